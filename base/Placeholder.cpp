@@ -1,0 +1,1 @@
+namespace QV::ZBRL { int Placeholder() { return 0; } }

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, then configures, builds and runs every test in the
+# release build and in the sanitizer build. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+. scripts/deps.sh
+qv_install_deps
+
+jobs=$(nproc 2>/dev/null || echo 4)
+status=0
+for preset in release sanitize; do
+  echo "=== ${preset}: configure"
+  cmake --preset "${preset}" >/dev/null
+  echo "=== ${preset}: build"
+  cmake --build --preset "${preset}" -j "${jobs}"
+  echo "=== ${preset}: test"
+  if ! ctest --preset "${preset}" -j "${jobs}"; then
+    status=1
+  fi
+done
+exit "${status}"
