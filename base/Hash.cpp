@@ -1,0 +1,118 @@
+// The byte-key hash functions; see Hash.h.
+#include "base/Hash.h"
+
+#include <algorithm>
+
+#include "base/HashCore.h"
+#include "base/HashPearsonTables.h"
+
+namespace QV::ZBRL {
+
+namespace {
+// Reads a byte array front to back.
+struct ByteArrayReader {
+  const uint8_t* p;
+  uint8_t operator()() { return *p++; }
+};
+}  // namespace
+
+static uint32_t PearsonHash32Over(const uint8_t* key, uint64_t length) {
+  uint32_t l3 = 0, l13 = 0, l59 = 0, l101 = 0;
+  for (uint64_t i = 0; i < length; ++i) {
+    const uint8_t c = key[i];
+    l3 = PearsonTableB3[l3 + c];
+    l13 = PearsonTableB13[l13 + c];
+    l59 = PearsonTableB59[l59 + c];
+    l101 = PearsonTableB101[l101 + c];
+  }
+  return (l3 << 24) | (l59 << 16) | (l13 << 8) | l101;
+}
+
+static uint64_t Rotl64(uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+
+static uint64_t Murmur3Fmix64(uint64_t k) {
+  k ^= k >> 33;
+  k *= 0xFF51AFD7ED558CCDull;
+  k ^= k >> 33;
+  k *= 0xC4CEB9FE1A85EC53ull;
+  k ^= k >> 33;
+  return k;
+}
+
+// `count` bytes (1..8) from p, little-endian.
+static uint64_t ReadLittleEndian64(const uint8_t* p, int count) {
+  uint64_t w = 0;
+  for (int i = 0; i < count; ++i) w |= static_cast<uint64_t>(p[i]) << (8 * i);
+  return w;
+}
+
+uint32_t PearsonHash16(const uint8_t* key, uint64_t length) {
+  return PearsonHash16Over(ByteArrayReader{key}, length);
+}
+
+uint32_t PearsonHash32(const uint8_t* key, uint32_t length) {
+  return PearsonHash32Over(key, std::min<uint64_t>(length, kHashPrefixLimit));
+}
+
+uint32_t PearsonHash32Full(const uint8_t* key, uint32_t length) {
+  return PearsonHash32Over(key, length);
+}
+
+uint32_t JenkinsLookup2Hash(const uint8_t* key, uint64_t length, uint32_t seed, bool fullLength) {
+  const uint64_t count = fullLength ? length : std::min(length, kHashPrefixLimit);
+  return JenkinsLookup2Over(ByteArrayReader{key}, count, static_cast<uint32_t>(length), seed);
+}
+
+void BlockHash256(const uint8_t* key, uint64_t length, uint32_t state[8]) {
+  BlockHash256Over(ByteArrayReader{key}, length, state);
+}
+
+uint32_t ShiftXorHash(const uint8_t* key, uint32_t length) {
+  uint32_t h = length;
+  for (uint32_t i = 0; i < length; ++i) h = PearsonTableA[(h >> 24) ^ key[i]] ^ (h << 8);
+  return h & 0x04C11DB7u;
+}
+
+void Murmur3Hash128(const uint8_t* key, int32_t length, uint64_t* h1Inout, uint64_t* h2Inout) {
+  constexpr uint64_t c1 = 0x87C37B91114253D5ull;
+  constexpr uint64_t c2 = 0x4CF5AD432745937Full;
+  const uint32_t len = length > 0 ? static_cast<uint32_t>(length) : 0;
+  uint64_t h1 = *h1Inout;
+  uint64_t h2 = *h2Inout;
+
+  const uint32_t blocks = len / 16;
+  // clang-format off
+  for (uint32_t i = 0; i < blocks; ++i) {
+    uint64_t k1 = ReadLittleEndian64(key + 16 * static_cast<uint64_t>(i), 8);
+    uint64_t k2 = ReadLittleEndian64(key + 16 * static_cast<uint64_t>(i) + 8, 8);
+    k1 *= c1; k1 = Rotl64(k1, 31); k1 *= c2; h1 ^= k1;
+    h1 = Rotl64(h1, 27); h1 += h2; h1 = h1 * 5 + 0x52DCE729u;
+    k2 *= c2; k2 = Rotl64(k2, 33); k2 *= c1; h2 ^= k2;
+    h2 = Rotl64(h2, 31); h2 += h1; h2 = h2 * 5 + 0x38495AB5u;
+  }
+
+  const uint8_t* tail = key + 16 * static_cast<uint64_t>(blocks);
+  const int rest = static_cast<int>(len & 15);
+  if (rest > 8) {
+    uint64_t k2 = ReadLittleEndian64(tail + 8, rest - 8);
+    k2 *= c2; k2 = Rotl64(k2, 33); k2 *= c1; h2 ^= k2;
+  }
+  if (rest > 0) {
+    uint64_t k1 = ReadLittleEndian64(tail, std::min(rest, 8));
+    k1 *= c1; k1 = Rotl64(k1, 31); k1 *= c2; h1 ^= k1;
+  }
+  // clang-format on
+
+  h1 ^= len;
+  h2 ^= len;
+  h1 += h2;
+  h2 += h1;
+  h1 = Murmur3Fmix64(h1);
+  h2 = Murmur3Fmix64(h2);
+  h1 += h2;
+  h2 += h1;
+  *h1Inout = h1;
+  *h2Inout = h2;
+}
+
+}  // namespace QV::ZBRL

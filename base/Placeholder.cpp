@@ -1,1 +1,0 @@
-namespace QV::ZBRL { int Placeholder() { return 0; } }

@@ -1,0 +1,68 @@
+// NodeHandleStack: a growable array of counted NodeHandles, each holding a
+// reference of its own.
+//
+// Push stores a shared copy of the handle (count + 1) and grows the array to
+// exactly count + 1 when it is full (in place when the allocator can). The
+// destructor releases every handle from the top down and frees the array.
+//
+//     NodeHandleStack pending(allocator);
+//     pending.Push(child);          // pending holds its own reference
+//     pending.PopAndRelease();
+//
+// Thread-safety: none; see NodeHandle.
+
+#ifndef QV_CJK_FRAMEWORK_NODEHANDLESTACK_H
+#define QV_CJK_FRAMEWORK_NODEHANDLESTACK_H
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+#include "cjk/framework/NodeHandle.h"
+
+namespace QV {
+
+class NodeHandleStack {
+ public:
+  // Empty stack on `allocator` (not null).
+  explicit NodeHandleStack(ZBRL::Allocator* allocator) : m_allocator(allocator) {}
+
+  // Releases every handle from the top down and frees the array.
+  ~NodeHandleStack();
+
+  NodeHandleStack(const NodeHandleStack&) = delete;
+  NodeHandleStack& operator=(const NodeHandleStack&) = delete;
+
+  // Appends a shared copy of `handle` (count + 1 when it holds a node). A
+  // full array grows to exactly count + 1. `handle` may lie inside the
+  // array. Throws OutOfMemoryException and changes nothing (no count either)
+  // when the array cannot grow.
+  void Push(const NodeHandle& handle);
+
+  // Sets the capacity to exactly `n` when n exceeds it.
+  void Reserve(std::uint64_t n);
+
+  // Releases the top handle and removes it; nothing on an empty stack.
+  void PopAndRelease();
+
+  // Releases every handle from the top down; the array stays.
+  void ReleaseAll();
+
+  bool IsEmpty() const { return m_count == 0; }
+  std::uint64_t Count() const { return m_count; }
+  std::uint64_t Capacity() const { return m_capacity; }
+
+  // The handle at `index` (below Count(); unchecked), and the top handle
+  // (the stack must not be empty).
+  const NodeHandle& operator[](std::uint64_t index) const { return m_items[index]; }
+  const NodeHandle& Top() const { return m_items[m_count - 1]; }
+
+ private:
+  ZBRL::Allocator* m_allocator;
+  NodeHandle* m_items = nullptr;
+  std::uint64_t m_capacity = 0;
+  std::uint64_t m_count = 0;
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_FRAMEWORK_NODEHANDLESTACK_H
