@@ -1,0 +1,151 @@
+// Micro-benchmarks of the hottest UniString paths: construction from 8-bit
+// and UTF-16 text, search and splitting of address words. The counter
+// "allocs" is the number of heap blocks taken per iteration: 0 for words that
+// fit the 48-byte inline buffer.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/Allocator.h"
+#include "text/UniString.h"
+
+namespace {
+
+using QV::UniString;
+
+// malloc with a count of the blocks handed out.
+class CountingAllocator : public QV::ZBRL::Allocator {
+ public:
+  CountingAllocator() : Allocator(UINT64_MAX, "Bench heap") {}
+  void* Allocate(std::uint64_t size) override {
+    ++count;
+    return std::malloc(size);
+  }
+  void Free(void* pointer, std::uint64_t) override { std::free(pointer); }
+  bool IsInUse() const override { return false; }
+  std::int64_t count = 0;
+};
+
+void ReportAllocations(benchmark::State& state, const CountingAllocator& heap) {
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(heap.count), benchmark::Counter::kAvgIterations);
+}
+
+const char kShortAscii[] = "MAIN STREET 12";
+const char kLongAscii[] = "12 NORTH MAIN STREET APARTMENT 7, SPRINGFIELD";
+const char16_t kShortUtf16[] = u"\u5317\u4EAC\u5E02\u671D\u9633\u533A";
+const char16_t kLongUtf16[] = u"Stra\u00DFe des 17. Juni 135, 10623 Berlin-Tiergarten";
+
+void BM_AssignLatin1(benchmark::State& state, const char* text) {
+  CountingAllocator heap;
+  const auto n = static_cast<std::uint32_t>(std::strlen(text));
+  for (auto _ : state) {
+    UniString s(&heap);
+    s.AssignLatin1(text, n);
+    benchmark::DoNotOptimize(s.GetClassFlags());
+  }
+  ReportAllocations(state, heap);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * n);
+}
+BENCHMARK_CAPTURE(BM_AssignLatin1, short_ascii, kShortAscii);
+BENCHMARK_CAPTURE(BM_AssignLatin1, long_ascii, kLongAscii);
+
+void BM_ConstructFromUtf16(benchmark::State& state, const char16_t* text) {
+  CountingAllocator heap;
+  std::uint32_t n = 0;
+  while (text[n] != 0) ++n;
+  for (auto _ : state) {
+    UniString s = UniString::ConstructFromUnitsCountedWithAllocator(&heap, text, n);
+    benchmark::DoNotOptimize(s.GetClassFlags());
+  }
+  ReportAllocations(state, heap);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * n * 2);
+}
+BENCHMARK_CAPTURE(BM_ConstructFromUtf16, short_han, kShortUtf16);
+BENCHMARK_CAPTURE(BM_ConstructFromUtf16, long_latin, kLongUtf16);
+
+void BM_CopyShortWord(benchmark::State& state) {
+  CountingAllocator heap;
+  UniString source(&heap);
+  source.AssignLatin1(kShortAscii, sizeof kShortAscii - 1);
+  for (auto _ : state) {
+    UniString copy(source);
+    benchmark::DoNotOptimize(copy.GetUnits());
+  }
+  ReportAllocations(state, heap);
+}
+BENCHMARK(BM_CopyShortWord);
+
+void BM_FindCharQuickReject(benchmark::State& state) {
+  UniString s;
+  s.AssignLatin1(kLongAscii, sizeof kLongAscii - 1);
+  for (auto _ : state) benchmark::DoNotOptimize(s.FindChar(u'/', 0));
+}
+BENCHMARK(BM_FindCharQuickReject);
+
+void BM_FindChar(benchmark::State& state) {
+  UniString s;
+  s.AssignLatin1(kLongAscii, sizeof kLongAscii - 1);
+  for (auto _ : state) benchmark::DoNotOptimize(s.FindChar(u',', 0));
+}
+BENCHMARK(BM_FindChar);
+
+void BM_FindWord(benchmark::State& state) {
+  UniString s;
+  s.AssignLatin1(kLongAscii, sizeof kLongAscii - 1);
+  UniString pattern;
+  pattern.AssignLatin1("SPRING", 6);
+  for (auto _ : state) benchmark::DoNotOptimize(s.Find(pattern, 0));
+}
+BENCHMARK(BM_FindWord);
+
+void BM_FindWordWithSurrogates(benchmark::State& state) {
+  const std::u16string text = u"\U00020000" + std::u16string(kLongUtf16);
+  UniString s = UniString::ConstructFromUnitsCounted(text.data(),
+                                                     static_cast<std::uint32_t>(text.size()));
+  UniString pattern = UniString::ConstructFromUnitsCounted(u"Berlin", 6);
+  for (auto _ : state) benchmark::DoNotOptimize(s.Find(pattern, 0));
+}
+BENCHMARK(BM_FindWordWithSurrogates);
+
+void BM_SplitAtString(benchmark::State& state) {
+  CountingAllocator heap;
+  UniString s(&heap);
+  s.AssignLatin1("BERLIN-TIERGARTEN", 17);
+  UniString dash(&heap);
+  dash.AssignLatin1("-", 1);
+  UniString before(&heap);
+  UniString after(&heap);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(s.SplitAtString(dash, before, after));
+  }
+  ReportAllocations(state, heap);
+}
+BENCHMARK(BM_SplitAtString);
+
+void BM_TakeFirstWords(benchmark::State& state) {
+  CountingAllocator heap;
+  UniString line(&heap);
+  line.AssignLatin1(kLongAscii, sizeof kLongAscii - 1);
+  for (auto _ : state) {
+    UniString rest(line);
+    while (!rest.IsEmpty()) {
+      UniString word = UniString::TakeFirstWord(rest);
+      benchmark::DoNotOptimize(word.GetUnits());
+    }
+  }
+  ReportAllocations(state, heap);
+}
+BENCHMARK(BM_TakeFirstWords);
+
+void BM_CountWords(benchmark::State& state) {
+  UniString s;
+  s.AssignLatin1(kLongAscii, sizeof kLongAscii - 1);
+  for (auto _ : state) benchmark::DoNotOptimize(s.CountWords());
+}
+BENCHMARK(BM_CountWords);
+
+}  // namespace
