@@ -42,6 +42,7 @@
 
 #include "base/Allocator.h"
 #include "text/CharClass.h"
+#include "text/CharsetCodes.h"
 
 namespace QV {
 
@@ -326,6 +327,608 @@ class UniString {
   static UniString ConstructFirstWord(const UniString& source);
   static UniString ConstructLastWord(const UniString& source);
 
+  // ===========================================================================
+  // Editing (UniStringEditing.cpp): case conversion, trimming and cutting,
+  // appending and inserting, replacing and removing, collapsing and filtering.
+  // Everything works in place; a lengthening operation grows the buffer by
+  // the growth rule and, when it cannot, throws OutOfMemoryException with the
+  // text unchanged. Each entry says how it keeps the class flags: recomputed
+  // over the new text, added (OR of what was added) or kept (only where
+  // nothing was removed whose bits could be missing afterwards).
+  // Code points 0, above U+10FFFF, and (where a code point is replaced or
+  // removed) U+D800-U+DFFF are refused by doing nothing, so that no operation
+  // puts a 0 unit into the text or splits a surrogate pair.
+  //
+  //     word.ToUpperRange(0, -1);           // "straße" -> "STRAẞE"
+  //     if (flags & CC_SPACE) (flags & CC_WIDE_SPACE) ? word.TrimFull() : word.TrimSimple();
+  //     line.ReplaceAll(pattern, replacement);
+  // ===========================================================================
+
+  // --- Case conversion --------------------------------------------------------
+
+  // Latin-1 upper-casing, for strings with CC_LOWER and without
+  // CC_NON_LATIN1 (callers test both): a-z and U+00E0-U+00FE except U+00F7
+  // lose 0x20, U+00B5 -> U+039C, U+00DF -> U+1E9E, U+00FF -> U+0178. Flags
+  // flipped from CC_LOWER to CC_UPPER when every unit stayed below U+0100,
+  // otherwise recomputed. Nothing without CC_LOWER; with CC_NON_LATIN1 it
+  // does what ToUpperRange(0, -1) does.
+  void ToUpper();
+  // Upper-cases `count` characters from `start` (a negative count: to the
+  // end; clipped at the end): a unit with CC_LOWER becomes its simple upper
+  // case (CaseMap.h; U+00DF -> U+1E9E); everything else, supplementary
+  // characters included, is unchanged. Nothing for an empty string, without
+  // CC_LOWER, or for a start outside [0, length). Flags: flipped from
+  // CC_LOWER to CC_UPPER when the whole string was converted and held no bit
+  // outside 0x70040, otherwise recomputed.
+  void ToUpperRange(std::int32_t start, std::int32_t count);
+  // Lower-cases every unit with CC_UPPER to its simple lower case (U+1E9E ->
+  // U+00DF, U+0130 -> U+0069). Nothing without CC_UPPER. Flags flipped from
+  // CC_UPPER to CC_LOWER when they held no bit outside 0x70040, otherwise
+  // recomputed.
+  void ToLower();
+  // ToLower, then upper-cases the first character of every word. A word
+  // starts at the beginning and after each separator unit (U+0020-U+0026,
+  // U+0028-U+002F, U+003A-U+0040, U+0060); any other unit ends the word
+  // start: "NEW YORK-CITY" -> "New York-City", "o'neil" -> "O'neil", "1st"
+  // stays. Flags recomputed.
+  void Capitalize();
+
+  // --- Trimming and cutting ---------------------------------------------------
+  // White space is the set of IsWhiteSpaceCodePoint (the units with CC_SPACE).
+
+  // Removes the leading white space; recomputes the flags when something was
+  // removed (white space only: empty, flags 0).
+  void TrimLeading();
+  // Removes the trailing white space; recomputes the flags when something
+  // was removed.
+  void TrimTrailing();
+  // For strings with CC_SPACE whose only white space is U+0020 (CC_WIDE_SPACE
+  // clear): removes leading and trailing U+0020; when the length changed and
+  // no U+0020 is left, clears CC_SPACE; keeps the other bits. Nothing without
+  // CC_SPACE; with CC_WIDE_SPACE it does what TrimFull does.
+  void TrimSimple();
+  // Removes leading and trailing white space of the whole set; recomputes
+  // the flags when something was removed (white space only: empty, flags 0).
+  // Nothing without CC_SPACE.
+  void TrimFull();
+  // Removes the leading and trailing characters that occur in `set` (code
+  // points compared, pairs whole); recomputes the flags when something was
+  // removed. Nothing for an empty set.
+  void TrimAnyOf(const UniString& set);
+  // Keeps the first n characters; nothing when n < 0 or n is not below the
+  // length. Flags recomputed.
+  void Truncate(std::int32_t n);
+  // Keeps the last n characters: n = 0 empties the string, n < 0 or n at or
+  // above the length keeps it whole. Flags recomputed.
+  void KeepRight(std::int32_t n);
+  // On a non-empty string: n = 0, or start at or past the end, empties it; a
+  // start <= 0 keeps the first n characters (all for a negative n); otherwise
+  // keeps n characters from start (a negative n, or one that passes the end,
+  // to the end). Flags recomputed.
+  void KeepRange(std::int32_t start, std::int32_t n);
+  // The source itself: KeepRange(start, n). Otherwise an empty source, or a
+  // start (negative taken as 0) at or past its end, empties the string; else
+  // n characters of the source from start (a negative n, or one that passes
+  // the end, to the end) are assigned (AssignUnits).
+  void AssignSubstring(const UniString& source, std::int32_t start, std::int32_t n);
+
+  // --- Appending and inserting ------------------------------------------------
+  // Counts n of 8-bit and 16-bit texts are units (bytes); a negative n, or
+  // one above the text's length, means up to its terminating 0. A null text
+  // counts as empty. Nothing happens for an empty addition.
+
+  // Appends the source's units; lengths add, flags added. The source may be
+  // the string itself (its text is then doubled).
+  void Append(const UniString& source);
+  // As Append, doing nothing when the source is the string itself or empty.
+  UniString& AppendChecked(const UniString& source);
+  // Appends each byte of the terminated text as U+0000-U+00FF; flags added.
+  void AppendAscii(const char* text);
+  // Appends at most n bytes of the text; flags added.
+  void AppendAsciiN(const char* text, std::int32_t n);
+  // Appends at most n units of the terminated 16-bit text (which may lie in
+  // this string's own buffer); flags added, character length recounted.
+  void AppendUtf16N(const char16_t* text, std::int32_t n);
+  // Appends one unit, or a surrogate pair above U+FFFF; adds CharClassOf(cp).
+  void AppendCodePoint(std::uint32_t cp);
+  // Nothing for an empty source. When this string is non-empty and neither
+  // its last unit nor the source's first unit is the separator, appends the
+  // separator (unless it is 0) first; then appends the source: "A" and "B"
+  // give "A B", "A " and "B" give "A B", "" and "B" give "B".
+  void AppendWithSeparator(const UniString& source, char16_t separator);
+  // Appends the source without its first k characters, k the largest count
+  // (1 <= k <= the smaller length) such that this string ends with the
+  // source's first k characters; nothing when there is no such k or either
+  // string is empty: "ABC" and "BCD" give "ABCD", "ABC" and "XYZ" give "ABC".
+  // Flags added over the appended units.
+  void AppendOverlapping(const UniString& source);
+  // Reserve(bytes) when the capacity is below `bytes`, then writes the
+  // terminator again at the unit length (for code that fills the buffer
+  // through GetBufferAndLengthField).
+  void EnsureCapacity(std::uint32_t bytes);
+  // Inserts the first n characters of the source (all for a negative n or
+  // one not below its length) at the front; nothing when the source is the
+  // string itself. Flags recomputed.
+  void PrependN(const UniString& source, std::int32_t n);
+  // Inserts at most n bytes of the text at the front; flags recomputed.
+  void PrependAsciiN(const char* text, std::int32_t n);
+  // Inserts at most n units of the terminated 16-bit text at the front; adds
+  // the flags of the inserted units; character length recounted.
+  void PrependUtf16N(const char16_t* text, std::int32_t n);
+  // Inserts the first n units of the source (all for a negative n or one not
+  // below its unit length) before the character at `index`; nothing when the
+  // source is the string itself or index is outside [0, length]. Adds the
+  // flags of the inserted units.
+  void Insert(const UniString& source, std::int32_t index, std::int32_t n);
+  // Inserts at most n bytes of the text before the character at `index`;
+  // nothing when index is outside [0, length]. Flags recomputed.
+  void InsertAsciiN(const char* text, std::int32_t index, std::int32_t n);
+
+  // --- Replacing and removing -------------------------------------------------
+
+  // Replaces the character at `index` by cp, moving the tail when one unit
+  // and a pair are exchanged; the character length stays. Flags recomputed
+  // when the old and new class words differ, otherwise kept. Nothing for an
+  // index outside [0, length) or a refused code point.
+  void SetCodePointAt(std::int32_t index, std::uint32_t cp);
+  // Replaces every occurrence of oldCp by newCp (a pair matched whole);
+  // flags recomputed when the two class words differ. True when something
+  // was replaced; false (unchanged) for an empty string or a refused code
+  // point.
+  bool ReplaceCodePoint(std::uint32_t oldCp, std::uint32_t newCp);
+  // Replaces every unit that occurs in `set` by `unit`. Nothing when either
+  // string is empty, unit is 0, or the set's flags are non-zero and share no
+  // bit with this string's. Flags (and the character length) recomputed
+  // when a replaced unit's class word differs from the new unit's.
+  void ReplaceAnyOf(const UniString& set, char16_t unit);
+  // Replaces every occurrence of the pattern, left to right and without
+  // overlap, the inserted text not searched again: in "aaa", "aa" -> "b"
+  // gives "ba"; in "abc", "b" -> "bb" gives "abbc". An empty pattern is never
+  // found. Flags recomputed (kept when a one-unit pattern and a one-unit
+  // replacement have the same class word). True when something was replaced.
+  // Either argument may be the string itself.
+  bool ReplaceAll(const UniString& pattern, const UniString& replacement);
+  // ReplaceAll when both strings are non-empty and the class word of the
+  // pattern's first code point is 0 or within this string's flags; false
+  // otherwise.
+  bool ReplaceAllFast(const UniString& pattern, const UniString& replacement);
+  // Removes every occurrence of the pattern, left to right and without
+  // overlap. Nothing for an empty pattern, a pattern longer than the string
+  // or one whose flags are not within this string's. Flags and character
+  // length recomputed when something was removed.
+  void RemoveAll(const UniString& pattern);
+  // RemoveAll when neither string is empty and the pattern's flags are within
+  // this string's.
+  void RemoveAllFast(const UniString& pattern);
+  // Removes every occurrence of cp (above U+FFFF matched as its whole pair);
+  // flags recomputed when something was removed.
+  void RemoveCodePoint(std::uint32_t cp);
+  // With CC_SPACE: removes every white-space unit and clears CC_SPACE and
+  // CC_WIDE_SPACE, keeping the other bits.
+  void RemoveWhiteSpace();
+  // With CC_NON_LATIN1: every character above U+00FF (a pair included)
+  // becomes one U+0020; flags recomputed.
+  void BlankNonLatin1();
+  // Reverses the order of the characters (pairs stay pairs); flags kept.
+  void Reverse();
+
+  // --- Collapsing and filtering -----------------------------------------------
+
+  // Replaces every run of two or more cp (pairs compared whole) by one cp.
+  // Nothing for fewer than two characters or when CharClassOf(cp) is not
+  // within the flags. Flags kept.
+  void CollapseRuns(std::uint32_t cp);
+  // Replaces every run of two or more equal characters (pairs compared
+  // whole) by one. Flags kept.
+  void CollapseRepeatedCharsAll();
+  // Without CC_DIGIT: CollapseRepeatedCharsAll. Otherwise replaces every run
+  // of two or more equal units by one, except runs of the digits 0-9, which
+  // are kept: "1100  aab" -> "1100 ab". Flags kept.
+  void CollapseRepeatedChars();
+  // Reduces the text to the units its keep table keeps (StrictKeepTable when
+  // strict, LenientKeepTable otherwise), every other unit below U+0100
+  // becoming a space; units above U+00FF become spaces when blankNonLatin1 is
+  // set and are kept otherwise. Flags recomputed when a unit changed; then
+  // runs of spaces are collapsed and the ends trimmed (TrimFull with
+  // CC_WIDE_SPACE, TrimSimple otherwise): "A-B_C.D" gives "A B C.D" (strict)
+  // and "A B_C.D" (lenient).
+  void KeepAlphanumeric(bool strict, bool blankNonLatin1);
+  // As KeepAlphanumeric with Latin1KeepTable, keeping every unit above
+  // U+00FF.
+  void KeepLatin1Alphanumeric();
+
+  // Keep tables, indexed by a unit below U+0100: a kept unit maps to itself,
+  // every other unit from U+0001 up to U+0020 (the entry of U+0000 is 1).
+  // StrictKeepTable keeps space, ' . 0-9 ? A-Z a-z; LenientKeepTable also
+  // $ ( ) ^ _ | ~; Latin1KeepTable keeps those of StrictKeepTable and the
+  // Latin-1 letters and signs U+00A1, U+00A3, U+00A5-U+00A6, U+00A9-U+00AC,
+  // U+00AE-U+00AF, U+00B1, U+00B3, U+00B5-U+00B6, U+00B9-U+00BC,
+  // U+00BE-U+00D6, U+00D8-U+00F6, U+00F8-U+00FE.
+  static const std::array<std::uint8_t, 256> StrictKeepTable;
+  static const std::array<std::uint8_t, 256> LenientKeepTable;
+  static const std::array<std::uint8_t, 256> Latin1KeepTable;
+
+ private:
+  // --- Editing helpers (UniStringEditing.cpp) ---------------------------------
+
+  // True when p points into this string's present buffer.
+  bool PointsIntoBuffer(const char16_t* p) const;
+  // Inserts n units before unit offset `at` (growth rule); lengths follow,
+  // flags untouched. The units may lie in this string's buffer.
+  void InsertUnits(std::uint32_t at, const char16_t* units, std::uint64_t n);
+  // Inserts n bytes, widened to U+0000-U+00FF, before unit offset `at`.
+  void InsertLatin1(std::uint32_t at, const char* bytes, std::uint64_t n);
+  // Replaces every occurrence of the pattern units, left to right and
+  // without overlap, by the replacement units; sets the unit length and the
+  // terminator, leaves the character length and the flags to the caller.
+  // Neither sequence may lie in this string's buffer. Returns the count.
+  std::uint64_t ReplaceUnitSequence(const char16_t* pattern, std::uint32_t patternUnits,
+                                    const char16_t* replacement,
+                                    std::uint32_t replacementUnits);
+  // Steps of KeepAlphanumeric after the choice of table.
+  void KeepByTable(const std::array<std::uint8_t, 256>& table, bool blankNonLatin1);
+
+ public:
+
+  // ===========================================================================
+  // Predicates and small searches (UniStringPredicates.cpp)
+  //
+  // Character-range tests that classify a word, the punctuation separator
+  // that turns a free-text line into space-delimited tokens, searches for one
+  // of several units, a range comparison, Roman numerals and signed numbers
+  // as text. A letter here is an ASCII letter or any character from U+00C0
+  // up; a digit is 0-9 unless said otherwise; characters are code points
+  // (pairs combined). Only IsLatinOrFullWidth, SeparatePunctuation and the
+  // operations that build or lengthen a text allocate (OutOfMemoryException
+  // on refusal); the others cannot fail.
+  //
+  //     line.SeparatePunctuation();            // "a,,b..c" -> "a , b . c"
+  //     word.IsCapitalizedWord();              // "Smith" true, "SMITH" false
+  //     UniString::ConstructRomanNumeral(nullptr, 1994);   // "MCMXCIV"
+  // ===========================================================================
+
+  // Some character is 0-9; false for an empty string.
+  bool ContainsAsciiDigit() const;
+  // False for an empty string; otherwise true when, after decoding character
+  // references (filter pass 6) in a copy on the same allocator, every
+  // character is at most U+024F or lies in U+FF00-U+FF5F.
+  bool IsLatinOrFullWidth() const;
+  // Some character is U+309B-U+309C, U+30A0-U+30FF or U+FF60-U+FF9F; false at
+  // once when the flags lack the kana trigger of conversion pass 9.
+  bool ContainsKatakana() const;
+  // Counts adjacencies among the katakana (U+30A0-U+30FF, U+309B,
+  // U+FF60-U+FF9F) of the string: walking the katakana indices i with the
+  // previous one p (first 0), a run count c and a saved count s (both 0), an
+  // index with i - p = 1 adds one to c, any other saves c in s and restarts
+  // c at 0. The result is the larger of s and c (0 for an empty string).
+  std::int32_t KatakanaAdjacencyCount() const;
+  // Every character is U+0020, '-', '/', 0-9 or U+2160-U+217F; true for an
+  // empty string.
+  bool IsDigitsSpaceHyphenSlash() const;
+  // Every character is U+0020, an ASCII letter or from U+00C0 up; true for an
+  // empty string.
+  bool IsLetterText() const;
+  // Some character is 0-9, an ASCII letter, in U+2160-U+217F or above
+  // U+00BF; false for an empty string.
+  bool ContainsAlphanumeric() const;
+  // The string holds a digit (0-9 or U+2160-U+217F) and a letter, in any
+  // order. A character counts as a digit before it counts as a letter, so a
+  // Roman numeral character alone is no letter.
+  bool HasLettersAndDigits() const;
+  // Whether a mixed word reads as a code of letters and digits rather than
+  // a word and a number that belong apart. Digits are those of
+  // IsDigitForPattern with `pattern`; letters are counted only among the
+  // other characters. False when the digits and the letters differ in
+  // number by more than one; false for a word of more than two characters
+  // whose first half (indices below length / 2) holds no digit, whose last
+  // character is a letter after a digit, whose first half holds at least as
+  // many letters as the word has digits and which has fewer digits than
+  // letters. Otherwise, when the first character is not a letter: true when
+  // some letter follows the leading run of letters; when it is: true when
+  // the last character is a letter or some letter lies outside the leading
+  // run of letters.
+  bool LooksLikeLetterDigitCode(char16_t pattern) const;
+  // The first unit (the second after a leading U+0060) is an upper-case
+  // letter (CC_UPPER) and the string holds a lower-case one (CC_LOWER):
+  // "Smith" true, "SMITH" and "smith" false; false for an empty string.
+  bool IsCapitalizedWord() const;
+  // Some unit exceeds `limit`; false for an empty string, and at once when
+  // the limit is at least U+00FF and the flags lack CC_NON_LATIN1. Every
+  // unit is looked at, surrogates included.
+  bool HasCharAbove(char16_t limit) const;
+  // True when the string is exactly the one character cp (above U+FFFF: its
+  // surrogate pair); false otherwise, also for an empty string.
+  bool EqualsCodePoint(std::uint32_t cp) const;
+
+  // Character index of the last character at or before `start` that holds
+  // `unit`; -1 when the string is empty, unit is 0, start is outside
+  // [0, length) or there is none.
+  std::int32_t FindUnitBackward(char16_t unit, std::int32_t start) const;
+  // Character index of the first character at or after `start` that holds
+  // one of the units; -1 when the string is empty, u1 is 0, start is outside
+  // [0, length) or there is none. A 0 among u2-u5 matches nothing.
+  std::int32_t FindAnyOf3Units(char16_t u1, char16_t u2, char16_t u3, std::int32_t start) const;
+  std::int32_t FindAnyOf5Units(char16_t u1, char16_t u2, char16_t u3, char16_t u4, char16_t u5,
+                               std::int32_t start) const;
+  // Index of the first character below U+10000 whose class word has
+  // CC_DIGIT (ASCII, Thai and full-width digits); -1 when none or empty.
+  std::int32_t FindFirstDigit() const;
+  // Compares characters start..end (inclusive) with `other` by code point:
+  // -1 when the string is empty or the range is not inside it (negative,
+  // reversed, at or past the end); 1 when `other` is empty; otherwise the
+  // first differing character decides, and with none a shorter range orders
+  // first (-1), a longer one after (1), an equal length gives 0. On "ABC",
+  // range 1..2 against "BC" gives 0, against "BCD" -1, against "B" 1.
+  int CompareRange(const UniString& other, std::int32_t start, std::int32_t end) const;
+
+  // Removes one trailing LF, then one trailing CR, then one trailing TAB,
+  // each only when it is then the last character: "x\t\r\n" -> "x",
+  // "x\n\r" -> "x\n". Flags recomputed when something was removed.
+  UniString& TrimLineEnd();
+  // Turns a line into space-separated tokens, in place: doubled line breaks
+  // and punctuation collapse to one, line breaks and punctuation (not the
+  // apostrophe) are set off by single spaces, runs of spaces collapse and
+  // the ends are trimmed: "a,,b..c" -> "a , b . c", "x==y" -> "x = y",
+  // "it's" stays, "a\r\nb" -> "a \r\n b". Nothing for an empty string.
+  UniString& SeparatePunctuation();
+  // When `separator` is CR LF, LF, CR, ';' or ',', replaces its doubled form
+  // by the single one until none is left; any other separator: nothing.
+  void CollapseDoubledSeparator(const UniString& separator);
+  // The Roman numeral of `number` on `allocator` (the default allocator when
+  // null): one M per thousand, then the hundreds, tens and units (9 as CM,
+  // XC, IX; 4 as CD, XL, IV; 5-8 beginning with D, L, V). 0 gives an empty
+  // string. Throws OutOfMemoryException when the text cannot be allocated.
+  static UniString ConstructRomanNumeral(Allocator* allocator, std::uint32_t number);
+  // As ToUnsigned up to its first digit (leading spaces and '0' skipped,
+  // which must leave 1 to 10 characters, else 0 with the flag 0; a non-digit
+  // first gives 0 with the flag 1), then up to 11 ASCII digits read into 64
+  // bits without a range check.
+  std::uint64_t ParseUnsignedCore(bool* success = nullptr) const;
+  // Assigns the decimal text of `value`, '-' before a negative one
+  // (-9223372036854775808 included).
+  void AssignSignedNumber(std::int64_t value);
+
+  // ===========================================================================
+  // Charset boundary (UniStringCharset.cpp)
+  //
+  // Text enters as bytes (or 16-bit or 32-bit units) in a CharsetCode
+  // (text/CharsetCodes.h) and leaves as bytes in a caller buffer. Decoding
+  // goes through the codec tables of text/CharsetCodecs.h.
+  //
+  //     bool failed = false;
+  //     UniString s = UniString::ConstructFromText("Z\xC3\xBCrich", 4, &failed);
+  //     char out[16]; std::uint32_t size = sizeof out;
+  //     int status = s.EncodeToBuffer(out, size, 9);   // 0; size = 7 with the 0 byte
+  //
+  // "ILLEGAL CHARSET": a constructor refused the charset code (a width it
+  // does not read, or a code above 40) and built the 15-character marker text
+  // "ILLEGAL CHARSET" instead; its failure flag is then not stored.
+  // Failure flags are true when the decoder's status is not 0, 153, 154 or
+  // 155 (text/CharsetCodes.h, IsTextSuccess).
+  // ===========================================================================
+
+  // Zero-terminated text in `code` on the default allocator. Width 1: up to
+  // the 0 byte; width 2: up to the 0 unit, which the 8-bit decoders do not
+  // read (102: empty string, failure); width 4 or a code above 40: "ILLEGAL
+  // CHARSET". A null text gives an empty string and success.
+  static UniString ConstructFromText(const char* text, CharsetCode code, bool* failed = nullptr);
+  // As above on `allocator` (the default allocator when null).
+  static UniString ConstructFromTextWithAllocator(Allocator* allocator, const char* text,
+                                                  CharsetCode code, bool* failed = nullptr);
+  // n bytes in `code`, cut at the first 0 byte; a null text reads as empty.
+  // Width 4 or a code above 40: "ILLEGAL CHARSET".
+  static UniString ConstructFromCountedText(Allocator* allocator, const char* text,
+                                            std::uint32_t n, CharsetCode code,
+                                            bool* failed = nullptr);
+  static UniString ConstructFromCountedTextDefault(const char* text, std::uint32_t n,
+                                                   CharsetCode code, bool* failed = nullptr);
+  // n bytes of 8-bit text, cut at the first 0 byte; any width other than 1
+  // (a code above 40 included): "ILLEGAL CHARSET". With `decodeEntities`, the
+  // character references of a non-empty result are decoded
+  // (DecodeCharacterEntities, text/CharsetEntities.h).
+  static UniString ConstructFrom8BitText(const char* text, std::uint32_t n, CharsetCode code,
+                                         bool decodeEntities, bool* failed = nullptr);
+  static UniString ConstructFrom8BitTextWithAllocator(Allocator* allocator, const char* text,
+                                                      std::uint32_t n, CharsetCode code,
+                                                      bool decodeEntities,
+                                                      bool* failed = nullptr);
+
+  // Assigns n bytes in `code`; returns the failure flag. Code 9 widens every
+  // byte directly, a 0 byte becoming U+0000 (it does not stop), keeping the
+  // buffer when it is large enough; other codes release a heap buffer first
+  // and go through AssignFromCountedBytes. n = 0 empties the string. A code
+  // above 40 empties the string and fails.
+  bool AssignFromBytes(const char* text, std::uint32_t n, CharsetCode code);
+  // SetFromEncoded over the bytes before the first 0 byte (at most n).
+  bool AssignFromCountedBytes(const char* text, std::uint32_t n, CharsetCode code);
+  // Decodes `length` bytes with the 8-bit decoder of `code` into a buffer
+  // sized once (one unit per byte, two for code 40); returns the failure
+  // flag. Length 0 empties the string (inline buffer) with success. A decoder
+  // that refuses (102) or a code above 40 leaves the string empty. Other
+  // failing statuses keep what the decoder wrote (UTF-8 writes a space for
+  // each invalid byte).
+  bool SetFromEncoded(const char* text, std::uint32_t length, CharsetCode code);
+
+  // 16-bit text through CharsetUnitDecoderTable on the default allocator: n
+  // units (n < 0: up to the 0 unit). A null or empty text gives an empty
+  // string without decoding. A failing status (or 201 for a code above 40)
+  // leaves the string empty; a positive n shorter than the decoded units cuts
+  // them. `status` receives the decoder's status.
+  static UniString ConstructFromUnits(const char16_t* text, CharsetCode code, std::int32_t n,
+                                      int* status = nullptr);
+  static UniString ConstructFromUnitsWithAllocator(Allocator* allocator, const char16_t* text,
+                                                   CharsetCode code, std::int32_t n,
+                                                   int* status = nullptr);
+  // Zero-terminated native-order UTF-16 (code 3, n = -1).
+  static UniString ConstructFromUtf16Text(Allocator* allocator, const char16_t* text,
+                                          int* status = nullptr);
+  // Zero-terminated 32-bit text through CharsetWideUnitDecoderTable (0 and 5
+  // byte-swapped UTF-32, 1 and 6 native); a positive n cuts the decoded units.
+  // Otherwise as ConstructFromUnits.
+  static UniString ConstructFromWideUnits(const char32_t* text, CharsetCode code, std::int32_t n,
+                                          int* status = nullptr);
+  static UniString ConstructFromWideUnitsWithAllocator(Allocator* allocator,
+                                                       const char32_t* text, CharsetCode code,
+                                                       std::int32_t n, int* status = nullptr);
+
+  // Export into caller buffers. The string never changes. `size` is the
+  // buffer's size in bytes. Statuses: 0, 153 (cut and terminated), 154 ('_'
+  // written for a character without a form), 201 (code above 40, nothing
+  // written).
+  //
+  // Encodes with CharsetEncoderTable and writes a terminator of one unit
+  // width. A size below the width zeroes the `size` bytes given and answers
+  // 153 (size unchanged); otherwise size becomes the bytes written including
+  // the terminator.
+  int EncodeToBuffer(char* buffer, std::uint32_t& size, CharsetCode code) const;
+  // Code 9: ExportLatin1 (sizeOut first set to size, then updated by it);
+  // other codes: EncodeToBuffer.
+  int ExportToBuffer(char* buffer, std::uint32_t size, CharsetCode code,
+                     std::uint32_t* sizeOut = nullptr) const;
+  // Units as bytes, above U+00FF as '_' (still 0). Fits (units < size):
+  // size = units + 1. Otherwise the first size - 1 units and a 0 byte (none
+  // for size 0), size unchanged, 153.
+  int ExportLatin1(char* buffer, std::uint32_t& size) const;
+  // ExportToBuffer of the first n characters (n < 0: all) or of the last n
+  // characters (n < 0 or above the length: all; 0: none).
+  int EncodeLeftToBuffer(char* buffer, std::uint32_t& size, std::int32_t n,
+                         CharsetCode code) const;
+  int EncodeRightToBuffer(char* buffer, std::uint32_t& size, std::int32_t n,
+                          CharsetCode code) const;
+  // EncodeToBuffer, except that a string of more than 2k units is encoded
+  // only up to unit k (the encoder is given the limit; the string itself is
+  // not touched).
+  int EncodeToBufferLimited(char* buffer, std::uint32_t size, std::uint32_t k, CharsetCode code,
+                            std::uint32_t* sizeOut = nullptr) const;
+  // Bytes of the units encoded one by one: 1 below U+0080, 2 below U+0800,
+  // 3 otherwise (so a surrogate pair counts 6).
+  std::uint64_t Utf8Length() const;
+
+  // ===========================================================================
+  // Number text (UniStringNumber.cpp)
+  //
+  // Reading numbers with their exact limits, classifying digit strings,
+  // cutting numbers off words, and writing numbers and dates. Success flags
+  // are optional (null: not wanted); a parser that fails returns 0.
+  //
+  //     bool ok = false;
+  //     UniString::ConstructFromText("  0042", 9).ToUnsigned(&ok);   // 42, ok
+  //     UniString::ConstructFromText("0", 9).ToUnsigned(&ok);        // 0, !ok
+  // ===========================================================================
+
+  // ASCII digits after leading U+0020 and '0' characters (a string of only
+  // those fails, so "0" fails); at most 10 characters may remain; reading
+  // stops at the first other character. A first remaining character that is
+  // not a digit gives 0 with success. Values of 2^32 and more fail.
+  std::uint32_t ToUnsigned(bool* success = nullptr) const;
+  // As ToUnsigned with '-' also skipped (a second '-' fails; one makes the
+  // value negative) and at most 11 characters remaining; a magnitude of 2^31
+  // or more fails (so -2147483648 does too).
+  std::int32_t ToInt(bool* success = nullptr) const;
+  // Roman numeral of ASCII I V X L C D M (either case) and U+2160-U+2188
+  // (U+2183 and U+2184 excepted). Subtraction only of I, X, C, ... before a
+  // value five or ten times larger, never twice in a row; at most four equal
+  // values in a row. "MCMXCIV" = 1994, "IIII" = 4, "IIV" = 5; "IIIII", "IC",
+  // "VX" and "IXC" fail.
+  std::uint32_t ParseRomanNumeral(bool* success = nullptr) const;
+  // Characters [start, start + count) as decimal digits (ASCII or full-width;
+  // any other character counts as 0), modulo 2^32. 0 for count <= 0; a range
+  // reaching outside the string is cut to it.
+  std::uint32_t ParseDigits(std::int32_t start, std::int32_t count) const;
+  // The text (its first 33 characters as 8-bit text, above U+00FF as '_') read
+  // as a base-10 number by the C library: leading white space and a sign
+  // accepted, reading stops at the first non-digit. 0 for an empty string.
+  std::int64_t ToLong() const;
+  // ToLong, 0 for a null string.
+  static std::int64_t ToLongOrZero(const UniString* text);
+
+  // Every character an ASCII digit, a full-width digit or in U+2160-U+217F;
+  // false for an empty string.
+  bool IsAllDigits() const;
+  // As IsAllDigits, '-' also allowed.
+  bool IsDigitsOrHyphens() const;
+
+  // Trailing ASCII digits right after an ASCII letter get one U+0020 between
+  // them ("ABC12" -> "ABC 12"); true when inserted. Not for a string of digits
+  // only, nor for a run starting with '1' after I, V, X, i, v or x that starts
+  // the string or follows a space ("X12", "MAIN X1": a Roman numeral).
+  bool SeparateTrailingNumber();
+  // Strings of three or more characters: the trailing ASCII digits from index
+  // 2 on move to `output` and the string keeps the text before them ("A123"
+  // gives "A1" and "23"); true when any moved. None: `output` emptied, false.
+  // Shorter strings: false, `output` untouched.
+  bool SplitOffTrailingDigits(UniString& output);
+  // Strings of three or more characters: leading ASCII digits followed by
+  // white space move to `output`, the string keeping the text after that
+  // white-space character; otherwise trailing ASCII digits (not counting the
+  // first character) preceded by white space move, the string keeping the
+  // text before it. True when a number moved; otherwise `output` emptied and
+  // false. Shorter strings: false, `output` untouched.
+  bool SplitOffNumberWord(UniString& output);
+
+  // Decimal text of a value (no leading zeros, no separators; 0 is "0"),
+  // built on `allocator` (the default allocator when null); the signed forms
+  // write '-' and the magnitude.
+  void AssignNumber(std::uint64_t value);
+  static UniString ConstructFromNumber(Allocator* allocator, std::uint32_t value);
+  static UniString ConstructFromNumber8(Allocator* allocator, std::uint8_t value);
+  static UniString ConstructFromNumber16(Allocator* allocator, std::uint16_t value);
+  static UniString ConstructFromNumber64(Allocator* allocator, std::uint64_t value);
+  static UniString ConstructFromSigned8(Allocator* allocator, std::int8_t value);
+  static UniString ConstructFromSigned16(Allocator* allocator, std::int16_t value);
+  static UniString ConstructFromSigned32(Allocator* allocator, std::int32_t value);
+  static UniString ConstructFromSigned64(Allocator* allocator, std::int64_t value);
+  // "%04u-%02u-%02u" of the year and the low 8 bits of month and day:
+  // (2024, 3, 7) gives "2024-03-07", (5, 300, 1) gives "0005-44-01".
+  void AssignDate(std::uint32_t year, std::uint32_t month, std::uint32_t day);
+  static UniString ConstructDate(Allocator* allocator, std::uint32_t year, std::uint32_t month,
+                                 std::uint32_t day);
+
+  // ===========================================================================
+  // Conversion passes (UniStringConversion.cpp)
+  //
+  // Whole-string conversions selected by number: the conversion passes of
+  // text/ConversionPasses.h (script to Latin, diacritics removed), each run
+  // only when the flags show its script, and the filter passes of
+  // text/FilterPasses.h (escaping, line ends, comparison keys).
+  //
+  //     word.ApplyConversionPass(0, country);   // any script to Latin
+  //     word.ApplyFilterPass(0);                // keep space, 0-9, A-Z, a-z
+  // ===========================================================================
+
+  // Runs conversion pass k with `argument` when the class flags share a bit
+  // with ConversionPassTriggers[k], then recomputes the class flags (the pass
+  // keeps the lengths right itself); otherwise nothing. The argument is a
+  // CountryIndex for passes 0 and 1; most callers give 0 for the others. A
+  // pass number outside 0-38 does nothing.
+  void ApplyConversionPass(std::int32_t k, std::int32_t argument);
+  // Runs filter k on a non-empty string and recomputes the class flags and
+  // the character length. Filter 0 runs only when the flags hold
+  // CC_NON_ALNUM, and when it removed nothing the flags stay as they were. A
+  // filter number outside 0-11, or an empty string, does nothing.
+  void ApplyFilterPass(std::int32_t k);
+  // How the flags show the script of `country` (a CountryIndex): 0 for an
+  // empty string, a country outside 8-221 or one without a script of its
+  // own; otherwise by country: THA 2 with Thai; ARE, EGY, SAU 1 with the
+  // Arabic bit (carried by no character, so always 0); BGR, BLR, KAZ, MKD,
+  // RUS, UKR 1 with Cyrillic; CHN, HKG, MAC, TWN 1 with kana, CJK punctuation
+  // or full-width forms, else 2 with ideographs of pass 7 or 8; CYP, GRC,
+  // MLT 1 with Greek; IND 2 with the Indic bit (never); ISR 2 with Hebrew;
+  // JPN 2 with kana, CJK punctuation or full-width forms, else 1 with
+  // ideographs of pass 10; KOR, PRK 2 with Hangul.
+  int CountryScriptLevel(std::int32_t country) const;
+  // The walk over the script passes that pass 0 makes for `country`: the
+  // passes 2, 9, 34, 7, 10, 13, C, 6, 15, 16, 17 in this order, C being 24
+  // for UKR, 26 for MKD, 30 for BGR and 5 otherwise. A pass whose trigger the
+  // flags do not meet is skipped. Entry 9 runs passes 10, 9 and 7, entry 34
+  // passes 34, 13, 10 and 7, both then upper-casing; entries 5, 24 and 26 run
+  // the pass, then pass 1 with the country, upper-case and end the walk; any
+  // other entry runs its pass. After an entry that ran, the walk ends when no
+  // bit of kScriptPassBits is left. Upper-casing happens only for a non-empty
+  // string with CC_LOWER (ToUpperRange over all with CC_NON_LATIN1, else
+  // ToUpper). Passes run through ApplyConversionPass, argument 0.
+  void TransliterateForCountry(std::int32_t country);
+
  private:
   // --- Buffer management -----------------------------------------------------
 
@@ -388,6 +991,42 @@ class UniString {
   std::uint32_t m_classFlags;
   char16_t m_inlineBuffer[kInlineUnits];
 };
+
+// ---------------------------------------------------------------------------
+// Number text: buffer formatters and hexadecimal units (UniStringNumber.cpp)
+//
+// The formatters write digits '0'-'9', then 'a'-'z' for bases above 10,
+// and a 0 byte into a caller buffer large enough for the digits, a sign and
+// the terminator (66 bytes hold any 64-bit value in base 2); they return the
+// buffer. Bases are 2 to 36 (any other base is taken as 10).
+// ---------------------------------------------------------------------------
+
+char* FormatUnsignedBase(std::uint32_t value, char* buffer, std::uint32_t base);
+char* FormatUnsigned64Base(std::uint64_t value, char* buffer, std::uint32_t base);
+// With `negative`, '-' and the digits of the two's-complement negation.
+char* FormatInteger64Base(std::uint64_t value, char* buffer, std::uint32_t base, bool negative);
+// With `negative`, '-' and the digits of the 32-bit magnitude (0 - value).
+char* FormatInteger32Base(std::uint32_t value, char* buffer, std::uint32_t base, bool negative);
+// Base 10: a negative value as '-' and its magnitude; other bases: the value
+// read unsigned (-5 in base 16 is "fffffffb").
+char* FormatInt32Base(std::int32_t value, char* buffer, std::uint32_t base);
+char* FormatUnsigned16Decimal(std::uint16_t value, char* buffer);
+
+// Value of a zero-terminated text of hexadecimal digits ('0'-'9', 'a'-'f',
+// 'A'-'F'): each shifts the value left by 4 and adds its digit (another
+// character adds 0). 0 for an empty or null text.
+std::uint32_t ParseHexUnits(const char16_t* text);
+
+// ---------------------------------------------------------------------------
+// Predicates and small searches: free routines (UniStringPredicates.cpp)
+// ---------------------------------------------------------------------------
+
+// True when cp is 0-9, or a full-width digit (U+FF10-U+FF19) and the pattern
+// character is '*' or 'n'.
+bool IsDigitForPattern(std::uint32_t cp, char16_t pattern);
+// Upper-cases a-z to A-Z in place in the zero-terminated 8-bit text; other
+// bytes stay. Nothing for a null text.
+void UpperCaseAsciiText(char* text);
 
 // The program-wide empty string (inline buffer, default allocator). Constant
 // from load until exit; only read.

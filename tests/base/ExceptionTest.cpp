@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -29,6 +30,8 @@ struct MessageCase {
   std::function<std::unique_ptr<BaseException>()> make;
   const char* expected;
 };
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.label; }
 
 class ExceptionMessageTest : public ::testing::TestWithParam<MessageCase> {};
 
@@ -210,6 +213,8 @@ std::string MaximumTextOf(const std::string& s) {
 std::string HeapNameOf(const std::string& s) {
   return OutOfMemoryException(s.c_str(), 1).GetHeapManagerName();
 }
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.label; }
 
 class ExceptionFieldTest : public ::testing::TestWithParam<FieldCase> {};
 

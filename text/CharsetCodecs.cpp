@@ -1,0 +1,502 @@
+// The codec tables of the charset boundary and the Unicode, Latin-1 and
+// US-ASCII codecs.
+
+#include "text/CharsetCodecs.h"
+
+#include <bit>
+#include <cstddef>
+
+#include "text/UniString.h"
+
+namespace QV {
+
+static_assert(std::endian::native == std::endian::little,
+              "codes 1, 3, 6 and 8 are read as machine-order units");
+
+namespace {
+
+// The target of a decoder: its buffer, its unit-length field, the input
+// length found there on entry, and the units the buffer can take before the
+// terminator (a bound the decoders keep even if a caller sized it wrong).
+struct DecodeTarget {
+  char16_t* out;
+  std::uint32_t* length;
+  std::uint32_t inputLength;
+  std::uint32_t room;
+};
+
+DecodeTarget OpenTarget(UniString& target) {
+  DecodeTarget t{};
+  t.out = target.GetBufferAndLengthField(&t.length);
+  t.inputLength = *t.length;
+  const std::uint32_t capacityUnits = target.GetCapacity() / 2;
+  t.room = capacityUnits > 0 ? capacityUnits - 1 : 0;
+  return t;
+}
+
+// The units an encoder may read: up to the limit, the unit length and the
+// first 0 unit, whichever comes first (the last is found while encoding).
+std::uint32_t EncodableUnits(const UniString& source, std::uint32_t unitLimit) {
+  const std::uint32_t n = source.GetUnitLength();
+  return unitLimit < n ? unitLimit : n;
+}
+
+constexpr char16_t Swap16(char16_t u) {
+  return static_cast<char16_t>(((u & 0xFFu) << 8) | (u >> 8));
+}
+
+constexpr char32_t Swap32(char32_t v) {
+  return ((v & 0xFFu) << 24) | ((v & 0xFF00u) << 8) | ((v >> 8) & 0xFF00u) | (v >> 24);
+}
+
+constexpr char kReplacementByte = '_';
+
+// The common loop of the 8-bit encoders: each unit is written as the byte
+// that `map` gives (a negative answer writes '_' and sets 154).
+template <typename MapUnit>
+int EncodeByteWise(const UniString& source, std::uint32_t unitLimit, char* output,
+                   std::uint32_t& byteCount, MapUnit map) {
+  const char16_t* units = source.GetUnits();
+  const std::uint32_t n = EncodableUnits(source, unitLimit);
+  const std::uint32_t room = byteCount;
+  std::uint32_t written = 0;
+  int status = kTextComplete;
+  for (std::uint32_t i = 0; i < n && units[i] != 0; ++i) {
+    if (written == room) {
+      byteCount = written;
+      return kTextBufferTooSmall;
+    }
+    const int b = map(units[i]);
+    if (b < 0) {
+      output[written++] = kReplacementByte;
+      status = kTextReplaced;
+    } else {
+      output[written++] = static_cast<char>(b);
+    }
+  }
+  byteCount = written;
+  return status;
+}
+
+// 16-bit input with a byte-order mark check; `Swap` tells whether the units
+// come in the other byte order, `Utf16` whether surrogates are checked (and a
+// 0 unit is data) or the units are UCS-2 copied up to the first 0 unit.
+template <bool Swap, bool Utf16>
+int DecodeUnits16(UniString& target, const char16_t* input) {
+  DecodeTarget t = OpenTarget(target);
+  std::uint32_t n = t.inputLength;
+  const char16_t* in = input;
+  auto unitAt = [&](std::uint32_t i) { return Swap ? Swap16(in[i]) : in[i]; };
+  if (n > 0) {
+    if (unitAt(0) == 0xFEFF) {
+      ++in;
+      --n;
+    } else if (unitAt(0) == 0xFFFE) {
+      *t.length = 0;
+      return kTextInvalidInput;
+    }
+  }
+  if (n > t.room) n = t.room;
+  std::uint32_t written = 0;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const char16_t u = unitAt(i);
+    if (!Utf16 && u == 0) break;
+    if (Utf16) {
+      if (IsHighSurrogate(u)) {
+        if (i + 1 >= n || !IsLowSurrogate(unitAt(i + 1))) {
+          *t.length = 0;
+          return kTextInvalidInput;
+        }
+        t.out[written++] = u;
+        t.out[written++] = unitAt(i + 1);
+        ++i;
+        continue;
+      }
+      if (IsLowSurrogate(u)) {
+        *t.length = 0;
+        return kTextInvalidInput;
+      }
+    }
+    t.out[written++] = u;
+  }
+  *t.length = written;
+  return kTextComplete;
+}
+
+template <bool BigEndian>
+int EncodeUnits16(const UniString& source, std::uint32_t unitLimit, char* output,
+                  std::uint32_t& byteCount) {
+  const char16_t* units = source.GetUnits();
+  const std::uint32_t n = EncodableUnits(source, unitLimit);
+  const std::uint32_t room = byteCount;
+  std::uint32_t written = 0;
+  for (std::uint32_t i = 0; i < n && units[i] != 0; ++i) {
+    if (room - written < 2) {
+      byteCount = written;
+      return kTextBufferTooSmall;
+    }
+    const unsigned u = units[i];
+    output[written + (BigEndian ? 0 : 1)] = static_cast<char>(u >> 8);
+    output[written + (BigEndian ? 1 : 0)] = static_cast<char>(u & 0xFF);
+    written += 2;
+  }
+  byteCount = written;
+  return kTextComplete;
+}
+
+template <bool Swap>
+int DecodeUnits32(UniString& target, const char32_t* input) {
+  DecodeTarget t = OpenTarget(target);
+  const char32_t* in = input;
+  auto valueAt = [&](std::size_t i) { return Swap ? Swap32(in[i]) : in[i]; };
+  if (in[0] != 0) {
+    if (valueAt(0) == 0xFEFF) {
+      ++in;
+    } else if (valueAt(0) == 0xFFFE0000u) {
+      *t.length = 0;
+      return kTextInvalidInput;
+    }
+  }
+  std::uint32_t written = 0;
+  int status = kTextComplete;
+  for (std::size_t i = 0; in[i] != 0; ++i) {
+    std::uint32_t cp = valueAt(i);
+    if (cp > 0x10FFFF) {
+      *t.length = 0;
+      return kTextInvalidInput;
+    }
+    const std::uint32_t need = cp > 0xFFFF ? 2 : 1;
+    if (t.room - written < need) break;  // the caller sized for two units per value
+    if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;
+      status = kTextReplaced;
+    }
+    if (cp > 0xFFFF) {
+      cp -= 0x10000;
+      t.out[written++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+      t.out[written++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+      status = kTextReplaced;
+    } else {
+      t.out[written++] = static_cast<char16_t>(cp);
+    }
+  }
+  *t.length = written;
+  return status;
+}
+
+template <bool BigEndian>
+int EncodeUnits32(const UniString& source, std::uint32_t unitLimit, char* output,
+                  std::uint32_t& byteCount) {
+  const char16_t* units = source.GetUnits();
+  const std::uint32_t n = EncodableUnits(source, unitLimit);
+  const std::uint32_t room = byteCount;
+  std::uint32_t written = 0;
+  for (std::uint32_t i = 0; i < n && units[i] != 0; ++i) {
+    if (room - written < 4) {
+      byteCount = written;
+      return kTextBufferTooSmall;
+    }
+    std::uint32_t v = units[i];
+    if (IsHighSurrogate(v) && i + 1 < n && IsLowSurrogate(units[i + 1])) {
+      v = CombineSurrogates(v, units[i + 1]);
+      ++i;
+    }
+    for (int k = 0; k < 4; ++k) {
+      const int shift = BigEndian ? 24 - 8 * k : 8 * k;
+      output[written + k] = static_cast<char>((v >> shift) & 0xFF);
+    }
+    written += 4;
+  }
+  byteCount = written;
+  return kTextComplete;
+}
+
+// Stand-in: the code-page decoders of codes 10-37, 39 and 40 come with the
+// charset tables of the conversion subsystem, which replace this entry.
+int CodePageDecoderStandIn(UniString& target, const char* input) {
+  return RefuseCharsetDecoder(target, input);
+}
+
+// Stand-in: the code-page encoders of codes 10-37, 39 and 40 come with the
+// charset tables of the conversion subsystem, which replace this entry; until
+// then every unit is written as '_' (154).
+int CodePageEncoderStandIn(const UniString& source, std::uint32_t unitLimit, char* output,
+                           std::uint32_t& byteCount) {
+  return EncodeByteWise(source, unitLimit, output, byteCount, [](char16_t) { return -1; });
+}
+
+}  // namespace
+
+int RefuseCharsetDecoder(UniString&, const char*) { return kTextNotDecodable; }
+int RefuseCharsetDecoder(UniString&, const char16_t*) { return kTextNotDecodable; }
+int RefuseCharsetDecoder(UniString&, const char32_t*) { return kTextNotDecodable; }
+
+// --- UTF-8 --------------------------------------------------------------------
+
+int DecodeUtf8(UniString& target, const char* input) {
+  DecodeTarget t = OpenTarget(target);
+  const auto* in = reinterpret_cast<const unsigned char*>(input);
+  const std::uint32_t n = t.inputLength;
+  std::uint32_t i = 0;
+  if (n >= 3 && in[0] == 0xEF && in[1] == 0xBB && in[2] == 0xBF) i = 3;
+  std::uint32_t written = 0;
+  int status = kTextComplete;
+  while (i < n && written < t.room) {
+    // Runs of ASCII, most address text, are copied in a tight loop.
+    const std::uint32_t run = n - i < t.room - written ? n - i : t.room - written;
+    std::uint32_t k = 0;
+    while (k < run && in[i + k] < 0x80) {
+      t.out[written + k] = static_cast<char16_t>(in[i + k]);
+      ++k;
+    }
+    i += k;
+    written += k;
+    if (i == n || written == t.room) break;
+    const unsigned lead = in[i];
+    std::uint32_t len = 0;
+    if (lead >= 0xC0 && lead <= 0xDF) {
+      len = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      len = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF7) {
+      len = 4;
+    }
+    bool valid = len != 0 && lead >= 0xC2 && lead <= 0xF4 && n - i >= len;
+    if (valid) {
+      for (std::uint32_t k = 1; k < len; ++k) {
+        if ((in[i + k] & 0xC0) != 0x80) valid = false;
+      }
+    }
+    if (valid) {
+      const unsigned second = in[i + 1];
+      if ((lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90) ||
+          (lead == 0xF4 && second > 0x8F)) {
+        valid = false;
+      }
+    }
+    if (!valid) {
+      t.out[written++] = u' ';
+      status = kTextInvalidInput;
+      ++i;
+      continue;
+    }
+    std::uint32_t cp = lead & (len == 2 ? 0x1Fu : len == 3 ? 0x0Fu : 0x07u);
+    for (std::uint32_t k = 1; k < len; ++k) cp = (cp << 6) | (in[i + k] & 0x3Fu);
+    if (cp >= 0xD800 && cp <= 0xDFFF) {
+      t.out[written++] = u' ';
+      status = kTextReplaced;
+    } else if (cp > 0xFFFF) {
+      if (t.room - written < 2) break;
+      cp -= 0x10000;
+      t.out[written++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+      t.out[written++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    } else {
+      t.out[written++] = static_cast<char16_t>(cp);
+    }
+    i += len;
+  }
+  *t.length = written;
+  return status;
+}
+
+int EncodeUtf8(const UniString& source, std::uint32_t unitLimit, char* output,
+               std::uint32_t& byteCount) {
+  const char16_t* units = source.GetUnits();
+  const std::uint32_t n = EncodableUnits(source, unitLimit);
+  const std::uint32_t room = byteCount;
+  std::uint32_t written = 0;
+  int status = kTextComplete;
+  for (std::uint32_t i = 0; i < n && units[i] != 0; ++i) {
+    std::uint32_t cp = units[i];
+    std::uint32_t consumed = 1;
+    bool replaced = false;
+    if (IsLowSurrogate(cp)) {
+      byteCount = written;
+      return kTextBufferTooSmall;
+    }
+    if (IsHighSurrogate(cp)) {
+      if (i + 1 < n && IsLowSurrogate(units[i + 1])) {
+        cp = CombineSurrogates(cp, units[i + 1]);
+        consumed = 2;
+      } else {
+        replaced = true;
+      }
+    }
+    const std::uint32_t need = replaced ? 1 : cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    if (room - written < need) {
+      byteCount = written;
+      return kTextBufferTooSmall;
+    }
+    auto put = [&](std::uint32_t b) { output[written++] = static_cast<char>(b); };
+    if (replaced) {
+      put(kReplacementByte);
+      status = kTextReplaced;
+    } else if (need == 1) {
+      put(cp);
+    } else if (need == 2) {
+      put(0xC0 | (cp >> 6));
+      put(0x80 | (cp & 0x3F));
+    } else if (need == 3) {
+      put(0xE0 | (cp >> 12));
+      put(0x80 | ((cp >> 6) & 0x3F));
+      put(0x80 | (cp & 0x3F));
+    } else {
+      put(0xF0 | (cp >> 18));
+      put(0x80 | ((cp >> 12) & 0x3F));
+      put(0x80 | ((cp >> 6) & 0x3F));
+      put(0x80 | (cp & 0x3F));
+    }
+    i += consumed - 1;
+  }
+  byteCount = written;
+  return status;
+}
+
+// --- UTF-16, UCS-2, UTF-32 --------------------------------------------------------
+
+int NativeUtf16Decoder(UniString& target, const char16_t* input) {
+  return DecodeUnits16<false, true>(target, input);
+}
+int SwappedUtf16Decoder(UniString& target, const char16_t* input) {
+  return DecodeUnits16<true, true>(target, input);
+}
+int NativeUcs2Decoder(UniString& target, const char16_t* input) {
+  return DecodeUnits16<false, false>(target, input);
+}
+int SwappedUcs2Decoder(UniString& target, const char16_t* input) {
+  return DecodeUnits16<true, false>(target, input);
+}
+int EncodeUtf16BigEndian(const UniString& source, std::uint32_t unitLimit, char* output,
+                         std::uint32_t& byteCount) {
+  return EncodeUnits16<true>(source, unitLimit, output, byteCount);
+}
+int EncodeUtf16LittleEndian(const UniString& source, std::uint32_t unitLimit, char* output,
+                            std::uint32_t& byteCount) {
+  return EncodeUnits16<false>(source, unitLimit, output, byteCount);
+}
+
+int Utf32SwappedDecoder(UniString& target, const char32_t* input) {
+  return DecodeUnits32<true>(target, input);
+}
+int Utf32NativeDecoder(UniString& target, const char32_t* input) {
+  return DecodeUnits32<false>(target, input);
+}
+int EncodeUtf32BigEndian(const UniString& source, std::uint32_t unitLimit, char* output,
+                         std::uint32_t& byteCount) {
+  return EncodeUnits32<true>(source, unitLimit, output, byteCount);
+}
+int EncodeUtf32LittleEndian(const UniString& source, std::uint32_t unitLimit, char* output,
+                            std::uint32_t& byteCount) {
+  return EncodeUnits32<false>(source, unitLimit, output, byteCount);
+}
+
+// --- ISO-8859-1 and US-ASCII ------------------------------------------------------
+
+int DecodeLatin1(UniString& target, const char* input) {
+  DecodeTarget t = OpenTarget(target);
+  const auto* in = reinterpret_cast<const unsigned char*>(input);
+  const std::uint32_t n = t.inputLength < t.room ? t.inputLength : t.room;
+  for (std::uint32_t i = 0; i < n; ++i) t.out[i] = in[i];
+  *t.length = n;
+  return kTextComplete;
+}
+
+int EncodeLatin1(const UniString& source, std::uint32_t unitLimit, char* output,
+                 std::uint32_t& byteCount) {
+  return EncodeByteWise(source, unitLimit, output, byteCount,
+                        [](char16_t u) { return u <= 0xFF ? static_cast<int>(u) : -1; });
+}
+
+int DecodeUsAscii(UniString& target, const char* input) {
+  DecodeTarget t = OpenTarget(target);
+  const auto* in = reinterpret_cast<const unsigned char*>(input);
+  const std::uint32_t n = t.inputLength < t.room ? t.inputLength : t.room;
+  int status = kTextComplete;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (in[i] < 0x80) {
+      t.out[i] = in[i];
+    } else {
+      t.out[i] = u' ';
+      status = kTextInvalidInput;
+    }
+  }
+  *t.length = n;
+  return status;
+}
+
+int EncodeUsAscii(const UniString& source, std::uint32_t unitLimit, char* output,
+                  std::uint32_t& byteCount) {
+  return EncodeByteWise(source, unitLimit, output, byteCount,
+                        [](char16_t u) { return u < 0x80 ? static_cast<int>(u) : -1; });
+}
+
+// --- The tables ---------------------------------------------------------------------
+
+namespace {
+constexpr CharsetDecoder kRefuseBytes = &RefuseCharsetDecoder;
+constexpr CharsetUnitDecoder kRefuseUnits = &RefuseCharsetDecoder;
+constexpr CharsetWideUnitDecoder kRefuseWide = &RefuseCharsetDecoder;
+constexpr CharsetDecoder kCodePage = &CodePageDecoderStandIn;
+constexpr CharsetEncoder kCodePageOut = &CodePageEncoderStandIn;
+}  // namespace
+
+const CharsetDecoder CharsetDecoderTable[kCharsetCodeCount] = {
+    kRefuseBytes, kRefuseBytes, kRefuseBytes, kRefuseBytes,  // 0-3
+    &DecodeUtf8,                                             // 4
+    kRefuseBytes, kRefuseBytes, kRefuseBytes, kRefuseBytes,  // 5-8
+    &DecodeLatin1,                                           // 9
+    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 10-13
+    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 14-17
+    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 18-21
+    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 22-25
+    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 26-29
+    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 30-33
+    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 34-37
+    &DecodeUsAscii,                                          // 38
+    kCodePage,    kCodePage,                                 // 39-40
+};
+
+const CharsetUnitDecoder CharsetUnitDecoderTable[kCharsetCodeCount] = {
+    kRefuseUnits,        kRefuseUnits,       &SwappedUtf16Decoder, &NativeUtf16Decoder,  // 0-3
+    kRefuseUnits,        kRefuseUnits,       kRefuseUnits,                               // 4-6
+    &SwappedUcs2Decoder, &NativeUcs2Decoder,                                             // 7-8
+    kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits,  // 9-14
+    kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits,  // 15-20
+    kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits,  // 21-26
+    kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits,  // 27-32
+    kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits, kRefuseUnits,  // 33-38
+    kRefuseUnits, kRefuseUnits,                                                          // 39-40
+};
+
+const CharsetWideUnitDecoder CharsetWideUnitDecoderTable[kCharsetCodeCount] = {
+    &Utf32SwappedDecoder, &Utf32NativeDecoder,                                           // 0-1
+    kRefuseWide,          kRefuseWide,         kRefuseWide,                              // 2-4
+    &Utf32SwappedDecoder, &Utf32NativeDecoder,                                           // 5-6
+    kRefuseWide, kRefuseWide,                                                            // 7-8
+    kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide,        // 9-14
+    kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide,        // 15-20
+    kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide,        // 21-26
+    kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide,        // 27-32
+    kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide, kRefuseWide,        // 33-38
+    kRefuseWide, kRefuseWide,                                                            // 39-40
+};
+
+const CharsetEncoder CharsetEncoderTable[kCharsetCodeCount] = {
+    &EncodeUtf32BigEndian, &EncodeUtf32LittleEndian,                 // 0-1
+    &EncodeUtf16BigEndian, &EncodeUtf16LittleEndian,                 // 2-3
+    &EncodeUtf8,                                                     // 4
+    &EncodeUtf32BigEndian, &EncodeUtf32LittleEndian,                 // 5-6
+    &EncodeUtf16BigEndian, &EncodeUtf16LittleEndian,                 // 7-8
+    &EncodeLatin1,                                                   // 9
+    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 10-13
+    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 14-17
+    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 18-21
+    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 22-25
+    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 26-29
+    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 30-33
+    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 34-37
+    &EncodeUsAscii,                                                  // 38
+    kCodePageOut, kCodePageOut,                                      // 39-40
+};
+
+}  // namespace QV

@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Generates text/CaseMapData.cpp: the simple upper- and lower-case maps of
+the Basic Multilingual Plane that UniString's case conversion uses.
+
+Source: /usr/share/unicode/UnicodeData.txt (Debian package `unicode-data`),
+fields 12 (simple uppercase mapping) and 13 (simple lowercase mapping).
+Only the simple one-to-one mappings are used, never the full mappings of
+SpecialCasing.txt, so a character with a multi-character upper case (U+03B0,
+U+1E97, U+1E99, ...) keeps its form.
+
+Corrections made to the Unicode data:
+  - U+00DF (sharp s) upper-cases to U+1E9E (capital sharp s), so that
+    "straße" and "STRAẞE" convert into each other; Unicode gives U+00DF
+    no simple upper case.  U+1E9E lower-cases to U+00DF as in Unicode.
+
+Not corrections, but rows the engine relies on and that are checked here:
+  - U+03B0, U+1E97, U+1E99 and the Thai letters have no simple upper case.
+  - U+1FBE has no simple lower case.
+  - U+0130 lower-cases to U+0069; the worked mappings of the case rules
+    (U+00B5 to U+039C, U+00FF to U+0178, U+0131 to U+0049, U+017F to U+0053,
+    U+0345 to U+0399, U+1E9B to U+1E60, U+1F80 to U+1F88, U+FF41-U+FF5A to
+    U+FF21-U+FF3A) hold.
+  - The Latin-1 part of the upper-case map is: a-z and U+00E0-U+00FE except
+    U+00F7 minus 0x20, U+00B5 to U+039C, U+00DF to U+1E9E, U+00FF to U+0178,
+    every other unit unchanged.
+
+Whether a unit is case-converted at all is decided by its class bits
+(CC_UPPER / CC_LOWER) in the caller; these maps only say what it becomes.
+
+Output layout: for each map a two-level table of 16-bit deltas.  The unit u
+maps to (u + delta) mod 0x10000, where delta is
+    Stage2[(Stage1[u >> SHIFT] << SHIFT) | (u & ((1 << SHIFT) - 1))]
+and identical blocks of 2^SHIFT deltas are stored once.
+
+Usage: gen_case_maps.py [UnicodeData.txt] [output.cpp]
+"""
+
+import os
+import sys
+
+SHIFT = 5
+DEFAULT_SOURCE = "/usr/share/unicode/UnicodeData.txt"
+DEFAULT_OUTPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                              "..", "text", "CaseMapData.cpp")
+
+
+def read_maps(path):
+    upper, lower = {}, {}
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            fields = line.rstrip("\n").split(";")
+            cp = int(fields[0], 16)
+            if fields[12]:
+                upper[cp] = int(fields[12], 16)
+            if fields[13]:
+                lower[cp] = int(fields[13], 16)
+    return upper, lower
+
+
+def bmp_only(mapping):
+    out = {}
+    for cp, to in mapping.items():
+        if cp > 0xFFFF:
+            continue
+        # A BMP unit is always mapped within the BMP, so a map over 16-bit
+        # units is complete.
+        assert to <= 0xFFFF, "U+%04X maps outside the BMP" % cp
+        out[cp] = to
+    return out
+
+
+def apply_corrections(upper, lower):
+    assert 0x00DF not in upper, "Unicode now upper-cases U+00DF; review"
+    upper[0x00DF] = 0x1E9E
+    assert lower.get(0x1E9E) == 0x00DF
+
+
+def check_rows(upper, lower):
+    def up(u):
+        return upper.get(u, u)
+
+    def low(u):
+        return lower.get(u, u)
+
+    worked = {0x00B5: 0x039C, 0x00FF: 0x0178, 0x0131: 0x0049, 0x017F: 0x0053,
+              0x0345: 0x0399, 0x1E9B: 0x1E60, 0x1F80: 0x1F88, 0x00DF: 0x1E9E}
+    for u in range(0xFF41, 0xFF5B):
+        worked[u] = u - 0x20
+    for u, to in worked.items():
+        assert up(u) == to, "upper U+%04X" % u
+    for u in [0x03B0, 0x1E97, 0x1E99] + list(range(0x0E02, 0x0E3B)) \
+            + list(range(0x0E3F, 0x0E50)):
+        assert up(u) == u, "U+%04X must keep its form" % u
+    assert low(0x1E9E) == 0x00DF
+    assert low(0x0130) == 0x0069
+    assert low(0x1FBE) == 0x1FBE
+
+    for u in range(0x100):
+        if 0x61 <= u <= 0x7A or (0xE0 <= u <= 0xFE and u != 0xF7):
+            want = u - 0x20
+        else:
+            want = {0xB5: 0x039C, 0xDF: 0x1E9E, 0xFF: 0x0178}.get(u, u)
+        assert up(u) == want, "Latin-1 upper U+%04X" % u
+
+
+def two_level(mapping):
+    size = 1 << SHIFT
+    index, blocks, seen = [], [], {}
+    for b in range(0x10000 >> SHIFT):
+        block = tuple(((mapping.get(u, u) - u) & 0xFFFF)
+                      for u in range(b * size, (b + 1) * size))
+        if block not in seen:
+            seen[block] = len(blocks)
+            blocks.append(block)
+        index.append(seen[block])
+    assert len(blocks) <= 256, "stage-1 entries are bytes"
+    return index, blocks
+
+
+def emit_array(out, ctype, name, values, per_line, fmt):
+    out.append("const %s %s[%d] = {" % (ctype, name, len(values)))
+    for i in range(0, len(values), per_line):
+        out.append("    " + ", ".join(fmt % v for v in values[i:i + per_line]) + ",")
+    out.append("};")
+    out.append("")
+
+
+def main():
+    source = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_SOURCE
+    output = sys.argv[2] if len(sys.argv) > 2 else DEFAULT_OUTPUT
+    upper, lower = read_maps(source)
+    upper, lower = bmp_only(upper), bmp_only(lower)
+    apply_corrections(upper, lower)
+    check_rows(upper, lower)
+
+    out = [
+        "// Generated by tools/gen_case_maps.py from UnicodeData.txt (Debian",
+        "// unicode-data); do not edit. The simple case maps of the BMP as",
+        "// two-level tables of 16-bit deltas; see CaseMap.h.",
+        "#include \"CaseMap.h\"",
+        "",
+        "namespace QV::CaseMapDetail {",
+        "",
+        "static_assert(kBlockShift == %d, \"regenerate with tools/gen_case_maps.py\");" % SHIFT,
+        "",
+    ]
+    for name, mapping in (("Upper", upper), ("Lower", lower)):
+        index, blocks = two_level(mapping)
+        emit_array(out, "std::uint8_t", "k%sStage1" % name, index, 16, "%d")
+        flat = [d for block in blocks for d in block]
+        emit_array(out, "std::uint16_t", "k%sStage2" % name, flat, 8, "0x%04X")
+    out.append("}  // namespace QV::CaseMapDetail")
+    with open(output, "w", encoding="ascii") as f:
+        f.write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    main()
