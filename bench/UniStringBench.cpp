@@ -1,5 +1,6 @@
-// Micro-benchmarks of the hottest UniString paths: construction from 8-bit
-// and UTF-16 text, search and splitting of address words. The counter
+// Micro-benchmarks of the hottest UniString paths: construction from 8-bit,
+// UTF-8 and UTF-16 text, upper-casing, search and splitting of address words.
+// The counter
 // "allocs" is the number of heap blocks taken per iteration: 0 for words that
 // fit the 48-byte inline buffer.
 
@@ -66,6 +67,49 @@ void BM_ConstructFromUtf16(benchmark::State& state, const char16_t* text) {
 }
 BENCHMARK_CAPTURE(BM_ConstructFromUtf16, short_han, kShortUtf16);
 BENCHMARK_CAPTURE(BM_ConstructFromUtf16, long_latin, kLongUtf16);
+
+// Construction from UTF-8 (charset code 4) through the decoder table.
+void BM_ConstructFromUtf8(benchmark::State& state, const char* text) {
+  CountingAllocator heap;
+  const auto n = static_cast<std::int64_t>(std::strlen(text));
+  for (auto _ : state) {
+    UniString s = UniString::ConstructFromTextWithAllocator(&heap, text, QV::kCharsetUtf8);
+    benchmark::DoNotOptimize(s.GetClassFlags());
+  }
+  ReportAllocations(state, heap);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * n);
+}
+BENCHMARK_CAPTURE(BM_ConstructFromUtf8, short_ascii, kShortAscii);
+BENCHMARK_CAPTURE(BM_ConstructFromUtf8, short_latin, "Stra\xC3\x9F" "e 17");
+BENCHMARK_CAPTURE(BM_ConstructFromUtf8, long_ascii, kLongAscii);
+
+// Upper-casing as the engine calls it: only with CC_LOWER, the Latin-1 fast
+// path without CC_NON_LATIN1, the full path otherwise. Each iteration starts
+// from the lower-case text (an assignment that keeps the buffer).
+void BM_UpperCase(benchmark::State& state, const char16_t* text) {
+  CountingAllocator heap;
+  std::uint32_t n = 0;
+  while (text[n] != 0) ++n;
+  const UniString lower = UniString::ConstructFromUnitsCountedWithAllocator(&heap, text, n);
+  UniString s(&heap);
+  for (auto _ : state) {
+    s.Assign(lower);
+    const std::uint32_t flags = s.GetClassFlags();
+    if ((flags & QV::CC_LOWER) != 0) {
+      if ((flags & QV::CC_NON_LATIN1) != 0) {
+        s.ToUpperRange(0, -1);
+      } else {
+        s.ToUpper();
+      }
+    }
+    benchmark::DoNotOptimize(s.GetUnits());
+  }
+  ReportAllocations(state, heap);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * n * 2);
+}
+BENCHMARK_CAPTURE(BM_UpperCase, short_ascii, u"main street 12");
+BENCHMARK_CAPTURE(BM_UpperCase, long_latin1, u"stra\u00DFe des 17. juni 135, 10623 berlin-tiergarten");
+BENCHMARK_CAPTURE(BM_UpperCase, short_cyrillic, u"\u0443\u043B\u0438\u0446\u0430 \u043B\u0435\u043D\u0438\u043D\u0430");
 
 void BM_CopyShortWord(benchmark::State& state) {
   CountingAllocator heap;

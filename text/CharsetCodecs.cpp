@@ -1,11 +1,13 @@
 // The codec tables of the charset boundary and the Unicode, Latin-1 and
-// US-ASCII codecs.
+// US-ASCII codecs (the code pages are in CodePageSingleByte.cpp and
+// CodePageDoubleByte.cpp).
 
 #include "text/CharsetCodecs.h"
 
 #include <bit>
 #include <cstddef>
 
+#include "text/CodePageCodec.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -15,32 +17,6 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
-// The target of a decoder: its buffer, its unit-length field, the input
-// length found there on entry, and the units the buffer can take before the
-// terminator (a bound the decoders keep even if a caller sized it wrong).
-struct DecodeTarget {
-  char16_t* out;
-  std::uint32_t* length;
-  std::uint32_t inputLength;
-  std::uint32_t room;
-};
-
-DecodeTarget OpenTarget(UniString& target) {
-  DecodeTarget t{};
-  t.out = target.GetBufferAndLengthField(&t.length);
-  t.inputLength = *t.length;
-  const std::uint32_t capacityUnits = target.GetCapacity() / 2;
-  t.room = capacityUnits > 0 ? capacityUnits - 1 : 0;
-  return t;
-}
-
-// The units an encoder may read: up to the limit, the unit length and the
-// first 0 unit, whichever comes first (the last is found while encoding).
-std::uint32_t EncodableUnits(const UniString& source, std::uint32_t unitLimit) {
-  const std::uint32_t n = source.GetUnitLength();
-  return unitLimit < n ? unitLimit : n;
-}
-
 constexpr char16_t Swap16(char16_t u) {
   return static_cast<char16_t>(((u & 0xFFu) << 8) | (u >> 8));
 }
@@ -49,41 +25,12 @@ constexpr char32_t Swap32(char32_t v) {
   return ((v & 0xFFu) << 24) | ((v & 0xFF00u) << 8) | ((v >> 8) & 0xFF00u) | (v >> 24);
 }
 
-constexpr char kReplacementByte = '_';
-
-// The common loop of the 8-bit encoders: each unit is written as the byte
-// that `map` gives (a negative answer writes '_' and sets 154).
-template <typename MapUnit>
-int EncodeByteWise(const UniString& source, std::uint32_t unitLimit, char* output,
-                   std::uint32_t& byteCount, MapUnit map) {
-  const char16_t* units = source.GetUnits();
-  const std::uint32_t n = EncodableUnits(source, unitLimit);
-  const std::uint32_t room = byteCount;
-  std::uint32_t written = 0;
-  int status = kTextComplete;
-  for (std::uint32_t i = 0; i < n && units[i] != 0; ++i) {
-    if (written == room) {
-      byteCount = written;
-      return kTextBufferTooSmall;
-    }
-    const int b = map(units[i]);
-    if (b < 0) {
-      output[written++] = kReplacementByte;
-      status = kTextReplaced;
-    } else {
-      output[written++] = static_cast<char>(b);
-    }
-  }
-  byteCount = written;
-  return status;
-}
-
 // 16-bit input with a byte-order mark check; `Swap` tells whether the units
 // come in the other byte order, `Utf16` whether surrogates are checked (and a
 // 0 unit is data) or the units are UCS-2 copied up to the first 0 unit.
 template <bool Swap, bool Utf16>
 int DecodeUnits16(UniString& target, const char16_t* input) {
-  DecodeTarget t = OpenTarget(target);
+  DecodeTarget t = OpenDecodeTarget(target);
   std::uint32_t n = t.inputLength;
   const char16_t* in = input;
   auto unitAt = [&](std::uint32_t i) { return Swap ? Swap16(in[i]) : in[i]; };
@@ -146,7 +93,7 @@ int EncodeUnits16(const UniString& source, std::uint32_t unitLimit, char* output
 
 template <bool Swap>
 int DecodeUnits32(UniString& target, const char32_t* input) {
-  DecodeTarget t = OpenTarget(target);
+  DecodeTarget t = OpenDecodeTarget(target);
   const char32_t* in = input;
   auto valueAt = [&](std::size_t i) { return Swap ? Swap32(in[i]) : in[i]; };
   if (in[0] != 0) {
@@ -211,30 +158,16 @@ int EncodeUnits32(const UniString& source, std::uint32_t unitLimit, char* output
   return kTextComplete;
 }
 
-// Stand-in: the code-page decoders of codes 10-37, 39 and 40 come with the
-// charset tables of the conversion subsystem, which replace this entry.
-int CodePageDecoderStandIn(UniString& target, const char* input) {
-  return RefuseCharsetDecoder(target, input);
-}
-
-// Stand-in: the code-page encoders of codes 10-37, 39 and 40 come with the
-// charset tables of the conversion subsystem, which replace this entry; until
-// then every unit is written as '_' (154).
-int CodePageEncoderStandIn(const UniString& source, std::uint32_t unitLimit, char* output,
-                           std::uint32_t& byteCount) {
-  return EncodeByteWise(source, unitLimit, output, byteCount, [](char16_t) { return -1; });
-}
-
 }  // namespace
 
-int RefuseCharsetDecoder(UniString&, const char*) { return kTextNotDecodable; }
-int RefuseCharsetDecoder(UniString&, const char16_t*) { return kTextNotDecodable; }
-int RefuseCharsetDecoder(UniString&, const char32_t*) { return kTextNotDecodable; }
+int UnsupportedCodec(UniString&, const char*) { return kTextNotDecodable; }
+int UnsupportedCodec(UniString&, const char16_t*) { return kTextNotDecodable; }
+int UnsupportedCodec(UniString&, const char32_t*) { return kTextNotDecodable; }
 
 // --- UTF-8 --------------------------------------------------------------------
 
 int DecodeUtf8(UniString& target, const char* input) {
-  DecodeTarget t = OpenTarget(target);
+  DecodeTarget t = OpenDecodeTarget(target);
   const auto* in = reinterpret_cast<const unsigned char*>(input);
   const std::uint32_t n = t.inputLength;
   std::uint32_t i = 0;
@@ -284,7 +217,9 @@ int DecodeUtf8(UniString& target, const char* input) {
     for (std::uint32_t k = 1; k < len; ++k) cp = (cp << 6) | (in[i + k] & 0x3Fu);
     if (cp >= 0xD800 && cp <= 0xDFFF) {
       t.out[written++] = u' ';
-      status = kTextReplaced;
+      // Invalid input, once met, is what the caller must learn: 101 is not
+      // covered up by a later replacement.
+      if (status != kTextInvalidInput) status = kTextReplaced;
     } else if (cp > 0xFFFF) {
       if (t.room - written < 2) break;
       cp -= 0x10000;
@@ -305,33 +240,25 @@ int EncodeUtf8(const UniString& source, std::uint32_t unitLimit, char* output,
   const std::uint32_t n = EncodableUnits(source, unitLimit);
   const std::uint32_t room = byteCount;
   std::uint32_t written = 0;
-  int status = kTextComplete;
   for (std::uint32_t i = 0; i < n && units[i] != 0; ++i) {
     std::uint32_t cp = units[i];
     std::uint32_t consumed = 1;
-    bool replaced = false;
-    if (IsLowSurrogate(cp)) {
+    // A high surrogate pairs only with a low one inside the limit; any other
+    // surrogate has no UTF-8 form and ends the encoding like a full buffer.
+    if (IsHighSurrogate(cp) && i + 1 < n && IsLowSurrogate(units[i + 1])) {
+      cp = CombineSurrogates(cp, units[i + 1]);
+      consumed = 2;
+    } else if (IsLowSurrogate(cp) || IsHighSurrogate(cp)) {
       byteCount = written;
       return kTextBufferTooSmall;
     }
-    if (IsHighSurrogate(cp)) {
-      if (i + 1 < n && IsLowSurrogate(units[i + 1])) {
-        cp = CombineSurrogates(cp, units[i + 1]);
-        consumed = 2;
-      } else {
-        replaced = true;
-      }
-    }
-    const std::uint32_t need = replaced ? 1 : cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    const std::uint32_t need = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
     if (room - written < need) {
       byteCount = written;
       return kTextBufferTooSmall;
     }
     auto put = [&](std::uint32_t b) { output[written++] = static_cast<char>(b); };
-    if (replaced) {
-      put(kReplacementByte);
-      status = kTextReplaced;
-    } else if (need == 1) {
+    if (need == 1) {
       put(cp);
     } else if (need == 2) {
       put(0xC0 | (cp >> 6));
@@ -349,7 +276,7 @@ int EncodeUtf8(const UniString& source, std::uint32_t unitLimit, char* output,
     i += consumed - 1;
   }
   byteCount = written;
-  return status;
+  return kTextComplete;
 }
 
 // --- UTF-16, UCS-2, UTF-32 --------------------------------------------------------
@@ -393,7 +320,7 @@ int EncodeUtf32LittleEndian(const UniString& source, std::uint32_t unitLimit, ch
 // --- ISO-8859-1 and US-ASCII ------------------------------------------------------
 
 int DecodeLatin1(UniString& target, const char* input) {
-  DecodeTarget t = OpenTarget(target);
+  DecodeTarget t = OpenDecodeTarget(target);
   const auto* in = reinterpret_cast<const unsigned char*>(input);
   const std::uint32_t n = t.inputLength < t.room ? t.inputLength : t.room;
   for (std::uint32_t i = 0; i < n; ++i) t.out[i] = in[i];
@@ -408,7 +335,7 @@ int EncodeLatin1(const UniString& source, std::uint32_t unitLimit, char* output,
 }
 
 int DecodeUsAscii(UniString& target, const char* input) {
-  DecodeTarget t = OpenTarget(target);
+  DecodeTarget t = OpenDecodeTarget(target);
   const auto* in = reinterpret_cast<const unsigned char*>(input);
   const std::uint32_t n = t.inputLength < t.room ? t.inputLength : t.room;
   int status = kTextComplete;
@@ -433,30 +360,50 @@ int EncodeUsAscii(const UniString& source, std::uint32_t unitLimit, char* output
 // --- The tables ---------------------------------------------------------------------
 
 namespace {
-constexpr CharsetDecoder kRefuseBytes = &RefuseCharsetDecoder;
-constexpr CharsetUnitDecoder kRefuseUnits = &RefuseCharsetDecoder;
-constexpr CharsetWideUnitDecoder kRefuseWide = &RefuseCharsetDecoder;
-constexpr CharsetDecoder kCodePage = &CodePageDecoderStandIn;
-constexpr CharsetEncoder kCodePageOut = &CodePageEncoderStandIn;
+constexpr CharsetDecoder kRefuseBytes = &UnsupportedCodec;
+constexpr CharsetUnitDecoder kRefuseUnits = &UnsupportedCodec;
+constexpr CharsetWideUnitDecoder kRefuseWide = &UnsupportedCodec;
 }  // namespace
 
-const CharsetDecoder CharsetDecoderTable[kCharsetCodeCount] = {
+const CharsetDecoder CharsetByteDecoderTable[kCharsetCodeCount] = {
     kRefuseBytes, kRefuseBytes, kRefuseBytes, kRefuseBytes,  // 0-3
     &DecodeUtf8,                                             // 4
     kRefuseBytes, kRefuseBytes, kRefuseBytes, kRefuseBytes,  // 5-8
     &DecodeLatin1,                                           // 9
-    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 10-13
-    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 14-17
-    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 18-21
-    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 22-25
-    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 26-29
-    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 30-33
-    kCodePage,    kCodePage,    kCodePage,    kCodePage,     // 34-37
+    &DecodeWithPage<kCodePageIso8859_2>,                     // 10
+    &DecodeWithPage<kCodePageIso8859_3>,                     // 11
+    &DecodeWithPage<kCodePageIso8859_4>,                     // 12
+    &DecodeWithPage<kCodePageIso8859_5>,                     // 13
+    &DecodeWithPage<kCodePageIso8859_6>,                     // 14
+    &DecodeWithPage<kCodePageIso8859_7>,                     // 15
+    &DecodeWithPage<kCodePageIso8859_8>,                     // 16
+    &DecodeWithPage<kCodePageIso8859_9>,                     // 17
+    &DecodeWithPage<kCodePageIso8859_10>,                    // 18
+    &DecodeWithPage<kCodePageIso8859_15>,                    // 19
+    &DecodeWithPage<kCodePageIbm437>,                        // 20
+    &DecodeWithPage<kCodePageIbm850>,                        // 21
+    &DecodeWithPage<kCodePageIbm852>,                        // 22
+    &DecodeWithPage<kCodePageIbm855>,                        // 23
+    &DecodeWithPage<kCodePageIbm857>,                        // 24
+    &DecodeWithPage<kCodePageIbm862>,                        // 25
+    &DecodeWithPage<kCodePageWindows1250>,                   // 26
+    &DecodeWithPage<kCodePageWindows1251>,                   // 27
+    &DecodeWithPage<kCodePageWindows1252>,                   // 28
+    &DecodeWithPage<kCodePageWindows1253>,                   // 29
+    &DecodeWithPage<kCodePageWindows1254>,                   // 30
+    &DecodeWithPage<kCodePageWindows1255>,                   // 31
+    &DecodeWithPage<kCodePageWindows1256>,                   // 32
+    &DecodeWithPage<kCodePageWindows1257>,                   // 33
+    &DecodeWithPage<kCodePageBig5>,                          // 34
+    &DecodeWithPage<kCodePageShiftJis>,                      // 35
+    &DecodeWithPage<kCodePageGbk>,                           // 36
+    &DecodeWithPage<kCodePageUhc>,                           // 37
     &DecodeUsAscii,                                          // 38
-    kCodePage,    kCodePage,                                 // 39-40
+    &DecodeEbcdic,                                           // 39
+    &DecodeShiftJis2004,                                     // 40
 };
 
-const CharsetUnitDecoder CharsetUnitDecoderTable[kCharsetCodeCount] = {
+const CharsetUnitDecoder CharsetUnit16DecoderTable[kCharsetCodeCount] = {
     kRefuseUnits,        kRefuseUnits,       &SwappedUtf16Decoder, &NativeUtf16Decoder,  // 0-3
     kRefuseUnits,        kRefuseUnits,       kRefuseUnits,                               // 4-6
     &SwappedUcs2Decoder, &NativeUcs2Decoder,                                             // 7-8
@@ -468,7 +415,7 @@ const CharsetUnitDecoder CharsetUnitDecoderTable[kCharsetCodeCount] = {
     kRefuseUnits, kRefuseUnits,                                                          // 39-40
 };
 
-const CharsetWideUnitDecoder CharsetWideUnitDecoderTable[kCharsetCodeCount] = {
+const CharsetWideUnitDecoder CharsetUnit32DecoderTable[kCharsetCodeCount] = {
     &Utf32SwappedDecoder, &Utf32NativeDecoder,                                           // 0-1
     kRefuseWide,          kRefuseWide,         kRefuseWide,                              // 2-4
     &Utf32SwappedDecoder, &Utf32NativeDecoder,                                           // 5-6
@@ -488,15 +435,37 @@ const CharsetEncoder CharsetEncoderTable[kCharsetCodeCount] = {
     &EncodeUtf32BigEndian, &EncodeUtf32LittleEndian,                 // 5-6
     &EncodeUtf16BigEndian, &EncodeUtf16LittleEndian,                 // 7-8
     &EncodeLatin1,                                                   // 9
-    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 10-13
-    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 14-17
-    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 18-21
-    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 22-25
-    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 26-29
-    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 30-33
-    kCodePageOut, kCodePageOut, kCodePageOut, kCodePageOut,          // 34-37
+    &EncodeWithPage<kCodePageIso8859_2>,                             // 10
+    &EncodeWithPage<kCodePageIso8859_3>,                             // 11
+    &EncodeWithPage<kCodePageIso8859_4>,                             // 12
+    &EncodeWithPage<kCodePageIso8859_5>,                             // 13
+    &EncodeWithPage<kCodePageIso8859_6>,                             // 14
+    &EncodeWithPage<kCodePageIso8859_7>,                             // 15
+    &EncodeWithPage<kCodePageIso8859_8>,                             // 16
+    &EncodeIso8859_9,                                                // 17
+    &EncodeWithPage<kCodePageIso8859_10>,                            // 18
+    &EncodeIso8859_15,                                               // 19
+    &EncodeWithPage<kCodePageIbm437>,                                // 20
+    &EncodeWithPage<kCodePageIbm850>,                                // 21
+    &EncodeWithPage<kCodePageIbm852>,                                // 22
+    &EncodeWithPage<kCodePageIbm855>,                                // 23
+    &EncodeWithPage<kCodePageIbm857>,                                // 24
+    &EncodeWithPage<kCodePageIbm862>,                                // 25
+    &EncodeWithPage<kCodePageWindows1250>,                           // 26
+    &EncodeWithPage<kCodePageWindows1251>,                           // 27
+    &EncodeWindows1252,                                              // 28
+    &EncodeWithPage<kCodePageWindows1253>,                           // 29
+    &EncodeWithPage<kCodePageWindows1254>,                           // 30
+    &EncodeWithPage<kCodePageWindows1255>,                           // 31
+    &EncodeWithPage<kCodePageWindows1256>,                           // 32
+    &EncodeWithPage<kCodePageWindows1257>,                           // 33
+    &EncodeWithPage<kCodePageBig5>,                                  // 34
+    &EncodeWithPage<kCodePageShiftJis>,                              // 35
+    &EncodeWithPage<kCodePageGbk>,                                   // 36
+    &EncodeWithPage<kCodePageUhc>,                                   // 37
     &EncodeUsAscii,                                                  // 38
-    kCodePageOut, kCodePageOut,                                      // 39-40
+    &EncodeEbcdic,                                                   // 39
+    &EncodeShiftJis2004,                                             // 40
 };
 
 }  // namespace QV

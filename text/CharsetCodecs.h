@@ -4,7 +4,7 @@
 // UniString reaches every codec through these four 41-entry tables, indexed
 // by the CharsetCode (text/CharsetCodes.h); callers check the code (0-40)
 // before they index. A slot without a codec of its kind holds
-// RefuseCharsetDecoder, which returns 102 and changes nothing.
+// UnsupportedCodec, which returns 102 and changes nothing.
 //
 // Decoder contract: called with the target string and the input. On entry the
 // string's unit length holds the input length (bytes for 8-bit input, units
@@ -23,8 +23,9 @@
 // 153 wins over 154. An encoder never writes past the room and never reads
 // past the unit limit.
 //
-// The working codecs are UTF-8 (4), UTF-16 and UCS-2 in both byte orders
-// (2, 3, 7, 8), UTF-32 (0, 1, 5, 6), ISO-8859-1 (9) and US-ASCII (38).
+// Declared here are the codecs of UTF-8 (4), UTF-16 and UCS-2 in both byte
+// orders (2, 3, 7, 8), UTF-32 (0, 1, 5, 6), ISO-8859-1 (9) and US-ASCII (38);
+// the code pages (10-37, 39, 40) are in text/CodePageCodec.h.
 // The machine order of 16-bit and 32-bit input is little-endian: codes 1, 3,
 // 6 and 8 read native units, codes 0, 2, 5 and 7 byte-swap them.
 //
@@ -50,26 +51,26 @@ using CharsetEncoder = int (*)(const UniString& source, std::uint32_t unitLimit,
 
 // Decoders of 8-bit input: 102 for codes 0-3 and 5-8, UTF-8 for code 4, the
 // code pages for codes 9-40.
-extern const CharsetDecoder CharsetDecoderTable[kCharsetCodeCount];
+extern const CharsetDecoder CharsetByteDecoderTable[kCharsetCodeCount];
 // Decoders of 16-bit units: codes 2, 3, 7 and 8; all others 102.
-extern const CharsetUnitDecoder CharsetUnitDecoderTable[kCharsetCodeCount];
+extern const CharsetUnitDecoder CharsetUnit16DecoderTable[kCharsetCodeCount];
 // Decoders of 32-bit units: codes 0 and 5 byte-swapped UTF-32, 1 and 6
 // native UTF-32; all others 102.
-extern const CharsetWideUnitDecoder CharsetWideUnitDecoderTable[kCharsetCodeCount];
+extern const CharsetWideUnitDecoder CharsetUnit32DecoderTable[kCharsetCodeCount];
 // Encoders, one per code (5 and 6 share those of 0 and 1).
 extern const CharsetEncoder CharsetEncoderTable[kCharsetCodeCount];
 
 // The entry of a slot without a decoder of its kind: returns 102, changes
 // nothing.
-int RefuseCharsetDecoder(UniString& target, const char* input);
-int RefuseCharsetDecoder(UniString& target, const char16_t* input);
-int RefuseCharsetDecoder(UniString& target, const char32_t* input);
+int UnsupportedCodec(UniString& target, const char* input);
+int UnsupportedCodec(UniString& target, const char16_t* input);
+int UnsupportedCodec(UniString& target, const char32_t* input);
 
 // UTF-8 (code 4). The decoder skips a leading EF BB BF; an invalid lead byte
 // or sequence (overlong forms, cut sequences, values above U+10FFFF) becomes
 // one U+0020 for its lead byte, decoding going on at the next byte (101); an
-// encoded surrogate becomes U+0020 (154). The status is that of the last
-// anomaly. The encoder writes a pair as four bytes; a lone low surrogate ends
+// encoded surrogate becomes U+0020 (154). The status is 101 when any invalid
+// input was met, else 154 when a surrogate was replaced, else 0. The encoder writes a pair as four bytes; a lone low surrogate ends
 // it with 153, a high surrogate without its low surrogate is written as '_'
 // (154).
 int DecodeUtf8(UniString& target, const char* input);

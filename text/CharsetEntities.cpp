@@ -2,39 +2,26 @@
 
 #include "text/CharsetEntities.h"
 
+#include "text/EntityNameTable.h"
 #include "text/UniString.h"
 
 namespace QV {
 
 namespace {
 
-struct EntityName {
-  const char* name;
-  std::uint32_t codePoint;
-};
+// Characters collected after '&' for a name, its ';' not counted.
+constexpr std::uint32_t kMaxReferenceName = 8;
 
-// Stand-in: the five names of XML; the entity-name table of the conversion
-// subsystem replaces this list.
-constexpr EntityName kEntityNames[] = {
-    {"amp", 0x26}, {"apos", 0x27}, {"gt", 0x3E}, {"lt", 0x3C}, {"quot", 0x22},
-};
-
-// Longest name that can be a reference.
-constexpr std::uint32_t kMaxEntityName = 7;
-
-int HexDigitValue(char16_t u) {
+int DigitValue(char16_t u, int base) {
   if (u >= u'0' && u <= u'9') return u - u'0';
-  if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-  if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+  if (base == 16 && u >= u'a' && u <= u'f') return u - u'a' + 10;
+  if (base == 16 && u >= u'A' && u <= u'F') return u - u'A' + 10;
   return -1;
 }
 
-bool IsAsciiAlnum(char16_t u) {
-  return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
-}
-
 // Reads a numeric reference at units[at] == '&', units[at + 1] == '#'.
-// Returns the units it spans (0 when it is not one) and its code point.
+// Returns the units it spans, ';' included (0 when it is none), and its
+// code point.
 std::uint32_t ReadNumericReference(const char16_t* units, std::uint32_t n, std::uint32_t at,
                                    std::uint32_t& codePoint) {
   std::uint32_t i = at + 2;
@@ -46,30 +33,26 @@ std::uint32_t ReadNumericReference(const char16_t* units, std::uint32_t n, std::
   const std::uint32_t firstDigit = i;
   std::uint32_t value = 0;
   bool tooLarge = false;
-  for (; i < n; ++i) {
-    const int d = base == 16 ? HexDigitValue(units[i])
-                             : (units[i] >= u'0' && units[i] <= u'9' ? units[i] - u'0' : -1);
-    if (d < 0) break;
+  for (int d; i < n && (d = DigitValue(units[i], base)) >= 0; ++i) {
     if (!tooLarge) {
       value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(d);
       if (value > 0x10FFFF) tooLarge = true;
     }
   }
-  if (i == firstDigit) return 0;
+  if (i == firstDigit || i >= n || units[i] != u';') return 0;
   if (tooLarge || value == 0 || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-  if (i < n && units[i] == u';') ++i;
   codePoint = value;
-  return i - at;
+  return i + 1 - at;
 }
 
-// Reads a named reference at units[at] == '&'. Returns the units it spans
-// (0 when it is not one) and its code point.
+// Reads a named reference at units[at] == '&'. Returns the units it spans,
+// ';' included (0 when it is none), and its code point.
 std::uint32_t ReadNamedReference(const char16_t* units, std::uint32_t n, std::uint32_t at,
                                  std::uint32_t& codePoint) {
   std::uint32_t i = at + 1;
-  while (i < n && i - (at + 1) <= kMaxEntityName && IsAsciiAlnum(units[i])) ++i;
+  while (i < n && i - (at + 1) < kMaxReferenceName && units[i] != u';' && units[i] != u'&') ++i;
   const std::uint32_t length = i - (at + 1);
-  if (length == 0 || length > kMaxEntityName || i >= n || units[i] != u';') return 0;
+  if (length == 0 || i >= n || units[i] != u';') return 0;
   codePoint = LookupCharacterEntity(units + at + 1, length);
   return codePoint == 0 ? 0 : length + 2;
 }
@@ -77,12 +60,13 @@ std::uint32_t ReadNamedReference(const char16_t* units, std::uint32_t n, std::ui
 }  // namespace
 
 std::uint32_t LookupCharacterEntity(const char16_t* name, std::uint32_t length) {
-  for (const EntityName& e : kEntityNames) {
-    std::uint32_t k = 0;
-    while (k < length && e.name[k] != '\0' && static_cast<char16_t>(e.name[k]) == name[k]) ++k;
-    if (k == length && e.name[k] == '\0') return e.codePoint;
+  std::uint8_t bytes[kMaxReferenceName];
+  if (length == 0 || length > kMaxReferenceName) return 0;
+  for (std::uint32_t k = 0; k < length; ++k) {
+    if (name[k] == 0 || name[k] > 0x7F) return 0;
+    bytes[k] = static_cast<std::uint8_t>(name[k]);
   }
-  return 0;
+  return EntityNameCode(LookupEntityName(bytes, length));
 }
 
 int DecodeCharacterEntities(UniString& text) {
@@ -95,15 +79,14 @@ int DecodeCharacterEntities(UniString& text) {
   std::uint32_t w = r;
   while (r < n) {
     const char16_t u = units[r];
-    if (u == u'&') {
+    if (u == u'&' && r + 1 < n && units[r + 1] != u'&' && units[r + 1] != u';') {
       std::uint32_t cp = 0;
-      const std::uint32_t span = (r + 1 < n && units[r + 1] == u'#')
-                                     ? ReadNumericReference(units, n, r, cp)
-                                     : ReadNamedReference(units, n, r, cp);
+      const std::uint32_t span = units[r + 1] == u'#' ? ReadNumericReference(units, n, r, cp)
+                                                      : ReadNamedReference(units, n, r, cp);
       if (span != 0) {
-        // Every reference spans at least as many units as it writes: a
-        // supplementary value needs five decimal or "x" and five hexadecimal
-        // digits, so the writer never overtakes the reader.
+        // Every reference spans more units than it writes: a supplementary
+        // value needs five decimal or "x" and five hexadecimal digits, so the
+        // writer never overtakes the reader.
         if (cp > 0xFFFF) {
           cp -= 0x10000;
           units[w++] = static_cast<char16_t>(0xD800 + (cp >> 10));
@@ -115,6 +98,8 @@ int DecodeCharacterEntities(UniString& text) {
         continue;
       }
     }
+    // Not a reference: the '&' is copied and the reading carries on after
+    // it, so the collected characters are copied as they stand.
     units[w++] = u;
     ++r;
   }

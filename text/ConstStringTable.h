@@ -39,8 +39,10 @@ enum class ConstStringSource : std::uint8_t {
   // Decoded from `text8` as ISO-8859-1 (charset code 9): each byte becomes the
   // unit of the same value.
   kLatin1Text,
-  // Decoded from `text8` as UTF-8 (charset code 4); the texts are valid UTF-8
-  // without a byte-order mark.
+  // Given as UTF-8 in `text8` (charset code 4); the texts are valid UTF-8
+  // without a byte-order mark, and `value` is their decoding. A single member
+  // is built from `value` (so that it fits the inline buffer whenever its
+  // units do); a list entry is decoded from `text8`.
   kUtf8Text,
   // Copied from the zero-terminated units of `value` (UTF-16, charset code 3).
   kUtf16Units,

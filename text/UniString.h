@@ -571,7 +571,8 @@ class UniString {
  public:
 
   // ===========================================================================
-  // Predicates and small searches (UniStringPredicates.cpp)
+  // Predicates and small searches (UniStringPredicates.cpp; ParseUnsignedCore
+  // and AssignSignedNumber are with the number text in UniStringNumber.cpp)
   //
   // Character-range tests that classify a word, the punctuation separator
   // that turns a free-text line into space-delimited tokens, searches for one
@@ -749,7 +750,7 @@ class UniString {
   // each invalid byte).
   bool SetFromEncoded(const char* text, std::uint32_t length, CharsetCode code);
 
-  // 16-bit text through CharsetUnitDecoderTable on the default allocator: n
+  // 16-bit text through CharsetUnit16DecoderTable on the default allocator: n
   // units (n < 0: up to the 0 unit). A null or empty text gives an empty
   // string without decoding. A failing status (or 201 for a code above 40)
   // leaves the string empty; a positive n shorter than the decoded units cuts
@@ -762,7 +763,7 @@ class UniString {
   // Zero-terminated native-order UTF-16 (code 3, n = -1).
   static UniString ConstructFromUtf16Text(Allocator* allocator, const char16_t* text,
                                           int* status = nullptr);
-  // Zero-terminated 32-bit text through CharsetWideUnitDecoderTable (0 and 5
+  // Zero-terminated 32-bit text through CharsetUnit32DecoderTable (0 and 5
   // byte-swapped UTF-32, 1 and 6 native); a positive n cuts the decoded units.
   // Otherwise as ConstructFromUnits.
   static UniString ConstructFromWideUnits(const char32_t* text, CharsetCode code, std::int32_t n,
@@ -884,6 +885,158 @@ class UniString {
   static UniString ConstructDate(Allocator* allocator, std::uint32_t year, std::uint32_t month,
                                  std::uint32_t day);
 
+  // ---- Per-country normalisation (CountryNormalization.cpp) ----
+  // Turns an address word or element value, in place, into the form compared
+  // with reference data and keyword lists for `country` (a CountryIndex):
+  // trimmed, Latin script by the country's conversion passes, accents folded
+  // the country's way, upper case. In Chinese and Taiwanese values the
+  // upper-case English words CITY, WEST, EAST, NORTH, SOUTH, ROAD, STREET,
+  // AVENUE and AVE are first replaced, also inside longer words, by their
+  // pinyin ("CHAOYANG ROAD" -> "CHAOYANG LU", "XICITY" -> "XISHI"). Any
+  // country value, 0 and values outside 1-250 included, is accepted; those
+  // without a sequence of their own take the common one. A refused allocation
+  // throws OutOfMemoryException and leaves the string as the last completed
+  // step made it.
+  void NormalizeForCountry(std::int32_t country);
+  // ---- end of per-country normalisation ----
+
+  // ---- Numeral helpers (NumeralHelpers.cpp, NumberSplitting.cpp) ----
+  // House, block and street numbers written with digits or kanji numerals.
+  // Character sets (text/NumeralHelpers.h): a digit is 0-9, U+2160-U+217F or
+  // U+FF10-U+FF19; a plain digit 0-9 or U+FF10-U+FF19; a zero U+0030 or
+  // U+FF10; a kanji numeral U+FF10 or one of the thirteen KanjiNumerals.
+  // Indices are characters; searches answer -1 for absent or for a start
+  // outside the string. Strings built here are on the source's allocator.
+  //
+  //     UniString::ConstructFromKanjiNumeral(s, 0, 3);   // s = "二十三": "23"
+  //     block.ConvertKanjiNumeralRun(0, false, false);   // "三丁目" -> "3丁目"
+  //     word.SplitOffLeadingOrTrailingNumber(number);    // "12 MAIN": "12", "MAIN"
+
+  // First digit at or after start.
+  std::int32_t FindDigit(std::int32_t start) const;
+  // Last digit of the run of digits that begins at start; -1 when start holds
+  // no digit.
+  std::int32_t DigitRunEnd(std::int32_t start) const;
+  // First zero at or after start.
+  std::int32_t FindZero(std::int32_t start) const;
+  // First kanji numeral at or after start (-1 also for a negative start).
+  std::int32_t FindKanjiNumeral(std::int32_t start) const;
+  // First character of the run of kanji numerals that ends at pos - 1; -1
+  // when pos <= 0, pos >= length (so a run that ends the string is not found
+  // this way) or pos - 1 holds no kanji numeral.
+  std::int32_t KanjiNumeralRunStartBefore(std::int32_t pos) const;
+  // Last kanji numeral of the run that begins at start; -1 when start holds
+  // none.
+  std::int32_t KanjiNumeralRunEnd(std::int32_t start) const;
+
+  // The decimal text of the kanji numeral run of `source` from start, read
+  // up to end: 〇 (or U+FF10) to 九 are 0-9; 十, 百, 千 add 10, 100, 1000, or
+  // multiply the digit numeral just before them (which is combined also when
+  // the multiplier stands at end or beyond: the look-ahead is bounded by the
+  // source's length only); digit numerals without a multiplier are summed.
+  // 二十三 "23", 三百五 "305", 千二百 "1200", 一二 "3". "0" when start < 0,
+  // start >= end or start >= the source's length. The sum is 32-bit and
+  // wraps; the text is its signed value.
+  static UniString ConstructFromKanjiNumeral(const UniString& source, std::int32_t start,
+                                             std::int32_t end);
+  // Empties this string, reads the plain digits of `source` from start while
+  // the index is below end and the source's length (stopping at any other
+  // character), sets the text to the decimal value and returns it (32-bit,
+  // wrapping). start < 0: the string stays empty, 0. start >= end or start >=
+  // the source's length: "0", 0.
+  std::int32_t SetFromDigitRun(const UniString& source, std::int32_t start, std::int32_t end);
+  // Replaces the kanji numeral run that ends at pos - 1 by its decimal text
+  // (full-width digits with `fullWidth`), reading the value from the run's
+  // start s over pos - lower characters. Callers give pos just after the run
+  // and lower either 0 or the run's start. False, unchanged, when lower >=
+  // pos, pos > length or KanjiNumeralRunStartBefore(pos) is -1.
+  bool ReplaceNumeralWithDigits(std::int32_t lower, std::int32_t pos, bool fullWidth);
+  // Replaces one kanji numeral run by its decimal text: the run that ends at
+  // pos - 1 (backward), or the first run at or after pos; a run that ends the
+  // string is converted too when searched forward. False, unchanged, when
+  // there is no such run (pos at or past the end, forward).
+  bool ConvertKanjiNumeralRun(std::int32_t pos, bool fullWidth, bool backward);
+
+  // Full-width forms (ASCII + 0xFEE0), in place; true when something changed.
+  // Letters are looked for only with CC_UPPER or CC_LOWER, digits only with
+  // CC_DIGIT.
+  bool ToFullWidthLetters();
+  bool ToFullWidthDigits();
+  // Copies of `source` with full-width digits (the second also reporting
+  // whether a digit changed) or full-width letters.
+  static UniString ConstructFullWidthDigits(const UniString& source);
+  static UniString ConstructFullWidthDigitsReporting(const UniString& source, bool& changed);
+  static UniString ConstructFullWidthLetters(const UniString& source);
+
+  // Moves the leading run of digits into `out` (and, after two or more
+  // digits, a U+0020 that follows it is dropped), or else the trailing run
+  // (dropping a U+0020 just before it): "12 MAIN" -> "12" and "MAIN", "MAIN
+  // ST 12" -> "12" and "MAIN ST". A string with no digit at either end keeps
+  // its text and `out` is emptied. False, `out` untouched, only for an empty
+  // string.
+  bool SplitOffLeadingOrTrailingNumber(UniString& out);
+  // When the last character is a digit, moves the trailing run of digits into
+  // `out` and keeps the text before it; true. Otherwise false, nothing
+  // changed.
+  bool SplitOffTrailingNumber(UniString& out);
+  // Splits at the first number separator (a dash character, U+0020 or other
+  // white space) when it stands between two plain digits: left receives the
+  // text before it, right the rest, without the separator unless `keep` is
+  // set. With `keep`, a separator at index 0 is passed over for the next one.
+  // "3-5" -> "3", "5" ("3", "-5" with keep); "A-5" false. Only the first
+  // separator is tried; false leaves left and right untouched.
+  bool SplitAtNumberSeparator(UniString& left, UniString& right, bool keep) const;
+  // Removes a first character that is a dash character (white space is
+  // none); true when removed.
+  bool DropLeadingDash();
+  // Inserts U+0020 before a digit that follows an ASCII capital letter and
+  // one more character other than white space, then passes over the digits
+  // and white space after it: "AB12" -> "AB 12", "ABC1D23" -> "ABC 1D2 3";
+  // "A12" and "ab12" stay. False, unchanged, without CC_DIGIT, for a string
+  // of digits only, or when no digit follows the first character.
+  bool InsertSpaceBeforeNumbers();
+  // Removes a zero that leads a number: at index 0, or from index 2 on after
+  // a character that is no plain digit, when a plain digit other than zero
+  // follows: "07" -> "7", "B-05" -> "B-5"; "007" stays. At most 101 zeros are
+  // examined. True when a zero was removed.
+  bool RemoveLeadingZeros();
+  // Index of the first A-Z directly after an a-z, the a-z not first and the
+  // A-Z not last, looking from max(start, 1): "MacDonald" gives 3.
+  std::int32_t FindCaseBoundary(std::int32_t start) const;
+  // ---- end of numeral helpers ----
+
+  // ---- Kana helpers (KanaHelpers.cpp) ----
+  // Small katakana ァィゥェォッャュョヮヶ to their full-size forms, or back;
+  // true when a character was replaced.
+  bool EnlargeSmallKatakana();
+  bool ShrinkKatakana();
+  // The first character occurs in one of the OrderingSymbolStrings
+  // (text/KanaHelpers.h) that number sub-blocks (イ号, 甲); false when empty.
+  bool StartsWithOrderingSymbol() const;
+  // Two characters or more, the first の or ノ, the second a plain digit or a
+  // kanji numeral (の三, ノ5).
+  bool StartsWithNoBeforeNumeral() const;
+  // ---- end of kana helpers ----
+
+  // ---- Lookups in arrays of strings (StringArrayLookup.cpp) ----
+  // Results are array indices, -1 when absent, for count < 1 or a null
+  // array. Elements and character ranges are compared by code point, the
+  // first difference deciding and a prefix ordering first (CompareRange).
+  //
+  // Binary search of `sorted[0..count)` for the element equal to characters
+  // start..end (inclusive); -1 at once for a range that is reversed or not
+  // inside the string.
+  std::int32_t BinarySearchRange(const UniString* sorted, std::int32_t count,
+                                 std::int32_t start, std::int32_t end) const;
+  // Binary search comparing each element with as many last characters of
+  // this string as the element has (all of them for a longer element); -1
+  // for an empty string, and when the search meets an empty element.
+  std::int32_t BinarySearchSuffix(const UniString* sorted, std::int32_t count) const;
+  // The first element that this string ends with (EndsWith; an empty element
+  // matches); -1 for an empty string.
+  std::int32_t FindEndingIn(const UniString* array, std::int32_t count) const;
+  // ---- end of lookups in arrays of strings ----
+
   // ===========================================================================
   // Conversion passes (UniStringConversion.cpp)
   //
@@ -902,10 +1055,10 @@ class UniString {
   // CountryIndex for passes 0 and 1; most callers give 0 for the others. A
   // pass number outside 0-38 does nothing.
   void ApplyConversionPass(std::int32_t k, std::int32_t argument);
-  // Runs filter k on a non-empty string and recomputes the class flags and
-  // the character length. Filter 0 runs only when the flags hold
-  // CC_NON_ALNUM, and when it removed nothing the flags stay as they were. A
-  // filter number outside 0-11, or an empty string, does nothing.
+  // Runs filter k on a non-empty string; the class flags and the character
+  // length are recomputed when the filter changed the text. Filter 0 runs
+  // only when the flags hold CC_NON_ALNUM. A filter number outside 0-11, or
+  // an empty string, does nothing.
   void ApplyFilterPass(std::int32_t k);
   // How the flags show the script of `country` (a CountryIndex): 0 for an
   // empty string, a country outside 8-221 or one without a script of its
@@ -927,7 +1080,83 @@ class UniString {
   // bit of kScriptPassBits is left. Upper-casing happens only for a non-empty
   // string with CC_LOWER (ToUpperRange over all with CC_NON_LATIN1, else
   // ToUpper). Passes run through ApplyConversionPass, argument 0.
-  void TransliterateForCountry(std::int32_t country);
+  void RomanizeScripts(std::int32_t country);
+
+  // ---- Record text helpers (UniStringRecordHelpers.cpp) ----
+  // Gives a heap block back to the string's allocator with its capacity and
+  // returns to the inline buffer (capacity 48); a non-empty text becomes
+  // empty. Nothing for an empty string that never left its inline buffer.
+  void Release();
+  // Trims only when the text holds white space (CC_SPACE): TrimFull when it
+  // holds white space other than U+0020 (CC_WIDE_SPACE), else TrimSimple.
+  // Returns the string itself.
+  UniString& TrimIfSpaced();
+  // ---- end of record text helpers ----
+
+  // ---- Whole-string pass buffers (LatinTransliteration.cpp) ----
+  // For a conversion pass that builds its result in a new block: installs
+  // `buffer`, `capacity` bytes taken from this string's own allocator
+  // (GetAllocator()) and holding `unitLength` units followed by a 0 unit, in
+  // place of the current buffer, whose heap block (never the inline buffer)
+  // goes back to that allocator. The character length moves by the change in
+  // units; the class flags are left to the pass dispatch.
+  void InstallPassBuffer(char16_t* buffer, std::uint32_t capacity, std::uint32_t unitLength);
+  // ---- end of whole-string pass buffers ----
+
+  // ---- Word shape (UniStringWordShape.cpp) ----
+  // Letter and digit tests of the word matchers: a letter is A-Z, a-z or any
+  // character from U+00C0 up (a supplementary character reads as U+FFFF and
+  // so counts as a letter), a digit is 0-9. All are false for an empty
+  // string.
+  bool IsAllLetters() const;
+  bool IsAllLettersOrDigits() const;
+  // Some character is a letter or a digit.
+  bool HasLetterOrDigit() const;
+  // Removes the upper-case vowels A, E, I, O, U but keeps a leading one:
+  // "STRASSE" -> "STRSS", "AVENUE" -> "AVN", "OAK" -> "OK", "IOU" -> "I";
+  // lower-case vowels stay. Nothing for an empty string.
+  void RemoveVowelsAfterFirst();
+  // Reduces the text to words of A-Z, a-z, 0-9 separated by single spaces:
+  // accents are stripped (conversion pass 18), every other character becomes
+  // a space (all its occurrences at once), runs of spaces collapse and the
+  // ends are trimmed. With `keepHash` a '#' at the start stays, and so does a
+  // '-' inside the text that is followed by an ASCII digit, unless
+  // `cutAtNumberHyphen` is also set, in which case the text is cut there.
+  // True when the text changed: "MAIN ST., #5" -> "MAIN ST 5"; "#12-14"
+  // stays with keepHash and becomes "#12" with both flags.
+  bool ReduceToAlphanumericWords(bool keepHash, bool cutAtNumberHyphen);
+  // Removes a leading TAB, LF, FF, CR, ';' or ',', then, when at least two
+  // characters remain, one such trailing character: ";A;" -> "A", ";;" ->
+  // ";". True when anything was removed.
+  bool StripOuterDelimiter();
+  // ---- end of word shape ----
+
+  // ---- Word splitting (UniStringWordSplitting.cpp) ----
+  // Helpers of the word splitting of StringList::SplitEx: a word that is not
+  // in the unsplit-word table is cut into digit groups, and ideographs are
+  // set apart as single words.
+  //
+  // The position + 1 of the word in the table of words that are never split,
+  // or 0. A string of 0 or more than 28 characters gives 0. With `normalise`
+  // the string itself is changed first: conversion pass 0 without a country,
+  // then every space removed; a result of 0 or more than 28 characters gives
+  // 0.
+  std::uint32_t LookupUnsplitWord(bool normalise);
+  // `out` becomes the string with one space wherever the kind of character
+  // changes between digits (IsDigitForPattern with `digitMode`), the signs
+  // '*', '+', U+00AA, U+00BA, and all others, trailing spaces removed:
+  // "AB12CD" -> "AB 12 CD", "AB*12" -> "AB * 12". A string of at most three
+  // characters, one that starts and ends with a digit, a word of the unsplit
+  // table (looked up on a normalised copy) and a letter-digit code
+  // (LooksLikeLetterDigitCode) are copied unchanged (nothing when `out` is
+  // the string itself). Returns `out`, which may be the string itself.
+  UniString& SpaceOutDigitGroups(UniString& out, char16_t digitMode) const;
+  // `out` becomes the string with every ideograph (U+4E00-U+9FA5,
+  // U+F900-U+FA2D) set apart by single spaces, trailing spaces removed:
+  // "AB\u6F22\u5B57CD" -> "AB \u6F22 \u5B57 CD". An empty string gives an
+  // empty `out`. Returns `out`, which may be the string itself.
+  UniString& SpaceOutIdeographs(UniString& out) const;
+  // ---- end of word splitting ----
 
  private:
   // --- Buffer management -----------------------------------------------------

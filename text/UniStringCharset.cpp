@@ -211,7 +211,7 @@ bool UniString::SetFromEncoded(const char* text, std::uint32_t length, CharsetCo
     AllocateBuffer(bytes);
   }
   m_unitLength = length;
-  const int status = CharsetDecoderTable[code](*this, text);
+  const int status = CharsetByteDecoderTable[code](*this, text);
   if (status == kTextNotDecodable) m_unitLength = 0;
   RecomputeLengthsAndFlags();
   return !IsTextSuccess(status);
@@ -233,7 +233,7 @@ UniString UniString::ConstructFromUnitsWithAllocator(Allocator* allocator, const
   }
   std::uint64_t count = 0;
   if (text != nullptr && text[0] != 0) count = n >= 0 ? std::uint64_t(n) : CountToZero(text);
-  return DecodeUnitsInto(allocator, text, count, 1, n, CharsetUnitDecoderTable[code], status);
+  return DecodeUnitsInto(allocator, text, count, 1, n, CharsetUnit16DecoderTable[code], status);
 }
 
 UniString UniString::ConstructFromUtf16Text(Allocator* allocator, const char16_t* text,
@@ -256,7 +256,7 @@ UniString UniString::ConstructFromWideUnitsWithAllocator(Allocator* allocator,
   }
   std::uint64_t count = 0;
   if (text != nullptr && text[0] != 0) count = CountToZero(text);
-  return DecodeUnitsInto(allocator, text, count, 2, n, CharsetWideUnitDecoderTable[code],
+  return DecodeUnitsInto(allocator, text, count, 2, n, CharsetUnit32DecoderTable[code],
                          status);
 }
 

@@ -107,10 +107,9 @@ UniString NumberString(ZBRL::Allocator* allocator, std::uint64_t magnitude, bool
 }
 
 UniString SignedString(ZBRL::Allocator* allocator, std::int64_t value) {
-  const bool negative = value < 0;
-  const std::uint64_t magnitude =
-      negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  return NumberString(allocator, magnitude, negative);
+  UniString s(allocator);
+  s.AssignSignedNumber(value);
+  return s;
 }
 
 // The date text into an 8-bit buffer; returns its length.
@@ -154,6 +153,14 @@ std::uint32_t UniString::ToUnsigned(bool* success) const {
   }
   SetFlag(success, true);
   return static_cast<std::uint32_t>(r.value);
+}
+
+// The skip and length rules of ToUnsigned leave at most 10 characters, so
+// the value read never needs a range check in 64 bits.
+std::uint64_t UniString::ParseUnsignedCore(bool* success) const {
+  const SkipResult r = ReadSkippedNumber(*this, false, 10);
+  SetFlag(success, r.ok);
+  return r.ok ? r.value : 0;
 }
 
 std::int32_t UniString::ToInt(bool* success) const {
@@ -279,11 +286,85 @@ bool UniString::IsDigitsOrHyphens() const {
   return true;
 }
 
+// --- Cutting numbers off words ---------------------------------------------------------
+
+bool UniString::SeparateTrailingNumber() {
+  const std::uint32_t n = m_unitLength;
+  if (n == 0 || !IsAsciiDigit(m_buffer[n - 1])) return false;
+  // Digits are single units: the trailing run is found on the units.
+  std::uint32_t d = n - 1;
+  while (d > 0 && IsAsciiDigit(m_buffer[d - 1])) --d;
+  if (d == 0) return false;  // digits only
+  const char16_t letter = m_buffer[d - 1];
+  // A low surrogate or any other unit outside ASCII is no letter.
+  if (!IsAsciiLetter(letter)) return false;
+  if (m_buffer[d] == u'1' && (d == 1 || m_buffer[d - 2] == u' ')) {
+    switch (letter) {
+      case u'I': case u'V': case u'X': case u'i': case u'v': case u'x':
+        return false;  // "X1", "MAIN V12": read as a Roman numeral
+      default:
+        break;
+    }
+  }
+  InsertAsciiN(" ", CharIndexOfUnit(d), 1);
+  return true;
+}
+
+bool UniString::SplitOffTrailingDigits(UniString& output) {
+  if (m_charLength < 3) return false;
+  // The digits are the last `count` characters (single units); the first two
+  // characters always stay.
+  std::uint32_t count = 0;
+  while (count < m_charLength - 2 && IsAsciiDigit(m_buffer[m_unitLength - 1 - count])) ++count;
+  if (count == 0) {
+    output.AssignUnits(nullptr, 0);
+    return false;
+  }
+  UniString digits = ConstructRight(*this, static_cast<std::int32_t>(count));
+  Truncate(static_cast<std::int32_t>(m_charLength - count));
+  output = digits;
+  return true;
+}
+
+bool UniString::SplitOffNumberWord(UniString& output) {
+  if (m_charLength < 3) return false;
+  const std::uint32_t n = m_unitLength;
+  // Leading digits followed by a white-space character.
+  std::uint32_t lead = 0;
+  while (lead < n && IsAsciiDigit(m_buffer[lead])) ++lead;
+  if (lead > 0 && lead < n && IsWhiteSpaceCodePoint(m_buffer[lead])) {
+    UniString digits = ConstructUnitRange(*this, 0, lead);
+    KeepUnitRange(lead + 1, n);
+    output = digits;
+    return true;
+  }
+  // Trailing digits (the first character not among them) after white space.
+  std::uint32_t from = n;
+  while (from > 1 && IsAsciiDigit(m_buffer[from - 1])) --from;
+  if (from < n && from >= 1 && IsWhiteSpaceCodePoint(m_buffer[from - 1])) {
+    UniString digits = ConstructUnitRange(*this, from, n);
+    KeepUnitRange(0, from - 1);
+    output = digits;
+    return true;
+  }
+  output.AssignUnits(nullptr, 0);
+  return false;
+}
+
 // --- Number and date text --------------------------------------------------------------
 
 void UniString::AssignNumber(std::uint64_t value) {
   char scratch[24];
   const char* text = DecimalText(value, false, scratch);
+  AssignLatin1(text, static_cast<std::uint32_t>(std::strlen(text)));
+}
+
+void UniString::AssignSignedNumber(std::int64_t value) {
+  const bool negative = value < 0;
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char scratch[24];
+  const char* text = DecimalText(magnitude, negative, scratch);
   AssignLatin1(text, static_cast<std::uint32_t>(std::strlen(text)));
 }
 

@@ -128,6 +128,15 @@ TEST(HeapManagerTest, ChildTheParentCannotSpareIsNotBuilt) {
     EXPECT_EQ(e.GetRequestedSize(), 101u);
   }
   EXPECT_EQ(global.GetBudget(), 100u);
+  // A child of budget 0 is built even when the parent has nothing left.
+  void* all = Allocate(&global, 100);
+  EXPECT_EQ(global.GetAvailable(), 0u);
+  {
+    HeapManager preload = HeapManager::ConstructChild(&global, 0, "Preload");
+    EXPECT_EQ(preload.GetBudget(), 0u);
+  }
+  EXPECT_EQ(global.GetBudget(), 100u);
+  global.Free(all, 100);
 }
 
 TEST(DefaultAllocatorTest, OneInstanceNamedLastResort) {

@@ -74,6 +74,19 @@ const MessageCase kMessageCases[] = {
     {"XmlNullTexts",
      [] { return std::make_unique<XMLException>(nullptr, nullptr, 1, 2, "bad"); },
      "Exception type: XML\nError:  bad\nXML:    \nLine:   ''\nLine:   1\nColumn: 2"},
+    {"XmlFull64BitPosition",
+     [] {
+       return std::make_unique<XMLException>("<a/>", "<a/>", UINT64_MAX, 0x1'0000'0000ull,
+                                             "junk after document");
+     },
+     "Exception type: XML\nError:  junk after document\nXML:    <a/>\n"
+     "Line:   '<a/>'\nLine:   18446744073709551615\nColumn: 4294967296"},
+    {"BufferSizeUnknownFull64Bit",
+     [] {
+       return std::make_unique<OutputBufferTooSmallException>("Result", 0x2'0000'0001ull,
+                                                              false, 0);
+     },
+     "Exception type: Output buffer too small\nBuffer: Result\nBuffer size: 8589934593"},
     {"InvalidOperation",
      [] { return std::make_unique<InvalidOperationException>("engine not initialised"); },
      "Exception type: Invalid operation\nError:  engine not initialised"},

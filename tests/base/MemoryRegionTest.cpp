@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
+
 #include "base/Exceptions.h"
 #include "base/HeapManager.h"
 #include "base/MemoryRegion.h"
@@ -382,6 +384,41 @@ TEST_F(RegionFixture, DumpHeapWalksFromTheTopDown) {
       "DE AD BE EF 00 00 00 00 \n",
   };
   EXPECT_EQ(lines, expected);
+}
+
+// Payload sizes are 64-bit: a block above 4 GiB must print its full size, not
+// the low 32 bits. The buffer is a sparse mapping; only the pages the region
+// writes or the dump reads are ever touched.
+TEST(MemoryRegionTest, DumpHeapPrintsSizesAbove32Bits) {
+  constexpr std::uint64_t kBig = (std::uint64_t{1} << 32) + 8;
+  constexpr std::uint64_t kMapped = kBig + 4096;
+  void* mapped = mmap(nullptr, kMapped, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (mapped == MAP_FAILED) GTEST_SKIP() << "no room for a sparse 4 GiB mapping";
+  {
+    MemoryRegion region = MemoryRegion::ConstructOnBuffer(mapped, kMapped, "Processing context");
+    void* big = region.Allocate(kBig);
+    ASSERT_EQ(big, mapped);
+    void* empty = region.Allocate(0);
+    EXPECT_EQ(static_cast<unsigned char*>(empty), static_cast<unsigned char*>(mapped) + kBig + 8);
+    EXPECT_EQ(region.GetUsed(), kBig + 16);
+
+    std::vector<std::string> lines;
+    region.DumpHeap(Collect, &lines);
+    std::string zeros;
+    for (int i = 0; i < 32; ++i) zeros += "00 ";
+    const std::vector<std::string> expected = {
+        "Mem block " + Hex(empty) + ": Size = 0: Allocated: Next Allocated\n",
+        "\n",  // an empty payload still gets its (empty) byte line
+        "Mem block " + Hex(big) + ": Size = 4294967304: Allocated: Next Allocated\n",
+        zeros + "\n",
+    };
+    EXPECT_EQ(lines, expected);
+    region.Free(empty, 0);
+    region.Free(big, kBig);
+    EXPECT_FALSE(region.IsInUse());
+  }
+  munmap(mapped, kMapped);
 }
 
 }  // namespace

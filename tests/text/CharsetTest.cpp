@@ -39,17 +39,17 @@ int Decode(Decoder decoder, const Input* input, std::uint32_t inputLength, std::
 
 int DecodeBytes(CharsetCode code, const std::string& bytes, std::u16string& out) {
   const auto n = static_cast<std::uint32_t>(bytes.size());
-  return Decode(CharsetDecoderTable[code], bytes.data(), n, n, out);
+  return Decode(CharsetByteDecoderTable[code], bytes.data(), n, n, out);
 }
 
 int DecodeUnits(CharsetCode code, const std::u16string& units, std::u16string& out) {
   const auto n = static_cast<std::uint32_t>(units.size());
-  return Decode(CharsetUnitDecoderTable[code], units.c_str(), n, n, out);
+  return Decode(CharsetUnit16DecoderTable[code], units.c_str(), n, n, out);
 }
 
 int DecodeWide(CharsetCode code, const std::u32string& values, std::u16string& out) {
   const auto n = static_cast<std::uint32_t>(values.size());
-  return Decode(CharsetWideUnitDecoderTable[code], values.c_str(), 2 * n, 2 * n, out);
+  return Decode(CharsetUnit32DecoderTable[code], values.c_str(), 2 * n, 2 * n, out);
 }
 
 // Encodes through the table with `room` bytes; `out` receives the bytes
@@ -129,13 +129,13 @@ TEST(CharsetTablesTest, SlotsWithoutDecoderRefuse) {
     const bool wide = code == 0 || code == 1 || code == 5 || code == 6;
     const bool unit16 = code == 2 || code == 3 || code == 7 || code == 8;
     if (wide || unit16) {
-      EXPECT_EQ(CharsetDecoderTable[code](target, bytes), 102) << code;
+      EXPECT_EQ(CharsetByteDecoderTable[code](target, bytes), 102) << code;
     }
     if (!unit16) {
-      EXPECT_EQ(CharsetUnitDecoderTable[code](target, units), 102) << code;
+      EXPECT_EQ(CharsetUnit16DecoderTable[code](target, units), 102) << code;
     }
     if (!wide) {
-      EXPECT_EQ(CharsetWideUnitDecoderTable[code](target, values), 102) << code;
+      EXPECT_EQ(CharsetUnit32DecoderTable[code](target, values), 102) << code;
     }
     EXPECT_NE(CharsetEncoderTable[code], nullptr);
   }
@@ -185,11 +185,13 @@ TEST(Utf8CodecTest, EncoderStopsCleanly) {
   EXPECT_EQ(Encode(4, Text(u"abc"), 2, out), 153);
   EXPECT_EQ(out, "ab");
   EXPECT_EQ(Encode(4, Text(u"abc"), 3, out), 0);
-  // A lone low surrogate ends the encoding; a lone high one becomes '_'.
+  // A lone surrogate, low or high, ends the encoding with the bytes before it.
   EXPECT_EQ(Encode(4, Text(u"a\xDC00z"), 16, out), 153);
   EXPECT_EQ(out, "a");
-  EXPECT_EQ(Encode(4, Text(u"a\xD800z"), 16, out), 154);
-  EXPECT_EQ(out, "a_z");
+  EXPECT_EQ(Encode(4, Text(u"a\xD800z"), 16, out), 153);
+  EXPECT_EQ(out, "a");
+  EXPECT_EQ(Encode(4, Text(u"a\xD800"), 16, out), 153);
+  EXPECT_EQ(out, "a");
 }
 
 TEST(Utf8CodecTest, EncoderKeepsToTheUnitLimit) {
@@ -198,8 +200,8 @@ TEST(Utf8CodecTest, EncoderKeepsToTheUnitLimit) {
   EXPECT_EQ(out, "abc");
   // A limit inside a pair leaves the high surrogate alone: it is not paired
   // with a unit beyond the limit.
-  EXPECT_EQ(Encode(4, Text(u"a\U0001F600"), 64, out, 2), 154);
-  EXPECT_EQ(out, "a_");
+  EXPECT_EQ(Encode(4, Text(u"a\U0001F600"), 64, out, 2), 153);
+  EXPECT_EQ(out, "a");
 }
 
 // --- UTF-16, UCS-2, UTF-32 --------------------------------------------------------------
@@ -235,7 +237,7 @@ TEST(Utf16CodecTest, DecodeCases) {
 TEST(Utf16CodecTest, UcsStopsAtZeroUnitUtfConvertsTheCount) {
   const char16_t input[] = {u'a', 0, u'b', 0};
   std::u16string out;
-  EXPECT_EQ(Decode(CharsetUnitDecoderTable[8], input, 3, 3, out), 0);
+  EXPECT_EQ(Decode(CharsetUnit16DecoderTable[8], input, 3, 3, out), 0);
   EXPECT_EQ(out, u"a");
 }
 
@@ -330,8 +332,8 @@ TEST(CharacterEntitiesTest, Cases) {
   };
   const Row rows[] = {
       {u"Caf&#233; &amp; Bar", u"Caf\u00E9 & Bar"},
-      {u"&#x41;&#X42;&#67", u"ABC"},
-      {u"&#65x", u"Ax"},                      // ended by another character, kept
+      {u"&#x41;&#X42;&#67", u"AB&#67"},       // a number needs its ';'
+      {u"&#65x", u"&#65x"},                   // ended by another character: kept
       {u"&lt;&gt;&quot;&apos;", u"<>\"'"},
       {u"&#128512;|&#x1F600;", u"\U0001F600|\U0001F600"},
       {u"&amp", u"&amp"},                     // a name needs its ';'

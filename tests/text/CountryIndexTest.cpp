@@ -63,3 +63,22 @@ TEST(CountryIndexTest, NoCountry) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+// The named indexes follow the code table: each name is its code's index.
+TEST(CountryIndexNames, MatchTheCodeTable) {
+  const struct {
+    std::int32_t index;
+    const char* code;
+  } rows[] = {{Country::kABW, "ABW"}, {Country::kBGR, "BGR"}, {Country::kCAN, "CAN"},
+              {Country::kCHN, "CHN"}, {Country::kDEU, "DEU"}, {Country::kTHA, "THA"},
+              {Country::kUSA, "USA"}, {Country::kYEM, "YEM"}, {Country::kSCG, "SCG"},
+              {Country::kYUG, "YUG"}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(CountryIndexFromAlpha3(row.code), row.index) << row.code;
+  }
+  EXPECT_EQ(Country::kBGR, 23);
+  EXPECT_EQ(Country::kTWN, 218);
+  EXPECT_EQ(Country::kYUG, kMaxCountryIndex);
+}
+}  // namespace QV

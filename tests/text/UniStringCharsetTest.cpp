@@ -371,13 +371,13 @@ TEST(UniStringCharsetTest, EncodeToBufferLimitedLeavesSourceUntouched) {
     EXPECT_EQ(s.GetClassFlags(), flags);
   }
   // A limit inside a pair: the high surrogate is not joined with a unit past
-  // the limit.
-  const UniString pairs = Text(u"\U0001F600\U0001F600\U0001F600");
+  // the limit; alone it has no UTF-8 form and ends the export.
+  const UniString pairs = Text(u"\U0001F600\U0001F600\U0001F600\U0001F600");
   char buffer[32];
   std::uint32_t sizeOut = 0;
-  EXPECT_EQ(pairs.EncodeToBufferLimited(buffer, sizeof buffer, 1, 4, &sizeOut), 154);
-  EXPECT_STREQ(buffer, "_");
-  EXPECT_EQ(UnitsOf(pairs), u"\U0001F600\U0001F600\U0001F600");
+  EXPECT_EQ(pairs.EncodeToBufferLimited(buffer, sizeof buffer, 3, 4, &sizeOut), 153);
+  EXPECT_STREQ(buffer, "\xF0\x9F\x98\x80");
+  EXPECT_EQ(UnitsOf(pairs), u"\U0001F600\U0001F600\U0001F600\U0001F600");
 }
 
 // Exports of the shared constant empty string only read it.

@@ -144,6 +144,92 @@ TEST(UniStringNumberTest, DigitStringTests) {
   }
 }
 
+TEST(UniStringNumberTest, SeparateTrailingNumber) {
+  struct Row {
+    std::u16string text;
+    std::u16string expected;
+    bool separated;
+  };
+  const Row rows[] = {
+      {u"ABC12", u"ABC 12", true},
+      {u"A12", u"A 12", true},
+      {u"X12", u"X12", false},          // X1 reads as a Roman numeral
+      {u"X22", u"X 22", true},
+      {u"MAIN X1", u"MAIN X1", false},
+      {u"MAIN AX1", u"MAIN AX 1", true},  // X neither starts the string nor follows a space
+      {u"v1", u"v1", false},
+      {u"B1", u"B 1", true},
+      {u"12", u"12", false},
+      {u"AB-12", u"AB-12", false},
+      {u"AB", u"AB", false},
+      {u"", u"", false},
+      {u"É12", u"É12", false},          // only ASCII letters
+      {u"😀A7", u"😀A 7", true},  // character index after a pair
+  };
+  for (const Row& row : rows) {
+    UniString s = Text(row.text);
+    EXPECT_EQ(s.SeparateTrailingNumber(), row.separated) << std::string(row.text.begin(), row.text.end());
+    EXPECT_EQ(UnitsOf(s), row.expected);
+    ExpectConsistent(s);
+  }
+}
+
+TEST(UniStringNumberTest, SplitOffTrailingDigits) {
+  struct Row {
+    std::u16string text;
+    std::u16string kept;
+    std::u16string output;
+    bool split;
+  };
+  const Row rows[] = {
+      {u"AB12", u"AB", u"12", true},
+      {u"123", u"12", u"3", true},
+      {u"A123", u"A1", u"23", true},
+      {u"ABC", u"ABC", u"", false},  // output emptied
+      {u"A1", u"A1", u"old", false},  // too short: output untouched
+      {u"", u"", u"old", false},
+      {u"😀😀9", u"😀😀", u"9", true},
+  };
+  for (const Row& row : rows) {
+    UniString s = Text(row.text);
+    UniString output = Text(u"old");
+    EXPECT_EQ(s.SplitOffTrailingDigits(output), row.split) << std::string(row.text.begin(), row.text.end());
+    EXPECT_EQ(UnitsOf(s), row.kept);
+    EXPECT_EQ(UnitsOf(output), row.output);
+    ExpectConsistent(s);
+    ExpectConsistent(output);
+  }
+}
+
+TEST(UniStringNumberTest, SplitOffNumberWord) {
+  struct Row {
+    std::u16string text;
+    std::u16string kept;
+    std::u16string output;
+    bool split;
+  };
+  const Row rows[] = {
+      {u"12 MAIN ST", u"MAIN ST", u"12", true},
+      {u"12  MAIN", u" MAIN", u"12", true},     // only one white-space character goes
+      {u"MAIN ST 12", u"MAIN ST", u"12", true},
+      {u"12　MAIN", u"MAIN", u"12", true},  // any white-space character
+      {u"MAIN 12", u"MAIN", u"12", true},
+      {u" 12", u"", u"12", true},
+      {u"12 ", u"", u"12", true},
+      {u"MAIN12", u"MAIN12", u"", false},
+      {u"123", u"123", u"", false},  // the first character never joins the trailing digits
+      {u"AB", u"AB", u"old", false},
+  };
+  for (const Row& row : rows) {
+    UniString s = Text(row.text);
+    UniString output = Text(u"old");
+    EXPECT_EQ(s.SplitOffNumberWord(output), row.split) << std::string(row.text.begin(), row.text.end());
+    EXPECT_EQ(UnitsOf(s), row.kept) << std::string(row.text.begin(), row.text.end());
+    EXPECT_EQ(UnitsOf(output), row.output);
+    ExpectConsistent(s);
+  }
+}
+
 TEST(UniStringNumberTest, NumberText) {
   EXPECT_EQ(UnitsOf(UniString::ConstructFromSigned8(nullptr, -128)), u"-128");
   EXPECT_EQ(UnitsOf(UniString::ConstructFromSigned16(nullptr, 0)), u"0");

@@ -1,0 +1,118 @@
+// Per-country normalisation: trims, the Chinese and Taiwanese English-word
+// replacement and the upper-case step, for the countries with sequences of
+// their own and for the common sequence.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "tests/text/UniStringTestSupport.h"
+#include "text/CountryIndex.h"
+#include "text/UniString.h"
+
+namespace QV {
+namespace {
+
+using UniStringTesting::IsConsistent;
+using UniStringTesting::Make;
+using UniStringTesting::Text;
+
+std::u16string Normalized(const std::u16string& text, std::string_view country) {
+  const std::int32_t index = CountryIndexFromAlpha3(country);
+  EXPECT_NE(index, kNoCountryIndex) << country;
+  UniString s = Make(text);
+  s.NormalizeForCountry(index);
+  EXPECT_TRUE(IsConsistent(s));
+  return Text(s);
+}
+
+TEST(CountryNormalization, EmptyStringStaysEmptyForEveryCountry) {
+  for (std::int32_t country = -1; country <= kMaxCountryIndex + 1; ++country) {
+    UniString s = Make(u"");
+    s.NormalizeForCountry(country);
+    EXPECT_TRUE(s.IsEmpty()) << country;
+    EXPECT_TRUE(IsConsistent(s));
+  }
+  UniString blank = Make(u"   ");
+  blank.NormalizeForCountry(CountryIndexFromAlpha3("CHN"));
+  EXPECT_TRUE(blank.IsEmpty());
+}
+
+TEST(CountryNormalization, TrimsAndUpperCases) {
+  // Only U+0020 white space: the simple trim, the inner spaces stay.
+  EXPECT_EQ(Normalized(u" rue  principale ", "CAN"), u"RUE  PRINCIPALE");
+  EXPECT_EQ(Normalized(u" rue  principale ", "FRA"), u"RUE  PRINCIPALE");
+  // Other white space: the full trim, and the upper-case step sees the
+  // flags of the trimmed text.
+  EXPECT_EQ(Normalized(u"\u3000haupt street\u00A0", "DEU"), u"HAUPT STREET");
+  EXPECT_EQ(Normalized(u"Main Street", "DEU"), u"MAIN STREET");
+  EXPECT_EQ(Normalized(u"main road", "THA"), u"MAIN ROAD");
+  EXPECT_EQ(Normalized(u"main road", "JPN"), u"MAIN ROAD");
+  EXPECT_EQ(Normalized(u"main road", "KOR"), u"MAIN ROAD");
+  EXPECT_EQ(Normalized(u"main road", "HKG"), u"MAIN ROAD");
+}
+
+TEST(CountryNormalization, ChineseAndTaiwaneseEnglishWordsBecomePinyin) {
+  const struct {
+    std::u16string text;
+    std::u16string chinese;
+  } cases[] = {
+      {u"CHAOYANG ROAD", u"CHAOYANG LU"},
+      {u"XICITY", u"XISHI"},                // no word boundary is needed
+      {u"5TH AVENUE", u"5TH LU"},           // never LUNUE
+      {u"5TH AVE", u"5TH LU"},
+      {u"NORTH STREET EAST", u"BEI LU DONG"},
+      {u"WEST SOUTH", u"XI NAN"},
+      {u"chaoyang road", u"CHAOYANG ROAD"},  // only upper-case words are replaced
+      {u"Chaoyang Road", u"CHAOYANG ROAD"},
+      {u" CHAOYANG ROAD ", u"CHAOYANG LU"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Normalized(c.text, "CHN"), c.chinese);
+    EXPECT_EQ(Normalized(c.text, "TWN"), c.chinese);
+  }
+}
+
+TEST(CountryNormalization, OtherCountriesKeepEnglishWords) {
+  for (std::string_view country : {"DEU", "CAN", "HKG", "JPN", "KOR", "THA", "USA", "MAC"}) {
+    EXPECT_EQ(Normalized(u"CHAOYANG ROAD", country), u"CHAOYANG ROAD") << country;
+    EXPECT_EQ(Normalized(u"5th avenue", country), u"5TH AVENUE") << country;
+  }
+  // No country, and values outside 1-250, take the common sequence.
+  for (std::int32_t country : {0, -7, 251, 100000}) {
+    UniString s = Make(u" xicity road ");
+    s.NormalizeForCountry(country);
+    EXPECT_EQ(Text(s), u"XICITY ROAD") << country;
+  }
+}
+
+// Whether conversion pass `pass` already rewrites `probe` (with `country`);
+// until then the accent tests below have nothing to check.
+bool PassRewrites(std::int32_t pass, const std::u16string& probe, std::int32_t country) {
+  UniString s = Make(probe);
+  s.ApplyConversionPass(pass, country);
+  return Text(s) != probe;
+}
+
+TEST(CountryNormalization, AccentsFoldTheCountrysWay) {
+  if (!PassRewrites(1, u"ß", 0) || !PassRewrites(18, u"é", 0)) {
+    GTEST_SKIP() << "Latin transliteration passes not in the pass table yet";
+  }
+  // Pass 1 spells letters out; Canada and France strip diacritics first.
+  EXPECT_EQ(Normalized(u"Müllerstraße", "DEU"), u"MUELLERSTRASSE");
+  EXPECT_EQ(Normalized(u"Straße", "CAN"), u"STRASE");
+  EXPECT_EQ(Normalized(u"Straße", "FRA"), u"STRASE");
+  EXPECT_EQ(Normalized(u"Straße", "CHN"), u"STRASSE");
+  // Pass 1 gets the country: ë is read as a transliterated ё for Cyrillic
+  // countries and for no country.
+  EXPECT_EQ(Normalized(u"Noël", "DEU"), u"NOEL");
+  EXPECT_EQ(Normalized(u"Noël", "RUS"), u"NOYOL");
+  EXPECT_EQ(Normalized(u"Noël", "CAN"), u"NOEL");
+  UniString none = Make(u"Noël");
+  none.NormalizeForCountry(kNoCountryIndex);
+  EXPECT_EQ(Text(none), u"NOYOL");
+}
+
+}  // namespace
+}  // namespace QV

@@ -1,0 +1,167 @@
+// Per-country normalisation of address words: the fixed sequence of trims,
+// conversion passes and case mapping that brings a value into the form the
+// engine compares for one country.
+
+#include <array>
+#include <utility>
+
+#include "text/CountryIndex.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+namespace {
+
+// Countries with a sequence of their own are named by index.
+using namespace Country;
+
+// Conversion passes by their number in the pass table.
+enum Pass : std::int32_t {
+  kLatinForCountry = 1,
+  kGreek = 2,
+  kCyrillicDefault = 5,
+  kHebrew = 6,
+  kHanziPinyin = 7,
+  kCantonese = 8,
+  kJapanese = 11,
+  kKorean = 14,
+  kThaiA = 16,
+  kLatinDiacritics = 18,
+  kCyrillicUkrainian = 24,
+  kCyrillicMacedonian = 26,
+  kCyrillicBulgarian = 30,
+  kKoreanSecondSystem = 35,
+  kThaiB = 37,
+};
+
+// English address words and their pinyin, applied in this order: AVENUE
+// before AVE, so that AVENUE becomes LU and never LUNUE.
+struct PinyinReplacement {
+  UniString english;
+  const UniString* pinyin;
+};
+
+struct PinyinReplacementTable {
+  UniString xi, dong, bei, nan, shi, lu;
+  std::array<PinyinReplacement, 9> pairs;
+
+  static UniString Latin1(const char* text) { return UniString::ConstructFromText(text, 9); }
+
+  PinyinReplacementTable()
+      : xi(Latin1("XI")), dong(Latin1("DONG")), bei(Latin1("BEI")), nan(Latin1("NAN")),
+        shi(Latin1("SHI")), lu(Latin1("LU")),
+        pairs{{{Latin1("CITY"), &shi},
+               {Latin1("WEST"), &xi},
+               {Latin1("EAST"), &dong},
+               {Latin1("NORTH"), &bei},
+               {Latin1("SOUTH"), &nan},
+               {Latin1("ROAD"), &lu},
+               {Latin1("STREET"), &lu},
+               {Latin1("AVENUE"), &lu},
+               {Latin1("AVE"), &lu}}} {}
+  PinyinReplacementTable(const PinyinReplacementTable&) = delete;
+  PinyinReplacementTable& operator=(const PinyinReplacementTable&) = delete;
+};
+
+const PinyinReplacementTable& PinyinReplacementWords() {
+  static const PinyinReplacementTable table;
+  return table;
+}
+
+// Built while the library loads, independent of the order of files.
+[[maybe_unused]] const bool s_pinyinWordsBuilt = (PinyinReplacementWords(), true);
+
+void TrimStep(UniString& s) {
+  const std::uint32_t flags = s.GetClassFlags();
+  if ((flags & CC_SPACE) == 0) return;
+  if ((flags & CC_WIDE_SPACE) != 0) {
+    s.TrimFull();
+  } else {
+    s.TrimSimple();
+  }
+}
+
+void UpperCaseStep(UniString& s) {
+  const std::uint32_t flags = s.GetClassFlags();
+  if (s.GetUnitLength() == 0 || (flags & CC_LOWER) == 0) return;
+  if ((flags & CC_NON_LATIN1) != 0) {
+    s.ToUpperRange(0, -1);
+  } else {
+    s.ToUpper();
+  }
+}
+
+// Every occurrence of each English word, also inside a longer word, by its
+// pinyin; exact comparison, so only upper-case words are replaced.
+void ReplaceEnglishWords(UniString& s) {
+  if (s.GetCharLength() == 0) return;
+  for (const PinyinReplacement& pair : PinyinReplacementWords().pairs) {
+    // Skips a word whose first letter's class the flags do not hold.
+    s.ReplaceAllFast(pair.english, *pair.pinyin);
+  }
+}
+
+// Pass 2, the country's Cyrillic pass, passes 6 and 16, pass 1 with the
+// country, then upper case.
+void CommonTail(UniString& s, std::int32_t country) {
+  s.ApplyConversionPass(kGreek, 0);
+  std::int32_t cyrillic = kCyrillicDefault;
+  if (country == kMKD) {
+    cyrillic = kCyrillicMacedonian;
+  } else if (country == kBGR) {
+    cyrillic = kCyrillicBulgarian;
+  } else if (country == kUKR) {
+    cyrillic = kCyrillicUkrainian;
+  }
+  s.ApplyConversionPass(cyrillic, 0);
+  s.ApplyConversionPass(kHebrew, 0);
+  s.ApplyConversionPass(kThaiA, 0);
+  s.ApplyConversionPass(kLatinForCountry, country);
+  UpperCaseStep(s);
+}
+
+}  // namespace
+
+void UniString::NormalizeForCountry(std::int32_t country) {
+  TrimStep(*this);
+  switch (country) {
+    case kCAN:
+    case kFRA:
+      ApplyConversionPass(kLatinDiacritics, 0);
+      break;
+    case kCHN:
+    case kTWN:
+      ReplaceEnglishWords(*this);
+      ApplyConversionPass(kHanziPinyin, 0);
+      ApplyConversionPass(kJapanese, 0);
+      ApplyConversionPass(kKorean, 0);
+      UpperCaseStep(*this);
+      break;
+    case kHKG:
+    case kMAC:
+      ApplyConversionPass(kCantonese, 0);
+      UpperCaseStep(*this);
+      ApplyConversionPass(kJapanese, 0);
+      ApplyConversionPass(kKorean, 0);
+      break;
+    case kJPN:
+      ApplyConversionPass(kJapanese, 0);
+      ApplyConversionPass(kHanziPinyin, 0);
+      ApplyConversionPass(kKorean, 0);
+      break;
+    case kKOR:
+    case kPRK:
+      ApplyConversionPass(kKoreanSecondSystem, 0);
+      ApplyConversionPass(kJapanese, 0);
+      ApplyConversionPass(kHanziPinyin, 0);
+      break;
+    case kTHA:
+      ApplyConversionPass(kThaiB, 0);
+      break;
+    default:
+      break;
+  }
+  CommonTail(*this, country);
+}
+
+}  // namespace QV

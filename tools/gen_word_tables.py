@@ -1,0 +1,767 @@
+#!/usr/bin/env python3
+"""Generates the built-in perfect-hash word tables of the text area.
+
+  entities  text/EntityNameTableData.h (committed; --check compares): the
+            entity names that filter 6 decodes and the (code, name) rows that
+            filter 1 encodes with. Source: the XML forms of the ISO 8879
+            entity sets in Debian's sgml-data package, with the corrections
+            the engine requires (CORRECTED_CODES, EXTRA_ROWS, DUPLICATE_ROWS).
+  unsplit   UnsplitWordTableData.cpp (build time): the words the word
+            splitting keeps whole; source tools/unsplit_words.txt (authored).
+  regions   RegionNameTableData.cpp (build time): ISO 3166-2 subdivision
+            names of Debian's iso-codes and their translations (its message
+            catalogues), keyed by normalised name + ISO3 code, with their
+            region records and name pools.
+  countries CountryWordTableData.cpp (build time): ISO 3166-1 names, codes
+            and their translations (iso-codes' message catalogues).
+
+Every table is a perfect hash over keys of 1 to 28 bytes:
+  h = lookup2(key, seed); index = (h >> shift) ^ D[G[h & lowmask]]
+  (the entity table has no G: index = (h >> 24) ^ D[h & 0xFF]); id = index + 1
+and stores per id the check values C16 = length ^ PearsonHash16(key) and
+C32 = PearsonHash32(key). Slots without a key hold checks that no key can
+produce (C16 0xFFFF: the additive Pearson lane stays below 101; C32
+0xFFFFFFFF: its first lane stays below 3), so they are never found.
+
+Usage: gen_word_tables.py TABLE --root SOURCE_DIR --output FILE [--check]
+"""
+import argparse
+import gettext
+import glob
+import json
+import os
+import random
+import re
+import sys
+import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_latin_base_letters  # noqa: E402
+
+MASK = 0xFFFFFFFF
+MAX_KEY = 28
+
+# --- Hash functions (as base/Hash.cpp) -------------------------------------
+
+
+def load_pearson(root):
+    text = open(os.path.join(root, "base/HashPearsonTables.h"), encoding="ascii").read()
+    text = re.sub(r"//[^\n]*", "", text)
+    tables = {}
+    for name in ("PearsonTableA", "PearsonTableB"):
+        m = re.search(name + r"\s*=\s*\{\{?(.*?)\}", text, re.S)
+        values = [int(v, 0) for v in re.findall(r"0x[0-9A-Fa-f]+|\d+", m.group(1))]
+        if len(values) != 256:
+            sys.exit(f"{name}: {len(values)} values")
+        tables[name] = values
+    return tables
+
+
+class Hashes:
+    def __init__(self, root):
+        t = load_pearson(root)
+        a, b = t["PearsonTableA"], t["PearsonTableB"]
+        self.a = a
+        self.a101 = [a[i % 101] for i in range(512)]
+        self.b = {p: [b[i % p] for i in range(512)] for p in (3, 13, 59, 101)}
+
+    @staticmethod
+    def _mix(a, b, c):
+        a = (a - b - c) & MASK; a ^= c >> 13
+        b = (b - c - a) & MASK; b ^= (a << 8) & MASK
+        c = (c - a - b) & MASK; c ^= b >> 13
+        a = (a - b - c) & MASK; a ^= c >> 12
+        b = (b - c - a) & MASK; b ^= (a << 16) & MASK
+        c = (c - a - b) & MASK; c ^= b >> 5
+        a = (a - b - c) & MASK; a ^= c >> 3
+        b = (b - c - a) & MASK; b ^= (a << 10) & MASK
+        c = (c - a - b) & MASK; c ^= b >> 15
+        return a, b, c
+
+    def lookup2(self, key, seed):
+        a = b = 0x9E3779B9
+        c = seed
+        n = len(key)
+        p = 0
+        while n - p >= 12:
+            a = (a + int.from_bytes(key[p:p + 4], "little")) & MASK
+            b = (b + int.from_bytes(key[p + 4:p + 8], "little")) & MASK
+            c = (c + int.from_bytes(key[p + 8:p + 12], "little")) & MASK
+            a, b, c = self._mix(a, b, c)
+            p += 12
+        c = (c + n) & MASK
+        for j, byte in enumerate(key[p:]):
+            if j < 4:
+                a = (a + (byte << (8 * j))) & MASK
+            elif j < 8:
+                b = (b + (byte << (8 * (j - 4)))) & MASK
+            else:
+                c = (c + (byte << (8 * (j - 7)))) & MASK
+        return self._mix(a, b, c)[2]
+
+    def pearson16(self, key):
+        u = v = 0
+        for c in key:
+            u = self.a[(u ^ c) & 0xFF]
+            v = self.a101[v + c]
+        return (v << 8) | u
+
+    def pearson32(self, key):
+        l3 = l13 = l59 = l101 = 0
+        for c in key[:MAX_KEY]:
+            l3 = self.b[3][l3 + c]
+            l13 = self.b[13][l13 + c]
+            l59 = self.b[59][l59 + c]
+            l101 = self.b[101][l101 + c]
+        return (l3 << 24) | (l59 << 16) | (l13 << 8) | l101
+
+
+# --- Perfect-hash construction ----------------------------------------------
+
+
+class Layout:
+    def __init__(self, seed, lowmask, shift, dbits):
+        self.seed, self.lowmask, self.shift, self.dbits = seed, lowmask, shift, dbits
+
+
+def build_perfect_hash(hashes, keys, layout, rng):
+    """Returns (size, slot of each key, G, D). G is None for the direct layout
+    (lowmask None: 256 buckets, one displacement each). Keys whose bucket and
+    high bits coincide with an earlier key's can never be placed: they are
+    returned in `dropped`."""
+    direct = layout.lowmask is None
+    low = 0xFF if direct else layout.lowmask
+    buckets = {}
+    dropped = []
+    for k in keys:
+        h = hashes.lookup2(k, layout.seed)
+        b, x = h & low, h >> layout.shift
+        bucket = buckets.setdefault(b, {})
+        if x in bucket:
+            dropped.append(k)
+            continue
+        bucket[x] = k
+    n = sum(len(v) for v in buckets.values())
+    dmax = 1 << layout.dbits
+    # Two keys of one bucket take slots x0 ^ d and x1 ^ d, which differ in
+    # the highest bit of x0 ^ x1: the table needs a slot above that bit.
+    size = n
+    for bucket in buckets.values():
+        xs = list(bucket)
+        for i in range(len(xs)):
+            for j in range(i + 1, len(xs)):
+                size = max(size, (1 << ((xs[i] ^ xs[j]).bit_length() - 1)) + 1)
+    while True:
+        for _ in range(60 if direct else 4):
+            result = _place(buckets, size, low, direct, dmax, rng)
+            if result is not None:
+                return (size,) + result + (dropped,)
+        size += max(1, size // 200)
+
+
+def _place(buckets, size, low, direct, dmax, rng):
+    used = [False] * size
+    slot_of = {}
+    dvals = []
+    dindex = {}
+    choice = {}
+    order = sorted(buckets, key=lambda b: (-len(buckets[b]), rng.random()))
+    # Free slots per block of 256: a bucket's slots differ only in the low
+    # eight bits, so filling the fullest blocks first keeps room for later
+    # buckets.
+    block_free = [0] * ((size >> 8) + 1)
+    for f in range(size):
+        block_free[f >> 8] += 1
+    xbits = max(x for bk in buckets.values() for x in bk).bit_length()
+    free_list = list(range(size))
+
+    def fits(xs, d):
+        return all((x ^ d) < size and not used[x ^ d] for x in xs)
+
+    singles = []
+    for b in order:
+        xs = list(buckets[b])
+        if not direct and len(xs) == 1:
+            singles.append(b)
+            continue
+        found = None
+        if not direct:
+            for d in dvals:
+                if fits(xs, d):
+                    found = d
+                    break
+        if found is None and (direct or len(dvals) < 256):
+            rng.shuffle(free_list)
+            best = None
+            for f in free_list:
+                if used[f]:
+                    continue
+                d = xs[0] ^ f
+                if d < dmax and fits(xs, d):
+                    score = sum(block_free[(x ^ d) >> 8] for x in xs)
+                    if best is None or score < best:
+                        best, found = score, d
+                    if len(xs) == 1 or not direct:
+                        break
+        if found is None:
+            return None
+        for x in xs:
+            block_free[(x ^ found) >> 8] -= 1
+        if direct:
+            choice[b] = found
+        else:
+            if found not in dindex:
+                dindex[found] = len(dvals)
+                dvals.append(found)
+            choice[b] = dindex[found]
+        for x in xs:
+            used[x ^ found] = True
+            slot_of[buckets[b][x]] = x ^ found
+    if direct:
+        d = [choice.get(b, 0) for b in range(256)]
+        return slot_of, None, d
+    # Fill the displacement table with values that reach the table from most
+    # high-bit patterns, then match the single keys to free slots.
+    span = 1 << max(xbits, (size - 1).bit_length())
+    while len(dvals) < 256:
+        d = rng.randrange(min(span, dmax))
+        if d not in dindex:
+            dindex[d] = len(dvals)
+            dvals.append(d)
+    xs_of = {b: next(iter(buckets[b])) for b in singles}
+    cand = {b: [j for j, d in enumerate(dvals) if (xs_of[b] ^ d) < size and not used[xs_of[b] ^ d]]
+            for b in singles}
+    owner = {}
+    match = {}
+    for b in sorted(singles, key=lambda b: len(cand[b])):
+        if not _augment(b, cand, xs_of, dvals, owner, match):
+            return None
+    for b, j in match.items():
+        choice[b] = j
+        slot = xs_of[b] ^ dvals[j]
+        slot_of[buckets[b][xs_of[b]]] = slot
+    g = [choice.get(b, 0) for b in range(low + 1)]
+    return slot_of, g, dvals
+
+
+def _augment(start, cand, xs_of, dvals, owner, match):
+    # Iterative augmenting-path search (Kuhn) from one bucket.
+    seen = set()
+    stack = [(start, iter(cand[start]))]
+    path = []
+    while stack:
+        b, it = stack[-1]
+        advanced = False
+        for j in it:
+            slot = xs_of[b] ^ dvals[j]
+            if slot in seen:
+                continue
+            seen.add(slot)
+            path.append((b, j, slot))
+            if slot not in owner:
+                for pb, pj, ps in path:
+                    owner[ps] = pb
+                    match[pb] = pj
+                return True
+            nb = owner[slot]
+            stack.append((nb, iter(cand[nb])))
+            advanced = True
+            break
+        if not advanced:
+            stack.pop()
+            if path:
+                path.pop()
+    return False
+
+
+def hash_arrays(hashes, keys, layout, seed_rng=1):
+    rng = random.Random(seed_rng)
+    size, slot_of, g, d, dropped = build_perfect_hash(hashes, keys, layout, rng)
+    c16 = [0xFFFF] * (size + 1)
+    c32 = [0xFFFFFFFF] * (size + 1)
+    ids = {}
+    for k, slot in slot_of.items():
+        c16[slot + 1] = len(k) ^ hashes.pearson16(k)
+        c32[slot + 1] = hashes.pearson32(k)
+        ids[k] = slot + 1
+    # Verify every key by the lookup rule itself.
+    low = 0xFF if layout.lowmask is None else layout.lowmask
+    for k, i in ids.items():
+        h = hashes.lookup2(k, layout.seed)
+        disp = d[h & low] if g is None else d[g[h & low]]
+        if ((h >> layout.shift) ^ disp) + 1 != i:
+            sys.exit("perfect hash does not verify")
+    return size, ids, g, d, c16, c32, dropped
+
+
+# --- Output helpers ----------------------------------------------------------
+
+
+def c_array(ctype, name, values, per_line=12, fmt="{}"):
+    lines = [f"const {ctype} {name}[{len(values)}] = {{"]
+    for i in range(0, len(values), per_line):
+        lines.append("    " + ", ".join(fmt.format(v) for v in values[i:i + per_line]) + ",")
+    lines.append("};")
+    return "\n".join(lines)
+
+
+def c_bytes(name, data):
+    # A byte pool as a string literal (compiles quickly; one 0 byte added).
+    lines = [f"const char {name}[{len(data) + 1}] ="]
+    if not data:
+        return lines[0] + " {};"
+    for i in range(0, len(data), 96):
+        chunk = data[i:i + 96]
+        lit = "".join(chr(c) if 0x20 <= c < 0x7F and c not in (0x22, 0x5C, 0x3F)
+                      else f"\\{c:03o}" for c in chunk)
+        lines.append(f'    "{lit}"')
+    lines[-1] += ";"
+    return "\n".join(lines)
+
+
+def hash_table_source(prefix, layout, size, g, d, c16, c32, with_c32):
+    out = []
+    if g is not None:
+        out.append(c_array("std::uint8_t", f"k{prefix}G", g, 32))
+    dtype = "std::uint32_t" if layout.dbits > 16 else "std::uint16_t"
+    out.append(c_array(dtype, f"k{prefix}D", d, 12, "0x{:X}"))
+    out.append(c_array("std::uint16_t", f"k{prefix}C16", c16, 12, "0x{:X}"))
+    if with_c32:
+        out.append(c_array("std::uint32_t", f"k{prefix}C32", c32, 8, "0x{:X}"))
+    out.append(f"constexpr std::uint32_t k{prefix}Size = {size};")
+    return out
+
+
+# --- Latin normalisation of the keys (as conversion pass 1, then upper case) --
+
+SPELLED = {0xC4: "AE", 0xC5: "AA", 0xC6: "AE", 0xD6: "OE", 0xD8: "OE", 0xDC: "UE", 0xDE: "TH",
+           0xDF: "SS", 0x10C: "CH", 0x110: "DJ", 0x132: "IJ", 0x152: "OE", 0x15C: "SHCH",
+           0x160: "SH", 0x17D: "ZH", 0x1A2: "OI", 0x1C4: "DZ", 0x1C7: "LJ", 0x1CA: "NJ",
+           0x1E2: "AE", 0x1E6: "GH", 0x1F1: "DZ", 0x1FC: "AE", 0x222: "OU", 0x1E9E: "SS"}
+
+
+class Latin:
+    def __init__(self):
+        self.base = gen_latin_base_letters.build()
+
+    def upper_ascii(self, text):
+        """Upper-case ASCII form, or None when the text has a letter that the
+        Latin passes do not reduce (another script)."""
+        out = []
+        for ch in text:
+            cp = ord(ch)
+            upper = ord(ch.upper()) if len(ch.upper()) == 1 else cp
+            if cp < 0x80:
+                out.append(ch.upper())
+            elif upper in SPELLED:
+                out.append(SPELLED[upper])
+            elif cp in SPELLED:
+                out.append(SPELLED[cp])
+            elif cp in self.base:
+                out.append(self.base[cp].upper())
+            elif cp in (0x2018, 0x2019, 0x02BC, 0x02BB, 0x2032):
+                out.append("'")
+            elif cp in (0x2010, 0x2011, 0x2013, 0x2014):
+                out.append("-")
+            elif cp == 0xA0:
+                out.append(" ")
+            else:
+                return None
+        return "".join(out)
+
+
+def squeeze(text):
+    return text.replace(" ", "")
+
+
+def alnum_only(text):
+    return re.sub(r"[^A-Z0-9]", "", text)
+
+
+# --- Entity names -------------------------------------------------------------
+
+SGML_XML = "/usr/share/xml/entities/xml-iso-entities-8879.1986"
+HTML_ENTITIES = "/usr/share/sgml/html/entities"
+ENTITY_SETS = ["ISOnum", "ISOpub", "ISOlat1", "ISOlat2", "ISOdia", "ISOgrk1", "ISOgrk2",
+               "ISOgrk3", "ISOcyr1", "ISOcyr2", "ISObox", "ISOamsa", "ISOamsb", "ISOamsc",
+               "ISOamsn", "ISOamso", "ISOamsr", "ISOtech"]  # ISOgrk4 (bold forms) not used
+
+# Names whose row stands at another code than the XML sets give.
+CORRECTED_CODES = {"apos": 0x02BC, "rarrw": 0x21DD, "lang": 0x2329, "rang": 0x232A,
+                   "hearts": 0x2661, "diams": 0x2662, "lozf": 0x2726, "loz": 0x2727,
+                   "gammad": 0x03DD, "gacute": 0x0123}
+# Rows beyond the sets' own: the apostrophe is encoded as quot;, and ~ as tilde;.
+EXTRA_ROWS = [(0x0027, "quot"), (0x007E, "tilde")]
+# Codes with several rows, the name that encoding writes first.
+DUPLICATE_ROWS = {
+    0x00A8: ["Dot", "uml"], 0x03B8: ["thetas", "thgr"], 0x2018: ["lsquo", "rsquor"],
+    0x201C: ["rdquor", "ldquo"], 0x2026: ["mldr", "hellip"], 0x2032: ["prime", "vprime"],
+    0x2210: ["samalg", "coprod", "amalg"], 0x221D: ["prop", "vprop"],
+    0x223C: ["thksim", "sim"], 0x2248: ["ap", "thkap"], 0x2264: ["le", "les"],
+    0x2265: ["ges", "ge"], 0x2268: ["lnE", "lvnE"], 0x2269: ["gvnE", "gnE"],
+    0x2270: ["nle", "nles"], 0x2271: ["nge", "nges"], 0x22A5: ["perp", "bottom"],
+    0x25CB: ["xcirc", "cir"]}
+# Codes whose name decoding gives differs from the code of the name's row.
+DECODE_CODES = {"quot": 0x0022, "apos": 0x0027, "tilde": 0x007E, "rarrw": 0x219D}
+DECODE_NAME_COUNT = 847
+# Rows the filters rely on, checked after building.
+GIVEN_ROWS = {0x21: "excl", 0x22: "quot", 0x23: "num", 0x24: "dollar", 0x25: "percnt",
+              0x26: "amp", 0x27: "quot", 0x28: "lpar", 0x29: "rpar", 0x2A: "ast", 0x2B: "plus",
+              0x2C: "comma", 0x2D: "hyphen", 0x2E: "period", 0x2F: "sol", 0x3A: "colon",
+              0x3B: "semi", 0x3C: "lt", 0x3D: "equals", 0x3E: "gt", 0x3F: "quest",
+              0x40: "commat", 0x5B: "lsqb", 0x5C: "bsol", 0x5D: "rsqb", 0x5E: "circ",
+              0x5F: "lowbar", 0x60: "grave", 0x7B: "lcub", 0x7C: "verbar", 0x7D: "rcub",
+              0x7E: "tilde", 0x02BC: "apos", 0x02DC: "tilde", 0x2126: "ohm", 0x212B: "angst",
+              0x2329: "lang", 0x232A: "rang", 0x2661: "hearts", 0x2662: "diams",
+              0x2726: "lozf", 0x2727: "loz", 0x21DD: "rarrw", 0x00A0: "nbsp"}
+
+
+def covered(cp):
+    ranges = [(0x21, 0x2F), (0x3A, 0x40), (0x5B, 0x60), (0x7B, 0x7E), (0xA0, 0x113),
+              (0x116, 0x12B), (0x12E, 0x14D), (0x150, 0x17E), (0x2D8, 0x2DD), (0x388, 0x38A),
+              (0x38E, 0x3A1), (0x3A3, 0x3CE), (0x401, 0x40C), (0x40E, 0x44F), (0x451, 0x45C),
+              (0x2002, 0x2736)]
+    single = {0x192, 0x2BC, 0x2C7, 0x386, 0x38C, 0x3D1, 0x3D5, 0x3D6, 0x3DD, 0x3F0, 0x3F1,
+              0x45E, 0x45F}
+    return cp in single or any(lo <= cp <= hi for lo, hi in ranges)
+
+
+def search_u16(value, array):
+    lo, hi = 0, len(array)
+    while lo < hi:
+        probe = (lo + hi) // 2
+        if array[probe] == value:
+            return probe
+        if value < array[probe]:
+            hi = probe
+        else:
+            lo = probe + 1
+    return -1
+
+
+def entity_rows():
+    html = set()
+    for f in glob.glob(os.path.join(HTML_ENTITIES, "HTML*.ent")):
+        html.update(re.findall(r"<!ENTITY\s+(\w+)\s+CDATA", open(f, encoding="latin-1").read()))
+    candidates = {}  # code -> [(rank, name)]
+    all_names = []
+    for rank_set, set_name in enumerate(ENTITY_SETS):
+        text = open(os.path.join(SGML_XML, set_name + ".ent"), encoding="utf-8").read()
+        for pos, (name, value) in enumerate(re.findall(r'<!ENTITY\s+(\S+)\s+"([^"]*)"', text)):
+            m = re.fullmatch(r"&#38;#(\d+);|&#x([0-9A-Fa-f]+);", value)
+            if m is None:
+                sys.exit(f"{set_name} {name}: {value}")
+            code = int(m.group(1)) if m.group(1) else int(m.group(2), 16)
+            code = CORRECTED_CODES.get(name, code)
+            if not covered(code) or len(name) > 7:
+                continue
+            rank = (name not in html, rank_set, pos)
+            entry = candidates.setdefault(code, {})
+            if name not in entry or rank < entry[name]:
+                entry[name] = rank
+            all_names.append((rank, name, code))
+    rows = []
+    for code in sorted(candidates):
+        if code in DUPLICATE_ROWS:
+            for name in DUPLICATE_ROWS[code]:
+                if name not in candidates[code]:
+                    sys.exit(f"{name} is no name of U+{code:04X}")
+            rows.append((code, DUPLICATE_ROWS[code]))
+        else:
+            rows.append((code, [min(candidates[code], key=candidates[code].get)]))
+    for code, name in EXTRA_ROWS:
+        rows.append((code, [name]))
+    rows.sort()
+    # Order the rows of a repeated code so that the binary search over the
+    # codes meets the name that encoding writes.
+    flat = [(c, n) for c, names in rows for n in names]
+    codes = [c for c, _ in flat]
+    for code, names in DUPLICATE_ROWS.items():
+        first = codes.index(code)
+        hit = search_u16(code, codes)
+        order = [n for n in names[1:]]
+        order.insert(hit - first, names[0])
+        for i, n in enumerate(order):
+            flat[first + i] = (code, n)
+        if flat[search_u16(code, codes)][1] != names[0]:
+            sys.exit(f"U+{code:04X}: search does not meet {names[0]}")
+    for code, name in GIVEN_ROWS.items():
+        hit = search_u16(code, codes)
+        if hit < 0 or flat[hit][1] != name:
+            sys.exit(f"U+{code:04X}: {flat[hit][1] if hit >= 0 else None}, expected {name}")
+    # Decoding: every row name once, then further names of the sets (in set
+    # order, preferring HTML's) until the count is reached.
+    decode = {}
+    for code, name in flat:
+        decode.setdefault(name, DECODE_CODES.get(name, code))
+    for rank, name, code in sorted(all_names):
+        if len(decode) >= DECODE_NAME_COUNT:
+            break
+        decode.setdefault(name, code)
+    if len(decode) != DECODE_NAME_COUNT:
+        sys.exit(f"{len(decode)} decode names")
+    return flat, decode
+
+
+def gen_entities(hashes, args):
+    flat, decode = entity_rows()
+    names = sorted(decode)
+    keys = [n.encode("ascii") for n in names]
+    layout = Layout(0xC0B0AB5D, None, 24, 16)
+    size, ids, _, d, c16, c32, dropped = hash_arrays(hashes, keys, layout)
+    if dropped:
+        sys.exit(f"entity names that cannot be placed: {dropped}")
+    codes = [0] * (size + 1)
+    for k, i in ids.items():
+        codes[i] = decode[k.decode()]
+    out = ["// Generated by tools/gen_word_tables.py entities from the ISO 8879 entity sets",
+           "// of sgml-data (XML forms), with the engine's corrections; do not edit.",
+           "#pragma once", "", "#include <cstdint>", "", "namespace QV::EntityData {", ""]
+    out.append(f"// {len(flat)} rows of (code, name) sorted by code, for encoding.")
+    out.append(f"inline constexpr std::uint32_t kRowCount = {len(flat)};")
+    out.append("inline " + c_array("std::uint16_t", "kRowCodes", [c for c, _ in flat], 10,
+                                   "0x{:04X}").replace("const", "constexpr", 1))
+    out.append("inline " + c_array("char* const", "kRowNames", [f'"{n};"' for _, n in flat], 8)
+               .replace("const char* const", "constexpr const char*", 1))
+    out.append("")
+    out.append(f"// Entity-name table: {len(names)} names (without '&' and ';').")
+    for line in hash_table_source("Name", layout, size, None, d, c16, c32, True):
+        out.append("inline " + line.replace("const ", "constexpr ", 1))
+    out.append("inline " + c_array("std::uint32_t", "kNameCode", codes, 10, "0x{:04X}")
+               .replace("const", "constexpr", 1))
+    out += ["", "}  // namespace QV::EntityData", ""]
+    text = "\n".join(out).replace("constexpr char* const", "constexpr const char*")
+    write_or_check(args, text)
+
+
+# --- Unsplit words -------------------------------------------------------------
+
+
+def gen_unsplit(hashes, args):
+    words = []
+    path = os.path.join(args.root, "tools/unsplit_words.txt")
+    for line in open(path, encoding="utf-8"):
+        line = line.split("#", 1)[0].strip()
+        if line:
+            words.append(line)
+    keys = sorted({w.encode("latin-1") for w in words if 0 < len(w.encode("latin-1")) <= MAX_KEY})
+    layout = Layout(0x3C6EF372, 0x3FFF, 18, 16)
+    size, ids, g, d, c16, c32, dropped = hash_arrays(hashes, keys, layout)
+    report_dropped("unsplit", dropped)
+    out = header("unsplit", "tools/unsplit_words.txt")
+    out += hash_table_source("Unsplit", layout, size, g, d, c16, c32, True)
+    out += footer(["Unsplit"], True)
+    write_or_check(args, "\n".join(out))
+
+
+# --- Regions -------------------------------------------------------------------
+
+# Kind of area by ISO 3166-2 subdivision type.
+REGION_KINDS = [("province", 1), ("state", 1), ("land", 1), ("canton", 1), ("voivodship", 1),
+                ("oblast", 1), ("prefecture", 1), ("republic", 1), ("emirate", 1),
+                ("autonomous", 5), ("territory", 5), ("region", 2), ("county", 6),
+                ("district", 6), ("department", 6), ("governorate", 6), ("parish", 8),
+                ("municipality", 9), ("city", 9), ("commune", 9), ("borough", 9),
+                ("council", 9)]
+
+
+def region_kind(subtype, has_parent):
+    t = subtype.lower()
+    for word, kind in REGION_KINDS:
+        if word in t:
+            return kind
+    return 8 if has_parent else 1
+
+
+def country_codes(root):
+    """CountryIndex of each alpha-3 code: its position (from 1) in the code
+    list of text/CountryIndex.h (X(ABW) X(AFG) ...)."""
+    header = open(os.path.join(root, "text/CountryIndex.h"), encoding="ascii").read()
+    m = re.search(r"#define QV_COUNTRY_ALPHA3_CODES\(X\)(.*?)\n\n", header, re.S)
+    codes = re.findall(r"X\(([A-Z]{3})\)", m.group(1)) if m else []
+    if len(codes) != 250:
+        sys.exit(f"CountryIndex codes: {len(codes)} found, 250 expected")
+    return {c: i + 1 for i, c in enumerate(codes)}
+
+
+def gen_regions(hashes, args):
+    latin = Latin()
+    alpha3 = {c["alpha_2"]: c["alpha_3"]
+              for c in json.load(open(args.iso + "/iso_3166-1.json"))["3166-1"]}
+    subdivisions = json.load(open(args.iso + "/iso_3166-2.json"))["3166-2"]
+    catalogs = load_catalogs("iso_3166-2")
+    records = []  # (kind, standard name bytes, charset, short form, search form)
+    keymap = {}
+    for s in sorted(subdivisions, key=lambda s: s["code"]):
+        country, _, short = s["code"].partition("-")
+        iso3 = alpha3.get(country)
+        search = latin.upper_ascii(s["name"])
+        if iso3 is None or search is None:
+            continue
+        try:
+            standard, charset = s["name"].encode("latin-1"), 9
+        except UnicodeEncodeError:
+            standard, charset = s["name"].encode("utf-8"), 4
+        if len(standard) > 255 or len(search) > 255:
+            continue
+        kind = region_kind(s["type"], "parent" in s)
+        record = len(records)
+        records.append((kind, standard, charset, short.encode("ascii"), search.encode("ascii")))
+        # The name as ISO 3166-2 gives it, then its translations.
+        names = [search] + [latin.upper_ascii(cat.gettext(s["name"])) for cat in catalogs]
+        for name in names:
+            if name is None:
+                continue
+            for form in (squeeze(name), alnum_only(name)):
+                key = (form + iso3).encode("ascii")
+                if len(form) > 0 and len(key) <= MAX_KEY:
+                    keymap.setdefault(key, record)
+    keys = sorted(keymap)
+    layout = Layout(0x11A25CCA, 0x1FFFF, 17, 32)
+    size, ids, g, d, c16, c32, dropped = hash_arrays(hashes, keys, layout)
+    report_dropped("regions", dropped)
+    pool1, pool2, pool3 = bytearray(), bytearray(), bytearray()
+    slot_bytes = bytearray(16 * size)
+    placed = {}
+    for key, i in ids.items():
+        r = keymap[key]
+        if r not in placed:
+            kind, standard, charset, short, search = records[r]
+            off23, off1 = len(pool2), len(pool1)
+            pool2 += standard
+            shortpad = short if 0 < len(short) <= len(standard) else standard
+            pool3 += shortpad.ljust(len(standard), b" ")
+            pool1 += search
+            placed[r] = bytes([kind]) + off23.to_bytes(4, "big") + bytes(
+                [len(standard), len(shortpad.rstrip(b" ")) if shortpad else 0, charset]) + \
+                off1.to_bytes(4, "big") + bytes([0, len(search), 0, 0])
+        # Record of id i: table i / 60000, entry (i - 1) mod 60000 of the
+        # flattened record tables, so the flat index is i - 1.
+        slot_bytes[16 * (i - 1):16 * i] = placed[r]
+    out = header("regions", "ISO 3166-2 (iso-codes)")
+    out += hash_table_source("Region", layout, size, g, d, c16, c32, False)
+    out.append(c_bytes("kRegionRecords", bytes(slot_bytes)))
+    out.append(c_bytes("kRegionSearchPool", bytes(pool1)))
+    out.append(c_bytes("kRegionNamePool", bytes(pool2)))
+    out.append(c_bytes("kRegionShortPool", bytes(pool3)))
+    out += footer(["Region"], False, extra=[
+        "const RegionTableData kRegionTableData = {kRegionHash, kRegionRecords,",
+        f"    {size}, kRegionSearchPool, {len(pool1)}, kRegionNamePool, kRegionShortPool, {len(pool2)}}};"])
+    write_or_check(args, "\n".join(out))
+
+
+# --- Country words -------------------------------------------------------------
+
+
+def gen_countries(hashes, args):
+    latin = Latin()
+    index = country_codes(args.root)
+    countries = json.load(open(args.iso + "/iso_3166-1.json"))["3166-1"]
+    catalogs = load_catalogs("iso_3166-1")
+    words = {}  # key -> (attribute, country index, number)
+    # Attribute: 1 alpha-3 code, 2 alpha-2 code, 3 English name, 4 official
+    # name, 5 common name, 6 translated name.
+    for c in countries:
+        ci = index.get(c["alpha_3"])
+        if ci is None:
+            continue
+        forms = [(1, c["alpha_3"]), (2, c["alpha_2"]), (3, c["name"])]
+        if "official_name" in c:
+            forms.append((4, c["official_name"]))
+        if "common_name" in c:
+            forms.append((5, c["common_name"]))
+        for cat in catalogs:
+            for field in ("name", "official_name", "common_name"):
+                if field in c:
+                    forms.append((6, cat.gettext(c[field])))
+        number = 0
+        for attribute, text in forms:
+            up = latin.upper_ascii(text)
+            if up is None:
+                continue
+            key = squeeze(up).encode("ascii")
+            if not key or len(key) > MAX_KEY or key in words or number > 999:
+                continue
+            words[key] = (attribute, ci, number)
+            number += 1
+    keys = sorted(words)
+    layout = Layout(0x9E3779B9, 0x1FFF, 19, 16)
+    size, ids, g, d, c16, c32, dropped = hash_arrays(hashes, keys, layout)
+    report_dropped("countries", dropped)
+    rec = bytearray(4 * (size + 1))
+    for key, i in ids.items():
+        attribute, ci, number = words[key]
+        rec[4 * i] = attribute
+        rec[4 * i + 1:4 * i + 4] = (ci * 1000 + number).to_bytes(3, "big")
+    out = header("countries", "ISO 3166-1 and its translations (iso-codes)")
+    out += hash_table_source("Country", layout, size, g, d, c16, c32, False)
+    out.append(c_bytes("kCountryWordRecords", bytes(rec)))
+    out += footer(["Country"], False, extra=[
+        "const CountryWordTableData kCountryWordTableData = {kCountryHash, kCountryWordRecords};"])
+    write_or_check(args, "\n".join(out))
+
+
+# --- Common ----------------------------------------------------------------------
+
+
+def load_catalogs(domain):
+    """The message catalogues of an iso-codes domain, in locale order."""
+    catalogs = []
+    for mo in sorted(glob.glob(f"/usr/share/locale/*/LC_MESSAGES/{domain}.mo")):
+        with open(mo, "rb") as f:
+            catalogs.append(gettext.GNUTranslations(f))
+    return catalogs
+
+
+def header(table, source):
+    return [f"// Generated by tools/gen_word_tables.py {table} from {source}; do not edit.",
+            '#include "text/WordTableData.h"', "", "namespace QV::WordTableData {", ""]
+
+
+def footer(prefixes, with_c32, extra=()):
+    out = []
+    for p in prefixes:
+        g = f"k{p}G" if p != "Entity" else "nullptr"
+        c32 = f"k{p}C32" if with_c32 else "nullptr"
+        out.append(f"const PerfectHashTable k{p}Hash = {{{g}, k{p}D, nullptr, k{p}C16, {c32}, "
+                   f"k{p}Size}};" if p != "Region" else
+                   f"const PerfectHashTable k{p}Hash = {{{g}, nullptr, k{p}D, k{p}C16, {c32}, "
+                   f"k{p}Size}};")
+    out += list(extra)
+    out += ["", "}  // namespace QV::WordTableData", ""]
+    return out
+
+
+def report_dropped(table, dropped):
+    for k in dropped:
+        print(f"{table}: key {k!r} shares its hash position with another and is left out",
+              file=sys.stderr)
+
+
+def write_or_check(args, text):
+    if args.check:
+        with open(args.output, encoding="ascii") as f:
+            if f.read() != text:
+                sys.exit(f"{args.output} is not current; rerun {sys.argv[0]}")
+        return
+    tmp = args.output + ".tmp"
+    with open(tmp, "w", encoding="ascii") as f:
+        f.write(text)
+    os.replace(tmp, args.output)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("table", choices=["entities", "unsplit", "regions", "countries"])
+    ap.add_argument("--root", required=True)
+    ap.add_argument("--output", required=True)
+    ap.add_argument("--iso", default="/usr/share/iso-codes/json")
+    ap.add_argument("--check", action="store_true")
+    args = ap.parse_args()
+    hashes = Hashes(args.root)
+    {"entities": gen_entities, "unsplit": gen_unsplit, "regions": gen_regions,
+     "countries": gen_countries}[args.table](hashes, args)
+
+
+if __name__ == "__main__":
+    main()
