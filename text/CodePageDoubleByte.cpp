@@ -172,7 +172,7 @@ bool FindUnitPair(char16_t first, char16_t second, const std::uint32_t* keys,
 int DecodeShiftJis2004(UniString& target, const char* input) {
   const ShiftJis2004Tables& sj = kCodePageShiftJis2004;
   return DecodeDoubleByteLoop(
-      sj.singles, target, input, [&sj](std::uint16_t code, char16_t* out, std::uint32_t room) {
+      sj.singles, target, input, [](std::uint16_t code, char16_t* out, std::uint32_t room) {
         std::int32_t k = ZBRL::BinarySearchU16(code, sj.combiningCodes, sj.combiningCount);
         if (k >= 0) {
           if (room < 2) return -1;
@@ -199,7 +199,7 @@ int EncodeShiftJis2004(const UniString& source, std::uint32_t unitLimit, char* o
   const ShiftJis2004Tables& sj = kCodePageShiftJis2004;
   return EncodeDoubleByteLoop(
       source, unitLimit, output, byteCount,
-      [&sj](const char16_t* units, std::uint32_t i, std::uint32_t n, std::uint16_t& code,
+      [](const char16_t* units, std::uint32_t i, std::uint32_t n, std::uint16_t& code,
             std::uint32_t& consumed) {
         const char16_t u = units[i];
         // The second unit is read only within the limit; the terminator

@@ -52,10 +52,10 @@ class ParseString {
   char* m_text;
   char* m_heapBlock;
   char m_inlineBuffer[kInlineBytes];
-  std::uint32_t m_frontOffset;
+  [[maybe_unused]] std::uint32_t m_frontOffset;
   std::int32_t m_length;
   std::uint32_t m_capacity;
-  std::uint8_t m_classCache[6];
+  [[maybe_unused]] std::uint8_t m_classCache[6];
 };
 
 }  // namespace QV
