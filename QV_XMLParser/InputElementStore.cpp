@@ -66,7 +66,7 @@ const KindInfo kKinds[kInputElementCount] = {
     /* SubBuilding */ {6, false, &kSubBuildingTypeNames, {0, 3, 1, 4}, 0},
     /* AddressCode */ {0, false, nullptr, {}, 0},
     // The delivery-service Type names are the Number names, in the same order.
-    /* DeliveryService */ {3, false, &kNumberTypeNames, {7, 1, 5, 0}, 3},
+    /* DeliveryService */ {3, false, &kDeliveryServiceTypeNames, {7, 1, 5, 0}, 3},
 };
 
 // The address-code type bit of each position of kAddressCodeTypeNames.

@@ -415,6 +415,13 @@ const std::uint16_t NumberTypeNamesChecks[4] = {
     0xEA5E, 0xBB16, 0xBBFC, 0xB022,
 };
 
+const std::uint8_t DeliveryServiceTypeNamesSlots[16] = {
+    0, 2, 0, 0, 1, 0, 3, 0, 0, 0, 4, 0, 0, 0, 0, 0,
+};
+const std::uint16_t DeliveryServiceTypeNamesChecks[4] = {
+    0xEA5E, 0xBB16, 0xBBFC, 0xB022,
+};
+
 const std::uint8_t BuildingTypeNamesSlots[32] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 5, 4, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 1,
     0, 0, 0, 0, 0, 0, 0, 0,
@@ -498,6 +505,7 @@ const NameTable kPostalCodeTypeNames = {kPostalCodeTypeNamesList, 2, 9, 11, 0x00
 const NameTable kProvinceTypeNames = {kProvinceTypeNamesList, 4, 3, 16, 0x00000001u, 4, ProvinceTypeNamesSlots, ProvinceTypeNamesChecks};
 const NameTable kStreetTypeNames = {kStreetTypeNamesList, 8, 4, 20, 0x00000001u, 5, StreetTypeNamesSlots, StreetTypeNamesChecks};
 const NameTable kNumberTypeNames = {kNumberTypeNamesList, 4, 6, 10, 0x00000003u, 4, NumberTypeNamesSlots, NumberTypeNamesChecks};
+const NameTable kDeliveryServiceTypeNames = {kDeliveryServiceTypeNamesList, 4, 6, 10, 0x00000003u, 4, DeliveryServiceTypeNamesSlots, DeliveryServiceTypeNamesChecks};
 const NameTable kBuildingTypeNames = {kBuildingTypeNamesList, 5, 4, 25, 0x00000001u, 5, BuildingTypeNamesSlots, BuildingTypeNamesChecks};
 const NameTable kSubBuildingTypeNames = {kSubBuildingTypeNamesList, 4, 4, 10, 0x00000002u, 4, SubBuildingTypeNamesSlots, SubBuildingTypeNamesChecks};
 const NameTable kOrganizationTypeNames = {kOrganizationTypeNamesList, 4, 4, 10, 0x00000002u, 4, OrganizationTypeNamesSlots, OrganizationTypeNamesChecks};

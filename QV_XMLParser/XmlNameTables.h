@@ -246,6 +246,10 @@ extern const NameTable kNumberTypeNames;  // 4 names
 inline constexpr const char* kNumberTypeNamesList[] = {
     "ADD_INFO", "DESCRIPTOR", "NUMBER", "COMPLETE",
 };
+extern const NameTable kDeliveryServiceTypeNames;  // 4 names
+inline constexpr const char* kDeliveryServiceTypeNamesList[] = {
+    "ADD_INFO", "DESCRIPTOR", "NUMBER", "COMPLETE",
+};
 extern const NameTable kBuildingTypeNames;  // 5 names
 inline constexpr const char* kBuildingTypeNamesList[] = {
     "NAME", "NUMBER", "COMPLETE_WITH_SUBBUILDING", "COMPLETE", "DESCRIPTOR",

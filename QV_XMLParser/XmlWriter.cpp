@@ -4,9 +4,11 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <utility>
 
 #include "QV_XMLParser/NameTable.h"
 #include "QV_XMLParser/XmlNameTables.h"
+#include "text/CharClass.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -25,6 +27,42 @@ void AppendEscaped(UniString& out, const UniString& text, std::int32_t pass) {
   UniString copy(text);
   copy.ApplyFilterPass(pass);
   out.Append(copy);
+}
+
+// Writes every well-formed surrogate pair as one decimal reference of its
+// code point. The reference filters work unit by unit and would write the
+// two halves as two references, which name no character and which XML
+// parsers refuse. Lone surrogates are left to the filters.
+void ReferenceSurrogatePairs(UniString& out) {
+  if ((out.GetClassFlags() & CC_SURROGATE) == 0) return;
+  const char16_t* units = out.GetUnits();
+  const std::uint32_t n = out.GetUnitLength();
+  UniString result(out.GetAllocator());
+  std::uint32_t run = 0;  // start of the units not yet copied
+  for (std::uint32_t i = 0; i + 1 < n;) {
+    if (!IsHighSurrogate(units[i]) || !IsLowSurrogate(units[i + 1])) {
+      ++i;
+      continue;
+    }
+    if (i > run) {
+      result.Append(UniString::ConstructFromUnitsCountedWithAllocator(out.GetAllocator(),
+                                                                      units + run, i - run));
+    }
+    const std::uint32_t cp =
+        0x10000u + ((static_cast<std::uint32_t>(units[i]) - 0xD800u) << 10) +
+        (static_cast<std::uint32_t>(units[i + 1]) - 0xDC00u);
+    char reference[16];
+    std::snprintf(reference, sizeof reference, "&#%" PRIu32 ";", cp);
+    AppendAscii(result, reference);
+    i += 2;
+    run = i;
+  }
+  if (run == 0) return;  // no pair: nothing changes
+  if (run < n) {
+    result.Append(UniString::ConstructFromUnitsCountedWithAllocator(out.GetAllocator(),
+                                                                    units + run, n - run));
+  }
+  out = std::move(result);
 }
 
 }  // namespace
@@ -93,8 +131,10 @@ void AppendEscapedText(UniString& out, const UniString& text) {
 
 void ApplyCharsetFilter(UniString& out, CharsetCode charset) {
   if (charset == kCharsetLatin1) {
+    ReferenceSurrogatePairs(out);
     out.ApplyFilterPass(kReferencesAbove00FF);
   } else if (CharsetUnitWidth(charset) == 1 && charset != kCharsetUtf8) {
+    ReferenceSurrogatePairs(out);
     out.ApplyFilterPass(kReferencesAbove007F);
   }
 }

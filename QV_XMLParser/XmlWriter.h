@@ -61,7 +61,8 @@ void AppendEscapedText(UniString& out, const UniString& text);
 
 // The final filter: decimal character references above U+00FF for
 // ISO-8859-1, above U+007F for the other one-byte charsets but UTF-8;
-// nothing for UTF-8 and the wider charsets.
+// nothing for UTF-8 and the wider charsets. A character above U+FFFF (a
+// surrogate pair) becomes one reference of its code point.
 void ApplyCharsetFilter(UniString& out, CharsetCode charset);
 
 }  // namespace QV

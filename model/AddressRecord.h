@@ -605,7 +605,8 @@ class AddressRecord {
   // flag of `level` (1-6; any other value gives 0x20); placeholder bits stay.
   void SetStreetLevel(std::uint64_t i, std::uint32_t level);
   // Sets the Locality flag byte of the first Locality entry sharing a bit
-  // with `mask`: 1 when `flag` is false, 0 when it is true.
+  // with `mask`: 1 when `flag` is false, 0 when it is true. A first match at
+  // index 255 (the "not found" value) changes nothing.
   void SetLocalityMarkByLevel(std::uint32_t mask, bool flag);
   // Drops entry i when it is the last one, else clears its level flags; an
   // index at or beyond the count changes nothing.

@@ -49,7 +49,8 @@ void AddressRecord::SetStreetLevel(std::uint64_t i, std::uint32_t level) {
 void AddressRecord::SetLocalityMarkByLevel(std::uint32_t mask, bool flag) {
   for (std::uint64_t i = 0; i < localityEntries.Count(); ++i) {
     if ((localityEntries[i].fields.levelFlags & mask) != 0) {
-      localityEntries[i].fields.localityFlag = flag ? 0 : 1;
+      // Index 255 reads as "not found" throughout the record: never a target.
+      if (i != kNotFound) localityEntries[i].fields.localityFlag = flag ? 0 : 1;
       return;
     }
   }

@@ -21,16 +21,6 @@ constexpr KindSlots kSlotsOfKind[] = {
     {0x100000, 1},  {0x200000, 1},  {0x400000, 3}, {0x800000, 3},  {0x10000000, 7},
 };
 
-void CopySlot(ElementItem& target, const ElementItem& source) {
-  target.value.AssignOrClear(source.value);
-  target.before.AssignOrClear(source.before);
-  target.after.AssignOrClear(source.after);
-  target.word1 = source.word1;
-  target.word2 = source.word2;
-  target.kind = source.kind;
-  target.flag = source.flag;
-}
-
 }  // namespace
 
 std::uint64_t AddressRecord::EnrichmentSlotCountOfKind(std::uint32_t kind) {
@@ -67,11 +57,11 @@ std::uint64_t AddressRecord::FindEnrichmentOfKind(std::uint32_t mask) const {
 
 void AddressRecord::SetEnrichmentValueAt(std::uint64_t i, std::uint64_t k,
                                          const ElementItem& item) {
-  CopySlot(enrichments[i].Slot(k), item);
+  enrichments[i].Slot(k).AssignFrom(item);
 }
 
 void AddressRecord::SetEnrichmentValue(std::uint64_t k, const ElementItem& item) {
-  CopySlot(enrichments.Last().Slot(k), item);
+  enrichments.Last().Slot(k).AssignFrom(item);
 }
 
 }  // namespace QV

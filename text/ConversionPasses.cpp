@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "text/CountryIndex.h"
 #include "text/CyrillicRomanization.h"
 #include "text/GreekRomanization.h"
 #include "text/HangulRomanization.h"
@@ -15,6 +16,19 @@
 #include "text/UniString.h"
 
 namespace QV {
+
+std::int32_t CyrillicPassForCountry(std::int32_t country) {
+  switch (country) {
+    case Country::kUKR:
+      return kUkrainianPass;
+    case Country::kMKD:
+      return kMacedonianPass;
+    case Country::kBGR:
+      return kBulgarianPass;
+    default:
+      return kRussianDiacriticPass;
+  }
+}
 
 int TransliterateToLatin(UniString& text, std::int32_t country) {
   if ((text.GetClassFlags() & kScriptPassBits) != 0) text.RomanizeScripts(country);

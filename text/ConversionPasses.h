@@ -130,6 +130,10 @@ inline constexpr std::array<std::uint32_t, kConversionPassCount> ConversionPassT
 // The passes by number, 0 to 38.
 extern const std::array<ConversionPass, kConversionPassCount> ConversionPassTable;
 
+// The Cyrillic pass of a country (a CountryIndex): 24 for UKR, 26 for MKD,
+// 30 for BGR, the general scheme 5 for every other value.
+std::int32_t CyrillicPassForCountry(std::int32_t country);
+
 // Pass 0: when the flags hold a bit of kScriptPassBits, the country's walk
 // over the script passes (UniString::RomanizeScripts); then pass 1
 // with the country. Returns 0.

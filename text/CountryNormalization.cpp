@@ -5,7 +5,9 @@
 #include <array>
 #include <utility>
 
+#include "text/ConversionPasses.h"
 #include "text/CountryIndex.h"
+#include "text/RomanizationOutput.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -19,7 +21,6 @@ using namespace Country;
 enum Pass : std::int32_t {
   kLatinForCountry = 1,
   kGreek = 2,
-  kCyrillicDefault = 5,
   kHebrew = 6,
   kHanziPinyin = 7,
   kCantonese = 8,
@@ -27,9 +28,6 @@ enum Pass : std::int32_t {
   kKorean = 14,
   kThaiA = 16,
   kLatinDiacritics = 18,
-  kCyrillicUkrainian = 24,
-  kCyrillicMacedonian = 26,
-  kCyrillicBulgarian = 30,
   kKoreanSecondSystem = 35,
   kThaiB = 37,
 };
@@ -71,26 +69,6 @@ const PinyinReplacementTable& PinyinReplacementWords() {
 // Built while the library loads, independent of the order of files.
 [[maybe_unused]] const bool s_pinyinWordsBuilt = (PinyinReplacementWords(), true);
 
-void TrimStep(UniString& s) {
-  const std::uint32_t flags = s.GetClassFlags();
-  if ((flags & CC_SPACE) == 0) return;
-  if ((flags & CC_WIDE_SPACE) != 0) {
-    s.TrimFull();
-  } else {
-    s.TrimSimple();
-  }
-}
-
-void UpperCaseStep(UniString& s) {
-  const std::uint32_t flags = s.GetClassFlags();
-  if (s.GetUnitLength() == 0 || (flags & CC_LOWER) == 0) return;
-  if ((flags & CC_NON_LATIN1) != 0) {
-    s.ToUpperRange(0, -1);
-  } else {
-    s.ToUpper();
-  }
-}
-
 // Every occurrence of each English word, also inside a longer word, by its
 // pinyin; exact comparison, so only upper-case words are replaced.
 void ReplaceEnglishWords(UniString& s) {
@@ -105,25 +83,17 @@ void ReplaceEnglishWords(UniString& s) {
 // country, then upper case.
 void CommonTail(UniString& s, std::int32_t country) {
   s.ApplyConversionPass(kGreek, 0);
-  std::int32_t cyrillic = kCyrillicDefault;
-  if (country == kMKD) {
-    cyrillic = kCyrillicMacedonian;
-  } else if (country == kBGR) {
-    cyrillic = kCyrillicBulgarian;
-  } else if (country == kUKR) {
-    cyrillic = kCyrillicUkrainian;
-  }
-  s.ApplyConversionPass(cyrillic, 0);
+  s.ApplyConversionPass(CyrillicPassForCountry(country), 0);
   s.ApplyConversionPass(kHebrew, 0);
   s.ApplyConversionPass(kThaiA, 0);
   s.ApplyConversionPass(kLatinForCountry, country);
-  UpperCaseStep(s);
+  UpperCaseRomanized(s);
 }
 
 }  // namespace
 
 void UniString::NormalizeForCountry(std::int32_t country) {
-  TrimStep(*this);
+  TrimIfSpaced();
   switch (country) {
     case kCAN:
     case kFRA:
@@ -135,12 +105,12 @@ void UniString::NormalizeForCountry(std::int32_t country) {
       ApplyConversionPass(kHanziPinyin, 0);
       ApplyConversionPass(kJapanese, 0);
       ApplyConversionPass(kKorean, 0);
-      UpperCaseStep(*this);
+      UpperCaseRomanized(*this);
       break;
     case kHKG:
     case kMAC:
       ApplyConversionPass(kCantonese, 0);
-      UpperCaseStep(*this);
+      UpperCaseRomanized(*this);
       ApplyConversionPass(kJapanese, 0);
       ApplyConversionPass(kKorean, 0);
       break;

@@ -16,18 +16,6 @@ static constexpr CharsetCode kCharsetUtf16 = 3;
 // Shortest piece that SplitEx cuts into digit groups.
 static constexpr std::uint32_t kMinMixedWordChars = 5;
 
-// Trims a piece of white space: the whole set when it holds wide white space,
-// U+0020 alone otherwise.
-static void TrimPiece(UniString& piece) {
-  const std::uint32_t flags = piece.GetClassFlags();
-  if ((flags & CC_SPACE) == 0) return;
-  if ((flags & CC_WIDE_SPACE) != 0) {
-    piece.TrimFull();
-  } else {
-    piece.TrimSimple();
-  }
-}
-
 static bool SameUnits(const UniString& a, const UniString& b) {
   const std::uint32_t n = a.GetUnitLength();
   if (n != b.GetUnitLength()) return false;
@@ -229,7 +217,7 @@ std::uint32_t StringList::SplitPieces(const UniString& text, const UniString& se
     try {
       node->text.AssignSubstring(text, static_cast<std::int32_t>(start),
                                  static_cast<std::int32_t>(p - start));
-      if (trim) TrimPiece(node->text);
+      if (trim) node->text.TrimIfSpaced();
     } catch (...) {
       ReleaseNode(node);
       throw;
@@ -321,7 +309,7 @@ std::uint32_t StringList::SplitEx(UniString& text, const UniString& separator,
     if (!duplicate) {
       const bool isSeparator = SameUnits(piece, separator);
       ++added;
-      if (trimPieces) TrimPiece(piece);
+      if (trimPieces) piece.TrimIfSpaced();
       // The dictionary lookup normalises the piece in place, so it comes last.
       if (splitMixedWords && piece.GetCharLength() >= kMinMixedWordChars &&
           piece.HasLettersAndDigits() && piece.LookupUnsplitWord(true) == 0) {

@@ -99,8 +99,8 @@ bool IsMark(char16_t u) {
   return u == kMaiHanakat || (u >= kSaraI && u <= kPhinthu) || (u >= kMaitaikhu && u <= kYamakkan);
 }
 
-// ThaiConsonantValue: the value of each consonant ก-ฮ at the start of a
-// syllable and at its end ("-" is written as it stands).
+// The value of each consonant ก-ฮ at the start of a syllable and at its end
+// ("-" is written as it stands).
 struct ConsonantValue {
   const char* initial;
   const char* final;
@@ -117,11 +117,15 @@ constexpr ConsonantValue kConsonantValues[kHoNokhuk - kKoKai + 1] = {
     {"h", "-"},    {"l", "n"},   {"h", "-"},   {"-", "-"},                               // ห-ฮ
 };
 
-// V(x): the initial value of x, the empty text for a non-consonant.
-const char* V(char16_t u) { return IsConsonant(u) ? kConsonantValues[u - kKoKai].initial : ""; }
-const char* FinalValue(char16_t u) {
-  return IsConsonant(u) ? kConsonantValues[u - kKoKai].final : "";
+// ThaiConsonantValue: the value of a consonant at the start of a syllable
+// or at its end; the empty text for a non-consonant, which has no value.
+const char* ThaiConsonantValue(char16_t u, bool final) {
+  if (!IsConsonant(u)) return "";
+  const ConsonantValue& value = kConsonantValues[u - kKoKai];
+  return final ? value.final : value.initial;
 }
+// V(x): the initial value of x.
+const char* V(char16_t u) { return ThaiConsonantValue(u, false); }
 
 enum class Position { kInitial, kMiddle, kFinal };
 
@@ -417,7 +421,7 @@ std::uint32_t ThaiStep::SaraE(const char* v) {
   if (u2 == kRoRua || u2 == kLoLing) return W3(v, V(u2), "e", 3);
   if (u2 == kMaitaikhu) return W2(v, "e", 3);
   if (!IsConsonant(u2)) return W2(v, "e", 2);
-  return W3(v, "e", IsThai(u3) ? V(u2) : FinalValue(u2), 3);
+  return W3(v, "e", ThaiConsonantValue(u2, !IsThai(u3)), 3);
 }
 
 std::uint32_t ThaiStep::SaraAe(const char* v) {

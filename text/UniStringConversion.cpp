@@ -79,14 +79,7 @@ int UniString::CountryScriptLevel(std::int32_t country) const {
 }
 
 void UniString::RomanizeScripts(std::int32_t country) {
-  std::int32_t cyrillic = kRussianDiacriticPass;
-  if (country == kUKR) {
-    cyrillic = kUkrainianPass;
-  } else if (country == kMKD) {
-    cyrillic = kMacedonianPass;
-  } else if (country == kBGR) {
-    cyrillic = kBulgarianPass;
-  }
+  const std::int32_t cyrillic = CyrillicPassForCountry(country);
   const std::int32_t walk[] = {kRomanizeGreekPhoneticPass, kKanaPass, kHangulPass,
                                kHanziPinyinPass,           kJapanesePass, kHanjaPass,
                                cyrillic,                   kHebrewPass, kIndicPass,

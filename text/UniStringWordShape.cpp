@@ -85,13 +85,7 @@ bool UniString::ReduceToAlphanumericWords(bool keepHash, bool cutAtNumberHyphen)
     ReplaceCodePoint(cp, 0x20);
   }
   CollapseRuns(0x20);
-  if ((m_classFlags & CC_SPACE) != 0) {
-    if ((m_classFlags & CC_WIDE_SPACE) != 0) {
-      TrimFull();
-    } else {
-      TrimSimple();
-    }
-  }
+  TrimIfSpaced();
   if (m_unitLength != before.m_unitLength) return true;
   for (std::uint32_t i = 0; i < m_unitLength; ++i) {
     if (m_buffer[i] != before.m_buffer[i]) return true;

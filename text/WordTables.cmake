@@ -13,11 +13,17 @@ foreach(table unsplit regions countries)
     set(out UnsplitWordTableData.cpp)
     set(extra ${CMAKE_CURRENT_SOURCE_DIR}/tools/unsplit_words.txt)
   elseif(table STREQUAL "regions")
+    # The names, the alpha-3 codes of their countries and the translations.
+    file(GLOB catalogs /usr/share/locale/*/LC_MESSAGES/iso_3166-2.mo)
     set(out RegionNameTableData.cpp)
-    set(extra /usr/share/iso-codes/json/iso_3166-2.json)
+    set(extra /usr/share/iso-codes/json/iso_3166-2.json
+        /usr/share/iso-codes/json/iso_3166-1.json ${catalogs})
   else()
+    # The names, their translations and the CountryIndex order of the codes.
+    file(GLOB catalogs /usr/share/locale/*/LC_MESSAGES/iso_3166-1.mo)
     set(out CountryWordTableData.cpp)
-    set(extra /usr/share/iso-codes/json/iso_3166-1.json)
+    set(extra /usr/share/iso-codes/json/iso_3166-1.json ${catalogs}
+        ${CMAKE_CURRENT_SOURCE_DIR}/text/CountryIndex.h)
   endif()
   add_custom_command(
     OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/${out}

@@ -10,7 +10,8 @@ Source
 
 Corrections the engine requires
   The readings that the engine's own texts rely on are fixed below (GIVEN);
-  they win over the source where the two differ.
+  they win over the source where the two differ, and each such row is
+  reported on standard error.
 
 Checks (the generator fails when one does not hold)
   Every GIVEN row is in the table with its reading; the codes ascend; every
@@ -71,6 +72,10 @@ def load(directory):
             if FIRST <= cp <= LAST:
                 table[cp] = value.split()[0].lower()
     for cp, reading in GIVEN.items():
+        if table.get(cp) != reading:
+            # The engine's own reading wins; say where the source differs.
+            sys.stderr.write("gen_hanja_readings: U+%04X corrected from %r to %s\n"
+                             % (cp, table.get(cp), reading))
         table[cp] = reading
     return table
 

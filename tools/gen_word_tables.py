@@ -245,7 +245,14 @@ def _place(buckets, size, low, direct, dmax, rng):
 
 
 def _augment(start, cand, xs_of, dvals, owner, match):
-    # Iterative augmenting-path search (Kuhn) from one bucket.
+    # A free slot among the bucket's own candidates first (most buckets find
+    # one), then an iterative augmenting-path search (Kuhn) from the bucket.
+    for j in cand[start]:
+        slot = xs_of[start] ^ dvals[j]
+        if slot not in owner:
+            owner[slot] = start
+            match[start] = j
+            return True
     seen = set()
     stack = [(start, iter(cand[start]))]
     path = []
@@ -338,21 +345,35 @@ SPELLED = {0xC4: "AE", 0xC5: "AA", 0xC6: "AE", 0xD6: "OE", 0xD8: "OE", 0xDC: "UE
            0xDF: "SS", 0x10C: "CH", 0x110: "DJ", 0x132: "IJ", 0x152: "OE", 0x15C: "SHCH",
            0x160: "SH", 0x17D: "ZH", 0x1A2: "OI", 0x1C4: "DZ", 0x1C7: "LJ", 0x1CA: "NJ",
            0x1E2: "AE", 0x1E6: "GH", 0x1F1: "DZ", 0x1FC: "AE", 0x222: "OU", 0x1E9E: "SS"}
+# Pass 1's reading of Â Ë Û for the Cyrillic countries and for no country.
+CYRILLIC_VOWELS = {0xC2: "YA", 0xCB: "YO", 0xDB: "YU"}
 
 
 class Latin:
     def __init__(self):
         self.base = gen_latin_base_letters.build()
+        self.cache = {}
 
-    def upper_ascii(self, text):
+    def upper_ascii(self, text, cyrillic_vowels=False):
+        """Memoised _upper_ascii: most translations repeat the name."""
+        key = (text, cyrillic_vowels)
+        if key not in self.cache:
+            self.cache[key] = self._upper_ascii(text, cyrillic_vowels)
+        return self.cache[key]
+
+    def _upper_ascii(self, text, cyrillic_vowels):
         """Upper-case ASCII form, or None when the text has a letter that the
-        Latin passes do not reduce (another script)."""
+        Latin passes do not reduce (another script). With `cyrillic_vowels`,
+        Â Ë Û read YA YO YU, as conversion pass 1 reads them without a country
+        (the normalising string lookups run it so)."""
         out = []
         for ch in text:
             cp = ord(ch)
             upper = ord(ch.upper()) if len(ch.upper()) == 1 else cp
             if cp < 0x80:
                 out.append(ch.upper())
+            elif cyrillic_vowels and upper in CYRILLIC_VOWELS:
+                out.append(CYRILLIC_VOWELS[upper])
             elif upper in SPELLED:
                 out.append(SPELLED[upper])
             elif cp in SPELLED:
@@ -607,8 +628,10 @@ def gen_regions(hashes, args):
         kind = region_kind(s["type"], "parent" in s)
         record = len(records)
         records.append((kind, standard, charset, short.encode("ascii"), search.encode("ascii")))
-        # The name as ISO 3166-2 gives it, then its translations.
-        names = [search] + [latin.upper_ascii(cat.gettext(s["name"])) for cat in catalogs]
+        # The name as ISO 3166-2 gives it, then its translations; each also
+        # as the normalising lookups (pass 1 without a country) read it.
+        texts = [s["name"]] + [cat.gettext(s["name"]) for cat in catalogs]
+        names = [latin.upper_ascii(t, cyrillic) for t in texts for cyrillic in (False, True)]
         for name in names:
             if name is None:
                 continue

@@ -141,8 +141,9 @@ TABLES = [
     ("kStreetTypeNames", [
         "COMPLETE_WITH_NUMBER", "POST_DIRECTIONAL", "PRE_DIRECTIONAL", "NAME", "ADD_INFO",
         "PRE_DESCRIPTOR", "COMPLETE", "POST_DESCRIPTOR"]),
-    # Number and DeliveryService share these names.
+    # Number and DeliveryService have one table each, with the same names.
     ("kNumberTypeNames", ["ADD_INFO", "DESCRIPTOR", "NUMBER", "COMPLETE"]),
+    ("kDeliveryServiceTypeNames", ["ADD_INFO", "DESCRIPTOR", "NUMBER", "COMPLETE"]),
     ("kBuildingTypeNames", ["NAME", "NUMBER", "COMPLETE_WITH_SUBBUILDING", "COMPLETE", "DESCRIPTOR"]),
     ("kSubBuildingTypeNames", ["COMPLETE", "DESCRIPTOR", "NAME", "NUMBER"]),
     ("kOrganizationTypeNames", ["DEPARTMENT", "COMPLETE", "NAME", "DESCRIPTOR"]),

@@ -217,6 +217,25 @@ TEST(InputDataWriterTest, EscapingAndTheCharacterFilter) {
   EXPECT_NE(wide.Write().text.find(u">\u20AC</Residue>"), std::u16string::npos);
 }
 
+// A character above U+FFFF written for a one-byte charset is one reference
+// of its code point, and reads back as the same character.
+TEST(InputDataWriterTest, CharacterAboveFFFFInAOneByteCharset) {
+  Input latin(kLatin1);
+  latin.Store(kInputStreet, "a\xF0\x9F\x98\x80" "b", nullptr, 1);
+  const std::u16string text = latin.Write().text;
+  EXPECT_NE(text.find(u">a&#128512;b</Street>"), std::u16string::npos);
+
+  std::string bytes;
+  for (char16_t u : text) {
+    ASSERT_LT(u, 0x100);
+    bytes.push_back(static_cast<char>(u));
+  }
+  Input back(kLatin1);
+  back.document.Parse(bytes.c_str());
+  EXPECT_EQ(Text(back.access.GetElementText(kInputStreet, 6, 1)), u"a\U0001F600b");
+  EXPECT_EQ(back.Write().text, text);
+}
+
 // Reads a document into a fresh input, writes it, reads that back and
 // writes again: both writings are the same, and the second input holds the
 // same values as the first.

@@ -8,8 +8,10 @@
 #include <cstring>
 #include <string>
 
+#include "QV_XMLParser/EngineSettings.h"
 #include "QV_XMLParser/XmlNameTables.h"
 #include "base/Hash.h"
+#include "refdata/DatabaseInfo.h"
 
 namespace QV {
 namespace {
@@ -31,7 +33,8 @@ const NameTable* const kAllTables[] = {
     &kMaxItemCount3Names, &kMaxItemCount6Names, &kMaxItemCount19Names,
     &kInputDataElementNames, &kInputDataAttributeNames, &kAddressCodeTypeNames, &kKeyTypeNames,
     &kInputCountryTypeNames, &kLocalityTypeNames, &kPostalCodeTypeNames, &kProvinceTypeNames,
-    &kStreetTypeNames, &kNumberTypeNames, &kBuildingTypeNames, &kSubBuildingTypeNames,
+    &kStreetTypeNames, &kNumberTypeNames, &kDeliveryServiceTypeNames, &kBuildingTypeNames,
+    &kSubBuildingTypeNames,
     &kOrganizationTypeNames, &kContactTypeNames, &kResidueTypeNames,
 };
 
@@ -79,6 +82,50 @@ TEST(NameTableTest, ValueOrderOfSomeTables) {
   EXPECT_EQ(kParametersElementNames.count, 30u);
   EXPECT_EQ(kParametersAttributeNames1.count, 56u);
   EXPECT_EQ(kInputDataElementNames.count, 22u);
+}
+
+// The records store table values; their named constants must be the
+// positions of the names the engine information document writes.
+TEST(NameTableTest, RecordEnumerationsFollowTheTables) {
+  struct Case {
+    const NameTable& table;
+    std::int32_t value;
+    const char* name;
+  };
+  const Case cases[] = {
+      {kDatabaseTypeNames, kDatabaseGeocodingArrivalPoint, "GEOCODING_ARRIVAL_POINT"},
+      {kDatabaseTypeNames, kDatabaseAddressCodeLookup, "ADDRESS_CODE_LOOKUP"},
+      {kDatabaseTypeNames, kDatabaseGeocoding, "GEOCODING"},
+      {kDatabaseTypeNames, kDatabaseSupplementary, "SUPPLEMENTARY"},
+      {kDatabaseTypeNames, kDatabaseGeocodingParcelCentroid, "GEOCODING_PARCEL_CENTROID"},
+      {kDatabaseTypeNames, kDatabaseBatchInteractive, "BATCH_INTERACTIVE"},
+      {kDatabaseTypeNames, kDatabaseCameo, "CAMEO"},
+      {kDatabaseTypeNames, kDatabaseFastCompletion, "FASTCOMPLETION"},
+      {kDatabaseTypeNames, kDatabaseCertified, "CERTIFIED"},
+      {kDatabaseTypeNames, kDatabaseGeocodingRooftop, "GEOCODING_ROOFTOP"},
+      // Statuses are numbered from 1: the name of status s is entry s - 1.
+      {kDatabaseStatusNames, kDatabaseStatusNotFound - 1, "NOT_FOUND"},
+      {kDatabaseStatusNames, kDatabaseStatusActive - 1, "ACTIVE"},
+      {kDatabaseStatusNames, kDatabaseStatusNotSupported - 1, "NOT_SUPPORTED"},
+      {kDatabaseStatusNames, kDatabaseStatusCorrupt - 1, "CORRUPT"},
+      {kDatabaseStatusNames, kDatabaseStatusUnsupportedVersion - 1, "UNSUPPORTED_VERSION"},
+      {kDatabaseEncodingNames, kDatabaseEncodingAscii, "ASCII"},
+      {kDatabaseEncodingNames, kDatabaseEncodingLatin, "LATIN"},
+      {kDatabaseEncodingNames, kDatabaseEncodingNative, "NATIVE"},
+      {kPreloadingTypeNames, kPreloadingPartial, "PARTIAL"},
+      {kPreloadingTypeNames, kPreloadingFull, "FULL"},
+      {kPreloadingTypeNames, kPreloadingNone, "NONE"},
+      {kCacheSizeNames, kCacheNone, "NONE"},
+      {kCacheSizeNames, kCacheSmall, "SMALL"},
+      {kCacheSizeNames, kCacheLarge, "LARGE"},
+      {kPreloadingMethodNames, kPreloadLoad, "LOAD"},
+      {kPreloadingMethodNames, kPreloadMap, "MAP"},
+      {kCharsetNames, kCharsetNameLatin1, "ISO-8859-1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(c.table.Name(static_cast<std::uint32_t>(c.value)), c.name);
+  }
+  EXPECT_EQ(kDatabaseTypeNames.count, static_cast<std::uint32_t>(kDatabaseTypeCount));
 }
 
 TEST(NameTableTest, LookupsAreCaseSensitiveAndExact) {

@@ -148,6 +148,29 @@ TEST_F(ParametersDocumentTest, ErrorPositions) {
   EXPECT_EQ(value->column, 9u);
   EXPECT_EQ(value->lineText, "\t\tMode=\"batch\"/>");
 
+  // An attribute that does not belong is shown at its name, a value out of
+  // range at the value.
+  const auto attribute = CatchXmlError([&] {
+    Parse("<Parameters>\n<Result GlobalCasing='UPPER' Mode='BATCH'/>\n</Parameters>");
+  });
+  ASSERT_TRUE(attribute);
+  EXPECT_EQ(attribute->message, "Attribute invalid");
+  EXPECT_EQ(attribute->line, 2u);
+  EXPECT_EQ(attribute->column, 30u);
+  const auto first = CatchXmlError([&] {
+    Parse("<Parameters>\n<Result CountryType='x' GlobalMaxLength='19'/>\n</Parameters>");
+  });
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->message, "Attribute value invalid");  // the first bad attribute ends it
+  EXPECT_EQ(first->column, 22u);
+  const auto outOfRange = CatchXmlError([&] {
+    Parse("<Parameters>\n<Result FormatType='ALL' GlobalMaxLength='19'/>\n</Parameters>");
+  });
+  ASSERT_TRUE(outOfRange);
+  EXPECT_EQ(outOfRange->message, "Attribute value not in range");
+  EXPECT_EQ(outOfRange->line, 2u);
+  EXPECT_EQ(outOfRange->column, 43u);
+
   const auto order = CatchXmlError([&] { Parse("<Parameters><Result/><Process/></Parameters>"); });
   ASSERT_TRUE(order);
   EXPECT_EQ(order->message, "Element not allowed here");

@@ -172,6 +172,17 @@ TEST_F(SetConfigDocumentTest, DatabaseValuesRefused) {
   }
 }
 
+TEST_F(SetConfigDocumentTest, ValuesAreReadAsLatin1WhateverTheDeclaredEncoding) {
+  // The declaration names UTF-8, yet the two bytes of a UTF-8 "\u00E9" stay
+  // two Latin-1 characters; references are decoded in CountryISO3 as in Path.
+  Parse("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SetConfig><General/>"
+        "<DataBase CountryISO3=\"&#70;r&#x61;\" Path=\"/srv/\xC3\xA9\"/></SetConfig>");
+  EXPECT_EQ(document.Reader().charset, kCharsetUtf8);
+  ASSERT_EQ(settings.databases.Count(), 1u);
+  EXPECT_EQ(settings.databases[0].country, 73);
+  EXPECT_EQ(Text(settings.databases[0].Path), u"/srv/\u00C3\u00A9");
+}
+
 TEST_F(SetConfigDocumentTest, PathThatTheFilePathCannotCarryIsRefused) {
   // A character above U+00FF would become '_' in the 8-bit path: another
   // directory would be opened.

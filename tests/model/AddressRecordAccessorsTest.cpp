@@ -155,3 +155,60 @@ TEST_F(RecordTest, FindLocalityEntryByAttr1) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every element kind's reported count cap: the count follows the stored
+// entries up to the cap, stays there, and the extra entries are kept.
+TEST(RecordCaps, EveryElementKind) {
+  struct Kind {
+    const char* name;
+    std::uint64_t (*add)(QV::AddressRecord&);
+    std::uint64_t (*count)(const QV::AddressRecord&);
+    std::uint64_t (*stored)(const QV::AddressRecord&);
+    std::uint64_t cap;
+  };
+#define QV_KIND(El, arr, cap, ...)                                                        \
+  Kind {                                                                                  \
+    #El, [](QV::AddressRecord& r) { return r.Add##El##Entry(__VA_ARGS__); },              \
+        [](const QV::AddressRecord& r) { return r.Get##El##Count(); },                    \
+        [](const QV::AddressRecord& r) { return r.arr.Count(); }, cap                     \
+  }
+  const Kind kinds[] = {
+      QV_KIND(Key, keyEntries, 3, 0),
+      QV_KIND(Contact, contactEntries, 3, 0, 0),
+      QV_KIND(Organization, organizationEntries, 3, 0, 0),
+      QV_KIND(Street, streetEntries, 6, 0, 0, 0),
+      QV_KIND(DeliveryService, deliveryServiceEntries, 3, 0),
+      QV_KIND(PostalCode, postalCodeEntries, 3, 0),
+      QV_KIND(Building, buildingEntries, 6, 0, 0, 0),
+      QV_KIND(SubBuilding, subBuildingEntries, 6, 0, 0, 0),
+      QV_KIND(Locality, localityEntries, 6, 0),
+      QV_KIND(Province, provinceEntries, 6, 0),
+      QV_KIND(Country, countryEntries, 6, 0, 0),
+      QV_KIND(Residue, residueEntries, 6, 0, 0),
+      QV_KIND(AddressComplete, addressCompleteEntries, 1, 0, 0),
+      QV_KIND(RecipientLine, recipientLineEntries, 6, 0, 0),
+      QV_KIND(CountrySpecificLocalityLine, countrySpecificLocalityLineEntries, 6, 0, 0),
+      QV_KIND(DeliveryAddressLine, deliveryAddressLineEntries, 6, 0, 0),
+      QV_KIND(FormattedAddressLine, formattedAddressLineEntries, 19, 0, 0),
+  };
+#undef QV_KIND
+  QV::ModelTesting::TestRegion region;
+  {
+    auto record = std::make_unique<QV::AddressRecord>(region.get());
+    for (const Kind& kind : kinds) {
+      for (std::uint64_t n = 1; n <= kind.cap + 2; ++n) {
+        EXPECT_EQ(kind.add(*record), n - 1) << kind.name;
+        EXPECT_EQ(kind.count(*record), std::min(n, kind.cap)) << kind.name << " " << n;
+      }
+      EXPECT_EQ(kind.stored(*record), kind.cap + 2) << kind.name;
+    }
+    for (int n = 1; n <= 26; ++n) record->AddEnrichment(0x1);
+    EXPECT_EQ(record->GetEnrichmentCount(), 24u);
+    EXPECT_EQ(record->enrichments.Count(), 26u);
+  }
+  EXPECT_FALSE(region.IsInUse());
+}
+
+}  // namespace

@@ -59,6 +59,17 @@ TEST_F(EditTest, LocalityMarkByLevel) {
   EXPECT_EQ(r.localityEntries[0].fields.localityFlag, 1);
 }
 
+TEST_F(EditTest, LocalityMarkNeverTargetsIndex255) {
+  for (int i = 0; i < 257; ++i) r.AddLocalityEntry(i >= 255 ? 0x2u : 0u);
+  r.SetLocalityMarkByLevel(0x2, false);  // first match at 255 reads as "not found"
+  EXPECT_EQ(r.localityEntries[255].fields.localityFlag, 0);
+  EXPECT_EQ(r.localityEntries[256].fields.localityFlag, 0);
+  r.SetLocalityLevelFlags(254, 0x2);
+  r.SetLocalityMarkByLevel(0x2, false);
+  EXPECT_EQ(r.localityEntries[254].fields.localityFlag, 1);
+  EXPECT_EQ(r.localityEntries[255].fields.localityFlag, 0);
+}
+
 TEST_F(EditTest, DropEntries) {
   for (std::uint32_t flags : {0x1u, 0x2u, 0x4u}) r.AddLocalityEntry(flags);
   r.DropLocalityEntry(1);

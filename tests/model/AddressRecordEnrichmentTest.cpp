@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "model/AddressRecord.h"
 #include "support/ModelTestSupport.h"
@@ -35,6 +36,21 @@ TEST_F(EnrichmentTest, SlotsPerKind) {
   }
   for (std::uint64_t k = 0; k < 35; ++k) {
     EXPECT_EQ(r.GetEnrichmentValue(0, k).value.GetAllocator(), ZBRL::GetDefaultAllocator());
+  }
+}
+
+// The value slots of every enrichment kind, and of words that are no kind.
+TEST(EnrichmentSlots, TableOfKinds) {
+  const std::pair<std::uint32_t, std::uint64_t> kinds[] = {
+      {0x1, 1},       {0x2, 3},       {0x4, 35},      {0x8, 2},       {0x10, 1},
+      {0x20, 22},     {0x40, 12},     {0x80, 6},      {0x100, 4},     {0x200, 1},
+      {0x400, 15},    {0x800, 1},     {0x1000, 4},    {0x2000, 1},    {0x4000, 1},
+      {0x8000, 3},    {0x10000, 2},   {0x20000, 2},   {0x40000, 1},   {0x80000, 1},
+      {0x100000, 1},  {0x200000, 1},  {0x400000, 3},  {0x800000, 3},  {0x10000000, 7},
+      {0x1000000, 0}, {0x2000000, 0}, {0x4000000, 0}, {0x8000000, 0}, {0x20000000, 0},
+      {0x80000000u, 0}, {0, 0},       {0x6, 0},       {0x10000001, 0}};
+  for (const auto& [kind, slots] : kinds) {
+    EXPECT_EQ(AddressRecord::EnrichmentSlotCountOfKind(kind), slots) << std::hex << kind;
   }
 }
 

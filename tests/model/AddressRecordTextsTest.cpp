@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "model/AddressRecord.h"
 #include "support/ModelTestSupport.h"
@@ -190,5 +191,114 @@ TEST_F(TextTest, PostalCodeFallbacks) {
   r.GetPostalCodeText(0, out);
   EXPECT_EQ(Text(out), u"SW1A 1AA");
 }
+
+}  // namespace
+
+namespace {
+
+using QV::AddressRecord;
+using QV::UniString;
+
+// Writes "<prefix><e>" into lists first..last of entry 0 through `set`.
+template <typename Setter>
+void FillLists(Setter set, const char* prefix, int first, int last) {
+  for (int e = first; e <= last; ++e) {
+    std::string word = prefix + std::to_string(e);
+    set(e, QV::ModelTesting::Make(std::u16string(word.begin(), word.end())));
+  }
+}
+
+// One entry of the element whose lists first..last each hold their own
+// word ("c1", "c2", ...); list 0 stays empty.
+#define QV_FILL(El, prefix, first, last, ...)                                             \
+  [](AddressRecord& r) {                                                                  \
+    r.Add##El##Entry(__VA_ARGS__);                                                        \
+    FillLists([&](int e, const UniString& t) { r.Set##El##ElementListText(0, e, t); },    \
+              prefix, first, last);                                                       \
+  }
+
+// The composed text shows which lists each getter takes, in which order,
+// and which it leaves out.
+TEST(EntryTextPieces, OrderOfTheListsPerElement) {
+  using Fill = void (*)(AddressRecord&);
+  const Fill contact = QV_FILL(Contact, "c", 1, 14, 0, 0);
+  const Fill organization = QV_FILL(Organization, "o", 1, 7, 0, 0);
+  const Fill postalCode = QV_FILL(PostalCode, "p", 1, 8, 0);
+  const Fill province = QV_FILL(Province, "v", 1, 8, 0);
+  const Fill locality = QV_FILL(Locality, "l", 1, 11, 0);
+  const Fill street = QV_FILL(Street, "s", 1, 19, 0, 0, 0);
+  const Fill deliveryService = QV_FILL(DeliveryService, "d", 1, 8, 0);
+  const Fill building = QV_FILL(Building, "b", 1, 9, 0, 0, 0);
+  const Fill subBuildingNumberFirst = QV_FILL(SubBuilding, "u", 1, 7, 0, 0, 0);
+  const Fill subBuildingNumberAfter = QV_FILL(SubBuilding, "u", 1, 7, 0, 0x1000, 0);
+  const Fill buildingWithParts = [](AddressRecord& r) {
+    QV_FILL(Building, "b", 1, 9, 0, 0, 0)(r);
+    r.AddBuildingPart(0);
+    FillLists([&](int e, const UniString& t) { r.SetBuildingPartElementListText(0, 0, e, t); },
+              "q", 0, 4);
+    r.AddBuildingPart(0);
+    r.SetBuildingPartElementListText(0, 1, 0, QV::ModelTesting::Make(u"second"));
+  };
+  struct Case {
+    const char* name;
+    Fill fill;
+    void (*get)(const AddressRecord&, UniString&);
+    std::u16string expected;
+  } cases[] = {
+      {"Contact", contact, [](const AddressRecord& r, UniString& o) { r.GetContactText(0, o); },
+       u"c1 c2 c3 c4 c5 c6 c7 c8 c9 c10 c11 c12 c13"},
+      {"Organization", organization,
+       [](const AddressRecord& r, UniString& o) { r.GetOrganizationText(0, o); }, u"o2 o1 o3"},
+      {"PostalCode", postalCode,
+       [](const AddressRecord& r, UniString& o) { r.GetPostalCodeText(0, o); }, u"p5 p3 p6 p4"},
+      {"Province", province,
+       [](const AddressRecord& r, UniString& o) { r.GetProvinceText(0, o); }, u"v5 v3 v6 v2"},
+      {"Locality", locality,
+       [](const AddressRecord& r, UniString& o) { r.GetLocalityText(0, o, false); },
+       u"l4 l1 l5 l3 l7 l6 l8"},
+      {"Locality with add info", locality,
+       [](const AddressRecord& r, UniString& o) { r.GetLocalityText(0, o, true); },
+       u"l4 l1 l5 l3 l7 l6 l8 l9"},
+      {"Street", street,
+       [](const AddressRecord& r, UniString& o) { r.GetStreetText(0, o, false, false); },
+       u"s5 s3 s2 s4 s6 s9"},
+      {"Street, number after", street,
+       [](const AddressRecord& r, UniString& o) { r.GetStreetText(0, o, true, false); },
+       u"s5 s3 s2 s4 s6 s7 s9"},
+      {"Street, number first", street,
+       [](const AddressRecord& r, UniString& o) { r.GetStreetText(0, o, true, true); },
+       u"s7 s5 s3 s2 s4 s6 s9"},
+      {"DeliveryService", deliveryService,
+       [](const AddressRecord& r, UniString& o) { r.GetDeliveryServiceText(0, o, true, true); },
+       u"d2 d1 d3 d4 d5 d7"},
+      {"Building, number after", building,
+       [](const AddressRecord& r, UniString& o) { r.GetBuildingText(0, o, true, false); },
+       u"b4 b2 b1 b3 b5 b6 b8"},
+      {"Building, number first", building,
+       [](const AddressRecord& r, UniString& o) { r.GetBuildingText(0, o, true, true); },
+       u"b6 b4 b2 b1 b3 b5 b8"},
+      {"Building, number from part entry 0", buildingWithParts,
+       [](const AddressRecord& r, UniString& o) { r.GetBuildingText(0, o, true, false); },
+       u"b4 b2 b1 b3 b5 q2 q0 q3 b8"},
+      {"SubBuilding, number first", subBuildingNumberFirst,
+       [](const AddressRecord& r, UniString& o) { r.GetSubBuildingText(0, o, true); },
+       u"u4 u2 u1 u3 u6"},
+      {"SubBuilding, number after", subBuildingNumberAfter,
+       [](const AddressRecord& r, UniString& o) { r.GetSubBuildingText(0, o, true); },
+       u"u2 u1 u3 u4 u6"},
+  };
+  QV::ModelTesting::TestRegion region;
+  for (const Case& c : cases) {
+    {
+      auto record = std::make_unique<AddressRecord>(region.get());
+      c.fill(*record);
+      UniString out = QV::ModelTesting::Make(u"previous text");
+      c.get(*record, out);
+      EXPECT_EQ(QV::ModelTesting::Text(out), c.expected) << c.name;
+    }
+    EXPECT_FALSE(region.IsInUse()) << c.name;
+  }
+}
+#undef QV_FILL
 
 }  // namespace

@@ -153,6 +153,37 @@ TEST(EntryArray, CopyIsDeepOnTheReceivingAllocatorWithAnEmptySpare) {
   EXPECT_FALSE(target.IsInUse());
 }
 
+// The AddressComplete entry copy is also the two-list copy that the
+// reference-database access uses: both lists rebuilt on the new allocator,
+// the list pointer on the copy's own first list, growth modes kept.
+TEST(EntryArray, AddressCompleteEntryCopyRebuildsBothLists) {
+  TestRegion source;
+  TestRegion target;
+  {
+    AddressCompleteEntry entry(source.get());
+    SetText(entry.List(0), u"10 Downing Street London SW1A 2AA");
+    SetText(entry.List(1), u"GBR");
+    entry.fields.levelFlags = 0x1;
+    entry.fields.extraWord = 6;
+    const std::uint64_t sourceBlocks = source.LiveBlocks();
+    AddressCompleteEntry copy(target.get(), entry);
+    EXPECT_EQ(source.LiveBlocks(), sourceBlocks);
+    EXPECT_EQ(copy.GetAllocator(), target.get());
+    EXPECT_EQ(copy.Lists(), &copy.List(0));
+    for (int e = 0; e < 2; ++e) {
+      EXPECT_EQ(ListText(copy.List(e)), ListText(entry.List(e)));
+      EXPECT_EQ(copy.List(e).GrowthMode(), 3);
+      EXPECT_EQ(copy.List(e).GetAllocator(), target.get());
+      EXPECT_TRUE(target.Owns(&copy.List(e).Item(0)));
+      EXPECT_EQ(copy.List(e).Item(0).value.GetAllocator(), target.get());
+    }
+    EXPECT_EQ(copy.fields.levelFlags, 0x1u);
+    EXPECT_EQ(copy.fields.extraWord, 6u);
+  }
+  EXPECT_FALSE(source.IsInUse());
+  EXPECT_FALSE(target.IsInUse());
+}
+
 TEST(EntryArray, PostalCodeReservedWordIsZeroedByCopyOnly) {
   TestRegion region;
   PostalCodeEntryArray codes(region.get());

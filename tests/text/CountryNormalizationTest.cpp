@@ -87,6 +87,36 @@ TEST(CountryNormalization, OtherCountriesKeepEnglishWords) {
   }
 }
 
+// The script passes of the common tail: the Cyrillic pass is the country's
+// own (Bulgaria never goes through the general scheme), accented letters
+// that a script pass writes are folded by pass 1 in the same call, and a
+// script is converted whatever the country.
+TEST(CountryNormalization, ScriptPassesByCountry) {
+  const struct {
+    std::u16string text;
+    const char* country;
+    std::u16string normalized;
+  } cases[] = {
+      // Bulgarian writes shta as SHT, the general scheme as SHCH.
+      {u"\u0449\u0438\u043F\u043A\u0430", "BGR", u"SHTIPKA"},
+      {u"\u0449\u0438\u043F\u043A\u0430", "RUS", u"SHCHIPKA"},
+      {u"\u043A\u0438\u0457\u0432", "UKR", u"KYIV"},
+      {u"\u0441\u043A\u043E\u043F\u0458\u0435", "MKD", u"SKOPJE"},
+      // Yo: the general scheme writes U+00CB, pass 1 spells it out for RUS.
+      {u"\u0451\u043B\u043A\u0430", "RUS", u"YOLKA"},
+      {u"\u0391\u03B8\u03AE\u03BD\u03B1", "GRC", u"ATHINA"},
+      {u"\u0391\u03B8\u03AE\u03BD\u03B1", "DEU", u"ATHINA"},
+      // Thai is converted for Thailand (pass 37) and for any other country
+      // (pass 16 of the common tail) alike.
+      {u"\u0E44\u0E17\u0E22", "THA", u"I\u0323THY"},
+      {u"\u0E44\u0E17\u0E22", "DEU", u"I\u0323THY"},
+      {u"\uC11C\uC6B8", "KOR", u"SEOUL"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Normalized(c.text, c.country), c.normalized) << c.country;
+  }
+}
+
 // Whether conversion pass `pass` already rewrites `probe` (with `country`);
 // until then the accent tests below have nothing to check.
 bool PassRewrites(std::int32_t pass, const std::u16string& probe, std::int32_t country) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/StringList.h"
+#include "text/ConversionPasses.h"
 #include "tests/text/UniStringTestSupport.h"
 
 namespace QV {
@@ -308,6 +309,23 @@ TEST_F(StringListTest, SplitExCutsMixedWordsIntoDigitGroups) {
   UniString repeated = Make(u"STR12 STR12 12");
   EXPECT_EQ(TokenizerSplit(list, repeated), 3u);
   EXPECT_EQ(Pieces(list), (std::vector<std::u16string>{u"STR", u"12", u"12"}));
+}
+
+// With conversion every piece that is not cut gets pass 0 with the
+// argument. The record of pieces holds them as converted while the
+// duplicate test frames the piece as cut, so a repeated word that the
+// conversion changes is kept, and a repeated unchanged one is dropped.
+TEST_F(StringListTest, SplitExConvertsPieces) {
+  const std::u16string word = u"Stra\u00DFe";
+  UniString converted = Make(word);
+  converted.ApplyConversionPass(kTransliterateToLatinPass, 0);
+  ASSERT_NE(Text(converted), word);
+
+  UniString text = Make(word + u" " + word + u" AB12CD AB12CD");
+  EXPECT_EQ(list.SplitEx(text, Make(u" "), false, false, true, false, true, true, true, 0), 5u);
+  EXPECT_EQ(Pieces(list), (std::vector<std::u16string>{Text(converted), Text(converted), u"AB",
+                                                       u"12", u"CD"}));
+  EXPECT_TRUE(IsWellLinked(list));
 }
 
 TEST_F(StringListTest, SplitExCanSeparatePunctuationAndInsertSeparators) {

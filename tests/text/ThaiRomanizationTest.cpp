@@ -45,6 +45,18 @@ TEST(RomanizationThai, LeadingAndCompoundVowels) {
   for (const Case& c : cases) EXPECT_EQ(Romanized(c.thai), c.latin);
 }
 
+// Common address words, each through rules that the words above leave out:
+// ห before a consonant and a vowel sign or ั, a silent initial อ, ตำ and บ
+// before a final, the leading vowels with ห, a tone mark or ะ after them.
+TEST(RomanizationThai, AddressWords) {
+  const Case cases[] = {
+      {u"หมู่บ้าน", u"muban"},  {u"อำเภอ", u"amphoe"},  {u"ตำบล", u"tambon"},
+      {u"จังหวัด", u"changwat"}, {u"ใหญ่", u"yai"},      {u"แม่", u"mae"},
+      {u"ไหน", u"nai"},          {u"โต๊ะ", u"to"},       {u"เตียง", u"tiang"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Romanized(c.thai), c.latin);
+}
+
 TEST(RomanizationThai, PositionsRunsAndSpacing) {
   const Case cases[] = {
       // A single letter is initial; a space starts a new run.

@@ -312,6 +312,9 @@ TEST(UniStringPredicatesTest, SeparatePunctuation) {
       {u"  MAIN ST.  ", u"MAIN ST ."},
       {u"\u00B0C\u00B4", u"\u00B0 C \u00B4"},
       {u"a\tb<c>", u"a \t b < c >"},
+      // The remaining separated characters, each doubled run collapsing first.
+      {u"x[[1]]{{2}}~~3``4\\\\5++6==7", u"x [ 1 ] { 2 } ~ 3 ` 4 \\ 5 + 6 = 7"},
+      {u"1::2##3\"\"4", u"1 : 2 # 3 \" 4"},
       {u"''x", u"'x"},  // doubled apostrophes collapse, a single one stays
       {u"\u3000a;b\u3000", u"a ; b"},
       {u"", u""},

@@ -83,6 +83,8 @@ TEST(UniStringWordShapeTest, ReduceToAlphanumericWords) {
       {u"12-B", true, true, u"12 B", true},
       {u"12-", true, true, u"12", true},
       {u" (C/O) ", false, false, u"C O", true},
+      // Accented letters lose their accents before the walk.
+      {u"CAF\u00C9 \u00C6R\u00D8 #1", false, false, u"CAFE ARO 1", true},
       {u"\u3000X\u3000", false, false, u"X", true},
       {u"", false, false, u"", false},
   };

@@ -10,6 +10,7 @@
 #include "text/LatinTransliteration.h"
 #include "text/UniString.h"
 #include "text/UniStringTestSupport.h"
+#include "text/WordTableData.h"
 #include "text/WordTables.h"
 
 namespace QV {
@@ -157,6 +158,9 @@ TEST(RegionNameTableTest, LookupAndRecord) {
   RegionRecord record{};
   ASSERT_EQ(DecodeRegionRecord(id, record), 0);
   EXPECT_EQ(record.charset, 9);
+  EXPECT_EQ(record.nameLength, 18);
+  EXPECT_EQ(record.shortLength, 2);
+  EXPECT_EQ(record.searchLength, 18);
   EXPECT_EQ(Text(RegionSearchForm(nullptr, record)), u"NORTHERN TERRITORY");
   EXPECT_EQ(Text(RegionStandardName(nullptr, id)), u"Northern Territory");
   EXPECT_EQ(Text(RegionShortForm(id)), u"NT");
@@ -186,6 +190,52 @@ TEST(RegionNameTableTest, TransliteratedNameAndUtf8Record) {
   ASSERT_EQ(DecodeRegionRecord(pl, record), 0);
   EXPECT_EQ(record.charset, 4);  // UTF-8: not in ISO 8859-1
   EXPECT_EQ(Text(RegionStandardName(nullptr, pl)), u"\u0141\u00F3dzkie");
+}
+
+// The normalising lookups run pass 1 without a country, which reads Â Ë Û as
+// YA YO YU: names written with them still lead to their area.
+TEST(RegionNameTableTest, NormalisedNamesWithCyrillicReadVowels) {
+  struct Case {
+    std::u16string name;
+    const char* country;
+    std::u16string standard;
+  };
+  const Case cases[] = {
+      {u"DIB\u00CBR", "ALB", u"Dib\u00EBr"},
+      {u"SHKOD\u00CBR", "ALB", u"Shkod\u00EBr"},
+      {u"NEUCH\u00C2TEL", "CHE", u"Neuch\u00E2tel"},
+  };
+  for (const Case& c : cases) {
+    UniString name = Make(c.name);
+    const std::uint32_t id =
+        LookupRegionNameForCountry(name, CountryIndexFromAlpha3(c.country), true);
+    ASSERT_NE(id, 0u) << c.country;
+    EXPECT_EQ(Text(RegionStandardName(nullptr, id)), c.standard) << c.country;
+  }
+}
+
+// Every id of the table either has no record or one whose texts lie within
+// the pools.
+TEST(RegionNameTableTest, RecordsStayWithinTheirPools) {
+  const WordTableData::RegionTableData& data = WordTableData::kRegionTableData;
+  std::uint32_t records = 0;
+  for (std::uint32_t id = 1; id <= RegionNameCount(); ++id) {
+    RegionRecord r{};
+    const int status = DecodeRegionRecord(id, r);
+    if (status == kRegionRecordNotFound) continue;
+    ASSERT_EQ(status, 0) << id;
+    ++records;
+    EXPECT_TRUE(r.kind == 1 || r.kind == 2 || r.kind == 5 || r.kind == 6 || r.kind == 8 ||
+                r.kind == 9)
+        << id;
+    EXPECT_TRUE(r.charset == 9 || r.charset == 4) << id;
+    EXPECT_LE(std::uint64_t{r.nameOffset} + r.nameLength, data.namePoolSize) << id;
+    EXPECT_LE(std::uint64_t{r.searchOffset} + r.searchLength, data.searchPoolSize) << id;
+    EXPECT_GT(r.nameLength, 0u) << id;
+    EXPECT_GT(r.searchLength, 0u) << id;
+    EXPECT_LE(r.shortLength, r.nameLength) << id;
+  }
+  EXPECT_GT(records, 10000u);
 }
 
 TEST(RegionNameTableTest, LimitsAndMissingRecords) {
