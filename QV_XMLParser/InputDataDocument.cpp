@@ -37,14 +37,9 @@ void InputDataDocument::Reset() {
 }
 
 void InputDataDocument::ReadNumber(std::uint32_t i, std::uint32_t& number) {
-  const char* value = m_reader.attributeValues[i];
-  const std::size_t length = m_reader.attributeValueLengths[i];
-  if (length == 0) m_reader.ReportError(i, kXmlErrorValueInvalid);
   std::uint64_t n = 0;
-  for (std::size_t k = 0; k < length; ++k) {
-    const char c = value[k];
-    if (c < '0' || c > '9') m_reader.ReportError(i, kXmlErrorValueInvalid);
-    if (n <= std::numeric_limits<std::uint32_t>::max()) n = n * 10 + static_cast<unsigned>(c - '0');
+  if (!ParseDecimalAttribute(m_reader.attributeValues[i], m_reader.attributeValueLengths[i], &n)) {
+    m_reader.ReportError(i, kXmlErrorValueInvalid);
   }
   number = n > std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
                                                           : static_cast<std::uint32_t>(n);

@@ -60,21 +60,44 @@ constexpr std::uint32_t kLineOrder[] = {kInputRecipientLine, kInputDeliveryAddre
                                         kInputCountrySpecificLocalityLine,
                                         kInputFormattedAddressLine};
 
-void AppendTabs(UniString& out, std::int32_t n) { XmlDocument::AppendTabs(out, n); }
 void AppendLineBreak(UniString& out) { XmlDocument::AppendNewLines(out, 1); }
+
+// The start of an element on a line of its own, `depth` tabs in; its
+// attributes follow, then CloseTextElement.
+void OpenTextElement(UniString& out, std::int32_t depth, const char* name) {
+  XmlDocument::AppendTabs(out, depth);
+  AppendOpenTag(out, name);
+}
+
+// Closes the start tag, then the escaped text, the end tag, the line break.
+void CloseTextElement(UniString& out, const char* name, const UniString& text) {
+  out.AppendAsciiN(">", 1);
+  AppendEscapedText(out, text);
+  AppendEndTag(out, name);
+  AppendLineBreak(out);
+}
+
+// The start and end tag of a section (AddressElements, AddressLines), one
+// tab in, each on a line of its own.
+void BeginSection(UniString& out, const char* name) {
+  XmlDocument::AppendTabs(out, 1);
+  AppendStartTag(out, name);
+  AppendLineBreak(out);
+}
+void EndSection(UniString& out, const char* name) {
+  XmlDocument::AppendTabs(out, 1);
+  AppendEndTag(out, name);
+  AppendLineBreak(out);
+}
 
 // One item line: two tabs, the tag with Item and Type, the text, the end tag.
 void AppendItem(UniString& out, std::uint32_t element, std::uint64_t item,
                 std::uint32_t typeIndex, const UniString& text) {
   const char* name = kInputDataElementNames.Name(element);
-  AppendTabs(out, 2);
-  AppendOpenTag(out, name);
+  OpenTextElement(out, 2, name);
   AppendAttribute(out, "Item", item);
   AppendAttribute(out, "Type", InputAccess::TypeNames(element)->Name(typeIndex));
-  out.AppendAsciiN(">", 1);
-  AppendEscapedText(out, text);
-  AppendEndTag(out, name);
-  AppendLineBreak(out);
+  CloseTextElement(out, name, text);
 }
 
 // Writes the item's text of each Type in `types` (up to kNone); returns
@@ -103,9 +126,7 @@ void InputDataDocument::Write(UniString& out, CharsetCode& charset, std::uint32_
   std::uint64_t items = 0;
   for (const WriteOrder& order : kOrder) items += input.ItemCount(order.element);
   if (items != 0) {
-    AppendTabs(out, 1);
-    AppendStartTag(out, "AddressElements");
-    AppendLineBreak(out);
+    BeginSection(out, "AddressElements");
     for (const WriteOrder& order : kOrder) {
       const std::uint32_t element = order.element;
       const std::uint64_t count = input.ItemCount(element);
@@ -129,9 +150,7 @@ void InputDataDocument::Write(UniString& out, CharsetCode& charset, std::uint32_
         AppendTypes(out, input, element, n, order.trailing, sizeof order.trailing);
       }
     }
-    AppendTabs(out, 1);
-    AppendEndTag(out, "AddressElements");
-    AppendLineBreak(out);
+    EndSection(out, "AddressElements");
   }
 
   const bool complete = input.HasAddressComplete();
@@ -141,44 +160,29 @@ void InputDataDocument::Write(UniString& out, CharsetCode& charset, std::uint32_
     lines += input.LineCount(kind);
   }
   if (lines != 0) {
-    AppendTabs(out, 1);
-    AppendStartTag(out, "AddressLines");
-    AppendLineBreak(out);
+    BeginSection(out, "AddressLines");
     for (std::uint32_t kind : kLineOrder) {
       // Lines cut from the complete address are not written: it is.
       if (kind == kInputFormattedAddressLine && complete) continue;
       const char* name = kInputDataElementNames.Name(kind);
       const std::uint64_t count = input.LineCount(kind);
       for (std::uint64_t n = 1; n <= count; ++n) {
-        AppendTabs(out, 2);
-        AppendOpenTag(out, name);
+        OpenTextElement(out, 2, name);
         AppendAttribute(out, "Line", n);
-        out.AppendAsciiN(">", 1);
-        AppendEscapedText(out, input.GetLineText(kind, static_cast<std::uint32_t>(n)));
-        AppendEndTag(out, name);
-        AppendLineBreak(out);
+        CloseTextElement(out, name, input.GetLineText(kind, static_cast<std::uint32_t>(n)));
       }
     }
-    AppendTabs(out, 1);
-    AppendEndTag(out, "AddressLines");
-    AppendLineBreak(out);
+    EndSection(out, "AddressLines");
   }
 
   if (complete) {
-    AppendTabs(out, 1);
-    AppendStartTag(out, "AddressComplete");
-    AppendEscapedText(out, input.GetAddressComplete());
-    AppendEndTag(out, "AddressComplete");
-    AppendLineBreak(out);
+    OpenTextElement(out, 1, "AddressComplete");
+    CloseTextElement(out, "AddressComplete", input.GetAddressComplete());
   }
   if (input.HasAddressCodeType()) {
-    AppendTabs(out, 1);
-    AppendOpenTag(out, "AddressCode");
+    OpenTextElement(out, 1, "AddressCode");
     AppendAttribute(out, "Type", kAddressCodeTypeNames.Name(input.AddressCodeTypeValue()));
-    out.AppendAsciiN(">", 1);
-    AppendEscapedText(out, input.GetAddressCode());
-    AppendEndTag(out, "AddressCode");
-    AppendLineBreak(out);
+    CloseTextElement(out, "AddressCode", input.GetAddressCode());
   }
 
   AppendEndTag(out, "InputData");

@@ -135,8 +135,11 @@ const RF kResultFields[] = {
      &ResultSettings::FlexibleRangeExpansion},
 };
 
-constexpr std::uint32_t kRootWriteXmlBom = QV_REGULAR("WriteXMLBOM");
-constexpr std::uint32_t kRootWriteXmlEncoding = QV_REGULAR("WriteXMLEncoding");
+using RootField = EnumField<Parameters>;
+const RootField kRootFields[] = {
+    {QV_REGULAR("WriteXMLBOM"), &kWriteXmlBomNames, &Parameters::WriteXMLBOM},
+    {QV_REGULAR("WriteXMLEncoding"), &kCharsetNames, &Parameters::WriteXMLEncoding},
+};
 
 #undef QV_REGULAR
 #undef QV_SPECIAL
@@ -168,21 +171,6 @@ std::uint32_t LookupAttribute(const char* name, std::size_t length) {
   return special != 0 ? kSpecial + special : 0;
 }
 
-// Digits 0-9 only, at least one. The value is exact up to 2^31 - 1; a
-// larger number reads as kTooLarge, which every range refuses.
-constexpr std::uint64_t kTooLarge = std::uint64_t{1} << 32;
-bool ParseDecimal(const char* value, std::size_t length, std::uint64_t* out) {
-  if (length == 0) return false;
-  std::uint64_t n = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    const char c = value[i];
-    if (c < '0' || c > '9') return false;
-    if (n < kTooLarge) n = n * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  *out = n < kTooLarge ? n : kTooLarge;
-  return true;
-}
-
 template <typename Block>
 int ApplyEnumField(const EnumField<Block>* fields, std::size_t count, std::uint32_t attribute,
                    Block& target, const Block& reference, const char* value,
@@ -199,11 +187,15 @@ int ApplyEnumField(const EnumField<Block>* fields, std::size_t count, std::uint3
 }
 
 // A free-text value: ISO-8859-1 with references decoded.
-void AssignText(UniString& target, const char* value, std::size_t length) {
+UniString TextValue(const char* value, std::size_t length) {
   const std::uint32_t n = length > std::numeric_limits<std::uint32_t>::max()
                               ? std::numeric_limits<std::uint32_t>::max()
                               : static_cast<std::uint32_t>(length);
-  target.Assign(UniString::ConstructFrom8BitText(value, n, kCharsetLatin1, true));
+  return UniString::ConstructFrom8BitText(value, n, kCharsetLatin1, true);
+}
+
+void AssignText(UniString& target, const char* value, std::size_t length) {
+  target.Assign(TextValue(value, length));
 }
 
 }  // namespace
@@ -274,27 +266,9 @@ void ParametersDocument::StartElement() {
 
 int ParametersDocument::SetRootAttribute(std::uint32_t attribute, const char* value,
                                          std::size_t length) {
-  Parameters& target = *m_binding.target;
-  const Parameters& reference = *m_binding.reference;
-  const NameTable* table = nullptr;
-  std::int32_t* field = nullptr;
-  std::int32_t initial = 0;
-  if (attribute == kRootWriteXmlBom) {
-    table = &kWriteXmlBomNames;
-    field = &target.WriteXMLBOM;
-    initial = reference.WriteXMLBOM;
-  } else if (attribute == kRootWriteXmlEncoding) {
-    table = &kCharsetNames;
-    field = &target.WriteXMLEncoding;
-    initial = reference.WriteXMLEncoding;
-  } else {
-    return kXmlErrorAttributeInvalid;
-  }
-  *field = initial;
-  const std::uint32_t found = table->Lookup(value, length);
-  if (found == 0) return kXmlErrorValueInvalid;
-  *field = static_cast<std::int32_t>(found - 1);
-  return 0;
+  const int status = ApplyEnumField(kRootFields, std::size(kRootFields), attribute,
+                                    *m_binding.target, *m_binding.reference, value, length);
+  return status >= 0 ? status : kXmlErrorAttributeInvalid;
 }
 
 int ParametersDocument::SetProcessAttribute(std::uint32_t attribute, const char* value,
@@ -338,7 +312,7 @@ int ParametersDocument::SetResultAttribute(std::uint32_t attribute, const char* 
   std::uint64_t number = 0;
   if (attribute == kAttrMaxResultCount) {
     target.MaxResultCount = reference.MaxResultCount;
-    if (!ParseDecimal(value, length, &number) || number < 1 || number > 100) {
+    if (!ParseDecimalAttribute(value, length, &number) || number < 1 || number > 100) {
       return kXmlErrorValueInvalid;
     }
     target.MaxResultCount = static_cast<std::int32_t>(number);
@@ -347,7 +321,7 @@ int ParametersDocument::SetResultAttribute(std::uint32_t attribute, const char* 
   if (attribute == kAttrFormatMaxLines) {
     target.FormatMaxLines = reference.FormatMaxLines;
     // Any non-negative number the field can hold.
-    if (!ParseDecimal(value, length, &number) ||
+    if (!ParseDecimalAttribute(value, length, &number) ||
         number > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
       return kXmlErrorValueInvalid;
     }
@@ -359,7 +333,7 @@ int ParametersDocument::SetResultAttribute(std::uint32_t attribute, const char* 
     return 0;
   }
   if (attribute == kAttrGlobalMaxLength) {
-    if (!ParseDecimal(value, length, &number)) return kXmlErrorValueInvalid;
+    if (!ParseDecimalAttribute(value, length, &number)) return kXmlErrorValueInvalid;
     if (number < 20 || number > 1024) return kXmlErrorValueOutOfRange;
     target.GlobalMaxLength = static_cast<std::int32_t>(number);
     return 0;
@@ -384,7 +358,7 @@ int ParametersDocument::SetEntryAttribute(int entry, std::uint32_t attribute,
   }
   if (attribute == kAttrMaxLength) {
     std::uint64_t number = 0;
-    if (!ParseDecimal(value, length, &number)) return kXmlErrorValueInvalid;
+    if (!ParseDecimalAttribute(value, length, &number)) return kXmlErrorValueInvalid;
     if (number != 0 && (number < static_cast<std::uint64_t>(info.minMaxLength) || number > 1024)) {
       return kXmlErrorValueInvalid;
     }
@@ -407,10 +381,7 @@ int ParametersDocument::SetEntryAttribute(int entry, std::uint32_t attribute,
 void ParametersDocument::SetDisabledCertifiedCountries(const char* value, std::size_t length) {
   std::uint8_t* flags = m_binding.target->Process.DisableCertifiedModeISO3;
   std::memset(flags, 0, kCountryFlagCount);
-  const std::uint32_t n = length > std::numeric_limits<std::uint32_t>::max()
-                              ? std::numeric_limits<std::uint32_t>::max()
-                              : static_cast<std::uint32_t>(length);
-  const UniString list = UniString::ConstructFrom8BitText(value, n, kCharsetLatin1, true);
+  const UniString list = TextValue(value, length);
   const std::int32_t total = static_cast<std::int32_t>(list.GetCharLength());
   bool ok = true;
   if (total != 0) {

@@ -45,17 +45,50 @@ std::uint32_t LookupAttribute(const char* name, std::size_t length) {
   return second != 0 ? 100 + second : 0;
 }
 
-// Decimal digits only, at least one, value below 2^32.
-bool ParseDecimal(const char* value, std::size_t length, std::uint32_t* out) {
-  if (length == 0) return false;
-  std::uint64_t n = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    const char c = value[i];
-    if (c < '0' || c > '9') return false;
-    n = n * 10 + static_cast<std::uint64_t>(c - '0');
-    if (n > std::numeric_limits<std::uint32_t>::max()) return false;
+// The enumerated attributes of both elements, with the field each one sets
+// on General (of the settings) and on DataBase (of the current entry). A null
+// field: the value is checked against the table and then ignored there.
+struct EnumeratedAttribute {
+  std::uint32_t attribute;
+  const NameTable* values;
+  std::int32_t EngineSettings::*general;
+  std::int32_t DatabaseInfo::*database;
+};
+
+const EnumeratedAttribute kEnumeratedAttributes[] = {
+    {kAttrWriteXmlBom, &kWriteXmlBomNames, &EngineSettings::WriteXMLBOM, nullptr},
+    {kAttrWriteXmlEncoding, &kCharsetNames, &EngineSettings::WriteXMLEncoding, nullptr},
+    {kAttrCacheSize, &kCacheSizeNames, &EngineSettings::CacheSize, nullptr},
+    {kAttrPreloadingMethod, &kPreloadingMethodNames, &EngineSettings::PreloadingMethod, nullptr},
+    {kAttrPreloadingType, &kPreloadingTypeNames, nullptr, &DatabaseInfo::PreloadingType},
+    {kAttrType, &kDatabaseTypeNames, nullptr, &DatabaseInfo::type},
+};
+
+const EnumeratedAttribute* FindEnumerated(std::uint32_t attribute) {
+  for (const EnumeratedAttribute& e : kEnumeratedAttributes) {
+    if (e.attribute == attribute) return &e;
   }
-  *out = static_cast<std::uint32_t>(n);
+  return nullptr;
+}
+
+// Looks the value up in the attribute's table: 0 with the value stored into
+// `field` (when not null), or kXmlErrorValueInvalid.
+int SetEnumerated(const EnumeratedAttribute& e, const char* value, std::size_t length,
+                  std::int32_t* field) {
+  const std::uint32_t found = e.values->Lookup(value, length);
+  if (found == 0) return kXmlErrorValueInvalid;
+  if (field != nullptr) *field = static_cast<std::int32_t>(found - 1);
+  return 0;
+}
+
+// A decimal attribute within [low, high].
+bool ReadNumber(const char* value, std::size_t length, std::uint64_t low, std::uint64_t high,
+                std::uint32_t* out) {
+  std::uint64_t number = 0;
+  if (!ParseDecimalAttribute(value, length, &number) || number < low || number > high) {
+    return false;
+  }
+  *out = static_cast<std::uint32_t>(number);
   return true;
 }
 
@@ -65,81 +98,39 @@ SetConfigBuilder::SetConfigBuilder(EngineSettings& target) : m_target(target) {}
 
 void SetConfigBuilder::BeginDocument() {
   m_current.Assign(m_template);
-  m_scratch = ScratchSettings();
   m_target.databases.Clear();
-}
-
-int SetConfigBuilder::SetEnumeratedSetting(std::uint32_t attribute, const char* value,
-                                           std::size_t valueLength, std::int32_t& bom,
-                                           std::int32_t& encoding, std::int32_t& cache,
-                                           std::int32_t& preloading) {
-  const NameTable* table = nullptr;
-  std::int32_t* target = nullptr;
-  switch (attribute) {
-    case kAttrWriteXmlBom:
-      table = &kWriteXmlBomNames;
-      target = &bom;
-      break;
-    case kAttrWriteXmlEncoding:
-      table = &kCharsetNames;
-      target = &encoding;
-      break;
-    case kAttrCacheSize:
-      table = &kCacheSizeNames;
-      target = &cache;
-      break;
-    case kAttrPreloadingMethod:
-      table = &kPreloadingMethodNames;
-      target = &preloading;
-      break;
-    default:
-      return -1;
-  }
-  const std::uint32_t found = table->Lookup(value, valueLength);
-  if (found == 0) return kXmlErrorValueInvalid;
-  *target = static_cast<std::int32_t>(found - 1);
-  return 0;
 }
 
 int SetConfigBuilder::SetGeneralAttribute(const char* name, std::size_t nameLength,
                                           const char* value, std::size_t valueLength) {
   const std::uint32_t attribute = LookupAttribute(name, nameLength);
-  const int enumerated =
-      SetEnumeratedSetting(attribute, value, valueLength, m_target.WriteXMLBOM,
-                           m_target.WriteXMLEncoding, m_target.CacheSize,
-                           m_target.PreloadingMethod);
-  if (enumerated >= 0) return enumerated;
+  // PreloadingType and Type are accepted on General for symmetry with
+  // DataBase; no entry exists yet for them to set.
+  if (const EnumeratedAttribute* e = FindEnumerated(attribute)) {
+    return SetEnumerated(*e, value, valueLength,
+                         e->general != nullptr ? &(m_target.*(e->general)) : nullptr);
+  }
 
-  std::uint32_t number = 0;
   switch (attribute) {
     case kAttrMaxThreadCount:
-      if (!ParseDecimal(value, valueLength, &number) || number < 1 || number > 1024) {
-        return kXmlErrorValueInvalid;
-      }
-      m_target.MaxThreadCount = number;
-      return 0;
+      return ReadNumber(value, valueLength, 1, 1024, &m_target.MaxThreadCount)
+                 ? 0
+                 : kXmlErrorValueInvalid;
     case kAttrMaxAddressObjectCount:
-      if (!ParseDecimal(value, valueLength, &number) || number < 1 || number > 102400) {
-        return kXmlErrorValueInvalid;
-      }
-      m_target.MaxAddressObjectCount = number;
-      return 0;
+      return ReadNumber(value, valueLength, 1, 102400, &m_target.MaxAddressObjectCount)
+                 ? 0
+                 : kXmlErrorValueInvalid;
     case kAttrMaxMemoryUsageMB:
-      if (!ParseDecimal(value, valueLength, &number)) return kXmlErrorValueInvalid;
-      m_target.MaxMemoryUsageMB = number;
-      return 0;
+      return ReadNumber(value, valueLength, 0, std::numeric_limits<std::uint32_t>::max(),
+                        &m_target.MaxMemoryUsageMB)
+                 ? 0
+                 : kXmlErrorValueInvalid;
     case kAttrMaxResultCount: {
       const std::uint32_t found = kMaxResultCountNames.Lookup(value, valueLength);
       if (found == 0) return kXmlErrorValueInvalid;
       m_target.MaxResultCount = found;  // the name of value v is the number v + 1
       return 0;
     }
-    // Accepted on General for symmetry with DataBase; no entry exists yet
-    // for them to set.
-    case kAttrPreloadingType:
-      return kPreloadingTypeNames.Lookup(value, valueLength) != 0 ? 0 : kXmlErrorValueInvalid;
-    case kAttrType:
-      return kDatabaseTypeNames.Lookup(value, valueLength) != 0 ? 0 : kXmlErrorValueInvalid;
     default:
       return kXmlErrorAttributeInvalid;
   }
@@ -151,25 +142,13 @@ int SetConfigBuilder::SetDatabaseAttribute(const char* name, std::size_t nameLen
                                            const char* value, std::size_t valueLength,
                                            CharsetCode charset, bool decode) {
   const std::uint32_t attribute = LookupAttribute(name, nameLength);
-  const int enumerated =
-      SetEnumeratedSetting(attribute, value, valueLength, m_scratch.WriteXMLBOM,
-                           m_scratch.WriteXMLEncoding, m_scratch.CacheSize,
-                           m_scratch.PreloadingMethod);
-  if (enumerated >= 0) return enumerated;
+  // The General-only settings are checked on DataBase and then ignored.
+  if (const EnumeratedAttribute* e = FindEnumerated(attribute)) {
+    return SetEnumerated(*e, value, valueLength,
+                         e->database != nullptr ? &(m_current.*(e->database)) : nullptr);
+  }
 
   switch (attribute) {
-    case kAttrType: {
-      const std::uint32_t found = kDatabaseTypeNames.Lookup(value, valueLength);
-      if (found == 0) return kXmlErrorValueInvalid;
-      m_current.type = static_cast<std::int32_t>(found - 1);
-      return 0;
-    }
-    case kAttrPreloadingType: {
-      const std::uint32_t found = kPreloadingTypeNames.Lookup(value, valueLength);
-      if (found == 0) return kXmlErrorValueInvalid;
-      m_current.PreloadingType = static_cast<std::int32_t>(found - 1);
-      return 0;
-    }
     case kAttrCountryIso3:
     case kAttrPath:
       break;

@@ -41,8 +41,8 @@ class SetConfigBuilder {
   SetConfigBuilder(const SetConfigBuilder&) = delete;
   SetConfigBuilder& operator=(const SetConfigBuilder&) = delete;
 
-  // Resets the current entry and the scratch settings from the template and
-  // empties the target's database list (entries freed, storage kept).
+  // Resets the current entry from the template and empties the target's
+  // database list (entries freed, storage kept).
   void BeginDocument();
 
   // A General attribute: MaxThreadCount (1-1024), MaxAddressObjectCount
@@ -72,24 +72,9 @@ class SetConfigBuilder {
   const DatabaseInfo& Current() const { return m_current; }
 
  private:
-  // Receives the General-only attributes met on a DataBase; never read.
-  struct ScratchSettings {
-    std::int32_t WriteXMLBOM = kBomIfNecessary;
-    std::int32_t WriteXMLEncoding = kCharsetNameLatin1;
-    std::int32_t CacheSize = kCacheLarge;
-    std::int32_t PreloadingMethod = kPreloadMap;
-  };
-
-  // Shared by both element kinds: the four enumerated General settings.
-  // Returns -1 when `attribute` is not one of them.
-  int SetEnumeratedSetting(std::uint32_t attribute, const char* value, std::size_t valueLength,
-                           std::int32_t& bom, std::int32_t& encoding, std::int32_t& cache,
-                           std::int32_t& preloading);
-
   EngineSettings& m_target;
   DatabaseInfo m_template;
   DatabaseInfo m_current;
-  ScratchSettings m_scratch;
 };
 
 }  // namespace QV

@@ -405,4 +405,16 @@ void XmlReader::RaiseError(const char* position, int code) const {
   throw ZBRL::Exception::XMLException(sourceName, lineText, line, column, ErrorMessage(code));
 }
 
+bool ParseDecimalAttribute(const char* value, std::size_t length, std::uint64_t* out) {
+  if (length == 0) return false;
+  std::uint64_t n = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char c = value[i];
+    if (c < '0' || c > '9') return false;
+    if (n < kDecimalAttributeTooLarge) n = n * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  *out = n < kDecimalAttributeTooLarge ? n : kDecimalAttributeTooLarge;
+  return true;
+}
+
 }  // namespace QV

@@ -82,6 +82,13 @@ enum XmlError : int {
   kXmlErrorUnknownNodeType = 28,
 };
 
+// The numeric attribute values of the documents: one or more decimal digits
+// and nothing else (no sign, no blank). A value of 2^32 or more reads as
+// kDecimalAttributeTooLarge, which no attribute's range takes in. False
+// (and `*out` untouched) for an empty value or any other byte.
+inline constexpr std::uint64_t kDecimalAttributeTooLarge = std::uint64_t{1} << 32;
+bool ParseDecimalAttribute(const char* value, std::size_t length, std::uint64_t* out);
+
 class XmlReader {
  public:
   static constexpr std::uint32_t kMaxAttributes = 40;

@@ -25,6 +25,7 @@
 #define QV_ZBRL_BASE_ALLOCATOR_H
 
 #include <cstdint>
+#include <limits>
 
 #include "base/Exceptions.h"
 
@@ -90,6 +91,23 @@ class Allocator {
         m_name[i] = name[i];
       }
     }
+  }
+
+  // The budget arithmetic of the allocators that keep a budget.
+  // Whether `bytes` more on top of `used` would pass `budget` (a sum that
+  // would wrap passes it).
+  static constexpr bool WouldPassBudget(std::uint64_t used, std::uint64_t bytes,
+                                        std::uint64_t budget) {
+    return bytes > std::numeric_limits<std::uint64_t>::max() - used || used + bytes > budget;
+  }
+  // budget + bytes, saturating at the largest 64-bit value.
+  static constexpr std::uint64_t RaisedBudget(std::uint64_t budget, std::uint64_t bytes) {
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    return bytes > kMax - budget ? kMax : budget + bytes;
+  }
+  // What is left of `budget` after `used` (0 once used has reached it).
+  static constexpr std::uint64_t LeftOfBudget(std::uint64_t budget, std::uint64_t used) {
+    return used >= budget ? 0 : budget - used;
   }
 
   std::uint64_t m_budget;

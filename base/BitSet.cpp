@@ -101,39 +101,36 @@ bool BitSet::Intersects(const BitSet& other) const {
   return false;
 }
 
-void BitSet::Unite(const BitSet& other) {
-  if (&other == this) return;  // x | x == x
-  std::uint32_t* words = Words();
-  const std::uint32_t* theirs = other.Words();
-  const std::uint64_t shared = std::min(WordCount(), other.WordCount());
+// Combines words[i] with theirs[i] by `op` for i below `shared`; answers
+// `shared`.
+template <class Op>
+static std::uint64_t CombineWords(std::uint32_t* words, const std::uint32_t* theirs,
+                                  std::uint64_t shared, Op op) {
   std::uint64_t i = 0;
   if (shared > kUnrollAbove) {
     for (; i + 4 <= shared; i += 4) {
-      words[i] |= theirs[i];
-      words[i + 1] |= theirs[i + 1];
-      words[i + 2] |= theirs[i + 2];
-      words[i + 3] |= theirs[i + 3];
+      words[i] = op(words[i], theirs[i]);
+      words[i + 1] = op(words[i + 1], theirs[i + 1]);
+      words[i + 2] = op(words[i + 2], theirs[i + 2]);
+      words[i + 3] = op(words[i + 3], theirs[i + 3]);
     }
   }
-  for (; i < shared; ++i) words[i] |= theirs[i];
+  for (; i < shared; ++i) words[i] = op(words[i], theirs[i]);
+  return shared;
+}
+
+void BitSet::Unite(const BitSet& other) {
+  if (&other == this) return;  // x | x == x
+  CombineWords(Words(), other.Words(), std::min(WordCount(), other.WordCount()),
+               [](std::uint32_t a, std::uint32_t b) { return a | b; });
   // Words that other lacks are united with zero: unchanged.
 }
 
 void BitSet::Intersect(const BitSet& other) {
   if (&other == this) return;  // x & x == x
   std::uint32_t* words = Words();
-  const std::uint32_t* theirs = other.Words();
-  const std::uint64_t shared = std::min(WordCount(), other.WordCount());
-  std::uint64_t i = 0;
-  if (shared > kUnrollAbove) {
-    for (; i + 4 <= shared; i += 4) {
-      words[i] &= theirs[i];
-      words[i + 1] &= theirs[i + 1];
-      words[i + 2] &= theirs[i + 2];
-      words[i + 3] &= theirs[i + 3];
-    }
-  }
-  for (; i < shared; ++i) words[i] &= theirs[i];
+  std::uint64_t i = CombineWords(words, other.Words(), std::min(WordCount(), other.WordCount()),
+                                 [](std::uint32_t a, std::uint32_t b) { return a & b; });
   // Words that other lacks are intersected with zero.
   for (; i < WordCount(); ++i) words[i] = 0;
 }

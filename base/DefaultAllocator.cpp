@@ -5,12 +5,9 @@
 #include "base/DefaultAllocator.h"
 
 #include <cstdlib>
-#include <limits>
 #include <new>
 
 namespace QV::ZBRL {
-
-static constexpr std::uint64_t kMaxBytes = std::numeric_limits<std::uint64_t>::max();
 
 DefaultAllocator::DefaultAllocator() : Allocator(kInitialBudget, "Last resort"), m_used(0) {}
 
@@ -30,7 +27,7 @@ void DefaultAllocator::IncreaseBudget(std::uint64_t bytes) {
   std::uint64_t current = budget.load(std::memory_order_relaxed);
   std::uint64_t raised;
   do {
-    raised = bytes > kMaxBytes - current ? kMaxBytes : current + bytes;
+    raised = RaisedBudget(current, bytes);
   } while (!budget.compare_exchange_weak(current, raised, std::memory_order_relaxed));
 }
 
@@ -39,7 +36,7 @@ void DefaultAllocator::ReserveBudget(std::uint64_t bytes) {
   std::uint64_t current = budget.load(std::memory_order_relaxed);
   do {
     const std::uint64_t used = m_used.load(std::memory_order_relaxed);
-    if (bytes > kMaxBytes - used || used + bytes > current) {
+    if (WouldPassBudget(used, bytes, current)) {
       throw Exception::OutOfMemoryException(GetName(), bytes);
     }
   } while (!budget.compare_exchange_weak(current, current - bytes,
@@ -52,7 +49,7 @@ std::uint64_t DefaultAllocator::GetAvailable() const {
       std::atomic_ref<std::uint64_t>(const_cast<std::uint64_t&>(m_budget))
           .load(std::memory_order_relaxed);
   const std::uint64_t used = m_used.load(std::memory_order_relaxed);
-  return used >= budget ? 0 : budget - used;
+  return LeftOfBudget(budget, used);
 }
 
 std::uint64_t DefaultAllocator::GetUsed() const {

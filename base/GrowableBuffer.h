@@ -43,9 +43,7 @@ class GrowableBuffer {
   GrowableBuffer(Allocator* allocator, std::int32_t growthMode)
       : m_allocator(allocator), m_growthMode(growthMode) {}
 
-  ~GrowableBuffer() {
-    if (m_items != nullptr) m_allocator->Free(m_items, m_capacity * sizeof(E));
-  }
+  ~GrowableBuffer() { ReleaseStorage(); }
 
   GrowableBuffer(const GrowableBuffer&) = delete;
   GrowableBuffer& operator=(const GrowableBuffer&) = delete;
@@ -57,26 +55,14 @@ class GrowableBuffer {
   // bits); the array is then unchanged.
   void Reserve(std::uint64_t n) {
     if (n <= m_capacity) return;
-    const std::uint64_t c = GrowCapacity(m_growthMode, n);
-    if (c > std::numeric_limits<std::uint64_t>::max() / sizeof(E)) {
-      throw Exception::OutOfMemoryException(m_allocator->GetName(),
-                                            std::numeric_limits<std::uint64_t>::max());
-    }
-    const std::uint64_t bytes = c * sizeof(E);
-    if (m_items == nullptr) {
-      m_items = static_cast<E*>(Allocate(m_allocator, bytes));
-      m_capacity = c;
-      return;
-    }
-    if (m_allocator->TryResize(m_items, m_capacity * sizeof(E), bytes)) {
-      m_capacity = c;
-      return;
-    }
-    E* fresh = static_cast<E*>(Allocate(m_allocator, bytes));
-    if (m_count != 0) std::memcpy(fresh, m_items, m_count * sizeof(E));
-    m_allocator->Free(m_items, m_capacity * sizeof(E));
-    m_items = fresh;
-    m_capacity = c;
+    Resize(GrowCapacity(m_growthMode, n));
+  }
+
+  // Sets the capacity to exactly `n` when n exceeds it (same steps as
+  // Reserve, without the growth rule).
+  void ReserveExactly(std::uint64_t n) {
+    if (n <= m_capacity) return;
+    Resize(n);
   }
 
   // Appends a copy of *element, which may lie inside this array's storage.
@@ -93,7 +79,7 @@ class GrowableBuffer {
         Reserve(n);
       }
     }
-    std::memcpy(m_items + m_count, element, sizeof(E));
+    std::memcpy(static_cast<void*>(m_items + m_count), element, sizeof(E));
     m_count = n;
   }
 
@@ -105,8 +91,21 @@ class GrowableBuffer {
     m_count = count;
   }
 
+  // Removes the last element (nothing for an empty array); the storage stays.
+  void RemoveLast() {
+    if (m_count != 0) --m_count;
+  }
+
   // Forgets the elements; the storage stays.
   void Clear() { m_count = 0; }
+
+  // Gives the storage back to the allocator: capacity and count become 0.
+  void ReleaseStorage() {
+    if (m_items != nullptr) m_allocator->Free(m_items, m_capacity * sizeof(E));
+    m_items = nullptr;
+    m_capacity = 0;
+    m_count = 0;
+  }
 
   E* Items() { return m_items; }
   const E* Items() const { return m_items; }
@@ -120,6 +119,34 @@ class GrowableBuffer {
   const E& operator[](std::uint64_t index) const { return m_items[index]; }
 
  private:
+  // Gives the storage the capacity c (> capacity): in place when the
+  // allocator can, else new storage, the elements in use copied over and the
+  // old storage freed.
+  void Resize(std::uint64_t c) {
+    if (c > std::numeric_limits<std::uint64_t>::max() / sizeof(E)) {
+      throw Exception::OutOfMemoryException(m_allocator->GetName(),
+                                            std::numeric_limits<std::uint64_t>::max());
+    }
+    const std::uint64_t bytes = c * sizeof(E);
+    if (m_items == nullptr) {
+      m_items = static_cast<E*>(Allocate(m_allocator, bytes));
+      m_capacity = c;
+      return;
+    }
+    if (m_allocator->TryResize(m_items, m_capacity * sizeof(E), bytes)) {
+      m_capacity = c;
+      return;
+    }
+    E* fresh = static_cast<E*>(Allocate(m_allocator, bytes));
+    if (m_count != 0) {
+      std::memcpy(static_cast<void*>(fresh), static_cast<const void*>(m_items),
+                  m_count * sizeof(E));
+    }
+    m_allocator->Free(m_items, m_capacity * sizeof(E));
+    m_items = fresh;
+    m_capacity = c;
+  }
+
   Allocator* m_allocator;
   std::int32_t m_growthMode;
   E* m_items = nullptr;

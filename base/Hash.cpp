@@ -2,6 +2,7 @@
 #include "base/Hash.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/HashCore.h"
 #include "base/HashPearsonTables.h"
@@ -28,7 +29,16 @@ static uint32_t PearsonHash32Over(const uint8_t* key, uint64_t length) {
   return (l3 << 24) | (l59 << 16) | (l13 << 8) | l101;
 }
 
-static uint64_t Rotl64(uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+static constexpr uint64_t kMurmurC1 = 0x87C37B91114253D5ull;
+static constexpr uint64_t kMurmurC2 = 0x4CF5AD432745937Full;
+
+// The scrambles of Murmur3's two key words, in a block and in the tail.
+static uint64_t Murmur3ScrambleK1(uint64_t k1) {
+  return std::rotl(k1 * kMurmurC1, 31) * kMurmurC2;
+}
+static uint64_t Murmur3ScrambleK2(uint64_t k2) {
+  return std::rotl(k2 * kMurmurC2, 33) * kMurmurC1;
+}
 
 static uint64_t Murmur3Fmix64(uint64_t k) {
   k ^= k >> 33;
@@ -74,34 +84,25 @@ uint32_t ShiftXorHash(const uint8_t* key, uint32_t length) {
 }
 
 void Murmur3Hash128(const uint8_t* key, int32_t length, uint64_t* h1Inout, uint64_t* h2Inout) {
-  constexpr uint64_t c1 = 0x87C37B91114253D5ull;
-  constexpr uint64_t c2 = 0x4CF5AD432745937Full;
   const uint32_t len = length > 0 ? static_cast<uint32_t>(length) : 0;
   uint64_t h1 = *h1Inout;
   uint64_t h2 = *h2Inout;
 
   const uint32_t blocks = len / 16;
-  // clang-format off
   for (uint32_t i = 0; i < blocks; ++i) {
-    uint64_t k1 = ReadLittleEndian64(key + 16 * static_cast<uint64_t>(i), 8);
-    uint64_t k2 = ReadLittleEndian64(key + 16 * static_cast<uint64_t>(i) + 8, 8);
-    k1 *= c1; k1 = Rotl64(k1, 31); k1 *= c2; h1 ^= k1;
-    h1 = Rotl64(h1, 27); h1 += h2; h1 = h1 * 5 + 0x52DCE729u;
-    k2 *= c2; k2 = Rotl64(k2, 33); k2 *= c1; h2 ^= k2;
-    h2 = Rotl64(h2, 31); h2 += h1; h2 = h2 * 5 + 0x38495AB5u;
+    const uint8_t* block = key + 16 * static_cast<uint64_t>(i);
+    h1 ^= Murmur3ScrambleK1(ReadLittleEndian64(block, 8));
+    h1 = std::rotl(h1, 27) + h2;
+    h1 = h1 * 5 + 0x52DCE729u;
+    h2 ^= Murmur3ScrambleK2(ReadLittleEndian64(block + 8, 8));
+    h2 = std::rotl(h2, 31) + h1;
+    h2 = h2 * 5 + 0x38495AB5u;
   }
 
   const uint8_t* tail = key + 16 * static_cast<uint64_t>(blocks);
   const int rest = static_cast<int>(len & 15);
-  if (rest > 8) {
-    uint64_t k2 = ReadLittleEndian64(tail + 8, rest - 8);
-    k2 *= c2; k2 = Rotl64(k2, 33); k2 *= c1; h2 ^= k2;
-  }
-  if (rest > 0) {
-    uint64_t k1 = ReadLittleEndian64(tail, std::min(rest, 8));
-    k1 *= c1; k1 = Rotl64(k1, 31); k1 *= c2; h1 ^= k1;
-  }
-  // clang-format on
+  if (rest > 8) h2 ^= Murmur3ScrambleK2(ReadLittleEndian64(tail + 8, rest - 8));
+  if (rest > 0) h1 ^= Murmur3ScrambleK1(ReadLittleEndian64(tail, std::min(rest, 8)));
 
   h1 ^= len;
   h2 ^= len;

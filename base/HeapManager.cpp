@@ -4,11 +4,8 @@
 #include "base/HeapManager.h"
 
 #include <cstdlib>
-#include <limits>
 
 namespace QV::ZBRL {
-
-static constexpr std::uint64_t kMaxBytes = std::numeric_limits<std::uint64_t>::max();
 
 HeapManager::HeapManager(std::uint64_t budget, const char* name)
     : HeapManager(nullptr, budget, name) {}
@@ -30,7 +27,7 @@ HeapManager::~HeapManager() {
 }
 
 void* HeapManager::Allocate(std::uint64_t size) {
-  if (size > kMaxBytes - m_used || m_used + size > m_budget) return nullptr;
+  if (WouldPassBudget(m_used, size, m_budget)) return nullptr;
   void* pointer = std::malloc(size);
   if (pointer != nullptr) m_used += size;
   return pointer;
@@ -42,18 +39,18 @@ void HeapManager::Free(void* pointer, std::uint64_t size) {
 }
 
 void HeapManager::IncreaseBudget(std::uint64_t bytes) {
-  m_budget = bytes > kMaxBytes - m_budget ? kMaxBytes : m_budget + bytes;
+  m_budget = RaisedBudget(m_budget, bytes);
 }
 
 void HeapManager::ReserveBudget(std::uint64_t bytes) {
-  if (bytes > kMaxBytes - m_used || m_used + bytes > m_budget) {
+  if (WouldPassBudget(m_used, bytes, m_budget)) {
     throw Exception::OutOfMemoryException(GetName(), bytes);
   }
   m_budget -= bytes;
 }
 
 std::uint64_t HeapManager::GetAvailable() const {
-  return m_used >= m_budget ? 0 : m_budget - m_used;
+  return LeftOfBudget(m_budget, m_used);
 }
 
 std::uint64_t HeapManager::GetFreeBytes() const { return GetAvailable(); }

@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <cstring>
 
+#include "base/LzBlockCommon.h"
+
 namespace QV::ZBRL {
 
-static constexpr uint32_t kHashSlots = 4096;
 static constexpr uintptr_t kMaxDistance = 4095;
 static constexpr uint32_t kItemsPerGroup = 16;
 static constexpr uint32_t kMaxMatch = 16;
@@ -19,13 +20,7 @@ static constexpr uint32_t kControlWordSize = 2;
 // never yields a wrong block. Addresses are kept as integers so that an entry
 // of another buffer can be compared without undefined pointer comparisons;
 // 0 means no position.
-static uintptr_t g_recentPositions[kHashSlots];
-
-static uint32_t HashThreeBytes(const uint8_t* p) {
-  const uint32_t mixed =
-      (static_cast<uint32_t>(p[0]) << 8) ^ (static_cast<uint32_t>(p[1]) << 4) ^ p[2];
-  return ((mixed * 40543u) >> 4) & 0xFFFu;
-}
+static uintptr_t g_recentPositions[kLzHashSlots];
 
 namespace {
 
@@ -47,7 +42,7 @@ struct EncoderState {
 // least 16 source bytes remain.
 static void EmitItem(EncoderState& s) {
   const uint8_t* p = s.p;
-  const uint32_t h = HashThreeBytes(p);
+  const uint32_t h = LzHashThreeBytes(p);
   const uintptr_t candidate = g_recentPositions[h];
   const uintptr_t here = reinterpret_cast<uintptr_t>(p);
   const uintptr_t start = reinterpret_cast<uintptr_t>(s.source);
@@ -170,8 +165,7 @@ LzDecodeStatus LzBlockDecode(const uint8_t* block, uint32_t blockSize, uint8_t* 
       const uint32_t length = (b0 & 15u) + 1;
       if (distance == 0 || distance > out) return LzDecodeStatus::kBadDistance;
       if (length > capacity - out) return LzDecodeStatus::kOutputOverflow;
-      // Byte by byte: an overlapping copy repeats its pattern.
-      for (uint32_t k = 0; k < length; ++k, ++out) destination[out] = destination[out - distance];
+      LzCopyBack(destination, &out, distance, length);
     } else {
       if (out == capacity) return LzDecodeStatus::kOutputOverflow;
       destination[out++] = block[in++];

@@ -5,9 +5,10 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/LzBlockCommon.h"
+
 namespace QV::ZBRL {
 
-static constexpr uint32_t kHashSlots = 4096;
 static constexpr uint16_t kNoPosition = 0xFFFF;
 static constexpr uint32_t kMaxDistance = 4095;
 static constexpr uint32_t kMinRun = 16;
@@ -15,12 +16,6 @@ static constexpr uint32_t kMaxRun = 4095;
 static constexpr uint32_t kMinMatch = 3;
 static constexpr uint32_t kMaxMatch = 18;
 static constexpr uint32_t kItemsPerGroup = 16;
-
-static uint32_t HashThreeBytes(const uint8_t* p) {
-  const uint32_t mixed =
-      (static_cast<uint32_t>(p[0]) << 8) ^ (static_cast<uint32_t>(p[1]) << 4) ^ p[2];
-  return ((mixed * 40543u) >> 4) & 0xFFFu;
-}
 
 static void WriteControlWord(uint8_t* at, uint32_t control) {
   at[0] = static_cast<uint8_t>((control >> 8) & 0xFFu);
@@ -41,7 +36,7 @@ void LzRunBlockEncode(const uint8_t* source, uint16_t length, uint8_t* destinati
   if (n <= 2) return WriteStored(source, n, destination, outSize);
 
   // Positions are below n <= 65535, so 0xFFFF never names one.
-  uint16_t positions[kHashSlots];
+  uint16_t positions[kLzHashSlots];
   std::fill(std::begin(positions), std::end(positions), kNoPosition);
 
   uint32_t controlPos = 1;
@@ -65,7 +60,7 @@ void LzRunBlockEncode(const uint8_t* source, uint16_t length, uint8_t* destinati
       }
     }
     if (!coded && i + 2 < n) {
-      const uint32_t h = HashThreeBytes(source + i);
+      const uint32_t h = LzHashThreeBytes(source + i);
       const uint32_t q = positions[h];
       positions[h] = static_cast<uint16_t>(i);
       if (q != kNoPosition && i - q <= kMaxDistance) {
@@ -148,8 +143,7 @@ LzDecodeStatus LzRunBlockDecode(const uint8_t* block, uint32_t blockSize, uint8_
         const uint32_t length = (b1 & 15u) + kMinMatch;
         if (x > out) return LzDecodeStatus::kBadDistance;
         if (length > limit - out) return LzDecodeStatus::kOutputOverflow;
-        // Byte by byte: an overlapping copy repeats its pattern.
-        for (uint32_t k = 0; k < length; ++k, ++out) destination[out] = destination[out - x];
+        LzCopyBack(destination, &out, x, length);
       }
     } else {
       if (out == limit) return LzDecodeStatus::kOutputOverflow;

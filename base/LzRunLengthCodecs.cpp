@@ -11,9 +11,12 @@ static constexpr uint8_t kSpace = 0x20;
 namespace {
 
 // Output of an encoder, with the literal run that is open (its count byte
-// written, its count still growing).
+// written, its count still growing). A literal run's count byte holds its
+// count plus `countBias`; a run closes by itself after `maxLiteral` bytes.
 struct RunLengthWriter {
   uint8_t* dst;
+  uint32_t maxLiteral;
+  uint32_t countBias;
   uint32_t out = 0;
   bool literalOpen = false;
   uint32_t countPos = 0;
@@ -24,22 +27,17 @@ struct RunLengthWriter {
     Put(static_cast<uint8_t>(n & 0xFFu));
     Put(static_cast<uint8_t>(n >> 8));
   }
-  // Appends a literal byte, opening a literal run when none is open. The run
-  // closes by itself after `maxCount` bytes, its count byte then receiving
-  // `fullCode`; CloseLiteral writes count + `countBias` into a shorter one.
-  void Literal(uint8_t b, uint32_t maxCount, uint8_t fullCode) {
+  // Appends a literal byte, opening a literal run when none is open.
+  void Literal(uint8_t b) {
     if (!literalOpen) {
       literalOpen = true;
       countPos = out++;
       count = 0;
     }
     Put(b);
-    if (++count == maxCount) {
-      dst[countPos] = fullCode;
-      literalOpen = false;
-    }
+    if (++count == maxLiteral) CloseLiteral();
   }
-  void CloseLiteral(uint32_t countBias) {
+  void CloseLiteral() {
     if (!literalOpen) return;
     dst[countPos] = static_cast<uint8_t>(count + countBias);
     literalOpen = false;
@@ -63,19 +61,19 @@ struct RunLengthReader {
     in += 2;
     return lo | (hi << 8);
   }
-  bool Fill(uint8_t v, uint32_t n) {
-    if (n > capacity - out) return false;
+  LzDecodeStatus Fill(uint8_t v, uint32_t n) {
+    if (n > capacity - out) return LzDecodeStatus::kOutputOverflow;
     if (n > 0) std::memset(dst + out, v, n);
     out += n;
-    return true;
+    return LzDecodeStatus::kOk;
   }
   // Copies n literal bytes from the codes; the caller checked Has(n).
-  bool Copy(uint32_t n) {
-    if (n > capacity - out) return false;
+  LzDecodeStatus Copy(uint32_t n) {
+    if (n > capacity - out) return LzDecodeStatus::kOutputOverflow;
     std::memcpy(dst + out, codes + in, n);
     in += n;
     out += n;
-    return true;
+    return LzDecodeStatus::kOk;
   }
 };
 
@@ -89,7 +87,32 @@ static uint32_t RunLength(const uint8_t* source, uint32_t n, uint32_t i) {
   return r;
 }
 
-static LzDecodeStatus Finish(const RunLengthReader& r, uint32_t* outSize) {
+// The loop shared by the encoders: `step(w, i)` writes the codes for the
+// bytes from i on and answers how many source bytes they cover (at least 1).
+template <class Step>
+static bool Encode(uint32_t length, uint8_t* destination, uint32_t* outSize, uint32_t maxLiteral,
+                   uint32_t countBias, Step step) {
+  *outSize = 0;
+  if (length > kRunLengthMaxSource) return false;
+  RunLengthWriter w{destination, maxLiteral, countBias};
+  uint32_t i = 0;
+  while (i < length) i += step(w, i);
+  w.CloseLiteral();
+  *outSize = w.out;
+  return true;
+}
+
+// The loop shared by the decoders: `step(r, c)` decodes the code whose code
+// byte c was just read.
+template <class Step>
+static LzDecodeStatus Decode(const uint8_t* codes, uint32_t codeLength, uint8_t* destination,
+                             uint32_t capacity, uint32_t* outSize, Step step) {
+  *outSize = 0;
+  RunLengthReader r{codes, codeLength, 0, destination, capacity};
+  while (r.in < codeLength) {
+    const LzDecodeStatus status = step(r, r.Byte());
+    if (status != LzDecodeStatus::kOk) return status;
+  }
   *outSize = r.out;
   return LzDecodeStatus::kOk;
 }
@@ -98,87 +121,74 @@ static LzDecodeStatus Finish(const RunLengthReader& r, uint32_t* outSize) {
 
 bool RunLengthEncodeSpace(const uint8_t* source, uint32_t length, uint8_t* destination,
                           uint32_t* outSize) {
-  *outSize = 0;
-  if (length > kRunLengthMaxSource) return false;
-  RunLengthWriter w{destination};
-  uint32_t i = 0;
-  while (i < length) {
+  return Encode(length, destination, outSize, 127, 0,
+                [&](RunLengthWriter& w, uint32_t i) -> uint32_t {
     const uint8_t c = source[i];
-    if (i + 2 < length && source[i + 1] == c && source[i + 2] == c) {
-      const uint32_t r = RunLength(source, length, i);
-      w.CloseLiteral(0);
-      if (c == 0 && r <= 255) {
-        w.Put(0);
-        w.Put(static_cast<uint8_t>(r));
-      } else if (c == kSpace && r <= 255) {
-        w.Put(130);
-        w.Put(static_cast<uint8_t>(r));
-      } else if (r <= 127) {
-        w.Put(static_cast<uint8_t>(128 + r));
-        w.Put(c);
-      } else if (r <= 255) {
-        w.Put(128);
-        w.Put(static_cast<uint8_t>(r));
-        w.Put(c);
-      } else {
-        w.Put(129);
-        w.Put16(r);
-        w.Put(c);
-      }
-      i += r;
-    } else {
-      w.Literal(c, 127, 127);
-      ++i;
+    if (!(i + 2 < length && source[i + 1] == c && source[i + 2] == c)) {
+      w.Literal(c);
+      return 1;
     }
-  }
-  w.CloseLiteral(0);
-  *outSize = w.out;
-  return true;
+    const uint32_t r = RunLength(source, length, i);
+    w.CloseLiteral();
+    if (c == 0 && r <= 255) {
+      w.Put(0);
+      w.Put(static_cast<uint8_t>(r));
+    } else if (c == kSpace && r <= 255) {
+      w.Put(130);
+      w.Put(static_cast<uint8_t>(r));
+    } else if (r <= 127) {
+      w.Put(static_cast<uint8_t>(128 + r));
+      w.Put(c);
+    } else if (r <= 255) {
+      w.Put(128);
+      w.Put(static_cast<uint8_t>(r));
+      w.Put(c);
+    } else {
+      w.Put(129);
+      w.Put16(r);
+      w.Put(c);
+    }
+    return r;
+  });
 }
 
 LzDecodeStatus RunLengthDecodeSpace(const uint8_t* codes, uint32_t codeLength, uint8_t* destination,
                                     uint32_t capacity, uint32_t* outSize) {
-  *outSize = 0;
-  RunLengthReader r{codes, codeLength, 0, destination, capacity};
-  while (r.in < codeLength) {
-    const uint8_t c = r.Byte();
-    bool fits;
+  return Decode(codes, codeLength, destination, capacity, outSize,
+                [](RunLengthReader& r, uint8_t c) {
     if (c == 0 || c == 130) {
       if (!r.Has(1)) return LzDecodeStatus::kTruncatedBlock;
-      fits = r.Fill(c == 0 ? 0 : kSpace, r.Byte());
-    } else if (c < 128) {
+      return r.Fill(c == 0 ? 0 : kSpace, r.Byte());
+    }
+    if (c < 128) {
       if (!r.Has(c)) return LzDecodeStatus::kTruncatedBlock;
-      fits = r.Copy(c);
-    } else if (c == 128) {
+      return r.Copy(c);
+    }
+    if (c == 128) {
       if (!r.Has(2)) return LzDecodeStatus::kTruncatedBlock;
       const uint32_t n = r.Byte();
-      fits = r.Fill(r.Byte(), n);
-    } else if (c == 129) {
+      return r.Fill(r.Byte(), n);
+    }
+    if (c == 129) {
       if (!r.Has(3)) return LzDecodeStatus::kTruncatedBlock;
       const uint32_t n = r.Count16();
-      fits = r.Fill(r.Byte(), n);
-    } else {
-      if (!r.Has(1)) return LzDecodeStatus::kTruncatedBlock;
-      fits = r.Fill(r.Byte(), c & 127u);
+      return r.Fill(r.Byte(), n);
     }
-    if (!fits) return LzDecodeStatus::kOutputOverflow;
-  }
-  return Finish(r, outSize);
+    if (!r.Has(1)) return LzDecodeStatus::kTruncatedBlock;
+    return r.Fill(r.Byte(), c & 127u);
+  });
 }
 
 // ---- Zero format --------------------------------------------------------
 
 bool RunLengthEncodeZero(const uint8_t* source, uint32_t length, uint8_t* destination,
                          uint32_t* outSize) {
-  *outSize = 0;
-  if (length > kRunLengthMaxSource) return false;
-  RunLengthWriter w{destination};
-  uint32_t i = 0;
-  while (i < length) {
+  return Encode(length, destination, outSize, 127, 0,
+                [&](RunLengthWriter& w, uint32_t i) -> uint32_t {
     const uint8_t c = source[i];
     const uint32_t r = (i + 1 < length && source[i + 1] == c) ? RunLength(source, length, i) : 1;
     if (c == 0 && r >= 2) {
-      w.CloseLiteral(0);
+      w.CloseLiteral();
       if (r <= 127) {
         w.Put(static_cast<uint8_t>(128 + r));
       } else if (r <= 255) {
@@ -188,9 +198,10 @@ bool RunLengthEncodeZero(const uint8_t* source, uint32_t length, uint8_t* destin
         w.Put(128);
         w.Put16(r);
       }
-      i += r;
-    } else if (r >= 4) {
-      w.CloseLiteral(0);
+      return r;
+    }
+    if (r >= 4) {
+      w.CloseLiteral();
       if (r <= 255) {
         w.Put(0);
         w.Put(static_cast<uint8_t>(r));
@@ -200,24 +211,17 @@ bool RunLengthEncodeZero(const uint8_t* source, uint32_t length, uint8_t* destin
         w.Put16(r);
       }
       w.Put(c);
-      i += r;
-    } else {
-      w.Literal(c, 127, 127);
-      ++i;
+      return r;
     }
-  }
-  w.CloseLiteral(0);
-  *outSize = w.out;
-  return true;
+    w.Literal(c);
+    return 1;
+  });
 }
 
 LzDecodeStatus RunLengthDecodeZero(const uint8_t* codes, uint32_t codeLength, uint8_t* destination,
                                    uint32_t capacity, uint32_t* outSize) {
-  *outSize = 0;
-  RunLengthReader r{codes, codeLength, 0, destination, capacity};
-  while (r.in < codeLength) {
-    const uint8_t c = r.Byte();
-    bool fits;
+  return Decode(codes, codeLength, destination, capacity, outSize,
+                [](RunLengthReader& r, uint8_t c) {
     if (c == 0) {
       if (!r.Has(1)) return LzDecodeStatus::kTruncatedBlock;
       uint32_t n = r.Byte();
@@ -227,22 +231,22 @@ LzDecodeStatus RunLengthDecodeZero(const uint8_t* codes, uint32_t codeLength, ui
       } else if (!r.Has(1)) {
         return LzDecodeStatus::kTruncatedBlock;
       }
-      fits = r.Fill(r.Byte(), n);
-    } else if (c < 128) {
-      if (!r.Has(c)) return LzDecodeStatus::kTruncatedBlock;
-      fits = r.Copy(c);
-    } else if (c == 128) {
-      if (!r.Has(2)) return LzDecodeStatus::kTruncatedBlock;
-      fits = r.Fill(0, r.Count16());
-    } else if (c == 129) {
-      if (!r.Has(1)) return LzDecodeStatus::kTruncatedBlock;
-      fits = r.Fill(0, r.Byte());
-    } else {
-      fits = r.Fill(0, c & 127u);
+      return r.Fill(r.Byte(), n);
     }
-    if (!fits) return LzDecodeStatus::kOutputOverflow;
-  }
-  return Finish(r, outSize);
+    if (c < 128) {
+      if (!r.Has(c)) return LzDecodeStatus::kTruncatedBlock;
+      return r.Copy(c);
+    }
+    if (c == 128) {
+      if (!r.Has(2)) return LzDecodeStatus::kTruncatedBlock;
+      return r.Fill(0, r.Count16());
+    }
+    if (c == 129) {
+      if (!r.Has(1)) return LzDecodeStatus::kTruncatedBlock;
+      return r.Fill(0, r.Byte());
+    }
+    return r.Fill(0, c & 127u);
+  });
 }
 
 // ---- Bit-byte format ----------------------------------------------------
@@ -258,16 +262,12 @@ static uint8_t BitNumber(uint8_t c) {
 bool RunLengthEncodeBits(const uint8_t* source, uint32_t length, uint8_t* destination,
                          uint32_t* outSize) {
   // A literal run's count byte holds count + 7; a full run of 120 bytes 127.
-  constexpr uint32_t kLiteralBias = 7;
-  *outSize = 0;
-  if (length > kRunLengthMaxSource) return false;
-  RunLengthWriter w{destination};
-  uint32_t i = 0;
-  while (i < length) {
+  return Encode(length, destination, outSize, 120, 7,
+                [&](RunLengthWriter& w, uint32_t i) -> uint32_t {
     const uint8_t c = source[i];
     if (c == 0) {
       const uint32_t r = RunLength(source, length, i);
-      w.CloseLiteral(kLiteralBias);
+      w.CloseLiteral();
       if (r <= 126) {
         w.Put(static_cast<uint8_t>(128 + r + 1));
       } else if (r <= 380) {
@@ -277,14 +277,16 @@ bool RunLengthEncodeBits(const uint8_t* source, uint32_t length, uint8_t* destin
         w.Put(128);
         w.Put16(r);
       }
-      i += r;
-    } else if (HasOneBit(c)) {
-      w.CloseLiteral(kLiteralBias);
+      return r;
+    }
+    if (HasOneBit(c)) {
+      w.CloseLiteral();
       w.Put(BitNumber(c));
-      ++i;
-    } else if (i + 3 < length && source[i + 1] == c && source[i + 2] == c && source[i + 3] == c) {
+      return 1;
+    }
+    if (i + 3 < length && source[i + 1] == c && source[i + 2] == c && source[i + 3] == c) {
       const uint32_t r = RunLength(source, length, i);
-      w.CloseLiteral(kLiteralBias);
+      w.CloseLiteral();
       w.Put(129);
       if (r <= 255) {
         w.Put(254);
@@ -294,52 +296,41 @@ bool RunLengthEncodeBits(const uint8_t* source, uint32_t length, uint8_t* destin
         w.Put16(r);
       }
       w.Put(c);
-      i += r;
-    } else {
-      w.Literal(c, 120, 127);
-      ++i;
+      return r;
     }
-  }
-  w.CloseLiteral(kLiteralBias);
-  *outSize = w.out;
-  return true;
+    w.Literal(c);
+    return 1;
+  });
 }
 
 LzDecodeStatus RunLengthDecodeBits(const uint8_t* codes, uint32_t codeLength, uint8_t* destination,
                                    uint32_t capacity, uint32_t* outSize) {
-  *outSize = 0;
-  RunLengthReader r{codes, codeLength, 0, destination, capacity};
-  while (r.in < codeLength) {
-    const uint8_t c = r.Byte();
-    bool fits;
-    if (c <= 7) {
-      fits = r.Fill(static_cast<uint8_t>(1u << c), 1);
-    } else if (c < 128) {
+  return Decode(codes, codeLength, destination, capacity, outSize,
+                [](RunLengthReader& r, uint8_t c) {
+    if (c <= 7) return r.Fill(static_cast<uint8_t>(1u << c), 1);
+    if (c < 128) {
       if (!r.Has(c - 7u)) return LzDecodeStatus::kTruncatedBlock;
-      fits = r.Copy(c - 7u);
-    } else if (c == 128) {
+      return r.Copy(c - 7u);
+    }
+    if (c == 128) {
       if (!r.Has(2)) return LzDecodeStatus::kTruncatedBlock;
-      fits = r.Fill(0, r.Count16());
-    } else if (c == 129) {
+      return r.Fill(0, r.Count16());
+    }
+    if (c == 129) {
       if (!r.Has(1)) return LzDecodeStatus::kTruncatedBlock;
       const uint32_t k = r.Byte();
-      if (k <= 253) {
-        fits = r.Fill(0, k + 127);
-      } else if (k == 254) {
+      if (k <= 253) return r.Fill(0, k + 127);
+      if (k == 254) {
         if (!r.Has(2)) return LzDecodeStatus::kTruncatedBlock;
         const uint32_t n = r.Byte();
-        fits = r.Fill(r.Byte(), n);
-      } else {
-        if (!r.Has(3)) return LzDecodeStatus::kTruncatedBlock;
-        const uint32_t n = r.Count16();
-        fits = r.Fill(r.Byte(), n);
+        return r.Fill(r.Byte(), n);
       }
-    } else {
-      fits = r.Fill(0, (c - 1u) & 127u);
+      if (!r.Has(3)) return LzDecodeStatus::kTruncatedBlock;
+      const uint32_t n = r.Count16();
+      return r.Fill(r.Byte(), n);
     }
-    if (!fits) return LzDecodeStatus::kOutputOverflow;
-  }
-  return Finish(r, outSize);
+    return r.Fill(0, (c - 1u) & 127u);
+  });
 }
 
 }  // namespace QV::ZBRL

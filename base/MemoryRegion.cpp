@@ -204,12 +204,12 @@ bool MemoryRegion::TryResize(void* pointer, std::uint64_t oldSize, std::uint64_t
 }
 
 void MemoryRegion::IncreaseBudget(std::uint64_t bytes) {
-  m_budget = bytes > kMaxBytes - m_budget ? kMaxBytes : m_budget + bytes;
+  m_budget = RaisedBudget(m_budget, bytes);
 }
 
 void MemoryRegion::ReserveBudget(std::uint64_t bytes) {
   const std::uint64_t used = static_cast<std::uint64_t>(m_top - m_base);
-  if (bytes > kMaxBytes - used || used + bytes > m_budget) {
+  if (WouldPassBudget(used, bytes, m_budget)) {
     throw Exception::OutOfMemoryException(GetName(), bytes);
   }
   m_budget -= bytes;
@@ -217,12 +217,12 @@ void MemoryRegion::ReserveBudget(std::uint64_t bytes) {
 
 std::uint64_t MemoryRegion::GetAvailable() const {
   const std::uint64_t used = static_cast<std::uint64_t>(m_top - m_base);
-  return used >= m_budget ? 0 : m_budget - used;
+  return LeftOfBudget(m_budget, used);
 }
 
 std::uint64_t MemoryRegion::GetFreeBytes() const {
   const std::uint64_t live = m_liveBytes + kTrailer * m_liveBlocks;
-  return live >= m_budget ? 0 : m_budget - live;
+  return LeftOfBudget(m_budget, live);
 }
 
 std::uint64_t MemoryRegion::GetUsed() const {

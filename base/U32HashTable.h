@@ -93,11 +93,8 @@ class U32HashTable {
   // OutOfMemoryException naming the allocator.
   void Reserve(std::uint64_t request) {
     if (m_slots != nullptr) throw Exception::AssertException("m_slots == nullptr");
-    Geometry g = GeometryFor(request);
-    m_slots = AllocateSlots(g.slotCount);
-    m_mask = g.mask;
-    m_slotCount = g.slotCount;
-    m_cellarCursor = g.mask + 1;
+    const Geometry g = GeometryFor(request);
+    SetSlots(AllocateSlots(g.slotCount), g);
   }
 
   // Stores key -> value unless the key is present, and returns the address of
@@ -109,14 +106,7 @@ class U32HashTable {
   V* Insert(std::uint32_t key, const V& value, std::uint32_t hash, std::uint32_t homeSlot) {
     if (m_slots == nullptr) throw Exception::AssertException("m_slots != nullptr");
     if (homeSlot > m_mask) throw Exception::AssertException("homeSlot <= m_mask");
-    Entry* e = m_slots[homeSlot];
-    if (e != nullptr && e->used) {
-      for (;;) {
-        if (e->used && e->hash == hash && e->key == key) return &e->value;
-        if (e->next == 0) break;
-        e = m_slots[e->next];
-      }
-    }
+    if (Entry* e = FindInChain(key, hash, homeSlot)) return &e->value;
     MakeRoomFor(hash);
     Entry* fresh = NewEntry(key, value, hash);
     PlaceAbsent(fresh);
@@ -131,13 +121,8 @@ class U32HashTable {
   const V* Find(std::uint32_t key) const {
     if (m_slots == nullptr) return nullptr;
     const std::uint32_t h = MixKey(key);
-    const Entry* e = m_slots[h & m_mask];
-    if (e == nullptr || !e->used) return nullptr;
-    for (;;) {
-      if (e->used && e->hash == h && e->key == key) return &e->value;
-      if (e->next == 0) return nullptr;
-      e = m_slots[e->next];
-    }
+    const Entry* e = FindInChain(key, h, h & m_mask);
+    return e != nullptr ? &e->value : nullptr;
   }
 
   // Address of the key's value, inserting the value V{} (0) when the key is
@@ -168,23 +153,16 @@ class U32HashTable {
     } else {
       // Take the new array before anything is given up, so that a refused
       // allocation leaves the table as it was.
-      Geometry g = GeometryFor(sourceSlotCount);
+      const Geometry g = GeometryFor(sourceSlotCount);
       Entry** fresh = AllocateSlots(g.slotCount);
       ReleaseStorage();
-      m_slots = fresh;
-      m_mask = g.mask;
-      m_slotCount = g.slotCount;
-      m_cellarCursor = g.mask + 1;
+      SetSlots(fresh, g);
     }
     for (std::uint64_t i = 0; i < sourceSlotCount; ++i) {
       const Entry* s = sourceSlots[i];
       if (s == nullptr) continue;
-      if (Find(s->key) != nullptr) continue;
       const std::uint32_t h = MixKey(s->key);
-      MakeRoomFor(h);
-      Entry* e = NewEntry(s->key, s->value, h);
-      PlaceAbsent(e);
-      ++m_entryCount;
+      Insert(s->key, s->value, h, h & m_mask);  // a key met again keeps its first value
     }
     return true;
   }
@@ -216,13 +194,10 @@ class U32HashTable {
     std::uint64_t request = GetRequest();
     while (!Fits(old.m_slots, old.m_slotCount, m_slots, m_mask, m_slotCount)) {
       request = request == 0 ? 1 : request * 2;
-      Geometry g = GeometryFor(request);
+      const Geometry g = GeometryFor(request);
       Entry** fresh = AllocateSlots(g.slotCount);
       m_allocator->Free(m_slots, m_slotCount * sizeof(Entry*));
-      m_slots = fresh;
-      m_mask = g.mask;
-      m_slotCount = g.slotCount;
-      m_cellarCursor = g.mask + 1;
+      SetSlots(fresh, g);
     }
     for (std::uint64_t i = 0; i < old.m_slotCount; ++i) {
       Entry* e = old.m_slots[i];
@@ -276,6 +251,27 @@ class U32HashTable {
     const std::uint64_t home = m + 1;
     g.slotCount = home + home / 2;
     return g;
+  }
+
+  // Takes `slots` (empty, of the geometry g) as the table's storage, the
+  // cellar cursor at its first cellar slot.
+  void SetSlots(Entry** slots, const Geometry& g) {
+    m_slots = slots;
+    m_mask = g.mask;
+    m_slotCount = g.slotCount;
+    m_cellarCursor = g.mask + 1;
+  }
+
+  // The stored entry of `key` on the chain that starts at `homeSlot`, or
+  // null.
+  Entry* FindInChain(std::uint32_t key, std::uint32_t hash, std::uint32_t homeSlot) const {
+    Entry* e = m_slots[homeSlot];
+    if (e == nullptr || !e->used) return nullptr;
+    for (;;) {
+      if (e->used && e->hash == hash && e->key == key) return e;
+      if (e->next == 0) return nullptr;
+      e = m_slots[e->next];
+    }
   }
 
   Entry** AllocateSlots(std::uint64_t slotCount) {
@@ -376,10 +372,7 @@ class U32HashTable {
     }
     Entry** oldSlots = m_slots;
     const std::uint64_t oldCount = m_slotCount;
-    m_slots = fresh;
-    m_mask = g.mask;
-    m_slotCount = g.slotCount;
-    m_cellarCursor = g.mask + 1;
+    SetSlots(fresh, g);
     for (std::uint64_t i = 0; i < oldCount; ++i) {
       Entry* e = oldSlots[i];
       if (e == nullptr) continue;

@@ -23,6 +23,7 @@
 #include "QV_XMLParser/XmlWriter.h"
 #include "base/Exceptions.h"
 #include "base/MemoryRegion.h"
+#include "fuzz/FuzzSupport.h"
 #include "model/AddressRecord.h"
 #include "text/UniString.h"
 
@@ -39,13 +40,7 @@ std::string WriteLatin1(QV::ZBRL::Allocator* heap, QV::AddressRecord& record,
   QV::CharsetCode charset = 0;
   bool bom = false;
   document.Write(out, charset, QV::kBomNever, bom);
-  std::string bytes;
-  for (std::uint32_t i = 0; i < out.GetUnitLength(); ++i) {
-    const char16_t u = out.GetUnits()[i];
-    if (u > 0xFF) __builtin_trap();  // the ISO-8859-1 filter lets none through
-    bytes.push_back(static_cast<char>(u));
-  }
-  return bytes;
+  return QV::FuzzSupport::Latin1Bytes(out);
 }
 
 // Reads `text` into `record`; false when the read fails in one of the ways
@@ -76,10 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t options = data[0];
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-  constexpr std::uint64_t kHeap = 64u << 20;
-  static std::unique_ptr<std::uint64_t[]> buffer(new std::uint64_t[kHeap / 8]);
-  QV::ZBRL::MemoryRegion heap =
-      QV::ZBRL::MemoryRegion::ConstructOnBuffer(buffer.get(), kHeap, "Address object");
+  QV::ZBRL::MemoryRegion heap = QV::FuzzSupport::FreshHeap("Address object");
   {
     auto record = std::make_unique<QV::AddressRecord>(&heap);
     QV::InputAccess input(&heap, *record, kEncodings[options & 3], (options >> 2) & 7);

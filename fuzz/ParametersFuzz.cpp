@@ -12,20 +12,7 @@
 #include "QV_XMLParser/ParametersDocument.h"
 #include "base/Allocator.h"
 #include "base/Exceptions.h"
-
-namespace {
-
-std::string Latin1Bytes(const QV::UniString& text) {
-  std::string bytes;
-  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
-    const char16_t u = text.GetUnits()[i];
-    if (u > 0xFF) __builtin_trap();  // the ISO-8859-1 filter lets none through
-    bytes.push_back(static_cast<char>(u));
-  }
-  return bytes;
-}
-
-}  // namespace
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -50,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   QV::UniString written;
   document.Write(written, 15, nullptr, 1, nullptr);
-  const std::string again = Latin1Bytes(written);
+  const std::string again = QV::FuzzSupport::Latin1Bytes(written);
   QV::Parameters back;
   QV::ParametersDocument reader(QV::ZBRL::GetDefaultAllocator(), {&back, &back});
   reader.Parse(again.c_str());  // any exception here is a finding

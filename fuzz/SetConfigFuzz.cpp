@@ -4,19 +4,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "QV_XMLParser/SetConfigDocument.h"
 #include "base/Exceptions.h"
 #include "base/MemoryRegion.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  constexpr std::uint64_t kHeap = 64u << 20;
-  static std::unique_ptr<std::uint64_t[]> buffer(new std::uint64_t[kHeap / 8]);
-  QV::ZBRL::MemoryRegion heap =
-      QV::ZBRL::MemoryRegion::ConstructOnBuffer(buffer.get(), kHeap, "Pre init");
+  QV::ZBRL::MemoryRegion heap = QV::FuzzSupport::FreshHeap("Pre init");
   {
     QV::EngineSettings settings(&heap);
     QV::SetConfigBuilder builder(settings);

@@ -255,15 +255,8 @@ class AddressRecord {
   QV_RECORD_WORD_ALL(Country, countryEntries, Attr2, attr2)
   QV_RECORD_TOKENS(Country, countryEntries)
   // The CountryIndex of a Country entry.
-  void SetCountryIndex(std::uint64_t i, std::int32_t index) {
-    countryEntries.At(i).fields.countryIndex = index;
-  }
-  void SetLastCountryIndex(std::int32_t index) {
-    countryEntries.At(countryEntries.Count() - 1).fields.countryIndex = index;
-  }
-  std::int32_t GetCountryIndex(std::uint64_t i) const {
-    return countryEntries.At(i).fields.countryIndex;
-  }
+  QV_RECORD_WORD(Country, countryEntries, Index, countryIndex, std::int32_t)
+  QV_RECORD_WORD_LAST(Country, countryEntries, Index, countryIndex, std::int32_t)
   // Residue
   QV_RECORD_LISTS(Residue, residueEntries)
   QV_RECORD_WORD_ALL(Residue, residueEntries, LevelFlags, levelFlags)
@@ -409,37 +402,22 @@ class AddressRecord {
   // ---------------------------------------------------------------------------
   // The level flag of an index for each element: 1, 2, 4, ... and the flag of
   // the last level for any larger index (32 for the six-level kinds, 4 for
-  // the three-level ones). NoLevelFlags writes 0.
-  static void LevelFlagForIndex6A(std::uint64_t i, std::uint32_t& flags) {  // Street
-    flags = LevelFlagOfIndex(i, 6);
+  // the three-level ones): one rule, under the name each element family
+  // calls it by. NoLevelFlags writes 0.
+  template <int Levels>
+  static void LevelFlagForIndex(std::uint64_t i, std::uint32_t& flags) {
+    flags = LevelFlagOfIndex(i, Levels);
   }
-  static void LevelFlagForIndex6B(std::uint64_t i, std::uint32_t& flags) {  // DeliveryService
-    flags = LevelFlagOfIndex(i, 6);
-  }
-  static void LevelFlagForIndex6C(std::uint64_t i, std::uint32_t& flags) {  // Building
-    flags = LevelFlagOfIndex(i, 6);
-  }
-  static void LevelFlagForIndex6D(std::uint64_t i, std::uint32_t& flags) {  // SubBuilding
-    flags = LevelFlagOfIndex(i, 6);
-  }
-  static void LevelFlagForIndex6E(std::uint64_t i, std::uint32_t& flags) {  // Locality
-    flags = LevelFlagOfIndex(i, 6);
-  }
-  static void LevelFlagForIndex6F(std::uint64_t i, std::uint32_t& flags) {  // Province
-    flags = LevelFlagOfIndex(i, 6);
-  }
-  static void LevelFlagForIndex3A(std::uint64_t i, std::uint32_t& flags) {  // Country
-    flags = LevelFlagOfIndex(i, 3);
-  }
-  static void LevelFlagForIndex3B(std::uint64_t i, std::uint32_t& flags) {  // Contact
-    flags = LevelFlagOfIndex(i, 3);
-  }
-  static void LevelFlagForIndex3C(std::uint64_t i, std::uint32_t& flags) {  // Organization
-    flags = LevelFlagOfIndex(i, 3);
-  }
-  static void LevelFlagForIndex3D(std::uint64_t i, std::uint32_t& flags) {  // Key
-    flags = LevelFlagOfIndex(i, 3);
-  }
+  static constexpr auto LevelFlagForIndex6A = &LevelFlagForIndex<6>;  // Street
+  static constexpr auto LevelFlagForIndex6B = &LevelFlagForIndex<6>;  // DeliveryService
+  static constexpr auto LevelFlagForIndex6C = &LevelFlagForIndex<6>;  // Building
+  static constexpr auto LevelFlagForIndex6D = &LevelFlagForIndex<6>;  // SubBuilding
+  static constexpr auto LevelFlagForIndex6E = &LevelFlagForIndex<6>;  // Locality
+  static constexpr auto LevelFlagForIndex6F = &LevelFlagForIndex<6>;  // Province
+  static constexpr auto LevelFlagForIndex3A = &LevelFlagForIndex<3>;  // Country
+  static constexpr auto LevelFlagForIndex3B = &LevelFlagForIndex<3>;  // Contact
+  static constexpr auto LevelFlagForIndex3C = &LevelFlagForIndex<3>;  // Organization
+  static constexpr auto LevelFlagForIndex3D = &LevelFlagForIndex<3>;  // Key
   static void NoLevelFlags(std::uint32_t& flags) { flags = 0; }
 
   // Count El EntriesByLevel(mask): entries (all, not the reported count)

@@ -3,9 +3,8 @@
 
 #include "model/AddressRecord.h"
 
-#include <limits>
-
-#include "base/Exceptions.h"
+#include "base/GrowableBuffer.h"
+#include "base/Sort.h"
 
 namespace QV {
 
@@ -33,68 +32,50 @@ std::uint64_t AddPart(Array& entries, std::uint64_t i) {
   return entries.At(i).parts.AppendEmpty();
 }
 
-// An array of entry indexes on the record's allocator, given back on exit.
-class IndexBuffer {
- public:
-  IndexBuffer(ZBRL::Allocator* allocator, std::uint64_t n) : m_allocator(allocator), m_n(n) {
-    if (n > std::numeric_limits<std::uint64_t>::max() / sizeof(std::uint64_t)) {
-      throw ZBRL::Exception::OutOfMemoryException(allocator->GetName(),
-                                                  std::numeric_limits<std::uint64_t>::max());
-    }
-    m_items = static_cast<std::uint64_t*>(ZBRL::Allocate(allocator, n * sizeof(std::uint64_t)));
-  }
-  ~IndexBuffer() { m_allocator->Free(m_items, m_n * sizeof(std::uint64_t)); }
-  IndexBuffer(const IndexBuffer&) = delete;
-  IndexBuffer& operator=(const IndexBuffer&) = delete;
-  std::uint64_t& operator[](std::uint64_t i) { return m_items[i]; }
-
- private:
-  ZBRL::Allocator* m_allocator;
-  std::uint64_t m_n;
-  std::uint64_t* m_items;
+// An entry's place in the level order: its level number, then its index, so
+// that entries of one level keep their order.
+struct LevelKey {
+  std::uint64_t level;
+  std::uint64_t index;
 };
 
-// Orders the entries by ascending level: each pass takes, among the entries
-// not yet taken, the first one of strictly lowest level (entries without a
-// level last, in their order). With `localityRule`, after pass k >= 1 the
-// entries taken at k - 1 and k are swapped when they have the same level
-// bits and token value 1 and the earlier one's token value 2 is greater
-// (one comparison per pass). The entries are then rewritten in that order.
+std::int32_t CompareLevelKeys(void* first, void* second) {
+  const LevelKey& a = *static_cast<const LevelKey*>(first);
+  const LevelKey& b = *static_cast<const LevelKey*>(second);
+  if (a.level != b.level) return a.level < b.level ? -1 : 1;
+  return a.index < b.index ? -1 : (a.index > b.index ? 1 : 0);
+}
+
+// Orders the entries stably by ascending level, entries without a level
+// last. With `localityRule`, the sorted order is then walked once from the
+// front: two neighbours k - 1 and k (the earlier one as the previous step
+// left it) are swapped when they have the same level bits and token value 1
+// and the earlier one's token value 2 is greater. The entries are then
+// rewritten in that order.
 template <typename Array>
 void SortByLevel(ZBRL::Allocator* allocator, Array& entries, int levels, bool localityRule) {
   const std::uint64_t n = entries.Count();
   if (n < 2) return;
-  IndexBuffer remaining(allocator, n);
-  IndexBuffer order(allocator, n);
-  for (std::uint64_t i = 0; i < n; ++i) remaining[i] = i;
-  std::uint64_t left = n;
-  for (std::uint64_t k = 0; k < n; ++k) {
-    std::uint64_t best = 0;
-    std::uint32_t bestLevel = LevelNumber(entries[remaining[0]].fields.levelFlags, levels);
-    for (std::uint64_t r = 1; r < left; ++r) {
-      const std::uint32_t level = LevelNumber(entries[remaining[r]].fields.levelFlags, levels);
-      if (level < bestLevel) {
-        bestLevel = level;
-        best = r;
-      }
-    }
-    order[k] = remaining[best];
-    for (std::uint64_t r = best + 1; r < left; ++r) remaining[r - 1] = remaining[r];
-    --left;
-    if (localityRule && k >= 1) {
-      const EntryFields& a = entries[order[k - 1]].fields;
-      const EntryFields& b = entries[order[k]].fields;
-      if ((a.levelFlags & 0x3f) == (b.levelFlags & 0x3f) && a.token1 == b.token1 &&
-          static_cast<std::uint64_t>(a.token2) > static_cast<std::uint64_t>(b.token2)) {
-        const std::uint64_t t = order[k - 1];
-        order[k - 1] = order[k];
-        order[k] = t;
-      }
+  ZBRL::GrowableBuffer<LevelKey> order(allocator, 0);
+  order.Reserve(n);  // growth mode 0: exactly n
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const LevelKey key{LevelNumber(entries[i].fields.levelFlags, levels), i};
+    order.Append(&key);
+  }
+  ZBRL::QuickSort(order.Items(), n, sizeof(LevelKey), CompareLevelKeys);
+  for (std::uint64_t k = 1; localityRule && k < n; ++k) {
+    const EntryFields& a = entries[order[k - 1].index].fields;
+    const EntryFields& b = entries[order[k].index].fields;
+    if ((a.levelFlags & 0x3f) == (b.levelFlags & 0x3f) && a.token1 == b.token1 &&
+        static_cast<std::uint64_t>(a.token2) > static_cast<std::uint64_t>(b.token2)) {
+      const LevelKey t = order[k - 1];
+      order[k - 1] = order[k];
+      order[k] = t;
     }
   }
   EntryArrayCore<typename Array::Entry> sorted(allocator);
   sorted.Reserve(n);
-  for (std::uint64_t k = 0; k < n; ++k) sorted.Append(entries[order[k]]);
+  for (std::uint64_t k = 0; k < n; ++k) sorted.Append(entries[order[k].index]);
   entries.Assign(sorted);
 }
 

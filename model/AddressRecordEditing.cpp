@@ -108,7 +108,7 @@ void AddressRecord::RemoveProvinceEntriesWithoutLevel() {
 }
 
 void AddressRecord::ClearFormattedAddressLines() {
-  while (formattedAddressLineEntries.Count() != 0) formattedAddressLineEntries.DestroyLast();
+  formattedAddressLineEntries.Clear();
 }
 
 bool AddressRecord::HasExtraFormattedLines() const {

@@ -45,7 +45,7 @@ constexpr SeparatorCode kFirstTextCode = 4;
 SeparatorCode AddressRecord::SeparatorCodeOfText(const UniString& text) {
   if (text.IsEmpty()) return 0;
   for (SeparatorCode code = kFirstTextCode; code <= kLastCode; ++code) {
-    if (SameUnits(text, ConstString(kSeparatorTexts[code]))) return code;
+    if (text.HasSameUnits(ConstString(kSeparatorTexts[code]))) return code;
   }
   return 0;
 }

@@ -21,24 +21,14 @@ class Composer {
   explicit Composer(UniString& out) : m_out(out) {}
 
   void Join(const UniString& piece, char16_t separator = kSpace) {
-    if (m_first) {
-      m_out.AssignOrClear(piece);
-      m_first = false;
-    } else {
-      m_out.AppendWithSeparator(piece, separator);
-    }
+    if (!TakeAsFirst(piece)) m_out.AppendWithSeparator(piece, separator);
   }
   void Join(const ElementItemList& list, char16_t separator = kSpace) {
     Join(list.JoinText(), separator);
   }
   void Attach(const ElementItemList& list) {
     const UniString piece = list.JoinText();
-    if (m_first) {
-      m_out.AssignOrClear(piece);
-      m_first = false;
-    } else if (!piece.IsEmpty()) {
-      m_out.Append(piece);
-    }
+    if (!TakeAsFirst(piece)) m_out.Append(piece);
   }
   // Puts the number in front: number, one space, the text so far.
   void PutFirst(const UniString& number) {
@@ -48,6 +38,14 @@ class Composer {
   }
 
  private:
+  // The first piece replaces what `out` held: true when `piece` was it.
+  bool TakeAsFirst(const UniString& piece) {
+    if (!m_first) return false;
+    m_out.AssignOrClear(piece);
+    m_first = false;
+    return true;
+  }
+
   UniString& m_out;
   bool m_first = true;
 };

@@ -2,7 +2,6 @@
 
 #include "model/ElementItem.h"
 
-#include <cstring>
 
 namespace QV {
 
@@ -75,14 +74,8 @@ void ElementItem::SetValue(const UniString& text, std::int32_t number, std::uint
 }
 
 bool ElementItem::HasSameTexts(const ElementItem& other) const {
-  return SameUnits(value, other.value) && SameUnits(before, other.before) &&
-         SameUnits(after, other.after);
-}
-
-bool SameUnits(const UniString& a, const UniString& b) {
-  const std::uint32_t n = a.GetUnitLength();
-  return n == b.GetUnitLength() &&
-         (n == 0 || std::memcmp(a.GetUnits(), b.GetUnits(), 2 * std::size_t{n}) == 0);
+  return value.HasSameUnits(other.value) && before.HasSameUnits(other.before) &&
+         after.HasSameUnits(other.after);
 }
 
 }  // namespace QV

@@ -74,9 +74,6 @@ class ElementItem {
   std::uint8_t flag = 0;
 };
 
-// True when both texts have the same unit length and the same units.
-bool SameUnits(const UniString& a, const UniString& b);
-
 }  // namespace QV
 
 #endif  // QV_MODEL_ELEMENTITEM_H

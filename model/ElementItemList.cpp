@@ -12,22 +12,13 @@ namespace QV {
 
 namespace {
 
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
 // Units of the character starting at `at` (a well-formed pair is one).
 std::uint32_t CharUnitsAt(const char16_t* units, std::uint32_t at, std::uint32_t n) {
   return (IsHighSurrogate(units[at]) && at + 1 < n && IsLowSurrogate(units[at + 1])) ? 2 : 1;
 }
 
 std::uint32_t CodePointAt(const char16_t* units, std::uint32_t at, std::uint32_t width) {
-  if (width == 1) return units[at];
-  return 0x10000u + ((std::uint32_t{units[at]} - 0xD800u) << 10) +
-         (std::uint32_t{units[at + 1]} - 0xDC00u);
-}
-
-void AppendIfNotEmpty(UniString& out, const UniString& text) {
-  if (!text.IsEmpty()) out.Append(text);
+  return width == 1 ? units[at] : CombineSurrogates(units[at], units[at + 1]);
 }
 
 }  // namespace
@@ -178,7 +169,7 @@ void ElementItemList::AppendValue(const UniString& text, std::int32_t kind, std:
 }
 
 void ElementItemList::AppendDistinctValue(const UniString& text) {
-  if (text.IsEmpty() || Count() == 0 || SameUnits(LastItem().value, text)) return;
+  if (text.IsEmpty() || Count() == 0 || LastItem().value.HasSameUnits(text)) return;
   AppendValue(text, 0, 0);
 }
 
@@ -209,7 +200,7 @@ void ElementItemList::RemoveLastItems(std::uint64_t n) {
 }
 
 void ElementItemList::RemoveLastIfValueEquals(const UniString& text) {
-  if (Count() != 0 && SameUnits(LastItem().value, text)) DestroyLast();
+  if (Count() != 0 && LastItem().value.HasSameUnits(text)) DestroyLast();
 }
 
 void ElementItemList::RemoveLastIfEqual(const ElementItem& item) {
@@ -229,9 +220,9 @@ void ElementItemList::AppendItemTexts(UniString& out, std::uint64_t first,
                                       std::uint64_t last) const {
   for (std::uint64_t i = first; i <= last && i < Count(); ++i) {
     const ElementItem& item = Item(i);
-    AppendIfNotEmpty(out, item.before);
-    AppendIfNotEmpty(out, item.value);
-    AppendIfNotEmpty(out, item.after);
+    out.Append(item.before);
+    out.Append(item.value);
+    out.Append(item.after);
   }
 }
 
@@ -251,8 +242,8 @@ UniString ElementItemList::JoinValues(const UniString& separator) const {
   if (Count() == 0) return UniString(ZBRL::GetDefaultAllocator());
   UniString out(Item(0).value.GetAllocator());
   for (std::uint64_t i = 0; i < Count(); ++i) {
-    if (i != 0) AppendIfNotEmpty(out, separator);
-    AppendIfNotEmpty(out, Item(i).value);
+    if (i != 0) out.Append(separator);
+    out.Append(Item(i).value);
   }
   return out;
 }

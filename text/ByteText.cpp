@@ -6,16 +6,11 @@
 #include <cstring>
 
 #include "base/Exceptions.h"
+#include "text/CharClass.h"
 
 namespace QV {
 
 using ZBRL::Exception::OutOfMemoryException;
-
-static bool IsAsciiLetter(unsigned char b) {
-  return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
-}
-
-static bool IsAsciiDigit(unsigned char b) { return b >= '0' && b <= '9'; }
 
 bool ByteText::IsSeparator(char b) {
   return b != '\0' && std::strchr(ByteTextSeparators, b) != nullptr;

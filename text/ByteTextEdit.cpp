@@ -4,14 +4,9 @@
 #include <string_view>
 
 #include "text/ByteText.h"
+#include "text/CharClass.h"
 
 namespace QV {
-
-static bool IsAsciiLetter(unsigned char b) {
-  return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
-}
-
-static bool IsAsciiDigit(unsigned char b) { return b >= '0' && b <= '9'; }
 
 // The section sign of ISO-8859-1, kept like a digit.
 static constexpr unsigned char kSectionSign = 0xA7;

@@ -16,7 +16,6 @@ static_assert(sizeof kMarker == 22);
 // Most bytes one character takes in UTF-16 (a surrogate pair), doubled so
 // the field also holds the terminator: (characters + 1) x 4.
 static constexpr std::uint64_t kFieldBytesPerChar = 4;
-static constexpr CharsetCode kCharsetUtf16Le = 3;
 static constexpr CharsetCode kUnknownInterfaceCharset = 16;
 
 // Charset codes of the interface charset ids 1 to 38.
@@ -165,7 +164,7 @@ void TraceBuffer::AppendUniString(const UniString& string) {
   // encoder writes at most that many bytes, terminator included; the rest of
   // the field is cleared so that no byte of an earlier record survives in it.
   std::uint32_t written = static_cast<std::uint32_t>(field);
-  string.EncodeToBuffer(reinterpret_cast<char*>(payload), written, kCharsetUtf16Le);
+  string.EncodeToBuffer(reinterpret_cast<char*>(payload), written, kCharsetUtf16);
   if (written < field) std::memset(payload + written, 0, field - written);
   CloseRecord(payload + field, size);
 }

@@ -93,6 +93,19 @@ inline constexpr bool IsLowSurrogate(std::uint32_t u) { return (u & 0xFC00) == 0
 inline constexpr std::uint32_t CombineSurrogates(std::uint32_t hi, std::uint32_t lo) {
   return ((hi - 0xD800) << 10) + (lo - 0xDC00) + 0x10000;
 }
+// The surrogate pair of a supplementary code point (U+10000-U+10FFFF).
+inline constexpr char16_t HighSurrogateOf(std::uint32_t cp) {
+  return static_cast<char16_t>(0xD800 | (((cp - 0x10000) >> 10) & 0x3FF));
+}
+inline constexpr char16_t LowSurrogateOf(std::uint32_t cp) {
+  return static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
+}
+
+// ASCII tests, fixed whatever the C locale.
+inline constexpr bool IsAsciiDigit(std::uint32_t u) { return u >= '0' && u <= '9'; }
+inline constexpr bool IsAsciiLetter(std::uint32_t u) {
+  return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
 
 }  // namespace QV
 

@@ -70,27 +70,6 @@ int DecodeUnits16(UniString& target, const char16_t* input) {
   return kTextComplete;
 }
 
-template <bool BigEndian>
-int EncodeUnits16(const UniString& source, std::uint32_t unitLimit, char* output,
-                  std::uint32_t& byteCount) {
-  const char16_t* units = source.GetUnits();
-  const std::uint32_t n = EncodableUnits(source, unitLimit);
-  const std::uint32_t room = byteCount;
-  std::uint32_t written = 0;
-  for (std::uint32_t i = 0; i < n && units[i] != 0; ++i) {
-    if (room - written < 2) {
-      byteCount = written;
-      return kTextBufferTooSmall;
-    }
-    const unsigned u = units[i];
-    output[written + (BigEndian ? 0 : 1)] = static_cast<char>(u >> 8);
-    output[written + (BigEndian ? 1 : 0)] = static_cast<char>(u & 0xFF);
-    written += 2;
-  }
-  byteCount = written;
-  return kTextComplete;
-}
-
 template <bool Swap>
 int DecodeUnits32(UniString& target, const char32_t* input) {
   DecodeTarget t = OpenDecodeTarget(target);
@@ -119,9 +98,8 @@ int DecodeUnits32(UniString& target, const char32_t* input) {
       status = kTextReplaced;
     }
     if (cp > 0xFFFF) {
-      cp -= 0x10000;
-      t.out[written++] = static_cast<char16_t>(0xD800 + (cp >> 10));
-      t.out[written++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+      t.out[written++] = HighSurrogateOf(cp);
+      t.out[written++] = LowSurrogateOf(cp);
       status = kTextReplaced;
     } else {
       t.out[written++] = static_cast<char16_t>(cp);
@@ -131,28 +109,31 @@ int DecodeUnits32(UniString& target, const char32_t* input) {
   return status;
 }
 
-template <bool BigEndian>
-int EncodeUnits32(const UniString& source, std::uint32_t unitLimit, char* output,
-                  std::uint32_t& byteCount) {
+// Units written as Width-byte values in either byte order: whole 16-bit
+// units (Width 2, copied unchanged), or code points (Width 4, a surrogate pair
+// combined, any other unit as its value).
+template <std::uint32_t Width, bool BigEndian>
+int EncodeUnits(const UniString& source, std::uint32_t unitLimit, char* output,
+                std::uint32_t& byteCount) {
   const char16_t* units = source.GetUnits();
   const std::uint32_t n = EncodableUnits(source, unitLimit);
   const std::uint32_t room = byteCount;
   std::uint32_t written = 0;
   for (std::uint32_t i = 0; i < n && units[i] != 0; ++i) {
-    if (room - written < 4) {
+    if (room - written < Width) {
       byteCount = written;
       return kTextBufferTooSmall;
     }
     std::uint32_t v = units[i];
-    if (IsHighSurrogate(v) && i + 1 < n && IsLowSurrogate(units[i + 1])) {
+    if (Width == 4 && IsHighSurrogate(v) && i + 1 < n && IsLowSurrogate(units[i + 1])) {
       v = CombineSurrogates(v, units[i + 1]);
       ++i;
     }
-    for (int k = 0; k < 4; ++k) {
-      const int shift = BigEndian ? 24 - 8 * k : 8 * k;
+    for (std::uint32_t k = 0; k < Width; ++k) {
+      const std::uint32_t shift = BigEndian ? 8 * (Width - 1 - k) : 8 * k;
       output[written + k] = static_cast<char>((v >> shift) & 0xFF);
     }
-    written += 4;
+    written += Width;
   }
   byteCount = written;
   return kTextComplete;
@@ -222,9 +203,8 @@ int DecodeUtf8(UniString& target, const char* input) {
       if (status != kTextInvalidInput) status = kTextReplaced;
     } else if (cp > 0xFFFF) {
       if (t.room - written < 2) break;
-      cp -= 0x10000;
-      t.out[written++] = static_cast<char16_t>(0xD800 + (cp >> 10));
-      t.out[written++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+      t.out[written++] = HighSurrogateOf(cp);
+      t.out[written++] = LowSurrogateOf(cp);
     } else {
       t.out[written++] = static_cast<char16_t>(cp);
     }
@@ -295,11 +275,11 @@ int SwappedUcs2Decoder(UniString& target, const char16_t* input) {
 }
 int EncodeUtf16BigEndian(const UniString& source, std::uint32_t unitLimit, char* output,
                          std::uint32_t& byteCount) {
-  return EncodeUnits16<true>(source, unitLimit, output, byteCount);
+  return EncodeUnits<2, true>(source, unitLimit, output, byteCount);
 }
 int EncodeUtf16LittleEndian(const UniString& source, std::uint32_t unitLimit, char* output,
                             std::uint32_t& byteCount) {
-  return EncodeUnits16<false>(source, unitLimit, output, byteCount);
+  return EncodeUnits<2, false>(source, unitLimit, output, byteCount);
 }
 
 int Utf32SwappedDecoder(UniString& target, const char32_t* input) {
@@ -310,22 +290,17 @@ int Utf32NativeDecoder(UniString& target, const char32_t* input) {
 }
 int EncodeUtf32BigEndian(const UniString& source, std::uint32_t unitLimit, char* output,
                          std::uint32_t& byteCount) {
-  return EncodeUnits32<true>(source, unitLimit, output, byteCount);
+  return EncodeUnits<4, true>(source, unitLimit, output, byteCount);
 }
 int EncodeUtf32LittleEndian(const UniString& source, std::uint32_t unitLimit, char* output,
                             std::uint32_t& byteCount) {
-  return EncodeUnits32<false>(source, unitLimit, output, byteCount);
+  return EncodeUnits<4, false>(source, unitLimit, output, byteCount);
 }
 
 // --- ISO-8859-1 and US-ASCII ------------------------------------------------------
 
 int DecodeLatin1(UniString& target, const char* input) {
-  DecodeTarget t = OpenDecodeTarget(target);
-  const auto* in = reinterpret_cast<const unsigned char*>(input);
-  const std::uint32_t n = t.inputLength < t.room ? t.inputLength : t.room;
-  for (std::uint32_t i = 0; i < n; ++i) t.out[i] = in[i];
-  *t.length = n;
-  return kTextComplete;
+  return DecodeByteWise(target, input, [](unsigned b) -> int { return b; });
 }
 
 int EncodeLatin1(const UniString& source, std::uint32_t unitLimit, char* output,
@@ -335,20 +310,7 @@ int EncodeLatin1(const UniString& source, std::uint32_t unitLimit, char* output,
 }
 
 int DecodeUsAscii(UniString& target, const char* input) {
-  DecodeTarget t = OpenDecodeTarget(target);
-  const auto* in = reinterpret_cast<const unsigned char*>(input);
-  const std::uint32_t n = t.inputLength < t.room ? t.inputLength : t.room;
-  int status = kTextComplete;
-  for (std::uint32_t i = 0; i < n; ++i) {
-    if (in[i] < 0x80) {
-      t.out[i] = in[i];
-    } else {
-      t.out[i] = u' ';
-      status = kTextInvalidInput;
-    }
-  }
-  *t.length = n;
-  return status;
+  return DecodeByteWise(target, input, [](unsigned b) -> int { return b < 0x80 ? b : -1; });
 }
 
 int EncodeUsAscii(const UniString& source, std::uint32_t unitLimit, char* output,

@@ -34,6 +34,11 @@ inline constexpr CharsetCode kCharsetCodeCount = 41;
 inline constexpr CharsetCode kCharsetLatin1 = 9;
 inline constexpr CharsetCode kCharsetUtf8 = 4;
 
+// ---- UTF-16 code (StringList.cpp, ConstRefUniStrings.cpp, CallTraceBuffer.cpp) ----
+// UTF-16 in little-endian order: the units are taken as they are.
+inline constexpr CharsetCode kCharsetUtf16 = 3;
+// ---- end of UTF-16 code ----
+
 // Status values shared by the charset boundary, the codecs and the API layer
 // (which turns 153 into its warning 200 and 154 into its warning 201).
 enum TextStatus : int {

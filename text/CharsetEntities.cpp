@@ -2,6 +2,8 @@
 
 #include "text/CharsetEntities.h"
 
+#include "text/CharClass.h"
+#include "text/CodePointPredicates.h"
 #include "text/EntityNameTable.h"
 #include "text/UniString.h"
 
@@ -13,10 +15,8 @@ namespace {
 constexpr std::uint32_t kMaxReferenceName = 8;
 
 int DigitValue(char16_t u, int base) {
-  if (u >= u'0' && u <= u'9') return u - u'0';
-  if (base == 16 && u >= u'a' && u <= u'f') return u - u'a' + 10;
-  if (base == 16 && u >= u'A' && u <= u'F') return u - u'A' + 10;
-  return -1;
+  if (base == 16) return HexDigitValue(u);
+  return u >= u'0' && u <= u'9' ? u - u'0' : -1;
 }
 
 // Reads a numeric reference at units[at] == '&', units[at + 1] == '#'.
@@ -88,9 +88,8 @@ int DecodeCharacterEntities(UniString& text) {
         // value needs five decimal or "x" and five hexadecimal digits, so the
         // writer never overtakes the reader.
         if (cp > 0xFFFF) {
-          cp -= 0x10000;
-          units[w++] = static_cast<char16_t>(0xD800 + (cp >> 10));
-          units[w++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+          units[w++] = HighSurrogateOf(cp);
+          units[w++] = LowSurrogateOf(cp);
         } else {
           units[w++] = static_cast<char16_t>(cp);
         }

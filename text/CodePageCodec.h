@@ -71,6 +71,29 @@ inline constexpr char kEbcdicReplacementByte = 0x6D;
 
 // The common loop of the 8-bit encoders: each unit is written as the byte
 // that `map` gives; a negative answer writes `replacement` and sets 154.
+// The decoder of a one-byte charset: each input byte, as many as the input
+// holds and the buffer has room for, becomes the unit map(byte); a byte the
+// map answers -1 for has no character and becomes U+0020, the status then
+// 101 (kTextInvalidInput), else 0.
+template <typename MapByte>
+int DecodeByteWise(UniString& target, const char* input, MapByte map) {
+  DecodeTarget t = OpenDecodeTarget(target);
+  const auto* in = reinterpret_cast<const unsigned char*>(input);
+  const std::uint32_t n = t.inputLength < t.room ? t.inputLength : t.room;
+  int status = kTextComplete;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const int u = map(in[i]);
+    if (u < 0) {
+      t.out[i] = u' ';
+      status = kTextInvalidInput;
+    } else {
+      t.out[i] = static_cast<char16_t>(u);
+    }
+  }
+  *t.length = n;
+  return status;
+}
+
 template <typename MapUnit>
 int EncodeByteWise(const UniString& source, std::uint32_t unitLimit, char* output,
                    std::uint32_t& byteCount, MapUnit map, char replacement = kReplacementByte) {

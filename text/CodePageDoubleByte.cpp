@@ -134,9 +134,8 @@ bool EncodeSingleUnit(const DoubleByteCodePage& page, char16_t u, std::uint16_t&
 
 // Writes a code point above U+FFFF as its surrogate pair.
 void WriteSurrogatePair(std::uint32_t cp, char16_t* out) {
-  cp -= 0x10000;
-  out[0] = static_cast<char16_t>(0xD800 + (cp >> 10));
-  out[1] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  out[0] = HighSurrogateOf(cp);
+  out[1] = LowSurrogateOf(cp);
 }
 
 }  // namespace

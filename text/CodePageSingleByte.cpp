@@ -8,16 +8,9 @@
 namespace QV {
 
 int DecodeSingleBytePage(const SingleByteCodePage& page, UniString& target, const char* input) {
-  DecodeTarget t = OpenDecodeTarget(target);
-  const auto* in = reinterpret_cast<const unsigned char*>(input);
-  const std::uint32_t n = t.inputLength < t.room ? t.inputLength : t.room;
-  const unsigned first = page.firstMapped;
-  for (std::uint32_t i = 0; i < n; ++i) {
-    const unsigned b = in[i];
-    t.out[i] = b < first ? static_cast<char16_t>(b) : page.decode[b - first];
-  }
-  *t.length = n;
-  return kTextComplete;
+  return DecodeByteWise(target, input, [&page](unsigned b) -> int {
+    return b < page.firstMapped ? b : page.decode[b - page.firstMapped];
+  });
 }
 
 int EncodeSingleBytePage(const SingleByteCodePage& page, const UniString& source,
@@ -117,12 +110,7 @@ int EncodeWindows1252(const UniString& source, std::uint32_t unitLimit, char* ou
 // --- EBCDIC -----------------------------------------------------------------------
 
 int DecodeEbcdic(UniString& target, const char* input) {
-  DecodeTarget t = OpenDecodeTarget(target);
-  const auto* in = reinterpret_cast<const unsigned char*>(input);
-  const std::uint32_t n = t.inputLength < t.room ? t.inputLength : t.room;
-  for (std::uint32_t i = 0; i < n; ++i) t.out[i] = kEbcdic037ToLatin1[in[i]];
-  *t.length = n;
-  return kTextComplete;
+  return DecodeByteWise(target, input, [](unsigned b) -> int { return kEbcdic037ToLatin1[b]; });
 }
 
 int EncodeEbcdic(const UniString& source, std::uint32_t unitLimit, char* output,

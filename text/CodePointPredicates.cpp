@@ -16,6 +16,13 @@ bool IsLatinLetterOrDigit(std::uint32_t cp) {
          cp >= 0xC0;
 }
 
+int HexDigitValue(std::uint32_t cp) {
+  if (cp >= '0' && cp <= '9') return static_cast<int>(cp - '0');
+  if (cp >= 'A' && cp <= 'F') return static_cast<int>(cp - 'A') + 10;
+  if (cp >= 'a' && cp <= 'f') return static_cast<int>(cp - 'a') + 10;
+  return -1;
+}
+
 bool IsAsciiPunctuation(std::uint32_t cp) {
   return (cp >= 0x21 && cp <= 0x2F && cp != 0x27) || (cp >= 0x3A && cp <= 0x3F) ||
          (cp >= 0x5B && cp <= 0x5F);
@@ -33,8 +40,7 @@ bool UnitsEqualCodePoint(const char16_t* units, std::uint32_t charCount, std::ui
   if (units == nullptr || charCount != 1) return false;
   if (cp <= 0xFFFF) return units[0] == cp;
   if (cp > 0x10FFFF) return false;
-  const std::uint32_t v = cp - 0x10000;
-  return units[0] == 0xD800 + (v >> 10) && units[1] == 0xDC00 + (v & 0x3FF);
+  return units[0] == HighSurrogateOf(cp) && units[1] == LowSurrogateOf(cp);
 }
 
 std::int32_t CjkNumeralEightOrNine(std::uint32_t cp) {

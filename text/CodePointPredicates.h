@@ -18,6 +18,9 @@ namespace QV {
 bool IsHyphenCodePoint(std::uint32_t cp);
 // A-Z, a-z, 0-9, and every code point from U+00C0 on.
 bool IsLatinLetterOrDigit(std::uint32_t cp);
+// The value 0-15 of an ASCII hexadecimal digit (0-9, A-F, a-f), -1 for any
+// other code point.
+int HexDigitValue(std::uint32_t cp);
 // U+0021-U+002F except the apostrophe U+0027, U+003A-U+003F, U+005B-U+005F.
 bool IsAsciiPunctuation(std::uint32_t cp);
 // A code point below U+10000 whose class word carries CC_LOWER; false above.

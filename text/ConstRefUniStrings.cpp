@@ -7,9 +7,6 @@ namespace QV {
 
 namespace {
 
-// UTF-16 in little-endian order: the units are taken as they are.
-constexpr CharsetCode kCharsetUtf16Units = 3;
-
 // Builds the string that `entry` says at `place`. A list slot is built empty
 // here and filled once every slot exists.
 void BuildSlot(void* place, const ConstStringEntry& entry, ZBRL::Allocator* allocator) {
@@ -39,7 +36,7 @@ void BuildSlot(void* place, const ConstStringEntry& entry, ZBRL::Allocator* allo
       return;
     case ConstStringSource::kUtf16Units:
       new (place) UniString(UniString::ConstructFromUnitsWithAllocator(
-          allocator, entry.value.data(), kCharsetUtf16Units,
+          allocator, entry.value.data(), kCharsetUtf16,
           static_cast<std::int32_t>(entry.value.size())));
       return;
     case ConstStringSource::kSlotCopy:

@@ -65,17 +65,23 @@ enum ConversionPassNumber : std::int32_t {
   kRussianDiacriticPass = 5,
   kHebrewPass = 6,
   kHanziPinyinPass = 7,
+  kHanziCantonesePass = 8,
   kKanaPass = 9,
   kJapanesePass = 10,
+  kJapaneseWithKanaPass = 11,
   kHangulSimplePass = 12,
   kHanjaPass = 13,
+  kKoreanSimplePass = 14,
   kIndicPass = 15,
   kThaiPass = 16,
   kArabicPass = 17,
+  kStripLatinDiacriticsPass = 18,
   kUkrainianPass = 24,
   kMacedonianPass = 26,
   kBulgarianPass = 30,
   kHangulPass = 34,
+  kKoreanPass = 35,
+  kThaiLettersPass = 37,
 };
 
 // The class bits of the scripts that pass 0 converts beyond pass 1: extended

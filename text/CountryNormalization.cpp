@@ -17,21 +17,6 @@ namespace {
 // Countries with a sequence of their own are named by index.
 using namespace Country;
 
-// Conversion passes by their number in the pass table.
-enum Pass : std::int32_t {
-  kLatinForCountry = 1,
-  kGreek = 2,
-  kHebrew = 6,
-  kHanziPinyin = 7,
-  kCantonese = 8,
-  kJapanese = 11,
-  kKorean = 14,
-  kThaiA = 16,
-  kLatinDiacritics = 18,
-  kKoreanSecondSystem = 35,
-  kThaiB = 37,
-};
-
 // English address words and their pinyin, applied in this order: AVENUE
 // before AVE, so that AVENUE becomes LU and never LUNUE.
 struct PinyinReplacement {
@@ -82,11 +67,11 @@ void ReplaceEnglishWords(UniString& s) {
 // Pass 2, the country's Cyrillic pass, passes 6 and 16, pass 1 with the
 // country, then upper case.
 void CommonTail(UniString& s, std::int32_t country) {
-  s.ApplyConversionPass(kGreek, 0);
+  s.ApplyConversionPass(kRomanizeGreekPhoneticPass, 0);
   s.ApplyConversionPass(CyrillicPassForCountry(country), 0);
-  s.ApplyConversionPass(kHebrew, 0);
-  s.ApplyConversionPass(kThaiA, 0);
-  s.ApplyConversionPass(kLatinForCountry, country);
+  s.ApplyConversionPass(kHebrewPass, 0);
+  s.ApplyConversionPass(kThaiPass, 0);
+  s.ApplyConversionPass(kTransliterateLatinToAsciiPass, country);
   UpperCaseRomanized(s);
 }
 
@@ -97,36 +82,36 @@ void UniString::NormalizeForCountry(std::int32_t country) {
   switch (country) {
     case kCAN:
     case kFRA:
-      ApplyConversionPass(kLatinDiacritics, 0);
+      ApplyConversionPass(kStripLatinDiacriticsPass, 0);
       break;
     case kCHN:
     case kTWN:
       ReplaceEnglishWords(*this);
-      ApplyConversionPass(kHanziPinyin, 0);
-      ApplyConversionPass(kJapanese, 0);
-      ApplyConversionPass(kKorean, 0);
+      ApplyConversionPass(kHanziPinyinPass, 0);
+      ApplyConversionPass(kJapaneseWithKanaPass, 0);
+      ApplyConversionPass(kKoreanSimplePass, 0);
       UpperCaseRomanized(*this);
       break;
     case kHKG:
     case kMAC:
-      ApplyConversionPass(kCantonese, 0);
+      ApplyConversionPass(kHanziCantonesePass, 0);
       UpperCaseRomanized(*this);
-      ApplyConversionPass(kJapanese, 0);
-      ApplyConversionPass(kKorean, 0);
+      ApplyConversionPass(kJapaneseWithKanaPass, 0);
+      ApplyConversionPass(kKoreanSimplePass, 0);
       break;
     case kJPN:
-      ApplyConversionPass(kJapanese, 0);
-      ApplyConversionPass(kHanziPinyin, 0);
-      ApplyConversionPass(kKorean, 0);
+      ApplyConversionPass(kJapaneseWithKanaPass, 0);
+      ApplyConversionPass(kHanziPinyinPass, 0);
+      ApplyConversionPass(kKoreanSimplePass, 0);
       break;
     case kKOR:
     case kPRK:
-      ApplyConversionPass(kKoreanSecondSystem, 0);
-      ApplyConversionPass(kJapanese, 0);
-      ApplyConversionPass(kHanziPinyin, 0);
+      ApplyConversionPass(kKoreanPass, 0);
+      ApplyConversionPass(kJapaneseWithKanaPass, 0);
+      ApplyConversionPass(kHanziPinyinPass, 0);
       break;
     case kTHA:
-      ApplyConversionPass(kThaiB, 0);
+      ApplyConversionPass(kThaiLettersPass, 0);
       break;
     default:
       break;

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "text/CodePointPredicates.h"
+
 namespace QV {
 
 static constexpr char kAllZero[] = "00000000000000000000";
@@ -18,11 +20,10 @@ static char HexDigitOf(std::uint16_t value) {
   return '0';
 }
 
+// Any byte that is no hexadecimal digit reads as 0.
 static int ValueOfHexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return 0;
+  const int value = HexDigitValue(static_cast<unsigned char>(c));
+  return value < 0 ? 0 : value;
 }
 
 static bool SetDigit(char* digits, std::uint32_t position, std::uint16_t value) {

@@ -12,7 +12,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Search.h"
+#include "text/CharClass.h"
 #include "text/CharsetEntities.h"
+#include "text/CodePointPredicates.h"
 #include "text/EntityNameTable.h"
 #include "text/GlobalConstants.h"
 #include "text/UniString.h"
@@ -27,16 +29,7 @@ using ZBRL::Exception::OutOfMemoryException;
 // '&', a name of up to 7 characters and ';'.
 constexpr std::uint32_t kMaxUnitsPerUnit = 9;
 
-bool IsAsciiLetterOrDigit(char16_t u) {
-  return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
-}
-
-int HexDigitValue(char16_t u) {
-  if (u >= u'0' && u <= u'9') return u - u'0';
-  if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-  if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-  return -1;
-}
+bool IsAsciiLetterOrDigit(char16_t u) { return IsAsciiLetter(u) || IsAsciiDigit(u); }
 
 // Writes "&#N;" for the unit, N in decimal; returns the units written.
 std::uint32_t WriteNumericReference(char16_t unit, char16_t* out) {
@@ -55,11 +48,18 @@ std::uint32_t WriteNumericReference(char16_t unit, char16_t* out) {
   return w;
 }
 
-// Writes '&', the ASCII name and ';'; returns the units written.
-std::uint32_t WriteNamedReference(const char* name, char16_t* out) {
+// Writes '&' and the ASCII text; returns the units written. The row names of
+// the entity table carry their ';'.
+std::uint32_t WriteEntityRowName(const char* nameWithSemicolon, char16_t* out) {
   std::uint32_t w = 0;
   out[w++] = u'&';
-  for (const char* p = name; *p != '\0'; ++p) out[w++] = static_cast<char16_t>(*p);
+  for (const char* p = nameWithSemicolon; *p != '\0'; ++p) out[w++] = static_cast<char16_t>(*p);
+  return w;
+}
+
+// Writes '&', the ASCII name and ';'; returns the units written.
+std::uint32_t WriteNamedReference(const char* name, char16_t* out) {
+  std::uint32_t w = WriteEntityRowName(name, out);
   out[w++] = u';';
   return w;
 }
@@ -124,16 +124,6 @@ void ShortenInPlace(UniString& text, Scan scan) {
   if (!changed) return;
   *lengthField = w;
   text.RecomputeLengthsAndFlags();
-}
-
-// --- Entity names for encoding ------------------------------------------------
-
-// Writes "&" and a row name of the entity table, which carries its ';'.
-std::uint32_t WriteEntityRowName(const char* nameWithSemicolon, char16_t* out) {
-  std::uint32_t w = 0;
-  out[w++] = u'&';
-  for (const char* p = nameWithSemicolon; *p != '\0'; ++p) out[w++] = static_cast<char16_t>(*p);
-  return w;
 }
 
 // --- Shared escapes -----------------------------------------------------------

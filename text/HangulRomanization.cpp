@@ -65,19 +65,6 @@ int ColumnOfFinal(int final) {
   }
 }
 
-// The output cursor of passes 12 and 34: appends the letters of one table
-// string at a time and tells how many it wrote (fewer when the result is
-// full).
-class RomanWriter {
- public:
-  void Init(RomanizationOutput& out) { m_out = &out; }
-  std::uint32_t Append(const char* letters) { return m_out->PutAscii(letters); }
-  void Finish() {}
-
- private:
-  RomanizationOutput* m_out = nullptr;
-};
-
 // The frame of passes 12 and 34: eight units of room per input unit, the
 // loop, then the class flags recomputed and the result upper-cased.
 template <typename Loop>
@@ -85,13 +72,8 @@ int RomanizeSyllables(UniString& text, Loop loop) {
   const std::uint32_t n = text.GetUnitLength();
   if (n == 0) return 0;
   RomanizationOutput out(text, std::uint64_t{8} * n);
-  RomanWriter writer;
-  writer.Init(out);
-  loop(text.GetUnits(), n, out, writer);
-  writer.Finish();
-  const int status = out.Install();
-  RecomputeAndUpperCase(text);
-  return status;
+  loop(text.GetUnits(), n, out);
+  return out.InstallUpperCase();
 }
 
 // The last character of the text as a code point, 0 for an empty text.
@@ -159,23 +141,21 @@ int HangulAssimilationColumn(char16_t trailingJamo) {
 }
 
 int RomanizeHangulSimple(UniString& text, std::int32_t /*argument*/) {
-  return RomanizeSyllables(text, [](const char16_t* in, std::uint32_t n, RomanizationOutput& out,
-                                    RomanWriter& writer) {
+  return RomanizeSyllables(text, [](const char16_t* in, std::uint32_t n, RomanizationOutput& out) {
     for (std::uint32_t i = 0; i < n; ++i) {
       if (!IsSyllable(in[i])) {
         out.Put(in[i]);
         continue;
       }
       const Syllable s = Split(in[i]);
-      writer.Append(kSimpleInitials[s.initial]);
-      writer.Append(kSimpleVowels[s.vowel]);
+      out.PutAscii(kSimpleInitials[s.initial]);
+      out.PutAscii(kSimpleVowels[s.vowel]);
     }
   });
 }
 
 int RomanizeHangul(UniString& text, std::int32_t /*argument*/) {
-  return RomanizeSyllables(text, [](const char16_t* in, std::uint32_t n, RomanizationOutput& out,
-                                    RomanWriter& writer) {
+  return RomanizeSyllables(text, [](const char16_t* in, std::uint32_t n, RomanizationOutput& out) {
     int previousColumn = -1;          // column of the previous syllable's final
     std::uint32_t previousLetters = 0;  // letters that final wrote
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -196,9 +176,9 @@ int RomanizeHangul(UniString& text, std::int32_t /*argument*/) {
       if (column >= 0 && (i + 1 == n || IsWhiteSpaceCodePoint(in[i + 1]))) {
         final = HangulAssimilationTable[kHangulEndOfWordRow][column];
       }
-      writer.Append(initial);
-      writer.Append(kVowels[s.vowel]);
-      previousLetters = writer.Append(final);
+      out.PutAscii(initial);
+      out.PutAscii(kVowels[s.vowel]);
+      previousLetters = out.PutAscii(final);
       previousColumn = column;
     }
   });
@@ -226,16 +206,14 @@ int RomanizeHangulSimpleHyphenated(UniString& text, std::int32_t /*argument*/) {
 
 int RomanizeKoreanSimpleHyphenated(UniString& text, std::int32_t /*argument*/) {
   const std::uint32_t last = LastCharacter(text);
-  text.ApplyConversionPass(kHangulSimplePass, 0);
-  text.ApplyConversionPass(kHanjaPass, 0);
+  RomanizeKoreanSimple(text, 0);
   ApplyHyphenRules(text, last, false);
   return 0;
 }
 
 int RomanizeKoreanHyphenated(UniString& text, std::int32_t /*argument*/) {
   const std::uint32_t last = LastCharacter(text);
-  text.ApplyConversionPass(kHangulPass, 0);
-  text.ApplyConversionPass(kHanjaPass, 0);
+  RomanizeKorean(text, 0);
   ApplyHyphenRules(text, last, true);
   return 0;
 }

@@ -59,9 +59,7 @@ int HanjaToKoreanReading(UniString& text, std::int32_t /*argument*/) {
     }
   }
   DropTrailingSpace(out);
-  const int status = out.Install();
-  RecomputeAndUpperCase(text);
-  return status;
+  return out.InstallUpperCase();
 }
 
 }  // namespace QV

@@ -129,9 +129,7 @@ int RomanizeHebrew(UniString& text, std::int32_t /*argument*/) {
       out.PutUnits(form);
     }
   }
-  const int status = out.Install();
-  RecomputeAndUpperCase(text);
-  return status;
+  return out.InstallUpperCase();
 }
 
 }  // namespace QV

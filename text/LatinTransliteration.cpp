@@ -3,12 +3,9 @@
 #include "text/LatinTransliteration.h"
 
 #include <cstdint>
-#include <cstring>
 
-#include "base/Allocator.h"
-#include "base/Exceptions.h"
-#include "text/CharClass.h"
 #include "text/LatinBaseLetterData.h"
+#include "text/RomanizationOutput.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -120,33 +117,21 @@ bool IsPassScope(char16_t u) {
          (u >= 0xE000 && u <= 0xF8FF);
 }
 
-// A new block for the result of a pass: units x factor + 2 bytes, computed
-// without wrapping; a size beyond the string's 32-bit capacity is refused
-// like an allocation.
-char16_t* AllocateResult(UniString& text, std::uint32_t factor, std::uint32_t& capacity) {
-  const std::uint64_t bytes = static_cast<std::uint64_t>(text.GetUnitLength()) * factor + 2;
-  ZBRL::Allocator* allocator = text.GetAllocator();
-  if (bytes > UINT32_MAX) throw ZBRL::Exception::OutOfMemoryException(allocator->GetName(), bytes);
-  capacity = static_cast<std::uint32_t>(bytes);
-  return static_cast<char16_t*>(ZBRL::Allocate(allocator, bytes));
-}
-
-// Passes 18 and 19: one unit for one unit.
-void ReduceLetters(UniString& text, std::uint32_t factor, bool keepLatin1) {
-  std::uint32_t capacity = 0;
-  char16_t* out = AllocateResult(text, factor, capacity);
+// Passes 18 and 19: one unit for one unit, in a block of `limitPerUnit`
+// units per input unit.
+void ReduceLetters(UniString& text, std::uint32_t limitPerUnit, bool keepLatin1) {
   const char16_t* in = text.GetUnits();
   const std::uint32_t n = text.GetUnitLength();
+  RomanizationOutput out(text, std::uint64_t{limitPerUnit} * n);
   for (std::uint32_t i = 0; i < n; ++i) {
     const char16_t u = in[i];
     char16_t base = 0;
     if (IsPassScope(u) && !(keepLatin1 && ((u >= 0x00C0 && u <= 0x00FE) || u == 0x0178))) {
       base = LatinBaseLetter(u);
     }
-    out[i] = base != 0 ? base : u;
+    out.Put(base != 0 ? base : u);
   }
-  out[n] = 0;
-  text.InstallPassBuffer(out, capacity, n);
+  out.Install();
 }
 
 }  // namespace
@@ -175,23 +160,15 @@ int TransliterateLatinToAscii(UniString& text, std::int32_t country) {
   while (i < n && in[i] >= 0x0001 && in[i] <= 0x00BF) ++i;
   if (i == n) return 0;
 
-  std::uint32_t capacity = 0;
-  char16_t* out = AllocateResult(text, 8, capacity);
-  std::memcpy(out, in, i * sizeof(char16_t));
-  std::uint32_t w = i;
+  // At most four units for one (a punctuation form or "SHCH").
+  RomanizationOutput out(text, std::uint64_t{4} * n);
+  for (std::uint32_t k = 0; k < i; ++k) out.Put(in[k]);
   const bool cyrillic = ReadsCyrillicVowels(country);
 
   // Writes a form; with `byNext`, the letters after the first follow the
   // case of the next input unit.
   auto writeForm = [&](const char16_t* form, bool byNext, std::uint32_t at) {
-    const bool lowerRest =
-        byNext && at + 1 < n && (CharClassOf(in[at + 1]) & CC_LOWER) != 0;
-    out[w++] = form[0];
-    for (const char16_t* p = form + 1; *p != 0; ++p) {
-      char16_t c = *p;
-      if (lowerRest && c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 0x20);
-      out[w++] = c;
-    }
+    PutCased(out, form, false, byNext && at + 1 < n && IsLowerCaseUnit(in[at + 1]));
   };
 
   for (; i < n; ++i) {
@@ -199,14 +176,14 @@ int TransliterateLatinToAscii(UniString& text, std::int32_t country) {
     if ((u >= 0x2000 && u <= 0x206F) || u == 0x30FB) {
       const char* form = u == 0x30FB ? "." : kPunctuationForms[u - 0x2000];
       if (form == nullptr) {
-        out[w++] = u;
+        out.Put(u);
       } else {
-        for (const char* p = form; *p != 0; ++p) out[w++] = static_cast<char16_t>(*p);
+        out.PutAscii(form);
       }
       continue;
     }
     if (!IsPassScope(u)) {
-      out[w++] = u;
+      out.Put(u);
       continue;
     }
     if (const SpelledForm* s = FindSpelledForm(u)) {
@@ -220,25 +197,18 @@ int TransliterateLatinToAscii(UniString& text, std::int32_t country) {
       continue;
     }
     const char16_t base = LatinBaseLetter(u);
-    out[w++] = base != 0 ? base : u;
+    out.Put(base != 0 ? base : u);
   }
-  out[w] = 0;
-  if (w > UniString::kMaxUnitLength) {
-    text.GetAllocator()->Free(out, capacity);
-    throw ZBRL::Exception::OutOfMemoryException(text.GetAllocator()->GetName(),
-                                     static_cast<std::uint64_t>(w) * 2 + 2);
-  }
-  text.InstallPassBuffer(out, capacity, w);
-  return w != n ? 155 : 0;
+  return out.Install();
 }
 
 int StripLatinDiacritics(UniString& text, std::int32_t /*argument*/) {
-  ReduceLetters(text, 2, false);
+  ReduceLetters(text, 1, false);
   return 0;
 }
 
 int ReduceToLatin1(UniString& text, std::int32_t /*argument*/) {
-  ReduceLetters(text, 4, true);
+  ReduceLetters(text, 2, true);
   return 0;
 }
 

@@ -16,7 +16,7 @@
 //     word.ApplyConversionPass(kTransliterateLatinToAsciiPass, country);
 //
 // All three build the result in a new block from the string's own allocator
-// and install it (UniString::InstallPassBuffer); a refused allocation throws
+// and install it (RomanizationOutput.h); a refused allocation throws
 // OutOfMemoryException and leaves the string as it was. Units outside the
 // passes' scope (surrogate pairs among them) are copied unchanged.
 //

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "text/ConstStringTable.h"
+#include "text/GlobalConstants.h"
 
 namespace QV {
 
@@ -32,15 +33,14 @@ const std::array<UniString, kGeoDirectionWordCount>& GeoDirectionWords() {
   return table;
 }
 
-const UniString& HyphenString() {
-  static const UniString hyphen = FromUtf8("-");
-  return hyphen;
-}
+// The program's constant "-" (a global constant string, so read only once
+// the library has loaded).
+const UniString& HyphenString() { return ConstString(ConstStringPos::usHYPHEN); }
 
 // The tables exist before any exported function runs; asking for them first
 // from here keeps them independent of the order in which files initialise.
 [[maybe_unused]] static const bool s_numeralTablesBuilt =
-    (KanjiNumerals(), GeoDirectionWords(), HyphenString(), true);
+    (KanjiNumerals(), GeoDirectionWords(), true);
 
 // ---------------------------------------------------------------------------
 // Character sets

@@ -33,7 +33,8 @@ inline constexpr std::size_t kGeoDirectionWordCount = 10;
 const std::array<UniString, kGeoDirectionWordCount>& GeoDirectionWords();
 
 // The one-character string "-" that the CJK check handlers join into texts
-// and look for at their ends.
+// and look for at their ends: the global constant string usHYPHEN, so not to
+// be read from a static initialiser.
 const UniString& HyphenString();
 
 // Value of a kanji numeral: 0-9 for 〇 (and U+FF10) to 九, 10, 100 or 1000 for

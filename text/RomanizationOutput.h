@@ -85,6 +85,9 @@ class RomanizationOutput {
     m_text.InstallPassBuffer(units, m_capacity, size);
     return size != before ? 155 : 0;
   }
+  // Install(), then the closing step of the passes whose result is upper
+  // case (RecomputeAndUpperCase, below). Returns Install's status.
+  int InstallUpperCase();
 
  private:
   UniString& m_text;
@@ -151,6 +154,12 @@ inline void UpperCaseRomanized(UniString& text) {
 inline void RecomputeAndUpperCase(UniString& text) {
   text.RecomputeLengthsAndFlags();
   UpperCaseRomanized(text);
+}
+
+inline int RomanizationOutput::InstallUpperCase() {
+  const int status = Install();
+  RecomputeAndUpperCase(m_text);
+  return status;
 }
 
 }  // namespace QV

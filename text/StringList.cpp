@@ -12,20 +12,8 @@
 
 namespace QV {
 
-static constexpr CharsetCode kCharsetUtf16 = 3;
 // Shortest piece that SplitEx cuts into digit groups.
 static constexpr std::uint32_t kMinMixedWordChars = 5;
-
-static bool SameUnits(const UniString& a, const UniString& b) {
-  const std::uint32_t n = a.GetUnitLength();
-  if (n != b.GetUnitLength()) return false;
-  const char16_t* ua = a.GetUnits();
-  const char16_t* ub = b.GetUnits();
-  for (std::uint32_t i = 0; i < n; ++i) {
-    if (ua[i] != ub[i]) return false;
-  }
-  return true;
-}
 
 StringList::StringList(Allocator* allocator)
     : m_allocator(allocator != nullptr ? allocator : ZBRL::GetDefaultAllocator()),
@@ -139,7 +127,7 @@ void StringList::AppendUnits(const char16_t* units) { LinkAtTail(CreateNodeFromU
 void StringList::AppendUnique(const UniString& text, bool unique) {
   if (unique) {
     for (const Node* node = m_head; node != nullptr; node = node->next) {
-      if (SameUnits(node->text, text)) return;
+      if (node->text.HasSameUnits(text)) return;
     }
   }
   LinkAtTail(CreateNode(text));
@@ -307,7 +295,7 @@ std::uint32_t StringList::SplitEx(UniString& text, const UniString& separator,
       duplicate = record.Find(framed, 0) >= 0;
     }
     if (!duplicate) {
-      const bool isSeparator = SameUnits(piece, separator);
+      const bool isSeparator = piece.HasSameUnits(separator);
       ++added;
       if (trimPieces) piece.TrimIfSpaced();
       // The dictionary lookup normalises the piece in place, so it comes last.

@@ -684,14 +684,13 @@ std::uint32_t ThaiStep::Romanize() {
 int RomanizeThaiPhonetic(UniString& text) {
   const std::uint32_t n = text.GetUnitLength();
   if (n == 0) return 0;
-  const std::uint64_t limit = std::uint64_t{4} * n;
-  RomanizationOutput out(text, limit);
+  RomanizationOutput out(text, std::uint64_t{4} * n);
   const char16_t* in = text.GetUnits();
   // The text ends at its first 0 unit.
   const std::uint32_t end = static_cast<std::uint32_t>(std::find(in, in + n, u'\0') - in);
   char16_t previous = 0;
   std::uint32_t i = 0;
-  while (i < end && out.Size() < limit) {
+  while (i < end && !out.IsFull()) {
     if (!IsThai(in[i])) {
       out.Put(in[i]);
       ++i;

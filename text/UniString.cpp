@@ -97,10 +97,8 @@ void UniString::CopyConstruct(const UniString& source) {
 void UniString::SetUnits(const char16_t* units, std::uint32_t n) {
   AllocateBuffer(BytesForUnits(n));
   if (n != 0) std::memcpy(m_buffer, units, 2 * std::size_t{n});
-  m_buffer[n] = 0;
   m_unitLength = n;
-  m_classFlags = ComputeCharClassFlags(m_buffer, n);
-  m_charLength = CharLengthOf(m_buffer, n, m_classFlags);
+  RecomputeLengthsAndFlags();
 }
 
 void UniString::SetConcat(const UniString* const* parts, int count) {
@@ -136,15 +134,9 @@ UniString UniString::ConstructFromUnitsCountedWithAllocator(Allocator* allocator
   return result;
 }
 
+// ConstructLeft, whose negative count also takes the whole source.
 UniString UniString::ConstructFirstChars(const UniString& source, std::uint32_t n) {
-  UniString result(source.GetAllocator());
-  if (source.IsEmpty() || n == 0) return result;
-  if (n < source.m_charLength) {
-    result.SetUnits(source.m_buffer, source.UnitOffsetOf(static_cast<std::int32_t>(n)));
-  } else {
-    result.CopyConstruct(source);
-  }
-  return result;
+  return ConstructLeft(source, n > INT32_MAX ? -1 : static_cast<std::int32_t>(n));
 }
 
 UniString UniString::ConstructHead(const UniString& source, std::int32_t n) {
@@ -229,10 +221,8 @@ void UniString::AssignUnits(const char16_t* units, std::uint32_t n) {
   // so preparing never frees the units being copied.
   PrepareBufferForUnits(n);
   std::memmove(m_buffer, units, 2 * std::size_t{n});
-  m_buffer[n] = 0;
   m_unitLength = n;
-  m_classFlags = ComputeCharClassFlags(m_buffer, n);
-  m_charLength = CharLengthOf(m_buffer, n, m_classFlags);
+  RecomputeLengthsAndFlags();
 }
 
 void UniString::AssignLatin1(const char* bytes, std::uint32_t n) {
@@ -340,10 +330,9 @@ std::uint32_t UniString::CharLengthOf(const char16_t* units, std::uint32_t count
   return count - lows;
 }
 
+// Counted from the units whatever the flags say.
 std::uint32_t UniString::CountCharacters() const {
-  std::uint32_t lows = 0;
-  for (std::uint32_t i = 0; i < m_unitLength; ++i) lows += IsLowSurrogate(m_buffer[i]) ? 1 : 0;
-  return m_unitLength - lows;
+  return CharLengthOf(m_buffer, m_unitLength, CC_SURROGATE);
 }
 
 // A character starts at every unit that is not a low surrogate, so that the
@@ -368,10 +357,7 @@ std::uint32_t UniString::UnitOffsetOf(std::int32_t i) const {
 }
 
 std::int32_t UniString::CharIndexOfUnit(std::uint32_t at) const {
-  if ((m_classFlags & CC_SURROGATE) == 0) return static_cast<std::int32_t>(at);
-  std::uint32_t lows = 0;
-  for (std::uint32_t i = 0; i < at; ++i) lows += IsLowSurrogate(m_buffer[i]) ? 1 : 0;
-  return static_cast<std::int32_t>(at - lows);
+  return static_cast<std::int32_t>(CharLengthOf(m_buffer, at, m_classFlags));
 }
 
 std::uint32_t UniString::UnitsOfCharAt(std::uint32_t at) const {
@@ -408,11 +394,8 @@ bool UniString::EqualsAscii(const char* text) const {
 
 void UniString::TruncateTo(std::uint32_t n) {
   if (n >= m_charLength) return;
-  const std::uint32_t units = UnitOffsetOf(static_cast<std::int32_t>(n));
-  m_buffer[units] = 0;
-  m_unitLength = units;
-  m_classFlags = ComputeCharClassFlags(m_buffer, units);
-  m_charLength = CharLengthOf(m_buffer, units, m_classFlags);
+  m_unitLength = UnitOffsetOf(static_cast<std::int32_t>(n));
+  RecomputeLengthsAndFlags();
 }
 
 char16_t* UniString::GetBufferAndLengthField(std::uint32_t** lengthField) {

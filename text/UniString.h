@@ -340,7 +340,7 @@ class UniString {
   // puts a 0 unit into the text or splits a surrogate pair.
   //
   //     word.ToUpperRange(0, -1);           // "straße" -> "STRAẞE"
-  //     if (flags & CC_SPACE) (flags & CC_WIDE_SPACE) ? word.TrimFull() : word.TrimSimple();
+  //     word.TrimSimple();                  // TrimFull itself with CC_WIDE_SPACE
   //     line.ReplaceAll(pattern, replacement);
   // ===========================================================================
 
@@ -1087,8 +1087,8 @@ class UniString {
   // returns to the inline buffer (capacity 48); a non-empty text becomes
   // empty. Nothing for an empty string that never left its inline buffer.
   void Release();
-  // Trims only when the text holds white space (CC_SPACE): TrimFull when it
-  // holds white space other than U+0020 (CC_WIDE_SPACE), else TrimSimple.
+  // TrimSimple, which trims only when the text holds white space (CC_SPACE),
+  // by TrimFull when it holds white space other than U+0020 (CC_WIDE_SPACE).
   // Returns the string itself.
   UniString& TrimIfSpaced();
   // ---- end of record text helpers ----
@@ -1129,6 +1129,9 @@ class UniString {
   // characters remain, one such trailing character: ";A;" -> "A", ";;" ->
   // ";". True when anything was removed.
   bool StripOuterDelimiter();
+  // True when both strings hold the same units (same unit length, each unit
+  // equal): the exact comparison of word lists and separators.
+  bool HasSameUnits(const UniString& other) const;
   // ---- end of word shape ----
 
   // ---- Word splitting (UniStringWordSplitting.cpp) ----

@@ -20,10 +20,6 @@ namespace QV {
 // such a string can flip CC_LOWER and CC_UPPER instead of recomputing.
 static constexpr std::uint32_t kFlipMask = CC_UPPER | CC_LOWER | CC_SPACE | CC_HAN;
 
-static bool IsWhiteSpaceUnit(char16_t u) {
-  return u == 0x20 || (CharClassTable[u] & CC_WIDE_SPACE) != 0;
-}
-
 static bool IsValidCodePoint(std::uint32_t cp) { return cp != 0 && cp <= 0x10FFFF; }
 
 static bool IsSurrogateCodePoint(std::uint32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
@@ -34,8 +30,8 @@ static std::uint32_t EncodeCodePoint(std::uint32_t cp, char16_t units[2]) {
     units[0] = static_cast<char16_t>(cp);
     return 1;
   }
-  units[0] = static_cast<char16_t>(0xD800 | (((cp - 0x10000) >> 10) & 0x3FF));
-  units[1] = static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
+  units[0] = HighSurrogateOf(cp);
+  units[1] = LowSurrogateOf(cp);
   return 2;
 }
 
@@ -43,12 +39,6 @@ static std::uint32_t EncodeCodePoint(std::uint32_t cp, char16_t units[2]) {
 // pair is 2, anything else 1.
 static std::uint32_t CharUnitsAt(const char16_t* units, std::uint32_t n, std::uint32_t at) {
   return (IsHighSurrogate(units[at]) && at + 1 < n && IsLowSurrogate(units[at + 1])) ? 2 : 1;
-}
-
-static std::uint32_t CountLowSurrogates(const char16_t* units, std::uint64_t n) {
-  std::uint32_t lows = 0;
-  for (std::uint64_t i = 0; i < n; ++i) lows += IsLowSurrogate(units[i]) ? 1 : 0;
-  return lows;
 }
 
 // Length of an 8-bit text cut at n bytes (n < 0: no cut); 0 for null.
@@ -134,7 +124,7 @@ void UniString::InsertUnits(std::uint32_t at, const char16_t* units, std::uint64
   std::memmove(m_buffer + at + count, m_buffer + at, 2 * (std::size_t{m_unitLength} - at + 1));
   std::memcpy(m_buffer + at, units, 2 * count);
   m_unitLength += static_cast<std::uint32_t>(n);
-  m_charLength += static_cast<std::uint32_t>(n) - CountLowSurrogates(units, n);
+  m_charLength += CharLengthOf(units, static_cast<std::uint32_t>(n), CC_SURROGATE);
 }
 
 void UniString::InsertLatin1(std::uint32_t at, const char* bytes, std::uint64_t n) {
@@ -304,13 +294,13 @@ void UniString::Capitalize() {
 
 void UniString::TrimLeading() {
   std::uint32_t from = 0;
-  while (from < m_unitLength && IsWhiteSpaceUnit(m_buffer[from])) ++from;
+  while (from < m_unitLength && IsWhiteSpaceCodePoint(m_buffer[from])) ++from;
   if (from != 0) KeepUnitRange(from, m_unitLength);
 }
 
 void UniString::TrimTrailing() {
   std::uint32_t to = m_unitLength;
-  while (to > 0 && IsWhiteSpaceUnit(m_buffer[to - 1])) --to;
+  while (to > 0 && IsWhiteSpaceCodePoint(m_buffer[to - 1])) --to;
   if (to != m_unitLength) KeepUnitRange(0, to);
 }
 
@@ -346,9 +336,9 @@ void UniString::TrimSimple() {
 void UniString::TrimFull() {
   if ((m_classFlags & CC_SPACE) == 0) return;
   std::uint32_t to = m_unitLength;
-  while (to > 0 && IsWhiteSpaceUnit(m_buffer[to - 1])) --to;
+  while (to > 0 && IsWhiteSpaceCodePoint(m_buffer[to - 1])) --to;
   std::uint32_t from = 0;
-  while (from < to && IsWhiteSpaceUnit(m_buffer[from])) ++from;
+  while (from < to && IsWhiteSpaceCodePoint(m_buffer[from])) ++from;
   if (from != 0 || to != m_unitLength) KeepUnitRange(from, to);
 }
 
@@ -685,7 +675,7 @@ void UniString::RemoveWhiteSpace() {
   if ((m_classFlags & CC_SPACE) == 0) return;
   std::uint32_t w = 0;
   for (std::uint32_t r = 0; r < m_unitLength; ++r) {
-    if (!IsWhiteSpaceUnit(m_buffer[r])) m_buffer[w++] = m_buffer[r];
+    if (!IsWhiteSpaceCodePoint(m_buffer[r])) m_buffer[w++] = m_buffer[r];
   }
   // White space units are never surrogates: both lengths drop alike.
   m_charLength -= m_unitLength - w;
@@ -811,13 +801,7 @@ void UniString::KeepByTable(const std::array<std::uint8_t, 256>& table, bool bla
   }
   if (changed) RecomputeLengthsAndFlags();
   CollapseRuns(0x20);
-  if ((m_classFlags & CC_SPACE) != 0) {
-    if ((m_classFlags & CC_WIDE_SPACE) != 0) {
-      TrimFull();
-    } else {
-      TrimSimple();
-    }
-  }
+  TrimSimple();  // TrimFull when the text holds wide white space
 }
 
 void UniString::KeepAlphanumeric(bool strict, bool blankNonLatin1) {

@@ -4,18 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "text/CodePointPredicates.h"
+#include "text/NumeralHelpers.h"
 #include "text/UniString.h"
 
 namespace QV {
 
 namespace {
 
-constexpr bool IsAsciiDigit(std::uint32_t u) { return u >= u'0' && u <= u'9'; }
 constexpr bool IsFullWidthDigit(std::uint32_t u) { return u >= 0xFF10 && u <= 0xFF19; }
-constexpr bool IsRomanNumeralBlock(std::uint32_t u) { return u >= 0x2160 && u <= 0x217F; }
-constexpr bool IsAsciiLetter(std::uint32_t u) {
-  return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
-}
 
 void SetFlag(bool* flag, bool value) {
   if (flag != nullptr) *flag = value;
@@ -85,24 +82,9 @@ SkipResult ReadSkippedNumber(const UniString& text, bool minusAllowed, std::uint
   return r;
 }
 
-// Decimal digits of `value` at the end of a 24-byte scratch buffer, with '-'
-// ahead when `negative`; returns the first character.
-char* DecimalText(std::uint64_t value, bool negative, char (&scratch)[24]) {
-  char* p = scratch + sizeof scratch;
-  *--p = 0;
-  do {
-    *--p = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  if (negative) *--p = '-';
-  return p;
-}
-
-UniString NumberString(ZBRL::Allocator* allocator, std::uint64_t magnitude, bool negative) {
-  char scratch[24];
-  const char* text = DecimalText(magnitude, negative, scratch);
+UniString NumberString(ZBRL::Allocator* allocator, std::uint64_t value) {
   UniString s(allocator);
-  s.AssignLatin1(text, static_cast<std::uint32_t>(std::strlen(text)));
+  s.AssignNumber(value);
   return s;
 }
 
@@ -139,6 +121,13 @@ char* FormatDigits(std::uint64_t value, char* buffer, std::uint32_t base, bool n
     *q = t;
   }
   return buffer;
+}
+
+// Assigns the decimal text of `magnitude`, '-' ahead when `negative`.
+void AssignDecimal(UniString& s, std::uint64_t magnitude, bool negative) {
+  char text[24];  // '-', 20 digits and the 0 byte
+  FormatDigits(magnitude, text, 10, negative);
+  s.AssignLatin1(text, static_cast<std::uint32_t>(std::strlen(text)));
 }
 
 }  // namespace
@@ -250,16 +239,8 @@ std::uint32_t ParseHexUnits(const char16_t* text) {
   std::uint32_t value = 0;
   if (text == nullptr) return 0;
   for (; *text != 0; ++text) {
-    const char16_t u = *text;
-    std::uint32_t d = 0;
-    if (u >= u'0' && u <= u'9') {
-      d = u - u'0';
-    } else if (u >= u'a' && u <= u'f') {
-      d = u - u'a' + 10;
-    } else if (u >= u'A' && u <= u'F') {
-      d = u - u'A' + 10;
-    }
-    value = (value << 4) + d;
+    const int d = HexDigitValue(*text);
+    value = (value << 4) + static_cast<std::uint32_t>(d < 0 ? 0 : d);
   }
   return value;
 }
@@ -269,8 +250,7 @@ std::uint32_t ParseHexUnits(const char16_t* text) {
 bool UniString::IsAllDigits() const {
   if (m_unitLength == 0) return false;
   for (std::uint32_t i = 0; i < m_unitLength; ++i) {
-    const char16_t u = m_buffer[i];
-    if (!IsAsciiDigit(u) && !IsFullWidthDigit(u) && !IsRomanNumeralBlock(u)) return false;
+    if (!IsNumeralDigit(m_buffer[i])) return false;
   }
   return true;
 }
@@ -278,10 +258,7 @@ bool UniString::IsAllDigits() const {
 bool UniString::IsDigitsOrHyphens() const {
   if (m_unitLength == 0) return false;
   for (std::uint32_t i = 0; i < m_unitLength; ++i) {
-    const char16_t u = m_buffer[i];
-    if (u != u'-' && !IsAsciiDigit(u) && !IsFullWidthDigit(u) && !IsRomanNumeralBlock(u)) {
-      return false;
-    }
+    if (m_buffer[i] != u'-' && !IsNumeralDigit(m_buffer[i])) return false;
   }
   return true;
 }
@@ -353,32 +330,26 @@ bool UniString::SplitOffNumberWord(UniString& output) {
 
 // --- Number and date text --------------------------------------------------------------
 
-void UniString::AssignNumber(std::uint64_t value) {
-  char scratch[24];
-  const char* text = DecimalText(value, false, scratch);
-  AssignLatin1(text, static_cast<std::uint32_t>(std::strlen(text)));
-}
+void UniString::AssignNumber(std::uint64_t value) { AssignDecimal(*this, value, false); }
 
 void UniString::AssignSignedNumber(std::int64_t value) {
   const bool negative = value < 0;
   const std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  char scratch[24];
-  const char* text = DecimalText(magnitude, negative, scratch);
-  AssignLatin1(text, static_cast<std::uint32_t>(std::strlen(text)));
+  AssignDecimal(*this, magnitude, negative);
 }
 
 UniString UniString::ConstructFromNumber(Allocator* allocator, std::uint32_t value) {
-  return NumberString(allocator, value, false);
+  return NumberString(allocator, value);
 }
 UniString UniString::ConstructFromNumber8(Allocator* allocator, std::uint8_t value) {
-  return NumberString(allocator, value, false);
+  return NumberString(allocator, value);
 }
 UniString UniString::ConstructFromNumber16(Allocator* allocator, std::uint16_t value) {
-  return NumberString(allocator, value, false);
+  return NumberString(allocator, value);
 }
 UniString UniString::ConstructFromNumber64(Allocator* allocator, std::uint64_t value) {
-  return NumberString(allocator, value, false);
+  return NumberString(allocator, value);
 }
 UniString UniString::ConstructFromSigned8(Allocator* allocator, std::int8_t value) {
   return SignedString(allocator, value);

@@ -60,23 +60,16 @@ int CompareUnitStrings(const char16_t* a, const char16_t* b) {
   }
 }
 
-// Order of two counted texts: the first differing unit within the shorter
-// length, then the length.
-static int CompareCounted(const char16_t* a, std::uint32_t lengthA, const char16_t* b,
-                          std::uint32_t lengthB) {
+// The first differing unit within the shorter length, then the length; so
+// an empty text orders first without a case of its own.
+int CompareCountedUnits(const char16_t* a, std::uint32_t lengthA, const char16_t* b,
+                        std::uint32_t lengthB) {
   const std::uint32_t common = lengthA < lengthB ? lengthA : lengthB;
   for (std::uint32_t i = 0; i < common; ++i) {
     if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
   }
   if (lengthA == lengthB) return 0;
   return lengthA < lengthB ? -1 : 1;
-}
-
-int CompareCountedUnits(const char16_t* a, std::uint32_t lengthA, const char16_t* b,
-                        std::uint32_t lengthB) {
-  if (lengthA == 0) return lengthB == 0 ? 0 : -1;
-  if (lengthB == 0) return 1;
-  return CompareCounted(a, lengthA, b, lengthB);
 }
 
 int CompareUnitsBounded(const char16_t* a, std::uint32_t lengthA, const char16_t* b,

@@ -12,10 +12,6 @@ namespace QV {
 
 namespace {
 
-constexpr bool IsAsciiDigit(std::uint32_t cp) { return cp >= u'0' && cp <= u'9'; }
-constexpr bool IsAsciiLetter(std::uint32_t cp) {
-  return (cp >= u'A' && cp <= u'Z') || (cp >= u'a' && cp <= u'z');
-}
 // A letter of these predicates: an ASCII letter or any character from U+00C0.
 constexpr bool IsLetter(std::uint32_t cp) { return IsAsciiLetter(cp) || cp >= 0xC0; }
 constexpr bool IsRomanNumeralBlock(std::uint32_t cp) { return cp >= 0x2160 && cp <= 0x217F; }
@@ -254,8 +250,8 @@ bool UniString::HasCharAbove(char16_t limit) const {
 bool UniString::EqualsCodePoint(std::uint32_t cp) const {
   if (cp == 0 || cp > 0x10FFFF) return false;
   if (cp < 0x10000) return m_unitLength == 1 && m_buffer[0] == cp;
-  return m_unitLength == 2 && m_buffer[0] == (0xD800 | (((cp - 0x10000) >> 10) & 0x3FF)) &&
-         m_buffer[1] == (0xDC00 | (cp & 0x3FF));
+  return m_unitLength == 2 && m_buffer[0] == HighSurrogateOf(cp) &&
+         m_buffer[1] == LowSurrogateOf(cp);
 }
 
 // ---------------------------------------------------------------------------
@@ -364,13 +360,7 @@ UniString& UniString::SeparatePunctuation() {
 
   CollapseRuns(u' ');
   // Trimmed only when the text holds white space, by the kind it holds.
-  if ((m_classFlags & CC_SPACE) != 0) {
-    if ((m_classFlags & CC_WIDE_SPACE) != 0) {
-      TrimFull();
-    } else {
-      TrimSimple();
-    }
-  }
+  TrimSimple();
   return *this;
 }
 

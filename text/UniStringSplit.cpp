@@ -7,10 +7,6 @@
 
 namespace QV {
 
-static bool IsWhiteSpaceUnit(char16_t u) {
-  return u == 0x20 || (CharClassTable[u] & CC_WIDE_SPACE) != 0;
-}
-
 // Units of cp: 1, or 2 for a supplementary code point.
 static std::uint32_t UnitsOfCodePoint(std::uint32_t cp) { return cp < 0x10000 ? 1 : 2; }
 
@@ -24,10 +20,8 @@ UniString UniString::ConstructUnitRange(const UniString& source, std::uint32_t f
 void UniString::KeepUnitRange(std::uint32_t from, std::uint32_t to) {
   const std::uint32_t n = to - from;
   if (from != 0 && n != 0) std::memmove(m_buffer, m_buffer + from, 2 * std::size_t{n});
-  m_buffer[n] = 0;
   m_unitLength = n;
-  m_classFlags = ComputeCharClassFlags(m_buffer, n);
-  m_charLength = CharLengthOf(m_buffer, n, m_classFlags);
+  RecomputeLengthsAndFlags();
 }
 
 // ---------------------------------------------------------------------------
@@ -42,8 +36,8 @@ std::int64_t UniString::FindUnitOffsetOf(std::uint32_t cp) const {
     }
     return -1;
   }
-  const char16_t hi = static_cast<char16_t>(0xD800 | (((cp - 0x10000) >> 10) & 0x3FF));
-  const char16_t lo = static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
+  const char16_t hi = HighSurrogateOf(cp);
+  const char16_t lo = LowSurrogateOf(cp);
   for (std::uint32_t i = 0; i + 1 < m_unitLength; ++i) {
     if (m_buffer[i] == hi && m_buffer[i + 1] == lo) return i;
   }
@@ -58,8 +52,8 @@ std::int64_t UniString::FindLastUnitOffsetOf(std::uint32_t cp) const {
     }
     return -1;
   }
-  const char16_t hi = static_cast<char16_t>(0xD800 | (((cp - 0x10000) >> 10) & 0x3FF));
-  const char16_t lo = static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
+  const char16_t hi = HighSurrogateOf(cp);
+  const char16_t lo = LowSurrogateOf(cp);
   for (std::uint32_t i = m_unitLength; i >= 2; --i) {
     if (m_buffer[i - 2] == hi && m_buffer[i - 1] == lo) return i - 2;
   }
@@ -69,7 +63,7 @@ std::int64_t UniString::FindLastUnitOffsetOf(std::uint32_t cp) const {
 std::int64_t UniString::FindFirstWhiteSpaceUnit() const {
   if ((m_classFlags & CC_SPACE) == 0) return -1;
   for (std::uint32_t i = 0; i < m_unitLength; ++i) {
-    if (IsWhiteSpaceUnit(m_buffer[i])) return i;
+    if (IsWhiteSpaceCodePoint(m_buffer[i])) return i;
   }
   return -1;
 }
@@ -77,7 +71,7 @@ std::int64_t UniString::FindFirstWhiteSpaceUnit() const {
 std::int64_t UniString::FindLastWhiteSpaceUnit() const {
   if ((m_classFlags & CC_SPACE) == 0) return -1;
   for (std::uint32_t i = m_unitLength; i > 0; --i) {
-    if (IsWhiteSpaceUnit(m_buffer[i - 1])) return i - 1;
+    if (IsWhiteSpaceCodePoint(m_buffer[i - 1])) return i - 1;
   }
   return -1;
 }
@@ -101,16 +95,9 @@ UniString UniString::ConstructRight(const UniString& source, std::int32_t n) {
 
 UniString UniString::ConstructSubstring(const UniString& source, std::int32_t start,
                                         std::int32_t n) {
-  if (start < 0) start = 0;
-  if (source.IsEmpty() || static_cast<std::uint32_t>(start) >= source.m_charLength || n == 0) {
-    return UniString(source.GetAllocator());
-  }
-  const std::int64_t end = std::int64_t{start} + n;
-  const std::uint32_t from = source.UnitOffsetOf(start);
-  const std::uint32_t to = (n < 0 || end >= std::int64_t{source.m_charLength})
-                               ? source.m_unitLength
-                               : source.UnitOffsetOf(static_cast<std::int32_t>(end));
-  return ConstructUnitRange(source, from, to);
+  UniString result(source.GetAllocator());
+  result.AssignSubstring(source, start, n);
+  return result;
 }
 
 // ---------------------------------------------------------------------------
@@ -125,21 +112,11 @@ static void AssignSides(const char16_t* text, std::uint32_t units, std::uint32_t
   before.AssignUnits(text, cut);
 }
 
+// The search from the start is the search after position -1.
 bool UniString::SplitAtString(const UniString& pattern, UniString& before,
                               UniString& after) const {
-  if (&before == this || &after == this) {
-    const UniString copy(*this);
-    return copy.SplitAtString(pattern, before, after);
-  }
-  const std::int32_t at = Find(pattern, 0);
-  if (at < 0) {
-    before.AssignOrClear(*this);
-    after.AssignUnits(nullptr, 0);
-    return false;
-  }
-  const std::uint32_t cut = UnitOffsetOf(at);
-  AssignSides(m_buffer, m_unitLength, cut, cut + pattern.m_unitLength, before, after);
-  return true;
+  std::int32_t position = -1;
+  return SplitAtNextOccurrence(pattern, before, after, position);
 }
 
 bool UniString::SplitAt(std::int32_t k, UniString& left, UniString& right) const {

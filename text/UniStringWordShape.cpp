@@ -5,21 +5,16 @@
 #include "text/UniString.h"
 
 #include "text/CharClass.h"
+#include "text/CodePointPredicates.h"
+#include "text/ConversionPasses.h"
 #include "text/ConstStringTable.h"
 #include "text/GlobalConstants.h"
 
 namespace QV {
 
-// Conversion pass that turns accented Latin letters into their base letters.
-static constexpr std::int32_t kStripDiacriticsPass = 18;
-
 // Every unit of a surrogate pair lies above U+00C0, so testing units one by
 // one reads a supplementary character as a letter, as U+FFFF would be.
-static bool IsLetterUnit(char16_t u) {
-  return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0xC0;
-}
-
-static bool IsDigitUnit(char16_t u) { return u >= '0' && u <= '9'; }
+static bool IsLetterUnit(char16_t u) { return IsAsciiLetter(u) || u >= 0xC0; }
 
 bool UniString::IsAllLetters() const {
   if (m_unitLength == 0) return false;
@@ -32,14 +27,14 @@ bool UniString::IsAllLetters() const {
 bool UniString::IsAllLettersOrDigits() const {
   if (m_unitLength == 0) return false;
   for (std::uint32_t i = 0; i < m_unitLength; ++i) {
-    if (!IsLetterUnit(m_buffer[i]) && !IsDigitUnit(m_buffer[i])) return false;
+    if (!IsLatinLetterOrDigit(m_buffer[i])) return false;
   }
   return true;
 }
 
 bool UniString::HasLetterOrDigit() const {
   for (std::uint32_t i = 0; i < m_unitLength; ++i) {
-    if (IsLetterUnit(m_buffer[i]) || IsDigitUnit(m_buffer[i])) return true;
+    if (IsLatinLetterOrDigit(m_buffer[i])) return true;
   }
   return false;
 }
@@ -64,7 +59,7 @@ void UniString::RemoveVowelsAfterFirst() {
 
 bool UniString::ReduceToAlphanumericWords(bool keepHash, bool cutAtNumberHyphen) {
   const UniString before(*this);
-  ApplyConversionPass(kStripDiacriticsPass, 0);
+  ApplyConversionPass(kStripLatinDiacriticsPass, 0);
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_charLength); ++i) {
     const std::uint32_t cp = CodePointAt(i);
     if (cp == 0x20 || (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') ||
@@ -86,11 +81,15 @@ bool UniString::ReduceToAlphanumericWords(bool keepHash, bool cutAtNumberHyphen)
   }
   CollapseRuns(0x20);
   TrimIfSpaced();
-  if (m_unitLength != before.m_unitLength) return true;
+  return !HasSameUnits(before);
+}
+
+bool UniString::HasSameUnits(const UniString& other) const {
+  if (m_unitLength != other.m_unitLength) return false;
   for (std::uint32_t i = 0; i < m_unitLength; ++i) {
-    if (m_buffer[i] != before.m_buffer[i]) return true;
+    if (m_buffer[i] != other.m_buffer[i]) return false;
   }
-  return false;
+  return true;
 }
 
 static bool IsOuterDelimiter(std::uint32_t cp) {

@@ -2,24 +2,17 @@
 
 #include "text/WordSplitting.h"
 
-#include <cstring>
-
 #include "text/GlobalConstants.h"
 
 namespace QV {
 
 namespace {
 
-bool SameText(const UniString& a, const UniString& b) {
-  return a.GetUnitLength() == b.GetUnitLength() &&
-         std::memcmp(a.GetUnits(), b.GetUnits(), a.GetUnitLength() * sizeof(char16_t)) == 0;
-}
-
 const UniString* ChomeWords() { return GlobalConstants::Strings().ausCHOME_WORDS(); }
 
 bool EqualsChomeWord(const UniString& text) {
   for (const UniString* w = ChomeWords(); !w->IsEmpty(); ++w) {
-    if (SameText(text, *w)) return true;
+    if (text.HasSameUnits(*w)) return true;
   }
   return false;
 }

@@ -55,9 +55,12 @@ def literals(path):
     return [d for d in docs if b"<" in d]
 
 
+def element(name, attributes):
+    """An empty-element tag with its attributes, values in double quotes as given."""
+    return "<" + name + "".join(f' {k}="{v}"' for k, v in attributes) + "/>"
+
+
 def set_config(general, databases):
-    def element(name, attributes):
-        return "<" + name + "".join(f' {k}="{v}"' for k, v in attributes) + "/>"
     s = '<?xml version="1.0" encoding="ISO-8859-1"?>\n<SetConfig>\n'
     s += "\t" + element("General", general) + "\n"
     for d in databases:
@@ -80,9 +83,9 @@ SET_CONFIG = [
 ]
 
 
-def parameters(element, attributes):
-    tag = "<" + element + "".join(f' {k}="{v}"' for k, v in attributes) + "/>"
-    if element in ("Process", "Input", "Result"):
+def parameters(name, attributes):
+    tag = element(name, attributes)
+    if name in ("Process", "Input", "Result"):
         return f"<Parameters>\n\t{tag}\n</Parameters>\n".encode("latin-1")
     return (f"<Parameters>\n\t<AddressElementStandardize>\n\t\t{tag}\n"
             "\t</AddressElementStandardize>\n</Parameters>\n").encode("latin-1")

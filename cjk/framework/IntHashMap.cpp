@@ -209,7 +209,9 @@ std::int32_t ComparePatternsByWeight(void* a, void* b) {
 
 // ---- Pattern tree ----
 
-void IntHashMap::LinkPendingNodes(NodeHandleStack& pending, const NodeHandle& first) {
+// Sets the next handle of every pending node to `first` and releases the
+// pending handles.
+static void LinkPendingNodes(NodeHandleStack& pending, const NodeHandle& first) {
   while (!pending.IsEmpty()) {
     pending.Top().object->SetNext(first);
     pending.PopAndRelease();
@@ -236,8 +238,7 @@ struct TreeWalk {
 // the first node a walk creates becomes the next node of every node still
 // pending.
 static void WalkAndInsert(const NodeHandle& root, const TokenClassList& entries,
-                          std::uint64_t start, TreeWalk& walk,
-                          void (*link)(NodeHandleStack&, const NodeHandle&)) {
+                          std::uint64_t start, TreeWalk& walk) {
   NodeHandle current = root.Share();
   bool created = false;
   try {
@@ -265,7 +266,7 @@ static void WalkAndInsert(const NodeHandle& root, const TokenClassList& entries,
       if (!has) {
         if (!created) {
           created = true;
-          link(walk.pending, current);
+          LinkPendingNodes(walk.pending, current);
         }
         walk.pending.Push(current);
         ++walk.counter;
@@ -306,10 +307,10 @@ void IntHashMap::BuildPatternTree(std::uint64_t, std::uint64_t) {
     if (suffix) {
       // Every suffix of the sequence, each walk from the root.
       for (std::uint64_t s = 0; s < scratch.Count(); ++s) {
-        WalkAndInsert(m_root, scratch, s, walk, LinkPendingNodes);
+        WalkAndInsert(m_root, scratch, s, walk);
       }
     } else {
-      WalkAndInsert(m_root, scratch, 0, walk, LinkPendingNodes);
+      WalkAndInsert(m_root, scratch, 0, walk);
     }
   }
   // `pending` releases the handles still on it.

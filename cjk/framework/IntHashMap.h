@@ -137,9 +137,6 @@ class IntHashMap {
   void MakeRoom();
   // Indexes key -> position (after MakeRoom).
   void IndexKey(std::uint32_t key, std::uint64_t position);
-  // Sets the next handle of every pending node to `first` and releases the
-  // pending handles.
-  static void LinkPendingNodes(NodeHandleStack& pending, const NodeHandle& first);
 
   Allocator* m_allocator;
   TokenPatternList m_patterns;

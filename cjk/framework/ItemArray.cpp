@@ -25,17 +25,21 @@ ItemArray::ItemArray(Allocator* allocator)
 ItemArray::ItemArray(Allocator* allocator, const ItemArray& other)
     : m_allocator(allocator), m_elementAllocator(allocator), m_spare(allocator) {
   if (other.m_count == 0) return;
-  m_items = static_cast<IntHashMap*>(
-      Allocate(m_elementAllocator, BytesFor(m_elementAllocator, other.m_count)));
-  m_capacity = other.m_count;
   try {
-    for (std::uint64_t i = 0; i < other.m_count; ++i) {
-      new (&m_items[i]) IntHashMap(m_elementAllocator, other.m_items[i]);
-      ++m_count;
-    }
+    CopyElementsOf(other);
   } catch (...) {
     DestroyElements();
     throw;
+  }
+}
+
+void ItemArray::CopyElementsOf(const ItemArray& other) {
+  m_items = static_cast<IntHashMap*>(
+      Allocate(m_elementAllocator, BytesFor(m_elementAllocator, other.m_count)));
+  m_capacity = other.m_count;
+  for (std::uint64_t i = 0; i < other.m_count; ++i) {
+    new (&m_items[m_count]) IntHashMap(m_elementAllocator, other.m_items[i]);
+    ++m_count;
   }
 }
 
@@ -137,13 +141,7 @@ void ItemArray::Assign(const ItemArray& other) {
   if (&other == this) return;
   if (m_capacity < other.m_count) {
     DestroyElements();
-    m_items = static_cast<IntHashMap*>(
-        Allocate(m_elementAllocator, BytesFor(m_elementAllocator, other.m_count)));
-    m_capacity = other.m_count;
-    for (std::uint64_t i = 0; i < other.m_count; ++i) {
-      new (&m_items[m_count]) IntHashMap(m_elementAllocator, other.m_items[i]);
-      ++m_count;
-    }
+    CopyElementsOf(other);
     return;
   }
   if (other.m_count < m_count) TruncateTo(other.m_count);

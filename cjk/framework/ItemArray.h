@@ -81,6 +81,10 @@ class ItemArray {
   Allocator* GetAllocator() const { return m_allocator; }
 
  private:
+  // On an array without storage: storage of exactly other's count holding
+  // copies of other's maps, in order. A failed copy leaves the maps copied
+  // so far in place (counted) and throws.
+  void CopyElementsOf(const ItemArray& other);
   // Moves the maps into new storage of exactly `n` elements.
   void Reallocate(std::uint64_t n);
   // Destroys the maps at positions `count` and above, from the last.

@@ -34,12 +34,33 @@ struct NodeHandle {
   std::uint64_t objectSize = 0;
   std::int32_t* count = nullptr;
 
-  // Makes a handle of a node that `allocator` holds in `objectSize` bytes,
-  // with a fresh count of 1 allocated from the same allocator. When the count
-  // cannot be allocated the node is destroyed and freed before
-  // OutOfMemoryException propagates.
-  static NodeHandle Adopt(ZBRL::Allocator* allocator, PatternNode* node,
-                          std::uint64_t objectSize);
+  // Makes a handle of count 1 of a new node on `allocator`: allocates the
+  // count, then `objectSize` bytes of storage, and builds the node there with
+  // `build(storage)` (which returns the node). When an allocation or the
+  // build throws, whatever was taken is freed before the exception
+  // propagates.
+  //
+  //     NodeHandle h = NodeHandle::Make(allocator, sizeof(PatternNode),
+  //         [&](void* at) { return new (at) PatternNode(allocator, 0, 0); });
+  template <class Build>
+  static NodeHandle Make(ZBRL::Allocator* allocator, std::uint64_t objectSize, Build build) {
+    auto* count = static_cast<std::int32_t*>(ZBRL::Allocate(allocator, sizeof(std::int32_t)));
+    PatternNode* node;
+    try {
+      void* storage = ZBRL::Allocate(allocator, objectSize);
+      try {
+        node = build(storage);
+      } catch (...) {
+        allocator->Free(storage, objectSize);
+        throw;
+      }
+    } catch (...) {
+      allocator->Free(count, sizeof(std::int32_t));
+      throw;
+    }
+    *count = 1;
+    return NodeHandle{allocator, node, objectSize, count};
+  }
 
   bool IsEmpty() const { return object == nullptr; }
 

@@ -2,63 +2,26 @@
 
 #include "cjk/framework/NodeHandleStack.h"
 
-#include <cstring>
-#include <limits>
-
-#include "base/Exceptions.h"
-
 namespace QV {
 
-NodeHandleStack::~NodeHandleStack() {
-  ReleaseAll();
-  if (m_items != nullptr) m_allocator->Free(m_items, m_capacity * sizeof(NodeHandle));
-}
-
-void NodeHandleStack::Reserve(std::uint64_t n) {
-  if (n <= m_capacity) return;
-  if (n > std::numeric_limits<std::uint64_t>::max() / sizeof(NodeHandle)) {
-    throw ZBRL::Exception::OutOfMemoryException(m_allocator->GetName(),
-                                                std::numeric_limits<std::uint64_t>::max());
-  }
-  const std::uint64_t bytes = n * sizeof(NodeHandle);
-  if (m_items == nullptr) {
-    m_items = static_cast<NodeHandle*>(ZBRL::Allocate(m_allocator, bytes));
-    m_capacity = n;
-    return;
-  }
-  if (m_allocator->TryResize(m_items, m_capacity * sizeof(NodeHandle), bytes)) {
-    m_capacity = n;
-    return;
-  }
-  // Moving the handles bytewise keeps every count as it is (the same as
-  // copying each handle and releasing the old one).
-  NodeHandle* fresh = static_cast<NodeHandle*>(ZBRL::Allocate(m_allocator, bytes));
-  if (m_count != 0) {
-    std::memcpy(static_cast<void*>(fresh), static_cast<const void*>(m_items),
-                m_count * sizeof(NodeHandle));
-  }
-  m_allocator->Free(m_items, m_capacity * sizeof(NodeHandle));
-  m_items = fresh;
-  m_capacity = n;
-}
-
 void NodeHandleStack::Push(const NodeHandle& handle) {
-  // Read the argument before the array may move: it can lie inside it.
+  // Read the argument before the array may move: it can lie inside it. Grow
+  // before taking the reference, so that a refused growth changes no count.
   const NodeHandle copy = handle;
-  if (m_count == m_capacity) Reserve(m_count + 1);
-  m_items[m_count] = copy.Share();
-  ++m_count;
+  m_items.ReserveExactly(m_items.Count() + 1);
+  const NodeHandle shared = copy.Share();
+  m_items.Append(&shared);
 }
 
 void NodeHandleStack::PopAndRelease() {
-  if (m_count == 0) return;
-  --m_count;
-  NodeHandle top = m_items[m_count];
+  if (m_items.Count() == 0) return;
+  NodeHandle top = m_items[m_items.Count() - 1];
+  m_items.RemoveLast();
   top.Release();
 }
 
 void NodeHandleStack::ReleaseAll() {
-  while (m_count != 0) PopAndRelease();
+  while (m_items.Count() != 0) PopAndRelease();
 }
 
 }  // namespace QV

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "base/Allocator.h"
+#include "base/GrowableBuffer.h"
 #include "cjk/framework/NodeHandle.h"
 
 namespace QV {
@@ -24,10 +25,10 @@ namespace QV {
 class NodeHandleStack {
  public:
   // Empty stack on `allocator` (not null).
-  explicit NodeHandleStack(ZBRL::Allocator* allocator) : m_allocator(allocator) {}
+  explicit NodeHandleStack(ZBRL::Allocator* allocator) : m_items(allocator, kExactGrowth) {}
 
   // Releases every handle from the top down and frees the array.
-  ~NodeHandleStack();
+  ~NodeHandleStack() { ReleaseAll(); }
 
   NodeHandleStack(const NodeHandleStack&) = delete;
   NodeHandleStack& operator=(const NodeHandleStack&) = delete;
@@ -39,7 +40,7 @@ class NodeHandleStack {
   void Push(const NodeHandle& handle);
 
   // Sets the capacity to exactly `n` when n exceeds it.
-  void Reserve(std::uint64_t n);
+  void Reserve(std::uint64_t n) { m_items.ReserveExactly(n); }
 
   // Releases the top handle and removes it; nothing on an empty stack.
   void PopAndRelease();
@@ -47,20 +48,23 @@ class NodeHandleStack {
   // Releases every handle from the top down; the array stays.
   void ReleaseAll();
 
-  bool IsEmpty() const { return m_count == 0; }
-  std::uint64_t Count() const { return m_count; }
-  std::uint64_t Capacity() const { return m_capacity; }
+  bool IsEmpty() const { return m_items.Count() == 0; }
+  std::uint64_t Count() const { return m_items.Count(); }
+  std::uint64_t Capacity() const { return m_items.Capacity(); }
 
   // The handle at `index` (below Count(); unchecked), and the top handle
   // (the stack must not be empty).
   const NodeHandle& operator[](std::uint64_t index) const { return m_items[index]; }
-  const NodeHandle& Top() const { return m_items[m_count - 1]; }
+  const NodeHandle& Top() const { return m_items[m_items.Count() - 1]; }
 
  private:
-  ZBRL::Allocator* m_allocator;
-  NodeHandle* m_items = nullptr;
-  std::uint64_t m_capacity = 0;
-  std::uint64_t m_count = 0;
+  // A growth mode outside the growth rule: the array grows to exactly the
+  // count asked for.
+  static constexpr std::int32_t kExactGrowth = 0;
+
+  // Moving the handles bytewise when the array grows keeps every count as it
+  // is (the same as copying each handle and releasing the old one).
+  ZBRL::GrowableBuffer<NodeHandle> m_items;
 };
 
 }  // namespace QV

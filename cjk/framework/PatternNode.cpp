@@ -32,29 +32,9 @@ PatternNode::~PatternNode() = default;  // m_children releases from the top down
 std::uint64_t PatternNode::GetObjectSize() const { return sizeof(PatternNode); }
 
 NodeHandle PatternNode::Clone(ZBRL::Allocator* allocator) const {
-  std::int32_t* count =
-      static_cast<std::int32_t*>(ZBRL::Allocate(allocator, sizeof(std::int32_t)));
-  const std::uint64_t size = GetObjectSize();
-  PatternNode* node;
-  try {
-    void* storage = ZBRL::Allocate(allocator, size);
-    try {
-      node = new (storage) PatternNode(allocator, *this);
-    } catch (...) {
-      allocator->Free(storage, size);
-      throw;
-    }
-  } catch (...) {
-    allocator->Free(count, sizeof(std::int32_t));
-    throw;
-  }
-  *count = 1;
-  NodeHandle handle;
-  handle.allocator = allocator;
-  handle.object = node;
-  handle.objectSize = size;
-  handle.count = count;
-  return handle;
+  return NodeHandle::Make(allocator, GetObjectSize(), [&](void* storage) {
+    return new (storage) PatternNode(allocator, *this);
+  });
 }
 
 NodeHandle PatternNode::CreateChildWithoutFlags(std::int32_t tokenClass, std::int32_t number,

@@ -11,12 +11,7 @@ namespace QV::ZBRL {
 bool LoadClassEntries(TokenClassList& list, const EmptyTokenPattern& pattern) {
   if (pattern.GetLength() == 0) return false;
   list.Clear();
-  const std::uint8_t* flags = pattern.GetFlags();
-  for (std::uint64_t i = 0; i < pattern.GetLength(); ++i) {
-    const TokenClassEntry entry{static_cast<std::uint32_t>(pattern.GetClassAt(i)), flags[0],
-                                flags[1]};
-    list.Append(&entry);
-  }
+  pattern.CopyEntriesTo(list);
   if (list[list.Count() - 1].tokenClass != static_cast<std::uint32_t>(TOKEN_CLASS_REST)) {
     const TokenClassEntry rest{static_cast<std::uint32_t>(TOKEN_CLASS_REST), 0, 0};
     list.Append(&rest);

@@ -116,6 +116,10 @@ class TokenPattern : public EmptyTokenPattern {
   std::uint64_t GetClassCapacity() const { return m_classes.Capacity(); }
 
  private:
+  // Appends other's classes, reserving room for all of them first (by the
+  // growth rule of this pattern's class array).
+  void AppendClassesOf(const TokenPattern& other);
+
   ZBRL::Allocator* m_allocator;
   ZBRL::IntArray m_classes;
   std::uint32_t m_score = 0;

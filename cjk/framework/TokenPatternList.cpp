@@ -23,12 +23,16 @@ void TokenPatternList::DestroyPattern(TokenPattern* pattern) {
   GetAllocator()->Free(pattern, sizeof(TokenPattern));
 }
 
-void TokenPatternList::DestroyAll() {
-  while (Count() != 0) {
+void TokenPatternList::TruncateTo(std::uint64_t count) {
+  while (Count() > count) {
     TokenPattern* last = (*this)[Count() - 1];
     RemoveLast();
     DestroyPattern(last);
   }
+}
+
+void TokenPatternList::DestroyAll() {
+  TruncateTo(0);
   ReleaseStorage();
 }
 
@@ -57,11 +61,7 @@ void TokenPatternList::Assign(const TokenPatternList& other) {
   if (&other == this) return;
   const std::uint64_t common = Count() < other.Count() ? Count() : other.Count();
   for (std::uint64_t i = 0; i < common; ++i) (*this)[i]->Assign(*other[i]);
-  while (Count() > other.Count()) {
-    TokenPattern* last = (*this)[Count() - 1];
-    RemoveLast();
-    DestroyPattern(last);
-  }
+  TruncateTo(other.Count());
   if (Count() < other.Count()) {
     Reserve(other.Count());
     for (std::uint64_t i = Count(); i < other.Count(); ++i) AppendCopy(*other[i]);

@@ -61,6 +61,9 @@ class TokenPatternList : public ZBRL::PointerList<TokenPattern*> {
   void AppendCopy(const TokenPattern& pattern);
   // Destroys the pattern and frees its storage through the list's allocator.
   void DestroyPattern(TokenPattern* pattern);
+  // Removes and destroys the patterns at positions `count` and above, from
+  // the last; the pointer array stays.
+  void TruncateTo(std::uint64_t count);
 };
 
 }  // namespace QV

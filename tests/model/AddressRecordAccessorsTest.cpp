@@ -15,12 +15,7 @@ using QV::ModelTesting::Make;
 using QV::ModelTesting::TestRegion;
 using QV::ModelTesting::Text;
 
-class RecordTest : public ::testing::Test {
- protected:
-  TestRegion region_;
-  std::unique_ptr<AddressRecord> record_ = std::make_unique<AddressRecord>(region_.get());
-  AddressRecord& r = *record_;
-};
+class RecordTest : public QV::ModelTesting::RecordFixture {};
 
 TEST_F(RecordTest, CountsAreCappedPerElement) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(r.AddKeyEntry(0), static_cast<std::uint64_t>(i));

@@ -16,12 +16,7 @@ using QV::ModelTesting::Make;
 using QV::ModelTesting::TestRegion;
 using QV::ModelTesting::Text;
 
-class AddTest : public ::testing::Test {
- protected:
-  TestRegion region_;
-  std::unique_ptr<AddressRecord> record_ = std::make_unique<AddressRecord>(region_.get());
-  AddressRecord& r = *record_;
-};
+class AddTest : public QV::ModelTesting::RecordFixture {};
 
 TEST_F(AddTest, AddSetsFlagsAndAttributes) {
   EXPECT_EQ(r.AddStreetEntry(0x2, 5, 7), 0u);
@@ -127,6 +122,33 @@ TEST_F(AddTest, SortStreetIsStableWithoutLevelsLast) {
     EXPECT_EQ(r.GetStreetPartAttr1(i, 0), static_cast<std::uint32_t>(10 + names[i] - u'A'));
   }
   EXPECT_EQ(r.streetEntries.Capacity(), capacity);
+}
+
+TEST_F(AddTest, SortOfManyEntriesIsStableAndGivesItsBuffersBack) {
+  // Levels 1-6 and none, scattered over more entries than a small-array
+  // shortcut of the sort would see; placeholder bits ride along.
+  constexpr std::uint32_t kEntries = 40;
+  std::vector<std::uint32_t> expected;
+  std::uint32_t levelOf[kEntries];
+  for (std::uint32_t i = 0; i < kEntries; ++i) {
+    levelOf[i] = (i * 5 + 3) % 7;  // 0 stands for no level
+    const std::uint32_t flags =
+        levelOf[i] == 0 ? 0x80000000u : (1u << (levelOf[i] - 1)) | (i % 3 == 0 ? 0x80000000u : 0);
+    r.AddStreetEntry(flags, i, 0);
+  }
+  for (std::uint32_t level : {1u, 2u, 3u, 4u, 5u, 6u, 0u}) {
+    for (std::uint32_t i = 0; i < kEntries; ++i) {
+      if (levelOf[i] == level) expected.push_back(i);
+    }
+  }
+  const std::uint64_t liveBytes = region_.LiveBytes();
+  const std::uint64_t liveBlocks = region_.LiveBlocks();
+  r.SortStreetEntriesByLevel();
+  std::vector<std::uint32_t> got;
+  for (std::uint64_t i = 0; i < r.streetEntries.Count(); ++i) got.push_back(r.GetStreetAttr1(i));
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(region_.LiveBytes(), liveBytes);
+  EXPECT_EQ(region_.LiveBlocks(), liveBlocks);
 }
 
 TEST_F(AddTest, SortContactUsesThreeLevels) {

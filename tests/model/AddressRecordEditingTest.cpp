@@ -16,12 +16,7 @@ using QV::ModelTesting::Make;
 using QV::ModelTesting::TestRegion;
 using QV::ModelTesting::Text;
 
-class EditTest : public ::testing::Test {
- protected:
-  TestRegion region_;
-  std::unique_ptr<AddressRecord> record_ = std::make_unique<AddressRecord>(region_.get());
-  AddressRecord& r = *record_;
-};
+class EditTest : public QV::ModelTesting::RecordFixture {};
 
 TEST_F(EditTest, ListTextSplitsIntoWords) {
   r.AddLocalityEntry(0);

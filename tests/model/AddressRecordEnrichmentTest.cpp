@@ -16,12 +16,7 @@ using QV::ModelTesting::Make;
 using QV::ModelTesting::TestRegion;
 using QV::ModelTesting::Text;
 
-class EnrichmentTest : public ::testing::Test {
- protected:
-  TestRegion region_;
-  std::unique_ptr<AddressRecord> record_ = std::make_unique<AddressRecord>(region_.get());
-  AddressRecord& r = *record_;
-};
+class EnrichmentTest : public QV::ModelTesting::RecordFixture {};
 
 TEST_F(EnrichmentTest, SlotsPerKind) {
   struct Case {

@@ -16,12 +16,7 @@ using QV::ModelTesting::Make;
 using QV::ModelTesting::TestRegion;
 using QV::ModelTesting::Text;
 
-class LevelTest : public ::testing::Test {
- protected:
-  TestRegion region_;
-  std::unique_ptr<AddressRecord> record_ = std::make_unique<AddressRecord>(region_.get());
-  AddressRecord& r = *record_;
-};
+class LevelTest : public QV::ModelTesting::RecordFixture {};
 
 TEST(LevelFlags, OfIndex) {
   std::uint32_t f = 99;

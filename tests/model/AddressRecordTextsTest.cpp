@@ -16,17 +16,13 @@ using QV::ModelTesting::Make;
 using QV::ModelTesting::TestRegion;
 using QV::ModelTesting::Text;
 
-class TextTest : public ::testing::Test {
+class TextTest : public QV::ModelTesting::RecordFixture {
  protected:
   std::u16string Street(std::uint64_t i, bool withNumber, bool numberFirst) {
     UniString out = Make(u"old");
     r.GetStreetText(i, out, withNumber, numberFirst);
     return Text(out);
   }
-
-  TestRegion region_;
-  std::unique_ptr<AddressRecord> record_ = std::make_unique<AddressRecord>(region_.get());
-  AddressRecord& r = *record_;
 };
 
 TEST_F(TextTest, NoEntryEmptiesTheOutput) {

@@ -1,7 +1,7 @@
 // Helpers of the address record model tests: a memory region that serves as
 // the record's allocator (so that leaks and frees with a wrong size or to the
-// wrong allocator show as live blocks), and conversions between literals and
-// UniString.
+// wrong allocator show as live blocks), a fixture with one record on such a
+// region, and conversions between literals and UniString.
 
 #ifndef QV_TESTS_SUPPORT_MODELTESTSUPPORT_H
 #define QV_TESTS_SUPPORT_MODELTESTSUPPORT_H
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/MemoryRegion.h"
+#include "model/AddressRecord.h"
 #include "text/UniString.h"
 
 namespace QV::ModelTesting {
@@ -51,6 +52,14 @@ class TestRegion {
   std::uint64_t m_capacity;
   std::unique_ptr<std::uint64_t[]> m_buffer;
   ZBRL::MemoryRegion m_region;
+};
+
+// A fixture holding one empty address record `r` on a test region of its own.
+class RecordFixture : public ::testing::Test {
+ protected:
+  TestRegion region_;
+  std::unique_ptr<AddressRecord> record_ = std::make_unique<AddressRecord>(region_.get());
+  AddressRecord& r = *record_;
 };
 
 // An allocator in front of another one that can refuse in-place resizing

@@ -14,6 +14,7 @@
 #include "base/HeapManager.h"
 #include "base/MemoryRegion.h"
 #include "text/UniString.h"
+#include "tests/text/UniStringTestSupport.h"
 
 namespace QV {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using ZBRL::MemoryRegion;
 using ZBRL::Exception::OutOfMemoryException;
 
-std::string Str(const ByteText& t) { return std::string(t.GetText(), t.GetLength()); }
+using UniStringTesting::Text;
 
 // The invariants every operation keeps: NUL after the text, no NUL inside,
 // and the text with its NUL inside the buffer in use.
@@ -85,17 +86,17 @@ TEST_F(ByteTextTest, InlineUpTo63BytesThenHeapBlockWith16Spare) {
     EXPECT_EQ(d.GetAllocator(), ZBRL::GetDefaultAllocator());
     EXPECT_EQ(d.UsesInlineBuffer(), c.inlineBuffer) << c.length;
     EXPECT_EQ(d.GetCapacity(), c.capacity) << c.length;
-    EXPECT_EQ(Str(d), text);
+    EXPECT_EQ(Text(d), text);
 
     ByteText r(&region);
     Set(r, text);
     EXPECT_EQ(r.UsesInlineBuffer(), c.inlineBuffer) << c.length;
     EXPECT_EQ(r.GetCapacity(), c.capacity) << c.length;
     EXPECT_EQ(region.GetLiveBlockCount(), c.inlineBuffer ? 0u : 1u) << c.length;
-    EXPECT_EQ(Str(r), text);
+    EXPECT_EQ(Text(r), text);
     EXPECT_TRUE(IsConsistent(r));
   }
-  EXPECT_EQ(Str(ByteText::ConstructFromText(nullptr)), "");
+  EXPECT_EQ(Text(ByteText::ConstructFromText(nullptr)), "");
 }
 
 TEST_F(ByteTextTest, ReserveOnTheInlineBufferGivesUpTheFrontOffsetOnlyWhenNeeded) {
@@ -109,7 +110,7 @@ TEST_F(ByteTextTest, ReserveOnTheInlineBufferGivesUpTheFrontOffsetOnlyWhenNeeded
   EXPECT_EQ(t.GetFrontOffset(), 0u);
   EXPECT_EQ(t.GetCapacity(), 0u);
   EXPECT_TRUE(t.UsesInlineBuffer());
-  EXPECT_EQ(Str(t), "EFGHIJ");
+  EXPECT_EQ(Text(t), "EFGHIJ");
   EXPECT_TRUE(IsConsistent(t));
 
   t.DropFront(2);
@@ -117,7 +118,7 @@ TEST_F(ByteTextTest, ReserveOnTheInlineBufferGivesUpTheFrontOffsetOnlyWhenNeeded
   EXPECT_FALSE(t.UsesInlineBuffer());
   EXPECT_EQ(t.GetCapacity(), 80u);
   EXPECT_EQ(t.GetFrontOffset(), 0u);
-  EXPECT_EQ(Str(t), "GHIJ");
+  EXPECT_EQ(Text(t), "GHIJ");
   EXPECT_TRUE(IsConsistent(t));
 }
 
@@ -136,7 +137,7 @@ TEST_F(ByteTextTest, ReserveOnAHeapBlockResizesInPlaceOrMovesAndKeepsTheFrontOff
   EXPECT_EQ(t.GetCapacity(), 102u);
   EXPECT_EQ(t.GetText(), before);
   EXPECT_EQ(t.GetFrontOffset(), 10u);
-  EXPECT_EQ(Str(t), std::string(60, 'a'));
+  EXPECT_EQ(Text(t), std::string(60, 'a'));
   EXPECT_EQ(region.GetLiveBlockCount(), 1u);
 
   // With a block above it, a new block receives the old one.
@@ -146,7 +147,7 @@ TEST_F(ByteTextTest, ReserveOnAHeapBlockResizesInPlaceOrMovesAndKeepsTheFrontOff
   EXPECT_EQ(t.GetCapacity(), 226u);
   EXPECT_NE(t.GetText(), before);
   EXPECT_EQ(t.GetFrontOffset(), 10u);
-  EXPECT_EQ(Str(t), std::string(60, 'a'));
+  EXPECT_EQ(Text(t), std::string(60, 'a'));
   EXPECT_EQ(region.GetLiveBlockCount(), 2u);
   EXPECT_TRUE(IsConsistent(t));
 }
@@ -164,7 +165,7 @@ TEST_F(ByteTextTest, RefusedGrowthNamesAllocatorAndSizeAndKeepsTheText) {
       EXPECT_STREQ(e.GetHeapManagerName(), "Tiny heap");
       EXPECT_EQ(e.GetRequestedSize(), 120u);  // 100 + front offset 4 + 16
     }
-    EXPECT_EQ(Str(t), "MAIN ST");
+    EXPECT_EQ(Text(t), "MAIN ST");
     EXPECT_TRUE(IsConsistent(t));
 
     // Sizes beyond the 32-bit capacity are refused, without wrapping.
@@ -175,7 +176,7 @@ TEST_F(ByteTextTest, RefusedGrowthNamesAllocatorAndSizeAndKeepsTheText) {
     } catch (const OutOfMemoryException& e) {
       EXPECT_EQ(e.GetRequestedSize(), UINT64_MAX);
     }
-    EXPECT_EQ(Str(t), "MAIN ST");
+    EXPECT_EQ(Text(t), "MAIN ST");
   }
   EXPECT_EQ(tiny.GetUsed(), 0u);
 }
@@ -184,7 +185,7 @@ TEST_F(ByteTextTest, ClearKeepsTheBufferAndAssignGivesUpTheFrontOffset) {
   ByteText t(&region);
   Set(t, std::string(70, 'x') + " END");
   t.Clear();
-  EXPECT_EQ(Str(t), "");
+  EXPECT_EQ(Text(t), "");
   EXPECT_EQ(t.GetCapacity(), 90u);
   EXPECT_EQ(t.GetFrontOffset(), 0u);
   EXPECT_EQ(region.GetLiveBlockCount(), 1u);
@@ -194,18 +195,18 @@ TEST_F(ByteTextTest, ClearKeepsTheBufferAndAssignGivesUpTheFrontOffset) {
   ASSERT_EQ(t.GetFrontOffset(), 4u);
   t.Assign(t);  // self: only the front offset goes
   EXPECT_EQ(t.GetFrontOffset(), 0u);
-  EXPECT_EQ(Str(t), "MAIN");
+  EXPECT_EQ(Text(t), "MAIN");
 
   std::unique_ptr<ByteText> other(Make("OTHER"));
   other->DropFront(2);
   t.Assign(*other);
-  EXPECT_EQ(Str(t), "HER");
+  EXPECT_EQ(Text(t), "HER");
   EXPECT_EQ(t.GetFrontOffset(), 0u);
   EXPECT_EQ(t.GetAllocator(), &region);  // assignment keeps the allocator
 
   const ByteText copy(*other);  // a copy is made on the default allocator
   EXPECT_EQ(copy.GetAllocator(), ZBRL::GetDefaultAllocator());
-  EXPECT_EQ(Str(copy), "HER");
+  EXPECT_EQ(Text(copy), "HER");
 }
 
 TEST_F(ByteTextTest, AssignFromUniStringEncodesUsAsciiOneBytePerUnit) {
@@ -228,7 +229,7 @@ TEST_F(ByteTextTest, AssignFromUniStringEncodesUsAsciiOneBytePerUnit) {
     ASSERT_TRUE(t.IsAllLetters());
     t.AssignFromUniString(UniString::ConstructFromUnitsCounted(
         c.units.data(), static_cast<std::uint32_t>(c.units.size())));
-    EXPECT_EQ(Str(t), c.text);
+    EXPECT_EQ(Text(t), c.text);
     EXPECT_EQ(t.GetFrontOffset(), 0u);
     EXPECT_EQ(t.IsAllLetters(), std::string(c.text) == "MAIN") << c.text;  // cache cleared
     EXPECT_TRUE(IsConsistent(t));
@@ -237,7 +238,7 @@ TEST_F(ByteTextTest, AssignFromUniStringEncodesUsAsciiOneBytePerUnit) {
   const std::u16string units(100, u'x');
   ByteText t(&region);
   t.AssignFromUniString(UniString::ConstructFromUnitsCounted(units.data(), 100));
-  EXPECT_EQ(Str(t), std::string(100, 'x'));
+  EXPECT_EQ(Text(t), std::string(100, 'x'));
   EXPECT_EQ(t.GetCapacity(), 116u);
   EXPECT_EQ(region.GetLiveBlockCount(), 1u);
 }
@@ -301,18 +302,18 @@ TEST_F(ByteTextTest, Contains) {
 TEST_F(ByteTextTest, RemoveCharAndCaseMapping) {
   ByteText t = ByteText::ConstructFromText("1-2-3");
   t.RemoveChar('-');
-  EXPECT_EQ(Str(t), "123");
+  EXPECT_EQ(Text(t), "123");
   ASSERT_TRUE(t.IsAllDigits());
   t.RemoveChar('x');  // absent: nothing changes
-  EXPECT_EQ(Str(t), "123");
+  EXPECT_EQ(Text(t), "123");
   EXPECT_TRUE(IsConsistent(t));
 
   ByteText u = ByteText::ConstructFromText("Main St \xE9 1");
   EXPECT_TRUE(u.ToUpperAscii());
-  EXPECT_EQ(Str(u), "MAIN ST \xE9 1");
+  EXPECT_EQ(Text(u), "MAIN ST \xE9 1");
   EXPECT_FALSE(u.ToUpperAscii());
   EXPECT_TRUE(u.ToLowerAscii());
-  EXPECT_EQ(Str(u), "main st \xE9 1");
+  EXPECT_EQ(Text(u), "main st \xE9 1");
   EXPECT_TRUE(u.ToLowerAscii());  // true whenever not empty
   ByteText e;
   EXPECT_FALSE(e.ToLowerAscii());
@@ -332,7 +333,7 @@ TEST_F(ByteTextTest, TrimToWordCharacters) {
   for (const auto& c : cases) {
     ByteText t = ByteText::ConstructFromText(c.text);
     t.TrimToWordCharacters();
-    EXPECT_EQ(Str(t), c.result) << c.text;
+    EXPECT_EQ(Text(t), c.result) << c.text;
     EXPECT_EQ(t.GetFrontOffset(), c.front) << c.text;
     EXPECT_TRUE(IsConsistent(t));
   }
@@ -351,7 +352,7 @@ TEST_F(ByteTextTest, RemoveLeadingZeros) {
   for (const auto& c : cases) {
     ByteText t = ByteText::ConstructFromText(c.text);
     EXPECT_EQ(t.RemoveLeadingZeros(), c.result) << c.text;
-    EXPECT_EQ(Str(t), c.after) << c.text;
+    EXPECT_EQ(Text(t), c.after) << c.text;
     EXPECT_TRUE(IsConsistent(t)) << c.text;
   }
 }
@@ -364,12 +365,12 @@ TEST_F(ByteTextTest, RemoveLeadingZerosOfAFullBufferStaysInside) {
   Set(t, text);
   ASSERT_TRUE(t.UsesInlineBuffer());
   EXPECT_TRUE(t.RemoveLeadingZeros());
-  EXPECT_EQ(Str(t), "0");
+  EXPECT_EQ(Text(t), "0");
   EXPECT_TRUE(IsConsistent(t));
 
   Set(t, std::string(70, '0') + ".");  // on a heap block as well
   EXPECT_TRUE(t.RemoveLeadingZeros());
-  EXPECT_EQ(Str(t), "0");
+  EXPECT_EQ(Text(t), "0");
   EXPECT_TRUE(IsConsistent(t));
 }
 
@@ -397,12 +398,12 @@ TEST_F(ByteTextTest, RemoveVowels) {
   for (const auto& c : cases) {
     ByteText t = ByteText::ConstructFromText(c.text);
     EXPECT_EQ(t.RemoveVowels(c.dropSpaces, c.keepLeadingVowel), c.result) << c.text;
-    EXPECT_EQ(Str(t), c.after) << c.text << " " << c.dropSpaces << c.keepLeadingVowel;
+    EXPECT_EQ(Text(t), c.after) << c.text << " " << c.dropSpaces << c.keepLeadingVowel;
     EXPECT_TRUE(IsConsistent(t));
   }
   ByteText t = ByteText::ConstructFromText("OAK ST");
   EXPECT_TRUE(t.RemoveVowelsKeepSpaces());
-  EXPECT_EQ(Str(t), "OK ST");
+  EXPECT_EQ(Text(t), "OK ST");
 }
 
 TEST_F(ByteTextTest, CollapseRepeats) {
@@ -424,7 +425,7 @@ TEST_F(ByteTextTest, CollapseRepeats) {
   for (const auto& c : cases) {
     ByteText t = ByteText::ConstructFromText(c.text);
     EXPECT_EQ(t.CollapseRepeats(c.dropSpaces, c.kept), c.result) << c.text;
-    EXPECT_EQ(Str(t), c.after) << c.text;
+    EXPECT_EQ(Text(t), c.after) << c.text;
     EXPECT_TRUE(IsConsistent(t));
   }
 }
@@ -452,7 +453,7 @@ TEST_F(ByteTextTest, ReplaceAll) {
   for (const auto& c : cases) {
     ByteText t = ByteText::ConstructFromText(c.text);
     EXPECT_EQ(t.ReplaceAll(c.find, c.replacement), c.result) << c.text;
-    EXPECT_EQ(Str(t), c.after) << c.text;
+    EXPECT_EQ(Text(t), c.after) << c.text;
     EXPECT_TRUE(IsConsistent(t));
   }
 
@@ -473,7 +474,7 @@ TEST_F(ByteTextTest, ReplaceAll) {
   t.DropFront(1);
   ASSERT_EQ(t.GetFrontOffset(), 1u);
   EXPECT_TRUE(t.ReplaceAll("A", ""));
-  EXPECT_EQ(Str(t), "");
+  EXPECT_EQ(Text(t), "");
   EXPECT_EQ(t.GetFrontOffset(), 0u);
 }
 
@@ -485,7 +486,7 @@ TEST_F(ByteTextTest, Reverse) {
   for (const auto& c : cases) {
     ByteText t = ByteText::ConstructFromText(c.text);
     t.Reverse();
-    EXPECT_EQ(Str(t), c.after);
+    EXPECT_EQ(Text(t), c.after);
   }
 }
 
@@ -494,7 +495,7 @@ TEST_F(ByteTextTest, Prepend) {
   Set(t, "12 MAIN");
   t.DropFront(3);
   t.PrependText("|");
-  EXPECT_EQ(Str(t), "|MAIN");
+  EXPECT_EQ(Text(t), "|MAIN");
   EXPECT_EQ(t.GetFrontOffset(), 0u);
   t.PrependText("");
   t.PrependText(nullptr);
@@ -502,15 +503,15 @@ TEST_F(ByteTextTest, Prepend) {
   t.Prepend(nullptr);
   const ByteText empty;
   t.Prepend(&empty);
-  EXPECT_EQ(Str(t), "|MAIN");
+  EXPECT_EQ(Text(t), "|MAIN");
   t.PrependChar('#');
-  EXPECT_EQ(Str(t), "#|MAIN");
+  EXPECT_EQ(Text(t), "#|MAIN");
   t.Prepend(&t);
-  EXPECT_EQ(Str(t), "#|MAIN#|MAIN");
+  EXPECT_EQ(Text(t), "#|MAIN#|MAIN");
   const ByteText pipe = ByteText::ConstructFromText("|");
   Set(t, std::string(63, 'x'));
   t.Prepend(&pipe);  // 64 bytes: onto a heap block of the text's allocator
-  EXPECT_EQ(Str(t), "|" + std::string(63, 'x'));
+  EXPECT_EQ(Text(t), "|" + std::string(63, 'x'));
   EXPECT_FALSE(t.UsesInlineBuffer());
   EXPECT_EQ(region.GetLiveBlockCount(), 1u);
   EXPECT_TRUE(IsConsistent(t));
@@ -535,18 +536,18 @@ TEST_F(ByteTextTest, DropFront) {
   for (const auto& c : cases) {
     ByteText t = ByteText::ConstructFromText(c.text);
     t.DropFront(c.count);
-    EXPECT_EQ(Str(t), c.after) << c.text << " " << c.count;
+    EXPECT_EQ(Text(t), c.after) << c.text << " " << c.count;
     EXPECT_EQ(t.GetFrontOffset(), c.front) << c.text << " " << c.count;
     EXPECT_TRUE(IsConsistent(t));
   }
   // The count as a C string or another text: only its length counts.
   ByteText t = ByteText::ConstructFromText("123 MAIN ST");
   t.DropFront("XYZ");
-  EXPECT_EQ(Str(t), "MAIN ST");
+  EXPECT_EQ(Text(t), "MAIN ST");
   t.DropFront(ByteText::ConstructFromText("ABCD"));
-  EXPECT_EQ(Str(t), "ST");
+  EXPECT_EQ(Text(t), "ST");
   t.DropFront(static_cast<const char*>(nullptr));
-  EXPECT_EQ(Str(t), "ST");
+  EXPECT_EQ(Text(t), "ST");
 }
 
 TEST_F(ByteTextTest, DropBack) {
@@ -561,14 +562,14 @@ TEST_F(ByteTextTest, DropBack) {
   for (const auto& c : cases) {
     ByteText t = ByteText::ConstructFromText(c.text);
     t.DropBack(c.count);
-    EXPECT_EQ(Str(t), c.after) << c.text << " " << c.count;
+    EXPECT_EQ(Text(t), c.after) << c.text << " " << c.count;
     EXPECT_TRUE(IsConsistent(t));
   }
   ByteText t = ByteText::ConstructFromText("MAIN ST 12");
   t.DropBack("12");
-  EXPECT_EQ(Str(t), "MAIN ST");
+  EXPECT_EQ(Text(t), "MAIN ST");
   t.DropBack(ByteText::ConstructFromText("XY"));
-  EXPECT_EQ(Str(t), "MAIN");
+  EXPECT_EQ(Text(t), "MAIN");
 }
 
 TEST_F(ByteTextTest, SplitAtChar) {
@@ -588,22 +589,22 @@ TEST_F(ByteTextTest, SplitAtChar) {
     ByteText left = ByteText::ConstructFromText("old");
     ByteText right = ByteText::ConstructFromText("old");
     EXPECT_EQ(t.SplitAtChar(&left, &right, c.c), c.result) << c.text;
-    EXPECT_EQ(Str(left), c.left) << c.text;
-    EXPECT_EQ(Str(right), c.right) << c.text;
-    EXPECT_EQ(Str(t), c.text);
+    EXPECT_EQ(Text(left), c.left) << c.text;
+    EXPECT_EQ(Text(right), c.right) << c.text;
+    EXPECT_EQ(Text(t), c.text);
   }
   const ByteText t = ByteText::ConstructFromText("12-3");
   ByteText left = ByteText::ConstructFromText("old");
   EXPECT_FALSE(t.SplitAtChar(&left, nullptr, '-'));
-  EXPECT_EQ(Str(left), "");
+  EXPECT_EQ(Text(left), "");
   EXPECT_FALSE(t.SplitAtChar(nullptr, nullptr, '-'));
 
   // The source may be an output.
   ByteText s = ByteText::ConstructFromText("12-3");
   ByteText right;
   EXPECT_TRUE(s.SplitAtChar(&s, &right, '-'));
-  EXPECT_EQ(Str(s), "12");
-  EXPECT_EQ(Str(right), "3");
+  EXPECT_EQ(Text(s), "12");
+  EXPECT_EQ(Text(right), "3");
 }
 
 TEST_F(ByteTextTest, SplitAtIndex) {
@@ -622,8 +623,8 @@ TEST_F(ByteTextTest, SplitAtIndex) {
     ByteText left = ByteText::ConstructFromText("old");
     ByteText right = ByteText::ConstructFromText("old");
     EXPECT_EQ(t.SplitAtIndex(&left, &right, c.n), c.result) << c.text << " " << c.n;
-    EXPECT_EQ(Str(left), c.left) << c.text << " " << c.n;
-    EXPECT_EQ(Str(right), c.right) << c.text << " " << c.n;
+    EXPECT_EQ(Text(left), c.left) << c.text << " " << c.n;
+    EXPECT_EQ(Text(right), c.right) << c.text << " " << c.n;
   }
   const ByteText t = ByteText::ConstructFromText("ABCD");
   ByteText right;
@@ -651,10 +652,10 @@ void RunSplitCases(const SplitCase* cases, std::size_t count, bool fromEnd) {
                                 : t.SplitWords(c.separators, out[0], out[1], out[2], out[3]);
     EXPECT_EQ(result, c.result) << c.text << " case " << i;
     for (int k = 0; k < 4; ++k) {
-      EXPECT_EQ(Str(w[k]), c.given[k] ? c.words[k] : "old") << c.text << " case " << i << " w" << k + 1;
+      EXPECT_EQ(Text(w[k]), c.given[k] ? c.words[k] : "old") << c.text << " case " << i << " w" << k + 1;
       EXPECT_TRUE(IsConsistent(w[k]));
     }
-    EXPECT_EQ(Str(t), c.text);
+    EXPECT_EQ(Text(t), c.text);
   }
 }
 
@@ -692,15 +693,15 @@ TEST_F(ByteTextTest, SplitWordsIntoTheSourceAndOntoOwnAllocators) {
   ByteText s = ByteText::ConstructFromText("12 MAIN ST");
   ByteText b;
   EXPECT_TRUE(s.SplitWords(" ", &b, &s, nullptr, nullptr));
-  EXPECT_EQ(Str(b), "12");
-  EXPECT_EQ(Str(s), "MAIN");
+  EXPECT_EQ(Text(b), "12");
+  EXPECT_EQ(Text(s), "MAIN");
 
   const std::string longWord(100, 'L');
   const ByteText t = ByteText::ConstructFromText((longWord + " " + longWord + "X").c_str());
   std::unique_ptr<ByteText> w1(Make("")), w2(Make(""));
   EXPECT_TRUE(t.SplitWordsFromEnd(" ", w1.get(), w2.get(), nullptr, nullptr));
-  EXPECT_EQ(Str(*w1), longWord);
-  EXPECT_EQ(Str(*w2), longWord + "X");
+  EXPECT_EQ(Text(*w1), longWord);
+  EXPECT_EQ(Text(*w2), longWord + "X");
   EXPECT_EQ(region.GetLiveBlockCount(), 2u);
 }
 

@@ -15,9 +15,12 @@
 #include "base/MemoryRegion.h"
 #include "text/CallTraceBuffer.h"
 #include "text/UniString.h"
+#include "tests/text/UniStringTestSupport.h"
 
 namespace QV::ZBRL {
 namespace {
+
+using UniStringTesting::Make;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -26,11 +29,6 @@ constexpr std::uint32_t kFirstRecord = 37;
 Bytes BytesAt(const TraceBuffer& trace, std::uint32_t offset, std::uint32_t count) {
   const unsigned char* s = trace.GetStorage();
   return Bytes(s + offset, s + offset + count);
-}
-
-UniString Uni(const std::u16string& units) {
-  return UniString::ConstructFromUnitsCounted(units.data(),
-                                              static_cast<std::uint32_t>(units.size()));
 }
 
 // A trace buffer of n = 100 on a heap of its own.
@@ -88,10 +86,10 @@ TEST_F(TraceBufferTest, RecordsHaveTheirExactBytes) {
       {"interface value 0", [](TraceBuffer& t) { t.AppendInterfaceValue("z", 1, 0); },
        {0x1A, 0x1B, 0x0A, 0, 0, 0, 0x14, 1, 16, 'z'}},
       // 2 characters: a field of 12 bytes, s = 19.
-      {"unistring", [](TraceBuffer& t) { t.AppendUniString(Uni(u"Z\u00FC")); },
+      {"unistring", [](TraceBuffer& t) { t.AppendUniString(Make(u"Z\u00FC")); },
        {0x1A, 0x1C, 0x13, 0, 0, 0, 0x14, 'Z', 0, 0xFC, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       // A surrogate pair is one character: 2 characters, 3 units.
-      {"unistring pair", [](TraceBuffer& t) { t.AppendUniString(Uni(u"a\U0001F600")); },
+      {"unistring pair", [](TraceBuffer& t) { t.AppendUniString(Make(u"a\U0001F600")); },
        {0x1A, 0x1C, 0x13, 0, 0, 0, 0x14, 'a', 0, 0x3D, 0xD8, 0x00, 0xDE, 0, 0, 0, 0, 0, 0}},
   };
   for (const RecordCase& c : cases) {
@@ -224,9 +222,9 @@ TEST_F(TraceBufferTest, FitTestDoesNotWrapNear4GiB) {
 // bytes of an earlier one; none of them may survive in it.
 TEST_F(TraceBufferTest, RewrittenStringFieldHoldsNoStaleBytes) {
   TraceBuffer trace = TraceBuffer::Construct(&heap, 3, 0, 100);
-  trace.AppendUniString(Uni(u"12 HIGH STREET"));
+  trace.AppendUniString(Make(u"12 HIGH STREET"));
   trace.Reset();
-  trace.AppendUniString(Uni(u"5 ELM"));  // 5 characters: a 24-byte field
+  trace.AppendUniString(Make(u"5 ELM"));  // 5 characters: a 24-byte field
   const Bytes expected = {0x1A, 0x1C, 0x1F, 0, 0, 0, 0x14,
                           '5', 0, ' ', 0, 'E', 0, 'L', 0, 'M', 0, 0, 0,
                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -241,7 +239,7 @@ TEST_F(TraceBufferTest, DisabledBufferRecordsOnlyBytes) {
   trace.SetDisabled(true);
   EXPECT_FALSE(trace.IsEnabled());
   trace.AppendText("cd");
-  trace.AppendUniString(Uni(u"cd"));
+  trace.AppendUniString(Make(u"cd"));
   trace.AppendValue("cd", 2, 4);
   trace.AppendInterfaceValue("cd", 2, 4);
   trace.Reset();
@@ -274,7 +272,7 @@ TEST(TraceBufferFallbackTest, RefusedStorageFallsBackToTheHeader) {
 
     trace.AppendText("ab");
     trace.AppendBytes("e", 1);
-    trace.AppendUniString(Uni(u"ab"));
+    trace.AppendUniString(Make(u"ab"));
     trace.Reset();
     trace.AppendValue("cd", 2, 4);
     EXPECT_EQ(BytesAt(trace, 22, 14), tail);
@@ -293,7 +291,7 @@ TEST(TraceBufferFallbackTest, RefusedHeaderLeavesNoStorage) {
   EXPECT_EQ(trace.GetUsedSize(), 0u);
   trace.AppendText("ab");
   trace.AppendBytes("e", 1);
-  trace.AppendUniString(Uni(u"ab"));
+  trace.AppendUniString(Make(u"ab"));
   trace.AppendInterfaceValue("cd", 2, 6);
   trace.Reset();
   trace.Release();

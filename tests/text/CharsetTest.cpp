@@ -11,59 +11,18 @@
 #include "text/CharsetCodes.h"
 #include "text/CharsetEntities.h"
 #include "text/UniString.h"
+#include "tests/text/CharsetTestSupport.h"
 
 namespace QV {
 namespace {
 
-UniString Text(const std::u16string& s) {
-  return UniString::ConstructFromUnitsCounted(s.data(), static_cast<std::uint32_t>(s.size()));
-}
-
-std::u16string UnitsOf(const UniString& s) { return std::u16string(s.GetUnits(), s.GetUnitLength()); }
-
-// Runs a decoder under its contract: the target's unit length holds the input
-// length and its buffer has room for `room` units and the terminator.
-template <typename Decoder, typename Input>
-int Decode(Decoder decoder, const Input* input, std::uint32_t inputLength, std::uint32_t room,
-           std::u16string& out) {
-  UniString target;
-  target.Reserve(2 * room + 2);
-  std::uint32_t* length = nullptr;
-  target.GetBufferAndLengthField(&length);
-  *length = inputLength;
-  const int status = decoder(target, input);
-  target.RecomputeLengthsAndFlags();
-  out = UnitsOf(target);
-  return status;
-}
-
-int DecodeBytes(CharsetCode code, const std::string& bytes, std::u16string& out) {
-  const auto n = static_cast<std::uint32_t>(bytes.size());
-  return Decode(CharsetByteDecoderTable[code], bytes.data(), n, n, out);
-}
-
-int DecodeUnits(CharsetCode code, const std::u16string& units, std::u16string& out) {
-  const auto n = static_cast<std::uint32_t>(units.size());
-  return Decode(CharsetUnit16DecoderTable[code], units.c_str(), n, n, out);
-}
-
-int DecodeWide(CharsetCode code, const std::u32string& values, std::u16string& out) {
-  const auto n = static_cast<std::uint32_t>(values.size());
-  return Decode(CharsetUnit32DecoderTable[code], values.c_str(), 2 * n, 2 * n, out);
-}
-
-// Encodes through the table with `room` bytes; `out` receives the bytes
-// written. Bytes past them are checked to stay untouched.
-int Encode(CharsetCode code, const UniString& s, std::uint32_t room, std::string& out,
-           std::uint32_t unitLimit = UINT32_MAX) {
-  std::string buffer(room + 8, '\x7E');
-  std::uint32_t count = room;
-  const int status = CharsetEncoderTable[code](s, unitLimit, buffer.data(), count);
-  EXPECT_LE(count, room);
-  for (std::size_t i = count; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], '\x7E') << i;
-  out = buffer.substr(0, count);
-  return status;
-}
+using CharsetTesting::Decode;
+using CharsetTesting::DecodeBytes;
+using CharsetTesting::DecodeUnits;
+using CharsetTesting::DecodeWide;
+using CharsetTesting::Encode;
+using UniStringTesting::Make;
+using UniStringTesting::Text;
 
 // --- Codes, widths, names -------------------------------------------------------
 
@@ -121,7 +80,7 @@ TEST(CharsetCodesTest, SuccessStatuses) {
 // Slots without a decoder of their kind refuse with 102 and leave the target
 // as it was.
 TEST(CharsetTablesTest, SlotsWithoutDecoderRefuse) {
-  UniString target = Text(u"keep");
+  UniString target = Make(u"keep");
   const char bytes[] = "abc";
   const char16_t units[] = u"abc";
   const char32_t values[] = U"abc";
@@ -139,7 +98,7 @@ TEST(CharsetTablesTest, SlotsWithoutDecoderRefuse) {
     }
     EXPECT_NE(CharsetEncoderTable[code], nullptr);
   }
-  EXPECT_EQ(UnitsOf(target), u"keep");
+  EXPECT_EQ(Text(target), u"keep");
   EXPECT_EQ(CharsetEncoderTable[5], CharsetEncoderTable[0]);
   EXPECT_EQ(CharsetEncoderTable[6], CharsetEncoderTable[1]);
 }
@@ -148,7 +107,7 @@ TEST(CharsetTablesTest, SlotsWithoutDecoderRefuse) {
 
 TEST(Utf8CodecTest, EncodesOneToFourBytes) {
   std::string out;
-  EXPECT_EQ(Encode(4, Text(u"A\u00E9\u4E00\U0001F600"), 64, out), 0);
+  EXPECT_EQ(Encode(4, Make(u"A\u00E9\u4E00\U0001F600"), 64, out), 0);
   EXPECT_EQ(out, "\x41\xC3\xA9\xE4\xB8\x80\xF0\x9F\x98\x80");
 }
 
@@ -179,28 +138,28 @@ TEST(Utf8CodecTest, DecodeCases) {
 TEST(Utf8CodecTest, EncoderStopsCleanly) {
   std::string out;
   // A three-byte character does not fit into the last two bytes.
-  EXPECT_EQ(Encode(4, Text(u"ab\u4E00"), 4, out), 153);
+  EXPECT_EQ(Encode(4, Make(u"ab\u4E00"), 4, out), 153);
   EXPECT_EQ(out, "ab");
   // Filled exactly while text remains.
-  EXPECT_EQ(Encode(4, Text(u"abc"), 2, out), 153);
+  EXPECT_EQ(Encode(4, Make(u"abc"), 2, out), 153);
   EXPECT_EQ(out, "ab");
-  EXPECT_EQ(Encode(4, Text(u"abc"), 3, out), 0);
+  EXPECT_EQ(Encode(4, Make(u"abc"), 3, out), 0);
   // A lone surrogate, low or high, ends the encoding with the bytes before it.
-  EXPECT_EQ(Encode(4, Text(u"a\xDC00z"), 16, out), 153);
+  EXPECT_EQ(Encode(4, Make(u"a\xDC00z"), 16, out), 153);
   EXPECT_EQ(out, "a");
-  EXPECT_EQ(Encode(4, Text(u"a\xD800z"), 16, out), 153);
+  EXPECT_EQ(Encode(4, Make(u"a\xD800z"), 16, out), 153);
   EXPECT_EQ(out, "a");
-  EXPECT_EQ(Encode(4, Text(u"a\xD800"), 16, out), 153);
+  EXPECT_EQ(Encode(4, Make(u"a\xD800"), 16, out), 153);
   EXPECT_EQ(out, "a");
 }
 
 TEST(Utf8CodecTest, EncoderKeepsToTheUnitLimit) {
   std::string out;
-  EXPECT_EQ(Encode(4, Text(u"abcdef"), 64, out, 3), 0);
+  EXPECT_EQ(Encode(4, Make(u"abcdef"), 64, out, 3), 0);
   EXPECT_EQ(out, "abc");
   // A limit inside a pair leaves the high surrogate alone: it is not paired
   // with a unit beyond the limit.
-  EXPECT_EQ(Encode(4, Text(u"a\U0001F600"), 64, out, 2), 153);
+  EXPECT_EQ(Encode(4, Make(u"a\U0001F600"), 64, out, 2), 153);
   EXPECT_EQ(out, "a");
 }
 
@@ -242,7 +201,7 @@ TEST(Utf16CodecTest, UcsStopsAtZeroUnitUtfConvertsTheCount) {
 }
 
 TEST(Utf16CodecTest, EncodesInByteOrderWholeUnitsOnly) {
-  const UniString s = Text(u"A\u20AC");
+  const UniString s = Make(u"A\u20AC");
   std::string out;
   EXPECT_EQ(Encode(2, s, 4, out), 0);
   EXPECT_EQ(out, std::string("\x00\x41\x20\xAC", 4));
@@ -279,13 +238,13 @@ TEST(Utf32CodecTest, DecodeCases) {
 
 TEST(Utf32CodecTest, EncodesCodePoints) {
   std::string out;
-  EXPECT_EQ(Encode(0, Text(u"A\U0001F600"), 8, out), 0);
+  EXPECT_EQ(Encode(0, Make(u"A\U0001F600"), 8, out), 0);
   EXPECT_EQ(out, std::string("\x00\x00\x00\x41\x00\x01\xF6\x00", 8));
-  EXPECT_EQ(Encode(1, Text(u"A\U0001F600"), 8, out), 0);
+  EXPECT_EQ(Encode(1, Make(u"A\U0001F600"), 8, out), 0);
   EXPECT_EQ(out, std::string("\x41\x00\x00\x00\x00\xF6\x01\x00", 8));
-  EXPECT_EQ(Encode(1, Text(u"A"), 3, out), 153);
+  EXPECT_EQ(Encode(1, Make(u"A"), 3, out), 153);
   EXPECT_EQ(out, "");
-  EXPECT_EQ(Encode(6, Text(u"AB"), 7, out), 153);
+  EXPECT_EQ(Encode(6, Make(u"AB"), 7, out), 153);
   EXPECT_EQ(out, std::string("\x41\x00\x00\x00", 4));
 }
 
@@ -296,21 +255,21 @@ TEST(Latin1CodecTest, RoundTripAndReplacement) {
   EXPECT_EQ(DecodeBytes(9, "A\xE9\xFF", decoded), 0);
   EXPECT_EQ(decoded, u"A\u00E9\u00FF");
   std::string out;
-  EXPECT_EQ(Encode(9, Text(u"A\u00E9\u00FF"), 8, out), 0);
+  EXPECT_EQ(Encode(9, Make(u"A\u00E9\u00FF"), 8, out), 0);
   EXPECT_EQ(out, "A\xE9\xFF");
-  EXPECT_EQ(Encode(9, Text(u"A\u0100\U0001F600"), 8, out), 154);
+  EXPECT_EQ(Encode(9, Make(u"A\u0100\U0001F600"), 8, out), 154);
   EXPECT_EQ(out, "A___");  // each unit of a pair on its own
 }
 
 TEST(ByteEncoderTest, RoomRunsOutBeforeTheEnd) {
   for (CharsetCode code : {9u, 38u}) {
     std::string out;
-    EXPECT_EQ(Encode(code, Text(u"abc"), 2, out), 153) << code;
+    EXPECT_EQ(Encode(code, Make(u"abc"), 2, out), 153) << code;
     EXPECT_EQ(out, "ab");
     // An unmapped character followed by more than fits: 153 wins.
-    EXPECT_EQ(Encode(code, Text(u"\u4E00bc"), 2, out), 153) << code;
+    EXPECT_EQ(Encode(code, Make(u"\u4E00bc"), 2, out), 153) << code;
     EXPECT_EQ(out, "_b");
-    EXPECT_EQ(Encode(code, Text(u""), 0, out), 0) << code;
+    EXPECT_EQ(Encode(code, Make(u""), 0, out), 0) << code;
   }
 }
 
@@ -319,7 +278,7 @@ TEST(UsAsciiCodecTest, DecodeAndEncode) {
   EXPECT_EQ(DecodeBytes(38, "\x41\xE9\x42", decoded), 101);
   EXPECT_EQ(decoded, u"A B");
   std::string out;
-  EXPECT_EQ(Encode(38, Text(u"A\u00E9B"), 8, out), 154);
+  EXPECT_EQ(Encode(38, Make(u"A\u00E9B"), 8, out), 154);
   EXPECT_EQ(out, "A_B");
 }
 
@@ -345,10 +304,10 @@ TEST(CharacterEntitiesTest, Cases) {
       {u"no reference", u"no reference"},
   };
   for (const Row& row : rows) {
-    UniString s = Text(row.input);
+    UniString s = Make(row.input);
     EXPECT_EQ(DecodeCharacterEntities(s), 0);
     s.RecomputeLengthsAndFlags();
-    EXPECT_EQ(UnitsOf(s), row.expected);
+    EXPECT_EQ(Text(s), row.expected);
     EXPECT_EQ(s.GetUnits()[s.GetUnitLength()], 0);
   }
 }

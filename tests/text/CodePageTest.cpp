@@ -12,47 +12,23 @@
 #include "text/CharsetCodecs.h"
 #include "text/CodePageCodec.h"
 #include "text/UniString.h"
+#include "tests/text/CharsetTestSupport.h"
 
 namespace QV {
 namespace {
 
-UniString Text(const std::u16string& s) {
-  return UniString::ConstructFromUnitsCounted(s.data(), static_cast<std::uint32_t>(s.size()));
-}
+using CharsetTesting::Encode;
 
-// Decodes bytes through the table under the decoder contract (room for two
-// units per byte, as code 40 needs).
+// Decodes bytes through the table with room for two units a byte, as code
+// 40 needs.
 int Decode(CharsetCode code, const std::string& bytes, std::u16string& out) {
-  const auto n = static_cast<std::uint32_t>(bytes.size());
-  UniString target;
-  target.Reserve(4 * n + 2);
-  std::uint32_t* length = nullptr;
-  target.GetBufferAndLengthField(&length);
-  *length = n;
-  const int status = CharsetByteDecoderTable[code](target, bytes.data());
-  target.RecomputeLengthsAndFlags();
-  out = std::u16string(target.GetUnits(), target.GetUnitLength());
-  return status;
+  return CharsetTesting::DecodeBytes(code, bytes, out, 2);
 }
 
 std::u16string Decoded(CharsetCode code, const std::string& bytes, int expectedStatus = 0) {
   std::u16string out;
   EXPECT_EQ(Decode(code, bytes, out), expectedStatus) << code;
   return out;
-}
-
-// Encodes through the table into `room` bytes; bytes past those written must
-// stay untouched.
-int Encode(CharsetCode code, const std::u16string& units, std::uint32_t room, std::string& out,
-           std::uint32_t unitLimit = UINT32_MAX) {
-  const UniString s = Text(units);
-  std::string buffer(room + 8, '\x7E');
-  std::uint32_t count = room;
-  const int status = CharsetEncoderTable[code](s, unitLimit, buffer.data(), count);
-  EXPECT_LE(count, room);
-  for (std::size_t i = count; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], '\x7E') << i;
-  out = buffer.substr(0, count);
-  return status;
 }
 
 std::string Encoded(CharsetCode code, const std::u16string& units, int expectedStatus = 0) {

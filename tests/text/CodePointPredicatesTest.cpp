@@ -16,6 +16,16 @@ struct PredicateCase {
   bool expected;
 };
 
+TEST(CodePointPredicatesTest, HexDigitValues) {
+  const struct {
+    std::uint32_t cp;
+    int expected;
+  } cases[] = {{'0', 0},  {'9', 9},  {'A', 10}, {'F', 15},  {'a', 10},   {'f', 15},
+               {'/', -1}, {':', -1}, {'@', -1}, {'G', -1},  {'`', -1},   {'g', -1},
+               {0, -1},   {0xFF10, -1} /* full-width 0 */,  {0x10030, -1}};
+  for (const auto& c : cases) EXPECT_EQ(HexDigitValue(c.cp), c.expected) << c.cp;
+}
+
 TEST(CodePointPredicatesTest, Hyphens) {
   const PredicateCase cases[] = {{'-', true},    {0x2010, true},  {0x2015, true},
                                  {0xFF0D, true}, {0x200F, false}, {0x2016, false},

@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "tests/text/UniStringTestSupport.h"
+
 namespace QV {
 namespace {
 
 namespace Pos = KeywordTextPos;
 
-std::string Text(const ByteText& t) { return std::string(t.GetText(), t.GetLength()); }
+using UniStringTesting::Text;
 
 class ConstKeywordTextsTest : public ::testing::Test {
  protected:

@@ -117,18 +117,7 @@ TEST(CountryNormalization, ScriptPassesByCountry) {
   }
 }
 
-// Whether conversion pass `pass` already rewrites `probe` (with `country`);
-// until then the accent tests below have nothing to check.
-bool PassRewrites(std::int32_t pass, const std::u16string& probe, std::int32_t country) {
-  UniString s = Make(probe);
-  s.ApplyConversionPass(pass, country);
-  return Text(s) != probe;
-}
-
 TEST(CountryNormalization, AccentsFoldTheCountrysWay) {
-  if (!PassRewrites(1, u"ß", 0) || !PassRewrites(18, u"é", 0)) {
-    GTEST_SKIP() << "Latin transliteration passes not in the pass table yet";
-  }
   // Pass 1 spells letters out; Canada and France strip diacritics first.
   EXPECT_EQ(Normalized(u"Müllerstraße", "DEU"), u"MUELLERSTRASSE");
   EXPECT_EQ(Normalized(u"Straße", "CAN"), u"STRASE");

@@ -19,8 +19,6 @@ namespace {
 using GlobalConstantsTesting::RecordingAllocator;
 using UniStringTesting::Text;
 
-std::string Text8(const ByteText& t) { return std::string(t.GetText(), t.GetLength()); }
-
 TEST(GlobalConstantsTest, ProgramObjectsAreBuiltAtLoad) {
   ZBRL::Allocator* const heap = ZBRL::GetDefaultAllocator();
   const UniString& go = ConstString(ConstStringPos::usGO_KANJI);
@@ -30,7 +28,7 @@ TEST(GlobalConstantsTest, ProgramObjectsAreBuiltAtLoad) {
   EXPECT_EQ(Text(GlobalConstants::Strings().ausCHOME_WORDS()[0]), u"-CHOME");
   EXPECT_EQ(Text(GlobalConstants::Strings().At(272)).size(), 56u);
 
-  EXPECT_EQ(Text8(KeywordText(KeywordTextPos::usSEATTLE_NAVAL_SUPPORT_ACTIVI)),
+  EXPECT_EQ(Text(KeywordText(KeywordTextPos::usSEATTLE_NAVAL_SUPPORT_ACTIVI)),
             "SEATTLE NAVAL SUPPORT ACTIVI");
   EXPECT_EQ(&KeywordText(KeywordTextPos::usEMPTY), &GlobalConstants::KeywordTexts().At(170));
 
@@ -106,7 +104,7 @@ TEST(GlobalConstantsTest, ASetIsBuiltAndDestroyedInReverse) {
   GlobalConstantsInitializer::Construct(*objects, &allocator);
   EXPECT_EQ(Text(objects->constRefUniStrings[ConstStringPos::usGO_KANJI]), u"\u53F7");
   EXPECT_EQ(objects->constRefUniStrings[ConstStringPos::usSPACE].GetAllocator(), &allocator);
-  EXPECT_EQ(Text8(objects->constKeywordTexts.At(504)), "SEATTLE NAVAL SUPPORT ACTIVI");
+  EXPECT_EQ(Text(objects->constKeywordTexts.At(504)), "SEATTLE NAVAL SUPPORT ACTIVI");
   EXPECT_STREQ(objects->usStringConstants[29].GetBuffer(), "|");
   EXPECT_EQ(objects->usKeywordTable[0].GetAllocator(), &allocator);
   EXPECT_EQ(objects->strategyMachineNames.GetAllocator(), &allocator);

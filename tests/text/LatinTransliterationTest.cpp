@@ -8,6 +8,7 @@
 #include "text/LatinTransliteration.h"
 #include "text/UniString.h"
 #include "text/UniStringTestSupport.h"
+#include "tests/text/RomanizationTestSupport.h"
 
 namespace QV {
 namespace {
@@ -24,14 +25,12 @@ struct PassCase {
   std::u16string expected;
 };
 
-std::u16string RunPass(int (*pass)(UniString&, std::int32_t), const std::u16string& input,
-                       std::int32_t argument, int* status = nullptr) {
-  UniString s = Make(input);
-  const int st = pass(s, argument);
-  if (status != nullptr) *status = st;
-  EXPECT_EQ(s.GetUnits()[s.GetUnitLength()], 0);
-  EXPECT_EQ(s.GetCharLength(), s.CountCharacters());
-  return Text(s);
+// The text a pass leaves (its status in `*status` when asked for).
+std::u16string RunPass(ConversionPass pass, const std::u16string& input, std::int32_t argument,
+                       int* status = nullptr) {
+  const RomanizationTesting::PassRun run = RomanizationTesting::RunPass(pass, input, argument);
+  if (status != nullptr) *status = run.status;
+  return run.text;
 }
 
 TEST(LatinTransliterationTest, CyrillicCountryNumbers) {

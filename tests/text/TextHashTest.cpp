@@ -10,13 +10,12 @@
 
 #include "base/Hash.h"
 #include "text/UniString.h"
+#include "tests/text/UniStringTestSupport.h"
 
 namespace QV {
 namespace {
 
-UniString Text(const std::u16string& s) {
-  return UniString::ConstructFromUnitsCounted(s.data(), static_cast<std::uint32_t>(s.size()));
-}
+using UniStringTesting::Make;
 
 // The low 8 bits of each character (pairs decoded), the bytes the text
 // functions stand for.
@@ -42,7 +41,7 @@ std::vector<std::uint8_t> Utf16LittleEndian(const std::u16string& s) {
 }
 
 TEST(TextHashTest, VectorsOnAbc) {
-  const UniString abc = Text(u"abc");
+  const UniString abc = Make(u"abc");
   EXPECT_EQ(PearsonHash16OfText(abc), 0xB7B3u);
   EXPECT_EQ(JenkinsLookup2HashOfText(abc, 0), 0x251E4793u);
   EXPECT_EQ(JenkinsLookup2HashOfRange(abc, 0, 3, 0), 0x83AC5D59u);
@@ -75,7 +74,7 @@ TEST(TextHashTest, MatchesByteFunctionsOverLowBytes) {
   texts.push_back(u"x\U0001F600y\U00020041z");  // pairs: low bytes 0x00 and 0x41
   for (const std::u16string& s : texts) {
     SCOPED_TRACE(s.size());
-    const UniString text = Text(s);
+    const UniString text = Make(s);
     const std::vector<std::uint8_t> bytes = LowBytes(s);
     EXPECT_EQ(PearsonHash16OfText(text), ZBRL::PearsonHash16(bytes.data(), bytes.size()));
     EXPECT_EQ(JenkinsLookup2HashOfText(text, 0x1234),
@@ -92,7 +91,7 @@ TEST(TextHashTest, MatchesByteFunctionsOverLowBytes) {
 // tail length and from an inner start.
 TEST(TextHashTest, RangeIsLookup2OverUtf16LittleEndianBytes) {
   const std::u16string s = u"AB\u00C4\u4E2D\uFF21cdefghijklmn";
-  const UniString text = Text(s);
+  const UniString text = Make(s);
   for (std::uint16_t first : {0, 3}) {
     for (std::uint16_t count = 0; count <= 13 && first + count <= s.size(); ++count) {
       const std::vector<std::uint8_t> key = Utf16LittleEndian(s.substr(first, count));
@@ -109,7 +108,7 @@ TEST(TextHashTest, RangeIsLookup2OverUtf16LittleEndianBytes) {
 // first half of a word and its low 16 bits (shifted) in the second; indices
 // count characters.
 TEST(TextHashTest, RangeWithPairsUsesCodePoints) {
-  const UniString text = Text(u"a\U0001F600b");  // characters a, U+1F600, b
+  const UniString text = Make(u"a\U0001F600b");  // characters a, U+1F600, b
   ASSERT_EQ(text.GetCharLength(), 3u);
   // Reference: lookup2 of two characters, a = golden + w, c = seed + 4.
   auto pairHash = [](std::uint32_t c0, std::uint32_t c1, std::uint32_t seed) {
@@ -130,7 +129,7 @@ TEST(TextHashTest, RangeWithPairsUsesCodePoints) {
 }
 
 TEST(TextHashTest, RangePastTheEndReadsZeros) {
-  const UniString text = Text(u"ab");
+  const UniString text = Make(u"ab");
   const std::uint8_t key[8] = {'a', 0, 'b', 0, 0, 0, 0, 0};
   EXPECT_EQ(JenkinsLookup2HashOfRange(text, 0, 4, 9), ZBRL::JenkinsLookup2Hash(key, 8, 9, true));
   const std::uint8_t zeros[4] = {0, 0, 0, 0};

@@ -9,22 +9,14 @@
 
 #include "text/CharsetCodes.h"
 #include "text/UniString.h"
+#include "tests/text/UniStringTestSupport.h"
 
 namespace QV {
 namespace {
 
-std::u16string UnitsOf(const UniString& s) { return std::u16string(s.GetUnits(), s.GetUnitLength()); }
-
-UniString Text(const std::u16string& s) {
-  return UniString::ConstructFromUnitsCounted(s.data(), static_cast<std::uint32_t>(s.size()));
-}
-
-// A string is consistent: terminated, character length and flags exact.
-void ExpectConsistent(const UniString& s) {
-  EXPECT_EQ(s.GetUnits()[s.GetUnitLength()], 0);
-  EXPECT_EQ(s.GetCharLength(), s.CountCharacters());
-  EXPECT_EQ(s.GetClassFlags(), ComputeCharClassFlags(s.GetUnits(), s.GetUnitLength()));
-}
+using UniStringTesting::IsConsistent;
+using UniStringTesting::Make;
+using UniStringTesting::Text;
 
 const std::u16string kIllegal = u"ILLEGAL CHARSET";
 
@@ -43,10 +35,10 @@ TEST(UniStringCharsetTest, Utf8TextDecodes) {
   bool failed = true;
   const UniString s = UniString::ConstructFromText("Z\xC3\xBCrich \xF0\x9F\x98\x80", 4, &failed);
   EXPECT_FALSE(failed);
-  EXPECT_EQ(UnitsOf(s), u"Z\u00FCrich \U0001F600");
+  EXPECT_EQ(Text(s), u"Z\u00FCrich \U0001F600");
   EXPECT_EQ(s.GetCharLength(), 8u);
   EXPECT_NE(s.GetClassFlags() & CC_SURROGATE, 0u);
-  ExpectConsistent(s);
+  EXPECT_TRUE(IsConsistent(s));
 }
 
 TEST(UniStringCharsetTest, InvalidUtf8FailsButKeepsSpaces) {
@@ -54,8 +46,8 @@ TEST(UniStringCharsetTest, InvalidUtf8FailsButKeepsSpaces) {
   const UniString s =
       UniString::ConstructFrom8BitTextWithAllocator(nullptr, "a\xFF" "b", 3, 4, false, &failed);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(UnitsOf(s), u"a b");
-  ExpectConsistent(s);
+  EXPECT_EQ(Text(s), u"a b");
+  EXPECT_TRUE(IsConsistent(s));
 }
 
 TEST(UniStringCharsetTest, LongTextTakesOneHeapBlock) {
@@ -64,15 +56,15 @@ TEST(UniStringCharsetTest, LongTextTakesOneHeapBlock) {
   EXPECT_EQ(s.GetUnitLength(), 100u);
   EXPECT_FALSE(s.UsesInlineBuffer());
   EXPECT_EQ(s.GetCapacity(), 2u * 100 + 2 + 32);
-  ExpectConsistent(s);
+  EXPECT_TRUE(IsConsistent(s));
 }
 
 TEST(UniStringCharsetTest, CountedTextStopsAtZeroByte) {
   bool failed = true;
   const UniString s = UniString::ConstructFromCountedTextDefault("ab\0cd", 5, 9, &failed);
   EXPECT_FALSE(failed);
-  EXPECT_EQ(UnitsOf(s), u"ab");
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromCountedTextDefault("abcd", 2, 4)), u"ab");
+  EXPECT_EQ(Text(s), u"ab");
+  EXPECT_EQ(Text(UniString::ConstructFromCountedTextDefault("abcd", 2, 4)), u"ab");
 }
 
 // Widths a constructor does not read give the marker text; through
@@ -80,20 +72,20 @@ TEST(UniStringCharsetTest, CountedTextStopsAtZeroByte) {
 // decoder takes: an empty string and failure.
 TEST(UniStringCharsetTest, RefusedWidthsGiveIllegalCharset) {
   bool failed = false;
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromText("ABC", 0, &failed)), kIllegal);
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromCountedText(nullptr, "ABC", 3, 6)), kIllegal);
-  EXPECT_EQ(UnitsOf(UniString::ConstructFrom8BitText("ABC", 3, 2, false)), kIllegal);
-  EXPECT_EQ(UnitsOf(UniString::ConstructFrom8BitText("ABC", 3, 1, false)), kIllegal);
+  EXPECT_EQ(Text(UniString::ConstructFromText("ABC", 0, &failed)), kIllegal);
+  EXPECT_EQ(Text(UniString::ConstructFromCountedText(nullptr, "ABC", 3, 6)), kIllegal);
+  EXPECT_EQ(Text(UniString::ConstructFrom8BitText("ABC", 3, 2, false)), kIllegal);
+  EXPECT_EQ(Text(UniString::ConstructFrom8BitText("ABC", 3, 1, false)), kIllegal);
   const UniString marker = UniString::ConstructFrom8BitText("ABC", 3, 8, false);
   EXPECT_EQ(marker.GetCharLength(), 15u);
-  ExpectConsistent(marker);
+  EXPECT_TRUE(IsConsistent(marker));
 
   const char units16[] = "ABC\0\0";  // 16-bit units 0x4241, 0x0043, then 0
   failed = false;
   const UniString s = UniString::ConstructFromText(units16, 2, &failed);
   EXPECT_TRUE(failed);
   EXPECT_TRUE(s.IsEmpty());
-  ExpectConsistent(s);
+  EXPECT_TRUE(IsConsistent(s));
 }
 
 // A code above 40 never reaches the codec tables: the constructors build the
@@ -101,9 +93,9 @@ TEST(UniStringCharsetTest, RefusedWidthsGiveIllegalCharset) {
 TEST(UniStringCharsetTest, CodeAbove40IsRefused) {
   for (CharsetCode code : {41u, 200u, 0xFFFFFFFFu}) {
     SCOPED_TRACE(code);
-    EXPECT_EQ(UnitsOf(UniString::ConstructFromText("ABC", code)), kIllegal);
-    EXPECT_EQ(UnitsOf(UniString::ConstructFromCountedTextDefault("ABC", 3, code)), kIllegal);
-    EXPECT_EQ(UnitsOf(UniString::ConstructFrom8BitText("ABC", 3, code, true)), kIllegal);
+    EXPECT_EQ(Text(UniString::ConstructFromText("ABC", code)), kIllegal);
+    EXPECT_EQ(Text(UniString::ConstructFromCountedTextDefault("ABC", 3, code)), kIllegal);
+    EXPECT_EQ(Text(UniString::ConstructFrom8BitText("ABC", 3, code, true)), kIllegal);
 
     int status = 0;
     EXPECT_TRUE(UniString::ConstructFromUnits(u"ABC", code, -1, &status).IsEmpty());
@@ -112,46 +104,46 @@ TEST(UniStringCharsetTest, CodeAbove40IsRefused) {
     EXPECT_TRUE(UniString::ConstructFromWideUnits(U"ABC", code, -1, &status).IsEmpty());
     EXPECT_EQ(status, 201);
 
-    UniString s = Text(u"before");
+    UniString s = Make(u"before");
     EXPECT_TRUE(s.SetFromEncoded("ABC", 3, code));
     EXPECT_TRUE(s.IsEmpty());
-    s = Text(u"before");
+    s = Make(u"before");
     EXPECT_TRUE(s.AssignFromBytes("ABC", 3, code));
     EXPECT_TRUE(s.IsEmpty());
-    ExpectConsistent(s);
+    EXPECT_TRUE(IsConsistent(s));
   }
 }
 
 TEST(UniStringCharsetTest, AssignFromBytesKeepsZeroInCode9Only) {
-  UniString s = Text(u"old");
+  UniString s = Make(u"old");
   EXPECT_FALSE(s.AssignFromBytes("A\0B", 3, 9));
-  EXPECT_EQ(UnitsOf(s), std::u16string(u"A\0B", 3));
+  EXPECT_EQ(Text(s), std::u16string(u"A\0B", 3));
   EXPECT_EQ(s.GetCharLength(), 3u);
   EXPECT_FALSE(s.AssignFromBytes("A\0B", 3, 4));
-  EXPECT_EQ(UnitsOf(s), u"A");
+  EXPECT_EQ(Text(s), u"A");
   EXPECT_FALSE(s.AssignFromBytes("x", 0, 9));
   EXPECT_TRUE(s.IsEmpty());
 }
 
 TEST(UniStringCharsetTest, AssignFromBytesCode9KeepsALargeEnoughBuffer) {
-  UniString s = Text(std::u16string(40, u'q'));
+  UniString s = Make(std::u16string(40, u'q'));
   const std::uint32_t capacity = s.GetCapacity();
   const char16_t* buffer = s.GetUnits();
   EXPECT_FALSE(s.AssignFromBytes("abc", 3, 9));
   EXPECT_EQ(s.GetUnits(), buffer);
   EXPECT_EQ(s.GetCapacity(), capacity);
   // Other codes go back to the inline buffer first.
-  s = Text(std::u16string(40, u'q'));
+  s = Make(std::u16string(40, u'q'));
   EXPECT_FALSE(s.AssignFromBytes("abc", 3, 4));
   EXPECT_TRUE(s.UsesInlineBuffer());
-  EXPECT_EQ(UnitsOf(s), u"abc");
+  EXPECT_EQ(Text(s), u"abc");
 }
 
 TEST(UniStringCharsetTest, SetFromEncodedRefusedDecoderLeavesEmpty) {
-  UniString s = Text(u"previous text");
+  UniString s = Make(u"previous text");
   EXPECT_TRUE(s.SetFromEncoded("ABCD", 4, 3));  // no 8-bit decoder for UTF-16
   EXPECT_TRUE(s.IsEmpty());
-  ExpectConsistent(s);
+  EXPECT_TRUE(IsConsistent(s));
   EXPECT_FALSE(s.SetFromEncoded("ABCD", 0, 4));
   EXPECT_TRUE(s.IsEmpty());
 }
@@ -164,9 +156,9 @@ TEST(UniStringCharsetTest, DecodeEntitiesFlag) {
   bool failed = true;
   const UniString decoded = UniString::ConstructFrom8BitText(text, n, 9, true, &failed);
   EXPECT_FALSE(failed);
-  EXPECT_EQ(UnitsOf(decoded), u"Caf\u00E9 & \U0001F600");
+  EXPECT_EQ(Text(decoded), u"Caf\u00E9 & \U0001F600");
   EXPECT_EQ(decoded.GetCharLength(), 8u);
-  ExpectConsistent(decoded);
+  EXPECT_TRUE(IsConsistent(decoded));
 }
 
 // --- Construction from 16-bit and 32-bit units ----------------------------------------
@@ -188,8 +180,8 @@ TEST(UniStringCharsetTest, Utf16TextCases) {
     int status = -1;
     const UniString s = UniString::ConstructFromUtf16Text(nullptr, row.input.c_str(), &status);
     EXPECT_EQ(status, row.status);
-    EXPECT_EQ(UnitsOf(s), row.expected);
-    ExpectConsistent(s);
+    EXPECT_EQ(Text(s), row.expected);
+    EXPECT_TRUE(IsConsistent(s));
   }
   int status = -1;
   EXPECT_TRUE(UniString::ConstructFromUtf16Text(nullptr, nullptr, &status).IsEmpty());
@@ -198,9 +190,9 @@ TEST(UniStringCharsetTest, Utf16TextCases) {
 
 TEST(UniStringCharsetTest, UnitsWithLengthAndCodes) {
   int status = -1;
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromUnits(u"abcdef", 3, 3, &status)), u"abc");
+  EXPECT_EQ(Text(UniString::ConstructFromUnits(u"abcdef", 3, 3, &status)), u"abc");
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromUnits(u"\x4100\x4200", 7, -1, &status)), u"AB");
+  EXPECT_EQ(Text(UniString::ConstructFromUnits(u"\x4100\x4200", 7, -1, &status)), u"AB");
   EXPECT_TRUE(UniString::ConstructFromUnits(u"abc", 9, -1, &status).IsEmpty());
   EXPECT_EQ(status, 102);
 }
@@ -209,10 +201,10 @@ TEST(UniStringCharsetTest, WideUnits) {
   int status = -1;
   const UniString s = UniString::ConstructFromWideUnits(U"a\U0001F600", 1, -1, &status);
   EXPECT_EQ(status, 154);
-  EXPECT_EQ(UnitsOf(s), u"a\U0001F600");
-  ExpectConsistent(s);
+  EXPECT_EQ(Text(s), u"a\U0001F600");
+  EXPECT_TRUE(IsConsistent(s));
   // The 32-bit forms count to the zero value; a positive length cuts units.
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromWideUnits(U"abcd", 6, 2, &status)), u"ab");
+  EXPECT_EQ(Text(UniString::ConstructFromWideUnits(U"abcd", 6, 2, &status)), u"ab");
   const char32_t tooLarge[] = {'a', 0x110000, 0};
   EXPECT_TRUE(UniString::ConstructFromWideUnits(tooLarge, 1, -1, &status).IsEmpty());
   EXPECT_EQ(status, 101);
@@ -238,7 +230,7 @@ ExportResult Latin1(const UniString& s, std::uint32_t size) {
 }
 
 TEST(UniStringCharsetTest, ExportLatin1Cases) {
-  const UniString abc = Text(u"ABC");
+  const UniString abc = Make(u"ABC");
   ExportResult r = Latin1(abc, 4);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.size, 4u);
@@ -250,7 +242,7 @@ TEST(UniStringCharsetTest, ExportLatin1Cases) {
   r = Latin1(abc, 0);
   EXPECT_EQ(r.status, 153);
   EXPECT_EQ(r.bytes, "\x7E\x7E\x7E\x7E");
-  r = Latin1(Text(u"Ab\u0100"), 8);
+  r = Latin1(Make(u"Ab\u0100"), 8);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.size, 4u);
   EXPECT_EQ(r.bytes.substr(0, 4), std::string("Ab_\0", 4));
@@ -276,13 +268,13 @@ TEST(UniStringCharsetTest, EncodeToBufferTerminatorAndSmallBuffers) {
 
   buffer.assign(12, '\x7E');
   size = 3;
-  EXPECT_EQ(Text(u"AB").EncodeToBuffer(buffer.data(), size, 1), 153);  // below width 4
+  EXPECT_EQ(Make(u"AB").EncodeToBuffer(buffer.data(), size, 1), 153);  // below width 4
   EXPECT_EQ(size, 3u);
   EXPECT_EQ(buffer.substr(0, 4), std::string("\0\0\0\x7E", 4));
 
   buffer.assign(12, '\x7E');
   size = 10;
-  EXPECT_EQ(Text(u"AB").EncodeToBuffer(buffer.data(), size, 41), 201);
+  EXPECT_EQ(Make(u"AB").EncodeToBuffer(buffer.data(), size, 41), 201);
   EXPECT_EQ(size, 10u);
   EXPECT_EQ(buffer, std::string(12, '\x7E'));
 }
@@ -307,14 +299,14 @@ TEST(UniStringCharsetTest, EncodeToBufferCodes) {
   for (const Row& row : rows) {
     std::string buffer(row.size, '\x7E');
     std::uint32_t size = row.size;
-    EXPECT_EQ(Text(row.text).EncodeToBuffer(buffer.data(), size, row.code), row.status)
+    EXPECT_EQ(Make(row.text).EncodeToBuffer(buffer.data(), size, row.code), row.status)
         << row.code;
     EXPECT_EQ(buffer.substr(0, size), row.bytes) << row.code;
   }
 }
 
 TEST(UniStringCharsetTest, ExportToBufferCode9UsesLatin1Path) {
-  const UniString s = Text(u"A\u0100");
+  const UniString s = Make(u"A\u0100");
   char buffer[8];
   std::uint32_t sizeOut = 0;
   EXPECT_EQ(s.ExportToBuffer(buffer, sizeof buffer, 9, &sizeOut), 0);  // not 154
@@ -329,7 +321,7 @@ TEST(UniStringCharsetTest, ExportToBufferCode9UsesLatin1Path) {
 }
 
 TEST(UniStringCharsetTest, EncodeLeftAndRight) {
-  const UniString s = Text(u"AB\U0001F600DE");
+  const UniString s = Make(u"AB\U0001F600DE");
   char buffer[16];
   std::uint32_t size = sizeof buffer;
   EXPECT_EQ(s.EncodeLeftToBuffer(buffer, size, 3, 4), 0);
@@ -353,7 +345,7 @@ TEST(UniStringCharsetTest, EncodeLeftAndRight) {
 // units, and reads its source only: the string, its terminator included,
 // stays as it was.
 TEST(UniStringCharsetTest, EncodeToBufferLimitedLeavesSourceUntouched) {
-  const UniString s = Text(u"ABCDEFGHIJ");
+  const UniString s = Make(u"ABCDEFGHIJ");
   const std::u16string before(s.GetUnits(), s.GetUnitLength() + 1);
   const std::uint32_t flags = s.GetClassFlags();
   struct Row {
@@ -372,12 +364,12 @@ TEST(UniStringCharsetTest, EncodeToBufferLimitedLeavesSourceUntouched) {
   }
   // A limit inside a pair: the high surrogate is not joined with a unit past
   // the limit; alone it has no UTF-8 form and ends the export.
-  const UniString pairs = Text(u"\U0001F600\U0001F600\U0001F600\U0001F600");
+  const UniString pairs = Make(u"\U0001F600\U0001F600\U0001F600\U0001F600");
   char buffer[32];
   std::uint32_t sizeOut = 0;
   EXPECT_EQ(pairs.EncodeToBufferLimited(buffer, sizeof buffer, 3, 4, &sizeOut), 153);
   EXPECT_STREQ(buffer, "\xF0\x9F\x98\x80");
-  EXPECT_EQ(UnitsOf(pairs), u"\U0001F600\U0001F600\U0001F600\U0001F600");
+  EXPECT_EQ(Text(pairs), u"\U0001F600\U0001F600\U0001F600\U0001F600");
 }
 
 // Exports of the shared constant empty string only read it.
@@ -392,7 +384,7 @@ TEST(UniStringCharsetTest, ExportsReadConstantStrings) {
 }
 
 TEST(UniStringCharsetTest, Utf8Length) {
-  EXPECT_EQ(Text(u"A\u00E9\u20AC\U0001F600").Utf8Length(), 12u);
+  EXPECT_EQ(Make(u"A\u00E9\u20AC\U0001F600").Utf8Length(), 12u);
   EXPECT_EQ(UniString().Utf8Length(), 0u);
 }
 

@@ -10,15 +10,13 @@
 #include "base/HeapManager.h"
 #include "text/CharClass.h"
 #include "text/UniString.h"
+#include "tests/text/UniStringTestSupport.h"
 
 namespace QV {
 namespace {
 
-UniString U(const std::u16string& text) {
-  return UniString::ConstructFromUnitsCounted(text.data(), static_cast<std::uint32_t>(text.size()));
-}
-
-std::u16string Text(const UniString& s) { return std::u16string(s.GetUnits(), s.GetUnitLength()); }
+using UniStringTesting::Make;
+using UniStringTesting::Text;
 
 // The record's invariants after an edit: terminated, exact character length,
 // and flags equal to those of the text (or, where an operation may keep a
@@ -48,7 +46,7 @@ const std::u16string kBeam = u"\U0001F601";
 // ---------------------------------------------------------------------------
 
 TEST(UniStringEditingTest, SharpSUpperCasesToCapitalSharpSAndBack) {
-  UniString s = U(u"straße");
+  UniString s = Make(u"straße");
   s.ToUpperRange(0, -1);
   EXPECT_EQ(Text(s), u"STRAẞE");
   EXPECT_EQ(s.GetUnits()[4], 0x1E9E);
@@ -60,7 +58,7 @@ TEST(UniStringEditingTest, SharpSUpperCasesToCapitalSharpSAndBack) {
   ExpectValid(s);
 
   // The Latin-1 fast path gives the same text and flags.
-  UniString fast = U(u"straße");
+  UniString fast = Make(u"straße");
   fast.ToUpper();
   EXPECT_EQ(Text(fast), u"STRAẞE");
   ExpectValid(fast);
@@ -87,7 +85,7 @@ TEST(UniStringEditingTest, ToUpperRangeMapsByTheSimpleUpperCase) {
       {u"a1-b_c{}~", u"A1-B_C{}~"},
   };
   for (const Case& c : cases) {
-    UniString s = U(c.in);
+    UniString s = Make(c.in);
     s.ToUpperRange(0, -1);
     EXPECT_EQ(Text(s), c.out);
     ExpectValid(s);
@@ -111,20 +109,20 @@ TEST(UniStringEditingTest, ToUpperRangeLimitsAndFlags) {
       {u"123", 0, -1, u"123"},
   };
   for (const Case& c : cases) {
-    UniString s = U(c.in);
+    UniString s = Make(c.in);
     s.ToUpperRange(c.start, c.count);
     EXPECT_EQ(Text(s), c.out) << c.start << "," << c.count;
     ExpectValid(s);
   }
 
   // Letters and spaces only: the flags flip without a recomputation.
-  UniString words = U(u"abc def");
+  UniString words = Make(u"abc def");
   words.ToUpperRange(0, -1);
   EXPECT_EQ(Text(words), u"ABC DEF");
   EXPECT_EQ(words.GetClassFlags(), std::uint32_t{CC_UPPER | CC_SPACE});
 
   // A string of digits is never upper-cased (no CC_LOWER): nothing changes.
-  UniString digits = U(u"42");
+  UniString digits = Make(u"42");
   const std::uint32_t before = digits.GetClassFlags();
   digits.ToUpperRange(0, -1);
   EXPECT_EQ(Text(digits), u"42");
@@ -136,22 +134,22 @@ TEST(UniStringEditingTest, ToUpperAgreesWithToUpperRangeOnLatin1) {
       u"the quick brown fox jumps \u00B5 \u00DF \u00E0\u00E1\u00E2\u00E3\u00E4\u00E5\u00E6"
       u"\u00E7\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE\u00EF\u00F0\u00F1\u00F2\u00F3"
       u"\u00F4\u00F5\u00F6\u00F7\u00F8\u00F9\u00FA\u00FB\u00FC\u00FD\u00FE\u00FF {|}~";
-  UniString fast = U(lower);
-  UniString full = U(lower);
+  UniString fast = Make(lower);
+  UniString full = Make(lower);
   fast.ToUpper();
   full.ToUpperRange(0, -1);
   EXPECT_EQ(Text(fast), Text(full));
   EXPECT_EQ(fast.GetClassFlags(), full.GetClassFlags());
   ExpectValid(fast);
 
-  UniString accents = U(u"caf\u00E9 d\u00E9j\u00E0");
+  UniString accents = Make(u"caf\u00E9 d\u00E9j\u00E0");
   accents.ToUpper();
   EXPECT_EQ(Text(accents), u"CAF\u00C9 D\u00C9J\u00C0");
   ExpectValid(accents);
 
   // Called against its precondition (non-Latin-1 text), it still converts
   // everything and keeps the flags exact.
-  UniString greek = U(u"a\u03B1");
+  UniString greek = Make(u"a\u03B1");
   greek.ToUpper();
   EXPECT_EQ(Text(greek), u"A\u0391");
   ExpectValid(greek);
@@ -170,12 +168,12 @@ TEST(UniStringEditingTest, ToLowerMapsUnitsWithUpperCaseClass) {
       {u"A" + kGrin + u"B", u"a" + kGrin + u"b"},
   };
   for (const Case& c : cases) {
-    UniString s = U(c.in);
+    UniString s = Make(c.in);
     s.ToLower();
     EXPECT_EQ(Text(s), c.out);
     ExpectValid(s);
   }
-  UniString words = U(u"ABC DEF");
+  UniString words = Make(u"ABC DEF");
   words.ToLower();
   EXPECT_EQ(words.GetClassFlags(), std::uint32_t{CC_LOWER | CC_SPACE});
 }
@@ -196,7 +194,7 @@ TEST(UniStringEditingTest, CapitalizeUpperCasesWordStarts) {
       {u"", u""},
   };
   for (const Case& c : cases) {
-    UniString s = U(c.in);
+    UniString s = Make(c.in);
     s.Capitalize();
     EXPECT_EQ(Text(s), c.out);
     ExpectValid(s);
@@ -208,26 +206,26 @@ TEST(UniStringEditingTest, CapitalizeUpperCasesWordStarts) {
 // ---------------------------------------------------------------------------
 
 TEST(UniStringEditingTest, TrimSimpleKeepsOrClearsTheSpaceBit) {
-  UniString spaced = U(u"  a b  ");
+  UniString spaced = Make(u"  a b  ");
   spaced.TrimSimple();
   EXPECT_EQ(Text(spaced), u"a b");
   EXPECT_NE(spaced.GetClassFlags() & CC_SPACE, 0u);
   ExpectValid(spaced);
 
-  UniString word = U(u"  ab  ");
+  UniString word = Make(u"  ab  ");
   word.TrimSimple();
   EXPECT_EQ(Text(word), u"ab");
   EXPECT_EQ(word.GetClassFlags(), std::uint32_t{CC_LOWER});
   ExpectValid(word);
 
-  UniString blank = U(u"   ");
+  UniString blank = Make(u"   ");
   blank.TrimSimple();
   EXPECT_TRUE(blank.IsEmpty());
   EXPECT_EQ(blank.GetClassFlags(), 0u);
   ExpectValid(blank);
 
   // With wide white space it trims the whole set.
-  UniString wide = U(u"\u3000ab ");
+  UniString wide = Make(u"\u3000ab ");
   wide.TrimSimple();
   EXPECT_EQ(Text(wide), u"ab");
   ExpectValid(wide);
@@ -235,11 +233,11 @@ TEST(UniStringEditingTest, TrimSimpleKeepsOrClearsTheSpaceBit) {
 
 TEST(UniStringEditingTest, TrimsOfWhiteSpaceOnlyGiveEmptyWithoutFlags) {
   const std::u16string blank = u" \u3000\u00A0\u2003\uFEFF ";
-  UniString full = U(blank);
+  UniString full = Make(blank);
   full.TrimFull();
-  UniString leading = U(blank);
+  UniString leading = Make(blank);
   leading.TrimLeading();
-  UniString trailing = U(blank);
+  UniString trailing = Make(blank);
   trailing.TrimTrailing();
   for (const UniString* s : {&full, &leading, &trailing}) {
     EXPECT_TRUE(s->IsEmpty());
@@ -249,22 +247,22 @@ TEST(UniStringEditingTest, TrimsOfWhiteSpaceOnlyGiveEmptyWithoutFlags) {
 }
 
 TEST(UniStringEditingTest, TrimsRemoveTheirEnds) {
-  UniString full = U(u"\u3000 a b\u00A0 ");
+  UniString full = Make(u"\u3000 a b\u00A0 ");
   full.TrimFull();
   EXPECT_EQ(Text(full), u"a b");
   ExpectValid(full);
 
-  UniString leading = U(u" \u3000ab\u3000");
+  UniString leading = Make(u" \u3000ab\u3000");
   leading.TrimLeading();
   EXPECT_EQ(Text(leading), u"ab\u3000");
   ExpectValid(leading);
 
-  UniString trailing = U(u"\u3000ab \u2000");
+  UniString trailing = Make(u"\u3000ab \u2000");
   trailing.TrimTrailing();
   EXPECT_EQ(Text(trailing), u"\u3000ab");
   ExpectValid(trailing);
 
-  UniString set = U(u"-." + kGrin);
+  UniString set = Make(u"-." + kGrin);
   struct Case {
     std::u16string in, out;
   };
@@ -276,7 +274,7 @@ TEST(UniStringEditingTest, TrimsRemoveTheirEnds) {
       {u"abc", u"abc"},
   };
   for (const Case& c : cases) {
-    UniString s = U(c.in);
+    UniString s = Make(c.in);
     s.TrimAnyOf(set);
     EXPECT_EQ(Text(s), c.out);
     ExpectValid(s);
@@ -300,7 +298,7 @@ TEST(UniStringEditingTest, CutsKeepTheNamedCharacters) {
       {"KeepRange", 1, 2, u"BC"},      {"KeepRange", 1, 100, u"BCDE"},
   };
   for (const Case& c : cases) {
-    UniString s = U(u"ABCDE");
+    UniString s = Make(u"ABCDE");
     const std::string op = c.op;
     if (op == "Truncate") s.Truncate(c.a);
     if (op == "KeepRight") s.KeepRight(c.a);
@@ -309,18 +307,18 @@ TEST(UniStringEditingTest, CutsKeepTheNamedCharacters) {
     ExpectValid(s);
   }
 
-  UniString pairs = U(u"a" + kGrin + u"b" + kBeam);
+  UniString pairs = Make(u"a" + kGrin + u"b" + kBeam);
   pairs.KeepRange(1, 2);
   EXPECT_EQ(Text(pairs), kGrin + u"b");
   ExpectValid(pairs);
-  UniString right = U(u"a" + kGrin + u"b");
+  UniString right = Make(u"a" + kGrin + u"b");
   right.KeepRight(2);
   EXPECT_EQ(Text(right), kGrin + u"b");
   ExpectValid(right);
 }
 
 TEST(UniStringEditingTest, AssignSubstringCopiesAPiece) {
-  const UniString source = U(u"AB" + kGrin + u"DE");
+  const UniString source = Make(u"AB" + kGrin + u"DE");
   struct Case {
     std::int32_t start, n;
     std::u16string out;
@@ -330,12 +328,12 @@ TEST(UniStringEditingTest, AssignSubstringCopiesAPiece) {
       {3, 100, u"DE"},      {5, 1, u""},      {2, 0, u""},
   };
   for (const Case& c : cases) {
-    UniString s = U(u"old text");
+    UniString s = Make(u"old text");
     s.AssignSubstring(source, c.start, c.n);
     EXPECT_EQ(Text(s), c.out) << c.start << "," << c.n;
     ExpectValid(s);
   }
-  UniString self = U(u"ABCDE");
+  UniString self = Make(u"ABCDE");
   self.AssignSubstring(self, 2, -1);
   EXPECT_EQ(Text(self), u"CDE");
 }
@@ -345,8 +343,8 @@ TEST(UniStringEditingTest, AssignSubstringCopiesAPiece) {
 // ---------------------------------------------------------------------------
 
 TEST(UniStringEditingTest, AppendsAddTextAndFlags) {
-  UniString s = U(u"ab");
-  s.Append(U(u"C-"));
+  UniString s = Make(u"ab");
+  s.Append(Make(u"C-"));
   EXPECT_EQ(Text(s), u"abC-");
   ExpectValid(s);
 
@@ -355,7 +353,7 @@ TEST(UniStringEditingTest, AppendsAddTextAndFlags) {
   EXPECT_EQ(&s.AppendChecked(s), &s);
   EXPECT_EQ(Text(s), u"abC-abC-");
 
-  UniString bytes = U(u"x");
+  UniString bytes = Make(u"x");
   bytes.AppendAscii("caf\xE9");
   EXPECT_EQ(Text(bytes), u"xcaf\u00E9");
   bytes.AppendAsciiN("12345", 2);
@@ -364,7 +362,7 @@ TEST(UniStringEditingTest, AppendsAddTextAndFlags) {
   EXPECT_EQ(Text(bytes), u"xcaf\u00E912yz");
   ExpectValid(bytes);
 
-  UniString units = U(u"a");
+  UniString units = Make(u"a");
   units.AppendUtf16N((u"b" + kGrin + u"c").c_str(), 3);
   EXPECT_EQ(Text(units), u"ab" + kGrin);
   EXPECT_EQ(units.GetCharLength(), 3u);
@@ -373,7 +371,7 @@ TEST(UniStringEditingTest, AppendsAddTextAndFlags) {
   EXPECT_EQ(Text(units), u"ab" + kGrin + u"ab" + kGrin);
   ExpectValid(units);
 
-  UniString points = U(u"a");
+  UniString points = Make(u"a");
   points.AppendCodePoint(0x20000);
   EXPECT_EQ(points.GetUnitLength(), 3u);
   EXPECT_EQ(points.GetCharLength(), 2u);
@@ -394,12 +392,12 @@ TEST(UniStringEditingTest, AppendWithSeparatorAddsOneSeparator) {
       {u"A", u"", u"A"},    {u"A", u" B", u"A B"},
   };
   for (const Case& c : cases) {
-    UniString s = U(c.left);
-    s.AppendWithSeparator(U(c.right), u' ');
+    UniString s = Make(c.left);
+    s.AppendWithSeparator(Make(c.right), u' ');
     EXPECT_EQ(Text(s), c.out);
     ExpectValid(s);
   }
-  UniString self = U(u"AB");
+  UniString self = Make(u"AB");
   self.AppendWithSeparator(self, u'-');
   EXPECT_EQ(Text(self), u"AB-AB");
   ExpectValid(self);
@@ -415,22 +413,22 @@ TEST(UniStringEditingTest, AppendOverlappingJoinsOnTheLongestOverlap) {
       {u"X", u"", u"X"},         {u"a" + kGrin, kGrin + u"b", u"a" + kGrin + u"b"},
   };
   for (const Case& c : cases) {
-    UniString s = U(c.left);
-    s.AppendOverlapping(U(c.right));
+    UniString s = Make(c.left);
+    s.AppendOverlapping(Make(c.right));
     EXPECT_EQ(Text(s), c.out);
     ExpectValid(s);
   }
 }
 
 TEST(UniStringEditingTest, GrowingAFullInlineStringFollowsTheGrowthRule) {
-  UniString s = U(std::u16string(23, u'a'));
+  UniString s = Make(std::u16string(23, u'a'));
   ASSERT_TRUE(s.UsesInlineBuffer());
   s.AppendCodePoint(u'b');
   EXPECT_EQ(s.GetCapacity(), 126u);
   EXPECT_EQ(s.GetUnitLength(), 24u);
   ExpectValid(s);
 
-  UniString e = U(u"abc");
+  UniString e = Make(u"abc");
   e.EnsureCapacity(200);
   EXPECT_GE(e.GetCapacity(), 200u);
   EXPECT_EQ(Text(e), u"abc");
@@ -438,21 +436,21 @@ TEST(UniStringEditingTest, GrowingAFullInlineStringFollowsTheGrowthRule) {
 }
 
 TEST(UniStringEditingTest, PrependsAndInserts) {
-  UniString s = U(u"cd");
-  s.PrependN(U(u"ab" + kGrin), 2);
+  UniString s = Make(u"cd");
+  s.PrependN(Make(u"ab" + kGrin), 2);
   EXPECT_EQ(Text(s), u"abcd");
-  s.PrependN(U(u"xy"), -1);
+  s.PrependN(Make(u"xy"), -1);
   EXPECT_EQ(Text(s), u"xyabcd");
   s.PrependN(s, 1);  // itself: nothing
   EXPECT_EQ(Text(s), u"xyabcd");
   ExpectValid(s);
 
-  UniString a = U(u"cd");
+  UniString a = Make(u"cd");
   a.PrependAsciiN("ab-xyz", 3);
   EXPECT_EQ(Text(a), u"ab-cd");
   ExpectValid(a);
 
-  UniString w = U(u"cd");
+  UniString w = Make(u"cd");
   w.PrependUtf16N((kGrin + u"Xyz").c_str(), 3);
   EXPECT_EQ(Text(w), kGrin + u"Xcd");
   EXPECT_EQ(w.GetCharLength(), 4u);
@@ -468,15 +466,15 @@ TEST(UniStringEditingTest, PrependsAndInserts) {
       {u"ad", 3, -1, u"ad"},     {u"ad", -1, -1, u"ad"},     {u"ad", 1, 0, u"ad"},
       {kGrin + u"d", 1, 1, kGrin + u"bd"},
   };
-  const UniString piece = U(u"bc-");
+  const UniString piece = Make(u"bc-");
   for (const Case& c : cases) {
-    UniString t = U(c.into);
+    UniString t = Make(c.into);
     t.Insert(piece, c.index, c.n);
     EXPECT_EQ(Text(t), c.out) << c.index << "," << c.n;
     ExpectValid(t);  // a partial insert adds only the flags of what went in
   }
 
-  UniString i = U(u"ad");
+  UniString i = Make(u"ad");
   i.InsertAsciiN("bc-", 1, 2);
   i.InsertAsciiN("x", 5, 1);
   i.InsertAsciiN("x", -1, 1);
@@ -489,7 +487,7 @@ TEST(UniStringEditingTest, PrependsAndInserts) {
 // ---------------------------------------------------------------------------
 
 TEST(UniStringEditingTest, SetCodePointAtExchangesUnitsAndPairs) {
-  UniString s = U(u"abc");
+  UniString s = Make(u"abc");
   s.SetCodePointAt(1, 0x1F600);
   EXPECT_EQ(Text(s), u"a" + kGrin + u"c");
   EXPECT_EQ(s.GetCharLength(), 3u);
@@ -505,17 +503,17 @@ TEST(UniStringEditingTest, SetCodePointAtExchangesUnitsAndPairs) {
 }
 
 TEST(UniStringEditingTest, ReplaceCodePointReplacesEveryOccurrence) {
-  UniString empty = U(u"");
+  UniString empty = Make(u"");
   EXPECT_FALSE(empty.ReplaceCodePoint(u'a', u'b'));
   EXPECT_TRUE(empty.IsEmpty());
 
-  UniString s = U(u"a-b-c");
+  UniString s = Make(u"a-b-c");
   EXPECT_TRUE(s.ReplaceCodePoint(u'-', u'/'));
   EXPECT_EQ(Text(s), u"a/b/c");
   ExpectValid(s);
   EXPECT_FALSE(s.ReplaceCodePoint(u'-', u'+'));
 
-  UniString p = U(kGrin + u"x" + kBeam + kGrin);
+  UniString p = Make(kGrin + u"x" + kBeam + kGrin);
   EXPECT_TRUE(p.ReplaceCodePoint(0x1F600, u'o'));
   EXPECT_EQ(Text(p), u"ox" + kBeam + u"o");
   ExpectValid(p);
@@ -526,13 +524,13 @@ TEST(UniStringEditingTest, ReplaceCodePointReplacesEveryOccurrence) {
 }
 
 TEST(UniStringEditingTest, ReplaceAnyOfReplacesSetUnits) {
-  UniString s = U(u"a-b.c/d");
-  s.ReplaceAnyOf(U(u"-./"), u' ');
+  UniString s = Make(u"a-b.c/d");
+  s.ReplaceAnyOf(Make(u"-./"), u' ');
   EXPECT_EQ(Text(s), u"a b c d");
   ExpectValid(s);
 
-  UniString untouched = U(u"abc");
-  untouched.ReplaceAnyOf(U(u"\u00E9"), u'e');
+  UniString untouched = Make(u"abc");
+  untouched.ReplaceAnyOf(Make(u"\u00E9"), u'e');
   EXPECT_EQ(Text(untouched), u"abc");
 }
 
@@ -558,26 +556,26 @@ TEST(UniStringEditingTest, ReplaceAllReplacesLeftToRightWithoutOverlap) {
       {u"ab", u"abc", u"y", u"ab", false},
   };
   for (const Case& c : cases) {
-    UniString s = U(c.in);
-    EXPECT_EQ(s.ReplaceAll(U(c.pattern), U(c.replacement)), c.replaced);
+    UniString s = Make(c.in);
+    EXPECT_EQ(s.ReplaceAll(Make(c.pattern), Make(c.replacement)), c.replaced);
     EXPECT_EQ(Text(s), c.out);
     ExpectValid(s);
   }
 
-  UniString self = U(u"abc");
-  EXPECT_TRUE(self.ReplaceAll(self, U(u"xyz!")));
+  UniString self = Make(u"abc");
+  EXPECT_TRUE(self.ReplaceAll(self, Make(u"xyz!")));
   EXPECT_EQ(Text(self), u"xyz!");
-  UniString doubled = U(u"ab");
-  EXPECT_TRUE(doubled.ReplaceAll(U(u"b"), doubled));
+  UniString doubled = Make(u"ab");
+  EXPECT_TRUE(doubled.ReplaceAll(Make(u"b"), doubled));
   EXPECT_EQ(Text(doubled), u"aab");
 }
 
 TEST(UniStringEditingTest, ReplaceAllFastRejectsByClass) {
-  UniString s = U(u"abc");
-  EXPECT_FALSE(s.ReplaceAllFast(U(u"B"), U(u"x")));  // no upper case in s
-  EXPECT_TRUE(s.ReplaceAllFast(U(u"b"), U(u"x")));
+  UniString s = Make(u"abc");
+  EXPECT_FALSE(s.ReplaceAllFast(Make(u"B"), Make(u"x")));  // no upper case in s
+  EXPECT_TRUE(s.ReplaceAllFast(Make(u"b"), Make(u"x")));
   EXPECT_EQ(Text(s), u"axc");
-  EXPECT_FALSE(s.ReplaceAllFast(U(u""), U(u"x")));
+  EXPECT_FALSE(s.ReplaceAllFast(Make(u""), Make(u"x")));
 }
 
 TEST(UniStringEditingTest, RemoveAllRemovesEveryOccurrence) {
@@ -594,18 +592,18 @@ TEST(UniStringEditingTest, RemoveAllRemovesEveryOccurrence) {
       {u"x" + kGrin + kBeam, kGrin, u"x" + kBeam},
   };
   for (const Case& c : cases) {
-    UniString s = U(c.in);
-    s.RemoveAll(U(c.pattern));
+    UniString s = Make(c.in);
+    s.RemoveAll(Make(c.pattern));
     EXPECT_EQ(Text(s), c.out);
     ExpectValid(s);
-    UniString f = U(c.in);
-    f.RemoveAllFast(U(c.pattern));
+    UniString f = Make(c.in);
+    f.RemoveAllFast(Make(c.pattern));
     EXPECT_EQ(Text(f), c.out);
   }
 }
 
 TEST(UniStringEditingTest, RemoveCodePointRemovesOnlyThatCharacter) {
-  UniString s = U(u"a" + kGrin + u"b" + kBeam + kGrin);
+  UniString s = Make(u"a" + kGrin + u"b" + kBeam + kGrin);
   s.RemoveCodePoint(0x1F600);
   EXPECT_EQ(Text(s), u"ab" + kBeam);
   EXPECT_EQ(s.GetCharLength(), 3u);
@@ -618,7 +616,7 @@ TEST(UniStringEditingTest, RemoveCodePointRemovesOnlyThatCharacter) {
 }
 
 TEST(UniStringEditingTest, RemoveWhiteSpaceClearsBothSpaceBits) {
-  UniString s = U(u" a b\u3000c ");
+  UniString s = Make(u" a b\u3000c ");
   s.RemoveWhiteSpace();
   EXPECT_EQ(Text(s), u"abc");
   EXPECT_EQ(s.GetClassFlags() & (CC_SPACE | CC_WIDE_SPACE), 0u);
@@ -626,7 +624,7 @@ TEST(UniStringEditingTest, RemoveWhiteSpaceClearsBothSpaceBits) {
 }
 
 TEST(UniStringEditingTest, BlankNonLatin1BlanksEachCharacterOnce) {
-  UniString s = U(u"a\u03A9" + kGrin + u"\u00E9");
+  UniString s = Make(u"a\u03A9" + kGrin + u"\u00E9");
   s.BlankNonLatin1();
   EXPECT_EQ(Text(s), u"a  \u00E9");
   EXPECT_EQ(s.GetCharLength(), 4u);
@@ -644,7 +642,7 @@ TEST(UniStringEditingTest, ReverseKeepsPairsWhole) {
       {u"", u""},
   };
   for (const Case& c : cases) {
-    UniString s = U(c.in);
+    UniString s = Make(c.in);
     s.Reverse();
     EXPECT_EQ(Text(s), c.out);
     ExpectValid(s);
@@ -656,27 +654,27 @@ TEST(UniStringEditingTest, ReverseKeepsPairsWhole) {
 // ---------------------------------------------------------------------------
 
 TEST(UniStringEditingTest, CollapsesReplaceRunsByOne) {
-  UniString spaces = U(u"a   b  c ");
+  UniString spaces = Make(u"a   b  c ");
   spaces.CollapseRuns(u' ');
   EXPECT_EQ(Text(spaces), u"a b c ");
   ExpectValid(spaces);
 
-  UniString pairs = U(kGrin + kGrin + u"x" + kGrin + kBeam);
+  UniString pairs = Make(kGrin + kGrin + u"x" + kGrin + kBeam);
   pairs.CollapseRuns(0x1F600);
   EXPECT_EQ(Text(pairs), kGrin + u"x" + kGrin + kBeam);
   ExpectValid(pairs);
 
-  UniString digits = U(u"1100  aab");
+  UniString digits = Make(u"1100  aab");
   digits.CollapseRepeatedChars();
   EXPECT_EQ(Text(digits), u"1100 ab");
   ExpectValid(digits);
 
-  UniString letters = U(u"aabb" + kGrin + kGrin + kBeam + u"cc");
+  UniString letters = Make(u"aabb" + kGrin + kGrin + kBeam + u"cc");
   letters.CollapseRepeatedChars();  // no digits: all runs, pairs whole
   EXPECT_EQ(Text(letters), u"ab" + kGrin + kBeam + u"c");
   ExpectValid(letters);
 
-  UniString all = U(u"1100--");
+  UniString all = Make(u"1100--");
   all.CollapseRepeatedCharsAll();
   EXPECT_EQ(Text(all), u"10-");
   ExpectValid(all);
@@ -700,13 +698,13 @@ TEST(UniStringEditingTest, KeepAlphanumericReducesToKeptUnits) {
       {u"---", true, false, u""},
   };
   for (const Case& c : cases) {
-    UniString s = U(c.in);
+    UniString s = Make(c.in);
     s.KeepAlphanumeric(c.strict, c.blank);
     EXPECT_EQ(Text(s), c.out) << c.strict << c.blank;
     ExpectValid(s);
   }
 
-  UniString latin = U(u"\u00C5ngstr\u00F6m \u00D7 2\u00B2!");
+  UniString latin = Make(u"\u00C5ngstr\u00F6m \u00D7 2\u00B2!");
   latin.KeepLatin1Alphanumeric();
   EXPECT_EQ(Text(latin), u"\u00C5ngstr\u00F6m 2");
   ExpectValid(latin);
@@ -753,10 +751,10 @@ TEST(UniStringEditingTest, RefusedGrowthThrowsAndKeepsTheText) {
   const std::u16string text = u"a.b.c.d.e.f.g";
   UniString s = UniString::ConstructFromUnitsCountedWithAllocator(
       &tight, text.data(), static_cast<std::uint32_t>(text.size()));
-  EXPECT_THROW(s.ReplaceAll(U(u"."), U(u" dot ")), ZBRL::Exception::OutOfMemoryException);
+  EXPECT_THROW(s.ReplaceAll(Make(u"."), Make(u" dot ")), ZBRL::Exception::OutOfMemoryException);
   EXPECT_EQ(Text(s), text);
   ExpectValid(s);
-  EXPECT_THROW(s.Append(U(u"0123456789A")), ZBRL::Exception::OutOfMemoryException);
+  EXPECT_THROW(s.Append(Make(u"0123456789A")), ZBRL::Exception::OutOfMemoryException);
   EXPECT_EQ(Text(s), text);
   EXPECT_THROW(s.InsertAsciiN("0123456789A", 3, -1), ZBRL::Exception::OutOfMemoryException);
   EXPECT_EQ(Text(s), text);

@@ -7,21 +7,14 @@
 #include <string>
 
 #include "text/UniString.h"
+#include "tests/text/UniStringTestSupport.h"
 
 namespace QV {
 namespace {
 
-UniString Text(const std::u16string& s) {
-  return UniString::ConstructFromUnitsCounted(s.data(), static_cast<std::uint32_t>(s.size()));
-}
-
-std::u16string UnitsOf(const UniString& s) { return std::u16string(s.GetUnits(), s.GetUnitLength()); }
-
-void ExpectConsistent(const UniString& s) {
-  EXPECT_EQ(s.GetUnits()[s.GetUnitLength()], 0);
-  EXPECT_EQ(s.GetCharLength(), s.CountCharacters());
-  EXPECT_EQ(s.GetClassFlags(), ComputeCharClassFlags(s.GetUnits(), s.GetUnitLength()));
-}
+using UniStringTesting::IsConsistent;
+using UniStringTesting::Make;
+using UniStringTesting::Text;
 
 struct ParseRow {
   std::u16string text;
@@ -48,10 +41,10 @@ TEST(UniStringNumberTest, ToUnsigned) {
   };
   for (const ParseRow& row : rows) {
     bool ok = !row.ok;
-    EXPECT_EQ(Text(row.text).ToUnsigned(&ok), row.value) << std::string(row.text.begin(), row.text.end());
+    EXPECT_EQ(Make(row.text).ToUnsigned(&ok), row.value) << std::string(row.text.begin(), row.text.end());
     EXPECT_EQ(ok, row.ok) << std::string(row.text.begin(), row.text.end());
   }
-  EXPECT_EQ(Text(u"7").ToUnsigned(), 7u);  // the flag is optional
+  EXPECT_EQ(Make(u"7").ToUnsigned(), 7u);  // the flag is optional
 }
 
 TEST(UniStringNumberTest, ToInt) {
@@ -72,7 +65,7 @@ TEST(UniStringNumberTest, ToInt) {
   };
   for (const ParseRow& row : rows) {
     bool ok = !row.ok;
-    EXPECT_EQ(Text(row.text).ToInt(&ok), row.value) << std::string(row.text.begin(), row.text.end());
+    EXPECT_EQ(Make(row.text).ToInt(&ok), row.value) << std::string(row.text.begin(), row.text.end());
     EXPECT_EQ(ok, row.ok) << std::string(row.text.begin(), row.text.end());
   }
 }
@@ -91,31 +84,31 @@ TEST(UniStringNumberTest, ParseRomanNumeral) {
   };
   for (const ParseRow& row : rows) {
     bool ok = !row.ok;
-    EXPECT_EQ(Text(row.text).ParseRomanNumeral(&ok), row.value)
+    EXPECT_EQ(Make(row.text).ParseRomanNumeral(&ok), row.value)
         << std::string(row.text.begin(), row.text.end());
     EXPECT_EQ(ok, row.ok) << std::string(row.text.begin(), row.text.end());
   }
 }
 
 TEST(UniStringNumberTest, ParseDigits) {
-  EXPECT_EQ(Text(u"\uFF11\uFF12").ParseDigits(0, 2), 12u);
-  EXPECT_EQ(Text(u"1A2").ParseDigits(0, 3), 102u);
-  EXPECT_EQ(Text(u"x\U0001F600345").ParseDigits(2, 2), 34u);  // character indices
-  EXPECT_EQ(Text(u"123").ParseDigits(1, 0), 0u);
+  EXPECT_EQ(Make(u"\uFF11\uFF12").ParseDigits(0, 2), 12u);
+  EXPECT_EQ(Make(u"1A2").ParseDigits(0, 3), 102u);
+  EXPECT_EQ(Make(u"x\U0001F600345").ParseDigits(2, 2), 34u);  // character indices
+  EXPECT_EQ(Make(u"123").ParseDigits(1, 0), 0u);
   EXPECT_EQ(UniString().ParseDigits(0, 3), 0u);
-  EXPECT_EQ(Text(u"99999999999").ParseDigits(0, 11), static_cast<std::uint32_t>(99999999999ull));
-  EXPECT_EQ(Text(u"123").ParseDigits(1, 100), 23u);  // cut to the string
+  EXPECT_EQ(Make(u"99999999999").ParseDigits(0, 11), static_cast<std::uint32_t>(99999999999ull));
+  EXPECT_EQ(Make(u"123").ParseDigits(1, 100), 23u);  // cut to the string
 }
 
 TEST(UniStringNumberTest, ToLong) {
-  EXPECT_EQ(Text(u"  -9223372036854775808").ToLong(), INT64_MIN);
-  EXPECT_EQ(Text(u"+42abc").ToLong(), 42);
-  EXPECT_EQ(Text(u"\u0100 5").ToLong(), 0);  // '_' stops the reading
+  EXPECT_EQ(Make(u"  -9223372036854775808").ToLong(), INT64_MIN);
+  EXPECT_EQ(Make(u"+42abc").ToLong(), 42);
+  EXPECT_EQ(Make(u"\u0100 5").ToLong(), 0);  // '_' stops the reading
   EXPECT_EQ(UniString().ToLong(), 0);
   // Only the first 33 characters are read.
-  EXPECT_EQ(Text(std::u16string(32, u'0') + u"12").ToLong(), 1);
+  EXPECT_EQ(Make(std::u16string(32, u'0') + u"12").ToLong(), 1);
   EXPECT_EQ(UniString::ToLongOrZero(nullptr), 0);
-  const UniString seven = Text(u"7");
+  const UniString seven = Make(u"7");
   EXPECT_EQ(UniString::ToLongOrZero(&seven), 7);
 }
 
@@ -139,8 +132,8 @@ TEST(UniStringNumberTest, DigitStringTests) {
       {u"\u2180", false, false},  {u"1 2", false, false},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(Text(row.text).IsAllDigits(), row.allDigits);
-    EXPECT_EQ(Text(row.text).IsDigitsOrHyphens(), row.digitsOrHyphens);
+    EXPECT_EQ(Make(row.text).IsAllDigits(), row.allDigits);
+    EXPECT_EQ(Make(row.text).IsDigitsOrHyphens(), row.digitsOrHyphens);
   }
 }
 
@@ -167,10 +160,10 @@ TEST(UniStringNumberTest, SeparateTrailingNumber) {
       {u"😀A7", u"😀A 7", true},  // character index after a pair
   };
   for (const Row& row : rows) {
-    UniString s = Text(row.text);
+    UniString s = Make(row.text);
     EXPECT_EQ(s.SeparateTrailingNumber(), row.separated) << std::string(row.text.begin(), row.text.end());
-    EXPECT_EQ(UnitsOf(s), row.expected);
-    ExpectConsistent(s);
+    EXPECT_EQ(Text(s), row.expected);
+    EXPECT_TRUE(IsConsistent(s));
   }
 }
 
@@ -191,13 +184,13 @@ TEST(UniStringNumberTest, SplitOffTrailingDigits) {
       {u"😀😀9", u"😀😀", u"9", true},
   };
   for (const Row& row : rows) {
-    UniString s = Text(row.text);
-    UniString output = Text(u"old");
+    UniString s = Make(row.text);
+    UniString output = Make(u"old");
     EXPECT_EQ(s.SplitOffTrailingDigits(output), row.split) << std::string(row.text.begin(), row.text.end());
-    EXPECT_EQ(UnitsOf(s), row.kept);
-    EXPECT_EQ(UnitsOf(output), row.output);
-    ExpectConsistent(s);
-    ExpectConsistent(output);
+    EXPECT_EQ(Text(s), row.kept);
+    EXPECT_EQ(Text(output), row.output);
+    EXPECT_TRUE(IsConsistent(s));
+    EXPECT_TRUE(IsConsistent(output));
   }
 }
 
@@ -221,41 +214,41 @@ TEST(UniStringNumberTest, SplitOffNumberWord) {
       {u"AB", u"AB", u"old", false},
   };
   for (const Row& row : rows) {
-    UniString s = Text(row.text);
-    UniString output = Text(u"old");
+    UniString s = Make(row.text);
+    UniString output = Make(u"old");
     EXPECT_EQ(s.SplitOffNumberWord(output), row.split) << std::string(row.text.begin(), row.text.end());
-    EXPECT_EQ(UnitsOf(s), row.kept) << std::string(row.text.begin(), row.text.end());
-    EXPECT_EQ(UnitsOf(output), row.output);
-    ExpectConsistent(s);
+    EXPECT_EQ(Text(s), row.kept) << std::string(row.text.begin(), row.text.end());
+    EXPECT_EQ(Text(output), row.output);
+    EXPECT_TRUE(IsConsistent(s));
   }
 }
 
 TEST(UniStringNumberTest, NumberText) {
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromSigned8(nullptr, -128)), u"-128");
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromSigned16(nullptr, 0)), u"0");
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromSigned32(nullptr, INT32_MIN)), u"-2147483648");
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromSigned64(nullptr, INT64_MIN)),
+  EXPECT_EQ(Text(UniString::ConstructFromSigned8(nullptr, -128)), u"-128");
+  EXPECT_EQ(Text(UniString::ConstructFromSigned16(nullptr, 0)), u"0");
+  EXPECT_EQ(Text(UniString::ConstructFromSigned32(nullptr, INT32_MIN)), u"-2147483648");
+  EXPECT_EQ(Text(UniString::ConstructFromSigned64(nullptr, INT64_MIN)),
             u"-9223372036854775808");
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromNumber(nullptr, 4294967295u)), u"4294967295");
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromNumber8(nullptr, 255)), u"255");
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromNumber16(nullptr, 7)), u"7");
-  EXPECT_EQ(UnitsOf(UniString::ConstructFromNumber64(nullptr, UINT64_MAX)),
+  EXPECT_EQ(Text(UniString::ConstructFromNumber(nullptr, 4294967295u)), u"4294967295");
+  EXPECT_EQ(Text(UniString::ConstructFromNumber8(nullptr, 255)), u"255");
+  EXPECT_EQ(Text(UniString::ConstructFromNumber16(nullptr, 7)), u"7");
+  EXPECT_EQ(Text(UniString::ConstructFromNumber64(nullptr, UINT64_MAX)),
             u"18446744073709551615");
-  UniString s = Text(u"some older and longer text");
+  UniString s = Make(u"some older and longer text");
   s.AssignNumber(0);
-  EXPECT_EQ(UnitsOf(s), u"0");
-  ExpectConsistent(s);
+  EXPECT_EQ(Text(s), u"0");
+  EXPECT_TRUE(IsConsistent(s));
 }
 
 TEST(UniStringNumberTest, Dates) {
   UniString s;
   s.AssignDate(2024, 3, 7);
-  EXPECT_EQ(UnitsOf(s), u"2024-03-07");
+  EXPECT_EQ(Text(s), u"2024-03-07");
   s.AssignDate(5, 300, 1);
-  EXPECT_EQ(UnitsOf(s), u"0005-44-01");
-  EXPECT_EQ(UnitsOf(UniString::ConstructDate(nullptr, 4294967295u, 12, 31)),
+  EXPECT_EQ(Text(s), u"0005-44-01");
+  EXPECT_EQ(Text(UniString::ConstructDate(nullptr, 4294967295u, 12, 31)),
             u"4294967295-12-31");
-  ExpectConsistent(s);
+  EXPECT_TRUE(IsConsistent(s));
 }
 
 TEST(UniStringNumberTest, BufferFormatters) {

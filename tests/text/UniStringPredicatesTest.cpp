@@ -17,7 +17,7 @@ using UniStringTesting::Make;
 using UniStringTesting::TestAllocator;
 using UniStringTesting::Text;
 
-std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+using UniStringTesting::Narrow;
 
 // --- Predicates -------------------------------------------------------------------
 

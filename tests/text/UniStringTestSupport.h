@@ -1,6 +1,6 @@
-// Helpers of the UniString tests: building strings from literals, reading
-// them back, checking the invariants, and an allocator that counts its
-// blocks and can refuse requests or resize in place.
+// Helpers of the text tests: building strings from literals, reading them
+// (and 8-bit texts) back, checking the invariants, and an allocator that
+// counts its blocks and can refuse requests or resize in place.
 
 #ifndef QV_TESTS_TEXT_UNISTRINGTESTSUPPORT_H
 #define QV_TESTS_TEXT_UNISTRINGTESTSUPPORT_H
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/Allocator.h"
+#include "text/ByteText.h"
 #include "text/CharClass.h"
 #include "text/UniString.h"
 
@@ -21,6 +22,12 @@ namespace QV::UniStringTesting {
 inline std::u16string Text(const UniString& s) {
   return std::u16string(s.GetUnits(), s.GetUnitLength());
 }
+
+// The bytes of an 8-bit text.
+inline std::string Text(const ByteText& t) { return std::string(t.GetText(), t.GetLength()); }
+
+// The low byte of every unit, to name a case in a failure message.
+inline std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
 
 inline UniString Make(const std::u16string& units, ZBRL::Allocator* allocator = nullptr) {
   return UniString::ConstructFromUnitsCountedWithAllocator(

@@ -17,7 +17,26 @@ using UniStringTesting::IsConsistent;
 using UniStringTesting::Make;
 using UniStringTesting::Text;
 
-std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+using UniStringTesting::Narrow;
+
+// Unit equality: same length and same units, whatever the flags or buffers.
+TEST(UniStringWordShapeTest, HasSameUnits) {
+  const struct {
+    std::u16string a, b;
+    bool expected;
+  } cases[] = {{u"", u"", true},
+               {u"MAIN", u"MAIN", true},
+               {u"MAIN", u"MAIN ", false},
+               {u"MAIN", u"MAIM", false},
+               {u"Main", u"MAIN", false},
+               {u"\U0001F600", u"\U0001F600", true},
+               {u"\U0001F600", u"\U0001F601", false},
+               {std::u16string(30, u'x'), std::u16string(30, u'x'), true}};  // heap buffers
+  for (const auto& c : cases) {
+    EXPECT_EQ(Make(c.a).HasSameUnits(Make(c.b)), c.expected) << Narrow(c.a) << " / " << Narrow(c.b);
+    EXPECT_EQ(Make(c.b).HasSameUnits(Make(c.a)), c.expected);
+  }
+}
 
 TEST(UniStringWordShapeTest, LetterAndDigitTests) {
   struct Case {
