@@ -40,7 +40,7 @@
 #include "QV_XMLParser/DocumentGrammar.h"
 #include "QV_XMLParser/InputElementStore.h"
 #include "QV_XMLParser/XmlDocument.h"
-#include "text/CharsetCodes.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 

@@ -13,8 +13,8 @@
 #include "QV_XMLParser/XmlNameTables.h"
 #include "base/Exceptions.h"
 #include "model/AddressRecord.h"
-#include "text/ConstRefUniStrings.h"
-#include "text/GlobalConstants.h"
+#include "text/constants/ConstRefUniStrings.h"
+#include "text/constants/GlobalConstants.h"
 
 namespace QV {
 

@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text/CharsetCodes.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 

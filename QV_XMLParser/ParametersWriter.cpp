@@ -5,7 +5,7 @@
 #include "QV_XMLParser/ParametersDocument.h"
 #include "QV_XMLParser/XmlNameTables.h"
 #include "QV_XMLParser/XmlWriter.h"
-#include "text/CountryIndex.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {

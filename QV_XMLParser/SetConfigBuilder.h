@@ -26,7 +26,7 @@
 
 #include "QV_XMLParser/EngineSettings.h"
 #include "refdata/DatabaseInfo.h"
-#include "text/CharsetCodes.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 

@@ -10,7 +10,7 @@
 namespace QV {
 
 extern const NameTable kCharsetNames;  // 39 names
-// (its names are CharsetNameList of text/CharsetCodes.h)
+// (its names are CharsetNameList of text/charset/CharsetCodes.h)
 extern const NameTable kSetConfigElementNames;  // 3 names
 inline constexpr const char* kSetConfigElementNamesList[] = {
     "General", "DataBase", "SetConfig",

@@ -34,7 +34,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "text/CharsetCodes.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 

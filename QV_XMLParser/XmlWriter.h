@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "text/CharsetCodes.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 

@@ -3,7 +3,7 @@
 
 #include "model/AddressRecord.h"
 
-#include "text/GlobalConstants.h"
+#include "text/constants/GlobalConstants.h"
 
 namespace QV {
 

@@ -1,7 +1,7 @@
 // ByteText: assignment from a UniString (see ByteText.h).
 #include "text/ByteText.h"
 
-#include "text/CharsetCodes.h"
+#include "text/charset/CharsetCodes.h"
 #include "text/UniString.h"
 
 namespace QV {

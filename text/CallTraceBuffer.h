@@ -58,7 +58,7 @@
 #include <cstdint>
 
 #include "base/Allocator.h"
-#include "text/CharsetCodes.h"
+#include "text/charset/CharsetCodes.h"
 #include "text/UniString.h"
 
 namespace QV::ZBRL {

@@ -3,7 +3,7 @@
 
 #include "text/KanaHelpers.h"
 
-#include "text/ConstStringTable.h"
+#include "text/constants/ConstStringTable.h"
 #include "text/NumeralHelpers.h"
 
 namespace QV {

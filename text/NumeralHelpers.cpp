@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "text/ConstStringTable.h"
-#include "text/GlobalConstants.h"
+#include "text/constants/ConstStringTable.h"
+#include "text/constants/GlobalConstants.h"
 
 namespace QV {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "text/CharClass.h"
-#include "text/ConstStringTable.h"
-#include "text/ConversionPasses.h"
-#include "text/GlobalConstants.h"
+#include "text/constants/ConstStringTable.h"
+#include "text/passes/ConversionPasses.h"
+#include "text/constants/GlobalConstants.h"
 
 namespace QV {
 

@@ -42,7 +42,7 @@
 
 #include "base/Allocator.h"
 #include "text/CharClass.h"
-#include "text/CharsetCodes.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 
@@ -693,8 +693,8 @@ class UniString {
   // Charset boundary (UniStringCharset.cpp)
   //
   // Text enters as bytes (or 16-bit or 32-bit units) in a CharsetCode
-  // (text/CharsetCodes.h) and leaves as bytes in a caller buffer. Decoding
-  // goes through the codec tables of text/CharsetCodecs.h.
+  // (text/charset/CharsetCodes.h) and leaves as bytes in a caller buffer. Decoding
+  // goes through the codec tables of text/charset/CharsetCodecs.h.
   //
   //     bool failed = false;
   //     UniString s = UniString::ConstructFromText("Z\xC3\xBCrich", 4, &failed);
@@ -705,7 +705,7 @@ class UniString {
   // does not read, or a code above 40) and built the 15-character marker text
   // "ILLEGAL CHARSET" instead; its failure flag is then not stored.
   // Failure flags are true when the decoder's status is not 0, 153, 154 or
-  // 155 (text/CharsetCodes.h, IsTextSuccess).
+  // 155 (text/charset/CharsetCodes.h, IsTextSuccess).
   // ===========================================================================
 
   // Zero-terminated text in `code` on the default allocator. Width 1: up to
@@ -726,7 +726,7 @@ class UniString {
   // n bytes of 8-bit text, cut at the first 0 byte; any width other than 1
   // (a code above 40 included): "ILLEGAL CHARSET". With `decodeEntities`, the
   // character references of a non-empty result are decoded
-  // (DecodeCharacterEntities, text/CharsetEntities.h).
+  // (DecodeCharacterEntities, text/charset/CharsetEntities.h).
   static UniString ConstructFrom8BitText(const char* text, std::uint32_t n, CharsetCode code,
                                          bool decodeEntities, bool* failed = nullptr);
   static UniString ConstructFrom8BitTextWithAllocator(Allocator* allocator, const char* text,
@@ -1041,9 +1041,9 @@ class UniString {
   // Conversion passes (UniStringConversion.cpp)
   //
   // Whole-string conversions selected by number: the conversion passes of
-  // text/ConversionPasses.h (script to Latin, diacritics removed), each run
+  // text/passes/ConversionPasses.h (script to Latin, diacritics removed), each run
   // only when the flags show its script, and the filter passes of
-  // text/FilterPasses.h (escaping, line ends, comparison keys).
+  // text/charset/FilterPasses.h (escaping, line ends, comparison keys).
   //
   //     word.ApplyConversionPass(0, country);   // any script to Latin
   //     word.ApplyFilterPass(0);                // keep space, 0-9, A-Z, a-z

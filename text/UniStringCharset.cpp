@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "base/Exceptions.h"
-#include "text/CharsetCodecs.h"
-#include "text/CharsetEntities.h"
+#include "text/charset/CharsetCodecs.h"
+#include "text/charset/CharsetEntities.h"
 #include "text/UniString.h"
 
 namespace QV {

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "text/CharClass.h"
-#include "text/ConversionPasses.h"
-#include "text/FilterPasses.h"
-#include "text/RomanizationOutput.h"
-#include "text/CountryIndex.h"
+#include "text/passes/ConversionPasses.h"
+#include "text/charset/FilterPasses.h"
+#include "text/passes/RomanizationOutput.h"
+#include "text/constants/CountryIndex.h"
 #include "text/UniString.h"
 
 namespace QV {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "text/ConversionPasses.h"
-#include "text/GlobalConstants.h"
+#include "text/passes/ConversionPasses.h"
+#include "text/constants/GlobalConstants.h"
 #include "text/UniString.h"
 #include "text/UniStringPlainText.h"
 

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "text/CodePointPredicates.h"
-#include "text/ConstStringTable.h"
-#include "text/ConversionPasses.h"
-#include "text/GlobalConstants.h"
-#include "text/UnsplitWordTable.h"
+#include "text/constants/ConstStringTable.h"
+#include "text/passes/ConversionPasses.h"
+#include "text/constants/GlobalConstants.h"
+#include "text/tables/UnsplitWordTable.h"
 
 namespace QV {
 

@@ -4,7 +4,7 @@ the stand-in FindDictionaryEntry (QV_XMLParser/CountryDictionary.h) knows.
 
 Source: Debian's iso-codes (/usr/share/iso-codes/json/iso_3166-1.json): per
 country its alpha-3 code, alpha-2 code and English short name, mapped to the
-CountryIndex of its alpha-3 code (text/CountryIndex.h). Keys are
+CountryIndex of its alpha-3 code (text/constants/CountryIndex.h). Keys are
 normalised as the lookup normalises its text: diacritics removed, upper
 case, only space, 0-9 and A-Z kept (names with letters that the lookup
 writes as two, such as "Å" as "AA", also in that spelling); keys longer than 28 characters are left
@@ -43,14 +43,14 @@ def spellings(text):
 
 def country_indexes(root):
     """CountryIndex of each alpha-3 code: its position (from 1) in the code
-    list of text/CountryIndex.h (X(ABW) X(AFG) ...) or, in older trees, in
-    the quoted table of text/CountryIndex.cpp."""
-    header = open(os.path.join(root, "text/CountryIndex.h"), encoding="ascii").read()
+    list of text/constants/CountryIndex.h (X(ABW) X(AFG) ...) or, in older trees, in
+    the quoted table of text/constants/CountryIndex.cpp."""
+    header = open(os.path.join(root, "text/constants/CountryIndex.h"), encoding="ascii").read()
     m = re.search(r"#define QV_COUNTRY_ALPHA3_CODES\(X\)(.*?)\n\n", header, re.S)
     if m is not None:
         codes = re.findall(r"X\(([A-Z]{3})\)", m.group(1))
     else:
-        text = open(os.path.join(root, "text/CountryIndex.cpp"), encoding="ascii").read()
+        text = open(os.path.join(root, "text/constants/CountryIndex.cpp"), encoding="ascii").read()
         codes = re.findall(r'"([A-Z]{3})"', text[text.index("CountryAlpha3Codes"):])
     codes = codes[:250]
     if len(codes) != 250:

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates text/LatinBaseLetterData.h: the base letter of each extended
+"""Generates text/passes/LatinBaseLetterData.h: the base letter of each extended
 Latin unit that conversion passes 1, 18 and 19 reduce to one ASCII letter.
 
 Source: UnicodeData.txt of Debian's unicode-data package. A letter whose

@@ -6,8 +6,8 @@
 // built empty. The 8-bit string subsystem replaces it with the full list.
 //
 // The program's one instance is built at load, third of the global constant
-// objects, and destroyed at exit (text/GlobalConstantsInitializer.h); reach it
-// through text/GlobalConstants.h.
+// objects, and destroyed at exit (text/constants/GlobalConstantsInitializer.h); reach it
+// through text/constants/GlobalConstants.h.
 //
 // Thread-safety: built and destroyed by one thread; in between read-only.
 
@@ -17,7 +17,7 @@
 #include <cstddef>
 
 #include "base/Allocator.h"
-#include "text/GlobalConstantStorage.h"
+#include "text/constants/GlobalConstantStorage.h"
 #include "usa/ByteString.h"
 
 namespace QV {

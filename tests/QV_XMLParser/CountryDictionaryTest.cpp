@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "text/CountryIndex.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {

@@ -12,7 +12,7 @@
 #include "support/ModelTestSupport.h"
 #include "support/XmlDocumentBuilders.h"
 #include "support/XmlTestSupport.h"
-#include "text/CountryIndex.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "QV_XMLParser/ParametersDocument.h"
 #include "support/ModelTestSupport.h"
-#include "text/CountryIndex.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "support/ModelTestSupport.h"
-#include "text/CountryIndex.h"
+#include "text/constants/CountryIndex.h"
 #include "support/XmlDocumentBuilders.h"
 #include "support/XmlTestSupport.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "text/StringList.h"
-#include "text/ConversionPasses.h"
+#include "text/passes/ConversionPasses.h"
 #include "tests/text/UniStringTestSupport.h"
 
 namespace QV {

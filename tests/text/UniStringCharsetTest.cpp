@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "text/CharsetCodes.h"
+#include "text/charset/CharsetCodes.h"
 #include "text/UniString.h"
 #include "tests/text/UniStringTestSupport.h"
 

@@ -1,0 +1,95 @@
+// The 77 names of the CJK strategy state machine (see StrategyMachineNameTable.h).
+#include "text/constants/StrategyMachineNameTable.h"
+
+namespace QV {
+
+constexpr std::string_view kStrategyMachineNameTable[kStrategyMachineNameCount] = {
+    // 0-33: states
+    "Start",
+    "End",
+    "Scan Line",
+    "Check Line",
+    "Scan Country",
+    "Check Country",
+    "Scan Postal Code",
+    "Check Postal Code",
+    "Scan Province",
+    "Check Province",
+    "Scan Locality",
+    "Check Locality",
+    "Scan Dependent Locality",
+    "Scan Double Dependent Locality",
+    "Scan Street",
+    "Scan House Number",
+    "Scan Building",
+    "Scan Sub Building1",
+    "Scan Delivery Service",
+    "Scan Company",
+    "Scan Contact",
+    "Scan Rest",
+    "Check Dependent Locality",
+    "Check Double Dependent Locality",
+    "Check Street",
+    "Check House Number",
+    "Check Building",
+    "Check Sub Building1",
+    "Check Delivery Service",
+    "Check Company",
+    "Check Contact",
+    "Check Rest",
+    "Evaluate All Tokens",
+    "Evaluation Scan Token",
+
+    // 34-44: events
+    "StartEvent",
+    "ResetEvent",
+    "TokenFoundEvent",
+    "SkipEvent",
+    "TokenNotFoundEvent",
+    "TokenOkEvent",
+    "TokenErrorEvent",
+    "EndParsingEvent",
+    "EvaluationScanTokenEvent",
+    "LinesFoundEvent",
+    "NextLineEvent",
+
+    // 45-76: commands
+    "Scan Line Command",
+    "Scan Country Command",
+    "Scan Postal Code Command",
+    "Scan Province Command",
+    "Scan Locality Command",
+    "Scan Dependent Locality Command",
+    "Scan Double Dependent Locality Command",
+    "Scan Street Command",
+    "Scan House Number Command",
+    "Scan Building Command",
+    "Scan Subbuilding 1 Command",
+    "Scan Delivery Service Command",
+    "Scan Company Command",
+    "Scan Contact Command",
+    "Scan Rest Command",
+    "Check Line Command",
+    "Check Country Command",
+    "Check PC Command",
+    "Check PV Command",
+    "Check Loc Command",
+    "Check DLoc Command",
+    "Check DDLoc Command",
+    "Check Street Command",
+    "Check Hno Command",
+    "Check Bld Command",
+    "Check SubBld1 Command",
+    "Check SubBld2 Command",
+    "Check Company Command",
+    "Check Contact Command",
+    "Check Rest Command",
+    "Evaluate All Tokens Command",
+    "Evaluate Scan Token Command",
+};
+
+static_assert(kStrategyStateNameFirst + kStrategyStateNameCount == kStrategyEventNameFirst);
+static_assert(kStrategyEventNameFirst + kStrategyEventNameCount == kStrategyCommandNameFirst);
+static_assert(kStrategyCommandNameFirst + kStrategyCommandNameCount == kStrategyMachineNameCount);
+
+}  // namespace QV

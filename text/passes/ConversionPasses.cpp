@@ -1,0 +1,108 @@
+// The conversion-pass table and the passes that are compositions of others
+// (see ConversionPasses.h).
+
+#include "text/passes/ConversionPasses.h"
+
+#include <cstdint>
+
+#include "text/constants/CountryIndex.h"
+#include "text/passes/CyrillicRomanization.h"
+#include "text/passes/GreekRomanization.h"
+#include "text/passes/HangulRomanization.h"
+#include "text/passes/HanjaToKoreanReading.h"
+#include "text/passes/HebrewRomanization.h"
+#include "text/passes/LatinTransliteration.h"
+#include "text/passes/ThaiTransliteration.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+std::int32_t CyrillicPassForCountry(std::int32_t country) {
+  switch (country) {
+    case Country::kUKR:
+      return kUkrainianPass;
+    case Country::kMKD:
+      return kMacedonianPass;
+    case Country::kBGR:
+      return kBulgarianPass;
+    default:
+      return kRussianDiacriticPass;
+  }
+}
+
+int TransliterateToLatin(UniString& text, std::int32_t country) {
+  if ((text.GetClassFlags() & kScriptPassBits) != 0) text.RomanizeScripts(country);
+  text.ApplyConversionPass(kTransliterateLatinToAsciiPass, country);
+  return 0;
+}
+
+int RomanizeKoreanSimple(UniString& text, std::int32_t /*argument*/) {
+  text.ApplyConversionPass(kHangulSimplePass, 0);
+  text.ApplyConversionPass(kHanjaPass, 0);
+  return 0;
+}
+
+int RomanizeKorean(UniString& text, std::int32_t /*argument*/) {
+  text.ApplyConversionPass(kHangulPass, 0);
+  text.ApplyConversionPass(kHanjaPass, 0);
+  return 0;
+}
+
+int EmptyConversionPass(UniString& /*text*/, std::int32_t /*argument*/) { return 0; }
+
+// Stand-in: leaves the text as it is; the Hanzi passes (7, 8) and the
+// Japanese passes (9-11, 20-23) replace it once their dictionaries exist.
+static int IdentityPass(UniString& /*text*/, std::int32_t /*argument*/) { return 0; }
+
+const std::array<ConversionPass, kConversionPassCount> ConversionPassTable = {
+    TransliterateToLatin,  // 0
+    TransliterateLatinToAscii,  // 1
+    RomanizeGreekPhonetic,  // 2
+    RomanizeGreekLetters,  // 3
+    RomanizeRussianAscii,  // 4
+    RomanizeRussianDiacritic,  // 5
+    RomanizeHebrew,  // 6
+    // Stand-in: identity until the conversion subsystem supplies RomanizeHanziPinyin.
+    IdentityPass,  // 7
+    // Stand-in: identity until the conversion subsystem supplies RomanizeHanziCantonese.
+    IdentityPass,  // 8
+    // Stand-in: identity until the conversion subsystem supplies RomanizeKana.
+    IdentityPass,  // 9
+    // Stand-in: identity until the conversion subsystem supplies RomanizeJapanese.
+    IdentityPass,  // 10
+    // Stand-in: identity until the conversion subsystem supplies RomanizeJapanese.
+    IdentityPass,  // 11
+    RomanizeHangulSimple,  // 12
+    HanjaToKoreanReading,  // 13
+    RomanizeKoreanSimple,  // 14
+    EmptyConversionPass,  // 15
+    RomanizeThai,  // 16
+    EmptyConversionPass,  // 17
+    StripLatinDiacritics,  // 18
+    ReduceToLatin1,  // 19
+    // Stand-in: identity until the conversion subsystem supplies ReadJapaneseAsKatakana.
+    IdentityPass,  // 20
+    // Stand-in: identity until the conversion subsystem supplies RomanizeKanaPlain.
+    IdentityPass,  // 21
+    // Stand-in: identity until the conversion subsystem supplies RomanizeJapanesePlain.
+    IdentityPass,  // 22
+    // Stand-in: identity until the conversion subsystem supplies RomanizeJapaneseAddress.
+    IdentityPass,  // 23
+    RomanizeUkrainianE,  // 24
+    RomanizeUkrainianYe,  // 25
+    RomanizeMacedonianAscii,  // 26
+    RomanizeMacedonianDiacritic,  // 27
+    RomanizeBelarusianE,  // 28
+    RomanizeBelarusianYe,  // 29
+    RomanizeBulgarian,  // 30
+    RomanizeBulgarian,  // 31
+    RomanizeHangulSimpleHyphenated,  // 32
+    RomanizeKoreanSimpleHyphenated,  // 33
+    RomanizeHangul,  // 34
+    RomanizeKorean,  // 35
+    RomanizeKoreanHyphenated,  // 36
+    TransliterateThaiLetters,  // 37
+    TransliterateThaiLettersSpacing,  // 38
+};
+
+}  // namespace QV
