@@ -1,0 +1,107 @@
+#include "words/StreetSuffixes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/ModelTestSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using namespace ModelTesting;
+
+TEST(StreetSuffixesTest, GroupsAndFusedCountries) {
+  EXPECT_EQ(StreetSuffixesOfGroup(0).count, 37u);
+  EXPECT_EQ(StreetSuffixesOfGroup(1).count, 87u);
+  EXPECT_EQ(StreetSuffixesOfGroup(2).count, 35u);
+  EXPECT_EQ(StreetSuffixesOfGroup(3).count, 1u);
+  EXPECT_EQ(StreetSuffixesOfGroup(4).count, 0u);
+  for (std::int32_t g = 0; g < 4; ++g) {
+    const StreetSuffixList l = StreetSuffixesOfGroup(g);
+    for (std::size_t i = 0; i < l.count; ++i) {
+      EXPECT_GE(l.suffixes[i].size(), 2u);
+      EXPECT_LE(l.suffixes[i].size(), 11u);
+    }
+  }
+  EXPECT_EQ(StreetSuffixGroup(Country::kBEL), 1);
+  EXPECT_EQ(StreetSuffixGroup(Country::kCHE), 2);
+  EXPECT_EQ(StreetSuffixGroup(Country::kIRL), 3);
+  EXPECT_EQ(StreetSuffixGroup(Country::kNLD), 0);
+  EXPECT_FALSE(HasFusedStreetTypes(Country::kNLD));
+  EXPECT_FALSE(HasFusedStreetTypes(Country::kGBR));
+  EXPECT_TRUE(HasFusedStreetTypes(Country::kLUX));
+  EXPECT_TRUE(HasFusedStreetTypes(Country::kSWE));
+  EXPECT_TRUE(HasFusedStreetTypes(Country::kDEU));
+}
+
+TEST(StreetSuffixesTest, FindInGroup) {
+  const struct {
+    const char* word;
+    std::int32_t group;
+    bool found;
+    std::size_t stem;
+  } cases[] = {
+      {"HAUPTSTRASSE", 2, true, 5},
+      {"HAUPTSTR.", 2, true, 5},
+      {"WEG", 2, false, 3},
+      {"XWEG", 2, false, 4},       // two characters of name must stay
+      {"XYWEG", 2, true, 2},
+      {"RINGROAD", 0, true, 4},
+      {"KERKSTRAAT", 1, true, 4},
+      {"LANGESTRAATWEG", 1, true, 5},  // STRAATWEG comes before WEG
+      {"MILLROAD", 3, false, 8},
+      {"HOCHSTRASE", 3, true, 4},
+      {"HAUPTSTRASSE", 7, false, 12},
+  };
+  for (const auto& c : cases) {
+    std::size_t stem = 999;
+    EXPECT_EQ(FindStreetSuffixInGroup(c.word, c.group, &stem), c.found) << c.word;
+    EXPECT_EQ(stem, c.stem) << c.word;
+  }
+  std::size_t stem = 999;
+  EXPECT_FALSE(FindStreetSuffix("", Country::kDEU, &stem));
+  EXPECT_FALSE(FindStreetSuffix(nullptr, Country::kDEU, &stem));
+  EXPECT_EQ(stem, 999u);
+  EXPECT_TRUE(FindStreetSuffix("STORGATAN", Country::kSWE, &stem));
+  EXPECT_EQ(stem, 4u);
+}
+
+TEST(StreetSuffixesTest, StripInPlace) {
+  TestRegion region;
+  const struct {
+    std::u16string word;
+    std::int32_t country;
+    std::u16string stripped;
+  } cases[] = {
+      {u"HAUPTSTRASSE", Country::kDEU, u"HAUPT"},
+      {u"STRASSE", Country::kDEU, u"STRASSE"},
+      {u"HAUPTSTRA\u00DFE", Country::kDEU, u"HAUPTSTRA\u00DFE"},  // only ASCII endings match
+      {u"\u00C4USSERESTRASSE", Country::kAUT, u"\u00C4USSERE"},
+      {u"\U0001D4D0\U0001D4D1STRASSE", Country::kDEU, u"\U0001D4D0\U0001D4D1"},
+      {u"X\U0001D4D0STR", Country::kDEU, u"X\U0001D4D0"},
+      {u"KERKSTRAAT", Country::kBEL, u"KERK"},
+      {u"MILLROAD", Country::kGBR, u"MILLROAD"},
+      {std::u16string(70, u'A') + u"WEG", Country::kCHE, std::u16string(70, u'A')},
+      {u"", Country::kDEU, u""},
+  };
+  for (const auto& c : cases) {
+    UniString w = Make(c.word, region.get());
+    StripStreetSuffix(region.get(), w, c.country);
+    EXPECT_EQ(std::u16string(w.GetUnits(), w.GetUnitLength()), c.stripped);
+  }
+  EXPECT_FALSE(region.IsInUse());
+}
+
+TEST(StreetSuffixesTest, RefusedScratchLeavesWordUnchanged) {
+  TestRegion region;
+  WrappedAllocator refusing(region.get(), false, 0);
+  UniString w = Make(std::u16string(80, u'B') + u"STRASSE", region.get());
+  EXPECT_THROW(StripStreetSuffix(&refusing, w, Country::kDEU),
+               ZBRL::Exception::OutOfMemoryException);
+  EXPECT_EQ(w.GetUnitLength(), 87u);
+}
+
+}  // namespace
+}  // namespace QV

@@ -1,0 +1,56 @@
+// Joined street-type suffixes: countries write some street types as one word
+// with the name (HAUPTSTRASSE, KERKSTRAAT, STORGATAN). Before a street word
+// serves as a lookup key the suffix is cut off, so that the name part alone
+// is compared.
+//
+// Four suffix lists exist; the country picks one (its StreetSuffixGroup).
+// Each list is scanned in order and the first suffix that ends the word wins,
+// so a suffix listed before a longer one with the same ending hides it.
+// A suffix matches only when at least two characters of name stay.
+//
+// Constant data and pure functions (StripStreetSuffix edits the caller's
+// string): safe from any thread.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "base/Allocator.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+// 0: every country not named below; 1: BEL; 2: AUT, CHE, DEU;
+// 3: AUS, CAN, GBR, IRL, USA.
+std::int32_t StreetSuffixGroup(std::int32_t country) noexcept;
+
+// True for the countries writing street types joined to the name: AUT, BEL,
+// CHE, DEU, LUX and SWE.
+bool HasFusedStreetTypes(std::int32_t country) noexcept;
+
+// Searches the suffixes of `group` (0 to 3; any other value finds nothing)
+// at the end of the upper-case 8-bit word. On a match *stemLength receives
+// the length of the word less the suffix and the answer is true; otherwise
+// *stemLength receives the word's length. A null word gives false and leaves
+// *stemLength unset.
+bool FindStreetSuffixInGroup(const char* word, std::int32_t group, std::size_t* stemLength);
+
+// The same search in the group of `country`; an empty or null word gives
+// false and leaves *stemLength unset.
+bool FindStreetSuffix(const char* word, std::int32_t country, std::size_t* stemLength);
+
+// Cuts a joined suffix of the country's group off `word` in place. The word is
+// searched through its 8-bit form in which every unit outside ASCII reads as
+// "_", so only an ASCII ending can match. Scratch room for long words comes
+// from `allocator`; when it is refused OutOfMemoryException leaves the word
+// unchanged.
+void StripStreetSuffix(ZBRL::Allocator* allocator, UniString& word, std::int32_t country);
+
+// The suffixes of a group in scan order (empty for a group outside 0..3).
+struct StreetSuffixList {
+  const std::string_view* suffixes;
+  std::size_t count;
+};
+StreetSuffixList StreetSuffixesOfGroup(std::int32_t group) noexcept;
+
+}  // namespace QV
