@@ -1,0 +1,147 @@
+// DatabaseFileBase: tables, descriptors, digest and file size.
+
+#include "refdata/DatabaseFileBase.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "base/Hash.h"
+
+namespace QV {
+
+DatabaseFileBase::DatabaseFileBase(ZBRL::Allocator* preload, ZBRL::DatabaseFile* file,
+                                   const char* path, bool memoryMapped, TableSlot* tables,
+                                   int tableCount, KeyIndex* indexes, int indexCount)
+    : m_preload(preload),
+      m_file(file),
+      m_memoryMapped(memoryMapped),
+      m_tables(tables),
+      m_tableCount(tableCount),
+      m_indexes(indexes),
+      m_indexCount(indexCount) {
+  if (path != nullptr) {
+    std::size_t n = std::strlen(path);
+    if (n > kMaxDatabasePathBytes) n = kMaxDatabasePathBytes;
+    std::memcpy(m_path, path, n);
+    m_path[n] = '\0';
+  }
+}
+
+void DatabaseFileBase::ReadDescriptor(int k, std::uint64_t offset) {
+  std::uint8_t bytes[kKeyDescriptorBytes];
+  m_file->ReadAt(offset, bytes, sizeof bytes, false);
+  m_indexes[k] = KeyIndex::Decode(bytes);
+}
+
+void DatabaseFileBase::IndexPlacements(int k, TablePlacement out[3]) const {
+  const KeyIndex& index = m_indexes[k];
+  out[0] = TablePlacement{index.firstOffset, index.firstSize, 1, 0, true};
+  out[1] = TablePlacement{index.secondOffset, index.secondSize, 1, 0, true};
+  out[2] = TablePlacement{index.checkOffset, index.checkSize, 1, 0, true};
+}
+
+void DatabaseFileBase::BuildTables(const TablePlacement* placements, bool preload) {
+  const std::uint64_t fileSize = m_file != nullptr ? m_file->GetSize() : 0;
+  if (m_status == 0) {
+    for (int i = 0; i < m_tableCount; ++i) {
+      const TablePlacement& p = placements[i];
+      const std::uint64_t length = p.count * p.elementSize;  // count < 2^33, size <= 32
+      if (p.base > fileSize || length > fileSize - p.base) {
+        m_status = 7;
+        break;
+      }
+    }
+  }
+  for (int i = 0; i < m_tableCount; ++i) {
+    TableSlot& slot = m_tables[i];
+    slot.file = m_file;
+    if (m_status != 0) {
+      slot.block.reset();
+      slot.data = nullptr;
+      slot.base = slot.start = slot.count = 0;
+      slot.elementSize = 1;
+      continue;
+    }
+    const TablePlacement& p = placements[i];
+    slot.base = p.base;
+    slot.count = p.count;
+    slot.elementSize = p.elementSize;
+    slot.start = p.start;
+    const bool copy = preload && p.preload && m_file != nullptr;
+    slot.block.emplace(m_preload, copy ? m_file : nullptr, p.base, copy ? slot.ByteLength() : 0,
+                       m_memoryMapped);
+    slot.data = slot.block->Data();
+  }
+  // Views of the keyed indexes: the first three tables of each descriptor.
+  for (int k = 0; k < m_indexCount; ++k) {
+    m_indexes[k].first = m_tables[3 * k].View<std::uint8_t>();
+    m_indexes[k].second = m_tables[3 * k + 1].View<std::uint8_t>();
+    m_indexes[k].check = m_tables[3 * k + 2].View<std::uint8_t>();
+  }
+}
+
+void DatabaseFileBase::ReleaseTables() {
+  for (int i = m_tableCount - 1; i >= 0; --i) {
+    m_tables[i].block.reset();
+    m_tables[i].data = nullptr;
+  }
+}
+
+std::uint64_t DatabaseFileBase::PreloadedBytes() const {
+  std::uint64_t total = 0;
+  for (int i = 0; i < m_tableCount; ++i) total += m_tables[i].HeldBytes();
+  return total;
+}
+
+bool DatabaseFileBase::AnyTableFailed() const {
+  for (int i = 0; i < m_tableCount; ++i) {
+    if (m_tables[i].Failed()) return true;
+  }
+  return false;
+}
+
+bool DatabaseFileBase::AllTablesInMemory() const {
+  for (int i = 0; i < m_tableCount; ++i) {
+    if (m_tables[i].ByteLength() != 0 && m_tables[i].data == nullptr) return false;
+  }
+  return true;
+}
+
+int ComputeFileDigest(ZBRL::DatabaseFile* file, std::uint64_t offset, std::uint64_t length,
+                      std::uint8_t out[16]) {
+  std::uint32_t state[8];
+  for (std::uint32_t& word : state) word = kDigestSeed;
+  static constexpr std::uint64_t kChunk = 16384;
+  static constexpr std::uint64_t kPiece = 4096;
+  std::uint8_t chunk[kChunk];
+  try {
+    while (length != 0) {
+      const std::uint64_t n = length < kChunk ? length : kChunk;
+      if (file->ReadUntracked(offset, chunk, n, true) != n) return 4;
+      for (std::uint64_t at = 0; at < n; at += kPiece) {
+        const std::uint64_t piece = n - at < kPiece ? n - at : kPiece;
+        ZBRL::BlockHash256(chunk + at, piece, state);
+      }
+      offset += n;
+      length -= n;
+    }
+  } catch (const ZBRL::Exception::FileException&) {
+    return 4;
+  }
+  for (int i = 0; i < 4; ++i) {
+    out[4 * i] = static_cast<std::uint8_t>(state[i] >> 24);
+    out[4 * i + 1] = static_cast<std::uint8_t>(state[i] >> 16);
+    out[4 * i + 2] = static_cast<std::uint8_t>(state[i] >> 8);
+    out[4 * i + 3] = static_cast<std::uint8_t>(state[i]);
+  }
+  return 0;
+}
+
+std::int64_t QueryFileSize(const char* path) {
+  struct stat status;
+  if (path == nullptr || stat(path, &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+  return static_cast<std::int64_t>(static_cast<std::uint32_t>(status.st_size));
+}
+
+}  // namespace QV
