@@ -6,8 +6,8 @@
 // with the table's literals.
 //
 // The program's one instance is built at load, fourth of the global constant
-// objects, and destroyed at exit (text/constants/GlobalConstantsInitializer.h); reach it
-// through text/constants/GlobalConstants.h.
+// objects, and destroyed at exit (api/GlobalConstantsInitializer.h); reach it
+// through usa/UsGlobalConstants.h.
 //
 // Thread-safety: built and destroyed by one thread; in between read-only.
 

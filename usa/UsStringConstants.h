@@ -6,8 +6,8 @@
 // built empty. The 8-bit string subsystem replaces it with the full list.
 //
 // The program's one instance is built at load, third of the global constant
-// objects, and destroyed at exit (text/constants/GlobalConstantsInitializer.h); reach it
-// through text/constants/GlobalConstants.h.
+// objects, and destroyed at exit (api/GlobalConstantsInitializer.h); reach it
+// through usa/UsGlobalConstants.h.
 //
 // Thread-safety: built and destroyed by one thread; in between read-only.
 

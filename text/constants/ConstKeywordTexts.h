@@ -16,7 +16,7 @@
 // cache); the longest text has 28 bytes, so no member owns a heap block.
 //
 // The program's one instance is built at load, second of the global constant
-// objects (text/constants/GlobalConstantsInitializer.h); reach it through
+// objects (api/GlobalConstantsInitializer.h); reach it through
 // text/constants/GlobalConstants.h. The type itself may be built in other storage.
 //
 // Thread-safety: built and destroyed by one thread; in between read-only.

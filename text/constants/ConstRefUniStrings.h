@@ -14,7 +14,7 @@
 //     for (const UniString* w = cs.ausCHOME_WORDS(); !w->IsEmpty(); ++w) ...
 //
 // The program's one instance is built at load, first of the global constant
-// objects, and destroyed at exit, last (text/constants/GlobalConstantsInitializer.h);
+// objects, and destroyed at exit, last (api/GlobalConstantsInitializer.h);
 // reach it through text/constants/GlobalConstants.h. The type itself may be built in
 // other storage (tests do).
 //

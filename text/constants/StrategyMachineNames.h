@@ -13,7 +13,7 @@
 //     const UniString& reset = names[kStrategyEventNameFirst + 1];  // "ResetEvent"
 //
 // The program's one instance is built at load, last of the global constant
-// objects (text/constants/GlobalConstantsInitializer.h); reach it through
+// objects (api/GlobalConstantsInitializer.h); reach it through
 // text/constants/GlobalConstants.h. The type itself may be built in other storage.
 //
 // Thread-safety: built and destroyed by one thread; in between read-only.

@@ -1,7 +1,7 @@
 // The global constant objects: the program's set built at load, the fixed
 // construction order, the reverse teardown and the unwinding after a throw.
 
-#include "text/constants/GlobalConstants.h"
+#include "api/GlobalConstantsInitializer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "text/constants/GlobalConstantsInitializer.h"
+#include "text/constants/GlobalConstants.h"
+#include "usa/UsGlobalConstants.h"
 #include "text/constants/GlobalConstantsTestSupport.h"
 #include "text/UniStringTestSupport.h"
 
@@ -54,12 +55,12 @@ std::vector<std::string> Log;
 int ThrowingStep = -1;
 
 template <int I>
-void RecordConstruct(GlobalConstantObjects&, ZBRL::Allocator*) {
+void RecordConstruct(const GlobalConstantSet&, ZBRL::Allocator*) {
   Log.push_back("+" + std::to_string(I));
   if (I == ThrowingStep) throw ZBRL::Exception::OutOfMemoryException("Test heap", 1);
 }
 template <int I>
-void RecordDestroy(GlobalConstantObjects&) noexcept {
+void RecordDestroy(const GlobalConstantSet&) noexcept {
   Log.push_back("-" + std::to_string(I));
 }
 template <int I>
@@ -86,15 +87,15 @@ TEST(GlobalConstantsTest, ConstructionUnwindsInReverseAfterAThrow) {
     Log.clear();
     ThrowingStep = c.throwing;
     if (c.throwing < 0) {
-      GlobalConstantsInitializer::ConstructSteps(RecordedSteps, 5, *objects, nullptr);
+      GlobalConstantsInitializer::ConstructSteps(RecordedSteps, 5, objects->Set(), nullptr);
     } else {
-      EXPECT_THROW(GlobalConstantsInitializer::ConstructSteps(RecordedSteps, 5, *objects, nullptr),
+      EXPECT_THROW(GlobalConstantsInitializer::ConstructSteps(RecordedSteps, 5, objects->Set(), nullptr),
                    ZBRL::Exception::OutOfMemoryException);
     }
     EXPECT_EQ(Log, c.log) << "throwing step " << c.throwing;
   }
   Log.clear();
-  GlobalConstantsInitializer::DestroySteps(RecordedSteps, 5, *objects);
+  GlobalConstantsInitializer::DestroySteps(RecordedSteps, 5, objects->Set());
   EXPECT_EQ(Log, (std::vector<std::string>{"-4", "-3", "-2", "-1", "-0"}));
 }
 
