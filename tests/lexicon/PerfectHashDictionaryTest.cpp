@@ -1,0 +1,125 @@
+// The perfect-hash dictionary forms: permute, lookups of each form, every
+// check refusing, candidates beyond n, and the 28-byte hashing cut.
+
+#include "lexicon/PerfectHashDictionary.h"
+
+#include <gtest/gtest.h>
+
+#include "TinyDictionary.h"
+
+namespace QV {
+namespace {
+
+using test::TinyDictionary;
+
+TEST(PermuteBitsTest, GivesTheGeneratorsVectors) {
+  const std::uint32_t b16[] = {0, 45331, 45595, 60904, 32749};
+  const std::uint32_t b17[] = {0, 21796, 42263, 125838, 81233};
+  for (std::uint32_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(PermuteBits(i, 16), b16[i]) << i;
+    EXPECT_EQ(PermuteBits(i, 17), b17[i]) << i;
+  }
+}
+
+TEST(PermuteBitsTest, IsABijection) {
+  std::vector<bool> seen(1u << 10, false);
+  for (std::uint32_t i = 0; i < (1u << 10); ++i) {
+    const std::uint32_t p = PermuteBits(i, 10);
+    ASSERT_LT(p, 1u << 10);
+    ASSERT_FALSE(seen[p]);
+    seen[p] = true;
+  }
+}
+
+const std::vector<std::string> kKeys = {"ROAD$$$", "STRASSEDEU", "RUEFRA", "AVENUE$$$", "WEG$$$"};
+
+class FormTest : public ::testing::TestWithParam<PerfectHashForm> {};
+
+TEST_P(FormTest, FindsEveryKeyAndRefusesOthers) {
+  TinyDictionary t(GetParam(), kKeys, true, true);
+  ASSERT_NE(t.Dict().check16, nullptr) << "no salt found";
+  std::vector<bool> used(kKeys.size() + 1, false);
+  for (const std::string& k : kKeys) {
+    const std::uint32_t e = PerfectHashLookup(t.Dict(), TinyDictionary::Bytes(k), TinyDictionary::Size(k));
+    ASSERT_GE(e, 1u) << k;
+    ASSERT_LE(e, kKeys.size());
+    EXPECT_EQ(e, t.EntryOf(k));
+    EXPECT_FALSE(used[e]);
+    used[e] = true;
+  }
+  for (const std::string k : {"ROAD", "ROADGBR", "", "X", "WEG$$", "STRASSEDEUX"}) {
+    EXPECT_EQ(PerfectHashLookup(t.Dict(), TinyDictionary::Bytes(k), TinyDictionary::Size(k)), 0u) << k;
+  }
+}
+
+TEST_P(FormTest, EachCheckRefusesOnItsOwn) {
+  const std::string key = "RUEFRA";
+  const auto* bytes = TinyDictionary::Bytes(key);
+  const std::uint32_t n = TinyDictionary::Size(key);
+  {
+    TinyDictionary t(GetParam(), kKeys, true, true);
+    t.Check32()[t.EntryOf(key)] ^= 1;
+    EXPECT_EQ(PerfectHashLookup(t.Dict(), bytes, n), 0u);
+    EXPECT_NE(PerfectHashCandidate(t.Dict(), bytes, n), 0u);
+  }
+  {
+    TinyDictionary t(GetParam(), kKeys, true, true);
+    t.Length8()[t.EntryOf(key)] = 7;
+    EXPECT_EQ(PerfectHashLookup(t.Dict(), bytes, n), 0u);
+  }
+  {
+    TinyDictionary t(GetParam(), kKeys, false, false);
+    EXPECT_EQ(PerfectHashLookup(t.Dict(), bytes, n), t.EntryOf(key));
+    t.Check16()[t.EntryOf(key)] ^= 0x100;
+    EXPECT_EQ(PerfectHashLookup(t.Dict(), bytes, n), 0u);
+  }
+}
+
+TEST_P(FormTest, CandidateBeyondTheKeyCountReadsNoEntryTable) {
+  TinyDictionary t(GetParam(), kKeys, true, true);
+  std::string last;
+  for (const std::string& k : kKeys) {
+    if (t.EntryOf(k) == kKeys.size()) last = k;
+  }
+  ASSERT_FALSE(last.empty());
+  PerfectHashDictionary d = t.Dict();
+  d.n = static_cast<std::uint32_t>(kKeys.size() - 1);
+  d.check16 = nullptr;  // would fault if read
+  d.check32 = nullptr;
+  d.length8 = nullptr;
+  EXPECT_EQ(PerfectHashCandidate(d, TinyDictionary::Bytes(last), TinyDictionary::Size(last)), 0u);
+  EXPECT_EQ(PerfectHashLookup(d, TinyDictionary::Bytes(last), TinyDictionary::Size(last)), 0u);
+}
+
+TEST_P(FormTest, LengthBoundsRefuseBeforeHashing) {
+  TinyDictionary t(GetParam(), kKeys, true, true);
+  t.Dict().minLength = 7;
+  t.Dict().maxLength = 9;
+  EXPECT_EQ(PerfectHashLookup(t.Dict(), TinyDictionary::Bytes("RUEFRA"), 6), 0u);
+  EXPECT_EQ(PerfectHashLookup(t.Dict(), TinyDictionary::Bytes("STRASSEDEU"), 10), 0u);
+  EXPECT_EQ(PerfectHashLookup(t.Dict(), TinyDictionary::Bytes("ROAD$$$"), 7), t.EntryOf("ROAD$$$"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormTest,
+                         ::testing::Values(PerfectHashForm::kOneLevel, PerfectHashForm::kTwoLevel,
+                                           PerfectHashForm::kBlock));
+
+TEST(PerfectHashCutTest, KeysBeyond28BytesShareTheHashButNotTheCheck16) {
+  const std::string a = std::string(28, 'A') + "B";   // 29 bytes
+  const std::string b = std::string(28, 'A') + "C";   // same first 28 bytes
+  TinyDictionary t(PerfectHashForm::kTwoLevel, {a, "SHORT", "OTHER"}, false, false);
+  const std::uint32_t e = PerfectHashLookup(t.Dict(), TinyDictionary::Bytes(a), 29);
+  EXPECT_EQ(e, t.EntryOf(a));
+  EXPECT_EQ(PerfectHashCandidate(t.Dict(), TinyDictionary::Bytes(b), 29), e);
+  EXPECT_EQ(PerfectHashLookup(t.Dict(), TinyDictionary::Bytes(b), 29), 0u);
+  // With check32 (first 28 bytes only) the check16 still tells them apart.
+  TinyDictionary t32(PerfectHashForm::kTwoLevel, {a, "SHORT", "OTHER"}, true, false);
+  EXPECT_EQ(PerfectHashLookup(t32.Dict(), TinyDictionary::Bytes(b), 29), 0u);
+  // A 28-byte key is an ordinary key.
+  const std::string k28(28, 'Z');
+  TinyDictionary t28(PerfectHashForm::kOneLevel, {k28, "SHORT"}, true, true, 1);
+  EXPECT_EQ(PerfectHashLookup(t28.Dict(), TinyDictionary::Bytes(k28), 28), t28.EntryOf(k28));
+}
+
+}  // namespace
+}  // namespace QV
