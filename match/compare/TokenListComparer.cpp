@@ -10,10 +10,6 @@
 
 namespace QV {
 
-void ClearMatchResult(MatchResult& result) {
-  std::memset(static_cast<void*>(&result), 0, sizeof result);
-}
-
 int PairClassIndex(std::int32_t wordClass) {
   switch (wordClass) {
     case 1: return 0;
