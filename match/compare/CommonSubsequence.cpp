@@ -2,28 +2,23 @@
 
 #include "match/compare/CommonSubsequence.h"
 
+#include <algorithm>
+
 #include "text/UniString.h"
 
 namespace QV {
 
 std::uint32_t FirstCodePoints(const UniString& text, std::uint32_t* out, std::uint32_t max) {
-  const char16_t* units = text.GetUnits();
-  const std::uint32_t n = text.GetUnitLength();
-  std::uint32_t count = 0;
+  // Characters as the string counts them: a well-formed pair is one, a lone
+  // low surrogate belongs to the character before it.
+  const std::uint32_t n = std::min(text.GetCharLength(), max);
   if (!text.HasSurrogates()) {
-    for (; count < n && count < max; ++count) out[count] = units[count];
-    return count;
+    const char16_t* units = text.GetUnits();
+    for (std::uint32_t i = 0; i < n; ++i) out[i] = units[i];
+    return n;
   }
-  for (std::uint32_t i = 0; i < n && count < max; ++i) {
-    std::uint32_t cp = units[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < n && units[i + 1] >= 0xDC00 &&
-        units[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
-      ++i;
-    }
-    out[count++] = cp;
-  }
-  return count;
+  for (std::uint32_t i = 0; i < n; ++i) out[i] = text.CodePointAt(static_cast<std::int32_t>(i));
+  return n;
 }
 
 std::uint32_t LcsLength(const UniString* a, const UniString* b) {

@@ -205,7 +205,7 @@ SimilarityResult LcsSimilarity(const UniString& a, const UniString& b, bool flag
     }
     return r;
   }
-  const std::uint32_t lcs = LcsLength(&a, &b);
+  const std::uint32_t lcs = std::min({LcsLength(&a, &b), n, m});
   const bool firstShorter = n <= m;
   const UniString& S = firstShorter ? a : b;
   const UniString& L = firstShorter ? b : a;

@@ -147,3 +147,20 @@ TEST(EditSimilarityTest, DoubledLetterSimilarity) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lone surrogates count as the string counts characters, so the LCS never
+// exceeds a length and the score stays on the scale.
+TEST(EditSimilarityTest, LoneSurrogatesStayOnTheScale) {
+  const QV::UniString a = QV::MatchTesting::Str16(u"\xDDDD\xDDDD\x0EDD\xDA3B\x4442");
+  const QV::UniString b = QV::MatchTesting::Str16(u"\xDDDD\xDDDD\xDDDD\x3234\x3500");
+  for (const auto& [x, y] : {std::pair{&a, &b}, std::pair{&b, &a}, std::pair{&a, &a}}) {
+    const QV::SimilarityResult r = QV::LcsSimilarity(*x, *y, false);
+    EXPECT_GE(r.score, 0);
+    EXPECT_LE(r.score, 1000000);
+    EXPECT_LE(static_cast<std::uint32_t>(r.lcs), std::min(x->GetCharLength(), y->GetCharLength()));
+  }
+}
+
+}  // namespace
