@@ -1,0 +1,102 @@
+// Micro-benchmarks of the matching library's measures: the facade's string
+// and postal-code comparisons and the LCS similarity of unit texts, by text
+// length. A counting allocator reports the blocks each comparison takes
+// ("allocs/op"): the string comparisons take their two unit texts, the
+// postal-code comparison its two prepared codes, the unit measures nothing.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "match/MatchingLibrary.h"
+#include "match/compare/EditSimilarity.h"
+#include "match/compare/RunSimilarity.h"
+#include "text/UniString.h"
+#include "text/constants/CountryIndex.h"
+
+namespace {
+
+using namespace QV;
+
+class CountingAllocator : public ZBRL::Allocator {
+ public:
+  CountingAllocator() : Allocator(~std::uint64_t{0}, "Bench") {}
+  void* Allocate(std::uint64_t size) override {
+    ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+  }
+  void Free(void* p, std::uint64_t) override { std::free(p); }
+  bool IsInUse() const override { return false; }
+  std::uint64_t allocations = 0;
+};
+
+// Two street-like texts of n units that differ in one place.
+std::string Word(std::int64_t n, char change) {
+  std::string text;
+  for (std::int64_t i = 0; i < n; ++i) text.push_back(static_cast<char>('A' + (i * 7) % 26));
+  if (n > 2) text[static_cast<std::size_t>(n / 2)] = change;
+  return text;
+}
+
+void Lengths(benchmark::internal::Benchmark* b) {
+  for (std::int64_t n : {5, 12, 30, 50, 200}) b->Arg(n);
+}
+
+void ReportAllocations(benchmark::State& state, const CountingAllocator& allocator,
+                       std::uint64_t before) {
+  state.counters["allocs/op"] = benchmark::Counter(
+      static_cast<double>(allocator.allocations - before) /
+      static_cast<double>(state.iterations() == 0 ? 1 : state.iterations()));
+}
+
+void BM_CompareStrings8(benchmark::State& state) {
+  CountingAllocator allocator;
+  MatchingLibrary library(&allocator, Country::kDEU, 1);
+  const UniString a = UniString::ConstructFromText(Word(state.range(0), '1').c_str(), 9);
+  const UniString b = UniString::ConstructFromText(Word(state.range(0) + 3, '2').c_str(), 9);
+  const std::uint64_t before = allocator.allocations;
+  for (auto _ : state) benchmark::DoNotOptimize(library.CompareStrings(kMatcher8, a, b, 1));
+  ReportAllocations(state, allocator, before);
+}
+BENCHMARK(BM_CompareStrings8)->Apply(Lengths);
+
+void BM_ComparePostalCodes(benchmark::State& state) {
+  CountingAllocator allocator;
+  MatchingLibrary library(&allocator, Country::kGBR, 1);
+  const UniString a = UniString::ConstructFromText(Word(state.range(0), '1').c_str(), 9);
+  const UniString b = UniString::ConstructFromText(Word(state.range(0), '2').c_str(), 9);
+  const std::uint64_t before = allocator.allocations;
+  for (auto _ : state) benchmark::DoNotOptimize(library.ComparePostalCodes(a, b));
+  ReportAllocations(state, allocator, before);
+}
+BENCHMARK(BM_ComparePostalCodes)->Apply(Lengths);
+
+void BM_LcsSimilarityUnits(benchmark::State& state) {
+  const std::string a = Word(state.range(0), '1');
+  const std::string b = Word(state.range(0), '2');
+  const auto* x = reinterpret_cast<const std::uint8_t*>(a.data());
+  const auto* y = reinterpret_cast<const std::uint8_t*>(b.data());
+  const auto n = static_cast<std::uint32_t>(a.size());
+  for (auto _ : state) benchmark::DoNotOptimize(LcsSimilarity(x, n, y, n, false).score);
+}
+BENCHMARK(BM_LcsSimilarityUnits)->Apply(Lengths);
+
+void BM_LcsSimilarity16(benchmark::State& state) {
+  const UniString a = UniString::ConstructFromText(Word(state.range(0), '1').c_str(), 9);
+  const UniString b = UniString::ConstructFromText(Word(state.range(0), '2').c_str(), 9);
+  for (auto _ : state) benchmark::DoNotOptimize(MatchingLibrary::LcsSimilarity16(a, b));
+}
+BENCHMARK(BM_LcsSimilarity16)->Apply(Lengths);
+
+void BM_RunSimilarity3(benchmark::State& state) {
+  const std::string a = Word(state.range(0), '1');
+  const std::string b = Word(state.range(0), '2');
+  const auto* x = reinterpret_cast<const std::uint8_t*>(a.data());
+  const auto* y = reinterpret_cast<const std::uint8_t*>(b.data());
+  const auto n = static_cast<std::uint32_t>(a.size());
+  for (auto _ : state) benchmark::DoNotOptimize(RunSimilarity3(x, n, y, n));
+}
+BENCHMARK(BM_RunSimilarity3)->Apply(Lengths);
+
+}  // namespace

@@ -1,0 +1,102 @@
+// Fuzz target of the matching library's measures. The input is: one byte of
+// country index, one byte of mode, one byte of switches (bit 0: the texts are
+// 16-bit little-endian units, so surrogates and characters above U+00FF
+// occur), then two texts separated by the first 0xFF byte. Both texts go
+// through the facade's string comparisons of the three copies, the postal
+// code comparison, the character LCS and similarity, and the unit measures
+// (edit similarity, containment, run similarity) on their Latin-1 units.
+// No exception is allowed; every score must lie on its scale and every block
+// must come back to the heap.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "base/MemoryRegion.h"
+#include "fuzz/FuzzSupport.h"
+#include "match/MatchingLibrary.h"
+#include "match/compare/ContainmentScores.h"
+#include "match/compare/EditSimilarity.h"
+#include "match/compare/RunSimilarity.h"
+#include "text/UniString.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+void CheckScore(std::int32_t score) { Check(score >= 0 && score <= 1000000); }
+
+QV::UniString Text(const std::uint8_t* p, std::size_t n, bool wide) {
+  if (!wide) {
+    std::string bytes(reinterpret_cast<const char*>(p), n);
+    return QV::UniString::ConstructFromCountedText(nullptr, bytes.data(),
+                                                   static_cast<std::uint32_t>(n), 9);
+  }
+  std::u16string units;
+  for (std::size_t i = 0; i + 1 < n; i += 2) {
+    units.push_back(static_cast<char16_t>(p[i] | (p[i + 1] << 8)));
+  }
+  return QV::UniString::ConstructFromUnitsCounted(units.data(),
+                                                  static_cast<std::uint32_t>(units.size()));
+}
+
+struct Form {
+  std::int32_t m_i32Length;
+  const std::uint8_t* m_psText;
+  std::uint8_t m_ui8Flags;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return 0;
+  const std::int32_t country = data[0];
+  const std::int32_t mode = data[1] % 7;
+  const bool wide = (data[2] & 1) != 0;
+  const std::uint8_t* rest = data + 3;
+  std::size_t n = size - 3;
+  std::size_t cut = 0;
+  while (cut < n && rest[cut] != 0xFF) ++cut;
+  const QV::UniString a = Text(rest, cut, wide);
+  const QV::UniString b = cut < n ? Text(rest + cut + 1, n - cut - 1, wide) : QV::UniString();
+
+  QV::ZBRL::MemoryRegion heap = QV::FuzzSupport::FreshHeap("Matching fuzz");
+  {
+    QV::MatchingLibrary library(&heap, country, mode);
+    for (std::int32_t type : {0, 1, 2}) {
+      CheckScore(library.CompareStrings(type, a, b, mode));
+      CheckScore(library.CompareStrings(type, b, a, 2));
+    }
+    CheckScore(library.ComparePostalCodes(a, b));
+    CheckScore(library.ComparePostalCodes(b, a));
+    const std::int32_t lcs = QV::MatchingLibrary::LcsLength16(a, b);
+    Check(lcs >= 0 && lcs <= 49);
+    CheckScore(QV::MatchingLibrary::LcsSimilarity16(a, b));
+
+    QV::UnitString8 x(&heap, 1);
+    QV::UnitString8 y(&heap, 1);
+    QV::EncodeUnits8(a, x);
+    QV::EncodeUnits8(b, y);
+    const std::uint32_t lx = QV::Length(x), ly = QV::Length(y);
+    if (lx > 0 && ly > 0) {
+      for (bool flag : {false, true}) {
+        const QV::SimilarityResult r = QV::LcsSimilarity(x.Items(), lx, y.Items(), ly, flag);
+        CheckScore(r.score);
+        Check(r.kind >= 0 && r.kind <= 5);
+      }
+      const std::int32_t r3 = QV::RunSimilarity3(x.Items(), lx, y.Items(), ly);
+      const std::int32_t r2 = QV::RunSimilarity2(x.Items(), lx, y.Items(), ly);
+      Check(r3 >= 0 && r3 <= 100 && r2 >= 0 && r2 <= 100);
+      if (x[0] != 0 && y[0] != 0) {
+        const Form fx{static_cast<std::int32_t>(lx), x.Items(), data[2]};
+        const Form fy{static_cast<std::int32_t>(ly), y.Items(), 0x04};
+        CheckScore(QV::CompareTokenContainment(fx, fy, mode).score);
+        CheckScore(QV::DoubledLetterSimilarity(&heap, fx, fy));
+      }
+    }
+  }
+  Check(!heap.IsInUse());
+  return 0;
+}

@@ -1,0 +1,226 @@
+// TokenListComparer: everything one comparison of two word lists needs and
+// produces: the country's settings, the whole-text measures, one TokenPair
+// record per position of its first list (the position list), counters per
+// word class, and a reverse map from the second list's positions to the
+// first's.
+//
+// The three copies of the matching machinery (8-bit, 16-bit and 32-bit
+// units) share this one record; its operations that read forms take the
+// forms of the copy. At most kMaxTokenPositions (30) positions of each list
+// take part; longer lists are cut by the driver, which sets m_bTruncated.
+//
+//     TokenListComparer comparer(allocator);
+//     comparer.SetUp(Country::kDEU, /*identityRules=*/false);
+//     comparer.Reset(positions);           // before every comparison
+//     ...                                  // alignment, summing, rules
+//     comparer.ExportResult(result);       // per-position entries
+//
+// Nothing here allocates; all records have fixed sizes. A comparer belongs to
+// one token matcher and is used by one thread at a time.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+#include "match/compare/CountryLanguages.h"
+#include "match/compare/MatchResult.h"
+
+namespace QV {
+
+// The pairing of one position of the position list.
+struct TokenPair {
+  std::uint8_t bCounted = 0;            // final (alignment) or counted (summing)
+  std::int32_t i32Kind = 0;             // 0 none; 1-5 match kind; 6 similar/joined/identical; 7 numbers
+  std::int32_t i32Score = 0;
+  std::int32_t i32CandKind = 0;         // best candidate of the current partner pass
+  std::int32_t i32CandScore = 0;
+  std::int32_t i32Partner = -1;         // position in the partner list
+  std::int32_t i32Alt = -1;             // own alternative
+  std::int32_t i32PartnerAlt = -1;
+  std::int32_t i32CandAlt = -1;
+  std::int32_t i32CandPartnerAlt = -1;
+  std::int32_t i32SoundAgreement = 0;
+  std::int32_t i32CandSoundAgreement = 0;
+  std::int32_t i32BestPartial = 0;      // highest partial score over all passes
+  std::int32_t i32CandPartial = 0;
+  std::uint8_t bJoined = 0;             // stands for the partner and the one after it
+  std::int32_t i32CandForm = 0;
+  std::int32_t i32Form = 0;             // 1 identical, 2 prefix, 4 common start, 8 inside, 16 end
+  std::int32_t i32CandMatchLength = 0;
+  std::int32_t i32MatchLength = 0;
+  std::int32_t i32CandOffset = -1;
+  std::int32_t i32Offset = -1;          // joins: -1 two partner tokens, 1 two own tokens
+  std::int32_t i32PartScore = 0;        // 1,000,000 when the trailing parts agree
+  std::int32_t i32PartState = 0;        // 1 one part, 2 differ, 3 raised, 4 lowered, 5 agree
+};
+
+static_assert(sizeof(TokenPair) == 23 * 4, "23 fields of 32 bits");
+
+// Settings of a comparer, kept across comparisons.
+struct TokenListComparerSettings {
+  ZBRL::Allocator* m_pAllocator = nullptr;
+  std::int32_t m_eCountry = 0;
+  std::uint8_t m_bNumberRules = 0;      // the alignment applies its number rules
+  std::uint8_t m_bIdentityRules = 0;    // CAN, second comparison of a matcher
+  std::int32_t m_i32Mode = 2;           // process mode handed to the measures
+  std::uint32_t m_ePrimaryLanguage = 0;
+  std::uint32_t m_ui32LanguageSet = 0;
+};
+
+// Whole-text measures of one comparison; cleared by Reset.
+struct TokenListComparerText {
+  std::int32_t m_i32TextScore = 0;          // best whole-text score
+  std::int32_t m_i32Result = 0;             // final result of the part-based comparison
+  std::int32_t m_i32AltTextScore = 0;       // secondary whole-text score
+  std::int32_t m_i32TextForm = 0;           // comparison that gave m_i32TextScore (0 none, 1-5)
+  std::int32_t m_i32AltTextForm = 0;
+  std::int32_t m_i32SecondInFirstAt = -1;   // offset of the second whole text in the first
+  std::int32_t m_i32FirstInSecondAt = -1;
+  std::uint64_t m_ulFirstTextLength = 0;
+  std::uint64_t m_ulSecondTextLength = 0;
+  std::uint8_t m_bSwapped = 0;              // the first list is the caller's second
+  std::uint8_t m_bVariantPair = 0;          // a counted pair used a variant form
+  std::int32_t m_i32TextMatchKind = 0;
+  std::uint8_t m_bInvertedSameClass = 0;    // an order inversion within one word class
+  std::uint8_t m_bUnflaggedPair = 0;        // a pair used a form that is no standard form
+  std::uint8_t m_bUnflaggedPairClass1 = 0;  // ... of a street-type word
+  std::uint8_t m_bUnflaggedPairClass3 = 0;  // ... of a directional word
+  std::uint8_t m_bNumberWordPair = 0;
+  std::uint8_t m_bFarIdentity = 0;
+  std::uint8_t m_bNearIdentity = 0;
+  std::uint8_t m_bTextNearlyIdentical = 0;
+  std::uint8_t m_bFloorApplied = 0;
+  std::uint8_t m_bPenaltyApplied = 0;
+  std::uint32_t m_ui32OrderInversions = 0;
+  std::uint32_t m_ui32NumberClasses = 0;
+  std::int32_t m_i32FirstDecisivePos = -1;  // first pair of a kind other than 0 and 4
+  std::int32_t m_i32FirstKind5Pos = -1;
+  std::int32_t m_i32TextSoundAgreement = 0;
+  std::uint32_t m_ui32FirstCount = 0;       // positions of the caller's lists taken (<= 30)
+  std::uint32_t m_ui32SecondCount = 0;
+};
+
+// Word classes counted by the statistics, in the order of the per-class
+// arrays: 1, 2, 3, 4, 7, 8. The unpaired arrays use the order 1, 3, 2, 4, 7, 8.
+int PairClassIndex(std::int32_t wordClass);     // -1 for a class not counted
+int UnpairedClassIndex(std::int32_t wordClass);  // -1 for a class not counted
+
+// Counters of one comparison; cleared by Reset. "First" and "second" list
+// are the caller's order.
+struct TokenListComparerStatistics {
+  std::uint32_t m_ui32PairCount = 0;         // pairs made by the alignment
+  std::uint32_t m_ui32JoinedPairs = 0;
+  std::uint32_t m_ui32WeakPairs = 0;
+  std::uint32_t m_ui32ConfirmedPairs = 0;
+  std::uint32_t m_ui32ExactPairs = 0;
+  std::uint32_t m_ui32ExtraCountedPairs = 0;  // pairs the matchers add to the count
+  std::uint32_t m_aui32PairsByClass[6] = {};
+  std::uint32_t m_ui32MatcherExactPairs = 0;  // kept by the matchers only
+  std::uint32_t m_aui32ExactPairsByClass[6] = {};
+  std::uint32_t m_ui32ExactCompoundPairs = 0;  // classes 4, 7, 8
+  std::uint32_t m_ui32NearCompoundPairs = 0;   // inexact, above 939,999
+  std::uint32_t m_ui32FarCompoundPairs = 0;    // inexact, at most 939,999
+  std::uint32_t m_ui32Unused = 0;
+  std::uint32_t m_aui32ExactLengthByClass[6] = {};
+  std::uint32_t m_ui32UnpairedFirst = 0;
+  std::uint32_t m_ui32UnpairedSecond = 0;
+  std::uint32_t m_aui32UnpairedSecondByClass[6] = {};
+  std::uint32_t m_aui32UnpairedFirstByClass[6] = {};
+  std::uint32_t m_ui32ExcludedSecond = 0;      // absorbed by joins besides their partner
+  std::uint32_t m_ui32ExcludedFirst = 0;
+  std::uint32_t m_ui32MarkedPairs = 0;         // pairs with a trailing part
+};
+
+// The class under which a pair is counted: mode 3 the second class, 4 the
+// first, 1 the smaller, otherwise the larger.
+std::int32_t SelectPairClass(std::int32_t firstClass, std::int32_t secondClass,
+                             std::int32_t classMode);
+
+// Penalty step of a pair score: 0 above 984,999; 10,000 above 954,999; 20,000
+// above 934,999; 40,000 above 904,999; 50,000 above 854,999; 80,000 above
+// 804,999; 100,000 above 704,999; 120,000 otherwise.
+std::int32_t ScoreToPenalty(std::int32_t score);
+
+class TokenListComparer : public TokenListComparerSettings,
+                          public TokenListComparerText,
+                          public TokenListComparerStatistics {
+ public:
+  explicit TokenListComparer(ZBRL::Allocator* allocator);
+
+  TokenListComparer(const TokenListComparer&) = delete;
+  TokenListComparer& operator=(const TokenListComparer&) = delete;
+
+  void SetAllocator(ZBRL::Allocator* allocator) { m_pAllocator = allocator; }
+
+  // Country, its languages and the number rules; the identity rules only for
+  // CAN when `identityRules` is asked for.
+  void SetUp(std::int32_t country, bool identityRules);
+
+  // Prepares a comparison whose first list has n positions (cut to 30).
+  void Reset(std::uint32_t n);
+
+  // Adds one pair to the statistics. Forms of any copy (word class and length
+  // are read).
+  template <typename Form>
+  void CountPair(const Form& first, const Form& second, std::int32_t score,
+                 std::int32_t classMode, std::int32_t overrideClass, std::int32_t forcedClass);
+
+  // Appends the comparison's positions to a result record, in the caller's
+  // order of the lists.
+  void ExportResult(MatchResult& result) const;
+
+  // Penalty for holes in the runs of paired positions of both lists (0 when
+  // nothing is paired).
+  std::int32_t ScoreOrderGaps(std::uint32_t ownCount, std::uint32_t partnerCount) const;
+
+  // The last correction of the first kind of comparison: subtracts a weight
+  // per unpaired position by the word classes left unpaired.
+  std::int32_t ApplyUnpairedPenalty(std::uint32_t ownCount, std::uint32_t partnerCount,
+                                    std::uint32_t unpaired, std::uint32_t ownPartsUnpaired,
+                                    std::uint32_t partnerPartsUnpaired, std::int32_t score) const;
+
+  // Average weight of the unpaired positions of the first (or second) list:
+  // 18 for classes 1 and 3, 16 for class 2, 22 for classes 4, 7 and 8.
+  std::int32_t UnpairedWeight(bool secondList) const;
+
+  TokenPair m_aPairs[kMaxTokenPositions];
+  std::uint64_t m_ulPairRecords = 0;
+  std::uint8_t m_aui8PairOfPartner[kMaxTokenPositions];  // 255 none
+  std::int32_t m_i32ResultValue1 = 0;  // status of a caught QV_MatchingException
+  std::int32_t m_i32ResultValue2 = 0;  // status of a caught QV_TokenListException
+  std::uint8_t m_bTruncated = 0;       // a list had more than 30 positions
+};
+
+using TokenListComparer8 = TokenListComparer;
+using TokenListComparer16 = TokenListComparer;
+using TokenListComparer32 = TokenListComparer;
+
+template <typename Form>
+void TokenListComparer::CountPair(const Form& first, const Form& second, std::int32_t score,
+                                  std::int32_t classMode, std::int32_t overrideClass,
+                                  std::int32_t forcedClass) {
+  std::int32_t wordClass = forcedClass;
+  if (wordClass == 0) {
+    wordClass = SelectPairClass(first.m_i32WordClass, second.m_i32WordClass, classMode);
+    if (wordClass == 7) {
+      wordClass = first.m_i32WordClass == 7 ? second.m_i32WordClass : first.m_i32WordClass;
+    }
+  }
+  if (overrideClass == 4 || overrideClass == 8) wordClass = overrideClass;
+  const int k = PairClassIndex(wordClass);
+  if (k < 0) return;
+  const std::uint32_t length = first.m_i32Length > 0 ? static_cast<std::uint32_t>(first.m_i32Length) : 0;
+  const bool exact = score == 1000000;
+  ++m_aui32PairsByClass[k];
+  if (wordClass == 7) m_aui32ExactLengthByClass[k] += length;
+  if (exact) {
+    ++m_aui32ExactPairsByClass[k];
+    if (wordClass != 7) m_aui32ExactLengthByClass[k] += length;
+    if (wordClass == 4 || wordClass == 7 || wordClass == 8) ++m_ui32ExactCompoundPairs;
+  } else if (wordClass == 4 || wordClass == 7 || wordClass == 8) {
+    if (score > 939999) ++m_ui32NearCompoundPairs;
+    else ++m_ui32FarCompoundPairs;
+  }
+}
+
+}  // namespace QV
