@@ -15,8 +15,7 @@ std::uint32_t ListClassFlags(const ElementItemList& list) {
   std::uint32_t flags = 0;
   for (std::uint64_t i = 0; i < list.Count(); ++i) {
     const ElementItem& item = list.Item(i);
-    flags |= item.value.GetClassFlags() | item.before.GetClassFlags() |
-             item.after.GetClassFlags();
+    flags |= item.value.GetClassFlags() | item.before.GetClassFlags() | item.after.GetClassFlags();
   }
   return flags;
 }
@@ -56,7 +55,7 @@ const char* SnaCategory(char letter, char digit, bool changed) {
 // Level queries
 // ---------------------------------------------------------------------------
 
-#define QV_LEVEL_QUERY(El)                                                        \
+#define QV_LEVEL_QUERY(El)                                                            \
   bool FormatConditions::El##AtLevel(std::uint64_t entry, std::uint32_t mask) const { \
     return m_record != nullptr && (mask & m_record->Get##El##LevelFlags(entry)) != 0; \
   }
@@ -97,10 +96,17 @@ bool FormatConditions::TestLevelFlag(std::uint32_t level) const {
   if (m_record == nullptr) return false;
   std::uint32_t bit = 0;
   switch (level) {
-    case 1: bit = 0x40000; break;
-    case 2: bit = 0x80000; break;
-    case 4: bit = 0x100000; break;
-    default: return false;
+    case 1:
+      bit = 0x40000;
+      break;
+    case 2:
+      bit = 0x80000;
+      break;
+    case 4:
+      bit = 0x100000;
+      break;
+    default:
+      return false;
   }
   return (m_record->elementPresence & bit) != 0;
 }
@@ -139,13 +145,11 @@ bool FormatConditions::IsDeliveryServiceBare(std::uint64_t entry, bool noParts) 
 }
 
 bool FormatConditions::StreetHasList9(std::uint64_t entry) const {
-  return m_record != nullptr && entry != kNoEntry &&
-         !m_record->IsStreetElementListEmpty(entry, 9);
+  return m_record != nullptr && entry != kNoEntry && !m_record->IsStreetElementListEmpty(entry, 9);
 }
 
 bool FormatConditions::BuildingHasPartsWithAttrBit5(std::uint64_t entry) const {
-  return m_record != nullptr && entry != kNoEntry &&
-         m_record->GetBuildingPartCount(entry) != 0 &&
+  return m_record != nullptr && entry != kNoEntry && m_record->GetBuildingPartCount(entry) != 0 &&
          (m_record->GetBuildingAttr1(entry) & 0x20) != 0;
 }
 
@@ -264,8 +268,7 @@ bool FormatConditions::SubBuildingsAtLevelsArePartsOnly(std::uint32_t levelMask)
   return AllFoundAtLevels(
       levelMask, [&](std::uint32_t l) { return r.FindSubBuildingEntryByLevel(l, false); },
       [&](std::uint64_t i) {
-        return r.GetSubBuildingPartCount(i) != 0 &&
-               HasNoText(r.GetSubBuildingElementList(i, 1)) &&
+        return r.GetSubBuildingPartCount(i) != 0 && HasNoText(r.GetSubBuildingElementList(i, 1)) &&
                HasNoText(r.GetSubBuildingElementList(i, 2)) &&
                HasNoText(r.GetSubBuildingElementList(i, 3));
       });
@@ -423,8 +426,7 @@ bool FormatConditions::HasSlashSubBuildingNotation(std::uint32_t selector,
   return false;
 }
 
-UniString FormatConditions::ComputeSnaCategory(const AddressRecord& lines,
-                                               const UniString* texts,
+UniString FormatConditions::ComputeSnaCategory(const AddressRecord& lines, const UniString* texts,
                                                std::uint64_t count) const {
   bool changed = lines.GetFormattedAddressLineCount() != count;
   for (std::uint64_t i = 0; !changed && i < count; ++i) {

@@ -43,8 +43,7 @@ bool ContactRuleHolds(const std::uint32_t* f, std::uint64_t e, const FormatRuleI
          NeedsCertified(in, f[F::kNeedsCertified]);
 }
 
-bool OrganizationRuleHolds(const std::uint32_t* f, std::uint64_t e,
-                           const FormatRuleInputs& in) {
+bool OrganizationRuleHolds(const std::uint32_t* f, std::uint64_t e, const FormatRuleInputs& in) {
   using F = OrganizationRuleField;
   return AddressTypeAnyBit(in, f[F::kAddressType]) &&
          (f[F::kLevelMask] == 0 || in.conditions.OrganizationAtLevel(e, f[F::kLevelMask])) &&
@@ -63,8 +62,7 @@ bool StreetRuleHolds(const std::uint32_t* f, std::uint64_t e, const FormatRuleIn
          Flag(in.conditions.StreetHasList9(e), f[F::kList9NotEmpty]);
 }
 
-bool DeliveryServiceRuleHolds(const std::uint32_t* f, std::uint64_t e,
-                              const FormatRuleInputs& in) {
+bool DeliveryServiceRuleHolds(const std::uint32_t* f, std::uint64_t e, const FormatRuleInputs& in) {
   using F = DeliveryServiceRuleField;
   const AddressRecord& r = *in.conditions.Record();
   // Completeness and parts are tested also when 0.
@@ -72,9 +70,9 @@ bool DeliveryServiceRuleHolds(const std::uint32_t* f, std::uint64_t e,
   const bool hasParts = r.GetDeliveryServicePartCount(e) != 0;
   return AddressTypeAnyBit(in, f[F::kAddressType]) &&
          (f[F::kLevelMask] == 0 || in.conditions.DeliveryServiceAtLevel(e, f[F::kLevelMask])) &&
-         (f[F::kCompleteness] == 0 ? bare : !bare) &&
-         (f[F::kParts] == 0 ? !hasParts : hasParts) && ScriptMask(in, f[F::kScriptMask]) &&
-         RecordFlags(in, f[F::kRecordFlags]) && NeedsCertified(in, f[F::kNeedsCertified]);
+         (f[F::kCompleteness] == 0 ? bare : !bare) && (f[F::kParts] == 0 ? !hasParts : hasParts) &&
+         ScriptMask(in, f[F::kScriptMask]) && RecordFlags(in, f[F::kRecordFlags]) &&
+         NeedsCertified(in, f[F::kNeedsCertified]);
 }
 
 bool BuildingRuleHolds(const std::uint32_t* f, std::uint64_t e, const FormatRuleInputs& in) {
@@ -93,8 +91,7 @@ bool SubBuildingRuleHolds(const std::uint32_t* f, std::uint64_t e, const FormatR
   using F = SubBuildingRuleField;
   const AddressRecord& r = *in.conditions.Record();
   return AddressTypeAnyBit(in, f[F::kAddressType]) &&
-         (f[F::kLevelMask] == 0 ||
-          in.conditions.SubBuildingAtLevel(e, f[F::kLevelMask], false)) &&
+         (f[F::kLevelMask] == 0 || in.conditions.SubBuildingAtLevel(e, f[F::kLevelMask], false)) &&
          AtLeast(r.GetSubBuildingPartCount(e), f[F::kMinParts]) &&
          (f[F::kMinUnits] == 0 ||
           AtLeast(in.conditions.CountSubBuildingsForRules(), f[F::kMinUnits])) &&
@@ -118,8 +115,7 @@ bool LocalityLineRuleHolds(const std::uint32_t* f, const FormatRuleInputs& in) {
   const AddressRecord& r = *c.Record();
   return AddressTypeExact(in, f[F::kAddressTypeExact]) &&
          AtLeast(r.GetPostalCodeCount(), f[F::kMinPostalCodes]) &&
-         (f[F::kMinProvinces] == 0 ||
-          AtLeast(c.GetProvinceCountForRules(), f[F::kMinProvinces])) &&
+         (f[F::kMinProvinces] == 0 || AtLeast(c.GetProvinceCountForRules(), f[F::kMinProvinces])) &&
          Flag(r.GetProvinceCount() != 0 && !r.IsProvinceElementListEmpty(0, 2),
               f[F::kProvinceHasList2]) &&
          (f[F::kLocalityIsProvince] == 0 || c.LocalityEqualsProvince()) &&
@@ -176,12 +172,11 @@ bool DeliveryRuleHolds(const DeliveryRule& s, const FormatRuleInputs& in) {
   const AddressRecord& r = *c.Record();
   if (!AddressTypeExact(in, s[0])) return false;
   if (s[1] != 0) {
-    const bool ok = s[1] == 255 ? c.IsStreetAbsentOrBare(255)
-                                : s[1] < 255 && r.GetStreetCount() != 0;
+    const bool ok =
+        s[1] == 255 ? c.IsStreetAbsentOrBare(255) : s[1] < 255 && r.GetStreetCount() != 0;
     if (!ok) return false;
   }
-  return EqualsCount(r.GetStreetCount(), s[2]) &&
-         (s[3] == 0 || c.StreetsAtLevelsHaveParts(s[3])) &&
+  return EqualsCount(r.GetStreetCount(), s[2]) && (s[3] == 0 || c.StreetsAtLevelsHaveParts(s[3])) &&
          Flag(r.GetDeliveryServiceCount() != 0, s[4]) &&
          EqualsCount(r.GetDeliveryServiceCount(), s[5]) &&
          (s[6] == 0 || c.TestBuildingPresence(s[6])) && EqualsCount(r.GetBuildingCount(), s[7]) &&
@@ -210,25 +205,32 @@ bool StrategyRuleHolds(const StrategyRule& s, const FormatRuleInputs& in) {
          Flag(c.TestLevelFlag(2), s[12]) && Flag(c.TestLevelFlag(4), s[13]);
 }
 
-bool ItemRuleHolds(int group, const std::uint32_t* f, std::uint64_t e,
-                   const FormatRuleInputs& in) {
+bool ItemRuleHolds(int group, const std::uint32_t* f, std::uint64_t e, const FormatRuleInputs& in) {
   const FormatConditions& c = in.conditions;
   if (f == nullptr || c.Record() == nullptr) return false;
   switch (group) {
-    case kContactGroup: return ContactRuleHolds(f, e, in);
-    case kOrganizationGroup: return OrganizationRuleHolds(f, e, in);
-    case kStreetGroup: return StreetRuleHolds(f, e, in);
-    case kDeliveryServiceGroup: return DeliveryServiceRuleHolds(f, e, in);
-    case kBuildingGroup: return BuildingRuleHolds(f, e, in);
-    case kSubBuildingGroup: return SubBuildingRuleHolds(f, e, in);
+    case kContactGroup:
+      return ContactRuleHolds(f, e, in);
+    case kOrganizationGroup:
+      return OrganizationRuleHolds(f, e, in);
+    case kStreetGroup:
+      return StreetRuleHolds(f, e, in);
+    case kDeliveryServiceGroup:
+      return DeliveryServiceRuleHolds(f, e, in);
+    case kBuildingGroup:
+      return BuildingRuleHolds(f, e, in);
+    case kSubBuildingGroup:
+      return SubBuildingRuleHolds(f, e, in);
     case kLocalityGroup:
       return AreaRuleHolds(f, in, [&](std::uint32_t m) { return c.LocalityAtLevel(e, m); });
     case kProvinceGroup:
       return AreaRuleHolds(f, in, [&](std::uint32_t m) { return c.ProvinceAtLevel(e, m); });
     case kPostalCodeGroup:
       return AreaRuleHolds(f, in, [&](std::uint32_t m) { return c.PostalCodeAtLevel(e, m); });
-    case kLocalityLineGroup: return LocalityLineRuleHolds(f, in);
-    default: return false;
+    case kLocalityLineGroup:
+      return LocalityLineRuleHolds(f, in);
+    default:
+      return false;
   }
 }
 

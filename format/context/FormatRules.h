@@ -66,16 +66,16 @@ enum RuleMode : std::uint32_t {
 // What the rules read besides the record that `conditions` holds.
 struct FormatRuleInputs {
   const FormatConditions& conditions;
-  std::int32_t preferredScript;            // the PreferredScript setting, 0-8
-  bool certified;                          // the Mode setting is CERTIFIED
+  std::int32_t preferredScript;                // the PreferredScript setting, 0-8
+  bool certified;                              // the Mode setting is CERTIFIED
   const AddressRecord* inputRecord = nullptr;  // for the slash notation test
 };
 
 // One item-rule group of a country: the values it offers, ascending, and the
 // id of the rule (in the group's rule table) that admits each.
 struct ItemRuleGroup {
-  std::uint64_t valueMask = 0;          // bit n-1 set: value n offered
-  std::uint32_t ruleCount = 0;          // set bits of valueMask
+  std::uint64_t valueMask = 0;  // bit n-1 set: value n offered
+  std::uint32_t ruleCount = 0;  // set bits of valueMask
   const std::uint32_t* ruleIds = nullptr;
   std::uint64_t values[kItemRuleValueSlots] = {};
 };
@@ -133,8 +133,7 @@ inline std::uint64_t SelectPostalCodeVariant(const ItemRuleGroup& g, std::uint64
   return SelectItemVariant(kPostalCodeGroup, g, entry, in);
 }
 // The form of the country-specific locality line; it reads no entry.
-inline std::uint64_t SelectLocalityLineVariant(const ItemRuleGroup& g,
-                                               const FormatRuleInputs& in) {
+inline std::uint64_t SelectLocalityLineVariant(const ItemRuleGroup& g, const FormatRuleInputs& in) {
   return SelectItemVariant(kLocalityLineGroup, g, AddressRecord::kNotFound, in);
 }
 
@@ -150,10 +149,14 @@ bool StrategyRuleHolds(const StrategyRule& rule, const FormatRuleInputs& inputs)
 // Whether the mode slot value admits a rule in the given mode.
 constexpr bool ModeAdmits(std::uint32_t mode, bool certified) {
   switch (mode) {
-    case kRuleModeNotCertified: return !certified;
-    case kRuleModeCertified: return certified;
-    case kRuleModeAny: return true;
-    default: return false;
+    case kRuleModeNotCertified:
+      return !certified;
+    case kRuleModeCertified:
+      return certified;
+    case kRuleModeAny:
+      return true;
+    default:
+      return false;
   }
 }
 

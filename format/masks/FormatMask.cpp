@@ -38,8 +38,8 @@ struct CharCursor {
 
   bool AtEnd() const { return at >= length; }
   std::uint32_t Width() const {
-    if (at + 1 < length && units[at] >= 0xD800 && units[at] <= 0xDBFF &&
-        units[at + 1] >= 0xDC00 && units[at + 1] <= 0xDFFF) {
+    if (at + 1 < length && units[at] >= 0xD800 && units[at] <= 0xDBFF && units[at + 1] >= 0xDC00 &&
+        units[at + 1] <= 0xDFFF) {
       return 2;
     }
     return 1;
@@ -253,8 +253,8 @@ void FormatMask::Match(const UniString& value, UniString& out) const {
         inGroup = false;
         break;
       default: {
-        std::uint64_t need = item.HasRange() ? static_cast<std::uint64_t>(item.rangeMinimum)
-                                             : item.count;
+        std::uint64_t need =
+            item.HasRange() ? static_cast<std::uint64_t>(item.rangeMinimum) : item.count;
         required += need;
         std::uint64_t taken = 0;
         while (!in.AtEnd() && need > 0) {

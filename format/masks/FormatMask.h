@@ -60,8 +60,8 @@ struct FormatMaskItem {
   UniString literal;        // text of a literal item, else empty
   std::uint64_t count = 0;  // characters to take, or times to write a literal
   int kind = kNone;
-  int rangeMinimum = 0;     // m of ":(m-n)"
-  int rangeMaximum = 0;     // n of ":(m-n)"; an item has a range when this is not 0
+  int rangeMinimum = 0;  // m of ":(m-n)"
+  int rangeMaximum = 0;  // n of ":(m-n)"; an item has a range when this is not 0
 
   bool HasRange() const { return rangeMaximum != 0; }
   void Reset();
@@ -120,8 +120,9 @@ class FormatMask {
   bool m_leftToRight = true;
   FormatMaskItem m_items[kMaxItems] = {
 #define QV_MASK_ITEM FormatMaskItem(m_allocator)
-#define QV_MASK_ITEM10 QV_MASK_ITEM, QV_MASK_ITEM, QV_MASK_ITEM, QV_MASK_ITEM, QV_MASK_ITEM, \
-                       QV_MASK_ITEM, QV_MASK_ITEM, QV_MASK_ITEM, QV_MASK_ITEM, QV_MASK_ITEM
+#define QV_MASK_ITEM10                                                                \
+  QV_MASK_ITEM, QV_MASK_ITEM, QV_MASK_ITEM, QV_MASK_ITEM, QV_MASK_ITEM, QV_MASK_ITEM, \
+      QV_MASK_ITEM, QV_MASK_ITEM, QV_MASK_ITEM, QV_MASK_ITEM
       QV_MASK_ITEM10, QV_MASK_ITEM10, QV_MASK_ITEM10, QV_MASK_ITEM10, QV_MASK_ITEM10,
 #undef QV_MASK_ITEM10
 #undef QV_MASK_ITEM

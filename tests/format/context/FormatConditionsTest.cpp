@@ -1,11 +1,10 @@
 // FormatConditions: the queries of the format rules on a result record.
-#include "format/context/FormatConditions.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "format/context/FormatConditions.h"
 #include "support/ModelTestSupport.h"
 #include "support/ResultRecordBuilder.h"
 #include "text/constants/CountryIndex.h"
@@ -220,11 +219,11 @@ TEST_F(FormatConditionsTest, OrdinalSubBuildingForms) {
     bool ordinal;
   };
   const Case cases[] = {
-      {Country::kSWE, u"3", u"tr", true},       {Country::kSWE, u"3", u"TRAPPOR", true},
-      {Country::kSWE, u"3", u"LGH", false},     {Country::kSWE, u"3A", u"TR", false},
-      {Country::kBRA, u"3\u00BA", u"", true},   {Country::kPRT, u"2\u00AA", u"", true},
-      {Country::kDEU, u"3\u00BA", u"", false},  {Country::kDEU, u"3.", u"", true},
-      {Country::kBRA, u"3.", u"", true},        {Country::kDEU, u"3", u"", false},
+      {Country::kSWE, u"3", u"tr", true},      {Country::kSWE, u"3", u"TRAPPOR", true},
+      {Country::kSWE, u"3", u"LGH", false},    {Country::kSWE, u"3A", u"TR", false},
+      {Country::kBRA, u"3\u00BA", u"", true},  {Country::kPRT, u"2\u00AA", u"", true},
+      {Country::kDEU, u"3\u00BA", u"", false}, {Country::kDEU, u"3.", u"", true},
+      {Country::kBRA, u"3.", u"", true},       {Country::kDEU, u"3", u"", false},
   };
   for (const Case& k : cases) {
     TestRegion region;
@@ -296,10 +295,10 @@ TEST_F(FormatConditionsTest, SnaCategory) {
     const char16_t* value;
   };
   const Case cases[] = {
-      {"C1", false, u"AVE"}, {"C2", false, u"RES"}, {"C3", true, u"RES"}, {"C4", false, u"RES"},
-      {"C5", false, u"NOK"}, {"V1", false, u"AVE"}, {"V2", true, u"RES"}, {"V3", true, u"RES"},
+      {"C1", false, u"AVE"}, {"C2", false, u"RES"}, {"C3", true, u"RES"},  {"C4", false, u"RES"},
+      {"C5", false, u"NOK"}, {"V1", false, u"AVE"}, {"V2", true, u"RES"},  {"V3", true, u"RES"},
       {"V2", false, u"ORI"}, {"V4", false, u"ORI"}, {"V0", false, u"NOK"}, {"I1", false, u"NOK"},
-      {"I2", false, u"NOK"}, {"I3", true, u"AVE"}, {"X1", false, u"NOK"}, {"", false, u"NOK"},
+      {"I2", false, u"NOK"}, {"I3", true, u"AVE"},  {"X1", false, u"NOK"}, {"", false, u"NOK"},
   };
   TestRegion region;
   AddressRecord lines(region.get());

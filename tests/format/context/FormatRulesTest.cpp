@@ -1,11 +1,10 @@
 // The format-rule selectors over the per-country tables.
-#include "format/context/FormatRules.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "format/context/DeliveryStrategyTable.h"
+#include "format/context/FormatRules.h"
 #include "format/context/ItemRuleGroupTable.h"
 #include "support/ModelTestSupport.h"
 #include "support/ResultRecordBuilder.h"

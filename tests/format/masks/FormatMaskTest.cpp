@@ -1,10 +1,9 @@
 // FormatMask: the grammar, the worked examples and the refusal rules.
-#include "format/masks/FormatMask.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "format/masks/FormatMask.h"
 #include "support/ModelTestSupport.h"
 
 namespace QV {
@@ -98,9 +97,9 @@ TEST_F(FormatMaskTest, EdgeCases) {
 
 TEST_F(FormatMaskTest, MalformedMasksRefuseAndKeepTheOutput) {
   const char16_t* malformed[] = {
-      u"",          u"/>#d:10/",  u">#d/",       u"/=#d/",    u"/> #d/",  u"/>#d",
-      u"/>#x/",     u"/>#$abc/",  u"/>#$$/",     u"/>#$a$:x/", u"/>#d:x/", u"/>#d:(a-2)/",
-      u"/>[#d/",    u"/>#d]/",    u"/>[[#d]/",
+      u"",        u"/>#d:10/",    u">#d/",     u"/=#d/",  u"/> #d/",
+      u"/>#d",    u"/>#x/",       u"/>#$abc/", u"/>#$$/", u"/>#$a$:x/",
+      u"/>#d:x/", u"/>#d:(a-2)/", u"/>[#d/",   u"/>#d]/", u"/>[[#d]/",
   };
   for (const char16_t* mask : malformed) {
     int status = -1;
@@ -164,8 +163,16 @@ TEST_F(FormatMaskTest, ValueAndOutputMayBeOneString) {
 
 TEST_F(FormatMaskTest, SurrogatePairsAreOneCharacterAndNeverSplit) {
   // A pair matches no kind: skipped outside a group, so the value is refused.
-  EXPECT_EQ(Apply(u"/>#d:3/", u"1\U0001F600" u"23"), u"1\U0001F600" u"23");
-  EXPECT_EQ(Apply(u"/<#.:9/", u"\U0001F600" u"ab"), u"\U0001F600" u"ab");
+  EXPECT_EQ(Apply(u"/>#d:3/",
+                  u"1\U0001F600"
+                  u"23"),
+            u"1\U0001F600"
+            u"23");
+  EXPECT_EQ(Apply(u"/<#.:9/",
+                  u"\U0001F600"
+                  u"ab"),
+            u"\U0001F600"
+            u"ab");
 }
 
 TEST_F(FormatMaskTest, GivesEveryBlockBack) {

@@ -1,12 +1,11 @@
 // The per-country postal-code masks and prefixes.
-#include "format/masks/PostalCodeMaskTable.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "format/masks/FormatMask.h"
+#include "format/masks/PostalCodeMaskTable.h"
 #include "support/ModelTestSupport.h"
 
 namespace QV {
@@ -21,8 +20,7 @@ TEST(PostalCodeMaskTableTest, EveryCountryMaskParses) {
   FormatMask mask(region.get(), EmptyUniString);
   int neutral = 0;
   for (std::int32_t c = 1; c <= kMaxCountryIndex; ++c) {
-    EXPECT_EQ(mask.SetText(std::string(PostalCodeMaskTable[c]).c_str()), 0)
-        << CountryAlpha3Code(c);
+    EXPECT_EQ(mask.SetText(std::string(PostalCodeMaskTable[c]).c_str()), 0) << CountryAlpha3Code(c);
     neutral += PostalCodeMaskTable[c] == kNeutralPostalCodeMask;
   }
   EXPECT_EQ(neutral, 111);
@@ -45,11 +43,11 @@ TEST(PostalCodeMaskTableTest, CountrySamples) {
     const char16_t* result;
   };
   const Sample samples[] = {
-      {Country::kDEU, u"D-12345", u"D-12345"}, {Country::kDEU, u"12345", u"12345"},
-      {Country::kNLD, u"1234ab", u"1234 AB"},  {Country::kGBR, u"sw1a1aa", u"SW1A 1AA"},
+      {Country::kDEU, u"D-12345", u"D-12345"},     {Country::kDEU, u"12345", u"12345"},
+      {Country::kNLD, u"1234ab", u"1234 AB"},      {Country::kGBR, u"sw1a1aa", u"SW1A 1AA"},
       {Country::kECU, u"12345678", u"EC12345678"}, {Country::kUSA, u"12345", u"12345"},
-      {Country::kJPN, u"1234567", u"123-4567"}, {Country::kCAN, u"k1a0b1", u"K1A 0B1"},
-      {Country::kSWE, u"11456", u"114 56"},    {Country::kBRA, u"01310100", u"01310-100"},
+      {Country::kJPN, u"1234567", u"123-4567"},    {Country::kCAN, u"k1a0b1", u"K1A 0B1"},
+      {Country::kSWE, u"11456", u"114 56"},        {Country::kBRA, u"01310100", u"01310-100"},
   };
   TestRegion region;
   for (const Sample& s : samples) {
