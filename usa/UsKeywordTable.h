@@ -1,9 +1,14 @@
 // UsKeywordTable: the 737 keyword ParseStrings of the US line parser, built
 // at load and read by fixed index.
 //
-// Stand-in: a shell with the table's construction and destruction, whose
-// 737 entries are all built empty; the 8-bit string subsystem replaces it
-// with the table's literals.
+// The pool of fixed words of the US path: street types with abbreviations
+// and misspellings, unit and floor designators, box, delivery and route
+// phrases, directionals, Spanish street words, place-name parts, Roman
+// numerals and a few markers. The indices are an interface: callers and the
+// keyword sets (usa/UsKeywordSets.h) name entries by index, so no entry may
+// move, including those nobody reads. Entry 213 is the empty text and doubles
+// as the shared empty ParseString. No text reaches 50 characters, so the
+// table owns no heap block.
 //
 // The program's one instance is built at load, fourth of the global constant
 // objects, and destroyed at exit (api/GlobalConstantsInitializer.h); reach it
@@ -15,6 +20,7 @@
 #define QV_USA_USKEYWORDTABLE_H
 
 #include <cstddef>
+#include <cstdint>
 
 #include "base/Allocator.h"
 #include "text/constants/GlobalConstantStorage.h"
@@ -25,6 +31,11 @@ namespace QV {
 class UsKeywordTable {
  public:
   static constexpr std::size_t kCount = 737;
+  // The empty text; returned by routines that have no text to give.
+  static constexpr std::uint16_t kEmpty = 213;
+
+  // The literal of entry `index` (< kCount).
+  static const char* Literal(std::size_t index);
 
   // UsKeywordTable::Construct: builds entries 0 to 736 in order from their
   // literals on `allocator` (the default allocator when null). A refused
