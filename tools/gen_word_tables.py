@@ -78,7 +78,7 @@ class Hashes:
         c = (c - a - b) & MASK; c ^= b >> 15
         return a, b, c
 
-    def lookup2(self, key, seed):
+    def lookup2(self, key, seed, mixed_length=None):
         a = b = 0x9E3779B9
         c = seed
         n = len(key)
@@ -89,7 +89,7 @@ class Hashes:
             c = (c + int.from_bytes(key[p + 8:p + 12], "little")) & MASK
             a, b, c = self._mix(a, b, c)
             p += 12
-        c = (c + n) & MASK
+        c = (c + (n if mixed_length is None else mixed_length)) & MASK
         for j, byte in enumerate(key[p:]):
             if j < 4:
                 a = (a + (byte << (8 * j))) & MASK
@@ -120,8 +120,11 @@ class Hashes:
 
 
 class Layout:
-    def __init__(self, seed, lowmask, shift, dbits):
+    """lowmask None: the direct form over 256 buckets; with direct=True the
+    direct form over lowmask + 1 buckets (one displacement each)."""
+    def __init__(self, seed, lowmask, shift, dbits, direct=False):
         self.seed, self.lowmask, self.shift, self.dbits = seed, lowmask, shift, dbits
+        self.direct = direct or lowmask is None
 
 
 def build_perfect_hash(hashes, keys, layout, rng):
@@ -129,8 +132,8 @@ def build_perfect_hash(hashes, keys, layout, rng):
     (lowmask None: 256 buckets, one displacement each). Keys whose bucket and
     high bits coincide with an earlier key's can never be placed: they are
     returned in `dropped`."""
-    direct = layout.lowmask is None
-    low = 0xFF if direct else layout.lowmask
+    direct = layout.direct
+    low = 0xFF if layout.lowmask is None else layout.lowmask
     buckets = {}
     dropped = []
     for k in keys:
@@ -218,7 +221,7 @@ def _place(buckets, size, low, direct, dmax, rng):
             used[x ^ found] = True
             slot_of[buckets[b][x]] = x ^ found
     if direct:
-        d = [choice.get(b, 0) for b in range(256)]
+        d = [choice.get(b, 0) for b in range(low + 1)]
         return slot_of, None, d
     # Fill the displacement table with values that reach the table from most
     # high-bit patterns, then match the single keys to free slots.

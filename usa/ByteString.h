@@ -331,6 +331,16 @@ class ByteString {
   void CopyLastToBuffer(char* buffer, std::uint32_t* size, std::int32_t n) const;
 
   // ===========================================================================
+  // Word-class lookup (UsKeywordDictionaries.cpp)
+  // ===========================================================================
+
+  // The text as key of the plain US word dictionary: its 16 class bits and,
+  // through `entry` (may be null), its entry number; 0 when absent or when
+  // the length (before normalising) is outside 1-28. With `normalise` the
+  // string is first upper-cased in place and its blanks removed.
+  std::uint16_t LookupUsPlainWordClass(bool normalise, std::uint32_t* entry);
+
+  // ===========================================================================
   // Splitting (ByteStringText.cpp)
   // ===========================================================================
 
