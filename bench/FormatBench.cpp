@@ -1,0 +1,143 @@
+// Micro-benchmarks of result formatting: the postal-code masks and the
+// format-rule selectors. The counter "allocs" is the number of blocks taken
+// from the heap per iteration: the selectors, the queries that build no text
+// and the loading of a country's item-rule groups take none; applying a mask
+// takes only its working strings (none for values that fit the strings'
+// inline buffers).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "base/Allocator.h"
+#include "format/context/DeliveryStrategyTable.h"
+#include "format/context/FormatConditions.h"
+#include "format/context/FormatRules.h"
+#include "format/context/ItemRuleGroupTable.h"
+#include "format/masks/FormatMask.h"
+#include "format/masks/PostalCodeMaskTable.h"
+#include "model/AddressRecord.h"
+#include "text/UniString.h"
+#include "text/constants/CountryIndex.h"
+
+namespace {
+
+using namespace QV;
+
+// malloc with a count of the blocks handed out.
+class CountingAllocator : public ZBRL::Allocator {
+ public:
+  CountingAllocator() : Allocator(UINT64_MAX, "Bench heap") {}
+  void* Allocate(std::uint64_t size) override {
+    ++count;
+    return std::malloc(size);
+  }
+  void Free(void* pointer, std::uint64_t) override { std::free(pointer); }
+  bool IsInUse() const override { return false; }
+  std::int64_t count = 0;
+};
+
+void ReportAllocations(benchmark::State& state, const CountingAllocator& heap,
+                       std::int64_t before) {
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(heap.count - before),
+                                                benchmark::Counter::kAvgIterations);
+}
+
+UniString Text(ZBRL::Allocator* heap, const char* text) {
+  UniString s(heap);
+  s.AssignLatin1(text, static_cast<std::uint32_t>(std::strlen(text)));
+  return s;
+}
+
+void BM_ApplyPostalCodeMask(benchmark::State& state, std::int32_t country, const char* value) {
+  CountingAllocator heap;
+  FormatMask mask(&heap, EmptyUniString);
+  mask.SetText(std::string(PostalCodeMaskOf(country)).c_str());
+  const UniString v = Text(&heap, value);
+  UniString out(&heap);
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mask.Apply(v, out));
+  }
+  ReportAllocations(state, heap, before);
+}
+BENCHMARK_CAPTURE(BM_ApplyPostalCodeMask, DEU, Country::kDEU, "12345");
+BENCHMARK_CAPTURE(BM_ApplyPostalCodeMask, GBR, Country::kGBR, "sw1a1aa");
+BENCHMARK_CAPTURE(BM_ApplyPostalCodeMask, USA_zip4, Country::kUSA, "12345 6789");
+
+void BM_ParsePostalCodeMask(benchmark::State& state) {
+  CountingAllocator heap;
+  FormatMask mask(&heap, EmptyUniString);
+  const std::string text(PostalCodeMaskOf(Country::kGBR));
+  const std::int64_t before = heap.count;
+  for (auto _ : state) benchmark::DoNotOptimize(mask.SetText(text.c_str()));
+  ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_ParsePostalCodeMask);
+
+// A German street address: one street with a house number, a locality, a
+// postal code.
+struct GermanRecord {
+  explicit GermanRecord(ZBRL::Allocator* heap) : record(heap) {
+    const std::uint64_t s = record.AddStreetEntry(1, 0, 0);
+    record.SetStreetElementListText(s, 2, Text(heap, "HAUPTSTRASSE"));
+    const std::uint64_t p = record.AddStreetPart(s, 0, 0);
+    record.SetStreetPartElementListText(s, p, 0, Text(heap, "12"));
+    const std::uint64_t l = record.AddLocalityEntry(1);
+    record.SetLocalityElementListText(l, 1, Text(heap, "BERLIN"));
+    const std::uint64_t c = record.AddPostalCodeEntry(1);
+    record.SetPostalCodeElementListText(c, 1, Text(heap, "10115"));
+    record.elementPresence = 0x2;
+  }
+  AddressRecord record;
+};
+
+void BM_SelectDeliveryStrategy(benchmark::State& state) {
+  CountingAllocator heap;
+  GermanRecord g(&heap);
+  FormatConditions conditions(&heap, Country::kDEU, &g.record);
+  const DeliveryStrategyList list = DeliveryStrategiesOf(Country::kDEU);
+  std::vector<DeliveryRule> rules;
+  for (std::uint32_t i = 0; i < list.count; ++i) rules.push_back(list.entries[i].rule);
+  const FormatRuleInputs inputs{conditions, 1, false, nullptr};
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SelectDeliveryStrategy(rules.data(), list.count, inputs));
+  }
+  ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_SelectDeliveryStrategy);
+
+void BM_SelectItemVariants(benchmark::State& state) {
+  CountingAllocator heap;
+  GermanRecord g(&heap);
+  FormatConditions conditions(&heap, Country::kDEU, &g.record);
+  ItemRuleGroup groups[kItemRuleGroupCount];
+  LoadItemRuleGroups(Country::kDEU, groups);
+  const FormatRuleInputs inputs{conditions, 1, false, nullptr};
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    for (int k = 0; k < kLocalityLineGroup; ++k) {
+      benchmark::DoNotOptimize(SelectItemVariant(k, groups[k], 0, inputs));
+    }
+    benchmark::DoNotOptimize(SelectLocalityLineVariant(groups[kLocalityLineGroup], inputs));
+  }
+  ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_SelectItemVariants);
+
+void BM_LoadItemRuleGroups(benchmark::State& state) {
+  CountingAllocator heap;
+  ItemRuleGroup groups[kItemRuleGroupCount];
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    LoadItemRuleGroups(Country::kMEX, groups);
+    benchmark::DoNotOptimize(groups[kLocalityLineGroup].values[5]);
+  }
+  ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_LoadItemRuleGroups);
+
+}  // namespace
