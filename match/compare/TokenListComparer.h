@@ -179,6 +179,30 @@ class TokenListComparer : public TokenListComparerSettings,
                                     std::uint32_t unpaired, std::uint32_t ownPartsUnpaired,
                                     std::uint32_t partnerPartsUnpaired, std::int32_t score) const;
 
+  // ---- steps over two word lists of one copy (templates over the list
+  // type; defined in the headers named)
+
+  // UnpairedParts.h: counts the unpaired positions of both lists per word
+  // class and fills m_aui8PairOfPartner; ownCount and partnerCount are the
+  // positions weighed (at most 30).
+  template <typename List>
+  void CountUnpairedByClass(const List& positionList, const List& partnerList,
+                            std::uint32_t ownCount, std::uint32_t partnerCount);
+
+  // UnpairedParts.h: the positions that belong to a compound word paired as
+  // one form, paired (a, c) and unpaired (b, d), own and partner side; true
+  // when any count is above 0.
+  template <typename List>
+  bool CountJoinedParts(const List& positionList, const List& partnerList,
+                        std::uint32_t& ownPaired, std::uint32_t& ownUnpaired,
+                        std::uint32_t& partnerPaired, std::uint32_t& partnerUnpaired);
+
+  // PairSummation.h: decides for each pair whether and how it counts, records
+  // it in the statistics and returns the sum of the counted scores.
+  template <typename List>
+  std::int32_t SumPairScores(const List& positionList, const List& partnerList,
+                             std::int32_t classMode, bool containment, bool ratioRule);
+
   // Average weight of the unpaired positions of the first (or second) list:
   // 18 for classes 1 and 3, 16 for class 2, 22 for classes 4, 7 and 8.
   std::int32_t UnpairedWeight(bool secondList) const;
