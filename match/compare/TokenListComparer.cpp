@@ -44,6 +44,13 @@ std::int32_t SelectPairClass(std::int32_t firstClass, std::int32_t secondClass,
   }
 }
 
+std::int32_t ThresholdByLength(std::uint32_t length) {
+  if (length < 5) return 600000;
+  if (length <= 7) return 700000;
+  if (length <= 10) return 800000;
+  return 900000;
+}
+
 std::int32_t ScoreToPenalty(std::int32_t score) {
   if (score > 984999) return 0;
   if (score > 954999) return 10000;

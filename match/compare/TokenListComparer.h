@@ -136,6 +136,10 @@ struct TokenListComparerStatistics {
 std::int32_t SelectPairClass(std::int32_t firstClass, std::int32_t secondClass,
                              std::int32_t classMode);
 
+// Score a pair must reach for its shorter form length: 600,000 below 5,
+// 700,000 up to 7, 800,000 up to 10, 900,000 above.
+std::int32_t ThresholdByLength(std::uint32_t length);
+
 // Penalty step of a pair score: 0 above 984,999; 10,000 above 954,999; 20,000
 // above 934,999; 40,000 above 904,999; 50,000 above 854,999; 80,000 above
 // 804,999; 100,000 above 704,999; 120,000 otherwise.
@@ -178,6 +182,51 @@ class TokenListComparer : public TokenListComparerSettings,
   std::int32_t ApplyUnpairedPenalty(std::uint32_t ownCount, std::uint32_t partnerCount,
                                     std::uint32_t unpaired, std::uint32_t ownPartsUnpaired,
                                     std::uint32_t partnerPartsUnpaired, std::int32_t score) const;
+
+  // ---- steps over two word lists of one copy (templates over the list
+  // type; defined in the headers named)
+
+  // UnpairedParts.h: counts the unpaired positions of both lists per word
+  // class and fills m_aui8PairOfPartner; ownCount and partnerCount are the
+  // positions weighed (at most 30).
+  template <typename List>
+  void CountUnpairedByClass(const List& positionList, const List& partnerList,
+                            std::uint32_t ownCount, std::uint32_t partnerCount);
+
+  // UnpairedParts.h: the positions that belong to a compound word paired as
+  // one form, paired (a, c) and unpaired (b, d), own and partner side; true
+  // when any count is above 0.
+  template <typename List>
+  bool CountJoinedParts(const List& positionList, const List& partnerList,
+                        std::uint32_t& ownPaired, std::uint32_t& ownUnpaired,
+                        std::uint32_t& partnerPaired, std::uint32_t& partnerUnpaired);
+
+  // PairSummation.h: decides for each pair whether and how it counts, records
+  // it in the statistics and returns the sum of the counted scores.
+  template <typename List>
+  std::int32_t SumPairScores(const List& positionList, const List& partnerList,
+                             std::int32_t classMode, bool containment, bool ratioRule);
+
+  // PairChecks.h: neighbour checks of number pairs and unpaired number
+  // words; false rejects the comparison (its result is then 0). May lower
+  // *cap to 695,000 or 780,000. counts are the lists' positions cut to 30.
+  template <typename List>
+  bool CheckCompoundPairs(std::uint32_t ownCount, std::uint32_t partnerCount,
+                          const List& positionList, const List& partnerList, std::int32_t* cap);
+
+  // PairChecks.h: lowers the score sum when the decisive first pair of kind
+  // 5 is only a small containment match. Lists in the comparison's order.
+  template <typename List>
+  void PenalizeWeakFirstPair(const List& firstList, const List& secondList, bool enabled,
+                             std::int32_t& scoreSum);
+
+  // CoverageRules.h: turns the score sum and weight into a fair average when
+  // the lists do not cover each other. Lists in the comparison's order; only
+  // called when a pair was made. QV_MatchingException 3 when a weight taken
+  // as divisor falls to 0 or below.
+  template <typename List>
+  void AdjustForCoverage(const List& firstList, const List& secondList, std::int32_t& scoreSum,
+                         std::int32_t& weight);
 
   // Average weight of the unpaired positions of the first (or second) list:
   // 18 for classes 1 and 3, 16 for class 2, 22 for classes 4, 7 and 8.

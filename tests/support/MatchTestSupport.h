@@ -8,9 +8,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "base/Allocator.h"
+#include "match/compare/TokenListComparer.h"
 #include "text/UniString.h"
 
 namespace QV::MatchTesting {
@@ -76,6 +80,86 @@ inline UniString Str(const char* latin1) {
 inline UniString Str16(const std::u16string& units) {
   return UniString::ConstructFromUnitsCounted(units.data(),
                                               static_cast<std::uint32_t>(units.size()));
+}
+
+// A form with the members the word-list steps read.
+struct ListForm {
+  std::int32_t m_i32Length = 0;
+  const std::uint8_t* m_psText = nullptr;
+  std::int32_t m_i32WordClass = 0;
+  std::int32_t m_i32FormKind = 1;
+  std::uint8_t m_ui8Flags = 0x04;
+  std::uint8_t m_ui8SameTextAs = 255;
+  std::uint8_t m_ui8Span = 0;
+};
+
+struct ListFormSet {
+  ListForm m_aForms[12];
+  std::uint64_t m_ui64Count = 0;
+};
+
+// A word list for the comparison steps: positions of forms given as text and
+// word class, with the marks the steps read.
+class TestList {
+ public:
+  struct Spec {
+    const char* text;
+    std::int32_t wordClass;
+    std::uint8_t flags = 0x04;
+    std::uint8_t span = 0;
+  };
+
+  // One position per entry, each with one form.
+  TestList(std::initializer_list<Spec> positions) {
+    for (const Spec& spec : positions) AddPosition({spec});
+  }
+
+  // Adds a position with the given forms.
+  void AddPosition(std::initializer_list<Spec> forms) {
+    m_sets.emplace_back();
+    ListFormSet& set = m_sets.back();
+    for (const Spec& spec : forms) {
+      m_texts.emplace_back(spec.text);
+      ListForm& form = set.m_aForms[set.m_ui64Count++];
+      form.m_i32Length = static_cast<std::int32_t>(m_texts.back().size());
+      form.m_psText = reinterpret_cast<const std::uint8_t*>(m_texts.back().c_str());
+      form.m_i32WordClass = spec.wordClass;
+      form.m_ui8Flags = spec.flags;
+      form.m_ui8Span = spec.span;
+    }
+    m_aFormSets.pointers.clear();
+    for (ListFormSet& s : m_sets) m_aFormSets.pointers.push_back(&s);
+  }
+
+  ListFormSet& Set(std::size_t i) { return m_sets[i]; }
+
+  struct Positions {
+    std::vector<ListFormSet*> pointers;
+    std::uint64_t Count() const { return pointers.size(); }
+    ListFormSet* operator[](std::uint64_t i) const { return pointers[i]; }
+  } m_aFormSets;
+
+  std::uint8_t m_bHasPlaceholders = 0;
+  std::uint8_t m_bSeenOtherWord = 0;
+  std::int32_t m_i32FirstStreetType = -1;
+  std::int32_t m_i32LastOther = -1;
+  std::uint64_t m_ui64Mode = 0;
+
+ private:
+  std::deque<ListFormSet> m_sets;
+  std::deque<std::string> m_texts;
+};
+
+// Sets a comparer's pair record directly.
+inline void SetPair(TokenListComparer& comparer, std::uint32_t i, std::int32_t kind,
+                    std::int32_t score, std::int32_t partner, std::int32_t alt = 0,
+                    std::int32_t partnerAlt = 0) {
+  TokenPair& pair = comparer.m_aPairs[i];
+  pair.i32Kind = kind;
+  pair.i32Score = score;
+  pair.i32Partner = partner;
+  pair.i32Alt = alt;
+  pair.i32PartnerAlt = partnerAlt;
 }
 
 }  // namespace QV::MatchTesting

@@ -1,0 +1,117 @@
+// Access to the positions and forms of a word list from the comparison
+// steps. A word list holds its positions as an array of pointers to form sets
+// (m_aFormSets); a form set holds up to 12 forms and the count in use; the
+// first form of a position is the word as written.
+//
+// Every read by position and form index is bounds-tested: a position outside
+// the list raises QV_TokenListException 3, a form index outside the position
+// (or a position without forms where a form is needed) raises 4.
+//
+//     const auto& form = TokenAt(list, position, alternative);
+//     std::int32_t wordClass = WordClassOfPosition(list, position);
+//
+// The list marks that the coverage and compound rules read are reached
+// through the small functions at the end, so that the steps do not depend on
+// the field names of the list.
+//
+// Thread-safety: read-only access.
+#pragma once
+
+#include <cstdint>
+
+#include "match/compare/MatchingExceptions.h"
+
+namespace QV {
+
+template <typename List>
+std::uint64_t PositionCount(const List& list) {
+  return list.m_aFormSets.Count();
+}
+
+template <typename Set>
+std::uint64_t FormCount(const Set& set) {
+  return set.m_ui64Count;
+}
+
+// The form set of position i: 3 when i is negative or not below the count,
+// 4 when it has no forms.
+template <typename List>
+const auto& PositionAt(const List& list, std::int64_t i) {
+  if (i < 0 || static_cast<std::uint64_t>(i) >= PositionCount(list)) throw QV_TokenListException(3);
+  const auto& set = *list.m_aFormSets[static_cast<std::uint64_t>(i)];
+  if (FormCount(set) == 0) throw QV_TokenListException(4);
+  return set;
+}
+
+// Number of forms of a position (3 when the position is outside the list).
+template <typename List>
+std::int32_t AlternativeCount(const List& list, std::uint32_t position) {
+  if (position >= PositionCount(list)) throw QV_TokenListException(3);
+  return static_cast<std::int32_t>(FormCount(*list.m_aFormSets[position]));
+}
+
+template <typename List>
+const auto& TokenAt(const List& list, std::uint32_t position, std::uint32_t alternative) {
+  if (position >= PositionCount(list)) throw QV_TokenListException(3);
+  const auto& set = *list.m_aFormSets[position];
+  if (alternative >= FormCount(set) || alternative >= 12) throw QV_TokenListException(4);
+  return set.m_aForms[alternative];
+}
+
+template <typename List>
+std::uint32_t LengthAt(const List& list, std::uint32_t position, std::uint32_t alternative) {
+  const std::int32_t length = TokenAt(list, position, alternative).m_i32Length;
+  return length > 0 ? static_cast<std::uint32_t>(length) : 0u;
+}
+
+// Signed indexes: a negative position raises 3, a negative form index 4.
+template <typename List>
+std::int32_t WordClassAt(const List& list, std::int32_t position, std::int32_t alternative) {
+  if (position < 0 || static_cast<std::uint64_t>(position) >= PositionCount(list)) {
+    throw QV_TokenListException(3);
+  }
+  if (alternative < 0) throw QV_TokenListException(4);
+  return TokenAt(list, static_cast<std::uint32_t>(position),
+                 static_cast<std::uint32_t>(alternative))
+      .m_i32WordClass;
+}
+
+// Word class of the first form of position i (3 or 4 as PositionAt).
+template <typename List>
+std::int32_t WordClassOfPosition(const List& list, std::int64_t i) {
+  return PositionAt(list, i).m_aForms[0].m_i32WordClass;
+}
+
+// ---- list marks
+
+// Some form covers following positions (placeholders were added).
+template <typename List>
+bool HasCompounds(const List& list) {
+  return list.m_bHasPlaceholders != 0;
+}
+
+// Some form of word class 4 or 8 was added.
+template <typename List>
+bool HasClass4Or8(const List& list) {
+  return list.m_bSeenOtherWord != 0;
+}
+
+// First position of a street-type word (class 1); -1 none.
+template <typename List>
+std::int32_t FirstClass1Position(const List& list) {
+  return list.m_i32FirstStreetType;
+}
+
+// Last position of a word of class 4, 7 or 8; -1 none.
+template <typename List>
+std::int32_t LastCompoundPosition(const List& list) {
+  return list.m_i32LastOther;
+}
+
+// The list was read in the plain standardisation mode.
+template <typename List>
+bool IsPlainList(const List& list) {
+  return list.m_ui64Mode == 0;
+}
+
+}  // namespace QV
