@@ -3,9 +3,8 @@
 // version texts, limits, cache and preloading choices, the encoding of the
 // engine's own XML, and the list of configured reference databases.
 //
-// Stand-in: the engine will hold its EngineSettings as a member (built with
-// the engine, its lists on the engine's "Pre init" heap); until the engine
-// exists this is a standalone record that its owner (the tests) constructs.
+// The engine holds its EngineSettings as a member, built with the engine,
+// its lists on the engine's "Pre init" heap.
 //
 // Thread-safety: filled by the initialising thread under the engine mutex,
 // read only afterwards.

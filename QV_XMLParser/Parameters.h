@@ -15,9 +15,9 @@
 // The document reader resets groups of fields from a reference record: the
 // Process, Input and Result blocks and each element standardisation entry.
 //
-// Stand-in: the engine will hold the default Parameters as a member and each
-// address object its own copy; until the engine exists, owners (the tests)
-// hold standalone records.
+// The engine holds the default record as a member and every address object
+// its own copy, taken from the default when the object is built, taken and
+// released, and changed by QV_SetParametersXML.
 //
 // Thread-safety: a record belongs to one holder, used by one thread at a
 // time.
@@ -130,10 +130,12 @@ struct ResultSettings {
   std::int32_t StandardizeInvalidAddresses = kSwitchOff;
   std::int32_t RangesToExpand = ValueCode(NameValue(kRangesToExpandNamesList, "NONE"));
   std::int32_t FlexibleRangeExpansion = kSwitchOn;
-  // Two settings that no document reaches; their readers are outside the
-  // XML interface.
-  std::int32_t FurtherSetting1 = 1;
-  std::int32_t FurtherSetting2 = 1;
+  // A reserved setting that no document reaches and nothing reads; it is
+  // copied with the record.
+  std::int32_t Reserved = 1;
+  // The mode the last process call actually used (values of Mode), reported
+  // as the result parameter "ModeUsed"; no document reaches it.
+  std::int32_t ModeUsed = kModeBatch;
 };
 
 // What an entry of the element standardisation table is and accepts.

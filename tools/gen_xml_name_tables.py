@@ -183,6 +183,47 @@ def build(hashes, names):
     sys.exit("no seed found")
 
 
+def emit_table(hashes, cname, names, header, data, tables, charset=False):
+    """Appends one table: its declaration and name list to `header`, its slot
+    and check arrays to `data`, its NameTable definition to `tables`. A charset
+    table names CharsetNameList instead of a list of its own."""
+    if len(set(names)) != len(names):
+        sys.exit(f"{cname}: duplicate names")
+    base = cname[1:]
+    header.append(f"extern const NameTable {cname};  // {len(names)} names")
+    if charset:
+        header.append("// (its names are CharsetNameList of text/charset/CharsetCodes.h)")
+    else:
+        header.append(f"inline constexpr const char* k{base}List[] = {{")
+        line = "   "
+        for n in names:
+            item = f' "{n}",'
+            if len(line) + len(item) > 96:
+                header.append(line)
+                line = "   "
+            line += item
+        header.append(line)
+        header.append("};")
+    lengths = [len(n) for n in names]
+    if len(names) > 2:
+        seed, bits, slots, checks = build(hashes, names)
+        data.append(f"const std::uint8_t {base}Slots[{len(slots)}] = {{")
+        for i in range(0, len(slots), 24):
+            data.append("    " + ", ".join(str(s) for s in slots[i:i + 24]) + ",")
+        data.append("};")
+        data.append(f"const std::uint16_t {base}Checks[{len(checks)}] = {{")
+        for i in range(0, len(checks), 12):
+            data.append("    " + ", ".join(f"0x{c:04X}" for c in checks[i:i + 12]) + ",")
+        data.append("};")
+        slot_ref, check_ref = f"{base}Slots", f"{base}Checks"
+    else:
+        seed, bits, slot_ref, check_ref = 0, 0, "nullptr", "nullptr"
+    data.append("")
+    list_ref = "CharsetNameList" if charset else f"k{base}List"
+    tables.append(f"const NameTable {cname} = {{{list_ref}, {len(names)}, {min(lengths)}, "
+                  f"{max(lengths)}, 0x{seed:08X}u, {bits}, {slot_ref}, {check_ref}}};")
+
+
 def generate(root):
     hashes = Hashes(root)
     header = [
@@ -210,43 +251,8 @@ def generate(root):
     tables = []
     for cname, names in TABLES:
         charset = names is None
-        if charset:
-            names = charset_names(root)
-        if len(set(names)) != len(names):
-            sys.exit(f"{cname}: duplicate names")
-        base = cname[1:]
-        header.append(f"extern const NameTable {cname};  // {len(names)} names")
-        if charset:
-            header.append("// (its names are CharsetNameList of text/charset/CharsetCodes.h)")
-        if not charset:
-            header.append(f"inline constexpr const char* k{base}List[] = {{")
-            line = "   "
-            for n in names:
-                item = f' "{n}",'
-                if len(line) + len(item) > 96:
-                    header.append(line)
-                    line = "   "
-                line += item
-            header.append(line)
-            header.append("};")
-        lengths = [len(n) for n in names]
-        if len(names) > 2:
-            seed, bits, slots, checks = build(hashes, names)
-            data.append(f"const std::uint8_t {base}Slots[{len(slots)}] = {{")
-            for i in range(0, len(slots), 24):
-                data.append("    " + ", ".join(str(s) for s in slots[i:i + 24]) + ",")
-            data.append("};")
-            data.append(f"const std::uint16_t {base}Checks[{len(checks)}] = {{")
-            for i in range(0, len(checks), 12):
-                data.append("    " + ", ".join(f"0x{c:04X}" for c in checks[i:i + 12]) + ",")
-            data.append("};")
-            slot_ref, check_ref = f"{base}Slots", f"{base}Checks"
-        else:
-            seed, bits, slot_ref, check_ref = 0, 0, "nullptr", "nullptr"
-        data.append("")
-        list_ref = "CharsetNameList" if charset else f"k{base}List"
-        tables.append(f"const NameTable {cname} = {{{list_ref}, {len(names)}, {min(lengths)}, "
-                      f"{max(lengths)}, 0x{seed:08X}u, {bits}, {slot_ref}, {check_ref}}};")
+        emit_table(hashes, cname, charset_names(root) if charset else names, header, data,
+                   tables, charset)
     data.append("}  // namespace")
     data.append("")
     data += tables

@@ -32,8 +32,8 @@ TEST(ParametersTest, Defaults) {
   EXPECT_STREQ(kDualAddressPriorityNames.Name(p.Result.DualAddressPriority), "POSTAL_ADMIN");
   EXPECT_STREQ(kRangesToExpandNames.Name(p.Result.RangesToExpand), "NONE");
   EXPECT_EQ(p.Result.GlobalMaxLength, 1024);
-  EXPECT_EQ(p.Result.FurtherSetting1, 1);
-  EXPECT_EQ(p.Result.FurtherSetting2, 1);
+  EXPECT_EQ(p.Result.Reserved, 1);
+  EXPECT_STREQ(kModeNames.Name(p.Result.ModeUsed), "BATCH");
   EXPECT_TRUE(p.Input.DefaultCountryISO3.IsEmpty());
   EXPECT_TRUE(p.Result.CountryOfOriginISO3.IsEmpty());
 
