@@ -28,6 +28,15 @@ DatabaseFileBase::DatabaseFileBase(ZBRL::Allocator* preload, ZBRL::DatabaseFile*
   }
 }
 
+bool DatabaseFileBase::ReadHeaderBlock(std::uint8_t* block, int checksumWidth,
+                                       std::uint32_t* checksum) {
+  m_file->ReadAt(0, block, kChecksummedHeaderBytes, false);
+  std::uint8_t stored[4];
+  m_file->ReadAt(kHeaderBlockBytes - checksumWidth, stored, checksumWidth, false);
+  *checksum = checksumWidth == 2 ? LoadU16BE(stored) : LoadU32BE(stored);
+  return *checksum == 0 || *checksum == ZBRL::PearsonHash16(block, kChecksummedHeaderBytes);
+}
+
 void DatabaseFileBase::ReadDescriptor(int k, std::uint64_t offset) {
   std::uint8_t bytes[kKeyDescriptorBytes];
   m_file->ReadAt(offset, bytes, sizeof bytes, false);

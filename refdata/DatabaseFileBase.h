@@ -117,6 +117,10 @@ class DatabaseFileBase {
   // The three table placements of index descriptor k (first-level,
   // second-level, check), byte views with start 0.
   void IndexPlacements(int k, TablePlacement out[3]) const;
+  // Reads the first 12,272 header bytes into `block` and the checksum of
+  // `checksumWidth` bytes (2 or 4) at 12,288 - 2 or - 4 into *checksum;
+  // true when the checksum accepts the block. Read failures throw.
+  bool ReadHeaderBlock(std::uint8_t* block, int checksumWidth, std::uint32_t* checksum);
   // Reads the descriptor at `offset` into index k.
   void ReadDescriptor(int k, std::uint64_t offset);
   // Releases the table copies, last table first.
