@@ -207,6 +207,12 @@ class TokenListComparer : public TokenListComparerSettings,
   std::int32_t SumPairScores(const List& positionList, const List& partnerList,
                              std::int32_t classMode, bool containment, bool ratioRule);
 
+  // TrailingParts.h: re-scores a pair whose forms carry a trailing part by
+  // comparing their stems; changes the pair's score and trailing-part state
+  // and m_ui32MarkedPairs (never below 0).
+  template <typename Form>
+  void RefinePairScore(const Form& first, const Form& second, TokenPair& pair);
+
   // PairChecks.h: neighbour checks of number pairs and unpaired number
   // words; false rejects the comparison (its result is then 0). May lower
   // *cap to 695,000 or 780,000. counts are the lists' positions cut to 30.
