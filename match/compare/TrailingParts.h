@@ -20,19 +20,14 @@ namespace QV {
 
 namespace trailing_detail {
 
-// A form built for a comparison: the stem of a form.
-template <typename U>
-struct StemForm {
-  std::int32_t m_i32Length;
-  const U* m_psText;
-  std::uint8_t m_ui8Flags;
-};
-
 template <typename Form>
 auto StemOf(const Form& form) {
   using U = std::remove_cv_t<std::remove_pointer_t<decltype(form.m_psText)>>;
   const std::int32_t ending = std::max(form.m_i32EndingLength, 0);
-  return StemForm<U>{std::max(form.m_i32Length - ending, 0), form.m_psText, 0x04};
+  BuiltForm<U> stem;
+  stem.m_i32Length = std::max(form.m_i32Length - ending, 0);
+  stem.m_psText = form.m_psText;
+  return stem;
 }
 
 template <typename Form>

@@ -56,6 +56,7 @@ struct TestForm {
   std::int32_t m_i32Length;
   const U* m_psText;
   std::uint8_t m_ui8Flags;
+  std::int32_t m_i32WordClass = 0;
 };
 
 // A form of 8-bit units from an ASCII literal.
