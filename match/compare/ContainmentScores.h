@@ -59,8 +59,8 @@ std::int32_t CommonStartScore(std::uint32_t c, std::uint32_t s, std::uint32_t l)
 // Compares two forms as described above; `mode` is the comparison mode (2
 // lets a long prefix score by PrefixScore). QV_TokenListException 11 when
 // either form is empty.
-template <typename Form>
-ContainmentResult CompareTokenContainment(const Form& a, const Form& b, std::int32_t mode);
+template <typename FormA, typename FormB>
+ContainmentResult CompareTokenContainment(const FormA& a, const FormB& b, std::int32_t mode);
 
 // Two strings compared in units of the copy; `strict` (the facade passes
 // mode == 2) keeps a common start that holds a blank from giving 0.
@@ -102,8 +102,8 @@ bool ScoreContainment(const U* shortText, std::uint32_t s, const U* longText, st
   return false;
 }
 
-template <typename Form>
-ContainmentResult CompareTokenContainment(const Form& a, const Form& b, std::int32_t mode) {
+template <typename FormA, typename FormB>
+ContainmentResult CompareTokenContainment(const FormA& a, const FormB& b, std::int32_t mode) {
   if (FormIsEmpty(a) || FormIsEmpty(b)) throw QV_TokenListException(11);
   ContainmentResult r;
   const std::uint32_t n = FormLength(a);
@@ -122,9 +122,9 @@ ContainmentResult CompareTokenContainment(const Form& a, const Form& b, std::int
       r.offset = 0;
       return r;
     }
-    const Form& shortForm = n == s ? a : b;
-    if ((shortForm.m_ui8Flags & 0x01) != 0) {
-      if ((shortForm.m_ui8Flags & 0x04) == 0) r.kind = 1;
+    const std::uint8_t shortFlags = n == s ? a.m_ui8Flags : b.m_ui8Flags;
+    if ((shortFlags & 0x01) != 0) {
+      if ((shortFlags & 0x04) == 0) r.kind = 1;
       else r.kind = (std::uint64_t{s} * 100 / l < 34 || s < 3) ? 2 : 3;
       r.form = 2;
       r.matchLength = static_cast<std::int32_t>(s);
@@ -142,9 +142,9 @@ ContainmentResult CompareTokenContainment(const Form& a, const Form& b, std::int
     }
   } else {
     if (s <= 3) return r;
-    const Form& shortForm = aShorter ? a : b;
-    const Form& longForm = aShorter ? b : a;
-    if (ScoreContainment(shortForm.m_psText, s, longForm.m_psText, l, r)) return r;
+    const auto* shortText = aShorter ? a.m_psText : b.m_psText;
+    const auto* longText = aShorter ? b.m_psText : a.m_psText;
+    if (ScoreContainment(shortText, s, longText, l, r)) return r;
   }
   if (c < 4) return r;
   r.score = CommonStartScore(c, s, l);

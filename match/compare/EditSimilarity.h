@@ -92,8 +92,8 @@ SimilarityResult LcsSimilarity(const ZBRL::GrowableBuffer<U>& a, const ZBRL::Gro
 }
 
 // The forms' entry: QV_TokenListException 11 when either form is empty.
-template <typename Form>
-SimilarityResult LcsSimilarityOfForms(const Form& a, const Form& b, bool flag) {
+template <typename FormA, typename FormB>
+SimilarityResult LcsSimilarityOfForms(const FormA& a, const FormB& b, bool flag) {
   if (FormIsEmpty(a) || FormIsEmpty(b)) throw QV_TokenListException(11);
   return LcsSimilarity(a.m_psText, FormLength(a), b.m_psText, FormLength(b), flag);
 }

@@ -207,6 +207,49 @@ class TokenListComparer : public TokenListComparerSettings,
   std::int32_t SumPairScores(const List& positionList, const List& partnerList,
                              std::int32_t classMode, bool containment, bool ratioRule);
 
+  // SoundAgreement.h: sound agreement of two forms under the sound rules of
+  // the primary language; 0 when not compared (no rules, or neither form of
+  // class 4 or 8 unless forced). QV_TokenListException 11 for an empty form.
+  template <typename FormA, typename FormB>
+  std::int32_t CompareTokensBySound(const FormA& first, const FormB& second, bool forced) const;
+
+  // SoundAgreement.h: the same on two unit texts, without the emptiness and
+  // class tests.
+  template <typename U>
+  std::int32_t CompareStringsBySound(const U* first, std::uint32_t firstLength, const U* second,
+                                     std::uint32_t secondLength) const;
+
+  // SoundAgreement.h: the bonus that the forms' sound agreement adds to
+  // `score`; the agreement is stored in `agreement`.
+  template <typename FormA, typename FormB>
+  std::int32_t SoundBonusOf(const FormA& first, const FormB& second, std::int32_t score,
+                            bool forced, std::int32_t& agreement) const;
+
+  // WordScores.h: LCS score of two whole texts, lowered when long texts share
+  // only scattered runs, raised by sound agreement; mode 3 tightens the run
+  // rule.
+  template <typename U>
+  std::int32_t CompareWordStrings(const U* first, std::uint32_t firstLength, const U* second,
+                                  std::uint32_t secondLength, bool soundAllowed, std::int32_t mode,
+                                  std::int32_t& matchKind, std::int32_t& agreement) const;
+
+  // WordScores.h: one form against two neighbouring forms of the other list
+  // read as one word; 0 when the join does not hold.
+  template <typename Form, typename List>
+  std::int32_t ScoreAgainstJoinedPair(const Form& form, const List& otherList,
+                                      std::uint32_t firstPosition, std::uint32_t firstAlternative,
+                                      std::uint32_t secondPosition,
+                                      std::uint32_t secondAlternative, std::int32_t firstScore,
+                                      std::int32_t secondScore, std::int32_t pairKind,
+                                      std::int32_t candidateKind, std::int32_t& agreement,
+                                      std::int32_t& matchedLength) const;
+
+  // TrailingParts.h: re-scores a pair whose forms carry a trailing part by
+  // comparing their stems; changes the pair's score and trailing-part state
+  // and m_ui32MarkedPairs (never below 0).
+  template <typename Form>
+  void RefinePairScore(const Form& first, const Form& second, TokenPair& pair);
+
   // PairChecks.h: neighbour checks of number pairs and unpaired number
   // words; false rejects the comparison (its result is then 0). May lower
   // *cap to 695,000 or 780,000. counts are the lists' positions cut to 30.

@@ -55,4 +55,17 @@ std::uint32_t FormLength(const Form& form) {
   return form.m_i32Length <= 0 ? 0u : static_cast<std::uint32_t>(form.m_i32Length);
 }
 
+// A form built for one comparison (a stem, a suffix, two forms joined): its
+// length and units, the standard-form flag, no word class and no ending.
+template <typename U>
+struct BuiltForm {
+  std::int32_t m_i32Length = 0;
+  const U* m_psText = nullptr;
+  std::int32_t m_i32WordClass = 0;
+  std::int32_t m_i32FormKind = 0;
+  std::uint8_t m_ui8Flags = 0x04;
+  std::int32_t m_i32EndingLength = 0;
+  const U* m_psEnding = nullptr;
+};
+
 }  // namespace QV

@@ -56,6 +56,7 @@ struct TestForm {
   std::int32_t m_i32Length;
   const U* m_psText;
   std::uint8_t m_ui8Flags;
+  std::int32_t m_i32WordClass = 0;
 };
 
 // A form of 8-bit units from an ASCII literal.
@@ -90,6 +91,8 @@ struct ListForm {
   std::int32_t m_i32FormKind = 1;
   std::uint8_t m_ui8Flags = 0x04;
   std::uint8_t m_ui8SameTextAs = 255;
+  std::int32_t m_i32EndingLength = 0;
+  const std::uint8_t* m_psEnding = nullptr;
   std::uint8_t m_ui8Span = 0;
 };
 
