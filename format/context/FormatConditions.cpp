@@ -2,6 +2,8 @@
 #include "format/context/FormatConditions.h"
 
 #include "format/context/FormatWordQueries.h"
+#include "lexicon/DictionaryEntryStore.h"
+#include "lexicon/WordClassDictionary.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
 
@@ -190,10 +192,13 @@ bool FormatConditions::IsSubBuildingOrdinalForm(std::uint64_t entry) const {
 
   if (n != 0 && t.GetUnits()[t.GetUnitLength() - 1] == u'.') return true;
   if ((t.GetClassFlags() & (CC_UPPER | CC_LOWER)) == 0) return false;
+  // A number word of the abbreviation dictionary whose value marks a floor.
   std::uint32_t entryIndex = 0;
-  const std::uint32_t classes = FormatWordQueries::LookupWordClass(t, m_country, entryIndex);
-  if ((classes & 0x100000) == 0) return false;
-  return FormatWordQueries::GetDictionaryEntryValue(entryIndex, 0x100000) == 128;
+  UniString word(m_allocator, t);  // the look-up normalises its word in place
+  const std::uint32_t classes = LookupWordClass(word, m_country, false, entryIndex);
+  if ((classes & WORD_NUMBER) == 0) return false;
+  const std::uint32_t selector = WORD_NUMBER;
+  return GetDictionaryEntryValue(static_cast<std::int32_t>(entryIndex), selector) == 128;
 }
 
 // ---------------------------------------------------------------------------

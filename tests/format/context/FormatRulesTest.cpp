@@ -216,6 +216,42 @@ TEST_F(FormatRulesTest, DeliveryListsByCountry) {
   }
 }
 
+TEST_F(FormatRulesTest, FrenchDeliveryListInCertifiedMode) {
+  // Every French delivery entry but the last is for non-certified modes.
+  SetCountry(Country::kFRA);
+  const std::vector<DeliveryRule> rules = DeliveryRulesOf(Country::kFRA);
+  ASSERT_EQ(rules.size(), 7u);
+  b.Header(0x3, 0, 0);
+  b.Street(1, {{2, u"RUE DE LA PAIX"}});
+  b.DeliveryService(1, {{1, u"BP"}});
+  EXPECT_EQ(SelectDeliveryStrategy(rules.data(), 7, Inputs(true)), 6u);
+  EXPECT_EQ(SelectDeliveryStrategy(rules.data(), 7, Inputs(false)), 0u);
+}
+
+TEST_F(FormatRulesTest, IrishFormattedLinesFollowTheAddressTypeBits) {
+  // Sixteen entries: entry 0 without condition and one for each non-empty
+  // combination of the address-type bits 17 to 20 (slots 7, 11, 12, 13).
+  const std::uint32_t bits[16][4] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {1, 1, 1, 0}, {1, 1, 0, 0},
+                                     {0, 1, 1, 0}, {0, 1, 0, 0}, {1, 0, 1, 1}, {1, 0, 0, 1},
+                                     {0, 0, 1, 1}, {0, 0, 0, 1}, {0, 1, 1, 1}, {0, 1, 0, 1},
+                                     {1, 1, 0, 1}, {1, 1, 1, 1}, {1, 0, 1, 0}, {0, 0, 1, 0}};
+  StrategyRule rules[16] = {};
+  for (int j = 0; j < 16; ++j) {
+    rules[j][7] = bits[j][0];
+    rules[j][11] = bits[j][1];
+    rules[j][12] = bits[j][2];
+    rules[j][13] = bits[j][3];
+  }
+  SetCountry(Country::kIRL);
+  b.Street(1, {{2, u"MAIN STREET"}});
+  for (int j = 0; j < 16; ++j) {
+    const std::uint32_t type = 0x2 | (bits[j][0] ? 0x20000 : 0) | (bits[j][1] ? 0x40000 : 0) |
+                               (bits[j][2] ? 0x80000 : 0) | (bits[j][3] ? 0x100000 : 0);
+    b.Header(type, 0, 0);
+    EXPECT_EQ(SelectStrategy(rules, 16, Inputs(false)), static_cast<std::uint32_t>(j)) << j;
+  }
+}
+
 TEST_F(FormatRulesTest, ItemRuleGroupsLoad) {
   SetCountry(Country::kMEX);
   const ItemRuleGroup& line = groups_[kLocalityLineGroup];
