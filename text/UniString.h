@@ -536,6 +536,15 @@ class UniString {
   // As KeepAlphanumeric with Latin1KeepTable, keeping every unit above
   // U+00FF.
   void KeepLatin1Alphanumeric();
+  // Conversion pass 18, then every unit other than A-Z, a-z, 0-9 and the
+  // blank becomes a blank (with keepLeadingHash a "#" in the first position
+  // stays; with both options a "-" after the first position that a digit
+  // follows cuts the text there); runs of blanks collapse and the ends are
+  // trimmed. True when the text changed.
+  bool KeepAlphanumerics(bool keepLeadingHash, bool cutAtHyphenDigit);
+  // The punctuation fold of element comparison: "," ";" "-" "_" and "'"
+  // become blanks, runs of blanks collapse, white space is trimmed.
+  void BlankPunctuation();
 
   // Keep tables, indexed by a unit below U+0100: a kept unit maps to itself,
   // every other unit from U+0001 up to U+0020 (the entry of U+0000 is 1).
