@@ -17,13 +17,11 @@
 namespace QV {
 namespace {
 
+using Testing::Narrow;
+using Testing::Wide;
+
 using Testing::ByteVector;
 
-std::string Narrow(const UniString& s) {
-  std::string out;
-  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) out += static_cast<char>(s.GetUnits()[i]);
-  return out;
-}
 
 template <typename F>
 std::string AssertText(F&& f) {
