@@ -100,6 +100,18 @@ UniString AusCertifiedSecondFilePath(ZBRL::Allocator* allocator, const UniString
                   Latin1Text(allocator, AusCertifiedSecondFileName(index)));
 }
 
+bool ToLatin1Path(const UniString& path, char (&out)[2048]) {
+  const std::uint32_t n = path.GetCharLength();
+  if (n >= sizeof out) return false;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const std::uint32_t cp = path.CodePointAt(static_cast<std::int32_t>(i));
+    if (cp == 0 || cp > 0xFF) return false;
+    out[i] = static_cast<char>(cp);
+  }
+  out[n] = '\0';
+  return true;
+}
+
 UniString DirectoryWithSeparator(ZBRL::Allocator* allocator, const UniString& directory) {
   UniString out(allocator, directory);
   if (!out.IsEmpty() && !IsSeparator(out.CodePointAt(out.GetCharLength() - 1))) {

@@ -43,6 +43,11 @@ UniString CassRawFilePath(ZBRL::Allocator* allocator, const UniString& directory
 UniString AusCertifiedSecondFilePath(ZBRL::Allocator* allocator, const UniString& directory,
                                      int index);
 
+// The path as the file system takes it: Latin-1 bytes and a terminating 0
+// in `out`. False when it has more than 2,047 characters or a character
+// Latin-1 cannot carry exactly (such a path is never opened).
+bool ToLatin1Path(const UniString& path, char (&out)[2048]);
+
 // The directory with its separator as the CASS set-up receives it: a copy;
 // when not empty and not ending in "/" or "\", "\" is appended when it
 // contains one, else "/". (Unlike the path builders, it is not trimmed.)

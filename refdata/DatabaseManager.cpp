@@ -50,19 +50,6 @@ constexpr const char* kSupplementaryCountries =
     "AUT BEL BRA CHE CZE DEU ESP FRA GBR ITA JPN KOR POL RUS SRB ZAF";
 constexpr const char* kAddressCodeCountries = "AUT DEU GBR JPN KOR SRB ZAF";
 
-// The path as the open takes it: Latin-1 bytes, at most 2,047. False when a
-// character cannot be carried exactly or the path is longer.
-bool ToLatin1Path(const UniString& path, char (&out)[kMaxDatabasePathBytes + 1]) {
-  const std::uint32_t n = path.GetCharLength();
-  if (n > kMaxDatabasePathBytes) return false;
-  for (std::uint32_t i = 0; i < n; ++i) {
-    const std::uint32_t cp = path.CodePointAt(static_cast<std::int32_t>(i));
-    if (cp == 0 || cp > 0xFF) return false;
-    out[i] = static_cast<char>(cp);
-  }
-  out[n] = '\0';
-  return true;
-}
 
 // Builds a T from `allocator`; a throwing constructor gives the storage
 // back and the exception passes on.

@@ -2,6 +2,7 @@
 // language codes.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "DatabaseFileTestSupport.h"
 
@@ -187,6 +188,51 @@ TEST_F(AddressDatabaseFileTest, LanguageCodes) {
                            "1;ENG|2;FRA");
   EXPECT_EQ(none.GetStatus(), 2);
   EXPECT_EQ(none.GetLanguageCode(nullptr, 2).GetUnitLength(), 3u);
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+// The bytes held in memory: every copied table adds its length + 263, a
+// mapped one whole pages, a failed or skipped one nothing.
+class PreloadedBytesTest : public Testing::FileObjectFixture {};
+
+TEST_F(PreloadedBytesTest, SumsTheCopiesOfEveryTable) {
+  AddressFileWriter w;
+  w.SetIndex(0, Testing::BuildKeyIndex({"A", "B"}, 1));
+  w.Section(1012) = Testing::U32s({1, 2, 3});
+  const std::string path = w.Write(temp, "X.MD");
+  EXPECT_EQ(OpenAddress(path, kNone)->PreloadedBytes(), 0u);
+  auto full = OpenAddress(path, kFull);
+  std::uint64_t expected = 0;
+  for (int t = 1; t <= AddressDatabaseFile::kTableCount; ++t) {
+    if (full->Table(t).ByteLength() != 0) expected += full->Table(t).ByteLength() + 263;
+  }
+  EXPECT_GT(expected, 0u);
+  EXPECT_EQ(full->PreloadedBytes(), expected);
+  const std::uint64_t page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+  auto mapped = OpenAddress(path, kFull, {2, 2816}, true);
+  EXPECT_GT(mapped->PreloadedBytes(), 0u);
+  EXPECT_EQ(mapped->PreloadedBytes() % page, 0u);
+}
+
+TEST_F(PreloadedBytesTest, AFailedCopyAddsNothingAndIsReported) {
+  AddressFileWriter w;
+  w.Section(1012) = Testing::U32s(std::vector<std::uint32_t>(4000, 7));
+  const std::string path = w.Write(temp, "X.MD");
+  ZBRL::HeapManager small(1000, "Small");
+  AddressDatabaseFile file(&small, OpenFile(path), path.c_str(), 0, {2, 2816}, true, true, false,
+                           20, "");
+  ASSERT_EQ(file.GetStatus(), 0);
+  EXPECT_TRUE(file.Table(11).Failed());
+  EXPECT_TRUE(file.AnyTableFailed());
+  EXPECT_EQ(file.Table(11).data, nullptr);
+  EXPECT_FALSE(file.AllTablesInMemory());
+  // The table is still read from the file.
+  EXPECT_EQ(IdValue(file.View<StoredId>(11).GetElement(nullptr, 3999)), 7u);
 }
 
 }  // namespace

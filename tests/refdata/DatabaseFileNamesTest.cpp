@@ -6,23 +6,17 @@
 #include <string>
 
 #include "refdata/DatabaseFileNames.h"
+#include "support/refdb/RefDbWriter.h"
 #include "refdata/DatabaseInfo.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
-std::string Narrow(const UniString& s) {
-  std::string out;
-  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) out += static_cast<char>(s.GetUnits()[i]);
-  return out;
-}
+using Testing::Narrow;
+using Testing::Wide;
 
-UniString Wide(const char* text) {
-  UniString s;
-  s.AssignLatin1(text, static_cast<std::uint32_t>(std::strlen(text)));
-  return s;
-}
+
 
 TEST(DatabaseFileNamesTest, PathsJoinTheDirectoryAndTheName) {
   struct Case {

@@ -30,10 +30,23 @@
 #include "base/HeapManager.h"
 #include "refdata/DatabaseFileBase.h"
 #include "support/TempFile.h"
+#include "text/UniString.h"
 
 namespace QV::Testing {
 
 using ByteVector = std::vector<std::uint8_t>;
+
+// A string's units as 8-bit text (for comparisons), and the reverse.
+inline std::string Narrow(const UniString& s) {
+  std::string out;
+  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) out += static_cast<char>(s.GetUnits()[i]);
+  return out;
+}
+inline UniString Wide(const std::string& text) {
+  UniString s;
+  s.AssignLatin1(text.data(), static_cast<std::uint32_t>(text.size()));
+  return s;
+}
 
 inline void Put8(ByteVector& b, std::size_t at, std::uint32_t v) {
   if (b.size() < at + 1) b.resize(at + 1);
