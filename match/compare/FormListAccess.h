@@ -108,6 +108,29 @@ std::int32_t LastCompoundPosition(const List& list) {
   return list.m_i32LastOther;
 }
 
+// Number of positions whose first form is a number form.
+template <typename List>
+std::uint32_t NumberWords(const List& list) {
+  return list.m_ui32NumberWords;
+}
+
+// Character-class flags of the text the list was read from (bit 0x200000: a
+// character above U+00FF).
+template <typename List>
+std::uint32_t TextClassFlags(const List& list) {
+  return list.m_ui32TextClassFlags;
+}
+
+// Units of the working text and of the joined result text.
+template <typename List>
+std::uint64_t WorkingTextLength(const List& list) {
+  return list.m_bufText.Count();
+}
+template <typename List>
+std::uint64_t JoinedTextLength(const List& list) {
+  return list.m_bufJoined.Count();
+}
+
 // The list was read in the plain standardisation mode.
 template <typename List>
 bool IsPlainList(const List& list) {
