@@ -17,6 +17,7 @@
 // Thread-safety: read-only access.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "match/compare/MatchingExceptions.h"
@@ -80,6 +81,19 @@ std::int32_t WordClassAt(const List& list, std::int32_t position, std::int32_t a
 template <typename List>
 std::int32_t WordClassOfPosition(const List& list, std::int64_t i) {
   return PositionAt(list, i).m_aForms[0].m_i32WordClass;
+}
+
+// The position counts of a comparison, cut to 30 (the position list's also
+// to the pair records prepared); true when a list had more than 30.
+template <typename List>
+bool CutPositionCounts(const List& positionList, const List& partnerList,
+                       std::uint64_t pairRecords, std::uint32_t& n1, std::uint32_t& n2) {
+  constexpr std::uint64_t kMax = 30;
+  const std::uint64_t a = PositionCount(positionList);
+  const std::uint64_t b = PositionCount(partnerList);
+  n1 = static_cast<std::uint32_t>(std::min({a, kMax, pairRecords}));
+  n2 = static_cast<std::uint32_t>(std::min(b, kMax));
+  return a > kMax || b > kMax;
 }
 
 // ---- list marks

@@ -57,12 +57,8 @@ template <typename List>
 std::int32_t TokenListComparer::ScoreAlignedSequence(const List& F, const List& S, bool weighted,
                                                      bool textNote, std::int32_t result,
                                                      std::int32_t cap) {
-  const std::uint64_t partsF = PositionCount(F);
-  const std::uint64_t partsS = PositionCount(S);
-  if (partsF > kMaxTokenPositions || partsS > kMaxTokenPositions) m_bTruncated = 1;
-  const std::uint32_t nF =
-      static_cast<std::uint32_t>(std::min<std::uint64_t>({partsF, kMaxTokenPositions, m_ulPairRecords}));
-  const std::uint32_t nS = static_cast<std::uint32_t>(std::min<std::uint64_t>(partsS, kMaxTokenPositions));
+  std::uint32_t nF = 0, nS = 0;
+  if (CutPositionCounts(F, S, m_ulPairRecords, nF, nS)) m_bTruncated = 1;
   const bool swapped = m_bSwapped != 0;
   constexpr int kOther = 5;        // index of class 8
 
@@ -210,12 +206,8 @@ std::int32_t TokenListComparer::ScoreAlignedSequence(const List& F, const List& 
 template <typename List>
 bool TokenListComparer::ScoreIfAllExact(const List& F, const List& S, bool& groupsConsistent,
                                         std::int32_t& score) {
-  const std::uint64_t partsF = PositionCount(F);
-  const std::uint64_t partsS = PositionCount(S);
-  if (partsF > kMaxTokenPositions || partsS > kMaxTokenPositions) m_bTruncated = 1;
-  const std::uint32_t nF =
-      static_cast<std::uint32_t>(std::min<std::uint64_t>({partsF, kMaxTokenPositions, m_ulPairRecords}));
-  const std::uint32_t nS = static_cast<std::uint32_t>(std::min<std::uint64_t>(partsS, kMaxTokenPositions));
+  std::uint32_t nF = 0, nS = 0;
+  if (CutPositionCounts(F, S, m_ulPairRecords, nF, nS)) m_bTruncated = 1;
   score = 0;
   if (m_ui32PairCount != m_ui32ExactPairs || m_bInvertedSameClass) return false;
   bool overF;
