@@ -17,6 +17,7 @@
 // Thread-safety: read-only access.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "match/compare/MatchingExceptions.h"
@@ -82,6 +83,19 @@ std::int32_t WordClassOfPosition(const List& list, std::int64_t i) {
   return PositionAt(list, i).m_aForms[0].m_i32WordClass;
 }
 
+// The position counts of a comparison, cut to 30 (the position list's also
+// to the pair records prepared); true when a list had more than 30.
+template <typename List>
+bool CutPositionCounts(const List& positionList, const List& partnerList,
+                       std::uint64_t pairRecords, std::uint32_t& n1, std::uint32_t& n2) {
+  constexpr std::uint64_t kMax = 30;
+  const std::uint64_t a = PositionCount(positionList);
+  const std::uint64_t b = PositionCount(partnerList);
+  n1 = static_cast<std::uint32_t>(std::min({a, kMax, pairRecords}));
+  n2 = static_cast<std::uint32_t>(std::min(b, kMax));
+  return a > kMax || b > kMax;
+}
+
 // ---- list marks
 
 // Some form covers following positions (placeholders were added).
@@ -106,6 +120,29 @@ std::int32_t FirstClass1Position(const List& list) {
 template <typename List>
 std::int32_t LastCompoundPosition(const List& list) {
   return list.m_i32LastOther;
+}
+
+// Number of positions whose first form is a number form.
+template <typename List>
+std::uint32_t NumberWords(const List& list) {
+  return list.m_ui32NumberWords;
+}
+
+// Character-class flags of the text the list was read from (bit 0x200000: a
+// character above U+00FF).
+template <typename List>
+std::uint32_t TextClassFlags(const List& list) {
+  return list.m_ui32TextClassFlags;
+}
+
+// Units of the working text and of the joined result text.
+template <typename List>
+std::uint64_t WorkingTextLength(const List& list) {
+  return list.m_bufText.Count();
+}
+template <typename List>
+std::uint64_t JoinedTextLength(const List& list) {
+  return list.m_bufJoined.Count();
 }
 
 // The list was read in the plain standardisation mode.

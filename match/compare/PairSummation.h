@@ -21,15 +21,8 @@ template <typename List>
 std::int32_t TokenListComparer::SumPairScores(const List& positionList, const List& partnerList,
                                               std::int32_t classMode, bool containment,
                                               bool ratioRule) {
-  const std::uint64_t ownPositions = PositionCount(positionList);
-  const std::uint64_t partnerPositions = PositionCount(partnerList);
-  if (ownPositions > kMaxTokenPositions || partnerPositions > kMaxTokenPositions) {
-    m_bTruncated = 1;
-  }
-  const std::uint32_t N1 = static_cast<std::uint32_t>(
-      std::min<std::uint64_t>({ownPositions, m_ulPairRecords, kMaxTokenPositions}));
-  const std::uint32_t N2 =
-      static_cast<std::uint32_t>(std::min<std::uint64_t>(partnerPositions, kMaxTokenPositions));
+  std::uint32_t N1 = 0, N2 = 0;
+  if (CutPositionCounts(positionList, partnerList, m_ulPairRecords, N1, N2)) m_bTruncated = 1;
   if (classMode == 0) classMode = m_bSwapped ? 3 : 4;
   std::int64_t total = 0;
   bool unflagged = false;

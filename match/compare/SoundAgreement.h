@@ -9,7 +9,8 @@
 #include "match/compare/NumberForms.h"
 #include "match/compare/TokenListComparer.h"
 #include "match/compare/UnitText.h"
-#include "match/phonetic/SoundComparisonStandIn.h"
+#include "match/phonetic/DoubleMetaphoneEncoder.h"
+#include "match/phonetic/LetterRuleEncoder.h"
 
 namespace QV {
 
@@ -17,9 +18,24 @@ template <typename U>
 std::int32_t TokenListComparer::CompareStringsBySound(const U* first, std::uint32_t firstLength,
                                                       const U* second,
                                                       std::uint32_t secondLength) const {
-  const SoundRules rules = SoundRulesOf(m_ePrimaryLanguage);
-  if (rules == SoundRules::kNone) return kSoundNotCompared;
-  return CompareUnitsBySound(rules, first, firstLength, second, secondLength);
+  switch (SoundRulesOf(m_ePrimaryLanguage)) {
+    case SoundRules::kGerman: {
+      // Equal keys agree only when they are not empty.
+      const auto a = GermanPhoneticEncoder<U>::MakeKey(first, firstLength);
+      const auto b = GermanPhoneticEncoder<U>::MakeKey(second, secondLength);
+      return !a.Empty() && a == b ? kSoundPrimariesEqual : kSoundNoAgreement;
+    }
+    case SoundRules::kSpanish: {
+      const auto a = SpanishPhoneticEncoder<U>::MakeKey(first, firstLength);
+      const auto b = SpanishPhoneticEncoder<U>::MakeKey(second, secondLength);
+      return a == b ? kSoundPrimariesEqual : kSoundNoAgreement;
+    }
+    case SoundRules::kEnglish:
+      return CompareDoubleMetaphoneInPlace(first, firstLength, second, secondLength);
+    case SoundRules::kNone:
+      break;
+  }
+  return kSoundNotCompared;
 }
 
 template <typename FormA, typename FormB>

@@ -271,6 +271,36 @@ class TokenListComparer : public TokenListComparerSettings,
   void AdjustForCoverage(const List& firstList, const List& secondList, std::int32_t& scoreSum,
                          std::int32_t& weight);
 
+  // ---- the first kind of comparison (CompareEngineA.h)
+
+  // Both lists can be compared: each has a position, a working text and a
+  // joined text (else QV_MatchingException 1), and their scripts agree
+  // (Russian: some character class in common; otherwise both or neither
+  // hold characters above U+00FF; else QV_MatchingException 6).
+  template <typename List>
+  void CheckComparable(const List& first, const List& second) const;
+
+  // When the whole texts decided a comparison: every one of the first
+  // `count` positions of `second` counts as an exact pair with itself.
+  template <typename List>
+  void CountWholeTextPairs(const List& second, std::uint32_t count);
+
+  // The scoring of the first kind after the alignment: sums the pairs,
+  // applies the checks, the weighting (when `weighted`), the order and
+  // unpaired-position penalties and the whole-text floor. `textNote` is the
+  // containment evidence of the whole-text comparison, `result` its score,
+  // `cap` the cap of the result (1,000,000 when none).
+  template <typename List>
+  std::int32_t ScoreAlignedSequence(const List& first, const List& second, bool weighted,
+                                    bool textNote, std::int32_t result, std::int32_t cap);
+
+  // The all-exact shortcut: true with `score` when every position is paired
+  // exactly and the forms chosen agree group by group; `groupsConsistent`
+  // turns false when they do not.
+  template <typename List>
+  bool ScoreIfAllExact(const List& first, const List& second, bool& groupsConsistent,
+                       std::int32_t& score);
+
   // Average weight of the unpaired positions of the first (or second) list:
   // 18 for classes 1 and 3, 16 for class 2, 22 for classes 4, 7 and 8.
   std::int32_t UnpairedWeight(bool secondList) const;

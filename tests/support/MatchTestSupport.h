@@ -142,6 +142,13 @@ class TestList {
     ListFormSet* operator[](std::uint64_t i) const { return pointers[i]; }
   } m_aFormSets;
 
+  // Lengths of the working and joined texts, as far as the checks read them.
+  struct Text {
+    std::uint64_t length = 1;
+    std::uint64_t Count() const { return length; }
+  } m_bufText, m_bufJoined;
+  std::uint32_t m_ui32NumberWords = 0;
+  std::uint32_t m_ui32TextClassFlags = 0;
   std::uint8_t m_bHasPlaceholders = 0;
   std::uint8_t m_bSeenOtherWord = 0;
   std::int32_t m_i32FirstStreetType = -1;

@@ -43,11 +43,22 @@ TEST(WordScoresTest, SoundIsComparedOnlyWhereTheLanguageHasRules) {
   const auto one = Form8("SMITH"), other = Form8("SMYTH");
   // Class 0 forms: not compared unless forced.
   EXPECT_EQ(comparer.CompareTokensBySound(one, other, false), kSoundNotCompared);
-  EXPECT_NE(comparer.CompareTokensBySound(one, other, true), kSoundNotCompared);
+  EXPECT_EQ(comparer.CompareTokensBySound(one, other, true), kSoundPrimariesEqual);
+  // JOSE and HOSE: a primary key equals the other's alternate.
+  EXPECT_EQ(comparer.CompareTokensBySound(Form8("JOSE"), Form8("HOSE"), true),
+            kSoundPrimaryEqualsAlternate);
+  std::int32_t agreement = -1;
+  EXPECT_EQ(comparer.SoundBonusOf(one, other, 900000, true, agreement), 50000);
+  EXPECT_EQ(agreement, kSoundPrimariesEqual);
+  // German letter rules: MUEHLE and the Latin-1 spelling with U-umlaut agree.
+  comparer.SetUp(Country::kDEU, false);
+  EXPECT_EQ(comparer.CompareTokensBySound(Form8("MUEHLE"), Form8("M\xDCHLE"), true),
+            kSoundPrimariesEqual);
+  EXPECT_EQ(comparer.CompareTokensBySound(Form8("MUEHLE"), Form8("BERG"), true),
+            kSoundNoAgreement);
   comparer.SetUp(Country::kRUS, false);
   EXPECT_EQ(comparer.CompareTokensBySound(one, other, true), kSoundNotCompared);
   EXPECT_THROW(comparer.CompareTokensBySound(Form8(""), other, true), QV_TokenListException);
-  std::int32_t agreement = -1;
   EXPECT_EQ(comparer.SoundBonusOf(one, other, 900000, true, agreement), 0);
   EXPECT_EQ(agreement, kSoundNotCompared);
 }
