@@ -218,6 +218,10 @@ class ParseString {
   // partner is list entry 2k + 1 (usa/UsKeywordSearch.h).
   std::int32_t FindKeywordPair(const UsKeywordSet& set) const;
 
+  // The word's classes among `mask` (usa/WordClassTests.h): 0, 2, 0x80 or
+  // the whole mask. Nothing is cached.
+  std::uint32_t TestWordClass(std::uint32_t mask) const;
+
   // --- Key length limit ----------------------------------------------------
   // Cuts a text of at least n characters to n - t, t being the length of its
   // final run of "$"/0xA7 markers (1 when there is none).

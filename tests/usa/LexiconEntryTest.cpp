@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/usa/UsTableBuilders.h"
+#include "usa/UsTablesFixture.h"
 #include "text/UniStringTestSupport.h"
 #include "usa/LexiconEntry.h"
 
@@ -15,10 +15,7 @@ namespace {
 using UniStringTesting::TestAllocator;
 using UsTableTesting::PackTable;
 using UsTableTesting::TableBlob;
-
-std::string Text(const ByteString& s) {
-  return s.GetLength() == 0 ? std::string() : std::string(s.GetBuffer(), s.GetLength());
-}
+using UsTableTesting::Text;
 
 void PutU32(std::vector<std::uint8_t>& r, std::size_t at, std::uint32_t v) {
   r[at] = static_cast<std::uint8_t>(v >> 24);
@@ -85,20 +82,9 @@ struct LexiconFixture {
   }
 };
 
-class LexiconEntryTest : public ::testing::Test {
+class LexiconEntryTest : public UsTableTesting::UsTablesFixture {
  protected:
-  void SetUp() override {
-    blobs_ = LexiconFixture().Blobs();
-    for (int i = 0; i < kEmbeddedTableCount; ++i) sources_[i] = blobs_[i].Source();
-    tables_ = std::make_unique<EmbeddedTables>(&allocator_, sources_);
-    ASSERT_EQ(tables_->status, 0);
-    pointer_ = tables_.get();
-  }
-  TestAllocator allocator_;
-  std::vector<TableBlob> blobs_;
-  EmbeddedTableSource sources_[kEmbeddedTableCount];
-  std::unique_ptr<EmbeddedTables> tables_;
-  const EmbeddedTables* pointer_ = nullptr;
+  void SetUp() override { Build(LexiconFixture().Blobs()); }
 };
 
 TEST_F(LexiconEntryTest, PlainRecord) {
