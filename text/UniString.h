@@ -545,6 +545,17 @@ class UniString {
   // The punctuation fold of element comparison: "," ";" "-" "_" and "'"
   // become blanks, runs of blanks collapse, white space is trimmed.
   void BlankPunctuation();
+  // The comparison form of keyword tests, in place: full stops (unless
+  // keepDots) and the keyword separators / , : ; _ - | ^ ( ) { } [ ] ' `
+  // & # % \ " ? ! ~ become blanks, white space is trimmed, runs of blanks
+  // collapse, the text is upper-cased and U+1E9E becomes U+00DF.
+  // "st.-jean  (centre)" gives "ST JEAN CENTRE" ("ST. JEAN CENTRE" keeping
+  // dots).
+  void NormalizeForCompare(bool keepDots);
+  // This string becomes the ASCII digits of `source` (by code point); it is
+  // emptied when maxOther is not 0 and more than maxOther other characters
+  // were met. `source` must not be this string.
+  void AssignDigitsOf(const UniString& source, std::uint32_t maxOther);
 
   // Keep tables, indexed by a unit below U+0100: a kept unit maps to itself,
   // every other unit from U+0001 up to U+0020 (the entry of U+0000 is 1).
