@@ -51,9 +51,9 @@ const SwitchField kSwitches[] = {
 
 }  // namespace
 
-ResultFormatContext::ResultFormatContext(ZBRL::Allocator* allocator, const AddressRecord& input,
+ResultFormatContext::ResultFormatContext(ZBRL::Allocator*, const AddressRecord& input,
                                          const Parameters& parameters)
-    : m_allocator(allocator), m_input(&input), m_countryType(parameters.Result.CountryType),
+    : m_input(&input), m_countryType(parameters.Result.CountryType),
       m_process(parameters.Process) {
   std::memset(m_databaseInfo, '0', 20);
 }

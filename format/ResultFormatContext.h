@@ -63,7 +63,6 @@ class ResultFormatContext : public ResultValueSource {
   std::int32_t CountryType() const override { return m_countryType; }
 
  private:
-  ZBRL::Allocator* m_allocator;
   const AddressRecord* m_input;
   const AddressRecord* m_result = nullptr;
   std::int32_t m_countryType;

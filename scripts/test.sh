@@ -18,5 +18,13 @@ for preset in release sanitize; do
   if ! ctest --preset "${preset}" -j "${jobs}"; then
     status=1
   fi
+  # The Java binding runs against the release library only (the sanitizer
+  # runtime cannot be loaded into a JVM).
+  if [ "${preset}" = release ]; then
+    echo "=== ${preset}: Java binding"
+    if ! scripts/java_test.sh "build/${preset}"; then
+      status=1
+    fi
+  fi
 done
 exit "${status}"

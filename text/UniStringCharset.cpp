@@ -28,18 +28,6 @@ std::uint32_t CountedLength(const char* text, std::uint32_t n) {
   return zero == nullptr ? n : static_cast<std::uint32_t>(static_cast<const char*>(zero) - text);
 }
 
-// 16-bit units before the 0 unit of a text handed in as bytes (read unit by
-// unit in machine order, whatever its alignment).
-std::uint32_t CountUnits16(const char* text) {
-  std::size_t n = 0;
-  for (;; ++n) {
-    char16_t u;
-    std::memcpy(&u, text + 2 * n, sizeof u);
-    if (u == 0) break;
-  }
-  return ClampLength(n);
-}
-
 template <typename Unit>
 std::size_t CountToZero(const Unit* text) {
   std::size_t n = 0;
@@ -131,8 +119,13 @@ UniString UniString::ConstructFromTextWithAllocator(Allocator* allocator, const 
     s.SetFromEncoded(kIllegalCharset, kIllegalCharsetLength, kCharsetLatin1);
     return s;
   }
-  std::uint32_t length = 0;
-  if (text != nullptr) length = width == 1 ? ClampLength(std::strlen(text)) : CountUnits16(text);
+  if (width == 2 && text != nullptr) {
+    // No 8-bit decoder reads 2-byte text; the text is not scanned for a 0
+    // unit either, which an odd-length text does not have within its bytes.
+    if (failed != nullptr) *failed = true;
+    return s;
+  }
+  const std::uint32_t length = text != nullptr ? ClampLength(std::strlen(text)) : 0;
   const bool f = s.SetFromEncoded(text, length, code);
   if (failed != nullptr) *failed = f;
   return s;

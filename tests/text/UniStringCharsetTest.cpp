@@ -88,6 +88,18 @@ TEST(UniStringCharsetTest, RefusedWidthsGiveIllegalCharset) {
   EXPECT_TRUE(IsConsistent(s));
 }
 
+// A 2-byte charset is refused without reading the text: an odd-length text
+// has no 0 unit within its bytes, and a scan for one would read past it.
+TEST(UniStringCharsetTest, TwoByteCharsetIsRefusedWithoutReadingTheText) {
+  const char odd[3] = {'A', 'B', 'C'};  // no terminator: nothing may read past it
+  for (CharsetCode code : {2u, 3u, 7u, 8u}) {
+    bool failed = false;
+    const UniString s = UniString::ConstructFromText(odd, code, &failed);
+    EXPECT_TRUE(failed) << code;
+    EXPECT_TRUE(s.IsEmpty()) << code;
+  }
+}
+
 // A code above 40 never reaches the codec tables: the constructors build the
 // marker, the decoding constructors answer 201, the assignments fail empty.
 TEST(UniStringCharsetTest, CodeAbove40IsRefused) {

@@ -1,0 +1,61 @@
+// The engine fixture of the interface tests: an engine initialised through
+// the C interface with a SetConfig text (no databases: status 900) and torn
+// down after each test, and helpers to build UTF-16 texts and to read the
+// extended messages.
+
+#ifndef QV_TESTS_SUPPORT_ENGINEFIXTURE_H
+#define QV_TESTS_SUPPORT_ENGINEFIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Quorvat5.h"
+
+namespace QV::Testing {
+
+// The SetConfig text of an engine with the given General attributes.
+inline std::string SetConfig(const std::string& general = "") {
+  return "<SetConfig><General " + general + "/></SetConfig>";
+}
+
+// A UTF-16 text (native byte order) from UTF-8-free ASCII or \u escapes.
+inline std::vector<QV_WCHAR> Utf16(const std::u16string& text, bool terminate = true) {
+  std::vector<QV_WCHAR> units(text.begin(), text.end());
+  if (terminate) units.push_back(0);
+  return units;
+}
+
+inline std::string Extended(QV_HANDLE handle) {
+  std::vector<char> buffer(8192);
+  QV_GetExtendedErrorMsg(handle, buffer.data(), static_cast<uint32_t>(buffer.size()));
+  return buffer.data();
+}
+
+class EngineFixture : public ::testing::Test {
+ protected:
+  // Initialises with `general` and takes one address object.
+  void Start(const std::string& general = "", const char* parameters = nullptr) {
+    const std::string config = SetConfig(general);
+    const QV_STATUS status = QV_Initialize(config.c_str(), nullptr, parameters, nullptr);
+    ASSERT_TRUE(status == 900 || status == 500) << status << " " << Extended(0);
+    ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  }
+  void TearDown() override {
+    QV_ReleaseAllAddressObjects();
+    QV_DeInitialize();
+  }
+  std::string Result(const char* name) {
+    char buffer[256] = {};
+    QV_GetResultParameter(ao, name, buffer, sizeof buffer);
+    return buffer;
+  }
+
+  QV_HANDLE ao = 0;
+};
+
+}  // namespace QV::Testing
+
+#endif  // QV_TESTS_SUPPORT_ENGINEFIXTURE_H
