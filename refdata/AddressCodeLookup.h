@@ -31,6 +31,7 @@
 
 #include "base/Allocator.h"
 #include "model/AddressRecord.h"
+#include "text/UniString.h"
 
 namespace QV {
 
@@ -65,6 +66,33 @@ struct AddressCodeCall {
 // Runs the lookup; returns 0, 1500, 1501 or 1503. The caller marks its
 // results as present in every case.
 std::int32_t LookupAddressCode(AddressCodeCall& call);
+
+// One entry of a code record: its postal, area and delivery texts (values
+// '|'-separated, U+00A4, keys '|'-separated) and its number text (pieces
+// separated by U+00A4, one per delivery key).
+struct AddressCodeEntry {
+  UniString postal;
+  UniString area;
+  UniString delivery;
+  UniString number;
+};
+
+// The result building of a lookup, from entries already read: appends one
+// result per entry (at most MaxResultCount; `codeEntryCount` above it sets
+// the overflow), or one "A0" result holding the country when there is
+// none; then splits odd-and-even house-number ranges and sets the scores.
+// `rangeDigits` is the file's digit count L; `englishNumber` the number of
+// ENG in the file's language list (0: none). The input code type comes from
+// call.input.
+void BuildAddressCodeResults(AddressCodeCall& call, const AddressCodeEntry* entries,
+                             std::uint64_t entryCount, std::uint64_t codeEntryCount,
+                             std::uint32_t rangeDigits, std::uint32_t englishNumber);
+
+// Splits every result whose first street number reads "low~high" (low
+// below high, both decimal) into the odd range and, appended, the even
+// range; stops with the overflow set once MaxResultCount results exist.
+void SplitNumberRanges(AddressRecordList& results, std::uint32_t maxResultCount,
+                       bool* countOverflow);
 
 }  // namespace QV
 

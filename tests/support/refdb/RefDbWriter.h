@@ -376,16 +376,21 @@ class UsFileWriter : public SectionWriter {
   ByteVector m_image;
 };
 
-// A lookup-string pair: the 8-byte slot records (offset, length) and the
-// character bytes, for a character table that starts at file offset
-// `base` (offset-addressed).
+// Appends `text` to an offset-addressed character table that starts at
+// file offset `base`, and its 8-byte slot (offset, length) to `slots`.
+inline void AddLookupText(ByteVector& slots, ByteVector& characters, std::uint32_t base,
+                          const std::string& text) {
+  Put32(slots, slots.size(), base + static_cast<std::uint32_t>(characters.size()));
+  Put32(slots, slots.size(), static_cast<std::uint32_t>(text.size()));
+  characters.insert(characters.end(), text.begin(), text.end());
+}
+
+// A slot table with its own character table.
 struct LookupStrings {
   ByteVector slots;
   ByteVector characters;
   void Add(std::uint32_t base, const std::string& text) {
-    Put32(slots, slots.size(), base + static_cast<std::uint32_t>(characters.size()));
-    Put32(slots, slots.size(), static_cast<std::uint32_t>(text.size()));
-    characters.insert(characters.end(), text.begin(), text.end());
+    AddLookupText(slots, characters, base, text);
   }
 };
 
