@@ -301,6 +301,24 @@ class TokenListComparer : public TokenListComparerSettings,
   bool ScoreIfAllExact(const List& first, const List& second, bool& groupsConsistent,
                        std::int32_t& score);
 
+  // OrderPass.h: counts order inversions among the scored pairs of the first
+  // `count` positions and marks an inversion between two forms of one word
+  // class; with `countScoredParts` the class-8 pair counters are reused as the
+  // number of scored and of exactly scored positions.
+  template <typename List>
+  void CountOrderInversions(const List& first, std::uint32_t count, bool countScoredParts);
+
+  // ---- the second, detailed kind of comparison (CompareEngineB.h)
+
+  // The scoring of the detailed kind after the alignment: re-scores strong
+  // pairs with trailing parts, weights every part, forgives order inversions
+  // in Canada when both lists expect the same kinds of words, and grades
+  // unpaired parts, the fast-completion mode, weak whole-text agreement and
+  // the alignment's flags. The lists' kind-order caches may be filled.
+  template <typename List>
+  std::int32_t ScoreDetailedAlignedSequence(List& first, List& second, bool textNote,
+                                            std::int32_t result, std::int32_t cap);
+
   // Average weight of the unpaired positions of the first (or second) list:
   // 18 for classes 1 and 3, 16 for class 2, 22 for classes 4, 7 and 8.
   std::int32_t UnpairedWeight(bool secondList) const;

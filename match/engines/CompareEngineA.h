@@ -23,6 +23,7 @@
 #include "match/compare/PairSummation.h"
 #include "match/compare/TokenListComparer.h"
 #include "match/compare/UnpairedParts.h"
+#include "match/engines/OrderPass.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -60,7 +61,6 @@ std::int32_t TokenListComparer::ScoreAlignedSequence(const List& F, const List& 
   std::uint32_t nF = 0, nS = 0;
   if (CutPositionCounts(F, S, m_ulPairRecords, nF, nS)) m_bTruncated = 1;
   const bool swapped = m_bSwapped != 0;
-  constexpr int kOther = 5;        // index of class 8
 
   // Typed pairs: the first pair of a kind other than 0 and 4, the first of
   // kind 5.
@@ -106,26 +106,7 @@ std::int32_t TokenListComparer::ScoreAlignedSequence(const List& F, const List& 
       m_ui32PairCount = 0;
     }
 
-    // Order pass.
-    m_aui32PairsByClass[kOther] = 0;
-    m_aui32ExactPairsByClass[kOther] = 0;
-    m_bInvertedSameClass = 0;
-    std::int64_t last = -1;
-    for (std::uint32_t i = 0; i < nF; ++i) {
-      const TokenPair& pair = m_aPairs[i];
-      if (pair.i32Score <= 0) continue;
-      if (pair.i32Partner != -1 && pair.i32Partner < last) {
-        ++m_ui32OrderInversions;
-        if (i > 0 && m_aPairs[i - 1].i32Partner != -1 &&
-            TokenAt(F, i - 1, static_cast<std::uint32_t>(m_aPairs[i - 1].i32Alt)).m_i32WordClass ==
-                TokenAt(F, i, static_cast<std::uint32_t>(pair.i32Alt)).m_i32WordClass) {
-          m_bInvertedSameClass = 1;
-        }
-      }
-      if (pair.i32Partner != -1) last = pair.i32Partner;
-      ++m_aui32PairsByClass[kOther];
-      if (pair.i32Score == 1000000) ++m_aui32ExactPairsByClass[kOther];
-    }
+    CountOrderInversions(F, nF, true);
 
     std::int32_t exactScore = 0;
     if (ScoreIfAllExact(F, S, groupsConsistent, exactScore)) return exactScore;

@@ -147,6 +147,8 @@ class TestList {
     std::uint64_t length = 1;
     std::uint64_t Count() const { return length; }
   } m_bufText, m_bufJoined;
+  std::int32_t m_ai32KindCodes[8] = {};
+  std::int32_t m_i32KindOrderCode = 0;
   std::uint32_t m_ui32NumberWords = 0;
   std::uint32_t m_ui32TextClassFlags = 0;
   std::uint8_t m_bHasPlaceholders = 0;
