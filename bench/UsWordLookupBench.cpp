@@ -1,13 +1,19 @@
 // Micro-benchmarks of the word lookups of the US line parser: keyword-set
 // searches that hit, and misses that the screening data reject before any
-// key is compared (by length, by first letter) or that compare every key.
+// key is compared (by length, by first letter) or that compare every key;
+// the word-class tests (answered by a keyword set, by the dictionaries, or a
+// miss); the state-name lookup (a direct code, a two-word name, a name found
+// by probing, a miss that probes to the end).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
+#include "usa/EmbeddedTables.h"
 #include "usa/NumberWords.h"
+#include "usa/StateNameLookup.h"
 #include "usa/UsKeywordSearch.h"
 #include "usa/UsKeywordSets.h"
+#include "usa/WordClassTests.h"
 
 namespace {
 
@@ -55,5 +61,51 @@ void BM_ClassifyNumberWord(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ClassifyNumberWord("TWENTY FIRST"));
 }
 BENCHMARK(BM_ClassifyNumberWord);
+
+}  // namespace
+
+namespace {
+
+using namespace QV;
+
+void BM_TestWordClassesBySet(benchmark::State& state) {
+  const ParseString word("BLVD");
+  for (auto _ : state) benchmark::DoNotOptimize(TestWordClasses(&word, 0x80));
+}
+BENCHMARK(BM_TestWordClassesBySet);
+
+void BM_TestWordClassesByDictionary(benchmark::State& state) {
+  const ParseString word("PARK");
+  for (auto _ : state) benchmark::DoNotOptimize(TestWordClasses(&word, 0x80));
+}
+BENCHMARK(BM_TestWordClassesByDictionary);
+
+void BM_TestWordClassesMiss(benchmark::State& state) {
+  const ParseString word("MAPLEWOOD");
+  for (auto _ : state) benchmark::DoNotOptimize(TestWordClasses(&word, 0x402));
+}
+BENCHMARK(BM_TestWordClassesMiss);
+
+// The built-in tables, unpacked once.
+const EmbeddedTables* BuiltInTables() {
+  static const EmbeddedTables tables(ZBRL::GetDefaultAllocator());
+  return &tables;
+}
+
+void RunStateLookup(benchmark::State& state, const char* text) {
+  const EmbeddedTables* tables = BuiltInTables();
+  const ByteString input(nullptr, text);
+  StateMatch match;
+  for (auto _ : state) benchmark::DoNotOptimize(LookupStateName(input, match, &tables));
+}
+
+void BM_LookupStateNameDirect(benchmark::State& state) { RunStateLookup(state, "TX"); }
+BENCHMARK(BM_LookupStateNameDirect);
+void BM_LookupStateNameTwoWords(benchmark::State& state) { RunStateLookup(state, "New York"); }
+BENCHMARK(BM_LookupStateNameTwoWords);
+void BM_LookupStateNameProbed(benchmark::State& state) { RunStateLookup(state, "MY NEW YORK"); }
+BENCHMARK(BM_LookupStateNameProbed);
+void BM_LookupStateNameMiss(benchmark::State& state) { RunStateLookup(state, "SPRINGFIELD"); }
+BENCHMARK(BM_LookupStateNameMiss);
 
 }  // namespace

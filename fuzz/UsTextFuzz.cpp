@@ -1,7 +1,9 @@
 // Fuzz target of the word layer of the US path: the first bytes choose
-// counts and indexes, the rest is a text that goes through the ParseString
-// operations, the keyword lookups, the number-word questions and converters
-// and the Soundex codes. No exception but a refused block may leave, no
+// counts, indexes and class masks, the rest is a text that goes through the
+// ParseString operations, the keyword lookups, the number-word questions and
+// converters, the Soundex codes, the word-class tests and conversions, the
+// state-name lookup and the street-word helpers (over the built-in tables,
+// valid or marked damaged), the lazy fields and the street join. No exception but a refused block may leave, no
 // access may fall outside a buffer, every string must stay 0-terminated,
 // and every block taken from the heap must come back.
 
@@ -13,13 +15,19 @@
 #include "base/Exceptions.h"
 #include "base/MemoryRegion.h"
 #include "fuzz/FuzzSupport.h"
+#include "usa/EmbeddedTables.h"
+#include "usa/LazyByteString.h"
 #include "usa/NumberConversions.h"
 #include "usa/NumberWords.h"
 #include "usa/ParseString.h"
 #include "usa/Soundex.h"
+#include "usa/StateNameLookup.h"
+#include "usa/StreetTextJoin.h"
+#include "usa/StreetWordHelpers.h"
 #include "usa/UsKeywordSearch.h"
 #include "usa/UsKeywordSets.h"
 #include "usa/WordAlternatives.h"
+#include "usa/WordClassTests.h"
 
 namespace {
 
@@ -99,6 +107,43 @@ void Exercise(ZBRL::Allocator* heap, const std::uint8_t* params, const std::stri
   WordEntry words[2] = {entry, entry};
   CombineAlternatives(words, 2, list, &count, &overflow);
   Check(count <= kWordEntryListCapacity);
+
+  // Word classes, conversions, states and street helpers over the built-in
+  // tables, valid or marked damaged.
+  static EmbeddedTables tables(ZBRL::GetDefaultAllocator());
+  const std::int32_t status = tables.status;
+  if (params[0] & 1) tables.status = EmbeddedTables::kStatusDamaged;
+  const EmbeddedTables* pointer = &tables;
+  const std::uint32_t mask = (std::uint32_t{params[1]} << 8 | params[2]) & 0x24D3;
+  TestWordClasses(&source, mask);
+  source.TestWordClass(mask);
+  ByteString abbreviation(heap), full(heap);
+  FindAbbreviationOfFullForm(heap, source, &abbreviation, &full, mask, &pointer);
+  FindFullFormOfAbbreviation(heap, source, &abbreviation, nullptr, mask, &pointer);
+  const ByteString bytes(heap, text.c_str());
+  FindAbbreviationOfFullFormText(heap, &bytes, nullptr, &full, mask, &pointer);
+  StateMatch match;
+  if (LookupStateName(bytes, match, &pointer) == 0 && match.entry != 0) {
+    ReadStateAbbreviation(match.entry, &tables);
+    ReadStateName(match.entry, &tables);
+  }
+  ParseString left(heap), right(heap);
+  SplitCompoundStreetWord(heap, source, &left, &right, &pointer);
+  ParseString word(heap, source);
+  StripPluralEnding(heap, word, &pointer);
+  DepluralizeKnownWord(heap, word, &pointer);
+  LongestFullForm(heap, source, left, &pointer);
+  CountTokens(source);
+  tables.status = status;
+
+  // Lazy fields and the street join.
+  LazyByteString whole(heap), p1(heap), p2(heap), p3(heap), p4(heap);
+  p1.Set(bytes);
+  p2.SetCString(text.c_str() + text.size() / 3);
+  if (params[3] & 1) p3.SetFromLazy(p1);
+  p4.KeepRight(Signed(params[4]));
+  JoinStreetText(whole, p1, p2, p3, p4);
+  whole.Trim().KeepRight(Signed(params[5]));
 }
 
 }  // namespace

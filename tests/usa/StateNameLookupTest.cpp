@@ -13,22 +13,15 @@ namespace {
 
 using UsTableTesting::Text;
 
-class StateNameLookupTest : public ::testing::Test {
+class StateNameLookupTest : public UsTableTesting::UsTablesFixture {
  protected:
-  void SetUp() override {
-    tables_ = std::make_unique<EmbeddedTables>(&allocator_);
-    ASSERT_EQ(tables_->status, 0);
-    pointer_ = tables_.get();
-  }
+  void SetUp() override { BuildBuiltIn(); }
   int Lookup(const char* text) { return LookupStateName(ByteString(&allocator_, text), m_, &pointer_); }
   std::string Code() { return Text(ReadStateAbbreviation(m_.entry, pointer_)); }
   std::string Form() {
     return Text(ReadStateForm(m_, pointer_->GetTable(4), pointer_->lengths[4]));
   }
 
-  UniStringTesting::TestAllocator allocator_;
-  std::unique_ptr<EmbeddedTables> tables_;
-  const EmbeddedTables* pointer_ = nullptr;
   StateMatch m_;
 };
 

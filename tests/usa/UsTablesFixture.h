@@ -32,6 +32,12 @@ class UsTablesFixture : public ::testing::Test {
     ASSERT_EQ(tables_->status, 0);
     pointer_ = tables_.get();
   }
+  // Unpacks the built-in tables.
+  void BuildBuiltIn() {
+    tables_ = std::make_unique<EmbeddedTables>(&allocator_);
+    ASSERT_EQ(tables_->status, 0);
+    pointer_ = tables_.get();
+  }
   UsTableHandle Handle() const { return &pointer_; }
 
   UniStringTesting::TestAllocator allocator_;

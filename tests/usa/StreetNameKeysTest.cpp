@@ -1,0 +1,63 @@
+// The street-name index keys.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "usa/StreetNameKeys.h"
+#include "usa/UsTablesFixture.h"
+
+namespace QV {
+namespace {
+
+class StreetNameKeysTest : public UsTableTesting::UsTablesFixture {
+ protected:
+  void SetUp() override { BuildBuiltIn(); }
+  std::string Keys(const char* text, std::uint64_t size = 512) {
+    std::string buffer(size + 1, 'X');
+    BuildStreetNameKeys(&allocator_, buffer.data(), size, text, Handle());
+    EXPECT_EQ(buffer[size], 'X') << "written past the buffer";
+    return std::string(buffer.c_str());
+  }
+};
+
+TEST_F(StreetNameKeysTest, MainStreet) {
+  EXPECT_EQ(Keys("MAIN ST"), "MAINST|MNST|L_MAI|L_ST|R_AIN|B_MS");
+  EXPECT_EQ(Keys("main  st."), "MAINST|MNST|L_MAI|L_ST|R_AIN|B_MS");
+}
+
+TEST_F(StreetNameKeysTest, SingleWordHasNoInitials) {
+  // Upper-case Y is a vowel of the skeleton.
+  EXPECT_EQ(Keys("BROADWAY"), "BROADWAY|BRDW|L_BRO|R_WAY");
+}
+
+TEST_F(StreetNameKeysTest, NumberRunsBecomeDigitsInTheSecondForm) {
+  const std::string keys = Keys("TWENTY FIVE MILE RD");
+  EXPECT_NE(keys.find("TWENTYFIVEMILERD|"), std::string::npos) << keys;
+  EXPECT_NE(keys.find("25MILERD"), std::string::npos) << keys;
+  EXPECT_NE(keys.find("B_TFMR"), std::string::npos) << keys;
+  EXPECT_NE(keys.find("B_2MR"), std::string::npos) << keys;
+}
+
+TEST_F(StreetNameKeysTest, LongPartsAreCutTo27Characters) {
+  const std::string keys = Keys("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE");
+  EXPECT_EQ(keys.substr(0, keys.find('|')), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+}
+
+TEST_F(StreetNameKeysTest, EmptyInputsAndSmallBuffers) {
+  EXPECT_EQ(Keys(""), "");
+  EXPECT_EQ(Keys("-- .()"), "");
+  EXPECT_EQ(Keys("MAIN ST", 8), "MAINST");  // the cut list's final '|' is dropped
+  EXPECT_EQ(Keys("MAIN ST", 1), "");
+  char untouched = 'Z';
+  BuildStreetNameKeys(&allocator_, &untouched, 0, "MAIN ST", Handle());
+  EXPECT_EQ(untouched, 'Z');
+  BuildStreetNameKeys(&allocator_, nullptr, 16, "MAIN ST", Handle());
+  char buffer[4] = {'A', 'B', 'C', 'D'};
+  BuildStreetNameKeys(&allocator_, buffer, sizeof buffer, nullptr, Handle());
+  EXPECT_EQ(std::string(buffer, 4), std::string(4, '\0'));
+}
+
+}  // namespace
+}  // namespace QV
