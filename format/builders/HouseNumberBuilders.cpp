@@ -116,18 +116,23 @@ void BuildStreetNumberVariant(const ElementBuilderContext& context, std::uint64_
   }
 }
 
+void BuildStreetHouseNumber(const ElementBuilderContext& context, std::uint64_t entry,
+                            ElementItemList& out) {
+  if (HasStreetParts(context, entry) &&
+      (context.Address()->GetStreetPartAttr1(entry, 0) & 0x4) != 0) {
+    BuildStreetNumberCompact(context, entry, out);
+  } else {
+    BuildStreetNumber(context, entry, out);
+  }
+}
+
 void BuildStreetNumberByLevel(const ElementBuilderContext& context, std::uint32_t levelMask,
                               ElementItemList& out) {
   out.Clear();
   const AddressRecord* r = context.Address();
   if (r == nullptr) return;
   const std::uint64_t entry = r->FindStreetEntryByLevel(levelMask, false);
-  if (entry == kAbsent) return;
-  if (r->GetStreetPartCount(entry) != 0 && (r->GetStreetPartAttr1(entry, 0) & 0x4) != 0) {
-    BuildStreetNumberCompact(context, entry, out);
-  } else {
-    BuildStreetNumber(context, entry, out);
-  }
+  if (entry != kAbsent) BuildStreetHouseNumber(context, entry, out);
 }
 
 }  // namespace QV

@@ -40,8 +40,11 @@ void BuildDeliveryServiceParts(const ElementBuilderContext& context, std::uint64
 // any other value an empty list.
 void BuildStreetNumberVariant(const ElementBuilderContext& context, std::uint64_t entry,
                               std::uint64_t variant, ElementItemList& out);
-// The Street entry of the level mask: compact when bit 0x4 of the attribute
+// The house number of a Street entry: compact when bit 0x4 of the attribute
 // of its part 0 asks for it, else BuildStreetNumber.
+void BuildStreetHouseNumber(const ElementBuilderContext& context, std::uint64_t entry,
+                            ElementItemList& out);
+// BuildStreetHouseNumber of the Street entry of the level mask.
 void BuildStreetNumberByLevel(const ElementBuilderContext& context, std::uint32_t levelMask,
                               ElementItemList& out);
 
