@@ -556,6 +556,13 @@ class UniString {
   // emptied when maxOther is not 0 and more than maxOther other characters
   // were met. `source` must not be this string.
   void AssignDigitsOf(const UniString& source, std::uint32_t maxOther);
+  // `out` receives this word in the Latin comparison form of reference
+  // lookups for `country`: the national-script pass (BGR, BLR, GRC, MKD, RUS,
+  // THA, UKR), or the country's normalisation when the pass changed nothing
+  // (JPN then also drops leading "0"s), filter pass 0 and the comparison
+  // form. A side marker "_R" or "_L" at the end is set aside and put back.
+  // `out` must not be this string.
+  void TransliterateForCountry(UniString& out, std::int32_t country) const;
 
   // Keep tables, indexed by a unit below U+0100: a kept unit maps to itself,
   // every other unit from U+0001 up to U+0020 (the entry of U+0000 is 1).

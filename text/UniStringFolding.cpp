@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "text/CharClass.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
@@ -106,6 +107,62 @@ void UniString::AssignDigitsOf(const UniString& source, std::uint32_t maxOther) 
       ++i;
   }
   if (maxOther != 0 && other > maxOther) TruncateTo(0);
+}
+
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+// The conversion pass that brings each national script to Latin.
+std::int32_t NationalScriptPass(std::int32_t country) {
+  switch (country) {
+    case Country::kBGR: return 30;
+    case Country::kBLR: return 28;
+    case Country::kGRC: return 3;
+    case Country::kMKD: return 26;
+    case Country::kRUS: return 5;
+    case Country::kTHA: return 38;
+    case Country::kUKR: return 24;
+    default: return -1;
+  }
+}
+
+bool EndsWithMarker(const UniString& s, char16_t side) {
+  const std::uint32_t n = s.GetUnitLength();
+  return n >= 2 && s.GetUnits()[n - 2] == u'_' && s.GetUnits()[n - 1] == side;
+}
+
+}  // namespace
+
+void UniString::TransliterateForCountry(UniString& out, std::int32_t country) const {
+  char16_t marker = 0;
+  if (EndsWithMarker(*this, u'R')) marker = u'R';
+  else if (EndsWithMarker(*this, u'L')) marker = u'L';
+  const std::uint32_t baseUnits = marker != 0 ? m_unitLength - 2 : m_unitLength;
+  out.TruncateTo(0);
+  out.AppendUtf16N(m_buffer, static_cast<std::int32_t>(baseUnits));
+  const std::int32_t pass = NationalScriptPass(country);
+  if (pass >= 0) out.ApplyConversionPass(pass, country);
+  if (out.GetUnitLength() == m_unitLength &&
+      std::memcmp(out.GetUnits(), m_buffer, m_unitLength * sizeof(char16_t)) == 0) {
+    out.NormalizeForCountry(country);
+    if (country == Country::kJPN) {
+      std::uint32_t zeros = 0;
+      while (zeros < out.GetUnitLength() && out.GetUnits()[zeros] == u'0') ++zeros;
+      if (zeros != 0) {
+        const UniString rest = ConstructSubstring(out, static_cast<std::int32_t>(zeros),
+                                                  static_cast<std::int32_t>(out.GetCharLength()));
+        out.Assign(rest);
+      }
+    }
+  }
+  out.ApplyFilterPass(0);
+  if (!out.IsEmpty()) out.NormalizeForCompare(false);
+  if (marker != 0) {
+    const char16_t tail[2] = {u'_', marker};
+    out.AppendUtf16N(tail, 2);
+  }
 }
 
 }  // namespace QV
