@@ -76,6 +76,13 @@ public final class BindingTest {
 
     check(Quorvat.JDeInitialize() == 0, "deinitialize");
     check(codeOf(() -> Quorvat.JDeInitialize()) == -1300, "second deinitialize");
+
+    // After a new initialisation the configuration report is computed again.
+    Quorvat.JInitialize(
+        "<SetConfig><General WriteXMLEncoding=\"UTF-16\" MaxResultCount=\"7\"/></SetConfig>",
+        null, null, null);
+    check(Quorvat.JGetConfigSettingXML().contains("MaxResultCount=\"7\""), "report recomputed");
+    check(Quorvat.JDeInitialize() == 0, "second deinitialize");
     System.out.println("Java binding: " + checks + " checks passed");
   }
 }
