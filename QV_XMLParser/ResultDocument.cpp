@@ -218,7 +218,8 @@ void ResultDocument::WriteElements(UniString& out, ResultValueSource& context, b
   Ascii(out, "\n");
   std::int32_t countryType = context.CountryType();
   if (countryType < 0 || countryType > 21) countryType = kCountryTypeNameEn;
-  const char* countryTypeName = kResultCountryTypeNames.Name(static_cast<std::uint32_t>(countryType));
+  const char* countryTypeName =
+      kResultCountryTypeNames.Name(static_cast<std::uint32_t>(countryType));
 
   if (!detailed) {
     for (const StandardItem& s : kStandardItems) {
@@ -305,7 +306,9 @@ void ResultDocument::WriteLines(UniString& out, ResultValueSource& context) {
 void ResultDocument::WriteEnrichments(UniString& out, ResultValueSource& context,
                                       std::uint64_t result) {
   bool anySwitch = false;
-  for (const EnrichmentInfo& e : kEnrichments) anySwitch = anySwitch || context.EnrichmentSwitch(e.element);
+  for (const EnrichmentInfo& e : kEnrichments) {
+    anySwitch = anySwitch || context.EnrichmentSwitch(e.element);
+  }
   if (!anySwitch) return;
   bool present[kEnrichmentCount] = {};
   bool anyPresent = false;

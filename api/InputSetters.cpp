@@ -29,12 +29,16 @@ bool ObjectRefuses(ObjectFrame& frame, bool resultsAvailable, bool inputPresent,
 
 }  // namespace
 
+// The charset of the Input encoding.
+static CharsetCode InputCharset(const Parameters& parameters) {
+  return CharsetCodeOfName(static_cast<std::uint32_t>(parameters.Input.Encoding));
+}
+
 // The 8-bit setters hand their text to the store in the Input encoding,
 // which must then be one of 1-byte units: a 2-byte encoding cannot be read
 // from 8-bit text.
 static bool EightBitEncoding(const Parameters& parameters) {
-  return CharsetUnitWidth(CharsetCodeOfName(
-             static_cast<std::uint32_t>(parameters.Input.Encoding))) == 1;
+  return CharsetUnitWidth(InputCharset(parameters)) == 1;
 }
 
 #define QV_INPUT_ACCESS(encoding)                                                   \
@@ -56,7 +60,9 @@ std::int32_t AddressObject::SetInputAddressElement(const char* name, std::uint32
   if (ObjectRefuses(frame, m_resultsAvailable, m_inputPresent, m_inputFromXml, status)) {
     return status;
   }
-  if (HasRefusedControl(value, true)) return frame.FailIllegal8("kpksInputAddressElementValue", value);
+  if (HasRefusedControl(value, true)) {
+    return frame.FailIllegal8("kpksInputAddressElementValue", value);
+  }
   if (!EightBitEncoding(m_parameters)) return frame.Set(kErrEncodingSizeMismatch);
   return frame.Run([&] {
     m_inputTrace.AppendText("\r\n-> SetInputAddressElement\r\n\n");
@@ -65,7 +71,7 @@ std::int32_t AddressObject::SetInputAddressElement(const char* name, std::uint32
     std::snprintf(number, sizeof number, "InputAddressElementItem : %u\r\n", item);
     m_inputTrace.AppendText(number);
     m_inputTrace.AppendValue(value, static_cast<std::uint32_t>(std::strlen(value)),
-                             CharsetCodeOfName(static_cast<std::uint32_t>(m_parameters.Input.Encoding)));
+                             InputCharset(m_parameters));
     QV_INPUT_ACCESS(m_parameters.Input.Encoding);
     bool replaced = false;
     input.SetElement(name, value, type, item, &replaced);
@@ -100,7 +106,8 @@ std::int32_t AddressObject::SetInputAddressElementW(const char* name, std::uint3
     m_inputTrace.AppendText("\r\n-> SetInputAddressElementW\r\n\n");
     m_inputTrace.AppendText(name);
     char utf8[4097];
-    ConvertToUtf8(value, length == 0xFFFFFFFFu ? CountUnits(value) : length, charset, utf8);
+    ConvertToUtf8(m_allocator, value, length == 0xFFFFFFFFu ? CountUnits(value) : length, charset,
+                  utf8);
     m_inputTrace.AppendValue(utf8, static_cast<std::uint32_t>(std::strlen(utf8)), kCharsetUtf8);
     QV_INPUT_ACCESS(kEncodingUtf8);
     input.SetElement(name, utf8, type, item, nullptr);
@@ -125,7 +132,7 @@ std::int32_t AddressObject::SetInputAddressLine(const char* name, std::uint32_t 
     m_inputTrace.AppendText("\r\n-> SetInputAddressLine\r\n\n");
     m_inputTrace.AppendText(name);
     m_inputTrace.AppendValue(value, static_cast<std::uint32_t>(std::strlen(value)),
-                             CharsetCodeOfName(static_cast<std::uint32_t>(m_parameters.Input.Encoding)));
+                             InputCharset(m_parameters));
     QV_INPUT_ACCESS(m_parameters.Input.Encoding);
     bool replaced = false;
     input.SetLine(name, value, line, &replaced);
@@ -159,7 +166,8 @@ std::int32_t AddressObject::SetInputAddressLineW(const char* name, std::uint32_t
     m_inputTrace.AppendText("\r\n-> SetInputAddressLineW\r\n\n");
     m_inputTrace.AppendText(name);
     char utf8[4097];
-    ConvertToUtf8(value, length == 0xFFFFFFFFu ? CountUnits(value) : length, charset, utf8);
+    ConvertToUtf8(m_allocator, value, length == 0xFFFFFFFFu ? CountUnits(value) : length, charset,
+                  utf8);
     m_inputTrace.AppendValue(utf8, static_cast<std::uint32_t>(std::strlen(utf8)), kCharsetUtf8);
     QV_INPUT_ACCESS(kEncodingUtf8);
     input.SetLine(name, utf8, line, nullptr);
@@ -209,7 +217,8 @@ std::int32_t AddressObject::SetInputAddressCodeW(const QvWChar* code, const char
     m_inputTrace.AppendText("\r\n-> SetInputAddressCodeW\r\n\n");
     m_inputTrace.AppendText(type);
     char utf8[4097];
-    ConvertToUtf8(code, length == 0xFFFFFFFFu ? CountUnits(code) : length, charset, utf8);
+    ConvertToUtf8(m_allocator, code, length == 0xFFFFFFFFu ? CountUnits(code) : length, charset,
+                  utf8);
     QV_INPUT_ACCESS(kEncodingUtf8);
     input.SetAddressCode(utf8);
     input.SetAddressCodeType(type, std::strlen(type));
@@ -230,7 +239,7 @@ std::int32_t AddressObject::SetInputAddressComplete(const char* value) {
   return frame.Run([&] {
     m_inputTrace.AppendText("\r\n-> SetInputAddressComplete\r\n\n");
     m_inputTrace.AppendValue(value, static_cast<std::uint32_t>(std::strlen(value)),
-                             CharsetCodeOfName(static_cast<std::uint32_t>(m_parameters.Input.Encoding)));
+                             InputCharset(m_parameters));
     QV_INPUT_ACCESS(m_parameters.Input.Encoding);
     input.SetAddressComplete(value);
     QV_MARK_INPUT();
@@ -259,7 +268,8 @@ std::int32_t AddressObject::SetInputAddressCompleteW(const QvWChar* value, std::
   return frame.Run([&] {
     m_inputTrace.AppendText("\r\n-> SetInputAddressCompleteW\r\n\n");
     char utf8[4097];
-    ConvertToUtf8(value, length == 0xFFFFFFFFu ? CountUnits(value) : length, charset, utf8);
+    ConvertToUtf8(m_allocator, value, length == 0xFFFFFFFFu ? CountUnits(value) : length, charset,
+                  utf8);
     m_inputTrace.AppendValue(utf8, static_cast<std::uint32_t>(std::strlen(utf8)), kCharsetUtf8);
     QV_INPUT_ACCESS(kEncodingUtf8);
     input.SetAddressComplete(utf8);

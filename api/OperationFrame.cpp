@@ -117,12 +117,13 @@ bool Utf16InputCharset(std::int32_t encoding, CharsetCode& charset) {
   return true;
 }
 
-void ConvertToUtf8(const QvWChar* value, std::uint32_t length, CharsetCode charset,
-                   char (&out)[4097]) {
+void ConvertToUtf8(ZBRL::Allocator* allocator, const QvWChar* value, std::uint32_t length,
+                   CharsetCode charset, char (&out)[4097]) {
   out[0] = '\0';
   if (length == 0) return;
-  const UniString text = UniString::ConstructFromUnits(
-      reinterpret_cast<const char16_t*>(value), charset, static_cast<std::int32_t>(length));
+  const UniString text = UniString::ConstructFromUnitsWithAllocator(
+      allocator, reinterpret_cast<const char16_t*>(value), charset,
+      static_cast<std::int32_t>(length));
   std::uint32_t size = sizeof out;
   text.EncodeToBuffer(out, size, kCharsetUtf8);  // cut after the last whole character
 }

@@ -86,9 +86,9 @@ bool Utf16InputCharset(std::int32_t encoding, CharsetCode& charset);
 
 // Decodes `length` units in `charset` and writes them as UTF-8 into `out`
 // (4,097 bytes), cut after the last whole character within 4,096 bytes and
-// terminated.
-void ConvertToUtf8(const QvWChar* value, std::uint32_t length, CharsetCode charset,
-                   char (&out)[4097]);
+// terminated. The working string comes from `allocator`.
+void ConvertToUtf8(ZBRL::Allocator* allocator, const QvWChar* value, std::uint32_t length,
+                   CharsetCode charset, char (&out)[4097]);
 
 // ---- Output of the string getters -----------------------------------------
 

@@ -83,7 +83,8 @@ inline constexpr const char* kMsgIllegal =
     "Illegal character sequence\nParameter: %s\nFunction: %s";
 inline constexpr const char* kMsgNotModifiable =
     "Modification of address object is not allowed\nFunction: %s";
-inline constexpr const char* kMsgSetViaXml = "Input data has already been set via XML\nFunction: %s";
+inline constexpr const char* kMsgSetViaXml =
+    "Input data has already been set via XML\nFunction: %s";
 inline constexpr const char* kMsgSetDirectly =
     "Input data has already been set via direct API\nFunction: %s";
 inline constexpr const char* kMsgNoResult = "Result not available\nFunction: %s";

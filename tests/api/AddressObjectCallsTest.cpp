@@ -72,6 +72,30 @@ TEST_F(AddressObjectCallsTest, Utf16SettersNeedAUtf16Encoding) {
   EXPECT_EQ(QV_SetInputAddressCompleteW(ao, reinterpret_cast<QV_WCHAR*>(raw.data() + 1), 0), 1005);
 }
 
+TEST_F(AddressObjectCallsTest, Utf16ValuesAreCutToFourKilobytesOfUtf8) {
+  Encodings("UTF-16", "UTF-16");
+  const std::vector<QV_WCHAR> value = Utf16(std::u16string(3000, u'\u00E9'));
+  EXPECT_EQ(QV_SetInputAddressCompleteW(ao, value.data(), kNulTerminated), 0);
+  std::vector<QV_WCHAR> out(65536);
+  ASSERT_EQ(QV_GetInputDataXMLW(ao, out.data(), 65536), 0);
+  const std::u16string text(out.begin(), std::find(out.begin(), out.end(), 0));
+  // 2,048 two-byte characters fill the 4,096 bytes.
+  EXPECT_NE(text.find(u">" + std::u16string(2048, u'\u00E9') + u"</AddressComplete>"),
+            std::u16string::npos);
+}
+
+TEST_F(AddressObjectCallsTest, OddBuffersAreCheckedAfterTheResultIndex) {
+  std::vector<unsigned char> raw(64, 0xAA);
+  QV_WCHAR* odd = reinterpret_cast<QV_WCHAR*>(raw.data() + 1);
+  EXPECT_EQ(QV_GetResultEnrichmentDataParameterW(ao, 1, "GeoCodingStatus", odd, 8), 1900);
+  EXPECT_EQ(QV_GetResultEnrichmentElementW(ao, 1, "GeoCoding", nullptr,
+                                           reinterpret_cast<QV_WCHAR*>(raw.data() + 1), 8),
+            1900);
+  ASSERT_EQ(QV_Process(ao), 0);
+  // No result: the index check answers first, whatever the alignment.
+  EXPECT_EQ(QV_GetResultEnrichmentDataParameterW(ao, 1, "GeoCodingStatus", odd, 8), 1900);
+}
+
 TEST_F(AddressObjectCallsTest, EightBitSettersRefuseATwoByteEncoding) {
   ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, "Berlin"), 0);
   const std::string before = [&] {

@@ -53,6 +53,8 @@ TEST(EngineLifecycleTest, HandleBasesOfSuccessiveEngines) {
   EXPECT_EQ(b, 4661u);
   EXPECT_EQ(QV_GetAddressObject(&c), 1400);
   EXPECT_EQ(c, 0u);
+  EXPECT_EQ(QV_GetAddressObject(nullptr), 1000);
+  EXPECT_EQ(QV_GetLastError(0), 1000);
   for (QV_HANDLE bad : {QV_HANDLE{0}, QV_HANDLE{4659}, QV_HANDLE{4662}}) {
     EXPECT_EQ(QV_ClearData(bad), 1401) << bad;
     EXPECT_EQ(QV_Process(bad), 1401) << bad;

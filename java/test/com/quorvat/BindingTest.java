@@ -25,12 +25,12 @@ public final class BindingTest {
   }
 
   public static void main(String[] args) {
-    Quorvat.JInitIDs();
     check(Quorvat.JGetVersion().equals("5.13.0.45184"), "version");
     check(QuorvatException.JGetErrorMsg(1401).equals("Error: The passed AO handle is not valid"),
         "status text");
 
-    // No SetConfig: 1300 thrown, with its extended message.
+    // No SetConfig: 1300 thrown, with its extended message; JInitIDs has not
+    // been called, so the exception's constructor comes from JNI_OnLoad.
     try {
       Quorvat.JInitialize(null, null, null, null);
       check(false, "1300 thrown");
@@ -38,6 +38,7 @@ public final class BindingTest {
       check(e.getCode() == 1300, "1300 code, was " + e.getCode());
       check(e.getMessage().startsWith("Status code: 1300: "), "1300 message: " + e.getMessage());
     }
+    Quorvat.JInitIDs();
 
     // Warnings pass silently: 500 (MaxResultCount reduced) wins over 900.
     // The UTF-16 calls need UTF-16 encodings for the reports.
@@ -76,6 +77,13 @@ public final class BindingTest {
 
     check(Quorvat.JDeInitialize() == 0, "deinitialize");
     check(codeOf(() -> Quorvat.JDeInitialize()) == -1300, "second deinitialize");
+
+    // After a new initialisation the configuration report is computed again.
+    Quorvat.JInitialize(
+        "<SetConfig><General WriteXMLEncoding=\"UTF-16\" MaxResultCount=\"7\"/></SetConfig>",
+        null, null, null);
+    check(Quorvat.JGetConfigSettingXML().contains("MaxResultCount=\"7\""), "report recomputed");
+    check(Quorvat.JDeInitialize() == 0, "second deinitialize");
     System.out.println("Java binding: " + checks + " checks passed");
   }
 }
