@@ -1,0 +1,29 @@
+// Helpers shared by the lexicon tests.
+
+#ifndef QV_TESTS_LEXICON_LEXICONTESTSUPPORT_H
+#define QV_TESTS_LEXICON_LEXICONTESTSUPPORT_H
+
+#include <string>
+
+#include "text/UniString.h"
+
+namespace QV::test {
+
+// The string's units as UTF-8 (units below U+0800 only, as the tests use).
+inline std::string Utf8(const UniString& s) {
+  std::string out;
+  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) {
+    const char16_t u = s.GetUnits()[i];
+    if (u < 0x80) {
+      out += static_cast<char>(u);
+    } else {
+      out += static_cast<char>(0xC0 | (u >> 6));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+}  // namespace QV::test
+
+#endif  // QV_TESTS_LEXICON_LEXICONTESTSUPPORT_H
