@@ -62,7 +62,9 @@ TEST(LexiconContentTest, QuotedWordsHaveTheirClasses) {
       {"2EME", Country::kFRA, WORD_NUMBER},            {"2ème", Country::kFRA, WORD_NUMBER},
       {"AG", Country::kDEU, WORD_ORGANIZATION},        {"Ltd", Country::kGBR, WORD_ORGANIZATION},
       {"QLD", Country::kAUS, WORD_PROVINCE},           {"Opp", Country::kGBR, WORD_RELATIVE_POSITION},
-      {"Sankt", Country::kDEU, 0},                      // only "St" is keyed for Sankt
+      {"Bhf", Country::kDEU, WORD_STREET_TYPE},        {"Sir", Country::kGBR, WORD_SALUTATION},
+      {"Alley", Country::kUSA, WORD_STREET_TYPE},      {"GmbH", Country::kAUT, WORD_ORGANIZATION},
+      {"Xylophonweg", Country::kDEU, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.word) + " " + std::string(CountryAlpha3Code(r.country)));
@@ -113,7 +115,7 @@ TEST(LexiconContentTest, EntryRecordsPerSelector) {
       {"NR", Country::kGBR, 3, "NR", "NR", "NR", 100, 0x4000, 0},
       {"Lane", Country::kUSA, 0x800, "Lane", "Ln", "Lane", 90, 0x40, 1},
       {"Locked Bag", Country::kAUS, 0x400, "Locked Bag", "LB", "Locked Bag", 38, 0x400, 2},
-      {"Sir", Country::kGBR, 0x10, "", "", "", 0, 0, 0},  // no entry
+      {"Xylophon", Country::kGBR, 0x10, "", "", "", 0, 0, 0},  // no entry
   };
   DictionaryEntry e(ZBRL::GetDefaultAllocator());
   for (const Golden& g : cases) {

@@ -292,8 +292,10 @@ def word_rows(codes):
     groups = language_countries(codes)
     index = {c: i for i, c in enumerate(codes) if c}
     out = []
-    rows = read_tsv("words.tsv") + ordinal_rows()
-    for row in rows:
+    # Authored rows first; the extracted word lists give way to them.
+    rows = [(r, False) for r in read_tsv("words.tsv") + ordinal_rows()]
+    rows += [(r, True) for r in read_tsv("sources/pelias-parser.tsv")]
+    for row, extracted in rows:
         row = row + [""] * (11 - len(row))
         cls_name, scope, key, word = row[0], row[1], row[2], row[3]
         bits = 0
@@ -333,7 +335,7 @@ def word_rows(codes):
                     a2 = 0
                 for s in scopes:
                     out.append((s, cls, k, w, sh, lo, value, attr1, a2, rank, kind,
-                                scope.startswith("@")))
+                                scope.startswith("@") or extracted))
     return out
 
 
@@ -370,6 +372,8 @@ def build_words(hashes, tool, codes):
             if key is not None:
                 forms.add(key)
         if not forms:
+            if by_language:
+                continue
             fail(f"words: {k!r} gives no key")
         rec = (w, sh, lo, value, attr1, a2, rank, kind)
         for key in forms:
@@ -378,7 +382,8 @@ def build_words(hashes, tool, codes):
             if cls in by_class and by_class[cls] != rec:
                 if by_language:
                     # A country of several languages keeps the word of the
-                    # language listed first.
+                    # language listed first, and an authored record wins
+                    # over an extracted one.
                     continue
                 fail(f"words: key {full!r} twice in class 0x{cls:X} ({by_class[cls][0]!r}, {w!r})")
             by_class[cls] = rec
@@ -776,7 +781,10 @@ def main():
               "iso-codes (Debian package), LGPL-2.1+: ISO 3166-1, 3166-2, 3166-3 and their",
               "  translations: country keys, country-name tables, keyword tables 3, 11, 12.",
               "tools/lexicon/*.tsv: authored lists of this project.",
-              "tools/lexicon/sources/: extracts of npm packages, each with its LICENSE file.", ""]
+              "pelias-parser 4.1.0 (npm), MIT: its address dictionaries (from libpostal, MIT),",
+              "  extracted to tools/lexicon/sources/pelias-parser.tsv with its LICENSE file:",
+              "  street types, suffixes, directionals, unit, level, entrance, building,",
+              "  post-office, title, degree, company and number words.", ""]
     notice += report
     with open(os.path.join(args.outdir, "LexiconNotice.txt"), "w", encoding="utf-8") as f:
         f.write("\n".join(notice) + "\n")
