@@ -64,6 +64,13 @@ TEST(LexiconContentTest, QuotedWordsHaveTheirClasses) {
       {"QLD", Country::kAUS, WORD_PROVINCE},           {"Opp", Country::kGBR, WORD_RELATIVE_POSITION},
       {"Bhf", Country::kDEU, WORD_STREET_TYPE},        {"Sir", Country::kGBR, WORD_SALUTATION},
       {"Alley", Country::kUSA, WORD_STREET_TYPE},      {"GmbH", Country::kAUT, WORD_ORGANIZATION},
+      {"GEN DEL", Country::kCAN, WORD_POST_BOX},       {"R D", Country::kNZL, WORD_POST_BOX},
+      {"Sdlg", Country::kDEU, WORD_STREET_TYPE},       {"QUADRA", Country::kBRA, WORD_STREET_TYPE},
+      {"BLOCO", Country::kBRA, WORD_BUILDING},         {"MANZANA", Country::kMEX, WORD_BUILDING},
+      {"NINETH", Country::kUSA, WORD_NUMBER},          {"TWENTY NINETH", Country::kUSA, WORD_NUMBER},
+      {"quater", Country::kFRA, WORD_NUMBER},          {"H NO", Country::kIND, WORD_NUMBER},
+      {"SEKSYEN", Country::kMYS, WORD_LOCALITY_TYPE},  {"MAH.", Country::kTUR, WORD_LOCALITY_TYPE},
+      {"Cd.", Country::kMEX, WORD_LOCALITY_NAME},      {"C/-", Country::kAUS, WORD_SALUTATION},
       {"Xylophonweg", Country::kDEU, 0},
   };
   for (const Row& r : rows) {

@@ -295,7 +295,7 @@ def word_rows(codes):
     # Authored rows first; the extracted word lists give way to them.
     rows = [(r, False) for r in read_tsv("words.tsv") + ordinal_rows()]
     rows += [(r, True) for r in read_tsv("sources/pelias-parser.tsv")]
-    for row, extracted in rows:
+    for row_id, (row, extracted) in enumerate(rows):
         row = row + [""] * (11 - len(row))
         cls_name, scope, key, word = row[0], row[1], row[2], row[3]
         bits = 0
@@ -335,7 +335,7 @@ def word_rows(codes):
                     a2 = 0
                 for s in scopes:
                     out.append((s, cls, k, w, sh, lo, value, attr1, a2, rank, kind,
-                                scope.startswith("@") or extracted))
+                                scope.startswith("@") or extracted, row_id))
     return out
 
 
@@ -364,7 +364,8 @@ def build_words(hashes, tool, codes):
         tool.want("w", country, k)
     tool.run()
     entries = {}  # key bytes -> {class: record}
-    for s, cls, k, w, sh, lo, value, attr1, a2, rank, kind, by_language in recs:
+    origin = {}  # (key, class) -> the row that keyed it
+    for s, cls, k, w, sh, lo, value, attr1, a2, rank, kind, by_language, row_id in recs:
         country = index.get(s, 0)
         forms = set()
         for mode in ("W", "w"):
@@ -380,13 +381,16 @@ def build_words(hashes, tool, codes):
             full = key + s.encode("ascii")
             by_class = entries.setdefault(full, {})
             if cls in by_class and by_class[cls] != rec:
-                if by_language:
+                # Two forms of one row with one key ("GEN DEL", "GENDEL"):
+                # the first form keeps it.
+                if by_language or origin[(full, cls)] == row_id:
                     # A country of several languages keeps the word of the
                     # language listed first, and an authored record wins
                     # over an extracted one.
                     continue
                 fail(f"words: key {full!r} twice in class 0x{cls:X} ({by_class[cls][0]!r}, {w!r})")
             by_class[cls] = rec
+            origin[(full, cls)] = row_id
     keys = sorted(entries)
     t = gwt.build_lexicon_table(hashes, keys, "two", {"check32"}, full=False)
     flags = [0] * (t.n + 1)
