@@ -10,6 +10,7 @@ target_link_libraries(lexicon_keys PRIVATE qv_text qv_base)
 
 set(QV_LEXICON_OUT ${CMAKE_CURRENT_BINARY_DIR}/generated/lexicon)
 set(QV_LEXICON_SOURCES ${QV_LEXICON_OUT}/LexiconCountryData.cpp ${QV_LEXICON_OUT}/LexiconWordData.cpp
+    ${QV_LEXICON_OUT}/LexiconEntryData.cpp
     ${QV_LEXICON_OUT}/LexiconKeywordData.cpp ${QV_LEXICON_OUT}/LexiconCountryNames.cpp)
 file(GLOB QV_LEXICON_LISTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/lexicon/*.tsv
      ${CMAKE_CURRENT_SOURCE_DIR}/tools/lexicon/sources/*.tsv)

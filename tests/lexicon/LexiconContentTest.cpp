@@ -71,6 +71,9 @@ TEST(LexiconContentTest, QuotedWordsHaveTheirClasses) {
       {"quater", Country::kFRA, WORD_NUMBER},          {"H NO", Country::kIND, WORD_NUMBER},
       {"SEKSYEN", Country::kMYS, WORD_LOCALITY_TYPE},  {"MAH.", Country::kTUR, WORD_LOCALITY_TYPE},
       {"Cd.", Country::kMEX, WORD_LOCALITY_NAME},      {"C/-", Country::kAUS, WORD_SALUTATION},
+      {"Colorado", Country::kUSA, WORD_PROVINCE},      {"CO", Country::kUSA, WORD_PROVINCE},
+      {"c/o", Country::kUSA, WORD_SALUTATION},          // the general reading stays beside it
+      {"NSW", Country::kAUS, WORD_PROVINCE},
       {"Xylophonweg", Country::kDEU, 0},
   };
   for (const Row& r : rows) {

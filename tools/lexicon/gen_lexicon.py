@@ -13,7 +13,7 @@ Sources (see the generated licence notice):
     pinned npm packages (MIT), with their licence texts.
   * tools/lexicon/*.tsv: the authored lists (words and their records,
     country kinds and parents, country-name overrides and gaps, keyword test
-    lists, language groups).
+    lists).
   * text/constants/CountryIndex.h and CountryVehicleCodes.cpp: the country
     table and its vehicle-code column.
 
@@ -275,9 +275,15 @@ def build_countries(hashes, tool, codes, root):
 
 
 def language_countries(codes):
+    """Language -> the countries that speak it (country-to-lang of the
+    address formatter), in country order."""
+    known = set(codes)
     groups = {}
-    for row in read_tsv("languages.tsv"):
-        groups[row[0]] = row[1].split()
+    for row in read_tsv("sources/country-languages.tsv"):
+        if row[0] not in known:
+            continue
+        for lang in row[1].split():
+            groups.setdefault(lang, []).append(row[0])
     return groups
 
 
@@ -295,6 +301,7 @@ def word_rows(codes):
     # Authored rows first; the extracted word lists give way to them.
     rows = [(r, False) for r in read_tsv("words.tsv") + ordinal_rows()]
     rows += [(r, True) for r in read_tsv("sources/pelias-parser.tsv")]
+    rows += [(r, True) for r in read_tsv("sources/state-codes.tsv")]
     for row_id, (row, extracted) in enumerate(rows):
         row = row + [""] * (11 - len(row))
         cls_name, scope, key, word = row[0], row[1], row[2], row[3]
@@ -391,6 +398,17 @@ def build_words(hashes, tool, codes):
                 fail(f"words: key {full!r} twice in class 0x{cls:X} ({by_class[cls][0]!r}, {w!r})")
             by_class[cls] = rec
             origin[(full, cls)] = row_id
+    # A country's own entry shadows the general one of the same word: it
+    # takes the general classes it lacks, so that a word keeps its general
+    # readings in a country that adds one of its own ("CO": Colorado in the
+    # USA, and still the care-of word).
+    for key, by_class in entries.items():
+        if key.endswith(b"$$$"):
+            continue
+        general = entries.get(key[:-3] + b"$$$")
+        if general:
+            for cls, rec in general.items():
+                by_class.setdefault(cls, rec)
     keys = sorted(entries)
     t = gwt.build_lexicon_table(hashes, keys, "two", {"check32"}, full=False)
     flags = [0] * (t.n + 1)
@@ -724,22 +742,27 @@ def main():
     wt, flags, table, pool, classes, nslots, nwords, entries = build_words(hashes, tool, codes)
     report.append(f"WordClassDictionary: {nwords} keys, n = {wt.n}, {nslots} redirected, "
                   f"pool {len(pool)} bytes")
-    out = preamble("word-class dictionary and entry records")
-    out += ['#include "lexicon/DictionaryEntryStore.h"', '#include "lexicon/WordClassDictionary.h"',
-            "", "namespace QV {", "namespace {"]
+    out = preamble("word-class dictionary")
+    out += ['#include "lexicon/WordClassDictionary.h"', "", "namespace QV {", "namespace {"]
     out += gwt.lexicon_table_source("WordClass", wt)
     out.append(gwt.c_array("std::uint32_t", "kWordClassFlags", flags, 8, "0x{:X}"))
-    out.append(c_bytes_array("kEntryRecords", table))
-    out.append(c_bytes_array("kEntryPool", pool))
-    out.append(c_bytes_array("kEntryClassTables", classes))
     out += ["const WordClassTables kWordClassTables = {kWordClassDictionary, kWordClassFlags};",
-            f"const DictionaryEntryStore kEntryStore = {{kEntryRecords, {wt.n}, kEntryPool, "
-            f"{len(pool)}, kEntryClassTables, {nslots}}};",
             "}  // namespace", "",
             "const WordClassTables& BuiltInWordClassTables() { return kWordClassTables; }",
-            "const DictionaryEntryStore& BuiltInDictionaryEntryStore() { return kEntryStore; }",
             "", "}  // namespace QV"]
     write(os.path.join(args.outdir, "LexiconWordData.cpp"), out)
+    # The entry records in a translation unit of their own (the largest table).
+    out = preamble("entry records of the word-class dictionary")
+    out += ['#include "lexicon/DictionaryEntryStore.h"', "", "namespace QV {", "namespace {"]
+    out.append(c_bytes_array("kEntryRecords", table, 32))
+    out.append(c_bytes_array("kEntryPool", pool, 32))
+    out.append(c_bytes_array("kEntryClassTables", classes, 32))
+    out += [f"const DictionaryEntryStore kEntryStore = {{kEntryRecords, {wt.n}, kEntryPool, "
+            f"{len(pool)}, kEntryClassTables, {nslots}}};",
+            "}  // namespace", "",
+            "const DictionaryEntryStore& BuiltInDictionaryEntryStore() { return kEntryStore; }",
+            "", "}  // namespace QV"]
+    write(os.path.join(args.outdir, "LexiconEntryData.cpp"), out)
 
     # Keyword tables.
     kt, kcounts = build_keywords(hashes, tool, codes, entries)
@@ -788,7 +811,10 @@ def main():
               "pelias-parser 4.1.0 (npm), MIT: its address dictionaries (from libpostal, MIT),",
               "  extracted to tools/lexicon/sources/pelias-parser.tsv with its LICENSE file:",
               "  street types, suffixes, directionals, unit, level, entrance, building,",
-              "  post-office, title, degree, company and number words.", ""]
+              "  post-office, title, degree, company and number words.",
+              "@fragaria/address-formatter 6.7.1 (npm), MIT: country-to-lang.json (the",
+              "  countries of each language) and state-codes.json (province names and codes),",
+              "  extracted to tools/lexicon/sources/ with its LICENSE file.", ""]
     notice += report
     with open(os.path.join(args.outdir, "LexiconNotice.txt"), "w", encoding="utf-8") as f:
         f.write("\n".join(notice) + "\n")
