@@ -37,6 +37,10 @@ TEST(KeywordTablesTest, BuiltInLists) {
       {"QUEENSLANDNZL", 11, false}, {"MR", 2, true},           {"MRS", 2, true},
       {"ROAD", 2, false},        {"WELLINGTONNZL", 4, true},  {"SKYTOWERNZL", 9, true},
       {"ANYTHING", 7, false},    {"ANYTHING", 8, false},
+      // Names are stored transliterated and as the country processors' word
+      // tests key them (filter pass 0 without transliteration).
+      {"MUENCHENDEU", 4, true},  {"MNCHENDEU", 4, true},      {"GROSSENHAINDEU", 4, true},
+      {"GROENHAINDEU", 4, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.word) + " " + std::to_string(c.table));

@@ -14,6 +14,9 @@
 //   K  keyword name: conversion pass 0, upper case, filter pass 0, spaces
 //      removed, shortened to 23 characters and the count cut off when longer
 //      than 25 (NUMBER 57: the long lookups' 55 and 57)
+//   L  keyword name as the country processors' word tests key it: filter pass
+//      0, spaces removed, upper case with the capital sharp s written as
+//      U+00DF, shortened as K (no conversion pass)
 //   J  conversion pass 0 for CountryIndex NUMBER, then upper case
 //   E  the text encoded in CharsetCode NUMBER; second field "1" when it
 //      decodes back to the same text, else "0"
@@ -108,6 +111,14 @@ int main() {
         } else {
           Shorten(word, 23, 25);
         }
+        if (!word.IsEmpty()) key = KeyOf(word, 61);
+        break;
+      case 'L':
+        word.ApplyFilterPass(0);
+        QV::RemoveLexiconSpaces(word);
+        QV::UpperCaseLexiconWord(word);
+        word.ReplaceCodePoint(0x1E9E, 0xDF);
+        Shorten(word, 23, 25);
         if (!word.IsEmpty()) key = KeyOf(word, 61);
         break;
       case 'J':

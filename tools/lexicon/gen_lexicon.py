@@ -539,6 +539,7 @@ def build_keywords(hashes, tool, codes, word_entries):
     for k in (0, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17):
         for name, alpha3 in keys[k]:
             tool.want("K", 0, name)
+            tool.want("L", 0, name)
     for name in jp:
         tool.want("J", 110, name)
     tool.run()
@@ -560,13 +561,17 @@ def build_keywords(hashes, tool, codes, word_entries):
             for name, _ in keys[k]:
                 kb.add(name.encode("latin-1"))
         else:
+            # The country processors' word tests (tables 4, 5, 6, 9, 10) key
+            # names without the conversion pass: those tables hold both forms.
+            modes = ("K", "L") if k in (4, 5, 6, 9, 10) else ("K",)
             for name, alpha3 in keys[k]:
-                key, _ = tool.get("K", 0, name)
-                if key is None or b"_" in key:
-                    continue
-                full_key = key + alpha3.encode("ascii")
-                if lo <= len(full_key) <= hi:
-                    kb.add(full_key)
+                for mode in modes:
+                    key, _ = tool.get(mode, 0, name)
+                    if key is None or b"_" in key:
+                        continue
+                    full_key = key + alpha3.encode("ascii")
+                    if lo <= len(full_key) <= hi:
+                        kb.add(full_key)
         if k == 2:
             # Titles and degrees of the word lexicon, without country code.
             for key, by_class in word_entries.items():
