@@ -406,7 +406,9 @@ def build_lexicon_table(hashes, keys, form, checks, full=False, tab_bits=None,
     fixed = None if form == "one" else [permute(i, sbits) for i in range(256)]
     dmax = (1 << (16 if tab16 else 8)) if form == "one" else 1 << 32
     rng = random.Random(7)
-    size = n
+    # Large tables start with 1 % spare entries (never found: their checks
+    # match no key), which spares most failed placements.
+    size = n if n < 4096 else n + n // 100
     for attempt in range(400):
         salt = first_salt + attempt
         seed = (salt * 0x9E3779B9) & MASK
@@ -430,7 +432,7 @@ def build_lexicon_table(hashes, keys, form, checks, full=False, tab_bits=None,
         if result is None:
             # A few spare entries (never found: their checks match no key)
             # make the placement succeed sooner.
-            if attempt % 4 == 3:
+            if attempt % 4 == 3 or n >= 4096:
                 size += max(1, size // 100)
             continue
         slot_of, g, d = result
