@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "QV_XMLParser/CountryDictionary.h"
+#include "lexicon/CountryRecognitionDictionary.h"
 #include "QV_XMLParser/NameTable.h"
 #include "QV_XMLParser/XmlNameTables.h"
 #include "base/Exceptions.h"
@@ -372,7 +372,13 @@ int InputAccess::StoreElement(std::uint32_t element, const char* value, std::siz
     case kInputCountry:
       r.SetCountryLevelFlags(i, level);
       // ISO_NUMBER (position 3) is not a country word.
-      r.SetCountryIndex(i, typeIndex == 3 ? 0 : static_cast<std::int32_t>(FindDictionaryEntry(text)));
+      // The lookup normalises its string in place: it gets a copy.
+      if (typeIndex == 3) {
+        r.SetCountryIndex(i, 0);
+      } else {
+        UniString word(text);
+        r.SetCountryIndex(i, FindDictionaryEntry(word));
+      }
       break;
     default:
       break;

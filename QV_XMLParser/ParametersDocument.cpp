@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "QV_XMLParser/CountryDictionary.h"
+#include "lexicon/CountryRecognitionDictionary.h"
 #include "QV_XMLParser/DocumentGrammars.h"
 #include "QV_XMLParser/XmlNameTables.h"
 #include "base/Exceptions.h"
@@ -391,8 +391,8 @@ void ParametersDocument::SetDisabledCertifiedCountries(const char* value, std::s
         ok = false;
         break;
       }
-      const std::uint32_t country =
-          FindDictionaryEntry(UniString::ConstructSubstring(list, at, 3));
+      UniString code = UniString::ConstructSubstring(list, at, 3);
+      const std::uint32_t country = static_cast<std::uint32_t>(FindDictionaryEntry(code));
       if (country == 0 || country > static_cast<std::uint32_t>(kCountryFlagCount - 1)) {
         ok = false;
         break;

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "QV_XMLParser/CountryDictionary.h"
+#include "lexicon/CountryRecognitionDictionary.h"
 #include "QV_XMLParser/XmlNameTables.h"
 #include "QV_XMLParser/XmlReader.h"
 
@@ -162,7 +162,8 @@ int SetConfigBuilder::SetDatabaseAttribute(const char* name, std::size_t nameLen
 
   if (attribute == kAttrCountryIso3) {
     text.ToUpper();
-    const std::uint32_t country = FindDictionaryEntry(text);
+    UniString word(text);  // the lookup normalises its string in place
+    const std::uint32_t country = static_cast<std::uint32_t>(FindDictionaryEntry(word));
     if (country != 0) {
       m_current.country = static_cast<std::int32_t>(country);
       return 0;

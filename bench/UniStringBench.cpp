@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "CountingAllocator.h"
 #include "base/Allocator.h"
 #include "text/UniString.h"
 
@@ -17,23 +18,8 @@ namespace {
 
 using QV::UniString;
 
-// malloc with a count of the blocks handed out.
-class CountingAllocator : public QV::ZBRL::Allocator {
- public:
-  CountingAllocator() : Allocator(UINT64_MAX, "Bench heap") {}
-  void* Allocate(std::uint64_t size) override {
-    ++count;
-    return std::malloc(size);
-  }
-  void Free(void* pointer, std::uint64_t) override { std::free(pointer); }
-  bool IsInUse() const override { return false; }
-  std::int64_t count = 0;
-};
-
-void ReportAllocations(benchmark::State& state, const CountingAllocator& heap) {
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(heap.count), benchmark::Counter::kAvgIterations);
-}
+using QV::bench::CountingAllocator;
+using QV::bench::ReportAllocations;
 
 const char kShortAscii[] = "MAIN STREET 12";
 const char kLongAscii[] = "12 NORTH MAIN STREET APARTMENT 7, SPRINGFIELD";

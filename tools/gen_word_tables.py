@@ -162,11 +162,17 @@ def build_perfect_hash(hashes, keys, layout, rng):
         size += max(1, size // 200)
 
 
-def _place(buckets, size, low, direct, dmax, rng):
+def _place(buckets, size, low, direct, dmax, rng, fixed=None):
     used = [False] * size
     slot_of = {}
     dvals = []
     dindex = {}
+    if fixed is not None:
+        # The displacements are given (a scramble table): buckets only
+        # choose among them.
+        dvals = list(fixed)
+        for i, d in enumerate(dvals):
+            dindex.setdefault(d, i)
     choice = {}
     order = sorted(buckets, key=lambda b: (-len(buckets[b]), rng.random()))
     # Free slots per block of 256: a bucket's slots differ only in the low
@@ -226,7 +232,7 @@ def _place(buckets, size, low, direct, dmax, rng):
     # Fill the displacement table with values that reach the table from most
     # high-bit patterns, then match the single keys to free slots.
     span = 1 << max(xbits, (size - 1).bit_length())
-    while len(dvals) < 256:
+    while fixed is None and len(dvals) < 256:
         d = rng.randrange(min(span, dmax))
         if d not in dindex:
             dindex[d] = len(dvals)
@@ -302,6 +308,204 @@ def hash_arrays(hashes, keys, layout, seed_rng=1):
         if ((h >> layout.shift) ^ disp) + 1 != i:
             sys.exit("perfect hash does not verify")
     return size, ids, g, d, c16, c32, dropped
+
+
+# --- Lexicon dictionaries: one-level, two-level and block forms ---------------
+#
+# The lexicon's dictionaries (lexicon/PerfectHashDictionary.h) take one of
+# three forms; every one stores check16 = length ^ PearsonHash16(key) per
+# entry, some also check32 = PearsonHash32(key) and length8 = the key length:
+#   one-level  h = lookup2(key, seed); index = (h >> shift) ^ tab[h & (2^m-1)]
+#   two-level  index = (h >> shift) ^ scramble[tab[h & (2^m-1)]]
+#   block      s = BlockHash256(key, 8 x seed)
+#              index = (s[0] & (2^m-1)) ^ scramble[tab[s[1] & (2^m-1)]]
+# with seed = salt x 0x9E3779B9 and scramble[i] = permute(i, bits). lookup2
+# hashes only the first 28 bytes of a longer key unless the dictionary asks
+# for the full length (the length mixed in stays the whole length).
+
+
+def lookup2_any(hashes, key, seed, full):
+    if full or len(key) <= MAX_KEY:
+        return hashes.lookup2(key, seed)
+    return hashes.lookup2(key[:MAX_KEY], seed, len(key))
+
+
+def _block_mix(s):
+    a, b, c, d, e, f, g, h = s
+    a ^= (b << 11) & MASK; d = (d + a) & MASK; b = (b + c) & MASK
+    b ^= c >> 2; e = (e + b) & MASK; c = (c + d) & MASK
+    c ^= (d << 8) & MASK; f = (f + c) & MASK; d = (d + e) & MASK
+    d ^= e >> 16; g = (g + d) & MASK; e = (e + f) & MASK
+    e ^= (f << 10) & MASK; h = (h + e) & MASK; f = (f + g) & MASK
+    f ^= g >> 4; a = (a + f) & MASK; g = (g + h) & MASK
+    g ^= (h << 8) & MASK; b = (b + g) & MASK; h = (h + a) & MASK
+    h ^= a >> 9; c = (c + h) & MASK; a = (a + b) & MASK
+    return [a, b, c, d, e, f, g, h]
+
+
+def block_hash256(key, seed):
+    """BlockHash256 (base/HashCore.h) with every state word set to `seed`;
+    returns the eight words."""
+    s = [seed] * 8
+    n = len(key)
+    p = 0
+    while n - p >= 32:
+        for i in range(8):
+            s[i] = (s[i] + int.from_bytes(key[p + 4 * i:p + 4 * i + 4], "little")) & MASK
+        for _ in range(4):
+            s = _block_mix(s)
+        p += 32
+    s[7] = (s[7] + n) & MASK
+    for j, byte in enumerate(key[p:]):
+        if j < 28:
+            s[j // 4] = (s[j // 4] + (byte << (8 * (j % 4)))) & MASK
+        else:
+            s[7] = (s[7] + (byte << (8 * (j - 27)))) & MASK
+    for _ in range(4):
+        s = _block_mix(s)
+    return s
+
+
+def permute(x, bits):
+    mask = (1 << bits) - 1
+    c2, c3, c4, c5 = 1 + bits // 2, 1 + bits // 3, 1 + bits // 4, 1 + bits // 5
+    x &= mask
+    for _ in range(20):
+        x = (x + (x << c2)) & mask
+        x ^= x >> c3
+        x = (x + (x << c4)) & mask
+        x ^= x >> c5
+    return x
+
+
+class LexiconTable:
+    """A built dictionary: its form and parameters, `tab`, `scramble`, the
+    entry count n, the entry of every key and the check arrays."""
+
+
+def build_lexicon_table(hashes, keys, form, checks, full=False, tab_bits=None,
+                        tab16=True, min_len=0, max_len=0xFFFFFFFF, first_salt=1):
+    """keys: distinct byte strings. form: 'one', 'two' or 'block'. checks: a
+    subset of {'check32', 'length8'} (check16 is always stored)."""
+    keys = list(keys)
+    if len(set(keys)) != len(keys):
+        sys.exit("build_lexicon_table: a key is given twice")
+    n = max(1, len(keys))
+    abits = max(1, (n - 1).bit_length())
+    if form == "one":
+        m = tab_bits if tab_bits is not None else max(1, abits - 1)
+    else:
+        m = tab_bits if tab_bits is not None else max(abits + (form == "two"), 6)
+    shift = 32 - abits
+    low = (1 << m) - 1
+    # The block form indexes with m bits of state word 0.
+    xbits = m if form == "block" else abits
+    if form == "block":
+        abits = max(abits, m)
+    sbits = max(xbits, 8)
+    fixed = None if form == "one" else [permute(i, sbits) for i in range(256)]
+    dmax = (1 << (16 if tab16 else 8)) if form == "one" else 1 << 32
+    rng = random.Random(7)
+    # Large tables start with 1 % spare entries (never found: their checks
+    # match no key), which spares most failed placements.
+    size = n if n < 4096 else n + n // 100
+    for attempt in range(400):
+        salt = first_salt + attempt
+        seed = (salt * 0x9E3779B9) & MASK
+        buckets = {}
+        clash = False
+        for k in keys:
+            if form == "block":
+                st = block_hash256(k, seed)
+                b, x = st[1] & low, st[0] & ((1 << xbits) - 1)
+            else:
+                h = lookup2_any(hashes, k, seed, full)
+                b, x = h & low, h >> shift
+            bucket = buckets.setdefault(b, {})
+            if x in bucket:
+                clash = True
+                break
+            bucket[x] = k
+        if clash:
+            continue
+        result = _place(buckets, size, low, form == "one", dmax, rng, fixed)
+        if result is None:
+            # A few spare entries (never found: their checks match no key)
+            # make the placement succeed sooner.
+            if attempt % 4 == 3 or n >= 4096:
+                size += max(1, size // 100)
+            continue
+        slot_of, g, d = result
+        t = LexiconTable()
+        t.form, t.full, t.salt, t.seed, t.m, t.shift = form, full, salt, seed, m, shift
+        t.n, t.min_len, t.max_len, t.checks = size, min_len, max_len, set(checks)
+        t.tab = d if form == "one" else g
+        t.tab16 = tab16
+        t.scramble = fixed
+        t.scramble32 = form != "one" and max(fixed) > 0xFFFF
+        t.entry = {k: slot + 1 for k, slot in slot_of.items()}
+        t.check16 = [0xFFFF] * (size + 1)
+        t.check32 = [0xFFFFFFFF] * (size + 1)
+        t.length8 = [0] * (size + 1)
+        t.check16[0] = 0
+        t.check32[0] = 0
+        for k, e in t.entry.items():
+            t.check16[e] = (len(k) ^ hashes.pearson16(k)) & 0xFFFF
+            t.check32[e] = hashes.pearson32(k)
+            t.length8[e] = len(k) & 0xFF
+        verify_lexicon_table(hashes, t)
+        return t
+    sys.exit(f"build_lexicon_table: no {form} table for {len(keys)} keys")
+
+
+def lexicon_candidate(hashes, t, key):
+    low = (1 << t.m) - 1
+    if t.form == "block":
+        st = block_hash256(key, t.seed)
+        index = (st[0] & low) ^ t.scramble[t.tab[st[1] & low]]
+    else:
+        h = lookup2_any(hashes, key, t.seed, t.full)
+        disp = t.tab[h & low] if t.form == "one" else t.scramble[t.tab[h & low]]
+        index = (h >> t.shift) ^ disp
+    e = (index + 1) & MASK
+    return 0 if e == 0 or e > t.n else e
+
+
+def verify_lexicon_table(hashes, t):
+    """Every key must be found by the lookup rule itself."""
+    for k, e in t.entry.items():
+        if lexicon_candidate(hashes, t, k) != e:
+            sys.exit(f"lexicon table does not verify on {k!r}")
+
+
+def lexicon_table_source(name, t):
+    """C++ arrays of a built table and its descriptor k<name>Dictionary."""
+    out = []
+    if t.form == "one":
+        ttype = "std::uint16_t" if t.tab16 else "std::uint8_t"
+    else:
+        ttype = "std::uint8_t"
+    out.append(c_array(ttype, f"k{name}Tab", t.tab, 24))
+    stype = "std::uint32_t" if getattr(t, "scramble32", False) else "std::uint16_t"
+    if t.scramble is not None:
+        out.append(c_array(stype, f"k{name}Scramble", t.scramble, 12))
+    out.append(c_array("std::uint16_t", f"k{name}Check16", t.check16, 12, "0x{:X}"))
+    if "check32" in t.checks:
+        out.append(c_array("std::uint32_t", f"k{name}Check32", t.check32, 8, "0x{:X}"))
+    if "length8" in t.checks:
+        out.append(c_array("std::uint8_t", f"k{name}Length8", t.length8, 24))
+    form = {"one": "kOneLevel", "two": "kTwoLevel", "block": "kBlock"}[t.form]
+    tab8 = f"k{name}Tab" if ttype == "std::uint8_t" else "nullptr"
+    tab16 = f"k{name}Tab" if ttype == "std::uint16_t" else "nullptr"
+    s16 = f"k{name}Scramble" if t.scramble is not None and stype == "std::uint16_t" else "nullptr"
+    s32 = f"k{name}Scramble" if t.scramble is not None and stype == "std::uint32_t" else "nullptr"
+    c32 = f"k{name}Check32" if "check32" in t.checks else "nullptr"
+    l8 = f"k{name}Length8" if "length8" in t.checks else "nullptr"
+    out.append(f"const PerfectHashDictionary k{name}Dictionary = {{PerfectHashForm::{form}, "
+               f"{'true' if t.full else 'false'}, 0x{t.seed:08X}u, {t.m}, {t.shift}, {t.n}, "
+               f"{t.min_len}, {t.max_len}u, {tab8}, {tab16}, {s16}, {s32}, k{name}Check16, "
+               f"{c32}, {l8}}};")
+    return out
 
 
 # --- Output helpers ----------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "base/Allocator.h"
 #include "lexicon/WordClassDictionary.h"
+#include "LexiconTestSupport.h"
 
 namespace QV {
 namespace {
@@ -67,19 +68,7 @@ const ExampleStore& Example() {
   return store;
 }
 
-std::string Utf8(const UniString& s) {
-  std::string out;
-  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) {
-    const char16_t u = s.GetUnits()[i];
-    if (u < 0x80) {
-      out += static_cast<char>(u);
-    } else {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
-}
+using test::Utf8;
 
 TEST(DictionaryRecordTest, DecodesTheFirstExampleByteForByte) {
   std::uint8_t bytes[16];

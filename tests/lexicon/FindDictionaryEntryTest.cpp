@@ -1,0 +1,108 @@
+// The built-in country-recognition dictionary: codes and names to
+// CountryIndex and parent country, the caller's string normalised in place.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lexicon/CountryRecognitionDictionary.h"
+#include "lexicon/CountryWordRecords.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+std::int32_t Lookup(const char* latin1) {
+  UniString word = UniString::ConstructFromText(latin1, kCharsetLatin1);
+  return FindDictionaryEntry(word);
+}
+
+TEST(FindDictionaryEntryTest, CodesAndNames) {
+  struct Case {
+    const char* text;
+    std::int32_t index;
+  };
+  const Case cases[] = {
+      {"DEU", 57},         {"de", 57},           {"Germany", 57},
+      {"FRA", 73},         {"fr", 73},           {"france", 73},
+      {"Deutschland", 57}, {"Allemagne", 57},    {"Alemania", 57},  {"Niemcy", 57},
+      {"C\xF4te d'Ivoire", Country::kCIV},
+      {"\xC5land Islands", Country::kALA},
+      {"T\xFCrkiye", Country::kTUR},
+      {"R\xE9union", Country::kREU},
+      {"Republic of Korea", Country::kKOR},
+      {"CS", Country::kSCG}, {"Yugoslavia", Country::kYUG}, {"SUN", Country::kSUN},
+      {"ALL", 0},          {"XYZ", 0},           {"", 0},
+      {"GERMANY GERMANY GERMANY GERMANY", 0},  // 28 characters without its spaces is the limit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Lookup(c.text), c.index);
+  }
+}
+
+TEST(FindDictionaryEntryTest, EveryAlpha3CodeGivesItsOwnIndex) {
+  for (std::int32_t index = 1; index <= kMaxCountryIndex; ++index) {
+    const std::string code(CountryAlpha3Code(index));
+    EXPECT_EQ(Lookup(code.c_str()), index) << code;
+  }
+}
+
+TEST(FindDictionaryEntryTest, NormalisesTheCallersStringInPlace) {
+  UniString word = UniString::ConstructFromText("deutsch land", kCharsetLatin1);
+  EXPECT_EQ(FindDictionaryEntry(word), 57);
+  EXPECT_TRUE(word.EqualsAscii("DEUTSCHLAND"));
+  UniString missing = UniString::ConstructFromText("nowhere land", kCharsetLatin1);
+  EXPECT_EQ(FindDictionaryEntry(missing), 0);
+  EXPECT_TRUE(missing.EqualsAscii("NOWHERELAND"));
+}
+
+TEST(FindDictionaryEntryTest, ParentCountries) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::int32_t parent;
+  };
+  const Case cases[] = {
+      {"PRI", Country::kPRI, Country::kUSA}, {"Puerto Rico", Country::kPRI, Country::kUSA},
+      {"GIB", Country::kGIB, Country::kGBR}, {"ALA", Country::kALA, Country::kFIN},
+      {"HKG", Country::kHKG, Country::kCHN}, {"BRA", Country::kBRA, Country::kBRA},
+      {"DEU", Country::kDEU, Country::kDEU},  // no parent: the country itself
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Lookup(c.text), c.country);
+    UniString w = UniString::ConstructFromText(c.text, kCharsetLatin1);
+    EXPECT_EQ(FindDictionaryEntryParent(w), c.parent);
+  }
+  EXPECT_EQ(Country::kPRI, 173);
+  EXPECT_EQ(Country::kUSA, 224);
+}
+
+TEST(FindDictionaryEntryTest, TheBoundComesAfterTheSpacesGo) {
+  // 28 letters: SAINTVINCENTANDTHEGRENADINES.
+  EXPECT_EQ(Lookup("SAINTVINCENT AND THEGRENADINES"), Country::kVCT);  // 30 with two blanks
+  EXPECT_EQ(Lookup("SAINTVINCENTANDTHEGRENADINESX"), 0);               // 29 characters
+  EXPECT_EQ(Lookup("   "), 0);
+  EXPECT_EQ(Lookup("-.-"), 0);
+}
+
+TEST(FindDictionaryEntryTest, RecordsCarryKindAndLengths) {
+  UniString w = UniString::ConstructFromText("Georgia", kCharsetLatin1);
+  const std::uint32_t e = FindCountryRecognitionEntry(w, true);
+  ASSERT_NE(e, 0u);
+  CountryNameMatch m{};
+  EXPECT_EQ(FillCountryWordMatchBasic(m, static_cast<std::int32_t>(e)), 0);
+  EXPECT_EQ(m.iCountry, Country::kGEO);
+  EXPECT_EQ(m.ucKind, 9);  // also a US state
+  EXPECT_EQ(m.usKeyLength, 7);
+  UniString us = UniString::ConstructFromText("United States", kCharsetLatin1);
+  const std::uint32_t u = FindCountryRecognitionEntry(us, true);
+  ASSERT_NE(u, 0u);
+  EXPECT_EQ(FillCountryWordMatchBasic(m, static_cast<std::int32_t>(u)), 0);
+  EXPECT_EQ(m.usKeyLength, 13);  // the name's length with its blank
+  EXPECT_EQ(m.ucKind, 1);
+}
+
+}  // namespace
+}  // namespace QV

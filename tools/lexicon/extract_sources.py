@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Extracts the word lists the lexicon uses from the npm packages that
+refresh_sources.sh installs, into tools/lexicon/sources/:
+
+  pelias-parser.tsv  address dictionaries of pelias-parser (its libpostal
+                     dictionaries, MIT) in the row form of words.tsv: each
+                     line "canonical|abbreviation|..." becomes a row whose
+                     forms are all keys, the canonical form the long form and
+                     the shortest abbreviation the short form. The class and
+                     value follow the file kind; English words are general,
+                     other languages' words go to each country of the
+                     language (sources/country-languages.tsv). Name lists are left out (they
+                     are share-alike).
+  LICENSE-pelias-parser.txt  the package's licence text.
+  country-languages.tsv  @fragaria/address-formatter's country-to-lang.json
+                     (MIT): the languages of each country, ISO3 code first.
+  state-codes.tsv    its state-codes.json: the state and province codes of
+                     each country with their names (Latin-script names
+                     only), as PROVINCE rows of words.tsv.
+  LICENSE-address-formatter.txt  that package's licence text.
+
+Usage: extract_sources.py --modules NODE_MODULES --out DIR
+"""
+import argparse
+import json
+import os
+import shutil
+
+ISO = "/usr/share/iso-codes/json/iso_3166-1.json"
+
+# File kind -> (class, value).
+KINDS = {
+    "street_types.txt": ("STREET_TYPE", "0x40"),
+    "concatenated_suffixes_separable.txt": ("STREET_SUFFIX", "0x40"),
+    "concatenated_suffixes_inseparable.txt": ("STREET_SUFFIX", "0x40"),
+    "directionals.txt": ("COMPASS", "0x1"),
+    "unit_types_numbered.txt": ("SUB_BUILDING", "0x100"),
+    "unit_types_standalone.txt": ("SUB_BUILDING", "0x100"),
+    "level_types_numbered.txt": ("SUB_BUILDING", "0x400"),
+    "level_types_standalone.txt": ("SUB_BUILDING", "0x400"),
+    "level_types_basement.txt": ("SUB_BUILDING", "0x400"),
+    "level_types_mezzanine.txt": ("SUB_BUILDING", "0x400"),
+    "level_types_sub_basement.txt": ("SUB_BUILDING", "0x400"),
+    "entrances.txt": ("SUB_BUILDING", "0x2000"),
+    "staircases.txt": ("SUB_BUILDING", "0x2000"),
+    "building_types.txt": ("BUILDING", "0x40"),
+    "post_office.txt": ("POST_BOX", "0x40"),
+    "personal_titles.txt": ("SALUTATION", "0x1"),
+    "academic_degrees.txt": ("QUALIFICATION", ""),
+    "company_types.txt": ("ORGANIZATION", "0x1"),
+    "number.txt": ("NUMBER", "0x400"),
+}
+LANGUAGES = {"en": "$$$", "de": "@de", "fr": "@fr", "es": "@es", "it": "@it", "nl": "@nl",
+             "pt": "@pt"}
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--modules", required=True)
+    ap.add_argument("--out", required=True)
+    args = ap.parse_args()
+    pkg = os.path.join(args.modules, "pelias-parser")
+    base = os.path.join(pkg, "resources", "libpostal", "dictionaries")
+    rows = ["# Extracted by tools/lexicon/extract_sources.py from pelias-parser "
+            "(npm, MIT; its libpostal dictionaries); do not edit.",
+            "# class\tscope\tkey\tword\tshort\tlong\tvalue"]
+    for lang, scope in LANGUAGES.items():
+        for name, (cls, value) in KINDS.items():
+            path = os.path.join(base, lang, name)
+            if not os.path.exists(path):
+                continue
+            with open(path, encoding="utf-8") as f:
+                for line in f:
+                    forms = [x.strip() for x in line.strip().split("|") if x.strip()]
+                    forms = [x for x in forms if "\t" not in x]
+                    if not forms:
+                        continue
+                    rows.append("\t".join([cls, scope, "", "|".join(forms), "", "", value]))
+    os.makedirs(args.out, exist_ok=True)
+    with open(os.path.join(args.out, "pelias-parser.tsv"), "w", encoding="utf-8") as f:
+        f.write("\n".join(rows) + "\n")
+    shutil.copy(os.path.join(pkg, "LICENSE"), os.path.join(args.out, "LICENSE-pelias-parser.txt"))
+
+    alpha3 = {e["alpha_2"]: e["alpha_3"]
+              for e in json.load(open(ISO, encoding="utf-8"))["3166-1"]}
+    fmt = os.path.join(args.modules, "@fragaria", "address-formatter")
+    templates = os.path.join(fmt, "src", "templates")
+    langs = json.load(open(os.path.join(templates, "country-to-lang.json"), encoding="utf-8"))
+    rows = ["# Extracted by tools/lexicon/extract_sources.py from @fragaria/address-formatter "
+            "(npm, MIT) country-to-lang.json; do not edit.", "# ISO3\tlanguages"]
+    for a2 in sorted(langs):
+        if a2 in alpha3:
+            rows.append(alpha3[a2] + "\t" + " ".join(x.lower() for x in langs[a2]))
+    with open(os.path.join(args.out, "country-languages.tsv"), "w", encoding="utf-8") as f:
+        f.write("\n".join(rows) + "\n")
+    states = json.load(open(os.path.join(templates, "state-codes.json"), encoding="utf-8"))
+    rows = ["# Extracted by tools/lexicon/extract_sources.py from @fragaria/address-formatter "
+            "(npm, MIT) state-codes.json; do not edit.",
+            "# class\tscope\tkey\tword\tshort\tlong\tvalue"]
+    for a2 in sorted(states):
+        if a2 not in alpha3:
+            continue
+        for state in states[a2]:
+            name = state["name"]
+            names = [name] if isinstance(name, str) else [name.get("default", ""),
+                                                           name.get("alt_en", "")]
+            for n in names:
+                if n and all(ord(c) < 0x250 for c in n) and "|" not in n:
+                    rows.append("\t".join(["PROVINCE", alpha3[a2], "", n + "|" + state["key"],
+                                           "", "", "0x40"]))
+    with open(os.path.join(args.out, "state-codes.tsv"), "w", encoding="utf-8") as f:
+        f.write("\n".join(rows) + "\n")
+    shutil.copy(os.path.join(fmt, "LICENSE"), os.path.join(args.out, "LICENSE-address-formatter.txt"))
+
+
+if __name__ == "__main__":
+    main()
