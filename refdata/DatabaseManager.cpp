@@ -216,8 +216,10 @@ std::int32_t DatabaseManager::OpenEntry(const UniString& directory, std::int32_t
     ++m_nextFileId;
     input = kOpenNoDatabase;
   } else {
-    file = OpenInto(m.handles[country][type], m_objects, pathOk ? path : nullptr, addressClass,
-                    bigBlocks ? 19 : 16, &m_nextFileId);
+    // The USA main object's file is the USA BATCH_INTERACTIVE handle.
+    Handle& handle = m.handles[country][usMain ? kDatabaseBatchInteractive : type];
+    file = OpenInto(handle, m_objects, pathOk ? path : nullptr, addressClass, bigBlocks ? 19 : 16,
+                    &m_nextFileId);
     if (file == nullptr) {
       if (!explicitEntry) return kOpenNotFound;
       input = kOpenNotFound;

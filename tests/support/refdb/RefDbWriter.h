@@ -29,7 +29,7 @@
 #include "base/Hash.h"
 #include "base/HeapManager.h"
 #include "refdata/DatabaseFileBase.h"
-#include "support/TempFile.h"
+#include "tests/support/TempFile.h"
 #include "text/UniString.h"
 
 namespace QV::Testing {
