@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "match/compare/MatchingExceptions.h"
 
@@ -143,6 +144,69 @@ std::uint64_t WorkingTextLength(const List& list) {
 template <typename List>
 std::uint64_t JoinedTextLength(const List& list) {
   return list.m_bufJoined.Count();
+}
+
+// ---- whole-text forms: form 0 the working text, forms 1 to 7 the result
+// texts (spaced, joined, short joined, abbreviation, third-form, merged,
+// merged abbreviation).
+
+template <typename Unit>
+struct TextView {
+  const Unit* units;
+  std::uint32_t length;
+  bool Empty() const { return length == 0; }
+};
+
+template <typename List>
+auto TextForm(const List& list, int k) {
+  const auto& buffer = k == 0   ? list.m_bufText
+                       : k == 1 ? list.m_bufSpaced
+                       : k == 2 ? list.m_bufJoined
+                       : k == 3 ? list.m_bufShortJoined
+                       : k == 4 ? list.m_bufAbbrev
+                       : k == 5 ? list.m_bufThirdForm
+                       : k == 6 ? list.m_bufMerged
+                                : list.m_bufMergedAbbrev;
+  using Unit = std::remove_cv_t<std::remove_pointer_t<decltype(buffer.Items())>>;
+  return TextView<Unit>{buffer.Items(), static_cast<std::uint32_t>(buffer.Count())};
+}
+
+// Whether sound agreement may lift the comparison of form k (1 to 7).
+template <typename List>
+bool FormSound(const List& list, int k) {
+  return k >= 1 && k <= 7 && list.m_abTextUsable[k - 1] != 0;
+}
+
+template <typename List>
+bool HasForm4(const List& list) {
+  return list.m_bSeenKind3 != 0;
+}
+template <typename List>
+bool HasForm5(const List& list) {
+  return list.m_bSeenKind5 != 0;
+}
+// Some form of the spaced, short joined or abbreviation text is no standard
+// form.
+template <typename List>
+bool UnflaggedForm1(const List& list) {
+  return list.m_bSpacedNonStandard != 0;
+}
+template <typename List>
+bool UnflaggedForm3(const List& list) {
+  return list.m_bShortGenerated != 0;
+}
+template <typename List>
+bool UnflaggedForm4(const List& list) {
+  return list.m_bAbbrevNonStandard != 0;
+}
+// Two neighbouring number words of one form class; the OR of the classes.
+template <typename List>
+bool RepeatedNumberClass(const List& list) {
+  return list.m_bRepeatedNumberClass != 0;
+}
+template <typename List>
+std::uint32_t NumberFormClasses(const List& list) {
+  return list.m_ui32NumberFormClasses;
 }
 
 // The list was read in the plain standardisation mode.

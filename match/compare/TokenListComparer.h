@@ -244,6 +244,22 @@ class TokenListComparer : public TokenListComparerSettings,
                                       std::int32_t candidateKind, std::int32_t& agreement,
                                       std::int32_t& matchedLength) const;
 
+  // WholeTexts.h: compares the lists' whole-text forms; true when they decide
+  // the comparison (`score` holds the result), else leaves the best
+  // whole-text score, its form, match kind and sound agreement, the
+  // containment offsets and the secondary score. `containment` is set when
+  // one whole text lies inside the other or a prefix score became the
+  // whole-text score.
+  template <typename List>
+  bool CompareWholeTexts(const List& first, const List& second, bool& containment,
+                         std::int32_t& score);
+
+  // WholeTexts.h: rates one whole text lying inside the other (an
+  // abbreviation, or the leading words of the longer text); may raise
+  // m_i32TextScore and sets `contained`.
+  template <typename List>
+  void ScoreTextContainment(const List& first, const List& second, bool& contained);
+
   // TrailingParts.h: re-scores a pair whose forms carry a trailing part by
   // comparing their stems; changes the pair's score and trailing-part state
   // and m_ui32MarkedPairs (never below 0).

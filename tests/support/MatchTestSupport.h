@@ -114,7 +114,15 @@ class TestList {
 
   // One position per entry, each with one form.
   TestList(std::initializer_list<Spec> positions) {
-    for (const Spec& spec : positions) AddPosition({spec});
+    std::string words;
+    for (const Spec& spec : positions) {
+      AddPosition({spec});
+      if (!words.empty()) words += ' ';
+      words += spec.text;
+    }
+    m_bufText.Set(words.c_str());
+    m_bufSpaced.Set(words.c_str());
+    m_bufJoined.Set(words.c_str());
   }
 
   // Adds a position with the given forms.
@@ -142,11 +150,59 @@ class TestList {
     ListFormSet* operator[](std::uint64_t i) const { return pointers[i]; }
   } m_aFormSets;
 
-  // Lengths of the working and joined texts, as far as the checks read them.
+  // The working text and the seven result texts. The constructor writes
+  // the words separated by blanks into the working, spaced and joined texts.
   struct Text {
-    std::uint64_t length = 1;
-    std::uint64_t Count() const { return length; }
-  } m_bufText, m_bufJoined;
+    std::basic_string<std::uint8_t> units;
+    const std::uint8_t* Items() const { return units.data(); }
+    std::uint64_t Count() const { return units.size(); }
+    void Set(const char* text) {
+      units.clear();
+      for (const char* p = text; *p != '\0'; ++p) units.push_back(static_cast<std::uint8_t>(*p));
+    }
+  } m_bufText, m_bufSpaced, m_bufJoined, m_bufShortJoined, m_bufAbbrev, m_bufThirdForm,
+      m_bufMerged, m_bufMergedAbbrev;
+  std::uint8_t m_abTextUsable[7] = {1, 1, 1, 1, 1, 1, 1};
+  std::uint8_t m_bSeenKind3 = 0;
+  std::uint8_t m_bSeenKind5 = 0;
+  std::uint8_t m_bSpacedNonStandard = 0;
+  std::uint8_t m_bShortGenerated = 0;
+  std::uint8_t m_bAbbrevNonStandard = 0;
+  std::uint8_t m_bRepeatedNumberClass = 0;
+  std::uint32_t m_ui32NumberFormClasses = 0;
+
+  // Where the other list's spaced text occurs inside this one's.
+  int FindResultTextIn(const TestList& other, std::int32_t& offset, bool& atWordStart,
+                       bool) const {
+    offset = -1;
+    atWordStart = false;
+    const auto& hay = m_bufSpaced.units;
+    const auto& needle = other.m_bufSpaced.units;
+    if (hay.size() <= needle.size()) return 0;
+    if (needle.empty()) return 8;
+    const std::size_t k = hay.find(needle);
+    if (k != std::basic_string<std::uint8_t>::npos) {
+      offset = static_cast<std::int32_t>(k);
+      atWordStart = k == 0 || hay[k - 1] == ' ';
+    }
+    return 0;
+  }
+
+  // Whether the spaced text has a word break after `offset` units counted
+  // without blanks.
+  int IsBlankAfterWord(std::int32_t offset, bool& flag, bool) const {
+    std::int32_t seen = 0;
+    flag = false;
+    for (std::size_t i = 0; i <= m_bufSpaced.units.size(); ++i) {
+      if (seen == offset) {
+        flag = i == m_bufSpaced.units.size() || m_bufSpaced.units[i] == ' ';
+        return 0;
+      }
+      if (i < m_bufSpaced.units.size() && m_bufSpaced.units[i] != ' ') ++seen;
+    }
+    return 0;
+  }
+
   std::int32_t m_ai32KindCodes[8] = {};
   std::int32_t m_i32KindOrderCode = 0;
   std::uint32_t m_ui32NumberWords = 0;

@@ -95,9 +95,9 @@ TEST_F(CompareEngineATest, CheckComparable) {
   } catch (const QV_MatchingException& e) {
     EXPECT_EQ(e.GetStatus(), 1);
   }
-  b.m_bufJoined.length = 0;
+  b.m_bufJoined.Set("");
   EXPECT_THROW(comparer.CheckComparable(a, b), QV_MatchingException);
-  b.m_bufJoined.length = 1;
+  b.m_bufJoined.Set("B");
   b.m_ui32TextClassFlags = 0x200000;
   try {
     comparer.CheckComparable(a, b);
