@@ -1,0 +1,339 @@
+// The rule-set ending detector and the reference lists (see
+// EndingDetector.h).
+
+#include "match/standardise/EndingDetector.h"
+
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+// A row of an ending table: the ending (Latin-1 letters or Cyrillic
+// capitals), its length, and per rule set (columns 1, 2, 3) whether and how
+// the row applies.
+constexpr std::int32_t kNoEnding = -1;  // words with this ending get nothing
+
+struct EndingCell {
+  std::int32_t family;     // 0: the rule set has no such row; kNoEnding
+  std::int32_t minLength;  // least word length
+  std::int32_t shortAt;    // a word of exactly this length gets...
+  std::int32_t shortLength;
+  std::int32_t shortFamily;
+};
+
+struct EndingRow {
+  const char16_t* ending;
+  std::int32_t length;
+  EndingCell cells[3];
+};
+
+constexpr EndingRow kGeneralLatin[] = {
+    {u"A", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"YA", 2, {{}, {2, 5, 0, 0, 0}, {2, 5, 0, 0, 0}}},
+    {u"E", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"H", 1, {{}, {}, {1, 4, 0, 0, 0}}},
+    {u"AH", 2, {{1, 5, 0, 0, 0}, {}, {1, 5, 0, 0, 0}}},
+    {u"KH", 0, {{}, {}, {kNoEnding, 0, 0, 0, 0}}},
+    {u"AKH", 3, {{}, {2, 6, 0, 0, 0}, {2, 6, 0, 0, 0}}},
+    {u"YAKH", 4, {{}, {2, 7, 0, 0, 0}, {2, 7, 0, 0, 0}}},
+    {u"ÂH", 2, {{1, 5, 0, 0, 0}, {}, {1, 5, 0, 0, 0}}},
+    {u"I", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"MI", 0, {{kNoEnding, 0, 0, 0, 0}, {kNoEnding, 0, 0, 0, 0}, {kNoEnding, 0, 0, 0, 0}}},
+    {u"AMI", 3, {{1, 6, 0, 0, 0}, {2, 6, 0, 0, 0}, {1, 6, 0, 0, 0}}},
+    {u"YAMI", 4, {{}, {2, 7, 0, 0, 0}, {2, 7, 6, 3, 1}}},
+    {u"ÂMI", 3, {{1, 6, 0, 0, 0}, {}, {1, 6, 0, 0, 0}}},
+    {u"EJ", 2, {{1, 5, 0, 0, 0}, {}, {1, 5, 0, 0, 0}}},
+    {u"IJ", 2, {{1, 5, 0, 0, 0}, {}, {1, 5, 0, 0, 0}}},
+    {u"OJ", 2, {{1, 5, 0, 0, 0}, {}, {1, 5, 0, 0, 0}}},
+    {u"AM", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"YAM", 3, {{}, {2, 6, 0, 0, 0}, {2, 6, 5, 2, 1}}},
+    {u"EM", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"OM", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"ÂM", 2, {{1, 5, 0, 0, 0}, {}, {1, 5, 0, 0, 0}}},
+    {u"ËM", 2, {{1, 5, 0, 0, 0}, {}, {1, 5, 0, 0, 0}}},
+    {u"YËM", 3, {{}, {}, {2, 6, 5, 2, 1}}},
+    {u"O", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"U", 1, {{1, 4, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"YU", 2, {{}, {2, 5, 0, 0, 0}, {2, 5, 0, 0, 0}}},
+    {u"OV", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"Y", 1, {{1, 4, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"EY", 2, {{}, {2, 5, 0, 0, 0}, {2, 5, 0, 0, 0}}},
+    {u"IY", 2, {{}, {2, 5, 0, 0, 0}, {2, 5, 0, 0, 0}}},
+    {u"OY", 2, {{}, {2, 5, 0, 0, 0}, {2, 5, 0, 0, 0}}},
+    {u"Â", 1, {{1, 4, 0, 0, 0}, {}, {1, 4, 0, 0, 0}}},
+    {u"Û", 1, {{1, 4, 0, 0, 0}, {}, {1, 4, 0, 0, 0}}},
+    {nullptr, 0, {}},
+};
+
+constexpr EndingRow kUkrainianLatin[] = {
+    {u"A", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"YA", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"E", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"AKH", 3, {{1, 6, 0, 0, 0}, {2, 6, 0, 0, 0}, {1, 6, 0, 0, 0}}},
+    {u"YAKH", 4, {{1, 7, 6, 3, 1}, {2, 7, 6, 3, 2}, {1, 7, 6, 3, 1}}},
+    {u"EJ", 2, {{1, 5, 0, 0, 0}, {}, {1, 5, 0, 0, 0}}},
+    {u"OJ", 2, {{1, 5, 0, 0, 0}, {}, {1, 5, 0, 0, 0}}},
+    {u"YJ", 2, {{1, 5, 0, 0, 0}, {}, {1, 5, 0, 0, 0}}},
+    {u"AM", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"YAM", 3, {{1, 6, 5, 2, 1}, {2, 6, 5, 2, 2}, {1, 6, 5, 2, 1}}},
+    {u"EM", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"OM", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"YOM", 3, {{1, 6, 5, 2, 1}, {2, 6, 5, 2, 2}, {1, 6, 5, 2, 1}}},
+    {u"O", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"U", 1, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"YU", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"OV", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"Y", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"EY", 2, {{}, {2, 5, 0, 0, 0}, {2, 5, 0, 0, 0}}},
+    {u"MY", 0, {{kNoEnding, 0, 0, 0, 0}, {kNoEnding, 0, 0, 0, 0}, {kNoEnding, 0, 0, 0, 0}}},
+    {u"AMY", 3, {{1, 6, 0, 0, 0}, {2, 6, 0, 0, 0}, {1, 6, 0, 0, 0}}},
+    {u"YAMY", 4, {{1, 7, 6, 3, 1}, {2, 7, 6, 3, 2}, {1, 7, 6, 3, 1}}},
+    {u"OY", 2, {{}, {2, 5, 0, 0, 0}, {2, 5, 0, 0, 0}}},
+    {u"YY", 2, {{}, {2, 5, 0, 0, 0}, {2, 5, 0, 0, 0}}},
+    {nullptr, 0, {}},
+};
+
+constexpr EndingRow kBelarusianLatin[] = {
+    {u"A", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"YA", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"E", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"YE", 2, {{}, {}, {2, 5, 4, 1, 1}}},
+    {u"AKH", 3, {{1, 6, 0, 0, 0}, {2, 6, 0, 0, 0}, {1, 6, 0, 0, 0}}},
+    {u"YAKH", 4, {{1, 7, 6, 3, 1}, {2, 7, 6, 3, 2}, {1, 7, 6, 3, 1}}},
+    {u"I", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"MI", 0, {{kNoEnding, 0, 0, 0, 0}, {kNoEnding, 0, 0, 0, 0}, {kNoEnding, 0, 0, 0, 0}}},
+    {u"AMI", 3, {{1, 6, 0, 0, 0}, {2, 6, 0, 0, 0}, {1, 6, 0, 0, 0}}},
+    {u"YAMI", 4, {{1, 7, 6, 3, 1}, {2, 7, 6, 3, 2}, {1, 7, 6, 3, 1}}},
+    {u"AM", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"YAM", 3, {{1, 6, 5, 2, 1}, {2, 6, 5, 2, 2}, {1, 6, 5, 2, 1}}},
+    {u"EM", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"YEM", 3, {{}, {}, {2, 6, 5, 2, 1}}},
+    {u"OM", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"YOM", 3, {{1, 6, 5, 2, 1}, {2, 6, 5, 2, 2}, {1, 6, 5, 2, 1}}},
+    {u"O", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"U", 1, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"YU", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"OV", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"Y", 1, {{1, 4, 0, 0, 0}, {2, 4, 0, 0, 0}, {1, 4, 0, 0, 0}}},
+    {u"EY", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"YEY", 3, {{}, {}, {2, 6, 5, 2, 1}}},
+    {u"IY", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {u"OY", 2, {{1, 5, 0, 0, 0}, {2, 5, 0, 0, 0}, {1, 5, 0, 0, 0}}},
+    {nullptr, 0, {}},
+};
+
+// Column 0 serves rule set 4, column 2 rule set 3.
+constexpr EndingRow kCyrillic[] = {
+    {u"А", 1, {{4, 4, 0, 0, 0}, {}, {4, 4, 0, 0, 0}}},
+    {u"ОВ", 2, {{4, 5, 0, 0, 0}, {}, {4, 5, 0, 0, 0}}},
+    {u"Е", 1, {{4, 4, 0, 0, 0}, {}, {4, 4, 0, 0, 0}}},
+    {u"И", 1, {{4, 4, 0, 0, 0}, {}, {4, 4, 0, 0, 0}}},
+    {u"МИ", 0, {{kNoEnding, 0, 0, 0, 0}, {}, {kNoEnding, 0, 0, 0, 0}}},
+    {u"АМИ", 3, {{4, 6, 0, 0, 0}, {}, {4, 6, 0, 0, 0}}},
+    {u"ЯМИ", 3, {{4, 6, 0, 0, 0}, {}, {4, 6, 0, 0, 0}}},
+    {u"ЕЙ", 2, {{4, 5, 0, 0, 0}, {}, {4, 5, 0, 0, 0}}},
+    {u"ИЙ", 2, {{4, 5, 0, 0, 0}, {}, {4, 5, 0, 0, 0}}},
+    {u"ОЙ", 2, {{4, 5, 0, 0, 0}, {}, {4, 5, 0, 0, 0}}},
+    {u"ЁМ", 2, {{}, {}, {4, 5, 0, 0, 0}}},
+    {u"АМ", 2, {{4, 5, 0, 0, 0}, {}, {4, 5, 0, 0, 0}}},
+    {u"ЕМ", 2, {{4, 5, 0, 0, 0}, {}, {4, 5, 0, 0, 0}}},
+    {u"ОМ", 2, {{4, 5, 0, 0, 0}, {}, {4, 5, 0, 0, 0}}},
+    {u"ЯМ", 2, {{4, 5, 0, 0, 0}, {}, {4, 5, 0, 0, 0}}},
+    {u"О", 1, {{4, 4, 0, 0, 0}, {}, {4, 4, 0, 0, 0}}},
+    {u"У", 1, {{4, 4, 0, 0, 0}, {}, {4, 4, 0, 0, 0}}},
+    {u"АХ", 2, {{4, 5, 0, 0, 0}, {}, {4, 5, 0, 0, 0}}},
+    {u"ЯХ", 2, {{4, 5, 0, 0, 0}, {}, {4, 5, 0, 0, 0}}},
+    {u"Ы", 1, {{4, 4, 0, 0, 0}, {}, {4, 4, 0, 0, 0}}},
+    {u"Ю", 1, {{4, 4, 0, 0, 0}, {}, {4, 4, 0, 0, 0}}},
+    {u"Я", 1, {{4, 4, 0, 0, 0}, {}, {4, 4, 0, 0, 0}}},
+    {nullptr, 0, {}},
+};
+
+// Under rule set 3 the Belarusian group also takes a final Х.
+constexpr EndingRow kBelarusianCyrillic[] = {
+    {u"Х", 1, {{}, {}, {1, 5, 0, 0, 0}}},
+    {nullptr, 0, {}},
+};
+
+constexpr EndingListEntry kGeneralList1[] = {{"AMI", 3}, {"AH", 2}, {"AM", 2}, {"EM", 2}, {"EJ", 2}, {"OB", 2}, {"OJ", 2}, {"OM", 2}, {"IJ", 2}, {"A", 1}, {"E", 1}, {"I", 1}, {"O", 1}, {"U", 1}, {"Y", 1}, {nullptr, 0}};
+constexpr EndingListEntry kGeneralList2[] = {{"YAMI", 4}, {"YAKH", 4}, {"AMI", 3}, {"AKH", 3}, {"YAM", 3}, {"YEM", 3}, {"YEY", 3}, {"AB", 2}, {"OV", 2}, {"OY", 2}, {"OM", 2}, {"IY", 2}, {"YA", 2}, {"YU", 2}, {"YE", 2}, {"A", 1}, {"I", 1}, {"O", 1}, {"U", 1}, {"Y", 1}, {nullptr, 0}};
+constexpr EndingListEntry kGeneralList3[] = {{"YAMI", 4}, {"YAKH", 4}, {"AMI", 3}, {"AKH", 3}, {"YAM", 3}, {"YEM", 3}, {"YEY", 3}, {"AB", 2}, {"AH", 2}, {"AM", 2}, {"EM", 2}, {"EJ", 2}, {"OB", 2}, {"OV", 2}, {"OY", 2}, {"OJ", 2}, {"OM", 2}, {"IJ", 2}, {"IY", 2}, {"YA", 2}, {"YU", 2}, {"YE", 2}, {"A", 1}, {"E", 1}, {"I", 1}, {"O", 1}, {"U", 1}, {"Y", 1}, {nullptr, 0}};
+constexpr EndingListEntry kUkraineList1[] = {{"YAKH", 4}, {"YAMY", 4}, {"AKH", 3}, {"AMY", 3}, {"YAM", 3}, {"YOM", 3}, {"AM", 2}, {"EM", 2}, {"EJ", 2}, {"OV", 2}, {"OJ", 2}, {"OM", 2}, {"YJ", 2}, {"YA", 2}, {"YU", 2}, {"A", 1}, {"E", 1}, {"Y", 1}, {"O", 1}, {"U", 1}, {"Y", 1}, {nullptr, 0}};
+constexpr EndingListEntry kUkraineList2[] = {{"YAMI", 4}, {"YAKH", 4}, {"AMY", 3}, {"AKH", 3}, {"YAM", 3}, {"YEM", 3}, {"YOM", 3}, {"YEY", 3}, {"AM", 2}, {"OV", 2}, {"OY", 2}, {"OM", 2}, {"IY", 2}, {"YA", 2}, {"YU", 2}, {"YE", 2}, {"A", 1}, {"Y", 1}, {"O", 1}, {"U", 1}, {nullptr, 0}};
+constexpr EndingListEntry kUkraineList3[] = {{"YAKH", 4}, {"YAMY", 4}, {"YAMI", 4}, {"YAKH", 4}, {"AKH", 3}, {"AMY", 3}, {"YAM", 3}, {"YEM", 3}, {"YOM", 3}, {"YEY", 3}, {"AM", 2}, {"EM", 2}, {"EJ", 2}, {"IY", 2}, {"OV", 2}, {"OJ", 2}, {"OM", 2}, {"OY", 2}, {"YJ", 2}, {"YA", 2}, {"YU", 2}, {"YE", 2}, {"A", 1}, {"E", 1}, {"Y", 1}, {"O", 1}, {"U", 1}, {"Y", 1}, {nullptr, 0}};
+constexpr EndingListEntry kCZEList[] = {{"OVA", 3}, {"ICE", 3}, {"SKA", 3}, {"CKA", 3}, {"OV", 2}, {nullptr, 0}};
+constexpr EndingListEntry kHRVList[] = {{"CHKA", 4}, {"ICA", 3}, {"SKA", 3}, {"ICI", 3}, {"INA", 3}, {"ANA", 3}, {"JAK", 3}, {"ICA", 3}, {"CKA", 3}, {"OVA", 3}, {nullptr, 0}};
+constexpr EndingListEntry kPOLList[] = {{"EGO", 3}, {"SKA", 3}, {"OWA", 3}, {"ANA", 3}, {"AWA", 3}, {"CKA", 3}, {nullptr, 0}};
+constexpr EndingListEntry kROUList[] = {{"LUI", 3}, {"SCU", 3}, {"LOR", 3}, {"OR", 2}, {"EI", 2}, {"AN", 2}, {nullptr, 0}};
+constexpr EndingListEntry kSVKList[] = {{"SKA", 3}, {"OVA", 3}, {"STA", 3}, {"VCE", 3}, {"CKA", 3}, {nullptr, 0}};
+constexpr EndingListEntry kSVNList[] = {{"SHKA", 4}, {"OVA", 3}, {"EVA", 3}, {"SKA", 3}, {"ICA", 3}, {"NJE", 3}, {nullptr, 0}};
+constexpr EndingListEntry kSRBList[] = {{"CHKA", 4}, {"ICA", 3}, {"ICI", 3}, {"SKA", 3}, {"ANA", 3}, {"OVA", 3}, {"INA", 3}, {"CKA", 3}, {nullptr, 0}};
+
+constexpr const EndingListEntry* kGeneralLists[3] = {kGeneralList1, kGeneralList2, kGeneralList3};
+constexpr const EndingListEntry* kUkraineLists[3] = {kUkraineList1, kUkraineList2, kUkraineList3};
+
+const EndingListEntry* RuleSetList(std::uint32_t country, std::int32_t ruleSet) {
+  if (ruleSet < 1 || ruleSet > 3) return nullptr;
+  return country == Country::kUKR ? kUkraineLists[ruleSet - 1] : kGeneralLists[ruleSet - 1];
+}
+
+std::int32_t EndingLength(const char16_t* e) {
+  std::int32_t n = 0;
+  while (e[n] != 0) ++n;
+  return n;
+}
+
+// The longest row of `rows` that the word ends with and that column
+// `column` has; `best` and `bestLength` carry the best row over several
+// tables.
+template <typename Unit>
+void LongestRow(const EndingRow* rows, int column, const Unit* word, std::int64_t n,
+                const EndingRow*& best, const EndingCell*& cell, std::int32_t& bestLength) {
+  for (const EndingRow* r = rows; r->ending != nullptr; ++r) {
+    if (r->cells[column].family == 0) continue;
+    const std::int32_t k = EndingLength(r->ending);
+    if (k > n || k <= bestLength) continue;
+    bool match = true;
+    for (std::int32_t i = 0; i < k && match; ++i) {
+      match = static_cast<std::uint32_t>(word[n - k + i]) == static_cast<std::uint32_t>(r->ending[i]);
+    }
+    if (match) {
+      best = r;
+      cell = &r->cells[column];
+      bestLength = k;
+    }
+  }
+}
+
+}  // namespace
+
+void EndingDetector::Reset() {
+  m_ui32Country = 0;
+  m_i32MainLanguage = 0;
+  m_i32LanguageSet = 0;
+  m_i32RuleSet = 0;
+  m_ui32TextClassFlags = 0;
+  m_patRuleSetEndings = nullptr;
+  m_patCountryEndings = nullptr;
+}
+
+void EndingDetector::Configure(std::uint32_t country, EndingLanguagePair languagePair,
+                               std::int32_t ruleSet, const std::uint32_t& textClassFlags) {
+  if (country == m_ui32Country && ruleSet == m_i32RuleSet) return;
+  m_ui32Country = country;
+  m_i32MainLanguage = languagePair.mainLanguage;
+  m_i32LanguageSet = languagePair.languageSet;
+  m_i32RuleSet = ruleSet;
+  m_ui32TextClassFlags = textClassFlags;
+  if (m_i32MainLanguage == 64) {
+    m_patRuleSetEndings = RuleSetList(country, ruleSet);
+    if (country == Country::kUKR) {
+      m_patCountryEndings = nullptr;
+      return;
+    }
+  } else {
+    m_patRuleSetEndings = nullptr;
+  }
+  m_patCountryEndings = GetCountryList();
+}
+
+bool EndingDetector::HasCountryEndings() const {
+  using namespace Country;
+  switch (m_ui32Country) {
+    case kBGR: case kCZE: case kHRV: case kPOL: case kROU: case kSVK: case kSVN: case kSRB:
+      return true;
+    default:
+      return false;
+  }
+}
+
+const EndingListEntry* EndingDetector::GetRuleSetList() const {
+  return m_i32MainLanguage == 64 ? RuleSetList(m_ui32Country, m_i32RuleSet) : nullptr;
+}
+
+const EndingListEntry* EndingDetector::GetCountryList() const {
+  using namespace Country;
+  switch (m_ui32Country) {
+    case kCZE: return kCZEList;
+    case kHRV: return kHRVList;
+    case kPOL: return kPOLList;
+    case kROU: return kROUList;
+    case kSVK: return kSVKList;
+    case kSVN: return kSVNList;
+    case kSRB: return kSRBList;
+    default: return nullptr;
+  }
+}
+
+template <typename Unit>
+std::int32_t EndingDetector::DetectRuleSetEnding(const Unit* word, std::int64_t length,
+                                                 std::int32_t& family) const {
+  family = kEndingFamilyNone;
+  if (word == nullptr || length < 4) return 0;
+  const bool wide = sizeof(Unit) > 1;
+  // The Bulgarian and Macedonian groups have tables of their own, which
+  // these words never reach: main language 64 belongs to BLR, KAZ, RUS and
+  // UKR only.
+  if (m_ui32Country == Country::kBGR || m_ui32Country == Country::kMKD) return 0;
+  const EndingRow* latin = m_ui32Country == Country::kUKR   ? kUkrainianLatin
+                           : m_ui32Country == Country::kBLR ? kBelarusianLatin
+                                                            : kGeneralLatin;
+  const EndingRow* best = nullptr;
+  const EndingCell* cell = nullptr;
+  std::int32_t bestLength = 0;
+  switch (m_i32RuleSet) {
+    case kEndingsLatin1:
+    case kEndingsLatin2:
+      LongestRow(latin, m_i32RuleSet - 1, word, length, best, cell, bestLength);
+      break;
+    case kEndingsEither:
+      LongestRow(latin, 2, word, length, best, cell, bestLength);
+      if (wide) {
+        LongestRow(kCyrillic, 2, word, length, best, cell, bestLength);
+        if (m_ui32Country == Country::kBLR) {
+          LongestRow(kBelarusianCyrillic, 2, word, length, best, cell, bestLength);
+        }
+      }
+      break;
+    case kEndingsCyrillic:
+      if (!wide) return 0;
+      LongestRow(kCyrillic, 0, word, length, best, cell, bestLength);
+      break;
+    default:
+      return 0;
+  }
+  if (best == nullptr || cell->family == kNoEnding) return 0;
+  if (length >= cell->minLength) {
+    family = cell->family;
+    return best->length;
+  }
+  if (length == cell->shortAt && cell->shortLength != 0) {
+    family = cell->shortFamily;
+    return cell->shortLength;
+  }
+  return 0;
+}
+
+template <typename Unit>
+std::int32_t EndingDetector::DetectRuleSetEndingInWord(const ZBRL::GrowableBuffer<Unit>& text,
+                                                       std::uint64_t offset, std::int64_t length,
+                                                       std::int32_t& family) const {
+  family = kEndingFamilyNone;
+  if (length < 0 || offset > text.Count() ||
+      static_cast<std::uint64_t>(length) > text.Count() - offset) {
+    return 0;
+  }
+  return DetectRuleSetEnding(text.Items() + offset, length, family);
+}
+
+#define QV_ENDING_DETECTOR_INSTANCES(Unit)                                                      \
+  template std::int32_t EndingDetector::DetectRuleSetEnding<Unit>(const Unit*, std::int64_t,    \
+                                                                  std::int32_t&) const;         \
+  template std::int32_t EndingDetector::DetectRuleSetEndingInWord<Unit>(                        \
+      const ZBRL::GrowableBuffer<Unit>&, std::uint64_t, std::int64_t, std::int32_t&) const;
+
+QV_ENDING_DETECTOR_INSTANCES(std::uint8_t)
+QV_ENDING_DETECTOR_INSTANCES(std::uint16_t)
+QV_ENDING_DETECTOR_INSTANCES(std::uint32_t)
+
+}  // namespace QV
