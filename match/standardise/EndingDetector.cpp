@@ -169,6 +169,118 @@ constexpr EndingListEntry kSVKList[] = {{"SKA", 3}, {"OVA", 3}, {"STA", 3}, {"VC
 constexpr EndingListEntry kSVNList[] = {{"SHKA", 4}, {"OVA", 3}, {"EVA", 3}, {"SKA", 3}, {"ICA", 3}, {"NJE", 3}, {nullptr, 0}};
 constexpr EndingListEntry kSRBList[] = {{"CHKA", 4}, {"ICA", 3}, {"ICI", 3}, {"SKA", 3}, {"ANA", 3}, {"OVA", 3}, {"INA", 3}, {"CKA", 3}, {nullptr, 0}};
 
+// The endings of Bulgarian names, Cyrillic capitals, matched in list order.
+struct CyrillicListEntry {
+  const char16_t* units;
+  std::uint32_t length;
+};
+constexpr CyrillicListEntry kBulgarianList[] = {
+    {u"СКИ", 3}, {u"ИЦА", 3}, {u"СКА", 3}, {u"НОВ", 3}, {u"ОВ", 2},
+    {u"КА", 2},  {u"НА", 2},  {u"ЕВ", 2},  {nullptr, 0}};
+
+// A row of the country table: the ending ('?' any letter but those of
+// `excluded`), whether it exists only in 16-bit and 32-bit text, and per
+// country (CZE, HRV, POL, ROU, SVK, SVN, SRB) the length, the least word
+// length and up to two exact word lengths with their own result.
+struct CountryEndingCell {
+  std::int32_t length;  // 0: the country has no such row
+  std::int32_t minLength;
+  std::int32_t shortAt1;
+  std::int32_t shortLength1;
+  std::int32_t shortAt2;
+  std::int32_t shortLength2;
+};
+
+struct CountryEndingRow {
+  const char16_t* ending;
+  const char* excluded;
+  bool wideOnly;
+  CountryEndingCell cells[7];
+};
+
+constexpr CountryEndingRow kCountryEndings[] = {
+    {u"ICA", "", false, {{}, {3, 6, 0, 0, 0, 0}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {3, 6, 0, 0, 0, 0}}},
+    {u"IĆA", "", true, {{}, {3, 6, 0, 0, 0, 0}, {}, {}, {}, {}, {3, 6, 0, 0, 0, 0}}},
+    {u"NJA", "", false, {{}, {}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {}}},
+    {u"KA", "", false, {{2, 5, 0, 0, 0, 0}, {2, 5, 0, 0, 0, 0}, {}, {}, {}, {}, {2, 5, 0, 0, 0, 0}}},
+    {u"CKA", "", false, {{3, 6, 5, 2, 0, 0}, {3, 6, 5, 2, 0, 0}, {3, 6, 0, 0, 0, 0}, {}, {3, 6, 0, 0, 0, 0}, {}, {3, 6, 5, 2, 0, 0}}},
+    {u"ČKA", "", true, {{}, {3, 6, 5, 2, 0, 0}, {}, {}, {}, {}, {3, 6, 5, 2, 0, 0}}},
+    {u"CHKA", "", false, {{}, {4, 7, 5, 2, 6, 2}, {}, {}, {}, {}, {4, 7, 5, 2, 6, 2}}},
+    {u"SKA", "", false, {{3, 6, 5, 2, 0, 0}, {3, 6, 5, 2, 0, 0}, {3, 6, 0, 0, 0, 0}, {}, {3, 6, 0, 0, 0, 0}, {3, 6, 0, 0, 0, 0}, {3, 6, 5, 2, 0, 0}}},
+    {u"ŠKA", "", true, {{}, {}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {}}},
+    {u"SHKA", "", false, {{}, {}, {}, {}, {}, {4, 7, 0, 0, 0, 0}, {}}},
+    {u"ANA", "", false, {{}, {3, 6, 0, 0, 0, 0}, {3, 6, 0, 0, 0, 0}, {}, {}, {}, {3, 6, 0, 0, 0, 0}}},
+    {u"INA", "", false, {{}, {3, 6, 0, 0, 0, 0}, {}, {}, {}, {}, {3, 6, 0, 0, 0, 0}}},
+    {u"STA", "", false, {{}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {}, {}}},
+    {u"EVA", "", false, {{}, {}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {}}},
+    {u"OVA", "", false, {{3, 6, 0, 0, 0, 0}, {3, 6, 0, 0, 0, 0}, {}, {}, {3, 6, 0, 0, 0, 0}, {3, 6, 0, 0, 0, 0}, {3, 6, 0, 0, 0, 0}}},
+    {u"AWA", "", false, {{}, {}, {3, 6, 0, 0, 0, 0}, {}, {}, {}, {}}},
+    {u"OWA", "", false, {{}, {}, {3, 6, 0, 0, 0, 0}, {}, {}, {}, {}}},
+    {u"V?A", "KTV", false, {{}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {}, {}}},
+    {u"KÁ", "", false, {{2, 5, 0, 0, 0, 0}, {}, {}, {}, {}, {}, {}}},
+    {u"CKÁ", "", false, {{3, 6, 5, 2, 0, 0}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {}, {}}},
+    {u"SKÁ", "", false, {{3, 6, 5, 2, 0, 0}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {}, {}}},
+    {u"STÁ", "", false, {{}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {}, {}}},
+    {u"OVÁ", "", false, {{3, 6, 0, 0, 0, 0}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {}, {}}},
+    {u"V?Á", "KTV", false, {{}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {}, {}}},
+    {u"ICE", "", false, {{3, 6, 0, 0, 0, 0}, {}, {}, {}, {}, {}, {}}},
+    {u"NJE", "", false, {{}, {}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {}}},
+    {u"V?E", "", false, {{}, {}, {}, {}, {3, 6, 0, 0, 0, 0}, {}, {}}},
+    {u"ICI", "", false, {{}, {3, 6, 0, 0, 0, 0}, {}, {}, {}, {}, {3, 6, 0, 0, 0, 0}}},
+    {u"IĆI", "", true, {{}, {3, 6, 0, 0, 0, 0}, {}, {}, {}, {}, {3, 6, 0, 0, 0, 0}}},
+    {u"EI", "", false, {{}, {}, {}, {2, 5, 0, 0, 0, 0}, {}, {}, {}}},
+    {u"LUI", "", false, {{}, {}, {}, {3, 6, 0, 0, 0, 0}, {}, {}, {}}},
+    {u"JAK", "", false, {{}, {3, 6, 0, 0, 0, 0}, {}, {}, {}, {}, {}}},
+    {u"AN", "", false, {{}, {}, {}, {2, 5, 0, 0, 0, 0}, {}, {}, {}}},
+    {u"EGO", "", false, {{}, {}, {3, 6, 0, 0, 0, 0}, {}, {}, {}, {}}},
+    {u"EHO", "", false, {{3, 6, 0, 0, 0, 0}, {}, {}, {}, {}, {}, {}}},
+    {u"ÉHO", "", false, {{3, 6, 0, 0, 0, 0}, {}, {}, {}, {}, {}, {}}},
+    {u"OR", "", false, {{}, {}, {}, {2, 5, 0, 0, 0, 0}, {}, {}, {}}},
+    {u"LOR", "", false, {{}, {}, {}, {3, 6, 5, 2, 0, 0}, {}, {}, {}}},
+    {u"SCU", "", false, {{}, {}, {}, {3, 6, 0, 0, 0, 0}, {}, {}, {}}},
+    {u"OV", "", false, {{2, 5, 0, 0, 0, 0}, {}, {}, {}, {}, {}, {}}},
+    {nullptr, "", false, {}},
+};
+
+// The column of a country in kCountryEndings, or -1.
+int CountryColumn(std::uint32_t country) {
+  using namespace Country;
+  switch (country) {
+    case kCZE: return 0;
+    case kHRV: return 1;
+    case kPOL: return 2;
+    case kROU: return 3;
+    case kSVK: return 4;
+    case kSVN: return 5;
+    case kSRB: return 6;
+    default: return -1;
+  }
+}
+
+template <typename Unit>
+bool IsLetter(Unit u) {
+  const std::uint32_t v = static_cast<std::uint32_t>(u);
+  return (v >= 'A' && v <= 'Z') || (v >= 0xC0 && v <= 0xDE && v != 0xD7) || v > 0xFF;
+}
+
+std::uint32_t ListUnit(char c) { return static_cast<unsigned char>(c); }
+std::uint32_t ListUnit(char16_t c) { return c; }
+
+// The first list entry shorter than the word that the word ends with.
+template <typename Unit, typename Entry>
+std::int32_t MatchEndingList(const Unit* word, std::int64_t length, const Entry* list) {
+  for (const Entry* e = list; e->units != nullptr; ++e) {
+    if (static_cast<std::int64_t>(e->length) >= length) continue;
+    bool match = true;
+    for (std::uint32_t i = 0; i < e->length && match; ++i) {
+      match = static_cast<std::uint32_t>(word[length - e->length + i]) ==
+              ListUnit(e->units[i]);
+    }
+    if (match) return static_cast<std::int32_t>(e->length);
+  }
+  return 0;
+}
+
 constexpr const EndingListEntry* kGeneralLists[3] = {kGeneralList1, kGeneralList2, kGeneralList3};
 constexpr const EndingListEntry* kUkraineLists[3] = {kUkraineList1, kUkraineList2, kUkraineList3};
 
@@ -315,6 +427,62 @@ std::int32_t EndingDetector::DetectRuleSetEnding(const Unit* word, std::int64_t 
 }
 
 template <typename Unit>
+std::int32_t EndingDetector::DetectCountryEnding(const Unit* word, std::int64_t length) const {
+  if (word == nullptr || length < 4) return 0;
+  if (m_ui32Country == Country::kBGR) return MatchEndingList(word, length, kBulgarianList);
+  const int column = CountryColumn(m_ui32Country);
+  if (column < 0) {
+    return m_patCountryEndings != nullptr ? MatchEndingList(word, length, m_patCountryEndings) : 0;
+  }
+  const bool wide = sizeof(Unit) > 1;
+  const CountryEndingRow* best = nullptr;
+  std::int32_t bestLength = 0;
+  bool bestHasAny = false;
+  for (const CountryEndingRow* r = kCountryEndings; r->ending != nullptr; ++r) {
+    if (r->cells[column].length == 0 || (r->wideOnly && !wide)) continue;
+    const std::int32_t k = EndingLength(r->ending);
+    if (k > length) continue;
+    bool hasAny = false;
+    bool match = true;
+    for (std::int32_t i = 0; i < k && match; ++i) {
+      const Unit u = word[length - k + i];
+      if (r->ending[i] == u'?') {
+        hasAny = true;
+        match = IsLetter(u);
+        for (const char* x = r->excluded; *x != 0 && match; ++x) {
+          match = static_cast<std::uint32_t>(u) != static_cast<unsigned char>(*x);
+        }
+      } else {
+        match = static_cast<std::uint32_t>(u) == static_cast<std::uint32_t>(r->ending[i]);
+      }
+    }
+    // Longest first; of two rows of one length, the one without '?'.
+    if (match && (k > bestLength || (k == bestLength && bestHasAny && !hasAny))) {
+      best = r;
+      bestLength = k;
+      bestHasAny = hasAny;
+    }
+  }
+  if (best == nullptr) return 0;
+  const CountryEndingCell& c = best->cells[column];
+  if (length >= c.minLength) return c.length;
+  if (length == c.shortAt1) return c.shortLength1;
+  if (length == c.shortAt2) return c.shortLength2;
+  return 0;
+}
+
+template <typename Unit>
+std::int32_t EndingDetector::DetectCountryEndingInWord(const ZBRL::GrowableBuffer<Unit>& text,
+                                                       std::uint64_t offset,
+                                                       std::int64_t length) const {
+  if (length < 0 || offset > text.Count() ||
+      static_cast<std::uint64_t>(length) > text.Count() - offset) {
+    return 0;
+  }
+  return DetectCountryEnding(text.Items() + offset, length);
+}
+
+template <typename Unit>
 std::int32_t EndingDetector::DetectRuleSetEndingInWord(const ZBRL::GrowableBuffer<Unit>& text,
                                                        std::uint64_t offset, std::int64_t length,
                                                        std::int32_t& family) const {
@@ -330,7 +498,11 @@ std::int32_t EndingDetector::DetectRuleSetEndingInWord(const ZBRL::GrowableBuffe
   template std::int32_t EndingDetector::DetectRuleSetEnding<Unit>(const Unit*, std::int64_t,    \
                                                                   std::int32_t&) const;         \
   template std::int32_t EndingDetector::DetectRuleSetEndingInWord<Unit>(                        \
-      const ZBRL::GrowableBuffer<Unit>&, std::uint64_t, std::int64_t, std::int32_t&) const;
+      const ZBRL::GrowableBuffer<Unit>&, std::uint64_t, std::int64_t, std::int32_t&) const;  \
+  template std::int32_t EndingDetector::DetectCountryEnding<Unit>(const Unit*, std::int64_t)    \
+      const;                                                                                    \
+  template std::int32_t EndingDetector::DetectCountryEndingInWord<Unit>(                        \
+      const ZBRL::GrowableBuffer<Unit>&, std::uint64_t, std::int64_t) const;
 
 QV_ENDING_DETECTOR_INSTANCES(std::uint8_t)
 QV_ENDING_DETECTOR_INSTANCES(std::uint16_t)

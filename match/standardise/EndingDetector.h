@@ -17,6 +17,10 @@
 //     std::int32_t family;
 //     d.DetectRuleSetEnding(word, 6, family);   // "LENAMI": 3, family 1
 //
+// The country detector serves eight countries whose names are declined but
+// whose main language is not Russian (BGR, CZE, HRV, POL, ROU, SVK, SVN,
+// SRB).
+//
 // A detector reads at most the last five units of a word and nothing before
 // it; a word of fewer than four units never has an ending. No allocation;
 // the tables are constant and shared by every thread, a detector belongs to
@@ -97,6 +101,19 @@ struct EndingDetector {
   std::int32_t DetectRuleSetEndingInWord(const ZBRL::GrowableBuffer<Unit>& text,
                                          std::uint64_t offset, std::int64_t length,
                                          std::int32_t& family) const;
+
+  // The country detector (BGR, CZE, HRV, POL, ROU, SVK, SVN, SRB): the
+  // length of the ending of `length` units of `word`, 0 for none and for
+  // every other country. Bulgarian endings come from a list matched in order
+  // (the first ending shorter than the word that it ends with), the others
+  // from one table per country; the table results leave a stem of three
+  // units, the list's need not.
+  template <typename Unit>
+  std::int32_t DetectCountryEnding(const Unit* word, std::int64_t length) const;
+
+  template <typename Unit>
+  std::int32_t DetectCountryEndingInWord(const ZBRL::GrowableBuffer<Unit>& text,
+                                         std::uint64_t offset, std::int64_t length) const;
 };
 
 }  // namespace QV

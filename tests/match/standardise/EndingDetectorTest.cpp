@@ -133,5 +133,63 @@ TEST(EndingDetector, WordInBuffer) {
   EXPECT_EQ(d.DetectRuleSetEndingInWord(text, 11, 1, family), 0);
 }
 
+template <typename Unit>
+std::int32_t Country(const EndingDetector& d, const std::u16string& w) {
+  const auto u = Units<Unit>(w);
+  return d.DetectCountryEnding(u.data(), static_cast<std::int64_t>(u.size()));
+}
+
+TEST(EndingDetector, CountryTables) {
+  struct CountryCase {
+    std::uint32_t country;
+    const char16_t* word;
+    std::int32_t length;
+  };
+  const CountryCase cases[] = {
+      {kCZE, u"NOCKA", 2},    {kCZE, u"NOVCKA", 3},   {kCZE, u"PISKA", 2},   {kCZE, u"PRASKA", 3},
+      {kCZE, u"NOVEHO", 3},   {kCZE, u"NOV\u00C9HO", 3}, {kCZE, u"NOEHO", 0}, {kCZE, u"OVA", 0},
+      {kCZE, u"PRAHA", 0},    {kHRV, u"ZCHKA", 2},    {kHRV, u"ZACHKA", 2},  {kHRV, u"ZAKCHKA", 4},
+      {kSRB, u"ZACHKA", 2},   {kSRB, u"ZAKOCHKA", 4}, {kSVN, u"ZASHKA", 0},  {kSVN, u"ZAKASHKA", 4},
+      {kSVN, u"ZAKSHKA", 4},  {kSVK, u"ULIVCE", 3},   {kSVK, u"ULIVLE", 3},  {kSVK, u"ULIVNA", 3},
+      {kSVK, u"ULIVKA", 0},   {kSVK, u"ULIVTA", 0},  {kSVK, u"ULIVVA", 0},  {kSVK, u"NOVCE", 0},
+      {kSVK, u"ULIVN\u00C1", 3}, {kROU, u"PALOR", 2}, {kROU, u"PALLOR", 3},  {kROU, u"PALOR", 2},
+      {kPOL, u"NOWEGO", 3},   {kPOL, u"ABC", 0},      {kDEU, u"NOWEGO", 0},  {kRUS, u"NOWEGO", 0},
+  };
+  for (const CountryCase& c : cases) {
+    const EndingDetector d = Detector(c.country, 0, 0);
+    EXPECT_EQ(Country<std::uint8_t>(d, c.word), c.length) << c.country;
+    EXPECT_EQ(Country<std::uint16_t>(d, c.word), c.length) << c.country;
+  }
+  // Č, Ć and Š rows exist only in the wide forms.
+  const EndingDetector hrv = Detector(kHRV, 0, 0);
+  EXPECT_EQ(Country<std::uint16_t>(hrv, u"ZAGRI\u0106A"), 3);
+  EXPECT_EQ(Country<std::uint32_t>(hrv, u"ZAKO\u010CKA"), 3);
+  EXPECT_EQ(Country<std::uint16_t>(Detector(kSVN, 0, 0), u"ZAKO\u0160KA"), 3);
+}
+
+TEST(EndingDetector, BulgarianList) {
+  const EndingDetector d = Detector(kBGR, 0, 0);
+  EXPECT_EQ(Country<std::uint16_t>(d, u"ИВАНОВ"), 3);
+  // The list stops at НОВ; the step drops a result that leaves fewer than
+  // three units.
+  EXPECT_EQ(Country<std::uint16_t>(d, u"ИНОВ"), 3);
+  EXPECT_EQ(Country<std::uint32_t>(d, u"ПЕТОВ"), 2);
+  EXPECT_EQ(Country<std::uint16_t>(d, u"ПЛОВДИВ"), 0);
+  EXPECT_EQ(Country<std::uint16_t>(d, u"СКИ"), 0);
+  EXPECT_EQ(Country<std::uint8_t>(d, u"IVANOV"), 0);
+}
+
+TEST(EndingDetector, CountryEndingInBuffer) {
+  const EndingDetector d = Detector(kPOL, 0, 0);
+  ZBRL::DefaultAllocator allocator;
+  ZBRL::GrowableBuffer<std::uint8_t> text(&allocator, 1);
+  for (char c : std::string("UL NOWEGO_")) {
+    const auto u = static_cast<std::uint8_t>(c);
+    text.Append(&u);
+  }
+  EXPECT_EQ(d.DetectCountryEndingInWord(text, 3, 6), 3);
+  EXPECT_EQ(d.DetectCountryEndingInWord(text, 3, 9), 0);
+}
+
 }  // namespace
 }  // namespace QV
