@@ -74,6 +74,37 @@ TEST(EndingDetector, LatinRuleSets) {
   }
 }
 
+TEST(EndingDetector, BulgarianAndMacedonianRuleSets) {
+  const Case cases[] = {
+      {kBGR, 1, "PETETS", 3, 1},    {kBGR, 1, "PETATS", 0, 0},     {kBGR, 2, "PETYETS", 4, 2},
+      {kBGR, 2, "PEYETS", 0, 0},    {kBGR, 3, "PEYETS", 3, 1},     {kBGR, 1, "SOFANYA", 4, 1},
+      {kBGR, 1, "SOFINYA", 4, 1},   {kBGR, 3, "SOFANYA", 4, 1},    {kBGR, 1, "SONYA", 2, 1},
+      {kBGR, 1, "SOANYA", 2, 1},    {kBGR, 2, "SOFINYA", 4, 2},    {kBGR, 2, "SOFANYA", 2, 2},
+      {kBGR, 1, "BOKALNYA", 5, 1},  {kBGR, 1, "BOALNYA", 4, 1},    {kBGR, 3, "BOALNYA", 4, 1},
+      {kBGR, 2, "BOALNYA", 2, 2},   {kBGR, 1, "PECHE", 1, 1},      {kBGR, 1, "PETHE", 1, 1},
+      {kBGR, 1, "PPCSE", 1, 1},     {kBGR, 1, "POPTSE", 3, 1},     {kBGR, 1, "TSSE", 1, 1},
+      {kMKD, 1, "SKOPJA", 0, 0},    {kMKD, 1, "VODNA", 2, 1},      {kMKD, 2, "LINE", 1, 2},
+      {kMKD, 3, "VODATA", 2, 1},
+  };
+  for (const Case& c : cases) {
+    const EndingDetector d = Detector(c.country, c.ruleSet);
+    EXPECT_EQ(Detect<std::uint8_t>(d, Latin1(c.word)), std::make_pair(c.length, c.family))
+        << c.word << " " << c.ruleSet;
+  }
+  const EndingDetector bg = Detector(kBGR, 4);
+  EXPECT_EQ(Detect<std::uint16_t>(bg, u"ИВИН"), std::make_pair(0, 0));
+  EXPECT_EQ(Detect<std::uint16_t>(bg, u"ИВАИН"), std::make_pair(2, 4));
+  EXPECT_EQ(Detect<std::uint16_t>(bg, u"ГЕРОВЦИ"), std::make_pair(4, 4));
+  EXPECT_EQ(Detect<std::uint16_t>(bg, u"ЕРОВЦИ"), std::make_pair(1, 4));
+  EXPECT_EQ(Detect<std::uint16_t>(bg, u"УЛИЦА"), std::make_pair(1, 4));
+  EXPECT_EQ(Detect<std::uint16_t>(bg, u"ПАЦА"), std::make_pair(1, 4));
+  EXPECT_EQ(Detect<std::uint32_t>(Detector(kBGR, 3), u"ГЕРОВЦИ"), std::make_pair(4, 4));
+  const EndingDetector mk = Detector(kMKD, 4);
+  EXPECT_EQ(Detect<std::uint16_t>(mk, u"СКОПЈА"), std::make_pair(0, 0));
+  EXPECT_EQ(Detect<std::uint16_t>(mk, u"ВОДАТА"), std::make_pair(2, 4));
+  EXPECT_EQ(Detect<std::uint16_t>(mk, u"ЛИНЕ"), std::make_pair(1, 4));
+}
+
 TEST(EndingDetector, Cyrillic) {
   const EndingDetector four = Detector(kRUS, 4);
   EXPECT_EQ(Detect<std::uint16_t>(four, u"ЛЕНАМИ"), std::make_pair(3, 4));
