@@ -7,11 +7,16 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "match/MatchingLibrary.h"
 #include "match/compare/EditSimilarity.h"
 #include "match/compare/RunSimilarity.h"
+#include "match/phonetic/BigramSimilarity.h"
+#include "match/phonetic/DoubleMetaphoneEncoder.h"
+#include "match/phonetic/LetterRuleEncoder.h"
+#include "match/tables/NumberFormDictionary.h"
 #include "text/UniString.h"
 #include "text/constants/CountryIndex.h"
 
@@ -98,5 +103,53 @@ void BM_RunSimilarity3(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RunSimilarity3(x, n, y, n));
 }
 BENCHMARK(BM_RunSimilarity3)->Apply(Lengths);
+
+}  // namespace
+
+// The standardising half: sound keys, bigram similarity and the number-form
+// lookup allocate nothing; their cost by word length.
+namespace {
+
+void BM_DoubleMetaphoneCompare(benchmark::State& state) {
+  const std::string a = Word(state.range(0), '1');
+  const std::string b = Word(state.range(0), '2');
+  const auto* x = reinterpret_cast<const std::uint8_t*>(a.data());
+  const auto* y = reinterpret_cast<const std::uint8_t*>(b.data());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CompareDoubleMetaphoneInPlace(x, a.size(), y, b.size()));
+  }
+}
+BENCHMARK(BM_DoubleMetaphoneCompare)->Apply(Lengths);
+
+void BM_GermanLetterRuleKey(benchmark::State& state) {
+  const std::string a = Word(state.range(0), '1');
+  const auto* x = reinterpret_cast<const std::uint8_t*>(a.data());
+  for (auto _ : state) benchmark::DoNotOptimize(GermanPhoneticEncoder8::MakeKey(x, a.size()));
+}
+BENCHMARK(BM_GermanLetterRuleKey)->Apply(Lengths);
+
+void BM_BigramSimilarity(benchmark::State& state) {
+  const std::string a = Word(state.range(0), '1');
+  const std::string b = Word(state.range(0), '2');
+  const auto* x = reinterpret_cast<const std::uint8_t*>(a.data());
+  const auto* y = reinterpret_cast<const std::uint8_t*>(b.data());
+  const auto n = static_cast<std::uint32_t>(a.size());
+  for (auto _ : state) benchmark::DoNotOptimize(BigramSimilarity(x, y, n, n, false));
+}
+BENCHMARK(BM_BigramSimilarity)->Apply(Lengths);
+
+void BM_LookupNumberForm(benchmark::State& state) {
+  const char* words[] = {"21ST", "VINGT ET UN", "XXI", "MAIN", "021"};
+  NumberFormInfo info{};
+  for (auto _ : state) {
+    for (const char* w : words) {
+      benchmark::DoNotOptimize(LookupNumberForm(Country::kCAN,
+                                                reinterpret_cast<const std::uint8_t*>(w),
+                                                static_cast<std::uint32_t>(std::strlen(w)), 0,
+                                                info));
+    }
+  }
+}
+BENCHMARK(BM_LookupNumberForm);
 
 }  // namespace

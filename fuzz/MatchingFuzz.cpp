@@ -5,6 +5,9 @@
 // through the facade's string comparisons of the three copies, the postal
 // code comparison, the character LCS and similarity, and the unit measures
 // (edit similarity, containment, run similarity) on their Latin-1 units.
+// The sound encoders (double metaphone in all nine forms, the German and
+// Spanish letter rules), the bigram similarity, the number-form, number-word
+// and Canadian street-word lookups take the same texts.
 // No exception is allowed; every score must lie on its scale and every block
 // must come back to the heap.
 
@@ -18,6 +21,12 @@
 #include "match/compare/ContainmentScores.h"
 #include "match/compare/EditSimilarity.h"
 #include "match/compare/RunSimilarity.h"
+#include "match/phonetic/BigramSimilarity.h"
+#include "match/phonetic/DoubleMetaphoneEncoder.h"
+#include "match/phonetic/LetterRuleEncoder.h"
+#include "match/tables/NumberFormDictionary.h"
+#include "match/tables/NumberWordTables.h"
+#include "match/tables/StreetWordLookup.h"
 #include "text/UniString.h"
 
 namespace {
@@ -47,6 +56,23 @@ struct Form {
   const std::uint8_t* m_psText;
   std::uint8_t m_ui8Flags;
 };
+
+// The encoders and lookups of the standardising half on one text and its
+// partner, in every width.
+template <typename Unit>
+void CheckSounds(const Unit* x, std::size_t lx, const Unit* y, std::size_t ly) {
+  QV::DoubleMetaphoneEncoder<Unit> e;
+  const int raw = e.Compare(x, lx, y, ly);
+  Check(raw >= 1 && raw <= 4);
+  Check(e.PrimaryCount() <= 8 && e.AlternateCount() <= 8);
+  const int inPlace = QV::CompareDoubleMetaphoneInPlace(x, lx, y, ly);
+  Check(inPlace >= 1 && inPlace <= 4);
+  QV::GermanPhoneticEncoder<Unit> german;
+  QV::SpanishPhoneticEncoder<Unit> spanish;
+  for (int r : {german.Compare(x, lx, y, ly), spanish.Compare(x, lx, y, ly)}) Check(r == 1 || r == 4);
+  Check(QV::GermanPhoneticEncoder<Unit>::MakeKey(x, lx).count <= 64);
+  Check(QV::SpanishPhoneticEncoder<Unit>::MakeKey(y, ly).count <= 64);
+}
 
 }  // namespace
 
@@ -96,6 +122,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckScore(QV::DoubledLetterSimilarity(&heap, fx, fy));
       }
     }
+  }
+  {
+    std::u16string wa(a.GetUnits(), a.GetUnitLength()), wb(b.GetUnits(), b.GetUnitLength());
+    CheckSounds(reinterpret_cast<const std::uint16_t*>(wa.data()), wa.size(),
+                reinterpret_cast<const std::uint16_t*>(wb.data()), wb.size());
+    std::u32string ua(wa.begin(), wa.end()), ub(wb.begin(), wb.end());
+    CheckSounds(reinterpret_cast<const std::uint32_t*>(ua.data()), ua.size(),
+                reinterpret_cast<const std::uint32_t*>(ub.data()), ub.size());
+    std::string na(wa.size(), 0), nb(wb.size(), 0);
+    for (std::size_t i = 0; i < wa.size(); ++i) na[i] = static_cast<char>(wa[i]);
+    for (std::size_t i = 0; i < wb.size(); ++i) nb[i] = static_cast<char>(wb[i]);
+    const auto* pa = reinterpret_cast<const std::uint8_t*>(na.data());
+    const auto* pb = reinterpret_cast<const std::uint8_t*>(nb.data());
+    CheckSounds(pa, na.size(), pb, nb.size());
+    Check(QV::BigramSimilarity(pa, pb, static_cast<std::uint32_t>(na.size()),
+                               static_cast<std::uint32_t>(nb.size()), (data[2] & 2) != 0) <=
+          1000000u);
+    QV::NumberFormInfo info{};
+    if (QV::LookupNumberForm(country, pa, static_cast<std::uint32_t>(na.size()), data[2], info)) {
+      Check(info.m_i32Value >= 1 && info.m_i32Value <= 999);
+    }
+    QV::WordForm form{};
+    if (QV::LookupStreetWord(38, pa, static_cast<std::uint32_t>(na.size()), form)) {
+      Check(form.m_i32Group >= 0 && form.m_i32Group < QV::kStreetWordGroups);
+    }
+    std::int32_t key = 0, wordClass = 0;
+    QV::ClassifyStreetWord(38, a, key, wordClass);
+    QV::WordFormSet set{};
+    set.m_ui64Count = data[1] % 13;
+    bool k1 = false, k3 = false, k5 = false;
+    QV::ExpandStreetWord(38, key, set, k1, k3, k5);
+    Check(set.m_ui64Count <= QV::WordFormSet::kCapacity);
+    QV::NumberWordPair p1{}, p2{};
+    Check(QV::GetNumberWordPairs(static_cast<std::int32_t>(na.size()), country, p1, p2) <= 2);
   }
   Check(!heap.IsInUse());
   return 0;
