@@ -66,6 +66,16 @@ enum UsRunFlag : int {
   kRunFlagCount = 85
 };
 
+// The further texts of UsAddressParts that the line parser writes and the
+// matcher, the checks and the street-key test read.
+enum UsPartsText : int {
+  kPartsStreetNoVowels = 1,  // the whole street without vowels after its first letter
+  kPartsSuffixWord = 2,      // the street type spelled out
+  kPartsStreetAlt = 3,       // a second whole-street text
+  kPartsLookupName = 4,      // the street name for lookups
+  kPartsExtraText = 12,
+};
+
 // N line strings with the allocator and a pointer to the first line.
 template <int N>
 struct UsLineArray {
