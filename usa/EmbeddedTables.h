@@ -47,6 +47,8 @@ namespace QV {
 class StreetKeyIndex;
 class CassTableSet;
 class CassBitTables;
+class DatabaseManager;
+class ContextCache;
 
 // The stored form of one built-in table.
 struct EmbeddedTableSource {
@@ -122,6 +124,15 @@ class EmbeddedTables {
   int ReleaseOne(int table);
   // ReleaseOne for tables 0 to 9, then status = 0. Returns 0.
   int ReleaseAll();
+
+  // EmbeddedTables::AttachUsViews: opens the US data files from
+  // databasePath (which ends with a separator) and builds each of the six
+  // views that does not exist yet. mode 2 preloads, mode 1 or 2 reads
+  // through the cache. Cells 1 to 8 (cells[0] to cells[7]): 0 usable, 205
+  // not usable, -1 a refused allocation. True when cells 1, 2, 3, 5, 6 and
+  // 7 are 0. A refused allocation is caught and the sequence goes on.
+  bool AttachUsViews(ZBRL::Allocator* allocator, DatabaseManager* manager, ContextCache* cache,
+                     int mode, bool openOption, bool keepFailedFiles, std::int32_t cells[8]);
 
   // The attached views (null while absent).
   const StreetKeyIndex* GetStreetKeyIndex() const {

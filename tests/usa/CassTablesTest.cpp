@@ -285,6 +285,43 @@ TEST_P(CassTablesTest, StreetKeyTest) {
   index.reset();
 }
 
+TEST_P(CassTablesTest, AttachUsViewsWithoutUsFiles) {
+  EmbeddedTables tables(m_region.get());
+  tables.databasePath.AssignCString((m_files.Root() + "/").c_str());
+  std::int32_t cells[8];
+  for (std::int32_t& c : cells) c = 77;
+  const int mode = Preload() ? 2 : 0;
+  EXPECT_FALSE(tables.AttachUsViews(m_region.get(), &m_manager, nullptr, mode, false, true,
+                                    cells));
+  const std::int32_t expected[8] = {205, 205, 205, 0, 205, 205, 205, 205};
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(cells[k], expected[k]) << "cell " << k + 1;
+  EXPECT_NE(tables.GetStreetKeyIndex(), nullptr);  // built, without a table
+  EXPECT_NE(tables.GetCassBitTables(), nullptr);
+  EXPECT_EQ(tables.GetCassTableSet(), nullptr);  // its files did not open
+}
+
+TEST_P(CassTablesTest, AttachUsViewsBuildsEachViewOnce) {
+  WriteSlot(0, Key("12345", "", "MAIN", "ST", "") + "\n");
+  std::vector<std::uint8_t> bits(1024, 0);
+  WriteSlot(18, bits);
+  WriteSlot(19, bits);
+  EmbeddedTables tables(m_region.get());
+  tables.databasePath.AssignCString((m_files.Root() + "/").c_str());
+  std::int32_t cells[8];
+  const int mode = Preload() ? 2 : 1;
+  EXPECT_FALSE(tables.AttachUsViews(m_region.get(), &m_manager, nullptr, mode, false, true,
+                                    cells));
+  EXPECT_EQ(cells[0], 0);  // the street-key table is there
+  EXPECT_EQ(cells[3], 0);  // both bit tables
+  const StreetKeyIndex* index = tables.GetStreetKeyIndex();
+  const CassBitTables* bitTables = tables.GetCassBitTables();
+  ASSERT_NE(index, nullptr);
+  EXPECT_EQ(bitTables->GetStatus(), 0);
+  tables.AttachUsViews(m_region.get(), &m_manager, nullptr, mode, false, true, cells);
+  EXPECT_EQ(tables.GetStreetKeyIndex(), index);
+  EXPECT_EQ(tables.GetCassBitTables(), bitTables);
+}
+
 INSTANTIATE_TEST_SUITE_P(ReadAndPreloaded, CassTablesTest, ::testing::Bool());
 
 TEST(StreetKeyTest, KeyLayout) {
