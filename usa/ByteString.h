@@ -85,7 +85,7 @@ class ByteString {
 
   // ByteString::Assign.
   ByteString& operator=(const ByteString& source) { return Assign(source); }
-  ByteString& operator=(ByteString&&) = delete;
+  ByteString& operator=(ByteString&& source) { return Assign(source); }
 
   static ByteString ConstructFromCString(const char* text) { return ByteString(nullptr, text); }
   static ByteString ConstructFromCStringWithAllocator(ZBRL::Allocator* allocator,

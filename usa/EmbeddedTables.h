@@ -44,6 +44,12 @@
 
 namespace QV {
 
+class StreetKeyIndex;
+class CassTableSet;
+class CassBitTables;
+class DatabaseManager;
+class ContextCache;
+
 // The stored form of one built-in table.
 struct EmbeddedTableSource {
   std::uint32_t storedSize;
@@ -62,11 +68,10 @@ extern const EmbeddedTableSource BuiltInUsTables[kEmbeddedTableCount];
 // empty input.
 std::uint32_t EmbeddedTableChecksum(const std::uint8_t* bytes, std::uint32_t length);
 
-// Stand-in: the six US data views of the CASS checks are kept as opaque
-// owned pointers with their release function until the database layer and
-// the CASS checks provide UsSlotListView, UsSlotSetView, UsSlotPairView,
-// UsSlotIndexView, UsSlotRangeView and UsFilePairView and AttachUsViews
-// builds them.
+// One of the six US data views, in slot order the StreetKeyIndex, the
+// CassTableSet, the CassBitTables, the ConversionTables, the FirmSuiteLookup
+// and the RecordFilePair: an owned object with the allocator it came from
+// and the release that destroys it.
 struct EmbeddedViewSlot {
   ZBRL::Allocator* allocator;
   void* view;
@@ -119,6 +124,26 @@ class EmbeddedTables {
   int ReleaseOne(int table);
   // ReleaseOne for tables 0 to 9, then status = 0. Returns 0.
   int ReleaseAll();
+
+  // EmbeddedTables::AttachUsViews: opens the US data files from
+  // databasePath (which ends with a separator) and builds each of the six
+  // views that does not exist yet. mode 2 preloads, mode 1 or 2 reads
+  // through the cache. Cells 1 to 8 (cells[0] to cells[7]): 0 usable, 205
+  // not usable, -1 a refused allocation. True when cells 1, 2, 3, 5, 6 and
+  // 7 are 0. A refused allocation is caught and the sequence goes on.
+  bool AttachUsViews(ZBRL::Allocator* allocator, DatabaseManager* manager, ContextCache* cache,
+                     int mode, bool openOption, bool keepFailedFiles, std::int32_t cells[8]);
+
+  // The attached views (null while absent).
+  const StreetKeyIndex* GetStreetKeyIndex() const {
+    return static_cast<const StreetKeyIndex*>(views[kUsSlotListView].view);
+  }
+  const CassTableSet* GetCassTableSet() const {
+    return static_cast<const CassTableSet*>(views[kUsSlotSetView].view);
+  }
+  const CassBitTables* GetCassBitTables() const {
+    return static_cast<const CassBitTables*>(views[kUsSlotPairView].view);
+  }
 
   // The table's bytes when the status is not negative and it is held, else
   // null; its length is lengths[table].

@@ -4,7 +4,8 @@
 # (UsEmbeddedTableData.cpp), packed by a host tool on the base library.
 set(QV_US_GEN ${CMAKE_CURRENT_BINARY_DIR}/generated/usa)
 set(QV_US_GENERATOR ${CMAKE_CURRENT_SOURCE_DIR}/tools/usa/gen_us_tables.py)
-file(GLOB QV_US_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/usa/authored/*)
+file(GLOB QV_US_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/usa/authored/*
+     ${CMAKE_CURRENT_SOURCE_DIR}/tools/usa/*.tsv)
 set(QV_US_DEPENDS ${QV_US_GENERATOR} ${QV_US_SOURCES}
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/gen_word_tables.py
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/gen_latin_base_letters.py

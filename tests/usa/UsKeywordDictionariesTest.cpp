@@ -83,9 +83,11 @@ TEST(UsWordDictionaryTest, BuiltInWordsCarryTheirClasses) {
     std::uint16_t plain;
     std::uint16_t suffixed;
   } cases[] = {
-      {"APT", 0x2, 0},     {"SUITE", 0x2, 0},  {"ST", 0x80, 0},  {"STREET", 0x80, 0},
-      {"HEIGHTS", 0x80, 0}, {"CMN", 0x10, 0},  {"CSWY", 0x80, 0}, {"INC", 0x400, 0},
-      {"PARK", 0, 0x80},   {"MDW", 0, 0x80},   {"QWERTY", 0, 0},
+      {"APT", 0x2, 0},      {"SUITE", 0x2, 0},   {"BLDG", 0x2, 0},    {"FL", 0x2, 0},
+      {"ST", 0, 0x80},      {"STREET", 0, 0x80}, {"AVE", 0, 0x80},    {"HEIGHTS", 0, 0x80},
+      {"HTS", 0, 0x80},     {"PARK", 0, 0x80},   {"MDW", 0, 0x80},    {"CMN", 0, 0x90},
+      {"CSWY", 0, 0x90},    {"NORTH", 0, 0x40},  {"N", 0, 0x40},      {"INC", 0x400, 0},
+      {"QWERTY", 0, 0},
   };
   for (const auto& c : cases) {
     std::uint32_t entry = 0;
@@ -102,9 +104,9 @@ TEST(UsWordDictionaryTest, BuiltInWordsCarryTheirClasses) {
   EXPECT_EQ(word.LookupUsPlainWordClass(true, &entry), 0x2);
   EXPECT_NE(entry, 0u);
   EXPECT_STREQ(word.GetBuffer(), "APT");
-  ByteString blanks(&allocator, "S T");
-  EXPECT_EQ(blanks.LookupUsPlainWordClass(true, &entry), 0x80);
-  EXPECT_STREQ(blanks.GetBuffer(), "ST");
+  ByteString blanks(&allocator, "S TE");
+  EXPECT_EQ(blanks.LookupUsPlainWordClass(true, &entry), 0x2);
+  EXPECT_STREQ(blanks.GetBuffer(), "STE");
   ByteString tooLong(&allocator, std::string(29, 'A').c_str());
   EXPECT_EQ(tooLong.LookupUsPlainWordClass(false, &entry), 0);
   EXPECT_EQ(entry, 0u);

@@ -11,11 +11,15 @@
                 3 state codes beside the names, 4 matched forms; the others
                 are empty so far). tools/usa/PackUsTables.cpp packs them.
 
-Sources (tools/usa/authored/, plain data, grown as the US path needs):
-  states.tsv          code, canonical name, matched form [, "nokey"]
-  state_keys.tsv      further state keys: key text, entry type, form
-  state_exclusions.txt city keys that are no state
-  words.tsv           word, class bits (hex), "plain" or "suffixed"
+Sources (plain data, grown as the US path needs):
+  authored/states.tsv          code, canonical name, matched form [, "nokey"]
+  authored/state_keys.tsv      further state keys: key text, entry type, form
+  authored/state_exclusions.txt city keys that are no state (one per line)
+  state_exclusion_keys.tsv     city keys that are no state (first column;
+                               tools/usa/refresh_us_sources.py)
+  us_words.tsv, street_types.tsv, authored/words.tsv
+                               word, class bits (hex), "plain" or
+                               "suffixed", further columns not read
 
 The hashes are built by tools/gen_word_tables.py's builder. A key of a set
 is hashed over its first 28 bytes with its full length mixed in. The
@@ -80,30 +84,43 @@ def state_key(text):
 
 
 def build_set(hashes, name, keys):
-    """Returns (entry count, arrays dict, entry number of each key)."""
+    """Returns (seed, entry count, arrays dict, entry number of each key). When
+    two keys share their bucket and high hash bits under the set's seed, the
+    next seeds are tried (the seed is generated with the data)."""
     seed, lowmask, shift, direct, _, _, _, _ = SETS[name]
     if not keys:
-        return 0, {}, {}
-    layout = gwt.Layout(seed, lowmask, shift, 16, direct=direct)
-    size, ids, g, d, c16, c32, dropped = gwt.hash_arrays(hashes, keys, layout)
-    if dropped:
-        fail(f"{name}: keys {dropped!r} share their hash position; change the seed")
-    return size, {"g": g, "d": d, "c16": c16, "c32": c32}, ids
+        return seed, 0, {}, {}
+    for attempt in range(10000):
+        trial = (seed + attempt) & 0xFFFFFFFF
+        # Cheap test first: no two keys may share bucket and high bits.
+        places = {(h & lowmask, h >> shift) for h in (hashes.lookup2(k, trial) for k in keys)}
+        if len(places) < len(keys):
+            continue
+        layout = gwt.Layout(trial, lowmask, shift, 16, direct=direct)
+        size, ids, g, d, c16, c32, dropped = gwt.hash_arrays(hashes, keys, layout)
+        if not dropped:
+            return trial, size, {"g": g, "d": d, "c16": c16, "c32": c32}, ids
+    fail(f"{name}: no seed places every key")
 
 
 # --- Sources -----------------------------------------------------------------
 
 
+WORD_LISTS = (
+    "tools/usa/us_words.tsv", "tools/usa/street_types.tsv", "tools/usa/authored/words.tsv")
+
+
 def load_words(root):
     plain, suffixed = {}, {}
-    for number, f in rows(os.path.join(root, "tools/usa/authored/words.tsv")):
-        if len(f) != 3 or f[2] not in ("plain", "suffixed"):
-            fail(f"words.tsv:{number}: expected word, class bits, plain|suffixed")
-        word, bits = f[0].encode("latin-1"), int(f[1], 16)
-        if not 1 <= len(word) <= MAX_WORD_KEY:
-            fail(f"words.tsv:{number}: word key {f[0]!r} is not 1-{MAX_WORD_KEY} bytes")
-        target = plain if f[2] == "plain" else suffixed
-        target[word] = target.get(word, 0) | bits
+    for name in WORD_LISTS:
+        for number, f in rows(os.path.join(root, name)):
+            if len(f) < 3 or f[2] not in ("plain", "suffixed"):
+                fail(f"{name}:{number}: expected word, class bits, plain|suffixed")
+            word, bits = f[0].encode("latin-1"), int(f[1], 16)
+            if not 1 <= len(word) <= MAX_WORD_KEY:
+                fail(f"{name}:{number}: word key {f[0]!r} is not 1-{MAX_WORD_KEY} bytes")
+            target = plain if f[2] == "plain" else suffixed
+            target[word] = target.get(word, 0) | bits
     for word, bits in suffixed.items():
         if plain.get(word, 0) & bits:
             fail(f"class bits {plain[word] & bits:#x} of {word!r} stand in both dictionaries")
@@ -153,18 +170,21 @@ def load_states(root):
     return names, forms, records
 
 
-def load_exclusions(root):
-    keys = []
+def load_exclusions(root, state_keys):
+    texts = []
     with open(os.path.join(root, "tools/usa/authored/state_exclusions.txt"),
               encoding="latin-1") as f:
-        for line in f:
-            line = line.strip()
-            if line and not line.startswith("#"):
-                key = state_key(line)
-                if len(key) > MAX_WORD_KEY:
-                    fail(f"exclusion key {key!r} is longer than {MAX_WORD_KEY} bytes")
-                keys.append(key)
-    return keys
+        texts += [line.strip() for line in f if line.strip() and not line.startswith("#")]
+    texts += [f[0] for _, f in rows(os.path.join(root, "tools/usa/state_exclusion_keys.tsv"))]
+    keys = set()
+    for text in texts:
+        key = state_key(text)
+        if len(key) > MAX_WORD_KEY:
+            fail(f"exclusion key {key!r} is longer than {MAX_WORD_KEY} bytes")
+        if key in state_keys:
+            fail(f"exclusion key {key.decode()} is a key of the state dictionary")
+        keys.add(key)
+    return sorted(keys)
 
 
 # --- Outputs -----------------------------------------------------------------
@@ -175,7 +195,7 @@ def gen_dictionaries(hashes, args):
     _, _, state_records = load_states(args.root)
     keys = {
         "UsStateSpellingSet": sorted(state_records),
-        "UsStateExtraSet": sorted(load_exclusions(args.root)),
+        "UsStateExtraSet": load_exclusions(args.root, state_records),
         "UsWordKindPrefixedSet": [],
         "UsWordKindPrimarySet": [],
         "UsWordKindSecondarySet": [],
@@ -184,11 +204,11 @@ def gen_dictionaries(hashes, args):
         "UsPairKeySet": [],
     }
     payload = {"UsPlainWordDictionary": plain, "UsSuffixedWordDictionary": suffixed}
-    out = ["// Generated by tools/usa/gen_us_tables.py from tools/usa/authored/; do not edit.",
+    out = ["// Generated by tools/usa/gen_us_tables.py from the lists of tools/usa/; do not edit.",
            '#include "usa/UsKeywordDictionaries.h"', "", "namespace QV {", "", "namespace {", ""]
     sets = []
-    for name, (seed, lowmask, shift, direct, w32, w16, wpay, limit) in SETS.items():
-        size, arrays, ids = build_set(hashes, name, keys[name])
+    for name, (_, lowmask, shift, direct, w32, w16, wpay, limit) in SETS.items():
+        seed, size, arrays, ids = build_set(hashes, name, keys[name])
         fields = {"g": "nullptr", "d": "nullptr", "c32": "nullptr", "c16": "nullptr",
                   "pay": "nullptr"}
         if size:
@@ -235,7 +255,7 @@ def gen_tables(hashes, args):
         form_offset.append(len(form_pool))
         form_pool += form.encode("latin-1")
     form_pool += b"\r\n"
-    size, _, ids = build_set(hashes, "UsStateSpellingSet", sorted(records))
+    _, size, _, ids = build_set(hashes, "UsStateSpellingSet", sorted(records))
     index = bytearray(size * RECORD_SIZE)
     for key, (kind, ni, name_length, fi) in records.items():
         nlen = name_length if name_length is not None else len(names[ni][1])

@@ -1,0 +1,83 @@
+// The check-table objects of the US data views that the CASS checks own:
+// the address-conversion tables, the firm and suite lookup and the record
+// file pair.
+//
+// Stand-in: each object only opens and keeps what it reads (its CASS tables
+// and file objects), answers its readiness and releases; the CASS checks
+// replace this file with the full objects (the conversion index over table
+// 8 and its bit table, the ZIP+4 key index over table 15, the record
+// lookups).
+//
+// Thread-safety: built once when the US reference data is opened, then
+// read-only.
+
+#ifndef QV_USA_CASSCHECKTABLES_H
+#define QV_USA_CASSCHECKTABLES_H
+
+#include "refdata/AddressDatabaseFile.h"
+#include "refdata/CassSlot.h"
+#include "refdata/DatabaseManager.h"
+#include "refdata/UsDatabaseFile.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+// Whether a file object is there and usable.
+inline bool FileObjectUsable(const DatabaseFileBase* file) {
+  return file != nullptr && file->GetStatus() == kOpenOk;
+}
+// Whether a CASS table view is there with its file.
+inline bool CassTablePresent(const CassSlot* slot) {
+  return slot != nullptr && slot->GetFile() != nullptr;
+}
+
+// Record file 0 and CASS tables 8 and 1.
+struct ConversionTables {
+  ConversionTables(DatabaseManager* manager, const UniString& directory, bool keepFailedFiles,
+                   bool preload) {
+    m_pRecordFile = manager->GetCassAddressFile(0);
+    manager->OpenCassRawFile(directory, 8, keepFailedFiles, preload);
+    manager->OpenCassRawFile(directory, 1, keepFailedFiles, preload);
+    m_pIndexTable = manager->GetCassRawFile(8);
+    m_pBitTable = manager->GetCassRawFile(1);
+  }
+  bool IsReady() const {
+    return CassTablePresent(m_pIndexTable) && CassTablePresent(m_pBitTable) &&
+           FileObjectUsable(m_pRecordFile);
+  }
+  const AddressDatabaseFile* m_pRecordFile;
+  const CassSlot* m_pIndexTable;
+  const CassSlot* m_pBitTable;
+};
+
+// CASS US files 3 and 4 and CASS table 15.
+struct FirmSuiteLookup {
+  FirmSuiteLookup(DatabaseManager* manager, const UniString& directory, bool keepFailedFiles,
+                  bool preload) {
+    m_pFirmFile = manager->GetCassUsFile(3);
+    m_pSuiteFile = manager->GetCassUsFile(4);
+    manager->OpenCassRawFile(directory, 15, keepFailedFiles, preload);
+    m_pTable = manager->GetCassRawFile(15);
+  }
+  bool IsReady() const { return CassTablePresent(m_pTable) && FileObjectUsable(m_pFirmFile); }
+  const UsDatabaseFile* m_pFirmFile;
+  const UsDatabaseFile* m_pSuiteFile;
+  const CassSlot* m_pTable;
+};
+
+// Record files 1 and 2.
+struct RecordFilePair {
+  explicit RecordFilePair(DatabaseManager* manager)
+      : m_pFirst(manager->GetCassAddressFile(1)), m_pSecond(manager->GetCassAddressFile(2)) {}
+  // 0 both usable, 1 both absent, 2 otherwise.
+  int GetStatus() const {
+    if (m_pFirst == nullptr && m_pSecond == nullptr) return 1;
+    return FileObjectUsable(m_pFirst) && FileObjectUsable(m_pSecond) ? 0 : 2;
+  }
+  const AddressDatabaseFile* m_pFirst;
+  const AddressDatabaseFile* m_pSecond;
+};
+
+}  // namespace QV
+
+#endif  // QV_USA_CASSCHECKTABLES_H
