@@ -6,7 +6,7 @@
 #include <new>
 #include <string_view>
 
-#include "QV_XMLParser/CountryDictionary.h"
+#include "lexicon/CountryRecognitionDictionary.h"
 #include "QV_XMLParser/NameTable.h"
 #include "QV_XMLParser/ResultNameTables.h"
 #include "QV_XMLParser/ResultTables.h"

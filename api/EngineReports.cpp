@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "QV_XMLParser/CountryDictionary.h"
+#include "lexicon/CountryRecognitionDictionary.h"
 #include "QV_XMLParser/GetConfigDocument.h"
 #include "QV_XMLParser/ParametersDocument.h"
 #include "api/Engine.h"
@@ -92,7 +92,7 @@ std::int32_t Engine::GetParametersSettingsXMLW(QvWChar* buffer, std::uint32_t si
 // bytes: the country's certified support text in ISO-8859-1.
 std::int32_t Engine::EnrichmentSupportText(const char* country, const char* type, char* buffer,
                                            std::uint32_t size) {
-  const UniString code = UniString::ConstructFromText(country, kCharsetLatin1);
+  UniString code = UniString::ConstructFromText(country, kCharsetLatin1);
   const std::int32_t index = static_cast<std::int32_t>(FindDictionaryEntry(code));
   if (index == 0) {
     std::strcpy(m_message, "Illegal CountryISO3 name");
