@@ -73,15 +73,18 @@ TEST(ElementNormalizerTest, AbbreviateCanadianExceptions) {
     EXPECT_EQ(Text(s), c.shortForm);
     EXPECT_EQ(Text(f), c.fullForm);
   }
-  // A value holding "." is looked up without folding its punctuation.
+  // A value holding "." keeps it for the lookup; the lexicon has the word.
   normalizer.SetCountry(Country::kUSA);
   UniString box = Make(u"p.o. box", region.get());
   UniString s(region.get()), f(region.get());
   normalizer.AbbreviateField(s, f, box, 1);
   EXPECT_EQ(Text(box), u"P.O. BOX");
-  EXPECT_EQ(Text(f), u"P.O. BOX");
+  EXPECT_EQ(Text(f), u"POST OFFICE BOX");
   normalizer.GetFullForm(f, box, kWordDeliveryService);
-  EXPECT_EQ(Text(f), u"PO BOX");  // filter pass 0 drops the full stops
+  EXPECT_EQ(Text(f), u"POST OFFICE BOX");
+  UniString other = Make(u"q.r. box", region.get());
+  normalizer.GetFullForm(f, other, kWordDeliveryService);
+  EXPECT_EQ(Text(f), u"QR BOX");  // filter pass 0 drops the full stops
 }
 
 TEST(ElementNormalizerTest, StringFolds) {

@@ -35,11 +35,15 @@ TEST(ElementSplitterTest, FormsFromTheValueAndTheRegionTables) {
       {Country::kDEU, u"Main", -1, false, kSplitNoEntry, u"", u""},
       // Postal codes lose their blanks.
       {Country::kDEU, u" 12 345 ", kWordPostalCode, false, kSplitNoSource, u"12345", u"12345"},
-      // Folding punctuation.
-      {Country::kUSA, u"n.-w.", kWordDirectional, true, kSplitNotInClass, u"N W", u"N W"},
-      {Country::kUSA, u"n.-w.", kWordDirectional, false, kSplitNotInClass, u"N.-W.", u"N.-W."},
+      // Folding punctuation of a word the lexicon does not hold.
+      {Country::kUSA, u"q.-z.", kWordDirectional, true, kSplitNotInClass, u"Q Z", u"Q Z"},
+      {Country::kUSA, u"q.-z.", kWordDirectional, false, kSplitNotInClass, u"Q.-Z.", u"Q.-Z."},
       // Equal forms never take the full stop.
-      {Country::kDEU, u"Strasse", kWordStreetType, false, kSplitNotInClass, u"STRASSE", u"STRASSE"},
+      {Country::kDEU, u"Quxweg", kWordStreetType, false, kSplitNotInClass, u"QUXWEG", u"QUXWEG"},
+      // Forms of the lexicon's entries.
+      {Country::kDEU, u"Strasse", kWordStreetType, false, kSplitFromTables, u"STR.", u"STRASSE"},
+      {Country::kUSA, u"road", kWordStreetType, false, kSplitFromTables, u"RD", u"ROAD"},
+      {Country::kUSA, u"n.-w.", kWordDirectional, true, kSplitFromTables, u"NW", u"NORTH WEST"},
       // Japanese values keep only A-Z and digits, doubled letters collapsed.
       {Country::kJPN, u" tookyoo inc. ", kWordOrganization, false, kSplitNotInClass, u"TOKYOINC",
        u"TOKYOINC"},

@@ -65,7 +65,7 @@ TEST(KeywordHelpersTest, ExceptionWordsDecideFirst) {
     bool strict;
     bool keyword;
   } cases[] = {
-      {u"BLOCK", Country::kAUT, 4, true, true},    {u"BLOCK", Country::kAUT, 3, true, false},
+      {u"BLOCK", Country::kAUT, 4, true, true},    {u"QUXBLOCK", Country::kAUT, 4, true, false},
       {u"R", Country::kLUX, 2, true, true},        {u"DE", Country::kFRA, 2, false, true},
       {u"LA", Country::kFRA, 4, false, true},      {u"DE", Country::kBEL, 2, false, false},
       {u"CHEZ", Country::kFRA, 4, true, true},     {u"AVE", Country::kFRA, 1, true, true},
