@@ -2,8 +2,9 @@
 // counts, indexes and class masks, the rest is a text that goes through the
 // ParseString operations, the keyword lookups, the number-word questions and
 // converters, the Soundex codes, the word-class tests and conversions, the
-// state-name lookup and the street-word helpers (over the built-in tables,
-// valid or marked damaged), the lazy fields and the street join. No exception but a refused block may leave, no
+// state-name lookup, the street-word helpers, rewrites and key builders
+// (over the built-in tables, valid or marked damaged), the lazy fields and
+// the street join. No exception but a refused block may leave, no
 // access may fall outside a buffer, every string must stay 0-terminated,
 // and every block taken from the heap must come back.
 
@@ -22,12 +23,15 @@
 #include "usa/ParseString.h"
 #include "usa/Soundex.h"
 #include "usa/StateNameLookup.h"
+#include "usa/StreetNameKeys.h"
+#include "usa/StreetWordRewriting.h"
 #include "usa/StreetTextJoin.h"
 #include "usa/StreetWordHelpers.h"
 #include "usa/UsKeywordSearch.h"
 #include "usa/UsKeywordSets.h"
 #include "usa/WordAlternatives.h"
 #include "usa/WordClassTests.h"
+#include "usa/WordRewrites.h"
 
 namespace {
 
@@ -134,6 +138,26 @@ void Exercise(ZBRL::Allocator* heap, const std::uint8_t* params, const std::stri
   DepluralizeKnownWord(heap, word, &pointer);
   LongestFullForm(heap, source, left, &pointer);
   CountTokens(source);
+
+  // Rewrites and key builders (buffer sizes from the parameters).
+  ParseString rewrite(heap, source);
+  StandardiseStreetWords(heap, rewrite, &pointer);
+  AbbreviateStreetWords(heap, rewrite, &pointer);
+  RewriteOrdinalWordsAsDigits(heap, rewrite);
+  RewriteOrdinalDigitsAsWords(heap, rewrite);
+  NormaliseSpanishStreetWords(heap, rewrite, source);
+  ByteString line(heap, text.c_str());
+  AbbreviateLeadingDirectional(line);
+  AbbreviateCompassWords(line);
+  AbbreviateUnitWord(heap, line, &pointer);
+  ExpandDictionaryWords(heap, line, &pointer);
+  ExpandStreetWords(heap, bytes, line, &pointer);
+  char keys[512];
+  const std::uint64_t size = params[6] % 2 == 0 ? sizeof keys : params[6];
+  BuildStreetNameKeys(heap, keys, size, text.c_str(), &pointer);
+  Check(size == 0 || std::memchr(keys, 0, size) != nullptr);
+  keys[0] = '\0';
+  BuildStandardizedStreetKeys(heap, keys, size > 128 ? 128 : size, text.c_str(), &pointer);
   tables.status = status;
 
   // Lazy fields and the street join.

@@ -36,6 +36,18 @@ namespace QV {
 void BuildStreetNameKeys(ZBRL::Allocator* allocator, char* buffer, std::uint64_t bufferSize,
                          const char* text, UsTableHandle tables);
 
+// The keys of the standardised street name: the name is standardised (glued
+// compass words split, number words as digits, plural endings, street types
+// and name words written out, compass words and street types at either end
+// set apart), then the list holds its consonant skeleton, "L_" and "R_" +
+// three letters and "N_" + the skeleton of the form in which compass words
+// stand as 0xA7 and street types as "$", and "C_" + the skeleton of the core
+// when the front and back letters agree. Parts are cut to 20 characters.
+// The buffer is written only when a list was built and bufferSize is not 0.
+void BuildStandardizedStreetKeys(ZBRL::Allocator* allocator, char* buffer,
+                                 std::uint64_t bufferSize, const char* text,
+                                 UsTableHandle tables);
+
 }  // namespace QV
 
 #endif  // QV_USA_STREETNAMEKEYS_H

@@ -88,20 +88,48 @@ bool StripPluralEnding(ZBRL::Allocator* allocator, ParseString& word, UsTableHan
   return false;
 }
 
-ParseString& LongestFullForm(ZBRL::Allocator* allocator, const ParseString& word,
-                             ParseString& out, UsTableHandle tables) {
-  out.Assign(word);
-  LexiconEntry entry(allocator);
-  if (!entry.LookupUsWord(word, WordClass::kDirectional, tables)) return out;
-  ParseString rest(allocator);
-  if (entry.fullForms.GetLength() > 0) rest.AssignCString(entry.fullForms.GetBuffer());
+namespace {
+
+// Walks the "#"-separated pieces of `text`, replacing `out` by a piece that
+// is strictly longer (longer) or strictly shorter and not empty (shorter).
+void ChooseAmongPieces(ZBRL::Allocator* allocator, const ByteString& text, bool longer,
+                       ParseString& out) {
+  if (text.GetLength() == 0) return;
+  ParseString rest(allocator, text.GetBuffer());
   ParseString piece(allocator), tail(allocator);
   while (rest.GetLength() > 0) {
     rest.SplitAtChar(&piece, &tail, '#');
-    if (piece.GetLength() > out.GetLength()) out.Assign(piece);
+    const bool better = longer ? piece.GetLength() > out.GetLength()
+                               : piece.GetLength() > 0 && piece.GetLength() < out.GetLength();
+    if (better) out.Assign(piece);
     rest.Assign(tail);
   }
+}
+
+}  // namespace
+
+ParseString& LongestFullFormOfClass(ZBRL::Allocator* allocator, const ParseString& word,
+                                    std::uint32_t wordClass, ParseString& out,
+                                    UsTableHandle tables) {
+  out.Assign(word);
+  LexiconEntry entry(allocator);
+  if (entry.LookupUsWord(word, wordClass, tables)) ChooseAmongPieces(allocator, entry.fullForms, true, out);
   return out;
+}
+
+ParseString& ShortestAbbreviation(ZBRL::Allocator* allocator, const ParseString& word,
+                                  std::uint32_t wordClass, ParseString& out,
+                                  UsTableHandle tables) {
+  out.Assign(word);
+  LexiconEntry entry(allocator);
+  entry.LookupUsWord(word, wordClass, tables);
+  ChooseAmongPieces(allocator, entry.abbreviations, false, out);
+  return out;
+}
+
+ParseString& LongestFullForm(ZBRL::Allocator* allocator, const ParseString& word,
+                             ParseString& out, UsTableHandle tables) {
+  return LongestFullFormOfClass(allocator, word, WordClass::kDirectional, out, tables);
 }
 
 ParseString& DepluralizeKnownWord(ZBRL::Allocator* allocator, ParseString& word,

@@ -46,6 +46,17 @@ ParseString& LongestFullForm(ZBRL::Allocator* allocator, const ParseString& word
 ParseString& DepluralizeKnownWord(ZBRL::Allocator* allocator, ParseString& word,
                                   UsTableHandle tables);
 
+// `out` becomes the shortest of `word` and the "#"-separated abbreviations
+// of its lexicon entry for `wordClass` (the word when it has none).
+ParseString& ShortestAbbreviation(ZBRL::Allocator* allocator, const ParseString& word,
+                                  std::uint32_t wordClass, ParseString& out,
+                                  UsTableHandle tables);
+// `out` becomes the longest of `word` and the "#"-separated full forms of
+// its lexicon entry for `wordClass`.
+ParseString& LongestFullFormOfClass(ZBRL::Allocator* allocator, const ParseString& word,
+                                    std::uint32_t wordClass, ParseString& out,
+                                    UsTableHandle tables);
+
 // The number of tokens between " /-.," separators.
 std::uint32_t CountTokens(const ParseString& text);
 

@@ -61,3 +61,56 @@ TEST_F(StreetNameKeysTest, EmptyInputsAndSmallBuffers) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+class StandardizedStreetKeysTest : public UsTableTesting::UsTablesFixture {
+ protected:
+  void SetUp() override { BuildBuiltIn(); }
+  std::string Keys(const char* text, std::uint64_t size = 128) {
+    std::string buffer(size + 1, 'X');
+    if (size > 0) buffer[0] = '\0';
+    BuildStandardizedStreetKeys(&allocator_, buffer.data(), size, text, Handle());
+    EXPECT_EQ(buffer[size], 'X') << "written past the buffer";
+    return std::string(buffer.c_str());
+  }
+};
+
+TEST_F(StandardizedStreetKeysTest, MainStreet) {
+  EXPECT_EQ(Keys("MAIN ST"), "MNST|L_MAI|R_NST|N_MNST");
+  EXPECT_EQ(Keys("MAIN-ST."), "MNST|L_MAI|R_NST|N_MNST");
+}
+
+TEST_F(StandardizedStreetKeysTest, FrontAndBackLettersAgreeGiveACorePart) {
+  EXPECT_EQ(Keys("ABA"), "B|L_ABA|R_ABA|N_AB|C_B");
+}
+
+TEST_F(StandardizedStreetKeysTest, GluedWordsAndNumbersAreWalkedApart) {
+  // EASTON is split after EAST; 123A is walked as 123 and A; number words
+  // become digits first. The marker skeleton keeps a leading vowel after
+  // digits (N_123AST).
+  EXPECT_EQ(Keys("EASTON"), "STN|L_EAS|R_TON|N_ESTN");
+  EXPECT_EQ(Keys("123A ST"), "123ST|L_123|R_AST|N_123AST");
+  EXPECT_EQ(Keys("FIFTH AVE"), "5V|L_5AV|R_AVE|N_5AV");
+  EXPECT_EQ(Keys("GEN DEL"), "GNDL|L_GEN|R_DEL|N_GNDL");
+}
+
+TEST_F(StandardizedStreetKeysTest, PartsAreCutTo20Characters) {
+  const std::string keys = Keys("BCDFGHJKLMNPQRSTVWXZBCDFG");
+  EXPECT_EQ(keys.substr(0, keys.find('|')), "BCDFGHJKLMNPQRSTVW");
+}
+
+TEST_F(StandardizedStreetKeysTest, NothingToBuild) {
+  EXPECT_EQ(Keys(""), "");
+  EXPECT_EQ(Keys("-- ()"), "");
+  EXPECT_EQ(Keys("MAIN ST", 5), "MNST");
+  char untouched[4] = {'A', 'B', 'C', 'D'};
+  BuildStandardizedStreetKeys(&allocator_, untouched, 0, "MAIN ST", Handle());
+  BuildStandardizedStreetKeys(&allocator_, untouched, sizeof untouched, nullptr, Handle());
+  EXPECT_EQ(std::string(untouched, 4), "ABCD");
+  BuildStandardizedStreetKeys(&allocator_, nullptr, 16, "MAIN ST", Handle());
+}
+
+}  // namespace
+}  // namespace QV
