@@ -78,8 +78,10 @@ class StandardizedStreetKeysTest : public UsTableTesting::UsTablesFixture {
 };
 
 TEST_F(StandardizedStreetKeysTest, MainStreet) {
-  EXPECT_EQ(Keys("MAIN ST"), "MNST|L_MAI|R_NST|N_MNST");
-  EXPECT_EQ(Keys("MAIN-ST."), "MNST|L_MAI|R_NST|N_MNST");
+  // ST is a street type of the built-in lexicon: it leaves the core as the
+  // trailing type part and stands as "$" in the marker form "MAIN $".
+  EXPECT_EQ(Keys("MAIN ST"), "MNST|L_MAI|R_AIN$|N_MN$");
+  EXPECT_EQ(Keys("MAIN-ST."), "MNST|L_MAI|R_AIN$|N_MN$");
 }
 
 TEST_F(StandardizedStreetKeysTest, FrontAndBackLettersAgreeGiveACorePart) {
@@ -88,11 +90,12 @@ TEST_F(StandardizedStreetKeysTest, FrontAndBackLettersAgreeGiveACorePart) {
 
 TEST_F(StandardizedStreetKeysTest, GluedWordsAndNumbersAreWalkedApart) {
   // EASTON is split after EAST; 123A is walked as 123 and A; number words
-  // become digits first. The marker skeleton keeps a leading vowel after
-  // digits (N_123AST).
-  EXPECT_EQ(Keys("EASTON"), "STN|L_EAS|R_TON|N_ESTN");
-  EXPECT_EQ(Keys("123A ST"), "123ST|L_123|R_AST|N_123AST");
-  EXPECT_EQ(Keys("FIFTH AVE"), "5V|L_5AV|R_AVE|N_5AV");
+  // become digits first.
+  // EAST is a leading compass word ("\xA7" in the marker form), so prefix
+  // and suffix agree and the core key C_ is added.
+  EXPECT_EQ(Keys("EASTON"), "STN|L_\xA7ON|R_\xA7ON|N_\xA7ON|C_N");
+  EXPECT_EQ(Keys("123A ST"), "123ST|L_123|R_23A$|N_123A$");
+  EXPECT_EQ(Keys("FIFTH AVE"), "5V|L_5$|R_5$|N_5$|C_5");
   EXPECT_EQ(Keys("GEN DEL"), "GNDL|L_GEN|R_DEL|N_GNDL");
 }
 
