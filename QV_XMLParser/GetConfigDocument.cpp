@@ -47,6 +47,25 @@ class Attributes {
   int m_count = 0;
 };
 
+// Element values of the engine information document (value + 1 of the
+// element-name table).
+constexpr std::uint32_t kGeneral = NameValue(kEngineInfoElementNamesList, "General");
+constexpr std::uint32_t kSupport = NameValue(kEngineInfoElementNamesList, "EnrichmentSupportInfo");
+constexpr std::uint32_t kDataBase = NameValue(kEngineInfoElementNamesList, "DataBase");
+constexpr std::uint32_t kRoot = NameValue(kEngineInfoElementNamesList, "GetConfig");
+
+constexpr DocumentGrammar MakeGetConfigGrammar() {
+  DocumentGrammar g(4);
+  g.SetRoots(ElementBit(kRoot));
+  g.SetChildren(kRoot, false,
+                {{ElementBit(kGeneral), true, false},
+                 {ElementBit(kSupport), false, true},
+                 {ElementBit(kDataBase), false, true}});
+  return g;
+}
+
+constinit const DocumentGrammar kGetConfigGrammar = MakeGetConfigGrammar();
+
 const char* NameOf(const NameTable& table, std::int32_t value) {
   return table.Name(static_cast<std::uint32_t>(value));
 }
@@ -54,7 +73,25 @@ const char* NameOf(const NameTable& table, std::int32_t value) {
 }  // namespace
 
 GetConfigDocument::GetConfigDocument(ZBRL::Allocator* allocator, const EngineSettings& settings)
-    : XmlDocument(allocator, "GetConfig"), m_settings(settings) {}
+    : XmlDocument(allocator, "GetConfig"), m_settings(settings), m_grammar(kGetConfigGrammar) {}
+
+void GetConfigDocument::Reset() {
+  XmlDocument::Reset();
+  m_grammar.Reset();
+}
+
+void GetConfigDocument::StartElement() {
+  const std::uint32_t element =
+      kEngineInfoElementNames.Lookup(m_reader.name, m_reader.nameLength);
+  m_grammar.Start(m_reader, element);
+  if (element == kRoot && m_reader.attributeCount != 0) {
+    m_reader.ReportError(0, kXmlErrorAttributeInvalid);
+  }
+}
+
+void GetConfigDocument::EndElement() {
+  m_grammar.End(m_reader, kEngineInfoElementNames.Lookup(m_reader.name, m_reader.nameLength));
+}
 
 void GetConfigDocument::Write(UniString& out, std::uint32_t encoding, CharsetCode& charset,
                               std::uint32_t bomMode, bool& bomFlag) const {

@@ -16,7 +16,9 @@
 //
 //     </GetConfig>
 //
-// Nothing in the engine reads such a document back; the reader hooks do
+// Nothing in the engine reads such a document back; read, the document only
+// checks its elements (GetConfig holding General, then any number of
+// EnrichmentSupportInfo and DataBase; no attribute on GetConfig) and stores
 // nothing.
 //
 // Thread-safety: written under the engine's global mutex; only reads the
@@ -27,6 +29,7 @@
 
 #include <cstdint>
 
+#include "QV_XMLParser/DocumentGrammar.h"
 #include "QV_XMLParser/EngineSettings.h"
 #include "QV_XMLParser/XmlDocument.h"
 #include "text/charset/CharsetCodes.h"
@@ -45,13 +48,16 @@ class GetConfigDocument : public XmlDocument {
   void Write(UniString& out, std::uint32_t encoding, CharsetCode& charset, std::uint32_t bomMode,
              bool& bomFlag) const;
 
+  void Reset() override;
+
  protected:
-  void StartElement() override {}
-  void Text(bool) override {}
-  void EndElement() override {}
+  void StartElement() override;
+  void Text(bool) override {}  // character data is ignored
+  void EndElement() override;
 
  private:
   const EngineSettings& m_settings;
+  GrammarState m_grammar;
 };
 
 }  // namespace QV

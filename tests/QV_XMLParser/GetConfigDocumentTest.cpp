@@ -8,6 +8,7 @@
 
 #include "base/HeapManager.h"
 #include "support/ResultSourceFake.h"
+#include "support/XmlTestSupport.h"
 
 namespace QV {
 namespace {
@@ -70,6 +71,27 @@ TEST_F(GetConfigDocumentTest, Utf16GetsAByteOrderMark) {
   const std::u16string text = Write(11, 0);  // UTF-16, IF_NECESSARY
   EXPECT_EQ(text[0], u'\uFEFF');
   EXPECT_EQ(charset, 3u);
+}
+
+TEST_F(GetConfigDocumentTest, ReadingOnlyChecksTheElements) {
+  settings.databases.Append();
+  const std::u16string text = Write(6);  // UTF-8, ASCII content
+  const std::string bytes(text.begin(), text.end());
+  GetConfigDocument document(&heap, settings);
+  EXPECT_FALSE(XmlTesting::CatchXmlError([&] { document.Parse(bytes.c_str()); }).has_value());
+  EXPECT_EQ(settings.databases.Count(), 1u);  // nothing stored
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"<GetConfig><Other/></GetConfig>", "unknown"},
+      {"<GetConfig><DataBase/><General/></GetConfig>", "misplaced"},
+      {"<GetConfig a=\"1\"><General/></GetConfig>", "attribute"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(XmlTesting::CatchXmlError([&] { document.Parse(c.text); }).has_value())
+        << c.message;
+  }
 }
 
 }  // namespace
