@@ -377,3 +377,46 @@ TEST_F(DatabaseOpeningTest, CassRecordsFollowTheFileNumbers) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(DatabaseOpeningTest, UsAliasFileRaisesOnlyDamage) {
+  WriteUs("USA5BI.MD");
+  OpenConfiguredDatabase(state, Country::kUSA, kDatabaseBatchInteractive, kPreloadingNone,
+                         Wide(dir));
+  EXPECT_FALSE(state.warnings.DatabaseNotFound);  // USA5C112.MD is missing
+  EXPECT_EQ(state.listed[Country::kUSA][kDatabaseBatchInteractive], 1);
+  EngineDatabaseState other;
+  other.manager.Construct(&objects, &preload, false);
+  temp.Write("USA5C112.MD", Testing::PatternBytes(100));  // too short for its header
+  OpenConfiguredDatabase(other, Country::kUSA, kDatabaseCertified, kPreloadingNone, Wide(dir));
+  EXPECT_EQ(other.listed[Country::kUSA][kDatabaseBatchInteractive], 1);
+  EXPECT_EQ(other.listed[Country::kUSA][kDatabaseCertified], 0);
+  OpenConfiguredDatabase(other, Country::kUSA, kDatabaseBatchInteractive, kPreloadingNone,
+                         Wide(dir));
+  EXPECT_TRUE(other.warnings.DatabaseCorrupt);
+  other.manager.Destroy();
+}
+
+TEST_F(DatabaseOpeningTest, FullPreloadWithAFailedCopyReportsPartial) {
+  Testing::AddressFileWriter w = Address();
+  w.Section(1036) = Testing::ByteVector(400000, 1);
+  w.Write(temp, "DEU5BI.MD");
+  ZBRL::HeapManager small(300000, "Small preload");
+  EngineDatabaseState s;
+  s.infoList = &entries;
+  s.manager.Construct(&objects, &small, false);
+  Entry(Country::kDEU, kDatabaseBatchInteractive, kPreloadingFull);
+  OpenConfiguredDatabases(s);
+  EXPECT_TRUE(s.warnings.PreloadMemoryTooSmall);
+  BuildDatabaseInfoList(s);
+  ASSERT_EQ(entries.Count(), 1u);
+  EXPECT_EQ(entries[0].Status, kDatabaseStatusActive);
+  EXPECT_EQ(entries[0].PreloadingType, kPreloadingPartial);
+  EXPECT_GT(entries[0].PreloadingSize, 0);
+  s.manager.Destroy();
+}
+
+}  // namespace
+}  // namespace QV
