@@ -43,6 +43,8 @@ const KeyCase kKeys[] = {
     {"HOCHMEIER", "HKMR", ""},        {"WRIGHT", "RT", ""},
     {"STRATFORDSHIRE", "STRTFRTX", ""}, {"BARTHOLOMEWS", "PR@LMS", "PRTLMS"},
     {"HAUPTBAHNHOFSTRASSE", "HPTPNFST", ""},
+    // Nothing is read before the word or past its closing space.
+    {"BIG", "PK", ""},                {"GE", "J", "K"},
 };
 
 template <typename Unit>
