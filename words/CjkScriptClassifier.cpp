@@ -28,9 +28,12 @@ struct Segmentation {
 };
 
 // Walks the text; `wordAt` gives the word length at an ideograph (0: none)
-// and may add a category. A kana run of `kanaLimit` characters sets longKana.
+// and may add a category. A kana run of `kanaLimit` characters sets longKana;
+// with `prolonged` a prolonged sound mark right after exactly three kana
+// does not end the run (Japanese spelling of loan words).
 template <typename WordAt>
-Segmentation Segment(const UniString& text, std::uint32_t kanaLimit, WordAt wordAt) {
+Segmentation Segment(const UniString& text, std::uint32_t kanaLimit, bool prolonged,
+                     WordAt wordAt) {
   Segmentation s;
   const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
   std::uint32_t run = 0;
@@ -50,7 +53,7 @@ Segmentation Segment(const UniString& text, std::uint32_t kanaLimit, WordAt word
     }
     if (IsKana(c)) {
       if (++run >= kanaLimit) s.longKana = true;
-    } else if (!(c == kProlongedSound && run == 3)) {
+    } else if (!(prolonged && c == kProlongedSound && run == 3)) {
       run = 0;
     }
     ++i;
@@ -90,10 +93,10 @@ std::uint32_t FindLongestHanziWord(const UniString&, std::int32_t, std::uint8_t&
 std::int32_t ClassifyCjkScript(const UniString& text, std::uint8_t& marker) {
   if ((text.GetClassFlags() & kCjkFlags) == 0) return 0;
   marker = 2;
-  const Segmentation jp = Segment(text, 7, [&](std::int32_t i, Segmentation&) {
+  const Segmentation jp = Segment(text, 7, true, [&](std::int32_t i, Segmentation&) {
     return JapaneseWordLength(text, i);
   });
-  const Segmentation cn = Segment(text, 6, [&](std::int32_t i, Segmentation& s) {
+  const Segmentation cn = Segment(text, 6, false, [&](std::int32_t i, Segmentation& s) {
     std::uint8_t category = 0;
     const std::uint32_t length = FindLongestHanziWord(text, i, category);
     s.categories |= category;

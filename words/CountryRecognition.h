@@ -65,6 +65,11 @@ struct CountryCandidate {
 // not a strict weak order: sort only with CountryCandidateList::Sort.
 int CompareCountryCandidates(CountryCandidate& a, CountryCandidate& b);
 
+// True when `word` is exactly one of the name particles "DE", "DE LA",
+// "LES", "LOS", "DO", "DAS", "DES", "LE", "DOS", "LA", "DA", "DEL", "DU",
+// "AM", "IN", "OF", "DER", "DIE", "THE".
+bool IsNameParticle(const UniString& word);
+
 class CountryCandidateList {
  public:
   explicit CountryCandidateList(ZBRL::Allocator* allocator) : m_items(allocator, 1) {}
@@ -121,15 +126,28 @@ class CountryRecognitionResult {
   // The country of a leading vehicle code as in "D-12345" or "CH 8000", or 0.
   std::int32_t RecognizeVehicleCodePrefix(const UniString& text);
 
-  // The country of an address record: Country elements first, then its
-  // formatted lines (see CountryOfAddress.cpp).
+  // ---- The country of an address record (CountryOfAddress.cpp) ----
+
+  // The delimiter of the input's lines by kind: 0 ",", 1 LF, 2 CR, 3 "|",
+  // 4 tab, 5 ";", 6 a blank, 7 and above CR LF.
   void SetLineDelimiter(std::uint32_t kind);
+  // Country elements first (the first entry that names a country, line -1),
+  // then, when the last Country entry is empty or there is none and
+  // `noLineSearch` is false, the formatted lines (line: the 1-based line).
+  // 0 with `country` set, or 204 with `country` 0.
   int RecognizeCountryOfRecord(const AddressRecord& record, std::int32_t& country,
                                std::int32_t& line, bool noLineSearch, bool& codeMatch);
+  // The formatted lines from the last to the first: 0 or 204 (line -1).
   int RecognizeCountryInLines(const AddressRecord& record, std::int32_t& country,
                               std::int32_t& line, bool& codeMatch);
+  // ANT becomes BES, CUW or SXM when the address names one of them; any
+  // other country comes back unchanged. `line` -1: the country came from a
+  // Country element (Province, Locality and country-specific locality lines
+  // are read), else the formatted lines from `line` up to the first.
   std::int32_t ResolveNetherlandsAntilles(const AddressRecord& record, std::int32_t country,
                                           std::int32_t line);
+  // CHN or JPN from the script of the Locality entries, then (unless
+  // `noLineSearch`) of the formatted lines: 0, or 204 with `country` 0.
   int GuessCjkCountry(const AddressRecord& record, std::int32_t& country, bool noLineSearch);
 
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
@@ -148,6 +166,9 @@ class CountryRecognitionResult {
     std::int32_t partLength = 0;
   };
   KeySearch SearchKey(const UniString& key, std::uint32_t limit, bool whole);
+  // The first word of a line without digits that LookupCountryNameSimple
+  // knows and that no name particle follows; 0 when none.
+  std::int32_t LookupWordsOfLine(const UniString& text);
   bool IsIgnoredText(const UniString& key);
 
   ZBRL::Allocator* m_allocator;
