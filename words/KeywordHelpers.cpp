@@ -1,5 +1,8 @@
 #include "words/KeywordHelpers.h"
 
+#include <string>
+
+#include "lexicon/KeywordTables.h"
 #include "lexicon/WordClassDictionary.h"
 #include "text/constants/CountryIndex.h"
 
@@ -57,7 +60,47 @@ int KeywordException(const UniString& w, std::int32_t country, std::int16_t kind
   return -1;
 }
 
+// The lookup key of a country's lexicon word, on `allocator`.
+UniString CountryLexiconKey(ZBRL::Allocator* allocator, const UniString& word,
+                            std::int32_t country) {
+  UniString key(allocator, word);
+  key.ApplyFilterPass(0);
+  key.RemoveCodePoint(u' ');
+  key.ToUpper();
+  key.ReplaceCodePoint(0x1E9E, 0x00DF);
+  const std::uint32_t n = key.GetCharLength();
+  if (n > 25) {
+    key.Truncate(23);
+    key.AppendAscii(std::to_string(n - 23).c_str());
+  }
+  const std::string_view iso3 = CountryAlpha3Code(country);
+  key.AppendAsciiN(iso3.data(), static_cast<std::int32_t>(iso3.size()));
+  return key;
+}
+
+// Without normalisation the lookup only reads the key.
+bool InKeywordTable(UniString& key, KeywordTableId table) {
+  return LookupKeywordTable(key, table, false) != 0;
+}
+
 }  // namespace
+
+bool IsCountryLexiconWord(ZBRL::Allocator* allocator, const UniString& word,
+                          std::int32_t country, std::uint32_t type) {
+  UniString key = CountryLexiconKey(allocator, word, country);
+  switch (type) {
+    case 1: return InKeywordTable(key, 4);
+    case 2: return InKeywordTable(key, 5);
+    case 3: return InKeywordTable(key, 6);
+    default: return InKeywordTable(key, 4) || InKeywordTable(key, 5) || InKeywordTable(key, 6);
+  }
+}
+
+bool IsCountrySecondaryLexiconWord(ZBRL::Allocator* allocator, const UniString& word,
+                                   std::int32_t country, std::uint32_t type) {
+  UniString key = CountryLexiconKey(allocator, word, country);
+  return InKeywordTable(key, type == 1 ? 9 : 10);
+}
 
 bool IsElementKeyword(UniString& word, std::int32_t country, std::int16_t kind, bool strict) {
   const int exception = KeywordException(word, country, kind, strict);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/Allocator.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -36,5 +37,18 @@ bool IsElementKeyword(UniString& word, std::int32_t country, std::int16_t kind, 
 // True when `word` is a compass word for `country` (for IRL: exactly one of
 // N E S W NE SE SW NW).
 bool IsCompassWord(UniString& word, std::int32_t country);
+
+// True when `word` is a locality name of `country` in the lexicon's locality
+// tables: type 1 level 1, type 2 level 2, type 3 level 3, any other type
+// any level. The key (filter pass 0, no blanks, upper case, cut to 23
+// characters and the count cut off when longer than 25, the country's ISO3
+// code) is built on `allocator`; the caller's word is not changed.
+bool IsCountryLexiconWord(ZBRL::Allocator* allocator, const UniString& word,
+                          std::int32_t country, std::uint32_t type);
+
+// The same key looked up among the building names: type 1 the first kind,
+// any other type the second.
+bool IsCountrySecondaryLexiconWord(ZBRL::Allocator* allocator, const UniString& word,
+                                   std::int32_t country, std::uint32_t type);
 
 }  // namespace QV

@@ -93,5 +93,38 @@ TEST(KeywordHelpersTest, IrishCompassWords) {
   EXPECT_EQ(s_ausCompassWords[7].shortForm, u"NW");
 }
 
+TEST(KeywordHelpersTest, CountryLexiconWords) {
+  const struct {
+    std::u16string word;
+    std::int32_t country;
+    std::uint32_t type;
+    bool primary;    // IsCountryLexiconWord
+    bool secondary;  // IsCountrySecondaryLexiconWord
+  } cases[] = {
+      {u"Wellington", Country::kNZL, 1, true, false},
+      {u"wellington", Country::kNZL, 0, true, false},   // any level
+      {u"Wellington", Country::kNZL, 2, false, false},  // level 2 only
+      {u"Wellington", Country::kAUS, 1, false, false},  // another country
+      {u"Mount Eden", Country::kNZL, 2, true, false},   // blanks removed
+      {u"Mount-Eden", Country::kNZL, 2, true, false},   // filtered
+      {u"Colonia Roma", Country::kMEX, 3, true, false},
+      {u"Colonia Roma", Country::kMEX, 0, true, false},
+      {u"Sky Tower", Country::kNZL, 1, false, true},
+      {u"Sky Tower", Country::kNZL, 2, false, false},
+      {u"Rockefeller Center", Country::kUSA, 2, false, true},
+      {u"", Country::kNZL, 0, false, false},
+  };
+  TestRegion region;
+  for (const auto& c : cases) {
+    const UniString w = Make(c.word, region.get());
+    EXPECT_EQ(IsCountryLexiconWord(region.get(), w, c.country, c.type), c.primary)
+        << std::string(c.word.begin(), c.word.end()) << " " << c.type;
+    EXPECT_EQ(IsCountrySecondaryLexiconWord(region.get(), w, c.country, c.type), c.secondary)
+        << std::string(c.word.begin(), c.word.end()) << " " << c.type;
+    EXPECT_EQ(Text(w), c.word);  // the caller's word is never changed
+  }
+  EXPECT_FALSE(region.IsInUse());
+}
+
 }  // namespace
 }  // namespace QV

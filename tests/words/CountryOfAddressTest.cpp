@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/ModelTestSupport.h"
+#include "text/constants/CountryIndex.h"
+#include "words/CjkScriptClassifier.h"
+#include "words/CountryRecognition.h"
+
+namespace QV {
+namespace {
+
+using namespace ModelTesting;
+
+class CountryOfAddressTest : public RecordFixture {
+ protected:
+  ZBRL::Allocator* a() { return region_.get(); }
+  void AddCountry(int list, const std::u16string& text) {
+    const std::uint64_t i = r.AddCountryEntry(0, 0);
+    if (!text.empty()) r.GetCountryElementList(i, list).AppendValue(Make(text, a()), 0, 0);
+  }
+  void AddLines(std::initializer_list<std::u16string> lines) {
+    for (const std::u16string& l : lines) {
+      const std::uint64_t i = r.AddFormattedAddressLineEntry(0, 0);
+      r.GetFormattedAddressLineElementList(i, 0).AppendValue(Make(l, a()), 0, 0);
+    }
+  }
+  // RecognizeCountryOfRecord with delimiter kind `delimiter`.
+  int Recognize(std::int32_t& country, std::int32_t& line, bool& code, std::uint32_t delimiter = 6,
+                bool noLineSearch = false) {
+    CountryRecognitionResult rec(a(), &r);
+    rec.SetLineDelimiter(delimiter);
+    line = 0;
+    return rec.RecognizeCountryOfRecord(r, country, line, noLineSearch, code);
+  }
+};
+
+TEST_F(CountryOfAddressTest, CountryElementFallsBackToListThree) {
+  const std::uint64_t i = r.AddCountryEntry(0, 0);
+  r.GetCountryElementList(i, 0).AppendValue(Make(u"   ", a()), 0, 0);
+  r.GetCountryElementList(i, 3).AppendValue(Make(u"DE", a()), 0, 0);
+  std::int32_t country = 0, line = 0;
+  bool code = false;
+  EXPECT_EQ(Recognize(country, line, code), kRecognitionFound);
+  EXPECT_EQ(country, Country::kDEU);
+  EXPECT_EQ(line, -1);
+  EXPECT_TRUE(code);
+}
+
+TEST_F(CountryOfAddressTest, FirstCountryEntryThatNamesACountryWins) {
+  AddCountry(0, u"Nowhere Land Xq");
+  AddCountry(0, u"Deutschland");
+  AddCountry(0, u"France");
+  std::int32_t country = 0, line = 0;
+  bool code = true;
+  EXPECT_EQ(Recognize(country, line, code), kRecognitionFound);
+  EXPECT_EQ(country, Country::kDEU);
+  EXPECT_FALSE(code);
+}
+
+TEST_F(CountryOfAddressTest, OneCharacterCountryStopsTheLineSearch) {
+  AddCountry(0, u"D");
+  AddLines({u"Hauptstrasse 1", u"10115 Berlin", u"Germany"});
+  std::int32_t country = 7, line = 0;
+  bool code = false;
+  EXPECT_EQ(Recognize(country, line, code), kRecognitionNotFound);
+  EXPECT_EQ(country, 0);
+}
+
+TEST_F(CountryOfAddressTest, LineBreakCountryMeansSearchTheLines) {
+  AddCountry(0, u"\r\n");
+  AddLines({u"Hauptstrasse 1", u"10115 Berlin", u"Germany"});
+  std::int32_t country = 0, line = 0;
+  bool code = false;
+  EXPECT_EQ(Recognize(country, line, code), kRecognitionFound);
+  EXPECT_EQ(country, Country::kDEU);
+  EXPECT_EQ(line, 3);
+  // With the line search switched off nothing is found.
+  EXPECT_EQ(Recognize(country, line, code, 6, true), kRecognitionNotFound);
+}
+
+TEST_F(CountryOfAddressTest, LinesWithoutCountryElement) {
+  const struct {
+    std::vector<std::u16string> lines;
+    std::uint32_t delimiter;
+    std::int32_t country;
+    std::int32_t line;
+  } cases[] = {
+      // The two-letter key at the end of the last line.
+      {{u"12 rue de la Paix", u"75002 PARIS FR"}, 6, Country::kFRA, 2},
+      // The vehicle code in front of a postal code.
+      {{u"Hauptstrasse 1", u"D-10115 Berlin"}, 6, Country::kDEU, 0},
+      // NAM as last word, Viet Nam on the line.
+      {{u"12 Ly Thuong Kiet", u"HANOI VIET NAM"}, 6, Country::kVNM, 2},
+      {{u"Main Road 5", u"Seoul, Korea"}, 0, Country::kKOR, 2},
+      // A country name on the first line of five counts only for SDN, SSD,
+      // KAZ and KGZ while the lower lines are searched.
+      {{u"Kazakhstan", u"Germany", u"Aaa", u"Bbb", u"Ccc"}, 6, Country::kKAZ, 1},
+      {{u"France", u"Germany", u"Aaa", u"Bbb", u"Ccc"}, 6, Country::kDEU, 2},
+      {{u"Hauptstrasse 1", u"Berlin"}, 6, 0, -1},
+      {{u"江门市"}, 6, Country::kCHN, 0},
+  };
+  for (const auto& c : cases) {
+    TestRegion region;
+    AddressRecord record(region.get());
+    for (const std::u16string& l : c.lines) {
+      const std::uint64_t i = record.AddFormattedAddressLineEntry(0, 0);
+      record.GetFormattedAddressLineElementList(i, 0).AppendValue(Make(l, region.get()), 0, 0);
+    }
+    CountryRecognitionResult rec(region.get(), &record);
+    rec.SetLineDelimiter(c.delimiter);
+    std::int32_t country = 0, line = 0;
+    bool code = false;
+    rec.RecognizeCountryOfRecord(record, country, line, false, code);
+    EXPECT_EQ(country, c.country) << std::string(c.lines.back().begin(), c.lines.back().end());
+    EXPECT_EQ(line, c.line) << std::string(c.lines.back().begin(), c.lines.back().end());
+  }
+}
+
+TEST_F(CountryOfAddressTest, NetherlandsAntillesResolved) {
+  AddCountry(0, u"Netherlands Antilles");
+  const std::uint64_t l = r.AddLocalityEntry(0);
+  r.GetLocalityElementList(l, 0).AppendValue(Make(u"Curacao", a()), 0, 0);
+  std::int32_t country = 0, line = 0;
+  bool code = false;
+  EXPECT_EQ(Recognize(country, line, code), kRecognitionFound);
+  EXPECT_EQ(country, Country::kCUW);
+
+  // Province entries come first.
+  const std::uint64_t p = r.AddProvinceEntry(0);
+  r.GetProvinceElementList(p, 0).AppendValue(Make(u"SXM", a()), 0, 0);
+  EXPECT_EQ(Recognize(country, line, code), kRecognitionFound);
+  EXPECT_EQ(country, Country::kSXM);
+}
+
+TEST_F(CountryOfAddressTest, NetherlandsAntillesWithoutSuccessorStays) {
+  AddCountry(0, u"Netherlands Antilles");
+  std::int32_t country = 0, line = 0;
+  bool code = false;
+  EXPECT_EQ(Recognize(country, line, code), kRecognitionFound);
+  EXPECT_EQ(country, Country::kANT);
+  CountryRecognitionResult rec(a(), &r);
+  EXPECT_EQ(rec.ResolveNetherlandsAntilles(r, Country::kDEU, -1), Country::kDEU);
+}
+
+TEST_F(CountryOfAddressTest, GuessCjkCountry) {
+  CountryRecognitionResult rec(a(), &r);
+  std::int32_t country = 9;
+  EXPECT_EQ(rec.GuessCjkCountry(r, country, false), kRecognitionNotFound);
+  EXPECT_EQ(country, 0);
+  const std::uint64_t i = r.AddLocalityEntry(0);
+  r.GetLocalityElementList(i, 0).AppendValue(Make(u"江门市", a()), 0, 0);
+  EXPECT_EQ(rec.GuessCjkCountry(r, country, true), kRecognitionFound);
+  EXPECT_EQ(country, Country::kCHN);
+}
+
+TEST(CjkScriptClassifierTest, Decisions) {
+  TestRegion region;
+  const struct {
+    std::u16string text;
+    std::int32_t country;
+    std::uint8_t marker;
+  } cases[] = {
+      {u"江门市", Country::kCHN, 2},            // 门 has no Japanese form
+      // Seven kana for Japanese, the prolonged sound mark inside; the Chinese
+      // reading breaks the run there and sees no run of six.
+      {u"さいたーまけんか", Country::kJPN, 2},
+      {u"さいたまけんかわぐち", 0, 0},  // long kana runs for both readings
+      {u"東京", 0, 0},                          // undecided
+      {u"Berlin", 0, 7},                        // not examined
+  };
+  for (const auto& c : cases) {
+    std::uint8_t marker = 7;
+    EXPECT_EQ(ClassifyCjkScript(Make(c.text, region.get()), marker), c.country);
+    EXPECT_EQ(marker, c.marker);
+  }
+}
+
+TEST(CountryOfAddressWordsTest, NameParticles) {
+  TestRegion region;
+  for (const char16_t* w : {u"DE", u"DE LA", u"THE", u"DIE", u"OF"})
+    EXPECT_TRUE(IsNameParticle(Make(w, region.get())));
+  for (const char16_t* w : {u"de", u"DELA", u"", u"VON"})
+    EXPECT_FALSE(IsNameParticle(Make(w, region.get())));
+}
+
+}  // namespace
+}  // namespace QV

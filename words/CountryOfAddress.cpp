@@ -1,0 +1,327 @@
+// The country of one input record: its Country elements, then its
+// formatted lines from the last upward, and the script of Chinese and
+// Japanese input; the Netherlands Antilles resolved to their successors.
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "lexicon/CountryRecognitionDictionary.h"
+
+#include "text/constants/CountryIndex.h"
+#include "words/CjkScriptClassifier.h"
+#include "words/CountryNameHelpers.h"
+#include "words/CountryRecognition.h"
+
+namespace QV {
+namespace {
+
+bool OnlyBlanks(const UniString& s) {
+  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i)
+    if (s.GetUnits()[i] != u' ') return false;
+  return true;
+}
+
+// The joined text of the first list of `lists` that is neither empty nor
+// only blanks (the last one's text otherwise).
+template <typename ListOf>
+UniString FirstFilledList(std::initializer_list<int> lists, ListOf listOf) {
+  UniString text;
+  for (int e : lists) {
+    text = listOf(e).JoinText();
+    if (!OnlyBlanks(text)) break;
+  }
+  return text;
+}
+
+bool IsCjkCountry(std::int32_t c) { return c == Country::kCHN || c == Country::kJPN; }
+
+}  // namespace
+
+bool IsNameParticle(const UniString& word) {
+  static constexpr std::u16string_view kParticles[] = {
+      u"DE", u"DE LA", u"LES", u"LOS", u"DO", u"DAS", u"DES", u"LE", u"DOS", u"LA",
+      u"DA", u"DEL",   u"DU",  u"AM",  u"IN", u"OF",  u"DER", u"DIE", u"THE"};
+  const std::u16string_view w(word.GetUnits(), word.GetUnitLength());
+  for (std::u16string_view p : kParticles)
+    if (w == p) return true;
+  return false;
+}
+
+void CountryRecognitionResult::SetLineDelimiter(std::uint32_t kind) {
+  static constexpr const char* kDelimiters[] = {",", "\n", "\r", "|", "\t", ";", " "};
+  m_delimiter.Truncate(0);
+  m_delimiter.AppendAscii(kind < 7 ? kDelimiters[kind] : "\r\n");
+}
+
+int CountryRecognitionResult::RecognizeCountryOfRecord(const AddressRecord& record,
+                                                       std::int32_t& country, std::int32_t& line,
+                                                       bool noLineSearch, bool& codeMatch) {
+  country = 0;
+  codeMatch = false;
+  const std::uint64_t n = record.GetCountryCount();
+  UniString last(m_allocator);
+  for (std::uint64_t i = 0; i < n; ++i) {
+    UniString text = FirstFilledList(
+        {0, 3, 1, 2, 4}, [&](int e) -> const ElementItemList& {
+          return record.GetCountryElementList(i, e);
+        });
+    last.Assign(text);
+    text.TrimFull();
+    if (text.GetCharLength() <= 1) continue;
+    CountryNameMatch match{};
+    std::uint8_t score = 0;
+    const std::int32_t found = RecognizeCountryName(text, score, match);
+    if (match.ucForm > 3) codeMatch = true;
+    if (found != 0) {
+      line = -1;
+      country = ResolveNetherlandsAntilles(record, found, -1);
+      return kRecognitionFound;
+    }
+  }
+  if (!noLineSearch) {
+    last.RemoveCodePoint(u'\r');
+    last.RemoveCodePoint(u'\n');
+    if (n == 0 || OnlyBlanks(last)) {
+      std::int32_t found = 0;
+      if (RecognizeCountryInLines(record, found, line, codeMatch) == kRecognitionFound) {
+        country = ResolveNetherlandsAntilles(record, found, line);
+        return kRecognitionFound;
+      }
+    }
+  }
+  return kRecognitionNotFound;
+}
+
+int CountryRecognitionResult::RecognizeCountryInLines(const AddressRecord& record,
+                                                      std::int32_t& country, std::int32_t& line,
+                                                      bool& codeMatch) {
+  const std::int32_t n = static_cast<std::int32_t>(record.GetFormattedAddressLineCount());
+  if (n == 0) return kRecognitionNotFound;
+  auto lineText = [&](std::int32_t index) {
+    return record.GetFormattedAddressLineElementList(static_cast<std::uint64_t>(index), 0)
+        .JoinText();
+  };
+  CountrySearchWindow where;
+  if (n == 1) {
+    std::uint8_t marker = 0;
+    const std::int32_t script = ClassifyCjkScript(lineText(0), marker);
+    if (IsCjkCountry(script)) {
+      country = script;
+      return kRecognitionFound;
+    }
+  }
+  auto found = [&](std::int32_t c, std::int32_t l) {
+    country = c;
+    line = l;
+    return kRecognitionFound;
+  };
+  // The first line's answer, asked at most once per call.
+  bool firstLineSearched = false;
+  std::int32_t firstLineCountry = 0;
+
+  const bool onePiece = m_delimiter.IsEmpty() || m_delimiter.EqualsAscii("\r\n");
+  for (std::int32_t index = n - 1; index >= 0; --index) {
+    const std::int32_t position = index + 1;
+    const UniString text = lineText(index);
+    UniString trimmed(m_allocator, text);
+    trimmed.TrimFull();
+    if (trimmed.GetCharLength() < 2) continue;
+    where.line = position;
+
+    if (index == n - 1) {
+      // A country key as the last word of the last line.
+      UniString copy(m_allocator, text);
+      UniString blank(m_allocator);
+      blank.AppendAscii(" ");
+      if (!m_delimiter.IsEmpty() && !m_delimiter.HasSameUnits(blank)) {
+        std::uint32_t before;
+        do {
+          before = copy.GetUnitLength();
+          copy.ReplaceAll(m_delimiter, blank);
+        } while (copy.GetUnitLength() < before);
+      }
+      copy.TrimFull();
+      UniString word = UniString::ConstructLastWord(copy);
+      UniString key(m_allocator, word);
+      const std::uint32_t length = key.GetCharLength();
+      if (length == 2 || length == 3) {
+        const std::int32_t c = FindDictionaryEntry(key);
+        if (c == Country::kNAM) {
+          CountryNameMatch m{};
+          std::uint8_t s = 0;
+          if (RecognizeCountryName(text, s, m) == Country::kVNM) return found(Country::kVNM, position);
+        } else if (c != 0) {
+          return found(c, position);
+        }
+      }
+      const std::int32_t vehicle = RecognizeVehicleCodePrefix(text);
+      if (vehicle != 0) {
+        country = vehicle;
+        return kRecognitionFound;
+      }
+    }
+
+    // The pieces of the line, from the last to the first.
+    UniString rest(m_allocator, text);
+    for (;;) {
+      UniString piece(m_allocator);
+      bool more = false;
+      if (onePiece) {
+        piece.Assign(rest);
+      } else {
+        // Take the text after the last delimiter.
+        std::int32_t lastAt = -1;
+        for (std::int32_t from = 0;;) {
+          const std::int32_t k = rest.Find(m_delimiter, from);
+          if (k < 0) break;
+          lastAt = k;
+          from = k + 1;
+        }
+        if (lastAt >= 0) {
+          piece = UniString::ConstructSubstring(
+              rest, lastAt + static_cast<std::int32_t>(m_delimiter.GetCharLength()), -1);
+          rest.Truncate(lastAt);
+          more = true;
+        } else {
+          piece.Assign(rest);
+        }
+      }
+      piece.ApplyFilterPass(0);
+      if (!OnlyBlanks(piece)) {
+        piece.ToUpper();
+        if (piece.EqualsAscii("KOREA")) return found(Country::kKOR, position);
+        std::uint8_t score = 0;
+        bool code = false;
+        const std::int32_t c = RecognizeCountryInText(piece, score, where, code);
+        if (c != 0 && score >= 90) {
+          codeMatch = codeMatch || code;
+          return found(c, position);
+        }
+        const std::int32_t vehicle = RecognizeVehicleCodePrefix(piece);
+        if (vehicle != 0) {
+          codeMatch = true;
+          return found(vehicle, position);
+        }
+        if (c != 0) return found(c, position);
+        if (index >= (n - 1) / 2) {
+          if (!firstLineSearched) {
+            firstLineSearched = true;
+            CountrySearchWindow first;
+            first.line = 1;
+            std::uint8_t s = 0;
+            bool firstCode = false;
+            firstLineCountry = RecognizeCountryInText(lineText(0), s, first, firstCode);
+          }
+          const std::int32_t f = firstLineCountry;
+          if (f == Country::kSDN || f == Country::kSSD || f == Country::kKAZ ||
+              f == Country::kKGZ) {
+            return found(f, 1);
+          }
+          UniString whole(m_allocator, text);
+          const std::int32_t simple = LookupCountryNameSimple(whole);
+          if (simple != 0) return found(simple, position);
+          const std::int32_t wordHit = LookupWordsOfLine(text);
+          if (wordHit != 0) return found(wordHit, position);
+        }
+      }
+      if (!more) break;
+    }
+  }
+  line = -1;
+  return kRecognitionNotFound;
+}
+
+std::int32_t CountryRecognitionResult::LookupWordsOfLine(const UniString& text) {
+  const char16_t* p = text.GetUnits();
+  const std::uint32_t n = text.GetUnitLength();
+  UniString word(m_allocator), next(m_allocator);
+  std::uint32_t i = 0;
+  auto nextWord = [&](UniString& out) {
+    while (i < n && p[i] == u' ') ++i;
+    const std::uint32_t start = i;
+    while (i < n && p[i] != u' ') ++i;
+    out.Truncate(0);
+    out.AppendUtf16N(p + start, static_cast<std::int32_t>(i - start));
+    return i > start;
+  };
+  bool have = nextWord(word);
+  while (have) {
+    const bool haveNext = nextWord(next);
+    if (!word.ContainsAsciiDigit()) {
+      const std::int32_t c = LookupCountryNameSimple(word);
+      if (c != 0) {
+        UniString particle(m_allocator, next);
+        particle.ToUpper();
+        if (!(haveNext && IsNameParticle(particle))) return c;
+      }
+    }
+    std::swap(word, next);
+    have = haveNext;
+  }
+  return 0;
+}
+
+std::int32_t CountryRecognitionResult::ResolveNetherlandsAntilles(const AddressRecord& record,
+                                                                  std::int32_t country,
+                                                                  std::int32_t line) {
+  if (country != Country::kANT) return country;
+  auto successor = [&](UniString text) {
+    const std::int32_t c = LookupCountryNameSimple(text);
+    return c == Country::kBES || c == Country::kCUW || c == Country::kSXM ? c : 0;
+  };
+  std::int32_t c = 0;
+  if (line == -1) {
+    for (std::uint64_t i = 0; c == 0 && i < record.GetProvinceCount(); ++i) {
+      UniString t = record.GetProvinceElementList(i, 0).JoinText();
+      if (t.IsEmpty()) t = record.GetProvinceElementList(i, 3).JoinText();
+      c = successor(std::move(t));
+    }
+    for (std::uint64_t i = 0; c == 0 && i < record.GetLocalityCount(); ++i) {
+      UniString t = record.GetLocalityElementList(i, 0).JoinText();
+      if (t.IsEmpty()) t = record.GetLocalityElementList(i, 1).JoinText();
+      c = successor(std::move(t));
+    }
+    for (std::uint64_t i = 0; c == 0 && i < record.GetCountrySpecificLocalityLineCount(); ++i) {
+      c = successor(record.GetCountrySpecificLocalityLineElementList(i, 0).JoinText());
+    }
+  } else if (record.GetFormattedAddressLineCount() >= 2) {
+    const std::int64_t from = std::min<std::int64_t>(
+        line, static_cast<std::int64_t>(record.GetFormattedAddressLineCount()));
+    for (std::int64_t l = from; c == 0 && l >= 1; --l) {
+      c = successor(
+          record.GetFormattedAddressLineElementList(static_cast<std::uint64_t>(l - 1), 0)
+              .JoinText());
+    }
+  }
+  return c != 0 ? c : country;
+}
+
+int CountryRecognitionResult::GuessCjkCountry(const AddressRecord& record, std::int32_t& country,
+                                              bool noLineSearch) {
+  country = 0;
+  std::uint8_t marker = 0;
+  for (std::uint64_t i = 0; i < record.GetLocalityCount(); ++i) {
+    const UniString text = FirstFilledList({1, 0}, [&](int e) -> const ElementItemList& {
+      return record.GetLocalityElementList(i, e);
+    });
+    const std::int32_t c = ClassifyCjkScript(text, marker);
+    if (IsCjkCountry(c)) {
+      country = c;
+      return kRecognitionFound;
+    }
+  }
+  if (!noLineSearch) {
+    for (std::uint64_t i = 0; i < record.GetFormattedAddressLineCount(); ++i) {
+      const std::int32_t c =
+          ClassifyCjkScript(record.GetFormattedAddressLineElementList(i, 0).JoinText(), marker);
+      if (IsCjkCountry(c)) {
+        country = c;
+        return kRecognitionFound;
+      }
+    }
+  }
+  return kRecognitionNotFound;
+}
+
+}  // namespace QV
