@@ -596,6 +596,9 @@ class AddressRecord {
   void RemoveProvinceEntriesWithoutLevel();
   // Locality entries whose level flags were cleared stay in the record.
   void PruneLocalityEntries() {}
+  // Removes Locality entry i, the later ones moving down; an index at or
+  // beyond the count changes nothing.
+  void RemoveLocalityEntry(std::uint64_t i);
   // Destroys all FormattedAddressLine entries, keeping their storage.
   void ClearFormattedAddressLines();
   // True when the formatted address goes on past its fourth line with

@@ -107,6 +107,10 @@ void AddressRecord::RemoveProvinceEntriesWithoutLevel() {
   }
 }
 
+void AddressRecord::RemoveLocalityEntry(std::uint64_t i) {
+  if (i < localityEntries.Count()) localityEntries.RemoveAt(i);
+}
+
 void AddressRecord::ClearFormattedAddressLines() {
   formattedAddressLineEntries.Clear();
 }

@@ -1,0 +1,264 @@
+#include "format/standardise/ElementFormatter.h"
+
+#include <cstring>
+
+#include "format/standardise/ScriptModeTable.h"
+#include "model/RecordConstants.h"
+#include "text/CharClass.h"
+#include "text/charset/CharsetCodes.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+// Stand-in: the Japanese kana conversion of the CJK address grammars
+// (ConvertToFullWidthKatakana) will replace this copy.
+UniString ConvertToFullWidthKatakana(const UniString& text) {
+  return UniString(text.GetAllocator(), text);
+}
+
+// Stand-in: the Japanese address normaliser of the CJK address grammars
+// (NormalizeJapaneseAddressText) will replace this identity step.
+void NormalizeJapaneseAddressText(UniString&) {}
+
+}  // namespace
+
+ElementFormatter::ElementFormatter(ZBRL::Allocator* allocator, std::int32_t country)
+    : m_allocator(allocator), m_scriptModes(ScriptModesOfCountry(0).data()) {
+  std::memset(m_casingOverrides, '0', kOverrideCount);
+  m_casingOverrides[kOverrideCount] = 0;
+  SetCountry(country);
+}
+
+void ElementFormatter::SetCountry(std::int32_t country) {
+  if (country == m_country) return;
+  m_country = country;
+  m_scriptModes = ScriptModesOfCountry(country).data();
+}
+
+void ElementFormatter::SetCasingOverrides(const char* digits) {
+  if (digits == m_casingOverrides) return;
+  std::uint32_t i = 0;
+  for (; digits != nullptr && i < kOverrideCount && digits[i] != 0; ++i)
+    m_casingOverrides[i] = digits[i] >= '0' && digits[i] <= '3' ? digits[i] : '0';
+  for (; i < kOverrideCount; ++i) m_casingOverrides[i] = '0';
+  m_casingOverrides[kOverrideCount] = 0;
+}
+
+UniString ElementFormatter::Text(const char* ascii) const {
+  return UniString::ConstructFromTextWithAllocator(m_allocator, ascii, kCharsetLatin1);
+}
+
+// --- Script conversion ---------------------------------------------------------
+
+void ElementFormatter::ApplyScriptConversion(UniString& text) const {
+  // Column (and second column, or -1) for each preferred script 0-8.
+  static constexpr std::int8_t kColumns[9][2] = {{5, -1}, {3, -1}, {4, -1}, {0, -1}, {6, 7},
+                                                 {2, -1}, {8, 9},  {1, -1}, {0, -1}};
+  if (m_preferredScript < 0 || m_preferredScript > kScriptPreserveInput) return;
+  for (std::int8_t column : kColumns[m_preferredScript])
+    if (column >= 0) ApplyScriptMode(text, m_scriptModes[column]);
+}
+
+void ElementFormatter::ApplyScriptConversionToList(ElementItemList& list) const {
+  for (std::uint64_t i = 0; i < list.Count(); ++i) ApplyScriptConversion(list.Item(i).value);
+}
+
+UniString ElementFormatter::ConvertListText(ElementItemList& list) const {
+  ApplyScriptConversionToList(list);
+  return list.JoinText();
+}
+
+void ElementFormatter::ApplyScriptMode(UniString& text, std::int32_t mode) const {
+  // The conversion pass of each mode; -1: no pass or a mode of its own.
+  static constexpr std::int8_t kPass[30] = {-1, 0,  2,  3,  4,  5,  6,  7,  8,  -1,
+                                            23, 23, 34, 12, 13, 36, 33, 15, 16, 17,
+                                            18, -1, 25, 24, 27, 26, 29, 28, 31, 30};
+  if (mode <= 0 || mode > 29) return;
+  if (mode == 9) {
+    if (text.GetClassFlags() & CC_KANA) {
+      UniString kana = ConvertToFullWidthKatakana(text);
+      if (kana.IsEmpty()) text.TruncateTo(0);
+      else text.Assign(kana);
+    }
+    text.ApplyConversionPass(20, 0);
+    text.RemoveAllFast(Text("-"));
+    NormalizeJapaneseAddressText(text);
+    return;
+  }
+  if (mode == 21) {
+    const std::int32_t c = m_country;
+    std::int32_t pass = -1;
+    bool upper = false;
+    if (c == Country::kBGR) pass = 31;
+    else if (c == Country::kBLR) pass = 29;
+    else if (c == Country::kCHN) pass = 7, upper = true;
+    else if (c == Country::kGRC) pass = 2;
+    else if (c == Country::kHKG) pass = 8;
+    else if (c == Country::kISR) pass = 6;
+    else if (c == Country::kJPN) pass = 23;
+    else if (c == Country::kKAZ || c == Country::kRUS) pass = 4;
+    else if (c == Country::kKOR) pass = 36;
+    else if (c == Country::kMAC || c == Country::kTWN) pass = 8, upper = true;
+    else if (c == Country::kMKD) pass = 27;
+    else if (c == Country::kUKR) pass = 25;
+    if (pass >= 0) text.ApplyConversionPass(pass, 0);
+    if (upper) text.ToUpper();
+    if (c == Country::kRUS || c == Country::kKAZ) text.ApplyConversionPass(1, c);
+    else text.ApplyConversionPass(19, 0);
+    return;
+  }
+  text.ApplyConversionPass(kPass[mode], mode == 1 ? m_country : 0);
+  if ((mode == 7 || mode == 8) && m_country != Country::kHKG) text.ToUpper();
+}
+
+UniString ElementFormatter::LowerCaseCopy(const UniString& text) const {
+  UniString copy(m_allocator, text);
+  if (copy.GetClassFlags() & (CC_UPPER | CC_LOWER)) copy.ToLower();
+  return copy;
+}
+
+UniString ElementFormatter::UpperCaseCopy(const UniString& text) const {
+  UniString copy(m_allocator, text);
+  copy.ToUpper();
+  return copy;
+}
+
+static bool StripSuffixes(ZBRL::Allocator* allocator, UniString& text,
+                          std::initializer_list<const char*> suffixes) {
+  UniString upper(allocator, text);
+  upper.ToUpper();
+  const std::uint32_t before = upper.GetCharLength();
+  for (const char* s : suffixes)
+    upper.RemoveAll(UniString::ConstructFromTextWithAllocator(allocator, s, kCharsetLatin1));
+  if (upper.GetCharLength() == before) return false;
+  text.Assign(upper);
+  return true;
+}
+
+bool ElementFormatter::StripProvinceSuffixes(UniString& text) const {
+  return StripSuffixes(m_allocator, text, {"-DO", "-SI"});
+}
+
+bool ElementFormatter::StripLocalitySuffixes(UniString& text) const {
+  return StripSuffixes(m_allocator, text, {"-GUN", "-GU", "-SI"});
+}
+
+// --- Length limit and casing ---------------------------------------------------
+
+UniString ElementFormatter::LimitLength(std::int32_t maxLength, std::int32_t type,
+                                        const ElementItem& item) const {
+  if (maxLength <= 0) return UniString(m_allocator);
+  const std::uint32_t m = static_cast<std::uint32_t>(maxLength);
+  if (item.value.GetCharLength() <= m) return UniString(m_allocator, item.value);
+  UniString v(m_allocator);
+  if (m_certifiedMode && m_country == Country::kFRA) {
+    ElementItemList list(m_allocator, item.value, type, 0, DefaultSeparatorSet());
+    FitItemsToLength(list, m);
+    v = list.JoinText();
+    // The fitting may leave several items each within the limit but their
+    // join over it: the value is still cut to the limit.
+    v.Truncate(maxLength);
+    return v;
+  }
+  v = AbbreviateValue(type, item.value);
+  {
+    ElementItemList list(m_allocator, v, 0, 0, DefaultSeparatorSet());
+    CutRemovableSegments(list, m);
+    v = list.JoinText();
+  }
+  if (v.GetCharLength() > m) {
+    v.RemoveAllFast(Text("."));
+    v.ReplaceAllFast(Text("--"), Text("-"));
+    if (v.GetCharLength() > m) v.RemoveAllFast(Text("-"));
+    if (v.GetCharLength() > m) {
+      v.RemoveAllFast(Text("("));
+      v.RemoveAllFast(Text(")"));
+    }
+    if (v.GetCharLength() > m) v.RemoveAllFast(Text("'"));
+    DropVowelsFromEnd(v, m, m);
+    if (v.GetCharLength() > m) v.Truncate(maxLength);
+  }
+  return v;
+}
+
+UniString ElementFormatter::ApplyCasing(std::int32_t casing, std::int32_t type,
+                                        const UniString& text, std::int32_t piece) const {
+  (void)piece;
+  UniString t(m_allocator, text);
+  if (t.IsEmpty()) return t;
+  if ((t.GetClassFlags() & (CC_UPPER | CC_LOWER)) == 0 || casing < 0 || casing > kCasingUpper)
+    return t;
+  switch (casing) {
+    case kCasingLower:
+      t.ToLower();
+      return t;
+    case kCasingUpper:
+      t.ToUpper();
+      return t;
+    case kCasingMixed:
+      break;
+    default:
+      return t;
+  }
+  if (t.IsCapitalizedWord()) return t;
+  if (type == kElementNumber) return t;
+  t.TrimLeading();
+  ElementItemList words(m_allocator, t, 0, 0, DefaultSeparatorSet());
+  if (words.Count() >= 2) {
+    for (std::uint64_t i = 0; i < words.Count(); ++i) {
+      ElementItem& w = words.Item(i);
+      if (w.value.IsCapitalizedWord()) continue;
+      w.value.Capitalize();
+      w.kind = 0;
+      w.flag = 0;
+    }
+    t = words.JoinText();
+  } else {
+    t.Capitalize();
+  }
+  return t;
+}
+
+// --- Word positions ------------------------------------------------------------
+
+bool ElementFormatter::IsPositionAllowed(std::uint8_t code, std::uint64_t i, std::uint64_t n,
+                                         std::int32_t piece) {
+  const bool first = i == 0;
+  const bool last = n > 0 && i == n - 1;
+  const bool beforeLast = n > 0 && i < n - 1;
+  switch (code) {
+    case 3:
+      return piece >= kPieceWhole && piece <= kPieceLast;
+    case 5:
+      return piece == kPieceWhole || piece == kPieceFirst ? !first
+             : piece == kPieceMiddle || piece == kPieceLast;
+    case 6:
+      return piece == kPieceWhole || piece == kPieceLast ? beforeLast
+             : piece == kPieceFirst || piece == kPieceMiddle;
+    case 12:
+      switch (piece) {
+        case kPieceWhole: return !first && beforeLast;
+        case kPieceFirst: return !first;
+        case kPieceMiddle: return true;
+        case kPieceLast: return beforeLast;
+      }
+      return false;
+    case 18:
+      return (piece == kPieceWhole || piece == kPieceLast) && last;
+    case 21:
+      return (piece == kPieceWhole || piece == kPieceLast) && last && !first;
+    case 33:
+      return (piece == kPieceWhole || piece == kPieceFirst) && first;
+    case 36:
+      return (piece == kPieceWhole || piece == kPieceFirst) && first && n > 1;
+    default:
+      return false;
+  }
+}
+
+void ElementFormatter::RewriteItem(ElementItem& item, const UniString& value) {
+  item.SetValue(value, item.kind, item.flag);
+}
+
+}  // namespace QV

@@ -1,0 +1,177 @@
+// ElementFormatter: turns a raw result element value into its published
+// form for one country and one set of output settings: script conversion,
+// length fitting and casing.
+//
+//     ElementFormatter f(allocator, Country::kDEU);
+//     f.SetPreferredScript(kScriptAsciiSimplified);
+//     f.ApplyScriptConversion(text);                  // "Straße" stays, "ü" -> "u"
+//     UniString s = f.LimitLength(20, kElementStreet, item);
+//     UniString c = f.ApplyCasing(kCasingUpper, kElementStreet, s, 0);
+//
+// The formatter belongs to one result-format context and is used by one
+// thread at a time (the address object's own lock); it keeps no cache, and
+// every formatting call leaves its state unchanged. Every string it makes
+// lives on its allocator. The tables it reads (script modes, the word
+// dictionary) are constant.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+#include "format/context/ElementCasingSwitches.h"
+#include "model/ElementItem.h"
+#include "model/ElementItemList.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+// The PreferredScript values of the output settings.
+enum PreferredScriptValue : std::int32_t {
+  kScriptLatin1 = 0,
+  kScriptLatin = 1,
+  kScriptLatinAlt = 2,
+  kScriptDatabase = 3,
+  kScriptAsciiSimplified = 4,
+  kScriptPostalAdminAlt = 5,
+  kScriptAsciiExtended = 6,
+  kScriptPostalAdminPref = 7,
+  kScriptPreserveInput = 8,
+};
+
+// Element types of the formatter; the same numbers are the kinds of the
+// items of formatted lines.
+enum FormatElementType : std::int32_t {
+  kElementContact = 1,
+  kElementOrganization = 2,
+  kElementDepartment = 3,
+  kElementDeliveryService = 4,
+  kElementStreet = 5,
+  kElementBuilding = 6,
+  kElementSubBuilding = 7,
+  kElementProvince = 8,
+  kElementProvinceCode = 9,
+  kElementPostalCode = 10,
+  kElementLocality = 11,
+  kElementCountry = 12,
+  kElementNumber = 18,
+  kElementStreetCode = 19,
+};
+
+// Where a text stands in a larger one (the position code of ApplyCasing and
+// of the word-position rules).
+enum TextPiece : std::int32_t {
+  kPieceWhole = 0,
+  kPieceFirst = 1,
+  kPieceMiddle = 2,
+  kPieceLast = 3,
+};
+
+class ElementFormatter {
+ public:
+  static constexpr std::uint32_t kOverrideCount = 20;
+
+  // A formatter for `country` (0: none, no script conversion until
+  // SetCountry); preferred script DATABASE, twenty "0" overrides.
+  ElementFormatter(ZBRL::Allocator* allocator, std::int32_t country);
+  ElementFormatter(const ElementFormatter&) = delete;
+  ElementFormatter& operator=(const ElementFormatter&) = delete;
+
+  // --- Configuration ---------------------------------------------------------
+  // Nothing for the current country; else takes the country's script modes.
+  void SetCountry(std::int32_t country);
+  std::int32_t Country() const { return m_country; }
+  // The casing override digits of the country's reference data, one per
+  // element group: at most twenty characters are read (a shorter text fills
+  // the rest with "0", a null text gives all "0"), and every character but
+  // '0'-'3' counts as '0'.
+  void SetCasingOverrides(const char* digits);
+  const char* CasingOverrides() const { return m_casingOverrides; }
+  void SetPreferredScript(std::int32_t script) { m_preferredScript = script; }
+  std::int32_t PreferredScript() const { return m_preferredScript; }
+  void SetCertifiedMode(bool on) { m_certifiedMode = on; }
+  bool CertifiedMode() const { return m_certifiedMode; }
+  void SetRomanisedCjk(bool on) { m_romanisedCjk = on; }
+  bool RomanisedCjk() const { return m_romanisedCjk; }
+  ZBRL::Allocator* GetAllocator() const { return m_allocator; }
+
+  // --- Script conversion -----------------------------------------------------
+  // Applies the country's mode (or two modes) for the preferred script; a
+  // preferred script outside 0-8 changes nothing.
+  void ApplyScriptConversion(UniString& text) const;
+  void ApplyScriptConversionToList(ElementItemList& list) const;
+  // ApplyScriptConversionToList, then the joined text of the list.
+  UniString ConvertListText(ElementItemList& list) const;
+  // One conversion mode (0-29; others change nothing) on `text` in place.
+  void ApplyScriptMode(UniString& text, std::int32_t mode) const;
+
+  UniString LowerCaseCopy(const UniString& text) const;
+  UniString UpperCaseCopy(const UniString& text) const;
+  // Romanised Korean administrative suffixes: on an upper-cased copy every
+  // "-DO" and "-SI" (provinces) or "-GUN", "-GU", "-SI" (localities) is
+  // removed; when that changed the length the text becomes the copy and the
+  // result is true, else the text is left exactly as it was.
+  bool StripProvinceSuffixes(UniString& text) const;
+  bool StripLocalitySuffixes(UniString& text) const;
+
+  // --- Length and casing -----------------------------------------------------
+  // The item's value fitted into `maxLength` characters: a copy when it
+  // fits, otherwise shortened by abbreviation, removable segments,
+  // punctuation, vowels and at last a cut. Never longer than maxLength.
+  UniString LimitLength(std::int32_t maxLength, std::int32_t type, const ElementItem& item) const;
+  // The text cased by `casing` (0-5; above 5 unchanged) as element `type`,
+  // `piece` telling where it stands (TextPiece).
+  UniString ApplyCasing(std::int32_t casing, std::int32_t type, const UniString& text,
+                        std::int32_t piece) const;
+
+  // --- Length fitting of item lists ------------------------------------------
+  // Shortens the list in place towards `maxLength` characters by a fixed
+  // sequence of reductions, each only while the list is still too long.
+  void FitItemsToLength(ElementItemList& list, std::uint64_t maxLength) const;
+  void StripInitialMarkers(ElementItemList& list) const;
+  void DropFullStops(ElementItemList& list, std::uint64_t maxLength) const;
+  void DropHyphensAndBrackets(ElementItemList& list, std::uint64_t maxLength) const;
+  // Drops vowels, full stops, double quotes and doubled blanks, walking from
+  // the end, until the text has maxLength characters or maxDrops are gone;
+  // the first character always stays. Returns the number dropped.
+  std::uint32_t DropVowelsFromEnd(UniString& text, std::uint64_t maxLength,
+                                  std::uint64_t maxDrops) const;
+
+  // --- Abbreviation by element type -----------------------------------------
+  UniString AbbreviateWord(std::int32_t type, const UniString& word) const;
+  UniString AbbreviateValue(std::int32_t type, const UniString& value) const;
+  // Cuts marked removable short forms while the list is too long; otherwise
+  // (and for every segment left) only the markers go. A lone marker without
+  // its partner is dropped, never cut around.
+  void CutRemovableSegments(ElementItemList& list, std::uint64_t maxLength) const;
+  // The character length of `text` without its removable-segment markers.
+  std::uint64_t MarkerFreeLength(const UniString& text) const;
+
+  // --- Word positions of dictionary entries ----------------------------------
+  // Whether an entry with `positionCode` may apply to word `index` of
+  // `count` words of a text standing as `piece` (TextPiece).
+  static bool IsPositionAllowed(std::uint8_t positionCode, std::uint64_t index,
+                                std::uint64_t count, std::int32_t piece);
+
+  // Rewrites an item: the new value, empty before and after texts, words 0,
+  // kind and flag kept.
+  static void RewriteItem(ElementItem& item, const UniString& value);
+
+ private:
+  UniString Text(const char* ascii) const;
+  void RemoveMarkers(UniString& text) const;
+
+  ZBRL::Allocator* m_allocator;
+  std::int32_t m_preferredScript = kScriptDatabase;
+  std::int32_t m_country = 0;
+  const std::uint8_t* m_scriptModes;
+  bool m_certifiedMode = false;
+  bool m_romanisedCjk = false;
+  char m_casingOverrides[kOverrideCount + 1];
+};
+
+// The marker texts around a removable short form and after an initial.
+inline constexpr const char* kRemovableStartMarker = "$REMOVE_S$";
+inline constexpr const char* kRemovableEndMarker = "$REMOVE_E$";
+inline constexpr const char* kInitialMarker = "$MA$N";
+
+}  // namespace QV
