@@ -68,9 +68,20 @@ std::int32_t KeyPrefixLength(const UniString& text) {
   return i;
 }
 
-// Blanks of `text` before and after the part [start, start + length) of its
-// key (blanks removed, "&" read as "AND").
-void CountBlanksAround(const UniString& text, std::int32_t start, std::int32_t length,
+// The key of `text` with its blanks removed and "&" read as "AND".
+UniString BlankFreeKey(ZBRL::Allocator* allocator, const UniString& text) {
+  UniString k = UpperCopy(allocator, text);
+  UniString amp(allocator), andText(allocator);
+  amp.AppendAscii("&");
+  andText.AppendAscii("AND");
+  k.ReplaceAll(amp, andText);
+  k.RemoveCodePoint(u' ');
+  return k;
+}
+
+}  // namespace
+
+void CountBlanksAroundKeyPart(const UniString& text, std::int32_t start, std::int32_t length,
                        std::uint16_t& before, std::uint16_t& after) {
   std::uint32_t b = 0, a = 0;
   std::int64_t kept = 0;
@@ -87,19 +98,6 @@ void CountBlanksAround(const UniString& text, std::int32_t start, std::int32_t l
   before = static_cast<std::uint16_t>(std::min<std::uint32_t>(b, 0xFFFF));
   after = static_cast<std::uint16_t>(std::min<std::uint32_t>(a, 0xFFFF));
 }
-
-// The key of `text` with its blanks removed and "&" read as "AND".
-UniString BlankFreeKey(ZBRL::Allocator* allocator, const UniString& text) {
-  UniString k = UpperCopy(allocator, text);
-  UniString amp(allocator), andText(allocator);
-  amp.AppendAscii("&");
-  andText.AppendAscii("AND");
-  k.ReplaceAll(amp, andText);
-  k.RemoveCodePoint(u' ');
-  return k;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Candidates
@@ -318,7 +316,7 @@ int CountryRecognitionResult::LookupCountryName(const UniString& text, const Uni
     std::int32_t start = ks.partStart;
     if (withSecond) start = BlankFreeKey(m_allocator, text).Find(matched, 0);
     if (start >= 0) {
-      CountBlanksAround(text, start, ks.partLength, match.usWordsBefore, match.usWordsAfter);
+      CountBlanksAroundKeyPart(text, start, ks.partLength, match.usWordsBefore, match.usWordsAfter);
     }
   }
   if (ks.whole) match.ucForm = un == 2 ? 6 : (un == 3 ? 7 : 0);

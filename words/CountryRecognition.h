@@ -65,6 +65,11 @@ struct CountryCandidate {
 // not a strict weak order: sort only with CountryCandidateList::Sort.
 int CompareCountryCandidates(CountryCandidate& a, CountryCandidate& b);
 
+// The blanks of `text` before and after the part [start, start + length) of
+// its key, the key being the text without blanks and with "&" read as "AND".
+void CountBlanksAroundKeyPart(const UniString& text, std::int32_t start, std::int32_t length,
+                              std::uint16_t& before, std::uint16_t& after);
+
 // True when `word` is exactly one of the name particles "DE", "DE LA",
 // "LES", "LOS", "DO", "DAS", "DES", "LE", "DOS", "LA", "DA", "DEL", "DU",
 // "AM", "IN", "OF", "DER", "DIE", "THE".
