@@ -162,31 +162,22 @@ int CountryRecognitionResult::RecognizeCountryInLines(const AddressRecord& recor
       }
     }
 
-    // The pieces of the line, from the last to the first.
-    UniString rest(m_allocator, text);
+    // The pieces of the line, from the last to the first. Every delimiter
+    // but CR LF is one unit.
+    const char16_t* units = text.GetUnits();
+    const char16_t split = onePiece ? 0 : m_delimiter.GetUnits()[0];
+    std::uint32_t pieceEnd = text.GetUnitLength();
     for (;;) {
-      UniString piece(m_allocator);
-      bool more = false;
+      std::uint32_t pieceStart = pieceEnd;
       if (onePiece) {
-        piece.Assign(rest);
+        pieceStart = 0;
       } else {
-        // Take the text after the last delimiter.
-        std::int32_t lastAt = -1;
-        for (std::int32_t from = 0;;) {
-          const std::int32_t k = rest.Find(m_delimiter, from);
-          if (k < 0) break;
-          lastAt = k;
-          from = k + 1;
-        }
-        if (lastAt >= 0) {
-          piece = UniString::ConstructSubstring(
-              rest, lastAt + static_cast<std::int32_t>(m_delimiter.GetCharLength()), -1);
-          rest.Truncate(lastAt);
-          more = true;
-        } else {
-          piece.Assign(rest);
-        }
+        while (pieceStart > 0 && units[pieceStart - 1] != split) --pieceStart;
       }
+      const bool more = pieceStart > 0;
+      UniString piece = UniString::ConstructFromUnitsCountedWithAllocator(
+          m_allocator, units + pieceStart, pieceEnd - pieceStart);
+      if (more) pieceEnd = pieceStart - 1;
       piece.ApplyFilterPass(0);
       if (!OnlyBlanks(piece)) {
         piece.ToUpper();

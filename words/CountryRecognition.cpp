@@ -68,26 +68,6 @@ std::int32_t KeyPrefixLength(const UniString& text) {
   return i;
 }
 
-// Blanks of `text` before and after the part [start, start + length) of its
-// key (blanks removed, "&" read as "AND").
-void CountBlanksAround(const UniString& text, std::int32_t start, std::int32_t length,
-                       std::uint16_t& before, std::uint16_t& after) {
-  std::uint32_t b = 0, a = 0;
-  std::int64_t kept = 0;
-  const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
-  for (std::int32_t i = 0; i < n; ++i) {
-    const std::uint32_t cp = text.CodePointAt(i);
-    if (cp == u' ') {
-      if (kept <= start) ++b;
-      else if (kept >= std::int64_t{start} + length) ++a;
-      continue;
-    }
-    kept += cp == u'&' ? 3 : 1;
-  }
-  before = static_cast<std::uint16_t>(std::min<std::uint32_t>(b, 0xFFFF));
-  after = static_cast<std::uint16_t>(std::min<std::uint32_t>(a, 0xFFFF));
-}
-
 // The key of `text` with its blanks removed and "&" read as "AND".
 UniString BlankFreeKey(ZBRL::Allocator* allocator, const UniString& text) {
   UniString k = UpperCopy(allocator, text);
@@ -100,6 +80,35 @@ UniString BlankFreeKey(ZBRL::Allocator* allocator, const UniString& text) {
 }
 
 }  // namespace
+
+void CountBlanksAroundKeyPart(const UniString& text, std::int32_t start, std::int32_t length,
+                              std::uint16_t& before, std::uint16_t& after,
+                              std::int64_t knownBlanks) {
+  std::uint64_t b = 0, inside = 0, a = 0;
+  std::int64_t kept = 0;
+  const std::int64_t end = std::int64_t{start} + length;
+  const char16_t* p = text.GetUnits();
+  const std::uint32_t n = text.GetUnitLength();
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const char16_t unit = p[i];
+    if (unit == u' ') {
+      if (kept <= start) ++b;
+      else if (kept >= end) ++a;
+      else ++inside;
+      continue;
+    }
+    if (unit >= 0xDC00 && unit <= 0xDFFF) continue;  // second half of a pair
+    if (kept >= end && knownBlanks >= 0) {
+      // Past the part: the rest of the blanks follow from the total.
+      const std::uint64_t seen = b + inside + a;
+      a = knownBlanks > static_cast<std::int64_t>(seen) ? knownBlanks - seen + a : a;
+      break;
+    }
+    kept += unit == u'&' ? 3 : 1;
+  }
+  before = static_cast<std::uint16_t>(std::min<std::uint64_t>(b, 0xFFFF));
+  after = static_cast<std::uint16_t>(std::min<std::uint64_t>(a, 0xFFFF));
+}
 
 // ---------------------------------------------------------------------------
 // Candidates
@@ -271,7 +280,6 @@ int CountryRecognitionResult::LookupCountryName(const UniString& text, const Uni
   if (text.IsEmpty()) return kRecognitionNotFound;
   const std::uint32_t n = text.GetCharLength();
   const bool withSecond = second != nullptr && !second->IsEmpty();
-  bool removed = false;
   UniString u(m_allocator);
   if (withSecond) {
     u = UpperCopy(m_allocator, *second);
@@ -279,7 +287,6 @@ int CountryRecognitionResult::LookupCountryName(const UniString& text, const Uni
     // Only the first 29 key characters can matter: the key is cut to 28.
     const UniString prefix = UniString::ConstructSubstring(text, 0, KeyPrefixLength(text));
     u = BlankFreeKey(m_allocator, prefix);
-    removed = HasUnit(text, u' ') || HasUnit(text, u'&');
     u.Truncate(kMaxKey);
   } else {
     u = UpperCopy(m_allocator, text);
@@ -318,7 +325,8 @@ int CountryRecognitionResult::LookupCountryName(const UniString& text, const Uni
     std::int32_t start = ks.partStart;
     if (withSecond) start = BlankFreeKey(m_allocator, text).Find(matched, 0);
     if (start >= 0) {
-      CountBlanksAround(text, start, ks.partLength, match.usWordsBefore, match.usWordsAfter);
+      CountBlanksAroundKeyPart(text, start, ks.partLength, match.usWordsBefore, match.usWordsAfter,
+                               m_knownBlanks);
     }
   }
   if (ks.whole) match.ucForm = un == 2 ? 6 : (un == 3 ? 7 : 0);
@@ -341,9 +349,13 @@ int CountryRecognitionResult::LookupCountryName(const UniString& text, const Uni
       (match.ucForm == 7 && match.iCountry == Country::kUSA)) {
     match.ucForm = 0;
   }
+  // A part much shorter than its key, in a key that had blanks or "&"
+  // removed: the matching part is looked up again.
   const std::uint8_t k = match.ucKind;
+  const bool hadBlanks = m_knownBlanks > 0 || (m_knownBlanks < 0 && HasUnit(text, u' '));
   if (secondLookup && (k == 4 || k == 5 || k == 6 || k == 7 || k == 9) && !ks.whole &&
-      ks.partLength + 3 < match.usKeyLength && removed) {
+      ks.partLength + 3 < match.usKeyLength && !withSecond && n > 3 &&
+      (hadBlanks || HasUnit(text, u'&'))) {
     return LookupCountryName(text, &matched, match, true);
   }
   return kRecognitionFound;
@@ -588,7 +600,10 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
       where.firstWord = i;
       where.lastWord = j;
       CountryNameMatch m{};
+      // The window's words are joined by single blanks.
+      m_knownBlanks = tried == &window ? j - i : -1;
       AddWindowCandidate(*tried, m_candidates, m, where);
+      m_knownBlanks = -1;
     }
   }
   if (m_candidates.Count() == 0) return 0;

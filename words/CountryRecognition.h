@@ -65,6 +65,14 @@ struct CountryCandidate {
 // not a strict weak order: sort only with CountryCandidateList::Sort.
 int CompareCountryCandidates(CountryCandidate& a, CountryCandidate& b);
 
+// The blanks of `text` before and after the part [start, start + length) of
+// its key, the key being the text without blanks and with "&" read as "AND".
+// With `knownBlanks` (the text's blank count, when the caller knows it) the
+// scan stops at the end of the part.
+void CountBlanksAroundKeyPart(const UniString& text, std::int32_t start, std::int32_t length,
+                              std::uint16_t& before, std::uint16_t& after,
+                              std::int64_t knownBlanks = -1);
+
 // True when `word` is exactly one of the name particles "DE", "DE LA",
 // "LES", "LOS", "DO", "DAS", "DES", "LE", "DOS", "LA", "DA", "DEL", "DU",
 // "AM", "IN", "OF", "DER", "DIE", "THE".
@@ -180,6 +188,9 @@ class CountryRecognitionResult {
   std::uint32_t m_lastLimit = 0;
   bool m_lastWhole = false;
   KeySearch m_lastSearch;
+  // The blank count of the text being looked up when the window search
+  // knows it, else -1.
+  std::int64_t m_knownBlanks = -1;
 };
 
 }  // namespace QV
