@@ -184,7 +184,6 @@ UniString ElementFormatter::LimitLength(std::int32_t maxLength, std::int32_t typ
 
 UniString ElementFormatter::ApplyCasing(std::int32_t casing, std::int32_t type,
                                         const UniString& text, std::int32_t piece) const {
-  (void)piece;
   UniString t(m_allocator, text);
   if (t.IsEmpty()) return t;
   if ((t.GetClassFlags() & (CC_UPPER | CC_LOWER)) == 0 || casing < 0 || casing > kCasingUpper)
@@ -202,7 +201,10 @@ UniString ElementFormatter::ApplyCasing(std::int32_t casing, std::int32_t type,
       return t;
   }
   if (t.IsCapitalizedWord()) return t;
-  if (type == kElementNumber) return t;
+  if (type == kElementNumber) {
+    CaseNumber(t);
+    return t;
+  }
   t.TrimLeading();
   ElementItemList words(m_allocator, t, 0, 0, DefaultSeparatorSet());
   if (words.Count() >= 2) {
@@ -217,7 +219,8 @@ UniString ElementFormatter::ApplyCasing(std::int32_t casing, std::int32_t type,
   } else {
     t.Capitalize();
   }
-  return t;
+  if (ApplyWholeTextForm(t, piece, type)) return t;
+  return ApplyMixedCase(t, type, m_country, piece);
 }
 
 // --- Word positions ------------------------------------------------------------

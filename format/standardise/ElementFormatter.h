@@ -123,6 +123,28 @@ class ElementFormatter {
   UniString ApplyCasing(std::int32_t casing, std::int32_t type, const UniString& text,
                         std::int32_t piece) const;
 
+  // --- Mixed casing ------------------------------------------------------------
+  // The exceptions to title case on a title-cased, non-empty text: written
+  // forms of the dictionary, special words, apostrophes, brackets, Roman
+  // numerals, the "Mc" prefix, initials and one-letter words of localities.
+  UniString ApplyMixedCase(const UniString& text, std::int32_t type, std::int32_t country,
+                           std::int32_t piece) const;
+  bool CaseApostropheWord(UniString& word, std::int32_t piece, std::int32_t type) const;
+  // Moves a leading run of "(" and blanks into `prefix` and a trailing run
+  // of ")" and blanks into `suffix`; words of fewer than three characters,
+  // or ones that would keep too little, stay whole.
+  void SplitBrackets(UniString& word, UniString& prefix, UniString& suffix) const;
+  void CaseLocalityInitials(UniString& text, std::int32_t piece, std::int32_t type) const;
+  void CaseLocalitySingleLetters(UniString& text, std::int32_t piece, std::int32_t type) const;
+  // The fixed written form of a word (per-country special words, the
+  // one-letter article); empty when there is none.
+  UniString SpecialWordForm(const UniString& word, std::int32_t type, std::int32_t piece) const;
+  bool ApplyWholeTextForm(UniString& text, std::int32_t piece, std::int32_t type) const;
+  bool ApplyPhraseForm(UniString& phrase, std::int32_t country, std::int32_t type,
+                       std::int32_t piece, std::uint64_t index, std::uint64_t count) const;
+  bool IsKnownNumberToken(const UniString& text) const;
+  void CaseNumber(UniString& text) const;
+
   // --- Length fitting of item lists ------------------------------------------
   // Shortens the list in place towards `maxLength` characters by a fixed
   // sequence of reductions, each only while the list is still too long.
