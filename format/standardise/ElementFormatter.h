@@ -158,6 +158,20 @@ class ElementFormatter {
   std::uint32_t DropVowelsFromEnd(UniString& text, std::uint64_t maxLength,
                                   std::uint64_t maxDrops) const;
 
+  // --- Dictionary abbreviation passes of the list fitting --------------------
+  // Mode 1 and 2: short forms of entries with value bit 0x1000 or 0x2000;
+  // mode 3: AbbreviateToInitials; mode 4: RemoveRemovableWords. Each pass
+  // stops at the first item after which the list fits.
+  bool RunAbbreviationPass(ElementItemList& list, std::int32_t mode, std::uint64_t maxLength,
+                           bool stopAtInitials) const;
+  bool AbbreviateToInitials(ElementItemList& list, std::uint64_t maxLength) const;
+  bool RemoveRemovableWords(ElementItemList& list, std::uint64_t maxLength,
+                            bool stopAtInitials) const;
+  UniString LookupPassShortForm(const UniString& phrase, std::uint32_t mask) const;
+  UniString LookupInitial(const UniString& phrase) const;
+  void ReplaceWholeWord(UniString& text, const UniString& word, const UniString& replacement) const;
+  void RemoveWholeWord(UniString& text, const UniString& word) const;
+
   // --- Abbreviation by element type -----------------------------------------
   UniString AbbreviateWord(std::int32_t type, const UniString& word) const;
   UniString AbbreviateValue(std::int32_t type, const UniString& value) const;

@@ -2,6 +2,7 @@
 // written form of an address, and the fixed special words they use.
 #include <vector>
 
+#include "format/standardise/BlankWords.h"
 #include "format/standardise/ElementFormatter.h"
 #include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/WordClassDictionary.h"
@@ -70,21 +71,6 @@ bool IsMcExemptCountry(std::int32_t c) {
   for (std::int32_t k : kCountries)
     if (c == k) return true;
   return false;
-}
-
-// The words of `text` cut at single blanks.
-std::vector<UniString> SplitAtBlanks(ZBRL::Allocator* allocator, const UniString& text) {
-  std::vector<UniString> words;
-  const auto length = static_cast<std::int32_t>(text.GetCharLength());
-  std::int32_t start = 0;
-  while (start <= length) {
-    std::int32_t end = text.FindChar(' ', start);
-    if (end < 0) end = length;
-    UniString w = UniString::ConstructSubstring(text, start, end - start);
-    words.emplace_back(allocator, w);
-    start = end + 1;
-  }
-  return words;
 }
 
 UniString Concat3(ZBRL::Allocator* allocator, const UniString& a, const UniString& b,
@@ -212,15 +198,10 @@ UniString ElementFormatter::ApplyMixedCase(const UniString& text, std::int32_t t
   if (n <= 2) return t;
 
   // Phrases of two and then three words may have written forms of their own.
-  const UniString blank = Text(" ");
   auto phrasePass = [&](std::uint64_t size) {
     std::vector<UniString> words = SplitAtBlanks(m_allocator, t);
     for (std::uint64_t k = 0; k + size <= words.size(); ++k) {
-      UniString phrase(m_allocator, words[k]);
-      for (std::uint64_t j = 1; j < size; ++j) {
-        phrase.Append(blank);
-        phrase.Append(words[k + j]);
-      }
+      UniString phrase = JoinWithBlanks(m_allocator, words, k, size);
       UniString form(m_allocator, phrase);
       const std::int32_t code = k == 0 ? piece : kPieceMiddle;
       if (!ApplyPhraseForm(form, country, type, code, k, words.size())) continue;
