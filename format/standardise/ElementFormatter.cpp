@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "format/standardise/ScriptModeTable.h"
+#include "QV_XMLParser/Parameters.h"
 #include "model/RecordConstants.h"
 #include "text/CharClass.h"
 #include "text/charset/CharsetCodes.h"
@@ -10,6 +11,8 @@
 
 namespace QV {
 namespace {
+
+constexpr std::int32_t kLanguageEnglish = ValueCode(NameValue(kPreferredLanguageNamesList, "ENGLISH"));
 
 // Stand-in: the Japanese kana conversion of the CJK address grammars
 // (ConvertToFullWidthKatakana) will replace this copy.
@@ -24,7 +27,7 @@ void NormalizeJapaneseAddressText(UniString&) {}
 }  // namespace
 
 ElementFormatter::ElementFormatter(ZBRL::Allocator* allocator, std::int32_t country)
-    : m_allocator(allocator), m_scriptModes(ScriptModesOfCountry(0).data()) {
+    : m_allocator(allocator), m_options(0), m_scriptModes(ScriptModesOfCountry(0).data()) {
   std::memset(m_casingOverrides, '0', kOverrideCount);
   m_casingOverrides[kOverrideCount] = 0;
   SetCountry(country);
@@ -33,7 +36,61 @@ ElementFormatter::ElementFormatter(ZBRL::Allocator* allocator, std::int32_t coun
 void ElementFormatter::SetCountry(std::int32_t country) {
   if (country == m_country) return;
   m_country = country;
+  m_options.SetCountry(country);
   m_scriptModes = ScriptModesOfCountry(country).data();
+}
+
+std::int32_t ElementFormatter::ConfigureForCountry(const Parameters& p, std::int32_t country) {
+  SetCountry(country);
+  const std::int32_t script = p.Result.PreferredScript;
+  const bool latin = script == kScriptLatin1 || script == kScriptLatin ||
+                     script == kScriptLatinAlt || script == kScriptAsciiSimplified ||
+                     script == kScriptAsciiExtended;
+  m_romanisedCjk = (country == Country::kJPN || country == Country::kKOR) && latin &&
+                   p.Result.PreferredLanguage == kLanguageEnglish;
+  m_certifiedMode = p.Process.Mode == kModeCertified;
+
+  // The settings entry that configures each triple, group by group, in the
+  // order the groups are configured.
+  static constexpr struct {
+    std::int32_t group;
+    std::int8_t entries[13];
+    bool overrides;
+  } kGroups[] = {
+      {kOptionLocality, {6, 6, 6, 6, 6, 6, 6}, true},
+      {kOptionContact, {16, 17, 17, 18, 19, 17, 17, 20, 21, 22, 23, 17, 17}, false},
+      {kOptionOrganization, {14, 14, 14, 14, 14, 15}, true},
+      {kOptionDeliveryService, {13, 13}, true},
+      {kOptionStreet, {9, 9, 9, 9, 9, 9}, true},
+      {kOptionBuilding, {11, 11, 11, 11, 11, 11}, true},
+      {kOptionSubBuilding, {12, 12, 12, 12}, true},
+      {kOptionProvince, {8, 8, 8, 8}, true},
+      {kOptionPostalCode, {7, 7, 7, 7, 7}, false},
+      {kOptionCountry, {5, 5}, false},
+      {kOptionLines, {0, 1, 2, 3, 4}, false},
+      {kOptionNumber, {10, 10}, false},
+      {kOptionResidue, {24}, false},
+  };
+  for (const auto& g : kGroups) {
+    ElementOption triples[13];
+    std::int32_t native[13];
+    for (std::int32_t t = 0; t < kOptionGroupSize[g.group]; ++t) {
+      const ElementStandardizeEntry& e = p.Elements[g.entries[t]];
+      triples[t].casing = e.Casing == kCasingGlobal ? p.Result.GlobalCasing : e.Casing;
+      triples[t].maxLength = e.MaxLength == 0 ? p.Result.GlobalMaxLength : e.MaxLength;
+      triples[t].reserved = 2;
+      // An override digit of the country's reference data replaces its own
+      // casing: 1 MIXED, 2 UPPER, 3 LOWER.
+      const char digit = g.overrides ? m_casingOverrides[g.entries[t]] : '0';
+      native[t] = digit == '1'   ? kCasingMixed
+                  : digit == '2' ? kCasingUpper
+                  : digit == '3' ? kCasingLower
+                                 : -1;
+    }
+    m_options.ConfigureGroup(g.group, triples, native);
+  }
+  m_preferredScript = script;
+  return script;
 }
 
 void ElementFormatter::SetCasingOverrides(const char* digits) {

@@ -19,6 +19,7 @@
 
 #include "base/Allocator.h"
 #include "format/context/ElementCasingSwitches.h"
+#include "format/standardise/ElementStandardizeOptions.h"
 #include "model/ElementItem.h"
 #include "model/ElementItemList.h"
 #include "text/UniString.h"
@@ -66,6 +67,8 @@ enum TextPiece : std::int32_t {
   kPieceLast = 3,
 };
 
+struct Parameters;
+
 class ElementFormatter {
  public:
   static constexpr std::uint32_t kOverrideCount = 20;
@@ -77,8 +80,16 @@ class ElementFormatter {
   ElementFormatter& operator=(const ElementFormatter&) = delete;
 
   // --- Configuration ---------------------------------------------------------
-  // Nothing for the current country; else takes the country's script modes.
+  // Nothing for the current country; else takes the country's script modes
+  // and loads its option defaults.
   void SetCountry(std::int32_t country);
+  // Configures everything from the output settings for `country`: the
+  // options of every element group (GLOBAL casing and a MaxLength of 0 take
+  // the global settings, NATIVE the country's casing or its override digit),
+  // the preferred script, certified mode and romanised CJK output. Returns
+  // the preferred script.
+  std::int32_t ConfigureForCountry(const Parameters& settings, std::int32_t country);
+  const ElementStandardizeOptions& Options() const { return m_options; }
   std::int32_t Country() const { return m_country; }
   // The casing override digits of the country's reference data, one per
   // element group: at most twenty characters are read (a shorter text fills
@@ -197,6 +208,7 @@ class ElementFormatter {
   void RemoveMarkers(UniString& text) const;
 
   ZBRL::Allocator* m_allocator;
+  ElementStandardizeOptions m_options;
   std::int32_t m_preferredScript = kScriptDatabase;
   std::int32_t m_country = 0;
   const std::uint8_t* m_scriptModes;
