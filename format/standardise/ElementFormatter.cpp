@@ -201,6 +201,66 @@ bool ElementFormatter::StripLocalitySuffixes(UniString& text) const {
   return StripSuffixes(m_allocator, text, {"-GUN", "-GU", "-SI"});
 }
 
+// --- Formatting entries --------------------------------------------------------
+
+namespace {
+
+bool IsCjkEntryCountry(std::int32_t c) {
+  return c == Country::kCHN || c == Country::kHKG || c == Country::kJPN || c == Country::kMAC;
+}
+
+bool IsSpacesOnlyText(const UniString& t) {
+  for (std::uint32_t i = 0; i < t.GetUnitLength(); ++i)
+    if (t.GetUnits()[i] != u' ') return false;
+  return true;
+}
+
+}  // namespace
+
+UniString ElementFormatter::FormatOrganizationText(std::int32_t kind, const UniString& value,
+                                                   bool standardise) const {
+  if (value.IsEmpty()) return UniString(m_allocator);
+  if (IsSpacesOnlyText(value)) return UniString(m_allocator, value);
+  UniString w(m_allocator, value);
+  // Under POSTAL_ADMIN_ALT only Japanese values (mode 9) are converted here.
+  if (m_preferredScript != kScriptPostalAdminAlt || m_scriptModes[2] == 9)
+    ApplyScriptConversion(w);
+  const bool department = kind == 4;
+  const ElementOption o = m_options.GetOrganizationOption(department ? 4 : kind);
+  return FinishEntry(w, o, department ? kElementDepartment : kElementOrganization, o.casing,
+                     standardise);
+}
+
+UniString ElementFormatter::FormatDeliveryServiceText(std::int32_t kind, const UniString& value,
+                                                      bool standardise) const {
+  if (value.IsEmpty()) return UniString(m_allocator);
+  if (IsSpacesOnlyText(value)) return UniString(m_allocator, value);
+  UniString w(m_allocator, value);
+  ApplyScriptConversion(w);
+  const ElementOption o = m_options.GetDeliveryServiceOption(kind);
+  const std::int32_t casingType = kind == 5 ? kElementNumber : kElementDeliveryService;
+  const std::int32_t casing = kind == 5 ? m_options.GetDeliveryServiceOption(0).casing : o.casing;
+  return FinishEntry(w, o, kElementDeliveryService, casing, standardise, casingType);
+}
+
+UniString ElementFormatter::FinishEntry(const UniString& value, const ElementOption& option,
+                                        std::int32_t type, std::int32_t casing, bool standardise,
+                                        std::int32_t casingType) const {
+  ElementItem item(m_allocator);
+  item.SetValue(value, 0, 0);
+  UniString r = LimitLength(option.maxLength, type, item);
+  if (standardise) {
+    r = ApplyCasing(casing, casingType < 0 ? type : casingType, r, kPieceWhole);
+  } else if (IsCjkEntryCountry(m_country) && option.casing == kCasingUpper) {
+    const std::int32_t s = m_preferredScript;
+    if (s == kScriptLatin1 || s == kScriptLatin || s == kScriptLatinAlt ||
+        s == kScriptAsciiSimplified || s == kScriptAsciiExtended)
+      r.ToUpper();
+  }
+  if (m_certifiedMode && m_country == Country::kFRA) r.ApplyConversionPass(18, 0);
+  return r;
+}
+
 // --- Length limit and casing ---------------------------------------------------
 
 UniString ElementFormatter::LimitLength(std::int32_t maxLength, std::int32_t type,

@@ -124,6 +124,15 @@ class ElementFormatter {
   bool StripProvinceSuffixes(UniString& text) const;
   bool StripLocalitySuffixes(UniString& text) const;
 
+  // --- Formatting entries ----------------------------------------------------
+  // An organisation (kind 4: department) or delivery-service value (kind 1
+  // and 5 have settings of their own) converted to the preferred script,
+  // fitted into its maximum length and, when `standardise`, cased.
+  UniString FormatOrganizationText(std::int32_t kind, const UniString& value,
+                                   bool standardise) const;
+  UniString FormatDeliveryServiceText(std::int32_t kind, const UniString& value,
+                                      bool standardise) const;
+
   // --- Length and casing -----------------------------------------------------
   // The item's value fitted into `maxLength` characters: a copy when it
   // fits, otherwise shortened by abbreviation, removable segments,
@@ -205,6 +214,11 @@ class ElementFormatter {
 
  private:
   UniString Text(const char* ascii) const;
+  // Steps shared by the entries: the length limit, casing (as `casingType`
+  // when not negative) or the CJK upper-case rule, the certified French
+  // accent pass.
+  UniString FinishEntry(const UniString& value, const ElementOption& option, std::int32_t type,
+                        std::int32_t casing, bool standardise, std::int32_t casingType = -1) const;
   void RemoveMarkers(UniString& text) const;
 
   ZBRL::Allocator* m_allocator;
