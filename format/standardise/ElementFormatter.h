@@ -133,6 +133,26 @@ class ElementFormatter {
   UniString FormatDeliveryServiceText(std::int32_t kind, const UniString& value,
                                       bool standardise) const;
 
+  // Single values of one element list of a result entry: converted to the
+  // preferred script, fitted into the maximum length of the triple that
+  // `index` selects, cased when `applyCasing`, then the country's fixes.
+  UniString FormatStreetValue(std::int32_t index, const UniString& text, bool applyCasing) const;
+  UniString FormatHouseNumberValue(std::int32_t index, const UniString& text,
+                                   bool applyCasing) const;
+  UniString FormatContactValue(std::int32_t index, const UniString& text, bool applyCasing) const;
+  UniString FormatBuildingValue(std::int32_t index, const UniString& text, bool applyCasing) const;
+  UniString FormatSubBuildingValue(std::int32_t index, const UniString& text,
+                                   bool applyCasing) const;
+  UniString FormatProvinceValue(std::int32_t index, const UniString& text, bool applyCasing) const;
+  UniString FormatPostalCodeValue(std::int32_t index, const UniString& text,
+                                  bool applyCasing) const;
+  UniString FormatLocalityValue(std::int32_t index, const UniString& text, bool applyCasing) const;
+  // A country name over its limit becomes the ISO3 code of the country it
+  // names, then the ISO2 code (empty when it names none); codes are never cut.
+  UniString FormatCountryValue(std::int32_t index, const UniString& text, bool applyCasing) const;
+  UniString FormatCountryValueUnlimited(std::int32_t index, const UniString& text,
+                                        bool applyCasing) const;
+
   // --- Length and casing -----------------------------------------------------
   // The item's value fitted into `maxLength` characters: a copy when it
   // fits, otherwise shortened by abbreviation, removable segments,
@@ -214,6 +234,10 @@ class ElementFormatter {
 
  private:
   UniString Text(const char* ascii) const;
+  // The common steps of the single-value entries after the conversion.
+  UniString DeliverValue(UniString& text, const ElementOption& option, std::int32_t kind,
+                         bool applyCasing) const;
+  void ConvertJapaneseForm(UniString& text) const;
   // Steps shared by the entries: the length limit, casing (as `casingType`
   // when not negative) or the CJK upper-case rule, the certified French
   // accent pass.
