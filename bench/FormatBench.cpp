@@ -17,8 +17,10 @@
 #include "format/context/FormatRules.h"
 #include "format/context/ItemRuleGroupTable.h"
 #include "format/masks/FormatMask.h"
+#include "format/standardise/ElementFormatter.h"
 #include "format/masks/PostalCodeMaskTable.h"
 #include "model/AddressRecord.h"
+#include "model/ElementItem.h"
 #include "text/UniString.h"
 #include "text/constants/CountryIndex.h"
 
@@ -139,5 +141,40 @@ void BM_LoadItemRuleGroups(benchmark::State& state) {
   ReportAllocations(state, heap, before);
 }
 BENCHMARK(BM_LoadItemRuleGroups);
+
+// The element formatter: MIXED casing of a five-word value, and the length
+// limit of a street value (60 characters by default; the argument scales the
+// text to show that the cost grows linearly with its length).
+void BM_MixedCaseFiveWords(benchmark::State& state) {
+  CountingAllocator heap;
+  ElementFormatter f(&heap, Country::kGBR);
+  const UniString v = Text(&heap, "FLAT 3 O'BRIEN HOUSE MCDONALD ROAD");
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    UniString out = f.ApplyCasing(kCasingMixed, kElementStreet, v, kPieceWhole);
+    benchmark::DoNotOptimize(out.GetUnits());
+  }
+  ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_MixedCaseFiveWords);
+
+void BM_LimitStreetLength(benchmark::State& state) {
+  CountingAllocator heap;
+  ElementFormatter f(&heap, Country::kGBR);
+  std::string text;
+  while (text.size() < static_cast<std::size_t>(state.range(0)))
+    text += "ALEXANDRA PARK ROAD EAST MARECHAL FOCH AVENUE UPPER HIGH ";
+  text.resize(static_cast<std::size_t>(state.range(0)));
+  ElementItem item(&heap);
+  item.SetValue(Text(&heap, text.c_str()), 0, 0);
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    UniString out = f.LimitLength(20, kElementStreet, item);
+    benchmark::DoNotOptimize(out.GetUnits());
+  }
+  ReportAllocations(state, heap, before);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LimitStreetLength)->Arg(60)->Arg(240)->Arg(960)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "format/standardise/ScriptModeTable.h"
+#include "QV_XMLParser/Parameters.h"
 #include "model/RecordConstants.h"
 #include "text/CharClass.h"
 #include "text/charset/CharsetCodes.h"
@@ -10,6 +11,8 @@
 
 namespace QV {
 namespace {
+
+constexpr std::int32_t kLanguageEnglish = ValueCode(NameValue(kPreferredLanguageNamesList, "ENGLISH"));
 
 // Stand-in: the Japanese kana conversion of the CJK address grammars
 // (ConvertToFullWidthKatakana) will replace this copy.
@@ -24,7 +27,7 @@ void NormalizeJapaneseAddressText(UniString&) {}
 }  // namespace
 
 ElementFormatter::ElementFormatter(ZBRL::Allocator* allocator, std::int32_t country)
-    : m_allocator(allocator), m_scriptModes(ScriptModesOfCountry(0).data()) {
+    : m_allocator(allocator), m_options(0), m_scriptModes(ScriptModesOfCountry(0).data()) {
   std::memset(m_casingOverrides, '0', kOverrideCount);
   m_casingOverrides[kOverrideCount] = 0;
   SetCountry(country);
@@ -33,7 +36,61 @@ ElementFormatter::ElementFormatter(ZBRL::Allocator* allocator, std::int32_t coun
 void ElementFormatter::SetCountry(std::int32_t country) {
   if (country == m_country) return;
   m_country = country;
+  m_options.SetCountry(country);
   m_scriptModes = ScriptModesOfCountry(country).data();
+}
+
+std::int32_t ElementFormatter::ConfigureForCountry(const Parameters& p, std::int32_t country) {
+  SetCountry(country);
+  const std::int32_t script = p.Result.PreferredScript;
+  const bool latin = script == kScriptLatin1 || script == kScriptLatin ||
+                     script == kScriptLatinAlt || script == kScriptAsciiSimplified ||
+                     script == kScriptAsciiExtended;
+  m_romanisedCjk = (country == Country::kJPN || country == Country::kKOR) && latin &&
+                   p.Result.PreferredLanguage == kLanguageEnglish;
+  m_certifiedMode = p.Process.Mode == kModeCertified;
+
+  // The settings entry that configures each triple, group by group, in the
+  // order the groups are configured.
+  static constexpr struct {
+    std::int32_t group;
+    std::int8_t entries[13];
+    bool overrides;
+  } kGroups[] = {
+      {kOptionLocality, {6, 6, 6, 6, 6, 6, 6}, true},
+      {kOptionContact, {16, 17, 17, 18, 19, 17, 17, 20, 21, 22, 23, 17, 17}, false},
+      {kOptionOrganization, {14, 14, 14, 14, 14, 15}, true},
+      {kOptionDeliveryService, {13, 13}, true},
+      {kOptionStreet, {9, 9, 9, 9, 9, 9}, true},
+      {kOptionBuilding, {11, 11, 11, 11, 11, 11}, true},
+      {kOptionSubBuilding, {12, 12, 12, 12}, true},
+      {kOptionProvince, {8, 8, 8, 8}, true},
+      {kOptionPostalCode, {7, 7, 7, 7, 7}, false},
+      {kOptionCountry, {5, 5}, false},
+      {kOptionLines, {0, 1, 2, 3, 4}, false},
+      {kOptionNumber, {10, 10}, false},
+      {kOptionResidue, {24}, false},
+  };
+  for (const auto& g : kGroups) {
+    ElementOption triples[13];
+    std::int32_t native[13];
+    for (std::int32_t t = 0; t < kOptionGroupSize[g.group]; ++t) {
+      const ElementStandardizeEntry& e = p.Elements[g.entries[t]];
+      triples[t].casing = e.Casing == kCasingGlobal ? p.Result.GlobalCasing : e.Casing;
+      triples[t].maxLength = e.MaxLength == 0 ? p.Result.GlobalMaxLength : e.MaxLength;
+      triples[t].reserved = 2;
+      // An override digit of the country's reference data replaces its own
+      // casing: 1 MIXED, 2 UPPER, 3 LOWER.
+      const char digit = g.overrides ? m_casingOverrides[g.entries[t]] : '0';
+      native[t] = digit == '1'   ? kCasingMixed
+                  : digit == '2' ? kCasingUpper
+                  : digit == '3' ? kCasingLower
+                                 : -1;
+    }
+    m_options.ConfigureGroup(g.group, triples, native);
+  }
+  m_preferredScript = script;
+  return script;
 }
 
 void ElementFormatter::SetCasingOverrides(const char* digits) {
@@ -144,6 +201,66 @@ bool ElementFormatter::StripLocalitySuffixes(UniString& text) const {
   return StripSuffixes(m_allocator, text, {"-GUN", "-GU", "-SI"});
 }
 
+// --- Formatting entries --------------------------------------------------------
+
+namespace {
+
+bool IsCjkEntryCountry(std::int32_t c) {
+  return c == Country::kCHN || c == Country::kHKG || c == Country::kJPN || c == Country::kMAC;
+}
+
+bool IsSpacesOnlyText(const UniString& t) {
+  for (std::uint32_t i = 0; i < t.GetUnitLength(); ++i)
+    if (t.GetUnits()[i] != u' ') return false;
+  return true;
+}
+
+}  // namespace
+
+UniString ElementFormatter::FormatOrganizationText(std::int32_t kind, const UniString& value,
+                                                   bool standardise) const {
+  if (value.IsEmpty()) return UniString(m_allocator);
+  if (IsSpacesOnlyText(value)) return UniString(m_allocator, value);
+  UniString w(m_allocator, value);
+  // Under POSTAL_ADMIN_ALT only Japanese values (mode 9) are converted here.
+  if (m_preferredScript != kScriptPostalAdminAlt || m_scriptModes[2] == 9)
+    ApplyScriptConversion(w);
+  const bool department = kind == 4;
+  const ElementOption o = m_options.GetOrganizationOption(department ? 4 : kind);
+  return FinishEntry(w, o, department ? kElementDepartment : kElementOrganization, o.casing,
+                     standardise);
+}
+
+UniString ElementFormatter::FormatDeliveryServiceText(std::int32_t kind, const UniString& value,
+                                                      bool standardise) const {
+  if (value.IsEmpty()) return UniString(m_allocator);
+  if (IsSpacesOnlyText(value)) return UniString(m_allocator, value);
+  UniString w(m_allocator, value);
+  ApplyScriptConversion(w);
+  const ElementOption o = m_options.GetDeliveryServiceOption(kind);
+  const std::int32_t casingType = kind == 5 ? kElementNumber : kElementDeliveryService;
+  const std::int32_t casing = kind == 5 ? m_options.GetDeliveryServiceOption(0).casing : o.casing;
+  return FinishEntry(w, o, kElementDeliveryService, casing, standardise, casingType);
+}
+
+UniString ElementFormatter::FinishEntry(const UniString& value, const ElementOption& option,
+                                        std::int32_t type, std::int32_t casing, bool standardise,
+                                        std::int32_t casingType) const {
+  ElementItem item(m_allocator);
+  item.SetValue(value, 0, 0);
+  UniString r = LimitLength(option.maxLength, type, item);
+  if (standardise) {
+    r = ApplyCasing(casing, casingType < 0 ? type : casingType, r, kPieceWhole);
+  } else if (IsCjkEntryCountry(m_country) && option.casing == kCasingUpper) {
+    const std::int32_t s = m_preferredScript;
+    if (s == kScriptLatin1 || s == kScriptLatin || s == kScriptLatinAlt ||
+        s == kScriptAsciiSimplified || s == kScriptAsciiExtended)
+      r.ToUpper();
+  }
+  if (m_certifiedMode && m_country == Country::kFRA) r.ApplyConversionPass(18, 0);
+  return r;
+}
+
 // --- Length limit and casing ---------------------------------------------------
 
 UniString ElementFormatter::LimitLength(std::int32_t maxLength, std::int32_t type,
@@ -184,7 +301,6 @@ UniString ElementFormatter::LimitLength(std::int32_t maxLength, std::int32_t typ
 
 UniString ElementFormatter::ApplyCasing(std::int32_t casing, std::int32_t type,
                                         const UniString& text, std::int32_t piece) const {
-  (void)piece;
   UniString t(m_allocator, text);
   if (t.IsEmpty()) return t;
   if ((t.GetClassFlags() & (CC_UPPER | CC_LOWER)) == 0 || casing < 0 || casing > kCasingUpper)
@@ -202,7 +318,10 @@ UniString ElementFormatter::ApplyCasing(std::int32_t casing, std::int32_t type,
       return t;
   }
   if (t.IsCapitalizedWord()) return t;
-  if (type == kElementNumber) return t;
+  if (type == kElementNumber) {
+    CaseNumber(t);
+    return t;
+  }
   t.TrimLeading();
   ElementItemList words(m_allocator, t, 0, 0, DefaultSeparatorSet());
   if (words.Count() >= 2) {
@@ -217,7 +336,8 @@ UniString ElementFormatter::ApplyCasing(std::int32_t casing, std::int32_t type,
   } else {
     t.Capitalize();
   }
-  return t;
+  if (ApplyWholeTextForm(t, piece, type)) return t;
+  return ApplyMixedCase(t, type, m_country, piece);
 }
 
 // --- Word positions ------------------------------------------------------------

@@ -19,6 +19,7 @@
 
 #include "base/Allocator.h"
 #include "format/context/ElementCasingSwitches.h"
+#include "format/standardise/ElementStandardizeOptions.h"
 #include "model/ElementItem.h"
 #include "model/ElementItemList.h"
 #include "text/UniString.h"
@@ -66,6 +67,8 @@ enum TextPiece : std::int32_t {
   kPieceLast = 3,
 };
 
+struct Parameters;
+
 class ElementFormatter {
  public:
   static constexpr std::uint32_t kOverrideCount = 20;
@@ -77,8 +80,16 @@ class ElementFormatter {
   ElementFormatter& operator=(const ElementFormatter&) = delete;
 
   // --- Configuration ---------------------------------------------------------
-  // Nothing for the current country; else takes the country's script modes.
+  // Nothing for the current country; else takes the country's script modes
+  // and loads its option defaults.
   void SetCountry(std::int32_t country);
+  // Configures everything from the output settings for `country`: the
+  // options of every element group (GLOBAL casing and a MaxLength of 0 take
+  // the global settings, NATIVE the country's casing or its override digit),
+  // the preferred script, certified mode and romanised CJK output. Returns
+  // the preferred script.
+  std::int32_t ConfigureForCountry(const Parameters& settings, std::int32_t country);
+  const ElementStandardizeOptions& Options() const { return m_options; }
   std::int32_t Country() const { return m_country; }
   // The casing override digits of the country's reference data, one per
   // element group: at most twenty characters are read (a shorter text fills
@@ -113,6 +124,35 @@ class ElementFormatter {
   bool StripProvinceSuffixes(UniString& text) const;
   bool StripLocalitySuffixes(UniString& text) const;
 
+  // --- Formatting entries ----------------------------------------------------
+  // An organisation (kind 4: department) or delivery-service value (kind 1
+  // and 5 have settings of their own) converted to the preferred script,
+  // fitted into its maximum length and, when `standardise`, cased.
+  UniString FormatOrganizationText(std::int32_t kind, const UniString& value,
+                                   bool standardise) const;
+  UniString FormatDeliveryServiceText(std::int32_t kind, const UniString& value,
+                                      bool standardise) const;
+
+  // Single values of one element list of a result entry: converted to the
+  // preferred script, fitted into the maximum length of the triple that
+  // `index` selects, cased when `applyCasing`, then the country's fixes.
+  UniString FormatStreetValue(std::int32_t index, const UniString& text, bool applyCasing) const;
+  UniString FormatHouseNumberValue(std::int32_t index, const UniString& text,
+                                   bool applyCasing) const;
+  UniString FormatContactValue(std::int32_t index, const UniString& text, bool applyCasing) const;
+  UniString FormatBuildingValue(std::int32_t index, const UniString& text, bool applyCasing) const;
+  UniString FormatSubBuildingValue(std::int32_t index, const UniString& text,
+                                   bool applyCasing) const;
+  UniString FormatProvinceValue(std::int32_t index, const UniString& text, bool applyCasing) const;
+  UniString FormatPostalCodeValue(std::int32_t index, const UniString& text,
+                                  bool applyCasing) const;
+  UniString FormatLocalityValue(std::int32_t index, const UniString& text, bool applyCasing) const;
+  // A country name over its limit becomes the ISO3 code of the country it
+  // names, then the ISO2 code (empty when it names none); codes are never cut.
+  UniString FormatCountryValue(std::int32_t index, const UniString& text, bool applyCasing) const;
+  UniString FormatCountryValueUnlimited(std::int32_t index, const UniString& text,
+                                        bool applyCasing) const;
+
   // --- Length and casing -----------------------------------------------------
   // The item's value fitted into `maxLength` characters: a copy when it
   // fits, otherwise shortened by abbreviation, removable segments,
@@ -122,6 +162,28 @@ class ElementFormatter {
   // `piece` telling where it stands (TextPiece).
   UniString ApplyCasing(std::int32_t casing, std::int32_t type, const UniString& text,
                         std::int32_t piece) const;
+
+  // --- Mixed casing ------------------------------------------------------------
+  // The exceptions to title case on a title-cased, non-empty text: written
+  // forms of the dictionary, special words, apostrophes, brackets, Roman
+  // numerals, the "Mc" prefix, initials and one-letter words of localities.
+  UniString ApplyMixedCase(const UniString& text, std::int32_t type, std::int32_t country,
+                           std::int32_t piece) const;
+  bool CaseApostropheWord(UniString& word, std::int32_t piece, std::int32_t type) const;
+  // Moves a leading run of "(" and blanks into `prefix` and a trailing run
+  // of ")" and blanks into `suffix`; words of fewer than three characters,
+  // or ones that would keep too little, stay whole.
+  void SplitBrackets(UniString& word, UniString& prefix, UniString& suffix) const;
+  void CaseLocalityInitials(UniString& text, std::int32_t piece, std::int32_t type) const;
+  void CaseLocalitySingleLetters(UniString& text, std::int32_t piece, std::int32_t type) const;
+  // The fixed written form of a word (per-country special words, the
+  // one-letter article); empty when there is none.
+  UniString SpecialWordForm(const UniString& word, std::int32_t type, std::int32_t piece) const;
+  bool ApplyWholeTextForm(UniString& text, std::int32_t piece, std::int32_t type) const;
+  bool ApplyPhraseForm(UniString& phrase, std::int32_t country, std::int32_t type,
+                       std::int32_t piece, std::uint64_t index, std::uint64_t count) const;
+  bool IsKnownNumberToken(const UniString& text) const;
+  void CaseNumber(UniString& text) const;
 
   // --- Length fitting of item lists ------------------------------------------
   // Shortens the list in place towards `maxLength` characters by a fixed
@@ -135,6 +197,20 @@ class ElementFormatter {
   // the first character always stays. Returns the number dropped.
   std::uint32_t DropVowelsFromEnd(UniString& text, std::uint64_t maxLength,
                                   std::uint64_t maxDrops) const;
+
+  // --- Dictionary abbreviation passes of the list fitting --------------------
+  // Mode 1 and 2: short forms of entries with value bit 0x1000 or 0x2000;
+  // mode 3: AbbreviateToInitials; mode 4: RemoveRemovableWords. Each pass
+  // stops at the first item after which the list fits.
+  bool RunAbbreviationPass(ElementItemList& list, std::int32_t mode, std::uint64_t maxLength,
+                           bool stopAtInitials) const;
+  bool AbbreviateToInitials(ElementItemList& list, std::uint64_t maxLength) const;
+  bool RemoveRemovableWords(ElementItemList& list, std::uint64_t maxLength,
+                            bool stopAtInitials) const;
+  UniString LookupPassShortForm(const UniString& phrase, std::uint32_t mask) const;
+  UniString LookupInitial(const UniString& phrase) const;
+  void ReplaceWholeWord(UniString& text, const UniString& word, const UniString& replacement) const;
+  void RemoveWholeWord(UniString& text, const UniString& word) const;
 
   // --- Abbreviation by element type -----------------------------------------
   UniString AbbreviateWord(std::int32_t type, const UniString& word) const;
@@ -158,9 +234,19 @@ class ElementFormatter {
 
  private:
   UniString Text(const char* ascii) const;
+  // The common steps of the single-value entries after the conversion.
+  UniString DeliverValue(UniString& text, const ElementOption& option, std::int32_t kind,
+                         bool applyCasing) const;
+  void ConvertJapaneseForm(UniString& text) const;
+  // Steps shared by the entries: the length limit, casing (as `casingType`
+  // when not negative) or the CJK upper-case rule, the certified French
+  // accent pass.
+  UniString FinishEntry(const UniString& value, const ElementOption& option, std::int32_t type,
+                        std::int32_t casing, bool standardise, std::int32_t casingType = -1) const;
   void RemoveMarkers(UniString& text) const;
 
   ZBRL::Allocator* m_allocator;
+  ElementStandardizeOptions m_options;
   std::int32_t m_preferredScript = kScriptDatabase;
   std::int32_t m_country = 0;
   const std::uint8_t* m_scriptModes;

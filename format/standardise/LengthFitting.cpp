@@ -23,6 +23,16 @@ void RemoveFromItem(ElementItem& item, const UniString& pattern, std::uint64_t& 
 }  // namespace
 
 void ElementFormatter::FitItemsToLength(ElementItemList& list, std::uint64_t maxLength) const {
+  // Short forms of the dictionary, then initials, then removable words.
+  for (std::int32_t mode : {1, 2}) {
+    if (list.GetTextLength() <= maxLength) return;
+    RunAbbreviationPass(list, mode, maxLength, false);
+  }
+  if (list.GetTextLength() <= maxLength) return;
+  const bool initials = RunAbbreviationPass(list, 3, maxLength, false);
+  if (list.GetTextLength() <= maxLength) return;
+  RunAbbreviationPass(list, 4, maxLength, initials);
+  StripInitialMarkers(list);
   if (list.GetTextLength() <= maxLength) return;
   // Element-type abbreviation, item by item until the list fits.
   for (std::uint64_t i = 0; i < list.Count(); ++i) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "QV_XMLParser/Parameters.h"
 #include "format/standardise/ScriptModeTable.h"
 #include "model/RecordConstants.h"
 #include "tests/support/ModelTestSupport.h"
@@ -352,6 +353,40 @@ TEST_F(ElementFormatterTest, WordPositionRules) {
       EXPECT_EQ(ElementFormatter::IsPositionAllowed(c.code, c.i, c.n, piece), c.allowed[piece])
           << int(c.code) << " " << c.i << "/" << c.n << " piece " << piece;
   EXPECT_FALSE(ElementFormatter::IsPositionAllowed(3, 0, 1, 4));
+}
+
+TEST_F(ElementFormatterTest, OrganizationAndDeliveryServiceEntries) {
+  ElementFormatter f(region_.get(), 0);
+  Parameters p;
+  p.Elements[14] = {kCasingMixed, 0, 3};   // Organization
+  p.Elements[15] = {kCasingUpper, 6, 3};   // Department
+  p.Elements[13] = {kCasingLower, 0, 3};   // DeliveryService
+  f.ConfigureForCountry(p, Country::kDEU);
+  EXPECT_EQ(Text(f.FormatOrganizationText(0, U(u"ACME WERKE"), true)), u"Acme Werke");
+  EXPECT_EQ(Text(f.FormatOrganizationText(0, U(u"ACME WERKE"), false)), u"ACME WERKE");
+  EXPECT_EQ(Text(f.FormatOrganizationText(4, U(u"kasse"), true)), u"KASSE");
+  EXPECT_EQ(Text(f.FormatOrganizationText(4, U(u"verwaltung"), true)), u"VRWLTN");
+  EXPECT_EQ(Text(f.FormatOrganizationText(0, U(u"   "), true)), u"   ");
+  EXPECT_EQ(Text(f.FormatOrganizationText(0, U(u""), true)), u"");
+  EXPECT_EQ(Text(f.FormatDeliveryServiceText(0, U(u"POSTFACH"), true)), u"postfach");
+  // The delivery number is cased as a number: digits stay.
+  EXPECT_EQ(Text(f.FormatDeliveryServiceText(5, U(u"12 A"), true)), u"12 a");
+
+  // Japanese values with an UPPER setting in a Latin script are upper-cased
+  // even without standardisation.
+  p.Elements[14] = {kCasingNative, 0, 3};
+  p.Result.PreferredScript = kScriptLatin;
+  f.ConfigureForCountry(p, Country::kJPN);
+  EXPECT_EQ(Text(f.FormatOrganizationText(0, U(u"tokyo kaisha"), false)), u"TOKYO KAISHA");
+  p.Result.PreferredScript = kScriptDatabase;
+  f.ConfigureForCountry(p, Country::kJPN);
+  EXPECT_EQ(Text(f.FormatOrganizationText(0, U(u"tokyo kaisha"), false)), u"tokyo kaisha");
+
+  // Certified France takes the accents off after casing.
+  p.Process.Mode = kModeCertified;
+  p.Elements[14] = {kCasingUpper, 0, 3};
+  f.ConfigureForCountry(p, Country::kFRA);
+  EXPECT_EQ(Text(f.FormatOrganizationText(0, U(u"Société Générale"), true)), u"SOCIETE GENERALE");
 }
 
 }  // namespace

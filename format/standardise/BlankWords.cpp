@@ -1,0 +1,30 @@
+#include "format/standardise/BlankWords.h"
+
+namespace QV {
+
+std::vector<UniString> SplitAtBlanks(ZBRL::Allocator* allocator, const UniString& text) {
+  std::vector<UniString> words;
+  if (text.IsEmpty()) return words;
+  const auto length = static_cast<std::int32_t>(text.GetCharLength());
+  std::int32_t start = 0;
+  while (start <= length) {
+    std::int32_t end = text.FindChar(' ', start);
+    if (end < 0) end = length;
+    UniString w = UniString::ConstructSubstring(text, start, end - start);
+    words.emplace_back(allocator, w);
+    start = end + 1;
+  }
+  return words;
+}
+
+UniString JoinWithBlanks(ZBRL::Allocator* allocator, const std::vector<UniString>& words,
+                         std::size_t first, std::size_t count) {
+  UniString out(allocator);
+  for (std::size_t j = first; j < first + count && j < words.size(); ++j) {
+    if (j > first) out.AppendCodePoint(' ');
+    out.Append(words[j]);
+  }
+  return out;
+}
+
+}  // namespace QV

@@ -1,0 +1,79 @@
+// Fuzz target of the element formatter. Bytes: 0 casing (mod 7: 0-5 and one
+// value outside), 1 length limit (mod 65), 2 CountryIndex, 3 element type
+// (mod 20), 4 preferred script (mod 10), 5 bit 0 certified mode; the rest a
+// value as UTF-16LE units (so that surrogates and marker texts reach the
+// passes). The value goes through the length limit, the casing of every
+// value and piece position, the list fitting and the removable-segment cut.
+// Checked: no result is longer than its limit; no result splits a
+// surrogate pair the value had whole; every block goes back to the heap.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "format/standardise/ElementFormatter.h"
+#include "fuzz/FuzzSupport.h"
+#include "model/RecordConstants.h"
+
+namespace {
+
+// Whether a lone surrogate stands in the text.
+bool HasLoneSurrogate(const QV::UniString& s) {
+  const char16_t* u = s.GetUnits();
+  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) {
+    if (u[i] >= 0xD800 && u[i] <= 0xDBFF) {
+      if (i + 1 < s.GetUnitLength() && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
+        ++i;
+        continue;
+      }
+      return true;
+    }
+    if (u[i] >= 0xDC00 && u[i] <= 0xDFFF) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 6 || size > 4096) return 0;
+  QV::ZBRL::MemoryRegion heap = QV::FuzzSupport::FreshHeap("Element formatter fuzz heap");
+  {
+    const std::int32_t casing = data[0] % 7;
+    const std::int32_t type = data[3] % 20;
+    // Country values are codes, never cut below two characters.
+    std::int32_t limit = data[1] % 65;
+    if (type == QV::kElementCountry && limit < 2) limit = 2;
+    QV::ElementFormatter f(&heap, data[2]);
+    f.SetPreferredScript(data[4] % 10);
+    f.SetCertifiedMode((data[5] & 1) != 0);
+
+    QV::UniString value(&heap);
+    for (std::size_t i = 6; i + 1 < size; i += 2) {
+      const char16_t u = static_cast<char16_t>(data[i] | (data[i + 1] << 8));
+      if (u == 0) continue;
+      value.AppendUtf16N(&u, 1);
+    }
+    const bool whole = !HasLoneSurrogate(value);
+
+    QV::UniString converted(&heap, value);
+    f.ApplyScriptConversion(converted);
+    QV::ElementItem item(&heap);
+    item.SetValue(converted, 0, 0);
+    const QV::UniString limited = f.LimitLength(limit, type, item);
+    if (limited.GetCharLength() > static_cast<std::uint32_t>(limit)) __builtin_trap();
+    if (whole && !HasLoneSurrogate(converted) && HasLoneSurrogate(limited)) __builtin_trap();
+
+    for (std::int32_t piece = 0; piece < 4; ++piece) {
+      const QV::UniString cased = f.ApplyCasing(casing, type, limited, piece);
+      if (whole && !HasLoneSurrogate(limited) && HasLoneSurrogate(cased)) __builtin_trap();
+    }
+
+    QV::ElementItemList list(&heap, converted, type, 0, QV::DefaultSeparatorSet());
+    f.FitItemsToLength(list, static_cast<std::uint64_t>(limit));
+    QV::ElementItemList marked(&heap, f.AbbreviateValue(type, converted), type, 0,
+                               QV::DefaultSeparatorSet());
+    f.CutRemovableSegments(marked, static_cast<std::uint64_t>(limit));
+  }
+  if (heap.IsInUse()) __builtin_trap();
+  return 0;
+}
