@@ -3,6 +3,7 @@
 #include "words/NumberPhrases.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace QV::ProcessorNumbers {
 
@@ -10,7 +11,7 @@ namespace {
 
 // Looked up in this order; the four repeated tens words at rows 54-57 are
 // never found there (their cardinal rows win).
-constexpr const char* kNumberWordTable[kNumberWordRows + 1] = {
+constexpr std::string_view kNumberWordTable[kNumberWordRows] = {
     "BILLION", "MILLION", "THOUSAND", "HUNDRED", "NINETY", "EIGHTY", "SEVENTY", "SIXTY",
     "FIFTY", "FORTY", "THIRTY", "TWENTY", "NINETEEN", "EIGHTEEN", "SEVENTEEN", "SIXTEEN",
     "FIFTEEN", "FOURTEEN", "THIRTEEN", "TWELVE", "ELEVEN", "TEN", "NINE", "EIGHT",
@@ -20,8 +21,7 @@ constexpr const char* kNumberWordTable[kNumberWordRows + 1] = {
     "NINETEENTH", "EIGHTEENTH", "SEVENTEENTH", "SIXTEENTH", "FIFTEENTH", "FOURTEENTH",
     "THIRTEENTH", "TWELFTH", "ELEVENTH", "TENTH",
     "NINETY", "EIGHTY", "SEVENTY", "SIXTY", "FIVETY", "FOURTY",
-    "NINTH", "EIGHTH", "SEVENTH", "SIXTH", "FIFTH", "FOURTH", "THIRD", "SECOND", "FIRST",
-    nullptr};
+    "NINTH", "EIGHTH", "SEVENTH", "SIXTH", "FIFTH", "FOURTH", "THIRD", "SECOND", "FIRST"};
 
 constexpr int kFirstOrdinalRow = 32;
 
@@ -70,9 +70,9 @@ std::size_t BoundedLength(const char* text, std::size_t limit) {
 
 int FindNumberWordRow(const char* word, std::uint32_t length) {
   if (word == nullptr) return -1;
+  const std::string_view w(word, length);
   for (int row = 0; row < kNumberWordRows; ++row) {
-    const char* entry = kNumberWordTable[row];
-    if (std::strlen(entry) == length && std::memcmp(entry, word, length) == 0) return row;
+    if (kNumberWordTable[row] == w) return row;
   }
   return -1;
 }

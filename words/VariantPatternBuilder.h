@@ -77,6 +77,24 @@ class VariantPatternBuilder {
   // unchanged.
   bool SwapFrenchShortForms(UniString& output, const UniString& text) const;
 
+  // The number parts of an element text, by country: clears both outputs,
+  // then fills the first (and for BRA, CAN, COL, MYS and THA the second).
+  //   default   the digits of the trailing number words, last first (A 12 34
+  //             -> 3412), leading zeros dropped; else a final Roman I-X;
+  //             then DEU ordinal words (ERSTE -> 1), AUS GBR NZL USA English
+  //             number words (FIFTH AVENUE -> 5)
+  //   BRA       the numbers after Brasilia unit words and highway prefixes
+  //             (QUADRA 5 LOTE 12 -> 5, 12; QI 5 CONJUNTO B 3 -> "B 3")
+  //   CAN       digit words and the digits of mixed words (123 MAIN 45)
+  //   COL       the last two numbers (CALLE 12 # 34 -> 12, 34)
+  //   MYS       a final n/m (JALAN 12/3 -> 12, 3)
+  //   THA       the last two runs of digits and + - / ~ (123/45 MOO 6)
+  //   TWN       the lane before 巷, or a final number word
+  //   KOR       the last run of digits of a Latin text
+  //   CHN HKG JPN MAC  the first number of a Chinese text, digits or
+  //             Chinese numerals (第二十三号 -> 23)
+  void ExtractNumbers(const UniString& text, UniString& first, UniString& second) const;
+
   // Whether number words produce patterns (the Brazilian and French rules).
   bool GetNumberVariants() const { return m_numberVariants; }
   void SetNumberVariants(bool on) { m_numberVariants = on; }
@@ -105,6 +123,19 @@ class VariantPatternBuilder {
   std::int32_t m_country = 0;
   bool m_numberVariants = false;
 };
+
+// A Brasilia unit word: a block word (CONJUNTO CONJ CJ QUADRA QD QU Q QI
+// QE) or, unless `blockWordsOnly`, a further unit word (BLOCO BL LOTE LT
+// SETOR ST, AREA ESPECIAL AE, AREA ADE AA). Empty: false.
+bool IsBrasiliaUnitWord(const UniString& word, bool blockWordsOnly);
+bool IsBrasiliaUnitWord(const UniString& word);
+// GO BR PA ES AC MG.
+bool IsBrazilHighwayPrefix(const UniString& word);
+// One of the 41 Chinese area words (a text with a character above U+00FF).
+bool IsChineseAreaWord(const UniString& text);
+// The text contains one of the 29 English ordinal words, the digits 1 to 20
+// or the cardinal words ONE to TWENTY, anywhere.
+bool ContainsEnglishNumberWord(const UniString& text);
 
 // For a Brazilian text of several words that begins with a Portuguese
 // number of 21 to 29 (VINTE E UM, 21 or XXI, each followed by a blank or the

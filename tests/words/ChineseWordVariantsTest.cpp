@@ -2,22 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Utf16Text.h"
+
 #include <string>
 
 namespace QV {
 namespace {
 
-UniString U(const std::u16string& s) {
-  return UniString::ConstructFromUnitsCounted(s.data(), static_cast<std::uint32_t>(s.size()));
-}
-std::u16string S(const UniString& s) {
-  return std::u16string(s.GetUnits() == nullptr ? u"" : s.GetUnits(), s.GetUnitLength());
-}
-std::string Narrow(const std::u16string& s) {
-  std::string out;
-  for (char16_t c : s) out += c < 0x80 ? static_cast<char>(c) : '?';
-  return out;
-}
+using Testing::Narrow;
+using Testing::S;
+using Testing::U;
+
 
 TEST(ChineseWordVariantsTest, WordPatterns) {
   const struct {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Utf16Text.h"
+
 #include <string>
 
 #include "text/constants/CountryIndex.h"
@@ -9,17 +11,10 @@
 namespace QV {
 namespace {
 
-UniString U(const std::u16string& s) {
-  return UniString::ConstructFromUnitsCounted(s.data(), static_cast<std::uint32_t>(s.size()));
-}
-std::string Narrow(const UniString& s) {
-  std::string out;
-  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) {
-    const char16_t c = s.GetUnits()[i];
-    out += c < 0x80 ? static_cast<char>(c) : '?';
-  }
-  return out;
-}
+using Testing::Narrow;
+using Testing::S;
+using Testing::U;
+
 
 struct Case {
   Country::Index country;
@@ -150,6 +145,9 @@ TEST(VariantPatternBuilderTest, EmptyWordLeavesThePattern) {
 
 namespace QV {
 namespace {
+
+using Testing::Narrow;
+using Testing::U;
 
 struct FlagCase {
   Country::Index country;
