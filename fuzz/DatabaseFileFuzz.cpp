@@ -21,6 +21,7 @@
 #include "refdata/DatabaseTables.h"
 #include "refdata/EngineDatabaseState.h"
 #include "refdata/GeoDatabaseFile.h"
+#include "refdata/HashedLookup.h"
 #include "refdata/IdSet.h"
 #include "refdata/LookupString.h"
 #include "refdata/UsDatabaseFile.h"
@@ -82,6 +83,26 @@ void Exercise(const DatabaseFileBase& file, ContextCache* cache, ZBRL::Allocator
         file.Index(k).Find(cache, reinterpret_cast<const std::uint8_t*>(key),
                            __builtin_strlen(key));
       });
+    }
+  }
+}
+
+// The hashed lookups and value reads of a supplementary file: every key
+// found (and a few strangers and edge lengths) has its value decoded.
+void SupplementaryReads(const GeoDatabaseFile& file, ContextCache* cache, ZBRL::Allocator* heap) {
+  static const char* const kKeys[] = {"", "MAIN", "1_0815", "A", "KKKKKKKKKKKKKKKKKKKKKKKKKKKK",
+                                      "KKKKKKKKKKKKKKKKKKKKKKKKKKKKK"};
+  for (int k = 0; k < GeoDatabaseFile::kIndexCount; ++k) {
+    for (const char* key : kKeys) {
+      Guarded([&] {
+        const std::uint32_t r = HashedLookup(file.Index(k), cache,
+                                             reinterpret_cast<const std::uint8_t*>(key),
+                                             __builtin_strlen(key));
+        if (r != 0) ReadSupplementaryValue(file, cache, k, r, heap);
+      });
+    }
+    for (std::uint32_t r : {0u, 1u, 2u, 0xFFFFFFFFu}) {
+      Guarded([&] { ReadSupplementaryValue(file, cache, k, r, heap); });
     }
   }
 }
@@ -155,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 2: {
         GeoDatabaseFile file(&heap, ref.Get(), path.c_str(), 0, {0, 2816}, preload, full, mapped);
         Exercise(file, reads, &heap);
+        SupplementaryReads(file, reads, &heap);
         break;
       }
       default: {

@@ -35,6 +35,15 @@ std::int32_t GeoDatabaseFile::ReadHeader(std::int32_t inputStatus, FormatVersion
     std::memcpy(h.dataDate, b + 376, 3);
     std::memcpy(h.releaseDate, b + 379, 3);
     for (int i = 0; i < 12; ++i) h.sections[i] = LoadU32BE(b + 1000 + 4 * i);
+    h.countryIndex = LoadU16BE(b + 9);
+    static constexpr struct { std::uint32_t at, width; } kSizeLists[3] = {
+        {113, 15}, {128, 15}, {143, 10}};
+    for (int i = 0; i < 3; ++i) {
+      // A list not ended within its field is cut at the field's end.
+      std::memcpy(h.sizeLists[i], b + kSizeLists[i].at, kSizeLists[i].width);
+      h.sizeLists[i][kSizeLists[i].width] = '\0';
+    }
+    h.valueCharset = b[374];
     for (int k = 0; k < kIndexCount; ++k) ReadDescriptor(k, kHeaderBlockBytes + 74 * k);
   } catch (const ZBRL::Exception::BaseException&) {
     return 7;

@@ -25,6 +25,11 @@ struct GeoFileHeader {
   std::uint8_t releaseDate[3] = {};  // offset 379
   std::uint32_t sections[12] = {};   // S1000 to S1044
   std::uint16_t checksum = 0;        // offset 12286
+  // Fields of the supplementary layout (zero in the other files' headers
+  // unless they use the same bytes).
+  std::uint16_t countryIndex = 0;   // offset 9
+  char sizeLists[3][16] = {};       // offsets 113 (15), 128 (15), 143 (10), NUL-ended
+  std::uint8_t valueCharset = 0;    // offset 374: 0 UTF-8, other ISO-8859-1
 
   std::uint64_t S(int offset) const { return sections[(offset - 1000) / 4]; }
 };
