@@ -23,6 +23,18 @@ struct OriginRecord {
 };
 
 struct TokenEntry {
+  // Every string on the default allocator.
+  TokenEntry() = default;
+  // Every string on `allocator`.
+  explicit TokenEntry(ZBRL::Allocator* allocator)
+      : text(allocator),
+        matchText(allocator),
+        lookupText(allocator),
+        trailingSeparators(allocator),
+        normalizedTrailingSeparators(allocator),
+        leadingSeparators(allocator),
+        normalizedLeadingSeparators(allocator) {}
+
   UniString text;                   // the characters as they stand in the input
   UniString matchText;              // upper-cased and trimmed
   UniString lookupText;             // the match text normalised for dictionary keys

@@ -81,6 +81,8 @@ Tokenizer::Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex)
   m_markBytes.reserve(kInitialTokenCapacity);
   m_textStarts.reserve(kInitialTokenCapacity);
   m_lexiconFlagWords.reserve(kInitialTokenCapacity);
+  m_unitToToken.reserve(kInitialTokenCapacity);
+  m_tokenToUnit.reserve(kInitialTokenCapacity);
 }
 
 bool Tokenizer::IsSeparator(char16_t unit) const { return InSet(m_separatorSet, unit); }
@@ -103,6 +105,7 @@ void Tokenizer::AddText(UniString text, std::uint32_t originFlags,
   while (i < n && IsSeparator(u[i])) ++i;
   UniString leading = piece(0, i);
   std::uint64_t position = 0;
+  const std::uint64_t firstNew = m_tokenCount;
 
   while (i < n) {
     bool digit = false, letter = false, other = false;
@@ -127,7 +130,7 @@ void Tokenizer::AddText(UniString text, std::uint32_t originFlags,
       }
     }
 
-    TokenEntry entry{};
+    TokenEntry entry(m_allocator);
     entry.text = piece(i, j);
     entry.matchText = entry.text;
     UpperCaseAndTrim(entry.matchText);
@@ -171,6 +174,7 @@ void Tokenizer::AddText(UniString text, std::uint32_t originFlags,
     ++position;
     leading = std::move(pending);
   }
+  if (m_tokenCount > firstNew) BuildWordUnits(firstNew);
 }
 
 UniString Tokenizer::AssembleText(std::uint64_t start, std::uint64_t count,

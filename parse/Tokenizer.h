@@ -22,6 +22,8 @@
 #define QV_PARSE_TOKENIZER_H
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/Allocator.h"
@@ -30,6 +32,14 @@
 #include "text/UniString.h"
 
 namespace QV {
+
+// The entry of a run of adjacent tokens read as one token: texts joined with
+// the separators between them, the outer separators and origin of the run's
+// ends, class bytes over all of them.
+struct JoinedTokenEntry : TokenEntry {
+  using TokenEntry::TokenEntry;
+  std::uint64_t extraTokens = 0;  // tokens spanned beyond the first
+};
 
 class Tokenizer {
  public:
@@ -84,6 +94,33 @@ class Tokenizer {
   // placeholder words, and not more than 15 tokens all placeholder words.
   bool IsPlausibleInput() const;
 
+  // ---- Word units: adjacent tokens the grammars count as one word ----
+  // Regroups the tokens from `firstNew` on into word units (called by
+  // AddText for the tokens it added): tokens stay together when the
+  // separators between them hold none of " .,;:+_!?$*()", or when a number
+  // meets a short word or a number suffix word ("12A", "1ST", "AB12").
+  void BuildWordUnits(std::uint64_t firstNew);
+  std::uint64_t GetWordUnitCount() const { return m_wordUnitCount; }
+  // The unit of token i; the word-unit count past the last token.
+  std::uint64_t GetUnitOfToken(std::uint64_t i) const {
+    return i < m_tokenCount ? m_tokenToUnit[i] : m_wordUnitCount;
+  }
+  // {first token, last token} of unit u; {0, 0} past the last unit.
+  std::pair<std::uint64_t, std::uint64_t> GetUnitTokens(std::uint64_t u) const {
+    return u < m_wordUnitCount ? m_unitToToken[u] : std::pair<std::uint64_t, std::uint64_t>{};
+  }
+  const std::vector<std::uint64_t>& GetTokenToUnitMap() const { return m_tokenToUnit; }
+  const std::vector<std::pair<std::uint64_t, std::uint64_t>>& GetUnitToTokenMap() const {
+    return m_unitToToken;
+  }
+  // True once any unit spans several tokens; without it units are tokens.
+  bool HasJoinedUnits() const { return m_joinedUnits; }
+  // Token `start` itself for extra = 0; otherwise the joined entry of tokens
+  // start .. start + extra, built on first use and kept (the reference stays
+  // valid for the Tokenizer's life). The shared empty token when the span
+  // passes the last token.
+  const TokenEntry& GetJoinedEntry(std::uint64_t start, std::uint64_t extra);
+
   std::uint64_t GetTokenCount() const { return m_tokenCount; }
   // The token at index i; the shared empty token past the end.
   const TokenEntry& GetToken(std::uint64_t i) const {
@@ -119,6 +156,11 @@ class Tokenizer {
   std::uint32_t m_originFlagWord = 1;
   std::vector<std::uint32_t> m_lexiconFlagWords;
   std::vector<std::vector<TextCacheEntry>> m_assembledTextCache;
+  std::vector<std::vector<std::unique_ptr<JoinedTokenEntry>>> m_joinedEntryCache;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> m_unitToToken;
+  std::vector<std::uint64_t> m_tokenToUnit;
+  std::uint64_t m_wordUnitCount = 0;
+  bool m_joinedUnits = false;
 };
 
 }  // namespace QV

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "parse/Tokenizer.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -15,6 +16,12 @@ inline std::u16string U(const UniString& s) {
 
 inline UniString Text(const std::u16string& s) {
   return UniString::ConstructFromUnitsCounted(s.data(), static_cast<std::uint32_t>(s.size()));
+}
+
+// Adds one text with origin flags 1, the given reference and kind 0.
+inline void Add(Tokenizer& t, const std::u16string& s, std::uint64_t reference = 1) {
+  OriginRecord origin;
+  t.AddText(Text(s), 1, reference, origin, 0);
 }
 
 }  // namespace testtext

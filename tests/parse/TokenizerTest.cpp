@@ -15,10 +15,7 @@ namespace {
 using testtext::Text;
 using testtext::U;
 
-void Add(Tokenizer& t, const std::u16string& s, std::uint64_t reference = 1) {
-  OriginRecord origin;
-  t.AddText(Text(s), 1, reference, origin, 0);
-}
+using testtext::Add;
 
 struct Tok {
   std::u16string text, trailing, leading;
