@@ -1,0 +1,317 @@
+// The token store: cutting texts into tokens, assembling the text of a run
+// of tokens and the plausibility test of the loaded input.
+#include "parse/Tokenizer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "lexicon/WordClassDictionary.h"
+#include "text/CharClass.h"
+
+namespace QV {
+
+namespace {
+
+// The separators; the last byte 0x96 is read as U+0096, and U+2013 follows.
+constexpr char kSeparatorBytes[] = "\" .-/,;:+_\\!?$*()&'\x96";
+// The separator set without space, double quote, apostrophe and "(".
+constexpr char kPrefixStripBytes[] = ".-/,;:+_\\!?$*)&\x96";
+// Removed from the trailing separators of an assembled text, per class.
+constexpr const char* kTextClassSetBytes[4] = {
+    "-/,;:+_\\!?$*(",    // organisation
+    "-,;:+_\\!?$*(&",    // street
+    ".-/,;:+_\\!?$*(&",  // house number or postal code
+    "-/,;:+_\\!?$*(&",   // other
+};
+
+enum TextClass { kOrganisation = 0, kStreet = 1, kNumber = 2, kOther = 3 };
+
+int TextClassOf(ElementHintMask hints) {
+  if (hints & R_ORG) return kOrganisation;
+  if (hints & D_ST) return kStreet;
+  if (hints & (D_NR | C_PC)) return kNumber;
+  return kOther;
+}
+
+bool IsSingleSign(char16_t u) {
+  return u == u'#' || u == 0x00B0 || u == 0x00AA || u == 0x00BA || u == 0x2116;
+}
+
+bool IsOpeningBracket(char16_t u) {
+  return u == u'(' || u == u'{' || u == u'[' || u == u'<';
+}
+
+bool InSet(const UniString& set, char16_t u) {
+  const char16_t* p = set.GetUnits();
+  return std::find(p, p + set.GetUnitLength(), u) != p + set.GetUnitLength();
+}
+
+// Working text of the assembly: plain units, turned into a UniString once.
+using Units = std::u16string;
+
+Units UnitsOf(const UniString& s) { return Units(s.GetUnits(), s.GetUnitLength()); }
+
+void RemoveAllOf(Units& s, const UniString& set) {
+  s.erase(std::remove_if(s.begin(), s.end(), [&](char16_t u) { return InSet(set, u); }),
+          s.end());
+}
+
+void RemoveUnit(Units& s, char16_t u) { s.erase(std::remove(s.begin(), s.end(), u), s.end()); }
+
+bool Contains(const Units& s, char16_t u) { return s.find(u) != Units::npos; }
+
+}  // namespace
+
+Tokenizer::Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex)
+    : m_allocator(allocator != nullptr ? allocator : ZBRL::GetDefaultAllocator()),
+      m_separatorSet(m_allocator),
+      m_prefixStripSet(m_allocator),
+      m_countryIndex(countryIndex) {
+  m_separatorSet.AssignLatin1(kSeparatorBytes, sizeof kSeparatorBytes - 1);
+  m_separatorSet.AppendCodePoint(0x2013);
+  m_prefixStripSet.AssignLatin1(kPrefixStripBytes, sizeof kPrefixStripBytes - 1);
+  m_prefixStripSet.AppendCodePoint(0x2013);
+  for (int i = 0; i < 4; ++i) {
+    m_textClassSeparatorSets[i] = UniString(m_allocator);
+    m_textClassSeparatorSets[i].AssignLatin1(
+        kTextClassSetBytes[i], static_cast<std::uint32_t>(std::char_traits<char>::length(
+                                   kTextClassSetBytes[i])));
+  }
+  m_tokens.reserve(kInitialTokenCapacity);
+  m_markBytes.reserve(kInitialTokenCapacity);
+  m_textStarts.reserve(kInitialTokenCapacity);
+  m_lexiconFlagWords.reserve(kInitialTokenCapacity);
+  m_unitToToken.reserve(kInitialTokenCapacity);
+  m_tokenToUnit.reserve(kInitialTokenCapacity);
+}
+
+bool Tokenizer::IsSeparator(char16_t unit) const { return InSet(m_separatorSet, unit); }
+
+void Tokenizer::AddText(UniString text, std::uint32_t originFlags,
+                        std::uint64_t originReference, OriginRecord& origin,
+                        std::uint64_t originKind) {
+  m_originFlagWord |= originFlags;
+  m_textStarts.push_back(m_tokenCount);
+
+  // One pass over the units, cutting by index: surrogates (paired or lone)
+  // are plain "other" units, which never end a token.
+  const char16_t* u = text.GetUnits();
+  const std::uint32_t n = text.GetUnitLength();
+  auto piece = [&](std::uint32_t from, std::uint32_t to) {
+    return UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, u + from, to - from);
+  };
+
+  std::uint32_t i = 0;
+  while (i < n && IsSeparator(u[i])) ++i;
+  UniString leading = piece(0, i);
+  std::uint64_t position = 0;
+  const std::uint64_t firstNew = m_tokenCount;
+
+  while (i < n) {
+    bool digit = false, letter = false, other = false;
+    std::uint32_t j = i;
+    for (; j < n; ++j) {
+      const char16_t c = u[j];
+      if (IsSeparator(c)) break;
+      if (IsSingleSign(c)) {
+        if (j == i) ++j;
+        break;
+      }
+      const std::uint32_t cls = CharClassTable[c];
+      const bool isDigit = (cls & CC_DIGIT) != 0;
+      const bool isLetter = !isDigit && (cls & (CC_UPPER | CC_LOWER)) != 0;
+      if ((isLetter && digit) || (isDigit && letter)) break;
+      if (isLetter) {
+        letter = true;
+      } else if (isDigit) {
+        digit = true;
+      } else {
+        other = true;
+      }
+    }
+
+    TokenEntry entry(m_allocator);
+    entry.text = piece(i, j);
+    entry.matchText = entry.text;
+    UpperCaseAndTrim(entry.matchText);
+    entry.lookupText = entry.matchText;
+    NormalizeTokenText(entry.lookupText);
+    i = j;
+
+    // The separator run after the token; from its first opening bracket on
+    // it belongs in front of the next token (dropped at the end of the text).
+    // A token that ends the text has no separators after it.
+    const bool last = i >= n;
+    std::uint32_t runEnd = i;
+    while (runEnd < n && IsSeparator(u[runEnd])) ++runEnd;
+    std::uint32_t split = i;
+    while (split < runEnd && !IsOpeningBracket(u[split])) ++split;
+    entry.trailingSeparators = last ? UniString(m_allocator) : piece(i, split);
+    UniString pending = last ? UniString(m_allocator) : piece(split, runEnd);
+    i = runEnd;
+
+    entry.normalizedTrailingSeparators = entry.trailingSeparators;
+    FoldSeparators(entry.normalizedTrailingSeparators);
+    entry.leadingSeparators = std::move(leading);
+    entry.normalizedLeadingSeparators = entry.leadingSeparators;
+    FoldSeparators(entry.normalizedLeadingSeparators);
+
+    origin.positionInText = position;
+    entry.originFlags = originFlags;
+    entry.originReference = originReference;
+    entry.positionInText = position;
+    entry.originKind = originKind;
+    entry.originRecord = origin;
+    entry.hasDigits = digit;
+    entry.hasLetters = letter;
+    entry.hasOthers = other;
+    entry.DeriveClassBytes();
+    m_tokens.push_back(std::move(entry));
+
+    m_markBytes.push_back(0);
+    m_lexiconFlagWords.push_back(0);
+    ++m_tokenCount;
+    ++position;
+    leading = std::move(pending);
+  }
+  if (m_tokenCount > firstNew) BuildWordUnits(firstNew);
+}
+
+UniString Tokenizer::AssembleText(std::uint64_t start, std::uint64_t count,
+                                  ElementHintMask hints) {
+  if (count == 0 || start >= m_tokenCount || count > m_tokenCount - start) {
+    return UniString(m_allocator);
+  }
+  const int textClass = TextClassOf(hints);
+  if (m_assembledTextCache.size() < m_tokenCount) m_assembledTextCache.resize(m_tokenCount);
+  std::vector<TextCacheEntry>& slot = m_assembledTextCache[start];
+  auto it = std::find_if(slot.begin(), slot.end(),
+                         [&](const TextCacheEntry& e) { return e.count == count; });
+  if (it != slot.end() && !it->texts[textClass].IsEmpty()) return it->texts[textClass];
+
+  UniString result = BuildAssembledText(start, count, textClass);
+  if (it == slot.end()) {
+    slot.emplace_back();
+    it = slot.end() - 1;
+    it->count = count;
+  }
+  it->texts[textClass] = result;
+  return result;
+}
+
+UniString Tokenizer::BuildAssembledText(std::uint64_t start, std::uint64_t count,
+                                        int textClass) const {
+  const TokenEntry& first = m_tokens[start];
+  int balance = 0;
+
+  Units prefix;
+  if (start > 0 && m_tokens[start - 1].originReference == first.originReference) {
+    prefix = UnitsOf(m_tokens[start - 1].trailingSeparators);
+  }
+  prefix += UnitsOf(first.leadingSeparators);
+  if (!prefix.empty()) {
+    std::size_t at = prefix.find(u'(');
+    if (at == Units::npos) at = prefix.find(u' ');
+    if (at != Units::npos) prefix.erase(0, at);
+    RemoveAllOf(prefix, m_prefixStripSet);
+    if (Contains(prefix, u'(')) balance = 1;
+  }
+
+  Units body;
+  for (std::uint64_t k = start; k < start + count; ++k) {
+    const TokenEntry& t = m_tokens[k];
+    body += UnitsOf(t.text);
+    if (k + 1 < start + count) {
+      const Units between = UnitsOf(t.trailingSeparators);
+      const Units next = UnitsOf(m_tokens[k + 1].leadingSeparators);
+      if (Contains(between, u')')) --balance;
+      if (Contains(next, u'(')) ++balance;
+      body += between;
+      body += next;
+    }
+  }
+
+  const std::uint64_t end = start + count;
+  Units suffix = UnitsOf(m_tokens[end - 1].trailingSeparators);
+  if (!suffix.empty()) {
+    if (end < m_tokenCount && m_tokens[end].originReference == first.originReference) {
+      suffix += UnitsOf(m_tokens[end].leadingSeparators);
+    }
+    std::size_t at;
+    if (textClass == kOrganisation && (at = suffix.find(u'&')) != Units::npos) {
+      suffix.erase(at + 1);
+    } else if ((at = suffix.find(u')')) != Units::npos) {
+      suffix.erase(at + 1);
+    } else if ((at = suffix.find(u' ')) != Units::npos) {
+      suffix.erase(at);
+    }
+    RemoveAllOf(suffix, m_textClassSeparatorSets[textClass]);
+    if (Contains(suffix, u'(')) ++balance;
+    if (Contains(suffix, u')')) --balance;
+  }
+  if (balance != 0) {
+    RemoveUnit(prefix, u'(');
+    RemoveUnit(suffix, u')');
+  }
+
+  Units all = prefix + body + suffix;
+  UniString result = UniString::ConstructFromUnitsCountedWithAllocator(
+      m_allocator, all.data(), static_cast<std::uint32_t>(all.size()));
+  result.TrimIfSpaced();
+  result.CollapseRuns(u' ');
+  return result;
+}
+
+bool Tokenizer::IsPlausibleInput() const {
+  if (m_tokenCount > kInitialTokenCapacity) return false;
+  if (m_tokenCount == 0) return true;
+
+  // Per line: at most 9 tokens with digits, 20 tokens, and not more than 5
+  // letter tokens of more than 15 characters on average. With several lines
+  // the last one is tested too; the tokens of a single text (a one-line
+  // address) meet only the overall limits.
+  bool severalRuns = false;
+  std::uint64_t runTokens = 0, runDigits = 0, runLetters = 0, runLetterChars = 0;
+  auto runFails = [&] {
+    return runDigits > 9 || runTokens > 20 ||
+           (runLetters > 5 && runLetterChars / runLetters > 15);
+  };
+  std::uint64_t characters = 0, digitTokens = 0, contacts = 0, placeholders = 0, others = 0;
+  for (std::uint64_t k = 0; k < m_tokenCount; ++k) {
+    const TokenEntry& t = m_tokens[k];
+    if (k > 0 && t.originReference != m_tokens[k - 1].originReference) {
+      if (runFails()) return false;
+      severalRuns = true;
+      runTokens = runDigits = runLetters = runLetterChars = 0;
+    }
+    ++runTokens;
+    if (t.hasDigits) {
+      ++runDigits;
+      ++digitTokens;
+    }
+    if (t.hasLetters) {
+      ++runLetters;
+      runLetterChars += t.text.GetCharLength();
+    }
+    characters += t.text.GetCharLength() + t.trailingSeparators.GetCharLength();
+    if (k > 0 && m_tokens[k - 1].trailingSeparators.IsEmpty()) {
+      const TokenEntry& p = m_tokens[k - 1];
+      if ((p.hasDigits && t.hasLetters) || (p.hasLetters && t.hasDigits)) ++contacts;
+    }
+    if (t.hasLetters && !t.hasDigits) {
+      UniString word(m_allocator, t.lookupText);
+      std::uint32_t entry = 0;
+      if (LookupWordClass(word, m_countryIndex, true, entry) & WORD_PLACEHOLDER) {
+        ++placeholders;
+      } else {
+        ++others;
+      }
+    }
+  }
+  if (severalRuns && runFails()) return false;
+  if (characters > 250 || digitTokens > 20 || contacts > 25) return false;
+  if (others == 0 && m_tokenCount > 15) return false;
+  return placeholders <= 5;
+}
+
+}  // namespace QV

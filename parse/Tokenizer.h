@@ -1,0 +1,168 @@
+// Tokenizer: the token store of one general-parser request.
+//
+// The input loader hands it the texts of the request one by one; it cuts each
+// into tokens (runs of letters, runs of digits, and the single signs # ° ª º
+// №, which always stand alone), keeping the separators between them in the
+// neighbouring tokens. Grammar rules read the tokens through ranges and
+// segments and ask it for the assembled text of a run of tokens, which it
+// computes once per run and text class and caches for the rest of the parse.
+//
+//     Tokenizer t(allocator, country);
+//     OriginRecord origin;
+//     t.AddText(UniString::ConstructFromText("12 MAIN ST., APT 3", kCharsetLatin1),
+//               1, 1, origin, 0);
+//     UniString street = t.AssembleText(1, 2, D_ST);     // "MAIN ST."
+//
+// Accessors never fail: past the end they answer the shared empty token.
+// All texts are added before any cached answer is asked for; caches are
+// never invalidated.
+//
+// Thread-safety: a Tokenizer belongs to one request and is used by one thread.
+#ifndef QV_PARSE_TOKENIZER_H
+#define QV_PARSE_TOKENIZER_H
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "base/Allocator.h"
+#include "parse/ElementHints.h"
+#include "parse/TokenEntry.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+// The entry of a run of adjacent tokens read as one token: texts joined with
+// the separators between them, the outer separators and origin of the run's
+// ends, class bytes over all of them.
+struct JoinedTokenEntry : TokenEntry {
+  using TokenEntry::TokenEntry;
+  std::uint64_t extraTokens = 0;  // tokens spanned beyond the first
+};
+
+class Tokenizer {
+ public:
+  // Room every per-token list starts with: the most tokens a plausible input
+  // holds, so an ordinary request never grows them.
+  static constexpr std::uint64_t kInitialTokenCapacity = 50;
+
+  // The parser's own store (its allocator; the null allocator means the
+  // default one). TAB is no separator until ApplyDelimiterKind adds it.
+  Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex);
+  Tokenizer(const Tokenizer&) = delete;
+  Tokenizer& operator=(const Tokenizer&) = delete;
+
+  // ---- Token text normalisation ----
+  // The look-up text of a token from its match text: upper-cased, trimmed,
+  // converted by conversion pass 0, upper-cased again, filtered by filter
+  // pass 0 and trimmed again, each step only when the text's class flags at
+  // that moment call for it.
+  static void NormalizeTokenText(UniString& text);
+  // Upper-cases a text holding lower-case letters, then trims one holding
+  // white space.
+  static void UpperCaseAndTrim(UniString& text);
+  // Conversion pass 0, upper-casing, filter pass 0, then every space removed
+  // from a text that holds one.
+  static void NormalizeCompact(UniString& text);
+  // Collapses runs of one repeated character, then maps the brackets "{["
+  // to "(", "}]" to ")" and the dashes U+2010-U+2015 and U+0096 to "-".
+  static void FoldSeparators(UniString& text);
+  // Unless the delimiter setting is 4 (TAB, which then separates the input
+  // lines), TAB becomes a separator and a prefix-strip character. Called
+  // once, before any text is added.
+  void ApplyDelimiterKind(std::int32_t formatDelimiter);
+
+  // ---- The store ----
+  // Cuts the text into tokens and appends them; every token gets the origin
+  // flags, reference and kind and a copy of the origin record, whose
+  // position word is written for each token. A text of separators only adds
+  // no token but still records its start.
+  void AddText(UniString text, std::uint32_t originFlags, std::uint64_t originReference,
+               OriginRecord& origin, std::uint64_t originKind);
+
+  // The text of tokens start .. start + count - 1 as one element of the class
+  // the hint word selects (organisation, street, house number or postal
+  // code, other): inner separators raw, the outer ones cut by the class's
+  // rules, brackets kept only when balanced. Empty when count is 0 or the
+  // run passes the last token. Cached per run and class.
+  UniString AssembleText(std::uint64_t start, std::uint64_t count, ElementHintMask hints);
+
+  // True when the loaded tokens look like an address: at most 50 tokens,
+  // lines of at most 20 tokens and 9 with digits, at most 250 characters,
+  // 20 tokens with digits and 25 letter-digit contacts, at most 5
+  // placeholder words, and not more than 15 tokens all placeholder words.
+  bool IsPlausibleInput() const;
+
+  // ---- Word units: adjacent tokens the grammars count as one word ----
+  // Regroups the tokens from `firstNew` on into word units (called by
+  // AddText for the tokens it added): tokens stay together when the
+  // separators between them hold none of " .,;:+_!?$*()", or when a number
+  // meets a short word or a number suffix word ("12A", "1ST", "AB12").
+  void BuildWordUnits(std::uint64_t firstNew);
+  std::uint64_t GetWordUnitCount() const { return m_wordUnitCount; }
+  // The unit of token i; the word-unit count past the last token.
+  std::uint64_t GetUnitOfToken(std::uint64_t i) const {
+    return i < m_tokenCount ? m_tokenToUnit[i] : m_wordUnitCount;
+  }
+  // {first token, last token} of unit u; {0, 0} past the last unit.
+  std::pair<std::uint64_t, std::uint64_t> GetUnitTokens(std::uint64_t u) const {
+    return u < m_wordUnitCount ? m_unitToToken[u] : std::pair<std::uint64_t, std::uint64_t>{};
+  }
+  const std::vector<std::uint64_t>& GetTokenToUnitMap() const { return m_tokenToUnit; }
+  const std::vector<std::pair<std::uint64_t, std::uint64_t>>& GetUnitToTokenMap() const {
+    return m_unitToToken;
+  }
+  // True once any unit spans several tokens; without it units are tokens.
+  bool HasJoinedUnits() const { return m_joinedUnits; }
+  // Token `start` itself for extra = 0; otherwise the joined entry of tokens
+  // start .. start + extra, built on first use and kept (the reference stays
+  // valid for the Tokenizer's life). The shared empty token when the span
+  // passes the last token.
+  const TokenEntry& GetJoinedEntry(std::uint64_t start, std::uint64_t extra);
+
+  std::uint64_t GetTokenCount() const { return m_tokenCount; }
+  // The token at index i; the shared empty token past the end.
+  const TokenEntry& GetToken(std::uint64_t i) const {
+    return i < m_tokenCount ? m_tokens[i] : EmptyTokenEntry();
+  }
+  std::int32_t GetCountryIndex() const { return m_countryIndex; }
+  void SetCountryIndex(std::int32_t country) { m_countryIndex = country; }
+  std::uint32_t GetOriginFlagWord() const { return m_originFlagWord; }
+  // For each text added, the index its first token got.
+  const std::vector<std::uint64_t>& GetTextStarts() const { return m_textStarts; }
+  const UniString& GetSeparatorSet() const { return m_separatorSet; }
+  const UniString& GetPrefixStripSet() const { return m_prefixStripSet; }
+  ZBRL::Allocator* GetAllocator() const { return m_allocator; }
+
+ private:
+  struct TextCacheEntry {
+    UniString texts[4];  // organisation, street, house number or postal code, other
+    std::uint64_t count = 0;
+  };
+
+  bool IsSeparator(char16_t unit) const;
+  UniString BuildAssembledText(std::uint64_t start, std::uint64_t count, int textClass) const;
+
+  ZBRL::Allocator* m_allocator;
+  std::vector<TokenEntry> m_tokens;
+  std::vector<std::uint8_t> m_markBytes;
+  UniString m_separatorSet;
+  UniString m_prefixStripSet;
+  UniString m_textClassSeparatorSets[4];
+  std::int32_t m_countryIndex;
+  std::uint64_t m_tokenCount = 0;
+  std::vector<std::uint64_t> m_textStarts;
+  std::uint32_t m_originFlagWord = 1;
+  std::vector<std::uint32_t> m_lexiconFlagWords;
+  std::vector<std::vector<TextCacheEntry>> m_assembledTextCache;
+  std::vector<std::vector<std::unique_ptr<JoinedTokenEntry>>> m_joinedEntryCache;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> m_unitToToken;
+  std::vector<std::uint64_t> m_tokenToUnit;
+  std::uint64_t m_wordUnitCount = 0;
+  bool m_joinedUnits = false;
+};
+
+}  // namespace QV
+
+#endif  // QV_PARSE_TOKENIZER_H

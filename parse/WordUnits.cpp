@@ -1,0 +1,105 @@
+// Word units and joined token entries of the token store.
+#include <string_view>
+
+#include "parse/Tokenizer.h"
+#include "parse/grammars/NumberSuffixWords.h"
+
+namespace QV {
+
+namespace {
+
+// Separators that keep two tokens in separate units.
+constexpr std::u16string_view kUnitSeparators = u" .,;:+_!?$*()";
+
+bool HoldsUnitSeparator(const UniString& s) {
+  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) {
+    if (kUnitSeparators.find(s.GetUnits()[i]) != std::u16string_view::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Tokenizer::BuildWordUnits(std::uint64_t firstNew) {
+  if (firstNew > m_tokenCount) return;
+  std::uint64_t unit = firstNew == 0 ? 0 : m_tokenToUnit[firstNew - 1] + 1;
+  m_tokenToUnit.resize(firstNew);
+  m_unitToToken.resize(unit);
+  std::uint64_t unitStart = firstNew;
+  for (std::uint64_t a = firstNew; a < m_tokenCount; ++a) {
+    bool joined = false;
+    if (a + 1 < m_tokenCount) {
+      const TokenEntry& t = m_tokens[a];
+      const TokenEntry& next = m_tokens[a + 1];
+      const UniString& s = t.normalizedTrailingSeparators;
+      const bool hyphen = s.GetUnitLength() == 1 && s.GetUnits()[0] == u'-';
+      if (s.IsEmpty() || hyphen) {
+        if (t.hasDigits && next.hasLetters) {
+          joined = IsNumberSuffixWord(next.matchText, m_countryIndex, 0) ||
+                   next.matchText.GetCharLength() <= 2;
+        } else if (t.hasLetters && next.hasDigits) {
+          joined = t.matchText.GetCharLength() <= 2;
+        } else {
+          joined = hyphen;
+        }
+      } else {
+        joined = !HoldsUnitSeparator(s);
+      }
+    }
+    if (joined) m_joinedUnits = true;
+    m_tokenToUnit.push_back(unit);
+    if (!joined) {
+      m_unitToToken.emplace_back(unitStart, a);
+      unitStart = a + 1;
+      ++unit;
+    }
+  }
+  m_wordUnitCount = m_tokenCount == 0 ? 0 : m_tokenToUnit.back() + 1;
+}
+
+const TokenEntry& Tokenizer::GetJoinedEntry(std::uint64_t start, std::uint64_t extra) {
+  if (start >= m_tokenCount || extra >= m_tokenCount - start) return EmptyTokenEntry();
+  if (extra == 0) return m_tokens[start];
+  if (m_joinedEntryCache.size() < m_tokenCount) m_joinedEntryCache.resize(m_tokenCount);
+  auto& list = m_joinedEntryCache[start];
+  for (const auto& e : list) {
+    if (e->extraTokens == extra) return *e;
+  }
+
+  const TokenEntry& first = m_tokens[start];
+  const TokenEntry& last = m_tokens[start + extra];
+  auto joined = std::make_unique<JoinedTokenEntry>(m_allocator);
+  joined->text = first.text;
+  joined->matchText = first.matchText;
+  joined->lookupText = first.lookupText;
+  joined->hasDigits = first.hasDigits;
+  joined->hasLetters = first.hasLetters;
+  joined->hasOthers = first.hasOthers;
+  for (std::uint64_t k = start + 1; k <= start + extra; ++k) {
+    const TokenEntry& before = m_tokens[k - 1];
+    const TokenEntry& t = m_tokens[k];
+    joined->text.Append(before.trailingSeparators);
+    joined->matchText.Append(before.normalizedTrailingSeparators);
+    joined->text.Append(t.text);
+    joined->matchText.Append(t.matchText);
+    joined->lookupText.Append(t.lookupText);
+    joined->hasDigits |= t.hasDigits;
+    joined->hasLetters |= t.hasLetters;
+    joined->hasOthers |= t.hasOthers;
+  }
+  joined->trailingSeparators = last.trailingSeparators;
+  joined->normalizedTrailingSeparators = last.normalizedTrailingSeparators;
+  joined->leadingSeparators = first.leadingSeparators;
+  joined->normalizedLeadingSeparators = first.normalizedLeadingSeparators;
+  joined->originFlags = first.originFlags;
+  joined->originReference = first.originReference;
+  joined->originKind = first.originKind;
+  joined->originRecord = first.originRecord;
+  joined->positionInText = 0;
+  joined->DeriveClassBytes();
+  joined->extraTokens = extra;
+  list.push_back(std::move(joined));
+  return *list.back();
+}
+
+}  // namespace QV
