@@ -171,6 +171,8 @@ class AddressObject {
   const char* ProcessStatus() const { return m_processStatus; }
   const char* CountOverflow() const { return m_countOverflow; }
   const char* DatabaseInfo() const { return m_databaseInfo; }
+  std::int32_t CountryIndex() const { return m_country; }
+  std::int32_t RecognizedCountry() const { return m_recognizedCountry; }
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
 
  private:
@@ -182,6 +184,31 @@ class AddressObject {
   std::int32_t ReadInputData(const char* text, std::uint32_t encoding, bool traceText);
   // The shared body of the result XML calls: writes the document.
   void WriteResultDocument(UniString& out, CharsetCode& charset, bool& bomFlag);
+
+  // ---- The process driver (AddressObjectProcess.cpp and its steps)
+  std::int32_t RunDriver(ZBRL::Allocator* scratch, ContextCache* cache,
+                         const DatabaseManager* manager);
+  // Decides the recognised and the processing country; false when none.
+  bool IdentifyCountry(bool fastCompletion);
+  bool UseGeneralParser() const;
+  // The parse step into `target`.
+  std::int32_t ParseInput(AddressRecordList& target, bool pipeline,
+                          const DatabaseManager* manager);
+  std::int32_t CreateAndRunProcessor(ZBRL::Allocator* scratch, const DatabaseManager* manager,
+                                     ContextCache* cache);
+  // PreferredScript from the writing system of `record` (PRESERVE_INPUT only).
+  void DetectInputScript(const AddressRecord& record, std::int32_t country);
+  // The US hand-over; `fromDriverPath`: the US processor ran before it.
+  std::int32_t RunCass(ZBRL::Allocator* scratch, const DatabaseManager* manager,
+                       ContextCache* cache, bool fromDriverPath);
+  // The free-form hint step over the input; 400 when other input came too.
+  std::int32_t RunFreeformStep();
+  std::int32_t LookupAddressCode(ContextCache* cache, const DatabaseManager* manager);
+  void ApplyEnrichments(const DatabaseManager* manager, bool resultsAsAux, bool skipData);
+  void CheckResultLengths(AddressRecord& result, char letter) const;
+  std::int32_t LimitOf(const char* element) const;
+  void WriteDatabaseInfo(const DatabaseManager* manager);
+  void SetCountryMessage(bool withFile, const char* fileName);
 
   ZBRL::Allocator* m_allocator;  // the object's region
   pthread_mutex_t m_mutex;
@@ -204,6 +231,7 @@ class AddressObject {
   std::int32_t m_countryLineIndex = -1;
   std::int32_t m_country = 0;
   std::int32_t m_recognizedCountry = 0;
+  std::uint8_t m_cassFlag = 0;
   ResultFormatContext m_formatContext;
   CjkProcessor m_cjkMachines[kCjkBlockCount];
   ZBRL::TraceBuffer m_inputTrace;

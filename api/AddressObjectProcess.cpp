@@ -1,21 +1,271 @@
-// The process driver of an address object.
-
-#include "api/AddressObject.h"
-#include "api/OperationFrame.h"
+// The process driver of an address object: country, mode used, one
+// processing path, post-processing, enrichments, one status.
 
 #include <cstring>
+
+#include "api/AddressObject.h"
+#include "api/ModeSelection.h"
+#include "api/OperationFrame.h"
+#include "api/ProcessModes.h"
+#include "api/StatusTranslation.h"
+#include "base/Exceptions.h"
+#include "refdata/AddressCodeLookup.h"
+#include "refdata/AddressDatabaseFile.h"
+#include "refdata/DatabaseManager.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
-constexpr std::int32_t kModeCountryRecognition =
-    ValueCode(NameValue(kModeNamesList, "COUNTRYRECOGNITION"));
+// Countries that no longer exist: an address of one is not processed.
+bool IsHistoricCountry(std::int32_t country) {
+  switch (country) {
+    case Country::kANT: case Country::kSCG: case Country::kCSK: case Country::kNTZ:
+    case Country::kSUN: case Country::kYUG:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The countries whose input script is detected before processing.
+bool HasScriptDetection(std::int32_t country) {
+  switch (country) {
+    case Country::kBGR: case Country::kBLR: case Country::kCHN: case Country::kGRC:
+    case Country::kHKG: case Country::kJPN: case Country::kKAZ: case Country::kKOR:
+    case Country::kMAC: case Country::kMDA: case Country::kMKD: case Country::kRUS:
+    case Country::kTWN: case Country::kUKR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Restores PreferredScript on every way out of the processor step.
+class PreferredScriptGuard {
+ public:
+  explicit PreferredScriptGuard(std::int32_t& script) : m_script(script), m_saved(script) {}
+  ~PreferredScriptGuard() { m_script = m_saved; }
+  PreferredScriptGuard(const PreferredScriptGuard&) = delete;
+  PreferredScriptGuard& operator=(const PreferredScriptGuard&) = delete;
+
+ private:
+  std::int32_t& m_script;
+  std::int32_t m_saved;
+};
+
+// The joined text length of item `item` over all entries of a list getter.
+template <class Getter>
+bool AnyTooLong(std::uint64_t count, const int* items, int itemCount, std::int32_t limit,
+                Getter list) {
+  for (std::uint64_t e = 0; e < count; ++e) {
+    for (int k = 0; k < itemCount; ++k) {
+      if (list(e, items[k]).JoinText().GetCharLength() > static_cast<std::uint32_t>(limit)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
-std::int32_t AddressObject::Process(ZBRL::Allocator*, ContextCache*, const DatabaseManager*,
-                                    std::uint8_t) {
+std::int32_t AddressObject::LimitOf(const char* element) const {
+  std::int32_t limit = 0;
+  for (int i = 0; i < kStandardizeEntryCount; ++i) {
+    if (std::strcmp(kStandardizeEntries[i].name, element) == 0) limit = m_parameters.Elements[i].MaxLength;
+  }
+  return limit != 0 ? limit : m_parameters.Result.GlobalMaxLength;
+}
+
+void AddressObject::CheckResultLengths(AddressRecord& result, char letter) const {
+  static const int kPostalItems[] = {3};
+  static const int kStreetItems[] = {5, 3, 2, 4, 6, 7};
+  static const int kLocalityItems[] = {4, 1, 5};
+  const bool tooLong =
+      AnyTooLong(result.GetPostalCodeCount(), kPostalItems, 1, LimitOf("PostalCode"),
+                 [&](std::uint64_t e, int k) -> const ElementItemList& {
+                   return result.GetPostalCodeElementList(e, k);
+                 }) ||
+      AnyTooLong(result.GetStreetCount(), kStreetItems, 6, LimitOf("Street"),
+                 [&](std::uint64_t e, int k) -> const ElementItemList& {
+                   return result.GetStreetElementList(e, k);
+                 }) ||
+      AnyTooLong(result.GetLocalityCount(), kLocalityItems, 3, LimitOf("Locality"),
+                 [&](std::uint64_t e, int k) -> const ElementItemList& {
+                   return result.GetLocalityElementList(e, k);
+                 });
+  if (tooLong) std::memcpy(result.shortStatus, letter == 'C' ? "C1" : "V1", 3);
+}
+
+void AddressObject::WriteDatabaseInfo(const DatabaseManager* manager) {
+  if (manager != nullptr) {
+    manager->GetDatabaseVersionDigits(m_country, m_parameters.Result.ModeUsed, m_databaseInfo);
+  } else {
+    std::memset(m_databaseInfo, '0', 20);
+    m_databaseInfo[20] = '\0';
+  }
+  m_formatContext.ResetForCountry(m_recognizedCountry, m_country, m_databaseInfo);
+}
+
+void AddressObject::SetCountryMessage(bool withFile, const char* fileName) {
+  const std::string code(CountryAlpha3Code(m_country));
+  if (withFile) {
+    FormatMessage(m_message, "Country: %s\nFilename: %s", code.c_str(),
+                  fileName != nullptr ? fileName : "");
+  } else {
+    FormatMessage(m_message, "Country: %s", code.c_str());
+  }
+}
+
+bool AddressObject::UseGeneralParser() const {
+  return QV::UseGeneralParser(m_parameters, m_inputRecord);
+}
+
+std::int32_t AddressObject::LookupAddressCode(ContextCache* cache,
+                                             const DatabaseManager* manager) {
+  AddressCodeCall call;
+  call.allocator = m_allocator;
+  call.manager = manager;
+  call.cache = cache;
+  call.country = m_country;
+  call.maxResultCount = static_cast<std::uint32_t>(m_parameters.Result.MaxResultCount);
+  const std::int32_t script = m_parameters.Result.PreferredScript;
+  call.postalMarkScript = script == kScriptDatabase || script == kScriptPostalAdminAlt ||
+                          script == kScriptPostalAdminPref;
+  call.englishLanguage = m_parameters.Result.PreferredLanguage == kLanguageEnglish;
+  call.input = &m_inputRecord;
+  call.results = &m_results;
+  call.message = m_message;
+  const std::int32_t status = QV::LookupAddressCode(call);
+  std::memcpy(m_processStatus, call.processStatus, 3);
+  std::memcpy(m_countOverflow, call.countOverflow ? "YES" : "NO", call.countOverflow ? 4 : 3);
+  m_resultsAvailable = true;
+  return status;
+}
+
+std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* cache,
+                                      const DatabaseManager* manager) {
+  Parameters& p = m_parameters;
+  const std::int32_t mode = p.Process.Mode;
+  const bool ok = IdentifyCountry(mode == kModeFastCompletion);
+  if (!ok || IsHistoricCountry(m_country)) {
+    std::memcpy(m_processStatus, mode == kModeCountryRecognition ? "R0" : "N1", 3);
+    p.Result.ModeUsed = mode;
+    if (ok) WriteDatabaseInfo(manager);
+    m_resultsAvailable = true;
+    return kStatusOk;
+  }
+  std::memcpy(m_processStatus, m_inputRecord.shortStatus, 3);
+  m_processStatus[2] = '\0';
+  std::int32_t dbState = 0;
+  p.Result.ModeUsed = SelectModeUsed(p, m_country, mode, manager, &dbState);
+  WriteDatabaseInfo(manager);
+  const std::int32_t used = p.Result.ModeUsed;
+
+  std::int32_t status = 0;
+  bool bothInputsWarning = false;
+  bool fastCompletionConflict = false;
+  if (used == kModeCountryRecognition) {
+    AddressRecord& r = m_results.AppendNew();
+    r.secondWord = 4;
+    r.AddCountryEntry(0, 0);
+    r.SetLastCountryIndex(m_country);
+    m_resultsAvailable = true;
+    return kStatusOk;
+  }
+  if (used == kModeAddressCodeLookup) {
+    status = LookupAddressCode(cache, manager);
+    ApplyEnrichments(manager, false, false);
+    return status;
+  }
+  if (used == kModeParse) {
+    status = ParseInput(m_results, p.Process.OptimizationLevel != kOptimizationWide, nullptr);
+    m_resultsAvailable = true;
+    m_inputRecord.secondWord = 1;
+    ApplyEnrichments(manager, true, true);
+    if (mode != kModeParse && dbState != 0) {
+      status = StatusOfDatabaseState(dbState);
+      std::memcpy(m_processStatus, status == 1501 ? "N4" : status == 1503 ? "N5" : "N2", 3);
+      SetCountryMessage(false, nullptr);
+    }
+    return status;
+  }
+  if (used > kModeParse || used < 0) throw ZBRL::Exception::AssertException("false");
+  if (used == kModeFastCompletion) {
+    fastCompletionConflict = HasCompleteAndOtherInput(m_inputRecord);
+  }
+
+  const bool usa = m_country == Country::kUSA;
+  const bool general = UseGeneralParser();
+  bool casPath = false;
+  if (usa && general) {
+    status = RunCass(scratch, manager, cache, false);
+    casPath = true;
+  } else if (m_country == Country::kIND && used != kModeFastCompletion) {
+    status = CreateAndRunProcessor(scratch, manager, cache);
+  } else {
+    if (general) {
+      status = ParseInput(m_parseCandidates, used == kModeCertified, manager);
+    } else if (m_inputRecord.GetAddressCompleteCount() != 0 &&
+               m_inputRecord.GetFormattedAddressLineCount() != 0) {
+      // Free-form input.
+      fastCompletionConflict = false;
+      if (m_country == Country::kIND) {
+        std::memcpy(m_processStatus, "N6", 3);
+        m_resultsAvailable = true;
+        return 1701;
+      }
+      const AddressDatabaseFile* freeform =
+          manager != nullptr ? manager->GetAddressDatabase(m_country, kDatabaseFastCompletion)
+                             : nullptr;
+      if (freeform == nullptr || freeform->GetStatus() != 0) {
+        std::memcpy(m_processStatus, "N2", 3);
+        m_resultsAvailable = true;
+        return 1500;
+      }
+      bothInputsWarning = RunFreeformStep() == 400;
+      if (m_parseCandidates.Count() == 0) {
+        m_parseCandidates.AppendNew().Assign(m_inputRecord);
+      }
+    } else {
+      m_parseCandidates.AppendNew().Assign(m_inputRecord);
+    }
+    if (m_parseCandidates.Count() == 0) throw ZBRL::Exception::AssertException("false");
+    if (usa && used != kModeFastCompletion) {
+      CreateAndRunProcessor(scratch, manager, cache);
+      status = RunCass(scratch, manager, cache, true);
+      casPath = true;
+    } else {
+      PreferredScriptGuard guard(p.Result.PreferredScript);
+      status = CreateAndRunProcessor(scratch, manager, cache);
+      if (HasScriptDetection(m_country)) m_formatContext.ApplyParameters(p, 0);
+    }
+  }
+  if (status == 0 && !casPath && m_results.Count() != 0) {
+    for (std::uint64_t i = 0; i < m_results.Count(); ++i) {
+      AddressRecord& r = m_results[i];
+      std::memcpy(r.elementInputStatus + 18, m_inputRecord.elementInputStatus + 18, 2);
+      std::memcpy(r.elementResultStatus + 18, m_inputRecord.elementResultStatus + 18, 2);
+    }
+    AddressRecord& first = m_results[0];
+    if (first.shortStatus[0] == 'C' || first.shortStatus[0] == 'V') {
+      CheckResultLengths(first, first.shortStatus[0]);
+    }
+    std::memcpy(m_processStatus, first.shortStatus, 2);
+    m_processStatus[2] = '\0';
+  }
+  m_resultsAvailable = m_results.Count() != 0;
+  ApplyEnrichments(manager, false, false);
+  if (status != 0) return status;
+  if (bothInputsWarning || (mode == kModeFastCompletion && fastCompletionConflict)) return 400;
+  return kStatusOk;
+}
+
+std::int32_t AddressObject::Process(ZBRL::Allocator* scratch, ContextCache* cache,
+                                    const DatabaseManager* manager, std::uint8_t cassFlag) {
   ObjectFrame frame(*this, "AO:Process");
+  m_cassFlag = cassFlag;
   return frame.Run(
       [&] {
         m_parseCandidates.Clear();
@@ -24,15 +274,7 @@ std::int32_t AddressObject::Process(ZBRL::Allocator*, ContextCache*, const Datab
         m_processStatus[0] = '\0';
         std::memcpy(m_countOverflow, "NO", 3);
         m_resultsAvailable = false;
-        // Stand-in: the country identification, mode selection, parsing,
-        // country processors and enrichments of the process driver replace
-        // this; until then no country is identified and the address stays
-        // unprocessed, as the driver leaves an address without a country.
-        const bool recognitionMode = m_parameters.Process.Mode == kModeCountryRecognition;
-        std::memcpy(m_processStatus, recognitionMode ? "R0" : "N1", 3);
-        m_parameters.Result.ModeUsed = m_parameters.Process.Mode;
-        m_resultsAvailable = true;
-        return kStatusOk;
+        return RunDriver(scratch, cache, manager);
       },
       [&] {
         m_parseCandidates.Clear();

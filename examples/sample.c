@@ -75,6 +75,7 @@ static void ProcessAddress(QV_HANDLE ao, const char* address) {
   printf("  process: %d %s\n", (int)status, QV_GetErrorMsg(status));
   printf("  ProcessStatus: %s\n", Parameter(ao, "ProcessStatus"));
   printf("  ModeUsed: %s\n", Parameter(ao, "ModeUsed"));
+  printf("  CountryISO3: %s\n", Parameter(ao, "CountryISO3"));
   printf("  Count: %s\n", Parameter(ao, "Count"));
   uint32_t count = 0;
   if (QV_GetResultCount(ao, &count) == 0) {

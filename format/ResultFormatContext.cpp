@@ -2,10 +2,14 @@
 
 #include "format/ResultFormatContext.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
 #include "QV_XMLParser/ResultTables.h"
+#include "format/context/DeliveryStrategyTable.h"
+#include "format/context/ItemRuleGroupTable.h"
+#include "format/context/LineStrategyTables.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -17,37 +21,66 @@ void Latin1(UniString& out, const char* text, std::size_t n) {
   out.AssignLatin1(text, static_cast<std::uint32_t>(n));
 }
 
+// The switch of each enrichment, the result text that holds its status and
+// the country whose results may carry a stored status (0: any country,
+// kUsPostal: the US postal countries, -1: none is stored).
+constexpr std::int32_t kAnyCountry = 0;
+constexpr std::int32_t kUsPostal = -2;
+constexpr std::int32_t kNotStored = -1;
+
 struct SwitchField {
   std::uint32_t element;
   std::int32_t ProcessSettings::*field;
+  int text;
+  std::int32_t country;
 };
 
 const SwitchField kSwitches[] = {
-    {ResultElementOf("GeoCoding"), &ProcessSettings::EnrichmentGeoCoding},
-    {ResultElementOf("CAMEO"), &ProcessSettings::EnrichmentCAMEO},
-    {ResultElementOf("CASS"), &ProcessSettings::EnrichmentCASS},
-    {ResultElementOf("SERP"), &ProcessSettings::EnrichmentSERP},
-    {ResultElementOf("SNA"), &ProcessSettings::EnrichmentSNA},
-    {ResultElementOf("AMAS"), &ProcessSettings::EnrichmentAMAS},
-    {ResultElementOf("SendRight"), &ProcessSettings::EnrichmentSendRight},
-    {ResultElementOf("SupplementaryGB"), &ProcessSettings::EnrichmentSupplementaryGB},
-    {ResultElementOf("SupplementaryJP"), &ProcessSettings::EnrichmentSupplementaryJP},
-    {ResultElementOf("SupplementaryRS"), &ProcessSettings::EnrichmentSupplementaryRS},
-    {ResultElementOf("SupplementaryBR"), &ProcessSettings::EnrichmentSupplementaryBR},
-    {ResultElementOf("SupplementaryDE"), &ProcessSettings::EnrichmentSupplementaryDE},
-    {ResultElementOf("SupplementaryZA"), &ProcessSettings::EnrichmentSupplementaryZA},
-    {ResultElementOf("SupplementaryCH"), &ProcessSettings::EnrichmentSupplementaryCH},
-    {ResultElementOf("SupplementaryAT"), &ProcessSettings::EnrichmentSupplementaryAT},
-    {ResultElementOf("SupplementaryPL"), &ProcessSettings::EnrichmentSupplementaryPL},
-    {ResultElementOf("SupplementaryFR"), &ProcessSettings::EnrichmentSupplementaryFR},
-    {ResultElementOf("SupplementaryBE"), &ProcessSettings::EnrichmentSupplementaryBE},
-    {ResultElementOf("SupplementaryRU"), &ProcessSettings::EnrichmentSupplementaryRU},
-    {ResultElementOf("SupplementaryUS"), &ProcessSettings::EnrichmentSupplementaryUS},
-    {ResultElementOf("SupplementaryKR"), &ProcessSettings::EnrichmentSupplementaryKR},
-    {ResultElementOf("SupplementaryIT"), &ProcessSettings::EnrichmentSupplementaryIT},
-    {ResultElementOf("SupplementaryES"), &ProcessSettings::EnrichmentSupplementaryES},
-    {ResultElementOf("SupplementaryCZ"), &ProcessSettings::EnrichmentSupplementaryCZ},
+    {ResultElementOf("GeoCoding"), &ProcessSettings::EnrichmentGeoCoding, kGeoCodingStatus, kAnyCountry},
+    {ResultElementOf("CAMEO"), &ProcessSettings::EnrichmentCAMEO, kCameoStatus, kAnyCountry},
+    {ResultElementOf("CASS"), &ProcessSettings::EnrichmentCASS, kCassStatus, kUsPostal},
+    {ResultElementOf("SERP"), &ProcessSettings::EnrichmentSERP, 0, kNotStored},
+    {ResultElementOf("SNA"), &ProcessSettings::EnrichmentSNA, 0, kNotStored},
+    {ResultElementOf("AMAS"), &ProcessSettings::EnrichmentAMAS, kAmasStatus, Country::kAUS},
+    {ResultElementOf("SendRight"), &ProcessSettings::EnrichmentSendRight, kSendRightStatus, Country::kNZL},
+    {ResultElementOf("SupplementaryGB"), &ProcessSettings::EnrichmentSupplementaryGB, kSupplementaryGbStatus, Country::kGBR},
+    {ResultElementOf("SupplementaryJP"), &ProcessSettings::EnrichmentSupplementaryJP, kSupplementaryJpStatus, Country::kJPN},
+    {ResultElementOf("SupplementaryRS"), &ProcessSettings::EnrichmentSupplementaryRS, kSupplementaryRsStatus, Country::kSRB},
+    {ResultElementOf("SupplementaryBR"), &ProcessSettings::EnrichmentSupplementaryBR, kSupplementaryBrStatus, Country::kBRA},
+    {ResultElementOf("SupplementaryDE"), &ProcessSettings::EnrichmentSupplementaryDE, kSupplementaryDeStatus, Country::kDEU},
+    {ResultElementOf("SupplementaryZA"), &ProcessSettings::EnrichmentSupplementaryZA, kSupplementaryZaStatus, Country::kZAF},
+    {ResultElementOf("SupplementaryCH"), &ProcessSettings::EnrichmentSupplementaryCH, kSupplementaryChStatus, Country::kCHE},
+    {ResultElementOf("SupplementaryAT"), &ProcessSettings::EnrichmentSupplementaryAT, kSupplementaryAtStatus, Country::kAUT},
+    {ResultElementOf("SupplementaryPL"), &ProcessSettings::EnrichmentSupplementaryPL, kSupplementaryPlStatus, Country::kPOL},
+    {ResultElementOf("SupplementaryFR"), &ProcessSettings::EnrichmentSupplementaryFR, kSupplementaryFrStatus, Country::kFRA},
+    {ResultElementOf("SupplementaryBE"), &ProcessSettings::EnrichmentSupplementaryBE, kSupplementaryBeStatus, Country::kBEL},
+    {ResultElementOf("SupplementaryRU"), &ProcessSettings::EnrichmentSupplementaryRU, kSupplementaryRuStatus, Country::kRUS},
+    {ResultElementOf("SupplementaryUS"), &ProcessSettings::EnrichmentSupplementaryUS, kSupplementaryUsStatus, kUsPostal},
+    {ResultElementOf("SupplementaryKR"), &ProcessSettings::EnrichmentSupplementaryKR, kSupplementaryKrStatus, Country::kKOR},
+    {ResultElementOf("SupplementaryIT"), &ProcessSettings::EnrichmentSupplementaryIT, kSupplementaryItStatus, Country::kITA},
+    {ResultElementOf("SupplementaryES"), &ProcessSettings::EnrichmentSupplementaryES, kSupplementaryEsStatus, Country::kESP},
+    {ResultElementOf("SupplementaryCZ"), &ProcessSettings::EnrichmentSupplementaryCZ, kSupplementaryCzStatus, Country::kCZE},
 };
+
+// Stand-in: IsUsStyleCountry of the result getters replaces it: the United
+// States and the territories served by its postal service.
+bool IsUsPostalCountry(std::int32_t country) {
+  switch (country) {
+    case Country::kUSA: case Country::kASM: case Country::kFSM: case Country::kGUM:
+    case Country::kMHL: case Country::kMNP: case Country::kPLW: case Country::kPRI:
+    case Country::kUMI: case Country::kVIR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+const SwitchField* FindSwitch(std::uint32_t element) {
+  for (const SwitchField& s : kSwitches) {
+    if (s.element == element) return &s;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -55,7 +88,7 @@ ResultFormatContext::ResultFormatContext(ZBRL::Allocator*, const AddressRecord& 
                                          const Parameters& parameters)
     : m_input(&input), m_countryType(parameters.Result.CountryType),
       m_process(parameters.Process) {
-  std::memset(m_databaseInfo, '0', 20);
+  std::memset(m_switchText, '0', 20);
 }
 
 void ResultFormatContext::ApplyParameters(const Parameters& parameters, int) {
@@ -63,13 +96,46 @@ void ResultFormatContext::ApplyParameters(const Parameters& parameters, int) {
   m_process = parameters.Process;
 }
 
-void ResultFormatContext::ResetForCountry(std::int32_t recognised, std::int32_t processing,
-                                          const char* databaseInfo) {
-  m_recognised = recognised;
-  m_country = processing;
-  if (databaseInfo != nullptr) {
-    std::strncpy(m_databaseInfo, databaseInfo, 20);
-    m_databaseInfo[20] = '\0';
+void ResultFormatContext::ResetForCountry(std::int32_t country, std::int32_t referenceCountry,
+                                          const char* switchText) {
+  m_referenceCountry = referenceCountry;
+  if (country == m_country) return;
+  m_country = country;
+  if (country == 0) return;
+  if (switchText != nullptr) {
+    std::strncpy(m_switchText, switchText, 20);
+    m_switchText[20] = '\0';
+  }
+  std::memset(m_recipientTemplates, 0, sizeof m_recipientTemplates);
+  std::memset(m_recipientRules, 0, sizeof m_recipientRules);
+  std::memset(m_deliveryTemplates, 0, sizeof m_deliveryTemplates);
+  std::memset(m_deliveryRules, 0, sizeof m_deliveryRules);
+  std::memset(m_stepLists, 0, sizeof m_stepLists);
+  std::memset(m_strategyRules, 0, sizeof m_strategyRules);
+  // Copies the groups and expands their values; above 250 the groups stay
+  // empty, as for no country.
+  LoadItemRuleGroups(country, m_itemRuleGroups);
+
+  const RecipientStrategyList recipients = RecipientStrategiesOf(country);
+  m_recipientRuleCount = std::min<std::uint32_t>(recipients.count, kTemplateCapacity);
+  for (std::uint32_t i = 0; i < m_recipientRuleCount; ++i) {
+    std::copy(recipients.entries[i].codes.begin(), recipients.entries[i].codes.end(),
+              m_recipientTemplates[i]);
+    m_recipientRules[i] = recipients.entries[i].rule;
+  }
+  const DeliveryStrategyList deliveries = DeliveryStrategiesOf(country);
+  m_deliveryRuleCount = std::min<std::uint32_t>(deliveries.count, kTemplateCapacity);
+  for (std::uint32_t i = 0; i < m_deliveryRuleCount; ++i) {
+    std::copy(deliveries.entries[i].codes.begin(), deliveries.entries[i].codes.end(),
+              m_deliveryTemplates[i]);
+    m_deliveryRules[i] = deliveries.entries[i].rule;
+  }
+  const FormattedStrategyList formatted = FormattedStrategiesOf(country);
+  m_strategyRuleCount = std::min<std::uint32_t>(formatted.count, kTemplateCapacity);
+  for (std::uint32_t i = 0; i < m_strategyRuleCount; ++i) {
+    std::copy(formatted.entries[i].steps.begin(), formatted.entries[i].steps.end(),
+              m_stepLists[i]);
+    m_strategyRules[i] = formatted.entries[i].rule;
   }
 }
 
@@ -207,18 +273,34 @@ void ResultFormatContext::ResultDataText(UniString& out, std::uint32_t varAttr) 
 
 void ResultFormatContext::EnrichmentStatus(UniString& out, std::uint32_t element) const {
   const EnrichmentInfo* info = FindEnrichmentByElement(element);
-  if (info == nullptr) {
+  const SwitchField* s = FindSwitch(element);
+  if (info == nullptr || s == nullptr) {
     Clear(out);
+    return;
+  }
+  const bool on = m_process.*(s->field) != kSwitchOff;
+  const bool hasStatus = m_result != nullptr && m_result->shortStatus[0] != '\0';
+  if (element == ResultElementOf("SERP") && on && m_country == Country::kCAN && hasStatus) {
+    Latin1(out, "ESE1", 4);
+    return;
+  }
+  if (element == ResultElementOf("SNA") && on && m_country == Country::kFRA && hasStatus) {
+    Latin1(out, "ESN1", 4);
+    return;
+  }
+  const bool countryHolds = s->country == kAnyCountry ||
+                            (s->country == kUsPostal && IsUsPostalCountry(m_country)) ||
+                            s->country == m_country;
+  if (on && countryHolds && s->country != kNotStored && m_result != nullptr) {
+    out.Assign(m_result->resultTexts[s->text]);
     return;
   }
   Latin1(out, info->notProcessedCode, std::strlen(info->notProcessedCode));
 }
 
 bool ResultFormatContext::EnrichmentSwitch(std::uint32_t element) const {
-  for (const SwitchField& s : kSwitches) {
-    if (s.element == element) return m_process.*(s.field) == kSwitchOn;
-  }
-  return false;
+  const SwitchField* s = FindSwitch(element);
+  return s != nullptr && m_process.*(s->field) == kSwitchOn;
 }
 
 void ResultFormatContext::EnrichmentValue(UniString& out, std::uint32_t, std::uint32_t) const {

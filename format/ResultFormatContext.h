@@ -2,12 +2,14 @@
 // object: it holds a copy of the output settings and, for the result made
 // current, delivers the values the result getters and the result XML read.
 //
-// Stand-in: the result formatting (format rules, element builders, masks
-// and the enrichment statuses) replaces it. Until then the hooks do nothing,
+// Stand-in: the result formatting (format rules, element builders and
+// masks) replaces the value delivery. Until then the hooks do nothing,
 // every value is read from the result record as it stands (an item is the
 // text of its entry's first list, a line the text of its line entry, the
 // complete address the AddressComplete entry, the country its ISO3 code),
-// and every enrichment answers its not-processed code.
+// and an enrichment status is the result's stored status when its switch is
+// set and the result's country is one the enrichment serves, else its
+// not-processed code.
 //
 //     ResultFormatContext context(regionAllocator, inputRecord, parameters);
 //     context.ApplyParameters(parameters, 0);
@@ -24,6 +26,7 @@
 #include "QV_XMLParser/Parameters.h"
 #include "QV_XMLParser/ResultValueSource.h"
 #include "base/Allocator.h"
+#include "format/context/FormatRules.h"
 #include "model/AddressRecord.h"
 
 namespace QV {
@@ -37,13 +40,33 @@ class ResultFormatContext : public ResultValueSource {
 
   // Takes over the output settings of `parameters` (option 0: all of them).
   void ApplyParameters(const Parameters& parameters, int option);
-  // The country of the last process call: the recognised and the processing
-  // CountryIndex and the twenty-digit database information code.
-  void ResetForCountry(std::int32_t recognised, std::int32_t processing,
-                       const char* databaseInfo);
+  // Switches the context to `country`: keeps `referenceCountry` on every
+  // call; for a new country other than 0 loads its recipient, delivery and
+  // formatted-line strategies (Germany's above 250) and its ten item-rule
+  // groups (empty above 250) and hands the country and the twenty-digit
+  // switch text to the formatting members. The same country again, or 0,
+  // changes nothing else (a new switch text is then not taken).
+  void ResetForCountry(std::int32_t country, std::int32_t referenceCountry,
+                       const char* switchText);
   // The results are about to be cleared (nothing to do yet).
   void NotifyClear() {}
   std::int32_t Country() const { return m_country; }
+  std::int32_t ReferenceCountry() const { return m_referenceCountry; }
+  const char* SwitchText() const { return m_switchText; }
+
+  // ---- The loaded strategies (read by the line selectors and by tests)
+  static constexpr int kTemplateCapacity = 20;
+  static constexpr int kRuleCapacity = 50;
+  std::uint32_t RecipientRuleCount() const { return m_recipientRuleCount; }
+  std::uint32_t DeliveryRuleCount() const { return m_deliveryRuleCount; }
+  std::uint32_t StrategyRuleCount() const { return m_strategyRuleCount; }
+  const std::uint32_t* RecipientTemplate(int i) const { return m_recipientTemplates[i]; }
+  const std::uint32_t* DeliveryTemplate(int i) const { return m_deliveryTemplates[i]; }
+  const std::uint32_t* StepList(int i) const { return m_stepLists[i]; }
+  const RecipientRule& RecipientRuleAt(int i) const { return m_recipientRules[i]; }
+  const DeliveryRule& DeliveryRuleAt(int i) const { return m_deliveryRules[i]; }
+  const StrategyRule& StrategyRuleAt(int i) const { return m_strategyRules[i]; }
+  const ItemRuleGroup& ItemRuleGroupAt(int g) const { return m_itemRuleGroups[g]; }
 
   // ResultValueSource
   void PrepareForOutput(const AddressRecord& result, const AddressRecord& input) override;
@@ -67,9 +90,22 @@ class ResultFormatContext : public ResultValueSource {
   const AddressRecord* m_result = nullptr;
   std::int32_t m_countryType;
   ProcessSettings m_process;  // the enrichment switches
-  std::int32_t m_recognised = 0;
+  std::int32_t m_referenceCountry = 0;
   std::int32_t m_country = 0;
-  char m_databaseInfo[21] = {};
+  // Stand-in: the element formatter, option block and element builders
+  // take the country and the switch text; until they are wired in, the
+  // context keeps the switch text only.
+  char m_switchText[21] = {};
+  std::uint32_t m_recipientTemplates[kTemplateCapacity][6] = {};
+  RecipientRule m_recipientRules[kRuleCapacity] = {};
+  std::uint32_t m_recipientRuleCount = 0;
+  std::uint32_t m_deliveryTemplates[kTemplateCapacity][6] = {};
+  DeliveryRule m_deliveryRules[kRuleCapacity] = {};
+  std::uint32_t m_deliveryRuleCount = 0;
+  std::uint32_t m_stepLists[kTemplateCapacity][18] = {};
+  StrategyRule m_strategyRules[kRuleCapacity] = {};
+  std::uint32_t m_strategyRuleCount = 0;
+  ItemRuleGroup m_itemRuleGroups[kItemRuleGroupCount] = {};
 };
 
 }  // namespace QV

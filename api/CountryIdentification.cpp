@@ -1,0 +1,102 @@
+// Country identification: the first step of the process driver decides the
+// recognised and the processing country of the input and records where the
+// country came from in the input record's three status texts.
+
+#include <cstring>
+
+#include "api/AddressObject.h"
+#include "api/ProcessModes.h"
+#include "text/constants/CountryIndex.h"
+#include "words/CountryNameHelpers.h"
+#include "words/CountryRecognition.h"
+
+namespace QV {
+namespace {
+
+// The countries of the address-code types (one bit each).
+struct CodeTypeCountry {
+  std::uint32_t bit;
+  std::int32_t country;
+};
+constexpr CodeTypeCountry kCodeTypeCountries[] = {
+    {1, Country::kDEU},    {2, Country::kDEU},    {4, Country::kDEU},    {8, Country::kGBR},
+    {16, Country::kGBR},   {32, Country::kJPN},   {64, Country::kJPN},   {128, Country::kSRB},
+    {256, Country::kZAF},  {512, Country::kKOR},  {1024, Country::kAUT},
+};
+
+// The country a parameter text names, searched as a whole and by windows.
+std::int32_t RecognizeParameter(CountryRecognitionResult& recognition, const UniString& text,
+                                bool& codeMatch) {
+  if (text.GetUnitLength() == 0) return 0;
+  std::uint8_t score = 0;
+  CountrySearchWindow where;
+  return recognition.RecognizeCountryInText(text, score, where, codeMatch);
+}
+
+void SetDigitText(char (&text)[21], const char* tail) {
+  std::memset(text, '0', 20);
+  std::memcpy(text + 18, tail, 2);
+  text[20] = '\0';
+}
+
+}  // namespace
+
+bool AddressObject::IdentifyCountry(bool fastCompletion) {
+  if (m_parameters.Process.Mode == kModeAddressCodeLookup) {
+    for (const CodeTypeCountry& c : kCodeTypeCountries) {
+      if (m_inputRecord.addressCodeType == c.bit) {
+        m_recognizedCountry = m_country = c.country;
+        return true;
+      }
+    }
+    m_country = 0;
+    return false;
+  }
+  m_recognizedCountry = 0;
+  m_country = 0;
+  CountryRecognitionResult recognition(m_allocator, &m_inputRecord);
+  recognition.SetLineDelimiter(static_cast<std::uint32_t>(m_parameters.Input.FormatDelimiter));
+  // One flag for every search; the search of the record starts it afresh.
+  bool codeMatch = false;
+  const std::int32_t forced =
+      RecognizeParameter(recognition, m_parameters.Input.ForceCountryISO3, codeMatch);
+  std::int32_t byDefault = 0;
+  std::int32_t named = 0;
+  std::int32_t script = 0;
+  if (forced == 0) {
+    byDefault = RecognizeParameter(recognition, m_parameters.Input.DefaultCountryISO3, codeMatch);
+    recognition.RecognizeCountryOfRecord(m_inputRecord, named, m_countryLineIndex,
+                                         fastCompletion, codeMatch);
+    if (named == 0) recognition.GuessCjkCountry(m_inputRecord, script, fastCompletion);
+  }
+
+  AddressRecord& in = m_inputRecord;
+  SetDigitText(in.elementInputStatus, "00");
+  SetDigitText(in.elementResultStatus, "10");
+  std::memcpy(in.shortStatus, "R0", 3);
+
+  const char* resultDigits = nullptr;
+  const char* process = nullptr;
+  std::int32_t chosen = 0;
+  if (forced != 0) {
+    chosen = forced, resultDigits = "F0", process = "RA";
+  } else if (named != 0) {
+    chosen = named, resultDigits = "E0", process = codeMatch ? "RB" : "R8";
+  } else if (script != 0) {
+    chosen = script, resultDigits = "60", process = "R2";
+  } else if (byDefault != 0) {
+    chosen = byDefault, resultDigits = "40", process = "R9";
+  } else {
+    m_formatContext.ResetForCountry(0, 0, "00000000000000000000");
+    return false;
+  }
+  m_recognizedCountry = chosen;
+  m_country = GetMainCountry(m_allocator, chosen);
+  SetDigitText(in.elementInputStatus,
+               m_parameters.Process.Mode == kModeParse ? "30" : "60");
+  SetDigitText(in.elementResultStatus, resultDigits);
+  std::memcpy(in.shortStatus, process, 3);
+  return true;
+}
+
+}  // namespace QV

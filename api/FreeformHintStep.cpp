@@ -1,0 +1,22 @@
+// The free-form step: a complete-address text that the general parser does
+// not read goes to the hint parser.
+
+#include "api/AddressObject.h"
+
+namespace QV {
+
+std::int32_t AddressObject::RunFreeformStep() {
+  const AddressRecord& in = m_inputRecord;
+  const bool other = in.GetOrganizationCount() != 0 || in.GetContactCount() != 0 ||
+                     in.GetSubBuildingCount() != 0 || in.GetBuildingCount() != 0 ||
+                     in.GetStreetCount() != 0 || in.GetDeliveryServiceCount() != 0 ||
+                     in.GetPostalCodeCount() != 0 || in.GetLocalityCount() != 0 ||
+                     in.GetProvinceCount() != 0 || in.GetRecipientLineCount() != 0 ||
+                     in.GetDeliveryAddressLineCount() != 0;
+  // Stand-in: the free-form hint parser (and the CJK blocks for JPN, CHN,
+  // HKG and MAC) replaces this; until then it emits no candidate and the
+  // driver falls back to a copy of the input.
+  return other ? 400 : 0;
+}
+
+}  // namespace QV

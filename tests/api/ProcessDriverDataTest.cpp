@@ -1,0 +1,130 @@
+// The process driver on an engine with fixture databases: the mode used for
+// the data found, the database statuses of the parse fall-back, and element
+// input through the country processor.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+#include "support/TempFile.h"
+#include "support/refdb/RefDbWriter.h"
+
+namespace QV {
+namespace {
+
+using Testing::AddressFileWriter;
+using Testing::Extended;
+
+AddressFileWriter Sound() {
+  AddressFileWriter w;
+  w.SetIndex(0, Testing::BuildKeyIndex({"MAIN"}, 1));
+  w.Section(1012) = Testing::U32s({1, 2, 3});
+  return w;
+}
+
+class ProcessDriverDataTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    dir = temp.Write("probe", Testing::ByteVector{});
+    dir = dir.substr(0, dir.size() - 5);
+    for (const char* name : {"AUT5BI.MD", "CHN5BI.MD", "FRA5BI.MD", "FRA5FC.MD", "IND5FC.MD"}) {
+      Sound().Write(temp, name);
+    }
+    AddressFileWriter damaged = Sound();
+    damaged.Build();
+    damaged.Image()[12285] ^= 1;
+    damaged.Write(temp, "DEU5BI.MD");
+    std::string config = "<SetConfig><General/>";
+    for (const char* c : {"AUT", "DEU", "CHN", "FRA"}) {
+      config += std::string("<DataBase CountryISO3=\"") + c +
+                "\" Type=\"BATCH_INTERACTIVE\" Path=\"" + dir + "\"/>";
+    }
+    for (const char* c : {"FRA", "IND"}) {
+      config += std::string("<DataBase CountryISO3=\"") + c +
+                "\" Type=\"FASTCOMPLETION\" Path=\"" + dir + "\"/>";
+    }
+    config += "</SetConfig>";
+    const QV_STATUS status = QV_Initialize(config.c_str(), nullptr, nullptr, nullptr);
+    ASSERT_EQ(status, 4) << Extended(0);  // the damaged DEU file
+    ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  }
+  void Settings(const char* country, const char* mode, const std::string& input = "",
+                const std::string& result = "") {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    const std::string xml = std::string("<Parameters><Process Mode=\"") + mode +
+                            "\"/><Input ForceCountryISO3=\"" + country + "\" " + input +
+                            "/><Result " + result + "/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+  }
+  void Run(const char* country, const char* mode) {
+    Settings(country, mode);
+    ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, "Wien"), 0);
+    Process();
+  }
+  void Process() {
+    status = QV_Process(ao);
+    message = Extended(ao);
+  }
+
+  Testing::TempFiles temp;
+  std::string dir;
+  QV_STATUS status = 0;
+  std::string message;
+};
+
+TEST_F(ProcessDriverDataTest, DamagedBatchDataGivesParseResultsAnd1501) {
+  Run("DEU", "BATCH");
+  EXPECT_EQ(status, 1501);
+  EXPECT_EQ(message, "Status code: 1501: Error: A database file is invalid/corrupt\nCountry: DEU")
+      << message;
+  EXPECT_EQ(Result("ProcessStatus"), "N4");
+  EXPECT_EQ(Result("ModeUsed"), "PARSE");
+  EXPECT_EQ(Result("Count"), "1");
+}
+
+TEST_F(ProcessDriverDataTest, UsableBatchDataRunsTheCountryProcessor) {
+  Run("AUT", "BATCH");
+  EXPECT_EQ(status, 0) << message;
+  EXPECT_EQ(Result("ModeUsed"), "BATCH");
+  EXPECT_EQ(Result("Count"), "1");
+  // CERTIFIED for a country without a certified product continues as BATCH.
+  Run("AUT", "CERTIFIED");
+  EXPECT_EQ(status, 0) << message;
+  EXPECT_EQ(Result("ModeUsed"), "BATCH");
+}
+
+// A complete address with a Street element too: results, and warning 400.
+TEST_F(ProcessDriverDataTest, FreeFormInputWithOtherInputWarns) {
+  Settings("FRA", "BATCH", "FormatAddressComplete=\"SINGLE_LINE\"");
+  ASSERT_EQ(QV_SetInputAddressComplete(ao, "10 rue de Rivoli\n75001 Paris"), 0) << Extended(ao);
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Street", 1, nullptr, "rue de Rivoli"), 0);
+  Process();
+  EXPECT_EQ(status, 400) << message;
+  EXPECT_EQ(Result("ModeUsed"), "BATCH");
+  EXPECT_EQ(Result("Count"), "1");
+}
+
+TEST_F(ProcessDriverDataTest, FreeFormInputForIndiaInFastCompletion) {
+  Settings("IND", "FASTCOMPLETION");
+  ASSERT_EQ(QV_SetInputAddressComplete(ao, "12 MG Road\nBengaluru 560001"), 0) << Extended(ao);
+  Process();
+  EXPECT_EQ(status, 1701) << message;
+  EXPECT_EQ(Result("ProcessStatus"), "N6");
+}
+
+// PRESERVE_INPUT is replaced for the processing of a Chinese address only.
+TEST_F(ProcessDriverDataTest, PreferredScriptIsRestoredAfterProcessing) {
+  Settings("CHN", "BATCH", "Encoding=\"UTF-8\"", "PreferredScript=\"PRESERVE_INPUT\"");
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Street", 1, nullptr,
+                                      "\xE4\xBA\xBA\xE6\xB0\x91\xE8\xB7\xAF"),
+            0);
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, "Beijing"), 0);
+  Process();
+  EXPECT_EQ(status, 0) << message;
+  EXPECT_EQ(Result("PreferredScript"), "PRESERVE_INPUT");
+}
+
+}  // namespace
+}  // namespace QV

@@ -1,0 +1,214 @@
+// The process driver through the C interface, on an engine without
+// databases: country identification and its statuses, the mode actually
+// used, the parse fall-back with its database status, enrichment statuses.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Quorvat5.h"
+#include "api/Engine.h"
+#include "support/EngineFixture.h"
+
+namespace QV {
+namespace {
+
+using Testing::EngineFixture;
+using Testing::Extended;
+
+class ProcessDriverTest : public EngineFixture {
+ protected:
+  void SetUp() override { Start(); }
+  void Params(const std::string& process, const std::string& input = "") {
+    const std::string xml = "<Parameters><Process " + process + "/><Input " + input +
+                            "/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+  }
+  const AddressObject& Object() {
+    AddressObject* object = nullptr;
+    EXPECT_EQ(EnginePointer.load()->LookupAddressObject(ao, &object), 0);
+    return *object;
+  }
+  std::string Data(uint32_t index, const char* name) {
+    char buffer[256] = {};
+    QV_GetResultDataParameter(ao, index, name, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Enrichment(uint32_t index, const char* name) {
+    char buffer[256] = {};
+    QV_GetResultEnrichmentDataParameter(ao, index, name, buffer, sizeof buffer);
+    return buffer;
+  }
+  uint32_t Count() {
+    uint32_t count = 99;
+    QV_GetResultCount(ao, &count);
+    return count;
+  }
+};
+
+TEST_F(ProcessDriverTest, NoInputIsNotProcessed) {
+  ASSERT_EQ(QV_Process(ao), 0);
+  EXPECT_EQ(Result("ProcessStatus"), "N1");
+  EXPECT_EQ(Result("Count"), "0");
+  EXPECT_EQ(Result("ModeUsed"), "BATCH");
+  EXPECT_EQ(Result("CountOverflow"), "NO");
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  Params("Mode=\"COUNTRYRECOGNITION\"");
+  ASSERT_EQ(QV_Process(ao), 0);
+  EXPECT_EQ(Result("ProcessStatus"), "R0");
+  EXPECT_EQ(Result("ModeUsed"), "COUNTRYRECOGNITION");
+}
+
+// Country recognition: the source of the country and its status texts.
+TEST_F(ProcessDriverTest, CountryRecognitionSources) {
+  struct Case {
+    const char* input;   // Input attributes
+    const char* element;  // element name, or null
+    const char* value;
+    const char* status;
+    const char* resultDigits;  // positions 18-19 of the input's result status
+    const char* iso3;
+  };
+  const Case cases[] = {
+      {"", "Country", "Deutschland", "R8", "E0", "DEU"},
+      {"", "Country", "DE", "RB", "E0", "DEU"},
+      {"ForceCountryISO3=\"FRA\" DefaultCountryISO3=\"AUT\"", "Country", "Germany", "RA", "F0",
+       "FRA"},
+      {"DefaultCountryISO3=\"AUT\"", nullptr, nullptr, "R9", "40", "AUT"},
+      {"DefaultCountryISO3=\"AUT\"", "Country", "Deutschland", "R8", "E0", "DEU"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value != nullptr ? c.value : c.input);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    Params("Mode=\"COUNTRYRECOGNITION\"", c.input);
+    if (c.element != nullptr) {
+      ASSERT_EQ(QV_SetInputAddressElement(ao, c.element, 1, nullptr, c.value), 0)
+          << Extended(ao);
+    }
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+    EXPECT_EQ(Result("ProcessStatus"), c.status);
+    EXPECT_EQ(Result("CountryISO3"), c.iso3);
+    EXPECT_EQ(Count(), 1u);
+    const AddressObject& object = Object();
+    EXPECT_EQ(std::string(object.InputRecord().elementResultStatus),
+              std::string("000000000000000000") + c.resultDigits);
+    EXPECT_STREQ(object.InputRecord().elementInputStatus, "00000000000000000060");
+  }
+}
+
+TEST_F(ProcessDriverTest, IdeographsWithoutCountryGiveTheScriptCountry) {
+  Params("Mode=\"COUNTRYRECOGNITION\"", "Encoding=\"UTF-8\"");
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr,
+                                      "\xE6\xB1\x9F\xE9\x97\xA8\xE5\xB8\x82"),
+            0)
+      << Extended(ao);
+  ASSERT_EQ(QV_Process(ao), 0);
+  EXPECT_EQ(Result("ProcessStatus"), "R2");
+  EXPECT_EQ(Result("CountryISO3"), "CHN");
+  EXPECT_STREQ(Object().InputRecord().elementResultStatus, "00000000000000000060");
+}
+
+TEST_F(ProcessDriverTest, CountryNamedInALine) {
+  Params("Mode=\"COUNTRYRECOGNITION\"");
+  ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, "10 Rue de Rivoli"), 0);
+  ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 2, "75001 Paris"), 0);
+  ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 3, "France"), 0);
+  ASSERT_EQ(QV_Process(ao), 0);
+  EXPECT_EQ(Result("ProcessStatus"), "R8");
+  EXPECT_EQ(Result("CountryISO3"), "FRA");
+  // In FASTCOMPLETION the lines are not searched: only the default is left.
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  Params("Mode=\"FASTCOMPLETION\"", "DefaultCountryISO3=\"AUT\"");
+  ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, "75001 Paris"), 0);
+  ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 2, "France"), 0);
+  EXPECT_EQ(QV_Process(ao), 1500);
+  EXPECT_EQ(Object().CountryIndex(), 16);
+  EXPECT_STREQ(Object().InputRecord().elementResultStatus, "00000000000000000040");
+}
+
+TEST_F(ProcessDriverTest, HistoricCountryGivesNoResult) {
+  Params("Mode=\"COUNTRYRECOGNITION\"");
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Country", 1, nullptr, "Yugoslavia"), 0);
+  ASSERT_EQ(QV_Process(ao), 0);
+  EXPECT_EQ(Result("ProcessStatus"), "R0");
+  EXPECT_EQ(Result("Count"), "0");
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  Params("Mode=\"BATCH\"");
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Country", 1, nullptr, "Yugoslavia"), 0);
+  ASSERT_EQ(QV_Process(ao), 0);
+  EXPECT_EQ(Result("ProcessStatus"), "N1");
+  EXPECT_EQ(Result("Count"), "0");
+  EXPECT_EQ(Object().CountryIndex(), 250);
+}
+
+TEST_F(ProcessDriverTest, TerritoryIsProcessedUnderItsMainCountry) {
+  Params("Mode=\"COUNTRYRECOGNITION\"");
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Country", 1, nullptr, "Puerto Rico"), 0);
+  ASSERT_EQ(QV_Process(ao), 0);
+  EXPECT_EQ(Object().CountryIndex(), 224);
+  EXPECT_EQ(Object().RecognizedCountry(), 173);
+  EXPECT_EQ(Result("CountryISO3"), "PRI");
+}
+
+TEST_F(ProcessDriverTest, ParseWithForcedCountry) {
+  Params("Mode=\"PARSE\"", "ForceCountryISO3=\"DEU\"");
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Street", 1, nullptr, "Hauptstrasse 5"), 0);
+  ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  EXPECT_STREQ(Object().InputRecord().elementInputStatus, "00000000000000000030");
+  EXPECT_EQ(Result("ProcessStatus"), "RA");
+  EXPECT_EQ(Result("ModeUsed"), "PARSE");
+  EXPECT_EQ(Count(), 1u);
+  EXPECT_EQ(Data(1, "ElementInputStatus"), "00000000000000000030");
+  EXPECT_EQ(Data(1, "ElementResultStatus").substr(18), "F0");
+}
+
+// Every data mode without a database falls back to PARSE and reports 1500,
+// with the parse results delivered.
+TEST_F(ProcessDriverTest, DataModesWithoutDatabaseFallBackToParse) {
+  for (const char* mode : {"CERTIFIED", "BATCH", "INTERACTIVE", "FASTCOMPLETION"}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    Params(std::string("Mode=\"") + mode + "\"", "ForceCountryISO3=\"DEU\"");
+    ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, "Berlin"), 0);
+    ASSERT_EQ(QV_Process(ao), 1500);
+    EXPECT_EQ(Extended(ao),
+              "Status code: 1500: Error: A database file has not been found\nCountry: DEU");
+    EXPECT_EQ(Result("ProcessStatus"), "N2");
+    EXPECT_EQ(Result("ModeUsed"), "PARSE");
+    EXPECT_EQ(Count(), 1u);
+  }
+}
+
+TEST_F(ProcessDriverTest, EnrichmentStatusesAfterParse) {
+  Params("Mode=\"BATCH\" EnrichmentGeoCoding=\"ON\" EnrichmentCAMEO=\"ON\" "
+         "EnrichmentSupplementaryDE=\"ON\"",
+         "ForceCountryISO3=\"DEU\"");
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, "Berlin"), 0);
+  ASSERT_EQ(QV_Process(ao), 1500);
+  EXPECT_EQ(Enrichment(1, "GeoCodingStatus"), "EGCN");
+  EXPECT_EQ(Enrichment(1, "CAMEOStatus"), "ECON");
+  EXPECT_EQ(Enrichment(1, "SupplementaryDEStatus"), "EDEN");
+  // Switched off, the getters give the default tags.
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  Params("Mode=\"BATCH\"", "ForceCountryISO3=\"DEU\"");
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, "Berlin"), 0);
+  ASSERT_EQ(QV_Process(ao), 1500);
+  EXPECT_EQ(Enrichment(1, "GeoCodingStatus"), "EGC0");
+  EXPECT_EQ(Enrichment(1, "CAMEOStatus"), "ECO0");
+  EXPECT_EQ(Enrichment(1, "SupplementaryDEStatus"), "EDE0");
+}
+
+TEST_F(ProcessDriverTest, AddressCodeLookup) {
+  Params("Mode=\"ADDRESSCODELOOKUP\"");
+  ASSERT_EQ(QV_SetInputAddressCode(ao, "12345", "AUT_PAC_ID"), 0) << Extended(ao);
+  EXPECT_EQ(QV_Process(ao), 1500);
+  EXPECT_NE(Extended(ao).find("\nCountry: AUT"), std::string::npos) << Extended(ao);
+  EXPECT_EQ(Result("ProcessStatus"), "N2");
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ASSERT_EQ(QV_Process(ao), 0);
+  EXPECT_EQ(Result("ProcessStatus"), "N1");
+}
+
+}  // namespace
+}  // namespace QV
