@@ -66,7 +66,8 @@ Tokenizer::Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex)
     : m_allocator(allocator != nullptr ? allocator : ZBRL::GetDefaultAllocator()),
       m_separatorSet(m_allocator),
       m_prefixStripSet(m_allocator),
-      m_countryIndex(countryIndex) {
+      m_countryIndex(countryIndex),
+      m_lexicon(&BuiltInTokenizerLexicon()) {
   m_separatorSet.AssignLatin1(kSeparatorBytes, sizeof kSeparatorBytes - 1);
   m_separatorSet.AppendCodePoint(0x2013);
   m_prefixStripSet.AssignLatin1(kPrefixStripBytes, sizeof kPrefixStripBytes - 1);
@@ -83,6 +84,8 @@ Tokenizer::Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex)
   m_lexiconFlagWords.reserve(kInitialTokenCapacity);
   m_unitToToken.reserve(kInitialTokenCapacity);
   m_tokenToUnit.reserve(kInitialTokenCapacity);
+  m_spans.reserve(kInitialTokenCapacity);
+  m_unitAttributes.reserve(kInitialTokenCapacity);
 }
 
 bool Tokenizer::IsSeparator(char16_t unit) const { return InSet(m_separatorSet, unit); }
@@ -170,6 +173,8 @@ void Tokenizer::AddText(UniString text, std::uint32_t originFlags,
 
     m_markBytes.push_back(0);
     m_lexiconFlagWords.push_back(0);
+    m_spans.emplace_back();
+    m_unitAttributes.emplace_back();
     ++m_tokenCount;
     ++position;
     leading = std::move(pending);
@@ -262,7 +267,7 @@ UniString Tokenizer::BuildAssembledText(std::uint64_t start, std::uint64_t count
   return result;
 }
 
-bool Tokenizer::IsPlausibleInput() const {
+bool Tokenizer::IsPlausibleInput() {
   if (m_tokenCount > kInitialTokenCapacity) return false;
   if (m_tokenCount == 0) return true;
 
@@ -299,9 +304,7 @@ bool Tokenizer::IsPlausibleInput() const {
       if ((p.hasDigits && t.hasLetters) || (p.hasLetters && t.hasDigits)) ++contacts;
     }
     if (t.hasLetters && !t.hasDigits) {
-      UniString word(m_allocator, t.lookupText);
-      std::uint32_t entry = 0;
-      if (LookupWordClass(word, m_countryIndex, true, entry) & WORD_PLACEHOLDER) {
+      if (GetWordInfo(k, 0).classBits & WORD_PLACEHOLDER) {
         ++placeholders;
       } else {
         ++others;
