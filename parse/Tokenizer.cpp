@@ -318,3 +318,28 @@ bool Tokenizer::IsPlausibleInput() {
 }
 
 }  // namespace QV
+
+namespace QV {
+
+bool Tokenizer::CountRuleStep() {
+  ++m_ruleSteps;
+  ++m_totalRuleSteps;
+  return m_ruleSteps > kRuleStepLimit || m_totalRuleSteps > kTotalRuleStepLimit;
+}
+
+std::uint64_t Tokenizer::GetOriginRunStart(std::uint64_t i) const {
+  if (i >= m_tokenCount) return i;
+  const std::uint64_t reference = m_tokens[i].originReference;
+  while (i > 0 && m_tokens[i - 1].originReference == reference) --i;
+  return i;
+}
+
+std::uint64_t Tokenizer::GetOriginRunLength(std::uint64_t i) const {
+  if (i >= m_tokenCount) return 0;
+  const std::uint64_t reference = m_tokens[i].originReference;
+  std::uint64_t end = i + 1;
+  while (end < m_tokenCount && m_tokens[end].originReference == reference) ++end;
+  return end - GetOriginRunStart(i);
+}
+
+}  // namespace QV

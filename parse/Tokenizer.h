@@ -106,6 +106,9 @@ class Tokenizer {
   // Room every per-token list starts with: the most tokens a plausible input
   // holds, so an ordinary request never grows them.
   static constexpr std::uint64_t kInitialTokenCapacity = 50;
+  // Rule applications allowed per counter period and per parse.
+  static constexpr std::uint64_t kRuleStepLimit = 14999;
+  static constexpr std::uint64_t kTotalRuleStepLimit = 150000;
 
   // The parser's own store (its allocator; the null allocator means the
   // default one). TAB is no separator until ApplyDelimiterKind adds it.
@@ -210,6 +213,33 @@ class Tokenizer {
   // Replaces the dictionary look-ups (tests); the built-in ones otherwise.
   void SetLexicon(const TokenizerLexicon* lexicon) { m_lexicon = lexicon; }
 
+  // ---- Services the ranges reach ----
+  // Rule steps: adds one to the step counter (reset per period) and to the
+  // total of the parse; true once the counter passes 14,999 or the total
+  // passes 150,000, after which every rule test refuses.
+  bool CountRuleStep();
+  void ResetRuleSteps() { m_ruleSteps = 0; }
+  std::uint64_t GetRuleSteps() const { return m_ruleSteps; }
+  std::uint64_t GetTotalRuleSteps() const { return m_totalRuleSteps; }
+  // The mark byte of token i (0 past the text); setting one past the text
+  // does nothing.
+  std::uint8_t GetMark(std::uint64_t i) const { return i < m_tokenCount ? m_markBytes[i] : 0; }
+  void SetMark(std::uint64_t i, std::uint8_t mark) {
+    if (i < m_tokenCount) m_markBytes[i] = mark;
+  }
+  // Writes the origin reference of token i (nothing past the text).
+  void SetOriginReference(std::uint64_t i, std::uint64_t reference) {
+    if (i < m_tokenCount) m_tokens[i].originReference = reference;
+  }
+  // First index and length of the run of equal origin references holding
+  // token i (i and 0 past the text).
+  std::uint64_t GetOriginRunStart(std::uint64_t i) const;
+  std::uint64_t GetOriginRunLength(std::uint64_t i) const;
+  // First token of the i-th text added (the token count past the last one).
+  std::uint64_t GetTextStartToken(std::uint64_t i) const {
+    return i < m_textStarts.size() ? m_textStarts[i] : m_tokenCount;
+  }
+
   std::uint64_t GetTokenCount() const { return m_tokenCount; }
   // The token at index i; the shared empty token past the end.
   const TokenEntry& GetToken(std::uint64_t i) const {
@@ -263,6 +293,8 @@ class Tokenizer {
   std::vector<std::uint64_t> m_tokenToUnit;
   std::uint64_t m_wordUnitCount = 0;
   bool m_joinedUnits = false;
+  std::uint64_t m_ruleSteps = 0;
+  std::uint64_t m_totalRuleSteps = 0;
   std::vector<std::vector<SpanRecord>> m_spans;
   std::vector<UnitAttributes> m_unitAttributes;
   const TokenizerLexicon* m_lexicon;
