@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "parse/grammars/KeywordWordTests.h"
 #include "text/CharClass.h"
 
 namespace QV {
@@ -79,6 +80,26 @@ void Tokenizer::FoldSeparators(UniString& text) {
   std::vector<char16_t> folded(text.GetUnits(), text.GetUnits() + text.GetUnitLength());
   for (char16_t& u : folded) u = FoldSeparatorUnit(u);
   text.AssignUnits(folded.data(), static_cast<std::uint32_t>(folded.size()));
+}
+
+// Runs a rewriting keyword test on a copy, so the caller's text stays as it is.
+static bool TestCopy(const UniString& text, std::int32_t country,
+                     bool (*test)(UniString&, std::int32_t)) {
+  if (text.IsEmpty() || text.GetClassFlags() == CharClassOf(0x20)) return false;
+  UniString copy(text);
+  return test(copy, country);
+}
+
+bool Tokenizer::TestSplitWord(const UniString& text) const {
+  return TestCopy(text, m_countryIndex, SplitOnPunctuation);
+}
+
+bool Tokenizer::TestTable5Word(const UniString& text) const {
+  return TestCopy(text, m_countryIndex, TestKeywordTable5);
+}
+
+bool Tokenizer::TestDistrictWord(const UniString& text) const {
+  return TestCopy(text, m_countryIndex, NormalizeDistrictPrefix);
 }
 
 void Tokenizer::ApplyDelimiterKind(std::int32_t formatDelimiter) {

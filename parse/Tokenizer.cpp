@@ -66,7 +66,8 @@ Tokenizer::Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex)
     : m_allocator(allocator != nullptr ? allocator : ZBRL::GetDefaultAllocator()),
       m_separatorSet(m_allocator),
       m_prefixStripSet(m_allocator),
-      m_countryIndex(countryIndex) {
+      m_countryIndex(countryIndex),
+      m_lexicon(&BuiltInTokenizerLexicon()) {
   m_separatorSet.AssignLatin1(kSeparatorBytes, sizeof kSeparatorBytes - 1);
   m_separatorSet.AppendCodePoint(0x2013);
   m_prefixStripSet.AssignLatin1(kPrefixStripBytes, sizeof kPrefixStripBytes - 1);
@@ -83,6 +84,8 @@ Tokenizer::Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex)
   m_lexiconFlagWords.reserve(kInitialTokenCapacity);
   m_unitToToken.reserve(kInitialTokenCapacity);
   m_tokenToUnit.reserve(kInitialTokenCapacity);
+  m_spans.reserve(kInitialTokenCapacity);
+  m_unitAttributes.reserve(kInitialTokenCapacity);
 }
 
 bool Tokenizer::IsSeparator(char16_t unit) const { return InSet(m_separatorSet, unit); }
@@ -170,6 +173,8 @@ void Tokenizer::AddText(UniString text, std::uint32_t originFlags,
 
     m_markBytes.push_back(0);
     m_lexiconFlagWords.push_back(0);
+    m_spans.emplace_back();
+    m_unitAttributes.emplace_back();
     ++m_tokenCount;
     ++position;
     leading = std::move(pending);
@@ -262,7 +267,7 @@ UniString Tokenizer::BuildAssembledText(std::uint64_t start, std::uint64_t count
   return result;
 }
 
-bool Tokenizer::IsPlausibleInput() const {
+bool Tokenizer::IsPlausibleInput() {
   if (m_tokenCount > kInitialTokenCapacity) return false;
   if (m_tokenCount == 0) return true;
 
@@ -299,9 +304,7 @@ bool Tokenizer::IsPlausibleInput() const {
       if ((p.hasDigits && t.hasLetters) || (p.hasLetters && t.hasDigits)) ++contacts;
     }
     if (t.hasLetters && !t.hasDigits) {
-      UniString word(m_allocator, t.lookupText);
-      std::uint32_t entry = 0;
-      if (LookupWordClass(word, m_countryIndex, true, entry) & WORD_PLACEHOLDER) {
+      if (GetWordInfo(k, 0).classBits & WORD_PLACEHOLDER) {
         ++placeholders;
       } else {
         ++others;
@@ -312,6 +315,31 @@ bool Tokenizer::IsPlausibleInput() const {
   if (characters > 250 || digitTokens > 20 || contacts > 25) return false;
   if (others == 0 && m_tokenCount > 15) return false;
   return placeholders <= 5;
+}
+
+}  // namespace QV
+
+namespace QV {
+
+bool Tokenizer::CountRuleStep() {
+  ++m_ruleSteps;
+  ++m_totalRuleSteps;
+  return m_ruleSteps > kRuleStepLimit || m_totalRuleSteps > kTotalRuleStepLimit;
+}
+
+std::uint64_t Tokenizer::GetOriginRunStart(std::uint64_t i) const {
+  if (i >= m_tokenCount) return i;
+  const std::uint64_t reference = m_tokens[i].originReference;
+  while (i > 0 && m_tokens[i - 1].originReference == reference) --i;
+  return i;
+}
+
+std::uint64_t Tokenizer::GetOriginRunLength(std::uint64_t i) const {
+  if (i >= m_tokenCount) return 0;
+  const std::uint64_t reference = m_tokens[i].originReference;
+  std::uint64_t end = i + 1;
+  while (end < m_tokenCount && m_tokens[end].originReference == reference) ++end;
+  return end - GetOriginRunStart(i);
 }
 
 }  // namespace QV

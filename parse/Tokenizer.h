@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,11 +42,73 @@ struct JoinedTokenEntry : TokenEntry {
   std::uint64_t extraTokens = 0;  // tokens spanned beyond the first
 };
 
+// Dictionary word information of a span of tokens.
+struct WordInfo {
+  static constexpr std::int32_t kNotLookedUp = -1;
+  static constexpr std::int32_t kNotInDictionary = -2;
+  static constexpr std::int32_t kKeyTooLong = -3;
+
+  std::int32_t entryNumber = kNotLookedUp;  // else the dictionary entry, from 1
+  std::uint32_t classBits = 0;              // word classes when found
+  std::uint8_t fallback = 0;                // 1 when the "$$$" key was tried
+  std::uint32_t word3 = 0;
+  std::uint32_t word4 = 0;
+};
+
+// The shared record {-1, 0, 0, 0, 0} for spans outside the text.
+const WordInfo& EmptyWordInfo();
+
+// The dictionary word that ends a token ("STRASSE" of "HAUPTSTRASSE").
+struct UnitAttributes {
+  std::int32_t entryNumber = -1;  // -1: no ending found
+  std::uint32_t classBits = 0;
+  std::uint8_t reserved = 0;
+  std::int32_t endingChars = 0;     // length of the ending in the token's characters
+  std::int32_t endingKeyChars = 0;  // length of the ending in key characters
+};
+
+// Bits of the span answers (computed bits and value bits of a span).
+enum SpanAttribute : std::uint32_t {
+  SPAN_DICTIONARY_WORD = 1,
+  SPAN_HAS_ENDING = 2,
+  SPAN_KEYWORD_TABLE_9 = 4,
+  SPAN_KEYWORD_TABLE_10 = 8,
+  SPAN_SPLIT_WORD = 16,
+  SPAN_TABLE5_WORD = 32,
+  SPAN_DISTRICT_WORD = 64,
+  SPAN_KEYWORD_TABLE_15 = 128,
+  SPAN_KEYWORD_TABLE_15B = 256,
+  SPAN_KEYWORD_TABLE_16 = 512,
+  SPAN_KEYWORD_TABLE_17 = 1024,
+};
+
+// Bits of a token's lexicon flag word.
+enum LexiconTokenFlag : std::uint32_t {
+  LEX_WORD = 0x1,          // the token alone is a dictionary word
+  LEX_ENDING = 0x4,        // the token ends in a dictionary word
+  LEX_STARTS_WORD = 0x10,  // the token starts a dictionary word of several tokens
+  LEX_INSIDE_WORD = 0x40,  // the token lies strictly inside such a word
+};
+
+// The dictionary look-ups of the token store, replaceable for tests: a
+// Latin-1 key ending in its ISO3 code or "$$$" (1 and `flags`, `entry` set
+// on a hit), and a normalising keyword-table look-up (entry or 0).
+struct TokenizerLexicon {
+  int (*lookupWord)(const std::uint8_t* key, std::uint32_t length, std::uint32_t& entry,
+                    std::uint32_t& flags);
+  std::uint32_t (*lookupKeyword)(UniString& key, std::int32_t table);
+};
+// The built-in word-class dictionary and keyword tables.
+const TokenizerLexicon& BuiltInTokenizerLexicon();
+
 class Tokenizer {
  public:
   // Room every per-token list starts with: the most tokens a plausible input
   // holds, so an ordinary request never grows them.
   static constexpr std::uint64_t kInitialTokenCapacity = 50;
+  // Rule applications allowed per counter period and per parse.
+  static constexpr std::uint64_t kRuleStepLimit = 14999;
+  static constexpr std::uint64_t kTotalRuleStepLimit = 150000;
 
   // The parser's own store (its allocator; the null allocator means the
   // default one). TAB is no separator until ApplyDelimiterKind adds it.
@@ -68,6 +131,11 @@ class Tokenizer {
   // Collapses runs of one repeated character, then maps the brackets "{["
   // to "(", "}]" to ")" and the dashes U+2010-U+2015 and U+0096 to "-".
   static void FoldSeparators(UniString& text);
+  // The keyword recognisers' word tests on a copy of the text (which stays
+  // unchanged); false at once for an empty text or one of spaces only.
+  bool TestSplitWord(const UniString& text) const;
+  bool TestTable5Word(const UniString& text) const;
+  bool TestDistrictWord(const UniString& text) const;
   // Unless the delimiter setting is 4 (TAB, which then separates the input
   // lines), TAB becomes a separator and a prefix-strip character. Called
   // once, before any text is added.
@@ -92,7 +160,7 @@ class Tokenizer {
   // lines of at most 20 tokens and 9 with digits, at most 250 characters,
   // 20 tokens with digits and 25 letter-digit contacts, at most 5
   // placeholder words, and not more than 15 tokens all placeholder words.
-  bool IsPlausibleInput() const;
+  bool IsPlausibleInput();
 
   // ---- Word units: adjacent tokens the grammars count as one word ----
   // Regroups the tokens from `firstNew` on into word units (called by
@@ -121,6 +189,57 @@ class Tokenizer {
   // passes the last token.
   const TokenEntry& GetJoinedEntry(std::uint64_t start, std::uint64_t extra);
 
+  // ---- Dictionary answers about spans (start token, extra tokens) ----
+  // The span's word-class dictionary entry, looked up once: the look-up
+  // texts of its tokens joined into a Latin-1 key of at most 21 characters
+  // (entry kKeyTooLong beyond), the country's key first, then "$$$". A
+  // found word marks the tokens' lexicon flag words. The shared empty record
+  // when the span passes the last token.
+  const WordInfo& GetWordInfo(std::uint64_t start, std::uint64_t extra);
+  // Computes the span attribute `bit` once (later calls answer the stored
+  // value); false for any bit but 4, 8, 16, 32, 64, 128, 256, 512, 1024 and
+  // for a span past the last token.
+  bool GetSpanAttribute(std::uint32_t bit, std::uint64_t start, std::uint64_t extra);
+  // Computed and value bits of a span (0 past the end or when never asked).
+  std::uint32_t GetSpanComputedBits(std::uint64_t start, std::uint64_t extra) const;
+  std::uint32_t GetSpanValueBits(std::uint64_t start, std::uint64_t extra) const;
+  // The dictionary word that ends token t (endings of 3 characters or more,
+  // the first tried dropping 3 characters), found once.
+  const UnitAttributes& ComputeUnitAttributes(std::uint64_t t);
+  // The lexicon flag word of token i (0 past the end).
+  std::uint32_t GetLexiconFlags(std::uint64_t i) const {
+    return i < m_tokenCount ? m_lexiconFlagWords[i] : 0;
+  }
+  // Replaces the dictionary look-ups (tests); the built-in ones otherwise.
+  void SetLexicon(const TokenizerLexicon* lexicon) { m_lexicon = lexicon; }
+
+  // ---- Services the ranges reach ----
+  // Rule steps: adds one to the step counter (reset per period) and to the
+  // total of the parse; true once the counter passes 14,999 or the total
+  // passes 150,000, after which every rule test refuses.
+  bool CountRuleStep();
+  void ResetRuleSteps() { m_ruleSteps = 0; }
+  std::uint64_t GetRuleSteps() const { return m_ruleSteps; }
+  std::uint64_t GetTotalRuleSteps() const { return m_totalRuleSteps; }
+  // The mark byte of token i (0 past the text); setting one past the text
+  // does nothing.
+  std::uint8_t GetMark(std::uint64_t i) const { return i < m_tokenCount ? m_markBytes[i] : 0; }
+  void SetMark(std::uint64_t i, std::uint8_t mark) {
+    if (i < m_tokenCount) m_markBytes[i] = mark;
+  }
+  // Writes the origin reference of token i (nothing past the text).
+  void SetOriginReference(std::uint64_t i, std::uint64_t reference) {
+    if (i < m_tokenCount) m_tokens[i].originReference = reference;
+  }
+  // First index and length of the run of equal origin references holding
+  // token i (i and 0 past the text).
+  std::uint64_t GetOriginRunStart(std::uint64_t i) const;
+  std::uint64_t GetOriginRunLength(std::uint64_t i) const;
+  // First token of the i-th text added (the token count past the last one).
+  std::uint64_t GetTextStartToken(std::uint64_t i) const {
+    return i < m_textStarts.size() ? m_textStarts[i] : m_tokenCount;
+  }
+
   std::uint64_t GetTokenCount() const { return m_tokenCount; }
   // The token at index i; the shared empty token past the end.
   const TokenEntry& GetToken(std::uint64_t i) const {
@@ -141,7 +260,20 @@ class Tokenizer {
     std::uint64_t count = 0;
   };
 
+  struct SpanRecord {
+    std::uint32_t computed = 0;
+    std::uint32_t values = 0;
+    WordInfo info;
+  };
+
   bool IsSeparator(char16_t unit) const;
+  // The record of a span inside the text, the per-token list grown to it.
+  SpanRecord& Span(std::uint64_t start, std::uint64_t extra);
+  const SpanRecord* FindSpan(std::uint64_t start, std::uint64_t extra) const;
+  bool LookupKey(const std::u16string& word, std::uint32_t& entry, std::uint32_t& flags,
+                 bool* usedFallback) const;
+  bool ComputeKeywordAttribute(std::uint32_t bit, std::uint64_t start, std::uint64_t extra);
+  bool ComputeTextTestAttribute(std::uint32_t bit, std::uint64_t start, std::uint64_t extra);
   UniString BuildAssembledText(std::uint64_t start, std::uint64_t count, int textClass) const;
 
   ZBRL::Allocator* m_allocator;
@@ -161,6 +293,11 @@ class Tokenizer {
   std::vector<std::uint64_t> m_tokenToUnit;
   std::uint64_t m_wordUnitCount = 0;
   bool m_joinedUnits = false;
+  std::uint64_t m_ruleSteps = 0;
+  std::uint64_t m_totalRuleSteps = 0;
+  std::vector<std::vector<SpanRecord>> m_spans;
+  std::vector<UnitAttributes> m_unitAttributes;
+  const TokenizerLexicon* m_lexicon;
 };
 
 }  // namespace QV

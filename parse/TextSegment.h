@@ -1,0 +1,115 @@
+// TextSegment: a token range that also knows its position in word units
+// (adjacent tokens the tokenizer joined into one word, such as "12A" or
+// "O'NEIL"). Rules count, cut and grow segments in units.
+//
+//     TextSegment s = TextSegment::ConstructWhole(tokenizer);   // 12A MAIN ST
+//     s.DropFrontUnits(1);                                       // MAIN ST
+//
+// Without joined units, unit i is token i and no map is consulted. A segment
+// whose boundary cuts a joined unit keeps maps of its own in which that unit
+// is split; copies own copies of them. Operations of TokenRange that change
+// the token extent leave the unit fields alone; AssignRange brings them back
+// in step.
+//
+// Thread-safety: a segment belongs to one parse and one thread.
+#ifndef QV_PARSE_TEXTSEGMENT_H
+#define QV_PARSE_TEXTSEGMENT_H
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "parse/TokenRange.h"
+
+namespace QV {
+
+class TextSegment : public TokenRange {
+ public:
+  using UnitTokens = std::pair<std::uint64_t, std::uint64_t>;
+
+  TextSegment() = default;
+  static TextSegment ConstructWhole(Tokenizer& tokenizer);
+  // The range's extent (attributes reset) with its unit position.
+  static TextSegment ConstructFromRange(const TokenRange& range);
+  // `count` units from unit start + offset; a part beyond the last unit is
+  // the empty segment at the end of the text.
+  static TextSegment ConstructSub(const TextSegment& source, std::uint64_t unitOffset,
+                                  std::uint64_t unitCount);
+  static TextSegment ConstructTail(const TextSegment& source, std::uint64_t unitOffset);
+
+  // Copies the extent and the unit position (attributes reset).
+  TextSegment(const TextSegment& source);
+  // Copies the extent, the attributes and the unit position.
+  TextSegment& operator=(const TextSegment& source);
+  // Takes the extent and attributes of a range and recomputes the units.
+  void AssignRange(const TokenRange& range);
+
+  std::uint64_t GetUnitStart() const { return m_unitStart; }
+  std::uint64_t GetUnitCount() const { return m_unitCount; }
+  std::uint64_t GetTotalUnits() const { return m_totalUnits; }
+  bool OwnsMaps() const { return m_ownsMaps; }
+  bool HasNoUnits() const { return m_unitCount == 0; }
+  bool IsUnitIndexInside(std::int32_t i) const {
+    return i >= 0 && static_cast<std::uint64_t>(i) < m_unitCount;
+  }
+  bool IsUnitOffsetInText(std::int32_t i) const;
+  void Clear() { m_count = 0, m_unitCount = 0; }
+  // Lexicon flag word of the first token of absolute unit u (0 past the text).
+  std::uint32_t GetLexiconFlagsOfUnit(std::uint64_t u) const;
+
+  bool DropBackUnits(std::uint64_t n);
+  bool DropFrontUnits(std::uint64_t n);
+  bool ExtendBackUnits(std::uint64_t n);
+  bool ExtendFrontUnits(std::uint64_t n);
+  void ExpandToBounds();
+  // Removes a part (a segment, or a range taken as one) that starts or ends
+  // where the segment does; nothing for an empty part or any other.
+  void Subtract(const TokenRange& part) override;
+  bool AppendAdjacent(const TokenRange& next);
+
+  bool IsSameOriginAt(std::int32_t unitOffset) const;
+  bool StartsAtOriginStart() const;
+  bool EndsAtOriginEnd() const;
+
+  // The token of unit i of the segment (the joined entry of a unit of
+  // several tokens); the shared empty token past the segment.
+  const TokenEntry& GetUnitToken(std::uint64_t i) const;
+  // Without `relative` units of the segment only; with it any unit of the
+  // text at unit start + offset.
+  const TokenEntry& GetTokenAt(std::int32_t unitOffset, bool relative) const;
+  const TokenEntry& GetFirstUnitToken() const { return GetUnitToken(0); }
+  const TokenEntry& GetLastUnitToken() const;
+  // The match text, and the last token's folded trailing separators when
+  // they contain `tail`.
+  UniString CopyMatchTextWithTail(const UniString& tail) const;
+  const UniString& GetUnitMatchText(std::uint64_t i) const;
+  UniString CopyUnitLookupText(std::uint64_t i) const;
+  // Word information of the tokens of units offset .. offset + length - 1.
+  const WordInfo& GetWordInfoAt(std::uint64_t unitOffset, std::uint64_t unitLength) const;
+
+ private:
+  bool Joined() const { return m_tokenizer != nullptr && m_tokenizer->HasJoinedUnits(); }
+  const std::vector<UnitTokens>& UnitMap() const {
+    return m_ownsMaps ? m_ownUnitToToken : m_tokenizer->GetUnitToTokenMap();
+  }
+  const std::vector<std::uint64_t>& TokenMap() const {
+    return m_ownsMaps ? m_ownTokenToUnit : m_tokenizer->GetTokenToUnitMap();
+  }
+  // Unit of token i in the map in use (the total units past the text).
+  std::uint64_t UnitOf(std::uint64_t i) const;
+  // {first, last} token of absolute unit u in the map in use.
+  bool UnitTokensOf(std::uint64_t u, UnitTokens& out) const;
+  void BuildUnitMap();
+  void RecomputeTokens();
+
+  bool m_ownsMaps = false;
+  std::vector<UnitTokens> m_ownUnitToToken;
+  std::vector<std::uint64_t> m_ownTokenToUnit;
+  std::uint64_t m_unitStart = 0;
+  std::uint64_t m_unitCount = 0;
+  std::uint64_t m_totalUnits = 0;
+};
+
+}  // namespace QV
+
+#endif  // QV_PARSE_TEXTSEGMENT_H

@@ -1,0 +1,178 @@
+// TokenRange: a window of consecutive tokens of one Tokenizer, with the
+// bounds within which it may grow and the marks a grammar rule leaves on it
+// (rule id, element hints, weight, score).
+//
+//     TokenRange line = TokenRange::ConstructWhole(tokenizer);
+//     TokenRange head = TokenRange::ConstructSub(line, 0, 2);
+//     if (head.DropFront(1)) ... head.GetFirstToken().matchText ...
+//
+// Ranges are small values built on the stack and copied freely; they own no
+// tokens and are valid while their Tokenizer lives. Accessors never fail:
+// past the range or the text they answer the shared empty token or the
+// shared empty string. Growing or shrinking past a bound answers false and
+// changes nothing. Copy construction resets the attributes (rule id, hints
+// and weight 0, score 100); assignment copies them.
+//
+// Thread-safety: a range belongs to one parse and one thread.
+#ifndef QV_PARSE_TOKENRANGE_H
+#define QV_PARSE_TOKENRANGE_H
+
+#include <cstdint>
+
+#include "parse/ElementHints.h"
+#include "parse/Tokenizer.h"
+
+namespace QV {
+
+class TokenRange {
+ public:
+  static constexpr std::uint64_t kNoOrigin = 4294967295u;
+
+  TokenRange() = default;
+  // The whole text: start 0, every token, bounds 0 .. last token (0 .. 0
+  // for an empty text).
+  static TokenRange ConstructWhole(Tokenizer& tokenizer);
+  // start and count as given; bounds 0 .. last token (0 .. 0 when the text
+  // is empty).
+  static TokenRange ConstructSpan(Tokenizer& tokenizer, std::uint64_t start,
+                                  std::uint64_t count);
+  // count tokens from source start + offset, within the source's bounds; a
+  // part passing the upper bound gives the empty range at the upper bound.
+  static TokenRange ConstructSub(const TokenRange& source, std::uint64_t offset,
+                                 std::uint64_t count);
+  // The tokens from source start + offset to the source's end.
+  static TokenRange ConstructTail(const TokenRange& source, std::uint64_t offset);
+  // A copy whose lower bound is the source's start.
+  static TokenRange ConstructAnchored(const TokenRange& source);
+
+  TokenRange(const TokenRange& source);
+  TokenRange& operator=(const TokenRange& source);
+  virtual ~TokenRange() = default;
+
+  // Copies bounds, span and attributes; keeps its own tokenizer.
+  void Assign(const TokenRange& source) { *this = source; }
+  void CopyAttributes(const TokenRange& source);
+
+  // ---- Reading ----
+  Tokenizer* GetTokenizer() const { return m_tokenizer; }
+  std::uint64_t GetStart() const { return m_start; }
+  std::uint64_t GetCount() const { return m_count; }
+  std::uint64_t GetLowerBound() const { return m_lower; }
+  std::uint64_t GetUpperBound() const { return m_upper; }
+  bool IsEmpty() const { return m_count == 0; }
+  bool IsIndexInside(std::int32_t i) const {
+    return i >= 0 && static_cast<std::uint64_t>(i) < m_count;
+  }
+  bool IsOffsetInText(std::int32_t i) const;
+  bool HasSameSpan(const TokenRange& o) const { return m_start == o.m_start && m_count == o.m_count; }
+  bool Overlaps(const TokenRange& o) const {
+    return o.m_start < m_start + m_count && m_start < o.m_start + o.m_count;
+  }
+  std::int32_t GetCountryIndex() const;
+  void SetCountryIndex(std::int32_t country);
+  // The lexicon flag word of absolute token i (0 past the text).
+  std::uint32_t GetLexiconFlagsAt(std::uint64_t i) const;
+
+  // ---- Tokens ----
+  const TokenEntry& GetToken(std::uint64_t i) const;
+  // Without `relative`, offsets inside the range only; with it, any token
+  // of the text at start + offset.
+  const TokenEntry& GetTokenAt(std::int32_t offset, bool relative) const;
+  // Token start + i; checked against the token count all the same.
+  const TokenEntry& GetTokenUnchecked(std::uint64_t i) const;
+  const TokenEntry& GetFirstToken() const;
+  const TokenEntry& GetLastToken() const;
+
+  // ---- Attributes ----
+  std::int32_t GetRuleId() const { return m_ruleId; }
+  void SetRuleId(std::int32_t id) { m_ruleId = id; }
+  std::int32_t GetScore() const { return m_score; }
+  std::int32_t GetWeight() const { return m_weight; }
+  // Pass mode 2: the pass-2 score when not 0, else score - 40 when the
+  // score is above 40, else the score; other modes: the score.
+  void SetScore(std::int32_t passMode, std::int32_t score, std::int32_t pass2Score);
+  void ResetScore() { m_score = 100; }
+  void AddHint(ElementHintMask mask, std::int32_t weight) {
+    m_hints |= mask;
+    m_weight += weight;
+  }
+  void MergeHints(const TokenRange& o) { AddHint(o.m_hints, o.m_weight); }
+  ElementHintMask GetHintMask() const { return m_hints; }
+  void ClearHintsAndScore() { m_hints = 0, m_weight = 0, m_score = 0; }
+
+  // ---- Shrinking, growing, joining ----
+  bool DropFront(std::uint64_t n);
+  bool DropBack(std::uint64_t n);
+  bool ExtendFront(std::uint64_t n);
+  bool ExtendBack(std::uint64_t n);
+  void ExpandToBounds();
+  void PinBounds();
+  // Removes a part that starts or ends where the range does; nothing else.
+  virtual void Subtract(const TokenRange& part);
+  bool AppendAdjacent(const TokenRange& next);
+
+  // ---- Origins ----
+  std::uint64_t GetOriginRef() const;
+  std::uint64_t GetOriginAux() const;
+  std::uint32_t GetOriginFlags() const;
+  OriginRecord GetFirstTokenOrigin() const { return GetFirstToken().originRecord; }
+  void SetOriginRef(std::uint64_t value);
+  bool IsSameOriginAt(std::int32_t i) const;
+  bool CoversWholeOrigin() const;
+  TokenRange GetOriginRun() const;
+  TokenRange GetOriginRunHead() const;
+  TokenRange GetOriginRunTail() const;
+
+  // ---- Texts ----
+  // Copy of the joined entry of the range's tokens (empty for an empty range).
+  TokenEntry GetJoinedToken() const;
+  const UniString& GetMatchText() const;
+  UniString CopyMatchText() const;
+  UniString CopyLookupText() const;
+  UniString CopyLookupTextAt(std::uint64_t i) const;
+  const UniString& GetMatchTextAt(std::uint64_t i) const;
+  bool IsApostropheJoined(const TokenRange& next) const;
+  // The assembled text of the range for the hint word's text class.
+  UniString GetText(ElementHintMask hints) const;
+  // Adds a text to the tokenizer; a fresh range (bounds 0 and 0) first moves
+  // its lower bound and start to the current token count. Afterwards the
+  // range reaches the last token.
+  void AppendText(const UniString& text, std::uint32_t originFlags,
+                  std::uint64_t originReference, OriginRecord& origin,
+                  std::uint64_t originKind);
+  // Adds a text with an empty origin record and kind 0; the start stays.
+  void AddText(const UniString& text, std::uint64_t originReference,
+               std::uint32_t originFlags);
+  // Narrows the range to the first occurrence of the text's tokens (a match
+  // cut short by the upper bound counts); the empty range at 0 when there is
+  // none.
+  TokenRange& MatchesText(const UniString& text);
+
+  // ---- Marks ----
+  void MarkToEnd();
+  std::uint8_t IsMarkedAt(std::uint64_t i) const;
+  void ClearMarks(bool all);
+
+  // ---- Grammar bookkeeping ----
+  bool CountRuleStep();
+
+ protected:
+  Tokenizer* m_tokenizer = nullptr;
+  std::uint64_t m_lower = 0;
+  std::uint64_t m_upper = 0;
+  std::uint64_t m_start = 0;
+  std::uint64_t m_count = 0;
+  std::int32_t m_ruleId = 0;
+  ElementHintMask m_hints = 0;
+  std::int32_t m_weight = 0;
+  std::int32_t m_score = 100;
+
+ private:
+  std::uint64_t TokenCount() const { return m_tokenizer ? m_tokenizer->GetTokenCount() : 0; }
+  // A range over [start, start + count) with bounds 0 .. last token.
+  TokenRange NewOriginRange(std::uint64_t start, std::uint64_t count) const;
+};
+
+}  // namespace QV
+
+#endif  // QV_PARSE_TOKENRANGE_H
