@@ -1,8 +1,12 @@
 // Province and locality builders (see AreaBuilders.h).
 #include "format/builders/AreaBuilders.h"
 
+#include <initializer_list>
+
 #include "format/builders/BuilderConventions.h"
 #include "format/builders/CompoundNameBuilders.h"
+#include "format/builders/PostalCodeBuilders.h"
+#include "format/context/FormatRuleTables.h"
 
 namespace QV {
 
@@ -51,6 +55,121 @@ void BuildLocalityNameAndExtras(const ElementBuilderContext& context, std::uint6
   out.AppendDistinctValue(separator);
   out.AppendItems(extras, EmptyUniString);
   out.RemoveLastIfValueEquals(separator);
+}
+
+namespace {
+
+// The postal-code text of the chains.
+UniString ChainPostalCodeText(const ElementBuilderContext& context, ElementItemList& work) {
+  work.Clear();
+  const AddressRecord* r = context.Address();
+  const std::uint64_t entry =
+      r == nullptr ? AddressRecord::kNotFound : r->FindPostalCodeEntryByLevel(0x1, false);
+  if (entry != AddressRecord::kNotFound) {
+    BuildPostalCodeByVariant(context, entry, context.SelectVariant(kPostalCodeGroup, entry), work);
+  }
+  return work.JoinText();
+}
+
+// Appends `piece` after `separator` when both `out` and `piece` hold items.
+void AppendSeparated(ElementItemList& out, const UniString& separator,
+                     const ElementItemList& piece) {
+  if (piece.Count() == 0) return;
+  if (!separator.IsEmpty()) out.AppendDistinctValue(separator);
+  out.AppendItems(piece, EmptyUniString);
+}
+
+// The postal-code text, then the named provinces and localities, without
+// separators.
+void BuildChain(const ElementBuilderContext& context, std::initializer_list<std::uint32_t> provinces,
+                std::initializer_list<std::uint32_t> localities, ElementItemList& out) {
+  out.Clear();
+  ElementItemList piece(out.GetAllocator());
+  const UniString code = ChainPostalCodeText(context, piece);
+  out.AppendValue(code, kItemPostalCode, 0);
+  for (std::uint32_t mask : provinces) {
+    BuildProvinceNameByLevelInto(context, mask, piece);
+    out.AppendItems(piece, EmptyUniString);
+  }
+  for (std::uint32_t mask : localities) {
+    BuildLocalityNameByLevel(context, mask, piece);
+    out.AppendItems(piece, EmptyUniString);
+  }
+}
+
+// The route word of the first residue entry that holds one; empty when none
+// does.
+UniString ResidueRouteWord(const AddressRecord& r, ZBRL::Allocator* allocator) {
+  UniString text(allocator);
+  for (std::uint64_t i = 0; i < r.GetResidueCount(); ++i) {
+    for (int e : {2, 0, 1}) {
+      text.Assign(r.GetResidueElementList(i, e).JoinText());
+      if (!text.IsEmpty()) break;
+    }
+    if (text.IsEmpty()) continue;
+    if (text.EqualsAscii("/")) return text;
+    UniString upper(allocator, text);
+    upper.ToUpper();
+    if (upper.EqualsAscii("VIA")) return text;
+  }
+  text.TruncateTo(0);
+  return text;
+}
+
+}  // namespace
+
+void BuildPostalProvinceLocalities(const ElementBuilderContext& context, bool withoutLevel4,
+                                   ElementItemList& out) {
+  if (withoutLevel4) {
+    BuildChain(context, {0x1}, {0x1, 0x2}, out);
+  } else {
+    BuildChain(context, {0x1}, {0x1, 0x2, 0x4}, out);
+  }
+}
+
+void BuildPostalProvincesLocalities(const ElementBuilderContext& context, ElementItemList& out) {
+  BuildChain(context, {0x1, 0x2}, {0x1, 0x2, 0x4}, out);
+}
+
+void BuildProvincePostalCode(const ElementBuilderContext& context, std::uint32_t mask,
+                             const UniString& separator, ElementItemList& out) {
+  BuildProvinceNameByLevelInto(context, mask, out);
+  ElementItemList piece(out.GetAllocator());
+  const UniString code = ChainPostalCodeText(context, piece);
+  piece.Clear();
+  piece.AppendValue(code, kItemPostalCode, 0);
+  AppendSeparated(out, separator, piece);
+}
+
+void BuildLocalityLineWithResidueRoute(const ElementBuilderContext& context,
+                                       const UniString& separator, ElementItemList& out) {
+  out.Clear();
+  const AddressRecord* r = context.Address();
+  if (r == nullptr) return;
+  ElementItemList piece(out.GetAllocator());
+  const UniString code = ChainPostalCodeText(context, piece);
+  const std::uint64_t first = LocalityAt(context, 0x1);
+  const std::uint64_t second = LocalityAt(context, 0x2);
+  BuildLocalityName(context, first, false, out);
+  if (first != AddressRecord::kNotFound && second != AddressRecord::kNotFound) {
+    const UniString route = ResidueRouteWord(*r, out.GetAllocator());
+    if (!route.IsEmpty()) {
+      out.AppendValue(SeparatorSpace(), kItemSeparator, 0);
+      out.AppendValue(route, kItemSeparator, 0);
+      out.AppendValue(SeparatorSpace(), kItemSeparator, 0);
+      BuildLocalityName(context, second, false, piece);
+      out.AppendItems(piece, EmptyUniString);
+    }
+  }
+  piece.Clear();
+  const std::uint64_t province = r->FindProvinceEntryByLevel(0x1, false);
+  if (province != AddressRecord::kNotFound) {
+    piece.AppendValue(r->GetProvinceElementList(province, 2).JoinText(), kItemProvinceShort, 0);
+  }
+  AppendSeparated(out, separator, piece);
+  piece.Clear();
+  piece.AppendValue(code, kItemPostalCode, 0);
+  AppendSeparated(out, separator, piece);
 }
 
 }  // namespace QV

@@ -31,6 +31,28 @@ void BuildLocalityExtras(const ElementBuilderContext& context, std::uint64_t ent
 void BuildLocalityNameAndExtras(const ElementBuilderContext& context, std::uint64_t entry,
                                 const UniString& separator, ElementItemList& out);
 
+// Locality-line chains. Their postal-code text is the PostalCode entry at
+// level 1 written in the variant the context's rules choose for it, joined
+// (empty without such an entry); it is one item of kind 10.
+//
+// The postal-code text, the level-1 province, the localities at levels 1, 2
+// and (unless `withoutLevel4`) 4, all without separators.
+void BuildPostalProvinceLocalities(const ElementBuilderContext& context, bool withoutLevel4,
+                                   ElementItemList& out);
+// The postal-code text, the provinces at levels 1 and 2, the localities at
+// levels 1, 2 and 4, all without separators.
+void BuildPostalProvincesLocalities(const ElementBuilderContext& context, ElementItemList& out);
+// The province at the mask, `separator`, the postal-code text.
+void BuildProvincePostalCode(const ElementBuilderContext& context, std::uint32_t mask,
+                             const UniString& separator, ElementItemList& out);
+// The level-1 locality; when localities at levels 1 and 2 both exist and a
+// residue entry holds the route word "via" (any case) or "/", a blank, that
+// word as stored, a blank and the level-2 locality; then `separator` and
+// list 2 of the level-1 province (kind 9), `separator` and the postal-code
+// text. Separators stand only between two non-empty pieces.
+void BuildLocalityLineWithResidueRoute(const ElementBuilderContext& context,
+                                       const UniString& separator, ElementItemList& out);
+
 }  // namespace QV
 
 #endif  // QV_FORMAT_BUILDERS_AREABUILDERS_H

@@ -3,6 +3,7 @@
 
 #include "format/builders/BuilderConventions.h"
 #include "format/builders/CompoundNameBuilders.h"
+#include "format/context/FormatRuleTables.h"
 
 namespace QV {
 
@@ -47,6 +48,11 @@ void BuildLeadingListThenName(const ElementBuilderContext& context, std::uint64_
     BuildContactName(context, entry, name);
   }
   AppendAfterBlank(out, name);
+}
+
+std::uint64_t ContactAt(const ElementBuilderContext& context, std::uint32_t mask) {
+  const AddressRecord* r = context.Address();
+  return r == nullptr ? kAbsent : r->FindContactEntryByLevel(mask, false);
 }
 
 std::uint64_t OrganizationAt(const ElementBuilderContext& context, std::uint32_t mask) {
@@ -98,9 +104,28 @@ void BuildContactByVariant(const ElementBuilderContext& context, std::uint64_t e
 
 void BuildContactList9AndNameByLevel(const ElementBuilderContext& context, std::uint32_t mask,
                                      ElementItemList& out) {
-  const AddressRecord* r = context.Address();
-  const std::uint64_t entry = r == nullptr ? kAbsent : r->FindContactEntryByLevel(mask, false);
-  BuildLeadingListThenName(context, entry, 9, false, out);
+  BuildLeadingListThenName(context, ContactAt(context, mask), 9, false, out);
+}
+
+void BuildContactByLevel(const ElementBuilderContext& context, std::uint32_t mask,
+                         ElementItemList& out) {
+  const std::uint64_t entry = ContactAt(context, mask);
+  if (entry == kAbsent) {
+    out.Clear();
+    return;
+  }
+  BuildContactByVariant(context, entry, context.SelectVariant(kContactGroup, entry), out);
+}
+
+void BuildContactsByType(const ElementBuilderContext& context, std::int32_t formatType,
+                         ElementItemList& out) {
+  out.Clear();
+  if (formatType != 0 && formatType != 2 && formatType != 4) return;
+  ElementItemList piece(out.GetAllocator());
+  for (std::uint32_t level : kLevels) {
+    BuildContactByLevel(context, level, piece);
+    out.AppendItems(piece, EmptyUniString);
+  }
 }
 
 void BuildOrganizationNameByLevel(const ElementBuilderContext& context, std::uint32_t mask,

@@ -32,6 +32,15 @@ void BuildContactList9(const ElementBuilderContext& context, std::uint64_t entry
 void BuildContactByVariant(const ElementBuilderContext& context, std::uint64_t entry,
                            std::uint64_t variant, ElementItemList& out);
 // For the Contact entry at the mask: list 9, then the name.
+// The Contact entry at the mask in the form the context's rules choose for
+// it (ElementBuilderContext::SelectVariant).
+void BuildContactByLevel(const ElementBuilderContext& context, std::uint32_t mask,
+                         ElementItemList& out);
+// Format type 0, 2 or 4: the contacts at the level masks 1, 2 and 4, each
+// in its chosen form, appended without separators; any other type an empty
+// list.
+void BuildContactsByType(const ElementBuilderContext& context, std::int32_t formatType,
+                         ElementItemList& out);
 void BuildContactList9AndNameByLevel(const ElementBuilderContext& context, std::uint32_t mask,
                                      ElementItemList& out);
 

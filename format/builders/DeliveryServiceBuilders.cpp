@@ -3,6 +3,7 @@
 
 #include "format/builders/BuilderConventions.h"
 #include "format/builders/HouseNumberBuilders.h"
+#include "format/context/FormatRuleTables.h"
 #include "text/CharClass.h"
 
 namespace QV {
@@ -43,6 +44,32 @@ void BuildTwo(const ElementBuilderContext& context, std::uint64_t entry, const U
   first(context, entry, out);
   ElementItemList piece(out.GetAllocator());
   second(context, entry, piece);
+  AppendWithSeparator(out, piece, separator);
+}
+
+std::uint64_t EntryAtLevel(const ElementBuilderContext& context, std::uint32_t mask) {
+  const AddressRecord* r = context.Address();
+  return r == nullptr ? kAbsent : r->FindDeliveryServiceEntryByLevel(mask, false);
+}
+
+// The entry by the variant the rules choose for it.
+void BuildByOwnVariant(const ElementBuilderContext& context, std::uint64_t entry,
+                       ElementItemList& out) {
+  if (!IsPresent(context, entry)) {
+    out.Clear();
+    return;
+  }
+  BuildDeliveryServiceByVariant(context, entry,
+                                context.SelectVariant(kDeliveryServiceGroup, entry), out);
+}
+
+// Builds the entry into a working list and appends it after `separator`.
+template <typename Build>
+void AppendBuilt(const ElementBuilderContext& context, std::uint64_t entry,
+                 const UniString& separator, Build build, ElementItemList& out) {
+  if (!IsPresent(context, entry)) return;
+  ElementItemList piece(out.GetAllocator());
+  build(context, entry, piece);
   AppendWithSeparator(out, piece, separator);
 }
 
@@ -145,6 +172,26 @@ void BuildDeliveryServiceByVariant(const ElementBuilderContext& context, std::ui
     default:
       out.Clear();
   }
+}
+
+void BuildDeliveryServicePair(const ElementBuilderContext& context, const UniString& separator,
+                              ElementItemList& out) {
+  BuildByOwnVariant(context, EntryAtLevel(context, 0x1), out);
+  AppendBuilt(context, EntryAtLevel(context, 0x2), separator, BuildDeliveryServiceParts, out);
+}
+
+void BuildDeliveryServiceWithCompanion(const ElementBuilderContext& context, std::uint32_t mask,
+                                       ElementItemList& out) {
+  BuildByOwnVariant(context, EntryAtLevel(context, mask), out);
+  AppendBuilt(context, EntryAtLevel(context, 0x20000), SeparatorSpace(), BuildDeliveryServiceName,
+              out);
+}
+
+void BuildDeliveryServicePairByLevels(const ElementBuilderContext& context, std::uint32_t first,
+                                      std::uint32_t second, const UniString& separator,
+                                      ElementItemList& out) {
+  BuildByOwnVariant(context, EntryAtLevel(context, first), out);
+  AppendBuilt(context, EntryAtLevel(context, second), separator, BuildByOwnVariant, out);
 }
 
 }  // namespace QV

@@ -46,6 +46,23 @@ void BuildDeliveryServiceList7NameAndParts(const ElementBuilderContext& context,
 void BuildDeliveryServiceByVariant(const ElementBuilderContext& context, std::uint64_t entry,
                                    std::uint64_t variant, ElementItemList& out);
 
+// The pair builders write an entry "by its variant": the variant the
+// context's rules choose for it (ElementBuilderContext::SelectVariant).
+//
+// The entry at level 1 by its variant, then `separator` and the parts of
+// the entry at level 2 when that entry has parts.
+void BuildDeliveryServicePair(const ElementBuilderContext& context, const UniString& separator,
+                              ElementItemList& out);
+// The entry at `mask` by its variant, " ", then the name of the entry whose
+// level flags carry 0x20000.
+void BuildDeliveryServiceWithCompanion(const ElementBuilderContext& context, std::uint32_t mask,
+                                       ElementItemList& out);
+// The entries at `first` and `second`, each by its variant, `separator`
+// between them; either may be absent.
+void BuildDeliveryServicePairByLevels(const ElementBuilderContext& context, std::uint32_t first,
+                                      std::uint32_t second, const UniString& separator,
+                                      ElementItemList& out);
+
 }  // namespace QV
 
 #endif  // QV_FORMAT_BUILDERS_DELIVERYSERVICEBUILDERS_H

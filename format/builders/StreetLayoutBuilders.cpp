@@ -4,6 +4,7 @@
 #include "format/builders/BuilderConventions.h"
 #include "format/builders/CompoundNameBuilders.h"
 #include "format/builders/HouseNumberBuilders.h"
+#include "format/context/FormatRuleTables.h"
 
 namespace QV {
 
@@ -207,6 +208,77 @@ void BuildNumberSubBuildingStreet(const ElementBuilderContext& context, std::uin
                                   std::uint32_t m2, const UniString& separator,
                                   ElementItemList& out) {
   BuildUnitNumberStreet(context, m1, m2, separator, false, out);
+}
+
+namespace {
+
+// The street named by its layout; false (and `out` empty) without a street.
+bool BuildStreetNamedByLayout(const ElementBuilderContext& context, std::uint64_t street,
+                              ElementItemList& out) {
+  out.Clear();
+  if (street == kAbsent) return false;
+  BuildStreetNameByVariant(context, street, context.SelectVariant(kStreetGroup, street), out);
+  return true;
+}
+
+// The street at `streetMask` named by layout, a blank, then `first`, S and
+// `second` (each left out when empty), where `first` and `second` are the
+// street's house number and the parts of the entry at `otherMask`, in the
+// order `numberFirst` gives.
+template <typename FindOther, typename BuildOther>
+void BuildStreetNumberAndOther(const ElementBuilderContext& context, std::uint32_t streetMask,
+                               std::uint32_t otherMask, const UniString& separator,
+                               bool numberFirst, FindOther findOther, BuildOther buildOther,
+                               ElementItemList& out) {
+  out.Clear();
+  const AddressRecord* r = context.Address();
+  if (r == nullptr) return;
+  const std::uint64_t street = r->FindStreetEntryByLevel(streetMask, false);
+  if (!BuildStreetNamedByLayout(context, street, out)) return;
+  ElementItemList number(out.GetAllocator());
+  ElementItemList parts(out.GetAllocator());
+  BuildStreetNumber(context, street, number);
+  buildOther(context, (r->*findOther)(otherMask, false), parts);
+  ElementItemList rest(out.GetAllocator());
+  AppendAfter(rest, EmptyUniString, numberFirst ? number : parts);
+  AppendAfter(rest, separator, numberFirst ? parts : number);
+  AppendAfter(out, SeparatorSpace(), rest);
+}
+
+}  // namespace
+
+void BuildStreetNumberSubBuilding(const ElementBuilderContext& context, std::uint32_t m1,
+                                  std::uint32_t m2, const UniString& separator,
+                                  ElementItemList& out) {
+  BuildStreetNumberAndOther(context, m1, m2, separator, true,
+                            &AddressRecord::FindSubBuildingEntryByLevel, BuildSubBuildingParts,
+                            out);
+}
+
+void BuildStreetBuildingNumber(const ElementBuilderContext& context, std::uint32_t m1,
+                               std::uint32_t m2, const UniString& separator,
+                               ElementItemList& out) {
+  BuildStreetNumberAndOther(context, m1, m2, separator, false,
+                            &AddressRecord::FindBuildingEntryByLevel, BuildBuildingParts, out);
+}
+
+void BuildStreetNumberSubBuildings(const ElementBuilderContext& context, std::uint32_t m0,
+                                   std::uint32_t m1, std::uint32_t m2, const UniString& separator,
+                                   ElementItemList& out) {
+  out.Clear();
+  const AddressRecord* r = context.Address();
+  if (r == nullptr) return;
+  const std::uint64_t street = r->FindStreetEntryByLevel(m0, false);
+  if (!BuildStreetNamedByLayout(context, street, out)) return;
+  ElementItemList groups(out.GetAllocator());
+  ElementItemList group(out.GetAllocator());
+  BuildStreetNumber(context, street, group);
+  AppendAfter(groups, EmptyUniString, group);
+  for (std::uint32_t mask : {m1, m2, std::uint32_t{0x4}, std::uint32_t{0x8}}) {
+    BuildSubBuildingParts(context, r->FindSubBuildingEntryByLevel(mask, false), group);
+    AppendAfter(groups, separator, group);
+  }
+  AppendAfter(out, SeparatorSpace(), groups);
 }
 
 }  // namespace QV

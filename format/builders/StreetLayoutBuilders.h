@@ -65,6 +65,26 @@ void BuildNumberSubBuildingStreet(const ElementBuilderContext& context, std::uin
                                   std::uint32_t m2, const UniString& separator,
                                   ElementItemList& out);
 
+// A street "named by layout" is written by BuildStreetNameByVariant with the
+// layout the context's rules choose for the Street entry.
+//
+// The street at m1 named by layout, a blank, its house number, S, the parts
+// of the sub-building at m2; empty without a street at m1.
+void BuildStreetNumberSubBuilding(const ElementBuilderContext& context, std::uint32_t m1,
+                                  std::uint32_t m2, const UniString& separator,
+                                  ElementItemList& out);
+// The street at m1 named by layout, a blank, the parts of the building at
+// m2, S, the street's house number; empty without a street at m1.
+void BuildStreetBuildingNumber(const ElementBuilderContext& context, std::uint32_t m1,
+                               std::uint32_t m2, const UniString& separator,
+                               ElementItemList& out);
+// The street at m0 named by layout, a blank, then the non-empty groups its
+// house number and the parts of the sub-buildings at m1, m2, 0x4 and 0x8,
+// S between every two; empty without a street at m0.
+void BuildStreetNumberSubBuildings(const ElementBuilderContext& context, std::uint32_t m0,
+                                   std::uint32_t m1, std::uint32_t m2, const UniString& separator,
+                                   ElementItemList& out);
+
 }  // namespace QV
 
 #endif  // QV_FORMAT_BUILDERS_STREETLAYOUTBUILDERS_H

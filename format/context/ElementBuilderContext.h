@@ -31,6 +31,18 @@ namespace QV {
 
 class ResultFormatContext;
 
+// The format variant the rules choose for an element entry: `group` is an
+// ItemRuleGroupKind, `entry` the entry index (255 = none). Builders that
+// write an entry "by its variant" ask it; without a source every variant is
+// 0, which builds an empty list.
+class ElementVariantSource {
+ public:
+  virtual std::uint64_t SelectVariant(int group, std::uint64_t entry) const = 0;
+
+ protected:
+  ~ElementVariantSource() = default;
+};
+
 class ElementBuilderContext {
  public:
   using Allocator = ZBRL::Allocator;
@@ -43,6 +55,7 @@ class ElementBuilderContext {
 
   void SetFormatContext(ResultFormatContext* context) { m_formatContext = context; }
   void SetAddress(AddressRecord* address) { m_address = address; }
+  void SetVariantSource(const ElementVariantSource* source) { m_variantSource = source; }
   // Nothing for country 0; otherwise stores the country, copies
   // `countryOfOrigin` (an empty text empties the copy) and parses the
   // country's postal-code mask.
@@ -54,11 +67,15 @@ class ElementBuilderContext {
   std::int32_t Country() const { return m_country; }
   const UniString& CountryOfOrigin() const { return m_countryOfOrigin; }
   const FormatMask& PostalCodeMask() const { return m_postalCodeMask; }
+  std::uint64_t SelectVariant(int group, std::uint64_t entry) const {
+    return m_variantSource == nullptr ? 0 : m_variantSource->SelectVariant(group, entry);
+  }
 
  private:
   Allocator* m_allocator;
   AddressRecord* m_address;
   ResultFormatContext* m_formatContext = nullptr;
+  const ElementVariantSource* m_variantSource = nullptr;
   std::int32_t m_country = 0;
   UniString m_countryOfOrigin;
   FormatMask m_postalCodeMask;

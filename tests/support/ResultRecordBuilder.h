@@ -92,6 +92,11 @@ class ResultRecordBuilder {
     for (const auto& [e, text] : lists) r.SetProvinceElementListText(i, e, Make(text));
     return i;
   }
+  std::uint64_t Residue(std::uint32_t levels, Lists lists) {
+    const std::uint64_t i = r.AddResidueEntry(levels, 0);
+    for (const auto& [e, text] : lists) r.SetResidueElementListText(i, e, Make(text));
+    return i;
+  }
   std::uint64_t PostalCode(std::uint32_t levels, Lists lists) {
     const std::uint64_t i = r.AddPostalCodeEntry(levels);
     for (const auto& [e, text] : lists) r.SetPostalCodeElementListText(i, e, Make(text));

@@ -2,6 +2,7 @@
 #include "BuilderTestSupport.h"
 #include "format/builders/AreaBuilders.h"
 #include "format/builders/BuilderConventions.h"
+#include "format/context/FormatRuleTables.h"
 
 namespace QV {
 namespace {
@@ -38,6 +39,79 @@ TEST_F(AreaBuildersTest, Extras) {
   EXPECT_EQ(Items(out_), (Strings{u"PARIS"}));
   BuildLocalityNameAndExtras(context_, 255, SeparatorSpacedHyphen(), out_);
   EXPECT_EQ(out_.Count(), 0u);
+}
+
+class LocalityLineTest : public BuilderTesting::BuilderFixture {
+ protected:
+  // Localities ROMA (level 1) and OSTIA (level 2), province RM, code 00100.
+  void Fill(bool withCode = true) {
+    b.Locality(1, {{1, u"ROMA"}});
+    b.Locality(2, {{1, u"OSTIA"}});
+    b.Province(1, {{3, u"LAZIO"}, {2, u"RM"}});
+    if (withCode) {
+      const std::uint64_t code = b.PostalCode(1, {{1, u"00100"}});
+      variants_.Set(kPostalCodeGroup, code, 1);
+    }
+  }
+};
+
+TEST_F(LocalityLineTest, ResidueRouteWord) {
+  struct Case {
+    ModelTesting::ResultRecordBuilder::Lists residue;
+    const char16_t* line;
+  };
+  const Case cases[] = {
+      {{{2, u"via"}}, u"ROMA via OSTIA, RM, 00100"},
+      {{{0, u"/"}}, u"ROMA / OSTIA, RM, 00100"},
+      {{{1, u"Via"}, {2, u""}}, u"ROMA Via OSTIA, RM, 00100"},
+      {{{2, u"VIALE"}}, u"ROMA, RM, 00100"},
+      // List 2 is read first: a route word in list 0 behind it is not seen.
+      {{{2, u"PRESSO"}, {0, u"VIA"}}, u"ROMA, RM, 00100"},
+  };
+  for (const Case& c : cases) {
+    r.Clear();
+    Fill();
+    b.Residue(0, {});
+    b.Residue(0, c.residue);
+    BuildLocalityLineWithResidueRoute(context_, SeparatorCommaSpace(), out_);
+    EXPECT_EQ(Joined(out_), c.line);
+  }
+}
+
+TEST_F(LocalityLineTest, RouteNeedsBothLocalities) {
+  b.Locality(1, {{1, u"ROMA"}});
+  b.Province(1, {{2, u"RM"}});
+  b.Residue(0, {{2, u"VIA"}});
+  BuildLocalityLineWithResidueRoute(context_, SeparatorCommaSpace(), out_);
+  EXPECT_EQ(Joined(out_), u"ROMA, RM");
+  EXPECT_EQ(out_.LastItem().kind, kItemProvinceShort);
+}
+
+TEST_F(LocalityLineTest, Chains) {
+  Fill();
+  b.Province(2, {{3, u"ITALIA"}});
+  b.Locality(4, {{1, u"LIDO"}});
+  BuildPostalProvinceLocalities(context_, false, out_);
+  EXPECT_EQ(Joined(out_), u"00100LAZIOROMAOSTIALIDO");
+  EXPECT_EQ(out_.Item(0).kind, kItemPostalCode);
+  BuildPostalProvinceLocalities(context_, true, out_);
+  EXPECT_EQ(Joined(out_), u"00100LAZIOROMAOSTIA");
+  BuildPostalProvincesLocalities(context_, out_);
+  EXPECT_EQ(Joined(out_), u"00100LAZIOITALIAROMAOSTIALIDO");
+  BuildProvincePostalCode(context_, 2, SeparatorSpace(), out_);
+  EXPECT_EQ(Joined(out_), u"ITALIA 00100");
+  BuildProvincePostalCode(context_, 0x20, SeparatorSpace(), out_);
+  EXPECT_EQ(Joined(out_), u"00100");
+}
+
+TEST_F(LocalityLineTest, NoPostalCode) {
+  Fill(false);
+  BuildLocalityLineWithResidueRoute(context_, SeparatorCommaSpace(), out_);
+  EXPECT_EQ(Joined(out_), u"ROMA, RM");
+  BuildProvincePostalCode(context_, 1, SeparatorSpace(), out_);
+  EXPECT_EQ(Joined(out_), u"LAZIO");
+  BuildPostalProvinceLocalities(context_, true, out_);
+  EXPECT_EQ(Joined(out_), u"LAZIOROMAOSTIA");
 }
 
 }  // namespace

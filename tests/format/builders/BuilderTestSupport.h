@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "format/context/ElementBuilderContext.h"
@@ -15,8 +17,25 @@
 
 namespace QV::BuilderTesting {
 
+// Variants chosen per group and entry by the test; 0 where none was set.
+class FixedVariants : public ElementVariantSource {
+ public:
+  void Set(int group, std::uint64_t entry, std::uint64_t variant) {
+    m_variants[{group, entry}] = variant;
+  }
+  std::uint64_t SelectVariant(int group, std::uint64_t entry) const override {
+    const auto it = m_variants.find({group, entry});
+    return it == m_variants.end() ? 0 : it->second;
+  }
+
+ private:
+  std::map<std::pair<int, std::uint64_t>, std::uint64_t> m_variants;
+};
+
 class BuilderFixture : public ::testing::Test {
  protected:
+  BuilderFixture() { context_.SetVariantSource(&variants_); }
+
   void SetCountry(std::int32_t country) { context_.SetCountry(country, EmptyUniString); }
 
   // The item texts of a list: before, value and after joined per item.
@@ -36,6 +55,7 @@ class BuilderFixture : public ::testing::Test {
   ModelTesting::TestRegion region_;
   AddressRecord r{region_.get()};
   ModelTesting::ResultRecordBuilder b{r};
+  FixedVariants variants_;
   ElementBuilderContext context_{region_.get(), &r};
   ElementItemList out_{region_.get()};
 };

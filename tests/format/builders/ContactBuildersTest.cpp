@@ -2,6 +2,7 @@
 #include "BuilderTestSupport.h"
 #include "format/builders/BuilderConventions.h"
 #include "format/builders/ContactBuilders.h"
+#include "format/context/FormatRuleTables.h"
 
 namespace QV {
 namespace {
@@ -54,6 +55,37 @@ TEST_F(ContactBuildersTest, Organisations) {
     BuildOrganizationsByType(context_, t, out_);
     EXPECT_EQ(Joined(out_), byType[t]) << t;
   }
+}
+
+// Contacts by level take the form the rules choose for each entry; by type
+// they are appended for levels 1, 2 and 4 without separators.
+TEST_F(ContactBuildersTest, ContactsByLevelAndType) {
+  const std::uint64_t first = b.Contact(1, {{2, u"JOHN"}, {1, u"SMITH"}, {9, u"ATTN"}});
+  const std::uint64_t second = b.Contact(2, {{2, u"ANNA"}, {3, u"B"}, {1, u"LEE"}});
+  const std::uint64_t third = b.Contact(4, {{1, u"ROE"}, {8, u"DR"}});
+  variants_.Set(kContactGroup, first, 2);
+  variants_.Set(kContactGroup, second, 4);
+  variants_.Set(kContactGroup, third, 3);
+
+  BuildContactByLevel(context_, 1, out_);
+  EXPECT_EQ(Joined(out_), u"ATTN JOHN SMITH");
+  BuildContactByLevel(context_, 2, out_);
+  EXPECT_EQ(Joined(out_), u"B ANNA LEE");
+  BuildContactByLevel(context_, 0x20, out_);
+  EXPECT_EQ(out_.Count(), 0u);
+
+  for (std::int32_t type : {0, 2, 4}) {
+    BuildContactsByType(context_, type, out_);
+    EXPECT_EQ(Joined(out_), u"ATTN JOHN SMITHB ANNA LEEDR ROE") << type;
+  }
+  for (std::int32_t type : {1, 3, 5, -1}) {
+    BuildContactsByType(context_, type, out_);
+    EXPECT_EQ(out_.Count(), 0u) << type;
+  }
+  // An entry whose form is outside 1-6 adds nothing.
+  variants_.Set(kContactGroup, second, 7);
+  BuildContactsByType(context_, 0, out_);
+  EXPECT_EQ(Joined(out_), u"ATTN JOHN SMITHDR ROE");
 }
 
 }  // namespace

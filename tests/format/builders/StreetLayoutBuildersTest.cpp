@@ -2,6 +2,7 @@
 #include "BuilderTestSupport.h"
 #include "format/builders/BuilderConventions.h"
 #include "format/builders/StreetLayoutBuilders.h"
+#include "format/context/FormatRuleTables.h"
 
 namespace QV {
 namespace {
@@ -97,6 +98,60 @@ TEST_F(StreetLayoutBuildersTest, Combinations) {
   EXPECT_EQ(out_.Count(), 0u);
   BuildStreetPairNames(context_, 4, 2, out_);
   EXPECT_EQ(Joined(out_), u"SIDE");
+}
+
+// The street is named by the layout the rules give it; number and unit
+// parts follow with the separator only between two written pieces.
+TEST_F(StreetLayoutBuildersTest, StreetWithSubBuildingsAndBuilding) {
+  const std::uint64_t street = b.Street(1, {{2, u"MAIN"}, {9, u"EXT"}});
+  b.StreetPart(street, {{0, u"5"}});
+  const std::uint64_t first = b.SubBuilding(1, {});
+  b.SubBuildingPart(first, {{0, u"2"}});
+  const std::uint64_t second = b.SubBuilding(2, {});
+  b.SubBuildingPart(second, {{0, u"7"}});
+  const std::uint64_t building = b.Building(2, {});
+  b.BuildingPart(building, {{0, u"B"}});
+  variants_.Set(kStreetGroup, street, 2);
+
+  BuildStreetNumberSubBuildings(context_, 1, 1, 2, SeparatorSlash(), out_);
+  EXPECT_EQ(Joined(out_), u"MAIN 5/2/7");
+  BuildStreetNumberSubBuilding(context_, 1, 2, SeparatorSlash(), out_);
+  EXPECT_EQ(Joined(out_), u"MAIN 5/7");
+  BuildStreetBuildingNumber(context_, 1, 2, SeparatorHyphen(), out_);
+  EXPECT_EQ(Joined(out_), u"MAIN B-5");
+  // Layout 9 joins list 9 to the name.
+  variants_.Set(kStreetGroup, street, 9);
+  BuildStreetNumberSubBuilding(context_, 1, 0x20, SeparatorSlash(), out_);
+  EXPECT_EQ(Joined(out_), u"MAIN EXT 5");
+  BuildStreetBuildingNumber(context_, 1, 0x20, SeparatorSlash(), out_);
+  EXPECT_EQ(Joined(out_), u"MAIN EXT 5");
+  // No street at the first mask: nothing at all.
+  BuildStreetNumberSubBuildings(context_, 0x20, 1, 2, SeparatorSlash(), out_);
+  EXPECT_EQ(out_.Count(), 0u);
+  BuildStreetNumberSubBuilding(context_, 0x20, 1, SeparatorSlash(), out_);
+  EXPECT_EQ(out_.Count(), 0u);
+  BuildStreetBuildingNumber(context_, 0x20, 2, SeparatorSlash(), out_);
+  EXPECT_EQ(out_.Count(), 0u);
+}
+
+TEST_F(StreetLayoutBuildersTest, StreetSubBuildingsWithoutSomeGroups) {
+  const std::uint64_t street = b.Street(1, {{2, u"MAIN"}});
+  variants_.Set(kStreetGroup, street, 1);
+  const std::uint64_t first = b.SubBuilding(1, {});
+  b.SubBuildingPart(first, {{0, u"2"}});
+  const std::uint64_t third = b.SubBuilding(8, {});
+  b.SubBuildingPart(third, {{0, u"9"}});
+  // No house number: the first group written follows the blank.
+  BuildStreetNumberSubBuildings(context_, 1, 1, 2, SeparatorSlash(), out_);
+  EXPECT_EQ(Joined(out_), u"MAIN 2/9");
+
+  const std::uint64_t bare = b.Street(2, {{2, u"SIDE"}});
+  b.StreetPart(bare, {{0, u"3"}});
+  variants_.Set(kStreetGroup, bare, 1);
+  BuildStreetNumberSubBuildings(context_, 2, 0x20, 0x20, SeparatorSlash(), out_);
+  EXPECT_EQ(Joined(out_), u"SIDE 3/9");
+  BuildStreetNumberSubBuilding(context_, 2, 0x20, SeparatorSlash(), out_);
+  EXPECT_EQ(Joined(out_), u"SIDE 3");
 }
 
 }  // namespace
