@@ -82,7 +82,7 @@ class WordEntryList {
 
 class WordEntryCache {
  public:
-  explicit WordEntryCache(ZBRL::Allocator* allocator) : m_allocator(allocator), m_list(allocator) {}
+  explicit WordEntryCache(ZBRL::Allocator* allocator) : m_list(allocator) {}
 
   // The payload of the entry with key `word` and mode 0, appended when there
   // is none (*isNew true). For an existing entry *isNew tells whether the
@@ -97,7 +97,6 @@ class WordEntryCache {
  private:
   WordEntryPayload* FindOrAddKeyed(const UniString& word, std::uint8_t mode, bool* isNew);
 
-  ZBRL::Allocator* m_allocator;
   WordEntryList m_list;
 };
 
