@@ -35,6 +35,7 @@ TEST_F(CountryRecognitionTest, WholeTextNames) {
       {u"Germany", Country::kDEU, 100},
       {u"DE", Country::kDEU, -1},
       {u"Tahiti", Country::kPYF, 100},
+      {u"Aruba", Country::kABW, 100},  // from the dictionary's own entry
       {u"Heard Island", Country::kAUS, 100},
       {u"РОССИЯ", Country::kRUS, 100},
       {u"대한민국", Country::kKOR, 100},
