@@ -86,14 +86,42 @@ const SwitchField* FindSwitch(std::uint32_t element) {
 
 ResultFormatContext::ResultFormatContext(ZBRL::Allocator*, const AddressRecord& input,
                                          const Parameters& parameters)
-    : m_input(&input), m_countryType(parameters.Result.CountryType),
-      m_process(parameters.Process) {
+    : m_input(&input) {
+  CopyParameters(m_parameters, parameters);
+  ResolveElementSettings(m_parameters);
+  m_certified = m_parameters.Process.Mode == kModeCertified;
   std::memset(m_switchText, '0', 20);
 }
 
+void ResultFormatContext::ResolveElementSettings(Parameters& parameters) {
+  // GlobalCasing NOCHANGE, UPPER, LOWER, NATIVE, MIXED as element casings.
+  static constexpr std::int32_t kCasingOfGlobal[] = {2, 5, 0, 3, 4};
+  constexpr std::int32_t kCasingGlobal = 1;
+  constexpr std::int32_t kCasingNoChange = 2;
+  const std::int32_t global = parameters.Result.GlobalCasing;
+  for (ElementStandardizeEntry& e : parameters.Elements) {
+    if (e.Casing == kCasingGlobal) {
+      e.Casing = global >= 0 && global < 5 ? kCasingOfGlobal[global] : kCasingNoChange;
+    }
+    if (e.MaxLength == 0) e.MaxLength = parameters.Result.GlobalMaxLength;
+  }
+}
+
+void ResultFormatContext::ApplyCertifiedFranceLimit() {
+  constexpr int kFormattedAddressLineEntry = 3;
+  if (m_certified && m_country == Country::kFRA) {
+    m_parameters.Elements[kFormattedAddressLineEntry].MaxLength = 38;
+  }
+}
+
 void ResultFormatContext::ApplyParameters(const Parameters& parameters, int) {
-  m_countryType = parameters.Result.CountryType;
-  m_process = parameters.Process;
+  CopyParameters(m_parameters, parameters);
+  m_certified = m_parameters.Process.Mode == kModeCertified;
+  ResolveElementSettings(m_parameters);
+  ApplyCertifiedFranceLimit();
+  static constexpr const char* kDelimiters[] = {",", "\n", "\r", "|", "\t", ";", " ", "\r\n"};
+  const std::int32_t d = m_parameters.Result.FormatDelimiter;
+  if (d >= 0 && d < 8) std::strcpy(m_formatDelimiter, kDelimiters[d]);
 }
 
 void ResultFormatContext::ResetForCountry(std::int32_t country, std::int32_t referenceCountry,
@@ -143,6 +171,7 @@ void ResultFormatContext::PrepareForOutput(const AddressRecord& result,
                                            const AddressRecord& input) {
   m_result = &result;
   m_input = &input;
+  ApplyCertifiedFranceLimit();
 }
 
 void ResultFormatContext::CountryCode(UniString& out) const {
@@ -278,7 +307,7 @@ void ResultFormatContext::EnrichmentStatus(UniString& out, std::uint32_t element
     Clear(out);
     return;
   }
-  const bool on = m_process.*(s->field) != kSwitchOff;
+  const bool on = m_parameters.Process.*(s->field) != kSwitchOff;
   const bool hasStatus = m_result != nullptr && m_result->shortStatus[0] != '\0';
   if (element == ResultElementOf("SERP") && on && m_country == Country::kCAN && hasStatus) {
     Latin1(out, "ESE1", 4);
@@ -300,7 +329,7 @@ void ResultFormatContext::EnrichmentStatus(UniString& out, std::uint32_t element
 
 bool ResultFormatContext::EnrichmentSwitch(std::uint32_t element) const {
   const SwitchField* s = FindSwitch(element);
-  return s != nullptr && m_process.*(s->field) == kSwitchOn;
+  return s != nullptr && m_parameters.Process.*(s->field) == kSwitchOn;
 }
 
 void ResultFormatContext::EnrichmentValue(UniString& out, std::uint32_t, std::uint32_t) const {

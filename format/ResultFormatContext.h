@@ -38,8 +38,18 @@ class ResultFormatContext : public ResultValueSource {
   ResultFormatContext(const ResultFormatContext&) = delete;
   ResultFormatContext& operator=(const ResultFormatContext&) = delete;
 
-  // Takes over the output settings of `parameters` (option 0: all of them).
+  // Takes a copy of `parameters` (option 0: all of them) with the element
+  // settings resolved (GLOBAL casing and a MaxLength of 0 take the global
+  // values); in CERTIFIED mode for France the FormattedAddressLine MaxLength
+  // is 38. A Result FormatDelimiter of 0 to 7 sets the delimiter text.
   void ApplyParameters(const Parameters& parameters, int option);
+  // The settings as the context holds them, resolved.
+  const Parameters& Settings() const { return m_parameters; }
+  bool IsCertified() const { return m_certified; }
+  // ",", "\n", "\r", "|", "\t", ";", " " or "\r\n" (the default).
+  const char* FormatDelimiterText() const { return m_formatDelimiter; }
+  // Resolves the 25 element entries of `parameters` in place.
+  static void ResolveElementSettings(Parameters& parameters);
   // Switches the context to `country`: keeps `referenceCountry` on every
   // call; for a new country other than 0 loads its recipient, delivery and
   // formatted-line strategies (Germany's above 250) and its ten item-rule
@@ -83,13 +93,17 @@ class ResultFormatContext : public ResultValueSource {
   void EnrichmentStatus(UniString& out, std::uint32_t element) const override;
   bool EnrichmentSwitch(std::uint32_t element) const override;
   void EnrichmentValue(UniString& out, std::uint32_t element, std::uint32_t type) const override;
-  std::int32_t CountryType() const override { return m_countryType; }
+  std::int32_t CountryType() const override { return m_parameters.Result.CountryType; }
 
  private:
   const AddressRecord* m_input;
   const AddressRecord* m_result = nullptr;
-  std::int32_t m_countryType;
-  ProcessSettings m_process;  // the enrichment switches
+  // For France in CERTIFIED mode: the FormattedAddressLine limit.
+  void ApplyCertifiedFranceLimit();
+
+  Parameters m_parameters;
+  bool m_certified = false;
+  char m_formatDelimiter[3] = {'\r', '\n', '\0'};
   std::int32_t m_referenceCountry = 0;
   std::int32_t m_country = 0;
   // Stand-in: the element formatter, option block and element builders

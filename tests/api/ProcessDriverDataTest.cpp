@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "Quorvat5.h"
 #include "support/EngineFixture.h"
@@ -93,6 +95,25 @@ TEST_F(ProcessDriverDataTest, UsableBatchDataRunsTheCountryProcessor) {
   Run("AUT", "CERTIFIED");
   EXPECT_EQ(status, 0) << message;
   EXPECT_EQ(Result("ModeUsed"), "BATCH");
+}
+
+// Domestic mail: the relevance ends in "00"; the setting itself is not
+// touched by the country lookup.
+TEST_F(ProcessDriverDataTest, DomesticMailRelevance) {
+  for (const char* origin : {"aut", "Deutschland"}) {
+    Settings("AUT", "BATCH", "", std::string("CountryOfOriginISO3=\"") + origin + "\"");
+    ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, "Wien"), 0);
+    Process();
+    ASSERT_EQ(status, 0) << message;
+    char relevance[64] = {};
+    ASSERT_EQ(QV_GetResultDataParameter(ao, 1, "ElementRelevance", relevance, sizeof relevance),
+              0);
+    EXPECT_STREQ(relevance, std::strcmp(origin, "aut") == 0 ? "00" : "") << origin;
+    std::vector<char> xml(65536);
+    ASSERT_EQ(QV_GetParametersXML(ao, xml.data(), static_cast<uint32_t>(xml.size())), 0);
+    EXPECT_NE(std::string(xml.data()).find(std::string("CountryOfOriginISO3=\"") + origin),
+              std::string::npos);
+  }
 }
 
 // A complete address with a Street element too: results, and warning 400.

@@ -172,3 +172,66 @@ TEST_F(ResultFormatResetTest, AustrianTemplatesKeepInteriorZeros) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+class ResultFormatSettingsTest : public ::testing::Test {
+ protected:
+  ModelTesting::TestRegion region;
+  Parameters parameters;
+  AddressRecord input{region.get()};
+};
+
+TEST_F(ResultFormatSettingsTest, ElementSettingsAreResolved) {
+  struct Case {
+    std::int32_t casing, globalCasing, resolved;
+  };
+  const Case cases[] = {{1, 1, 5}, {1, 0, 2}, {1, 2, 0}, {1, 3, 3}, {1, 4, 4}, {1, 9, 2},
+                        {0, 1, 0}, {5, 2, 5}};
+  for (const Case& c : cases) {
+    Parameters p;
+    p.Elements[0].Casing = c.casing;
+    p.Result.GlobalCasing = c.globalCasing;
+    ResultFormatContext::ResolveElementSettings(p);
+    EXPECT_EQ(p.Elements[0].Casing, c.resolved) << c.casing << " " << c.globalCasing;
+  }
+  Parameters p;
+  p.Result.GlobalMaxLength = 200;
+  p.Elements[1].MaxLength = 0;
+  p.Elements[2].MaxLength = 40;
+  ResultFormatContext::ResolveElementSettings(p);
+  EXPECT_EQ(p.Elements[1].MaxLength, 200);
+  EXPECT_EQ(p.Elements[2].MaxLength, 40);
+}
+
+TEST_F(ResultFormatSettingsTest, CertifiedFranceLimitsFormattedLines) {
+  parameters.Elements[3].MaxLength = 200;
+  parameters.Process.Mode = kModeCertified;
+  ResultFormatContext context(region.get(), input, parameters);
+  context.ResetForCountry(Country::kFRA, Country::kFRA, "00000000000000000000");
+  context.ApplyParameters(parameters, 0);
+  EXPECT_EQ(context.Settings().Elements[3].MaxLength, 38);
+  parameters.Process.Mode = kModeBatch;
+  context.ApplyParameters(parameters, 0);
+  EXPECT_EQ(context.Settings().Elements[3].MaxLength, 200);
+  context.PrepareForOutput(input, input);
+  EXPECT_EQ(context.Settings().Elements[3].MaxLength, 200);
+}
+
+TEST_F(ResultFormatSettingsTest, DelimiterText) {
+  ResultFormatContext context(region.get(), input, parameters);
+  EXPECT_STREQ(context.FormatDelimiterText(), "\r\n");
+  parameters.Result.FormatDelimiter = ValueCode(NameValue(kFormatDelimiterNamesList, "PIPE"));
+  context.ApplyParameters(parameters, 0);
+  EXPECT_STREQ(context.FormatDelimiterText(), "|");
+  parameters.Result.FormatDelimiter = 8;
+  context.ApplyParameters(parameters, 0);
+  EXPECT_STREQ(context.FormatDelimiterText(), "|");
+  UniString code;
+  context.CountryCode(code);
+  EXPECT_EQ(code.GetUnitLength(), 0u);
+}
+
+}  // namespace
+}  // namespace QV
