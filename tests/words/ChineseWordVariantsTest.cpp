@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Utf16Text.h"
+#include "words/VariantPatternBuilder.h"
 
 #include <string>
 
@@ -91,6 +92,27 @@ TEST(ChineseWordVariantsTest, CharacterVariants) {
   UniString none = U(u"MAIN 路");
   EXPECT_FALSE(ApplyChineseCharacterVariants(none));
   EXPECT_EQ(S(none), u"MAIN 路");
+}
+
+TEST(ChineseWordVariantsTest, CjkNumeralsAsDigits) {
+  const struct {
+    std::u16string text;
+    bool replaced;
+    std::u16string expected;
+  } cases[] = {
+      {u"三里屯二号", true, u"3里屯二号"},  // only the first phrase
+      {u"第二十三号", true, u"第23号"},
+      {u"二〇一九年", true, u"2019年"},
+      {u"十五", true, u"15"},
+      {u"三百零五", true, u"300零五"},  // 零 is no numeral of the phrase
+      {u"海淀路", false, u"海淀路"},
+      {u"", false, u""},
+  };
+  for (const auto& c : cases) {
+    UniString text = U(c.text);
+    EXPECT_EQ(VariantPatternBuilder::ReplaceCjkNumerals(text), c.replaced) << Narrow(c.text);
+    EXPECT_EQ(S(text), c.expected) << Narrow(c.text);
+  }
 }
 
 }  // namespace
