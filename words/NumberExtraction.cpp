@@ -491,8 +491,8 @@ bool VariantPatternBuilder::ReplaceCjkNumerals(UniString& text) {
   if (c == t.size()) return false;
   std::size_t end = c;
   while (end < t.size() && CjkNumeralValue(t[end]) >= 0) ++end;
-  const Text out = Text(t.substr(0, c)) + CjkNumeralDigits(t.substr(c, end - c)) +
-                   Text(t.substr(end));
+  const Text out =
+      Text(t.substr(0, c)) + CjkNumeralDigits(t.substr(c, end - c)) + Text(t.substr(end));
   text.Assign(Make(out));
   return true;
 }

@@ -1,11 +1,10 @@
-#include "words/ChineseWordVariants.h"
-
 #include <gtest/gtest.h>
 
-#include "support/Utf16Text.h"
-#include "words/VariantPatternBuilder.h"
-
 #include <string>
+
+#include "support/Utf16Text.h"
+#include "words/ChineseWordVariants.h"
+#include "words/VariantPatternBuilder.h"
 
 namespace QV {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 using Testing::Narrow;
 using Testing::S;
 using Testing::U;
-
 
 TEST(ChineseWordVariantsTest, WordPatterns) {
   const struct {
@@ -48,10 +46,10 @@ TEST(ChineseWordVariantsTest, WordPatternRefusals) {
     std::u16string word;
     std::u16string latin;
   } cases[] = {
-      {u"新村", u"NEWVILLAGE"},   // latin does not end with the reading
+      {u"新村", u"NEWVILLAGE"},  // latin does not end with the reading
       {u"海淀路", u"HAIDIANROAD"},
-      {u"海淀", u"HAIDIAN"},      // no table word ends the text
-      {u"LU", u"LU"},             // no Chinese character
+      {u"海淀", u"HAIDIAN"},  // no table word ends the text
+      {u"LU", u"LU"},         // no Chinese character
       {u"", u""},
   };
   for (const auto& c : cases) {
@@ -77,8 +75,8 @@ TEST(ChineseWordVariantsTest, TownPattern) {
   UniString township = U(u"某乡");
   EXPECT_TRUE(BuildChineseTownPattern(township));
   EXPECT_EQ(S(township), u"某乡|某");
-  for (const std::u16string& s : {std::u16string(u"镇"), std::u16string(u"某"),
-                                  std::u16string(u"镇某"), std::u16string()}) {
+  for (const std::u16string& s :
+       {std::u16string(u"镇"), std::u16string(u"某"), std::u16string(u"镇某"), std::u16string()}) {
     UniString text = U(s);
     EXPECT_FALSE(BuildChineseTownPattern(text));
     EXPECT_EQ(S(text), s);
