@@ -76,6 +76,7 @@ void Patterns(std::uint8_t selector, const std::string& line, const std::uint8_t
   }
   UniString town = Units(chinese);
   BuildChineseTownPattern(town);
+  VariantPatternBuilder::ReplaceCjkNumerals(town);
   ApplyChineseCharacterVariants(town);
   CrossJoinAlternatives(town, word);
 }

@@ -484,6 +484,19 @@ void VariantPatternBuilder::ExtractNumbers(const UniString& text, UniString& fir
       m_allocator, b.data(), static_cast<std::uint32_t>(b.size())));
 }
 
+bool VariantPatternBuilder::ReplaceCjkNumerals(UniString& text) {
+  const View t = ViewOf(text);
+  std::size_t c = 0;
+  while (c < t.size() && CjkNumeralValue(t[c]) < 0) ++c;
+  if (c == t.size()) return false;
+  std::size_t end = c;
+  while (end < t.size() && CjkNumeralValue(t[end]) >= 0) ++end;
+  const Text out =
+      Text(t.substr(0, c)) + CjkNumeralDigits(t.substr(c, end - c)) + Text(t.substr(end));
+  text.Assign(Make(out));
+  return true;
+}
+
 bool IsBrasiliaUnitWord(const UniString& word, bool blockWordsOnly) {
   return IsUnitWord(ViewOf(word), blockWordsOnly);
 }

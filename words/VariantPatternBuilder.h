@@ -95,6 +95,12 @@ class VariantPatternBuilder {
   //             Chinese numerals (第二十三号 -> 23)
   void ExtractNumbers(const UniString& text, UniString& first, UniString& second) const;
 
+  // Writes the first Chinese numeral phrase of `text` (〇 to 九, the
+  // full-width zero, 十 百 千) in ASCII digits: 三里屯二号 -> 3里屯二号,
+  // 二十三号 -> 23号, 二〇一九 -> 2019. False, text unchanged, when there is
+  // none.
+  static bool ReplaceCjkNumerals(UniString& text);
+
   // Whether number words produce patterns (the Brazilian and French rules).
   bool GetNumberVariants() const { return m_numberVariants; }
   void SetNumberVariants(bool on) { m_numberVariants = on; }

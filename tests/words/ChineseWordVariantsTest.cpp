@@ -1,10 +1,10 @@
-#include "words/ChineseWordVariants.h"
-
 #include <gtest/gtest.h>
 
-#include "support/Utf16Text.h"
-
 #include <string>
+
+#include "support/Utf16Text.h"
+#include "words/ChineseWordVariants.h"
+#include "words/VariantPatternBuilder.h"
 
 namespace QV {
 namespace {
@@ -12,7 +12,6 @@ namespace {
 using Testing::Narrow;
 using Testing::S;
 using Testing::U;
-
 
 TEST(ChineseWordVariantsTest, WordPatterns) {
   const struct {
@@ -47,10 +46,10 @@ TEST(ChineseWordVariantsTest, WordPatternRefusals) {
     std::u16string word;
     std::u16string latin;
   } cases[] = {
-      {u"新村", u"NEWVILLAGE"},   // latin does not end with the reading
+      {u"新村", u"NEWVILLAGE"},  // latin does not end with the reading
       {u"海淀路", u"HAIDIANROAD"},
-      {u"海淀", u"HAIDIAN"},      // no table word ends the text
-      {u"LU", u"LU"},             // no Chinese character
+      {u"海淀", u"HAIDIAN"},  // no table word ends the text
+      {u"LU", u"LU"},         // no Chinese character
       {u"", u""},
   };
   for (const auto& c : cases) {
@@ -76,8 +75,8 @@ TEST(ChineseWordVariantsTest, TownPattern) {
   UniString township = U(u"某乡");
   EXPECT_TRUE(BuildChineseTownPattern(township));
   EXPECT_EQ(S(township), u"某乡|某");
-  for (const std::u16string& s : {std::u16string(u"镇"), std::u16string(u"某"),
-                                  std::u16string(u"镇某"), std::u16string()}) {
+  for (const std::u16string& s :
+       {std::u16string(u"镇"), std::u16string(u"某"), std::u16string(u"镇某"), std::u16string()}) {
     UniString text = U(s);
     EXPECT_FALSE(BuildChineseTownPattern(text));
     EXPECT_EQ(S(text), s);
@@ -91,6 +90,27 @@ TEST(ChineseWordVariantsTest, CharacterVariants) {
   UniString none = U(u"MAIN 路");
   EXPECT_FALSE(ApplyChineseCharacterVariants(none));
   EXPECT_EQ(S(none), u"MAIN 路");
+}
+
+TEST(ChineseWordVariantsTest, CjkNumeralsAsDigits) {
+  const struct {
+    std::u16string text;
+    bool replaced;
+    std::u16string expected;
+  } cases[] = {
+      {u"三里屯二号", true, u"3里屯二号"},  // only the first phrase
+      {u"第二十三号", true, u"第23号"},
+      {u"二〇一九年", true, u"2019年"},
+      {u"十五", true, u"15"},
+      {u"三百零五", true, u"300零五"},  // 零 is no numeral of the phrase
+      {u"海淀路", false, u"海淀路"},
+      {u"", false, u""},
+  };
+  for (const auto& c : cases) {
+    UniString text = U(c.text);
+    EXPECT_EQ(VariantPatternBuilder::ReplaceCjkNumerals(text), c.replaced) << Narrow(c.text);
+    EXPECT_EQ(S(text), c.expected) << Narrow(c.text);
+  }
 }
 
 }  // namespace
