@@ -19,6 +19,7 @@ using ElementHintMask = std::uint32_t;
 // The bits that choose how the text of a run of tokens is assembled; the
 // parser frame adds the rest of the word.
 enum ElementHint : std::uint32_t {
+  C_LO2 = 0x40,     // dependent locality
   C_PC = 0x800,     // postal code
   D_ST = 0x8000,    // street
   D_NR = 0x10000,   // house number

@@ -84,6 +84,15 @@ class TextSegment : public TokenRange {
   UniString CopyMatchTextWithTail(const UniString& tail) const;
   const UniString& GetUnitMatchText(std::uint64_t i) const;
   UniString CopyUnitLookupText(std::uint64_t i) const;
+  // Span attributes of the segment's tokens (false when empty).
+  bool HasSpanFlag8() const { return SpanFlag(SPAN_KEYWORD_TABLE_10); }
+  bool HasSpanFlag40() const { return SpanFlag(SPAN_DISTRICT_WORD); }
+  bool HasSpanFlag80() const { return SpanFlag(SPAN_KEYWORD_TABLE_15); }
+  bool HasSpanFlag200() const { return SpanFlag(SPAN_KEYWORD_TABLE_16); }
+  // As the range's search, with the segment's class mask.
+  bool FindLexiconClassMasked(ElementHintMask hints, std::uint32_t tags, bool flag) const;
+  // The ending of the last token of unit i (the empty record past the segment).
+  const UnitAttributes& GetUnitAttributes(std::uint64_t i) const;
   // Word information of the tokens of units offset .. offset + length - 1.
   const WordInfo& GetWordInfoAt(std::uint64_t unitOffset, std::uint64_t unitLength) const;
 

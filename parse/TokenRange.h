@@ -148,6 +148,37 @@ class TokenRange {
   // none.
   TokenRange& MatchesText(const UniString& text);
 
+  // ---- Dictionary answers (computed once per span by the tokenizer) ----
+  // Word information of the whole range; the shared empty record when empty.
+  const WordInfo& GetWordInfo() const;
+  // Of tokens start + offset .. + length - 1; the shared record for length 0
+  // or a span passing the last token.
+  const WordInfo& GetWordInfoAt(std::uint64_t offset, std::uint64_t length) const;
+  // 0 unless the range is a dictionary word of one of the classes; else the
+  // word's class weight (38 to 100).
+  std::int32_t HasLexiconClass(std::uint32_t classBits) const;
+  // The entry's value for the classes; 0 when the word has none of them.
+  std::uint32_t GetLexiconValue(std::uint32_t classBits) const;
+  // True when a span starting at one of the given start tokens (from
+  // start + startOffset; kWholeRange for the range start and its count) is a
+  // word of a class of classMask or has a value bit of tagMask already
+  // computed, or, with digitsHit, when a start token has digits.
+  static constexpr std::uint64_t kWholeRange = 2147483647;
+  bool FindLexiconClass(std::uint32_t classMask, std::uint32_t tagMask, bool digitsHit,
+                        std::uint64_t startOffset, std::uint64_t startCount) const;
+  bool FindLexiconClassAtLast(std::uint32_t classMask, std::uint32_t tagMask) const;
+  bool FindLexiconClassMasked(ElementHintMask hints, std::uint32_t tags, bool flag) const;
+  bool FindLexiconClassMaskedAll() const;
+  bool FindAnyLexiconClass(bool flag) const;
+  // Span attributes of the whole range (false when empty).
+  bool HasSpanFlag4() const { return SpanFlag(SPAN_KEYWORD_TABLE_9); }
+  bool HasSpanFlag10() const { return SpanFlag(SPAN_SPLIT_WORD); }
+  // Also true, without a look-up, for a range hinted as exactly C_LO2.
+  bool HasSpanFlag20() const;
+  bool HasSpanFlag400() const { return SpanFlag(SPAN_KEYWORD_TABLE_17); }
+  // The ending of token start + offset (the empty record past the range).
+  const UnitAttributes& GetTokenAttributes(std::uint64_t offset) const;
+
   // ---- Marks ----
   void MarkToEnd();
   std::uint8_t IsMarkedAt(std::uint64_t i) const;
@@ -157,6 +188,8 @@ class TokenRange {
   bool CountRuleStep();
 
  protected:
+  bool SpanFlag(std::uint32_t bit) const;
+
   Tokenizer* m_tokenizer = nullptr;
   std::uint64_t m_lower = 0;
   std::uint64_t m_upper = 0;

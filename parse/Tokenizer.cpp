@@ -88,6 +88,39 @@ Tokenizer::Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex)
   m_unitAttributes.reserve(kInitialTokenCapacity);
 }
 
+namespace {
+
+// Gives back a list's entries from the last to the first, then its storage.
+template <typename T>
+void ReleaseFromLast(std::vector<T>& list) {
+  while (!list.empty()) list.pop_back();
+  list.shrink_to_fit();
+}
+
+template <typename T>
+void ReleaseNestedFromLast(std::vector<std::vector<T>>& lists) {
+  while (!lists.empty()) {
+    ReleaseFromLast(lists.back());
+    lists.pop_back();
+  }
+  lists.shrink_to_fit();
+}
+
+}  // namespace
+
+Tokenizer::~Tokenizer() {
+  ReleaseFromLast(m_unitAttributes);
+  ReleaseNestedFromLast(m_spans);
+  ReleaseFromLast(m_tokenToUnit);
+  ReleaseFromLast(m_unitToToken);
+  ReleaseNestedFromLast(m_joinedEntryCache);
+  ReleaseNestedFromLast(m_assembledTextCache);  // each entry's texts from the fourth
+  ReleaseFromLast(m_lexiconFlagWords);
+  ReleaseFromLast(m_textStarts);
+  ReleaseFromLast(m_markBytes);
+  ReleaseFromLast(m_tokens);
+}
+
 bool Tokenizer::IsSeparator(char16_t unit) const { return InSet(m_separatorSet, unit); }
 
 void Tokenizer::AddText(UniString text, std::uint32_t originFlags,

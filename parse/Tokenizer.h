@@ -113,6 +113,9 @@ class Tokenizer {
   // The parser's own store (its allocator; the null allocator means the
   // default one). TAB is no separator until ApplyDelimiterKind adds it.
   Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex);
+  // Releases the side tables and caches in the reverse order of their
+  // construction, each list's entries from the last, the tokens last.
+  ~Tokenizer();
   Tokenizer(const Tokenizer&) = delete;
   Tokenizer& operator=(const Tokenizer&) = delete;
 

@@ -6,6 +6,7 @@
 
 #include "lexicon/WordClassDictionary.h"
 #include "parse/ParseTestText.h"
+#include "parse/TextSegment.h"
 #include "parse/Tokenizer.h"
 #include "text/constants/CountryIndex.h"
 
@@ -182,6 +183,85 @@ TEST_F(LexiconSpansTest, PlaceholderWordsLimitPlausibility) {
   std::u16string sixteen;
   for (int i = 0; i < 16; ++i) sixteen += u"1 ";
   EXPECT_FALSE(Make(sixteen).IsPlausibleInput());
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(LexiconSpansTest, RangesAndSegmentsReadTheSpanCaches) {
+  g_words["MAINSTDEU"] = 0x800;
+  Tokenizer& t = Make(u"MAIN ST 12A");
+  const TokenRange whole = TokenRange::ConstructWhole(t);
+  const TokenRange empty = TokenRange::ConstructSub(whole, 0, 0);
+  EXPECT_EQ(&empty.GetWordInfo(), &EmptyWordInfo());
+  EXPECT_EQ(empty.HasLexiconClass(0x800), 0);
+  EXPECT_EQ(empty.GetLexiconValue(0x800), 0u);
+  EXPECT_FALSE(empty.HasSpanFlag4());
+  EXPECT_EQ(&whole.GetWordInfoAt(0, 0), &EmptyWordInfo());
+  EXPECT_EQ(&whole.GetWordInfoAt(3, 2), &EmptyWordInfo());
+  EXPECT_GT(whole.GetWordInfoAt(0, 2).entryNumber, 0);
+  EXPECT_EQ(whole.GetWordInfoAt(0, 1).entryNumber, WordInfo::kNotInDictionary);
+  EXPECT_EQ(TokenRange::ConstructSub(whole, 0, 1).HasLexiconClass(0x800), 0);
+
+  // A segment counts in units: unit 2 is the joined 12A (tokens 2..3).
+  const TextSegment segment = TextSegment::ConstructWhole(t);
+  g_asked.clear();
+  EXPECT_EQ(segment.GetWordInfoAt(2, 1).entryNumber, WordInfo::kNotInDictionary);
+  EXPECT_EQ(g_asked, (std::vector<std::string>{"12ADEU", "12A$$$"}));
+}
+
+TEST_F(LexiconSpansTest, FindsClassesOverSubSpans) {
+  g_words["MAINSTDEU"] = 0x800;
+  g_words["XDEU"] = 0x1;  // a class outside every search mask
+  Tokenizer& t = Make(u"X MAIN ST 7");
+  const TokenRange whole = TokenRange::ConstructWhole(t);
+  EXPECT_TRUE(whole.FindLexiconClass(0x800, 0, false, TokenRange::kWholeRange,
+                                     TokenRange::kWholeRange));
+  EXPECT_FALSE(whole.FindLexiconClass(0x800, 0, false, 2, 1));
+  EXPECT_TRUE(whole.FindLexiconClass(0x800, 0, false, 1, 1));
+  EXPECT_FALSE(whole.FindLexiconClass(0x800, 0, false, 0, 5));  // more starts than tokens
+  EXPECT_FALSE(whole.FindLexiconClass(0x800, 0, false, 0, 0));
+  // The masked search leaves out the classes of the hint word.
+  EXPECT_TRUE(whole.FindLexiconClassMasked(0, 0, true));
+  EXPECT_FALSE(whole.FindLexiconClassMasked(0x800, 0, true));
+  EXPECT_TRUE(whole.FindLexiconClassMasked(0x800, 0, false));  // the digit token
+  EXPECT_FALSE(TokenRange::ConstructSub(whole, 1, 2).FindLexiconClassAtLast(0x800, 0));
+  // A digit token hits at once when asked to.
+  const TokenRange seven = TokenRange::ConstructSub(whole, 3, 1);
+  g_asked.clear();
+  EXPECT_TRUE(seven.FindAnyLexiconClass(false));
+  EXPECT_TRUE(g_asked.empty());
+  EXPECT_FALSE(seven.FindAnyLexiconClass(true));
+  // Span attributes count only once computed.
+  g_keywords["XDEU#9"] = 1;
+  const TokenRange x = TokenRange::ConstructSub(whole, 0, 1);
+  EXPECT_FALSE(x.FindLexiconClassMaskedAll());
+  EXPECT_TRUE(x.HasSpanFlag4());
+  EXPECT_TRUE(x.FindLexiconClassMaskedAll());
+}
+
+TEST_F(LexiconSpansTest, HintedDependentLocalityNeedsNoLookUp) {
+  Tokenizer& t = Make(u"NORD");
+  TokenRange r = TokenRange::ConstructWhole(t);
+  r.AddHint(C_LO2, 0);
+  g_asked.clear();
+  EXPECT_TRUE(r.HasSpanFlag20());
+  EXPECT_TRUE(g_asked.empty());
+  r.AddHint(D_ST, 0);
+  EXPECT_FALSE(r.HasSpanFlag20());
+}
+
+TEST_F(LexiconSpansTest, UnitAttributesOfASegmentReadItsLastToken) {
+  g_words["STRASSEDEU"] = WORD_STREET_TYPE;
+  Tokenizer& t = Make(u"1A Hauptstrasse");
+  const TextSegment s = TextSegment::ConstructWhole(t);
+  EXPECT_EQ(s.GetUnitAttributes(0).entryNumber, -1);
+  EXPECT_GT(s.GetUnitAttributes(1).entryNumber, 0);
+  EXPECT_EQ(&s.GetUnitAttributes(2), &TokenRange::ConstructWhole(t).GetTokenAttributes(3));
+  EXPECT_GT(TokenRange::ConstructWhole(t).GetTokenAttributes(2).entryNumber, 0);
 }
 
 }  // namespace
