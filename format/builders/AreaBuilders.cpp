@@ -81,7 +81,8 @@ void AppendSeparated(ElementItemList& out, const UniString& separator,
 
 // The postal-code text, then the named provinces and localities, without
 // separators.
-void BuildChain(const ElementBuilderContext& context, std::initializer_list<std::uint32_t> provinces,
+void BuildChain(const ElementBuilderContext& context,
+                std::initializer_list<std::uint32_t> provinces,
                 std::initializer_list<std::uint32_t> localities, ElementItemList& out) {
   out.Clear();
   ElementItemList piece(out.GetAllocator());
@@ -117,6 +118,22 @@ UniString ResidueRouteWord(const AddressRecord& r, ZBRL::Allocator* allocator) {
 }
 
 }  // namespace
+
+void BuildLocalityByVariant(const ElementBuilderContext& context, std::uint64_t entry,
+                            std::uint64_t variant, ElementItemList& out) {
+  out.Clear();
+  if (context.Address() == nullptr || entry == AddressRecord::kNotFound) return;
+  switch (variant) {
+    case 1:
+      return BuildLocalityName(context, entry, false, out);
+    case 2:
+      return BuildLocalityNameAndExtras(context, entry, SeparatorSpace(), out);
+    case 3:
+      return BuildLocalityNameAndExtras(context, entry, SeparatorSpacedHyphen(), out);
+    default:
+      return;
+  }
+}
 
 void BuildPostalProvinceLocalities(const ElementBuilderContext& context, bool withoutLevel4,
                                    ElementItemList& out) {

@@ -31,6 +31,12 @@ void BuildLocalityExtras(const ElementBuilderContext& context, std::uint64_t ent
 void BuildLocalityNameAndExtras(const ElementBuilderContext& context, std::uint64_t entry,
                                 const UniString& separator, ElementItemList& out);
 
+// Variant 1 the name; 2 the name, a blank and the extras; 3 the name and
+// the extras with " - "; any other variant, or an absent entry, an empty
+// list.
+void BuildLocalityByVariant(const ElementBuilderContext& context, std::uint64_t entry,
+                            std::uint64_t variant, ElementItemList& out);
+
 // Locality-line chains. Their postal-code text is the PostalCode entry at
 // level 1 written in the variant the context's rules choose for it, joined
 // (empty without such an entry); it is one item of kind 10.

@@ -41,6 +41,33 @@ TEST_F(AreaBuildersTest, Extras) {
   EXPECT_EQ(out_.Count(), 0u);
 }
 
+TEST_F(AreaBuildersTest, LocalityByVariant) {
+  const std::uint64_t withExtras = b.Locality(1, {{1, u"PARIS"}, {7, u"CEDEX"}, {6, u"08"}});
+  const std::uint64_t plain = b.Locality(2, {{1, u"LYON"}});
+  struct Case {
+    std::uint64_t entry;
+    std::uint64_t variant;
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {withExtras, 1, u"PARIS"},
+      {withExtras, 2, u"PARIS CEDEX08"},
+      {withExtras, 3, u"PARIS - CEDEX08"},
+      {plain, 2, u"LYON"},
+      {plain, 3, u"LYON"},
+      {withExtras, 4, u""},
+      {withExtras, 0, u""},
+      {AddressRecord::kNotFound, 1, u""},
+  };
+  for (const Case& c : cases) {
+    BuildLocalityByVariant(context_, c.entry, c.variant, out_);
+    EXPECT_EQ(Joined(out_), c.text) << c.entry << " " << c.variant;
+  }
+  // Variant 2 without extras: the trailing blank is removed.
+  BuildLocalityByVariant(context_, plain, 2, out_);
+  EXPECT_EQ(out_.Count(), 1u);
+}
+
 class LocalityLineTest : public BuilderTesting::BuilderFixture {
  protected:
   // Localities ROMA (level 1) and OSTIA (level 2), province RM, code 00100.
