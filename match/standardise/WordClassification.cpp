@@ -1,7 +1,7 @@
 // The word classification of the standardiser: lexicon class bits, keyword
 // table 2 and the country suffix word set, in that order.
 
-#include "match/standardise/WordStandardizer.h"
+#include "match/standardise/WordClassification.h"
 
 #include <cstring>
 #include <string_view>
