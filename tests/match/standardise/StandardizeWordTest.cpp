@@ -197,6 +197,51 @@ TEST(StandardizeWordTest, CompassWordsSplitIntoTheirParts) {
   EXPECT_EQ(Positions(unsplit), (Lines{"NE/1/3"}));
 }
 
+// Directional segments (kind code 3) in both unit widths.
+template <typename Standardizer>
+void ExpectDirectionalSplits() {
+  struct Row {
+    const char* pattern;
+    std::int32_t country;
+    Lines positions;
+  };
+  const Row rows[] = {
+      {"NORDOUEST", Country::kCAN, {"NORD/1/3", "OUEST/1/3"}},
+      {"?NORDOUEST", Country::kCAN, {"NORDOUEST/1/3"}},
+      {"STHW", Country::kAUS, {"STH/1/3", "W/1/3"}},
+      {"NWEST", Country::kGBR, {"N/1/3", "WEST/1/3"}},
+      {"NW", Country::kDEU, {"N/1/3", "W/1/3"}},
+      {"NORTHWEST", Country::kDEU, {"NORTHWEST/1/3"}},
+      {"N", Country::kUSA, {"N/1/3"}},
+  };
+  CountingAllocator allocator;
+  for (const Row& row : rows) {
+    Standardizer words(&allocator);
+    PatternSettings s;
+    s.kindCodes[0] = 3;
+    s.noStreetTypes = true;
+    EXPECT_EQ(StandardizePattern(words, row.pattern, row.country, s), 0) << row.pattern;
+    EXPECT_EQ(Positions(words), row.positions) << row.pattern;
+  }
+}
+
+TEST(StandardizeWordTest, DirectionalSegmentsSplitTheirCompassWords) {
+  ExpectDirectionalSplits<WordStandardizer>();
+  ExpectDirectionalSplits<WordStandardizer16>();
+  ExpectDirectionalSplits<WordStandardizer32>();
+}
+
+TEST(StandardizeWordTest, ASplitAfterAStreetTypeSegmentKeepsEveryFormReadable) {
+  CountingAllocator allocator;
+  WordStandardizer words(&allocator);
+  PatternSettings s;
+  s.kindCodes[0] = 8;
+  s.kindCodes[1] = 3;
+  ASSERT_EQ(StandardizePattern(words, "MAIN ST_NW", Country::kUSA, s), 0);
+  EXPECT_EQ(Positions(words), (Lines{"MAIN/1/8", "ST/1/8", "N/1/3", "W/1/3"}));
+  EXPECT_EQ(Result(words, 1), "MAIN ST N W");
+}
+
 TEST(StandardizeWordTest, ACompassSplitNeverMovesTheWorkingText) {
   // Many two-letter directionals: every split inserts a unit, and the forms
   // read before and after the inserts must still point into the text.
