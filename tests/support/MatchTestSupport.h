@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/Allocator.h"
+#include "match/compare/CountryLanguages.h"
 #include "match/compare/TokenListComparer.h"
 #include "text/UniString.h"
 
@@ -228,6 +229,38 @@ inline void SetPair(TokenListComparer& comparer, std::uint32_t i, std::int32_t k
   pair.i32Partner = partner;
   pair.i32Alt = alt;
   pair.i32PartnerAlt = partnerAlt;
+}
+
+// Reads a Latin-1 pattern into a word standardiser (any unit width) with
+// fixed kind codes and the country's languages: the status of the reading.
+struct PatternSettings {
+  std::int32_t kindCodes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  std::uint64_t mode = 0;
+  bool splitCompounds = true;
+  bool keepKindCodes = false;
+  bool noStreetTypes = false;
+  std::int32_t ruleSet = 0;
+};
+
+template <typename Standardizer>
+std::int32_t StandardizePattern(Standardizer& words, const char* latin1, std::int32_t country,
+                                const PatternSettings& settings = {}) {
+  std::uint32_t positions = 0;
+  return words.StandardizeWord(Str(latin1), positions, country, GetCountryLanguages(country),
+                               settings.splitCompounds, settings.kindCodes,
+                               settings.keepKindCodes, settings.mode, settings.noStreetTypes,
+                               settings.ruleSet);
+}
+
+// The units of a result text or form as an 8-bit string (units above 0xFF
+// as '?').
+template <typename Unit>
+std::string Narrow(const Unit* units, std::uint64_t n) {
+  std::string out;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    out.push_back(units[i] > 0xFF ? '?' : static_cast<char>(units[i]));
+  }
+  return out;
 }
 
 }  // namespace QV::MatchTesting
