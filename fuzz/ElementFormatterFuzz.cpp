@@ -1,15 +1,18 @@
 // Fuzz target of the element formatter. Bytes: 0 casing (mod 7: 0-5 and one
 // value outside), 1 length limit (mod 65), 2 CountryIndex, 3 element type
-// (mod 20), 4 preferred script (mod 10), 5 bit 0 certified mode; the rest a
+// (mod 20), 4 preferred script (mod 10), 5 bit 0 certified mode, bit 1
+// casing applied by the value entries; the rest a
 // value as UTF-16LE units (so that surrogates and marker texts reach the
 // passes). The value goes through the length limit, the casing of every
-// value and piece position, the list fitting and the removable-segment cut.
+// value and piece position, the list fitting, the removable-segment cut and
+// the value entries under settings of that limit and casing.
 // Checked: no result is longer than its limit; no result splits a
 // surrogate pair the value had whole; every block goes back to the heap.
 
 #include <cstddef>
 #include <cstdint>
 
+#include "QV_XMLParser/Parameters.h"
 #include "format/standardise/ElementFormatter.h"
 #include "fuzz/FuzzSupport.h"
 #include "model/RecordConstants.h"
@@ -73,6 +76,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV::ElementItemList marked(&heap, f.AbbreviateValue(type, converted), type, 0,
                                QV::DefaultSeparatorSet());
     f.CutRemovableSegments(marked, static_cast<std::uint64_t>(limit));
+
+    // The value entries under settings whose every element has this limit
+    // and casing (Country at least 2).
+    QV::Parameters p;
+    for (auto& e : p.Elements) e = {casing % 6, limit, 6};
+    p.Elements[5].MaxLength = limit < 2 ? 2 : limit;
+    p.Result.GlobalMaxLength = limit;
+    p.Result.PreferredScript = data[4] % 10;
+    p.Process.Mode = (data[5] & 1) != 0 ? QV::kModeCertified : QV::kModeBatch;
+    f.ConfigureForCountry(p, data[2]);
+    const auto check = [&](const QV::UniString& out, std::int32_t max) {
+      if (out.GetCharLength() > static_cast<std::uint32_t>(max) &&
+          !(max == 0 && out.GetCharLength() == 0))
+        __builtin_trap();
+      if (whole && HasLoneSurrogate(out)) __builtin_trap();
+    };
+    const bool applyCasing = (data[5] & 2) != 0;
+    const std::int32_t index = data[3] % 9;
+    // A value of blanks only comes back as it came, whatever the limit.
+    bool blanks = true;
+    for (std::uint32_t i = 0; i < value.GetUnitLength(); ++i)
+      blanks = blanks && value.GetUnits()[i] == u' ';
+    if (!blanks) {
+      check(f.FormatStreetValue(index, value, applyCasing), limit);
+      check(f.FormatHouseNumberValue(index, value, applyCasing), limit);
+      check(f.FormatLocalityValue(index, value, applyCasing), limit);
+      check(f.FormatPostalCodeValue(index, value, applyCasing), limit);
+      check(f.FormatOrganizationText(index, value, applyCasing), limit);
+      check(f.FormatDeliveryServiceText(index, value, applyCasing), limit);
+      check(f.FormatCountryValue(index, value, applyCasing), limit < 2 ? 2 : limit);
+    }
   }
   if (heap.IsInUse()) __builtin_trap();
   return 0;

@@ -162,6 +162,10 @@ UniString ElementFormatter::FormatCountryValue(std::int32_t index, const UniStri
   if (IsBlankText(text)) return UniString(m_allocator, text);
   const ElementOption o = m_options.GetCountryOption(index);
   UniString w(m_allocator, text);
+  // Converted before the limit is tested, so that a romanised name longer
+  // than its original is replaced by the code as well.
+  if (m_certifiedMode && m_country == Country::kFRA) w.ApplyConversionPass(18, 0);
+  else ApplyScriptConversion(w);
   const std::uint32_t limit = o.maxLength < 0 ? 0 : static_cast<std::uint32_t>(o.maxLength);
   if (w.GetCharLength() > limit) {
     const std::int32_t country = RecognizeCountryName(w);
@@ -174,8 +178,6 @@ UniString ElementFormatter::FormatCountryValue(std::int32_t index, const UniStri
       w.AppendAsciiN(iso2.data(), static_cast<std::int32_t>(iso2.size()));
     }
   }
-  if (m_certifiedMode && m_country == Country::kFRA) w.ApplyConversionPass(18, 0);
-  else ApplyScriptConversion(w);
   if (applyCasing) w = ApplyCasing(o.casing, kElementCountry, w, kPieceWhole);
   return w;
 }
