@@ -8,20 +8,12 @@
 
 #include "base/GrowableBuffer.h"
 #include "match/compare/CommonSubsequence.h"
+#include "match/compare/ContainmentScores.h"
 #include "match/tables/NumberWordTables.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
-
-// Stand-in: the matching library's prefix-length score (by common prefix,
-// with the bonus) replaces this once the library offers it.
-std::int32_t PrefixLengthScore(std::int32_t length, std::int32_t prefix) {
-  static constexpr std::int32_t kScores[8] = {0,      810000, 860000, 870000,
-                                              890000, 910000, 930000, 950000};
-  const std::int32_t n = std::min(length, prefix);
-  return n <= 0 ? 0 : kScores[std::min(n, 7)];
-}
 
 bool IsDigit(std::uint32_t c) { return c >= '0' && c <= '9'; }
 
@@ -64,7 +56,8 @@ std::int32_t CompareDigits(const std::uint8_t* s, std::int32_t sLength, const Wo
   } else {
     kind = kNumberMatchLongTail;
   }
-  return PrefixLengthScore(L, i);
+  return PrefixScore(static_cast<std::uint32_t>(std::max(L, 0)),
+                     static_cast<std::uint32_t>(std::max(i, 0)), true, false);
 }
 
 std::int32_t Spelling(const WordForm& self, const WordForm& other, std::int32_t limit,
