@@ -683,7 +683,7 @@ def gen_streetwords(hashes, args):
         out.append(f"    {{{e[0]}, {e[1]}, {e[2]}}},")
     out.append("};")
     out.append("")
-    out.append("const PerfectHashDictionary StreetWordHash = {0x9E3779B9u, 127u, 25u, "
+    out.append("const MatchHashDictionary StreetWordHash = {0x9E3779B9u, 127u, 25u, "
                "kStreetWordKeyCount, 11u, nullptr, kStreetWordDisplacement, kStreetWordCheck};")
     out.append("")
     out.append("}  // namespace QV")

@@ -8,13 +8,10 @@
 
 #include "lexicon/KeywordTables.h"
 #include "lexicon/WordClassDictionary.h"
+#include "match/tables/NumberFormDictionary.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
-
-// From match/tables/NumberFormDictionary.h, whose perfect-hash record shares
-// its name with the lexicon's and cannot be included beside it.
-std::uint32_t FindCountrySuffixWord(const std::uint8_t* text, std::uint32_t length);
 
 namespace {
 

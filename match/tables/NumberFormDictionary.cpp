@@ -70,7 +70,7 @@ namespace {
 // No source names the words of this set, so it holds none.
 const std::uint8_t kSuffixDisplacement[4] = {0, 0, 0, 0};
 const std::uint16_t kSuffixCheck[1] = {0};
-const PerfectHashDictionary kCountrySuffixWordSet = {0x9E3779B9u, 3u, 30u, 0u, 11u,
+const MatchHashDictionary kCountrySuffixWordSet = {0x9E3779B9u, 3u, 30u, 0u, 11u,
                                                      nullptr, kSuffixDisplacement, kSuffixCheck};
 
 }  // namespace

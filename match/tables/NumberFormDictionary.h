@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "match/tables/NumberFormInfo.h"
-#include "match/tables/PerfectHashDictionary.h"
+#include "match/tables/MatchHashDictionary.h"
 
 namespace QV {
 
@@ -37,7 +37,7 @@ enum NumberFormDictionaryIndex : std::int32_t {
 };
 
 struct NumberFormDictionary {
-  PerfectHashDictionary hash;
+  MatchHashDictionary hash;
   // Per id: value | kind << 10 | class << 14 | tens word << 18 | compound << 19.
   const std::uint32_t* values;
 };

@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "match/tables/PerfectHashDictionary.h"
+#include "match/tables/MatchHashDictionary.h"
 #include "match/tables/WordForm.h"
 
 namespace QV {
@@ -36,7 +36,7 @@ struct StreetWordKey {
 
 extern const WordForm kStreetWordTable[kStreetWordGroups][kStreetWordSlots];
 extern const StreetWordKey StreetWordKeys[kStreetWordKeyCount + 1];
-extern const PerfectHashDictionary StreetWordHash;
+extern const MatchHashDictionary StreetWordHash;
 
 }  // namespace QV
 

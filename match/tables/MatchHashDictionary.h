@@ -1,4 +1,4 @@
-// PerfectHashDictionary: the static minimal perfect hash of the built-in
+// MatchHashDictionary: the static minimal perfect hash of the built-in
 // dictionaries of the matching library (number forms, Canadian street
 // words). The keys themselves are not stored, only a 16-bit check per key:
 //
@@ -18,7 +18,7 @@
 
 namespace QV {
 
-struct PerfectHashDictionary {
+struct MatchHashDictionary {
   std::uint32_t seed;
   std::uint32_t bucketMask;              // buckets - 1
   std::uint32_t shift;                   // base of a key: hash >> shift
@@ -31,7 +31,7 @@ struct PerfectHashDictionary {
 
 // The id (1..N) of the 8-bit text of `length` bytes, or 0. A length of 0 or
 // above the longest key, or an empty dictionary, finds nothing.
-std::uint32_t PerfectHashFind(const PerfectHashDictionary& dictionary, const std::uint8_t* text,
+std::uint32_t PerfectHashFind(const MatchHashDictionary& dictionary, const std::uint8_t* text,
                               std::uint32_t length);
 
 }  // namespace QV

@@ -1,13 +1,13 @@
 // Perfect-hash lookup of the built-in dictionaries (see
-// PerfectHashDictionary.h).
+// MatchHashDictionary.h).
 
-#include "match/tables/PerfectHashDictionary.h"
+#include "match/tables/MatchHashDictionary.h"
 
 #include "base/Hash.h"
 
 namespace QV {
 
-std::uint32_t PerfectHashFind(const PerfectHashDictionary& dictionary, const std::uint8_t* text,
+std::uint32_t PerfectHashFind(const MatchHashDictionary& dictionary, const std::uint8_t* text,
                               std::uint32_t length) {
   if (text == nullptr || length == 0 || length > dictionary.longestKey || dictionary.size == 0) {
     return 0;
