@@ -31,6 +31,13 @@ inline void ReportAllocations(benchmark::State& state, const CountingAllocator& 
       benchmark::Counter(static_cast<double>(heap.count), benchmark::Counter::kAvgIterations);
 }
 
+// The same for the blocks handed out since the count stood at `before`.
+inline void ReportAllocations(benchmark::State& state, const CountingAllocator& heap,
+                              std::int64_t before) {
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(heap.count - before),
+                                                benchmark::Counter::kAvgIterations);
+}
+
 }  // namespace QV::bench
 
 #endif  // QV_BENCH_COUNTINGALLOCATOR_H

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Allocator.h"
+#include "bench/CountingAllocator.h"
 #include "format/context/DeliveryStrategyTable.h"
 #include "format/context/FormatConditions.h"
 #include "format/context/FormatRules.h"
@@ -28,24 +29,8 @@ namespace {
 
 using namespace QV;
 
-// malloc with a count of the blocks handed out.
-class CountingAllocator : public ZBRL::Allocator {
- public:
-  CountingAllocator() : Allocator(UINT64_MAX, "Bench heap") {}
-  void* Allocate(std::uint64_t size) override {
-    ++count;
-    return std::malloc(size);
-  }
-  void Free(void* pointer, std::uint64_t) override { std::free(pointer); }
-  bool IsInUse() const override { return false; }
-  std::int64_t count = 0;
-};
-
-void ReportAllocations(benchmark::State& state, const CountingAllocator& heap,
-                       std::int64_t before) {
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(heap.count - before),
-                                                benchmark::Counter::kAvgIterations);
-}
+using bench::CountingAllocator;
+using bench::ReportAllocations;
 
 UniString Text(ZBRL::Allocator* heap, const char* text) {
   UniString s(heap);

@@ -17,26 +17,6 @@
 #include "fuzz/FuzzSupport.h"
 #include "model/RecordConstants.h"
 
-namespace {
-
-// Whether a lone surrogate stands in the text.
-bool HasLoneSurrogate(const QV::UniString& s) {
-  const char16_t* u = s.GetUnits();
-  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) {
-    if (u[i] >= 0xD800 && u[i] <= 0xDBFF) {
-      if (i + 1 < s.GetUnitLength() && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
-        ++i;
-        continue;
-      }
-      return true;
-    }
-    if (u[i] >= 0xDC00 && u[i] <= 0xDFFF) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 6 || size > 4096) return 0;
   QV::ZBRL::MemoryRegion heap = QV::FuzzSupport::FreshHeap("Element formatter fuzz heap");
@@ -56,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (u == 0) continue;
       value.AppendUtf16N(&u, 1);
     }
-    const bool whole = !HasLoneSurrogate(value);
+    const bool whole = !QV::FuzzSupport::HasLoneSurrogate(value);
 
     QV::UniString converted(&heap, value);
     f.ApplyScriptConversion(converted);
@@ -64,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     item.SetValue(converted, 0, 0);
     const QV::UniString limited = f.LimitLength(limit, type, item);
     if (limited.GetCharLength() > static_cast<std::uint32_t>(limit)) __builtin_trap();
-    if (whole && !HasLoneSurrogate(converted) && HasLoneSurrogate(limited)) __builtin_trap();
+    if (whole && !QV::FuzzSupport::HasLoneSurrogate(converted) && QV::FuzzSupport::HasLoneSurrogate(limited)) __builtin_trap();
 
     for (std::int32_t piece = 0; piece < 4; ++piece) {
       const QV::UniString cased = f.ApplyCasing(casing, type, limited, piece);
-      if (whole && !HasLoneSurrogate(limited) && HasLoneSurrogate(cased)) __builtin_trap();
+      if (whole && !QV::FuzzSupport::HasLoneSurrogate(limited) && QV::FuzzSupport::HasLoneSurrogate(cased)) __builtin_trap();
     }
 
     QV::ElementItemList list(&heap, converted, type, 0, QV::DefaultSeparatorSet());
@@ -90,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (out.GetCharLength() > static_cast<std::uint32_t>(max) &&
           !(max == 0 && out.GetCharLength() == 0))
         __builtin_trap();
-      if (whole && HasLoneSurrogate(out)) __builtin_trap();
+      if (whole && QV::FuzzSupport::HasLoneSurrogate(out)) __builtin_trap();
     };
     const bool applyCasing = (data[5] & 2) != 0;
     const std::int32_t index = data[3] % 9;

@@ -30,22 +30,6 @@ QV::UniString Utf16(QV::ZBRL::Allocator* heap, const std::uint8_t* data, std::si
   return s;
 }
 
-// Whether a lone surrogate stands in the text.
-bool HasLoneSurrogate(const QV::UniString& s) {
-  const char16_t* u = s.GetUnits();
-  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) {
-    if (u[i] >= 0xD800 && u[i] <= 0xDBFF) {
-      if (i + 1 < s.GetUnitLength() && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
-        ++i;
-        continue;
-      }
-      return true;
-    }
-    if (u[i] >= 0xDC00 && u[i] <= 0xDFFF) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -65,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = mask.Apply(value, out);
     if (status != mask.Error()) __builtin_trap();
     if (status != 0 && !out.EqualsAscii("untouched")) __builtin_trap();
-    if (status == 0 && !HasLoneSurrogate(value) && HasLoneSurrogate(out)) __builtin_trap();
+    if (status == 0 && !QV::FuzzSupport::HasLoneSurrogate(value) && QV::FuzzSupport::HasLoneSurrogate(out)) __builtin_trap();
     if (mask.ItemCount() > QV::FormatMask::kMaxItems) __builtin_trap();
 
     bool literals = false;

@@ -33,6 +33,22 @@ inline std::string Latin1Bytes(const UniString& text) {
   return bytes;
 }
 
+// Whether a lone surrogate stands in the text (a cut must never make one).
+inline bool HasLoneSurrogate(const UniString& s) {
+  const char16_t* u = s.GetUnits();
+  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) {
+    if (u[i] >= 0xD800 && u[i] <= 0xDBFF) {
+      if (i + 1 < s.GetUnitLength() && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
+        ++i;
+        continue;
+      }
+      return true;
+    }
+    if (u[i] >= 0xDC00 && u[i] <= 0xDFFF) return true;
+  }
+  return false;
+}
+
 }  // namespace QV::FuzzSupport
 
 #endif  // QV_FUZZ_FUZZSUPPORT_H

@@ -4,6 +4,7 @@
 
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
+#include "words/UnitView.h"
 
 namespace QV {
 namespace {
@@ -20,10 +21,6 @@ constexpr std::int32_t kAbbreviateTypes[7] = {kWordStreetType, kWordDeliveryServ
 
 std::int32_t FieldType(const std::int32_t (&types)[7], std::int32_t field) {
   return field >= 0 && field < 7 ? types[field] : types[5];
-}
-
-bool Equals(const UniString& s, std::u16string_view text) {
-  return std::u16string_view(s.GetUnits(), s.GetUnitLength()) == text;
 }
 
 void AssignOrClear(UniString& out, const UniString& text) {
@@ -89,11 +86,11 @@ void ElementNormalizer::Normalize(UniString& out, UniString& value, std::int32_t
     if (m_country == Country::kFRA) out.KeepAlphanumerics(false, false);
   } else if (m_country == Country::kFRA) {
     out.KeepAlphanumerics(false, false);
-    if (type == kWordDeliveryService && Equals(out, u"BOITE POSTALE")) out.AssignLatin1("BP", 2);
+    if (type == kWordDeliveryService && UnitView(out) == u"BOITE POSTALE") out.AssignLatin1("BP", 2);
   }
   if (m_country == Country::kCAN &&
-      ((type == kWordProvince && Equals(value, u"NF")) ||
-       (type == kWordDeliveryService && Equals(value, u"RP0"))))
+      ((type == kWordProvince && UnitView(value) == u"NF") ||
+       (type == kWordDeliveryService && UnitView(value) == u"RP0")))
     AssignOrClear(out, value);
   out.TrimSimple();
 }

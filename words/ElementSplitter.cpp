@@ -4,6 +4,7 @@
 #include "lexicon/WordClassDictionary.h"
 #include "text/constants/CountryIndex.h"
 #include "text/tables/RegionNameTable.h"
+#include "words/UnitView.h"
 
 namespace QV {
 namespace {
@@ -55,13 +56,6 @@ bool TakesFullStop(std::int32_t type) {
 
 bool EndsWithUnit(const UniString& s, char16_t u) {
   return s.GetUnitLength() != 0 && s.GetUnits()[s.GetUnitLength() - 1] == u;
-}
-
-bool SameText(const UniString& a, const UniString& b) {
-  if (a.GetUnitLength() != b.GetUnitLength()) return false;
-  for (std::uint32_t i = 0; i < a.GetUnitLength(); ++i)
-    if (a.GetUnits()[i] != b.GetUnits()[i]) return false;
-  return true;
 }
 
 }  // namespace
@@ -171,7 +165,7 @@ void ElementSplitter::FinishForms(const UniString& value, std::int32_t type,
     shortForm.ApplyFilterPass(0);
     fullForm.ApplyFilterPass(0);
   }
-  if (TakesFullStop(type) && !EndsWithUnit(shortForm, u'.') && !SameText(shortForm, fullForm) &&
+  if (TakesFullStop(type) && !EndsWithUnit(shortForm, u'.') && UnitView(shortForm) != UnitView(fullForm) &&
       m_country != Country::kUSA && m_country != Country::kCAN)
     shortForm.AppendAscii(".");
 }

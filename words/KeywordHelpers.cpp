@@ -5,6 +5,7 @@
 #include "lexicon/KeywordTables.h"
 #include "lexicon/WordClassDictionary.h"
 #include "text/constants/CountryIndex.h"
+#include "words/UnitView.h"
 
 namespace QV {
 namespace {
@@ -21,38 +22,34 @@ std::uint32_t KeywordClassOfKind(std::int16_t kind) {
   }
 }
 
-bool Is(const UniString& word, std::u16string_view text) {
-  return std::u16string_view(word.GetUnits(), word.GetUnitLength()) == text;
-}
-
 // The exception words that decide before the lexicon: 1 true, 0 false, -1
 // no exception.
 int KeywordException(const UniString& w, std::int32_t country, std::int16_t kind, bool strict) {
   switch (country) {
     case Country::kAUT:
-      if (kind == 4 && Is(w, u"BLOCK")) return 1;
+      if (kind == 4 && UnitView(w) == u"BLOCK") return 1;
       break;
     case Country::kLUX:
-      if (Is(w, u"R")) return 1;
+      if (UnitView(w) == u"R") return 1;
       break;
     case Country::kFRA:
-      if (!strict && (Is(w, u"DE") || Is(w, u"LA") || Is(w, u"DU"))) return 1;
-      if ((kind == 4 && Is(w, u"CHEZ")) || (kind == 1 && Is(w, u"AVE")) ||
-          (kind == 3 && Is(w, u"CHALET")))
+      if (!strict && (UnitView(w) == u"DE" || UnitView(w) == u"LA" || UnitView(w) == u"DU")) return 1;
+      if ((kind == 4 && UnitView(w) == u"CHEZ") || (kind == 1 && UnitView(w) == u"AVE") ||
+          (kind == 3 && UnitView(w) == u"CHALET"))
         return 1;
       break;
     case Country::kCAN:
-      if (kind == 4 && Is(w, u"UNITS")) return 0;
+      if (kind == 4 && UnitView(w) == u"UNITS") return 0;
       break;
     case Country::kPRT:
     case Country::kBRA:
-      if (kind == 4 && (Is(w, u"PORTAO") || Is(w, u"LOJA"))) return 1;
+      if (kind == 4 && (UnitView(w) == u"PORTAO" || UnitView(w) == u"LOJA")) return 1;
       break;
     case Country::kGBR:
-      if (kind == 3 && (Is(w, u"CENTRE") || Is(w, u"COTTAGES"))) return 1;
+      if (kind == 3 && (UnitView(w) == u"CENTRE" || UnitView(w) == u"COTTAGES")) return 1;
       break;
     case Country::kSVN:
-      if (kind == 1 && Is(w, u"VAS")) return 1;
+      if (kind == 1 && UnitView(w) == u"VAS") return 1;
       break;
     default:
       break;
@@ -118,7 +115,7 @@ bool IsCompassWord(UniString& word, std::int32_t country) {
   const std::uint32_t mask = LookupWordClass(word, country, false, entry);
   if (country == Country::kIRL) {
     for (std::u16string_view w : {u"NE", u"SE", u"SW", u"NW", u"N", u"E", u"S", u"W"})
-      if (Is(word, w)) return true;
+      if (UnitView(word) == w) return true;
     return false;
   }
   return (mask & kCompassClass) != 0;

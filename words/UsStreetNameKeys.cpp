@@ -5,18 +5,10 @@
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
 #include "words/KeywordHelpers.h"
+#include "words/UnitView.h"
 
 namespace QV {
 namespace {
-
-bool Is(const UniString& s, std::u16string_view text) {
-  return std::u16string_view(s.GetUnits(), s.GetUnitLength()) == text;
-}
-
-bool SameText(const UniString& a, const UniString& b) {
-  return std::u16string_view(a.GetUnits(), a.GetUnitLength()) ==
-         std::u16string_view(b.GetUnits(), b.GetUnitLength());
-}
 
 void AddMarker(UniString& markers, std::uint32_t cp) {
   if (markers.FindChar(cp, 0) < 0) markers.AppendCodePoint(cp);
@@ -59,12 +51,12 @@ bool AssignDigitsIfNumeric(const UniString& word, UniString& out) {
 bool StandardizeUsStreetWord(const ElementSplitter& splitter, const UniString& word,
                              UniString& standard, UniString& second, UniString& markers) {
   splitter.SplitByType(word, kWordStreetType, standard, second, false, 0);
-  if (!SameText(standard, second)) {
+  if (UnitView(standard) != UnitView(second)) {
     AddMarker(markers, '$');
     return true;
   }
   for (const CompassWordPair& pair : s_ausCompassWords) {
-    if (Is(word, pair.longForm) || Is(word, pair.shortForm)) {
+    if (UnitView(word) == pair.longForm || UnitView(word) == pair.shortForm) {
       standard.TruncateTo(0);
       standard.AppendUtf16N(pair.shortForm.data(), static_cast<std::int32_t>(pair.shortForm.size()));
       AddMarker(markers, 0xA7);
