@@ -1,11 +1,11 @@
 // FormatConditions: the queries of the format rules (see FormatConditions.h).
 #include "format/context/FormatConditions.h"
 
-#include "format/context/FormatWordQueries.h"
 #include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/WordClassDictionary.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
+#include "words/CountryNameHelpers.h"
 
 namespace QV {
 
@@ -371,7 +371,7 @@ bool FormatConditions::IsLocalityProvinceName() const {
   if (m_record == nullptr) return false;
   if ((m_record->elementPresence & 0x20) != 0) return true;
   const UniString name = m_record->FindLocalityElementListByLevel(1, 1, false).JoinText();
-  return FormatWordQueries::IsProvinceNameOfCountry(name, m_country);
+  return IsCountryNameOf(name, m_country);
 }
 
 bool FormatConditions::LocalityEqualsProvince() const {
