@@ -9,37 +9,49 @@ namespace QV {
 InputLoader::InputLoader(ParseWorkspace& workspace)
     : m_ws(workspace), m_leftover(workspace.GetAllocator()), m_pieces(workspace.GetAllocator()) {}
 
-std::uint64_t InputLoader::LoadPieces(const UniString& text, const LineKind& kind,
-                                      OriginRecord origin) {
-  std::uint64_t loaded = 0;
-  if (text.IsEmpty()) return 0;
-  if (m_ws.Input.Delimiter.IsEmpty()) {
-    m_pieces.AppendUnique(text, false);
-  } else {
-    m_pieces.Split(text, m_ws.Input.Delimiter);
-  }
-  for (StringList::Node* node = m_pieces.GetHead(); node != nullptr; node = node->next) {
-    UniString piece(m_ws.GetAllocator(), node->text);
-    if (piece.GetClassFlags() & CC_SPACE) piece.TrimIfSpaced();
-    if (!piece.HasLetterOrDigit() ||
-        (kind.acceptMode != 0 && !AcceptsLinePiece(kind.acceptMode, piece))) {
-      m_leftover.Append(piece);
-      continue;
-    }
-    TokenRange* range;
+void InputLoader::Load(const AddressRecord& record, std::int32_t country) {
+  LoadLines(record);
+  LoadCountries(record);
+  LoadLocalities(record, country);
+  LoadPostalCodes(record);
+  LoadProvinces(record, country);
+  LoadStreets(record, country);
+  LoadBuildings(record);
+  LoadSubBuildings(record);
+  LoadDeliveryServices(record);
+  LoadOrganizations(record);
+  LoadContacts(record);
+  LoadResidues(record);
+  Finish();
+}
+
+void LoadInputGeneric(ParseWorkspace& workspace, const AddressRecord& record,
+                      std::int32_t& country) {
+  InputLoader(workspace).Load(record, country);
+}
+
+void InputLoader::Fill(int w, const ElementItemList& list) { m_work[w] = list.JoinText(); }
+
+bool InputLoader::IsVoid(int w) const {
+  return m_work[w].IsEmpty() || !m_work[w].HasLetterOrDigit();
+}
+
+bool InputLoader::UseOrLeave(int w) {
+  if (!IsVoid(w)) return true;
+  m_leftover.Append(m_work[w]);
+  return false;
+}
+
+std::uint64_t InputLoader::LoadLinePieces(const UniString& text, const LineKind& kind,
+                                          const OriginRecord& origin) {
+  return LoadPieces(text, kind.acceptMode, kind.inputCode, 0, origin, [&]() -> TokenRange& {
     if (kind.group != nullptr) {
       ParseValueList<TokenRange>& lines = kind.group->Lines;
-      range = &lines[lines.Emplace(lines.GetBaseRange())];
-    } else {
-      ParseValueList<LocalityLineValue>& values = m_ws.Input.LocalityLineList;
-      range = &values[values.AppendNew()].range;
+      return lines[lines.Emplace(lines.GetBaseRange())];
     }
-    range->AppendText(piece, kind.inputCode, m_pieceNumber, origin, 0);
-    ++m_pieceNumber;
-    ++loaded;
-  }
-  m_pieces.Clear();
-  return loaded;
+    ParseValueList<LocalityLineValue>& values = m_ws.Input.LocalityLineList;
+    return values[values.AppendNew()].range;
+  });
 }
 
 namespace {
@@ -105,7 +117,7 @@ void InputLoader::LoadLines(const AddressRecord& record) {
       origin.kind = static_cast<std::int32_t>(k.kind.originCode);
       origin.itemNumber = i;
       origin.fourthWord = LineLevelFlags(record, k.lineKind, i);
-      const std::uint64_t loaded = LoadPieces(LineText(record, k.lineKind, i), k.kind, origin);
+      const std::uint64_t loaded = LoadLinePieces(LineText(record, k.lineKind, i), k.kind, origin);
       if (k.lineKind == LINE_FORMATTED && loaded == 0 && countryLine >= 0 &&
           i < static_cast<std::uint64_t>(static_cast<std::int64_t>(countryLine) - 1)) {
         ++missing;

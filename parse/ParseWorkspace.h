@@ -121,6 +121,8 @@ class ParseWorkspace {
   std::uint32_t InputLayoutFlag = 0;
   // The input holds a locality of level 1, 2, 3.
   std::uint8_t InputLocalityLevelFlags[3] = {};
+  // The input gave a house number.
+  std::uint8_t InputHouseNumberFlag = 0;
 };
 
 }  // namespace QV
