@@ -23,6 +23,13 @@ inline UniString U16(const std::u16string& s) {
   return UniString::ConstructFromUnitsCounted(s.data(), static_cast<std::uint32_t>(s.size()));
 }
 
+// ASCII of a test text for failure messages ('?' for the rest).
+inline std::string Narrow(const std::u16string& s) {
+  std::string out;
+  for (char16_t c : s) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+  return out;
+}
+
 inline std::u16string Units(const UniString& s) {
   return std::u16string(s.GetUnits(), s.GetUnitLength());
 }

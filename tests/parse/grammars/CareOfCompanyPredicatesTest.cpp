@@ -10,11 +10,10 @@
 namespace QV {
 namespace {
 
+using keywordtest::Narrow;
 using keywordtest::TokenText;
 using keywordtest::U16;
 using keywordtest::Units;
-
-std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
 
 TEST(CareOfCompanyPredicatesTest, CareOfMarkers) {
   struct Case {

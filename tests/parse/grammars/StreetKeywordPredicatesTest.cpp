@@ -12,14 +12,9 @@ namespace {
 
 using keywordtest::Aliases;
 using keywordtest::RealEntry;
+using keywordtest::Narrow;
 using keywordtest::TokenText;
 using keywordtest::U16;
-
-std::string Narrow(const std::u16string& s) {
-  std::string out;
-  for (char16_t c : s) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-  return out;
-}
 
 struct Case {
   std::int32_t country;

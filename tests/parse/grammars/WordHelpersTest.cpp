@@ -11,15 +11,10 @@
 namespace QV {
 namespace {
 
+using keywordtest::Narrow;
 using keywordtest::TokenText;
 using keywordtest::U16;
 using keywordtest::Units;
-
-std::string Narrow(const std::u16string& s) {
-  std::string out;
-  for (char16_t c : s) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-  return out;
-}
 
 TEST(WordHelpersTest, DigitTestsAndShapes) {
   EXPECT_TRUE(IsAllDecimalDigits(U16(u"")));
