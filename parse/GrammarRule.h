@@ -20,6 +20,8 @@
 
 #include <cstdint>
 
+#include "parse/ElementHints.h"
+
 namespace QV {
 
 class TextSegment;
@@ -30,25 +32,8 @@ struct ParseToken;
 struct GrammarBuildContext;
 struct GrammarResultSet;
 
-// The fifteen sub-grammars; the number indexes the rule tables, the busy
-// flags and the memo slots.
-enum SubGrammar : std::int32_t {
-  BuildingGrammar = 0,
-  CountryGrammar = 1,
-  ContactGrammar = 2,
-  LocalityLineGrammar = 3,
-  DeliveryServiceGrammar = 4,
-  DepartmentGrammar = 5,
-  FunctionGrammar = 6,
-  StreetGrammar = 7,
-  SubBuildingGrammar = 8,
-  LocalityGrammar = 9,
-  HouseNumberGrammar = 10,
-  OrganizationGrammar = 11,
-  PostalCodeGrammar = 12,
-  ProvinceGrammar = 13,
-  ResidueGrammar = 14,
-};
+// The fifteen sub-grammars (SubGrammar, parse/ElementHints.h) index the
+// rule tables, the busy flags and the memo slots.
 constexpr std::int32_t kSubGrammarCount = 15;
 
 // Tests the segment; on success adds its hints and weight and sets its score.
