@@ -50,11 +50,47 @@ const SubGrammarTraits& GetSubGrammarTraits(std::int32_t g);
 // (`forApply` false) or apply.
 bool PassesOwnHintTest(std::int32_t g, bool forApply, ElementHintMask hints);
 
+// The default build of a grammar: the value's texts from the segment when
+// no recorded rule builds them.
+using DefaultBuildFunction = GrammarBuildFunction;
+
 bool TrySubGrammarRule(std::int32_t g, GeneralParser& parser, std::int32_t ruleId,
                        TokenRange& range, GrammarRunState& state, std::uint32_t& passFlags,
                        bool acceptAny);
 bool ApplySubGrammar(std::int32_t g, GeneralParser& parser, TextSegment& segment,
                      GrammarRunState& state, std::uint32_t& passFlags, bool acceptAny);
+
+// Builds the value of a claimed range: when the value records no rule
+// under the grammar's element mask, the rules are searched (pass 1, then 2,
+// accept-any) and the outcome recorded; then, inside the grammar's entry,
+// the recorded rule's build runs, or `defaultBuild` when there is no such
+// rule or its build fails. False for an empty range or a refused entry.
+// `value` must be the full value of the grammar's kind.
+bool StartSubGrammar(std::int32_t g, GeneralParser& parser, const TokenRange& range,
+                     ParseToken& value, GrammarBuildContext* context, GrammarResultSet* results,
+                     DefaultBuildFunction defaultBuild);
+
+// The default builds (the value is the grammar's full value).
+#define QV_DEFAULT_BUILD(N)                                                                  \
+  bool RunSubGrammar##N##Build(TextSegment& segment, ParseToken& value,                      \
+                               GrammarBuildContext* context, GrammarResultSet* results,      \
+                               ParseWorkspace* workspace, GeneralParser& parser,             \
+                               GrammarRunState& state);                                      \
+  inline bool StartSubGrammar##N(GeneralParser& parser, const TokenRange& range,             \
+                                 ParseToken& value, GrammarBuildContext* context,            \
+                                 GrammarResultSet* results) {                                \
+    return StartSubGrammar(N, parser, range, value, context, results,                        \
+                           &RunSubGrammar##N##Build);                                        \
+  }
+QV_DEFAULT_BUILD(1)   // country: Text1, Attribute bit 1
+QV_DEFAULT_BUILD(2)   // contact: Text5, ExtraAttribute bit 1
+QV_DEFAULT_BUILD(5)   // department: Text1, ExtraAttribute bit 1
+QV_DEFAULT_BUILD(6)   // function: Text1, Attribute bit 1
+QV_DEFAULT_BUILD(7)   // street: parts split off, the rest the street name
+QV_DEFAULT_BUILD(11)  // organisation: Text1, ExtraAttribute bit 1
+QV_DEFAULT_BUILD(12)  // postal code: Text3, Level 1, ExtraAttribute bit 4
+QV_DEFAULT_BUILD(14)  // residue: Text3
+#undef QV_DEFAULT_BUILD
 
 #define QV_SUBGRAMMAR_ENTRY_POINTS(N)                                                        \
   inline bool TrySubGrammar##N##Rule(GeneralParser& parser, std::int32_t ruleId,             \

@@ -205,7 +205,7 @@ namespace {
 bool Holds(SegmentPredicate predicate, const TextSegment& part, ParseWorkspace* data,
            GeneralParser& parser) {
   TextSegment scratch(part);
-  return predicate != nullptr && predicate(scratch, data, parser);
+  return predicate != nullptr && predicate(scratch, data, &parser);
 }
 
 // The segment searches of a predicate: the longest from at most maxUnits
@@ -256,7 +256,7 @@ TokenRange TakeRangeWhere(TokenRange& source, SegmentPredicate predicate, ParseW
   for (;;) {
     t = TokenRange::ConstructSub(source, end == End::kFront ? 0 : count - n, n);
     TextSegment scratch = TextSegment::ConstructFromRange(t);
-    if (predicate != nullptr && predicate(scratch, data, parser)) {
+    if (predicate != nullptr && predicate(scratch, data, &parser)) {
       source.Subtract(TextSegment::ConstructFromRange(t));
       return t;
     }

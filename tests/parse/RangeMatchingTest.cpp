@@ -168,13 +168,13 @@ TEST(RangeMatchingTest, ShortestForms) {
 }
 
 // Predicates over the match text.
-bool IsCD(TextSegment& s, ParseWorkspace*, GeneralParser&) { return Units(s.GetMatchText()) == u"C D"; }
+bool IsCD(const TextSegment& s, const ParseWorkspace*, GeneralParser*) { return Units(s.GetMatchText()) == u"C D"; }
 std::vector<std::u16string> g_seen;
-bool RecordNone(TextSegment& s, ParseWorkspace*, GeneralParser&) {
+bool RecordNone(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
   g_seen.push_back(Units(s.GetMatchText()));
   return false;
 }
-bool TwoUnits(TextSegment& s, ParseWorkspace*, GeneralParser&) { return s.GetUnitCount() == 2; }
+bool TwoUnits(const TextSegment& s, const ParseWorkspace*, GeneralParser*) { return s.GetUnitCount() == 2; }
 
 TEST(RangeMatchingTest, PredicateForms) {
   ParserOnRegion p;

@@ -1,0 +1,34 @@
+#include "parse/GrammarDriverStandIns.h"
+
+#include <string_view>
+
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+
+namespace {
+
+std::u16string_view View(const UniString& s) { return {s.GetUnits(), s.GetUnitLength()}; }
+
+}  // namespace
+
+bool IsStreetNameNumber(const TextSegment& segment, const ParseWorkspace*, GeneralParser*) {
+  if (segment.HasNoUnits() || segment.GetUnitCount() > 2) return false;
+  const std::u16string_view text = View(segment.GetMatchText());
+  if (!text.empty() && (text.back() == u'\u00AA' || text.back() == u'\u00BA')) {
+    const std::int32_t country = segment.GetCountryIndex();
+    return country != Country::kESP && country != Country::kPRT;
+  }
+  return segment.GetLexiconValue(0x100000) == 128;
+}
+
+bool IsStreetSectionWord(const TextSegment& segment, const ParseWorkspace*, GeneralParser*) {
+  if (segment.HasNoUnits() || segment.GetUnitCount() > 2) return false;
+  const std::u16string_view text = View(segment.GetMatchText());
+  for (std::u16string_view word : {u"SEC", u"SECT", u"SECTION", u"STE", u"HSIN"}) {
+    if (text == word) return true;
+  }
+  return false;
+}
+
+}  // namespace QV

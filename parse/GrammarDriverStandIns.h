@@ -1,0 +1,24 @@
+// Word tests of the keyword recognisers that the grammar drivers need
+// before the recognisers provide them.
+#ifndef QV_PARSE_GRAMMARDRIVERSTANDINS_H
+#define QV_PARSE_GRAMMARDRIVERSTANDINS_H
+
+#include "parse/TextSegment.h"
+
+namespace QV {
+
+// Stand-in: replaced by the keyword recognisers' IsStreetNameNumber.
+// False for an empty segment or one of more than two word units; a text
+// ending in U+00AA or U+00BA is a street-name number unless the country is
+// ESP or PRT; otherwise a dictionary word of class 0x100000 with value 128.
+bool IsStreetNameNumber(const TextSegment& segment, const ParseWorkspace* settings,
+                        GeneralParser* parser);
+// Stand-in: replaced by the keyword recognisers' IsStreetSectionWord.
+// False for an empty segment or one of more than two word units; true for
+// the section designators SEC, SECT, SECTION, STE and HSIN.
+bool IsStreetSectionWord(const TextSegment& segment, const ParseWorkspace* settings,
+                         GeneralParser* parser);
+
+}  // namespace QV
+
+#endif  // QV_PARSE_GRAMMARDRIVERSTANDINS_H

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "parse/GrammarDrivers.h"
+#include "parse/GrammarResultSet.h"
+#include "parse/ParseValue.h"
+#include "support/ParserTestSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using parsetesting::ParserOnRegion;
+using parsetesting::SyntheticRules;
+using parsetesting::Units;
+
+// Every value built with no rule enabled: the default build of its grammar.
+TEST(GrammarDriverTest, WithEmptyListsEveryValueGetsItsDefaultBuild) {
+  ParserOnRegion p(Country::kITA);  // the built-in tables; ITA enables nothing yet
+  p.parser->LoadCountryRuleLists(Country::kITA);
+  TextSegment s = p.AddText(u"ACME GMBH");
+  ZBRL::Allocator* a = p.parser->GetAllocator();
+  GrammarResultSet results(a, s);
+  struct Case {
+    std::int32_t g;
+    std::unique_ptr<ParseToken> value;
+    const UniString* text;
+    std::int32_t attribute, extra;
+  };
+  auto country = std::make_unique<CountryValue>(a, s);
+  auto contact = std::make_unique<ContactValue>(a, s);
+  auto department = std::make_unique<DepartmentValue>(a, s);
+  auto function = std::make_unique<FunctionValue>(a, s);
+  auto organization = std::make_unique<OrganizationValue>(a, s);
+  auto postal = std::make_unique<PostalCodeValue>(a, s);
+  auto residue = std::make_unique<ResidueValue>(a, s);
+  auto street = std::make_unique<StreetValue>(a, s);
+  EXPECT_TRUE(StartSubGrammar1(*p.parser, s, *country, nullptr, &results));
+  EXPECT_TRUE(StartSubGrammar2(*p.parser, s, *contact, nullptr, &results));
+  EXPECT_TRUE(StartSubGrammar5(*p.parser, s, *department, nullptr, &results));
+  EXPECT_TRUE(StartSubGrammar6(*p.parser, s, *function, nullptr, &results));
+  EXPECT_TRUE(StartSubGrammar11(*p.parser, s, *organization, nullptr, &results));
+  EXPECT_TRUE(StartSubGrammar12(*p.parser, s, *postal, nullptr, &results));
+  EXPECT_TRUE(StartSubGrammar14(*p.parser, s, *residue, nullptr, &results));
+  EXPECT_TRUE(StartSubGrammar7(*p.parser, s, *street, nullptr, &results));
+
+  EXPECT_EQ(Units(country->Text1()), u"ACME GMBH");
+  EXPECT_EQ(country->Attribute, 1);
+  EXPECT_EQ(Units(contact->Text5()), u"ACME GMBH");
+  EXPECT_EQ(contact->ExtraAttribute, 1);
+  EXPECT_EQ(Units(department->Text1()), u"ACME GMBH");
+  EXPECT_EQ(department->ExtraAttribute, 1);
+  EXPECT_EQ(Units(function->Text1()), u"ACME GMBH");
+  EXPECT_EQ(function->Attribute, 1);
+  EXPECT_EQ(Units(organization->Text1()), u"ACME GMBH");
+  EXPECT_EQ(organization->ExtraAttribute, 1);
+  EXPECT_EQ(Units(postal->Text3()), u"ACME GMBH");
+  EXPECT_EQ(postal->Level, 1u);
+  EXPECT_EQ(postal->ExtraAttribute, 4);
+  EXPECT_EQ(Units(residue->Text3()), u"ACME GMBH");
+  EXPECT_EQ(Units(street->Text1()), u"ACME GMBH");
+  EXPECT_EQ(street->Level, 1u);
+  EXPECT_TRUE(results.IsEmpty());
+  // Each records rule 0 under its grammar's element mask.
+  EXPECT_EQ(street->GetOwnerMask(), D_ST);
+  EXPECT_EQ(street->RuleId, 0);
+  EXPECT_EQ(postal->GetOwnerMask(), C_PC);
+  EXPECT_EQ(country->GetOwnerMask(), 0x3u);
+}
+
+TEST(GrammarDriverTest, StartRecordsTheRuleFoundAndBuildsWithIt) {
+  SyntheticRules rules;
+  int builds = 0;
+  auto build = [&](bool answer) {
+    return [&builds, answer](TextSegment& s, ParseToken& v, GrammarResultSet*, GeneralParser&,
+                             GrammarRunState&) {
+      ++builds;
+      static_cast<OrganizationValue&>(v).Text2() = s.GetText(0);
+      return answer;
+    };
+  };
+  // Rule 3 runs in pass 2 only; its build succeeds. Rule 4's build fails.
+  rules.Add(OrganizationGrammar, 3, SyntheticRules::AcceptText(u"ACME", R_ORG, 90), build(true))
+      .passMode = 2;
+  rules.Add(OrganizationGrammar, 4, SyntheticRules::AcceptText(u"OTHER", R_ORG, 90),
+            build(false));
+  ParserOnRegion p(rules);
+  p.SetList(OrganizationGrammar, {4, 3});
+  TextSegment acme = p.AddText(u"ACME");
+  TextSegment other = p.AddText(u"OTHER");
+  ZBRL::Allocator* a = p.parser->GetAllocator();
+  OrganizationValue v(a, acme), w(a, other);
+  EXPECT_TRUE(StartSubGrammar11(*p.parser, acme, v, nullptr, nullptr));
+  EXPECT_EQ(v.GetRuleId(R_ORG), 3);
+  EXPECT_EQ(v.GetHintMask(), R_ORG);
+  EXPECT_EQ(Units(v.Text2()), u"ACME");
+  EXPECT_TRUE(v.Text1().IsEmpty());  // the rule built it
+  EXPECT_TRUE(StartSubGrammar11(*p.parser, other, w, nullptr, nullptr));
+  EXPECT_EQ(w.GetRuleId(R_ORG), 4);
+  EXPECT_EQ(Units(w.Text1()), u"OTHER");  // its build failed: the default build ran
+  EXPECT_EQ(builds, 2);
+  // A recorded rule is used as it stands, without a new search.
+  EXPECT_TRUE(StartSubGrammar11(*p.parser, acme, v, nullptr, nullptr));
+  EXPECT_EQ(builds, 3);
+  EXPECT_EQ(p.State().busyLevel, 0u);
+  EXPECT_FALSE(p.State().IsBusy(OrganizationGrammar, 3, 0));
+  // An empty range, or a range the entry guard refuses, builds nothing.
+  EXPECT_FALSE(StartSubGrammar11(*p.parser, TokenRange::ConstructSub(acme, 0, 0), v, nullptr,
+                                 nullptr));
+  ASSERT_TRUE(p.parser->EnterGrammar(OrganizationGrammar, acme));
+  EXPECT_FALSE(StartSubGrammar11(*p.parser, acme, v, nullptr, nullptr));
+  p.parser->LeaveGrammar(OrganizationGrammar);
+}
+
+// Street lines with synthetic rules for the parts a street line holds.
+class StreetBuild : public ::testing::Test {
+ protected:
+  StreetBuild() {
+    rules.Add(HouseNumberGrammar, 1, [](TextSegment& s, GeneralParser&, GrammarRunState&,
+                                        std::uint32_t) {
+      if (s.GetCount() != 1 || !s.GetFirstToken().digitsOnly) return false;
+      s.AddHint(D_NR, 1);
+      return true;
+    });
+    rules.Add(SubBuildingGrammar, 1, SyntheticRules::AcceptText(u"APT 3", D_SBLDG, 100));
+    rules.Add(SubBuildingGrammar, 2, SyntheticRules::AcceptText(u"FLAT", D_SBLDG, 100));
+    rules.Add(PostalCodeGrammar, 1, SyntheticRules::AcceptText(u"10115", C_PC, 100));
+    rules.Add(DeliveryServiceGrammar, 1, SyntheticRules::AcceptText(u"PO BOX 7", D_DS, 100));
+  }
+  // A parser for the country; earlier ones stay alive with their values.
+  void Make(std::int32_t country) {
+    parsers.push_back(std::make_unique<ParserOnRegion>(rules, country));
+    p = parsers.back().get();
+    p->SetList(HouseNumberGrammar, {1});
+    p->SetList(SubBuildingGrammar, {1, 2});
+    p->SetList(PostalCodeGrammar, {1});
+    p->SetList(DeliveryServiceGrammar, {1});
+  }
+  struct Built {
+    std::unique_ptr<StreetValue> street;
+    std::unique_ptr<GrammarResultSet> results;
+  };
+  Built Build(const std::u16string& text, std::uint32_t originFlags = 1) {
+    Tokenizer& t = p->parser->GetTokenizer();
+    const std::uint64_t first = t.GetTokenCount();
+    OriginRecord origin;
+    t.AddText(parsetesting::MakeText(text), originFlags, 1, origin, 0);
+    TokenRange range = TokenRange::ConstructSpan(t, first, t.GetTokenCount() - first);
+    Built b;
+    b.street = std::make_unique<StreetValue>(p->parser->GetAllocator(), range);
+    b.street->Link = 4;
+    b.results = std::make_unique<GrammarResultSet>(p->parser->GetAllocator(), range);
+    EXPECT_TRUE(StartSubGrammar7(*p->parser, range, *b.street, nullptr, b.results.get()));
+    return b;
+  }
+  SyntheticRules rules;
+  std::vector<std::unique_ptr<ParserOnRegion>> parsers;
+  ParserOnRegion* p = nullptr;
+};
+
+TEST_F(StreetBuild, SplitsTheHouseNumberInFrontAndTheSubBuildingBehind) {
+  Make(Country::kUSA);
+  Built b = Build(u"12 MAIN ST APT 3");
+  EXPECT_EQ(Units(b.street->Text1()), u"MAIN ST");
+  EXPECT_EQ(b.street->Level, 1u);
+  EXPECT_EQ(b.street->ExtraAttribute, 1);
+  ASSERT_EQ(b.results->HouseNumberList.Count(), 1u);
+  EXPECT_EQ(Units(b.results->HouseNumberList[0].range.GetMatchText()), u"12");
+  EXPECT_EQ(b.results->HouseNumberList[0].Link, 4);
+  EXPECT_EQ(b.results->HouseNumberList[0].Level, 0x80000000u);
+  ASSERT_EQ(b.results->SubBuildingList.Count(), 1u);
+  EXPECT_EQ(Units(b.results->SubBuildingList[0].range.GetMatchText()), u"APT 3");
+}
+
+TEST_F(StreetBuild, KeepsWhatTheLineShouldKeep) {
+  Make(Country::kUSA);
+  // A separately supplied street keeps its leading number.
+  Built element = Build(u"12 MAIN ST", 256);
+  EXPECT_EQ(Units(element.street->Text1()), u"12 MAIN ST");
+  EXPECT_EQ(element.results->HouseNumberList.Count(), 0u);
+  // A whole delivery-service line stays the street name.
+  Built box = Build(u"PO BOX 7");
+  EXPECT_EQ(Units(box.street->Text1()), u"PO BOX 7");
+  // A postal code line is a postal code and no street.
+  Built code = Build(u"10115");
+  EXPECT_EQ(code.results->PostalCodeList.Count(), 1u);
+  EXPECT_TRUE(code.street->Text1().IsEmpty());
+  // A one-unit sub-building in front stays; a two-unit one goes.
+  Built flat = Build(u"FLAT HIGH ST");
+  EXPECT_EQ(Units(flat.street->Text1()), u"FLAT HIGH ST");
+  Built apt = Build(u"APT 3 HIGH ST");
+  EXPECT_EQ(Units(apt.street->Text1()), u"HIGH ST");
+  EXPECT_EQ(apt.results->SubBuildingList.Count(), 1u);
+}
+
+TEST_F(StreetBuild, NoLeadingSubBuildingForBrazil) {
+  Make(Country::kBRA);
+  Built b = Build(u"APT 3 RUA A");
+  EXPECT_EQ(Units(b.street->Text1()), u"APT 3 RUA A");
+  EXPECT_EQ(b.results->SubBuildingList.Count(), 0u);
+}
+
+TEST_F(StreetBuild, FrenchPathCutsTheNumberInFrontAndFlagsIt) {
+  Make(Country::kFRA);
+  Built b = Build(u"12 RUE DE LA PAIX");
+  EXPECT_EQ(Units(b.street->Text1()), u"RUE DE LA PAIX");
+  EXPECT_EQ(b.street->Attribute & 0x40, 0x40);
+  ASSERT_EQ(b.results->HouseNumberList.Count(), 1u);
+  EXPECT_EQ(b.results->HouseNumberList[0].Link, 4);
+  // Elsewhere on the French path the number is sought at the end.
+  Make(Country::kTUR);
+  Built t = Build(u"ATATURK CAD 12");
+  EXPECT_EQ(Units(t.street->Text1()), u"ATATURK CAD");
+  EXPECT_EQ(t.street->Attribute & 0x40, 0x40);
+  // With the request's parser variant 0 both take the common path.
+  Make(Country::kFRA);
+  p->parser->SetParserVariant(0);
+  Built c = Build(u"12 RUE DE LA PAIX");
+  EXPECT_EQ(Units(c.street->Text1()), u"RUE DE LA PAIX");
+  EXPECT_EQ(c.street->Attribute & 0x40, 0);
+}
+
+}  // namespace
+}  // namespace QV
