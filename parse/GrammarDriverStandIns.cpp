@@ -31,4 +31,11 @@ bool IsStreetSectionWord(const TextSegment& segment, const ParseWorkspace*, Gene
   return false;
 }
 
+bool IsLexiconClass200000Range(const TextSegment& segment, const ParseWorkspace*,
+                               GeneralParser*) {
+  if (segment.HasNoUnits()) return false;
+  const WordInfo& word = segment.GetWordInfoAt(0, segment.GetUnitCount());
+  return (word.classBits & 0x20) != 0 && (segment.GetLexiconValue(0x200000) & 1) != 0;
+}
+
 }  // namespace QV

@@ -19,6 +19,12 @@ bool IsStreetNameNumber(const TextSegment& segment, const ParseWorkspace* settin
 bool IsStreetSectionWord(const TextSegment& segment, const ParseWorkspace* settings,
                          GeneralParser* parser);
 
+// Stand-in: replaced by the keyword recognisers' IsLexiconClass200000Range.
+// False for an empty segment; true when the word of all the segment's units
+// has class 0x20 and its value for class 0x200000 has bit 1.
+bool IsLexiconClass200000Range(const TextSegment& segment, const ParseWorkspace* settings,
+                               GeneralParser* parser);
+
 }  // namespace QV
 
 #endif  // QV_PARSE_GRAMMARDRIVERSTANDINS_H

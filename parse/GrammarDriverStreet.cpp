@@ -1,6 +1,7 @@
 // The default build of the street grammar: splits the parts of a street
 // line that belong to other elements off into the result set and makes the
 // rest the street name.
+#include "parse/GrammarDriverParts.h"
 #include "parse/GrammarDriverStandIns.h"
 #include "parse/GrammarDrivers.h"
 #include "parse/GrammarResultSet.h"
@@ -12,7 +13,6 @@ namespace QV {
 
 namespace {
 
-constexpr std::uint32_t kNoLevel = 0x80000000u;
 constexpr std::int32_t kHouseNumberRefusal = 16;
 constexpr std::uint32_t kStreetOriginBit = 256;
 constexpr std::int32_t kSplitHouseNumber = 0x40;
@@ -22,16 +22,6 @@ bool IsBlank(const UniString& text) {
     if (text.GetUnits()[i] != u' ') return false;
   }
   return true;
-}
-
-// Appends a part with no level to one of the lists (dropped when full).
-template <class Token>
-Token* AddPart(GrammarResultSet* results, ParseValueList<Token> GrammarResultSet::*list,
-               const TokenRange& part) {
-  if (results == nullptr) return nullptr;
-  Token* v = results->AddValue(results->*list, part);
-  if (v != nullptr) v->Level = kNoLevel;
-  return v;
 }
 
 void AddHouseNumber(GrammarResultSet* results, const TokenRange& part, const StreetValue& street) {
@@ -82,8 +72,7 @@ void CountrySteps(TextSegment& s, StreetValue& street, GrammarResultSet* results
         s.TakeLongestSuffixWhere(&IsHouseNumberMarkerToken, workspace, parser, 0, 1);
     if (!marker.HasNoUnits()) AddPart(results, &GrammarResultSet::SubBuildingList, marker);
   } else if (country == Country::kTUR) {
-    TextSegment rest(s);
-    rest = s;
+    TextSegment rest = CopyOf(s);
     TextSegment district;
     std::uint32_t pass = 1;
     rest.TakeLongestPrefixOf(district, LocalityGrammar, pass, false, true);
@@ -110,12 +99,7 @@ void CountrySteps(TextSegment& s, StreetValue& street, GrammarResultSet* results
     TextSegment first;
     std::uint32_t pass = 1;
     s.TakeShortestPrefixOf(first, StreetGrammar, pass, false, true);
-    if (!first.HasNoUnits() && results != nullptr) {
-      const std::uint64_t position = results->StreetList.Count();
-      if (StreetToken* v = results->AddValue(results->StreetList, first)) {
-        v->Link = static_cast<std::int32_t>(position);
-      }
-    }
+    if (!first.HasNoUnits()) AddStreetPart(results, first);
     takeSection();
   }
 }
@@ -127,8 +111,7 @@ bool CommonPath(TextSegment& s, StreetValue& street, GrammarResultSet* results,
   bool frontNumber = s.GetFirstToken().originFlags != kStreetOriginBit &&
                      !state.IsRefused(kHouseNumberRefusal);
   if (frontNumber) {
-    TextSegment copy(s);
-    copy = s;
+    TextSegment copy = CopyOf(s);
     frontNumber =
         copy.TakeLongestPrefixWhere(&IsStreetNameNumber, workspace, parser, 0, 1).HasNoUnits();
   }
@@ -142,8 +125,7 @@ bool CommonPath(TextSegment& s, StreetValue& street, GrammarResultSet* results,
   SplitTrailingSubBuildings(s, results);
   // c. A sub-building of two units or more in front, except for BRA.
   if (parser.GetCountryIndex() != Country::kBRA) {
-    TextSegment rest(s);
-    rest = s;
+    TextSegment rest = CopyOf(s);
     TextSegment part;
     std::uint32_t pass = 1;
     rest.TakeLongestPrefixOf(part, SubBuildingGrammar, pass, true, false);
@@ -154,8 +136,7 @@ bool CommonPath(TextSegment& s, StreetValue& street, GrammarResultSet* results,
   }
   // d. A delivery service at the end, unless it is the whole line.
   {
-    TextSegment rest(s);
-    rest = s;
+    TextSegment rest = CopyOf(s);
     TextSegment part;
     std::uint32_t pass = 1;
     rest.TakeLongestSuffixOf(part, DeliveryServiceGrammar, pass, false, false);
@@ -222,13 +203,11 @@ bool RunSubGrammar7Build(TextSegment& segment, ParseToken& value, GrammarBuildCo
                          GrammarResultSet* results, ParseWorkspace* workspace,
                          GeneralParser& parser, GrammarRunState& state) {
   auto& street = static_cast<StreetValue&>(value);
-  TextSegment s(segment);
-  s = segment;
+  TextSegment s = CopyOf(segment);
   if (s.HasNoUnits()) return false;
   // A line the postal-code grammar takes whole is a postal code.
   {
-    TextSegment whole(s);
-    whole = s;
+    TextSegment whole = CopyOf(s);
     if (whole.MatchSubGrammar12(1, true)) {
       AddPart(results, &GrammarResultSet::PostalCodeList, s);
       return true;

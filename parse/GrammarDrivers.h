@@ -82,8 +82,10 @@ bool StartSubGrammar(std::int32_t g, GeneralParser& parser, const TokenRange& ra
     return StartSubGrammar(N, parser, range, value, context, results,                        \
                            &RunSubGrammar##N##Build);                                        \
   }
+QV_DEFAULT_BUILD(0)   // building: number or name, parts split off
 QV_DEFAULT_BUILD(1)   // country: Text1, Attribute bit 1
 QV_DEFAULT_BUILD(2)   // contact: Text5, ExtraAttribute bit 1
+QV_DEFAULT_BUILD(4)   // delivery service: number or designator
 QV_DEFAULT_BUILD(5)   // department: Text1, ExtraAttribute bit 1
 QV_DEFAULT_BUILD(6)   // function: Text1, Attribute bit 1
 QV_DEFAULT_BUILD(7)   // street: parts split off, the rest the street name

@@ -224,3 +224,87 @@ TEST_F(StreetBuild, FrenchPathCutsTheNumberInFrontAndFlagsIt) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+class PartsBuild : public ::testing::Test {
+ protected:
+  PartsBuild() {
+    rules.Add(SubBuildingGrammar, 1, SyntheticRules::AcceptText(u"FLAT 2", D_SBLDG, 100));
+    rules.Add(SubBuildingGrammar, 2, SyntheticRules::AcceptText(u"2", D_SBLDG, 100));
+    rules.Add(DeliveryServiceGrammar, 1, SyntheticRules::AcceptText(u"PO BOX", D_DS, 100));
+    rules.Add(StreetGrammar, 1, SyntheticRules::AcceptText(u"KING ST", D_ST, 100));
+    p = std::make_unique<ParserOnRegion>(rules);
+    p->SetList(SubBuildingGrammar, {1, 2});
+    p->SetList(DeliveryServiceGrammar, {1});
+    p->SetList(StreetGrammar, {1});
+  }
+  TextSegment Add(const std::u16string& text) { return p->AddText(text); }
+  SyntheticRules rules;
+  std::unique_ptr<ParserOnRegion> p;
+};
+
+TEST_F(PartsBuild, BuildingNumberNameAndParts) {
+  ZBRL::Allocator* a = p->parser->GetAllocator();
+  struct Case {
+    const char16_t* text;
+    const char16_t* number;
+    const char16_t* name;
+    std::uint64_t subBuildings, services;
+  };
+  const Case cases[] = {
+      {u"12 14", u"12 14", u"", 0, 0},          // digits only
+      {u"12B", u"12B", u"", 0, 0},              // digits and one letter
+      {u"12BC", u"", u"12BC", 0, 0},            // two letters: a name
+      {u"FLAT 2 TOWER", u"", u"TOWER", 1, 0},   // shortest sub-building in front
+      {u"PO BOX TOWER", u"", u"TOWER", 0, 1},   // delivery service in front
+      {u"PO BOX", u"", u"PO BOX", 0, 0},        // the whole segment: not split
+      {u"TOWER # 2", u"", u"TOWER", 1, 0},      // "#" joins the trailing part
+  };
+  for (const Case& c : cases) {
+    TextSegment s = Add(c.text);
+    GrammarResultSet results(a, s);
+    BuildingValue v(a, s);
+    ASSERT_TRUE(StartSubGrammar0(*p->parser, s, v, nullptr, &results));
+    EXPECT_EQ(Units(v.Text2()), c.number) << &c - cases;
+    EXPECT_EQ(Units(v.Text1()), c.name) << &c - cases;
+    EXPECT_EQ(results.SubBuildingList.Count(), c.subBuildings) << &c - cases;
+    EXPECT_EQ(results.DeliveryServiceList.Count(), c.services) << &c - cases;
+    EXPECT_EQ(v.ExtraAttribute, 1);
+  }
+  TextSegment t = Add(u"TOWER # 2");
+  GrammarResultSet results(a, t);
+  BuildingValue v(a, t);
+  ASSERT_TRUE(StartSubGrammar0(*p->parser, t, v, nullptr, &results));
+  EXPECT_EQ(Units(results.SubBuildingList[0].range.GetMatchText()), u"# 2");
+  EXPECT_EQ(results.SubBuildingList[0].Level, 0x80000000u);
+}
+
+TEST_F(PartsBuild, DeliveryServiceNumberOrDesignator) {
+  ZBRL::Allocator* a = p->parser->GetAllocator();
+  struct Case {
+    const char16_t* text;
+    const char16_t* designator;
+    const char16_t* number;
+    std::uint64_t streets;
+  };
+  const Case cases[] = {
+      {u"4711", u"", u"4711", 0},
+      {u"RR 2", u"RR 2", u"", 0},
+      {u"4711 KING ST", u"", u"4711", 1},
+      {u"KING ST", u"", u"", 1},
+  };
+  for (const Case& c : cases) {
+    TextSegment s = Add(c.text);
+    GrammarResultSet results(a, s);
+    DeliveryServiceValue v(a, s);
+    ASSERT_TRUE(StartSubGrammar4(*p->parser, s, v, nullptr, &results));
+    EXPECT_EQ(Units(v.Text4()), c.designator) << &c - cases;
+    EXPECT_EQ(Units(v.Text5()), c.number) << &c - cases;
+    EXPECT_EQ(results.StreetList.Count(), c.streets) << &c - cases;
+  }
+}
+
+}  // namespace
+}  // namespace QV
