@@ -7,7 +7,8 @@ namespace QV {
 
 bool StartSubGrammar(std::int32_t g, GeneralParser& parser, const TokenRange& range,
                      ParseToken& value, GrammarBuildContext* context, GrammarResultSet* results,
-                     DefaultBuildFunction defaultBuild) {
+                     DefaultBuildFunction defaultBuild,
+                     void (*afterRuleBuild)(GeneralParser&, const ParseToken&)) {
   if (g < 0 || g >= kSubGrammarCount || range.IsEmpty()) return false;
   GrammarRunState& state = parser.GetGrammarRunState();
   const ElementHintMask mask = GetSubGrammarTraits(g).elementMask;
@@ -41,6 +42,7 @@ bool StartSubGrammar(std::int32_t g, GeneralParser& parser, const TokenRange& ra
     const bool built = rule->build(segment, value, context, results, parser.GetWorkspace(),
                                    parser, state);
     state.ClearBusy(g, id, level);
+    if (afterRuleBuild != nullptr) afterRuleBuild(parser, value);
     if (built) return true;
   }
   return defaultBuild != nullptr && defaultBuild(segment, value, context, results,

@@ -66,9 +66,12 @@ bool ApplySubGrammar(std::int32_t g, GeneralParser& parser, TextSegment& segment
 // the recorded rule's build runs, or `defaultBuild` when there is no such
 // rule or its build fails. False for an empty range or a refused entry.
 // `value` must be the full value of the grammar's kind.
+// `afterRuleBuild`, when given, runs after a recorded rule's build,
+// whatever it returned.
 bool StartSubGrammar(std::int32_t g, GeneralParser& parser, const TokenRange& range,
                      ParseToken& value, GrammarBuildContext* context, GrammarResultSet* results,
-                     DefaultBuildFunction defaultBuild);
+                     DefaultBuildFunction defaultBuild,
+                     void (*afterRuleBuild)(GeneralParser&, const ParseToken&) = nullptr);
 
 // The default builds (the value is the grammar's full value).
 #define QV_DEFAULT_BUILD(N)                                                                  \
@@ -93,6 +96,22 @@ QV_DEFAULT_BUILD(11)  // organisation: Text1, ExtraAttribute bit 1
 QV_DEFAULT_BUILD(12)  // postal code: Text3, Level 1, ExtraAttribute bit 4
 QV_DEFAULT_BUILD(14)  // residue: Text3
 #undef QV_DEFAULT_BUILD
+
+// House numbers: the default build sets Text1 and Attribute bit 1. After a
+// value built by rule 16 the sub-building grammar records its own rule 16
+// (at the first 16 of its list), so that it runs again in the final passes.
+bool RunSubGrammar10Build(TextSegment& segment, ParseToken& value, GrammarBuildContext* context,
+                          GrammarResultSet* results, ParseWorkspace* workspace,
+                          GeneralParser& parser, GrammarRunState& state);
+bool StartSubGrammar10(GeneralParser& parser, const TokenRange& range, ParseToken& value,
+                       GrammarBuildContext* context, GrammarResultSet* results);
+// Hands the value to the build of house-number rule `ruleId` from inside a
+// rule's build, with the value's own rule marked busy one level up; false
+// when the rule has no record or no busy level is left (four builds deep).
+bool RunSubGrammar10RuleBuild(std::int32_t ruleId, const TokenRange& range, ParseToken& value,
+                              GrammarBuildContext* context, GrammarResultSet* results,
+                              ParseWorkspace* workspace, GeneralParser& parser,
+                              GrammarRunState& state);
 
 #define QV_SUBGRAMMAR_ENTRY_POINTS(N)                                                        \
   inline bool TrySubGrammar##N##Rule(GeneralParser& parser, std::int32_t ruleId,             \

@@ -37,6 +37,12 @@ TEST(GrammarDriverTest, WithEmptyListsEveryValueGetsItsDefaultBuild) {
   auto postal = std::make_unique<PostalCodeValue>(a, s);
   auto residue = std::make_unique<ResidueValue>(a, s);
   auto street = std::make_unique<StreetValue>(a, s);
+  auto building = std::make_unique<BuildingValue>(a, s);
+  auto service = std::make_unique<DeliveryServiceValue>(a, s);
+  auto number = std::make_unique<HouseNumberValue>(a, s);
+  EXPECT_TRUE(StartSubGrammar0(*p.parser, s, *building, nullptr, &results));
+  EXPECT_TRUE(StartSubGrammar4(*p.parser, s, *service, nullptr, &results));
+  EXPECT_TRUE(StartSubGrammar10(*p.parser, s, *number, nullptr, &results));
   EXPECT_TRUE(StartSubGrammar1(*p.parser, s, *country, nullptr, &results));
   EXPECT_TRUE(StartSubGrammar2(*p.parser, s, *contact, nullptr, &results));
   EXPECT_TRUE(StartSubGrammar5(*p.parser, s, *department, nullptr, &results));
@@ -62,6 +68,11 @@ TEST(GrammarDriverTest, WithEmptyListsEveryValueGetsItsDefaultBuild) {
   EXPECT_EQ(Units(residue->Text3()), u"ACME GMBH");
   EXPECT_EQ(Units(street->Text1()), u"ACME GMBH");
   EXPECT_EQ(street->Level, 1u);
+  EXPECT_EQ(Units(building->Text1()), u"ACME GMBH");
+  EXPECT_EQ(building->Level, 1u);
+  EXPECT_EQ(Units(service->Text4()), u"ACME GMBH");
+  EXPECT_EQ(Units(number->Text1()), u"ACME GMBH");
+  EXPECT_EQ(number->Attribute, 1);
   EXPECT_TRUE(results.IsEmpty());
   // Each records rule 0 under its grammar's element mask.
   EXPECT_EQ(street->GetOwnerMask(), D_ST);
@@ -304,6 +315,70 @@ TEST_F(PartsBuild, DeliveryServiceNumberOrDesignator) {
     EXPECT_EQ(Units(v.Text5()), c.number) << &c - cases;
     EXPECT_EQ(results.StreetList.Count(), c.streets) << &c - cases;
   }
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST(HouseNumberDriverTest, Rule16RecordsTheSubBuildingRuleAndTheDefaultBuildStillRuns) {
+  SyntheticRules rules;
+  int builds = 0;
+  rules.Add(HouseNumberGrammar, 16, SyntheticRules::AcceptText(u"", D_NR, 100),
+            [&](TextSegment&, ParseToken&, GrammarResultSet*, GeneralParser&, GrammarRunState&) {
+              ++builds;
+              return false;
+            });
+  for (bool listed : {true, false}) {
+    ParserOnRegion p(rules);
+    p.SetList(HouseNumberGrammar, {16});
+    if (listed) {
+      p.SetList(SubBuildingGrammar, {4, 16, 16});
+    } else {
+      p.SetList(SubBuildingGrammar, {4, 7});
+    }
+    TextSegment s = p.AddText(u"12");
+    HouseNumberValue v(p.parser->GetAllocator(), s);
+    ASSERT_TRUE(StartSubGrammar10(*p.parser, s, v, nullptr, nullptr));
+    EXPECT_EQ(v.GetRuleId(D_NR), 16);
+    EXPECT_EQ(Units(v.Text1()), u"12");  // the rule's build failed
+    EXPECT_EQ(v.Attribute, 1);
+    const auto& recorded = p.State().recordedRuleIds.lists[RuleIdBlockOf(SubBuildingGrammar)];
+    EXPECT_EQ(recorded[1], listed ? 16 : 0);
+    EXPECT_EQ(recorded[2], 0);
+  }
+  EXPECT_EQ(builds, 2);
+}
+
+// A rule whose build hands the value on to itself: the chain ends when the
+// busy levels run out, and every mark is cleared again.
+TEST(HouseNumberDriverTest, ChainedRuleBuildsStopAtFourLevels) {
+  SyntheticRules rules;
+  int builds = 0;
+  std::uint64_t deepest = 0;
+  rules.Add(HouseNumberGrammar, 5, SyntheticRules::AcceptText(u"", D_NR, 100),
+            [&](TextSegment& s, ParseToken& v, GrammarResultSet* r, GeneralParser& parser,
+                GrammarRunState& state) {
+              ++builds;
+              deepest = std::max(deepest, state.busyLevel);
+              RunSubGrammar10RuleBuild(5, s, v, nullptr, r, nullptr, parser, state);
+              return true;
+            });
+  ParserOnRegion p(rules);
+  p.SetList(HouseNumberGrammar, {5});
+  TextSegment s = p.AddText(u"7");
+  HouseNumberValue v(p.parser->GetAllocator(), s);
+  ASSERT_TRUE(StartSubGrammar10(*p.parser, s, v, nullptr, nullptr));
+  EXPECT_EQ(builds, 5);
+  EXPECT_EQ(deepest, 4u);
+  EXPECT_EQ(p.State().busyLevel, 0u);
+  for (std::uint64_t level = 0; level < 4; ++level) {
+    EXPECT_FALSE(p.State().IsBusy(HouseNumberGrammar, 5, level)) << level;
+  }
+  EXPECT_FALSE(RunSubGrammar10RuleBuild(6, s, v, nullptr, nullptr, nullptr, *p.parser,
+                                        p.State()));  // no such rule
 }
 
 }  // namespace
