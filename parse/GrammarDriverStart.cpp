@@ -5,37 +5,27 @@
 
 namespace QV {
 
-bool StartSubGrammar(std::int32_t g, GeneralParser& parser, const TokenRange& range,
-                     ParseToken& value, GrammarBuildContext* context, GrammarResultSet* results,
-                     DefaultBuildFunction defaultBuild,
-                     void (*afterRuleBuild)(GeneralParser&, const ParseToken&)) {
-  if (g < 0 || g >= kSubGrammarCount || range.IsEmpty()) return false;
-  GrammarRunState& state = parser.GetGrammarRunState();
+void FindRuleForValue(std::int32_t g, GeneralParser& parser, TextSegment& segment,
+                      ParseToken& value) {
   const ElementHintMask mask = GetSubGrammarTraits(g).elementMask;
-  TextSegment segment = TextSegment::ConstructFromRange(range);
-  segment.PinBounds();
-
-  // The rule search runs before the grammar is entered: inside the entry
-  // the guard would refuse the same grammar on the same tokens.
-  if (value.GetRuleId(mask) == 0) {
-    std::uint32_t pass = 1;
-    bool found = ApplySubGrammar(g, parser, segment, state, pass, true);
-    if (!found) {
-      pass = 2;
-      found = ApplySubGrammar(g, parser, segment, state, pass, true);
-    }
-    value.SetRule(found ? segment.GetRuleId() : 0, mask, segment.GetHintMask());
-    segment.ExpandToBounds();
+  if (value.GetRuleId(mask) != 0) return;
+  GrammarRunState& state = parser.GetGrammarRunState();
+  std::uint32_t pass = 1;
+  bool found = ApplySubGrammar(g, parser, segment, state, pass, true);
+  if (!found) {
+    pass = 2;
+    found = ApplySubGrammar(g, parser, segment, state, pass, true);
   }
+  value.SetRule(found ? segment.GetRuleId() : 0, mask, segment.GetHintMask());
+  segment.ExpandToBounds();
+}
 
-  if (!parser.EnterGrammar(g, range)) return false;
-  struct Leave {
-    GeneralParser& parser;
-    std::int32_t g;
-    ~Leave() { parser.LeaveGrammar(g); }
-  } leave{parser, g};
-
-  const std::int32_t id = value.GetRuleId(mask);
+bool BuildWithRecordedRule(std::int32_t g, GeneralParser& parser, TextSegment& segment,
+                           ParseToken& value, GrammarBuildContext* context,
+                           GrammarResultSet* results, DefaultBuildFunction defaultBuild,
+                           void (*afterRuleBuild)(GeneralParser&, const ParseToken&)) {
+  GrammarRunState& state = parser.GetGrammarRunState();
+  const std::int32_t id = value.GetRuleId(GetSubGrammarTraits(g).elementMask);
   const GrammarRule* rule = parser.GetRuleTables().Find(g, id);
   const std::uint64_t level = state.busyLevel;
   if (rule != nullptr && rule->build != nullptr && state.MarkBusy(g, id, level)) {
@@ -47,6 +37,23 @@ bool StartSubGrammar(std::int32_t g, GeneralParser& parser, const TokenRange& ra
   }
   return defaultBuild != nullptr && defaultBuild(segment, value, context, results,
                                                  parser.GetWorkspace(), parser, state);
+}
+
+bool StartSubGrammar(std::int32_t g, GeneralParser& parser, const TokenRange& range,
+                     ParseToken& value, GrammarBuildContext* context, GrammarResultSet* results,
+                     DefaultBuildFunction defaultBuild,
+                     void (*afterRuleBuild)(GeneralParser&, const ParseToken&)) {
+  if (g < 0 || g >= kSubGrammarCount || range.IsEmpty()) return false;
+  TextSegment segment = TextSegment::ConstructFromRange(range);
+  segment.PinBounds();
+  // The rule search runs before the grammar is entered: inside the entry
+  // the guard would refuse the same grammar on the same tokens.
+  FindRuleForValue(g, parser, segment, value);
+  if (!parser.EnterGrammar(g, range)) return false;
+  const bool built = BuildWithRecordedRule(g, parser, segment, value, context, results,
+                                           defaultBuild, afterRuleBuild);
+  parser.LeaveGrammar(g);
+  return built;
 }
 
 namespace {

@@ -66,6 +66,16 @@ bool ApplySubGrammar(std::int32_t g, GeneralParser& parser, TextSegment& segment
 // the recorded rule's build runs, or `defaultBuild` when there is no such
 // rule or its build fails. False for an empty range or a refused entry.
 // `value` must be the full value of the grammar's kind.
+// The two halves of a start, for the drivers that add steps between them:
+// the rule search and recording (nothing when the value records a rule
+// under the element mask), and the build with the recorded rule or the
+// default build (the caller holds the grammar's entry).
+void FindRuleForValue(std::int32_t g, GeneralParser& parser, TextSegment& segment,
+                      ParseToken& value);
+bool BuildWithRecordedRule(std::int32_t g, GeneralParser& parser, TextSegment& segment,
+                           ParseToken& value, GrammarBuildContext* context,
+                           GrammarResultSet* results, DefaultBuildFunction defaultBuild,
+                           void (*afterRuleBuild)(GeneralParser&, const ParseToken&));
 // `afterRuleBuild`, when given, runs after a recorded rule's build,
 // whatever it returned.
 bool StartSubGrammar(std::int32_t g, GeneralParser& parser, const TokenRange& range,
@@ -105,6 +115,17 @@ bool RunSubGrammar10Build(TextSegment& segment, ParseToken& value, GrammarBuildC
                           GeneralParser& parser, GrammarRunState& state);
 bool StartSubGrammar10(GeneralParser& parser, const TokenRange& range, ParseToken& value,
                        GrammarBuildContext* context, GrammarResultSet* results);
+// Provinces: the default build drops a country name at the front or back
+// of a text in the country's line and files a text of more than four
+// characters as Text2, a shorter one as Text1. The start maps the input
+// level to a C_PV bit and turns a value that reads only as a locality into
+// a locality entry of the result set (its texts cleared).
+bool RunSubGrammar13Build(TextSegment& segment, ParseToken& value, GrammarBuildContext* context,
+                          GrammarResultSet* results, ParseWorkspace* workspace,
+                          GeneralParser& parser, GrammarRunState& state);
+bool StartSubGrammar13(GeneralParser& parser, const TokenRange& range, ParseToken& value,
+                       GrammarBuildContext* context, GrammarResultSet* results);
+
 // Hands the value to the build of house-number rule `ruleId` from inside a
 // rule's build, with the value's own rule marked busy one level up; false
 // when the rule has no record or no busy level is left (four builds deep).

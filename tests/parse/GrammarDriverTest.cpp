@@ -383,3 +383,68 @@ TEST(HouseNumberDriverTest, ChainedRuleBuildsStopAtFourLevels) {
 
 }  // namespace
 }  // namespace QV
+
+#include "parse/ParseWorkspace.h"
+
+namespace QV {
+namespace {
+
+TEST(ProvinceDriverTest, LevelsFromHintsAndInputLevel) {
+  SyntheticRules rules;
+  rules.Add(ProvinceGrammar, 1, SyntheticRules::AcceptText(u"BAYERN", C_PV1, 100));
+  rules.Add(ProvinceGrammar, 2, SyntheticRules::AcceptText(u"MITTE", C_LO2, 100));
+  ParserOnRegion p(rules);
+  p.SetList(ProvinceGrammar, {1, 2});
+  ZBRL::Allocator* a = p.parser->GetAllocator();
+  TextSegment bayern = p.AddText(u"BAYERN");
+  GrammarResultSet results(a, bayern);
+  ProvinceValue v(a, bayern);
+  v.Level = 2;  // input level 2, but the grammar says level 1
+  ASSERT_TRUE(StartSubGrammar13(*p.parser, bayern, v, nullptr, &results));
+  EXPECT_EQ(v.Level, 1u);
+  EXPECT_EQ(Units(v.Text2()), u"BAYERN");  // more than four characters: the long form
+  EXPECT_EQ(v.Attribute, 1);
+
+  TextSegment nrw = p.AddText(u"NRW");
+  ProvinceValue w(a, nrw);
+  w.Level = 4;
+  ASSERT_TRUE(StartSubGrammar13(*p.parser, nrw, w, nullptr, &results));
+  EXPECT_EQ(w.Level, 4u);  // from the input level
+  EXPECT_EQ(Units(w.Text1()), u"NRW");
+
+  // A province that reads only as a locality of level 2.
+  TextSegment mitte = p.AddText(u"MITTE");
+  ProvinceValue m(a, mitte);
+  ASSERT_TRUE(StartSubGrammar13(*p.parser, mitte, m, nullptr, &results));
+  ASSERT_EQ(results.LocalityList.Count(), 1u);
+  EXPECT_EQ(results.LocalityList[0].Level, 2u);
+  EXPECT_EQ(results.LocalityList[0].GetHintMask(), C_LO2);
+  EXPECT_EQ(results.LocalityList[0].GetOwnerMask(), 0u);
+  EXPECT_TRUE(m.IsEmpty());
+}
+
+TEST(ProvinceDriverTest, CountryNameDroppedOnlyInTheCountryLine) {
+  SyntheticRules rules;
+  rules.Add(CountryGrammar, 1, SyntheticRules::AcceptText(u"USA", C_CO, 100));
+  ParserOnRegion p(rules);
+  p.SetList(CountryGrammar, {1});
+  ZBRL::Allocator* a = p.parser->GetAllocator();
+  TextSegment other = p.AddText(u"OHIO USA");
+  TextSegment countryLine = p.AddText(u"OHIO USA");
+  TokenRange whole = TokenRange::ConstructWhole(p.parser->GetTokenizer());
+  ParseWorkspace workspace(a, whole);
+  auto& lines = workspace.FormattedLines.Lines;
+  lines.Emplace(lines.GetBaseRange());  // the leading entry
+  lines[lines.Emplace(lines.GetBaseRange())].Assign(countryLine);
+  workspace.CountryLinePosition = 1;
+  p.parser->SetWorkspace(&workspace);
+  ProvinceValue inLine(a, countryLine), elsewhere(a, other);
+  ASSERT_TRUE(StartSubGrammar13(*p.parser, countryLine, inLine, nullptr, nullptr));
+  ASSERT_TRUE(StartSubGrammar13(*p.parser, other, elsewhere, nullptr, nullptr));
+  EXPECT_EQ(Units(inLine.Text1()), u"OHIO");
+  EXPECT_EQ(Units(elsewhere.Text2()), u"OHIO USA");
+  p.parser->SetWorkspace(nullptr);
+}
+
+}  // namespace
+}  // namespace QV
