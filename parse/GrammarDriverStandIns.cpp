@@ -38,4 +38,21 @@ bool IsLexiconClass200000Range(const TextSegment& segment, const ParseWorkspace*
   return (word.classBits & 0x20) != 0 && (segment.GetLexiconValue(0x200000) & 1) != 0;
 }
 
+bool HasWordClass0x20(const TextSegment& segment, const ParseWorkspace*, GeneralParser*) {
+  if (segment.HasNoUnits()) return false;
+  return (segment.GetWordInfoAt(0, segment.GetUnitCount()).classBits & 0x20) != 0;
+}
+
+bool IsSubBuildingTypeWord(const TokenRange& range, const ParseWorkspace*, GeneralParser*) {
+  if (range.IsEmpty()) return false;
+  const std::u16string_view text = View(range.GetMatchText());
+  if (text.empty() || text[0] == u'\u00B0' || text[0] == u'\u00BA' || text[0] == u'\u00AA') {
+    return false;
+  }
+  const std::int32_t country = range.GetCountryIndex();
+  if (text == u"#" && (country == Country::kSGP || country == Country::kARE)) return true;
+  if (text == u"F" && country == Country::kSGP) return true;
+  return (range.GetWordInfoAt(0, range.GetCount()).classBits & 0x4000) != 0;
+}
+
 }  // namespace QV

@@ -96,12 +96,13 @@ bool StartSubGrammar(std::int32_t g, GeneralParser& parser, const TokenRange& ra
                            &RunSubGrammar##N##Build);                                        \
   }
 QV_DEFAULT_BUILD(0)   // building: number or name, parts split off
-QV_DEFAULT_BUILD(1)   // country: Text1, Attribute bit 1
+QV_DEFAULT_BUILD(1)   // country: Text1, Attribute bit value 1
 QV_DEFAULT_BUILD(2)   // contact: Text5, ExtraAttribute bit 1
 QV_DEFAULT_BUILD(4)   // delivery service: number or designator
 QV_DEFAULT_BUILD(5)   // department: Text1, ExtraAttribute bit 1
 QV_DEFAULT_BUILD(6)   // function: Text1, Attribute bit 1
 QV_DEFAULT_BUILD(7)   // street: parts split off, the rest the street name
+QV_DEFAULT_BUILD(8)   // sub-building: number, type word and other text
 QV_DEFAULT_BUILD(11)  // organisation: Text1, ExtraAttribute bit 1
 QV_DEFAULT_BUILD(12)  // postal code: Text3, Level 1, ExtraAttribute bit 4
 QV_DEFAULT_BUILD(14)  // residue: Text3

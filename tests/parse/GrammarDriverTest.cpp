@@ -448,3 +448,46 @@ TEST(ProvinceDriverTest, CountryNameDroppedOnlyInTheCountryLine) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST(SubBuildingDriverTest, NumberTypeWordAndRest) {
+  struct Case {
+    std::int32_t country;
+    const char16_t* text;
+    const char16_t* rest;
+    const char16_t* number;
+    const char16_t* type;
+    std::uint32_t level;
+    std::int32_t second, third;
+  };
+  const Case cases[] = {
+      {0, u"12", u"", u"12", u"", 0x10000, 0, 1},
+      {Country::kESP, u"1.2", u"", u"12", u"", 0x10001, 0, 1},
+      {0, u"12A", u"", u"12A", u"", 0, 0x1000, 1},
+      {0, u"12 ZZQ", u"ZZQ", u"12", u"", 0x80000001, 0, 0x11},
+      {0, u"# 5", u"", u"5", u"#", 0, 0x1000, 1},
+      {0, u"B 5", u"", u"B 5", u"", 0, 0x1000, 1},
+      {0, u"ZZQ 5", u"ZZQ", u"5", u"", 0x80000001, 0x1000, 1},
+      {0, u"ZZQ B5", u"ZZQ", u"B5", u"", 0x80000001, 0x1000, 1},
+      {Country::kNZL, u"AB 5", u"", u"AB 5", u"", 0, 0x1000, 1},
+      {0, u"AB 5", u"AB", u"5", u"", 0x80000001, 0x1000, 1},  // two letters: NZL only
+  };
+  for (const Case& c : cases) {
+    ParserOnRegion p(c.country);
+    TextSegment s = p.AddText(c.text);
+    SubBuildingValue v(p.parser->GetAllocator(), s);
+    ASSERT_TRUE(StartSubGrammar8(*p.parser, s, v, nullptr, nullptr));
+    const auto at = &c - cases;
+    EXPECT_EQ(Units(v.Text1()), c.rest) << at;
+    EXPECT_EQ(Units(v.Text2()), c.number) << at;
+    EXPECT_EQ(Units(v.Text3()), c.type) << at;
+    EXPECT_EQ(v.Level, c.level) << at;
+    EXPECT_EQ(v.Attribute, c.second) << at;
+    EXPECT_EQ(v.ExtraAttribute, c.third) << at;
+  }
+}
+
+}  // namespace
+}  // namespace QV
