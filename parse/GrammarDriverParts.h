@@ -34,6 +34,10 @@ inline StreetToken* AddStreetPart(GrammarResultSet* results, const TokenRange& p
   return v;
 }
 
+// True when the segment's first token comes from the formatted line in
+// which the country was recognised (the workspace's country line).
+bool IsInCountryLine(const TextSegment& segment, ParseWorkspace* workspace);
+
 // A copy of the segment (extent, units and attributes).
 inline TextSegment CopyOf(const TextSegment& s) {
   TextSegment copy(s);

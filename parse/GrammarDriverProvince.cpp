@@ -5,10 +5,6 @@
 
 namespace QV {
 
-namespace {
-
-// True when the segment's first token comes from the formatted line in
-// which the country was recognised.
 bool IsInCountryLine(const TextSegment& segment, ParseWorkspace* workspace) {
   if (workspace == nullptr || workspace->CountryLinePosition < 0 || segment.IsEmpty()) {
     return false;
@@ -18,8 +14,6 @@ bool IsInCountryLine(const TextSegment& segment, ParseWorkspace* workspace) {
   return line != nullptr && !line->IsEmpty() &&
          line->GetFirstToken().originReference == segment.GetFirstToken().originReference;
 }
-
-}  // namespace
 
 bool RunSubGrammar13Build(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
                           GrammarResultSet*, ParseWorkspace* workspace, GeneralParser&,

@@ -46,6 +46,23 @@ struct SubGrammarTraits {
 };
 const SubGrammarTraits& GetSubGrammarTraits(std::int32_t g);
 
+// Stand-in: replaced by RuleApplicabilityTest of the rule support
+// predicates when they land. Pass flags and variant, the character and unit
+// limits, the kind of the segment's tokens, then one rule step counted
+// (refused once the budget is spent).
+bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, TextSegment& segment,
+                      std::uint32_t passFlags);
+
+// The locality grammar's level pre-pass inside its apply: the level rules
+// run together and one level is chosen from their hints, giving way to the
+// locality levels the caller supplied separately.
+enum class LevelPrePass { kNoChoice, kChosen, kRefused };
+LevelPrePass RunLocalityLevelPrePass(GeneralParser& parser, TextSegment& segment,
+                                     GrammarRunState& state, std::uint32_t passFlags,
+                                     std::uint64_t depth);
+// The rule ids standing for the input locality levels 1, 2 and 3.
+void GetLocalityLevelRuleIds(const GeneralParser& parser, std::int32_t (&ids)[3]);
+
 // True when the hint word passes grammar g's own-hint test of try
 // (`forApply` false) or apply.
 bool PassesOwnHintTest(std::int32_t g, bool forApply, ElementHintMask hints);
@@ -116,6 +133,15 @@ bool RunSubGrammar10Build(TextSegment& segment, ParseToken& value, GrammarBuildC
                           GeneralParser& parser, GrammarRunState& state);
 bool StartSubGrammar10(GeneralParser& parser, const TokenRange& range, ParseToken& value,
                        GrammarBuildContext* context, GrammarResultSet* results);
+// Localities: the default build strips country names, postal codes and a
+// trailing province; the start runs the level rule of the input level
+// first and settles the level from the hints.
+bool RunSubGrammar9Build(TextSegment& segment, ParseToken& value, GrammarBuildContext* context,
+                         GrammarResultSet* results, ParseWorkspace* workspace,
+                         GeneralParser& parser, GrammarRunState& state);
+bool StartSubGrammar9(GeneralParser& parser, const TokenRange& range, ParseToken& value,
+                      GrammarBuildContext* context, GrammarResultSet* results);
+
 // Provinces: the default build drops a country name at the front or back
 // of a text in the country's line and files a text of more than four
 // characters as Text2, a shorter one as Text1. The start maps the input

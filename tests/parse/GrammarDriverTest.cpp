@@ -40,6 +40,12 @@ TEST(GrammarDriverTest, WithEmptyListsEveryValueGetsItsDefaultBuild) {
   auto building = std::make_unique<BuildingValue>(a, s);
   auto service = std::make_unique<DeliveryServiceValue>(a, s);
   auto number = std::make_unique<HouseNumberValue>(a, s);
+  auto locality = std::make_unique<LocalityValue>(a, s);
+  auto province = std::make_unique<ProvinceValue>(a, s);
+  auto sub = std::make_unique<SubBuildingValue>(a, s);
+  EXPECT_TRUE(StartSubGrammar9(*p.parser, s, *locality, nullptr, &results));
+  EXPECT_TRUE(StartSubGrammar13(*p.parser, s, *province, nullptr, &results));
+  EXPECT_TRUE(StartSubGrammar8(*p.parser, s, *sub, nullptr, &results));
   EXPECT_TRUE(StartSubGrammar0(*p.parser, s, *building, nullptr, &results));
   EXPECT_TRUE(StartSubGrammar4(*p.parser, s, *service, nullptr, &results));
   EXPECT_TRUE(StartSubGrammar10(*p.parser, s, *number, nullptr, &results));
@@ -73,6 +79,10 @@ TEST(GrammarDriverTest, WithEmptyListsEveryValueGetsItsDefaultBuild) {
   EXPECT_EQ(Units(service->Text4()), u"ACME GMBH");
   EXPECT_EQ(Units(number->Text1()), u"ACME GMBH");
   EXPECT_EQ(number->Attribute, 1);
+  EXPECT_EQ(Units(locality->Text1()), u"ACME GMBH");
+  EXPECT_EQ(locality->Attribute, 1);
+  EXPECT_EQ(Units(province->Text2()), u"ACME GMBH");
+  EXPECT_EQ(Units(sub->Text1()), u"ACME GMBH");
   EXPECT_TRUE(results.IsEmpty());
   // Each records rule 0 under its grammar's element mask.
   EXPECT_EQ(street->GetOwnerMask(), D_ST);
@@ -487,6 +497,90 @@ TEST(SubBuildingDriverTest, NumberTypeWordAndRest) {
     EXPECT_EQ(v.Attribute, c.second) << at;
     EXPECT_EQ(v.ExtraAttribute, c.third) << at;
   }
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+class LocalityDriver : public ::testing::Test {
+ protected:
+  LocalityDriver() {
+    rules.Add(LocalityGrammar, 1, SyntheticRules::Counting(level1, true, C_LO1));
+    rules.Add(LocalityGrammar, 2, SyntheticRules::Counting(level2, true, C_LO2));
+    rules.Add(PostalCodeGrammar, 1, SyntheticRules::AcceptText(u"10115", C_PC, 100));
+    rules.Add(ProvinceGrammar, 1, SyntheticRules::AcceptText(u"IL", C_PV1, 100));
+    p = std::make_unique<ParserOnRegion>(rules);
+    p->SetList(PostalCodeGrammar, {1});
+    p->SetList(ProvinceGrammar, {1});
+  }
+  SyntheticRules rules;
+  int level1 = 0, level2 = 0;
+  std::unique_ptr<ParserOnRegion> p;
+};
+
+TEST_F(LocalityDriver, LevelPrePassChoosesALevelAndGivesWayToSuppliedLevels) {
+  p->SetList(LocalityGrammar, {2, 1});
+  TextSegment s = p->AddText(u"MITTE");
+  std::uint32_t pass = 1;
+  ASSERT_TRUE(ApplySubGrammar9(*p->parser, s, p->State(), pass, true));
+  EXPECT_EQ(s.GetRuleId(), 1);  // level 1 wins over level 2
+  EXPECT_EQ(s.GetHintMask(), C_LO1 | C_LO2);
+  EXPECT_EQ(level1 + level2, 2);
+
+  // A level-1 locality supplied separately: level 1 gives way.
+  p->State().SetRefused(3, true);
+  TextSegment t = p->AddText(u"WEDDING");
+  ASSERT_TRUE(ApplySubGrammar9(*p->parser, t, p->State(), pass, true));
+  EXPECT_EQ(t.GetRuleId(), 2);
+  EXPECT_EQ(t.GetHintMask(), C_LO2);
+  // ... and refuses the text of a delivery line.
+  Tokenizer& tok = p->parser->GetTokenizer();
+  const std::uint64_t first = tok.GetTokenCount();
+  OriginRecord origin;
+  tok.AddText(parsetesting::MakeText(u"GESUNDBRUNNEN"), 4, 99, origin, 0);
+  TextSegment d = TextSegment::ConstructFromRange(TokenRange::ConstructSpan(tok, first, 1));
+  EXPECT_FALSE(ApplySubGrammar9(*p->parser, d, p->State(), pass, true));
+}
+
+TEST_F(LocalityDriver, StartRunsTheInputLevelRuleFirst) {
+  p->SetList(LocalityGrammar, {1, 2});
+  TextSegment s = p->AddText(u"MITTE");
+  LocalityValue v(p->parser->GetAllocator(), s);
+  v.Level = 2;
+  ASSERT_TRUE(StartSubGrammar9(*p->parser, s, v, nullptr, nullptr));
+  EXPECT_EQ(v.GetRuleId(KIND_LOCALITY), 2);
+  EXPECT_EQ(level1, 0);
+  EXPECT_EQ(v.Level, 2u);
+  EXPECT_EQ(Units(v.Text1()), u"MITTE");
+}
+
+TEST_F(LocalityDriver, DefaultBuildStripsPostalCodeAndProvince) {
+  ZBRL::Allocator* a = p->parser->GetAllocator();
+  TextSegment s = p->AddText(u"10115 BERLIN");
+  GrammarResultSet results(a, s);
+  LocalityValue v(a, s);
+  ASSERT_TRUE(StartSubGrammar9(*p->parser, s, v, nullptr, &results));
+  EXPECT_EQ(Units(v.Text1()), u"BERLIN");
+  ASSERT_EQ(results.PostalCodeList.Count(), 1u);
+  EXPECT_EQ(results.PostalCodeList[0].Level, 0x80000000u);
+
+  TextSegment t = p->AddText(u"SPRINGFIELD IL");
+  GrammarResultSet more(a, t);
+  LocalityValue w(a, t);
+  ASSERT_TRUE(StartSubGrammar9(*p->parser, t, w, nullptr, &more));
+  EXPECT_EQ(Units(w.Text1()), u"SPRINGFIELD");
+  ASSERT_EQ(more.ProvinceList.Count(), 1u);
+  EXPECT_EQ(Units(more.ProvinceList[0].range.GetMatchText()), u"IL");
+  EXPECT_EQ(w.Attribute, 1);
+
+  // SRB refuses KOSOVO as a locality.
+  ParserOnRegion serbia(Country::kSRB);
+  TextSegment k = serbia.AddText(u"KOSOVO");
+  LocalityValue x(serbia.parser->GetAllocator(), k);
+  EXPECT_FALSE(StartSubGrammar9(*serbia.parser, k, x, nullptr, nullptr));
 }
 
 }  // namespace
