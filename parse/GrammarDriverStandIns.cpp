@@ -2,7 +2,10 @@
 
 #include <string_view>
 
+#include "lexicon/CountryWordRecords.h"
+#include "parse/GeneralParser.h"
 #include "text/constants/CountryIndex.h"
+#include "words/CountryRecognition.h"
 
 namespace QV {
 
@@ -53,6 +56,33 @@ bool IsSubBuildingTypeWord(const TokenRange& range, const ParseWorkspace*, Gener
   if (text == u"#" && (country == Country::kSGP || country == Country::kARE)) return true;
   if (text == u"F" && country == Country::kSGP) return true;
   return (range.GetWordInfoAt(0, range.GetCount()).classBits & 0x4000) != 0;
+}
+
+bool IsProvinceRange(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
+                     GrammarRunState&, std::uint32_t pass) {
+  std::int32_t b = 4;
+  if (parser.GetParserVariant() == 0) {
+    switch (parser.GetCountryIndex()) {
+      case Country::kFRA: b = 404; break;
+      case Country::kCAN: b = 504; break;
+      case Country::kAUS: b = 604; break;
+      case Country::kNZL: b = 704; break;
+      default: break;
+    }
+  }
+  return segment.TryRuleOfGrammar13(b, pass, true) || segment.TryRuleOfGrammar13(b - 3, pass, true);
+}
+
+bool IsRequestCountryRange(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
+                           GrammarRunState&, std::uint32_t) {
+  if (segment.IsEmpty()) return false;
+  CountryRecognitionResult recognition(parser.GetAllocator());
+  CountryNameMatch match{};
+  if (recognition.LookupCountryName(segment.CopyMatchText(), nullptr, match, true) != 0) {
+    return false;
+  }
+  return match.iCountry == parser.GetCountryIndex() && match.ucForm != 1 && match.ucForm != 2 &&
+         match.ucForm != 3 && match.ucScore > 94;
 }
 
 }  // namespace QV

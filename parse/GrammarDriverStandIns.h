@@ -3,6 +3,8 @@
 #ifndef QV_PARSE_GRAMMARDRIVERSTANDINS_H
 #define QV_PARSE_GRAMMARDRIVERSTANDINS_H
 
+#include <cstdint>
+
 #include "parse/TextSegment.h"
 
 namespace QV {
@@ -36,6 +38,17 @@ bool HasWordClass0x20(const TextSegment& segment, const ParseWorkspace* settings
 // whether the word of the whole range has class 0x4000.
 bool IsSubBuildingTypeWord(const TokenRange& range, const ParseWorkspace* settings,
                            GeneralParser* parser);
+
+// Stand-in: replaced by the keyword recognisers' IsProvinceRange. Tries
+// province rule b, then b - 3, on the segment (b is 4; for parser variant 0
+// 404 for FRA, 504 for CAN, 604 for AUS, 704 for NZL) under `pass`.
+bool IsProvinceRange(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                     GrammarRunState& state, std::uint32_t pass);
+// Stand-in: replaced by the keyword recognisers' IsRequestCountryRange.
+// True when the segment's match text names the parse country with a match
+// kind other than 1, 2 and 3 and a confidence above 94.
+bool IsRequestCountryRange(TextSegment& segment, ParseWorkspace* workspace,
+                           GeneralParser& parser, GrammarRunState& state, std::uint32_t pass);
 
 }  // namespace QV
 

@@ -142,6 +142,16 @@ bool RunSubGrammar9Build(TextSegment& segment, ParseToken& value, GrammarBuildCo
 bool StartSubGrammar9(GeneralParser& parser, const TokenRange& range, ParseToken& value,
                       GrammarBuildContext* context, GrammarResultSet* results);
 
+// Locality lines: the default build splits a line into localities, postal
+// code, provinces, country and leftovers; the start registers the parts in
+// the result set and reconciles their levels with the line's hints. The
+// start enters no grammar and marks no rule busy.
+bool RunSubGrammar3Build(TextSegment& segment, ParseToken& value, GrammarBuildContext* context,
+                         GrammarResultSet* results, ParseWorkspace* workspace,
+                         GeneralParser& parser, GrammarRunState& state);
+bool StartSubGrammar3(GeneralParser& parser, const TokenRange& range, ParseToken& value,
+                      GrammarBuildContext* context, GrammarResultSet* results);
+
 // Provinces: the default build drops a country name at the front or back
 // of a text in the country's line and files a text of more than four
 // characters as Text2, a shorter one as Text1. The start maps the input

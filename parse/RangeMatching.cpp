@@ -348,7 +348,8 @@ TextSegment TokenRange::TakeLongestPrefixByRule(RangeRecognizeFunction recognize
                                                 ParseWorkspace* workspace, GeneralParser& parser,
                                                 GrammarRunState& state) {
   const TextSegment whole = TextSegment::ConstructFromRange(*this);
-  if (m_count == 0 || recognize == nullptr) return whole;
+  if (m_count == 0) return whole;
+  if (recognize == nullptr) return TextSegment::ConstructSub(whole, 0, 0);
   for (std::uint32_t v : kPassBits) {
     TextSegment x = TextSegment::ConstructFromRange(*this);
     while (!x.HasNoUnits()) {

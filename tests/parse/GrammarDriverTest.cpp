@@ -84,6 +84,13 @@ TEST(GrammarDriverTest, WithEmptyListsEveryValueGetsItsDefaultBuild) {
   EXPECT_EQ(Units(province->Text2()), u"ACME GMBH");
   EXPECT_EQ(Units(sub->Text1()), u"ACME GMBH");
   EXPECT_TRUE(results.IsEmpty());
+  // The locality line's default build makes the whole line its locality.
+  GrammarResultSet lineResults(a, s);
+  LocalityLineValue line(a, s);
+  EXPECT_TRUE(StartSubGrammar3(*p.parser, s, line, nullptr, &lineResults));
+  EXPECT_EQ(Units(line.Components[0].GetMatchText()), u"ACME GMBH");
+  ASSERT_EQ(lineResults.LocalityList.Count(), 1u);
+  EXPECT_EQ(lineResults.LocalityList[0].Level, 1u);
   // Each records rule 0 under its grammar's element mask.
   EXPECT_EQ(street->GetOwnerMask(), D_ST);
   EXPECT_EQ(street->RuleId, 0);
@@ -581,6 +588,66 @@ TEST_F(LocalityDriver, DefaultBuildStripsPostalCodeAndProvince) {
   TextSegment k = serbia.AddText(u"KOSOVO");
   LocalityValue x(serbia.parser->GetAllocator(), k);
   EXPECT_FALSE(StartSubGrammar9(*serbia.parser, k, x, nullptr, nullptr));
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+class LocalityLineDriver : public ::testing::Test {
+ protected:
+  LocalityLineDriver() {
+    rules.Add(PostalCodeGrammar, 1, SyntheticRules::AcceptText(u"10115", C_PC, 100));
+    rules.Add(LocalityGrammar, 1, SyntheticRules::AcceptText(u"BERLIN", C_LO1, 100));
+    rules.Add(LocalityLineGrammar, 5, SyntheticRules::AcceptText(u"", C_CSLL | C_LO2, 100));
+    p = std::make_unique<ParserOnRegion>(rules);
+    p->SetList(PostalCodeGrammar, {1});
+    p->SetList(LocalityGrammar, {1});
+  }
+  struct Line {
+    std::unique_ptr<LocalityLineValue> value;
+    std::unique_ptr<GrammarResultSet> results;
+  };
+  Line Start(const std::u16string& text) {
+    TextSegment s = p->AddText(text);
+    Line line{std::make_unique<LocalityLineValue>(p->parser->GetAllocator(), s),
+              std::make_unique<GrammarResultSet>(p->parser->GetAllocator(), s)};
+    EXPECT_TRUE(StartSubGrammar3(*p->parser, s, *line.value, nullptr, line.results.get()));
+    return line;
+  }
+  SyntheticRules rules;
+  std::unique_ptr<ParserOnRegion> p;
+};
+
+TEST_F(LocalityLineDriver, SplitsPostalCodeAndLocality) {
+  p->State().allRulesFlag = 0;
+  Line line = Start(u"10115 BERLIN");
+  EXPECT_EQ(p->State().allRulesFlag, 1);  // the worker lets every rule run again
+  EXPECT_EQ(Units(line.value->Components[0].GetMatchText()), u"BERLIN");
+  EXPECT_EQ(Units(line.value->Components[3].GetMatchText()), u"10115");
+  ASSERT_EQ(line.results->LocalityList.Count(), 1u);
+  EXPECT_EQ(line.results->LocalityList[0].Level, 1u);
+  EXPECT_EQ(line.results->LocalityList[0].GetHintMask(), C_LO1);
+  ASSERT_EQ(line.results->PostalCodeList.Count(), 1u);
+  EXPECT_EQ(line.results->PostalCodeList[0].Level, 0x80000000u);
+}
+
+TEST_F(LocalityLineDriver, LeftoversMakeTheLocalityOrTheResidue) {
+  Line line = Start(u"NEW HAVEN 10115");
+  EXPECT_EQ(Units(line.value->Components[0].GetMatchText()), u"NEW HAVEN");
+  EXPECT_EQ(line.results->ResidueList.Count(), 0u);
+  EXPECT_EQ(line.results->LocalityList.Count(), 1u);
+}
+
+TEST_F(LocalityLineDriver, LevelsFollowTheLineHints) {
+  p->SetList(LocalityLineGrammar, {5});
+  Line line = Start(u"10115 BERLIN");
+  EXPECT_EQ(line.value->GetRuleId(C_CSLL), 5);
+  ASSERT_EQ(line.results->LocalityList.Count(), 1u);
+  EXPECT_EQ(line.results->LocalityList[0].Level, 2u);  // relabelled from level 1
+  EXPECT_EQ(line.results->LocalityList[0].GetHintMask(), C_LO2);
 }
 
 }  // namespace
