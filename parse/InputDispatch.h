@@ -15,10 +15,11 @@
 #include "model/AddressRecord.h"
 #include "parse/ParseWorkspace.h"
 #include "parse/Tokenizer.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 
-constexpr std::int32_t kCountryFRA = 73;
+constexpr std::int32_t kCountryFRA = Country::kFRA;
 constexpr std::int32_t kProcessModeCertified = 0;
 constexpr std::int32_t kFormatDelimiterTab = 4;
 
