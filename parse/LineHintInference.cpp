@@ -13,17 +13,9 @@
 namespace QV {
 namespace {
 
-constexpr ElementHintMask kCO = 0x1, kISO = 0x2, kLO3 = 0x20, kLO2 = 0x40, kLO1 = 0x80,
-                          kPV1 = 0x100, kPV2 = 0x200, kPV3 = 0x400, kPC = 0x800, kDS = 0x1000,
-                          kBLDG = 0x2000, kSBLDG = 0x4000, kST = 0x8000, kNR = 0x10000,
-                          kORG = 0x20000, kDEP = 0x40000, kCNT = 0x80000, kRES = 0x100000,
-                          kFCT = 0x400000;
-constexpr ElementHintMask kRecipient = kORG | kDEP | kCNT | kFCT;  // 0x4E0000
+constexpr ElementHintMask kRecipient = R_ORG | R_DEP | R_CNT | R_FCT;  // 0x4E0000
 constexpr ElementHintMask kDelivery = 0x181F000;
 constexpr ElementHintMask kLocalityLine = 0xFFF;
-constexpr ElementHintMask kLocalityLevels = 0xFC;
-constexpr ElementHintMask kProvinces = kPV1 | kPV2 | kPV3;
-constexpr ElementHintMask kCountry = kCO | kISO;
 
 // The most lines a candidate row holds.
 constexpr std::uint64_t kMaxLine = 21;
@@ -37,18 +29,18 @@ std::int32_t LineClass(ElementHintMask m) {
   if (m & kRecipient) cl |= 1;
   if (m & kDelivery) cl |= 2;
   if (m & kLocalityLine) cl |= 4;
-  if (m & kRES) cl |= 8;
+  if (m & X_RES) cl |= 8;
   return cl;
 }
 
 // Recipient hints the input format type leaves out.
 ElementHintMask FormatTypeRemovals(std::int32_t formatType) {
   switch (formatType) {
-    case 0: return kORG | kDEP | kFCT;
+    case 0: return R_ORG | R_DEP | R_FCT;
     case 1: return kRecipient;
-    case 2: return kDEP | kCNT | kFCT;
-    case 3: return kDEP | kFCT;
-    case 5: return kCNT | kFCT;
+    case 2: return R_DEP | R_CNT | R_FCT;
+    case 3: return R_DEP | R_FCT;
+    case 5: return R_CNT | R_FCT;
     default: return 0;
   }
 }
@@ -60,7 +52,7 @@ ElementHintMask ClassZone(std::int32_t cl, std::int32_t country) {
                         : (cl & 1)           ? 0x1CFF000
                         : (cl & 4)           ? 0x181FFFF
                                              : 0x181F000;
-    if (DeliveryLineLocalityFlags[country]) z |= kLO1;
+    if (DeliveryLineLocalityFlags[country]) z |= C_LO1;
     return z;
   }
   if (cl & 1) return (cl & 4) ? 0x4E0FFF : 0x4E0000;
@@ -73,9 +65,9 @@ struct HintScore {
   std::int32_t score;
 };
 constexpr HintScore kEntryOrder[] = {
-    {kCO, 60},  {kISO, 60},  {kLO3, 60},   {kLO2, 60}, {kLO1, 60}, {kPV1, 60},
-    {kPV2, 60}, {kPV3, 60},  {kPC, 60},    {kBLDG, 60}, {kSBLDG, 60}, {kST, 60},
-    {kNR, 60},  {kORG, 50},  {kDEP, 50},   {kCNT, 50}, {kFCT, 50}};
+    {C_CO, 60},  {C_ISO, 60},  {C_LO3, 60},   {C_LO2, 60}, {C_LO1, 60}, {C_PV1, 60},
+    {C_PV2, 60}, {C_PV3, 60},  {C_PC, 60},    {D_BLDG, 60}, {D_SBLDG, 60}, {D_ST, 60},
+    {D_NR, 60},  {R_ORG, 50},  {R_DEP, 50},   {R_CNT, 50}, {R_FCT, 50}};
 
 }  // namespace
 
@@ -95,24 +87,24 @@ ElementHintMask KindExclusion(std::uint32_t kind, const InputElementCounts& c,
   if (kind != 1 && kind != 2) return 0;
   ElementHintMask x = 0;
   if (kind == 1) {
-    if (c.street) x |= kST;
-    if (c.houseNumber) x |= kNR;
-    if (c.building) x |= kBLDG;
-    if (c.subBuilding) x |= kSBLDG;
-    if (c.deliveryService) x |= kDS;
+    if (c.street) x |= D_ST;
+    if (c.houseNumber) x |= D_NR;
+    if (c.building) x |= D_BLDG;
+    if (c.subBuilding) x |= D_SBLDG;
+    if (c.deliveryService) x |= D_DS;
   } else {
-    if (c.organization) x |= kORG;
-    if (c.department) x |= kDEP;
-    if (c.contact) x |= kCNT;
-    if (c.function) x |= kFCT;
-    if (localityLevel2) x |= kLO2;
-    if (localityLevel3) x |= kLO3;
+    if (c.organization) x |= R_ORG;
+    if (c.department) x |= R_DEP;
+    if (c.contact) x |= R_CNT;
+    if (c.function) x |= R_FCT;
+    if (localityLevel2) x |= C_LO2;
+    if (localityLevel3) x |= C_LO3;
   }
-  if (c.postalCode) x |= kPC;
-  if (c.locality) x |= kLO1;
-  if (c.province) x |= kPV1;
-  if (c.country) x |= kCO;
-  if (c.localityLines) x |= kPC | kLO1;
+  if (c.postalCode) x |= C_PC;
+  if (c.locality) x |= C_LO1;
+  if (c.province) x |= C_PV1;
+  if (c.country) x |= C_CO;
+  if (c.localityLines) x |= C_PC | C_LO1;
   return x;
 }
 
@@ -145,10 +137,10 @@ std::int32_t InferLineHints(const LineHintInference& in) {
   ElementHintMask used = 0;
   for (std::uint64_t k = 1; k <= n; ++k) {
     ElementHintMask m = Mask(in, k);
-    if ((m & kLO1) && (RepeatableLocalityFlags[c] ||
-                       ((m & kProvinces) && in.lines[k]->GetCount() == 1 &&
+    if ((m & C_LO1) && (RepeatableLocalityFlags[c] ||
+                       ((m & KIND_PROVINCE) && in.lines[k]->GetCount() == 1 &&
                         in.lines[k]->GetText(0).GetCharLength() <= 3)))
-      m &= ~kLO1;
+      m &= ~C_LO1;
     used |= m;
   }
   if (N <= 1) return 1;
@@ -162,7 +154,7 @@ std::int32_t InferLineHints(const LineHintInference& in) {
     const ElementHintMask own = Mask(in, k);
     if (line.IsEmpty() || (own != 0 && in.foundZones[k] != 0)) {
       fixedMask = own;
-      if (own & (kST | kDS)) fixedStreetLine = static_cast<std::int64_t>(k);
+      if (own & (D_ST | D_DS)) fixedStreetLine = static_cast<std::int64_t>(k);
       continue;
     }
     ElementHintMask allowed = 0;
@@ -189,40 +181,40 @@ std::int32_t InferLineHints(const LineHintInference& in) {
       in.foundZones[k] = in.zones[k];
     }
     ElementHintMask m = allowed & base;
-    m &= ~(used & ~kLO1);
+    m &= ~(used & ~C_LO1);
     if (m == 0) m = expected & ~used;
     if (m == 0) m = expected;
     m &= ~FormatTypeRemovals(in.formatType);
-    m &= ~(kCountry | kProvinces | kDS | kSBLDG);
-    if ((m & kPC) && (line.CopyMatchText().GetClassFlags() & CC_DIGIT) == 0) m &= ~kPC;
-    m &= ~kNR;
+    m &= ~(KIND_COUNTRY | KIND_PROVINCE | D_DS | D_SBLDG);
+    if ((m & C_PC) && (line.CopyMatchText().GetClassFlags() & CC_DIGIT) == 0) m &= ~C_PC;
+    m &= ~D_NR;
     // Another value of the kind is always counted, so an inferred street
     // goes whenever the grammars already found one.
-    if ((allLines & kST) && (m & kST)) m &= ~kST;
-    if (fixedMask & (kST | kDS)) {
+    if ((allLines & D_ST) && (m & D_ST)) m &= ~D_ST;
+    if (fixedMask & (D_ST | D_DS)) {
       m &= ~kRecipient;
-      if (static_cast<std::int64_t>(k) > fixedStreetLine + 2) m &= ~(kBLDG | kSBLDG);
-    } else if ((fixedMask & kPC) || (fixedMask & kLocalityLevels) == kLocalityLevels ||
-               (fixedMask & kProvinces) == kProvinces || (fixedMask & kCountry) == kCountry) {
-      m &= ~(kRecipient | kBLDG | kSBLDG);
+      if (static_cast<std::int64_t>(k) > fixedStreetLine + 2) m &= ~(D_BLDG | D_SBLDG);
+    } else if ((fixedMask & C_PC) || (fixedMask & KIND_LOCALITY) == KIND_LOCALITY ||
+               (fixedMask & KIND_PROVINCE) == KIND_PROVINCE || (fixedMask & KIND_COUNTRY) == KIND_COUNTRY) {
+      m &= ~(kRecipient | D_BLDG | D_SBLDG);
     }
     m &= ~in.exclusion;
-    if (line.GetJoinedToken().hasDigits && (m & kCNT)) m &= ~kCNT;
+    if (line.GetJoinedToken().hasDigits && (m & R_CNT)) m &= ~R_CNT;
     if (const ElementHintMask zone = ClassZone(lineClass[k], c); zone != 0) {
       const ElementHintMask inZone = m & zone;
       m = inZone != 0 ? inZone : (expected & zone) | m;
     }
-    m &= ~kCountry;
+    m &= ~KIND_COUNTRY;
 
     const UniString& text = line.GetMatchText();
     const std::uint32_t flags = text.GetClassFlags();
     if ((flags & CC_DIGIT) == 0 || text.GetCharLength() > longestPostalCode + 4)
-      m &= ~(kNR | kPC);
+      m &= ~(D_NR | C_PC);
     if ((flags & (CC_UPPER | CC_LOWER)) == 0) {
-      m &= ~(kORG | kCNT | kFCT | kST);
-      if ((m & kProvinces) == kProvinces) m &= ~kProvinces;
-      if (text.GetCharLength() > 2) m &= ~kLocalityLevels;
-      m |= expected & (kPC | kNR);
+      m &= ~(R_ORG | R_CNT | R_FCT | D_ST);
+      if ((m & KIND_PROVINCE) == KIND_PROVINCE) m &= ~KIND_PROVINCE;
+      if (text.GetCharLength() > 2) m &= ~KIND_LOCALITY;
+      m |= expected & (C_PC | D_NR);
     }
     in.hintRecords[k][0] = static_cast<std::int32_t>(m);
 

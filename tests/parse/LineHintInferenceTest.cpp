@@ -15,9 +15,6 @@ namespace {
 
 using namespace Country;
 
-constexpr ElementHintMask kLO1 = 0x80, kPC = 0x800, kBLDG = 0x2000, kST = 0x8000,
-                          kNR = 0x10000, kDEP = 0x40000, kCSLL = 0x200000, kFCT = 0x400000,
-                          kORG = 0x20000;
 
 // Candidate 0 of a result set over the given lines (line k = texts[k-1]).
 struct Lines {
@@ -92,8 +89,8 @@ TEST(LineHintInferenceTest, ASingleUnhintedLineTakesItsExpectedHints) {
   l.expected[1] = 0x6FFF83;
   l.zones[1] = 7;
   ASSERT_EQ(InferLineHints(l.in), 1);
-  EXPECT_EQ(l.Mask(1), kCSLL | kFCT | kDEP | kORG | kST | kBLDG | kLO1);
-  const std::int32_t entries[] = {0, kLO1, kBLDG, kST, kORG, kDEP, kFCT, 0};
+  EXPECT_EQ(l.Mask(1), C_CSLL | R_FCT | R_DEP | R_ORG | D_ST | D_BLDG | C_LO1);
+  const std::int32_t entries[] = {0, C_LO1, D_BLDG, D_ST, R_ORG, R_DEP, R_FCT, 0};
   const std::int32_t scores[] = {0, 60, 60, 60, 50, 50, 50, 0};
   for (int j = 1; j < 8; ++j) {
     EXPECT_EQ(l.hints[1][j], entries[j]) << j;
@@ -107,15 +104,15 @@ TEST(LineHintInferenceTest, TextTestsDecidePostalCodesAndHouseNumbers) {
     std::u16string text;
     ElementHintMask mask;
   } cases[] = {
-      {u"AB 12", kPC | kLO1},         // letters and digits, 5 characters
-      {u"ABCDEFG 12", kLO1},          // 10 characters: longer than 5 + 4
-      {u"ABC", kLO1},                 // no digit
-      {u"12345", kPC | kNR},          // digits only: no locality, PC and NR again
-      {u"12", kPC | kNR | kLO1},      // two digits keep the locality
+      {u"AB 12", C_PC | C_LO1},         // letters and digits, 5 characters
+      {u"ABCDEFG 12", C_LO1},          // 10 characters: longer than 5 + 4
+      {u"ABC", C_LO1},                 // no digit
+      {u"12345", C_PC | D_NR},          // digits only: no locality, PC and NR again
+      {u"12", C_PC | D_NR | C_LO1},      // two digits keep the locality
   };
   for (const auto& c : cases) {
     Lines l(kDEU, {c.text});
-    l.expected[1] = kPC | kNR | kLO1;
+    l.expected[1] = C_PC | D_NR | C_LO1;
     l.zones[1] = 6;
     ASSERT_EQ(InferLineHints(l.in), 1);
     EXPECT_EQ(l.Mask(1), c.mask) << std::string(c.text.begin(), c.text.end());
@@ -126,37 +123,37 @@ TEST(LineHintInferenceTest, DeliveryLinesAdmitTheLocalityOnlyInHungary) {
   // Line 2 lies between two delivery lines, so its class is delivery only.
   for (std::int32_t country : {static_cast<std::int32_t>(kHUN), static_cast<std::int32_t>(kDEU)}) {
     Lines l(country, {u"HAZ", u"MAIN", u"KERT"});
-    l.Fix(1, kBLDG, 90, 2);
-    l.Fix(3, kNR, 90, 2);
-    l.expected[1] = kBLDG;
-    l.expected[2] = kST | kLO1;
+    l.Fix(1, D_BLDG, 90, 2);
+    l.Fix(3, D_NR, 90, 2);
+    l.expected[1] = D_BLDG;
+    l.expected[2] = D_ST | C_LO1;
     ASSERT_EQ(InferLineHints(l.in), 1);
-    EXPECT_EQ(l.Mask(2), country == kHUN ? (kST | kLO1) : kST) << country;
-    EXPECT_EQ(l.Mask(1), kBLDG);  // fixed lines stay
-    EXPECT_EQ(l.Mask(3), kNR);
+    EXPECT_EQ(l.Mask(2), country == kHUN ? (D_ST | C_LO1) : D_ST) << country;
+    EXPECT_EQ(l.Mask(1), D_BLDG);  // fixed lines stay
+    EXPECT_EQ(l.Mask(3), D_NR);
   }
   // A lone C_LO1 stays and brings the expected delivery hints with it.
   Lines l(kDEU, {u"HAZ", u"MAIN", u"KERT"});
-  l.Fix(1, kBLDG, 90, 2);
-  l.Fix(3, kNR, 90, 2);
-  l.expected[1] = kBLDG;
-  l.expected[2] = kLO1 | kBLDG;
+  l.Fix(1, D_BLDG, 90, 2);
+  l.Fix(3, D_NR, 90, 2);
+  l.expected[1] = D_BLDG;
+  l.expected[2] = C_LO1 | D_BLDG;
   ASSERT_EQ(InferLineHints(l.in), 1);
-  EXPECT_EQ(l.Mask(2), kLO1 | kBLDG);
+  EXPECT_EQ(l.Mask(2), C_LO1 | D_BLDG);
 }
 
 TEST(LineHintInferenceTest, RecipientHintsStopAfterAStreet) {
   // Line 1 is a fixed street; lines 2 to 5 hold nothing yet. Recipient hints
   // go from all of them, and buildings from line 4 on (three lines after).
   Lines l(kUSA, {u"MAIN ST", u"ACME", u"ACME", u"ACME", u"ACME"});
-  l.Fix(1, kST, 90, 2);
+  l.Fix(1, D_ST, 90, 2);
   for (int k = 2; k <= 5; ++k) {
-    l.expected[k] = kORG | kBLDG;
+    l.expected[k] = R_ORG | D_BLDG;
     l.zones[k] = 3;
   }
   ASSERT_EQ(InferLineHints(l.in), 1);
-  EXPECT_EQ(l.Mask(2), kBLDG);
-  EXPECT_EQ(l.Mask(3), kBLDG);
+  EXPECT_EQ(l.Mask(2), D_BLDG);
+  EXPECT_EQ(l.Mask(3), D_BLDG);
   EXPECT_EQ(l.Mask(4), 0u);
   EXPECT_EQ(l.Mask(5), 0u);
   EXPECT_EQ(l.scores[3][1], 60);
@@ -166,25 +163,25 @@ TEST(LineHintInferenceTest, RecipientHintsStopAfterAStreet) {
 TEST(LineHintInferenceTest, ChinaRefusesLongSetsWithMoreEmptyLines) {
   std::vector<std::u16string> nine(9, u"X");
   Lines l(kCHN, nine);
-  for (int k = 1; k <= 4; ++k) l.Fix(k, kST, 90, 2);
-  for (int k = 1; k <= 9; ++k) l.expected[k] = kLO1;
+  for (int k = 1; k <= 4; ++k) l.Fix(k, D_ST, 90, 2);
+  for (int k = 1; k <= 9; ++k) l.expected[k] = C_LO1;
   EXPECT_EQ(InferLineHints(l.in), 0);
   EXPECT_EQ(l.Mask(5), 0u);
-  l.Fix(5, kST, 90, 2);  // five hinted, four empty
+  l.Fix(5, D_ST, 90, 2);  // five hinted, four empty
   EXPECT_EQ(InferLineHints(l.in), 1);
   std::vector<std::u16string> seven(7, u"X");
   Lines s(kCHN, seven);
-  for (int k = 1; k <= 7; ++k) s.expected[k] = kLO1;
+  for (int k = 1; k <= 7; ++k) s.expected[k] = C_LO1;
   EXPECT_EQ(InferLineHints(s.in), 1);
   EXPECT_NE(s.Mask(1), 0u);
 }
 
 TEST(LineHintInferenceTest, AFullRecordKeepsItsEntriesButTakesTheMask) {
   Lines l(kDEU, {u"HAUPTSTRASSE"});
-  l.expected[1] = kST;
+  l.expected[1] = D_ST;
   for (int j = 1; j <= 11; ++j) l.hints[1][j] = 0x1000000 + j;  // eleven other values
   ASSERT_EQ(InferLineHints(l.in), 1);
-  EXPECT_EQ(l.Mask(1), kST);
+  EXPECT_EQ(l.Mask(1), D_ST);
   for (int j = 1; j <= 11; ++j) EXPECT_EQ(l.scores[1][j], 0);
 }
 
@@ -193,8 +190,8 @@ TEST(LineHintInferenceTest, KindExclusion) {
   counts.street = 1;
   counts.organization = 2;
   counts.localityLines = 1;
-  EXPECT_EQ(KindExclusion(1, counts, true, true), kST | kPC | kLO1);
-  EXPECT_EQ(KindExclusion(2, counts, true, false), kORG | kPC | kLO1 | 0x40);
+  EXPECT_EQ(KindExclusion(1, counts, true, true), D_ST | C_PC | C_LO1);
+  EXPECT_EQ(KindExclusion(2, counts, true, false), R_ORG | C_PC | C_LO1 | 0x40);
   EXPECT_EQ(KindExclusion(16, counts, true, true), 0u);
 }
 
