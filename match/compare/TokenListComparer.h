@@ -287,6 +287,21 @@ class TokenListComparer : public TokenListComparerSettings,
   void AdjustForCoverage(const List& firstList, const List& secondList, std::int32_t& scoreSum,
                          std::int32_t& weight);
 
+  // TokenPairScoring.h: scores position i1 of the position list against
+  // position i2 of the partner list, every pair of their forms (or only the
+  // given pair when the form indexes are not negative), and leaves the best
+  // judgement as the candidate of record i1.
+  template <typename List>
+  void ScoreTokenPair(const List& positionList, const List& partnerList, std::uint32_t i1,
+                      std::int32_t i2, bool shortWordRule, bool doubledLetterRule,
+                      bool restrictSound, std::int32_t onlyOwnAlt, std::int32_t onlyPartnerAlt);
+
+  // TokenAlignment.h: pairs the positions of the two lists into the pair
+  // records (anchors, landmarks, partner passes with joins).
+  template <typename List>
+  void PairTokens(const List& positionList, const List& partnerList, bool shortWordRule,
+                  bool doubledLetterRule, bool restrictSound);
+
   // ---- the first kind of comparison (CompareEngineA.h)
 
   // Both lists can be compared: each has a position, a working text and a
