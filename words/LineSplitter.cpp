@@ -356,11 +356,13 @@ void ProcessorTokenizer::SplitLine(const UniString& line, ProcessorTokenList& fi
 
   LineText w(m_pAllocator), out(m_pAllocator);
   {
+    // Every unit takes at most 3 bytes; a line too long for a working text
+    // is refused by PrepareForWrite (OutOfMemoryException).
     const std::uint64_t bytes = line.Utf8Length();
+    char* buffer = w.PrepareForWrite(bytes);
     std::uint32_t size = static_cast<std::uint32_t>(bytes + 1);
-    char* buffer = w.PrepareForWrite(static_cast<std::uint32_t>(bytes));
     line.EncodeToBuffer(buffer, size, 4);
-    w.SetLength(size > 0 ? size - 1 : 0);
+    w.SetLengthFromNul(bytes);
   }
   Prepare(w, out);
   {

@@ -90,15 +90,18 @@ void LineText::AppendWord(std::string_view word) {
   Append(word);
 }
 
-char* LineText::PrepareForWrite(std::uint32_t n) {
+char* LineText::PrepareForWrite(std::uint64_t n) {
   Clear();
   Reserve(n);
   return m_text;
 }
 
-void LineText::SetLength(std::uint32_t n) {
-  const std::uint32_t room = m_capacity - static_cast<std::uint32_t>(m_text - m_buffer) - 1;
-  m_length = n < room ? n : room;
+void LineText::SetLengthFromNul(std::uint64_t n) {
+  const std::uint64_t room = m_capacity - static_cast<std::uint64_t>(m_text - m_buffer) - 1;
+  if (n > room) n = room;
+  const void* nul = std::memchr(m_text, '\0', n);
+  m_length = nul != nullptr ? static_cast<std::uint32_t>(static_cast<const char*>(nul) - m_text)
+                            : static_cast<std::uint32_t>(n);
   m_text[m_length] = '\0';
 }
 

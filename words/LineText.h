@@ -38,10 +38,11 @@ class LineText {
   void Prepend(std::string_view bytes);
   // Appends a blank first when the text is not empty.
   void AppendWord(std::string_view word);
-  // A buffer of at least n + 1 bytes for a writer that fills the text
-  // itself, then calls SetLength with the bytes written (at most n).
-  char* PrepareForWrite(std::uint32_t n);
-  void SetLength(std::uint32_t n);
+  // An emptied buffer of at least n + 1 bytes for a writer that fills the
+  // text itself and ends it with a NUL byte; SetLengthFromNul then takes the
+  // bytes before the first NUL (at most n) as the text.
+  char* PrepareForWrite(std::uint64_t n);
+  void SetLengthFromNul(std::uint64_t n);
   void DropFront(std::uint32_t n);
   void DropBack(std::uint32_t n);
 
