@@ -18,8 +18,10 @@
 #define QV_PARSE_TOKENRANGE_H
 
 #include <cstdint>
+#include <span>
 
 #include "parse/ElementHints.h"
+#include "parse/SubGrammarMemo.h"
 #include "parse/Tokenizer.h"
 
 namespace QV {
@@ -98,7 +100,10 @@ class TokenRange {
   }
   void MergeHints(const TokenRange& o) { AddHint(o.m_hints, o.m_weight); }
   ElementHintMask GetHintMask() const { return m_hints; }
+  void SetHintMask(ElementHintMask mask) { m_hints = mask; }
   void ClearHintsAndScore() { m_hints = 0, m_weight = 0, m_score = 0; }
+  // Score, weight and rule id from the record; its hints are added.
+  void ApplyMemoRecord(const GrammarMemoRecord& record);
 
   // ---- Shrinking, growing, joining ----
   bool DropFront(std::uint64_t n);
@@ -110,6 +115,13 @@ class TokenRange {
   // Removes a part that starts or ends where the range does; nothing else.
   virtual void Subtract(const TokenRange& part);
   bool AppendAdjacent(const TokenRange& next);
+  // Appends a text to the raw and folded trailing separators of the last
+  // token (nothing for an empty range or text).
+  void AppendToLastToken(const UniString& text);
+  // Narrows the range to the first run of its tokens that none of the given
+  // ranges covers (the empty range at its old end when they cover all of
+  // it). Parts of the given ranges outside this range are ignored.
+  bool NarrowToUncovered(std::span<const TokenRange* const> found);
 
   // ---- Origins ----
   std::uint64_t GetOriginRef() const;
@@ -140,6 +152,28 @@ class TokenRange {
   void AppendText(const UniString& text, std::uint32_t originFlags,
                   std::uint64_t originReference, OriginRecord& origin,
                   std::uint64_t originKind);
+  // The kinds of input text, each with its origin bit.
+  enum class OriginText : std::uint32_t {
+    kFormattedLine = 1,
+    kRecipientLine = 2,
+    kDeliveryLine = 4,
+    kLocalityLine = 8,
+    kLocality = 32,
+    kPostalCode = 64,
+    kProvince = 128,
+    kStreet = 256,           // 512 with kind number 7
+    kBuilding = 1024,
+    kSubBuilding = 2048,
+    kDeliveryService = 4096,
+    kOrganization = 8192,    // 16384 with kind number 4
+    kContact = 32768,        // 65536 with kind number 8
+  };
+  // The origin bit of a text of that kind and kind number.
+  static std::uint32_t OriginTextFlag(OriginText kind, std::uint64_t kindNumber);
+  // AppendText with the kind's origin bit as origin flags and the kind
+  // number as origin kind.
+  void AppendOriginText(OriginText kind, const UniString& text, std::uint64_t kindNumber,
+                        std::uint64_t originReference, OriginRecord& origin);
   // Adds a text with an empty origin record and kind 0; the start stays.
   void AddText(const UniString& text, std::uint64_t originReference,
                std::uint32_t originFlags);
@@ -186,6 +220,18 @@ class TokenRange {
 
   // ---- Grammar bookkeeping ----
   bool CountRuleStep();
+  // Sets the rule id and appends a success record for grammar g on the
+  // range's span with its score, hints and weight.
+  void RecordGrammarSuccess(std::int32_t g, std::uint32_t passFlags, std::int32_t ruleId,
+                            std::uint64_t depth, std::uint32_t passValue);
+  void RecordGrammarFailure(std::int32_t g, std::uint32_t passFlags, std::uint64_t depth);
+  GrammarMemoRecord LookupGrammarMemo(std::int32_t g, std::uint32_t passFlags,
+                                      std::uint64_t depth) const;
+  // The success record of the longest span starting at a token of the
+  // range (the higher score among equal lengths, the earlier among equal
+  // scores), house numbers alone left out; an empty record of score 0 when
+  // there is none.
+  GrammarMemoRecord FindBestMemoRecord() const;
 
  protected:
   bool SpanFlag(std::uint32_t bit) const;

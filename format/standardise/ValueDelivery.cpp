@@ -1,6 +1,7 @@
 // Delivery of single element values: script conversion, length, casing and
 // the country's last fixes.
 #include "format/builders/CountryIsoTables.h"
+#include "format/standardise/BlankWords.h"
 #include "format/standardise/ElementFormatter.h"
 #include "lexicon/CountryRecognitionDictionary.h"
 #include "text/CharClass.h"
@@ -25,12 +26,6 @@ void NormalizeJapaneseText(UniString&) {}
 // (ConvertJapanesePostalCodeText) will replace this identity step.
 void ConvertJapanesePostalCodeText(UniString&) {}
 
-bool IsBlankText(const UniString& t) {
-  for (std::uint32_t i = 0; i < t.GetUnitLength(); ++i)
-    if (t.GetUnits()[i] != u' ') return false;
-  return true;
-}
-
 bool IsLatin(std::int32_t s) {
   return s == kScriptLatin1 || s == kScriptLatin || s == kScriptLatinAlt ||
          s == kScriptAsciiSimplified || s == kScriptAsciiExtended;
@@ -46,6 +41,10 @@ void ElementFormatter::ConvertJapaneseForm(UniString& text) const {
     text.ApplyConversionPass(18, 0);
   }
   NormalizeJapaneseText(text);
+}
+
+void ElementFormatter::ConvertJapanesePostalForm(UniString& text) const {
+  ConvertJapanesePostalCodeText(text);
 }
 
 UniString ElementFormatter::DeliverValue(UniString& text, const ElementOption& option,
@@ -68,7 +67,7 @@ UniString ElementFormatter::DeliverValue(UniString& text, const ElementOption& o
 // blanks as it came, else a converted copy.
 #define QV_VALUE_PROLOGUE(text)                                          \
   if ((text).IsEmpty()) return UniString(m_allocator);                   \
-  if (IsBlankText(text)) return UniString(m_allocator, (text));          \
+  if (IsEmptyOrBlanks(text)) return UniString(m_allocator, (text));          \
   UniString w(m_allocator, (text));                                      \
   const bool japan = m_country == Country::kJPN;                         \
   const bool adminAltJapanese =                                          \
@@ -159,7 +158,7 @@ UniString ElementFormatter::FormatLocalityValue(std::int32_t index, const UniStr
 UniString ElementFormatter::FormatCountryValue(std::int32_t index, const UniString& text,
                                                bool applyCasing) const {
   if (text.IsEmpty()) return UniString(m_allocator);
-  if (IsBlankText(text)) return UniString(m_allocator, text);
+  if (IsEmptyOrBlanks(text)) return UniString(m_allocator, text);
   const ElementOption o = m_options.GetCountryOption(index);
   UniString w(m_allocator, text);
   // Converted before the limit is tested, so that a romanised name longer
@@ -185,7 +184,7 @@ UniString ElementFormatter::FormatCountryValue(std::int32_t index, const UniStri
 UniString ElementFormatter::FormatCountryValueUnlimited(std::int32_t index, const UniString& text,
                                                         bool applyCasing) const {
   if (text.IsEmpty()) return UniString(m_allocator);
-  if (IsBlankText(text)) return UniString(m_allocator, text);
+  if (IsEmptyOrBlanks(text)) return UniString(m_allocator, text);
   UniString w(m_allocator, text);
   ApplyScriptConversion(w);
   if (applyCasing) w = ApplyCasing(m_options.GetCountryOption(index).casing, kElementCountry, w,
