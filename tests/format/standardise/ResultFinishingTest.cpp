@@ -226,3 +226,230 @@ TEST_F(ResultFinishingTest, CanadianAdditionalInfo) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+class DescriptorPassTest : public ResultFinishingTest {
+ protected:
+  // A processed record with `status` through the whole preparation of
+  // `country`, as the result-format context drives it.
+  void Prepare(ResultStandardizer& s, AddressRecord& rec, ResultRecordWords& w,
+               std::int32_t country, const Parameters& p) {
+    s.Attach(&rec, &w, country);
+    s.SetAbbreviate(p.Result.ElementAbbreviation == kSwitchOn);
+    s.SetDescriptorMode(p.Result.GlobalPreferredDescriptor);
+    s.FinishRecord();
+    s.RunDescriptorPass(p);
+    s.MarkChangedVerifiedStatus();
+  }
+  static Parameters Settings(std::int32_t mode, bool abbreviate = false, bool invalid = false) {
+    Parameters p;
+    p.Result.GlobalPreferredDescriptor = mode;
+    p.Result.ElementAbbreviation = abbreviate ? kSwitchOn : kSwitchOff;
+    p.Result.StandardizeInvalidAddresses = invalid ? kSwitchOn : kSwitchOff;
+    return p;
+  }
+};
+
+TEST_F(DescriptorPassTest, ShortFormsKeepTheCaseStyleAndMarkTheStatus) {
+  const std::uint64_t i = Street(u"Main", u"Street");
+  const std::uint64_t j = Street(u"KING", u"ROAD");
+  ResultRecordWords w;
+  w.flags = kRecordProcessed;
+  Status(w, "V4");
+  ResultStandardizer s(region_.get());
+  Prepare(s, r, w, Country::kCAN, Settings(kDescriptorShort));
+  EXPECT_EQ(StreetList(i, 4), u"St");
+  EXPECT_EQ(StreetList(j, 4), u"RD");
+  EXPECT_TRUE(s.ChangeMarker(6));
+  EXPECT_TRUE(s.ChangeMarker(7));
+  EXPECT_STREQ(w.processStatus, "xx");
+  EXPECT_EQ(w.flags & kRecordDescriptorsDone, kRecordDescriptorsDone);
+
+  // The next record, verified and already in its short form, keeps "V4":
+  // the markers of the record before do not count for it.
+  AddressRecord next(region_.get(), 0, 0);
+  const std::uint64_t k = next.AddStreetEntry(1, 0, 0);
+  next.SetStreetElementListText(k, 2, U(u"Main"));
+  next.SetStreetElementListText(k, 4, U(u"St"));
+  ResultRecordWords nw;
+  nw.flags = kRecordProcessed;
+  Status(nw, "V4");
+  Prepare(s, next, nw, Country::kCAN, Settings(kDescriptorShort));
+  EXPECT_FALSE(s.ChangeMarker(6));
+  EXPECT_STREQ(nw.processStatus, "V4");
+}
+
+TEST_F(DescriptorPassTest, SettingsChooseTheForm) {
+  // Every form of a dictionary word is its own entry: its word is the form
+  // itself, its short form the shortest abbreviation, its long form the
+  // first form.
+  const struct {
+    std::int32_t mode;
+    bool abbreviate, invalid;
+    const char* status;
+    std::u16string street, apartment, streetOut, apartmentOut;
+  } cases[] = {
+      {kDescriptorDatabase, false, false, "V4", u"Road", u"Apartment", u"Road", u"Apartment"},
+      {kDescriptorShort, false, false, "V4", u"Road", u"Apartment", u"Rd", u"Apt"},
+      // The abbreviation switch gives short forms to building words even
+      // when street words are left alone.
+      {kDescriptorDatabase, true, false, "V4", u"Road", u"apartment", u"Road", u"apt"},
+      {kDescriptorLong, false, false, "C3", u"RD", u"APT", u"ROAD", u"APARTMENT"},
+      {kDescriptorLong, true, false, "C3", u"Rd", u"Apt", u"Road", u"Apartment"},
+      {kDescriptorPreserveInput, true, false, "V4", u"Road", u"Apartment", u"Road", u"Apartment"},
+      {kDescriptorShort, false, false, "Q1", u"Road", u"Apartment", u"Road", u"Apartment"},
+      {kDescriptorShort, false, true, "Q0", u"Road", u"Apartment", u"Rd", u"Apt"},
+  };
+  for (const auto& c : cases) {
+    AddressRecord rec(region_.get(), 0, 0);
+    const std::uint64_t i = rec.AddStreetEntry(1, 0, 0);
+    rec.SetStreetElementListText(i, 2, U(u"Main"));
+    rec.SetStreetElementListText(i, 4, U(c.street));
+    const std::uint64_t b = rec.AddSubBuildingEntry(1, 0, 0);
+    rec.SetSubBuildingElementListText(b, 2, U(c.apartment));
+    ResultRecordWords w;
+    w.flags = kRecordProcessed;
+    Status(w, c.status);
+    ResultStandardizer s(region_.get());
+    Prepare(s, rec, w, Country::kGBR, Settings(c.mode, c.abbreviate, c.invalid));
+    EXPECT_EQ(Text(rec.GetStreetElementList(i, 4).JoinText()), c.streetOut) << c.mode << c.status;
+    EXPECT_EQ(Text(rec.GetSubBuildingElementList(b, 2).JoinText()), c.apartmentOut)
+        << c.mode << c.status;
+  }
+}
+
+TEST_F(DescriptorPassTest, KnownPhraseReplacesTheWholeList) {
+  // The whole sub-building text, looked up as one word, becomes one item in
+  // capitals when the phrase was in one case.
+  const std::uint64_t b = r.AddSubBuildingEntry(1, 0, 0);
+  r.SetSubBuildingElementListText(b, 1, U(u"apartment"));
+  ResultRecordWords w;
+  w.flags = kRecordProcessed;
+  Status(w, "V4");
+  ResultStandardizer s(region_.get());
+  Prepare(s, r, w, Country::kGBR, Settings(kDescriptorShort));
+  EXPECT_EQ(Text(r.GetSubBuildingElementList(b, 1).JoinText()), u"APT");
+  ASSERT_EQ(r.GetSubBuildingElementList(b, 1).Count(), 1u);
+  EXPECT_TRUE(s.ChangeMarker(14));
+  EXPECT_STREQ(w.processStatus, "xx");
+}
+
+TEST_F(DescriptorPassTest, IneligibleAndUnprocessedRecordsAreNotMarked) {
+  const std::uint64_t i = Street(u"Main", u"Street");
+  ResultRecordWords w;
+  w.flags = kRecordProcessed;
+  Status(w, "I3");
+  ResultStandardizer s(region_.get());
+  Prepare(s, r, w, Country::kCAN, Settings(kDescriptorShort));
+  EXPECT_EQ(StreetList(i, 4), u"Street");
+  EXPECT_EQ(w.flags & kRecordDescriptorsDone, 0u);
+  // A parsed record (no processor, no address code) is never touched.
+  w.flags = kRecordParsed;
+  Status(w, "V4");
+  Prepare(s, r, w, Country::kCAN, Settings(kDescriptorShort));
+  EXPECT_EQ(StreetList(i, 4), u"Street");
+}
+
+TEST_F(DescriptorPassTest, NameTypesOnlyWithoutDescriptors) {
+  const std::uint64_t withPost = Street(u"Road", u"Street");
+  const std::uint64_t bare = Street(u"Road");
+  ResultRecordWords w;
+  w.flags = kRecordProcessed;
+  Status(w, "V4");
+  ResultStandardizer s(region_.get());
+  Prepare(s, r, w, Country::kCAN, Settings(kDescriptorShort));
+  EXPECT_EQ(StreetList(withPost, 2), u"Road");
+  EXPECT_EQ(StreetList(withPost, 4), u"St");
+  EXPECT_EQ(StreetList(bare, 2), u"Rd");
+}
+
+TEST_F(DescriptorPassTest, GermanStreetTypeSuffixes) {
+  const struct {
+    bool shortForms;
+    std::u16string name, out;
+  } cases[] = {
+      {true, u"HAUPTSTRASSE", u"HAUPTSTR."},
+      {true, u"Hauptstrasse", u"Hauptstr."},
+      {true, u"Hauptstraße", u"Hauptstr."},
+      {false, u"Hauptstr.", u"Hauptstraße"},
+      {false, u"HAUPTSTR", u"HAUPTSTRAßE"},
+      {true, u"Hauptstr.", u"Hauptstr."},
+      {false, u"Hauptstrasse", u"Hauptstrasse"},
+  };
+  for (const auto& c : cases) {
+    AddressRecord rec(region_.get(), 0, 0);
+    const std::uint64_t i = rec.AddStreetEntry(1, 0, 0);
+    rec.SetStreetElementListText(i, 2, U(c.name));
+    rec.SetStreetAttr3(i, 0x100000);
+    ResultRecordWords w;
+    w.flags = kRecordProcessed;
+    Status(w, "V4");
+    ResultStandardizer s(region_.get());
+    s.Attach(&rec, &w, Country::kDEU);
+    s.SetDescriptorMode(c.shortForms ? kDescriptorShort : kDescriptorLong);
+    s.RunGermanStreetTypePass(false);
+    EXPECT_EQ(Text(rec.GetStreetElementList(i, 2).JoinText()), c.out) << c.shortForms;
+    EXPECT_NE(rec.GetStreetAttr3(i) & 0x40000000u, 0u);
+  }
+  // "I2" only with invalid addresses standardised.
+  AddressRecord rec(region_.get(), 0, 0);
+  const std::uint64_t i = rec.AddStreetEntry(1, 0, 0);
+  rec.SetStreetElementListText(i, 2, U(u"HAUPTSTRASSE"));
+  rec.SetStreetAttr3(i, 0x100000);
+  ResultRecordWords w;
+  w.flags = kRecordProcessed;
+  Status(w, "I2");
+  ResultStandardizer s(region_.get());
+  s.Attach(&rec, &w, Country::kDEU);
+  s.SetDescriptorMode(kDescriptorShort);
+  s.RunGermanStreetTypePass(false);
+  EXPECT_EQ(Text(rec.GetStreetElementList(i, 2).JoinText()), u"HAUPTSTRASSE");
+  s.RunGermanStreetTypePass(true);
+  EXPECT_EQ(Text(rec.GetStreetElementList(i, 2).JoinText()), u"HAUPTSTR.");
+}
+
+TEST_F(DescriptorPassTest, AustralianWordsAndCase) {
+  const std::uint64_t d = r.AddDeliveryServiceEntry(1);
+  r.SetDeliveryServiceElementListText(d, 1, U(u"general delivery"));
+  const std::uint64_t b = r.AddSubBuildingEntry(1, 0, 0);
+  r.SetSubBuildingElementListText(b, 3, U(u"aPT"));
+  const std::uint64_t i = Street(u"Main", u"rd");
+  r.SetStreetElementListText(i, 6, U(u"rd"));
+  ResultStandardizer s(region_.get());
+  ResultRecordWords w;
+  s.Attach(&r, &w, Country::kAUS);
+  s.StandardizeAustralianDescriptors();
+  // The dictionary's word, adapted to a text in one case; mixed case takes
+  // the word as stored.
+  EXPECT_EQ(Text(r.GetDeliveryServiceElementList(d, 1).JoinText()), u"general delivery");
+  EXPECT_EQ(Text(r.GetSubBuildingElementList(b, 3).JoinText()), u"Apt");
+  EXPECT_EQ(StreetList(i, 6), u"rd");
+  // No case adaptation for the post-descriptor.
+  EXPECT_EQ(StreetList(i, 4), u"Rd");
+  // A street whose post-descriptor is glued to its name keeps it.
+  r.SetStreetAttr1(i, 0x2);
+  r.SetStreetElementListText(i, 4, U(u"rd"));
+  s.StandardizeAustralianDescriptors();
+  EXPECT_EQ(StreetList(i, 4), u"rd");
+  EXPECT_EQ(w.flags, 0u);
+}
+
+TEST_F(DescriptorPassTest, AustralianCareOfMarkers) {
+  // The marker at the start is written out before the lookup; the text
+  // itself is never stored. A text that is no delivery-service word stays.
+  for (const char16_t* text : {u"C/O GENERAL DELIVERY", u"C/- GD", u"GD C/O"}) {
+    AddressRecord rec(region_.get(), 0, 0);
+    const std::uint64_t d = rec.AddDeliveryServiceEntry(1);
+    rec.SetDeliveryServiceElementListText(d, 1, U(text));
+    ResultStandardizer s(region_.get());
+    ResultRecordWords w;
+    s.Attach(&rec, &w, Country::kAUS);
+    s.StandardizeAustralianDescriptors();
+    EXPECT_EQ(Text(rec.GetDeliveryServiceElementList(d, 1).JoinText()), text);
+  }
+}
+
+}  // namespace
+}  // namespace QV
