@@ -30,6 +30,9 @@
 
 namespace QV {
 
+class ParseWorkspace;
+struct LineGroup;
+
 inline constexpr int kCombinationSlots = 22;   // the head and slots 1 to 21
 inline constexpr std::uint64_t kMaxChosenSlots = 20;
 inline constexpr int kHeldCombinations = 6;
@@ -105,6 +108,17 @@ void CountElementKinds(const Combination& combination, std::array<std::int32_t, 
 // province level chains.
 std::int32_t ElementKindPenalty(const Combination& combination, ElementHintMask allHints,
                                 const std::array<std::int32_t, 26>& counts) noexcept;
+
+// The choice for one result set of the workspace: chooses over candidate 0's
+// slots, then writes the best held combination (up to six under WIDE, those
+// within 10 of the best) into candidates 0, 1, ... of the set: each slot's
+// word 0 of hint mask, source tag and rule id, the candidate-wide mask, and
+// the count of slots without an element (an X_NOHINT or empty reading, which
+// is written as 0). Sets the set's kept count. False, writing nothing, when
+// no combination is held. `effectiveMode` 0 is CERTIFIED; `optimizationLevel`
+// 1 is WIDE.
+bool ChooseCombinations(ParseWorkspace& ws, LineGroup& group, std::int32_t effectiveMode,
+                        std::int32_t optimizationLevel, CombinationHolder& held);
 
 }  // namespace QV
 
