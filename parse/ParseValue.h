@@ -33,6 +33,7 @@
 #include "parse/ElementHints.h"
 #include "parse/TokenRange.h"
 #include "text/UniString.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 
@@ -287,9 +288,9 @@ struct LocalityLineValue : LocalityLineToken {
 };
 
 // The country indexes the value operations test.
-constexpr std::int32_t kCountryAUT = 16;
-constexpr std::int32_t kCountryCHE = 40;
-constexpr std::int32_t kCountryDEU = 57;
+constexpr std::int32_t kCountryAUT = Country::kAUT;
+constexpr std::int32_t kCountryCHE = Country::kCHE;
+constexpr std::int32_t kCountryDEU = Country::kDEU;
 
 // Stand-in: the keyword recognisers' glued street-type test; "Main-road
 // grammar rules" replaces it with the dictionary search. Gives true and the

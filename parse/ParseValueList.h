@@ -16,6 +16,7 @@
 #ifndef QV_PARSE_PARSEVALUELIST_H
 #define QV_PARSE_PARSEVALUELIST_H
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -81,6 +82,13 @@ class ParseValueList {
   // Reverses the order of the values.
   void Reverse() {
     for (std::uint64_t i = 0, j = Count(); i + 1 < j; ++i, --j) std::swap(m_items[i], m_items[j - 1]);
+  }
+  // Orders the values by `less` (a strict weak order on values), keeping
+  // equal values in their order.
+  template <class Less>
+  void Sort(Less less) {
+    T** items = m_items.Items();
+    std::stable_sort(items, items + Count(), [&](T* a, T* b) { return less(*a, *b); });
   }
   // Destroys the values from the last; the array stays.
   void DestroyValues() {

@@ -106,6 +106,8 @@ class ParseWorkspace {
   std::uint64_t LineCaps[3] = {19, 6, 6};
   // Position among the formatted lines of the line that names the country.
   std::int32_t CountryLinePosition = -1;
+  // The origin reference of the input text that named the country; -1 none.
+  std::int64_t CountryOrigin = -1;
   LineGroup FormattedLines;
   LineGroup RecipientLines;
   LineGroup DeliveryLines;
