@@ -157,6 +157,12 @@ bool IsLexiconClass20000Value100Token(const TextSegment& segment) {
   return (segment.GetLexiconValue(kClass) & 0x100) != 0;
 }
 
+bool ContainsStreetTypeWordRange(const TokenRange& range) {
+  if (range.IsEmpty()) return false;
+  return range.FindLexiconClass(0x1800, 2, false, 0, TokenRange::kWholeRange) &&
+         range.IsCutAllowedAt(range.GetCount() - 1);
+}
+
 std::int32_t FindSeparatorChar(const TokenRange& range, std::uint32_t cp) {
   for (std::uint64_t i = 0; i < range.GetCount(); ++i)
     if (TrailingSeparatorsHold(range, i, cp)) return static_cast<std::int32_t>(i);

@@ -61,6 +61,10 @@ bool IsNoOrNyRangeTwin(const TokenRange& range);
 // class has the bit 0x100; false for a segment without characters.
 bool IsLexiconClass20000Value100Token(const TextSegment& segment);
 
+// The range holds a street-type dictionary word (classes 0x800, 0x1000, or
+// the tag 2 already computed) and a match may end at its last token.
+bool ContainsStreetTypeWordRange(const TokenRange& range);
+
 // The index, from the range's start, of the first (last) token whose trailing
 // separators hold `cp`; -1 when none does.
 std::int32_t FindSeparatorChar(const TokenRange& range, std::uint32_t cp);

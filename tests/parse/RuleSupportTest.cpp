@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "parse/ParseTestText.h"
 #include "parse/TokenRange.h"
 #include "parse/Tokenizer.h"
@@ -83,6 +85,32 @@ TEST(RuleSupportTest, WordPredicates) {
     const TokenRange r = TokenRange::ConstructWhole(t);
     EXPECT_EQ(IsNameParticleTwin(r), c.particle) << U(r.GetMatchText()).size();
     EXPECT_EQ(IsNoOrNyRangeTwin(r), c.noOrNy);
+  }
+}
+
+// A lexicon that knows STRASSE as a street-type word (class 0x800).
+int LookupStreetWord(const std::uint8_t* key, std::uint32_t length, std::uint32_t& entry,
+                     std::uint32_t& flags) {
+  const std::string k(reinterpret_cast<const char*>(key), length);
+  if (k != "STRASSEDEU" && k != "STRASSE$$$") return 0;
+  entry = 1;
+  flags = 0x800;
+  return 1;
+}
+std::uint32_t LookupNoKeyword(UniString&, std::int32_t) { return 0; }
+const TokenizerLexicon kStreetLexicon{LookupStreetWord, LookupNoKeyword};
+
+TEST(RuleSupportTest, StreetTypeWordWithACleanEnd) {
+  const struct {
+    std::u16string text;
+    bool contains;
+  } cases[] = {{u"HAUPT STRASSE", true}, {u"STRASSE DES", false}, {u"HAUPT WEG", false}};
+  for (const auto& c : cases) {
+    Tokenizer t(nullptr, kDEU);
+    t.SetLexicon(&kStreetLexicon);
+    testtext::Add(t, c.text);
+    EXPECT_EQ(ContainsStreetTypeWordRange(TokenRange::ConstructWhole(t)), c.contains)
+        << t.GetTokenCount();
   }
 }
 
