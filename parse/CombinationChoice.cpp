@@ -220,9 +220,9 @@ std::array<std::int32_t, 32> InputCounts(const ParseWorkspace& ws) {
   if (ws.CountryIndex == Country::kTUR) {
     for (std::uint64_t i = 0; i < in.LocalityList.Count(); ++i) {
       const std::uint32_t level = in.LocalityList[i].Level;
-      if (level == 1) ++at(C_LO1);
-      if (level == 2) ++at(C_LO2);
-      if (level == 4) ++at(C_LO3);
+      if (level & 1) ++at(C_LO1);
+      if (level & 2) ++at(C_LO2);
+      if (level & 4) ++at(C_LO3);
     }
   } else {
     at(C_LO1) = static_cast<std::int32_t>(in.LocalityList.Count());
