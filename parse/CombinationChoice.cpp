@@ -154,6 +154,8 @@ bool ChooseBestCombinations(const SlotAlternativesView& slots, std::uint64_t n,
   }
 
   const CombinationScorer scorer = ScoringHandlerFor(context.country, context.certified);
+  ElementHintMask combined[kCombinationSlots] = {};
+  for (std::uint64_t k = 1; k <= n; ++k) combined[k] = static_cast<ElementHintMask>(slots.hints[k][0]);
   ElementHintMask hints[kCombinationSlots] = {};
   std::int32_t scores[kCombinationSlots] = {};
   std::int32_t choice[kCombinationSlots] = {};
@@ -163,7 +165,7 @@ bool ChooseBestCombinations(const SlotAlternativesView& slots, std::uint64_t n,
   input.n = n;
   input.hints = hints;
   input.scores = scores;
-  input.combined = context.combined;
+  input.combined = combined;
   input.buildingWordAtEdge = context.buildingWordAtEdge;
   input.inputCounts = context.inputCounts;
   input.formattedLines = context.formattedLines;
@@ -260,17 +262,13 @@ bool ChooseCombinations(ParseWorkspace& ws, LineGroup& group, std::int32_t effec
     return false;
   }
   ParseCandidate& first = group.FirstCandidate();
-  ElementHintMask combined[kCombinationSlots] = {};
   bool edges[kCombinationSlots] = {};
-  for (std::uint64_t k = 1; k <= n; ++k) {
-    combined[k] = static_cast<ElementHintMask>(first.HintRecords[k][0]);
-    if (ws.CountryIndex == Country::kIND) edges[k] = BuildingWordAtEdge(group.Lines[k]);
-  }
+  if (ws.CountryIndex == Country::kIND)
+    for (std::uint64_t k = 1; k <= n; ++k) edges[k] = BuildingWordAtEdge(group.Lines[k]);
   const std::array<std::int32_t, 32> inputCounts = InputCounts(ws);
   CombinationScoringContext context;
   context.country = ws.CountryIndex;
   context.certified = effectiveMode == 0;
-  context.combined = combined;
   context.buildingWordAtEdge = edges;
   context.inputCounts = &inputCounts;
   context.formattedLines = group.Lines[0].GetOriginFlags() == 1;

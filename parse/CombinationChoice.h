@@ -38,7 +38,8 @@ inline constexpr std::uint64_t kMaxChosenSlots = 20;
 inline constexpr int kHeldCombinations = 6;
 inline constexpr std::uint64_t kMaxScoredCombinations = 100000;
 
-// The four parallel alternative rows of every slot, indexed [slot][word].
+// The four parallel alternative rows of every slot, indexed [slot][word];
+// word 0 of a hint row is the slot's combined mask.
 struct SlotAlternativesView {
   const std::int32_t (*hints)[12];
   const std::int32_t (*scores)[12];
@@ -76,7 +77,6 @@ struct CombinationHolder {
 struct CombinationScoringContext {
   std::int32_t country = 0;
   bool certified = false;  // the effective process mode is CERTIFIED
-  const ElementHintMask* combined = nullptr;          // [1..n] slot combined masks
   const bool* buildingWordAtEdge = nullptr;           // [1..n]
   const std::array<std::int32_t, 32>* inputCounts = nullptr;
   bool formattedLines = false;

@@ -128,8 +128,9 @@ std::int32_t PositionPenalty(const CombinationScoringInput& in, const Tally& t, 
           if (street && (h & D_ST)) buildingSweep(k);
         }
       }
-      if (handler == Handler::India && (h & D_ST) && (in.combined[k] & (D_BLDG | D_SBLDG)) &&
-          in.buildingWordAtEdge != nullptr && in.buildingWordAtEdge[k])
+      if (handler == Handler::India && (h & D_ST) && in.combined != nullptr &&
+          (in.combined[k] & (D_BLDG | D_SBLDG)) && in.buildingWordAtEdge != nullptr &&
+          in.buildingWordAtEdge[k])
         p += 20;
     }
 
