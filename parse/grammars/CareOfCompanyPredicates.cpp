@@ -6,6 +6,7 @@
 #include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/KeywordTables.h"
 #include "lexicon/WordClassDictionary.h"
+#include "parse/grammars/KeywordTableKeys.h"
 #include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/grammars/WordHelpers.h"
 #include "text/CharClass.h"
@@ -18,8 +19,6 @@ namespace QV {
 namespace {
 
 constexpr std::uint32_t kKeywordTable14 = 14;
-constexpr std::uint32_t kKeyTextLimit = 57;
-constexpr std::uint32_t kKeyTextKept = 55;
 
 // The dictionary texts of the segment's units joined without separators.
 std::u16string JoinedUnitLookupTexts(const TextSegment& s) {
@@ -103,22 +102,7 @@ bool IsOwnCountryNameToken(const TextSegment& s, const ParseWorkspace*, GeneralP
 }
 
 UniString BuildKeywordTable14Key(const UniString& text, std::int32_t country) {
-  UniString key(text.GetAllocator(), text);
-  key.ApplyConversionPass(0, country);
-  key.ToUpper();
-  UniString fallback(text.GetAllocator(), key);
-  key.ApplyFilterPass(0);
-  key.RemoveCodePoint(' ');
-  if (key.IsEmpty() || (key.GetClassFlags() & ~static_cast<std::uint32_t>(CC_SPACE)) == 0) {
-    key.Assign(fallback);
-  }
-  const std::uint32_t length = key.GetCharLength();
-  if (length > kKeyTextLimit) {
-    key.TruncateTo(kKeyTextKept);
-    key.AppendAscii(std::to_string(length - kKeyTextKept).c_str());
-  }
-  const std::string_view code = CountryAlpha3Code(country);
-  key.AppendAsciiN(code.data(), static_cast<std::int32_t>(code.size()));
+  UniString key = BuildKeywordKey(text, country, country);
   key.ToUpper();
   return key;
 }

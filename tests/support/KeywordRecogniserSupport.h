@@ -5,7 +5,10 @@
 #ifndef QV_TESTS_SUPPORT_KEYWORDRECOGNISERSUPPORT_H
 #define QV_TESTS_SUPPORT_KEYWORDRECOGNISERSUPPORT_H
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +17,7 @@
 #include "lexicon/WordClassDictionary.h"
 #include "parse/TextSegment.h"
 #include "parse/Tokenizer.h"
+#include "parse/grammars/TokenPredicate.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -97,6 +101,23 @@ class TokenText {
   Tokenizer m_tokenizer;
   std::uint64_t m_reference = 0;
 };
+
+// A token predicate's answer on the whole text of one input element.
+struct PredicateCase {
+  std::int32_t country;
+  std::u16string text;
+  bool expected;
+};
+
+inline void CheckPredicate(TokenPredicate predicate,
+                           const std::initializer_list<PredicateCase>& cases) {
+  for (const PredicateCase& c : cases) {
+    TokenText t(c.country);
+    t.Add(c.text);
+    EXPECT_EQ(predicate(t.Whole(), nullptr, nullptr), c.expected)
+        << Narrow(c.text) << " in country " << c.country;
+  }
+}
 
 }  // namespace keywordtest
 }  // namespace QV

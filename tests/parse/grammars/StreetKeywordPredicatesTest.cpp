@@ -16,22 +16,6 @@ using keywordtest::Narrow;
 using keywordtest::TokenText;
 using keywordtest::U16;
 
-struct Case {
-  std::int32_t country;
-  std::u16string text;
-  bool expected;
-};
-
-// Runs a predicate over the whole text of each case.
-void Check(TokenPredicate predicate, const std::initializer_list<Case>& cases) {
-  for (const Case& c : cases) {
-    TokenText t(c.country);
-    t.Add(c.text);
-    EXPECT_EQ(predicate(t.Whole(), nullptr, nullptr), c.expected)
-        << Narrow(c.text) << " in country " << c.country;
-  }
-}
-
 class StreetKeywordPredicatesTest : public ::testing::Test {
  protected:
   void SetUp() override { Aliases().clear(); }
@@ -39,7 +23,7 @@ class StreetKeywordPredicatesTest : public ::testing::Test {
 };
 
 TEST_F(StreetKeywordPredicatesTest, HouseNumberMarkerToken) {
-  Check(IsHouseNumberMarkerToken, {
+  keywordtest::CheckPredicate(IsHouseNumberMarkerToken, {
                                       {Country::kSGP, u"#", true},
                                       {Country::kARE, u"#", true},
                                       {Country::kCHN, u"#", true},
@@ -75,7 +59,7 @@ TEST_F(StreetKeywordPredicatesTest, StreetKeywordCountryCases) {
   // NR's street-type record has attribute 2 = 0: several units may read as it.
   Aliases()["RD"] = RealEntry(u"NR", Country::kNZL);
   Aliases()["RDS"] = RealEntry(u"NR", Country::kNZL);
-  Check(IsStreetKeywordToken, {
+  keywordtest::CheckPredicate(IsStreetKeywordToken, {
                                   {Country::kGBR, u"STREET", true},
                                   {Country::kGBR, u"MAIN", false},
                                   {Country::kNZL, u"R D", false},
@@ -130,34 +114,34 @@ TEST_F(StreetKeywordPredicatesTest, StreetKeywordRefusedBeforeAHyphenOrGluedToTh
 }
 
 TEST_F(StreetKeywordPredicatesTest, StreetTypeTokenAndSpanFlag) {
-  Check(IsStreetTypeToken, {{Country::kGBR, u"STREET", true},
+  keywordtest::CheckPredicate(IsStreetTypeToken, {{Country::kGBR, u"STREET", true},
                             {Country::kGBR, u"RD S", false},
                             {Country::kGBR, u"LTD", false}});
-  Check(IsStreetTypeTokenAlias, {{Country::kGBR, u"ROAD", true}});
-  Check(IsNonKeywordSpanToken, {{Country::kGBR, u"STREET", false}});
+  keywordtest::CheckPredicate(IsStreetTypeTokenAlias, {{Country::kGBR, u"ROAD", true}});
+  keywordtest::CheckPredicate(IsNonKeywordSpanToken, {{Country::kGBR, u"STREET", false}});
 }
 
 TEST_F(StreetKeywordPredicatesTest, FixedWordPredicates) {
-  Check(IsRDToken, {{Country::kNZL, u"R D", true}, {Country::kNZL, u"RD", false}});
-  Check(IsMahalleToken, {{Country::kTUR, u"MAHALLESI", true},
+  keywordtest::CheckPredicate(IsRDToken, {{Country::kNZL, u"R D", true}, {Country::kNZL, u"RD", false}});
+  keywordtest::CheckPredicate(IsMahalleToken, {{Country::kTUR, u"MAHALLESI", true},
                          {Country::kTUR, u"YENI MAH", true},
                          {Country::kTUR, u"A B C D MAH", false},
                          {Country::kTUR, u"A B C MAH", true},
                          {Country::kTUR, u"KOEYUE", true},
                          {Country::kTUR, u"MERKEZ", false}});
-  Check(IsIndustrialZoneToken, {{Country::kMEX, u"ZONA INDUSTRIAL", true},
+  keywordtest::CheckPredicate(IsIndustrialZoneToken, {{Country::kMEX, u"ZONA INDUSTRIAL", true},
                                 {Country::kMEX, u"Z. IND.", true},
                                 {Country::kMEX, u"z ind", true},
                                 {Country::kMEX, u"ZONA INDUSTRIAL NORTE", false},
                                 {Country::kMEX, u"ZONA", false}});
-  Check(IsShortNonLetterToken, {{Country::kGBR, u"12", true},
+  keywordtest::CheckPredicate(IsShortNonLetterToken, {{Country::kGBR, u"12", true},
                                 {Country::kGBR, u"1234", false},
                                 {Country::kGBR, u"12 3", false},
                                 {Country::kGBR, u"A", false}});
 }
 
 TEST_F(StreetKeywordPredicatesTest, NumberSigns) {
-  Check(IsNumberSignToken, {{Country::kESP, u"N\u00B0", true},
+  keywordtest::CheckPredicate(IsNumberSignToken, {{Country::kESP, u"N\u00B0", true},
                             {Country::kESP, u"N\u00BA", true},
                             {Country::kESP, u"n\u00BA", true},
                             {Country::kDEU, u"#", true},
@@ -173,13 +157,13 @@ TEST_F(StreetKeywordPredicatesTest, NumberSigns) {
 }
 
 TEST_F(StreetKeywordPredicatesTest, KilometreAndMarkedNumbers) {
-  Check(IsKilometreToken, {{Country::kESP, u"KM12", true},
+  keywordtest::CheckPredicate(IsKilometreToken, {{Country::kESP, u"KM12", true},
                            {Country::kESP, u"KM 5", true},
                            {Country::kESP, u"KM1234", true},
                            {Country::kESP, u"KM", false},
                            {Country::kESP, u"KM123456", false},
                            {Country::kESP, u"KM 5A", false}});
-  Check(IsMarkedNumberToken, {{Country::kGBR, u"#12", true},
+  keywordtest::CheckPredicate(IsMarkedNumberToken, {{Country::kGBR, u"#12", true},
                               {Country::kGBR, u"NO 5", true},
                               {Country::kGBR, u"NO5", true},
                               {Country::kGBR, u"#", false},
@@ -189,7 +173,7 @@ TEST_F(StreetKeywordPredicatesTest, KilometreAndMarkedNumbers) {
 }
 
 TEST_F(StreetKeywordPredicatesTest, DigitGroups) {
-  Check(IsDigitGroupsToken, {{Country::kDEU, u"12.345", true},
+  keywordtest::CheckPredicate(IsDigitGroupsToken, {{Country::kDEU, u"12.345", true},
                              {Country::kDEU, u"12 345", true},
                              {Country::kDEU, u"12 / 345", false},
                              {Country::kDEU, u"12 (345", false},
