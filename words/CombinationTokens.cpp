@@ -57,7 +57,9 @@ void ProcessorTokenizer::TokenizeStreetCombinations(UniString& text, const UniSt
   while (words.Next(word)) {
     if (compact) ToCompactKey(word);
     if (word.IsEmpty() || word.EndsWithAscii(".")) continue;
-    if (!words.IsLast() && word.GetCharLength() > 2) join.Append(word);
+    // Joined are the words behind which the copy still holds white space:
+    // all but the last two.
+    if (!words.IsLast() && HasWhiteSpace(copy) && word.GetCharLength() > 2) join.Append(word);
     AddWordKeys(word, l1, l2, l3, l4);
   }
   if (!join.IsEmpty()) {

@@ -107,6 +107,15 @@ TEST_F(CombinationTokensTest, StreetCombinations) {
                              u"STREET"}));
   EXPECT_EQ(l2.Count() + l3.Count() + l4.Count(), 0u);
 
+  // The join takes the words of more than 2 characters but the last two.
+  ProcessorTokenizer four(region_.get(), Country::kGBR, 4, 1);
+  ProcessorTokenList j1(region_.get()), j2(region_.get()), j3(region_.get()), j4(region_.get());
+  UniString four_words = U(u"old kent high road");
+  four.TokenizeStreetCombinations(four_words, U(u""), j1, j2, j3, j4, false);
+  EXPECT_EQ(Texts(j1), (Keys{u"OLDKENT"}));
+  EXPECT_EQ(Texts(j2), (Keys{u"OLDKENTHIGHROAD"}));
+  EXPECT_EQ(Texts(j3), (Keys{u"OLDKENT"}));
+
   // Modes 1 and 5 join with "~" and leave no "_" in the first two lists.
   for (std::int32_t mode : {1, 5}) {
     ProcessorTokenizer tilde(region_.get(), Country::kGBR, mode, 1);
