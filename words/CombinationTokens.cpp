@@ -72,9 +72,13 @@ void ProcessorTokenizer::TokenizeStreetCombinations(UniString& text, const UniSt
     }
   }
   if (tildeModes) {
+    // A token that was nothing but "_" would be left empty: it goes, as
+    // lists hold no empty texts.
     for (ProcessorTokenList* list : {&l1, &l2}) {
-      for (std::uint64_t i = 0; i < list->Count(); ++i) {
-        (*list)[i]->m_usText.RemoveCodePoint(u'_');
+      for (std::uint64_t i = list->Count(); i > 0; --i) {
+        UniString& key = (*list)[i - 1]->m_usText;
+        key.RemoveCodePoint(u'_');
+        if (key.IsEmpty()) list->RemoveAt(i - 1);
       }
     }
   }

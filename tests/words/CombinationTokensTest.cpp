@@ -131,6 +131,17 @@ TEST_F(CombinationTokensTest, StreetCombinations) {
       }
     }
   }
+  // A key of underscores only is dropped, not left empty.
+  ProcessorTokenizer one(region_.get(), Country::kGBR, 1, 1);
+  ProcessorTokenList u1(region_.get()), u2(region_.get()), u3(region_.get()), u4(region_.get());
+  one.AddToken(U(u"_"), u1, false);
+  one.AddToken(U(u"A_B"), u1, false);
+  one.AddToken(U(u"__"), u2, false);
+  UniString term = U(u"x");
+  one.TokenizeStreetCombinations(term, U(u""), u1, u2, u3, u4, false);
+  EXPECT_EQ(Texts(u1), (Keys{u"AB", u"X"}));
+  EXPECT_EQ(u2.Count(), 0u);
+
   // In transliteration mode only texts beyond Latin-1 are keyed.
   ProcessorTokenizer latin(region_.get(), Country::kGBR, 0, 1);
   latin.SetTransliterate(true);
