@@ -10,12 +10,6 @@
 namespace QV {
 namespace {
 
-constexpr ElementHintMask kCO = 0x1, kLO1 = 0x80, kPV1 = 0x100, kPV2 = 0x200, kPV3 = 0x400,
-                          kPC = 0x800, kDS = 0x1000, kBLDG = 0x2000, kSBLDG = 0x4000,
-                          kST = 0x8000, kNR = 0x10000, kORG = 0x20000, kDEP = 0x40000,
-                          kCNT = 0x80000, kFCT = 0x400000;
-constexpr ElementHintMask kLocalityLevels = 0xFC;  // C_LO6 .. C_LO1
-constexpr ElementHintMask kProvinceLevels = 0x700;
 constexpr ElementHintMask kRecipient = 0x4E0000;
 constexpr ElementHintMask kKindsSeenTwice = 0x4FFFFF;
 constexpr ElementHintMask kLastLine = 0xFFF;
@@ -28,10 +22,10 @@ struct KindColumn {
   int column;
 };
 constexpr KindColumn kSingleKinds[] = {
-    {kORG, kOrganizationColumn}, {kDEP, kDepartmentColumn},   {kCNT, kContactColumn},
-    {kFCT, kFunctionColumn},     {kSBLDG, kSubBuildingColumn}, {kBLDG, kBuildingColumn},
-    {kST, kStreetColumn},        {kNR, kHouseNumberColumn},    {kDS, kDeliveryServiceColumn},
-    {kPC, kPostalCodeColumn},    {kCO, kCountryColumn}};
+    {R_ORG, kOrganizationColumn}, {R_DEP, kDepartmentColumn},   {R_CNT, kContactColumn},
+    {R_FCT, kFunctionColumn},     {D_SBLDG, kSubBuildingColumn}, {D_BLDG, kBuildingColumn},
+    {D_ST, kStreetColumn},        {D_NR, kHouseNumberColumn},    {D_DS, kDeliveryServiceColumn},
+    {C_PC, kPostalCodeColumn},    {C_CO, kCountryColumn}};
 
 const Combination& Deref(void* p) { return **static_cast<Combination**>(p); }
 
@@ -58,10 +52,10 @@ std::int32_t Cost(const Combination& c) {
 std::int32_t CountOrderConflicts(ElementHintMask before, ElementHintMask h) noexcept {
   std::int32_t n = std::popcount(before & h & kKindsSeenTwice);
   if ((before & kLastLine) && (h & kDeliveryOrRecipient)) ++n;
-  if ((before & kDEP) && (h & kORG)) ++n;
-  if ((before & kFCT) && (h & kCNT)) ++n;
-  if (!(before & kORG) && (h & kDEP)) ++n;
-  if (!(before & kCNT) && (h & kFCT)) ++n;
+  if ((before & R_DEP) && (h & R_ORG)) ++n;
+  if ((before & R_FCT) && (h & R_CNT)) ++n;
+  if (!(before & R_ORG) && (h & R_DEP)) ++n;
+  if (!(before & R_CNT) && (h & R_FCT)) ++n;
   if ((before & kDelivery) && (h & kRecipient)) ++n;
   return n;
 }
@@ -72,8 +66,8 @@ void CountElementKinds(const Combination& combination,
     const ElementHintMask h = combination.entries[k].hints;
     for (const KindColumn& kind : kSingleKinds)
       if (h & kind.bit) ++counts[kind.column];
-    counts[kLocalityColumn] += std::popcount(h & kLocalityLevels);
-    counts[kProvinceColumn] += std::popcount(h & kProvinceLevels);
+    counts[kLocalityColumn] += std::popcount(h & KIND_LOCALITY);
+    counts[kProvinceColumn] += std::popcount(h & KIND_PROVINCE);
   }
 }
 
@@ -89,16 +83,16 @@ std::int32_t ElementKindPenalty(const Combination& combination, ElementHintMask 
   excess(kProvinceColumn);
   // Levels present below a missing one: the locality chain from C_LO1 down
   // to C_LO6 (a missing C_LO1 costs 1 itself), the province chain from C_PV1.
-  bool broken = (all & kLO1) == 0;
+  bool broken = (all & C_LO1) == 0;
   if (broken) ++penalty;
-  for (ElementHintMask level = kLO1 >> 1; level >= 0x4; level >>= 1) {
+  for (ElementHintMask level = C_LO1 >> 1; level >= 0x4; level >>= 1) {
     if (!(all & level))
       broken = true;
     else if (broken)
       ++penalty;
   }
-  broken = (all & kPV1) == 0;
-  for (ElementHintMask level : {kPV2, kPV3}) {
+  broken = (all & C_PV1) == 0;
+  for (ElementHintMask level : {C_PV2, C_PV3}) {
     if (!(all & level))
       broken = true;
     else if (broken)
@@ -134,7 +128,7 @@ void StoreCombination(const SlotAlternativesView& slots, std::uint64_t n, std::i
   target->entries[0] = {0, score, 0, 0, 0, country};
   for (std::uint64_t k = 1; k <= n; ++k) {
     const std::int32_t a = choice[k];
-    target->entries[k] = {slots.hints[k][a], slots.scores[k][a], slots.ruleIds[k][a],
+    target->entries[k] = {static_cast<std::uint32_t>(slots.hints[k][a]), slots.scores[k][a], slots.ruleIds[k][a],
                           slots.tags[k][a], 0, country};
   }
   target->count = n + 1;
@@ -185,7 +179,7 @@ bool ChooseBestCombinations(const SlotAlternativesView& slots, std::uint64_t n,
       --k;
       continue;
     }
-    hints[k] = slots.hints[k][a];
+    hints[k] = static_cast<ElementHintMask>(slots.hints[k][a]);
     scores[k] = slots.scores[k][a];
     chosenSum[k] = chosenSum[k - 1] + scores[k];
     if (best != INT32_MIN && (chosenSum[k] + laterBest[k + 1]) / slotsCount + 22 < best)

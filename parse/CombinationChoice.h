@@ -37,7 +37,7 @@ inline constexpr std::uint64_t kMaxScoredCombinations = 100000;
 
 // The four parallel alternative rows of every slot, indexed [slot][word].
 struct SlotAlternativesView {
-  const std::uint32_t (*hints)[12];
+  const std::int32_t (*hints)[12];
   const std::int32_t (*scores)[12];
   const std::int32_t (*ruleIds)[12];
   const std::int32_t (*tags)[12];

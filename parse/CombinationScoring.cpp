@@ -10,11 +10,6 @@
 namespace QV {
 namespace {
 
-// Hint bits by name (the element hint word).
-constexpr ElementHintMask kCO = 0x1, kISO = 0x2, kLO3 = 0x20, kLO2 = 0x40, kLO1 = 0x80,
-                          kPV1 = 0x100, kPC = 0x800, kDS = 0x1000, kBLDG = 0x2000,
-                          kSBLDG = 0x4000, kST = 0x8000, kNR = 0x10000, kORG = 0x20000,
-                          kDEP = 0x40000, kCNT = 0x80000, kFCT = 0x400000, kSDI = 0x1000000;
 constexpr ElementHintMask kAllDelivery = 0x181F000;
 constexpr ElementHintMask kAllLocalityLine = 0xFFF;
 
@@ -54,14 +49,14 @@ struct Tally {
 // more house numbers than streets, repeated localities.
 std::int32_t RecipientAndCountPenalty(const Tally& t, std::int32_t country, Handler handler) {
   std::int32_t h = 0, g = 5;
-  if (t.Both(kORG) == 0 && t.Chosen(kDEP) > 0) h = 5, g = 10;
-  if (t.Both(kCNT) == 0 && t.Chosen(kFCT) > 0) h = g;
-  if (t.Both(kST) > 0 && t.Both(kDS) > 0) h += 20;
-  if (country != Country::kCHN && t.Both(kST) < t.Chosen(kNR)) h += 100;
+  if (t.Both(R_ORG) == 0 && t.Chosen(R_DEP) > 0) h = 5, g = 10;
+  if (t.Both(R_CNT) == 0 && t.Chosen(R_FCT) > 0) h = g;
+  if (t.Both(D_ST) > 0 && t.Both(D_DS) > 0) h += 20;
+  if (country != Country::kCHN && t.Both(D_ST) < t.Chosen(D_NR)) h += 100;
   const bool chosenOnly = handler != Handler::Standard;
-  if (t.Both(kLO1) >= 2) h += 5;
-  if ((chosenOnly ? t.Chosen(kLO2) : t.Both(kLO2)) >= 2) h += 5;
-  if ((chosenOnly ? t.Chosen(kLO3) : t.Both(kLO3)) >= 2) h += 5;
+  if (t.Both(C_LO1) >= 2) h += 5;
+  if ((chosenOnly ? t.Chosen(C_LO2) : t.Both(C_LO2)) >= 2) h += 5;
+  if ((chosenOnly ? t.Chosen(C_LO3) : t.Both(C_LO3)) >= 2) h += 5;
   return h;
 }
 
@@ -89,37 +84,37 @@ struct PairDistance {
 std::int32_t PositionPenalty(const CombinationScoringInput& in, const Tally& t, Handler handler) {
   const std::int64_t n = static_cast<std::int64_t>(in.n);
   PairDistance orgDep, cntFct;
-  const bool orgAndDep = t.Chosen(kORG) > 0 && t.Chosen(kDEP) > 0;
-  const bool cntAndFct = t.Chosen(kCNT) > 0 && t.Chosen(kFCT) > 0;
-  const bool streets = t.Chosen(kST) > 1, street = t.Chosen(kST) > 0;
-  const bool building = t.Chosen(kBLDG) > 0;
+  const bool orgAndDep = t.Chosen(R_ORG) > 0 && t.Chosen(R_DEP) > 0;
+  const bool cntAndFct = t.Chosen(R_CNT) > 0 && t.Chosen(R_FCT) > 0;
+  const bool streets = t.Chosen(D_ST) > 1, street = t.Chosen(D_ST) > 0;
+  const bool building = t.Chosen(D_BLDG) > 0;
   const bool anyRecipient =
-      t.Chosen(kORG) > 0 || t.Chosen(kDEP) > 0 || t.Chosen(kCNT) > 0 || t.Chosen(kFCT) > 0;
-  const bool lastLineLocality = street && (t.Chosen(kLO1) > 0 || t.Chosen(kLO3) > 0);
+      t.Chosen(R_ORG) > 0 || t.Chosen(R_DEP) > 0 || t.Chosen(R_CNT) > 0 || t.Chosen(R_FCT) > 0;
+  const bool lastLineLocality = street && (t.Chosen(C_LO1) > 0 || t.Chosen(C_LO3) > 0);
   std::int64_t firstStreet = -1;
   ElementHintMask seen = 0;
   std::int32_t p = 0;
 
   auto buildingSweep = [&](std::int64_t k) {
     for (std::int64_t l = k; l <= n; ++l)
-      if (in.hints[l] & kBLDG) p += static_cast<std::int32_t>(15 * (l - k));
+      if (in.hints[l] & D_BLDG) p += static_cast<std::int32_t>(15 * (l - k));
     firstStreet = k;
   };
 
   for (std::int64_t k = 1; k <= n; ++k) {
     const ElementHintMask h = in.hints[k];
-    if (orgAndDep) p += orgDep.Visit(k, h, kORG, kDEP);
-    if (cntAndFct) p += cntFct.Visit(k, h, kCNT, kFCT);
+    if (orgAndDep) p += orgDep.Visit(k, h, R_ORG, R_DEP);
+    if (cntAndFct) p += cntFct.Visit(k, h, R_CNT, R_FCT);
 
     if (handler == Handler::WithRules) {
-      if (h & kST) {
+      if (h & D_ST) {
         if (streets && firstStreet >= 0 && k - firstStreet > 1)
           p += static_cast<std::int32_t>(5 * (k - firstStreet));
         if (building) buildingSweep(k);
         if (firstStreet < 0) firstStreet = k;
       }
     } else {
-      if (streets && (h & kST)) {
+      if (streets && (h & D_ST)) {
         if (firstStreet < 0)
           firstStreet = k;
         else if (k - firstStreet > 1)
@@ -127,22 +122,22 @@ std::int32_t PositionPenalty(const CombinationScoringInput& in, const Tally& t, 
       }
       if (handler == Handler::Standard && building) {
         if (in.country == Country::kCHN) {
-          if (street && (h & kST)) buildingSweep(k);
+          if (street && (h & D_ST)) buildingSweep(k);
         } else {
-          if ((h & kBLDG) && (h & kNR) && !(h & kST)) p += 5;
-          if (street && (h & kST)) buildingSweep(k);
+          if ((h & D_BLDG) && (h & D_NR) && !(h & D_ST)) p += 5;
+          if (street && (h & D_ST)) buildingSweep(k);
         }
       }
-      if (handler == Handler::India && (h & kST) && (in.combined[k] & (kBLDG | kSBLDG)) &&
+      if (handler == Handler::India && (h & D_ST) && (in.combined[k] & (D_BLDG | D_SBLDG)) &&
           in.buildingWordAtEdge != nullptr && in.buildingWordAtEdge[k])
         p += 20;
     }
 
     if (anyRecipient && (h & kAllDelivery) == kAllDelivery) {
-      for (ElementHintMask kind : {kORG, kDEP, kCNT, kFCT})
+      for (ElementHintMask kind : {R_ORG, R_DEP, R_CNT, R_FCT})
         if (t.Chosen(kind) > 0 && !(seen & kind)) p += 20 * t.Chosen(kind);
     }
-    if (lastLineLocality && !(seen & kST) && (h & kAllLocalityLine) == kAllLocalityLine)
+    if (lastLineLocality && !(seen & D_ST) && (h & kAllLocalityLine) == kAllLocalityLine)
       p += static_cast<std::int32_t>(5 * (k + 1));
     seen |= h;
   }
@@ -157,12 +152,12 @@ std::int32_t OrderAndLimitPenalty(const CombinationScoringInput& in, const Tally
   const struct {
     ElementHintMask bit;
     int column;
-  } kinds[] = {{kORG, kOrganizationColumn}, {kDEP, kDepartmentColumn}, {kCNT, kContactColumn},
-               {kFCT, kFunctionColumn},     {kSBLDG, kSubBuildingColumn},
-               {kBLDG, kBuildingColumn},    {kST, kStreetColumn},
-               {kNR, kHouseNumberColumn},   {kDS, kDeliveryServiceColumn},
-               {kPC, kPostalCodeColumn},    {kLO1, kLocalityColumn},
-               {kPV1, kProvinceColumn},     {kCO, kCountryColumn}};
+  } kinds[] = {{R_ORG, kOrganizationColumn}, {R_DEP, kDepartmentColumn}, {R_CNT, kContactColumn},
+               {R_FCT, kFunctionColumn},     {D_SBLDG, kSubBuildingColumn},
+               {D_BLDG, kBuildingColumn},    {D_ST, kStreetColumn},
+               {D_NR, kHouseNumberColumn},   {D_DS, kDeliveryServiceColumn},
+               {C_PC, kPostalCodeColumn},    {C_LO1, kLocalityColumn},
+               {C_PV1, kProvinceColumn},     {C_CO, kCountryColumn}};
   for (const auto& k : kinds)
     if (t.Both(k.bit) > ElementCountLimitOf(in.country, k.column)) p += 20;
   return p;
@@ -251,7 +246,7 @@ std::uint32_t HintPresenceBits(ElementHintMask hints) noexcept {
 }
 
 std::uint32_t HintPresenceBitsIndia(ElementHintMask hints) noexcept {
-  return HintPresenceBits(hints & ~(kCO | kISO | kSDI));
+  return HintPresenceBits(hints & ~(C_CO | C_ISO | D_SDI));
 }
 
 std::int32_t GapPenalty(std::uint32_t gaps, GapWeights column) noexcept {

@@ -22,7 +22,6 @@ constexpr std::uint32_t kRecipientDelivery = 0x1CFF000;
 constexpr std::uint32_t kDeliveryLocality = 0x181FFFF;
 constexpr std::uint32_t kAll = 0x1CFFFFF;
 constexpr std::uint32_t kLocalityLine = 0xFFF;
-constexpr ElementHintMask kCountrySpecificLine = 0x200000;  // C_CSLL
 
 constexpr ElementOrderRules BuildDefault() {
   constexpr std::uint32_t before[kElementOrderSlots] = {
@@ -104,13 +103,13 @@ void CollectElementNeighbours(ElementOrderRules& observed, const ElementHintMask
                               std::uint64_t n) noexcept {
   ElementHintMask seen = 0;
   for (std::uint64_t i = 1; i <= n; ++i) {
-    const ElementHintMask v = values[i] & ~kCountrySpecificLine;
+    const ElementHintMask v = values[i] & ~C_CSLL;
     ForEachSlot(v, [&](int s) { observed.words[2 * s] = seen; });
     seen |= v;
   }
   seen = 0;
   for (std::uint64_t i = n; i >= 1; --i) {
-    const ElementHintMask v = values[i] & ~kCountrySpecificLine;
+    const ElementHintMask v = values[i] & ~C_CSLL;
     ForEachSlot(v, [&](int s) { observed.words[2 * s + 1] = seen; });
     seen |= v;
   }

@@ -1,5 +1,6 @@
 #include "parse/LineLayout.h"
 
+#include "parse/ParseWorkspace.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -34,15 +35,14 @@ const LineLayoutRecord* LookupLineLayout(const LineLayoutTable& table, std::int3
   return table.variants[variant] + lineCount;
 }
 
-void PruneLineZones(InputLineKind kind, ElementHintMask foundHints,
+void PruneLineZones(std::uint32_t kind, ElementHintMask foundHints,
                     ElementHintMask& expectedHints, ZoneMask& zones,
                     std::int32_t formatType) noexcept {
-  constexpr ElementHintMask kLocality6 = 0x4;  // C_LO6
-  const bool narrows = (kind == kDeliveryLines || kind == kFormattedLines) &&
+  const bool narrows = (kind == LINE_DELIVERY || kind == LINE_FORMATTED) &&
                        formatType >= 0 && formatType <= 5 && formatType != 4;
   if (narrows && foundHints != 0 && (foundHints & ~kLocalityZoneHints) == 0 &&
-      (foundHints & kLocality6) != 0)
-    expectedHints &= ~kLocality6;
+      (foundHints & C_LO6) != 0)
+    expectedHints &= ~C_LO6;
   if ((expectedHints & kRecipientZoneHints) == 0) zones &= ~kRecipientZone;
   if ((expectedHints & kDeliveryZoneHints) == 0) zones &= ~kDeliveryZone;
   if ((expectedHints & kLocalityZoneHints) == 0) zones &= ~kLocalityZone;

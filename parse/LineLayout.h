@@ -30,13 +30,6 @@ inline constexpr ZoneMask kRecipientZone = 1;
 inline constexpr ZoneMask kDeliveryZone = 2;
 inline constexpr ZoneMask kLocalityZone = 4;
 
-// The kinds of input line lists.
-using InputLineKind = std::int32_t;
-inline constexpr InputLineKind kRecipientLines = 1;
-inline constexpr InputLineKind kDeliveryLines = 2;
-inline constexpr InputLineKind kLocalityLines = 4;
-inline constexpr InputLineKind kFormattedLines = 16;
-
 // The hints that admit each zone when zones are pruned.
 inline constexpr ElementHintMask kRecipientZoneHints = 0x4E0000;
 inline constexpr ElementHintMask kDeliveryZoneHints = 0x181F000;
@@ -106,11 +99,12 @@ const LineLayoutRecord* LookupLineLayout(const LineLayoutTable& table, std::int3
                                          std::uint64_t lineCount) noexcept;
 
 // Trims one line's expectations once the rule passes have seen the input.
-// Delivery and formatted lines lose C_LO6 when only locality-line hints were
-// found and C_LO6 is among them, unless the input format type is ALL (4) or
-// unknown; then every zone the line's expected hints no longer admit is
-// removed. Zones are only ever removed, and bits other than 1, 2, 4 stay.
-void PruneLineZones(InputLineKind kind, ElementHintMask foundHints,
+// `kind` is the line list's InputLineKind. Delivery and formatted lines lose
+// C_LO6 when only locality-line hints were found and C_LO6 is among them,
+// unless the input format type is ALL (4) or unknown; then every zone the
+// line's expected hints no longer admit is removed. Zones are only ever
+// removed, and bits other than 1, 2, 4 stay.
+void PruneLineZones(std::uint32_t kind, ElementHintMask foundHints,
                     ElementHintMask& expectedHints, ZoneMask& zones,
                     std::int32_t formatType) noexcept;
 

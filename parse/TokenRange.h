@@ -26,6 +26,24 @@
 
 namespace QV {
 
+class GeneralParser;
+class ParseWorkspace;
+class TextSegment;
+struct GrammarRunState;
+struct RangeSplit;
+
+// A rule's test of a scratch segment (data is the rule's workspace).
+using SegmentPredicate = bool (*)(TextSegment& segment, ParseWorkspace* data,
+                                  GeneralParser& parser);
+// The recognise function of a rule, as GrammarRule holds it.
+using RangeRecognizeFunction = bool (*)(TextSegment& segment, ParseWorkspace* workspace,
+                                        GeneralParser& parser, GrammarRunState& state,
+                                        std::uint32_t passValue);
+// Keeps (true) or drops a candidate split; orders two of them (< 0: a
+// before b).
+using RangeSplitFilter = bool (*)(const RangeSplit& split);
+using RangeSplitCompare = int (*)(const RangeSplit& a, const RangeSplit& b);
+
 class TokenRange {
  public:
   static constexpr std::uint64_t kNoOrigin = 4294967295u;
@@ -232,6 +250,61 @@ class TokenRange {
   // scores), house numbers alone left out; an empty record of score 0 when
   // there is none.
   GrammarMemoRecord FindBestMemoRecord() const;
+  // Sub-grammar g's try of rule `ruleId` on this range (a copy of the pass
+  // flags); false without a parser.
+  bool TryRuleOfGrammar(std::int32_t g, std::int32_t ruleId, std::uint32_t passFlags,
+                        bool acceptAny);
+#define QV_TRY_RULE_OF_GRAMMAR(N)                                                    \
+  bool TryRuleOfGrammar##N(std::int32_t ruleId, std::uint32_t passFlags, bool acceptAny) { \
+    return TryRuleOfGrammar(N, ruleId, passFlags, acceptAny);                          \
+  }
+  QV_TRY_RULE_OF_GRAMMAR(0) QV_TRY_RULE_OF_GRAMMAR(1) QV_TRY_RULE_OF_GRAMMAR(2)
+  QV_TRY_RULE_OF_GRAMMAR(3) QV_TRY_RULE_OF_GRAMMAR(4) QV_TRY_RULE_OF_GRAMMAR(5)
+  QV_TRY_RULE_OF_GRAMMAR(6) QV_TRY_RULE_OF_GRAMMAR(7) QV_TRY_RULE_OF_GRAMMAR(8)
+  QV_TRY_RULE_OF_GRAMMAR(9) QV_TRY_RULE_OF_GRAMMAR(10) QV_TRY_RULE_OF_GRAMMAR(11)
+  QV_TRY_RULE_OF_GRAMMAR(12) QV_TRY_RULE_OF_GRAMMAR(13) QV_TRY_RULE_OF_GRAMMAR(14)
+#undef QV_TRY_RULE_OF_GRAMMAR
+
+  // ---- Matching parts (a match is removed from this range) ----
+  // May a match end after token i of the range? Not after "DE", "DO",
+  // "DAS", "DES", "DOS", "LA", "AM", "IN", "DA", "DER", "DIE", "THE", nor
+  // before "DE", "DO", "DAS", "DES", "DOS".
+  bool IsCutAllowedAt(std::uint64_t i) const;
+  // The longest prefix (suffix) that grammar g accepts, pass 1 over all
+  // lengths before pass 2; with `require` a partial match needs an allowed
+  // cut. `out` receives the match (no tokens when none).
+  void TakeLongestPrefixOf(TokenRange& out, std::int32_t g, std::uint32_t& passFlags,
+                           bool require, bool acceptAny);
+  void TakeLongestSuffixOf(TokenRange& out, std::int32_t g, std::uint32_t& passFlags,
+                           bool require, bool acceptAny);
+  // The same, stepping in word units and giving the match as a segment.
+  void TakeLongestPrefixSegmentOf(TextSegment& out, std::int32_t g, std::uint32_t& passFlags,
+                                  bool require, bool acceptAny);
+  void TakeLongestSuffixSegmentOf(TextSegment& out, std::int32_t g, std::uint32_t& passFlags,
+                                  bool require, bool acceptAny);
+  // The longest prefix (suffix) of at most maxTokens (0: any) and at least
+  // minTokens tokens that the predicate accepts; an empty range when none.
+  TokenRange TakeLongestPrefixWhere(SegmentPredicate predicate, ParseWorkspace* data,
+                                    GeneralParser& parser, std::uint64_t maxTokens,
+                                    std::uint64_t minTokens);
+  TokenRange TakeLongestSuffixWhere(SegmentPredicate predicate, ParseWorkspace* data,
+                                    GeneralParser& parser, std::uint64_t maxTokens,
+                                    std::uint64_t minTokens);
+  TokenRange TakeShortestPrefixWhere(SegmentPredicate predicate, ParseWorkspace* data,
+                                     GeneralParser& parser);
+  TokenRange TakeShortestSuffixWhere(SegmentPredicate predicate, ParseWorkspace* data,
+                                     GeneralParser& parser);
+  // The longest prefix that the recognise function accepts, pass value 1
+  // over all lengths before 2; its marks are not kept.
+  TextSegment TakeLongestPrefixByRule(RangeRecognizeFunction recognize,
+                                      ParseWorkspace* workspace, GeneralParser& parser,
+                                      GrammarRunState& state);
+  // The best split into a head of grammar a and a tail of grammar b: the
+  // last in the comparator's order of the splits the filter keeps. This
+  // range becomes the head, `tail` the tail; false (tail emptied) when no
+  // split is accepted.
+  bool MatchAllAndSort(TokenRange& tail, std::int32_t a, std::int32_t b,
+                       RangeSplitFilter filter, RangeSplitCompare compare, bool acceptAny);
 
  protected:
   bool SpanFlag(std::uint32_t bit) const;

@@ -4,6 +4,7 @@
 // or a particle).
 #include <cstdint>
 
+#include "base/MemoryRegion.h"
 #include "lexicon/KeywordTables.h"
 #include "lexicon/WordClassDictionary.h"
 #include "text/StringList.h"
@@ -24,6 +25,10 @@ constexpr std::uint32_t kClass80 = 0x80;
 constexpr std::uint32_t kClassCompass = 0x200000;
 constexpr std::int32_t kLookupLength = 20;
 constexpr std::int32_t kWholeLength = 100;
+// A text of up to 40 units has at most 20 words of at most 23 units: 20
+// nodes with their strings inline, and the spare blocks of the list.
+constexpr std::uint32_t kScratchUnits = 40;
+constexpr std::size_t kScratchBytes = 4096;
 
 std::uint32_t ElementClassOfKind(std::int16_t kind) {
   switch (kind) {
@@ -74,7 +79,13 @@ void ReduceToSignificantWord(ZBRL::Allocator* allocator, UniString& text, std::i
                              std::int16_t wordKind, std::int32_t maxLength) {
   const std::uint32_t elementClass = ElementClassOfKind(wordKind);
   text.CollapseRuns(u' ');
-  StringList words(allocator);
+  // The word list of a short text lives in a scratch region on the stack:
+  // a handful of nodes whose words fit their strings' own buffers.
+  alignas(8) unsigned char scratch[kScratchBytes];
+  ZBRL::MemoryRegion region = ZBRL::MemoryRegion::ConstructOnBuffer(scratch, sizeof scratch,
+                                                                    "Significant word");
+  const bool fitsScratch = text.GetUnitLength() <= kScratchUnits;
+  StringList words(fitsScratch ? &region : allocator);
   const UniString blank = UniString::ConstructFromUnitsCountedWithAllocator(allocator, u" ", 1);
   words.Split(text, blank);
   bool anyWord = false;

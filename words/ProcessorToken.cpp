@@ -28,20 +28,46 @@ ProcessorToken::ProcessorToken(ZBRL::Allocator* allocator, const ProcessorToken&
 ProcessorTokenList::ProcessorTokenList(ZBRL::Allocator* allocator)
     : m_tokens(allocator != nullptr ? allocator : ZBRL::GetDefaultAllocator(), 1) {}
 
-std::uint64_t ProcessorTokenList::PushCopy(const ProcessorToken& token) {
+template <typename Build>
+std::uint64_t ProcessorTokenList::Push(Build build) {
   ZBRL::Allocator* allocator = GetAllocator();
   // Room first, so that a refused array leaves no token behind.
   m_tokens.Reserve(m_tokens.Count() + 1);
   void* block = ZBRL::Allocate(allocator, sizeof(ProcessorToken));
-  ProcessorToken* copy = nullptr;
+  ProcessorToken* token = nullptr;
   try {
-    copy = new (block) ProcessorToken(allocator, token);
+    token = build(block, allocator);
   } catch (...) {
     allocator->Free(block, sizeof(ProcessorToken));
     throw;
   }
-  m_tokens.Append(&copy);
+  m_tokens.Append(&token);
   return m_tokens.Count() - 1;
+}
+
+std::uint64_t ProcessorTokenList::PushCopy(const ProcessorToken& token) {
+  return Push([&](void* block, ZBRL::Allocator* allocator) {
+    return new (block) ProcessorToken(allocator, token);
+  });
+}
+
+std::uint64_t ProcessorTokenList::PushNew(const UniString& text, std::uint64_t sourceIndex,
+                                          std::uint64_t group, bool wholeTextKey,
+                                          const ZBRL::BitSet& candidates) {
+  return Push([&](void* block, ZBRL::Allocator* allocator) {
+    ProcessorToken* token = new (block) ProcessorToken(allocator);
+    try {
+      token->m_usText.Assign(text);
+      token->m_bsCandidates.Assign(candidates);
+    } catch (...) {
+      token->~ProcessorToken();
+      throw;
+    }
+    token->m_ulSourceIndex = sourceIndex;
+    token->m_ulGroup = group;
+    token->m_bWholeTextKey = wholeTextKey ? 1 : 0;
+    return token;
+  });
 }
 
 void ProcessorTokenList::FreeToken(ProcessorToken* token) {

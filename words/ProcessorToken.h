@@ -61,6 +61,10 @@ class ProcessorTokenList {
   // bits, all on this list's allocator); returns its index. Allocation
   // failures throw OutOfMemoryException and leave the list unchanged.
   std::uint64_t PushCopy(const ProcessorToken& token);
+  // Appends a new token with these fields (candidate bits copied, the
+  // marked flag 0); returns its index. Failures as PushCopy.
+  std::uint64_t PushNew(const UniString& text, std::uint64_t sourceIndex, std::uint64_t group,
+                        bool wholeTextKey, const ZBRL::BitSet& candidates);
   // Removes and frees the token at `index`; later tokens move down by one.
   // An index at or past the count does nothing.
   void RemoveAt(std::uint64_t index);
@@ -81,6 +85,9 @@ class ProcessorTokenList {
 
  private:
   void FreeToken(ProcessorToken* token);
+  // Builds a token in a fresh record with `build` and appends it.
+  template <typename Build>
+  std::uint64_t Push(Build build);
 
   ZBRL::PointerList<ProcessorToken*> m_tokens;
 };

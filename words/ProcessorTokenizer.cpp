@@ -50,14 +50,10 @@ bool ProcessorTokenizer::IsDuplicate(const UniString& text, const ProcessorToken
 
 void ProcessorTokenizer::Append(const UniString& text, bool wholeTextKey,
                                 ProcessorTokenList& first, ProcessorTokenList* second) {
-  ProcessorToken token(m_pAllocator);
-  token.m_usText.Assign(text);
-  token.m_ulSourceIndex = m_ulSourceIndex;
-  token.m_ulGroup = m_ulGroup;
-  token.m_bWholeTextKey = wholeTextKey ? 1 : 0;
-  token.m_bsCandidates.Assign(m_bsCandidates);
-  first.PushCopy(token);
-  if (second != nullptr) second->PushCopy(token);
+  first.PushNew(text, m_ulSourceIndex, m_ulGroup, wholeTextKey, m_bsCandidates);
+  if (second != nullptr) {
+    second->PushNew(text, m_ulSourceIndex, m_ulGroup, wholeTextKey, m_bsCandidates);
+  }
 }
 
 UniString ProcessorTokenizer::TransliterationKey(const UniString& text) const {
@@ -91,7 +87,10 @@ void ProcessorTokenizer::AddToken(const UniString& text, ProcessorTokenList& lis
 void ProcessorTokenizer::AddTokenToLists(const UniString& text, ProcessorTokenList& main,
                                          ProcessorTokenList& listA, ProcessorTokenList& listB,
                                          bool toB) {
-  if (text.IsEmpty() || main.IsFull()) return;
+  // The list receiving the copy is bounded like the main list: no list the
+  // tokenizer fills grows past kMaxProcessorTokens.
+  ProcessorTokenList& copy = toB ? listB : listA;
+  if (text.IsEmpty() || main.IsFull() || copy.IsFull()) return;
   UniString key(m_pAllocator);
   if (m_bTransliterate != 0) {
     key = TransliterationKey(text);
@@ -99,7 +98,7 @@ void ProcessorTokenizer::AddTokenToLists(const UniString& text, ProcessorTokenLi
   }
   const UniString& use = m_bTransliterate != 0 ? key : text;
   if (IsDuplicate(use, main) || IsDuplicate(use, listA) || IsDuplicate(use, listB)) return;
-  Append(use, false, main, toB ? &listB : &listA);
+  Append(use, false, main, &copy);
 }
 
 void ProcessorTokenizer::AddTokenUnlessListed(const UniString& text, ProcessorTokenList& list,

@@ -97,8 +97,8 @@ class ProcessorTokenizer : public ProcessorTokenizerBase {
   // index 0. The text is not changed.
   void AddToken(const UniString& text, ProcessorTokenList& list, bool wholeTextKey);
   // Adds one token to `main` and to `listB` (toB) or `listA` (otherwise);
-  // nothing when the text is empty, `main` is full or the text is a
-  // duplicate in any of the three lists. In transliteration mode every text
+  // nothing when the text is empty, `main` or the list receiving the copy is
+  // full, or the text is a duplicate in any of the three lists. In transliteration mode every text
   // becomes its key (no pattern-key exception, no "#" restored).
   void AddTokenToLists(const UniString& text, ProcessorTokenList& main, ProcessorTokenList& listA,
                        ProcessorTokenList& listB, bool toB);

@@ -3,19 +3,21 @@
 #include "format/builders/CountryIsoTables.h"
 #include "format/standardise/BlankWords.h"
 #include "format/standardise/ElementFormatter.h"
-#include "lexicon/CountryRecognitionDictionary.h"
 #include "text/CharClass.h"
 #include "text/charset/CharsetCodes.h"
 #include "text/constants/CountryIndex.h"
+#include "words/CountryRecognition.h"
 
 namespace QV {
 namespace {
 
-// Stand-in: country recognition's RecognizeCountryName will replace this
-// lookup of the whole text in the country dictionary.
-std::int32_t RecognizeCountryName(const UniString& text) {
-  UniString word(text.GetAllocator(), text);
-  return FindDictionaryEntry(word);
+// The country one whole text names (names, codes and spellings of the
+// country recognition), 0 when none.
+std::int32_t RecognizeCountryName(ZBRL::Allocator* allocator, const UniString& text) {
+  CountryRecognitionResult recognition(allocator);
+  CountryNameMatch match{};
+  std::uint8_t score = 0;
+  return recognition.RecognizeCountryName(text, score, match);
 }
 
 // Stand-in: the Japanese normaliser of the CJK address grammars
@@ -167,7 +169,7 @@ UniString ElementFormatter::FormatCountryValue(std::int32_t index, const UniStri
   else ApplyScriptConversion(w);
   const std::uint32_t limit = o.maxLength < 0 ? 0 : static_cast<std::uint32_t>(o.maxLength);
   if (w.GetCharLength() > limit) {
-    const std::int32_t country = RecognizeCountryName(w);
+    const std::int32_t country = RecognizeCountryName(m_allocator, w);
     const std::string_view iso3 = CountryAlpha3Code(country);
     w.TruncateTo(0);
     w.AppendAsciiN(iso3.data(), static_cast<std::int32_t>(iso3.size()));

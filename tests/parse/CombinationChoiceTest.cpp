@@ -11,14 +11,11 @@ namespace {
 
 using namespace Country;
 
-constexpr ElementHintMask kCO = 0x1, kLO3 = 0x20, kLO2 = 0x40, kLO1 = 0x80, kPV2 = 0x200,
-                          kPC = 0x800, kST = 0x8000, kNR = 0x10000, kORG = 0x20000,
-                          kDEP = 0x40000, kRES = 0x100000;
 
 // Up to 21 slots of up to 11 alternatives; rule id and tag derive from the
 // slot and alternative so the stored entries can be traced.
 struct Slots {
-  std::uint32_t hints[22][12] = {};
+  std::int32_t hints[22][12] = {};
   std::int32_t scores[22][12] = {};
   std::int32_t ruleIds[22][12] = {};
   std::int32_t tags[22][12] = {};
@@ -28,7 +25,7 @@ struct Slots {
     ++n;
     int a = 1;
     for (auto [h, s] : alternatives) {
-      hints[n][a] = h;
+      hints[n][a] = static_cast<std::int32_t>(h);
       scores[n][a] = s;
       ruleIds[n][a] = static_cast<std::int32_t>(100 * n) + a;
       tags[n][a] = a;
@@ -52,7 +49,7 @@ std::vector<std::pair<ElementHintMask, std::int32_t>> Eleven(ElementHintMask h, 
 
 TEST(CombinationChoiceTest, OneAlternativePerSlotGivesOneCombination) {
   Slots s;
-  s.Slot({{kST | kNR, 90}}).Slot({{kPC | kLO1, 80}}).Slot({{kCO, 70}});
+  s.Slot({{D_ST | D_NR, 90}}).Slot({{C_PC | C_LO1, 80}}).Slot({{C_CO, 70}});
   CombinationHolder held;
   ASSERT_TRUE(s.Choose(held));
   ASSERT_EQ(held.count, 1);
@@ -61,7 +58,7 @@ TEST(CombinationChoiceTest, OneAlternativePerSlotGivesOneCombination) {
   EXPECT_EQ(c.count, 4u);
   EXPECT_EQ(c.entries[0].score, 80);
   EXPECT_EQ(c.entries[0].country, kDEU);
-  EXPECT_EQ(c.entries[2].hints, kPC | kLO1);
+  EXPECT_EQ(c.entries[2].hints, C_PC | C_LO1);
   EXPECT_EQ(c.entries[2].score, 80);
   EXPECT_EQ(c.entries[2].ruleId, 201);
   EXPECT_EQ(c.entries[3].country, kDEU);
@@ -74,12 +71,12 @@ TEST(CombinationChoiceTest, RefusesEmptyAndOversizedSets) {
   EXPECT_FALSE(empty.Choose(held));
   // A later slot without alternatives leaves no complete combination.
   Slots gap;
-  gap.Slot({{kST, 90}});
+  gap.Slot({{D_ST, 90}});
   gap.n = 2;
   EXPECT_FALSE(gap.Choose(held));
   Slots twenty, twentyOne;
-  for (int i = 0; i < 20; ++i) twenty.Slot({{kRES, 50}});
-  for (int i = 0; i < 21; ++i) twentyOne.Slot({{kRES, 50}});
+  for (int i = 0; i < 20; ++i) twenty.Slot({{X_RES, 50}});
+  for (int i = 0; i < 21; ++i) twentyOne.Slot({{X_RES, 50}});
   EXPECT_TRUE(twenty.Choose(held));
   EXPECT_EQ(held.order[0]->count, 21u);
   EXPECT_FALSE(twentyOne.Choose(held));
@@ -88,7 +85,7 @@ TEST(CombinationChoiceTest, RefusesEmptyAndOversizedSets) {
 
 TEST(CombinationChoiceTest, EnumeratesElevenAlternativesAndNoMore) {
   Slots s;
-  s.Slot(Eleven(kRES, 50));
+  s.Slot(Eleven(X_RES, 50));
   CombinationHolder held;
   ASSERT_TRUE(s.Choose(held));
   EXPECT_EQ(held.scored, 11u);
@@ -99,7 +96,7 @@ TEST(CombinationChoiceTest, SkipsBranchesThatCannotComeNearTheBest) {
   // Slot 1's second reading scores 10: with slots 2 and 3 at best 100 the
   // average is at most 70, more than 22 below the 100 already held.
   Slots s;
-  s.Slot({{kST | kNR, 100}, {kST | kNR, 10}}).Slot(Eleven(kPC | kLO1, 100)).Slot({{kCO, 100}});
+  s.Slot({{D_ST | D_NR, 100}, {D_ST | D_NR, 10}}).Slot(Eleven(C_PC | C_LO1, 100)).Slot({{C_CO, 100}});
   CombinationHolder held;
   ASSERT_TRUE(s.Choose(held));
   EXPECT_EQ(held.scored, 11u);
@@ -116,7 +113,7 @@ TEST(CombinationChoiceTest, SkipsBranchesThatCannotComeNearTheBest) {
 
 TEST(CombinationChoiceTest, StopsScoringAtTheBudget) {
   Slots s;
-  for (int k = 0; k < 6; ++k) s.Slot(Eleven(kRES, 50));  // 11^6 combinations
+  for (int k = 0; k < 6; ++k) s.Slot(Eleven(X_RES, 50));  // 11^6 combinations
   CombinationHolder held;
   ASSERT_TRUE(s.Choose(held));
   EXPECT_EQ(held.scored, kMaxScoredCombinations);
@@ -126,7 +123,7 @@ TEST(CombinationChoiceTest, StopsScoringAtTheBudget) {
 
 TEST(CombinationChoiceTest, ASeventhCombinationReplacesTheLowestHeld) {
   Slots s;
-  s.Slot({{kRES, 50}});
+  s.Slot({{X_RES, 50}});
   CombinationHolder held;
   const std::int32_t choice[2] = {1, 1};
   for (std::int32_t score : {100, 95, 97, 95, 98, 96})
@@ -145,10 +142,10 @@ TEST(CombinationChoiceTest, EqualScoresAreOrderedByConflictsOutsideTheCertifiedM
   Combination a{}, b{};
   a.count = b.count = 3;
   a.entries[0] = b.entries[0] = {0, 80, 0, 0, 0, kDEU};
-  a.entries[1].hints = kORG;
-  a.entries[2].hints = kST;
-  b.entries[1].hints = kST;
-  b.entries[2].hints = kORG;
+  a.entries[1].hints = R_ORG;
+  a.entries[2].hints = D_ST;
+  b.entries[1].hints = D_ST;
+  b.entries[2].hints = R_ORG;
   Combination* pa = &a;
   Combination* pb = &b;
   EXPECT_EQ(CompareCombinations(&pb, &pa), 1);
@@ -164,10 +161,10 @@ TEST(CombinationChoiceTest, OrderConflicts) {
     ElementHintMask before, h;
     std::int32_t conflicts;
   } cases[] = {
-      {0, kORG, 0},          {kST, kST, 1},         {kPC, kST, 1},
-      {kDEP, kORG, 1},       {0, kDEP, 1},          {kORG, kDEP, 0},
+      {0, R_ORG, 0},          {D_ST, D_ST, 1},         {C_PC, D_ST, 1},
+      {R_DEP, R_ORG, 1},       {0, R_DEP, 1},          {R_ORG, R_DEP, 0},
       {0, 0x400000, 1},      {0x80000, 0x400000, 0}, {0x400000, 0x80000, 1},
-      {kST, kORG, 1},        {kLO1 | kPC, kORG, 1}, {kCO, kCO | 0x2, 1},
+      {D_ST, R_ORG, 1},        {C_LO1 | C_PC, R_ORG, 1}, {C_CO, C_CO | 0x2, 1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CountOrderConflicts(c.before, c.h), c.conflicts) << std::hex << c.before << " " << c.h;
@@ -179,16 +176,16 @@ TEST(CombinationChoiceTest, KindPenaltyCountsExcessAndBrokenLevelChains) {
     std::int32_t country;
     std::int32_t penalty;
   } cases[] = {
-      {{kST}, kDEU, 1},                          // no locality at all
-      {{kLO1}, kDEU, 0},
-      {{kLO1, kLO3}, kDEU, 1 + 1},               // level 3 below a missing 2; 2 localities
-      {{kLO2 | kLO3}, kDEU, 3 + 1},              // no C_LO1, two levels; 2 localities
-      {{kLO1, kLO2}, kGBR, 0},                   // GBR allows three
-      {{kLO1, kPV2}, kUSA, 1},                   // province level 2 without level 1
-      {{kLO1, kPV2}, kDEU, 1 + 1},               // and DEU allows no province
-      {{kLO1, kST, kST}, kCAN, 0},
-      {{kLO1, kST, kST}, kUSA, 1},
-      {{kLO1, kST}, kCSK, 2},                    // every limit 0
+      {{D_ST}, kDEU, 1},                          // no locality at all
+      {{C_LO1}, kDEU, 0},
+      {{C_LO1, C_LO3}, kDEU, 1 + 1},               // level 3 below a missing 2; 2 localities
+      {{C_LO2 | C_LO3}, kDEU, 3 + 1},              // no C_LO1, two levels; 2 localities
+      {{C_LO1, C_LO2}, kGBR, 0},                   // GBR allows three
+      {{C_LO1, C_PV2}, kUSA, 1},                   // province level 2 without level 1
+      {{C_LO1, C_PV2}, kDEU, 1 + 1},               // and DEU allows no province
+      {{C_LO1, D_ST, D_ST}, kCAN, 0},
+      {{C_LO1, D_ST, D_ST}, kUSA, 1},
+      {{C_LO1, D_ST}, kCSK, 2},                    // every limit 0
   };
   for (const auto& c : cases) {
     Combination comb{};
@@ -210,12 +207,12 @@ TEST(CombinationChoiceTest, HoldsTheBestOfSeveralReadings) {
   // Line 1 may be a street or a residue, line 2 a postal code and locality
   // or a residue: the full reading wins.
   Slots s;
-  s.Slot({{kRES, 60}, {kST | kNR, 80}}).Slot({{kRES, 60}, {kPC | kLO1, 80}}).Slot({{kCO, 80}});
+  s.Slot({{X_RES, 60}, {D_ST | D_NR, 80}}).Slot({{X_RES, 60}, {C_PC | C_LO1, 80}}).Slot({{C_CO, 80}});
   CombinationHolder held;
   ASSERT_TRUE(s.Choose(held));
   const Combination& best = *held.order[0];
-  EXPECT_EQ(best.entries[1].hints, kST | kNR);
-  EXPECT_EQ(best.entries[2].hints, kPC | kLO1);
+  EXPECT_EQ(best.entries[1].hints, D_ST | D_NR);
+  EXPECT_EQ(best.entries[2].hints, C_PC | C_LO1);
   EXPECT_EQ(best.entries[0].score, 80);
   for (int i = 1; i < held.count; ++i)
     EXPECT_LE(held.order[i]->entries[0].score, best.entries[0].score);

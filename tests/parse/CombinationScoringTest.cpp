@@ -11,8 +11,6 @@ namespace {
 
 using namespace Country;
 
-constexpr ElementHintMask kCO = 0x1, kLO1 = 0x80, kPC = 0x800, kBLDG = 0x2000, kST = 0x8000,
-                          kNR = 0x10000, kDEP = 0x40000, kFCT = 0x400000;
 
 struct Lines {
   std::vector<ElementHintMask> hints{0};
@@ -46,46 +44,46 @@ struct Lines {
   }
 };
 
-Lines Complete() { return Lines().Add(kST | kNR).Add(kPC | kLO1).Add(kCO); }
+Lines Complete() { return Lines().Add(D_ST | D_NR).Add(C_PC | C_LO1).Add(C_CO); }
 
 TEST(CombinationScoringTest, StandardHandlerPenalties) {
   const auto standard = &ScoreCombinationStandard;
   // Street, house number, postal code, locality and country: nothing lost.
   EXPECT_EQ(Complete().Score(standard, kDEU), 90);
   // Without the country: its weight, 6.
-  EXPECT_EQ(Lines().Add(kST | kNR).Add(kPC | kLO1).Score(standard, kDEU), 84);
+  EXPECT_EQ(Lines().Add(D_ST | D_NR).Add(C_PC | C_LO1).Score(standard, kDEU), 84);
   // A missing locality costs 12 on formatted lines and earns 12 elsewhere.
-  EXPECT_EQ(Lines().Add(kST | kNR).Add(kPC).Add(kCO).Score(standard, kDEU, true), 78);
-  EXPECT_EQ(Lines().Add(kST | kNR).Add(kPC).Add(kCO).Score(standard, kDEU, false), 102);
+  EXPECT_EQ(Lines().Add(D_ST | D_NR).Add(C_PC).Add(C_CO).Score(standard, kDEU, true), 78);
+  EXPECT_EQ(Lines().Add(D_ST | D_NR).Add(C_PC).Add(C_CO).Score(standard, kDEU, false), 102);
   // A department without an organisation costs 5, with a function and no
   // contact 10.
-  Lines dep = Lines().Add(kDEP).Add(kST | kNR).Add(kPC | kLO1).Add(kCO);
+  Lines dep = Lines().Add(R_DEP).Add(D_ST | D_NR).Add(C_PC | C_LO1).Add(C_CO);
   EXPECT_EQ(dep.Score(standard, kDEU), 85);
-  Lines depFct = Lines().Add(kDEP | kFCT).Add(kST | kNR).Add(kPC | kLO1).Add(kCO);
+  Lines depFct = Lines().Add(R_DEP | R_FCT).Add(D_ST | D_NR).Add(C_PC | C_LO1).Add(C_CO);
   EXPECT_EQ(depFct.Score(standard, kDEU), 80);
   // Two house numbers with one street: 100 in step 3 and 20 above the limit;
   // CHN pays only the limit.
-  Lines twoNumbers = Lines().Add(kST | kNR).Add(kNR).Add(kPC | kLO1).Add(kCO);
+  Lines twoNumbers = Lines().Add(D_ST | D_NR).Add(D_NR).Add(C_PC | C_LO1).Add(C_CO);
   EXPECT_EQ(twoNumbers.Score(standard, kDEU), 90 - 120);
   EXPECT_EQ(twoNumbers.Score(standard, kCHN), 70);
   // Two chosen localities: 5, two order violations (60) and 20 above the
   // limit; a third locality given as an input element changes nothing.
-  Lines twoLocalities = Lines().Add(kST | kNR).Add(kLO1).Add(kPC | kLO1).Add(kCO);
+  Lines twoLocalities = Lines().Add(D_ST | D_NR).Add(C_LO1).Add(C_PC | C_LO1).Add(C_CO);
   EXPECT_EQ(twoLocalities.Score(standard, kDEU), 5);
   twoLocalities.input[7] = 1;  // C_LO1
   EXPECT_EQ(twoLocalities.Score(standard, kDEU), 5);
 }
 
 TEST(CombinationScoringTest, StopsOnceTheBestCannotBeReached) {
-  Lines l = Lines().Add(kST | kNR, 50).Add(kPC, 50).Add(kCO, 50);
+  Lines l = Lines().Add(D_ST | D_NR, 50).Add(C_PC, 50).Add(C_CO, 50);
   // The average 50 is returned as it is when the best so far is 60.
   EXPECT_EQ(l.Score(&ScoreCombinationStandard, kDEU, true, 60), 50);
   EXPECT_EQ(l.Score(&ScoreCombinationStandard, kDEU, true, 59), 50 - 12);
 }
 
 TEST(CombinationScoringTest, IndiaChargesAStreetThatCouldBeABuilding) {
-  Lines plain = Lines().Add(kST | kNR, 90, kST | kNR | kBLDG, false).Add(kPC | kLO1).Add(kCO);
-  Lines word = Lines().Add(kST | kNR, 90, kST | kNR | kBLDG, true).Add(kPC | kLO1).Add(kCO);
+  Lines plain = Lines().Add(D_ST | D_NR, 90, D_ST | D_NR | D_BLDG, false).Add(C_PC | C_LO1).Add(C_CO);
+  Lines word = Lines().Add(D_ST | D_NR, 90, D_ST | D_NR | D_BLDG, true).Add(C_PC | C_LO1).Add(C_CO);
   EXPECT_EQ(plain.Score(&ScoreCombinationIndia, kIND) - word.Score(&ScoreCombinationIndia, kIND),
             20);
 }
@@ -102,11 +100,11 @@ TEST(CombinationScoringTest, HandlersByCountryAndMode) {
 }
 
 TEST(CombinationScoringTest, PresenceBitsAndGapWeights) {
-  EXPECT_EQ(HintPresenceBits(kCO | 0x2), 0x100000u);
-  EXPECT_EQ(HintPresenceBits(kST | kNR | kPC | kLO1), 0x6Cu);
+  EXPECT_EQ(HintPresenceBits(C_CO | 0x2), 0x100000u);
+  EXPECT_EQ(HintPresenceBits(D_ST | D_NR | C_PC | C_LO1), 0x6Cu);
   EXPECT_EQ(HintPresenceBits(0x800000 | 0x1000000 | 0x4 | 0x400), 0x4000u | 0x80000 | 0x40000 | 0x8000);
-  EXPECT_EQ(HintPresenceBits(kDEP | 0x80000 | 0x100000 | 0x200000 | kFCT), 0u);
-  EXPECT_EQ(HintPresenceBitsIndia(kCO | 0x1000000 | kST), 0x4u);
+  EXPECT_EQ(HintPresenceBits(R_DEP | 0x80000 | 0x100000 | 0x200000 | R_FCT), 0u);
+  EXPECT_EQ(HintPresenceBitsIndia(C_CO | 0x1000000 | D_ST), 0x4u);
   EXPECT_EQ(GapPenalty(0x40, GapWeights::StandardFormatted), 12);
   EXPECT_EQ(GapPenalty(0x40, GapWeights::StandardOther), -12);
   EXPECT_EQ(GapPenalty(0x1680, GapWeights::StandardOther), 0);

@@ -11,8 +11,6 @@ namespace {
 
 using namespace Country;
 
-constexpr ElementHintMask kCO = 0x1, kLO3 = 0x20, kLO1 = 0x80, kPC = 0x800, kST = 0x8000,
-                          kNR = 0x10000, kORG = 0x20000, kRES = 0x100000, kCSLL = 0x200000;
 
 std::int32_t Violations(std::int32_t country, std::vector<ElementHintMask> lines) {
   lines.insert(lines.begin(), 0);  // values are read from index 1
@@ -27,15 +25,15 @@ TEST(ElementOrderTest, CountsTheRulesACombinationBreaks) {
     std::vector<ElementHintMask> lines;
     std::int32_t violations;
   } cases[] = {
-      {kDEU, {kPC, kLO1}, 0},
-      {kUSA, {kLO1, kPC}, 0},
-      {kUSA, {kLO1, kST}, 2},
-      {kTUR, {kLO3, kST}, 0},
-      {kDEU, {kLO3, kST}, 2},
-      {kUSA, {kLO1, kLO1}, 2},
-      {kUSA, {kRES, kORG}, 1},
-      {kUSA, {kORG, kST | kNR, kPC | kLO1, kCO}, 0},
-      {kUSA, {kCSLL, kORG}, 0},  // C_CSLL never counts
+      {kDEU, {C_PC, C_LO1}, 0},
+      {kUSA, {C_LO1, C_PC}, 0},
+      {kUSA, {C_LO1, D_ST}, 2},
+      {kTUR, {C_LO3, D_ST}, 0},
+      {kDEU, {C_LO3, D_ST}, 2},
+      {kUSA, {C_LO1, C_LO1}, 2},
+      {kUSA, {X_RES, R_ORG}, 1},
+      {kUSA, {R_ORG, D_ST | D_NR, C_PC | C_LO1, C_CO}, 0},
+      {kUSA, {C_CSLL, R_ORG}, 0},  // C_CSLL never counts
       {kUSA, {}, 0},
   };
   for (const auto& c : cases)
@@ -47,14 +45,14 @@ TEST(ElementOrderTest, NeighboursTakeTheLastBeforeAndTheFirstAfter) {
   // Line 1 street, line 2 locality, line 3 street again: the street's
   // before-word holds what stands before its last line, its after-word what
   // follows its first line.
-  const ElementHintMask lines[] = {0, kST, kLO1, kST | kNR};
+  const ElementHintMask lines[] = {0, D_ST, C_LO1, D_ST | D_NR};
   ElementOrderRules seen{};
   CollectElementNeighbours(seen, lines, 3);
-  EXPECT_EQ(seen.AllowedBefore(7), kST | kLO1);
-  EXPECT_EQ(seen.AllowedAfter(7), kLO1 | kST | kNR);
-  EXPECT_EQ(seen.AllowedBefore(13), kST);
-  EXPECT_EQ(seen.AllowedAfter(13), kST | kNR);
-  EXPECT_EQ(seen.AllowedBefore(9), kST | kLO1);
+  EXPECT_EQ(seen.AllowedBefore(7), D_ST | C_LO1);
+  EXPECT_EQ(seen.AllowedAfter(7), C_LO1 | D_ST | D_NR);
+  EXPECT_EQ(seen.AllowedBefore(13), D_ST);
+  EXPECT_EQ(seen.AllowedAfter(13), D_ST | D_NR);
+  EXPECT_EQ(seen.AllowedBefore(9), D_ST | C_LO1);
   EXPECT_EQ(seen.AllowedAfter(9), 0u);
 }
 
@@ -92,8 +90,8 @@ TEST(ElementOrderTest, HintSlots) {
                {0x3, -1},    {0, -1}};
   for (const auto& c : cases) EXPECT_EQ(ElementOrderSlotOf(c.hint), c.slot) << std::hex << c.hint;
   const ElementOrderRules& r = ElementOrderRules::ForCountry(kUSA);
-  EXPECT_EQ(AllowedAfterAll(r, kLO1 | kPC), 0xF03u | 0xFFFu);
-  EXPECT_EQ(AllowedBeforeAll(r, kRES | kCSLL), 0u);
+  EXPECT_EQ(AllowedAfterAll(r, C_LO1 | C_PC), 0xF03u | 0xFFFu);
+  EXPECT_EQ(AllowedBeforeAll(r, X_RES | C_CSLL), 0u);
 }
 
 }  // namespace

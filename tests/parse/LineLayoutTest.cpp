@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "parse/ParseWorkspace.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -218,25 +219,25 @@ TEST(LineLayoutTest, DerivedFormattedLayoutsKeepTheirListedEntries) {
 
 TEST(LineLayoutTest, PruningRemovesZonesTheExpectedHintsNoLongerAdmit) {
   const struct {
-    InputLineKind kind;
+    std::uint32_t kind;
     std::uint32_t found, expected;
     std::int32_t zones, format;
     std::uint32_t expectedAfter;
     std::int32_t zonesAfter;
   } cases[] = {
-      {kDeliveryLines, 0, 0x18000, 6, 0, 0x18000, 2},           // D_ST D_NR keep zone 2
-      {kLocalityLines, 0, 0x200FE3, 4, 0, 0x200FE3, 4},         // locality line keeps zone 4
-      {kRecipientLines, 0, 0, 7 | 8, 0, 0, 8},                  // other bits stay
-      {kDeliveryLines, 0x884, 0x1F004, 6, 1, 0x1F000, 2},       // C_LO6 gone, zone 4 too
-      {kDeliveryLines, 0x884, 0x1F084, 6, 1, 0x1F080, 6},       // C_LO1 keeps zone 4
-      {kDeliveryLines, 0x884, 0x1F004, 6, 4, 0x1F004, 6},       // ALL: no narrowing
-      {kDeliveryLines, 0x884, 0x1F004, 6, 6, 0x1F004, 6},       // unknown format type
-      {kDeliveryLines, 0x8884, 0x1F004, 6, 1, 0x1F004, 6},      // D_ST found: no narrowing
-      {kFormattedLines, 0x4, 0x4, 4, 5, 0, 0},                  // formatted lines narrow too
-      {kRecipientLines, 0x4, 0x4, 4, 1, 0x4, 4},                // recipient lines never
-      {kLocalityLines, 0x4, 0x4, 4, 1, 0x4, 4},                 // locality lines never
-      {kDeliveryLines, 0x880, 0x1F004, 6, 1, 0x1F004, 6},       // C_LO6 not found
-      {kFormattedLines, 0, 0x4E0000, 2, 0, 0x4E0000, 0},        // never adds a zone
+      {LINE_DELIVERY, 0, 0x18000, 6, 0, 0x18000, 2},           // D_ST D_NR keep zone 2
+      {LINE_LOCALITY, 0, 0x200FE3, 4, 0, 0x200FE3, 4},         // locality line keeps zone 4
+      {LINE_RECIPIENT, 0, 0, 7 | 8, 0, 0, 8},                  // other bits stay
+      {LINE_DELIVERY, 0x884, 0x1F004, 6, 1, 0x1F000, 2},       // C_LO6 gone, zone 4 too
+      {LINE_DELIVERY, 0x884, 0x1F084, 6, 1, 0x1F080, 6},       // C_LO1 keeps zone 4
+      {LINE_DELIVERY, 0x884, 0x1F004, 6, 4, 0x1F004, 6},       // ALL: no narrowing
+      {LINE_DELIVERY, 0x884, 0x1F004, 6, 6, 0x1F004, 6},       // unknown format type
+      {LINE_DELIVERY, 0x8884, 0x1F004, 6, 1, 0x1F004, 6},      // D_ST found: no narrowing
+      {LINE_FORMATTED, 0x4, 0x4, 4, 5, 0, 0},                  // formatted lines narrow too
+      {LINE_RECIPIENT, 0x4, 0x4, 4, 1, 0x4, 4},                // recipient lines never
+      {LINE_LOCALITY, 0x4, 0x4, 4, 1, 0x4, 4},                 // locality lines never
+      {LINE_DELIVERY, 0x880, 0x1F004, 6, 1, 0x1F004, 6},       // C_LO6 not found
+      {LINE_FORMATTED, 0, 0x4E0000, 2, 0, 0x4E0000, 0},        // never adds a zone
   };
   for (const auto& c : cases) {
     std::uint32_t expected = c.expected;

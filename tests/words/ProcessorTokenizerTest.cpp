@@ -46,6 +46,11 @@ TEST_F(ProcessorTokenizerTest, ListStopsAtOneHundredTokens) {
   EXPECT_EQ(list.Count(), 100u);
   EXPECT_EQ(a.Count(), 0u);
   EXPECT_EQ(b.Count(), 0u);
+  // A full list receiving the copy refuses as well; the main list stays short.
+  tokenizer.AddTokenToLists(U(u"COPY"), a, b, list, true);
+  tokenizer.AddTokenToLists(U(u"COPY"), a, list, b, false);
+  EXPECT_EQ(a.Count(), 0u);
+  EXPECT_EQ(list.Count(), 100u);
   tokenizer.AddToken(U(u""), a, false);
   EXPECT_EQ(a.Count(), 0u);
 }

@@ -52,6 +52,25 @@ TEST_F(SearchTermTokenizerTest, KeysByMode) {
   }
 }
 
+TEST_F(SearchTermTokenizerTest, FrenchCodeString) {
+  ProcessorTokenizer tokenizer(region_.get(), Country::kFRA, 0, 1);
+  ProcessorTokenList main(region_.get()), second(region_.get());
+  UniString text = U(u"rue victor hugo|tnx");
+  tokenizer.TokenizeSearchTerm(text, main, second, false);
+  EXPECT_EQ(Text(text), u"RUE VICTOR HUGO");
+  const Keys keys = Texts(main);
+  // T: the word itself; N: raw text keys and edge keys; X: nothing.
+  const Keys coded{u"RUE", u"VICTOR", u"VCTR", u"VI_L", u"TOR_R"};
+  ASSERT_GE(keys.size(), coded.size());
+  EXPECT_EQ(Keys(keys.begin(), keys.begin() + 5), coded);
+  EXPECT_EQ(std::find(keys.begin(), keys.end(), u"HG"), keys.end());
+  // Outside mode 0 the "|" stays part of the term.
+  tokenizer.SetMode(4);
+  UniString other = U(u"rue victor hugo|tnx");
+  tokenizer.TokenizeSearchTerm(other, main, second, false);
+  EXPECT_EQ(Text(other), u"RUE VICTOR HUGO TNX");
+}
+
 TEST_F(SearchTermTokenizerTest, WordKindTwoAddsNothing) {
   ProcessorTokenizer tokenizer(region_.get(), Country::kGBR, 4, 2);
   ProcessorTokenList main(region_.get()), second(region_.get());
