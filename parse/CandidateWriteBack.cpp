@@ -1,8 +1,9 @@
 #include "parse/CandidateWriteBack.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstring>
 
+#include "base/GrowableBuffer.h"
 #include "model/LevelMatching.h"
 
 namespace QV {
@@ -14,6 +15,15 @@ constexpr std::uint32_t kLevelBits = 0x3F;
 // The origin kind a sub-building's tokens carry from the input.
 constexpr std::int32_t kSubBuildingOrigin = 0x800;
 
+// Makes the buffer at least n bytes long and every byte of it 0.
+void ZeroToSize(ZBRL::GrowableBuffer<std::uint8_t>& buffer, std::uint64_t n) {
+  if (buffer.Count() < n) {
+    buffer.Reserve(n);
+    buffer.SetCount(n);
+  }
+  if (buffer.Count() != 0) std::memset(buffer.Items(), 0, buffer.Count());
+}
+
 std::uint32_t LevelOrFirst(std::uint32_t level) {
   return (level & kLevelBits) == 0 ? level | 1u : level;
 }
@@ -21,19 +31,22 @@ std::uint32_t LevelOrFirst(std::uint32_t level) {
 class WriteBack {
  public:
   WriteBack(ParseWorkspace& ws, const AddressRecord& input, AddressRecord& out, ParseResult& r)
-      : m_ws(ws), m_in(input), m_out(out), m_r(r) {}
+      : m_ws(ws), m_in(input), m_out(out), m_r(r), m_written(ws.GetAllocator(), 1) {}
 
   void Run();
 
  private:
   // ---- Helpers ----
+  // The written flags of the list being processed, on the parser's
+  // allocator.
   template <class List>
   void ResetWritten(const List& list) {
-    m_written.assign(list.Count(), 0);
+    m_listSize = list.Count();
+    ZeroToSize(m_written, m_listSize);
   }
-  bool Written(std::uint64_t i) const { return i < m_written.size() && m_written[i] != 0; }
+  bool Written(std::uint64_t i) const { return i < m_listSize && m_written[i] != 0; }
   void MarkWritten(std::uint64_t i) {
-    if (i < m_written.size()) m_written[i] = 1;
+    if (i < m_listSize) m_written[i] = 1;
   }
   // Appends a residue value over the range of every unwritten value among
   // the first `limit` of the list.
@@ -81,7 +94,8 @@ class WriteBack {
   const AddressRecord& m_in;
   AddressRecord& m_out;
   ParseResult& m_r;
-  std::vector<std::uint8_t> m_written;
+  ZBRL::GrowableBuffer<std::uint8_t> m_written;
+  std::uint64_t m_listSize = 0;
 };
 
 void WriteBack::WriteKeys() {
@@ -298,20 +312,19 @@ void WriteBack::WriteSubBuildings() {
   if (secondPass) {
     // Placeholders filled here keep no level; they are remembered as taken
     // so that the next value without a level does not overwrite them.
-    std::vector<std::uint8_t> taken;
+    std::uint8_t taken[6] = {};
     for (std::uint64_t j = 0; j < list.Count(); ++j) {
       const SubBuildingValue& v = list[j];
       if (v.IsEmpty() || (v.Level & kLevelBits) != 0) continue;
       const std::uint64_t count = m_out.subBuildingEntries.Count();
       std::uint64_t k = 0;
       while (k < count && ((m_out.GetSubBuildingLevelFlags(k) & kLevelBits) != 0 ||
-                           (k < taken.size() && taken[k] != 0))) {
+                           (k < 6 && taken[k] != 0))) {
         ++k;
       }
       if (k > 5) continue;
       if (k == count) m_out.AddSubBuildingEntry(LevelFlagOfIndex(k, 6), static_cast<std::uint32_t>(v.Attribute), 0);
       WriteSubBuilding(k, v, false);
-      if (taken.size() <= k) taken.resize(k + 1, 0);
       taken[k] = 1;
       MarkWritten(j);
     }

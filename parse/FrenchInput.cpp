@@ -11,10 +11,10 @@ namespace QV {
 
 namespace {
 
-constexpr std::uint32_t kLineCount = 21;
+constexpr std::size_t kLineCount = 21;
 // Index of the last line (line 6), from which locality-line pieces go up.
 constexpr std::int32_t kLastLine = 5;
-constexpr int kCollectors = 6;
+constexpr std::size_t kCollectors = 6;
 
 bool Blank(const UniString& t) { return t.IsEmpty() || !t.HasLetterOrDigit(); }
 bool WordClass(const UniString& t) {
@@ -34,7 +34,11 @@ void JoinInto(UniString& target, const UniString& part) {
 class FrenchLoader {
  public:
   FrenchLoader(ParseWorkspace& ws, const AddressRecord& record)
-      : m_ws(ws), m_r(record), m_pieces(ws.GetAllocator()) {}
+      : m_ws(ws),
+        m_r(record),
+        m_pieces(ws.GetAllocator()),
+        m_lineTexts(ws.GetAllocator()),
+        m_collectorTexts(ws.GetAllocator()) {}
 
   void Load();
 
@@ -110,9 +114,13 @@ class FrenchLoader {
   const AddressRecord& m_r;
   StringList m_pieces;
   std::uint64_t m_lineNumber = 1;
-  UniString m_lines[kLineCount];
+  // The line strings and the last-line collectors, on the workspace's
+  // allocator.
+  ValueTexts<kLineCount> m_lineTexts;
+  UniString* const m_lines = m_lineTexts.texts;
   std::uint32_t m_pos = 0;
-  UniString m_collectors[kCollectors];
+  ValueTexts<kCollectors> m_collectorTexts;
+  UniString* const m_collectors = m_collectorTexts.texts;
   std::int32_t m_localitySlot = kLastLine;
 };
 
@@ -289,7 +297,7 @@ void FrenchLoader::CollectLastLines() {
 
 void FrenchLoader::PlaceCollectors() {
   bool onlyFirstTwo = m_pos == 4;
-  for (int c = 2; c < kCollectors; ++c) onlyFirstTwo = onlyFirstTwo && m_collectors[c].IsEmpty();
+  for (std::size_t c = 2; c < kCollectors; ++c) onlyFirstTwo = onlyFirstTwo && m_collectors[c].IsEmpty();
   if (onlyFirstTwo) {
     // The postal line is line 6; line 5 is kept for the second collector.
     const bool first = !m_collectors[0].IsEmpty();
@@ -298,8 +306,8 @@ void FrenchLoader::PlaceCollectors() {
     if (first || !m_collectors[1].IsEmpty()) m_pos = 6;
     return;
   }
-  for (const UniString& c : m_collectors) {
-    if (!c.IsEmpty()) OwnLine(c);
+  for (std::size_t c = 0; c < kCollectors; ++c) {
+    if (!m_collectors[c].IsEmpty()) OwnLine(m_collectors[c]);
   }
 }
 

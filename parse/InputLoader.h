@@ -28,6 +28,7 @@
 
 #include "model/AddressRecord.h"
 #include "model/ElementItemList.h"
+#include "parse/ParseValue.h"
 #include "parse/ParseWorkspace.h"
 #include "text/StringList.h"
 #include "text/UniString.h"
@@ -153,7 +154,9 @@ class InputLoader {
   UniString m_leftover;
   StringList m_pieces;
   std::uint64_t m_pieceNumber = 1;
-  UniString m_work[kWorkStrings];
+  // The work strings W0 to W19, on the workspace's allocator.
+  ValueTexts<kWorkStrings> m_workTexts;
+  UniString* const m_work = m_workTexts.texts;
 };
 
 // The generic loader of a request's input record.

@@ -43,9 +43,11 @@ struct ParseCandidate {
   std::int32_t Zones[kSlotCount];
   // The zones of the hints recorded on line k (8: residue).
   std::int32_t FoundZones[kSlotCount];
+  // Lines left without an element.
+  std::int32_t EmptySlotCount;
 
   ParseCandidate() { Reset(); }
-  // Every word of the nine arrays becomes 0.
+  // Every word of the nine arrays and the count becomes 0.
   void Reset() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
 };
 

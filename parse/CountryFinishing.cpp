@@ -1,0 +1,209 @@
+#include "parse/CountryFinishing.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+
+namespace {
+
+bool IsOneOf(std::int32_t country, std::initializer_list<Country::Index> list) {
+  return std::find(list.begin(), list.end(), country) != list.end();
+}
+
+}  // namespace
+
+std::size_t FinishStepSequence(std::int32_t country, FinishStep* steps) {
+  using namespace Country;
+  std::size_t n = 0;
+  switch (country) {
+    case kAUT: steps[n++] = FinishStep::AUT; break;
+    case kECU: steps[n++] = FinishStep::ECU; break;
+    case kHKG:
+      steps[n++] = FinishStep::HKG;
+      steps[n++] = FinishStep::HKGSets;
+      break;
+    case kIND: steps[n++] = FinishStep::IND; break;
+    case kNZL: steps[n++] = FinishStep::NZL; break;
+    case kSGP:
+      steps[n++] = FinishStep::SGP;
+      steps[n++] = FinishStep::HKG;
+      break;
+    default: break;
+  }
+  if (!IsOneOf(country, {kIND, kTWN, kAUS, kCAN, kFRA})) {
+    steps[n++] = FinishStep::GeneralA;
+    steps[n++] = FinishStep::GeneralB;
+  }
+  if (!IsOneOf(country, {kBRA, kFRA, kGBR, kIND, kIRL, kMAC, kTHA, kTWN, kZAF})) {
+    steps[n++] = FinishStep::GeneralC;
+    if (!IsOneOf(country, {kRUS, kNZL})) steps[n++] = FinishStep::GeneralD;
+  }
+  if (country == kIND) steps[n++] = FinishStep::INDLast;
+  return n;
+}
+
+std::size_t ResultCheckSequence(std::int32_t country, ResultCheck* checks) {
+  using namespace Country;
+  struct Own {
+    Index country;
+    ResultCheck check;
+  };
+  static constexpr Own kOwn[] = {
+      {kAUS, ResultCheck::CountryAUS}, {kAUT, ResultCheck::CountryDACH},
+      {kCHE, ResultCheck::CountryDACH}, {kDEU, ResultCheck::CountryDACH},
+      {kBEL, ResultCheck::CountryBEL}, {kBRA, ResultCheck::CountryBRA},
+      {kCAN, ResultCheck::CountryCAN}, {kCZE, ResultCheck::CountryCZE},
+      {kESP, ResultCheck::CountryESP}, {kFIN, ResultCheck::CountryFIN},
+      {kFRA, ResultCheck::CountryFRA}, {kGBR, ResultCheck::CountryGBR},
+      {kHKG, ResultCheck::CountryHKG}, {kIRL, ResultCheck::CountryIRL},
+      {kMYS, ResultCheck::CountryMYS}, {kNLD, ResultCheck::CountryNLD},
+      {kNZL, ResultCheck::CountryNZL}, {kRUS, ResultCheck::CountryRUS},
+      {kSGP, ResultCheck::CountrySGP}, {kTHA, ResultCheck::CountryTHA},
+      {kTUR, ResultCheck::CountryTUR}, {kTWN, ResultCheck::CountryTWN},
+      {kZAF, ResultCheck::CountryZAF}, {kIND, ResultCheck::CountryIND1},
+  };
+  std::size_t n = 0;
+  checks[n++] = ResultCheck::A;
+  for (const Own& own : kOwn) {
+    if (own.country == country) checks[n++] = own.check;
+  }
+  if (country == kIND) checks[n++] = ResultCheck::CountryIND2;
+  for (ResultCheck c : {ResultCheck::B, ResultCheck::C, ResultCheck::Tidy, ResultCheck::D,
+                        ResultCheck::E, ResultCheck::F}) {
+    checks[n++] = c;
+  }
+  if (country != kCHN && country != kVNM) checks[n++] = ResultCheck::G;
+  checks[n++] = ResultCheck::H;
+  checks[n++] = ResultCheck::I;
+  return n;
+}
+
+int FinishForCountry(ParseWorkspace& workspace, GeneralParser& parser) {
+  FinishStep steps[kMostFinishSteps];
+  const std::size_t n = FinishStepSequence(workspace.CountryIndex, steps);
+  int r = 1;
+  for (std::size_t i = 0; i < n; ++i) r &= RunFinishStep(steps[i], workspace, parser);
+  return r;
+}
+
+int CheckCandidates(ParseWorkspace& workspace, GeneralParser& parser) {
+  ResultCheck checks[kMostResultChecks];
+  const std::size_t n = ResultCheckSequence(workspace.CountryIndex, checks);
+  const std::uint64_t results = std::min(workspace.ResultCount, workspace.SavedValueSets.Count());
+  int r = 1;
+  for (std::uint64_t i = 0; i < results; ++i) {
+    ParseResult& result = workspace.SavedValueSets[i];
+    for (std::size_t k = 0; k < n; ++k) {
+      r &= checks[k] == ResultCheck::Tidy ? TidyParseResult(result, workspace)
+                                          : RunResultCheck(checks[k], result, workspace, parser);
+    }
+  }
+  return r;
+}
+
+namespace {
+
+constexpr std::uint32_t kParserMade = 0x80000000u;
+
+bool HasNoLevel(std::uint32_t level) { return (level & ~kParserMade) == 0; }
+
+// Appends a blank and `part` (when not empty) to `text`, then trims it.
+void AppendTrimmed(UniString& text, const UniString& part) {
+  if (part.IsEmpty()) return;
+  text.AppendAsciiN(" ", 1);
+  text.Append(part);
+  text.TrimIfSpaced();
+}
+
+// Gives each value without a level the first level of `levels` no value
+// holds, when some value's word is not exactly one of the levels.
+template <class List>
+void GiveLevels(List& list, std::initializer_list<std::uint32_t> levels) {
+  auto isLevel = [&](std::uint32_t w) {
+    return std::find(levels.begin(), levels.end(), w) != levels.end();
+  };
+  bool walk = false;
+  std::uint32_t held = 0;
+  for (std::uint64_t i = 0; i < list.Count(); ++i) {
+    walk = walk || !isLevel(list[i].Level);
+    held |= list[i].Level & ~kParserMade;
+  }
+  if (!walk) return;
+  for (std::uint64_t i = 0; i < list.Count(); ++i) {
+    if (!HasNoLevel(list[i].Level)) continue;
+    for (std::uint32_t level : levels) {
+      if ((held & level) == 0) {
+        list[i].Level = level;
+        held |= level;
+        break;
+      }
+    }
+  }
+}
+
+// Functions: every value without a level gets the same one.
+void GiveFunctionLevels(ParseValueList<FunctionValue>& list) {
+  bool walk = false;
+  std::uint32_t held = 0;
+  for (std::uint64_t i = 0; i < list.Count(); ++i) {
+    const std::uint32_t w = list[i].Level;
+    walk = walk || (w != 1 && w != 2 && w != 4);
+    held |= w & ~kParserMade;
+  }
+  if (!walk) return;
+  std::uint32_t level = 0;
+  for (std::uint32_t l : {1u, 2u, 4u}) {
+    if ((held & l) == 0) {
+      level = l;
+      break;
+    }
+  }
+  if (level == 0) return;
+  for (std::uint64_t i = 0; i < list.Count(); ++i) {
+    if (HasNoLevel(list[i].Level)) list[i].Level = level;
+  }
+}
+
+}  // namespace
+
+int TidyParseResult(ParseResult& r, ParseWorkspace& workspace) {
+  if (workspace.DeliveryServiceFromStreet != 0 && r.StreetList.IsEmpty() &&
+      r.HouseNumberList.Count() == 1 && r.DeliveryServiceList.Count() == 1 &&
+      r.DeliveryServiceList[0].Text5().IsEmpty()) {
+    DeliveryServiceValue& service = r.DeliveryServiceList[0];
+    const HouseNumberValue& number = r.HouseNumberList[0];
+    UniString& box = service.Text(6);
+    AppendTrimmed(box, number.Text5());
+    AppendTrimmed(box, number.Text2());
+    box.AppendAsciiN(" ", 1);
+    box.TrimIfSpaced();
+    AppendTrimmed(service.Text5(), number.Text1());
+    r.HouseNumberList.Remove(0);
+  }
+  static constexpr std::initializer_list<std::uint32_t> kShort = {1, 2, 4};
+  static constexpr std::initializer_list<std::uint32_t> kLong = {1, 2, 4, 8, 16, 32};
+  GiveLevels(r.ContactList, kShort);
+  GiveFunctionLevels(r.FunctionList);
+  GiveLevels(r.OrganizationList, kShort);
+  GiveLevels(r.DepartmentList, kShort);
+  GiveLevels(r.SubBuildingList, kLong);
+  GiveLevels(r.BuildingList, kLong);
+  GiveLevels(r.StreetList, kLong);
+  GiveLevels(r.LocalityList, kLong);
+  GiveLevels(r.ProvinceList, kLong);
+  GiveLevels(r.CountryList, kShort);
+  return 1;
+}
+
+// Stand-in: each finishing step of the country post-parse checks answers 1
+// and changes nothing until "Main-road grammar rules" brings them.
+int RunFinishStep(FinishStep, ParseWorkspace&, GeneralParser&) { return 1; }
+
+// Stand-in: each per-result check answers 1 and changes nothing until the
+// country post-parse checks are built.
+int RunResultCheck(ResultCheck, ParseResult&, ParseWorkspace&, GeneralParser&) { return 1; }
+
+}  // namespace QV
