@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "QV_XMLParser/Parameters.h"
 #include "base/Allocator.h"
 #include "bench/CountingAllocator.h"
 #include "format/context/DeliveryStrategyTable.h"
@@ -19,9 +20,11 @@
 #include "format/context/ItemRuleGroupTable.h"
 #include "format/masks/FormatMask.h"
 #include "format/standardise/ElementFormatter.h"
+#include "format/standardise/LocalityVariantSubstituter.h"
 #include "format/masks/PostalCodeMaskTable.h"
 #include "model/AddressRecord.h"
 #include "model/ElementItem.h"
+#include "model/ElementItemList.h"
 #include "text/UniString.h"
 #include "text/constants/CountryIndex.h"
 
@@ -161,5 +164,46 @@ void BM_LimitStreetLength(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_LimitStreetLength)->Arg(60)->Arg(240)->Arg(960)->Complexity(benchmark::oN);
+
+// A delivery-address line of five items through the whole-list worker
+// (MIXED casing, a limit the line fits, and one it must be shortened to).
+void BM_FormatLineItemList(benchmark::State& state) {
+  CountingAllocator heap;
+  ElementFormatter f(&heap, Country::kGBR);
+  const char* const values[] = {"12", " ", "ALEXANDRA PARK ROAD", ", ", "SW1A 1AA"};
+  const std::int32_t kinds[] = {kElementNumber, kElementPlainText, kElementStreet,
+                                kElementPlainText, kElementPostalCode};
+  ElementItemList line(&heap);
+  ElementItemList work(&heap);
+  for (int i = 0; i < 5; ++i) line.AppendValue(Text(&heap, values[i]), kinds[i], 0);
+  Parameters p;
+  p.Elements[9] = {kCasingMixed, static_cast<std::int32_t>(state.range(0)), 2};
+  f.ConfigureForCountry(p, Country::kGBR);
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    work.Assign(line);
+    UniString out = f.FormatItemList(work, kElementStreet, true);
+    benchmark::DoNotOptimize(out.GetUnits());
+  }
+  ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_FormatLineItemList)->Arg(60)->Arg(20);
+
+// English names of a German record's locality and province.
+void BM_EnglishPlaceNames(benchmark::State& state) {
+  CountingAllocator heap;
+  LocalityVariantSubstituter names(&heap, Country::kDEU);
+  const UniString locality = Text(&heap, "MUENCHEN");
+  const UniString province = Text(&heap, "NORDRHEIN-WESTFALEN");
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    UniString l = names.SubstituteLocalityText(locality, Country::kDEU);
+    UniString p = names.SubstituteProvinceText(province, Country::kDEU);
+    benchmark::DoNotOptimize(l.GetUnits());
+    benchmark::DoNotOptimize(p.GetUnits());
+  }
+  ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_EnglishPlaceNames);
 
 }  // namespace
