@@ -13,6 +13,7 @@
 
 #include "QV_XMLParser/Parameters.h"
 #include "base/Allocator.h"
+#include "base/MemoryRegion.h"
 #include "bench/CountingAllocator.h"
 #include "format/context/DeliveryStrategyTable.h"
 #include "format/context/FormatConditions.h"
@@ -205,5 +206,32 @@ void BM_EnglishPlaceNames(benchmark::State& state) {
   ReportAllocations(state, heap, before);
 }
 BENCHMARK(BM_EnglishPlaceNames);
+
+// The same line with the formatter on a request region (64 KiB, falling
+// back to the heap): "allocs" counts the blocks the system heap gives, 0 in
+// steady state, as every working string and item lives on the region.
+void BM_FormatLineOnRegion(benchmark::State& state) {
+  CountingAllocator heap;
+  ZBRL::MemoryRegion region =
+      ZBRL::MemoryRegion::ConstructFromParent(&heap, true, 64 * 1024, "Bench request region");
+  ElementFormatter f(&region, Country::kGBR);
+  const char* const values[] = {"12", " ", "ALEXANDRA PARK ROAD", ", ", "SW1A 1AA"};
+  const std::int32_t kinds[] = {kElementNumber, kElementPlainText, kElementStreet,
+                                kElementPlainText, kElementPostalCode};
+  ElementItemList line(&region);
+  ElementItemList work(&region);
+  for (int i = 0; i < 5; ++i) line.AppendValue(Text(&region, values[i]), kinds[i], 0);
+  Parameters p;
+  p.Elements[9] = {kCasingMixed, static_cast<std::int32_t>(state.range(0)), 2};
+  f.ConfigureForCountry(p, Country::kGBR);
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    work.Assign(line);
+    UniString out = f.FormatItemList(work, kElementStreet, true);
+    benchmark::DoNotOptimize(out.GetUnits());
+  }
+  ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_FormatLineOnRegion)->Arg(60)->Arg(20);
 
 }  // namespace
