@@ -117,6 +117,18 @@ std::int32_t FirstClass1Position(const List& list) {
   return list.m_i32FirstStreetType;
 }
 
+// First position of a directional word (class 3); -1 none.
+template <typename List>
+std::int32_t FirstClass3Position(const List& list) {
+  return list.m_i32FirstDirectional;
+}
+
+// Number of positions whose word carries a trailing part (an ending).
+template <typename List>
+std::uint32_t EndingPositions(const List& list) {
+  return list.m_ui32EndingPositions;
+}
+
 // Last position of a word of class 4, 7 or 8; -1 none.
 template <typename List>
 std::int32_t LastCompoundPosition(const List& list) {

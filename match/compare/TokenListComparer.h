@@ -287,7 +287,42 @@ class TokenListComparer : public TokenListComparerSettings,
   void AdjustForCoverage(const List& firstList, const List& secondList, std::int32_t& scoreSum,
                          std::int32_t& weight);
 
+  // TokenPairScoring.h: scores position i1 of the position list against
+  // position i2 of the partner list, every pair of their forms (or only the
+  // given pair when the form indexes are not negative), and leaves the best
+  // judgement as the candidate of record i1.
+  template <typename List>
+  void ScoreTokenPair(const List& positionList, const List& partnerList, std::uint32_t i1,
+                      std::int32_t i2, bool shortWordRule, bool doubledLetterRule,
+                      bool restrictSound, std::int32_t onlyOwnAlt, std::int32_t onlyPartnerAlt);
+
+  // TokenAlignment.h: pairs the positions of the two lists into the pair
+  // records (anchors, landmarks, partner passes with joins).
+  template <typename List>
+  void PairTokens(const List& positionList, const List& partnerList, bool shortWordRule,
+                  bool doubledLetterRule, bool restrictSound);
+
   // ---- the first kind of comparison (CompareEngineA.h)
+
+  // Scores two word lists of one copy, 0 to 1,000,000: checks them, resets
+  // the comparison, compares their whole texts (which may decide), aligns
+  // the positions and scores the pairs. `swapped` says that the caller's own
+  // order was the reverse; `weighted` switches on the weighting of the parts.
+  // QV_MatchingException 1 (a list without positions, working or joined
+  // text), 6 (scripts differ), 3 (nothing left to weigh), 5;
+  // QV_TokenListException 3, 4, 11.
+  template <typename List>
+  std::int32_t ScoreSequence(List& first, List& second, bool swapped, bool weighted);
+
+  // The steps both kinds share before the alignment: the checks, the reset
+  // for the first list's positions, the swap flag, the counts in the caller's
+  // order and the whole-text comparison. True when the whole texts decided
+  // (`result` is the score; every position of `second` counted as an exact
+  // pair).
+  template <typename List>
+  bool PrepareSequence(const List& first, const List& second, bool swapped, bool& textNote,
+                       std::int32_t& result);
+
 
   // Both lists can be compared: each has a position, a working text and a
   // joined text (else QV_MatchingException 1), and their scripts agree
@@ -325,6 +360,12 @@ class TokenListComparer : public TokenListComparerSettings,
   void CountOrderInversions(const List& first, std::uint32_t count, bool countScoredParts);
 
   // ---- the second, detailed kind of comparison (CompareEngineB.h)
+
+  // Scores two word lists with the detailed kind of comparison; arguments
+  // and failures as ScoreSequence.
+  template <typename List>
+  std::int32_t ScoreSequenceDetailed(List& first, List& second, bool swapped);
+
 
   // The scoring of the detailed kind after the alignment: re-scores strong
   // pairs with trailing parts, weights every part, forgives order inversions

@@ -21,8 +21,10 @@
 #include "match/compare/MatchingExceptions.h"
 #include "match/compare/PairChecks.h"
 #include "match/compare/PairSummation.h"
+#include "match/compare/TokenAlignment.h"
 #include "match/compare/TokenListComparer.h"
 #include "match/compare/UnpairedParts.h"
+#include "match/compare/WholeTexts.h"
 #include "match/engines/OrderPass.h"
 #include "text/constants/CountryIndex.h"
 
@@ -42,6 +44,34 @@ void TokenListComparer::CheckComparable(const List& first, const List& second) c
   const bool agree = m_ePrimaryLanguage == 64 ? (a & b) != 0
                                               : ((a & kAboveLatin1) != 0) == ((b & kAboveLatin1) != 0);
   if (!agree) throw QV_MatchingException(6);
+}
+
+template <typename List>
+bool TokenListComparer::PrepareSequence(const List& F, const List& S, bool swapped,
+                                        bool& textNote, std::int32_t& result) {
+  CheckComparable(F, S);
+  result = 0;
+  textNote = false;
+  std::uint32_t nF = 0, nS = 0;
+  const bool cut = CutPositionCounts(F, S, kMaxTokenPositions, nF, nS);
+  Reset(nF);
+  if (cut) m_bTruncated = 1;
+  m_bSwapped = swapped ? 1 : 0;
+  m_ui32FirstCount = swapped ? nS : nF;
+  m_ui32SecondCount = swapped ? nF : nS;
+  const bool decided = swapped ? CompareWholeTexts(S, F, textNote, result)
+                               : CompareWholeTexts(F, S, textNote, result);
+  if (decided) CountWholeTextPairs(S, nS);
+  return decided;
+}
+
+template <typename List>
+std::int32_t TokenListComparer::ScoreSequence(List& F, List& S, bool swapped, bool weighted) {
+  bool textNote = false;
+  std::int32_t result = 0;
+  if (PrepareSequence(F, S, swapped, textNote, result)) return result;
+  PairTokens(F, S, false, true, false);
+  return ScoreAlignedSequence(F, S, weighted, textNote, result, 1000000);
 }
 
 template <typename List>
@@ -236,15 +266,18 @@ bool TokenListComparer::ScoreIfAllExact(const List& F, const List& S, bool& grou
     }
     const auto& set = PositionAt(*list, part);
     const std::uint64_t count = std::min<std::uint64_t>(FormCount(set), 12);
-    if (k < 0 || static_cast<std::uint64_t>(k) >= count) throw QV_TokenListException(4);
-    if (i > 0 && (set.m_aForms[k].m_ui8Flags & 0x08) != 0) {
+    // A part of F left unpaired has no chosen form; it keeps placeholder
+    // slots only.
+    const bool withoutPartner = overF && pair.i32Partner < 0;
+    const bool chosen = !(withoutPartner && k < 0);
+    if (chosen && (k < 0 || static_cast<std::uint64_t>(k) >= count)) throw QV_TokenListException(4);
+    if (chosen && i > 0 && (set.m_aForms[k].m_ui8Flags & 0x08) != 0) {
       if (!AnyMark()) {
         groupsConsistent = false;
         return false;
       }
       std::fill(std::begin(marks), std::end(marks), true);
     }
-    const bool withoutPartner = overF && pair.i32Partner < 0;
     for (std::uint64_t j = 0; j < 12; ++j) {
       if (j >= count) {
         marks[j] = false;

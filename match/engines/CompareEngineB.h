@@ -15,14 +15,25 @@
 #include "match/compare/MatchingExceptions.h"
 #include "match/compare/PairChecks.h"
 #include "match/compare/PairSummation.h"
+#include "match/compare/TokenAlignment.h"
 #include "match/compare/TokenListComparer.h"
 #include "match/compare/TrailingParts.h"
 #include "match/compare/UnpairedParts.h"
+#include "match/engines/CompareEngineA.h"
 #include "match/engines/KindOrderCode.h"
 #include "match/engines/OrderPass.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
+
+template <typename List>
+std::int32_t TokenListComparer::ScoreSequenceDetailed(List& F, List& S, bool swapped) {
+  bool textNote = false;
+  std::int32_t result = 0;
+  if (PrepareSequence(F, S, swapped, textNote, result)) return result;
+  PairTokens(F, S, false, true, true);
+  return ScoreDetailedAlignedSequence(F, S, textNote, result, 1000000);
+}
 
 template <typename List>
 std::int32_t TokenListComparer::ScoreDetailedAlignedSequence(List& F, List& S, bool textNote,

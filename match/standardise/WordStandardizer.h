@@ -30,6 +30,8 @@
 #include "base/GrowableBuffer.h"
 #include "match/compare/CountryLanguages.h"
 #include "match/compare/MatchingExceptions.h"
+#include "match/compare/NumberForms.h"
+#include "match/compare/TokenListComparer.h"
 #include "match/standardise/CompassWords.h"
 #include "match/standardise/EndingDetector.h"
 #include "match/standardise/NumberPhrases.h"
@@ -468,6 +470,34 @@ class WordStandardizerOf {
                    start + static_cast<std::uint64_t>(length - endingLength));
   }
 
+  // ---- comparison steps (FormSetComparison.h)
+
+  // Compares the forms of `position` with those of `otherPosition` of
+  // `other`: true on the first matching pair in slot order, with its slots,
+  // score and match kind (6 street-word group or identical text, 7 number
+  // forms); sets the match flags it finds in `matchFlags`. `processMode`
+  // chooses the number-form table for CAN. QV_TokenListException 3 for a
+  // position outside either object.
+  bool CompareFormSets(std::int64_t position, const WordStandardizerOf& other,
+                       std::int64_t otherPosition, std::int32_t& outFirstSlot,
+                       std::int32_t& outSecondSlot, std::int32_t& outScore, std::int32_t& outKind,
+                       TokenListComparerText& matchFlags, bool onlyStandard,
+                       std::int32_t processMode) const;
+
+  // Offset in units of `needle`'s text inside the form at (position, slot);
+  // -1 when not found or out of range.
+  std::int32_t FindInForm(const Form& needle, std::int64_t position, std::int64_t slot) const;
+
+  // Where the other object's spaced text (third-form text when asked and
+  // present) starts inside this one's: 0 with the offset (-1 none) and
+  // whether it starts a word; 8 when the other text is empty.
+  std::int32_t FindResultTextIn(const WordStandardizerOf& other, std::int32_t& outOffset,
+                                bool& outAtWordStart, bool useThirdForms) const;
+
+  // Sets outFlag when a blank follows the first `offset` non-blank units of
+  // the spaced text (counted over the words before it). Returns 0.
+  std::int32_t IsBlankAfterWord(std::int32_t offset, bool& outFlag, bool useThirdForms) const;
+
   // ---- accessors
 
   std::uint64_t PositionCount() const { return m_aFormSets.Count(); }
@@ -606,6 +636,8 @@ class WordStandardizerOf {
 
  private:
   static constexpr bool kIsByteCopy = sizeof(Unit) == 1;
+
+  const Text& SpacedTextFor(bool useThirdForms) const;
   static constexpr std::uint32_t kTextAboveLatin1 = 0x200000;
   static constexpr std::uint32_t kSplitLimit = 19;
   // Room kept behind the working text for the units that compass splits
@@ -1278,6 +1310,12 @@ class WordStandardizerOf {
     m_ui64Mode = 0;
   }
 };
+
+}  // namespace QV
+
+#include "match/standardise/FormSetComparison.h"
+
+namespace QV {
 
 using WordStandardizer = WordStandardizerOf<std::uint8_t>;
 using WordStandardizer16 = WordStandardizerOf<std::uint16_t>;
