@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "QV_XMLParser/Parameters.h"
 #include "QV_XMLParser/ResultTables.h"
 #include "base/Allocator.h"
 #include "base/MemoryRegion.h"
@@ -24,9 +25,11 @@
 #include "format/context/ItemRuleGroupTable.h"
 #include "format/masks/FormatMask.h"
 #include "format/standardise/ElementFormatter.h"
+#include "format/standardise/LocalityVariantSubstituter.h"
 #include "format/masks/PostalCodeMaskTable.h"
 #include "model/AddressRecord.h"
 #include "model/ElementItem.h"
+#include "model/ElementItemList.h"
 #include "text/UniString.h"
 #include "text/constants/CountryIndex.h"
 
@@ -166,6 +169,74 @@ void BM_LimitStreetLength(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_LimitStreetLength)->Arg(60)->Arg(240)->Arg(960)->Complexity(benchmark::oN);
+
+// A delivery-address line of five items through the whole-list worker
+// (MIXED casing, a limit the line fits, and one it must be shortened to).
+void BM_FormatLineItemList(benchmark::State& state) {
+  CountingAllocator heap;
+  ElementFormatter f(&heap, Country::kGBR);
+  const char* const values[] = {"12", " ", "ALEXANDRA PARK ROAD", ", ", "SW1A 1AA"};
+  const std::int32_t kinds[] = {kElementNumber, kElementPlainText, kElementStreet,
+                                kElementPlainText, kElementPostalCode};
+  ElementItemList line(&heap);
+  ElementItemList work(&heap);
+  for (int i = 0; i < 5; ++i) line.AppendValue(Text(&heap, values[i]), kinds[i], 0);
+  Parameters p;
+  p.Elements[9] = {kCasingMixed, static_cast<std::int32_t>(state.range(0)), 2};
+  f.ConfigureForCountry(p, Country::kGBR);
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    work.Assign(line);
+    UniString out = f.FormatItemList(work, kElementStreet, true);
+    benchmark::DoNotOptimize(out.GetUnits());
+  }
+  ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_FormatLineItemList)->Arg(60)->Arg(20);
+
+// English names of a German record's locality and province.
+void BM_EnglishPlaceNames(benchmark::State& state) {
+  CountingAllocator heap;
+  LocalityVariantSubstituter names(&heap, Country::kDEU);
+  const UniString locality = Text(&heap, "MUENCHEN");
+  const UniString province = Text(&heap, "NORDRHEIN-WESTFALEN");
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    UniString l = names.SubstituteLocalityText(locality, Country::kDEU);
+    UniString p = names.SubstituteProvinceText(province, Country::kDEU);
+    benchmark::DoNotOptimize(l.GetUnits());
+    benchmark::DoNotOptimize(p.GetUnits());
+  }
+  ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_EnglishPlaceNames);
+
+// The same line with the formatter on a request region (64 KiB, falling
+// back to the heap): "allocs" counts the blocks the system heap gives, 0 in
+// steady state, as every working string and item lives on the region.
+void BM_FormatLineOnRegion(benchmark::State& state) {
+  CountingAllocator heap;
+  ZBRL::MemoryRegion region =
+      ZBRL::MemoryRegion::ConstructFromParent(&heap, true, 64 * 1024, "Bench request region");
+  ElementFormatter f(&region, Country::kGBR);
+  const char* const values[] = {"12", " ", "ALEXANDRA PARK ROAD", ", ", "SW1A 1AA"};
+  const std::int32_t kinds[] = {kElementNumber, kElementPlainText, kElementStreet,
+                                kElementPlainText, kElementPostalCode};
+  ElementItemList line(&region);
+  ElementItemList work(&region);
+  for (int i = 0; i < 5; ++i) line.AppendValue(Text(&region, values[i]), kinds[i], 0);
+  Parameters p;
+  p.Elements[9] = {kCasingMixed, static_cast<std::int32_t>(state.range(0)), 2};
+  f.ConfigureForCountry(p, Country::kGBR);
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    work.Assign(line);
+    UniString out = f.FormatItemList(work, kElementStreet, true);
+    benchmark::DoNotOptimize(out.GetUnits());
+  }
+  ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_FormatLineOnRegion)->Arg(60)->Arg(20);
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 // value as UTF-16LE units (so that surrogates and marker texts reach the
 // passes). The value goes through the length limit, the casing of every
 // value and piece position, the list fitting, the removable-segment cut and
-// the value entries under settings of that limit and casing.
+// the value entries under settings of that limit and casing, and then, split
+// into items of varied kinds, through every list and line entry; the
+// English name substitution of localities and provinces.
 // Checked: no result is longer than its limit; no result splits a
 // surrogate pair the value had whole; every block goes back to the heap.
 
@@ -14,6 +16,7 @@
 
 #include "QV_XMLParser/Parameters.h"
 #include "format/standardise/ElementFormatter.h"
+#include "format/standardise/LocalityVariantSubstituter.h"
 #include "fuzz/FuzzSupport.h"
 #include "model/RecordConstants.h"
 
@@ -87,6 +90,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       check(f.FormatDeliveryServiceText(index, value, applyCasing), limit);
       check(f.FormatCountryValue(index, value, applyCasing), limit < 2 ? 2 : limit);
     }
+
+    // Lists and lines: the value's words as items of element kinds.
+    static constexpr std::int32_t kKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 19};
+    const auto listOf = [&](QV::ElementItemList& list) {
+      QV::ElementItemList words(&heap, value, 0, 0, QV::DefaultSeparatorSet());
+      for (std::uint64_t i = 0; i < words.Count(); ++i) {
+        QV::ElementItem& w = words.Item(i);
+        list.AppendItemWithKind(w, kKinds[(i + data[3]) % 15], (i + data[5]) & 1);
+      }
+    };
+    using ListEntry = QV::UniString (QV::ElementFormatter::*)(QV::ElementItemList&, bool) const;
+    static constexpr ListEntry kEntries[] = {
+        &QV::ElementFormatter::FormatContactList, &QV::ElementFormatter::FormatOrganizationList,
+        &QV::ElementFormatter::FormatDepartmentList, &QV::ElementFormatter::FormatDeliveryServiceList,
+        &QV::ElementFormatter::FormatStreetList, &QV::ElementFormatter::FormatBuildingList,
+        &QV::ElementFormatter::FormatSubBuildingList, &QV::ElementFormatter::FormatProvinceList,
+        &QV::ElementFormatter::FormatPostalCodeList, &QV::ElementFormatter::FormatLocalityList,
+        &QV::ElementFormatter::FormatRecipientLine,
+        &QV::ElementFormatter::FormatCountrySpecificLocalityLine,
+        &QV::ElementFormatter::FormatDeliveryAddressLine,
+        &QV::ElementFormatter::FormatFormattedAddressLine};
+    for (ListEntry entry : kEntries) {
+      QV::ElementItemList list(&heap);
+      listOf(list);
+      check((f.*entry)(list, applyCasing), limit);
+    }
+    QV::ElementItemList complete(&heap);
+    listOf(complete);
+    check(f.FormatAddressComplete(complete, limit, applyCasing), limit);
+
+    QV::LocalityVariantSubstituter names(&heap, data[2]);
+    const QV::UniString locality = names.SubstituteLocalityText(value, data[2]);
+    const QV::UniString province = names.SubstituteProvinceText(value, data[2]);
+    if (whole && (QV::FuzzSupport::HasLoneSurrogate(locality) ||
+                  QV::FuzzSupport::HasLoneSurrogate(province)))
+      __builtin_trap();
   }
   if (heap.IsInUse()) __builtin_trap();
   return 0;

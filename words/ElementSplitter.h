@@ -56,6 +56,10 @@ enum ElementSplitResult : std::uint8_t {
   kSplitNoSource = 3,     // only the finishing step applied
 };
 
+// Whether a dictionary spelling with element-kind mask `mask` is good for
+// element kind `kind` (ElementKind numbering; -1 and 0x80000000 admit all).
+bool ElementKindInMask(std::uint32_t mask, std::int32_t kind);
+
 class ElementSplitter {
  public:
   ElementSplitter(ZBRL::Allocator* allocator, std::int32_t country)
@@ -81,6 +85,42 @@ class ElementSplitter {
                                UniString& fullForm) const;
   void FinishForms(const UniString& value, std::int32_t type, UniString& shortForm,
                    UniString& fullForm, bool fold) const;
+
+  // --- Mixed case of element values (ElementSplitterCasing.cpp) ---
+  // Position codes: 0 none, 1 first word, 2 inner, 3 last.
+
+  // The fixed mixed-case form of one word (the one-letter article away from
+  // the first position, Swiss cantons Zug and Uri, the Russian street
+  // abbreviation), or the empty text.
+  UniString GetFixedCaseWord(const UniString& word, std::int32_t kind, std::int32_t position) const;
+  // Whether a spelling of casing rule class `rule` is good at word `index`
+  // of `count` words under `position`.
+  static bool CaseRuleApplies(std::uint8_t rule, std::uint64_t index, std::uint64_t count,
+                              std::int32_t position);
+  // The whole value as one dictionary word: its spelling, in place; true
+  // when it was given one.
+  bool CaseValueFromDictionary(UniString& value, std::int32_t position, std::int32_t kind) const;
+  // A word or group of words at `index` of `count`: the dictionary's letter
+  // case (never other letters), in place; true when it was given one.
+  bool CasePhraseFromDictionary(UniString& phrase, std::int32_t country, std::int32_t kind,
+                                std::int32_t position, std::uint64_t index,
+                                std::uint64_t count) const;
+  // The two sides of an apostrophe (O'Brien, d'Arc, Mary's).
+  bool CaseAroundApostrophe(UniString& word, std::int32_t position, std::int32_t kind) const;
+  // Locality values: one-letter abbreviations with a full stop and one-letter
+  // words small inside the value, capitals at its end (Frankfurt a. M.).
+  bool CaseDottedAbbreviations(UniString& value, std::int32_t position, std::int32_t kind) const;
+  bool CaseSingleLetterWords(UniString& value, std::int32_t position, std::int32_t kind) const;
+  // Moves enclosing "(" ")" and blanks out of the value into prefix and
+  // suffix; a value that would keep fewer than two characters stays whole.
+  void DetachEnclosingBrackets(UniString& value, UniString& prefix, UniString& suffix) const;
+  // A value in capitals or small letters only, in the country's mixed case
+  // (first-word position); values without letters and house numbers stay.
+  void ApplyMixedCase(UniString& value, std::int32_t kind) const;
+  UniString GetMixedCase(const UniString& value, std::int32_t kind, std::int32_t position) const;
+  // The word-by-word worker; `value` is not empty.
+  UniString MixedCaseByWords(const UniString& value, std::int32_t kind, std::int32_t country,
+                             std::int32_t position) const;
 
  private:
   ZBRL::Allocator* m_allocator;

@@ -9,6 +9,7 @@
 #include "text/CharClass.h"
 #include "text/charset/CharsetCodes.h"
 #include "text/constants/CountryIndex.h"
+#include "words/ElementSplitter.h"
 
 namespace QV {
 namespace {
@@ -339,37 +340,10 @@ UniString ElementFormatter::ApplyCasing(std::int32_t casing, std::int32_t type,
 
 bool ElementFormatter::IsPositionAllowed(std::uint8_t code, std::uint64_t i, std::uint64_t n,
                                          std::int32_t piece) {
-  const bool first = i == 0;
-  const bool last = n > 0 && i == n - 1;
-  const bool beforeLast = n > 0 && i < n - 1;
-  switch (code) {
-    case 3:
-      return piece >= kPieceWhole && piece <= kPieceLast;
-    case 5:
-      return piece == kPieceWhole || piece == kPieceFirst ? !first
-             : piece == kPieceMiddle || piece == kPieceLast;
-    case 6:
-      return piece == kPieceWhole || piece == kPieceLast ? beforeLast
-             : piece == kPieceFirst || piece == kPieceMiddle;
-    case 12:
-      switch (piece) {
-        case kPieceWhole: return !first && beforeLast;
-        case kPieceFirst: return !first;
-        case kPieceMiddle: return true;
-        case kPieceLast: return beforeLast;
-      }
-      return false;
-    case 18:
-      return (piece == kPieceWhole || piece == kPieceLast) && last;
-    case 21:
-      return (piece == kPieceWhole || piece == kPieceLast) && last && !first;
-    case 33:
-      return (piece == kPieceWhole || piece == kPieceFirst) && first;
-    case 36:
-      return (piece == kPieceWhole || piece == kPieceFirst) && first && n > 1;
-    default:
-      return false;
-  }
+  // One set of position rules for both mixed-case engines; the formatter
+  // knows no position outside the four.
+  if (piece < kPieceWhole || piece > kPieceLast) return false;
+  return ElementSplitter::CaseRuleApplies(code, i, n, piece);
 }
 
 void ElementFormatter::RewriteItem(ElementItem& item, const UniString& value) {

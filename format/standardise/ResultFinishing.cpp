@@ -9,6 +9,7 @@
 #include "text/charset/CharsetCodes.h"
 #include "text/constants/CountryIndex.h"
 #include "words/CountryNameHelpers.h"
+#include "words/ElementSplitter.h"
 
 namespace QV {
 
@@ -122,10 +123,8 @@ void ResultStandardizer::CaseStreetAdditions() {
     } else if (!n.IsEmpty() && HasNoAsciiUppercase(n)) {
       a.ToLower();
     } else if (HasNoAsciiUppercase(a) || HasNoAsciiLowercase(a)) {
-      // Stand-in: the element splitter's mixed-case formatting of a street
-      // value will replace this word-by-word capitalisation.
-      a.ToLower();
-      a.Capitalize();
+      ElementSplitter splitter(m_allocator, m_country);
+      splitter.ApplyMixedCase(a, 5);
     } else {
       continue;
     }

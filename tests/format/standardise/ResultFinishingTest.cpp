@@ -154,6 +154,8 @@ TEST_F(ResultFinishingTest, StreetAdditionsFollowTheNameCase) {
       {u"hauptstr.", u"HINTERHAUS", u"hinterhaus"},
       {u"Hauptstr.", u"HINTERHAUS", u"Hinterhaus"},
       {u"Hauptstr.", u"HinterHaus", u"HinterHaus"},
+      // The country's mixed case: particles small, numerals in capitals.
+      {u"Hauptstr.", u"HAUS DE LUXE XIII", u"Haus de Luxe XIII"},
   };
   for (const auto& c : cases) {
     AddressRecord rec(region_.get(), 0, 0);
