@@ -15,6 +15,8 @@
 #ifndef QV_PARSE_GRAMMARS_TOKENPREDICATE_H
 #define QV_PARSE_GRAMMARS_TOKENPREDICATE_H
 
+#include "parse/TokenRange.h"
+
 namespace QV {
 
 class TextSegment;
@@ -23,6 +25,13 @@ class GeneralParser;
 
 using TokenPredicate = bool (*)(const TextSegment& segment, const ParseWorkspace* settings,
                                 GeneralParser* parser);
+
+// A token test in the form the segment and range combinators take:
+//     segment.TakeLongestSuffixWhere(AsSegmentPredicate<IsNameParticle>, data, parser, 2, 1);
+template <TokenPredicate P>
+bool AsSegmentPredicate(TextSegment& segment, ParseWorkspace* data, GeneralParser& parser) {
+  return P(segment, data, &parser);
+}
 
 }  // namespace QV
 
