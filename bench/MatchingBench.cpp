@@ -16,6 +16,7 @@
 #include "match/phonetic/BigramSimilarity.h"
 #include "match/phonetic/DoubleMetaphoneEncoder.h"
 #include "match/phonetic/LetterRuleEncoder.h"
+#include "match/standardise/WordStandardizer.h"
 #include "match/tables/NumberFormDictionary.h"
 #include "text/UniString.h"
 #include "text/constants/CountryIndex.h"
@@ -151,5 +152,72 @@ void BM_LookupNumberForm(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LookupNumberForm);
+
+}  // namespace
+
+// Word lists: reading a text into positions, and both sequence comparisons
+// of two lists of n positions that differ in every third word (so that the
+// whole texts do not decide and every position is aligned). After the first
+// call the comparisons allocate nothing; the reading takes its position
+// blocks.
+namespace {
+
+void Positions(benchmark::internal::Benchmark* b) {
+  for (std::int64_t n : {2, 6, 12, 30, 40}) b->Arg(n);
+}
+
+std::string WordList(std::int64_t n, bool variant) {
+  static const char* const kWords[] = {"LINDEN", "ALLEE", "OBERE", "BAHNHOF", "STRASSE",
+                                       "MARKT",  "PLATZ", "KIRCH", "GASSE",   "BERG"};
+  std::string text;
+  for (std::int64_t i = 0; i < n; ++i) {
+    if (i != 0) text += ' ';
+    text += kWords[i % 10];
+    text += static_cast<char>('A' + i / 10);
+    if (variant && i % 3 == 1) text += 'E';
+  }
+  return text;
+}
+
+std::int32_t Read(WordStandardizer& words, const std::string& text) {
+  std::uint32_t positions = 0;
+  const std::int32_t kinds[8] = {};
+  return words.StandardizeWord(UniString::ConstructFromText(text.c_str(), 9), positions,
+                               Country::kDEU, GetCountryLanguages(Country::kDEU), true, kinds,
+                               false, 0, false, 0);
+}
+
+void BM_StandardizeWord(benchmark::State& state) {
+  CountingAllocator allocator;
+  WordStandardizer words(&allocator);
+  const std::string text = WordList(state.range(0), false);
+  const std::uint64_t before = allocator.allocations;
+  for (auto _ : state) benchmark::DoNotOptimize(Read(words, text));
+  ReportAllocations(state, allocator, before);
+  state.counters["positions"] = static_cast<double>(words.PositionCount());
+}
+BENCHMARK(BM_StandardizeWord)->Apply(Positions);
+
+template <bool kDetailed>
+void BM_CompareSequences(benchmark::State& state) {
+  CountingAllocator allocator;
+  MatchingLibrary library(&allocator, Country::kDEU, 1);
+  WordStandardizer a(&allocator), b(&allocator);
+  if (Read(a, WordList(state.range(0), false)) != 0 || Read(b, WordList(state.range(0), true)) != 0) {
+    state.SkipWithError("reading failed");
+    return;
+  }
+  auto Compare = [&]() {
+    return kDetailed ? library.CompareTokenListsFiltered(a, b, 1) : library.CompareTokenLists(a, b, 1);
+  };
+  Compare();  // makes the matcher and its engine
+  const std::uint64_t before = allocator.allocations;
+  std::int32_t score = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(score = Compare());
+  ReportAllocations(state, allocator, before);
+  state.counters["score"] = score;
+}
+BENCHMARK(BM_CompareSequences<false>)->Name("BM_CompareSequences")->Apply(Positions);
+BENCHMARK(BM_CompareSequences<true>)->Name("BM_CompareSequencesDetailed")->Apply(Positions);
 
 }  // namespace

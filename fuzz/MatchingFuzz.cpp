@@ -7,7 +7,10 @@
 // (edit similarity, containment, run similarity) on their Latin-1 units.
 // The sound encoders (double metaphone in all nine forms, the German and
 // Spanish letter rules), the bigram similarity, the number-form, number-word
-// and Canadian street-word lookups take the same texts.
+// and Canadian street-word lookups take the same texts. Both texts are also
+// read as word lists (8-bit and 16-bit, the kind codes from bits 2 to 4 of
+// the switches) and compared by both sequence comparisons and by the
+// comparison with alternatives of the three copies.
 // No exception is allowed; every score must lie on its scale and every block
 // must come back to the heap.
 
@@ -24,6 +27,7 @@
 #include "match/phonetic/BigramSimilarity.h"
 #include "match/phonetic/DoubleMetaphoneEncoder.h"
 #include "match/phonetic/LetterRuleEncoder.h"
+#include "match/standardise/WordStandardizer.h"
 #include "match/tables/NumberFormDictionary.h"
 #include "match/tables/NumberWordTables.h"
 #include "match/tables/StreetWordLookup.h"
@@ -74,6 +78,36 @@ void CheckSounds(const Unit* x, std::size_t lx, const Unit* y, std::size_t ly) {
   Check(QV::SpanishPhoneticEncoder<Unit>::MakeKey(y, ly).count <= 64);
 }
 
+void CheckComparison(std::int32_t score) { Check(score >= -1 && score <= 1000000); }
+
+// Reads both texts into word lists of one width and compares them both ways.
+template <typename Standardizer>
+void CompareLists(QV::ZBRL::Allocator* heap, QV::MatchingLibrary& library, const QV::UniString& a,
+                  const QV::UniString& b, std::int32_t country, std::uint8_t switches) {
+  static const std::int32_t kCodes[8] = {0, 1, 2, 3, 4, 7, 8, 9};
+  std::int32_t kinds[8];
+  for (int k = 0; k < 8; ++k) kinds[k] = kCodes[(((switches >> 2) & 7) + k) % 8];
+  Standardizer x(heap), y(heap);
+  std::uint32_t positions = 0;
+  const QV::LanguageGroup languages = QV::GetCountryLanguages(country);
+  const std::uint64_t mode = (switches >> 5) % 7;
+  if (x.StandardizeWord(a, positions, country, languages, true, kinds, false, mode, false, 0) != 0 ||
+      y.StandardizeWord(b, positions, country, languages, true, kinds, true, mode, false, 0) != 0) {
+    return;
+  }
+  CheckComparison(library.CompareTokenLists(x, y, 1));
+  CheckComparison(library.CompareTokenLists(y, x, 0));
+  CheckComparison(library.CompareTokenListsFiltered(x, y, 1));
+  CheckComparison(library.CompareTokenListsFiltered(y, x, 0));
+  QV::MatchResult result;
+  for (std::int32_t type : {0, 1, 2}) {
+    library.GetTokenListResult(result, type);
+    Check(result.firstPartCount <= 30 && result.secondPartCount <= 30);
+    library.GetFilteredTokenListResult(result, type);
+    Check(result.firstPartCount <= 30 && result.secondPartCount <= 30);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -97,6 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckScore(library.ComparePostalCodes(a, b));
     CheckScore(library.ComparePostalCodes(b, a));
+    CompareLists<QV::WordStandardizer>(&heap, library, a, b, country, data[2]);
+    CompareLists<QV::WordStandardizer16>(&heap, library, a, b, country, data[2]);
+    for (std::int32_t type : {0, 1, 2}) {
+      CheckComparison(library.CompareTextPairs(type, a, b, b, a));
+    }
     const std::int32_t lcs = QV::MatchingLibrary::LcsLength16(a, b);
     Check(lcs >= 0 && lcs <= 49);
     CheckScore(QV::MatchingLibrary::LcsSimilarity16(a, b));

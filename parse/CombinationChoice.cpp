@@ -5,6 +5,7 @@
 
 #include "base/Sort.h"
 #include "parse/ElementCountLimits.h"
+#include "parse/ParseWorkspace.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -153,6 +154,8 @@ bool ChooseBestCombinations(const SlotAlternativesView& slots, std::uint64_t n,
   }
 
   const CombinationScorer scorer = ScoringHandlerFor(context.country, context.certified);
+  ElementHintMask combined[kCombinationSlots] = {};
+  for (std::uint64_t k = 1; k <= n; ++k) combined[k] = static_cast<ElementHintMask>(slots.hints[k][0]);
   ElementHintMask hints[kCombinationSlots] = {};
   std::int32_t scores[kCombinationSlots] = {};
   std::int32_t choice[kCombinationSlots] = {};
@@ -162,7 +165,7 @@ bool ChooseBestCombinations(const SlotAlternativesView& slots, std::uint64_t n,
   input.n = n;
   input.hints = hints;
   input.scores = scores;
-  input.combined = context.combined;
+  input.combined = combined;
   input.buildingWordAtEdge = context.buildingWordAtEdge;
   input.inputCounts = context.inputCounts;
   input.formattedLines = context.formattedLines;
@@ -202,6 +205,98 @@ bool ChooseBestCombinations(const SlotAlternativesView& slots, std::uint64_t n,
   if (held.count == 0) return false;
   ZBRL::QuickSortPointers(held.order.data(), static_cast<std::uint64_t>(held.count),
                           context.certified ? &CompareCombinationsByScore : &CompareCombinations);
+  return true;
+}
+
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+// What the input's separate elements gave, by hint bit position.
+std::array<std::int32_t, 32> InputCounts(const ParseWorkspace& ws) {
+  std::array<std::int32_t, 32> counts{};
+  auto at = [&](ElementHintMask bit) -> std::int32_t& { return counts[std::countr_zero(bit)]; };
+  const ParseResult& in = ws.Input;
+  at(C_CO) = static_cast<std::int32_t>(in.CountryList.Count());
+  if (ws.CountryIndex == Country::kTUR) {
+    for (std::uint64_t i = 0; i < in.LocalityList.Count(); ++i) {
+      const std::uint32_t level = in.LocalityList[i].Level;
+      if (level & 1) ++at(C_LO1);
+      if (level & 2) ++at(C_LO2);
+      if (level & 4) ++at(C_LO3);
+    }
+  } else {
+    at(C_LO1) = static_cast<std::int32_t>(in.LocalityList.Count());
+  }
+  at(C_PC) = static_cast<std::int32_t>(in.PostalCodeList.Count());
+  at(C_PV1) = static_cast<std::int32_t>(in.ProvinceList.Count());
+  at(D_ST) = static_cast<std::int32_t>(in.StreetList.Count());
+  at(D_NR) = static_cast<std::int32_t>(in.HouseNumberList.Count());
+  at(D_BLDG) = static_cast<std::int32_t>(in.BuildingList.Count());
+  at(D_SBLDG) = static_cast<std::int32_t>(in.SubBuildingList.Count());
+  at(D_DS) = static_cast<std::int32_t>(in.DeliveryServiceList.Count());
+  at(R_ORG) = static_cast<std::int32_t>(in.OrganizationList.Count());
+  at(R_DEP) = static_cast<std::int32_t>(in.DepartmentList.Count());
+  at(R_CNT) = static_cast<std::int32_t>(in.ContactList.Count());
+  at(R_FCT) = static_cast<std::int32_t>(in.FunctionList.Count());
+  return counts;
+}
+
+// The slot's first or last token is a building or sub-building word.
+bool BuildingWordAtEdge(const TokenRange& range) {
+  constexpr std::uint32_t kBuildingWords = 0x2000 | 0x4000;
+  if (range.IsEmpty()) return false;
+  return ((range.GetWordInfoAt(0, 1).classBits | range.GetWordInfoAt(range.GetCount() - 1, 1).classBits) &
+          kBuildingWords) != 0;
+}
+
+}  // namespace
+
+bool ChooseCombinations(ParseWorkspace& ws, LineGroup& group, std::int32_t effectiveMode,
+                        std::int32_t optimizationLevel, CombinationHolder& held) {
+  const std::uint64_t entries = group.Lines.Count();
+  const std::uint64_t n = entries == 0 ? 0 : entries - 1;
+  if (n == 0 || n > kMaxChosenSlots) {
+    held.count = 0;
+    return false;
+  }
+  ParseCandidate& first = group.FirstCandidate();
+  bool edges[kCombinationSlots] = {};
+  if (ws.CountryIndex == Country::kIND)
+    for (std::uint64_t k = 1; k <= n; ++k) edges[k] = BuildingWordAtEdge(group.Lines[k]);
+  const std::array<std::int32_t, 32> inputCounts = InputCounts(ws);
+  CombinationScoringContext context;
+  context.country = ws.CountryIndex;
+  context.certified = effectiveMode == 0;
+  context.buildingWordAtEdge = edges;
+  context.inputCounts = &inputCounts;
+  context.formattedLines = group.Lines[0].GetOriginFlags() == 1;
+  const SlotAlternativesView view{first.HintRecords, first.EntryScores, first.EntryWords,
+                                  first.EntryFlags};
+  if (!ChooseBestCombinations(view, n, context, held)) return false;
+
+  const int limit = optimizationLevel == 1 ? held.count : 1;
+  const std::int64_t threshold = static_cast<std::int64_t>(held.order[0]->entries[0].score) - 10;
+  int written = 0;
+  while (written < limit) {
+    const Combination& chosen = *held.order[written];
+    while (group.CandidateCount <= static_cast<std::uint64_t>(written))
+      group.Candidates[group.CandidateCount++].Reset();
+    ParseCandidate& c = group.Candidates[written];
+    for (std::uint64_t k = 1; k <= n; ++k) {
+      const CombinationEntry& e = chosen.entries[k];
+      c.HintRecords[k][0] = static_cast<std::int32_t>(e.hints);
+      c.EntryFlags[k][0] = e.tag;
+      c.EntryWords[k][0] = e.ruleId;
+      c.HintRecords[0][0] |= static_cast<std::int32_t>(e.hints);
+      if (e.hints & X_NOHINT) c.HintRecords[k][0] = 0;
+      if (c.HintRecords[k][0] == 0) ++c.SecondRow[0];
+    }
+    ++written;
+    if (written < held.count && held.order[written]->entries[0].score < threshold) break;
+  }
+  group.CombinationCount = static_cast<std::uint64_t>(written);
   return true;
 }
 

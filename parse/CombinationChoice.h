@@ -30,12 +30,16 @@
 
 namespace QV {
 
+class ParseWorkspace;
+struct LineGroup;
+
 inline constexpr int kCombinationSlots = 22;   // the head and slots 1 to 21
 inline constexpr std::uint64_t kMaxChosenSlots = 20;
 inline constexpr int kHeldCombinations = 6;
 inline constexpr std::uint64_t kMaxScoredCombinations = 100000;
 
-// The four parallel alternative rows of every slot, indexed [slot][word].
+// The four parallel alternative rows of every slot, indexed [slot][word];
+// word 0 of a hint row is the slot's combined mask.
 struct SlotAlternativesView {
   const std::int32_t (*hints)[12];
   const std::int32_t (*scores)[12];
@@ -73,7 +77,6 @@ struct CombinationHolder {
 struct CombinationScoringContext {
   std::int32_t country = 0;
   bool certified = false;  // the effective process mode is CERTIFIED
-  const ElementHintMask* combined = nullptr;          // [1..n] slot combined masks
   const bool* buildingWordAtEdge = nullptr;           // [1..n]
   const std::array<std::int32_t, 32>* inputCounts = nullptr;
   bool formattedLines = false;
@@ -105,6 +108,17 @@ void CountElementKinds(const Combination& combination, std::array<std::int32_t, 
 // province level chains.
 std::int32_t ElementKindPenalty(const Combination& combination, ElementHintMask allHints,
                                 const std::array<std::int32_t, 26>& counts) noexcept;
+
+// The choice for one result set of the workspace: chooses over candidate 0's
+// slots, then writes the best held combination (up to six under WIDE, those
+// within 10 of the best) into candidates 0, 1, ... of the set: each slot's
+// word 0 of hint mask, source tag and rule id, the candidate-wide mask, and
+// the count of slots without an element (an X_NOHINT or empty reading, which
+// is written as 0). Sets the set's kept count. False, writing nothing, when
+// no combination is held. `effectiveMode` 0 is CERTIFIED; `optimizationLevel`
+// 1 is WIDE.
+bool ChooseCombinations(ParseWorkspace& ws, LineGroup& group, std::int32_t effectiveMode,
+                        std::int32_t optimizationLevel, CombinationHolder& held);
 
 }  // namespace QV
 

@@ -128,8 +128,9 @@ std::int32_t PositionPenalty(const CombinationScoringInput& in, const Tally& t, 
           if (street && (h & D_ST)) buildingSweep(k);
         }
       }
-      if (handler == Handler::India && (h & D_ST) && (in.combined[k] & (D_BLDG | D_SBLDG)) &&
-          in.buildingWordAtEdge != nullptr && in.buildingWordAtEdge[k])
+      if (handler == Handler::India && (h & D_ST) && in.combined != nullptr &&
+          (in.combined[k] & (D_BLDG | D_SBLDG)) && in.buildingWordAtEdge != nullptr &&
+          in.buildingWordAtEdge[k])
         p += 20;
     }
 
@@ -158,8 +159,10 @@ std::int32_t OrderAndLimitPenalty(const CombinationScoringInput& in, const Tally
                {D_NR, kHouseNumberColumn},   {D_DS, kDeliveryServiceColumn},
                {C_PC, kPostalCodeColumn},    {C_LO1, kLocalityColumn},
                {C_PV1, kProvinceColumn},     {C_CO, kCountryColumn}};
+  const ElementLimitRow& limits =
+      ElementCountLimits[in.country >= 0 && in.country <= kMaxCountryIndex ? in.country : 0];
   for (const auto& k : kinds)
-    if (t.Both(k.bit) > ElementCountLimitOf(in.country, k.column)) p += 20;
+    if (t.Both(k.bit) > limits[k.column]) p += 20;
   return p;
 }
 
@@ -252,8 +255,8 @@ std::uint32_t HintPresenceBitsIndia(ElementHintMask hints) noexcept {
 std::int32_t GapPenalty(std::uint32_t gaps, GapWeights column) noexcept {
   const auto& weights = kGapWeights[static_cast<int>(column)];
   std::int32_t penalty = 0;
-  for (std::size_t b = 0; b < weights.size(); ++b)
-    if (gaps & (1u << b)) penalty += weights[b];
+  for (gaps &= (1u << weights.size()) - 1; gaps != 0; gaps &= gaps - 1)
+    penalty += weights[static_cast<std::size_t>(std::countr_zero(gaps))];
   return penalty;
 }
 

@@ -33,7 +33,7 @@ struct CombinationScoringInput {
   std::uint64_t n = 0;                         // at least 1
   const ElementHintMask* hints = nullptr;      // [1..n]: the chosen alternative's mask
   const std::int32_t* scores = nullptr;        // [1..n]: its score
-  const ElementHintMask* combined = nullptr;   // [1..n]: the slot's combined mask
+  const ElementHintMask* combined = nullptr;   // [1..n]: the slot's combined mask (IND only)
   // [1..n]: the slot's first or last token is a building word (lexicon class
   // 0x2000 or 0x4000); read by the IND handler only, may be null otherwise.
   const bool* buildingWordAtEdge = nullptr;

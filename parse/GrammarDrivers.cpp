@@ -44,44 +44,6 @@ bool PassesMask(ElementHintMask mask, bool within, ElementHintMask hints) {
   return !within || hints != 0;
 }
 
-// Stand-in: replaced by RuleApplicabilityTest of the rule support
-// predicates when they land; the same steps in the same order.
-bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, TextSegment& segment,
-                      std::uint32_t passFlags) {
-  const bool second = id > kSecondVariant;
-  if (passFlags == kPassFirst) {
-    if (second || rule.passMode == 2) return false;
-  } else if (passFlags != kPassBoth) {
-    if (rule.passMode == 1 && !second) return false;
-    if (rule.passMode == 2 && second) return false;
-  }
-  if ((rule.passMode & passFlags) == 0 && !second) return false;
-  const std::uint64_t chars = segment.GetMatchText().GetCharLength();
-  if (chars < rule.minChars || chars > rule.maxChars) return false;
-  const std::uint64_t units = segment.GetUnitCount();
-  if (units < rule.minUnits || units > rule.maxUnits) return false;
-  std::uint32_t kind = 0;
-  for (std::uint64_t i = 0; i < segment.GetCount(); ++i) {
-    const TokenEntry& t = segment.GetToken(i);
-    if (t.hasLetters) kind |= 2;
-    if (t.hasDigits) kind |= 1;
-  }
-  switch (kind) {
-    case 1:
-      if ((rule.kindMask & (RULE_KIND_DIGITS | RULE_KIND_ANY)) == 0) return false;
-      break;
-    case 2:
-      if ((rule.kindMask & (RULE_KIND_LETTERS | RULE_KIND_ANY)) == 0) return false;
-      break;
-    case 3:
-      if ((rule.kindMask & RULE_KIND_ANY) == 0) return false;
-      break;
-    default:
-      return false;
-  }
-  return !segment.CountRuleStep();
-}
-
 bool IsDigitsOnly(const TokenRange& range) {
   const TokenEntry joined = range.GetJoinedToken();
   return joined.digitsOnly != 0;
@@ -138,6 +100,42 @@ bool IsBusyOneLevelOut(const GrammarRunState& state, std::int32_t g, std::int64_
 }
 
 }  // namespace
+
+bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, TextSegment& segment,
+                      std::uint32_t passFlags) {
+  const bool second = id > kSecondVariant;
+  if (passFlags == kPassFirst) {
+    if (second || rule.passMode == 2) return false;
+  } else if (passFlags != kPassBoth) {
+    if (rule.passMode == 1 && !second) return false;
+    if (rule.passMode == 2 && second) return false;
+  }
+  if ((rule.passMode & passFlags) == 0 && !second) return false;
+  const std::uint64_t chars = segment.GetMatchText().GetCharLength();
+  if (chars < rule.minChars || chars > rule.maxChars) return false;
+  const std::uint64_t units = segment.GetUnitCount();
+  if (units < rule.minUnits || units > rule.maxUnits) return false;
+  std::uint32_t kind = 0;
+  for (std::uint64_t i = 0; i < segment.GetCount(); ++i) {
+    const TokenEntry& t = segment.GetToken(i);
+    if (t.hasLetters) kind |= 2;
+    if (t.hasDigits) kind |= 1;
+  }
+  switch (kind) {
+    case 1:
+      if ((rule.kindMask & (RULE_KIND_DIGITS | RULE_KIND_ANY)) == 0) return false;
+      break;
+    case 2:
+      if ((rule.kindMask & (RULE_KIND_LETTERS | RULE_KIND_ANY)) == 0) return false;
+      break;
+    case 3:
+      if ((rule.kindMask & RULE_KIND_ANY) == 0) return false;
+      break;
+    default:
+      return false;
+  }
+  return !segment.CountRuleStep();
+}
 
 const SubGrammarTraits& GetSubGrammarTraits(std::int32_t g) {
   return kTraits[g >= 0 && g < kSubGrammarCount ? g : 0];
@@ -220,6 +218,12 @@ bool ApplySubGrammar(std::int32_t g, GeneralParser& parser, TextSegment& segment
       from = position + 1;
       storing = false;
     }
+  }
+
+  if (g == LocalityGrammar && state.allRulesFlag == 1) {
+    const LevelPrePass outcome = RunLocalityLevelPrePass(parser, segment, state, passFlags, depth);
+    if (outcome == LevelPrePass::kRefused) return false;
+    if (outcome == LevelPrePass::kChosen) return true;
   }
 
   const std::int32_t block = RuleIdBlockOf(g);

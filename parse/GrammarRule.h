@@ -30,7 +30,7 @@ class GeneralParser;
 struct GrammarRunState;
 struct ParseToken;
 struct GrammarBuildContext;
-struct GrammarResultSet;
+class GrammarResultSet;
 
 // The fifteen sub-grammars (SubGrammar, parse/ElementHints.h) index the
 // rule tables, the busy flags and the memo slots.

@@ -5,6 +5,7 @@
 #include "parse/ElementOrder.h"
 #include "parse/HintSlot.h"
 #include "parse/LineHintTables.h"
+#include "parse/ParseWorkspace.h"
 #include "parse/TokenEntry.h"
 #include "parse/TokenRange.h"
 #include "text/CharClass.h"
@@ -225,6 +226,48 @@ std::int32_t InferLineHints(const LineHintInference& in) {
     }
   }
   return 1;
+}
+
+}  // namespace QV
+
+namespace QV {
+
+std::int32_t InferLineHints(ParseWorkspace& ws, LineGroup& group, std::int32_t formatType,
+                            bool localityLevel2, bool localityLevel3) {
+  const ParseResult& input = ws.Input;
+  InputElementCounts counts;
+  counts.country = input.CountryList.Count();
+  counts.locality = input.LocalityList.Count();
+  counts.postalCode = input.PostalCodeList.Count();
+  counts.province = input.ProvinceList.Count();
+  counts.street = input.StreetList.Count();
+  counts.houseNumber = input.HouseNumberList.Count();
+  counts.building = input.BuildingList.Count();
+  counts.subBuilding = input.SubBuildingList.Count();
+  counts.deliveryService = input.DeliveryServiceList.Count();
+  counts.organization = input.OrganizationList.Count();
+  counts.department = input.DepartmentList.Count();
+  counts.contact = input.ContactList.Count();
+  counts.function = input.FunctionList.Count();
+  counts.localityLines = input.LocalityLineList.Count();
+
+  const TokenRange* lines[kMaxLine + 1] = {};
+  const std::uint64_t entries = std::min<std::uint64_t>(group.Lines.Count(), kMaxLine + 1);
+  for (std::uint64_t k = 0; k < entries; ++k) lines[k] = &group.Lines[k];
+  ParseCandidate& c = group.FirstCandidate();
+  LineHintInference in;
+  in.country = ws.CountryIndex;
+  in.kind = group.KindCode;
+  in.formatType = formatType;
+  in.exclusion = KindExclusion(group.KindCode, counts, localityLevel2, localityLevel3);
+  in.hintRecords = c.HintRecords;
+  in.scoreRecords = c.EntryScores;
+  in.expectedHints = c.ExpectedHints;
+  in.zones = c.Zones;
+  in.foundZones = c.FoundZones;
+  in.lines = lines;
+  in.lineEntries = group.Lines.Count();
+  return InferLineHints(in);
 }
 
 }  // namespace QV

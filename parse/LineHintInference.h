@@ -22,7 +22,9 @@
 
 namespace QV {
 
+class ParseWorkspace;
 class TokenRange;
+struct LineGroup;
 
 // The highest score of a line's score record (words 1 to 11), at least 0:
 // 0 when score 1 is 0; a 0 score ends the scan, negative scores are passed
@@ -66,6 +68,13 @@ struct LineHintInference {
 // lines where fewer lines have hints than have none, else 1. Lines above 21
 // are not read.
 std::int32_t InferLineHints(const LineHintInference& in);
+
+// The inference on candidate 0 of one result set of the workspace (the
+// group's kind, the workspace's country and input values); the rule passes'
+// LocalityLevel2Flag and LocalityLevel3Flag exclude C_LO2 and C_LO3 on
+// delivery lines.
+std::int32_t InferLineHints(ParseWorkspace& ws, LineGroup& group, std::int32_t formatType,
+                            bool localityLevel2, bool localityLevel3);
 
 }  // namespace QV
 

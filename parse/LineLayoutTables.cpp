@@ -8,36 +8,59 @@ namespace {
 
 // Recipient lines: one variant, shared by every country and every table.
 const LineLayoutRecord kRecipient[7] = {
-    {{{1, 0x0}, {1, 0x0}, {1, 0x0}, {1, 0x0}, {1, 0x0}, {1, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{1, 0x4E0000}, {1, 0x0}, {1, 0x0}, {1, 0x0}, {1, 0x0}, {1, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{1, 0x4E0000}, {1, 0x4E0000}, {1, 0x0}, {1, 0x0}, {1, 0x0}, {1, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{1, 0x4E0000}, {1, 0x4E0000}, {1, 0x4E0000}, {1, 0x0}, {1, 0x0}, {1, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{1, 0x4A0000}, {1, 0x4E0000}, {1, 0x60000}, {1, 0x4A0000}, {1, 0x0}, {1, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{1, 0x4A0000}, {1, 0x4A0000}, {1, 0x60000}, {1, 0x4E0000}, {1, 0x4A0000}, {1, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{1, 0x4A0000}, {1, 0x4A0000}, {1, 0x60000}, {1, 0x60000}, {1, 0x4A0000}, {1, 0x4A0000}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{1, 0x0}, {1, 0x0}, {1, 0x0}, {1, 0x0}, {1, 0x0},
+      {1, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{1, 0x4E0000}, {1, 0x0}, {1, 0x0}, {1, 0x0}, {1, 0x0},
+      {1, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{1, 0x4E0000}, {1, 0x4E0000}, {1, 0x0}, {1, 0x0}, {1, 0x0},
+      {1, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{1, 0x4E0000}, {1, 0x4E0000}, {1, 0x4E0000}, {1, 0x0}, {1, 0x0},
+      {1, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{1, 0x4A0000}, {1, 0x4E0000}, {1, 0x60000}, {1, 0x4A0000}, {1, 0x0},
+      {1, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{1, 0x4A0000}, {1, 0x4A0000}, {1, 0x60000}, {1, 0x4E0000}, {1, 0x4A0000},
+      {1, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{1, 0x4A0000}, {1, 0x4A0000}, {1, 0x60000}, {1, 0x60000}, {1, 0x4A0000},
+      {1, 0x4A0000}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
 };
 
 // Country-specific locality lines: variants 0, 1 and 3 admit C_LO3, 2 not.
 const LineLayoutRecord kLocalityWithLevel3[7] = {
-    {{{4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{4, 0x200FE3}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{4, 0x200FE3}, {4, 0x200FE3}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x0}, {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0},
+      {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x200FE3}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0},
+      {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x200FE3}, {4, 0x200FE3}, {4, 0x0}, {4, 0x0}, {4, 0x0},
+      {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x0}, {4, 0x0},
+      {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x0},
+      {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3},
+      {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3}, {4, 0x200FE3},
+      {4, 0x200FE3}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
 };
 const LineLayoutRecord kLocalityWithoutLevel3[7] = {
-    {{{4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{4, 0x200FC3}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{4, 0x200FC3}, {4, 0x200FC3}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x0}, {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
-    {{{4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0},
+      {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x200FC3}, {4, 0x0}, {4, 0x0}, {4, 0x0}, {4, 0x0},
+      {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x200FC3}, {4, 0x200FC3}, {4, 0x0}, {4, 0x0}, {4, 0x0},
+      {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x0}, {4, 0x0},
+      {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x0},
+      {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3},
+      {4, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    {{{4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3}, {4, 0x200FC3},
+      {4, 0x200FC3}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
 };
 
-const LineLayoutRecord* const RecipientLayoutStandardVariants[] = {kRecipient};
+const LineLayoutRecord* const RecipientLayoutStandardVariants[] = {
+    kRecipient,
+};
 const std::int32_t RecipientLayoutStandardIndex[256] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -48,7 +71,9 @@ const std::int32_t RecipientLayoutStandardIndex[256] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
-const LineLayoutRecord* const LocalityLayoutStandardVariants[] = {kLocalityWithLevel3, kLocalityWithLevel3, kLocalityWithoutLevel3, kLocalityWithLevel3};
+const LineLayoutRecord* const LocalityLayoutStandardVariants[] = {
+    kLocalityWithLevel3, kLocalityWithLevel3, kLocalityWithoutLevel3, kLocalityWithLevel3,
+};
 const std::int32_t LocalityLayoutStandardIndex[256] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 2, 1, 1, 1, 2, 1, 1,
@@ -59,7 +84,9 @@ const std::int32_t LocalityLayoutStandardIndex[256] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1,
     1, 1, 1, 1, 3, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0,
 };
-const LineLayoutRecord* const RecipientLayoutWideVariants[] = {kRecipient};
+const LineLayoutRecord* const RecipientLayoutWideVariants[] = {
+    kRecipient,
+};
 const std::int32_t RecipientLayoutWideIndex[256] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -70,7 +97,9 @@ const std::int32_t RecipientLayoutWideIndex[256] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
-const LineLayoutRecord* const LocalityLayoutWideVariants[] = {kLocalityWithLevel3, kLocalityWithLevel3, kLocalityWithoutLevel3, kLocalityWithLevel3};
+const LineLayoutRecord* const LocalityLayoutWideVariants[] = {
+    kLocalityWithLevel3, kLocalityWithLevel3, kLocalityWithoutLevel3, kLocalityWithLevel3,
+};
 const std::int32_t LocalityLayoutWideIndex[256] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 2, 1, 1, 1, 2, 1, 1,
@@ -81,7 +110,9 @@ const std::int32_t LocalityLayoutWideIndex[256] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1,
     1, 1, 1, 1, 3, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0,
 };
-const LineLayoutRecord* const RecipientLayoutNarrowVariants[] = {kRecipient};
+const LineLayoutRecord* const RecipientLayoutNarrowVariants[] = {
+    kRecipient,
+};
 const std::int32_t RecipientLayoutNarrowIndex[256] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -92,7 +123,9 @@ const std::int32_t RecipientLayoutNarrowIndex[256] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
-const LineLayoutRecord* const LocalityLayoutNarrowVariants[] = {kLocalityWithLevel3, kLocalityWithLevel3, kLocalityWithoutLevel3, kLocalityWithLevel3};
+const LineLayoutRecord* const LocalityLayoutNarrowVariants[] = {
+    kLocalityWithLevel3, kLocalityWithLevel3, kLocalityWithoutLevel3, kLocalityWithLevel3,
+};
 const std::int32_t LocalityLayoutNarrowIndex[256] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 2, 1, 1, 1, 2, 1, 1,
@@ -103,7 +136,9 @@ const std::int32_t LocalityLayoutNarrowIndex[256] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1,
     1, 1, 1, 1, 3, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0,
 };
-const LineLayoutRecord* const RecipientLayoutCertifiedVariants[] = {kRecipient};
+const LineLayoutRecord* const RecipientLayoutCertifiedVariants[] = {
+    kRecipient,
+};
 const std::int32_t RecipientLayoutCertifiedIndex[256] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -114,7 +149,9 @@ const std::int32_t RecipientLayoutCertifiedIndex[256] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
-const LineLayoutRecord* const LocalityLayoutCertifiedVariants[] = {kLocalityWithLevel3, kLocalityWithLevel3, kLocalityWithoutLevel3, kLocalityWithLevel3};
+const LineLayoutRecord* const LocalityLayoutCertifiedVariants[] = {
+    kLocalityWithLevel3, kLocalityWithLevel3, kLocalityWithoutLevel3, kLocalityWithLevel3,
+};
 const std::int32_t LocalityLayoutCertifiedIndex[256] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 2, 1, 1, 1, 2, 1, 1,
@@ -127,13 +164,21 @@ const std::int32_t LocalityLayoutCertifiedIndex[256] = {
 };
 }  // namespace
 
-const LineLayoutTable RecipientLayoutStandard = {RecipientLayoutStandardVariants, 1, 7, RecipientLayoutStandardIndex};
-const LineLayoutTable LocalityLayoutStandard = {LocalityLayoutStandardVariants, 4, 7, LocalityLayoutStandardIndex};
-const LineLayoutTable RecipientLayoutWide = {RecipientLayoutWideVariants, 1, 7, RecipientLayoutWideIndex};
-const LineLayoutTable LocalityLayoutWide = {LocalityLayoutWideVariants, 4, 7, LocalityLayoutWideIndex};
-const LineLayoutTable RecipientLayoutNarrow = {RecipientLayoutNarrowVariants, 1, 7, RecipientLayoutNarrowIndex};
-const LineLayoutTable LocalityLayoutNarrow = {LocalityLayoutNarrowVariants, 4, 7, LocalityLayoutNarrowIndex};
-const LineLayoutTable RecipientLayoutCertified = {RecipientLayoutCertifiedVariants, 1, 7, RecipientLayoutCertifiedIndex};
-const LineLayoutTable LocalityLayoutCertified = {LocalityLayoutCertifiedVariants, 4, 7, LocalityLayoutCertifiedIndex};
+const LineLayoutTable RecipientLayoutStandard = {RecipientLayoutStandardVariants, 1,
+    7, RecipientLayoutStandardIndex};
+const LineLayoutTable LocalityLayoutStandard = {LocalityLayoutStandardVariants, 4,
+    7, LocalityLayoutStandardIndex};
+const LineLayoutTable RecipientLayoutWide = {RecipientLayoutWideVariants, 1,
+    7, RecipientLayoutWideIndex};
+const LineLayoutTable LocalityLayoutWide = {LocalityLayoutWideVariants, 4,
+    7, LocalityLayoutWideIndex};
+const LineLayoutTable RecipientLayoutNarrow = {RecipientLayoutNarrowVariants, 1,
+    7, RecipientLayoutNarrowIndex};
+const LineLayoutTable LocalityLayoutNarrow = {LocalityLayoutNarrowVariants, 4,
+    7, LocalityLayoutNarrowIndex};
+const LineLayoutTable RecipientLayoutCertified = {RecipientLayoutCertifiedVariants, 1,
+    7, RecipientLayoutCertifiedIndex};
+const LineLayoutTable LocalityLayoutCertified = {LocalityLayoutCertifiedVariants, 4,
+    7, LocalityLayoutCertifiedIndex};
 
 }  // namespace QV

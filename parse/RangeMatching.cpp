@@ -205,7 +205,7 @@ namespace {
 bool Holds(SegmentPredicate predicate, const TextSegment& part, ParseWorkspace* data,
            GeneralParser& parser) {
   TextSegment scratch(part);
-  return predicate != nullptr && predicate(scratch, data, parser);
+  return predicate != nullptr && predicate(scratch, data, &parser);
 }
 
 // The segment searches of a predicate: the longest from at most maxUnits
@@ -256,7 +256,7 @@ TokenRange TakeRangeWhere(TokenRange& source, SegmentPredicate predicate, ParseW
   for (;;) {
     t = TokenRange::ConstructSub(source, end == End::kFront ? 0 : count - n, n);
     TextSegment scratch = TextSegment::ConstructFromRange(t);
-    if (predicate != nullptr && predicate(scratch, data, parser)) {
+    if (predicate != nullptr && predicate(scratch, data, &parser)) {
       source.Subtract(TextSegment::ConstructFromRange(t));
       return t;
     }
@@ -348,7 +348,8 @@ TextSegment TokenRange::TakeLongestPrefixByRule(RangeRecognizeFunction recognize
                                                 ParseWorkspace* workspace, GeneralParser& parser,
                                                 GrammarRunState& state) {
   const TextSegment whole = TextSegment::ConstructFromRange(*this);
-  if (m_count == 0 || recognize == nullptr) return whole;
+  if (m_count == 0) return whole;
+  if (recognize == nullptr) return TextSegment::ConstructSub(whole, 0, 0);
   for (std::uint32_t v : kPassBits) {
     TextSegment x = TextSegment::ConstructFromRange(*this);
     while (!x.HasNoUnits()) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "parse/RangeMatching.h"
 #include "parse/TextSegment.h"
 #include "parse/TokenEntry.h"
 #include "parse/TokenRange.h"
@@ -157,6 +158,12 @@ bool IsLexiconClass20000Value100Token(const TextSegment& segment) {
   return (segment.GetLexiconValue(kClass) & 0x100) != 0;
 }
 
+bool ContainsStreetTypeWordRange(const TokenRange& range) {
+  if (range.IsEmpty()) return false;
+  return range.FindLexiconClass(0x1800, 2, false, 0, TokenRange::kWholeRange) &&
+         range.IsCutAllowedAt(range.GetCount() - 1);
+}
+
 std::int32_t FindSeparatorChar(const TokenRange& range, std::uint32_t cp) {
   for (std::uint64_t i = 0; i < range.GetCount(); ++i)
     if (TrailingSeparatorsHold(range, i, cp)) return static_cast<std::int32_t>(i);
@@ -167,6 +174,40 @@ std::int32_t FindSeparatorCharFromEnd(const TokenRange& range, std::uint32_t cp)
   for (std::uint64_t i = range.GetCount(); i-- > 0;)
     if (TrailingSeparatorsHold(range, i, cp)) return static_cast<std::int32_t>(i);
   return -1;
+}
+
+int CompareSplitPairs(const RangeSplit& p, const RangeSplit& q) {
+  auto commaAfterHead = [](const RangeSplit& s) {
+    return s.head.GetLastToken().normalizedTrailingSeparators.FindChar(u',', 0) >= 0;
+  };
+  const bool pComma = commaAfterHead(p), qComma = commaAfterHead(q);
+  if (pComma != qComma) return pComma ? 1 : -1;
+
+  const std::int32_t f = p.headPassValue | p.tailPassValue;
+  const std::int32_t g = q.headPassValue | q.tailPassValue;
+  if (f != g) {
+    if (f == 1) return 1;
+    if (g == 1) return -1;
+    return (f & 3) == 3 ? 1 : -1;
+  }
+
+  const std::uint32_t h = p.head.GetHintMask() | p.tail.GetHintMask();
+  const std::uint32_t m = q.head.GetHintMask() | q.tail.GetHintMask();
+  if (h != m) {
+    if ((m & ~h) == 0) return 1;
+    if ((h & ~m) == 0) return -1;
+  }
+
+  auto imbalance = [](const RangeSplit& s) {
+    const std::uint64_t a = s.head.GetCount(), b = s.tail.GetCount();
+    return a > b ? a - b : b - a;
+  };
+  const std::uint64_t dp = imbalance(p), dq = imbalance(q);
+  if (dp != dq) return dp < dq ? 1 : -1;
+
+  const std::int64_t sp = static_cast<std::int64_t>(p.head.GetScore()) + p.tail.GetScore();
+  const std::int64_t sq = static_cast<std::int64_t>(q.head.GetScore()) + q.tail.GetScore();
+  return sp > sq ? 1 : sp < sq ? -1 : 0;
 }
 
 }  // namespace QV

@@ -20,6 +20,7 @@ namespace QV {
 
 class TokenRange;
 class TextSegment;
+struct RangeSplit;
 
 // The number of places at which `pattern` occurs in `text`, each search
 // starting one character after the previous hit (overlapping hits count); 0
@@ -61,10 +62,22 @@ bool IsNoOrNyRangeTwin(const TokenRange& range);
 // class has the bit 0x100; false for a segment without characters.
 bool IsLexiconClass20000Value100Token(const TextSegment& segment);
 
+// The range holds a street-type dictionary word (classes 0x800, 0x1000, or
+// the tag 2 already computed) and a match may end at its last token.
+bool ContainsStreetTypeWordRange(const TokenRange& range);
+
 // The index, from the range's start, of the first (last) token whose trailing
 // separators hold `cp`; -1 when none does.
 std::int32_t FindSeparatorChar(const TokenRange& range, std::uint32_t cp);
 std::int32_t FindSeparatorCharFromEnd(const TokenRange& range, std::uint32_t cp);
+
+// The order of two ways of splitting a range (TokenRange::MatchAllAndSort):
+// 1 when P is the better split, -1 when Q is, 0 when they tie. Keys in turn:
+// a comma after P's (Q's) first part; the pass values of the two parts (a
+// first-pass-only split first); the hints (a split whose hints cover the
+// other's); the balance of the token counts (more even first); the sum of
+// the parts' scores.
+int CompareSplitPairs(const RangeSplit& p, const RangeSplit& q);
 
 }  // namespace QV
 

@@ -32,9 +32,10 @@ class TextSegment;
 struct GrammarRunState;
 struct RangeSplit;
 
-// A rule's test of a scratch segment (data is the rule's workspace).
-using SegmentPredicate = bool (*)(TextSegment& segment, ParseWorkspace* data,
-                                  GeneralParser& parser);
+// A rule's test of a segment (data is the rule's workspace), the shape of
+// the keyword recognisers' token tests.
+using SegmentPredicate = bool (*)(const TextSegment& segment, const ParseWorkspace* data,
+                                  GeneralParser* parser);
 // The recognise function of a rule, as GrammarRule holds it.
 using RangeRecognizeFunction = bool (*)(TextSegment& segment, ParseWorkspace* workspace,
                                         GeneralParser& parser, GrammarRunState& state,

@@ -57,7 +57,9 @@ void ProcessorTokenizer::TokenizeStreetCombinations(UniString& text, const UniSt
   while (words.Next(word)) {
     if (compact) ToCompactKey(word);
     if (word.IsEmpty() || word.EndsWithAscii(".")) continue;
-    if (!words.IsLast() && word.GetCharLength() > 2) join.Append(word);
+    // Joined are the words behind which the copy still holds white space:
+    // all but the last two.
+    if (!words.IsLast() && HasWhiteSpace(copy) && word.GetCharLength() > 2) join.Append(word);
     AddWordKeys(word, l1, l2, l3, l4);
   }
   if (!join.IsEmpty()) {
@@ -70,9 +72,13 @@ void ProcessorTokenizer::TokenizeStreetCombinations(UniString& text, const UniSt
     }
   }
   if (tildeModes) {
+    // A token that was nothing but "_" would be left empty: it goes, as
+    // lists hold no empty texts.
     for (ProcessorTokenList* list : {&l1, &l2}) {
-      for (std::uint64_t i = 0; i < list->Count(); ++i) {
-        (*list)[i]->m_usText.RemoveCodePoint(u'_');
+      for (std::uint64_t i = list->Count(); i > 0; --i) {
+        UniString& key = (*list)[i - 1]->m_usText;
+        key.RemoveCodePoint(u'_');
+        if (key.IsEmpty()) list->RemoveAt(i - 1);
       }
     }
   }

@@ -4,12 +4,12 @@
 // or a particle).
 #include <cstdint>
 
-#include "base/MemoryRegion.h"
 #include "lexicon/KeywordTables.h"
 #include "lexicon/WordClassDictionary.h"
 #include "text/StringList.h"
 #include "text/constants/CountryIndex.h"
 #include "words/ProcessorTokenizer.h"
+#include "words/ScratchAllocator.h"
 #include "words/StreetSuffixes.h"
 #include "words/StreetWordKey.h"
 #include "words/TokenKeys.h"
@@ -25,10 +25,8 @@ constexpr std::uint32_t kClass80 = 0x80;
 constexpr std::uint32_t kClassCompass = 0x200000;
 constexpr std::int32_t kLookupLength = 20;
 constexpr std::int32_t kWholeLength = 100;
-// A text of up to 40 units has at most 20 words of at most 23 units: 20
-// nodes with their strings inline, and the spare blocks of the list.
-constexpr std::uint32_t kScratchUnits = 40;
-constexpr std::size_t kScratchBytes = 4096;
+// Room for the nodes of about 20 short words.
+constexpr std::size_t kScratchBytes = 2560;
 
 std::uint32_t ElementClassOfKind(std::int16_t kind) {
   switch (kind) {
@@ -79,13 +77,9 @@ void ReduceToSignificantWord(ZBRL::Allocator* allocator, UniString& text, std::i
                              std::int16_t wordKind, std::int32_t maxLength) {
   const std::uint32_t elementClass = ElementClassOfKind(wordKind);
   text.CollapseRuns(u' ');
-  // The word list of a short text lives in a scratch region on the stack:
-  // a handful of nodes whose words fit their strings' own buffers.
-  alignas(8) unsigned char scratch[kScratchBytes];
-  ZBRL::MemoryRegion region = ZBRL::MemoryRegion::ConstructOnBuffer(scratch, sizeof scratch,
-                                                                    "Significant word");
-  const bool fitsScratch = text.GetUnitLength() <= kScratchUnits;
-  StringList words(fitsScratch ? &region : allocator);
+  // The word list lives in a scratch buffer on the stack while it fits.
+  ScratchAllocator<kScratchBytes> scratch(allocator, "Significant word");
+  StringList words(&scratch);
   const UniString blank = UniString::ConstructFromUnitsCountedWithAllocator(allocator, u" ", 1);
   words.Split(text, blank);
   bool anyWord = false;
@@ -103,7 +97,8 @@ void ReduceToSignificantWord(ZBRL::Allocator* allocator, UniString& text, std::i
       x80(allocator), x40(allocator), known(allocator);
   words.SetAt(0, words.GetHead()->text);  // the cursor on the first word
   for (UniString* at = words.GetCurrent(); at != nullptr; at = words.SeekRelative(1)) {
-    const UniString w(*at);
+    // Working copies live on the caller's allocator, not in the scratch.
+    const UniString w(allocator, *at);
     UniString form = LookupForm(w);
     std::uint32_t entry = 0;
     const std::uint32_t mask = LookupWordClass(form, country, true, entry);
@@ -122,7 +117,7 @@ void ReduceToSignificantWord(ZBRL::Allocator* allocator, UniString& text, std::i
     } else if ((mask & kClass40) != 0) {
       KeepLonger(x40, w);
     } else {
-      UniString probe(w);
+      UniString probe(allocator, w);
       const bool table2 = !probe.IsEmpty() && probe.GetCharLength() <= 28 &&
                           LookupKeywordTable(probe, 2, true) != 0;
       if (!table2) {
@@ -200,7 +195,12 @@ void ProcessorTokenizer::TokenizeEdgeKeys(UniString& text, ProcessorTokenList& l
   }
   if (!HasWhiteSpace(text)) return;
   const bool french = m_i32CountryIndex == Country::kFRA;
-  if (french) AddEdgeKeys(UniString::ConstructLastWord(text), list, true);
+  if (french) {
+    // The last word's edges, whatever its length.
+    const UniString last = UniString::ConstructLastWord(text);
+    AddToken(Marked(UniString::ConstructLeft(last, 2), "_L"), list, false);
+    AddToken(Marked(UniString::ConstructRight(last, 3), "_R"), list, false);
+  }
   UniString word(m_pAllocator);
   WordLoop words(text);
   while (words.Next(word)) {

@@ -211,7 +211,8 @@ std::int32_t TokenListComparer::ScoreAlignedSequence(const List& F, const List& 
   } else {
     r = m - (penalty ? (m >= 1000000 ? 20000 : 15000) : 0);
   }
-  return static_cast<std::int32_t>(std::min<std::int64_t>(r, cap));
+  // A penalty on a result of 0 would leave the scale (and read as a failure).
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(r, 0, cap));
 }
 
 template <typename List>

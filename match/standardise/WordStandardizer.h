@@ -29,6 +29,7 @@
 #include "base/Allocator.h"
 #include "base/GrowableBuffer.h"
 #include "match/compare/CountryLanguages.h"
+#include "match/compare/FormListAccess.h"
 #include "match/compare/MatchingExceptions.h"
 #include "match/compare/NumberForms.h"
 #include "match/compare/TokenListComparer.h"
@@ -501,6 +502,22 @@ class WordStandardizerOf {
   // ---- accessors
 
   std::uint64_t PositionCount() const { return m_aFormSets.Count(); }
+
+  // Bounds-tested reads of one form, as the comparison steps make them:
+  // QV_TokenListException 3 for a position outside the list (also a
+  // negative one), 4 for a slot outside the position.
+  const Form& TokenAt(std::uint32_t position, std::uint32_t slot) const {
+    return QV::TokenAt(*this, position, slot);
+  }
+  std::uint32_t LengthAt(std::uint32_t position, std::uint32_t slot) const {
+    return QV::LengthAt(*this, position, slot);
+  }
+  std::int32_t WordClassAt(std::int32_t position, std::int32_t slot) const {
+    return QV::WordClassAt(*this, position, slot);
+  }
+  std::int32_t AlternativeCount(std::uint32_t position) const {
+    return QV::AlternativeCount(*this, position);
+  }
 
   std::uint64_t GetFormCount(std::uint64_t position) const {
     return GetFormSet(position).m_ui64Count;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "match/MatchingLibrary.h"
+#include "match/standardise/WordStandardizer.h"
 #include "support/MatchTestSupport.h"
 #include "text/constants/CountryIndex.h"
 
@@ -70,3 +71,55 @@ TEST(MatchingLibraryTest, StatelessServices) {
 }
 
 }  // namespace
+
+namespace QV {
+namespace {
+
+TEST(MatchingLibraryMatchersTest, MatchersAppearOnFirstUseAndResultsFollowTheKind) {
+  MatchTesting::CountingAllocator allocator;
+  {
+    MatchingLibrary library(&allocator, Country::kDEU, 1);
+    WordStandardizer16 a(&allocator), b(&allocator);
+    ASSERT_EQ(MatchTesting::StandardizePattern(a, "LINDEN ALLEE", Country::kDEU), 0);
+    ASSERT_EQ(MatchTesting::StandardizePattern(b, "LINDEN ALLEE", Country::kDEU), 0);
+    const std::int64_t before = allocator.liveBytes;
+
+    // Only the filtered kind has run: the first kind's result is still empty.
+    EXPECT_EQ(library.CompareTokenListsFiltered(a, b, 1), 1000000);
+    EXPECT_GT(allocator.liveBytes, before);
+    MatchResult result;
+    result.overallCode = 4;
+    EXPECT_EQ(library.GetTokenListResult(result, kMatcher16), 0);
+    EXPECT_EQ(result.overallCode, 0);
+    EXPECT_EQ(library.GetFilteredTokenListResult(result, kMatcher16), 1);
+    EXPECT_EQ(result.overallCode, 15);
+    EXPECT_EQ(result.firstPartCount, 2u);
+    EXPECT_EQ(library.GetFilteredTokenListResult(result, kMatcher8), 0);
+
+    // The flag counts by its low byte only: 256 is not raw.
+    EXPECT_EQ(library.CompareTokenLists(a, b, 256), 800000);
+    EXPECT_EQ(library.CompareTokenLists(a, b, 1), 1000000);
+    EXPECT_EQ(library.GetTokenListResult(result, kMatcher16), 1);
+    EXPECT_EQ(library.GetTokenListResult(result, 3), 0);
+
+    // A failure is reported in the library's status.
+    WordStandardizer16 empty(&allocator);
+    EXPECT_EQ(library.CompareTokenLists(a, empty, 1), -1);
+    EXPECT_EQ(library.Status().matchingStatus, 1);
+    EXPECT_EQ(library.CompareTokenLists(a, b, 1), 1000000);
+    EXPECT_EQ(library.Status().matchingStatus, 0);
+
+    EXPECT_GE(library.CompareTextPairs(kMatcher8, MatchTesting::Str("LINDEN"),
+                                       MatchTesting::Str(""), MatchTesting::Str("LINDEN"),
+                                       MatchTesting::Str("")),
+              980000);
+    EXPECT_EQ(library.CompareTextPairs(5, MatchTesting::Str("A"), MatchTesting::Str(""),
+                                       MatchTesting::Str("A"), MatchTesting::Str("")),
+              0);
+  }
+  EXPECT_EQ(allocator.liveBytes, 0);
+  EXPECT_EQ(allocator.allocations, allocator.frees);
+}
+
+}  // namespace
+}  // namespace QV

@@ -26,6 +26,7 @@ struct Slots {
     int a = 1;
     for (auto [h, s] : alternatives) {
       hints[n][a] = static_cast<std::int32_t>(h);
+      hints[n][0] |= static_cast<std::int32_t>(h);
       scores[n][a] = s;
       ruleIds[n][a] = static_cast<std::int32_t>(100 * n) + a;
       tags[n][a] = a;
@@ -216,6 +217,87 @@ TEST(CombinationChoiceTest, HoldsTheBestOfSeveralReadings) {
   EXPECT_EQ(best.entries[0].score, 80);
   for (int i = 1; i < held.count; ++i)
     EXPECT_LE(held.order[i]->entries[0].score, best.entries[0].score);
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+// The enumeration without any skipping: every combination scored in order,
+// dropped when more than 10 below the best so far, else held.
+void ReferenceChoice(const Slots& s, const CombinationScoringContext& context,
+                     CombinationHolder& held) {
+  const std::uint64_t n = s.n;
+  std::int32_t choice[22] = {};
+  ElementHintMask hints[22] = {};
+  std::int32_t scores[22] = {};
+  for (std::uint64_t k = 1; k <= n; ++k) choice[k] = 1;
+  CombinationScoringInput in;
+  in.country = context.country;
+  in.n = n;
+  in.hints = hints;
+  in.scores = scores;
+  ElementHintMask combined[22] = {};
+  for (std::uint64_t k = 1; k <= n; ++k) combined[k] = static_cast<ElementHintMask>(s.hints[k][0]);
+  in.combined = combined;
+  in.formattedLines = context.formattedLines;
+  std::int32_t best = INT32_MIN;
+  const CombinationScorer scorer = ScoringHandlerFor(context.country, context.certified);
+  for (;;) {
+    for (std::uint64_t k = 1; k <= n; ++k) {
+      hints[k] = static_cast<ElementHintMask>(s.hints[k][choice[k]]);
+      scores[k] = s.scores[k][choice[k]];
+    }
+    in.best = best;
+    const std::int32_t score = scorer(in);
+    if (!(static_cast<std::int64_t>(score) + 10 < best)) {
+      best = std::max(best, score);
+      StoreCombination(s.View(), n, score, choice, context.country, held);
+    }
+    std::uint64_t k = n;
+    while (k >= 1 && (choice[k] == 11 || s.hints[k][choice[k] + 1] == 0)) choice[k--] = 1;
+    if (k == 0) return;
+    ++choice[k];
+  }
+}
+
+// Skipping branches that cannot come near the best changes nothing held.
+TEST(CombinationChoiceTest, SkippingHoldsWhatTheFullEnumerationHolds) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % below;
+  };
+  constexpr ElementHintMask kReadings[] = {D_ST | D_NR, D_ST,  C_PC | C_LO1, C_LO1, C_PC,
+                                           R_ORG,       R_DEP, D_BLDG,       C_CO,  X_RES,
+                                           C_LO3,       R_FCT, D_NR};
+  constexpr std::int32_t kCountries[] = {kDEU, kUSA, kTUR, kIND, kCHN, kFRA, kGBR};
+  for (int round = 0; round < 400; ++round) {
+    Slots s;
+    const int n = 1 + static_cast<int>(next(4));
+    for (int k = 0; k < n; ++k) {
+      std::vector<std::pair<ElementHintMask, std::int32_t>> readings;
+      const int count = 1 + static_cast<int>(next(5));
+      for (int a = 0; a < count; ++a)
+        readings.push_back({kReadings[next(13)], static_cast<std::int32_t>(next(101))});
+      s.Slot(readings);
+    }
+    CombinationScoringContext context;
+    context.country = kCountries[next(7)];
+    context.certified = next(2) == 0;
+    context.formattedLines = next(2) == 0;
+    CombinationHolder fast, full;
+    ASSERT_TRUE(ChooseBestCombinations(s.View(), s.n, context, fast));
+    ReferenceChoice(s, context, full);
+    ASSERT_EQ(fast.count, full.count) << round;
+    for (int i = 0; i < full.count; ++i) {
+      EXPECT_EQ(fast.records[i].entries[0].score, full.records[i].entries[0].score) << round;
+      for (std::uint64_t k = 1; k <= s.n; ++k)
+        EXPECT_EQ(fast.records[i].entries[k].ruleId, full.records[i].entries[k].ruleId) << round;
+    }
+  }
 }
 
 }  // namespace

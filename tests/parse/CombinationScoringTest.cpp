@@ -74,6 +74,20 @@ TEST(CombinationScoringTest, StandardHandlerPenalties) {
   EXPECT_EQ(twoLocalities.Score(standard, kDEU), 5);
 }
 
+TEST(CombinationScoringTest, TurkeyCountsInputElementsBetweenTheChosenHints) {
+  // A postal code given as an input element lies between the bits of the
+  // chosen street-and-locality reading: for TUR it counts as present (the
+  // postal code's gap weight, 6, is not charged); elsewhere it does not.
+  for (std::int32_t country : {static_cast<std::int32_t>(kTUR), static_cast<std::int32_t>(kITA)}) {
+    Lines without = Lines().Add(D_ST | D_NR | C_LO1);
+    Lines with = without;
+    with.input[11] = 1;  // C_PC
+    const std::int32_t gain = with.Score(&ScoreCombinationStandard, country) -
+                              without.Score(&ScoreCombinationStandard, country);
+    EXPECT_EQ(gain, country == kTUR ? 6 : 0) << country;
+  }
+}
+
 TEST(CombinationScoringTest, StopsOnceTheBestCannotBeReached) {
   Lines l = Lines().Add(D_ST | D_NR, 50).Add(C_PC, 50).Add(C_CO, 50);
   // The average 50 is returned as it is when the best so far is 60.

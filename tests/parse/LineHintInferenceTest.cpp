@@ -185,6 +185,15 @@ TEST(LineHintInferenceTest, AFullRecordKeepsItsEntriesButTakesTheMask) {
   for (int j = 1; j <= 11; ++j) EXPECT_EQ(l.scores[1][j], 0);
 }
 
+TEST(LineHintInferenceTest, LinesAboveTwentyOneAreNotRead) {
+  // The candidate rows end at line 21; a longer list is inferred up to it.
+  std::vector<std::u16string> many(25, u"ABC");
+  Lines l(kDEU, many);
+  for (int k = 1; k <= 21; ++k) l.expected[k] = D_ST;
+  ASSERT_EQ(InferLineHints(l.in), 1);
+  EXPECT_EQ(l.Mask(21), D_ST);
+}
+
 TEST(LineHintInferenceTest, KindExclusion) {
   InputElementCounts counts;
   counts.street = 1;

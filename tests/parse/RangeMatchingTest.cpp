@@ -168,13 +168,13 @@ TEST(RangeMatchingTest, ShortestForms) {
 }
 
 // Predicates over the match text.
-bool IsCD(TextSegment& s, ParseWorkspace*, GeneralParser&) { return Units(s.GetMatchText()) == u"C D"; }
+bool IsCD(const TextSegment& s, const ParseWorkspace*, GeneralParser*) { return Units(s.GetMatchText()) == u"C D"; }
 std::vector<std::u16string> g_seen;
-bool RecordNone(TextSegment& s, ParseWorkspace*, GeneralParser&) {
+bool RecordNone(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
   g_seen.push_back(Units(s.GetMatchText()));
   return false;
 }
-bool TwoUnits(TextSegment& s, ParseWorkspace*, GeneralParser&) { return s.GetUnitCount() == 2; }
+bool TwoUnits(const TextSegment& s, const ParseWorkspace*, GeneralParser*) { return s.GetUnitCount() == 2; }
 
 TEST(RangeMatchingTest, PredicateForms) {
   ParserOnRegion p;
@@ -258,15 +258,15 @@ TEST(RangeMatchingTest, BestSplit) {
   SyntheticRules rules;
   Trials heads, tails;
   rules.Add(PostalCodeGrammar, 1, Recording(heads, [](std::uint64_t, std::uint32_t) { return true; }));
-  rules.Add(LocalityGrammar, 1, Recording(tails, [](std::uint64_t, std::uint32_t) { return true; }));
+  rules.Add(ResidueGrammar, 1, Recording(tails, [](std::uint64_t, std::uint32_t) { return true; }));
   ParserOnRegion p(rules);
   p.SetList(PostalCodeGrammar, {1});
-  p.SetList(LocalityGrammar, {1});
+  p.SetList(ResidueGrammar, {1});
 
   TextSegment s = p.AddText(u"A B C D");
   TokenRange range = TokenRange::ConstructSub(s, 0, 4);
   TokenRange tail;
-  ASSERT_TRUE(range.MatchAllAndSort(tail, PostalCodeGrammar, LocalityGrammar, nullptr,
+  ASSERT_TRUE(range.MatchAllAndSort(tail, PostalCodeGrammar, ResidueGrammar, nullptr,
                                     &LongerHead, true));
   EXPECT_EQ(Units(range.GetMatchText()), u"A B C");
   EXPECT_EQ(Units(tail.GetMatchText()), u"D");
@@ -274,7 +274,7 @@ TEST(RangeMatchingTest, BestSplit) {
 
   TextSegment t = p.AddText(u"E F G H");
   TokenRange filtered = TokenRange::ConstructSub(t, 0, 4);
-  ASSERT_TRUE(filtered.MatchAllAndSort(tail, PostalCodeGrammar, LocalityGrammar, &NotAtTwo,
+  ASSERT_TRUE(filtered.MatchAllAndSort(tail, PostalCodeGrammar, ResidueGrammar, &NotAtTwo,
                                        &LongerHead, true));
   EXPECT_EQ(filtered.GetCount(), 3u);
 
@@ -282,7 +282,7 @@ TEST(RangeMatchingTest, BestSplit) {
   tails.clear();
   TextSegment two = p.AddText(u"I J");
   TokenRange pair = TokenRange::ConstructSub(two, 0, 2);
-  ASSERT_TRUE(pair.MatchAllAndSort(tail, PostalCodeGrammar, LocalityGrammar, nullptr,
+  ASSERT_TRUE(pair.MatchAllAndSort(tail, PostalCodeGrammar, ResidueGrammar, nullptr,
                                    &LongerHead, true));
   EXPECT_EQ(heads, (Trials{{1, 1}}));
   EXPECT_EQ(tails, (Trials{{1, 1}}));
@@ -290,7 +290,7 @@ TEST(RangeMatchingTest, BestSplit) {
   TextSegment one = p.AddText(u"K");
   TokenRange single = TokenRange::ConstructSub(one, 0, 1);
   tail = pair;
-  EXPECT_FALSE(single.MatchAllAndSort(tail, PostalCodeGrammar, LocalityGrammar, nullptr,
+  EXPECT_FALSE(single.MatchAllAndSort(tail, PostalCodeGrammar, ResidueGrammar, nullptr,
                                       &LongerHead, true));
   EXPECT_EQ(tail.GetCount(), 0u);
 }

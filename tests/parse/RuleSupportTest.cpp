@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "parse/ParseTestText.h"
+#include "parse/RangeMatching.h"
 #include "parse/TokenRange.h"
 #include "parse/Tokenizer.h"
 #include "text/constants/CountryIndex.h"
@@ -86,6 +89,32 @@ TEST(RuleSupportTest, WordPredicates) {
   }
 }
 
+// A lexicon that knows STRASSE as a street-type word (class 0x800).
+int LookupStreetWord(const std::uint8_t* key, std::uint32_t length, std::uint32_t& entry,
+                     std::uint32_t& flags) {
+  const std::string k(reinterpret_cast<const char*>(key), length);
+  if (k != "STRASSEDEU" && k != "STRASSE$$$") return 0;
+  entry = 1;
+  flags = 0x800;
+  return 1;
+}
+std::uint32_t LookupNoKeyword(UniString&, std::int32_t) { return 0; }
+const TokenizerLexicon kStreetLexicon{LookupStreetWord, LookupNoKeyword};
+
+TEST(RuleSupportTest, StreetTypeWordWithACleanEnd) {
+  const struct {
+    std::u16string text;
+    bool contains;
+  } cases[] = {{u"HAUPT STRASSE", true}, {u"STRASSE DES", false}, {u"HAUPT WEG", false}};
+  for (const auto& c : cases) {
+    Tokenizer t(nullptr, kDEU);
+    t.SetLexicon(&kStreetLexicon);
+    testtext::Add(t, c.text);
+    EXPECT_EQ(ContainsStreetTypeWordRange(TokenRange::ConstructWhole(t)), c.contains)
+        << t.GetTokenCount();
+  }
+}
+
 TEST(RuleSupportTest, FindsSeparatorsAfterTokens) {
   Tokenizer t(nullptr, kDEU);
   testtext::Add(t, u"A, B C, D");
@@ -96,6 +125,48 @@ TEST(RuleSupportTest, FindsSeparatorsAfterTokens) {
   Tokenizer plain(nullptr, kDEU);
   testtext::Add(plain, u"A B");
   EXPECT_EQ(FindSeparatorChar(TokenRange::ConstructWhole(plain), u','), -1);
+}
+
+TEST(RuleSupportTest, ComparesSplitsKeyByKey) {
+  Tokenizer t(nullptr, kDEU);
+  testtext::Add(t, u"A, B C D");  // the comma follows A
+  const TokenRange whole = TokenRange::ConstructWhole(t);
+  auto split = [&](std::uint64_t headCount, std::int32_t hv, std::int32_t tv) {
+    RangeSplit s(TokenRange::ConstructSub(whole, 0, headCount), hv,
+                 TokenRange::ConstructSub(whole, headCount, 4 - headCount), tv, headCount);
+    s.head.SetScore(1, 50, 0);
+    s.tail.SetScore(1, 50, 0);
+    return s;
+  };
+  const RangeSplit base = split(2, 1, 1);
+  EXPECT_EQ(CompareSplitPairs(base, split(2, 1, 1)), 0);
+  // Comma after the first part (only the one-token head "A," has it).
+  EXPECT_EQ(CompareSplitPairs(split(1, 1, 2), base), 1);
+  EXPECT_EQ(CompareSplitPairs(base, split(1, 1, 1)), -1);
+  // Pass values: first-pass only beats the rest; 1|2 beats 2 alone.
+  EXPECT_EQ(CompareSplitPairs(base, split(2, 2, 2)), 1);
+  EXPECT_EQ(CompareSplitPairs(split(2, 1, 2), split(2, 2, 2)), 1);
+  EXPECT_EQ(CompareSplitPairs(split(2, 2, 2), split(2, 1, 2)), -1);
+  // Hints: the split whose hints cover the other's comes first.
+  RangeSplit hinted = split(2, 1, 1);
+  hinted.head.AddHint(D_ST, 1);
+  hinted.tail.AddHint(D_NR, 1);
+  RangeSplit street = split(2, 1, 1);
+  street.head.AddHint(D_ST, 1);
+  EXPECT_EQ(CompareSplitPairs(hinted, street), 1);
+  EXPECT_EQ(CompareSplitPairs(street, hinted), -1);
+  RangeSplit number = split(2, 1, 1);
+  number.head.AddHint(D_NR, 1);
+  RangeSplit other = split(3, 1, 1);
+  other.head.AddHint(D_ST, 1);
+  // Hints neither covering the other: the balance decides (2:2 against 3:1).
+  EXPECT_EQ(CompareSplitPairs(number, other), 1);
+  // Balance: the more even split first; then the scores.
+  EXPECT_EQ(CompareSplitPairs(base, split(3, 1, 1)), 1);
+  RangeSplit better = split(2, 1, 1);
+  better.tail.SetScore(1, 60, 0);
+  EXPECT_EQ(CompareSplitPairs(better, base), 1);
+  EXPECT_EQ(CompareSplitPairs(base, better), -1);
 }
 
 }  // namespace

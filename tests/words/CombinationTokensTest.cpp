@@ -107,6 +107,15 @@ TEST_F(CombinationTokensTest, StreetCombinations) {
                              u"STREET"}));
   EXPECT_EQ(l2.Count() + l3.Count() + l4.Count(), 0u);
 
+  // The join takes the words of more than 2 characters but the last two.
+  ProcessorTokenizer four(region_.get(), Country::kGBR, 4, 1);
+  ProcessorTokenList j1(region_.get()), j2(region_.get()), j3(region_.get()), j4(region_.get());
+  UniString four_words = U(u"old kent high road");
+  four.TokenizeStreetCombinations(four_words, U(u""), j1, j2, j3, j4, false);
+  EXPECT_EQ(Texts(j1), (Keys{u"OLDKENT"}));
+  EXPECT_EQ(Texts(j2), (Keys{u"OLDKENTHIGHROAD"}));
+  EXPECT_EQ(Texts(j3), (Keys{u"OLDKENT"}));
+
   // Modes 1 and 5 join with "~" and leave no "_" in the first two lists.
   for (std::int32_t mode : {1, 5}) {
     ProcessorTokenizer tilde(region_.get(), Country::kGBR, mode, 1);
@@ -122,6 +131,17 @@ TEST_F(CombinationTokensTest, StreetCombinations) {
       }
     }
   }
+  // A key of underscores only is dropped, not left empty.
+  ProcessorTokenizer one(region_.get(), Country::kGBR, 1, 1);
+  ProcessorTokenList u1(region_.get()), u2(region_.get()), u3(region_.get()), u4(region_.get());
+  one.AddToken(U(u"_"), u1, false);
+  one.AddToken(U(u"A_B"), u1, false);
+  one.AddToken(U(u"__"), u2, false);
+  UniString term = U(u"x");
+  one.TokenizeStreetCombinations(term, U(u""), u1, u2, u3, u4, false);
+  EXPECT_EQ(Texts(u1), (Keys{u"AB", u"X"}));
+  EXPECT_EQ(u2.Count(), 0u);
+
   // In transliteration mode only texts beyond Latin-1 are keyed.
   ProcessorTokenizer latin(region_.get(), Country::kGBR, 0, 1);
   latin.SetTransliterate(true);

@@ -48,6 +48,21 @@ TEST_F(EdgeKeysTest, SignificantWord) {
   }
 }
 
+TEST_F(EdgeKeysTest, SignificantWordOfAScriptThatGrowsWhenLookedUp) {
+  // Ideographs and Hangul read as Latin take several letters each: the
+  // lookups must not run out of the word list's scratch room.
+  std::u16string text = u"\u9B4D\u4E25\u4E53\uFF1D\u2E20\u5332\u2833";
+  text.append(18, u'\uCDCD');
+  // The name is the word's first 20 characters in their Latin reading.
+  std::u16string latin = u"MANGLYEM";
+  for (int i = 0; i < 13; ++i) latin += u"CHWEK";
+  for (std::int32_t country : {Country::kCOL, Country::kKOR}) {
+    UniString word = U(text);
+    ReduceToSignificantWord(region_.get(), word, country, 1, 100);
+    EXPECT_EQ(Text(word), latin) << country;
+  }
+}
+
 TEST_F(EdgeKeysTest, EdgeAndMiddleKeys) {
   ProcessorTokenizer tokenizer(region_.get(), Country::kGBR, 4, 1);
   struct Case {
@@ -87,6 +102,8 @@ TEST_F(EdgeKeysTest, TokenizeEdgeKeys) {
       {Country::kGBR, u" ", false, {}},
       {Country::kFRA, u"rue victor hugo", false,
        {u"HU_L", u"UGO_R", u"RU_L", u"VI_L", u"TOR_R"}},
+      // The last French word gives its edges whatever its length.
+      {Country::kFRA, u"rue victor x", false, {u"VI_L", u"TOR_R", u"RU_L", u"X_L", u"X_R"}},
       {Country::kJPN, u"ABC", false, {}},
       // Words whose consonant key has 4 characters or fewer (SHBY, KMT) give none.
       {Country::kJPN, u"SHIBUYA KUMAMOTO", false, {u"OTO_R", u"SH_L"}},

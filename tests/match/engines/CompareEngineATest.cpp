@@ -71,6 +71,11 @@ TEST_F(CompareEngineATest, WithoutPairsTheWholeTextScoreDecides) {
   comparer.m_i32TextScore = 650000;
   comparer.m_i32TextForm = 3;
   EXPECT_EQ(comparer.ScoreAlignedSequence(list, list, true, false, 0, 1000000), 635000);
+  // Nothing paired, no whole-text score, a variant form used: the penalty
+  // stops at 0 (found by fuzzing: -15,000 read as a score).
+  comparer.Reset(2);
+  comparer.m_bVariantPair = 1;
+  EXPECT_EQ(comparer.ScoreAlignedSequence(list, list, true, false, 0, 1000000), 0);
 }
 
 TEST_F(CompareEngineATest, UnpairedNumberWordsOnBothSidesGiveZero) {

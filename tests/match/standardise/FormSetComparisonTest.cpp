@@ -244,3 +244,48 @@ TEST_F(FormSetComparisonTest, IsBlankAfterWord) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST(WordListAccessTest, BoundsTestedReadsAndTeardown) {
+  MatchTesting::CountingAllocator allocator;
+  {
+    WordStandardizer words(&allocator);
+    ASSERT_EQ(MatchTesting::StandardizePattern(words, "MAIN ST", Country::kGBR), 0);
+    const std::int32_t count = words.AlternativeCount(1);
+    ASSERT_GE(count, 1);
+    EXPECT_EQ(words.LengthAt(0, 0), 4u);
+    EXPECT_EQ(words.TokenAt(1, 0).m_i32Length, 2);
+    EXPECT_EQ(words.WordClassAt(1, 0), words.TokenAt(1, 0).m_i32WordClass);
+    struct Case {
+      std::int64_t position, slot;
+      int status;
+    };
+    for (const Case& c : {Case{0xFFFFFFFF, 0, 3}, Case{2, 0, 3}, Case{1, count, 4}}) {
+      try {
+        words.TokenAt(static_cast<std::uint32_t>(c.position), static_cast<std::uint32_t>(c.slot));
+        ADD_FAILURE() << c.position << " " << c.slot;
+      } catch (const QV_TokenListException& e) {
+        EXPECT_EQ(e.GetStatus(), c.status);
+      }
+    }
+    for (const Case& c : {Case{-1, 0, 3}, Case{0, -1, 4}, Case{2, 0, 3}}) {
+      try {
+        words.WordClassAt(static_cast<std::int32_t>(c.position), static_cast<std::int32_t>(c.slot));
+        ADD_FAILURE() << c.position << " " << c.slot;
+      } catch (const QV_TokenListException& e) {
+        EXPECT_EQ(e.GetStatus(), c.status);
+      }
+    }
+    EXPECT_THROW(words.AlternativeCount(2), QV_TokenListException);
+    // Without positions only the text blocks stay until the list goes.
+    words.Reset(true);
+    EXPECT_EQ(words.PositionCount(), 0u);
+  }
+  EXPECT_EQ(allocator.liveBytes, 0);
+  EXPECT_EQ(allocator.allocations, allocator.frees);
+}
+
+}  // namespace
+}  // namespace QV
