@@ -19,19 +19,9 @@
 
 namespace QV {
 
-class TextSegment;
-class ParseWorkspace;
-class GeneralParser;
-
-using TokenPredicate = bool (*)(const TextSegment& segment, const ParseWorkspace* settings,
-                                GeneralParser* parser);
-
-// A token test in the form the segment and range combinators take:
-//     segment.TakeLongestSuffixWhere(AsSegmentPredicate<IsNameParticle>, data, parser, 2, 1);
-template <TokenPredicate P>
-bool AsSegmentPredicate(TextSegment& segment, ParseWorkspace* data, GeneralParser& parser) {
-  return P(segment, data, &parser);
-}
+// The combinators' predicate form: token tests are handed to them as they
+// are, e.g. segment.TakeLongestSuffixWhere(IsNameParticle, data, parser, 2, 1).
+using TokenPredicate = SegmentPredicate;
 
 }  // namespace QV
 

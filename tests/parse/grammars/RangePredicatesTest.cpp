@@ -133,13 +133,13 @@ TEST(RangePredicatesTest, ToUpperIfLower) {
 }
 
 TEST(RangePredicatesTest, ParticlesCutByTheSegmentCombinator) {
-  // The token tests reach the runtime's combinators through the adaptor.
+  // The token tests are the runtime combinators' predicates.
   TokenText t(Country::kESP);
   t.Add(u"CALLE DE LA");
   TextSegment segment = t.Whole();
   GeneralParser parser(nullptr);
   const TextSegment cut =
-      segment.TakeLongestSuffixWhere(AsSegmentPredicate<IsNameParticle>, nullptr, parser, 2, 1);
+      segment.TakeLongestSuffixWhere(IsNameParticle, nullptr, parser, 2, 1);
   EXPECT_EQ(Units(cut.GetMatchText()), u"DE LA");
   EXPECT_EQ(Units(segment.GetMatchText()), u"CALLE");
 }
