@@ -203,6 +203,9 @@ class AddressObject {
                        ContextCache* cache, bool fromDriverPath);
   // The free-form hint step over the input; 400 when other input came too.
   std::int32_t RunFreeformStep();
+  // The CJK block that reads a free-form text of `country` (JPN, CHN, HKG or
+  // MAC), else null.
+  CjkProcessor* FreeformCjkBlock(std::int32_t country);
   std::int32_t LookupAddressCode(ContextCache* cache, const DatabaseManager* manager);
   void ApplyEnrichments(const DatabaseManager* manager, bool resultsAsAux, bool skipData);
   void CheckResultLengths(AddressRecord& result, char letter) const;

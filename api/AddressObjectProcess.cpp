@@ -224,7 +224,25 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
         m_resultsAvailable = true;
         return 1500;
       }
-      bothInputsWarning = RunFreeformStep() == 400;
+      CjkProcessor* block = FreeformCjkBlock(m_recognizedCountry);
+      if (block != nullptr) {
+        // The country's CJK block reads the complete text.
+        block->active = 1;
+        CjkProcessor::SetInputDelimiter(*block,
+                                        static_cast<std::uint32_t>(p.Input.FormatDelimiter));
+        CjkProcessor::SetOutputDelimiter(*block,
+                                         static_cast<std::uint32_t>(p.Result.FormatDelimiter));
+        bothInputsWarning = !CjkProcessor::LoadCompleteAddress(*block, m_inputRecord);
+        block->preferScript = (p.Result.PreferredScript == kScriptDatabase ||
+                               p.Result.PreferredScript == kScriptPostalAdminAlt)
+                                  ? 1
+                                  : 0;
+        CjkProcessor::Run(*block, 0, nullptr);
+        m_parseCandidates.AppendNew();
+        CjkProcessor::WriteCandidates(*block, scratch, m_inputRecord, m_parseCandidates);
+      } else {
+        bothInputsWarning = RunFreeformStep() == 400;
+      }
       if (m_parseCandidates.Count() == 0) {
         m_parseCandidates.AppendNew().Assign(m_inputRecord);
       }

@@ -5,17 +5,51 @@
 #include <cstring>
 
 #include "api/AddressObject.h"
+#include "api/CassOptions.h"
 #include "api/ProcessModes.h"
 #include "api/StatusTranslation.h"
 #include "refdata/DatabaseManager.h"
 #include "refdata/UsDatabaseFile.h"
 #include "text/constants/CountryIndex.h"
+#include "usa/CassProcessor.h"
 
 namespace QV {
 
-std::int32_t AddressObject::RunCass(ZBRL::Allocator*, const DatabaseManager* manager,
+namespace {
+
+// The request's CASS processor on the context allocator, released on every
+// path (exceptions included).
+class ScopedCassProcessor {
+ public:
+  ScopedCassProcessor(ZBRL::Allocator* allocator, std::uint64_t maxResultCount)
+      : m_allocator(allocator) {
+    void* storage = ZBRL::Allocate(allocator, sizeof(CassProcessor));
+    m_processor = CassProcessor::Construct(storage, allocator, maxResultCount);
+  }
+  ~ScopedCassProcessor() { CassProcessor::Destruct({m_allocator, m_processor}); }
+  ScopedCassProcessor(const ScopedCassProcessor&) = delete;
+  ScopedCassProcessor& operator=(const ScopedCassProcessor&) = delete;
+  CassProcessor& operator*() const { return *m_processor; }
+
+ private:
+  ZBRL::Allocator* m_allocator;
+  CassProcessor* m_processor;
+};
+
+}  // namespace
+
+std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseManager* manager,
                                     ContextCache*, bool fromDriverPath) {
   const std::int32_t used = m_parameters.Result.ModeUsed;
+  const std::int32_t maxResults = m_parameters.Result.MaxResultCount;
+  ScopedCassProcessor processor(scratch != nullptr ? scratch : m_allocator,
+                                maxResults > 0 ? static_cast<std::uint64_t>(maxResults) : 1);
+  SetCassOptionBytes(*processor, m_parameters);
+  (*processor).Input.LineDelimiter = SelectDelimiter1(static_cast<std::uint32_t>(m_parameters.Input.FormatDelimiter));
+  if ((*processor).Candidates.Count() != 0) {
+    (*processor).Candidates[0]->ResultDelimiter.Set(
+        SelectDelimiter2(static_cast<std::uint32_t>(m_parameters.Result.FormatDelimiter)));
+  }
   // The input: the input record, or for a single-line complete address that
   // the general parser does not read, the first candidate. After the US
   // processor (the driver's path) its first pick stands for that candidate,
@@ -31,8 +65,9 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator*, const DatabaseManager* man
       source = &m_parseCandidates[0];
     }
   }
-  // Stand-in: the CASS processor (option bytes, its stages and the result
-  // writers) replaces this: one candidate, a copy of its input.
+  (*processor).LoadInput(*source);
+  // Stand-in: the CASS stages and the per-candidate result writers replace
+  // this: one candidate whose outcome is a copy of the processor's input.
   AddressRecord candidate(m_allocator, *source);
   if (!wholeInput) m_parseCandidates.Clear();
   if (fromDriverPath) m_results.Clear();

@@ -2,6 +2,7 @@
 // not read goes to the hint parser.
 
 #include "api/AddressObject.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 
@@ -13,10 +14,20 @@ std::int32_t AddressObject::RunFreeformStep() {
                      in.GetPostalCodeCount() != 0 || in.GetLocalityCount() != 0 ||
                      in.GetProvinceCount() != 0 || in.GetRecipientLineCount() != 0 ||
                      in.GetDeliveryAddressLineCount() != 0;
-  // Stand-in: the free-form hint parser (and the CJK blocks for JPN, CHN,
-  // HKG and MAC) replaces this; until then it emits no candidate and the
-  // driver falls back to a copy of the input.
+  // Stand-in: the free-form hint parser replaces this; until then it emits
+  // no candidate and the driver falls back to a copy of the input.
   return other ? 400 : 0;
+}
+
+CjkProcessor* AddressObject::FreeformCjkBlock(std::int32_t country) {
+  if (country != Country::kJPN && country != Country::kCHN && country != Country::kHKG &&
+      country != Country::kMAC) {
+    return nullptr;
+  }
+  for (CjkProcessor& block : m_cjkMachines) {
+    if (block.country == country) return &block;
+  }
+  return nullptr;
 }
 
 }  // namespace QV

@@ -7,12 +7,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "QV_XMLParser/ResultTables.h"
 #include "base/Allocator.h"
+#include "base/MemoryRegion.h"
 #include "bench/CountingAllocator.h"
+#include "format/ResultFormatContext.h"
 #include "format/context/DeliveryStrategyTable.h"
 #include "format/context/FormatConditions.h"
 #include "format/context/FormatRules.h"
@@ -161,5 +166,117 @@ void BM_LimitStreetLength(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_LimitStreetLength)->Arg(60)->Arg(240)->Arg(960)->Complexity(benchmark::oN);
+
+}  // namespace
+
+// ---- Reading a result through the result-format context: PrepareForOutput
+// and every read the result XML makes, on a region that falls back to a
+// counting system heap. "allocs" counts the blocks that reached the system
+// heap per result; "region_growth" the bytes the region held after a result
+// beyond what it held before it (0: every read gave its memory back).
+
+
+namespace {
+
+UniString Units(ZBRL::Allocator* heap, const char16_t* text) {
+  UniString s(heap);
+  s.AssignUnits(text, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(text)));
+  return s;
+}
+
+// A German, French or Indian result with contact, street, number, postal
+// code, locality and country.
+void FillResult(AddressRecord& r, ZBRL::Allocator* heap, std::int32_t country) {
+  const bool france = country == Country::kFRA;
+  const bool india = country == Country::kIND;
+  const std::uint64_t contact = r.AddContactEntry(1, 0);
+  r.SetContactElementListText(contact, 2, Units(heap, u"HANS"));
+  r.SetContactElementListText(contact, 1, Units(heap, u"MEIER"));
+  const std::uint64_t street = r.AddStreetEntry(1, 0, 0);
+  r.SetStreetElementListText(street, 2,
+                             Units(heap, france ? u"RUE DE LA PAIX" : india ? u"MG ROAD"
+                                                                            : u"HAUPTSTRASSE"));
+  const std::uint64_t part = r.AddStreetPart(street, 0, 0);
+  r.SetStreetPartElementListText(street, part, 0, Units(heap, u"12"));
+  const std::uint64_t code = r.AddPostalCodeEntry(1);
+  r.SetPostalCodeElementListText(code, 1,
+                                 Units(heap, france ? u"75002" : india ? u"560001" : u"10115"));
+  const std::uint64_t locality = r.AddLocalityEntry(1);
+  r.SetLocalityElementListText(locality, 1,
+                               Units(heap, france ? u"PARIS" : india ? u"BENGALURU" : u"BERLIN"));
+  const std::uint64_t c = r.AddCountryEntry(1, 0);
+  r.SetCountryIndex(c, country);
+}
+
+void BM_ReadResult(benchmark::State& state, std::int32_t country, bool certified) {
+  CountingAllocator system;
+  ZBRL::MemoryRegion region =
+      ZBRL::MemoryRegion::ConstructFromParent(&system, true, 8u << 20, "Bench region");
+  Parameters parameters;
+  if (certified) parameters.Process.Mode = kModeCertified;
+  parameters.Result.FormatWithCountry = kSwitchOn;
+  AddressRecord input(&region);
+  AddressRecord result(&region);
+  FillResult(result, &region, country);
+  ResultFormatContext context(&region, input, parameters);
+  context.ApplyParameters(parameters, 0);
+  context.ResetForCountry(country, country, "00000000000000000000");
+  UniString out(&region);
+  auto readAll = [&] {
+    result.ClearFormattedAddressLines();
+    context.PrepareForOutput(result, input);
+    const std::uint64_t lines = context.BuildAddressLines();
+    for (std::uint64_t k = 0; k < lines; ++k) context.FormattedLineText(out, k);
+    context.AddressCompleteText(out);
+    for (const ItemElementInfo& info : kItemElements) {
+      const std::uint64_t n = context.ItemCount(info.element);
+      for (std::uint64_t k = 0; k < n; ++k) context.ItemText(out, info.element, k, info.defaultType);
+    }
+    context.LineText(out, ResultElementOf("CountrySpecificLocalityLine"), 0);
+    for (const EnrichmentInfo& info : kEnrichments) context.EnrichmentStatus(out, info.element);
+  };
+  // The first read builds the recipient and delivery stores, the second
+  // settles the storage the cleared line store keeps.
+  readAll();
+  readAll();
+  const std::uint64_t baseline = region.GetLiveBytes();
+  const std::int64_t before = system.count;
+  std::uint64_t growth = 0;
+  for (auto _ : state) {
+    readAll();
+    growth = std::max(growth, region.GetLiveBytes() - baseline);
+  }
+  ReportAllocations(state, system, before);
+  state.counters["region_growth"] = static_cast<double>(growth);
+}
+BENCHMARK_CAPTURE(BM_ReadResult, DEU, Country::kDEU, false);
+BENCHMARK_CAPTURE(BM_ReadResult, FRA_certified, Country::kFRA, true);
+BENCHMARK_CAPTURE(BM_ReadResult, IND, Country::kIND, false);
+
+// A same-country reset and the strategy selectors allocate nothing.
+void BM_SameCountryResetAndSelectors(benchmark::State& state) {
+  CountingAllocator system;
+  ZBRL::MemoryRegion region =
+      ZBRL::MemoryRegion::ConstructFromParent(&system, true, 1u << 20, "Bench region");
+  Parameters parameters;
+  AddressRecord input(&region);
+  AddressRecord result(&region);
+  FillResult(result, &region, Country::kDEU);
+  ResultFormatContext context(&region, input, parameters);
+  context.ResetForCountry(Country::kDEU, Country::kDEU, "00000000000000000000");
+  context.PrepareForOutput(result, input);
+  const std::uint64_t baseline = region.GetLiveBytes();
+  const std::int64_t before = system.count;
+  for (auto _ : state) {
+    context.ResetForCountry(Country::kDEU, Country::kDEU, "00000000000000000000");
+    benchmark::DoNotOptimize(context.SelectStrategy());
+    benchmark::DoNotOptimize(context.SelectDeliveryTemplate());
+    benchmark::DoNotOptimize(context.SelectRecipientTemplate());
+    benchmark::DoNotOptimize(context.SelectLocalityLineTemplate());
+  }
+  ReportAllocations(state, system, before);
+  state.counters["region_growth"] = static_cast<double>(region.GetLiveBytes() - baseline);
+}
+BENCHMARK(BM_SameCountryResetAndSelectors);
 
 }  // namespace

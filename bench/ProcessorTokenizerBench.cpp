@@ -1,8 +1,11 @@
 // Micro-benchmarks of the processor tokenizer's word handling on typical
 // street texts: the variant pattern of a word (a table hit, a rule that
 // derives a short form, a miss), the number-word normalisation of a line
-// and the classification of a phrase. The "allocs" counter shows the heap
-// blocks per call taken from the pattern's allocator.
+// the classification of a phrase, and the tokenizer's key sets: the keys of
+// a search term, of an element and the line splitter's key. The "allocs"
+// counter shows the heap blocks per call taken from the allocator of the
+// pattern or of the tokenizer and its lists; "tokens" the tokens a call
+// leaves (each token is one record and one block of candidate bits).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +17,7 @@
 #include "text/constants/CountryIndex.h"
 #include "words/NumberPhrases.h"
 #include "words/NumberWordConversions.h"
+#include "words/ProcessorTokenizer.h"
 #include "words/VariantPatternBuilder.h"
 
 namespace {
@@ -72,5 +76,70 @@ void BM_ClassifyNumberPhrase(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ClassifyNumberPhrase);
+
+// One tokenizer operation per iteration on `text`, the lists emptied
+// between calls as the processors do between addresses.
+template <typename Operation>
+void Tokenize(benchmark::State& state, Country::Index country, std::int32_t mode,
+              const char16_t* text, Operation operation) {
+  bench::CountingAllocator heap;
+  ProcessorTokenizer tokenizer(&heap, country, mode, 1);
+  ProcessorTokenList main(&heap), second(&heap), third(&heap);
+  const UniString term = Word(text);
+  std::uint64_t tokens = 0;
+  operation(tokenizer, term, main, second, third);  // the lists' arrays grow once
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    main.Clear();
+    second.Clear();
+    third.Clear();
+    operation(tokenizer, term, main, second, third);
+    tokens = main.Count() + second.Count() + third.Count();
+  }
+  bench::ReportAllocations(state, heap, before);
+  state.counters["tokens"] = static_cast<double>(tokens);
+}
+
+void SearchTerm(ProcessorTokenizer& t, const UniString& term, ProcessorTokenList& main,
+                ProcessorTokenList& second, ProcessorTokenList&) {
+  UniString work(term);
+  t.TokenizeSearchTerm(work, main, second, false);
+}
+
+void Element(ProcessorTokenizer& t, const UniString& term, ProcessorTokenList& main,
+             ProcessorTokenList&, ProcessorTokenList&) {
+  UniString work(term);
+  t.TokenizeElement(work, main);
+}
+
+void Split(ProcessorTokenizer& t, const UniString& term, ProcessorTokenList& main,
+           ProcessorTokenList& second, ProcessorTokenList& third) {
+  t.SplitLine(term, main, second, third, true);
+}
+
+void BM_TokenizeSearchTermStreet(benchmark::State& state) {
+  Tokenize(state, Country::kGBR, 4, u"KINGSTON HILL ROAD 12", SearchTerm);
+}
+BENCHMARK(BM_TokenizeSearchTermStreet);
+
+void BM_TokenizeSearchTermFrench(benchmark::State& state) {
+  Tokenize(state, Country::kFRA, 0, u"RUE DU GENERAL DE GAULLE", SearchTerm);
+}
+BENCHMARK(BM_TokenizeSearchTermFrench);
+
+void BM_TokenizeElement(benchmark::State& state) {
+  Tokenize(state, Country::kDEU, 4, u"HAUPTSTRASSE 12", Element);
+}
+BENCHMARK(BM_TokenizeElement);
+
+void BM_SplitLine(benchmark::State& state) {
+  Tokenize(state, Country::kGBR, 4, u"12A EASTFIELD ROAD NORTH WEST", Split);
+}
+BENCHMARK(BM_SplitLine);
+
+void BM_SplitLineShort(benchmark::State& state) {
+  Tokenize(state, Country::kGBR, 4, u"HIGH ST", Split);
+}
+BENCHMARK(BM_SplitLineShort);
 
 }  // namespace

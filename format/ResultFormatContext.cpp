@@ -1,4 +1,7 @@
-// Stand-in result-format context: values as the result record holds them.
+// The result-format context: settings, country, rule selectors and the
+// values the result interface reads (see ResultFormatContext.h). The line
+// builder, the line texts, the element values and getters live in
+// format/context/ and format/lines/.
 
 #include "format/ResultFormatContext.h"
 
@@ -10,7 +13,9 @@
 #include "format/context/DeliveryStrategyTable.h"
 #include "format/context/ItemRuleGroupTable.h"
 #include "format/context/LineStrategyTables.h"
+#include "format/standardise/ElementFormatter.h"
 #include "text/constants/CountryIndex.h"
+#include "words/CountryNameHelpers.h"
 
 namespace QV {
 namespace {
@@ -62,19 +67,6 @@ const SwitchField kSwitches[] = {
     {ResultElementOf("SupplementaryCZ"), &ProcessSettings::EnrichmentSupplementaryCZ, kSupplementaryCzStatus, Country::kCZE},
 };
 
-// Stand-in: IsUsStyleCountry of the result getters replaces it: the United
-// States and the territories served by its postal service.
-bool IsUsPostalCountry(std::int32_t country) {
-  switch (country) {
-    case Country::kUSA: case Country::kASM: case Country::kFSM: case Country::kGUM:
-    case Country::kMHL: case Country::kMNP: case Country::kPLW: case Country::kPRI:
-    case Country::kUMI: case Country::kVIR:
-      return true;
-    default:
-      return false;
-  }
-}
-
 const SwitchField* FindSwitch(std::uint32_t element) {
   for (const SwitchField& s : kSwitches) {
     if (s.element == element) return &s;
@@ -84,14 +76,26 @@ const SwitchField* FindSwitch(std::uint32_t element) {
 
 }  // namespace
 
-ResultFormatContext::ResultFormatContext(ZBRL::Allocator*, const AddressRecord& input,
+ResultFormatContext::ResultFormatContext(ZBRL::Allocator* allocator, const AddressRecord& input,
                                          const Parameters& parameters)
-    : m_input(&input) {
+    : m_allocator(allocator),
+      m_input(&input),
+      m_conditions(allocator, 0, nullptr),
+      m_ruleInputs{m_conditions, 0, false, &input},
+      m_variants(m_itemRuleGroups, m_ruleInputs),
+      m_builders(allocator, nullptr),
+      m_formatter(std::make_unique<ElementFormatter>(allocator, 0)) {
   CopyParameters(m_parameters, parameters);
   ResolveElementSettings(m_parameters);
   m_certified = m_parameters.Process.Mode == kModeCertified;
   std::memset(m_switchText, '0', 20);
+  m_builders.SetFormatContext(this);
+  m_builders.SetVariantSource(&m_variants);
+  m_ruleInputs.certified = m_certified;
+  m_ruleInputs.preferredScript = m_parameters.Result.PreferredScript;
 }
+
+ResultFormatContext::~ResultFormatContext() = default;
 
 void ResultFormatContext::ResolveElementSettings(Parameters& parameters) {
   // GlobalCasing NOCHANGE, UPPER, LOWER, NATIVE, MIXED as element casings.
@@ -122,6 +126,42 @@ void ResultFormatContext::ApplyParameters(const Parameters& parameters, int) {
   static constexpr const char* kDelimiters[] = {",", "\n", "\r", "|", "\t", ";", " ", "\r\n"};
   const std::int32_t d = m_parameters.Result.FormatDelimiter;
   if (d >= 0 && d < 8) std::strcpy(m_formatDelimiter, kDelimiters[d]);
+  m_ruleInputs.certified = m_certified;
+  m_ruleInputs.preferredScript = m_parameters.Result.PreferredScript;
+  ConfigureFormatting();
+}
+
+void ResultFormatContext::ConfigureFormatting() {
+  if (m_country == 0) return;
+  m_formatter->ConfigureForCountry(m_parameters, m_country);
+  m_builders.SetCountry(m_country, m_parameters.Result.CountryOfOriginISO3);
+}
+
+void ResultFormatContext::NotifyClear() {
+  m_result = nullptr;
+  m_conditions.Attach(m_country, nullptr);
+  m_builders.SetAddress(nullptr);
+}
+
+bool ResultFormatContext::IsUsDomain() const {
+  constexpr std::int32_t kModeFastCompletion = 2;
+  return IsUsStyleCountry(m_country) && m_parameters.Process.Mode != kModeFastCompletion;
+}
+
+std::uint32_t ResultFormatContext::SelectStrategy() const {
+  return QV::SelectStrategy(m_strategyRules, m_strategyRuleCount, m_ruleInputs);
+}
+
+std::uint32_t ResultFormatContext::SelectDeliveryTemplate() const {
+  return SelectDeliveryStrategy(m_deliveryRules, m_deliveryRuleCount, m_ruleInputs);
+}
+
+std::uint32_t ResultFormatContext::SelectRecipientTemplate() const {
+  return SelectRecipientStrategy(m_recipientRules, m_recipientRuleCount, m_ruleInputs);
+}
+
+std::uint64_t ResultFormatContext::SelectLocalityLineTemplate() const {
+  return SelectLocalityLineVariant(m_itemRuleGroups[kLocalityLineGroup], m_ruleInputs);
 }
 
 void ResultFormatContext::ResetForCountry(std::int32_t country, std::int32_t referenceCountry,
@@ -143,6 +183,9 @@ void ResultFormatContext::ResetForCountry(std::int32_t country, std::int32_t ref
   // Copies the groups and expands their values; above 250 the groups stay
   // empty, as for no country.
   LoadItemRuleGroups(country, m_itemRuleGroups);
+  m_formatter->SetCountry(country);
+  m_formatter->SetCasingOverrides(m_switchText);
+  m_conditions.Attach(country, m_result);
 
   const RecipientStrategyList recipients = RecipientStrategiesOf(country);
   m_recipientRuleCount = std::min<std::uint32_t>(recipients.count, kTemplateCapacity);
@@ -165,12 +208,18 @@ void ResultFormatContext::ResetForCountry(std::int32_t country, std::int32_t ref
               m_stepLists[i]);
     m_strategyRules[i] = formatted.entries[i].rule;
   }
+  ConfigureFormatting();
 }
 
 void ResultFormatContext::PrepareForOutput(const AddressRecord& result,
                                            const AddressRecord& input) {
-  m_result = &result;
+  // The engine's results are its own modifiable records: the line stores
+  // and computed values are written into them on first demand.
+  m_result = const_cast<AddressRecord*>(&result);
   m_input = &input;
+  m_conditions.Attach(m_country, m_result);
+  m_builders.SetAddress(m_result);
+  m_ruleInputs.inputRecord = &input;
   ApplyCertifiedFranceLimit();
 }
 
@@ -180,104 +229,68 @@ void ResultFormatContext::CountryCode(UniString& out) const {
 }
 
 std::uint64_t ResultFormatContext::ItemCount(std::uint32_t element) const {
-  if (m_result == nullptr) return 0;
-  const AddressRecord& r = *m_result;
-  switch (element) {
-    case ResultElementOf("Key"): return r.GetKeyCount();
-    case ResultElementOf("Country"): return r.GetCountryCount();
-    case ResultElementOf("Locality"): return r.GetLocalityCount();
-    case ResultElementOf("PostalCode"): return r.GetPostalCodeCount();
-    case ResultElementOf("Province"): return r.GetProvinceCount();
-    case ResultElementOf("Street"):
-    case ResultElementOf("Number"): return r.GetStreetCount();
-    case ResultElementOf("Building"): return r.GetBuildingCount();
-    case ResultElementOf("SubBuilding"): return r.GetSubBuildingCount();
-    case ResultElementOf("DeliveryService"): return r.GetDeliveryServiceCount();
-    case ResultElementOf("Organization"): return r.GetOrganizationCount();
-    case ResultElementOf("Contact"): return r.GetContactCount();
-    case ResultElementOf("Residue"): return r.GetResidueCount();
-    default: return 0;
-  }
+  return GetEntryCount(element);
 }
 
 void ResultFormatContext::ItemText(UniString& out, std::uint32_t element, std::uint64_t index,
                                    std::uint32_t type) const {
   Clear(out);
-  if (m_result == nullptr || index >= ItemCount(element)) return;
-  const AddressRecord& r = *m_result;
-  // Only the complete text of an entry is known before formatting exists:
-  // the default type of each element.
-  const ItemElementInfo* info = FindItemElement(element);
-  if (element == ResultElementOf("Country")) {
-    const std::string_view code = CountryAlpha3Code(r.GetCountryIndex(index));
-    if (!code.empty()) {
-      Latin1(out, code.data(), code.size());
-    } else {
-      out.Assign(r.GetCountryElementList(index, 0).JoinText());
-    }
-    return;
-  }
-  if (info == nullptr || type != info->defaultType) return;
+  if (m_result == nullptr) return;
   switch (element) {
-    case ResultElementOf("Key"): out.Assign(r.GetKeyElementList(index, 0).JoinText()); break;
-    case ResultElementOf("Locality"): r.GetLocalityText(index, out, false); break;
-    case ResultElementOf("PostalCode"): r.GetPostalCodeText(index, out); break;
-    case ResultElementOf("Province"): r.GetProvinceText(index, out); break;
-    case ResultElementOf("Street"): r.GetStreetText(index, out, false, false); break;
-    case ResultElementOf("Building"): r.GetBuildingText(index, out, true, false); break;
-    case ResultElementOf("SubBuilding"): r.GetSubBuildingText(index, out, true); break;
+    case ResultElementOf("Key"):
+      if (index < m_result->GetKeyCount()) {
+        out.Assign(m_result->GetKeyElementList(index, 0).JoinText());
+      }
+      return;
+    case ResultElementOf("Country"): out.Assign(GetCountryValue(index, type)); return;
+    case ResultElementOf("Number"): out.Assign(GetNumberValue(index, type)); return;
+    case ResultElementOf("Locality"): out.Assign(GetLocalityElement(index, type)); return;
+    case ResultElementOf("PostalCode"): out.Assign(GetPostalCodeElement(index, type)); return;
+    case ResultElementOf("Province"): out.Assign(GetProvinceElement(index, type)); return;
+    case ResultElementOf("Street"): out.Assign(GetStreetElement(index, type)); return;
+    case ResultElementOf("Building"): out.Assign(GetBuildingElement(index, type)); return;
+    case ResultElementOf("SubBuilding"): out.Assign(GetSubBuildingElement(index, type)); return;
     case ResultElementOf("DeliveryService"):
-      r.GetDeliveryServiceText(index, out, true, false);
-      break;
-    case ResultElementOf("Organization"): r.GetOrganizationText(index, out); break;
-    case ResultElementOf("Contact"): r.GetContactText(index, out); break;
-    case ResultElementOf("Residue"):
-      out.Assign(r.GetResidueElementList(index, 0).JoinText());
-      break;
-    default: break;
+      out.Assign(GetDeliveryServiceElement(index, type));
+      return;
+    case ResultElementOf("Organization"): out.Assign(GetOrganizationElement(index, type)); return;
+    case ResultElementOf("Contact"): out.Assign(GetContactElement(index, type)); return;
+    case ResultElementOf("Residue"): out.Assign(GetResidueElement(index, type)); return;
+    default: return;
   }
 }
 
 std::uint64_t ResultFormatContext::LineCount(std::uint32_t element) const {
   if (m_result == nullptr) return 0;
-  if (element == ResultElementOf("RecipientLine")) return m_result->GetRecipientLineCount();
-  if (element == ResultElementOf("DeliveryAddressLine")) {
-    return m_result->GetDeliveryAddressLineCount();
-  }
-  if (element == ResultElementOf("CountrySpecificLocalityLine")) {
-    return m_result->GetCountrySpecificLocalityLineCount() != 0 ? 1 : 0;
-  }
+  if (element == ResultElementOf("RecipientLine")) return EnsureRecipientLines();
+  if (element == ResultElementOf("DeliveryAddressLine")) return EnsureDeliveryAddressLines();
+  if (element == ResultElementOf("CountrySpecificLocalityLine")) return GetLocalityLineCount();
   return 0;
 }
 
 void ResultFormatContext::LineText(UniString& out, std::uint32_t element,
                                    std::uint64_t index) const {
   Clear(out);
-  if (index >= LineCount(element)) return;
-  const AddressRecord& r = *m_result;
+  if (m_result == nullptr) return;
   if (element == ResultElementOf("RecipientLine")) {
-    out.Assign(r.GetRecipientLineElementList(index, 0).JoinText());
+    out.Assign(GetRecipientLineText(index));
   } else if (element == ResultElementOf("DeliveryAddressLine")) {
-    out.Assign(r.GetDeliveryAddressLineElementList(index, 0).JoinText());
-  } else {
-    out.Assign(r.GetCountrySpecificLocalityLineElementList(index, 0).JoinText());
+    out.Assign(GetDeliveryAddressLineText(index));
+  } else if (element == ResultElementOf("CountrySpecificLocalityLine") && index == 0) {
+    out.Assign(GetLocalityLineText());
   }
-}
-
-std::uint64_t ResultFormatContext::BuildAddressLines() {
-  return m_result != nullptr ? m_result->GetFormattedAddressLineCount() : 0;
 }
 
 void ResultFormatContext::FormattedLineText(UniString& out, std::uint64_t index) const {
   Clear(out);
-  if (m_result == nullptr || index >= m_result->GetFormattedAddressLineCount()) return;
-  out.Assign(m_result->GetFormattedAddressLineElementList(index, 0).JoinText());
+  if (m_result == nullptr) return;
+  out.Assign(GetFormattedAddressLineText(index));
 }
 
 void ResultFormatContext::AddressCompleteText(UniString& out) {
   Clear(out);
-  if (m_result == nullptr || m_result->GetAddressCompleteCount() == 0) return;
-  out.Assign(m_result->GetAddressCompleteElementList(0, 0).JoinText());
+  if (m_result == nullptr) return;
+  out.Assign(GetCompleteAddress());
 }
 
 void ResultFormatContext::ResultDataText(UniString& out, std::uint32_t varAttr) const {
@@ -318,7 +331,7 @@ void ResultFormatContext::EnrichmentStatus(UniString& out, std::uint32_t element
     return;
   }
   const bool countryHolds = s->country == kAnyCountry ||
-                            (s->country == kUsPostal && IsUsPostalCountry(m_country)) ||
+                            (s->country == kUsPostal && IsUsStyleCountry(m_country)) ||
                             s->country == m_country;
   if (on && countryHolds && s->country != kNotStored && m_result != nullptr) {
     out.Assign(m_result->resultTexts[s->text]);
@@ -332,8 +345,10 @@ bool ResultFormatContext::EnrichmentSwitch(std::uint32_t element) const {
   return s != nullptr && m_parameters.Process.*(s->field) == kSwitchOn;
 }
 
-void ResultFormatContext::EnrichmentValue(UniString& out, std::uint32_t, std::uint32_t) const {
+void ResultFormatContext::EnrichmentValue(UniString& out, std::uint32_t element,
+                                          std::uint32_t type) const {
   Clear(out);
+  out.Assign(GetEnrichmentData(element, type));
 }
 
 }  // namespace QV

@@ -7,7 +7,11 @@
 // bytes read in pairs as UTF-16 units). No access may fall outside a
 // buffer, and the results keep their contracts: classes within 0-5, counts
 // within the words of the text, a normalised line without doubled or
-// leading blanks, a refused pattern empty.
+// leading blanks, a refused pattern empty. The same text then goes through
+// the processor tokenizer of a handful of countries: element, edge and
+// combination keys, the search-term keys in every mode and the line
+// splitter; token lists never pass 100 tokens nor hold an empty text, and a
+// replacing split leaves one key of at most 19 characters and its prefix.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +24,7 @@
 #include "words/ChineseWordVariants.h"
 #include "words/NumberPhrases.h"
 #include "words/NumberWordConversions.h"
+#include "words/ProcessorTokenizer.h"
 #include "words/VariantPatternBuilder.h"
 
 namespace {
@@ -81,6 +86,48 @@ void Patterns(std::uint8_t selector, const std::string& line, const std::uint8_t
   CrossJoinAlternatives(town, word);
 }
 
+void CheckList(const ProcessorTokenList& list) {
+  Check(list.Count() <= kMaxProcessorTokens);
+  for (std::uint64_t i = 0; i < list.Count(); ++i) Check(!list[i]->m_usText.IsEmpty());
+}
+
+void Tokens(std::uint8_t selector, const UniString& word) {
+  static constexpr Country::Index kTokenCountries[] = {
+      Country::kGBR, Country::kFRA, Country::kJPN, Country::kBRA, Country::kTWN,
+      Country::kUSA, Country::kCHN, Country::kCOL, Country::kRUS, Country::kDEU};
+  const Country::Index country = kTokenCountries[selector % std::size(kTokenCountries)];
+  const std::int16_t kind = static_cast<std::int16_t>((selector >> 4) % 6);
+  ProcessorTokenizer tokenizer(nullptr, country, 4, kind);
+  tokenizer.SetTransliterate((selector & 8) != 0);
+  ProcessorTokenList l1(nullptr), l2(nullptr), l3(nullptr), l4(nullptr);
+  for (std::int32_t mode = 0; mode <= 5; ++mode) {
+    tokenizer.SetMode(mode);
+    tokenizer.SetGroup(static_cast<std::uint64_t>(mode % 3));
+    UniString term(word);
+    tokenizer.TokenizeSearchTerm(term, l1, l2, (selector & 1) != 0);
+    UniString element(word);
+    tokenizer.TokenizeElement(element, l3);
+    UniString edges(word);
+    tokenizer.TokenizeEdgeKeys(edges, l4, (selector & 2) != 0);
+    UniString street(word);
+    tokenizer.TokenizeStreetCombinations(street, word, l1, l2, l3, l4, (mode & 1) != 0);
+    tokenizer.AddWildcardKeys(word, l1, l2, l3, l4);
+    tokenizer.AddNumberAndNameKeys(word, l3);
+    tokenizer.AddStreetNameKeys(word, l4);
+    tokenizer.AddTokenCompactKeys(l1);
+  }
+  for (const ProcessorTokenList* list : {&l1, &l2, &l3, &l4}) CheckList(*list);
+
+  ProcessorTokenList first(nullptr), second(nullptr), third(nullptr);
+  tokenizer.SetTransliterate(false);
+  tokenizer.SplitLine(word, first, second, third, true);
+  Check(first.Count() <= 1 && second.Count() <= 1 && third.Count() == 0);
+  if (first.Count() == 1) Check(first[0]->m_usText.GetCharLength() <= 19);
+  if (second.Count() == 1) Check(second[0]->m_usText.GetCharLength() <= 2);
+  tokenizer.SplitLine(word, first, second, third, false);
+  for (const ProcessorTokenList* list : {&first, &second, &third}) CheckList(*list);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -116,6 +163,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Patterns(data[0], line, data + 1, size - 1);
+  {
+    std::u16string latin;
+    for (char c : line) latin += static_cast<char16_t>(static_cast<unsigned char>(c));
+    Tokens(data[0], Units(latin));
+    // The same bytes read as UTF-16 reach the scripts beyond Latin-1.
+    std::u16string wide;
+    for (std::size_t i = 1; i + 1 < size; i += 2) {
+      const char16_t u = static_cast<char16_t>(data[i] << 8 | data[i + 1]);
+      if (u != 0) wide += u;
+    }
+    Tokens(static_cast<std::uint8_t>(data[0] ^ 0x5A), Units(wide));
+  }
 
   // The in-place conversions agree with their copying form.
   ByteText inPlace = ByteText::ConstructFromText(line.c_str());

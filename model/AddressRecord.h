@@ -601,6 +601,11 @@ class AddressRecord {
   void RemoveLocalityEntry(std::uint64_t i);
   // Destroys all FormattedAddressLine entries, keeping their storage.
   void ClearFormattedAddressLines();
+  // With at least four formatted lines: true when one of lines 0 to 8 past
+  // the fourth (or the fourth itself after an empty line) holds more than
+  // three characters and either a blank or something other than "FRANCE"
+  // (upper-cased); false otherwise.
+  bool HasLineAfterFourth() const;
   // True when the formatted address goes on past its fourth line with
   // something other than the country name FRANCE.
   bool HasExtraFormattedLines() const;

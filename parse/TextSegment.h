@@ -67,6 +67,59 @@ class TextSegment : public TokenRange {
   void Subtract(const TokenRange& part) override;
   bool AppendAdjacent(const TokenRange& next);
 
+  // ---- Sub-grammars on this segment ----
+  // Applies grammar g with the parser of the tokenizer and a copy of the
+  // pass flags; false without a parser. The test form then clears the
+  // hints, weight and score so only the answer remains.
+  bool MatchSubGrammar(std::int32_t g, std::uint32_t passFlags, bool acceptAny);
+  bool TestSubGrammar(std::int32_t g, std::uint32_t passFlags, bool acceptAny);
+#define QV_SEGMENT_GRAMMAR_ENTRY(N)                                          \
+  bool MatchSubGrammar##N(std::uint32_t passFlags, bool acceptAny) {           \
+    return MatchSubGrammar(N, passFlags, acceptAny);                           \
+  }                                                                            \
+  bool TestSubGrammar##N(std::uint32_t passFlags, bool acceptAny) {            \
+    return TestSubGrammar(N, passFlags, acceptAny);                            \
+  }
+  QV_SEGMENT_GRAMMAR_ENTRY(0) QV_SEGMENT_GRAMMAR_ENTRY(1) QV_SEGMENT_GRAMMAR_ENTRY(2)
+  QV_SEGMENT_GRAMMAR_ENTRY(3) QV_SEGMENT_GRAMMAR_ENTRY(4) QV_SEGMENT_GRAMMAR_ENTRY(5)
+  QV_SEGMENT_GRAMMAR_ENTRY(6) QV_SEGMENT_GRAMMAR_ENTRY(7) QV_SEGMENT_GRAMMAR_ENTRY(8)
+  QV_SEGMENT_GRAMMAR_ENTRY(9) QV_SEGMENT_GRAMMAR_ENTRY(10) QV_SEGMENT_GRAMMAR_ENTRY(11)
+  QV_SEGMENT_GRAMMAR_ENTRY(12) QV_SEGMENT_GRAMMAR_ENTRY(13) QV_SEGMENT_GRAMMAR_ENTRY(14)
+#undef QV_SEGMENT_GRAMMAR_ENTRY
+
+  // ---- Matching parts (a match is removed from this segment) ----
+  // As the range forms, stepping in word units; the shortest forms grow
+  // from nothing and leave `out` with no tokens when nothing matches.
+  void TakeLongestPrefixOf(TextSegment& out, std::int32_t g, std::uint32_t& passFlags,
+                           bool require, bool acceptAny);
+  void TakeLongestSuffixOf(TextSegment& out, std::int32_t g, std::uint32_t& passFlags,
+                           bool require, bool acceptAny);
+  void TakeShortestPrefixOf(TextSegment& out, std::int32_t g, std::uint32_t& passFlags,
+                            bool require, bool acceptAny);
+  void TakeShortestSuffixOf(TextSegment& out, std::int32_t g, std::uint32_t& passFlags,
+                            bool require, bool acceptAny);
+  TextSegment TakeLongestPrefixWhere(SegmentPredicate predicate, ParseWorkspace* data,
+                                     GeneralParser& parser, std::uint64_t maxUnits,
+                                     std::uint64_t minUnits);
+  TextSegment TakeLongestSuffixWhere(SegmentPredicate predicate, ParseWorkspace* data,
+                                     GeneralParser& parser, std::uint64_t maxUnits,
+                                     std::uint64_t minUnits);
+  TextSegment TakeShortestPrefixWhere(SegmentPredicate predicate, ParseWorkspace* data,
+                                      GeneralParser& parser);
+  TextSegment TakeShortestSuffixWhere(SegmentPredicate predicate, ParseWorkspace* data,
+                                      GeneralParser& parser);
+  // The leftmost start, then the longest run, that the predicate accepts;
+  // `before` and `after` get the units around it and this segment is
+  // emptied. Nothing found: an empty match, before and after emptied, this
+  // segment unchanged.
+  TextSegment TakeLongestInfixWhere(SegmentPredicate predicate, TextSegment& before,
+                                    TextSegment& after, ParseWorkspace* data,
+                                    GeneralParser& parser, std::uint64_t maxUnits,
+                                    std::uint64_t minUnits);
+  TextSegment TakeLongestPrefixByRule(RangeRecognizeFunction recognize,
+                                      ParseWorkspace* workspace, GeneralParser& parser,
+                                      GrammarRunState& state, std::uint32_t passFlags);
+
   bool IsSameOriginAt(std::int32_t unitOffset) const;
   bool StartsAtOriginStart() const;
   bool EndsAtOriginEnd() const;

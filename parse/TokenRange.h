@@ -18,11 +18,32 @@
 #define QV_PARSE_TOKENRANGE_H
 
 #include <cstdint>
+#include <span>
 
 #include "parse/ElementHints.h"
+#include "parse/SubGrammarMemo.h"
 #include "parse/Tokenizer.h"
 
 namespace QV {
+
+class GeneralParser;
+class ParseWorkspace;
+class TextSegment;
+struct GrammarRunState;
+struct RangeSplit;
+
+// A rule's test of a segment (data is the rule's workspace), the shape of
+// the keyword recognisers' token tests.
+using SegmentPredicate = bool (*)(const TextSegment& segment, const ParseWorkspace* data,
+                                  GeneralParser* parser);
+// The recognise function of a rule, as GrammarRule holds it.
+using RangeRecognizeFunction = bool (*)(TextSegment& segment, ParseWorkspace* workspace,
+                                        GeneralParser& parser, GrammarRunState& state,
+                                        std::uint32_t passValue);
+// Keeps (true) or drops a candidate split; orders two of them (< 0: a
+// before b).
+using RangeSplitFilter = bool (*)(const RangeSplit& split);
+using RangeSplitCompare = int (*)(const RangeSplit& a, const RangeSplit& b);
 
 class TokenRange {
  public:
@@ -98,7 +119,10 @@ class TokenRange {
   }
   void MergeHints(const TokenRange& o) { AddHint(o.m_hints, o.m_weight); }
   ElementHintMask GetHintMask() const { return m_hints; }
+  void SetHintMask(ElementHintMask mask) { m_hints = mask; }
   void ClearHintsAndScore() { m_hints = 0, m_weight = 0, m_score = 0; }
+  // Score, weight and rule id from the record; its hints are added.
+  void ApplyMemoRecord(const GrammarMemoRecord& record);
 
   // ---- Shrinking, growing, joining ----
   bool DropFront(std::uint64_t n);
@@ -110,6 +134,13 @@ class TokenRange {
   // Removes a part that starts or ends where the range does; nothing else.
   virtual void Subtract(const TokenRange& part);
   bool AppendAdjacent(const TokenRange& next);
+  // Appends a text to the raw and folded trailing separators of the last
+  // token (nothing for an empty range or text).
+  void AppendToLastToken(const UniString& text);
+  // Narrows the range to the first run of its tokens that none of the given
+  // ranges covers (the empty range at its old end when they cover all of
+  // it). Parts of the given ranges outside this range are ignored.
+  bool NarrowToUncovered(std::span<const TokenRange* const> found);
 
   // ---- Origins ----
   std::uint64_t GetOriginRef() const;
@@ -140,6 +171,28 @@ class TokenRange {
   void AppendText(const UniString& text, std::uint32_t originFlags,
                   std::uint64_t originReference, OriginRecord& origin,
                   std::uint64_t originKind);
+  // The kinds of input text, each with its origin bit.
+  enum class OriginText : std::uint32_t {
+    kFormattedLine = 1,
+    kRecipientLine = 2,
+    kDeliveryLine = 4,
+    kLocalityLine = 8,
+    kLocality = 32,
+    kPostalCode = 64,
+    kProvince = 128,
+    kStreet = 256,           // 512 with kind number 7
+    kBuilding = 1024,
+    kSubBuilding = 2048,
+    kDeliveryService = 4096,
+    kOrganization = 8192,    // 16384 with kind number 4
+    kContact = 32768,        // 65536 with kind number 8
+  };
+  // The origin bit of a text of that kind and kind number.
+  static std::uint32_t OriginTextFlag(OriginText kind, std::uint64_t kindNumber);
+  // AppendText with the kind's origin bit as origin flags and the kind
+  // number as origin kind.
+  void AppendOriginText(OriginText kind, const UniString& text, std::uint64_t kindNumber,
+                        std::uint64_t originReference, OriginRecord& origin);
   // Adds a text with an empty origin record and kind 0; the start stays.
   void AddText(const UniString& text, std::uint64_t originReference,
                std::uint32_t originFlags);
@@ -186,6 +239,73 @@ class TokenRange {
 
   // ---- Grammar bookkeeping ----
   bool CountRuleStep();
+  // Sets the rule id and appends a success record for grammar g on the
+  // range's span with its score, hints and weight.
+  void RecordGrammarSuccess(std::int32_t g, std::uint32_t passFlags, std::int32_t ruleId,
+                            std::uint64_t depth, std::uint32_t passValue);
+  void RecordGrammarFailure(std::int32_t g, std::uint32_t passFlags, std::uint64_t depth);
+  GrammarMemoRecord LookupGrammarMemo(std::int32_t g, std::uint32_t passFlags,
+                                      std::uint64_t depth) const;
+  // The success record of the longest span starting at a token of the
+  // range (the higher score among equal lengths, the earlier among equal
+  // scores), house numbers alone left out; an empty record of score 0 when
+  // there is none.
+  GrammarMemoRecord FindBestMemoRecord() const;
+  // Sub-grammar g's try of rule `ruleId` on this range (a copy of the pass
+  // flags); false without a parser.
+  bool TryRuleOfGrammar(std::int32_t g, std::int32_t ruleId, std::uint32_t passFlags,
+                        bool acceptAny);
+#define QV_TRY_RULE_OF_GRAMMAR(N)                                                    \
+  bool TryRuleOfGrammar##N(std::int32_t ruleId, std::uint32_t passFlags, bool acceptAny) { \
+    return TryRuleOfGrammar(N, ruleId, passFlags, acceptAny);                          \
+  }
+  QV_TRY_RULE_OF_GRAMMAR(0) QV_TRY_RULE_OF_GRAMMAR(1) QV_TRY_RULE_OF_GRAMMAR(2)
+  QV_TRY_RULE_OF_GRAMMAR(3) QV_TRY_RULE_OF_GRAMMAR(4) QV_TRY_RULE_OF_GRAMMAR(5)
+  QV_TRY_RULE_OF_GRAMMAR(6) QV_TRY_RULE_OF_GRAMMAR(7) QV_TRY_RULE_OF_GRAMMAR(8)
+  QV_TRY_RULE_OF_GRAMMAR(9) QV_TRY_RULE_OF_GRAMMAR(10) QV_TRY_RULE_OF_GRAMMAR(11)
+  QV_TRY_RULE_OF_GRAMMAR(12) QV_TRY_RULE_OF_GRAMMAR(13) QV_TRY_RULE_OF_GRAMMAR(14)
+#undef QV_TRY_RULE_OF_GRAMMAR
+
+  // ---- Matching parts (a match is removed from this range) ----
+  // May a match end after token i of the range? Not after "DE", "DO",
+  // "DAS", "DES", "DOS", "LA", "AM", "IN", "DA", "DER", "DIE", "THE", nor
+  // before "DE", "DO", "DAS", "DES", "DOS".
+  bool IsCutAllowedAt(std::uint64_t i) const;
+  // The longest prefix (suffix) that grammar g accepts, pass 1 over all
+  // lengths before pass 2; with `require` a partial match needs an allowed
+  // cut. `out` receives the match (no tokens when none).
+  void TakeLongestPrefixOf(TokenRange& out, std::int32_t g, std::uint32_t& passFlags,
+                           bool require, bool acceptAny);
+  void TakeLongestSuffixOf(TokenRange& out, std::int32_t g, std::uint32_t& passFlags,
+                           bool require, bool acceptAny);
+  // The same, stepping in word units and giving the match as a segment.
+  void TakeLongestPrefixSegmentOf(TextSegment& out, std::int32_t g, std::uint32_t& passFlags,
+                                  bool require, bool acceptAny);
+  void TakeLongestSuffixSegmentOf(TextSegment& out, std::int32_t g, std::uint32_t& passFlags,
+                                  bool require, bool acceptAny);
+  // The longest prefix (suffix) of at most maxTokens (0: any) and at least
+  // minTokens tokens that the predicate accepts; an empty range when none.
+  TokenRange TakeLongestPrefixWhere(SegmentPredicate predicate, ParseWorkspace* data,
+                                    GeneralParser& parser, std::uint64_t maxTokens,
+                                    std::uint64_t minTokens);
+  TokenRange TakeLongestSuffixWhere(SegmentPredicate predicate, ParseWorkspace* data,
+                                    GeneralParser& parser, std::uint64_t maxTokens,
+                                    std::uint64_t minTokens);
+  TokenRange TakeShortestPrefixWhere(SegmentPredicate predicate, ParseWorkspace* data,
+                                     GeneralParser& parser);
+  TokenRange TakeShortestSuffixWhere(SegmentPredicate predicate, ParseWorkspace* data,
+                                     GeneralParser& parser);
+  // The longest prefix that the recognise function accepts, pass value 1
+  // over all lengths before 2; its marks are not kept.
+  TextSegment TakeLongestPrefixByRule(RangeRecognizeFunction recognize,
+                                      ParseWorkspace* workspace, GeneralParser& parser,
+                                      GrammarRunState& state);
+  // The best split into a head of grammar a and a tail of grammar b: the
+  // last in the comparator's order of the splits the filter keeps. This
+  // range becomes the head, `tail` the tail; false (tail emptied) when no
+  // split is accepted.
+  bool MatchAllAndSort(TokenRange& tail, std::int32_t a, std::int32_t b,
+                       RangeSplitFilter filter, RangeSplitCompare compare, bool acceptAny);
 
  protected:
   bool SpanFlag(std::uint32_t bit) const;

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "parse/grammars/KeywordWordTests.h"
+#include "parse/grammars/DistrictNameTests.h"
+#include "parse/grammars/KnownNameTests.h"
 #include "text/CharClass.h"
 
 namespace QV {
@@ -95,7 +96,7 @@ bool Tokenizer::TestSplitWord(const UniString& text) const {
 }
 
 bool Tokenizer::TestTable5Word(const UniString& text) const {
-  return TestCopy(text, m_countryIndex, TestKeywordTable5);
+  return TestCopy(text, m_countryIndex, SplitOnPunctuationSecondary);
 }
 
 bool Tokenizer::TestDistrictWord(const UniString& text) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lexicon/WordClassDictionary.h"
+#include "parse/GeneralParser.h"
 #include "text/CharClass.h"
 
 namespace QV {
@@ -86,6 +87,13 @@ Tokenizer::Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex)
   m_tokenToUnit.reserve(kInitialTokenCapacity);
   m_spans.reserve(kInitialTokenCapacity);
   m_unitAttributes.reserve(kInitialTokenCapacity);
+  m_memo.reserve(kInitialTokenCapacity);
+}
+
+Tokenizer::Tokenizer(GeneralParser& parser)
+    : Tokenizer(parser.GetAllocator(), parser.GetCountryIndex()) {
+  m_parser = &parser;
+  ApplyDelimiterKind(parser.GetFormatDelimiter());
 }
 
 namespace {
@@ -109,6 +117,7 @@ void ReleaseNestedFromLast(std::vector<std::vector<T>>& lists) {
 }  // namespace
 
 Tokenizer::~Tokenizer() {
+  ReleaseNestedFromLast(m_memo);
   ReleaseFromLast(m_unitAttributes);
   ReleaseNestedFromLast(m_spans);
   ReleaseFromLast(m_tokenToUnit);
@@ -126,8 +135,7 @@ bool Tokenizer::IsSeparator(char16_t unit) const { return InSet(m_separatorSet, 
 void Tokenizer::AddText(UniString text, std::uint32_t originFlags,
                         std::uint64_t originReference, OriginRecord& origin,
                         std::uint64_t originKind) {
-  m_originFlagWord |= originFlags;
-  m_textStarts.push_back(m_tokenCount);
+  BeginText(originFlags);
 
   // One pass over the units, cutting by index: surrogates (paired or lone)
   // are plain "other" units, which never end a token.
@@ -208,6 +216,7 @@ void Tokenizer::AddText(UniString text, std::uint32_t originFlags,
     m_lexiconFlagWords.push_back(0);
     m_spans.emplace_back();
     m_unitAttributes.emplace_back();
+    m_memo.emplace_back();
     ++m_tokenCount;
     ++position;
     leading = std::move(pending);
@@ -353,6 +362,23 @@ bool Tokenizer::IsPlausibleInput() {
 }  // namespace QV
 
 namespace QV {
+
+void Tokenizer::BeginText(std::uint32_t originFlags) {
+  m_originFlagWord |= originFlags;
+  m_textStarts.push_back(m_tokenCount);
+}
+
+const TokenEntry& Tokenizer::GetTokenWithCache(std::uint64_t i) {
+  if (i >= m_tokenCount) return EmptyTokenEntry();
+  if (m_joinedEntryCache.size() < m_tokenCount) m_joinedEntryCache.resize(m_tokenCount);
+  return m_tokens[i];
+}
+
+void Tokenizer::AppendToTrailingSeparators(std::uint64_t i, const UniString& text) {
+  if (i >= m_tokenCount || text.IsEmpty()) return;
+  m_tokens[i].trailingSeparators.Append(text);
+  m_tokens[i].normalizedTrailingSeparators.Append(text);
+}
 
 bool Tokenizer::CountRuleStep() {
   ++m_ruleSteps;

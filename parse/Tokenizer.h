@@ -29,10 +29,13 @@
 
 #include "base/Allocator.h"
 #include "parse/ElementHints.h"
+#include "parse/SubGrammarMemo.h"
 #include "parse/TokenEntry.h"
 #include "text/UniString.h"
 
 namespace QV {
+
+class GeneralParser;
 
 // The entry of a run of adjacent tokens read as one token: texts joined with
 // the separators between them, the outer separators and origin of the run's
@@ -113,6 +116,10 @@ class Tokenizer {
   // The parser's own store (its allocator; the null allocator means the
   // default one). TAB is no separator until ApplyDelimiterKind adds it.
   Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex);
+  // A short-lived store for a rule working beside the parser's own: the
+  // parser's allocator, its country, TAB a separator unless the request's
+  // lines are delimited by TAB; the parser pointer set.
+  explicit Tokenizer(GeneralParser& parser);
   // Releases the side tables and caches in the reverse order of their
   // construction, each list's entries from the last, the tokens last.
   ~Tokenizer();
@@ -145,6 +152,12 @@ class Tokenizer {
   void ApplyDelimiterKind(std::int32_t formatDelimiter);
 
   // ---- The store ----
+  // The owning parser (null until set).
+  void SetParser(GeneralParser* parser) { m_parser = parser; }
+  GeneralParser* GetParser() const { return m_parser; }
+  // What adding a text does first: ORs the flags into the origin flag word
+  // and records the current token count as the start of a new text.
+  void BeginText(std::uint32_t originFlags);
   // Cuts the text into tokens and appends them; every token gets the origin
   // flags, reference and kind and a copy of the origin record, whose
   // position word is written for each token. A text of separators only adds
@@ -243,6 +256,29 @@ class Tokenizer {
     return i < m_textStarts.size() ? m_textStarts[i] : m_tokenCount;
   }
 
+  // Token i, after making sure its joined-entry cache list exists.
+  const TokenEntry& GetTokenWithCache(std::uint64_t i);
+  // Appends a text to the raw and folded trailing separators of token i
+  // (nothing past the text or for an empty text).
+  void AppendToTrailingSeparators(std::uint64_t i, const UniString& text);
+
+  // ---- Grammar memo ----
+  // Grows the memo row of token `start` to `lengths` entries (nothing past
+  // the text).
+  void EnsureMemoLevels(std::uint64_t start, std::uint64_t lengths);
+  // The first record for grammar g on tokens start .. start + count - 1
+  // whose pass flags and depth equal the given ones; else the empty record
+  // {valid 0, score 100, the pass flags, grammar 15}. Grows the row first.
+  GrammarMemoRecord LookupGrammarMemo(std::uint64_t start, std::uint64_t count,
+                                      std::int32_t g, std::uint32_t passFlags,
+                                      std::uint64_t depth);
+  // Appends a record for the span (nothing for an empty span, one past the
+  // text or a grammar outside 0-14).
+  void AppendGrammarMemo(std::uint64_t start, std::uint64_t count, std::int32_t g,
+                         const GrammarMemoRecord& record);
+  // The memo row of token `start` (empty past the text).
+  const std::vector<GrammarMemoEntry>& GetMemoRow(std::uint64_t start) const;
+
   std::uint64_t GetTokenCount() const { return m_tokenCount; }
   // The token at index i; the shared empty token past the end.
   const TokenEntry& GetToken(std::uint64_t i) const {
@@ -280,6 +316,7 @@ class Tokenizer {
   UniString BuildAssembledText(std::uint64_t start, std::uint64_t count, int textClass) const;
 
   ZBRL::Allocator* m_allocator;
+  GeneralParser* m_parser = nullptr;
   std::vector<TokenEntry> m_tokens;
   std::vector<std::uint8_t> m_markBytes;
   UniString m_separatorSet;
@@ -300,6 +337,7 @@ class Tokenizer {
   std::uint64_t m_totalRuleSteps = 0;
   std::vector<std::vector<SpanRecord>> m_spans;
   std::vector<UnitAttributes> m_unitAttributes;
+  std::vector<std::vector<GrammarMemoEntry>> m_memo;
   const TokenizerLexicon* m_lexicon;
 };
 

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "parse/Tokenizer.h"
-#include "parse/grammars/NumberSuffixWords.h"
+#include "parse/grammars/OrdinalSuffixWords.h"
 
 namespace QV {
 
@@ -35,7 +35,7 @@ void Tokenizer::BuildWordUnits(std::uint64_t firstNew) {
       const bool hyphen = s.GetUnitLength() == 1 && s.GetUnits()[0] == u'-';
       if (s.IsEmpty() || hyphen) {
         if (t.hasDigits && next.hasLetters) {
-          joined = IsNumberSuffixWord(next.matchText, m_countryIndex, 0) ||
+          joined = IsOrdinalSuffixWord(next.matchText, m_countryIndex, 0) ||
                    next.matchText.GetCharLength() <= 2;
         } else if (t.hasLetters && next.hasDigits) {
           joined = t.matchText.GetCharLength() <= 2;

@@ -33,7 +33,8 @@ Table TableOf(const EmbeddedTables* tables, int index) {
   return {bytes, bytes != nullptr ? tables->lengths[index] : 0};
 }
 
-// Binary search over the big-endian keys [start, end) of a key table.
+// Binary search over the little-endian keys [start, start + count) of a key
+// table.
 std::int32_t FindKeyInTable(std::uint16_t key, const Table& keys, std::uint32_t start,
                             std::uint32_t count) {
   const std::uint64_t end = std::uint64_t{start} + count;
@@ -43,7 +44,7 @@ std::int32_t FindKeyInTable(std::uint16_t key, const Table& keys, std::uint32_t 
   while (low < high) {
     const std::uint32_t mid = low + (high - low) / 2;
     const std::uint8_t* p = keys.bytes + (std::uint64_t{start} + mid) * 2;
-    const std::uint16_t value = static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+    const std::uint16_t value = static_cast<std::uint16_t>(p[0] | (p[1] << 8));
     if (value == key) return static_cast<std::int32_t>(mid);
     if (value < key) {
       low = mid + 1;
@@ -121,19 +122,29 @@ int LexiconEntry::Load(std::uint32_t position, std::uint32_t wordClass, bool use
   return LoadRecord(position, wordClass, useUsSet, tables);
 }
 
-int LexiconEntry::LoadRecord(std::uint32_t position, std::uint32_t wordClass, bool useUsSet,
-                             UsTableHandle tables) {
+namespace {
+
+// The plain record that `position` (1-based) and the class select in
+// UsWordSet (useUsSet) or GeneralWordSet, with the string pool; null record
+// when the word has no sub-record for the class or the tables cannot be read.
+struct LocatedRecord {
+  const std::uint8_t* record = nullptr;
+  Table pool{nullptr, 0};
+};
+
+LocatedRecord LocateRecord(std::uint32_t position, std::uint32_t wordClass, bool useUsSet,
+                           UsTableHandle tables) {
   const EmbeddedTables* usable = UsTablesOf(tables);
-  if (usable == nullptr || position == 0) return kLexiconNotFound;
+  if (usable == nullptr || position == 0) return {};
   const Table records = TableOf(usable, useUsSet ? kUsRecords : kGeneralRecords);
   const Table keys = TableOf(usable, useUsSet ? kUsKeys : kGeneralKeys);
   const Table pool = TableOf(usable, kStringPool);
-  if (records.bytes == nullptr || pool.bytes == nullptr) return kLexiconNotFound;
+  if (records.bytes == nullptr || pool.bytes == nullptr) return {};
   const std::uint64_t start = (std::uint64_t{position} - 1) * kRecordSize;
-  if (start + kRecordSize > records.length) return kLexiconNotFound;
+  if (start + kRecordSize > records.length) return {};
   const std::uint8_t* record = records.bytes + start;
   if ((record[0] & 0x80) != 0) {
-    if (keys.bytes == nullptr) return kLexiconNotFound;
+    if (keys.bytes == nullptr) return {};
     const std::uint32_t first = ReadU32(record + 1);
     const std::uint32_t count = ReadU32(record + 6);
     const std::uint32_t subOffset = ReadU32(record + 11);
@@ -148,11 +159,36 @@ int LexiconEntry::LoadRecord(std::uint32_t position, std::uint32_t wordClass, bo
         found16 = FindKeyInTable(static_cast<std::uint16_t>(classIndex), keys, first, count);
       }
     }
-    if (found16 < 0) return kLexiconNotFound;
+    if (found16 < 0) return {};
     const std::uint64_t sub = std::uint64_t{subOffset} + std::uint64_t(found16) * kRecordSize;
-    if (sub + kRecordSize > records.length) return kLexiconNotFound;
+    if (sub + kRecordSize > records.length) return {};
     record = records.bytes + sub;
   }
+  return {record, pool};
+}
+
+// String `n` (1-3) of a plain record into a caller buffer of `capacity`
+// bytes, 0-terminated (cut to capacity - 1); its stored length to `length`.
+void CopyPoolString(char* buffer, std::uint32_t capacity, std::uint32_t* length,
+                    const std::uint8_t* record, int n, const Table& pool) {
+  const std::uint8_t* field = record + 1 + 5 * (n - 1);
+  const std::uint32_t offset = ReadU32(field);
+  std::uint32_t stored = field[4];
+  if (std::uint64_t{offset} + stored > pool.length) stored = 0;
+  if (length != nullptr) *length = stored;
+  if (buffer == nullptr || capacity == 0) return;
+  const std::uint32_t copied = stored < capacity ? stored : capacity - 1;
+  if (copied > 0) std::memcpy(buffer, pool.bytes + offset, copied);
+  buffer[copied] = '\0';
+}
+
+}  // namespace
+
+int LexiconEntry::LoadRecord(std::uint32_t position, std::uint32_t wordClass, bool useUsSet,
+                             UsTableHandle tables) {
+  const LocatedRecord located = LocateRecord(position, wordClass, useUsSet, tables);
+  if (located.record == nullptr) return kLexiconNotFound;
+  const std::uint8_t* record = located.record;
   found = 1;
   kind = LexiconKindOfFlags(record[0]);
   if ((wordClass & WordClass::kNameWordScored) != 0) {
@@ -160,9 +196,22 @@ int LexiconEntry::LoadRecord(std::uint32_t position, std::uint32_t wordClass, bo
   } else {
     score = LexiconScoreOfFlags(record[0]);
   }
-  AssignPoolString(dictionaryForm, record, 1, pool);
-  AssignPoolString(abbreviations, record, 2, pool);
-  AssignPoolString(fullForms, record, 3, pool);
+  AssignPoolString(dictionaryForm, record, 1, located.pool);
+  AssignPoolString(abbreviations, record, 2, located.pool);
+  AssignPoolString(fullForms, record, 3, located.pool);
+  return 0;
+}
+
+int CopyLexiconForms(std::uint32_t position, std::uint32_t wordClass, bool useUsSet,
+                     UsTableHandle tables, LexiconFormBuffer abbreviations,
+                     LexiconFormBuffer fullForms) {
+  if (position == 0 || (wordClass & 0xFFFFu) == 0) return kLexiconNotFound;
+  const LocatedRecord located = LocateRecord(position, wordClass, useUsSet, tables);
+  if (located.record == nullptr) return kLexiconNotFound;
+  CopyPoolString(abbreviations.text, abbreviations.capacity, abbreviations.length,
+                 located.record, 2, located.pool);
+  CopyPoolString(fullForms.text, fullForms.capacity, fullForms.length, located.record, 3,
+                 located.pool);
   return 0;
 }
 

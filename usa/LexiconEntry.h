@@ -17,7 +17,7 @@
 //   index record (flags 0x80): G (u32 at 1) the group's first key in the key
 //     table, C (u32 at 6) its number of sub-records, and (u32 at 11) the byte
 //     offset of its first sub-record in the record table. The group's keys
-//     (big-endian u16 each, ascending) select the sub-record: in UsWordSet the
+//     (little-endian u16 each, ascending) select the sub-record: in UsWordSet the
 //     class index, in GeneralWordSet CountryIndex x 100 + class index (22,4xx
 //     for the USA) or the class index alone.
 //
@@ -66,6 +66,22 @@ std::uint8_t LexiconScoreOfFlags(std::uint8_t flags);
 // single key at start.
 std::int32_t FindKey16(std::uint16_t key, const std::uint16_t* keys, std::int32_t start,
                        std::int32_t end);
+
+// A caller buffer of `capacity` bytes for one form text; `length` (may be
+// null) receives the stored length.
+struct LexiconFormBuffer {
+  char* text = nullptr;
+  std::uint32_t capacity = 0;
+  std::uint32_t* length = nullptr;
+};
+
+// The record walk of LexiconEntry::LoadRecord writing the abbreviations and
+// the full forms into caller buffers, each 0-terminated and cut to fit its
+// capacity (the lengths report the stored lengths). 252 for a zero position
+// or class, a missing sub-record or unreadable tables, else 0.
+int CopyLexiconForms(std::uint32_t position, std::uint32_t wordClass, bool useUsSet,
+                     UsTableHandle tables, LexiconFormBuffer abbreviations,
+                     LexiconFormBuffer fullForms);
 
 class LexiconEntry {
  public:

@@ -1,35 +1,15 @@
 #include "words/LineWordTests.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
 #include "lexicon/WordClassDictionary.h"
 #include "text/constants/CountryIndex.h"
+#include "words/LineWordEntries.h"
 #include "words/ProcessorWordTables.h"
 
 namespace QV {
-namespace {
-
-// The punctuation that the class tests drop from a word.
-constexpr std::string_view kPunctuation = ".-:/\\^\xB0!\"'\xA7$%&(){}[]?\xB4`*+~#_,;";
-static_assert(kPunctuation.size() == 30);
-
-// The word without punctuation, into `out` (at most `size` bytes); its length.
-std::size_t StripPunctuation(std::string_view word, char* out, std::size_t size) {
-  std::size_t n = 0;
-  for (char c : word) {
-    if (kPunctuation.find(c) != std::string_view::npos) continue;
-    if (n == size) break;
-    out[n++] = c;
-  }
-  return n;
-}
-
-// Longest word whose lexicon key fits: 25 bytes with its 3-byte suffix.
-constexpr std::size_t kMaxKeyWord = 22;
-
-}  // namespace
-
 int SplitCompassCode(const ByteText& word, ByteText* first, ByteText* second) {
   if (first == nullptr || second == nullptr) return -1;
   first->Clear();
@@ -52,27 +32,22 @@ int SplitCompassCode(const ByteText& word, ByteText* first, ByteText* second) {
 
 std::uint32_t LineWordClass(const ByteText* word, std::uint32_t bits, std::int32_t country) {
   if (word == nullptr) return 0;
-  // Room for the key: the stripped word (cut where no key could hold it)
-  // and the country code.
-  char key[kMaxKeyWord + 1 + 3];
-  const std::size_t whole = word->GetLength();
-  char stripped[256];
-  const std::size_t n =
-      StripPunctuation(std::string_view(word->GetText(), whole), stripped, sizeof stripped);
-  const std::string_view s(stripped, n);
+  return LineWordClass(std::string_view(word->GetText(), word->GetLength()), bits, country);
+}
+
+std::uint32_t LineWordClass(std::string_view word, std::uint32_t bits, std::int32_t country) {
+  const LineWords::StrippedWord stripped(word);
+  const std::string_view s = stripped.View();
   if ((bits & 0x400000) != 0 && s_kCommonsShortToLong.Find(s) >= 0) return 1;
   if ((bits & 0x4000) != 0 && s_kUnitWords.Find(s) >= 0) return 0x4000;
   if ((bits & 0x800) != 0 && s_kStreetTypeWords.Find(s) >= 0) return 0x800;
   if (s == "C") return 0;
-  // A word too long for a key (or cut above) has no lexicon entry.
-  if (n == 0 || n > kMaxKeyWord || n == sizeof stripped) return 0;
-  std::memcpy(key, stripped, n);
+  // A word cut above, or too long for a key, has no lexicon entry.
+  if (stripped.length == sizeof stripped.text) return 0;
   std::string_view code = CountryAlpha3Code(country);
   if (code.empty()) code = "$$$";
-  std::memcpy(key + n, code.data(), 3);
   std::uint32_t entry = 0;
-  return bits & LookupWordClassBytes(reinterpret_cast<const std::uint8_t*>(key),
-                                     static_cast<std::uint32_t>(n + 3), entry, true);
+  return bits & LineWords::LexiconClasses(s, code, entry);
 }
 
 std::int32_t CountWords(const ByteText& word) {
@@ -85,6 +60,106 @@ std::int32_t CountWords(const ByteText& word) {
     inWord = !separator;
   }
   return words;
+}
+
+namespace {
+
+std::string_view ViewOf(const ByteText& text) { return {text.GetText(), text.GetLength()}; }
+
+// Replaces `out` (when given) by the NUL-terminated bytes.
+void SetText(ByteText* out, const char* bytes) {
+  if (out == nullptr) return;
+  out->Clear();
+  out->PrependText(bytes);
+}
+
+void SetTexts(const LineWords::EntryTexts& texts, ByteText* shortForm, ByteText* variant) {
+  SetText(shortForm, texts.shortForm.text);
+  SetText(variant, texts.variant.text);
+}
+
+// A copy of the view as a C string for the outputs (at most 255 bytes).
+struct CText {
+  explicit CText(std::string_view v) : length(std::min<std::size_t>(v.size(), 255)) {
+    std::memcpy(text, v.data(), length);
+    text[length] = '\0';
+  }
+  char text[256];
+  std::size_t length;
+};
+
+}  // namespace
+
+bool IsStandardWord(const ByteText& word, std::uint32_t bits, std::int32_t country) {
+  return LineWords::IsStandard(ViewOf(word), bits, country, nullptr);
+}
+
+bool GetStandardWordTexts(const ByteText& word, ByteText* shortForm, ByteText* variant,
+                          std::uint32_t bits, std::int32_t country) {
+  LineWords::EntryTexts texts;
+  if (!LineWords::IsStandard(ViewOf(word), bits, country, &texts)) return false;
+  SetTexts(texts, shortForm, variant);
+  return true;
+}
+
+bool GetStandardWordTexts(const UniString& word, ByteText* shortForm, ByteText* variant,
+                          std::uint32_t bits, std::int32_t country) {
+  ByteText ascii(word.GetAllocator());
+  ascii.AssignFromUniString(word);
+  return GetStandardWordTexts(ascii, shortForm, variant, bits, country);
+}
+
+bool IsShortWord(const ByteText& word, ByteText* shortForm, ByteText* variant, std::uint32_t bits,
+                 std::int32_t country) {
+  LineWords::EntryTexts texts;
+  if (!LineWords::IsShort(ViewOf(word), bits, country, &texts)) return false;
+  SetTexts(texts, shortForm, variant);
+  return true;
+}
+
+bool SingulariseWord(ByteText& word, std::int32_t country, std::uint32_t bits) {
+  LineText work(word.GetAllocator());
+  work.Assign(ViewOf(word));
+  if (!LineWords::Singularise(work, country, bits)) return false;
+  SetText(&word, work.CStr());
+  return true;
+}
+
+bool SplitCompoundWord(const ByteText& word, ByteText* first, ByteText* second,
+                       std::int32_t country, std::uint32_t bits) {
+  const std::string_view w = ViewOf(word);
+  const std::uint32_t at = LineWords::CompoundSplitPoint(w, country, bits);
+  if (at == 0) return false;
+  SetText(first, CText(w.substr(0, at)).text);
+  SetText(second, CText(w.substr(at)).text);
+  return true;
+}
+
+bool LoadForWord(DictionaryEntry& entry, const ByteText& word, std::uint32_t bits) {
+  if (word.IsEmpty()) return false;
+  for (UniString* text : {&entry.m_usWord, &entry.m_usShortForm, &entry.m_usLongForm}) {
+    text->AssignLatin1(word.GetText(), word.GetLength());
+  }
+  std::uint32_t n = 0;
+  if ((LineWords::LexiconClasses(ViewOf(word), "USA", n) & bits) == 0) return false;
+  return ReadDictionaryEntry(entry, static_cast<std::int32_t>(n), bits) == 0;
+}
+
+void LongestVariant(ByteText& out, ZBRL::Allocator* allocator, const ByteText& word) {
+  (void)allocator;  // the entry texts fit fixed buffers
+  LineWords::EntryTexts texts;
+  LineWords::LoadForWord(ViewOf(word), 0x200000, texts);
+  const std::string_view longest = LineWords::LongestAlternative(ViewOf(word), texts.variant.View());
+  const CText copy(longest);
+  SetText(&out, copy.text);
+}
+
+ByteText& StandardizeWord(std::int32_t country, ByteText& word, std::uint32_t bits) {
+  LineText work(word.GetAllocator());
+  work.Assign(ViewOf(word));
+  LineWords::Standardize(country, work, bits);
+  if (work.View() != ViewOf(word)) SetText(&word, work.CStr());
+  return word;
 }
 
 }  // namespace QV

@@ -36,6 +36,10 @@
 #include "text/UniString.h"
 
 namespace QV {
+class AddressRecord;
+}
+
+namespace QV {
 
 // Word position codes of BuildWordPattern.
 enum WordPosition : std::uint32_t {
@@ -94,6 +98,17 @@ class VariantPatternBuilder {
   //   CHN HKG JPN MAC  the first number of a Chinese text, digits or
   //             Chinese numerals (第二十三号 -> 23)
   void ExtractNumbers(const UniString& text, UniString& first, UniString& second) const;
+
+  // Whether `text` may stand as a street name of the candidate `record`:
+  // always outside Brazil; for BRA the Brazilian check.
+  bool CheckStreetText(const AddressRecord& record, const UniString& text) const;
+  // False for a record flagged 0x20 without 0x01 and for "KM" or a highway
+  // prefix; true for "RUA Q", "RUA DA QUADRA" and "BR". Otherwise by the
+  // last word: a block or lot word (CONJUNTO CONJ CJ LOTE LT) accepts, any
+  // other unit word accepts only after CONJUNTO, CONJ or CJ; a name accepts
+  // unless it is a one-word keyword while the record's first street already
+  // holds lists 3 and 4, or it closes AREA ESPECIAL or AREA ADE.
+  bool CheckBrazilStreetText(const AddressRecord& record, const UniString& text) const;
 
   // Writes the first Chinese numeral phrase of `text` (〇 to 九, the
   // full-width zero, 十 百 千) in ASCII digits: 三里屯二号 -> 3里屯二号,

@@ -12,8 +12,40 @@ void CjkProcessor::Construct(CjkProcessor& block, ZBRL::Allocator* region,
   block.preferScript = 0;
 }
 
-void CjkProcessor::Reset(CjkProcessor& block) { block.active = 0; }
+void CjkProcessor::Reset(CjkProcessor& block) {
+  block.active = 0;
+  block.loaded = nullptr;
+}
 
-void CjkProcessor::Destroy(CjkProcessor& block) { block.region = nullptr; }
+void CjkProcessor::Destroy(CjkProcessor& block) {
+  block.region = nullptr;
+  block.loaded = nullptr;
+}
+
+void CjkProcessor::SetInputDelimiter(CjkProcessor& block, std::uint32_t code) {
+  block.inputDelimiter = code;
+}
+
+void CjkProcessor::SetOutputDelimiter(CjkProcessor& block, std::uint32_t code) {
+  block.outputDelimiter = code;
+}
+
+bool CjkProcessor::LoadCompleteAddress(CjkProcessor& block, const AddressRecord& in) {
+  block.loaded = &in;
+  return in.GetOrganizationCount() == 0 && in.GetContactCount() == 0 &&
+         in.GetSubBuildingCount() == 0 && in.GetBuildingCount() == 0 &&
+         in.GetStreetCount() == 0 && in.GetDeliveryServiceCount() == 0 &&
+         in.GetPostalCodeCount() == 0 && in.GetLocalityCount() == 0 &&
+         in.GetProvinceCount() == 0 && in.GetRecipientLineCount() == 0 &&
+         in.GetDeliveryAddressLineCount() == 0 && in.GetCountrySpecificLocalityLineCount() == 0;
+}
+
+void CjkProcessor::Run(CjkProcessor&, std::int32_t, const void*) {}
+
+void CjkProcessor::WriteCandidates(CjkProcessor&, ZBRL::Allocator*, const AddressRecord& input,
+                                   AddressRecordList& target) {
+  if (target.Count() == 0) target.AppendNew();
+  target[target.Count() - 1].Assign(input);
+}
 
 }  // namespace QV

@@ -2,8 +2,10 @@
 // KOR, HKG or MAC); an address object holds six, built on its region.
 //
 // Stand-in: the CJK processing object and its strategy machine replace it.
-// Until then a block only keeps its country and the two fields its caller
-// sets; construction, reset and destruction allocate and free nothing.
+// Until then a block keeps its country, the two fields its caller sets and
+// its delimiters; construction, reset and destruction allocate and free
+// nothing; a run parses nothing and the block writes a copy of the input as
+// its one candidate.
 //
 //     CjkProcessor block;
 //     CjkProcessor::Construct(block, region, 110);   // JPN
@@ -19,6 +21,7 @@
 #include <cstdint>
 
 #include "base/Allocator.h"
+#include "model/AddressRecord.h"
 
 namespace QV {
 
@@ -28,9 +31,25 @@ struct CjkProcessor {
   std::uint8_t active = 0;        // set by the process driver for the address
   std::uint8_t preferScript = 0;  // PreferredScript is DATABASE or POSTAL_ADMIN_ALT
 
+  std::uint32_t inputDelimiter = 7;   // FormatDelimiter codes 0 to 7
+  std::uint32_t outputDelimiter = 7;
+  const AddressRecord* loaded = nullptr;  // the input whose text was loaded
+
   static void Construct(CjkProcessor& block, ZBRL::Allocator* region, std::int32_t country);
   static void Reset(CjkProcessor& block);
   static void Destroy(CjkProcessor& block);
+
+  static void SetInputDelimiter(CjkProcessor& block, std::uint32_t code);
+  static void SetOutputDelimiter(CjkProcessor& block, std::uint32_t code);
+  // Loads the complete-address text of `input`; true when no element or
+  // line other than the AddressComplete (and its formatted lines) was given.
+  static bool LoadCompleteAddress(CjkProcessor& block, const AddressRecord& input);
+  // Parses the loaded input (with reference data when `request` is given).
+  static void Run(CjkProcessor& block, std::int32_t pass, const void* request);
+  // Writes the parse into the last record of `target` and adds a record for
+  // each further candidate.
+  static void WriteCandidates(CjkProcessor& block, ZBRL::Allocator* allocator,
+                              const AddressRecord& input, AddressRecordList& target);
 };
 
 }  // namespace QV

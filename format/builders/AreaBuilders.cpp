@@ -27,6 +27,26 @@ void BuildProvinceNameByLevelInto(const ElementBuilderContext& context, std::uin
       out);
 }
 
+void BuildProvinceList2ForResult(const ElementBuilderContext& context, std::uint64_t entry,
+                                 ElementItemList& out) {
+  out.Clear();
+  const AddressRecord* r = context.Address();
+  if (r == nullptr || entry == AddressRecord::kNotFound || entry >= r->GetProvinceCount()) return;
+  out.AppendValue(r->GetProvinceElementList(entry, 2).JoinText(), kItemProvinceShort, 0);
+}
+
+void BuildProvinceByType(const ElementBuilderContext& context, std::uint64_t entry,
+                         std::int32_t type, ElementItemList& out) {
+  switch (type) {
+    case 1:
+      return BuildProvinceName(context, entry, out);
+    case 2:
+      return BuildProvinceList2ForResult(context, entry, out);
+    default:
+      out.Clear();
+  }
+}
+
 void BuildLocalityNameByLevel(const ElementBuilderContext& context, std::uint32_t mask,
                               ElementItemList& out) {
   BuildLocalityName(context, LocalityAt(context, mask), false, out);
@@ -59,8 +79,9 @@ void BuildLocalityNameAndExtras(const ElementBuilderContext& context, std::uint6
 
 namespace {
 
-// The postal-code text of the chains.
-UniString ChainPostalCodeText(const ElementBuilderContext& context, ElementItemList& work) {
+}  // namespace
+
+UniString Level1PostalCodeText(const ElementBuilderContext& context, ElementItemList& work) {
   work.Clear();
   const AddressRecord* r = context.Address();
   const std::uint64_t entry =
@@ -70,6 +91,8 @@ UniString ChainPostalCodeText(const ElementBuilderContext& context, ElementItemL
   }
   return work.JoinText();
 }
+
+namespace {
 
 // Appends `piece` after `separator` when both `out` and `piece` hold items.
 void AppendSeparated(ElementItemList& out, const UniString& separator,
@@ -86,7 +109,7 @@ void BuildChain(const ElementBuilderContext& context,
                 std::initializer_list<std::uint32_t> localities, ElementItemList& out) {
   out.Clear();
   ElementItemList piece(out.GetAllocator());
-  const UniString code = ChainPostalCodeText(context, piece);
+  const UniString code = Level1PostalCodeText(context, piece);
   out.AppendValue(code, kItemPostalCode, 0);
   for (std::uint32_t mask : provinces) {
     BuildProvinceNameByLevelInto(context, mask, piece);
@@ -152,7 +175,7 @@ void BuildProvincePostalCode(const ElementBuilderContext& context, std::uint32_t
                              const UniString& separator, ElementItemList& out) {
   BuildProvinceNameByLevelInto(context, mask, out);
   ElementItemList piece(out.GetAllocator());
-  const UniString code = ChainPostalCodeText(context, piece);
+  const UniString code = Level1PostalCodeText(context, piece);
   piece.Clear();
   piece.AppendValue(code, kItemPostalCode, 0);
   AppendSeparated(out, separator, piece);
@@ -164,7 +187,7 @@ void BuildLocalityLineWithResidueRoute(const ElementBuilderContext& context,
   const AddressRecord* r = context.Address();
   if (r == nullptr) return;
   ElementItemList piece(out.GetAllocator());
-  const UniString code = ChainPostalCodeText(context, piece);
+  const UniString code = Level1PostalCodeText(context, piece);
   const std::uint64_t first = LocalityAt(context, 0x1);
   const std::uint64_t second = LocalityAt(context, 0x2);
   BuildLocalityName(context, first, false, out);

@@ -37,6 +37,17 @@ void BuildLocalityNameAndExtras(const ElementBuilderContext& context, std::uint6
 void BuildLocalityByVariant(const ElementBuilderContext& context, std::uint64_t entry,
                             std::uint64_t variant, ElementItemList& out);
 
+// The province forms the result getters read: list 2 of a Province entry
+// as one item of kind 9 (nothing when it is empty); by type, 1 the province
+// name, 2 the list-2 form, any other type nothing.
+void BuildProvinceList2ForResult(const ElementBuilderContext& context, std::uint64_t entry,
+                                 ElementItemList& out);
+void BuildProvinceByType(const ElementBuilderContext& context, std::uint64_t entry,
+                         std::int32_t type, ElementItemList& out);
+// The postal-code text of the level-1 PostalCode entry in the variant the
+// rules choose for it, joined; empty without such an entry. `work` is a
+// scratch list.
+UniString Level1PostalCodeText(const ElementBuilderContext& context, ElementItemList& work);
 // Locality-line chains. Their postal-code text is the PostalCode entry at
 // level 1 written in the variant the context's rules choose for it, joined
 // (empty without such an entry); it is one item of kind 10.

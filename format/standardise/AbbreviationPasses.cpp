@@ -17,13 +17,6 @@ constexpr std::uint32_t kRemovableValueBit = 0x4000;
 
 bool SkipsPasses(std::int32_t kind) { return kind == kElementPostalCode || kind == kElementNumber; }
 
-bool IsSpacesOnly(const UniString& t) {
-  if (t.IsEmpty()) return false;
-  for (std::uint32_t i = 0; i < t.GetUnitLength(); ++i)
-    if (t.GetUnits()[i] != u' ') return false;
-  return true;
-}
-
 // Replaces the item by one with `text`, its old before text and an empty
 // after text (words 0, kind and flag kept).
 void ReplaceKeepingBefore(ElementItem& item, const UniString& text) {
@@ -84,7 +77,7 @@ bool ElementFormatter::RunAbbreviationPass(ElementItemList& list, std::int32_t m
   const std::uint32_t mask = mode == 1 ? 0x1000 : 0x2000;
   for (std::uint64_t i = 0; i < list.Count(); ++i) {
     ElementItem& item = list.Item(i);
-    if (item.value.IsEmpty() || IsSpacesOnly(item.value) || SkipsPasses(item.kind)) continue;
+    if (item.value.IsEmpty() || IsEmptyOrBlanks(item.value) || SkipsPasses(item.kind)) continue;
     UniString text(m_allocator, item.value);
     auto replacePhrases = [&](const std::vector<UniString>& words, std::size_t size,
                               std::size_t last) {

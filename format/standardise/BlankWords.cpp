@@ -2,6 +2,12 @@
 
 namespace QV {
 
+bool IsEmptyOrBlanks(const UniString& text) {
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i)
+    if (text.GetUnits()[i] != u' ') return false;
+  return true;
+}
+
 std::vector<UniString> SplitAtBlanks(ZBRL::Allocator* allocator, const UniString& text) {
   std::vector<UniString> words;
   if (text.IsEmpty()) return words;

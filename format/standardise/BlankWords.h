@@ -10,6 +10,9 @@
 
 namespace QV {
 
+// True for the empty text and a text of U+0020 blanks only.
+bool IsEmptyOrBlanks(const UniString& text);
+
 std::vector<UniString> SplitAtBlanks(ZBRL::Allocator* allocator, const UniString& text);
 // words[first] to words[first + count - 1] joined with single blanks.
 UniString JoinWithBlanks(ZBRL::Allocator* allocator, const std::vector<UniString>& words,

@@ -1,3 +1,4 @@
+#include "format/standardise/BlankWords.h"
 #include "format/standardise/ElementFormatter.h"
 
 #include <cstring>
@@ -209,18 +210,12 @@ bool IsCjkEntryCountry(std::int32_t c) {
   return c == Country::kCHN || c == Country::kHKG || c == Country::kJPN || c == Country::kMAC;
 }
 
-bool IsSpacesOnlyText(const UniString& t) {
-  for (std::uint32_t i = 0; i < t.GetUnitLength(); ++i)
-    if (t.GetUnits()[i] != u' ') return false;
-  return true;
-}
-
 }  // namespace
 
 UniString ElementFormatter::FormatOrganizationText(std::int32_t kind, const UniString& value,
                                                    bool standardise) const {
   if (value.IsEmpty()) return UniString(m_allocator);
-  if (IsSpacesOnlyText(value)) return UniString(m_allocator, value);
+  if (IsEmptyOrBlanks(value)) return UniString(m_allocator, value);
   UniString w(m_allocator, value);
   // Under POSTAL_ADMIN_ALT only Japanese values (mode 9) are converted here.
   if (m_preferredScript != kScriptPostalAdminAlt || m_scriptModes[2] == 9)
@@ -234,7 +229,7 @@ UniString ElementFormatter::FormatOrganizationText(std::int32_t kind, const UniS
 UniString ElementFormatter::FormatDeliveryServiceText(std::int32_t kind, const UniString& value,
                                                       bool standardise) const {
   if (value.IsEmpty()) return UniString(m_allocator);
-  if (IsSpacesOnlyText(value)) return UniString(m_allocator, value);
+  if (IsEmptyOrBlanks(value)) return UniString(m_allocator, value);
   UniString w(m_allocator, value);
   ApplyScriptConversion(w);
   const ElementOption o = m_options.GetDeliveryServiceOption(kind);

@@ -42,6 +42,7 @@ enum PreferredScriptValue : std::int32_t {
 // Element types of the formatter; the same numbers are the kinds of the
 // items of formatted lines.
 enum FormatElementType : std::int32_t {
+  kElementPlainText = 0,
   kElementContact = 1,
   kElementOrganization = 2,
   kElementDepartment = 3,
@@ -54,8 +55,13 @@ enum FormatElementType : std::int32_t {
   kElementPostalCode = 10,
   kElementLocality = 11,
   kElementCountry = 12,
+  kElementRecipientLine = 14,
+  kElementCountrySpecificLocalityLine = 15,
+  kElementDeliveryAddressLine = 16,
+  kElementFormattedAddressLine = 17,
   kElementNumber = 18,
   kElementStreetCode = 19,
+  kElementAddressComplete = 20,
 };
 
 // Where a text stands in a larger one (the position code of ApplyCasing and
@@ -153,6 +159,48 @@ class ElementFormatter {
   UniString FormatCountryValueUnlimited(std::int32_t index, const UniString& text,
                                         bool applyCasing) const;
 
+  // --- Element lists and lines ---------------------------------------------
+  // The whole of one result entry or line, handed over as its items: the
+  // items are converted to the preferred script, shortened to the limit of
+  // the kind's option triple, cased and joined; the joined text is shortened
+  // again until it fits. The list is changed in place; the result lives on
+  // the formatter's allocator. For the ten entry lists the flag is the
+  // apply-casing flag; for the lines it chooses the worker: set, the line's
+  // own casing for every item (FormatItemList); clear, each item cased by
+  // its own kind (FormatLineByItemKind).
+  UniString FormatContactList(ElementItemList& list, bool applyCasing) const;
+  UniString FormatOrganizationList(ElementItemList& list, bool applyCasing) const;
+  UniString FormatDepartmentList(ElementItemList& list, bool applyCasing) const;
+  UniString FormatDeliveryServiceList(ElementItemList& list, bool applyCasing) const;
+  UniString FormatStreetList(ElementItemList& list, bool applyCasing) const;
+  UniString FormatBuildingList(ElementItemList& list, bool applyCasing) const;
+  UniString FormatSubBuildingList(ElementItemList& list, bool applyCasing) const;
+  UniString FormatProvinceList(ElementItemList& list, bool applyCasing) const;
+  UniString FormatPostalCodeList(ElementItemList& list, bool applyCasing) const;
+  UniString FormatLocalityList(ElementItemList& list, bool applyCasing) const;
+  UniString FormatRecipientLine(ElementItemList& list, bool lineCasing) const;
+  UniString FormatCountrySpecificLocalityLine(ElementItemList& list, bool lineCasing) const;
+  UniString FormatDeliveryAddressLine(ElementItemList& list, bool lineCasing) const;
+  UniString FormatFormattedAddressLine(ElementItemList& list, bool lineCasing) const;
+  // Stores `maxLength` as the AddressComplete limit (kept until the next
+  // call), then as the other lines.
+  UniString FormatAddressComplete(ElementItemList& list, std::int32_t maxLength, bool lineCasing);
+  std::int32_t AddressCompleteLimit() const { return m_addressCompleteLimit; }
+
+  // One casing and one limit for the whole list, from the triple of `kind`
+  // (ElementKind: 1-8, 10-12, 14-17, 20); any other kind gives the empty
+  // text.
+  UniString FormatItemList(ElementItemList& list, std::int32_t kind, bool applyCasing) const;
+  // The limit of the line kind's triple (14-17, 20; others 1024); each item
+  // cased by the casing of its own kind. An item of a kind without element
+  // casing (13-17, above 19) gives the empty text.
+  UniString FormatLineByItemKind(ElementItemList& list, std::int32_t lineKind,
+                                 bool applyCasing) const;
+  // For each item but postal codes, in order: leading zeros of its numbers
+  // removed; after a changed item the pass ends when the list is longer than
+  // maxLength.
+  void RemoveLeadingZerosInItems(ElementItemList& list, std::uint64_t maxLength) const;
+
   // --- Length and casing -----------------------------------------------------
   // The item's value fitted into `maxLength` characters: a copy when it
   // fits, otherwise shortened by abbreviation, removable segments,
@@ -238,12 +286,24 @@ class ElementFormatter {
   UniString DeliverValue(UniString& text, const ElementOption& option, std::int32_t kind,
                          bool applyCasing) const;
   void ConvertJapaneseForm(UniString& text) const;
+  void ConvertJapanesePostalForm(UniString& text) const;
   // Steps shared by the entries: the length limit, casing (as `casingType`
   // when not negative) or the CJK upper-case rule, the certified French
   // accent pass.
   UniString FinishEntry(const UniString& value, const ElementOption& option, std::int32_t type,
                         std::int32_t casing, bool standardise, std::int32_t casingType = -1) const;
   void RemoveMarkers(UniString& text) const;
+  // Script conversion of the items as the entry of `kind` does it.
+  void ConvertListForKind(ElementItemList& list, std::int32_t kind) const;
+  // The common worker of the two list forms (byItemKind: the line form).
+  UniString FormatList(ElementItemList& list, std::int32_t kind, bool applyCasing,
+                       bool byItemKind) const;
+  // The casing of an item of `kind` in the line form; false for a kind
+  // without one.
+  bool CasingOfItemKind(std::int32_t kind, const UniString& value, std::int32_t& casing) const;
+  // Shortens the joined text until it fits: full stops, hyphens, brackets,
+  // apostrophes, vowels, then the cut.
+  void ShortenJoinedText(UniString& text, std::uint64_t maxLength) const;
 
   ZBRL::Allocator* m_allocator;
   ElementStandardizeOptions m_options;
@@ -252,6 +312,7 @@ class ElementFormatter {
   const std::uint8_t* m_scriptModes;
   bool m_certifiedMode = false;
   bool m_romanisedCjk = false;
+  std::int32_t m_addressCompleteLimit = 1024;
   char m_casingOverrides[kOverrideCount + 1];
 };
 

@@ -16,15 +16,6 @@ namespace {
 constexpr std::uint32_t kFormSelectors[3] = {0x2, 0x4, 0x8};
 constexpr std::uint32_t kNumberSelector = 0x100000;
 
-bool IsBlanksOnly(const UniString& t) {
-  if (t.IsEmpty()) return false;
-  for (std::uint32_t i = 0; i < t.GetUnitLength(); ++i)
-    if (t.GetUnits()[i] != u' ') return false;
-  return true;
-}
-
-bool IsEmptyOrBlanks(const UniString& t) { return t.IsEmpty() || IsBlanksOnly(t); }
-
 bool IsDigitsOnly(const UniString& t) {
   for (std::uint32_t i = 0; i < t.GetUnitLength(); ++i)
     if (t.GetUnits()[i] < u'0' || t.GetUnits()[i] > u'9') return false;
@@ -270,7 +261,7 @@ void ElementFormatter::CaseLocalityInitials(UniString& text, std::int32_t piece,
     if (stop < 0) break;
     UniString p = UniString::ConstructSubstring(text, start, stop + 1 - start);
     UniString rest = UniString::ConstructSubstring(text, stop + 1, -1);
-    const bool textFollows = !rest.IsEmpty() && !IsBlanksOnly(rest);
+    const bool textFollows = !rest.IsEmpty() && !IsEmptyOrBlanks(rest);
     const auto pl = static_cast<std::int32_t>(p.GetCharLength());
     if (pl > 2 && p.CodePointAt(pl - 3) == ' ') {
       UniString head = UniString::ConstructLeft(p, pl - 2);
@@ -308,7 +299,7 @@ void ElementFormatter::CaseLocalitySingleLetters(UniString& text, std::int32_t p
     UniString p = UniString::ConstructSubstring(text, start, blank + 1 - start);
     if (p.GetCharLength() == 2) {
       UniString rest = UniString::ConstructSubstring(text, blank + 1, -1);
-      const bool textFollows = !rest.IsEmpty() && !IsBlanksOnly(rest);
+      const bool textFollows = !rest.IsEmpty() && !IsEmptyOrBlanks(rest);
       if ((piece > kPieceFirst || !first) && textFollows) p.ToLower();
       else p.ToUpper();
     }

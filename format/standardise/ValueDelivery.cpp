@@ -1,20 +1,23 @@
 // Delivery of single element values: script conversion, length, casing and
 // the country's last fixes.
 #include "format/builders/CountryIsoTables.h"
+#include "format/standardise/BlankWords.h"
 #include "format/standardise/ElementFormatter.h"
-#include "lexicon/CountryRecognitionDictionary.h"
 #include "text/CharClass.h"
 #include "text/charset/CharsetCodes.h"
 #include "text/constants/CountryIndex.h"
+#include "words/CountryRecognition.h"
 
 namespace QV {
 namespace {
 
-// Stand-in: country recognition's RecognizeCountryName will replace this
-// lookup of the whole text in the country dictionary.
-std::int32_t RecognizeCountryName(const UniString& text) {
-  UniString word(text.GetAllocator(), text);
-  return FindDictionaryEntry(word);
+// The country one whole text names (names, codes and spellings of the
+// country recognition), 0 when none.
+std::int32_t RecognizeCountryName(ZBRL::Allocator* allocator, const UniString& text) {
+  CountryRecognitionResult recognition(allocator);
+  CountryNameMatch match{};
+  std::uint8_t score = 0;
+  return recognition.RecognizeCountryName(text, score, match);
 }
 
 // Stand-in: the Japanese normaliser of the CJK address grammars
@@ -24,12 +27,6 @@ void NormalizeJapaneseText(UniString&) {}
 // Stand-in: the Japanese postal-code conversion of the CJK address grammars
 // (ConvertJapanesePostalCodeText) will replace this identity step.
 void ConvertJapanesePostalCodeText(UniString&) {}
-
-bool IsBlankText(const UniString& t) {
-  for (std::uint32_t i = 0; i < t.GetUnitLength(); ++i)
-    if (t.GetUnits()[i] != u' ') return false;
-  return true;
-}
 
 bool IsLatin(std::int32_t s) {
   return s == kScriptLatin1 || s == kScriptLatin || s == kScriptLatinAlt ||
@@ -46,6 +43,10 @@ void ElementFormatter::ConvertJapaneseForm(UniString& text) const {
     text.ApplyConversionPass(18, 0);
   }
   NormalizeJapaneseText(text);
+}
+
+void ElementFormatter::ConvertJapanesePostalForm(UniString& text) const {
+  ConvertJapanesePostalCodeText(text);
 }
 
 UniString ElementFormatter::DeliverValue(UniString& text, const ElementOption& option,
@@ -68,7 +69,7 @@ UniString ElementFormatter::DeliverValue(UniString& text, const ElementOption& o
 // blanks as it came, else a converted copy.
 #define QV_VALUE_PROLOGUE(text)                                          \
   if ((text).IsEmpty()) return UniString(m_allocator);                   \
-  if (IsBlankText(text)) return UniString(m_allocator, (text));          \
+  if (IsEmptyOrBlanks(text)) return UniString(m_allocator, (text));          \
   UniString w(m_allocator, (text));                                      \
   const bool japan = m_country == Country::kJPN;                         \
   const bool adminAltJapanese =                                          \
@@ -159,7 +160,7 @@ UniString ElementFormatter::FormatLocalityValue(std::int32_t index, const UniStr
 UniString ElementFormatter::FormatCountryValue(std::int32_t index, const UniString& text,
                                                bool applyCasing) const {
   if (text.IsEmpty()) return UniString(m_allocator);
-  if (IsBlankText(text)) return UniString(m_allocator, text);
+  if (IsEmptyOrBlanks(text)) return UniString(m_allocator, text);
   const ElementOption o = m_options.GetCountryOption(index);
   UniString w(m_allocator, text);
   // Converted before the limit is tested, so that a romanised name longer
@@ -168,7 +169,7 @@ UniString ElementFormatter::FormatCountryValue(std::int32_t index, const UniStri
   else ApplyScriptConversion(w);
   const std::uint32_t limit = o.maxLength < 0 ? 0 : static_cast<std::uint32_t>(o.maxLength);
   if (w.GetCharLength() > limit) {
-    const std::int32_t country = RecognizeCountryName(w);
+    const std::int32_t country = RecognizeCountryName(m_allocator, w);
     const std::string_view iso3 = CountryAlpha3Code(country);
     w.TruncateTo(0);
     w.AppendAsciiN(iso3.data(), static_cast<std::int32_t>(iso3.size()));
@@ -185,7 +186,7 @@ UniString ElementFormatter::FormatCountryValue(std::int32_t index, const UniStri
 UniString ElementFormatter::FormatCountryValueUnlimited(std::int32_t index, const UniString& text,
                                                         bool applyCasing) const {
   if (text.IsEmpty()) return UniString(m_allocator);
-  if (IsBlankText(text)) return UniString(m_allocator, text);
+  if (IsEmptyOrBlanks(text)) return UniString(m_allocator, text);
   UniString w(m_allocator, text);
   ApplyScriptConversion(w);
   if (applyCasing) w = ApplyCasing(m_options.GetCountryOption(index).casing, kElementCountry, w,

@@ -31,25 +31,30 @@ class ProcessDriverDataTest : public Testing::EngineFixture {
   void SetUp() override {
     dir = temp.Write("probe", Testing::ByteVector{});
     dir = dir.substr(0, dir.size() - 5);
-    for (const char* name : {"AUT5BI.MD", "CHN5BI.MD", "FRA5BI.MD", "FRA5FC.MD", "IND5FC.MD"}) {
+    for (const char* name :
+         {"AUT5BI.MD", "CHN5BI.MD", "FRA5BI.MD", "FRA5FC.MD", "IND5FC.MD", "NZL5BI.MD",
+          "JPN5BI.MD", "JPN5FC.MD"}) {
       Sound().Write(temp, name);
     }
+    AddressFileWriter unsupported = Sound();
+    unsupported.format = 1;  // below every accepted range
+    unsupported.Write(temp, "CHE5BI.MD");
     AddressFileWriter damaged = Sound();
     damaged.Build();
     damaged.Image()[12285] ^= 1;
     damaged.Write(temp, "DEU5BI.MD");
     std::string config = "<SetConfig><General/>";
-    for (const char* c : {"AUT", "DEU", "CHN", "FRA"}) {
+    for (const char* c : {"AUT", "DEU", "CHN", "FRA", "NZL", "CHE", "JPN"}) {
       config += std::string("<DataBase CountryISO3=\"") + c +
                 "\" Type=\"BATCH_INTERACTIVE\" Path=\"" + dir + "\"/>";
     }
-    for (const char* c : {"FRA", "IND"}) {
+    for (const char* c : {"FRA", "IND", "JPN"}) {
       config += std::string("<DataBase CountryISO3=\"") + c +
                 "\" Type=\"FASTCOMPLETION\" Path=\"" + dir + "\"/>";
     }
     config += "</SetConfig>";
     const QV_STATUS status = QV_Initialize(config.c_str(), nullptr, nullptr, nullptr);
-    ASSERT_EQ(status, 4) << Extended(0);  // the damaged DEU file
+    ASSERT_EQ(status, 4) << Extended(0);  // the damaged DEU and the CHE files
     ASSERT_EQ(QV_GetAddressObject(&ao), 0);
   }
   void Settings(const char* country, const char* mode, const std::string& input = "",
@@ -86,6 +91,27 @@ TEST_F(ProcessDriverDataTest, DamagedBatchDataGivesParseResultsAnd1501) {
   EXPECT_EQ(Result("Count"), "1");
 }
 
+TEST_F(ProcessDriverDataTest, UnsupportedVersionGivesParseResultsAnd1503) {
+  Run("CHE", "BATCH");
+  EXPECT_EQ(status, 1503);
+  EXPECT_EQ(message.rfind("Status code: 1503: Error: A database file has a not supported version\n"
+                          "Country: CHE",
+                          0),
+            0u)
+      << message;
+  EXPECT_EQ(Result("ProcessStatus"), "N5");
+  EXPECT_EQ(Result("ModeUsed"), "PARSE");
+  EXPECT_EQ(Result("Count"), "1");
+}
+
+// New Zealand outside CERTIFIED runs on the Australian processor class.
+TEST_F(ProcessDriverDataTest, NewZealandBatchRunsItsProcessor) {
+  Run("NZL", "BATCH");
+  EXPECT_EQ(status, 0) << message;
+  EXPECT_EQ(Result("ModeUsed"), "BATCH");
+  EXPECT_EQ(Result("Count"), "1");
+}
+
 TEST_F(ProcessDriverDataTest, UsableBatchDataRunsTheCountryProcessor) {
   Run("AUT", "BATCH");
   EXPECT_EQ(status, 0) << message;
@@ -113,6 +139,22 @@ TEST_F(ProcessDriverDataTest, DomesticMailRelevance) {
     ASSERT_EQ(QV_GetParametersXML(ao, xml.data(), static_cast<uint32_t>(xml.size())), 0);
     EXPECT_NE(std::string(xml.data()).find(std::string("CountryOfOriginISO3=\"") + origin),
               std::string::npos);
+  }
+}
+
+// A free-form Japanese text goes to the country's CJK block, which reports
+// other input given beside it.
+TEST_F(ProcessDriverDataTest, FreeFormJapaneseInputGoesToTheCjkBlock) {
+  for (const bool withStreet : {false, true}) {
+    Settings("JPN", "BATCH", "FormatAddressComplete=\"SINGLE_LINE\"");
+    ASSERT_EQ(QV_SetInputAddressComplete(ao, "東京都千代田区\n千代田1-1"), 0) << Extended(ao);
+    if (withStreet) {
+      ASSERT_EQ(QV_SetInputAddressElement(ao, "Street", 1, nullptr, "千代田"), 0);
+    }
+    Process();
+    EXPECT_EQ(status, withStreet ? 400 : 0) << message;
+    EXPECT_EQ(Result("ModeUsed"), "BATCH");
+    EXPECT_EQ(Result("Count"), "1");
   }
 }
 

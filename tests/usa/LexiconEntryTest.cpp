@@ -8,6 +8,7 @@
 #include "usa/UsTablesFixture.h"
 #include "text/UniStringTestSupport.h"
 #include "usa/LexiconEntry.h"
+#include "usa/UsKeywordDictionaries.h"
 
 namespace QV {
 namespace {
@@ -50,8 +51,8 @@ struct LexiconFixture {
     PutU32(r, 6, static_cast<std::uint32_t>(groupKeys.size()));
     PutU32(r, 11, subRecord * 16);
     for (std::uint16_t k : groupKeys) {
-      keys.push_back(static_cast<std::uint8_t>(k >> 8));
       keys.push_back(static_cast<std::uint8_t>(k));
+      keys.push_back(static_cast<std::uint8_t>(k >> 8));
     }
     records.insert(records.end(), r.begin(), r.end());
   }
@@ -138,6 +139,82 @@ TEST_F(LexiconEntryTest, AbsentTablesAreNotRead) {
   EXPECT_EQ(entry.Load(1, 0x80, true, &none), kLexiconNotFound);
   EXPECT_EQ(entry.Load(1, 0x80, true, nullptr), kLexiconNotFound);
   tables_->status = 0;
+}
+
+TEST_F(LexiconEntryTest, CopyLexiconFormsWritesAbbreviationsAndFullForms) {
+  char abbreviations[16];
+  char fullForms[16];
+  std::uint32_t abbreviationLength = 99;
+  std::uint32_t fullLength = 99;
+  ASSERT_EQ(CopyLexiconForms(2, WordClass::kStreetType, true, &pointer_,
+                             {abbreviations, sizeof abbreviations, &abbreviationLength},
+                             {fullForms, sizeof fullForms, &fullLength}),
+            0);
+  EXPECT_STREQ(abbreviations, "PT#P T");
+  EXPECT_EQ(abbreviationLength, 6u);
+  EXPECT_STREQ(fullForms, "POINT#PARTNER");
+  EXPECT_EQ(fullLength, 13u);
+  // A buffer shorter than the text gets its first capacity - 1 bytes; the
+  // length still reports the stored one.
+  char small[6];
+  ASSERT_EQ(CopyLexiconForms(2, WordClass::kStreetType, true, &pointer_, {},
+                             {small, sizeof small, &fullLength}),
+            0);
+  EXPECT_STREQ(small, "POINT");
+  EXPECT_EQ(fullLength, 13u);
+  // Zero position or class, and a class without a sub-record.
+  EXPECT_EQ(CopyLexiconForms(0, 0x80, true, &pointer_, {}, {}), kLexiconNotFound);
+  EXPECT_EQ(CopyLexiconForms(2, 0, true, &pointer_, {}, {}), kLexiconNotFound);
+  EXPECT_EQ(CopyLexiconForms(2, 0x1, true, &pointer_, {}, {}), kLexiconNotFound);
+  EXPECT_EQ(CopyLexiconForms(1, 0x80, true, nullptr, {}, {}), kLexiconNotFound);
+}
+
+// The built-in tables: the forms of the word lists, per class.
+class BuiltInLexiconTest : public UsTableTesting::UsTablesFixture {
+ protected:
+  void SetUp() override { BuildBuiltIn(); }
+};
+
+TEST_F(BuiltInLexiconTest, WordsGiveTheirFormsPerClass) {
+  struct Case {
+    const char* word;
+    std::uint32_t wordClass;
+    const char* abbreviations;
+    const char* fullForms;
+  };
+  const Case cases[] = {
+      {"AV", WordClass::kStreetType, "AVE", "AVENUE"},
+      {"ALLEY", WordClass::kStreetType, "ALY", "ALLEY"},
+      // One word of two classes: an index record with a sub-record each.
+      {"CAUSEWAY", WordClass::kStreetType, "CSWY", "CAUSEWAY"},
+      {"CAUSEWAY", WordClass::kNameWord, "CSWY", "CAUSEWAY"},
+      {"CLUB", WordClass::kStreetType, "CLB", "CLUB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    LexiconEntry entry(&allocator_);
+    ASSERT_TRUE(entry.LookupUsWord(ParseString(&allocator_, c.word), c.wordClass, Handle()));
+    EXPECT_EQ(entry.found, 1);
+    EXPECT_EQ(entry.score, 100);
+    EXPECT_EQ(Text(entry.dictionaryForm), c.word);
+    EXPECT_EQ(Text(entry.abbreviations), c.abbreviations);
+    EXPECT_EQ(Text(entry.fullForms), c.fullForms);
+  }
+  // A class the word does not have: not looked up, the word stays.
+  LexiconEntry entry(&allocator_);
+  EXPECT_FALSE(entry.LookupUsWord(ParseString(&allocator_, "AV"), WordClass::kDirectional,
+                                  Handle()));
+  EXPECT_EQ(Text(entry.fullForms), "AV");
+}
+
+TEST_F(BuiltInLexiconTest, PlainWordsReadFromTheGeneralSet) {
+  std::uint32_t position = 0;
+  const std::uint16_t bits = LookupUsPlainWordClass("APT", 3, &position);
+  ASSERT_NE(bits & WordClass::kUnitDesignator, 0);
+  LexiconEntry entry(&allocator_);
+  ASSERT_EQ(entry.Load(position, WordClass::kUnitDesignator, false, Handle()), 0);
+  EXPECT_EQ(Text(entry.abbreviations), "APT");
+  EXPECT_EQ(Text(entry.fullForms), "APARTMENT");
 }
 
 TEST(LexiconHelpersTest, Derivations) {

@@ -84,6 +84,30 @@ TEST_F(StateNameLookupTest, MisspellingKeepsItsTypeAndScoresItsSimilarity) {
   EXPECT_EQ(m_.similarity, 94);  // 100 x 2 x 9 / 19
 }
 
+TEST_F(StateNameLookupTest, VariantKeysOfNamesOfSeveralWords) {
+  struct Case {
+    const char* text;
+    int type;
+    const char* code;
+    const char* form;
+  };
+  const Case cases[] = {
+      {"No. Carolina", 4, "NC", "NORTH CAROLINA"},
+      {"Dist of Columbia", 4, "DC", "DISTRICT OF COLUMBIA"},
+      {"New Hamp", 5, "NH", "NEW HAMPSHIRE"},
+      {"Rhode Is", 5, "RI", "RHODE ISLAND"},
+      {"West Virgina", 9, "WV", "WEST VIRGINIA"},
+      {"New Jersy", 9, "NJ", "NEW JERSEY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(Lookup(c.text), 0);
+    EXPECT_EQ(m_.type, c.type);
+    EXPECT_EQ(Code(), c.code);
+    EXPECT_EQ(Form(), c.form);
+  }
+}
+
 TEST_F(StateNameLookupTest, ProbingCountsTheSurplusWords) {
   ASSERT_EQ(Lookup("MY NEW YORK"), 0);
   EXPECT_EQ(Code(), "NY");

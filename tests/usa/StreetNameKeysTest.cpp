@@ -84,6 +84,17 @@ TEST_F(StandardizedStreetKeysTest, MainStreet) {
   EXPECT_EQ(Keys("MAIN-ST."), "MNST|L_MAI|R_AIN$|N_MN$");
 }
 
+TEST_F(StandardizedStreetKeysTest, EverySpellingOfASuffixGivesOneKeyList) {
+  const std::string keys = Keys("MAIN ST");
+  for (const char* text : {"MAIN STREET", "MAIN STR", "MAIN STRT", "MAIN STREET."}) {
+    EXPECT_EQ(Keys(text), keys) << text;
+  }
+  const std::string avenue = Keys("ELM AVE");
+  for (const char* text : {"ELM AVENUE", "ELM AV", "ELM AVEN", "ELM AVNUE"}) {
+    EXPECT_EQ(Keys(text), avenue) << text;
+  }
+}
+
 TEST_F(StandardizedStreetKeysTest, FrontAndBackLettersAgreeGiveACorePart) {
   EXPECT_EQ(Keys("ABA"), "B|L_ABA|R_ABA|N_AB|C_B");
 }

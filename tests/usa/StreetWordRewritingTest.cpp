@@ -32,7 +32,8 @@ TEST_F(StreetWordRewritingTest, StandardiseStreetWords) {
     const char *in, *out;
   } cases[] = {
       {"C R 5", "COUNTY ROAD 5"},
-      {"US ROUTE", "=US ROUTE"},
+      // ROUTE is a street type whose full form is itself: a replacement too.
+      {"US ROUTE", "US ROUTE"},
       {"US 1", "US HIGHWAY 1"},
       {"ROAD", "=ROAD"},
       {"ROAD 7", "=ROAD 7"},
@@ -40,16 +41,17 @@ TEST_F(StreetWordRewritingTest, StandardiseStreetWords) {
       {"MAIN N", "MAIN NORTH"},
       {"ST JOHN", "SAINT JOHN"},
       {"ST RT 5", "STAR RTE ROUTE 5"},
-      {"WASHINGTON AVE", "=WASHINGTON AVE"},
-      {"TEXAS AVE", "TX AVE"},
+      {"WASHINGTON AVE", "WASHINGTON AVENUE"},
+      {"TEXAS AVE", "TX AVENUE"},
       {"NY", "NEW YORK"},
       {"DR KING", "=DR KING"},
       {"MR ED", "=MR ED"},
-      {"TWENTY FIRST ST", "21ST ST"},
+      {"TWENTY FIRST ST", "21ST STREET"},
       {"XIV", "=XIV"},
       {"123", "=123"},
-      {"main st.", "=main st."},
-      {"M.L.K. BLVD", "MARTIN LUTHER KING BLVD"},
+      {"main st.", "MAIN STREET"},
+      {"main xq.", "=main xq."},
+      {"M.L.K. BLVD", "MARTIN LUTHER KING BOULEVARD"},
       {"", "="},
   };
   for (const auto& c : cases) EXPECT_EQ(Standardise(c.in), c.out) << c.in;
@@ -71,7 +73,7 @@ TEST_F(StreetWordRewritingTest, AbbreviateLeadingDirectional) {
 TEST_F(StreetWordRewritingTest, ExpandStreetWords) {
   const struct {
     const char *in, *out;
-  } cases[] = {{"N HAVEN RD", "NEW HAVEN RD"},
+  } cases[] = {{"N HAVEN RD", "NEW HAVEN ROAD"},
                // Only the first two words are tried as a leading place key.
                {"N H P CT", "NORTH H P COURT"},
                {"ST JAMES'S CT", "SAINT JAMESS COURT"},

@@ -8,8 +8,11 @@
                 keys).
   tables        table0.bin ... table9.bin: the unpacked built-in US tables
                 of usa/EmbeddedTables.h (1 state records, 2 state names,
-                3 state codes beside the names, 4 matched forms; the others
-                are empty so far). tools/usa/PackUsTables.cpp packs them.
+                3 state codes beside the names, 4 matched forms, 5 the
+                lexicon's string pool, 6/7 the records and sub-record keys
+                of the plain dictionary's words, 8/9 those of the suffixed
+                dictionary's words; table 0 has no reader and stays empty).
+                tools/usa/PackUsTables.cpp packs them.
 
 Sources (plain data, grown as the US path needs):
   authored/states.tsv          code, canonical name, matched form [, "nokey"]
@@ -19,7 +22,8 @@ Sources (plain data, grown as the US path needs):
                                tools/usa/refresh_us_sources.py)
   us_words.tsv, street_types.tsv, authored/words.tsv
                                word, class bits (hex), "plain" or
-                               "suffixed", further columns not read
+                               "suffixed", abbreviations, full forms
+                               ("#"-separated; empty or absent: none)
 
 The hashes are built by tools/gen_word_tables.py's builder. A key of a set
 is hashed over its first 28 bytes with its full length mixed in. The
@@ -110,7 +114,11 @@ WORD_LISTS = (
     "tools/usa/us_words.tsv", "tools/usa/street_types.tsv", "tools/usa/authored/words.tsv")
 
 
-def load_words(root):
+def load_words(root, forms=None):
+    """Returns the class bits of the plain and the suffixed dictionary's keys.
+    With `forms` (a dict), also fills forms[("plain"|"suffixed", word)] with
+    {class bit: (abbreviations, full forms)}; the first row of a word and
+    class gives its forms."""
     plain, suffixed = {}, {}
     for name in WORD_LISTS:
         for number, f in rows(os.path.join(root, name)):
@@ -121,6 +129,12 @@ def load_words(root):
                 fail(f"{name}:{number}: word key {f[0]!r} is not 1-{MAX_WORD_KEY} bytes")
             target = plain if f[2] == "plain" else suffixed
             target[word] = target.get(word, 0) | bits
+            if forms is not None:
+                texts = (f[3] if len(f) > 3 else "", f[4] if len(f) > 4 else "")
+                per_class = forms.setdefault((f[2], word), {})
+                for bit in range(16):
+                    if bits & (1 << bit):
+                        per_class.setdefault(1 << bit, texts)
     for word, bits in suffixed.items():
         if plain.get(word, 0) & bits:
             fail(f"class bits {plain[word] & bits:#x} of {word!r} stand in both dictionaries")
@@ -268,6 +282,7 @@ def gen_tables(hashes, args):
                                       bytes([0, nlen, 9]) + fo.to_bytes(4, "big") +
                                       bytes([0, flen, 0, 0]))
     tables = {1: bytes(index), 2: name_pool, 3: code_pool, 4: form_pool}
+    tables.update(gen_lexicon(hashes, args.root))
     os.makedirs(args.tables, exist_ok=True)
     for i in range(TABLE_COUNT):
         path = os.path.join(args.tables, f"table{i}.bin")
@@ -276,6 +291,80 @@ def gen_tables(hashes, args):
             continue
         with open(path, "wb") as f:
             f.write(data)
+
+
+# Score code of every lexicon record (score = code x 2 + 38 = 100), kind 0.
+LEXICON_FLAGS = 0x1F
+# The largest class code of a sub-record key (16 bits).
+MAX_SUB_KEY = 0xFFFF
+
+
+class StringPool:
+    """Table 5: texts back to back, each stored once, addressed by offset and
+    length (at most 255 bytes)."""
+
+    def __init__(self):
+        self.data = bytearray()
+        self.offsets = {}
+
+    def add(self, text):
+        raw = text.encode("latin-1")
+        if len(raw) > 255:
+            fail(f"lexicon text {text!r} is longer than 255 bytes")
+        if raw not in self.offsets:
+            self.offsets[raw] = len(self.data)
+            self.data += raw
+        return self.offsets[raw], len(raw)
+
+
+def plain_record(pool, word, abbreviations, full_forms):
+    record = bytes([LEXICON_FLAGS])
+    for text in (word, abbreviations, full_forms):
+        offset, length = pool.add(text)
+        record += offset.to_bytes(4, "big") + bytes([length])
+    return record
+
+
+def lexicon_tables(hashes, pool, name, keys, forms, dictionary, suffix):
+    """The record table and the sub-record key table of one word set: record
+    e (1-based) belongs to the dictionary's entry e; a word with forms for
+    several classes gets an index record whose group of sub-records (appended
+    after the direct records) is keyed by class index, ascending. Keys are
+    unsigned 16-bit, little-endian."""
+    _, size, _, ids = build_set(hashes, name, sorted(keys))
+    direct = bytearray(size * RECORD_SIZE)
+    subs, sub_keys = bytearray(), []
+    for key, entry in sorted(ids.items(), key=lambda item: item[1]):
+        word = key[:len(key) - len(suffix)] if suffix else key
+        per_class = forms.get((dictionary, word), {})
+        rows = sorted((bit.bit_length(), texts) for bit, texts in per_class.items())
+        text = word.decode("latin-1")
+        at = (entry - 1) * RECORD_SIZE
+        if len(rows) == 1:
+            direct[at:at + RECORD_SIZE] = plain_record(pool, text, *rows[0][1])
+            continue
+        first_sub = size + len(subs) // RECORD_SIZE
+        direct[at:at + RECORD_SIZE] = (bytes([0x80]) + len(sub_keys).to_bytes(4, "big") +
+                                       bytes([0]) + len(rows).to_bytes(4, "big") + bytes([0]) +
+                                       (first_sub * RECORD_SIZE).to_bytes(4, "big") + bytes([0]))
+        for class_index, texts in rows:
+            if class_index > MAX_SUB_KEY:
+                fail(f"sub-record key {class_index} of {text!r} is above 16 bits")
+            sub_keys.append(class_index)
+            subs += plain_record(pool, text, *texts)
+    key_table = b"".join(k.to_bytes(2, "little") for k in sub_keys)
+    return bytes(direct + subs), key_table
+
+
+def gen_lexicon(hashes, root):
+    """Tables 5 to 9 from the word lists' abbreviations and full forms."""
+    forms = {}
+    plain, suffixed = load_words(root, forms)
+    pool = StringPool()
+    general = lexicon_tables(hashes, pool, "UsPlainWordDictionary", plain, forms, "plain", b"")
+    us = lexicon_tables(hashes, pool, "UsSuffixedWordDictionary", suffixed, forms, "suffixed",
+                        b"USA")
+    return {5: bytes(pool.data), 6: general[0], 7: general[1], 8: us[0], 9: us[1]}
 
 
 def write(path, text):

@@ -143,3 +143,32 @@ TEST_F(LocalityLineTest, NoPostalCode) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+class ProvinceResultFormsTest : public BuilderTesting::BuilderFixture {};
+
+TEST_F(ProvinceResultFormsTest, ByType) {
+  const std::uint64_t full = b.Province(1, {{3, u"BAVARIA"}, {2, u"BY"}});
+  const std::uint64_t bare = b.Province(2, {{3, u"TIROL"}});
+  struct Case {
+    std::uint64_t entry;
+    std::int32_t type;
+    const char16_t* text;
+  };
+  const Case cases[] = {{full, 1, u"BAVARIA"}, {full, 2, u"BY"}, {full, 3, u""},
+                        {bare, 2, u""},        {255, 1, u""},    {255, 2, u""}};
+  for (const Case& c : cases) {
+    BuildProvinceByType(context_, c.entry, c.type, out_);
+    EXPECT_EQ(Joined(out_), c.text) << c.entry << " " << c.type;
+  }
+  BuildProvinceByType(context_, bare, 2, out_);
+  EXPECT_EQ(out_.Count(), 0u);
+  BuildProvinceList2ForResult(context_, full, out_);
+  ASSERT_EQ(out_.Count(), 1u);
+  EXPECT_EQ(out_.Item(0).kind, kItemProvinceShort);
+}
+
+}  // namespace
+}  // namespace QV

@@ -39,7 +39,11 @@ TEST_F(MixedCaseTest, ValuesOfTheEngine) {
       {Country::kGBR, kElementLocality, u"MCDONALD", u"McDonald"},
       {Country::kFRA, kElementStreet, u"RUE LOUIS (XIV)", u"Rue Louis (XIV)"},
       {Country::kFRA, kElementStreet, u"RUE LOUIS XIV", u"Rue Louis XIV"},
-      {Country::kFRA, kElementLocality, u"SAINT LOUIS XIV", u"Saint Louis Xiv"},
+      // In a locality only a numeral the dictionary writes in capitals is.
+      {Country::kFRA, kElementLocality, u"SAINT LOUIS XIII", u"Saint Louis Xiii"},
+      {Country::kFRA, kElementLocality, u"SAINT LOUIS XIV", u"Saint Louis XIV"},
+      {Country::kFRA, kElementOrganization, u"DUPONT SA", u"Dupont SA"},
+      {Country::kDEU, kElementStreet, u"ALEXANDER VON HUMBOLDT STR", u"Alexander von Humboldt Str"},
       {Country::kDEU, kElementLocality, u"FRANKFURT A. M.", u"Frankfurt a. M."},
       {Country::kDEU, kElementLocality, u"BAD X", u"Bad X"},
       {Country::kDEU, kElementLocality, u"A B ORT", u"A b Ort"},

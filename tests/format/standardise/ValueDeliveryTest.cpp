@@ -78,6 +78,22 @@ TEST_F(ValueDeliveryTest, CountryOverItsLimitBecomesItsCode) {
   EXPECT_EQ(Text(f.FormatCountryValue(1, U(u"Deutschland"), true)), u"DE");
 }
 
+TEST_F(ValueDeliveryTest, CountryNamesAreRecognisedAsTheRecognitionDoes) {
+  ElementFormatter f(region_.get(), 0);
+  Parameters p;
+  p.Elements[5] = {kCasingUpper, 3, 3};
+  f.ConfigureForCountry(p, Country::kFRA);
+  const struct {
+    std::u16string name, code;
+  } cases[] = {{u"United Kingdom", u"GBR"},
+               {u"Allemagne", u"DEU"},
+               {u"Republique Francaise", u"FRA"},
+               {u"Deutschland Bundesrepublik", u"DEU"},
+               {u"Schweiz", u"CHE"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Text(f.FormatCountryValue(1, U(c.name), true)), c.code) << c.code.size();
+}
+
 TEST_F(ValueDeliveryTest, CjkUpperCaseWithoutCasing) {
   ElementFormatter f(region_.get(), 0);
   Parameters p;

@@ -1,0 +1,102 @@
+// GeneralParser: the Latin-script parser of one processed address.
+//
+// It owns the address's token store and the state its fifteen sub-grammars
+// share while they run: the entry guard, the run state, the country's
+// enabled rule-id lists and the rule tables the drivers read (the built-in
+// ones, or tables of synthetic rules handed in by tests).
+//
+//     GeneralParser parser(allocator);
+//     parser.SetCountryIndex(Country::kDEU);
+//     parser.LoadCountryRuleLists(Country::kDEU);
+//     ... load the input into parser.GetTokenizer(), run the grammars ...
+//
+// Thread-safety: a parser belongs to one request and is used by one thread.
+#ifndef QV_PARSE_GENERALPARSER_H
+#define QV_PARSE_GENERALPARSER_H
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+#include "parse/GrammarRule.h"
+#include "parse/SubGrammarRuntime.h"
+#include "parse/Tokenizer.h"
+#include "parse/countries/RuleIdLists.h"
+
+namespace QV {
+
+class TokenRange;
+
+class GeneralParser {
+ public:
+  // The value PassNumber takes once the rule passes are over; the memo is
+  // not consulted then.
+  static constexpr std::uint32_t kPassAfterRulePasses = 4;
+
+  // The null allocator means the default one; the tables must outlive the
+  // parser.
+  explicit GeneralParser(ZBRL::Allocator* allocator,
+                         const GrammarRuleTables& ruleTables = BuiltInGrammarRuleTables());
+  GeneralParser(const GeneralParser&) = delete;
+  GeneralParser& operator=(const GeneralParser&) = delete;
+
+  ZBRL::Allocator* GetAllocator() const { return m_allocator; }
+  Tokenizer& GetTokenizer() { return m_tokenizer; }
+  // The parse country; also the token store's.
+  std::int32_t GetCountryIndex() const { return m_countryIndex; }
+  void SetCountryIndex(std::int32_t country);
+  // The request's line delimiter setting (4: TAB).
+  std::int32_t GetFormatDelimiter() const { return m_formatDelimiter; }
+  void SetFormatDelimiter(std::int32_t setting) { m_formatDelimiter = setting; }
+  // The request's parser variant (its ModeUsed, 0 CERTIFIED .. 6 PARSE).
+  std::int32_t GetParserVariant() const { return m_parserVariant; }
+  void SetParserVariant(std::int32_t variant) { m_parserVariant = variant; }
+  // 1 and 2 during the rule passes, 4 afterwards.
+  std::uint32_t GetPassNumber() const { return m_passNumber; }
+  void SetPassNumber(std::uint32_t pass) { m_passNumber = pass; }
+  // The workspace the rule functions receive (null until the frame sets one).
+  ParseWorkspace* GetWorkspace() const { return m_workspace; }
+  void SetWorkspace(ParseWorkspace* workspace) { m_workspace = workspace; }
+
+  // ---- Rules ----
+  const GrammarRuleTables& GetRuleTables() const { return *m_ruleTables; }
+  // Copies the country's standard, respectively certified, lists.
+  void LoadCountryRuleLists(std::int32_t country);
+  void SelectCountryRuleLists(std::int32_t country);
+  // Takes lists built elsewhere; refuses (false, lists unchanged) a set in
+  // which some list lacks its 0 within 40 places.
+  bool SetRuleLists(const RuleIdListSet& lists);
+  // The enabled ids of grammar g, ended by 0 within kRuleIdListPlaces; an
+  // empty list for a number outside 0-14.
+  const std::int32_t* GetRuleIdList(std::int32_t g) const;
+  const RuleIdListSet& GetRuleIdLists() const { return m_ruleIdLists; }
+
+  // ---- Grammar entries ----
+  // Pushes {g, the range's token count}; refuses with four entries active or
+  // when an active entry of g has a count not above the range's.
+  bool EnterGrammar(std::int32_t g, const TokenRange& range);
+  // Pops the last entry (g is not compared).
+  void LeaveGrammar(std::int32_t g);
+  bool IsGrammarActive(std::int32_t g) const;
+  std::uint64_t GetGrammarDepth() const { return m_entries.depth; }
+  // True for CHN when g already holds more active entries than its limit
+  // allows (limit 1; 2 for the sub-building grammar).
+  bool IsNestingLimitReached(std::int32_t g) const;
+  GrammarRunState& GetGrammarRunState() { return m_runState; }
+
+ private:
+  ZBRL::Allocator* m_allocator;
+  const GrammarRuleTables* m_ruleTables;
+  Tokenizer m_tokenizer;
+  std::int32_t m_countryIndex = 0;
+  std::int32_t m_formatDelimiter = 0;
+  std::int32_t m_parserVariant = 1;
+  std::uint32_t m_passNumber = 0;
+  ParseWorkspace* m_workspace = nullptr;
+  RuleIdListSet m_ruleIdLists = {};
+  GrammarEntryStack m_entries;
+  GrammarRunState m_runState;
+};
+
+}  // namespace QV
+
+#endif  // QV_PARSE_GENERALPARSER_H

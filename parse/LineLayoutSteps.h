@@ -1,0 +1,48 @@
+// LineLayoutSteps: the steps that record, before the rule passes, what each
+// input line of a parse is expected to hold, and trim those expectations
+// after the passes.
+//
+// Each set-up step writes the expected hints and zones of lines 1 to L of
+// its kind into candidate 0 of the kind's result set (for country-specific
+// locality lines, the input result's candidate) from the layout table chosen
+// by the process mode and optimisation level, and clears slot 0:
+//
+//     LineLayoutSettings s{parameters.ModeUsed, parameters.OptimizationLevel,
+//                          input.FormatType};
+//     ApplyRecipientLineLayout(ws, s);  ApplyDeliveryLineLayout(ws, s);
+//     ApplyLocalityLineLayout(ws, s);   ApplyFormattedLineLayout(ws, s);
+//     ... rule passes ...
+//     PruneRecipientLineZones(ws, s);  ...  PruneFormattedLineZones(ws, s);
+//
+// A set-up step returns 0 (writing nothing) when the optimisation level is
+// none of 0, 1, 2 outside the certified mode, else 1; more lines than the
+// tables cover (six; formatted lines are laid out as ten) write nothing.
+// The prune steps always return 1. One parse, one thread.
+#ifndef QV_PARSE_LINELAYOUTSTEPS_H
+#define QV_PARSE_LINELAYOUTSTEPS_H
+
+#include <cstdint>
+
+namespace QV {
+
+class ParseWorkspace;
+
+struct LineLayoutSettings {
+  std::int32_t effectiveMode = 1;      // the mode the call runs; 0 CERTIFIED
+  std::int32_t optimizationLevel = 0;  // 0 STANDARD, 1 WIDE, 2 NARROW
+  std::int32_t formatType = 4;         // of the Input element; 4 ALL
+};
+
+std::int32_t ApplyRecipientLineLayout(ParseWorkspace& ws, const LineLayoutSettings& s);
+std::int32_t ApplyDeliveryLineLayout(ParseWorkspace& ws, const LineLayoutSettings& s);
+std::int32_t ApplyLocalityLineLayout(ParseWorkspace& ws, const LineLayoutSettings& s);
+std::int32_t ApplyFormattedLineLayout(ParseWorkspace& ws, const LineLayoutSettings& s);
+
+std::int32_t PruneRecipientLineZones(ParseWorkspace& ws, const LineLayoutSettings& s);
+std::int32_t PruneDeliveryLineZones(ParseWorkspace& ws, const LineLayoutSettings& s);
+std::int32_t PruneLocalityLineZones(ParseWorkspace& ws, const LineLayoutSettings& s);
+std::int32_t PruneFormattedLineZones(ParseWorkspace& ws, const LineLayoutSettings& s);
+
+}  // namespace QV
+
+#endif  // QV_PARSE_LINELAYOUTSTEPS_H

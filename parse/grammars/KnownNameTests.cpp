@@ -1,0 +1,177 @@
+#include "parse/grammars/KnownNameTests.h"
+
+#include <vector>
+
+#include "lexicon/DictionaryEntryStore.h"
+#include "lexicon/KeywordTables.h"
+#include "lexicon/WordClassDictionary.h"
+#include "parse/grammars/KeywordTableKeys.h"
+#include "parse/grammars/RangePredicates.h"
+#include "parse/grammars/WordHelpers.h"
+#include "text/CharClass.h"
+#include "text/StringList.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+
+namespace {
+
+constexpr std::int32_t kPrimaryTable = 4;
+constexpr std::int32_t kSecondaryTable = 5;
+constexpr std::uint32_t kDesignatorVariant = 0x200;
+
+bool InTable(UniString& key, std::int32_t table) {
+  return LookupKeywordTableLong(key, table, false) != 0;
+}
+
+// key(text) looked up: conversion under `conversionCountry`, code of
+// `country`.
+bool KeyInTable(const UniString& text, std::int32_t conversionCountry, std::int32_t country,
+                std::int32_t table) {
+  UniString key = BuildKeywordKey(text, conversionCountry, country);
+  return InTable(key, table);
+}
+
+// Keys of the split step: no conversion, filter pass, blanks removed, the
+// cut, the code, upper case.
+bool SplitKeyInTable(const UniString& text, std::int32_t country, std::int32_t table) {
+  UniString key(text);
+  key.ApplyFilterPass(0);
+  if ((key.GetClassFlags() & CC_SPACE) != 0) key.RemoveCodePoint(' ');
+  FinishKeywordKey(key, country);
+  ToUpperIfLower(key, 0, -1);
+  return InTable(key, table);
+}
+
+UniString Joined(const UniString& a, const UniString& b) {
+  UniString out(a);
+  out.AppendAscii(" ");
+  out.Append(b);
+  return out;
+}
+
+// Cuts at the first (or last) blank; false without one.
+bool CutAtBlank(const UniString& text, bool last, UniString& front, UniString& back) {
+  const std::int32_t length = static_cast<std::int32_t>(text.GetCharLength());
+  const std::int32_t at =
+      last ? text.FindUnitBackward(u' ', length - 1) : text.FindChar(' ', 0);
+  if (at < 0) return false;
+  front = UniString::ConstructLeft(text, at);
+  back = UniString::ConstructSubstring(text, at + 1, -1);
+  return true;
+}
+
+// The split step over the parts of `text` cut at "/-,()". Primary: key A,
+// then key B unless the secondary test accepts the text.
+bool SplitStep(const UniString& text, std::int32_t country, std::int32_t table, bool primary) {
+  UniString copy(text);
+  StringList parts(text.GetAllocator());
+  const std::uint32_t count =
+      SplitIntoWords(copy, UniString::ConstructFromText("/-,()", kCharsetLatin1), parts);
+  if (count < 2) return false;
+  // The last part that holds more than white space, the first part aside.
+  std::vector<const UniString*> texts;
+  for (const StringList::Node* n = parts.GetHead(); n != nullptr; n = n->next) texts.push_back(&n->text);
+  std::uint32_t t = 1;
+  UniString last(text.GetAllocator());
+  for (std::uint32_t i = count; i >= 2; --i) {
+    const UniString& part = *texts[i - 1];
+    if (part.CountWords() > 0) {
+      t = i;
+      last.Assign(part);
+      break;
+    }
+  }
+  if (last.IsEmpty()) return false;
+  UniString lookup(last);
+  std::uint32_t entry = 0;
+  const std::uint32_t flags = LookupWordClass(lookup, country, false, entry);
+  if (entry == 0 || (flags & WORD_COMPASS) == 0) return false;
+  DictionaryEntry record(text.GetAllocator());
+  UniString variant(text.GetAllocator());
+  if (ReadDictionaryEntry(record, static_cast<std::int32_t>(entry), WORD_COMPASS) == 0) {
+    variant.Assign(record.m_usLongForm);
+  }
+  UniString front(text.GetAllocator());
+  for (std::uint32_t i = 1; i < t; ++i) {
+    if (i > 1) front.AppendAscii(" ");
+    front.Append(*texts[i - 1]);
+  }
+  UniString keyA(front);
+  keyA.Append(variant);
+  if (SplitKeyInTable(keyA, country, table)) return true;
+  if (!primary) return false;
+  UniString secondary(text);
+  if (SplitOnPunctuationSecondary(secondary, country)) return false;
+  return SplitKeyInTable(front, country, table);
+}
+
+bool SplitOnPunctuationIn(UniString& word, std::int32_t country, bool primary) {
+  if (IsBlankText(word)) return false;
+  const std::int32_t table = primary ? kPrimaryTable : kSecondaryTable;
+  const UniString original(word);
+  word.TrimIfSpaced();
+  UniString alternative(word.GetAllocator());
+  UniString head(word.GetAllocator());
+  UniString rest(word.GetAllocator());
+  if (CutAtBlank(word, false, head, rest)) {
+    if (IsLexiconClass20000Flag200000Word(head, country)) {
+      if (primary && KeyInTable(original, country, country, table)) return true;
+      word.Assign(rest);
+    } else {
+      word.Assign(original);
+      UniString variant(word.GetAllocator());
+      UniString front(word.GetAllocator());
+      UniString last(word.GetAllocator());
+      if (LookupDesignatorVariant(word.GetAllocator(), head, variant, country)) {
+        alternative = Joined(variant, rest);
+      } else if (CutAtBlank(word, true, front, last) &&
+                 LookupDesignatorVariant(word.GetAllocator(), last, variant, country)) {
+        alternative = Joined(front, variant);
+      }
+      if (CutAtBlank(word, true, front, last) && IsLexiconClass20000Flag200000Word(last, country)) {
+        word.Assign(front);
+      }
+    }
+  }
+  const UniString kept(word);
+  if (KeyInTable(word, 0, country, table)) return true;
+  if (!alternative.IsEmpty() && KeyInTable(alternative, country, country, table)) return true;
+  if (primary && (country == Country::kAUS || country == Country::kDNK ||
+                  country == Country::kGBR)) {
+    return false;
+  }
+  return SplitStep(kept, country, table, primary);
+}
+
+}  // namespace
+
+bool LookupDesignatorVariant(ZBRL::Allocator* allocator, const UniString& word,
+                             UniString& variant, std::int32_t country) {
+  if (word.IsEmpty()) return false;
+  UniString copy(allocator, word);
+  std::uint32_t entry = 0;
+  const std::uint32_t flags = LookupWordClass(copy, country, true, entry);
+  const std::int32_t n = static_cast<std::int32_t>(entry);
+  if (entry == 0 || (flags & WORD_LOCALITY_TYPE) == 0 ||
+      (GetDictionaryEntryValue(n, WORD_LOCALITY_TYPE) & kDesignatorVariant) == 0) {
+    return false;
+  }
+  DictionaryEntry record(allocator);
+  if (ReadDictionaryEntry(record, n, WORD_LOCALITY_TYPE) == 0 && !record.m_usLongForm.IsEmpty()) {
+    variant.Assign(record.m_usLongForm);
+  } else {
+    variant.TruncateTo(0);
+  }
+  return true;
+}
+
+bool SplitOnPunctuation(UniString& word, std::int32_t country) {
+  return SplitOnPunctuationIn(word, country, true);
+}
+
+bool SplitOnPunctuationSecondary(UniString& word, std::int32_t country) {
+  return SplitOnPunctuationIn(word, country, false);
+}
+
+}  // namespace QV

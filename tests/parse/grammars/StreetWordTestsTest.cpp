@@ -1,0 +1,160 @@
+#include "parse/grammars/StreetWordTests.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "support/KeywordRecogniserSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using keywordtest::Narrow;
+using keywordtest::RealEntry;
+using keywordtest::TokenText;
+using keywordtest::U16;
+using keywordtest::Units;
+
+// A postal-code grammar that knows a few match texts with their scores.
+struct FakePostalGrammar {
+  std::map<std::u16string, std::int32_t> scores;
+  int calls = 0;
+};
+
+bool FakeMatch(TokenRange& range, std::int32_t, void* context) {
+  auto* grammar = static_cast<FakePostalGrammar*>(context);
+  ++grammar->calls;
+  auto it = grammar->scores.find(Units(range.GetMatchText()));
+  if (it == grammar->scores.end()) return false;
+  range.SetScore(1, it->second, 0);
+  return true;
+}
+
+struct ScoreCase {
+  std::u16string text;
+  std::uint64_t firstCount, secondCount, thirdCount;
+  std::map<std::u16string, std::int32_t> scores;
+  std::int32_t expected;
+};
+
+TEST(StreetWordTestsTest, ScoreTokenRanges) {
+  const ScoreCase cases[] = {
+      // A middle range of digits only: 100 without the grammar.
+      {u"MAIN 10115 BERLIN", 1, 1, 1, {}, 100},
+      // One range above 95: its score, less 40 for 4 characters or fewer.
+      {u"SW1A 1AA", 0, 1, 0, {{u"SW", 98}}, 58},
+      {u"ABCDE FG", 0, 1, 1, {{u"ABCDE", 98}}, 98},
+      {u"AB CD EF", 1, 1, 1, {{u"CD", 97}}, 57},
+      // No single range above 95: the three together decide.
+      {u"AB CD EF", 1, 1, 1, {{u"CD", 80}, {u"AB CD EF", 90}}, 90},
+      {u"AB CD EF", 1, 1, 1, {{u"CD", 80}}, 0},
+      // Nothing matches.
+      {u"AB CD", 1, 1, 0, {}, 0},
+  };
+  for (const ScoreCase& c : cases) {
+    TokenText t(Country::kGBR);
+    t.Add(c.text);
+    const TokenRange whole = t.Range();
+    const TokenRange first = TokenRange::ConstructSub(whole, 0, c.firstCount);
+    const TokenRange second = TokenRange::ConstructSub(whole, c.firstCount, c.secondCount);
+    const TokenRange third =
+        TokenRange::ConstructSub(whole, c.firstCount + c.secondCount, c.thirdCount);
+    FakePostalGrammar grammar{c.scores};
+    EXPECT_EQ(ScoreTokenRanges(first, second, third, 1, FakeMatch, &grammar), c.expected)
+        << Narrow(c.text);
+    if (c.expected == 100 && c.scores.empty()) {
+      EXPECT_EQ(grammar.calls, 0);
+    }
+  }
+}
+
+TEST(StreetWordTestsTest, ScoreTokenRangesUnionAndGlue) {
+  TokenText t(Country::kGBR);
+  t.Add(u"AB CD EF");
+  const TokenRange whole = t.Range();
+  // `first` and `second` do not touch: the union holds `first` alone.
+  FakePostalGrammar grammar{{{u"AB", 70}, {u"AB EF", 99}}};
+  EXPECT_EQ(ScoreTokenRanges(TokenRange::ConstructSub(whole, 0, 1),
+                             TokenRange::ConstructSub(whole, 2, 1), TokenRange::ConstructSub(whole, 3, 0),
+                             1, FakeMatch, &grammar),
+            30);
+
+  TokenText glued(Country::kGBR);
+  glued.Add(u"X1YYYY Z");
+  const TokenRange g = glued.Range();
+  FakePostalGrammar union2{{{u"1YYYY", 50}}};
+  EXPECT_EQ(ScoreTokenRanges(TokenRange::ConstructSub(g, 1, 1), TokenRange::ConstructSub(g, 2, 1),
+                             TokenRange::ConstructSub(g, 3, 0), 1, FakeMatch, &union2),
+            100);
+  FakePostalGrammar spaced{{{u"1 YYYY", 50}}};
+  TokenText apart(Country::kGBR);
+  apart.Add(u"X1 YYYY Z");
+  const TokenRange a = apart.Range();
+  EXPECT_EQ(ScoreTokenRanges(TokenRange::ConstructSub(a, 1, 1), TokenRange::ConstructSub(a, 2, 1),
+                             TokenRange::ConstructSub(a, 3, 0), 1, FakeMatch, &spaced),
+            50);
+  EXPECT_EQ(ScoreTokenRanges(TokenRange::ConstructSub(a, 1, 1), TokenRange::ConstructSub(a, 2, 1),
+                             TokenRange::ConstructSub(a, 3, 0), 1, nullptr, nullptr),
+            0);
+}
+
+TEST(StreetWordTestsTest, GluedStreetTypeSuffix) {
+  struct Case {
+    std::int32_t country;
+    std::u16string word;
+    bool found;
+    std::u16string tail;
+  } cases[] = {
+      {Country::kDEU, u"BAHNHOFSTRASSE", true, u"STRASSE"},
+      {Country::kDEU, u"A1STR", false, u""},
+      {Country::kDEU, u"1234", false, u""},
+      {Country::kDEU, u"ST", false, u""},
+      {Country::kDEU, u"", false, u""},
+      {Country::kDEU, u"XQZWV", false, u""},
+  };
+  for (const Case& c : cases) {
+    UniString tail = U16(u"OLD");
+    EXPECT_EQ(FindGluedStreetTypeSuffix(nullptr, U16(c.word), tail, c.country), c.found)
+        << Narrow(c.word);
+    EXPECT_EQ(Units(tail), c.tail) << Narrow(c.word);
+  }
+  // A short street word other than STR ends the search: the shipped
+  // dictionary holds TR as a street word, so HAUPTSTR stops at it.
+  ASSERT_NE(RealEntry(u"TR", Country::kDEU).second & 0x1800, 0u);
+  UniString stopped = U16(u"OLD");
+  EXPECT_FALSE(FindGluedStreetTypeSuffix(nullptr, U16(u"HAUPTSTR"), stopped, Country::kDEU));
+  EXPECT_EQ(Units(stopped), u"");
+  ASSERT_NE(RealEntry(u"WEG", Country::kDEU).second & 0x1800, 0u);
+  UniString tail = U16(u"OLD");
+  EXPECT_FALSE(FindGluedStreetTypeSuffix(nullptr, U16(u"FELDWEG"), tail, Country::kDEU));
+  EXPECT_EQ(Units(tail), u"");
+}
+
+TEST(StreetWordTestsTest, RuralWords) {
+  for (const char16_t* w : {u"RR", u"RURALROUTE", u"RURALRTE", u"RURALRT"}) {
+    EXPECT_TRUE(IsRuralRouteWord(U16(w), Country::kCAN)) << Narrow(w);
+  }
+  EXPECT_FALSE(IsRuralRouteWord(U16(u"ROAD"), Country::kCAN));
+  EXPECT_FALSE(IsRuralRouteWord(U16(u""), Country::kCAN));
+  struct Case {
+    std::u16string word;
+    bool expected;
+  } cases[] = {{u"", true}, {u"BOX", true}, {u"S", true}, {u"CON.", true},
+               {u"BOXES", false}, {u"box", false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsRuralAddressWord(U16(c.word), Country::kCAN), c.expected) << Narrow(c.word);
+  }
+}
+
+TEST(StreetWordTestsTest, LettersOnlyToken) {
+  TokenText t(Country::kCAN);
+  t.Add(u"12 34 RR");
+  EXPECT_FALSE(HasLettersOnlyToken(TokenRange::ConstructSub(t.Range(), 0, 2)));
+  EXPECT_TRUE(HasLettersOnlyToken(t.Range()));
+  EXPECT_FALSE(HasLettersOnlyToken(TokenRange::ConstructSub(t.Range(), 3, 0)));
+}
+
+}  // namespace
+}  // namespace QV

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/support/ModelTestSupport.h"
+#include "tests/words/TokenListSupport.h"
+#include "text/constants/CountryIndex.h"
+#include "words/ProcessorTokenizer.h"
+
+namespace QV {
+namespace {
+
+using namespace ModelTesting;
+using namespace TokenTesting;
+
+class SearchTermTokenizerTest : public ::testing::Test {
+ protected:
+  UniString U(const std::u16string& s) { return Make(s, region_.get()); }
+  TestRegion region_;
+};
+
+struct TermCase {
+  std::int32_t country;
+  std::int32_t mode;
+  std::u16string text;
+  Keys main, second;
+};
+
+TEST_F(SearchTermTokenizerTest, KeysByMode) {
+  const TermCase cases[] = {
+      {Country::kGBR, 4, u"kingston road",
+       {u"KINGSTONROAD", u"KNGSTNRD", u"KINGSTON", u"KNGSTN"},
+       {u"KI_L", u"TON_R", u"INGST_M"}},
+      {Country::kGBR, 0, u"kingston road",
+       {u"KINGSTONROAD", u"KNGSTNRD", u"KI_L", u"TON_R", u"INGST_M", u"KINGSTON", u"KNGSTN"},
+       {}},
+      {Country::kGBR, 2, u"kingston road",
+       {u"KINGSTONROAD", u"KNGSTNRD", u"KINGSTON", u"KNGSTN"}, {}},
+      // Mode 3 keeps only edge keys, all in the second list.
+      {Country::kGBR, 3, u"kingston road", {}, {u"KI_L", u"TON_R", u"INGST_M"}},
+      {Country::kGBR, 4, u"main 12",
+       {u"%12", u"MAIN12", u"MN12", u"MAIN"}, {u"MA_L", u"AIN_R"}},
+  };
+  for (const TermCase& c : cases) {
+    ProcessorTokenizer tokenizer(region_.get(), c.country, c.mode, 1);
+    ProcessorTokenList main(region_.get()), second(region_.get());
+    UniString text = U(c.text);
+    tokenizer.TokenizeSearchTerm(text, main, second, false);
+    EXPECT_EQ(Texts(main), c.main) << "mode " << c.mode;
+    EXPECT_EQ(Texts(second), c.second) << "mode " << c.mode;
+  }
+}
+
+TEST_F(SearchTermTokenizerTest, FrenchCodeString) {
+  ProcessorTokenizer tokenizer(region_.get(), Country::kFRA, 0, 1);
+  ProcessorTokenList main(region_.get()), second(region_.get());
+  UniString text = U(u"rue victor hugo|tnx");
+  tokenizer.TokenizeSearchTerm(text, main, second, false);
+  EXPECT_EQ(Text(text), u"RUE VICTOR HUGO");
+  const Keys keys = Texts(main);
+  // T: the word itself; N: raw text keys and edge keys; X: nothing.
+  const Keys coded{u"RUE", u"VICTOR", u"VCTR", u"VI_L", u"TOR_R"};
+  ASSERT_GE(keys.size(), coded.size());
+  EXPECT_EQ(Keys(keys.begin(), keys.begin() + 5), coded);
+  EXPECT_EQ(std::find(keys.begin(), keys.end(), u"HG"), keys.end());
+  // Outside mode 0 the "|" stays part of the term.
+  tokenizer.SetMode(4);
+  UniString other = U(u"rue victor hugo|tnx");
+  tokenizer.TokenizeSearchTerm(other, main, second, false);
+  EXPECT_EQ(Text(other), u"RUE VICTOR HUGO TNX");
+}
+
+TEST_F(SearchTermTokenizerTest, WordKindTwoAddsNothing) {
+  ProcessorTokenizer tokenizer(region_.get(), Country::kGBR, 4, 2);
+  ProcessorTokenList main(region_.get()), second(region_.get());
+  UniString text = U(u"KINGSTON ROAD 12");
+  tokenizer.TokenizeSearchTerm(text, main, second, false);
+  EXPECT_EQ(main.Count() + second.Count(), 0u);
+}
+
+TEST_F(SearchTermTokenizerTest, TaiwanShortTermsAndLanes) {
+  for (std::int32_t mode : {0, 1, 2, 3, 4, 5}) {
+    ProcessorTokenizer tokenizer(region_.get(), Country::kTWN, mode, 1);
+    ProcessorTokenList main(region_.get()), second(region_.get());
+    UniString text = U(u"A");
+    tokenizer.TokenizeSearchTerm(text, main, second, false);
+    EXPECT_EQ(main.Count() + second.Count() > 0, mode == 1 || mode == 5) << "mode " << mode;
+  }
+  for (std::uint64_t source : {0u, 1u}) {
+    ProcessorTokenizer tokenizer(region_.get(), Country::kTWN, 4, 1);
+    tokenizer.SetSourceIndex(source);
+    ProcessorTokenList main(region_.get()), second(region_.get());
+    UniString text = U(u"LANE 5");
+    tokenizer.TokenizeSearchTerm(text, main, second, false);
+    ASSERT_GT(main.Count(), 0u);
+    EXPECT_EQ(Texts(main)[0] == u"%5", source == 1) << "source " << source;
+  }
+}
+
+TEST_F(SearchTermTokenizerTest, FirstWordKeyAndThreshold) {
+  for (std::uint16_t threshold : {48, 49}) {
+    ProcessorTokenizer tokenizer(region_.get(), Country::kGBR, 4, 1);
+    tokenizer.SetThreshold(threshold);
+    ProcessorTokenList main(region_.get()), second(region_.get());
+    UniString text = U(u"ABBOTTS HIGHFIELD");
+    tokenizer.TokenizeSearchTerm(text, main, second, false);
+    const Keys keys = Texts(main);
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), u"ABOTS") != keys.end(), threshold == 48);
+    EXPECT_NE(std::find(keys.begin(), keys.end(), u"ABBOTTS"), keys.end());
+  }
+  // Without a word of 6 or more the key stays whatever the threshold.
+  ProcessorTokenizer tokenizer(region_.get(), Country::kGBR, 4, 1);
+  tokenizer.SetThreshold(60);
+  ProcessorTokenList main(region_.get()), second(region_.get());
+  UniString text = U(u"OLD ABBEY");
+  tokenizer.TokenizeSearchTerm(text, main, second, false);
+  const Keys keys = Texts(main);
+  EXPECT_EQ(keys.back(), u"OLD");
+}
+
+TEST_F(SearchTermTokenizerTest, VariantPatternKeys) {
+  ProcessorTokenizer tokenizer(region_.get(), Country::kGBR, 1, 1);
+  ProcessorTokenList list(region_.get());
+  tokenizer.AddVariantPatternKeys(U(u"MAIN 12"), list);
+  EXPECT_EQ(Texts(list), (Keys{u"%12", u"#%12"}));
+  tokenizer.SetMode(4);
+  ProcessorTokenList none(region_.get());
+  tokenizer.AddVariantPatternKeys(U(u"MAIN"), none);
+  EXPECT_EQ(none.Count(), 0u);
+
+  ProcessorTokenizer colombia(region_.get(), Country::kCOL, 4, 1);
+  ProcessorTokenList both(region_.get());
+  colombia.AddVariantPatternKeys(U(u"CALLE 12 # 34"), both);
+  EXPECT_EQ(Texts(both), (Keys{u"%12", u"%12%34", u"%34%12"}));
+}
+
+TEST_F(SearchTermTokenizerTest, NumberAndNameKeys) {
+  struct Case {
+    std::int32_t country;
+    std::int32_t reduced;
+    std::u16string text;
+    Keys keys;
+  };
+  const Case cases[] = {
+      {Country::kDEU, 0, u"HAUPT 12", {u"HPT12", u"HPT~1", u"HAUPT"}},
+      {Country::kGBR, 0, u"KINGSTON 12 ROAD", {u"KNGSTN12RD", u"KINGSTON", u"KNGSTN12", u"KNGSTN"}},
+      {Country::kGBR, 1, u"KINGSTON 12 ROAD", {u"KNGSTN12RD", u"KNGSTN12", u"KNGSTN"}},
+      // A first word of 18 consonants keeps "~" but loses the "1" at 19 characters.
+      {Country::kDEU, 0, u"BCDFGHJKLMNPQRSTVW",
+       {u"BCDFGHJKLMNPQRSTVW", u"BCDFGHJKLMNPQRSTVW~"}},
+      {Country::kDEU, 0, u"", {}},
+  };
+  for (const Case& c : cases) {
+    ProcessorTokenizer tokenizer(region_.get(), c.country, 4, 1);
+    tokenizer.SetReducedVariants(c.reduced);
+    ProcessorTokenList list(region_.get());
+    tokenizer.AddNumberAndNameKeys(U(c.text), list);
+    EXPECT_EQ(Texts(list), c.keys) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
+TEST_F(SearchTermTokenizerTest, StreetNameKeys) {
+  ProcessorTokenizer tokenizer(region_.get(), Country::kUSA, 4, 1);
+  ProcessorTokenList list(region_.get());
+  tokenizer.AddStreetNameKeys(U(u"NORTH MAIN"), list);
+  EXPECT_EQ(Texts(list), (Keys{u"MN\u00A7", u"MN", u"MN$", u"MN$\u00A7"}));
+}
+
+}  // namespace
+}  // namespace QV
