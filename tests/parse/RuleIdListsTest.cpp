@@ -39,9 +39,13 @@ TEST(RuleIdListsTest, StandardRows) {
   EXPECT_EQ(List(p, SubBuildingGrammar), (V{4, 7, 9, 15, 14}));
   EXPECT_TRUE(List(p, StreetGrammar).empty());
   EXPECT_TRUE(List(p, LocalityLineGrammar).empty());
-  // A row not given yet is empty.
+  // A row not given yet is empty; every country has a street row.
   p.LoadCountryRuleLists(Country::kITA);
-  for (std::int32_t g = 0; g < kSubGrammarCount; ++g) EXPECT_TRUE(List(p, g).empty()) << g;
+  for (std::int32_t g = 0; g < kSubGrammarCount; ++g) {
+    if (g != StreetGrammar) EXPECT_TRUE(List(p, g).empty()) << g;
+  }
+  EXPECT_EQ(List(p, StreetGrammar),
+            (V{120, 125, 124, 52, 100120, 100022, 100024, 320, 153, 152, 151}));
 }
 
 TEST(RuleIdListsTest, CertifiedRowsDifferOnlyForFourCountries) {
