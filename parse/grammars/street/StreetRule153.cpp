@@ -14,10 +14,6 @@ constexpr std::uint32_t kBothPasses = 3;
 constexpr std::uint32_t kStreetElementOrigin = 0x100;
 constexpr std::uint64_t kNoUnitLimit = 1024;
 
-bool IsSt(const UniString& text) {
-  return text.GetUnitLength() == 2 && text.GetUnits()[0] == u'S' && text.GetUnits()[1] == u'T';
-}
-
 bool RecognizeStreet153(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
   TextSegment whole(segment);
@@ -28,7 +24,7 @@ bool RecognizeStreet153(TextSegment& segment, ParseWorkspace* workspace, General
   TextSegment rest(segment);
   const TextSegment keyword =
       rest.TakeLongestPrefixWhere(IsStreetKeywordToken, workspace, parser, kNoUnitLimit, 1);
-  if (keyword.HasNoUnits() || IsSt(keyword.GetMatchText()) || rest.HasNoUnits()) return false;
+  if (keyword.HasNoUnits() || keyword.GetMatchText().EqualsAscii("ST") || rest.HasNoUnits()) return false;
   segment.AddHint(D_ST, 1 - segment.GetWeight());
   segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
   return true;

@@ -1,0 +1,66 @@
+// Street rule 154: a name with a street-type word after it ("MAIN STREET",
+// "BAKER ST"). A name ending in a particle ("CHEMIN DE") is refused, and
+// outside GBR so is a line carrying the span mark of a non-keyword word.
+#include "parse/GeneralParser.h"
+#include "parse/GrammarRule.h"
+#include "parse/ParseValue.h"
+#include "parse/TextSegment.h"
+#include "parse/grammars/RangePredicates.h"
+#include "parse/grammars/StreetKeywordPredicates.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+constexpr std::uint32_t kBothPasses = 3;
+constexpr std::uint32_t kStreetElementOrigin = 0x100;
+constexpr std::uint64_t kAnyUnits = 1024;
+
+bool RecognizeStreet154(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                        GrammarRunState&, std::uint32_t passValue) {
+  TextSegment name(segment);
+  if (name.MatchSubGrammar9(kBothPasses, true) &&
+      segment.GetOriginFlags() != kStreetElementOrigin) {
+    return false;
+  }
+  TextSegment working(segment);
+  TextSegment subBuilding;
+  std::uint32_t pass = 1;
+  working.TakeShortestPrefixOf(subBuilding, SubBuildingGrammar, pass, false, false);
+  if (!subBuilding.HasNoUnits()) return false;
+  if (segment.GetCountryIndex() != Country::kGBR &&
+      IsNonKeywordSpanToken(segment, workspace, &parser)) {
+    return false;
+  }
+  name = segment;
+  const TextSegment keyword =
+      name.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kAnyUnits, 1);
+  if (keyword.HasNoUnits() || name.HasNoUnits()) return false;
+  const TextSegment particle =
+      name.TakeLongestSuffixWhere(IsNameParticle, workspace, parser, kAnyUnits, 1);
+  if (!particle.HasNoUnits()) return false;
+  segment.AddHint(D_ST, 1 - segment.GetWeight());
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  return true;
+}
+
+bool BuildStreet154(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                    GrammarResultSet*, ParseWorkspace* workspace, GeneralParser& parser,
+                    GrammarRunState&) {
+  TextSegment name(segment);
+  const TextSegment keyword =
+      name.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kAnyUnits, 1);
+  auto& street = static_cast<StreetValue&>(value);
+  const UniString none(parser.GetAllocator());
+  street.AssignFields(none, none, name.GetText(0), keyword.GetText(0), none,
+                      parser.GetAllocator(), parser.GetCountryIndex());
+  return true;
+}
+
+}  // namespace
+
+QV_DEFINE_GRAMMAR_RULE(StreetGrammar, 154) = {
+    4, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeStreet154, &BuildStreet154};
+
+}  // namespace QV
