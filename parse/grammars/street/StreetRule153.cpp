@@ -6,27 +6,21 @@
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 
 namespace QV {
 namespace {
 
-constexpr std::uint32_t kBothPasses = 3;
-constexpr std::uint32_t kStreetElementOrigin = 0x100;
-constexpr std::uint64_t kNoUnitLimit = 1024;
-
 bool RecognizeStreet153(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
-  TextSegment whole(segment);
-  if (whole.MatchSubGrammar9(kBothPasses, true) &&
-      segment.GetOriginFlags() != kStreetElementOrigin) {
-    return false;
-  }
+  if (ReadsAsLocalityOutsideStreet(segment)) return false;
   TextSegment rest(segment);
   const TextSegment keyword =
-      rest.TakeLongestPrefixWhere(IsStreetKeywordToken, workspace, parser, kNoUnitLimit, 1);
-  if (keyword.HasNoUnits() || keyword.GetMatchText().EqualsAscii("ST") || rest.HasNoUnits()) return false;
-  segment.AddHint(D_ST, 1 - segment.GetWeight());
-  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+      rest.TakeLongestPrefixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
+  if (keyword.HasNoUnits() || keyword.GetMatchText().EqualsAscii("ST") || rest.HasNoUnits()) {
+    return false;
+  }
+  MarkStreetMatch(segment, passValue);
   return true;
 }
 
@@ -35,7 +29,7 @@ bool BuildStreet153(TextSegment& segment, ParseToken& value, GrammarBuildContext
                     GrammarRunState&) {
   TextSegment rest(segment);
   const TextSegment keyword =
-      rest.TakeLongestPrefixWhere(IsStreetKeywordToken, workspace, parser, kNoUnitLimit, 1);
+      rest.TakeLongestPrefixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
   auto& street = static_cast<StreetValue&>(value);
   const UniString none(parser.GetAllocator());
   street.AssignFields(none, keyword.GetText(0), rest.GetText(0), none, none,

@@ -7,22 +7,15 @@
 #include "parse/TextSegment.h"
 #include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
-constexpr std::uint32_t kBothPasses = 3;
-constexpr std::uint32_t kStreetElementOrigin = 0x100;
-constexpr std::uint64_t kAnyUnits = 1024;
-
 bool RecognizeStreet154(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
-  TextSegment name(segment);
-  if (name.MatchSubGrammar9(kBothPasses, true) &&
-      segment.GetOriginFlags() != kStreetElementOrigin) {
-    return false;
-  }
+  if (ReadsAsLocalityOutsideStreet(segment)) return false;
   TextSegment working(segment);
   TextSegment subBuilding;
   std::uint32_t pass = 1;
@@ -32,15 +25,14 @@ bool RecognizeStreet154(TextSegment& segment, ParseWorkspace* workspace, General
       IsNonKeywordSpanToken(segment, workspace, &parser)) {
     return false;
   }
-  name = segment;
+  TextSegment name(segment);
   const TextSegment keyword =
-      name.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kAnyUnits, 1);
+      name.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
   if (keyword.HasNoUnits() || name.HasNoUnits()) return false;
   const TextSegment particle =
-      name.TakeLongestSuffixWhere(IsNameParticle, workspace, parser, kAnyUnits, 1);
+      name.TakeLongestSuffixWhere(IsNameParticle, workspace, parser, kStreetAnyUnits, 1);
   if (!particle.HasNoUnits()) return false;
-  segment.AddHint(D_ST, 1 - segment.GetWeight());
-  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  MarkStreetMatch(segment, passValue);
   return true;
 }
 
@@ -49,7 +41,7 @@ bool BuildStreet154(TextSegment& segment, ParseToken& value, GrammarBuildContext
                     GrammarRunState&) {
   TextSegment name(segment);
   const TextSegment keyword =
-      name.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kAnyUnits, 1);
+      name.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
   auto& street = static_cast<StreetValue&>(value);
   const UniString none(parser.GetAllocator());
   street.AssignFields(none, none, name.GetText(0), keyword.GetText(0), none,
