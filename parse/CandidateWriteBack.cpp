@@ -5,6 +5,7 @@
 
 #include "base/GrowableBuffer.h"
 #include "model/LevelMatching.h"
+#include "parse/grammars/CountryParseContext.h"
 
 namespace QV {
 
@@ -524,8 +525,6 @@ void WriteBack::Run() {
   m_out.statusCodes.Assign(m_r.StatusCodes);
 }
 
-// The text of a range without its separators, for the postal-code checks.
-UniString RangeText(const TokenRange& range) { return range.GetText(0); }
 
 }  // namespace
 
@@ -535,51 +534,23 @@ void WriteCandidate(ParseWorkspace& workspace, const AddressRecord& input, Addre
   WriteBack(workspace, input, out, workspace.SavedValueSets[index]).Run();
 }
 
-void CountryParseContext::CheckSegment(const UniString& text) {
-  const std::uint32_t n = text.GetCharLength();
-  std::uint32_t start = 0;
-  // A leading country code: letters followed by a hyphen.
-  while (start < n && start < 3) {
-    const std::uint32_t cp = text.CodePointAt(static_cast<std::int32_t>(start));
-    if (!((cp >= u'A' && cp <= u'Z') || (cp >= u'a' && cp <= u'z'))) break;
-    ++start;
-  }
-  if (start > 0 && start < n && text.CodePointAt(static_cast<std::int32_t>(start)) == u'-') {
-    countryCodeFlag = true;
-    ++start;
-  } else {
-    start = 0;
-  }
-  std::int32_t length = 0;
-  for (std::uint32_t i = start; i < n; ++i) {
-    const std::uint32_t cp = text.CodePointAt(static_cast<std::int32_t>(i));
-    if (cp == u' ' || cp == u'-' || cp == u'.') continue;
-    if (cp == u'O' || cp == u'I') ++corrections1;
-    ++length;
-  }
-  std::int32_t upper = expectedLength + 1;
-  std::int32_t lower = expectedLength <= 4 ? expectedLength - 1 : expectedLength - 2;
-  if (upper >= 20) upper = 19, lower = 18;
-  lengthFlag = length < lower || length > upper;
-}
-
 int PostalCodeOrder(const PostalCodeValue& a, const PostalCodeValue& b) {
   if ((a.HintMask != 0) != (b.HintMask != 0)) return a.HintMask != 0 ? -1 : 1;
   const PostalCodeLength window = PostalCodeLengths(a.range.GetCountryIndex());
   auto check = [&](const PostalCodeValue& v) {
-    CountryParseContext context;
     const std::uint64_t length = v.Text3().GetCharLength();
-    context.expectedLength = static_cast<std::int32_t>(
-        std::min(std::max(length, window.shortest), std::max(window.longest, window.shortest)));
-    context.CheckSegment(RangeText(v.range));
+    CountryParseContext context(length, 1);
+    context.expectedLength =
+        std::min(std::max(length, window.shortest), std::max(window.longest, window.shortest));
+    context.ScanDigits(TextSegment::ConstructFromRange(v.range));
     return context;
   };
   const CountryParseContext ca = check(a);
   const CountryParseContext cb = check(b);
-  if (ca.countryCodeFlag != cb.countryCodeFlag) return ca.countryCodeFlag ? -1 : 1;
-  if (ca.lengthFlag != cb.lengthFlag) return ca.lengthFlag ? 1 : -1;
-  const std::int32_t sa = ca.corrections1 + ca.corrections2;
-  const std::int32_t sb = cb.corrections1 + cb.corrections2;
+  if (ca.countryCodeFound != cb.countryCodeFound) return ca.countryCodeFound ? -1 : 1;
+  if (ca.lengthFailed != cb.lengthFailed) return ca.lengthFailed ? 1 : -1;
+  const std::uint64_t sa = ca.lettersForDigits + ca.digitsForLetters;
+  const std::uint64_t sb = cb.lettersForDigits + cb.digitsForLetters;
   if (sa != sb) return sa < sb ? -1 : 1;
   const std::uint64_t oa = a.range.GetOriginRef();
   const std::uint64_t ob = b.range.GetOriginRef();

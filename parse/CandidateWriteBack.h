@@ -43,21 +43,6 @@ struct PostalCodeLength {
 };
 PostalCodeLength PostalCodeLengths(std::int32_t country);
 
-// Stand-in: the keyword recognisers' postal-code checking context; "Main-
-// road grammar rules" replaces it. Checks a text as a postal code of the
-// expected length: a leading country code ("D-", "FR-"), the length of the
-// code without separators against the window around the expected length,
-// and the look-alike letters O and I that would need correcting.
-struct CountryParseContext {
-  std::int32_t expectedLength = 0;
-  bool countryCodeFlag = false;
-  bool lengthFlag = false;
-  std::int32_t corrections1 = 0;
-  std::int32_t corrections2 = 0;
-
-  void CheckSegment(const UniString& text);
-};
-
 }  // namespace QV
 
 #endif  // QV_PARSE_CANDIDATEWRITEBACK_H

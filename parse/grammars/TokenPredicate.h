@@ -15,14 +15,13 @@
 #ifndef QV_PARSE_GRAMMARS_TOKENPREDICATE_H
 #define QV_PARSE_GRAMMARS_TOKENPREDICATE_H
 
+#include "parse/TokenRange.h"
+
 namespace QV {
 
-class TextSegment;
-class ParseWorkspace;
-class GeneralParser;
-
-using TokenPredicate = bool (*)(const TextSegment& segment, const ParseWorkspace* settings,
-                                GeneralParser* parser);
+// The combinators' predicate form: token tests are handed to them as they
+// are, e.g. segment.TakeLongestSuffixWhere(IsNameParticle, data, parser, 2, 1).
+using TokenPredicate = SegmentPredicate;
 
 }  // namespace QV
 

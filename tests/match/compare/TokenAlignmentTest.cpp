@@ -165,6 +165,48 @@ TEST(TokenPairScoringTest, CountedRecordsAreNotScored) {
   EXPECT_EQ(comparer.m_aPairs[0].i32CandKind, 0);
 }
 
+TEST(TokenPairScoringTest, CanadianIdentityRule) {
+  Lists<WordStandardizer> lists;
+  CountingAllocator allocator;
+  TokenListComparer comparer(&allocator);
+  PatternSettings street;
+  street.kindCodes[0] = 1;
+  auto Read = [&](const char* word) -> WordStandardizer& {
+    auto words = std::make_unique<WordStandardizer>(&lists.allocator);
+    EXPECT_EQ(StandardizePattern(*words, word, Country::kCAN, street), 0);
+    lists.held.push_back(std::move(words));
+    return *lists.held.back();
+  };
+  auto Score = [&](WordStandardizer& own, WordStandardizer& partner) {
+    comparer.SetUp(Country::kCAN, true);
+    comparer.m_i32Mode = 1;
+    comparer.Reset(1);
+    comparer.ScoreTokenPair(own, partner, 0, 0, false, true, false, -1, -1);
+    return comparer.m_aPairs[0];
+  };
+  // Equal groups: a pair although the texts differ.
+  TokenPair rec = Score(Read("AVE"), Read("AVENUE"));
+  EXPECT_EQ(rec.i32CandKind, 6);
+  EXPECT_EQ(rec.i32CandScore, 1000000);
+  EXPECT_EQ(comparer.m_bNearIdentity + comparer.m_bFarIdentity, 0);
+  // Unrelated groups end the scoring without a candidate.
+  WordStandardizer& ave = Read("AVE");
+  WordStandardizer& st = Read("ST");
+  rec = Score(ave, st);
+  EXPECT_EQ(rec.i32CandScore, 0);
+  // A related group of the second level.
+  ave.m_aFormSets[0]->m_aForms[0].m_aRelated[2].group = st.m_aFormSets[0]->m_aForms[0].m_i32Group;
+  rec = Score(ave, st);
+  EXPECT_EQ(rec.i32CandScore, 1000000);
+  EXPECT_EQ(comparer.m_bFarIdentity, 1);
+  EXPECT_EQ(comparer.m_bNearIdentity, 0);
+  // Without the identity rules the words are compared as texts.
+  comparer.SetUp(Country::kCAN, false);
+  comparer.Reset(1);
+  comparer.ScoreTokenPair(ave, st, 0, 0, false, true, false, -1, -1);
+  EXPECT_LT(comparer.m_aPairs[0].i32CandScore, 1000000);
+}
+
 // ---- alignment
 
 struct Aligned {

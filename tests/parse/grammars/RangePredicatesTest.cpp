@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "parse/GeneralParser.h"
 #include "support/KeywordRecogniserSupport.h"
 #include "text/constants/CountryIndex.h"
 
@@ -129,6 +130,18 @@ TEST(RangePredicatesTest, ToUpperIfLower) {
   UniString c = U16(u"12 \u0101b");
   ToUpperIfLower(c, 0, -1);
   EXPECT_EQ(Units(c), u"12 \u0100B");
+}
+
+TEST(RangePredicatesTest, ParticlesCutByTheSegmentCombinator) {
+  // The token tests are the runtime combinators' predicates.
+  TokenText t(Country::kESP);
+  t.Add(u"CALLE DE LA");
+  TextSegment segment = t.Whole();
+  GeneralParser parser(nullptr);
+  const TextSegment cut =
+      segment.TakeLongestSuffixWhere(IsNameParticle, nullptr, parser, 2, 1);
+  EXPECT_EQ(Units(cut.GetMatchText()), u"DE LA");
+  EXPECT_EQ(Units(segment.GetMatchText()), u"CALLE");
 }
 
 }  // namespace
