@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/WordClassDictionary.h"
 #include "parse/ElementHints.h"
-#include "parse/grammars/LexiconClassPredicates.h"
+#include "parse/Tokenizer.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
 
@@ -185,7 +186,30 @@ bool IsOrdinalSegment(const TextSegment& s, const ParseWorkspace*, GeneralParser
   const std::int32_t country = s.GetCountryIndex();
   if (last == 0xAA || last == 0xBA) return country != Country::kESP && country != Country::kPRT;
   if (!HasLettersFlag(text)) return last == '.' && text.FindChar(',', 0) < 0;
-  return HasSegmentClass(s, WORD_NUMBER, 0x80, false);
+  const WordInfo& info = s.GetWordInfoAt(0, s.GetUnitCount());
+  return (info.classBits & WORD_NUMBER) != 0 &&
+         GetDictionaryEntryValue(info.entryNumber, WORD_NUMBER) == 128;
+}
+
+bool IsNumberWithBisSuffix(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+  if (s.GetCount() != 2 || s.GetToken(0).digitsOnly == 0) return false;
+  const WordInfo& info = s.TokenRange::GetWordInfoAt(1, 1);
+  if ((info.classBits & WORD_NUMBER) != 0 &&
+      (GetDictionaryEntryValue(info.entryNumber, WORD_NUMBER) & 0x480) == 0x480) {
+    return true;
+  }
+  switch (s.GetCountryIndex()) {
+    case Country::kFRA: case Country::kITA: case Country::kESP: case Country::kBEL:
+    case Country::kBRA: case Country::kARG: case Country::kCHE: case Country::kPRT:
+      break;
+    default:
+      return false;
+  }
+  const UniString& word = s.GetToken(1).matchText;
+  for (const char* suffix : {"B", "BIS", "T", "TER", "QUATER"}) {
+    if (word.EqualsAscii(suffix)) return true;
+  }
+  return false;
 }
 
 TokenRange TakeNumberSign(TokenRange& rest, ParseWorkspace* workspace, GeneralParser& parser) {

@@ -135,6 +135,21 @@ TEST(HouseNumberRulesTest, NumberShapesOfRulesTwoToNine) {
   });
 }
 
+TEST(HouseNumberRulesTest, SuffixAndDecimalNumbers) {
+  ExpectCases({
+      {Country::kFRA, 6, u"12 BIS", 100},
+      {Country::kFRA, 6, u"12TER", 100},
+      {Country::kFRA, 6, u"# 12 QUATER", 100},
+      {Country::kFRA, 6, u"12 BIS A", 0},
+      {Country::kFRA, 6, u"12", 0},
+      {Country::kDEU, 6, u"12 TER", 0},  // the suffix words are not German
+      {Country::kITA, 12, u"12,5", 100},
+      {Country::kITA, 12, u"12, 5", 0},  // a blank after the comma
+      {Country::kITA, 12, u"12.5", 0},   // no kilometre word and no comma
+      {Country::kITA, 12, u"12", 0},
+  });
+}
+
 TEST(HouseNumberRulesTest, NumberRangesMustRise) {
   ExpectCases({
       {Country::kDEU, 10, u"12-14", 100},
@@ -173,6 +188,8 @@ TEST(HouseNumberRulesTest, BuildsSplitMarkerAndNumber) {
       {Country::kITA, 5, u"12B", u"12B", u""},
       {Country::kBRA, 9, u"# 12", u"12", u"#"},
       {Country::kDEU, 10, u"12-14", u"12-14", u""},
+      {Country::kFRA, 6, u"# 12 BIS", u"12 BIS", u"#"},
+      {Country::kITA, 12, u"12,5", u"12,5", u""},
   };
   for (const Case& c : cases) {
     ParserOnRegion p(c.country);
@@ -186,6 +203,7 @@ TEST(HouseNumberRulesTest, BuildsSplitMarkerAndNumber) {
     EXPECT_EQ(Units(value.Text1()), c.number) << Narrow(c.text);
     EXPECT_EQ(Units(value.Text2()), c.marker) << Narrow(c.text);
     EXPECT_EQ(value.Attribute & 1, 0) << "not the default build: " << Narrow(c.text);
+    EXPECT_EQ(value.ExtraAttribute, c.rule == 12 ? 8 : 0) << Narrow(c.text);
   }
 }
 
