@@ -83,6 +83,17 @@ TEST(HouseNumberRulesTest, SecondVariantRunsInPassTwoWithTheLowerScore) {
   ExpectCases({{Country::kDEU, 7, u"12", 0}}, 2);
 }
 
+// Countries without a row of their own run rule 7 from their standard list.
+TEST(HouseNumberRulesTest, StandardListOfACountryWithoutARowRunsRuleSeven) {
+  ParserOnRegion p(Country::kNOR);
+  p.parser->LoadCountryRuleLists(Country::kNOR);
+  TextSegment s = p.AddText(u"# 12");
+  ASSERT_TRUE(s.MatchSubGrammar10(1, true));
+  EXPECT_EQ(s.GetRuleId(), 7);
+  EXPECT_EQ(s.GetScore(), 100);
+  EXPECT_EQ(s.GetHintMask(), D_NR);
+}
+
 TEST(HouseNumberRulesTest, ChinaRefusesANumberHyphenatedToTheWordBefore) {
   ParserOnRegion p(Country::kCHN);
   p.SetList(HouseNumberGrammar, {7});
