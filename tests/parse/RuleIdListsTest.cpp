@@ -39,9 +39,14 @@ TEST(RuleIdListsTest, StandardRows) {
   EXPECT_EQ(List(p, SubBuildingGrammar), (V{4, 7, 9, 15, 14}));
   EXPECT_TRUE(List(p, StreetGrammar).empty());
   EXPECT_TRUE(List(p, LocalityLineGrammar).empty());
-  // A row not given yet is empty.
+  // A row not given yet is empty; every country has a house-number list.
   p.LoadCountryRuleLists(Country::kITA);
-  for (std::int32_t g = 0; g < kSubGrammarCount; ++g) EXPECT_TRUE(List(p, g).empty()) << g;
+  for (std::int32_t g = 0; g < kSubGrammarCount; ++g) {
+    if (g != HouseNumberGrammar) {
+      EXPECT_TRUE(List(p, g).empty()) << g;
+    }
+  }
+  EXPECT_EQ(List(p, HouseNumberGrammar), (V{14, 47, 6, 12, 20, 11, 7, 44, 45, 5, 82, 10, 46}));
 }
 
 TEST(RuleIdListsTest, CertifiedRowsDifferOnlyForFourCountries) {
