@@ -111,11 +111,17 @@ static GetterChecks ParameterChecks(const char* name, Unit* buffer, std::uint32_
                         m_resultsAvailable, buffer, size, m_allocator,                      \
                         [&](UniString& value, CharsetCode& charset, DeferredException&) {   \
                           QV_RESULT_ACCESS();                                               \
+                          /* the first result, finished, tells a changed "V4" */          \
+                          const char* status = m_processStatus;                             \
+                          if (m_results.Count() != 0) {                                     \
+                            m_formatContext.PrepareForOutput(m_results[0], m_inputRecord);  \
+                            status = m_formatContext.ProcessStatusOf(m_processStatus);      \
+                          }                                                                 \
                           m_formatContext.PrepareForOutput(m_inputRecord, m_inputRecord);   \
                           char count[24];                                                   \
                           std::snprintf(count, sizeof count, "%llu",                        \
                                         static_cast<unsigned long long>(m_results.Count())); \
-                          access.GetResultParameter(value, name, m_processStatus, count,    \
+                          access.GetResultParameter(value, name, status, count,             \
                                                     m_countOverflow, charset);              \
                         });                                                                 \
   }
