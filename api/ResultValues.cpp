@@ -111,12 +111,8 @@ static GetterChecks ParameterChecks(const char* name, Unit* buffer, std::uint32_
                         m_resultsAvailable, buffer, size, m_allocator,                      \
                         [&](UniString& value, CharsetCode& charset, DeferredException&) {   \
                           QV_RESULT_ACCESS();                                               \
-                          /* the first result, finished, tells a changed "V4" */          \
-                          const char* status = m_processStatus;                             \
-                          if (m_results.Count() != 0) {                                     \
-                            m_formatContext.PrepareForOutput(m_results[0], m_inputRecord);  \
-                            status = m_formatContext.ProcessStatusOf(m_processStatus);      \
-                          }                                                                 \
+                          const char* status = m_formatContext.ReportedProcessStatus(       \
+                              m_results, m_inputRecord, m_processStatus);                   \
                           m_formatContext.PrepareForOutput(m_inputRecord, m_inputRecord);   \
                           char count[24];                                                   \
                           std::snprintf(count, sizeof count, "%llu",                        \

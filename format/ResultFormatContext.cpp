@@ -310,6 +310,14 @@ const char* ResultFormatContext::ProcessStatusOf(const char* status) const {
   return status;
 }
 
+const char* ResultFormatContext::ReportedProcessStatus(const AddressRecordList& results,
+                                                      const AddressRecord& input,
+                                                      const char* status) {
+  if (results.Count() == 0) return status;
+  PrepareForOutput(results[0], input);
+  return ProcessStatusOf(status);
+}
+
 void ResultFormatContext::CountryCode(UniString& out) const {
   const std::string_view code = CountryAlpha3Code(m_country);
   Latin1(out, code.data(), code.size());

@@ -259,6 +259,10 @@ class ResultFormatContext : public ResultValueSource {
   // The ProcessStatus of the current result: `status` itself, or "xx" when
   // the finishing changed a descriptor of a verified "V4" result.
   const char* ProcessStatusOf(const char* status) const;
+  // The address object's ProcessStatus `status` as a host reads it: the
+  // first of `results` (if any) is prepared, and tells a changed "V4".
+  const char* ReportedProcessStatus(const AddressRecordList& results,
+                                    const AddressRecord& input, const char* status);
 
   // ResultValueSource
   // Attaches `result` and `input`; a result other than the input record is

@@ -59,6 +59,26 @@ TEST_F(OutputPreparationTest, ChangedVerifiedResultDoesNotMarkTheNextOne) {
   EXPECT_STREQ(context.ProcessStatusOf("C3"), "C3");
 }
 
+TEST_F(OutputPreparationTest, ReportedStatusComesFromTheFirstResult) {
+  Settings(kDescriptorShort);
+  context.ApplyParameters(parameters, 0);
+  context.ResetForCountry(Country::kCAN, Country::kCAN, "00000000000000000000");
+  AddressRecordList results(region.get());
+  EXPECT_STREQ(context.ReportedProcessStatus(results, input, "N1"), "N1");
+  AddressRecord& first = results.AppendNew();
+  std::memcpy(first.shortStatus, "V4", 3);
+  ModelTesting::ResultRecordBuilder(first).Street(1, {{2, u"Main"}, {4, u"Street"}});
+  AddressRecord& other = results.AppendNew();
+  std::memcpy(other.shortStatus, "V4", 3);
+  // Reading another result first changes nothing.
+  context.PrepareForOutput(other, input);
+  EXPECT_STREQ(context.ReportedProcessStatus(results, input, "V4"), "xx");
+  context.PrepareForOutput(other, input);
+  EXPECT_STREQ(context.ReportedProcessStatus(results, input, "V4"), "xx");
+  context.NotifyClear();
+  results.Clear();
+}
+
 TEST_F(OutputPreparationTest, ClearingForgetsTheFinishingWords) {
   Settings(kDescriptorShort);
   b.Street(1, {{2, u"Main"}, {4, u"Street"}});
