@@ -39,11 +39,11 @@ TEST(RuleIdListsTest, StandardRows) {
   EXPECT_EQ(List(p, SubBuildingGrammar), (V{4, 7, 9, 15, 14}));
   EXPECT_TRUE(List(p, StreetGrammar).empty());
   EXPECT_TRUE(List(p, LocalityLineGrammar).empty());
-  // A row not given yet is empty (the building block has a row for every
-  // country).
+  // A row not given yet is empty (the building and sub-building blocks
+  // have a row for every country).
   p.LoadCountryRuleLists(Country::kITA);
   for (std::int32_t g = 0; g < kSubGrammarCount; ++g) {
-    if (g != BuildingGrammar) EXPECT_TRUE(List(p, g).empty()) << g;
+    if (g != BuildingGrammar && g != SubBuildingGrammar) EXPECT_TRUE(List(p, g).empty()) << g;
   }
 }
 
