@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "parse/grammars/finishing/GenericFinishingSteps.h"
+#include "parse/grammars/finishing/LevelDuplicates.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -198,12 +200,27 @@ int TidyParseResult(ParseResult& r, ParseWorkspace& workspace) {
   return 1;
 }
 
-// Stand-in: each finishing step of the country post-parse checks answers 1
-// and changes nothing until "Main-road grammar rules" brings them.
-int RunFinishStep(FinishStep, ParseWorkspace&, GeneralParser&) { return 1; }
+int RunFinishStep(FinishStep step, ParseWorkspace& workspace, GeneralParser&) {
+  switch (step) {
+    case FinishStep::GeneralA: return FinishUnconfirmedSegments(workspace);
+    case FinishStep::GeneralB: return FinishTrailingNumber(workspace);
+    case FinishStep::GeneralC: return FinishRepeatedStreetNumber(workspace);
+    case FinishStep::GeneralD: return FinishSurplusStreetSegment(workspace);
+    default:
+      // Stand-in: the country steps (AUT, ECU, HKG, IND, NZL, SGP) answer 1
+      // and change nothing until they are built.
+      return 1;
+  }
+}
 
-// Stand-in: each per-result check answers 1 and changes nothing until the
-// country post-parse checks are built.
-int RunResultCheck(ResultCheck, ParseResult&, ParseWorkspace&, GeneralParser&) { return 1; }
+int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace&, GeneralParser&) {
+  switch (check) {
+    case ResultCheck::D: return MoveLevelDuplicatesToResidue(result) ? 1 : 0;
+    default:
+      // Stand-in: the other checks answer 1 and change nothing until the
+      // country checks are built.
+      return 1;
+  }
+}
 
 }  // namespace QV

@@ -59,10 +59,12 @@ int CheckCandidates(ParseWorkspace& workspace, GeneralParser& parser);
 // Returns 1.
 int TidyParseResult(ParseResult& result, ParseWorkspace& workspace);
 
-// Stand-in: the country post-parse checks' finishing steps and per-result
-// checks (each answers 1 and changes nothing); "Main-road grammar rules"
-// brings them.
+// Runs one finishing step; the country steps answer 1 and change nothing
+// for now.
 int RunFinishStep(FinishStep step, ParseWorkspace& workspace, GeneralParser& parser);
+// Runs one per-result check: D keeps one value per level
+// (MoveLevelDuplicatesToResidue); the others answer 1 and change nothing
+// for now.
 int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& workspace,
                    GeneralParser& parser);
 

@@ -1,37 +1,39 @@
 // The formatter entries of the result-format context (see FormatterEntries.h).
 #include "format/context/FormatterEntries.h"
 
+#include <cstdint>
+
 namespace QV::FormatterEntries {
 
 UniString ContactList(const ElementFormatter& f, ElementItemList& list, bool casing) {
-  return f.FormatContactValue(0, list.JoinText(), casing);
+  return f.FormatContactList(list, casing);
 }
 UniString OrganizationList(const ElementFormatter& f, ElementItemList& list, bool casing) {
-  return f.FormatOrganizationText(0, list.JoinText(), casing);
+  return f.FormatOrganizationList(list, casing);
 }
 UniString DepartmentList(const ElementFormatter& f, ElementItemList& list, bool casing) {
-  return f.FormatOrganizationText(4, list.JoinText(), casing);
+  return f.FormatDepartmentList(list, casing);
 }
 UniString DeliveryServiceList(const ElementFormatter& f, ElementItemList& list, bool casing) {
-  return f.FormatDeliveryServiceText(0, list.JoinText(), casing);
+  return f.FormatDeliveryServiceList(list, casing);
 }
 UniString StreetList(const ElementFormatter& f, ElementItemList& list, bool casing) {
-  return f.FormatStreetValue(0, list.JoinText(), casing);
+  return f.FormatStreetList(list, casing);
 }
 UniString BuildingList(const ElementFormatter& f, ElementItemList& list, bool casing) {
-  return f.FormatBuildingValue(0, list.JoinText(), casing);
+  return f.FormatBuildingList(list, casing);
 }
 UniString SubBuildingList(const ElementFormatter& f, ElementItemList& list, bool casing) {
-  return f.FormatSubBuildingValue(0, list.JoinText(), casing);
+  return f.FormatSubBuildingList(list, casing);
 }
 UniString ProvinceList(const ElementFormatter& f, ElementItemList& list, bool casing) {
-  return f.FormatProvinceValue(0, list.JoinText(), casing);
+  return f.FormatProvinceList(list, casing);
 }
 UniString PostalCodeList(const ElementFormatter& f, ElementItemList& list, bool casing) {
-  return f.FormatPostalCodeValue(0, list.JoinText(), casing);
+  return f.FormatPostalCodeList(list, casing);
 }
 UniString LocalityList(const ElementFormatter& f, ElementItemList& list, bool casing) {
-  return f.FormatLocalityValue(0, list.JoinText(), casing);
+  return f.FormatLocalityList(list, casing);
 }
 UniString ContactText(const ElementFormatter& f, const UniString& text, std::int32_t kind,
                       bool casing) {
@@ -65,20 +67,22 @@ UniString CountryName(const ElementFormatter& f, const UniString& text) {
   return f.FormatCountryValue(0, text, true);
 }
 
-UniString RecipientLine(const ElementFormatter&, ElementItemList& list, bool) {
-  return list.JoinText();
+UniString RecipientLine(const ElementFormatter& f, ElementItemList& list, bool casing) {
+  return f.FormatRecipientLine(list, casing);
 }
-UniString LocalityLine(const ElementFormatter&, ElementItemList& list, bool) {
-  return list.JoinText();
+UniString LocalityLine(const ElementFormatter& f, ElementItemList& list, bool casing) {
+  return f.FormatCountrySpecificLocalityLine(list, casing);
 }
-UniString DeliveryAddressLine(const ElementFormatter&, ElementItemList& list, bool) {
-  return list.JoinText();
+UniString DeliveryAddressLine(const ElementFormatter& f, ElementItemList& list, bool casing) {
+  return f.FormatDeliveryAddressLine(list, casing);
 }
-UniString FormattedAddressLine(const ElementFormatter&, ElementItemList& list, bool) {
-  return list.JoinText();
+UniString FormattedAddressLine(const ElementFormatter& f, ElementItemList& list, bool casing) {
+  return f.FormatFormattedAddressLine(list, casing);
 }
-UniString AddressCompletePart(const ElementFormatter&, ElementItemList& list, std::int64_t, bool) {
-  return list.JoinText();
+UniString AddressCompletePart(ElementFormatter& f, ElementItemList& list, std::int64_t maxLength,
+                              bool casing) {
+  const std::int64_t limit = maxLength < INT32_MAX ? maxLength : INT32_MAX;
+  return f.FormatAddressComplete(list, static_cast<std::int32_t>(limit), casing);
 }
 
 }  // namespace QV::FormatterEntries

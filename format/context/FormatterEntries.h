@@ -1,14 +1,9 @@
 // The element formatter's entries as the result-format context calls them:
 // an element list, one list's text, a line or the complete address in, the
-// finished text out. The text entries forward to the formatter's value
-// entries of the element.
-//
-// Stand-in: the element formatter's own list and line entries
-// (FormatStreetList ... FormatFormattedAddressLine, FormatAddressComplete)
-// replace the list and line forwarders; until then an element list goes
-// through the formatter's value entry of its element (script, length and
-// casing of the element's main settings) and a line or the complete address
-// is the joined text unchanged.
+// finished text out. Plain functions of one shape per use, so that the
+// context's value and line readers take them as parameters; each forwards to
+// the formatter's entry of the element or line (the lists are changed in
+// place).
 #ifndef QV_FORMAT_CONTEXT_FORMATTERENTRIES_H
 #define QV_FORMAT_CONTEXT_FORMATTERENTRIES_H
 
@@ -55,8 +50,8 @@ UniString LocalityLine(const ElementFormatter& f, ElementItemList& list, bool ca
 UniString DeliveryAddressLine(const ElementFormatter& f, ElementItemList& list, bool casing);
 UniString FormattedAddressLine(const ElementFormatter& f, ElementItemList& list, bool casing);
 // One line of the complete address, fitted into `maxLength` characters.
-UniString AddressCompletePart(const ElementFormatter& f, ElementItemList& list,
-                              std::int64_t maxLength, bool casing);
+UniString AddressCompletePart(ElementFormatter& f, ElementItemList& list, std::int64_t maxLength,
+                              bool casing);
 
 }  // namespace QV::FormatterEntries
 

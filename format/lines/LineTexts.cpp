@@ -162,7 +162,7 @@ UniString ResultFormatContext::GetSnaCategory(std::uint32_t parameter) const {
     texts[k].TrimTrailing();
   }
   ElementItem value(m_allocator);
-  value.value.Assign(m_conditions.ComputeSnaCategory(*m_result, texts, n));
+  value.value.Assign(m_conditions.ComputeSnaCategory(*m_input, texts, n));
   m_result->SetEnrichmentValueAt(e, 0, value);
   return UniString(m_allocator, value.value);
 }

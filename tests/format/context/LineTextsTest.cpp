@@ -2,6 +2,8 @@
 // the delimiter and FormatMaxLines, the per-line budget, the locality line.
 #include "ResultContextFixture.h"
 
+#include <cstring>
+
 namespace QV {
 namespace {
 
@@ -72,6 +74,45 @@ TEST_F(LineTextsTest, StoredLineKindsReadThroughTheirSettings) {
   ASSERT_EQ(n, 2u);
   EXPECT_EQ(Text(context.GetRecipientLineText(0)), u"HANS MEIER, EVA SCHULZ");
   EXPECT_EQ(Text(context.GetRecipientLineText(1)), u"");
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+// The SNA category compares the result's lines with the input's: unchanged
+// lines of a "V4" result are original, changed ones restructured; the value
+// is stored and read back from then on.
+class SnaCategoryTest : public ContextTesting::ResultContextFixture {
+ protected:
+  void InputLine(const char16_t* text) {
+    const std::uint64_t i = input.AddFormattedAddressLineEntry(0, 0);
+    ElementItemList line(region.get(), b.Make(text), 0, 0, EmptyUniString);
+    input.SetFormattedAddressLineElementList(i, 0, line);
+  }
+  std::u16string Category() { return Text(context.GetSnaCategory(0)); }
+};
+
+TEST_F(SnaCategoryTest, ComparesTheInputLines) {
+  b.FormattedAddressLine(u"3 RUE X");
+  b.FormattedAddressLine(u"75002 PARIS");
+  std::memcpy(result.shortStatus, "V4", 3);
+  const std::uint64_t sna = result.AddEnrichment(0x10);
+  InputLine(u"3 RUE X");
+  InputLine(u"75002 PARIS");
+  Prepare(Country::kFRA);
+  EXPECT_EQ(Category(), u"");  // the switch is off
+  settings.Sna(true);
+  context.ApplyParameters(parameters, 0);
+  EXPECT_EQ(Category(), u"ORI");
+  EXPECT_EQ(Text(result.GetEnrichmentValue(sna, 0).value), u"ORI");
+  EXPECT_EQ(Text(context.GetSnaCategory(1)), u"ORI");  // stored: any parameter reads it
+  result.GetEnrichmentValue(sna, 0).value.TruncateTo(0);
+  input.GetFormattedAddressLineElementList(1, 0).Clear();
+  EXPECT_EQ(Text(context.GetSnaCategory(1)), u"");
+  EXPECT_EQ(Category(), u"RES");
 }
 
 }  // namespace
