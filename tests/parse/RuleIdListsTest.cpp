@@ -43,7 +43,9 @@ TEST(RuleIdListsTest, StandardRows) {
   // have a row for every country).
   p.LoadCountryRuleLists(Country::kITA);
   for (std::int32_t g = 0; g < kSubGrammarCount; ++g) {
-    if (g != BuildingGrammar && g != SubBuildingGrammar) EXPECT_TRUE(List(p, g).empty()) << g;
+    if (g != BuildingGrammar && g != SubBuildingGrammar) {
+      EXPECT_TRUE(List(p, g).empty()) << g;
+    }
   }
 }
 
