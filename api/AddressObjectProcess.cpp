@@ -286,6 +286,7 @@ std::int32_t AddressObject::Process(ZBRL::Allocator* scratch, ContextCache* cach
   m_cassFlag = cassFlag;
   return frame.Run(
       [&] {
+        m_formatContext.NotifyClear();
         m_parseCandidates.Clear();
         m_results.Clear();
         m_auxRecords.Clear();

@@ -111,11 +111,13 @@ static GetterChecks ParameterChecks(const char* name, Unit* buffer, std::uint32_
                         m_resultsAvailable, buffer, size, m_allocator,                      \
                         [&](UniString& value, CharsetCode& charset, DeferredException&) {   \
                           QV_RESULT_ACCESS();                                               \
+                          const char* status = m_formatContext.ReportedProcessStatus(       \
+                              m_results, m_inputRecord, m_processStatus);                   \
                           m_formatContext.PrepareForOutput(m_inputRecord, m_inputRecord);   \
                           char count[24];                                                   \
                           std::snprintf(count, sizeof count, "%llu",                        \
                                         static_cast<unsigned long long>(m_results.Count())); \
-                          access.GetResultParameter(value, name, m_processStatus, count,    \
+                          access.GetResultParameter(value, name, status, count,             \
                                                     m_countOverflow, charset);              \
                         });                                                                 \
   }

@@ -12,7 +12,9 @@ namespace QV {
 void AddressObject::WriteResultDocument(UniString& out, CharsetCode& charset, bool& bomFlag) {
   ResultAccess access(m_results, m_inputRecord, m_parameters, m_formatContext);
   ResultDocument document(m_allocator, access);
-  document.Write(m_processStatus, m_countOverflow, out, charset,
+  const char* status =
+      m_formatContext.ReportedProcessStatus(m_results, m_inputRecord, m_processStatus);
+  document.Write(status, m_countOverflow, out, charset,
                  static_cast<std::uint32_t>(m_parameters.Result.WriteXMLBOM), bomFlag);
 }
 

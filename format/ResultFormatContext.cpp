@@ -84,7 +84,9 @@ ResultFormatContext::ResultFormatContext(ZBRL::Allocator* allocator, const Addre
       m_ruleInputs{m_conditions, 0, false, &input},
       m_variants(m_itemRuleGroups, m_ruleInputs),
       m_builders(allocator, nullptr),
-      m_formatter(std::make_unique<ElementFormatter>(allocator, 0)) {
+      m_formatter(std::make_unique<ElementFormatter>(allocator, 0)),
+      m_finisher(allocator),
+      m_names(allocator, 0) {
   CopyParameters(m_parameters, parameters);
   ResolveElementSettings(m_parameters);
   m_certified = m_parameters.Process.Mode == kModeCertified;
@@ -139,6 +141,9 @@ void ResultFormatContext::ConfigureFormatting() {
 
 void ResultFormatContext::NotifyClear() {
   m_result = nullptr;
+  m_finisher.Attach(nullptr, nullptr, m_country);
+  m_names.Attach(nullptr, m_country);
+  m_wordsCount = 0;
   m_conditions.Attach(m_country, nullptr);
   m_builders.SetAddress(nullptr);
 }
@@ -213,14 +218,104 @@ void ResultFormatContext::ResetForCountry(std::int32_t country, std::int32_t ref
 
 void ResultFormatContext::PrepareForOutput(const AddressRecord& result,
                                            const AddressRecord& input) {
-  // The engine's results are its own modifiable records: the line stores
-  // and computed values are written into them on first demand.
+  // The engine's results are its own modifiable records: they are finished
+  // in place, and the line stores and computed values are written into them
+  // on first demand. The input record is read as it is.
   m_result = const_cast<AddressRecord*>(&result);
   m_input = &input;
+  if (&result != &input) {
+    ResultRecordWords spare;
+    ResultRecordWords* words = FindOrAddWords(result);
+    FinishResult(words != nullptr ? *words : spare);
+  }
   m_conditions.Attach(m_country, m_result);
   m_builders.SetAddress(m_result);
   m_ruleInputs.inputRecord = &input;
-  ApplyCertifiedFranceLimit();
+  if (m_certified && m_country == Country::kFRA) {
+    ApplyCertifiedFranceLimit();
+    m_formatter->ConfigureForCountry(m_parameters, m_country);
+  }
+}
+
+ResultRecordWords* ResultFormatContext::FindOrAddWords(const AddressRecord& record) {
+  for (std::uint32_t i = 0; i < m_wordsCount; ++i) {
+    if (m_words[i].record == &record) return &m_words[i].words;
+  }
+  if (m_wordsCount == kWordsCapacity) return nullptr;
+  RecordWords& slot = m_words[m_wordsCount++];
+  slot.record = &record;
+  slot.words = ResultRecordWords();
+  // Who wrote the record follows from the mode it was processed in.
+  constexpr std::int32_t kModeParse = ValueCode(NameValue(kModeNamesList, "PARSE"));
+  constexpr std::int32_t kModeAddressCode =
+      ValueCode(NameValue(kModeNamesList, "ADDRESSCODELOOKUP"));
+  constexpr std::int32_t kModeRecognition =
+      ValueCode(NameValue(kModeNamesList, "COUNTRYRECOGNITION"));
+  const std::int32_t mode = m_parameters.Process.Mode;
+  slot.words.flags = mode == kModeParse         ? kRecordParsed
+                     : mode == kModeAddressCode ? kRecordFromAddressCode
+                     : mode == kModeRecognition ? 0
+                                                : kRecordProcessed;
+  std::memcpy(slot.words.processStatus, record.shortStatus, sizeof slot.words.processStatus);
+  slot.words.processStatus[sizeof slot.words.processStatus - 1] = '\0';
+  return &slot.words;
+}
+
+const ResultRecordWords* ResultFormatContext::WordsOf(const AddressRecord& record) const {
+  for (std::uint32_t i = 0; i < m_wordsCount; ++i) {
+    if (m_words[i].record == &record) return &m_words[i].words;
+  }
+  return nullptr;
+}
+
+void ResultFormatContext::FinishResult(ResultRecordWords& words) {
+  const ResultSettings& r = m_parameters.Result;
+  const std::int32_t country = m_country;
+  m_names.Attach(m_result, country);
+  if (LocalityVariantSubstituter::Applies(m_parameters, country, words)) m_names.Run(words);
+
+  m_finisher.Attach(m_result, &words, country);
+  m_finisher.SetAbbreviate(r.ElementAbbreviation == kSwitchOn);
+  const std::int32_t descriptor = r.GlobalPreferredDescriptor;
+  const bool germanStreets =
+      country == Country::kAUT || country == Country::kCHE || country == Country::kDEU;
+  if (germanStreets && (descriptor == kDescriptorShort || descriptor == kDescriptorLong)) {
+    m_finisher.SetDescriptorMode(descriptor);
+    m_finisher.RunGermanStreetTypePass(r.StandardizeInvalidAddresses == kSwitchOn);
+  }
+  const bool ownDescriptors = country == Country::kNZL || country == Country::kAUS ||
+                              country == Country::kUSA || country == Country::kCAN ||
+                              country == Country::kIRL;
+  m_finisher.SetDescriptorMode(ownDescriptors ? descriptor : kDescriptorDatabase);
+  m_finisher.FinishRecord();
+  if (m_certified && country == Country::kCAN) {
+    m_finisher.MarkCanadianAdditionalInfo();
+    m_finisher.RunDescriptorPass(m_parameters);
+  } else if (m_certified && country == Country::kAUS) {
+    m_finisher.StandardizeAustralianDescriptors();
+  } else if (!(m_certified && country == Country::kNZL)) {
+    m_finisher.RunDescriptorPass(m_parameters);
+  }
+  m_finisher.CompleteCountryEntries(country);
+  // A verified result whose descriptors were just rewritten keeps that mark
+  // in its words, however often it is read again.
+  m_finisher.MarkChangedVerifiedStatus();
+}
+
+const char* ResultFormatContext::ProcessStatusOf(const char* status) const {
+  const ResultRecordWords* words = m_result != nullptr ? WordsOf(*m_result) : nullptr;
+  if (words != nullptr && status != nullptr && std::strncmp(status, "V4", 2) == 0 &&
+      std::strcmp(words->processStatus, "xx") == 0)
+    return "xx";
+  return status;
+}
+
+const char* ResultFormatContext::ReportedProcessStatus(const AddressRecordList& results,
+                                                      const AddressRecord& input,
+                                                      const char* status) {
+  if (results.Count() == 0) return status;
+  PrepareForOutput(results[0], input);
+  return ProcessStatusOf(status);
 }
 
 void ResultFormatContext::CountryCode(UniString& out) const {

@@ -12,6 +12,11 @@
 //     context.BuildAddressLines();            // the formatted lines, once
 //     UniString street = context.GetStreetElement(0, kStreetComplete);
 //
+// A result made current with PrepareForOutput is finished first, once per
+// record: English place names where PreferredLanguage asks for them, the
+// record's repairs and descriptor forms (ResultStandardizer). The words
+// that mark what has run are kept per result until NotifyClear.
+//
 // A result made current with PrepareForOutput is written to: its line
 // stores (recipient, delivery and formatted lines) are built into it on
 // first demand, computed postal codes and building classes are stored in
@@ -33,6 +38,8 @@
 #include "format/context/FormatConditions.h"
 #include "format/context/FormatRules.h"
 #include "format/context/ItemRuleVariantSource.h"
+#include "format/standardise/LocalityVariantSubstituter.h"
+#include "format/standardise/ResultStandardizer.h"
 #include "model/AddressRecord.h"
 #include "model/ElementItemList.h"
 #include "text/UniString.h"
@@ -100,7 +107,8 @@ class ResultFormatContext : public ResultValueSource {
   // nothing else (a new switch text is then not taken).
   void ResetForCountry(std::int32_t country, std::int32_t referenceCountry,
                        const char* switchText);
-  // The results are about to be cleared: the context lets go of its result.
+  // The results are about to be cleared: the context lets go of its result
+  // and forgets the finishing words of every result.
   void NotifyClear();
   std::int32_t Country() const { return m_country; }
   std::int32_t ReferenceCountry() const { return m_referenceCountry; }
@@ -246,7 +254,20 @@ class ResultFormatContext : public ResultValueSource {
   // from latitude, longitude and unit; SNA is GetSnaCategory.
   UniString GetEnrichmentData(std::uint32_t element, std::uint32_t type) const;
 
+  // The finishing words of `record` (null for a record never prepared).
+  const ResultRecordWords* WordsOf(const AddressRecord& record) const;
+  // The ProcessStatus of the current result: `status` itself, or "xx" when
+  // the finishing changed a descriptor of a verified "V4" result.
+  const char* ProcessStatusOf(const char* status) const;
+  // The address object's ProcessStatus `status` as a host reads it: the
+  // first of `results` (if any) is prepared, and tells a changed "V4".
+  const char* ReportedProcessStatus(const AddressRecordList& results,
+                                    const AddressRecord& input, const char* status);
+
   // ResultValueSource
+  // Attaches `result` and `input`; a result other than the input record is
+  // finished (names, repairs, descriptors, country entries) on its first
+  // preparation.
   void PrepareForOutput(const AddressRecord& result, const AddressRecord& input) override;
   void CountryCode(UniString& out) const override;
   std::uint64_t ItemCount(std::uint32_t element) const override;
@@ -268,6 +289,10 @@ class ResultFormatContext : public ResultValueSource {
   void ApplyCertifiedFranceLimit();
   // The formatter and builders follow the country and the settings.
   void ConfigureFormatting();
+  // The words kept for `record`, made on its first preparation.
+  ResultRecordWords* FindOrAddWords(const AddressRecord& record);
+  // The finishing sequence over the current result.
+  void FinishResult(ResultRecordWords& words);
 
   ZBRL::Allocator* m_allocator;
   const AddressRecord* m_input;
@@ -296,6 +321,16 @@ class ResultFormatContext : public ResultValueSource {
   ElementBuilderContext m_builders;
   // Held apart: its header's names would clash with the engine's.
   std::unique_ptr<ElementFormatter> m_formatter;
+  ResultStandardizer m_finisher;
+  LocalityVariantSubstituter m_names;
+  // One slot per result of the address object.
+  struct RecordWords {
+    const AddressRecord* record;
+    ResultRecordWords words;
+  };
+  static constexpr std::uint32_t kWordsCapacity = AddressRecordList::kCapacity;
+  RecordWords m_words[kWordsCapacity] = {};
+  std::uint32_t m_wordsCount = 0;
 };
 
 }  // namespace QV

@@ -66,15 +66,107 @@ void DoubleMetaphoneEncoder<Unit>::EmptyKeys() {
 }
 
 template <typename Unit>
-bool DoubleMetaphoneEncoder<Unit>::Encode(const Unit* word, std::size_t length) {
-  EmptyKeys();
-  m_alternateGiven = false;
+void DoubleMetaphoneEncoder<Unit>::LoadWord(const Unit* word, std::size_t length) {
   if (word == nullptr) length = 0;
   const std::size_t n = length < kMaxWord ? length : kMaxWord;
   for (std::size_t i = 0; i < n; ++i) m_word[i] = word[i];
   m_word[n] = ' ';
   m_word[n + 1] = 0;
   m_wordLength = n;
+}
+
+template <typename Unit>
+bool DoubleMetaphoneEncoder<Unit>::UnitIsOneOf(std::int32_t position, const char* set) const {
+  const std::uint32_t u = static_cast<std::uint32_t>(m_word[position]);
+  for (std::size_t i = 0;; ++i) {
+    const unsigned char c = static_cast<unsigned char>(set[i]);
+    if (u == c) return true;
+    if (c == 0) return false;
+  }
+}
+
+template <typename Unit>
+bool DoubleMetaphoneEncoder<Unit>::HasTextAt(std::int32_t position, std::int32_t n,
+                                             const char* literal) const {
+  if (literal == nullptr || literal[0] == 0) return false;
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (static_cast<std::uint32_t>(m_word[position + i]) !=
+        static_cast<unsigned char>(literal[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+template <typename Unit>
+bool DoubleMetaphoneEncoder<Unit>::HasAnyTextAt(std::int32_t position, std::int32_t n,
+                                                const char* const* literals) const {
+  if (position < 0 ||
+      static_cast<std::int64_t>(position) + n - 1 > static_cast<std::int64_t>(m_wordLength)) {
+    return false;
+  }
+  for (std::size_t k = 0; literals[k] != nullptr; ++k) {
+    if (n == 0) return true;
+    const char* l = literals[k];
+    bool equal = true;
+    for (std::int32_t i = 0; i < n && equal; ++i) {
+      equal = static_cast<std::uint32_t>(m_word[position + i]) == static_cast<unsigned char>(l[i]);
+    }
+    if (equal) return true;
+  }
+  return false;
+}
+
+template <typename Unit>
+void DoubleMetaphoneEncoder<Unit>::AddToKeys(char c) {
+  KeySink sink{*this};
+  sink.AppendPrimary(static_cast<unsigned char>(c));
+  sink.AppendAlternate(static_cast<unsigned char>(c));
+}
+
+template <typename Unit>
+void DoubleMetaphoneEncoder<Unit>::AddToKeys(char c, char alternate) {
+  KeySink sink{*this};
+  sink.AppendPrimary(static_cast<unsigned char>(c));
+  if (m_alternateCount < 8) {
+    m_alternateGiven = true;
+    if (alternate != ' ') sink.AppendAlternate(static_cast<unsigned char>(alternate));
+  }
+}
+
+template <typename Unit>
+void DoubleMetaphoneEncoder<Unit>::AddTextToKeys(const char* text, const char* alternate) {
+  KeySink sink{*this};
+  for (std::size_t i = 0; text[i] != 0 && m_primaryCount < 8; ++i) {
+    sink.AppendPrimary(static_cast<unsigned char>(text[i]));
+  }
+  if (m_alternateCount >= 8) return;
+  const char* taken = nullptr;
+  if (alternate == nullptr) {
+    taken = text;
+  } else if (alternate[0] == 0) {
+    if (text[0] != 0 && text[0] != ' ') taken = text;
+  } else {
+    m_alternateGiven = true;
+    if (alternate[0] != ' ') taken = alternate;
+  }
+  for (std::size_t i = 0; taken != nullptr && taken[i] != 0 && m_alternateCount < 8; ++i) {
+    sink.AppendAlternate(static_cast<unsigned char>(taken[i]));
+  }
+}
+
+template <typename Unit>
+void DoubleMetaphoneEncoder<Unit>::ResetKeys() {
+  EmptyKeys();
+  m_alternateGiven = false;
+}
+
+template <typename Unit>
+bool DoubleMetaphoneEncoder<Unit>::Encode(const Unit* word, std::size_t length) {
+  EmptyKeys();
+  m_alternateGiven = false;
+  LoadWord(word, length);
+  const std::size_t n = static_cast<std::size_t>(m_wordLength);
 
   KeySink sink{*this};
   const DoubleMetaphoneRules::MetaphoneWord<Unit> w{m_word, static_cast<std::int64_t>(n), true};

@@ -70,6 +70,39 @@ class DoubleMetaphoneEncoder {
   std::uint32_t PrimaryCount() const { return m_primaryCount; }
   std::uint32_t AlternateCount() const { return m_alternateCount; }
   bool AlternateGiven() const { return m_alternateGiven; }
+  // Whether the keys are written into the caller's buffers.
+  bool ExternalKeys() const {
+    return m_primaryBuffer != nullptr && m_primaryBuffer != m_primary;
+  }
+
+  // The small services the sound rules stand on.
+  //
+  // Tests on the working word (at most 63 units, then a blank and a zero).
+  // UnitIsOneOf and HasTextAt test no bounds: the position must lie inside
+  // the working word. UnitIsOneOf counts the set's terminating zero as a
+  // member. HasTextAt is false for a null or empty literal, else true when n
+  // is 0 or the n units from the position equal the literal's first n
+  // characters. HasAnyTextAt refuses a negative position or one whose n units
+  // reach past the word's trailing blank, then tries the null-terminated
+  // list of literals in order.
+  // Copies at most 63 units of `word` into the working word, then a blank
+  // and a zero (what Encode reads; Encode clears it again when done).
+  void LoadWord(const Unit* word, std::size_t length);
+  bool UnitIsOneOf(std::int32_t position, const char* set) const;
+  bool HasTextAt(std::int32_t position, std::int32_t n, const char* literal) const;
+  bool HasAnyTextAt(std::int32_t position, std::int32_t n, const char* const* literals) const;
+  // Key appends: each key takes at most 8 characters, further ones are
+  // dropped. The two-character form sets the alternate-given flag and skips
+  // a blank alternate; AddTextToKeys with a null alternate text appends the
+  // text to both keys, with an empty one to the alternate key unless the
+  // text is empty or starts with a blank, with another text that text
+  // (unless it starts with a blank) and sets the flag.
+  void AddToKeys(char c);
+  void AddToKeys(char c, char alternate);
+  void AddTextToKeys(const char* text, const char* alternate);
+  // Both keys empty and zeroed (9 characters), cursors at their starts, the
+  // alternate-given flag cleared.
+  void ResetKeys();
 
  private:
   struct KeySink;

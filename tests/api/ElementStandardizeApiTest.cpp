@@ -64,5 +64,29 @@ TEST_F(ElementStandardizeApiTest, StreetMaxLength) {
   EXPECT_EQ(Element("Street"), "LDWGSHFNR RHNFRPRMND");
 }
 
+TEST_F(ElementStandardizeApiTest, EnglishPlaceNames) {
+  const struct {
+    const char *language, *locality, *localityOut;
+  } cases[] = {
+      {"ENGLISH", "M\xFCnchen", "Munich"},
+      {"ENGLISH", "MUENCHEN", "MUNICH"},
+      {"ENGLISH", "MUENCHENBERNSDORF", "MUENCHENBERNSDORF"},
+      {"DATABASE", "MUENCHEN", "MUENCHEN"},
+  };
+  for (const auto& c : cases) {
+    const std::string xml =
+        std::string("<Parameters><Process Mode=\"PARSE\"/><Input ForceCountryISO3=\"DEU\"/>"
+                    "<Result GlobalCasing=\"NOCHANGE\" PreferredLanguage=\"") +
+        c.language + "\"/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+    ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, c.locality), 0);
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+    EXPECT_EQ(Element("Locality"), c.localityOut) << c.language << c.locality;
+    // Read twice, the names are the same.
+    EXPECT_EQ(Element("Locality"), c.localityOut) << c.language << c.locality;
+    ASSERT_EQ(QV_ClearData(ao), 0);
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -39,14 +39,20 @@ TEST(RuleIdListsTest, StandardRows) {
   EXPECT_EQ(List(p, SubBuildingGrammar), (V{4, 7, 9, 15, 14}));
   EXPECT_TRUE(List(p, StreetGrammar).empty());
   EXPECT_TRUE(List(p, LocalityLineGrammar).empty());
-  // A row not given yet is empty (the building and sub-building blocks
-  // have a row for every country).
+  // A row not given yet is empty; every country has a house-number, a
+  // building, a sub-building and a street list.
   p.LoadCountryRuleLists(Country::kITA);
   for (std::int32_t g = 0; g < kSubGrammarCount; ++g) {
-    if (g != BuildingGrammar && g != SubBuildingGrammar) {
+    if (g != HouseNumberGrammar && g != BuildingGrammar && g != StreetGrammar &&
+        g != SubBuildingGrammar) {
       EXPECT_TRUE(List(p, g).empty()) << g;
     }
   }
+  EXPECT_EQ(List(p, HouseNumberGrammar), (V{14, 47, 6, 12, 20, 11, 7, 44, 45, 5, 82, 10, 46}));
+  EXPECT_FALSE(List(p, BuildingGrammar).empty());
+  EXPECT_FALSE(List(p, SubBuildingGrammar).empty());
+  EXPECT_EQ(List(p, StreetGrammar),
+            (V{120, 125, 124, 52, 100120, 100022, 100024, 320, 153, 152, 151}));
 }
 
 TEST(RuleIdListsTest, CertifiedRowsDifferOnlyForFourCountries) {

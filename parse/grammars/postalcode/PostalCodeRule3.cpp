@@ -1,0 +1,26 @@
+// A code of five digits ("10115", "101 15", "D-10115").
+#include "parse/grammars/postalcode/DigitGroupCode.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+
+namespace {
+
+bool RecognizePostalCodeRule3(TextSegment& segment, ParseWorkspace*, GeneralParser&,
+                              GrammarRunState&, std::uint32_t passValue) {
+  // Stand-in: the refusal of dependent-locality names written with digits
+  // waits for the locality-name test of the keyword recognisers.
+  if (segment.GetCountryIndex() == Country::kTHA) {
+    UniString dot;
+    dot.AppendAscii(".");
+    if (segment.CopyMatchTextWithTail(dot).FindChar(' ', 1) >= 1) return false;
+  }
+  return RecognizeDigitGroups(segment, passValue, {5, false, true});
+}
+
+}  // namespace
+
+QV_DEFINE_GRAMMAR_RULE(PostalCodeGrammar, 3) = {
+    3, 20, 1, 4, RULE_KIND_ANY, 1, &RecognizePostalCodeRule3, &BuildCountrySplitCode};
+
+}  // namespace QV
