@@ -1,11 +1,14 @@
 // GeneralParser::Run: the parse of one loaded input, from the line layouts
 // to the checked results.
 
+#include <algorithm>
+
 #include "parse/CombinationChoice.h"
 #include "parse/CountryFinishing.h"
 #include "parse/FinalPass.h"
 #include "parse/GeneralParser.h"
 #include "parse/GrammarDrivers.h"
+#include "parse/HintSlot.h"
 #include "parse/LineHintInference.h"
 #include "parse/LineLayoutSteps.h"
 #include "parse/ParseWorkspace.h"
@@ -24,6 +27,37 @@ bool TooManyLineSlots(const ParseWorkspace& ws) {
   return ws.FormattedLines.SlotCount() > kMostLineSlots ||
          ws.RecipientLines.SlotCount() > kMostLineSlots ||
          ws.DeliveryLines.SlotCount() > kMostLineSlots;
+}
+
+bool SameUnits(const UniString& a, const UniString& b) {
+  return a.GetUnitLength() == b.GetUnitLength() &&
+         std::equal(a.GetUnits(), a.GetUnits() + a.GetUnitLength(), b.GetUnits());
+}
+
+// A delivery line whose text a later line repeats reads as residue, once
+// per repetition.
+void MarkRepeatedLines(LineGroup& group, ParseCandidate& c) {
+  const std::uint64_t n =
+      std::min<std::uint64_t>(group.Lines.Count(), ParseCandidate::kSlotCount);
+  for (std::uint64_t i = 0; i + 1 < n; ++i) {
+    const UniString text = group.Lines[i].CopyMatchText();
+    for (std::uint64_t j = i + 1; j < n; ++j) {
+      if (!SameUnits(text, group.Lines[j].CopyMatchText())) continue;
+      const std::int32_t e = AddHintAlternative(c.HintRecords[i], X_RES, 0, false);
+      if (e > 0) {
+        c.EntryFlags[i][e] = 0;
+        c.EntryScores[i][e] = 100;
+        c.EntryWords[i][e] = 0;
+      }
+      c.HintRecords[i][0] |= static_cast<std::int32_t>(X_RES);
+      c.FoundZones[i] |= 8;
+      c.HintRecords[0][0] |= static_cast<std::int32_t>(X_RES);
+      ++c.EntryCounts[i];
+      ++c.EntryCounts[0];
+      c.HintRecords[i][0] = static_cast<std::int32_t>(X_RES);
+      c.HintRecords[i][1] = static_cast<std::int32_t>(X_RES);
+    }
+  }
 }
 
 FinalPassStarts AllStartFunctions() {
@@ -62,6 +96,7 @@ void GeneralParser::ClassifyLines(LineGroup& group, const ParseRunSettings& sett
     c.HintRecords[p][0] = 0;
     c.FoundZones[p] = 0;
   }
+  if (group.KindCode == LINE_DELIVERY) MarkRepeatedLines(group, c);
   for (std::uint32_t pass = 1; pass <= 2; ++pass) {
     m_passNumber = pass;
     ReapplySubGrammars(*this, ws, group.KindCode, c, group.Lines, settings.modeUsed, pass);

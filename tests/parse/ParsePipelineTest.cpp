@@ -116,6 +116,26 @@ TEST_F(ParsePipelineTest, LinesAreClassifiedUnderPassTwo) {
   EXPECT_GE(ws->ResultCount, 1u);
 }
 
+TEST_F(ParsePipelineTest, RepeatedDeliveryLineIsResidueOnce) {
+  for (const char16_t* text : {u"Postfach 12", u"Hauptstrasse 5", u"Postfach 12"}) {
+    record.SetDeliveryAddressLineElementList(
+        record.AddDeliveryAddressLineEntry(0, 0), 0,
+        ElementItemList(ZBRL::GetDefaultAllocator(), Text(text), 0, 0, EmptyUniString));
+  }
+  ASSERT_TRUE(Run());
+  ASSERT_EQ(ws->DeliveryLines.SlotCount(), 3u);
+  const ParseCandidate& c = ws->DeliveryLines.Candidates[0];
+  bool residue = false;
+  for (int e = 1; e < ParseCandidate::kRecordWords; ++e) {
+    if (c.HintRecords[1][e] == static_cast<std::int32_t>(X_RES) && c.EntryScores[1][e] == 100) {
+      residue = true;
+    }
+  }
+  EXPECT_TRUE(residue);
+  EXPECT_NE(c.FoundZones[1] & 8, 0);
+  EXPECT_EQ(c.FoundZones[3] & 8, 0);
+}
+
 TEST_F(ParsePipelineTest, ImplausibleInputIsAllResidue) {
   std::u16string many;
   for (int i = 0; i < 51; ++i) many += u"W" + std::u16string(1, char16_t(u'A' + i % 26)) + u" ";
