@@ -1,24 +1,119 @@
-// The parse step of the process driver.
+// The parse step of the process driver: the input record into parse
+// candidates through the general parser.
 
 #include <cstring>
 
 #include "api/AddressObject.h"
+#include "api/ProcessModes.h"
+#include "parse/CandidateWriteBack.h"
+#include "parse/GeneralParser.h"
+#include "parse/InputDispatch.h"
+#include "parse/ParserDelimiters.h"
+#include "parse/ParseWorkspace.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
+namespace {
 
+// Puts the request's mode settings back however the step ends.
+class ModeRestore {
+ public:
+  explicit ModeRestore(Parameters& p)
+      : m_p(p),
+        m_mode(p.Process.Mode),
+        m_modeUsed(p.Result.ModeUsed),
+        m_optimization(p.Process.OptimizationLevel) {}
+  ~ModeRestore() {
+    m_p.Process.Mode = m_mode;
+    m_p.Result.ModeUsed = m_modeUsed;
+    m_p.Process.OptimizationLevel = m_optimization;
+  }
+  ModeRestore(const ModeRestore&) = delete;
+  ModeRestore& operator=(const ModeRestore&) = delete;
+
+ private:
+  Parameters& m_p;
+  std::int32_t m_mode;
+  std::int32_t m_modeUsed;
+  std::int32_t m_optimization;
+};
+
+constexpr std::int32_t kStatusTooManyLines = 401;
+
+}  // namespace
+
+// The US and CJK readers are not there yet: every country goes through the
+// general parser.
 std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
                                        const DatabaseManager*) {
-  // Stand-in: the general parser (the parser frame) replaces this: one copy
-  // of the input record, kind 1, element input status of "0"s with the
-  // country digits of the input, process status "S4".
-  AddressRecord& r = target.AppendNew();
-  r.Assign(m_inputRecord);
-  r.secondWord = 1;
-  std::memset(r.elementInputStatus, '0', 20);
-  std::memcpy(r.elementInputStatus + 18, m_inputRecord.elementInputStatus + 18, 2);
-  r.elementInputStatus[20] = '\0';
-  std::memcpy(r.shortStatus, "S4", 3);
-  return 0;
+  Parameters& p = m_parameters;
+  bool ok = false;
+  bool capped = false;
+  std::int32_t status = 0;
+  {
+    ModeRestore restore(p);
+    std::int32_t country = m_country;
+    if (p.Result.ModeUsed == kModeCertified) {
+      if (country == Country::kFRA && !m_inputRecord.HasLineAfterFourth()) {
+        p.Result.ModeUsed = kModeBatch;
+        p.Process.Mode = kModeBatch;
+      } else if (country == Country::kNZL) {
+        p.Process.Mode = kModeCertified;
+      }
+    }
+    ZBRL::Allocator* allocator = ZBRL::GetDefaultAllocator();
+    GeneralParser parser(allocator);
+    const TokenRange whole = TokenRange::ConstructWhole(parser.GetTokenizer());
+    ParseWorkspace ws(allocator, whole);
+    SelectInputDelimiter(ws, p.Input.FormatDelimiter);
+    SelectResultDelimiter(ws, p.Result.FormatDelimiter);
+    parser.SetFormatDelimiter(p.Input.FormatDelimiter);
+
+    InputRequest request;
+    request.formatDelimiter = p.Input.FormatDelimiter;
+    request.effectiveMode = p.Result.ModeUsed;
+    request.countryLine = m_countryLineIndex;
+    LoadInput(ws, parser.GetTokenizer(), m_inputRecord, country, request);
+    if (ws.InputLayoutFlag != 0) status = kStatusTooManyLines;
+
+    if (p.Result.ModeUsed == kModeCertified) {
+      parser.SelectCountryRuleLists(country);
+    } else {
+      parser.LoadCountryRuleLists(country);
+    }
+    ParseRunSettings settings;
+    settings.modeUsed = p.Result.ModeUsed;
+    settings.optimizationLevel = p.Process.OptimizationLevel;
+    settings.formatType = p.Input.FormatType;
+    settings.maxResultCount = p.Result.MaxResultCount < 0
+                                  ? 0u
+                                  : static_cast<std::uint32_t>(p.Result.MaxResultCount);
+    ok = parser.Run(ws, country, settings);
+
+    std::uint64_t n = parser.GetResultCount(capped);
+    if (country == Country::kIND && p.Result.ModeUsed == kModeBatch && n > 1) n = 1;
+    for (std::uint64_t i = 0; i < n && target.Count() < AddressRecordList::kCapacity; ++i) {
+      AddressRecord& r = target.AppendNew();
+      WriteCandidate(ws, m_inputRecord, r, i);
+      char digits[kElementParseStatusLength + 1] = {};
+      if (BuildElementParseStatus(ws, digits, sizeof digits, i)) {
+        std::memcpy(r.elementInputStatus, digits, 18);
+      } else {
+        std::memset(r.elementInputStatus, '0', 18);
+      }
+      std::memcpy(r.elementInputStatus + 18, m_inputRecord.elementInputStatus + 18, 2);
+      r.elementInputStatus[20] = '\0';
+      // The country digits of the result status are the recognition's.
+      std::memset(r.elementResultStatus, '0', 18);
+      std::memcpy(r.elementResultStatus + 18, m_inputRecord.elementResultStatus + 18, 2);
+      r.elementResultStatus[20] = '\0';
+      r.secondWord = 1;
+    }
+  }
+  if (target.Count() == 0) throw ZBRL::Exception::AssertException("false");
+  std::memcpy(m_countOverflow, capped ? "YES" : "NO", capped ? 4 : 3);
+  std::memcpy(m_processStatus, !ok ? "S1" : target.Count() == 1 ? "S4" : "S3", 3);
+  return status;
 }
 
 }  // namespace QV

@@ -25,6 +25,17 @@
 namespace QV {
 
 class TokenRange;
+class ParseWorkspace;
+class UniString;
+struct LineGroup;
+
+// What one parse run needs of the request's settings.
+struct ParseRunSettings {
+  std::int32_t modeUsed = 6;           // 0 CERTIFIED .. 6 PARSE; also the parser variant
+  std::int32_t optimizationLevel = 0;  // 0 STANDARD, 1 WIDE, 2 NARROW
+  std::int32_t formatType = 4;         // of the Input element; 4 ALL
+  std::uint32_t maxResultCount = 20;
+};
 
 class GeneralParser {
  public:
@@ -56,6 +67,24 @@ class GeneralParser {
   // The workspace the rule functions receive (null until the frame sets one).
   ParseWorkspace* GetWorkspace() const { return m_workspace; }
   void SetWorkspace(ParseWorkspace* workspace) { m_workspace = workspace; }
+
+  // ---- The pipeline (ParsePipeline.cpp) ----
+  // Parses the loaded input of `ws` for `country`: layouts, rule passes,
+  // line classification, finishing, combinations, results, final passes and
+  // checks. False when the input is implausible (or has more line pieces
+  // than a candidate holds): every first status digit is then 7 and the
+  // input is residue.
+  bool Run(ParseWorkspace& ws, std::int32_t& country, const ParseRunSettings& settings);
+  // The results to write back: with parser variant 6 at most the maximum
+  // result count (capped true when it cut).
+  std::uint64_t GetResultCount(bool& capped) const;
+  // Whether a piece of a line of kind 1, 2 or 16 becomes a line: at most
+  // 20 words, fewer than ten of them with a digit (digits only: always).
+  static bool IsLineAcceptable(std::uint32_t kind, const UniString& text);
+  // Whether the formatted lines' first candidate holds any of `hints`.
+  bool FormattedLinesHaveHint(ElementHintMask hints) const;
+  // One rule pass (1 or 2) over the input's element lists.
+  void RunRulePass(std::uint32_t pass, std::int32_t optimizationLevel);
 
   // ---- Rules ----
   const GrammarRuleTables& GetRuleTables() const { return *m_ruleTables; }
@@ -95,6 +124,11 @@ class GeneralParser {
   RuleIdListSet m_ruleIdLists = {};
   GrammarEntryStack m_entries;
   GrammarRunState m_runState;
+  std::uint32_t m_maxResultCount = 20;
+
+  // Re-applies the line grammars to a group's lines under passes 1 and 2
+  // and infers the hints of the lines they left open.
+  void ClassifyLines(LineGroup& group, const ParseRunSettings& settings);
 };
 
 }  // namespace QV

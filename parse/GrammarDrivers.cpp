@@ -1,6 +1,8 @@
 // The try and apply functions shared by the fifteen sub-grammars.
 #include "parse/GrammarDrivers.h"
 
+#include "parse/RuleApplicability.h"
+
 namespace QV {
 
 namespace {
@@ -103,38 +105,7 @@ bool IsBusyOneLevelOut(const GrammarRunState& state, std::int32_t g, std::int64_
 
 bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, TextSegment& segment,
                       std::uint32_t passFlags) {
-  const bool second = id > kSecondVariant;
-  if (passFlags == kPassFirst) {
-    if (second || rule.passMode == 2) return false;
-  } else if (passFlags != kPassBoth) {
-    if (rule.passMode == 1 && !second) return false;
-    if (rule.passMode == 2 && second) return false;
-  }
-  if ((rule.passMode & passFlags) == 0 && !second) return false;
-  const std::uint64_t chars = segment.GetMatchText().GetCharLength();
-  if (chars < rule.minChars || chars > rule.maxChars) return false;
-  const std::uint64_t units = segment.GetUnitCount();
-  if (units < rule.minUnits || units > rule.maxUnits) return false;
-  std::uint32_t kind = 0;
-  for (std::uint64_t i = 0; i < segment.GetCount(); ++i) {
-    const TokenEntry& t = segment.GetToken(i);
-    if (t.hasLetters) kind |= 2;
-    if (t.hasDigits) kind |= 1;
-  }
-  switch (kind) {
-    case 1:
-      if ((rule.kindMask & (RULE_KIND_DIGITS | RULE_KIND_ANY)) == 0) return false;
-      break;
-    case 2:
-      if ((rule.kindMask & (RULE_KIND_LETTERS | RULE_KIND_ANY)) == 0) return false;
-      break;
-    case 3:
-      if ((rule.kindMask & RULE_KIND_ANY) == 0) return false;
-      break;
-    default:
-      return false;
-  }
-  return !segment.CountRuleStep();
+  return RuleApplicabilityTest(rule, static_cast<std::uint32_t>(id), segment, passFlags);
 }
 
 const SubGrammarTraits& GetSubGrammarTraits(std::int32_t g) {

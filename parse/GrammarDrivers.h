@@ -46,10 +46,9 @@ struct SubGrammarTraits {
 };
 const SubGrammarTraits& GetSubGrammarTraits(std::int32_t g);
 
-// Stand-in: replaced by RuleApplicabilityTest of the rule support
-// predicates when they land. Pass flags and variant, the character and unit
-// limits, the kind of the segment's tokens, then one rule step counted
-// (refused once the budget is spent).
+// Whether a rule may run on the segment under the pass flags
+// (RuleApplicabilityTest): pass gates, bounds, token kind, then one rule
+// step counted (refused once the budget is spent).
 bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, TextSegment& segment,
                       std::uint32_t passFlags);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "parse/GeneralParser.h"
 #include "text/CharClass.h"
 
 namespace QV {
@@ -139,33 +140,8 @@ void InputLoader::Finish() {
   residue.Text2() = m_leftover;
 }
 
-// Stand-in: the runtime's line test (GeneralParser::IsLineAcceptable)
-// replaces this transcription of it.
 bool AcceptsLinePiece(std::uint32_t kind, const UniString& piece) {
-  if (piece.IsEmpty() || (kind != 1 && kind != 2 && kind != 16)) return true;
-  const std::uint32_t n = piece.GetCharLength();
-  bool allDigits = true;
-  for (std::uint32_t i = 0; i < n && allDigits; ++i) {
-    const std::uint32_t cp = piece.CodePointAt(static_cast<std::int32_t>(i));
-    allDigits = cp >= u'0' && cp <= u'9';
-  }
-  if (allDigits) return true;
-  std::uint32_t words = 0;
-  std::uint32_t digitWords = 0;
-  bool inWord = false;
-  bool wordHasDigit = false;
-  for (std::uint32_t i = 0; i <= n; ++i) {
-    const std::uint32_t cp = i < n ? piece.CodePointAt(static_cast<std::int32_t>(i)) : u' ';
-    const bool blank = cp == u' ' || cp == u'-' || cp == u'/';
-    if (!blank) {
-      if (!inWord) inWord = true, wordHasDigit = false, ++words;
-      if (cp >= u'0' && cp <= u'9') wordHasDigit = true;
-    } else if (inWord) {
-      inWord = false;
-      if (wordHasDigit && ++digitWords >= 10) return false;
-    }
-  }
-  return words < 21;
+  return GeneralParser::IsLineAcceptable(kind, piece);
 }
 
 namespace {

@@ -57,9 +57,8 @@ enum InputOriginCode : std::uint32_t {
 // as too many lines.
 constexpr std::uint64_t kMostFormattedLineEntries = 10;
 
-// Stand-in: the parse pipeline's test whether a piece of a formatted (16),
-// delivery (2) or locality (1) line is taken as a line; the runtime's
-// GeneralParser::IsLineAcceptable replaces it. Refuses pieces of 21 or more
+// Whether a piece of a formatted (16), delivery (2) or locality (1) line is
+// taken as a line (GeneralParser::IsLineAcceptable). Refuses pieces of 21 or more
 // words and pieces with ten words holding digits; any other kind, an empty
 // piece and a piece of digits only are accepted.
 bool AcceptsLinePiece(std::uint32_t kind, const UniString& piece);

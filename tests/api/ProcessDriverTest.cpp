@@ -1,6 +1,7 @@
 // The process driver through the C interface, on an engine without
 // databases: country identification and its statuses, the mode actually
-// used, the parse fall-back with its database status, enrichment statuses.
+// used, the parse fall-back with its database status, enrichment statuses,
+// the parse step's results and statuses.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "Quorvat5.h"
 #include "api/Engine.h"
+#include "api/ProcessModes.h"
 #include "support/EngineFixture.h"
 
 namespace QV {
@@ -44,6 +46,17 @@ class ProcessDriverTest : public EngineFixture {
     uint32_t count = 99;
     QV_GetResultCount(ao, &count);
     return count;
+  }
+  std::string Element(uint32_t index, const char* name) {
+    char buffer[512] = {};
+    QV_GetResultAddressElement(ao, index, name, 1, nullptr, buffer, sizeof buffer);
+    return buffer;
+  }
+  void Formatted(std::initializer_list<const char*> lines) {
+    uint32_t i = 1;
+    for (const char* line : lines) {
+      ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", i++, line), 0) << Extended(ao);
+    }
   }
 };
 
@@ -156,10 +169,11 @@ TEST_F(ProcessDriverTest, ParseWithForcedCountry) {
   ASSERT_EQ(QV_SetInputAddressElement(ao, "Street", 1, nullptr, "Hauptstrasse 5"), 0);
   ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
   EXPECT_STREQ(Object().InputRecord().elementInputStatus, "00000000000000000030");
-  EXPECT_EQ(Result("ProcessStatus"), "RA");
+  EXPECT_EQ(Result("ProcessStatus"), "S4");
   EXPECT_EQ(Result("ModeUsed"), "PARSE");
   EXPECT_EQ(Count(), 1u);
-  EXPECT_EQ(Data(1, "ElementInputStatus"), "00000000000000000030");
+  // The street's position says a street was parsed.
+  EXPECT_EQ(Data(1, "ElementInputStatus"), "00000030000000000030");
   EXPECT_EQ(Data(1, "ElementResultStatus").substr(18), "F0");
 }
 
@@ -208,6 +222,71 @@ TEST_F(ProcessDriverTest, AddressCodeLookup) {
   ASSERT_EQ(QV_ClearData(ao), 0);
   ASSERT_EQ(QV_Process(ao), 0);
   EXPECT_EQ(Result("ProcessStatus"), "N1");
+}
+
+// ---- The parse step
+
+TEST_F(ProcessDriverTest, ElementsComeBackAsOneParseResult) {
+  Params("Mode=\"PARSE\"", "DefaultCountryISO3=\"DEU\"");
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Street", 1, nullptr, "Hauptstrasse 5"), 0);
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "PostalCode", 1, nullptr, "10115"), 0);
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, "Berlin"), 0);
+  ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  EXPECT_EQ(Result("ProcessStatus"), "S4");
+  EXPECT_EQ(Result("ModeUsed"), "PARSE");
+  EXPECT_EQ(Result("CountOverflow"), "NO");
+  ASSERT_EQ(Count(), 1u);
+  // Postal code (0), locality (2) and street (6) were parsed; the last two
+  // digits are the recognition's.
+  EXPECT_EQ(Data(1, "ElementInputStatus"), "30300030000000000030");
+  EXPECT_EQ(Element(1, "PostalCode"), "10115");
+  EXPECT_EQ(Element(1, "Locality"), "Berlin");
+  EXPECT_EQ(Element(1, "Street"), "Hauptstrasse 5");
+}
+
+TEST_F(ProcessDriverTest, FormattedLinesBecomeValues) {
+  Params("Mode=\"PARSE\"", "DefaultCountryISO3=\"DEU\"");
+  Formatted({"Hauptstrasse 5", "10115 Berlin"});
+  ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  const std::string status = Result("ProcessStatus");
+  EXPECT_TRUE(status == "S4" || status == "S3") << status;
+  ASSERT_GE(Count(), 1u);
+  EXPECT_EQ(Data(1, "ElementInputStatus").substr(18), "30");
+}
+
+TEST_F(ProcessDriverTest, ImplausibleInputIsResidue) {
+  Params("Mode=\"PARSE\"", "DefaultCountryISO3=\"DEU\"");
+  std::string many;
+  for (int i = 0; i < 60; ++i) many += "w" + std::to_string(i) + " ";
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Street", 1, nullptr, many.c_str()), 0);
+  ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  EXPECT_EQ(Result("ProcessStatus"), "S1");
+  ASSERT_EQ(Count(), 1u);
+  // Marked as residue, the text is no street.
+  EXPECT_EQ(Element(1, "Street"), "");
+}
+
+TEST_F(ProcessDriverTest, TenFormattedLinesGive401AndKeepTheModes) {
+  Params("Mode=\"PARSE\" OptimizationLevel=\"WIDE\"", "DefaultCountryISO3=\"DEU\"");
+  Formatted({"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"});
+  EXPECT_EQ(QV_Process(ao), 401);
+  EXPECT_NE(Extended(ao).find("More than 10 lines were given"), std::string::npos) << Extended(ao);
+  EXPECT_GE(Count(), 1u);
+  const Parameters& p = Object().GetParameters();
+  EXPECT_EQ(p.Process.Mode, kModeParse);
+  EXPECT_EQ(p.Process.OptimizationLevel, kOptimizationWide);
+}
+
+TEST_F(ProcessDriverTest, BatchWithoutDatabaseFallsBackToParse) {
+  Params("Mode=\"BATCH\"", "DefaultCountryISO3=\"DEU\"");
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Street", 1, nullptr, "Hauptstrasse 5"), 0);
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "PostalCode", 1, nullptr, "10115"), 0);
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, "Berlin"), 0);
+  EXPECT_EQ(QV_Process(ao), 1500);
+  EXPECT_EQ(Result("ProcessStatus"), "N2");
+  EXPECT_EQ(Result("ModeUsed"), "PARSE");
+  ASSERT_EQ(Count(), 1u);
+  EXPECT_EQ(Element(1, "Locality"), "Berlin");
 }
 
 }  // namespace
