@@ -2,8 +2,9 @@
 // record (lines and discrete elements of up to 255 characters; the first
 // bytes choose the delimiter, the country and the process mode), which is
 // loaded into a parser workspace (the French loader or the generic one);
-// then fuzzed readings of the line slots are built into results and every
-// result is written back into a fresh record. Nothing may crash, leak
+// then either the whole parse runs (GeneralParser::Run with the country's
+// rule lists) or fuzzed readings of the line slots are built into results,
+// and every result is written back into a fresh record. Nothing may crash, leak
 // (every block of the region comes back) or read out of bounds.
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "model/AddressRecord.h"
 #include "parse/CandidateWriteBack.h"
+#include "parse/GeneralParser.h"
 #include "parse/InputDispatch.h"
 #include "parse/ParserDelimiters.h"
 
@@ -109,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV::AddressRecord input(&heap);
     for (int i = 0; i < 64 && in.More(); ++i) AddEntry(input, in);
 
-    QV::Tokenizer tokenizer(&heap, country);
+    QV::GeneralParser parser(&heap);
+    QV::Tokenizer& tokenizer = parser.GetTokenizer();
     const QV::TokenRange whole = QV::TokenRange::ConstructWhole(tokenizer);
     auto ws = std::make_unique<QV::ParseWorkspace>(&heap, whole);
     ws->CountryIndex = country;
@@ -117,12 +120,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV::SelectResultDelimiter(*ws, in.Byte());
     QV::LoadInput(*ws, tokenizer, input, country, request);
 
-    ws->SnapshotInputValues();
-    ChooseReadings(ws->FormattedLines, in);
-    ChooseReadings(ws->DeliveryLines, in);
-    ChooseReadings(ws->RecipientLines, in);
-    ws->BuildResults();
-    for (std::uint64_t i = 0; i < ws->ResultCount; ++i) {
+    std::uint64_t results = 0;
+    if ((first & 0x20) != 0) {
+      // The whole pipeline with the country's (still empty) rule lists.
+      parser.LoadCountryRuleLists(country);
+      QV::ParseRunSettings settings;
+      settings.modeUsed = request.effectiveMode;
+      settings.optimizationLevel = in.Byte() % 3;
+      settings.maxResultCount = in.Byte();
+      parser.Run(*ws, country, settings);
+      bool capped = false;
+      results = parser.GetResultCount(capped);
+    } else {
+      ws->SnapshotInputValues();
+      ChooseReadings(ws->FormattedLines, in);
+      ChooseReadings(ws->DeliveryLines, in);
+      ChooseReadings(ws->RecipientLines, in);
+      ws->BuildResults();
+      results = ws->ResultCount;
+    }
+    for (std::uint64_t i = 0; i < results; ++i) {
       QV::AddressRecord out(&heap);
       QV::WriteCandidate(*ws, input, out, i);
       char code[21];
