@@ -42,8 +42,9 @@ constexpr std::int32_t kStatusTooManyLines = 401;
 
 }  // namespace
 
-// The US and CJK readers are not there yet: every country goes through the
-// general parser.
+// Stand-in: the US line parser (USA) and the CJK blocks (JPN; CHN, TWN, KOR,
+// HKG, MAC when their block takes the input) replace the general parser for
+// their countries once they exist; until then every country goes through it.
 std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
                                        const DatabaseManager*) {
   Parameters& p = m_parameters;

@@ -1,0 +1,108 @@
+// End-to-end parse of a fixed corpus: each address is loaded into a fresh
+// parser and workspace, parsed (GeneralParser::Run) and every result written
+// into a fresh record. Reports addresses per second (items/s), heap blocks
+// per address and the rule trials of the final passes per address; the corpus holds discrete
+// elements, formatted lines and delivery lines of several countries.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CountingAllocator.h"
+#include "model/AddressRecord.h"
+#include "parse/CandidateWriteBack.h"
+#include "parse/GeneralParser.h"
+#include "parse/InputDispatch.h"
+#include "parse/ParseWorkspace.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using bench::CountingAllocator;
+using bench::ReportAllocations;
+
+struct Address {
+  std::int32_t country;
+  std::vector<std::u16string> formatted;
+  std::vector<std::u16string> delivery;
+  std::u16string street, postalCode, locality;
+};
+
+const std::vector<Address>& Corpus() {
+  static const std::vector<Address> corpus = {
+      {Country::kDEU, {}, {}, u"Hauptstrasse 5", u"10115", u"Berlin"},
+      {Country::kDEU, {u"Hauptstrasse 5", u"10115 Berlin"}, {}, u"", u"", u""},
+      {Country::kGBR, {u"10 Downing Street", u"London SW1A 2AA"}, {}, u"", u"", u""},
+      {Country::kFRA, {u"1 Rue de la Paix", u"75002 Paris"}, {}, u"", u"", u""},
+      {Country::kNLD, {}, {u"Damrak 1"}, u"", u"1012 LG", u"Amsterdam"},
+  };
+  return corpus;
+}
+
+UniString Text(Allocator* heap, const std::u16string& s) {
+  return UniString::ConstructFromUnitsCountedWithAllocator(heap, s.data(),
+                                                           static_cast<std::uint32_t>(s.size()));
+}
+
+ElementItemList ItemList(Allocator* heap, const std::u16string& s) {
+  return ElementItemList(heap, Text(heap, s), 0, 0, EmptyUniString);
+}
+
+void Fill(AddressRecord& r, const Address& a, Allocator* heap) {
+  for (const std::u16string& line : a.formatted) {
+    r.SetFormattedAddressLineElementList(r.AddFormattedAddressLineEntry(0, 0), 0,
+                                         ItemList(heap, line));
+  }
+  for (const std::u16string& line : a.delivery) {
+    r.SetDeliveryAddressLineElementList(r.AddDeliveryAddressLineEntry(0, 0), 0,
+                                        ItemList(heap, line));
+  }
+  if (!a.street.empty()) r.SetStreetElementListText(r.AddStreetEntry(0, 0, 0), 0, Text(heap, a.street));
+  if (!a.postalCode.empty()) {
+    r.SetPostalCodeElementListText(r.AddPostalCodeEntry(0), 0, Text(heap, a.postalCode));
+  }
+  if (!a.locality.empty()) {
+    r.SetLocalityElementListText(r.AddLocalityEntry(0), 0, Text(heap, a.locality));
+  }
+}
+
+void BM_ParseEndToEnd(benchmark::State& state) {
+  CountingAllocator heap;
+  std::vector<std::unique_ptr<AddressRecord>> inputs;
+  for (const Address& a : Corpus()) {
+    inputs.push_back(std::make_unique<AddressRecord>(&heap));
+    Fill(*inputs.back(), a, &heap);
+  }
+  const std::uint64_t before = heap.count;
+  std::uint64_t trials = 0;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const std::size_t i = k++ % inputs.size();
+    std::int32_t country = Corpus()[i].country;
+    GeneralParser parser(&heap);
+    const TokenRange whole = TokenRange::ConstructWhole(parser.GetTokenizer());
+    ParseWorkspace ws(&heap, whole);
+    InputRequest request;
+    LoadInput(ws, parser.GetTokenizer(), *inputs[i], country, request);
+    parser.LoadCountryRuleLists(country);
+    parser.Run(ws, country, ParseRunSettings{});
+    trials += parser.GetTokenizer().GetRuleSteps();
+    bool capped = false;
+    const std::uint64_t n = parser.GetResultCount(capped);
+    for (std::uint64_t r = 0; r < n; ++r) {
+      AddressRecord out(&heap);
+      WriteCandidate(ws, *inputs[i], out, r);
+      benchmark::DoNotOptimize(out);
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  ReportAllocations(state, heap, before);
+  state.counters["finalPassTrials"] =
+      benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ParseEndToEnd);
+
+}  // namespace
+}  // namespace QV
