@@ -223,14 +223,19 @@ void ResultFormatContext::PrepareForOutput(const AddressRecord& result,
   // on first demand. The input record is read as it is.
   m_result = const_cast<AddressRecord*>(&result);
   m_input = &input;
+  ResultRecordWords spare;
+  ResultRecordWords* words = &spare;
   if (&result != &input) {
-    ResultRecordWords spare;
-    ResultRecordWords* words = FindOrAddWords(result);
-    FinishResult(words != nullptr ? *words : spare);
+    ResultRecordWords* kept = FindOrAddWords(result);
+    if (kept != nullptr) words = kept;
+    FinishResult(*words);
+  } else if (const ResultRecordWords* known = WordsOf(result)) {
+    spare = *known;
   }
   m_conditions.Attach(m_country, m_result);
   m_builders.SetAddress(m_result);
   m_ruleInputs.inputRecord = &input;
+  m_formatter->SetRecordFlags(words->flags);
   if (m_certified && m_country == Country::kFRA) {
     ApplyCertifiedFranceLimit();
     m_formatter->ConfigureForCountry(m_parameters, m_country);

@@ -97,6 +97,10 @@ class ElementFormatter {
   std::int32_t ConfigureForCountry(const Parameters& settings, std::int32_t country);
   const ElementStandardizeOptions& Options() const { return m_options; }
   std::int32_t Country() const { return m_country; }
+  // The status-flags word of the record being read (who wrote it, which
+  // finishing passes ran), kept for the formatter's decisions on it.
+  void SetRecordFlags(std::uint32_t flags) { m_recordFlags = flags; }
+  std::uint32_t RecordFlags() const { return m_recordFlags; }
   // The casing override digits of the country's reference data, one per
   // element group: at most twenty characters are read (a shorter text fills
   // the rest with "0", a null text gives all "0"), and every character but
@@ -306,6 +310,7 @@ class ElementFormatter {
   void ShortenJoinedText(UniString& text, std::uint64_t maxLength) const;
 
   ZBRL::Allocator* m_allocator;
+  std::uint32_t m_recordFlags = 0;
   ElementStandardizeOptions m_options;
   std::int32_t m_preferredScript = kScriptDatabase;
   std::int32_t m_country = 0;

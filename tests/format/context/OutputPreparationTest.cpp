@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "format/standardise/ElementFormatter.h"
 #include "format/standardise/ResultStandardizer.h"
 #include "ResultContextFixture.h"
 
@@ -57,6 +58,18 @@ TEST_F(OutputPreparationTest, ChangedVerifiedResultDoesNotMarkTheNextOne) {
   EXPECT_EQ(context.WordsOf(result)->flags & done, done);
   // Another status than "V4" is reported as it is.
   EXPECT_STREQ(context.ProcessStatusOf("C3"), "C3");
+}
+
+TEST_F(OutputPreparationTest, FormatterReceivesTheRecordsFlags) {
+  Prepare(Country::kDEU);
+  const ResultRecordWords* words = context.WordsOf(result);
+  ASSERT_NE(words, nullptr);
+  EXPECT_EQ(context.Formatter().RecordFlags(), words->flags);
+  EXPECT_NE(words->flags & kRecordProcessed, 0u);  // BATCH: written by a processor
+  EXPECT_NE(words->flags & kRecordFinished, 0u);
+  // The input record read as it is hands over no flags of its own.
+  context.PrepareForOutput(input, input);
+  EXPECT_EQ(context.Formatter().RecordFlags(), 0u);
 }
 
 TEST_F(OutputPreparationTest, ReportedStatusComesFromTheFirstResult) {
