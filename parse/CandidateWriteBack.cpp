@@ -5,6 +5,7 @@
 
 #include "base/GrowableBuffer.h"
 #include "model/LevelMatching.h"
+#include "parse/LineHintTables.h"
 #include "parse/grammars/CountryParseContext.h"
 
 namespace QV {
@@ -536,7 +537,7 @@ void WriteCandidate(ParseWorkspace& workspace, const AddressRecord& input, Addre
 
 int PostalCodeOrder(const PostalCodeValue& a, const PostalCodeValue& b) {
   if ((a.HintMask != 0) != (b.HintMask != 0)) return a.HintMask != 0 ? -1 : 1;
-  const PostalCodeLength window = PostalCodeLengths(a.range.GetCountryIndex());
+  const PostalCodeLengthWindow window = PostalCodeLengthsOf(a.range.GetCountryIndex());
   auto check = [&](const PostalCodeValue& v) {
     const std::uint64_t length = v.Text3().GetCharLength();
     CountryParseContext context(length, 1);

@@ -35,14 +35,6 @@ void WriteCandidate(ParseWorkspace& workspace, const AddressRecord& input, Addre
 // corrections, then the later input.
 int PostalCodeOrder(const PostalCodeValue& a, const PostalCodeValue& b);
 
-// The postal-code length window {shortest, longest} of a country; {0, 0}
-// for countries without one and for indexes outside 0 to 250.
-struct PostalCodeLength {
-  std::uint64_t shortest;
-  std::uint64_t longest;
-};
-PostalCodeLength PostalCodeLengths(std::int32_t country);
-
 }  // namespace QV
 
 #endif  // QV_PARSE_CANDIDATEWRITEBACK_H

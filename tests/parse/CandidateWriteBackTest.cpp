@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "parse/LineHintTables.h"
 #include "parse/ParseTestText.h"
 
 namespace QV {
@@ -246,11 +247,11 @@ TEST(PostalCodeOrderTest, HintsThenWindowThenLaterInput) {
   EXPECT_LT(PostalCodeOrder(*later, *full), 0);
   EXPECT_EQ(PostalCodeOrder(*later, *later), 0);
   EXPECT_LT(PostalCodeOrder(*withCountry, *full), 0);
-  EXPECT_EQ(PostalCodeLengths(Country::kDEU).shortest, 5u);
-  EXPECT_EQ(PostalCodeLengths(Country::kGBR).longest, 7u);
-  EXPECT_EQ(PostalCodeLengths(Country::kNLD).longest, 6u);
-  EXPECT_EQ(PostalCodeLengths(0).longest, 0u);
-  EXPECT_EQ(PostalCodeLengths(251).longest, 0u);
+  EXPECT_EQ(PostalCodeLengthsOf(Country::kDEU).shortest, 5u);
+  EXPECT_EQ(PostalCodeLengthsOf(Country::kGBR).longest, 7u);
+  EXPECT_EQ(PostalCodeLengthsOf(Country::kNLD).longest, 6u);
+  EXPECT_EQ(PostalCodeLengthsOf(0).longest, 0u);
+  EXPECT_EQ(PostalCodeLengthsOf(251).longest, 0u);
 }
 
 }  // namespace
