@@ -7,13 +7,7 @@
 namespace QV {
 
 std::int32_t AddressObject::RunFreeformStep() {
-  const AddressRecord& in = m_inputRecord;
-  const bool other = in.GetOrganizationCount() != 0 || in.GetContactCount() != 0 ||
-                     in.GetSubBuildingCount() != 0 || in.GetBuildingCount() != 0 ||
-                     in.GetStreetCount() != 0 || in.GetDeliveryServiceCount() != 0 ||
-                     in.GetPostalCodeCount() != 0 || in.GetLocalityCount() != 0 ||
-                     in.GetProvinceCount() != 0 || in.GetRecipientLineCount() != 0 ||
-                     in.GetDeliveryAddressLineCount() != 0;
+  const bool other = m_inputRecord.HasElementsBesideCompleteAddress();
   // Stand-in: the free-form hint parser replaces this; until then it emits
   // no candidate and the driver falls back to a copy of the input.
   return other ? 400 : 0;

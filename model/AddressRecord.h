@@ -606,6 +606,11 @@ class AddressRecord {
   // three characters and either a blank or something other than "FRANCE"
   // (upper-cased); false otherwise.
   bool HasLineAfterFourth() const;
+  // True when any Organization, Contact, SubBuilding, Building, Street,
+  // DeliveryService, PostalCode, Locality, Province, RecipientLine or
+  // DeliveryAddressLine entry is held (input besides a complete address and
+  // its formatted lines).
+  bool HasElementsBesideCompleteAddress() const;
   // True when the formatted address goes on past its fourth line with
   // something other than the country name FRANCE.
   bool HasExtraFormattedLines() const;

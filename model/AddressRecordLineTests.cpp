@@ -22,4 +22,11 @@ bool AddressRecord::HasLineAfterFourth() const {
   return false;
 }
 
+bool AddressRecord::HasElementsBesideCompleteAddress() const {
+  return GetOrganizationCount() != 0 || GetContactCount() != 0 || GetSubBuildingCount() != 0 ||
+         GetBuildingCount() != 0 || GetStreetCount() != 0 || GetDeliveryServiceCount() != 0 ||
+         GetPostalCodeCount() != 0 || GetLocalityCount() != 0 || GetProvinceCount() != 0 ||
+         GetRecipientLineCount() != 0 || GetDeliveryAddressLineCount() != 0;
+}
+
 }  // namespace QV

@@ -32,12 +32,7 @@ void CjkProcessor::SetOutputDelimiter(CjkProcessor& block, std::uint32_t code) {
 
 bool CjkProcessor::LoadCompleteAddress(CjkProcessor& block, const AddressRecord& in) {
   block.loaded = &in;
-  return in.GetOrganizationCount() == 0 && in.GetContactCount() == 0 &&
-         in.GetSubBuildingCount() == 0 && in.GetBuildingCount() == 0 &&
-         in.GetStreetCount() == 0 && in.GetDeliveryServiceCount() == 0 &&
-         in.GetPostalCodeCount() == 0 && in.GetLocalityCount() == 0 &&
-         in.GetProvinceCount() == 0 && in.GetRecipientLineCount() == 0 &&
-         in.GetDeliveryAddressLineCount() == 0 && in.GetCountrySpecificLocalityLineCount() == 0;
+  return !in.HasElementsBesideCompleteAddress() && in.GetCountrySpecificLocalityLineCount() == 0;
 }
 
 void CjkProcessor::Run(CjkProcessor&, std::int32_t, const void*) {}
