@@ -4,6 +4,7 @@
 #include "lexicon/CountryWordRecords.h"
 #include "parse/GrammarDriverParts.h"
 #include "parse/GrammarDriverStandIns.h"
+#include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/GrammarDrivers.h"
 #include "parse/ParseWorkspace.h"
 #include "parse/grammars/RangePredicates.h"
@@ -227,7 +228,7 @@ bool RunSubGrammar9Build(TextSegment& segment, ParseToken& value, GrammarBuildCo
   }
   if (country == Country::kNZL && s.GetUnitCount() >= 2) {
     TextSegment copy = CopyOf(s);
-    if (!copy.TakeLongestPrefixWhere(&HasWordClass0x20, workspace, parser, 0, 1).HasNoUnits()) {
+    if (!copy.TakeLongestPrefixWhere(&IsLexiconClass20Token, workspace, parser, 0, 1).HasNoUnits()) {
       AddPart(results, &GrammarResultSet::ContactList, s);
       return true;
     }

@@ -41,11 +41,6 @@ bool IsLexiconClass200000Range(const TextSegment& segment, const ParseWorkspace*
   return (word.classBits & 0x20) != 0 && (segment.GetLexiconValue(0x200000) & 1) != 0;
 }
 
-bool HasWordClass0x20(const TextSegment& segment, const ParseWorkspace*, GeneralParser*) {
-  if (segment.HasNoUnits()) return false;
-  return (segment.GetWordInfoAt(0, segment.GetUnitCount()).classBits & 0x20) != 0;
-}
-
 bool IsSubBuildingTypeWord(const TokenRange& range, const ParseWorkspace*, GeneralParser*) {
   if (range.IsEmpty()) return false;
   const std::u16string_view text = View(range.GetMatchText());

@@ -27,11 +27,6 @@ bool IsStreetSectionWord(const TextSegment& segment, const ParseWorkspace* setti
 bool IsLexiconClass200000Range(const TextSegment& segment, const ParseWorkspace* settings,
                                GeneralParser* parser);
 
-// Stand-in: replaced by the keyword recognisers' HasWordClass0x20. False
-// for a segment without units; else whether the word of all its units has
-// class 0x20.
-bool HasWordClass0x20(const TextSegment& segment, const ParseWorkspace* settings,
-                      GeneralParser* parser);
 // Stand-in: replaced by the keyword recognisers' IsSubBuildingTypeWord.
 // False for an empty range or match text and for one beginning with U+00B0,
 // U+00BA or U+00AA; true for "#" in SGP and ARE and "F" in SGP; otherwise

@@ -4,6 +4,7 @@
 
 #include "parse/GrammarDriverParts.h"
 #include "parse/GrammarDriverStandIns.h"
+#include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/GrammarDrivers.h"
 #include "text/constants/CountryIndex.h"
 
@@ -57,7 +58,7 @@ bool RunSubGrammar8Build(TextSegment& segment, ParseToken& value, GrammarBuildCo
   // NZL: a text that starts with a contact word is a contact.
   if (country == Country::kNZL && segment.GetUnitCount() >= 2) {
     TextSegment copy = CopyOf(segment);
-    if (!copy.TakeLongestPrefixWhere(&HasWordClass0x20, workspace, parser, 0, 1).HasNoUnits()) {
+    if (!copy.TakeLongestPrefixWhere(&IsLexiconClass20Token, workspace, parser, 0, 1).HasNoUnits()) {
       if (results != nullptr) {
         if (ContactToken* v = results->AddValue(results->ContactList, segment)) {
           v->Level = kPartWithoutLevel;
