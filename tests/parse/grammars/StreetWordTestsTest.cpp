@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 
+#include "parse/ElementHints.h"
 #include "support/KeywordRecogniserSupport.h"
+#include "support/ParserTestSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -98,6 +100,36 @@ TEST(StreetWordTestsTest, ScoreTokenRangesUnionAndGlue) {
   EXPECT_EQ(ScoreTokenRanges(TokenRange::ConstructSub(a, 1, 1), TokenRange::ConstructSub(a, 2, 1),
                              TokenRange::ConstructSub(a, 3, 0), 1, nullptr, nullptr),
             0);
+}
+
+// The parse's own postal-code grammar scores the ranges: the first range
+// above 95 wins, a short one loses 40, and the union is asked last.
+TEST(StreetWordTestsTest, ScoreTokenRangesWithThePostalCodeGrammar) {
+  parsetesting::SyntheticRules rules;
+  rules.Add(PostalCodeGrammar, 2, parsetesting::SyntheticRules::AcceptText(u"SW1A", C_PC, 98));
+  rules.Add(PostalCodeGrammar, 3, parsetesting::SyntheticRules::AcceptText(u"EC1A 1BB", C_PC, 80));
+  rules.Add(PostalCodeGrammar, 4, parsetesting::SyntheticRules::AcceptText(u"W1A 0AX", C_PC, 99));
+  parsetesting::ParserOnRegion p(rules, Country::kGBR);
+  p.SetList(PostalCodeGrammar, {2, 3, 4});
+  struct Case {
+    std::u16string text;
+    std::uint64_t firstCount, secondCount;
+    std::int32_t expected;
+  } cases[] = {
+      {u"SW1A 1AA", 0, 1, 58},    // one range above 95, four characters
+      {u"EC1A 1BB", 1, 1, 80},    // only the two together
+      {u"W1A 0AX", 1, 1, 99},     // the union, above 95, seven characters
+      {u"HIGH STREET", 1, 1, 0},  // the grammar refuses
+  };
+  for (const Case& c : cases) {
+    // Ranges of whole words ("SW1A" is one word of three tokens).
+    const TextSegment whole = p.AddText(c.text);
+    const TextSegment first = TextSegment::ConstructSub(whole, 0, c.firstCount);
+    const TextSegment second = TextSegment::ConstructSub(whole, c.firstCount, c.secondCount);
+    const TextSegment third = TextSegment::ConstructSub(whole, c.firstCount + c.secondCount, 0);
+    EXPECT_EQ(ScoreTokenRanges(first, second, third, nullptr, p.parser.get(), 1), c.expected)
+        << Narrow(c.text);
+  }
 }
 
 TEST(StreetWordTestsTest, GluedStreetTypeSuffix) {
