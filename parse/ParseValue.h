@@ -292,13 +292,6 @@ constexpr std::int32_t kCountryAUT = Country::kAUT;
 constexpr std::int32_t kCountryCHE = Country::kCHE;
 constexpr std::int32_t kCountryDEU = Country::kDEU;
 
-// Stand-in: the keyword recognisers' glued street-type test; "Main-road
-// grammar rules" replaces it with the dictionary search. Gives true and the
-// ending of `word` that is a street-type word of the country (longer than
-// three characters, or "STR"), false and an empty ending otherwise.
-bool GluedStreetTypeSuffix(Allocator* allocator, const UniString& word, UniString& ending,
-                           std::int32_t country);
-
 }  // namespace QV
 
 #endif  // QV_PARSE_PARSEVALUE_H

@@ -152,12 +152,21 @@ TEST(StreetWordTestsTest, GluedStreetTypeSuffix) {
         << Narrow(c.word);
     EXPECT_EQ(Units(tail), c.tail) << Narrow(c.word);
   }
-  // A short street word other than STR ends the search: the shipped
-  // dictionary holds TR as a street word, so HAUPTSTR stops at it.
-  ASSERT_NE(RealEntry(u"TR", Country::kDEU).second & 0x1800, 0u);
+  // A short street word other than STR ends the search: the English TR
+  // (terrace, trail) stops HAUPTSTR in GBR. The English abbreviations do not
+  // hold in the German-speaking countries, where the German STR is found.
+  ASSERT_NE(RealEntry(u"TR", Country::kGBR).second & 0x1800, 0u);
   UniString stopped = U16(u"OLD");
-  EXPECT_FALSE(FindGluedStreetTypeSuffix(nullptr, U16(u"HAUPTSTR"), stopped, Country::kDEU));
+  EXPECT_FALSE(FindGluedStreetTypeSuffix(nullptr, U16(u"HAUPTSTR"), stopped, Country::kGBR));
   EXPECT_EQ(Units(stopped), u"");
+  for (std::int32_t country : {Country::kDEU, Country::kAUT, Country::kCHE}) {
+    EXPECT_EQ(RealEntry(u"TR", country).second & 0x1800, 0u) << country;
+    UniString found = U16(u"OLD");
+    EXPECT_TRUE(FindGluedStreetTypeSuffix(nullptr, U16(u"HAUPTSTR"), found, country)) << country;
+    EXPECT_EQ(Units(found), u"STR") << country;
+  }
+  // Their own short words still read: ST is DEU's own Strasse.
+  EXPECT_NE(RealEntry(u"ST", Country::kDEU).second & 0x800, 0u);
   ASSERT_NE(RealEntry(u"WEG", Country::kDEU).second & 0x1800, 0u);
   UniString tail = U16(u"OLD");
   EXPECT_FALSE(FindGluedStreetTypeSuffix(nullptr, U16(u"FELDWEG"), tail, Country::kDEU));
