@@ -155,6 +155,9 @@ TEST_F(ParseValueTest, AssignFieldsSplitsAGluedStreetTypeInGermanSpeakingCountri
       {kCountryDEU, u"HAUPTSTR", u"", u"", u"HAUPT", u"STR"},
       {kCountryAUT, u"RINGSTRASSE", u"", u"", u"RING", u"STRASSE"},
       {kCountryCHE, u"BAHNHOFSTR", u"", u"", u"BAHNHOF", u"STR"},
+      // Any street word of the country's dictionary, not only STRASSE.
+      {kCountryDEU, u"MUEHLENDAMM", u"", u"", u"MUEHLEN", u"DAMM"},
+      {kCountryDEU, u"SCHILLERUFER", u"", u"", u"SCHILLER", u"UFER"},
       {kCountryDEU, u"HAUPT STR", u"", u"", u"HAUPT STR", u""},
       {kCountryDEU, u"STR", u"", u"", u"STR", u""},
       {73, u"HAUPTSTR", u"", u"", u"HAUPTSTR", u""},
