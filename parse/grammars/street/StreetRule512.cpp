@@ -62,10 +62,7 @@ bool BuildStreet512(TextSegment& segment, ParseToken& value, GrammarBuildContext
                     GrammarRunState&) {
   auto& street = static_cast<StreetValue&>(value);
   TextSegment rest(segment);
-  AddStreetWithLevel(results,
-                     rest.TakeLongestSuffixWhere(IsRuralLocationPhrase, workspace, parser,
-                                                 kStreetAnyUnits, 1),
-                     2);
+  SplitTrailingRuralPhrase(rest, results, workspace, parser);
   // A trailing street type stays part of the name.
   const TextSegment leading =
       rest.TakeLongestPrefixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);

@@ -31,10 +31,7 @@ bool BuildStreet521(TextSegment& segment, ParseToken& value, GrammarBuildContext
                     GrammarRunState&) {
   auto& street = static_cast<StreetValue&>(value);
   TextSegment rest(segment);
-  AddStreetWithLevel(results,
-                     rest.TakeLongestSuffixWhere(IsRuralLocationPhrase, workspace, parser,
-                                                 kStreetAnyUnits, 1),
-                     2);
+  SplitTrailingRuralPhrase(rest, results, workspace, parser);
   AssignStreetParts(street, {.name = &rest}, parser);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "parse/grammars/street/StreetRuleSupport.h"
 
 #include "parse/GrammarDriverParts.h"
+#include "parse/grammars/RuralLocationPhrase.h"
 #include "parse/grammars/StreetWordTests.h"
 
 namespace QV {
@@ -45,6 +46,13 @@ StreetToken* AddStreetWithLevel(GrammarResultSet* results, const TokenRange& par
   StreetToken* v = AddStreetPart(results, part);
   if (v != nullptr) v->Level = level;
   return v;
+}
+
+void SplitTrailingRuralPhrase(TextSegment& rest, GrammarResultSet* results,
+                              ParseWorkspace* workspace, GeneralParser& parser) {
+  AddStreetWithLevel(
+      results,
+      rest.TakeLongestSuffixWhere(IsRuralLocationPhrase, workspace, parser, kStreetAnyUnits, 1), 2);
 }
 
 void AssignStreetParts(StreetValue& street, const StreetParts& parts, GeneralParser& parser) {

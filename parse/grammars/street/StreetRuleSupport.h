@@ -94,6 +94,11 @@ bool HasUnitLongerThanOneCharacter(const TextSegment& segment);
 // How strongly a number and the rest after it read as a postal code.
 std::int32_t NumberAndRestLikeness(const TokenRange& number, const TokenRange& rest);
 
+// Cuts a trailing rural-location phrase ("SITE 5 COMP 12") off `rest` and
+// appends it as a street of level 2.
+void SplitTrailingRuralPhrase(TextSegment& rest, GrammarResultSet* results,
+                              ParseWorkspace* workspace, GeneralParser& parser);
+
 // The street's five texts from the parts given (a null part clears its
 // text), through the value's own assignment (which may split a glued
 // street-type ending off the name in AUT, CHE and DEU).
