@@ -399,6 +399,15 @@ TEST(StreetLineRulesTest, LeadingStreetType) {
   });
 }
 
+// A hyphen after the street type (153) or after the name (154) is kept in
+// the join flags.
+TEST(StreetLineRulesTest, HyphensBetweenTypeAndName) {
+  ExpectReading({Country::kGBR, u"STREET -- MARY", 2, {153}}, {153, 60, "STREET", "MARY", "", "", 0x10});
+  ExpectReading({Country::kGBR, u"STREET MARY", 2, {153}}, {153, 60, "STREET", "MARY", "", "", 0});
+  ExpectReading({Country::kGBR, u"MARY - STREET", 2, {154}}, {154, 60, "", "MARY", "STREET", "", 0x20});
+  ExpectReading({Country::kGBR, u"MARY STREET", 2, {154}}, {154, 60, "", "MARY", "STREET", "", 0});
+}
+
 // Which listing runs in which pass, and no list, no street.
 TEST(StreetLineRulesTest, ListingsDecideThePass) {
   ExpectRefused({
