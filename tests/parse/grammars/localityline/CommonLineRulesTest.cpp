@@ -194,14 +194,7 @@ TEST_F(CommonLineRules, LocalityThenPostalCode) {
 // The German trial order run by the runtime on a last line: the postal
 // code and the locality come out as elements of the line.
 TEST_F(CommonLineRules, GermanLineThroughTheTrialOrder) {
-  p->parser->LoadCountryRuleLists(Country::kDEU);
-  p->SetList(PostalCodeGrammar, {1});
-  p->SetList(LocalityGrammar, {1});
-  p->SetList(ProvinceGrammar, {1, 2});
-  p->SetList(CountryGrammar, {1});
-  TextSegment s = p->AddText(u"10115 Berlin");
-  Built b = NewLine(s);
-  ASSERT_TRUE(StartSubGrammar3(*p->parser, s, *b.value, nullptr, b.results.get()));
+  const Built b = StartWithTrialOrder(Country::kDEU, u"10115 Berlin");
   EXPECT_EQ(b.value->GetRuleId(C_CSLL), 5);
   EXPECT_EQ(b.value->GetHintMask(), C_PC | C_LO1);
   EXPECT_EQ(Texts(b.results->PostalCodeList), U{u"10115"});

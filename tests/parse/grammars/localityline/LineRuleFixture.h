@@ -50,10 +50,12 @@ inline const GrammarRule& LineRule(std::int32_t id) {
 }
 
 // The texts every test knows. Postal codes: 10115 (100), 1011 (79), 11000
-// (100), 10110 (100), 4711 (65), 12 (50). Localities: BERLIN (100, a known
-// place of DEU), MÜNCHEN (90, also known), HAVEN (70, not known), PRAHA
-// (100). Provinces: BAYERN (first level), OBERBAYERN (second level), BERLIN
-// (first level, but a known place). Country: DEUTSCHLAND.
+// (100), 10110 (100), 4711 (65), 12 (50), NORD (90). Localities: BERLIN
+// (100, a known place of DEU, but also a street-name word of the lexicon),
+// MÜNCHEN (90, also known), HAVEN (70, not known; a street-type word of the
+// lexicon), PRAHA (100), NORD (80, also a postal code), QUELLDORF (100, no
+// lexicon word). Provinces: BAYERN (first level), OBERBAYERN (second level),
+// BERLIN (first level, but a known place). Country: DEUTSCHLAND.
 class LineRuleTest : public ::testing::Test {
  protected:
   explicit LineRuleTest(std::int32_t country = Country::kDEU) { Reset(country); }
@@ -63,17 +65,21 @@ class LineRuleTest : public ::testing::Test {
     rules = std::make_unique<SyntheticRules>();
     rules->Add(PostalCodeGrammar, 1,
                AcceptListed({{u"10115", 100}, {u"1011", 79}, {u"11000", 100},
-                             {u"10110", 100}, {u"4711", 65}, {u"12", 50}},
+                             {u"10110", 100}, {u"4711", 65}, {u"12", 50}, {u"NORD", 90}},
                             C_PC));
     rules->Add(LocalityGrammar, 1,
                AcceptListed({{u"BERLIN", 100}, {u"M\u00DCNCHEN", 90}, {u"HAVEN", 70},
-                             {u"PRAHA", 100}},
+                             {u"PRAHA", 100}, {u"NORD", 80}, {u"QUELLDORF", 100}},
                             C_LO1));
     rules->Add(ProvinceGrammar, 1, AcceptListed({{u"BAYERN", 100}, {u"BERLIN", 100}}, C_PV1));
     rules->Add(ProvinceGrammar, 2, AcceptListed({{u"OBERBAYERN", 100}}, C_PV2));
     rules->Add(CountryGrammar, 1, AcceptListed({{u"DEUTSCHLAND", 100}}, C_CO));
     for (std::int32_t id : {5, 7, 8, 9, 19, 990, 991, 992, 993, 994, 995}) AddLibraryRule(id);
     p = std::make_unique<ParserOnRegion>(*rules, country);
+    SetNestedLists();
+  }
+
+  void SetNestedLists() {
     p->SetList(PostalCodeGrammar, {1});
     p->SetList(LocalityGrammar, {1});
     p->SetList(ProvinceGrammar, {1, 2});
@@ -94,6 +100,27 @@ class LineRuleTest : public ::testing::Test {
     return {ok, s.GetHintMask(), s.GetWeight(), s.GetScore()};
   }
 
+  // One recognise case: on refusal only `accepted` is compared.
+  struct Case {
+    std::u16string text;
+    std::uint32_t pass;
+    bool accepted;
+    ElementHintMask hints;
+    std::int32_t weight;
+    std::int32_t score;
+  };
+  void ExpectCases(std::int32_t id, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      const std::string label = std::to_string(id) + " " + keywordtest::Narrow(c.text);
+      const Outcome r = Recognise(id, c.text, c.pass);
+      EXPECT_EQ(r.accepted, c.accepted) << label;
+      if (!r.accepted || !c.accepted) continue;
+      EXPECT_EQ(r.hints, c.hints) << label;
+      EXPECT_EQ(r.weight, c.weight) << label;
+      EXPECT_EQ(r.score, c.score) << label;
+    }
+  }
+
   // The value and result set a rule's build (or the start) fills.
   struct Built {
     std::unique_ptr<LocalityLineValue> value;
@@ -111,6 +138,17 @@ class LineRuleTest : public ::testing::Test {
     Built b = NewLine(s);
     EXPECT_TRUE(LineRule(id).build(s, *b.value, nullptr, b.results.get(), nullptr, *p->parser,
                                    p->State()));
+    return b;
+  }
+
+  // Starts a new line under the country's own locality-line trial order
+  // (the nested grammars keep their synthetic lists).
+  Built StartWithTrialOrder(std::int32_t country, const std::u16string& text) {
+    p->parser->LoadCountryRuleLists(country);
+    SetNestedLists();
+    TextSegment s = p->AddText(text);
+    Built b = NewLine(s);
+    EXPECT_TRUE(StartSubGrammar3(*p->parser, s, *b.value, nullptr, b.results.get()));
     return b;
   }
 
