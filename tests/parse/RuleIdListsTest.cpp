@@ -44,7 +44,7 @@ TEST(RuleIdListsTest, StandardRows) {
   p.LoadCountryRuleLists(Country::kITA);
   for (std::int32_t g = 0; g < kSubGrammarCount; ++g) {
     if (g != HouseNumberGrammar && g != BuildingGrammar && g != StreetGrammar &&
-        g != SubBuildingGrammar) {
+        g != SubBuildingGrammar && g != LocalityLineGrammar) {
       EXPECT_TRUE(List(p, g).empty()) << g;
     }
   }
