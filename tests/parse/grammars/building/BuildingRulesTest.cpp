@@ -162,7 +162,8 @@ TEST(BuildingRulesTest, GenericBuildingWordRules) {
       {Country::kGBR, 202, u"TOWER ROAD", 0},   // ends in a street word
       {Country::kGBR, 202, u"TOWER 2ND", 0},    // ends in an ordinal
       {Country::kGBR, 202, u"TOWER APT 5", 0},  // begins with a marker
-      {Country::kGBR, 202, u"TOWER GREEN, PARK", 0},
+      {Country::kGBR, 202, u"TOWER GREEN, ROSE", 0},  // a comma inside the remainder
+      {Country::kGBR, 202, u"TOWER GREEN ROSE", 60},
       {Country::kGBR, 201, u"SUNRISE TOWER", 30},
       {Country::kGBR, 201, u"TOWER", 0},
       {Country::kGBR, 201, u"SUNRISE 2 TOWER", 0},  // a digit in the name

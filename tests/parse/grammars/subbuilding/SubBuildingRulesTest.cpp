@@ -163,6 +163,27 @@ TEST(SubBuildingRulesTest, WeightsOfRuleNine) {
   }
 }
 
+TEST(SubBuildingRulesTest, ItalianInteriorWordsAreNoStoreyMarkers) {
+  // INT and INTERNO read as the marker word APT here.
+  const auto marker = keywordtest::RealEntry(u"APT", Country::kITA);
+  keywordtest::Aliases()["INT"] = marker;
+  keywordtest::Aliases()["INTERNO"] = marker;
+  for (const std::int32_t country : {Country::kITA, Country::kGBR}) {
+    for (const std::u16string text : {u"3 INT", u"3 INTERNO", u"3 APT"}) {
+      keywordtest::TokenText t(country);
+      t.Add(text);
+      GeneralParser parser(nullptr);
+      parser.SetCountryIndex(country);
+      TextSegment s = t.Whole();
+      GrammarRunState state{};
+      const bool refused = country == Country::kITA && text != u"3 APT";
+      EXPECT_EQ(Rule(5).recognize(s, nullptr, parser, state, 1), !refused)
+          << Narrow(text) << " in " << country;
+    }
+  }
+  keywordtest::Aliases().clear();
+}
+
 // The value each rule's build gives, and the pending values it hands on.
 TEST(SubBuildingRulesTest, BuildsFillTheValue) {
   struct Case {
