@@ -24,6 +24,7 @@ void StreetValue::AssignFields(const UniString& text4, const UniString& text2,
       Text3() = ending;
       Text1() = UniString::ConstructLeft(text1, static_cast<std::int32_t>(length - endingLength));
       split = true;
+      JoinFlags() = 2;
     }
   }
   if (!split) {

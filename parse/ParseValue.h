@@ -255,9 +255,16 @@ using ResidueValue = TextValue<ResidueToken, 3>;
 struct StreetValue : TextValue<StreetToken, 7> {
   using TextValue::TextValue;
 
+  // The join flags (how the street's parts were written and where its
+  // house number stood) are the Attribute word, which the record entry's
+  // first attribute receives.
+  std::int32_t& JoinFlags() { return Attribute; }
+  std::int32_t JoinFlags() const { return Attribute; }
+
   // Text4 := text4, Text2 := text2; for AUT, CHE and DEU, with text2 and
   // text3 empty, a street-type ending glued to text1 ("HAUPTSTR") is split
-  // off into Text3; otherwise Text1 := text1, Text3 := text3. Text5 :=
+  // off into Text3 and the join flags become 2 (the type glued to the
+  // name); otherwise Text1 := text1, Text3 := text3. Text5 :=
   // text5; Text6 and Text7 stay.
   void AssignFields(const UniString& text4, const UniString& text2, const UniString& text1,
                     const UniString& text3, const UniString& text5, Allocator* allocator,

@@ -167,8 +167,12 @@ TEST_F(ParseValueTest, AssignFieldsSplitsAGluedStreetTypeInGermanSpeakingCountri
   for (const auto& c : cases) {
     StreetValue street(allocator, whole);
     street.Text6() = Text(u"KEEP");
+    street.JoinFlags() = 0x80;
     street.AssignFields(Text(u"T4"), Text(c.text2), Text(c.text1), Text(c.text3), Text(u"T5"),
                         allocator, c.country);
+    // A split replaces the join flags by 2 (type glued to the name).
+    const bool split = c.name != c.text1;
+    EXPECT_EQ(street.JoinFlags(), split ? 2 : 0x80) << c.country << " " << c.text1.size();
     EXPECT_EQ(U(street.Text1()), c.name) << c.country << " " << c.text1.size();
     EXPECT_EQ(U(street.Text3()), c.type) << c.country << " " << c.text1.size();
     EXPECT_EQ(U(street.Text2()), c.text2);
