@@ -82,12 +82,11 @@ void BM_ParseEndToEnd(benchmark::State& state) {
     const std::size_t i = k++ % inputs.size();
     std::int32_t country = Corpus()[i].country;
     GeneralParser parser(&heap);
-    const TokenRange whole = TokenRange::ConstructWhole(parser.GetTokenizer());
-    ParseWorkspace ws(&heap, whole);
+    ParseWorkspace& ws = *parser.GetWorkspace();
     InputRequest request;
     LoadInput(ws, parser.GetTokenizer(), *inputs[i], country, request);
     parser.LoadCountryRuleLists(country);
-    parser.Run(ws, country, ParseRunSettings{});
+    parser.Run(country, ParseRunSettings{});
     trials += parser.GetTokenizer().GetRuleSteps();
     bool capped = false;
     const std::uint64_t n = parser.GetResultCount(capped);

@@ -8,8 +8,31 @@ namespace QV {
 GeneralParser::GeneralParser(ZBRL::Allocator* allocator, const GrammarRuleTables& ruleTables)
     : m_allocator(allocator != nullptr ? allocator : ZBRL::GetDefaultAllocator()),
       m_ruleTables(&ruleTables),
-      m_tokenizer(m_allocator, 0) {
+      m_tokenizer(m_allocator, 0),
+      m_wholeInput(TokenRange::ConstructWhole(m_tokenizer)),
+      m_ownWorkspace(m_allocator, m_wholeInput),
+      m_workspace(&m_ownWorkspace) {
+  ResetScoreThresholds();
+  ResetRuleLists();
   m_tokenizer.SetParser(this);
+}
+
+void GeneralParser::ResetScoreThresholds() {
+  for (ScoreThreshold& t : m_scoreThresholds) t = {kThresholdHigh, kThresholdMedium, kThresholdLow};
+}
+
+void GeneralParser::AttachRequest(const ParseRunSettings& settings, std::int32_t& country) {
+  m_workspace->CountryIndex = country;
+  m_settings = settings;
+  m_parserVariant = settings.modeUsed;
+  m_maxResultCount = settings.maxResultCount;
+}
+
+void GeneralParser::ResetRuleLists() {
+  for (auto& list : m_ruleIdLists.lists) {
+    for (std::int32_t& id : list) id = 0;
+    list[0] = 1;
+  }
 }
 
 void GeneralParser::SetCountryIndex(std::int32_t country) {

@@ -81,6 +81,58 @@ TEST_F(ParsePipelineTest, FreshParserHasOneResultAndRuleOneLists) {
   EXPECT_EQ(parser.GetResultCount(capped), 1u);
   EXPECT_FALSE(capped);
   EXPECT_EQ(parser.GetPassNumber(), 0u);
+  EXPECT_EQ(parser.GetTooManyLinesFlag(), 0u);
+  for (std::int32_t g = 0; g < kSubGrammarCount; ++g) {
+    const std::int32_t* ids = parser.GetRuleIdList(g);
+    EXPECT_EQ(ids[0], 1) << g;
+    EXPECT_EQ(ids[1], 0) << g;
+  }
+  // The parser's own workspace starts from its whole-input range.
+  GeneralParser fresh(nullptr);
+  ASSERT_NE(fresh.GetWorkspace(), nullptr);
+  EXPECT_EQ(&fresh.GetWorkspace()->GetWholeInput(), &fresh.GetWholeInputRange());
+  EXPECT_EQ(fresh.GetWorkspace()->CountryLinePosition, -1);
+}
+
+TEST_F(ParsePipelineTest, RunResetsTheScoreThresholds) {
+  for (int i = 0; i < GeneralParser::kScoreThresholdCount; ++i) {
+    parser.GetScoreThresholds()[i] = {1, 2, 3};
+  }
+  Run();
+  for (int i = 0; i < GeneralParser::kScoreThresholdCount; ++i) {
+    const GeneralParser::ScoreThreshold& t = parser.GetScoreThresholds()[i];
+    EXPECT_EQ(t.high, 90);
+    EXPECT_EQ(t.medium, 70);
+    EXPECT_EQ(t.low, 50);
+  }
+}
+
+TEST_F(ParsePipelineTest, AttachRequestStoresCountryAndSettings) {
+  ParseRunSettings settings;
+  settings.modeUsed = 6;
+  settings.maxResultCount = 0;
+  std::int32_t country = Country::kFRA;
+  parser.SetWorkspace(ws.get());
+  parser.AttachRequest(settings, country);
+  EXPECT_EQ(ws->CountryIndex, Country::kFRA);
+  EXPECT_EQ(parser.GetParserVariant(), 6);
+  bool capped = false;
+  EXPECT_EQ(parser.GetResultCount(capped), 0u);  // variant 6 caps at the stored maximum
+  EXPECT_TRUE(capped);
+}
+
+TEST(GeneralParserTest, ParsesOnItsOwnWorkspace) {
+  AddressRecord record(ZBRL::GetDefaultAllocator());
+  record.SetStreetElementListText(record.AddStreetEntry(0, 0, 0), 0, Text(u"HAUPTSTRASSE 5"));
+  GeneralParser parser(nullptr);
+  ParseWorkspace& ws = *parser.GetWorkspace();
+  std::int32_t country = Country::kDEU;
+  InputRequest request;
+  LoadInput(ws, parser.GetTokenizer(), record, country, request);
+  parser.LoadCountryRuleLists(country);
+  EXPECT_TRUE(parser.Run(country, ParseRunSettings{}));
+  ASSERT_GE(ws.SavedValueSets.Count(), 1u);
+  EXPECT_EQ(ws.SavedValueSets[0].StreetList.Count(), 1u);
 }
 
 TEST_F(ParsePipelineTest, InputWithoutTokensRunsTheParsableBranch) {
