@@ -17,6 +17,21 @@ GeneralParser::GeneralParser(ZBRL::Allocator* allocator, const GrammarRuleTables
   m_tokenizer.SetParser(this);
 }
 
+void GeneralParser::Reset() {
+  m_tokenizer.Reset();
+  m_ownWorkspace.Reset();
+  m_workspace = &m_ownWorkspace;
+  m_settings = ParseRunSettings{};
+  ResetScoreThresholds();
+  ResetRuleLists();
+  m_countryIndex = 0;
+  m_parserVariant = 1;
+  m_passNumber = 0;
+  m_entries = GrammarEntryStack{};
+  m_runState = GrammarRunState{};
+  m_maxResultCount = 20;
+}
+
 void GeneralParser::ResetScoreThresholds() {
   for (ScoreThreshold& t : m_scoreThresholds) t = {kThresholdHigh, kThresholdMedium, kThresholdLow};
 }

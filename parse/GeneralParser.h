@@ -66,6 +66,12 @@ class GeneralParser {
   // parser. Every rule-id list starts as the single rule 1.
   explicit GeneralParser(ZBRL::Allocator* allocator,
                          const GrammarRuleTables& ruleTables = BuiltInGrammarRuleTables());
+  // Back to the state of a new parser for the next address: token store,
+  // embedded workspace (which becomes the parser's again), run state,
+  // entries, pass number, settings, thresholds and rule lists (rule 1).
+  // The storage of the lists stays, so a reused parser allocates little.
+  // The rule tables and the delimiter setting stay.
+  void Reset();
   GeneralParser(const GeneralParser&) = delete;
   GeneralParser& operator=(const GeneralParser&) = delete;
 
