@@ -170,6 +170,11 @@ struct ParserOnRegion {
     RuleIdListSet none = {};
     parser->SetRuleLists(none);
   }
+  // Over rule tables of the caller's (which must outlive the parser).
+  ParserOnRegion(const GrammarRuleTables& tables, std::int32_t country)
+      : parser(std::make_unique<GeneralParser>(region.get(), tables)) {
+    parser->SetCountryIndex(country);
+  }
 
   // Replaces grammar g's list.
   void SetList(std::int32_t g, std::initializer_list<std::int32_t> ids) {
