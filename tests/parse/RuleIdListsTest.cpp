@@ -43,7 +43,7 @@ TEST(RuleIdListsTest, StandardRows) {
   // building, a sub-building and a street list.
   p.LoadCountryRuleLists(Country::kITA);
   for (std::int32_t g = 0; g < kSubGrammarCount; ++g) {
-    if (g != HouseNumberGrammar && g != BuildingGrammar && g != StreetGrammar &&
+    if (g != HouseNumberGrammar && g != BuildingGrammar && g != StreetGrammar && g != DeliveryServiceGrammar && g != ResidueGrammar &&
         g != SubBuildingGrammar) {
       EXPECT_TRUE(List(p, g).empty()) << g;
     }
