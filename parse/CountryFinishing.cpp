@@ -5,6 +5,7 @@
 
 #include "parse/grammars/finishing/GenericFinishingSteps.h"
 #include "parse/grammars/finishing/LevelDuplicates.h"
+#include "parse/grammars/finishing/StreetDescriptorParticles.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -213,8 +214,10 @@ int RunFinishStep(FinishStep step, ParseWorkspace& workspace, GeneralParser&) {
   }
 }
 
-int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace&, GeneralParser&) {
+int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& workspace,
+                   GeneralParser&) {
   switch (check) {
+    case ResultCheck::A: return CheckStreetDescriptorParticles(result, workspace) ? 1 : 0;
     case ResultCheck::D: return MoveLevelDuplicatesToResidue(result) ? 1 : 0;
     default:
       // Stand-in: the other checks answer 1 and change nothing until the

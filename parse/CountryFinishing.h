@@ -62,9 +62,10 @@ int TidyParseResult(ParseResult& result, ParseWorkspace& workspace);
 // Runs one finishing step; the country steps answer 1 and change nothing
 // for now.
 int RunFinishStep(FinishStep step, ParseWorkspace& workspace, GeneralParser& parser);
-// Runs one per-result check: D keeps one value per level
-// (MoveLevelDuplicatesToResidue); the others answer 1 and change nothing
-// for now.
+// Runs one per-result check: A joins a post-descriptor that follows a name
+// particle to the street name (CheckStreetDescriptorParticles), D keeps one
+// value per level (MoveLevelDuplicatesToResidue); the others answer 1 and
+// change nothing for now.
 int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& workspace,
                    GeneralParser& parser);
 

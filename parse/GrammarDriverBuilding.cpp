@@ -1,7 +1,7 @@
 // The build workers of the building and delivery-service grammars.
 #include "parse/GrammarDriverParts.h"
-#include "parse/GrammarDriverStandIns.h"
 #include "parse/GrammarDrivers.h"
+#include "parse/grammars/LexiconClassPredicates.h"
 #include <string_view>
 
 #include "text/CharClass.h"
@@ -60,7 +60,7 @@ bool RunSubGrammar0Build(TextSegment& segment, ParseToken& value, GrammarBuildCo
     if (!part.HasNoUnits() && !rest.HasNoUnits()) {
       if (country == Country::kNZL &&
           Equals(part.GetUnitToken(part.GetUnitCount() - 1).matchText, u"STREET") &&
-          IsLexiconClass200000Range(rest, workspace, &parser)) {
+          IsLexiconClass200000Value1Token(rest, workspace, &parser)) {
         AddStreetPart(results, s);
         s.Clear();
       } else {

@@ -3,7 +3,6 @@
 
 #include "lexicon/CountryWordRecords.h"
 #include "parse/GrammarDriverParts.h"
-#include "parse/GrammarDriverStandIns.h"
 #include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/GrammarDrivers.h"
 #include "parse/ParseWorkspace.h"

@@ -3,12 +3,20 @@
 #include <vector>
 
 #include "parse/GrammarDriverParts.h"
-#include "parse/GrammarDriverStandIns.h"
 #include "parse/GrammarDrivers.h"
+#include "parse/grammars/CareOfCompanyPredicates.h"
+#include "parse/grammars/WordHelpers.h"
 
 namespace QV {
 
 namespace {
+
+// The request's own country named by the whole segment, in the recognise
+// shape that TakeLongestPrefixByRule asks for.
+bool IsOwnCountryNameRange(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                           GrammarRunState&, std::uint32_t) {
+  return IsOwnCountryNameToken(segment, workspace, &parser);
+}
 
 // The parts of a locality-line value.
 enum Part { kLocality1, kLocality2, kLocality3, kPostalCode, kProvince1, kProvince2, kProvince3,
@@ -100,13 +108,13 @@ bool RunSubGrammar3Build(TextSegment& segment, ParseToken& value, GrammarBuildCo
       if (!found.IsEmpty()) SetPart(v, kLocality1, found), taken = true;
     }
     if (taken) continue;
-    TextSegment country = w.TakeLongestPrefixByRule(&IsRequestCountryRange, workspace, parser,
+    TextSegment country = w.TakeLongestPrefixByRule(&IsOwnCountryNameRange, workspace, parser,
                                                     state);
     if (!country.IsEmpty()) {
       SetPart(v, kCountry1, country);
       continue;
     }
-    TextSegment province = w.TakeLongestPrefixByRule(&IsProvinceRange, workspace, parser, state);
+    TextSegment province = w.TakeLongestPrefixByRule(&TryProvinceRulePair4, workspace, parser, state);
     if (!province.IsEmpty()) {
       bool placed = false;
       for (Part part : {kProvince1, kProvince2, kProvince3}) {

@@ -2,10 +2,10 @@
 // line that belong to other elements off into the result set and makes the
 // rest the street name.
 #include "parse/GrammarDriverParts.h"
-#include "parse/GrammarDriverStandIns.h"
 #include "parse/GrammarDrivers.h"
 #include "parse/GrammarResultSet.h"
 #include "parse/ParseValue.h"
+#include "parse/grammars/OrdinalSectionWords.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "text/constants/CountryIndex.h"
 
@@ -89,10 +89,10 @@ void CountrySteps(TextSegment& s, StreetValue& street, GrammarResultSet* results
   } else if (country == Country::kTWN) {
     auto takeSection = [&] {
       if (!IsBlank(street.Text6())) return;
-      TextSegment part = s.TakeLongestPrefixWhere(&IsStreetSectionWord, workspace, parser, 0, 1);
+      TextSegment part = s.TakeLongestPrefixWhere(&IsRoadSectionToken, workspace, parser, 0, 1);
       street.Text6() = part.HasNoUnits() ? UniString(parser.GetAllocator()) : part.GetText(0);
       if (!IsBlank(street.Text6())) return;
-      part = s.TakeLongestSuffixWhere(&IsStreetSectionWord, workspace, parser, 0, 1);
+      part = s.TakeLongestSuffixWhere(&IsRoadSectionToken, workspace, parser, 0, 1);
       street.Text6() = part.HasNoUnits() ? UniString(parser.GetAllocator()) : part.GetText(0);
     };
     takeSection();
@@ -113,7 +113,7 @@ bool CommonPath(TextSegment& s, StreetValue& street, GrammarResultSet* results,
   if (frontNumber) {
     TextSegment copy = CopyOf(s);
     frontNumber =
-        copy.TakeLongestPrefixWhere(&IsStreetNameNumber, workspace, parser, 0, 1).HasNoUnits();
+        copy.TakeLongestPrefixWhere(&IsOrdinalNumberToken, workspace, parser, 0, 1).HasNoUnits();
   }
   if (frontNumber) {
     TextSegment number;

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "parse/GrammarDriverParts.h"
-#include "parse/GrammarDriverStandIns.h"
 #include "parse/grammars/LexiconClassPredicates.h"
+#include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/GrammarDrivers.h"
 #include "text/constants/CountryIndex.h"
 
@@ -92,7 +92,7 @@ bool RunSubGrammar8Build(TextSegment& segment, ParseToken& value, GrammarBuildCo
     TokenRange p(r);
     p.DropBack(1);
     const std::u16string_view pText = View(p.GetMatchText());
-    const bool typeWord = IsSubBuildingTypeWord(p, workspace, &parser);
+    const bool typeWord = IsHouseNumberMarkerRange(p, workspace, &parser);
     if (TrimSpaces(pText) == u"#") {
       sub.Text2() = r.GetLastToken().text;
       sub.Text3() = p.GetText(0);
@@ -119,7 +119,7 @@ bool RunSubGrammar8Build(TextSegment& segment, ParseToken& value, GrammarBuildCo
   }
   if (!r.IsEmpty()) {
     const UniString text = r.GetText(0);
-    if (IsSubBuildingTypeWord(r, workspace, &parser)) {
+    if (IsHouseNumberMarkerRange(r, workspace, &parser)) {
       sub.Text3() = text;
     } else if (country == Country::kESP && text.GetCharLength() <= 2 && sub.Text2().IsEmpty()) {
       sub.Text2() = text;

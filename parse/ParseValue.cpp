@@ -1,5 +1,7 @@
 #include "parse/ParseValue.h"
 
+#include "parse/grammars/StreetWordTests.h"
+
 namespace QV {
 
 void StreetValue::AssignFields(const UniString& text4, const UniString& text2,
@@ -13,7 +15,7 @@ void StreetValue::AssignFields(const UniString& text4, const UniString& text2,
       text2.IsEmpty() && !text1.IsEmpty() && text3.IsEmpty()) {
     const UniString word(allocator, text1);
     UniString ending(allocator);
-    GluedStreetTypeSuffix(allocator, word, ending, country);
+    FindGluedStreetTypeSuffix(allocator, word, ending, country);
     const std::uint32_t length = text1.GetCharLength();
     const std::uint32_t endingLength = ending.GetCharLength();
     if (!ending.IsEmpty() && endingLength < length &&
@@ -22,6 +24,7 @@ void StreetValue::AssignFields(const UniString& text4, const UniString& text2,
       Text3() = ending;
       Text1() = UniString::ConstructLeft(text1, static_cast<std::int32_t>(length - endingLength));
       split = true;
+      JoinFlags() = 2;
     }
   }
   if (!split) {
@@ -55,27 +58,6 @@ LocalityLineValue& LocalityLineValue::AssignWithPair2(const LocalityToken& sourc
   PairLevel(1) = source.Level;
   PairAttribute(1) = static_cast<std::uint32_t>(source.Attribute);
   return *this;
-}
-
-// Stand-in: a handful of the street-type words of the German-speaking
-// countries stands for the country's word dictionary; "Main-road grammar
-// rules" brings the dictionary search of the keyword recognisers.
-bool GluedStreetTypeSuffix(Allocator*, const UniString& word, UniString& ending,
-                           std::int32_t) {
-  static const char* const kStreetTypes[] = {"STRASSE", "STR", "GASSE", "WEG",
-                                             "PLATZ",   "ALLEE", "RING"};
-  ending.AssignOrClear(UniString());
-  const std::int32_t length = static_cast<std::int32_t>(word.GetCharLength());
-  for (std::int32_t start = 1; start <= 11 && length - start > 2; ++start) {
-    const UniString tail = UniString::ConstructRight(word, length - start);
-    for (const char* type : kStreetTypes) {
-      if (tail.EqualsAscii(type) && (length - start > 3 || tail.EqualsAscii("STR"))) {
-        ending.Assign(tail);
-        return true;
-      }
-    }
-  }
-  return false;
 }
 
 }  // namespace QV

@@ -255,9 +255,16 @@ using ResidueValue = TextValue<ResidueToken, 3>;
 struct StreetValue : TextValue<StreetToken, 7> {
   using TextValue::TextValue;
 
+  // The join flags (how the street's parts were written and where its
+  // house number stood) are the Attribute word, which the record entry's
+  // first attribute receives.
+  std::int32_t& JoinFlags() { return Attribute; }
+  std::int32_t JoinFlags() const { return Attribute; }
+
   // Text4 := text4, Text2 := text2; for AUT, CHE and DEU, with text2 and
   // text3 empty, a street-type ending glued to text1 ("HAUPTSTR") is split
-  // off into Text3; otherwise Text1 := text1, Text3 := text3. Text5 :=
+  // off into Text3 and the join flags become 2 (the type glued to the
+  // name); otherwise Text1 := text1, Text3 := text3. Text5 :=
   // text5; Text6 and Text7 stay.
   void AssignFields(const UniString& text4, const UniString& text2, const UniString& text1,
                     const UniString& text3, const UniString& text5, Allocator* allocator,
@@ -291,13 +298,6 @@ struct LocalityLineValue : LocalityLineToken {
 constexpr std::int32_t kCountryAUT = Country::kAUT;
 constexpr std::int32_t kCountryCHE = Country::kCHE;
 constexpr std::int32_t kCountryDEU = Country::kDEU;
-
-// Stand-in: the keyword recognisers' glued street-type test; "Main-road
-// grammar rules" replaces it with the dictionary search. Gives true and the
-// ending of `word` that is a street-type word of the country (longer than
-// three characters, or "STR"), false and an empty ending otherwise.
-bool GluedStreetTypeSuffix(Allocator* allocator, const UniString& word, UniString& ending,
-                           std::int32_t country);
 
 }  // namespace QV
 

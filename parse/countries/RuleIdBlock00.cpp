@@ -1,14 +1,25 @@
 // Block 0 of the per-country rule-id lists: the enabled rules of the
-// CountryGrammar, one row per country that enables any (see RuleIdLists.h).
+// CountryGrammar (see RuleIdLists.h). Every country tries rule 1, except
+// CHN and TWN, which try rule 2 (it also reads "PR CHINA").
 #include "parse/countries/RuleIdLists.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 
-constexpr RuleIdBlock kRuleIdBlock0 = MakeRuleIdBlock({
-    {Country::kNone, {1}},
-    {Country::kAUS, {1}},
-    {Country::kDEU, {1}},
-});
+namespace {
+
+constexpr RuleIdBlock WithRuleOneElsewhere(RuleIdBlock block) {
+  for (std::int32_t c = 0; c < kRuleIdCountryRows; ++c) {
+    if (block.lists[c][0] == 0) block.lists[c][0] = 1;
+  }
+  return block;
+}
+
+}  // namespace
+
+constexpr RuleIdBlock kRuleIdBlock0 = WithRuleOneElsewhere(MakeRuleIdBlock({
+    {Country::kCHN, {2}},
+    {Country::kTWN, {2}},
+}));
 
 }  // namespace QV

@@ -5,6 +5,7 @@
 #include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/KeywordTables.h"
 #include "lexicon/WordClassDictionary.h"
+#include "parse/RangeMatching.h"
 #include "parse/grammars/CareOfCompanyPredicates.h"
 #include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
@@ -106,7 +107,9 @@ bool IsNoOrNyRange(const TextSegment& s, const ParseWorkspace*, GeneralParser*) 
   return text.EqualsAscii("NO") || text.EqualsAscii("NY");
 }
 
-bool IsStreetSplitAllowed(const TokenRange& left, const TokenRange& right) {
+bool IsStreetSplitAllowed(const RangeSplit& split) {
+  const TokenRange& left = split.head;
+  const TokenRange& right = split.tail;
   if (left.IsEmpty() || right.IsEmpty()) return false;
   const TokenEntry& last = left.GetLastToken();
   const TokenEntry& first = right.GetFirstToken();

@@ -47,8 +47,9 @@ bool IsNumberAndSuffixRangeByCountry(const TokenRange& range, const ParseWorkspa
 bool IsNameParticle(const TextSegment& s, const ParseWorkspace* settings, GeneralParser* parser);
 // The match text is "NO" or "NY".
 bool IsNoOrNyRange(const TextSegment& s, const ParseWorkspace* settings, GeneralParser* parser);
-// May a street be split into `left` and the adjacent `right`?
-bool IsStreetSplitAllowed(const TokenRange& left, const TokenRange& right);
+// May a street be split into the split's head (left) and its adjacent tail
+// (right)? The filter the street rules hand to TokenRange::MatchAllAndSort.
+bool IsStreetSplitAllowed(const RangeSplit& split);
 
 // The range's text holds a Thai character (any country).
 bool RangeTextHasClass4000(const TokenRange& range, const ParseWorkspace* settings,

@@ -2,6 +2,8 @@
 
 #include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/WordClassDictionary.h"
+#include "parse/ElementHints.h"
+#include "parse/TextSegment.h"
 #include "text/CharClass.h"
 #include "words/UnitView.h"
 
@@ -25,7 +27,24 @@ bool GluedToNext(const TokenRange& range) {
   return range.GetLastToken().trailingSeparators.IsEmpty();
 }
 
+// The postal-code grammar on the range as a segment; an accepted range
+// takes over the segment's marks, its score among them.
+bool MatchPostalCodeGrammar(TokenRange& range, std::int32_t passFlags, void*) {
+  TextSegment segment = TextSegment::ConstructFromRange(range);
+  if (!segment.MatchSubGrammar(PostalCodeGrammar, static_cast<std::uint32_t>(passFlags), true)) {
+    return false;
+  }
+  range.CopyAttributes(segment);
+  return true;
+}
+
 }  // namespace
+
+std::int32_t ScoreTokenRanges(const TokenRange& first, const TokenRange& second,
+                              const TokenRange& third, const ParseWorkspace*, GeneralParser*,
+                              std::int32_t passFlags) {
+  return ScoreTokenRanges(first, second, third, passFlags, &MatchPostalCodeGrammar, nullptr);
+}
 
 std::int32_t ScoreTokenRanges(const TokenRange& first, const TokenRange& second,
                               const TokenRange& third, std::int32_t passFlags,

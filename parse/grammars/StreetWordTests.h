@@ -33,6 +33,12 @@ using PostalCodeGrammarMatch = bool (*)(TokenRange& range, std::int32_t passFlag
 std::int32_t ScoreTokenRanges(const TokenRange& first, const TokenRange& second,
                               const TokenRange& third, std::int32_t passFlags,
                               PostalCodeGrammarMatch match, void* context);
+// The same with the parse's own postal-code grammar (the tokenizer's
+// parser, with the country's enabled rules and the memo); the rule's
+// workspace and parser are handed over by the street rules and not used.
+std::int32_t ScoreTokenRanges(const TokenRange& first, const TokenRange& second,
+                              const TokenRange& third, const ParseWorkspace* data,
+                              GeneralParser* parser, std::int32_t passFlags);
 
 // A street-type word (class 0x800 or 0x1000) of more than 3 characters, or
 // "STR", at the end of an upper-case word with at least two characters in

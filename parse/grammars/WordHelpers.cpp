@@ -4,6 +4,8 @@
 
 #include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/WordClassDictionary.h"
+#include "parse/ElementHints.h"
+#include "parse/GeneralParser.h"
 #include "parse/grammars/LexiconClassPredicates.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
@@ -211,6 +213,37 @@ ProvinceRulePair ChooseProvinceRulePair(std::int32_t n, bool standardRuleTables,
     }
   }
   return {base + n, base + n - 3};
+}
+
+bool UsesStandardRuleTables(const GeneralParser& parser) {
+  return parser.GetParserVariant() != 0;
+}
+
+namespace {
+
+bool TryProvinceRulePair(std::int32_t n, TextSegment& segment, const GeneralParser& parser,
+                         std::uint32_t passValue) {
+  const ProvinceRulePair pair =
+      ChooseProvinceRulePair(n, UsesStandardRuleTables(parser), parser.GetCountryIndex());
+  return segment.TryRuleOfGrammar(ProvinceGrammar, pair.first, passValue, true) ||
+         segment.TryRuleOfGrammar(ProvinceGrammar, pair.second, passValue, true);
+}
+
+}  // namespace
+
+bool TryProvinceRulePair4(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
+                          GrammarRunState&, std::uint32_t passValue) {
+  return TryProvinceRulePair(4, segment, parser, passValue);
+}
+
+bool TryProvinceRulePair5(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
+                          GrammarRunState&, std::uint32_t passValue) {
+  return TryProvinceRulePair(5, segment, parser, passValue);
+}
+
+bool TryProvinceRulePair6(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
+                          GrammarRunState&, std::uint32_t passValue) {
+  return TryProvinceRulePair(6, segment, parser, passValue);
 }
 
 }  // namespace QV

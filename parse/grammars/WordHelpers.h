@@ -85,6 +85,24 @@ struct ProvinceRulePair {
 ProvinceRulePair ChooseProvinceRulePair(std::int32_t n, bool standardRuleTables,
                                         std::int32_t country);
 
+// Whether the parse runs on the standard rule tables: every request except
+// a certified one (parser variant 0), which reads its country's own block.
+bool UsesStandardRuleTables(const GeneralParser& parser);
+
+// Try the first, then the second province rule of ChooseProvinceRulePair
+// (4, 5 or 6) on the segment, with the pass value as pass flags and any
+// range accepted; the recognise shape of TakeLongestPrefixByRule, handing
+// the caller's workspace and state through untouched.
+bool TryProvinceRulePair4(TextSegment& segment, ParseWorkspace* workspace,
+                          GeneralParser& parser, GrammarRunState& state,
+                          std::uint32_t passValue);
+bool TryProvinceRulePair5(TextSegment& segment, ParseWorkspace* workspace,
+                          GeneralParser& parser, GrammarRunState& state,
+                          std::uint32_t passValue);
+bool TryProvinceRulePair6(TextSegment& segment, ParseWorkspace* workspace,
+                          GeneralParser& parser, GrammarRunState& state,
+                          std::uint32_t passValue);
+
 }  // namespace QV
 
 #endif  // QV_PARSE_GRAMMARS_WORDHELPERS_H

@@ -172,8 +172,8 @@ TEST_F(ProcessDriverTest, ParseWithForcedCountry) {
   EXPECT_EQ(Result("ProcessStatus"), "S4");
   EXPECT_EQ(Result("ModeUsed"), "PARSE");
   EXPECT_EQ(Count(), 1u);
-  // The street's position says a street was parsed.
-  EXPECT_EQ(Data(1, "ElementInputStatus"), "00000030000000000030");
+  // The street's and the house number's positions say both were parsed.
+  EXPECT_EQ(Data(1, "ElementInputStatus"), "00000030300000000030");
   EXPECT_EQ(Data(1, "ElementResultStatus").substr(18), "F0");
 }
 
@@ -236,12 +236,13 @@ TEST_F(ProcessDriverTest, ElementsComeBackAsOneParseResult) {
   EXPECT_EQ(Result("ModeUsed"), "PARSE");
   EXPECT_EQ(Result("CountOverflow"), "NO");
   ASSERT_EQ(Count(), 1u);
-  // Postal code (0), locality (2) and street (6) were parsed; the last two
-  // digits are the recognition's.
-  EXPECT_EQ(Data(1, "ElementInputStatus"), "30300030000000000030");
+  // Postal code (0), locality (2), street (6) and house number (8) were
+  // parsed; the last two digits are the recognition's.
+  EXPECT_EQ(Data(1, "ElementInputStatus"), "30300030300000000030");
   EXPECT_EQ(Element(1, "PostalCode"), "10115");
   EXPECT_EQ(Element(1, "Locality"), "Berlin");
-  EXPECT_EQ(Element(1, "Street"), "Hauptstrasse 5");
+  EXPECT_EQ(Element(1, "Street"), "Hauptstrasse");
+  EXPECT_EQ(Element(1, "Number"), "5");
 }
 
 TEST_F(ProcessDriverTest, FormattedLinesBecomeValues) {

@@ -223,6 +223,18 @@ TEST_F(StreetBuild, KeepsWhatTheLineShouldKeep) {
   EXPECT_EQ(apt.results->SubBuildingList.Count(), 1u);
 }
 
+TEST_F(StreetBuild, AnOrdinalInFrontIsNoHouseNumberAndTaiwanKeepsItsSection) {
+  Make(Country::kUSA);
+  Built avenue = Build(u"1ST AVENUE");
+  EXPECT_EQ(avenue.results->HouseNumberList.Count(), 0u);
+  EXPECT_EQ(Units(avenue.street->Text1()), u"1ST AVENUE");
+  Make(Country::kTWN);
+  Built road = Build(u"ZHONGSHAN RD SEC 3");
+  EXPECT_EQ(Units(road.street->Text6()), u"SEC 3");
+  Built bare = Build(u"ZHONGSHAN RD SEC");  // a section word needs its number
+  EXPECT_TRUE(bare.street->Text6().IsEmpty());
+}
+
 TEST_F(StreetBuild, NoLeadingSubBuildingForBrazil) {
   Make(Country::kBRA);
   Built b = Build(u"APT 3 RUA A");

@@ -101,7 +101,12 @@ TEST_F(ParsePipelineTest, ElementsAreBuiltByTheDefaultBuilds) {
   ASSERT_EQ(r.StreetList.Count(), 1u);
   ASSERT_EQ(r.PostalCodeList.Count(), 1u);
   ASSERT_EQ(r.LocalityList.Count(), 1u);
-  EXPECT_EQ(U(r.StreetList[0].range.GetText(0)), u"Hauptstrasse 5");
+  // The street rules split the number off the street element and link it.
+  EXPECT_EQ(U(r.StreetList[0].range.GetText(0)), u"Hauptstrasse");
+  EXPECT_EQ(U(r.StreetList[0].Text1()), u"Hauptstrasse");
+  ASSERT_EQ(r.HouseNumberList.Count(), 1u);
+  EXPECT_EQ(U(r.HouseNumberList[0].range.GetText(0)), u"5");
+  EXPECT_EQ(r.HouseNumberList[0].Link, r.StreetList[0].Link);
   EXPECT_EQ(U(r.PostalCodeList[0].range.GetText(0)), u"10115");
   EXPECT_EQ(U(r.LocalityList[0].range.GetText(0)), u"Berlin");
 }

@@ -155,6 +155,9 @@ TEST_F(ParseValueTest, AssignFieldsSplitsAGluedStreetTypeInGermanSpeakingCountri
       {kCountryDEU, u"HAUPTSTR", u"", u"", u"HAUPT", u"STR"},
       {kCountryAUT, u"RINGSTRASSE", u"", u"", u"RING", u"STRASSE"},
       {kCountryCHE, u"BAHNHOFSTR", u"", u"", u"BAHNHOF", u"STR"},
+      // Any street word of the country's dictionary, not only STRASSE.
+      {kCountryDEU, u"MUEHLENDAMM", u"", u"", u"MUEHLEN", u"DAMM"},
+      {kCountryDEU, u"SCHILLERUFER", u"", u"", u"SCHILLER", u"UFER"},
       {kCountryDEU, u"HAUPT STR", u"", u"", u"HAUPT STR", u""},
       {kCountryDEU, u"STR", u"", u"", u"STR", u""},
       {73, u"HAUPTSTR", u"", u"", u"HAUPTSTR", u""},
@@ -164,8 +167,12 @@ TEST_F(ParseValueTest, AssignFieldsSplitsAGluedStreetTypeInGermanSpeakingCountri
   for (const auto& c : cases) {
     StreetValue street(allocator, whole);
     street.Text6() = Text(u"KEEP");
+    street.JoinFlags() = 0x80;
     street.AssignFields(Text(u"T4"), Text(c.text2), Text(c.text1), Text(c.text3), Text(u"T5"),
                         allocator, c.country);
+    // A split replaces the join flags by 2 (type glued to the name).
+    const bool split = c.name != c.text1;
+    EXPECT_EQ(street.JoinFlags(), split ? 2 : 0x80) << c.country << " " << c.text1.size();
     EXPECT_EQ(U(street.Text1()), c.name) << c.country << " " << c.text1.size();
     EXPECT_EQ(U(street.Text3()), c.type) << c.country << " " << c.text1.size();
     EXPECT_EQ(U(street.Text2()), c.text2);

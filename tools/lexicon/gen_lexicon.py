@@ -292,6 +292,10 @@ def parse_number(text, default):
     return int(text, 0) if text else default
 
 
+# Countries in which the general street abbreviations do not hold.
+GERMAN_STREET_COUNTRIES = ("DEU", "AUT", "CHE")
+
+
 def word_rows(codes):
     """Expands words.tsv (and the generated ordinals) into records
     (scope, class, key text, word, short, long, value, attr1, attr2, rank, kind)."""
@@ -409,6 +413,21 @@ def build_words(hashes, tool, codes):
         if general:
             for cls, rec in general.items():
                 by_class.setdefault(cls, rec)
+    # The general street types and suffixes are English. Their abbreviations
+    # of at most three characters read as nothing in the German-speaking
+    # countries, whose compounds end in German words ("HAUPTSTR" ends in the
+    # German "STR", not in an English "TR"); a country's own reading stays.
+    for key, by_class in list(entries.items()):
+        if not key.endswith(b"$$$") or len(key) - 3 > 3:
+            continue
+        street = [c for c in (CLASS_BITS["STREET_TYPE"], CLASS_BITS["STREET_SUFFIX"])
+                  if c in by_class]
+        for country in GERMAN_STREET_COUNTRIES if street else ():
+            own = key[:-3] + country.encode("ascii")
+            own_classes = entries.setdefault(own, dict(by_class))
+            for cls in street:
+                if (own, cls) not in origin:
+                    own_classes.pop(cls, None)
     keys = sorted(entries)
     t = gwt.build_lexicon_table(hashes, keys, "two", {"check32"}, full=False)
     flags = [0] * (t.n + 1)

@@ -1,10 +1,17 @@
 // A number with a "BIS" or "TER" suffix ("12 BIS", "12TER"), with an
 // optional sign.
+#include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/housenumber/HouseNumberSupport.h"
 
 namespace QV {
 
 namespace {
+
+// A number and its "BIS"-like suffix as two tokens.
+bool IsNumberWithBisSuffix(const TextSegment& s, const ParseWorkspace* workspace,
+                           GeneralParser* parser) {
+  return IsNumberAndSuffixRangeByCountry(s, workspace, parser);
+}
 
 bool RecognizeHouseNumberRule6(TextSegment& segment, ParseWorkspace* workspace,
                                GeneralParser& parser, GrammarRunState&, std::uint32_t passValue) {

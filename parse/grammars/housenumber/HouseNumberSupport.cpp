@@ -6,6 +6,8 @@
 #include "lexicon/WordClassDictionary.h"
 #include "parse/ElementHints.h"
 #include "parse/Tokenizer.h"
+#include "parse/grammars/OrdinalSectionWords.h"
+#include "parse/grammars/StreetKeywordPredicates.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
 
@@ -157,73 +159,18 @@ bool IsRomanNumeralText(const UniString& text) {
   return true;
 }
 
-bool IsNumberSignSegment(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
-  if (s.HasNoUnits()) return false;
-  UniString text = s.GetText(0);
-  if ((text.GetClassFlags() & CC_SPACE) != 0) text.TrimFull();
-  const std::uint32_t length = text.GetCharLength();
-  if (length == 1) {
-    const std::uint32_t c = text.CodePointAt(0);
-    return c == '#' || c == 0x2116;
-  }
-  if (length != 2) return false;
-  const std::uint32_t c0 = text.CodePointAt(0);
-  const std::uint32_t c1 = text.CodePointAt(1);
-  if (c0 != 'N' && c0 != 'n') return false;
-  return c1 == 0xB0 || c1 == 0xBA || s.GetCountryIndex() == Country::kTUR;
-}
-
-bool IsOrdinalSegment(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
-  UniString text = s.GetText(0);
-  if (text.IsEmpty() || s.GetUnitCount() > 2) return false;
-  if (s.GetUnitCount() == 2 && s.GetUnitToken(1).digitsOnly != 0 &&
-      !s.GetUnitToken(0).trailingSeparators.IsEmpty()) {
-    return false;
-  }
-  if ((text.GetClassFlags() & CC_SPACE) != 0) text.TrimFull();
-  if (text.IsEmpty()) return false;
-  const std::uint32_t last = text.CodePointAt(static_cast<std::int32_t>(text.GetCharLength() - 1));
-  const std::int32_t country = s.GetCountryIndex();
-  if (last == 0xAA || last == 0xBA) return country != Country::kESP && country != Country::kPRT;
-  if (!HasLettersFlag(text)) return last == '.' && text.FindChar(',', 0) < 0;
-  const WordInfo& info = s.GetWordInfoAt(0, s.GetUnitCount());
-  return (info.classBits & WORD_NUMBER) != 0 &&
-         GetDictionaryEntryValue(info.entryNumber, WORD_NUMBER) == 128;
-}
-
-bool IsNumberWithBisSuffix(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
-  if (s.GetCount() != 2 || s.GetToken(0).digitsOnly == 0) return false;
-  const WordInfo& info = s.TokenRange::GetWordInfoAt(1, 1);
-  if ((info.classBits & WORD_NUMBER) != 0 &&
-      (GetDictionaryEntryValue(info.entryNumber, WORD_NUMBER) & 0x480) == 0x480) {
-    return true;
-  }
-  switch (s.GetCountryIndex()) {
-    case Country::kFRA: case Country::kITA: case Country::kESP: case Country::kBEL:
-    case Country::kBRA: case Country::kARG: case Country::kCHE: case Country::kPRT:
-      break;
-    default:
-      return false;
-  }
-  const UniString& word = s.GetToken(1).matchText;
-  for (const char* suffix : {"B", "BIS", "T", "TER", "QUATER"}) {
-    if (word.EqualsAscii(suffix)) return true;
-  }
-  return false;
-}
-
 TokenRange TakeNumberSign(TokenRange& rest, ParseWorkspace* workspace, GeneralParser& parser) {
-  return rest.TakeLongestPrefixWhere(&IsNumberSignSegment, workspace, parser, 0, 1);
+  return rest.TakeLongestPrefixWhere(&IsNumberSignToken, workspace, parser, 0, 1);
 }
 
 TextSegment TakeNumberSign(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {
-  return rest.TakeLongestPrefixWhere(&IsNumberSignSegment, workspace, parser, 0, 1);
+  return rest.TakeLongestPrefixWhere(&IsNumberSignToken, workspace, parser, 0, 1);
 }
 
 bool HasOrdinalPrefix(const TextSegment& segment, ParseWorkspace* workspace,
                       GeneralParser& parser) {
   TextSegment copy(segment);
-  return !copy.TakeLongestPrefixWhere(&IsOrdinalSegment, workspace, parser, 0, 1).HasNoUnits();
+  return !copy.TakeLongestPrefixWhere(&IsOrdinalNumberToken, workspace, parser, 0, 1).HasNoUnits();
 }
 
 void MarkNumber(TextSegment& segment, std::uint32_t passValue, std::int32_t score,

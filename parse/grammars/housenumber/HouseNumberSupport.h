@@ -64,26 +64,6 @@ bool IsDigitsThenLetterText(const UniString& text);
 // Letters only, each one I, V or X ("XIV").
 bool IsRomanNumeralText(const UniString& text);
 
-// Stand-in: the number-sign test of the keyword recognisers; until they
-// provide it, "#", U+2116, "N" or "n" followed by a degree or ordinal sign,
-// any two-character text starting with N for TUR, and dictionary words of
-// the number-sign class.
-bool IsNumberSignSegment(const TextSegment& s, const ParseWorkspace* workspace,
-                         GeneralParser* parser);
-// Stand-in: the ordinal test of the keyword recognisers; until they provide
-// it, texts of at most two word units ending in U+00AA or U+00BA (not for
-// ESP, PRT), digit texts ending in "." without ",", and number words whose
-// ordinal value is 128; the split of a lettered text into words is left out.
-bool IsOrdinalSegment(const TextSegment& s, const ParseWorkspace* workspace,
-                      GeneralParser* parser);
-
-// Stand-in: the number-with-suffix test of the keyword recognisers; until
-// they provide it, two tokens: a number, then a number word whose ordinal
-// value has both bits 0x480, or for FRA, ITA, ESP, BEL, BRA, ARG, CHE and
-// PRT one of "B", "BIS", "T", "TER", "QUATER".
-bool IsNumberWithBisSuffix(const TextSegment& s, const ParseWorkspace* workspace,
-                           GeneralParser* parser);
-
 // Cuts the longest number-sign prefix (at least one token) off `rest` and
 // answers it (empty when there is none).
 TokenRange TakeNumberSign(TokenRange& rest, ParseWorkspace* workspace, GeneralParser& parser);

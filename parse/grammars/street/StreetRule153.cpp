@@ -31,9 +31,8 @@ bool BuildStreet153(TextSegment& segment, ParseToken& value, GrammarBuildContext
   const TextSegment keyword =
       rest.TakeLongestPrefixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
   auto& street = static_cast<StreetValue&>(value);
-  const UniString none(parser.GetAllocator());
-  street.AssignFields(none, keyword.GetText(0), rest.GetText(0), none, none,
-                      parser.GetAllocator(), parser.GetCountryIndex());
+  AssignStreetParts(street, {.preDescriptor = &keyword, .name = &rest}, parser);
+  if (IsFollowedByHyphen(keyword)) street.JoinFlags() |= kJoinPreDescriptorHyphen;
   return true;
 }
 

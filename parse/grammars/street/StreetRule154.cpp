@@ -43,9 +43,8 @@ bool BuildStreet154(TextSegment& segment, ParseToken& value, GrammarBuildContext
   const TextSegment keyword =
       name.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
   auto& street = static_cast<StreetValue&>(value);
-  const UniString none(parser.GetAllocator());
-  street.AssignFields(none, none, name.GetText(0), keyword.GetText(0), none,
-                      parser.GetAllocator(), parser.GetCountryIndex());
+  AssignStreetParts(street, {.name = &name, .postDescriptor = &keyword}, parser);
+  if (IsFollowedByHyphen(name)) street.JoinFlags() |= kJoinNameHyphen;
   return true;
 }
 

@@ -1,10 +1,10 @@
 #include "parse/grammars/street/StreetRuleSupport.h"
 
-namespace QV {
+#include "parse/GrammarDriverParts.h"
+#include "parse/grammars/RuralLocationPhrase.h"
+#include "parse/grammars/StreetWordTests.h"
 
-namespace {
-constexpr std::uint32_t kStreetElementOrigin = 0x100;
-}  // namespace
+namespace QV {
 
 bool ReadsAsLocalityOutsideStreet(const TextSegment& segment) {
   TextSegment whole(segment);
@@ -12,9 +12,123 @@ bool ReadsAsLocalityOutsideStreet(const TextSegment& segment) {
          segment.GetOriginFlags() != kStreetElementOrigin;
 }
 
+void SetHintAndWeight(TextSegment& segment, ElementHintMask hints, std::int32_t weight) {
+  segment.AddHint(hints, weight - segment.GetWeight());
+}
+
 void MarkStreetMatch(TextSegment& segment, std::uint32_t passValue) {
-  segment.AddHint(D_ST, 1 - segment.GetWeight());
+  SetHintAndWeight(segment, D_ST, 1);
   segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+}
+
+bool HouseNumbersOff(const GrammarRunState& state) {
+  return state.IsRefused(kHouseNumbersOffByte);
+}
+
+bool StartsInStreetElement(const TokenRange& range) {
+  return !range.IsEmpty() && range.GetOriginFlags() == kStreetElementOrigin;
+}
+
+bool IsFollowedByHyphen(const TokenRange& range) {
+  if (range.IsEmpty()) return false;
+  return range.GetLastToken().normalizedTrailingSeparators.FindChar(u'-', 0) >= 0;
+}
+
+HouseNumberToken* AddLinkedHouseNumber(GrammarResultSet* results, const TokenRange& part,
+                                       const StreetValue& street) {
+  HouseNumberToken* v = AddPart(results, &GrammarResultSet::HouseNumberList, part);
+  if (v != nullptr) v->Link = street.Link;
+  return v;
+}
+
+StreetToken* AddStreetWithLevel(GrammarResultSet* results, const TokenRange& part,
+                                std::uint32_t level) {
+  StreetToken* v = AddStreetPart(results, part);
+  if (v != nullptr) v->Level = level;
+  return v;
+}
+
+void SplitTrailingRuralPhrase(TextSegment& rest, GrammarResultSet* results,
+                              ParseWorkspace* workspace, GeneralParser& parser) {
+  AddStreetWithLevel(
+      results,
+      rest.TakeLongestSuffixWhere(IsRuralLocationPhrase, workspace, parser, kStreetAnyUnits, 1), 2);
+}
+
+void AssignStreetParts(StreetValue& street, const StreetParts& parts, GeneralParser& parser) {
+  Allocator* allocator = parser.GetAllocator();
+  auto text = [allocator](const TokenRange* part) {
+    return part == nullptr || part->IsEmpty() ? UniString(allocator) : part->GetText(0);
+  };
+  street.AssignFields(text(parts.preDirectional), text(parts.preDescriptor), text(parts.name),
+                      text(parts.postDescriptor), text(parts.postDirectional), allocator,
+                      parser.GetCountryIndex());
+}
+
+TextSegment CutLeadingHouseNumber(TextSegment& rest, bool firstMatch) {
+  TextSegment number;
+  std::uint32_t pass = kStreetBothPasses;
+  rest.TakeLongestPrefixOf(number, HouseNumberGrammar, pass, false, firstMatch);
+  return number;
+}
+
+TextSegment CutTrailingHouseNumber(TextSegment& rest, std::uint32_t passFlags) {
+  TextSegment number;
+  std::uint32_t pass = passFlags;
+  rest.TakeLongestSuffixOf(number, HouseNumberGrammar, pass, false, true);
+  return number;
+}
+
+TextSegment CutTrailingHouseNumber(TokenRange& rest) {
+  TextSegment number;
+  std::uint32_t pass = kStreetBothPasses;
+  rest.TakeLongestSuffixSegmentOf(number, HouseNumberGrammar, pass, false, true);
+  return number;
+}
+
+void LinkTrailingHouseNumber(TextSegment& rest, StreetValue& street, GrammarResultSet* results,
+                             const GrammarRunState& state) {
+  if (HouseNumbersOff(state)) return;
+  AddLinkedHouseNumber(results, CutTrailingHouseNumber(rest), street);
+  street.JoinFlags() |= kJoinNumberAfter;
+}
+
+void LinkTrailingHouseNumber(TokenRange& rest, StreetValue& street, GrammarResultSet* results,
+                             const GrammarRunState& state) {
+  if (HouseNumbersOff(state)) return;
+  AddLinkedHouseNumber(results, CutTrailingHouseNumber(rest), street);
+  street.JoinFlags() |= kJoinNumberAfter;
+}
+
+bool HasUnitLongerThanOneCharacter(const TextSegment& segment) {
+  for (std::uint64_t u = 0; u < segment.GetUnitCount(); ++u) {
+    if (segment.GetUnitToken(u).text.GetCharLength() > 1) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The postal-code grammar on a segment over the range; its hints, weight
+// and score go back into the range.
+bool MatchPostalCode(TokenRange& range, std::int32_t passFlags, void*) {
+  TextSegment trial = TextSegment::ConstructFromRange(range);
+  if (!trial.MatchSubGrammar12(static_cast<std::uint32_t>(passFlags), true)) return false;
+  range.CopyAttributes(trial);
+  return true;
+}
+
+}  // namespace
+
+std::int32_t PostalCodeLikeness(const TokenRange& a, const TokenRange& b, const TokenRange& c,
+                                std::int32_t passFlags) {
+  return ScoreTokenRanges(a, b, c, passFlags, &MatchPostalCode, nullptr);
+}
+
+std::int32_t NumberAndRestLikeness(const TokenRange& number, const TokenRange& rest) {
+  TokenRange none(rest);
+  none.DropBack(none.GetCount());
+  return PostalCodeLikeness(number, rest, none, 1);
 }
 
 }  // namespace QV

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "parse/GeneralParser.h"
+#include "parse/RangeMatching.h"
 #include "support/KeywordRecogniserSupport.h"
 #include "text/constants/CountryIndex.h"
 
@@ -75,11 +77,15 @@ TEST(RangePredicatesTest, StreetSplit) {
     const TokenRange whole = t.Range();
     const TokenRange left = TokenRange::ConstructSub(whole, 0, c.leftTokens);
     const TokenRange right = TokenRange::ConstructTail(whole, c.leftTokens);
-    EXPECT_EQ(IsStreetSplitAllowed(left, right), c.allowed) << Narrow(c.text);
+    EXPECT_EQ(IsStreetSplitAllowed(RangeSplit(left, 1, right, 1, c.leftTokens)), c.allowed)
+        << Narrow(c.text);
   }
   TokenText t(Country::kGBR);
   t.Add(u"MAIN");
-  EXPECT_FALSE(IsStreetSplitAllowed(t.Range(), TokenRange::ConstructTail(t.Range(), 1)));
+  EXPECT_FALSE(
+      IsStreetSplitAllowed(RangeSplit(t.Range(), 1, TokenRange::ConstructTail(t.Range(), 1), 1, 1)));
+  // The runtime's split filter takes it as it is.
+  static_assert(std::is_same_v<decltype(&IsStreetSplitAllowed), RangeSplitFilter>);
 }
 
 TEST(RangePredicatesTest, ThaiKeywordKeysAndTests) {

@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 
+#include "parse/ElementHints.h"
 #include "support/KeywordRecogniserSupport.h"
+#include "support/ParserTestSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -100,6 +102,36 @@ TEST(StreetWordTestsTest, ScoreTokenRangesUnionAndGlue) {
             0);
 }
 
+// The parse's own postal-code grammar scores the ranges: the first range
+// above 95 wins, a short one loses 40, and the union is asked last.
+TEST(StreetWordTestsTest, ScoreTokenRangesWithThePostalCodeGrammar) {
+  parsetesting::SyntheticRules rules;
+  rules.Add(PostalCodeGrammar, 2, parsetesting::SyntheticRules::AcceptText(u"SW1A", C_PC, 98));
+  rules.Add(PostalCodeGrammar, 3, parsetesting::SyntheticRules::AcceptText(u"EC1A 1BB", C_PC, 80));
+  rules.Add(PostalCodeGrammar, 4, parsetesting::SyntheticRules::AcceptText(u"W1A 0AX", C_PC, 99));
+  parsetesting::ParserOnRegion p(rules, Country::kGBR);
+  p.SetList(PostalCodeGrammar, {2, 3, 4});
+  struct Case {
+    std::u16string text;
+    std::uint64_t firstCount, secondCount;
+    std::int32_t expected;
+  } cases[] = {
+      {u"SW1A 1AA", 0, 1, 58},    // one range above 95, four characters
+      {u"EC1A 1BB", 1, 1, 80},    // only the two together
+      {u"W1A 0AX", 1, 1, 99},     // the union, above 95, seven characters
+      {u"HIGH STREET", 1, 1, 0},  // the grammar refuses
+  };
+  for (const Case& c : cases) {
+    // Ranges of whole words ("SW1A" is one word of three tokens).
+    const TextSegment whole = p.AddText(c.text);
+    const TextSegment first = TextSegment::ConstructSub(whole, 0, c.firstCount);
+    const TextSegment second = TextSegment::ConstructSub(whole, c.firstCount, c.secondCount);
+    const TextSegment third = TextSegment::ConstructSub(whole, c.firstCount + c.secondCount, 0);
+    EXPECT_EQ(ScoreTokenRanges(first, second, third, nullptr, p.parser.get(), 1), c.expected)
+        << Narrow(c.text);
+  }
+}
+
 TEST(StreetWordTestsTest, GluedStreetTypeSuffix) {
   struct Case {
     std::int32_t country;
@@ -120,12 +152,21 @@ TEST(StreetWordTestsTest, GluedStreetTypeSuffix) {
         << Narrow(c.word);
     EXPECT_EQ(Units(tail), c.tail) << Narrow(c.word);
   }
-  // A short street word other than STR ends the search: the shipped
-  // dictionary holds TR as a street word, so HAUPTSTR stops at it.
-  ASSERT_NE(RealEntry(u"TR", Country::kDEU).second & 0x1800, 0u);
+  // A short street word other than STR ends the search: the English TR
+  // (terrace, trail) stops HAUPTSTR in GBR. The English abbreviations do not
+  // hold in the German-speaking countries, where the German STR is found.
+  ASSERT_NE(RealEntry(u"TR", Country::kGBR).second & 0x1800, 0u);
   UniString stopped = U16(u"OLD");
-  EXPECT_FALSE(FindGluedStreetTypeSuffix(nullptr, U16(u"HAUPTSTR"), stopped, Country::kDEU));
+  EXPECT_FALSE(FindGluedStreetTypeSuffix(nullptr, U16(u"HAUPTSTR"), stopped, Country::kGBR));
   EXPECT_EQ(Units(stopped), u"");
+  for (std::int32_t country : {Country::kDEU, Country::kAUT, Country::kCHE}) {
+    EXPECT_EQ(RealEntry(u"TR", country).second & 0x1800, 0u) << country;
+    UniString found = U16(u"OLD");
+    EXPECT_TRUE(FindGluedStreetTypeSuffix(nullptr, U16(u"HAUPTSTR"), found, country)) << country;
+    EXPECT_EQ(Units(found), u"STR") << country;
+  }
+  // Their own short words still read: ST is DEU's own Strasse.
+  EXPECT_NE(RealEntry(u"ST", Country::kDEU).second & 0x800, 0u);
   ASSERT_NE(RealEntry(u"WEG", Country::kDEU).second & 0x1800, 0u);
   UniString tail = U16(u"OLD");
   EXPECT_FALSE(FindGluedStreetTypeSuffix(nullptr, U16(u"FELDWEG"), tail, Country::kDEU));

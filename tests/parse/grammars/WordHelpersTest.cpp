@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "parse/ElementHints.h"
 #include "support/KeywordRecogniserSupport.h"
+#include "support/ParserTestSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -147,6 +150,50 @@ TEST(WordHelpersTest, ProvinceRulePairs) {
     const ProvinceRulePair pair = ChooseProvinceRulePair(c.n, c.standard, c.country);
     EXPECT_EQ(pair.first, c.first);
     EXPECT_EQ(pair.second, c.second);
+  }
+}
+
+// The province pair tries its first rule, then its second, on the parse's
+// own rule block when the request is certified; the first acceptance ends it.
+TEST(WordHelpersTest, TryProvinceRulePairs) {
+  using Try = bool (*)(TextSegment&, ParseWorkspace*, GeneralParser&, GrammarRunState&,
+                       std::uint32_t);
+  struct Case {
+    Try pair;
+    std::int32_t variant;
+    std::int32_t country;
+    std::vector<std::int32_t> accepting;  // rules that accept the text
+    bool expected;
+    std::vector<std::int32_t> tried;
+  } cases[] = {
+      {&TryProvinceRulePair4, 0, Country::kNZL, {}, false, {704, 701}},
+      {&TryProvinceRulePair4, 0, Country::kNZL, {704}, true, {704}},
+      {&TryProvinceRulePair4, 6, Country::kNZL, {1}, true, {4, 1}},
+      {&TryProvinceRulePair5, 0, Country::kCAN, {502}, true, {505, 502}},
+      {&TryProvinceRulePair6, 0, Country::kAUS, {}, false, {606, 603}},
+      {&TryProvinceRulePair6, 0, Country::kDEU, {}, false, {6, 3}},
+      {&TryProvinceRulePair5, 6, Country::kFRA, {}, false, {5, 2}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::int32_t> tried;
+    parsetesting::SyntheticRules rules;
+    for (std::int32_t id : {1, 2, 3, 4, 5, 6, 502, 505, 603, 606, 701, 704}) {
+      const bool accepts =
+          std::find(c.accepting.begin(), c.accepting.end(), id) != c.accepting.end();
+      rules.Add(ProvinceGrammar, id,
+                [&tried, id, accepts](TextSegment& s, GeneralParser&, GrammarRunState&,
+                                      std::uint32_t) {
+                  tried.push_back(id);
+                  if (accepts) s.AddHint(C_PV1, 1);
+                  return accepts;
+                });
+    }
+    parsetesting::ParserOnRegion p(rules, c.country);
+    p.SetList(ProvinceGrammar, {1, 2, 3, 4, 5, 6, 502, 505, 603, 606, 701, 704});
+    p.parser->SetParserVariant(c.variant);
+    TextSegment s = p.AddText(u"OTAGO");
+    EXPECT_EQ(c.pair(s, nullptr, *p.parser, p.State(), 1), c.expected) << c.tried[0];
+    EXPECT_EQ(tried, c.tried) << c.tried[0];
   }
 }
 

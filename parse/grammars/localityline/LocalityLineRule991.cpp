@@ -1,0 +1,179 @@
+// Locality-line rule 991: the best postal code and the best locality found
+// anywhere in the line, with an optional country at its end. Every
+// sub-range is offered to both grammars; the best pair that does not
+// overlap decides the score. Never for GBR; for IRL not on a line ending
+// in a street word. Runs in pass 2 only.
+#include "parse/GeneralParser.h"
+#include "parse/GrammarDriverParts.h"
+#include "parse/GrammarRule.h"
+#include "parse/ParseValue.h"
+#include "parse/TextSegment.h"
+#include "parse/grammars/StreetKeywordPredicates.h"
+#include "parse/grammars/WordHelpers.h"
+#include "parse/grammars/localityline/LineRuleSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+// "…-HAUS": a last word HAUS glued to the word before it by a hyphen (a
+// building name, not a locality line).
+bool EndsInHyphenatedHaus(const TokenRange& rest) {
+  const std::uint64_t n = rest.GetCount();
+  if (n < 2 || !rest.GetToken(n - 1).matchText.EqualsAscii("HAUS")) return false;
+  UniString separator(rest.GetToken(n - 2).trailingSeparators);
+  separator.TrimSimple();
+  return separator.EqualsAscii("-");
+}
+
+// Score of a single best match: 10 up to 50, else 40 less.
+void SetSingleMatchScore(TextSegment& segment, std::int32_t pass, std::int32_t score) {
+  if (score <= 50) {
+    segment.SetScore(pass, 10, 10);
+  } else {
+    segment.SetScore(pass, score - 40, score - 40);
+  }
+}
+
+// The first pair (postal code, locality) in the order of both sets whose
+// ranges do not overlap; false when every pair overlaps.
+bool FindPair(const SubGrammarMatchSet& codes, const SubGrammarMatchSet& localities,
+              std::uint64_t& code, std::uint64_t& locality) {
+  for (code = 0; code < codes.Count(); ++code) {
+    for (locality = 0; locality < localities.Count(); ++locality) {
+      if (!SubGrammarMatchSet::Overlap(codes.At(code), localities.At(locality))) return true;
+    }
+  }
+  return false;
+}
+
+bool RecognizeLine991(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                      GrammarRunState&, std::uint32_t passValue) {
+  if (HasRefusedSpanAttribute(segment)) return false;
+  const std::int32_t countryIndex = parser.GetCountryIndex();
+  if (countryIndex == Country::kIRL) {
+    TextSegment copy(segment);
+    if (!copy.TakeLongestSuffixWhere(&IsStreetKeywordToken, workspace, parser, 0, 1)
+             .HasNoUnits()) {
+      return false;
+    }
+  }
+  if (countryIndex == Country::kGBR) return false;
+  TextSegment country;
+  TakeGrammarSuffix(segment, country, CountryGrammar, kLineFirstPass);
+  if (EndsInHyphenatedHaus(segment)) return false;
+  SubGrammarMatchSet codes, localities;
+  codes.Collect(PostalCodeGrammar, segment);
+  localities.Collect(LocalityGrammar, segment);
+  const auto pass = static_cast<std::int32_t>(passValue);
+  if (codes.IsEmpty() && localities.IsEmpty()) return false;
+  if (codes.IsEmpty()) {
+    const SubGrammarMatchSet::Entry& best = localities.At(0);
+    SetSingleMatchScore(segment, pass, best.score);
+    segment.AddHint(best.hints, best.weight);
+  } else if (localities.IsEmpty()) {
+    const SubGrammarMatchSet::Entry& best = codes.At(0);
+    SetSingleMatchScore(segment, pass, best.score);
+    segment.AddHint(best.hints, best.weight);
+    if (segment.GetUnitCount() != best.count) segment.SetHintMask(segment.GetHintMask() | C_LO1);
+  } else {
+    std::uint64_t c = 0, l = 0;
+    if (FindPair(codes, localities, c, l)) {
+      const std::int32_t s = (codes.At(c).score + localities.At(l).score) / 2;
+      const std::int32_t t = s >= 21 ? s - 20 : s;
+      segment.SetScore(pass, t, t);
+      segment.AddHint(codes.At(c).hints | localities.At(l).hints,
+                      codes.At(c).weight + localities.At(l).weight);
+    } else {
+      segment.AddHint(codes.At(0).hints, codes.At(0).weight);
+      segment.SetScore(pass, 60, 30);
+    }
+  }
+  if (!country.HasNoUnits()) segment.SetHintMask(segment.GetHintMask() | C_CO | C_ISO);
+  return true;
+}
+
+// Appends the tokens of `rest` from `from` (offset) up to `to` as a
+// locality value when there are any.
+void AppendLocalityBetween(GrammarResultSet* results, const TokenRange& rest, std::uint64_t from,
+                           std::uint64_t to) {
+  if (to <= from) return;
+  AppendLineLocality(results, TokenRange::ConstructSub(rest, from, to - from), kPartWithoutLevel,
+                     0);
+}
+
+bool BuildLine991(TextSegment& line, ParseToken& value, GrammarBuildContext*,
+                  GrammarResultSet* results, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
+  auto& v = static_cast<LocalityLineValue&>(value);
+  ClearLineSlots(v, line);
+  TextSegment rest(line), country;
+  TakeGrammarSuffix(rest, country, CountryGrammar, kLineFirstPass);
+  AppendLineCountry(results, country, kPartWithoutLevel);
+  SubGrammarMatchSet codes, localities;
+  codes.Collect(PostalCodeGrammar, rest);
+  localities.Collect(LocalityGrammar, rest);
+  const std::uint64_t n = rest.GetCount();
+  TokenRange code, locality;
+  if (codes.IsEmpty() && localities.IsEmpty()) {
+    AppendLineLocality(results, rest, kPartWithoutLevel, 0);
+  } else if (codes.IsEmpty()) {
+    const SubGrammarMatchSet::Entry& best = localities.At(0);
+    localities.RangeOf(0, locality);
+    SetLineSlot(v, kLineLocality1, locality);
+    AppendLocalityBetween(results, rest, 0, best.offset);
+    AppendLocalityBetween(results, rest, best.offset + best.count, n);
+  } else if (localities.IsEmpty()) {
+    const SubGrammarMatchSet::Entry& best = codes.At(0);
+    codes.RangeOf(0, code);
+    const TokenRange before = TokenRange::ConstructSub(rest, 0, best.offset);
+    const TokenRange after =
+        TokenRange::ConstructSub(rest, best.offset + best.count, n - best.offset - best.count);
+    if (!before.IsEmpty()) {
+      if (IsAllDecimalDigits(before.CopyMatchText())) {
+        code.ExtendFront(before.GetCount());
+      } else if (before.GetText(0).GetCharLength() >= 3) {
+        AppendLineLocality(results, before, kPartWithoutLevel, 0);
+      } else {
+        AppendLineResidue(results, before);
+      }
+    }
+    if (!after.IsEmpty()) {
+      if (IsAllDecimalDigits(after.CopyMatchText())) {
+        code.ExtendBack(after.GetCount());
+      } else {
+        AppendLineLocality(results, after, kPartWithoutLevel, 0);
+      }
+    }
+    SetLineSlot(v, kLinePostalCode, code);
+  } else {
+    std::uint64_t c = 0, l = 0;
+    if (FindPair(codes, localities, c, l)) {
+      codes.RangeOf(c, code);
+      localities.RangeOf(l, locality);
+      SetLineSlot(v, kLinePostalCode, code);
+      SetLineSlot(v, kLineLocality1, locality);
+      const SubGrammarMatchSet::Entry& a =
+          codes.At(c).offset < localities.At(l).offset ? codes.At(c) : localities.At(l);
+      const SubGrammarMatchSet::Entry& b =
+          codes.At(c).offset < localities.At(l).offset ? localities.At(l) : codes.At(c);
+      AppendLocalityBetween(results, rest, 0, a.offset);
+      AppendLocalityBetween(results, rest, a.offset + a.count, b.offset);
+      AppendLocalityBetween(results, rest, b.offset + b.count, n);
+    } else {
+      const SubGrammarMatchSet::Entry& best = codes.At(0);
+      codes.RangeOf(0, code);
+      SetLineSlot(v, kLinePostalCode, code);
+      AppendLocalityBetween(results, rest, 0, best.offset);
+      AppendLocalityBetween(results, rest, best.offset + best.count, n);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 991) = {
+    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeLine991, &BuildLine991};
+
+}  // namespace QV

@@ -1,0 +1,80 @@
+// Street rule 512 (CAN): a street type before the name ("RUE PRINCIPALE",
+// "CHEMIN DU LAC ROAD"), possibly followed by a rural-location phrase, which
+// becomes a second street value of level 2. Refused: a leading ordinal,
+// "RTE" before a number (a rural route), a trailing street type where the
+// leading word is no street-type word, and a name that reads as a delivery
+// service.
+#include "lexicon/WordClassDictionary.h"
+#include "parse/GeneralParser.h"
+#include "parse/GrammarRule.h"
+#include "parse/ParseValue.h"
+#include "parse/TextSegment.h"
+#include "parse/grammars/DeliveryServiceWords.h"
+#include "parse/grammars/OrdinalSectionWords.h"
+#include "parse/grammars/RuralLocationPhrase.h"
+#include "parse/grammars/StreetKeywordPredicates.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
+
+namespace QV {
+namespace {
+
+bool HasDeliveryServiceWord(const TextSegment& rest) {
+  for (std::uint64_t u = 0; u < rest.GetUnitCount(); ++u) {
+    std::uint32_t value = 0;
+    if (ParseDeliveryServiceWords(rest.GetUnitMatchText(u), rest.GetCountryIndex(), value)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool RecognizeStreet512(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                        GrammarRunState&, std::uint32_t passValue) {
+  TextSegment rest(segment);
+  if (!TextSegment(segment)
+           .TakeLongestPrefixWhere(IsOrdinalNumberToken, workspace, parser, kStreetAnyUnits, 1)
+           .HasNoUnits()) {
+    return false;
+  }
+  rest.TakeLongestSuffixWhere(IsRuralLocationPhrase, workspace, parser, kStreetAnyUnits, 1);
+  const TextSegment trailing =
+      rest.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
+  const TextSegment leading =
+      rest.TakeLongestPrefixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
+  if (leading.HasNoUnits()) return false;
+  if (leading.GetMatchText().EqualsAscii("RTE") && !rest.HasNoUnits() &&
+      rest.GetFirstUnitToken().digitsOnly != 0) {
+    return false;
+  }
+  if (!trailing.HasNoUnits() && trailing.HasLexiconClass(WORD_STREET_TYPE) != 0 &&
+      leading.HasLexiconClass(WORD_STREET_TYPE) == 0) {
+    return false;
+  }
+  if (rest.HasNoUnits()) return false;
+  if (TextSegment(rest).MatchSubGrammar4(1, true) || HasDeliveryServiceWord(rest)) return false;
+  SetHintAndWeight(segment, D_ST | D_NR, 1);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  return true;
+}
+
+bool BuildStreet512(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                    GrammarResultSet* results, ParseWorkspace* workspace, GeneralParser& parser,
+                    GrammarRunState&) {
+  auto& street = static_cast<StreetValue&>(value);
+  TextSegment rest(segment);
+  SplitTrailingRuralPhrase(rest, results, workspace, parser);
+  // A trailing street type stays part of the name.
+  const TextSegment leading =
+      rest.TakeLongestPrefixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
+  AssignStreetParts(street, {.preDescriptor = &leading, .name = &rest}, parser);
+  if (IsFollowedByHyphen(rest)) street.JoinFlags() |= kJoinNameHyphen;
+  return true;
+}
+
+}  // namespace
+
+QV_DEFINE_GRAMMAR_RULE(StreetGrammar, 512) = {
+    4, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeStreet512, &BuildStreet512};
+
+}  // namespace QV
