@@ -92,11 +92,11 @@ struct BoxCase {
   std::int32_t country;
   std::u16string text;
   bool accepted;
-  std::int32_t score, weight;
-  const char* type;
-  const char* number;
-  const char* leading;
-  std::uint32_t level;
+  std::int32_t score = 0, weight = 0;
+  const char* type = "";
+  const char* number = "";
+  const char* leading = "";
+  std::uint32_t level = 0;
 };
 
 void CheckBoxCases(std::initializer_list<BoxCase> cases) {
@@ -275,13 +275,13 @@ TEST(DeliveryServiceRulesTest, PiecesHandedOn) {
     std::int32_t rule;
     std::u16string text;
     bool accepted;
-    std::int32_t weight;
-    ElementHintMask hints;
-    const char* type;
-    const char* number;
-    const char* street;
-    std::uint32_t streetLevel;
-    const char* delivery;
+    std::int32_t weight = 0;
+    ElementHintMask hints = 0;
+    const char* type = "";
+    const char* number = "";
+    const char* street = "";
+    std::uint32_t streetLevel = 0;
+    const char* delivery = "";
   } cases[] = {
       {505, u"BOX 12 MC", true, 1, D_DS, "BOX", "12", "", 0, "MC"},
       {505, u"BOX 12 MAIN", false},

@@ -148,7 +148,9 @@ TEST(ResidueTrialOrdersTest, EveryCountryButSerbiaTriesTwoRules) {
   EXPECT_EQ(RuleList(Country::kNone), (V{1}));
   EXPECT_EQ(RuleList(Country::kSRB), (V{1, 2, 3}));
   for (std::int32_t c = 1; c < kRuleIdCountryRows; ++c) {
-    if (c != Country::kSRB) EXPECT_EQ(RuleList(c), (V{1, 2})) << c;
+    if (c != Country::kSRB) {
+      EXPECT_EQ(RuleList(c), (V{1, 2})) << c;
+    }
   }
   // The certified rows of the countries with lists of their own hold none.
   EXPECT_TRUE(RuleList(Country::kFRA, true).empty());
