@@ -9,6 +9,7 @@
 #include "parse/SubGrammarRuntime.h"
 #include "support/KeywordRecogniserSupport.h"
 #include "support/ParserTestSupport.h"
+#include "support/RuleListSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -20,9 +21,7 @@ using parsetesting::ParserOnRegion;
 using parsetesting::SyntheticRules;
 
 const GrammarRule& DeliveryRule(std::int32_t id) {
-  const GrammarRule* rule = BuiltInGrammarRuleTables().Find(DeliveryServiceGrammar, id);
-  EXPECT_NE(rule, nullptr) << id;
-  return *rule;
+  return rulelisttest::BuiltInRule(DeliveryServiceGrammar, id);
 }
 
 std::string Ascii(const UniString& s) { return Narrow(Units(s)); }

@@ -25,9 +25,7 @@ using keywordtest::TokenText;
 using keywordtest::Units;
 
 const GrammarRule& ResidueRule(std::int32_t id) {
-  const GrammarRule* rule = BuiltInGrammarRuleTables().Find(ResidueGrammar, id);
-  EXPECT_NE(rule, nullptr) << id;
-  return *rule;
+  return rulelisttest::BuiltInRule(ResidueGrammar, id);
 }
 
 TEST(ResidueRulesTest, RecordBounds) {
