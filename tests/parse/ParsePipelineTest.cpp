@@ -103,7 +103,9 @@ TEST_F(ParsePipelineTest, ElementsAreBuiltByTheDefaultBuilds) {
   ASSERT_EQ(r.LocalityList.Count(), 1u);
   // The street rules split the number off the street element and link it.
   EXPECT_EQ(U(r.StreetList[0].range.GetText(0)), u"Hauptstrasse");
-  EXPECT_EQ(U(r.StreetList[0].Text1()), u"Hauptstrasse");
+  // The glued street type is split off the name.
+  EXPECT_EQ(U(r.StreetList[0].Text1()), u"Haupt");
+  EXPECT_EQ(U(r.StreetList[0].Text3()), u"strasse");
   ASSERT_EQ(r.HouseNumberList.Count(), 1u);
   EXPECT_EQ(U(r.HouseNumberList[0].range.GetText(0)), u"5");
   EXPECT_EQ(r.HouseNumberList[0].Link, r.StreetList[0].Link);
