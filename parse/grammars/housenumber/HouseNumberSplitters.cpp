@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "parse/ElementHints.h"
+#include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/housenumber/HouseNumberSupport.h"
 
 namespace QV {
@@ -91,7 +92,7 @@ bool SplitHouseWordPrefix(TextSegment segment, ParseWorkspace* workspace, Genera
     houseWord = TextSegment::ConstructSub(segment, 0, 1);
     segment.DropFrontUnits(1);
   }
-  numberSign = segment.TakeLongestPrefixWhere(IsNumberSignSegment, workspace, parser, 0, 1);
+  numberSign = segment.TakeLongestPrefixWhere(IsNumberSignToken, workspace, parser, 0, 1);
   rest = segment;
   if (houseWord.HasNoUnits() && numberSign.HasNoUnits()) return false;
   if (rest.GetUnitCount() == 1) return IsNumber(rest.GetUnitToken(0));
