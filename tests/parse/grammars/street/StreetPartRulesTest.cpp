@@ -37,9 +37,9 @@ parsetesting::Recognize AcceptTexts(std::set<std::u16string> texts, ElementHintM
 //   sub-building 2 (pass 2 only): FLAT 9, OF FLAT 9, FLAT 9 ROAD
 //   delivery service 1: BP 12, LOCKED BAG 4
 //   building 1: SUNSET STREET
-class StreetParts {
+class PartGrammars {
  public:
-  StreetParts() : m_tables(BuiltInGrammarRuleTables()) {
+  PartGrammars() : m_tables(BuiltInGrammarRuleTables()) {
     m_rules.Add(SubBuildingGrammar, 1,
                 AcceptTexts({u"APT 4", u"OF APT 4", u"UNIT", u"STREET MARY", u"PO BOX 5",
                              u"BOX 12", u"LOCKED BAG 4"},
@@ -85,7 +85,7 @@ struct PartCase {
 
 void ExpectParts(std::int32_t rule, std::initializer_list<std::int32_t> streetRules,
                  std::initializer_list<PartCase> cases) {
-  StreetParts parts;
+  PartGrammars parts;
   for (const PartCase& c : cases) {
     auto line = parts.Line(c.country, streetRules);
     const TextSegment s = line->Add(c.text);
@@ -146,7 +146,7 @@ TEST(StreetPartRulesTest, SpanishStreetNeedsItsHouseNumber) {
                    "NR:5@1/80000000 SB:APT 4/1 ST:CALLE MAYOR@0/1"},
                   {Country::kESP, u"CALLE MAYOR APT 4", 0, 0, 0, ""},
               });
-  StreetParts parts;
+  PartGrammars parts;
   auto line = parts.Line(Country::kESP, {52, 153});
   line->Add(u"X");
   TextSegment s = line->Add(u"CALLE MAYOR 5 APT 4 B");
@@ -219,7 +219,7 @@ TEST(StreetPartRulesTest, DeliveryServiceThenStreet) {
 }
 
 TEST(StreetPartRulesTest, StreetThenMarkerWord) {
-  StreetParts parts;
+  PartGrammars parts;
   auto line = parts.Line(Country::kKEN, {125, 154});
   const TextSegment s = line->Add(u"ESPLANADE 12 APT");
   const StreetLine::Outcome o = line->Recognise(260, s, 2);
@@ -240,7 +240,7 @@ TEST(StreetPartRulesTest, StreetThenMarkerWord) {
 
 // The parts are pushed only while their lists have room.
 TEST(StreetPartRulesTest, FullListsTakeNoMoreParts) {
-  StreetParts parts;
+  PartGrammars parts;
   auto line = parts.Line(Country::kKEN, {52, 154});
   TextSegment s = line->Add(u"MAIN STREET APT 4");
   StreetValue street(line->parser().GetAllocator(), s);
