@@ -37,6 +37,7 @@ parsetesting::Recognize AcceptTexts(std::set<std::u16string> texts, ElementHintM
 //   sub-building 2 (pass 2 only): FLAT 9, OF FLAT 9, FLAT 9 ROAD
 //   delivery service 1: BP 12, LOCKED BAG 4
 //   building 1: SUNSET STREET
+//   locality 1: AVENIDA ROSARIO PISO
 class PartGrammars {
  public:
   PartGrammars() : m_tables(BuiltInGrammarRuleTables()) {
@@ -50,6 +51,7 @@ class PartGrammars {
         .passMode = 2;
     m_rules.Add(DeliveryServiceGrammar, 1, AcceptTexts({u"BP 12", u"LOCKED BAG 4"}, D_DS));
     m_rules.Add(BuildingGrammar, 1, AcceptTexts({u"SUNSET STREET"}, D_BLDG));
+    m_rules.Add(LocalityGrammar, 1, AcceptTexts({u"AVENIDA ROSARIO PISO"}, C_LO1));
     for (std::int32_t g : {BuildingGrammar, DeliveryServiceGrammar, SubBuildingGrammar,
                            LocalityGrammar}) {
       m_tables.tables[g] = m_rules.Tables().tables[g];
@@ -65,7 +67,7 @@ class PartGrammars {
     line->SetList(SubBuildingGrammar, {1, 3, 2});
     line->SetList(DeliveryServiceGrammar, {1});
     line->SetList(BuildingGrammar, {1});
-    line->SetList(LocalityGrammar, {});
+    line->SetList(LocalityGrammar, {1});
     return line;
   }
 
@@ -236,6 +238,26 @@ TEST(StreetPartRulesTest, StreetThenMarkerWord) {
   const TextSegment plain = line->Add(u"ESPLANADE 12");
   EXPECT_FALSE(line->Recognise(260, plain, 2).accepted);
   EXPECT_FALSE(line->Build(260, plain).built);
+}
+
+// ARG's keyword, name and marker line is refused when it reads as a
+// locality, unless it came from the input's Street element.
+TEST(StreetPartRulesTest, MarkerStreetThatReadsAsLocality) {
+  PartGrammars parts;
+  struct Case {
+    std::u16string text;
+    std::uint32_t origin;
+    bool accepted;
+  };
+  const Case cases[] = {{u"AVENIDA ROSARIO PISO", 1, false},
+                        {u"AVENIDA ROSARIO PISO", 0x100, true},
+                        {u"AVENIDA CORRIENTES PISO", 1, true}};
+  for (const Case& c : cases) {
+    auto line = parts.Line(Country::kARG, {158});
+    const TextSegment s = line->Add(c.text, c.origin);
+    EXPECT_EQ(line->Recognise(158, s, 2).accepted, c.accepted)
+        << keywordtest::Narrow(c.text) << " origin " << c.origin;
+  }
 }
 
 // The parts are pushed only while their lists have room.
