@@ -1,6 +1,6 @@
-// End-to-end parse of a fixed corpus: each address is loaded into a fresh
-// parser and workspace, parsed (GeneralParser::Run) and every result written
-// into a fresh record. Reports addresses per second (items/s), heap blocks
+// End-to-end parse of a fixed corpus: each address is loaded into a new
+// parser (or, in the reused case, one parser reset between addresses),
+// parsed (GeneralParser::Run) and every result written into a fresh record. Reports addresses per second (items/s), heap blocks
 // per address and the rule trials of the final passes per address; the corpus holds discrete
 // elements, formatted lines and delivery lines of several countries.
 #include <benchmark/benchmark.h>
@@ -68,26 +68,35 @@ void Fill(AddressRecord& r, const Address& a, Allocator* heap) {
   }
 }
 
-void BM_ParseEndToEnd(benchmark::State& state) {
+// Parses the corpus in turn: with `reuse`, one parser reset between the
+// addresses, else a new parser per address.
+void ParseCorpus(benchmark::State& state, bool reuse) {
   CountingAllocator heap;
   std::vector<std::unique_ptr<AddressRecord>> inputs;
   for (const Address& a : Corpus()) {
     inputs.push_back(std::make_unique<AddressRecord>(&heap));
     Fill(*inputs.back(), a, &heap);
   }
+  std::unique_ptr<GeneralParser> kept;
+  if (reuse) kept = std::make_unique<GeneralParser>(&heap);
   const std::uint64_t before = heap.count;
   std::uint64_t trials = 0;
   std::size_t k = 0;
   for (auto _ : state) {
     const std::size_t i = k++ % inputs.size();
     std::int32_t country = Corpus()[i].country;
-    GeneralParser parser(&heap);
-    const TokenRange whole = TokenRange::ConstructWhole(parser.GetTokenizer());
-    ParseWorkspace ws(&heap, whole);
+    std::unique_ptr<GeneralParser> fresh;
+    if (reuse) {
+      kept->Reset();
+    } else {
+      fresh = std::make_unique<GeneralParser>(&heap);
+    }
+    GeneralParser& parser = reuse ? *kept : *fresh;
+    ParseWorkspace& ws = *parser.GetWorkspace();
     InputRequest request;
     LoadInput(ws, parser.GetTokenizer(), *inputs[i], country, request);
     parser.LoadCountryRuleLists(country);
-    parser.Run(ws, country, ParseRunSettings{});
+    parser.Run(country, ParseRunSettings{});
     trials += parser.GetTokenizer().GetRuleSteps();
     bool capped = false;
     const std::uint64_t n = parser.GetResultCount(capped);
@@ -102,7 +111,13 @@ void BM_ParseEndToEnd(benchmark::State& state) {
   state.counters["finalPassTrials"] =
       benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kAvgIterations);
 }
+
+void BM_ParseEndToEnd(benchmark::State& state) { ParseCorpus(state, false); }
 BENCHMARK(BM_ParseEndToEnd);
+
+// The steady state of a host that keeps its parser.
+void BM_ParseReusedParser(benchmark::State& state) { ParseCorpus(state, true); }
+BENCHMARK(BM_ParseReusedParser);
 
 }  // namespace
 }  // namespace QV
