@@ -6,7 +6,7 @@
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
-#include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 
 namespace QV {
 namespace {
@@ -24,9 +24,7 @@ bool TakeCalleAndNumber(const TextSegment& rest, ParseWorkspace* workspace,
 bool RecognizeStreet112(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
   TextSegment rest(segment);
-  TextSegment houseNumber(rest);
-  std::uint32_t pass = 3;
-  rest.TakeLongestPrefixOf(houseNumber, HouseNumberGrammar, pass, false, true);
+  const TextSegment houseNumber = CutLeadingHouseNumber(rest);
   if (houseNumber.HasNoUnits() || rest.HasNoUnits()) return false;
   TokenRange calle;
   TokenRange number;
@@ -41,18 +39,15 @@ bool BuildStreet112(TextSegment& segment, ParseToken& value, GrammarBuildContext
                     GrammarRunState&) {
   auto& street = static_cast<StreetValue&>(value);
   TextSegment rest(segment);
-  TextSegment houseNumber(rest);
-  std::uint32_t pass = 3;
-  rest.TakeLongestPrefixOf(houseNumber, HouseNumberGrammar, pass, false, true);
+  const TextSegment houseNumber = CutLeadingHouseNumber(rest);
   TokenRange calle;
   TokenRange number;
   TakeCalleAndNumber(rest, workspace, parser, calle, number);
   const TokenRange name = TokenRange::ConstructSub(number, 0, 1);
-  const UniString none(parser.GetAllocator());
-  AssignStreetTexts(street, parser, calle.GetText(0), name.GetText(0), none);
+  AssignStreetParts(street, {.preDescriptor = &calle, .name = &name}, parser);
   street.Level |= 0x81;
-  PushLinkedHouseNumber(results, houseNumber, street.Link);
-  street.Attribute |= kStreetNumberAtFront;
+  AddLinkedHouseNumber(results, houseNumber, street);
+  street.JoinFlags() |= kJoinNumberBefore;
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 
 namespace QV {
 namespace {
@@ -23,9 +24,13 @@ bool BuildStreet124(TextSegment& segment, ParseToken& value, GrammarBuildContext
                     GrammarResultSet* results, ParseWorkspace*, GeneralParser& parser,
                     GrammarRunState& state) {
   auto& street = static_cast<StreetValue&>(value);
-  BuildKeywordStreetNumber(segment, street, results, parser, state, true);
+  TextSegment keyword(segment);
+  if (!HouseNumbersOff(state)) {
+    AddLinkedHouseNumber(results, CutLeadingHouseNumber(keyword), street);
+  }
+  AssignStreetParts(street, {.preDescriptor = &keyword}, parser);
   // Set also when the number was given elsewhere.
-  street.Attribute |= kStreetNumberAtFront;
+  street.JoinFlags() |= kJoinNumberBefore;
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -26,8 +27,10 @@ bool RecognizeStreet125(TextSegment& segment, ParseWorkspace* workspace, General
 bool BuildStreet125(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
                     GrammarResultSet* results, ParseWorkspace*, GeneralParser& parser,
                     GrammarRunState& state) {
-  BuildKeywordStreetNumber(segment, static_cast<StreetValue&>(value), results, parser, state,
-                           false);
+  auto& street = static_cast<StreetValue&>(value);
+  TextSegment keyword(segment);
+  LinkTrailingHouseNumber(keyword, street, results, state);
+  AssignStreetParts(street, {.preDescriptor = &keyword}, parser);
   return true;
 }
 

@@ -6,7 +6,7 @@
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
-#include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 
 namespace QV {
 namespace {
@@ -14,9 +14,7 @@ namespace {
 bool RecognizeStreet126(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
   TextSegment rest(segment);
-  TextSegment number(rest);
-  std::uint32_t pass = 3;
-  rest.TakeLongestSuffixOf(number, HouseNumberGrammar, pass, false, true);
+  const TextSegment number = CutTrailingHouseNumber(rest);
   if (number.HasNoUnits() || rest.HasNoUnits()) return false;
   TokenRange street(rest);
   if (street.GetTokenAt(0, false).digitsOnly == 0 || street.GetCount() < 2) return false;
@@ -39,14 +37,11 @@ bool BuildStreet126(TextSegment& segment, ParseToken& value, GrammarBuildContext
                     GrammarResultSet* results, ParseWorkspace*, GeneralParser& parser,
                     GrammarRunState&) {
   auto& street = static_cast<StreetValue&>(value);
-  TextSegment rest(segment);
-  TextSegment number(rest);
-  std::uint32_t pass = 3;
-  rest.TakeLongestSuffixOf(number, HouseNumberGrammar, pass, false, true);
-  const UniString none(parser.GetAllocator());
-  AssignStreetTexts(street, parser, none, rest.GetText(0), none);
-  PushLinkedHouseNumber(results, number, street.Link);
-  street.Attribute |= kStreetNumberAtEnd;
+  TextSegment name(segment);
+  const TextSegment number = CutTrailingHouseNumber(name);
+  AssignStreetParts(street, {.name = &name}, parser);
+  AddLinkedHouseNumber(results, number, street);
+  street.JoinFlags() |= kJoinNumberAfter;
   return true;
 }
 

@@ -3,11 +3,11 @@
 // value. A leading "ST" is refused, and so is a line that reads as a
 // locality unless it came from the input's Street element.
 #include "parse/GeneralParser.h"
-#include "parse/GrammarDriverParts.h"
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
+#include "parse/GrammarDriverParts.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 
@@ -36,16 +36,11 @@ bool BuildStreet158(TextSegment& segment, ParseToken& value, GrammarBuildContext
   TextSegment rest(segment);
   const TextSegment marker =
       rest.TakeLongestSuffixWhere(IsHouseNumberMarkerToken, workspace, parser, kStreetAnyUnits, 1);
-  AddPart(results, &GrammarResultSet::SubBuildingList, marker);
+  AddSubBuildingWithLevel(results, marker, kPartWithoutLevel);
   const TextSegment keyword =
       rest.TakeLongestPrefixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
-  const UniString none(parser.GetAllocator());
-  AssignStreetTexts(street, parser, keyword.GetText(0), rest.GetText(0), none);
-  // A keyword joined to the name by a hyphen ("AV-").
-  const UniString hyphen = UniString::ConstructFromUnitsCounted(u"-", 1);
-  if (keyword.GetJoinedToken().normalizedTrailingSeparators.Find(hyphen, 0) >= 0) {
-    street.Attribute |= 0x10;
-  }
+  AssignStreetParts(street, {.preDescriptor = &keyword, .name = &rest}, parser);
+  if (IsFollowedByHyphen(keyword)) street.JoinFlags() |= kJoinPreDescriptorHyphen;
   return true;
 }
 

@@ -2,11 +2,13 @@
 // STREET APT"); the marker becomes a sub-building value. No country lists
 // it; it runs only when asked for by id.
 #include "parse/GeneralParser.h"
+#include "parse/GrammarDriverParts.h"
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 
 namespace QV {
 namespace {
@@ -27,9 +29,7 @@ bool RecognizeStreet260(TextSegment& segment, ParseWorkspace* workspace, General
   if (!SplitStreetAndMarker(segment, workspace, parser, street, marker)) return false;
   TextSegment streetPart = TextSegment::ConstructFromRange(street);
   if (!streetPart.MatchSubGrammar7(1, false)) return false;
-  segment.SetHintMask(segment.GetHintMask() | streetPart.GetHintMask() | D_SBLDG);
-  SetWeight(segment, streetPart.GetWeight() + 1);
-  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  MarkStreetDirect(segment, streetPart.GetHintMask() | D_SBLDG, streetPart.GetWeight() + 1, passValue, 100);
   return true;
 }
 
@@ -40,8 +40,8 @@ bool BuildStreet260(TextSegment& segment, ParseToken&, GrammarBuildContext*,
   TokenRange marker;
   // Without both parts the grammar's default build makes the value.
   if (!SplitStreetAndMarker(segment, workspace, parser, street, marker)) return false;
-  PushSubBuildingPart(results, marker, 0x80000000u);
-  PushStreetPart(results, street, 0);
+  AddSubBuildingWithLevel(results, marker, kPartWithoutLevel);
+  AddStreetWithLevel(results, street, 0);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "parse/TextSegment.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 
 namespace QV {
 namespace {
@@ -31,7 +32,7 @@ bool RecognizeStreet30(TextSegment& segment, ParseWorkspace* workspace, GeneralP
   ElementHintMask hints = D_ST;
   if (!after.IsEmpty()) {
     TokenRange number(after);
-    std::uint32_t pass = 3;
+    std::uint32_t pass = kStreetBothPasses;
     after.TakeLongestSuffixOf(number, HouseNumberGrammar, pass, false, false);
     if (number.IsEmpty() || !after.IsEmpty()) return false;
     hints |= number.GetHintMask();
@@ -44,21 +45,20 @@ bool BuildStreet30(TextSegment& segment, ParseToken& value, GrammarBuildContext*
                    GrammarResultSet* results, ParseWorkspace* workspace, GeneralParser& parser,
                    GrammarRunState&) {
   auto& street = static_cast<StreetValue&>(value);
-  const UniString none(parser.GetAllocator());
   TokenRange after;
   if (!TakeKeywordAndStreetNumber(segment, workspace, parser, after)) return false;
   if (after.IsEmpty()) {
-    AssignStreetTexts(street, parser, none, segment.GetText(0), none);
+    AssignStreetParts(street, {.name = &segment}, parser);
     return true;
   }
   // The house number comes off the line itself, so the name keeps the
   // keyword and the street number.
-  TextSegment rest(segment);
-  TextSegment number(rest);
-  std::uint32_t pass = 3;
-  rest.TakeLongestSuffixOf(number, HouseNumberGrammar, pass, false, false);
-  AssignStreetTexts(street, parser, none, rest.GetText(0), none);
-  PushLinkedHouseNumber(results, number, street.Link);
+  TextSegment name(segment);
+  TextSegment number;
+  std::uint32_t pass = kStreetBothPasses;
+  name.TakeLongestSuffixOf(number, HouseNumberGrammar, pass, false, false);
+  AssignStreetParts(street, {.name = &name}, parser);
+  AddLinkedHouseNumber(results, number, street);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -21,19 +22,6 @@ bool TakeTwoSubBuildings(TextSegment& street, TextSegment& last, TextSegment& pr
   pass = 1;
   street.TakeShortestSuffixOf(previous, SubBuildingGrammar, pass, false, true);
   return !previous.HasNoUnits() && !street.HasNoUnits();
-}
-
-// ESP: the house number at the end of the street part, pass 1 and else
-// pass 2 (no units when there is none).
-TextSegment TakeSpanishHouseNumber(TextSegment& street) {
-  TextSegment number(street);
-  std::uint32_t pass = 1;
-  street.TakeLongestSuffixOf(number, HouseNumberGrammar, pass, true, false);
-  if (number.HasNoUnits()) {
-    pass = 2;
-    street.TakeLongestSuffixOf(number, HouseNumberGrammar, pass, true, false);
-  }
-  return number;
 }
 
 bool RecognizeStreet322(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
@@ -52,10 +40,8 @@ bool RecognizeStreet322(TextSegment& segment, ParseWorkspace*, GeneralParser& pa
   TextSegment probe(street);
   if (probe.TestSubGrammar0(1, true)) return false;  // a building, not a street
   if (country == Country::kIRL && probe.TestSubGrammar8(1, true)) return false;
-  if (country == Country::kESP && TakeSpanishHouseNumber(street).HasNoUnits()) return false;
-  segment.SetHintMask(segment.GetHintMask() | last.GetHintMask() | streetPart.GetHintMask());
-  SetWeight(segment, 3);
-  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  if (country == Country::kESP && CutSpanishHouseNumber(street).HasNoUnits()) return false;
+  MarkStreetDirect(segment, last.GetHintMask() | streetPart.GetHintMask(), 3, passValue, 100);
   return true;
 }
 
@@ -67,12 +53,12 @@ bool BuildStreet322(TextSegment& segment, ParseToken&, GrammarBuildContext*,
   TextSegment previous;
   if (!TakeTwoSubBuildings(street, last, previous)) return false;
   if (parser.GetCountryIndex() == Country::kESP) {
-    const TextSegment number = TakeSpanishHouseNumber(street);
-    PushLinkedHouseNumber(results, number, static_cast<std::int32_t>(street.GetOriginRef()));
+    const TextSegment number = CutSpanishHouseNumber(street);
+    AddHouseNumberOfOrigin(results, number, street);
   }
-  PushSubBuildingPart(results, last, 2);
-  PushSubBuildingPart(results, previous, 1);
-  PushStreetPart(results, street, 1);
+  AddSubBuildingWithLevel(results, last, 2);
+  AddSubBuildingWithLevel(results, previous, 1);
+  AddStreetWithLevel(results, street, 1);
   return true;
 }
 

@@ -8,7 +8,6 @@
 #include "parse/TextSegment.h"
 #include "parse/grammars/OrdinalSectionWords.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
-#include "parse/grammars/street/StreetKeywordRules.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 
 namespace QV {
@@ -44,8 +43,7 @@ bool BuildStreet381(TextSegment& segment, ParseToken& value, GrammarBuildContext
   // The section is the street's additional information.
   street.Text6().Assign(section.GetText(0));
   street.Level = 2;
-  const UniString none(parser.GetAllocator());
-  AssignStreetTexts(street, parser, none, rest.GetText(0), keyword.GetText(0));
+  AssignStreetParts(street, {.name = &rest, .postDescriptor = &keyword}, parser);
   return true;
 }
 

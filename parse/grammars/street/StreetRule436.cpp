@@ -8,6 +8,7 @@
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 
 namespace QV {
 namespace {
@@ -38,9 +39,7 @@ bool RecognizeStreet436(TextSegment& segment, ParseWorkspace*, GeneralParser&, G
     segment.TakeLongestSuffixOf(street, StreetGrammar, pass, false, true);
   }
   if (street.HasNoUnits() || !segment.HasNoUnits()) return false;
-  segment.SetHintMask(segment.GetHintMask() | delivery.GetHintMask() | street.GetHintMask());
-  SetWeight(segment, 2);
-  segment.SetScore(static_cast<std::int32_t>(passValue), score, 60);
+  MarkStreetDirect(segment, delivery.GetHintMask() | street.GetHintMask(), 2, passValue, score);
   return true;
 }
 
@@ -50,7 +49,7 @@ bool BuildStreet436(TextSegment& segment, ParseToken&, GrammarBuildContext*,
   TextSegment street(segment);
   const TextSegment delivery = TakeDeliveryService(street);
   AddPart(results, &GrammarResultSet::DeliveryServiceList, delivery);
-  PushStreetPart(results, street, 1);
+  AddStreetWithLevel(results, street, 1);
   return true;
 }
 

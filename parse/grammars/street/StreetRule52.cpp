@@ -9,6 +9,7 @@
 #include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -27,19 +28,6 @@ TokenRange TakeTrailingSubBuilding(TokenRange& street, bool& secondPass) {
     secondPass = true;
   }
   return unit;
-}
-
-// ESP: the house number at the end of the street part, pass 1 and else
-// pass 2 (no units when there is none).
-TextSegment TakeSpanishHouseNumber(TokenRange& street) {
-  TextSegment number = TextSegment::ConstructFromRange(street);
-  std::uint32_t pass = 1;
-  street.TakeLongestSuffixSegmentOf(number, HouseNumberGrammar, pass, true, false);
-  if (number.HasNoUnits()) {
-    pass = 2;
-    street.TakeLongestSuffixSegmentOf(number, HouseNumberGrammar, pass, true, false);
-  }
-  return number;
 }
 
 // A part found only in the second pass may not begin with a name particle
@@ -75,10 +63,8 @@ bool RecognizeStreet52(TextSegment& segment, ParseWorkspace* workspace, GeneralP
   if (probe.TestSubGrammar0(1, true)) return false;  // a building, not a street
   if (country == Country::kIRL && probe.TestSubGrammar8(1, true)) return false;
   if (country == Country::kITA && !probe.TestSubGrammar7(1, true)) return false;
-  if (country == Country::kESP && TakeSpanishHouseNumber(street).HasNoUnits()) return false;
-  segment.SetHintMask(segment.GetHintMask() | unit.GetHintMask() | streetPart.GetHintMask());
-  SetWeight(segment, 2);
-  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  if (country == Country::kESP && CutSpanishHouseNumber(street).HasNoUnits()) return false;
+  MarkStreetDirect(segment, unit.GetHintMask() | streetPart.GetHintMask(), 2, passValue, 100);
   return true;
 }
 
@@ -89,11 +75,11 @@ bool BuildStreet52(TextSegment& segment, ParseToken&, GrammarBuildContext*,
   bool secondPass = false;
   const TokenRange unit = TakeTrailingSubBuilding(street, secondPass);
   if (parser.GetCountryIndex() == Country::kESP) {
-    const TextSegment number = TakeSpanishHouseNumber(street);
-    PushLinkedHouseNumber(results, number, static_cast<std::int32_t>(street.GetOriginRef()));
+    const TextSegment number = CutSpanishHouseNumber(street);
+    AddHouseNumberOfOrigin(results, number, street);
   }
-  PushSubBuildingPart(results, unit, 1);
-  PushStreetPart(results, street, 1);
+  AddSubBuildingWithLevel(results, unit, 1);
+  AddStreetWithLevel(results, street, 1);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "parse/TextSegment.h"
 #include "parse/grammars/PostBoxWords.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 
 namespace QV {
 namespace {
@@ -36,9 +37,7 @@ bool RecognizeStreet525(TextSegment& segment, ParseWorkspace* workspace, General
   if (unit.GetUnitCount() == 1 && street.GetFirstToken().matchText.EqualsAscii("ST")) {
     return false;
   }
-  segment.SetHintMask(segment.GetHintMask() | street.GetHintMask() | unit.GetHintMask());
-  SetWeight(segment, 2);
-  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  MarkStreetDirect(segment, street.GetHintMask() | unit.GetHintMask(), 2, passValue, 100);
   return true;
 }
 
@@ -48,8 +47,8 @@ bool BuildStreet525(TextSegment& segment, ParseToken&, GrammarBuildContext*,
   TextSegment unit;
   TextSegment street;
   SplitUnitAndStreet(segment, unit, street);
-  PushSubBuildingPart(results, unit, 1);
-  PushStreetPart(results, street, 1);
+  AddSubBuildingWithLevel(results, unit, 1);
+  AddStreetWithLevel(results, street, 1);
   return true;
 }
 

@@ -2,10 +2,12 @@
 // ("UNIT 4 12 MAIN STREET"). A line that begins with a delivery-service part
 // is left to other rules. The street value itself stays empty.
 #include "parse/GeneralParser.h"
+#include "parse/GrammarDriverParts.h"
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 
 namespace QV {
 namespace {
@@ -33,9 +35,7 @@ bool RecognizeStreet630(TextSegment& segment, ParseWorkspace*, GeneralParser&, G
   if (unit.HasNoUnits() || segment.HasNoUnits()) return false;
   TextSegment street(segment);
   if (!street.MatchSubGrammar7(3, true)) return false;
-  SetWeight(segment, 2);
-  segment.SetHintMask(segment.GetHintMask() | unit.GetHintMask() | street.GetHintMask());
-  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  MarkStreetDirect(segment, unit.GetHintMask() | street.GetHintMask(), 2, passValue, 100);
   return true;
 }
 
@@ -44,8 +44,8 @@ bool BuildStreet630(TextSegment& segment, ParseToken&, GrammarBuildContext*,
                     GrammarRunState&) {
   TextSegment street(segment);
   const TextSegment unit = TakeLeadingSubBuilding(street);
-  PushSubBuildingPart(results, unit, 0x80000000u);
-  PushStreetPart(results, street, 0);
+  AddSubBuildingWithLevel(results, unit, kPartWithoutLevel);
+  AddStreetWithLevel(results, street, 0);
   return true;
 }
 

@@ -37,9 +37,10 @@ parsetesting::Recognize AcceptTexts(std::set<std::u16string> texts, ElementHintM
 //   sub-building 2 (pass 2 only): FLAT 9, OF FLAT 9, FLAT 9 ROAD
 //   delivery service 1: BP 12, LOCKED BAG 4
 //   building 1: SUNSET STREET
-class StreetParts {
+//   locality 1: AVENIDA ROSARIO PISO
+class PartGrammars {
  public:
-  StreetParts() : m_tables(BuiltInGrammarRuleTables()) {
+  PartGrammars() : m_tables(BuiltInGrammarRuleTables()) {
     m_rules.Add(SubBuildingGrammar, 1,
                 AcceptTexts({u"APT 4", u"OF APT 4", u"UNIT", u"STREET MARY", u"PO BOX 5",
                              u"BOX 12", u"LOCKED BAG 4"},
@@ -50,6 +51,7 @@ class StreetParts {
         .passMode = 2;
     m_rules.Add(DeliveryServiceGrammar, 1, AcceptTexts({u"BP 12", u"LOCKED BAG 4"}, D_DS));
     m_rules.Add(BuildingGrammar, 1, AcceptTexts({u"SUNSET STREET"}, D_BLDG));
+    m_rules.Add(LocalityGrammar, 1, AcceptTexts({u"AVENIDA ROSARIO PISO"}, C_LO1));
     for (std::int32_t g : {BuildingGrammar, DeliveryServiceGrammar, SubBuildingGrammar,
                            LocalityGrammar}) {
       m_tables.tables[g] = m_rules.Tables().tables[g];
@@ -65,7 +67,7 @@ class StreetParts {
     line->SetList(SubBuildingGrammar, {1, 3, 2});
     line->SetList(DeliveryServiceGrammar, {1});
     line->SetList(BuildingGrammar, {1});
-    line->SetList(LocalityGrammar, {});
+    line->SetList(LocalityGrammar, {1});
     return line;
   }
 
@@ -85,7 +87,7 @@ struct PartCase {
 
 void ExpectParts(std::int32_t rule, std::initializer_list<std::int32_t> streetRules,
                  std::initializer_list<PartCase> cases) {
-  StreetParts parts;
+  PartGrammars parts;
   for (const PartCase& c : cases) {
     auto line = parts.Line(c.country, streetRules);
     const TextSegment s = line->Add(c.text);
@@ -146,7 +148,7 @@ TEST(StreetPartRulesTest, SpanishStreetNeedsItsHouseNumber) {
                    "NR:5@1/80000000 SB:APT 4/1 ST:CALLE MAYOR@0/1"},
                   {Country::kESP, u"CALLE MAYOR APT 4", 0, 0, 0, ""},
               });
-  StreetParts parts;
+  PartGrammars parts;
   auto line = parts.Line(Country::kESP, {52, 153});
   line->Add(u"X");
   TextSegment s = line->Add(u"CALLE MAYOR 5 APT 4 B");
@@ -219,7 +221,7 @@ TEST(StreetPartRulesTest, DeliveryServiceThenStreet) {
 }
 
 TEST(StreetPartRulesTest, StreetThenMarkerWord) {
-  StreetParts parts;
+  PartGrammars parts;
   auto line = parts.Line(Country::kKEN, {125, 154});
   const TextSegment s = line->Add(u"ESPLANADE 12 APT");
   const StreetLine::Outcome o = line->Recognise(260, s, 2);
@@ -238,9 +240,29 @@ TEST(StreetPartRulesTest, StreetThenMarkerWord) {
   EXPECT_FALSE(line->Build(260, plain).built);
 }
 
+// ARG's keyword, name and marker line is refused when it reads as a
+// locality, unless it came from the input's Street element.
+TEST(StreetPartRulesTest, MarkerStreetThatReadsAsLocality) {
+  PartGrammars parts;
+  struct Case {
+    std::u16string text;
+    std::uint32_t origin;
+    bool accepted;
+  };
+  const Case cases[] = {{u"AVENIDA ROSARIO PISO", 1, false},
+                        {u"AVENIDA ROSARIO PISO", 0x100, true},
+                        {u"AVENIDA CORRIENTES PISO", 1, true}};
+  for (const Case& c : cases) {
+    auto line = parts.Line(Country::kARG, {158});
+    const TextSegment s = line->Add(c.text, c.origin);
+    EXPECT_EQ(line->Recognise(158, s, 2).accepted, c.accepted)
+        << keywordtest::Narrow(c.text) << " origin " << c.origin;
+  }
+}
+
 // The parts are pushed only while their lists have room.
 TEST(StreetPartRulesTest, FullListsTakeNoMoreParts) {
-  StreetParts parts;
+  PartGrammars parts;
   auto line = parts.Line(Country::kKEN, {52, 154});
   TextSegment s = line->Add(u"MAIN STREET APT 4");
   StreetValue street(line->parser().GetAllocator(), s);
