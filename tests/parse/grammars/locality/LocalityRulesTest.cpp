@@ -12,6 +12,7 @@
 #include "parse/grammars/locality/ChineseAddressSplit.h"
 #include "parse/grammars/locality/LocalityWords.h"
 #include "support/ParserTestSupport.h"
+#include "support/RuleListSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -28,14 +29,7 @@ std::string Narrow(const std::u16string& s) {
 }
 
 std::vector<std::int32_t> LocalityList(std::int32_t country) {
-  RuleIdListSet set{};
-  CopyStandardRuleIdLists(country, set);
-  std::vector<std::int32_t> out;
-  for (std::int32_t id : set.lists[RuleIdBlockOf(LocalityGrammar)]) {
-    if (id == 0) break;
-    out.push_back(id);
-  }
-  return out;
+  return rulelisttest::ListOf(country, LocalityGrammar);
 }
 
 TEST(LocalityRulesTest, TrialOrders) {

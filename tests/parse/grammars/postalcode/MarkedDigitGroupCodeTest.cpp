@@ -10,6 +10,7 @@
 #include "parse/ParseValue.h"
 #include "parse/countries/RuleIdLists.h"
 #include "support/ParserTestSupport.h"
+#include "support/RuleListSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -21,14 +22,7 @@ using parsetesting::Units;
 std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
 
 std::vector<std::int32_t> PostalCodeList(std::int32_t country) {
-  RuleIdListSet set{};
-  CopyStandardRuleIdLists(country, set);
-  std::vector<std::int32_t> out;
-  for (std::int32_t id : set.lists[RuleIdBlockOf(PostalCodeGrammar)]) {
-    if (id == 0) break;
-    out.push_back(id);
-  }
-  return out;
+  return rulelisttest::ListOf(country, PostalCodeGrammar);
 }
 
 TEST(MarkedDigitGroupCodeTest, TrialOrders) {
