@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "parse/CountryFinishing.h"
@@ -28,8 +29,9 @@ class StreetDescriptorParticlesTest : public ::testing::Test {
     ws.reset();  // before the region it lives on
     p.reset();   // one test region at a time
     p = std::make_unique<ParserOnRegion>(country);
-    whole = TokenRange::ConstructWhole(p->parser->GetTokenizer());
-    ws = std::make_unique<ParseWorkspace>(p->region.get(), whole);
+    // Rebuilt, not assigned: an assigned range keeps its old token store.
+    whole.emplace(TokenRange::ConstructWhole(p->parser->GetTokenizer()));
+    ws = std::make_unique<ParseWorkspace>(p->region.get(), *whole);
     ws->CountryIndex = country;
     ws->SavedValueSets.AppendNew();
     ws->ResultCount = 1;
@@ -44,7 +46,7 @@ class StreetDescriptorParticlesTest : public ::testing::Test {
     return v;
   }
   std::unique_ptr<ParserOnRegion> p;
-  TokenRange whole;
+  std::optional<TokenRange> whole;
   std::unique_ptr<ParseWorkspace> ws;
 };
 
