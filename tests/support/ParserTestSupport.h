@@ -174,6 +174,7 @@ struct ParserOnRegion {
   ParserOnRegion(const GrammarRuleTables& tables, std::int32_t country)
       : parser(std::make_unique<GeneralParser>(region.get(), tables)) {
     parser->SetCountryIndex(country);
+    EmptyLists();
   }
 
   // Replaces grammar g's list.
