@@ -127,6 +127,8 @@ class GeneralParser {
   // The results to write back: with parser variant 6 at most the maximum
   // result count (capped true when it cut).
   std::uint64_t GetResultCount(bool& capped) const;
+  // The combinations scored by the last Run, over every line group.
+  std::uint64_t GetScoredCombinations() const { return m_scoredCombinations; }
   // Whether a piece of a line of kind 1, 2 or 16 becomes a line: at most
   // 20 words, fewer than ten of them with a digit (digits only: always).
   static bool IsLineAcceptable(std::uint32_t kind, const UniString& text);
@@ -198,6 +200,7 @@ class GeneralParser {
   GrammarEntryStack m_entries;
   GrammarRunState m_runState;
   std::uint32_t m_maxResultCount = 20;
+  std::uint64_t m_scoredCombinations = 0;
 
   // Re-applies the line grammars to a group's lines under passes 1 and 2
   // and infers the hints of the lines they left open.

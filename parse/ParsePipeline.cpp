@@ -116,6 +116,7 @@ bool GeneralParser::Run(ParseWorkspace& ws, std::int32_t& country,
   m_workspace = &ws;
   AttachRequest(settings, country);
   ResetScoreThresholds();
+  m_scoredCombinations = 0;
 
   const LineLayoutSettings layout{settings.modeUsed, settings.optimizationLevel,
                                   settings.formatType};
@@ -157,6 +158,7 @@ bool GeneralParser::Run(ParseWorkspace& ws, std::int32_t& country,
     group->FirstCandidate();
     CombinationHolder held;
     ChooseCombinations(ws, *group, settings.modeUsed, settings.optimizationLevel, held);
+    m_scoredCombinations += held.scored;
   }
   if (ws.SavedValueSets.Count() > 0) ws.SavedValueSets[0].ResultFlags = ws.Input.ResultFlags;
   ws.BuildResults();
