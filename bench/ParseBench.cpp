@@ -1,8 +1,9 @@
 // End-to-end parse of a fixed corpus: each address is loaded into a new
 // parser (or, in the reused case, one parser reset between addresses),
 // parsed (GeneralParser::Run) and every result written into a fresh record. Reports addresses per second (items/s), heap blocks
-// per address and the rule trials of the final passes per address; the corpus holds discrete
-// elements, formatted lines and delivery lines of several countries.
+// per address, and the rule trials and scored combinations per address; the
+// corpus holds discrete elements, formatted lines and delivery lines of
+// several countries. A second series shows the growth in input lines.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -80,7 +81,7 @@ void ParseCorpus(benchmark::State& state, bool reuse) {
   std::unique_ptr<GeneralParser> kept;
   if (reuse) kept = std::make_unique<GeneralParser>(&heap);
   const std::uint64_t before = heap.count;
-  std::uint64_t trials = 0;
+  std::uint64_t trials = 0, combinations = 0;
   std::size_t k = 0;
   for (auto _ : state) {
     const std::size_t i = k++ % inputs.size();
@@ -97,7 +98,8 @@ void ParseCorpus(benchmark::State& state, bool reuse) {
     LoadInput(ws, parser.GetTokenizer(), *inputs[i], country, request);
     parser.LoadCountryRuleLists(country);
     parser.Run(country, ParseRunSettings{});
-    trials += parser.GetTokenizer().GetRuleSteps();
+    trials += parser.GetTokenizer().GetTotalRuleSteps();
+    combinations += parser.GetScoredCombinations();
     bool capped = false;
     const std::uint64_t n = parser.GetResultCount(capped);
     for (std::uint64_t r = 0; r < n; ++r) {
@@ -108,8 +110,10 @@ void ParseCorpus(benchmark::State& state, bool reuse) {
   }
   state.SetItemsProcessed(state.iterations());
   ReportAllocations(state, heap, before);
-  state.counters["finalPassTrials"] =
+  state.counters["trials"] =
       benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kAvgIterations);
+  state.counters["combinations"] =
+      benchmark::Counter(static_cast<double>(combinations), benchmark::Counter::kAvgIterations);
 }
 
 void BM_ParseEndToEnd(benchmark::State& state) { ParseCorpus(state, false); }
@@ -118,6 +122,38 @@ BENCHMARK(BM_ParseEndToEnd);
 // The steady state of a host that keeps its parser.
 void BM_ParseReusedParser(benchmark::State& state) { ParseCorpus(state, true); }
 BENCHMARK(BM_ParseReusedParser);
+
+// Growth in the number of input lines: a German address of state.range(0)
+// formatted lines (street and locality lines in turn), parsed by a kept parser.
+void BM_ParseLineCount(benchmark::State& state) {
+  CountingAllocator heap;
+  Address a{Country::kDEU, {}, {}, u"", u"", u""};
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    a.formatted.push_back(i % 2 == 0 ? u"Hauptstrasse " + std::u16string(1, u'1' + i % 9)
+                                     : u"10115 Berlin");
+  }
+  AddressRecord input(&heap);
+  Fill(input, a, &heap);
+  GeneralParser parser(&heap);
+  const std::uint64_t before = heap.count;
+  std::uint64_t trials = 0, combinations = 0;
+  for (auto _ : state) {
+    parser.Reset();
+    InputRequest request;
+    LoadInput(*parser.GetWorkspace(), parser.GetTokenizer(), input, a.country, request);
+    parser.LoadCountryRuleLists(a.country);
+    parser.Run(a.country, ParseRunSettings{});
+    trials += parser.GetTokenizer().GetTotalRuleSteps();
+    combinations += parser.GetScoredCombinations();
+  }
+  state.SetItemsProcessed(state.iterations());
+  ReportAllocations(state, heap, before);
+  state.counters["trials"] =
+      benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kAvgIterations);
+  state.counters["combinations"] =
+      benchmark::Counter(static_cast<double>(combinations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ParseLineCount)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16);
 
 }  // namespace
 }  // namespace QV
