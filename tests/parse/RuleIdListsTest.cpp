@@ -45,7 +45,7 @@ TEST(RuleIdListsTest, StandardRows) {
   for (std::int32_t g = 0; g < kSubGrammarCount; ++g) {
     if (g != HouseNumberGrammar && g != BuildingGrammar && g != StreetGrammar &&
         g != SubBuildingGrammar && g != LocalityLineGrammar && g != LocalityGrammar &&
-        g != CountryGrammar) {
+        g != CountryGrammar && g != PostalCodeGrammar) {
       EXPECT_TRUE(List(p, g).empty()) << g;
     }
   }

@@ -1,4 +1,5 @@
 // A code of five digits ("10115", "101 15", "D-10115").
+#include "parse/grammars/KnownNameTests.h"
 #include "parse/grammars/postalcode/DigitGroupCode.h"
 #include "text/constants/CountryIndex.h"
 
@@ -8,13 +9,13 @@ namespace {
 
 bool RecognizePostalCodeRule3(TextSegment& segment, ParseWorkspace*, GeneralParser&,
                               GrammarRunState&, std::uint32_t passValue) {
-  // Stand-in: the refusal of dependent-locality names written with digits
-  // waits for the locality-name test of the keyword recognisers.
-  if (segment.GetCountryIndex() == Country::kTHA) {
-    UniString dot;
-    dot.AppendAscii(".");
-    if (segment.CopyMatchTextWithTail(dot).FindChar(' ', 1) >= 1) return false;
-  }
+  UniString dot;
+  dot.AppendAscii(".");
+  const UniString text = segment.CopyMatchTextWithTail(dot);
+  // A dependent locality written like a code is no code.
+  UniString name(text);
+  if (SplitOnPunctuationSecondary(name, segment.GetCountryIndex())) return false;
+  if (segment.GetCountryIndex() == Country::kTHA && text.FindChar(' ', 1) >= 1) return false;
   return RecognizeDigitGroups(segment, passValue, {5, false, true});
 }
 
