@@ -2,6 +2,7 @@
 // candidates through the general parser.
 
 #include <cstring>
+#include <new>
 
 #include "api/AddressObject.h"
 #include "api/ProcessModes.h"
@@ -40,6 +41,34 @@ class ModeRestore {
 
 constexpr std::int32_t kStatusTooManyLines = 401;
 
+// The parser of one address, on storage from the request's allocator (it
+// is too large for a host thread's stack); destroyed and freed however the
+// step ends.
+class ParserHolder {
+ public:
+  explicit ParserHolder(ZBRL::Allocator* allocator)
+      : m_allocator(allocator), m_storage(ZBRL::Allocate(allocator, sizeof(GeneralParser))) {
+    try {
+      m_parser = new (m_storage) GeneralParser(allocator);
+    } catch (...) {
+      m_allocator->Free(m_storage, sizeof(GeneralParser));
+      throw;
+    }
+  }
+  ~ParserHolder() {
+    m_parser->~GeneralParser();
+    m_allocator->Free(m_storage, sizeof(GeneralParser));
+  }
+  ParserHolder(const ParserHolder&) = delete;
+  ParserHolder& operator=(const ParserHolder&) = delete;
+  GeneralParser& Get() { return *m_parser; }
+
+ private:
+  ZBRL::Allocator* m_allocator;
+  void* m_storage;
+  GeneralParser* m_parser = nullptr;
+};
+
 }  // namespace
 
 // Stand-in: the US line parser (USA) and the CJK blocks (JPN; CHN, TWN, KOR,
@@ -63,9 +92,9 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
       }
     }
     ZBRL::Allocator* allocator = ZBRL::GetDefaultAllocator();
-    GeneralParser parser(allocator);
-    const TokenRange whole = TokenRange::ConstructWhole(parser.GetTokenizer());
-    ParseWorkspace ws(allocator, whole);
+    ParserHolder holder(allocator);
+    GeneralParser& parser = holder.Get();
+    ParseWorkspace& ws = *parser.GetWorkspace();
     SelectInputDelimiter(ws, p.Input.FormatDelimiter);
     SelectResultDelimiter(ws, p.Result.FormatDelimiter);
     parser.SetFormatDelimiter(p.Input.FormatDelimiter);
@@ -89,7 +118,7 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
     settings.maxResultCount = p.Result.MaxResultCount < 0
                                   ? 0u
                                   : static_cast<std::uint32_t>(p.Result.MaxResultCount);
-    ok = parser.Run(ws, country, settings);
+    ok = parser.Run(country, settings);
 
     std::uint64_t n = parser.GetResultCount(capped);
     if (country == Country::kIND && p.Result.ModeUsed == kModeBatch && n > 1) n = 1;

@@ -1,8 +1,9 @@
-// End-to-end parse of a fixed corpus: each address is loaded into a fresh
-// parser and workspace, parsed (GeneralParser::Run) and every result written
-// into a fresh record. Reports addresses per second (items/s), heap blocks
-// per address and the rule trials of the final passes per address; the corpus holds discrete
-// elements, formatted lines and delivery lines of several countries.
+// End-to-end parse of a fixed corpus: each address is loaded into a new
+// parser (or, in the reused case, one parser reset between addresses),
+// parsed (GeneralParser::Run) and every result written into a fresh record. Reports addresses per second (items/s), heap blocks
+// per address, and the rule trials and scored combinations per address; the
+// corpus holds discrete elements, formatted lines and delivery lines of
+// several countries. A second series shows the growth in input lines.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -68,27 +69,37 @@ void Fill(AddressRecord& r, const Address& a, Allocator* heap) {
   }
 }
 
-void BM_ParseEndToEnd(benchmark::State& state) {
+// Parses the corpus in turn: with `reuse`, one parser reset between the
+// addresses, else a new parser per address.
+void ParseCorpus(benchmark::State& state, bool reuse) {
   CountingAllocator heap;
   std::vector<std::unique_ptr<AddressRecord>> inputs;
   for (const Address& a : Corpus()) {
     inputs.push_back(std::make_unique<AddressRecord>(&heap));
     Fill(*inputs.back(), a, &heap);
   }
+  std::unique_ptr<GeneralParser> kept;
+  if (reuse) kept = std::make_unique<GeneralParser>(&heap);
   const std::uint64_t before = heap.count;
-  std::uint64_t trials = 0;
+  std::uint64_t trials = 0, combinations = 0;
   std::size_t k = 0;
   for (auto _ : state) {
     const std::size_t i = k++ % inputs.size();
     std::int32_t country = Corpus()[i].country;
-    GeneralParser parser(&heap);
-    const TokenRange whole = TokenRange::ConstructWhole(parser.GetTokenizer());
-    ParseWorkspace ws(&heap, whole);
+    std::unique_ptr<GeneralParser> fresh;
+    if (reuse) {
+      kept->Reset();
+    } else {
+      fresh = std::make_unique<GeneralParser>(&heap);
+    }
+    GeneralParser& parser = reuse ? *kept : *fresh;
+    ParseWorkspace& ws = *parser.GetWorkspace();
     InputRequest request;
     LoadInput(ws, parser.GetTokenizer(), *inputs[i], country, request);
     parser.LoadCountryRuleLists(country);
-    parser.Run(ws, country, ParseRunSettings{});
-    trials += parser.GetTokenizer().GetRuleSteps();
+    parser.Run(country, ParseRunSettings{});
+    trials += parser.GetTokenizer().GetTotalRuleSteps();
+    combinations += parser.GetScoredCombinations();
     bool capped = false;
     const std::uint64_t n = parser.GetResultCount(capped);
     for (std::uint64_t r = 0; r < n; ++r) {
@@ -99,10 +110,50 @@ void BM_ParseEndToEnd(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
   ReportAllocations(state, heap, before);
-  state.counters["finalPassTrials"] =
+  state.counters["trials"] =
       benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kAvgIterations);
+  state.counters["combinations"] =
+      benchmark::Counter(static_cast<double>(combinations), benchmark::Counter::kAvgIterations);
 }
+
+void BM_ParseEndToEnd(benchmark::State& state) { ParseCorpus(state, false); }
 BENCHMARK(BM_ParseEndToEnd);
+
+// The steady state of a host that keeps its parser.
+void BM_ParseReusedParser(benchmark::State& state) { ParseCorpus(state, true); }
+BENCHMARK(BM_ParseReusedParser);
+
+// Growth in the number of input lines: a German address of state.range(0)
+// formatted lines (street and locality lines in turn), parsed by a kept parser.
+void BM_ParseLineCount(benchmark::State& state) {
+  CountingAllocator heap;
+  Address a{Country::kDEU, {}, {}, u"", u"", u""};
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    a.formatted.push_back(i % 2 == 0 ? u"Hauptstrasse " + std::u16string(1, u'1' + i % 9)
+                                     : u"10115 Berlin");
+  }
+  AddressRecord input(&heap);
+  Fill(input, a, &heap);
+  GeneralParser parser(&heap);
+  const std::uint64_t before = heap.count;
+  std::uint64_t trials = 0, combinations = 0;
+  for (auto _ : state) {
+    parser.Reset();
+    InputRequest request;
+    LoadInput(*parser.GetWorkspace(), parser.GetTokenizer(), input, a.country, request);
+    parser.LoadCountryRuleLists(a.country);
+    parser.Run(a.country, ParseRunSettings{});
+    trials += parser.GetTokenizer().GetTotalRuleSteps();
+    combinations += parser.GetScoredCombinations();
+  }
+  state.SetItemsProcessed(state.iterations());
+  ReportAllocations(state, heap, before);
+  state.counters["trials"] =
+      benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kAvgIterations);
+  state.counters["combinations"] =
+      benchmark::Counter(static_cast<double>(combinations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ParseLineCount)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16);
 
 }  // namespace
 }  // namespace QV

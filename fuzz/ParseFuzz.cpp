@@ -1,6 +1,7 @@
 // Fuzzes the parser frame around the grammars: the bytes become an input
 // record (lines and discrete elements of up to 255 characters; the first
-// bytes choose the delimiter, the country and the process mode), which is
+// bytes choose the delimiter, the process mode, the country among DEU, GBR,
+// CAN, FRA and THA, and the country line), which is
 // loaded into a parser workspace (the French loader or the generic one);
 // then either the whole parse runs (GeneralParser::Run with the country's
 // rule lists) or fuzzed readings of the line slots are built into results,
@@ -102,7 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     const std::uint8_t first = in.Byte();
     const std::int32_t delimiter = first % 9;
-    std::int32_t country = (first & 0x80) ? QV::Country::kFRA : QV::Country::kDEU;
+    static constexpr std::int32_t kCountries[] = {QV::Country::kDEU, QV::Country::kGBR,
+                                                  QV::Country::kCAN, QV::Country::kFRA,
+                                                  QV::Country::kTHA};
+    std::int32_t country = kCountries[in.Byte() % 5];
     QV::InputRequest request;
     request.formatDelimiter = delimiter;
     request.effectiveMode = (first & 0x40) ? 0 : 6;
@@ -122,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::uint64_t results = 0;
     if ((first & 0x20) != 0) {
-      // The whole pipeline with the country's (still empty) rule lists.
+      // The whole pipeline with the country's rule lists.
       parser.LoadCountryRuleLists(country);
       QV::ParseRunSettings settings;
       settings.modeUsed = request.effectiveMode;

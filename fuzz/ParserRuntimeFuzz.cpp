@@ -10,6 +10,7 @@
 // is applied and tried on every span, the combinators cut every span, and
 // street, house-number and province values are started. The entry guard,
 // the busy levels and the rule-step budget must keep all of it bounded.
+// The parser is then reset and runs again on the texts in reverse order.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -127,8 +128,7 @@ const QV::GrammarRuleTables kTables = {
     {1, 1, 1, 1, 1, 1, 1, 3, 5, 1, 4, 1, 1, 1, 1},
 };
 
-void RunGrammars(Input& in, const std::vector<std::u16string>& texts) {
-  GeneralParser parser(nullptr, kTables);
+void RunGrammars(Input& in, GeneralParser& parser, const std::vector<std::u16string>& texts) {
   parser.SetCountryIndex(in.Byte() % 251);
   QV::RuleIdListSet lists{};
   lists.lists[QV::RuleIdBlockOf(QV::StreetGrammar)][0] = 1;
@@ -223,6 +223,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV::TokenRange whole = QV::TokenRange::ConstructWhole(t);
     whole.MatchesText(ToText(texts[in.Byte() % texts.size()]));
   }
-  RunGrammars(in, texts);
+  // One parser for two addresses: the second runs after a reset on the
+  // texts in reverse order, and must find nothing of the first.
+  GeneralParser parser(nullptr, kTables);
+  RunGrammars(in, parser, texts);
+  parser.Reset();
+  if (parser.GetTokenizer().GetTokenCount() != 0 || parser.GetGrammarDepth() != 0 ||
+      parser.GetGrammarRunState().busyLevel != 0 || parser.GetPassNumber() != 0 ||
+      parser.GetWorkspace() == nullptr)
+    __builtin_trap();
+  const std::vector<std::u16string> reversed(texts.rbegin(), texts.rend());
+  RunGrammars(in, parser, reversed);
   return 0;
 }

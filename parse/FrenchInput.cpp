@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "parse/InputLoader.h"
+#include "parse/InputLoaderText.h"
 #include "text/CharClass.h"
 #include "text/StringList.h"
 
@@ -24,12 +25,6 @@ bool SameUnits(const UniString& a, const UniString& b) {
   return a.GetUnitLength() == b.GetUnitLength() &&
          std::equal(a.GetUnits(), a.GetUnits() + a.GetUnitLength(), b.GetUnits());
 }
-// Appends `part` to `target` with one blank between two non-empty texts.
-void JoinInto(UniString& target, const UniString& part) {
-  if (part.IsEmpty()) return;
-  if (!target.IsEmpty()) target.AppendAsciiN(" ", 1);
-  target.Append(part);
-}
 
 class FrenchLoader {
  public:
@@ -38,7 +33,9 @@ class FrenchLoader {
         m_r(record),
         m_pieces(ws.GetAllocator()),
         m_lineTexts(ws.GetAllocator()),
-        m_collectorTexts(ws.GetAllocator()) {}
+        m_collectorTexts(ws.GetAllocator()) {
+    MakeBlankString(m_blank);
+  }
 
   void Load();
 
@@ -113,6 +110,8 @@ class FrenchLoader {
   ParseWorkspace& m_ws;
   const AddressRecord& m_r;
   StringList m_pieces;
+  // Between two pieces joined into one text.
+  UniString m_blank;
   std::uint64_t m_lineNumber = 1;
   // The line strings and the last-line collectors, on the workspace's
   // allocator.
@@ -120,6 +119,10 @@ class FrenchLoader {
   UniString* const m_lines = m_lineTexts.texts;
   std::uint32_t m_pos = 0;
   ValueTexts<kCollectors> m_collectorTexts;
+  // Appends `part` to `target` after a blank when both hold text.
+  void JoinInto(UniString& target, const UniString& part) {
+    if (!part.IsEmpty()) AppendWithSeparator(target, m_blank, part);
+  }
   UniString* const m_collectors = m_collectorTexts.texts;
   std::int32_t m_localitySlot = kLastLine;
 };

@@ -8,8 +8,46 @@ namespace QV {
 GeneralParser::GeneralParser(ZBRL::Allocator* allocator, const GrammarRuleTables& ruleTables)
     : m_allocator(allocator != nullptr ? allocator : ZBRL::GetDefaultAllocator()),
       m_ruleTables(&ruleTables),
-      m_tokenizer(m_allocator, 0) {
+      m_tokenizer(m_allocator, 0),
+      m_wholeInput(TokenRange::ConstructWhole(m_tokenizer)),
+      m_ownWorkspace(m_allocator, m_wholeInput),
+      m_workspace(&m_ownWorkspace) {
+  ResetScoreThresholds();
+  ResetRuleLists();
   m_tokenizer.SetParser(this);
+}
+
+void GeneralParser::Reset() {
+  m_tokenizer.Reset();
+  m_ownWorkspace.Reset();
+  m_workspace = &m_ownWorkspace;
+  m_settings = ParseRunSettings{};
+  ResetScoreThresholds();
+  ResetRuleLists();
+  m_countryIndex = 0;
+  m_parserVariant = 1;
+  m_passNumber = 0;
+  m_entries = GrammarEntryStack{};
+  m_runState = GrammarRunState{};
+  m_maxResultCount = 20;
+}
+
+void GeneralParser::ResetScoreThresholds() {
+  for (ScoreThreshold& t : m_scoreThresholds) t = {kThresholdHigh, kThresholdMedium, kThresholdLow};
+}
+
+void GeneralParser::AttachRequest(const ParseRunSettings& settings, std::int32_t& country) {
+  m_workspace->CountryIndex = country;
+  m_settings = settings;
+  m_parserVariant = settings.modeUsed;
+  m_maxResultCount = settings.maxResultCount;
+}
+
+void GeneralParser::ResetRuleLists() {
+  for (auto& list : m_ruleIdLists.lists) {
+    for (std::int32_t& id : list) id = 0;
+    list[0] = 1;
+  }
 }
 
 void GeneralParser::SetCountryIndex(std::int32_t country) {

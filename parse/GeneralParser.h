@@ -1,14 +1,22 @@
 // GeneralParser: the Latin-script parser of one processed address.
 //
-// It owns the address's token store and the state its fifteen sub-grammars
-// share while they run: the entry guard, the run state, the country's
-// enabled rule-id lists and the rule tables the drivers read (the built-in
-// ones, or tables of synthetic rules handed in by tests).
+// It owns the address's token store, the range over all of its tokens, the
+// workspace with the input's values and line groups, and the state its
+// fifteen sub-grammars share while they run: the entry guard, the run
+// state, the country's enabled rule-id lists, the score thresholds and the
+// rule tables the drivers read (the built-in ones, or tables of synthetic
+// rules handed in by tests).
 //
 //     GeneralParser parser(allocator);
-//     parser.SetCountryIndex(Country::kDEU);
-//     parser.LoadCountryRuleLists(Country::kDEU);
-//     ... load the input into parser.GetTokenizer(), run the grammars ...
+//     ParseWorkspace& ws = *parser.GetWorkspace();
+//     LoadInput(ws, parser.GetTokenizer(), record, country, request);
+//     parser.LoadCountryRuleLists(country);
+//     parser.Run(country, settings);
+//     ... write the results of ws ...
+//
+// Members are built in the order tokenizer, whole-input range, workspace
+// and torn down in the reverse order. A workspace of the caller's may take
+// the embedded one's place (SetWorkspace, or Run with a workspace).
 //
 // Thread-safety: a parser belongs to one request and is used by one thread.
 #ifndef QV_PARSE_GENERALPARSER_H
@@ -18,16 +26,14 @@
 
 #include "base/Allocator.h"
 #include "parse/GrammarRule.h"
+#include "parse/ParseWorkspace.h"
 #include "parse/SubGrammarRuntime.h"
 #include "parse/Tokenizer.h"
 #include "parse/countries/RuleIdLists.h"
 
 namespace QV {
 
-class TokenRange;
-class ParseWorkspace;
 class UniString;
-struct LineGroup;
 
 // What one parse run needs of the request's settings.
 struct ParseRunSettings {
@@ -37,16 +43,35 @@ struct ParseRunSettings {
   std::uint32_t maxResultCount = 20;
 };
 
+// True when the range's look-up text is, unit for unit, a town of the
+// range's country that shares its text with a country name (TUNIS in TUN).
+bool IsLocalityNameException(const TokenRange& range);
+
 class GeneralParser {
  public:
   // The value PassNumber takes once the rule passes are over; the memo is
   // not consulted then.
   static constexpr std::uint32_t kPassAfterRulePasses = 4;
 
+  // The number of score-threshold triples and their starting values.
+  static constexpr int kScoreThresholdCount = 14;
+  static constexpr std::int32_t kThresholdHigh = 90;
+  static constexpr std::int32_t kThresholdMedium = 70;
+  static constexpr std::int32_t kThresholdLow = 50;
+  struct ScoreThreshold {
+    std::int32_t high, medium, low;
+  };
+
   // The null allocator means the default one; the tables must outlive the
-  // parser.
+  // parser. Every rule-id list starts as the single rule 1.
   explicit GeneralParser(ZBRL::Allocator* allocator,
                          const GrammarRuleTables& ruleTables = BuiltInGrammarRuleTables());
+  // Back to the state of a new parser for the next address: token store,
+  // embedded workspace (which becomes the parser's again), run state,
+  // entries, pass number, settings, thresholds and rule lists (rule 1).
+  // The storage of the lists stays, so a reused parser allocates little.
+  // The rule tables and the delimiter setting stay.
+  void Reset();
   GeneralParser(const GeneralParser&) = delete;
   GeneralParser& operator=(const GeneralParser&) = delete;
 
@@ -64,9 +89,29 @@ class GeneralParser {
   // 1 and 2 during the rule passes, 4 afterwards.
   std::uint32_t GetPassNumber() const { return m_passNumber; }
   void SetPassNumber(std::uint32_t pass) { m_passNumber = pass; }
-  // The workspace the rule functions receive (null until the frame sets one).
+  // The workspace the rule functions receive: the embedded one unless the
+  // caller set another.
   ParseWorkspace* GetWorkspace() const { return m_workspace; }
-  void SetWorkspace(ParseWorkspace* workspace) { m_workspace = workspace; }
+  void SetWorkspace(ParseWorkspace* workspace) {
+    m_workspace = workspace != nullptr ? workspace : &m_ownWorkspace;
+  }
+  // The range over every token of the token store, from which the
+  // embedded workspace's values start.
+  const TokenRange& GetWholeInputRange() const { return m_wholeInput; }
+  // The request's settings for work outside Run (the free-form hint
+  // parser): the workspace's country and the settings are stored.
+  void AttachRequest(const ParseRunSettings& settings, std::int32_t& country);
+  const ParseRunSettings& GetRequest() const { return m_settings; }
+  // Set by the loaders when the input held more lines than the parser takes.
+  std::uint32_t GetTooManyLinesFlag() const { return m_workspace->InputLayoutFlag; }
+  bool IsInputPlausible() { return m_tokenizer.IsPlausibleInput(); }
+  // The values a hint mask stands for: always 1.
+  std::uint64_t GetHintValueCount(ElementHintMask) const { return 1; }
+  // Fourteen (high, medium, low) triples the line grammars' re-apply steps
+  // compare range scores with; each is (90, 70, 50) from the start of Run.
+  const ScoreThreshold* GetScoreThresholds() const { return m_scoreThresholds; }
+  ScoreThreshold* GetScoreThresholds() { return m_scoreThresholds; }
+  void ResetScoreThresholds();
 
   // ---- The pipeline (ParsePipeline.cpp) ----
   // Parses the loaded input of `ws` for `country`: layouts, rule passes,
@@ -74,20 +119,46 @@ class GeneralParser {
   // checks. False when the input is implausible (or has more line pieces
   // than a candidate holds): every first status digit is then 7 and the
   // input is residue.
+  bool Run(std::int32_t& country, const ParseRunSettings& settings) {
+    return Run(*m_workspace, country, settings);
+  }
+  // The same on the caller's workspace, which becomes the parser's.
   bool Run(ParseWorkspace& ws, std::int32_t& country, const ParseRunSettings& settings);
   // The results to write back: with parser variant 6 at most the maximum
   // result count (capped true when it cut).
   std::uint64_t GetResultCount(bool& capped) const;
+  // The combinations scored by the last Run, over every line group.
+  std::uint64_t GetScoredCombinations() const { return m_scoredCombinations; }
   // Whether a piece of a line of kind 1, 2 or 16 becomes a line: at most
   // 20 words, fewer than ten of them with a digit (digits only: always).
   static bool IsLineAcceptable(std::uint32_t kind, const UniString& text);
+  // Whether the formatted lines of SDN, SSD, KAZ or KGZ are given last line
+  // first: the country stood in the first line, or (KGZ) the first line
+  // reads as a locality line.
+  bool NeedsLineReversal(std::int32_t country);
+  // Puts the formatted lines back in order: all of them are reversed, or
+  // for KGZ whose first line reads as a locality line (the country being
+  // elsewhere) all but the last. Each position keeps the origin reference
+  // its tokens had.
+  void ReverseFormattedLines(std::int32_t country);
   // Whether the formatted lines' first candidate holds any of `hints`.
   bool FormattedLinesHaveHint(ElementHintMask hints) const;
-  // One rule pass (1 or 2) over the input's element lists.
+  // One rule pass (1 or 2) over the input's element lists: variant A for a
+  // non-zero parser variant, else variant B.
   void RunRulePass(std::uint32_t pass, std::int32_t optimizationLevel);
+  // The two variants. Each value not yet validated for its list is checked
+  // by its own grammar; in pass 1 under STANDARD (0) or WIDE (1) a refused
+  // value moves to the list of the first other grammar that accepts it, and
+  // two second status digits record the move (8). Variant A also moves a
+  // country name given as a locality to the residue, in every pass, and
+  // clears the refusal bytes of lists left empty. Always true.
+  bool RulePassA(std::uint32_t pass, std::int32_t optimizationLevel);
+  bool RulePassB(std::uint32_t pass, std::int32_t optimizationLevel);
 
   // ---- Rules ----
   const GrammarRuleTables& GetRuleTables() const { return *m_ruleTables; }
+  // Every list becomes the single rule 1.
+  void ResetRuleLists();
   // Copies the country's standard, respectively certified, lists.
   void LoadCountryRuleLists(std::int32_t country);
   void SelectCountryRuleLists(std::int32_t country);
@@ -116,15 +187,20 @@ class GeneralParser {
   ZBRL::Allocator* m_allocator;
   const GrammarRuleTables* m_ruleTables;
   Tokenizer m_tokenizer;
+  TokenRange m_wholeInput;
+  ParseWorkspace m_ownWorkspace;
+  ParseWorkspace* m_workspace;
+  ParseRunSettings m_settings;
+  ScoreThreshold m_scoreThresholds[kScoreThresholdCount];
   std::int32_t m_countryIndex = 0;
   std::int32_t m_formatDelimiter = 0;
   std::int32_t m_parserVariant = 1;
   std::uint32_t m_passNumber = 0;
-  ParseWorkspace* m_workspace = nullptr;
   RuleIdListSet m_ruleIdLists = {};
   GrammarEntryStack m_entries;
   GrammarRunState m_runState;
   std::uint32_t m_maxResultCount = 20;
+  std::uint64_t m_scoredCombinations = 0;
 
   // Re-applies the line grammars to a group's lines under passes 1 and 2
   // and infers the hints of the lines they left open.

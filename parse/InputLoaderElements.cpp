@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "parse/InputLoader.h"
+#include "parse/InputLoaderText.h"
 
 namespace QV {
 
@@ -13,13 +14,6 @@ OriginRecord MakeOrigin(std::uint32_t code, std::uint64_t entry, std::uint64_t l
   origin.itemNumber = entry;
   origin.fourthWord = levels;
   return origin;
-}
-
-// Appends `part` to `target` with one blank between two non-empty texts.
-void JoinInto(UniString& target, const UniString& part) {
-  if (part.IsEmpty()) return;
-  if (!target.IsEmpty()) target.AppendAsciiN(" ", 1);
-  target.Append(part);
 }
 
 // Level and attribute of the kinds with level words.
@@ -82,7 +76,7 @@ void InputLoader::LoadLocalities(const AddressRecord& r, std::int32_t country) {
       if (voids[w] != 0) {
         m_leftover.Append(m_work[w]);
       } else {
-        JoinInto(w <= 3 ? s1 : s2, m_work[w]);
+        JoinWithBlank(w <= 3 ? s1 : s2, m_work[w]);
       }
     }
     // W8 has no value to go to when no part is usable: it is dropped.
@@ -136,7 +130,7 @@ void InputLoader::LoadProvinces(const AddressRecord& r, std::int32_t country) {
       if (voids[w] != 0) {
         m_leftover.Append(m_work[w]);
       } else {
-        JoinInto(joined, m_work[w]);
+        JoinWithBlank(joined, m_work[w]);
       }
     }
     if (!joined.IsEmpty()) {
@@ -241,11 +235,11 @@ void InputLoader::LoadBuildings(const AddressRecord& r) {
     UniString t1(m_ws.GetAllocator());
     UniString t2(m_ws.GetAllocator());
     for (int w : {2, 3}) {
-      if (UseOrLeave(w)) JoinInto(t1, m_work[w]);
+      if (UseOrLeave(w)) JoinWithBlank(t1, m_work[w]);
     }
     if (!t1.IsEmpty()) v.Text1() = t1;
     for (int w : {4, 5}) {
-      if (UseOrLeave(w)) JoinInto(t2, m_work[w]);
+      if (UseOrLeave(w)) JoinWithBlank(t2, m_work[w]);
     }
     if (!t2.IsEmpty()) v.Text4() = t2;
     if (UseOrLeave(6)) v.Text2() = m_work[6];

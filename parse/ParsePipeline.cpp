@@ -13,6 +13,7 @@
 #include "parse/LineLayoutSteps.h"
 #include "parse/ParseWorkspace.h"
 #include "parse/SlotReapplication.h"
+#include "parse/TextSegment.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -112,10 +113,10 @@ void GeneralParser::ClassifyLines(LineGroup& group, const ParseRunSettings& sett
 bool GeneralParser::Run(ParseWorkspace& ws, std::int32_t& country,
                         const ParseRunSettings& settings) {
   SetCountryIndex(country);
-  ws.CountryIndex = country;
   m_workspace = &ws;
-  m_parserVariant = settings.modeUsed;
-  m_maxResultCount = settings.maxResultCount;
+  AttachRequest(settings, country);
+  ResetScoreThresholds();
+  m_scoredCombinations = 0;
 
   const LineLayoutSettings layout{settings.modeUsed, settings.optimizationLevel,
                                   settings.formatType};
@@ -132,6 +133,7 @@ bool GeneralParser::Run(ParseWorkspace& ws, std::int32_t& country,
     return false;
   }
 
+  if (NeedsLineReversal(country)) ReverseFormattedLines(country);
   m_passNumber = 1;
   RunRulePass(1, settings.optimizationLevel);
   m_passNumber = 2;
@@ -156,6 +158,7 @@ bool GeneralParser::Run(ParseWorkspace& ws, std::int32_t& country,
     group->FirstCandidate();
     CombinationHolder held;
     ChooseCombinations(ws, *group, settings.modeUsed, settings.optimizationLevel, held);
+    m_scoredCombinations += held.scored;
   }
   if (ws.SavedValueSets.Count() > 0) ws.SavedValueSets[0].ResultFlags = ws.Input.ResultFlags;
   ws.BuildResults();
@@ -164,6 +167,50 @@ bool GeneralParser::Run(ParseWorkspace& ws, std::int32_t& country,
   RunFinalPasses(*this, ws, AllStartFunctions());
   CheckCandidates(ws, *this);
   return true;
+}
+
+// The first formatted line read by the locality-line grammar, pass 1.
+static bool FirstLineIsLocalityLine(const ParseWorkspace& ws) {
+  const TokenRange* first = ws.FormattedLines.Lines.At(1);
+  if (first == nullptr) return false;
+  TextSegment segment = TextSegment::ConstructFromRange(*first);
+  return segment.MatchSubGrammar(LocalityLineGrammar, kPassFirst, true);
+}
+
+bool GeneralParser::NeedsLineReversal(std::int32_t country) {
+  if (country != Country::kSDN && country != Country::kSSD && country != Country::kKAZ &&
+      country != Country::kKGZ) {
+    return false;
+  }
+  if (m_workspace == nullptr) return false;
+  if (m_workspace->CountryLinePosition == 1) return true;
+  return country == Country::kKGZ && FirstLineIsLocalityLine(*m_workspace);
+}
+
+void GeneralParser::ReverseFormattedLines(std::int32_t country) {
+  if (m_workspace == nullptr) return;
+  ParseValueList<TokenRange>& lines = m_workspace->FormattedLines.Lines;
+  const std::uint64_t n = lines.Count();
+  if (n < 3) return;
+  // KGZ with the country elsewhere and a locality line first: the last
+  // line stays where it is.
+  const std::uint64_t last = country == Country::kKGZ &&
+                                     m_workspace->CountryLinePosition != 1 &&
+                                     FirstLineIsLocalityLine(*m_workspace)
+                                 ? n - 1
+                                 : n;
+  for (std::uint64_t i = 1; i <= (n - 1) / 2; ++i) {
+    const std::uint64_t j = last - i;
+    if (j <= i) break;
+    const std::uint64_t atJ = lines[j].GetOriginRef();
+    const std::uint64_t atI = lines[i].GetOriginRef();
+    TokenRange buffer(lines[j]);
+    buffer.Assign(lines[j]);
+    lines[j].Assign(lines[i]);
+    lines[i].Assign(buffer);
+    lines[j].SetOriginRef(atJ);
+    lines[i].SetOriginRef(atI);
+  }
 }
 
 std::uint64_t GeneralParser::GetResultCount(bool& capped) const {

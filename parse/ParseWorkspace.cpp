@@ -18,6 +18,37 @@ ParseWorkspace::ParseWorkspace(ZBRL::Allocator* allocator, const TokenRange& who
 // formatted lines, then the input result.
 ParseWorkspace::~ParseWorkspace() = default;
 
+void ParseWorkspace::Reset() {
+  SavedValueSets.DestroyValues();
+  for (LineGroup* group : {&DeliveryLines, &RecipientLines, &FormattedLines}) {
+    group->Lines.DestroyValues();
+    for (ParseCandidate& c : group->Candidates) c.Reset();
+    group->Spare.Reset();
+    group->CandidateCount = 0;
+    group->CombinationCount = 0;
+  }
+  Input.ForEachList([](auto& list, int) { list.DestroyValues(); });
+  Input.FoundHints = 0;
+  Input.StatusCodes.ResetDigits1();
+  Input.StatusCodes.ResetDigits2();
+  for (int i = 0; i < kParseListCount; ++i) Input.ValueCaps[i] = ParseResult::kValueCaps[i];
+  Input.Candidate.Reset();
+  for (std::uint32_t& w : Input.BuildBlock) w = 0;
+  Input.ResultFlags = 0;
+  LineCaps[CAP_FORMATTED] = 19;
+  LineCaps[CAP_RECIPIENT] = 6;
+  LineCaps[CAP_DELIVERY] = 6;
+  CountryLinePosition = -1;
+  CountryOrigin = -1;
+  CurrentResultIndex = 0;
+  ResultCount = 1;
+  CountryIndex = 0;
+  DeliveryServiceFromStreet = 0;
+  InputLayoutFlag = 0;
+  for (std::uint8_t& f : InputLocalityLevelFlags) f = 0;
+  InputHouseNumberFlag = 0;
+}
+
 void ParseWorkspace::SnapshotInputValues() {
   SavedValueSets.AppendNew();
   ParseResult& target = SavedValueSets[std::min(CurrentResultIndex, SavedValueSets.Count() - 1)];

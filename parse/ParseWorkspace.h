@@ -75,6 +75,10 @@ class ParseWorkspace {
   ParseWorkspace(const ParseWorkspace&) = delete;
   ParseWorkspace& operator=(const ParseWorkspace&) = delete;
 
+  // Back to the state of a new workspace for the next address: every value,
+  // line and saved result destroyed (the lists keep their storage), the
+  // candidates and every flag and count as constructed. The delimiters stay.
+  void Reset();
   // Appends a new saved result holding copies of the input result's values
   // and its status digits (not its result flags).
   void SnapshotInputValues();

@@ -116,6 +116,31 @@ void ReleaseNestedFromLast(std::vector<std::vector<T>>& lists) {
 
 }  // namespace
 
+void Tokenizer::Reset() {
+  m_memo.clear();
+  m_unitAttributes.clear();
+  m_spans.clear();
+  m_tokenToUnit.clear();
+  m_unitToToken.clear();
+  m_joinedEntryCache.clear();
+  m_assembledTextCache.clear();
+  m_lexiconFlagWords.clear();
+  m_textStarts.clear();
+  m_markBytes.clear();
+  m_tokens.clear();
+  m_tokenCount = 0;
+  m_wordUnitCount = 0;
+  m_joinedUnits = false;
+  m_originFlagWord = 1;
+  m_ruleSteps = 0;
+  m_totalRuleSteps = 0;
+  m_countryIndex = 0;
+  m_separatorSet.AssignLatin1(kSeparatorBytes, sizeof kSeparatorBytes - 1);
+  m_separatorSet.AppendCodePoint(0x2013);
+  m_prefixStripSet.AssignLatin1(kPrefixStripBytes, sizeof kPrefixStripBytes - 1);
+  m_prefixStripSet.AppendCodePoint(0x2013);
+}
+
 Tokenizer::~Tokenizer() {
   ReleaseNestedFromLast(m_memo);
   ReleaseFromLast(m_unitAttributes);

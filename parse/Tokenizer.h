@@ -123,6 +123,10 @@ class Tokenizer {
   // Releases the side tables and caches in the reverse order of their
   // construction, each list's entries from the last, the tokens last.
   ~Tokenizer();
+  // Back to the state of a new token store for the next text of the same
+  // parser: no tokens, caches or counters, the separator sets without TAB,
+  // country 0. The lists keep their storage; parser and lexicon stay.
+  void Reset();
   Tokenizer(const Tokenizer&) = delete;
   Tokenizer& operator=(const Tokenizer&) = delete;
 

@@ -1,7 +1,5 @@
 // Block 4 of the per-country rule-id lists: the enabled rules of the
 // PostalCodeGrammar, one row per country that enables any (see RuleIdLists.h).
-// An id above 100000 runs its rule in pass 2. Countries without a row have
-// no postal-code rule.
 #include "parse/countries/RuleIdLists.h"
 #include "text/constants/CountryIndex.h"
 

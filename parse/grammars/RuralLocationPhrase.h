@@ -14,8 +14,6 @@
 
 namespace QV {
 
-// Stand-in: the keyword recognisers' rural-location test, written from what
-// the street rules need of it; the recognisers' own version replaces it.
 // True when the segment's words are a designator (a dictionary word of class
 // 0x1000000, a letter B, C, G, L, S or R with a digit, or such a letter, "-"
 // and digits) followed by numbers (digits, the letter O read as zero) and

@@ -81,6 +81,120 @@ TEST_F(ParsePipelineTest, FreshParserHasOneResultAndRuleOneLists) {
   EXPECT_EQ(parser.GetResultCount(capped), 1u);
   EXPECT_FALSE(capped);
   EXPECT_EQ(parser.GetPassNumber(), 0u);
+  EXPECT_EQ(parser.GetTooManyLinesFlag(), 0u);
+  for (std::int32_t g = 0; g < kSubGrammarCount; ++g) {
+    const std::int32_t* ids = parser.GetRuleIdList(g);
+    EXPECT_EQ(ids[0], 1) << g;
+    EXPECT_EQ(ids[1], 0) << g;
+  }
+  // The parser's own workspace starts from its whole-input range.
+  GeneralParser fresh(nullptr);
+  ASSERT_NE(fresh.GetWorkspace(), nullptr);
+  EXPECT_EQ(&fresh.GetWorkspace()->GetWholeInput(), &fresh.GetWholeInputRange());
+  EXPECT_EQ(fresh.GetWorkspace()->CountryLinePosition, -1);
+}
+
+TEST_F(ParsePipelineTest, RunResetsTheScoreThresholds) {
+  for (int i = 0; i < GeneralParser::kScoreThresholdCount; ++i) {
+    parser.GetScoreThresholds()[i] = {1, 2, 3};
+  }
+  Run();
+  for (int i = 0; i < GeneralParser::kScoreThresholdCount; ++i) {
+    const GeneralParser::ScoreThreshold& t = parser.GetScoreThresholds()[i];
+    EXPECT_EQ(t.high, 90);
+    EXPECT_EQ(t.medium, 70);
+    EXPECT_EQ(t.low, 50);
+  }
+}
+
+TEST_F(ParsePipelineTest, AttachRequestStoresCountryAndSettings) {
+  ParseRunSettings settings;
+  settings.modeUsed = 6;
+  settings.maxResultCount = 0;
+  std::int32_t country = Country::kFRA;
+  parser.SetWorkspace(ws.get());
+  parser.AttachRequest(settings, country);
+  EXPECT_EQ(ws->CountryIndex, Country::kFRA);
+  EXPECT_EQ(parser.GetParserVariant(), 6);
+  bool capped = false;
+  EXPECT_EQ(parser.GetResultCount(capped), 0u);  // variant 6 caps at the stored maximum
+  EXPECT_TRUE(capped);
+}
+
+// What a parse left: per result its status digits and, per list, the
+// values' texts and recorded rules.
+std::string DescribeResults(GeneralParser& parser) {
+  ParseWorkspace& ws = *parser.GetWorkspace();
+  std::string out = "tokens " + std::to_string(parser.GetTokenizer().GetTokenCount()) + "\n";
+  for (std::uint64_t r = 0; r < ws.ResultCount && r < ws.SavedValueSets.Count(); ++r) {
+    ParseResult& result = ws.SavedValueSets[r];
+    out += std::string(result.StatusCodes.GetText1()) + " " + result.StatusCodes.GetText2() + "\n";
+    result.ForEachList([&](auto& list, int index) {
+      for (std::uint64_t i = 0; i < list.Count(); ++i) {
+        const std::u16string text = U(list[i].range.GetMatchText());
+        out += std::to_string(index) + ":" + std::string(text.begin(), text.end()) + "/" +
+               std::to_string(list[i].RuleId) + " ";
+      }
+    });
+    out += "\n";
+  }
+  return out;
+}
+
+void LoadAddress(GeneralParser& parser, const AddressRecord& record, std::int32_t country) {
+  InputRequest request;
+  LoadInput(*parser.GetWorkspace(), parser.GetTokenizer(), record, country, request);
+  parser.LoadCountryRuleLists(country);
+  parser.Run(country, ParseRunSettings{});
+}
+
+TEST(GeneralParserTest, AResetParserParsesLikeANewOne) {
+  AddressRecord lines(ZBRL::GetDefaultAllocator());
+  for (const char16_t* text : {u"Flat 2, 10 Downing Street", u"London SW1A 2AA", u"UK"}) {
+    lines.SetFormattedAddressLineElementList(
+        lines.AddFormattedAddressLineEntry(0, 0), 0,
+        ElementItemList(ZBRL::GetDefaultAllocator(), Text(text), 0, 0, EmptyUniString));
+  }
+  AddressRecord elements(ZBRL::GetDefaultAllocator());
+  elements.SetStreetElementListText(elements.AddStreetEntry(0, 0, 0), 0, Text(u"HAUPTSTRASSE 5"));
+  elements.SetPostalCodeElementListText(elements.AddPostalCodeEntry(0), 0, Text(u"10115"));
+  elements.SetLocalityElementListText(elements.AddLocalityEntry(0), 0, Text(u"10115"));
+
+  // Each order: what the first address leaves must not reach the second.
+  for (bool elementsFirst : {true, false}) {
+    SCOPED_TRACE(elementsFirst);
+    const AddressRecord& first = elementsFirst ? elements : lines;
+    const AddressRecord& second = elementsFirst ? lines : elements;
+    const std::int32_t firstCountry = elementsFirst ? Country::kDEU : Country::kGBR;
+    const std::int32_t secondCountry = elementsFirst ? Country::kGBR : Country::kDEU;
+    GeneralParser fresh(nullptr);
+    LoadAddress(fresh, second, secondCountry);
+    const std::string expected = DescribeResults(fresh);
+
+    GeneralParser reused(nullptr);
+    LoadAddress(reused, first, firstCountry);
+    const std::string before = DescribeResults(reused);
+    reused.Reset();
+    EXPECT_EQ(reused.GetPassNumber(), 0u);
+    EXPECT_EQ(reused.GetTokenizer().GetTokenCount(), 0u);
+    LoadAddress(reused, second, secondCountry);
+    EXPECT_EQ(DescribeResults(reused), expected);
+    EXPECT_NE(before, expected);
+  }
+}
+
+TEST(GeneralParserTest, ParsesOnItsOwnWorkspace) {
+  AddressRecord record(ZBRL::GetDefaultAllocator());
+  record.SetStreetElementListText(record.AddStreetEntry(0, 0, 0), 0, Text(u"HAUPTSTRASSE 5"));
+  GeneralParser parser(nullptr);
+  ParseWorkspace& ws = *parser.GetWorkspace();
+  std::int32_t country = Country::kDEU;
+  InputRequest request;
+  LoadInput(ws, parser.GetTokenizer(), record, country, request);
+  parser.LoadCountryRuleLists(country);
+  EXPECT_TRUE(parser.Run(country, ParseRunSettings{}));
+  ASSERT_GE(ws.SavedValueSets.Count(), 1u);
+  EXPECT_EQ(ws.SavedValueSets[0].StreetList.Count(), 1u);
 }
 
 TEST_F(ParsePipelineTest, InputWithoutTokensRunsTheParsableBranch) {

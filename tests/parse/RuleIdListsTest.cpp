@@ -40,12 +40,14 @@ TEST(RuleIdListsTest, StandardRows) {
   EXPECT_TRUE(List(p, StreetGrammar).empty());
   EXPECT_TRUE(List(p, LocalityLineGrammar).empty());
   // A row not given yet is empty; every country has a house-number, a
-  // building, a sub-building, a street, a locality and a country list.
+  // building, a sub-building, a street, a locality and a country list; ITA
+  // a postal-code list too.
   p.LoadCountryRuleLists(Country::kITA);
   for (std::int32_t g = 0; g < kSubGrammarCount; ++g) {
     if (g != HouseNumberGrammar && g != BuildingGrammar && g != StreetGrammar &&
         g != SubBuildingGrammar && g != LocalityLineGrammar && g != LocalityGrammar &&
-        g != CountryGrammar && g != PostalCodeGrammar) {
+        g != CountryGrammar && g != DeliveryServiceGrammar && g != ResidueGrammar &&
+        g != ProvinceGrammar && g != PostalCodeGrammar) {
       EXPECT_TRUE(List(p, g).empty()) << g;
     }
   }

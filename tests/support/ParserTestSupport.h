@@ -156,10 +156,25 @@ struct ParserOnRegion {
   explicit ParserOnRegion(const SyntheticRules& rules, std::int32_t country = 0)
       : parser(std::make_unique<GeneralParser>(region.get(), rules.Tables())) {
     parser->SetCountryIndex(country);
+    EmptyLists();
   }
   explicit ParserOnRegion(std::int32_t country = 0)
       : parser(std::make_unique<GeneralParser>(region.get())) {
     parser->SetCountryIndex(country);
+    EmptyLists();
+  }
+
+  // A new parser enables rule 1 of every grammar; these tests start with
+  // none enabled.
+  void EmptyLists() {
+    RuleIdListSet none = {};
+    parser->SetRuleLists(none);
+  }
+  // Over rule tables of the caller's (which must outlive the parser).
+  ParserOnRegion(const GrammarRuleTables& tables, std::int32_t country)
+      : parser(std::make_unique<GeneralParser>(region.get(), tables)) {
+    parser->SetCountryIndex(country);
+    EmptyLists();
   }
 
   // Replaces grammar g's list.

@@ -1,4 +1,5 @@
-// A code of eight digits ("01310-100"); in BRA "CEP" may stand in front.
+// A code of eight digits ("01310-100"); in BRA a "CEP" may stand in front.
+#include "parse/grammars/postalcode/MarkedDigitGroupCode.h"
 #include "parse/grammars/postalcode/DigitGroupCode.h"
 #include "text/constants/CountryIndex.h"
 
@@ -7,9 +8,9 @@ namespace QV {
 namespace {
 
 bool RecognizePostalCodeRule16(TextSegment& segment, ParseWorkspace*, GeneralParser&,
-                               GrammarRunState&, std::uint32_t passValue) {
+                              GrammarRunState&, std::uint32_t passValue) {
   const bool marker = segment.GetCountryIndex() == Country::kBRA;
-  return RecognizeDigitGroups(segment, passValue, {8, false, false, marker});
+  return RecognizeMarkedDigitGroups(segment, passValue, {8, marker ? kMarkerWord : 0u});
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ bool RecognizePostalCodeRule3(TextSegment& segment, ParseWorkspace*, GeneralPars
                               GrammarRunState&, std::uint32_t passValue) {
   UniString dot;
   dot.AppendAscii(".");
-  const UniString text = segment.CopyMatchTextWithTail(dot);
-  // A dependent locality written like a code is no code.
+  UniString text = segment.CopyMatchTextWithTail(dot);
+  // A dependent locality written with digits ("SEKSYEN 7") is no code.
   UniString name(text);
   if (SplitOnPunctuationSecondary(name, segment.GetCountryIndex())) return false;
   if (segment.GetCountryIndex() == Country::kTHA && text.FindChar(' ', 1) >= 1) return false;

@@ -107,28 +107,10 @@ bool HasUnitLongerThanOneCharacter(const TextSegment& segment) {
   return false;
 }
 
-namespace {
-
-// The postal-code grammar on a segment over the range; its hints, weight
-// and score go back into the range.
-bool MatchPostalCode(TokenRange& range, std::int32_t passFlags, void*) {
-  TextSegment trial = TextSegment::ConstructFromRange(range);
-  if (!trial.MatchSubGrammar12(static_cast<std::uint32_t>(passFlags), true)) return false;
-  range.CopyAttributes(trial);
-  return true;
-}
-
-}  // namespace
-
-std::int32_t PostalCodeLikeness(const TokenRange& a, const TokenRange& b, const TokenRange& c,
-                                std::int32_t passFlags) {
-  return ScoreTokenRanges(a, b, c, passFlags, &MatchPostalCode, nullptr);
-}
-
 std::int32_t NumberAndRestLikeness(const TokenRange& number, const TokenRange& rest) {
   TokenRange none(rest);
   none.DropBack(none.GetCount());
-  return PostalCodeLikeness(number, rest, none, 1);
+  return ScoreTokenRanges(number, rest, none, nullptr, nullptr, 1);
 }
 
 }  // namespace QV

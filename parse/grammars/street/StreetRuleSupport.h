@@ -111,11 +111,6 @@ struct StreetParts {
 };
 void AssignStreetParts(StreetValue& street, const StreetParts& parts, GeneralParser& parser);
 
-// How strongly a ∪ b ∪ c read as a postal code (0 to 100), the postal-code
-// grammar run on the parts with first-match on.
-std::int32_t PostalCodeLikeness(const TokenRange& a, const TokenRange& b, const TokenRange& c,
-                                std::int32_t passFlags);
-
 }  // namespace QV
 
 #endif  // QV_PARSE_GRAMMARS_STREET_STREETRULESUPPORT_H

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,13 +170,14 @@ class FinishingWorkspaceTest : public ::testing::Test {
   void Start(std::int32_t country) {
     ws.reset();  // before the parser its ranges belong to
     p = std::make_unique<ParserOnRegion>(country);
-    whole = TokenRange::ConstructWhole(p->parser->GetTokenizer());
-    ws = std::make_unique<ParseWorkspace>(p->region.get(), whole);
+    // Rebuilt, not assigned: an assigned range keeps its old token store.
+    whole.emplace(TokenRange::ConstructWhole(p->parser->GetTokenizer()));
+    ws = std::make_unique<ParseWorkspace>(p->region.get(), *whole);
     ws->CountryIndex = country;
   }
   // Adds segments of the given texts to the formatted lines.
   void Segments(LineGroup& g, const std::vector<std::u16string>& texts) {
-    g.Lines.Emplace(TokenRange::ConstructSub(whole, 0, 0));
+    g.Lines.Emplace(TokenRange::ConstructSub(*whole, 0, 0));
     for (const auto& t : texts) g.Lines.Emplace(p->AddText(t));
   }
   // Records a grammar success of hint `hint` over segment s of the group.
@@ -186,7 +188,7 @@ class FinishingWorkspaceTest : public ::testing::Test {
     r.RecordGrammarSuccess(grammar, 1, 5, 2, 1);
   }
   std::unique_ptr<ParserOnRegion> p;
-  TokenRange whole;
+  std::optional<TokenRange> whole;
   std::unique_ptr<ParseWorkspace> ws;
 };
 

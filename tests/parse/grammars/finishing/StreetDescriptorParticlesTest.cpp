@@ -26,10 +26,13 @@ class StreetDescriptorParticlesTest : public ::testing::Test {
   // A workspace with one result for `country`.
   void Start(std::int32_t country) {
     ws.reset();  // before the region it lives on
+    whole.reset();
     p.reset();   // one test region at a time
     p = std::make_unique<ParserOnRegion>(country);
-    whole = TokenRange::ConstructWhole(p->parser->GetTokenizer());
-    ws = std::make_unique<ParseWorkspace>(p->region.get(), whole);
+    // A range object of its own: assigning a range keeps the tokenizer it
+    // had, and the workspace holds on to the range.
+    whole = std::make_unique<TokenRange>(TokenRange::ConstructWhole(p->parser->GetTokenizer()));
+    ws = std::make_unique<ParseWorkspace>(p->region.get(), *whole);
     ws->CountryIndex = country;
     ws->SavedValueSets.AppendNew();
     ws->ResultCount = 1;
@@ -44,7 +47,7 @@ class StreetDescriptorParticlesTest : public ::testing::Test {
     return v;
   }
   std::unique_ptr<ParserOnRegion> p;
-  TokenRange whole;
+  std::unique_ptr<TokenRange> whole;
   std::unique_ptr<ParseWorkspace> ws;
 };
 

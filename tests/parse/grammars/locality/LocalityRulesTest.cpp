@@ -9,8 +9,10 @@
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
 #include "parse/countries/RuleIdLists.h"
+#include "parse/grammars/locality/ChineseAddressSplit.h"
 #include "parse/grammars/locality/LocalityWords.h"
 #include "support/ParserTestSupport.h"
+#include "support/RuleListSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -27,14 +29,7 @@ std::string Narrow(const std::u16string& s) {
 }
 
 std::vector<std::int32_t> LocalityList(std::int32_t country) {
-  RuleIdListSet set{};
-  CopyStandardRuleIdLists(country, set);
-  std::vector<std::int32_t> out;
-  for (std::int32_t id : set.lists[RuleIdBlockOf(LocalityGrammar)]) {
-    if (id == 0) break;
-    out.push_back(id);
-  }
-  return out;
+  return rulelisttest::ListOf(country, LocalityGrammar);
 }
 
 TEST(LocalityRulesTest, TrialOrders) {
@@ -128,7 +123,34 @@ TEST(LocalityRulesTest, NameRulesRecognise) {
       {Country::kDNK, 7, u"AARHUS 8", 0},     // a digit
       {Country::kFRA, 11, u"PARIS PLAGE", C_LO1},
       {Country::kFRA, 11, u"PARIS A", 0},
+      {Country::kTUR, 3, u"KADIKOY", C_LO3},
+      {Country::kTUR, 3, u"ISTANBUL", 0},
+      {Country::kNZL, 401, u"WELLINGTON", C_LO1},
+      {Country::kNZL, 712, u"12 MOUNT EDEN", 0},  // the first token is no word
   });
+}
+
+TEST(LocalityRulesTest, AlternateRulesReadOnlySuppliedElements) {
+  // Under the alternate lists (parser variant 0) rules 401 and 404 take a
+  // text only from a separately supplied element (origin above 4).
+  const struct {
+    std::int32_t variant;
+    std::uint32_t origin;
+    bool accepted;
+  } cases[] = {{0, 1, false}, {0, 4, false}, {0, 0x20, true}, {1, 1, true}};
+  for (const std::int32_t rule : {401, 404}) {
+    for (const auto& c : cases) {
+      ParserOnRegion p(Country::kFRA);
+      p.parser->SetParserVariant(c.variant);
+      p.SetList(LocalityGrammar, {rule});
+      Tokenizer& t = p.parser->GetTokenizer();
+      OriginRecord origin;
+      t.AddText(MakeText(rule == 401 ? u"PARIS" : u"PARIS PLAGE"), c.origin, 1, origin, 0);
+      TextSegment s = TextSegment::ConstructWhole(t);
+      EXPECT_EQ(s.MatchSubGrammar9(1, true), c.accepted)
+          << rule << " " << c.variant << " " << c.origin;
+    }
+  }
 }
 
 TEST(LocalityRulesTest, DependentRuleRefusesTheFirstLineOutsideIreland) {
@@ -245,6 +267,78 @@ TEST(LocalityRulesTest, ChineseDistrictAndKoreanWords) {
     TextSegment s = p.AddText(n.text);
     EXPECT_EQ(IsKoreanCityName(s), n.city) << Narrow(n.text);
     EXPECT_EQ(IsKoreanTownName(s), n.town) << Narrow(n.text);
+  }
+}
+
+TEST(LocalityRulesTest, TwoLocalitiesInOneSegment) {
+  const struct {
+    std::int32_t rule;
+    std::u16string text;
+    bool accepted;
+    std::u16string first, second;
+  } cases[] = {
+      {26, u"Berlin Großenhain", true, u"Berlin", u"Großenhain"},
+      {26, u"Berlin Potsdam", false, u"", u""},
+      {28, u"Berlin via Großenhain", true, u"Berlin", u"Großenhain"},
+      {28, u"Berlin Großenhain", false, u"", u""},
+      {28, u"Berlin per Großenhain", false, u"", u""},
+  };
+  for (const auto& c : cases) {
+    ParserOnRegion p(Country::kDEU);
+    p.SetList(LocalityGrammar, {c.rule, 1});
+    TextSegment s = p.AddText(c.text);
+    TextSegment test(s);
+    const bool ok = test.TryRuleOfGrammar9(c.rule, 1, true);
+    EXPECT_EQ(ok, c.accepted) << c.rule << " " << Narrow(c.text);
+    if (!ok || !c.accepted) continue;
+    EXPECT_EQ(test.GetWeight(), 2) << c.rule;
+    ZBRL::Allocator* a = p.parser->GetAllocator();
+    GrammarResultSet results(a, s);
+    LocalityValue value(a, s);
+    const GrammarRule* r = BuiltInGrammarRuleTables().Find(LocalityGrammar, c.rule);
+    // As the driver does: the grammar is busy on the whole range.
+    ASSERT_TRUE(p.parser->EnterGrammar(LocalityGrammar, s));
+    ASSERT_TRUE(r->build(s, value, nullptr, &results, p.parser->GetWorkspace(), *p.parser,
+                         p.State()));
+    p.parser->LeaveGrammar(LocalityGrammar);
+    EXPECT_EQ(Units(value.Text1()), c.first) << c.rule;
+    EXPECT_EQ(value.Level, 1u) << c.rule;
+    ASSERT_EQ(results.LocalityList.Count(), 1u) << c.rule;
+    EXPECT_EQ(Units(results.LocalityList[0].range.GetText(0)), c.second) << c.rule;
+    EXPECT_EQ(results.LocalityList[0].Level, 2u) << c.rule;
+    EXPECT_EQ(results.LocalityList[0].GetHintMask(), C_LO2) << c.rule;
+    EXPECT_EQ(results.ResidueList.Count(), c.rule == 28 ? 1u : 0u) << c.rule;
+  }
+}
+
+TEST(LocalityRulesTest, ChineseAddressSplitsAroundTheDistrictWord) {
+  const struct {
+    std::u16string text, district, locality, postalCode;
+    bool split;
+  } cases[] = {
+      {u"HAIDIAN DISTRICT", u"HAIDIAN DISTRICT", u"", u"", true},
+      {u"HAIDIAN", u"", u"", u"", false},  // no district word
+      // The tokens after a comma before the district word are the district.
+      {u"FOO BAR, HAIDIAN DISTRICT", u"HAIDIAN DISTRICT", u"FOO BAR", u"", true},
+      // A comma after it: the district runs from the start.
+      {u"HAIDIAN DISTRICT XIAN, FOO", u"HAIDIAN DISTRICT", u"XIAN, FOO", u"", true},
+      // A trailing postal code comes off first.
+      {u"HAIDIAN DISTRICT 100080", u"HAIDIAN DISTRICT", u"", u"100080", true},
+      // A three-word district word wins over an earlier one-word match; the
+      // word before it joins the district when it ends the address.
+      {u"FOO AREA TECHNOLOGICAL DEVELOPMENT ZONE", u"AREA TECHNOLOGICAL DEVELOPMENT ZONE",
+       u"FOO", u"", true},
+  };
+  for (const auto& c : cases) {
+    ParserOnRegion p(Country::kCHN);
+    p.SetList(PostalCodeGrammar, {4});
+    TextSegment s = p.AddText(c.text);
+    ChineseAddressParts parts;
+    EXPECT_EQ(SplitChineseAddressParts(s, parts), c.split) << Narrow(c.text);
+    if (!c.split) continue;
+    EXPECT_EQ(Units(parts.district.CopyMatchText()), c.district) << Narrow(c.text);
+    EXPECT_EQ(Units(parts.locality.CopyMatchText()), c.locality) << Narrow(c.text);
+    EXPECT_EQ(Units(parts.postalCode.CopyMatchText()), c.postalCode) << Narrow(c.text);
   }
 }
 

@@ -174,6 +174,7 @@ TEST_F(CommonLineRules, LocalityThenPostalCode) {
       {u"BERLIN 12 ABCD DEUTSCHLAND", false, 0, 0},  // four further characters
       {u"BERLIN 12 BAYERN DEUTSCHLAND", false, 0, 0},  // a province after it
       {u"HAVEN 10115", false, 0, 0},
+      {u"BERLIN DEUTSCHLAND", false, 0, 0},          // no postal code at all
   };
   for (const auto& c : cases) {
     const auto r = Recognise(19, c.text, 1);

@@ -150,6 +150,32 @@ TEST_F(FallbackLineRules, ThaiPostalCodeAndProvince) {
   EXPECT_EQ(b.value->Trailing[kProvinceLevelsWord], 1u);
 }
 
+// The shared build (the build of rules 990 and 992) without a rule's
+// guidance.
+TEST_F(FallbackLineRules, SharedBuildSplit) {
+  // Unknown words next to the locality join it; others are residue.
+  Built b = Build(990, u"BERLIN FOO 10115 BAR BAZ QUX");
+  EXPECT_EQ(b.Slot(kLineLocality1), u"BERLIN FOO");
+  EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
+  EXPECT_EQ(Texts(b.results->ResidueList), U{u"BAR BAZ QUX"});
+
+  b = Build(990, u"BAYERN QUELLDORF");
+  EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
+  EXPECT_EQ(b.Slot(kLineLocality1), u"QUELLDORF");
+
+  // A second postal code goes to the result set's list.
+  b = Build(990, u"10115 QUELLDORF 10110");
+  EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
+  EXPECT_EQ(Texts(b.results->PostalCodeList), U{u"10110"});
+  EXPECT_EQ(b.Slot(kLineLocality1), u"QUELLDORF");
+
+  // At most ten unknown pieces: the eleventh, the longest, is dropped.
+  b = Build(990, u"XQA 12 XQB 12 XQC 12 XQD 12 XQE 12 XQF 12 XQG 12 XQH 12 XQI 12 XQJ 12 XQKKK");
+  EXPECT_EQ(b.Slot(kLineLocality1), u"XQA");
+  EXPECT_EQ(Texts(b.results->ResidueList),
+            (U{u"XQB", u"XQC", u"XQD", u"XQE", u"XQF", u"XQG"}));
+}
+
 // A line that only the free-form rule reads: the shared build keeps the
 // postal code, makes the longer run of unknown words the locality and
 // leaves the other as residue.

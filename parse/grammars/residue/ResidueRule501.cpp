@@ -1,0 +1,10 @@
+// Residue rule 501: a word that the lexicon marks as residue.
+#include "parse/grammars/residue/ResidueRuleSupport.h"
+
+namespace QV {
+
+QV_DEFINE_GRAMMAR_RULE(ResidueGrammar, 501) = {
+    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
+    &RecognizeResidueWord, &BuildResidueText};
+
+}  // namespace QV

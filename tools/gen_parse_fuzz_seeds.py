@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the parse fuzz target (fuzz/corpus/ParseFuzz/):
+address lines and elements of Germany, Great Britain, Canada, France and
+Thailand in the target's byte format. File names are the SHA-1 of the
+contents, as libFuzzer names the inputs it adds.
+
+The format (see fuzz/ParseFuzz.cpp): a switch byte (delimiter = byte % 9,
+0x40 certified mode, 0x20 the whole pipeline), the country byte (index into
+DEU, GBR, CAN, FRA, THA), the country-line byte, then entries of
+{kind, list, levels, length, characters}. A character is its code minus
+0x20 when printable ASCII, else 0xF0 followed by its UTF-16 unit, high byte
+first.
+
+Usage: gen_parse_fuzz_seeds.py [--root DIR]
+"""
+import argparse
+import hashlib
+import os
+
+COUNTRIES = ["DEU", "GBR", "CAN", "FRA", "THA"]
+# Entry kinds of the target.
+FORMATTED, DELIVERY, STREET, POSTAL_CODE, LOCALITY = 0, 2, 8, 6, 5
+# Whole pipeline under PARSE, and under CERTIFIED with the delimiter 1.
+SWITCHES = [0x24, 0x64]
+
+ADDRESSES = [
+    ("DEU", [(FORMATTED, "Berliner Straße 12"), (FORMATTED, "10115 Berlin"),
+             (FORMATTED, "Deutschland")]),
+    ("DEU", [(STREET, "Hauptstrasse 5"), (POSTAL_CODE, "10115"), (LOCALITY, "Berlin")]),
+    ("DEU", [(FORMATTED, "info@mail.example.de")]),
+    ("GBR", [(FORMATTED, "10 Downing Street"), (FORMATTED, "London SW1A 2AA")]),
+    ("GBR", [(FORMATTED, "PO BOX 123"), (FORMATTED, "Manchester M60 1AA"),
+             (FORMATTED, "United Kingdom")]),
+    ("GBR", [(FORMATTED, "www.example.com")]),
+    ("CAN", [(FORMATTED, "Apt 1204 Tower B 1500 Rue Sainte-Catherine Ouest CP 6128 "
+                         "Succ Centre-Ville Montreal QC H3C 3J7 Canada")]),
+    ("CAN", [(DELIVERY, "123 Main Street"), (FORMATTED, "Toronto ON M5V 3L9")]),
+    ("CAN", [(FORMATTED, "PO Box 55 Stn Main"), (FORMATTED, "Ottawa ON K1P 1J1")]),
+    ("FRA", [(FORMATTED, "1 Rue de la Paix"), (FORMATTED, "75002 Paris"),
+             (FORMATTED, "France")]),
+    ("FRA", [(FORMATTED, "BP 12"), (FORMATTED, "13001 Marseille Cedex 01")]),
+    ("THA", [(FORMATTED, "99/1 ถนนสุขุมวิท"), (FORMATTED, "แขวงคลองเตย เขตคลองเตย"),
+             (FORMATTED, "กรุงเทพฯ 10110")]),
+    ("THA", [(FORMATTED, "99 Sukhumvit Road"), (FORMATTED, "Khlong Toei Bangkok 10110"),
+             (FORMATTED, "Thailand")]),
+]
+
+
+def text_bytes(text):
+    units = text.encode("utf-16-be")
+    out = bytearray()
+    count = 0
+    for i in range(0, len(units), 2):
+        u = units[i] << 8 | units[i + 1]
+        if 0x20 <= u < 0x7F:
+            out.append(u - 0x20)
+        else:
+            out += bytes([0xF0, u >> 8, u & 0xFF])
+        count += 1
+    assert count < 256, text
+    return bytes([count]) + bytes(out)
+
+
+def seed(switch, country, entries):
+    out = bytearray([switch, COUNTRIES.index(country), 0])
+    for kind, text in entries:
+        out += bytes([kind, 0, 0]) + text_bytes(text)
+    return bytes(out)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
+    args = parser.parse_args()
+    folder = os.path.join(args.root, "fuzz", "corpus", "ParseFuzz")
+    os.makedirs(folder, exist_ok=True)
+    for switch in SWITCHES:
+        for country, entries in ADDRESSES:
+            data = seed(switch, country, entries)
+            with open(os.path.join(folder, hashlib.sha1(data).hexdigest()), "wb") as f:
+                f.write(data)
+
+
+if __name__ == "__main__":
+    main()
