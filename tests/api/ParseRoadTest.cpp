@@ -19,9 +19,10 @@ class ParseRoadTest : public EngineFixture {
  protected:
   void SetUp() override { Start(); }
   void Parse(const char* country, std::initializer_list<const char*> lines) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
     const std::string xml = std::string("<Parameters><Process Mode=\"PARSE\"/><Input "
-                                        "ForceCountryISO3=\"") +
-                            country + "\"/></Parameters>";
+                                        "Encoding=\"UTF-8\" ForceCountryISO3=\"") +
+                            country + "\"/><Result Encoding=\"UTF-8\"/></Parameters>";
     ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
     uint32_t i = 1;
     for (const char* line : lines) {
@@ -47,6 +48,29 @@ TEST_F(ParseRoadTest, GermanLinesGiveNumberPostalCodeLocalityAndCountry) {
   EXPECT_EQ(Element("Locality"), "Berlin");
   EXPECT_EQ(Element("Country", "ISO3"), "DEU");
   EXPECT_EQ(Element("Residue"), "");
+  // The street's texts keep the input's spelling.
+  EXPECT_EQ(Element("Street", "NAME"), "Berliner");
+  EXPECT_EQ(Element("Street", "POST_DESCRIPTOR"), "Stra\u00DFe");
+}
+
+// One free line of each kind, in a British address: the element it gives
+// and the text read back.
+TEST_F(ParseRoadTest, FreeLinesGiveTheirElements) {
+  struct Case {
+    std::initializer_list<const char*> lines;
+    const char* element;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{"PO BOX 123", "London", "United Kingdom"}, "DeliveryService", "PO BOX 123"},
+      {{"10 Downing Street", "London"}, "Street", "DOWNING STREET"},
+      {{"10 Downing Street", "London"}, "Locality", "LONDON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element);
+    Parse("GBR", c.lines);
+    EXPECT_EQ(Element(c.element), c.text);
+  }
 }
 
 }  // namespace

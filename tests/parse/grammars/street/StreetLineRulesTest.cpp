@@ -189,6 +189,8 @@ TEST(StreetLineRulesTest, WorkedExamples) {
   ExpectReading({Country::kNLD, u"12 KERKWEG", 2}, {151, 20, "", "KERKWEG", "", "12", 0x80});
   ExpectReading({Country::kDEU, u"Berliner Stra\u00DFe 12"},
                 {122, 90, "", "Berliner", "Stra?e", "12", 0x40});
+  ExpectReading({Country::kDEU, u"Berliner Strasse 12"},
+                {122, 90, "", "Berliner", "Strasse", "12", 0x40});
 }
 
 // Name, street type and a trailing number.
