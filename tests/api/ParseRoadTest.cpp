@@ -73,5 +73,16 @@ TEST_F(ParseRoadTest, FreeLinesGiveTheirElements) {
   }
 }
 
+// Web and mail names of three labels or more beside an address are residue.
+TEST_F(ParseRoadTest, WebAndMailNamesComeBackAsResidue) {
+  for (const char* name : {"www.example.com", "info@mail.example.de"}) {
+    SCOPED_TRACE(name);
+    Parse("DEU", {name, "Hauptstrasse 5", "10115 Berlin"});
+    EXPECT_EQ(Element("Residue", "SUPERFLUOUS"), name);
+    EXPECT_EQ(Element("Street"), "Hauptstrasse");
+    EXPECT_EQ(Element("Locality"), "Berlin");
+  }
+}
+
 }  // namespace
 }  // namespace QV
