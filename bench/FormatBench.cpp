@@ -171,16 +171,17 @@ void BM_LimitStreetLength(benchmark::State& state) {
 BENCHMARK(BM_LimitStreetLength)->Arg(60)->Arg(240)->Arg(960)->Complexity(benchmark::oN);
 
 // A delivery-address line of five items through the whole-list worker
-// (MIXED casing, a limit the line fits, and one it must be shortened to).
-void BM_FormatLineItemList(benchmark::State& state) {
-  CountingAllocator heap;
-  ElementFormatter f(&heap, Country::kGBR);
+// (MIXED casing, a limit the line fits, and one it must be shortened to),
+// with the formatter, the line and its texts on `on`; "allocs" counts the
+// blocks `heap` gives.
+void FormatLine(benchmark::State& state, CountingAllocator& heap, ZBRL::Allocator* on) {
+  ElementFormatter f(on, Country::kGBR);
   const char* const values[] = {"12", " ", "ALEXANDRA PARK ROAD", ", ", "SW1A 1AA"};
   const std::int32_t kinds[] = {kElementNumber, kElementPlainText, kElementStreet,
                                 kElementPlainText, kElementPostalCode};
-  ElementItemList line(&heap);
-  ElementItemList work(&heap);
-  for (int i = 0; i < 5; ++i) line.AppendValue(Text(&heap, values[i]), kinds[i], 0);
+  ElementItemList line(on);
+  ElementItemList work(on);
+  for (int i = 0; i < 5; ++i) line.AppendValue(Text(on, values[i]), kinds[i], 0);
   Parameters p;
   p.Elements[9] = {kCasingMixed, static_cast<std::int32_t>(state.range(0)), 2};
   f.ConfigureForCountry(p, Country::kGBR);
@@ -191,6 +192,11 @@ void BM_FormatLineItemList(benchmark::State& state) {
     benchmark::DoNotOptimize(out.GetUnits());
   }
   ReportAllocations(state, heap, before);
+}
+
+void BM_FormatLineItemList(benchmark::State& state) {
+  CountingAllocator heap;
+  FormatLine(state, heap, &heap);
 }
 BENCHMARK(BM_FormatLineItemList)->Arg(60)->Arg(20);
 
@@ -218,23 +224,7 @@ void BM_FormatLineOnRegion(benchmark::State& state) {
   CountingAllocator heap;
   ZBRL::MemoryRegion region =
       ZBRL::MemoryRegion::ConstructFromParent(&heap, true, 64 * 1024, "Bench request region");
-  ElementFormatter f(&region, Country::kGBR);
-  const char* const values[] = {"12", " ", "ALEXANDRA PARK ROAD", ", ", "SW1A 1AA"};
-  const std::int32_t kinds[] = {kElementNumber, kElementPlainText, kElementStreet,
-                                kElementPlainText, kElementPostalCode};
-  ElementItemList line(&region);
-  ElementItemList work(&region);
-  for (int i = 0; i < 5; ++i) line.AppendValue(Text(&region, values[i]), kinds[i], 0);
-  Parameters p;
-  p.Elements[9] = {kCasingMixed, static_cast<std::int32_t>(state.range(0)), 2};
-  f.ConfigureForCountry(p, Country::kGBR);
-  const std::int64_t before = heap.count;
-  for (auto _ : state) {
-    work.Assign(line);
-    UniString out = f.FormatItemList(work, kElementStreet, true);
-    benchmark::DoNotOptimize(out.GetUnits());
-  }
-  ReportAllocations(state, heap, before);
+  FormatLine(state, heap, &region);
 }
 BENCHMARK(BM_FormatLineOnRegion)->Arg(60)->Arg(20);
 
