@@ -1,9 +1,11 @@
-// Test helpers of the grammar rules: a built-in rule by grammar and id, and
-// one grammar's per-country list as a parser loads it.
+// Test helpers of the grammar rules: a built-in rule by grammar and id, the
+// check of rule records against their bounds, and one grammar's per-country
+// list as a parser loads it.
 #ifndef QV_TESTS_SUPPORT_RULELISTSUPPORT_H
 #define QV_TESTS_SUPPORT_RULELISTSUPPORT_H
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,27 @@ inline const GrammarRule& BuiltInRule(std::int32_t g, std::int32_t id) {
   const GrammarRule* rule = BuiltInGrammarRuleTables().Find(g, id);
   EXPECT_NE(rule, nullptr) << "grammar " << g << " rule " << id;
   return rule != nullptr ? *rule : kNone;
+}
+
+// The bounds and pass mode a rule record must carry; kAny is no limit.
+constexpr std::uint32_t kAny = GrammarRule::kNoLimit;
+struct RuleRecord {
+  std::int32_t id;
+  std::uint32_t minChars, maxChars, minUnits, maxUnits, passMode;
+};
+
+// Checks each built-in rule of grammar g against its expected record; every
+// rule checked here accepts any kind of range.
+inline void ExpectRuleRecords(std::int32_t g, std::initializer_list<RuleRecord> records) {
+  for (const RuleRecord& c : records) {
+    const GrammarRule& r = BuiltInRule(g, c.id);
+    EXPECT_EQ(r.minChars, c.minChars) << "rule " << c.id;
+    EXPECT_EQ(r.maxChars, c.maxChars) << "rule " << c.id;
+    EXPECT_EQ(r.minUnits, c.minUnits) << "rule " << c.id;
+    EXPECT_EQ(r.maxUnits, c.maxUnits) << "rule " << c.id;
+    EXPECT_EQ(r.kindMask, static_cast<std::uint32_t>(RULE_KIND_ANY)) << "rule " << c.id;
+    EXPECT_EQ(r.passMode, c.passMode) << "rule " << c.id;
+  }
 }
 
 // Grammar g's list for the country: the standard one, or the certified one.

@@ -13,6 +13,7 @@
 #include "support/KeywordRecogniserSupport.h"
 #include "support/ParserTestSupport.h"
 #include "text/constants/CountryIndex.h"
+#include "support/RuleListSupport.h"
 
 namespace QV {
 namespace {
@@ -52,27 +53,13 @@ void ExpectCases(std::initializer_list<RuleCase> cases) {
 }
 
 TEST(BuildingRulesTest, RecordsOfTheRules) {
-  struct Case {
-    std::int32_t id;
-    std::uint32_t minChars, maxChars, minUnits, maxUnits, passMode;
-  };
-  constexpr std::uint32_t kAny = GrammarRule::kNoLimit;
-  const Case cases[] = {
-      {1, 3, 20, 1, 4, 1},       {2, 4, kAny, 2, 3, 1},     {3, 4, kAny, 2, kAny, 1},
-      {4, 1, kAny, 1, kAny, 1},  {5, 4, kAny, 2, kAny, 1},  {7, 1, kAny, 1, kAny, 1},
-      {11, 4, kAny, 2, kAny, 1}, {21, 1, kAny, 1, kAny, 1}, {201, 5, kAny, 1, 4, 2},
-      {202, 1, kAny, 1, kAny, 2}, {203, 6, kAny, 3, kAny, 2}, {215, 1, kAny, 1, kAny, 2},
-  };
-  for (const Case& c : cases) {
-    const GrammarRule* r = BuiltInGrammarRuleTables().Find(BuildingGrammar, c.id);
-    ASSERT_NE(r, nullptr) << c.id;
-    EXPECT_EQ(r->minChars, c.minChars) << c.id;
-    EXPECT_EQ(r->maxChars, c.maxChars) << c.id;
-    EXPECT_EQ(r->minUnits, c.minUnits) << c.id;
-    EXPECT_EQ(r->maxUnits, c.maxUnits) << c.id;
-    EXPECT_EQ(r->kindMask, static_cast<std::uint32_t>(RULE_KIND_ANY)) << c.id;
-    EXPECT_EQ(r->passMode, c.passMode) << c.id;
-  }
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(
+      BuildingGrammar,
+      {{1, 3, 20, 1, 4, 1},       {2, 4, kAny, 2, 3, 1},      {3, 4, kAny, 2, kAny, 1},
+       {4, 1, kAny, 1, kAny, 1},  {5, 4, kAny, 2, kAny, 1},   {7, 1, kAny, 1, kAny, 1},
+       {11, 4, kAny, 2, kAny, 1}, {21, 1, kAny, 1, kAny, 1},  {201, 5, kAny, 1, 4, 2},
+       {202, 1, kAny, 1, kAny, 2}, {203, 6, kAny, 3, kAny, 2}, {215, 1, kAny, 1, kAny, 2}});
 }
 
 TEST(BuildingRulesTest, BuildingWordWithNumberOrLetters) {

@@ -61,27 +61,19 @@ struct RuleRun {
 };
 
 TEST(DeliveryServiceRulesTest, RecordBounds) {
-  struct Case {
-    std::int32_t id;
-    std::uint32_t minChars, minUnits, passMode;
-  };
-  const Case cases[] = {
-      {1, 3, 1, 1},   {2, 1, 1, 1},   {3, 1, 1, 1},   {4, 6, 4, 1},   {7, 1, 1, 1},
-      {9, 4, 3, 1},   {10, 1, 1, 1},  {11, 1, 1, 1},  {12, 1, 1, 1},  {13, 1, 1, 1},
-      {15, 3, 3, 1},  {19, 4, 3, 1},  {20, 3, 2, 1},  {22, 5, 2, 1},  {23, 5, 2, 1},
-      {500, 1, 1, 1}, {505, 6, 3, 1}, {510, 6, 3, 1}, {516, 8, 4, 1}, {519, 6, 4, 1},
-      {520, 10, 5, 1}, {521, 8, 4, 1}, {552, 8, 4, 2}, {601, 3, 2, 1}, {606, 1, 1, 1},
-      {620, 5, 2, 1}, {701, 3, 2, 1}, {740, 3, 1, 1},
-  };
-  for (const Case& c : cases) {
-    const GrammarRule& r = DeliveryRule(c.id);
-    EXPECT_EQ(r.minChars, c.minChars) << c.id;
-    EXPECT_EQ(r.maxChars, GrammarRule::kNoLimit) << c.id;
-    EXPECT_EQ(r.minUnits, c.minUnits) << c.id;
-    EXPECT_EQ(r.maxUnits, GrammarRule::kNoLimit) << c.id;
-    EXPECT_EQ(r.kindMask, static_cast<std::uint32_t>(RULE_KIND_ANY)) << c.id;
-    EXPECT_EQ(r.passMode, c.passMode) << c.id;
-  }
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(
+      DeliveryServiceGrammar,
+      {{1, 3, kAny, 1, kAny, 1},    {2, 1, kAny, 1, kAny, 1},    {3, 1, kAny, 1, kAny, 1},
+       {4, 6, kAny, 4, kAny, 1},    {7, 1, kAny, 1, kAny, 1},    {9, 4, kAny, 3, kAny, 1},
+       {10, 1, kAny, 1, kAny, 1},   {11, 1, kAny, 1, kAny, 1},   {12, 1, kAny, 1, kAny, 1},
+       {13, 1, kAny, 1, kAny, 1},   {15, 3, kAny, 3, kAny, 1},   {19, 4, kAny, 3, kAny, 1},
+       {20, 3, kAny, 2, kAny, 1},   {22, 5, kAny, 2, kAny, 1},   {23, 5, kAny, 2, kAny, 1},
+       {500, 1, kAny, 1, kAny, 1},  {505, 6, kAny, 3, kAny, 1},  {510, 6, kAny, 3, kAny, 1},
+       {516, 8, kAny, 4, kAny, 1},  {519, 6, kAny, 4, kAny, 1},  {520, 10, kAny, 5, kAny, 1},
+       {521, 8, kAny, 4, kAny, 1},  {552, 8, kAny, 4, kAny, 2},  {601, 3, kAny, 2, kAny, 1},
+       {606, 1, kAny, 1, kAny, 1},  {620, 5, kAny, 2, kAny, 1},  {701, 3, kAny, 2, kAny, 1},
+       {740, 3, kAny, 1, kAny, 1}});
 }
 
 // What a rule accepts, how it marks the range in pass 1 and what its build

@@ -5,6 +5,7 @@
 
 #include "LineRuleFixture.h"
 #include "parse/grammars/localityline/LineRuleSupport.h"
+#include "support/RuleListSupport.h"
 
 namespace QV {
 namespace {
@@ -15,25 +16,13 @@ using linetesting::LineRuleTest;
 using U = std::vector<std::u16string>;
 
 TEST(LocalityLineRecordsTest, BoundsAndPassModes) {
-  constexpr std::uint32_t kAny = GrammarRule::kNoLimit;
-  const struct {
-    std::int32_t id;
-    std::uint32_t minChars, maxChars, minUnits, maxUnits, passMode;
-  } cases[] = {
-      {5, 2, kAny, 2, kAny, 1},   {7, 1, kAny, 1, kAny, 1},   {8, 1, kAny, 1, kAny, 1},
-      {9, 1, kAny, 1, kAny, 1},   {19, 4, kAny, 2, kAny, 1},  {990, 2, kAny, 1, kAny, 2},
-      {991, 1, kAny, 1, kAny, 2}, {992, 1, kAny, 1, kAny, 2}, {993, 6, kAny, 3, kAny, 2},
-      {994, 3, 12, 1, 5, 2},      {995, 2, kAny, 1, kAny, 2},
-  };
-  for (const auto& c : cases) {
-    const GrammarRule& r = LineRule(c.id);
-    EXPECT_EQ(r.minChars, c.minChars) << c.id;
-    EXPECT_EQ(r.maxChars, c.maxChars) << c.id;
-    EXPECT_EQ(r.minUnits, c.minUnits) << c.id;
-    EXPECT_EQ(r.maxUnits, c.maxUnits) << c.id;
-    EXPECT_EQ(r.kindMask, static_cast<std::uint32_t>(RULE_KIND_ANY)) << c.id;
-    EXPECT_EQ(r.passMode, c.passMode) << c.id;
-  }
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(
+      LocalityLineGrammar,
+      {{5, 2, kAny, 2, kAny, 1},   {7, 1, kAny, 1, kAny, 1},   {8, 1, kAny, 1, kAny, 1},
+       {9, 1, kAny, 1, kAny, 1},   {19, 4, kAny, 2, kAny, 1},  {990, 2, kAny, 1, kAny, 2},
+       {991, 1, kAny, 1, kAny, 2}, {992, 1, kAny, 1, kAny, 2}, {993, 6, kAny, 3, kAny, 2},
+       {994, 3, 12, 1, 5, 2},      {995, 2, kAny, 1, kAny, 2}});
 }
 
 class CommonLineRules : public LineRuleTest {};

@@ -46,20 +46,13 @@ TEST(ProvinceRulesTest, NormalizedTexts) {
 }
 
 TEST(ProvinceRulesTest, RecordBounds) {
-  const struct {
-    std::int32_t id;
-    std::uint32_t passMode;
-  } cases[] = {{1, 1},   {2, 2},   {3, 2},   {401, 1}, {501, 1}, {502, 2},
-               {503, 2}, {601, 1}, {602, 2}, {701, 1}, {702, 2}};
-  for (const auto& c : cases) {
-    const GrammarRule& r = ProvinceRule(c.id);
-    EXPECT_EQ(r.minChars, 1u) << c.id;
-    EXPECT_EQ(r.maxChars, GrammarRule::kNoLimit) << c.id;
-    EXPECT_EQ(r.minUnits, 1u) << c.id;
-    EXPECT_EQ(r.maxUnits, GrammarRule::kNoLimit) << c.id;
-    EXPECT_EQ(r.kindMask, static_cast<std::uint32_t>(RULE_KIND_ANY)) << c.id;
-    EXPECT_EQ(r.passMode, c.passMode) << c.id;
-  }
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(
+      ProvinceGrammar,
+      {{1, 1, kAny, 1, kAny, 1},   {2, 1, kAny, 1, kAny, 2},   {3, 1, kAny, 1, kAny, 2},
+       {401, 1, kAny, 1, kAny, 1}, {501, 1, kAny, 1, kAny, 1}, {502, 1, kAny, 1, kAny, 2},
+       {503, 1, kAny, 1, kAny, 2}, {601, 1, kAny, 1, kAny, 1}, {602, 1, kAny, 1, kAny, 2},
+       {701, 1, kAny, 1, kAny, 1}, {702, 1, kAny, 1, kAny, 2}});
 }
 
 // BAYERN, CALIFORNIA: regions of kind 1; DELHI: a region of kind 5, which

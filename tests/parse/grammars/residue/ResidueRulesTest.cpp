@@ -29,20 +29,11 @@ const GrammarRule& ResidueRule(std::int32_t id) {
 }
 
 TEST(ResidueRulesTest, RecordBounds) {
-  for (std::int32_t id : {1, 2, 401, 501, 601}) {
-    const GrammarRule& r = ResidueRule(id);
-    EXPECT_EQ(r.minChars, 1u) << id;
-    EXPECT_EQ(r.maxChars, GrammarRule::kNoLimit) << id;
-    EXPECT_EQ(r.minUnits, 1u) << id;
-    EXPECT_EQ(r.maxUnits, GrammarRule::kNoLimit) << id;
-    EXPECT_EQ(r.passMode, 1u) << id;
-  }
-  const GrammarRule& code = ResidueRule(3);
-  EXPECT_EQ(code.minChars, 4u);
-  EXPECT_EQ(code.maxChars, 15u);
-  EXPECT_EQ(code.minUnits, 1u);
-  EXPECT_EQ(code.maxUnits, 4u);
-  EXPECT_EQ(code.kindMask, static_cast<std::uint32_t>(RULE_KIND_ANY));
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(
+      ResidueGrammar,
+      {{1, 1, kAny, 1, kAny, 1},   {2, 1, kAny, 1, kAny, 1},   {3, 4, 15, 1, 4, 1},
+       {401, 1, kAny, 1, kAny, 1}, {501, 1, kAny, 1, kAny, 1}, {601, 1, kAny, 1, kAny, 1}});
 }
 
 struct Case {

@@ -9,6 +9,7 @@
 #include "support/KeywordRecogniserSupport.h"
 #include "tests/parse/grammars/street/StreetRuleTesting.h"
 #include "text/constants/CountryIndex.h"
+#include "support/RuleListSupport.h"
 
 namespace QV {
 namespace {
@@ -18,26 +19,12 @@ using streettest::StreetLine;
 constexpr std::uint32_t kStreetOrigin = 0x100;
 
 TEST(StreetKeywordRulesTest, Records) {
-  struct Case {
-    std::int32_t id;
-    std::uint32_t minChars, maxChars, minUnits, maxUnits, passMode;
-  };
-  const std::uint32_t none = GrammarRule::kNoLimit;
-  const Case cases[] = {
-      {125, 4, none, 2, none, 1}, {126, 7, none, 4, none, 1}, {30, 3, 30, 1, 4, 1},
-      {124, 4, none, 2, none, 1}, {158, 4, none, 3, none, 2}, {381, 4, 20, 2, 5, 2},
-      {112, 7, 18, 2, 3, 1},
-  };
-  for (const Case& c : cases) {
-    const GrammarRule* r = BuiltInGrammarRuleTables().Find(StreetGrammar, c.id);
-    ASSERT_NE(r, nullptr) << c.id;
-    EXPECT_EQ(r->minChars, c.minChars) << c.id;
-    EXPECT_EQ(r->maxChars, c.maxChars) << c.id;
-    EXPECT_EQ(r->minUnits, c.minUnits) << c.id;
-    EXPECT_EQ(r->maxUnits, c.maxUnits) << c.id;
-    EXPECT_EQ(r->kindMask, static_cast<std::uint32_t>(RULE_KIND_ANY)) << c.id;
-    EXPECT_EQ(r->passMode, c.passMode) << c.id;
-  }
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(
+      StreetGrammar,
+      {{125, 4, kAny, 2, kAny, 1}, {126, 7, kAny, 4, kAny, 1}, {30, 3, 30, 1, 4, 1},
+       {124, 4, kAny, 2, kAny, 1}, {158, 4, kAny, 3, kAny, 2}, {381, 4, 20, 2, 5, 2},
+       {112, 7, 18, 2, 3, 1}});
 }
 
 struct LineCase {

@@ -15,6 +15,7 @@
 #include "parse/grammars/street/StreetRuleSupport.h"
 #include "support/ParserTestSupport.h"
 #include "text/constants/CountryIndex.h"
+#include "support/RuleListSupport.h"
 
 namespace QV {
 namespace {
@@ -161,21 +162,11 @@ void ExpectRefused(std::initializer_list<Line> lines) {
 }
 
 TEST(StreetLineRulesTest, Records) {
-  struct Case {
-    std::int32_t id;
-    std::uint32_t minChars, minUnits, passMode;
-  };
-  for (const Case& c : {Case{120, 6, 3, 1}, Case{122, 6, 2, 1}, Case{123, 6, 2, 1},
-                        Case{151, 4, 2, 2}, Case{152, 4, 2, 2}, Case{655, 4, 2, 2}}) {
-    const GrammarRule* r = BuiltInGrammarRuleTables().Find(StreetGrammar, c.id);
-    ASSERT_NE(r, nullptr) << c.id;
-    EXPECT_EQ(r->minChars, c.minChars) << c.id;
-    EXPECT_EQ(r->maxChars, GrammarRule::kNoLimit) << c.id;
-    EXPECT_EQ(r->minUnits, c.minUnits) << c.id;
-    EXPECT_EQ(r->maxUnits, GrammarRule::kNoLimit) << c.id;
-    EXPECT_EQ(r->kindMask, static_cast<std::uint32_t>(RULE_KIND_ANY)) << c.id;
-    EXPECT_EQ(r->passMode, c.passMode) << c.id;
-  }
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(
+      StreetGrammar,
+      {{120, 6, kAny, 3, kAny, 1}, {122, 6, kAny, 2, kAny, 1}, {123, 6, kAny, 2, kAny, 1},
+       {151, 4, kAny, 2, kAny, 2}, {152, 4, kAny, 2, kAny, 2}, {655, 4, kAny, 2, kAny, 2}});
 }
 
 // The worked examples, each through the country's own street list.

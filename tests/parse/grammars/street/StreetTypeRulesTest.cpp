@@ -9,6 +9,7 @@
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "support/KeywordRecogniserSupport.h"
 #include "text/constants/CountryIndex.h"
+#include "support/RuleListSupport.h"
 
 namespace QV {
 namespace {
@@ -18,25 +19,13 @@ using keywordtest::TokenText;
 using keywordtest::Units;
 
 const GrammarRule& StreetRule(std::int32_t id) {
-  const GrammarRule* rule = BuiltInGrammarRuleTables().Find(StreetGrammar, id);
-  EXPECT_NE(rule, nullptr) << id;
-  return *rule;
+  return rulelisttest::BuiltInRule(StreetGrammar, id);
 }
 
 TEST(StreetTypeRulesTest, RecordBounds) {
-  struct Case {
-    std::int32_t id;
-    std::uint32_t minChars, minUnits;
-  };
-  for (const Case& c : {Case{153, 4, 2}, Case{154, 4, 1}}) {
-    const GrammarRule& r = StreetRule(c.id);
-    EXPECT_EQ(r.minChars, c.minChars) << c.id;
-    EXPECT_EQ(r.maxChars, GrammarRule::kNoLimit) << c.id;
-    EXPECT_EQ(r.minUnits, c.minUnits) << c.id;
-    EXPECT_EQ(r.maxUnits, GrammarRule::kNoLimit) << c.id;
-    EXPECT_EQ(r.kindMask, static_cast<std::uint32_t>(RULE_KIND_ANY)) << c.id;
-    EXPECT_EQ(r.passMode, 2u) << c.id;
-  }
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(StreetGrammar,
+                                  {{153, 4, kAny, 2, kAny, 2}, {154, 4, kAny, 1, kAny, 2}});
 }
 
 TEST(StreetTypeRulesTest, StreetTypeBeforeOrAfterTheName) {

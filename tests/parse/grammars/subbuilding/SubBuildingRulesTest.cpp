@@ -13,6 +13,7 @@
 #include "support/KeywordRecogniserSupport.h"
 #include "support/ParserTestSupport.h"
 #include "text/constants/CountryIndex.h"
+#include "support/RuleListSupport.h"
 
 namespace QV {
 namespace {
@@ -23,9 +24,7 @@ using parsetesting::Units;
 using keywordtest::Narrow;
 
 const GrammarRule& Rule(std::int32_t id) {
-  const GrammarRule* rule = BuiltInGrammarRuleTables().Find(SubBuildingGrammar, id);
-  EXPECT_NE(rule, nullptr) << id;
-  return *rule;
+  return rulelisttest::BuiltInRule(SubBuildingGrammar, id);
 }
 
 struct RuleCase {
@@ -53,27 +52,14 @@ void ExpectCases(std::initializer_list<RuleCase> cases) {
 }
 
 TEST(SubBuildingRulesTest, RecordsOfTheRules) {
-  struct Case {
-    std::int32_t id;
-    std::uint32_t minChars, maxChars, minUnits, maxUnits, passMode;
-  };
-  constexpr std::uint32_t kAny = GrammarRule::kNoLimit;
-  const Case cases[] = {
-      {1, 1, 17, 1, 3, 1},      {2, 1, kAny, 1, kAny, 2}, {3, 1, kAny, 1, kAny, 2},
-      {4, 3, kAny, 1, kAny, 1}, {5, 3, kAny, 1, 3, 1},    {6, 1, kAny, 1, 3, 1},
-      {7, 4, kAny, 2, kAny, 1}, {8, 2, 20, 1, 3, 1},      {9, 3, kAny, 2, 6, 1},
-      {10, 1, 17, 1, 3, 1},     {11, 4, kAny, 3, kAny, 1}, {12, 1, 17, 1, 3, 1},
-      {13, 4, kAny, 2, kAny, 1},
-  };
-  for (const Case& c : cases) {
-    const GrammarRule& r = Rule(c.id);
-    EXPECT_EQ(r.minChars, c.minChars) << c.id;
-    EXPECT_EQ(r.maxChars, c.maxChars) << c.id;
-    EXPECT_EQ(r.minUnits, c.minUnits) << c.id;
-    EXPECT_EQ(r.maxUnits, c.maxUnits) << c.id;
-    EXPECT_EQ(r.kindMask, static_cast<std::uint32_t>(RULE_KIND_ANY)) << c.id;
-    EXPECT_EQ(r.passMode, c.passMode) << c.id;
-  }
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(
+      SubBuildingGrammar,
+      {{1, 1, 17, 1, 3, 1},      {2, 1, kAny, 1, kAny, 2}, {3, 1, kAny, 1, kAny, 2},
+       {4, 3, kAny, 1, kAny, 1}, {5, 3, kAny, 1, 3, 1},    {6, 1, kAny, 1, 3, 1},
+       {7, 4, kAny, 2, kAny, 1}, {8, 2, 20, 1, 3, 1},      {9, 3, kAny, 2, 6, 1},
+       {10, 1, 17, 1, 3, 1},     {11, 4, kAny, 3, kAny, 1}, {12, 1, 17, 1, 3, 1},
+       {13, 4, kAny, 2, kAny, 1}});
 }
 
 TEST(SubBuildingRulesTest, DesignatorsWithNumbers) {
