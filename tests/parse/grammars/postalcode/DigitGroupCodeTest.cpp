@@ -201,6 +201,8 @@ TEST(PostalCodeRulesTest, TrialOrders) {
       {Country::kNone, {}},
       {Country::kHKG, {}},
       {Country::kITA, {3, 100003}},
+      {Country::kDEU, {3, 50, 100003}},
+      {Country::kSGP, {4, 100002, 100004}},
       {Country::kATA, {8}},
       {Country::kGBR, {8, 100008}},
       {Country::kARM, {4, 2, 100002, 100004}},
@@ -232,6 +234,7 @@ TEST(PostalCodeRulesTest, TrialOrders) {
     empty += StandardList(country).empty();
   }
   EXPECT_EQ(empty, 67);
+  EXPECT_EQ(kMaxCountryIndex - empty, 183);
 }
 
 }  // namespace

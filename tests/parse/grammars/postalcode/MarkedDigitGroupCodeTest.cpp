@@ -10,7 +10,6 @@
 #include "parse/ParseValue.h"
 #include "parse/countries/RuleIdLists.h"
 #include "support/ParserTestSupport.h"
-#include "support/RuleListSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -20,33 +19,6 @@ using parsetesting::ParserOnRegion;
 using parsetesting::Units;
 
 std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
-
-std::vector<std::int32_t> PostalCodeList(std::int32_t country) {
-  return rulelisttest::ListOf(country, PostalCodeGrammar);
-}
-
-TEST(MarkedDigitGroupCodeTest, TrialOrders) {
-  using V = std::vector<std::int32_t>;
-  EXPECT_TRUE(PostalCodeList(Country::kNone).empty());
-  EXPECT_TRUE(PostalCodeList(Country::kHKG).empty());
-  EXPECT_EQ(PostalCodeList(Country::kDEU), (V{3, 50, 100003}));
-  EXPECT_EQ(PostalCodeList(Country::kATA), V{8});
-  EXPECT_EQ(PostalCodeList(Country::kECU), (V{10, 20, 4, 100004, 100010, 100020}));
-  EXPECT_EQ(PostalCodeList(Country::kJPN), (V{17, 3, 5, 100003, 100005, 100017}));
-  EXPECT_EQ(PostalCodeList(Country::kSGP), (V{4, 100002, 100004}));
-  EXPECT_EQ(PostalCodeList(Country::kYUG), (V{2, 3, 100004, 100003}));
-  // Rule 3 stands in 76 lists, rule 2 in 55, rule 4 in 27.
-  int three = 0, two = 0, four = 0, rows = 0;
-  for (std::int32_t c = 0; c < kRuleIdCountryRows; ++c) {
-    const V list = PostalCodeList(c);
-    rows += !list.empty();
-    for (std::int32_t id : list) three += id == 3, two += id == 2, four += id == 4;
-  }
-  EXPECT_EQ(rows, 183);
-  EXPECT_EQ(three, 76);
-  EXPECT_EQ(two, 55);
-  EXPECT_EQ(four, 27);
-}
 
 struct Case {
   std::int32_t country;
