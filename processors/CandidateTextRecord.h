@@ -29,13 +29,9 @@ namespace QV {
 
 struct CandidateTextEntry {
   // Empty text, id -1, a fresh range (parities 2, everything else 0).
-  explicit CandidateTextEntry(ZBRL::Allocator* allocator) : m_usText(allocator) {
-    ClearRange();
-  }
+  explicit CandidateTextEntry(ZBRL::Allocator* allocator) : m_usText(allocator) {}
   CandidateTextEntry(ZBRL::Allocator* allocator, const UniString& text, std::int64_t id)
-      : m_usText(allocator, text), m_i64Id(id) {
-    ClearRange();
-  }
+      : m_usText(allocator, text), m_i64Id(id) {}
   CandidateTextEntry(ZBRL::Allocator* allocator, const CandidateTextEntry& source)
       : m_usText(allocator, source.m_usText), m_i64Id(source.m_i64Id), m_range(source.m_range) {}
   CandidateTextEntry(const CandidateTextEntry&) = delete;
@@ -44,15 +40,6 @@ struct CandidateTextEntry {
   UniString m_usText;
   std::int64_t m_i64Id = -1;
   NumberRange m_range;
-
- private:
-  // A new entry's range: parities 2, single flags and the last value 0
-  // (unlike NumberRange::Reset, which sets them to 1 and 2).
-  void ClearRange() {
-    m_range.low.single = 0;
-    m_range.high.single = 0;
-    m_range.spareValue = 0;
-  }
 };
 
 class CandidateTextRecord : public LatinTextRecord {

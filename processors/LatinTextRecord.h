@@ -19,7 +19,6 @@
 #include <cstdint>
 
 #include "base/Allocator.h"
-#include "processors/NumberTextComparers.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -53,9 +52,6 @@ class LatinTextRecord {
   std::int32_t ParseMode() const { return m_i32ParseMode; }
   const UniString& Text() const { return m_usText; }
   const char* Latin() const { return m_acLatin; }
-  // The copy as the bytes the number-range parser reads.
-  ByteCursor LatinBytes() const { return reinterpret_cast<ByteCursor>(m_acLatin); }
-  ByteCursor LatinBytesEnd() const { return reinterpret_cast<ByteCursor>(m_pLatinEnd); }
   const char* LatinEnd() const { return m_pLatinEnd; }
   std::uint32_t LatinLength() const { return static_cast<std::uint32_t>(m_pLatinEnd - m_acLatin); }
   Allocator* GetAllocator() const { return m_pAllocator; }

@@ -5,13 +5,7 @@
 namespace QV {
 
 ReferenceRecordView::ReferenceRecordView(Allocator* allocator) : LatinTextRecord(allocator) {
-  for (ReferenceSection& section : m_aSections) {
-    section.m_range.low.parity = 0;
-    section.m_range.low.single = 0;
-    section.m_range.high.parity = 0;
-    section.m_range.high.single = 0;
-    section.m_range.spareValue = 0;
-  }
+  for (ReferenceSection& section : m_aSections) section.m_range.Zero();
 }
 
 ReferenceRecordView::ReferenceRecordView(Allocator* allocator, const ReferenceRecordView& source)
@@ -30,7 +24,7 @@ void ReferenceRecordView::Clear() {
   for (ReferenceSection& section : m_aSections) {
     section.m_pBegin = nullptr;
     section.m_pEnd = nullptr;
-    section.m_range.form = 0;
+    section.m_range.m_i32Form = 0;
     section.m_bHasSubParts = 0;
   }
 }

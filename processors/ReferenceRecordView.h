@@ -21,8 +21,8 @@
 namespace QV {
 
 struct ReferenceSection {
-  ByteCursor m_pBegin = nullptr;
-  ByteCursor m_pEnd = nullptr;
+  const char* m_pBegin = nullptr;
+  const char* m_pEnd = nullptr;
   NumberRange m_range;
   std::uint8_t m_bHasSubParts = 0;
 };

@@ -64,8 +64,8 @@ TEST(CandidateTextRecordTest, EntriesGrowOneAtATimeBeyondFive) {
     EXPECT_EQ(record.EntryCapacity(), 7u);
     EXPECT_EQ(record.Entry(6).m_i64Id, 6);
     EXPECT_EQ(Narrow(record.Entry(6).m_usText), "7");
-    EXPECT_EQ(record.Entry(6).m_range.low.parity, 2);
-    EXPECT_EQ(record.Entry(6).m_range.low.single, 0);
+    EXPECT_EQ(record.Entry(6).m_range.m_low.m_i32Parity, 2);
+    EXPECT_EQ(record.Entry(6).m_range.m_low.m_bSingle, 0);
     EXPECT_EQ(Narrow(record.Text()), "1\xAC" "2\xAC" "3\xAC" "4\xAC" "5\xAC" "6\xAC" "7");
     record.SetText(record.Text());
     EXPECT_EQ(std::string(record.Latin()), "1\xAC" "2\xAC" "3\xAC" "4\xAC" "5\xAC" "6\xAC" "7");
@@ -122,19 +122,19 @@ TEST(CandidateTextRecordTest, ARefusedGrowthLeavesTheRecordAsItWas) {
 TEST(ReferenceRecordViewTest, ClearEmptiesTheSectionsAndKeepsTheParseMode) {
   TestAllocator allocator;
   ReferenceRecordView view(&allocator);
-  EXPECT_EQ(view.m_aSections[3].m_range.low.parity, 0);
+  EXPECT_EQ(view.m_aSections[3].m_range.m_low.m_i32Parity, 0);
   view.SetText(Text(&allocator, "2-40"));
   view.SetParseMode(4);
-  view.m_aSections[0].m_pBegin = view.LatinBytes();
-  view.m_aSections[0].m_pEnd = view.LatinBytesEnd();
-  view.m_aSections[0].m_range.form = 4;
+  view.m_aSections[0].m_pBegin = view.Latin();
+  view.m_aSections[0].m_pEnd = view.LatinEnd();
+  view.m_aSections[0].m_range.m_i32Form = 4;
   view.m_aSections[0].m_bHasSubParts = 1;
   ReferenceRecordView copy(&allocator, view);
-  EXPECT_EQ(copy.m_aSections[0].m_pBegin, view.LatinBytes());
+  EXPECT_EQ(copy.m_aSections[0].m_pBegin, view.Latin());
   EXPECT_EQ(std::string(copy.Latin()), "2-40");
   view.Clear();
   EXPECT_EQ(view.m_aSections[0].m_pBegin, nullptr);
-  EXPECT_EQ(view.m_aSections[0].m_range.form, 0);
+  EXPECT_EQ(view.m_aSections[0].m_range.m_i32Form, 0);
   EXPECT_EQ(view.m_aSections[0].m_bHasSubParts, 0);
   EXPECT_EQ(view.ParseMode(), 4);
 }
