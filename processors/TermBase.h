@@ -103,6 +103,15 @@ class TermBase {
   static UniString TermBase::* const kTexts[];
 };
 
+// True when both texts have the same length and the same UTF-16 units.
+inline bool SameUnits(const UniString& a, const UniString& b) {
+  if (a.GetUnitLength() != b.GetUnitLength()) return false;
+  for (std::uint32_t i = 0; i < a.GetUnitLength(); ++i) {
+    if (a.GetUnits()[i] != b.GetUnits()[i]) return false;
+  }
+  return true;
+}
+
 // Empties a text in place, keeping its buffer.
 inline void EmptyText(UniString& text) { text.AssignUnits(nullptr, 0); }
 
