@@ -21,14 +21,10 @@
 #include "base/BitSet.h"
 #include "processors/InputTermRow.h"
 #include "processors/MatchState.h"
-#include "processors/OwnedPointerList.h"
 #include "processors/TermCoverageRecord.h"
 #include "text/UniString.h"
 
 namespace QV {
-
-// The processor's list of term combinations.
-using TermCoverageList = OwnedPointerList<TermCoverageRecord>;
 
 // The number-slot map: section s of a sub-entry belongs to slot map[s].
 using NumberSlotMap = std::int64_t[8];

@@ -151,7 +151,7 @@ TEST(ProcessorHelpersTest, SectionSlotsOfASubEntry) {
 
 TEST(ProcessorHelpersTest, SectionKindsNameTheCombinationsThatUseThem) {
   TestAllocator allocator;
-  TermCoverageList coverage(&allocator, 1);
+  TermCoverageList coverage(&allocator);
   TermCoverageRecord& none = coverage.AppendNew();
   none.m_bsCandidates.Words()[0] = 1;
   TermCoverageRecord& street = coverage.AppendNew();
