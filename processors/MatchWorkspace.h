@@ -62,6 +62,21 @@ class MatchWorkspace {
   virtual CandidateList& SecondCandidates() = 0;
   // The input record of the address.
   virtual const AddressRecord& GetInputRecord() const = 0;
+  // The processor's second rule-option byte; 0 for a processor without one.
+  virtual std::uint8_t GetRuleOptionByte2() const { return 0; }
+  // Parses a term's number text [start, end) (Latin-1, zero-terminated at
+  // `end`) into its number record with `flag` and `mode`; `second` asks for
+  // the second parser (Thailand, the USA), which fills the record's tail.
+  // The texts stay in the workspace's number-text buffers while the terms
+  // live.
+  // Stand-in: until the processor's number parser ("Candidate records,
+  // search keys...") overrides it, the number kind is 1 when the text holds
+  // a digit, else 0.
+  virtual void ParseTermNumber(InputTerm& term, const char* start, const char* end,
+                               std::int32_t flag, std::int32_t mode, bool second);
+  // True when the processor's number-mode mark is set (mode 4 for every
+  // number).
+  virtual bool IsNumberModeMarked() const { return false; }
 
   // ---- Candidates ------------------------------------------------------------
 
@@ -111,6 +126,49 @@ class MatchWorkspace {
   // The bit of group 0..7: 1, 2, 4, 8, 16, 64, 128, 256; 0 otherwise.
   static std::uint32_t ElementGroupBit(std::int64_t group);
 
+  // ---- Input-term links and result slots (TermLinks.cpp) ------------------------
+
+  // The term row and level of result slot s (0..7); row -1, level 0 for any
+  // other slot.
+  static void GetResultSlot(std::int64_t slot, std::int64_t& row, std::int64_t& level);
+  // The slot of (term row, level); -1 for a row above 3 or a level above 2
+  // (but (3, 3) is 7). Level 0 counts as level 1.
+  static std::int64_t GetResultSlotIndex(std::int64_t row, std::int64_t level);
+  // The slot of the term that the slot's match is linked to, when that term
+  // has a number at a level of its own; else `slot`; -1 stays -1.
+  std::int64_t ResolveMatchIndex(const MatchState& state, std::int64_t slot);
+  // True when a match of `state` accepts the input term (row, column).
+  bool IsInputTermMatched(const MatchState& state, std::int64_t row, std::int64_t column,
+                          bool exactOnly) const;
+  // The first exact match of the input term (row, column): its row index and
+  // group.
+  bool FindExactInputTermMatch(const MatchState& state, std::int64_t row, std::int64_t column,
+                               std::uint64_t& rowIndex, std::int64_t& group) const;
+  // The first match linked to (row, column); on success `row` becomes its
+  // group and `column` its row index.
+  static bool FindElementMatchOfTerm(const MatchState& state, std::int64_t& row,
+                                     std::int64_t& column);
+  // True when a match is linked to term row `row` and points at a term of
+  // `level`.
+  static bool HasMatchInRowWithSlot(const MatchState& state, std::int64_t row,
+                                    std::int64_t level);
+  // Ties the current candidate into the candidate sets of the first rows'
+  // matches and drops matches no term of the candidates supports.
+  void MarkCandidateInTermMatches(MatchState& state);
+
+  // ---- Term coverage (TermCoverage.cpp) ------------------------------------------
+
+  // The most steps (enumeration calls and record comparisons) one coverage
+  // build may take; the build stops there, keeping what it built.
+  static constexpr std::uint64_t kCoverageStepBudget = 100000;
+  // Rebuilds the coverage list from the selected candidates' numbered terms
+  // and parses the number texts of the result slots.
+  void BuildTermCoverage();
+  // The candidates still under consideration (bit i for candidate i).
+  ZBRL::BitSet& SelectedCandidates() { return m_abRunBits[0]; }
+  // Steps the last coverage build took.
+  std::uint64_t m_u64CoverageSteps = 0;
+
   // ---- State ---------------------------------------------------------------------
 
   Allocator* m_pWorkAllocator;
@@ -138,6 +196,16 @@ class MatchWorkspace {
   std::int32_t m_i32ScoreTableRow = 0;
   std::uint16_t m_ui16ElementOptions = 0;
   std::uint32_t m_ui32ElementOptionMask = 0;
+
+ private:
+  void EnumerateCoverage(int slot, std::uint64_t candidate, TermCoverageRecord& work);
+  // Tries the distinct numbers of `slot` for `candidate`, calling `next`
+  // with each (and once with none when there is none).
+  template <typename Next>
+  void TrySlotTerms(int slot, std::uint64_t candidate, TermCoverageRecord& work, Next next);
+  bool CoverageMatches(const TermCoverageRecord& record, const TermCoverageRecord& work) const;
+  void ParseSlotNumberTexts();
+  bool CoverageBudgetLeft() { return ++m_u64CoverageSteps <= kCoverageStepBudget; }
 };
 
 }  // namespace QV
