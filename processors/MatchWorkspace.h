@@ -34,6 +34,7 @@
 #include "processors/RecordArray.h"
 #include "processors/TermCoverageRecord.h"
 #include "text/ElementStatusCodes.h"
+#include "words/ElementNormalizer.h"
 
 namespace QV {
 
@@ -77,6 +78,29 @@ class MatchWorkspace {
   // True when the processor's number-mode mark is set (mode 4 for every
   // number).
   virtual bool IsNumberModeMarked() const { return false; }
+  // The processor's element normaliser.
+  virtual const ElementNormalizer& GetElementNormalizer() const = 0;
+  // Processor slot 37: the name patterns of `text` (pattern, alternative
+  // key, comparison key, variant pattern) for term kind `kind`.
+  virtual void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key,
+                                 UniString& variantPattern, const UniString& text,
+                                 std::int64_t kind, std::int64_t reservedFlag,
+                                 bool referenceText) = 0;
+  // Processor slot 3: the variant patterns of the texts of an input term.
+  virtual void InputTermVariantPatterns(InputTerm& term, std::int64_t row) = 0;
+  // Processor slot 33: the comparable form of a number text.
+  virtual void FormatElementText(UniString& text, bool stripZeros) = 0;
+  // True when the processor's option bit 0x10 lets building numbers (row
+  // 2) through the number normaliser.
+  virtual bool NormalisesBuildingNumbers() const { return false; }
+  // The kind the word standardiser gives the key "__W^^__" of a term's text
+  // in `row`, through the processor's word cache; 0 when it gives none.
+  // Stand-in: 0 until the word cache of the processor tokenizer and the
+  // standardiser's word kinds ("Candidate records, search keys...") are
+  // reached from here.
+  virtual std::int32_t StandardizedWordKind(const UniString&, std::int64_t, InputTerm&) {
+    return 0;
+  }
 
   // ---- Candidates ------------------------------------------------------------
 
@@ -156,6 +180,27 @@ class MatchWorkspace {
   // matches and drops matches no term of the candidates supports.
   void MarkCandidateInTermMatches(MatchState& state);
 
+  // ---- Candidate term rows (TermRows.cpp) -----------------------------------------
+
+  // Finishes a term prepared by a builder and files it in `row` for
+  // candidate `candidate`: adds the candidate to an equal term of the row,
+  // or stores a copy. A term without text and number is not filed. Returns
+  // the column of the term that holds the candidate, -1 when not filed.
+  std::int64_t RegisterCandidateTerm(InputTerm& term, std::int64_t row, std::uint64_t candidate);
+  // Working and entry texts = `text`; for a Latin-1 text also the clean and
+  // normalised texts and the plain key "__TEXT^^__".
+  static void SetTermTextAndKey(InputTerm& term, const UniString& text);
+  // The representative index of the term at `column` of `row`: the first
+  // earlier term of its level and candidates with its clean text, else
+  // itself.
+  void LinkRepresentativeTerm(const InputTerm& term, std::int64_t row, std::uint64_t column);
+  // Folds the standardiser's word kind of the term's text into `kind` (3
+  // when kinds differ or the term has no text).
+  void FoldRussianWordKind(std::int32_t& kind, InputTerm& term, std::int64_t row);
+  // Keeps in rows 0 to 6 only the selected candidates; terms left without a
+  // candidate are removed (the order of the others is not kept).
+  void RestrictTermRowsToSelection();
+
   // ---- Term coverage (TermCoverage.cpp) ------------------------------------------
 
   // The most steps (enumeration calls and record comparisons) one coverage
@@ -196,6 +241,9 @@ class MatchWorkspace {
   std::int32_t m_i32ScoreTableRow = 0;
   std::uint16_t m_ui16ElementOptions = 0;
   std::uint32_t m_ui32ElementOptionMask = 0;
+  // The word kinds of Russian street terms and of rows 1 to 5.
+  std::int32_t m_i32RussianStreetKind = 0;
+  std::int32_t m_i32RussianOtherKind = 0;
 
  private:
   void EnumerateCoverage(int slot, std::uint64_t candidate, TermCoverageRecord& work);

@@ -16,6 +16,7 @@ class TestWorkspace : public MatchWorkspace {
         first(allocator, 1),
         second(allocator, 1),
         input(allocator),
+        normalizer(allocator, country),
         m_country(country),
         m_mode(mode) {}
 
@@ -24,6 +25,19 @@ class TestWorkspace : public MatchWorkspace {
   CandidateList& FirstCandidates() override { return first; }
   CandidateList& SecondCandidates() override { return second; }
   const AddressRecord& GetInputRecord() const override { return input; }
+  const ElementNormalizer& GetElementNormalizer() const override { return normalizer; }
+  // The name pattern is the text itself; the other outputs stay as they are.
+  void BuildNamePatterns(UniString& pattern, UniString&, UniString&, UniString&,
+                         const UniString& text, std::int64_t, std::int64_t, bool) override {
+    pattern.AssignOrClear(text);
+  }
+  void InputTermVariantPatterns(InputTerm&, std::int64_t row) override { ++variantCalls[row]; }
+  // Leading zeros go when asked.
+  void FormatElementText(UniString& text, bool stripZeros) override {
+    while (stripZeros && text.GetCharLength() > 1 && text.FirstCodePoint() == u'0') {
+      text.KeepRange(1, -1);
+    }
+  }
 
   // Adds `n` candidates to a list, all inactive unless said otherwise.
   static void AddCandidates(CandidateList& list, int n, bool active) {
@@ -45,6 +59,8 @@ class TestWorkspace : public MatchWorkspace {
   CandidateList first;
   CandidateList second;
   AddressRecord input;
+  ElementNormalizer normalizer;
+  int variantCalls[9] = {};
   std::int32_t m_country;
   std::int32_t m_mode;
 };
