@@ -32,6 +32,7 @@
 #include "processors/InputTermRow.h"
 #include "processors/MatchState.h"
 #include "processors/RecordArray.h"
+#include "processors/SearchTermList.h"
 #include "processors/TermCoverageRecord.h"
 #include "text/ElementStatusCodes.h"
 #include "words/ElementNormalizer.h"
@@ -46,7 +47,10 @@ class MatchWorkspace {
   // The run bit sets; the first holds the candidates still in play.
   static constexpr int kRunBitSets = 3;
 
-  explicit MatchWorkspace(Allocator* allocator);
+  // The workspace on `allocator`; the search terms on
+  // `searchTermAllocator` (the processor's "Matching lib" region; the
+  // workspace's allocator when null).
+  explicit MatchWorkspace(Allocator* allocator, Allocator* searchTermAllocator = nullptr);
   virtual ~MatchWorkspace() = default;
   MatchWorkspace(const MatchWorkspace&) = delete;
   MatchWorkspace& operator=(const MatchWorkspace&) = delete;
@@ -180,6 +184,44 @@ class MatchWorkspace {
   // matches and drops matches no term of the candidates supports.
   void MarkCandidateInTermMatches(MatchState& state);
 
+  // Processor slot 34: the variant pattern and comparison key of a street
+  // descriptor word of term kind `kind`.
+  virtual void StreetDescriptorWords(UniString& pattern, UniString& key, const UniString& word,
+                                     std::int64_t kind, bool flag1, bool flag2, bool flag3) = 0;
+  // Processor slot: a country's own filling of a province search term; true
+  // when it handled the term.
+  virtual bool MatchProvinceSearchTerm(SearchTerm&, const UniString&) { return false; }
+  // The filling routines of the search terms from one tagged word (fields
+  // separated by '_'): streets and buildings (mode 0 here), sub-buildings,
+  // organisations and localities, provinces.
+  // Stand-in: until the processor steps ("Processor steps") and the
+  // candidate sets ("Processor hooks and candidate sets") fill the terms,
+  // each resets the term, keeps the upper-cased word as working text and
+  // takes its first non-empty field as entry text (the province form needs
+  // three fields, else the status becomes 206); then BuildKeyText.
+  virtual void PrepareStreetSearchTermWords(SearchTerm& term, const UniString& word,
+                                            std::int32_t mode);
+  virtual void PrepareSearchTermWords(SearchTerm& term, const UniString& word);
+  virtual void PrepareProvinceSearchTermWords(SearchTerm& term, const UniString& word);
+  // Sets the processor's internal status (206: a capacity or consistency
+  // failure).
+  virtual void SetStatus(std::int32_t status) { m_i32WorkStatus = status; }
+
+  // ---- Search terms from tagged reference texts (SearchTerms.cpp) ------------
+
+  // Builds the search terms of a reference entry from its tagged area text
+  // (localities, provinces) and delivery text (streets, delivery services,
+  // buildings, sub-buildings, organisations): "W1|W2¤S1|D1". Grows the
+  // match state's rows to the levels the tags name and fills the
+  // number-slot map from the first eight coded delivery words. With
+  // `alternatives` the words tagged A..3 after a word replace it.
+  void BuildSearchTerms(const UniString& areaText, const UniString& deliveryText,
+                        bool alternatives);
+  // The index of search term (kind, sub-kind), appended when missing.
+  std::uint64_t FindOrAddSearchTerm(std::int64_t kind, std::int64_t subKind);
+  // The index of search term (kind, sub-kind); -1 when none.
+  std::int64_t FindSearchTerm(std::int64_t kind, std::int64_t subKind) const;
+
   // ---- Candidate term rows (TermRows.cpp) -----------------------------------------
 
   // Finishes a term prepared by a builder and files it in `row` for
@@ -217,6 +259,12 @@ class MatchWorkspace {
   // ---- State ---------------------------------------------------------------------
 
   Allocator* m_pWorkAllocator;
+  SearchTermList m_searchTerms;
+  // The number slot of each of the first eight coded delivery words of the
+  // reference entry; -1 for none.
+  std::int64_t m_ai64NumberSlotMap[kNumberSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  // The status the stand-in filling routines report (SetStatus).
+  std::int32_t m_i32WorkStatus = 0;
   InputTermRow m_inputTermRows[kInputTermRowCount];
   InputTermRow m_extraInputTerms;
   InputTermRow m_keptInputTerms;

@@ -32,6 +32,12 @@ class TestWorkspace : public MatchWorkspace {
     pattern.AssignOrClear(text);
   }
   void InputTermVariantPatterns(InputTerm&, std::int64_t row) override { ++variantCalls[row]; }
+  // The descriptor pattern is the word closed by "^^".
+  void StreetDescriptorWords(UniString& pattern, UniString&, const UniString& word,
+                             std::int64_t, bool, bool, bool) override {
+    pattern.AssignOrClear(word);
+    pattern.AppendAscii("^^");
+  }
   // Leading zeros go when asked.
   void FormatElementText(UniString& text, bool stripZeros) override {
     while (stripZeros && text.GetCharLength() > 1 && text.FirstCodePoint() == u'0') {
