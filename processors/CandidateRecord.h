@@ -35,7 +35,8 @@ class CandidateRecord : public AddressRecord {
         m_bActive(source.m_bActive),
         m_ui32StatusA(source.m_ui32StatusA),
         m_ui32StatusB1(source.m_ui32StatusB1),
-        m_ui32StatusB2(source.m_ui32StatusB2) {
+        m_ui32StatusB2(source.m_ui32StatusB2),
+        m_ui32ProcessorFlags(source.m_ui32ProcessorFlags) {
     for (int i = 0; i < 6; ++i) m_abState[i] = source.m_abState[i];
   }
   // Destroys the embedded record: every list, string and inner region.
@@ -53,6 +54,9 @@ class CandidateRecord : public AddressRecord {
   std::uint32_t m_ui32StatusA = 0;
   std::uint32_t m_ui32StatusB1 = 0;
   std::uint32_t m_ui32StatusB2 = 0;
+  // The flag word the processor steps write (4: a locality matched from a
+  // province input).
+  std::uint32_t m_ui32ProcessorFlags = 0;
 };
 
 }  // namespace QV

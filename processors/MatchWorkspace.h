@@ -33,6 +33,7 @@
 #include "processors/MatchState.h"
 #include "processors/RecordArray.h"
 #include "processors/SearchTermList.h"
+#include "refdata/DatabaseTables.h"
 #include "processors/TermCoverageRecord.h"
 #include "text/ElementStatusCodes.h"
 #include "words/ElementNormalizer.h"
@@ -203,6 +204,19 @@ class MatchWorkspace {
                                             std::int32_t mode);
   virtual void PrepareSearchTermWords(SearchTerm& term, const UniString& word);
   virtual void PrepareProvinceSearchTermWords(SearchTerm& term, const UniString& word);
+  // The score record of a term scoring: a flag and a match code.
+  struct TermScoreRecord {
+    std::uint8_t m_bFlag = 0;
+    std::int32_t m_i32MatchCode = 0;
+  };
+  // The similarity of the input term's words to the search term, 0 to
+  // 1,000,000.
+  // Stand-in: until the processor steps ("Processor steps") score terms,
+  // 1,000,000 for equal normalised texts, else 0.
+  virtual std::int32_t ScoreTermAgainstReference(SearchTerm& term, InputTerm& input,
+                                                 std::int64_t kind, TermScoreRecord& record);
+  // The processor's reference tables; null when it has none.
+  virtual const DatabaseTables* GetReferenceTables() const { return nullptr; }
   // Sets the processor's internal status (206: a capacity or consistency
   // failure).
   virtual void SetStatus(std::int32_t status) { m_i32WorkStatus = status; }
@@ -221,6 +235,39 @@ class MatchWorkspace {
   std::uint64_t FindOrAddSearchTerm(std::int64_t kind, std::int64_t subKind);
   // The index of search term (kind, sub-kind); -1 when none.
   std::int64_t FindSearchTerm(std::int64_t kind, std::int64_t subKind) const;
+
+  // ---- Search-term choice and word tests (TermChoice.cpp) --------------------------
+
+  // The search term the input term belongs to: the term of its kind and
+  // sub-kind when it scores 900,000 or more, else the best-scoring open
+  // term of the kind, then of other kinds; -1 when none.
+  std::int64_t FindBestSearchTerm(InputTerm& input, std::int64_t kind, std::int64_t subKind);
+  // The open search term the leftover passes try next; null when none.
+  SearchTerm* NextOpenSearchTerm(bool singleWord);
+  // True when a leftover word counts as a number for term kind `kind`.
+  static bool IsNumberLikeWord(const UniString& text, std::int64_t kind);
+  // Removes trailing ',', '/', ':', ';' and '|' (trimming as it goes).
+  static void TrimTrailingSeparators(UniString& text);
+  // Removes `phrase` from the start or, failing that, the end of `text`,
+  // blanks not counting; true when removed (or `text` ran out first).
+  static bool StripPhraseIgnoringBlanks(UniString& text, const UniString& phrase);
+
+  // ---- Candidate writes by term kind and part slot (CandidateWrites.cpp) ----
+
+  // Reads the sub-entry of `lookupId` of reference record `recordIndex`
+  // into `text` (Latin-1) and the number slots it fills into `bits`.
+  void ReadReferencePartBits(std::uint32_t lookupId, std::uint32_t recordIndex,
+                             UniString& text, ZBRL::BitSet& bits);
+  // Puts `text` into part 0 of the entry of flat match index `index` (0..7),
+  // adding the entry and the part when missing.
+  static void SetCandidatePartText(CandidateRecord& candidate, const UniString& text,
+                                   std::int64_t index);
+  // Removes the candidate's entry of `kind` (0..6) at level index `level`.
+  static void RemoveEntryByKindAndLevel(AddressRecord& record, std::int64_t kind,
+                                        std::int64_t level);
+  // Writes a linked search term's input term into the entry of its kind and
+  // level.
+  void WriteLinkedTermToCandidate(CandidateRecord& candidate, const SearchTerm& term);
 
   // ---- Candidate term rows (TermRows.cpp) -----------------------------------------
 

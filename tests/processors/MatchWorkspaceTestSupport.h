@@ -38,6 +38,17 @@ class TestWorkspace : public MatchWorkspace {
     pattern.AssignOrClear(word);
     pattern.AppendAscii("^^");
   }
+  // Scores by search-term index when set, else the stand-in scorer.
+  std::int32_t ScoreTermAgainstReference(SearchTerm& term, InputTerm& input, std::int64_t kind,
+                                         TermScoreRecord& record) override {
+    for (std::uint64_t i = 0; i < m_searchTerms.Count() && i < 16; ++i) {
+      if (&m_searchTerms[i] == &term && scores[i] >= 0) {
+        ++scoreCalls;
+        return scores[i];
+      }
+    }
+    return MatchWorkspace::ScoreTermAgainstReference(term, input, kind, record);
+  }
   // Leading zeros go when asked.
   void FormatElementText(UniString& text, bool stripZeros) override {
     while (stripZeros && text.GetCharLength() > 1 && text.FirstCodePoint() == u'0') {
@@ -67,6 +78,8 @@ class TestWorkspace : public MatchWorkspace {
   AddressRecord input;
   ElementNormalizer normalizer;
   int variantCalls[9] = {};
+  std::int32_t scores[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int scoreCalls = 0;
   std::int32_t m_country;
   std::int32_t m_mode;
 };
