@@ -44,6 +44,17 @@ class CandidateRecord : public AddressRecord {
   CandidateRecord(const CandidateRecord&) = delete;
   CandidateRecord& operator=(const CandidateRecord&) = delete;
 
+  // Adds `text` as a new entry in the first free of three levels (flags 1,
+  // 2, 4), or appends it with a blank to the entry of the third level:
+  // recipients (contacts, list 0), organisations, buildings and
+  // sub-buildings (list 1). `value` goes to the entry's first token value.
+  // Stand-in: the candidate operations of the candidate ranking ("Candidate
+  // records, search keys...") replace these with their element layouts.
+  void AddRecipientEntry(const UniString& text, std::int64_t value);
+  void AddOrganization(const UniString& text, std::int64_t value);
+  void AddBuilding(const UniString& text, std::int64_t value);
+  void AddSubBuilding(const UniString& text, std::int64_t value);
+
   // Stand-in: the candidate's state bytes and status words as the candidate
   // ranking ("Candidate records, search keys...") will keep them; until then
   // a candidate is active, with no state or status bits, and copies keep

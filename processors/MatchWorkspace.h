@@ -236,6 +236,50 @@ class MatchWorkspace {
   // The index of search term (kind, sub-kind); -1 when none.
   std::int64_t FindSearchTerm(std::int64_t kind, std::int64_t subKind) const;
 
+  // The reference-side candidate that receives the writes of the input-term
+  // assignment (the entry candidate).
+  virtual CandidateRecord& GetReferenceCandidate() = 0;
+  // The working copy of the input record (the rest record).
+  virtual AddressRecord& GetWorkingCandidate() = 0;
+  // The first parse candidate the processor was given; null when none.
+  virtual const AddressRecord* GetFirstParseCandidate() const = 0;
+  // The processor's input candidate; null when none.
+  virtual const AddressRecord* GetInputCandidate() const { return GetFirstParseCandidate(); }
+  // Gives the element matches their own copies of the matched input terms
+  // (the processor's step, run before the rows are emptied).
+  virtual void DetachMatchedInputTerms() {}
+  // Resets the processor's match-state block.
+  virtual void ResetMatchState() { m_matchState.Reset(); }
+
+  // ---- Input-term preparation (InputTermPreparation.cpp) --------------------------
+
+  // Brings `text` into the canonical form of input terms (upper case, single
+  // blanks, "A - B" as "A-B", trimmed) and fills the term's texts, kind,
+  // normalised text, name patterns and keys.
+  void PrepareInputTerm(InputTerm& term, UniString& text, std::int64_t kind);
+  // Adds a leftover text as a new term of `list`, or a care-of text ("C/O"
+  // first word) as a recipient of the entry candidate; nothing for an empty
+  // text.
+  void AddLeftoverTerm(InputTermRow& list, const UniString& text, std::int64_t kind);
+  void AddLeftoverLineTerm(InputTermRow& list, const UniString& text) {
+    AddLeftoverTerm(list, text, kTermBuilding);
+  }
+
+  // ---- Input text for a search term (LeftoverMatching.cpp) -------------------------
+
+  // Offers the leftover input terms to one open search term: finds the run
+  // of words that scores best against it and, unless `trial`, carves it out
+  // of the leftovers (moving neighbouring number words where they belong)
+  // and links the term to a new term of row 8; with `trial` the term is
+  // linked to a new term of the auxiliary list and the leftovers stay. With
+  // `strict` only perfect scores count. `open` holds the number slots the
+  // reference entry still expects. True when a text was assigned.
+  bool AssignInputTextToSearchTerm(InputTermRow& leftovers, SearchTerm& term, ZBRL::BitSet& open,
+                                   bool strict, bool trial);
+  // The number slot of a term kind and 1-based level (level 0 as 1): street
+  // 0/1, delivery service 2/3, building 4, sub-building 5/6/7; -1 otherwise.
+  static std::int64_t FlatMatchIndex(std::int64_t kind, std::int64_t level);
+
   // ---- Search-term choice and word tests (TermChoice.cpp) --------------------------
 
   // The search term the input term belongs to: the term of its kind and
@@ -339,6 +383,10 @@ class MatchWorkspace {
   // The word kinds of Russian street terms and of rows 1 to 5.
   std::int32_t m_i32RussianStreetKind = 0;
   std::int32_t m_i32RussianOtherKind = 0;
+  // The processor flag word the assignment steps write (0x10 an unmatched
+  // province beside an open province term, 0x100 a number word turned into
+  // digits).
+  std::uint32_t m_ui32ProcessorFlagWord = 0;
 
  private:
   void EnumerateCoverage(int slot, std::uint64_t candidate, TermCoverageRecord& work);

@@ -17,6 +17,9 @@ class TestWorkspace : public MatchWorkspace {
         second(allocator, 1),
         input(allocator),
         normalizer(allocator, country),
+        reference(allocator),
+        working(allocator),
+        parse(allocator),
         m_country(country),
         m_mode(mode) {}
 
@@ -26,6 +29,9 @@ class TestWorkspace : public MatchWorkspace {
   CandidateList& SecondCandidates() override { return second; }
   const AddressRecord& GetInputRecord() const override { return input; }
   const ElementNormalizer& GetElementNormalizer() const override { return normalizer; }
+  CandidateRecord& GetReferenceCandidate() override { return reference; }
+  AddressRecord& GetWorkingCandidate() override { return working; }
+  const AddressRecord* GetFirstParseCandidate() const override { return &parse; }
   // The name pattern is the text itself; the other outputs stay as they are.
   void BuildNamePatterns(UniString& pattern, UniString&, UniString&, UniString&,
                          const UniString& text, std::int64_t, std::int64_t, bool) override {
@@ -77,6 +83,9 @@ class TestWorkspace : public MatchWorkspace {
   CandidateList second;
   AddressRecord input;
   ElementNormalizer normalizer;
+  CandidateRecord reference;
+  AddressRecord working;
+  AddressRecord parse;
   int variantCalls[9] = {};
   std::int32_t scores[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int scoreCalls = 0;
