@@ -251,6 +251,21 @@ class MatchWorkspace {
   // Resets the processor's match-state block.
   virtual void ResetMatchState() { m_matchState.Reset(); }
 
+  // True when a number text fits the section of slot `code` of the
+  // reference sub-entry `partText` (the section comparison of the reference
+  // scoring).
+  // Stand-in: until the reference entry scoring overrides it, the section
+  // text must equal the number text.
+  virtual bool NumberFitsSection(const UniString& number, const UniString& partText,
+                                 std::int64_t code);
+  // The similarity of two number texts in comparison mode `mode`, 0 to
+  // 1,000,000 (the preparation and similarity of the reference scoring).
+  // Stand-in: 1,000,000 for equal texts, else 0.
+  virtual std::int32_t CompareNumberTexts(const UniString& a, const UniString& b,
+                                          std::int32_t mode);
+  // The element-option byte of the reference settings.
+  virtual std::uint8_t GetElementOptionByte() const { return 0; }
+
   // ---- Input-term preparation (InputTermPreparation.cpp) --------------------------
 
   // Brings `text` into the canonical form of input terms (upper case, single
@@ -279,6 +294,31 @@ class MatchWorkspace {
   // The number slot of a term kind and 1-based level (level 0 as 1): street
   // 0/1, delivery service 2/3, building 4, sub-building 5/6/7; -1 otherwise.
   static std::int64_t FlatMatchIndex(std::int64_t kind, std::int64_t level);
+
+  // ---- Input-term assignment and leftover placement --------------------------------
+
+  // The working data of one input-term assignment.
+  struct AssignmentWork {
+    explicit AssignmentWork(Allocator* allocator)
+        : leftovers(allocator, 1), partText(allocator), partBits(allocator, 8, 8, 1) {}
+    InputTermRow leftovers;
+    UniString partText;
+    ZBRL::BitSet partBits;
+    bool accept = false;
+    bool openProvince = false;
+  };
+  // Decides which words of the input belong to which element of one
+  // reference entry (sub-entry `lookupId` of record `recordIndex`), writes
+  // them into the entry candidate and returns whether the entry is accepted.
+  // Rows 0-6 and 8 are emptied; row 7 keeps its terms.
+  bool AssignInputTerms(std::uint32_t lookupId, std::uint32_t recordIndex);
+  // The placements of the assignment: number-like leftovers of an
+  // accepted entry into the expected number positions; the leftovers of a
+  // rejected entry as numbers, organisation, county or residue; unmatched
+  // input terms as province, organisation or residue.
+  void PlaceAcceptedLeftovers(AssignmentWork& work);
+  void PlaceRejectedLeftovers(AssignmentWork& work);
+  void PlaceUnmatchedInputTerms(AssignmentWork& work);
 
   // ---- Search-term choice and word tests (TermChoice.cpp) --------------------------
 
