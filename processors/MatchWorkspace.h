@@ -155,6 +155,48 @@ class MatchWorkspace {
   // The bit of group 0..7: 1, 2, 4, 8, 16, 64, 128, 256; 0 otherwise.
   static std::uint32_t ElementGroupBit(std::int64_t group);
 
+  // ---- Candidate score and element points (CandidatePoints.cpp) -----------------
+
+  // The candidate score of `state` (0 to 1,000,000) from the input's summary
+  // word and the state's weights; with `useRows` the locality and province
+  // bits no row matched are left out.
+  std::int32_t ComputeCandidateScore(MatchState& state, bool useRows, std::uint32_t options);
+  // How many matches, single matches and result slots of the current state
+  // support candidate `candidate`.
+  std::uint64_t CountElementPoints(std::uint64_t candidate, bool lenient);
+  // The current candidate of m_matchState: the candidate in play with the
+  // most points.
+  void ChooseCandidateByPoints();
+
+  // ---- Match-state ranking (MatchRanking.cpp) ------------------------------------
+
+  // Removes the trailing digits of `text` and returns their value (0 when
+  // the text does not end in a digit).
+  static std::uint32_t ParseTrailingNumber(UniString& text);
+  // Code-point order, except that texts with the same prefix before their
+  // trailing numbers order by the numbers.
+  static bool IsTextBeforeNumberAware(const UniString& a, const UniString& b);
+  bool IsPreferredByTexts(const MatchState& a, const MatchState& b) const;
+  // True when `a` is preferred to `b` at equal scores.
+  bool IsPreferredMatchState(const MatchState& a, const MatchState& b) const;
+  bool IsBetterScoredMatchState(const MatchState& a, const MatchState& b) const;
+  // The saved state in use with the lowest score.
+  std::uint64_t ChooseWorstSavedState() const;
+  // The flagged saved state in use with the highest score; -1 when none.
+  std::int64_t ChooseBestFlaggedSavedState(const ZBRL::BitSet& flagged) const;
+  static bool IsLocalityLevelPreferred(const MatchState& a, const MatchState& b,
+                                       std::uint64_t row);
+  static bool IsSameOutcome(const MatchState& a, const MatchState& b);
+
+  // ---- Match-state checks (MatchChecks.cpp) ----------------------------------------
+
+  void ClearAreaCountValues(MatchState& state) const;
+  void NormaliseCountValues(MatchState& state) const;
+  bool IsStateWeak(const MatchState& state) const;
+  // True when the first saved state is conclusive; may set resolution codes
+  // of its matches. False when no state is saved.
+  bool IsBestStateConclusive();
+
   // ---- Input-term links and result slots (TermLinks.cpp) ------------------------
 
   // The term row and level of result slot s (0..7); row -1, level 0 for any
@@ -265,6 +307,23 @@ class MatchWorkspace {
                                           std::int32_t mode);
   // The element-option byte of the reference settings.
   virtual std::uint8_t GetElementOptionByte() const { return 0; }
+
+  // True when the address was given as one text without line breaks.
+  virtual bool IsSingleLineInput() const { return false; }
+  // The processor's first rule-option byte.
+  virtual std::uint8_t GetRuleOptionByte1() const { return 0; }
+  // The processor's level value.
+  virtual std::int32_t GetLevelValue() const { return 0; }
+  // The OptimizationLevel of the request: 0 STANDARD, 1 WIDE, 2 NARROW.
+  virtual std::int32_t GetOptimizationLevel() const { return 0; }
+  // The DualAddressPriority of the request: 0 STREET, 1 POSTAL_ADMIN, 2
+  // DELIVERY_SERVICE.
+  virtual std::int32_t GetDualAddressPriority() const { return 0; }
+  // The 16-bit option word of the matching settings.
+  virtual std::uint16_t GetMatchingOptionWord() const { return 0; }
+  // The checked and emphasised element words of the reference data.
+  virtual std::uint16_t GetCheckedElements() const { return m_ui16ElementOptions; }
+  virtual std::uint16_t GetEmphasisElements() const { return 0; }
 
   // ---- Input-term preparation (InputTermPreparation.cpp) --------------------------
 
