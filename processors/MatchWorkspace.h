@@ -433,6 +433,27 @@ class MatchWorkspace {
   // candidate are removed (the order of the others is not kept).
   void RestrictTermRowsToSelection();
 
+  // ---- Number merging and alternative patterns (NumberMerging.cpp) -------------------
+
+  // `result` := a copy of `source` with `number` put before or after the name
+  // in its texts and in every alternative of its key's name groups; an
+  // ordinal word ("FIRST" to "TWENTIETH") alone becomes the name pair
+  // "FIRST|1ST^^" instead. Nothing when the number holds '_', '^' or '|' or
+  // nothing but blanks.
+  void MergeNumberIntoTerm(InputTerm& result, const InputTerm& source, const UniString& number,
+                           bool before) const;
+  // Inserts `word` into every alternative of the group of `key` from
+  // `start` to `end` (moved by what was inserted).
+  static void InsertWordIntoGroup(std::int32_t start, std::int32_t& end, UniString& key,
+                                  const UniString& word, bool before);
+  // `a` := the group-wise combination of the '^'-grouped patterns a and b.
+  static void CombineAlternativePatterns(UniString& a, const UniString& b, bool aFirst);
+  // Appends every combination of an alternative of a[aStart, aEnd) with one
+  // of b[bStart, bEnd), '|' between them.
+  static void CrossAlternatives(UniString& out, const UniString& a, const UniString& b,
+                                bool aFirst, std::int32_t aStart, std::int32_t aEnd,
+                                std::int32_t bStart, std::int32_t bEnd);
+
   // ---- Term coverage (TermCoverage.cpp) ------------------------------------------
 
   // The most steps (enumeration calls and record comparisons) one coverage
