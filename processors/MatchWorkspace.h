@@ -433,6 +433,21 @@ class MatchWorkspace {
   // candidate are removed (the order of the others is not kept).
   void RestrictTermRowsToSelection();
 
+  // ---- Word list and whole-line streets (CandidateWords.cpp) ------------------------
+
+  // Adds candidate `candidate` to the word record of `name` (upper-cased and
+  // trimmed in place), creating the record with value `kind` when needed.
+  void AddCandidateWord(UniString& name, std::uint64_t candidate, std::int64_t kind);
+  // The same, only for a non-empty name.
+  void AddCandidateWordIfAny(UniString& name, std::uint64_t candidate, std::int64_t kind) {
+    if (!name.IsEmpty()) AddCandidateWord(name, candidate, kind);
+  }
+  // Sets flag 3 of a street term whose working text (four words or more)
+  // is, but for up to two characters, input line `line` (a delivery address
+  // line, else a formatted address line).
+  static void MarkWholeLineStreet(InputTerm& term, const AddressRecord& input,
+                                  std::uint64_t line);
+
   // ---- Number merging and alternative patterns (NumberMerging.cpp) -------------------
 
   // `result` := a copy of `source` with `number` put before or after the name
