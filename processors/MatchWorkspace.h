@@ -433,6 +433,46 @@ class MatchWorkspace {
   // candidate are removed (the order of the others is not kept).
   void RestrictTermRowsToSelection();
 
+  // ---- Candidate element terms (CandidateElementTerms.cpp) -------------------------
+
+  // Processor slot 4: a country's descriptor word of a term text; may fill
+  // `descriptor`.
+  virtual void FindTermDescriptor(UniString&, const UniString&, std::int64_t) {}
+  // Processor slots 5 and 6: the country steps of a locality and a
+  // delivery-service term of candidate entry `entry`.
+  virtual void OnLocalityTerm(CandidateRecord&, std::uint64_t, InputTerm&) {}
+  virtual void OnDeliveryServiceTerm(CandidateRecord&, std::uint64_t, InputTerm&) {}
+  // Processor slot 12: the country tidying of a term's number text.
+  virtual void TidyTermNumber(UniString&) {}
+  // Processor slot 30: the pattern of a term whose whole text has one short
+  // form; the base answers false.
+  virtual bool ProvinceWordPattern(TermBase&, UniString&, bool) { return false; }
+  // Cleans a postal code for its term (hyphens and slashes dropped when
+  // asked).
+  // Stand-in: until the number and postal-code cleaning of the candidate
+  // records ("Candidate records, search keys...") is reached from here, the
+  // blanks go and, when asked, the hyphens and slashes.
+  virtual void CleanPostalCodeText(UniString& text, bool dropHyphens);
+
+  // The marking walks of one candidate (index `c`): its postal codes and
+  // localities, its provinces, its delivery services; each entry with a
+  // level becomes a term filed in its row, and the candidate's element
+  // flags (m_aCandidateTable[c].m_ui32Flags) record what was filed.
+  void MarkPostalCodesAndLocalities(CandidateRecord& candidate, std::uint64_t c);
+  void MarkProvinces(CandidateRecord& candidate, std::uint64_t c);
+  void MarkDeliveryServices(CandidateRecord& candidate, std::uint64_t c);
+  void BuildPostalCodeTerm(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i);
+  void BuildLocalityTerm(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i,
+                         std::int64_t level);
+  void BuildProvinceTerm(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i,
+                         std::int64_t level);
+  void BuildDeliveryServiceTerm(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i,
+                                std::int64_t level);
+  void BuildOrganizationTerm(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i,
+                             std::int64_t level);
+  // Set when an organisation term came from the department list.
+  bool m_bOrganizationFromDepartment = false;
+
   // ---- Word list and whole-line streets (CandidateWords.cpp) ------------------------
 
   // Adds candidate `candidate` to the word record of `name` (upper-cased and
