@@ -473,6 +473,38 @@ class MatchWorkspace {
   // Set when an organisation term came from the department list.
   bool m_bOrganizationFromDepartment = false;
 
+  // ---- Building and sub-building terms (BuildingTerms.cpp) --------------------------
+
+  // Processor slot 36: the variant pattern and key of a qualifier
+  // (directional) word.
+  virtual void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word,
+                                      std::int64_t kind, bool pad) = 0;
+  // Processor slots 13 and 7: the country steps of a building number and of
+  // a sub-building term; true when the country handled the term (the plain
+  // term is then not registered).
+  virtual bool OnBuildingNumber(CandidateRecord&, std::uint64_t, InputTerm&, std::uint64_t) {
+    return false;
+  }
+  virtual bool OnSubBuildingTerm(CandidateRecord&, std::uint64_t, InputTerm&, std::uint64_t) {
+    return false;
+  }
+  // The processor's term option byte: 0x10 and 0x20 keep building numbers
+  // of levels 1 and 2 apart, 0x40 and 0x80 those of sub-buildings.
+  virtual std::uint8_t GetTermOptionByte() const { return 0; }
+  // The processor's sub-building mark.
+  virtual bool IsSubBuildingMarked() const { return false; }
+  // Cleans a house or building number (accents folded, blanks gone, other
+  // signs blanked unless they join numbers); true when it changed.
+  virtual bool CompactNumberText(UniString& text, bool allowDots);
+
+  // The last marking walk of a candidate: its buildings, sub-buildings and
+  // organisations.
+  void MarkBuildingsSubBuildingsOrganizations(CandidateRecord& candidate, std::uint64_t c);
+  void BuildBuildingTerms(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i,
+                          std::int64_t level);
+  void BuildSubBuildingTerms(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i,
+                             std::int64_t level);
+
   // ---- Word list and whole-line streets (CandidateWords.cpp) ------------------------
 
   // Adds candidate `candidate` to the word record of `name` (upper-cased and
