@@ -93,6 +93,19 @@ TEST_F(TermCoverageTest, TheBudgetEndsAnExponentialBuild) {
   EXPECT_LT(work.m_termCoverage.Count(), 100000u);
 }
 
+TEST_F(TermCoverageTest, AnOrdinaryAddressNeedsFewSteps) {
+  // Five candidates: two house numbers of one street, a flat number on two.
+  Candidates(5);
+  work.AddTerm(kTermStreet, 1, 0x7, "HIGH ST", "10");
+  work.AddTerm(kTermStreet, 1, 0x18, "HIGH ST", "12");
+  work.AddTerm(kTermSubBuilding, 1, 0x3, "FLAT", "2");
+  work.AddTerm(kTermLocality, 1, 0x1F, "LEEDS");
+  work.BuildTermCoverage();
+  EXPECT_EQ(work.m_termCoverage.Count(), 3u);
+  RecordProperty("coverage_steps", static_cast<int>(work.m_u64CoverageSteps));
+  EXPECT_LT(work.m_u64CoverageSteps, 100u);
+}
+
 TEST_F(TermCoverageTest, NumberTextsBeyondTheBufferAreNotParsed) {
   Candidates(1);
   const std::string longNumber(3000, '9');
