@@ -601,6 +601,10 @@ class MatchWorkspace {
   // with each (and once with none when there is none).
   template <typename Next>
   void TrySlotTerms(int slot, std::uint64_t candidate, TermCoverageRecord& work, Next next);
+  // A trailing descriptor of a building or sub-building term: attached to
+  // the name, or kept as the term's trailing descriptor pattern.
+  void AddTrailingDescriptor(InputTerm& term, UniString descriptor, bool attached,
+                             std::int64_t kind);
   bool CoverageMatches(const TermCoverageRecord& record, const TermCoverageRecord& work) const;
   void ParseSlotNumberTexts();
   bool CoverageBudgetLeft() { return ++m_u64CoverageSteps <= kCoverageStepBudget; }
