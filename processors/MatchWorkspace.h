@@ -155,6 +155,19 @@ class MatchWorkspace {
   // The bit of group 0..7: 1, 2, 4, 8, 16, 64, 128, 256; 0 otherwise.
   static std::uint32_t ElementGroupBit(std::int64_t group);
 
+  // ---- Term combinations excluded for house numbers (TermCoverage.cpp) ------------
+
+  // True once the candidate elements were marked (the marking step sets it;
+  // the match-context reset clears it).
+  virtual bool AreCandidateElementsMarked() const { return false; }
+  // Processor slot: true when the country keeps reference entry `combination`
+  // for `state` although the general rule would skip it; the base answers
+  // false.
+  virtual bool KeepsReferenceEntry(const MatchState&, std::uint64_t) { return false; }
+  // True when term combination `j` is to be skipped for the house-number
+  // sections of a sub-entry.
+  bool IsCombinationExcluded(std::uint64_t j);
+
   // ---- Candidate score and element points (CandidatePoints.cpp) -----------------
 
   // The candidate score of `state` (0 to 1,000,000) from the input's summary
