@@ -1,0 +1,65 @@
+// UsParserFlags: the RunFlags of CassProcessor under the names that the
+// line parser's scans give them. Every parsed fact of a run lives in one
+// numbered byte of RunFlags (0 or 1); the scans, the result writers and the
+// matcher agree on the numbers below. UsRunFlag (usa/CassProcessor.h) names
+// the same bytes for the later stages; where both name a byte the numbers
+// are equal (tests/usa/UsParserFlagsTest.cpp holds them together).
+//
+// The line parser's fields are those of CassProcessor: the written forms
+// in Parsed, the standard forms in Standard, the post-office box as the
+// dual box, the primary designator as RouteBoxDesignator, the long unit
+// designators as UnitTypeAlt1-3, the firm, attention, city and building
+// lines as Input.Organization, Contact, City and Building, the overflow
+// lines as Input.Residue, and the lines-as-given switch as CertifiedMode.
+//
+// Thread-safety: constants only.
+
+#ifndef QV_USA_USPARSERFLAGS_H
+#define QV_USA_USPARSERFLAGS_H
+
+namespace QV {
+
+namespace UsParserFlag {
+// A delivery-line scan recorded a part (the driver does not run again).
+inline constexpr int kDeliveryPartFound = 0;
+inline constexpr int kMilitary = 1;
+inline constexpr int kRuralRoute = 2;
+inline constexpr int kHighwayContract = 3;
+inline constexpr int kGeneralDelivery = 4;
+inline constexpr int kHasBox = 5;
+inline constexpr int kHasStreet = 6;
+// The last line gave a ZIP code, a ZIP add-on.
+inline constexpr int kZipFound = 7;
+inline constexpr int kZipAddonFound = 8;
+inline constexpr int kStreetEndsInNumber = 9;
+inline constexpr int kHasUrbanizationText = 10;
+inline constexpr int kPuertoRico = 11;
+inline constexpr int kBuzon = 12;
+inline constexpr int kHasUrbanization = 13;
+inline constexpr int kUrbanizationPresent = 14;
+inline constexpr int kUrbanizationFound = 15;
+inline constexpr int kUrbanizationTextNotName = 16;
+inline constexpr int kUrbanizationFromLines = 17;
+inline constexpr int kSpanishForm = 18;
+inline constexpr int kLineTextRemains = 19;
+inline constexpr int kPmbOnLine1 = 20;
+inline constexpr int kPmbOnLine2 = 21;
+inline constexpr int kMilitaryCmr = 22;
+inline constexpr int kMilitaryUnit = 23;
+inline constexpr int kMilitaryPsc = 24;
+inline constexpr int kLine2FromBuilding = 29;
+inline constexpr int kNoBlankBeforeSuffix = 35;
+// The ZIP add-on is "0000" or "9999" (the last flag the parser sets
+// before the element flags).
+inline constexpr int kZipAddonPlaceholder = 71;
+// The city, the urbanization, the state, the ZIP code came as elements.
+inline constexpr int kCityElementGiven = 80;
+inline constexpr int kUrbanizationElementGiven = 81;
+inline constexpr int kStateElementGiven = 82;
+inline constexpr int kZipElementGiven = 83;
+inline constexpr int kOrganizationFromLines = 84;
+}  // namespace UsParserFlag
+
+}  // namespace QV
+
+#endif  // QV_USA_USPARSERFLAGS_H

@@ -1,0 +1,156 @@
+// UsWordTests: single-word tests of the US line parser.
+#include "usa/UsWordTests.h"
+
+#include <cstring>
+
+#include "usa/UsKeywordSearch.h"
+#include "usa/UsKeywordSets.h"
+#include "usa/UsTextHelpers.h"
+#include "usa/WordClassTests.h"
+
+namespace QV {
+
+namespace {
+
+bool ParseEquals(const ParseString& s, const char* text) { return s.EqualsCString(text); }
+
+// The classes that disqualify a number word (in their order of testing).
+bool HasNameClass(const ParseString& w) {
+  return HasWordClass(w, 0x400) || HasWordClass(w, 0x10) || HasWordClass(w, 0x2) ||
+         HasWordClass(w, 0x1);
+}
+
+bool ContainsDigit(const ParseString& w) {
+  for (std::int32_t i = 0; i < w.GetLength(); ++i) {
+    if (UsText::IsDigitChar(static_cast<std::uint8_t>(w.CharAt(i)))) return true;
+  }
+  return false;
+}
+
+bool ContainsLetter(const ParseString& w) {
+  for (std::int32_t i = 0; i < w.GetLength(); ++i) {
+    if (UsText::IsAsciiLetter(static_cast<std::uint8_t>(w.CharAt(i)))) return true;
+  }
+  return false;
+}
+
+std::int32_t FormKind(const ParseString& w) {
+  return static_cast<std::int32_t>(ClassifyNumberWord(w.GetText()));
+}
+
+bool InKeySet(const UsKeySet& set, const ParseString& key) {
+  return FindUsKey(set, reinterpret_cast<const std::uint8_t*>(key.GetText()),
+                   static_cast<std::uint64_t>(key.GetLength()), false) != 0;
+}
+
+}  // namespace
+
+bool HasWordClass(const ParseString& word, std::uint32_t mask) {
+  return TestWordClasses(&word, mask) != 0;
+}
+
+bool HasWordClass(const ByteString& word, std::uint32_t mask) {
+  if (word.IsEmpty()) return false;
+  const ParseString w(word);
+  return HasWordClass(w, mask);
+}
+
+std::int32_t GetNumberFormKind(const ByteString& text) {
+  if (text.IsEmpty()) return 0;
+  const ParseString w(text);
+  return FormKind(w);
+}
+
+bool IsInKeywordSet(const ByteString& word, int set) {
+  if (word.IsEmpty()) return false;
+  const ParseString w(word);
+  return FindKeyword(w, UsKeywordSets[set]) >= 0;
+}
+
+bool IsWingBasementOrStorageUnit(const ByteString& line) {
+  for (const char* text :
+       {"E WING BASEMENT", "W WING BASEMENT", "S WING BASEMENT", "N WING BASEMENT"}) {
+    if (UsText::Equals(line, text)) return true;
+  }
+  return UsText::StartsWith(line, "STORAGE UNIT");
+}
+
+bool IsCompassWord(const ParseString& word) {
+  ParseString w(word.GetAllocator(), word);
+  w.ToUpper();
+  if (w.Find("NORTH") >= 0 || w.Find("SOUTH") >= 0) return true;
+  for (const char* text : {"EAST", "WEST", "SW", "SE", "NW", "NE", "N", "S", "E", "W"}) {
+    if (ParseEquals(w, text)) return true;
+  }
+  return false;
+}
+
+bool IsDesignatorNumber(ParseString& word, bool allowOrdinal) {
+  if (word.IsEmpty() || word.CharAt(0) == '#') return false;
+  ZBRL::Allocator* a = word.GetAllocator();
+  if (word.FindChar('-') >= 0) {
+    ParseString p[4] = {ParseString(a), ParseString(a), ParseString(a), ParseString(a)};
+    word.SplitFromFront(ParseString::kSeparators, &p[0], &p[1], &p[2], &p[3]);
+    for (int i = 0; i < 4; ++i) {
+      if (p[i].IsEmpty()) continue;
+      p[i].Trim();
+      if (FormKind(p[i]) == 4) return false;
+      if (i < 2 && HasWordClass(p[i], UsWordClassBit::kUnit)) return false;
+    }
+    return true;
+  }
+  if (word.GetLength() == 1) return true;
+  if (word.GetLength() == 2 &&
+      (UsText::IsDigitChar(static_cast<std::uint8_t>(word.CharAt(0))) ||
+       UsText::IsDigitChar(static_cast<std::uint8_t>(word.CharAt(1))))) {
+    return true;
+  }
+  word.Trim();
+  const std::int32_t kind = FormKind(word);
+  if (kind == 1) return true;
+  if (kind == 4) return allowOrdinal;
+  if (word.IsEmpty() || !ContainsLetter(word)) return true;
+  if (HasNameClass(word)) return false;
+  if (HasWordClass(word, UsWordClassBit::kStreetType) &&
+      FindKeyword(word, UsKeywordSets[UsKeywordSetIndex::kStreetTypeNumberSpellings]) < 0) {
+    return false;
+  }
+  ParseString p[4] = {ParseString(a), ParseString(a), ParseString(a), ParseString(a)};
+  word.SplitFromFront(ParseString::kSeparators, &p[0], &p[1], &p[2], &p[3]);
+  for (ParseString& part : p) {
+    if (part.GetLength() < 2 || part.IsAllDigits()) continue;
+    if (HasNameClass(part)) return false;
+    if (HasWordClass(part, UsWordClassBit::kStreetType) &&
+        FindKeyword(part, UsKeywordSets[UsKeywordSetIndex::kStreetTypeNumberSpellings]) < 0) {
+      return false;
+    }
+  }
+  return ContainsDigit(word);
+}
+
+std::int32_t LookupNameKindIn(ParseString& word, const UsKeySet& prefixed,
+                              const UsKeySet& firstNames, const UsKeySet& secondNames) {
+  word.Trim();
+  if (word.IsEmpty()) return 0;
+  ParseString upper(word.GetAllocator(), word);
+  upper.ToUpper();
+  if (InKeySet(firstNames, upper)) return 1;
+  ParseString bare(upper.GetAllocator(), upper);
+  bare.RemoveChar(' ');
+  auto prefixedHas = [&](const char* prefix) {
+    const ParseString key(prefix, bare);
+    return InKeySet(prefixed, key);
+  };
+  if (prefixedHas("1_")) return 1;
+  if (prefixedHas("4_")) return 4;
+  if (prefixedHas("7_") || InKeySet(secondNames, upper)) return 7;
+  if (prefixedHas("2_") || prefixedHas("8_")) return 2;
+  return 0;
+}
+
+std::int32_t LookupNameKind(ParseString& word) {
+  return LookupNameKindIn(word, UsWordKindPrefixedSet, UsWordKindPrimarySet,
+                          UsWordKindSecondarySet);
+}
+
+}  // namespace QV
