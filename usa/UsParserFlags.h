@@ -49,6 +49,8 @@ inline constexpr int kMilitaryUnit = 23;
 inline constexpr int kMilitaryPsc = 24;
 inline constexpr int kLine2FromBuilding = 29;
 inline constexpr int kNoBlankBeforeSuffix = 35;
+// The street line is one street-type word in its long standard form.
+inline constexpr int kWordStandardisation = 42;
 // The ZIP add-on is "0000" or "9999" (the last flag the parser sets
 // before the element flags).
 inline constexpr int kZipAddonPlaceholder = 71;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "usa/NumberConversions.h"
 #include "usa/UsKeywordSearch.h"
 #include "usa/UsKeywordSets.h"
 #include "usa/UsTextHelpers.h"
@@ -126,6 +127,42 @@ bool IsDesignatorNumber(ParseString& word, bool allowOrdinal) {
     }
   }
   return ContainsDigit(word);
+}
+
+bool IsLowerNumberThan(const ParseString& word, const ParseString& other) {
+  if (word.IsEmpty() || other.IsEmpty()) return false;
+  if (other.CharAt(1) == '/') return true;
+  if (word.GetLength() > other.GetLength() || word.EqualsCString("0")) return false;
+  auto leadingNumber = [](const ParseString& s) {
+    std::uint32_t value = 0;
+    for (std::int32_t i = 0; i < s.GetLength(); ++i) {
+      const char c = s.CharAt(i);
+      if (c < '0' || c > '9') break;
+      value = value * 10u + static_cast<std::uint32_t>(c - '0');
+    }
+    return value;
+  };
+  return leadingNumber(word) < leadingNumber(other);
+}
+
+bool ConvertNumberWordToDigits(ParseString& output, const ParseString& word, bool allowRoman) {
+  if (word.IsEmpty()) return false;
+  if (word.GetLength() == 1) {
+    output.Assign(word);
+    return true;
+  }
+  const std::int32_t kind = FormKind(word);
+  ParseString converted(word.GetAllocator());
+  if (kind == 2) {
+    CardinalWordsToDigits(converted, word);
+  } else if (kind == 3 && allowRoman) {
+    RomanToDigits(converted, word);
+  } else {
+    return false;
+  }
+  if (converted.IsEmpty()) return false;
+  output.Assign(converted);
+  return true;
 }
 
 std::int32_t LookupNameKindIn(ParseString& word, const UsKeySet& prefixed,

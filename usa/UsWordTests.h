@@ -38,6 +38,9 @@ namespace UsKeywordSetIndex {
 inline constexpr int kCenterWords = 0;
 inline constexpr int kFirmWords = 1;
 inline constexpr int kHighwayWords = 9;
+inline constexpr int kSouthMisspelling = 15;
+inline constexpr int kWaySuffixNames = 24;
+inline constexpr int kNumberDesignators = 38;
 inline constexpr int kCompassAbbreviations = 19;
 inline constexpr int kStatePairs = 25;
 inline constexpr int kStreetTypeNumberSpellings = 27;
@@ -68,6 +71,15 @@ bool IsCompassWord(const ParseString& word);
 // Whether the word can serve as a house or unit number ("12", "12-B",
 // "3RD" only with `allowOrdinal`); trims the word in place on the way.
 bool IsDesignatorNumber(ParseString& word, bool allowOrdinal);
+
+// The word is a smaller number than `other`, or `other` is a fraction
+// ("1/2"); false for an empty word, a longer word, or the word "0".
+bool IsLowerNumberThan(const ParseString& word, const ParseString& other);
+
+// The word's number in digits into `output`: a one-character word as it
+// is, cardinal number words, and (with `allowRoman`) Roman numerals. False,
+// the output untouched, for any other word.
+bool ConvertNumberWordToDigits(ParseString& output, const ParseString& word, bool allowRoman);
 
 // The kind of a name in the static name sets: 1 (first plain set or "1_"
 // key), 4 ("4_"), 7 ("7_" or the second plain set), 2 ("2_" or "8_"),
