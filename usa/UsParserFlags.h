@@ -51,6 +51,15 @@ inline constexpr int kLine2FromBuilding = 29;
 inline constexpr int kNoBlankBeforeSuffix = 35;
 // The street line is one street-type word in its long standard form.
 inline constexpr int kWordStandardisation = 42;
+inline constexpr int kUnitPaired = 55;
+inline constexpr int kUnitHash = 56;
+inline constexpr int kMailStopUnit = 58;
+// A compass word after a unit number was put back at the end of the line.
+inline constexpr int kDirectionAfterUnit = 61;
+inline constexpr int kPmbFound = 62;
+inline constexpr int kDirectionalWordTaken = 63;
+inline constexpr int kGridAddress = 64;
+inline constexpr int kNonStdDesignator = 65;
 // The ZIP add-on is "0000" or "9999" (the last flag the parser sets
 // before the element flags).
 inline constexpr int kZipAddonPlaceholder = 71;

@@ -75,6 +75,22 @@ bool ScanPostDirectionalBack(ZBRL::Allocator* allocator, ParseString& line, UsLi
 bool ScanSuffixBack(ZBRL::Allocator* allocator, ParseString& line, UsLineParts& parts,
                     std::uint8_t* found, UsTableHandle tables, CassProcessor& processor);
 
+// A line of exactly two number-and-compass pairs ("123 N 456 W", "123N
+// 456W"): house number and predirectional, street name and postdirectional;
+// the line is then empty.
+bool ScanGridAddress(ZBRL::Allocator* allocator, ParseString& line, UsLineParts& parts);
+// A house number after the street words ("CALLE LUNA NUM 12", "MAIN ST 12
+// 1/2"), with a number designator before it; only while slot 0 is empty.
+bool ScanTrailingHouseNumber(ZBRL::Allocator* allocator, ParseString& line, UsLineParts& parts,
+                             std::uint8_t* found);
+// A building or complex name before the street address ("PARK PLAZA 123
+// MAIN ST") or after the unit ("APT 5 SMITH TOWER") moves into the
+// processor's building fields.
+bool MoveLeadingBuildingName(ZBRL::Allocator* allocator, ParseString& line,
+                             CassProcessor& processor);
+bool MoveTrailingBuildingName(ZBRL::Allocator* allocator, ParseString& line,
+                              CassProcessor& processor);
+
 }  // namespace QV
 
 #endif  // QV_USA_USSTREETLINESCANS_H

@@ -129,6 +129,45 @@ bool IsDesignatorNumber(ParseString& word, bool allowOrdinal) {
   return ContainsDigit(word);
 }
 
+bool IsShortFormWord(const ParseString& word, std::uint32_t mask, UsTableHandle tables) {
+  if (word.IsEmpty()) return false;
+  return FindFullFormOfAbbreviation(word.GetAllocator(), word, nullptr, nullptr, mask,
+                                    tables);
+}
+
+bool IsLongFormWord(const ParseString& word, std::uint32_t mask, UsTableHandle tables) {
+  if (word.IsEmpty()) return false;
+  return FindAbbreviationOfFullForm(word.GetAllocator(), word, nullptr, nullptr, mask,
+                                    tables);
+}
+
+bool IsUnitNumber(const ParseString& word) {
+  if (word.IsEmpty()) return false;
+  if (word.CharAt(0) == '#' || word.GetLength() <= 2) return true;
+  for (std::uint32_t mask : {0x10u, 0x1u, 0x2u, 0x80u}) {
+    if (HasWordClass(word, mask)) return false;
+  }
+  if (word.FindChar('-') < 0) {
+    ZBRL::Allocator* a = word.GetAllocator();
+    ParseString p[4] = {ParseString(a), ParseString(a), ParseString(a), ParseString(a)};
+    word.SplitFromFront(ParseString::kSeparators, &p[0], &p[1], &p[2], &p[3]);
+    for (ParseString& part : p) {
+      if (part.GetLength() < 2 || part.IsAllDigits()) continue;
+      for (std::uint32_t mask : {0x400u, 0x10u, 0x1u, 0x80u}) {
+        if (HasWordClass(part, mask)) return false;
+      }
+    }
+  }
+  return word.GetLength() <= 4 || ContainsDigit(word);
+}
+
+bool IsUnitWord(const ParseString& word) {
+  if (word.IsEmpty()) return false;
+  return HasWordClass(word, UsWordClassBit::kUnit) ||
+         FindKeyword(word, UsKeywordSets[UsKeywordSetIndex::kUnitWordsNoNumber]) >= 0 ||
+         FindKeyword(word, UsKeywordSets[UsKeywordSetIndex::kUnitDesignators]) >= 0;
+}
+
 bool IsLowerNumberThan(const ParseString& word, const ParseString& other) {
   if (word.IsEmpty() || other.IsEmpty()) return false;
   if (other.CharAt(1) == '/') return true;

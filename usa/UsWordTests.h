@@ -20,6 +20,7 @@
 #include "usa/NumberWords.h"
 #include "usa/ParseString.h"
 #include "usa/UsKeywordDictionaries.h"
+#include "usa/UsLookupContext.h"
 
 namespace QV {
 
@@ -46,6 +47,10 @@ inline constexpr int kStatePairs = 25;
 inline constexpr int kStreetTypeNumberSpellings = 27;
 inline constexpr int kSpanishStreetWords = 47;
 inline constexpr int kPoBoxWords = 57;
+inline constexpr int kMailStopWords = 54;
+inline constexpr int kUnitWordsNoNumber = 55;
+inline constexpr int kUnitDesignators = 56;
+inline constexpr int kDivisionWords = 37;
 }  // namespace UsKeywordSetIndex
 
 // Whether the word (a ParseString or a ByteString's text) has a class among
@@ -71,6 +76,19 @@ bool IsCompassWord(const ParseString& word);
 // Whether the word can serve as a house or unit number ("12", "12-B",
 // "3RD" only with `allowOrdinal`); trims the word in place on the way.
 bool IsDesignatorNumber(ParseString& word, bool allowOrdinal);
+
+// The word (upper-cased, without full stops) is the short standard form,
+// or the upper-cased word the long standard form, of its dictionary entry
+// for `mask`.
+bool IsShortFormWord(const ParseString& word, std::uint32_t mask, UsTableHandle tables);
+bool IsLongFormWord(const ParseString& word, std::uint32_t mask, UsTableHandle tables);
+
+// Whether the word can be a unit or floor number ("4", "#4", "12-B").
+bool IsUnitNumber(const ParseString& word);
+
+// A unit word: class 2, or one of the unit words without number or the
+// unit designators.
+bool IsUnitWord(const ParseString& word);
 
 // The word is a smaller number than `other`, or `other` is a fraction
 // ("1/2"); false for an empty word, a longer word, or the word "0".
