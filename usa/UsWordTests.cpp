@@ -141,6 +141,49 @@ bool IsLongFormWord(const ParseString& word, std::uint32_t mask, UsTableHandle t
                                     tables);
 }
 
+std::int32_t ClassifyLetterPrefixNumber(const ParseString& word, const ParseString& next) {
+  if (word.IsEmpty()) return 0;
+  ParseString w(word.GetAllocator(), word);
+  if (w.IsAllDigits()) return 1;
+  if (!UsText::IsAsciiLetter(static_cast<std::uint8_t>(w.CharAt(0)))) {
+    return IsDesignatorNumber(w, false) ? 1 : 0;
+  }
+  std::int32_t k = 0;
+  while (k < w.GetLength() && UsText::IsAsciiLetter(static_cast<std::uint8_t>(w.CharAt(k)))) ++k;
+  const char c = w.CharAt(k);
+  ParseString tail(w.GetAllocator());
+  tail.AssignSubstring(&w, static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(w.GetLength() - k));
+  std::int32_t p = k;
+  bool viaHyphen = false;
+  if (c == '-') {
+    p = k;
+    while (p < w.GetLength() && w.CharAt(p) == '-') ++p;
+    ParseString after(w.GetAllocator());
+    after.AssignSubstring(&w, static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(w.GetLength() - p));
+    if (after.IsAllDigits()) return 1;
+    viaHyphen = true;
+  }
+  if (!viaHyphen) {
+    if ((w.IsAllLetters() && k > 3) || (c == ' ' && k > 3)) return 0;
+    if (tail.IsAllDigits()) return 1;
+  }
+  ParseString n(next.GetAllocator(), next);
+  if (!n.IsAllDigits()) return 0;
+  if (UsText::IsAsciiLetter(static_cast<std::uint8_t>(w.CharAt(p)))) return 1;
+  return TestWordClasses(&word, 130) != 0 ? 1 : 2;
+}
+
+bool IsLetterBeforeNumber(const ParseString& word, const ParseString& next, bool skipCompass) {
+  if (word.IsEmpty() || next.IsEmpty()) return false;
+  if (!skipCompass &&
+      FindKeyword(word, UsKeywordSets[UsKeywordSetIndex::kCompassAbbreviations]) >= 0) {
+    return false;
+  }
+  ParseString w(word.GetAllocator(), word), n(next.GetAllocator(), next);
+  if (w.GetLength() > 2 || w.IsAllDigits()) return false;
+  return w.IsAllLetters() && n.IsAllDigits();
+}
+
 bool IsUnitNumber(const ParseString& word) {
   if (word.IsEmpty()) return false;
   if (word.CharAt(0) == '#' || word.GetLength() <= 2) return true;

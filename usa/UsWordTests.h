@@ -83,6 +83,14 @@ bool IsDesignatorNumber(ParseString& word, bool allowOrdinal);
 bool IsShortFormWord(const ParseString& word, std::uint32_t mask, UsTableHandle tables);
 bool IsLongFormWord(const ParseString& word, std::uint32_t mask, UsTableHandle tables);
 
+// A letter prefix glued to a number (the Spanish-form scans): 0 none, 1 the
+// prefix and the number are one designator, 2 a short letter word followed
+// by a number.
+std::int32_t ClassifyLetterPrefixNumber(const ParseString& word, const ParseString& next);
+// A one- or two-letter word before an all-digit word (a compass
+// abbreviation does not count unless `skipCompass`).
+bool IsLetterBeforeNumber(const ParseString& word, const ParseString& next, bool skipCompass);
+
 // Whether the word can be a unit or floor number ("4", "#4", "12-B").
 bool IsUnitNumber(const ParseString& word);
 
