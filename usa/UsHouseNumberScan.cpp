@@ -69,7 +69,8 @@ bool ScanPrimaryNumberFront(ZBRL::Allocator* allocator, ParseString& line, UsLin
   ParseString upperB(allocator, w[1]);
   upperB.ToUpper();
   if (upperB.EqualsCString("&") || upperB.EqualsCString("AND") ||
-      (w[0].GetLength() == 1 && w[1].GetLength() == 1)) {
+      (w[0].GetLength() == 1 && w[1].GetLength() == 1 && ParseString(allocator, w[0]).IsAllLetters() &&
+       ParseString(allocator, w[1]).IsAllLetters())) {
     return false;
   }
   ParseString designator(allocator);

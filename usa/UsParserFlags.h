@@ -49,6 +49,8 @@ inline constexpr int kMilitaryUnit = 23;
 inline constexpr int kMilitaryPsc = 24;
 inline constexpr int kLine2FromBuilding = 29;
 inline constexpr int kNoBlankBeforeSuffix = 35;
+// A route phrase moved from the street name to the extra lines.
+inline constexpr int kRouteMoved = 40;
 // The street line is one street-type word in its long standard form.
 inline constexpr int kWordStandardisation = 42;
 inline constexpr int kUnitPaired = 55;

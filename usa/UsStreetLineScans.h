@@ -91,6 +91,15 @@ bool MoveLeadingBuildingName(ZBRL::Allocator* allocator, ParseString& line,
 bool MoveTrailingBuildingName(ZBRL::Allocator* allocator, ParseString& line,
                               CassProcessor& processor);
 
+// Takes one street line apart into the street record and the unit record
+// by running the scans in their fixed order, takes what is left as the
+// street name and repairs typical mis-splits. `nested` (the rural-route
+// test's trial splits) keeps the attention line untouched. The result is
+// the record's line-consumed flag.
+bool SplitStreetLine(ZBRL::Allocator* allocator, ParseString& line, UsLineParts& parts,
+                     UsUnitParts& units, bool puertoRico, std::uint8_t* found,
+                     UsTableHandle tables, CassProcessor& processor, bool nested);
+
 }  // namespace QV
 
 #endif  // QV_USA_USSTREETLINESCANS_H
