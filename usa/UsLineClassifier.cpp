@@ -622,7 +622,7 @@ void Classifier::ClassifyUpperLine(std::uint32_t i) {
 
 void Classifier::Run() {
   in_.LineCount = 0;
-  for (std::uint32_t i = 1; i < kMaxLines; ++i) SetAsideNonAddressLine(c_, p_, lines_[i]);
+  for (std::uint32_t i = 1; i < kMaxLines; ++i) CleanUsField(c_, p_, lines_[i]);
   const ByteString& delimiter = in_.LineDelimiter;
   for (std::uint32_t i = 1; i < kMaxLines; ++i) {
     const ByteString& line = lines_[i];
@@ -631,8 +631,8 @@ void Classifier::Run() {
     lines_[0].Append(line);
   }
   if (p_.CertifiedMode == 0) {
-    SetAsideNonAddressLine(c_, p_, in_.DeliveryLine);
-    SetAsideNonAddressLine(c_, p_, in_.DeliveryLine2);
+    CleanUsField(c_, p_, in_.DeliveryLine);
+    CleanUsField(c_, p_, in_.DeliveryLine2);
     if (in_.DeliveryLine.IsEmpty() && !in_.DeliveryLine2.IsEmpty()) {
       in_.DeliveryLine.Assign(in_.DeliveryLine2);
       in_.DeliveryLine2.Clear();

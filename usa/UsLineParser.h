@@ -41,6 +41,11 @@ bool RunUsLineScans(const UsLookupContext& context, CassProcessor& processor);
 // character of S.
 bool IsUsJunkText(const ByteString& text);
 
+// Cleans one input text: trailing blanks (and leading ones unless
+// CertifiedMode) removed, junk moved to the Parsed residue lines, and,
+// unless CertifiedMode, the text upper-cased. True when it was moved.
+bool CleanUsField(const UsLookupContext& context, CassProcessor& processor, ByteString& field);
+
 // Classifies the free-form input lines bottom-up into the Input fields;
 // always 0. Pieces beyond the ninth, and a loaded slot 9 that the split
 // overwrites, go to the input residue lines.

@@ -1,6 +1,7 @@
 // UsLineParserEntry: cleaning of the input texts and the line scans.
 #include "usa/AddressLineScreening.h"
 #include "usa/CassProcessor.h"
+#include "usa/UsDeliveryLineDriver.h"
 #include "usa/UsLineParser.h"
 #include "usa/UsLineTests.h"
 #include "usa/UsParserFlags.h"
@@ -16,7 +17,7 @@ constexpr std::uint32_t kCityPosition = 2;
 constexpr std::uint32_t kStatePosition = 4;
 
 void Clean(const UsLookupContext& context, CassProcessor& p, ByteString& field) {
-  SetAsideNonAddressLine(context, p, field);
+  CleanUsField(context, p, field);
 }
 
 bool IsTerritory(const CassProcessor& p) {
@@ -76,6 +77,12 @@ void ClassifyTwoDeliveryLines(const UsLookupContext& context, CassProcessor& p,
 }
 
 }  // namespace
+
+bool CleanUsField(const UsLookupContext& context, CassProcessor& p, ByteString& field) {
+  const bool moved = SetAsideNonAddressLine(context, p, field);
+  if (p.CertifiedMode == 0) field.ToUpper();
+  return moved;
+}
 
 bool IsUsJunkText(const ByteString& text) {
   ByteString probe(text.GetAllocator(), text);
@@ -142,9 +149,7 @@ bool RunUsLineScans(const UsLookupContext& context, CassProcessor& p) {
       p.ElementStatus.SetDigit2(positions[k], 0);
     }
   }
-  // The delivery-line scan and the street split follow the last line here
-  // once they are in place; until then no delivery line counts as split.
-  const bool scanned = false;
+  const bool scanned = ScanDeliveryLines(context, p);
   for (int i = 0; i < UsResidueLines::kCount && !in.Residue.Lines[i].IsEmpty(); ++i) {
     p.Parsed.Residue.Add(in.Residue.Lines[i]);
   }

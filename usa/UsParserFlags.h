@@ -7,10 +7,14 @@
 //
 // The line parser's fields are those of CassProcessor: the written forms
 // in Parsed, the standard forms in Standard, the post-office box as the
-// dual box, the primary designator as RouteBoxDesignator, the long unit
-// designators as UnitTypeAlt1-3, the firm, attention, city and building
-// lines as Input.Organization, Contact, City and Building, the overflow
-// lines as Input.Residue, and the lines-as-given switch as CertifiedMode.
+// dual box (its rest text as BoxQualifier), the primary designator as
+// RouteBoxDesignator, the second Spanish-form number as RouteBoxNumber and
+// its keyword as ExtraTexts[6] of the parts, the long unit designators as
+// UnitTypeAlt1-3, the firm, second firm, attention, city and building lines
+// as Input.Organization, Organization2, Contact, City and Building, the
+// overflow lines as Input.Residue, the extra lines as Parsed.Residue, the
+// urbanization kind as Codes[1] of the parsed parts, and the lines-as-given
+// switch as CertifiedMode.
 //
 // Thread-safety: constants only.
 
@@ -47,12 +51,29 @@ inline constexpr int kPmbOnLine2 = 21;
 inline constexpr int kMilitaryCmr = 22;
 inline constexpr int kMilitaryUnit = 23;
 inline constexpr int kMilitaryPsc = 24;
+inline constexpr int kLine2Promoted = 26;
+inline constexpr int kMilitaryUnitAsUnit = 27;
+inline constexpr int kFirmSwapped = 28;
 inline constexpr int kLine2FromBuilding = 29;
+inline constexpr int kUnitOnLine2 = 30;
+inline constexpr int kBothLinesLeft = 31;
+inline constexpr int kLine2Used = 32;
+inline constexpr int kPoBoxAlone = 33;
+inline constexpr int kPoBoxNoNumber = 34;
 inline constexpr int kNoBlankBeforeSuffix = 35;
+inline constexpr int kSuffixIsStandard = 36;
+inline constexpr int kOrdinalConverted = 38;
 // A route phrase moved from the street name to the extra lines.
 inline constexpr int kRouteMoved = 40;
 // The street line is one street-type word in its long standard form.
 inline constexpr int kWordStandardisation = 42;
+inline constexpr int kNumberAfterStreet = 44;
+inline constexpr int kSpanishTwoNumbers = 45;
+inline constexpr int kSpanishNumberHasHyphen = 46;
+inline constexpr int kNoBoxNumber = 47;
+inline constexpr int kSpanishFormA = 48;
+inline constexpr int kSpanishFormB = 49;
+inline constexpr int kNumberSplitAtHyphen = 50;
 inline constexpr int kUnitPaired = 55;
 inline constexpr int kUnitHash = 56;
 inline constexpr int kMailStopUnit = 58;
@@ -70,7 +91,9 @@ inline constexpr int kCityElementGiven = 80;
 inline constexpr int kUrbanizationElementGiven = 81;
 inline constexpr int kStateElementGiven = 82;
 inline constexpr int kZipElementGiven = 83;
+// A line became the organization: its firm line may hold a unit.
 inline constexpr int kOrganizationFromLines = 84;
+inline constexpr int kFirmUnitScan = 84;
 }  // namespace UsParserFlag
 
 }  // namespace QV

@@ -65,6 +65,9 @@ TEST_F(UsLineParserTest, CertifiedModeKeepsLeadingBlanksAndTheMainLines) {
   EXPECT_EQ(Field(p_->Input.DeliveryLine), "N/A");
   EXPECT_TRUE(p_->Input.Urbanization.IsEmpty());
   EXPECT_EQ(Field(p_->Input.Organization2), "  ACME");
+  p_->Input.City.AssignCString("Albany");
+  CleanUsField(context_, *p_, p_->Input.City);
+  EXPECT_EQ(Field(p_->Input.City), "Albany");  // certified input keeps its case
   EXPECT_EQ(Residue(p_->Parsed.Residue), "N/A");
 }
 
@@ -92,7 +95,7 @@ TEST_F(UsLineParserTest, ClassifierReadsFromTheBottom) {
        "123 MAIN ST", "SPRINGFIELD IL", "", "ILLINOIS"},
       {{"123 MAIN ST", "NEW YORK", "NY"}, "123 MAIN ST", "", "NY", "NEW YORK"},
       {{"1600 Pennsylvania Ave NW", "Washington DC 20500"},
-       "1600 Pennsylvania Ave NW", "Washington DC 20500", "", ""},
+       "1600 PENNSYLVANIA AVE NW", "WASHINGTON DC 20500", "", ""},
       {{"123 N MAIN ST APT 4", "SPRINGFIELD IL 62701-1234", "USA"},
        "123 N MAIN ST APT 4", "SPRINGFIELD IL 62701-1234", "", ""},
       {{"PO BOX 12", "CHICAGO IL 60601"}, "PO BOX 12", "CHICAGO IL 60601", "", ""},
