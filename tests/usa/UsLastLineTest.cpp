@@ -45,13 +45,12 @@ TEST_F(UsLastLineTest, CityStateAndZip) {
       {"AUSTIN TEX 78701", "AUSTIN|TEX|TX|78701||78701||"},
   };
   for (const auto& c : cases) {
+    TearDown();
     SetUp();
     EXPECT_TRUE(Parse(c.line)) << c.line;
     EXPECT_EQ(Parts(), c.parts) << c.line;
     EXPECT_EQ(p_->RunFlags[UsParserFlag::kZipFound], p_->Parsed.Zip.IsEmpty() ? 0 : 1);
-    TearDown();
   }
-  SetUp();
 }
 
 TEST_F(UsLastLineTest, GluedNineDigitsAndPlaceholderAddon) {
