@@ -70,7 +70,11 @@ void BM_ParseLongLine(benchmark::State& state) {
 BENCHMARK(BM_ParseLongLine)->Arg(50)->Arg(120)->Arg(255);
 
 void BM_UsParseThroughProcess(benchmark::State& state) {
-  static const bool ready = QV_Initialize(nullptr, nullptr, nullptr, nullptr) == 900;
+  // 900: initialised without reference data, which PARSE does not need.
+  static const bool ready =
+      QV_Initialize("<SetConfig><General MaxThreadCount=\"1\" MaxAddressObjectCount=\"1\" "
+                    "MaxMemoryUsageMB=\"600\"/></SetConfig>",
+                    nullptr, nullptr, nullptr) == 900;
   QV_HANDLE ao = 0;
   if (!ready || QV_GetAddressObject(&ao) != 0) {
     state.SkipWithError("no engine");
