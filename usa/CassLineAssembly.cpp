@@ -78,11 +78,11 @@ void BuildStreet(CassCandidate& c, Line line, const ByteString& number, const Us
   FinishLine(c, t);
 }
 
-void MilitaryOrRoute(CassProcessor& p, std::uint64_t index, const CassElementFields& x,
+void MilitaryOrRoute(CassProcessor& p, std::uint64_t index, const UsAddressParts& x,
                      const ByteString& number, bool boxDefault, bool upperSearch,
                      const ByteString* designator) {
   CassCandidate& c = Candidate(p, index);
-  const ByteString& name = x.Parts.StreetName.Get();
+  const ByteString name(p.Allocator(), x.StreetName.Get());
   c.DeliveryLine.Set(name);
   Line line = Line1(c);
   line.Start('[', name);
@@ -136,6 +136,40 @@ void Pmb(CassProcessor& p, std::uint64_t index, const ByteString& designator,
   t.Append(number);
   t.TrimRight();
   if (!designator.IsEmpty()) line.Tag('*', designator);
+  if (!number.IsEmpty()) line.Tag('#', number);
+}
+
+// The units of a line (the candidate's designator "BOX" becomes a literal
+// "#"), trimmed at both ends.
+void AppendUnits(Line line, const ByteString* types[2], const ByteString* numbers[2],
+                 const LazyByteString* compared[2], ZBRL::Allocator* a) {
+  for (int k = 0; k < 2; ++k) {
+    if (!types[k]->IsEmpty()) {
+      line.Blank();
+      if (UsText::Equals(compared[k]->Get(), "BOX")) {
+        line.text.Materialise().AppendChar('#');
+        line.Tag('_', ByteString(a, "#"));
+      } else {
+        line.Append(*types[k]);
+        line.Tag('*', *types[k]);
+      }
+    }
+    if (!numbers[k]->IsEmpty()) {
+      line.Blank();
+      line.Append(*numbers[k]);
+      line.Tag('#', *numbers[k]);
+    }
+  }
+  if (line.text.IsSet()) line.text.Materialise().Trim();
+}
+
+// "PO BOX " and the number on a line pair.
+void WriteBoxLine(Line line, const ByteString& number, ZBRL::Allocator* a) {
+  ByteString t(a, "PO BOX ");
+  t.Append(number);
+  t.TrimRight();
+  line.text.Set(t);
+  line.Start('%', ByteString(a, "PO BOX"));
   if (!number.IsEmpty()) line.Tag('#', number);
 }
 
@@ -220,41 +254,24 @@ void BuildUnitLineStandard(CassProcessor& p, std::uint64_t index) {
   const ByteString* types[2] = {&p.Standard.UnitType1, &p.Standard.UnitType2};
   const ByteString* numbers[2] = {&p.Standard.UnitNumber1, &p.Standard.UnitNumber2};
   const LazyByteString* compared[2] = {&c.UnitDesignator1, &c.UnitDesignator2};
-  for (int k = 0; k < 2; ++k) {
-    if (!types[k]->IsEmpty()) {
-      line.Blank();
-      if (UsText::Equals(compared[k]->Get(), "BOX")) {
-        line.text.Materialise().AppendChar('#');
-        line.Tag('_', ByteString(p.Allocator(), "#"));
-      } else {
-        line.Append(*types[k]);
-        line.Tag('*', *types[k]);
-      }
-    }
-    if (!numbers[k]->IsEmpty()) {
-      line.Blank();
-      line.Append(*numbers[k]);
-      line.Tag('#', *numbers[k]);
-    }
-  }
-  if (line.text.IsSet()) line.text.Materialise().Trim();
+  AppendUnits(line, types, numbers, compared, p.Allocator());
 }
 
 void BuildMilitaryLineParsed(CassProcessor& p, std::uint64_t index) {
-  MilitaryOrRoute(p, index, p.Parsed, p.Parsed.PrimaryNumber, true, true, nullptr);
+  MilitaryOrRoute(p, index, p.Parsed.Parts, p.Parsed.PrimaryNumber, true, true, nullptr);
 }
 
 void BuildMilitaryLineStandard(CassProcessor& p, std::uint64_t index) {
-  MilitaryOrRoute(p, index, p.Standard, p.Standard.PrimaryNumber, true, false, nullptr);
+  MilitaryOrRoute(p, index, p.Standard.Parts, p.Standard.PrimaryNumber, true, false, nullptr);
 }
 
 void BuildRouteLineParsed(CassProcessor& p, std::uint64_t index) {
   CassCandidate& c = Candidate(p, index);
   const ByteString& candidateNumber = c.PrimaryNumber.Get();
   if (!candidateNumber.IsEmpty()) {
-    MilitaryOrRoute(p, index, p.Parsed, candidateNumber, true, false, nullptr);
+    MilitaryOrRoute(p, index, p.Parsed.Parts, candidateNumber, true, false, nullptr);
   } else {
-    MilitaryOrRoute(p, index, p.Parsed, p.Parsed.PrimaryNumber, false, false,
+    MilitaryOrRoute(p, index, p.Parsed.Parts, p.Parsed.PrimaryNumber, false, false,
                     &p.Parsed.RouteBoxDesignator);
   }
 }
@@ -263,9 +280,9 @@ void BuildRouteLineStandard(CassProcessor& p, std::uint64_t index) {
   CassCandidate& c = Candidate(p, index);
   const ByteString& candidateNumber = c.PrimaryNumber.Get();
   if (!candidateNumber.IsEmpty()) {
-    MilitaryOrRoute(p, index, p.Standard, candidateNumber, false, false, nullptr);
+    MilitaryOrRoute(p, index, p.Standard.Parts, candidateNumber, false, false, nullptr);
   } else {
-    MilitaryOrRoute(p, index, p.Standard, p.Standard.PrimaryNumber, false, false,
+    MilitaryOrRoute(p, index, p.Standard.Parts, p.Standard.PrimaryNumber, false, false,
                     &p.Standard.RouteBoxDesignator);
   }
 }
@@ -302,17 +319,8 @@ void BuildPoBoxLineStandard(CassProcessor& p, std::uint64_t index) {
   if (!Flag(p, F::kHasBox)) return;
   CassCandidate& c = Candidate(p, index);
   const ByteString& number = p.Standard.DualBoxNumber;
-  const ByteString poBox(p.Allocator(), "PO BOX");
-  if (!Flag(p, F::kHasStreet)) {
-    ByteString t(p.Allocator(), "PO BOX ");
-    t.Append(number);
-    t.TrimRight();
-    c.DeliveryLine.Set(t);
-    Line line = Line1(c);
-    line.Start('%', poBox);
-    if (!number.IsEmpty()) line.Tag('#', number);
-  }
-  c.DualBoxDesignator.Set(poBox);
+  if (!Flag(p, F::kHasStreet)) WriteBoxLine(Line1(c), number, p.Allocator());
+  c.DualBoxDesignator.SetCString("PO BOX");
   c.DualBoxNumber.Set(number);
 }
 
@@ -322,6 +330,112 @@ void BuildPmbParsed(CassProcessor& p, std::uint64_t index) {
 
 void BuildPmbStandard(CassProcessor& p, std::uint64_t index) {
   Pmb(p, index, ByteString(p.Allocator(), "PMB"), p.Standard.PmbNumber, true);
+}
+
+void BuildMilitaryLineMatched(CassProcessor& p, std::uint64_t index) {
+  CassCandidate& c = Candidate(p, index);
+  const ByteString number(p.Allocator(), c.PrimaryNumber.Get());
+  MilitaryOrRoute(p, index, c.Parts, number, true, false, nullptr);
+}
+
+void BuildRouteLineMatched(CassProcessor& p, std::uint64_t index) {
+  CassCandidate& c = Candidate(p, index);
+  if (p.InteractiveMode != 0 && c.PrimaryNumber.Get().IsEmpty() && !p.Parsed.PrimaryNumber.IsEmpty()) {
+    c.PrimaryNumber.Set(p.Parsed.PrimaryNumber);
+  }
+  BuildMilitaryLineMatched(p, index);
+}
+
+void BuildGeneralDeliveryMatched(CassProcessor& p, std::uint64_t index) {
+  if ((Flag(p, F::kGeneralDelivery) && Flag(p, F::kHasBox)) ||
+      (p.LocalityLevelScope != 0 && p.InteractiveMode != 0)) {
+    return;
+  }
+  CassCandidate& c = Candidate(p, index);
+  const ByteString gd(p.Allocator(), "GENERAL DELIVERY");
+  c.DeliveryLine.Set(gd);
+  c.GeneralDelivery.Set(gd);
+  Line1(c).Start('[', gd);
+}
+
+namespace {
+
+bool MatchedOnSecondLine(const CassProcessor& p, CassCandidate& c) {
+  return UsText::Equals(c.RecordType.Get(), "P") && Flag(p, F::kHasBox) && Flag(p, F::kHasStreet);
+}
+
+// The text stands in the upper-cased line after its first character.
+bool StandsInside(const ByteString& line, const char* text) {
+  ByteString upper(line.GetAllocator(), line);
+  upper.ToUpper();
+  const std::size_t at = UsText::Find(upper, text);
+  return at != std::string_view::npos && at > 0;
+}
+
+}  // namespace
+
+void BuildStreetLineMatched(CassProcessor& p, std::uint64_t index) {
+  CassCandidate& c = Candidate(p, index);
+  const ByteString number(p.Allocator(), c.PrimaryNumber.Get());
+  const ByteString name(p.Allocator(), c.Parts.StreetName.Get());
+  BuildStreet(c, MatchedOnSecondLine(p, c) ? Line2(c) : Line1(c), number, c.Parts, name);
+}
+
+void BuildUnitLineMatched(CassProcessor& p, std::uint64_t index) {
+  CassCandidate& c = Candidate(p, index);
+  const ByteString t1(p.Allocator(), c.UnitDesignator1.Get()), n1(p.Allocator(), c.UnitNumber1.Get()),
+      t2(p.Allocator(), c.UnitDesignator2.Get()), n2(p.Allocator(), c.UnitNumber2.Get());
+  const ByteString* types[2] = {&t1, &t2};
+  const ByteString* numbers[2] = {&n1, &n2};
+  const LazyByteString* compared[2] = {&c.UnitDesignator1, &c.UnitDesignator2};
+  AppendUnits(MatchedOnSecondLine(p, c) ? Line2(c) : Line1(c), types, numbers, compared,
+              p.Allocator());
+}
+
+void BuildPoBoxLineMatched(CassProcessor& p, std::uint64_t index) {
+  if (!Flag(p, F::kHasBox)) return;
+  CassCandidate& c = Candidate(p, index);
+  ZBRL::Allocator* a = p.Allocator();
+  const ByteString b(a, c.DualBoxNumber.Get());
+  const ByteString& n = p.Parsed.DualBoxNumber;
+  const bool poRecord = UsText::Equals(c.RecordType.Get(), "P");
+  if (!Flag(p, F::kHasStreet)) {
+    WriteBoxLine(Line1(c), b, a);
+  } else if (poRecord) {
+    if (!b.IsEmpty()) WriteBoxLine(Line1(c), b, a);
+  } else {
+    ByteString parsedDesignator(a, p.Parsed.DualBoxDesignator);
+    parsedDesignator.ToUpper();
+    const bool toLine2 =
+        StandsInside(p.Input.DeliveryLine, " PO BOX ") || StandsInside(p.Input.DeliveryLine2, " PO BOX ") ||
+        (UsText::Equals(p.Standard.DualBoxDesignator, "PO BOX") &&
+         (!UsText::Equals(parsedDesignator, "BOX") ||
+          (UsText::Equals(c.RecordType.Get(), "H") && !n.IsEmpty())));
+    if (toLine2) {
+      WriteBoxLine(Line2(c), b, a);
+    } else if (!n.IsEmpty() &&
+               (StandsInside(p.Input.DeliveryLine, " BOX ") ||
+                StandsInside(p.Input.DeliveryLine2, " BOX ") ||
+                UsText::Equals(parsedDesignator, "BOX"))) {
+      ByteString& line = c.DeliveryLine.Materialise();
+      line.AppendCString(" # ");
+      line.Append(n);
+      Line line1 = Line1(c);
+      line1.Tag('_', ByteString(a, "#"));
+      line1.Tag('#', n);
+      if (c.UnitNumber1.Get().IsEmpty()) {
+        c.UnitNumber1.Set(n);
+        c.UnitDesignator1.SetCString("#");
+      } else if (c.UnitNumber2.Get().IsEmpty()) {
+        c.UnitNumber2.Set(n);
+        c.UnitDesignator2.SetCString("#");
+      }
+      c.DualBoxNumber.Set(ByteString(a));
+    } else if (!b.IsEmpty()) {
+      WriteBoxLine(Line1(c), b, a);
+    }
+  }
+  if (!c.DualBoxNumber.Get().IsEmpty() || poRecord) c.DualBoxDesignator.SetCString("PO BOX");
 }
 
 bool IsMatchedStreetLong(const CassProcessor& p, std::uint64_t index) {

@@ -109,6 +109,67 @@ void RunStandardisedComponentSteps(UsTableHandle, CassProcessor& p, std::uint64_
   if (!p.Standard.PmbNumber.IsEmpty()) BuildPmbStandard(p, index);
 }
 
+void RunMatchedComponentSteps(UsTableHandle, CassProcessor& p, std::uint64_t index) {
+  CassCandidate& c = Candidate(p, index);
+  const ByteString& type = c.RecordType.Get();
+  bool done = false;
+  if (Flag(p, F::kMilitary) && (UsText::Equals(type, "S") || UsText::Equals(type, "F"))) {
+    BuildMilitaryLineMatched(p, index);
+    done = true;
+  } else if ((Flag(p, F::kRuralRoute) || Flag(p, F::kHighwayContract)) &&
+             UsText::Equals(type, "R")) {
+    BuildRouteLineMatched(p, index);
+    done = true;
+  }
+  if (!done) {
+    if (Flag(p, F::kGeneralDelivery)) BuildGeneralDeliveryMatched(p, index);
+    if (Flag(p, F::kHasStreet)) {
+      BuildStreetLineMatched(p, index);
+      BuildUnitLineMatched(p, index);
+    }
+    if (Flag(p, F::kHasBox)) BuildPoBoxLineMatched(p, index);
+    if (!p.Standard.PmbNumber.IsEmpty()) BuildPmbStandard(p, index);
+  }
+  UsAddressParts& parts = c.Parts;
+  const ByteString& whole = parts.WholeStreet.Get();
+  if (c.DeliveryLine.Get().IsEmpty() && !whole.IsEmpty()) {
+    if (Flag(p, F::kRuralRoute)) {
+      BuildRouteLineMatched(p, index);
+    } else {
+      const ByteString text(p.Allocator(), whole);
+      c.DeliveryLine.Set(text);
+      ByteString& m = c.DeliveryLineMarkup.Materialise();
+      m.AppendCString("|[");
+      m.Append(text);
+    }
+  }
+  const ByteString& extra = parts.ExtraTexts[13].Get();
+  if (p.CertifiedMode != 0 && !c.Firm.Get().IsEmpty() && c.RecordFlags[1] != 0 &&
+      UsText::Equals(c.RecordType.Get(), "H") && !extra.IsEmpty() &&
+      c.SecondLine.Get().IsEmpty() && parts.Marks[2] != 0) {
+    c.SecondLine.Set(extra);
+    ByteString& m = c.DeliveryLineMarkup.Materialise();
+    m.AppendCString("|_");
+    m.Append(extra);
+  }
+  if (!extra.IsEmpty() && parts.Marks[2] != 0) {
+    for (int k = 0; k < CassCandidate::kAlternativeLineCount; ++k) {
+      if (!c.AlternativeLines[k].Get().IsEmpty()) continue;
+      if (k == 0 || !c.AlternativeLines[k - 1].Get().Equals(extra)) {
+        c.AlternativeLines[k].Set(extra);
+      }
+      break;
+    }
+  }
+}
+
+void FinishMatchedCandidate(UsTableHandle tables, CassProcessor& p, std::uint64_t index) {
+  CassCandidate& c = Candidate(p, index);
+  if (c.Firm.Get().IsEmpty()) c.Firm.Set(p.Parsed.Firm);
+  RunMatchedComponentSteps(tables, p, index);
+  BuildLastLineMatched(p, index);
+}
+
 void ClearNoDataZip4(CassProcessor& p, std::uint64_t index) {
   CassCandidate& c = Candidate(p, index);
   const std::size_t nd = UsText::Find(c.Zip4.Get(), "ND");
@@ -240,12 +301,25 @@ void DispatchCassStep(UsTableHandle tables, CassProcessor& p, std::uint64_t inde
   } else {
     input = c.CarrierRoute.Get().IsEmpty();
   }
+  // The scope shortcut: a candidate already good enough for the scope asked.
+  if (p.CertifiedMode == 0 &&
+      ((p.LocalityLevelScope != 0 && !c.City.Get().IsEmpty() &&
+        (c.MatchFlags[32] != 0 || c.MatchFlags[31] != 0)) ||
+       (p.StreetLevelScope != 0 && c.MatchFlags[33] != 0 &&
+        !c.Parts.StreetName.Get().IsEmpty() && c.Parts.Codes[0] > 6363) ||
+       (p.DeliveryPointLevelScope != 0 && c.MatchFlags[15] == 0 &&
+        !c.Parts.ExtraTexts[0].Get().IsEmpty()))) {
+    p.StepCode = code;
+    if (c.Firm.Get().IsEmpty()) c.Firm.Set(p.Parsed.Firm);
+    RunMatchedComponentSteps(tables, p, index);
+    BuildLastLineMatched(p, index);
+    ClearNoDataZip4(p, index);
+    if (code == 192 && c.MatchScore == 0) c.MatchScore = 5000;
+    return;
+  }
   p.StepCode = code;
   if (!input) {
-    // The matched route: the candidate's firm from the parse, its last line
-    // from its own fields.
-    if (c.Firm.Get().IsEmpty()) c.Firm.Set(p.Parsed.Firm);
-    BuildLastLineMatched(p, index);
+    FinishMatchedCandidate(tables, p, index);
     ClearNoDataZip4(p, index);
   } else {
     if (Flag(p, kLetterMoved)) {
@@ -351,7 +425,7 @@ bool RestoreCandidateSpellings(CassProcessor& p, std::uint64_t index) {
   return changed;
 }
 
-void CopyInputPartsToCandidate(UsTableHandle, CassProcessor& p, std::uint64_t index) {
+void CopyInputPartsToCandidate(UsTableHandle tables, CassProcessor& p, std::uint64_t index) {
   CassCandidate& c = Candidate(p, index);
   ZBRL::Allocator* a = p.Allocator();
   if (p.StandardizeInvalid == 0) {
@@ -432,7 +506,7 @@ void CopyInputPartsToCandidate(UsTableHandle, CassProcessor& p, std::uint64_t in
     c.PmbNumber.Set(s.PmbNumber);
     c.GeneralDelivery.Set(s.GeneralDelivery);
     if (p.CertifiedMode == 0 && RestoreCandidateSpellings(p, index)) {
-      // The matched component steps belong to the matched route.
+      RunMatchedComponentSteps(tables, p, index);
     }
   } else {
     CassParsedFields& w = p.Parsed;

@@ -52,6 +52,16 @@ void BuildPoBoxLineParsed(CassProcessor& p, std::uint64_t index);
 void BuildPoBoxLineStandard(CassProcessor& p, std::uint64_t index);
 void BuildPmbParsed(CassProcessor& p, std::uint64_t index);
 void BuildPmbStandard(CassProcessor& p, std::uint64_t index);
+// Delivery-line assembly from the matched candidate's own fields (group C).
+void BuildMilitaryLineMatched(CassProcessor& p, std::uint64_t index);
+void BuildRouteLineMatched(CassProcessor& p, std::uint64_t index);
+void BuildGeneralDeliveryMatched(CassProcessor& p, std::uint64_t index);
+void BuildStreetLineMatched(CassProcessor& p, std::uint64_t index);
+void BuildUnitLineMatched(CassProcessor& p, std::uint64_t index);
+void BuildPoBoxLineMatched(CassProcessor& p, std::uint64_t index);
+void RunMatchedComponentSteps(UsTableHandle tables, CassProcessor& processor,
+                              std::uint64_t index);
+void FinishMatchedCandidate(UsTableHandle tables, CassProcessor& processor, std::uint64_t index);
 // The matched street is longer than 30 characters.
 bool IsMatchedStreetLong(const CassProcessor& p, std::uint64_t index);
 

@@ -131,6 +131,39 @@ TEST_F(CassStepsTest, NoDataAddonIsCleared) {
   EXPECT_EQ(T(C().Zip4), "ND12");
 }
 
+TEST_F(CassStepsTest, MatchedLines) {
+  CassCandidate& c = C();
+  c.Parts.StreetName.SetCString("PSC 1234");
+  c.PrimaryNumber.SetCString("56");
+  BuildMilitaryLineMatched(*p_, 0);
+  EXPECT_EQ(T(c.DeliveryLine), "PSC 1234 BOX 56");
+  EXPECT_EQ(T(c.DeliveryLineMarkup), "|[PSC 1234|[BOX|#56");
+  // A dual address matched to a PO-box record: street on line 2, box on 1.
+  p_->RunFlags[F::kHasStreet] = 1;
+  p_->RunFlags[F::kHasBox] = 1;
+  c.RecordType.SetCString("P");
+  c.Parts.StreetName.SetCString("MAIN");
+  c.Parts.StreetSuffix.SetCString("ST");
+  c.PrimaryNumber.SetCString("12");
+  c.DualBoxNumber.SetCString("45");
+  BuildStreetLineMatched(*p_, 0);
+  BuildPoBoxLineMatched(*p_, 0);
+  EXPECT_EQ(T(c.SecondLine), "12 MAIN ST");
+  EXPECT_EQ(T(c.DeliveryLine), "PO BOX 45");
+  EXPECT_EQ(T(c.DeliveryLineMarkup), "|%PO BOX|#45");
+  EXPECT_EQ(T(c.DualBoxDesignator), "PO BOX");
+  // Matched to a street record, a parsed "BOX" becomes a "#" unit.
+  c.RecordType.SetCString("S");
+  p_->Parsed.DualBoxDesignator.AssignCString("BOX");
+  p_->Parsed.DualBoxNumber.AssignCString("45");
+  BuildStreetLineMatched(*p_, 0);
+  BuildPoBoxLineMatched(*p_, 0);
+  EXPECT_EQ(T(c.DeliveryLine), "12 MAIN ST # 45");
+  EXPECT_EQ(T(c.UnitDesignator1), "#");
+  EXPECT_EQ(T(c.UnitNumber1), "45");
+  EXPECT_TRUE(c.DualBoxNumber.Get().IsEmpty());
+}
+
 TEST_F(CassStepsTest, MarkupItems) {
   EXPECT_EQ(Items("|#123|~N|[MAIN|[ST"), "123/18| /0|N/0| /0|MAIN/5| /0|ST/5");
   EXPECT_EQ(Items("#12|[ELM"), "12/18| /0|ELM/5");
