@@ -5,6 +5,7 @@
 #include "usa/UsLineParser.h"
 #include "usa/UsLineTests.h"
 #include "usa/UsParserFlags.h"
+#include "usa/UsStreetPartsRepair.h"
 #include "usa/UsTextHelpers.h"
 
 namespace QV {
@@ -150,6 +151,9 @@ bool RunUsLineScans(const UsLookupContext& context, CassProcessor& p) {
     }
   }
   const bool scanned = ScanDeliveryLines(context, p);
+  if (scanned) {
+    RepairStreetParts(context, p);
+  }
   for (int i = 0; i < UsResidueLines::kCount && !in.Residue.Lines[i].IsEmpty(); ++i) {
     p.Parsed.Residue.Add(in.Residue.Lines[i]);
   }
