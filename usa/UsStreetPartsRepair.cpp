@@ -5,7 +5,10 @@
 
 #include "usa/CassProcessor.h"
 #include "usa/ParseString.h"
+#include "usa/UsKeywordSearch.h"
+#include "usa/UsKeywordSets.h"
 #include "usa/UsParserFlags.h"
+#include "usa/UsWordTests.h"
 #include "usa/UsTextHelpers.h"
 #include "usa/WordStandardForms.h"
 
@@ -65,7 +68,30 @@ class Repair {
   void Rules9To12();
   void Rule17();
   void UnitRules();
+  void UnitTidying();
   void Rule31();
+  // Route, box and military repairs.
+  bool Rule13();
+  bool RouteWordSuffix() const;
+  bool MilitaryStreet();
+  void MilitaryUnitAsStreet(ByteString& type, ByteString& number, ByteString& stdType,
+                            ByteString& stdNumber);
+  void MilitaryDesignatorInName();
+  void MilitaryBoxAsPrimary();
+  void AppendRouteNumber(const ByteString& stdNumber, const ByteString& number);
+  void Rule15(bool routeSuffix);
+  void Rule16();
+  void BoxAsStreetName(const ByteString& name, const ByteString& stdName);
+  void Rule18();
+  void BoxAsUnit();
+  void ClearBox();
+  void Rule23();
+  void Rule30();
+  void Rule32();
+  void Rule33(bool military);
+  bool NoMilitaryKind() const {
+    return !Flag(F::kMilitaryCmr) && !Flag(F::kMilitaryUnit) && !Flag(F::kMilitaryPsc);
+  }
 
   const UsLookupContext& c_;
   ZBRL::Allocator* a_;
@@ -316,8 +342,6 @@ void Repair::Rule17() {
 }
 
 void Repair::UnitRules() {
-  UsAddressParts& wp = w_.Parts;
-  UsAddressParts& sp = s_.Parts;
   if (Equals(s_.UnitType1, "APARTAMENTO")) s_.UnitType1.AssignCString("APT");
   if (Equals(w_.UnitType2, "#") && w_.UnitNumber1.IsEmpty() && !w_.UnitNumber2.IsEmpty() &&
       !w_.UnitType1.IsEmpty()) {
@@ -339,6 +363,11 @@ void Repair::UnitRules() {
     w_.UnitNumber1.Clear();
     s_.UnitNumber1.Clear();
   }
+}
+
+void Repair::UnitTidying() {
+  UsAddressParts& wp = w_.Parts;
+  UsAddressParts& sp = s_.Parts;
   if (!s_.UnitNumber1.IsEmpty() && s_.UnitType1.IsEmpty()) {
     const ByteString& n = s_.UnitNumber1;
     if (n.GetLength() >= 2 && n.IsLettersOrBlanks() && Equals(n, "CR") &&
@@ -429,6 +458,360 @@ void Repair::Rule31() {
   }
 }
 
+bool Repair::Rule13() {
+  const bool military = Equals(s_.City, "APO") || Equals(s_.City, "FPO") ||
+                        Equals(s_.City, "DPO") || Equals(s_.State, "AE") ||
+                        Equals(s_.State, "AP") || Equals(s_.State, "AA");
+  if (!military || !Flag(F::kMilitary) || Equals(name_, "PSC") || Equals(name_, "UNIT") ||
+      Equals(name_, "CMR")) {
+    return military;
+  }
+  int kind = 0;
+  if (StartsWith(name_, "PSC")) {
+    kind = F::kMilitaryPsc;
+  } else if (StartsWith(name_, "UNIT")) {
+    kind = F::kMilitaryUnit;
+  } else if (StartsWith(name_, "CMR")) {
+    kind = F::kMilitaryCmr;
+  } else {
+    return military;
+  }
+  p_.RunFlags[F::kHasBox] = 0;
+  p_.RunFlags[kind] = 1;
+  if (w_.RouteBoxDesignator.IsEmpty() && !w_.DualBoxDesignator.IsEmpty()) {
+    w_.RouteBoxDesignator.Assign(w_.DualBoxDesignator);
+    s_.RouteBoxDesignator.Assign(w_.DualBoxDesignator);
+  }
+  if (w_.PrimaryNumber.IsEmpty() && !w_.DualBoxNumber.IsEmpty()) {
+    w_.PrimaryNumber.Assign(w_.DualBoxNumber);
+    s_.PrimaryNumber.Assign(s_.DualBoxNumber);
+  }
+  for (ByteString* f : {&w_.DualBoxDesignator, &s_.DualBoxDesignator, &w_.DualBoxNumber,
+                        &s_.DualBoxNumber}) {
+    f->Clear();
+  }
+  return military;
+}
+
+bool Repair::RouteWordSuffix() const {
+  const ByteString& suffix = Get(w_.Parts.StreetSuffix);
+  if (suffix.IsEmpty()) return false;
+  const ByteString& stdName = Get(s_.Parts.StreetName);
+  if (Equals(Get(s_.Parts.StreetSuffix), "RD") && !stdName.IsEmpty() &&
+      !Equals(stdName, "STATE") && !Equals(stdName, "COUNTY")) {
+    return false;
+  }
+  const ParseString word(Up(suffix));
+  return FindKeyword(word, UsKeywordSets[UsKeywordSetIndex::kHighwayWords]) >= 0;
+}
+
+namespace {
+// The word (with its leading blank) stands at index 1 or later.
+bool InsideAt1(const ByteString& s, std::string_view word) {
+  const std::size_t i = UsText::Find(s, word);
+  return i != std::string_view::npos && i >= 1;
+}
+}  // namespace
+
+bool Repair::MilitaryStreet() {
+  const bool inFields = Equals(name_, "PSC") || Equals(name_, "UNIT") || Equals(name_, "CMR") ||
+                        Equals(unit1_, "UNIT") || Equals(unit2_, "UNIT") ||
+                        InsideAt1(name_, " PSC") || InsideAt1(name_, " CMR") ||
+                        UsText::EndsWith(name_, " UNIT");
+  if (!inFields) {
+    if (!Get(w_.Parts.StreetName).IsEmpty() || !Flag(F::kHasBox) ||
+        (!Contains(boxRest_, "PSC") && !Contains(boxRest_, "UNIT") && !Contains(boxRest_, "CMR"))) {
+      return false;
+    }
+    // The designator stands in the box rest.
+    p_.RunFlags[F::kMilitary] = 1;
+    p_.RunFlags[F::kHasBox] = 0;
+    p_.RunFlags[Contains(boxRest_, "PSC")    ? F::kMilitaryPsc
+                : Contains(boxRest_, "UNIT") ? F::kMilitaryUnit
+                                             : F::kMilitaryCmr] = 1;
+    SetLazy(w_.Parts.StreetName, w_.BoxQualifier);
+    SetLazy(s_.Parts.StreetName, w_.BoxQualifier);
+    w_.BoxQualifier.Clear();
+    s_.BoxQualifier.Clear();
+    MilitaryBoxAsPrimary();
+    return true;
+  }
+  p_.RunFlags[F::kMilitary] = 1;
+  p_.RunFlags[F::kHasBox] = 0;
+  if (Equals(name_, "PSC") || InsideAt1(name_, " PSC")) {
+    p_.RunFlags[F::kMilitaryPsc] = 1;
+  } else if (Equals(name_, "UNIT") || Equals(unit1_, "UNIT") || Equals(unit2_, "UNIT") ||
+             InsideAt1(name_, " UNIT")) {
+    p_.RunFlags[F::kMilitaryUnit] = 1;
+  } else if (Equals(name_, "CMR") || InsideAt1(name_, " CMR")) {
+    p_.RunFlags[F::kMilitaryCmr] = 1;
+  }
+  if (Equals(unit1_, "UNIT")) {
+    MilitaryUnitAsStreet(w_.UnitType1, w_.UnitNumber1, s_.UnitType1, s_.UnitNumber1);
+  } else if (Equals(unit2_, "UNIT")) {
+    MilitaryUnitAsStreet(w_.UnitType2, w_.UnitNumber2, s_.UnitType2, s_.UnitNumber2);
+  } else {
+    MilitaryDesignatorInName();
+  }
+  MilitaryBoxAsPrimary();
+  return true;
+}
+
+void Repair::MilitaryUnitAsStreet(ByteString& type, ByteString& number, ByteString& stdType,
+                                  ByteString& stdNumber) {
+  if (!Get(w_.Parts.StreetName).IsEmpty()) {
+    const ByteString whole(a_, Get(w_.Parts.WholeStreet));
+    const ByteString line = Join({&w_.PrimaryNumber, &whole});
+    if (!line.IsEmpty()) p_.AddExtraLine(line);
+    for (UsAddressParts* parts : {&w_.Parts, &s_.Parts}) {
+      for (LazyByteString* f : {&parts->PreDirectional, &parts->StreetName, &parts->StreetSuffix,
+                                &parts->PostDirectional}) {
+        SetLazy(*f, ByteString(a_));
+      }
+    }
+  }
+  SetLazy(w_.Parts.StreetName, type);
+  Lazy(w_.Parts.StreetName).AppendChar(' ');
+  Lazy(w_.Parts.StreetName).Append(number);
+  SetLazy(s_.Parts.StreetName, stdType);
+  Lazy(s_.Parts.StreetName).AppendChar(' ');
+  Lazy(s_.Parts.StreetName).Append(stdNumber);
+  for (ByteString* f : {&type, &number, &stdType, &stdNumber}) f->Clear();
+}
+
+void Repair::MilitaryDesignatorInName() {
+  ByteString rest(a_);
+  const bool psc = InsideAt1(name_, " PSC");
+  const bool cmr = InsideAt1(name_, " CMR");
+  if (psc || cmr || UsText::EndsWith(name_, " UNIT")) rest = Up(Get(w_.Parts.StreetName));
+  const char* word = psc ? " PSC" : !cmr ? " UNIT" : " CMR";
+  const std::size_t i = UsText::Find(name_, word);
+  const std::size_t n = Get(w_.Parts.StreetName).GetLength();
+  // The live name may be shorter than the copy the index came from.
+  const bool cut = i != std::string_view::npos && i < n &&
+                   (std::string_view(word) != " UNIT" || i + 5 == n);
+  if (cut) {
+    Lazy(w_.Parts.StreetName).KeepRight(static_cast<std::int32_t>(n - i - 1));
+    const ByteString& stdName = Get(s_.Parts.StreetName);
+    const std::size_t j = UsText::Find(stdName, word);
+    if (j != std::string_view::npos) {
+      Lazy(s_.Parts.StreetName).KeepRight(static_cast<std::int32_t>(stdName.GetLength() - j - 1));
+    }
+    rest.Truncate(static_cast<std::int32_t>(i));
+  }
+  if (Get(s_.Parts.StreetName).GetLength() >= 5) {
+    rest.AppendChar(' ');
+    rest.Append(w_.PrimaryNumber);
+    rest.Trim();
+  } else {
+    ByteString& name = Lazy(w_.Parts.StreetName);
+    name.AppendChar(' ');
+    name.Append(w_.PrimaryNumber);
+    name.Trim();
+  }
+  if (!rest.IsEmpty()) p_.AddExtraLine(rest);
+}
+
+void Repair::MilitaryBoxAsPrimary() {
+  for (UsAddressParts* parts : {&w_.Parts, &s_.Parts}) {
+    SetLazy(parts->ExtraTexts[kLookupName], Get(parts->StreetName));
+    SetLazy(parts->WholeStreet, Get(parts->ExtraTexts[kLookupName]));
+  }
+  w_.RouteBoxDesignator.Assign(w_.DualBoxDesignator);
+  s_.RouteBoxDesignator.Assign(w_.DualBoxDesignator);
+  w_.PrimaryNumber.Assign(w_.DualBoxNumber);
+  s_.PrimaryNumber.Assign(s_.DualBoxNumber);
+  for (ByteString* f : {&w_.DualBoxDesignator, &s_.DualBoxDesignator, &w_.DualBoxNumber,
+                        &s_.DualBoxNumber}) {
+    f->Clear();
+  }
+}
+
+void Repair::AppendRouteNumber(const ByteString& stdNumber, const ByteString& number) {
+  UsAddressParts& wp = w_.Parts;
+  UsAddressParts& sp = s_.Parts;
+  const ByteString stdSuffix(a_, Get(sp.StreetSuffix));
+  const bool writtenSuffix = !Get(wp.StreetSuffix).IsEmpty();
+  auto blankThen = [](LazyByteString& f, const ByteString& text) { f.AppendBlank().Append(text); };
+  auto streetAndLookup = [&](LazyByteString& name, LazyByteString& lookup, bool withSuffix,
+                             const ByteString& n) {
+    for (LazyByteString* f : {&name, &lookup}) {
+      if (f == &lookup && Get(lookup).IsEmpty()) continue;
+      if (withSuffix) blankThen(*f, stdSuffix);
+      blankThen(*f, n);
+    }
+  };
+  streetAndLookup(sp.StreetName, sp.ExtraTexts[kLookupName], !stdSuffix.IsEmpty(), stdNumber);
+  for (LazyByteString* f : {&sp.WholeStreet, &sp.ExtraTexts[kStreetNoVowels]}) {
+    if (!Get(*f).IsEmpty()) blankThen(*f, stdNumber);
+  }
+  streetAndLookup(wp.StreetName, wp.ExtraTexts[kLookupName], writtenSuffix, number);
+  for (LazyByteString* f : {&wp.WholeStreet, &wp.ExtraTexts[kStreetAlt]}) {
+    if (!Get(*f).IsEmpty()) blankThen(*f, number);
+  }
+}
+
+void Repair::Rule15(bool routeSuffix) {
+  if (w_.PrimaryNumber.IsEmpty() || !Flag(F::kNumberAfterStreet) ||
+      Flag(F::kHighwayContract) || Flag(F::kRuralRoute) || Flag(F::kPuertoRico) ||
+      !NoMilitaryKind() || !Get(w_.Parts.PostDirectional).IsEmpty()) {
+    return;
+  }
+  if (!Get(w_.Parts.StreetSuffix).IsEmpty() && !routeSuffix &&
+      !Equals(Get(s_.Parts.StreetName), "FM")) {
+    return;
+  }
+  AppendRouteNumber(s_.PrimaryNumber, w_.PrimaryNumber);
+  w_.PrimaryNumber.Clear();
+  s_.PrimaryNumber.Clear();
+  SetLazy(w_.Parts.StreetSuffix, ByteString(a_));
+  SetLazy(s_.Parts.StreetSuffix, ByteString(a_));
+  p_.RunFlags[F::kNumberAfterStreet] = 0;
+}
+
+void Repair::ClearBox() {
+  for (ByteString* f : {&w_.DualBoxDesignator, &s_.DualBoxDesignator, &w_.DualBoxNumber,
+                        &s_.DualBoxNumber, &w_.BoxQualifier, &s_.BoxQualifier}) {
+    f->Clear();
+  }
+}
+
+void Repair::BoxAsStreetName(const ByteString& name, const ByteString& stdName) {
+  p_.RunFlags[F::kHasBox] = 0;
+  p_.RunFlags[F::kHasStreet] = 1;
+  const ByteString written(a_, name);
+  SetLazy(w_.Parts.StreetName, written);
+  SetLazy(s_.Parts.StreetName, stdName);
+  for (LazyByteString* f : {&w_.Parts.ExtraTexts[kLookupName], &w_.Parts.WholeStreet,
+                            &w_.Parts.ExtraTexts[kStreetAlt], &s_.Parts.ExtraTexts[kLookupName],
+                            &s_.Parts.WholeStreet}) {
+    SetLazy(*f, written);
+  }
+  ClearBox();
+}
+
+void Repair::Rule16() {
+  UsAddressParts& wp = w_.Parts;
+  UsAddressParts& sp = s_.Parts;
+  const bool boxWord = StartsWith(box_, "BOX");
+  const bool route = Flag(F::kHighwayContract) || Flag(F::kRuralRoute);
+  if (Get(wp.StreetName).IsEmpty()) {
+    if (w_.PrimaryNumber.IsEmpty() && !route && !Flag(F::kHasStreet) && Flag(F::kHasBox) &&
+        !w_.DualBoxNumber.IsEmpty() && !w_.BoxQualifier.IsEmpty() && boxWord) {
+      const ByteString name = Join({&w_.DualBoxDesignator, &w_.DualBoxNumber, &w_.BoxQualifier});
+      BoxAsStreetName(name, name);
+    }
+  } else if (!route && Flag(F::kHasStreet) && Flag(F::kHasBox) &&
+             w_.DualBoxNumber.IsLettersOrBlanks() && w_.DualBoxNumber.GetLength() >= 2 &&
+             w_.DualBoxNumber.GetLength() <= 4 && w_.BoxQualifier.IsEmpty() && boxWord &&
+             Get(wp.StreetSuffix).IsEmpty() && Get(wp.PostDirectional).IsEmpty()) {
+    // "CEDAR BOX RD": the box word belongs to the name, its number is the suffix.
+    p_.RunFlags[F::kHasBox] = 0;
+    p_.RunFlags[F::kHasStreet] = 1;
+    for (UsAddressParts* parts : {&wp, &sp}) {
+      parts->StreetName.AppendBlank().Append(w_.DualBoxDesignator);
+      SetLazy(parts->StreetSuffix, w_.DualBoxNumber);
+      const ByteString name(a_, Get(parts->StreetName)), suffix(a_, Get(parts->StreetSuffix));
+      ByteString lookup(a_, name);
+      lookup.AppendChar(' ');
+      lookup.Append(suffix);
+      SetLazy(parts->ExtraTexts[kLookupName], lookup);
+    }
+    const ByteString lookup(a_, Get(wp.ExtraTexts[kLookupName]));
+    for (LazyByteString* f : {&wp.WholeStreet, &wp.ExtraTexts[kStreetAlt], &sp.WholeStreet}) {
+      SetLazy(*f, lookup);
+    }
+    ClearBox();
+  }
+  if (boxWord && !w_.PrimaryNumber.IsEmpty() && Get(wp.WholeStreet).IsEmpty()) {
+    BoxAsStreetName(w_.DualBoxDesignator, s_.DualBoxDesignator);
+  }
+}
+
+void Repair::BoxAsUnit() {
+  w_.UnitType1.AssignCString("BOX");
+  s_.UnitType1.AssignCString("#");
+  w_.UnitNumber1.Assign(w_.DualBoxNumber);
+  s_.UnitNumber1.Assign(s_.DualBoxNumber);
+  ClearBox();
+}
+
+void Repair::Rule18() {
+  if (!StartsWith(box_, "BOX") || w_.DualBoxNumber.IsEmpty() || w_.PrimaryNumber.IsEmpty() ||
+      Flag(F::kHighwayContract) || Flag(F::kRuralRoute) || Flag(F::kPuertoRico) ||
+      !NoMilitaryKind() || !w_.UnitType1.IsEmpty() || !w_.UnitNumber1.IsEmpty() ||
+      !Get(w_.Parts.StreetSuffix).IsEmpty() || StartsWith(name_, "CALLE")) {
+    return;
+  }
+  p_.RunFlags[F::kHasBox] = 0;
+  p_.RunFlags[F::kHasStreet] = 1;
+  BoxAsUnit();
+}
+
+void Repair::Rule23() {
+  if ((!Equals(Get(s_.Parts.StreetName), "FM") && !Equals(name_, "FM")) ||
+      s_.UnitNumber1.IsEmpty()) {
+    return;
+  }
+  AppendRouteNumber(s_.UnitNumber1, w_.UnitNumber1);
+  w_.UnitNumber1.Clear();
+  s_.UnitNumber1.Clear();
+  SetLazy(w_.Parts.StreetSuffix, ByteString(a_));
+  SetLazy(s_.Parts.StreetSuffix, ByteString(a_));
+}
+
+void Repair::Rule30() {
+  if (!Flag(F::kHasBox) || !Flag(F::kHasStreet) ||
+      (!Contains(line_, "POBOX") && !Contains(line_, "PO BOX")) ||
+      (!Contains(line2_, "LOCKBOX") && !Contains(line2_, "LOCK BOX"))) {
+    return;
+  }
+  if (!p_.Input.DeliveryLine2.IsEmpty()) p_.AddExtraLine(p_.Input.DeliveryLine2);
+  for (CassElementFields* side : {static_cast<CassElementFields*>(&w_),
+                                  static_cast<CassElementFields*>(&s_)}) {
+    side->PrimaryNumber.Clear();
+    side->RouteBoxDesignator.Clear();
+    for (LazyByteString* f : {&side->Parts.WholeStreet, &side->Parts.StreetName,
+                              &side->Parts.StreetSuffix}) {
+      SetLazy(*f, ByteString(a_));
+    }
+  }
+  for (ByteString* f : {&w_.UnitType1, &w_.UnitNumber1, &s_.UnitType1, &s_.UnitNumber1}) {
+    f->Clear();
+  }
+  p_.RunFlags[F::kHasStreet] = 0;
+}
+
+void Repair::Rule32() {
+  if (!p_.Input.DeliveryServiceType.IsEmpty() ||
+      (!StartsWith(service_, "POBOX") && !StartsWith(service_, "PO BOX"))) {
+    return;
+  }
+  const ByteString spaced(a_, "PO BOX"), joined(a_, "POBOX");
+  auto strip = [&](ByteString& number) {
+    number.RemoveAll(spaced);
+    number.RemoveAll(joined);
+    number.Trim();
+  };
+  p_.Input.DeliveryServiceType.Assign(spaced);
+  strip(p_.Input.DeliveryServiceNumber);
+  w_.DualBoxDesignator.Assign(spaced);
+  strip(w_.DualBoxNumber);
+  s_.DualBoxDesignator.Assign(spaced);
+  strip(s_.DualBoxNumber);
+}
+
+void Repair::Rule33(bool military) {
+  if (military) p_.RunFlags[F::kMilitary] = 1;
+  if (!Flag(F::kMilitary) || !Flag(F::kHasBox) || !Flag(F::kHasStreet) ||
+      !StartsWith(box_, "BOX") || w_.DualBoxNumber.IsEmpty() || !NoMilitaryKind() ||
+      !w_.UnitType1.IsEmpty() || !w_.UnitNumber1.IsEmpty()) {
+    return;
+  }
+  p_.RunFlags[F::kHasBox] = 0;
+  BoxAsUnit();
+}
+
 void Repair::Run() {
   Normalise();
   Copies();
@@ -436,11 +819,19 @@ void Repair::Run() {
   Rule6();
   if (!Rule7()) Rule8();
   Rules9To12();
-  // The route, box and military repairs (rules 13 to 16 and 18) run here
-  // once they are in place.
+  const bool military = Rule13();
+  const bool routeSuffix = RouteWordSuffix();
+  if (!(military && !Flag(F::kMilitary) && MilitaryStreet())) Rule15(routeSuffix);
+  Rule16();
   Rule17();
+  Rule18();
   UnitRules();
+  Rule23();
+  UnitTidying();
+  Rule30();
   Rule31();
+  Rule32();
+  Rule33(military);
   if (StartsWith(w_.UnitNumber2, "&")) {
     p_.AddExtraLine(w_.UnitNumber2);
     w_.UnitNumber2.Clear();

@@ -329,6 +329,203 @@ TEST_F(UsStreetPartsRepairTest, StandardTextsNormalised) {
   EXPECT_EQ(Name(), "main-street");  // the written side keeps its text
 }
 
+TEST_F(UsStreetPartsRepairTest, RouteNumberAfterTheStreetJoinsTheName) {
+  const struct {
+    const char* name;
+    const char* suffix;
+    const char* stdSuffix;
+    int puertoRico;
+    const char* result;  // written name / standard name
+  } cases[] = {
+      {"OLD", "HWY", "HWY", 0, "OLD HWY 66 / OLD HWY 66"},
+      {"OLD", "HWY", "HIGHWAY", 0, "OLD HIGHWAY 66 / OLD HIGHWAY 66"},
+      {"OLD", "HWY", "HIGHWAY", 1, "OLD / OLD"},
+      {"COUNTY", "RD", "RD", 0, "COUNTY RD 66 / COUNTY RD 66"},
+      {"STATE", "RD", "RD", 0, "STATE RD 66 / STATE RD 66"},
+      {"OAK", "RD", "RD", 0, "OAK / OAK"},
+      {"MAIN", "", "", 0, "MAIN 66 / MAIN 66"},
+  };
+  for (const auto& c : cases) {
+    Fresh();
+    Street("", c.name, c.suffix, "");
+    p_->Standard.Parts.StreetSuffix.Set(Bs(c.stdSuffix));
+    Both(&CassParsedFields::PrimaryNumber, &CassStandardFields::PrimaryNumber, "66");
+    p_->RunFlags[F::kNumberAfterStreet] = 1;
+    p_->RunFlags[F::kPuertoRico] = static_cast<std::uint8_t>(c.puertoRico);
+    Repair();
+    EXPECT_EQ(Name() + " / " + StdName(), c.result) << c.name << " " << c.stdSuffix;
+    const bool moved = std::string(c.result).find("66") != std::string::npos;
+    EXPECT_EQ(Text(p_->Parsed.PrimaryNumber), moved ? "" : "66") << c.name;
+    EXPECT_EQ(p_->Parsed.Parts.StreetSuffix.Get().IsEmpty(), moved || !*c.suffix) << c.name;
+    EXPECT_EQ(p_->RunFlags[F::kNumberAfterStreet], moved ? 0 : 1) << c.name;
+  }
+  // A farm-to-market road takes its number from the unit.
+  Fresh();
+  Street("", "FM", "", "");
+  Both(&CassParsedFields::UnitNumber1, &CassStandardFields::UnitNumber1, "1960");
+  Both(&CassParsedFields::PrimaryNumber, &CassStandardFields::PrimaryNumber, "5");
+  Repair();
+  EXPECT_EQ(Name(), "FM 1960");
+  EXPECT_EQ(StdWhole(), "FM 1960");
+  EXPECT_EQ(Numbers(), "5|| / 5||");
+}
+
+TEST_F(UsStreetPartsRepairTest, MilitaryDesignatorsFoundInTheStreetOrTheBox) {
+  // City APO, designator inside the street name.
+  Street("", "MAIN ST PSC 123", "", "");
+  p_->Standard.City.AssignCString("APO");
+  Both(&CassParsedFields::PrimaryNumber, &CassStandardFields::PrimaryNumber, "45");
+  Both(&CassParsedFields::DualBoxDesignator, &CassStandardFields::DualBoxDesignator, "BOX");
+  Both(&CassParsedFields::DualBoxNumber, &CassStandardFields::DualBoxNumber, "678");
+  Repair();
+  EXPECT_EQ(p_->RunFlags[F::kMilitaryPsc], 1);
+  EXPECT_EQ(p_->RunFlags[F::kMilitary], 1);
+  EXPECT_EQ(Name(), "PSC 123");
+  EXPECT_EQ(StdName(), "PSC 123");
+  EXPECT_EQ(Residue(p_->Parsed.Residue), "MAIN ST 45");
+  EXPECT_EQ(Text(p_->Parsed.RouteBoxDesignator), "BOX");
+  EXPECT_EQ(Numbers(), "678|| / 678||");
+  EXPECT_TRUE(p_->Parsed.DualBoxNumber.IsEmpty() && p_->Standard.DualBoxDesignator.IsEmpty());
+
+  // State AE, a UNIT designator among the units.
+  Fresh();
+  Street("", "MAIN", "ST", "");
+  p_->Standard.State.AssignCString("AE");
+  Both(&CassParsedFields::PrimaryNumber, &CassStandardFields::PrimaryNumber, "12");
+  Both(&CassParsedFields::UnitType1, &CassStandardFields::UnitType1, "UNIT");
+  Both(&CassParsedFields::UnitNumber1, &CassStandardFields::UnitNumber1, "2050");
+  Repair();
+  EXPECT_EQ(Name(), "UNIT 2050");
+  EXPECT_EQ(Text(p_->Parsed.Parts.WholeStreet.Get()), "UNIT 2050");
+  EXPECT_EQ(Residue(p_->Parsed.Residue), "12 MAIN ST");
+  EXPECT_EQ(p_->RunFlags[F::kMilitaryUnit], 1);
+  EXPECT_TRUE(p_->Parsed.Parts.StreetSuffix.Get().IsEmpty());
+
+  // Empty street, the designator in the box rest.
+  Fresh();
+  p_->Standard.City.AssignCString("FPO");
+  p_->RunFlags[F::kHasBox] = 1;
+  Both(&CassParsedFields::DualBoxDesignator, &CassStandardFields::DualBoxDesignator, "BOX");
+  Both(&CassParsedFields::DualBoxNumber, &CassStandardFields::DualBoxNumber, "9");
+  Both(&CassParsedFields::BoxQualifier, &CassStandardFields::BoxQualifier, "PSC 12");
+  Repair();
+  EXPECT_EQ(Name(), "PSC 12");
+  EXPECT_EQ(StdName(), "PSC 12");
+  EXPECT_EQ(p_->RunFlags[F::kMilitaryPsc], 1);
+  EXPECT_EQ(p_->RunFlags[F::kHasBox], 0);
+  EXPECT_EQ(Numbers(), "9|| / 9||");
+
+  // Already military, the name exactly "PSC": nothing moves.
+  Fresh();
+  Street("", "PSC", "", "");
+  p_->Standard.City.AssignCString("APO");
+  p_->RunFlags[F::kMilitary] = 1;
+  p_->RunFlags[F::kHasBox] = 1;
+  Both(&CassParsedFields::DualBoxNumber, &CassStandardFields::DualBoxNumber, "3");
+  Repair();
+  EXPECT_EQ(p_->RunFlags[F::kMilitaryPsc], 0);
+  EXPECT_EQ(Text(p_->Parsed.DualBoxNumber), "3");
+
+  // Already military, the name begins with the designator: the box is the primary number.
+  Fresh();
+  Street("", "PSC2", "", "");
+  p_->Standard.City.AssignCString("APO");
+  p_->RunFlags[F::kMilitary] = 1;
+  p_->RunFlags[F::kHasBox] = 1;
+  Both(&CassParsedFields::DualBoxDesignator, &CassStandardFields::DualBoxDesignator, "BOX");
+  Both(&CassParsedFields::DualBoxNumber, &CassStandardFields::DualBoxNumber, "3");
+  Repair();
+  EXPECT_EQ(p_->RunFlags[F::kMilitaryPsc], 1);
+  EXPECT_EQ(p_->RunFlags[F::kHasBox], 0);
+  EXPECT_EQ(Numbers(), "3|| / 3||");
+  EXPECT_EQ(Text(p_->Standard.RouteBoxDesignator), "BOX");
+}
+
+TEST_F(UsStreetPartsRepairTest, BoxWordsThatAreStreetWordsOrUnits) {
+  // "BOX ELDER CT": no street, the box group is the street.
+  p_->RunFlags[F::kHasBox] = 1;
+  Both(&CassParsedFields::DualBoxDesignator, &CassStandardFields::DualBoxDesignator, "BOX");
+  Both(&CassParsedFields::DualBoxNumber, &CassStandardFields::DualBoxNumber, "ELDER");
+  Both(&CassParsedFields::BoxQualifier, &CassStandardFields::BoxQualifier, "CT");
+  Repair();
+  EXPECT_EQ(Name(), "BOX ELDER CT");
+  EXPECT_EQ(StdWhole(), "BOX ELDER CT");
+  EXPECT_EQ(p_->RunFlags[F::kHasStreet], 1);
+  EXPECT_EQ(p_->RunFlags[F::kHasBox], 0);
+
+  // "CEDAR BOX RD": the box number is the suffix, when 2 to 4 letters.
+  for (const char* number : {"RD", "ROAD", "AVENUE"}) {
+    Fresh();
+    Street("", "CEDAR", "", "");
+    p_->RunFlags[F::kHasBox] = 1;
+    Both(&CassParsedFields::DualBoxDesignator, &CassStandardFields::DualBoxDesignator, "BOX");
+    Both(&CassParsedFields::DualBoxNumber, &CassStandardFields::DualBoxNumber, number);
+    Repair();
+    const bool moved = std::string(number) != "AVENUE";
+    EXPECT_EQ(Name(), moved ? "CEDAR BOX" : "CEDAR") << number;
+    EXPECT_EQ(Text(p_->Parsed.Parts.StreetSuffix.Get()), moved ? number : "") << number;
+    EXPECT_EQ(Text(p_->Parsed.Parts.WholeStreet.Get()),
+              moved ? std::string("CEDAR BOX ") + number : "CEDAR")
+        << number;
+    EXPECT_EQ(p_->RunFlags[F::kHasBox], moved ? 0 : 1) << number;
+  }
+
+  // "10 BOX": a number and the box word only.
+  Fresh();
+  Both(&CassParsedFields::PrimaryNumber, &CassStandardFields::PrimaryNumber, "10");
+  Both(&CassParsedFields::DualBoxDesignator, &CassStandardFields::DualBoxDesignator, "BOX");
+  Repair();
+  EXPECT_EQ(Name(), "BOX");
+  EXPECT_EQ(StdWhole(), "BOX");
+
+  // "12 MAIN BOX 4": the box is a unit, not in a "CALLE".
+  for (const char* name : {"MAIN", "CALLE SOL"}) {
+    Fresh();
+    Street("", name, "", "");
+    p_->RunFlags[F::kHasBox] = 1;
+    Both(&CassParsedFields::PrimaryNumber, &CassStandardFields::PrimaryNumber, "12");
+    Both(&CassParsedFields::DualBoxDesignator, &CassStandardFields::DualBoxDesignator, "BOX");
+    Both(&CassParsedFields::DualBoxNumber, &CassStandardFields::DualBoxNumber, "4");
+    Repair();
+    const bool unit = std::string(name) == "MAIN";
+    EXPECT_EQ(Numbers(), unit ? "12|BOX|4 / 12|#|4" : "12|| / 12||") << name;
+    EXPECT_EQ(Text(p_->Parsed.DualBoxNumber), unit ? "" : "4") << name;
+  }
+}
+
+TEST_F(UsStreetPartsRepairTest, PostOfficeBoxLinesAndTheDeliveryServiceElement) {
+  Street("", "MAIN", "ST", "");
+  Both(&CassParsedFields::PrimaryNumber, &CassStandardFields::PrimaryNumber, "12");
+  p_->RunFlags[F::kHasBox] = 1;
+  p_->Input.DeliveryLine.AssignCString("PO BOX 5");
+  p_->Input.DeliveryLine2.AssignCString("LOCKBOX 77");
+  Repair();
+  EXPECT_EQ(Residue(p_->Parsed.Residue), "LOCKBOX 77");
+  EXPECT_EQ(p_->RunFlags[F::kHasStreet], 0);
+  EXPECT_EQ(Name() + "|" + Text(p_->Parsed.PrimaryNumber), "|");
+
+  Fresh();
+  p_->Input.DeliveryServiceNumber.AssignCString("PO BOX 55");
+  Both(&CassParsedFields::DualBoxNumber, &CassStandardFields::DualBoxNumber, "PO BOX 55");
+  Repair();
+  EXPECT_EQ(Text(p_->Input.DeliveryServiceType), "PO BOX");
+  EXPECT_EQ(Text(p_->Input.DeliveryServiceNumber), "55");
+  EXPECT_EQ(Text(p_->Parsed.DualBoxDesignator), "PO BOX");
+  EXPECT_EQ(Text(p_->Standard.DualBoxNumber), "55");
+}
+
+TEST_F(UsStreetPartsRepairTest, MilitaryBoxBecomesAUnit) {
+  Street("", "MAIN", "ST", "");
+  p_->Standard.State.AssignCString("AP");
+  p_->RunFlags[F::kHasBox] = 1;
+  Both(&CassParsedFields::DualBoxDesignator, &CassStandardFields::DualBoxDesignator, "BOX");
+  Both(&CassParsedFields::DualBoxNumber, &CassStandardFields::DualBoxNumber, "4");
+  Repair();
+  EXPECT_EQ(p_->RunFlags[F::kMilitary], 1);
+  EXPECT_EQ(p_->RunFlags[F::kHasBox], 0);
+  EXPECT_EQ(Numbers(), "|BOX|4 / |#|4");
+}
+
 TEST_F(UsStreetPartsRepairTest, RunsAfterTheDeliveryLineScans) {
   p_->Input.LineDelimiter.AssignCString("\r\n");
   p_->Input.Lines.Lines[1].AssignCString("123 MAIN ST STE 4 STE 4");
