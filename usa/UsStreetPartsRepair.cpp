@@ -78,7 +78,9 @@ class Repair {
                             ByteString& stdNumber);
   void MilitaryDesignatorInName();
   void MilitaryBoxAsPrimary();
-  void AppendRouteNumber(const ByteString& stdNumber, const ByteString& number);
+  // Appends the number (and the suffix) to the street texts, then clears
+  // both numbers and both suffixes.
+  void MoveRouteNumber(ByteString& stdNumber, ByteString& number);
   void Rule15(bool routeSuffix);
   void Rule16();
   void BoxAsStreetName(const ByteString& name, const ByteString& stdName);
@@ -627,7 +629,7 @@ void Repair::MilitaryBoxAsPrimary() {
   }
 }
 
-void Repair::AppendRouteNumber(const ByteString& stdNumber, const ByteString& number) {
+void Repair::MoveRouteNumber(ByteString& stdNumber, ByteString& number) {
   UsAddressParts& wp = w_.Parts;
   UsAddressParts& sp = s_.Parts;
   const ByteString stdSuffix(a_, Get(sp.StreetSuffix));
@@ -649,6 +651,10 @@ void Repair::AppendRouteNumber(const ByteString& stdNumber, const ByteString& nu
   for (LazyByteString* f : {&wp.WholeStreet, &wp.ExtraTexts[kStreetAlt]}) {
     if (!Get(*f).IsEmpty()) blankThen(*f, number);
   }
+  number.Clear();
+  stdNumber.Clear();
+  SetLazy(wp.StreetSuffix, ByteString(a_));
+  SetLazy(sp.StreetSuffix, ByteString(a_));
 }
 
 void Repair::Rule15(bool routeSuffix) {
@@ -661,11 +667,7 @@ void Repair::Rule15(bool routeSuffix) {
       !Equals(Get(s_.Parts.StreetName), "FM")) {
     return;
   }
-  AppendRouteNumber(s_.PrimaryNumber, w_.PrimaryNumber);
-  w_.PrimaryNumber.Clear();
-  s_.PrimaryNumber.Clear();
-  SetLazy(w_.Parts.StreetSuffix, ByteString(a_));
-  SetLazy(s_.Parts.StreetSuffix, ByteString(a_));
+  MoveRouteNumber(s_.PrimaryNumber, w_.PrimaryNumber);
   p_.RunFlags[F::kNumberAfterStreet] = 0;
 }
 
@@ -753,11 +755,7 @@ void Repair::Rule23() {
       s_.UnitNumber1.IsEmpty()) {
     return;
   }
-  AppendRouteNumber(s_.UnitNumber1, w_.UnitNumber1);
-  w_.UnitNumber1.Clear();
-  s_.UnitNumber1.Clear();
-  SetLazy(w_.Parts.StreetSuffix, ByteString(a_));
-  SetLazy(s_.Parts.StreetSuffix, ByteString(a_));
+  MoveRouteNumber(s_.UnitNumber1, w_.UnitNumber1);
 }
 
 void Repair::Rule30() {
