@@ -4,16 +4,14 @@
 
 #include "usa/CassProcessor.h"
 #include "usa/CassResultWriter.h"
+#include "usa/CassStatusPositions.h"
 #include "usa/UsTextHelpers.h"
 
 namespace QV {
 
 namespace {
 
-constexpr int kHasPoBox = 5;
-constexpr int kLetterMoved = 43;
-constexpr int kUnitHash = 56;
-constexpr int kMailStopUnit = 58;
+using namespace StatusPositions;
 
 ByteString Joined(ZBRL::Allocator* a, const ByteString& x, const ByteString& y) {
   ByteString j(a, x);
@@ -21,16 +19,6 @@ ByteString Joined(ZBRL::Allocator* a, const ByteString& x, const ByteString& y) 
   j.Append(y);
   j.Trim();
   return j;
-}
-
-ByteString Upper(const ByteString& s) {
-  ByteString u(s.GetAllocator(), s);
-  u.ToUpper();
-  return u;
-}
-
-bool IsLetterOrBlank(std::uint8_t c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0 || c == ' ';
 }
 
 class Digits {
@@ -188,17 +176,20 @@ int Digits::Changed(const ByteString& c, int pos) {
 
 }  // namespace
 
-void WriteElementInputStatus(ZBRL::Allocator* allocator, CassProcessor& p,
-                             std::uint64_t index, bool validated, char* buffer) {
-  if (index >= p.Candidates.Count()) return;
-  CassCandidate& ci = *p.Candidates[index];
-  ByteString built(allocator, "00000000000000000000");
-  built.Clear();
-  Digits digits(p, index, validated, built);
-  const ByteString empty(allocator);
+void VisitStatusPositions(ZBRL::Allocator* allocator, CassProcessor& p, CassCandidate& ci,
+                          bool resultSide, const StatusPositionVisitor& visit) {
+  ByteString empty(allocator);
   const CassParsedFields& a = p.Parsed;
   const CassStandardFields& b = p.Standard;
   auto g = [](const LazyByteString& f) -> const ByteString& { return f.Get(); };
+  auto copy = [allocator](const ByteString& t) { return ByteString(allocator, t); };
+  // Each position sees its own copy of the result text: the result status
+  // may write it (the route-box number goes back to the candidate).
+  auto at = [&](const ByteString& x, const ByteString& y, const ByteString& z, int position) {
+    ByteString c = copy(z);
+    visit(x, y, c, position);
+    return c;
+  };
   ByteString a11 = Joined(allocator, a.DualBoxDesignator, a.DualBoxNumber);
   ByteString b11 = Joined(allocator, b.DualBoxDesignator, b.DualBoxNumber);
   ByteString c11 = Joined(allocator, g(ci.DualBoxDesignator), g(ci.DualBoxNumber));
@@ -212,30 +203,40 @@ void WriteElementInputStatus(ZBRL::Allocator* allocator, CassProcessor& p,
     b12.Clear();
     c12.Clear();
   }
-  digits.Append(a.Zip, b.Zip, g(ci.Zip), 1);
-  digits.Append(a.Zip4, b.Zip4, g(ci.Zip4), 2);
-  digits.Append(a.City, b.City, g(ci.City), 3);
-  digits.Append(a.Urbanization, b.Urbanization, g(ci.Urbanization), 4);
-  digits.Append(a.State, b.State, g(ci.State), 5);
-  digits.Append(empty, empty, empty, 6);
-  digits.Append(g(a.Parts.WholeStreet), g(b.Parts.WholeStreet), g(ci.Parts.WholeStreet), 7);
-  digits.Append(empty, empty, empty, 8);
-  digits.Append(a.PrimaryNumber, b.PrimaryNumber, g(ci.PrimaryNumber), 9);
-  digits.Append(a.RouteBoxNumber, b.RouteBoxNumber, g(ci.RouteBoxNumber), 10);
-  digits.Append(a11, b11, c11, 11);
-  digits.Append(a12, b12, c12, 12);
-  digits.Append(a.Building, b.Building, g(ci.Building), 13);
-  digits.Append(empty, empty, empty, 14);
-  digits.Append(Joined(allocator, a.UnitType1, a.UnitNumber1),
-                Joined(allocator, b.UnitType1, b.UnitNumber1),
-                Joined(allocator, g(ci.UnitDesignator1), g(ci.UnitNumber1)), 15);
-  digits.Append(Joined(allocator, a.UnitType2, a.UnitNumber2),
-                Joined(allocator, b.UnitType2, b.UnitNumber2),
-                Joined(allocator, g(ci.UnitDesignator2), g(ci.UnitNumber2)), 16);
-  digits.Append(a.Firm, b.Firm, g(ci.Firm), 17);
-  digits.Append(p.Input.Organization2, p.Input.Organization2, p.Input.Organization2, 18);
-  digits.Append(a.Country, b.Country, g(ci.Country), 19);
-  digits.Append(empty, empty, empty, 20);
+  at(a.Zip, b.Zip, g(ci.Zip), 1);
+  at(a.Zip4, b.Zip4, g(ci.Zip4), 2);
+  at(a.City, b.City, g(ci.City), 3);
+  at(a.Urbanization, b.Urbanization, g(ci.Urbanization), 4);
+  at(a.State, b.State, g(ci.State), 5);
+  at(empty, empty, resultSide ? g(ci.SecondProvince) : empty, 6);
+  at(g(a.Parts.WholeStreet), g(b.Parts.WholeStreet), g(ci.Parts.WholeStreet), 7);
+  at(empty, empty, empty, 8);
+  at(a.PrimaryNumber, b.PrimaryNumber, g(ci.PrimaryNumber), 9);
+  const ByteString routeBox = at(a.RouteBoxNumber, b.RouteBoxNumber, g(ci.RouteBoxNumber), 10);
+  if (resultSide && !routeBox.Equals(g(ci.RouteBoxNumber))) ci.RouteBoxNumber.Set(routeBox);
+  at(a11, b11, c11, 11);
+  at(a12, b12, c12, 12);
+  at(a.Building, b.Building, g(ci.Building), 13);
+  at(empty, empty, empty, 14);
+  at(Joined(allocator, a.UnitType1, a.UnitNumber1), Joined(allocator, b.UnitType1, b.UnitNumber1),
+     Joined(allocator, g(ci.UnitDesignator1), g(ci.UnitNumber1)), 15);
+  at(Joined(allocator, a.UnitType2, a.UnitNumber2), Joined(allocator, b.UnitType2, b.UnitNumber2),
+     Joined(allocator, g(ci.UnitDesignator2), g(ci.UnitNumber2)), 16);
+  at(a.Firm, b.Firm, g(ci.Firm), 17);
+  at(p.Input.Organization2, p.Input.Organization2, p.Input.Organization2, 18);
+  at(a.Country, b.Country, g(ci.Country), 19);
+  at(empty, empty, empty, 20);
+}
+
+void WriteElementInputStatus(ZBRL::Allocator* allocator, CassProcessor& p,
+                             std::uint64_t index, bool validated, char* buffer) {
+  if (index >= p.Candidates.Count()) return;
+  ByteString built(allocator);
+  Digits digits(p, index, validated, built);
+  VisitStatusPositions(allocator, p, *p.Candidates[index], false,
+                       [&](const ByteString& a, const ByteString& b, ByteString& c, int position) {
+                         digits.Append(a, b, c, position);
+                       });
   std::memcpy(buffer, built.GetBuffer(), 20);
   buffer[20] = '\0';
 }

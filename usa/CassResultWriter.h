@@ -53,6 +53,12 @@ std::int32_t ItemKindOfMarkupCode(char16_t code);
 // 21 bytes). `validated`: after a CASS run; false on the parse-only path.
 void WriteElementInputStatus(ZBRL::Allocator* allocator, CassProcessor& processor,
                              std::uint64_t candidateIndex, bool validated, char* buffer);
+// The 20 result status digits ("0" to "9", "A" to "F") and a terminating 0
+// into `buffer` (at least 21 bytes): twenty "0" unless `validated`. Marks
+// digits of the processor's second status string and may fill the
+// candidate's route-box number from the parsed one.
+void WriteElementResultStatus(ZBRL::Allocator* allocator, CassProcessor& processor,
+                              std::uint64_t candidateIndex, bool validated, char* buffer);
 
 }  // namespace QV
 
