@@ -59,6 +59,23 @@ void WriteElementInputStatus(ZBRL::Allocator* allocator, CassProcessor& processo
 // candidate's route-box number from the parsed one.
 void WriteElementResultStatus(ZBRL::Allocator* allocator, CassProcessor& processor,
                               std::uint64_t candidateIndex, bool validated, char* buffer);
+// The process status code ("V2", "C3", "I1", ...) of a certified result
+// into `processStatus` (3 bytes), from the result status string `status`
+// (20 characters, overwritten with "0" for an issue code outside
+// interactive mode). Resets or marks digits of the processor's status
+// codes. Does nothing unless `validated`.
+void WriteProcessStatus(ZBRL::Allocator* allocator, CassProcessor& processor,
+                        std::uint64_t candidateIndex, bool validated, char* processStatus,
+                        char* status);
+// The mailability score, 0 to 5, of a result with that process status.
+std::uint32_t MailabilityScore(ZBRL::Allocator* allocator, const CassProcessor& processor,
+                               std::uint64_t candidateIndex, bool validated,
+                               const char* processStatus);
+// "0" or "1" per element position and a terminating 0 into `buffer` (at
+// least 21 bytes). `domestic`: the request's origin is the USA.
+void WriteElementRelevance(ZBRL::Allocator* allocator, CassProcessor& processor,
+                           std::uint64_t candidateIndex, bool validated, char* buffer,
+                           bool domestic);
 
 }  // namespace QV
 
