@@ -83,8 +83,17 @@ void Run(ZBRL::Allocator* heap, const EmbeddedTables* const* tables, const std::
     settings.formatType = params[9] % 6;
     WriteCassResult(heap, *p, 0, input, result, settings);
     char digits[21] = {};
-    WriteElementInputStatus(heap, *p, 0, (params[9] & 0x80) != 0, digits);
+    const bool validated = (params[9] & 0x80) != 0;
+    WriteElementInputStatus(heap, *p, 0, validated, digits);
     Check(std::strlen(digits) == 20);
+    char resultDigits[21] = {};
+    WriteElementResultStatus(heap, *p, 0, validated, resultDigits);
+    Check(std::strlen(resultDigits) == 20);
+    char code[3] = {};
+    WriteProcessStatus(heap, *p, 0, validated, code, resultDigits);
+    Check(MailabilityScore(heap, *p, 0, validated, code) <= 5);
+    WriteElementRelevance(heap, *p, 0, validated, resultDigits, (params[9] & 0x40) != 0);
+    Check(std::strlen(resultDigits) == 20);
   } catch (const ZBRL::Exception::OutOfMemoryException&) {
   }
   CassProcessor::Destruct({heap, p});
