@@ -3,7 +3,7 @@
 // the step code) and which input fields and line slots the rest fills; the
 // texts (Latin-1 bytes, up to 255 each) go through the entry, the
 // classifier, the element input, the last line, the delivery-line driver,
-// the dispatcher, the result writer and the element input status. No
+// the dispatcher, the result writer and the status writers. No
 // exception but a refused block may leave, no access may fall outside a
 // buffer, the status string must be 20 digits, and every block taken from
 // the heap must come back.
