@@ -38,6 +38,7 @@
 namespace QV {
 
 class ContextCache;
+class EmbeddedTables;
 class DatabaseManager;
 
 // The 16-bit unit of the UTF-16 interface.
@@ -174,6 +175,8 @@ class AddressObject {
   std::int32_t CountryIndex() const { return m_country; }
   std::int32_t RecognizedCountry() const { return m_recognizedCountry; }
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
+  // The engine's built-in US tables for the next process call (null: none).
+  void SetUsTables(const EmbeddedTables* tables) { m_usTables = tables; }
 
  private:
   friend class ObjectFrame;
@@ -194,6 +197,8 @@ class AddressObject {
   // The parse step into `target`.
   std::int32_t ParseInput(AddressRecordList& target, bool pipeline,
                           const DatabaseManager* manager);
+  // Its US branch: the US line parser and the plain US finishing step.
+  std::int32_t ParseUsInput(AddressRecordList& target);
   std::int32_t CreateAndRunProcessor(ZBRL::Allocator* scratch, const DatabaseManager* manager,
                                      ContextCache* cache);
   // PreferredScript from the writing system of `record` (PRESERVE_INPUT only).
@@ -225,6 +230,7 @@ class AddressObject {
   AddressRecordList m_parseCandidates;
   AddressRecordList m_results;
   AddressRecordList m_auxRecords;
+  const EmbeddedTables* m_usTables = nullptr;  // the engine's; read only
   bool m_inputPresent = false;
   bool m_inputFromXml = false;
   bool m_resultsAvailable = false;

@@ -29,6 +29,7 @@ std::int32_t Engine::Process(AddressObject& object) {
     sched_yield();
   }
   ProcessingContext& context = *(*m_contextPool)[k];
+  object.SetUsTables(m_embeddedTables);
   const std::int32_t status =
       object.Process(&context.region, context.cache.ForReads(), &m_databases.manager,
                      m_databases.cassSetUpSucceeded ? 1 : 0);

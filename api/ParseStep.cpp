@@ -71,11 +71,13 @@ class ParserHolder {
 
 }  // namespace
 
-// Stand-in: the US line parser (USA) and the CJK blocks (JPN; CHN, TWN, KOR,
-// HKG, MAC when their block takes the input) replace the general parser for
-// their countries once they exist; until then every country goes through it.
+// The US line parser takes US addresses (api/UsParseStep.cpp).
+// Stand-in: the CJK blocks (JPN; CHN, TWN, KOR, HKG, MAC when their block
+// takes the input) replace the general parser for their countries once they
+// exist; until then every other country goes through it.
 std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
                                        const DatabaseManager*) {
+  if (m_country == Country::kUSA) return ParseUsInput(target);
   Parameters& p = m_parameters;
   bool ok = false;
   bool capped = false;

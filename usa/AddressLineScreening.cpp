@@ -4,14 +4,14 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "usa/StateNameLookup.h"
+#include "usa/CassProcessor.h"
+#include "usa/UsParserFlags.h"
 
 namespace QV {
 
 namespace {
 
 bool IsLetter(std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 
 bool EqualsText(const ByteString& s, const char* text) {
   const std::size_t n = std::strlen(text);
@@ -55,18 +55,6 @@ bool SetAsideNonAddressLine(const UsLookupContext& /*context*/, bool keepLeading
   return true;
 }
 
-bool IsStateText(const UsLookupContext& context, ByteString& text) {
-  text.Trim();
-  if (text.GetLength() > 10 && text.CountWords() > 2) return false;
-  if (text.GetLength() > 0 &&
-      (IsDigit(text.GetCharAt(0)) || IsDigit(text.GetCharAt(text.GetLength() - 1)))) {
-    return false;
-  }
-  StateMatch match;
-  if (LookupStateName(text, match, context.tables) != 0) return false;
-  return match.type == 1 || match.type == 2 || match.type == 21;
-}
-
 void SplitLettersFromZip(const UsLookupContext& context, ZipCodeFields& fields) {
   UsLookupContext local;
   local.Init(context.allocator, context.tables);
@@ -91,7 +79,7 @@ void SplitLettersFromZip(const UsLookupContext& context, ZipCodeFields& fields) 
   if (lead.GetLength() > 0) {
     ByteString candidate(local.allocator, lead);
     if (lead.GetLength() == 2 && fields.parsedState.GetLength() == 0 &&
-        fields.inputState.GetLength() == 0 && IsStateText(local, candidate)) {
+        fields.inputState.GetLength() == 0 && local.IsStateName(candidate)) {
       fields.parsedState.Assign(lead);
     } else {
       fields.addExtraLine(lead);
@@ -131,6 +119,28 @@ void NormaliseZipCode(const UsLookupContext& context, ZipCodeFields& fields) {
   AssignPadded(fields.zipOutput, fields.parsedZip, zip >= 1 && zip <= 4 ? 5 - zip : 0);
   const std::uint32_t zip4 = fields.parsedZip4.GetLength();
   AssignPadded(fields.zip4Output, fields.parsedZip4, zip4 >= 1 && zip4 <= 3 ? 4 - zip4 : 0);
+}
+
+bool SetAsideNonAddressLine(const UsLookupContext& context, CassProcessor& processor,
+                            ByteString& field) {
+  return SetAsideNonAddressLine(context, processor.CertifiedMode != 0, field,
+                                [&processor](const ByteString& text) {
+                                  processor.AddExtraLine(text);
+                                });
+}
+
+void NormaliseZipCode(const UsLookupContext& context, CassProcessor& processor) {
+  ZipCodeFields fields{processor.Parsed.Zip,
+                       processor.Parsed.Zip4,
+                       processor.Parsed.State,
+                       processor.Standard.State,
+                       processor.Input.State,
+                       processor.Standard.Zip,
+                       processor.Standard.Zip4,
+                       processor.RunFlags[UsParserFlag::kMilitary] != 0,
+                       processor.RunFlags[UsParserFlag::kPuertoRico] != 0,
+                       [&processor](const ByteString& text) { processor.AddExtraLine(text); }};
+  NormaliseZipCode(context, fields);
 }
 
 }  // namespace QV

@@ -57,10 +57,14 @@ void NormaliseZipCode(const UsLookupContext& context, ZipCodeFields& fields);
 // an extra line; only when five characters remain.
 void SplitLettersFromZip(const UsLookupContext& context, ZipCodeFields& fields);
 
-// Whether a text (trimmed first) is a state: no more than 10 characters or 2
-// words, no digit at either end, and a state name of type 1, 2 or 21.
-// Stand-in: the line parser's state-name test, which replaces it.
-bool IsStateText(const UsLookupContext& context, ByteString& text);
+struct CassProcessor;
+
+// The two over the processor's own fields: the junk rule with the processor's
+// CertifiedMode (leading blanks kept) and its Parsed residue lines; the ZIP
+// normalisation from Parsed.Zip and Zip4 into Standard.Zip and Zip4.
+bool SetAsideNonAddressLine(const UsLookupContext& context, CassProcessor& processor,
+                            ByteString& field);
+void NormaliseZipCode(const UsLookupContext& context, CassProcessor& processor);
 
 }  // namespace QV
 

@@ -87,9 +87,16 @@ struct UsLineArray {
   ByteString* m_pFirst;
 };
 
-// The residue lines of Input and Parsed: six strings.
+// The residue lines of Input and Parsed: six strings, filled in order of
+// addition; once all six are taken, further texts go to the sixth.
 struct UsResidueLines : UsLineArray<6> {
   using UsLineArray::UsLineArray;
+  // The text into the first empty line, which is then trimmed; with all six
+  // taken, a blank and the text are appended to the sixth, which is trimmed.
+  void Add(const ByteString& text);
+  // Add for a non-empty text; an empty one changes nothing. `owner` (the
+  // calling object) is not read.
+  void AddIfNotEmpty(const void* owner, const ByteString& text);
 };
 
 // The input lines: slot 0 is the line classifier's joining slot, slots 1
@@ -182,6 +189,10 @@ struct CassProcessor {
 
   // Copies the request's address into Input (CassInput.cpp).
   void LoadInput(const AddressRecord& input);
+
+  // Keeps a text that the line parser set aside: the Parsed residue lines
+  // (UsResidueLines::Add), which reach the result.
+  void AddExtraLine(const ByteString& text) { Parsed.Residue.Add(text); }
 
   ZBRL::Allocator* Allocator() const { return m_pAllocator; }
 

@@ -95,4 +95,25 @@ LazyByteString& LazyByteString::KeepRight(std::int32_t n) {
   return *this;
 }
 
+LazyByteString& LazyByteString::AppendBlank() {
+  Materialise().AppendChar(' ');
+  return *this;
+}
+
+LazyByteString& LazyByteString::Append(const ByteString& text) {
+  Materialise().Append(text);
+  return *this;
+}
+
+LazyByteString& LazyByteString::AppendLazy(const LazyByteString& other) {
+  ByteString& target = Materialise();
+  if (other.IsSet()) target.Append(other.Get());
+  return *this;
+}
+
+LazyByteString& LazyByteString::SetSeparator() {
+  Materialise().AssignCString("|");
+  return *this;
+}
+
 }  // namespace QV

@@ -76,6 +76,15 @@ class LazyByteString {
   LazyByteString& SetFromUniString(const UniString& source);
   // Appends such a text; an empty source changes nothing.
   LazyByteString& AppendUniString(const UniString& source);
+  // The writers of the finishing steps: each materialises the field first,
+  // also when what it adds is empty, so the field is set afterwards. A
+  // refused allocation leaves the field unset.
+  LazyByteString& AppendBlank();
+  LazyByteString& Append(const ByteString& text);
+  // An unset other field adds nothing.
+  LazyByteString& AppendLazy(const LazyByteString& other);
+  // The component separator "|".
+  LazyByteString& SetSeparator();
   // ByteString::Trim and ByteString::KeepRight on a non-empty field only.
   LazyByteString& Trim();
   LazyByteString& KeepRight(std::int32_t n);

@@ -177,6 +177,14 @@ class ParseString {
   bool SplitAtChar(ParseString* left, ParseString* right, char c) const;
   // The first blank-separated word; false when there is none.
   bool FirstWord(ParseString& destination) const;
+  // Called on the lead: cuts `source` where its digits meet its letters.
+  // A source beginning with a digit gives its leading digits (a "-" followed
+  // by a digit continues them) and the rest ("12-34B": "12-34", "B"); one
+  // beginning with another character and ending in a digit gives the text
+  // before its first digit and the text from there ("BOX12": "BOX", "12").
+  // Lead and `rest` are cleared first; false for an empty source and for a
+  // source that begins with a non-digit and does not end in a digit.
+  bool SplitAtDigitBoundary(ParseString* rest, const ParseString& source);
   // The three whole-text converters of the number-converter table;
   // destination and source may be the same string.
   static const ParseString* AssignPlain(ParseString& destination, const ParseString& source);

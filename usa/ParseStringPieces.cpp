@@ -37,6 +37,27 @@ ParseString& ParseString::AssignSubstring(const ParseString* source, std::uint32
   return *this;
 }
 
+bool ParseString::SplitAtDigitBoundary(ParseString* rest, const ParseString& source) {
+  Clear();
+  rest->Clear();
+  const std::int32_t n = source.m_length;
+  if (n == 0) return false;
+  const char* text = source.m_text;
+  std::int32_t cut = 0;
+  if (IsDigit(text[0])) {
+    while (cut < n && (IsDigit(text[cut]) || (text[cut] == '-' && cut + 1 < n &&
+                                              IsDigit(text[cut + 1])))) {
+      ++cut;
+    }
+  } else {
+    if (!IsDigit(text[n - 1])) return false;
+    while (!IsDigit(text[cut])) ++cut;
+  }
+  AssignChars(text, static_cast<std::uint64_t>(cut));
+  rest->AssignChars(text + cut, static_cast<std::uint64_t>(n - cut));
+  return true;
+}
+
 ParseString* ParseString::CopySubstringTo(ParseString* destination, std::uint32_t start,
                                           std::uint32_t count) const {
   if (m_length == 0 || destination == nullptr) return destination;

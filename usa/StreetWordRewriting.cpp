@@ -11,7 +11,7 @@
 #include "usa/UsKeywordSearch.h"
 #include "usa/UsKeywordSets.h"
 #include "usa/WordClassTests.h"
-#include "usa/WordFullForms.h"
+#include "usa/WordStandardForms.h"
 
 namespace QV {
 
@@ -227,11 +227,11 @@ bool StandardiseStreetWords(ZBRL::Allocator* allocator, ParseString& text, UsTab
     if (!done && !leadingTitle && !InWordList(cur, kKeptWords)) {
       for (ParseString& s : streetForms) s.Clear();
       for (ParseString& s : nameForms) s.Clear();
-      const bool street = FindWordFullForms(allocator, cur, WordClass::kStreetType, &streetForms[0],
+      const bool street = StandardiseWordLong(allocator, cur, WordClass::kStreetType, &streetForms[0],
                                             &streetForms[1], &streetForms[2], &streetForms[3],
                                             tables);
       const bool name = !street &&
-                        FindWordFullForms(allocator, cur, WordClass::kNameWord, &nameForms[0],
+                        StandardiseWordLong(allocator, cur, WordClass::kNameWord, &nameForms[0],
                                           &nameForms[1], &nameForms[2], &nameForms[3], tables);
       if (street || name) {
         replacement.Assign(streetForms[0].GetLength() > 0 ? streetForms[0] : nameForms[0]);

@@ -275,6 +275,13 @@ constexpr std::uint16_t kWords56[] = {
     390, 470, 471, 442, 443, 535, 547, 638, 599, 600, 640, 648, 654, 639, 576, 667, 666, 9,
     674, 675, 34, 213};
 
+// Set 57: word list of 45, the post-office-box words.
+constexpr std::int32_t kLengths57[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 18, 0};
+constexpr std::uint16_t kWords57[] = {
+    487, 488, 500, 5, 499, 503, 504, 76, 47, 0, 498, 497, 502, 449, 484, 492, 453, 84, 85,
+    195, 450, 485, 493, 494, 350, 451, 454, 496, 495, 452, 349, 506, 228, 510, 511, 512, 483,
+    489, 501, 505, 490, 491, 448, 467, 466, 213};
+
 }  // namespace
 
 const UsKeywordSet UsKeywordSets[kUsKeywordSetCount] = {
@@ -335,6 +342,7 @@ const UsKeywordSet UsKeywordSets[kUsKeywordSetCount] = {
     {"DMS", "/ADRST\\", kLengths54, 2, 9, kWords54, false},
     {"BDFLOPRSU", "ABEFHIOPRS", kLengths55, 2, 9, kWords55, false},
     {"#ABCDFHLMOPRSTU", "#/ACDEFHILMNOPRSTUW\\", kLengths56, 1, 11, kWords56, false},
+    {"ABCDFLP", " ABIOPRX", kLengths57, 2, 18, kWords57, false},
 };
 
 const ParseString& UsKeywordSetEntry(const UsKeywordSet& set, std::int32_t position) {

@@ -1,4 +1,4 @@
-// UsKeywordSets: the 57 constant keyword sets of the US line parser.
+// UsKeywordSets: the 58 constant keyword sets of the US line parser.
 //
 // A set answers one question about one word (is it a rural-route form, a
 // unit designator, a misspelled street type; or, for a pair list, which
@@ -49,7 +49,7 @@ struct UsKeywordSet {
   bool isPairList;
 };
 
-inline constexpr std::size_t kUsKeywordSetCount = 57;
+inline constexpr std::size_t kUsKeywordSetCount = 58;
 
 extern const UsKeywordSet UsKeywordSets[kUsKeywordSetCount];
 

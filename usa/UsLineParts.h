@@ -105,9 +105,71 @@ class UsBoxParts : public ParseStringArray<6> {
  public:
   explicit UsBoxParts(ZBRL::Allocator* allocator) : ParseStringArray(allocator) {}
 };
+// A highway contract or rural route: designator as written and standard
+// ("HC", "RR"), route number, box word as written and standard ("BOX"),
+// box number.
 class UsRouteParts : public ParseStringArray<6> {
  public:
+  static constexpr std::size_t kDesignator = 0, kStdDesignator = 1, kNumber = 2,
+                               kBoxDesignator = 3, kStdBoxDesignator = 4, kBoxNumber = 5;
   explicit UsRouteParts(ZBRL::Allocator* allocator) : ParseStringArray(allocator) {}
+  std::uint8_t m_bNonStdDesignator = 0;
+  std::uint8_t m_bNoBoxNumber = 0;
+  std::uint8_t m_bSpare = 0;
+  std::uint8_t m_bFound = 0;
+};
+
+// A private mailbox: designator as written, standard ("PMB"), number.
+class UsPmbParts : public ParseStringArray<3> {
+ public:
+  static constexpr std::size_t kDesignator = 0, kStdDesignator = 1, kNumber = 2;
+  explicit UsPmbParts(ZBRL::Allocator* allocator) : ParseStringArray(allocator) {}
+  void Reset() {
+    ClearAll();
+    m_bNonStdDesignator = m_bNoNumber = m_bFound = 0;
+  }
+  std::uint8_t m_bNonStdDesignator = 0;
+  std::uint8_t m_bNoNumber = 0;
+  std::uint8_t m_bFound = 0;
+};
+
+// A post-office box: designator as written, standard ("PO BOX"), number,
+// the rest of the line taken as box text.
+class UsPoBoxParts : public ParseStringArray<4> {
+ public:
+  static constexpr std::size_t kDesignator = 0, kStdDesignator = 1, kNumber = 2, kRest = 3;
+  explicit UsPoBoxParts(ZBRL::Allocator* allocator) : ParseStringArray(allocator) {}
+  void Reset() {
+    ClearAll();
+    m_bNonStdDesignator = m_bNoNumber = m_bFound = 0;
+  }
+  std::uint8_t m_bNonStdDesignator = 0;
+  std::uint8_t m_bNoNumber = 0;
+  std::uint8_t m_bFound = 0;
+};
+
+// General delivery: the phrase as written and "GENERAL DELIVERY".
+class UsGeneralDeliveryParts : public ParseStringArray<2> {
+ public:
+  static constexpr std::size_t kDesignator = 0, kStdDesignator = 1;
+  explicit UsGeneralDeliveryParts(ZBRL::Allocator* allocator) : ParseStringArray(allocator) {}
+  std::uint8_t m_bNonStdDesignator = 0;
+  std::uint8_t m_bSpare = 0;
+  std::uint8_t m_bFound = 0;
+};
+
+// A military address: designator as written and standard ("UNIT", "CMR",
+// "PSC"), number, box word as written and standard ("BOX"), box number.
+class UsMilitaryParts : public ParseStringArray<6> {
+ public:
+  static constexpr std::size_t kDesignator = 0, kStdDesignator = 1, kNumber = 2,
+                               kBoxDesignator = 3, kStdBoxDesignator = 4, kBoxNumber = 5;
+  explicit UsMilitaryParts(ZBRL::Allocator* allocator) : ParseStringArray(allocator) {}
+  std::uint8_t m_bPsc = 0;
+  std::uint8_t m_bCmr = 0;
+  std::uint8_t m_bUnit = 0;
+  std::uint8_t m_bNoBox = 0;
+  std::uint8_t m_bFound = 0;
 };
 class UsLineWordParts : public ParseStringArray<6> {
  public:

@@ -1,14 +1,20 @@
-// UsLookupContext: the pair that the US line parser hands to its word
-// helpers: the request's allocator and the table handle, a pointer to the
-// place that holds the engine's EmbeddedTables pointer.
+// UsLookupContext: the pair that the US path hands to its line parser and
+// word helpers for one request: the allocator of every temporary string and
+// the table handle, a pointer to the place that holds the engine's
+// EmbeddedTables pointer. Built on the caller's stack; owns nothing.
 //
-// Stand-in: the least the word layer needs (the pair and Init); the US line
-// parser owns the type and gives it the rest of its use.
+//     UsLookupContext context;
+//     context.Init(allocator, &engineTables);     // or InitWithoutDatabase
+//     context.ParseLastLine(processor);
 //
 // A helper reads the tables only through the handle and only while their
 // status is not negative:
 //
 //     const EmbeddedTables* tables = UsTablesOf(context.tables);
+//
+// The member tests and scans work on copies or on the line they are given;
+// none of them changes the context. Failures: a refused allocation throws
+// OutOfMemoryException; bad text only leaves fields empty.
 //
 // Thread-safety: a context belongs to one request.
 
@@ -19,6 +25,10 @@
 #include "usa/EmbeddedTables.h"
 
 namespace QV {
+
+class ByteString;
+class ParseString;
+struct CassProcessor;
 
 // Where the engine keeps its EmbeddedTables pointer.
 using UsTableHandle = const EmbeddedTables* const*;
@@ -31,6 +41,31 @@ struct UsLookupContext {
     allocator = requestAllocator;
     tables = tableHandle;
   }
+  // The allocator and no tables (tests that need no reference data).
+  void InitWithoutDatabase(ZBRL::Allocator* requestAllocator) {
+    allocator = requestAllocator;
+    tables = nullptr;
+  }
+
+  // --- State tests (UsLineTests.cpp) -----------------------------------------
+  // The text, trimmed, is a state name or code: at most 10 characters or 2
+  // words, no digit at either end, and a state of kind 1, 2 or 21.
+  bool IsStateName(const ByteString& text) const;
+  // Both texts are states with the same two-letter code.
+  bool IsSameState(const ByteString& a, const ByteString& b) const;
+
+  // --- The last line (UsLastLine.cpp) ----------------------------------------
+  // Takes Input.LastLine apart into country, ZIP code and add-on, state and
+  // city, with their standard forms, the Puerto Rico urbanization and the
+  // related flags and status digits. True when a part was found or a city
+  // was left.
+  bool ParseLastLine(CassProcessor& processor) const;
+  // The four scans of the last line: each takes its part from the working
+  // line (words removed in place) while its fields are empty.
+  bool TakeCountryFromEnd(ParseString& line, CassProcessor& processor) const;
+  bool TakeZipFromEnd(ParseString& line, CassProcessor& processor) const;
+  bool TakeZipFromFront(ParseString& line, CassProcessor& processor) const;
+  bool TakeStateFromEnd(ParseString& line, CassProcessor& processor) const;
 };
 
 // The tables behind a handle when they are usable (status not negative),

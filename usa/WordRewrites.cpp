@@ -10,7 +10,7 @@
 #include "usa/UsGlobalConstants.h"
 #include "usa/UsKeywordSets.h"
 #include "usa/WordClassTests.h"
-#include "usa/WordFullForms.h"
+#include "usa/WordStandardForms.h"
 
 namespace QV {
 
@@ -127,9 +127,9 @@ ByteString& ExpandDictionaryWords(ZBRL::Allocator* allocator, ByteString& text,
   ForEachWord(allocator, source, output,
               [&](ParseString& word, ParseString& work, ParseString& out) {
                 const bool found =
-                    FindWordFullForms(allocator, word, WordClass::kFirmWord, &full, nullptr,
+                    StandardiseWordLong(allocator, word, WordClass::kFirmWord, &full, nullptr,
                                       nullptr, nullptr, tables) ||
-                    FindWordFullForms(allocator, word, WordClass::kNameWord, &full, nullptr,
+                    StandardiseWordLong(allocator, word, WordClass::kNameWord, &full, nullptr,
                                       nullptr, nullptr, tables);
                 AppendWord(out, found ? full : word);
                 work.DropFrontLengthOf(word);

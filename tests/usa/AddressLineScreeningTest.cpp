@@ -99,7 +99,7 @@ TEST_F(AddressLineScreeningTest, FlagsWithoutStateCodeKeepTheRun) {
   EXPECT_EQ(Text(zip4Out), "0678");
 }
 
-TEST_F(AddressLineScreeningTest, IsStateText) {
+TEST_F(AddressLineScreeningTest, StateNameTest) {
   const struct {
     const char* text;
     bool state;
@@ -107,7 +107,7 @@ TEST_F(AddressLineScreeningTest, IsStateText) {
                {"NY1", false}, {"MAIN", false}, {"NEW YORK", true}};
   for (const auto& c : cases) {
     ByteString text(&allocator_, c.text);
-    EXPECT_EQ(IsStateText(context_, text), c.state) << c.text;
+    EXPECT_EQ(context_.IsStateName(text), c.state) << c.text;
   }
 }
 

@@ -8,7 +8,7 @@
 
 #include "usa/UsKeywordDictionaries.h"
 #include "usa/UsTablesFixture.h"
-#include "usa/WordFullForms.h"
+#include "usa/WordStandardForms.h"
 #include "usa/WordRewrites.h"
 
 namespace QV {
@@ -138,18 +138,29 @@ TEST_F(WordRewritesRecordTest, ExpandDictionaryWords) {
 
 TEST_F(WordRewritesRecordTest, WordFullForms) {
   ParseString a(&allocator_), b(&allocator_), c(&allocator_);
-  EXPECT_TRUE(FindWordFullForms(&allocator_, ParseString(&allocator_, "corp"), 0x400, &a, &b, &c,
+  EXPECT_TRUE(StandardiseWordLong(&allocator_, ParseString(&allocator_, "corp"), 0x400, &a, &b, &c,
                                 nullptr, Handle()));
   EXPECT_EQ(Text(a), "CORPORATION");
   EXPECT_EQ(Text(b), "CORPORATE");
   EXPECT_EQ(Text(c), "");
+  // With the second and third outputs taken, the second part goes to the
+  // fourth.
+  ParseString d(&allocator_);
+  a.Clear();
+  b.AssignCString("X");
+  c.AssignCString("Y");
+  EXPECT_TRUE(StandardiseWordLong(&allocator_, ParseString(&allocator_, "CORP"), 0x400, &a, &b,
+                                  &c, &d, Handle()));
+  EXPECT_EQ(Text(a), "CORPORATION");
+  EXPECT_EQ(Text(b), "X");
+  EXPECT_EQ(Text(d), "CORPORATE");
   // Unit words fall back to the unit pairs.
-  EXPECT_TRUE(FindWordFullForms(&allocator_, ParseString(&allocator_, "STE"), 0x2, &a, nullptr,
+  EXPECT_TRUE(StandardiseWordLong(&allocator_, ParseString(&allocator_, "STE"), 0x2, &a, nullptr,
                                 nullptr, nullptr, Handle()));
   EXPECT_EQ(Text(a), "SUITE");
-  EXPECT_FALSE(FindWordFullForms(&allocator_, ParseString(&allocator_, "MAPLE"), 0x402, &a,
+  EXPECT_FALSE(StandardiseWordLong(&allocator_, ParseString(&allocator_, "MAPLE"), 0x402, &a,
                                  nullptr, nullptr, nullptr, Handle()));
-  EXPECT_FALSE(FindWordFullForms(&allocator_, ParseString(&allocator_, ""), 0x2, &a, nullptr,
+  EXPECT_FALSE(StandardiseWordLong(&allocator_, ParseString(&allocator_, ""), 0x2, &a, nullptr,
                                  nullptr, nullptr, Handle()));
 }
 

@@ -1,0 +1,123 @@
+// US addresses parsed through the C interface (mode PARSE, no databases):
+// the US line parser's elements, status texts and lines.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+
+namespace QV {
+namespace {
+
+using Testing::EngineFixture;
+using Testing::Extended;
+
+class UsParseTest : public EngineFixture {
+ protected:
+  void SetUp() override { Start(); }
+  void Begin() {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    const char* xml =
+        "<Parameters><Process Mode=\"PARSE\"/><Input ForceCountryISO3=\"USA\"/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
+  }
+  void Run() {
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+    uint32_t count = 0;
+    ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
+    ASSERT_EQ(count, 1u);
+  }
+  void Lines(const char* delivery, const char* locality) {
+    Begin();
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "DeliveryAddressLine", 1, delivery), 0);
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "CountrySpecificLocalityLine", 1, locality), 0);
+    Run();
+  }
+  std::string Element(const char* name, const char* type = nullptr) {
+    char buffer[512] = {};
+    QV_GetResultAddressElement(ao, 1, name, 1, type, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Data(const char* name) {
+    char buffer[128] = {};
+    QV_GetResultDataParameter(ao, 1, name, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Enrichment(const char* name) {
+    char buffer[128] = {};
+    QV_GetResultEnrichmentDataParameter(ao, 1, name, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Status(const char* name) {
+    char buffer[128] = {};
+    QV_GetResultParameter(ao, name, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Line(const char* name, uint32_t i) {
+    char buffer[512] = {};
+    QV_GetResultAddressLine(ao, 1, name, i, buffer, sizeof buffer);
+    return buffer;
+  }
+};
+
+TEST_F(UsParseTest, WhiteHouse) {
+  Lines("1600 Pennsylvania Ave NW", "Washington DC 20500");
+  EXPECT_EQ(Element("Number", "NUMBER"), "1600");
+  EXPECT_EQ(Element("Street", "NAME"), "PENNSYLVANIA");
+  EXPECT_EQ(Element("Street", "POST_DESCRIPTOR"), "AVE");
+  EXPECT_EQ(Element("Street", "POST_DIRECTIONAL"), "NW");
+  EXPECT_EQ(Element("Locality", "NAME"), "WASHINGTON");
+  EXPECT_EQ(Element("Province", "ABBREVIATION"), "DC");
+  EXPECT_EQ(Element("PostalCode"), "20500");
+  EXPECT_EQ(Enrichment("CASSStatus"), "ECA0");
+  EXPECT_EQ(Data("LanguageISO3"), "ENG");
+  EXPECT_EQ(Data("AddressType"), "U");
+  EXPECT_EQ(Data("ResultPercentage"), "0.00");
+  EXPECT_EQ(Data("ElementInputStatus").substr(0, 18), "303030303000000000");
+  EXPECT_EQ(Status("ProcessStatus"), "S4");
+  EXPECT_EQ(Line("DeliveryAddressLine", 1), "1600 PENNSYLVANIA AVE NW");
+}
+
+TEST_F(UsParseTest, StreetBoxRouteAndMilitaryLines) {
+  Lines("123 N MAIN ST APT 4", "SPRINGFIELD IL 62701-1234");
+  EXPECT_EQ(Element("Number", "NUMBER"), "123");
+  EXPECT_EQ(Element("Street", "PRE_DIRECTIONAL"), "N");
+  EXPECT_EQ(Element("Street", "NAME"), "MAIN");
+  EXPECT_EQ(Element("Street", "POST_DESCRIPTOR"), "ST");
+  EXPECT_EQ(Element("SubBuilding", "DESCRIPTOR"), "APT");
+  EXPECT_EQ(Element("SubBuilding", "NUMBER"), "4");
+  EXPECT_EQ(Element("PostalCode"), "62701-1234");
+
+  Lines("PO BOX 12", "SPRINGFIELD IL 62701");
+  EXPECT_EQ(Element("DeliveryService", "COMPLETE"), "PO BOX 12");
+  EXPECT_EQ(Element("DeliveryService", "NUMBER"), "12");
+
+  Lines("RR 2 BOX 15", "SPRINGFIELD IL 62701");
+  EXPECT_EQ(Element("Street", "NAME"), "RR 2");
+  EXPECT_EQ(Element("Number", "NUMBER"), "15");
+
+  Lines("PSC 1234 BOX 56", "APO AE 09012");
+  EXPECT_EQ(Element("Street", "NAME"), "PSC 1234");
+  EXPECT_EQ(Element("Number", "NUMBER"), "56");
+  EXPECT_EQ(Element("Locality"), "APO");
+  EXPECT_EQ(Element("Province"), "AE");
+}
+
+TEST_F(UsParseTest, FormattedLines) {
+  Begin();
+  uint32_t i = 1;
+  for (const char* line : {"123 MAIN ST", "SPRINGFIELD", "IL"}) {
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", i++, line), 0);
+  }
+  Run();
+  EXPECT_EQ(Element("Number", "NUMBER"), "123");
+  EXPECT_EQ(Element("Street", "NAME"), "MAIN");
+  EXPECT_EQ(Element("Locality"), "SPRINGFIELD");
+  EXPECT_EQ(Element("Province"), "IL");
+}
+
+}  // namespace
+}  // namespace QV
