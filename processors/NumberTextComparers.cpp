@@ -21,7 +21,7 @@ bool IsLooseSeparator(std::uint8_t c) {
 
 std::int32_t CompareDigitStrings(ByteCursor a, ByteCursor aEnd, ByteCursor b, ByteCursor bEnd) {
   for (; a < aEnd && b < bEnd; ++a, ++b) {
-    if (*a != *b) return static_cast<std::int32_t>(*a) - static_cast<std::int32_t>(*b);
+    if (*a != *b) return static_cast<std::int32_t>(ByteAt(a)) - static_cast<std::int32_t>(ByteAt(b));
   }
   return 0;
 }

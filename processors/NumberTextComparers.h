@@ -4,7 +4,7 @@
 // "A byte of a equals a byte of b" means equal, or a's byte is an upper-case
 // letter A-Z and b's the same letter in lower case (one direction only).
 //
-//     const std::uint8_t* a = ...;
+//     const char* a = ...;
 //     bool same = DigitTextsEqual(a, a + 3, b, b + 1);   // "007" and "7"
 //
 // Thread-safety: plain functions.
@@ -16,7 +16,10 @@
 
 namespace QV {
 
-using ByteCursor = const std::uint8_t*;
+// A position in a Latin-1 text; bytes are read as unsigned values.
+using ByteCursor = const char*;
+
+inline std::uint8_t ByteAt(ByteCursor p) { return static_cast<std::uint8_t>(*p); }
 
 inline bool IsAsciiDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 inline bool IsAsciiLetter(std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -50,23 +50,23 @@ TEST(NumberRangeTest, ParseFormsParitiesAndSuffixes) {
   };
   for (const Case& c : cases) {
     const NumberRange r = Parsed(c.text, c.type, c.both);
-    EXPECT_EQ(r.form, c.form) << c.text << " type " << c.type;
-    EXPECT_EQ(r.low.parity, c.lowParity) << c.text;
-    EXPECT_EQ(r.high.parity, c.highParity) << c.text;
-    EXPECT_EQ(r.letter, c.letter) << c.text;
-    EXPECT_EQ(r.low.suffix, c.suffix) << c.text;
-    EXPECT_EQ(r.low.single, c.single) << c.text;
+    EXPECT_EQ(r.m_i32Form, c.form) << c.text << " type " << c.type;
+    EXPECT_EQ(r.m_low.m_i32Parity, c.lowParity) << c.text;
+    EXPECT_EQ(r.m_high.m_i32Parity, c.highParity) << c.text;
+    EXPECT_EQ(r.m_bLetter, c.letter) << c.text;
+    EXPECT_EQ(r.m_low.m_i64Suffix, c.suffix) << c.text;
+    EXPECT_EQ(r.m_low.m_bSingle, c.single) << c.text;
   }
 }
 
 TEST(NumberRangeTest, BoundsPointIntoTheText) {
   const std::string text = "A12-20B";
   const NumberRange r = Parsed(text, 0);
-  EXPECT_EQ(r.form, 5);
-  EXPECT_EQ(std::string(r.low.numberStart, r.low.numberEnd), "12");
-  EXPECT_EQ(std::string(r.high.numberStart, r.high.numberEnd), "20");
-  EXPECT_EQ(r.low.textEnd - Bytes(text), 3);
-  EXPECT_EQ(r.high.textStart - Bytes(text), 4);
+  EXPECT_EQ(r.m_i32Form, 5);
+  EXPECT_EQ(std::string(r.m_low.m_pNumberStart, r.m_low.m_pNumberEnd), "12");
+  EXPECT_EQ(std::string(r.m_high.m_pNumberStart, r.m_high.m_pNumberEnd), "20");
+  EXPECT_EQ(r.m_low.m_pTextEnd - Bytes(text), 3);
+  EXPECT_EQ(r.m_high.m_pTextStart - Bytes(text), 4);
 }
 
 TEST(NumberRangeTest, ComparisonScores) {
