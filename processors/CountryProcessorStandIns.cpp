@@ -1,0 +1,173 @@
+// The steps of the country processor that belong to the processor
+// subsystems still to come. Each is a stand-in with the least its callers
+// need: the result-building steps hand the parse candidates on as the
+// results, so that the C interface answers as before; the others do
+// nothing or answer neutrally.
+
+#include "processors/CountryProcessor.h"
+
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+void CopyParseCandidates(const AddressRecordList* from, CandidateList& to) {
+  to.Clear();
+  if (from == nullptr) return;
+  for (std::uint64_t i = 0; i < from->Count(); ++i) to.AppendNew((*from)[i]);
+}
+
+void WriteList(const CandidateList& from, AddressRecordList* to) {
+  if (to == nullptr) return;
+  to->Clear();
+  for (std::uint64_t i = 0; i < from.Count(); ++i) to->AppendNew().Assign(from[i]);
+}
+
+}  // namespace
+
+// Stand-in: "Candidate records, search keys" writes the result from the
+// input; until then the parse candidates stand as the results.
+void CountryProcessor::WriteFallbackResult() {
+  BeforeFallbackResult();
+  CopyParseCandidates(m_pParseCandidates, m_results);
+  m_aui32RunValues[2] = m_eProcessMode == kProcessFastCompletion ? 8 : 4;
+}
+
+// Stand-in: "Ranking and result building" builds the results from the best
+// matches; until then the parse candidates stand as the results.
+void CountryProcessor::BuildResults() {
+  CopyParseCandidates(m_pParseCandidates, m_results);
+}
+
+// Stand-in: "Ranking and result building" merges each result with its saved
+// reference; until then the results are copied.
+void CountryProcessor::WriteMatchedResults() { WriteList(m_results, m_pMatchedResults); }
+
+// Stand-in: "Ranking and result building" writes the plain copies; the
+// plain list stays as the driver left it until then.
+void CountryProcessor::WriteResultCopies() {}
+
+// Stand-in: "Candidate records, search keys" takes the single input line;
+// until then the parse candidates stand as the results.
+void CountryProcessor::TakeSingleInputLine() {
+  if (m_results.Count() == 0) CopyParseCandidates(m_pParseCandidates, m_results);
+}
+
+// Stand-in: "Country and candidate rules, FASTCOMPLETION" runs the fast
+// sequence; until then the parse candidates stand as the results.
+void CountryProcessor::RunFastCompletion() {
+  BuildResults();
+  WriteMatchedResults();
+  WriteResultCopies();
+}
+
+// Stand-in: the match-state reset arrives with the match-state steps.
+void CountryProcessor::ResetMatchState() { m_matchState.Reset(); }
+
+// Stand-in: "Candidate records, search keys" marks the candidate's elements
+// as input terms; until then nothing is marked.
+void CountryProcessor::MarkCandidateElements(CandidateRecord& /*candidate*/) {}
+
+// Stand-in: the term steps of "Candidate records, search keys".
+void CountryProcessor::PruneInputTerms() {}
+void CountryProcessor::MarkReferenceTerms() {}
+void CountryProcessor::BuildTermCoverage() {}
+void CountryProcessor::SummariseSearchTerms() {}
+void CountryProcessor::SelectCurrentCandidate(std::int32_t /*mode*/, std::int32_t /*flag*/) {}
+void CountryProcessor::AddCityStateSearchTerms() {}
+
+// Stand-in: the result-list steps of "Ranking and result building".
+void CountryProcessor::PostProcessResultLists() {}
+void CountryProcessor::SetResultStatusCodes() {}
+void CountryProcessor::AdjustResultStatusCodes() {}
+
+bool CountryProcessor::CanSkipStatusCodes() {
+  if (ForceStatusCodes()) return false;
+  const std::uint32_t level = m_aui32RunValues[2];
+  if (level >= 2 && (level == 4 || level == 8 || m_eProcessMode == kProcessCertified ||
+                     m_eProcessMode == kProcessBatch)) {
+    return false;
+  }
+  return true;
+}
+
+// Stand-in: "Ranking and result building" recognises the street-type
+// written forms; until then STRA and STR. are looked for.
+bool CountryProcessor::FindStreetTypeForm(const UniString& text) {
+  return text.FindAscii("STRA", 0) >= 0 || text.FindAscii("STR.", 0) >= 0;
+}
+
+// Stand-in: the candidate steps of "Country and candidate rules,
+// FASTCOMPLETION".
+void CountryProcessor::ApplyCompassWords(CandidateRecord& /*candidate*/) {}
+void CountryProcessor::SplitCandidateEntries(CandidateRecord& /*candidate*/) {}
+void CountryProcessor::CompleteLocalityEntries(CandidateRecord& /*candidate*/) {}
+void CountryProcessor::MergeTwoStreets(CandidateRecord& /*candidate*/) {}
+void CountryProcessor::ApplyCandidateRules(CandidateRecord& /*candidate*/) {}
+bool CountryProcessor::ShouldAddInputCandidate(const CandidateRecord& /*candidate*/) {
+  return false;
+}
+void CountryProcessor::CompleteCandidateElements(CandidateRecord& /*candidate*/) {}
+
+// Stand-in: the Spanish street words of the number-range scoring.
+void CountryProcessor::CollectStreetWords(CandidateRecord& /*candidate*/) {}
+
+// Stand-in: the postal-code entry path of GBR and IRL; no entry is tried.
+bool CountryProcessor::TryPostalCodeEntries() { return false; }
+
+// Stand-in: the reference settings, taken as the header holds them (the
+// per-country defaults come with the processor helper routines).
+void CountryProcessor::ReadReferenceSettings() {
+  if (!HasReferenceTables() || !m_referenceFile->IsHeaderRead()) return;
+  const AddressFileHeader& h = m_referenceFile->Header();
+  m_ui16ReferenceVersion = h.referenceVersion;
+  m_ui16TokenScheme = h.tokenScheme;
+  m_ui16CandidateRules = h.candidateRules;
+  m_ui16MatchOptionFlags = h.matchOptionFlags;
+  m_abSettings[0] = h.optionByte1;
+  m_abSettings[1] = h.minKeyLength;
+  m_abSettings[2] = h.maxKeyLength;
+  m_abSettings[3] = h.referenceQuality;
+  m_abSettings[4] = h.optionByte5;
+  m_abSettings[5] = h.optionByte6 != 0 ? 1 : 0;
+  m_i32TextCharset = h.encodingByte != 0 ? 9 : 4;
+  for (int i = 0; i < 8; ++i) m_abExtraBytes[i] = h.extraBytes[i];
+  m_abExtraBytes[8] = h.extraByte9;
+  m_ui32ExtraValue = h.extraValue;
+  m_ui16ElementOptions = h.elementOptions;
+  m_ui16ReferenceKindFlags = h.referenceKindFlags;
+  m_ui16KindFlags2 = h.kindFlags2;
+  m_ui32ReferenceFlags = h.referenceFlags;
+  m_ui32KindValue = h.kindValue;
+  m_bElementOption = h.elementOptionByte != 0 ? 1 : 0;
+}
+
+// Stand-in: the dedicated processors hand their parse candidates on.
+AusDedicatedProcessor::AusDedicatedProcessor(ZBRL::Allocator*, const ProcessorRequest&,
+                                             const ProcessorRequest&, const ProcessSettings&,
+                                             const ResultSettings&, const AddressRecord&,
+                                             AddressRecordList& parseCandidates,
+                                             AddressRecordList& results)
+    : m_parseCandidates(parseCandidates), m_results(results) {}
+
+std::int32_t AusDedicatedProcessor::Run() {
+  for (std::uint64_t i = 0; i < m_parseCandidates.Count(); ++i) {
+    m_results.AppendNew().Assign(m_parseCandidates[i]);
+  }
+  return 0;
+}
+
+NzlDedicatedProcessor::NzlDedicatedProcessor(ZBRL::Allocator*, const ProcessorRequest&,
+                                             const ProcessSettings&, const AddressRecord&,
+                                             AddressRecordList& parseCandidates,
+                                             AddressRecordList& results)
+    : m_parseCandidates(parseCandidates), m_results(results) {}
+
+std::int32_t NzlDedicatedProcessor::Run() {
+  for (std::uint64_t i = 0; i < m_parseCandidates.Count(); ++i) {
+    m_results.AppendNew().Assign(m_parseCandidates[i]);
+  }
+  return 0;
+}
+
+}  // namespace QV
