@@ -15,6 +15,8 @@
 #ifndef QV_PROCESSORS_CANDIDATERECORD_H
 #define QV_PROCESSORS_CANDIDATERECORD_H
 
+#include <cstdint>
+
 #include "base/Allocator.h"
 #include "model/AddressRecord.h"
 
@@ -28,10 +30,29 @@ class CandidateRecord : public AddressRecord {
   // candidate) on `allocator`.
   CandidateRecord(Allocator* allocator, const AddressRecord& source)
       : AddressRecord(allocator, source) {}
+  CandidateRecord(Allocator* allocator, const CandidateRecord& source)
+      : AddressRecord(allocator, source),
+        m_bActive(source.m_bActive),
+        m_ui32StatusA(source.m_ui32StatusA),
+        m_ui32StatusB1(source.m_ui32StatusB1),
+        m_ui32StatusB2(source.m_ui32StatusB2) {
+    for (int i = 0; i < 6; ++i) m_abState[i] = source.m_abState[i];
+  }
   // Destroys the embedded record: every list, string and inner region.
   virtual ~CandidateRecord();
   CandidateRecord(const CandidateRecord&) = delete;
   CandidateRecord& operator=(const CandidateRecord&) = delete;
+
+  // Stand-in: the candidate's state bytes and status words as the candidate
+  // ranking ("Candidate records, search keys...") will keep them; until then
+  // a candidate is active, with no state or status bits, and copies keep
+  // them.
+  bool IsActive() const { return m_bActive != 0; }
+  std::uint8_t m_bActive = 1;
+  std::uint8_t m_abState[6] = {};
+  std::uint32_t m_ui32StatusA = 0;
+  std::uint32_t m_ui32StatusB1 = 0;
+  std::uint32_t m_ui32StatusB2 = 0;
 };
 
 }  // namespace QV

@@ -2,6 +2,8 @@
 
 #include "processors/MatchState.h"
 
+#include "processors/TermBase.h"
+
 namespace QV {
 
 MatchState::MatchState(Allocator* allocator)
@@ -70,6 +72,31 @@ ElementMatch* MatchState::MatchAt(std::uint64_t row, std::int64_t group) {
 const ElementMatch* MatchState::MatchAt(std::uint64_t row, std::int64_t group) const {
   if (row >= m_rows.Count() || group < 0 || group >= CandidateMatch::kGroups) return nullptr;
   return &m_rows[row].m_aMatches[group];
+}
+
+void MatchState::ConfirmIndexedText(const IndexedText& origin, const UniString& text) {
+  const bool equal = SameUnits(origin.m_usText, text);
+  const std::int32_t kind = equal ? 6 : 4;
+  const std::int32_t quality = equal ? 13 : 7;
+  if (origin.m_i64Index1 == kTermPostalCode) {
+    m_emPostalCode.m_i32Kind = kind;
+    m_emPostalCode.m_i32Quality = quality;
+    return;
+  }
+  if (origin.m_i64Index3 >= 0 && origin.m_i64Index3 < kNumberSlots) {
+    ElementResult& result = m_aResults[origin.m_i64Index3];
+    result.m_i32Kind = kind;
+    result.m_i32Quality = quality;
+  } else {
+    ElementMatch* match =
+        origin.m_i64Index2 >= 1 ? MatchAt(static_cast<std::uint64_t>(origin.m_i64Index2 - 1),
+                                          origin.m_i64Index1)
+                                : nullptr;
+    if (match == nullptr) return;
+    match->m_i32Kind = kind;
+    match->m_i32Quality = quality;
+  }
+  if (!equal && m_i32Score > 900000) m_i32Score -= 20000;
 }
 
 }  // namespace QV

@@ -60,6 +60,14 @@ class MatchState {
 
   Allocator* GetAllocator() const { return m_rows.GetAllocator(); }
 
+  // Confirms an entry of the unmatched-element list (index 1 the element
+  // kind, 7 the postal code; index 2 the level; index 3 the result slot or
+  // -1) against `text`: the element it points at gets kind 6 and quality 13
+  // when the texts are equal, else 4 and 7, and then (not for the postal
+  // code) a score above 900,000 is lowered by 20,000. An origin that points
+  // at no row of the state changes nothing.
+  void ConfirmIndexedText(const IndexedText& origin, const UniString& text);
+
   std::int32_t m_i32OutcomeFlags = 0;
   std::int32_t m_i32Score = 0;
   std::int32_t m_i32Mark = 0;

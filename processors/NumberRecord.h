@@ -18,7 +18,8 @@ struct NumberRecord {
   std::uint8_t m_bSecond = 0;
   std::int64_t m_i64Value = 0;
   std::uint8_t m_bThird = 0;
-  std::int32_t m_i32Third = 0;
+  // The kind of number the parser recognised; 0 when none.
+  std::int32_t m_i32NumberKind = 0;
   std::int64_t m_ai64Tail[4] = {};
   std::uint8_t m_abTail[2] = {};
   std::int32_t m_i32Last = 0;

@@ -57,6 +57,24 @@ class SearchTerm : public TermBase {
   }
   bool IsLinked() const { return m_pInputTerm != nullptr; }
 
+  // ---- Key text (SearchTermKeyText.cpp) -------------------------------------
+
+  // Resets the term, keeps the upper-cased record (fields separated by '_')
+  // as working text and takes field n as entry text; then BuildKeyText. A
+  // record with fewer fields leaves the entry text empty.
+  void SetFromRecord(const UniString& record, std::int32_t n);
+  // As SetFromRecord; then the fields from field m on move out of the
+  // working text into the trailing text (never for a record ending in '_').
+  void SetFromRecordRange(const UniString& record, std::int32_t n, std::int32_t m);
+  // Copies the field that begins after position `start` of `text` into
+  // `destination` (left unchanged for an empty field) and returns the
+  // position of the '_' that ends it (-1 when none).
+  static std::int32_t TakeField(std::int32_t start, const UniString& text,
+                                UniString& destination);
+  // Builds the key text and the clean and normalised texts from the entry
+  // text, working text, kind and country.
+  void BuildKeyText();
+
   UniString m_usKeyText;
   UniString m_usTrailingText;
   UniString m_usDetailText;

@@ -57,6 +57,41 @@ class TermBase {
 
   Allocator* GetAllocator() const { return m_pAllocator; }
 
+  // ---- Keys (TermKeys.cpp) ---------------------------------------------------
+
+  // Composes m_usKey ("A_B_C_D_E"), m_usVariantKey, m_usVariantKey2,
+  // m_usSecondaryKey and m_usAltKey from the five parts, sets the part
+  // codes and, in row 0, the letter and digit counts. `row` is the term row
+  // (0 street ... 6 province, 8 second locality form).
+  void ComposeKeys(std::int64_t row, std::int32_t country);
+
+  // The readings of prefix + pattern + suffix: with `firstOnly` the first
+  // reading assigned to `output` (closed by "^^", see the key rules), else
+  // every reading appended with U+00AC between them. The first three groups
+  // of a pattern give all their alternatives, later ones only their first;
+  // with `skipMarked` an alternative ended by a group's second '^' is left
+  // out. A group without its ')' gives nothing.
+  void ExpandPattern(UniString& output, const UniString& prefix, const UniString& pattern,
+                     const UniString& suffix, int depth, bool firstOnly, bool skipMarked) const;
+
+  // Every reading of a composed key whose name field holds a pattern, each a
+  // whole key, separated by U+00AC; a first reading that still holds '('
+  // is dropped.
+  void ExpandKeyPattern(UniString& output, const UniString& key) const;
+
+  // Adds the digit and letter counts of one part text (per group of
+  // alternatives: the most digits, the fewest and the most letters).
+  void AddPartCounts(const UniString& part);
+
+  // The counts of one text, or of two: the larger digit count, the smaller
+  // and the larger letter count.
+  void SetCountsFromTexts(const UniString& text, const UniString& second);
+
+  // When an override (a text starting with '@') is active, rebuilds m_usKey
+  // from the overrides and parts and empties the secondary and second
+  // variant keys.
+  void BuildOverrideKey();
+
   Allocator* m_pAllocator;
   UniString m_usEntryText;
   UniString m_usExtraText1;
@@ -102,6 +137,15 @@ class TermBase {
   // The texts in declaration order, the working text among them.
   static UniString TermBase::* const kTexts[];
 };
+
+// True when both texts have the same length and the same UTF-16 units.
+inline bool SameUnits(const UniString& a, const UniString& b) {
+  if (a.GetUnitLength() != b.GetUnitLength()) return false;
+  for (std::uint32_t i = 0; i < a.GetUnitLength(); ++i) {
+    if (a.GetUnits()[i] != b.GetUnits()[i]) return false;
+  }
+  return true;
+}
 
 // Empties a text in place, keeping its buffer.
 inline void EmptyText(UniString& text) { text.AssignUnits(nullptr, 0); }

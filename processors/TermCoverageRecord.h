@@ -10,7 +10,9 @@
 
 #include "base/Allocator.h"
 #include "base/BitSet.h"
+#include "text/UniString.h"
 #include "processors/ElementResult.h"
+#include "processors/RecordArray.h"
 
 namespace QV {
 
@@ -36,6 +38,29 @@ struct TermCoverageRecord {
   std::int64_t m_ai64Columns[kNumberSlots];
   ZBRL::BitSet m_bsCandidates;
 };
+
+// The processor's coverage list: records in place, grown exactly one record
+// at a time (in place when the allocator can); appending a record of the
+// list itself is safe.
+using TermCoverageList = RecordArray<TermCoverageRecord>;
+
+// A word of the coverage step with its candidates and a value.
+struct WordRecord {
+  explicit WordRecord(ZBRL::Allocator* allocator)
+      : m_usWord(allocator), m_bsCandidates(allocator, 128, 128, 1) {}
+  WordRecord(ZBRL::Allocator* allocator, const WordRecord& source)
+      : m_usWord(allocator, source.m_usWord),
+        m_bsCandidates(allocator, source.m_bsCandidates),
+        m_i64Value(source.m_i64Value) {}
+  WordRecord(const WordRecord&) = delete;
+  WordRecord& operator=(const WordRecord&) = delete;
+
+  UniString m_usWord;
+  ZBRL::BitSet m_bsCandidates;
+  std::int64_t m_i64Value = 0;
+};
+
+using WordRecordList = RecordArray<WordRecord>;
 
 }  // namespace QV
 
