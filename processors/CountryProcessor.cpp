@@ -64,8 +64,8 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
       m_referenceFile(AddressFileOf(a.request)),
       m_workingCandidate(a.allocator),
       m_tokenizer(a.allocator, a.country, 4, 1),
-      m_lookupWordsA(a.allocator),
-      m_lookupWordsB(a.allocator),
+      m_keyBuilder(a.allocator, &m_tokenizer, a.country),
+      m_settings(a.allocator),
       m_referenceKinds(a.allocator, 8, 8, 1),
       m_usWorkTextA(a.allocator),
       m_usWorkTextB(a.allocator),
@@ -158,14 +158,6 @@ void CountryProcessor::ResetReferenceAreas() {
   m_stMatchStatesUsed = 0;
 }
 
-CandidateRecord& CountryProcessor::GetCandidate(std::uint64_t i) {
-  if (i < m_candidates.Count()) return m_candidates[i];
-  if (i - m_candidates.Count() < m_addedCandidates.Count()) {
-    return m_addedCandidates[i - m_candidates.Count()];
-  }
-  return m_candidates[0];
-}
-
 bool CountryProcessor::IsCandidateCountWithinLimit() const {
   return m_candidates.Count() + m_addedCandidates.Count() <= kMaxCandidates;
 }
@@ -235,14 +227,14 @@ std::int32_t CountryProcessor::Run() {
     MarkReferenceTerms();
     BuildTermCoverage();
     SummariseSearchTerms();
-    SelectCurrentCandidate(1, 0);
+    SelectCurrentCandidate(true, false);
     m_bSearchTermSummary = SummariseTerms() ? 1 : 0;
     AddCityStateSearchTerms();
     PostProcessResultLists();
     BuildResults();
   } else {
     MarkCandidateElements(m_candidates[0]);
-    SelectCurrentCandidate(1, 0);
+    SelectCurrentCandidate(true, false);
   }
 
   if (m_results.Count() == 0) {
@@ -314,7 +306,7 @@ void CountryProcessor::ProcessCandidates() {
 
 void CountryProcessor::AcceptCandidate(CandidateRecord& candidate, std::uint64_t i, bool relaxed) {
   const std::int32_t c = m_eCountry;
-  const std::uint32_t f = i < 128 ? m_aui32CandidateFlags[i] : 0;
+  const std::uint32_t f = i < kCandidateTableSize ? m_aCandidateTable[i].m_ui32Flags : 0;
   auto accept = [this, i] { SetBit(m_acceptedCandidates, i); };
   auto acceptAndMark = [this, i, &accept] {
     accept();
@@ -350,7 +342,7 @@ void CountryProcessor::AcceptCandidate(CandidateRecord& candidate, std::uint64_t
 
 bool CountryProcessor::IsLocalityKeyFound(std::uint64_t i) {
   const std::int32_t c = m_eCountry;
-  if ((i < 128 && (m_aui32CandidateFlags[i] & 0x57) != 0) || c == Country::kISR ||
+  if ((i < kCandidateTableSize && (m_aCandidateTable[i].m_ui32Flags & 0x57) != 0) || c == Country::kISR ||
       c == Country::kSGP) {
     return true;
   }

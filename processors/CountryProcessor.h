@@ -39,7 +39,9 @@
 #include "processors/ElementMatch.h"
 #include "processors/ElementMatchEntry.h"
 #include "processors/MatchingLibProcessor.h"
+#include "processors/KeyBuilder.h"
 #include "processors/ProcessorSnapshot.h"
+#include "processors/ReferenceSettings.h"
 #include "processors/ReferencePairArray.h"
 #include "processors/ReferenceWorkBlock.h"
 #include "processors/SearchTermList.h"
@@ -432,6 +434,7 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint64_t SavedReferencePairCount() const { return m_savedReferencePairs.Count(); }
   std::uint64_t ReferencePairCount() const { return m_referencePairs.Count(); }
   std::uint64_t FirstAccepted() const { return m_stFirstAccepted; }
+  const ReferenceSettings& Settings() const { return m_settings; }
   std::uint32_t AreaLevels() const { return m_ui32AreaLevels; }
 
  protected:
@@ -444,8 +447,6 @@ class CountryProcessor : public MatchingLibProcessor {
   void BuildResults();
   void WriteMatchedResults();
   void WriteResultCopies();
-  // Candidate i across the two candidate lists (past both: the first).
-  CandidateRecord& GetCandidate(std::uint64_t i);
   bool IsCandidateCountWithinLimit() const;
 
   // Steps of the processor subsystems still to come (stand-ins, see
@@ -457,8 +458,6 @@ class CountryProcessor : public MatchingLibProcessor {
   void PruneInputTerms();
   void MarkReferenceTerms();
   void BuildTermCoverage();
-  void SummariseSearchTerms();
-  void SelectCurrentCandidate(std::int32_t mode, std::int32_t flag);
   void AddCityStateSearchTerms();
   void PostProcessResultLists();
   bool CanSkipStatusCodes();
@@ -483,8 +482,9 @@ class CountryProcessor : public MatchingLibProcessor {
   const AddressDatabaseFile* m_referenceFile = nullptr;
   CandidateRecord m_workingCandidate;
   ProcessorTokenizer m_tokenizer;
-  StringList m_lookupWordsA;
-  StringList m_lookupWordsB;
+  KeyBuilder m_keyBuilder;
+  // The settings read from the reference header (the word lists among them).
+  ReferenceSettings m_settings;
   ZBRL::BitSet m_referenceKinds;
   UniString m_usWorkTextA;
   UniString m_usWorkTextB;
@@ -522,17 +522,6 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_i32ProvinceLevelResult = 0;
   std::uint32_t m_ui32StatusCodeMask = 0;
   std::int64_t m_ai64GroupIds[16] = {};
-  // Settings read from the reference header beside the
-  // MatchingLibProcessor part's.
-  std::int32_t m_i32TextCharset = 4;
-  std::uint8_t m_bRepeatedLanguage = 0;
-  std::uint8_t m_abExtraBytes[9] = {};
-  std::uint32_t m_ui32ExtraValue = 0;
-  std::uint16_t m_ui16ReferenceKindFlags = 0;
-  std::uint16_t m_ui16KindFlags2 = 0;
-  std::uint32_t m_ui32KindValue = 0;
-  std::uint64_t m_stEnglishLanguage = 0;
-  std::uint64_t m_stLanguageCount = 0;
   std::int32_t m_ai32ScriptRouting[2] = {};
   // Set for Macanese addresses read in Latin script only.
   std::uint8_t m_bLatinOnly = 0;

@@ -72,8 +72,6 @@ void CountryProcessor::MarkCandidateElements(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::PruneInputTerms() {}
 void CountryProcessor::MarkReferenceTerms() {}
 void CountryProcessor::BuildTermCoverage() {}
-void CountryProcessor::SummariseSearchTerms() {}
-void CountryProcessor::SelectCurrentCandidate(std::int32_t /*mode*/, std::int32_t /*flag*/) {}
 void CountryProcessor::AddCityStateSearchTerms() {}
 
 // Stand-in: the result-list steps of "Ranking and result building".
@@ -115,31 +113,50 @@ void CountryProcessor::CollectStreetWords(CandidateRecord& /*candidate*/) {}
 // Stand-in: the postal-code entry path of GBR and IRL; no entry is tried.
 bool CountryProcessor::TryPostalCodeEntries() { return false; }
 
-// Stand-in: the reference settings, taken as the header holds them (the
-// per-country defaults come with the processor helper routines).
+// The reference settings, from the header of the country's reference
+// file; without one every setting stays 0.
 void CountryProcessor::ReadReferenceSettings() {
   if (!HasReferenceTables() || !m_referenceFile->IsHeaderRead()) return;
   const AddressFileHeader& h = m_referenceFile->Header();
-  m_ui16ReferenceVersion = h.referenceVersion;
-  m_ui16TokenScheme = h.tokenScheme;
-  m_ui16CandidateRules = h.candidateRules;
-  m_ui16MatchOptionFlags = h.matchOptionFlags;
-  m_abSettings[0] = h.optionByte1;
-  m_abSettings[1] = h.minKeyLength;
-  m_abSettings[2] = h.maxKeyLength;
-  m_abSettings[3] = h.referenceQuality;
-  m_abSettings[4] = h.optionByte5;
-  m_abSettings[5] = h.optionByte6 != 0 ? 1 : 0;
-  m_i32TextCharset = h.encodingByte != 0 ? 9 : 4;
-  for (int i = 0; i < 8; ++i) m_abExtraBytes[i] = h.extraBytes[i];
-  m_abExtraBytes[8] = h.extraByte9;
-  m_ui32ExtraValue = h.extraValue;
-  m_ui16ElementOptions = h.elementOptions;
-  m_ui16ReferenceKindFlags = h.referenceKindFlags;
-  m_ui16KindFlags2 = h.kindFlags2;
-  m_ui32ReferenceFlags = h.referenceFlags;
-  m_ui32KindValue = h.kindValue;
-  m_bElementOption = h.elementOptionByte != 0 ? 1 : 0;
+  ReferenceHeaderValues v;
+  v.referenceVersion = h.referenceVersion;
+  v.tokenScheme = h.tokenScheme;
+  v.optionByte1 = h.optionByte1;
+  v.matchOptionFlags = h.matchOptionFlags;
+  v.candidateRules = h.candidateRules;
+  v.minKeyLength = h.minKeyLength;
+  v.maxKeyLength = h.maxKeyLength;
+  v.optionByte5 = h.optionByte5;
+  v.languageList = h.languageList;
+  v.wordList = h.wordList;
+  for (int i = 0; i < 8; ++i) v.extraBytes[i] = h.extraBytes[i];
+  v.textCharsetChoice = h.encodingByte;
+  v.referenceQuality = h.referenceQuality;
+  v.optionByte6 = h.optionByte6;
+  v.extraByte9 = h.extraByte9;
+  v.extraValue = h.extraValue;
+  v.elementOptions = h.elementOptions;
+  v.referenceKindFlags = h.referenceKindFlags;
+  v.kindFlags2 = h.kindFlags2;
+  v.referenceFlags = h.referenceFlags;
+  v.kindValue = h.kindValue;
+  v.elementOptionByte = h.elementOptionByte;
+  m_settings.Read(v, m_eCountry, &m_keyBuilder);
+  m_ui16CandidateRules = m_settings.m_ui16CandidateRules;
+  m_ui16MatchOptionFlags = m_settings.m_ui16MatchOptionFlags;
+  m_ui32MatchOptions = m_settings.m_ui32MatchOptions;
+  for (int i = 0; i < 6; ++i) m_abSettings[i] = m_settings.m_aui8SettingBytes[i];
+  m_ui16ReferenceVersion = m_settings.m_ui16ReferenceVersion;
+  m_ui16TokenScheme = m_settings.m_ui16TokenScheme;
+  m_ui32ReferenceFlags = m_settings.m_ui32ReferenceFlags;
+  m_ui16ElementOptions = m_settings.m_ui16ElementOptions;
+  m_bElementOption = m_settings.m_ui8ElementOptionByte;
+  m_bScriptCountryResult = m_settings.m_bScriptCountryResult;
+  ClearBits(m_referenceKinds);
+  for (std::uint64_t bit = 0; bit < 8; ++bit) {
+    if ((m_settings.m_ui32ReferenceKinds >> bit & 1u) != 0) SetBit(m_referenceKinds, bit);
+  }
+  BuildElementOptionMask();
 }
 
 // Stand-in: the dedicated processors hand their parse candidates on.

@@ -47,7 +47,8 @@ void ClearBits(ZBRL::BitSet& set) {
 }
 
 MatchingLibProcessor::MatchingLibProcessor(const CountryProcessorArguments& a)
-    : m_pAllocator(a.allocator),
+    : MatchWorkspace(a.allocator),
+      m_pAllocator(a.allocator),
       m_usInputLine(a.allocator),
       m_eCountry(a.country),
       m_eProcessMode(a.modeUsed),
@@ -55,15 +56,6 @@ MatchingLibProcessor::MatchingLibProcessor(const CountryProcessorArguments& a)
                                                       "Matching lib")),
       m_matchingLibrary(&m_region, a.country, a.modeUsed),
       m_elementNormalizer(a.allocator, a.country),
-      m_inputTermRows{{a.allocator, 1}, {a.allocator, 1}, {a.allocator, 1},
-                      {a.allocator, 1}, {a.allocator, 1}, {a.allocator, 1},
-                      {a.allocator, 1}, {a.allocator, 1}, {a.allocator, 1}},
-      m_extraInputTerms(a.allocator, 1),
-      m_keptInputTerms(a.allocator, 1),
-      m_termCoverage(a.allocator),
-      m_matchState(a.allocator),
-      m_savedMatchState(a.allocator),
-      m_matchStates(a.allocator),
       m_inputCandidate(a.allocator, *a.inputRecord),
       m_referenceCandidate(a.allocator),
       m_pParseCandidates(a.parseCandidates),
@@ -75,14 +67,15 @@ MatchingLibProcessor::MatchingLibProcessor(const CountryProcessorArguments& a)
       m_pProcessParameters(a.process),
       m_pResultParameters(a.result),
       m_pInputSettings(a.input),
-      m_elementStatusCodes(a.allocator),
       m_acceptedCandidates(a.allocator, 128, 128, 1),
       m_candidateMarks(a.allocator, 128, 128, 1),
       m_resultMarks(a.allocator, 128, 128, 1),
       m_pYesNoResult(a.overflow) {
   m_wordContext.Construct(a.allocator, a.country);
-  m_matchStates.Reserve(kMaxMatchStates);
-  m_matchStates.AppendNew();
+  if (m_matchStates.Count() == 0) {
+    m_matchStates.Reserve(kMaxMatchStates);
+    m_matchStates.AppendNew();
+  }
   const std::int32_t resultCount = a.result != nullptr ? a.result->MaxResultCount : 0;
   m_i32MaxResults = resultCount > 2 ? resultCount : 2;
   if (m_pParseCandidates == nullptr || m_pParseCandidates->Count() == 0) {
@@ -150,26 +143,19 @@ MatchingLibProcessor::MatchingLibProcessor(const CountryProcessorArguments& a)
 }
 
 MatchingLibProcessor::~MatchingLibProcessor() {
+  ClearWorkCandidates();
   m_addedCandidates.Destroy();
   m_results.Destroy();
   m_candidates.Destroy();
-  m_matchStates.Destroy();
-  m_termCoverage.Destroy();
-  m_keptInputTerms.Destroy();
-  m_extraInputTerms.Destroy();
-  for (int r = kInputTermRowCount - 1; r >= 0; --r) m_inputTermRows[r].Destroy();
 }
 
 void MatchingLibProcessor::ResetRunState() {
+  MatchWorkspace::ResetRunState();
   for (auto& buffer : m_aszKeyBuffers) buffer[0] = '\0';
-  m_matchState.Reset();
-  m_savedMatchState.Reset();
   m_results.Clear();
   for (std::int64_t& index : m_ai64Indices) index = -1;
   m_stRunValue = 0;
   for (std::uint32_t& value : m_aui32RunValues) value = 0;
-  m_elementStatusCodes = ElementStatusCodes(m_pAllocator);
-  for (std::uint32_t& flags : m_aui32CandidateFlags) flags = 0;
   ClearBits(m_acceptedCandidates);
   ClearBits(m_candidateMarks);
   ClearBits(m_resultMarks);

@@ -6,6 +6,9 @@
 // candidates, the three candidate lists, the pointers into the address
 // object, the status and the score settings.
 //
+// Its match workspace (term rows, coverage, match states, run bits and
+// status digits) is the MatchWorkspace it derives from.
+//
 // It is never made on its own: CountryProcessor's constructor builds it
 // first and its destructor runs last. It declares the first 39 virtual
 // slots (0 and 1 are the destructors; 2 to 38 are pure here and given their
@@ -33,6 +36,7 @@
 #include "processors/CountryProcessorArguments.h"
 #include "processors/InputTermRow.h"
 #include "processors/MatchState.h"
+#include "processors/MatchWorkspace.h"
 #include "processors/RecordArray.h"
 #include "processors/SearchTerm.h"
 #include "processors/TermBase.h"
@@ -61,7 +65,7 @@ inline constexpr std::int32_t kProcessorLimitReached = 206;
 // No candidate index.
 inline constexpr std::uint64_t kNoCandidate = 255;
 
-class MatchingLibProcessor {
+class MatchingLibProcessor : public MatchWorkspace {
  public:
   static constexpr std::uint64_t kRegionBytes = 2097152;
   static constexpr std::uint64_t kMaxMatchStates = 100;
@@ -73,7 +77,14 @@ class MatchingLibProcessor {
 
   // Slot 0: destroys the members in reverse order, the matching library and
   // the region last. (Slot 1, the deleting destructor, is the language's.)
-  virtual ~MatchingLibProcessor();
+  ~MatchingLibProcessor() override;
+
+  // What the match workspace asks of the processor.
+  std::int32_t GetCountry() const override { return m_eCountry; }
+  std::int32_t GetProcessMode() const override { return m_eProcessMode; }
+  CandidateList& FirstCandidates() override { return m_candidates; }
+  CandidateList& SecondCandidates() override { return m_addedCandidates; }
+  const AddressRecord& GetInputRecord() const override { return m_inputCandidate; }
 
   // Slots 2 to 38, in order (contracts in CountryProcessor.h).
   virtual bool AdjustCompletedElements(CandidateRecord& candidate) = 0;
@@ -125,9 +136,8 @@ class MatchingLibProcessor {
  protected:
   explicit MatchingLibProcessor(const CountryProcessorArguments& arguments);
 
-  // The run-state reset: key buffers, match states, the result list,
-  // indices, level values, status digits, candidate flags, bit sets, run
-  // flags and the read counter.
+  // The run-state reset: the workspace's, then key buffers, the result
+  // list, indices, level values, bit sets, run flags and the read counter.
   void ResetRunState();
 
   ZBRL::Allocator* m_pAllocator;
@@ -148,21 +158,13 @@ class MatchingLibProcessor {
   std::uint16_t m_ui16ReferenceVersion = 0;
   std::uint16_t m_ui16TokenScheme = 0;
   std::uint32_t m_ui32ReferenceFlags = 0;
-  std::uint16_t m_ui16ElementOptions = 0;
   std::uint8_t m_bElementOption = 0;
   std::uint8_t m_bSpain = 0;
   std::uint8_t m_bSubBuildingFlag1 = 0;
   std::uint8_t m_bSubBuildingFlag2 = 0;
   std::uint8_t m_bStreetMarking = 0;
   std::uint8_t m_bGermanSpeaking = 0;
-  InputTermRow m_inputTermRows[kInputTermRowCount];
-  InputTermRow m_extraInputTerms;
-  InputTermRow m_keptInputTerms;
-  RecordArray<TermCoverageRecord> m_termCoverage;
   char m_aszKeyBuffers[kKeyBuffers][kKeyBufferBytes] = {};
-  MatchState m_matchState;
-  MatchState m_savedMatchState;
-  RecordArray<MatchState> m_matchStates;
   CandidateRecord m_inputCandidate;
   CandidateRecord m_referenceCandidate;
   std::int32_t m_i32EntryScore = 0;
@@ -182,11 +184,9 @@ class MatchingLibProcessor {
   std::int32_t m_i32MaxResults = 2;
   std::int32_t m_i32Status = kProcessorDone;
   std::uint32_t m_aui32RunValues[3] = {};  // the last is the level value
-  ElementStatusCodes m_elementStatusCodes;
   std::int32_t m_i32ScoreMarginA = 0;
   std::int32_t m_i32ScoreMarginB = 0;
   std::int32_t m_i32AcceptScore = 0;
-  std::uint32_t m_aui32CandidateFlags[128] = {};
   ZBRL::BitSet m_acceptedCandidates;
   ZBRL::BitSet m_candidateMarks;
   std::uint32_t m_aui32SummaryFlags[2] = {};

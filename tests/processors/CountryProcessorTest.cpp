@@ -138,6 +138,10 @@ TEST_F(CountryProcessorTest, FixtureRunReadsTheHeaderAndReturnsZero) {
   UseDatabase(writer, "DEU5BI.MD");
   AddParseCandidates(2);
   CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  EXPECT_EQ(p.Settings().m_ui16CandidateRules, 1);
+  EXPECT_EQ(p.Settings().m_aui8SettingBytes[1], 3);
+  EXPECT_EQ(p.Settings().m_ui16ElementOptions, 15);     // the default of DEU
+  EXPECT_EQ(p.Settings().m_ui32ReferenceFlags, 0x30000u);
   EXPECT_EQ(p.Run(), 0);
   EXPECT_EQ(matchedResults.Count(), 2u);
   EXPECT_EQ(p.FirstAccepted(), 0u);
