@@ -85,7 +85,13 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
       m_resultMatchState(a.allocator),
       m_resultReference(a.allocator),
       m_usResultText(a.allocator),
-      m_textGroups(a.allocator) {
+      m_textGroups(a.allocator),
+      m_usLookupText(a.allocator),
+      m_usSubEntryText(a.allocator),
+      m_subEntryBytes(a.allocator, 1),
+      m_primaryIds(a.allocator, 1),
+      m_secondaryIds(a.allocator, 1),
+      m_confirmedSlots(a.allocator, 32, 32, 1) {
   m_elementMatchEntries.Reserve(10);
   m_savedReferences.Reserve(kSavedStates);
   m_savedReferences.AppendNew();
@@ -104,6 +110,9 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
 }
 
 CountryProcessor::~CountryProcessor() {
+  m_secondaryIds.ReleaseStorage();
+  m_primaryIds.ReleaseStorage();
+  m_subEntryBytes.ReleaseStorage();
   m_searchTerms.Destroy();
   m_savedReferencePairs.Destroy();
   m_savedAttributes.Destroy();

@@ -40,6 +40,8 @@
 #include "processors/ElementMatchEntry.h"
 #include "processors/MatchingLibProcessor.h"
 #include "processors/KeyBuilder.h"
+#include "processors/NumberRange.h"
+#include "processors/ProcessorHelpers.h"
 #include "processors/ProcessorSnapshot.h"
 #include "processors/ReferenceSettings.h"
 #include "processors/ReferencePairArray.h"
@@ -416,7 +418,55 @@ class CountryProcessor : public MatchingLibProcessor {
   // True when positions 6 to 17 of 18 element status codes all hold 0.
   static bool AreTrailingStatusCodesZero(const UniString& codes);
 
+  // ---- Reference records: reading, scoring and recording --------------------
+  //
+  // A reference record lists sub-entries, each with a primary and a
+  // secondary id and a Latin-1 text: '|' ends a sub-entry, 0xA4 ends a
+  // section (section s belongs to number slot m_ai64NumberSlotMap[s]), ';'
+  // separates the alternatives of a section (house-number ranges), 0xAC the
+  // sub-parts of a sub-building section; "S/N" stands for no number. The
+  // scores of the eight number slots go to the element results of the match
+  // state: score, kind, quality; m_bFlag the section flag (1: the reference
+  // states it), m_i64CoverageIndex the combination, m_i64Value and
+  // m_i64Count the text offset and length, m_i32Code2 the extra code (1
+  // settled by an exemption or a promotion, 6 a 900,000 result),
+  // m_usText1 the matched number text, m_usText2 and m_usText4 the captured
+  // range text and letter, m_usText3 the delivery-service range text (AUS).
+
+  // Reads the current reference record and evaluates it: the text when it
+  // may and holds a letter or digit, else the entries without text.
+  void FetchReferenceRecord(ProcessorSnapshot& snapshot);
+  // Walks the sub-entries for every usable term combination.
+  void EvaluateReferenceRecord(ProcessorSnapshot& snapshot);
+  bool EvaluateEntriesByLookupText(ProcessorSnapshot& snapshot);
+  bool EvaluateEntriesWithoutText(ProcessorSnapshot& snapshot);
+  bool EvaluateEntryWithoutText(ProcessorSnapshot& snapshot, std::uint64_t i);
+  void RecordReferenceMatch(ProcessorSnapshot& snapshot, std::uint64_t i);
+  // Sub-entry scoring for combination j over the text [text, end): bit 0
+  // some slot weak, bit 1 some slot strong.
+  std::int32_t ScoreEntry(const char* text, const char* end, const char* entry, std::uint64_t j);
+  std::int32_t ScoreEntryWithoutNumbers(const char* text, const char* end, const char* entry,
+                                        std::uint64_t j);
+  std::int32_t ClassifyElementResults();
+  void PrepareCombination(std::uint64_t j);
+  bool PromoteConfirmedSlots();
+  // True when `input`, read as a number, fits an alternative of the
+  // section of `reference` for slot k with at least 900,000.
+  bool NumberFitsReference(const UniString& input, const UniString& reference, std::int64_t k);
+  // The range dialect of the processor: 4 with the element-option byte,
+  // else 1 CAN, 2 GBR and MEX, 3 IND, FRA and USA, 0 otherwise.
+  std::int32_t RangeDialect() const;
+
+  // The reference entry under evaluation (record index 0 or 0xFFFFFFFF:
+  // none) and its lookup text.
+  void SetCurrentReference(std::uint32_t recordIndex, std::uint32_t lookupId,
+                           const UniString& lookupText);
+  void SetNumberSlotMap(const std::int64_t (&map)[8]);
+
   // Read access for the tests and the benchmarks.
+  const MatchState& CurrentMatchState() const { return m_matchState; }
+  const ElementStatusCodes& StatusCodes() const { return m_elementStatusCodes; }
+  std::uint64_t RecordedMatches() const { return m_stRecordedMatches; }
   const CandidateList& Candidates() const { return m_candidates; }
   const CandidateList& Results() const { return m_results; }
   std::uint32_t StatusCodeMask() const { return m_ui32StatusCodeMask; }
@@ -522,6 +572,33 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_i32ProvinceLevelResult = 0;
   std::uint32_t m_ui32StatusCodeMask = 0;
   std::int64_t m_ai64GroupIds[16] = {};
+  // The reference evaluation.
+  std::uint32_t m_ui32RecordIndex = 0;
+  std::uint32_t m_ui32LookupId = 0;
+  UniString m_usLookupText;
+  UniString m_usSubEntryText;
+  RangeBuffer<std::uint8_t> m_subEntryBytes;
+  ReferenceRecord m_referenceRecord;
+  RangeBuffer<StoredId> m_primaryIds;
+  RangeBuffer<StoredId> m_secondaryIds;
+  std::uint32_t m_ui32TargetPrimaryId = 0xFFFFFFFFu;
+  std::uint32_t m_ui32KeywordExemptions = 0;  // bit 0 slots 0 and 1, bit 1 slots 2 and 3
+  std::uint8_t m_bRestrictToCurrent = 0;
+  std::uint8_t m_bEvaluationRunning = 0;
+  std::uint8_t m_bTakeAllInPass2 = 0;
+  std::uint8_t m_bStreetRowsOnly = 0;
+  std::uint8_t m_bSetInFallback = 0;
+  std::uint8_t m_bStopMatching = 0;
+  std::uint8_t m_bReferenceResult = 0;
+  std::int32_t m_i32StreetScoreCeiling = 0;
+  ZBRL::BitSet m_confirmedSlots;
+  MatchSummary m_matchSummary;
+  std::uint64_t m_stRecordedMatches = 0;
+  // The input numbers of the slots of the combination being scored, in
+  // Latin-1 (cut to their buffers) and parsed.
+  char m_aacInputNumbers[kNumberSlots][LatinTextRecord::kLatinBytes] = {};
+  NumberRange m_aInputRanges[kNumberSlots];
+  bool m_abSlotHasTerm[kNumberSlots] = {};
   std::int32_t m_ai32ScriptRouting[2] = {};
   // Set for Macanese addresses read in Latin script only.
   std::uint8_t m_bLatinOnly = 0;
