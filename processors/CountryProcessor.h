@@ -467,6 +467,7 @@ class CountryProcessor : public MatchingLibProcessor {
   const MatchState& CurrentMatchState() const { return m_matchState; }
   const ElementStatusCodes& StatusCodes() const { return m_elementStatusCodes; }
   std::uint64_t RecordedMatches() const { return m_stRecordedMatches; }
+  std::uint64_t EntriesTried() const { return m_stEntriesTried; }
   const CandidateList& Candidates() const { return m_candidates; }
   const CandidateList& Results() const { return m_results; }
   std::uint32_t StatusCodeMask() const { return m_ui32StatusCodeMask; }
@@ -522,7 +523,12 @@ class CountryProcessor : public MatchingLibProcessor {
   bool ShouldAddInputCandidate(const CandidateRecord& candidate);
   void CompleteCandidateElements(CandidateRecord& candidate);
   void CollectStreetWords(CandidateRecord& candidate);
+  // The postal-code entry path (GBR, IRL): true when an entry of the
+  // input's postal code produced the result.
   bool TryPostalCodeEntries();
+  bool TryReferenceEntry(std::uint32_t localityId, std::uint32_t idRecordIndex);
+  void MarkPostalCodeTerms(CandidateRecord& candidate);
+  bool AssignInputTerms(std::uint32_t localityId, std::uint32_t id);
   void ReadReferenceSettings();
 
   // The country's reference tables; none without an address database.
@@ -594,6 +600,7 @@ class CountryProcessor : public MatchingLibProcessor {
   ZBRL::BitSet m_confirmedSlots;
   MatchSummary m_matchSummary;
   std::uint64_t m_stRecordedMatches = 0;
+  std::uint64_t m_stEntriesTried = 0;
   // The input numbers of the slots of the combination being scored, in
   // Latin-1 (cut to their buffers) and parsed.
   char m_aacInputNumbers[kNumberSlots][LatinTextRecord::kLatinBytes] = {};

@@ -110,9 +110,6 @@ void CountryProcessor::CompleteCandidateElements(CandidateRecord& /*candidate*/)
 // Stand-in: the Spanish street words of the number-range scoring.
 void CountryProcessor::CollectStreetWords(CandidateRecord& /*candidate*/) {}
 
-// Stand-in: the postal-code entry path of GBR and IRL; no entry is tried.
-bool CountryProcessor::TryPostalCodeEntries() { return false; }
-
 // The reference settings, from the header of the country's reference
 // file; without one every setting stays 0.
 void CountryProcessor::ReadReferenceSettings() {
