@@ -69,7 +69,7 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
       m_referenceKinds(a.allocator, 8, 8, 1),
       m_usWorkTextA(a.allocator),
       m_usWorkTextB(a.allocator),
-      m_streetWords(a.allocator),
+      m_streetWords(a.allocator, 1),
       m_elementMatchEntries(a.allocator, 1),
       m_referenceWork(a.allocator),
       m_resultReferences(a.allocator, 128, 128, 1),

@@ -468,6 +468,7 @@ class CountryProcessor : public MatchingLibProcessor {
   const ElementStatusCodes& StatusCodes() const { return m_elementStatusCodes; }
   std::uint64_t RecordedMatches() const { return m_stRecordedMatches; }
   std::uint64_t EntriesTried() const { return m_stEntriesTried; }
+  const CandidateTextRecordList& StreetWords() const { return m_streetWords; }
   const CandidateList& Candidates() const { return m_candidates; }
   const CandidateList& Results() const { return m_results; }
   std::uint32_t StatusCodeMask() const { return m_ui32StatusCodeMask; }
@@ -546,7 +547,7 @@ class CountryProcessor : public MatchingLibProcessor {
   UniString m_usWorkTextB;
   std::int64_t m_ai64NumberSlotMap[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
   std::int64_t m_ai64TermSlotMap[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-  RecordArray<CandidateTextRecord> m_streetWords;
+  CandidateTextRecordList m_streetWords;
   ElementMatchEntryList m_elementMatchEntries;
   ReferenceWorkBlock m_referenceWork;
   std::int64_t m_i64ReferencePairA = -1;

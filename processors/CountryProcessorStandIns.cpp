@@ -107,9 +107,6 @@ bool CountryProcessor::ShouldAddInputCandidate(const CandidateRecord& /*candidat
 }
 void CountryProcessor::CompleteCandidateElements(CandidateRecord& /*candidate*/) {}
 
-// Stand-in: the Spanish street words of the number-range scoring.
-void CountryProcessor::CollectStreetWords(CandidateRecord& /*candidate*/) {}
-
 // The reference settings, from the header of the country's reference
 // file; without one every setting stays 0.
 void CountryProcessor::ReadReferenceSettings() {
