@@ -35,13 +35,25 @@ class CandidateRecord : public AddressRecord {
         m_bActive(source.m_bActive),
         m_ui32StatusA(source.m_ui32StatusA),
         m_ui32StatusB1(source.m_ui32StatusB1),
-        m_ui32StatusB2(source.m_ui32StatusB2) {
+        m_ui32StatusB2(source.m_ui32StatusB2),
+        m_ui32ProcessorFlags(source.m_ui32ProcessorFlags) {
     for (int i = 0; i < 6; ++i) m_abState[i] = source.m_abState[i];
   }
   // Destroys the embedded record: every list, string and inner region.
   virtual ~CandidateRecord();
   CandidateRecord(const CandidateRecord&) = delete;
   CandidateRecord& operator=(const CandidateRecord&) = delete;
+
+  // Adds `text` as a new entry in the first free of three levels (flags 1,
+  // 2, 4), or appends it with a blank to the entry of the third level:
+  // recipients (contacts, list 0), organisations, buildings and
+  // sub-buildings (list 1). `value` goes to the entry's first token value.
+  // Stand-in: the candidate operations of the candidate ranking ("Candidate
+  // records, search keys...") replace these with their element layouts.
+  void AddRecipientEntry(const UniString& text, std::int64_t value);
+  void AddOrganization(const UniString& text, std::int64_t value);
+  void AddBuilding(const UniString& text, std::int64_t value);
+  void AddSubBuilding(const UniString& text, std::int64_t value);
 
   // Stand-in: the candidate's state bytes and status words as the candidate
   // ranking ("Candidate records, search keys...") will keep them; until then
@@ -53,6 +65,9 @@ class CandidateRecord : public AddressRecord {
   std::uint32_t m_ui32StatusA = 0;
   std::uint32_t m_ui32StatusB1 = 0;
   std::uint32_t m_ui32StatusB2 = 0;
+  // The flag word the processor steps write (4: a locality matched from a
+  // province input).
+  std::uint32_t m_ui32ProcessorFlags = 0;
 };
 
 }  // namespace QV

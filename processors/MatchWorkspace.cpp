@@ -26,8 +26,9 @@ void ClearBits(ZBRL::BitSet& bits) {
 
 }  // namespace
 
-MatchWorkspace::MatchWorkspace(Allocator* allocator)
+MatchWorkspace::MatchWorkspace(Allocator* allocator, Allocator* searchTermAllocator)
     : m_pWorkAllocator(allocator),
+      m_searchTerms(searchTermAllocator != nullptr ? searchTermAllocator : allocator, 1),
       m_inputTermRows{InputTermRow(allocator, 1), InputTermRow(allocator, 1),
                       InputTermRow(allocator, 1), InputTermRow(allocator, 1),
                       InputTermRow(allocator, 1), InputTermRow(allocator, 1),

@@ -32,8 +32,11 @@
 #include "processors/InputTermRow.h"
 #include "processors/MatchState.h"
 #include "processors/RecordArray.h"
+#include "processors/SearchTermList.h"
+#include "refdata/DatabaseTables.h"
 #include "processors/TermCoverageRecord.h"
 #include "text/ElementStatusCodes.h"
+#include "words/ElementNormalizer.h"
 
 namespace QV {
 
@@ -45,7 +48,10 @@ class MatchWorkspace {
   // The run bit sets; the first holds the candidates still in play.
   static constexpr int kRunBitSets = 3;
 
-  explicit MatchWorkspace(Allocator* allocator);
+  // The workspace on `allocator`; the search terms on
+  // `searchTermAllocator` (the processor's "Matching lib" region; the
+  // workspace's allocator when null).
+  explicit MatchWorkspace(Allocator* allocator, Allocator* searchTermAllocator = nullptr);
   virtual ~MatchWorkspace() = default;
   MatchWorkspace(const MatchWorkspace&) = delete;
   MatchWorkspace& operator=(const MatchWorkspace&) = delete;
@@ -62,6 +68,44 @@ class MatchWorkspace {
   virtual CandidateList& SecondCandidates() = 0;
   // The input record of the address.
   virtual const AddressRecord& GetInputRecord() const = 0;
+  // The processor's second rule-option byte; 0 for a processor without one.
+  virtual std::uint8_t GetRuleOptionByte2() const { return 0; }
+  // Parses a term's number text [start, end) (Latin-1, zero-terminated at
+  // `end`) into its number record with `flag` and `mode`; `second` asks for
+  // the second parser (Thailand, the USA), which fills the record's tail.
+  // The texts stay in the workspace's number-text buffers while the terms
+  // live.
+  // Stand-in: until the processor's number parser ("Candidate records,
+  // search keys...") overrides it, the number kind is 1 when the text holds
+  // a digit, else 0.
+  virtual void ParseTermNumber(InputTerm& term, const char* start, const char* end,
+                               std::int32_t flag, std::int32_t mode, bool second);
+  // True when the processor's number-mode mark is set (mode 4 for every
+  // number).
+  virtual bool IsNumberModeMarked() const { return false; }
+  // The processor's element normaliser.
+  virtual const ElementNormalizer& GetElementNormalizer() const = 0;
+  // Processor slot 37: the name patterns of `text` (pattern, alternative
+  // key, comparison key, variant pattern) for term kind `kind`.
+  virtual void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key,
+                                 UniString& variantPattern, const UniString& text,
+                                 std::int64_t kind, std::int64_t reservedFlag,
+                                 bool referenceText) = 0;
+  // Processor slot 3: the variant patterns of the texts of an input term.
+  virtual void InputTermVariantPatterns(InputTerm& term, std::int64_t row) = 0;
+  // Processor slot 33: the comparable form of a number text.
+  virtual void FormatElementText(UniString& text, bool stripZeros) = 0;
+  // True when the processor's option bit 0x10 lets building numbers (row
+  // 2) through the number normaliser.
+  virtual bool NormalisesBuildingNumbers() const { return false; }
+  // The kind the word standardiser gives the key "__W^^__" of a term's text
+  // in `row`, through the processor's word cache; 0 when it gives none.
+  // Stand-in: 0 until the word cache of the processor tokenizer and the
+  // standardiser's word kinds ("Candidate records, search keys...") are
+  // reached from here.
+  virtual std::int32_t StandardizedWordKind(const UniString&, std::int64_t, InputTerm&) {
+    return 0;
+  }
 
   // ---- Candidates ------------------------------------------------------------
 
@@ -111,9 +155,207 @@ class MatchWorkspace {
   // The bit of group 0..7: 1, 2, 4, 8, 16, 64, 128, 256; 0 otherwise.
   static std::uint32_t ElementGroupBit(std::int64_t group);
 
+  // ---- Input-term links and result slots (TermLinks.cpp) ------------------------
+
+  // The term row and level of result slot s (0..7); row -1, level 0 for any
+  // other slot.
+  static void GetResultSlot(std::int64_t slot, std::int64_t& row, std::int64_t& level);
+  // The slot of (term row, level); -1 for a row above 3 or a level above 2
+  // (but (3, 3) is 7). Level 0 counts as level 1.
+  static std::int64_t GetResultSlotIndex(std::int64_t row, std::int64_t level);
+  // The slot of the term that the slot's match is linked to, when that term
+  // has a number at a level of its own; else `slot`; -1 stays -1.
+  std::int64_t ResolveMatchIndex(const MatchState& state, std::int64_t slot);
+  // True when a match of `state` accepts the input term (row, column).
+  bool IsInputTermMatched(const MatchState& state, std::int64_t row, std::int64_t column,
+                          bool exactOnly) const;
+  // The first exact match of the input term (row, column): its row index and
+  // group.
+  bool FindExactInputTermMatch(const MatchState& state, std::int64_t row, std::int64_t column,
+                               std::uint64_t& rowIndex, std::int64_t& group) const;
+  // The first match linked to (row, column); on success `row` becomes its
+  // group and `column` its row index.
+  static bool FindElementMatchOfTerm(const MatchState& state, std::int64_t& row,
+                                     std::int64_t& column);
+  // True when a match is linked to term row `row` and points at a term of
+  // `level`.
+  static bool HasMatchInRowWithSlot(const MatchState& state, std::int64_t row,
+                                    std::int64_t level);
+  // Ties the current candidate into the candidate sets of the first rows'
+  // matches and drops matches no term of the candidates supports.
+  void MarkCandidateInTermMatches(MatchState& state);
+
+  // Processor slot 34: the variant pattern and comparison key of a street
+  // descriptor word of term kind `kind`.
+  virtual void StreetDescriptorWords(UniString& pattern, UniString& key, const UniString& word,
+                                     std::int64_t kind, bool flag1, bool flag2, bool flag3) = 0;
+  // Processor slot: a country's own filling of a province search term; true
+  // when it handled the term.
+  virtual bool MatchProvinceSearchTerm(SearchTerm&, const UniString&) { return false; }
+  // The filling routines of the search terms from one tagged word (fields
+  // separated by '_'): streets and buildings (mode 0 here), sub-buildings,
+  // organisations and localities, provinces.
+  // Stand-in: until the processor steps ("Processor steps") and the
+  // candidate sets ("Processor hooks and candidate sets") fill the terms,
+  // each resets the term, keeps the upper-cased word as working text and
+  // takes its first non-empty field as entry text (the province form needs
+  // three fields, else the status becomes 206); then BuildKeyText.
+  virtual void PrepareStreetSearchTermWords(SearchTerm& term, const UniString& word,
+                                            std::int32_t mode);
+  virtual void PrepareSearchTermWords(SearchTerm& term, const UniString& word);
+  virtual void PrepareProvinceSearchTermWords(SearchTerm& term, const UniString& word);
+  // The score record of a term scoring: a flag and a match code.
+  struct TermScoreRecord {
+    std::uint8_t m_bFlag = 0;
+    std::int32_t m_i32MatchCode = 0;
+  };
+  // The similarity of the input term's words to the search term, 0 to
+  // 1,000,000.
+  // Stand-in: until the processor steps ("Processor steps") score terms,
+  // 1,000,000 for equal normalised texts, else 0.
+  virtual std::int32_t ScoreTermAgainstReference(SearchTerm& term, InputTerm& input,
+                                                 std::int64_t kind, TermScoreRecord& record);
+  // The processor's reference tables; null when it has none.
+  virtual const DatabaseTables* GetReferenceTables() const { return nullptr; }
+  // Sets the processor's internal status (206: a capacity or consistency
+  // failure).
+  virtual void SetStatus(std::int32_t status) { m_i32WorkStatus = status; }
+
+  // ---- Search terms from tagged reference texts (SearchTerms.cpp) ------------
+
+  // Builds the search terms of a reference entry from its tagged area text
+  // (localities, provinces) and delivery text (streets, delivery services,
+  // buildings, sub-buildings, organisations): "W1|W2¤S1|D1". Grows the
+  // match state's rows to the levels the tags name and fills the
+  // number-slot map from the first eight coded delivery words. With
+  // `alternatives` the words tagged A..3 after a word replace it.
+  void BuildSearchTerms(const UniString& areaText, const UniString& deliveryText,
+                        bool alternatives);
+  // The index of search term (kind, sub-kind), appended when missing.
+  std::uint64_t FindOrAddSearchTerm(std::int64_t kind, std::int64_t subKind);
+  // The index of search term (kind, sub-kind); -1 when none.
+  std::int64_t FindSearchTerm(std::int64_t kind, std::int64_t subKind) const;
+
+  // The reference-side candidate that receives the writes of the input-term
+  // assignment (the entry candidate).
+  virtual CandidateRecord& GetReferenceCandidate() = 0;
+  // The working copy of the input record (the rest record).
+  virtual AddressRecord& GetWorkingCandidate() = 0;
+  // The first parse candidate the processor was given; null when none.
+  virtual const AddressRecord* GetFirstParseCandidate() const = 0;
+  // The processor's input candidate; null when none.
+  virtual const AddressRecord* GetInputCandidate() const { return GetFirstParseCandidate(); }
+  // Gives the element matches their own copies of the matched input terms
+  // (the processor's step, run before the rows are emptied).
+  virtual void DetachMatchedInputTerms() {}
+  // Resets the processor's match-state block.
+  virtual void ResetMatchState() { m_matchState.Reset(); }
+
+  // ---- Input-term preparation (InputTermPreparation.cpp) --------------------------
+
+  // Brings `text` into the canonical form of input terms (upper case, single
+  // blanks, "A - B" as "A-B", trimmed) and fills the term's texts, kind,
+  // normalised text, name patterns and keys.
+  void PrepareInputTerm(InputTerm& term, UniString& text, std::int64_t kind);
+  // Adds a leftover text as a new term of `list`, or a care-of text ("C/O"
+  // first word) as a recipient of the entry candidate; nothing for an empty
+  // text.
+  void AddLeftoverTerm(InputTermRow& list, const UniString& text, std::int64_t kind);
+  void AddLeftoverLineTerm(InputTermRow& list, const UniString& text) {
+    AddLeftoverTerm(list, text, kTermBuilding);
+  }
+
+  // ---- Input text for a search term (LeftoverMatching.cpp) -------------------------
+
+  // Offers the leftover input terms to one open search term: finds the run
+  // of words that scores best against it and, unless `trial`, carves it out
+  // of the leftovers (moving neighbouring number words where they belong)
+  // and links the term to a new term of row 8; with `trial` the term is
+  // linked to a new term of the auxiliary list and the leftovers stay. With
+  // `strict` only perfect scores count. `open` holds the number slots the
+  // reference entry still expects. True when a text was assigned.
+  bool AssignInputTextToSearchTerm(InputTermRow& leftovers, SearchTerm& term, ZBRL::BitSet& open,
+                                   bool strict, bool trial);
+  // The number slot of a term kind and 1-based level (level 0 as 1): street
+  // 0/1, delivery service 2/3, building 4, sub-building 5/6/7; -1 otherwise.
+  static std::int64_t FlatMatchIndex(std::int64_t kind, std::int64_t level);
+
+  // ---- Search-term choice and word tests (TermChoice.cpp) --------------------------
+
+  // The search term the input term belongs to: the term of its kind and
+  // sub-kind when it scores 900,000 or more, else the best-scoring open
+  // term of the kind, then of other kinds; -1 when none.
+  std::int64_t FindBestSearchTerm(InputTerm& input, std::int64_t kind, std::int64_t subKind);
+  // The open search term the leftover passes try next; null when none.
+  SearchTerm* NextOpenSearchTerm(bool singleWord);
+  // True when a leftover word counts as a number for term kind `kind`.
+  static bool IsNumberLikeWord(const UniString& text, std::int64_t kind);
+  // Removes trailing ',', '/', ':', ';' and '|' (trimming as it goes).
+  static void TrimTrailingSeparators(UniString& text);
+  // Removes `phrase` from the start or, failing that, the end of `text`,
+  // blanks not counting; true when removed (or `text` ran out first).
+  static bool StripPhraseIgnoringBlanks(UniString& text, const UniString& phrase);
+
+  // ---- Candidate writes by term kind and part slot (CandidateWrites.cpp) ----
+
+  // Reads the sub-entry of `lookupId` of reference record `recordIndex`
+  // into `text` (Latin-1) and the number slots it fills into `bits`.
+  void ReadReferencePartBits(std::uint32_t lookupId, std::uint32_t recordIndex,
+                             UniString& text, ZBRL::BitSet& bits);
+  // Puts `text` into part 0 of the entry of flat match index `index` (0..7),
+  // adding the entry and the part when missing.
+  static void SetCandidatePartText(CandidateRecord& candidate, const UniString& text,
+                                   std::int64_t index);
+  // Removes the candidate's entry of `kind` (0..6) at level index `level`.
+  static void RemoveEntryByKindAndLevel(AddressRecord& record, std::int64_t kind,
+                                        std::int64_t level);
+  // Writes a linked search term's input term into the entry of its kind and
+  // level.
+  void WriteLinkedTermToCandidate(CandidateRecord& candidate, const SearchTerm& term);
+
+  // ---- Candidate term rows (TermRows.cpp) -----------------------------------------
+
+  // Finishes a term prepared by a builder and files it in `row` for
+  // candidate `candidate`: adds the candidate to an equal term of the row,
+  // or stores a copy. A term without text and number is not filed. Returns
+  // the column of the term that holds the candidate, -1 when not filed.
+  std::int64_t RegisterCandidateTerm(InputTerm& term, std::int64_t row, std::uint64_t candidate);
+  // Working and entry texts = `text`; for a Latin-1 text also the clean and
+  // normalised texts and the plain key "__TEXT^^__".
+  static void SetTermTextAndKey(InputTerm& term, const UniString& text);
+  // The representative index of the term at `column` of `row`: the first
+  // earlier term of its level and candidates with its clean text, else
+  // itself.
+  void LinkRepresentativeTerm(const InputTerm& term, std::int64_t row, std::uint64_t column);
+  // Folds the standardiser's word kind of the term's text into `kind` (3
+  // when kinds differ or the term has no text).
+  void FoldRussianWordKind(std::int32_t& kind, InputTerm& term, std::int64_t row);
+  // Keeps in rows 0 to 6 only the selected candidates; terms left without a
+  // candidate are removed (the order of the others is not kept).
+  void RestrictTermRowsToSelection();
+
+  // ---- Term coverage (TermCoverage.cpp) ------------------------------------------
+
+  // The most steps (enumeration calls and record comparisons) one coverage
+  // build may take; the build stops there, keeping what it built.
+  static constexpr std::uint64_t kCoverageStepBudget = 100000;
+  // Rebuilds the coverage list from the selected candidates' numbered terms
+  // and parses the number texts of the result slots.
+  void BuildTermCoverage();
+  // The candidates still under consideration (bit i for candidate i).
+  ZBRL::BitSet& SelectedCandidates() { return m_abRunBits[0]; }
+  // Steps the last coverage build took.
+  std::uint64_t m_u64CoverageSteps = 0;
+
   // ---- State ---------------------------------------------------------------------
 
   Allocator* m_pWorkAllocator;
+  SearchTermList m_searchTerms;
+  // The number slot of each of the first eight coded delivery words of the
+  // reference entry; -1 for none.
+  std::int64_t m_ai64NumberSlotMap[kNumberSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  // The status the stand-in filling routines report (SetStatus).
+  std::int32_t m_i32WorkStatus = 0;
   InputTermRow m_inputTermRows[kInputTermRowCount];
   InputTermRow m_extraInputTerms;
   InputTermRow m_keptInputTerms;
@@ -138,6 +380,23 @@ class MatchWorkspace {
   std::int32_t m_i32ScoreTableRow = 0;
   std::uint16_t m_ui16ElementOptions = 0;
   std::uint32_t m_ui32ElementOptionMask = 0;
+  // The word kinds of Russian street terms and of rows 1 to 5.
+  std::int32_t m_i32RussianStreetKind = 0;
+  std::int32_t m_i32RussianOtherKind = 0;
+  // The processor flag word the assignment steps write (0x10 an unmatched
+  // province beside an open province term, 0x100 a number word turned into
+  // digits).
+  std::uint32_t m_ui32ProcessorFlagWord = 0;
+
+ private:
+  void EnumerateCoverage(int slot, std::uint64_t candidate, TermCoverageRecord& work);
+  // Tries the distinct numbers of `slot` for `candidate`, calling `next`
+  // with each (and once with none when there is none).
+  template <typename Next>
+  void TrySlotTerms(int slot, std::uint64_t candidate, TermCoverageRecord& work, Next next);
+  bool CoverageMatches(const TermCoverageRecord& record, const TermCoverageRecord& work) const;
+  void ParseSlotNumberTexts();
+  bool CoverageBudgetLeft() { return ++m_u64CoverageSteps <= kCoverageStepBudget; }
 };
 
 }  // namespace QV

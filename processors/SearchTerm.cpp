@@ -44,8 +44,9 @@ void SearchTerm::Reset() {
   m_i64MatchValue = 0;
   m_bMatchFlag1 = 0;
   m_bMatchFlag2 = 0;
+  m_i32Tag = 0;
   for (std::int32_t& code : m_ai32MatchCodes) code = 0;
-  m_bMatchFlag3 = 0;
+  m_bUsed = 0;
   for (auto& words : m_aWordStandardizers) words.Reset(false);
   m_wordStandardizer32.Reset(false);
 }

@@ -77,6 +77,8 @@ class SearchTerm : public TermBase {
 
   UniString m_usKeyText;
   UniString m_usTrailingText;
+  // The part text the leftover matching found for the term (a house or unit
+  // number written into the entry's part).
   UniString m_usDetailText;
   UniString m_usMatchText;
   ZBRL::BitSet m_bsColumns;
@@ -93,8 +95,11 @@ class SearchTerm : public TermBase {
   std::int64_t m_i64MatchValue = 0;
   std::uint8_t m_bMatchFlag1 = 0;
   std::uint8_t m_bMatchFlag2 = 0;
-  std::int32_t m_ai32MatchCodes[6] = {};
-  std::uint8_t m_bMatchFlag3 = 0;
+  // The tag of the leftover matching: 8 won, 9 won on trial; else none.
+  std::int32_t m_i32Tag = 0;
+  std::int32_t m_ai32MatchCodes[5] = {};
+  // Set once the term was offered to the leftover matching.
+  std::uint8_t m_bUsed = 0;
   ElementNormalizer m_Normalizer;
   WordStandardizerOf<std::uint16_t> m_aWordStandardizers[3];
   WordStandardizerOf<std::uint32_t> m_wordStandardizer32;

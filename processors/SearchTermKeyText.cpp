@@ -4,33 +4,6 @@
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
-namespace {
-
-void TrimIfSpaced(UniString& text) {
-  if ((text.GetClassFlags() & CC_SPACE) == 0) return;
-  if ((text.GetClassFlags() & CC_WIDE_SPACE) != 0) {
-    text.TrimFull();
-  } else {
-    text.TrimSimple();
-  }
-}
-
-// Collapses every run of blanks into one blank.
-void CollapseBlanks(UniString& text) {
-  if (text.FindChar(u' ', 0) >= 0) text.CollapseRuns(u' ');
-}
-
-// The comparison blanking of element values: ',', ';', '-', '_' and the
-// apostrophe become blanks, blank runs collapse, the ends are trimmed.
-void BlankForComparison(UniString& text) {
-  for (char16_t unit : {u',', u';', u'-', u'_', u'\''}) {
-    if (text.FindChar(unit, 0) >= 0) text.ReplaceCodePoint(unit, u' ');
-  }
-  CollapseBlanks(text);
-  TrimIfSpaced(text);
-}
-
-}  // namespace
 
 std::int32_t SearchTerm::TakeField(std::int32_t start, const UniString& text,
                                    UniString& destination) {
@@ -74,7 +47,7 @@ void SearchTerm::SetFromRecordRange(const UniString& record, std::int32_t n, std
       }
     }
   }
-  TrimIfSpaced(m_usEntryText);
+  m_usEntryText.TrimIfSpaced();
   BuildKeyText();
 }
 
@@ -85,7 +58,7 @@ void SearchTerm::BuildKeyText() {
     if (m_usKeyText.FindChar(u'_', 0) >= 0) m_usKeyText.RemoveCodePoint(u'_');
   } else {
     if (m_usKeyText.FindChar(u'_', 0) >= 0) m_usKeyText.ReplaceCodePoint(u'_', u' ');
-    TrimIfSpaced(m_usKeyText);
+    m_usKeyText.TrimIfSpaced();
     CollapseBlanks(m_usKeyText);
   }
   ToUpperIfLower(m_usKeyText);
@@ -113,7 +86,7 @@ void SearchTerm::BuildKeyText() {
   m_Normalizer.NormalizeField(m_usCleanText, m_usEntryText, field);
 
   if (!m_usTrailingText.IsEmpty()) {
-    TrimIfSpaced(m_usTrailingText);
+    m_usTrailingText.TrimIfSpaced();
     ToUpperIfLower(m_usTrailingText);
     BlankForComparison(m_usTrailingText);
   }

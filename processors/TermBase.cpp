@@ -103,6 +103,14 @@ void TermBase::Assign(const TermBase& other) {
   m_i32MaxLetterCount = other.m_i32MaxLetterCount;
 }
 
+void BlankForComparison(UniString& text) {
+  for (char16_t unit : {u',', u';', u'-', u'_', u'\''}) {
+    if (text.FindChar(unit, 0) >= 0) text.ReplaceCodePoint(unit, u' ');
+  }
+  CollapseBlanks(text);
+  text.TrimIfSpaced();
+}
+
 int ToUpperIfLower(UniString& text) {
   if (text.IsEmpty() || (text.GetClassFlags() & CC_LOWER) == 0) return 0;
   if ((text.GetClassFlags() & CC_NON_LATIN1) != 0) {

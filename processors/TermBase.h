@@ -147,6 +147,15 @@ inline bool SameUnits(const UniString& a, const UniString& b) {
   return true;
 }
 
+// Collapses every run of blanks into one blank.
+inline void CollapseBlanks(UniString& text) {
+  if (text.FindChar(u' ', 0) >= 0) text.CollapseRuns(u' ');
+}
+
+// The comparison blanking of element values: ',', ';', '-', '_' and the
+// apostrophe become blanks, blank runs collapse, the ends are trimmed.
+void BlankForComparison(UniString& text);
+
 // Empties a text in place, keeping its buffer.
 inline void EmptyText(UniString& text) { text.AssignUnits(nullptr, 0); }
 

@@ -16,6 +16,10 @@ class TestWorkspace : public MatchWorkspace {
         first(allocator, 1),
         second(allocator, 1),
         input(allocator),
+        normalizer(allocator, country),
+        reference(allocator),
+        working(allocator),
+        parse(allocator),
         m_country(country),
         m_mode(mode) {}
 
@@ -24,6 +28,39 @@ class TestWorkspace : public MatchWorkspace {
   CandidateList& FirstCandidates() override { return first; }
   CandidateList& SecondCandidates() override { return second; }
   const AddressRecord& GetInputRecord() const override { return input; }
+  const ElementNormalizer& GetElementNormalizer() const override { return normalizer; }
+  CandidateRecord& GetReferenceCandidate() override { return reference; }
+  AddressRecord& GetWorkingCandidate() override { return working; }
+  const AddressRecord* GetFirstParseCandidate() const override { return &parse; }
+  // The name pattern is the text itself; the other outputs stay as they are.
+  void BuildNamePatterns(UniString& pattern, UniString&, UniString&, UniString&,
+                         const UniString& text, std::int64_t, std::int64_t, bool) override {
+    pattern.AssignOrClear(text);
+  }
+  void InputTermVariantPatterns(InputTerm&, std::int64_t row) override { ++variantCalls[row]; }
+  // The descriptor pattern is the word closed by "^^".
+  void StreetDescriptorWords(UniString& pattern, UniString&, const UniString& word,
+                             std::int64_t, bool, bool, bool) override {
+    pattern.AssignOrClear(word);
+    pattern.AppendAscii("^^");
+  }
+  // Scores by search-term index when set, else the stand-in scorer.
+  std::int32_t ScoreTermAgainstReference(SearchTerm& term, InputTerm& input, std::int64_t kind,
+                                         TermScoreRecord& record) override {
+    for (std::uint64_t i = 0; i < m_searchTerms.Count() && i < 16; ++i) {
+      if (&m_searchTerms[i] == &term && scores[i] >= 0) {
+        ++scoreCalls;
+        return scores[i];
+      }
+    }
+    return MatchWorkspace::ScoreTermAgainstReference(term, input, kind, record);
+  }
+  // Leading zeros go when asked.
+  void FormatElementText(UniString& text, bool stripZeros) override {
+    while (stripZeros && text.GetCharLength() > 1 && text.FirstCodePoint() == u'0') {
+      text.KeepRange(1, -1);
+    }
+  }
 
   // Adds `n` candidates to a list, all inactive unless said otherwise.
   static void AddCandidates(CandidateList& list, int n, bool active) {
@@ -45,6 +82,13 @@ class TestWorkspace : public MatchWorkspace {
   CandidateList first;
   CandidateList second;
   AddressRecord input;
+  ElementNormalizer normalizer;
+  CandidateRecord reference;
+  AddressRecord working;
+  AddressRecord parse;
+  int variantCalls[9] = {};
+  std::int32_t scores[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int scoreCalls = 0;
   std::int32_t m_country;
   std::int32_t m_mode;
 };
