@@ -79,7 +79,6 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
       m_savedAttributes(a.allocator),
       m_referencePairs(a.allocator, 1),
       m_savedReferencePairs(a.allocator),
-      m_searchTerms(a.allocator, 1),
       m_currentElementMatch(a.allocator),
       m_spareElementMatch(a.allocator),
       m_resultMatchState(a.allocator),
@@ -100,7 +99,6 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
   m_referencePairs.Reserve(kSavedStates);
   m_savedReferencePairs.Reserve(kSavedStates);
   m_savedReferencePairs.AppendNew(1);
-  m_searchTerms.Reserve(15);
   ReadReferenceSettings();
   m_workingCandidate.Assign(*a.inputRecord);
   const std::int32_t c = m_eCountry;
@@ -113,7 +111,6 @@ CountryProcessor::~CountryProcessor() {
   m_secondaryIds.ReleaseStorage();
   m_primaryIds.ReleaseStorage();
   m_subEntryBytes.ReleaseStorage();
-  m_searchTerms.Destroy();
   m_savedReferencePairs.Destroy();
   m_savedAttributes.Destroy();
   m_savedReferences.Destroy();

@@ -72,7 +72,7 @@ class CountryProcessor : public MatchingLibProcessor {
   // 2 [false] country adjustment of a candidate's completed elements.
   bool AdjustCompletedElements(CandidateRecord& candidate) override;
   // 3 [country base (stand-in)] variant patterns of the texts of an input term.
-  void InputTermVariantPatterns(InputTerm& term) override;
+  void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
   // 4 [country base (stand-in)] country adjustment of a term text by term kind.
   void AdjustTermText(UniString& text, std::int64_t kind) override;
   // 5 [nothing] country adjustment of a result entry.
@@ -134,13 +134,13 @@ class CountryProcessor : public MatchingLibProcessor {
   // 33 [base body] normalisation of the number text of an element.
   void FormatElementText(UniString& text, bool stripZeros) override;
   // 34 [base body] variant pattern and comparison key of a descriptor word.
-  void StreetDescriptorWords(UniString& pattern, UniString& key, UniString& word, std::int64_t kind, bool padWordCounts, bool noInitialAbbreviation, bool keywordsOnly) override;
+  void StreetDescriptorWords(UniString& pattern, UniString& key, const UniString& word, std::int64_t kind, bool padWordCounts, bool noInitialAbbreviation, bool keywordsOnly) override;
   // 35 [country base (stand-in false)] completion of the key of a non-Latin word; true when completed.
   bool CompleteNonLatinKey(UniString& key) override;
   // 36 [base body] variant pattern and key of a directional word.
   void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word, std::int64_t kind, bool pad) override;
   // 37 [base body] word-by-word variant pattern of a name text.
-  void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key, UniString& variantPattern, const UniString& text, std::int64_t kind, bool reservedFlag, bool referenceText) override;
+  void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key, UniString& variantPattern, const UniString& text, std::int64_t kind, std::int64_t reservedFlag, bool referenceText) override;
   // 38 [country base (stand-in score)] scores two texts as street names.
   std::int32_t ScoreTextPair(const UniString& a, const UniString& b) override;
   // 39 [false] true when a country rule must not run.
@@ -505,11 +505,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // CountryProcessorStandIns.cpp).
   void TakeSingleInputLine();
   void RunFastCompletion();
-  void ResetMatchState();
   void MarkCandidateElements(CandidateRecord& candidate);
   void PruneInputTerms();
   void MarkReferenceTerms();
-  void BuildTermCoverage();
   void AddCityStateSearchTerms();
   void PostProcessResultLists();
   bool CanSkipStatusCodes();
@@ -534,6 +532,10 @@ class CountryProcessor : public MatchingLibProcessor {
 
   // The country's reference tables; none without an address database.
   bool HasReferenceTables() const { return m_referenceFile != nullptr; }
+  const DatabaseTables* GetReferenceTables() const override {
+    return HasReferenceTables() ? &m_referenceTables : nullptr;
+  }
+  AddressRecord& GetWorkingCandidate() override { return m_workingCandidate; }
 
   DatabaseTables m_referenceTables;
   const AddressDatabaseFile* m_referenceFile = nullptr;
@@ -545,7 +547,6 @@ class CountryProcessor : public MatchingLibProcessor {
   ZBRL::BitSet m_referenceKinds;
   UniString m_usWorkTextA;
   UniString m_usWorkTextB;
-  std::int64_t m_ai64NumberSlotMap[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
   std::int64_t m_ai64TermSlotMap[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
   CandidateTextRecordList m_streetWords;
   ElementMatchEntryList m_elementMatchEntries;
@@ -559,7 +560,6 @@ class CountryProcessor : public MatchingLibProcessor {
   CandidateAttributesArray m_savedAttributes;
   ReferencePairArray m_referencePairs;
   ReferencePairArrayList m_savedReferencePairs;
-  SearchTermList m_searchTerms;
   ElementMatch m_currentElementMatch;
   ElementMatch m_spareElementMatch;
   std::uint64_t m_stReferenceGroupSize = 0;

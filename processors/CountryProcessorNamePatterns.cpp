@@ -190,7 +190,7 @@ bool HasEqualAlternativeWordCounts(const UniString& pattern) {
 
 void CountryProcessor::BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key,
                                          UniString& variantPattern, const UniString& text,
-                                         std::int64_t kind, bool /*reservedFlag*/,
+                                         std::int64_t kind, std::int64_t /*reservedFlag*/,
                                          bool referenceText) {
   const std::int32_t c = m_eCountry;
   if (IsBlankOrEmpty(text) || (m_bLatinOnly != 0 && c != Country::kCHN && text.HasCharAbove(0xFF))) {

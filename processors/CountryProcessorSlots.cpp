@@ -23,7 +23,7 @@ std::int32_t NeutralTextScore(const UniString& a, const UniString& b) {
 
 bool CountryProcessor::AdjustCompletedElements(CandidateRecord& /*candidate*/) { return false; }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::InputTermVariantPatterns(InputTerm& /*term*/) {}
+void CountryProcessor::InputTermVariantPatterns(InputTerm& /*term*/, std::int64_t /*row*/) {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::AdjustTermText(UniString& /*text*/, std::int64_t /*kind*/) {}
 void CountryProcessor::AdjustResultEntry(CandidateRecord& /*result*/) {}

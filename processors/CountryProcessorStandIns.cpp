@@ -61,9 +61,6 @@ void CountryProcessor::RunFastCompletion() {
   WriteResultCopies();
 }
 
-// Stand-in: the match-state reset arrives with the match-state steps.
-void CountryProcessor::ResetMatchState() { m_matchState.Reset(); }
-
 // Stand-in: "Candidate records, search keys" marks the candidate's elements
 // as input terms; until then nothing is marked.
 void CountryProcessor::MarkCandidateElements(CandidateRecord& /*candidate*/) {}
@@ -71,7 +68,6 @@ void CountryProcessor::MarkCandidateElements(CandidateRecord& /*candidate*/) {}
 // Stand-in: the term steps of "Candidate records, search keys".
 void CountryProcessor::PruneInputTerms() {}
 void CountryProcessor::MarkReferenceTerms() {}
-void CountryProcessor::BuildTermCoverage() {}
 void CountryProcessor::AddCityStateSearchTerms() {}
 
 // Stand-in: the result-list steps of "Ranking and result building".

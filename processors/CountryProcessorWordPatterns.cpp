@@ -146,10 +146,12 @@ bool MatchesFixedRow(const FixedWords& row, std::int32_t country, std::int64_t k
 
 }  // namespace
 
-void CountryProcessor::StreetDescriptorWords(UniString& pattern, UniString& key, UniString& word,
-                                             std::int64_t kind, bool padWordCounts,
-                                             bool noInitialAbbreviation, bool keywordsOnly) {
-  if (word.IsEmpty()) return;
+void CountryProcessor::StreetDescriptorWords(UniString& pattern, UniString& key,
+                                             const UniString& givenWord, std::int64_t kind,
+                                             bool padWordCounts, bool noInitialAbbreviation,
+                                             bool keywordsOnly) {
+  if (givenWord.IsEmpty()) return;
+  UniString word(m_pAllocator, givenWord);
   const std::int32_t c = m_eCountry;
   word.NormalizeForCompare(true);
   if (HasUnit(word, u' ')) word.TrimFull();

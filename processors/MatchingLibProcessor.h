@@ -85,10 +85,18 @@ class MatchingLibProcessor : public MatchWorkspace {
   CandidateList& FirstCandidates() override { return m_candidates; }
   CandidateList& SecondCandidates() override { return m_addedCandidates; }
   const AddressRecord& GetInputRecord() const override { return m_inputCandidate; }
+  const ElementNormalizer& GetElementNormalizer() const override { return m_elementNormalizer; }
+  CandidateRecord& GetReferenceCandidate() override { return m_referenceCandidate; }
+  const AddressRecord* GetFirstParseCandidate() const override {
+    return m_pParseCandidates != nullptr && m_pParseCandidates->Count() != 0
+               ? &(*m_pParseCandidates)[0]
+               : nullptr;
+  }
+  void SetStatus(std::int32_t status) override { m_i32Status = status; }
 
   // Slots 2 to 38, in order (contracts in CountryProcessor.h).
   virtual bool AdjustCompletedElements(CandidateRecord& candidate) = 0;
-  virtual void InputTermVariantPatterns(InputTerm& term) = 0;
+  void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override = 0;
   virtual void AdjustTermText(UniString& text, std::int64_t kind) = 0;
   virtual void AdjustResultEntry(CandidateRecord& result) = 0;
   virtual void ScanRouteWords(CandidateRecord& candidate) = 0;
@@ -119,16 +127,16 @@ class MatchingLibProcessor : public MatchWorkspace {
   virtual bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) = 0;
   virtual std::int32_t ResidueStatusDigit(const CandidateRecord& result) = 0;
   virtual bool ClassifyStatusCode(const MatchState& match, const UniString& codes) = 0;
-  virtual void FormatElementText(UniString& text, bool stripZeros) = 0;
-  virtual void StreetDescriptorWords(UniString& pattern, UniString& key, UniString& word,
-                                     std::int64_t kind, bool padWordCounts,
-                                     bool noInitialAbbreviation, bool keywordsOnly) = 0;
+  void FormatElementText(UniString& text, bool stripZeros) override = 0;
+  void StreetDescriptorWords(UniString& pattern, UniString& key, const UniString& word,
+                             std::int64_t kind, bool padWordCounts, bool noInitialAbbreviation,
+                             bool keywordsOnly) override = 0;
   virtual bool CompleteNonLatinKey(UniString& key) = 0;
   virtual void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word,
                                       std::int64_t kind, bool pad) = 0;
-  virtual void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key,
-                                 UniString& variantPattern, const UniString& text,
-                                 std::int64_t kind, bool reservedFlag, bool referenceText) = 0;
+  void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key,
+                         UniString& variantPattern, const UniString& text, std::int64_t kind,
+                         std::int64_t reservedFlag, bool referenceText) override = 0;
   virtual std::int32_t ScoreTextPair(const UniString& a, const UniString& b) = 0;
 
   std::int32_t GetStatus() const { return m_i32Status; }
