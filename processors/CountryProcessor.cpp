@@ -90,7 +90,9 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
       m_subEntryBytes(a.allocator, 1),
       m_primaryIds(a.allocator, 1),
       m_secondaryIds(a.allocator, 1),
-      m_confirmedSlots(a.allocator, 32, 32, 1) {
+      m_confirmedSlots(a.allocator, 32, 32, 1),
+      m_workingTexts(a.allocator),
+      m_referenceParts(a.allocator) {
   m_elementMatchEntries.Reserve(10);
   m_savedReferences.Reserve(kSavedStates);
   m_savedReferences.AppendNew();

@@ -449,6 +449,19 @@ class CountryProcessor : public MatchingLibProcessor {
                                         std::uint64_t j);
   std::int32_t ClassifyElementResults();
   void PrepareCombination(std::uint64_t j);
+  // The Spanish scoring of sections with sub-building sub-parts (0xAC):
+  // true when it took the sub-entry; `asked` when it asks for it to count.
+  bool ScoreSectionedEntry(std::uint64_t j, const char* entry, const char* end, const char* text,
+                           ProcessorSnapshot& snapshot, std::uint64_t i, bool& asked);
+  std::int32_t ScoreNumberAlternatives(const char* start, const char* end, const char*& cursor,
+                                       NumberRange& input, NumberRange& scratch, std::int64_t k);
+  std::int32_t ScoreSlotSection(std::int64_t k, const char* text);
+  void ScoreSubParts(std::uint64_t j, std::int64_t k, const char* start, const char* text);
+  void ScoreSubBuildingAssignments(std::uint64_t j, std::int64_t k, const char* start,
+                                   const char* text, ProcessorSnapshot& snapshot, std::uint64_t i);
+  // Stores a score with the section-flag rule (cleared for 200,000, and for
+  // 250,000 and 500,000 in FASTCOMPLETION and INTERACTIVE).
+  void StoreSlotScore(std::int32_t score, std::int64_t k);
   bool PromoteConfirmedSlots();
   // True when `input`, read as a number, fits an alternative of the
   // section of `reference` for slot k with at least 900,000.
@@ -606,6 +619,12 @@ class CountryProcessor : public MatchingLibProcessor {
   // Latin-1 (cut to their buffers) and parsed.
   char m_aacInputNumbers[kNumberSlots][LatinTextRecord::kLatinBytes] = {};
   NumberRange m_aInputRanges[kNumberSlots];
+  // The Spanish scoring: the input numbers of the combination and the
+  // sections of the sub-entry.
+  CandidateTextRecord m_workingTexts;
+  ReferenceRecordView m_referenceParts;
+  std::uint8_t m_bFixedSubBuilding = 0;
+  std::uint8_t m_bKeepAssignment = 0;
   bool m_abSlotHasTerm[kNumberSlots] = {};
   std::int32_t m_ai32ScriptRouting[2] = {};
   // Set for Macanese addresses read in Latin script only.

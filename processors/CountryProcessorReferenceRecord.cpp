@@ -213,6 +213,11 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
         for (std::uint64_t j = 0; j < combinations; ++j) {
           if (!eligible(j, p)) continue;
           PrepareCombination(j);
+          bool asked = false;
+          if (m_eCountry == Country::kESP && ScoreSectionedEntry(j, p, end, text, snapshot, i, asked)) {
+            if (asked) clean[j] = true;
+            continue;
+          }
           const std::int32_t result = ScoreEntry(text, end, p, j);
           if ((result & 1) == 0 && m_matchState.m_aResults[0].m_i32Code2 != 1) clean[j] = true;
           if ((result & 2) != 0) {
@@ -253,7 +258,10 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
         for (std::uint64_t j = 0; j < combinations; ++j) {
           if (!eligible(j, p)) continue;
           PrepareCombination(j);
-          if (ScoreEntry(text, end, p, j) > 1) {
+          bool asked = false;
+          if (m_eCountry == Country::kESP && ScoreSectionedEntry(j, p, end, text, snapshot, i, asked)) {
+            found = found || asked;
+          } else if (ScoreEntry(text, end, p, j) > 1) {
             RecordReferenceMatch(snapshot, i);
             found = true;
           }
@@ -276,6 +284,15 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
       for (std::uint64_t j = 0; j < combinations; ++j) {
         if (!eligible(j, p)) continue;
         PrepareCombination(j);
+        bool asked = false;
+        if (m_eCountry == Country::kESP && ScoreSectionedEntry(j, p, end, text, snapshot, i, asked)) {
+          if (!asked) {
+            RecordReferenceMatch(snapshot, i);
+            m_bEvaluationRunning = 0;
+            return;
+          }
+          continue;
+        }
         if (p < end && *p != '|') {
           ScoreEntryWithoutNumbers(text, end, p, j);
         } else {

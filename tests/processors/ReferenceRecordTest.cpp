@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CountryProcessorFixture.h"
+#include "processors/CandidateTextParsing.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -23,6 +24,7 @@ class ProbeProcessor : public CountryProcessor {
   using CountryProcessor::m_termCoverage;
   using CountryProcessor::m_ui32TargetPrimaryId;
   using CountryProcessor::m_matchState;
+  using CountryProcessor::m_streetWords;
 
   // One combination with the street term of `number` in slot 0 (and in
   // slot 5 when asked) for candidate 0.
@@ -191,6 +193,29 @@ TEST_F(ReferenceRecordTest, DamagedRecordsRaiseTheViewsAssertion) {
   EXPECT_THROW(p.FetchReferenceRecord(snapshot), ZBRL::Exception::AssertException);
   p.SetCurrentReference(record + 5, 1, UniString());
   EXPECT_THROW(p.FetchReferenceRecord(snapshot), ZBRL::Exception::AssertException);
+}
+
+TEST_F(ReferenceRecordTest, SpanishGroupsWinOnTheMiddleScore) {
+  const std::uint32_t record =
+      UseRecord("1-9\xA4" "1\xAC" "2\xAC" "3;1\xAC" "4\xAC" "3|");
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kESP, kProcessBatch));
+  p.SetNumberSlotMap({0, 5, -1, -1, -1, -1, -1, -1});
+  p.AddStreetTerm("5");
+  CandidateTextRecord& numbers = p.m_streetWords.AppendNew();
+  numbers.AddText(Text("5"), 0);
+  numbers.AddText(Text("1"), 5);
+  numbers.AddText(Text("4"), 6);
+  numbers.AddText(Text("3"), 7);
+  ParseCandidateTextEntries(numbers, 0);
+  p.SetCurrentReference(record, 1, UniString());
+  ProcessorSnapshot snapshot(&allocator);
+  p.FetchReferenceRecord(snapshot);
+  EXPECT_EQ(p.RecordedMatches(), 1u);
+  for (int k : {0, 5, 6, 7}) {
+    EXPECT_EQ(Slot(p, k).m_i32Score, 1000000) << k;
+    EXPECT_EQ(Slot(p, k).m_i32Quality, 13) << k;
+  }
 }
 
 TEST_F(ReferenceRecordTest, NumberFitsReference) {
