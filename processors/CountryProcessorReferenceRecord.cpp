@@ -326,17 +326,58 @@ void CountryProcessor::RecordReferenceMatch(ProcessorSnapshot& /*snapshot*/, std
       street->m_i32Score <= m_i32StreetScoreCeiling) {
     return;
   }
+  // The delivery-service matches of the first two rows are put back after
+  // the recording.
+  ElementMatch keptDelivery0(m_pAllocator), keptDelivery1(m_pAllocator);
+  const std::uint64_t rows = m_matchState.m_rows.Count();
+  if (delivery != nullptr) keptDelivery0.Assign(*delivery);
+  if (rows >= 2) keptDelivery1.Assign(*m_matchState.MatchAt(1, kTermDeliveryService));
+  auto putBack = [&] {
+    if (ElementMatch* d = m_matchState.MatchAt(0, kTermDeliveryService)) d->Assign(keptDelivery0);
+    if (rows >= 2) {
+      if (ElementMatch* d = m_matchState.MatchAt(1, kTermDeliveryService)) d->Assign(keptDelivery1);
+    }
+  };
   ReadCareOfWords(i);
   if (m_eCountry == Country::kKOR && m_matchState.m_emPostalCode.m_i32Quality == 3 &&
       m_matchState.m_emPostalCode.m_i32Score == 0) {
     m_matchSummary.Fill(m_matchState);
+    putBack();
     return;
   }
-  // Stand-in: keeping the match state of the sub-entry's secondary id and
-  // matching its search terms come with "Candidate records, search keys";
-  // until then the outcome is counted and summarised.
+  // The match state of the sub-entry's secondary id is kept: when the
+  // current locality match is that id's and the kept state differs in its
+  // element matches, the kept areas come back and the current state is
+  // kept.
+  const std::int32_t secondary =
+      i < m_secondaryIds.Count() ? static_cast<std::int32_t>(IdValue(m_secondaryIds[i])) : -1;
+  const ElementMatch* locality = m_matchState.MatchAt(0, kTermLocality);
+  if (locality != nullptr && locality->m_i32Index == secondary) {
+    const ElementMatch* savedLocality = m_savedMatchState.MatchAt(0, kTermLocality);
+    bool same = savedLocality != nullptr;
+    for (std::int64_t group : {kTermStreet, kTermDeliveryService, kTermBuilding, kTermOrganization}) {
+      const ElementMatch* a = m_matchState.MatchAt(0, group);
+      const ElementMatch* b = m_savedMatchState.MatchAt(0, group);
+      same = same && a != nullptr && b != nullptr && a->m_i32Index == b->m_i32Index;
+    }
+    const bool otherArea = savedLocality != nullptr && savedLocality->m_i32Index != secondary;
+    if (!otherArea && !same) {
+      for (std::uint64_t r = 0; r < rows && r < m_savedMatchState.m_rows.Count(); ++r) {
+        for (std::int64_t group : {kTermLocality, kTermProvince}) {
+          const ElementMatch* kept = m_savedMatchState.MatchAt(r, group);
+          ElementMatch* current = m_matchState.MatchAt(r, group);
+          if (kept != nullptr && current != nullptr && kept->m_i32Index >= 0) current->Assign(*kept);
+        }
+      }
+      m_savedMatchState.Assign(m_matchState);
+    }
+  } else {
+    // Stand-in: matching the search terms of another secondary id comes
+    // with "Candidate records, search keys".
+  }
   ++m_stRecordedMatches;
   m_matchSummary.Fill(m_matchState);
+  putBack();
 }
 
 bool CountryProcessor::EvaluateEntryWithoutText(ProcessorSnapshot& snapshot, std::uint64_t i) {
