@@ -44,6 +44,23 @@ class PeakAllocator : public bench::CountingAllocator {
 class ProbeProcessor : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
+  using CountryProcessor::m_u64CoverageSteps;
+  using CountryProcessor::m_termCoverage;
+  // `n` numbered terms for every number slot, all of candidate 0.
+  void AddNumberedTerms(std::int64_t n) {
+    for (std::int64_t slot = 0; slot < kNumberSlots; ++slot) {
+      std::int64_t row, level;
+      GetResultSlot(slot, row, level);
+      for (std::int64_t t = 0; t < n; ++t) {
+        InputTerm& term = m_inputTermRows[row].AppendNew();
+        term.m_i64Level = level;
+        const std::string number = std::to_string(slot * 100 + t + 1);
+        term.m_usNumberText.AssignLatin1(number.data(), static_cast<std::uint32_t>(number.size()));
+        SetBit(term.m_bsCandidates, 0);
+      }
+    }
+    SetBit(SelectedCandidates(), 0);
+  }
   void AddStreetTerm(const char* number) {
     InputTerm& term = m_inputTermRows[kTermStreet].AppendNew();
     term.m_usNumberText.AssignLatin1(number, static_cast<std::uint32_t>(std::strlen(number)));
@@ -172,5 +189,21 @@ void BM_EvaluateReferenceRecord(benchmark::State& state) {
 }
 // Records of 10, 100, 1,000 and 5,000 sub-entries.
 BENCHMARK(BM_EvaluateReferenceRecord)->DenseRange(0, 3);
+
+// The term coverage of one candidate with 1 to 31 numbered terms per slot:
+// the enumeration stops at its budget of 100,000 steps.
+void BM_BuildTermCoverage(benchmark::State& state) {
+  PeakAllocator heap;
+  Fixture& f = Shared();
+  f.SetCandidates(&heap, 1);
+  ProbeProcessor p(f.Arguments(&heap));
+  p.AddNumberedTerms(state.range(0));
+  const std::int64_t before = heap.count;
+  for (auto _ : state) p.BuildTermCoverage();
+  bench::ReportAllocations(state, heap, before);
+  state.counters["steps"] = static_cast<double>(p.m_u64CoverageSteps);
+  state.counters["records"] = static_cast<double>(p.m_termCoverage.Count());
+}
+BENCHMARK(BM_BuildTermCoverage)->Arg(1)->Arg(2)->Arg(3)->Arg(8)->Arg(31);
 
 }  // namespace

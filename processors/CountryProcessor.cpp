@@ -91,6 +91,7 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
       m_primaryIds(a.allocator, 1),
       m_secondaryIds(a.allocator, 1),
       m_confirmedSlots(a.allocator, 32, 32, 1),
+      m_keptDeliveryMatches{ElementMatch(a.allocator), ElementMatch(a.allocator)},
       m_workingTexts(a.allocator),
       m_referenceParts(a.allocator) {
   m_elementMatchEntries.Reserve(10);

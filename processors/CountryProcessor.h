@@ -615,6 +615,9 @@ class CountryProcessor : public MatchingLibProcessor {
   MatchSummary m_matchSummary;
   std::uint64_t m_stRecordedMatches = 0;
   std::uint64_t m_stEntriesTried = 0;
+  // The delivery-service matches a recording puts back (kept here so that
+  // a recording allocates nothing).
+  ElementMatch m_keptDeliveryMatches[2];
   // The input numbers of the slots of the combination being scored, in
   // Latin-1 (cut to their buffers) and parsed.
   char m_aacInputNumbers[kNumberSlots][LatinTextRecord::kLatinBytes] = {};

@@ -328,7 +328,8 @@ void CountryProcessor::RecordReferenceMatch(ProcessorSnapshot& /*snapshot*/, std
   }
   // The delivery-service matches of the first two rows are put back after
   // the recording.
-  ElementMatch keptDelivery0(m_pAllocator), keptDelivery1(m_pAllocator);
+  ElementMatch& keptDelivery0 = m_keptDeliveryMatches[0];
+  ElementMatch& keptDelivery1 = m_keptDeliveryMatches[1];
   const std::uint64_t rows = m_matchState.m_rows.Count();
   if (delivery != nullptr) keptDelivery0.Assign(*delivery);
   if (rows >= 2) keptDelivery1.Assign(*m_matchState.MatchAt(1, kTermDeliveryService));
