@@ -296,3 +296,61 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+class AcceptingProcessor : public CountryProcessor {
+ public:
+  using CountryProcessor::AcceptCandidate;
+  using CountryProcessor::CountryProcessor;
+  using CountryProcessor::m_aCandidateTable;
+  using CountryProcessor::m_stFirstAccepted;
+};
+
+TEST_F(CountryProcessorTest, FlagsOfAFoundAreaMakeTheFirstAcceptedCandidate) {
+  AddParseCandidates(2);
+  AcceptingProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.m_stFirstAccepted = kNoCandidate;
+  p.m_aCandidateTable[1].m_ui32Flags = 0x21;
+  CandidateRecord candidate(&allocator);
+  p.AcceptCandidate(candidate, 1, false);
+  EXPECT_EQ(p.FirstAccepted(), 1u);
+  p.m_aCandidateTable[0].m_ui32Flags = 0x20;  // without 0x01: no locality key, not accepted
+  p.AcceptCandidate(candidate, 0, false);
+  EXPECT_EQ(p.FirstAccepted(), 1u);
+}
+
+TEST_F(CountryProcessorTest, TheUsaOutsideFastCompletionWritesTheFallbackResultOnly) {
+  AddParseCandidates(2);
+  inputRecord.AddLocalityEntry(0x1);
+  CountryProcessorUSA usa(Arguments(Country::kUSA, kProcessBatch));
+  EXPECT_EQ(usa.Run(), 0);
+  EXPECT_EQ(usa.AreaLevels(), 0u);  // the candidate steps never ran
+  EXPECT_EQ(matchedResults.Count(), 2u);
+  CountryProcessorUSA fast(Arguments(Country::kUSA, kProcessFastCompletion));
+  fast.Run();
+  EXPECT_EQ(fast.AreaLevels(), 1u << 1);
+}
+
+TEST_F(CountryProcessorTest, GermanStreetTypesAreMarkedOnTheFirstLevelOneStreet) {
+  result.GlobalPreferredDescriptor = 1;  // SHORT
+  AddressRecord& c = parseCandidates.AppendNew();
+  const std::uint64_t second = c.AddStreetEntry(0x2, 0, 0);
+  c.SetStreetElementListText(second, 4, Text("Weg"));
+  const std::uint64_t first = c.AddStreetEntry(0x1, 0, 0);
+  c.SetStreetElementListText(first, 4, Text("Hauptstr."));
+  CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  EXPECT_EQ(p.Run(), 0);
+  ASSERT_EQ(matchedResults.Count(), 1u);
+  EXPECT_EQ(matchedResults[0].GetStreetAttr3(first), 1048576u);
+  EXPECT_EQ(matchedResults[0].GetStreetAttr3(second), 0u);
+  result.GlobalPreferredDescriptor = 0;  // DATABASE: no marking
+  matchedResults.Clear();
+  CountryProcessor plain(Arguments(Country::kDEU, kProcessBatch));
+  plain.Run();
+  EXPECT_EQ(matchedResults[0].GetStreetAttr3(first), 0u);
+}
+
+}  // namespace
+}  // namespace QV
