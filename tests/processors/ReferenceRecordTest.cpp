@@ -228,6 +228,24 @@ TEST_F(ReferenceRecordTest, NumberFitsReference) {
   EXPECT_FALSE(p.NumberFitsReference(Text("7"), Text("1-9|"), 0));  // no section for slot 0
   EXPECT_FALSE(p.NumberFitsReference(Text("7"), Text("1-9\xA4|"), 0));  // an empty section
   EXPECT_FALSE(p.NumberFitsReference(Text("7"), Text("1-9"), 7));
+  // Texts longer than the 4,096-byte copies are cut at 4,095 bytes.
+  const std::string digits(5000, '7');
+  EXPECT_FALSE(p.NumberFitsReference(Text(digits.c_str()), Text("\xA4" "1-9|"), 0));
+  const std::string longSection = "\xA4" + std::string(4200, '1') + ";7|";
+  EXPECT_FALSE(p.NumberFitsReference(Text("7"), Text(longSection.c_str()), 0));
+}
+
+TEST_F(ReferenceRecordTest, LongInputNumbersAreCutToTheirBuffers) {
+  const std::uint32_t record = UseRecord("1-21|");
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.SetNumberSlotMap(kStreetOnly);
+  const std::string digits(6000, '1');
+  p.AddStreetTerm(digits.c_str());
+  p.SetCurrentReference(record, 1, UniString());
+  ProcessorSnapshot snapshot(&allocator);
+  p.FetchReferenceRecord(snapshot);
+  EXPECT_EQ(Slot(p, 0).m_i32Score, 500000);  // 250,000: far above the range
 }
 
 }  // namespace
