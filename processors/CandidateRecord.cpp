@@ -29,6 +29,35 @@ void AddAtFreeLevel(const UniString& text, Find find, Add add, List list, SetTok
 
 }  // namespace
 
+void CandidateRecord::MoveStreetParts(std::uint64_t i, std::uint64_t j) {
+  if (i >= streetEntries.Count() || j >= streetEntries.Count() || i == j) return;
+  StreetEntry& from = streetEntries[i];
+  StreetEntry& to = streetEntries[j];
+  if (to.parts.Count() != 0 || from.parts.Count() == 0) return;
+  to.parts.Assign(from.parts);
+  from.parts.Clear();
+}
+
+bool CandidateRecord::MoveStreetPartsToBuilding(std::uint64_t i, std::uint64_t j) {
+  if (i >= streetEntries.Count() || j >= buildingEntries.Count()) return false;
+  StreetEntry& street = streetEntries[i];
+  BuildingEntry& building = buildingEntries[j];
+  if (building.parts.Count() != 0 || street.parts.Count() == 0) return false;
+  building.parts.Assign(street.parts);
+  street.parts.Clear();
+  SetStreetElementListText(i, 0, UniString(GetAllocator()));
+  return true;
+}
+
+std::uint32_t CandidateRecord::GetStreetLevel(std::uint64_t i) const {
+  if (i >= streetEntries.Count()) return 255;
+  const std::uint32_t flags = GetStreetLevelFlags(i);
+  for (std::uint32_t level = 1; level <= 6; ++level) {
+    if ((flags & (1u << (level - 1))) != 0) return level;
+  }
+  return 255;
+}
+
 void CandidateRecord::AddRecipientEntry(const UniString& text, std::int64_t value) {
   AddAtFreeLevel(
       text, [this](std::uint32_t f) { return FindContactEntryByLevel(f, false); },

@@ -54,6 +54,15 @@ class CandidateRecord : public AddressRecord {
   void AddOrganization(const UniString& text, std::int64_t value);
   void AddBuilding(const UniString& text, std::int64_t value);
   void AddSubBuilding(const UniString& text, std::int64_t value);
+  // When street j has no parts and street i has some, the parts move from i
+  // to j.
+  void MoveStreetParts(std::uint64_t i, std::uint64_t j);
+  // When building j has no parts and street i has some, the parts move to
+  // the building and the street's first element list is emptied; true when
+  // moved.
+  bool MoveStreetPartsToBuilding(std::uint64_t i, std::uint64_t j);
+  // The level (1..6) of street entry i from its level flags; 255 when none.
+  std::uint32_t GetStreetLevel(std::uint64_t i) const;
 
   // Stand-in: the candidate's state bytes and status words as the candidate
   // ranking ("Candidate records, search keys...") will keep them; until then

@@ -155,6 +155,48 @@ class MatchWorkspace {
   // The bit of group 0..7: 1, 2, 4, 8, 16, 64, 128, 256; 0 otherwise.
   static std::uint32_t ElementGroupBit(std::int64_t group);
 
+  // ---- Candidate score and element points (CandidatePoints.cpp) -----------------
+
+  // The candidate score of `state` (0 to 1,000,000) from the input's summary
+  // word and the state's weights; with `useRows` the locality and province
+  // bits no row matched are left out.
+  std::int32_t ComputeCandidateScore(MatchState& state, bool useRows, std::uint32_t options);
+  // How many matches, single matches and result slots of the current state
+  // support candidate `candidate`.
+  std::uint64_t CountElementPoints(std::uint64_t candidate, bool lenient);
+  // The current candidate of m_matchState: the candidate in play with the
+  // most points.
+  void ChooseCandidateByPoints();
+
+  // ---- Match-state ranking (MatchRanking.cpp) ------------------------------------
+
+  // Removes the trailing digits of `text` and returns their value (0 when
+  // the text does not end in a digit).
+  static std::uint32_t ParseTrailingNumber(UniString& text);
+  // Code-point order, except that texts with the same prefix before their
+  // trailing numbers order by the numbers.
+  static bool IsTextBeforeNumberAware(const UniString& a, const UniString& b);
+  bool IsPreferredByTexts(const MatchState& a, const MatchState& b) const;
+  // True when `a` is preferred to `b` at equal scores.
+  bool IsPreferredMatchState(const MatchState& a, const MatchState& b) const;
+  bool IsBetterScoredMatchState(const MatchState& a, const MatchState& b) const;
+  // The saved state in use with the lowest score.
+  std::uint64_t ChooseWorstSavedState() const;
+  // The flagged saved state in use with the highest score; -1 when none.
+  std::int64_t ChooseBestFlaggedSavedState(const ZBRL::BitSet& flagged) const;
+  static bool IsLocalityLevelPreferred(const MatchState& a, const MatchState& b,
+                                       std::uint64_t row);
+  static bool IsSameOutcome(const MatchState& a, const MatchState& b);
+
+  // ---- Match-state checks (MatchChecks.cpp) ----------------------------------------
+
+  void ClearAreaCountValues(MatchState& state) const;
+  void NormaliseCountValues(MatchState& state) const;
+  bool IsStateWeak(const MatchState& state) const;
+  // True when the first saved state is conclusive; may set resolution codes
+  // of its matches. False when no state is saved.
+  bool IsBestStateConclusive();
+
   // ---- Input-term links and result slots (TermLinks.cpp) ------------------------
 
   // The term row and level of result slot s (0..7); row -1, level 0 for any
@@ -251,6 +293,38 @@ class MatchWorkspace {
   // Resets the processor's match-state block.
   virtual void ResetMatchState() { m_matchState.Reset(); }
 
+  // True when a number text fits the section of slot `code` of the
+  // reference sub-entry `partText` (the section comparison of the reference
+  // scoring).
+  // Stand-in: until the reference entry scoring overrides it, the section
+  // text must equal the number text.
+  virtual bool NumberFitsSection(const UniString& number, const UniString& partText,
+                                 std::int64_t code);
+  // The similarity of two number texts in comparison mode `mode`, 0 to
+  // 1,000,000 (the preparation and similarity of the reference scoring).
+  // Stand-in: 1,000,000 for equal texts, else 0.
+  virtual std::int32_t CompareNumberTexts(const UniString& a, const UniString& b,
+                                          std::int32_t mode);
+  // The element-option byte of the reference settings.
+  virtual std::uint8_t GetElementOptionByte() const { return 0; }
+
+  // True when the address was given as one text without line breaks.
+  virtual bool IsSingleLineInput() const { return false; }
+  // The processor's first rule-option byte.
+  virtual std::uint8_t GetRuleOptionByte1() const { return 0; }
+  // The processor's level value.
+  virtual std::int32_t GetLevelValue() const { return 0; }
+  // The OptimizationLevel of the request: 0 STANDARD, 1 WIDE, 2 NARROW.
+  virtual std::int32_t GetOptimizationLevel() const { return 0; }
+  // The DualAddressPriority of the request: 0 STREET, 1 POSTAL_ADMIN, 2
+  // DELIVERY_SERVICE.
+  virtual std::int32_t GetDualAddressPriority() const { return 0; }
+  // The 16-bit option word of the matching settings.
+  virtual std::uint16_t GetMatchingOptionWord() const { return 0; }
+  // The checked and emphasised element words of the reference data.
+  virtual std::uint16_t GetCheckedElements() const { return m_ui16ElementOptions; }
+  virtual std::uint16_t GetEmphasisElements() const { return 0; }
+
   // ---- Input-term preparation (InputTermPreparation.cpp) --------------------------
 
   // Brings `text` into the canonical form of input terms (upper case, single
@@ -279,6 +353,31 @@ class MatchWorkspace {
   // The number slot of a term kind and 1-based level (level 0 as 1): street
   // 0/1, delivery service 2/3, building 4, sub-building 5/6/7; -1 otherwise.
   static std::int64_t FlatMatchIndex(std::int64_t kind, std::int64_t level);
+
+  // ---- Input-term assignment and leftover placement --------------------------------
+
+  // The working data of one input-term assignment.
+  struct AssignmentWork {
+    explicit AssignmentWork(Allocator* allocator)
+        : leftovers(allocator, 1), partText(allocator), partBits(allocator, 8, 8, 1) {}
+    InputTermRow leftovers;
+    UniString partText;
+    ZBRL::BitSet partBits;
+    bool accept = false;
+    bool openProvince = false;
+  };
+  // Decides which words of the input belong to which element of one
+  // reference entry (sub-entry `lookupId` of record `recordIndex`), writes
+  // them into the entry candidate and returns whether the entry is accepted.
+  // Rows 0-6 and 8 are emptied; row 7 keeps its terms.
+  bool AssignInputTerms(std::uint32_t lookupId, std::uint32_t recordIndex);
+  // The placements of the assignment: number-like leftovers of an
+  // accepted entry into the expected number positions; the leftovers of a
+  // rejected entry as numbers, organisation, county or residue; unmatched
+  // input terms as province, organisation or residue.
+  void PlaceAcceptedLeftovers(AssignmentWork& work);
+  void PlaceRejectedLeftovers(AssignmentWork& work);
+  void PlaceUnmatchedInputTerms(AssignmentWork& work);
 
   // ---- Search-term choice and word tests (TermChoice.cpp) --------------------------
 
@@ -333,6 +432,27 @@ class MatchWorkspace {
   // Keeps in rows 0 to 6 only the selected candidates; terms left without a
   // candidate are removed (the order of the others is not kept).
   void RestrictTermRowsToSelection();
+
+  // ---- Number merging and alternative patterns (NumberMerging.cpp) -------------------
+
+  // `result` := a copy of `source` with `number` put before or after the name
+  // in its texts and in every alternative of its key's name groups; an
+  // ordinal word ("FIRST" to "TWENTIETH") alone becomes the name pair
+  // "FIRST|1ST^^" instead. Nothing when the number holds '_', '^' or '|' or
+  // nothing but blanks.
+  void MergeNumberIntoTerm(InputTerm& result, const InputTerm& source, const UniString& number,
+                           bool before) const;
+  // Inserts `word` into every alternative of the group of `key` from
+  // `start` to `end` (moved by what was inserted).
+  static void InsertWordIntoGroup(std::int32_t start, std::int32_t& end, UniString& key,
+                                  const UniString& word, bool before);
+  // `a` := the group-wise combination of the '^'-grouped patterns a and b.
+  static void CombineAlternativePatterns(UniString& a, const UniString& b, bool aFirst);
+  // Appends every combination of an alternative of a[aStart, aEnd) with one
+  // of b[bStart, bEnd), '|' between them.
+  static void CrossAlternatives(UniString& out, const UniString& a, const UniString& b,
+                                bool aFirst, std::int32_t aStart, std::int32_t aEnd,
+                                std::int32_t bStart, std::int32_t bEnd);
 
   // ---- Term coverage (TermCoverage.cpp) ------------------------------------------
 

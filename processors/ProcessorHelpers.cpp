@@ -131,6 +131,31 @@ std::uint32_t CodePointAtPosition(const UniString& text, std::uint32_t k) {
   return 0;
 }
 
+void RemoveBracketedPart(UniString& out, const UniString& text) {
+  out.AssignUnits(nullptr, 0);
+  const std::int32_t open = text.FindChar(u'(', 0);
+  if (open <= 0) return;
+  out.AssignSubstring(text, 0, open);
+  const std::int32_t close = text.FindChar(u')', 0);
+  if (close > open && close + 1 < static_cast<std::int32_t>(text.GetCharLength())) {
+    UniString rest(text);
+    rest.KeepRange(close + 1, -1);
+    out.Append(rest);
+  }
+  out.TrimIfSpaced();
+}
+
+void JoinLastWord(UniString& text) {
+  if ((text.GetClassFlags() & CC_SPACE) == 0) return;
+  const std::int32_t last = text.FindUnitBackward(u' ', static_cast<std::int32_t>(text.GetCharLength()) - 1);
+  if (last <= 0) return;
+  UniString tail(text);
+  tail.KeepRange(last + 1, -1);
+  if (last + 1 >= static_cast<std::int32_t>(text.GetCharLength())) tail.AssignUnits(nullptr, 0);
+  text.Truncate(last);
+  text.Append(tail);
+}
+
 UniString MakeFieldMarkerText(const UniString& owner, std::int32_t code, const UniString& text) {
   if (code != 16 && code != 17) return UniString(ZBRL::GetDefaultAllocator());
   UniString result(owner.GetAllocator());

@@ -75,6 +75,21 @@ bool IsAreaLevelUsed(std::uint32_t areaLevels, std::int64_t kind, std::int64_t l
 // pair counted as one character); 0 when the text is shorter.
 std::uint32_t CodePointAtPosition(const UniString& text, std::uint32_t k);
 
+// `out` = `text` without its bracketed part: the text before a '(' after
+// the first character, then the text after the first ')' when that lies
+// beyond it; trimmed at the ends. Empty for a text without '(' or starting
+// with it.
+void RemoveBracketedPart(UniString& out, const UniString& text);
+
+// Removes the last blank of a text that holds one after its first
+// character, joining its last word to the one before ("12 A" -> "12A").
+void JoinLastWord(UniString& text);
+
+// True for blank, '-', ',' and '/'.
+inline bool IsWordSeparator(char16_t unit) {
+  return unit == u' ' || unit == u'-' || unit == u',' || unit == u'/';
+}
+
 // Field code 16: "$SU" + text; 17: "$TC" + text (on `owner`'s allocator);
 // any other code: an empty text.
 UniString MakeFieldMarkerText(const UniString& owner, std::int32_t code, const UniString& text);
