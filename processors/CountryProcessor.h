@@ -540,7 +540,12 @@ class CountryProcessor : public MatchingLibProcessor {
   bool TryPostalCodeEntries();
   bool TryReferenceEntry(std::uint32_t localityId, std::uint32_t idRecordIndex);
   void MarkPostalCodeTerms(CandidateRecord& candidate);
-  bool AssignInputTerms(std::uint32_t localityId, std::uint32_t id);
+  // Search terms destroyed, the reference-side record from `candidate`, the
+  // working record from the input.
+  void PrepareWorkingRecords(const CandidateRecord& candidate);
+  // Input terms of the nine rows destroyed (matched ones detached first),
+  // the match state reset.
+  void ClearInputTerms();
   void ReadReferenceSettings();
 
   // The country's reference tables; none without an address database.

@@ -5,6 +5,8 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "refdata/LookupString.h"
+
 namespace QV {
 namespace {
 
@@ -28,10 +30,23 @@ void CountryProcessor::MarkPostalCodeTerms(CandidateRecord& candidate) {
   SetBit(term.m_bsCandidates, 0);
 }
 
-// Stand-in: the input terms are assigned to the reference entry's search
-// terms by "Candidate records, search keys"; until then no entry takes them.
-bool CountryProcessor::AssignInputTerms(std::uint32_t /*localityId*/, std::uint32_t /*id*/) {
-  return false;
+void CountryProcessor::PrepareWorkingRecords(const CandidateRecord& candidate) {
+  m_searchTerms.Clear();
+  m_referenceCandidate.Clear();
+  m_workingCandidate.Assign(m_inputCandidate);
+  // Stand-in: the element entries are copied whole until the candidate
+  // steps copy them entry by entry.
+  m_referenceCandidate.Assign(candidate);
+  if (m_inputCandidate.GetResidueCount() == 0) {
+    m_workingCandidate.RemoveEmptyResidueEntries();
+    m_referenceCandidate.RemoveEmptyResidueEntries();
+  }
+}
+
+void CountryProcessor::ClearInputTerms() {
+  DetachMatchedInputTerms();
+  for (int row = kInputTermRowCount - 1; row >= 0; --row) m_inputTermRows[row].Clear();
+  ResetMatchState();
 }
 
 bool CountryProcessor::TryPostalCodeEntries() {
@@ -83,11 +98,33 @@ bool CountryProcessor::TryReferenceEntry(std::uint32_t localityId, std::uint32_t
   m_referenceTables.ReadIdList3(ids, list3);
   m_stReferenceGroupSize = list3.Count();
   bool assigned = false;
+  const CandidateRecord copy(m_pAllocator, m_candidates[0]);
   for (std::uint64_t n = 0; n < ids.count && !assigned; ++n) {
     if (n > 0 && list1[n] == list1[n - 1] && list2[n] == list2[n - 1] && list3[n] == list3[n - 1]) {
       continue;
     }
+    PrepareWorkingRecords(copy);
+    ClearInputTerms();
+    MarkCandidateElements(m_workingCandidate);
+    // The entry's tagged texts: list 1's id in the first lookup table,
+    // list 2's in the second.
+    const CharsetCode charset = m_referenceFile->GetTextEncoding();
+    const UniString area = ReadLookupString(m_pAllocator, m_referenceTables.cache,
+                                            m_referenceFile->View<LookupSlot>(13),
+                                            m_referenceFile->View<std::uint8_t>(10),
+                                            IdValue(list1[n]), charset);
+    const UniString delivery = ReadLookupString(m_pAllocator, m_referenceTables.cache,
+                                                m_referenceFile->View<LookupSlot>(14),
+                                                m_referenceFile->View<std::uint8_t>(10),
+                                                IdValue(list2[n]), charset);
+    BuildSearchTerms(area, delivery, false);
     assigned = AssignInputTerms(localityId, IdValue(list3[n]));
+    if (assigned) {
+      // Stand-in: the entry's result (its snapshot, its reference record
+      // and the choice among entries) comes with the processor steps; the
+      // accepted entry stands as the result.
+      m_bEntryResultBuilt = 1;
+    }
   }
   if (!m_bEntryResultBuilt) m_addedCandidates.Clear();
   m_searchTerms.Clear();

@@ -24,7 +24,8 @@ class PostalCodeEntriesTest : public CountryProcessorFixture {
     for (std::uint32_t i = 0; i < entries; ++i) {
       const std::uint32_t street = writer.AddLookupString(0, "HIGH STREET");
       const std::uint32_t place = writer.AddLookupString(1, "LONDON");
-      idRecords.push_back(writer.AddIdRecord({street}, {place}, {i + 1}));
+      const std::uint32_t numbers = writer.AddReferenceRecord({1}, {1}, "1-99|");
+      idRecords.push_back(writer.AddIdRecord({street}, {place}, {numbers}));
       localities.push_back(100 + i);
     }
     writer.AddKey(1, "W1A 1AA", localities, idRecords);
@@ -60,6 +61,25 @@ TEST_F(PostalCodeEntriesTest, InputsWithoutDeliveryLinesStayOutside) {
   CountryProcessor deu(Arguments(Country::kDEU, kProcessBatch));
   deu.Run();
   EXPECT_EQ(deu.EntriesTried(), 0u);
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(PostalCodeEntriesTest, AnEntryNamingAMissingRecordRaisesTheViewsAssertion) {
+  inputRecord.AddDeliveryAddressLineEntry(0x1, 0);
+  Testing::ReferenceDataWriter writer;
+  const std::uint32_t street = writer.AddLookupString(0, "HIGH STREET");
+  const std::uint32_t place = writer.AddLookupString(1, "LONDON");
+  writer.AddKey(1, "W1A 1AA", {100}, {writer.AddIdRecord({street}, {place}, {77})});
+  UseDatabase(writer, "GBR5BI.MD");
+  AddressRecord& candidate = parseCandidates.AppendNew();
+  candidate.SetPostalCodeElementListText(candidate.AddPostalCodeEntry(0x1), 0, Text("W1A 1AA"));
+  CountryProcessorGBR p(Arguments(Country::kGBR, kProcessBatch));
+  EXPECT_THROW(p.Run(), ZBRL::Exception::AssertException);
 }
 
 }  // namespace
