@@ -3,6 +3,7 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/PatternText.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -15,26 +16,6 @@ constexpr std::int32_t kScopeLocalityLevel =
     ValueCode(NameValue(kMatchingScopeNamesList, "LOCALITY_LEVEL"));
 constexpr std::uint64_t kMaxCandidates = 30;
 constexpr std::uint64_t kSavedStates = 100;
-
-// Level 1..6 of level flags, 255 when none.
-std::uint64_t LevelOf(std::uint32_t flags) {
-  for (std::uint64_t level = 1; level <= 6; ++level) {
-    if ((flags >> (level - 1) & 1u) != 0) return level;
-  }
-  return kNoCandidate;
-}
-
-// Upper-cases a text that shows lower-case letters; false when it did
-// nothing.
-bool UpperCaseIfNeeded(UniString& text) {
-  if (text.IsEmpty() || (text.GetClassFlags() & 0x20000) == 0) return false;
-  if ((text.GetClassFlags() & 0x200000) != 0) {
-    text.ToUpperRange(0, -1);
-  } else {
-    text.ToUpper();
-  }
-  return true;
-}
 
 bool IsScriptCountry(std::int32_t c) {
   switch (c) {
@@ -253,7 +234,7 @@ std::int32_t CountryProcessor::Run() {
     if (germanMarking && m_results.Count() != 0) {
       CandidateRecord& first = m_results[0];
       for (std::uint64_t i = 0; i < first.GetStreetCount(); ++i) {
-        if (LevelOf(first.GetStreetLevelFlags(i)) != 1) continue;
+        if (LevelOfFlags(first.GetStreetLevelFlags(i)) != 1) continue;
         UniString text = first.GetStreetElementList(i, 4).JoinText();
         UpperCaseIfNeeded(text);
         if (FindStreetTypeForm(text)) first.SetStreetAttr3(i, 1048576);
@@ -376,12 +357,12 @@ bool CountryProcessor::IsLocalityKeyFound(std::uint64_t i) {
 void CountryProcessor::CollectAreaLevels() {
   auto collect = [this](const AddressRecord& record) {
     for (std::uint64_t i = 0; i < record.GetLocalityCount(); ++i) {
-      const std::uint64_t level = LevelOf(record.GetLocalityLevelFlags(i));
-      if (level != kNoCandidate) m_ui32AreaLevels |= 1u << level;
+      const std::uint32_t level = LevelOfFlags(record.GetLocalityLevelFlags(i));
+      if (level != 0) m_ui32AreaLevels |= 1u << level;
     }
     for (std::uint64_t i = 0; i < record.GetProvinceCount(); ++i) {
-      const std::uint64_t level = LevelOf(record.GetProvinceLevelFlags(i));
-      if (level != kNoCandidate) m_ui32AreaLevels |= 1u << (level + 6);
+      const std::uint32_t level = LevelOfFlags(record.GetProvinceLevelFlags(i));
+      if (level != 0) m_ui32AreaLevels |= 1u << (level + 6);
     }
   };
   collect(m_inputCandidate);

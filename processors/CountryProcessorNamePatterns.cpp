@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "processors/PatternText.h"
 #include "text/constants/CountryIndex.h"
 #include "words/KeywordHelpers.h"
 
@@ -18,28 +19,12 @@ constexpr std::int32_t kMaxPatternWords = 30;
 constexpr std::int32_t kMaxGroups = 4;
 constexpr std::int32_t kMaxAlternatives = 10;
 
-std::u16string_view View(const UniString& s) { return {s.GetUnits(), s.GetUnitLength()}; }
-bool HasUnit(const UniString& s, char16_t u) { return View(s).find(u) != std::u16string_view::npos; }
 void Append(UniString& s, std::u16string_view text) {
   s.AppendUtf16N(text.data(), static_cast<std::int32_t>(text.size()));
 }
-bool Is(const UniString& s, std::u16string_view text) { return View(s) == text; }
+bool Is(const UniString& s, std::u16string_view text) { return UnitsOf(s) == text; }
 bool HasDigit(const UniString& s) {
-  return View(s).find_first_of(u"0123456789") != std::u16string_view::npos;
-}
-bool IsBlankOrEmpty(const UniString& s) {
-  return View(s).find_first_not_of(u' ') == std::u16string_view::npos;
-}
-bool IsNonLatinScriptCountry(std::int32_t c) {
-  switch (c) {
-    case Country::kBGR: case Country::kBLR: case Country::kCHN: case Country::kGRC:
-    case Country::kHKG: case Country::kJPN: case Country::kKAZ: case Country::kKOR:
-    case Country::kMAC: case Country::kMKD: case Country::kRUS: case Country::kTHA:
-    case Country::kTWN: case Country::kUKR:
-      return true;
-    default:
-      return false;
-  }
+  return UnitsOf(s).find_first_of(u"0123456789") != std::u16string_view::npos;
 }
 
 // The Roman value of a word of ASCII letters, 0 when it is none.
@@ -51,7 +36,7 @@ std::uint32_t RomanValue(const UniString& word) {
 }
 
 void StripOuterParentheses(UniString& pattern) {
-  const std::u16string_view v = View(pattern);
+  const std::u16string_view v = UnitsOf(pattern);
   if (v.size() >= 2 && v.front() == u'(' && v.back() == u')' &&
       v.find(u'(', 1) == std::u16string_view::npos) {
     pattern.KeepRange(1, static_cast<std::int32_t>(pattern.GetCharLength()) - 2);
@@ -84,7 +69,7 @@ void CountryProcessor::AppendPatternGroup(UniString& pattern, const UniString& g
 }
 
 void CountryProcessor::LimitPatternAlternatives(UniString& pattern) {
-  const std::u16string_view v = View(pattern);
+  const std::u16string_view v = UnitsOf(pattern);
   std::size_t cut = std::u16string_view::npos;
   std::int32_t bars = 0;
   for (std::size_t i = 0; i < v.size(); ++i) {
@@ -130,7 +115,7 @@ void AddZeroStripped(UniString& text, bool wide) {
     return (u >= u'0' && u <= u'9') || (wide && u >= 0xFF10 && u <= 0xFF19);
   };
   auto isZero = [wide](char16_t u) { return u == u'0' || (wide && u == 0xFF10); };
-  const std::u16string_view v = View(text);
+  const std::u16string_view v = UnitsOf(text);
   bool zeroBeforeLast = false;
   for (std::size_t i = 0; i + 1 < v.size(); ++i) zeroBeforeLast |= isZero(v[i]);
   if (!zeroBeforeLast) return;
@@ -176,7 +161,7 @@ bool HasEqualAlternativeWordCounts(const UniString& pattern) {
     nonEmpty = false;
     return true;
   };
-  for (char16_t u : View(pattern)) {
+  for (char16_t u : UnitsOf(pattern)) {
     if (u == u'|' || u == u'^') {
       if (!close()) return false;
     } else if (u == u' ' || u == u'~') {
@@ -343,7 +328,7 @@ void CountryProcessor::BuildNamePatterns(UniString& pattern, UniString& altKey, 
         const bool romanForm = RomanValue(undotted) != 0 && undotted.IsLetterText();
         if (!romanForm) form.CollapseRepeatedChars();
         UniString probe(m_pAllocator, form);
-        if (!form.IsEmpty() && View(form) != View(d) &&
+        if (!form.IsEmpty() && UnitsOf(form) != UnitsOf(d) &&
             (!referenceText || !IsElementKeyword(probe, c, 3, false))) {
           d.Assign(ComparisonGroup(d, form));
           ++groups;
@@ -403,7 +388,7 @@ void CountryProcessor::BuildNamePatterns(UniString& pattern, UniString& altKey, 
         a.Assign(joined);
       }
     }
-    if (View(a) != View(b)) {
+    if (UnitsOf(a) != UnitsOf(b)) {
       altKey.Assign(a);
       Append(altKey, u"^^");
     }

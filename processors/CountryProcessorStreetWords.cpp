@@ -9,26 +9,19 @@
 #include <string_view>
 
 #include "processors/CandidateTextParsing.h"
+#include "processors/PatternText.h"
 
 namespace QV {
 namespace {
 
 constexpr int kSubBuildingLists = 8;
 
-std::u16string_view View(const UniString& s) { return {s.GetUnits(), s.GetUnitLength()}; }
 
 // U+00AC separates the texts a record joins: inside a text it becomes a
 // blank.
 UniString Prepared(UniString text) {
   text.ReplaceCodePoint(0x00AC, u' ');
   return text;
-}
-
-std::uint32_t LevelOfFlags(std::uint32_t flags) {
-  for (std::uint32_t level = 1; level <= 6; ++level) {
-    if ((flags >> (level - 1) & 1u) != 0) return level;
-  }
-  return 0;
 }
 
 std::uint32_t FlagOfLevel(std::uint32_t level) { return level == 0 ? 0 : 1u << ((level > 6 ? 6 : level) - 1); }
@@ -69,7 +62,7 @@ bool EqualRecords(const CandidateTextRecord& a, const CandidateTextRecord& b) {
       if (b.Entry(k).m_i64Id == id) y = &b.Entry(k);
     }
     if ((x == nullptr) != (y == nullptr)) return false;
-    if (x != nullptr && View(x->m_usText) != View(y->m_usText)) return false;
+    if (x != nullptr && UnitsOf(x->m_usText) != UnitsOf(y->m_usText)) return false;
   }
   return true;
 }

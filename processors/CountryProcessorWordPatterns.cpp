@@ -11,17 +11,17 @@
 #include <string_view>
 
 #include "match/tables/StreetWordLookup.h"
+#include "processors/PatternText.h"
 #include "text/constants/CountryIndex.h"
 #include "words/KeywordHelpers.h"
 
 namespace QV {
 namespace {
 
-std::u16string_view View(const UniString& s) { return {s.GetUnits(), s.GetUnitLength()}; }
 
-bool Same(const UniString& a, const UniString& b) { return View(a) == View(b); }
+bool Same(const UniString& a, const UniString& b) { return UnitsOf(a) == UnitsOf(b); }
 
-bool Is(const UniString& s, std::u16string_view text) { return View(s) == text; }
+bool Is(const UniString& s, std::u16string_view text) { return UnitsOf(s) == text; }
 
 UniString Text(std::u16string_view text) {
   UniString s;
@@ -33,11 +33,6 @@ void Append(UniString& s, std::u16string_view text) {
   s.AppendUtf16N(text.data(), static_cast<std::int32_t>(text.size()));
 }
 
-bool HasUnit(const UniString& s, char16_t u) { return View(s).find(u) != std::u16string_view::npos; }
-
-bool IsBlankOrEmpty(const UniString& s) {
-  return View(s).find_first_not_of(u' ') == std::u16string_view::npos;
-}
 
 bool IsWordSeparator(char16_t c) {
   return c == u' ' || c == u'-' || c == u'.' || c == u'~' || c == 0x00A0 ||
@@ -49,7 +44,7 @@ bool IsWordSeparator(char16_t c) {
 std::int32_t CountSeparatedWords(const UniString& s) {
   std::int32_t words = 0;
   bool inWord = false;
-  for (char16_t c : View(s)) {
+  for (char16_t c : UnitsOf(s)) {
     if (IsWordSeparator(c)) {
       inWord = false;
     } else if (!inWord) {
@@ -63,27 +58,6 @@ std::int32_t CountSeparatedWords(const UniString& s) {
 bool IsCompoundStreetCountry(std::int32_t c) {
   return c == Country::kAUT || c == Country::kCHE || c == Country::kDEU || c == Country::kLUX ||
          c == Country::kBEL || c == Country::kSWE;
-}
-
-bool IsNonLatinScriptCountry(std::int32_t c) {
-  switch (c) {
-    case Country::kBGR: case Country::kBLR: case Country::kCHN: case Country::kGRC:
-    case Country::kHKG: case Country::kJPN: case Country::kKAZ: case Country::kKOR:
-    case Country::kMAC: case Country::kMKD: case Country::kRUS: case Country::kTHA:
-    case Country::kTWN: case Country::kUKR:
-      return true;
-    default:
-      return false;
-  }
-}
-
-void UpperCaseIfNeeded(UniString& text) {
-  if (text.IsEmpty() || (text.GetClassFlags() & 0x20000) == 0) return;
-  if (text.HasCharAbove(0xFF)) {
-    text.ToUpperRange(0, -1);
-  } else {
-    text.ToUpper();
-  }
 }
 
 // Dots to blanks, separators folded, upper case; then letters, digits,
@@ -260,7 +234,7 @@ void CountryProcessor::AlignVariantWordCounts(UniString& longForm, UniString& sh
   if (i == j) return;
   if (j == 1 && i >= 2 && shortForm.GetCharLength() >= static_cast<std::uint32_t>(i)) {
     UniString spaced(m_pAllocator);
-    const std::u16string_view s = View(shortForm);
+    const std::u16string_view s = UnitsOf(shortForm);
     for (std::size_t k = 0; k < s.size(); ++k) {
       spaced.AppendUtf16N(&s[k], 1);
       if (k + 1 < static_cast<std::size_t>(i)) Append(spaced, u"~");
@@ -279,7 +253,7 @@ void CountryProcessor::AlignVariantWordCounts(UniString& longForm, UniString& sh
       longForm.InsertAsciiN("~", static_cast<std::int32_t>(longForm.GetCharLength() - tail.GetCharLength()), 1);
       return;
     }
-    const std::u16string_view l = View(longForm), s = View(shortForm);
+    const std::u16string_view l = UnitsOf(longForm), s = UnitsOf(shortForm);
     if (l.size() > 3 && s.size() > 2 && l.back() == s.back()) {
       longForm.InsertAsciiN("~", static_cast<std::int32_t>(l.size() - 1), 1);
       return;
