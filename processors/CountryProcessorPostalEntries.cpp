@@ -6,6 +6,7 @@
 #include "processors/CountryProcessor.h"
 
 #include "refdata/LookupString.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
@@ -97,9 +98,18 @@ bool CountryProcessor::TryReferenceEntry(std::uint32_t localityId, std::uint32_t
   m_referenceTables.ReadIdList2(ids, list2);
   m_referenceTables.ReadIdList3(ids, list3);
   m_stReferenceGroupSize = list3.Count();
-  bool assigned = false;
   const CandidateRecord copy(m_pAllocator, m_candidates[0]);
-  for (std::uint64_t n = 0; n < ids.count && !assigned; ++n) {
+  auto release = [&] {
+    list3.ReleaseStorage();
+    list2.ReleaseStorage();
+    list1.ReleaseStorage();
+  };
+  auto firstTermHolds = [this](std::int64_t row, char16_t unit) {
+    const InputTermRow& terms = m_inputTermRows[row];
+    return !terms.IsEmpty() && terms[0].m_usEntryText.FindChar(unit, 1) > 0;
+  };
+  const CharsetCode charset = m_referenceFile->GetTextEncoding();
+  for (std::uint64_t n = 0; n < ids.count; ++n) {
     if (n > 0 && list1[n] == list1[n - 1] && list2[n] == list2[n - 1] && list3[n] == list3[n - 1]) {
       continue;
     }
@@ -108,7 +118,6 @@ bool CountryProcessor::TryReferenceEntry(std::uint32_t localityId, std::uint32_t
     MarkCandidateElements(m_workingCandidate);
     // The entry's tagged texts: list 1's id in the first lookup table,
     // list 2's in the second.
-    const CharsetCode charset = m_referenceFile->GetTextEncoding();
     const UniString area = ReadLookupString(m_pAllocator, m_referenceTables.cache,
                                             m_referenceFile->View<LookupSlot>(13),
                                             m_referenceFile->View<std::uint8_t>(10),
@@ -117,21 +126,72 @@ bool CountryProcessor::TryReferenceEntry(std::uint32_t localityId, std::uint32_t
                                                 m_referenceFile->View<LookupSlot>(14),
                                                 m_referenceFile->View<std::uint8_t>(10),
                                                 IdValue(list2[n]), charset);
+    const std::uint32_t id = IdValue(list3[n]);
     BuildSearchTerms(area, delivery, false);
-    assigned = AssignInputTerms(localityId, IdValue(list3[n]));
-    if (assigned) {
-      // Stand-in: the entry's result (its snapshot, its reference record
-      // and the choice among entries) comes with the processor steps; the
-      // accepted entry stands as the result.
-      m_bEntryResultBuilt = 1;
+    bool assigned = AssignInputTerms(localityId, id);
+    if (m_eCountry == Country::kIRL &&
+        (!assigned || (m_referenceCandidate.GetLocalityCount() == 0 &&
+                       m_referenceCandidate.GetResidueCount() != 0 && copy.GetLocalityCount() != 0))) {
+      PrepareWorkingRecords(copy);
+      BuildSearchTerms(area, delivery, true);
+      assigned = AssignInputTerms(localityId, id);
     }
+    if (!assigned) continue;
+    // The entry stands as the only candidate for now.
+    m_candidates.Clear();
+    CandidateRecord& entry = m_candidates.AppendNew(m_referenceCandidate);
+    ClearInputTerms();
+    ClearBits(m_acceptedCandidates);
+    MarkCandidateElements(entry);
+    AcceptCandidate(entry, 0, false);
+    m_i32EntryScore = m_matchState.m_i32Score;
+    m_searchTerms.Clear();
+    m_bEntryResultBuilt = 1;
+    m_bResultListFlag = 0;
+    BuildTermCoverage();
+    SummariseSearchTerms();
+    SelectCurrentCandidate(true, false);
+    // Stand-in: matching the entry's locality against the reference and
+    // keeping the snapshot come with the processor steps.
+    m_currentReference.m_i32RecordIndex = static_cast<std::int32_t>(IdValue(list2[n]));
+    m_currentReference.m_i32LookupId = static_cast<std::int32_t>(id);
+    m_addedCandidates.AppendNew(m_referenceCandidate);
+    // The entry is undone when it leaves residue beside several states, or
+    // a hyphenated sub-building number the reference did not confirm.
+    const bool residue = m_stMatchStatesUsed > 1 &&
+                         m_addedCandidates[m_addedCandidates.Count() - 1].GetResidueCount() != 0 &&
+                         !(m_eCountry == Country::kGBR && firstTermHolds(kTermStreet, u'/'));
+    const bool unconfirmedUnit = firstTermHolds(kTermSubBuilding, u'-') &&
+                                 m_matchState.m_aResults[5].m_i32Quality != 13;
+    if (residue || unconfirmedUnit) {
+      m_stMatchStatesUsed = 0;
+      m_bEntryResultBuilt = 0;
+      ClearInputTerms();
+      m_termCoverage.Clear();
+      ResetRunState();
+      ResetMatchContext();
+      m_addedCandidates.Clear();
+      m_candidates.Clear();
+      m_candidates.AppendNew(copy);
+      m_searchTerms.Clear();
+      release();
+      return false;
+    }
+    if (!IsCandidateCountWithinLimit()) break;
   }
-  if (!m_bEntryResultBuilt) m_addedCandidates.Clear();
+  bool result = false;
+  if (m_bEntryResultBuilt != 0) {
+    // Stand-in: the choice whether the entry's result stands comes with the
+    // processor steps; until then it stands.
+    m_candidates.Clear();
+    m_candidates.AppendNew(copy);
+    result = true;
+  } else {
+    m_addedCandidates.Clear();
+  }
   m_searchTerms.Clear();
-  list3.ReleaseStorage();
-  list2.ReleaseStorage();
-  list1.ReleaseStorage();
-  return assigned && m_bEntryResultBuilt != 0;
+  release();
+  return result;
 }
 
 }  // namespace QV

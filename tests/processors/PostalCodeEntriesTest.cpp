@@ -84,3 +84,20 @@ TEST_F(PostalCodeEntriesTest, AnEntryNamingAMissingRecordRaisesTheViewsAssertion
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(PostalCodeEntriesTest, AnIrishEntryTakesTheInputTerms) {
+  inputRecord.AddDeliveryAddressLineEntry(0x1, 0);
+  UsePostalCode(1);
+  CountryProcessor p(Arguments(Country::kIRL, kProcessBatch));
+  EXPECT_EQ(p.Run(), 0);
+  EXPECT_EQ(p.EntriesTried(), 1u);
+  ASSERT_EQ(p.Candidates().Count(), 1u);  // the copy of the first candidate again
+  EXPECT_EQ(p.Candidates()[0].GetPostalCodeCount(), 1u);
+  EXPECT_EQ(matchedResults.Count(), 1u);
+}
+
+}  // namespace
+}  // namespace QV
