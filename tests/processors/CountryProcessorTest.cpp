@@ -354,3 +354,26 @@ TEST_F(CountryProcessorTest, GermanStreetTypesAreMarkedOnTheFirstLevelOneStreet)
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(CountryProcessorTest, IndiaWithoutItsHeaderWritesTheFallbackResult) {
+  AddParseCandidates(1);
+  inputRecord.AddLocalityEntry(0x1);
+  CountryProcessor p(Arguments(Country::kIND, kProcessBatch));
+  EXPECT_EQ(p.Run(), 0);
+  EXPECT_EQ(p.AreaLevels(), 0u);  // the candidate steps never ran
+  EXPECT_EQ(matchedResults.Count(), 1u);
+  // With its header, and without the alternative engine (a format version
+  // whose high byte is 0), India runs the ordinary steps.
+  Testing::ReferenceDataWriter writer;
+  writer.file.format = 200;
+  UseDatabase(writer, "IND5BI.MD");
+  CountryProcessor withHeader(Arguments(Country::kIND, kProcessBatch));
+  withHeader.Run();
+  EXPECT_EQ(withHeader.AreaLevels(), 1u << 1);
+}
+
+}  // namespace
+}  // namespace QV
