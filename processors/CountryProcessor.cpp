@@ -106,6 +106,7 @@ void CountryProcessor::ResetMatchContext() {
   m_usWorkTextA.AssignOrClear(UniString());
   m_usWorkTextB.AssignOrClear(UniString());
   m_bEntryResultBuilt = 0;
+  m_bCandidateElementsMarked = 0;
   m_stReferenceGroupSize = 0;
   m_ui32ReferenceFlagWord = 0;
   m_ui32ReferenceCompanion = 0;

@@ -449,6 +449,8 @@ class CountryProcessor : public MatchingLibProcessor {
                                         std::uint64_t j);
   std::int32_t ClassifyElementResults();
   void PrepareCombination(std::uint64_t j);
+  // True when term combination j is skipped for the sections of slot 0.
+  bool IsCombinationExcluded(std::uint64_t j);
   // The Spanish scoring of sections with sub-building sub-parts (0xAC):
   // true when it took the sub-entry; `asked` when it asks for it to count.
   bool ScoreSectionedEntry(std::uint64_t j, const char* entry, const char* end, const char* text,
@@ -614,6 +616,7 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bStreetRowsOnly = 0;
   std::uint8_t m_bSetInFallback = 0;
   std::uint8_t m_bStopMatching = 0;
+  std::uint8_t m_bCandidateElementsMarked = 0;
   std::uint8_t m_bReferenceResult = 0;
   std::int32_t m_i32StreetScoreCeiling = 0;
   ZBRL::BitSet m_confirmedSlots;

@@ -63,7 +63,9 @@ void CountryProcessor::RunFastCompletion() {
 
 // Stand-in: "Candidate records, search keys" marks the candidate's elements
 // as input terms; until then nothing is marked.
-void CountryProcessor::MarkCandidateElements(CandidateRecord& /*candidate*/) {}
+void CountryProcessor::MarkCandidateElements(CandidateRecord& /*candidate*/) {
+  m_bCandidateElementsMarked = 1;
+}
 
 // Stand-in: the term steps of "Candidate records, search keys".
 void CountryProcessor::PruneInputTerms() {}

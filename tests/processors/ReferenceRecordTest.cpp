@@ -218,6 +218,19 @@ TEST_F(ReferenceRecordTest, SpanishGroupsWinOnTheMiddleScore) {
   }
 }
 
+TEST_F(ReferenceRecordTest, CombinationsWithoutASlotZeroTermAreExcluded) {
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  TermCoverageRecord& second = p.m_termCoverage.AppendNew();
+  second.m_ai64Rows[1] = kTermStreet;  // a term for slot 1 only
+  second.m_ai64Columns[1] = 0;
+  p.AddStreetTerm("3");  // a term for slot 0
+  ASSERT_EQ(p.m_matchState.m_rows.Count(), 1u);
+  EXPECT_TRUE(p.IsCombinationExcluded(0));
+  EXPECT_FALSE(p.IsCombinationExcluded(1));
+  EXPECT_FALSE(p.IsCombinationExcluded(7));  // no such combination
+}
+
 TEST_F(ReferenceRecordTest, NumberFitsReference) {
   AddParseCandidates(1);
   ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
