@@ -49,13 +49,20 @@ bool CandidateRecord::MoveStreetPartsToBuilding(std::uint64_t i, std::uint64_t j
   return true;
 }
 
-std::uint32_t CandidateRecord::GetStreetLevel(std::uint64_t i) const {
-  if (i >= streetEntries.Count()) return 255;
-  const std::uint32_t flags = GetStreetLevelFlags(i);
-  for (std::uint32_t level = 1; level <= 6; ++level) {
-    if ((flags & (1u << (level - 1))) != 0) return level;
-  }
-  return 255;
+void CandidateRecord::MovePostalCodeToResidue(std::uint64_t i) {
+  if (i >= postalCodeEntries.Count()) return;
+  const UniString text = postalCodeEntries[i].List(3).JoinText();
+  const std::uint64_t r = AddResidueEntry(0x80000000u, 0);
+  SetResidueElementListText(r, 1, text);
+  postalCodeEntries.RemoveAt(i);
+}
+
+void CandidateRecord::MoveLocalityToResidue(std::uint64_t i) {
+  if (i >= localityEntries.Count()) return;
+  const UniString text = localityEntries[i].List(1).JoinText();
+  const std::uint64_t r = AddResidueEntry(0x80000000u, 0);
+  SetResidueElementListText(r, 1, text);
+  RemoveLocalityEntry(i);
 }
 
 void CandidateRecord::AddRecipientEntry(const UniString& text, std::int64_t value) {

@@ -36,7 +36,8 @@ class CandidateRecord : public AddressRecord {
         m_ui32StatusA(source.m_ui32StatusA),
         m_ui32StatusB1(source.m_ui32StatusB1),
         m_ui32StatusB2(source.m_ui32StatusB2),
-        m_ui32ProcessorFlags(source.m_ui32ProcessorFlags) {
+        m_ui32ProcessorFlags(source.m_ui32ProcessorFlags),
+        m_aui32ChangeFlags{source.m_aui32ChangeFlags[0], source.m_aui32ChangeFlags[1]} {
     for (int i = 0; i < 6; ++i) m_abState[i] = source.m_abState[i];
   }
   // Destroys the embedded record: every list, string and inner region.
@@ -61,8 +62,10 @@ class CandidateRecord : public AddressRecord {
   // the building and the street's first element list is emptied; true when
   // moved.
   bool MoveStreetPartsToBuilding(std::uint64_t i, std::uint64_t j);
-  // The level (1..6) of street entry i from its level flags; 255 when none.
-  std::uint32_t GetStreetLevel(std::uint64_t i) const;
+  // Moves postal-code entry i, or locality entry i, into a new residue
+  // entry (its element list 1 holds the entry's text) and removes it.
+  void MovePostalCodeToResidue(std::uint64_t i);
+  void MoveLocalityToResidue(std::uint64_t i);
 
   // Stand-in: the candidate's state bytes and status words as the candidate
   // ranking ("Candidate records, search keys...") will keep them; until then
@@ -77,6 +80,8 @@ class CandidateRecord : public AddressRecord {
   // The flag word the processor steps write (4: a locality matched from a
   // province input).
   std::uint32_t m_ui32ProcessorFlags = 0;
+  // The two change-flag words: bits set when a builder rewrote an element.
+  std::uint32_t m_aui32ChangeFlags[2] = {};
 };
 
 }  // namespace QV

@@ -433,6 +433,93 @@ class MatchWorkspace {
   // candidate are removed (the order of the others is not kept).
   void RestrictTermRowsToSelection();
 
+  // ---- Candidate element terms (CandidateElementTerms.cpp) -------------------------
+
+  // Processor slot 4: a country's descriptor word of a term text; may fill
+  // `descriptor`.
+  virtual void FindTermDescriptor(UniString&, const UniString&, std::int64_t) {}
+  // Processor slots 5 and 6: the country steps of a locality and a
+  // delivery-service term of candidate entry `entry`.
+  virtual void OnLocalityTerm(CandidateRecord&, std::uint64_t, InputTerm&) {}
+  virtual void OnDeliveryServiceTerm(CandidateRecord&, std::uint64_t, InputTerm&) {}
+  // Processor slot 12: the country tidying of a term's number text.
+  virtual void TidyTermNumber(UniString&) {}
+  // Processor slot 30: the pattern of a term whose whole text has one short
+  // form; the base answers false.
+  virtual bool ProvinceWordPattern(TermBase&, UniString&, bool) { return false; }
+  // Cleans a postal code for its term (hyphens and slashes dropped when
+  // asked).
+  // Stand-in: until the number and postal-code cleaning of the candidate
+  // records ("Candidate records, search keys...") is reached from here, the
+  // blanks go and, when asked, the hyphens and slashes.
+  virtual void CleanPostalCodeText(UniString& text, bool dropHyphens);
+
+  // The marking walks of one candidate (index `c`): its postal codes and
+  // localities, its provinces, its delivery services; each entry with a
+  // level becomes a term filed in its row, and the candidate's element
+  // flags (m_aCandidateTable[c].m_ui32Flags) record what was filed.
+  void MarkPostalCodesAndLocalities(CandidateRecord& candidate, std::uint64_t c);
+  void MarkProvinces(CandidateRecord& candidate, std::uint64_t c);
+  void MarkDeliveryServices(CandidateRecord& candidate, std::uint64_t c);
+  void BuildPostalCodeTerm(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i);
+  void BuildLocalityTerm(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i,
+                         std::int64_t level);
+  void BuildProvinceTerm(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i,
+                         std::int64_t level);
+  void BuildDeliveryServiceTerm(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i,
+                                std::int64_t level);
+  void BuildOrganizationTerm(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i,
+                             std::int64_t level);
+  // Set when an organisation term came from the department list.
+  bool m_bOrganizationFromDepartment = false;
+
+  // ---- Building and sub-building terms (BuildingTerms.cpp) --------------------------
+
+  // Processor slot 36: the variant pattern and key of a qualifier
+  // (directional) word.
+  virtual void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word,
+                                      std::int64_t kind, bool pad) = 0;
+  // Processor slots 13 and 7: the country steps of a building number and of
+  // a sub-building term; true when the country handled the term (the plain
+  // term is then not registered).
+  virtual bool OnBuildingNumber(CandidateRecord&, std::uint64_t, InputTerm&, std::uint64_t) {
+    return false;
+  }
+  virtual bool OnSubBuildingTerm(CandidateRecord&, std::uint64_t, InputTerm&, std::uint64_t) {
+    return false;
+  }
+  // The processor's term option byte: 0x10 and 0x20 keep building numbers
+  // of levels 1 and 2 apart, 0x40 and 0x80 those of sub-buildings.
+  virtual std::uint8_t GetTermOptionByte() const { return 0; }
+  // The processor's sub-building mark.
+  virtual bool IsSubBuildingMarked() const { return false; }
+  // Cleans a house or building number (accents folded, blanks gone, other
+  // signs blanked unless they join numbers); true when it changed.
+  virtual bool CompactNumberText(UniString& text, bool allowDots);
+
+  // The last marking walk of a candidate: its buildings, sub-buildings and
+  // organisations.
+  void MarkBuildingsSubBuildingsOrganizations(CandidateRecord& candidate, std::uint64_t c);
+  void BuildBuildingTerms(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i,
+                          std::int64_t level);
+  void BuildSubBuildingTerms(CandidateRecord& candidate, std::uint64_t c, std::uint64_t i,
+                             std::int64_t level);
+
+  // ---- Word list and whole-line streets (CandidateWords.cpp) ------------------------
+
+  // Adds candidate `candidate` to the word record of `name` (upper-cased and
+  // trimmed in place), creating the record with value `kind` when needed.
+  void AddCandidateWord(UniString& name, std::uint64_t candidate, std::int64_t kind);
+  // The same, only for a non-empty name.
+  void AddCandidateWordIfAny(UniString& name, std::uint64_t candidate, std::int64_t kind) {
+    if (!name.IsEmpty()) AddCandidateWord(name, candidate, kind);
+  }
+  // Sets flag 3 of a street term whose working text (four words or more)
+  // is, but for up to two characters, input line `line` (a delivery address
+  // line, else a formatted address line).
+  static void MarkWholeLineStreet(InputTerm& term, const AddressRecord& input,
+                                  std::uint64_t line);
+
   // ---- Number merging and alternative patterns (NumberMerging.cpp) -------------------
 
   // `result` := a copy of `source` with `number` put before or after the name

@@ -55,6 +55,11 @@ class TestWorkspace : public MatchWorkspace {
     }
     return MatchWorkspace::ScoreTermAgainstReference(term, input, kind, record);
   }
+  // The qualifier pattern is the word itself.
+  void StreetDirectionalWords(UniString& pattern, UniString&, UniString& word, std::int64_t,
+                              bool) override {
+    pattern.AssignOrClear(word);
+  }
   // Leading zeros go when asked.
   void FormatElementText(UniString& text, bool stripZeros) override {
     while (stripZeros && text.GetCharLength() > 1 && text.FirstCodePoint() == u'0') {
