@@ -273,7 +273,7 @@ void CountryProcessor::ProcessCandidates() {
       ApplyCandidateRules(candidate);
       if (m_bStopCandidates != 0) return;
     }
-    // Every candidate stays active until a candidate filter exists.
+    if (!candidate.IsActive()) continue;
     MarkCandidateElements(candidate);
     if (m_bSpain != 0) CollectStreetWords(candidate);
     AcceptCandidate(candidate, i, false);
@@ -288,6 +288,7 @@ void CountryProcessor::ProcessCandidates() {
   for (std::uint64_t j = 0; j < m_addedCandidates.Count(); ++j) {
     const std::uint64_t index = j + m_candidates.Count();
     CandidateRecord& candidate = m_addedCandidates[j];
+    if (!candidate.IsActive()) continue;
     MarkCandidateElements(candidate);
     if (m_bSpain != 0) CollectStreetWords(candidate);
     AcceptCandidate(candidate, index, false);
