@@ -8,7 +8,8 @@
 //     a processor built over it reads its settings, evaluates the record
 //     for a street term carrying the input number, and runs;
 //   - the text goes through the descriptor-word, directional-word and
-//     name-pattern slots and the number-text normalisation.
+//     name-pattern slots and the number-text normalisation, is read as a
+//     tagged reference text into search terms and is tokenised as a key.
 // Nothing may crash or read outside its buffers: a damaged record raises
 // AssertException, a capacity overrun gives status 206.
 
@@ -34,6 +35,7 @@ using namespace QV;
 class FuzzProcessor : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
+  using CountryProcessor::m_keyBuilder;
   void AddStreetTerm(const std::string& number) {
     InputTerm& term = m_inputTermRows[kTermStreet].AppendNew();
     term.m_usNumberText.AssignLatin1(number.data(), static_cast<std::uint32_t>(number.size()));
@@ -143,6 +145,12 @@ void RunProcessor(const std::string& number, const std::string& text, const std:
   }
   UniString numberText(wanted);
   p.FormatElementText(numberText, byte(17) % 2 == 0);
+  // The text as a tagged reference text (area and delivery words) and as a
+  // comparison key.
+  p.BuildSearchTerms(u, reference, byte(18) % 2 == 0);
+  ProcessorTokenList tokens(&heap);
+  p.m_keyBuilder.TokenizeKey(tokens, u);
+  tokens.Clear();
   p.Run();
 }
 

@@ -206,7 +206,7 @@ class CountryProcessor : public MatchingLibProcessor {
   // 69 [false] JPN answer of the unit-word matching.
   virtual bool MatchesJapaneseUnit(const UniString& a, const UniString& b);
   // 70 [false] true when the country handled a province search term itself.
-  virtual bool MatchProvinceSearchTerm(SearchTerm& term, const UniString& word);
+  bool MatchProvinceSearchTerm(SearchTerm& term, const UniString& word) override;
   // 71 [country base (stand-in)] choice of the input-term row for a search term (row unchanged: the usual row).
   virtual void ChooseTermRow(const SearchTerm& term, std::int64_t& row);
   // 72 [nothing] country step after a search term was linked to an input term.

@@ -124,7 +124,7 @@ class MatchingLibProcessor : public MatchWorkspace {
   virtual bool TransliterateWord(UniString& word) = 0;
   virtual void AdjustStatusCodes(CandidateRecord& result) = 0;
   virtual void AdjustMalaysianStreet(CandidateRecord& candidate) = 0;
-  virtual bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) = 0;
+  bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override = 0;
   virtual std::int32_t ResidueStatusDigit(const CandidateRecord& result) = 0;
   virtual bool ClassifyStatusCode(const MatchState& match, const UniString& codes) = 0;
   void FormatElementText(UniString& text, bool stripZeros) override = 0;
@@ -132,8 +132,8 @@ class MatchingLibProcessor : public MatchWorkspace {
                              std::int64_t kind, bool padWordCounts, bool noInitialAbbreviation,
                              bool keywordsOnly) override = 0;
   virtual bool CompleteNonLatinKey(UniString& key) = 0;
-  virtual void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word,
-                                      std::int64_t kind, bool pad) = 0;
+  void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word,
+                              std::int64_t kind, bool pad) override = 0;
   void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key,
                          UniString& variantPattern, const UniString& text, std::int64_t kind,
                          std::int64_t reservedFlag, bool referenceText) override = 0;

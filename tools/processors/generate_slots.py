@@ -12,6 +12,8 @@ REPLACED_BY = {
 }
 RULE_SLOTS = {6, 15, 16, 23, 27, 35, 45, 48, 123, 136, 157}
 FORWARD_SLOTS = {28, 142, 144, 158}
+# Slots beyond 38 that the match workspace already declares.
+WORKSPACE_SLOTS = {70}
 
 
 def rows():
@@ -47,8 +49,9 @@ def main():
         if default.startswith('stand-in'):
             label = 'country base (stand-in ' + default[9:] + ')' if default != 'stand-in' else 'country base (stand-in)'
         decl.append('  // %d [%s] %s.' % (slot, label, contract))
-        decl.append('  %s%s%s;' % ('' if slot <= 38 else 'virtual ', signature,
-                                    ' override' if slot <= 38 else ''))
+        overrides = slot <= 38 or slot in WORKSPACE_SLOTS
+        decl.append('  %s%s%s;' % ('' if overrides else 'virtual ', signature,
+                                    ' override' if overrides else ''))
         if default == 'body':
             continue
         head, params = unnamed(signature)
