@@ -51,6 +51,7 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
       m_usWorkTextA(a.allocator),
       m_usWorkTextB(a.allocator),
       m_streetWords(a.allocator, 1),
+      m_tokens(a.allocator),
       m_elementMatchEntries(a.allocator, 1),
       m_referenceWork(a.allocator),
       m_resultReferences(a.allocator, 128, 128, 1),
@@ -75,6 +76,7 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
       m_keptDeliveryMatches{ElementMatch(a.allocator), ElementMatch(a.allocator)},
       m_workingTexts(a.allocator),
       m_referenceParts(a.allocator) {
+  m_tokens.Reserve(50);
   m_elementMatchEntries.Reserve(10);
   m_savedReferences.Reserve(kSavedStates);
   m_savedReferences.AppendNew();
@@ -99,6 +101,7 @@ CountryProcessor::~CountryProcessor() {
   m_savedAttributes.Destroy();
   m_savedReferences.Destroy();
   m_streetWords.Destroy();
+  m_tokens.Destroy();
   m_elementMatchEntries.Destroy();
 }
 

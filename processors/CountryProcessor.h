@@ -43,6 +43,7 @@
 #include "processors/NumberRange.h"
 #include "processors/ProcessorHelpers.h"
 #include "processors/ProcessorSnapshot.h"
+#include "processors/ProcessorTokenArray.h"
 #include "processors/ReferenceSettings.h"
 #include "processors/ReferencePairArray.h"
 #include "processors/ReferenceWorkBlock.h"
@@ -569,6 +570,8 @@ class CountryProcessor : public MatchingLibProcessor {
   UniString m_usWorkTextB;
   std::int64_t m_ai64TermSlotMap[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
   CandidateTextRecordList m_streetWords;
+  // The tokens of the result-list steps (room for 50).
+  ProcessorTokenArray m_tokens;
   ElementMatchEntryList m_elementMatchEntries;
   ReferenceWorkBlock m_referenceWork;
   std::int64_t m_i64ReferencePairA = -1;
