@@ -217,6 +217,9 @@ void CountryProcessor::BuildNamePatterns(UniString& pattern, UniString& altKey, 
     key.Assign(t);
     key.NormalizeForCompare(false);
     key.KeepAlphanumeric(true, false);
+    // Stand-in: the variant-pattern builder has no Chinese patterns, Chinese
+    // locality stems, Macanese pairs or Brazilian leading phrases yet; until
+    // it does, those keys and groups are not made.
     if (c == Country::kMAC && t.FindChar(u'/', 1) > 0) {
       UniString after = UniString::ConstructAfterLast(t, u'/');
       after.NormalizeForCompare(false);
