@@ -195,7 +195,13 @@ void CountryProcessor::BuildNamePatterns(UniString& pattern, UniString& altKey, 
     if (HasUnit(t, u' ') && HasDigit(t) && t.EndsWithAscii("RO")) t.RemoveCodePoint(u' ');
   }
   UniString u(m_pAllocator, t);
-  u.NormalizeForCountry(c);
+  if (c == Country::kRUS) {
+    // The Russian word kinds choose the conversion: 2 pass 4, else pass 5.
+    const std::int32_t wordKind = kind == kTermStreet ? m_i32RussianStreetKind : m_i32RussianOtherKind;
+    u.ApplyConversionPass(wordKind == 2 ? 4 : 5, 0);
+  } else {
+    u.NormalizeForCountry(c);
+  }
   u.ToUpper();
   u.ReplaceCodePoint(0x1E9E, 0x00DF);
   if (c == Country::kAUS && kind == 3) {
@@ -362,7 +368,14 @@ void CountryProcessor::BuildNamePatterns(UniString& pattern, UniString& altKey, 
     pattern.Append(d);
     if (!secondPattern) {
       if (!variantPattern.IsEmpty()) Append(variantPattern, u" ");
-      variantPattern.Append(d);
+      if (c == Country::kRUS) {
+        UniString latin(m_pAllocator, d);
+        latin.ApplyConversionPass(1, Country::kRUS);
+        latin.KeepAlphanumeric(true, true);
+        variantPattern.Append(latin);
+      } else {
+        variantPattern.Append(d);
+      }
     }
   }
   StripOuterParentheses(pattern);

@@ -182,6 +182,19 @@ TEST_F(WordPatternsTest, NamePatterns) {
   EXPECT_EQ(Narrow(second), "FIRST MAIN^^");
 }
 
+TEST_F(WordPatternsTest, RussianNamesKeepTheirScriptInTheKey) {
+  CountryProcessor p(Arguments(Country::kRUS, kProcessBatch));
+  UniString pattern, alt, key, variant, text;
+  const char16_t lenina[] = {0x041B, 0x0415, 0x041D, 0x0418, 0x041D, 0x0410};  // ЛЕНИНА
+  text.AssignUnits(lenina, 6);
+  p.BuildNamePatterns(pattern, alt, key, variant, text, 0, 0, false);
+  ASSERT_EQ(key.GetUnitLength(), 8u);
+  EXPECT_EQ(key.GetUnits()[0], 0x041B);
+  EXPECT_EQ(Narrow(key).substr(6), "^^");
+  EXPECT_FALSE(pattern.IsEmpty());
+  EXPECT_FALSE(variant.HasCharAbove(0xFF));  // the second pattern in Latin script
+}
+
 TEST_F(WordPatternsTest, PatternHelpers) {
   UniString p = Text("A|B|C|D|E|F|G|H|I|J|K|L^X Y|Z");
   CountryProcessor::LimitPatternAlternatives(p);
