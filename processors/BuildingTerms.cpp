@@ -60,6 +60,21 @@ bool MatchWorkspace::CompactNumberText(UniString& text, bool allowDots) {
   return !SameUnits(text, entry);
 }
 
+void MatchWorkspace::AddTrailingDescriptor(InputTerm& term, UniString descriptor, bool attached,
+                                           std::int64_t kind) {
+  if (descriptor.IsEmpty()) return;
+  Tidy(descriptor);
+  if (attached) {
+    term.m_usEntryText.Append(descriptor);
+    term.m_usWorkingText.Append(descriptor);
+    return;
+  }
+  term.m_usWorkingText.AppendWithSeparator(descriptor, u' ');
+  StreetDescriptorWords(term.m_usTrailingDescriptor, term.m_usTrailingDescriptorAlt, descriptor,
+                        kind, false, false, false);
+  term.m_usQualifierText = descriptor;
+}
+
 void MatchWorkspace::MarkBuildingsSubBuildingsOrganizations(CandidateRecord& candidate,
                                                             std::uint64_t c) {
   for (std::uint64_t i = 0; i < candidate.buildingEntries.Count(); ++i) {
@@ -153,19 +168,8 @@ void MatchWorkspace::BuildBuildingTerms(CandidateRecord& candidate, std::uint64_
     }
   }
   working.AppendWithSeparator(text, u' ');
-  d = candidate.GetBuildingElementList(i, 3).JoinText();
-  if (!d.IsEmpty()) {
-    Tidy(d);
-    if ((attributes & 0x2) != 0) {
-      text.Append(d);
-      working.Append(d);
-    } else {
-      working.AppendWithSeparator(d, u' ');
-      StreetDescriptorWords(term.m_usTrailingDescriptor, term.m_usTrailingDescriptorAlt, d,
-                            kTermBuilding, false, false, false);
-      term.m_usQualifierText = d;
-    }
-  }
+  AddTrailingDescriptor(term, candidate.GetBuildingElementList(i, 3).JoinText(),
+                        (attributes & 0x2) != 0, kTermBuilding);
   q = candidate.GetBuildingElementList(i, 5).JoinText();
   if (!q.IsEmpty()) {
     Tidy(q);
@@ -371,19 +375,7 @@ void MatchWorkspace::BuildSubBuildingTerms(CandidateRecord& candidate, std::uint
     }
   }
   working.AppendWithSeparator(text, u' ');
-  d = listText(3);
-  if (!d.IsEmpty()) {
-    Tidy(d);
-    if ((attributes & 0x2) != 0) {
-      text.Append(d);
-      working.Append(d);
-    } else {
-      working.AppendWithSeparator(d, u' ');
-      StreetDescriptorWords(term.m_usTrailingDescriptor, term.m_usTrailingDescriptorAlt, d,
-                            kTermSubBuilding, false, false, false);
-      term.m_usQualifierText = d;
-    }
-  }
+  AddTrailingDescriptor(term, listText(3), (attributes & 0x2) != 0, kTermSubBuilding);
   if (!number.IsEmpty()) {
     term.m_usNumberText = number;
     term.m_usNumberText.TrimIfSpaced();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/Allocator.h"
+#include "processors/RecordArray.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -40,6 +41,10 @@ struct IndexedText {
   std::int64_t m_i64Index2 = -1;
   std::int64_t m_i64Index3 = -1;
 };
+
+// The growable list of indexed texts of the per-element steps: grows one
+// element at a time; a new element has an empty text and indexes -1.
+using IndexedTextList = RecordArray<IndexedText>;
 
 }  // namespace QV
 

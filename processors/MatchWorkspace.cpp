@@ -44,7 +44,9 @@ MatchWorkspace::MatchWorkspace(Allocator* allocator, Allocator* searchTermAlloca
       m_abRunBits{ZBRL::BitSet(allocator, 128, 128, 1), ZBRL::BitSet(allocator, 128, 128, 1),
                   ZBRL::BitSet(allocator, 128, 128, 1)},
       m_elementStatusCodes(allocator),
-      m_workCandidates(allocator, 1) {}
+      m_workCandidates(allocator, 1) {
+  m_searchTerms.ReserveExactly(15);
+}
 
 std::uint64_t MatchWorkspace::CandidateCount() {
   return FirstCandidates().Count() + SecondCandidates().Count();

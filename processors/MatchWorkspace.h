@@ -155,6 +155,19 @@ class MatchWorkspace {
   // The bit of group 0..7: 1, 2, 4, 8, 16, 64, 128, 256; 0 otherwise.
   static std::uint32_t ElementGroupBit(std::int64_t group);
 
+  // ---- Term combinations excluded for house numbers (TermCoverage.cpp) ------------
+
+  // True once the candidate elements were marked (the marking step sets it;
+  // the match-context reset clears it).
+  virtual bool AreCandidateElementsMarked() const { return false; }
+  // Processor slot: true when the country keeps reference entry `combination`
+  // for `state` although the general rule would skip it; the base answers
+  // false.
+  virtual bool KeepsReferenceEntry(const MatchState&, std::uint64_t) { return false; }
+  // True when term combination `j` is to be skipped for the house-number
+  // sections of a sub-entry.
+  bool IsCombinationExcluded(std::uint64_t j);
+
   // ---- Candidate score and element points (CandidatePoints.cpp) -----------------
 
   // The candidate score of `state` (0 to 1,000,000) from the input's summary
@@ -601,6 +614,10 @@ class MatchWorkspace {
   // with each (and once with none when there is none).
   template <typename Next>
   void TrySlotTerms(int slot, std::uint64_t candidate, TermCoverageRecord& work, Next next);
+  // A trailing descriptor of a building or sub-building term: attached to
+  // the name, or kept as the term's trailing descriptor pattern.
+  void AddTrailingDescriptor(InputTerm& term, UniString descriptor, bool attached,
+                             std::int64_t kind);
   bool CoverageMatches(const TermCoverageRecord& record, const TermCoverageRecord& work) const;
   void ParseSlotNumberTexts();
   bool CoverageBudgetLeft() { return ++m_u64CoverageSteps <= kCoverageStepBudget; }

@@ -47,6 +47,8 @@ class OwnedPointerList {
   // Grows the pointer array by the growth rule for `count` elements; nothing
   // when the capacity already holds them.
   void Reserve(std::uint64_t count) { m_pointers.Reserve(count); }
+  // Room for exactly `count` elements (an initial capacity).
+  void ReserveExactly(std::uint64_t count) { m_pointers.ReserveExactly(count); }
 
   // Stores a copy of `source` (a T, or what T copies from, such as the
   // address record of a candidate), built by T(allocator, source) on the

@@ -98,6 +98,15 @@ class RecordArray {
     return Emplace(std::forward<Arguments>(arguments)...);
   }
 
+  // Removes record i (below Count()): the later records are assigned one
+  // place down (T::Assign) and the last is destroyed. An index out of range
+  // changes nothing.
+  void RemoveAt(std::uint64_t i) {
+    if (i >= m_count) return;
+    for (std::uint64_t j = i + 1; j < m_count; ++j) m_items[j - 1].Assign(m_items[j]);
+    m_items[--m_count].~T();
+  }
+
   // Destroys every record, the last first; the block stays.
   void Clear() {
     while (m_count != 0) m_items[--m_count].~T();

@@ -117,6 +117,33 @@ void MatchWorkspace::EnumerateCoverage(int slot, std::uint64_t candidate,
   m_termCoverage.AppendCopy(work);
 }
 
+bool MatchWorkspace::IsCombinationExcluded(std::uint64_t j) {
+  if (j >= m_termCoverage.Count()) return false;
+  const TermCoverageRecord& c = m_termCoverage[j];
+  const MatchState& m = m_matchState;
+  const ElementMatch* street = m.MatchAt(0, kTermStreet);
+  if (street != nullptr && (!AreCandidateElementsMarked() || IsSingleLineInput())) {
+    const std::int32_t country = GetCountry();
+    auto exact = [&m](int group) {
+      const ElementMatch* match = m.MatchAt(0, group);
+      return match != nullptr && match->m_i32Quality == 13;
+    };
+    const bool noExact = country == Country::kCAN ||
+                         (!exact(kTermOrganization) && !exact(kTermDeliveryService) &&
+                          !(country == Country::kMAC && exact(kTermBuilding)));
+    if (m.m_aResults[0].m_i32Kind != 0 && street->m_i32Kind != 0 &&
+        !c.m_bsCandidates.Intersects(street->m_bsCandidates) && noExact) {
+      if (street->m_pInputTerm != nullptr && street->m_pInputTerm->m_usNumberText.IsEmpty()) {
+        return false;
+      }
+      return !KeepsReferenceEntry(m, j) && !KeepsReferenceEntry(m_savedMatchState, j);
+    }
+  }
+  if (c.m_ai64Rows[0] != -1 || c.m_ai64Rows[1] != kTermStreet) return false;
+  const ElementMatch* street1 = m.MatchAt(1, kTermStreet);
+  return m.m_rows.Count() == 1 || (street1 != nullptr && street1->m_i32Quality == 0);
+}
+
 void MatchWorkspace::BuildTermCoverage() {
   m_termCoverage.Clear();
   m_u64CoverageSteps = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "processors/IndexedText.h"
 #include "processors/MatchState.h"
 #include "processors/TermBase.h"
 #include "processors/TermCoverageRecord.h"
@@ -80,6 +81,33 @@ TEST(CoverageListTest, ConfirmingUnmatchedEntries) {
   origin.m_i64Index2 = 3;  // no such row
   state.ConfirmIndexedText(origin, Text(&allocator, "1"));
   EXPECT_EQ(state.m_i32Score, 900000);
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST(IndexedTextListTest, RemovingKeepsTheOrder) {
+  ProcessorTesting::TestAllocator allocator;
+  {
+    IndexedTextList list(&allocator);
+    for (const char* text : {"A", "B", "C"}) {
+      IndexedText& item = list.AppendNew();
+      EXPECT_EQ(item.m_i64Index1, -1);
+      item.m_usText = ProcessorTesting::Text(&allocator, text);
+    }
+    EXPECT_EQ(list.Capacity(), 3u);
+    list.RemoveAt(0);
+    ASSERT_EQ(list.Count(), 2u);
+    EXPECT_EQ(ProcessorTesting::Narrow(list[0].m_usText), "B");
+    EXPECT_EQ(ProcessorTesting::Narrow(list[1].m_usText), "C");
+    list.RemoveAt(1);
+    list.RemoveAt(5);
+    EXPECT_EQ(list.Count(), 1u);
+  }
+  EXPECT_EQ(allocator.liveBytes, 0);
 }
 
 }  // namespace

@@ -176,6 +176,12 @@ TEST(MatchWorkspaceTest, ElementOptions) {
   EXPECT_EQ(MatchWorkspace::ElementGroupBit(8), 0u);
 }
 
+TEST(MatchWorkspaceTest, TheSearchTermListStartsWithRoomForFifteen) {
+  TestAllocator allocator;
+  TestWorkspace work(&allocator, Country::kDEU);
+  EXPECT_EQ(work.m_searchTerms.Capacity(), 15u);
+}
+
 TEST(MatchWorkspaceTest, RunResetEmptiesTheWork) {
   TestAllocator allocator;
   TestWorkspace work(&allocator, Country::kDEU);

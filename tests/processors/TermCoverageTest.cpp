@@ -93,6 +93,19 @@ TEST_F(TermCoverageTest, TheBudgetEndsAnExponentialBuild) {
   EXPECT_LT(work.m_termCoverage.Count(), 100000u);
 }
 
+TEST_F(TermCoverageTest, AnOrdinaryAddressNeedsFewSteps) {
+  // Five candidates: two house numbers of one street, a flat number on two.
+  Candidates(5);
+  work.AddTerm(kTermStreet, 1, 0x7, "HIGH ST", "10");
+  work.AddTerm(kTermStreet, 1, 0x18, "HIGH ST", "12");
+  work.AddTerm(kTermSubBuilding, 1, 0x3, "FLAT", "2");
+  work.AddTerm(kTermLocality, 1, 0x1F, "LEEDS");
+  work.BuildTermCoverage();
+  EXPECT_EQ(work.m_termCoverage.Count(), 3u);
+  RecordProperty("coverage_steps", static_cast<int>(work.m_u64CoverageSteps));
+  EXPECT_LT(work.m_u64CoverageSteps, 100u);
+}
+
 TEST_F(TermCoverageTest, NumberTextsBeyondTheBufferAreNotParsed) {
   Candidates(1);
   const std::string longNumber(3000, '9');
@@ -178,6 +191,40 @@ TEST(TermLinksTest, UnsupportedMatchesAreDropped) {
   EXPECT_EQ(building.m_i32Quality, 8);
   EXPECT_EQ(province.m_i32Score, 0);
   EXPECT_EQ(province.m_i32Quality, 0);
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST(CombinationExclusionTest, TheSimpleAndTheFullRule) {
+  ProcessorTesting::TestAllocator allocator;
+  ProcessorTesting::TestWorkspace work(&allocator, Country::kDEU);
+  MatchState& state = work.m_matchState;
+  state.Reset();
+  TermCoverageRecord& second = work.m_termCoverage.AppendNew();
+  second.m_ai64Rows[1] = kTermStreet;
+  second.m_ai64Columns[1] = 0;
+  // The simple rule: no term for slot 0, a street term for slot 1, one row.
+  EXPECT_TRUE(work.IsCombinationExcluded(0));
+  state.m_rows.AppendNew().m_aMatches[kTermStreet].m_i32Quality = 7;
+  EXPECT_FALSE(work.IsCombinationExcluded(0));
+  EXPECT_FALSE(work.IsCombinationExcluded(5));
+
+  // The full rule: a house-number result and a street match of other
+  // candidates than the combination's.
+  TermCoverageRecord& other = work.m_termCoverage.AppendNew();
+  other.m_bsCandidates.Words()[0] = 0x2;
+  other.m_ai64Rows[0] = kTermStreet;
+  state.m_aResults[0].m_i32Kind = 1;
+  ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+  street.m_i32Kind = 4;
+  street.m_bsCandidates.Words()[0] = 0x1;
+  EXPECT_TRUE(work.IsCombinationExcluded(1));
+  state.m_rows[0].m_aMatches[kTermOrganization].m_i32Quality = 13;
+  EXPECT_FALSE(work.IsCombinationExcluded(1));
 }
 
 }  // namespace
