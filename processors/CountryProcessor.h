@@ -252,8 +252,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool IsGeneralDelivery(const UniString& word);
   // 92 [country base (stand-in score)] scoring of two street names.
   virtual std::int32_t ScoreStreetNames(const UniString& a, const UniString& b);
-  // 93 [false] true when a reference entry stays.
-  virtual bool KeepsReferenceEntry(std::uint64_t entry);
+  // 93 [false] true when a reference entry stays although the general rule would skip it.
+  bool KeepsReferenceEntry(const MatchState& state, std::uint64_t combination) override;
   // 94 [country base (stand-in)] care-of and post-office words of a reference record.
   virtual void ReadCareOfWords(std::uint64_t subEntry);
   // 95 [true] true when a reference record is accepted.
@@ -450,8 +450,6 @@ class CountryProcessor : public MatchingLibProcessor {
                                         std::uint64_t j);
   std::int32_t ClassifyElementResults();
   void PrepareCombination(std::uint64_t j);
-  // True when term combination j is skipped for the sections of slot 0.
-  bool IsCombinationExcluded(std::uint64_t j);
   // The Spanish scoring of sections with sub-building sub-parts (0xAC):
   // true when it took the sub-entry; `asked` when it asks for it to count.
   bool ScoreSectionedEntry(std::uint64_t j, const char* entry, const char* end, const char* text,
@@ -557,6 +555,14 @@ class CountryProcessor : public MatchingLibProcessor {
     return HasReferenceTables() ? &m_referenceTables : nullptr;
   }
   AddressRecord& GetWorkingCandidate() override { return m_workingCandidate; }
+  bool AreCandidateElementsMarked() const override { return m_bCandidateElementsMarked != 0; }
+  bool IsSingleLineInput() const override { return m_bSingleLineInput != 0; }
+  std::uint8_t GetElementOptionByte() const override { return m_bElementOption; }
+  std::int32_t GetLevelValue() const override {
+    return static_cast<std::int32_t>(m_aui32RunValues[2]);
+  }
+  std::int32_t GetOptimizationLevel() const override { return StrictnessOf(m_pProcessParameters); }
+  std::uint16_t GetMatchingOptionWord() const override { return m_ui16MatchOptionFlags; }
 
   DatabaseTables m_referenceTables;
   const AddressDatabaseFile* m_referenceFile = nullptr;

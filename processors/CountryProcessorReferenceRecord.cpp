@@ -80,33 +80,6 @@ void CountryProcessor::PrepareCombination(std::uint64_t j) {
   }
 }
 
-bool CountryProcessor::IsCombinationExcluded(std::uint64_t j) {
-  if (j >= m_termCoverage.Count()) return false;
-  const TermCoverageRecord& c = m_termCoverage[j];
-  const ElementMatch* street = m_matchState.MatchAt(0, kTermStreet);
-  if (m_bCandidateElementsMarked == 0 || m_bSingleLineInput != 0) {
-    const std::int32_t c13 = m_eCountry;
-    auto exact = [this](std::int64_t group) {
-      const ElementMatch* m = m_matchState.MatchAt(0, group);
-      return m != nullptr && m->m_i32Quality == 13;
-    };
-    const bool otherExact = exact(kTermOrganization) || exact(kTermDeliveryService) ||
-                            (c13 == Country::kMAC && exact(kTermBuilding));
-    if (m_matchState.m_aResults[0].m_i32Kind != 0 && street != nullptr && street->m_i32Kind != 0 &&
-        !c.m_bsCandidates.Intersects(street->m_bsCandidates) &&
-        (c13 == Country::kCAN || !otherExact)) {
-      if (street->m_pInputTerm != nullptr && street->m_pInputTerm->m_usNumberText.IsEmpty()) {
-        return false;
-      }
-      return !KeepsReferenceEntry(j);
-    }
-  }
-  const ElementMatch* secondStreet = m_matchState.MatchAt(1, kTermStreet);
-  return c.m_ai64Rows[0] == -1 && c.m_ai64Rows[1] == kTermStreet &&
-         (m_matchState.m_rows.Count() == 1 || secondStreet == nullptr ||
-          secondStreet->m_i32Quality == 0);
-}
-
 void CountryProcessor::FetchReferenceRecord(ProcessorSnapshot& snapshot) {
   m_usSubEntryText.AssignOrClear(UniString());
   if (m_ui32RecordIndex == 0 || m_ui32RecordIndex == 0xFFFFFFFFu || !HasReferenceTables()) return;

@@ -143,7 +143,7 @@ bool CountryProcessor::IsBuildingKeyword(const UniString& /*word*/) { return fal
 bool CountryProcessor::IsGeneralDelivery(const UniString& /*word*/) { return false; }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 std::int32_t CountryProcessor::ScoreStreetNames(const UniString& a, const UniString& b) { return NeutralTextScore(a, b); }
-bool CountryProcessor::KeepsReferenceEntry(std::uint64_t /*entry*/) { return false; }
+bool CountryProcessor::KeepsReferenceEntry(const MatchState& /*state*/, std::uint64_t /*combination*/) { return false; }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::ReadCareOfWords(std::uint64_t /*subEntry*/) {}
 bool CountryProcessor::AcceptsReferenceRecord() { return true; }

@@ -226,7 +226,7 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
       {89, none([&] { p.OnSuiteKeyword(search, text); })},
       {90, [&] { return int(p.IsBuildingKeyword(text)); }},
       {91, [&] { return int(p.IsGeneralDelivery(text)); }},
-      {93, [&] { return int(p.KeepsReferenceEntry(0)); }},
+      {93, [&] { return int(p.KeepsReferenceEntry(state, 0)); }},
       {95, [&] { return int(p.AcceptsReferenceRecord()); }},
       {96, [&] { return int(p.SkipsReferenceField()); }},
       {97, [&] { return int(p.SkipsReferenceLine(snapshot)); }},

@@ -13,7 +13,7 @@ REPLACED_BY = {
 RULE_SLOTS = {6, 15, 16, 23, 27, 35, 45, 48, 123, 136, 157}
 FORWARD_SLOTS = {28, 142, 144, 158}
 # Slots beyond 38 that the match workspace already declares.
-WORKSPACE_SLOTS = {70}
+WORKSPACE_SLOTS = {70, 93}
 
 
 def rows():
