@@ -97,6 +97,28 @@ TEST_F(ReferenceRecordTest, SlotScoresOfOneSection) {
   }
 }
 
+TEST_F(ReferenceRecordTest, ANearMatchKeepsTheMatchedAlternative) {
+  Testing::ReferenceDataWriter writer;
+  writer.settings.elementOptionByte = 1;  // the escaped dialect
+  const std::uint32_t record = writer.AddReferenceRecord({1}, {1}, "7;12A|");
+  UseDatabase(writer, "DEU5BI.MD");
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  ASSERT_EQ(p.RangeDialect(), 4);
+  p.SetNumberSlotMap(kStreetOnly);
+  p.AddStreetTerm("A12");
+  p.SetCurrentReference(record, 1, UniString());
+  ProcessorSnapshot snapshot(&allocator);
+  p.FetchReferenceRecord(snapshot);
+  EXPECT_EQ(Slot(p, 0).m_i32Score, 990000);
+  EXPECT_EQ(Slot(p, 0).m_i32Kind, 5);
+  EXPECT_EQ(Slot(p, 0).m_i32Quality, 12);
+  EXPECT_EQ(Slot(p, 0).m_bFlag, 0);
+  EXPECT_EQ(ProcessorTesting::Narrow(Slot(p, 0).m_usText1), "12A");
+  EXPECT_EQ(Slot(p, 0).m_i64Value, 2);  // the alternative's offset and length
+  EXPECT_EQ(Slot(p, 0).m_i64Count, 3);
+}
+
 TEST_F(ReferenceRecordTest, BothStoredForms) {
   for (std::uint16_t format : {std::uint16_t{2815}, std::uint16_t{2816}}) {
     const std::uint32_t record = UseRecord("1-21|", 1, format);
