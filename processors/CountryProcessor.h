@@ -1,87 +1,696 @@
-// CountryProcessor and its country classes: the processors that validate a
-// parsed address against a country's reference database, and the two
-// dedicated certified processors of Australia and New Zealand.
+// CountryProcessor: validates one address of one country against the
+// country's reference data. The process driver makes one per QV_Process
+// call on the general path (the base class, or a derived class for Brazil,
+// Japan, Australia and New Zealand, France, Great Britain, Canada or the
+// USA), calls Run once, translates the internal status and destroys it.
 //
-// Stand-in: every class hands its parse candidates on as its results and
-// reports internal result 0 (the dedicated ones API status 0); the country
-// processors replace this file with their matching and their result
-// writers, keeping the constructors and Run.
+//     CountryProcessor processor(arguments);         // or CountryProcessorGBR
+//     std::int32_t internal = processor.Run();       // 0, 151 or 206
 //
-//     CountryProcessorAUS processor(arguments);   // New Zealand too
-//     std::int32_t internal = processor.Run();
+// Internal statuses: 0 done; 151 no parse candidate (API 1100); 206 a step
+// met a capacity limit or an inconsistency (API 1501). Exceptions of the
+// allocators and of the checked reference views pass through Run.
 //
-// Thread-safety: a processor belongs to one request.
+// Countries differ only through the 165 virtual slots declared below, in
+// their fixed order: slot 0 is the destructor (slot 1, the deleting
+// destructor, is the language's), slots 2 to 38 are those of
+// MatchingLibProcessor. Each slot's line gives its number, its base answer
+// ([false], [true], [nothing], [0], [base body] for behaviour built here,
+// [country base (stand-in)] for behaviour of the processor steps still to
+// come, which answers neutrally until then) and its contract. A caller may
+// compare a slot that has an empty base answer with the default and skip
+// the call; the effect is the same.
+//
+// The reference database is the request's AddressDatabaseFile; without one
+// (or without its header) every reference setting is 0.
+//
+// Thread-safety: a processor belongs to the thread of its QV_Process call
+// and takes no lock.
 
 #ifndef QV_PROCESSORS_COUNTRYPROCESSOR_H
 #define QV_PROCESSORS_COUNTRYPROCESSOR_H
 
 #include <cstdint>
 
-#include "QV_XMLParser/Parameters.h"
-#include "base/Allocator.h"
-#include "model/AddressRecord.h"
+#include "processors/CandidateAttributes.h"
+#include "processors/CandidateReference.h"
+#include "processors/CandidateTextRecord.h"
+#include "processors/CountryProcessorArguments.h"
+#include "processors/ElementMatch.h"
+#include "processors/ElementMatchEntry.h"
+#include "processors/MatchingLibProcessor.h"
+#include "processors/KeyBuilder.h"
+#include "processors/NumberRange.h"
+#include "processors/ProcessorHelpers.h"
+#include "processors/ProcessorSnapshot.h"
+#include "processors/ProcessorTokenArray.h"
+#include "processors/ReferenceSettings.h"
+#include "processors/ReferencePairArray.h"
+#include "processors/ReferenceWorkBlock.h"
+#include "processors/SearchTermList.h"
+#include "processors/TextGroupPair.h"
+#include "refdata/DatabaseTables.h"
+#include "text/StringList.h"
+#include "words/ProcessorTokenizer.h"
 
 namespace QV {
 
-class ContextCache;
-class DatabaseFileBase;
+// True when every non-empty alternative of a pattern ('|' and '^' end an
+// alternative) has as many word boundaries (blanks and '~') as the first;
+// an empty alternative with boundaries gives false.
+bool HasEqualAlternativeWordCounts(const UniString& pattern);
 
-// What every processor is handed: the context allocator, the database
-// record serving the country and mode, and the cache slot store (or none).
-struct ProcessorRequest {
-  ZBRL::Allocator* allocator = nullptr;
-  const DatabaseFileBase* database = nullptr;
-  ContextCache* cache = nullptr;
-};
-
-// The construction arguments of a country processor, in their order.
-struct CountryProcessorArguments {
-  ZBRL::Allocator* allocator = nullptr;
-  ProcessorRequest request;
-  std::int32_t country = 0;
-  std::int32_t modeUsed = 0;
-  const ProcessSettings* process = nullptr;
-  const ResultSettings* result = nullptr;
-  const InputSettings* input = nullptr;
-  const AddressRecord* inputRecord = nullptr;
-  AddressRecordList* parseCandidates = nullptr;
-  AddressRecordList* results = nullptr;
-  AddressRecordList* auxRecords = nullptr;
-  // Set by the processor when more candidates existed than it returned.
-  bool* overflow = nullptr;
-};
-
-class CountryProcessor {
+class CountryProcessor : public MatchingLibProcessor {
  public:
-  explicit CountryProcessor(const CountryProcessorArguments& arguments) : m_args(arguments) {}
-  virtual ~CountryProcessor() = default;
-  CountryProcessor(const CountryProcessor&) = delete;
-  CountryProcessor& operator=(const CountryProcessor&) = delete;
+  explicit CountryProcessor(const CountryProcessorArguments& arguments);
+  // 0 [base body] destroys every member, then the MatchingLibProcessor part.
+  ~CountryProcessor() override;
 
-  // The internal result (TranslateStatus gives the API status).
-  virtual std::int32_t Run();
+  // The run sequence: the internal status.
+  std::int32_t Run();
+
+  // <slots>
+  // 2 [false] country adjustment of a candidate's completed elements.
+  bool AdjustCompletedElements(CandidateRecord& candidate) override;
+  // 3 [country base (stand-in)] variant patterns of the texts of an input term.
+  void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
+  // 4 [country base (stand-in)] country adjustment of a term text by term kind.
+  void AdjustTermText(UniString& text, std::int64_t kind) override;
+  // 5 [nothing] country adjustment of a result entry.
+  void AdjustResultEntry(CandidateRecord& result) override;
+  // 6 [country base (stand-in)] country handling of route and station words.
+  void ScanRouteWords(CandidateRecord& candidate) override;
+  // 7 [false] true when a marked word needs the country's own written-form handling.
+  bool IsSpecialMarkedWord(const UniString& word) override;
+  // 8 [country base (stand-in)] country completion of a candidate's street entries.
+  void CompleteCandidateStreets(CandidateRecord& candidate) override;
+  // 9 [country base (stand-in)] country completion of the street parts and sub-buildings of a candidate.
+  void CompleteCandidateStreetParts(CandidateRecord& candidate) override;
+  // 10 [nothing] third country step of element completion.
+  void CompleteCandidateElementsC(CandidateRecord& candidate) override;
+  // 11 [country base (stand-in)] country completion of a candidate's sub-building entries.
+  void CompleteCandidateSubBuildings(CandidateRecord& candidate) override;
+  // 12 [nothing] country adjustment of an entry after matched-word marking.
+  void AdjustMarkedEntry(CandidateRecord& candidate, std::uint64_t entry) override;
+  // 13 [country base (stand-in 0)] IRL: building text of a term written with a '/' (0: not handled).
+  std::int32_t HandleIrishSlashBuilding(CandidateRecord& candidate, InputTerm& term) override;
+  // 14 [nothing] sub-building word pattern of a word.
+  void SubBuildingWordPattern(UniString& pattern, const UniString& word) override;
+  // 15 [country base (stand-in)] TUR street-word pattern of a word (empty: none).
+  void TurkishStreetWordPattern(UniString& pattern, const UniString& word) override;
+  // 16 [country base (stand-in)] conversion of the tokens of a term list.
+  void ConvertTermTokens(InputTermRow& row) override;
+  // 17 [nothing] country step after the match state was reset for a result.
+  void OnMatchStateReset(MatchState& state) override;
+  // 18 [country base (stand-in)] country adjustment of the summary flags.
+  void AdjustSummaryFlags(std::uint32_t& flags) override;
+  // 19 [nothing] country step of candidate selection.
+  void AdjustCandidateSelection(std::uint64_t candidate) override;
+  // 20 [country base (stand-in 0)] country comparison of two element values (0: no opinion).
+  std::int32_t CompareElementValues(const UniString& a, const UniString& b, std::int64_t kind) override;
+  // 21 [nothing] country comparison of route values.
+  void CompareRouteValues(ElementMatch& match, const UniString& value) override;
+  // 22 [nothing] country comparison of delivery values.
+  void CompareDeliveryValues(ElementMatch& match, const UniString& value) override;
+  // 23 [country base (stand-in)] province entry of level 1 of the input record (CAN, AUS, USA, MEX, ITA; code 13).
+  void ChooseProvinceEntry(CandidateRecord& candidate, std::int32_t elementCode) override;
+  // 24 [country base (stand-in)] lane, alley and entrance words of a result.
+  void ApplyLaneAndAlleyWords(CandidateRecord& result) override;
+  // 25 [base body] country step before the fallback result; the base clears the status-code mask.
+  void BeforeFallbackResult() override;
+  // 26 [false] true when the result status codes must be recomputed.
+  bool ForceStatusCodes() override;
+  // 27 [country base (stand-in false)] country comparison form of one word; true when the caller must not convert it itself.
+  bool TransliterateWord(UniString& word) override;
+  // 28 [country base (stand-in)] country adjustment of result status codes.
+  void AdjustStatusCodes(CandidateRecord& result) override;
+  // 29 [country base (stand-in)] MYS: adjustment of a single street entry.
+  void AdjustMalaysianStreet(CandidateRecord& candidate) override;
+  // 30 [base body] variant pattern of a term whose whole text has one short form; returns false.
+  bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override;
+  // 31 [country base (stand-in 0)] status digit of the residue entries.
+  std::int32_t ResidueStatusDigit(const CandidateRecord& result) override;
+  // 32 [base body] whether the 18 element status codes allow the better result codes.
+  bool ClassifyStatusCode(const MatchState& match, const UniString& codes) override;
+  // 33 [base body] normalisation of the number text of an element.
+  void FormatElementText(UniString& text, bool stripZeros) override;
+  // 34 [base body] variant pattern and comparison key of a descriptor word.
+  void StreetDescriptorWords(UniString& pattern, UniString& key, const UniString& word, std::int64_t kind, bool padWordCounts, bool noInitialAbbreviation, bool keywordsOnly) override;
+  // 35 [country base (stand-in false)] completion of the key of a non-Latin word; true when completed.
+  bool CompleteNonLatinKey(UniString& key) override;
+  // 36 [base body] variant pattern and key of a directional word.
+  void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word, std::int64_t kind, bool pad) override;
+  // 37 [base body] word-by-word variant pattern of a name text.
+  void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key, UniString& variantPattern, const UniString& text, std::int64_t kind, std::int64_t reservedFlag, bool referenceText) override;
+  // 38 [country base (stand-in score)] scores two texts as street names.
+  std::int32_t ScoreTextPair(const UniString& a, const UniString& b) override;
+  // 39 [false] true when a country rule must not run.
+  virtual bool IsRuleSuppressed(std::int32_t rule);
+  // 40 [nothing] country step of the compass-word rule.
+  virtual void OnCompassWords(CandidateRecord& candidate);
+  // 41 [country base (stand-in)] sub-building text step of the compass-word rule.
+  virtual void CompassSubBuildingText(CandidateRecord& candidate, UniString& text);
+  // 42 [true] true when the country handled a street that is a number only.
+  virtual bool HandleNumberOnlyStreet(CandidateRecord& candidate);
+  // 43 [false] true when a rule may move an element value.
+  virtual bool AllowsRuleMove(const CandidateRecord& candidate);
+  // 44 [false] true when the candidate rules may run on a candidate.
+  virtual bool AllowsCandidateRules(const CandidateRecord& candidate);
+  // 45 [country base (stand-in)] the first country-rule dispatcher.
+  virtual void ApplyCountryRules(CandidateRecord& candidate);
+  // 46 [nothing] country step after all candidates were prepared.
+  virtual void AfterCandidates();
+  // 47 [country base (stand-in)] country search terms of city states.
+  virtual void AddCityStateTerms();
+  // 48 [country base (stand-in)] country adjustment of the default search terms.
+  virtual void AdjustDefaultSearchTerms();
+  // 49 [nothing] country step after a reference record was read.
+  virtual void OnReferenceFetched(ProcessorSnapshot& snapshot);
+  // 50 [country base (stand-in false)] TUR: true when the first text group is set and its count is at most 3.
+  virtual bool UsesTextGroups();
+  // 51 [nothing] country adjustment of a merged result.
+  virtual void AdjustMergedResult(CandidateRecord& result);
+  // 52 [nothing] country adjustment of merged route values.
+  virtual void AdjustMergedRoute(CandidateRecord& result);
+  // 53 [nothing] country adjustment of a ranked result.
+  virtual void AdjustRankedResult(CandidateRecord& result);
+  // 54 [false] true when the second result list takes precedence.
+  virtual bool PreferSecondList();
+  // 55 [country base (stand-in 0)] country part of the acceptance of a match: 1 accept, 2 reject, 0 decide as usual.
+  virtual std::int32_t AcceptsMatch(const MatchState& state);
+  // 56 [country base (stand-in false)] true when the result lists are not merged.
+  virtual bool SkipsResultMerging();
+  // 57 [country base (stand-in true)] true when two result texts are to be searched for in merging.
+  virtual bool CompareMergedTexts(const UniString& a, const UniString& b);
+  // 58 [false] true when a result stays in merging.
+  virtual bool KeepsResult(const CandidateRecord& result);
+  // 59 [false] FRA: resets the candidate matches in CERTIFIED mode (no base step calls it).
+  virtual bool ResetCertifiedMatches();
+  // 60 [false] FRA: CEDEX handling of a result (no base step calls it).
+  virtual bool IsCedexResult(const CandidateRecord& result);
+  // 61 [false] true when a result is dropped in merging.
+  virtual bool DropsResult(const CandidateRecord& result);
+  // 62 [country base (stand-in false)] true when an input term of row 5 or of the lookup row has a text of more than two characters.
+  virtual bool SummariseTerms();
+  // 63 [false] country comparison of two results.
+  virtual bool ComparesResultsA(const CandidateRecord& a, const CandidateRecord& b);
+  // 64 [false] country comparison of two results.
+  virtual bool ComparesResultsB(const CandidateRecord& a, const CandidateRecord& b);
+  // 65 [false] country comparison of two results.
+  virtual bool ComparesResultsC(const CandidateRecord& a, const CandidateRecord& b);
+  // 66 [false] an answer that no step asks.
+  virtual bool UnusedAnswer();
+  // 67 [false] true when a saved state is ignored.
+  virtual bool IgnoresSnapshot(const ProcessorSnapshot& snapshot);
+  // 68 [nothing] country adjustment of the result order.
+  virtual void AdjustResultOrder();
+  // 69 [false] JPN answer of the unit-word matching.
+  virtual bool MatchesJapaneseUnit(const UniString& a, const UniString& b);
+  // 70 [false] true when the country handled a province search term itself.
+  bool MatchProvinceSearchTerm(SearchTerm& term, const UniString& word) override;
+  // 71 [country base (stand-in)] choice of the input-term row for a search term (row unchanged: the usual row).
+  virtual void ChooseTermRow(const SearchTerm& term, std::int64_t& row);
+  // 72 [nothing] country step after a search term was linked to an input term.
+  virtual void OnTermLinked(SearchTerm& term, InputTerm& input);
+  // 73 [nothing] country step of a unit word.
+  virtual void OnUnitWord(UniString& word);
+  // 74 [false] true when a unit word stays.
+  virtual bool IsUnitWordKept(const UniString& word);
+  // 75 [country base (stand-in)] matching of suite words.
+  virtual void MatchSuiteWords(CandidateRecord& candidate);
+  // 76 [false] true when a unit match is forced.
+  virtual bool IsUnitMatchForced(const UniString& word);
+  // 77 [country base (stand-in)] scoring of an element against the reference.
+  virtual void ScoreReferenceElement(ElementMatch& match, const SearchTerm& term);
+  // 78 [country base (stand-in)] adjustment of a reference score.
+  virtual void AdjustReferenceScore(ElementMatch& match);
+  // 79 [false] CAN: comparison of the input terms of a row and column (no base step calls it).
+  virtual bool CompareRowTerms(std::uint64_t row, std::uint64_t column);
+  // 80 [country base (stand-in)] country adjustment of a score limit.
+  virtual void AdjustScoreLimit(std::int32_t& limit);
+  // 81 [nothing] country step after the search terms were matched.
+  virtual void OnSearchTermsMatched();
+  // 82 [false] true when a word is a post-box word of the country.
+  virtual bool IsPostBoxWord(const UniString& word);
+  // 83 [country base (stand-in)] scoring and status digit of a post-box match.
+  virtual void ScorePostBox(ElementMatch& match, const UniString& word);
+  // 84 [country base (stand-in)] kind of a post-box word (kind unchanged).
+  virtual void PostBoxKind(const UniString& word, std::int32_t& kind);
+  // 85 [country base (stand-in false)] true for name particles such as DE and DU.
+  virtual bool IsNameParticle(const UniString& word);
+  // 86 [false] true when the word becomes the term's text.
+  virtual bool AcceptTermWord(SearchTerm& term, const UniString& word);
+  // 87 [country base (stand-in)] matching of a route search term to an input term.
+  virtual void MatchRouteTerm(SearchTerm& term, InputTerm& input);
+  // 88 [nothing] country step of a street keyword.
+  virtual void OnStreetKeyword(SearchTerm& term, const UniString& partText);
+  // 89 [nothing] country step of a suite keyword.
+  virtual void OnSuiteKeyword(SearchTerm& term, const UniString& partText);
+  // 90 [false] true when a word is a building keyword.
+  virtual bool IsBuildingKeyword(const UniString& word);
+  // 91 [false] CAN: general-delivery test (no base step calls it).
+  virtual bool IsGeneralDelivery(const UniString& word);
+  // 92 [country base (stand-in score)] scoring of two street names.
+  virtual std::int32_t ScoreStreetNames(const UniString& a, const UniString& b);
+  // 93 [false] true when a reference entry stays although the general rule would skip it.
+  bool KeepsReferenceEntry(const MatchState& state, std::uint64_t combination) override;
+  // 94 [country base (stand-in)] care-of and post-office words of a reference record.
+  virtual void ReadCareOfWords(std::uint64_t subEntry);
+  // 95 [true] true when a reference record is accepted.
+  virtual bool AcceptsReferenceRecord();
+  // 96 [false] true when a reference field is skipped.
+  virtual bool SkipsReferenceField();
+  // 97 [false] true when a reference line is skipped.
+  virtual bool SkipsReferenceLine(const ProcessorSnapshot& snapshot);
+  // 98 [nothing] country step of a reference route.
+  virtual void OnReferenceRoute();
+  // 99 [false] true when a reference entry is a post box.
+  virtual bool IsReferencePostBox(std::int64_t slot);
+  // 100 [false] true when the country settled a reference alternative (it may set best).
+  virtual bool IsReferenceSpecial(const char* start, const char* end, std::int64_t slot, std::int32_t& best);
+  // 101 [country base (stand-in)] marks a rule match in an element result.
+  virtual void MarkRuleMatch(ElementResult& result);
+  // 102 [nothing] country step after reference values were assigned.
+  virtual void OnReferenceAssigned(CandidateRecord& candidate);
+  // 103 [false] country rule of the ranking cascade.
+  virtual bool RankA(const MatchState& a, const MatchState& b);
+  // 104 [false] country rule of the ranking cascade.
+  virtual bool RankB(const MatchState& a, const MatchState& b);
+  // 105 [country base (stand-in)] country rule of the ranking cascade (order unchanged).
+  virtual void RankC(const MatchState& a, const MatchState& b, std::int32_t& order);
+  // 106 [country base (stand-in)] country rule of the ranking cascade (order unchanged).
+  virtual void RankD(const MatchState& a, const MatchState& b, std::int32_t& order);
+  // 107 [false] country rule of the ranking cascade.
+  virtual bool RankE(const MatchState& a, const MatchState& b);
+  // 108 [false] true when conflicting element matches stay.
+  virtual bool SkipsConflictCheck();
+  // 109 [nothing] country step of the conflict check.
+  virtual void OnConflictCheck();
+  // 110 [0] country rule of the ranking cascade.
+  virtual std::int32_t RankF(const MatchState& a, const MatchState& b);
+  // 111 [country base (stand-in)] country comparison of two candidates (order unchanged).
+  virtual void CompareCandidates(const MatchState& a, const MatchState& b, std::int32_t& order);
+  // 112 [country base (stand-in)] second country comparison of two candidates (order unchanged).
+  virtual void CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& order);
+  // 113 [false] true when a candidate is preferred.
+  virtual bool PrefersCandidate(const MatchState& a, const MatchState& b);
+  // 114 [country base (stand-in)] country adjustment of an assigned element.
+  virtual void AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind);
+  // 115 [nothing] country step after an element was assigned.
+  virtual void OnElementAssigned(CandidateRecord& candidate, std::int64_t kind);
+  // 116 [country base (stand-in)] country adjustment of an assigned building.
+  virtual void AdjustAssignedBuilding(CandidateRecord& candidate);
+  // 117 [country base (stand-in)] IRL: keeps only the candidates that slot 118 accepts.
+  virtual void FilterCandidates();
+  // 118 [country base (stand-in false)] true when a candidate stays under FilterCandidates.
+  virtual bool IsCandidateKept(const CandidateRecord& candidate);
+  // 119 [country base (stand-in)] country rewrite of a candidate's entries before the rules.
+  virtual void RewriteCandidate(CandidateRecord& candidate);
+  // 120 [base body] sets the options of the reference evaluation at the start of the run (bit 0 for IND).
+  virtual void SetDefaultReferenceKinds();
+  // 121 [false] true when the CERTIFIED run ends with the plain result copies.
+  virtual bool UseCertifiedPath();
+  // 122 [country base (stand-in false)] true when the first candidate holds nothing to match.
+  virtual bool IsInputUnmatchable(const CandidateRecord& candidate);
+  // 123 [country base (stand-in)] drops duplicate street states before a result is built.
+  virtual void DropDuplicateStreetStates();
+  // 124 [country base (stand-in)] country adjustment of the result count.
+  virtual void AdjustResultCount();
+  // 125 [nothing] country step after the results were built.
+  virtual void OnResultsBuilt();
+  // 126 [false] true when a result is skipped.
+  virtual bool SkipsResult(const CandidateRecord& result);
+  // 127 [country base (stand-in)] unit and post-box completion of a result.
+  virtual void CompleteResultUnits(CandidateRecord& result);
+  // 128 [false] true when an unmatched result stays.
+  virtual bool KeepsUnmatchedResult(const CandidateRecord& result);
+  // 129 [nothing] country step at the end of a CERTIFIED run.
+  virtual void FinishCertified();
+  // 130 [nothing] country step at the end of every run.
+  virtual void FinishResults();
+  // 131 [nothing] country step of a result route.
+  virtual void OnResultRoute(CandidateRecord& result);
+  // 132 [country base (stand-in)] country adjustment of a result unit.
+  virtual void AdjustResultUnit(CandidateRecord& result);
+  // 133 [false] true when a result record is skipped.
+  virtual bool SkipsResultRecord(const CandidateRecord& result);
+  // 134 [nothing] country step of a result street.
+  virtual void OnResultStreet(CandidateRecord& result);
+  // 135 [false] true when a locality word stays.
+  virtual bool KeepsLocalityWord(const UniString& word);
+  // 136 [country base (stand-in)] postal-code element of a result.
+  virtual void AdjustResultPostalCode(CandidateRecord& result);
+  // 137 [country base (stand-in)] completion of a result's elements from the reference area words.
+  virtual void AssignReferenceAreaWords(CandidateRecord& result);
+  // 138 [false] true when a result entry is a post box.
+  virtual bool IsResultPostBox(const CandidateRecord& result, std::uint64_t entry);
+  // 139 [false] true when a result entry is a route.
+  virtual bool IsResultRoute(const CandidateRecord& result, std::uint64_t entry);
+  // 140 [nothing] country step of a result value.
+  virtual void OnResultValue(CandidateRecord& result);
+  // 141 [false] true when a result value stays.
+  virtual bool KeepsResultValue(const CandidateRecord& result);
+  // 142 [country base (stand-in)] province text of a result.
+  virtual void FormatResultProvince(UniString& text, const CandidateRecord& result);
+  // 143 [country base (stand-in)] sub-building text of a result.
+  virtual void FormatResultSubBuilding(UniString& text, const CandidateRecord& result);
+  // 144 [country base (stand-in)] locality text of a result.
+  virtual void FormatResultLocality(UniString& text, const CandidateRecord& result);
+  // 145 [nothing] country step of a result line.
+  virtual void OnResultLine(CandidateRecord& result);
+  // 146 [country base (stand-in)] country adjustment of a result line.
+  virtual void AdjustResultLine(UniString& line);
+  // 147 [country base (stand-in)] prepares a result slot.
+  virtual void PrepareResult(std::uint64_t slot);
+  // 148 [false] true when a result line stays.
+  virtual bool KeepsResultLine(const UniString& line);
+  // 149 [nothing] FRA: locality score adjustment (no base step calls it).
+  virtual void AdjustLocalityScore(ElementMatch& match);
+  // 150 [nothing] country step of a result building.
+  virtual void OnResultBuilding(CandidateRecord& result);
+  // 151 [country base (stand-in)] street line of a result.
+  virtual void WriteResultStreetLine(CandidateRecord& result);
+  // 152 [country base (stand-in)] locality and province entries of a result.
+  virtual void WriteResultLocalities(CandidateRecord& result);
+  // 153 [country base (stand-in)] organization entries of a result.
+  virtual void WriteResultOrganization(CandidateRecord& result);
+  // 154 [country base (stand-in)] elements of a result record.
+  virtual void WriteResultElements(CandidateRecord& result);
+  // 155 [country base (stand-in)] street-level candidate matches of a result.
+  virtual void PrepareStreetLevels(CandidateRecord& result);
+  // 156 [country base (stand-in)] building entry of a result.
+  virtual void WriteResultBuilding(CandidateRecord& result);
+  // 157 [country base (stand-in)] TUR street words SOKAK and CADDE of a result.
+  virtual void ApplyTurkishStreetWords(CandidateRecord& result);
+  // 158 [country base (stand-in)] result code letter.
+  virtual void ResultCodeLetter(UniString& letter, const CandidateRecord& result);
+  // 159 [nothing] sector words of a country.
+  virtual void GetSectorWords(UniString& words);
+  // 160 [country base (stand-in)] route words of a country.
+  virtual void GetRouteWords(UniString& words);
+  // 161 [nothing] street words of a country.
+  virtual void GetStreetWords(UniString& words);
+  // 162 [country base (stand-in)] variant patterns of the texts of an input term for the street keywords.
+  virtual void KeywordTermVariantPatterns(InputTerm& term);
+  // 163 [false] true when a delivery word is the country's.
+  virtual bool IsFrenchDeliveryWord(const UniString& word);
+  // 164 [nothing] country post-processing of the results (USA: result-list steps).
+  virtual void PostProcessResults();
+  // </slots>
+
+  // Reset operations of construction, of the postal-code path and of the
+  // ranking steps.
+  void ResetMatchContext();
+  void ResetReferenceAreas();
+  // Ids -1, state 0, texts, text record and view emptied, flags 0 but the
+  // sixth (1), the compared bits clear.
+  static void ResetCandidateReference(CandidateReference& reference);
+
+  // Variant-pattern helpers of the word-pattern slots.
+  void AlignVariantWordCounts(UniString& longForm, UniString& shortForm,
+                              const UniString& fallback, bool pad);
+  void DescriptorCodeKey(UniString& key, UniString& word, std::int64_t kind);
+  void DirectionalCodeKey(UniString& key, UniString& word, std::int64_t kind);
+  static void LimitPatternAlternatives(UniString& pattern);
+  static void AppendPatternGroup(UniString& pattern, const UniString& group);
+  static void AddRomanNumeralAlternative(UniString& pattern);
+  static void AddZeroStrippedAlternative(UniString& text);
+  static void AddZeroStrippedAlternativeWide(UniString& text);
+  // True when positions 6 to 17 of 18 element status codes all hold 0.
+  static bool AreTrailingStatusCodesZero(const UniString& codes);
+
+  // ---- Reference records: reading, scoring and recording --------------------
+  //
+  // A reference record lists sub-entries, each with a primary and a
+  // secondary id and a Latin-1 text: '|' ends a sub-entry, 0xA4 ends a
+  // section (section s belongs to number slot m_ai64NumberSlotMap[s]), ';'
+  // separates the alternatives of a section (house-number ranges), 0xAC the
+  // sub-parts of a sub-building section; "S/N" stands for no number. The
+  // scores of the eight number slots go to the element results of the match
+  // state: score, kind, quality; m_bFlag the section flag (1: the reference
+  // states it), m_i64CoverageIndex the combination, m_i64Value and
+  // m_i64Count the text offset and length, m_i32Code2 the extra code (1
+  // settled by an exemption or a promotion, 6 a 900,000 result),
+  // m_usText1 the matched number text, m_usText2 and m_usText4 the captured
+  // range text and letter, m_usText3 the delivery-service range text (AUS).
+
+  // Reads the current reference record and evaluates it: the text when it
+  // may and holds a letter or digit, else the entries without text.
+  void FetchReferenceRecord(ProcessorSnapshot& snapshot);
+  // Walks the sub-entries for every usable term combination.
+  void EvaluateReferenceRecord(ProcessorSnapshot& snapshot);
+  bool EvaluateEntriesByLookupText(ProcessorSnapshot& snapshot);
+  bool EvaluateEntriesWithoutText(ProcessorSnapshot& snapshot);
+  bool EvaluateEntryWithoutText(ProcessorSnapshot& snapshot, std::uint64_t i);
+  void RecordReferenceMatch(ProcessorSnapshot& snapshot, std::uint64_t i);
+  // Sub-entry scoring for combination j over the text [text, end): bit 0
+  // some slot weak, bit 1 some slot strong.
+  std::int32_t ScoreEntry(const char* text, const char* end, const char* entry, std::uint64_t j);
+  std::int32_t ScoreEntryWithoutNumbers(const char* text, const char* end, const char* entry,
+                                        std::uint64_t j);
+  std::int32_t ClassifyElementResults();
+  void PrepareCombination(std::uint64_t j);
+  // The Spanish scoring of sections with sub-building sub-parts (0xAC):
+  // true when it took the sub-entry; `asked` when it asks for it to count.
+  bool ScoreSectionedEntry(std::uint64_t j, const char* entry, const char* end, const char* text,
+                           ProcessorSnapshot& snapshot, std::uint64_t i, bool& asked);
+  std::int32_t ScoreNumberAlternatives(const char* start, const char* end, const char*& cursor,
+                                       NumberRange& input, NumberRange& scratch, std::int64_t k);
+  std::int32_t ScoreSlotSection(std::int64_t k, const char* text);
+  void ScoreSubParts(std::uint64_t j, std::int64_t k, const char* start, const char* text);
+  void ScoreSubBuildingAssignments(std::uint64_t j, std::int64_t k, const char* start,
+                                   const char* text, ProcessorSnapshot& snapshot, std::uint64_t i);
+  // Stores a score with the section-flag rule (cleared for 200,000, and for
+  // 250,000 and 500,000 in FASTCOMPLETION and INTERACTIVE).
+  void StoreSlotScore(std::int32_t score, std::int64_t k);
+  bool PromoteConfirmedSlots();
+  // True when `input`, read as a number, fits an alternative of the
+  // section of `reference` for slot k with at least 900,000.
+  bool NumberFitsReference(const UniString& input, const UniString& reference, std::int64_t k);
+  // The range dialect of the processor: 4 with the element-option byte,
+  // else 1 CAN, 2 GBR and MEX, 3 IND, FRA and USA, 0 otherwise.
+  std::int32_t RangeDialect() const;
+
+  // The reference entry under evaluation (record index 0 or 0xFFFFFFFF:
+  // none) and its lookup text.
+  void SetCurrentReference(std::uint32_t recordIndex, std::uint32_t lookupId,
+                           const UniString& lookupText);
+  void SetNumberSlotMap(const std::int64_t (&map)[8]);
+
+  // Read access for the tests and the benchmarks.
+  const MatchState& CurrentMatchState() const { return m_matchState; }
+  const ElementStatusCodes& StatusCodes() const { return m_elementStatusCodes; }
+  std::uint64_t RecordedMatches() const { return m_stRecordedMatches; }
+  std::uint64_t EntriesTried() const { return m_stEntriesTried; }
+  const CandidateTextRecordList& StreetWords() const { return m_streetWords; }
+  const CandidateList& Candidates() const { return m_candidates; }
+  const CandidateList& Results() const { return m_results; }
+  std::uint32_t StatusCodeMask() const { return m_ui32StatusCodeMask; }
+  std::int32_t AcceptScore() const { return m_i32AcceptScore; }
+  std::int32_t ScoreMarginA() const { return m_i32ScoreMarginA; }
+  std::int32_t ScoreMarginB() const { return m_i32ScoreMarginB; }
+  std::uint64_t ModeCode() const { return m_stModeCode; }
+  bool SingleLineInput() const { return m_bSingleLineInput != 0; }
+  bool SingleLineOnly() const { return m_bSingleLineOnly != 0; }
+  bool SplitsSearchTermWords() const { return m_bSplitSearchTermWords != 0; }
+  bool UsesFastMergeRules() const { return m_bFastMergeRules != 0; }
+  std::int32_t MergeValue() const { return m_i32MergeValue; }
+  std::uint64_t SavedReferenceCount() const { return m_savedReferences.Count(); }
+  std::uint64_t SavedAttributeCount() const { return m_savedAttributes.Count(); }
+  std::uint64_t SavedReferencePairCount() const { return m_savedReferencePairs.Count(); }
+  std::uint64_t ReferencePairCount() const { return m_referencePairs.Count(); }
+  std::uint64_t FirstAccepted() const { return m_stFirstAccepted; }
+  const ReferenceSettings& Settings() const { return m_settings; }
+  std::uint32_t AreaLevels() const { return m_ui32AreaLevels; }
 
  protected:
-  CountryProcessorArguments m_args;
+  // Run steps.
+  void ProcessCandidates();
+  void CollectAreaLevels();
+  void AcceptCandidate(CandidateRecord& candidate, std::uint64_t index, bool relaxed);
+  bool IsLocalityKeyFound(std::uint64_t index);
+  void WriteFallbackResult();
+  void BuildResults();
+  void WriteMatchedResults();
+  void WriteResultCopies();
+  bool IsCandidateCountWithinLimit() const;
+
+  // Steps of the processor subsystems still to come (stand-ins, see
+  // CountryProcessorStandIns.cpp).
+  void TakeSingleInputLine();
+  void RunFastCompletion();
+  void MarkCandidateElements(CandidateRecord& candidate);
+  void PruneInputTerms();
+  void MarkReferenceTerms();
+  void AddCityStateSearchTerms();
+  void PostProcessResultLists();
+  bool CanSkipStatusCodes();
+  void SetResultStatusCodes();
+  void AdjustResultStatusCodes();
+  bool FindStreetTypeForm(const UniString& text);
+  void ApplyCompassWords(CandidateRecord& candidate);
+  void SplitCandidateEntries(CandidateRecord& candidate);
+  void CompleteLocalityEntries(CandidateRecord& candidate);
+  void MergeTwoStreets(CandidateRecord& candidate);
+  void ApplyCandidateRules(CandidateRecord& candidate);
+  bool ShouldAddInputCandidate(const CandidateRecord& candidate);
+  void CompleteCandidateElements(CandidateRecord& candidate);
+  void CollectStreetWords(CandidateRecord& candidate);
+  // The postal-code entry path (GBR, IRL): true when an entry of the
+  // input's postal code produced the result.
+  bool TryPostalCodeEntries();
+  bool TryReferenceEntry(std::uint32_t localityId, std::uint32_t idRecordIndex);
+  void MarkPostalCodeTerms(CandidateRecord& candidate);
+  // Search terms destroyed, the reference-side record from `candidate`, the
+  // working record from the input.
+  void PrepareWorkingRecords(const CandidateRecord& candidate);
+  // Input terms of the nine rows destroyed (matched ones detached first),
+  // the match state reset.
+  void ClearInputTerms();
+  void ReadReferenceSettings();
+
+  // The country's reference tables; none without an address database.
+  bool HasReferenceTables() const { return m_referenceFile != nullptr; }
+  const DatabaseTables* GetReferenceTables() const override {
+    return HasReferenceTables() ? &m_referenceTables : nullptr;
+  }
+  AddressRecord& GetWorkingCandidate() override { return m_workingCandidate; }
+  bool AreCandidateElementsMarked() const override { return m_bCandidateElementsMarked != 0; }
+  bool IsSingleLineInput() const override { return m_bSingleLineInput != 0; }
+  std::uint8_t GetElementOptionByte() const override { return m_bElementOption; }
+  std::int32_t GetLevelValue() const override {
+    return static_cast<std::int32_t>(m_aui32RunValues[2]);
+  }
+  std::int32_t GetOptimizationLevel() const override { return StrictnessOf(m_pProcessParameters); }
+  std::uint16_t GetMatchingOptionWord() const override { return m_ui16MatchOptionFlags; }
+
+  DatabaseTables m_referenceTables;
+  const AddressDatabaseFile* m_referenceFile = nullptr;
+  CandidateRecord m_workingCandidate;
+  ProcessorTokenizer m_tokenizer;
+  KeyBuilder m_keyBuilder;
+  // The settings read from the reference header (the word lists among them).
+  ReferenceSettings m_settings;
+  ZBRL::BitSet m_referenceKinds;
+  UniString m_usWorkTextA;
+  UniString m_usWorkTextB;
+  std::int64_t m_ai64TermSlotMap[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  CandidateTextRecordList m_streetWords;
+  // The tokens of the result-list steps (room for 50).
+  ProcessorTokenArray m_tokens;
+  ElementMatchEntryList m_elementMatchEntries;
+  ReferenceWorkBlock m_referenceWork;
+  std::int64_t m_i64ReferencePairA = -1;
+  std::int64_t m_i64ReferencePairB = -1;
+  ZBRL::BitSet m_resultReferences;
+  CandidateReference m_currentReference;
+  CandidateReferenceArray m_savedReferences;
+  CandidateAttributes m_currentAttributes;
+  CandidateAttributesArray m_savedAttributes;
+  ReferencePairArray m_referencePairs;
+  ReferencePairArrayList m_savedReferencePairs;
+  ElementMatch m_currentElementMatch;
+  ElementMatch m_spareElementMatch;
+  std::uint64_t m_stReferenceGroupSize = 0;
+  std::uint32_t m_ui32ReferenceFlagWord = 0;
+  std::uint32_t m_ui32ReferenceCompanion = 0;
+  MatchState m_resultMatchState;
+  CandidateReference m_resultReference;
+  UniString m_usResultText;
+  TextGroupPair m_textGroups;
+  std::uint8_t m_bSplitSearchTermWords = 0;
+  std::uint8_t m_bEntryResultBuilt = 0;
+  std::uint8_t m_bSearchTermSummary = 0;
+  std::uint8_t m_bGbrAreFlag = 0;
+  std::uint8_t m_bFastMergeRules = 0;
+  std::uint8_t m_bCandidateSetMatching = 0;
+  std::int32_t m_i32MergeValue = 4;
+  std::int32_t m_i32ProvinceLevelResult = 0;
+  std::uint32_t m_ui32StatusCodeMask = 0;
+  std::int64_t m_ai64GroupIds[16] = {};
+  // The reference evaluation.
+  std::uint32_t m_ui32RecordIndex = 0;
+  std::uint32_t m_ui32LookupId = 0;
+  UniString m_usLookupText;
+  UniString m_usSubEntryText;
+  RangeBuffer<std::uint8_t> m_subEntryBytes;
+  ReferenceRecord m_referenceRecord;
+  RangeBuffer<StoredId> m_primaryIds;
+  RangeBuffer<StoredId> m_secondaryIds;
+  std::uint32_t m_ui32TargetPrimaryId = 0xFFFFFFFFu;
+  std::uint32_t m_ui32KeywordExemptions = 0;  // bit 0 slots 0 and 1, bit 1 slots 2 and 3
+  std::uint8_t m_bRestrictToCurrent = 0;
+  std::uint8_t m_bEvaluationRunning = 0;
+  std::uint8_t m_bTakeAllInPass2 = 0;
+  std::uint8_t m_bStreetRowsOnly = 0;
+  std::uint8_t m_bSetInFallback = 0;
+  std::uint8_t m_bStopMatching = 0;
+  std::uint8_t m_bCandidateElementsMarked = 0;
+  std::uint8_t m_bReferenceResult = 0;
+  std::int32_t m_i32StreetScoreCeiling = 0;
+  ZBRL::BitSet m_confirmedSlots;
+  MatchSummary m_matchSummary;
+  std::uint64_t m_stRecordedMatches = 0;
+  std::uint64_t m_stEntriesTried = 0;
+  // The delivery-service matches a recording puts back (kept here so that
+  // a recording allocates nothing).
+  ElementMatch m_keptDeliveryMatches[2];
+  // The input numbers of the slots of the combination being scored, in
+  // Latin-1 (cut to their buffers) and parsed.
+  char m_aacInputNumbers[kNumberSlots][LatinTextRecord::kLatinBytes] = {};
+  NumberRange m_aInputRanges[kNumberSlots];
+  // The Spanish scoring: the input numbers of the combination and the
+  // sections of the sub-entry.
+  CandidateTextRecord m_workingTexts;
+  ReferenceRecordView m_referenceParts;
+  std::uint8_t m_bFixedSubBuilding = 0;
+  std::uint8_t m_bKeepAssignment = 0;
+  bool m_abSlotHasTerm[kNumberSlots] = {};
+  std::int32_t m_ai32ScriptRouting[2] = {};
+  // Set for Macanese addresses read in Latin script only.
+  std::uint8_t m_bLatinOnly = 0;
 };
 
-#define QV_COUNTRY_PROCESSOR_CLASS(name)                                             \
-  class name : public CountryProcessor {                                             \
-   public:                                                                           \
-    explicit name(const CountryProcessorArguments& arguments)                        \
-        : CountryProcessor(arguments) {}                                             \
-  };
-QV_COUNTRY_PROCESSOR_CLASS(CountryProcessorUSA)
-QV_COUNTRY_PROCESSOR_CLASS(CountryProcessorAUS)
-QV_COUNTRY_PROCESSOR_CLASS(CountryProcessorJPN)
-QV_COUNTRY_PROCESSOR_CLASS(CountryProcessorFRA)
-QV_COUNTRY_PROCESSOR_CLASS(CountryProcessorGBR)
-QV_COUNTRY_PROCESSOR_CLASS(CountryProcessorCAN)
-QV_COUNTRY_PROCESSOR_CLASS(CountryProcessorBRA)
-#undef QV_COUNTRY_PROCESSOR_CLASS
+// The derived processors: until their own subsystems land they only set
+// their construction values (GBR: score margins 1,300 and 5,000, merge
+// value 1, split search-term words; FRA, CAN and USA: split search-term
+// words).
+class CountryProcessorGBR : public CountryProcessor {
+ public:
+  explicit CountryProcessorGBR(const CountryProcessorArguments& arguments);
+};
+class CountryProcessorFRA : public CountryProcessor {
+ public:
+  explicit CountryProcessorFRA(const CountryProcessorArguments& arguments);
+};
+class CountryProcessorCAN : public CountryProcessor {
+ public:
+  explicit CountryProcessorCAN(const CountryProcessorArguments& arguments);
+};
+class CountryProcessorUSA : public CountryProcessor {
+ public:
+  explicit CountryProcessorUSA(const CountryProcessorArguments& arguments);
+};
+class CountryProcessorAUS : public CountryProcessor {
+ public:
+  explicit CountryProcessorAUS(const CountryProcessorArguments& arguments)
+      : CountryProcessor(arguments) {}
+};
+class CountryProcessorJPN : public CountryProcessor {
+ public:
+  explicit CountryProcessorJPN(const CountryProcessorArguments& arguments)
+      : CountryProcessor(arguments) {}
+};
+class CountryProcessorBRA : public CountryProcessor {
+ public:
+  explicit CountryProcessorBRA(const CountryProcessorArguments& arguments)
+      : CountryProcessor(arguments) {}
+};
 
 // The dedicated certified processor of Australia: besides the request it
 // takes a second one on the special database record 0.
+// Stand-in: it hands its parse candidates on as its results and reports API
+// status 0 until the dedicated processors are built.
 class AusDedicatedProcessor {
  public:
   AusDedicatedProcessor(ZBRL::Allocator* allocator, const ProcessorRequest& request,
@@ -97,6 +706,7 @@ class AusDedicatedProcessor {
 };
 
 // The dedicated certified processor of New Zealand.
+// Stand-in: as the Australian one.
 class NzlDedicatedProcessor {
  public:
   NzlDedicatedProcessor(ZBRL::Allocator* allocator, const ProcessorRequest& request,

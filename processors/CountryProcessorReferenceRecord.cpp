@@ -1,0 +1,434 @@
+// Reading a reference record, walking its sub-entries for every usable term
+// combination, recording the outcomes, and the evaluation of records
+// without sub-entry texts.
+
+#include "processors/CountryProcessor.h"
+
+#include <cstring>
+#include <vector>
+
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+constexpr std::uint32_t kMaxEvaluatedEntries = 5000;
+constexpr std::uint64_t kFallbackEntries = 101;
+constexpr std::int32_t kScopeSkippingText = 3;
+
+bool HasAsciiLetterOrDigit(const UniString& text) {
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
+    const char16_t u = text.GetUnits()[i];
+    if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Past the next '|' (never beyond the end).
+const char* Advance(const char* p, const char* end) {
+  while (p < end && *p != '|') ++p;
+  return p < end ? p + 1 : end;
+}
+
+}  // namespace
+
+void CountryProcessor::SetCurrentReference(std::uint32_t recordIndex, std::uint32_t lookupId,
+                                           const UniString& lookupText) {
+  m_ui32RecordIndex = recordIndex;
+  m_ui32LookupId = lookupId;
+  m_usLookupText.AssignOrClear(lookupText);
+}
+
+void CountryProcessor::SetNumberSlotMap(const std::int64_t (&map)[8]) {
+  for (int s = 0; s < 8; ++s) m_ai64NumberSlotMap[s] = map[s];
+}
+
+void CountryProcessor::PrepareCombination(std::uint64_t j) {
+  for (ElementResult& r : m_matchState.m_aResults) r.Reset();
+  if (j >= m_termCoverage.Count()) return;
+  const TermCoverageRecord& combination = m_termCoverage[j];
+  for (std::int64_t k = 0; k < kNumberSlots; ++k) {
+    ElementResult& r = m_matchState.m_aResults[k];
+    const std::int64_t row = combination.m_ai64Rows[k], column = combination.m_ai64Columns[k];
+    const InputTerm* term = nullptr;
+    if (row >= 0 && row < kInputTermRowCount && column >= 0 &&
+        static_cast<std::uint64_t>(column) < m_inputTermRows[row].Count()) {
+      term = &m_inputTermRows[row][static_cast<std::uint64_t>(column)];
+    }
+    m_abSlotHasTerm[k] = term != nullptr;
+    // The input number, in Latin-1 within its buffer, and its range.
+    char* number = m_aacInputNumbers[k];
+    number[0] = '\0';
+    if (term != nullptr && !term->m_usNumberText.IsEmpty()) {
+      std::uint32_t size = LatinTextRecord::kLatinBytes;
+      term->m_usNumberText.ExportLatin1(number, size);
+      number[LatinTextRecord::kLatinBytes - 1] = '\0';
+    }
+    const bool both = k > 1 && !(m_eCountry == Country::kAUT && (k == 6 || k == 7));
+    NumberRange::Parse(m_aInputRanges[k], number, number + std::strlen(number),
+                       m_eCountry == Country::kCAN ? k > 1 : both,
+                       m_eCountry == Country::kCAN ? 1 : RangeDialect());
+    r.m_i32Kind = term != nullptr && number[0] != '\0' ? 1 : 0;
+    for (std::uint64_t i = 0; i < m_termCoverage.Count(); ++i) {
+      const TermCoverageRecord& other = m_termCoverage[i];
+      if (other.m_ai64Rows[k] == row && other.m_ai64Columns[k] == column) {
+        r.m_bsTokens.Unite(other.m_bsCandidates);
+      }
+    }
+  }
+}
+
+void CountryProcessor::FetchReferenceRecord(ProcessorSnapshot& snapshot) {
+  m_usSubEntryText.AssignOrClear(UniString());
+  if (m_ui32RecordIndex == 0 || m_ui32RecordIndex == 0xFFFFFFFFu || !HasReferenceTables()) return;
+  m_referenceRecord = m_referenceTables.ReadReferenceRecord(m_ui32RecordIndex);
+  ++m_ui32ReadCounter;
+  if (m_referenceRecord.idCount == 0) return;
+  if (m_referenceRecord.idCount > kMaxEvaluatedEntries && m_ui32TargetPrimaryId == 0xFFFFFFFFu &&
+      StrictnessOf(m_pProcessParameters) != 1) {
+    m_elementStatusCodes.SetDigit1(0, m_matchState.m_emPostalCode.m_i32Kind != 0 ? 5 : 2);
+    return;
+  }
+  // The stored form has the secondary list first.
+  m_referenceTables.ReadReferenceIdList2(m_referenceRecord, m_primaryIds);
+  m_referenceTables.ReadReferenceIdList1(m_referenceRecord, m_secondaryIds);
+  for (int s = 0; s < 8; ++s) m_ai64TermSlotMap[s] = m_ai64NumberSlotMap[s];
+  if (m_referenceRecord.byteCount != 0) {
+    const bool keywordFlags = (m_ui32ReferenceFlagWord & (0x100 | 0x80000)) != 0;
+    const bool slot0 = m_matchState.m_aResults[0].m_i32Kind != 0;
+    const bool a = keywordFlags ? slot0
+                                : (m_eCountry != Country::kIND || slot0 ||
+                                   (m_matchState.m_i32OutcomeFlags & 0x10) != 0);
+    const std::int32_t scope = m_pProcessParameters != nullptr ? m_pProcessParameters->MatchingScope : 0;
+    bool streetRow = m_bStreetRowsOnly == 0;
+    for (std::uint64_t j = 0; !streetRow && j < m_termCoverage.Count(); ++j) {
+      streetRow = m_termCoverage[j].m_ai64Rows[0] == 0;
+    }
+    if (a && scope != kScopeSkippingText && streetRow) {
+      m_referenceTables.ReadReferenceBytes(m_referenceRecord, m_subEntryBytes);
+      m_usSubEntryText.AssignLatin1(reinterpret_cast<const char*>(m_subEntryBytes.Data()),
+                                    static_cast<std::uint32_t>(m_subEntryBytes.Count()));
+      if (HasAsciiLetterOrDigit(m_usSubEntryText)) {
+        EvaluateReferenceRecord(snapshot);
+        return;
+      }
+    }
+  }
+  if (!m_usLookupText.IsEmpty()) EvaluateEntriesWithoutText(snapshot);
+}
+
+bool CountryProcessor::EvaluateEntriesByLookupText(ProcessorSnapshot& snapshot) {
+  return !m_usLookupText.IsEmpty() && EvaluateEntriesWithoutText(snapshot);
+}
+
+void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
+  if (m_bRestrictToCurrent != 0) m_bEvaluationRunning = 1;
+  if (m_usSubEntryText.IsEmpty()) {
+    if (!m_usLookupText.IsEmpty()) EvaluateEntriesWithoutText(snapshot);
+    m_bEvaluationRunning = 0;
+    return;
+  }
+  // The sub-entries are walked in the bytes as read; the text copy only
+  // decides whether there is anything to evaluate.
+  const char* text = reinterpret_cast<const char*>(m_subEntryBytes.Data());
+  const char* end = text + m_subEntryBytes.Count();
+  const std::uint64_t combinations = m_termCoverage.Count();
+  ZBRL::BitSet kinds(m_pAllocator, 8, 8, 1);
+  ZBRL::BitSet presence(m_pAllocator, combinations + 1, combinations + 1, 1);
+  bool slot0InUse = false;
+  for (std::int64_t s : m_ai64NumberSlotMap) slot0InUse |= s == 0;
+  if (slot0InUse) OnReferenceRoute();
+  m_matchSummary.Clear();
+  const std::uint64_t current = m_matchState.m_stCurrentCandidate;
+  auto open = [&](std::uint64_t j) {
+    const ZBRL::BitSet& set = m_termCoverage[j].m_bsCandidates;
+    return set.Any() && (m_bRestrictToCurrent == 0 || TestBit(set, current));
+  };
+  auto eligible = [&](std::uint64_t j, const char* entry) {
+    if (!open(j)) return false;
+    if (presence.Any() && !TestBit(presence, j)) return false;
+    if (slot0InUse) {
+      const bool gbrWithoutStreetNumber =
+          m_eCountry == Country::kGBR && !TestBit(kinds, 0) && !TestBit(kinds, 1);
+      (void)entry;
+      const bool excluded = IsCombinationExcluded(j);
+      if (!gbrWithoutStreetNumber && (m_ui32KeywordExemptions & 1u) == 0 && excluded) return false;
+    }
+    return true;
+  };
+  auto mark = [&](const char* entry) {
+    if (!MarkSectionKinds(m_eCountry, entry, end, m_ai64NumberSlotMap, m_termCoverage,
+                          m_bRestrictToCurrent != 0, current, kinds, presence)) {
+      m_i32Status = kProcessorLimitReached;
+    }
+  };
+  const auto count = static_cast<std::uint64_t>(m_referenceRecord.idCount);
+  auto primaryOf = [&](std::uint64_t i) {
+    return i < m_primaryIds.Count() ? IdValue(m_primaryIds[i]) : 0u;
+  };
+  auto targeted = [&](std::uint64_t i) {
+    return m_ui32TargetPrimaryId != 0xFFFFFFFFu && primaryOf(i) == m_ui32TargetPrimaryId;
+  };
+
+  if (m_ui32TermSummary == 0x20) {
+    // Only the lookup term of the postal-code path: every sub-entry of the
+    // snapshot's id, scored without numbers.
+    const char* p = text;
+    for (std::uint64_t i = 0; i < count && p < end; ++i) {
+      if (primaryOf(i) == static_cast<std::uint32_t>(snapshot.m_match.m_i32Index)) {
+        mark(p);
+        for (std::uint64_t j = 0; j < combinations; ++j) {
+          if (!open(j)) continue;
+          PrepareCombination(j);
+          if (p < end && *p != '|') {
+            ScoreEntryWithoutNumbers(text, end, p, j);
+          } else {
+            ElementResult& r = m_matchState.m_aResults[0];
+            r.m_i64CoverageIndex = static_cast<std::int64_t>(j);
+            r.m_i64Count = 0;
+            r.m_i32Score = 0;
+          }
+          RecordReferenceMatch(snapshot, i);
+        }
+      }
+      p = Advance(p, end);
+    }
+    m_bEvaluationRunning = 0;
+    return;
+  }
+
+  // Pass 1: the sub-entries of the target id.
+  const bool pass1 = m_ui32TargetPrimaryId != 0xFFFFFFFFu;
+  std::vector<bool> clean(combinations, false);
+  bool found = false;
+  if (pass1) {
+    const char* p = text;
+    for (std::uint64_t i = 0; i < count && p < end; ++i) {
+      if (targeted(i)) {
+        mark(p);
+        for (std::uint64_t j = 0; j < combinations; ++j) {
+          if (!eligible(j, p)) continue;
+          PrepareCombination(j);
+          bool asked = false;
+          if (m_eCountry == Country::kESP && ScoreSectionedEntry(j, p, end, text, snapshot, i, asked)) {
+            if (asked) clean[j] = true;
+            continue;
+          }
+          const std::int32_t result = ScoreEntry(text, end, p, j);
+          if ((result & 1) == 0 && m_matchState.m_aResults[0].m_i32Code2 != 1) clean[j] = true;
+          if ((result & 2) != 0) {
+            for (ElementResult& r : m_matchState.m_aResults) {
+              if (r.m_i32Quality == 13) r.m_bsTokens.Assign(m_termCoverage[j].m_bsCandidates);
+            }
+            found = true;
+            RecordReferenceMatch(snapshot, i);
+          } else if (m_eProcessMode == kProcessFastCompletion && !found && result == 1 &&
+                     (m_matchState.m_aResults[0].m_i32Kind != 0 ||
+                      m_matchState.m_aResults[1].m_i32Kind != 0 ||
+                      m_matchState.m_aResults[2].m_i32Kind != 0)) {
+            if (PromoteConfirmedSlots()) RecordReferenceMatch(snapshot, i);
+            found = false;
+          }
+          if (m_bStopMatching != 0) {
+            m_bEvaluationRunning = 0;
+            return;
+          }
+        }
+      }
+      p = Advance(p, end);
+    }
+  }
+
+  // Pass 2: every other sub-entry, unless every combination came out clean.
+  bool allClean = combinations != 0;
+  for (bool c : clean) allClean = allClean && c;
+  // Stand-in: "all locality matches strong" comes with the element
+  // corrections; until then pass 2 is never skipped for it.
+  const bool skip = pass1 && allClean && false;
+  if (!skip && !SkipsReferenceField()) {
+    const char* p = text;
+    for (std::uint64_t i = 0; i < count && p < end; ++i) {
+      const bool take = !pass1 || m_bTakeAllInPass2 != 0 || !targeted(i);
+      if (take) {
+        mark(p);
+        for (std::uint64_t j = 0; j < combinations; ++j) {
+          if (!eligible(j, p)) continue;
+          PrepareCombination(j);
+          bool asked = false;
+          if (m_eCountry == Country::kESP && ScoreSectionedEntry(j, p, end, text, snapshot, i, asked)) {
+            found = found || asked;
+          } else if (ScoreEntry(text, end, p, j) > 1) {
+            RecordReferenceMatch(snapshot, i);
+            found = true;
+          }
+        }
+      }
+      p = Advance(p, end);
+    }
+  }
+
+  // The fallback pass: at most 101 sub-entries scored without numbers.
+  bool anyClean = false;
+  for (bool c : clean) anyClean = anyClean || c;
+  const bool weak = m_matchState.m_emPostalCode.m_i32Score < 550001;
+  if (!m_usLookupText.IsEmpty() && (!anyClean || m_eProcessMode == kProcessFastCompletion) &&
+      (!found || weak) && !SkipsReferenceLine(snapshot)) {
+    const std::uint8_t resultBefore = m_bReferenceResult;
+    const char* p = text;
+    for (std::uint64_t i = 0; i < kFallbackEntries && i < count && p < end; ++i) {
+      mark(p);
+      for (std::uint64_t j = 0; j < combinations; ++j) {
+        if (!eligible(j, p)) continue;
+        PrepareCombination(j);
+        bool asked = false;
+        if (m_eCountry == Country::kESP && ScoreSectionedEntry(j, p, end, text, snapshot, i, asked)) {
+          if (!asked) {
+            RecordReferenceMatch(snapshot, i);
+            m_bEvaluationRunning = 0;
+            return;
+          }
+          continue;
+        }
+        if (p < end && *p != '|') {
+          ScoreEntryWithoutNumbers(text, end, p, j);
+        } else {
+          ElementResult& r = m_matchState.m_aResults[0];
+          r.m_i64CoverageIndex = static_cast<std::int64_t>(j);
+          r.m_i64Count = 0;
+          r.m_i32Score = 0;
+        }
+        RecordReferenceMatch(snapshot, i);
+        if (m_eProcessMode == kProcessFastCompletion && PromoteConfirmedSlots()) {
+          RecordReferenceMatch(snapshot, i);
+        }
+        if (m_bReferenceResult != 0 && resultBefore == 0 && m_bSetInFallback == 0) {
+          m_bSetInFallback = 1;
+        }
+      }
+      p = Advance(p, end);
+    }
+  }
+  m_bEvaluationRunning = 0;
+}
+
+void CountryProcessor::RecordReferenceMatch(ProcessorSnapshot& /*snapshot*/, std::uint64_t i) {
+  const ElementResult* results = m_matchState.m_aResults;
+  if (results[0].m_i32Score > 0 || results[1].m_i32Score > 0) m_matchState.m_i32OutcomeFlags |= 0x8;
+  const ElementMatch* street = m_matchState.MatchAt(0, kTermStreet);
+  const ElementMatch* delivery = m_matchState.MatchAt(0, kTermDeliveryService);
+  if (m_eCountry != Country::kHKG && m_matchState.m_emPostalCode.m_i32Kind == 0 &&
+      street != nullptr && street->m_i32Kind != 0 && delivery != nullptr &&
+      delivery->m_i32Kind == 0 && results[0].m_i32Kind == 3 && m_i32StreetScoreCeiling > 0 &&
+      street->m_i32Score <= m_i32StreetScoreCeiling) {
+    return;
+  }
+  // The delivery-service matches of the first two rows are put back after
+  // the recording.
+  ElementMatch& keptDelivery0 = m_keptDeliveryMatches[0];
+  ElementMatch& keptDelivery1 = m_keptDeliveryMatches[1];
+  const std::uint64_t rows = m_matchState.m_rows.Count();
+  if (delivery != nullptr) keptDelivery0.Assign(*delivery);
+  if (rows >= 2) keptDelivery1.Assign(*m_matchState.MatchAt(1, kTermDeliveryService));
+  auto putBack = [&] {
+    if (ElementMatch* d = m_matchState.MatchAt(0, kTermDeliveryService)) d->Assign(keptDelivery0);
+    if (rows >= 2) {
+      if (ElementMatch* d = m_matchState.MatchAt(1, kTermDeliveryService)) d->Assign(keptDelivery1);
+    }
+  };
+  ReadCareOfWords(i);
+  if (m_eCountry == Country::kKOR && m_matchState.m_emPostalCode.m_i32Quality == 3 &&
+      m_matchState.m_emPostalCode.m_i32Score == 0) {
+    m_matchSummary.Fill(m_matchState);
+    putBack();
+    return;
+  }
+  // The match state of the sub-entry's secondary id is kept: when the
+  // current locality match is that id's and the kept state differs in its
+  // element matches, the kept areas come back and the current state is
+  // kept.
+  const std::int32_t secondary =
+      i < m_secondaryIds.Count() ? static_cast<std::int32_t>(IdValue(m_secondaryIds[i])) : -1;
+  const ElementMatch* locality = m_matchState.MatchAt(0, kTermLocality);
+  if (locality != nullptr && locality->m_i32Index == secondary) {
+    const ElementMatch* savedLocality = m_savedMatchState.MatchAt(0, kTermLocality);
+    bool same = savedLocality != nullptr;
+    for (std::int64_t group : {kTermStreet, kTermDeliveryService, kTermBuilding, kTermOrganization}) {
+      const ElementMatch* a = m_matchState.MatchAt(0, group);
+      const ElementMatch* b = m_savedMatchState.MatchAt(0, group);
+      same = same && a != nullptr && b != nullptr && a->m_i32Index == b->m_i32Index;
+    }
+    const bool otherArea = savedLocality != nullptr && savedLocality->m_i32Index != secondary;
+    if (!otherArea && !same) {
+      for (std::uint64_t r = 0; r < rows && r < m_savedMatchState.m_rows.Count(); ++r) {
+        for (std::int64_t group : {kTermLocality, kTermProvince}) {
+          const ElementMatch* kept = m_savedMatchState.MatchAt(r, group);
+          ElementMatch* current = m_matchState.MatchAt(r, group);
+          if (kept != nullptr && current != nullptr && kept->m_i32Index >= 0) current->Assign(*kept);
+        }
+      }
+      m_savedMatchState.Assign(m_matchState);
+    }
+  } else {
+    // Stand-in: matching the search terms of another secondary id comes
+    // with "Candidate records, search keys".
+  }
+  ++m_stRecordedMatches;
+  m_matchSummary.Fill(m_matchState);
+  putBack();
+}
+
+bool CountryProcessor::EvaluateEntryWithoutText(ProcessorSnapshot& snapshot, std::uint64_t i) {
+  bool recorded = false;
+  for (std::uint64_t j = 0; j < m_termCoverage.Count(); ++j) {
+    if (!m_termCoverage[j].m_bsCandidates.Any()) continue;
+    PrepareCombination(j);
+    for (ElementResult& r : m_matchState.m_aResults) {
+      r.m_i32Score = 0;
+      r.m_i32Quality = 0;
+    }
+    for (std::int64_t s = 0; s < kNumberSlots; ++s) {
+      const std::int64_t k = m_ai64NumberSlotMap[s];
+      if (k < 0 || k >= kNumberSlots) continue;
+      ElementResult& r = m_matchState.m_aResults[k];
+      if (m_abSlotHasTerm[k]) {
+        r.m_i64CoverageIndex = static_cast<std::int64_t>(j);
+        r.m_i64Count = 0;
+      }
+      const NumberRange& n = m_aInputRanges[k];
+      if (m_abSlotHasTerm[k] && n.m_i32Form != 0) {
+        r.m_i32Score = n.m_low.Digits() < 7 && n.m_high.Digits() < 7 ? 600000 : 250000;
+      }
+    }
+    ClassifyElementResults();
+    RecordReferenceMatch(snapshot, i);
+    recorded = true;
+  }
+  return recorded;
+}
+
+bool CountryProcessor::EvaluateEntriesWithoutText(ProcessorSnapshot& snapshot) {
+  const auto count = static_cast<std::uint64_t>(m_referenceRecord.idCount);
+  bool recorded = false;
+  if ((m_ui32TermSummary & 0x640) == 0 && m_ui32TargetPrimaryId != 0xFFFFFFFFu) {
+    for (std::uint64_t i = 0; i < count && i < m_primaryIds.Count(); ++i) {
+      if (IdValue(m_primaryIds[i]) == m_ui32TargetPrimaryId) {
+        recorded = EvaluateEntryWithoutText(snapshot, i) || recorded;
+      }
+    }
+    return recorded;
+  }
+  if (m_ui32TermSummary != 0x20 && (m_matchState.m_i32OutcomeFlags & 0x2107) == 0 &&
+      m_inputTermRows[kTermDeliveryService].IsEmpty() && AcceptsReferenceRecord()) {
+    return false;
+  }
+  m_matchSummary.Clear();
+  // Stand-in: the choice of sub-entries by candidate set and by Japanese
+  // group comes with "Candidate records, search keys"; until then every
+  // sub-entry is taken.
+  for (std::uint64_t i = 0; i < count; ++i) recorded = EvaluateEntryWithoutText(snapshot, i) || recorded;
+  return recorded;
+}
+
+}  // namespace QV

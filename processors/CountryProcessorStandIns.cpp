@@ -1,0 +1,195 @@
+// The steps of the country processor that belong to the processor
+// subsystems still to come. Each is a stand-in with the least its callers
+// need: the result-building steps hand the parse candidates on as the
+// results, so that the C interface answers as before; the others do
+// nothing or answer neutrally.
+
+#include "processors/CountryProcessor.h"
+
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+void CopyParseCandidates(const AddressRecordList* from, CandidateList& to) {
+  to.Clear();
+  if (from == nullptr) return;
+  for (std::uint64_t i = 0; i < from->Count(); ++i) to.AppendNew((*from)[i]);
+}
+
+void WriteList(const CandidateList& from, AddressRecordList* to) {
+  if (to == nullptr) return;
+  to->Clear();
+  for (std::uint64_t i = 0; i < from.Count(); ++i) to->AppendNew().Assign(from[i]);
+}
+
+}  // namespace
+
+// Stand-in: "Candidate records, search keys" writes the result from the
+// input; until then the parse candidates stand as the results.
+void CountryProcessor::WriteFallbackResult() {
+  BeforeFallbackResult();
+  CopyParseCandidates(m_pParseCandidates, m_results);
+  m_aui32RunValues[2] = m_eProcessMode == kProcessFastCompletion ? 8 : 4;
+}
+
+// Stand-in: "Ranking and result building" builds the results from the best
+// matches; until then the parse candidates stand as the results.
+void CountryProcessor::BuildResults() {
+  CopyParseCandidates(m_pParseCandidates, m_results);
+}
+
+// Stand-in: "Ranking and result building" merges each result with its saved
+// reference; until then the results are copied.
+void CountryProcessor::WriteMatchedResults() { WriteList(m_results, m_pMatchedResults); }
+
+// Stand-in: "Ranking and result building" writes the plain copies; the
+// plain list stays as the driver left it until then.
+void CountryProcessor::WriteResultCopies() {}
+
+// Stand-in: "Candidate records, search keys" takes the single input line;
+// until then the parse candidates stand as the results.
+void CountryProcessor::TakeSingleInputLine() {
+  if (m_results.Count() == 0) CopyParseCandidates(m_pParseCandidates, m_results);
+}
+
+// Stand-in: "Country and candidate rules, FASTCOMPLETION" runs the fast
+// sequence; until then the parse candidates stand as the results.
+void CountryProcessor::RunFastCompletion() {
+  BuildResults();
+  WriteMatchedResults();
+  WriteResultCopies();
+}
+
+// Stand-in: the element corrections ("Ranking and result building") mark a
+// candidate's elements; until then its terms are registered by the marking
+// walks of the workspace (postal codes and localities, provinces, delivery
+// services, buildings, sub-buildings and organisations), streets left out.
+void CountryProcessor::MarkCandidateElements(CandidateRecord& candidate) {
+  m_bCandidateElementsMarked = 1;
+  std::uint64_t c = 0;
+  for (std::uint64_t i = 0; i < CandidateCount(); ++i) {
+    if (GetCandidate(i) == &candidate) {
+      c = i;
+      break;
+    }
+  }
+  MarkPostalCodesAndLocalities(candidate, c);
+  MarkProvinces(candidate, c);
+  MarkDeliveryServices(candidate, c);
+  MarkBuildingsSubBuildingsOrganizations(candidate, c);
+}
+
+// Stand-in: the term steps of "Candidate records, search keys".
+void CountryProcessor::PruneInputTerms() {}
+void CountryProcessor::MarkReferenceTerms() {}
+void CountryProcessor::AddCityStateSearchTerms() {}
+
+// Stand-in: the result-list steps of "Ranking and result building".
+void CountryProcessor::PostProcessResultLists() {}
+void CountryProcessor::SetResultStatusCodes() {}
+void CountryProcessor::AdjustResultStatusCodes() {}
+
+bool CountryProcessor::CanSkipStatusCodes() {
+  if (ForceStatusCodes()) return false;
+  const std::uint32_t level = m_aui32RunValues[2];
+  if (level >= 2 && (level == 4 || level == 8 || m_eProcessMode == kProcessCertified ||
+                     m_eProcessMode == kProcessBatch)) {
+    return false;
+  }
+  return true;
+}
+
+// Stand-in: "Ranking and result building" recognises the street-type
+// written forms; until then STRA and STR. are looked for.
+bool CountryProcessor::FindStreetTypeForm(const UniString& text) {
+  return text.FindAscii("STRA", 0) >= 0 || text.FindAscii("STR.", 0) >= 0;
+}
+
+// Stand-in: the candidate steps of "Country and candidate rules,
+// FASTCOMPLETION".
+void CountryProcessor::ApplyCompassWords(CandidateRecord& /*candidate*/) {}
+void CountryProcessor::SplitCandidateEntries(CandidateRecord& /*candidate*/) {}
+void CountryProcessor::CompleteLocalityEntries(CandidateRecord& /*candidate*/) {}
+void CountryProcessor::MergeTwoStreets(CandidateRecord& /*candidate*/) {}
+void CountryProcessor::ApplyCandidateRules(CandidateRecord& /*candidate*/) {}
+bool CountryProcessor::ShouldAddInputCandidate(const CandidateRecord& /*candidate*/) {
+  return false;
+}
+void CountryProcessor::CompleteCandidateElements(CandidateRecord& /*candidate*/) {}
+
+// The reference settings, from the header of the country's reference
+// file; without one every setting stays 0.
+void CountryProcessor::ReadReferenceSettings() {
+  if (!HasReferenceTables() || !m_referenceFile->IsHeaderRead()) return;
+  const AddressFileHeader& h = m_referenceFile->Header();
+  ReferenceHeaderValues v;
+  v.referenceVersion = h.referenceVersion;
+  v.tokenScheme = h.tokenScheme;
+  v.optionByte1 = h.optionByte1;
+  v.matchOptionFlags = h.matchOptionFlags;
+  v.candidateRules = h.candidateRules;
+  v.minKeyLength = h.minKeyLength;
+  v.maxKeyLength = h.maxKeyLength;
+  v.optionByte5 = h.optionByte5;
+  v.languageList = h.languageList;
+  v.wordList = h.wordList;
+  for (int i = 0; i < 8; ++i) v.extraBytes[i] = h.extraBytes[i];
+  v.textCharsetChoice = h.encodingByte;
+  v.referenceQuality = h.referenceQuality;
+  v.optionByte6 = h.optionByte6;
+  v.extraByte9 = h.extraByte9;
+  v.extraValue = h.extraValue;
+  v.elementOptions = h.elementOptions;
+  v.referenceKindFlags = h.referenceKindFlags;
+  v.kindFlags2 = h.kindFlags2;
+  v.referenceFlags = h.referenceFlags;
+  v.kindValue = h.kindValue;
+  v.elementOptionByte = h.elementOptionByte;
+  m_settings.Read(v, m_eCountry, &m_keyBuilder);
+  m_ui16CandidateRules = m_settings.m_ui16CandidateRules;
+  m_ui16MatchOptionFlags = m_settings.m_ui16MatchOptionFlags;
+  m_ui32MatchOptions = m_settings.m_ui32MatchOptions;
+  for (int i = 0; i < 6; ++i) m_abSettings[i] = m_settings.m_aui8SettingBytes[i];
+  m_ui16ReferenceVersion = m_settings.m_ui16ReferenceVersion;
+  m_ui16TokenScheme = m_settings.m_ui16TokenScheme;
+  m_ui32ReferenceFlags = m_settings.m_ui32ReferenceFlags;
+  m_ui16ElementOptions = m_settings.m_ui16ElementOptions;
+  m_bElementOption = m_settings.m_ui8ElementOptionByte;
+  m_bScriptCountryResult = m_settings.m_bScriptCountryResult;
+  ClearBits(m_referenceKinds);
+  for (std::uint64_t bit = 0; bit < 8; ++bit) {
+    if ((m_settings.m_ui32ReferenceKinds >> bit & 1u) != 0) SetBit(m_referenceKinds, bit);
+  }
+  BuildElementOptionMask();
+}
+
+// Stand-in: the dedicated processors hand their parse candidates on.
+AusDedicatedProcessor::AusDedicatedProcessor(ZBRL::Allocator*, const ProcessorRequest&,
+                                             const ProcessorRequest&, const ProcessSettings&,
+                                             const ResultSettings&, const AddressRecord&,
+                                             AddressRecordList& parseCandidates,
+                                             AddressRecordList& results)
+    : m_parseCandidates(parseCandidates), m_results(results) {}
+
+std::int32_t AusDedicatedProcessor::Run() {
+  for (std::uint64_t i = 0; i < m_parseCandidates.Count(); ++i) {
+    m_results.AppendNew().Assign(m_parseCandidates[i]);
+  }
+  return 0;
+}
+
+NzlDedicatedProcessor::NzlDedicatedProcessor(ZBRL::Allocator*, const ProcessorRequest&,
+                                             const ProcessSettings&, const AddressRecord&,
+                                             AddressRecordList& parseCandidates,
+                                             AddressRecordList& results)
+    : m_parseCandidates(parseCandidates), m_results(results) {}
+
+std::int32_t NzlDedicatedProcessor::Run() {
+  for (std::uint64_t i = 0; i < m_parseCandidates.Count(); ++i) {
+    m_results.AppendNew().Assign(m_parseCandidates[i]);
+  }
+  return 0;
+}
+
+}  // namespace QV

@@ -1,0 +1,379 @@
+// The country processor: construction, score settings, single-line
+// detection, the run over a reference fixture and the defaults of its 165
+// slots.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "CountryProcessorFixture.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::Narrow;
+using ProcessorTesting::Text;
+
+class CountryProcessorTest : public CountryProcessorFixture {};
+
+TEST_F(CountryProcessorTest, ParseCandidatesBecomeTheFirstCandidateList) {
+  AddParseCandidates(5);
+  const std::int64_t before = allocator.liveBytes;
+  { CountryProcessor unused(Arguments(Country::kDEU, kProcessBatch)); }
+  EXPECT_EQ(allocator.liveBytes, before);  // everything built is given back
+  {
+    CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    EXPECT_EQ(p.GetStatus(), 0);
+    ASSERT_EQ(p.Candidates().Count(), 5u);
+    for (std::uint64_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(Narrow(p.Candidates()[i].GetStreetElementList(0, 2).JoinText()),
+                "STREET " + std::to_string(i));
+    }
+    EXPECT_EQ(p.SavedReferenceCount(), 1u);
+    EXPECT_EQ(p.SavedAttributeCount(), 1u);
+    EXPECT_EQ(p.SavedReferencePairCount(), 1u);
+    EXPECT_EQ(p.ReferencePairCount(), 0u);
+    EXPECT_EQ(p.Run(), 0);
+    EXPECT_EQ(matchedResults.Count(), 5u);  // the parse candidates stand as results
+  }
+}
+
+TEST_F(CountryProcessorTest, NoParseCandidateGives151AndWritesNothing) {
+  CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  EXPECT_EQ(p.GetStatus(), 151);
+  EXPECT_EQ(p.Candidates().Count(), 0u);
+  EXPECT_EQ(p.Run(), 151);
+  EXPECT_EQ(matchedResults.Count(), 0u);
+  EXPECT_EQ(resultCopies.Count(), 0u);
+}
+
+TEST_F(CountryProcessorTest, ScoreSettingsByStrictness) {
+  AddParseCandidates(1);
+  struct Case {
+    std::int32_t strictness;
+    std::int32_t mode;
+    std::int32_t accept, marginA, marginB;
+    std::uint64_t code;
+  };
+  const Case cases[] = {
+      {0, kProcessBatch, 720000, 2000, 20000, 1},  {1, kProcessBatch, 650000, 0, 0, 2},
+      {2, kProcessBatch, 820000, 0, 0, 0},         {0, kProcessFastCompletion, 720000, 2000, 20000, 4},
+      {1, kProcessFastCompletion, 650000, 0, 0, 5}, {2, kProcessFastCompletion, 820000, 0, 0, 3},
+  };
+  for (const Case& c : cases) {
+    process.OptimizationLevel = c.strictness;
+    CountryProcessor p(Arguments(Country::kDEU, c.mode));
+    EXPECT_EQ(p.AcceptScore(), c.accept) << c.strictness;
+    EXPECT_EQ(p.ScoreMarginA(), c.marginA) << c.strictness;
+    EXPECT_EQ(p.ScoreMarginB(), c.marginB) << c.strictness;
+    EXPECT_EQ(p.ModeCode(), c.code) << c.strictness << " " << c.mode;
+  }
+}
+
+TEST_F(CountryProcessorTest, FastCompletionRaisesTheMargins) {
+  AddParseCandidates(1);
+  struct Case {
+    std::int32_t strictness, marginA, marginB;
+  };
+  for (const Case& c : {Case{0, 102000, 120000}, Case{1, 100000, 100000}, Case{2, 35000, 35000}}) {
+    process.OptimizationLevel = c.strictness;
+    CountryProcessor p(Arguments(Country::kDEU, kProcessFastCompletion));
+    EXPECT_EQ(p.Run(), 0);
+    EXPECT_EQ(p.ScoreMarginA(), c.marginA) << c.strictness;
+    EXPECT_EQ(p.ScoreMarginB(), c.marginB) << c.strictness;
+  }
+}
+
+TEST_F(CountryProcessorTest, CountryValuesOfConstruction) {
+  AddParseCandidates(1);
+  process.OptimizationLevel = 2;
+  CountryProcessorGBR gbr(Arguments(Country::kGBR, kProcessBatch));
+  EXPECT_EQ(gbr.ScoreMarginA(), 1300);
+  EXPECT_EQ(gbr.ScoreMarginB(), 5000);
+  EXPECT_EQ(gbr.MergeValue(), 1);
+  EXPECT_TRUE(gbr.SplitsSearchTermWords());
+  for (std::int32_t c : {Country::kSGP, Country::kHKG, Country::kIRL, Country::kUSA}) {
+    EXPECT_TRUE(CountryProcessor(Arguments(c, kProcessBatch)).SplitsSearchTermWords()) << c;
+  }
+  EXPECT_TRUE(CountryProcessorFRA(Arguments(Country::kFRA, kProcessBatch)).SplitsSearchTermWords());
+  EXPECT_TRUE(CountryProcessorCAN(Arguments(Country::kCAN, kProcessBatch)).SplitsSearchTermWords());
+  EXPECT_FALSE(CountryProcessorBRA(Arguments(Country::kBRA, kProcessBatch)).SplitsSearchTermWords());
+  EXPECT_EQ(CountryProcessor(Arguments(Country::kDEU, kProcessBatch)).MergeValue(), 4);
+  // The fast merge rules in FASTCOMPLETION, and for the USA in every mode.
+  EXPECT_TRUE(CountryProcessor(Arguments(Country::kDEU, kProcessFastCompletion)).UsesFastMergeRules());
+  EXPECT_FALSE(CountryProcessor(Arguments(Country::kDEU, kProcessBatch)).UsesFastMergeRules());
+  EXPECT_TRUE(CountryProcessorUSA(Arguments(Country::kUSA, kProcessCertified)).UsesFastMergeRules());
+}
+
+TEST_F(CountryProcessorTest, SingleLineDetection) {
+  AddParseCandidates(1);
+  const std::uint64_t line = inputRecord.AddAddressCompleteEntry(0x1, 0);
+  inputRecord.GetAddressCompleteElementList(line, 0).AppendValue(Text("\nHAUPTSTRASSE 1 BERLIN"), 0, 0);
+  input.FormatAddressComplete = 0;  // SINGLE_LINE
+  {
+    CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    EXPECT_TRUE(p.SingleLineInput());  // a leading line feed still counts as one line
+    EXPECT_TRUE(p.SingleLineOnly());
+  }
+  {
+    CountryProcessor p(Arguments(Country::kDEU, kProcessFastCompletion));
+    EXPECT_TRUE(p.SingleLineInput());
+    EXPECT_FALSE(p.SingleLineOnly());
+  }
+  input.FormatAddressComplete = 1;
+  EXPECT_FALSE(CountryProcessor(Arguments(Country::kDEU, kProcessBatch)).SingleLineOnly());
+  inputRecord.GetAddressCompleteElementList(line, 0).AppendValue(Text("X\nY"), 0, 0);
+  EXPECT_FALSE(CountryProcessor(Arguments(Country::kDEU, kProcessFastCompletion)).SingleLineInput());
+}
+
+TEST_F(CountryProcessorTest, FixtureRunReadsTheHeaderAndReturnsZero) {
+  Testing::ReferenceDataWriter writer;
+  writer.settings.minKeyLength = 3;
+  writer.settings.maxKeyLength = 21;
+  writer.settings.candidateRules = 1;
+  writer.AddKey(0, "BERLIN", {1}, {1});
+  UseDatabase(writer, "DEU5BI.MD");
+  AddParseCandidates(2);
+  CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  EXPECT_EQ(p.Settings().m_ui16CandidateRules, 1);
+  EXPECT_EQ(p.Settings().m_aui8SettingBytes[1], 3);
+  EXPECT_EQ(p.Settings().m_ui16ElementOptions, 15);     // the default of DEU
+  EXPECT_EQ(p.Settings().m_ui32ReferenceFlags, 0x30000u);
+  EXPECT_EQ(p.Run(), 0);
+  EXPECT_EQ(matchedResults.Count(), 2u);
+  EXPECT_EQ(p.FirstAccepted(), 0u);
+}
+
+TEST_F(CountryProcessorTest, AreaLevelsOfTheInputAndTheFirstCandidate) {
+  AddParseCandidates(1);
+  inputRecord.AddLocalityEntry(0x2);
+  parseCandidates[0].AddProvinceEntry(0x1);
+  parseCandidates[0].AddLocalityEntry(0);  // no level: skipped
+  CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.Run();
+  EXPECT_EQ(p.AreaLevels(), (1u << 2) | (1u << 7));
+}
+
+// Every slot with an empty base answer, in slot order, called with
+// placeholder arguments: the answer is the default, and nothing changes.
+TEST_F(CountryProcessorTest, SlotDefaults) {
+  AddParseCandidates(1);
+  CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  CandidateRecord record(&allocator);
+  UniString text(&allocator), other(&allocator);
+  InputTerm term(&allocator);
+  SearchTerm search(&allocator);
+  MatchState state(&allocator);
+  ElementMatch match(&allocator);
+  ProcessorSnapshot snapshot(&allocator);
+  InputTermRow row(&allocator, 1);
+  std::uint32_t flags = 7;
+  std::int32_t value = 7;
+  std::int64_t wide = 7;
+  const char* bytes = "1-9";
+  struct Answer {
+    int slot;
+    std::function<int()> call;  // 0 false, 1 true, 2 nothing
+  };
+  auto none = [](auto f) { return [f] { f(); return 2; }; };
+  const std::vector<Answer> answers = {
+      {2, [&] { return int(p.AdjustCompletedElements(record)); }},
+      {5, none([&] { p.AdjustResultEntry(record); })},
+      {7, [&] { return int(p.IsSpecialMarkedWord(text)); }},
+      {10, none([&] { p.CompleteCandidateElementsC(record); })},
+      {12, none([&] { p.AdjustMarkedEntry(record, 0); })},
+      {14, none([&] { p.SubBuildingWordPattern(text, other); })},
+      {17, none([&] { p.OnMatchStateReset(state); })},
+      {19, none([&] { p.AdjustCandidateSelection(0); })},
+      {21, none([&] { p.CompareRouteValues(match, text); })},
+      {22, none([&] { p.CompareDeliveryValues(match, text); })},
+      {26, [&] { return int(p.ForceStatusCodes()); }},
+      {39, [&] { return int(p.IsRuleSuppressed(1)); }},
+      {40, none([&] { p.OnCompassWords(record); })},
+      {42, [&] { return int(p.HandleNumberOnlyStreet(record)); }},
+      {43, [&] { return int(p.AllowsRuleMove(record)); }},
+      {44, [&] { return int(p.AllowsCandidateRules(record)); }},
+      {46, none([&] { p.AfterCandidates(); })},
+      {49, none([&] { p.OnReferenceFetched(snapshot); })},
+      {51, none([&] { p.AdjustMergedResult(record); })},
+      {52, none([&] { p.AdjustMergedRoute(record); })},
+      {53, none([&] { p.AdjustRankedResult(record); })},
+      {54, [&] { return int(p.PreferSecondList()); }},
+      {58, [&] { return int(p.KeepsResult(record)); }},
+      {59, [&] { return int(p.ResetCertifiedMatches()); }},
+      {60, [&] { return int(p.IsCedexResult(record)); }},
+      {61, [&] { return int(p.DropsResult(record)); }},
+      {63, [&] { return int(p.ComparesResultsA(record, record)); }},
+      {64, [&] { return int(p.ComparesResultsB(record, record)); }},
+      {65, [&] { return int(p.ComparesResultsC(record, record)); }},
+      {66, [&] { return int(p.UnusedAnswer()); }},
+      {67, [&] { return int(p.IgnoresSnapshot(snapshot)); }},
+      {68, none([&] { p.AdjustResultOrder(); })},
+      {69, [&] { return int(p.MatchesJapaneseUnit(text, other)); }},
+      {70, [&] { return int(p.MatchProvinceSearchTerm(search, text)); }},
+      {72, none([&] { p.OnTermLinked(search, term); })},
+      {73, none([&] { p.OnUnitWord(text); })},
+      {74, [&] { return int(p.IsUnitWordKept(text)); }},
+      {76, [&] { return int(p.IsUnitMatchForced(text)); }},
+      {79, [&] { return int(p.CompareRowTerms(0, 0)); }},
+      {81, none([&] { p.OnSearchTermsMatched(); })},
+      {82, [&] { return int(p.IsPostBoxWord(text)); }},
+      {86, [&] { return int(p.AcceptTermWord(search, text)); }},
+      {88, none([&] { p.OnStreetKeyword(search, text); })},
+      {89, none([&] { p.OnSuiteKeyword(search, text); })},
+      {90, [&] { return int(p.IsBuildingKeyword(text)); }},
+      {91, [&] { return int(p.IsGeneralDelivery(text)); }},
+      {93, [&] { return int(p.KeepsReferenceEntry(state, 0)); }},
+      {95, [&] { return int(p.AcceptsReferenceRecord()); }},
+      {96, [&] { return int(p.SkipsReferenceField()); }},
+      {97, [&] { return int(p.SkipsReferenceLine(snapshot)); }},
+      {98, none([&] { p.OnReferenceRoute(); })},
+      {99, [&] { return int(p.IsReferencePostBox(0)); }},
+      {100, [&] { return int(p.IsReferenceSpecial(bytes, bytes + 3, 0, value)); }},
+      {102, none([&] { p.OnReferenceAssigned(record); })},
+      {103, [&] { return int(p.RankA(state, state)); }},
+      {104, [&] { return int(p.RankB(state, state)); }},
+      {107, [&] { return int(p.RankE(state, state)); }},
+      {108, [&] { return int(p.SkipsConflictCheck()); }},
+      {109, none([&] { p.OnConflictCheck(); })},
+      {110, [&] { return p.RankF(state, state); }},
+      {113, [&] { return int(p.PrefersCandidate(state, state)); }},
+      {115, none([&] { p.OnElementAssigned(record, 0); })},
+      {121, [&] { return int(p.UseCertifiedPath()); }},
+      {125, none([&] { p.OnResultsBuilt(); })},
+      {126, [&] { return int(p.SkipsResult(record)); }},
+      {128, [&] { return int(p.KeepsUnmatchedResult(record)); }},
+      {129, none([&] { p.FinishCertified(); })},
+      {130, none([&] { p.FinishResults(); })},
+      {131, none([&] { p.OnResultRoute(record); })},
+      {133, [&] { return int(p.SkipsResultRecord(record)); }},
+      {134, none([&] { p.OnResultStreet(record); })},
+      {135, [&] { return int(p.KeepsLocalityWord(text)); }},
+      {138, [&] { return int(p.IsResultPostBox(record, 0)); }},
+      {139, [&] { return int(p.IsResultRoute(record, 0)); }},
+      {140, none([&] { p.OnResultValue(record); })},
+      {141, [&] { return int(p.KeepsResultValue(record)); }},
+      {145, none([&] { p.OnResultLine(record); })},
+      {148, [&] { return int(p.KeepsResultLine(text)); }},
+      {149, none([&] { p.AdjustLocalityScore(match); })},
+      {150, none([&] { p.OnResultBuilding(record); })},
+      {159, none([&] { p.GetSectorWords(text); })},
+      {161, none([&] { p.GetStreetWords(text); })},
+      {163, [&] { return int(p.IsFrenchDeliveryWord(text)); }},
+      {164, none([&] { p.PostProcessResults(); })},
+  };
+  int falses = 0, trues = 0, nothings = 0;
+  for (const Answer& a : answers) {
+    const int answer = a.call();
+    if (a.slot == 42 || a.slot == 95) {
+      EXPECT_EQ(answer, 1) << a.slot;
+    } else {
+      EXPECT_NE(answer, 1) << a.slot;
+    }
+    falses += answer == 0;
+    trues += answer == 1;
+    nothings += answer == 2;
+  }
+  EXPECT_EQ(falses, 46);
+  EXPECT_EQ(trues, 2);
+  EXPECT_EQ(nothings, 36);  // the 35 empty steps and slot 159, which has no body
+  EXPECT_TRUE(text.IsEmpty());
+  EXPECT_EQ(flags, 7u);
+  EXPECT_EQ(value, 7);
+  EXPECT_EQ(wide, 7);
+  EXPECT_EQ(record.GetStreetCount(), 0u);
+  // Neutral answers of the steps still to come.
+  EXPECT_EQ(p.AcceptsMatch(state), 0);
+  EXPECT_TRUE(p.CompareMergedTexts(text, other));
+  EXPECT_EQ(p.ScoreTextPair(Text("Main St."), Text("MAIN ST")), 1000000);
+  EXPECT_EQ(p.ScoreTextPair(Text("MAIN"), Text("HIGH")), 0);
+  p.ChooseTermRow(search, wide);
+  EXPECT_EQ(wide, 7);
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+class AcceptingProcessor : public CountryProcessor {
+ public:
+  using CountryProcessor::AcceptCandidate;
+  using CountryProcessor::CountryProcessor;
+  using CountryProcessor::m_aCandidateTable;
+  using CountryProcessor::m_stFirstAccepted;
+};
+
+TEST_F(CountryProcessorTest, FlagsOfAFoundAreaMakeTheFirstAcceptedCandidate) {
+  AddParseCandidates(2);
+  AcceptingProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.m_stFirstAccepted = kNoCandidate;
+  p.m_aCandidateTable[1].m_ui32Flags = 0x21;
+  CandidateRecord candidate(&allocator);
+  p.AcceptCandidate(candidate, 1, false);
+  EXPECT_EQ(p.FirstAccepted(), 1u);
+  p.m_aCandidateTable[0].m_ui32Flags = 0x20;  // without 0x01: no locality key, not accepted
+  p.AcceptCandidate(candidate, 0, false);
+  EXPECT_EQ(p.FirstAccepted(), 1u);
+}
+
+TEST_F(CountryProcessorTest, TheUsaOutsideFastCompletionWritesTheFallbackResultOnly) {
+  AddParseCandidates(2);
+  inputRecord.AddLocalityEntry(0x1);
+  CountryProcessorUSA usa(Arguments(Country::kUSA, kProcessBatch));
+  EXPECT_EQ(usa.Run(), 0);
+  EXPECT_EQ(usa.AreaLevels(), 0u);  // the candidate steps never ran
+  EXPECT_EQ(matchedResults.Count(), 2u);
+  CountryProcessorUSA fast(Arguments(Country::kUSA, kProcessFastCompletion));
+  fast.Run();
+  EXPECT_EQ(fast.AreaLevels(), 1u << 1);
+}
+
+TEST_F(CountryProcessorTest, GermanStreetTypesAreMarkedOnTheFirstLevelOneStreet) {
+  result.GlobalPreferredDescriptor = 1;  // SHORT
+  AddressRecord& c = parseCandidates.AppendNew();
+  const std::uint64_t second = c.AddStreetEntry(0x2, 0, 0);
+  c.SetStreetElementListText(second, 4, Text("Weg"));
+  const std::uint64_t first = c.AddStreetEntry(0x1, 0, 0);
+  c.SetStreetElementListText(first, 4, Text("Hauptstr."));
+  CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  EXPECT_EQ(p.Run(), 0);
+  ASSERT_EQ(matchedResults.Count(), 1u);
+  EXPECT_EQ(matchedResults[0].GetStreetAttr3(first), 1048576u);
+  EXPECT_EQ(matchedResults[0].GetStreetAttr3(second), 0u);
+  result.GlobalPreferredDescriptor = 0;  // DATABASE: no marking
+  matchedResults.Clear();
+  CountryProcessor plain(Arguments(Country::kDEU, kProcessBatch));
+  plain.Run();
+  EXPECT_EQ(matchedResults[0].GetStreetAttr3(first), 0u);
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(CountryProcessorTest, IndiaWithoutItsHeaderWritesTheFallbackResult) {
+  AddParseCandidates(1);
+  inputRecord.AddLocalityEntry(0x1);
+  CountryProcessor p(Arguments(Country::kIND, kProcessBatch));
+  EXPECT_EQ(p.Run(), 0);
+  EXPECT_EQ(p.AreaLevels(), 0u);  // the candidate steps never ran
+  EXPECT_EQ(matchedResults.Count(), 1u);
+  // With its header, and without the alternative engine (a format version
+  // whose high byte is 0), India runs the ordinary steps.
+  Testing::ReferenceDataWriter writer;
+  writer.file.format = 200;
+  UseDatabase(writer, "IND5BI.MD");
+  CountryProcessor withHeader(Arguments(Country::kIND, kProcessBatch));
+  withHeader.Run();
+  EXPECT_EQ(withHeader.AreaLevels(), 1u << 1);
+}
+
+}  // namespace
+}  // namespace QV

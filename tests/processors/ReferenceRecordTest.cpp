@@ -1,0 +1,287 @@
+// Reference records: reading both stored forms, the limits of the
+// evaluation, the slot scores of sub-entry sections and their
+// classification, and the number test of the input-term step.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CountryProcessorFixture.h"
+#include "processors/CandidateTextParsing.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::Text;
+
+// The processor with its term rows and coverage within reach.
+class ProbeProcessor : public CountryProcessor {
+ public:
+  using CountryProcessor::CountryProcessor;
+  using CountryProcessor::m_inputTermRows;
+  using CountryProcessor::m_termCoverage;
+  using CountryProcessor::m_ui32TargetPrimaryId;
+  using CountryProcessor::m_matchState;
+  using CountryProcessor::m_streetWords;
+
+  // One combination with the street term of `number` in slot 0 (and in
+  // slot 5 when asked) for candidate 0.
+  void AddStreetTerm(const char* number, bool subBuilding = false) {
+    InputTerm& term = m_inputTermRows[kTermStreet].AppendNew();
+    term.m_usNumberText = Text(number);
+    TermCoverageRecord& c = m_termCoverage.AppendNew();
+    c.m_ai64Rows[0] = kTermStreet;
+    c.m_ai64Columns[0] = 0;
+    if (subBuilding) {
+      c.m_ai64Rows[5] = kTermStreet;
+      c.m_ai64Columns[5] = 0;
+    }
+    SetBit(c.m_bsCandidates, 0);
+  }
+};
+
+class ReferenceRecordTest : public CountryProcessorFixture {
+ protected:
+  // A DEU file with one record of `count` sub-entries (the primary ids 1
+  // to count) and `text`; returns the record's number.
+  std::uint32_t UseRecord(const std::string& text, std::uint32_t count = 1,
+                          std::uint16_t format = 2816) {
+    Testing::ReferenceDataWriter writer;
+    writer.file.format = format;
+    std::vector<std::uint32_t> ids(count);
+    for (std::uint32_t i = 0; i < count; ++i) ids[i] = i + 1;
+    const std::uint32_t record = writer.AddReferenceRecord(ids, ids, text);
+    UseDatabase(writer, "DEU5BI.MD");
+    return record;
+  }
+  const ElementResult& Slot(const ProbeProcessor& p, int k) {
+    return p.CurrentMatchState().m_aResults[k];
+  }
+  static constexpr std::int64_t kStreetOnly[8] = {0, -1, -1, -1, -1, -1, -1, -1};
+};
+
+TEST_F(ReferenceRecordTest, SlotScoresOfOneSection) {
+  struct Case {
+    std::string text;
+    const char* number;
+    std::int64_t secondSlot;
+    std::int32_t mode;
+    std::int32_t score, kind, quality;
+  };
+  const Case cases[] = {
+      {"S/N|", "", -1, kProcessBatch, 1000000, 6, 13},
+      {"1-21|", "", -1, kProcessBatch, 200000, 0, 7},  // the flag is cleared: 7, not 8
+      {";\xA4" "4|", "12", 4, kProcessBatch, 600000, 2, 4},
+      {"1-21|", "15", -1, kProcessBatch, 1000000, 6, 13},
+      {"2-20|", "15", -1, kProcessBatch, 500000, 3, 3},
+      {"2-20|", "15", -1, kProcessFastCompletion, 500000, 3, 7},
+      {"2-20;1-9;11-21|", "15", -1, kProcessBatch, 1000000, 6, 13},
+      {"12|", "12A", -1, kProcessBatch, 900000, 5, 9},
+  };
+  for (const Case& c : cases) {
+    const std::uint32_t record = UseRecord(c.text);
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kDEU, c.mode));
+    p.SetNumberSlotMap({0, c.secondSlot, -1, -1, -1, -1, -1, -1});
+    p.AddStreetTerm(c.number);
+    p.SetCurrentReference(record, 1, UniString());
+    ProcessorSnapshot snapshot(&allocator);
+    p.FetchReferenceRecord(snapshot);
+    EXPECT_EQ(Slot(p, 0).m_i32Score, c.score) << c.text << " / " << c.number;
+    EXPECT_EQ(Slot(p, 0).m_i32Kind, c.kind) << c.text << " / " << c.number;
+    EXPECT_EQ(Slot(p, 0).m_i32Quality, c.quality) << c.text << " / " << c.number;
+    EXPECT_EQ(p.GetStatus(), 0);
+    parseCandidates.Clear();
+  }
+}
+
+TEST_F(ReferenceRecordTest, ANearMatchKeepsTheMatchedAlternative) {
+  Testing::ReferenceDataWriter writer;
+  writer.settings.elementOptionByte = 1;  // the escaped dialect
+  const std::uint32_t record = writer.AddReferenceRecord({1}, {1}, "7;12A|");
+  UseDatabase(writer, "DEU5BI.MD");
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  ASSERT_EQ(p.RangeDialect(), 4);
+  p.SetNumberSlotMap(kStreetOnly);
+  p.AddStreetTerm("A12");
+  p.SetCurrentReference(record, 1, UniString());
+  ProcessorSnapshot snapshot(&allocator);
+  p.FetchReferenceRecord(snapshot);
+  EXPECT_EQ(Slot(p, 0).m_i32Score, 990000);
+  EXPECT_EQ(Slot(p, 0).m_i32Kind, 5);
+  EXPECT_EQ(Slot(p, 0).m_i32Quality, 12);
+  EXPECT_EQ(Slot(p, 0).m_bFlag, 0);
+  EXPECT_EQ(ProcessorTesting::Narrow(Slot(p, 0).m_usText1), "12A");
+  EXPECT_EQ(Slot(p, 0).m_i64Value, 2);  // the alternative's offset and length
+  EXPECT_EQ(Slot(p, 0).m_i64Count, 3);
+}
+
+TEST_F(ReferenceRecordTest, BothStoredForms) {
+  for (std::uint16_t format : {std::uint16_t{2815}, std::uint16_t{2816}}) {
+    const std::uint32_t record = UseRecord("1-21|", 1, format);
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    p.SetNumberSlotMap(kStreetOnly);
+    p.AddStreetTerm("15");
+    p.SetCurrentReference(record, 1, UniString());
+    ProcessorSnapshot snapshot(&allocator);
+    p.FetchReferenceRecord(snapshot);
+    EXPECT_EQ(Slot(p, 0).m_i32Score, 1000000) << format;
+    EXPECT_EQ(p.RecordedMatches(), 1u) << format;
+    parseCandidates.Clear();
+  }
+}
+
+TEST_F(ReferenceRecordTest, NineSectionsGive206) {
+  const std::uint32_t record = UseRecord("1\xA4" "2\xA4" "3\xA4" "4\xA4" "5\xA4" "6\xA4" "7\xA4" "8\xA4" "9|");
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.SetNumberSlotMap({0, 1, 2, 3, 4, 5, 6, 7});
+  p.AddStreetTerm("1");
+  p.SetCurrentReference(record, 1, UniString());
+  ProcessorSnapshot snapshot(&allocator);
+  p.FetchReferenceRecord(snapshot);
+  EXPECT_EQ(p.GetStatus(), 206);
+}
+
+TEST_F(ReferenceRecordTest, MoreThan5000SubEntriesAreNotEvaluated) {
+  for (std::uint32_t count : {5000u, 5001u}) {
+    std::string text;
+    for (std::uint32_t i = 0; i < count; ++i) text += "1-9|";
+    const std::uint32_t record = UseRecord(text, count);
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    p.SetNumberSlotMap(kStreetOnly);
+    p.AddStreetTerm("3");
+    p.SetCurrentReference(record, 1, UniString());
+    ProcessorSnapshot snapshot(&allocator);
+    p.FetchReferenceRecord(snapshot);
+    const char digit = p.StatusCodes().GetText1()[0];
+    if (count == 5000) {
+      EXPECT_EQ(p.RecordedMatches(), 5000u);
+      EXPECT_EQ(digit, '0');
+    } else {
+      EXPECT_EQ(p.RecordedMatches(), 0u);
+      EXPECT_EQ(digit, '2');  // the postal-code match has kind 0
+    }
+    parseCandidates.Clear();
+  }
+}
+
+TEST_F(ReferenceRecordTest, NothingIsReadForNoRecord) {
+  const std::uint32_t record = UseRecord("1-21|");
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.SetNumberSlotMap(kStreetOnly);
+  p.AddStreetTerm("15");
+  ProcessorSnapshot snapshot(&allocator);
+  for (std::uint32_t none : {0u, 0xFFFFFFFFu}) {
+    p.SetCurrentReference(none, 1, UniString());
+    p.FetchReferenceRecord(snapshot);
+    EXPECT_EQ(p.RecordedMatches(), 0u);
+  }
+  (void)record;
+}
+
+TEST_F(ReferenceRecordTest, SeparatorsOnlyGoToTheEntriesWithoutText) {
+  const std::uint32_t record = UseRecord("||", 3);
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.SetNumberSlotMap(kStreetOnly);
+  p.AddStreetTerm("1234567");
+  p.SetCurrentReference(record, 1, Text("HAUPTSTRASSE"));
+  ProcessorSnapshot snapshot(&allocator);
+  p.FetchReferenceRecord(snapshot);
+  EXPECT_EQ(p.RecordedMatches(), 0u);  // the base accepts the record as it is
+  p.m_matchState.m_i32OutcomeFlags |= 0x1;
+  p.FetchReferenceRecord(snapshot);
+  EXPECT_EQ(p.RecordedMatches(), 3u);  // one per sub-entry, without text
+  EXPECT_EQ(Slot(p, 0).m_i32Score, 500000);  // seven digits: 250,000 classified as 500,000
+  EXPECT_EQ(Slot(p, 0).m_i32Kind, 3);
+  EXPECT_EQ(Slot(p, 0).m_i32Quality, 3);
+}
+
+TEST_F(ReferenceRecordTest, DamagedRecordsRaiseTheViewsAssertion) {
+  Testing::ReferenceDataWriter writer;
+  const std::uint32_t record = writer.AddReferenceRecordRaw(2, 4000, 0, 0, 0);
+  UseDatabase(writer, "DEU5BI.MD");
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.SetCurrentReference(record, 1, UniString());
+  ProcessorSnapshot snapshot(&allocator);
+  EXPECT_THROW(p.FetchReferenceRecord(snapshot), ZBRL::Exception::AssertException);
+  p.SetCurrentReference(record + 5, 1, UniString());
+  EXPECT_THROW(p.FetchReferenceRecord(snapshot), ZBRL::Exception::AssertException);
+}
+
+TEST_F(ReferenceRecordTest, SpanishGroupsWinOnTheMiddleScore) {
+  const std::uint32_t record =
+      UseRecord("1-9\xA4" "1\xAC" "2\xAC" "3;1\xAC" "4\xAC" "3|");
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kESP, kProcessBatch));
+  p.SetNumberSlotMap({0, 5, -1, -1, -1, -1, -1, -1});
+  p.AddStreetTerm("5");
+  CandidateTextRecord& numbers = p.m_streetWords.AppendNew();
+  numbers.AddText(Text("5"), 0);
+  numbers.AddText(Text("1"), 5);
+  numbers.AddText(Text("4"), 6);
+  numbers.AddText(Text("3"), 7);
+  ParseCandidateTextEntries(numbers, 0);
+  p.SetCurrentReference(record, 1, UniString());
+  ProcessorSnapshot snapshot(&allocator);
+  p.FetchReferenceRecord(snapshot);
+  EXPECT_EQ(p.RecordedMatches(), 1u);
+  for (int k : {0, 5, 6, 7}) {
+    EXPECT_EQ(Slot(p, k).m_i32Score, 1000000) << k;
+    EXPECT_EQ(Slot(p, k).m_i32Quality, 13) << k;
+  }
+}
+
+TEST_F(ReferenceRecordTest, CombinationsWithoutASlotZeroTermAreExcluded) {
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  TermCoverageRecord& second = p.m_termCoverage.AppendNew();
+  second.m_ai64Rows[1] = kTermStreet;  // a term for slot 1 only
+  second.m_ai64Columns[1] = 0;
+  p.AddStreetTerm("3");  // a term for slot 0
+  ASSERT_EQ(p.m_matchState.m_rows.Count(), 1u);
+  EXPECT_TRUE(p.IsCombinationExcluded(0));
+  EXPECT_FALSE(p.IsCombinationExcluded(1));
+  EXPECT_FALSE(p.IsCombinationExcluded(7));  // no such combination
+}
+
+TEST_F(ReferenceRecordTest, NumberFitsReference) {
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.SetNumberSlotMap({4, 0, -1, -1, -1, -1, -1, -1});
+  EXPECT_TRUE(p.NumberFitsReference(Text("7"), Text("\xA4" "1-9|"), 0));
+  EXPECT_FALSE(p.NumberFitsReference(Text("7"), Text("\xA4" "2-8|"), 0));
+  EXPECT_TRUE(p.NumberFitsReference(Text("7"), Text("\xA4" "2-8;7|"), 0));
+  EXPECT_FALSE(p.NumberFitsReference(Text("7"), Text("1-9|"), 0));  // no section for slot 0
+  EXPECT_FALSE(p.NumberFitsReference(Text("7"), Text("1-9\xA4|"), 0));  // an empty section
+  EXPECT_FALSE(p.NumberFitsReference(Text("7"), Text("1-9"), 7));
+  // Texts longer than the 4,096-byte copies are cut at 4,095 bytes.
+  const std::string digits(5000, '7');
+  EXPECT_FALSE(p.NumberFitsReference(Text(digits.c_str()), Text("\xA4" "1-9|"), 0));
+  const std::string longSection = "\xA4" + std::string(4200, '1') + ";7|";
+  EXPECT_FALSE(p.NumberFitsReference(Text("7"), Text(longSection.c_str()), 0));
+}
+
+TEST_F(ReferenceRecordTest, LongInputNumbersAreCutToTheirBuffers) {
+  const std::uint32_t record = UseRecord("1-21|");
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.SetNumberSlotMap(kStreetOnly);
+  const std::string digits(6000, '1');
+  p.AddStreetTerm(digits.c_str());
+  p.SetCurrentReference(record, 1, UniString());
+  ProcessorSnapshot snapshot(&allocator);
+  p.FetchReferenceRecord(snapshot);
+  EXPECT_EQ(Slot(p, 0).m_i32Score, 500000);  // 250,000: far above the range
+}
+
+}  // namespace
+}  // namespace QV
