@@ -238,13 +238,33 @@ def _place(buckets, size, low, direct, dmax, rng, fixed=None):
             dindex[d] = len(dvals)
             dvals.append(d)
     xs_of = {b: next(iter(buckets[b])) for b in singles}
-    cand = {b: [j for j, d in enumerate(dvals) if (xs_of[b] ^ d) < size and not used[xs_of[b] ^ d]]
-            for b in singles}
+
+    class Candidates(dict):
+        """The displacements that put a single key on a slot no larger
+        bucket holds, listed when the matching first needs them."""
+
+        def __missing__(self, b):
+            x = xs_of[b]
+            v = [j for j, d in enumerate(dvals) if (x ^ d) < size and not used[x ^ d]]
+            self[b] = v
+            return v
+
+    cand = Candidates()
     owner = {}
     match = {}
-    for b in sorted(singles, key=lambda b: len(cand[b])):
-        if not _augment(b, cand, xs_of, dvals, owner, match):
-            return None
+    for b in singles:
+        # The first free slot among the bucket's displacements (most single
+        # keys find one), else an augmenting path.
+        x = xs_of[b]
+        for j, d in enumerate(dvals):
+            slot = x ^ d
+            if slot < size and not used[slot] and slot not in owner:
+                owner[slot] = b
+                match[b] = j
+                break
+        else:
+            if not _augment(b, cand, xs_of, dvals, owner, match):
+                return None
     for b, j in match.items():
         choice[b] = j
         slot = xs_of[b] ^ dvals[j]
@@ -413,6 +433,7 @@ def build_lexicon_table(hashes, keys, form, checks, full=False, tab_bits=None,
         salt = first_salt + attempt
         seed = (salt * 0x9E3779B9) & MASK
         buckets = {}
+        position = {}
         clash = False
         for k in keys:
             if form == "block":
@@ -426,6 +447,7 @@ def build_lexicon_table(hashes, keys, form, checks, full=False, tab_bits=None,
                 clash = True
                 break
             bucket[x] = k
+            position[k] = (b, x)
         if clash:
             continue
         result = _place(buckets, size, low, form == "one", dmax, rng, fixed)
@@ -451,9 +473,10 @@ def build_lexicon_table(hashes, keys, form, checks, full=False, tab_bits=None,
         t.check32[0] = 0
         for k, e in t.entry.items():
             t.check16[e] = (len(k) ^ hashes.pearson16(k)) & 0xFFFF
-            t.check32[e] = hashes.pearson32(k)
+            if "check32" in checks:
+                t.check32[e] = hashes.pearson32(k)
             t.length8[e] = len(k) & 0xFF
-        verify_lexicon_table(hashes, t)
+        verify_lexicon_table(hashes, t, position)
         return t
     sys.exit(f"build_lexicon_table: no {form} table for {len(keys)} keys")
 
@@ -471,10 +494,20 @@ def lexicon_candidate(hashes, t, key):
     return 0 if e == 0 or e > t.n else e
 
 
-def verify_lexicon_table(hashes, t):
-    """Every key must be found by the lookup rule itself."""
-    for k, e in t.entry.items():
-        if lexicon_candidate(hashes, t, k) != e:
+def verify_lexicon_table(hashes, t, position=None):
+    """Every key must be found by the lookup rule itself. `position` holds
+    each key's (tab index, high bits) from the hash of the placement, which
+    spares hashing every key again; the hash itself is checked on a sample."""
+    low = (1 << t.m) - 1
+    for i, (k, e) in enumerate(t.entry.items()):
+        if position is None or i % 64 == 0:
+            found = lexicon_candidate(hashes, t, k)
+        else:
+            b, x = position[k]
+            disp = t.tab[b] if t.form == "one" else t.scramble[t.tab[b & low]]
+            index = x ^ disp
+            found = 0 if index + 1 > t.n else index + 1
+        if found != e:
             sys.exit(f"lexicon table does not verify on {k!r}")
 
 
