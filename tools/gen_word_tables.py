@@ -12,8 +12,11 @@
             names of Debian's iso-codes and their translations (its message
             catalogues), keyed by normalised name + ISO3 code, with their
             region records and name pools.
-  countries CountryWordTableData.cpp (build time): ISO 3166-1 names, codes
-            and their translations (iso-codes' message catalogues).
+  countries CountryWordTableData.cpp (build time): ISO 3166-1 names and
+            their translations in the languages of the country-name tables
+            (iso-codes' message catalogues), and the further names of
+            tools/lexicon/country_words.tsv; no code and no key under four
+            characters.
 
 Every table is a perfect hash over keys of 1 to 28 bytes:
   h = lookup2(key, seed); index = (h >> shift) ^ D[G[h & lowmask]]
@@ -916,19 +919,43 @@ def gen_regions(hashes, args):
 # --- Country words -------------------------------------------------------------
 
 
+# The languages of the country-name tables: the catalogues whose
+# translations of the names become country words.
+COUNTRY_WORD_LANGUAGES = ("zh_CN", "da", "de", "es", "fi", "fr", "el", "hu", "it", "ja", "ko",
+                          "nl", "pl", "pt", "ru", "ar", "sv")
+# Shorter keys are codes or ordinary words ("ST", "AM", "DE", "DO", "SUR"),
+# which a word of an address line would otherwise make a country.
+MIN_COUNTRY_WORD = 4
+
+
 def gen_countries(hashes, args):
+    """Words that name a country outright: the names of ISO 3166-1 (name,
+    official and common name) and their translations in the languages of
+    the country-name tables, and the further names of
+    tools/lexicon/country_words.tsv. No code: a code is no word here."""
     latin = Latin()
     index = country_codes(args.root)
     countries = json.load(open(args.iso + "/iso_3166-1.json"))["3166-1"]
-    catalogs = load_catalogs("iso_3166-1")
+    catalogs = []
+    for lang in COUNTRY_WORD_LANGUAGES:
+        mo = f"/usr/share/locale/{lang}/LC_MESSAGES/iso_3166-1.mo"
+        if os.path.exists(mo):
+            with open(mo, "rb") as f:
+                catalogs.append(gettext.GNUTranslations(f))
+    further = {}
+    with open(os.path.join(args.root, "tools/lexicon/country_words.tsv"), encoding="utf-8") as f:
+        for line in f:
+            row = line.rstrip("\n").split("\t")
+            if len(row) >= 2 and not row[0].startswith("#"):
+                further.setdefault(row[0], []).append(row[1])
     words = {}  # key -> (attribute, country index, number)
-    # Attribute: 1 alpha-3 code, 2 alpha-2 code, 3 English name, 4 official
-    # name, 5 common name, 6 translated name.
+    # Attribute: 3 English name, 4 official name, 5 common name, 6 translated
+    # name, 7 a further name.
     for c in countries:
         ci = index.get(c["alpha_3"])
         if ci is None:
             continue
-        forms = [(1, c["alpha_3"]), (2, c["alpha_2"]), (3, c["name"])]
+        forms = [(3, c["name"])]
         if "official_name" in c:
             forms.append((4, c["official_name"]))
         if "common_name" in c:
@@ -937,16 +964,13 @@ def gen_countries(hashes, args):
             for field in ("name", "official_name", "common_name"):
                 if field in c:
                     forms.append((6, cat.gettext(c[field])))
-        number = 0
-        for attribute, text in forms:
-            up = latin.upper_ascii(text)
-            if up is None:
-                continue
-            key = squeeze(up).encode("ascii")
-            if not key or len(key) > MAX_KEY or key in words or number > 999:
-                continue
-            words[key] = (attribute, ci, number)
-            number += 1
+        forms += [(7, text) for text in further.pop(c["alpha_3"], [])]
+        add_country_words(latin, words, ci, forms)
+    # Countries that ISO 3166-1 no longer lists (Netherlands Antilles and
+    # the like) have further names only.
+    for code, texts in sorted(further.items()):
+        if code in index:
+            add_country_words(latin, words, index[code], [(7, t) for t in texts])
     keys = sorted(words)
     layout = Layout(0x9E3779B9, 0x1FFF, 19, 16)
     size, ids, g, d, c16, c32, dropped = hash_arrays(hashes, keys, layout)
@@ -962,6 +986,19 @@ def gen_countries(hashes, args):
     out += footer(["Country"], False, extra=[
         "const CountryWordTableData kCountryWordTableData = {kCountryHash, kCountryWordRecords};"])
     write_or_check(args, "\n".join(out))
+
+
+def add_country_words(latin, words, ci, forms):
+    number = sum(1 for w in words.values() if w[1] == ci)
+    for attribute, text in forms:
+        up = latin.upper_ascii(text)
+        if up is None:
+            continue
+        key = squeeze(up).encode("ascii")
+        if len(key) < MIN_COUNTRY_WORD or len(key) > MAX_KEY or key in words or number > 999:
+            continue
+        words[key] = (attribute, ci, number)
+        number += 1
 
 
 # --- Common ----------------------------------------------------------------------

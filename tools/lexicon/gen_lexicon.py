@@ -263,12 +263,15 @@ def build_countries(hashes, tool, codes, root):
     t = gwt.build_lexicon_table(hashes, keys, "two", set(), full=False, tab_bits=14)
     records = bytearray(16 * (t.n + 1))
     for key, e in t.entry.items():
-        c, kind, _, reflen = chosen[key]
+        c, kind, _, _ = chosen[key]
         v = c * 1000 + parents.get(codes[c], 0)
         r = 16 * (e - 1)
         records[r] = kind
         records[r + 1:r + 4] = v.to_bytes(3, "big")
-        records[r + 7] = max(reflen, len(key))
+        # Both lengths are the key's, without blanks: the score compares
+        # the reference length with the looked-up text, whose blanks are
+        # gone ("UNITED KINGDOM" is 13 long).
+        records[r + 7] = len(key)
         records[r + 11] = len(key)
     return t, records, len(keys)
 
@@ -790,6 +793,15 @@ def main():
         short.append((extra, codes.index("GBR")))
     short_countries = {row[0] for row in read_tsv("short_country_words.tsv")}
     short = [(w, c) for w, c in short if codes[c] in short_countries]
+    # An alpha-2 code left out of the dictionary still names its own country
+    # as a short word (a Country element "DE", a line piece that is exactly
+    # "CA"), where the country has short words; it names no other country.
+    by_alpha2 = {e["alpha_2"]: codes.index(e["alpha_3"]) for e in ISO1 if e["alpha_3"] in codes}
+    left_out = {row[0]: by_alpha2[row[0]] for row in read_tsv("country_excluded.tsv")
+                if row[0] in by_alpha2}
+    short = [(w, c) for w, c in short if left_out.get(w, c) == c]
+    short += [(w, c) for w, c in sorted(left_out.items())
+              if codes[c] in short_countries and (w, c) not in short]
     for w, _ in short:
         tool.want("S", 0, w)
     tool.run()
