@@ -17,7 +17,8 @@ set(QV_LEXICON_SOURCES ${QV_LEXICON_OUT}/LexiconCountryData.cpp ${QV_LEXICON_OUT
     ${QV_LEXICON_OUT}/LexiconKeyword5Checks.cpp ${QV_LEXICON_OUT}/LexiconCountryNames.cpp)
 file(GLOB QV_LEXICON_LISTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/lexicon/*.tsv
      ${CMAKE_CURRENT_SOURCE_DIR}/tools/lexicon/sources/*.tsv)
-file(GLOB QV_LEXICON_CATALOGS /usr/share/locale/*/LC_MESSAGES/iso_3166-1.mo)
+file(GLOB QV_LEXICON_CATALOGS /usr/share/locale/*/LC_MESSAGES/iso_3166-1.mo
+     /usr/share/locale/*/LC_MESSAGES/iso_3166-3.mo)
 add_custom_command(
   OUTPUT ${QV_LEXICON_SOURCES} ${QV_LEXICON_OUT}/LexiconNotice.txt
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QV_LEXICON_OUT}
