@@ -1,0 +1,49 @@
+// CandidateReference: the reference side of one candidate: the reference
+// record index and lookup id, seven texts, the view of its reference
+// sub-entry, its candidate texts, seven flags and the set of saved
+// candidates it was compared with (100 bits, one per saved candidate).
+//
+// The processor holds the current one and, per saved candidate, a copy in a
+// CandidateReferenceArray at the same index as the saved match state.
+//
+// Thread-safety: a record belongs to one processor.
+
+#ifndef QV_PROCESSORS_CANDIDATEREFERENCE_H
+#define QV_PROCESSORS_CANDIDATEREFERENCE_H
+
+#include <cstdint>
+
+#include "base/BitSet.h"
+#include "processors/CandidateTextRecord.h"
+#include "processors/RecordArray.h"
+#include "processors/ReferenceRecordView.h"
+
+namespace QV {
+
+struct CandidateReference {
+  static constexpr int kTexts = 7;
+
+  // Values 0, texts empty, the view and the texts record empty, flags 0
+  // except the sixth (1), 100 clear bits.
+  explicit CandidateReference(ZBRL::Allocator* allocator);
+  CandidateReference(ZBRL::Allocator* allocator, const CandidateReference& source);
+  CandidateReference(const CandidateReference&) = delete;
+  CandidateReference& operator=(const CandidateReference&) = delete;
+
+  void Assign(const CandidateReference& source);
+
+  std::int32_t m_i32Value = 0;
+  std::int32_t m_i32RecordIndex = 0;
+  std::int32_t m_i32LookupId = 0;
+  UniString m_ausTexts[kTexts];
+  ReferenceRecordView m_view;
+  CandidateTextRecord m_texts;
+  std::uint8_t m_abFlags[7] = {0, 0, 0, 0, 0, 1, 0};
+  ZBRL::BitSet m_bsCompared;
+};
+
+using CandidateReferenceArray = RecordArray<CandidateReference>;
+
+}  // namespace QV
+
+#endif  // QV_PROCESSORS_CANDIDATEREFERENCE_H

@@ -1,0 +1,76 @@
+// Input terms: construction, reset, copy and the name alternatives.
+
+#include "processors/InputTerm.h"
+
+#include <cstring>
+
+namespace QV {
+namespace {
+
+// Zeroes the words of a bit set, keeping them allocated.
+void ClearBits(ZBRL::BitSet& bits) {
+  if (bits.WordCount() != 0) std::memset(bits.Words(), 0, bits.WordCount() * 4);
+}
+
+}  // namespace
+
+InputTerm::InputTerm(Allocator* allocator)
+    : TermBase(allocator),
+      m_bsCandidates(allocator, 128, 128, 1),
+      m_usBracketFreeText(allocator),
+      m_usNumberText(allocator),
+      m_usExtraText6(allocator) {}
+
+InputTerm::InputTerm(Allocator* allocator, const InputTerm& source) : InputTerm(allocator) {
+  Assign(source);
+}
+
+void InputTerm::Reset() {
+  TermBase::Reset();
+  m_i64Level = 0;
+  ClearBits(m_bsCandidates);
+  std::memset(m_abFlags, 0, sizeof m_abFlags);
+  m_i64RepresentativeIndex = 0;
+  EmptyText(m_usBracketFreeText);
+  EmptyText(m_usNumberText);
+  m_recNumber.Reset();
+  m_i64SourceRow = 0;
+}
+
+void InputTerm::Assign(const InputTerm& other) {
+  TermBase::Assign(other);
+  m_i64Level = other.m_i64Level;
+  m_bsCandidates.Assign(other.m_bsCandidates);
+  std::memcpy(m_abFlags, other.m_abFlags, sizeof m_abFlags);
+  m_i64RepresentativeIndex = other.m_i64RepresentativeIndex;
+  if (&other != this) {
+    m_usBracketFreeText.AssignOrClear(other.m_usBracketFreeText);
+    m_usNumberText.AssignOrClear(other.m_usNumberText);
+    m_usExtraText6.AssignOrClear(other.m_usExtraText6);
+  }
+  m_recNumber = other.m_recNumber;
+  m_i64SourceRow = other.m_i64SourceRow;
+}
+
+void InputTerm::AddNameAlternative(const UniString& text) {
+  if (m_usNamePartAlt.EndsWithAscii("^^")) {
+    m_usNamePartAlt.Truncate(static_cast<std::int32_t>(m_usNamePartAlt.GetCharLength()) - 2);
+  }
+  if (!m_usNamePartAlt.IsEmpty()) m_usNamePartAlt.AppendAscii("|");
+  m_usNamePartAlt.AppendChecked(text);
+  m_usNamePartAlt.AppendAscii("^^");
+}
+
+void InputTerm::AddChomeDigitForms() {
+  if (m_i64SourceRow != kTermLocality || m_i64Level != 3) return;
+  static constexpr char16_t kChome[] = u"\u4E01\u76EE";
+  UniString mark = UniString::ConstructFromUnitsCountedWithAllocator(m_pAllocator, kChome, 2);
+  UniString working(m_pAllocator, m_usEntryText);
+  std::int32_t at = working.Find(mark, 0);
+  if (at < 0 || !working.ReplaceNumeralWithDigits(0, at, false)) return;
+  AddNameAlternative(working);
+  at = working.Find(mark, 0);
+  if (at >= 0 && working.ReplaceNumeralWithDigits(0, at, true)) AddNameAlternative(working);
+}
+
+}  // namespace QV

@@ -1,0 +1,69 @@
+// InputTerm: a term of the input filed in one of the processor's term rows:
+// one element value of the candidates, with its level within its element
+// kind, the set of candidates that hold it (bit i for candidate i across the
+// processor's two candidate lists), a representative index, a bracket-free
+// text, a number text and the number record of the processor's number
+// parser. A term shared by several candidates is stored once.
+//
+//     InputTerm& term = rows[kTermLocality].AppendNew();
+//     term.m_i64Level = 3;
+//     term.AddNameAlternative(text);            // "a^^", then "a|b^^"
+//
+// Thread-safety: a term belongs to one processor.
+
+#ifndef QV_PROCESSORS_INPUTTERM_H
+#define QV_PROCESSORS_INPUTTERM_H
+
+#include <cstdint>
+
+#include "base/BitSet.h"
+#include "processors/NumberRecord.h"
+#include "processors/TermBase.h"
+
+namespace QV {
+
+class InputTerm : public TermBase {
+ public:
+  // An empty term on `allocator`: level 0, 128 clear candidate bits, flags
+  // 0, representative index 0, texts empty, the number record fresh, source
+  // row 0.
+  explicit InputTerm(Allocator* allocator);
+  // A copy of `source` on `allocator`.
+  InputTerm(Allocator* allocator, const InputTerm& source);
+  ~InputTerm() override = default;
+
+  // The TermBase reset; level 0, candidate bits cleared (words kept), flags
+  // 0, representative index 0, bracket-free and number texts emptied (the
+  // sixth further text kept), number record reset, source row 0.
+  void Reset() override;
+
+  // TermBase::Assign, then level, candidate bits, flags, representative
+  // index, the three texts (not for the term itself), number record and
+  // source row.
+  void Assign(const InputTerm& other);
+
+  // Adds `text` to the name alternatives in m_usNamePartAlt, the list
+  // "a|b|c^^": the closing "^^" is moved behind the new alternative. An
+  // empty text adds only the separator and the closing mark.
+  void AddNameAlternative(const UniString& text);
+
+  // For a locality term of level 3 (source row 5) whose entry text holds a
+  // numeral before the chome mark U+4E01 U+76EE: adds the text with the
+  // numeral in half-width digits, then (when that replaced something) with
+  // full-width digits, as name alternatives.
+  void AddChomeDigitForms();
+
+  std::int64_t m_i64Level = 0;
+  ZBRL::BitSet m_bsCandidates;
+  std::uint8_t m_abFlags[4] = {};
+  std::int64_t m_i64RepresentativeIndex = 0;
+  UniString m_usBracketFreeText;
+  UniString m_usNumberText;
+  UniString m_usExtraText6;
+  NumberRecord m_recNumber;
+  std::int64_t m_i64SourceRow = 0;
+};
+
+}  // namespace QV
+
+#endif  // QV_PROCESSORS_INPUTTERM_H

@@ -1,0 +1,35 @@
+// ProcessorSnapshot: a copy of the processor's current match work, taken by
+// the processor steps before they try something they may take back: an
+// element match, a text, two sets of up to six element matches and two
+// further texts.
+
+#ifndef QV_PROCESSORS_PROCESSORSNAPSHOT_H
+#define QV_PROCESSORS_PROCESSORSNAPSHOT_H
+
+#include "processors/ElementMatch.h"
+#include "processors/FixedRecordArray.h"
+
+namespace QV {
+
+struct ProcessorSnapshot {
+  explicit ProcessorSnapshot(ZBRL::Allocator* allocator)
+      : m_match(allocator),
+        m_usText(allocator),
+        m_firstMatches(allocator),
+        m_secondMatches(allocator),
+        m_usText2(allocator),
+        m_usText3(allocator) {}
+  ProcessorSnapshot(const ProcessorSnapshot&) = delete;
+  ProcessorSnapshot& operator=(const ProcessorSnapshot&) = delete;
+
+  ElementMatch m_match;
+  UniString m_usText;
+  FixedRecordArray<ElementMatch, 6> m_firstMatches;
+  FixedRecordArray<ElementMatch, 6> m_secondMatches;
+  UniString m_usText2;
+  UniString m_usText3;
+};
+
+}  // namespace QV
+
+#endif  // QV_PROCESSORS_PROCESSORSNAPSHOT_H

@@ -1,0 +1,129 @@
+// The input-term assignment of a reference entry and the placement of what
+// it leaves.
+
+#include <gtest/gtest.h>
+
+#include "processors/TermBase.h"
+#include "tests/processors/MatchWorkspaceTestSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::Narrow;
+using ProcessorTesting::TestAllocator;
+using ProcessorTesting::TestWorkspace;
+using ProcessorTesting::Text;
+
+class AssignmentTest : public ::testing::Test {
+ protected:
+  explicit AssignmentTest(std::int32_t country = Country::kGBR)
+      : work(&allocator, country), placement(&allocator) {}
+
+  void Leftover(const char* text, std::int64_t kind) {
+    work.AddLeftoverTerm(placement.leftovers, Text(&allocator, text), kind);
+  }
+  // An input term of `row` at `level` prepared from `text`.
+  InputTerm& Input(int row, std::int64_t level, const char* text) {
+    InputTerm& term = work.m_inputTermRows[row].AppendNew();
+    UniString words = Text(&allocator, text);
+    work.PrepareInputTerm(term, words, row);
+    term.m_i64Level = level;
+    return term;
+  }
+  // A search term scoring 1,000,000 against an input of the same words.
+  SearchTerm& Term(std::int64_t kind, std::int64_t subKind, const char* text) {
+    SearchTerm& term = work.m_searchTerms.AppendNew(work.GetCountry(), kind, subKind);
+    term.m_usEntryText = Text(&allocator, text);
+    term.m_usWorkingText = Text(&allocator, text);
+    InputTerm probe(&allocator);
+    UniString words = Text(&allocator, text);
+    work.PrepareInputTerm(probe, words, kind);
+    term.m_usNormalizedText = probe.m_usNormalizedText;
+    return term;
+  }
+
+  TestAllocator allocator;
+  TestWorkspace work;
+  MatchWorkspace::AssignmentWork placement;
+};
+
+TEST_F(AssignmentTest, AcceptedNumbersFillTheExpectedParts) {
+  placement.partBits.Words()[0] = 0x20;
+  Leftover("12", kTermSubBuilding);
+  Leftover("MAIN ST", kTermStreet);
+  work.PlaceAcceptedLeftovers(placement);
+  CandidateRecord& entry = work.reference;
+  ASSERT_EQ(entry.GetSubBuildingCount(), 1u);
+  EXPECT_EQ(Narrow(entry.GetSubBuildingPartElementList(0, 0, 0).JoinText()), "12");
+  EXPECT_EQ(placement.partBits.Words()[0], 0u);
+  ASSERT_EQ(placement.leftovers.Count(), 1u);
+  EXPECT_EQ(Narrow(placement.leftovers[0].m_usEntryText), "MAIN ST");
+
+  // No bits: a street without parts takes the number.
+  entry.AddStreetEntry(1, 0, 0);
+  Leftover("7", kTermStreet);
+  work.PlaceAcceptedLeftovers(placement);
+  EXPECT_EQ(entry.GetStreetPartCount(0), 1u);
+  EXPECT_EQ(placement.leftovers.Count(), 1u);
+}
+
+TEST_F(AssignmentTest, UnmatchedProvinceBesideAnOpenProvinceTermIsResidue) {
+  InputTerm& province = Input(kTermProvince, 1, "KENT");
+  province.m_abFlags[1] = 0;
+  placement.openProvince = true;
+  work.PlaceUnmatchedInputTerms(placement);
+  EXPECT_EQ(work.reference.GetProvinceCount(), 0u);
+  ASSERT_EQ(work.reference.GetResidueCount(), 1u);
+  EXPECT_EQ(work.reference.GetResidueTokenInfo3(0), 0x20u);
+  EXPECT_EQ(work.m_ui32ProcessorFlagWord & 0x10, 0x10u);
+
+  placement.openProvince = false;
+  work.PlaceUnmatchedInputTerms(placement);
+  EXPECT_EQ(work.reference.GetProvinceCount(), 1u);
+}
+
+TEST_F(AssignmentTest, RejectedLeftoversGoToTheGenericPlacement) {
+  Leftover("SOMEWHERE ELSE", kTermLocality);
+  work.PlaceRejectedLeftovers(placement);
+  ASSERT_EQ(work.reference.GetResidueCount(), 1u);
+  EXPECT_EQ(work.reference.GetResidueTokenInfo3(0), 0x20u);
+  EXPECT_EQ(Narrow(work.reference.GetResidueElementList(0, 0).JoinText()), "SOMEWHERE ELSE");
+
+  placement.partBits.Words()[0] = 0x1;
+  work.reference.AddStreetEntry(1, 0, 0);
+  Leftover("12 PARK", kTermStreet);
+  work.PlaceRejectedLeftovers(placement);
+  EXPECT_EQ(Narrow(work.reference.GetStreetPartElementList(0, 0, 0).JoinText()), "12");
+}
+
+TEST_F(AssignmentTest, ALinkedStreetIsWrittenAndTheEntryAccepted) {
+  Input(kTermStreet, 1, "HIGH STREET");
+  Input(kTermLocality, 1, "LEEDS");
+  Term(kTermStreet, 0, "HIGH STREET");
+  Term(kTermLocality, 0, "LEEDS");
+  // The item number (1) is taken as a level index: the entry of flag 2 goes.
+  work.working.AddStreetEntry(1, 0, 0);
+  work.working.AddStreetEntry(2, 0, 0);
+  EXPECT_TRUE(work.AssignInputTerms(1, 1));
+  EXPECT_EQ(work.reference.GetStreetCount(), 1u);
+  EXPECT_EQ(work.reference.GetLocalityCount(), 1u);
+  ASSERT_EQ(work.working.GetStreetCount(), 1u);
+  EXPECT_EQ(work.working.GetStreetLevelFlags(0), 1u);
+  EXPECT_EQ(work.m_inputTermRows[kTermStreet].Count(), 0u);
+  EXPECT_TRUE(work.m_searchTerms[0].IsLinked());
+}
+
+TEST_F(AssignmentTest, WithoutSearchTermsOnlyIrelandAccepts) {
+  Input(kLookupTermRow, 0, "SW1A");
+  Input(kTermStreet, 1, "HIGH STREET");
+  EXPECT_FALSE(work.AssignInputTerms(1, 1));
+  EXPECT_EQ(work.m_inputTermRows[kLookupTermRow].Count(), 1u);
+
+  TestAllocator local;
+  TestWorkspace ireland(&local, Country::kIRL);
+  EXPECT_TRUE(ireland.AssignInputTerms(1, 1));
+}
+
+}  // namespace
+}  // namespace QV
