@@ -14,7 +14,9 @@
             region records and name pools.
   countries CountryWordTableData.cpp (build time): ISO 3166-1 names and
             their translations in the languages of the country-name tables
-            (iso-codes' message catalogues), and the further names of
+            and in each country's own languages (iso-codes' message
+            catalogues; tools/lexicon/sources/country-languages.tsv), and the
+            further names of
             tools/lexicon/country_words.tsv; no code and no key under four
             characters.
 
@@ -942,6 +944,20 @@ def gen_countries(hashes, args):
         if os.path.exists(mo):
             with open(mo, "rb") as f:
                 catalogs.append(gettext.GNUTranslations(f))
+    # Each country's name in its own languages too ("Česká republika"),
+    # which an address of the country writes.
+    own = {}
+    with open(os.path.join(args.root, "tools/lexicon/sources/country-languages.tsv"),
+              encoding="utf-8") as f:
+        for line in f:
+            row = line.rstrip("\n").split("\t")
+            if len(row) < 2 or row[0].startswith("#"):
+                continue
+            for lang in row[1].split():
+                mo = f"/usr/share/locale/{lang}/LC_MESSAGES/iso_3166-1.mo"
+                if lang not in COUNTRY_WORD_LANGUAGES and os.path.exists(mo):
+                    with open(mo, "rb") as m:
+                        own.setdefault(row[0], []).append(gettext.GNUTranslations(m))
     further = {}
     with open(os.path.join(args.root, "tools/lexicon/country_words.tsv"), encoding="utf-8") as f:
         for line in f:
@@ -960,7 +976,7 @@ def gen_countries(hashes, args):
             forms.append((4, c["official_name"]))
         if "common_name" in c:
             forms.append((5, c["common_name"]))
-        for cat in catalogs:
+        for cat in catalogs + own.get(c["alpha_3"], []):
             for field in ("name", "official_name", "common_name"):
                 if field in c:
                     forms.append((6, cat.gettext(c[field])))

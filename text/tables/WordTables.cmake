@@ -25,7 +25,8 @@ foreach(table unsplit regions countries)
     set(out CountryWordTableData.cpp)
     set(extra /usr/share/iso-codes/json/iso_3166-1.json ${catalogs}
         ${CMAKE_CURRENT_SOURCE_DIR}/text/constants/CountryIndex.h
-        ${CMAKE_CURRENT_SOURCE_DIR}/tools/lexicon/country_words.tsv)
+        ${CMAKE_CURRENT_SOURCE_DIR}/tools/lexicon/country_words.tsv
+        ${CMAKE_CURRENT_SOURCE_DIR}/tools/lexicon/sources/country-languages.tsv)
   endif()
   add_custom_command(
     OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/text/tables/${out}

@@ -272,6 +272,9 @@ TEST(CountryWordTableTest, WordsOfACountry) {
       {"SABA", CountryIndexFromAlpha3("BES")},
       {"SINTMAARTEN", CountryIndexFromAlpha3("SXM")},
       {"CURACAO", CountryIndexFromAlpha3("CUW")},
+      // A name in the country's own language, outside the eighteen.
+      {"CESKAREPUBLIKA", CountryIndexFromAlpha3("CZE")},
+      {"HRVATSKA", CountryIndexFromAlpha3("HRV")},
   };
   for (const auto& c : cases) {
     const std::uint32_t id = LookupCountryWord(Bytes(c.word), Len(c.word));
