@@ -272,8 +272,9 @@ TEST(CountryWordTableTest, WordsOfACountry) {
       {"SABA", CountryIndexFromAlpha3("BES")},
       {"SINTMAARTEN", CountryIndexFromAlpha3("SXM")},
       {"CURACAO", CountryIndexFromAlpha3("CUW")},
-      // A name in the country's own language, outside the eighteen.
-      {"CESKAREPUBLIKA", CountryIndexFromAlpha3("CZE")},
+      // A name in the country's own language, outside the eighteen, as
+      // conversion pass 0 writes it ("Česká republika").
+      {"CHESKAREPUBLIKA", CountryIndexFromAlpha3("CZE")},
       {"HRVATSKA", CountryIndexFromAlpha3("HRV")},
   };
   for (const auto& c : cases) {
