@@ -33,6 +33,7 @@ TEST(FindDictionaryEntryTest, CodesAndNames) {
       {"C\xF4te d'Ivoire", Country::kCIV},
       {"\xC5land Islands", Country::kALA},
       {"T\xFCrkiye", Country::kTUR},
+      {"Hrvatska", Country::kHRV},  // a name in the country's own language
       {"R\xE9union", Country::kREU},
       {"Republic of Korea", Country::kKOR},
       {"CS", Country::kSCG}, {"Yugoslavia", Country::kYUG}, {"SUN", Country::kSUN},

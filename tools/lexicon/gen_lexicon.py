@@ -218,6 +218,19 @@ def build_countries(hashes, tool, codes, root):
                     t = cat.gettext(e[field])
                     if t != e[field]:
                         words.append((t, c, kind, False))
+    # Each country's names in its own languages too ("Česká republika").
+    names18 = {lang.split("_")[0] for lang, _ in NAME_LANGUAGES}
+    for row in read_tsv("sources/country-languages.tsv"):
+        e = next((x for x in iso1 if x["alpha_3"] == row[0]), None)
+        if e is None or row[0] not in index:
+            continue
+        for lang in row[1].split():
+            cat = catalogue("iso_3166-1", lang) if lang not in names18 else None
+            if cat is None:
+                continue
+            for field, kind in (("name", 1), ("common_name", 1), ("official_name", 5)):
+                if field in e and cat.gettext(e[field]) != e[field]:
+                    words.append((cat.gettext(e[field]), index[row[0]], kind, False))
     # "Korea, Republic of" is also written "Republic of Korea".
     more = []
     for text, c, kind, own in words:
