@@ -135,10 +135,9 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
       }
       std::memcpy(r.elementInputStatus + 18, m_inputRecord.elementInputStatus + 18, 2);
       r.elementInputStatus[20] = '\0';
-      // The country digits of the result status are the recognition's.
-      std::memset(r.elementResultStatus, '0', 18);
-      std::memcpy(r.elementResultStatus + 18, m_inputRecord.elementResultStatus + 18, 2);
-      r.elementResultStatus[20] = '\0';
+      // The result status stays empty: a parse candidate has no result
+      // digits of its own, and the recognition's country digits belong to
+      // the input status.
       r.secondWord = 1;
     }
   }

@@ -12,8 +12,13 @@
             names of Debian's iso-codes and their translations (its message
             catalogues), keyed by normalised name + ISO3 code, with their
             region records and name pools.
-  countries CountryWordTableData.cpp (build time): ISO 3166-1 names, codes
-            and their translations (iso-codes' message catalogues).
+  countries CountryWordTableData.cpp (build time): ISO 3166-1 names and
+            their translations in the languages of the country-name tables
+            and in each country's own languages (iso-codes' message
+            catalogues; tools/lexicon/sources/country-languages.tsv), and the
+            further names of
+            tools/lexicon/country_words.tsv; no code and no key under four
+            characters.
 
 Every table is a perfect hash over keys of 1 to 28 bytes:
   h = lookup2(key, seed); index = (h >> shift) ^ D[G[h & lowmask]]
@@ -238,13 +243,33 @@ def _place(buckets, size, low, direct, dmax, rng, fixed=None):
             dindex[d] = len(dvals)
             dvals.append(d)
     xs_of = {b: next(iter(buckets[b])) for b in singles}
-    cand = {b: [j for j, d in enumerate(dvals) if (xs_of[b] ^ d) < size and not used[xs_of[b] ^ d]]
-            for b in singles}
+
+    class Candidates(dict):
+        """The displacements that put a single key on a slot no larger
+        bucket holds, listed when the matching first needs them."""
+
+        def __missing__(self, b):
+            x = xs_of[b]
+            v = [j for j, d in enumerate(dvals) if (x ^ d) < size and not used[x ^ d]]
+            self[b] = v
+            return v
+
+    cand = Candidates()
     owner = {}
     match = {}
-    for b in sorted(singles, key=lambda b: len(cand[b])):
-        if not _augment(b, cand, xs_of, dvals, owner, match):
-            return None
+    for b in singles:
+        # The first free slot among the bucket's displacements (most single
+        # keys find one), else an augmenting path.
+        x = xs_of[b]
+        for j, d in enumerate(dvals):
+            slot = x ^ d
+            if slot < size and not used[slot] and slot not in owner:
+                owner[slot] = b
+                match[b] = j
+                break
+        else:
+            if not _augment(b, cand, xs_of, dvals, owner, match):
+                return None
     for b, j in match.items():
         choice[b] = j
         slot = xs_of[b] ^ dvals[j]
@@ -413,6 +438,7 @@ def build_lexicon_table(hashes, keys, form, checks, full=False, tab_bits=None,
         salt = first_salt + attempt
         seed = (salt * 0x9E3779B9) & MASK
         buckets = {}
+        position = {}
         clash = False
         for k in keys:
             if form == "block":
@@ -426,6 +452,7 @@ def build_lexicon_table(hashes, keys, form, checks, full=False, tab_bits=None,
                 clash = True
                 break
             bucket[x] = k
+            position[k] = (b, x)
         if clash:
             continue
         result = _place(buckets, size, low, form == "one", dmax, rng, fixed)
@@ -451,9 +478,10 @@ def build_lexicon_table(hashes, keys, form, checks, full=False, tab_bits=None,
         t.check32[0] = 0
         for k, e in t.entry.items():
             t.check16[e] = (len(k) ^ hashes.pearson16(k)) & 0xFFFF
-            t.check32[e] = hashes.pearson32(k)
+            if "check32" in checks:
+                t.check32[e] = hashes.pearson32(k)
             t.length8[e] = len(k) & 0xFF
-        verify_lexicon_table(hashes, t)
+        verify_lexicon_table(hashes, t, position)
         return t
     sys.exit(f"build_lexicon_table: no {form} table for {len(keys)} keys")
 
@@ -471,10 +499,20 @@ def lexicon_candidate(hashes, t, key):
     return 0 if e == 0 or e > t.n else e
 
 
-def verify_lexicon_table(hashes, t):
-    """Every key must be found by the lookup rule itself."""
-    for k, e in t.entry.items():
-        if lexicon_candidate(hashes, t, k) != e:
+def verify_lexicon_table(hashes, t, position=None):
+    """Every key must be found by the lookup rule itself. `position` holds
+    each key's (tab index, high bits) from the hash of the placement, which
+    spares hashing every key again; the hash itself is checked on a sample."""
+    low = (1 << t.m) - 1
+    for i, (k, e) in enumerate(t.entry.items()):
+        if position is None or i % 64 == 0:
+            found = lexicon_candidate(hashes, t, k)
+        else:
+            b, x = position[k]
+            disp = t.tab[b] if t.form == "one" else t.scramble[t.tab[b & low]]
+            index = x ^ disp
+            found = 0 if index + 1 > t.n else index + 1
+        if found != e:
             sys.exit(f"lexicon table does not verify on {k!r}")
 
 
@@ -883,37 +921,72 @@ def gen_regions(hashes, args):
 # --- Country words -------------------------------------------------------------
 
 
+# The languages of the country-name tables: the catalogues whose
+# translations of the names become country words.
+COUNTRY_WORD_LANGUAGES = ("zh_CN", "da", "de", "es", "fi", "fr", "el", "hu", "it", "ja", "ko",
+                          "nl", "pl", "pt", "ru", "ar", "sv")
+# Shorter keys are codes or ordinary words ("ST", "AM", "DE", "DO", "SUR"),
+# which a word of an address line would otherwise make a country.
+MIN_COUNTRY_WORD = 4
+
+
 def gen_countries(hashes, args):
+    """Words that name a country outright: the names of ISO 3166-1 (name,
+    official and common name) and their translations in the languages of
+    the country-name tables, and the further names of
+    tools/lexicon/country_words.tsv. No code: a code is no word here."""
     latin = Latin()
     index = country_codes(args.root)
     countries = json.load(open(args.iso + "/iso_3166-1.json"))["3166-1"]
-    catalogs = load_catalogs("iso_3166-1")
+    catalogs = []
+    for lang in COUNTRY_WORD_LANGUAGES:
+        mo = f"/usr/share/locale/{lang}/LC_MESSAGES/iso_3166-1.mo"
+        if os.path.exists(mo):
+            with open(mo, "rb") as f:
+                catalogs.append(gettext.GNUTranslations(f))
+    # Each country's name in its own languages too ("Česká republika"),
+    # which an address of the country writes.
+    own = {}
+    with open(os.path.join(args.root, "tools/lexicon/sources/country-languages.tsv"),
+              encoding="utf-8") as f:
+        for line in f:
+            row = line.rstrip("\n").split("\t")
+            if len(row) < 2 or row[0].startswith("#"):
+                continue
+            for lang in row[1].split():
+                mo = f"/usr/share/locale/{lang}/LC_MESSAGES/iso_3166-1.mo"
+                if lang not in COUNTRY_WORD_LANGUAGES and os.path.exists(mo):
+                    with open(mo, "rb") as m:
+                        own.setdefault(row[0], []).append(gettext.GNUTranslations(m))
+    further = {}
+    with open(os.path.join(args.root, "tools/lexicon/country_words.tsv"), encoding="utf-8") as f:
+        for line in f:
+            row = line.rstrip("\n").split("\t")
+            if len(row) >= 2 and not row[0].startswith("#"):
+                further.setdefault(row[0], []).append(row[1])
     words = {}  # key -> (attribute, country index, number)
-    # Attribute: 1 alpha-3 code, 2 alpha-2 code, 3 English name, 4 official
-    # name, 5 common name, 6 translated name.
+    # Attribute: 3 English name, 4 official name, 5 common name, 6 translated
+    # name, 7 a further name.
     for c in countries:
         ci = index.get(c["alpha_3"])
         if ci is None:
             continue
-        forms = [(1, c["alpha_3"]), (2, c["alpha_2"]), (3, c["name"])]
+        forms = [(3, c["name"])]
         if "official_name" in c:
             forms.append((4, c["official_name"]))
         if "common_name" in c:
             forms.append((5, c["common_name"]))
-        for cat in catalogs:
+        for cat in catalogs + own.get(c["alpha_3"], []):
             for field in ("name", "official_name", "common_name"):
                 if field in c:
                     forms.append((6, cat.gettext(c[field])))
-        number = 0
-        for attribute, text in forms:
-            up = latin.upper_ascii(text)
-            if up is None:
-                continue
-            key = squeeze(up).encode("ascii")
-            if not key or len(key) > MAX_KEY or key in words or number > 999:
-                continue
-            words[key] = (attribute, ci, number)
-            number += 1
+        forms += [(7, text) for text in further.pop(c["alpha_3"], [])]
+        add_country_words(latin, words, ci, forms)
+    # Countries that ISO 3166-1 no longer lists (Netherlands Antilles and
+    # the like) have further names only.
+    for code, texts in sorted(further.items()):
+        if code in index:
+            add_country_words(latin, words, index[code], [(7, t) for t in texts])
     keys = sorted(words)
     layout = Layout(0x9E3779B9, 0x1FFF, 19, 16)
     size, ids, g, d, c16, c32, dropped = hash_arrays(hashes, keys, layout)
@@ -929,6 +1002,19 @@ def gen_countries(hashes, args):
     out += footer(["Country"], False, extra=[
         "const CountryWordTableData kCountryWordTableData = {kCountryHash, kCountryWordRecords};"])
     write_or_check(args, "\n".join(out))
+
+
+def add_country_words(latin, words, ci, forms):
+    number = sum(1 for w in words.values() if w[1] == ci)
+    for attribute, text in forms:
+        up = latin.upper_ascii(text)
+        if up is None:
+            continue
+        key = squeeze(up).encode("ascii")
+        if len(key) < MIN_COUNTRY_WORD or len(key) > MAX_KEY or key in words or number > 999:
+            continue
+        words[key] = (attribute, ci, number)
+        number += 1
 
 
 # --- Common ----------------------------------------------------------------------

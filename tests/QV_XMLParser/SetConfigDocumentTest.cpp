@@ -124,7 +124,7 @@ TEST_F(SetConfigDocumentTest, DatabaseEntries) {
                           {{"CountryISO3", "all"}, {"Type", "CERTIFIED"}, {"Path", "/srv/db"},
                            {"PreloadingType", "FULL"}},
                           {{"CountryISO3", "FRA"}, {"CacheSize", "NONE"}},
-                          {{"CountryISO3", "de"}, {"PreloadingType", "PARTIAL"}},
+                          {{"CountryISO3", "at"}, {"PreloadingType", "PARTIAL"}},
                           {{"CountryISO3", "Germany"}, {"Path", "C:\\data &amp; &#xE9;"}}}));
   ASSERT_EQ(settings.databases.Count(), 5u);
   const DatabaseInfo& plain = settings.databases[0];
@@ -143,7 +143,7 @@ TEST_F(SetConfigDocumentTest, DatabaseEntries) {
 
   EXPECT_EQ(settings.databases[2].country, 73);
   EXPECT_EQ(settings.CacheSize, kCacheLarge);  // a DataBase's CacheSize changes nothing
-  EXPECT_EQ(settings.databases[3].country, 57);
+  EXPECT_EQ(settings.databases[3].country, 16);  // AUT, from its alpha-2 code
   EXPECT_EQ(settings.databases[3].PreloadingType, kPreloadingPartial);
   EXPECT_EQ(settings.databases[4].country, 57);
   EXPECT_EQ(Text(settings.databases[4].Path), u"C:\\data & \u00E9");

@@ -174,7 +174,10 @@ TEST_F(ProcessDriverTest, ParseWithForcedCountry) {
   EXPECT_EQ(Count(), 1u);
   // The street's and the house number's positions say both were parsed.
   EXPECT_EQ(Data(1, "ElementInputStatus"), "00000030300000000030");
-  EXPECT_EQ(Data(1, "ElementResultStatus").substr(18), "F0");
+  // A parse result carries no result status: the country digits ("F0") are
+  // the input record's.
+  EXPECT_EQ(Data(1, "ElementResultStatus"), "");
+  EXPECT_EQ(std::string(Object().InputRecord().elementResultStatus).substr(18), "F0");
 }
 
 // Every data mode without a database falls back to PARSE and reports 1500,
@@ -191,6 +194,7 @@ TEST_F(ProcessDriverTest, DataModesWithoutDatabaseFallBackToParse) {
     EXPECT_EQ(Result("ProcessStatus"), "N2");
     EXPECT_EQ(Result("ModeUsed"), "PARSE");
     EXPECT_EQ(Count(), 1u);
+    EXPECT_EQ(Data(1, "ElementResultStatus"), "");
   }
 }
 

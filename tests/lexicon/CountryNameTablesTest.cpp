@@ -72,6 +72,26 @@ TEST(CountryNameTablesTest, GapsAndFallBacks) {
   for (std::int32_t c = 1; c <= kMaxCountryIndex; ++c) EXPECT_NE(Name(c, 3), "") << c;
 }
 
+// Names that the catalogues give under another field than the short name,
+// former countries, and names that only CLDR gives: each in its language.
+TEST(CountryNameTablesTest, NamesOfEveryField) {
+  const struct {
+    std::int32_t country;
+    CountryNameLanguage language;
+    const char* name;
+  } rows[] = {
+      {Country::kTUR, 15, "Турция"},
+      {Country::kTUR, 10, "トルコ"},
+      {Country::kIRN, 10, "イラン・イスラム共和国"},
+      {Country::kIRN, 15, "Иран"},
+      {Country::kSUN, 2, "UdSSR, Union der Sozialistischen Sowjetrepubliken"},
+      {Country::kYUG, 6, "Yougoslavie"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(Name(r.country, r.language), r.name) << r.country << " " << r.language;
+  }
+}
+
 std::string Crown(std::int32_t index, CountryNameLanguage language) {
   return test::Utf8(GetCrownDependencyName(ZBRL::GetDefaultAllocator(), index, language));
 }

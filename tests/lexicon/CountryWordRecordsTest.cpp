@@ -98,7 +98,11 @@ TEST(ShortCountryWordTest, VehicleCodesNameTheirCountries) {
   const std::pair<const char*, std::int32_t> cases[] = {
       {"D", Country::kDEU}, {"GB", Country::kGBR}, {"GBG", Country::kGBR}, {"GBJ", Country::kGBR},
       {"GBM", Country::kGBR}, {"CDN", Country::kCAN}, {"RA", Country::kARG}, {"YU", Country::kSCG},
-      {"CH", Country::kCHE}, {"ROK", Country::kPRK}};
+      {"CH", Country::kCHE}, {"ROK", Country::kPRK},
+      // Alpha-2 codes that the country dictionary leaves out name their own
+      // country here.
+      {"DE", Country::kDEU}, {"CA", Country::kCAN}, {"IN", Country::kIND}, {"SE", Country::kSWE},
+      {"NL", Country::kNLD}};
   for (const auto& [word, country] : cases) {
     UniString w = Latin1(word);
     const std::uint32_t e = LookupShortCountryWord(w, false);
@@ -109,8 +113,13 @@ TEST(ShortCountryWordTest, VehicleCodesNameTheirCountries) {
   EXPECT_EQ(LookupShortCountryWord(lower, false), 0u);  // not upper-cased without the flag
   EXPECT_NE(LookupShortCountryWord(lower, true), 0u);
   EXPECT_TRUE(lower.EqualsAscii("CDN"));
-  UniString co = Latin1("CO");  // COL has a vehicle code but no short word
-  EXPECT_EQ(LookupShortCountryWord(co, false), 0u);
+  // COL has a vehicle code but no short word; SD and MS, the vehicle codes
+  // of SWZ and MUS, are Sudan's and Montserrat's alpha-2 codes and name no
+  // country; ST names none either.
+  for (const char* word : {"CO", "SD", "MS", "ST"}) {
+    UniString w = Latin1(word);
+    EXPECT_EQ(LookupShortCountryWord(w, false), 0u) << word;
+  }
   UniString w29 = Latin1(std::string(28, 'A') + " ");
   EXPECT_EQ(LookupShortCountryWord(w29, true), 0u);
   EXPECT_EQ(ShortCountryWordCountry(0), 0);
@@ -135,7 +144,9 @@ TEST(ShortCountryWordTest, EveryListedVehicleCodeIsFound) {
       EXPECT_EQ(CountryVehicleCode(named), code) << code;
     }
   }
-  EXPECT_EQ(found, 140);  // one word for each of the 140 countries (GBR's three more aside)
+  // One word for each of the 140 countries (GBR's three more aside) but SWZ
+  // and MUS, whose vehicle codes are other countries' alpha-2 codes.
+  EXPECT_EQ(found, 138);
 }
 
 TEST(AuxiliaryWordTest, EmptyListAnswersZero) {

@@ -23,12 +23,17 @@ TEST(FindDictionaryEntryTest, CodesAndNames) {
     std::int32_t index;
   };
   const Case cases[] = {
-      {"DEU", 57},         {"de", 57},           {"Germany", 57},
+      {"DEU", 57},         {"Germany", 57},
       {"FRA", 73},         {"fr", 73},           {"france", 73},
+      {"GB", Country::kGBR}, {"CAN", Country::kCAN}, {"STP", Country::kSTP},
+      // Alpha-2 codes that end ordinary address lines as state codes or
+      // street words name no country here.
+      {"de", 0},           {"CA", 0},            {"ST", 0},         {"SE", 0},
       {"Deutschland", 57}, {"Allemagne", 57},    {"Alemania", 57},  {"Niemcy", 57},
       {"C\xF4te d'Ivoire", Country::kCIV},
       {"\xC5land Islands", Country::kALA},
       {"T\xFCrkiye", Country::kTUR},
+      {"Hrvatska", Country::kHRV},  // a name in the country's own language
       {"R\xE9union", Country::kREU},
       {"Republic of Korea", Country::kKOR},
       {"CS", Country::kSCG}, {"Yugoslavia", Country::kYUG}, {"SUN", Country::kSUN},
@@ -100,8 +105,22 @@ TEST(FindDictionaryEntryTest, RecordsCarryKindAndLengths) {
   const std::uint32_t u = FindCountryRecognitionEntry(us, true);
   ASSERT_NE(u, 0u);
   EXPECT_EQ(FillCountryWordMatchBasic(m, static_cast<std::int32_t>(u)), 0);
-  EXPECT_EQ(m.usKeyLength, 13);  // the name's length with its blank
+  EXPECT_EQ(m.usKeyLength, 12);  // the name's length without its blank
   EXPECT_EQ(m.ucKind, 1);
+}
+
+// The reference length is the blank-free one, as the looked-up text is:
+// "UNITED KINGDOM" matches whole with score 100.
+TEST(FindDictionaryEntryTest, NamesWithBlanksScoreAsWholeMatches) {
+  UniString w = UniString::ConstructFromText("UNITED KINGDOM", kCharsetLatin1);
+  const std::uint32_t e = FindCountryRecognitionEntry(w, true);
+  ASSERT_NE(e, 0u);
+  CountryNameMatch m{};
+  std::uint32_t value = 0;
+  EXPECT_EQ(FillCountryWordMatch(m, value, 1, w, w, static_cast<std::int32_t>(e)), 0);
+  EXPECT_EQ(m.iCountry, Country::kGBR);
+  EXPECT_EQ(m.usKeyLength, 13);
+  EXPECT_EQ(m.ucScore, 100);
 }
 
 }  // namespace

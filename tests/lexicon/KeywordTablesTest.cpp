@@ -49,6 +49,45 @@ TEST(KeywordTablesTest, BuiltInLists) {
   }
 }
 
+// Tables 4 and 5 hold the populated places of the place extract, keyed both
+// transliterated and as the country processors' word tests key them
+// (filter pass 0 without transliteration drops the accented letters).
+TEST(KeywordTablesTest, PlaceNames) {
+  struct Case {
+    const char* key;  // Latin-1
+    KeywordTableId table;
+    bool found;
+  };
+  const Case cases[] = {
+      {"MADRIDESP", 4, true},     {"MILANOITA", 4, true},    {"ZURICHCHE", 4, true},
+      {"ZRICHCHE", 4, true},      {"GENEVECHE", 4, true},    {"GENVECHE", 4, true},
+      {"HAMBURGDEU", 4, true},    {"ROMAITA", 4, true},      {"ROMEITA", 4, true},
+      {"BERLINDEU", 4, true},     {"MADRIDITA", 4, false},   {"MADRIDESP", 5, false},
+      // Sections of a locality (GeoNames' PPLX) go to table 5 only.
+      {"WIPKINGENCHE", 5, true},  {"WIPKINGENCHE", 4, false},
+      // Codes among the alternate names are left out.
+      {"MADESP", 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.table));
+    UniString w = Latin1(c.key);
+    EXPECT_EQ(LookupKeywordTable(w, c.table, false) != 0, c.found);
+  }
+}
+
+// A name of 30 characters: the 28-character lookup asks it as its first 23
+// characters and the count cut off, the 60-character lookup whole.
+TEST(KeywordTablesTest, LongPlaceNamesAreFoundThroughBothLookups) {
+  UniString cut = Latin1("SANKTMARIENKIRCHENANDER7AUT");
+  EXPECT_NE(LookupKeywordTable(cut, 4, false), 0u);
+  UniString whole = Latin1("SANKTMARIENKIRCHENANDERPOLSENZAUT");
+  EXPECT_NE(LookupKeywordTableLong(whole, 4, false), 0u);
+  UniString spaced = Latin1("SANKT MARIENKIRCHEN AN DER POLSENZAUT");
+  EXPECT_NE(LookupKeywordTableLong(spaced, 4, true), 0u);
+  UniString wrongCount = Latin1("SANKTMARIENKIRCHENANDER8AUT");
+  EXPECT_EQ(LookupKeywordTable(wrongCount, 4, false), 0u);
+}
+
 TEST(KeywordTablesTest, ByteLookupBounds) {
   EXPECT_NE(LookupKeywordTableBytes(B("TOKYO"), 5, 3), 0u);
   EXPECT_EQ(LookupKeywordTableBytes(B("TOKYO"), 0, 3), 0u);

@@ -20,8 +20,10 @@ TEST(CountryNameHelpersTest, LookupCountryNameSimple) {
   } cases[] = {
       {u"deutschland", Country::kDEU, u"DEUTSCHLAND"},
       {u"Vereinigte Staaten", Country::kUSA, u"VEREINIGTE STAATEN"},
-      {u"DE", Country::kDEU, u"DE"},
-      {u"deu", Country::kDEU, u"DEU"},
+      // Codes are no country words: a line's "DE" or "SUR" names no country.
+      {u"DE", 0, u"DE"},
+      {u"deu", 0, u"DEU"},
+      {u"Sur", 0, u"SUR"},
       // One character too many at either end is still found ...
       {u"DEUTSCHLANDX", Country::kDEU, u"DEUTSCHLANDX"},
       {u"XDEUTSCHLAND", Country::kDEU, u"XDEUTSCHLAND"},

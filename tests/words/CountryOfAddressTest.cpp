@@ -129,7 +129,7 @@ TEST_F(CountryOfAddressTest, NetherlandsAntillesResolved) {
 
   // Province entries come first.
   const std::uint64_t p = r.AddProvinceEntry(0);
-  r.GetProvinceElementList(p, 0).AppendValue(Make(u"SXM", a()), 0, 0);
+  r.GetProvinceElementList(p, 0).AppendValue(Make(u"Sint Maarten", a()), 0, 0);
   EXPECT_EQ(Recognize(country, line, code), kRecognitionFound);
   EXPECT_EQ(country, Country::kSXM);
 }

@@ -71,10 +71,16 @@ TEST_F(CountryRecognitionTest, LookupForms) {
   EXPECT_EQ(r.LookupCountryName(Make(u"", a()), nullptr, m, true), kRecognitionNotFound);
   EXPECT_EQ(m.usAttempts, 0);
 
-  ASSERT_EQ(r.LookupCountryName(Make(u"de", a()), nullptr, m, true), kRecognitionFound);
-  EXPECT_EQ(m.iCountry, Country::kDEU);
+  ASSERT_EQ(r.LookupCountryName(Make(u"fr", a()), nullptr, m, true), kRecognitionFound);
+  EXPECT_EQ(m.iCountry, Country::kFRA);
   EXPECT_EQ(m.ucForm, 6);
   EXPECT_EQ(m.usAttempts, 1);
+
+  // "DE" is no dictionary key (a US state code); it names Germany as a
+  // short word.
+  ASSERT_EQ(r.LookupCountryName(Make(u"de", a()), nullptr, m, true), kRecognitionFound);
+  EXPECT_EQ(m.iCountry, Country::kDEU);
+  EXPECT_EQ(m.ucForm, 5);
 
   ASSERT_EQ(r.LookupCountryName(Make(u"FRA", a()), nullptr, m, true), kRecognitionFound);
   EXPECT_EQ(m.iCountry, Country::kFRA);

@@ -104,7 +104,7 @@ TEST(KeywordHelpersTest, CountryLexiconWords) {
       {u"Wellington", Country::kNZL, 1, true, false},
       {u"wellington", Country::kNZL, 0, true, false},   // any level
       {u"Wellington", Country::kNZL, 2, false, false},  // level 2 only
-      {u"Wellington", Country::kAUS, 1, false, false},  // another country
+      {u"Wellington", Country::kDEU, 1, false, false},  // another country
       {u"Mount Eden", Country::kNZL, 2, true, false},   // blanks removed
       {u"Mount-Eden", Country::kNZL, 2, true, false},   // filtered
       {u"Colonia Roma", Country::kMEX, 3, true, false},

@@ -1,7 +1,8 @@
 # The perfect-hash word tables whose data is generated at build time by
 # tools/gen_word_tables.py: the unsplit words (tools/unsplit_words.txt), the
 # region names (ISO 3166-2 of the iso-codes package) and the country words
-# (ISO 3166-1 of iso-codes with its translations). The entity-name data is
+# (the names of ISO 3166-1 of iso-codes with their translations, and
+# tools/lexicon/country_words.tsv). The entity-name data is
 # small and committed (text/tables/EntityNameTableData.h); a test checks it against
 # the generator and the sgml-data package.
 set(QV_WORD_TABLE_GENERATOR ${CMAKE_CURRENT_SOURCE_DIR}/tools/gen_word_tables.py)
@@ -23,7 +24,9 @@ foreach(table unsplit regions countries)
     file(GLOB catalogs /usr/share/locale/*/LC_MESSAGES/iso_3166-1.mo)
     set(out CountryWordTableData.cpp)
     set(extra /usr/share/iso-codes/json/iso_3166-1.json ${catalogs}
-        ${CMAKE_CURRENT_SOURCE_DIR}/text/constants/CountryIndex.h)
+        ${CMAKE_CURRENT_SOURCE_DIR}/text/constants/CountryIndex.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/tools/lexicon/country_words.tsv
+        ${CMAKE_CURRENT_SOURCE_DIR}/tools/lexicon/sources/country-languages.tsv)
   endif()
   add_custom_command(
     OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/text/tables/${out}

@@ -16,7 +16,7 @@
 //      than 25 (NUMBER 57: the long lookups' 55 and 57)
 //   L  keyword name as the country processors' word tests key it: filter pass
 //      0, spaces removed, upper case with the capital sharp s written as
-//      U+00DF, shortened as K (no conversion pass)
+//      U+00DF, shortened as K (NUMBER 57 too; no conversion pass)
 //   J  conversion pass 0 for CountryIndex NUMBER, then upper case
 //   E  the text encoded in CharsetCode NUMBER; second field "1" when it
 //      decodes back to the same text, else "0"
@@ -118,7 +118,11 @@ int main() {
         QV::RemoveLexiconSpaces(word);
         QV::UpperCaseLexiconWord(word);
         word.ReplaceCodePoint(0x1E9E, 0xDF);
-        Shorten(word, 23, 25);
+        if (number == 57) {
+          Shorten(word, 55, 57);
+        } else {
+          Shorten(word, 23, 25);
+        }
         if (!word.IsEmpty()) key = KeyOf(word, 61);
         break;
       case 'J':

@@ -7,6 +7,10 @@
 # The packages are installed with their install scripts disabled into a
 # temporary folder, which is removed afterwards; only plain word lists and
 # licence texts are copied out.
+#
+# The CLDR territory names (sources/cldr-territories.tsv) come from Debian's
+# unicode-cldr-core instead, refreshed by hand with
+#   extract_sources.py --cldr /usr/share/unicode/cldr/common/main --out sources
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"

@@ -70,7 +70,7 @@ TEST(CareOfCompanyPredicatesTest, OwnCountryName) {
     bool expected;
   } cases[] = {{Country::kDEU, u"DEUTSCHLAND", true}, {Country::kDEU, u"GERMANY", true},
                {Country::kFRA, u"DEUTSCHLAND", false}, {Country::kDEU, u"DEU", false},
-               {Country::kDEU, u"DE", false},          {Country::kDEU, u"BERLIN", false}};
+               {Country::kFRA, u"FR", false},          {Country::kDEU, u"BERLIN", false}};
   for (const Case& c : cases) {
     TokenText t(c.country);
     t.Add(c.text);

@@ -260,21 +260,47 @@ TEST(RegionNameTableTest, LimitsAndMissingRecords) {
 // --- Country words --------------------------------------------------------------
 
 TEST(CountryWordTableTest, WordsOfACountry) {
-  for (const char* word : {"DEU", "DE", "GERMANY", "DEUTSCHLAND", "ALLEMAGNE"}) {
-    const std::uint32_t id = LookupCountryWord(Bytes(word), Len(word));
-    ASSERT_NE(id, 0u) << word;
+  const struct {
+    const char* word;
+    std::int32_t country;
+  } cases[] = {
+      {"GERMANY", kDeu},
+      {"DEUTSCHLAND", kDeu},
+      {"ALLEMAGNE", kDeu},
+      {"NIEMCY", kDeu},
+      {"BONAIRE", CountryIndexFromAlpha3("BES")},
+      {"SABA", CountryIndexFromAlpha3("BES")},
+      {"SINTMAARTEN", CountryIndexFromAlpha3("SXM")},
+      {"CURACAO", CountryIndexFromAlpha3("CUW")},
+      // A name in the country's own language, outside the eighteen, as
+      // conversion pass 0 writes it ("Česká republika").
+      {"CHESKAREPUBLIKA", CountryIndexFromAlpha3("CZE")},
+      {"HRVATSKA", CountryIndexFromAlpha3("HRV")},
+  };
+  for (const auto& c : cases) {
+    const std::uint32_t id = LookupCountryWord(Bytes(c.word), Len(c.word));
+    ASSERT_NE(id, 0u) << c.word;
     CountryWord w{};
     EXPECT_EQ(DecodeCountryWord(id, w), 0);
-    EXPECT_EQ(w.country, kDeu) << word;
+    EXPECT_EQ(w.country, c.country) << c.word;
     EXPECT_EQ(w.found, 1);
   }
   CountryWord w{};
-  const std::uint32_t code = LookupCountryWord(Bytes("DEU"), 3);
-  ASSERT_EQ(DecodeCountryWord(code, w), 0);
-  EXPECT_EQ(w.attribute, 1);
+  const std::uint32_t name = LookupCountryWord(Bytes("GERMANY"), 7);
+  ASSERT_EQ(DecodeCountryWord(name, w), 0);
+  EXPECT_EQ(w.attribute, 3);
   EXPECT_EQ(w.number, 0u);
   EXPECT_EQ(LookupCountryWord(Bytes("NOWHERELAND"), 11), 0u);
-  EXPECT_EQ(LookupCountryWord(Bytes("DEU"), 0), 0u);
+  EXPECT_EQ(LookupCountryWord(Bytes("GERMANY"), 0), 0u);
+}
+
+// The table holds names only: no code and no key under four characters, so
+// that a word of an address line ("ST", "AM", "DO", "SUR") names no country.
+TEST(CountryWordTableTest, NoCodesAndNoShortKeys) {
+  for (const char* word : {"DE", "DEU", "ST", "STP", "AM", "DO", "SUR", "SE", "FR", "FRA", "USA",
+                           "UK"}) {
+    EXPECT_EQ(LookupCountryWord(Bytes(word), Len(word)), 0u) << word;
+  }
 }
 
 TEST(CountryWordTableTest, DecodingStatuses) {

@@ -78,8 +78,8 @@ TEST(CountryRulesTest, RecognisesTheParseCountryOnly) {
 TEST(CountryRulesTest, BuildStoresTheTextByHowItMatched) {
   const struct {
     std::u16string text;
-    int slot;  // 5 the name, 2 a two-letter, 3 a three-letter entry
-  } cases[] = {{u"Deutschland", 5}, {u"DE", 2}, {u"DEU", 3}, {u"Xyzzy", 5}};
+    int slot;  // 5 the name, 1 a short word, 2 a two-letter, 3 a three-letter entry
+  } cases[] = {{u"Deutschland", 5}, {u"DE", 1}, {u"FR", 2}, {u"DEU", 3}, {u"Xyzzy", 5}};
   for (const auto& c : cases) {
     ParserOnRegion p(Country::kDEU);
     TextSegment s = p.AddText(c.text);

@@ -87,15 +87,15 @@ TEST(LocalityRulesTest, NameRulesRecognise) {
       {Country::kDEU, 1, u"BERLIN", C_LO1},
       {Country::kDEU, 1, u"10115 BERLIN", 0},  // a postal code at the front
       {Country::kDEU, 1, u"BERLIN 10115", 0},  // and at the back
-      {Country::kDEU, 1, u"POTSDAM", 0},       // not in the table
+      {Country::kDEU, 1, u"NIRGENDWO", 0},     // not in the table
       {Country::kNZL, 2, u"MOUNT EDEN", C_LO2},
       {Country::kNZL, 2, u"WELLINGTON", 0},    // a locality, no dependent one
       {Country::kNZL, 712, u"MOUNT EDEN", C_LO2},
       {Country::kNZL, 501, u"WELLINGTON", C_LO1},
       {Country::kFRA, 5, u"PARIS", C_LO1},
-      {Country::kFRA, 5, u"PARIS PLAGE", C_LO1},    // qualifier left out of the key
-      {Country::kFRA, 5, u"PARIS PLAGE A", C_LO1},  // with a short word after it
-      {Country::kFRA, 5, u"PARIS PLAGE ABCD", 0},   // a long last word stays in the key
+      {Country::kFRA, 5, u"LYON PLAGE", C_LO1},    // qualifier left out of the key
+      {Country::kFRA, 5, u"LYON PLAGE A", C_LO1},  // with a short word after it
+      {Country::kFRA, 5, u"LYON PLAGE ABCD", 0},   // a long last word stays in the key
       {Country::kFRA, 5, u"PARIS ABC", 0},          // a short word without a qualifier
       {Country::kFRA, 5, u"75001 PARIS", 0},
       {Country::kFRA, 10, u"15 ARRONDISSEMENT", C_LO2},
@@ -103,25 +103,25 @@ TEST(LocalityRulesTest, NameRulesRecognise) {
       {Country::kFRA, 10, u"10-12 ARR", C_LO2},
       {Country::kFRA, 10, u"ARR. 15 ARR.", 0},  // first occurrence not at the end
       {Country::kFRA, 10, u"PARIS ARR", 0},
-      {Country::kFRA, 4, u"PARIS PLAGE", C_LO1},
-      {Country::kFRA, 4, u"PARIS PLAGE 123", C_LO1},
-      {Country::kFRA, 4, u"PARIS PLAGE 1234", 0},  // number of more than 3
-      {Country::kFRA, 4, u"PARIS PLAGE, 12", 0},   // comma before the number
+      {Country::kFRA, 4, u"LYON PLAGE", C_LO1},
+      {Country::kFRA, 4, u"LYON PLAGE 123", C_LO1},
+      {Country::kFRA, 4, u"LYON PLAGE 1234", 0},  // number of more than 3
+      {Country::kFRA, 4, u"LYON PLAGE, 12", 0},   // comma before the number
       {Country::kFRA, 4, u"PARIS", 0},             // no qualifier
-      {Country::kFRA, 404, u"PARIS PLAGE", C_LO1},
-      {Country::kFRA, 404, u"PARIS PLAGE 12", 0},  // a qualifier of more than 3
-      {Country::kFRA, 404, u"PARIS PLAGE X", 0},   // neither qualifier nor number
+      {Country::kFRA, 404, u"LYON PLAGE", C_LO1},
+      {Country::kFRA, 404, u"LYON PLAGE 12", 0},  // a qualifier of more than 3
+      {Country::kFRA, 404, u"LYON PLAGE X", 0},   // neither qualifier nor number
       {Country::kCZE, 6, u"PRAHA 4", C_LO1},
       {Country::kCZE, 6, u"PRAHA 123", C_LO1},
       {Country::kCZE, 6, u"PRAHA 1234", 0},
       {Country::kCZE, 6, u"PRAHA IV", C_LO1},
       {Country::kCZE, 6, u"PRAHA 10-12", C_LO1},
       {Country::kCZE, 6, u"PRAHA 4A", 0},
-      {Country::kCZE, 6, u"BRNO 4", 0},
+      {Country::kCZE, 6, u"NIKDE 4", 0},  // not in the table
       {Country::kDNK, 7, u"AARHUS C", C_LO1},
       {Country::kDNK, 7, u"AARHUS CENT", 0},  // four letters
       {Country::kDNK, 7, u"AARHUS 8", 0},     // a digit
-      {Country::kFRA, 11, u"PARIS PLAGE", C_LO1},
+      {Country::kFRA, 11, u"LYON PLAGE", C_LO1},
       {Country::kFRA, 11, u"PARIS A", 0},
       {Country::kTUR, 3, u"KADIKOY", C_LO3},
       {Country::kTUR, 3, u"ISTANBUL", 0},
@@ -145,7 +145,7 @@ TEST(LocalityRulesTest, AlternateRulesReadOnlySuppliedElements) {
       p.SetList(LocalityGrammar, {rule});
       Tokenizer& t = p.parser->GetTokenizer();
       OriginRecord origin;
-      t.AddText(MakeText(rule == 401 ? u"PARIS" : u"PARIS PLAGE"), c.origin, 1, origin, 0);
+      t.AddText(MakeText(rule == 401 ? u"PARIS" : u"LYON PLAGE"), c.origin, 1, origin, 0);
       TextSegment s = TextSegment::ConstructWhole(t);
       EXPECT_EQ(s.MatchSubGrammar9(1, true), c.accepted)
           << rule << " " << c.variant << " " << c.origin;
@@ -195,9 +195,9 @@ TEST(LocalityRulesTest, QualifierRuleKeepsNamesItDidNotCut) {
       {u"ULM", u"ULM", u""},
       {u"BAD EMS", u"BAD EMS", u""},
       {u"PARIS ABC", u"PARIS ABC", u""},
-      {u"PARIS PLAGE", u"PARIS", u"PLAGE"},
-      {u"PARIS PLAGE A", u"PARIS", u"PLAGE A"},
-      {u"PARIS PLAGE ABCD", u"PARIS PLAGE ABCD", u""},
+      {u"LYON PLAGE", u"LYON", u"PLAGE"},
+      {u"LYON PLAGE A", u"LYON", u"PLAGE A"},
+      {u"LYON PLAGE ABCD", u"LYON PLAGE ABCD", u""},
   };
   for (const auto& c : cases) {
     const Built b = BuildWith(Country::kFRA, 5, c.text);
@@ -215,9 +215,9 @@ TEST(LocalityRulesTest, BuildsSplitNameAndDistrict) {
   } cases[] = {
       {Country::kCZE, 6, u"Praha 4", u"Praha", u"4", 1},
       {Country::kDNK, 7, u"Aarhus C", u"Aarhus", u"C", 1},
-      {Country::kFRA, 4, u"Paris Plage 12", u"Paris", u"Plage 12", 1},
-      {Country::kFRA, 404, u"Paris Plage", u"Paris", u"Plage", 1},
-      {Country::kFRA, 11, u"Paris Plage", u"Paris", u"Plage", 1},
+      {Country::kFRA, 4, u"Lyon Plage 12", u"Lyon", u"Plage 12", 1},
+      {Country::kFRA, 404, u"Lyon Plage", u"Lyon", u"Plage", 1},
+      {Country::kFRA, 11, u"Lyon Plage", u"Lyon", u"Plage", 1},
       {Country::kFRA, 10, u"15 Arr.", u"15 Arr.", u"", 2},
   };
   for (const auto& c : cases) {
@@ -278,7 +278,7 @@ TEST(LocalityRulesTest, TwoLocalitiesInOneSegment) {
     std::u16string first, second;
   } cases[] = {
       {26, u"Berlin Großenhain", true, u"Berlin", u"Großenhain"},
-      {26, u"Berlin Potsdam", false, u"", u""},
+      {26, u"Berlin Nirgendwo", false, u"", u""},  // the second is no locality
       {28, u"Berlin via Großenhain", true, u"Berlin", u"Großenhain"},
       {28, u"Berlin Großenhain", false, u"", u""},
       {28, u"Berlin per Großenhain", false, u"", u""},
