@@ -1,0 +1,102 @@
+#include "parse/grammars/housenumber/HouseNumberFamilySupport.h"
+
+#include "lexicon/DictionaryEntryStore.h"
+#include "lexicon/WordClassDictionary.h"
+#include "parse/GrammarResultSet.h"
+#include "parse/ParseValue.h"
+#include "parse/grammars/WordHelpers.h"
+#include "parse/grammars/RangePredicates.h"
+#include "parse/grammars/housenumber/HouseNumberSupport.h"
+
+namespace QV {
+
+void SetHintAndScore(TextSegment& segment, std::uint32_t passValue, ElementHintMask hint,
+                     std::int32_t weight) {
+  segment.AddHint(hint, weight - segment.GetWeight());
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+}
+
+void AddHintAndScore(TextSegment& segment, std::uint32_t passValue, ElementHintMask hint,
+                     std::int32_t weight) {
+  segment.AddHint(hint, weight);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+}
+
+bool IsNumberTokenAt(const TokenRange& range, std::uint64_t i) {
+  return i < range.GetCount() && range.GetToken(i).digitsOnly != 0;
+}
+
+bool IsWordTokenAt(const TokenRange& range, std::uint64_t i) {
+  return i < range.GetCount() && range.GetToken(i).lettersOnly != 0;
+}
+
+std::uint64_t TokenLengthAt(const TokenRange& range, std::uint64_t i) {
+  return i < range.GetCount() ? range.GetToken(i).text.GetCharLength() : 0;
+}
+
+bool SeparatorAfterIs(const TokenRange& range, std::uint64_t i, const char* ascii) {
+  if (i >= range.GetCount()) return false;
+  const UniString& separator = range.GetToken(i).trailingSeparators;
+  return !separator.IsEmpty() && TrimmedEquals(separator, ascii);
+}
+
+bool StripNumberSign(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {
+  TakeNumberSign(rest, workspace, parser);
+  return !rest.HasNoUnits() && !rest.GetMatchText().IsEmpty();
+}
+
+bool IsLexiconClass8Segment(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+  if (s.HasNoUnits()) return false;
+  const WordInfo& info = s.GetWordInfoAt(0, s.GetUnitCount());
+  return (info.classBits & WORD_NUMBER) != 0 && info.entryNumber > 0 &&
+         (GetDictionaryEntryValue(info.entryNumber, WORD_NUMBER) & 0x8) != 0;
+}
+
+bool IsNumberBisTerSegment(const TextSegment& s, const ParseWorkspace* settings,
+                           GeneralParser* parser) {
+  return IsNumberAndSuffixRange(s, settings, parser);
+}
+
+namespace {
+
+bool IsFractionSegment(const TextSegment& s, const ParseWorkspace* settings, GeneralParser* parser) {
+  return IsFractionsOnly(s, settings, parser);
+}
+
+}  // namespace
+
+TextSegment TakeFraction(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {
+  return rest.TakeLongestSuffixWhere(&IsFractionSegment, workspace, parser, 0, 1);
+}
+
+void AddSubBuildingPiece(GrammarResultSet* results, const TokenRange& piece) {
+  if (results == nullptr) return;
+  SubBuildingToken* part = results->AddValue(results->SubBuildingList, piece);
+  if (part == nullptr) return;
+  part->Level = 0x80000000u;
+  part->Attribute = 0;
+  part->ExtraAttribute = 0;
+}
+
+void AddHouseNumberPiece(GrammarResultSet* results, const TokenRange& piece) {
+  if (results == nullptr) return;
+  HouseNumberToken* part = results->AddValue(results->HouseNumberList, piece);
+  if (part == nullptr) return;
+  part->Link = -1;
+  part->Level = 0x80000000u;
+  part->Attribute = 0;
+  part->ExtraAttribute = 0;
+}
+
+bool BuildRangeSignAlwaysAndNumber(TextSegment& segment, ParseToken& token, GrammarBuildContext*,
+                                   GrammarResultSet*, ParseWorkspace* workspace,
+                                   GeneralParser& parser, GrammarRunState&) {
+  auto& value = static_cast<HouseNumberValue&>(token);
+  TokenRange rest(segment);
+  const TokenRange sign = TakeNumberSign(rest, workspace, parser);
+  MarkerText(value) = sign.GetText(0);
+  NumberText(value) = rest.GetText(0);
+  return true;
+}
+
+}  // namespace QV
