@@ -297,6 +297,16 @@ TEST(DeliveryServiceBoxRulesTest, SplitRulesHandBothPartsOn) {
   }
 }
 
+// CAN's own list, as a parse loads it, takes "BOX 123" by rule 506.
+TEST(DeliveryServiceBoxRulesTest, CanadianListTakesTheBox) {
+  ParserOnRegion p(Country::kCAN);
+  p.parser->LoadCountryRuleLists(Country::kCAN);
+  TextSegment s = p.AddText(u"BOX 123");
+  ASSERT_TRUE(s.MatchSubGrammar4(1, true));
+  EXPECT_EQ(s.GetRuleId(), 506);
+  EXPECT_EQ(s.GetScore(), 100);
+}
+
 TEST(DeliveryServiceBoxRulesTest, Records) {
   using R = rulelisttest::RuleRecord;
   rulelisttest::ExpectRuleRecords(
