@@ -1,6 +1,7 @@
 #include "parse/grammars/deliveryservice/DeliveryElementSplit.h"
 
 #include "parse/ElementHints.h"
+#include "parse/grammars/deliveryservice/BoxRuleParts.h"
 #include "parse/grammars/deliveryservice/DeliveryServiceRuleSupport.h"
 
 namespace QV {
@@ -89,6 +90,19 @@ bool SplitDeliveryServiceAndElement(const TextSegment& segment, GrammarResultSet
   TakePiece(rest, delivery, deliverySide, DeliveryServiceGrammar, kDeliveryFirstPass, true);
   if (!delivery.HasNoUnits()) AddDeliveryPiece(results, delivery);
   if (!rest.HasNoUnits()) AddElementPiece(results, restList, rest);
+  return true;
+}
+
+bool SplitLocalityAndDeliveryService(const TextSegment& segment, GrammarResultSet* results,
+                                     PieceSide localitySide, ElementHintMask hints,
+                                     std::uint32_t level) {
+  TextSegment rest(segment);
+  TextSegment locality;
+  TakePiece(rest, locality, localitySide, LocalityGrammar, kDeliveryFirstPass, true);
+  TextSegment delivery;
+  TakePiece(rest, delivery, PieceSide::kPrefix, DeliveryServiceGrammar, kDeliveryFirstPass, true);
+  if (!delivery.HasNoUnits()) AddDeliveryPiece(results, delivery);
+  if (!locality.HasNoUnits()) AddLocalityPiece(results, locality, hints, level);
   return true;
 }
 

@@ -54,6 +54,14 @@ enum class ElementList { kOrganization, kBuilding, kSubBuilding, kContact, kResi
 bool SplitDeliveryServiceAndElement(const TextSegment& segment, GrammarResultSet* results,
                                     PieceSide deliverySide, ElementList restList);
 
+// The locality (longest prefix or suffix the locality grammar takes) and
+// the delivery service at the front of what it leaves: the service to the
+// DeliveryService list, the locality to the Locality list marked `hints`
+// with level word `level`. The value itself stays empty. Returns true.
+bool SplitLocalityAndDeliveryService(const TextSegment& segment, GrammarResultSet* results,
+                                     PieceSide localitySide, ElementHintMask hints,
+                                     std::uint32_t level);
+
 // A sub-value over `piece` appended to the chosen list (words 0x80000000,
 // 0, 0; a residue carries its range only); nothing when empty or full.
 void AddElementPiece(GrammarResultSet* results, ElementList list, const TokenRange& piece);

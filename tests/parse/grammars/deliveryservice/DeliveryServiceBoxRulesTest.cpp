@@ -156,6 +156,7 @@ TEST(DeliveryServiceBoxRulesTest, BoxAndNumberForms) {
       {Country::kFRA, 405, u"CP 12 MONTMARTRE", 90, 1},
       {Country::kFRA, 405, u"CP 12", 0},               // no name
       {Country::kFRA, 405, u"CP 12 GRANDE RUE", 0},   // a street word in the name
+      {Country::kFRA, 406, u"MONTMARTRE CP 12", 60, 1},  // the name first, second pass
   });
   Built b = Build(Country::kPRT, 123, u"12 PO BOX 345");
   EXPECT_EQ(b.number, u"345");
@@ -219,11 +220,17 @@ struct SplitRun {
     rules.Add(BuildingGrammar, 1, SyntheticRules::AcceptText(u"TOWER A", D_BLDG, 100));
     rules.Add(LocalityGrammar, 1, SyntheticRules::AcceptText(u"SAN JOSE", C_LO1, 100));
     rules.Add(ProvinceGrammar, 1, SyntheticRules::AcceptText(u"NSW", C_PV1, 100));
+    rules.Add(StreetGrammar, 1, SyntheticRules::AcceptText(u"MAIN ST", D_ST, 100));
+    rules.Add(SubBuildingGrammar, 1, SyntheticRules::AcceptText(u"APT 4", D_SBLDG, 100));
+    rules.Add(ContactGrammar, 1, SyntheticRules::AcceptText(u"JOHN SMITH", R_CNT, 100));
     p.SetList(DeliveryServiceGrammar, {1, rule});
     p.SetList(OrganizationGrammar, {1});
     p.SetList(BuildingGrammar, {1});
     p.SetList(LocalityGrammar, {1});
     p.SetList(ProvinceGrammar, {1});
+    p.SetList(StreetGrammar, {1});
+    p.SetList(SubBuildingGrammar, {1});
+    p.SetList(ContactGrammar, {1});
     this->rule = rule;
   }
   // Through the grammar's driver, as a parse runs it: the rule is active
@@ -238,6 +245,11 @@ struct SplitRun {
   }
   std::uint64_t BuildCounts(const std::u16string& text, std::u16string& delivery,
                             std::u16string& other) {
+    std::u16string type, number;
+    return BuildCounts(text, delivery, other, type, number);
+  }
+  std::uint64_t BuildCounts(const std::u16string& text, std::u16string& delivery,
+                            std::u16string& other, std::u16string& type, std::u16string& number) {
     TextSegment s = p.AddText(text);
     ZBRL::Allocator* a = p.parser->GetAllocator();
     GrammarResultSet results(a, s);
@@ -253,6 +265,13 @@ struct SplitRun {
     if (results.BuildingList.Count() > 0) other = Units(results.BuildingList[0].range.GetText(0));
     if (results.LocalityList.Count() > 0) other = Units(results.LocalityList[0].range.GetText(0));
     if (results.ResidueList.Count() > 0) other = Units(results.ResidueList[0].range.GetText(0));
+    if (results.SubBuildingList.Count() > 0) {
+      other = Units(results.SubBuildingList[0].range.GetText(0));
+    }
+    if (results.ContactList.Count() > 0) other = Units(results.ContactList[0].range.GetText(0));
+    if (results.StreetList.Count() > 0) other = Units(results.StreetList[0].range.GetText(0));
+    type = Units(DeliveryTypeText(value));
+    number = Units(DeliveryNumberText(value));
     return results.DeliveryServiceList.Count();
   }
   SyntheticRules rules;
@@ -298,6 +317,58 @@ TEST(DeliveryServiceBoxRulesTest, SplitRulesHandBothPartsOn) {
 }
 
 // CAN's own list, as a parse loads it, takes "BOX 123" by rule 506.
+// The rules that share their range with a street, building, sub-building,
+// contact or locality, with the partner rules of SplitRun.
+TEST(DeliveryServiceBoxRulesTest, NeighbourRulesHandTheOtherElementOn) {
+  const struct {
+    std::int32_t country, rule;
+    std::u16string text;
+    bool accepted;
+    ElementHintMask hints;
+    std::uint64_t pieces;  // delivery-service pieces handed on
+    std::u16string delivery, other, type, number;
+  } cases[] = {
+      {Country::kFRA, 407, u"TOWER A PO BOX 12", true, D_DS | D_BLDG, 1, u"PO BOX 12", u"TOWER A",
+       u"", u""},
+      {Country::kMYS, 72, u"APT 4 PO BOX 12", true, D_DS | D_SBLDG, 1, u"PO BOX 12", u"APT 4",
+       u"", u""},
+      {Country::kSAU, 170, u"PO BOX 12 JOHN SMITH", true, D_DS | R_CNT, 1, u"PO BOX 12",
+       u"JOHN SMITH", u"", u""},
+      {Country::kCAN, 73, u"PO BOX 12 APT 4", true, D_DS | D_SBLDG, 1, u"PO BOX 12", u"APT 4",
+       u"", u""},
+      {Country::kGBR, 54, u"MAIN ST PO BOX 12", true, D_DS | D_ST, 1, u"PO BOX 12", u"MAIN ST",
+       u"", u""},
+      {Country::kISR, 75, u"MAIN ST TOWER A PO BOX 12", true, D_DS | D_BLDG | D_ST, 1,
+       u"PO BOX 12", u"MAIN ST", u"", u""},
+      {Country::kFRA, 100, u"MAIN ST PO BOX 12", true, D_DS | D_ST, 0, u"", u"MAIN ST",
+       u"PO BOX", u"12"},
+      {Country::kFRA, 100, u"PO BOX 12", false, 0, 0, u"", u"", u"", u""},
+      {Country::kCAN, 513, u"MAIN ST 12 PO BOX 34", true, D_DS | D_ST | D_SBLDG, 0, u"",
+       u"MAIN ST", u"PO BOX", u"34"},
+      {Country::kCAN, 513, u"RR 3 12 PO BOX 34", false, 0, 0, u"", u"", u"", u""},
+      // The locality grammar's piece lacks the tokenizer's span attribute.
+      {Country::kCRI, 50, u"PO BOX 12 SAN JOSE", false, 0, 0, u"", u"", u"", u""},
+      {Country::kVCT, 52, u"SAN JOSE PO BOX 12", false, 0, 0, u"", u"", u"", u""},
+  };
+  for (const auto& c : cases) {
+    SplitRun run(c.country, c.rule);
+    ElementHintMask hints = 0;
+    std::int32_t weight = 0, score = 0;
+    const bool ok = run.Recognize(c.text, hints, weight, score);
+    EXPECT_EQ(ok, c.accepted) << c.rule << " " << Narrow(c.text);
+    if (!ok || !c.accepted) continue;
+    EXPECT_EQ(hints, c.hints) << c.rule << " " << Narrow(c.text);
+    EXPECT_EQ(score, 100) << c.rule;
+    SplitRun build(c.country, c.rule);
+    std::u16string delivery, other, type, number;
+    EXPECT_EQ(build.BuildCounts(c.text, delivery, other, type, number), c.pieces) << c.rule;
+    EXPECT_EQ(delivery, c.delivery) << c.rule << " " << Narrow(c.text);
+    EXPECT_EQ(other, c.other) << c.rule << " " << Narrow(c.text);
+    EXPECT_EQ(type, c.type) << c.rule << " " << Narrow(c.text);
+    EXPECT_EQ(number, c.number) << c.rule << " " << Narrow(c.text);
+  }
+}
+
 TEST(DeliveryServiceBoxRulesTest, CanadianListTakesTheBox) {
   ParserOnRegion p(Country::kCAN);
   p.parser->LoadCountryRuleLists(Country::kCAN);
@@ -319,7 +390,12 @@ TEST(DeliveryServiceBoxRulesTest, Records) {
        R{501, 3, kAny, 1, kAny, 1},  R{503, 4, kAny, 2, kAny, 1}, R{405, 3, kAny, 2, kAny, 1},
        R{160, 3, kAny, 2, kAny, 2},  R{14, 6, kAny, 1, kAny, 1},  R{630, 5, kAny, 2, kAny, 1},
        R{74, 5, kAny, 2, kAny, 1},   R{76, 5, kAny, 2, kAny, 1},  R{49, 5, kAny, 2, kAny, 1},
-       R{720, 5, kAny, 2, kAny, 1},  R{650, 5, kAny, 2, kAny, 2}, R{651, 5, kAny, 2, kAny, 2}});
+       R{720, 5, kAny, 2, kAny, 1},  R{650, 5, kAny, 2, kAny, 2}, R{651, 5, kAny, 2, kAny, 2},
+       R{52, 5, kAny, 2, kAny, 1},   R{53, 5, kAny, 2, kAny, 1},  R{55, 5, kAny, 2, kAny, 1},
+       R{407, 5, kAny, 2, kAny, 1},  R{72, 5, kAny, 2, kAny, 1},  R{100, 6, kAny, 3, kAny, 1},
+       R{513, 8, kAny, 4, kAny, 1},  R{50, 5, kAny, 2, kAny, 1},  R{51, 5, kAny, 2, kAny, 1},
+       R{54, 4, kAny, 2, kAny, 1},   R{75, 5, kAny, 3, kAny, 1},  R{170, 5, kAny, 2, kAny, 1},
+       R{73, 5, kAny, 2, kAny, 1},   R{406, 3, kAny, 2, kAny, 2}});
 }
 
 }  // namespace
