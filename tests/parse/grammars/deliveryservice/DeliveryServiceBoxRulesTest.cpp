@@ -181,6 +181,29 @@ TEST(DeliveryServiceBoxRulesTest, BoxAndNumberForms) {
   EXPECT_EQ(b.localityHints, static_cast<ElementHintMask>(C_LO2));
 }
 
+TEST(DeliveryServiceBoxRulesTest, CanadianStationsAndLateBoxes) {
+  // MC (a mail centre) is a station word: a delivery word of value bit
+  // 0x100000.
+  Check({
+      {Country::kCAN, 502, u"PO BOX 12 MC", 100, 1},
+      {Country::kCAN, 502, u"PO BOX 12", 0},
+      {Country::kCAN, 509, u"MC A", 100, 1},
+      {Country::kCAN, 509, u"MC 12", 0},           // a digits-only token after the station
+      {Country::kCAN, 509, u"MC A B C D E F", 0},  // more than five units
+      {Country::kCAN, 551, u"PO BOX 12", 60, 1},
+      {Country::kCAN, 553, u"ACME 12", 62, 1},
+      {Country::kCAN, 553, u"ACME ST 12", 0},      // a street keyword before the number
+  });
+  Built b = Build(Country::kCAN, 509, u"MC A");
+  EXPECT_EQ(b.type, u"A");
+  b = Build(Country::kCAN, 553, u"ACME 12");
+  EXPECT_EQ(b.type, u"ACME");
+  EXPECT_EQ(b.number, u"12");
+  b = Build(Country::kCAN, 551, u"PO BOX 12");
+  EXPECT_EQ(b.type, u"PO BOX");
+  EXPECT_EQ(b.number, u"12");
+}
+
 TEST(DeliveryServiceBoxRulesTest, QualifierWords) {
   // SUCC is a Canadian delivery word with the qualifier bit.
   Check({
@@ -346,6 +369,24 @@ TEST(DeliveryServiceBoxRulesTest, NeighbourRulesHandTheOtherElementOn) {
       {Country::kCAN, 513, u"MAIN ST 12 PO BOX 34", true, D_DS | D_ST | D_SBLDG, 0, u"",
        u"MAIN ST", u"PO BOX", u"34"},
       {Country::kCAN, 513, u"RR 3 12 PO BOX 34", false, 0, 0, u"", u"", u"", u""},
+      {Country::kCAN, 514, u"PO BOX", true, D_DS, 0, u"", u"", u"PO BOX", u""},
+      {Country::kCAN, 514, u"MAIN ST PO BOX", true, D_DS | D_ST, 0, u"", u"MAIN ST", u"PO BOX",
+       u""},
+      {Country::kCAN, 514, u"MAIN ST", false, 0, 0, u"", u"", u"", u""},
+      {Country::kCAN, 515, u"MAIN ST PO BOX 12", true, D_DS | D_ST, 0, u"", u"MAIN ST",
+       u"PO BOX", u"12"},
+      {Country::kCAN, 517, u"MAIN ST PO BOX MC", true, D_DS | D_ST, 1, u"MC", u"MAIN ST",
+       u"PO BOX", u""},
+      {Country::kCAN, 517, u"MAIN ST PO BOX 12 MC", false, 0, 0, u"", u"", u"", u""},
+      {Country::kCAN, 526, u"MAIN ST PO BOX 12 MC 3", true, D_DS | D_ST, 1, u"MC 3", u"MAIN ST",
+       u"PO BOX", u"12"},
+      {Country::kCAN, 518, u"PO BOX A MAIN ST", true, D_DS, 0, u"", u"A MAIN ST", u"PO BOX",
+       u""},
+      {Country::kCAN, 522, u"PO BOX A-1 MAIN ST", true, D_DS, 0, u"", u"MAIN ST",
+       u"PO BOX A-1", u""},
+      {Country::kCAN, 522, u"PO BOX 12 MAIN ST", false, 0, 0, u"", u"", u"", u""},
+      {Country::kCAN, 522, u"PO BOX A MAIN ST", true, D_DS, 0, u"", u"MAIN ST", u"PO BOX A", u""},
+      {Country::kCAN, 522, u"PO BOX A.1 MAIN ST", true, D_DS, 0, u"", u"MAIN ST", u"PO BOX A.1", u""},
       // The locality grammar's piece lacks the tokenizer's span attribute.
       {Country::kCRI, 50, u"PO BOX 12 SAN JOSE", false, 0, 0, u"", u"", u"", u""},
       {Country::kVCT, 52, u"SAN JOSE PO BOX 12", false, 0, 0, u"", u"", u"", u""},
@@ -395,7 +436,10 @@ TEST(DeliveryServiceBoxRulesTest, Records) {
        R{407, 5, kAny, 2, kAny, 1},  R{72, 5, kAny, 2, kAny, 1},  R{100, 6, kAny, 3, kAny, 1},
        R{513, 8, kAny, 4, kAny, 1},  R{50, 5, kAny, 2, kAny, 1},  R{51, 5, kAny, 2, kAny, 1},
        R{54, 4, kAny, 2, kAny, 1},   R{75, 5, kAny, 3, kAny, 1},  R{170, 5, kAny, 2, kAny, 1},
-       R{73, 5, kAny, 2, kAny, 1},   R{406, 3, kAny, 2, kAny, 2}});
+       R{73, 5, kAny, 2, kAny, 1},   R{406, 3, kAny, 2, kAny, 2}, R{502, 6, kAny, 3, kAny, 1},
+       R{509, 4, kAny, 2, kAny, 1},  R{514, 4, kAny, 2, kAny, 1}, R{515, 6, kAny, 3, kAny, 1},
+       R{517, 8, kAny, 3, kAny, 1},  R{518, 6, kAny, 3, kAny, 1}, R{522, 8, kAny, 4, kAny, 1},
+       R{526, 8, kAny, 4, kAny, 1},  R{551, 3, kAny, 2, kAny, 2}, R{553, 4, kAny, 2, kAny, 2}});
 }
 
 }  // namespace
