@@ -4,6 +4,8 @@
 #include "parse/GeneralParser.h"
 #include "parse/grammars/DeliveryServiceWords.h"
 #include "parse/grammars/LexiconClassPredicates.h"
+#include "parse/grammars/PostBoxWords.h"
+#include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/deliveryservice/DeliveryServiceRuleSupport.h"
 
 namespace QV {
@@ -44,6 +46,43 @@ bool BuildWholeBoxWithLexiconFlags(TextSegment& segment, ParseToken& token, Gram
   DeliveryServiceValue& value = AsDelivery(token);
   DeliveryTypeText(value) = segment.GetText(0);
   value.Level |= segment.GetLexiconValue(WORD_POST_BOX) & kLexiconLevelMask;
+  return true;
+}
+
+bool RecognizeKeywordStation(TextSegment& segment, ParseWorkspace* workspace,
+                             GeneralParser& parser, std::uint32_t passValue, bool numbered) {
+  TextSegment rest(segment);
+  rest.TakeLongestSuffixWhere(&IsPostBoxPhrase, workspace, parser, 0, 1);
+  const TextSegment phrase =
+      rest.TakeLongestPrefixWhere(&IsKeywordTable14Segment, workspace, parser, 0, 1);
+  if (phrase.GetMatchText().IsEmpty() || rest.HasNoUnits()) return false;
+  const std::uint64_t units = rest.GetUnitCount();
+  if (units < 2 || units > 5) return false;
+  UniString last(rest.GetUnitToken(units - 1).text);
+  if (IsHashNumber(last) != numbered) return false;
+  if (!IsDeliveryServiceFlagWord(rest.GetFirstToken().text, segment.GetCountryIndex())) {
+    return false;
+  }
+  MarkDelivery(segment, passValue, 100, 60, 1);
+  return true;
+}
+
+bool BuildKeywordStation(const TextSegment& segment, DeliveryServiceValue& value,
+                         GrammarResultSet* results, ParseWorkspace* workspace,
+                         GeneralParser& parser, bool numbered) {
+  TextSegment rest(segment);
+  AddStreetPiece(results, rest.TakeLongestSuffixWhere(&IsPostBoxPhrase, workspace, parser, 0, 1),
+                 2);
+  value.Text1() =
+      rest.TakeLongestPrefixWhere(&IsKeywordTable14Segment, workspace, parser, 0, 1).GetText(0);
+  if (rest.HasNoUnits()) return true;
+  DeliveryPrefixText(value) = rest.GetFirstToken().text;
+  rest.DropFrontUnits(1);
+  if (numbered && !rest.HasNoUnits()) {
+    DeliveryNumberText(value) = rest.GetUnitToken(rest.GetUnitCount() - 1).text;
+    rest.DropBackUnits(1);
+  }
+  DeliveryTypeText(value) = rest.GetText(0);
   return true;
 }
 

@@ -32,6 +32,18 @@ bool RecognizeWholeBoxAddingWeight(TextSegment& segment, ParseWorkspace* workspa
                                    GeneralParser& parser, GrammarRunState& state,
                                    std::uint32_t passValue);
 
+// A keyword-table phrase, a station word and 1 to 4 more units, the last
+// of them a number exactly when `numbered`; a rural designator at the end
+// is left aside. D_DS, weight 1, 100 (60).
+bool RecognizeKeywordStation(TextSegment& segment, ParseWorkspace* workspace,
+                             GeneralParser& parser, std::uint32_t passValue, bool numbered);
+// extraText := the phrase, typePrefixText := the station word, numberText
+// := the last unit when `numbered`, typeText := the rest; the designator
+// goes on as a street of level 2.
+bool BuildKeywordStation(const TextSegment& segment, DeliveryServiceValue& value,
+                         GrammarResultSet* results, ParseWorkspace* workspace,
+                         GeneralParser& parser, bool numbered);
+
 // typeText := the whole range; levelFlags |= the post-box word's lexicon
 // value (masked to 0x3FFFFF).
 bool BuildWholeBoxWithLexiconFlags(TextSegment& segment, ParseToken& value, GrammarBuildContext*,

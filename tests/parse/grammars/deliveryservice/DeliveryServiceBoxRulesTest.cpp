@@ -204,6 +204,30 @@ TEST(DeliveryServiceBoxRulesTest, CanadianStationsAndLateBoxes) {
   EXPECT_EQ(b.number, u"12");
 }
 
+// Takapuna is a phrase of keyword table 14 for NZL; the keyword rules
+// themselves test no country.
+TEST(DeliveryServiceBoxRulesTest, KeywordPhraseStations) {
+  Check({
+      {Country::kNZL, 511, u"TAKAPUNA MC A", 100, 1},
+      {Country::kNZL, 511, u"TAKAPUNA MC A 12", 0},  // a number last: rule 512's
+      {Country::kNZL, 512, u"TAKAPUNA MC A 12", 100, 1},
+      {Country::kNZL, 512, u"TAKAPUNA MC A", 0},
+      {Country::kNZL, 511, u"TAKAPUNA MC", 0},       // one unit after the phrase
+      {Country::kNZL, 511, u"TAKAPUNA A MC", 0},     // no station word first
+  });
+  ParserOnRegion p(Country::kNZL);
+  p.SetList(DeliveryServiceGrammar, {512});
+  TextSegment s = p.AddText(u"TAKAPUNA MC A 12");
+  ZBRL::Allocator* a = p.parser->GetAllocator();
+  GrammarResultSet results(a, s);
+  DeliveryServiceValue value(a, s);
+  ASSERT_TRUE(StartSubGrammar4(*p.parser, s, value, nullptr, &results));
+  EXPECT_EQ(Units(value.Text1()), u"TAKAPUNA");
+  EXPECT_EQ(Units(DeliveryPrefixText(value)), u"MC");
+  EXPECT_EQ(Units(DeliveryTypeText(value)), u"A");
+  EXPECT_EQ(Units(DeliveryNumberText(value)), u"12");
+}
+
 TEST(DeliveryServiceBoxRulesTest, QualifierWords) {
   // SUCC is a Canadian delivery word with the qualifier bit.
   Check({
@@ -439,7 +463,8 @@ TEST(DeliveryServiceBoxRulesTest, Records) {
        R{73, 5, kAny, 2, kAny, 1},   R{406, 3, kAny, 2, kAny, 2}, R{502, 6, kAny, 3, kAny, 1},
        R{509, 4, kAny, 2, kAny, 1},  R{514, 4, kAny, 2, kAny, 1}, R{515, 6, kAny, 3, kAny, 1},
        R{517, 8, kAny, 3, kAny, 1},  R{518, 6, kAny, 3, kAny, 1}, R{522, 8, kAny, 4, kAny, 1},
-       R{526, 8, kAny, 4, kAny, 1},  R{551, 3, kAny, 2, kAny, 2}, R{553, 4, kAny, 2, kAny, 2}});
+       R{526, 8, kAny, 4, kAny, 1},  R{551, 3, kAny, 2, kAny, 2}, R{553, 4, kAny, 2, kAny, 2},
+       R{511, 6, kAny, 3, kAny, 1},  R{512, 6, kAny, 4, kAny, 1}});
 }
 
 }  // namespace
