@@ -40,6 +40,12 @@ bool SeparatorAfterIs(const TokenRange& range, std::uint64_t i, const char* asci
   return !separator.IsEmpty() && TrimmedEquals(separator, ascii);
 }
 
+bool HasCleanSeparators(const TokenEntry& token, const char* marks) {
+  UniString rest(token.trailingSeparators);
+  for (const char* m = marks; *m != 0; ++m) rest.RemoveCodePoint(static_cast<unsigned char>(*m));
+  return IsBlankSeparator(rest);
+}
+
 bool StripNumberSign(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {
   TakeNumberSign(rest, workspace, parser);
   return !rest.HasNoUnits() && !rest.GetMatchText().IsEmpty();
@@ -73,16 +79,6 @@ void AddSubBuildingPiece(GrammarResultSet* results, const TokenRange& piece) {
   if (results == nullptr) return;
   SubBuildingToken* part = results->AddValue(results->SubBuildingList, piece);
   if (part == nullptr) return;
-  part->Level = 0x80000000u;
-  part->Attribute = 0;
-  part->ExtraAttribute = 0;
-}
-
-void AddHouseNumberPiece(GrammarResultSet* results, const TokenRange& piece) {
-  if (results == nullptr) return;
-  HouseNumberToken* part = results->AddValue(results->HouseNumberList, piece);
-  if (part == nullptr) return;
-  part->Link = -1;
   part->Level = 0x80000000u;
   part->Attribute = 0;
   part->ExtraAttribute = 0;

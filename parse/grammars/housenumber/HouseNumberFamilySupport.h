@@ -37,6 +37,10 @@ std::uint64_t TokenLengthAt(const TokenRange& range, std::uint64_t i);
 // (an empty separator equals nothing).
 bool SeparatorAfterIs(const TokenRange& range, std::uint64_t i, const char* ascii);
 
+// The token's separators hold nothing but blanks once every character of
+// `marks` is removed.
+bool HasCleanSeparators(const TokenEntry& token, const char* marks);
+
 // Removes a leading number sign from the segment; false when nothing is
 // left after it.
 bool StripNumberSign(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser);
@@ -56,8 +60,6 @@ TextSegment TakeFraction(TextSegment& rest, ParseWorkspace* workspace, GeneralPa
 // A sub-building entry over `piece` (level flags 0x80000000, attributes 0)
 // while the list has room and the piece is not empty.
 void AddSubBuildingPiece(GrammarResultSet* results, const TokenRange& piece);
-// A house-number entry over `piece` (no link, level flags 0x80000000).
-void AddHouseNumberPiece(GrammarResultSet* results, const TokenRange& piece);
 
 // Build: the sign stripped from a token copy of the range; marker := the
 // sign's text even when empty, number := the rest.
