@@ -86,16 +86,6 @@ bool BuildKeywordStation(const TextSegment& segment, DeliveryServiceValue& value
   return true;
 }
 
-void AddHouseNumberPiece(GrammarResultSet* results, const TokenRange& piece) {
-  if (results == nullptr) return;
-  HouseNumberToken* part = results->AddValue(results->HouseNumberList, piece);
-  if (part == nullptr) return;
-  part->Link = -1;
-  part->Level = 0x80000000u;
-  part->Attribute = 0;
-  part->ExtraAttribute = 0;
-}
-
 void AddLocalityPiece(GrammarResultSet* results, const TokenRange& piece, ElementHintMask hints,
                       std::uint32_t level) {
   if (results == nullptr) return;

@@ -50,9 +50,8 @@ bool BuildWholeBoxWithLexiconFlags(TextSegment& segment, ParseToken& value, Gram
                                    GrammarResultSet*, ParseWorkspace*, GeneralParser&,
                                    GrammarRunState&);
 
-// A house-number sub-value (no link, level 0x80000000); a locality sub-value
-// marked with `hints` and level word `level`. Nothing when empty or full.
-void AddHouseNumberPiece(GrammarResultSet* results, const TokenRange& piece);
+// A locality sub-value marked with `hints` and level word `level`; nothing
+// when empty or full. (House-number pieces: HouseNumberFamilySupport.h.)
 void AddLocalityPiece(GrammarResultSet* results, const TokenRange& piece, ElementHintMask hints,
                       std::uint32_t level);
 

@@ -2,7 +2,7 @@
 // ("12 APARTADO 345", second pass).
 #include "parse/grammars/DeliveryServiceWords.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
-#include "parse/grammars/deliveryservice/BoxRuleParts.h"
+#include "parse/grammars/housenumber/HouseNumberFamilySupport.h"
 #include "parse/grammars/deliveryservice/DeliveryServiceRuleSupport.h"
 
 namespace QV {

@@ -46,6 +46,17 @@ bool HasCleanSeparators(const TokenEntry& token, const char* marks) {
   return IsBlankSeparator(rest);
 }
 
+bool IsTwoNumbersJoined(const TokenRange& range, bool normalized) {
+  const std::uint64_t n = range.GetCount();
+  if (n == 0 || n > 2) return false;
+  UniString s(normalized ? range.GetToken(0).normalizedTrailingSeparators
+                         : range.GetToken(0).trailingSeparators);
+  if (normalized) s.TrimIfSpaced();
+  if (!s.EqualsAscii("-") && !s.EqualsAscii("/")) return false;
+  return TokenRange::ConstructTail(range, 1).GetJoinedToken().digitsOnly != 0 &&
+         TokenRange::ConstructSub(range, 0, n - 1).GetJoinedToken().digitsOnly != 0;
+}
+
 bool StripNumberSign(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {
   TakeNumberSign(rest, workspace, parser);
   return !rest.HasNoUnits() && !rest.GetMatchText().IsEmpty();
@@ -75,11 +86,31 @@ TextSegment TakeFraction(TextSegment& rest, ParseWorkspace* workspace, GeneralPa
   return rest.TakeLongestSuffixWhere(&IsFractionSegment, workspace, parser, 0, 1);
 }
 
-void AddSubBuildingPiece(GrammarResultSet* results, const TokenRange& piece) {
+void AddSubBuildingPiece(GrammarResultSet* results, const TokenRange& piece,
+                         std::uint32_t level) {
   if (results == nullptr) return;
   SubBuildingToken* part = results->AddValue(results->SubBuildingList, piece);
   if (part == nullptr) return;
-  part->Level = 0x80000000u;
+  part->Level = level;
+  part->Attribute = 0;
+  part->ExtraAttribute = 0;
+}
+
+void AddHouseNumberPiece(GrammarResultSet* results, const TokenRange& piece) {
+  if (results == nullptr) return;
+  HouseNumberToken* part = results->AddValue(results->HouseNumberList, piece);
+  if (part == nullptr) return;
+  part->Link = -1;
+  part->Level = kLevelUnstated;
+  part->Attribute = 0;
+  part->ExtraAttribute = 0;
+}
+
+void AddBuildingPiece(GrammarResultSet* results, const TokenRange& piece) {
+  if (results == nullptr) return;
+  BuildingToken* part = results->AddValue(results->BuildingList, piece);
+  if (part == nullptr) return;
+  part->Level = kLevelUnstated;
   part->Attribute = 0;
   part->ExtraAttribute = 0;
 }

@@ -41,6 +41,10 @@ bool SeparatorAfterIs(const TokenRange& range, std::uint64_t i, const char* asci
 // `marks` is removed.
 bool HasCleanSeparators(const TokenEntry& token, const char* marks);
 
+// One or two tokens, two numbers joined by exactly "-" or "/": the
+// separator as written (`normalized` false) or its normalised form trimmed.
+bool IsTwoNumbersJoined(const TokenRange& range, bool normalized);
+
 // Removes a leading number sign from the segment; false when nothing is
 // left after it.
 bool StripNumberSign(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser);
@@ -57,9 +61,17 @@ bool IsNumberBisTerSegment(const TextSegment& s, const ParseWorkspace* settings,
 // segment (empty when none).
 TextSegment TakeFraction(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser);
 
-// A sub-building entry over `piece` (level flags 0x80000000, attributes 0)
+// The level word of a sub-building entry that names no level.
+constexpr std::uint32_t kLevelUnstated = 0x80000000u;
+
+// A sub-building entry over `piece` (level flags `level`, attributes 0)
 // while the list has room and the piece is not empty.
-void AddSubBuildingPiece(GrammarResultSet* results, const TokenRange& piece);
+void AddSubBuildingPiece(GrammarResultSet* results, const TokenRange& piece,
+                         std::uint32_t level = kLevelUnstated);
+// A house-number entry (no link, level 0x80000000) and a building entry
+// (level unstated), each under its list's limit and only when not empty.
+void AddHouseNumberPiece(GrammarResultSet* results, const TokenRange& piece);
+void AddBuildingPiece(GrammarResultSet* results, const TokenRange& piece);
 
 // Build: the sign stripped from a token copy of the range; marker := the
 // sign's text even when empty, number := the rest.

@@ -1,0 +1,172 @@
+// The house-number rules 25-36 on real tokens: Indian marker words, a
+// sub-building part after "M", "/" or "-" chains, short codes, numbers kept
+// together, and the builds that split a number from its sub-building levels.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "parse/GrammarDrivers.h"
+#include "parse/GrammarResultSet.h"
+#include "parse/ParseValue.h"
+#include "parse/grammars/housenumber/HouseNumberSupport.h"
+#include "support/ParserTestSupport.h"
+#include "support/RuleListSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using parsetesting::ParserOnRegion;
+using parsetesting::Units;
+using rulelisttest::kAny;
+
+std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+
+constexpr ElementHintMask kUnit = D_NR | D_SBLDG;
+
+struct Case {
+  std::int32_t country;
+  std::initializer_list<std::int32_t> list;  // the rule first
+  std::u16string text;
+  ElementHintMask hints;  // 0: refused
+  std::int32_t score = 100;
+  std::int32_t weight = -1;
+};
+
+void Check(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) {
+    ParserOnRegion p(c.country);
+    p.SetList(HouseNumberGrammar, c.list);
+    TextSegment s = p.AddText(c.text);
+    const std::int32_t rule = *c.list.begin();
+    const bool ok = s.MatchSubGrammar10(1, true) && s.GetRuleId() == rule;
+    EXPECT_EQ(ok, c.hints != 0) << rule << " " << Narrow(c.text);
+    if (!ok || c.hints == 0) continue;
+    EXPECT_EQ(s.GetHintMask(), c.hints) << rule << " " << Narrow(c.text);
+    EXPECT_EQ(s.GetScore(), c.score) << rule << " " << Narrow(c.text);
+    if (c.weight >= 0) {
+      EXPECT_EQ(s.GetWeight(), c.weight) << rule << " " << Narrow(c.text);
+    }
+  }
+}
+
+TEST(SecondPartNumberRulesTest, Recognises) {
+  Check({
+      {Country::kIND, {25}, u"H NO 12", D_NR, 100, 1},
+      {Country::kIND, {25}, u"HOUSE NO 12", D_NR},
+      {Country::kIND, {25}, u"12 A", D_NR, 70},
+      {Country::kIND, {25}, u"12TH", 0},  // an ordinal
+      {Country::kIND, {25}, u"12 AB 5", 0},
+      {Country::kIND, {25}, u"NO.", 0},
+      {Country::kPOL, {26}, u"12 M 5", kUnit, 100, 2},
+      {Country::kPOL, {26}, u"12 MM 5", 0},
+      {Country::kBEL, {27}, u"12/3", kUnit, 100, 2},
+      {Country::kBEL, {27}, u"12/A/3", kUnit},
+      {Country::kBEL, {27}, u"12/AB/3", 0},
+      {Country::kRUS, {28}, u"12-A-5", kUnit},
+      {Country::kRUS, {28}, u"12-A", 0},
+      {Country::kESP, {29}, u"12/3A", D_NR, 100, 1},
+      {Country::kESP, {29}, u"12/3 A", 0},
+      {Country::kESP, {29}, u"12/34", 0},
+      {Country::kHRV, {30}, u"12/3", 0},  // no sub-building phrase after the slash
+      {Country::kCHN, {32}, u"5/12", D_NR, 100, 1},
+      {Country::kCHN, {32}, u"5 / 12", 0},
+      {Country::kTHA, {33}, u"5 / 12", D_NR},
+      {Country::kTHA, {33}, u"12-14", D_NR},
+      {Country::kRUS, {34, 7}, u"12 - A - 5", kUnit, 95, 2},
+      {Country::kAUT, {35, 7}, u"12/3/4", kUnit, 95, 3},
+      {Country::kAUT, {35, 7}, u"12/3A/4", 0},
+      {Country::kDEU, {36}, u"12/3", kUnit, 95, 2},
+      {Country::kDEU, {36}, u"12-3", kUnit, 95},
+      {Country::kDEU, {36}, u"12/3/4", 0},
+  });
+}
+
+struct Built {
+  std::u16string marker, number, separator;
+  std::int32_t attribute = 0;
+  std::vector<std::u16string> units;
+  std::vector<std::uint32_t> levels;
+  std::u16string houseNumber;
+};
+
+Built Build(std::int32_t country, std::initializer_list<std::int32_t> list,
+            const std::u16string& text) {
+  ParserOnRegion p(country);
+  p.SetList(HouseNumberGrammar, list);
+  TextSegment s = p.AddText(text);
+  ZBRL::Allocator* a = p.parser->GetAllocator();
+  GrammarResultSet results(a, s);
+  HouseNumberValue value(a, s);
+  Built out;
+  EXPECT_TRUE(StartSubGrammar10(*p.parser, s, value, nullptr, &results)) << Narrow(text);
+  EXPECT_EQ(value.GetRuleId(D_NR), *list.begin()) << Narrow(text);
+  out.marker = Units(MarkerText(value));
+  out.number = Units(NumberText(value));
+  out.separator = Units(SeparatorText(value));
+  out.attribute = value.Attribute;
+  for (std::uint64_t i = 0; i < results.SubBuildingList.Count(); ++i) {
+    out.units.push_back(Units(results.SubBuildingList[i].range.GetText(0)));
+    out.levels.push_back(results.SubBuildingList[i].Level);
+  }
+  if (results.HouseNumberList.Count() > 0) {
+    out.houseNumber = Units(results.HouseNumberList[0].range.GetText(0));
+  }
+  return out;
+}
+
+TEST(SecondPartNumberRulesTest, Builds) {
+  using U = std::vector<std::u16string>;
+  using L = std::vector<std::uint32_t>;
+  constexpr std::uint32_t kUnstated = 0x80000000u;
+  Built b = Build(Country::kIND, {25}, u"H NO 12");
+  EXPECT_EQ(b.marker, u"H NO");
+  EXPECT_EQ(b.number, u"12");
+  b = Build(Country::kPOL, {26}, u"12 M 5");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"M 5"}));
+  b = Build(Country::kBEL, {27}, u"12/3");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.separator, u"/");
+  EXPECT_EQ(b.attribute, 1);
+  EXPECT_EQ(b.units, (U{u"3"}));
+  b = Build(Country::kBEL, {27}, u"12/A/3");
+  EXPECT_EQ(b.units, (U{u"3", u"A"}));
+  b = Build(Country::kESP, {29}, u"12/3A");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"3A"}));
+  EXPECT_EQ(b.levels, (L{1}));
+  b = Build(Country::kCHN, {32}, u"5/12");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"5"}));
+  EXPECT_EQ(b.levels, (L{1}));
+  b = Build(Country::kTHA, {33}, u"5 / 12");
+  EXPECT_EQ(b.number, u"5 / 12");
+  b = Build(Country::kAUT, {35, 7}, u"12/3/4");
+  EXPECT_EQ(b.units, (U{u"4", u"3"}));
+  EXPECT_EQ(b.levels, (L{2, 1}));
+  EXPECT_EQ(b.houseNumber, u"12");
+  b = Build(Country::kDEU, {36}, u"12/3");
+  EXPECT_EQ(b.units, (U{u"3"}));
+  EXPECT_EQ(b.levels, (L{kUnstated}));
+  EXPECT_EQ(b.houseNumber, u"12");
+  b = Build(Country::kRUS, {34, 7}, u"12 - A - 5");
+  EXPECT_EQ(b.units, (U{u"5", u"A"}));
+  EXPECT_EQ(b.levels, (L{2, 1}));
+  EXPECT_EQ(b.houseNumber, u"12");
+}
+
+TEST(SecondPartNumberRulesTest, Records) {
+  using R = rulelisttest::RuleRecord;
+  rulelisttest::ExpectRuleRecords(
+      HouseNumberGrammar,
+      {R{25, 1, kAny, 1, kAny, 1}, R{26, 1, kAny, 1, kAny, 1}, R{27, 1, kAny, 1, kAny, 1},
+       R{28, 1, kAny, 1, kAny, 1}, R{29, 1, kAny, 1, kAny, 1}, R{30, 1, kAny, 1, kAny, 1},
+       R{31, 1, kAny, 3, kAny, 1}, R{32, 2, kAny, 1, kAny, 1}, R{33, 1, kAny, 1, 2, 1},
+       R{34, 3, kAny, 3, kAny, 1}, R{35, 3, kAny, 1, kAny, 1}, R{36, 1, kAny, 1, kAny, 1}});
+}
+
+}  // namespace
+}  // namespace QV
