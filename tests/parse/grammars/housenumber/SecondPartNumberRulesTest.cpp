@@ -158,6 +158,62 @@ TEST(SecondPartNumberRulesTest, Builds) {
   EXPECT_EQ(b.houseNumber, u"12");
 }
 
+TEST(SecondPartNumberRulesTest, SuffixesRangesAndUnitsAfterTheNumber) {
+  Check({
+      {Country::kESP, {37}, u"12, 3", kUnit, 95, 2},
+      {Country::kESP, {37}, u"12 , 3", kUnit, 95},
+      {Country::kESP, {37}, u"12 3", 0},
+      {Country::kESP, {37}, u"12/3", 0},
+      {Country::kDNK, {38, 7}, u"12 3", kUnit, 95},
+      {Country::kDNK, {38, 7}, u"12/3", 0},
+      {Country::kBRA, {38, 7}, u"R 12 3", 0},
+      {Country::kHRV, {39}, u"12 A/3", kUnit, 100, 2},
+      {Country::kHRV, {39}, u"12 AB/3", kUnit},
+      {Country::kHRV, {39}, u"12 A-3", 0},
+      {Country::kROU, {41}, u"12/14", D_NR, 100, 1},
+      {Country::kROU, {41}, u"12A/14", D_NR},
+      {Country::kROU, {41}, u"12ABC/14", 0},
+      {Country::kBEL, {43}, u"12", D_NR, 90, 1},
+      {Country::kBEL, {43}, u"# 12", D_NR, 100},
+      {Country::kBEL, {43}, u"# 12 B", D_NR, 90},
+      {Country::kBEL, {43}, u"12 B", D_NR, 80},
+      {Country::kBEL, {43}, u"N 12", D_NR, 100},  // the number-sign test takes "N"
+      {Country::kBEL, {43}, u"12 B.", 0},
+      {Country::kBEL, {43}, u"12, B", 0},
+      {Country::kBEL, {43}, u"12 ABC", 0},
+      {Country::kITA, {44}, u"12 A/B", D_NR},
+      {Country::kITA, {45, 7}, u"12 - B", kUnit, 70, 2},
+      {Country::kITA, {45, 7}, u"12 - 3", 0},
+      {Country::kFIN, {47}, u"12/3", kUnit, 100, 2},
+      {Country::kFIN, {47}, u"12/3 AB", kUnit},
+      {Country::kFIN, {47}, u"12/3 ABC", 0},
+      {Country::kFIN, {47}, u"12345/6", 0},
+      {Country::kRUS, {48}, u"12 14/3", kUnit, 100, 2},
+      {Country::kRUS, {48}, u"12/3 B", kUnit},
+      {Country::kRUS, {48}, u"12/3", 0},  // one word unit: below the record's two
+      {Country::kRUS, {48}, u"12 A/3", 0},
+  });
+  using U = std::vector<std::u16string>;
+  using L = std::vector<std::uint32_t>;
+  Built b = Build(Country::kESP, {37}, u"12, 3");
+  EXPECT_EQ(b.units, (U{u"3"}));
+  EXPECT_EQ(b.houseNumber, u"12");
+  b = Build(Country::kHRV, {39}, u"12 A/3");
+  EXPECT_EQ(b.number, u"12 A");
+  EXPECT_EQ(b.marker, u"");
+  EXPECT_EQ(b.units, (U{u"3"}));
+  EXPECT_EQ(b.levels, (L{1}));
+  b = Build(Country::kBEL, {43}, u"N 12");
+  EXPECT_EQ(b.marker, u"N");
+  EXPECT_EQ(b.number, u"12");
+  b = Build(Country::kFIN, {47}, u"12/3 AB");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"3 AB"}));
+  b = Build(Country::kRUS, {48}, u"12 14/3");
+  EXPECT_EQ(b.number, u"12 14");
+  EXPECT_EQ(b.units, (U{u"3"}));
+}
+
 TEST(SecondPartNumberRulesTest, Records) {
   using R = rulelisttest::RuleRecord;
   rulelisttest::ExpectRuleRecords(
@@ -165,7 +221,11 @@ TEST(SecondPartNumberRulesTest, Records) {
       {R{25, 1, kAny, 1, kAny, 1}, R{26, 1, kAny, 1, kAny, 1}, R{27, 1, kAny, 1, kAny, 1},
        R{28, 1, kAny, 1, kAny, 1}, R{29, 1, kAny, 1, kAny, 1}, R{30, 1, kAny, 1, kAny, 1},
        R{31, 1, kAny, 3, kAny, 1}, R{32, 2, kAny, 1, kAny, 1}, R{33, 1, kAny, 1, 2, 1},
-       R{34, 3, kAny, 3, kAny, 1}, R{35, 3, kAny, 1, kAny, 1}, R{36, 1, kAny, 1, kAny, 1}});
+       R{34, 3, kAny, 3, kAny, 1}, R{35, 3, kAny, 1, kAny, 1}, R{36, 1, kAny, 1, kAny, 1},
+       R{37, 1, kAny, 1, kAny, 1}, R{38, 2, kAny, 2, kAny, 1}, R{39, 1, kAny, 1, 3, 1},
+       R{40, 2, kAny, 2, kAny, 1}, R{41, 1, kAny, 1, 4, 1},    R{42, 1, kAny, 1, kAny, 1},
+       R{43, 1, 18, 1, 3, 1},      R{44, 3, kAny, 1, 4, 1},    R{45, 3, kAny, 1, 300, 1},
+       R{46, 2, kAny, 2, kAny, 1}, R{47, 1, kAny, 1, kAny, 1}, R{48, 2, kAny, 2, kAny, 1}});
 }
 
 }  // namespace
