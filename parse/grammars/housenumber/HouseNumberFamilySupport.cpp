@@ -1,5 +1,7 @@
 #include "parse/grammars/housenumber/HouseNumberFamilySupport.h"
 
+#include <string>
+
 #include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/WordClassDictionary.h"
 #include "parse/GrammarResultSet.h"
@@ -55,6 +57,35 @@ bool IsTwoNumbersJoined(const TokenRange& range, bool normalized) {
   if (!s.EqualsAscii("-") && !s.EqualsAscii("/")) return false;
   return TokenRange::ConstructTail(range, 1).GetJoinedToken().digitsOnly != 0 &&
          TokenRange::ConstructSub(range, 0, n - 1).GetJoinedToken().digitsOnly != 0;
+}
+
+std::uint64_t LetteredRangeShape(const TokenRange& range) {
+  const std::uint64_t n = range.GetCount();
+  if (n != 3 && n != 4) return 0;
+  if (!SeparatorAfterIs(range, 1, "-") && !SeparatorAfterIs(range, 1, "+")) return 0;
+  if (!IsNumberTokenAt(range, 0) || !IsWordTokenAt(range, 1) || !IsNumberTokenAt(range, 2)) {
+    return 0;
+  }
+  if (n == 4 && (!IsWordTokenAt(range, 3) || TokenLengthAt(range, 3) > 1)) return 0;
+  return n;
+}
+
+void DropMarkerWords(TokenRange& rest) {
+  if (rest.IsEmpty()) return;
+  const std::uint64_t two = rest.GetCount() >= 2 ? 2 : 1;
+  const UniString pair = TokenRange::ConstructSub(rest, 0, two).CopyMatchText();
+  const UniString& first = rest.GetToken(0).matchText;
+  for (std::string_view word : HouseNumberMarkerWords()) {
+    const std::string w(word);
+    if (pair.EqualsAscii(w.c_str())) {
+      rest.DropFront(two);
+      return;
+    }
+    if (first.EqualsAscii(w.c_str())) {
+      rest.DropFront(1);
+      return;
+    }
+  }
 }
 
 bool StripNumberSign(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {

@@ -45,6 +45,15 @@ bool HasCleanSeparators(const TokenEntry& token, const char* marks);
 // separator as written (`normalized` false) or its normalised form trimmed.
 bool IsTwoNumbersJoined(const TokenRange& range, bool normalized);
 
+// A number with a letter, "-" or "+" and a number, optionally a last letter
+// ("12A-34", "12A-34B"): 3 or 4, the count of its tokens; 0 when the range
+// has another shape.
+std::uint64_t LetteredRangeShape(const TokenRange& range);
+
+// Drops the first house-number marker word of the list ("H NO", "PLOT NO",
+// "#" ...) that the first two tokens, or else the first token, spell.
+void DropMarkerWords(TokenRange& rest);
+
 // Removes a leading number sign from the segment; false when nothing is
 // left after it.
 bool StripNumberSign(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser);

@@ -11,26 +11,6 @@ namespace QV {
 
 namespace {
 
-// Drops the first marker word of the list that the first two tokens, or
-// else the first token, spell.
-void DropMarkerWords(TokenRange& rest) {
-  if (rest.IsEmpty()) return;
-  const std::uint64_t two = rest.GetCount() >= 2 ? 2 : 1;
-  const UniString pair = TokenRange::ConstructSub(rest, 0, two).CopyMatchText();
-  const UniString& first = rest.GetToken(0).matchText;
-  for (std::string_view word : HouseNumberMarkerWords()) {
-    const std::string w(word);
-    if (pair.EqualsAscii(w.c_str())) {
-      rest.DropFront(two);
-      return;
-    }
-    if (first.EqualsAscii(w.c_str())) {
-      rest.DropFront(1);
-      return;
-    }
-  }
-}
-
 // Digits and no letters, or letters then digits, or digits then a letter.
 bool IsNumberLike(const UniString& text) {
   const std::uint32_t classes = text.GetClassFlags();

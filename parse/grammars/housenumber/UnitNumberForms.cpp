@@ -156,11 +156,12 @@ bool RecognizeUnitNumber(UnitForm form, TextSegment& segment, ParseWorkspace* wo
       if (!IsNumberRange(r)) return false;
       Mark(segment, passValue, D_NR, 0);
       return true;
-    case UnitForm::kNumberLetter: {
+    case UnitForm::kNumberLetter:
+    case UnitForm::kGluedNumberLetter: {
       if (BeginsWithOrdinal(segment, workspace, parser)) return false;
       if (!StripNumberSign(segment, workspace, parser)) return false;
       if (!IsNumberWithGluedLetter(segment)) return false;
-      segment.AddHint(D_NR, 0);
+      segment.AddHint(D_NR, form == UnitForm::kGluedNumberLetter ? 1 : 0);
       segment.SetScore(static_cast<std::int32_t>(passValue), 90, 0);
       return true;
     }
@@ -189,6 +190,28 @@ bool RecognizeUnitNumber(UnitForm form, TextSegment& segment, ParseWorkspace* wo
       Mark(segment, passValue, hints, 0);
       return true;
     }
+    case UnitForm::kSlashLetteredNumber: {
+      if (!SplitAtSlash(r, unit, rest, true)) return false;
+      const std::uint64_t shape = LetteredRangeShape(rest);
+      if (shape == 0) return false;
+      if (shape == 3) {
+        Mark(segment, passValue, D_NR, 0);
+      } else {
+        Mark(segment, passValue, D_NR | D_SBLDG, 2);
+      }
+      return true;
+    }
+    case UnitForm::kMarkerNumberPair: {
+      if (TakeMarkers(r, workspace, parser).IsEmpty() || r.IsEmpty()) return false;
+      if (r.GetCount() == 2 && r.IsSameOriginAt(2) && IsNumberTokenAt(r, 0) &&
+          IsNumberTokenAt(r, 1) && r.GetTokenAt(2, true).digitsOnly != 0) {
+        return false;  // a third number follows on the line
+      }
+      TakeNumberSign(r, workspace, parser);
+      if (!IsNumberRange(r)) return false;
+      Mark(segment, passValue, D_NR | D_SBLDG, 2);
+      return true;
+    }
   }
   return false;
 }
@@ -202,6 +225,7 @@ bool BuildUnitNumber(UnitForm form, TextSegment& segment, HouseNumberValue& valu
     case UnitForm::kSlashNumber:
     case UnitForm::kSlashGluedLetter:
     case UnitForm::kSlashLetteredRange:
+    case UnitForm::kSlashLetteredNumber:
       if (SplitAtSlash(r, unit, rest, false)) {
         AddSubBuildingPiece(results, unit);
         NumberText(value) = rest.GetText(0);
@@ -223,7 +247,8 @@ bool BuildUnitNumber(UnitForm form, TextSegment& segment, HouseNumberValue& valu
       NumberText(value) = r.GetText(0);
       return true;
     }
-    case UnitForm::kNumberLetter: {
+    case UnitForm::kNumberLetter:
+    case UnitForm::kGluedNumberLetter: {
       if (BeginsWithOrdinal(segment, workspace, parser)) return false;
       TextSegment remaining(segment);
       const TextSegment sign = TakeNumberSign(remaining, workspace, parser);
@@ -232,7 +257,8 @@ bool BuildUnitNumber(UnitForm form, TextSegment& segment, HouseNumberValue& valu
       NumberText(value) = remaining.GetText(0);
       return true;
     }
-    case UnitForm::kMarkerRange: {
+    case UnitForm::kMarkerRange:
+    case UnitForm::kMarkerNumberPair: {
       AddSubBuildingPiece(results, TakeMarkers(r, workspace, parser));
       const TokenRange sign = TakeNumberSign(r, workspace, parser);
       MarkerText(value) = sign.GetText(0);

@@ -32,6 +32,9 @@ enum class UnitForm {
   kLetteredRange,        // 12A-14, 12-14B
   kSlashLetteredRange,   // 2/12A-14, 2/12A-14B
   kMarkerLetteredRange,  // marker words, 12A-14B
+  kSlashLetteredNumber,  // 2/12A-14, 2/12A-14B (the last letter a sub-building)
+  kMarkerNumberPair,     // marker words, 1-23, no third number after it
+  kGluedNumberLetter,    // 12, 12A, weighed 1
 };
 
 bool RecognizeUnitNumber(UnitForm form, TextSegment& segment, ParseWorkspace* workspace,

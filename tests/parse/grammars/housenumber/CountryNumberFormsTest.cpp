@@ -1,0 +1,158 @@
+// The house-number rules 49-58 on real tokens: the Hungarian and Spanish
+// sub-building levels, number pairs with a letter, the New Zealand unit and
+// marker forms, glued letters, Bhutanese marker words and the Mexican BIS.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "parse/GrammarDrivers.h"
+#include "parse/GrammarResultSet.h"
+#include "parse/ParseValue.h"
+#include "parse/grammars/housenumber/HouseNumberSupport.h"
+#include "support/ParserTestSupport.h"
+#include "support/RuleListSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using parsetesting::ParserOnRegion;
+using parsetesting::Units;
+using rulelisttest::kAny;
+
+std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+
+constexpr ElementHintMask kUnit = D_NR | D_SBLDG;
+
+struct Case {
+  std::int32_t country;
+  std::initializer_list<std::int32_t> list;  // the rule first
+  std::u16string text;
+  ElementHintMask hints;  // 0: refused
+  std::int32_t score = 100;
+  std::int32_t weight = -1;
+};
+
+void Check(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) {
+    ParserOnRegion p(c.country);
+    p.SetList(HouseNumberGrammar, c.list);
+    TextSegment s = p.AddText(c.text);
+    const std::int32_t rule = *c.list.begin();
+    const bool ok = s.MatchSubGrammar10(1, true) && s.GetRuleId() == rule;
+    EXPECT_EQ(ok, c.hints != 0) << rule << " " << Narrow(c.text);
+    if (!ok || c.hints == 0) continue;
+    EXPECT_EQ(s.GetHintMask(), c.hints) << rule << " " << Narrow(c.text);
+    EXPECT_EQ(s.GetScore(), c.score) << rule << " " << Narrow(c.text);
+    if (c.weight >= 0) {
+      EXPECT_EQ(s.GetWeight(), c.weight) << rule << " " << Narrow(c.text);
+    }
+  }
+}
+
+struct Built {
+  std::u16string marker, number, separator;
+  std::int32_t attribute = 0;
+  std::vector<std::u16string> units;
+  std::vector<std::uint32_t> levels;
+  std::u16string houseNumber;
+};
+
+Built Build(std::int32_t country, std::initializer_list<std::int32_t> list,
+            const std::u16string& text) {
+  ParserOnRegion p(country);
+  p.SetList(HouseNumberGrammar, list);
+  TextSegment s = p.AddText(text);
+  ZBRL::Allocator* a = p.parser->GetAllocator();
+  GrammarResultSet results(a, s);
+  HouseNumberValue value(a, s);
+  Built out;
+  EXPECT_TRUE(StartSubGrammar10(*p.parser, s, value, nullptr, &results)) << Narrow(text);
+  EXPECT_EQ(value.GetRuleId(D_NR), *list.begin()) << Narrow(text);
+  out.marker = Units(MarkerText(value));
+  out.number = Units(NumberText(value));
+  out.separator = Units(SeparatorText(value));
+  out.attribute = value.Attribute;
+  for (std::uint64_t i = 0; i < results.SubBuildingList.Count(); ++i) {
+    out.units.push_back(Units(results.SubBuildingList[i].range.GetText(0)));
+    out.levels.push_back(results.SubBuildingList[i].Level);
+  }
+  if (results.HouseNumberList.Count() > 0) {
+    out.houseNumber = Units(results.HouseNumberList[0].range.GetText(0));
+  }
+  return out;
+}
+
+TEST(CountryNumberFormsTest, Recognises) {
+  Check({
+      {Country::kHUN, {49, 7}, u"12 3/4", kUnit, 95, 2},
+      {Country::kHUN, {49, 7}, u"12 3,4", kUnit, 95},
+      {Country::kHUN, {49, 7}, u"12/3/4", 0},
+      {Country::kHUN, {49, 7}, u"3/4", 0},
+      {Country::kESP, {50}, u"12-14,3-4", kUnit, 95, 2},
+      {Country::kESP, {50}, u"12 - 14,3-4", 0},
+      {Country::kFIN, {51}, u"12/3 B", D_NR, 100, 1},
+      {Country::kFIN, {51}, u"12-3 A", D_NR},
+      {Country::kFIN, {51}, u"12/3 BC", 0},
+      {Country::kFIN, {51}, u"12 3 B", 0},
+      {Country::kCOL, {52}, u"12A-34", D_NR, 100, 0},
+      {Country::kCOL, {52}, u"12A-34B", D_NR, 100, 1},
+      {Country::kCOL, {52}, u"12A+3", D_NR},
+      {Country::kCOL, {52}, u"12-34", 0},
+      {Country::kNZL, {55}, u"2/12A-14", D_NR, 100, 0},
+      {Country::kNZL, {53}, u"2/12A-14B", kUnit, 100, 2},
+      {Country::kNZL, {56}, u"12A", D_NR, 90, 1},
+      {Country::kNZL, {56}, u"12 A", 0},
+      {Country::kNZL, {56}, u"12A.", 0},
+      {Country::kBTN, {57}, u"H NO 12", D_NR, 100, 1},
+      {Country::kBTN, {57}, u"PLOT NO 12 A", D_NR, 70},
+      {Country::kBTN, {57}, u"12ST", 0},
+      {Country::kBTN, {57}, u"12.", 0},
+      {Country::kMEX, {58, 7}, u"12 BIS", D_NR, 100, 1},
+      {Country::kMEX, {58, 7}, u"12-BIS", D_NR},
+  });
+}
+
+TEST(CountryNumberFormsTest, Builds) {
+  using U = std::vector<std::u16string>;
+  using L = std::vector<std::uint32_t>;
+  Built b = Build(Country::kHUN, {49, 7}, u"12 3/4");
+  EXPECT_EQ(b.units, (U{u"4", u"3"}));
+  EXPECT_EQ(b.levels, (L{2, 1}));
+  EXPECT_EQ(b.houseNumber, u"12");
+  EXPECT_EQ(b.number, u"");
+  b = Build(Country::kESP, {50}, u"12-14,3-4");
+  EXPECT_EQ(b.houseNumber, u"12-14");
+  EXPECT_EQ(b.units, (U{u"3", u"4"}));
+  EXPECT_EQ(b.levels, (L{1, 2}));
+  b = Build(Country::kFIN, {51}, u"# 12/3 B");
+  EXPECT_EQ(b.marker, u"#");
+  EXPECT_EQ(b.number, u"12/3 B");
+  b = Build(Country::kCOL, {52}, u"12A-34");
+  EXPECT_EQ(b.number, u"12A-34");
+  b = Build(Country::kNZL, {55}, u"2/12A-14");
+  EXPECT_EQ(b.number, u"12A-14");
+  EXPECT_EQ(b.units, (U{u"2"}));
+  b = Build(Country::kBTN, {57}, u"H NO 12");
+  EXPECT_EQ(b.marker, u"H NO");
+  EXPECT_EQ(b.number, u"12");
+  b = Build(Country::kMEX, {58, 7}, u"12 BIS");
+  EXPECT_EQ(b.number, u"12 BIS");
+  b = Build(Country::kMEX, {58, 7}, u"12-BIS");
+  EXPECT_EQ(b.number, u"12-BIS");
+}
+
+TEST(CountryNumberFormsTest, Records) {
+  using R = rulelisttest::RuleRecord;
+  rulelisttest::ExpectRuleRecords(
+      HouseNumberGrammar,
+      {R{49, 3, kAny, 1, kAny, 1}, R{50, 3, kAny, 2, 4, 1},  R{51, 1, 18, 1, 3, 1},
+       R{52, 3, kAny, 1, 4, 1},    R{53, 3, kAny, 1, 5, 1},  R{54, 2, kAny, 1, kAny, 1},
+       R{55, 3, kAny, 1, 5, 1},    R{56, 1, 18, 1, 3, 1},    R{57, 1, kAny, 1, kAny, 1},
+       R{58, 3, 20, 2, 6, 1}});
+}
+
+}  // namespace
+}  // namespace QV
