@@ -88,6 +88,18 @@ void DropMarkerWords(TokenRange& rest) {
   }
 }
 
+bool IsSlashDashTriple(const TokenRange& range) {
+  if (range.GetCount() != 3) return false;
+  for (std::uint64_t i = 0; i < 3; ++i) {
+    if (!IsNumberTokenAt(range, i)) return false;
+  }
+  if (!SeparatorAfterIs(range, 0, "/")) return false;
+  if (SeparatorAfterIs(range, 1, "-")) return true;
+  UniString dash(range.GetToken(1).trailingSeparators);
+  dash.TrimIfSpaced();
+  return dash.GetCharLength() == 1 && dash.CodePointAt(0) == 0x2013;
+}
+
 bool StripNumberSign(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {
   TakeNumberSign(rest, workspace, parser);
   return !rest.HasNoUnits() && !rest.GetMatchText().IsEmpty();

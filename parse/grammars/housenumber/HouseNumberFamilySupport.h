@@ -54,6 +54,9 @@ std::uint64_t LetteredRangeShape(const TokenRange& range);
 // "#" ...) that the first two tokens, or else the first token, spell.
 void DropMarkerWords(TokenRange& rest);
 
+// Three number tokens written "12/3-4" (the dash also U+2013).
+bool IsSlashDashTriple(const TokenRange& range);
+
 // Removes a leading number sign from the segment; false when nothing is
 // left after it.
 bool StripNumberSign(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser);

@@ -115,6 +115,59 @@ TEST(CountryNumberFormsTest, Recognises) {
   });
 }
 
+TEST(CountryNumberFormsTest, MoreCountryForms) {
+  Check({
+      {Country::kESP, {59, 7}, u"12 3", kUnit, 100, 2},  // the digit token stands in
+      {Country::kESP, {59, 7}, u"12-14 3", 0},
+      {Country::kAUT, {63}, u"12 3", kUnit, 95, 2},
+      {Country::kAUT, {63}, u"12  3", kUnit, 95},
+      {Country::kAUT, {63}, u"12/3", 0},
+      {Country::kAUT, {63}, u"12-3", 0},
+      {Country::kTHA, {65}, u"12/3-4", D_NR, 100, 1},
+      {Country::kTHA, {65}, u"12 / 3 - 4", D_NR},
+      {Country::kTHA, {65}, u"12/3\u20134", D_NR},
+      {Country::kTHA, {65}, u"12-3/4", 0},
+      {Country::kTHA, {65}, u"12/3-4A", 0},
+      {Country::kBRA, {67}, u"12/13-4", kUnit, 100, 2},
+      {Country::kUSA, {66}, u"BOX 12", D_NR, 100, 1},
+      {Country::kUSA, {66}, u"PO BOX 12", 0},
+  });
+  // Rules 62 and 66 may succeed without a hint.
+  for (const std::u16string text : {u"12 HAO", u"12#"}) {
+    ParserOnRegion p(Country::kCHN);
+    p.SetList(HouseNumberGrammar, {62});
+    TextSegment s = p.AddText(text);
+    EXPECT_TRUE(s.TestSubGrammar10(1, true)) << Narrow(text);
+  }
+  // "12# HAO" is three word units, one above the record's two.
+  for (const std::u16string text : {u"12A HAO", u"HAO", u"12# HAO"}) {
+    ParserOnRegion p(Country::kCHN);
+    p.SetList(HouseNumberGrammar, {62});
+    TextSegment s = p.AddText(text);
+    EXPECT_FALSE(s.TestSubGrammar10(1, true)) << Narrow(text);
+  }
+  using U = std::vector<std::u16string>;
+  using L = std::vector<std::uint32_t>;
+  Built b = Build(Country::kAUT, {63}, u"12 3");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"3"}));
+  EXPECT_EQ(b.levels, (L{1}));
+  b = Build(Country::kBRA, {67}, u"12/13-4");
+  EXPECT_EQ(b.number, u"12/13");
+  EXPECT_EQ(b.units, (U{u"4"}));
+  b = Build(Country::kBRA, {67}, u"12/3-4");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"3-4"}));
+  b = Build(Country::kBRA, {67}, u"12/22-4");
+  EXPECT_EQ(b.number, u"12");
+  b = Build(Country::kUSA, {66}, u"BOX 12");
+  EXPECT_EQ(b.marker, u"BOX");
+  EXPECT_EQ(b.number, u"12");
+  b = Build(Country::kESP, {59, 7}, u"12 3");
+  EXPECT_EQ(b.houseNumber, u"12");
+  EXPECT_EQ(b.units, (U{u"3"}));
+}
+
 TEST(CountryNumberFormsTest, Builds) {
   using U = std::vector<std::u16string>;
   using L = std::vector<std::uint32_t>;
@@ -151,7 +204,10 @@ TEST(CountryNumberFormsTest, Records) {
       {R{49, 3, kAny, 1, kAny, 1}, R{50, 3, kAny, 2, 4, 1},  R{51, 1, 18, 1, 3, 1},
        R{52, 3, kAny, 1, 4, 1},    R{53, 3, kAny, 1, 5, 1},  R{54, 2, kAny, 1, kAny, 1},
        R{55, 3, kAny, 1, 5, 1},    R{56, 1, 18, 1, 3, 1},    R{57, 1, kAny, 1, kAny, 1},
-       R{58, 3, 20, 2, 6, 1}});
+       R{58, 3, 20, 2, 6, 1},      R{59, 3, 20, 2, 7, 1},    R{60, 3, kAny, 3, 5, 1},
+       R{61, 2, kAny, 2, kAny, 1}, R{62, 1, 10, 1, 2, 1},    R{63, 2, 10, 2, 2, 1},
+       R{64, 1, kAny, 2, kAny, 1}, R{65, 3, kAny, 1, 3, 1},  R{66, 3, kAny, 1, 3, 1},
+       R{67, 3, kAny, 1, 3, 1}});
 }
 
 }  // namespace
