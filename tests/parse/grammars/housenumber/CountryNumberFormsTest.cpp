@@ -168,6 +168,51 @@ TEST(CountryNumberFormsTest, MoreCountryForms) {
   EXPECT_EQ(b.units, (U{u"3"}));
 }
 
+TEST(CountryNumberFormsTest, LetterSignsPairsAndFlats) {
+  Check({
+      {Country::kKWT, {68}, u"H 12", D_NR, 100, 1},
+      {Country::kKWT, {68}, u"H A", 0},
+      {Country::kSWE, {70}, u"12 A", D_NR, 100, 1},
+      {Country::kSWE, {70}, u"12A", D_NR},
+      {Country::kSWE, {70}, u"12 AB", D_NR},
+      {Country::kSWE, {70}, u"12-A", 0},
+      {Country::kSWE, {70}, u"12 ABC", 0},
+      {Country::kSWE, {70}, u"12 BIS", 0},  // a number and a suffix word: left to others
+      {Country::kNZL, {80}, u"14/A", kUnit, 100, 2},
+      {Country::kNZL, {81}, u"2 14", kUnit, 100, 2},
+      {Country::kBEL, {82}, u"12-14", D_NR, 100, 1},   // a range of house numbers
+      {Country::kBEL, {82}, u"12-30", kUnit, 100, 2},  // more than 10 apart: a unit
+      {Country::kBEL, {82}, u"14-12", kUnit},
+      {Country::kBEL, {82}, u"12-12", 0},
+      {Country::kBEL, {82}, u"12/3", kUnit},
+      {Country::kNZL, {83}, u"2/14A", kUnit, 100, 2},
+      {Country::kDEU, {85}, u"12A/12B", D_NR, 100, 1},
+      {Country::kDEU, {85}, u"3A-3C", D_NR},
+      {Country::kPOL, {86}, u"12/14 M. 5", kUnit, 100, 2},
+  });
+  using U = std::vector<std::u16string>;
+  using L = std::vector<std::uint32_t>;
+  Built b = Build(Country::kKWT, {68}, u"H 12");
+  EXPECT_EQ(b.marker, u"H");
+  EXPECT_EQ(b.number, u"12");
+  b = Build(Country::kSWE, {70}, u"# 12 A");
+  EXPECT_EQ(b.marker, u"#");
+  EXPECT_EQ(b.number, u"12 A");
+  b = Build(Country::kNZL, {80}, u"14/A");
+  EXPECT_EQ(b.number, u"A");
+  EXPECT_EQ(b.units, (U{u"14"}));
+  b = Build(Country::kBEL, {82}, u"12-30");  // the number 12, the unit 30
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"30"}));
+  b = Build(Country::kBEL, {82}, u"12-14");
+  EXPECT_EQ(b.number, u"12-14");
+  EXPECT_TRUE(b.units.empty());
+  b = Build(Country::kPOL, {86}, u"12/14 M. 5");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"14", u"M. 5"}));
+  EXPECT_EQ(b.levels, (L{1, 2}));
+}
+
 TEST(CountryNumberFormsTest, Builds) {
   using U = std::vector<std::u16string>;
   using L = std::vector<std::uint32_t>;
@@ -207,7 +252,10 @@ TEST(CountryNumberFormsTest, Records) {
        R{58, 3, 20, 2, 6, 1},      R{59, 3, 20, 2, 7, 1},    R{60, 3, kAny, 3, 5, 1},
        R{61, 2, kAny, 2, kAny, 1}, R{62, 1, 10, 1, 2, 1},    R{63, 2, 10, 2, 2, 1},
        R{64, 1, kAny, 2, kAny, 1}, R{65, 3, kAny, 1, 3, 1},  R{66, 3, kAny, 1, 3, 1},
-       R{67, 3, kAny, 1, 3, 1}});
+       R{67, 3, kAny, 1, 3, 1},    R{68, 2, 10, 1, 2, 1},    R{70, 1, kAny, 1, 3, 1},
+       R{71, 1, 18, 1, 3, 1},      R{80, 1, kAny, 1, 1, 1},  R{81, 2, 18, 2, 10, 1},
+       R{82, 3, 16, 1, 3, 1},      R{83, 1, kAny, 1, 3, 1},  R{85, 1, kAny, 1, 3, 1},
+       R{86, 1, kAny, 2, 4, 1}});
 }
 
 }  // namespace
