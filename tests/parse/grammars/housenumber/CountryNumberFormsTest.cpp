@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parse/GrammarDrivers.h"
@@ -213,6 +214,71 @@ TEST(CountryNumberFormsTest, LetterSignsPairsAndFlats) {
   EXPECT_EQ(b.levels, (L{1, 2}));
 }
 
+TEST(CountryNumberFormsTest, UnitsRangesAndRuns) {
+  Check({
+      {Country::kAUS, {91, 7}, u"A/12", kUnit, 100, 2},
+      {Country::kAUS, {93, 7}, u"12A 5", kUnit, 100, 2},
+      {Country::kAUS, {93, 7}, u"12A5", 0},
+      {Country::kAUS, {93, 7}, u"12AB 5", 0},
+      {Country::kHUN, {96}, u"12/3", kUnit, 95, 2},
+      {Country::kHUN, {96}, u"12-3", 0},
+      {Country::kCHN, {97}, u"1 2 301", D_NR, 100, 1},
+      {Country::kCHN, {97}, u"1 2", 0},
+      {Country::kCAN, {103}, u"A-12", kUnit, 100, 2},
+      {Country::kCAN, {103}, u"AB-12", 0},
+      {Country::kCAN, {103}, u"A 12", 0},
+      {Country::kGTM, {110}, u"12-14", D_NR, 100, 1},
+      {Country::kGTM, {110}, u"12+14", D_NR},
+      {Country::kGTM, {110}, u"12&14", D_NR},
+      {Country::kGTM, {110}, u"14-12", 0},
+      {Country::kGTM, {110}, u"12-12", 0},
+      {Country::kNLD, {111}, u"14-12", D_NR, 100, 1},  // no order needed
+      {Country::kCHN, {112, 7}, u"12-3-401", D_NR, 95, 1},
+      {Country::kCHN, {112, 7}, u"12/3-401", 0},
+      {Country::kCHN, {112, 7}, u"12-3", 0},
+      {Country::kUKR, {113}, u"12~14", D_NR, 100, 1},
+      {Country::kUKR, {113}, u"~14", 0},
+      {Country::kUKR, {113}, u"12~", 0},
+      {Country::kUKR, {113}, u"12~1A", 0},
+  });
+  // Rule 100 runs in the second pass.
+  for (const auto& c : {std::pair<std::u16string, bool>{u"12/3/4", true},
+                        {u"12-14/3", true},
+                        {u"12/", false},
+                        {u"1-2-3-4-5/6", false}}) {
+    ParserOnRegion p(Country::kAUT);
+    p.SetList(HouseNumberGrammar, {100});
+    TextSegment s = p.AddText(c.first);
+    EXPECT_EQ(s.MatchSubGrammar10(2, true), c.second) << Narrow(c.first);
+    if (c.second) {
+      EXPECT_EQ(s.GetScore(), 60) << Narrow(c.first);
+    }
+  }
+  using U = std::vector<std::u16string>;
+  using L = std::vector<std::uint32_t>;
+  Built b = Build(Country::kAUS, {91, 7}, u"A/12");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"A"}));
+  b = Build(Country::kAUS, {93, 7}, u"12A 5");
+  EXPECT_EQ(b.number, u"5");
+  EXPECT_EQ(b.units, (U{u"12A"}));
+  b = Build(Country::kHUN, {96}, u"12/3");
+  EXPECT_EQ(b.units, (U{u"3"}));
+  EXPECT_EQ(b.houseNumber, u"12");
+  b = Build(Country::kCAN, {103}, u"A-12");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"A"}));
+  b = Build(Country::kGTM, {110}, u"12-14");
+  EXPECT_EQ(b.number, u"12-14");
+  EXPECT_EQ(b.marker, u"");
+  b = Build(Country::kCHN, {112, 7}, u"12-3-401");
+  EXPECT_EQ(b.number, u"12-3");
+  EXPECT_EQ(b.units, (U{u"401"}));
+  EXPECT_EQ(b.levels, (L{1}));
+  b = Build(Country::kUKR, {113}, u"12~14");
+  EXPECT_EQ(b.number, u"12~14");
+}
+
 TEST(CountryNumberFormsTest, Builds) {
   using U = std::vector<std::u16string>;
   using L = std::vector<std::uint32_t>;
@@ -255,7 +321,11 @@ TEST(CountryNumberFormsTest, Records) {
        R{67, 3, kAny, 1, 3, 1},    R{68, 2, 10, 1, 2, 1},    R{70, 1, kAny, 1, 3, 1},
        R{71, 1, 18, 1, 3, 1},      R{80, 1, kAny, 1, 1, 1},  R{81, 2, 18, 2, 10, 1},
        R{82, 3, 16, 1, 3, 1},      R{83, 1, kAny, 1, 3, 1},  R{85, 1, kAny, 1, 3, 1},
-       R{86, 1, kAny, 2, 4, 1}});
+       R{86, 1, kAny, 2, 4, 1},    R{90, 2, kAny, 1, 1, 1},  R{91, 1, kAny, 1, 1, 1},
+       R{92, 1, kAny, 3, kAny, 1}, R{93, 3, 20, 2, 5, 1},    R{96, 2, kAny, 1, 2, 1, RULE_KIND_DIGITS},
+       R{97, 3, kAny, 1, kAny, 1}, R{100, 1, 18, 1, 5, 2},   R{103, 3, kAny, 1, 3, 1},
+       R{110, 2, kAny, 1, kAny, 1}, R{111, 2, kAny, 1, 3, 1}, R{112, 3, kAny, 1, kAny, 1},
+       R{113, 2, kAny, 1, kAny, 1}});
 }
 
 }  // namespace
