@@ -9,6 +9,7 @@
 #include "parse/grammars/WordHelpers.h"
 #include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/housenumber/HouseNumberSupport.h"
+#include "text/CharClass.h"
 
 namespace QV {
 
@@ -98,6 +99,35 @@ bool IsSlashDashTriple(const TokenRange& range) {
   UniString dash(range.GetToken(1).trailingSeparators);
   dash.TrimIfSpaced();
   return dash.GetCharLength() == 1 && dash.CodePointAt(0) == 0x2013;
+}
+
+bool IsDottedNumberSegment(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+  const std::uint64_t units = s.GetUnitCount();
+  if (units == 0) return false;
+  for (std::uint64_t u = 0; u < units; ++u) {
+    const TokenEntry& t = s.GetUnitToken(u);
+    if (t.digitsOnly == 0) return false;
+    if (u + 1 < units) {
+      UniString after(t.trailingSeparators);
+      after.TrimIfSpaced();
+      if (!after.IsEmpty() && !after.EqualsAscii(".")) return false;
+      if (t.trailingSeparators.FindChar(u'/', 0) >= 0) return false;
+    }
+    if (u > 0 && t.leadingSeparators.FindChar(u'(', 0) >= 0) return false;
+  }
+  return true;
+}
+
+bool IsPrefixedNumberSegment(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+  if (s.HasNoUnits()) return false;
+  UniString text = s.CopyMatchText();
+  if (text.StartsWithAscii("#")) {
+    text = UniString::ConstructSubstring(text, 1, -1);
+  } else if (text.StartsWithAscii("NO")) {
+    text = UniString::ConstructSubstring(text, 2, -1);
+  }
+  text.TrimIfSpaced();
+  return IsDigitText(text) && !text.IsEmpty() && text.GetClassFlags() == CharClassOf('0');
 }
 
 bool StripNumberSign(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {

@@ -57,6 +57,14 @@ void DropMarkerWords(TokenRange& rest);
 // Three number tokens written "12/3-4" (the dash also U+2013).
 bool IsSlashDashTriple(const TokenRange& range);
 
+// Every word unit a number, joined by nothing or "." (no "/" after, no "("
+// before a unit): "12.4.3".
+bool IsDottedNumberSegment(const TextSegment& s, const ParseWorkspace* settings,
+                           GeneralParser* parser);
+// A number after one "#" or "NO" (or none): "#12", "NO 12", "12".
+bool IsPrefixedNumberSegment(const TextSegment& s, const ParseWorkspace* settings,
+                             GeneralParser* parser);
+
 // Removes a leading number sign from the segment; false when nothing is
 // left after it.
 bool StripNumberSign(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser);

@@ -279,6 +279,54 @@ TEST(CountryNumberFormsTest, UnitsRangesAndRuns) {
   EXPECT_EQ(b.number, u"12~14");
 }
 
+TEST(CountryNumberFormsTest, BuildingNumbersLevelsAndSuffixGroups) {
+  constexpr ElementHintMask kBuilding = D_NR | D_BLDG;
+  Check({
+      {Country::kESP, {129}, u"12-4B", D_NR, 100, 1},
+      {Country::kESP, {129}, u"12-B4", D_NR},
+      {Country::kESP, {129}, u"12-34", 0},
+      {Country::kESP, {129}, u"1-2-3", 0},
+      {Country::kCHN, {133}, u"1-2/3,4", kUnit, 95, 2},
+      {Country::kCHN, {133}, u"1-2/3,A", 0},
+      {Country::kCZE, {136}, u"12/3", kBuilding, 95, 2},
+      {Country::kCZE, {136}, u"12/#3", kBuilding, 95},
+      {Country::kCZE, {137}, u"1234/5", kUnit, 100, 2},
+      {Country::kCZE, {137}, u"1234/5A", kBuilding, 100, 2},
+      {Country::kCZE, {137}, u"12345/6", 0},
+      {Country::kHUN, {138, 7}, u"12.4.3", D_NR | D_SBLDG, 95, 3},
+      {Country::kHUN, {138, 7}, u"12.IV.3", D_NR | D_SBLDG, 95},
+      {Country::kHUN, {138, 7}, u"12.4/3", 0},
+      {Country::kCZE, {139}, u"12A/3", kBuilding, 95, 2},
+      {Country::kTWN, {140}, u"N 5", D_NR, 100, 1},
+      {Country::kTWN, {140}, u"N 5 6", 0},
+      {Country::kQAT, {148}, u"12B", D_NR, 100, 1},
+      {Country::kQAT, {148}, u"12 B", 0},
+      {Country::kAUT, {150}, u"12-3-4-5", kUnit, 95, 2},
+      {Country::kESP, {353}, u"12,3,B", D_NR | D_SBLDG, 100, 3},
+      {Country::kESP, {353}, u"12-3-B", 0},
+  });
+  using U = std::vector<std::u16string>;
+  using L = std::vector<std::uint32_t>;
+  Built b = Build(Country::kESP, {129}, u"12-4B");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"4B"}));
+  EXPECT_EQ(b.levels, (L{1}));
+  b = Build(Country::kCHN, {133}, u"1-2/3,4");
+  EXPECT_EQ(b.houseNumber, u"1");
+  EXPECT_EQ(b.units, (U{u"2/3,4"}));
+  b = Build(Country::kHUN, {138, 7}, u"12.4.3");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"3", u"4."}));  // the floor's text keeps its full stop
+  EXPECT_EQ(b.levels, (L{2, 1}));
+  b = Build(Country::kAUT, {150}, u"12-3-4-5");
+  EXPECT_EQ(b.houseNumber, u"12-3");
+  EXPECT_EQ(b.units, (U{u"4", u"5"}));
+  EXPECT_EQ(b.levels, (L{1, 2}));
+  b = Build(Country::kESP, {353}, u"12,3,B");
+  EXPECT_EQ(b.number, u"12");
+  EXPECT_EQ(b.units, (U{u"3", u"B"}));
+}
+
 TEST(CountryNumberFormsTest, Builds) {
   using U = std::vector<std::u16string>;
   using L = std::vector<std::uint32_t>;
@@ -325,7 +373,12 @@ TEST(CountryNumberFormsTest, Records) {
        R{92, 1, kAny, 3, kAny, 1}, R{93, 3, 20, 2, 5, 1},    R{96, 2, kAny, 1, 2, 1, RULE_KIND_DIGITS},
        R{97, 3, kAny, 1, kAny, 1}, R{100, 1, 18, 1, 5, 2},   R{103, 3, kAny, 1, 3, 1},
        R{110, 2, kAny, 1, kAny, 1}, R{111, 2, kAny, 1, 3, 1}, R{112, 3, kAny, 1, kAny, 1},
-       R{113, 2, kAny, 1, kAny, 1}});
+       R{113, 2, kAny, 1, kAny, 1}, R{129, 2, 15, 1, 3, 1},  R{133, 3, kAny, 1, 4, 1},
+       R{134, 5, kAny, 2, 3, 1},    R{135, 3, kAny, 1, kAny, 1}, R{136, 3, 15, 1, 4, 1},
+       R{137, 1, kAny, 1, kAny, 1}, R{138, 3, kAny, 1, kAny, 1}, R{139, 4, 15, 1, 4, 1},
+       R{140, 1, kAny, 1, 2, 1},    R{148, 1, 18, 1, 3, 1},     R{150, 3, kAny, 1, 4, 1},
+       R{213, 4, kAny, 3, 5, 1},    R{300, 1, kAny, 2, kAny, 1}, R{350, 4, 20, 1, kAny, 1},
+       R{353, 3, 15, 3, 4, 1}});
 }
 
 }  // namespace
