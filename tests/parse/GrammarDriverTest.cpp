@@ -20,6 +20,7 @@ using parsetesting::Units;
 TEST(GrammarDriverTest, WithEmptyListsEveryValueGetsItsDefaultBuild) {
   ParserOnRegion p(Country::kITA);  // the built-in tables; ITA enables nothing yet
   p.parser->LoadCountryRuleLists(Country::kITA);
+  p.SetList(OrganizationGrammar, {});  // ITA's organisation rules would take ACME GMBH
   TextSegment s = p.AddText(u"ACME GMBH");
   ZBRL::Allocator* a = p.parser->GetAllocator();
   GrammarResultSet results(a, s);
