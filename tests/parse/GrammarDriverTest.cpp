@@ -21,6 +21,7 @@ TEST(GrammarDriverTest, WithEmptyListsEveryValueGetsItsDefaultBuild) {
   ParserOnRegion p(Country::kITA);  // the built-in tables; ITA enables nothing yet
   p.parser->LoadCountryRuleLists(Country::kITA);
   p.SetList(OrganizationGrammar, {});  // ITA's organisation rules would take ACME GMBH
+  p.SetList(FunctionGrammar, {});
   TextSegment s = p.AddText(u"ACME GMBH");
   ZBRL::Allocator* a = p.parser->GetAllocator();
   GrammarResultSet results(a, s);

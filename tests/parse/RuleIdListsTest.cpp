@@ -48,13 +48,14 @@ TEST(RuleIdListsTest, StandardRows) {
         g != SubBuildingGrammar && g != LocalityLineGrammar && g != LocalityGrammar &&
         g != CountryGrammar && g != DeliveryServiceGrammar && g != ResidueGrammar &&
         g != ProvinceGrammar && g != PostalCodeGrammar && g != ContactGrammar &&
-        g != OrganizationGrammar) {
+        g != OrganizationGrammar && g != FunctionGrammar) {
       EXPECT_TRUE(List(p, g).empty()) << g;
     }
   }
   EXPECT_EQ(List(p, HouseNumberGrammar), (V{14, 47, 6, 12, 20, 11, 7, 44, 45, 5, 82, 10, 46}));
   EXPECT_EQ(List(p, ContactGrammar), (V{1, 6, 5, 4, 40}));
   EXPECT_EQ(List(p, OrganizationGrammar), (V{3, 2, 1, 10}));
+  EXPECT_EQ(List(p, FunctionGrammar), (V{1}));
   EXPECT_FALSE(List(p, BuildingGrammar).empty());
   EXPECT_FALSE(List(p, SubBuildingGrammar).empty());
   EXPECT_EQ(List(p, StreetGrammar),
