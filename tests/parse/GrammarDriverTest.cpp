@@ -22,6 +22,7 @@ TEST(GrammarDriverTest, WithEmptyListsEveryValueGetsItsDefaultBuild) {
   p.parser->LoadCountryRuleLists(Country::kITA);
   p.SetList(OrganizationGrammar, {});  // ITA's organisation rules would take ACME GMBH
   p.SetList(FunctionGrammar, {});
+  p.SetList(DepartmentGrammar, {});
   TextSegment s = p.AddText(u"ACME GMBH");
   ZBRL::Allocator* a = p.parser->GetAllocator();
   GrammarResultSet results(a, s);
