@@ -59,6 +59,9 @@ TEST(ContactNameScanTest, ScoresByTheMixOfWords) {
       {1, u"C/O JOHN SMITH", 0},   // care-of lines belong to other rules
       {601, u"C/O JOHN SMITH", 0},
       {501, u"JOHN SMITH", 45},
+      {701, u"JOHN SMITH", 45},
+      {701, u"C/O JOHN SMITH", 0},
+      {401, u"C/O JOHN SMITH", 15},  // no care-of prelude: the care-of word opens it, P 45
       {1, u"JOHN ZORB KLAMP FRUNT BLIX QUARM DRELL", 1},  // P 65 capped at 59
   });
 }
@@ -167,7 +170,9 @@ TEST(ContactNameScanTest, Records) {
   const std::uint32_t kLetters = RULE_KIND_LETTERS;
   rulelisttest::ExpectRuleRecords(ContactGrammar, {R{1, 1, kAny, 1, kAny, 2, kLetters},
                                                    R{501, 1, kAny, 1, kAny, 2, kLetters},
-                                                   R{601, 1, kAny, 1, kAny, 2, kLetters}});
+                                                   R{601, 1, kAny, 1, kAny, 2, kLetters},
+                                                   R{401, 1, kAny, 1, kAny, 2, kLetters},
+                                                   R{701, 1, kAny, 1, kAny, 2, kLetters}});
 }
 
 TEST(ContactNameScanTest, TrialOrders) {
