@@ -46,12 +46,14 @@ bool AssignContactNameParts(TextSegment& segment, ContactValue& value, GrammarRe
                             ParseWorkspace* workspace, GeneralParser& parser,
                             GrammarRunState& state, ContactScanForm form);
 
-// The contact value's strings written by the name rules (element lists 2, 3,
-// 4, 7 and 9 of the record's contact entry).
+// The contact value's strings (element lists 2, 3, 4, 1, 7, 8 and 9 of the
+// record's contact entry).
 inline UniString& ContactFirstName(ContactValue& v) { return v.Text2(); }
 inline UniString& ContactMiddleName(ContactValue& v) { return v.Text3(); }
 inline UniString& ContactLastName(ContactValue& v) { return v.Text4(); }
+inline UniString& ContactName(ContactValue& v) { return v.Text(5); }
 inline UniString& ContactTitle(ContactValue& v) { return v.Text(6); }
+inline UniString& ContactFunction(ContactValue& v) { return v.Text(7); }
 inline UniString& ContactSalutation(ContactValue& v) { return v.Text(8); }
 
 }  // namespace QV

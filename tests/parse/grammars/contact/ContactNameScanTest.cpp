@@ -165,6 +165,39 @@ TEST(ContactNameScanTest, SplitBuildHandsBothPersonsOn) {
   EXPECT_EQ(p.last, u"JONES");
 }
 
+// The marker rules: C / O written apart, and a care-of marker before a
+// name that is no organisation (ACME LTD is one for the partner list).
+TEST(ContactNameScanTest, CareOfMarkerRules) {
+  const struct {
+    std::int32_t rule;
+    std::u16string text;
+    bool accepted;
+    std::u16string salutation, name;
+  } cases[] = {
+      {2, u"C / O SMITH", true, u"C / O", u"SMITH"},
+      {2, u"C / A SMITH", false, u"", u""},
+      {606, u"C/O JOHN SMITH", true, u"C/O ", u"JOHN SMITH"},
+      {606, u"C/O ACME LTD", false, u"", u""},
+      {606, u"JOHN SMITH", false, u"", u""},
+  };
+  for (const auto& c : cases) {
+    ParserOnRegion p(Country::kAUS);
+    p.SetList(ContactGrammar, {c.rule});
+    p.SetList(OrganizationGrammar, {1});
+    TextSegment s = p.AddText(c.text);
+    const bool ok = s.MatchSubGrammar2(2, true);
+    EXPECT_EQ(ok, c.accepted) << c.rule << " " << Narrow(c.text);
+    if (!ok || !c.accepted) continue;
+    EXPECT_EQ(s.GetScore(), 60) << Narrow(c.text);
+    ZBRL::Allocator* a = p.parser->GetAllocator();
+    GrammarResultSet results(a, s);
+    ContactValue value(a, s);
+    ASSERT_TRUE(StartSubGrammar2(*p.parser, s, value, nullptr, &results));
+    EXPECT_EQ(Units(ContactSalutation(value)), c.salutation) << Narrow(c.text);
+    EXPECT_EQ(Units(ContactName(value)), c.name) << Narrow(c.text);
+  }
+}
+
 TEST(ContactNameScanTest, Records) {
   using R = rulelisttest::RuleRecord;
   const std::uint32_t kLetters = RULE_KIND_LETTERS;
@@ -172,7 +205,18 @@ TEST(ContactNameScanTest, Records) {
                                                    R{501, 1, kAny, 1, kAny, 2, kLetters},
                                                    R{601, 1, kAny, 1, kAny, 2, kLetters},
                                                    R{401, 1, kAny, 1, kAny, 2, kLetters},
-                                                   R{701, 1, kAny, 1, kAny, 2, kLetters}});
+                                                   R{701, 1, kAny, 1, kAny, 2, kLetters},
+                                                   R{2, 1, kAny, 2, kAny, 2},
+                                                   R{5, 2, kAny, 3, kAny, 2},
+                                                   R{100, 2, kAny, 2, kAny, 1},
+                                                   R{110, 2, kAny, 2, kAny, 2},
+                                                   R{111, 2, kAny, 2, kAny, 1},
+                                                   R{405, 2, kAny, 3, kAny, 2},
+                                                   R{504, 2, kAny, 2, kAny, 2},
+                                                   R{605, 2, kAny, 3, kAny, 2},
+                                                   R{606, 2, kAny, 2, kAny, 2},
+                                                   R{704, 2, kAny, 2, kAny, 2},
+                                                   R{706, 2, kAny, 2, kAny, 2}});
 }
 
 TEST(ContactNameScanTest, TrialOrders) {
