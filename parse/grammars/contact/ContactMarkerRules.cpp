@@ -87,11 +87,20 @@ bool RecognizeContactMarker(ContactMarkerForm form, TextSegment& segment,
     case ContactMarkerForm::kWordOnly:
       if (!HasText(TakePrefix(rest, &IsLexiconClass10Token, workspace, parser))) return false;
       break;
+    case ContactMarkerForm::kWordNoBuilding:
+      if (EndsInBuilding(segment)) return false;
+      [[fallthrough]];
     case ContactMarkerForm::kWordNoOrganisation:
       if (!HasText(TakePrefix(rest, &IsLexiconClass10Token, workspace, parser))) return false;
       if (!rest.HasNoUnits() && IsOrganisation(rest)) return false;
       break;
+    case ContactMarkerForm::kWholeWord:
+      if (!HasText(TakePrefix(rest, &IsLexiconClass10Token, workspace, parser)) || HasText(rest)) {
+        return false;
+      }
+      break;
     case ContactMarkerForm::kCareOfNoOrganisation:
+    case ContactMarkerForm::kCareOfPlain:
       if (EndsInBuilding(segment)) return false;
       if (!HasText(TakePrefix(rest, &IsCareOfToken, workspace, parser)) || !HasText(rest)) {
         return false;
@@ -128,8 +137,15 @@ bool BuildContactMarker(ContactMarkerForm form, TextSegment& segment, ContactVal
       break;
     case ContactMarkerForm::kWordOnly:
     case ContactMarkerForm::kWordNoOrganisation:
+    case ContactMarkerForm::kWordNoBuilding:
       AssignTitleOrSalutation(TakePrefix(rest, &IsLexiconClass10Token, workspace, parser), value,
                               workspace, parser);
+      break;
+    case ContactMarkerForm::kWholeWord:
+      AssignTitleOrSalutation(segment, value, workspace, parser);
+      return true;
+    case ContactMarkerForm::kCareOfPlain:
+      ContactSalutation(value) = TakePrefix(rest, &IsCareOfToken, workspace, parser).GetText(0);
       break;
     case ContactMarkerForm::kCareOfNoOrganisation:
       ContactSalutation(value) = CareOfText(TakePrefix(rest, &IsCareOfToken, workspace, parser));

@@ -24,6 +24,9 @@ enum class ContactMarkerForm {
   kWordOnly,              // a contact word (504)
   kWordNoOrganisation,    // a contact word, the rest no organisation (704)
   kCareOfNoOrganisation,  // no building end, care-of, a rest that is no organisation (606, 706)
+  kCareOfPlain,           // as kCareOfNoOrganisation, the care-of text without its separator (6)
+  kWordNoBuilding,        // no building end, a contact word, the rest no organisation (4)
+  kWholeWord,             // the whole range one contact word (40)
 };
 
 bool RecognizeContactMarker(ContactMarkerForm form, TextSegment& segment,

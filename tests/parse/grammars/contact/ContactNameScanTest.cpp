@@ -179,6 +179,9 @@ TEST(ContactNameScanTest, CareOfMarkerRules) {
       {606, u"C/O JOHN SMITH", true, u"C/O ", u"JOHN SMITH"},
       {606, u"C/O ACME LTD", false, u"", u""},
       {606, u"JOHN SMITH", false, u"", u""},
+      {6, u"C/O JOHN SMITH", true, u"C/O", u"JOHN SMITH"},  // no separator after C/O
+      {6, u"C/O", false, u"", u""},                         // nothing after the marker
+      {40, u"C/-", true, u"C", u""},  // C/- is a contact word; its text drops the trailing "/-"
   };
   for (const auto& c : cases) {
     ParserOnRegion p(Country::kAUS);
@@ -216,7 +219,13 @@ TEST(ContactNameScanTest, Records) {
                                                    R{605, 2, kAny, 3, kAny, 2},
                                                    R{606, 2, kAny, 2, kAny, 2},
                                                    R{704, 2, kAny, 2, kAny, 2},
-                                                   R{706, 2, kAny, 2, kAny, 2}});
+                                                   R{706, 2, kAny, 2, kAny, 2},
+                                                   R{4, 2, kAny, 2, kAny, 2},
+                                                   R{6, 2, kAny, 2, kAny, 2},
+                                                   R{40, 1, kAny, 1, kAny, 2},
+                                                   R{404, 2, kAny, 2, kAny, 2},
+                                                   R{604, 2, kAny, 2, kAny, 2},
+                                                   R{705, 2, kAny, 3, kAny, 2}});
 }
 
 TEST(ContactNameScanTest, TrialOrders) {
