@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "parse/GrammarDrivers.h"
 #include "parse/GrammarResultSet.h"
@@ -201,6 +202,24 @@ TEST(ContactNameScanTest, CareOfMarkerRules) {
   }
 }
 
+// A whole Thai line of the first input piece is a contact in THA only.
+TEST(ContactNameScanTest, ThaiWholeLine) {
+  const std::u16string thai = u"\u0E2A\u0E21\u0E0A\u0E32\u0E22 \u0E43\u0E08\u0E14\u0E35";
+  for (const auto& c : {std::pair<std::int32_t, bool>{Country::kTHA, true},
+                        {Country::kGBR, false}}) {
+    ParserOnRegion p(c.first);
+    p.parser->GetWorkspace()->CountryIndex = c.first;
+    p.SetList(ContactGrammar, {800});
+    TextSegment s = p.AddText(thai);
+    EXPECT_EQ(s.MatchSubGrammar2(2, true), c.second) << c.first;
+  }
+  ParserOnRegion p(Country::kTHA);
+  p.parser->GetWorkspace()->CountryIndex = Country::kTHA;
+  p.SetList(ContactGrammar, {800});
+  TextSegment latin = p.AddText(u"SOMCHAI JAIDEE");
+  EXPECT_FALSE(latin.MatchSubGrammar2(2, true));  // no Thai script
+}
+
 TEST(ContactNameScanTest, Records) {
   using R = rulelisttest::RuleRecord;
   const std::uint32_t kLetters = RULE_KIND_LETTERS;
@@ -225,7 +244,8 @@ TEST(ContactNameScanTest, Records) {
                                                    R{40, 1, kAny, 1, kAny, 2},
                                                    R{404, 2, kAny, 2, kAny, 2},
                                                    R{604, 2, kAny, 2, kAny, 2},
-                                                   R{705, 2, kAny, 3, kAny, 2}});
+                                                   R{705, 2, kAny, 3, kAny, 2},
+                                                   R{800, 4, kAny, 1, kAny, 2}});
 }
 
 TEST(ContactNameScanTest, TrialOrders) {
