@@ -48,6 +48,8 @@ TEST(OrganizationRulesTest, Recognises) {
       {Country::kAUS, 602, u"C/O LIMITED ACME", R_ORG},
       {Country::kDEU, 3, u"ABTEILUNG EINKAUF", R_DEP},
       {Country::kAUT, 3, u"ABTEILUNG EINKAUF", 0},  // department words of DEU only
+      {Country::kTHA, 802, u"ACME TRADING", 0},     // no Thai script
+      {Country::kGBR, 802, u"\u0E1A\u0E23\u0E34\u0E29\u0E31\u0E17 ACME", 0},  // outside THA
   };
   for (const Case& c : cases) {
     ParserOnRegion p(c.country);
@@ -119,7 +121,8 @@ TEST(OrganizationRulesTest, Records) {
        R{601, 4, kAny, 2, kAny, 2}, R{602, 4, kAny, 2, kAny, 2}, R{701, 4, kAny, 2, kAny, 2},
        R{702, 4, kAny, 2, kAny, 2}, R{3, 1, kAny, 1, kAny, 2},   R{403, 1, kAny, 1, kAny, 2},
        R{603, 1, kAny, 1, kAny, 2}, R{703, 1, kAny, 1, kAny, 2}, R{5, 4, kAny, 3, kAny, 2},
-       R{20, 4, kAny, 1, kAny, 1},  R{410, 4, kAny, 1, kAny, 1}});
+       R{20, 4, kAny, 1, kAny, 1},  R{410, 4, kAny, 1, kAny, 1}, R{802, 4, kAny, 1, 6, 2},
+       R{820, 4, kAny, 1, kAny, 1}});
 }
 
 }  // namespace
