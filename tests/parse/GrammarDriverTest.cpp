@@ -20,6 +20,9 @@ using parsetesting::Units;
 TEST(GrammarDriverTest, WithEmptyListsEveryValueGetsItsDefaultBuild) {
   ParserOnRegion p(Country::kITA);  // the built-in tables; ITA enables nothing yet
   p.parser->LoadCountryRuleLists(Country::kITA);
+  p.SetList(OrganizationGrammar, {});  // ITA's organisation rules would take ACME GMBH
+  p.SetList(FunctionGrammar, {});
+  p.SetList(DepartmentGrammar, {});
   TextSegment s = p.AddText(u"ACME GMBH");
   ZBRL::Allocator* a = p.parser->GetAllocator();
   GrammarResultSet results(a, s);

@@ -28,6 +28,7 @@ TEST(RuleIdListsTest, StandardRows) {
   EXPECT_EQ(List(p, StreetGrammar).size(), 22u);
   EXPECT_EQ(List(p, HouseNumberGrammar), (V{40, 63, 10, 85, 7, 36, 21, 19}));
   EXPECT_EQ(List(p, FunctionGrammar), (V{1}));
+  EXPECT_EQ(List(p, DepartmentGrammar), (V{50, 51}));
   p.LoadCountryRuleLists(Country::kAUS);
   EXPECT_EQ(List(p, ProvinceGrammar), (V{604, 1, 2, 3, 100}));
   EXPECT_EQ(List(p, SubBuildingGrammar),
@@ -47,11 +48,16 @@ TEST(RuleIdListsTest, StandardRows) {
     if (g != HouseNumberGrammar && g != BuildingGrammar && g != StreetGrammar &&
         g != SubBuildingGrammar && g != LocalityLineGrammar && g != LocalityGrammar &&
         g != CountryGrammar && g != DeliveryServiceGrammar && g != ResidueGrammar &&
-        g != ProvinceGrammar && g != PostalCodeGrammar) {
+        g != ProvinceGrammar && g != PostalCodeGrammar && g != ContactGrammar &&
+        g != OrganizationGrammar && g != FunctionGrammar && g != DepartmentGrammar) {
       EXPECT_TRUE(List(p, g).empty()) << g;
     }
   }
   EXPECT_EQ(List(p, HouseNumberGrammar), (V{14, 47, 6, 12, 20, 11, 7, 44, 45, 5, 82, 10, 46}));
+  EXPECT_EQ(List(p, ContactGrammar), (V{1, 6, 5, 4, 40}));
+  EXPECT_EQ(List(p, OrganizationGrammar), (V{3, 2, 1, 10}));
+  EXPECT_EQ(List(p, FunctionGrammar), (V{1}));
+  EXPECT_EQ(List(p, DepartmentGrammar), (V{50, 51}));
   EXPECT_FALSE(List(p, BuildingGrammar).empty());
   EXPECT_FALSE(List(p, SubBuildingGrammar).empty());
   EXPECT_EQ(List(p, StreetGrammar),

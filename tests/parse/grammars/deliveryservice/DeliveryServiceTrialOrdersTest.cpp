@@ -30,8 +30,25 @@ TEST(DeliveryServiceTrialOrdersTest, CountryRows) {
       {Country::kMYS, {1, 6, 12, 19, 72, 51}},
       {Country::kSGP, {2, 1}},
       {Country::kPHL, {3, 1}},
-      {Country::kFRA, {1, 100003, 100002}},
-      {Country::kNZL, {1, 740}},
+      {Country::kFRA, {1, 100, 405, 401, 100003, 100002, 150}},
+      {Country::kNZL, {29, 1, 6, 707, 8, 740, 720}},
+      {Country::kCRI, {1, 50, 49, 3}},
+      {Country::kBGD, {1, 11, 8, 51}},
+      {Country::kISR, {1, 74, 76, 75}},
+      {Country::kTHA, {1, 14, 8}},
+      {Country::kIND, {1, 8, 160}},
+      {Country::kCYP, {1, 160}},
+      {Country::kPOL, {8, 1}},
+      {Country::kTZA, {1, 8}},
+      {Country::kTCA, {1, 6}},
+      {Country::kESP, {1, 150}},
+      {Country::kARE, {1, 173}},
+      {Country::kPRT, {1, 123}},
+      {Country::kSAU, {1, 170}},
+      {Country::kOMN, {1, 50}},
+      {Country::kQAT, {1, 100008}},
+      {Country::kBTN, {1, 8, 53, 55, 161}},
+      {Country::kVCT, {1, 8, 52}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ListOf(c.country, DeliveryServiceGrammar), c.ids) << c.country;
@@ -52,7 +69,8 @@ TEST(DeliveryServiceTrialOrdersTest, PostBoxRuleLeadsAllButAustraliaAndCanada) {
     }
     ASSERT_FALSE(ids.empty()) << c;
     const bool second = c == Country::kCIV || c == Country::kMEX || c == Country::kSGP ||
-                        c == Country::kPHL || c == Country::kTUR;
+                        c == Country::kPHL || c == Country::kTUR || c == Country::kNZL ||
+                        c == Country::kMNG || c == Country::kPOL;
     EXPECT_EQ(ids[second ? 1 : 0], 1) << c;
   }
 }

@@ -1,0 +1,28 @@
+// A line of plain person names read one unit at a time, a line ending in
+// a building left to other rules (certified lists).
+#include "parse/grammars/contact/ContactNameScan.h"
+
+namespace QV {
+
+namespace {
+
+bool RecognizeContactRule401(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                            GrammarRunState& state, std::uint32_t passValue) {
+  return ScanContactNameLine(segment, workspace, parser, state, passValue,
+                             ContactScanForm::kBuildingPrelude);
+}
+
+bool BuildContactRule401(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                        GrammarResultSet* results, ParseWorkspace* workspace, GeneralParser& parser,
+                        GrammarRunState& state) {
+  return AssignContactNameParts(segment, static_cast<ContactValue&>(value), results, workspace,
+                                parser, state, ContactScanForm::kBuildingPrelude);
+}
+
+}  // namespace
+
+QV_DEFINE_GRAMMAR_RULE(ContactGrammar, 401) = {
+    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_LETTERS, 2,
+    &RecognizeContactRule401, &BuildContactRule401};
+
+}  // namespace QV

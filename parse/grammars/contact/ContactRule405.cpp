@@ -1,0 +1,26 @@
+// A care-of marker and a contact word opening the line (certified lists).
+#include "parse/grammars/contact/ContactMarkerRules.h"
+
+namespace QV {
+
+namespace {
+
+bool RecognizeContactRule405(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                            GrammarRunState&, std::uint32_t passValue) {
+  return RecognizeContactMarker(ContactMarkerForm::kCareOfAndWord, segment, workspace, parser, passValue);
+}
+
+bool BuildContactRule405(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                        GrammarResultSet*, ParseWorkspace* workspace, GeneralParser& parser,
+                        GrammarRunState&) {
+  return BuildContactMarker(ContactMarkerForm::kCareOfAndWord, segment, static_cast<ContactValue&>(value),
+                            workspace, parser);
+}
+
+}  // namespace
+
+QV_DEFINE_GRAMMAR_RULE(ContactGrammar, 405) = {
+    2, GrammarRule::kNoLimit, 3, GrammarRule::kNoLimit, RULE_KIND_ANY, 2, &RecognizeContactRule405,
+    &BuildContactRule405};
+
+}  // namespace QV

@@ -1,0 +1,38 @@
+// Delivery-service rule 52: a locality and the delivery service after it ("KINGSTOWN PO BOX
+// 12"): both go on as pieces of their own.
+#include "parse/grammars/deliveryservice/DeliveryElementSplit.h"
+#include "parse/grammars/deliveryservice/DeliveryServiceRuleSupport.h"
+
+namespace QV {
+namespace {
+
+bool RecognizeDelivery52(TextSegment& segment, ParseWorkspace*, GeneralParser&, GrammarRunState&,
+                          std::uint32_t passValue) {
+  TextSegment rest(segment);
+  TextSegment locality;
+  std::uint32_t pass = kDeliveryFirstPass;
+  rest.TakeLongestPrefixOf(locality, LocalityGrammar, pass, false, true);
+  if (rest.HasNoUnits() || locality.HasNoUnits() || !locality.HasSpanFlag10()) return false;
+  TextSegment delivery;
+  pass = kDeliveryFirstPass;
+  rest.TakeLongestPrefixOf(delivery, DeliveryServiceGrammar, pass, false, true);
+  if (delivery.HasNoUnits() || !rest.HasNoUnits()) return false;
+  MarkDelivery(segment, passValue, 100, 60, locality.GetWeight() + delivery.GetWeight(),
+               locality.GetHintMask() | delivery.GetHintMask());
+  return true;
+}
+
+bool BuildDelivery52(TextSegment& segment, ParseToken&, GrammarBuildContext*,
+                      GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                      GrammarRunState&) {
+  return SplitLocalityAndDeliveryService(segment, results, PieceSide::kPrefix, C_LO1, 1);
+}
+
+}  // namespace
+
+
+QV_DEFINE_GRAMMAR_RULE(DeliveryServiceGrammar, 52) = {
+    5, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1, &RecognizeDelivery52,
+    &BuildDelivery52};
+
+}  // namespace QV

@@ -1,0 +1,27 @@
+// New Zealand street number: marker words and a number range ("UNIT 12-14").
+#include "parse/grammars/housenumber/UnitNumberForms.h"
+
+namespace QV {
+
+namespace {
+
+bool RecognizeHouseNumberRule710(TextSegment& segment, ParseWorkspace* workspace,
+                                  GeneralParser& parser, GrammarRunState&,
+                                  std::uint32_t passValue) {
+  return RecognizeUnitNumber(UnitForm::kMarkerRange, segment, workspace, parser, passValue);
+}
+
+bool BuildHouseNumberRule710(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                               GrammarResultSet* results, ParseWorkspace* workspace,
+                               GeneralParser& parser, GrammarRunState&) {
+  return BuildUnitNumber(UnitForm::kMarkerRange, segment, static_cast<HouseNumberValue&>(value),
+                         results, workspace, parser);
+}
+
+}  // namespace
+
+QV_DEFINE_GRAMMAR_RULE(HouseNumberGrammar, 710) = {
+    2, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1, &RecognizeHouseNumberRule710,
+    &BuildHouseNumberRule710};
+
+}  // namespace QV

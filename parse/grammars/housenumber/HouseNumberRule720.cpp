@@ -1,0 +1,27 @@
+// New Zealand street number: marker words and a lettered range ("UNIT 12A-14B").
+#include "parse/grammars/housenumber/UnitNumberForms.h"
+
+namespace QV {
+
+namespace {
+
+bool RecognizeHouseNumberRule720(TextSegment& segment, ParseWorkspace* workspace,
+                                  GeneralParser& parser, GrammarRunState&,
+                                  std::uint32_t passValue) {
+  return RecognizeUnitNumber(UnitForm::kMarkerLetteredRange, segment, workspace, parser, passValue);
+}
+
+bool BuildHouseNumberRule720(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                               GrammarResultSet* results, ParseWorkspace* workspace,
+                               GeneralParser& parser, GrammarRunState&) {
+  return BuildUnitNumber(UnitForm::kMarkerLetteredRange, segment, static_cast<HouseNumberValue&>(value),
+                         results, workspace, parser);
+}
+
+}  // namespace
+
+QV_DEFINE_GRAMMAR_RULE(HouseNumberGrammar, 720) = {
+    4, GrammarRule::kNoLimit, 2, 5, RULE_KIND_ANY, 1, &RecognizeHouseNumberRule720,
+    &BuildHouseNumberRule720};
+
+}  // namespace QV

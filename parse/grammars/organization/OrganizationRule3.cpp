@@ -1,0 +1,21 @@
+// A department of an organisation opened by a department word
+// ("ABTEILUNG EINKAUF").
+#include "parse/grammars/organization/OrganizationRuleSupport.h"
+
+namespace QV {
+
+namespace {
+
+bool BuildOrganization3(TextSegment& segment, ParseToken& token, GrammarBuildContext*,
+                         GrammarResultSet*, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
+  OrganizationDepartment(static_cast<OrganizationValue&>(token)) = segment.GetText(0);
+  return true;
+}
+
+}  // namespace
+
+QV_DEFINE_GRAMMAR_RULE(OrganizationGrammar, 3) = {
+    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 2, &RecogniseDepartmentWord,
+    &BuildOrganization3};
+
+}  // namespace QV
