@@ -411,8 +411,9 @@ TEST(DeliveryServiceBoxRulesTest, NeighbourRulesHandTheOtherElementOn) {
       {Country::kCAN, 522, u"PO BOX 12 MAIN ST", false, 0, 0, u"", u"", u"", u""},
       {Country::kCAN, 522, u"PO BOX A MAIN ST", true, D_DS, 0, u"", u"MAIN ST", u"PO BOX A", u""},
       {Country::kCAN, 522, u"PO BOX A.1 MAIN ST", true, D_DS, 0, u"", u"MAIN ST", u"PO BOX A.1", u""},
-      // The locality grammar's piece lacks the tokenizer's span attribute.
-      {Country::kCRI, 50, u"PO BOX 12 SAN JOSE", false, 0, 0, u"", u"", u"", u""},
+      // San Jose is a known place: the locality piece after the box is taken.
+      {Country::kCRI, 50, u"PO BOX 12 SAN JOSE", true, D_DS | C_LO1, 1, u"PO BOX 12", u"SAN JOSE",
+       u"", u""},
       {Country::kVCT, 52, u"SAN JOSE PO BOX 12", false, 0, 0, u"", u"", u"", u""},
   };
   for (const auto& c : cases) {
