@@ -15,7 +15,8 @@ Limits the generator enforces
   Words are 1 to 23 characters of the Basic Multilingual Plane. Node indices
   stay below 851,968: while the trie would be larger, the rarest jieba words
   are left out. Each special reading is syllables of small letters (0xFC for
-  u with diaeresis), each followed by a tone digit 1-5.
+  u with diaeresis), each followed by a tone digit 1-5, at most seven letters
+  per character of its word.
 
 Layout (little-endian)
   header  8 x u32: "QVHZ", version 1, node count, first-level count, entry
@@ -76,7 +77,9 @@ def load(source):
     for line in read_lines(os.path.join(source, "special_words.tsv")):
         word, cls, reading = line.split("\t")
         reading = reading.replace("v", "\xfc")
-        if not usable(word) or not SYLLABLES.match(reading):
+        # The pass writes at most eight units per character, a space included.
+        letters = sum(1 for c in reading if not c.isdigit())
+        if not usable(word) or not SYLLABLES.match(reading) or letters > 7 * len(word):
             sys.exit("gen_hanzi_words: bad special row %r" % line)
         special[word] = (int(cls, 16), reading)
     fixed.update(special)
