@@ -25,8 +25,9 @@ Layout (little-endian)
           entry 0 is never referenced
   pool    the special readings, 0-terminated (offset 0 is an empty reading),
           padded to 4 bytes
-  nodes   node count x (u16 unit, u16 child count, u32 first child,
-          u32 entry); the children of a node are contiguous and ascending
+  nodes   node count x (u16 unit, u16 child count, u32 first child in the
+          low 20 bits and entry in the high 12); the children of a node are
+          contiguous and ascending
 
 Checks (the generator fails when one does not hold)
   Every special word is in the trie with its class and reading; 重庆 has class
@@ -50,7 +51,8 @@ import time
 
 NODE_BOUND = 851968
 MAX_CHARS = 23
-VERSION = 1
+VERSION = 2
+MAX_ENTRIES = 4096
 SYLLABLES = re.compile("^([a-z\xfc]+[1-5])+$")
 
 
@@ -150,13 +152,15 @@ def build(jieba, fixed):
     for rec in records:
         blob += struct.pack("<3I", *rec)
     blob += pool
-    node = struct.Struct("<HHII")
+    if len(records) > MAX_ENTRIES:
+        sys.exit("gen_hanzi_words: %d entry records, at most %d" % (len(records), MAX_ENTRIES))
+    node = struct.Struct("<HHI")
     for i, s in enumerate(order):
         entry = 0
         if s in words:
             cls, reading = words[s]
             entry = record_index[(cls, 1, pool_offset[reading])]
-        blob += node.pack(ord(s[-1]), child_count[i], first_child[i], entry)
+        blob += node.pack(ord(s[-1]), child_count[i], first_child[i] | entry << 20)
     stats = {"nodes": len(order), "first_level": first_level, "words": len(words),
              "entries": len(records), "pool": len(pool), "dropped": dropped,
              "jieba": len(kept), "specials": sum(1 for _, r in words.values() if r)}

@@ -182,7 +182,10 @@ std::uint32_t AppendHanziReading(const char16_t* units, std::size_t count, std::
 }
 
 int RomanizeHanziPinyin(UniString& text, std::int32_t /*argument*/) {
-  const HanziWordDictionary& dictionary = HanziWordDictionary::Builtin();
+  return RomanizeHanzi(text, HanziWordDictionary::Builtin());
+}
+
+int RomanizeHanzi(UniString& text, const HanziWordDictionary& dictionary) {
   const char16_t* units = text.GetUnits();
   const std::uint32_t n = text.GetUnitLength();
   RomanizationOutput out(text, 8ull * n);

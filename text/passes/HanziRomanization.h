@@ -27,7 +27,12 @@
 
 namespace QV {
 
+class HanziWordDictionary;
+
 int RomanizeHanziPinyin(UniString& text, std::int32_t argument);
+// Pass 7 over the words of `dictionary` (RomanizeHanziPinyin takes the
+// built-in one).
+int RomanizeHanzi(UniString& text, const HanziWordDictionary& dictionary);
 int RomanizeHanziCantonese(UniString& text, std::int32_t argument);
 
 // Writes the pinyin, with its tone mark, of the unit at `at` of `units`

@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kEntrySize = 12;
-constexpr std::size_t kNodeSize = 12;
-constexpr std::uint32_t kVersion = 1;
+constexpr std::size_t kNodeSize = 8;
+constexpr std::uint32_t kVersion = 2;
+static_assert(HanziWordDictionary::kNodeBound <= (1u << 20), "first child in 20 bits");
 
 std::uint32_t Read32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -58,8 +59,11 @@ bool HanziWordDictionary::NodeAt(std::uint32_t index, Node& node) const {
   const unsigned char* p = m_data + m_nodes + std::size_t{index} * kNodeSize;
   node.unit = static_cast<char16_t>(Read16(p));
   node.childCount = Read16(p + 2);
-  node.firstChild = Read32(p + 4);
-  node.entry = Read32(p + 8);
+  // The first child takes the low 20 bits (indices stay below kNodeBound),
+  // the entry the high 12.
+  const std::uint32_t link = Read32(p + 4);
+  node.firstChild = link & 0xFFFFF;
+  node.entry = link >> 20;
   return true;
 }
 

@@ -6,7 +6,7 @@
 //
 // A node holds its unit, the index of its first child, the number of its
 // children (contiguous, ascending by unit) and its entry (0: no word ends
-// here). Node indices stay below kNodeBound; words are 1 to 23 characters of
+// here), packed in 8 bytes. Node indices stay below kNodeBound; words are 1 to 23 characters of
 // the Basic Multilingual Plane. The built-in dictionary is generated at build
 // time (tools/gen_hanzi_words.py) and linked into the library as binary data;
 // a dictionary over other bytes serves tests.

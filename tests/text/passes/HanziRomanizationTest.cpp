@@ -8,11 +8,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/text/passes/RomanizationTestSupport.h"
 #include "tests/text/UniStringTestSupport.h"
+#include "tests/text/tables/HanziTrieFixture.h"
 #include "text/constants/CountryIndex.h"
 #include "text/passes/HanziReadingTable.h"
+#include "text/tables/HanziWordDictionary.h"
 
 namespace QV {
 namespace {
@@ -102,6 +105,40 @@ TEST(HanziPinyinPassTest, WordsAndSingleCharacters) {
     const auto run = RunPass(RomanizeHanziPinyin, c.input);
     EXPECT_EQ(run.text, c.expected) << std::string(c.input.begin(), c.input.end());
     EXPECT_EQ(run.status, c.input.size() == c.expected.size() ? 0 : 155);
+  }
+}
+
+// On a dictionary whose words are single characters and a few longer ones,
+// with special readings and punctuation inside a word.
+TEST(HanziPinyinPassTest, OnAFixtureDictionary) {
+  const std::vector<unsigned char> bytes = HanziTrieFixture::Build({
+      {u"厦", 0, ""},
+      {u"门", 0, ""},
+      {u"北京", 0, ""},
+      {u"重庆", 0x2, "chong2qing4"},
+      {u"上海、北京", 0, ""},
+      {u"长", 0, "zhang3"},
+  });
+  const HanziWordDictionary dictionary(bytes.data(), bytes.size());
+  ASSERT_FALSE(dictionary.IsEmpty());
+  const Case cases[] = {
+      // Two one-character words: 厦 before 门 reads xià.
+      {u"厦门", u"xià mén"},
+      {u"厦", u"shà"},
+      {u"重庆", u"chóngqìng"},
+      {u"长", u"zhǎng"},
+      // A word holding punctuation: the comma and its space come from the
+      // word's reading.
+      {u"上海、北京", u"shànghǎi, běijīng"},
+      // Characters outside every word are single items (sub-class 5): no
+      // space between two of them, one before a word.
+      {u"上海北京", u"shànghǎi běijīng"},
+  };
+  for (const Case& c : cases) {
+    UniString s = UniStringTesting::Make(c.input);
+    RomanizeHanzi(s, dictionary);
+    EXPECT_EQ(UniStringTesting::Text(s), c.expected)
+        << std::string(c.expected.begin(), c.expected.end());
   }
 }
 

@@ -9,38 +9,17 @@
 #include <vector>
 
 #include "tests/text/UniStringTestSupport.h"
+#include "tests/text/tables/HanziTrieFixture.h"
 
 namespace QV {
 namespace {
 
 using UniStringTesting::Make;
 
-void Put32(std::vector<unsigned char>& b, std::uint32_t v) {
-  for (int k = 0; k < 4; ++k) b.push_back(static_cast<unsigned char>(v >> (8 * k)));
-}
-void Put16(std::vector<unsigned char>& b, std::uint32_t v) {
-  b.push_back(static_cast<unsigned char>(v));
-  b.push_back(static_cast<unsigned char>(v >> 8));
-}
-
-// A trie of two words in the generator's layout: 北 (class 0) and 北京市
-// (class 0x2, reading bei3jing1shi4); 北京 is a prefix without a word.
-std::vector<unsigned char> TinyTrie(std::uint32_t nodeCount = 3) {
-  std::vector<unsigned char> b = {'Q', 'V', 'H', 'Z'};
-  const std::string pool = std::string(1, '\0') + "bei3jing1shi4" + std::string(2, '\0');
-  for (std::uint32_t v : {1u, nodeCount, 1u, 3u, static_cast<std::uint32_t>(pool.size()), 0u, 0u}) {
-    Put32(b, v);
-  }
-  for (std::uint32_t v : {0u, 0u, 0u, 0u, 1u, 0u, 2u, 1u, 1u}) Put32(b, v);
-  b.insert(b.end(), pool.begin(), pool.end());
-  const std::uint32_t nodes[3][4] = {{u'北', 1, 1, 1}, {u'京', 1, 2, 0}, {u'市', 0, 0, 2}};
-  for (const auto& n : nodes) {
-    Put16(b, n[0]);
-    Put16(b, n[1]);
-    Put32(b, n[2]);
-    Put32(b, n[3]);
-  }
-  return b;
+// A trie of two words: 北 (class 0) and 北京市 (class 0x2, reading
+// bei3jing1shi4); 北京 is a prefix without a word.
+std::vector<unsigned char> TinyTrie(std::int64_t nodeCount = -1) {
+  return HanziTrieFixture::Build({{u"北", 0, ""}, {u"北京市", 0x2, "bei3jing1shi4"}}, nodeCount);
 }
 
 std::uint32_t Longest(const HanziWordDictionary& d, const std::u16string& s,
