@@ -5,6 +5,7 @@
 #include "text/CharClass.h"
 #include "text/charset/CodePageCodec.h"
 #include "text/constants/CountryIndex.h"
+#include "text/tables/HanziWordDictionary.h"
 
 namespace QV {
 namespace {
@@ -83,11 +84,13 @@ std::uint32_t JapaneseWordLength(const UniString& text, std::int32_t at) {
   return std::binary_search(page.units, end, static_cast<std::uint16_t>(cp)) ? 1 : 0;
 }
 
-// Stand-in: no Hanzi word list yet; every ideograph is a word of its own
-// without a category.
-std::uint32_t FindLongestHanziWord(const UniString&, std::int32_t, std::uint8_t& category) {
-  category = 0;
-  return 0;
+std::uint32_t FindLongestHanziWord(const UniString& text, std::int32_t at,
+                                   std::uint8_t& category) {
+  std::uint32_t length = 0, entry = 0;
+  FindLongestHanziWord(text, at, length, entry);
+  // The categories the classifier weighs are the low bits of the word class.
+  category = static_cast<std::uint8_t>(HanziWordDictionary::Builtin().WordClass(entry) & 0x0F);
+  return length;
 }
 
 std::int32_t ClassifyCjkScript(const UniString& text, std::uint8_t& marker) {

@@ -26,8 +26,9 @@ std::uint8_t CjkClassForScript(std::uint32_t codePoint);
 // word covers the ideograph there.
 std::uint32_t JapaneseWordLength(const UniString& text, std::int32_t at);
 
-// The length of the longest Chinese word at character `at` (0 when none) and
-// its category (1, 2, 4 or 8; 0 when none).
+// The length of the longest word of the Chinese word dictionary at character
+// `at` (0 when none) and its category: the low bits 1, 2, 4 and 8 of the
+// word's class (0 when none).
 std::uint32_t FindLongestHanziWord(const UniString& text, std::int32_t at,
                                    std::uint8_t& category);
 

@@ -10,6 +10,7 @@
 #include "text/passes/GreekRomanization.h"
 #include "text/passes/HangulRomanization.h"
 #include "text/passes/HanjaToKoreanReading.h"
+#include "text/passes/HanziRomanization.h"
 #include "text/passes/HebrewRomanization.h"
 #include "text/passes/LatinTransliteration.h"
 #include "text/passes/ThaiTransliteration.h"
@@ -50,8 +51,8 @@ int RomanizeKorean(UniString& text, std::int32_t /*argument*/) {
 
 int EmptyConversionPass(UniString& /*text*/, std::int32_t /*argument*/) { return 0; }
 
-// Stand-in: leaves the text as it is; the Hanzi passes (7, 8) and the
-// Japanese passes (9-11, 20-23) replace it once their dictionaries exist.
+// Stand-in: leaves the text as it is; the Japanese passes (9-11, 20-23)
+// replace it once their dictionaries exist.
 static int IdentityPass(UniString& /*text*/, std::int32_t /*argument*/) { return 0; }
 
 const std::array<ConversionPass, kConversionPassCount> ConversionPassTable = {
@@ -62,10 +63,8 @@ const std::array<ConversionPass, kConversionPassCount> ConversionPassTable = {
     RomanizeRussianAscii,  // 4
     RomanizeRussianDiacritic,  // 5
     RomanizeHebrew,  // 6
-    // Stand-in: identity until the conversion subsystem supplies RomanizeHanziPinyin.
-    IdentityPass,  // 7
-    // Stand-in: identity until the conversion subsystem supplies RomanizeHanziCantonese.
-    IdentityPass,  // 8
+    RomanizeHanziPinyin,  // 7
+    RomanizeHanziCantonese,  // 8
     // Stand-in: identity until the conversion subsystem supplies RomanizeKana.
     IdentityPass,  // 9
     // Stand-in: identity until the conversion subsystem supplies RomanizeJapanese.

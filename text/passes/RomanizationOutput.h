@@ -71,6 +71,12 @@ class RomanizationOutput {
   bool IsFull() const { return m_size >= m_limit; }
   // The last unit written, 0 when nothing is.
   char16_t Back() const { return m_size == 0 ? 0 : m_units[m_size - 1]; }
+  // The unit written at `index`, 0 when none is.
+  char16_t At(std::uint32_t index) const { return index < m_size ? m_units[index] : 0; }
+  // Replaces the last unit written; nothing when none is.
+  void ReplaceLast(char16_t unit) {
+    if (m_size != 0) m_units[m_size - 1] = unit;
+  }
   // Removes the last n units (all of them when fewer were written).
   void DropLast(std::uint32_t n) { m_size = n >= m_size ? 0 : m_size - n; }
 

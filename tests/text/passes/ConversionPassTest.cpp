@@ -141,6 +141,7 @@ TEST(ConversionPassBlocksTest, ResultBlocksComeFromTheStringsAllocator) {
       {13, 0, u"\u5B57\u3001"},                     {36, 0, u"\uC885\uB85C\uB3D9"},
       {16, 1, u"\u0E16\u0E19\u0E19"},              {37, 0, u"\u0E16\u0E19\u0E19"},
       {38, 0, u"\u0E16\u0E19\u0E19"},              {0, 117, u"\uC11C\uC6B8"},
+      {7, 0, u"\u5317\u4EAC"},                     {8, 0, u"\u9999\u6E2F"},
   };
   for (const auto& c : cases) {
     for (const std::u16string& text : {c.text, c.text + tail}) {
