@@ -1,0 +1,67 @@
+// CountryLineSupport: what the country and certified last-line rules share:
+// exact hint words and weights, the origin test of the alternative rule
+// tables, the word-list cuts of the rules that read a line as words, the
+// "pass 1, else pass 2" cuts and the line's slots set by text.
+//
+//     StringList words(parser.GetAllocator());
+//     SplitLineWordsAt(segment.CopyMatchText(), u"/-(),", words);
+//     UniString code = TakeJoinedWords(words, count, segment.CopyMatchText(), u"/-(),");
+//     SetLineSlotByText(value, kLinePostalCode, line, code);
+//
+// Thread-safety: stateless; works on the caller's parse only.
+#ifndef QV_PARSE_GRAMMARS_LOCALITYLINE_COUNTRYLINESUPPORT_H
+#define QV_PARSE_GRAMMARS_LOCALITYLINE_COUNTRYLINESUPPORT_H
+
+#include <cstdint>
+#include <string_view>
+
+#include "parse/GeneralParser.h"
+#include "parse/ParseValue.h"
+#include "parse/TextSegment.h"
+#include "parse/grammars/localityline/LineRuleSupport.h"
+#include "text/StringList.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+// The source levels of a line made from another element (0: none).
+constexpr int kSourceLocalityLevelWord = 2;
+constexpr int kSourceProvinceLevelWord = 6;
+
+// ORs the hints into the range's hint word and makes its weight exactly
+// `weight` (the rules that set, rather than add, a weight).
+void SetLineHints(TokenRange& range, ElementHintMask hints, std::int32_t weight);
+
+// With the alternative rule tables a rule refuses a line whose first token
+// has an origin value below `least`; with the standard tables it passes.
+bool PassesOriginTest(const TextSegment& segment, const GeneralParser& parser,
+                      std::uint64_t least = 5);
+
+// Cuts `text` into words: every character of `separators` counts as a
+// blank, runs of blanks collapse.
+void SplitLineWordsAt(UniString text, std::u16string_view separators, StringList& words);
+
+// Removes the first `count` words and joins them with single blanks; a run
+// of two or more words is given back as the stretch of `source` it covers.
+UniString TakeJoinedWords(StringList& words, std::uint64_t count, const UniString& source,
+                          std::u16string_view separators);
+
+// The slot takes the first stretch of the line whose tokens read `text`;
+// nothing for an empty text.
+void SetLineSlotByText(LocalityLineValue& value, LineSlot slot, const TokenRange& line,
+                       const UniString& text);
+
+// The leading words name the parse's country: their number, else 0.
+std::uint64_t CountOwnCountryWords(const StringList& words, std::int32_t country);
+
+// The longest prefix (suffix) of grammar g in pass 1; when that finds
+// nothing, in pass 2.
+void TakeGrammarPrefixEither(TextSegment& source, TextSegment& out, std::int32_t g);
+void TakeGrammarSuffixEither(TextSegment& source, TextSegment& out, std::int32_t g);
+// Grammar g accepts the whole segment in pass 1, else in pass 2 (first
+// match); `match` receives the accepted copy.
+bool GrammarAcceptsWholeEither(const TextSegment& segment, std::int32_t g, TextSegment& match);
+
+}  // namespace QV
+
+#endif  // QV_PARSE_GRAMMARS_LOCALITYLINE_COUNTRYLINESUPPORT_H
