@@ -3,6 +3,7 @@
 #include "parse/RuleSupport.h"
 #include "parse/grammars/CareOfCompanyPredicates.h"
 #include "parse/grammars/WordHelpers.h"
+#include "text/CharClass.h"
 
 namespace QV {
 
@@ -75,6 +76,25 @@ bool GrammarAcceptsWholeEither(const TextSegment& segment, std::int32_t g, TextS
     }
   }
   return false;
+}
+
+bool IsTwoCharacterPiece(const TokenRange& piece) {
+  if (piece.IsEmpty()) return false;
+  return piece.GetJoinedToken().text.GetCharLength() == 2;
+}
+
+std::uint64_t FindLongNumberUnit(const TextSegment& segment) {
+  constexpr std::uint32_t kLeastChars = 4;
+  const std::uint64_t units = segment.GetUnitCount();
+  for (std::uint64_t i = 0; i < units; ++i) {
+    const UniString& text = segment.GetUnitToken(i).text;
+    if (text.GetCharLength() >= kLeastChars && IsAllDecimalDigits(text)) return i;
+  }
+  return units;
+}
+
+void SetFrenchLineScore(TokenRange& segment, std::uint32_t passValue) {
+  segment.SetScore(static_cast<std::int32_t>(passValue), 60, 0);
 }
 
 }  // namespace QV

@@ -62,6 +62,15 @@ void TakeGrammarSuffixEither(TextSegment& source, TextSegment& out, std::int32_t
 // match); `match` receives the accepted copy.
 bool GrammarAcceptsWholeEither(const TextSegment& segment, std::int32_t g, TextSegment& match);
 
+// The French rules' shapes: the piece's joined text, as written, is two
+// characters long ("08", "#8"); the first word unit of at least four
+// characters, all digits (its index, or the unit count when none).
+bool IsTwoCharacterPiece(const TokenRange& piece);
+std::uint64_t FindLongNumberUnit(const TextSegment& segment);
+
+// The score of the French rules that run in pass 2 only: 60 less 40.
+void SetFrenchLineScore(TokenRange& segment, std::uint32_t passValue);
+
 }  // namespace QV
 
 #endif  // QV_PARSE_GRAMMARS_LOCALITYLINE_COUNTRYLINESUPPORT_H

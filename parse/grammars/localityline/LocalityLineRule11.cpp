@@ -15,11 +15,10 @@ namespace {
 constexpr std::int32_t kLeastCodeScore = 80;
 constexpr std::uint64_t kLeastPhilippineOrigin = 2;
 
-bool RecognizeLine11(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
-                     GrammarRunState&, std::uint32_t passValue) {
+bool RecognizeLine11(TextSegment& segment, ParseWorkspace*, GeneralParser& parser, GrammarRunState&,
+                     std::uint32_t passValue) {
   TokenRange rest(segment);
-  if (parser.GetCountryIndex() == Country::kPHL &&
-      rest.GetOriginRef() < kLeastPhilippineOrigin) {
+  if (parser.GetCountryIndex() == Country::kPHL && rest.GetOriginRef() < kLeastPhilippineOrigin) {
     return false;
   }
   TokenRange code;
@@ -46,7 +45,7 @@ bool BuildLine11(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gra
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 11) = {
-    2, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
-    &RecognizeLine11, &BuildLine11};
+    2, GrammarRule::kNoLimit, 2,           GrammarRule::kNoLimit, RULE_KIND_ANY,
+    1, &RecognizeLine11,      &BuildLine11};
 
 }  // namespace QV

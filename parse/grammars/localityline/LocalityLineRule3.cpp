@@ -19,8 +19,8 @@ constexpr char16_t kRecognizeSeparators[] = u"/-,";
 constexpr char16_t kBuildSeparators[] = u"/-(),";
 constexpr std::uint32_t kMostNumberChars = 3;
 
-bool RecognizeLine3(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
-                    GrammarRunState&, std::uint32_t passValue) {
+bool RecognizeLine3(TextSegment& segment, ParseWorkspace*, GeneralParser& parser, GrammarRunState&,
+                    std::uint32_t passValue) {
   StringList words(parser.GetAllocator());
   SplitLineWordsAt(segment.CopyMatchTextWithTail(UniString::ConstructFromUnitsCounted(u".", 1)),
                    kRecognizeSeparators, words);
@@ -107,7 +107,7 @@ bool BuildLine3(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gram
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 3) = {
-    6, GrammarRule::kNoLimit, 3, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
-    &RecognizeLine3, &BuildLine3};
+    6, GrammarRule::kNoLimit, 3,          GrammarRule::kNoLimit, RULE_KIND_ANY,
+    1, &RecognizeLine3,       &BuildLine3};
 
 }  // namespace QV

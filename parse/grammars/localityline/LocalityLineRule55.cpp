@@ -19,12 +19,11 @@ constexpr std::uint32_t kParts = 3;
 bool SplitParts(const TokenRange& rest, StringList& parts) {
   UniString text = rest.GetText(0);
   text.TrimIfSpaced();
-  return SplitIntoStringList(text, UniString::ConstructFromUnitsCounted(u"/", 1), parts) ==
-         kParts;
+  return SplitIntoStringList(text, UniString::ConstructFromUnitsCounted(u"/", 1), parts) == kParts;
 }
 
-bool RecognizeLine55(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
-                     GrammarRunState&, std::uint32_t passValue) {
+bool RecognizeLine55(TextSegment& segment, ParseWorkspace*, GeneralParser& parser, GrammarRunState&,
+                     std::uint32_t passValue) {
   TextSegment code;
   TakeGrammarPrefix(segment, code, PostalCodeGrammar, kLineFirstPass);
   if (code.HasNoUnits() || code.GetScore() < kLeastCodeScore) return false;
@@ -59,7 +58,7 @@ bool BuildLine55(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gra
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 55) = {
-    10, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
-    &RecognizeLine55, &BuildLine55};
+    10, GrammarRule::kNoLimit, 2,           GrammarRule::kNoLimit, RULE_KIND_ANY,
+    1,  &RecognizeLine55,      &BuildLine55};
 
 }  // namespace QV
