@@ -2,6 +2,7 @@
 
 #include "parse/RuleSupport.h"
 #include "parse/grammars/CareOfCompanyPredicates.h"
+#include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/WordHelpers.h"
 #include "text/CharClass.h"
 
@@ -95,6 +96,133 @@ std::uint64_t FindLongNumberUnit(const TextSegment& segment) {
 
 void SetFrenchLineScore(TokenRange& segment, std::uint32_t passValue) {
   segment.SetScore(static_cast<std::int32_t>(passValue), 60, 0);
+}
+
+bool TakeOptionalCountry(TextSegment& segment, TextSegment& country) {
+  TakeGrammarPrefix(segment, country, CountryGrammar, kLineFirstPass);
+  return segment.HasNoUnits();
+}
+
+namespace {
+
+bool IsMarkerWordToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+  return IsLexiconClass20000Value100Token(s);
+}
+
+}  // namespace
+
+bool TakeMarkerTail(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser) {
+  segment.TakeLongestSuffixWhere(IsMarkedNumberToken, ws, parser, 0, 1);
+  return !segment.TakeLongestSuffixWhere(IsMarkerWordToken, ws, parser, 0, 1).HasNoUnits() &&
+         !segment.HasNoUnits();
+}
+
+void BuildCodeCountryAndLocality(const TextSegment& line, LocalityLineValue& value,
+                                 bool codeFirst) {
+  TextSegment rest(line), code, country;
+  if (codeFirst) {
+    TakeGrammarPrefix(rest, code, PostalCodeGrammar, kLineFirstPass);
+  } else {
+    TakeGrammarSuffix(rest, code, PostalCodeGrammar, kLineFirstPass);
+  }
+  SetLineSlot(value, kLinePostalCode, code);
+  TakeGrammarSuffix(rest, country, CountryGrammar, kLineFirstPass);
+  if (!rest.HasNoUnits()) SetLineSlot(value, kLineCountry, country);
+  SetLineSlot(value, kLineLocality1, rest);
+}
+
+bool TakeReliableCode(TextSegment& segment, TextSegment& code, bool prefix) {
+  constexpr std::int32_t kLeastCodeScore = 80;
+  if (prefix) {
+    TakeGrammarPrefix(segment, code, PostalCodeGrammar, kLineFirstPass);
+  } else {
+    TakeGrammarSuffix(segment, code, PostalCodeGrammar, kLineFirstPass);
+  }
+  return !code.HasNoUnits() && code.GetScore() >= kLeastCodeScore;
+}
+
+bool RecognizeLocalityAndCountry(TextSegment& segment, ParseWorkspace*, GeneralParser&,
+                                 GrammarRunState&, std::uint32_t passValue) {
+  TextSegment locality;
+  TakeGrammarPrefix(segment, locality, LocalityGrammar, kLineBothPasses);
+  if (locality.HasNoUnits() || !locality.HasSpanFlag10()) return false;
+  if (!segment.HasNoUnits()) {
+    TextSegment country;
+    if (!GrammarAcceptsWhole(segment, CountryGrammar, kLineBothPasses, &country)) return false;
+    segment.AddHint(country.GetHintMask(), country.GetWeight());
+  }
+  segment.AddHint(C_LO1, 1);
+  segment.SetScore(static_cast<std::int32_t>(passValue), locality.GetScore(), 0);
+  return true;
+}
+
+bool BuildLocalityAndCountry(TextSegment& line, ParseToken& value, GrammarBuildContext*,
+                             GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                             GrammarRunState&) {
+  ClearLineSlots(static_cast<LocalityLineValue&>(value), line);
+  TextSegment rest(line), locality;
+  TakeGrammarPrefix(rest, locality, LocalityGrammar, kLineBothPasses);
+  AppendLineLocality(results, locality, 1, C_LO1);
+  if (!rest.HasNoUnits()) AppendLineCountry(results, rest, 1);
+  return true;
+}
+
+bool RecognizeCodeAndCountry(TextSegment& segment, ParseWorkspace*, GeneralParser&,
+                             GrammarRunState&, std::uint32_t passValue) {
+  TextSegment code, country;
+  if (!TakeReliableCode(segment, code, true)) return false;
+  const auto pass = static_cast<std::int32_t>(passValue);
+  if (segment.HasNoUnits()) {
+    segment.AddHint(code.GetHintMask(), code.GetWeight());
+    segment.SetScore(pass, code.GetScore(), 0);
+    return true;
+  }
+  TakeGrammarPrefix(segment, country, CountryGrammar, kLineFirstPass);
+  if (country.HasNoUnits() || !segment.HasNoUnits()) return false;
+  segment.AddHint(code.GetHintMask() | country.GetHintMask(),
+                  code.GetWeight() + country.GetWeight());
+  segment.SetScore(pass, code.GetScore(), 0);
+  return true;
+}
+
+bool BuildCodeAndCountry(TextSegment& line, ParseToken& value, GrammarBuildContext*,
+                         GrammarResultSet*, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
+  auto& v = static_cast<LocalityLineValue&>(value);
+  ClearLineSlots(v, line);
+  TextSegment rest(line), code, country;
+  TakeGrammarPrefix(rest, code, PostalCodeGrammar, kLineFirstPass);
+  SetLineSlot(v, kLinePostalCode, code);
+  if (!rest.HasNoUnits()) {
+    TakeGrammarPrefix(rest, country, CountryGrammar, kLineFirstPass);
+    SetLineSlot(v, kLineCountry, country);
+  }
+  return true;
+}
+
+bool RecognizeProvinceAndCountry(TextSegment& segment, ParseWorkspace*, GeneralParser&,
+                                 GrammarRunState&, std::uint32_t passValue) {
+  TextSegment province, country;
+  TakeGrammarPrefix(segment, province, ProvinceGrammar, kLineFirstPass);
+  if (province.HasNoUnits() || (province.GetHintMask() & C_PV1) == 0 || province.HasSpanFlag10()) {
+    return false;
+  }
+  if (!TakeOptionalCountry(segment, country)) return false;
+  segment.AddHint(C_PV1, 1);
+  if (!country.HasNoUnits()) segment.AddHint(C_CO | C_ISO, 1);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  return true;
+}
+
+bool BuildProvinceAndCountry(TextSegment& line, ParseToken& value, GrammarBuildContext*,
+                             GrammarResultSet*, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
+  auto& v = static_cast<LocalityLineValue&>(value);
+  ClearLineSlots(v, line);
+  TextSegment rest(line), province;
+  TakeGrammarPrefix(rest, province, ProvinceGrammar, kLineFirstPass);
+  SetLineSlot(v, kLineProvince1, province);
+  v.Trailing[kProvinceLevelsWord] = 1;
+  if (!rest.HasNoUnits()) SetLineSlot(v, kLineCountry, rest);
+  return true;
 }
 
 }  // namespace QV

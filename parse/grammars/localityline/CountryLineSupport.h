@@ -71,6 +71,39 @@ std::uint64_t FindLongNumberUnit(const TextSegment& segment);
 // The score of the French rules that run in pass 2 only: 60 less 40.
 void SetFrenchLineScore(TokenRange& segment, std::uint32_t passValue);
 
+// The optional country after a line's pieces: the country prefix (pass 1)
+// of the rest; true when nothing is left after it.
+bool TakeOptionalCountry(TextSegment& segment, TextSegment& country);
+// The tail of the marker-word lines: an optional number ("08") at the end,
+// then the marker word before it; true when the marker was found and text
+// stands before it.
+bool TakeMarkerTail(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser);
+// The build of the marker-word lines: the postal code (the first-pass
+// prefix, or suffix), then a country at the end when text stands before
+// it; the rest is the locality.
+void BuildCodeCountryAndLocality(const TextSegment& line, LocalityLineValue& value, bool codeFirst);
+// The longest prefix of grammar g (pass 1) that scores at least 80: a
+// postal code the lines can rely on.
+bool TakeReliableCode(TextSegment& segment, TextSegment& code, bool prefix);
+
+// The rules that other rule ids repeat: 507 (locality, optional country),
+// 508 (postal code, optional country) and 509 (province, optional country).
+bool RecognizeLocalityAndCountry(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                                 GrammarRunState& state, std::uint32_t passValue);
+bool BuildLocalityAndCountry(TextSegment& line, ParseToken& value, GrammarBuildContext* context,
+                             GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
+                             GrammarRunState& state);
+bool RecognizeCodeAndCountry(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                             GrammarRunState& state, std::uint32_t passValue);
+bool BuildCodeAndCountry(TextSegment& line, ParseToken& value, GrammarBuildContext* context,
+                         GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
+                         GrammarRunState& state);
+bool RecognizeProvinceAndCountry(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                                 GrammarRunState& state, std::uint32_t passValue);
+bool BuildProvinceAndCountry(TextSegment& line, ParseToken& value, GrammarBuildContext* context,
+                             GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
+                             GrammarRunState& state);
+
 }  // namespace QV
 
 #endif  // QV_PARSE_GRAMMARS_LOCALITYLINE_COUNTRYLINESUPPORT_H

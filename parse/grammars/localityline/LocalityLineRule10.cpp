@@ -45,7 +45,7 @@ bool BuildLine10(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gra
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 10) = {
-    1, GrammarRule::kNoLimit, 1,           GrammarRule::kNoLimit, RULE_KIND_ANY,
-    1, &RecognizeLine10,      &BuildLine10};
+    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
+    &RecognizeLine10, &BuildLine10};
 
 }  // namespace QV

@@ -45,7 +45,7 @@ bool BuildLine11(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gra
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 11) = {
-    2, GrammarRule::kNoLimit, 2,           GrammarRule::kNoLimit, RULE_KIND_ANY,
-    1, &RecognizeLine11,      &BuildLine11};
+    2, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
+    &RecognizeLine11, &BuildLine11};
 
 }  // namespace QV

@@ -61,7 +61,7 @@ bool BuildLine18(TextSegment& line, ParseToken& value, GrammarBuildContext*,
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 18) = {
-    4, GrammarRule::kNoLimit, 2,           GrammarRule::kNoLimit, RULE_KIND_ANY,
-    1, &RecognizeLine18,      &BuildLine18};
+    4, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
+    &RecognizeLine18, &BuildLine18};
 
 }  // namespace QV

@@ -107,7 +107,7 @@ bool BuildLine3(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gram
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 3) = {
-    6, GrammarRule::kNoLimit, 3,          GrammarRule::kNoLimit, RULE_KIND_ANY,
-    1, &RecognizeLine3,       &BuildLine3};
+    6, GrammarRule::kNoLimit, 3, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
+    &RecognizeLine3, &BuildLine3};
 
 }  // namespace QV

@@ -45,13 +45,8 @@ bool BuildLine450(TextSegment& line, ParseToken& value, GrammarBuildContext*,
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 450) = {2,
-                                                    GrammarRule::kNoLimit,
-                                                    2,
-                                                    GrammarRule::kNoLimit,
-                                                    RULE_KIND_ANY,
-                                                    2,
-                                                    &RecognizeLine450,
-                                                    &BuildLine450};
+QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 450) = {
+    2, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeLine450, &BuildLine450};
 
 }  // namespace QV

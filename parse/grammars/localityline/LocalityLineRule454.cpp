@@ -55,13 +55,8 @@ bool BuildLine454(TextSegment& line, ParseToken& value, GrammarBuildContext*,
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 454) = {6,
-                                                    GrammarRule::kNoLimit,
-                                                    2,
-                                                    GrammarRule::kNoLimit,
-                                                    RULE_KIND_ANY,
-                                                    2,
-                                                    &RecognizeLine454,
-                                                    &BuildLine454};
+QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 454) = {
+    6, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeLine454, &BuildLine454};
 
 }  // namespace QV

@@ -45,13 +45,8 @@ bool BuildLine455(TextSegment& line, ParseToken& value, GrammarBuildContext*,
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 455) = {6,
-                                                    GrammarRule::kNoLimit,
-                                                    2,
-                                                    GrammarRule::kNoLimit,
-                                                    RULE_KIND_ANY,
-                                                    2,
-                                                    &RecognizeLine455,
-                                                    &BuildLine455};
+QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 455) = {
+    6, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeLine455, &BuildLine455};
 
 }  // namespace QV

@@ -46,13 +46,8 @@ bool BuildLine456(TextSegment& line, ParseToken& value, GrammarBuildContext*,
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 456) = {6,
-                                                    GrammarRule::kNoLimit,
-                                                    2,
-                                                    GrammarRule::kNoLimit,
-                                                    RULE_KIND_ANY,
-                                                    2,
-                                                    &RecognizeLine456,
-                                                    &BuildLine456};
+QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 456) = {
+    6, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeLine456, &BuildLine456};
 
 }  // namespace QV

@@ -76,13 +76,8 @@ bool BuildLine458(TextSegment& line, ParseToken& value, GrammarBuildContext*,
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 458) = {6,
-                                                    GrammarRule::kNoLimit,
-                                                    2,
-                                                    GrammarRule::kNoLimit,
-                                                    RULE_KIND_ANY,
-                                                    2,
-                                                    &RecognizeLine458,
-                                                    &BuildLine458};
+QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 458) = {
+    6, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeLine458, &BuildLine458};
 
 }  // namespace QV

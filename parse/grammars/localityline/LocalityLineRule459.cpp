@@ -74,13 +74,8 @@ bool BuildLine459(TextSegment& line, ParseToken& value, GrammarBuildContext*,
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 459) = {6,
-                                                    GrammarRule::kNoLimit,
-                                                    2,
-                                                    GrammarRule::kNoLimit,
-                                                    RULE_KIND_ANY,
-                                                    2,
-                                                    &RecognizeLine459,
-                                                    &BuildLine459};
+QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 459) = {
+    6, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeLine459, &BuildLine459};
 
 }  // namespace QV

@@ -5,7 +5,6 @@
 #include "parse/GeneralParser.h"
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
-#include "parse/RuleSupport.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/localityline/CountryLineSupport.h"
@@ -14,10 +13,6 @@
 namespace QV {
 namespace {
 
-bool IsMarkerWordToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
-  return IsLexiconClass20000Value100Token(s);
-}
-
 bool RecognizeLine460(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
                       GrammarRunState&, std::uint32_t passValue) {
   if (!PassesOriginTest(segment, parser)) return false;
@@ -25,11 +20,7 @@ bool RecognizeLine460(TextSegment& segment, ParseWorkspace* ws, GeneralParser& p
   if (number.HasNoUnits() || !IsTwoCharacterPiece(number)) return false;
   TextSegment country, locality;
   TakeGrammarSuffix(segment, country, CountryGrammar, kLineFirstPass);
-  segment.TakeLongestSuffixWhere(IsMarkedNumberToken, ws, parser, 0, 1);
-  if (segment.TakeLongestSuffixWhere(IsMarkerWordToken, ws, parser, 0, 1).HasNoUnits() ||
-      segment.HasNoUnits()) {
-    return false;
-  }
+  if (!TakeMarkerTail(segment, ws, parser)) return false;
   TakeGrammarPrefix(segment, locality, LocalityGrammar, kLineFirstPass);
   if (locality.HasNoUnits() || !locality.HasSpanFlag10() || !segment.HasNoUnits()) return false;
   SetLineHints(segment, C_LO1 | C_PC, 2);
@@ -54,13 +45,8 @@ bool BuildLine460(TextSegment& line, ParseToken& value, GrammarBuildContext*,
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 460) = {6,
-                                                    GrammarRule::kNoLimit,
-                                                    3,
-                                                    GrammarRule::kNoLimit,
-                                                    RULE_KIND_ANY,
-                                                    2,
-                                                    &RecognizeLine460,
-                                                    &BuildLine460};
+QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 460) = {
+    6, GrammarRule::kNoLimit, 3, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeLine460, &BuildLine460};
 
 }  // namespace QV

@@ -44,13 +44,8 @@ bool BuildLine462(TextSegment& line, ParseToken& value, GrammarBuildContext*,
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 462) = {2,
-                                                    GrammarRule::kNoLimit,
-                                                    3,
-                                                    GrammarRule::kNoLimit,
-                                                    RULE_KIND_ANY,
-                                                    2,
-                                                    &RecognizeLine462,
-                                                    &BuildLine462};
+QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 462) = {
+    2, GrammarRule::kNoLimit, 3, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeLine462, &BuildLine462};
 
 }  // namespace QV

@@ -44,13 +44,8 @@ bool BuildLine470(TextSegment& line, ParseToken& value, GrammarBuildContext*,
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 470) = {4,
-                                                    GrammarRule::kNoLimit,
-                                                    2,
-                                                    GrammarRule::kNoLimit,
-                                                    RULE_KIND_ANY,
-                                                    2,
-                                                    &RecognizeLine470,
-                                                    &BuildLine470};
+QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 470) = {
+    4, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeLine470, &BuildLine470};
 
 }  // namespace QV

@@ -177,7 +177,7 @@ bool BuildLine50(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gra
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 50) = {
-    6, GrammarRule::kNoLimit, 2,           GrammarRule::kNoLimit, RULE_KIND_ANY,
-    1, &RecognizeLine50,      &BuildLine50};
+    6, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
+    &RecognizeLine50, &BuildLine50};
 
 }  // namespace QV

@@ -58,7 +58,7 @@ bool BuildLine55(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gra
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 55) = {
-    10, GrammarRule::kNoLimit, 2,           GrammarRule::kNoLimit, RULE_KIND_ANY,
-    1,  &RecognizeLine55,      &BuildLine55};
+    10, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
+    &RecognizeLine55, &BuildLine55};
 
 }  // namespace QV

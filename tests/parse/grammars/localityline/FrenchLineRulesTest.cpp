@@ -214,5 +214,77 @@ TEST_F(FrenchLineRules, SixthInputLine) {
   EXPECT_EQ(b.Slot(kLineLocality1), u"PARIS");
 }
 
+// The unlisted rules of the 400 range: postal code and locality, with the
+// marker word after the locality in 410 to 412.
+TEST(MarkerLineRecordsTest, BoundsAndPassModes) {
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(
+      LocalityLineGrammar, {{400, 2, kAny, 2, kAny, 1}, {401, 2, kAny, 2, kAny, 1},
+                            {410, 6, kAny, 3, kAny, 1}, {411, 6, kAny, 3, kAny, 1},
+                            {412, 6, kAny, 3, kAny, 1}});
+}
+
+TEST_F(FrenchLineRules, PostalCodeAndLocalityByPass) {
+  ExpectCases(400, {
+      {u"75008 PARIS", 1, true, kLine, 2, 100},
+      {u"75008 PARIS FRANCE", 1, true, kLine | C_CO | C_ISO, 3, 100},
+      {u"75008 PARIS HAVEN", 1, false, 0, 0, 0},
+      {u"75008 HAVEN", 1, false, 0, 0, 0},
+      {u"1011 PARIS", 1, false, 0, 0, 0},
+      // As a second variant neither the locality nor a country is tested.
+      {u"75008", 2, true, kLine, 2, 60},
+  });
+  ExpectCases(401, {
+      {u"PARIS 75008", 1, true, kLine, 2, 100},
+      {u"PARIS FRANCE 75008", 1, true, kLine | C_CO | C_ISO, 3, 100},
+      {u"PARIS FRANCE HAVEN 75008", 1, false, 0, 0, 0},  // the country must be whole
+      {u"PARIS 1011", 1, false, 0, 0, 0},
+  });
+  Built b = Build(400, u"75008 PARIS FRANCE");
+  EXPECT_EQ(b.Slot(kLinePostalCode), u"75008");
+  EXPECT_EQ(b.Slot(kLineLocality1), u"PARIS");
+  EXPECT_EQ(b.Slot(kLineCountry), u"FRANCE");
+  EXPECT_EQ(b.value->Trailing[kLocalityLevelsWord], 1u);
+  b = Build(400, u"75008 LYON");  // no locality reading: the whole rest
+  EXPECT_EQ(b.Slot(kLineLocality1), u"LYON");
+  EXPECT_EQ(b.Slot(kLineCountry), u"");
+  // Rule 401's build reads the postal code in the second pass only.
+  b = Build(401, u"PARIS 75008");
+  EXPECT_EQ(b.Slot(kLinePostalCode), u"");
+  EXPECT_EQ(b.Slot(kLineLocality1), u"PARIS");
+  EXPECT_EQ(b.Slot(kLineCountry), u"75008");
+}
+
+TEST_F(FrenchLineRules, MarkerWordAfterTheLocality) {
+  ExpectCases(410, {
+      {u"75008 PARIS CEDEX 08", 1, true, kLine, 2, 100},
+      {u"75008 PARIS CEDEX 08 FRANCE", 2, true, kLine, 2, 60},
+      {u"75008 PARIS 08", 1, false, 0, 0, 0},
+      {u"75008 HAVEN CEDEX", 1, false, 0, 0, 0},
+  });
+  ExpectCases(411, {
+      {u"PARIS CEDEX 08 75008", 1, true, kLine, 2, 100},
+      {u"PARIS CEDEX 75008 FRANCE", 1, true, kLine, 2, 100},
+      {u"PARIS 75008", 1, false, 0, 0, 0},
+  });
+  ExpectCases(412, {
+      {u"PARIS CEDEX 08 FRANCE 75008", 1, true, kLine | C_CO | C_ISO, 3, 100},
+      {u"PARIS CEDEX 08 75008", 1, false, 0, 0, 0},  // the country is required
+  });
+  Built b = Build(410, u"75008 PARIS CEDEX 08 FRANCE");
+  EXPECT_EQ(b.Slot(kLinePostalCode), u"75008");
+  EXPECT_EQ(b.Slot(kLineLocality1), u"PARIS CEDEX 08");
+  EXPECT_EQ(b.Slot(kLineCountry), u"FRANCE");
+  EXPECT_EQ(b.value->Trailing[kLocalityLevelsWord], 0u);
+  b = Build(411, u"PARIS CEDEX 75008 FRANCE");
+  EXPECT_EQ(b.Slot(kLinePostalCode), u"75008");
+  EXPECT_EQ(b.Slot(kLineLocality1), u"PARIS CEDEX");
+  EXPECT_EQ(b.Slot(kLineCountry), u"FRANCE");
+  b = Build(412, u"PARIS CEDEX 08 FRANCE 75008");
+  EXPECT_EQ(b.Slot(kLinePostalCode), u"75008");
+  EXPECT_EQ(b.Slot(kLineLocality1), u"PARIS CEDEX 08");
+  EXPECT_EQ(b.Slot(kLineCountry), u"FRANCE");
+}
+
 }  // namespace
 }  // namespace QV
