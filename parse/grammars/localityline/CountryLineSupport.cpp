@@ -1,6 +1,8 @@
 #include "parse/grammars/localityline/CountryLineSupport.h"
 
 #include "parse/RuleSupport.h"
+#include "parse/Tokenizer.h"
+#include "parse/grammars/WordListSplitSearch.h"
 #include "parse/grammars/CareOfCompanyPredicates.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/WordHelpers.h"
@@ -222,6 +224,180 @@ bool BuildProvinceAndCountry(TextSegment& line, ParseToken& value, GrammarBuildC
   SetLineSlot(v, kLineProvince1, province);
   v.Trailing[kProvinceLevelsWord] = 1;
   if (!rest.HasNoUnits()) SetLineSlot(v, kLineCountry, rest);
+  return true;
+}
+
+bool RecognizeLocalityAndCode(TextSegment& segment, ParseWorkspace*, GeneralParser&,
+                              GrammarRunState&, std::uint32_t passValue) {
+  TextSegment code, locality, country;
+  TakeGrammarPrefix(segment, locality, LocalityGrammar, kLineFirstPass);
+  if (locality.HasNoUnits() || !locality.HasSpanFlag10()) return false;
+  if (!TakeReliableCode(segment, code, true)) return false;
+  if (!TakeOptionalCountry(segment, country)) return false;
+  segment.AddHint(code.GetHintMask() | C_LO1, code.GetWeight() + 1);
+  if (!country.HasNoUnits()) segment.AddHint(C_CO | C_ISO, 1);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  return true;
+}
+
+bool BuildLocalityAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext*,
+                          GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                          GrammarRunState&) {
+  ClearLineSlots(static_cast<LocalityLineValue&>(value), line);
+  TextSegment rest(line), locality, code;
+  TakeGrammarPrefix(rest, locality, LocalityGrammar, kLineBothPasses);
+  AppendLineLocality(results, locality, 1, C_LO1);
+  TakeGrammarPrefix(rest, code, PostalCodeGrammar, kLineBothPasses);
+  AppendLinePostalCode(results, code, 1);
+  if (!rest.HasNoUnits()) AppendLineCountry(results, rest, 1);
+  return true;
+}
+
+bool RecognizeAnyCodeAndCountry(TextSegment& segment, ParseWorkspace*, GeneralParser&,
+                                GrammarRunState&, std::uint32_t passValue) {
+  TextSegment code, country;
+  TakeGrammarPrefix(segment, code, PostalCodeGrammar, kLineFirstPass);
+  if (code.HasNoUnits()) return false;
+  const auto pass = static_cast<std::int32_t>(passValue);
+  if (segment.HasNoUnits()) {
+    segment.AddHint(code.GetHintMask(), code.GetWeight());
+    segment.SetScore(pass, code.GetScore(), 0);
+    return true;
+  }
+  TakeGrammarPrefix(segment, country, CountryGrammar, kLineFirstPass);
+  if (country.HasNoUnits() || !segment.HasNoUnits()) return false;
+  segment.AddHint(code.GetHintMask() | country.GetHintMask(),
+                  code.GetWeight() + country.GetWeight());
+  segment.SetScore(pass, 0, code.GetScore());
+  return true;
+}
+
+bool RecognizeProvinceAndCode(TextSegment& segment, ParseWorkspace*, GeneralParser&,
+                              GrammarRunState&, std::uint32_t passValue) {
+  TextSegment province, code, country;
+  TakeGrammarPrefix(segment, province, ProvinceGrammar, kLineBothPasses);
+  if (province.HasNoUnits() || (province.GetHintMask() & C_PV1) == 0) return false;
+  if (!TakeReliableCode(segment, code, true)) return false;
+  if (!TakeOptionalCountry(segment, country)) return false;
+  segment.AddHint(code.GetHintMask() | C_PV1, code.GetWeight() + 1);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  return true;
+}
+
+bool BuildProvinceAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext*,
+                          GrammarResultSet*, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
+  auto& v = static_cast<LocalityLineValue&>(value);
+  ClearLineSlots(v, line);
+  TextSegment rest(line), province, code;
+  TakeGrammarPrefix(rest, province, ProvinceGrammar, kLineBothPasses);
+  SetLineSlot(v, kLineProvince1, province);
+  v.Trailing[kProvinceLevelsWord] = 1;
+  TakeGrammarPrefix(rest, code, PostalCodeGrammar, kLineFirstPass);
+  SetLineSlot(v, kLinePostalCode, code);
+  if (!rest.HasNoUnits()) SetLineSlot(v, kLineCountry, rest);
+  return true;
+}
+
+namespace {
+
+// The number of decimal digits that end the text (0 when it holds no
+// other character).
+std::uint32_t TrailingDigitRun(const UniString& text) {
+  const std::uint32_t length = text.GetCharLength();
+  std::uint32_t n = 0;
+  while (n < length && IsAllDecimalDigits(UniString::ConstructSubstring(text, length - n - 1, 1))) {
+    ++n;
+  }
+  return n < length ? n : 0;
+}
+
+}  // namespace
+
+bool RecognizeStateAndCode(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
+                           GrammarRunState&, std::uint32_t passValue) {
+  const UniString text = segment.CopyMatchTextWithTail(Units(u"."));
+  const std::uint32_t n = TrailingDigitRun(text);
+  if (n == 0) return false;
+  const std::uint32_t length = text.GetCharLength();
+  Tokenizer digits(parser);
+  OriginRecord origin;
+  digits.AddText(UniString::ConstructSubstring(text, length - n, n), 1, 1, origin, 0);
+  TextSegment code = TextSegment::ConstructWhole(digits);
+  if (!code.MatchSubGrammar(PostalCodeGrammar, passValue, true)) return false;
+  StringList words(parser.GetAllocator());
+  UniString state = UniString::ConstructSubstring(text, 0, length - n);
+  state.TrimIfSpaced();
+  words.AppendUnique(state, false);
+  std::uint64_t count = 0;
+  if (!FindProvincePrefix(words, parser, count, 1, passValue, UsesStandardRuleTables(parser)) ||
+      count != 1) {
+    return false;
+  }
+  SetLineHints(segment, C_PC | C_PV1, 2);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 0);
+  return true;
+}
+
+bool BuildStateAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext*,
+                       GrammarResultSet*, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
+  auto& v = static_cast<LocalityLineValue&>(value);
+  ClearLineSlots(v, line);
+  const UniString text = line.CopyMatchText();
+  const std::uint32_t n = TrailingDigitRun(text);
+  const std::uint32_t length = text.GetCharLength();
+  SetLineSlotByText(v, kLinePostalCode, line, UniString::ConstructSubstring(text, length - n, n));
+  UniString state = UniString::ConstructSubstring(text, 0, length - n);
+  state.TrimIfSpaced();
+  SetLineSlotByText(v, kLineProvince1, line, state);
+  return true;
+}
+
+namespace {
+
+constexpr std::int32_t kLeastTwoLevelCodeScore = 60;
+
+// The longest prefix that locality rule `id` accepts (both passes).
+TextSegment TakeLocalityRulePrefix(TextSegment& segment, std::int32_t id, ParseWorkspace* ws,
+                                   GeneralParser& parser, GrammarRunState& state) {
+  const GrammarRule* rule = parser.GetRuleTables().Find(LocalityGrammar, id);
+  return segment.TakeLongestPrefixByRule(rule != nullptr ? rule->recognize : nullptr, ws, parser,
+                                         state, kLineBothPasses);
+}
+
+}  // namespace
+
+bool RecognizeTwoLevelsAndCode(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                               GrammarRunState& state, std::uint32_t passValue) {
+  TextSegment country, code;
+  TakeGrammarSuffix(segment, country, CountryGrammar, kLineFirstPass);
+  TakeGrammarSuffix(segment, code, PostalCodeGrammar, kLineFirstPass);
+  if (code.HasNoUnits() || code.GetScore() < kLeastTwoLevelCodeScore) return false;
+  if (TakeLocalityRulePrefix(segment, 2, ws, parser, state).HasNoUnits() ||
+      segment.HasNoUnits()) {
+    return false;
+  }
+  if (TakeLocalityRulePrefix(segment, 1, ws, parser, state).HasNoUnits() ||
+      !segment.HasNoUnits()) {
+    return false;
+  }
+  segment.AddHint(C_PC | C_LO1 | C_LO2, 3);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  return true;
+}
+
+bool BuildTwoLevelsAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext*,
+                           GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
+                           GrammarRunState& state) {
+  auto& v = static_cast<LocalityLineValue&>(value);
+  ClearLineSlots(v, line);
+  TextSegment rest(line), country, code;
+  TakeGrammarSuffix(rest, country, CountryGrammar, kLineFirstPass);
+  SetLineSlot(v, kLineCountry, country);
+  TakeGrammarSuffix(rest, code, PostalCodeGrammar, kLineFirstPass);
+  SetLineSlot(v, kLinePostalCode, code);
+  const TextSegment dependent = TakeLocalityRulePrefix(rest, 2, ws, parser, state);
+  AppendLineLocality(results, rest, 1, C_LO1);
+  AppendLineLocality(results, dependent, 2, C_LO2);
   return true;
 }
 

@@ -104,6 +104,38 @@ bool BuildProvinceAndCountry(TextSegment& line, ParseToken& value, GrammarBuildC
                              GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
                              GrammarRunState& state);
 
+// 519 (a known locality, a postal code scoring 80 or more and an optional
+// country; the build appends the pieces to the result set), 594 (a postal
+// code of any score and an optional country, pass 2), 628 (a province, a
+// postal code and an optional country) and 631 (a state name and a postal
+// code at the end of the text, "NSW2000", "NSW 2000").
+bool RecognizeLocalityAndCode(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                              GrammarRunState& state, std::uint32_t passValue);
+bool BuildLocalityAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext* context,
+                          GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
+                          GrammarRunState& state);
+bool RecognizeAnyCodeAndCountry(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                                GrammarRunState& state, std::uint32_t passValue);
+bool RecognizeProvinceAndCode(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                              GrammarRunState& state, std::uint32_t passValue);
+bool BuildProvinceAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext* context,
+                          GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
+                          GrammarRunState& state);
+bool RecognizeStateAndCode(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                           GrammarRunState& state, std::uint32_t passValue);
+bool BuildStateAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext* context,
+                       GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
+                       GrammarRunState& state);
+
+// 743 (a dependent locality, a locality, a postal code scoring 60 or more
+// and an optional country; the build appends the two localities to the
+// result set at levels 1 and 2).
+bool RecognizeTwoLevelsAndCode(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                               GrammarRunState& state, std::uint32_t passValue);
+bool BuildTwoLevelsAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext* context,
+                           GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
+                           GrammarRunState& state);
+
 }  // namespace QV
 
 #endif  // QV_PARSE_GRAMMARS_LOCALITYLINE_COUNTRYLINESUPPORT_H
