@@ -356,7 +356,13 @@ namespace {
 
 constexpr std::int32_t kLeastTwoLevelCodeScore = 60;
 
-// The longest prefix that locality rule `id` accepts (both passes).
+bool NamesOwnCountry(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                     GrammarRunState&, std::uint32_t) {
+  return IsOwnCountryNameToken(segment, ws, &parser);
+}
+
+}  // namespace
+
 TextSegment TakeLocalityRulePrefix(TextSegment& segment, std::int32_t id, ParseWorkspace* ws,
                                    GeneralParser& parser, GrammarRunState& state) {
   const GrammarRule* rule = parser.GetRuleTables().Find(LocalityGrammar, id);
@@ -364,7 +370,10 @@ TextSegment TakeLocalityRulePrefix(TextSegment& segment, std::int32_t id, ParseW
                                          state, kLineBothPasses);
 }
 
-}  // namespace
+TextSegment TakeOwnCountryPrefix(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                                 GrammarRunState& state) {
+  return segment.TakeLongestPrefixByRule(&NamesOwnCountry, ws, parser, state, kLineBothPasses);
+}
 
 bool RecognizeTwoLevelsAndCode(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
                                GrammarRunState& state, std::uint32_t passValue) {

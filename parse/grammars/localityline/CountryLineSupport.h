@@ -62,6 +62,13 @@ void TakeGrammarSuffixEither(TextSegment& source, TextSegment& out, std::int32_t
 // match); `match` receives the accepted copy.
 bool GrammarAcceptsWholeEither(const TextSegment& segment, std::int32_t g, TextSegment& match);
 
+// The longest prefix that locality rule `id` accepts (both passes); the
+// longest prefix that names the parse's own country.
+TextSegment TakeLocalityRulePrefix(TextSegment& segment, std::int32_t id, ParseWorkspace* ws,
+                                   GeneralParser& parser, GrammarRunState& state);
+TextSegment TakeOwnCountryPrefix(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                                 GrammarRunState& state);
+
 // The French rules' shapes: the piece's joined text, as written, is two
 // characters long ("08", "#8"); the first word unit of at least four
 // characters, all digits (its index, or the unit count when none).
