@@ -279,9 +279,15 @@ bool RecognizeProvinceAndCode(TextSegment& segment, ParseWorkspace*, GeneralPars
   if (province.HasNoUnits() || (province.GetHintMask() & C_PV1) == 0) return false;
   if (!TakeReliableCode(segment, code, true)) return false;
   if (!TakeOptionalCountry(segment, country)) return false;
-  segment.AddHint(code.GetHintMask() | C_PV1, code.GetWeight() + 1);
-  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  MarkLineSuccess(segment, code.GetHintMask() | C_PV1, code.GetWeight() + 1, country, passValue);
   return true;
+}
+
+void MarkLineSuccess(TokenRange& segment, ElementHintMask mask, std::int32_t weight,
+                     const TextSegment& country, std::uint32_t passValue) {
+  segment.AddHint(mask, weight);
+  if (!country.HasNoUnits()) segment.AddHint(C_CO | C_ISO, 1);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
 }
 
 bool BuildProvinceAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext*,

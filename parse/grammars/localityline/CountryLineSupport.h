@@ -69,6 +69,11 @@ TextSegment TakeLocalityRulePrefix(TextSegment& segment, std::int32_t id, ParseW
 TextSegment TakeOwnCountryPrefix(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
                                  GrammarRunState& state);
 
+// Success of a sequence rule: the mask and weight, C_CO|C_ISO (weight 1)
+// for a country piece, and the score 100 (60 in pass 2).
+void MarkLineSuccess(TokenRange& segment, ElementHintMask mask, std::int32_t weight,
+                     const TextSegment& country, std::uint32_t passValue);
+
 // The French rules' shapes: the piece's joined text, as written, is two
 // characters long ("08", "#8"); the first word unit of at least four
 // characters, all digits (its index, or the unit count when none).

@@ -1,5 +1,5 @@
 // Locality-line rule 628 (no list): a province, a postal code scoring 80 or
-// more and an optional country ("BAYERN 10115").
+// more and an optional country ("BAYERN 10115"). It repeats rule 28.
 #include "parse/GrammarRule.h"
 #include "parse/grammars/localityline/CountryLineSupport.h"
 

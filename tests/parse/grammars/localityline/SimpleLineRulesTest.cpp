@@ -126,19 +126,20 @@ TEST_F(SimpleLineRules, LocalityThenPostalCode) {
 }
 
 TEST_F(SimpleLineRules, ProvinceThenPostalCode) {
-  ExpectCases(628, {
-                       {u"BAYERN 10115", 1, true, C_PC | C_PV1, 2, 100},
-                       {u"BAYERN 10115 DEUTSCHLAND", 2, true, C_PC | C_PV1, 2,
-                        60},  // the country adds nothing
-                       {u"OBERBAYERN 10115", 1, false, 0, 0, 0},
-                       {u"BAYERN 4711", 1, false, 0, 0, 0},
-                       {u"BAYERN 10115 HAVEN", 1, false, 0, 0, 0},
-                   });
-  const Built b = Build(628, u"BAYERN 10115 DEUTSCHLAND");
-  EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
-  EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
-  EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
-  EXPECT_EQ(b.value->Trailing[kProvinceLevelsWord], 1u);
+  for (std::int32_t id : {28, 628}) {
+    ExpectCases(id, {
+        {u"BAYERN 10115", 1, true, C_PC | C_PV1, 2, 100},
+        {u"BAYERN 10115 DEUTSCHLAND", 2, true, C_PC | C_PV1 | C_CO | C_ISO, 3, 60},
+        {u"OBERBAYERN 10115", 1, false, 0, 0, 0},
+        {u"BAYERN 4711", 1, false, 0, 0, 0},
+        {u"BAYERN 10115 HAVEN", 1, false, 0, 0, 0},
+    });
+    const Built b = Build(id, u"BAYERN 10115 DEUTSCHLAND");
+    EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
+    EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
+    EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
+    EXPECT_EQ(b.value->Trailing[kProvinceLevelsWord], 1u);
+  }
 }
 
 // The word-list rules 590 and 690 score 65 for a locality or a postal code
