@@ -4,8 +4,10 @@
 #include "parse/Tokenizer.h"
 #include "parse/grammars/WordListSplitSearch.h"
 #include "parse/grammars/CareOfCompanyPredicates.h"
+#include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/WordHelpers.h"
+#include "parse/grammars/WordListSplitSearch.h"
 #include "text/CharClass.h"
 
 namespace QV {
@@ -413,6 +415,116 @@ bool BuildTwoLevelsAndCode(TextSegment& line, ParseToken& value, GrammarBuildCon
   const TextSegment dependent = TakeLocalityRulePrefix(rest, 2, ws, parser, state);
   AppendLineLocality(results, rest, 1, C_LO1);
   AppendLineLocality(results, dependent, 2, C_LO2);
+  return true;
+}
+
+void SplitRecognizeWords(const TextSegment& segment, StringList& words) {
+  SplitLineWordsAt(segment.CopyMatchTextWithTail(Units(u".")), kWordSeparators, words);
+}
+
+int ReadMarkedLocalityWords(StringList& words, GeneralParser& parser) {
+  std::uint64_t count = 0;
+  if (!FindLocalityPrefix(words, parser, count, 1, UsesStandardRuleTables(parser))) return 0;
+  RemoveWords(words, 1, count);
+  if (words.GetCount() == 0) return 0;
+  const bool marker = MatchClass20000Head(words, parser.GetCountryIndex(), count);
+  if (marker) {
+    RemoveWords(words, 1, count);
+    if (words.GetCount() == 0) return 1;
+  }
+  count = CountOwnCountryWords(words, parser.GetCountryIndex());
+  if (count > 0) RemoveWords(words, 1, count);
+  return words.GetCount() == 0 && marker ? 2 : 0;
+}
+
+namespace {
+
+constexpr std::uint32_t kMostNumberChars = 3;
+
+// The first word holds no letter and has at most three characters.
+bool IsShortNumberWord(const StringList& words) {
+  const StringList::Node* head = words.GetHead();
+  if (head == nullptr) return false;
+  return (head->text.GetClassFlags() & (CC_UPPER | CC_LOWER)) == 0 &&
+         head->text.GetCharLength() <= kMostNumberChars;
+}
+
+// Moves the first word to the end of `text`, after a blank.
+void AppendFirstWord(StringList& words, UniString& text) {
+  text.Append(Units(u" "));
+  text.Append(words.GetHead()->text);
+  text.TrimIfSpaced();
+  RemoveWords(words, 1, 1);
+}
+
+}  // namespace
+
+void BuildMarkedLocalityWords(const TextSegment& line, LocalityLineValue& value,
+                              GeneralParser& parser, StringList& words, const UniString& source,
+                              bool alwaysLevel) {
+  std::uint64_t count = 0;
+  UniString locality(parser.GetAllocator());
+  if (FindLocalityPrefix(words, parser, count, 1, UsesStandardRuleTables(parser))) {
+    locality = TakeJoinedWords(words, count, source, kBuildWordSeparators);
+  }
+  if (MatchClass20000Head(words, parser.GetCountryIndex(), count)) AppendFirstWord(words, locality);
+  const bool wordsAfterMarker = words.GetCount() != 0;
+  if (IsShortNumberWord(words)) AppendFirstWord(words, locality);
+  SetLineSlotByText(value, kLineLocality1, line, locality);
+  if (alwaysLevel || wordsAfterMarker) value.Trailing[kLocalityLevelsWord] = 1;
+  if (words.GetCount() == 0) return;
+  count = CountOwnCountryWords(words, parser.GetCountryIndex());
+  if (count > 0) {
+    SetLineSlotByText(value, kLineCountry, line,
+                      TakeJoinedWords(words, count, source, kBuildWordSeparators));
+  }
+  if (words.GetCount() != 0) {
+    SetLineSlotByText(value, kLineResidue, line,
+                      TakeJoinedWords(words, words.GetCount(), source, kBuildWordSeparators));
+  }
+}
+
+namespace {
+
+// The shortest country suffix (pass 1) of the segment.
+TextSegment TakeShortestCountrySuffix(TextSegment& segment) {
+  TextSegment country;
+  country.AssignRange(segment);
+  country.Clear();
+  std::uint32_t passFlags = kLineFirstPass;
+  segment.TakeShortestSuffixOf(country, CountryGrammar, passFlags, false, true);
+  return country;
+}
+
+}  // namespace
+
+bool RecognizeLocalityWithDistrict(TextSegment& segment, std::uint32_t passValue, bool letters) {
+  const TextSegment country = TakeShortestCountrySuffix(segment);
+  TextSegment locality;
+  locality.AssignRange(segment);
+  locality.Clear();
+  std::uint32_t passFlags = kLineBothPasses;
+  segment.TakeShortestPrefixOf(locality, LocalityGrammar, passFlags, false, true);
+  if (locality.HasNoUnits() || !locality.HasSpanFlag10()) return false;
+  const bool designator = letters ? IsShortWordWithoutDigits(segment)
+                                  : IsShortNonLetterToken(segment, nullptr, nullptr);
+  if (!designator) return false;
+  segment.AddHint(locality.GetHintMask(), locality.GetWeight());
+  if (!country.HasNoUnits()) segment.AddHint(C_CO | C_ISO, 1);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  return true;
+}
+
+bool BuildLocalityWithDistrict(TextSegment& line, ParseToken& value, GrammarBuildContext*,
+                               GrammarResultSet*, ParseWorkspace*, GeneralParser&,
+                               GrammarRunState&) {
+  auto& v = static_cast<LocalityLineValue&>(value);
+  ClearLineSlots(v, line);
+  TextSegment rest(line);
+  const TextSegment country = TakeShortestCountrySuffix(rest);
+  if (!country.HasNoUnits()) SetLineSlot(v, kLineCountry, country);
+  SetLineSlot(v, kLineLocality1, rest);
+  v.Trailing[kLocalityLevelsWord] = 1;
   return true;
 }
 

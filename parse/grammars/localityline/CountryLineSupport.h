@@ -62,6 +62,34 @@ void TakeGrammarSuffixEither(TextSegment& source, TextSegment& out, std::int32_t
 // match); `match` receives the accepted copy.
 bool GrammarAcceptsWholeEither(const TextSegment& segment, std::int32_t g, TextSegment& match);
 
+// The words of a locality with the lexicon's delivery marker word
+// ("PARIS CEDEX 08 FRANCE"): the locality words, the marker word with an
+// optional short number, and the own country. 0 when the words do not
+// read so, 1 for a marked locality, 2 for one followed by the country.
+int ReadMarkedLocalityWords(StringList& words, GeneralParser& parser);
+// The build's reading of the same words: the locality with its marker and
+// number into the first locality level (its level word set when
+// `alwaysLevel` or words follow the marker), the country, and the words
+// left over as residue. `source` is the line's match text.
+void BuildMarkedLocalityWords(const TextSegment& line, LocalityLineValue& value,
+                              GeneralParser& parser, StringList& words, const UniString& source,
+                              bool alwaysLevel);
+// The separators of the word-list rules: of the recognise functions and of
+// the builds.
+inline constexpr char16_t kWordSeparators[] = u"/-,";
+inline constexpr char16_t kBuildWordSeparators[] = u"/-(),";
+// The segment's match text with a trailing "." kept, cut into words.
+void SplitRecognizeWords(const TextSegment& segment, StringList& words);
+
+// A known locality with its district designator and an optional country
+// ("DUBLIN 4", "ODENSE SV"): the designator is one word unit of at most
+// three characters, without letters (or, for `letters`, without digits).
+// The build keeps the designator in the first locality level.
+bool RecognizeLocalityWithDistrict(TextSegment& segment, std::uint32_t passValue, bool letters);
+bool BuildLocalityWithDistrict(TextSegment& line, ParseToken& value, GrammarBuildContext* context,
+                               GrammarResultSet* results, ParseWorkspace* ws,
+                               GeneralParser& parser, GrammarRunState& state);
+
 // The longest prefix that locality rule `id` accepts (both passes); the
 // longest prefix that names the parse's own country.
 TextSegment TakeLocalityRulePrefix(TextSegment& segment, std::int32_t id, ParseWorkspace* ws,

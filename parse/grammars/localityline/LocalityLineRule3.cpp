@@ -10,52 +10,28 @@
 #include "parse/grammars/WordListSplitSearch.h"
 #include "parse/grammars/localityline/CountryLineSupport.h"
 #include "parse/grammars/localityline/LineRuleSupport.h"
-#include "text/CharClass.h"
 
 namespace QV {
 namespace {
 
-constexpr char16_t kRecognizeSeparators[] = u"/-,";
-constexpr char16_t kBuildSeparators[] = u"/-(),";
-constexpr std::uint32_t kMostNumberChars = 3;
-
 bool RecognizeLine3(TextSegment& segment, ParseWorkspace*, GeneralParser& parser, GrammarRunState&,
                     std::uint32_t passValue) {
   StringList words(parser.GetAllocator());
-  SplitLineWordsAt(segment.CopyMatchTextWithTail(UniString::ConstructFromUnitsCounted(u".", 1)),
-                   kRecognizeSeparators, words);
+  SplitRecognizeWords(segment, words);
   std::uint64_t count = 0;
   std::int32_t score = 0;
   if (!FindPostalCodePrefix(words, parser, count, score, passValue)) return false;
   RemoveWords(words, 1, count);
   if (words.GetCount() == 0) return false;
-  if (!FindLocalityPrefix(words, parser, count, 1, UsesStandardRuleTables(parser))) return false;
-  RemoveWords(words, 1, count);
-  if (words.GetCount() == 0) return false;
-  const auto pass = static_cast<std::int32_t>(passValue);
-  const bool marker = MatchClass20000Head(words, parser.GetCountryIndex(), count);
-  if (marker) {
-    RemoveWords(words, 1, count);
-    if (words.GetCount() == 0) {
-      SetLineHints(segment, C_PC | C_LO1, 2);
-      segment.SetScore(pass, 100, 60);
-      return true;
-    }
+  const int reading = ReadMarkedLocalityWords(words, parser);
+  if (reading == 0) return false;
+  if (reading == 1) {
+    SetLineHints(segment, C_PC | C_LO1, 2);
+  } else {
+    SetLineHints(segment, C_PC | C_LO1 | C_CO | C_ISO, 3);
   }
-  count = CountOwnCountryWords(words, parser.GetCountryIndex());
-  if (count > 0) RemoveWords(words, 1, count);
-  if (words.GetCount() != 0 || !marker) return false;
-  SetLineHints(segment, C_PC | C_LO1 | C_CO | C_ISO, 3);
-  segment.SetScore(pass, 100, 60);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
   return true;
-}
-
-// The first word holds no letter and has at most three characters.
-bool IsShortNumberWord(const StringList& words) {
-  const StringList::Node* head = words.GetHead();
-  if (head == nullptr) return false;
-  return (head->text.GetClassFlags() & (CC_UPPER | CC_LOWER)) == 0 &&
-         head->text.GetCharLength() <= kMostNumberChars;
 }
 
 bool BuildLine3(TextSegment& line, ParseToken& value, GrammarBuildContext*, GrammarResultSet*,
@@ -64,43 +40,14 @@ bool BuildLine3(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gram
   ClearLineSlots(v, line);
   const UniString source = line.CopyMatchText();
   StringList words(parser.GetAllocator());
-  SplitLineWordsAt(source, kBuildSeparators, words);
+  SplitLineWordsAt(source, kBuildWordSeparators, words);
   std::uint64_t count = 0;
   std::int32_t score = 0;
   if (FindPostalCodePrefix(words, parser, count, score, kLineBothPasses)) {
     SetLineSlotByText(v, kLinePostalCode, line,
-                      TakeJoinedWords(words, count, source, kBuildSeparators));
+                      TakeJoinedWords(words, count, source, kBuildWordSeparators));
   }
-  UniString locality(parser.GetAllocator());
-  if (FindLocalityPrefix(words, parser, count, 1, UsesStandardRuleTables(parser))) {
-    locality = TakeJoinedWords(words, count, source, kBuildSeparators);
-  }
-  std::uint64_t markerCount = 0;
-  const UniString blank = UniString::ConstructFromUnitsCounted(u" ", 1);
-  if (MatchClass20000Head(words, parser.GetCountryIndex(), markerCount)) {
-    locality.Append(blank);
-    locality.Append(words.GetHead()->text);
-    RemoveWords(words, 1, 1);
-  }
-  if (IsShortNumberWord(words)) {
-    locality.Append(blank);
-    locality.Append(words.GetHead()->text);
-    RemoveWords(words, 1, 1);
-  }
-  locality.TrimIfSpaced();
-  SetLineSlotByText(v, kLineLocality1, line, locality);
-  v.Trailing[kLocalityLevelsWord] = 1;
-  if (words.GetCount() != 0) {
-    count = CountOwnCountryWords(words, parser.GetCountryIndex());
-    if (count > 0) {
-      SetLineSlotByText(v, kLineCountry, line,
-                        TakeJoinedWords(words, count, source, kBuildSeparators));
-    }
-    if (words.GetCount() != 0) {
-      SetLineSlotByText(v, kLineResidue, line,
-                        TakeJoinedWords(words, words.GetCount(), source, kBuildSeparators));
-    }
-  }
+  BuildMarkedLocalityWords(line, v, parser, words, source, true);
   return true;
 }
 

@@ -1,5 +1,6 @@
 // Locality-line rule 631 (no list): a state name and a postal code at the
-// end of the text, with or without a blank ("NSW2000", "NSW 2000").
+// end of the text, with or without a blank ("NSW2000", "NSW 2000"). It
+// repeats rule 31.
 #include "parse/GrammarRule.h"
 #include "parse/grammars/localityline/CountryLineSupport.h"
 

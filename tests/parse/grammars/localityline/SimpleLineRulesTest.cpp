@@ -32,12 +32,12 @@ class SimpleLineRules : public LineRuleTest {};
 
 TEST_F(SimpleLineRules, PostalCodeAndKnownLocality) {
   ExpectCases(505, {
-                       {u"10115 BERLIN", 1, true, C_PC | C_LO1, 2, 100},
-                       {u"10115 BERLIN DEUTSCHLAND", 2, true, C_PC | C_LO1 | C_CO, 3, 60},
-                       {u"1011 BERLIN", 1, false, 0, 0, 0},
-                       {u"10115 HAVEN", 1, false, 0, 0, 0},
-                       {u"10115 BERLIN HAVEN", 1, false, 0, 0, 0},
-                   });
+      {u"10115 BERLIN", 1, true, C_PC | C_LO1, 2, 100},
+      {u"10115 BERLIN DEUTSCHLAND", 2, true, C_PC | C_LO1 | C_CO, 3, 60},
+      {u"1011 BERLIN", 1, false, 0, 0, 0},
+      {u"10115 HAVEN", 1, false, 0, 0, 0},
+      {u"10115 BERLIN HAVEN", 1, false, 0, 0, 0},
+  });
   const Built b = Build(505, u"10115 BERLIN DEUTSCHLAND");
   EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
   EXPECT_EQ(b.Slot(kLineLocality1), u"BERLIN");
@@ -47,13 +47,13 @@ TEST_F(SimpleLineRules, PostalCodeAndKnownLocality) {
 TEST_F(SimpleLineRules, LocalityAndCountryAppendValues) {
   for (std::int32_t id : {507, 607, 707}) {
     ExpectCases(id, {
-                        {u"BERLIN", 1, true, C_LO1, 1, 100},
-                        {u"M\u00DCNCHEN", 1, true, C_LO1, 1, 90},  // the locality's own score
-                        {u"M\u00DCNCHEN", 2, true, C_LO1, 1, 50},
-                        {u"BERLIN DEUTSCHLAND", 1, true, C_LO1 | C_CO, 2, 100},
-                        {u"HAVEN", 1, false, 0, 0, 0},
-                        {u"BERLIN HAVEN", 1, false, 0, 0, 0},
-                    });
+        {u"BERLIN", 1, true, C_LO1, 1, 100},
+        {u"M\u00DCNCHEN", 1, true, C_LO1, 1, 90},  // the locality's own score
+        {u"M\u00DCNCHEN", 2, true, C_LO1, 1, 50},
+        {u"BERLIN DEUTSCHLAND", 1, true, C_LO1 | C_CO, 2, 100},
+        {u"HAVEN", 1, false, 0, 0, 0},
+        {u"BERLIN HAVEN", 1, false, 0, 0, 0},
+    });
     const Built b = Build(id, u"BERLIN DEUTSCHLAND");
     EXPECT_TRUE(b.value->IsEmpty());
     EXPECT_EQ(Texts(b.results->LocalityList), U{u"BERLIN"});
@@ -67,12 +67,12 @@ TEST_F(SimpleLineRules, LocalityAndCountryAppendValues) {
 TEST_F(SimpleLineRules, PostalCodeWithOptionalCountry) {
   for (std::int32_t id : {508, 608, 708}) {
     ExpectCases(id, {
-                        {u"10115", 1, true, C_PC, 1, 100},
-                        {u"10115", 2, true, C_PC, 1, 60},
-                        {u"10115 DEUTSCHLAND", 1, true, C_PC | C_CO, 2, 100},
-                        {u"4711", 1, false, 0, 0, 0},  // scores 65
-                        {u"10115 HAVEN", 1, false, 0, 0, 0},
-                    });
+        {u"10115", 1, true, C_PC, 1, 100},
+        {u"10115", 2, true, C_PC, 1, 60},
+        {u"10115 DEUTSCHLAND", 1, true, C_PC | C_CO, 2, 100},
+        {u"4711", 1, false, 0, 0, 0},  // scores 65
+        {u"10115 HAVEN", 1, false, 0, 0, 0},
+    });
     const Built b = Build(id, u"10115 DEUTSCHLAND");
     EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
     EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
@@ -81,11 +81,11 @@ TEST_F(SimpleLineRules, PostalCodeWithOptionalCountry) {
   // a country its own.
   for (std::int32_t id : {594, 694, 794}) {
     ExpectCases(id, {
-                        {u"4711", 2, true, C_PC, 1, 25},
-                        {u"4711 DEUTSCHLAND", 2, true, C_PC | C_CO, 2, 65},
-                        {u"10115", 2, true, C_PC, 1, 60},
-                        {u"HAVEN", 2, false, 0, 0, 0},
-                    });
+        {u"4711", 2, true, C_PC, 1, 25},
+        {u"4711 DEUTSCHLAND", 2, true, C_PC | C_CO, 2, 65},
+        {u"10115", 2, true, C_PC, 1, 60},
+        {u"HAVEN", 2, false, 0, 0, 0},
+    });
     const Built b = Build(id, u"4711 DEUTSCHLAND");
     EXPECT_EQ(b.Slot(kLinePostalCode), u"4711");
     EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
@@ -95,12 +95,12 @@ TEST_F(SimpleLineRules, PostalCodeWithOptionalCountry) {
 TEST_F(SimpleLineRules, ProvinceWithOptionalCountry) {
   for (std::int32_t id : {509, 609}) {
     ExpectCases(id, {
-                        {u"BAYERN", 1, true, C_PV1, 1, 100},
-                        {u"BAYERN DEUTSCHLAND", 2, true, C_PV1 | C_CO | C_ISO, 2, 60},
-                        {u"OBERBAYERN", 1, false, 0, 0, 0},  // a second-level province
-                        {u"BERLIN", 1, false, 0, 0, 0},      // also a known locality
-                        {u"BAYERN HAVEN", 1, false, 0, 0, 0},
-                    });
+        {u"BAYERN", 1, true, C_PV1, 1, 100},
+        {u"BAYERN DEUTSCHLAND", 2, true, C_PV1 | C_CO | C_ISO, 2, 60},
+        {u"OBERBAYERN", 1, false, 0, 0, 0},  // a second-level province
+        {u"BERLIN", 1, false, 0, 0, 0},      // also a known locality
+        {u"BAYERN HAVEN", 1, false, 0, 0, 0},
+    });
     const Built b = Build(id, u"BAYERN DEUTSCHLAND");
     EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
     EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
@@ -111,11 +111,11 @@ TEST_F(SimpleLineRules, ProvinceWithOptionalCountry) {
 TEST_F(SimpleLineRules, LocalityThenPostalCode) {
   for (std::int32_t id : {519, 619, 719}) {
     ExpectCases(id, {
-                        {u"BERLIN 10115", 1, true, C_PC | C_LO1, 2, 100},
-                        {u"BERLIN 10115 DEUTSCHLAND", 1, true, C_PC | C_LO1 | C_CO | C_ISO, 3, 100},
-                        {u"BERLIN 4711", 1, false, 0, 0, 0},
-                        {u"HAVEN 10115", 1, false, 0, 0, 0},
-                    });
+        {u"BERLIN 10115", 1, true, C_PC | C_LO1, 2, 100},
+        {u"BERLIN 10115 DEUTSCHLAND", 1, true, C_PC | C_LO1 | C_CO | C_ISO, 3, 100},
+        {u"BERLIN 4711", 1, false, 0, 0, 0},
+        {u"HAVEN 10115", 1, false, 0, 0, 0},
+    });
     const Built b = Build(id, u"BERLIN 10115 DEUTSCHLAND");
     EXPECT_TRUE(b.value->IsEmpty());
     EXPECT_EQ(Texts(b.results->LocalityList), U{u"BERLIN"});
@@ -146,17 +146,17 @@ TEST_F(SimpleLineRules, ProvinceThenPostalCode) {
 // above 90, 50 for one above 60, else 40.
 TEST_F(SimpleLineRules, WordListLines) {
   ExpectCases(590, {
-                       {u"10115", 2, true, C_PC, 1, 65},
-                       {u"1011", 2, true, C_PC, 1, 50},
-                       {u"12", 2, true, C_PC, 1, 40},
-                       {u"QUELLDORF", 2, true, C_LO1, 1, 65},
-                       {u"4711 QUELLDORF", 2, true, C_PC | C_LO1, 2, 65},
-                       {u"4711 FOO", 2, true, C_PC | C_LO1, 2, 50},  // a word left over counts
-                       {u"BAYERN FOO", 2, true, C_PV1 | C_LO1, 2, 40},
-                       {u"10115 HAVEN", 2, true, C_PC | C_LO1, 2, 65},  // street word, code of 100
-                       {u"4711 HAVEN", 2, false, 0, 0, 0},              // street word, code of 65
-                       {u"FOO", 2, false, 0, 0, 0},
-                   });
+      {u"10115", 2, true, C_PC, 1, 65},
+      {u"1011", 2, true, C_PC, 1, 50},
+      {u"12", 2, true, C_PC, 1, 40},
+      {u"QUELLDORF", 2, true, C_LO1, 1, 65},
+      {u"4711 QUELLDORF", 2, true, C_PC | C_LO1, 2, 65},
+      {u"4711 FOO", 2, true, C_PC | C_LO1, 2, 50},  // a word left over counts
+      {u"BAYERN FOO", 2, true, C_PV1 | C_LO1, 2, 40},
+      {u"10115 HAVEN", 2, true, C_PC | C_LO1, 2, 65},  // street word, code of 100
+      {u"4711 HAVEN", 2, false, 0, 0, 0},              // street word, code of 65
+      {u"FOO", 2, false, 0, 0, 0},
+  });
   ExpectCases(690,
               {
                   {u"QUELLDORF 12", 2, true, C_LO1 | C_PC, 2, 65},
@@ -172,12 +172,12 @@ TEST_F(SimpleLineRules, DependentLocalityLocalityAndCode) {
   p->SetList(LocalityGrammar, {1, 2});
   for (std::int32_t id : {743, 744}) {
     ExpectCases(id, {
-                        {u"MITTE BERLIN 10115", 1, true, C_PC | C_LO1 | C_LO2, 3, 100},
-                        {u"MITTE BERLIN 4711 DEUTSCHLAND", 2, true, C_PC | C_LO1 | C_LO2, 3, 60},
-                        {u"MITTE BERLIN 12", 1, false, 0, 0, 0},  // the code scores 50
-                        {u"BERLIN 10115", 1, false, 0, 0, 0},
-                        {u"MITTE BERLIN HAVEN 10115", 1, false, 0, 0, 0},
-                    });
+        {u"MITTE BERLIN 10115", 1, true, C_PC | C_LO1 | C_LO2, 3, 100},
+        {u"MITTE BERLIN 4711 DEUTSCHLAND", 2, true, C_PC | C_LO1 | C_LO2, 3, 60},
+        {u"MITTE BERLIN 12", 1, false, 0, 0, 0},  // the code scores 50
+        {u"BERLIN 10115", 1, false, 0, 0, 0},
+        {u"MITTE BERLIN HAVEN 10115", 1, false, 0, 0, 0},
+    });
     const Built b = Build(id, u"MITTE BERLIN 10115 DEUTSCHLAND");
     EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
     EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
@@ -198,17 +198,19 @@ class StateAndCodeLines : public LineRuleTest {
 };
 
 TEST_F(StateAndCodeLines, StateNameThenPostalCode) {
-  ExpectCases(631, {
-                       {u"NSW2000", 1, true, C_PC | C_PV1, 2, 100},
-                       {u"NSW 2000", 1, true, C_PC | C_PV1, 2, 100},
-                       {u"2000 NSW", 1, false, 0, 0, 0},
-                       {u"2000", 1, false, 0, 0, 0},
-                       {u"VIC 2000", 1, false, 0, 0, 0},
-                   });
-  for (const std::u16string text : {u"NSW2000", u"NSW 2000"}) {
-    const Built b = Build(631, text);
-    EXPECT_EQ(b.Slot(kLinePostalCode), u"2000");
-    EXPECT_EQ(b.Slot(kLineProvince1), u"NSW");
+  for (std::int32_t id : {31, 631}) {
+    ExpectCases(id, {
+        {u"NSW2000", 1, true, C_PC | C_PV1, 2, 100},
+        {u"NSW 2000", 1, true, C_PC | C_PV1, 2, 100},
+        {u"2000 NSW", 1, false, 0, 0, 0},
+        {u"2000", 1, false, 0, 0, 0},
+        {u"VIC 2000", 1, false, 0, 0, 0},
+    });
+    for (const std::u16string text : {u"NSW2000", u"NSW 2000"}) {
+      const Built b = Build(id, text);
+      EXPECT_EQ(b.Slot(kLinePostalCode), u"2000");
+      EXPECT_EQ(b.Slot(kLineProvince1), u"NSW");
+    }
   }
 }
 
