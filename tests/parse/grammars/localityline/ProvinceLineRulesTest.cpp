@@ -20,7 +20,10 @@ TEST(ProvinceLineRecordsTest, BoundsAndPassModes) {
       LocalityLineGrammar,
       {{1, 1, kAny, 1, kAny, 1}, {2, 1, kAny, 1, kAny, 1}, {6, 6, kAny, 3, kAny, 1},
        {12, 1, kAny, 1, kAny, 1}, {13, 6, kAny, 1, kAny, 1}, {15, 1, kAny, 1, kAny, 1},
-       {16, 1, kAny, 1, kAny, 1}, {60, 6, kAny, 3, kAny, 2}, {127, 4, kAny, 2, kAny, 1}});
+       {16, 1, kAny, 1, kAny, 1}, {60, 6, kAny, 3, kAny, 2}, {127, 4, kAny, 2, kAny, 1},
+       {512, 1, kAny, 1, kAny, 1}, {513, 6, kAny, 1, kAny, 1}, {520, 6, kAny, 3, kAny, 1},
+       {611, 1, kAny, 1, kAny, 1}, {612, 1, kAny, 1, kAny, 1}, {613, 6, kAny, 1, kAny, 1},
+       {615, 1, kAny, 1, kAny, 1}});
 }
 
 class ProvinceLineRules : public LineRuleTest {};
@@ -67,13 +70,15 @@ TEST_F(ProvinceLineRules, ProvinceAtTheEnd) {
 }
 
 TEST_F(ProvinceLineRules, LocalityProvincePostalCode) {
-  ExpectCases(12, {
+  for (std::int32_t id : {12, 512, 611}) {
+    ExpectCases(id, {
       {u"BERLIN BAYERN 10115", 1, true, C_PC | C_LO1 | C_PV1, 3, 100},
       {u"BERLIN BAYERN 10115 DEUTSCHLAND", 2, true, C_PC | C_LO1 | C_PV1 | kCountry, 4, 60},
       {u"BERLIN OBERBAYERN 10115", 1, false, 0, 0, 0},
       {u"BERLIN BAYERN 1011", 1, false, 0, 0, 0},
-      {u"HAVEN BAYERN 10115", 1, false, 0, 0, 0},  // no known place
-  });
+        {u"HAVEN BAYERN 10115", 1, false, 0, 0, 0},  // no known place
+    });
+  }
   Built b = Build(12, u"BERLIN BAYERN 10115 DEUTSCHLAND");
   EXPECT_EQ(b.Slot(kLineLocality1), u"BERLIN");
   EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
@@ -86,9 +91,10 @@ TEST_F(ProvinceLineRules, LocalityProvincePostalCode) {
   EXPECT_EQ(b.Slot(kLineProvince1), u"");
   EXPECT_EQ(b.Slot(kLineLocality1), u"QUELLDORF");
 
-  // Thailand needs no known place in the forward reading.
+  // Thailand needs no known place in the forward reading of rule 12.
   Reset(Country::kTHA);
   EXPECT_TRUE(Recognise(12, u"HAVEN BAYERN 10115", 1).accepted);
+  EXPECT_FALSE(Recognise(512, u"HAVEN BAYERN 10115", 1).accepted);
 }
 
 TEST_F(ProvinceLineRules, LocalityAndProvinceByTokens) {
@@ -100,6 +106,12 @@ TEST_F(ProvinceLineRules, LocalityAndProvinceByTokens) {
       {u"FOO BAYERN", 1, false, 0, 0, 0},
       {u"HAVEN DEUTSCHLAND", 1, false, 0, 0, 0},
   });
+  for (std::int32_t id : {513, 613}) {
+    ExpectCases(id, {
+        {u"HAVEN BAYERN", 1, true, C_LO1 | C_PV1, 2, 100},
+        {u"HAVEN OBERBAYERN", 1, false, 0, 0, 0},
+    });
+  }
   const Built b = Build(13, u"HAVEN BAYERN DEUTSCHLAND");
   EXPECT_EQ(b.Slot(kLineLocality1), u"HAVEN");
   EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
@@ -107,14 +119,16 @@ TEST_F(ProvinceLineRules, LocalityAndProvinceByTokens) {
 }
 
 TEST_F(ProvinceLineRules, StateAndNumericPostcode) {
-  ExpectCases(15, {
+  for (std::int32_t id : {15, 615}) {
+    ExpectCases(id, {
       {u"BERLIN BAYERN 2000", 1, true, C_LO1 | C_PV1 | C_PC, 3, 100},
       {u"BERLIN BAYERN 20.00", 1, true, C_LO1 | C_PV1 | C_PC, 3, 100},
       {u"BERLIN BAYERN", 1, false, 0, 0, 0},
       {u"BERLIN BAYERN 2000A", 1, false, 0, 0, 0},
-      {u"HAVEN BAYERN 2000", 1, false, 0, 0, 0},
-  });
-  const Built b = Build(15, u"BERLIN BAYERN 2000");
+        {u"HAVEN BAYERN 2000", 1, false, 0, 0, 0},
+    });
+  }
+  const Built b = Build(615, u"BERLIN BAYERN 2000");
   EXPECT_EQ(b.Slot(kLineLocality1), u"BERLIN");
   EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
   EXPECT_EQ(b.Slot(kLinePostalCode), u"2000");
@@ -158,6 +172,26 @@ TEST_F(ProvinceLineRules, SecondLevelProvinceAfterTheCode) {
   EXPECT_EQ(b.Slot(kLineProvince1), u"OBERBAYERN");
   EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
   EXPECT_EQ(b.value->Trailing[kProvinceLevelsWord], 0u);
+}
+
+TEST_F(ProvinceLineRules, AustralianLocalityStatePostcode) {
+  rules->Add(LocalityGrammar, 1,
+             linetesting::AcceptListed({{u"BERLIN", 100}, {u"HAVEN", 70}, {u"HAVEN/BERLIN", 90},
+                                        {u"BERLIN/HAVEN", 90}},
+                                       C_LO1));
+  ExpectCases(612, {
+      {u"HAVEN/BERLIN BAYERN 10115", 1, true, C_PC | C_LO1 | C_PV1, 3, 100},
+      {u"HAVEN BAYERN 10115 DEUTSCHLAND", 1, true, C_PC | C_LO1 | C_PV1 | kCountry, 4, 100},
+      {u"BERLIN/HAVEN BAYERN 10115", 1, false, 0, 0, 0},  // HAVEN is no known place
+      {u"HAVEN OBERBAYERN 10115", 1, false, 0, 0, 0},
+      {u"HAVEN BAYERN 1011", 1, false, 0, 0, 0},
+      {u"HAVEN BAYERN 10115 HAVEN", 1, false, 0, 0, 0},
+  });
+  const Built b = Build(612, u"HAVEN/BERLIN BAYERN 10115 DEUTSCHLAND");
+  EXPECT_EQ(b.Slot(kLineLocality1), u"HAVEN/BERLIN");
+  EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
+  EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
+  EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
 }
 
 }  // namespace

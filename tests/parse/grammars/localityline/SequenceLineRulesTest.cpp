@@ -29,14 +29,16 @@ class SequenceLineRules : public LineRuleTest {};
 constexpr ElementHintMask kCountry = C_CO | C_ISO;
 
 TEST_F(SequenceLineRules, LocalityPostalCodeProvince) {
-  ExpectCases(20, {
+  for (std::int32_t id : {20, 520}) {
+    ExpectCases(id, {
       {u"BERLIN 10115 BAYERN", 1, true, C_PC | C_LO1 | C_PV1, 3, 100},
       {u"BERLIN 10115 BAYERN DEUTSCHLAND", 2, true, C_PC | C_LO1 | C_PV1 | kCountry, 4, 60},
       {u"BERLIN 10115", 1, false, 0, 0, 0},
       {u"BERLIN 1011 BAYERN", 1, false, 0, 0, 0},
-      {u"BERLIN 10115 BAYERN DEUTSCHLAND HAVEN", 1, false, 0, 0, 0},
-  });
-  const Built b = Build(20, u"BERLIN 10115 BAYERN DEUTSCHLAND");
+        {u"BERLIN 10115 BAYERN DEUTSCHLAND HAVEN", 1, false, 0, 0, 0},
+    });
+  }
+  const Built b = Build(520, u"BERLIN 10115 BAYERN DEUTSCHLAND");
   EXPECT_EQ(b.Slot(kLineLocality1), u"BERLIN");
   EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
   EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
