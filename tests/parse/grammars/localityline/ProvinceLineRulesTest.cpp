@@ -23,7 +23,7 @@ TEST(ProvinceLineRecordsTest, BoundsAndPassModes) {
        {16, 1, kAny, 1, kAny, 1}, {60, 6, kAny, 3, kAny, 2}, {127, 4, kAny, 2, kAny, 1},
        {512, 1, kAny, 1, kAny, 1}, {513, 6, kAny, 1, kAny, 1}, {520, 6, kAny, 3, kAny, 1},
        {611, 1, kAny, 1, kAny, 1}, {612, 1, kAny, 1, kAny, 1}, {613, 6, kAny, 1, kAny, 1},
-       {615, 1, kAny, 1, kAny, 1}});
+       {615, 1, kAny, 1, kAny, 1}, {680, 10, kAny, 5, kAny, 1}});
 }
 
 class ProvinceLineRules : public LineRuleTest {};
@@ -192,6 +192,27 @@ TEST_F(ProvinceLineRules, AustralianLocalityStatePostcode) {
   EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
   EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
   EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
+}
+
+TEST_F(ProvinceLineRules, LocalityViaLocality) {
+  ExpectCases(680, {
+      {u"BERLIN VIA HAVEN BAYERN 10115", 1, true, C_PC | C_LO1 | C_PV1, 3, 100},
+      {u"BERLIN VIA HAVEN FOO BAYERN 10115", 1, true, C_PC | C_LO1 | C_PV1, 3, 100},
+      {u"BERLIN VIA BAYERN 10115", 1, false, 0, 0, 0},  // no second locality
+      {u"BERLIN VIA HAVEN 10115", 1, false, 0, 0, 0},   // no state
+      {u"BERLIN VIA HAVEN BAYERN 1011", 1, false, 0, 0, 0},
+      {u"BERLIN PER HAVEN BAYERN 10115", 1, false, 0, 0, 0},
+      {u"HAVEN VIA BERLIN BAYERN 10115", 1, false, 0, 0, 0},  // no known place first
+  });
+  const Built b = Build(680, u"BERLIN VIA HAVEN BAYERN 10115");
+  EXPECT_EQ(b.Slot(kLineLocality1), u"BERLIN");
+  EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
+  EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
+  EXPECT_EQ(Texts(b.results->ResidueList), std::vector<std::u16string>{u"VIA"});
+  ASSERT_EQ(b.results->LocalityList.Count(), 1u);
+  EXPECT_EQ(Texts(b.results->LocalityList), std::vector<std::u16string>{u"HAVEN"});
+  EXPECT_EQ(b.results->LocalityList[0].Level, 2u);
+  EXPECT_EQ(b.results->LocalityList[0].GetHintMask(), static_cast<ElementHintMask>(C_LO2));
 }
 
 }  // namespace
