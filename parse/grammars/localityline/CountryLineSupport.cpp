@@ -102,6 +102,17 @@ void SetFrenchLineScore(TokenRange& segment, std::uint32_t passValue) {
   segment.SetScore(static_cast<std::int32_t>(passValue), 60, 0);
 }
 
+ProvinceToken* AppendLineProvince(GrammarResultSet* results, const TokenRange& piece,
+                                  std::uint32_t level) {
+  if (results == nullptr) return nullptr;
+  ProvinceToken* added = results->AddValue(results->ProvinceList, piece);
+  if (added != nullptr) {
+    added->range.SetRuleId(0);
+    added->Level = level;
+  }
+  return added;
+}
+
 bool TakeOptionalCountry(TextSegment& segment, TextSegment& country) {
   TakeGrammarPrefix(segment, country, CountryGrammar, kLineFirstPass);
   return segment.HasNoUnits();
@@ -383,11 +394,24 @@ TextSegment TakeOwnCountryPrefix(TextSegment& segment, ParseWorkspace* ws, Gener
   return segment.TakeLongestPrefixByRule(&NamesOwnCountry, ws, parser, state, kLineBothPasses);
 }
 
-bool RecognizeTwoLevelsAndCode(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
-                               GrammarRunState& state, std::uint32_t passValue) {
+namespace {
+
+// The two-level lines: an optional country at the end, the postal code at
+// the front (`codeFirst`) or before the country, then the dependent
+// locality and the locality.
+void TakeTwoLevelCode(TextSegment& segment, TextSegment& code, bool codeFirst) {
+  if (codeFirst) {
+    TakeGrammarPrefix(segment, code, PostalCodeGrammar, kLineFirstPass);
+  } else {
+    TakeGrammarSuffix(segment, code, PostalCodeGrammar, kLineFirstPass);
+  }
+}
+
+bool RecognizeTwoLevels(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                        GrammarRunState& state, std::uint32_t passValue, bool codeFirst) {
   TextSegment country, code;
   TakeGrammarSuffix(segment, country, CountryGrammar, kLineFirstPass);
-  TakeGrammarSuffix(segment, code, PostalCodeGrammar, kLineFirstPass);
+  TakeTwoLevelCode(segment, code, codeFirst);
   if (code.HasNoUnits() || code.GetScore() < kLeastTwoLevelCodeScore) return false;
   if (TakeLocalityRulePrefix(segment, 2, ws, parser, state).HasNoUnits() ||
       segment.HasNoUnits()) {
@@ -402,20 +426,44 @@ bool RecognizeTwoLevelsAndCode(TextSegment& segment, ParseWorkspace* ws, General
   return true;
 }
 
-bool BuildTwoLevelsAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext*,
-                           GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
-                           GrammarRunState& state) {
+bool BuildTwoLevels(TextSegment& line, ParseToken& value, GrammarResultSet* results,
+                    ParseWorkspace* ws, GeneralParser& parser, GrammarRunState& state,
+                    bool codeFirst) {
   auto& v = static_cast<LocalityLineValue&>(value);
   ClearLineSlots(v, line);
   TextSegment rest(line), country, code;
   TakeGrammarSuffix(rest, country, CountryGrammar, kLineFirstPass);
   SetLineSlot(v, kLineCountry, country);
-  TakeGrammarSuffix(rest, code, PostalCodeGrammar, kLineFirstPass);
+  TakeTwoLevelCode(rest, code, codeFirst);
   SetLineSlot(v, kLinePostalCode, code);
   const TextSegment dependent = TakeLocalityRulePrefix(rest, 2, ws, parser, state);
   AppendLineLocality(results, rest, 1, C_LO1);
   AppendLineLocality(results, dependent, 2, C_LO2);
   return true;
+}
+
+}  // namespace
+
+bool RecognizeTwoLevelsAndCode(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                               GrammarRunState& state, std::uint32_t passValue) {
+  return RecognizeTwoLevels(segment, ws, parser, state, passValue, false);
+}
+
+bool BuildTwoLevelsAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext*,
+                           GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
+                           GrammarRunState& state) {
+  return BuildTwoLevels(line, value, results, ws, parser, state, false);
+}
+
+bool RecognizeCodeAndTwoLevels(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                               GrammarRunState& state, std::uint32_t passValue) {
+  return RecognizeTwoLevels(segment, ws, parser, state, passValue, true);
+}
+
+bool BuildCodeAndTwoLevels(TextSegment& line, ParseToken& value, GrammarBuildContext*,
+                           GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
+                           GrammarRunState& state) {
+  return BuildTwoLevels(line, value, results, ws, parser, state, true);
 }
 
 void SplitRecognizeWords(const TextSegment& segment, StringList& words) {

@@ -111,6 +111,10 @@ std::uint64_t FindLongNumberUnit(const TextSegment& segment);
 // The score of the French rules that run in pass 2 only: 60 less 40.
 void SetFrenchLineScore(TokenRange& segment, std::uint32_t passValue);
 
+// Appends a province value over the piece with the level word given.
+ProvinceToken* AppendLineProvince(GrammarResultSet* results, const TokenRange& piece,
+                                  std::uint32_t level);
+
 // The optional country after a line's pieces: the country prefix (pass 1)
 // of the rest; true when nothing is left after it.
 bool TakeOptionalCountry(TextSegment& segment, TextSegment& country);
@@ -173,6 +177,12 @@ bool BuildStateAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext
 bool RecognizeTwoLevelsAndCode(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
                                GrammarRunState& state, std::uint32_t passValue);
 bool BuildTwoLevelsAndCode(TextSegment& line, ParseToken& value, GrammarBuildContext* context,
+                           GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
+                           GrammarRunState& state);
+// 43: the same with the postal code first ("50000 BANGSAR KUALA LUMPUR").
+bool RecognizeCodeAndTwoLevels(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
+                               GrammarRunState& state, std::uint32_t passValue);
+bool BuildCodeAndTwoLevels(TextSegment& line, ParseToken& value, GrammarBuildContext* context,
                            GrammarResultSet* results, ParseWorkspace* ws, GeneralParser& parser,
                            GrammarRunState& state);
 
