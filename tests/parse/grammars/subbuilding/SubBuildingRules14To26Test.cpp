@@ -26,7 +26,9 @@ TEST(SubBuildingRules14To26Test, Records) {
   rulelisttest::ExpectRuleRecords(
       SubBuildingGrammar,
       {{14, 3, kAny, 1, kAny, 1}, {16, 1, kAny, 1, kAny, 1}, {17, 1, kAny, 1, kAny, 1},
-       {18, 1, kAny, 1, kAny, 1}, {22, 2, 6, 1, 3, 1}, {23, 4, kAny, 2, kAny, 1}});
+       {18, 1, kAny, 1, kAny, 1}, {22, 2, 6, 1, 3, 1}, {23, 4, kAny, 2, kAny, 1},
+       {15, 2, kAny, 2, kAny, 1}, {21, 1, kAny, 1, kAny, 1}, {24, 3, 15, 2, 5, 1},
+       {25, 3, 15, 2, 5, 1}, {26, 3, 15, 2, 5, 1}});
 }
 
 // The score of the text under only `rule` listed, in the rule's own pass;
@@ -73,6 +75,12 @@ TEST(SubBuildingRules14To26Test, Recognition) {
       {Country::kGBR, 23, u"APT QUELLBAU", 70},
       {Country::kGBR, 23, u"APT 12", 0},
       {Country::kGBR, 23, u"APT AB", 0},
+      {Country::kUKR, 21, u"1ST 2ND APT", 100},
+      {Country::kUKR, 21, u"1ST APT", 0},  // two ordinal parts are needed
+      {Country::kIND, 24, u"APT 12-14", 100},
+      {Country::kIND, 24, u"APT 12 14 16", 0},
+      {Country::kIND, 25, u"IV APT", 100},
+      {Country::kIND, 25, u"IV", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScoreOf(c.country, c.rule, c.text), c.score)
@@ -95,6 +103,9 @@ TEST(SubBuildingRules14To26Test, Builds) {
       {Country::kDEU, 22, u"F3", u"", u"3", u"", u"F", u"", 0, 0x10, u""},
       {Country::kDEU, 22, u"3/F", u"", u"3", u"", u"F", u"", 0, 0x10 | 0x20, u""},
       {Country::kGBR, 23, u"APT QUELLBAU", u"QUELLBAU", u"", u"APT", u"", u"", 0, 0, u""},
+      {Country::kUKR, 21, u"1ST 2ND APT", u"1ST 2ND APT", u"", u"", u"", u"", 0, 0, u""},
+      {Country::kIND, 24, u"APT 12-14", u"", u"12-14", u"APT", u"", u"", 0x1000, 0, u""},
+      {Country::kIND, 25, u"IV APT", u"", u"IV", u"APT", u"", u"", 0, 0, u""},
   };
   for (const auto& c : cases) {
     const std::string label = std::to_string(c.rule) + " " + Narrow(c.text);
@@ -120,6 +131,49 @@ TEST(SubBuildingRules14To26Test, Builds) {
     ASSERT_EQ(results.SubBuildingList.Count(), 1u) << label;
     EXPECT_EQ(Units(results.SubBuildingList[0].range.GetMatchText()), c.pending) << label;
   }
+}
+
+// Rules 24 and 25 put their value on the first level with bit 0x40.
+TEST(SubBuildingRules14To26Test, IndianDesignationsTakeTheFirstLevel) {
+  for (const std::u16string text : {u"APT 12-14", u"IV APT"}) {
+    ParserOnRegion p(Country::kIND);
+    const std::int32_t rule = text == u"IV APT" ? 25 : 24;
+    p.SetList(SubBuildingGrammar, {rule});
+    TextSegment s = p.AddText(text);
+    ZBRL::Allocator* a = p.parser->GetAllocator();
+    GrammarResultSet results(a, s);
+    SubBuildingValue value(a, s);
+    ASSERT_TRUE(StartSubGrammar8(*p.parser, s, value, nullptr, &results)) << Narrow(text);
+    EXPECT_EQ(value.Level, 0x41u) << Narrow(text);
+  }
+}
+
+// Rules 15 and 26 read two designations with the grammar's other rules.
+TEST(SubBuildingRules14To26Test, DesignationsInARow) {
+  for (std::int32_t rule : {15, 26}) {
+    ParserOnRegion p(Country::kIND);
+    p.SetList(SubBuildingGrammar, {4, rule});
+    TextSegment s = p.AddText(u"APT 12 APT 14");
+    ASSERT_TRUE(s.MatchSubGrammar8(1, true)) << rule;
+    EXPECT_EQ(s.GetRuleId(), rule);
+    EXPECT_EQ(s.GetHintMask(), static_cast<ElementHintMask>(D_SBLDG));
+    EXPECT_EQ(s.GetWeight(), 2) << rule;
+    EXPECT_EQ(s.GetScore(), 100);
+    TextSegment line = p.AddText(u"APT 12 APT 14");
+    ZBRL::Allocator* a = p.parser->GetAllocator();
+    GrammarResultSet results(a, line);
+    SubBuildingValue value(a, line);
+    ASSERT_TRUE(StartSubGrammar8(*p.parser, line, value, nullptr, &results));
+    EXPECT_EQ(Units(value.Text2()), u"");
+    ASSERT_EQ(results.SubBuildingList.Count(), 2u) << rule;
+    EXPECT_EQ(Units(results.SubBuildingList[0].range.GetMatchText()), u"APT 12");
+    EXPECT_EQ(Units(results.SubBuildingList[1].range.GetMatchText()), u"APT 14");
+  }
+  // A third part the grammar does not read refuses rule 15.
+  ParserOnRegion p(Country::kIND);
+  p.SetList(SubBuildingGrammar, {4, 15});
+  TextSegment s = p.AddText(u"APT 12 APT 14 FOO");
+  EXPECT_FALSE(s.MatchSubGrammar8(1, true));
 }
 
 // With the pending list full, the part after the slash becomes the marker.
