@@ -28,7 +28,7 @@ TEST(SubBuildingRules14To26Test, Records) {
       {{14, 3, kAny, 1, kAny, 1}, {16, 1, kAny, 1, kAny, 1}, {17, 1, kAny, 1, kAny, 1},
        {18, 1, kAny, 1, kAny, 1}, {22, 2, 6, 1, 3, 1}, {23, 4, kAny, 2, kAny, 1},
        {15, 2, kAny, 2, kAny, 1}, {21, 1, kAny, 1, kAny, 1}, {24, 3, 15, 2, 5, 1},
-       {25, 3, 15, 2, 5, 1}, {26, 3, 15, 2, 5, 1}});
+       {25, 3, 15, 2, 5, 1}, {26, 3, 15, 2, 5, 1}, {20, 1, kAny, 1, kAny, 1}});
 }
 
 // The score of the text under only `rule` listed, in the rule's own pass;
@@ -81,6 +81,9 @@ TEST(SubBuildingRules14To26Test, Recognition) {
       {Country::kIND, 24, u"APT 12 14 16", 0},
       {Country::kIND, 25, u"IV APT", 100},
       {Country::kIND, 25, u"IV", 0},
+      {Country::kSGP, 20, u"12 34 / 5", 100},
+      {Country::kSGP, 20, u"12 34 /", 0},  // the third number is missing
+      {Country::kSGP, 20, u"12 34 5", 0},  // no slash after the pair
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScoreOf(c.country, c.rule, c.text), c.score)
@@ -106,6 +109,7 @@ TEST(SubBuildingRules14To26Test, Builds) {
       {Country::kUKR, 21, u"1ST 2ND APT", u"1ST 2ND APT", u"", u"", u"", u"", 0, 0, u""},
       {Country::kIND, 24, u"APT 12-14", u"", u"12-14", u"APT", u"", u"", 0x1000, 0, u""},
       {Country::kIND, 25, u"IV APT", u"", u"IV", u"APT", u"", u"", 0, 0, u""},
+      {Country::kSGP, 20, u"12 34 / 5", u"", u"12", u"", u"", u"", 0, 0, u"34 / 5"},
   };
   for (const auto& c : cases) {
     const std::string label = std::to_string(c.rule) + " " + Narrow(c.text);
