@@ -27,7 +27,8 @@ TEST(StoreySubBuildingRulesTest, RecordsAndFloorWords) {
   rulelisttest::ExpectRuleRecords(
       SubBuildingGrammar,
       {{31, 2, kAny, 2, 3, 1}, {33, 2, kAny, 2, 3, 1}, {36, 4, kAny, 2, kAny, 1},
-       {46, 4, kAny, 1, kAny, 1}, {52, 4, kAny, 2, 3, 1}, {55, 1, 10, 1, 2, 1}});
+       {46, 4, kAny, 1, kAny, 1}, {52, 4, kAny, 2, 3, 1}, {55, 1, 10, 1, 2, 1},
+       {34, 2, kAny, 2, 8, 1}});
   const struct {
     std::int32_t country;
     std::u16string word;
@@ -66,6 +67,11 @@ TEST(StoreySubBuildingRulesTest, Recognition) {
       {Country::kPRT, 33, u"3\u00BA D", 1, 100},
       {Country::kPRT, 33, u"3\u00BA", 1, 100},  // a whole input part
       {Country::kPRT, 33, u"3\u00BA DT", 1, 0},
+      {Country::kBRA, 34, u"ANDAR 2 \u00BA", 1, 100},
+      {Country::kBRA, 34, u"2\u00BA ANDAR", 1, 100},
+      {Country::kBRA, 34, u"2 A \u00BA ANDAR", 1, 100},
+      {Country::kBRA, 34, u"2\u00BA, ANDAR", 1, 0},  // a comma before the floor word
+      {Country::kBRA, 34, u"2 \u00BA ANDAR 5", 1, 0},
       {Country::kGBR, 36, u"2ND FLOOR", 1, 100},
       {Country::kGBR, 36, u"2ND", 1, 0},
       {Country::kGBR, 46, u"3 FLOOR", 1, 100},
@@ -105,6 +111,8 @@ TEST(StoreySubBuildingRulesTest, Builds) {
       {Country::kESP, 31, u"PISO 3 \u00BA", u"", u"3 \u00BA", u"PISO", u"", 0, 16},
       {Country::kESP, 31, u"3 \u00BA PISO", u"PISO", u"3 \u00BA", u"", u"", 0, 16},
       {Country::kPRT, 33, u"3\u00BA D", u"3\u00BA", u"", u"", u"D", 0, 0x10},
+      {Country::kBRA, 34, u"ANDAR 2 \u00BA", u"", u"2\u00BA", u"", u"ANDAR", 0, 16},
+      {Country::kBRA, 34, u"2 \u00BA ANDAR", u"", u"2\u00BA", u"", u"ANDAR", 0, 16},
       {Country::kGBR, 36, u"2ND FLOOR", u"2ND", u"", u"", u"FLOOR", 0, 0x10},
       {Country::kGBR, 46, u"# 3 FLOOR", u"", u"# 3", u"", u"FLOOR", 0, 0x10},
       {Country::kHUN, 52, u"EM 3", u"", u"3", u"EM", u"", 1, 0},
