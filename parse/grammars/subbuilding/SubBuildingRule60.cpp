@@ -1,0 +1,48 @@
+// Sub-building rule 60 (CHN): a number followed by marker words
+// ("12 # ROOM"); a number sign between stays in the number.
+#include "parse/GeneralParser.h"
+#include "parse/GrammarDriverParts.h"
+#include "parse/GrammarRule.h"
+#include "parse/ParseValue.h"
+#include "parse/TextSegment.h"
+#include "parse/grammars/StreetKeywordPredicates.h"
+#include "parse/grammars/subbuilding/SubBuildingRuleSupport.h"
+
+namespace QV {
+namespace {
+
+bool RecognizeSubBuilding60(TextSegment& segment, ParseWorkspace* workspace,
+                            GeneralParser& parser, GrammarRunState&, std::uint32_t passValue) {
+  TokenRange rest(segment);
+  if (rest.TakeLongestSuffixWhere(IsHouseNumberMarkerToken, workspace, parser,
+                                  kSubBuildingAnyLength, 1)
+          .IsEmpty() ||
+      rest.IsEmpty()) {
+    return false;
+  }
+  rest.TakeLongestSuffixWhere(IsNumberSignToken, workspace, parser, kSubBuildingAnyLength, 1);
+  if (rest.IsEmpty() || rest.GetCount() > 2 || rest.GetToken(0).digitsOnly == 0) return false;
+  segment.AddHint(D_SBLDG, 1 - segment.GetWeight());
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  return true;
+}
+
+bool BuildSubBuilding60(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                        GrammarResultSet*, ParseWorkspace* workspace, GeneralParser& parser,
+                        GrammarRunState&) {
+  auto& sub = static_cast<SubBuildingValue&>(value);
+  TokenRange rest(segment);
+  sub.Text4() = rest.TakeLongestSuffixWhere(IsHouseNumberMarkerToken, workspace, parser,
+                                            kSubBuildingAnyLength, 1)
+                    .GetText(0);
+  sub.Text2() = rest.GetText(0);
+  return true;
+}
+
+}  // namespace
+
+QV_DEFINE_GRAMMAR_RULE(SubBuildingGrammar, 60) = {
+    3, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
+    &RecognizeSubBuilding60, &BuildSubBuilding60};
+
+}  // namespace QV
