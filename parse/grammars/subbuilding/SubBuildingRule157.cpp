@@ -21,6 +21,8 @@ bool IsAlbanianPair(const TokenRange& rest) {
 bool RecognizeSubBuilding157(TextSegment& segment, ParseWorkspace*, GeneralParser&,
                              GrammarRunState&, std::uint32_t passValue) {
   TokenRange rest(segment);
+  // A chain needs at least its first designator.
+  if (rest.IsEmpty()) return false;
   while (!rest.IsEmpty()) {
     if (!IsAlbanianPair(rest)) return false;
     rest.DropFront(2);

@@ -32,6 +32,8 @@ std::uint64_t IndonesianGroup(const TokenRange& rest) {
 bool RecognizeSubBuilding158(TextSegment& segment, ParseWorkspace*, GeneralParser&,
                              GrammarRunState&, std::uint32_t passValue) {
   TokenRange rest(segment);
+  // A chain needs at least its first designator.
+  if (rest.IsEmpty()) return false;
   while (!rest.IsEmpty()) {
     const std::uint64_t k = IndonesianGroup(rest);
     if (k == 0) return false;
