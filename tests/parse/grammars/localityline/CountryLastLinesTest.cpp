@@ -121,11 +121,14 @@ TEST_F(CountryLastLines, PostalCodeAndDependentLocality) {
       {u"1011 MOUNT EDEN", 1, false, 0, 0, 0},
       {u"1010", 1, false, 0, 0, 0},
   });
-  const Built b = Build(11, u"1010 MOUNT EDEN");
-  EXPECT_EQ(b.Slot(kLinePostalCode), u"1010");
-  EXPECT_EQ(b.Slot(kLineLocality2), u"MOUNT EDEN");
-  EXPECT_EQ(b.Slot(kLineLocality1), u"");
-  EXPECT_EQ(b.value->Trailing[kLocalityLevelsWord], 2u);
+  {
+    // The values live on the parser's region: gone before it is reset.
+    const Built b = Build(11, u"1010 MOUNT EDEN");
+    EXPECT_EQ(b.Slot(kLinePostalCode), u"1010");
+    EXPECT_EQ(b.Slot(kLineLocality2), u"MOUNT EDEN");
+    EXPECT_EQ(b.Slot(kLineLocality1), u"");
+    EXPECT_EQ(b.value->Trailing[kLocalityLevelsWord], 2u);
+  }
 
   // The Philippines: only from the second input line on.
   UseCountry(Country::kPHL);

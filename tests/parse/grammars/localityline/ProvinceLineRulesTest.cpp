@@ -72,25 +72,27 @@ TEST_F(ProvinceLineRules, ProvinceAtTheEnd) {
 TEST_F(ProvinceLineRules, LocalityProvincePostalCode) {
   for (std::int32_t id : {12, 512, 611}) {
     ExpectCases(id, {
-      {u"BERLIN BAYERN 10115", 1, true, C_PC | C_LO1 | C_PV1, 3, 100},
-      {u"BERLIN BAYERN 10115 DEUTSCHLAND", 2, true, C_PC | C_LO1 | C_PV1 | kCountry, 4, 60},
-      {u"BERLIN OBERBAYERN 10115", 1, false, 0, 0, 0},
-      {u"BERLIN BAYERN 1011", 1, false, 0, 0, 0},
+        {u"BERLIN BAYERN 10115", 1, true, C_PC | C_LO1 | C_PV1, 3, 100},
+        {u"BERLIN BAYERN 10115 DEUTSCHLAND", 2, true, C_PC | C_LO1 | C_PV1 | kCountry, 4, 60},
+        {u"BERLIN OBERBAYERN 10115", 1, false, 0, 0, 0},
+        {u"BERLIN BAYERN 1011", 1, false, 0, 0, 0},
         {u"HAVEN BAYERN 10115", 1, false, 0, 0, 0},  // no known place
     });
   }
-  Built b = Build(12, u"BERLIN BAYERN 10115 DEUTSCHLAND");
-  EXPECT_EQ(b.Slot(kLineLocality1), u"BERLIN");
-  EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
-  EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
-  EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
-  // Without a province after the locality the build reads from the back.
-  b = Build(12, u"QUELLDORF 10115 DEUTSCHLAND");
-  EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
-  EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
-  EXPECT_EQ(b.Slot(kLineProvince1), u"");
-  EXPECT_EQ(b.Slot(kLineLocality1), u"QUELLDORF");
-
+  {
+    // The values live on the parser's region: gone before it is reset.
+    Built b = Build(12, u"BERLIN BAYERN 10115 DEUTSCHLAND");
+    EXPECT_EQ(b.Slot(kLineLocality1), u"BERLIN");
+    EXPECT_EQ(b.Slot(kLineProvince1), u"BAYERN");
+    EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
+    EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
+    // Without a province after the locality the build reads from the back.
+    b = Build(12, u"QUELLDORF 10115 DEUTSCHLAND");
+    EXPECT_EQ(b.Slot(kLineCountry), u"DEUTSCHLAND");
+    EXPECT_EQ(b.Slot(kLinePostalCode), u"10115");
+    EXPECT_EQ(b.Slot(kLineProvince1), u"");
+    EXPECT_EQ(b.Slot(kLineLocality1), u"QUELLDORF");
+  }
   // Thailand needs no known place in the forward reading of rule 12.
   Reset(Country::kTHA);
   EXPECT_TRUE(Recognise(12, u"HAVEN BAYERN 10115", 1).accepted);
@@ -121,10 +123,10 @@ TEST_F(ProvinceLineRules, LocalityAndProvinceByTokens) {
 TEST_F(ProvinceLineRules, StateAndNumericPostcode) {
   for (std::int32_t id : {15, 615}) {
     ExpectCases(id, {
-      {u"BERLIN BAYERN 2000", 1, true, C_LO1 | C_PV1 | C_PC, 3, 100},
-      {u"BERLIN BAYERN 20.00", 1, true, C_LO1 | C_PV1 | C_PC, 3, 100},
-      {u"BERLIN BAYERN", 1, false, 0, 0, 0},
-      {u"BERLIN BAYERN 2000A", 1, false, 0, 0, 0},
+        {u"BERLIN BAYERN 2000", 1, true, C_LO1 | C_PV1 | C_PC, 3, 100},
+        {u"BERLIN BAYERN 20.00", 1, true, C_LO1 | C_PV1 | C_PC, 3, 100},
+        {u"BERLIN BAYERN", 1, false, 0, 0, 0},
+        {u"BERLIN BAYERN 2000A", 1, false, 0, 0, 0},
         {u"HAVEN BAYERN 2000", 1, false, 0, 0, 0},
     });
   }

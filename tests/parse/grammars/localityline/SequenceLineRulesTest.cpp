@@ -31,10 +31,10 @@ constexpr ElementHintMask kCountry = C_CO | C_ISO;
 TEST_F(SequenceLineRules, LocalityPostalCodeProvince) {
   for (std::int32_t id : {20, 520}) {
     ExpectCases(id, {
-      {u"BERLIN 10115 BAYERN", 1, true, C_PC | C_LO1 | C_PV1, 3, 100},
-      {u"BERLIN 10115 BAYERN DEUTSCHLAND", 2, true, C_PC | C_LO1 | C_PV1 | kCountry, 4, 60},
-      {u"BERLIN 10115", 1, false, 0, 0, 0},
-      {u"BERLIN 1011 BAYERN", 1, false, 0, 0, 0},
+        {u"BERLIN 10115 BAYERN", 1, true, C_PC | C_LO1 | C_PV1, 3, 100},
+        {u"BERLIN 10115 BAYERN DEUTSCHLAND", 2, true, C_PC | C_LO1 | C_PV1 | kCountry, 4, 60},
+        {u"BERLIN 10115", 1, false, 0, 0, 0},
+        {u"BERLIN 1011 BAYERN", 1, false, 0, 0, 0},
         {u"BERLIN 10115 BAYERN DEUTSCHLAND HAVEN", 1, false, 0, 0, 0},
     });
   }
