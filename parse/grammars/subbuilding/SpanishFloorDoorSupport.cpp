@@ -1,6 +1,7 @@
 #include "parse/grammars/subbuilding/SpanishFloorDoorSupport.h"
 
 #include "parse/ElementHints.h"
+#include "parse/grammars/OrdinalSectionWords.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/subbuilding/SubBuildingRuleSupport.h"
 
@@ -76,6 +77,22 @@ bool BuildDashPair(TextSegment& segment, SubBuildingValue& value, GrammarResultS
   value.Text2() = TokenRange::ConstructSub(rest, 0, 1).GetText(0);
   value.Level = letterPairs ? 2 : 1;
   AddPendingDoor(results, TokenRange::ConstructSub(rest, 1, 1), letterPairs ? 4 : 2);
+  return true;
+}
+
+bool BuildOrdinalFloorAndDoor(TextSegment& segment, SubBuildingValue& value,
+                              GrammarResultSet* results, ParseWorkspace* workspace,
+                              GeneralParser& parser, bool letterO) {
+  TextSegment rest(segment);
+  TextSegment floor = rest.TakeLongestPrefixWhere(IsNumberWithMasculineSignToken, workspace,
+                                                  parser, kSubBuildingAnyLength, 1);
+  if (floor.HasNoUnits() && letterO) {
+    floor = rest.TakeLongestPrefixWhere(IsNumberWithLetterOToken, workspace, parser,
+                                        kSubBuildingAnyLength, 1);
+  }
+  value.Text2() = floor.GetText(0);
+  value.Level |= kOrdinalFloorLevelBit;
+  AddPendingDoor(results, rest, kOrdinalDoorLevel);
   return true;
 }
 

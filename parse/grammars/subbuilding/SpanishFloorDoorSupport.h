@@ -25,6 +25,13 @@ void MarkFloorAndDoor(TokenRange& segment, std::uint32_t passValue);
 // Appends the door as a pending value with the level given.
 void AddPendingDoor(GrammarResultSet* results, const TokenRange& door, std::uint32_t level);
 
+// The build of an ordinal floor and its door: the floor (with "º" or "°";
+// with `letterO` also written with "o") into the number with level bit
+// 0x400, the rest a pending value of level 0x100.
+bool BuildOrdinalFloorAndDoor(TextSegment& segment, SubBuildingValue& value,
+                              GrammarResultSet* results, ParseWorkspace* workspace,
+                              GeneralParser& parser, bool letterO);
+
 // The shapes of two short parts joined by "-": number and letter ("3-A"),
 // letter and number ("A-3"), two letter pairs ("AB-CD"), and marker words
 // before two letter pairs ("APT AB-CD").

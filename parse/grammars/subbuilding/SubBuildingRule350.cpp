@@ -30,14 +30,8 @@ bool RecognizeSubBuilding350(TextSegment& segment, ParseWorkspace* workspace,
 bool BuildSubBuilding350(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
                          GrammarResultSet* results, ParseWorkspace* workspace,
                          GeneralParser& parser, GrammarRunState&) {
-  auto& sub = static_cast<SubBuildingValue&>(value);
-  TextSegment rest(segment);
-  const TextSegment floor = rest.TakeLongestPrefixWhere(IsNumberWithMasculineSignToken, workspace, parser,
-                                                         kSubBuildingAnyLength, 1);
-  sub.Text2() = floor.GetText(0);
-  sub.Level |= kOrdinalFloorLevelBit;
-  AddPendingDoor(results, rest, kOrdinalDoorLevel);
-  return true;
+  return BuildOrdinalFloorAndDoor(segment, static_cast<SubBuildingValue&>(value), results,
+                                  workspace, parser, false);
 }
 
 }  // namespace

@@ -45,13 +45,8 @@ bool RecognizeSubBuilding352(TextSegment& segment, ParseWorkspace* workspace,
 bool BuildSubBuilding352(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
                          GrammarResultSet* results, ParseWorkspace* workspace,
                          GeneralParser& parser, GrammarRunState&) {
-  auto& sub = static_cast<SubBuildingValue&>(value);
-  TextSegment rest(segment);
-  const TextSegment floor = TakeOrdinalFloor(rest, workspace, parser);
-  sub.Text2() = floor.GetText(0);
-  sub.Level |= kOrdinalFloorLevelBit;
-  AddPendingDoor(results, rest, kOrdinalDoorLevel);
-  return true;
+  return BuildOrdinalFloorAndDoor(segment, static_cast<SubBuildingValue&>(value), results,
+                                  workspace, parser, true);
 }
 
 }  // namespace
