@@ -10,6 +10,7 @@
 #include "parse/ParseValue.h"
 #include "support/KeywordRecogniserSupport.h"
 #include "support/ParserTestSupport.h"
+#include "SubBuildingStartSupport.h"
 #include "support/RuleListSupport.h"
 #include "text/constants/CountryIndex.h"
 
@@ -125,13 +126,10 @@ TEST(DesignatorNumberRulesTest, Builds) {
   };
   for (const auto& c : cases) {
     const std::string label = std::to_string(c.rule) + " " + Narrow(c.text);
-    ParserOnRegion p(c.country);
-    p.SetList(SubBuildingGrammar, {c.rule});
-    TextSegment s = p.AddText(c.text);
-    ZBRL::Allocator* a = p.parser->GetAllocator();
-    GrammarResultSet results(a, s);
-    SubBuildingValue value(a, s);
-    ASSERT_TRUE(StartSubGrammar8(*p.parser, s, value, nullptr, &results)) << label;
+    subbuildingtest::StartedValue built(c.country, {c.rule}, c.text);
+    ASSERT_TRUE(built.started) << label;
+    const SubBuildingValue& value = *built.value;
+    const GrammarResultSet& results = *built.results;
     EXPECT_EQ(value.GetRuleId(D_SBLDG), c.rule) << label;
     EXPECT_EQ(Units(value.Text2()), c.number) << label;
     EXPECT_EQ(Units(value.Text3()), c.descriptor) << label;

@@ -10,6 +10,7 @@
 #include "parse/ParseValue.h"
 #include "support/KeywordRecogniserSupport.h"
 #include "support/ParserTestSupport.h"
+#include "SubBuildingStartSupport.h"
 #include "support/RuleListSupport.h"
 #include "text/constants/CountryIndex.h"
 
@@ -127,13 +128,10 @@ TEST(SingleCountrySubBuildingRulesTest, Builds) {
   };
   for (const auto& c : cases) {
     const std::string label = std::to_string(c.rule) + " " + Narrow(c.text);
-    ParserOnRegion p(c.country);
-    p.SetList(SubBuildingGrammar, {c.rule});
-    TextSegment s = p.AddText(c.text);
-    ZBRL::Allocator* a = p.parser->GetAllocator();
-    GrammarResultSet results(a, s);
-    SubBuildingValue value(a, s);
-    ASSERT_TRUE(StartSubGrammar8(*p.parser, s, value, nullptr, &results)) << label;
+    subbuildingtest::StartedValue built(c.country, {c.rule}, c.text);
+    ASSERT_TRUE(built.started) << label;
+    const SubBuildingValue& value = *built.value;
+    const GrammarResultSet& results = *built.results;
     EXPECT_EQ(Units(value.Text2()), c.number) << label;
     EXPECT_EQ(Units(value.Text3()), c.descriptor) << label;
     EXPECT_EQ(Units(value.Text4()), c.marker) << label;
@@ -159,13 +157,10 @@ TEST(SingleCountrySubBuildingRulesTest, DesignatorChains) {
       {Country::kIDN, 158, u"RT 3 RW 5", u"3", u"RT", u"RW 5"},
   };
   for (const auto& c : cases) {
-    ParserOnRegion p(c.country);
-    p.SetList(SubBuildingGrammar, {c.rule});
-    TextSegment s = p.AddText(c.text);
-    ZBRL::Allocator* a = p.parser->GetAllocator();
-    GrammarResultSet results(a, s);
-    SubBuildingValue value(a, s);
-    ASSERT_TRUE(StartSubGrammar8(*p.parser, s, value, nullptr, &results)) << c.rule;
+    subbuildingtest::StartedValue built(c.country, {c.rule}, c.text);
+    ASSERT_TRUE(built.started) << c.rule;
+    const SubBuildingValue& value = *built.value;
+    const GrammarResultSet& results = *built.results;
     EXPECT_EQ(Units(value.Text2()), c.number) << c.rule;
     EXPECT_EQ(Units(value.Text3()), c.descriptor) << c.rule;
     ASSERT_EQ(results.SubBuildingList.Count(), 1u) << c.rule;
