@@ -8,8 +8,8 @@
 namespace QV {
 namespace {
 
-bool RecognizeLine611(TextSegment& segment, ParseWorkspace*, GeneralParser& parser, GrammarRunState&,
-                     std::uint32_t passValue) {
+bool RecognizeLine611(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
+                      GrammarRunState&, std::uint32_t passValue) {
   return RecognizeLocalityProvinceCode(segment, parser, passValue, false);
 }
 

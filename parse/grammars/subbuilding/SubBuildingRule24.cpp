@@ -13,12 +13,14 @@ namespace {
 
 constexpr std::uint32_t kFirstLevelFlags = 0x41;
 
-bool RecognizeSubBuilding24(TextSegment& segment, ParseWorkspace* workspace,
-                            GeneralParser& parser, GrammarRunState&, std::uint32_t passValue) {
+bool RecognizeSubBuilding24(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                            GrammarRunState&, std::uint32_t passValue) {
   TextSegment rest(segment);
-  if (rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace, parser, kSubBuildingAnyLength, 1)
+  if (rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace, parser,
+                                  kSubBuildingAnyLength, 1)
           .HasNoUnits() ||
-      rest.TakeLongestPrefixWhere(IsUnitNumberPairSegment, workspace, parser, kSubBuildingAnyLength, 1)
+      rest.TakeLongestPrefixWhere(IsUnitNumberPairSegment, workspace, parser, kSubBuildingAnyLength,
+                                  1)
           .HasNoUnits() ||
       !rest.HasNoUnits()) {
     return false;
@@ -34,10 +36,10 @@ bool BuildSubBuilding24(TextSegment& segment, ParseToken& value, GrammarBuildCon
                         GrammarRunState&) {
   auto& sub = static_cast<SubBuildingValue&>(value);
   TextSegment rest(segment);
-  const TextSegment first =
-      rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace, parser, kSubBuildingAnyLength, 1);
-  const TextSegment second =
-      rest.TakeLongestPrefixWhere(IsUnitNumberPairSegment, workspace, parser, kSubBuildingAnyLength, 1);
+  const TextSegment first = rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace, parser,
+                                                        kSubBuildingAnyLength, 1);
+  const TextSegment second = rest.TakeLongestPrefixWhere(IsUnitNumberPairSegment, workspace, parser,
+                                                         kSubBuildingAnyLength, 1);
   if (first.HasNoUnits() || second.HasNoUnits()) return false;
   sub.Text3() = first.GetText(0);
   sub.Text2() = second.GetText(0);

@@ -13,12 +13,14 @@ namespace {
 
 constexpr std::uint32_t kFirstLevelFlags = 0x41;
 
-bool RecognizeSubBuilding25(TextSegment& segment, ParseWorkspace* workspace,
-                            GeneralParser& parser, GrammarRunState&, std::uint32_t passValue) {
+bool RecognizeSubBuilding25(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                            GrammarRunState&, std::uint32_t passValue) {
   TextSegment rest(segment);
-  if (rest.TakeLongestPrefixWhere(IsRomanNumeralSegment, workspace, parser, kSubBuildingAnyLength, 1)
+  if (rest.TakeLongestPrefixWhere(IsRomanNumeralSegment, workspace, parser, kSubBuildingAnyLength,
+                                  1)
           .HasNoUnits() ||
-      rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace, parser, kSubBuildingAnyLength, 1)
+      rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace, parser,
+                                  kSubBuildingAnyLength, 1)
           .HasNoUnits() ||
       !rest.HasNoUnits()) {
     return false;
@@ -34,10 +36,10 @@ bool BuildSubBuilding25(TextSegment& segment, ParseToken& value, GrammarBuildCon
                         GrammarRunState&) {
   auto& sub = static_cast<SubBuildingValue&>(value);
   TextSegment rest(segment);
-  const TextSegment first =
-      rest.TakeLongestPrefixWhere(IsRomanNumeralSegment, workspace, parser, kSubBuildingAnyLength, 1);
-  const TextSegment second =
-      rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace, parser, kSubBuildingAnyLength, 1);
+  const TextSegment first = rest.TakeLongestPrefixWhere(IsRomanNumeralSegment, workspace, parser,
+                                                        kSubBuildingAnyLength, 1);
+  const TextSegment second = rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace,
+                                                         parser, kSubBuildingAnyLength, 1);
   if (first.HasNoUnits() || second.HasNoUnits()) return false;
   sub.Text3() = second.GetText(0);
   sub.Text2() = first.GetText(0);

@@ -23,7 +23,8 @@ constexpr std::uint32_t kOrdinalWordValue = 128;
 bool IsOrdinalNumberText(const UniString& text, std::int32_t country) {
   if (text.IsEmpty()) return false;
   const std::uint32_t last = text.CodePointAt(text.GetCharLength() - 1);
-  if ((country == Country::kBRA || country == Country::kPRT) && (last == 0x00AA || last == 0x00BA)) {
+  if ((country == Country::kBRA || country == Country::kPRT) &&
+      (last == 0x00AA || last == 0x00BA)) {
     return true;
   }
   if (last == u'.' && text.FindChar(u',', 0) < 0) return true;
@@ -54,8 +55,8 @@ bool IsContinued(const TokenRange& pair, const GeneralParser& parser) {
   return IsOrdinalNumberText(joined, parser.GetCountryIndex());
 }
 
-bool RecognizeSubBuilding42(TextSegment& segment, ParseWorkspace* workspace,
-                            GeneralParser& parser, GrammarRunState&, std::uint32_t passValue) {
+bool RecognizeSubBuilding42(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                            GrammarRunState&, std::uint32_t passValue) {
   TextSegment rest(segment);
   const TextSegment marker = rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace,
                                                          parser, kSubBuildingAnyLength, 1);

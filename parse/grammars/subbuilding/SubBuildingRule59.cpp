@@ -35,14 +35,15 @@ int StoreyForm(const TokenRange& rest) {
   return 0;
 }
 
-bool RecognizeSubBuilding59(TextSegment& segment, ParseWorkspace* workspace,
-                            GeneralParser& parser, GrammarRunState&, std::uint32_t passValue) {
+bool RecognizeSubBuilding59(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                            GrammarRunState&, std::uint32_t passValue) {
   TokenRange rest(segment);
   rest.TakeShortestPrefixWhere(IsNumberSignToken, workspace, parser);
   if (StoreyForm(rest) == 0) return false;
   const UniString& after = rest.GetToken(0).normalizedTrailingSeparators;
   bool blanks = true;
-  for (std::uint32_t i = 0; i < after.GetCharLength(); ++i) blanks = blanks && after.CodePointAt(i) == u' ';
+  for (std::uint32_t i = 0; i < after.GetCharLength(); ++i)
+    blanks = blanks && after.CodePointAt(i) == u' ';
   if (!blanks && after.FindChar(u'/', 0) < 0 && after.FindChar(u'\\', 0) < 0 &&
       after.FindChar(u'-', 0) < 0) {
     return false;
