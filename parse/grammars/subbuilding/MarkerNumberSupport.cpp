@@ -1,5 +1,6 @@
 #include "parse/grammars/subbuilding/MarkerNumberSupport.h"
 
+#include "parse/grammars/OrdinalSectionWords.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/subbuilding/SubBuildingRuleSupport.h"
 
@@ -47,6 +48,50 @@ void AddSubBuildingMatch(TokenRange& segment, std::uint32_t passValue, std::int3
                          std::int32_t pass2Score) {
   segment.AddHint(D_SBLDG, 1);
   segment.SetScore(static_cast<std::int32_t>(passValue), score, pass2Score);
+}
+
+bool RecognizeOrdinalAndMarkers(TextSegment& segment, ParseWorkspace* workspace,
+                                GeneralParser& parser, GrammarRunState&, std::uint32_t passValue) {
+  TextSegment rest(segment);
+  if (rest.TakeLongestPrefixWhere(IsOrdinalNumberToken, workspace, parser, kSubBuildingAnyLength,
+                                  1)
+          .HasNoUnits() ||
+      rest.HasNoUnits()) {
+    return false;
+  }
+  if (rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace, parser,
+                                  kSubBuildingAnyLength, 1)
+          .HasNoUnits() ||
+      !rest.HasNoUnits()) {
+    return false;
+  }
+  MarkSubBuildingMatch(segment, passValue);
+  return true;
+}
+
+bool BuildOrdinalAndMarkers(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                            GrammarResultSet*, ParseWorkspace* workspace, GeneralParser& parser,
+                            GrammarRunState&) {
+  auto& sub = static_cast<SubBuildingValue&>(value);
+  TextSegment rest(segment);
+  sub.Text1() = rest.TakeLongestPrefixWhere(IsOrdinalNumberToken, workspace, parser,
+                                            kSubBuildingAnyLength, 1)
+                    .GetText(0);
+  sub.Text4() = rest.GetText(0);
+  sub.ExtraAttribute |= kSubBuildingStorey;
+  return true;
+}
+
+bool BuildNumberAndTrailingMarkers(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                                   GrammarResultSet*, ParseWorkspace* workspace,
+                                   GeneralParser& parser, GrammarRunState&) {
+  auto& sub = static_cast<SubBuildingValue&>(value);
+  TokenRange rest(segment);
+  sub.Text4() = rest.TakeLongestSuffixWhere(IsHouseNumberMarkerToken, workspace, parser,
+                                            kSubBuildingAnyLength, 1)
+                    .GetText(0);
+  sub.Text2() = rest.GetText(0);
+  return true;
 }
 
 }  // namespace QV

@@ -30,6 +30,20 @@ bool RecognizeMarkerNumberPair(TextSegment& segment, ParseWorkspace* workspace,
 // scores given.
 void AddSubBuildingMatch(TokenRange& segment, std::uint32_t passValue, std::int32_t score,
                          std::int32_t pass2Score);
+// An ordinal and marker words after it ("2ND FLOOR"): the ordinal is the
+// qualifier, the marker words the marker, the value a storey.
+bool RecognizeOrdinalAndMarkers(TextSegment& segment, ParseWorkspace* workspace,
+                                GeneralParser& parser, GrammarRunState& state,
+                                std::uint32_t passValue);
+bool BuildOrdinalAndMarkers(TextSegment& segment, ParseToken& value, GrammarBuildContext* context,
+                            GrammarResultSet* results, ParseWorkspace* workspace,
+                            GeneralParser& parser, GrammarRunState& state);
+// A number and marker words after it: the trailing marker words into the
+// marker, the rest (a number sign included) into the number.
+bool BuildNumberAndTrailingMarkers(TextSegment& segment, ParseToken& value,
+                                   GrammarBuildContext* context, GrammarResultSet* results,
+                                   ParseWorkspace* workspace, GeneralParser& parser,
+                                   GrammarRunState& state);
 // The separator after the token, trimmed when it holds blanks.
 UniString TrimmedSeparator(const TokenEntry& token);
 

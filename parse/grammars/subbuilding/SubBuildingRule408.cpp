@@ -27,22 +27,10 @@ bool RecognizeSubBuilding408(TextSegment& segment, ParseWorkspace* workspace,
   return true;
 }
 
-bool BuildSubBuilding408(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
-                         GrammarResultSet*, ParseWorkspace* workspace, GeneralParser& parser,
-                         GrammarRunState&) {
-  auto& sub = static_cast<SubBuildingValue&>(value);
-  TokenRange rest(segment);
-  sub.Text4() = rest.TakeLongestSuffixWhere(IsHouseNumberMarkerToken, workspace, parser,
-                                            kSubBuildingAnyLength, 1)
-                    .GetText(0);
-  sub.Text2() = rest.GetText(0);
-  return true;
-}
-
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(SubBuildingGrammar, 408) = {
     4, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
-    &RecognizeSubBuilding408, &BuildSubBuilding408};
+    &RecognizeSubBuilding408, &BuildNumberAndTrailingMarkers};
 
 }  // namespace QV

@@ -6,6 +6,7 @@
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
+#include "parse/grammars/subbuilding/MarkerNumberSupport.h"
 #include "parse/grammars/subbuilding/SubBuildingRuleSupport.h"
 
 namespace QV {
@@ -27,22 +28,10 @@ bool RecognizeSubBuilding60(TextSegment& segment, ParseWorkspace* workspace,
   return true;
 }
 
-bool BuildSubBuilding60(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
-                        GrammarResultSet*, ParseWorkspace* workspace, GeneralParser& parser,
-                        GrammarRunState&) {
-  auto& sub = static_cast<SubBuildingValue&>(value);
-  TokenRange rest(segment);
-  sub.Text4() = rest.TakeLongestSuffixWhere(IsHouseNumberMarkerToken, workspace, parser,
-                                            kSubBuildingAnyLength, 1)
-                    .GetText(0);
-  sub.Text2() = rest.GetText(0);
-  return true;
-}
-
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(SubBuildingGrammar, 60) = {
     3, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
-    &RecognizeSubBuilding60, &BuildSubBuilding60};
+    &RecognizeSubBuilding60, &BuildNumberAndTrailingMarkers};
 
 }  // namespace QV
