@@ -1,0 +1,12 @@
+// Locality-line rule 31 (AUS): a state name and a postal code at the end of
+// the text, with or without a blank ("NSW2000", "NSW 2000").
+#include "parse/GrammarRule.h"
+#include "parse/grammars/localityline/CountryLineSupport.h"
+
+namespace QV {
+
+QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 31) = {
+    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
+    &RecognizeStateAndCode, &BuildStateAndCode};
+
+}  // namespace QV

@@ -1,0 +1,12 @@
+// Locality-line rule 608 (no list): a postal code scoring 80 or more and an optional country. It
+// repeats rule 508.
+#include "parse/GrammarRule.h"
+#include "parse/grammars/localityline/CountryLineSupport.h"
+
+namespace QV {
+
+QV_DEFINE_GRAMMAR_RULE(LocalityLineGrammar, 608) = {
+    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
+    &RecognizeCodeAndCountry, &BuildCodeAndCountry};
+
+}  // namespace QV
