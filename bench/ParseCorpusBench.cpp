@@ -7,6 +7,7 @@
 // blocks per address ("allocs", every malloc of the cycle), the 99th
 // percentile and the slowest QV_Process in microseconds, and the slowest
 // address's corpus line as the label.
+// BM_ParseCorpusPass: one pass over the corpus, for instruction counts.
 // BM_ParseCorpusThreads: 1, 4 and 16 threads on 1, 4 and 16 address objects
 // (thread t takes object t mod objects; a host serialises the cycles of one
 // object, as the engine serialises its calls); items/s over real time.
@@ -154,6 +155,28 @@ void BM_ParseCorpus(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseCorpus)->MinTime(2.0);
+
+// One pass over the whole corpus per iteration (items: addresses), for
+// instruction counts under callgrind that do not depend on where a timed run
+// stopped: valgrind --tool=callgrind --toggle-collect=QV_Process
+// bench_ParseCorpusBench --benchmark_filter=BM_ParseCorpusPass.
+void BM_ParseCorpusPass(benchmark::State& state) {
+  Setup& s = Shared();
+  if (!s.ok) {
+    state.SkipWithError("no corpus or no engine");
+    return;
+  }
+  for (auto _ : state) {
+    for (const qv_corpus::Address& a : s.corpus) {
+      if (!Cycle(s.objects[0], a)) {
+        state.SkipWithError("a call failed");
+        return;
+      }
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(s.corpus.size()));
+}
+BENCHMARK(BM_ParseCorpusPass)->Iterations(1);
 
 void BM_ParseCorpusThreads(benchmark::State& state) {
   Setup& s = Shared();

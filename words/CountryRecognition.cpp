@@ -13,6 +13,7 @@
 #include "text/constants/CountryIndex.h"
 #include "text/constants/CountryVehicleCodes.h"
 #include "words/CjkScriptClassifier.h"
+#include "words/CountryNameMemo.h"
 
 namespace QV {
 namespace {
@@ -276,6 +277,18 @@ CountryRecognitionResult::KeySearch CountryRecognitionResult::SearchKey(const Un
 
 int CountryRecognitionResult::LookupCountryName(const UniString& text, const UniString* second,
                                                 CountryNameMatch& match, bool shorten) {
+  const bool given = second != nullptr && !second->IsEmpty();
+  const CountryNameMemoKey key{&text, given ? second : nullptr, shorten, m_knownBlanks};
+  int result = 0;
+  if (FindCountryNameMemo(key, result, match)) return result;
+  result = LookupCountryNameOnce(text, second, match, shorten);
+  AddCountryNameMemo(key, result, match);
+  return result;
+}
+
+int CountryRecognitionResult::LookupCountryNameOnce(const UniString& text,
+                                                    const UniString* second,
+                                                    CountryNameMatch& match, bool shorten) {
   match = CountryNameMatch{};
   if (text.IsEmpty()) return kRecognitionNotFound;
   const std::uint32_t n = text.GetCharLength();
