@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +14,8 @@ constexpr std::size_t kMostEntries = 4096;
 // Texts longer than this are not remembered (the look-up reads at most the
 // first 29 key characters, but the key holds the whole text).
 constexpr std::uint32_t kLongestText = 256;
+// Slots of a new memo; the table doubles to stay at most half full.
+constexpr std::size_t kInitialSlots = 256;
 
 struct Entry {
   std::uint64_t hash;
@@ -34,10 +35,17 @@ struct Memo {
   std::vector<Entry> entries;
   std::vector<std::uint32_t> slots;  // entry index + 1, 0 free; size a power of two
 
+  // Frees the slots in use (not the whole table) and the entries.
   void Clear() {
+    const std::size_t mask = slots.size() - 1;
+    for (const Entry& e : entries) {
+      for (std::size_t i = e.hash & mask;; i = (i + 1) & mask) {
+        if (slots[i] == 0) break;
+        slots[i] = 0;
+      }
+    }
     units.clear();
     entries.clear();
-    std::fill(slots.begin(), slots.end(), 0u);
   }
 };
 
@@ -118,13 +126,25 @@ std::uint32_t& SlotOf(Memo& m, std::uint64_t hash, const CountryNameMemoKey& key
   }
 }
 
+// Doubles the slot table and places every entry again.
+void Grow(Memo& m) {
+  std::vector<std::uint32_t> slots(2 * m.slots.size(), 0u);
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t k = 0; k < m.entries.size(); ++k) {
+    std::size_t i = m.entries[k].hash & mask;
+    while (slots[i] != 0) i = (i + 1) & mask;
+    slots[i] = static_cast<std::uint32_t>(k + 1);
+  }
+  m.slots.swap(slots);
+}
+
 }  // namespace
 
 CountryNameMemoScope::CountryNameMemoScope() : m_installed(false) {
   Memo* memo = ThreadMemo();
   if (memo->installed) return;
   memo->Clear();
-  if (memo->slots.empty()) memo->slots.assign(2 * kMostEntries, 0u);
+  if (memo->slots.empty()) memo->slots.assign(kInitialSlots, 0u);
   memo->installed = true;
   m_installed = true;
 }
@@ -154,6 +174,7 @@ void AddCountryNameMemo(const CountryNameMemoKey& key, int result,
   if (installed == nullptr || !Usable(key) || installed->entries.size() >= kMostEntries) return;
   Memo& m = *installed;
   const std::uint64_t hash = HashOf(key);
+  if (2 * (m.entries.size() + 1) > m.slots.size()) Grow(m);
   std::uint32_t& slot = SlotOf(m, hash, key);
   if (slot != 0) return;
   Entry e{};

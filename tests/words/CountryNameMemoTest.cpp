@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/support/ModelTestSupport.h"
 #include "words/CountryRecognition.h"
@@ -88,6 +89,32 @@ TEST_F(CountryNameMemoTest, KeyAndLifetime) {
     EXPECT_FALSE(FindCountryNameMemo({&other, nullptr, true, -1}, result, m));
   }
   EXPECT_FALSE(FindCountryNameMemo(key, result, m));
+}
+
+// Many answers in one scope (the table grows) all come back, and a new
+// scope starts empty.
+TEST_F(CountryNameMemoTest, ManyAnswers) {
+  std::vector<UniString> texts;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string t = "TEXT" + std::to_string(i);
+    texts.push_back(Make(std::u16string(t.begin(), t.end()), a()));
+  }
+  for (int round = 0; round < 2; ++round) {
+    CountryNameMemoScope scope;
+    int result = 0;
+    CountryNameMatch m{};
+    EXPECT_FALSE(FindCountryNameMemo({&texts[0], nullptr, true, -1}, result, m));
+    for (int i = 0; i < 1000; ++i) {
+      CountryNameMatch stored{};
+      stored.iEntry = i;
+      AddCountryNameMemo({&texts[i], nullptr, true, -1}, i % 2 == 0 ? 0 : 204, stored);
+    }
+    for (int i = 0; i < 1000; ++i) {
+      ASSERT_TRUE(FindCountryNameMemo({&texts[i], nullptr, true, -1}, result, m)) << i;
+      EXPECT_EQ(m.iEntry, i);
+      EXPECT_EQ(result, i % 2 == 0 ? 0 : 204);
+    }
+  }
 }
 
 }  // namespace
