@@ -117,6 +117,8 @@ void ReleaseNestedFromLast(std::vector<std::vector<T>>& lists) {
 }  // namespace
 
 void Tokenizer::Reset() {
+  m_cutUnitMaps.clear();
+  m_memoRecords.clear();
   m_memo.clear();
   m_unitAttributes.clear();
   m_spans.clear();
@@ -143,6 +145,7 @@ void Tokenizer::Reset() {
 
 Tokenizer::~Tokenizer() {
   ReleaseNestedFromLast(m_memo);
+  ReleaseFromLast(m_memoRecords);
   ReleaseFromLast(m_unitAttributes);
   ReleaseNestedFromLast(m_spans);
   ReleaseFromLast(m_tokenToUnit);

@@ -70,6 +70,13 @@ struct UnitAttributes {
   std::int32_t endingKeyChars = 0;  // length of the ending in key characters
 };
 
+// The unit maps of a segment whose ends cut joined units apart (each cut
+// unit split in two), shared by every segment with the same cuts.
+struct CutUnitMaps {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> unitToToken;
+  std::vector<std::uint64_t> tokenToUnit;
+};
+
 // Bits of the span answers (computed bits and value bits of a span).
 enum SpanAttribute : std::uint32_t {
   SPAN_DICTIONARY_WORD = 1,
@@ -201,6 +208,12 @@ class Tokenizer {
   const std::vector<std::pair<std::uint64_t, std::uint64_t>>& GetUnitToTokenMap() const {
     return m_unitToToken;
   }
+  // The unit maps with the unit of token `cutStart` split before it (when
+  // `cutStartSet`) and the unit of token `cutEnd` split before it (when
+  // `cutEndSet`), built on first use for the tokens loaded now and shared
+  // afterwards. The maps stay valid as long as a holder keeps them.
+  std::shared_ptr<const CutUnitMaps> GetCutUnitMaps(bool cutStartSet, std::uint64_t cutStart,
+                                                    bool cutEndSet, std::uint64_t cutEnd);
   // True once any unit spans several tokens; without it units are tokens.
   bool HasJoinedUnits() const { return m_joinedUnits; }
   // Token `start` itself for extra = 0; otherwise the joined entry of tokens
@@ -282,6 +295,16 @@ class Tokenizer {
                          const GrammarMemoRecord& record);
   // The memo row of token `start` (empty past the text).
   const std::vector<GrammarMemoEntry>& GetMemoRow(std::uint64_t start) const;
+  // Calls `visit` with each record of grammar g in `entry` (an entry of a
+  // row of this store), in the order they were appended.
+  template <class Visit>
+  void VisitMemoRecords(const GrammarMemoEntry& entry, std::int32_t g, Visit&& visit) const {
+    if (g < 0 || g >= kSubGrammarCount) return;
+    for (std::uint32_t i = entry.first[g]; i != 0 && i <= m_memoRecords.size();
+         i = m_memoRecords[i - 1].next) {
+      visit(m_memoRecords[i - 1].record);
+    }
+  }
 
   std::uint64_t GetTokenCount() const { return m_tokenCount; }
   // The token at index i; the shared empty token past the end.
@@ -342,6 +365,13 @@ class Tokenizer {
   std::vector<std::vector<SpanRecord>> m_spans;
   std::vector<UnitAttributes> m_unitAttributes;
   std::vector<std::vector<GrammarMemoEntry>> m_memo;
+  std::vector<GrammarMemoNode> m_memoRecords;
+  struct CutMapsEntry {
+    bool cutStartSet, cutEndSet;
+    std::uint64_t cutStart, cutEnd, tokenCount;
+    std::shared_ptr<const CutUnitMaps> maps;
+  };
+  std::vector<CutMapsEntry> m_cutUnitMaps;
   const TokenizerLexicon* m_lexicon;
 };
 
