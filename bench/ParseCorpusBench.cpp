@@ -166,15 +166,20 @@ void BM_ParseCorpusPass(benchmark::State& state) {
     state.SkipWithError("no corpus or no engine");
     return;
   }
+  std::uint64_t mallocs = 0;
   for (auto _ : state) {
+    const std::uint64_t before = t_mallocs;
     for (const qv_corpus::Address& a : s.corpus) {
       if (!Cycle(s.objects[0], a)) {
         state.SkipWithError("a call failed");
         return;
       }
     }
+    mallocs += t_mallocs - before;
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(s.corpus.size()));
+  const auto addresses = state.iterations() * static_cast<std::int64_t>(s.corpus.size());
+  state.SetItemsProcessed(addresses);
+  state.counters["allocs"] = static_cast<double>(mallocs) / static_cast<double>(addresses);
 }
 BENCHMARK(BM_ParseCorpusPass)->Iterations(1);
 

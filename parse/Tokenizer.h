@@ -128,7 +128,9 @@ class Tokenizer {
   // lines are delimited by TAB; the parser pointer set.
   explicit Tokenizer(GeneralParser& parser);
   // Releases the side tables and caches in the reverse order of their
-  // construction, each list's entries from the last, the tokens last.
+  // construction, each list's entries from the last, the tokens last. A
+  // store made for a parser gives the emptied lists' storage back to the
+  // parser, whose next short-lived store takes it up (see Storage).
   ~Tokenizer();
   // Back to the state of a new token store for the next text of the same
   // parser: no tokens, caches or counters, the separator sets without TAB,
@@ -273,6 +275,11 @@ class Tokenizer {
     return i < m_textStarts.size() ? m_textStarts[i] : m_tokenCount;
   }
 
+  // The storage of the per-token lists, kept by a parser between its
+  // short-lived stores so that each new one starts with the room the last
+  // one grew (its lists empty).
+  struct Storage;
+
   // Token i, after making sure its joined-entry cache list exists.
   const TokenEntry& GetTokenWithCache(std::uint64_t i);
   // Appends a text to the raw and folded trailing separators of token i
@@ -342,8 +349,16 @@ class Tokenizer {
   bool ComputeTextTestAttribute(std::uint32_t bit, std::uint64_t start, std::uint64_t extra);
   UniString BuildAssembledText(std::uint64_t start, std::uint64_t count, int textClass) const;
 
+  Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex, bool reserve);
+  // Gives every per-token list the room of kInitialTokenCapacity entries.
+  void ReserveLists();
+  // Swaps every per-token list with the storage's.
+  void SwapStorage(Storage& storage);
+
   ZBRL::Allocator* m_allocator;
   GeneralParser* m_parser = nullptr;
+  bool m_storageFromParser = false;  // the lists go back to the parser
+  std::unique_ptr<Storage> m_storage;  // the holder they came in (and go back in)
   std::vector<TokenEntry> m_tokens;
   std::vector<std::uint8_t> m_markBytes;
   UniString m_separatorSet;
@@ -373,6 +388,21 @@ class Tokenizer {
   };
   std::vector<CutMapsEntry> m_cutUnitMaps;
   const TokenizerLexicon* m_lexicon;
+};
+
+struct Tokenizer::Storage {
+  std::vector<TokenEntry> tokens;
+  std::vector<std::uint8_t> markBytes;
+  std::vector<std::uint64_t> textStarts;
+  std::vector<std::uint32_t> lexiconFlagWords;
+  std::vector<std::vector<TextCacheEntry>> assembledTextCache;
+  std::vector<std::vector<std::unique_ptr<JoinedTokenEntry>>> joinedEntryCache;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> unitToToken;
+  std::vector<std::uint64_t> tokenToUnit;
+  std::vector<std::vector<SpanRecord>> spans;
+  std::vector<UnitAttributes> unitAttributes;
+  std::vector<std::vector<GrammarMemoEntry>> memo;
+  std::vector<GrammarMemoNode> memoRecords;
 };
 
 }  // namespace QV
