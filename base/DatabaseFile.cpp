@@ -22,9 +22,11 @@ namespace {
 
 // Receives the prefetch reads of first-touch tracking; its content is never
 // used, and concurrent prefetches may write it at once. Blocks are at most
-// 2^kMaxBlockShift bytes, which is why larger block shifts are refused.
+// 2^kMaxBlockShift bytes, which is why larger block shifts are refused. Page
+// alignment is all a read needs (a larger one splits the library's data
+// segment in a way that valgrind cannot map).
 constexpr std::uint64_t kScratchSize = std::uint64_t{1} << DatabaseFile::kMaxBlockShift;
-alignas(16384) unsigned char g_prefetchScratch[kScratchSize];
+alignas(4096) unsigned char g_prefetchScratch[kScratchSize];
 
 // The aligned copies of ReadAligned: the block is this much larger than the
 // data, which leaves room for the 256-byte alignment and the block address.

@@ -32,6 +32,17 @@ void GeneralParser::Reset() {
   m_maxResultCount = 20;
 }
 
+std::unique_ptr<Tokenizer::Storage> GeneralParser::TakeTokenizerStorage() {
+  if (m_spareTokenizerStorage.empty()) return nullptr;
+  std::unique_ptr<Tokenizer::Storage> storage = std::move(m_spareTokenizerStorage.back());
+  m_spareTokenizerStorage.pop_back();
+  return storage;
+}
+
+void GeneralParser::KeepTokenizerStorage(std::unique_ptr<Tokenizer::Storage> storage) {
+  m_spareTokenizerStorage.push_back(std::move(storage));
+}
+
 void GeneralParser::ResetScoreThresholds() {
   for (ScoreThreshold& t : m_scoreThresholds) t = {kThresholdHigh, kThresholdMedium, kThresholdLow};
 }

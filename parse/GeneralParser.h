@@ -23,6 +23,8 @@
 #define QV_PARSE_GENERALPARSER_H
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "base/Allocator.h"
 #include "parse/GrammarRule.h"
@@ -183,6 +185,12 @@ class GeneralParser {
   bool IsNestingLimitReached(std::int32_t g) const;
   GrammarRunState& GetGrammarRunState() { return m_runState; }
 
+  // ---- Storage of the short-lived token stores ----
+  // The storage a store made for this parser starts with (null: none kept),
+  // and the storage such a store gives back when it ends.
+  std::unique_ptr<Tokenizer::Storage> TakeTokenizerStorage();
+  void KeepTokenizerStorage(std::unique_ptr<Tokenizer::Storage> storage);
+
  private:
   ZBRL::Allocator* m_allocator;
   const GrammarRuleTables* m_ruleTables;
@@ -201,6 +209,9 @@ class GeneralParser {
   GrammarRunState m_runState;
   std::uint32_t m_maxResultCount = 20;
   std::uint64_t m_scoredCombinations = 0;
+  // Emptied storage of short-lived token stores (one per store alive at
+  // once at most).
+  std::vector<std::unique_ptr<Tokenizer::Storage>> m_spareTokenizerStorage;
 
   // Re-applies the line grammars to a group's lines under passes 1 and 2
   // and infers the hints of the lines they left open.

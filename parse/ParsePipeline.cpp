@@ -15,6 +15,7 @@
 #include "parse/SlotReapplication.h"
 #include "parse/TextSegment.h"
 #include "text/constants/CountryIndex.h"
+#include "words/CountryNameMemo.h"
 
 namespace QV {
 namespace {
@@ -112,6 +113,8 @@ void GeneralParser::ClassifyLines(LineGroup& group, const ParseRunSettings& sett
 
 bool GeneralParser::Run(ParseWorkspace& ws, std::int32_t& country,
                         const ParseRunSettings& settings) {
+  // The rules ask about the same country-name texts many times per parse.
+  CountryNameMemoScope countryNames;
   SetCountryIndex(country);
   m_workspace = &ws;
   AttachRequest(settings, country);

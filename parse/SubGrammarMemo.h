@@ -4,8 +4,8 @@
 //
 // The Tokenizer holds the memo: per start token a row of entries, entry
 // L - 1 serving spans of L tokens, each with one list of records per
-// sub-grammar. Records are appended and never changed; the first matching
-// record answers.
+// sub-grammar, the records kept in one pool of the store. Records are
+// appended and never changed; the first matching record answers.
 //
 // Thread-safety: belongs to one parse and one thread.
 #ifndef QV_PARSE_SUBGRAMMARMEMO_H
@@ -35,8 +35,17 @@ struct GrammarMemoRecord {
   std::uint32_t passValue = 0;
 };
 
+// The records of one span: per sub-grammar the first and the last record of
+// its list in the token store's record pool (positions from 1; 0: none).
 struct GrammarMemoEntry {
-  std::vector<GrammarMemoRecord> slots[kSubGrammarCount];
+  std::uint32_t first[kSubGrammarCount] = {};
+  std::uint32_t last[kSubGrammarCount] = {};
+};
+
+// A record in the pool and the position of the next one of its list.
+struct GrammarMemoNode {
+  GrammarMemoRecord record;
+  std::uint32_t next = 0;
 };
 
 }  // namespace QV

@@ -43,15 +43,20 @@ struct GrammarRunState {
   // rule id outside 0-999.
   bool MarkBusy(std::int32_t g, std::int32_t ruleId, std::uint64_t level) {
     if (!InRange(g, ruleId, level)) return false;
-    busyFlags[g][ruleId][level] = 1;
+    const std::uint64_t bit = BusyBit(g, ruleId, level);
+    busyFlags[bit / 64] |= std::uint64_t{1} << (bit % 64);
     return true;
   }
   void ClearBusy(std::int32_t g, std::int32_t ruleId, std::uint64_t level) {
-    if (InRange(g, ruleId, level)) busyFlags[g][ruleId][level] = 0;
+    if (!InRange(g, ruleId, level)) return;
+    const std::uint64_t bit = BusyBit(g, ruleId, level);
+    busyFlags[bit / 64] &= ~(std::uint64_t{1} << (bit % 64));
   }
   // False outside the ranges MarkBusy accepts.
   bool IsBusy(std::int32_t g, std::int32_t ruleId, std::uint64_t level) const {
-    return InRange(g, ruleId, level) && busyFlags[g][ruleId][level] != 0;
+    if (!InRange(g, ruleId, level)) return false;
+    const std::uint64_t bit = BusyBit(g, ruleId, level);
+    return (busyFlags[bit / 64] >> (bit % 64) & 1) != 0;
   }
   // The refusal byte k (0 outside the bytes).
   bool IsRefused(std::int32_t k) const {
@@ -61,13 +66,22 @@ struct GrammarRunState {
     if (k >= 0 && k < kRefusalBytes) refusalFlags[k] = refused ? 1 : 0;
   }
 
-  std::uint8_t busyFlags[kSubGrammarCount][kBusyRules][kBusyLevels] = {};
+  // One bit per grammar, rule and level (a new state is cleared in one
+  // eighth of the bytes a flag array would take).
+  static constexpr std::uint64_t kBusyBits =
+      std::uint64_t{kSubGrammarCount} * kBusyRules * kBusyLevels;
+  std::uint64_t busyFlags[(kBusyBits + 63) / 64] = {};
   std::uint64_t busyLevel = 0;  // rule functions now running
   std::uint8_t allRulesFlag = 1;
   std::uint8_t refusalFlags[kRefusalBytes] = {};
   RuleIdListSet recordedRuleIds = {};
 
  private:
+  static std::uint64_t BusyBit(std::int32_t g, std::int32_t ruleId, std::uint64_t level) {
+    return (static_cast<std::uint64_t>(g) * kBusyRules + static_cast<std::uint64_t>(ruleId)) *
+               kBusyLevels +
+           level;
+  }
   static bool InRange(std::int32_t g, std::int32_t ruleId, std::uint64_t level) {
     return g >= 0 && g < kSubGrammarCount && ruleId >= 0 && ruleId < kBusyRules &&
            level < kBusyLevels;

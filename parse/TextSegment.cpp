@@ -23,8 +23,7 @@ TextSegment TextSegment::ConstructFromRange(const TokenRange& range) {
 TextSegment::TextSegment(const TextSegment& source)
     : TokenRange(source),
       m_ownsMaps(source.m_ownsMaps),
-      m_ownUnitToToken(source.m_ownsMaps ? source.m_ownUnitToToken : std::vector<UnitTokens>()),
-      m_ownTokenToUnit(source.m_ownsMaps ? source.m_ownTokenToUnit : std::vector<std::uint64_t>()),
+      m_ownMaps(source.m_ownsMaps ? source.m_ownMaps : nullptr),
       m_unitStart(source.m_unitStart),
       m_unitCount(source.m_unitCount),
       m_totalUnits(source.m_totalUnits) {}
@@ -33,10 +32,7 @@ TextSegment& TextSegment::operator=(const TextSegment& source) {
   if (this == &source) return *this;
   TokenRange::operator=(source);
   m_ownsMaps = source.m_ownsMaps;
-  if (source.m_ownsMaps) {
-    m_ownUnitToToken = source.m_ownUnitToToken;
-    m_ownTokenToUnit = source.m_ownTokenToUnit;
-  }
+  if (source.m_ownsMaps) m_ownMaps = source.m_ownMaps;
   m_unitStart = source.m_unitStart;
   m_unitCount = source.m_unitCount;
   m_totalUnits = source.m_totalUnits;
@@ -70,8 +66,7 @@ bool TextSegment::UnitTokensOf(std::uint64_t u, UnitTokens& out) const {
 // that the segment's boundaries cut.
 void TextSegment::BuildUnitMap() {
   m_ownsMaps = false;
-  m_ownUnitToToken.clear();
-  m_ownTokenToUnit.clear();
+  m_ownMaps.reset();
   const std::uint64_t n = m_tokenizer ? m_tokenizer->GetTokenCount() : 0;
   const std::uint64_t units = m_tokenizer ? m_tokenizer->GetWordUnitCount() : 0;
   m_totalUnits = Joined() ? units : n;
@@ -81,7 +76,6 @@ void TextSegment::BuildUnitMap() {
     return;
   }
   const std::vector<std::uint64_t>& t2u = m_tokenizer->GetTokenToUnitMap();
-  const std::vector<UnitTokens>& u2t = m_tokenizer->GetUnitToTokenMap();
   if (m_count == 0 || m_start >= n) {
     m_unitStart = m_start < n ? t2u[m_start] : units;
     m_unitCount = 0;
@@ -97,24 +91,10 @@ void TextSegment::BuildUnitMap() {
     return;
   }
   m_ownsMaps = true;
-  m_ownTokenToUnit.reserve(n);
-  std::uint64_t shift = 0;
-  for (std::uint64_t i = 0; i < n; ++i) {
-    if ((cutStart && i == s) || (cutEnd && i == last + 1)) ++shift;
-    const std::uint64_t own = t2u[i] + shift;
-    if (m_ownUnitToToken.size() <= own) m_ownUnitToToken.push_back(u2t[t2u[i]]);
-    m_ownTokenToUnit.push_back(own);
-  }
-  if (cutStart) {
-    m_ownUnitToToken[m_ownTokenToUnit[s - 1]].second = s - 1;
-    m_ownUnitToToken[m_ownTokenToUnit[s]].first = s;
-  }
-  if (cutEnd) {
-    m_ownUnitToToken[m_ownTokenToUnit[last]].second = last;
-    m_ownUnitToToken[m_ownTokenToUnit[last + 1]].first = last + 1;
-  }
-  m_unitStart = m_ownTokenToUnit[s];
-  m_unitCount = m_ownTokenToUnit[last] - m_unitStart + 1;
+  m_ownMaps = m_tokenizer->GetCutUnitMaps(cutStart, s, cutEnd, last + 1);
+  const std::vector<std::uint64_t>& own = m_ownMaps->tokenToUnit;
+  m_unitStart = own[s];
+  m_unitCount = own[last] - m_unitStart + 1;
   m_totalUnits = units + (cutStart ? 1 : 0) + (cutEnd ? 1 : 0);
 }
 

@@ -7,7 +7,7 @@
 //
 // Without joined units, unit i is token i and no map is consulted. A segment
 // whose boundary cuts a joined unit keeps maps of its own in which that unit
-// is split; copies own copies of them. Operations of TokenRange that change
+// is split (shared, read-only, with every segment of the same cuts). Operations of TokenRange that change
 // the token extent leave the unit fields alone; AssignRange brings them back
 // in step.
 //
@@ -16,6 +16,7 @@
 #define QV_PARSE_TEXTSEGMENT_H
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -152,10 +153,10 @@ class TextSegment : public TokenRange {
  private:
   bool Joined() const { return m_tokenizer != nullptr && m_tokenizer->HasJoinedUnits(); }
   const std::vector<UnitTokens>& UnitMap() const {
-    return m_ownsMaps ? m_ownUnitToToken : m_tokenizer->GetUnitToTokenMap();
+    return m_ownsMaps ? m_ownMaps->unitToToken : m_tokenizer->GetUnitToTokenMap();
   }
   const std::vector<std::uint64_t>& TokenMap() const {
-    return m_ownsMaps ? m_ownTokenToUnit : m_tokenizer->GetTokenToUnitMap();
+    return m_ownsMaps ? m_ownMaps->tokenToUnit : m_tokenizer->GetTokenToUnitMap();
   }
   // Unit of token i in the map in use (the total units past the text).
   std::uint64_t UnitOf(std::uint64_t i) const;
@@ -165,8 +166,9 @@ class TextSegment : public TokenRange {
   void RecomputeTokens();
 
   bool m_ownsMaps = false;
-  std::vector<UnitTokens> m_ownUnitToToken;
-  std::vector<std::uint64_t> m_ownTokenToUnit;
+  // The maps of a segment whose ends cut joined units, shared with the other
+  // segments of the same cuts (the token store builds them once).
+  std::shared_ptr<const CutUnitMaps> m_ownMaps;
   std::uint64_t m_unitStart = 0;
   std::uint64_t m_unitCount = 0;
   std::uint64_t m_totalUnits = 0;

@@ -106,14 +106,14 @@ GrammarMemoRecord TokenRange::FindBestMemoRecord() const {
   for (std::uint64_t t = m_start; t < m_start + m_count; ++t) {
     const std::vector<GrammarMemoEntry>& row = m_tokenizer->GetMemoRow(t);
     for (std::uint64_t l = 1; l <= row.size(); ++l) {
-      for (const auto& slot : row[l - 1].slots) {
-        for (const GrammarMemoRecord& r : slot) {
-          if (r.success == 0 || r.hints == D_NR) continue;
+      for (std::int32_t g = 0; g < kSubGrammarCount; ++g) {
+        m_tokenizer->VisitMemoRecords(row[l - 1], g, [&](const GrammarMemoRecord& r) {
+          if (r.success == 0 || r.hints == D_NR) return;
           if (l > bestLength || (l == bestLength && r.score > best.score)) {
             best = r;
             bestLength = l;
           }
-        }
+        });
       }
     }
   }

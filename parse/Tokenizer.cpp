@@ -64,6 +64,9 @@ bool Contains(const Units& s, char16_t u) { return s.find(u) != Units::npos; }
 }  // namespace
 
 Tokenizer::Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex)
+    : Tokenizer(allocator, countryIndex, true) {}
+
+Tokenizer::Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex, bool reserve)
     : m_allocator(allocator != nullptr ? allocator : ZBRL::GetDefaultAllocator()),
       m_separatorSet(m_allocator),
       m_prefixStripSet(m_allocator),
@@ -79,6 +82,10 @@ Tokenizer::Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex)
         kTextClassSetBytes[i], static_cast<std::uint32_t>(std::char_traits<char>::length(
                                    kTextClassSetBytes[i])));
   }
+  if (reserve) ReserveLists();
+}
+
+void Tokenizer::ReserveLists() {
   m_tokens.reserve(kInitialTokenCapacity);
   m_markBytes.reserve(kInitialTokenCapacity);
   m_textStarts.reserve(kInitialTokenCapacity);
@@ -91,9 +98,33 @@ Tokenizer::Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex)
 }
 
 Tokenizer::Tokenizer(GeneralParser& parser)
-    : Tokenizer(parser.GetAllocator(), parser.GetCountryIndex()) {
+    : Tokenizer(parser.GetAllocator(), parser.GetCountryIndex(), false) {
   m_parser = &parser;
   ApplyDelimiterKind(parser.GetFormatDelimiter());
+  // The lists are empty; the storage of an earlier store of the parser gives
+  // them its room.
+  m_storage = parser.TakeTokenizerStorage();
+  if (m_storage != nullptr) {
+    SwapStorage(*m_storage);
+  } else {
+    ReserveLists();
+  }
+  m_storageFromParser = true;
+}
+
+void Tokenizer::SwapStorage(Storage& storage) {
+  m_tokens.swap(storage.tokens);
+  m_markBytes.swap(storage.markBytes);
+  m_textStarts.swap(storage.textStarts);
+  m_lexiconFlagWords.swap(storage.lexiconFlagWords);
+  m_assembledTextCache.swap(storage.assembledTextCache);
+  m_joinedEntryCache.swap(storage.joinedEntryCache);
+  m_unitToToken.swap(storage.unitToToken);
+  m_tokenToUnit.swap(storage.tokenToUnit);
+  m_spans.swap(storage.spans);
+  m_unitAttributes.swap(storage.unitAttributes);
+  m_memo.swap(storage.memo);
+  m_memoRecords.swap(storage.memoRecords);
 }
 
 namespace {
@@ -103,6 +134,12 @@ template <typename T>
 void ReleaseFromLast(std::vector<T>& list) {
   while (!list.empty()) list.pop_back();
   list.shrink_to_fit();
+}
+
+// Gives back a list's entries from the last to the first; its room stays.
+template <typename T>
+void ClearFromLast(std::vector<T>& list) {
+  while (!list.empty()) list.pop_back();
 }
 
 template <typename T>
@@ -117,6 +154,8 @@ void ReleaseNestedFromLast(std::vector<std::vector<T>>& lists) {
 }  // namespace
 
 void Tokenizer::Reset() {
+  m_cutUnitMaps.clear();
+  m_memoRecords.clear();
   m_memo.clear();
   m_unitAttributes.clear();
   m_spans.clear();
@@ -142,7 +181,32 @@ void Tokenizer::Reset() {
 }
 
 Tokenizer::~Tokenizer() {
+  if (m_storageFromParser && m_parser != nullptr) {
+    // The same order as below, the lists' room kept for the parser's next
+    // short-lived store.
+    ClearFromLast(m_memo);
+    ClearFromLast(m_memoRecords);
+    ClearFromLast(m_unitAttributes);
+    ClearFromLast(m_spans);
+    ClearFromLast(m_tokenToUnit);
+    ClearFromLast(m_unitToToken);
+    ClearFromLast(m_joinedEntryCache);
+    ClearFromLast(m_assembledTextCache);
+    ClearFromLast(m_lexiconFlagWords);
+    ClearFromLast(m_textStarts);
+    ClearFromLast(m_markBytes);
+    ClearFromLast(m_tokens);
+    try {
+      if (m_storage == nullptr) m_storage = std::make_unique<Storage>();
+      SwapStorage(*m_storage);
+      m_parser->KeepTokenizerStorage(std::move(m_storage));
+    } catch (...) {
+      // Out of memory: the lists are simply freed with the store.
+    }
+    return;
+  }
   ReleaseNestedFromLast(m_memo);
+  ReleaseFromLast(m_memoRecords);
   ReleaseFromLast(m_unitAttributes);
   ReleaseNestedFromLast(m_spans);
   ReleaseFromLast(m_tokenToUnit);

@@ -70,6 +70,13 @@ struct UnitAttributes {
   std::int32_t endingKeyChars = 0;  // length of the ending in key characters
 };
 
+// The unit maps of a segment whose ends cut joined units apart (each cut
+// unit split in two), shared by every segment with the same cuts.
+struct CutUnitMaps {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> unitToToken;
+  std::vector<std::uint64_t> tokenToUnit;
+};
+
 // Bits of the span answers (computed bits and value bits of a span).
 enum SpanAttribute : std::uint32_t {
   SPAN_DICTIONARY_WORD = 1,
@@ -121,7 +128,9 @@ class Tokenizer {
   // lines are delimited by TAB; the parser pointer set.
   explicit Tokenizer(GeneralParser& parser);
   // Releases the side tables and caches in the reverse order of their
-  // construction, each list's entries from the last, the tokens last.
+  // construction, each list's entries from the last, the tokens last. A
+  // store made for a parser gives the emptied lists' storage back to the
+  // parser, whose next short-lived store takes it up (see Storage).
   ~Tokenizer();
   // Back to the state of a new token store for the next text of the same
   // parser: no tokens, caches or counters, the separator sets without TAB,
@@ -201,6 +210,12 @@ class Tokenizer {
   const std::vector<std::pair<std::uint64_t, std::uint64_t>>& GetUnitToTokenMap() const {
     return m_unitToToken;
   }
+  // The unit maps with the unit of token `cutStart` split before it (when
+  // `cutStartSet`) and the unit of token `cutEnd` split before it (when
+  // `cutEndSet`), built on first use for the tokens loaded now and shared
+  // afterwards. The maps stay valid as long as a holder keeps them.
+  std::shared_ptr<const CutUnitMaps> GetCutUnitMaps(bool cutStartSet, std::uint64_t cutStart,
+                                                    bool cutEndSet, std::uint64_t cutEnd);
   // True once any unit spans several tokens; without it units are tokens.
   bool HasJoinedUnits() const { return m_joinedUnits; }
   // Token `start` itself for extra = 0; otherwise the joined entry of tokens
@@ -260,6 +275,11 @@ class Tokenizer {
     return i < m_textStarts.size() ? m_textStarts[i] : m_tokenCount;
   }
 
+  // The storage of the per-token lists, kept by a parser between its
+  // short-lived stores so that each new one starts with the room the last
+  // one grew (its lists empty).
+  struct Storage;
+
   // Token i, after making sure its joined-entry cache list exists.
   const TokenEntry& GetTokenWithCache(std::uint64_t i);
   // Appends a text to the raw and folded trailing separators of token i
@@ -282,6 +302,16 @@ class Tokenizer {
                          const GrammarMemoRecord& record);
   // The memo row of token `start` (empty past the text).
   const std::vector<GrammarMemoEntry>& GetMemoRow(std::uint64_t start) const;
+  // Calls `visit` with each record of grammar g in `entry` (an entry of a
+  // row of this store), in the order they were appended.
+  template <class Visit>
+  void VisitMemoRecords(const GrammarMemoEntry& entry, std::int32_t g, Visit&& visit) const {
+    if (g < 0 || g >= kSubGrammarCount) return;
+    for (std::uint32_t i = entry.first[g]; i != 0 && i <= m_memoRecords.size();
+         i = m_memoRecords[i - 1].next) {
+      visit(m_memoRecords[i - 1].record);
+    }
+  }
 
   std::uint64_t GetTokenCount() const { return m_tokenCount; }
   // The token at index i; the shared empty token past the end.
@@ -319,8 +349,16 @@ class Tokenizer {
   bool ComputeTextTestAttribute(std::uint32_t bit, std::uint64_t start, std::uint64_t extra);
   UniString BuildAssembledText(std::uint64_t start, std::uint64_t count, int textClass) const;
 
+  Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex, bool reserve);
+  // Gives every per-token list the room of kInitialTokenCapacity entries.
+  void ReserveLists();
+  // Swaps every per-token list with the storage's.
+  void SwapStorage(Storage& storage);
+
   ZBRL::Allocator* m_allocator;
   GeneralParser* m_parser = nullptr;
+  bool m_storageFromParser = false;  // the lists go back to the parser
+  std::unique_ptr<Storage> m_storage;  // the holder they came in (and go back in)
   std::vector<TokenEntry> m_tokens;
   std::vector<std::uint8_t> m_markBytes;
   UniString m_separatorSet;
@@ -342,7 +380,29 @@ class Tokenizer {
   std::vector<std::vector<SpanRecord>> m_spans;
   std::vector<UnitAttributes> m_unitAttributes;
   std::vector<std::vector<GrammarMemoEntry>> m_memo;
+  std::vector<GrammarMemoNode> m_memoRecords;
+  struct CutMapsEntry {
+    bool cutStartSet, cutEndSet;
+    std::uint64_t cutStart, cutEnd, tokenCount;
+    std::shared_ptr<const CutUnitMaps> maps;
+  };
+  std::vector<CutMapsEntry> m_cutUnitMaps;
   const TokenizerLexicon* m_lexicon;
+};
+
+struct Tokenizer::Storage {
+  std::vector<TokenEntry> tokens;
+  std::vector<std::uint8_t> markBytes;
+  std::vector<std::uint64_t> textStarts;
+  std::vector<std::uint32_t> lexiconFlagWords;
+  std::vector<std::vector<TextCacheEntry>> assembledTextCache;
+  std::vector<std::vector<std::unique_ptr<JoinedTokenEntry>>> joinedEntryCache;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> unitToToken;
+  std::vector<std::uint64_t> tokenToUnit;
+  std::vector<std::vector<SpanRecord>> spans;
+  std::vector<UnitAttributes> unitAttributes;
+  std::vector<std::vector<GrammarMemoEntry>> memo;
+  std::vector<GrammarMemoNode> memoRecords;
 };
 
 }  // namespace QV

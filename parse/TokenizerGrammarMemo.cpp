@@ -22,7 +22,9 @@ GrammarMemoRecord Tokenizer::LookupGrammarMemo(std::uint64_t start, std::uint64_
     return none;
   }
   EnsureMemoLevels(start, count);
-  for (const GrammarMemoRecord& r : m_memo[start][count - 1].slots[g]) {
+  const GrammarMemoEntry& entry = m_memo[start][count - 1];
+  for (std::uint32_t i = entry.first[g]; i != 0; i = m_memoRecords[i - 1].next) {
+    const GrammarMemoRecord& r = m_memoRecords[i - 1].record;
     if (r.passFlags == passFlags && r.depth == depth) return r;
   }
   return none;
@@ -35,7 +37,15 @@ void Tokenizer::AppendGrammarMemo(std::uint64_t start, std::uint64_t count, std:
     return;
   }
   EnsureMemoLevels(start, count);
-  m_memo[start][count - 1].slots[g].push_back(record);
+  GrammarMemoEntry& entry = m_memo[start][count - 1];
+  m_memoRecords.push_back(GrammarMemoNode{record, 0});
+  const auto added = static_cast<std::uint32_t>(m_memoRecords.size());
+  if (entry.last[g] != 0) {
+    m_memoRecords[entry.last[g] - 1].next = added;
+  } else {
+    entry.first[g] = added;
+  }
+  entry.last[g] = added;
 }
 
 const std::vector<GrammarMemoEntry>& Tokenizer::GetMemoRow(std::uint64_t start) const {

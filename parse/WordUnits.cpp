@@ -1,4 +1,5 @@
 // Word units and joined token entries of the token store.
+#include <algorithm>
 #include <string_view>
 
 #include "parse/Tokenizer.h"
@@ -100,6 +101,39 @@ const TokenEntry& Tokenizer::GetJoinedEntry(std::uint64_t start, std::uint64_t e
   joined->extraTokens = extra;
   list.push_back(std::move(joined));
   return *list.back();
+}
+
+std::shared_ptr<const CutUnitMaps> Tokenizer::GetCutUnitMaps(bool cutStartSet,
+                                                             std::uint64_t cutStart,
+                                                             bool cutEndSet, std::uint64_t cutEnd) {
+  for (const CutMapsEntry& c : m_cutUnitMaps) {
+    if (c.cutStartSet == cutStartSet && c.cutEndSet == cutEndSet &&
+        (!cutStartSet || c.cutStart == cutStart) && (!cutEndSet || c.cutEnd == cutEnd) &&
+        c.tokenCount == m_tokenCount) {
+      return c.maps;
+    }
+  }
+  auto maps = std::make_shared<CutUnitMaps>();
+  const std::uint64_t n = std::min<std::uint64_t>(m_tokenCount, m_tokenToUnit.size());
+  maps->tokenToUnit.reserve(n);
+  std::uint64_t shift = 0;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    if ((cutStartSet && i == cutStart) || (cutEndSet && i == cutEnd)) ++shift;
+    const std::uint64_t own = m_tokenToUnit[i] + shift;
+    if (maps->unitToToken.size() <= own) maps->unitToToken.push_back(m_unitToToken[m_tokenToUnit[i]]);
+    maps->tokenToUnit.push_back(own);
+  }
+  // A cut at token t (0 < t < n) ends the unit before it at t - 1 and starts
+  // the one after it at t.
+  auto split = [&](std::uint64_t t) {
+    if (t == 0 || t >= n) return;
+    maps->unitToToken[maps->tokenToUnit[t - 1]].second = t - 1;
+    maps->unitToToken[maps->tokenToUnit[t]].first = t;
+  };
+  if (cutStartSet) split(cutStart);
+  if (cutEndSet) split(cutEnd);
+  m_cutUnitMaps.push_back({cutStartSet, cutEndSet, cutStart, cutEnd, m_tokenCount, maps});
+  return maps;
 }
 
 }  // namespace QV

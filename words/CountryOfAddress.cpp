@@ -11,6 +11,7 @@
 #include "text/constants/CountryIndex.h"
 #include "words/CjkScriptClassifier.h"
 #include "words/CountryNameHelpers.h"
+#include "words/CountryNameMemo.h"
 #include "words/CountryRecognition.h"
 
 namespace QV {
@@ -57,6 +58,8 @@ void CountryRecognitionResult::SetLineDelimiter(std::uint32_t kind) {
 int CountryRecognitionResult::RecognizeCountryOfRecord(const AddressRecord& record,
                                                        std::int32_t& country, std::int32_t& line,
                                                        bool noLineSearch, bool& codeMatch) {
+  // The element and line searches look the same words up many times.
+  CountryNameMemoScope memo;
   country = 0;
   codeMatch = false;
   const std::uint64_t n = record.GetCountryCount();

@@ -13,6 +13,7 @@
 #include "text/constants/CountryIndex.h"
 #include "text/constants/CountryVehicleCodes.h"
 #include "words/CjkScriptClassifier.h"
+#include "words/CountryNameMemo.h"
 
 namespace QV {
 namespace {
@@ -77,6 +78,21 @@ UniString BlankFreeKey(ZBRL::Allocator* allocator, const UniString& text) {
   k.ReplaceAll(amp, andText);
   k.RemoveCodePoint(u' ');
   return k;
+}
+
+// True when every unit of `key` is one of A-Z and 0-9 and the key fits
+// `size` with a terminator; `bytes` then holds it.
+bool IsPlainKey(const UniString& key, char* bytes, std::size_t size) {
+  const std::uint32_t n = key.GetUnitLength();
+  if (n == 0 || n >= size) return false;
+  const char16_t* p = key.GetUnits();
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const char16_t c = p[i];
+    if (!((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))) return false;
+    bytes[i] = static_cast<char>(c);
+  }
+  bytes[n] = '\0';
+  return true;
 }
 
 }  // namespace
@@ -213,8 +229,18 @@ CountryRecognitionResult::KeySearch CountryRecognitionResult::SearchKey(const Un
     return m_lastSearch;
   }
   const std::int32_t n = static_cast<std::int32_t>(u.GetCharLength());
+  // A key of the letters A-Z and digits only is its own normalised form, and
+  // so is every part of it: the parts are looked up as its bytes, without
+  // building and normalising a copy of each.
+  char plain[kMaxKey + 1];
+  const bool isPlain = IsPlainKey(u, plain, sizeof plain);
   auto find = [&](std::int32_t start, std::int32_t length) -> std::uint32_t {
     if (length <= 0) return 0;
+    if (isPlain && start >= 0 && start + length <= n) {
+      if (length > static_cast<std::int32_t>(kCountryWordMaxKey)) return 0;
+      return FindCountryRecognitionKey(reinterpret_cast<const std::uint8_t*>(plain) + start,
+                                       static_cast<std::uint32_t>(length));
+    }
     UniString probe = UniString::ConstructSubstring(u, start, length);
     UniString onAllocator(m_allocator, probe);
     return FindCountryRecognitionEntry(onAllocator, true);
@@ -276,6 +302,18 @@ CountryRecognitionResult::KeySearch CountryRecognitionResult::SearchKey(const Un
 
 int CountryRecognitionResult::LookupCountryName(const UniString& text, const UniString* second,
                                                 CountryNameMatch& match, bool shorten) {
+  const bool given = second != nullptr && !second->IsEmpty();
+  const CountryNameMemoKey key{&text, given ? second : nullptr, shorten, m_knownBlanks};
+  int result = 0;
+  if (FindCountryNameMemo(key, result, match)) return result;
+  result = LookupCountryNameOnce(text, second, match, shorten);
+  AddCountryNameMemo(key, result, match);
+  return result;
+}
+
+int CountryRecognitionResult::LookupCountryNameOnce(const UniString& text,
+                                                    const UniString* second,
+                                                    CountryNameMatch& match, bool shorten) {
   match = CountryNameMatch{};
   if (text.IsEmpty()) return kRecognitionNotFound;
   const std::uint32_t n = text.GetCharLength();

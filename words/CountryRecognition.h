@@ -174,6 +174,9 @@ class CountryRecognitionResult {
     std::int32_t partLength = 0;
   };
   KeySearch SearchKey(const UniString& key, std::uint32_t limit, bool whole);
+  // LookupCountryName without the thread's memo (words/CountryNameMemo.h).
+  int LookupCountryNameOnce(const UniString& text, const UniString* second,
+                            CountryNameMatch& match, bool shorten);
   // The first word of a line without digits that LookupCountryNameSimple
   // knows and that no name particle follows; 0 when none.
   std::int32_t LookupWordsOfLine(const UniString& text);

@@ -159,5 +159,27 @@ TEST(TextSegmentTest, TextsOfUnits) {
   EXPECT_EQ(t.GetSpanComputedBits(0, 1), SPAN_DICTIONARY_WORD);  // the unit 12A: tokens 0..1
 }
 
+// Segments of the same cuts answer alike (they share one pair of maps), and
+// maps built before more tokens were loaded are not handed out again.
+TEST(TextSegmentTest, SegmentsOfTheSameCutsAnswerAlike) {
+  Tokenizer t(nullptr, 0);
+  Add(t, u"O'NEIL-SMITH ROAD");
+  const TextSegment a = TextSegment::ConstructFromRange(TokenRange::ConstructSpan(t, 1, 1));
+  const TextSegment b = TextSegment::ConstructFromRange(TokenRange::ConstructSpan(t, 1, 1));
+  const TextSegment other = TextSegment::ConstructFromRange(TokenRange::ConstructSpan(t, 1, 2));
+  for (const TextSegment* s : {&a, &b}) {
+    EXPECT_EQ(s->GetTotalUnits(), 4u);
+    EXPECT_EQ(s->GetUnitStart(), 1u);
+    EXPECT_EQ(U(s->GetTokenAt(1, true).text), u"SMITH");
+  }
+  EXPECT_EQ(other.GetTotalUnits(), 3u);
+  EXPECT_EQ(U(other.GetTokenAt(1, true).text), u"ROAD");
+
+  Add(t, u"O'HARA");
+  const TextSegment later = TextSegment::ConstructFromRange(TokenRange::ConstructSpan(t, 1, 1));
+  EXPECT_EQ(later.GetTotalUnits(), 5u);
+  EXPECT_EQ(U(later.GetTokenAt(3, true).text), u"O'HARA");
+}
+
 }  // namespace
 }  // namespace QV

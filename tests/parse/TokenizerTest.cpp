@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "parse/GeneralParser.h"
 #include "text/CharClass.h"
 
 #include "parse/ParseTestText.h"
@@ -214,6 +215,33 @@ TEST(TokenizerTest, PlausibilityLimits) {
     for (const std::u16string& line : c.lines) Add(t, line, reference++);
     EXPECT_EQ(t.IsPlausibleInput(), c.plausible) << "case " << index;
     ++index;
+  }
+}
+
+// A parser's short-lived store takes up the lists of the one before it
+// empty: nothing of the earlier text, its memo records or spans is left.
+TEST(TokenizerTest, ShortLivedStoresOfAParserStartEmpty) {
+  GeneralParser parser(nullptr);
+  GrammarMemoRecord success;
+  success.valid = 1;
+  success.success = 1;
+  success.passFlags = 1;
+  {
+    Tokenizer first(parser);
+    Add(first, u"12A MAIN STREET NORTH");
+    first.AppendGrammarMemo(0, 2, StreetGrammar, success);
+    ASSERT_EQ(first.LookupGrammarMemo(0, 2, StreetGrammar, 1, 0).success, 1);
+    first.GetWordInfo(1, 0);
+  }
+  for (int round = 0; round < 2; ++round) {
+    Tokenizer next(parser);
+    EXPECT_EQ(next.GetTokenCount(), 0u);
+    EXPECT_EQ(next.GetWordUnitCount(), 0u);
+    EXPECT_TRUE(next.GetMemoRow(0).empty());
+    Add(next, u"PO BOX 7");
+    EXPECT_EQ(next.GetTokenCount(), 3u);
+    EXPECT_EQ(next.LookupGrammarMemo(0, 2, StreetGrammar, 1, 0).valid, 0);
+    EXPECT_EQ(U(next.AssembleText(0, 3, 0)), u"PO BOX 7");
   }
 }
 
