@@ -31,10 +31,10 @@ constexpr std::uint32_t kAny = GrammarRule::kNoLimit;
 struct RuleRecord {
   std::int32_t id;
   std::uint32_t minChars, maxChars, minUnits, maxUnits, passMode;
+  std::uint32_t kindMask = RULE_KIND_ANY;  // the few rules of one token kind say so
 };
 
-// Checks each built-in rule of grammar g against its expected record; every
-// rule checked here accepts any kind of range.
+// Checks each built-in rule of grammar g against its expected record.
 inline void ExpectRuleRecords(std::int32_t g, std::initializer_list<RuleRecord> records) {
   for (const RuleRecord& c : records) {
     const GrammarRule& r = BuiltInRule(g, c.id);
@@ -42,7 +42,7 @@ inline void ExpectRuleRecords(std::int32_t g, std::initializer_list<RuleRecord> 
     EXPECT_EQ(r.maxChars, c.maxChars) << "rule " << c.id;
     EXPECT_EQ(r.minUnits, c.minUnits) << "rule " << c.id;
     EXPECT_EQ(r.maxUnits, c.maxUnits) << "rule " << c.id;
-    EXPECT_EQ(r.kindMask, static_cast<std::uint32_t>(RULE_KIND_ANY)) << "rule " << c.id;
+    EXPECT_EQ(r.kindMask, c.kindMask) << "rule " << c.id;
     EXPECT_EQ(r.passMode, c.passMode) << "rule " << c.id;
   }
 }
