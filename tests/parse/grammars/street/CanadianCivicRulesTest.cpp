@@ -4,6 +4,7 @@
 // grammars are stand-in rules accepting fixed texts.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,7 @@ using streettest::StreetLine;
 //   sub-building 3 (pass 1): BUREAU 2, GARE BUREAU 2 (D_SBLDG)
 //   delivery service 1: PO BOX 9 (D_DS)
 //   house number 1: 12, 5-120 (D_NR); 2 (pass 2 only): 77 (D_NR)
+//   building 1: GUL APT (D_BLDG)
 class CivicGrammars {
  public:
   CivicGrammars() : m_tables(BuiltInGrammarRuleTables()) {
@@ -36,14 +38,17 @@ class CivicGrammars {
     m_rules.Add(DeliveryServiceGrammar, 1, AcceptTexts({u"PO BOX 9"}, D_DS));
     m_rules.Add(HouseNumberGrammar, 1, AcceptTexts({u"12", u"5-120"}, D_NR));
     m_rules.Add(HouseNumberGrammar, 2, AcceptTexts({u"77"}, D_NR)).passMode = 2;
-    for (std::int32_t g : {DeliveryServiceGrammar, SubBuildingGrammar, HouseNumberGrammar}) {
+    m_rules.Add(BuildingGrammar, 1, AcceptTexts({u"GUL APT"}, D_BLDG));
+    for (std::int32_t g :
+         {DeliveryServiceGrammar, SubBuildingGrammar, HouseNumberGrammar, BuildingGrammar}) {
       m_tables.tables[g] = m_rules.Tables().tables[g];
       m_tables.slots[g] = m_rules.Tables().slots[g];
     }
   }
 
-  std::unique_ptr<StreetLine> Line() {
-    auto line = std::make_unique<StreetLine>(Country::kCAN, m_tables);
+  std::unique_ptr<StreetLine> Line(std::int32_t country = Country::kCAN) {
+    auto line = std::make_unique<StreetLine>(country, m_tables);
+    line->SetList(BuildingGrammar, {1});
     line->SetList(SubBuildingGrammar, {1, 3, 2});
     line->SetList(DeliveryServiceGrammar, {1});
     line->SetList(HouseNumberGrammar, {1, 2});
@@ -67,11 +72,14 @@ struct CivicCase {
   std::int32_t join = 0;
   std::string pushed{};
   std::uint32_t pass = 1;
+  std::int32_t country = Country::kCAN;
+  std::initializer_list<std::int32_t> streetList = {};  // empty: the country's own
 };
 
 void Check(const CivicCase& c) {
   CivicGrammars grammars;
-  auto line = grammars.Line();
+  auto line = grammars.Line(c.country);
+  if (c.streetList.size() != 0) line->SetList(StreetGrammar, c.streetList);
   const TextSegment s = line->Add(c.text);
   const std::string label =
       "rule " + std::to_string(c.rule) + " \"" + streettest::Narrow(s.GetMatchText()) + "\"";
@@ -275,6 +283,62 @@ TEST(CanadianCivicRulesTest, OrdinalAndNameFirstLines) {
       {115, u"12 HIGHWAY SEVEN", false},
   };
   for (const CivicCase& c : cases) Check(c);
+}
+
+// The rules of the same forms in other countries' lists.
+TEST(CanadianCivicRulesTest, SameFormsElsewhere) {
+  const ElementHintMask stnr = D_ST | D_NR;
+  const std::string nr = "NR:12@7/80000000";
+  const CivicCase cases[] = {
+      // FRA 421: number, keyword, name; a trailing unit refuses.
+      {421, u"12 RUE DE LA PAIX", true, stnr, 1, 95, "RUE", "DE LA PAIX", "", "", 0x80, nr, 1,
+       Country::kFRA},
+      {421, u"12 RUE DE LA PAIX APT 5", false, 0, 0, 0, "", "", "", "", 0, "", 1, Country::kFRA},
+      // FRA 463 (pass 2): keyword and name, then a second street with a type.
+      {463, u"RUE VICTOR HUGO AVENUE FOCH", true, D_ST, 1, 60, "", "", "", "", 0,
+       "ST:RUE VICTOR HUGO@0/0 ST:AVENUE FOCH@1/0", 2, Country::kFRA, {512, 463}},
+      {463, u"RUE VICTOR DE AVENUE FOCH", false, 0, 0, 0, "", "", "", "", 0, "", 2, Country::kFRA,
+       {512, 463}},
+      // CHN 139: number, directional, keyword, name.
+      {139, u"12 NORTH ROAD ZHONGSHAN", true, stnr, 1, 100, "ROAD", "ZHONGSHAN", "", "", 0x80, nr,
+       1, Country::kCHN},
+      {139, u"12 ROAD ZHONGSHAN", false, 0, 0, 0, "", "", "", "", 0, "", 1, Country::kCHN},
+      // NZL 700: number, name, street type, no directional.
+      {700, u"12 QUEEN STREET", true, stnr, 1, 100, "", "QUEEN", "STREET", "", 0x80, nr, 1,
+       Country::kNZL},
+      {700, u"12 QUEEN STREET NORTH", false, 0, 0, 0, "", "", "", "", 0, "", 1, Country::kNZL},
+      // NZL 761: number, street type, name; the type stays in the name.
+      {761, u"12 AVENUE KARAKA", true, stnr, 1, 95, "", "AVENUE KARAKA", "", "", 0x80, nr, 1,
+       Country::kNZL},
+      // NZL 755 (pass 2): the low-scoring fallback.
+      {755, u"12 KARAKA", true, stnr, 1, 20, "", "KARAKA", "", "", 0x80, nr, 2, Country::kNZL},
+      {755, u"12 A B", false, 0, 0, 0, "", "", "", "", 0, "", 2, Country::kNZL},
+      // AUS 652 (pass 2): name, street type, directional.
+      {652, u"MAIN ST NORTH", true, D_ST, 1, 60, "", "MAIN", "ST", "NORTH", 0, "", 2,
+       Country::kAUS},
+      {652, u"MAIN ST", false, 0, 0, 0, "", "", "", "", 0, "", 2, Country::kAUS},
+      // AUS 634: a delivery-service phrase and the shortest street after it.
+      {634, u"PO BOX 9 12 MAIN ST", true, D_DS | stnr, 2, 100, "", "", "", "", 0,
+       "ST:12 MAIN ST@0/1 DS:PO BOX 9/1", 1, Country::kAUS, {500, 634}},
+      // TUR 218: keyword, building name, number; only the keyword is kept.
+      {218, u"SOKAK GUL APT 12", true, D_NR | D_ST | D_BLDG, 2, 90, "SOKAK", "", "", "", 0x40, nr,
+       1, Country::kTUR},
+      {218, u"SOKAK GUL 12", false, 0, 0, 0, "", "", "", "", 0, "", 1, Country::kTUR},
+      // 134 (no list): number, name, directional, keyword.
+      {134, u"12 MAIN NORTH STREET", true, stnr, 1, 100, "", "MAIN", "STREET", "NORTH", 0x80, nr},
+      {134, u"12 MAIN STREET", false},
+  };
+  for (const CivicCase& c : cases) Check(c);
+  // 806 never accepts; its build splits the glued ending off the name.
+  CivicGrammars grammars;
+  auto line = grammars.Line(Country::kDEU);
+  const TextSegment s = line->Add(u"HAUPTSTRASSE 12");
+  EXPECT_FALSE(line->Recognise(806, s, 3).accepted);
+  const StreetLine::Built b = line->Build(806, s);
+  EXPECT_EQ(b.name, "HAUPT");
+  EXPECT_EQ(b.postDescriptor, "STRASSE");
+  EXPECT_EQ(b.join, 0x42);
+  EXPECT_EQ(b.pushed, nr);
 }
 
 TEST(CanadianCivicRulesTest, RuralLocationsAndNumberedNames) {
