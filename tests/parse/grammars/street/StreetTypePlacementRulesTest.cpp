@@ -1,0 +1,101 @@
+// The street rules that place the street type: endings glued to the name
+// before a trailing house number (German and Nordic lines), keyword and
+// Roman numeral lines. They run on the built-in grammars of the country.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parse/ElementHints.h"
+#include "support/RuleListSupport.h"
+#include "tests/parse/grammars/street/StreetRuleTesting.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using streettest::StreetLine;
+
+struct TypeCase {
+  std::int32_t rule;
+  std::int32_t country;
+  std::u16string text;
+  bool accepted;
+  ElementHintMask hints = 0;
+  std::int32_t score = 0;
+  std::string name{}, postDescriptor{};
+  std::int32_t join = 0;
+  std::string pushed{};
+  std::uint32_t pass = 1;
+};
+
+void Check(const TypeCase& c) {
+  StreetLine line(c.country);
+  const TextSegment s = line.Add(c.text);
+  const std::string label =
+      "rule " + std::to_string(c.rule) + " \"" + streettest::Narrow(s.GetMatchText()) + "\"";
+  const StreetLine::Outcome o = line.Recognise(c.rule, s, c.pass);
+  ASSERT_EQ(o.accepted, c.accepted) << label;
+  if (!c.accepted) return;
+  EXPECT_EQ(o.hints, c.hints) << label;
+  EXPECT_EQ(o.weight, 1) << label;
+  EXPECT_EQ(o.score, c.score) << label;
+  const StreetLine::Built b = line.Build(c.rule, s);
+  EXPECT_TRUE(b.built) << label;
+  EXPECT_EQ(b.name, c.name) << label;
+  EXPECT_EQ(b.postDescriptor, c.postDescriptor) << label;
+  EXPECT_EQ(b.join, c.join) << label;
+  EXPECT_EQ(b.pushed, c.pushed) << label;
+}
+
+TEST(StreetTypePlacementRulesTest, Records) {
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(StreetGrammar, {
+                                                     {157, 4, kAny, 2, kAny, 1},
+                                                     {102, 6, kAny, 2, kAny, 1},
+                                                     {222, 6, kAny, 3, kAny, 1},
+                                                 });
+}
+
+TEST(StreetTypePlacementRulesTest, GluedEndingsBeforeTheNumber) {
+  const ElementHintMask stnr = D_ST | D_NR;
+  const TypeCase cases[] = {
+      // 157: the ending split by the street value's own assignment; the
+      // number is cut as a plain number, so it brings no hint of its own.
+      {157, Country::kDEU, u"HAUPTSTRASSE 5", true, D_ST, 90, "HAUPT", "STRASSE", 0x42,
+       "NR:5@7/80000000"},
+      {157, Country::kAUT, u"HAUPTSTRASSE 5", true, D_ST, 90, "HAUPT", "STRASSE", 0x42,
+       "NR:5@7/80000000"},
+      {157, Country::kDEU, u"HAUPTSTRASSE", false},
+      {157, Country::kDEU, u"HAUPT STRASSE 5", false},  // the type stands by itself
+      {157, Country::kDEU, u"GARTEN 5", false},         // no street-type ending
+      // 102: cut at the ending's start in the word as written; a trailing
+      // full stop stays with the ending.
+      {102, Country::kDEU, u"BAHNHOFSTRASSE 12", true, stnr, 90, "BAHNHOF", "STRASSE", 0x42,
+       "NR:12@7/80000000"},
+      {102, Country::kDEU, u"BAHNHOFSTR. 12", true, stnr, 90, "BAHNHOF", "STR.", 0x42,
+       "NR:12@7/80000000"},
+      {102, Country::kDEU, u"BAHNHOFSTRA\u00DFE 12", true, stnr, 90, "BAHNHOF", "STRA?E", 0x42,
+       "NR:12@7/80000000"},
+      {102, Country::kDEU, u"HAUPT STRASSE 5", false},
+      {102, Country::kDEU, u"BAHNHOFSTRASSE", false},
+      // In NLD only the second variant is listed: pass 2, score 60.
+      {102, Country::kNLD, u"KERKSTRAAT 12", true, stnr, 60, "KERK", "STRAAT", 0x42,
+       "NR:12@7/80000000", 2},
+  };
+  for (const TypeCase& c : cases) Check(c);
+}
+
+TEST(StreetTypePlacementRulesTest, RomanNumeralAfterTheKeyword) {
+  const ElementHintMask stnr = D_ST | D_NR;
+  const TypeCase cases[] = {
+      {222, Country::kAUT, u"WIENER STRASSE II 5", true, stnr, 90, "WIENER STRASSE II", "", 0x40,
+       "NR:5@7/80000000"},
+      {222, Country::kAUT, u"WIENER STRASSE II", true, D_ST, 90, "WIENER STRASSE II", "", 0, ""},
+      {222, Country::kAUT, u"WIENER STRASSE ZWEI 5", false},  // no numeral
+      {222, Country::kAUT, u"WIENER II 5", false},            // no keyword
+  };
+  for (const TypeCase& c : cases) Check(c);
+}
+
+}  // namespace
+}  // namespace QV
