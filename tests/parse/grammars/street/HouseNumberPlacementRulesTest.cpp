@@ -1,0 +1,116 @@
+// The street rules that place the house number before or after the street:
+// glued street-type endings after a leading number, keyword lines with a
+// trailing directional or a trailing number. They run on the built-in
+// grammars of the country.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parse/ElementHints.h"
+#include "support/ParserTestSupport.h"
+#include "support/RuleListSupport.h"
+#include "tests/parse/grammars/street/StreetRuleTesting.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using parsetesting::SyntheticRules;
+using streettest::StreetLine;
+
+// Built-in rule tables with a stand-in house-number grammar accepting "12",
+// for countries whose own house-number rules are not in these tables.
+class StandInNumbers {
+ public:
+  StandInNumbers() : m_tables(BuiltInGrammarRuleTables()) {
+    m_rules.Add(HouseNumberGrammar, 1, streettest::AcceptTexts({u"12"}, D_NR));
+    m_tables.tables[HouseNumberGrammar] = m_rules.Tables().tables[HouseNumberGrammar];
+    m_tables.slots[HouseNumberGrammar] = m_rules.Tables().slots[HouseNumberGrammar];
+  }
+  const GrammarRuleTables& Tables() const { return m_tables; }
+
+ private:
+  SyntheticRules m_rules;
+  GrammarRuleTables m_tables;
+};
+
+struct NumberCase {
+  std::int32_t rule;
+  std::int32_t country;
+  std::u16string text;
+  bool accepted;
+  ElementHintMask hints = 0;
+  std::int32_t score = 0;
+  std::string preDescriptor{}, name{}, postDescriptor{}, postDirectional{};
+  std::int32_t join = 0;
+  std::string pushed{};
+  std::uint32_t pass = 1;
+  bool standInNumbers = false;
+};
+
+void Check(const NumberCase& c) {
+  StandInNumbers numbers;
+  StreetLine line(c.country,
+                  c.standInNumbers ? numbers.Tables() : BuiltInGrammarRuleTables());
+  if (c.standInNumbers) line.SetList(HouseNumberGrammar, {1});
+  const TextSegment s = line.Add(c.text);
+  const std::string label =
+      "rule " + std::to_string(c.rule) + " \"" + streettest::Narrow(s.GetMatchText()) + "\"";
+  const StreetLine::Outcome o = line.Recognise(c.rule, s, c.pass);
+  ASSERT_EQ(o.accepted, c.accepted) << label;
+  if (!c.accepted) return;
+  EXPECT_EQ(o.hints, c.hints) << label;
+  EXPECT_EQ(o.weight, 1) << label;
+  EXPECT_EQ(o.score, c.score) << label;
+  const StreetLine::Built b = line.Build(c.rule, s);
+  EXPECT_TRUE(b.built) << label;
+  EXPECT_EQ(b.preDescriptor, c.preDescriptor) << label;
+  EXPECT_EQ(b.name, c.name) << label;
+  EXPECT_EQ(b.postDescriptor, c.postDescriptor) << label;
+  EXPECT_EQ(b.postDirectional, c.postDirectional) << label;
+  EXPECT_EQ(b.join, c.join) << label;
+  EXPECT_EQ(b.pushed, c.pushed) << label;
+}
+
+TEST(HouseNumberPlacementRulesTest, Records) {
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(StreetGrammar, {
+                                                     {100, 1, kAny, 2, kAny, 1},
+                                                     {137, 8, kAny, 4, kAny, 1},
+                                                     {605, 4, kAny, 4, kAny, 1},
+                                                     {455, 6, kAny, 3, kAny, 2},
+                                                 });
+}
+
+TEST(HouseNumberPlacementRulesTest, NumberBeforeOrAfterTheStreet) {
+  const ElementHintMask stnr = D_ST | D_NR;
+  const std::string nr = "NR:12@7/80000000";
+  const NumberCase cases[] = {
+      // 100: the ending is cut where it starts in the written word, the
+      // full stop staying with it ("BAHNHOF", never "BAHNHOFS").
+      {100, Country::kCHE, u"12 BAHNHOFSTR.", true, stnr, 90, "", "BAHNHOF", "STR.", "", 0x82, nr},
+      {100, Country::kCHE, u"12 BAHNHOFSTRASSE", true, stnr, 90, "", "BAHNHOF", "STRASSE", "",
+       0x82, nr},
+      {100, Country::kDEU, u"12 BAHNHOFSTRASSE", true, stnr, 60, "", "BAHNHOF", "STRASSE", "",
+       0x82, nr, 2},
+      {100, Country::kCHE, u"12 BAHNHOF STRASSE", false},  // the type stands by itself
+      {100, Country::kCHE, u"12 GARTEN", false},
+      // 137: number, keyword, name, directional.
+      {137, Country::kMYS, u"12 ROAD AMPANG N", true, stnr, 100, "ROAD", "AMPANG", "", "N", 0x80,
+       nr, 1, true},
+      {137, Country::kMYS, u"12 AMPANG N", false, 0, 0, "", "", "", "", 0, "", 1, true},
+      {137, Country::kMYS, u"1ST ROAD AMPANG N", false, 0, 0, "", "", "", "", 0, "", 1, true},
+      // 605: number, name, street type, directional.
+      {605, Country::kAUS, u"12 MAIN ST N", true, stnr, 100, "", "MAIN", "ST", "N", 0x80, nr, 1,
+       true},
+      {605, Country::kAUS, u"12 MAIN ST-N", false, 0, 0, "", "", "", "", 0, "", 1, true},
+      // 455 (pass 2): keyword, name, number at the end; level 1.
+      {455, Country::kFRA, u"RUE VICTOR HUGO 12", true, stnr, 60, "RUE", "VICTOR HUGO", "", "",
+       0x40, nr, 2, true},
+      {455, Country::kFRA, u"VICTOR HUGO 12", false, 0, 0, "", "", "", "", 0, "", 2, true},
+  };
+  for (const NumberCase& c : cases) Check(c);
+}
+
+}  // namespace
+}  // namespace QV
