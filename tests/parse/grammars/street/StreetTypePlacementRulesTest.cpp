@@ -6,6 +6,7 @@
 #include <string>
 
 #include "parse/ElementHints.h"
+#include "support/ParserTestSupport.h"
 #include "support/RuleListSupport.h"
 #include "tests/parse/grammars/street/StreetRuleTesting.h"
 #include "text/constants/CountryIndex.h"
@@ -53,6 +54,7 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {157, 4, kAny, 2, kAny, 1},
                                                      {102, 6, kAny, 2, kAny, 1},
                                                      {222, 6, kAny, 3, kAny, 1},
+                                                     {49, 5, kAny, 2, kAny, 1},
                                                  });
 }
 
@@ -95,6 +97,60 @@ TEST(StreetTypePlacementRulesTest, RomanNumeralAfterTheKeyword) {
       {222, Country::kAUT, u"WIENER II 5", false},            // no keyword
   };
   for (const TypeCase& c : cases) Check(c);
+}
+
+// Rule 49 on stand-in nested grammars: house numbers 5, 7, 10, 12 (D_NR);
+// the sub-building LOJA (D_SBLDG).
+TEST(StreetTypePlacementRulesTest, BrazilianBlockLines) {
+  parsetesting::SyntheticRules rules;
+  GrammarRuleTables tables(BuiltInGrammarRuleTables());
+  rules.Add(HouseNumberGrammar, 1,
+            streettest::AcceptTexts({u"5", u"7", u"10", u"12"}, D_NR));
+  rules.Add(SubBuildingGrammar, 1, streettest::AcceptTexts({u"LOJA"}, D_SBLDG));
+  for (std::int32_t g : {HouseNumberGrammar, SubBuildingGrammar}) {
+    tables.tables[g] = rules.Tables().tables[g];
+    tables.slots[g] = rules.Tables().slots[g];
+  }
+  struct Case {
+    std::u16string text;
+    bool accepted;
+    ElementHintMask hints = 0;
+    std::int32_t weight = 0;
+    std::string name{}, pushed{};
+  } cases[] = {
+      // A block and its number alone: the street part, nothing else.
+      {u"QUADRA 5", true, D_ST, 1, "QUADRA 5", ""},
+      {u"QD 5 ALFA 12", true, D_ST | D_NR, 2, "QD 5 ALFA", "NR:12@7/80000000"},
+      // A number right after a street-type word goes back to the street.
+      {u"QD 5 CONJUNTO 12", true, D_ST, 1, "QD 5 CONJUNTO 12", ""},
+      // A one-word complement found first is kept.
+      {u"QD 5 10 LOJA", true, D_ST | D_NR | D_SBLDG, 3, "QD 5",
+       "NR:10@7/80000000 SB:LOJA/80000000"},
+      // A second number takes the house number's place; the complement
+      // spans the first number and the complement held after it.
+      {u"QD 5 ALFA 7 10 LOJA", true, D_ST | D_NR | D_SBLDG, 3, "QD 5 ALFA",
+       "NR:7@7/80000000 SB:10 LOJA/80000000"},
+      // "Q" is a marker only with a blank after it.
+      {u"Q 5 ALFA 12", true, D_ST | D_NR, 2, "Q 5 ALFA", "NR:12@7/80000000"},
+      {u"Q-5 ALFA 12", false},
+      {u"RUA ALFA 12", false},  // no block
+  };
+  for (const auto& c : cases) {
+    StreetLine line(Country::kBRA, tables);
+    line.SetList(HouseNumberGrammar, {1});
+    line.SetList(SubBuildingGrammar, {1});
+    const TextSegment s = line.Add(c.text);
+    const std::string label = streettest::Narrow(s.GetMatchText());
+    const StreetLine::Outcome o = line.Recognise(49, s, 1);
+    ASSERT_EQ(o.accepted, c.accepted) << label;
+    if (!c.accepted) continue;
+    EXPECT_EQ(o.hints, c.hints) << label;
+    EXPECT_EQ(o.weight, c.weight) << label;
+    EXPECT_EQ(o.score, 100) << label;
+    const StreetLine::Built b = line.Build(49, s);
+    EXPECT_EQ(b.name, c.name) << label;
+    EXPECT_EQ(b.pushed, c.pushed) << label;
+  }
 }
 
 }  // namespace
