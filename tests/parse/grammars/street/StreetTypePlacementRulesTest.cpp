@@ -3,6 +3,8 @@
 // Roman numeral lines. They run on the built-in grammars of the country.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
 
 #include "parse/ElementHints.h"
@@ -55,6 +57,13 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {102, 6, kAny, 2, kAny, 1},
                                                      {222, 6, kAny, 3, kAny, 1},
                                                      {49, 5, kAny, 2, kAny, 1},
+                                                     {9, 1, kAny, 1, kAny, 1},
+                                                     {10, 1, kAny, 1, kAny, 1},
+                                                     {113, 7, 30, 3, 4, 1},
+                                                     {65, 6, kAny, 3, kAny, 1},
+                                                     {127, 6, kAny, 2, kAny, 1},
+                                                     {462, 4, kAny, 2, kAny, 2},
+                                                     {750, 4, kAny, 2, kAny, 2},
                                                  });
 }
 
@@ -149,6 +158,92 @@ TEST(StreetTypePlacementRulesTest, BrazilianBlockLines) {
     EXPECT_EQ(o.score, 100) << label;
     const StreetLine::Built b = line.Build(49, s);
     EXPECT_EQ(b.name, c.name) << label;
+    EXPECT_EQ(b.pushed, c.pushed) << label;
+  }
+}
+
+// Built-in tables with a stand-in house-number grammar (D_NR) for the
+// countries whose own number rules these tables do not hold.
+class StandInNumbers {
+ public:
+  explicit StandInNumbers(std::set<std::u16string> numbers)
+      : m_tables(BuiltInGrammarRuleTables()) {
+    m_rules.Add(HouseNumberGrammar, 1, streettest::AcceptTexts(std::move(numbers), D_NR));
+    m_tables.tables[HouseNumberGrammar] = m_rules.Tables().tables[HouseNumberGrammar];
+    m_tables.slots[HouseNumberGrammar] = m_rules.Tables().slots[HouseNumberGrammar];
+  }
+  std::unique_ptr<StreetLine> Line(std::int32_t country) {
+    auto line = std::make_unique<StreetLine>(country, m_tables);
+    line->SetList(HouseNumberGrammar, {1});
+    return line;
+  }
+
+ private:
+  parsetesting::SyntheticRules m_rules;
+  GrammarRuleTables m_tables;
+};
+
+TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
+  StandInNumbers numbers({u"34-56", u"12", u"120"});
+  struct Case {
+    std::int32_t rule;
+    std::int32_t country;
+    std::u16string text;
+    bool accepted;
+    ElementHintMask hints = 0;
+    std::int32_t score = 0;
+    std::string preDescriptor{}, name{}, postDescriptor{};
+    std::int32_t join = 0;
+    std::uint32_t level = 0;  // bits the build adds
+    std::string pushed{};
+    std::uint32_t pass = 1;
+  } cases[] = {
+      // 9: numbered type, the street's number, the house number after it.
+      {9, Country::kCOL, u"CARRERA 12 34-56", true, D_ST | D_NR, 90, "CARRERA", "12", "", 0x40, 0,
+       "NR:34-56@7/80000000"},
+      {9, Country::kCOL, u"CARRERA 12A 34-56", false},  // the name is no plain number
+      {9, Country::kCOL, u"AVENIDA 12 34-56", false},   // no numbered type
+      // 10: a name of letters and digits.
+      {10, Country::kCOL, u"CARRERA 12A 34-56", true, D_ST | D_NR, 90, "CARRERA", "12A", "", 0x40,
+       0, "NR:34-56@7/80000000"},
+      {10, Country::kCOL, u"CARRERA 12 34-56", false},
+      {10, Country::kCOL, u"CARRERA 12A", false},
+      // 113: number, CALLE and a hyphen-joined name; level 0x81 added.
+      {113, Country::kGTM, u"12 CALLE 3-45", true, D_ST | D_NR, 100, "CALLE", "3-45", "", 0x80, 0x81,
+       "NR:12@7/80000000"},
+      {113, Country::kGTM, u"12 CALLE 3 45", false},
+      // 65: number, name, keyword, street number; the name keeps them.
+      {65, Country::kSGP, u"12 ANG MO KIO AVENUE 3", true, D_ST | D_NR, 95, "",
+       "ANG MO KIO AVENUE 3", "", 0x80, 0, "NR:12@7/80000000"},
+      {65, Country::kSGP, u"12 ANG MO KIO AVENUE", false},
+      // 127: name, keyword, number after it.
+      {127, Country::kBRA, u"PRAIA GRANDE AVENIDA 120", true, D_ST | D_NR, 90, "", "PRAIA GRANDE",
+       "AVENIDA", 0x40, 0, "NR:120@7/80000000"},
+      {127, Country::kBRA, u"AVENIDA PRAIA 120", false},  // a keyword first
+      // 462 (pass 2): name and trailing keyword, 20 in the second pass.
+      {462, Country::kFRA, u"VICTOR HUGO AVENUE", true, D_ST, 20, "", "VICTOR HUGO", "AVENUE", 0, 0,
+       "", 2},
+      {462, Country::kFRA, u"VICTOR HUGO", false, 0, 0, "", "", "", 0, 0, "", 2},
+      // 750 (pass 2): name and trailing street type.
+      {750, Country::kNZL, u"QUEEN STREET", true, D_ST, 60, "", "QUEEN", "STREET", 0, 0, "", 2},
+      {750, Country::kNZL, u"THE STREET", false, 0, 0, "", "", "", 0, 0, "", 2},
+  };
+  for (const auto& c : cases) {
+    auto line = numbers.Line(c.country);
+    const TextSegment s = line->Add(c.text);
+    const std::string label =
+        "rule " + std::to_string(c.rule) + " \"" + streettest::Narrow(s.GetMatchText()) + "\"";
+    const StreetLine::Outcome o = line->Recognise(c.rule, s, c.pass);
+    ASSERT_EQ(o.accepted, c.accepted) << label;
+    if (!c.accepted) continue;
+    EXPECT_EQ(o.hints, c.hints) << label;
+    EXPECT_EQ(o.score, c.score) << label;
+    const StreetLine::Built b = line->Build(c.rule, s);
+    EXPECT_EQ(b.preDescriptor, c.preDescriptor) << label;
+    EXPECT_EQ(b.name, c.name) << label;
+    EXPECT_EQ(b.postDescriptor, c.postDescriptor) << label;
+    EXPECT_EQ(b.join, c.join) << label;
+    EXPECT_EQ(b.level & c.level, c.level) << label;
     EXPECT_EQ(b.pushed, c.pushed) << label;
   }
 }
