@@ -64,6 +64,10 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {127, 6, kAny, 2, kAny, 1},
                                                      {462, 4, kAny, 2, kAny, 2},
                                                      {750, 4, kAny, 2, kAny, 2},
+                                                     {4, 1, kAny, 1, kAny, 1},
+                                                     {140, 6, kAny, 3, kAny, 1},
+                                                     {81, 4, kAny, 2, kAny, 1},
+                                                     {362, 4, 25, 2, 4, 1},
                                                  });
 }
 
@@ -184,7 +188,7 @@ class StandInNumbers {
 };
 
 TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
-  StandInNumbers numbers({u"34-56", u"12", u"120"});
+  StandInNumbers numbers({u"34-56", u"12", u"120", u"116 12"});
   struct Case {
     std::int32_t rule;
     std::int32_t country;
@@ -227,6 +231,27 @@ TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
       // 750 (pass 2): name and trailing street type.
       {750, Country::kNZL, u"QUEEN STREET", true, D_ST, 60, "", "QUEEN", "STREET", 0, 0, "", 2},
       {750, Country::kNZL, u"THE STREET", false, 0, 0, "", "", "", 0, 0, "", 2},
+      // 4: highway word, its number (after a short token), house number.
+      {4, Country::kBRA, u"RODOVIA 116 12", true, D_ST | D_NR, 100, "RODOVIA", "116", "", 0x40,
+       0x200, "NR:12@7/80000000"},
+      {4, Country::kBRA, u"RODOVIA BR 116 12", true, D_ST | D_NR, 100, "RODOVIA", "BR 116", "",
+       0x40, 0x200, "NR:12@7/80000000"},
+      {4, Country::kBRA, u"RODOVIA ANHANGUERA 116 12", false},  // a long name first
+      // 140: number, name, highway word and its number.
+      {140, Country::kNZL, u"12 MAIN STATE HIGHWAY 1", true, D_ST | D_NR, 100, "",
+       "MAIN STATE HIGHWAY 1", "", 0x80, 0, "NR:12@7/80000000"},
+      {140, Country::kNZL, u"12 MAIN STREET 1", false},
+      // 81: rural route, number, box and box number.
+      {81, Country::kUSA, u"RR 2 BOX 45", true, D_ST, 100, "", "RR 2", "", 0x40, 0,
+       "NR:BOX 45@7/80000000"},
+      {81, Country::kUSA, u"RURAL ROUTE 2 BOX 45", false},
+      {81, Country::kUSA, u"RR 2 BOX", false},
+      // 362: two lane or alley pairs; the first becomes a street of its own.
+      {362, Country::kTWN, u"LANE 5 ALLEY 3", true, D_ST, 100, "ALLEY", "3", "", 0, 4,
+       "ST:LANE 5@0/0"},
+      {362, Country::kTWN, u"ALLEY 3 LANE 5", true, D_ST, 100, "LANE", "5", "", 0, 2,
+       "ST:ALLEY 3@0/0"},
+      {362, Country::kTWN, u"ROAD 5 ALLEY 3", false},
   };
   for (const auto& c : cases) {
     auto line = numbers.Line(c.country);
