@@ -79,6 +79,8 @@ TEST(HouseNumberPlacementRulesTest, Records) {
                                                      {137, 8, kAny, 4, kAny, 1},
                                                      {605, 4, kAny, 4, kAny, 1},
                                                      {455, 6, kAny, 3, kAny, 2},
+                                                     {74, 5, kAny, 2, kAny, 1},
+                                                     {84, 1, 200, 1, 20, 1},
                                                  });
 }
 
@@ -110,6 +112,46 @@ TEST(HouseNumberPlacementRulesTest, NumberBeforeOrAfterTheStreet) {
       {455, Country::kFRA, u"VICTOR HUGO 12", false, 0, 0, "", "", "", "", 0, "", 2, true},
   };
   for (const NumberCase& c : cases) Check(c);
+}
+
+// Road numbers and direction descriptions, read by the shape of the tokens.
+TEST(HouseNumberPlacementRulesTest, RoadNumbersAndDirections) {
+  struct Case {
+    std::int32_t rule;
+    std::int32_t country;
+    std::u16string text;
+    bool accepted;
+    std::string preDirectional{}, preDescriptor{}, name{};
+    std::int32_t join = 0;
+  } cases[] = {
+      {74, Country::kCRI, u"100 N 50 E IGLESIA", true, "100 N 50 E", "", "IGLESIA"},
+      {74, Country::kCRI, u"100 N 50 E", false},         // nothing after the description
+      {74, Country::kCRI, u"100 NORTE 50 E IGLESIA", false},  // a direction of one letter only
+      {84, Country::kBHR, u"12", true, "", "", "12"},
+      {84, Country::kBHR, u"R 12", true, "", "R", "12", 0},
+      {84, Country::kBHR, u"R12", true, "", "R", "12", 1},  // "R" written against the number
+      {84, Country::kBHR, u"A-12", true, "", "", "A-12"},
+      {84, Country::kBHR, u"A 12", false},   // a blank after the letter
+      {84, Country::kBHR, u"AB12", false},
+      {84, Country::kBHR, u"R", false},
+  };
+  for (const auto& c : cases) {
+    StreetLine line(c.country);
+    const TextSegment s = line.Add(c.text);
+    const std::string label =
+        "rule " + std::to_string(c.rule) + " \"" + streettest::Narrow(s.GetMatchText()) + "\"";
+    const StreetLine::Outcome o = line.Recognise(c.rule, s, 1);
+    ASSERT_EQ(o.accepted, c.accepted) << label;
+    if (!c.accepted) continue;
+    EXPECT_EQ(o.hints, D_ST) << label;
+    EXPECT_EQ(o.weight, 1) << label;
+    EXPECT_EQ(o.score, 100) << label;
+    const StreetLine::Built b = line.Build(c.rule, s);
+    EXPECT_EQ(b.preDirectional, c.preDirectional) << label;
+    EXPECT_EQ(b.preDescriptor, c.preDescriptor) << label;
+    EXPECT_EQ(b.name, c.name) << label;
+    EXPECT_EQ(b.join, c.join) << label;
+  }
 }
 
 }  // namespace
