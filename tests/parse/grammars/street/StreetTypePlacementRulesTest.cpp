@@ -68,6 +68,9 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {140, 6, kAny, 3, kAny, 1},
                                                      {81, 4, kAny, 2, kAny, 1},
                                                      {362, 4, 25, 2, 4, 1},
+                                                     {385, 6, kAny, 3, kAny, 2},
+                                                     {83, 10, 200, 4, 20, 1},
+                                                     {217, 6, kAny, 3, kAny, 1},
                                                  });
 }
 
@@ -270,6 +273,70 @@ TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
     EXPECT_EQ(b.join, c.join) << label;
     EXPECT_EQ(b.level & c.level, c.level) << label;
     EXPECT_EQ(b.pushed, c.pushed) << label;
+  }
+}
+
+// Keyword lines with a directional and a section, cross streets, and the
+// Turkish street with a building before the number.
+TEST(StreetTypePlacementRulesTest, SectionsCrossStreetsAndBuildings) {
+  // 385 (TWN, pass 2): the section goes to the additional information.
+  {
+    StreetLine line(Country::kTWN);
+    const TextSegment s = line.Add(u"ZHONGSHAN N ROAD SEC 2");
+    const StreetLine::Outcome o = line.Recognise(385, s, 2);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_ST | D_NR);
+    EXPECT_EQ(o.score, 60);
+    const StreetLine::Built b = line.Build(385, s);
+    EXPECT_EQ(b.name, "ZHONGSHAN");
+    EXPECT_EQ(b.postDescriptor, "ROAD");
+    EXPECT_EQ(b.postDirectional, "N");
+    EXPECT_EQ(b.addInfo, "SEC 2");
+    EXPECT_FALSE(line.Recognise(385, line.Add(u"ZHONGSHAN ROAD SEC 2"), 2).accepted);
+  }
+  // 83 (CHN): the first street becomes a value; the cross street's words
+  // before its keyword are the name.
+  {
+    StreetLine line(Country::kCHN);
+    line.SetList(StreetGrammar, {462, 83});
+    const TextSegment s = line.Add(u"NANJING ROAD, CROSS 2ND ROAD");
+    const StreetLine::Outcome o = line.Recognise(83, s, 1);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_ST);
+    EXPECT_EQ(o.weight, 2);
+    EXPECT_EQ(o.score, 100);
+    const StreetLine::Built b = line.Build(83, s);
+    EXPECT_EQ(b.name, "CROSS 2ND");
+    EXPECT_EQ(b.postDescriptor, "ROAD");
+    EXPECT_EQ(b.pushed, "ST:NANJING ROAD@0/0");
+    EXPECT_FALSE(line.Recognise(83, line.Add(u"NANJING ROAD, CROSS ROAD"), 1).accepted);
+  }
+  // 217 (TUR): name, keyword, building, number; 90 in pass 1, 50 in pass 2.
+  {
+    parsetesting::SyntheticRules rules;
+    GrammarRuleTables tables(BuiltInGrammarRuleTables());
+    rules.Add(HouseNumberGrammar, 1, streettest::AcceptTexts({u"12"}, D_NR));
+    rules.Add(BuildingGrammar, 1, streettest::AcceptTexts({u"GUL APT"}, D_BLDG));
+    for (std::int32_t g : {HouseNumberGrammar, BuildingGrammar}) {
+      tables.tables[g] = rules.Tables().tables[g];
+      tables.slots[g] = rules.Tables().slots[g];
+    }
+    StreetLine line(Country::kTUR, tables);
+    line.SetList(HouseNumberGrammar, {1});
+    line.SetList(BuildingGrammar, {1});
+    const TextSegment s = line.Add(u"LALE SOKAK GUL APT 12");
+    const StreetLine::Outcome o = line.Recognise(217, s, 1);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_NR | D_ST | D_BLDG);
+    EXPECT_EQ(o.weight, 3);
+    EXPECT_EQ(o.score, 90);
+    EXPECT_EQ(line.Recognise(217, s, 2).score, 50);
+    const StreetLine::Built b = line.Build(217, s);
+    EXPECT_EQ(b.name, "LALE");
+    EXPECT_EQ(b.postDescriptor, "SOKAK");
+    EXPECT_EQ(b.join, 0x40);
+    EXPECT_EQ(b.pushed, "NR:12@7/80000000");
+    EXPECT_FALSE(line.Recognise(217, line.Add(u"LALE SOKAK 12"), 1).accepted);
   }
 }
 
