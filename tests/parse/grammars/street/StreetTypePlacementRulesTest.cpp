@@ -71,6 +71,8 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {385, 6, kAny, 3, kAny, 2},
                                                      {83, 10, 200, 4, 20, 1},
                                                      {217, 6, kAny, 3, kAny, 1},
+                                                     {156, 2, kAny, 1, 3, 2, RULE_KIND_LETTERS},
+                                                     {8, 2, kAny, 2, kAny, 1},
                                                  });
 }
 
@@ -95,6 +97,14 @@ TEST(StreetTypePlacementRulesTest, GluedEndingsBeforeTheNumber) {
       {102, Country::kDEU, u"BAHNHOFSTRA\u00DFE 12", true, stnr, 90, "BAHNHOF", "STRA?E", 0x42,
        "NR:12@7/80000000"},
       {102, Country::kDEU, u"HAUPT STRASSE 5", false},
+      // 156 (pass 2): the compound alone, cut where its ending starts.
+      {156, Country::kDEU, u"BAHNHOFSTR.", true, D_ST, 60, "BAHNHOF", "STR.", 0x2, "", 2},
+      {156, Country::kDEU, u"BAHNHOFSTRASSE", true, D_ST, 60, "BAHNHOF", "STRASSE", 0x2, "", 2},
+      {156, Country::kDEU, u"GARTEN", false, 0, 0, "", "", 0, "", 2},
+      // 8 (HRV): a Roman numeral and a number.
+      {8, Country::kHRV, u"XII 5", true, stnr, 100, "", "XII", 0x40, "NR:5@7/80000000"},
+      {8, Country::kHRV, u"ABC 5", false},
+      {8, Country::kHRV, u"XII A", false},
       {102, Country::kDEU, u"BAHNHOFSTRASSE", false},
       // In NLD only the second variant is listed: pass 2, score 60.
       {102, Country::kNLD, u"KERKSTRAAT 12", true, stnr, 60, "KERK", "STRAAT", 0x42,
