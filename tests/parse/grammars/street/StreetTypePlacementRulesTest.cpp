@@ -73,6 +73,12 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {217, 6, kAny, 3, kAny, 1},
                                                      {156, 2, kAny, 1, 3, 2, RULE_KIND_LETTERS},
                                                      {8, 2, kAny, 2, kAny, 1},
+                                                     {461, 4, kAny, 2, kAny, 2},
+                                                     {110, 2, 18, 2, 6, 1},
+                                                     {752, 4, kAny, 2, kAny, 2},
+                                                     {706, 4, kAny, 2, kAny, 1},
+                                                     {803, 4, kAny, 2, kAny, 1},
+                                                     {230, 6, 128, 4, 12, 1},
                                                  });
 }
 
@@ -201,7 +207,7 @@ class StandInNumbers {
 };
 
 TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
-  StandInNumbers numbers({u"34-56", u"12", u"120", u"116 12"});
+  StandInNumbers numbers({u"34-56", u"12", u"120", u"116 12", u"5"});
   struct Case {
     std::int32_t rule;
     std::int32_t country;
@@ -265,6 +271,28 @@ TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
       {362, Country::kTWN, u"ALLEY 3 LANE 5", true, D_ST, 100, "LANE", "5", "", 0, 2,
        "ST:ALLEY 3@0/0"},
       {362, Country::kTWN, u"ROAD 5 ALLEY 3", false},
+      // 461 (pass 2): keyword and a name that is no street; 20 there.
+      {461, Country::kFRA, u"RUE VICTOR HUGO", true, D_ST, 20, "RUE", "VICTOR HUGO", "", 0, 0, "",
+       2},
+      {461, Country::kFRA, u"RUE DE", false, 0, 0, "", "", "", 0, 0, "", 2},
+      {461, Country::kFRA, u"RUE A", false, 0, 0, "", "", "", 0, 0, "", 2},
+      // 110: CALLE word, name, optional number; level 0x81 added.
+      {110, Country::kDOM, u"CALLE DUARTE 12", true, D_ST | D_NR, 100, "CALLE", "DUARTE", "",
+       0x40, 0x81, "NR:12@7/80000000"},
+      {110, Country::kDOM, u"CALLE 5", true, D_ST | D_NR, 100, "CALLE", "", "", 0x40, 0x81,
+       "NR:5@7/80000000"},
+      {110, Country::kDOM, u"DUARTE 12", false},
+      // 752 (pass 2): name, street type, directional.
+      {752, Country::kNZL, u"QUEEN STREET NORTH", true, D_ST, 60, "", "QUEEN", "STREET", 0, 0, "",
+       2},
+      {752, Country::kNZL, u"QUEEN NORTH", false, 0, 0, "", "", "", 0, 0, "", 2},
+      // 706: number and a street type alone, the type as pre-descriptor.
+      {706, Country::kNZL, u"12 AVENUE", true, D_ST | D_NR, 90, "AVENUE", "", "", 0x80, 0,
+       "NR:12@7/80000000"},
+      {706, Country::kNZL, u"12 QUEEN", false},
+      // 803 needs THA and a Thai character.
+      {803, Country::kTHA, u"12 SUKHUMVIT", false},
+      {803, Country::kNZL, u"12 SUKHUMVIT", false},
   };
   for (const auto& c : cases) {
     auto line = numbers.Line(c.country);
@@ -277,6 +305,7 @@ TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
     EXPECT_EQ(o.hints, c.hints) << label;
     EXPECT_EQ(o.score, c.score) << label;
     const StreetLine::Built b = line->Build(c.rule, s);
+    EXPECT_TRUE(b.built) << label;
     EXPECT_EQ(b.preDescriptor, c.preDescriptor) << label;
     EXPECT_EQ(b.name, c.name) << label;
     EXPECT_EQ(b.postDescriptor, c.postDescriptor) << label;
@@ -326,7 +355,7 @@ TEST(StreetTypePlacementRulesTest, SectionsCrossStreetsAndBuildings) {
     parsetesting::SyntheticRules rules;
     GrammarRuleTables tables(BuiltInGrammarRuleTables());
     rules.Add(HouseNumberGrammar, 1, streettest::AcceptTexts({u"12"}, D_NR));
-    rules.Add(BuildingGrammar, 1, streettest::AcceptTexts({u"GUL APT"}, D_BLDG));
+    rules.Add(BuildingGrammar, 1, streettest::AcceptTexts({u"GUL APT", u"BLOCO B"}, D_BLDG));
     for (std::int32_t g : {HouseNumberGrammar, BuildingGrammar}) {
       tables.tables[g] = rules.Tables().tables[g];
       tables.slots[g] = rules.Tables().slots[g];
@@ -347,6 +376,23 @@ TEST(StreetTypePlacementRulesTest, SectionsCrossStreetsAndBuildings) {
     EXPECT_EQ(b.join, 0x40);
     EXPECT_EQ(b.pushed, "NR:12@7/80000000");
     EXPECT_FALSE(line.Recognise(217, line.Add(u"LALE SOKAK 12"), 1).accepted);
+    // 230 (PRT): keyword, name, building, number.
+    StreetLine prt(Country::kPRT, tables);
+    prt.SetList(HouseNumberGrammar, {1});
+    prt.SetList(BuildingGrammar, {1});
+    const TextSegment p = prt.Add(u"RUA FLORES BLOCO B 12");
+    const StreetLine::Outcome q = prt.Recognise(230, p, 1);
+    ASSERT_TRUE(q.accepted);
+    EXPECT_EQ(q.hints, D_NR | D_ST | D_BLDG);
+    EXPECT_EQ(q.weight, 3);
+    EXPECT_EQ(q.score, 100);
+    const StreetLine::Built pb = prt.Build(230, p);
+    EXPECT_EQ(pb.preDescriptor, "RUA");
+    EXPECT_EQ(pb.name, "FLORES");
+    EXPECT_EQ(pb.join, 0x40);
+    EXPECT_EQ(pb.pushed, "NR:12@7/80000000");
+    EXPECT_FALSE(prt.Recognise(230, prt.Add(u"RUA DAS BLOCO B 12"), 1).accepted);
+    EXPECT_FALSE(prt.Recognise(230, prt.Add(u"RUA FLORES 12"), 1).accepted);
   }
 }
 
