@@ -15,7 +15,7 @@ namespace {
 
 bool RecognizeStreet750(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
-  if (!UsesStandardRuleTables(parser) && segment.GetFirstToken().originFlags == 1) return false;
+  if (!UsesStandardRuleTables(parser) && segment.GetFirstToken().originKind == 1) return false;
   TextSegment rest(segment);
   if (rest.TakeLongestSuffixWhere(IsStreetTypeToken, workspace, parser, kStreetAnyUnits, 1)
           .HasNoUnits()) {

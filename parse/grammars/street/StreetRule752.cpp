@@ -23,7 +23,7 @@ bool Split(TextSegment& rest, TextSegment& direction, TextSegment& type,
 
 bool RecognizeStreet752(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
-  if (!UsesStandardRuleTables(parser) && segment.GetFirstToken().originFlags == 1) return false;
+  if (!UsesStandardRuleTables(parser) && segment.GetFirstToken().originKind == 1) return false;
   TextSegment rest(segment);
   TextSegment direction, type;
   if (!Split(rest, direction, type, workspace, parser)) return false;

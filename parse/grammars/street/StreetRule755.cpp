@@ -14,7 +14,7 @@ namespace {
 
 bool RecognizeStreet755(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
-  if (!UsesStandardRuleTables(parser) && segment.GetFirstToken().originFlags == 1) return false;
+  if (!UsesStandardRuleTables(parser) && segment.GetFirstToken().originKind == 1) return false;
   TextSegment rest(segment);
   const TextSegment number = CutLeadingHouseNumber(rest);
   if (number.HasNoUnits() || rest.HasNoUnits()) return false;

@@ -16,7 +16,7 @@ namespace {
 
 bool RecognizeStreet761(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState& state, std::uint32_t passValue) {
-  if (!UsesStandardRuleTables(parser) && segment.GetFirstToken().originFlags == 1) return false;
+  if (!UsesStandardRuleTables(parser) && segment.GetFirstToken().originKind == 1) return false;
   TextSegment rest(segment);
   TextSegment number = TextSegment::ConstructSub(rest, 0, 0);
   if (HouseNumbersOff(state)) {

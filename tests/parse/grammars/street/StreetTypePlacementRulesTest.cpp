@@ -79,6 +79,10 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {706, 4, kAny, 2, kAny, 1},
                                                      {803, 4, kAny, 2, kAny, 1},
                                                      {230, 6, 128, 4, 12, 1},
+                                                     {5, 1, kAny, 1, kAny, 2},
+                                                     {424, 4, kAny, 2, kAny, 1},
+                                                     {352, 4, kAny, 2, 8, 2},
+                                                     {149, 4, kAny, 3, kAny, 1},
                                                  });
 }
 
@@ -290,6 +294,18 @@ TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
       {706, Country::kNZL, u"12 AVENUE", true, D_ST | D_NR, 90, "AVENUE", "", "", 0x80, 0,
        "NR:12@7/80000000"},
       {706, Country::kNZL, u"12 QUEEN", false},
+      // 5 (pass 2): name, keyword, directional.
+      {5, Country::kGBR, u"HIGH STREET NORTH", true, D_ST, 60, "", "HIGH", "STREET", 0, 0, "", 2},
+      {5, Country::kGBR, u"HIGH STREET-NORTH", false, 0, 0, "", "", "", 0, 0, "", 2},
+      // 424: number and a street type alone; level 1.
+      {424, Country::kFRA, u"12 BOULEVARD", true, D_ST | D_NR, 90, "BOULEVARD", "", "", 0x80, 1,
+       "NR:12@7/80000000"},
+      {424, Country::kFRA, u"12 VICTOR", false},
+      // 352 (pass 2): the name-and-number fallback, 20 there.
+      {352, Country::kTUR, u"ZEYTIN 12", true, D_ST | D_NR, 20, "", "ZEYTIN", "", 0x40, 0,
+       "NR:12@7/80000000", 2},
+      {352, Country::kTUR, u"12 ZEYTIN 12", false, 0, 0, "", "", "", 0, 0, "", 2},
+      {352, Country::kTUR, u"ZEYTIN", false, 0, 0, "", "", "", 0, 0, "", 2},
       // 803 needs THA and a Thai character.
       {803, Country::kTHA, u"12 SUKHUMVIT", false},
       {803, Country::kNZL, u"12 SUKHUMVIT", false},
@@ -393,6 +409,21 @@ TEST(StreetTypePlacementRulesTest, SectionsCrossStreetsAndBuildings) {
     EXPECT_EQ(pb.pushed, "NR:12@7/80000000");
     EXPECT_FALSE(prt.Recognise(230, prt.Add(u"RUA DAS BLOCO B 12"), 1).accepted);
     EXPECT_FALSE(prt.Recognise(230, prt.Add(u"RUA FLORES 12"), 1).accepted);
+    // 149 (GTM): a street and its zone, the zone a locality, the street a
+    // value of its own.
+    StreetLine gtm(Country::kGTM, tables);
+    gtm.SetList(HouseNumberGrammar, {1});
+    gtm.SetList(StreetGrammar, {149, 113});
+    // Through the grammar, whose guard keeps the rule from reading its own
+    // line as the street part.
+    TextSegment z = gtm.Add(u"12 CALLE 3-45 ZONA 1");
+    TextSegment zoned(z);
+    ASSERT_TRUE(zoned.MatchSubGrammar7(1, true));
+    EXPECT_EQ(zoned.GetRuleId() % kSecondVariantRuleBase, 149);
+    EXPECT_EQ(zoned.GetHintMask(), D_ST);
+    EXPECT_EQ(zoned.GetScore(), 100);
+    EXPECT_EQ(gtm.Build(149, z).pushed, "ST:12 CALLE 3-45@0/1");
+    EXPECT_FALSE(gtm.Recognise(149, gtm.Add(u"12 CALLE 3-45 ZONA A"), 1).accepted);
   }
 }
 
