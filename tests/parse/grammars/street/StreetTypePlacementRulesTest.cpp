@@ -83,6 +83,11 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {424, 4, kAny, 2, kAny, 1},
                                                      {352, 4, kAny, 2, 8, 2},
                                                      {149, 4, kAny, 3, kAny, 1},
+                                                     {136, 8, kAny, 4, kAny, 1},
+                                                     {705, 4, kAny, 4, kAny, 1},
+                                                     {600, 6, kAny, 3, kAny, 1},
+                                                     {610, 6, kAny, 4, kAny, 1},
+                                                     {460, 1, kAny, 1, kAny, 2},
                                                  });
 }
 
@@ -306,6 +311,25 @@ TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
        "NR:12@7/80000000", 2},
       {352, Country::kTUR, u"12 ZEYTIN 12", false, 0, 0, "", "", "", 0, 0, "", 2},
       {352, Country::kTUR, u"ZEYTIN", false, 0, 0, "", "", "", 0, 0, "", 2},
+      // 136, 705: number, name, type, directional.
+      {136, Country::kGBR, u"12 HIGH STREET NORTH", true, D_ST | D_NR, 100, "", "HIGH", "STREET",
+       0x80, 0, "NR:12@7/80000000"},
+      {136, Country::kGBR, u"12 HIGH STREET", false},
+      {136, Country::kGBR, u"1ST 12 HIGH STREET NORTH", false},
+      {705, Country::kNZL, u"12 QUEEN STREET NORTH", true, D_ST | D_NR, 100, "", "QUEEN",
+       "STREET", 0x80, 0, "NR:12@7/80000000"},
+      // 600: number, name, type and no directional.
+      {600, Country::kAUS, u"12 MAIN ST", true, D_ST | D_NR, 100, "", "MAIN", "ST", 0x80, 0,
+       "NR:12@7/80000000"},
+      {600, Country::kAUS, u"12 MAIN ST N", false},
+      // 610: unit marker, number, name, type, optional directional.
+      {610, Country::kAUS, u"UNIT 5 MAIN ST N", true, D_SBLDG | D_ST | D_NR, 100, "", "MAIN", "ST",
+       0x80, 0, "NR:5@7/80000000 SB:UNIT/80000000"},
+      {610, Country::kAUS, u"UNIT 5 MAIN N", false},
+      // 460 (pass 2): number and anything, 30 in every pass; level 1.
+      {460, Country::kFRA, u"12 LES JARDINS", true, D_ST, 30, "", "LES JARDINS", "", 0x80, 1,
+       "NR:12@7/80000000", 2},
+      {460, Country::kFRA, u"12", false, 0, 0, "", "", "", 0, 0, "", 2},
       // 803 needs THA and a Thai character.
       {803, Country::kTHA, u"12 SUKHUMVIT", false},
       {803, Country::kNZL, u"12 SUKHUMVIT", false},
