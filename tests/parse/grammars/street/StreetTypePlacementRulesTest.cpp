@@ -88,6 +88,9 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {600, 6, kAny, 3, kAny, 1},
                                                      {610, 6, kAny, 4, kAny, 1},
                                                      {460, 1, kAny, 1, kAny, 2},
+                                                     {31, 3, 30, 1, 4, 1},
+                                                     {320, 6, kAny, 3, kAny, 1},
+                                                     {17, 1, kAny, 1, kAny, 1},
                                                  });
 }
 
@@ -330,6 +333,23 @@ TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
       {460, Country::kFRA, u"12 LES JARDINS", true, D_ST, 30, "", "LES JARDINS", "", 0x80, 1,
        "NR:12@7/80000000", 2},
       {460, Country::kFRA, u"12", false, 0, 0, "", "", "", 0, 0, "", 2},
+      // 31: a numbered keyword, the number after it optional.
+      {31, Country::kKWT, u"12 STREET 5", true, D_ST | D_NR, 90, "", "12 STREET", "", 0, 0,
+       "NR:5@7/80000000"},
+      {31, Country::kKWT, u"12 STREET", true, D_ST, 90, "", "12 STREET", "", 0, 0, ""},
+      {31, Country::kKWT, u"A STREET 5", false},
+      // 320: keyword, name, number; 50 in the second pass.
+      {320, Country::kITA, u"VIA ROMA 12", true, D_ST | D_NR, 90, "VIA", "ROMA", "", 0x40, 0,
+       "NR:12@7/80000000"},
+      {320, Country::kITA, u"VIA ROMA 12", true, D_ST | D_NR, 50, "VIA", "ROMA", "", 0x40, 0,
+       "NR:12@7/80000000", 2},
+      {320, Country::kITA, u"VIA ROMA", false},
+      // 17: no number in front; 100 with a number after the street, 70 without.
+      {17, Country::kUSA, u"N MAIN ST 12", true, D_ST | D_NR, 100, "", "MAIN", "ST", 0x40, 0,
+       "NR:12@7/80000000"},
+      {17, Country::kUSA, u"MAIN ST", true, D_ST, 70, "", "MAIN", "ST", 0x40, 0, ""},
+      {17, Country::kUSA, u"12 MAIN ST", false},
+      {17, Country::kUSA, u"MAIN ST N", false},  // a directional after the name only
       // 803 needs THA and a Thai character.
       {803, Country::kTHA, u"12 SUKHUMVIT", false},
       {803, Country::kNZL, u"12 SUKHUMVIT", false},
