@@ -1,5 +1,7 @@
 #include "parse/grammars/street/NumberFirstTypeLines.h"
 
+#include "parse/grammars/RangePredicates.h"
+#include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/street/CanadianCivicLines.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 
@@ -25,6 +27,47 @@ void BuildNumberTypeDirection(StreetValue& street, const TextSegment& rest,
   if (IsFollowedByHyphen(rest)) street.JoinFlags() |= kJoinNameHyphen;
   AddLinkedHouseNumber(results, p.number, street);
   street.JoinFlags() |= kJoinNumberBefore;
+}
+
+bool RecognizeNumberTypeFirstName(TextSegment& segment, ParseWorkspace* workspace,
+                                  GeneralParser& parser, GrammarRunState& state,
+                                  std::uint32_t passValue) {
+  TextSegment rest(segment);
+  TextSegment number = TextSegment::ConstructSub(rest, 0, 0);
+  if (HouseNumbersOff(state)) {
+    if (!StartsInStreetElement(rest)) return false;
+  } else {
+    number = CutLeadingHouseNumber(rest);
+    if (number.HasNoUnits() || rest.HasNoUnits()) return false;
+  }
+  if (rest.TakeLongestPrefixWhere(IsStreetTypeToken, workspace, parser, kStreetAnyUnits, 1)
+          .HasNoUnits() ||
+      rest.HasNoUnits()) {
+    return false;
+  }
+  if (!rest.TakeLongestPrefixWhere(IsNameParticle, workspace, parser, kStreetAnyUnits, 1)
+           .HasNoUnits()) {
+    rest.DropFrontUnits(1);
+  }
+  if (passValue == 1) {
+    for (std::uint32_t wordClass : {0x2000u, 0x4000u, 0x400u}) {
+      if (rest.FindLexiconClass(wordClass, 0, false, 0, TokenRange::kWholeRange)) return false;
+    }
+  }
+  segment.AddHint(number.GetHintMask() | D_ST, 1);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 95, 60);
+  return true;
+}
+
+void BuildNumberTypeFirstName(const TextSegment& segment, StreetValue& street,
+                              GrammarResultSet* results, GeneralParser& parser,
+                              const GrammarRunState& state) {
+  TextSegment rest(segment);
+  if (!HouseNumbersOff(state)) {
+    AddLinkedHouseNumber(results, CutLeadingHouseNumber(rest), street);
+    street.JoinFlags() |= kJoinNumberBefore;
+  }
+  AssignStreetParts(street, {.name = &rest}, parser);
 }
 
 }  // namespace QV

@@ -6,6 +6,7 @@
 #define QV_PARSE_GRAMMARS_STREET_NUMBERFIRSTTYPELINES_H
 
 #include "parse/GeneralParser.h"
+#include "parse/SubGrammarRuntime.h"
 #include "parse/GrammarResultSet.h"
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
@@ -29,6 +30,18 @@ bool CutNumberTypeDirection(TextSegment& rest, NumberTypeDirection& p, SegmentPr
 void BuildNumberTypeDirection(StreetValue& street, const TextSegment& rest,
                               const NumberTypeDirection& p, GrammarResultSet* results,
                               GeneralParser& parser);
+
+// A house number (or, with house numbers switched off, a line of the Street
+// element) and a name that begins with a street-type word, particles after
+// it passed over; in the first pass no building, sub-building or post-box
+// word may follow. Scores 95 (60 in pass 2). The build keeps the type in
+// the name.
+bool RecognizeNumberTypeFirstName(TextSegment& segment, ParseWorkspace* workspace,
+                                  GeneralParser& parser, GrammarRunState& state,
+                                  std::uint32_t passValue);
+void BuildNumberTypeFirstName(const TextSegment& segment, StreetValue& street,
+                              GrammarResultSet* results, GeneralParser& parser,
+                              const GrammarRunState& state);
 
 }  // namespace QV
 

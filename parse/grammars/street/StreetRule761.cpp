@@ -6,10 +6,8 @@
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
-#include "parse/grammars/RangePredicates.h"
-#include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/WordHelpers.h"
-#include "parse/grammars/street/StreetRuleSupport.h"
+#include "parse/grammars/street/NumberFirstTypeLines.h"
 
 namespace QV {
 namespace {
@@ -17,43 +15,13 @@ namespace {
 bool RecognizeStreet761(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState& state, std::uint32_t passValue) {
   if (!UsesStandardRuleTables(parser) && segment.GetFirstToken().originKind == 1) return false;
-  TextSegment rest(segment);
-  TextSegment number = TextSegment::ConstructSub(rest, 0, 0);
-  if (HouseNumbersOff(state)) {
-    if (!StartsInStreetElement(rest)) return false;
-  } else {
-    number = CutLeadingHouseNumber(rest);
-    if (number.HasNoUnits() || rest.HasNoUnits()) return false;
-  }
-  if (rest.TakeLongestPrefixWhere(IsStreetTypeToken, workspace, parser, kStreetAnyUnits, 1)
-          .HasNoUnits() ||
-      rest.HasNoUnits()) {
-    return false;
-  }
-  if (!rest.TakeLongestPrefixWhere(IsNameParticle, workspace, parser, kStreetAnyUnits, 1)
-           .HasNoUnits()) {
-    rest.DropFrontUnits(1);
-  }
-  if (passValue == 1) {
-    for (std::uint32_t wordClass : {0x2000u, 0x4000u, 0x400u}) {
-      if (rest.FindLexiconClass(wordClass, 0, false, 0, TokenRange::kWholeRange)) return false;
-    }
-  }
-  segment.AddHint(number.GetHintMask() | D_ST, 1);
-  segment.SetScore(static_cast<std::int32_t>(passValue), 95, 60);
-  return true;
+  return RecognizeNumberTypeFirstName(segment, workspace, parser, state, passValue);
 }
 
 bool BuildStreet761(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
                     GrammarResultSet* results, ParseWorkspace*, GeneralParser& parser,
                     GrammarRunState& state) {
-  auto& street = static_cast<StreetValue&>(value);
-  TextSegment rest(segment);
-  if (!HouseNumbersOff(state)) {
-    AddLinkedHouseNumber(results, CutLeadingHouseNumber(rest), street);
-    street.JoinFlags() |= kJoinNumberBefore;
-  }
-  AssignStreetParts(street, {.name = &rest}, parser);
+  BuildNumberTypeFirstName(segment, static_cast<StreetValue&>(value), results, parser, state);
   return true;
 }
 

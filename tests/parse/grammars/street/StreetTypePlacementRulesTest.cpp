@@ -91,6 +91,11 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {31, 3, 30, 1, 4, 1},
                                                      {320, 6, kAny, 3, kAny, 1},
                                                      {17, 1, kAny, 1, kAny, 1},
+                                                     {131, 6, kAny, 2, kAny, 1},
+                                                     {661, 6, kAny, 3, kAny, 1},
+                                                     {14, 6, 30, 4, 8, 1},
+                                                     {363, 3, kAny, 1, 6, 1},
+                                                     {175, 6, kAny, 3, kAny, 2},
                                                  });
 }
 
@@ -219,7 +224,7 @@ class StandInNumbers {
 };
 
 TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
-  StandInNumbers numbers({u"34-56", u"12", u"120", u"116 12", u"5"});
+  StandInNumbers numbers({u"34-56", u"12", u"120", u"116 12", u"5", u"56"});
   struct Case {
     std::int32_t rule;
     std::int32_t country;
@@ -350,6 +355,24 @@ TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
       {17, Country::kUSA, u"MAIN ST", true, D_ST, 70, "", "MAIN", "ST", 0x40, 0, ""},
       {17, Country::kUSA, u"12 MAIN ST", false},
       {17, Country::kUSA, u"MAIN ST N", false},  // a directional after the name only
+      // 131: optional number, name, keyword, positional word.
+      {131, Country::kIRL, u"12 MAIN STREET UPPER", true, D_ST | D_NR, 100, "", "MAIN", "STREET",
+       0x80, 0, "NR:12@7/80000000"},
+      {131, Country::kIRL, u"MAIN STREET UPPER", true, D_ST, 100, "", "MAIN", "STREET", 0x80, 0,
+       ""},
+      {131, Country::kIRL, u"MAIN STREET", false},
+      // 661: number and a name opening with a street type, which it keeps.
+      {661, Country::kAUS, u"12 ESPLANADE KARAKA", true, D_ST | D_NR, 95, "", "ESPLANADE KARAKA",
+       "", 0x80, 0, "NR:12@7/80000000"},
+      {661, Country::kAUS, u"12 KARAKA ESPLANADE", false},
+      // 14: keyword, two designators, number.
+      {14, Country::kCOL, u"CALLE 12A 34B 56", true, D_ST | D_NR, 90, "CALLE", "12A 34B", "", 0x40,
+       0, "NR:56@7/80000000"},
+      {14, Country::kCOL, u"CALLE 12A 34BCD 56", false},
+      // 363: number, lane word and number, section; the number's link is 2.
+      {363, Country::kTWN, u"12 LANE 5 SEC 2", true, D_ST | D_NR, 100, "LANE", "5", "", 0x80, 2,
+       "NR:12@2/80000000"},
+      {363, Country::kTWN, u"12 ROAD 5", false},
       // 803 needs THA and a Thai character.
       {803, Country::kTHA, u"12 SUKHUMVIT", false},
       {803, Country::kNZL, u"12 SUKHUMVIT", false},
@@ -416,7 +439,8 @@ TEST(StreetTypePlacementRulesTest, SectionsCrossStreetsAndBuildings) {
     GrammarRuleTables tables(BuiltInGrammarRuleTables());
     rules.Add(HouseNumberGrammar, 1, streettest::AcceptTexts({u"12"}, D_NR));
     rules.Add(BuildingGrammar, 1, streettest::AcceptTexts({u"GUL APT", u"BLOCO B"}, D_BLDG));
-    for (std::int32_t g : {HouseNumberGrammar, BuildingGrammar}) {
+    rules.Add(DeliveryServiceGrammar, 1, streettest::AcceptTexts({u"PO BOX 12"}, D_DS));
+    for (std::int32_t g : {HouseNumberGrammar, BuildingGrammar, DeliveryServiceGrammar}) {
       tables.tables[g] = rules.Tables().tables[g];
       tables.slots[g] = rules.Tables().slots[g];
     }
@@ -468,6 +492,19 @@ TEST(StreetTypePlacementRulesTest, SectionsCrossStreetsAndBuildings) {
     EXPECT_EQ(zoned.GetScore(), 100);
     EXPECT_EQ(gtm.Build(149, z).pushed, "ST:12 CALLE 3-45@0/1");
     EXPECT_FALSE(gtm.Recognise(149, gtm.Add(u"12 CALLE 3-45 ZONA A"), 1).accepted);
+    // 175 (ARE, pass 2): a street and a delivery phrase after it.
+    StreetLine are(Country::kARE, tables);
+    are.SetList(DeliveryServiceGrammar, {1});
+    const TextSegment d = are.Add(u"ZAYED ROAD PO BOX 12");
+    const StreetLine::Outcome ds = are.Recognise(175, d, 2);
+    ASSERT_TRUE(ds.accepted);
+    EXPECT_EQ(ds.hints, D_ST);
+    EXPECT_EQ(ds.score, 60);
+    const StreetLine::Built db = are.Build(175, d);
+    EXPECT_EQ(db.name, "ZAYED");
+    EXPECT_EQ(db.postDescriptor, "ROAD");
+    EXPECT_EQ(db.pushed, "DS:PO BOX 12/80000000");
+    EXPECT_FALSE(are.Recognise(175, are.Add(u"PO BOX 12 ZAYED ROAD"), 2).accepted);
   }
 }
 
