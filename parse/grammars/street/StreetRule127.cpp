@@ -33,6 +33,7 @@ bool Split(const TextSegment& segment, KeywordThenNumber& p, ParseWorkspace* wor
     if (!unit.HasNoUnits()) return false;
   }
   const std::uint64_t count = range.GetCount();
+  if (count < 2) return false;
   std::uint64_t at = 0, length = 0;
   for (std::uint64_t i = count - 1; i >= 1 && length == 0; --i) {
     for (std::uint64_t k = 1; k <= 2 && i + k < count; ++k) {
