@@ -96,6 +96,8 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {14, 6, 30, 4, 8, 1},
                                                      {363, 3, kAny, 1, 6, 1},
                                                      {175, 6, kAny, 3, kAny, 2},
+                                                     {2, 1, kAny, 1, kAny, 1},
+                                                     {11, 1, kAny, 1, kAny, 1},
                                                  });
 }
 
@@ -373,6 +375,21 @@ TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
       {363, Country::kTWN, u"12 LANE 5 SEC 2", true, D_ST | D_NR, 100, "LANE", "5", "", 0x80, 2,
        "NR:12@2/80000000"},
       {363, Country::kTWN, u"12 ROAD 5", false},
+      // 2: a sector code or QUADRA, numbers or single letters at the end.
+      // (SQS is a street type of the lexicon: it becomes the pre-descriptor.)
+      {2, Country::kBRA, u"SQS 308 C", true, D_ST, 100, "SQS", "308 C", "", 0, 0, ""},
+      {2, Country::kBRA, u"SHD 308 C", true, D_ST, 100, "", "SHD 308 C", "", 0, 0, ""},
+      {2, Country::kBRA, u"QUADRA 5", true, D_ST, 100, "QUADRA", "5", "", 0, 0, ""},
+      {2, Country::kBRA, u"SQS NORTE (ASA SUL)", true, D_ST, 100, "SQS", "NORTE (ASA SUL)", "", 0,
+       0, ""},
+      {2, Country::kBRA, u"SQS NORTE", false},   // no short unit, no brackets
+      {2, Country::kBRA, u"SQS-308 C", false},   // a hyphen between the words
+      {2, Country::kBRA, u"RUA 308 C", false},   // no sector code
+      // 11: a street word and one number, or two joined by Y, CON, CONJUNTO.
+      {11, Country::kMEX, u"CALLE 5", true, D_ST, 100, "CALLE", "5", "", 0, 0x81, ""},
+      {11, Country::kMEX, u"CALLE 5 Y 7", true, D_ST, 100, "CALLE", "5 Y 7", "", 0, 0x81, ""},
+      {11, Country::kMEX, u"CALLE 5 O 7", false},
+      {11, Country::kMEX, u"CALLE 5A", false},
       // 803 needs THA and a Thai character.
       {803, Country::kTHA, u"12 SUKHUMVIT", false},
       {803, Country::kNZL, u"12 SUKHUMVIT", false},
