@@ -7,6 +7,7 @@
 #include <string>
 
 #include "parse/ElementHints.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 #include "support/ParserTestSupport.h"
 #include "support/RuleListSupport.h"
 #include "tests/parse/grammars/street/StreetRuleTesting.h"
@@ -81,6 +82,11 @@ TEST(HouseNumberPlacementRulesTest, Records) {
                                                      {455, 6, kAny, 3, kAny, 2},
                                                      {74, 5, kAny, 2, kAny, 1},
                                                      {84, 1, 200, 1, 20, 1},
+                                                     {165, 6, kAny, 3, kAny, 2},
+                                                     {38, 1, kAny, 1, kAny, 1},
+                                                     {148, 4, kAny, 3, kAny, 1},
+                                                     {130, 4, kAny, 2, kAny, 1},
+                                                     {116, 5, kAny, 1, kAny, 1},
                                                  });
 }
 
@@ -151,6 +157,55 @@ TEST(HouseNumberPlacementRulesTest, RoadNumbersAndDirections) {
     EXPECT_EQ(b.preDescriptor, c.preDescriptor) << label;
     EXPECT_EQ(b.name, c.name) << label;
     EXPECT_EQ(b.join, c.join) << label;
+  }
+}
+
+// Units and streets as values of their own, and numbered keywords.
+TEST(HouseNumberPlacementRulesTest, UnitsBesideAStreet) {
+  StandInNumbers numbers;
+  // 38 (DNK): a street, a comma and a unit number.
+  {
+    StreetLine line(Country::kDNK, numbers.Tables());
+    line.SetList(HouseNumberGrammar, {1});
+    const TextSegment s = line.Add(u"MAIN STREET 12, 5");
+    const StreetLine::Outcome o = line.Recognise(38, s, 1);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_ST | D_NR | D_SBLDG);
+    EXPECT_EQ(o.weight, 2);
+    EXPECT_EQ(line.Build(38, s).pushed, "SB:5/80000000 ST:MAIN STREET 12@0/80000000");
+    EXPECT_FALSE(line.Recognise(38, line.Add(u"MAIN STREET 12 5"), 1).accepted);
+  }
+  // 148 (ISL): a unit number before a street with its house number.
+  {
+    StreetLine line(Country::kISL, numbers.Tables());
+    line.SetList(HouseNumberGrammar, {1});
+    const TextSegment s = line.Add(u"3 MAIN STREET 12");
+    const StreetLine::Outcome o = line.Recognise(148, s, 1);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_ST | D_SBLDG);
+    EXPECT_EQ(o.score, 100);
+    EXPECT_EQ(line.Build(148, s).pushed, "SB:3/80000000 ST:MAIN STREET 12@0/0");
+    EXPECT_FALSE(line.Recognise(148, line.Add(u"3 MAIN STREET"), 1).accepted);
+  }
+  // 130 (BRN): a keyword and its number while the house number stands
+  // elsewhere; nothing otherwise.
+  {
+    StreetLine line(Country::kBRN);
+    const TextSegment s = line.Add(u"STREET 5");
+    EXPECT_FALSE(line.Recognise(130, s, 1).accepted);
+    line.state().SetRefused(kHouseNumbersOffByte, true);
+    const StreetLine::Outcome o = line.Recognise(130, s, 1);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_ST);
+    EXPECT_EQ(o.score, 90);
+    const StreetLine::Built b = line.Build(130, s);
+    EXPECT_EQ(b.preDescriptor, "STREET");
+    EXPECT_EQ(b.name, "5");
+  }
+  // 116 (GBR) needs a keyword flagged in the lexicon; plain types are not.
+  {
+    StreetLine line(Country::kGBR);
+    EXPECT_FALSE(line.Recognise(116, line.Add(u"JUNCTION 12"), 1).accepted);
   }
 }
 
