@@ -87,6 +87,7 @@ TEST(HouseNumberPlacementRulesTest, Records) {
                                                      {148, 4, kAny, 3, kAny, 1},
                                                      {130, 4, kAny, 2, kAny, 1},
                                                      {116, 5, kAny, 1, kAny, 1},
+                                                     {13, 1, kAny, 1, kAny, 1},
                                                  });
 }
 
@@ -108,6 +109,12 @@ TEST(HouseNumberPlacementRulesTest, NumberBeforeOrAfterTheStreet) {
        nr, 1, true},
       {137, Country::kMYS, u"12 AMPANG N", false, 0, 0, "", "", "", "", 0, "", 1, true},
       {137, Country::kMYS, u"1ST ROAD AMPANG N", false, 0, 0, "", "", "", "", 0, "", 1, true},
+      // 13: a type word of value 0x2000, a name and the number; the name
+      // keeps the type.
+      {13, Country::kBRA, u"JUNCTION PAULISTA 12", true, stnr, 90, "", "JUNCTION PAULISTA", "", "",
+       0x40, nr, 1, true},
+      {13, Country::kBRA, u"AVENIDA PAULISTA 12", false, 0, 0, "", "", "", "", 0, "", 1, true},
+      {13, Country::kBRA, u"JUNCTION PAULISTA", false, 0, 0, "", "", "", "", 0, "", 1, true},
       // 605: number, name, street type, directional.
       {605, Country::kAUS, u"12 MAIN ST N", true, stnr, 100, "", "MAIN", "ST", "N", 0x80, nr, 1,
        true},
