@@ -1,5 +1,8 @@
 #include "parse/grammars/street/NumberFirstTypeLines.h"
 
+#include "lexicon/DictionaryEntryStore.h"
+#include "lexicon/WordClassDictionary.h"
+#include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/street/CanadianCivicLines.h"
@@ -68,6 +71,51 @@ void BuildNumberTypeFirstName(const TextSegment& segment, StreetValue& street,
     street.JoinFlags() |= kJoinNumberBefore;
   }
   AssignStreetParts(street, {.name = &rest}, parser);
+}
+
+bool CutUnitMarker(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {
+  const TextSegment marker =
+      rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace, parser, kStreetAnyUnits, 1);
+  if (marker.HasNoUnits() || rest.HasNoUnits()) return false;
+  const WordInfo& info = marker.GetWordInfoAt(0, marker.GetUnitCount());
+  const std::uint32_t selector = WORD_SUB_BUILDING;
+  return info.entryNumber <= 0 ||
+         (GetDictionaryEntryValue(info.entryNumber, selector) & 0x20000) == 0;
+}
+
+bool CutsNumberNameAndType(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {
+  rest.DropFrontUnits(1);
+  {
+    TextSegment probe(rest);
+    TextSegment unit(rest);
+    std::uint32_t pass = 1;
+    probe.TakeShortestPrefixOf(unit, SubBuildingGrammar, pass, false, true);
+    if (!unit.HasNoUnits()) return false;
+  }
+  CutTrailingDirectional(rest, workspace, parser);
+  if (rest.HasNoUnits() || rest.GetLastUnitToken().trailingSeparators.EqualsAscii("-")) {
+    return false;
+  }
+  return !rest.TakeLongestSuffixWhere(IsStreetTypeToken, workspace, parser, kStreetAnyUnits, 1)
+              .HasNoUnits() &&
+         !rest.HasNoUnits();
+}
+
+void BuildUnitNumberTypeStreet(const TextSegment& segment, StreetValue& street,
+                               GrammarResultSet* results, ParseWorkspace* workspace,
+                               GeneralParser& parser) {
+  TokenRange rest(segment);
+  AddCivicUnit(results,
+               rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace, parser, 0, 1), 0);
+  if (rest.IsEmpty()) return;
+  AddLinkedHouseNumber(results, TokenRange::ConstructSub(rest, 0, 1), street);
+  street.JoinFlags() |= kJoinNumberBefore;
+  rest.DropFront(1);
+  const TokenRange direction =
+      rest.TakeLongestSuffixWhere(IsLexiconClass200000Value1Token, workspace, parser, 0, 1);
+  const TokenRange type = rest.TakeLongestSuffixWhere(IsStreetTypeToken, workspace, parser, 0, 1);
+  AssignStreetParts(
+      street, {.name = &rest, .postDescriptor = &type, .postDirectional = &direction}, parser);
 }
 
 }  // namespace QV

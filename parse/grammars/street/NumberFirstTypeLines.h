@@ -43,6 +43,21 @@ void BuildNumberTypeFirstName(const TextSegment& segment, StreetValue& street,
                               GrammarResultSet* results, GeneralParser& parser,
                               const GrammarRunState& state);
 
+// Lines of a unit marker, a house number, a name, a street type and an
+// optional directional ("UNIT 5 MAIN ST N"). The marker: cut off the front,
+// false when there is none, nothing follows it or the lexicon marks it as
+// no unit word (value bit 0x20000 of class 0x4000).
+bool CutUnitMarker(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser);
+// After the number's own tests: drops the number's unit; false when a
+// sub-building follows it, no name is left before an optional directional
+// (or it is joined to it by a hyphen alone) or no street type ends it.
+bool CutsNumberNameAndType(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser);
+// The build: the marker a sub-building, the first token the house number,
+// then name, type and directional.
+void BuildUnitNumberTypeStreet(const TextSegment& segment, StreetValue& street,
+                               GrammarResultSet* results, ParseWorkspace* workspace,
+                               GeneralParser& parser);
+
 }  // namespace QV
 
 #endif  // QV_PARSE_GRAMMARS_STREET_NUMBERFIRSTTYPELINES_H

@@ -1,7 +1,6 @@
 // Street rule 610 (AUS): a unit marker, a number, a name, a street type
 // and an optional directional ("UNIT 5 MAIN ST N"). The marker is a
 // sub-building, the number the house number.
-#include "lexicon/DictionaryEntryStore.h"
 #include "parse/GeneralParser.h"
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
@@ -10,6 +9,7 @@
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/street/CanadianCivicLines.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/NumberFirstTypeLines.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 #include "text/CharClass.h"
 
@@ -40,36 +40,12 @@ bool IsNumberWithLetter(const TokenEntry& token) {
 bool RecognizeStreet610(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
   TextSegment rest(segment);
-  const TextSegment marker =
-      rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace, parser, kStreetAnyUnits, 1);
-  if (marker.HasNoUnits() || rest.HasNoUnits()) return false;
-  const WordInfo& info = marker.GetWordInfoAt(0, marker.GetUnitCount());
-  const std::uint32_t selector = 0x4000;
-  if (info.entryNumber > 0 &&
-      (GetDictionaryEntryValue(info.entryNumber, selector) & 0x20000) != 0) {
-    return false;
-  }
+  if (!CutUnitMarker(rest, workspace, parser)) return false;
   const TokenRange tokens(rest);
   if (tokens.GetCount() < 2 || !IsBareNumber(tokens.GetTokenAt(0, true))) return false;
   const TokenEntry& next = tokens.GetTokenAt(1, true);
   if (next.digitsOnly != 0 || IsNumberWithLetter(next)) return false;
-  rest.DropFrontUnits(1);
-  {
-    TextSegment probe(rest);
-    TextSegment unit(rest);
-    std::uint32_t pass = 1;
-    probe.TakeShortestPrefixOf(unit, SubBuildingGrammar, pass, false, true);
-    if (!unit.HasNoUnits()) return false;
-  }
-  CutTrailingDirectional(rest, workspace, parser);
-  if (rest.HasNoUnits() || rest.GetLastUnitToken().trailingSeparators.EqualsAscii("-")) {
-    return false;
-  }
-  if (rest.TakeLongestSuffixWhere(IsStreetTypeToken, workspace, parser, kStreetAnyUnits, 1)
-          .HasNoUnits() ||
-      rest.HasNoUnits()) {
-    return false;
-  }
+  if (!CutsNumberNameAndType(rest, workspace, parser)) return false;
   MarkStreetDirect(segment, D_SBLDG | D_ST | D_NR, 2, passValue, 100);
   return true;
 }
@@ -77,20 +53,8 @@ bool RecognizeStreet610(TextSegment& segment, ParseWorkspace* workspace, General
 bool BuildStreet610(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
                     GrammarResultSet* results, ParseWorkspace* workspace, GeneralParser& parser,
                     GrammarRunState&) {
-  auto& street = static_cast<StreetValue&>(value);
-  TokenRange rest(segment);
-  const TokenRange marker =
-      rest.TakeLongestPrefixWhere(IsHouseNumberMarkerToken, workspace, parser, 0, 1);
-  AddCivicUnit(results, marker, 0);
-  if (rest.IsEmpty()) return true;
-  AddLinkedHouseNumber(results, TokenRange::ConstructSub(rest, 0, 1), street);
-  street.JoinFlags() |= kJoinNumberBefore;
-  rest.DropFront(1);
-  const TokenRange direction =
-      rest.TakeLongestSuffixWhere(IsLexiconClass200000Value1Token, workspace, parser, 0, 1);
-  const TokenRange type = rest.TakeLongestSuffixWhere(IsStreetTypeToken, workspace, parser, 0, 1);
-  AssignStreetParts(
-      street, {.name = &rest, .postDescriptor = &type, .postDirectional = &direction}, parser);
+  BuildUnitNumberTypeStreet(segment, static_cast<StreetValue&>(value), results, workspace,
+                            parser);
   return true;
 }
 

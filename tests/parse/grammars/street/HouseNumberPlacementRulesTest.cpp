@@ -88,6 +88,7 @@ TEST(HouseNumberPlacementRulesTest, Records) {
                                                      {130, 4, kAny, 2, kAny, 1},
                                                      {116, 5, kAny, 1, kAny, 1},
                                                      {13, 1, kAny, 1, kAny, 1},
+                                                     {710, 6, kAny, 4, kAny, 1},
                                                  });
 }
 
@@ -208,6 +209,23 @@ TEST(HouseNumberPlacementRulesTest, UnitsBesideAStreet) {
     const StreetLine::Built b = line.Build(130, s);
     EXPECT_EQ(b.preDescriptor, "STREET");
     EXPECT_EQ(b.name, "5");
+  }
+  // 710 (NZL): unit word, number, name, street type, directional.
+  {
+    StreetLine line(Country::kNZL, numbers.Tables());
+    line.SetList(HouseNumberGrammar, {1});
+    const TextSegment s = line.Add(u"UNIT 12 QUEEN STREET N");
+    const StreetLine::Outcome o = line.Recognise(710, s, 1);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_SBLDG | D_ST | D_NR);
+    EXPECT_EQ(o.weight, 2);
+    const StreetLine::Built b = line.Build(710, s);
+    EXPECT_EQ(b.name, "QUEEN");
+    EXPECT_EQ(b.postDescriptor, "STREET");
+    EXPECT_EQ(b.postDirectional, "N");
+    EXPECT_EQ(b.pushed, "NR:12@7/80000000 SB:UNIT/80000000");
+    EXPECT_FALSE(line.Recognise(710, line.Add(u"UNIT 12 12 QUEEN STREET"), 1).accepted);
+    EXPECT_FALSE(line.Recognise(710, line.Add(u"UNIT 12 QUEEN"), 1).accepted);
   }
   // 116 (GBR) needs a keyword flagged in the lexicon; plain types are not.
   {
