@@ -89,6 +89,7 @@ TEST(HouseNumberPlacementRulesTest, Records) {
                                                      {116, 5, kAny, 1, kAny, 1},
                                                      {13, 1, kAny, 1, kAny, 1},
                                                      {710, 6, kAny, 4, kAny, 1},
+                                                     {224, 4, kAny, 4, kAny, 2},
                                                  });
 }
 
@@ -226,6 +227,12 @@ TEST(HouseNumberPlacementRulesTest, UnitsBesideAStreet) {
     EXPECT_EQ(b.pushed, "NR:12@7/80000000 SB:UNIT/80000000");
     EXPECT_FALSE(line.Recognise(710, line.Add(u"UNIT 12 12 QUEEN STREET"), 1).accepted);
     EXPECT_FALSE(line.Recognise(710, line.Add(u"UNIT 12 QUEEN"), 1).accepted);
+  }
+  // 224 (TUR, pass 2) needs a neighbourhood the locality grammar reads first.
+  {
+    StreetLine line(Country::kTUR, numbers.Tables());
+    line.SetList(HouseNumberGrammar, {1});
+    EXPECT_FALSE(line.Recognise(224, line.Add(u"GUL SOKAK 12 DAIRE 5"), 2).accepted);
   }
   // 116 (GBR) needs a keyword flagged in the lexicon; plain types are not.
   {
