@@ -90,6 +90,8 @@ TEST(HouseNumberPlacementRulesTest, Records) {
                                                      {13, 1, kAny, 1, kAny, 1},
                                                      {710, 6, kAny, 4, kAny, 1},
                                                      {224, 4, kAny, 4, kAny, 2},
+                                                     {121, 6, kAny, 3, kAny, 1},
+                                                     {161, 7, 100, 2, 15, 1},
                                                  });
 }
 
@@ -117,6 +119,17 @@ TEST(HouseNumberPlacementRulesTest, NumberBeforeOrAfterTheStreet) {
        0x40, nr, 1, true},
       {13, Country::kBRA, u"AVENIDA PAULISTA 12", false, 0, 0, "", "", "", "", 0, "", 1, true},
       {13, Country::kBRA, u"JUNCTION PAULISTA", false, 0, 0, "", "", "", "", 0, "", 1, true},
+      // 121: number, keyword, name; in pass 1 no unit word in the name.
+      {121, Country::kFRA, u"12 RUE VICTOR HUGO", true, stnr, 95, "RUE", "VICTOR HUGO", "", "",
+       0x80, nr, 1, true},
+      {121, Country::kFRA, u"12 RUE VICTOR HUGO", true, stnr, 60, "RUE", "VICTOR HUGO", "", "",
+       0x80, nr, 2, true},
+      {121, Country::kFRA, u"12 RUE APT 5", false, 0, 0, "", "", "", "", 0, "", 1, true},
+      {121, Country::kFRA, u"12 VICTOR HUGO", false, 0, 0, "", "", "", "", 0, "", 1, true},
+      // 161: number and a street listed in keyword table 16.
+      {161, Country::kNZL, u"12 QUEEN STREET", true, stnr, 90, "", "QUEEN STREET", "", "", 0x80, nr,
+       1, true},
+      {161, Country::kNZL, u"12 KING STREET", false, 0, 0, "", "", "", "", 0, "", 1, true},
       // 605: number, name, street type, directional.
       {605, Country::kAUS, u"12 MAIN ST N", true, stnr, 100, "", "MAIN", "ST", "N", 0x80, nr, 1,
        true},
