@@ -92,6 +92,8 @@ TEST(HouseNumberPlacementRulesTest, Records) {
                                                      {224, 4, kAny, 4, kAny, 2},
                                                      {121, 6, kAny, 3, kAny, 1},
                                                      {161, 7, 100, 2, 15, 1},
+                                                     {90, 4, kAny, 2, kAny, 1},
+                                                     {660, 2, kAny, 1, 1, 2},
                                                  });
 }
 
@@ -246,6 +248,30 @@ TEST(HouseNumberPlacementRulesTest, UnitsBesideAStreet) {
     StreetLine line(Country::kTUR, numbers.Tables());
     line.SetList(HouseNumberGrammar, {1});
     EXPECT_FALSE(line.Recognise(224, line.Add(u"GUL SOKAK 12 DAIRE 5"), 2).accepted);
+  }
+  // 90 (COL): a kilometre marker, a keyword and a name, all the name.
+  {
+    StreetLine line(Country::kCOL);
+    const TextSegment s = line.Add(u"KM 5 CALLE BOGOTA");
+    const StreetLine::Outcome o = line.Recognise(90, s, 1);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_ST);
+    EXPECT_EQ(line.Build(90, s).name, "KM 5 CALLE BOGOTA");
+    EXPECT_FALSE(line.Recognise(90, line.Add(u"CALLE BOGOTA"), 1).accepted);
+  }
+  // 660 (AUS, pass 2): one word with a glued street type, looked up in the
+  // request's country (English abbreviations stop the search early, so the
+  // German word shows the split).
+  {
+    StreetLine line(Country::kDEU);
+    const TextSegment s = line.Add(u"HAUPTSTR");
+    const StreetLine::Outcome o = line.Recognise(660, s, 2);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.score, 60);
+    const StreetLine::Built b = line.Build(660, s);
+    EXPECT_EQ(b.name, "HAUPT");
+    EXPECT_EQ(b.postDescriptor, "STR");
+    EXPECT_FALSE(line.Recognise(660, line.Add(u"FELDWEG"), 2).accepted);
   }
   // 116 (GBR) needs a keyword flagged in the lexicon; plain types are not.
   {
