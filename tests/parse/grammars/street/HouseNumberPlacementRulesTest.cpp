@@ -19,12 +19,13 @@ namespace {
 using parsetesting::SyntheticRules;
 using streettest::StreetLine;
 
-// Built-in rule tables with a stand-in house-number grammar accepting "12",
+// Built-in rule tables with a stand-in house-number grammar accepting "12"
+// and "Nº 12",
 // for countries whose own house-number rules are not in these tables.
 class StandInNumbers {
  public:
   StandInNumbers() : m_tables(BuiltInGrammarRuleTables()) {
-    m_rules.Add(HouseNumberGrammar, 1, streettest::AcceptTexts({u"12"}, D_NR));
+    m_rules.Add(HouseNumberGrammar, 1, streettest::AcceptTexts({u"12", u"N\u00BA 12"}, D_NR));
     m_tables.tables[HouseNumberGrammar] = m_rules.Tables().tables[HouseNumberGrammar];
     m_tables.slots[HouseNumberGrammar] = m_rules.Tables().slots[HouseNumberGrammar];
   }
@@ -94,6 +95,9 @@ TEST(HouseNumberPlacementRulesTest, Records) {
                                                      {161, 7, 100, 2, 15, 1},
                                                      {90, 4, kAny, 2, kAny, 1},
                                                      {660, 2, kAny, 1, 1, 2},
+                                                     {162, 7, 100, 2, 15, 1},
+                                                     {111, 7, 18, 2, 3, 1},
+                                                     {68, 6, kAny, 3, kAny, 1},
                                                  });
 }
 
@@ -272,6 +276,46 @@ TEST(HouseNumberPlacementRulesTest, UnitsBesideAStreet) {
     EXPECT_EQ(b.name, "HAUPT");
     EXPECT_EQ(b.postDescriptor, "STR");
     EXPECT_FALSE(line.Recognise(660, line.Add(u"FELDWEG"), 2).accepted);
+  }
+  // 68 (SGP): a trailing number after a number sign goes back to the
+  // street with its sign, and both leave before the keyword test.
+  {
+    StreetLine line(Country::kSGP, numbers.Tables());
+    line.SetList(HouseNumberGrammar, {1});
+    const TextSegment s = line.Add(u"ANG MO KIO AVENUE N\u00BA 12");
+    const StreetLine::Outcome o = line.Recognise(68, s, 1);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_ST | D_NR);
+    EXPECT_EQ(o.score, 95);
+    const StreetLine::Built front = line.Build(68, line.Add(u"12 ANG MO KIO AVENUE"));
+    EXPECT_EQ(front.name, "ANG MO KIO");
+    EXPECT_EQ(front.postDescriptor, "AVENUE");
+    EXPECT_EQ(front.pushed, "NR:12@7/80000000");
+    EXPECT_FALSE(line.Recognise(68, line.Add(u"ANG MO KIO 12"), 1).accepted);
+  }
+  // 111 (ARG): CALLE, the street's number, the house number.
+  {
+    StreetLine line(Country::kARG, numbers.Tables());
+    line.SetList(HouseNumberGrammar, {1});
+    const TextSegment s = line.Add(u"CALLE 5 12");
+    const StreetLine::Outcome o = line.Recognise(111, s, 1);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_ST | D_NR);
+    const StreetLine::Built b = line.Build(111, s);
+    EXPECT_EQ(b.preDescriptor, "CALLE");
+    EXPECT_EQ(b.name, "5");
+    EXPECT_EQ(b.level & 0x81u, 0x81u);
+    EXPECT_EQ(b.pushed, "NR:12@7/80000000");
+    EXPECT_FALSE(line.Recognise(111, line.Add(u"CALLE A 12"), 1).accepted);
+  }
+  // 162 needs the street listed in keyword table 16 or 17.
+  {
+    StreetLine line(Country::kNZL, numbers.Tables());
+    line.SetList(HouseNumberGrammar, {1});
+    const TextSegment s = line.Add(u"QUEEN STREET 12");
+    ASSERT_TRUE(line.Recognise(162, s, 1).accepted);
+    EXPECT_EQ(line.Build(162, s).name, "QUEEN STREET");
+    EXPECT_FALSE(line.Recognise(162, line.Add(u"KING STREET 12"), 1).accepted);
   }
   // 116 (GBR) needs a keyword flagged in the lexicon; plain types are not.
   {
