@@ -20,14 +20,17 @@ using parsetesting::SyntheticRules;
 using streettest::StreetLine;
 
 // Built-in rule tables with a stand-in house-number grammar accepting "12"
-// and "Nº 12",
+// and "Nº 12" and a stand-in building grammar accepting "BEIT SHALOM",
 // for countries whose own house-number rules are not in these tables.
 class StandInNumbers {
  public:
   StandInNumbers() : m_tables(BuiltInGrammarRuleTables()) {
     m_rules.Add(HouseNumberGrammar, 1, streettest::AcceptTexts({u"12", u"N\u00BA 12"}, D_NR));
-    m_tables.tables[HouseNumberGrammar] = m_rules.Tables().tables[HouseNumberGrammar];
-    m_tables.slots[HouseNumberGrammar] = m_rules.Tables().slots[HouseNumberGrammar];
+    m_rules.Add(BuildingGrammar, 1, streettest::AcceptTexts({u"BEIT SHALOM"}, D_BLDG));
+    for (std::int32_t g : {HouseNumberGrammar, BuildingGrammar}) {
+      m_tables.tables[g] = m_rules.Tables().tables[g];
+      m_tables.slots[g] = m_rules.Tables().slots[g];
+    }
   }
   const GrammarRuleTables& Tables() const { return m_tables; }
 
@@ -98,6 +101,8 @@ TEST(HouseNumberPlacementRulesTest, Records) {
                                                      {162, 7, 100, 2, 15, 1},
                                                      {111, 7, 18, 2, 3, 1},
                                                      {68, 6, kAny, 3, kAny, 1},
+                                                     {169, 6, kAny, 3, kAny, 2},
+                                                     {18, 2, 9, 1, 4, 1},
                                                  });
 }
 
@@ -316,6 +321,38 @@ TEST(HouseNumberPlacementRulesTest, UnitsBesideAStreet) {
     ASSERT_TRUE(line.Recognise(162, s, 1).accepted);
     EXPECT_EQ(line.Build(162, s).name, "QUEEN STREET");
     EXPECT_FALSE(line.Recognise(162, line.Add(u"KING STREET 12"), 1).accepted);
+  }
+  // 169 (ISR, pass 2): number, name, building; 20 there.
+  {
+    StreetLine line(Country::kISR, numbers.Tables());
+    line.SetList(HouseNumberGrammar, {1});
+    line.SetList(BuildingGrammar, {1});
+    const TextSegment s = line.Add(u"12 HERZL BEIT SHALOM");
+    const StreetLine::Outcome o = line.Recognise(169, s, 2);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_ST | D_NR);
+    EXPECT_EQ(o.score, 20);
+    const StreetLine::Built b = line.Build(169, s);
+    EXPECT_EQ(b.name, "HERZL");
+    EXPECT_EQ(b.pushed, "NR:12@7/80000000");
+    EXPECT_FALSE(line.Recognise(169, line.Add(u"12 HERZL"), 2).accepted);
+  }
+  // 18 (DEU): a letter and a number naming a square, then the number.
+  {
+    StreetLine line(Country::kDEU, numbers.Tables());
+    line.SetList(HouseNumberGrammar, {1});
+    const TextSegment s = line.Add(u"C 4 12");
+    const StreetLine::Outcome o = line.Recognise(18, s, 1);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_ST | D_NR);
+    EXPECT_EQ(o.score, 100);
+    const StreetLine::Built b = line.Build(18, s);
+    EXPECT_EQ(b.name, "C 4");
+    EXPECT_EQ(b.level, 0x1000u);
+    EXPECT_EQ(b.join, 0x80);
+    EXPECT_EQ(b.pushed, "NR:12@7/80000000");
+    EXPECT_EQ(line.Recognise(18, line.Add(u"C 4"), 1).score, 70);
+    EXPECT_FALSE(line.Recognise(18, line.Add(u"CD 4"), 1).accepted);
   }
   // 116 (GBR) needs a keyword flagged in the lexicon; plain types are not.
   {
