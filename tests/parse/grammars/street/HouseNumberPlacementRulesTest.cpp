@@ -103,6 +103,7 @@ TEST(HouseNumberPlacementRulesTest, Records) {
                                                      {68, 6, kAny, 3, kAny, 1},
                                                      {169, 6, kAny, 3, kAny, 2},
                                                      {18, 2, 9, 1, 4, 1},
+                                                     {128, 6, kAny, 2, kAny, 1},
                                                  });
 }
 
@@ -353,6 +354,20 @@ TEST(HouseNumberPlacementRulesTest, UnitsBesideAStreet) {
     EXPECT_EQ(b.pushed, "NR:12@7/80000000");
     EXPECT_EQ(line.Recognise(18, line.Add(u"C 4"), 1).score, 70);
     EXPECT_FALSE(line.Recognise(18, line.Add(u"CD 4"), 1).accepted);
+  }
+  // 128 (DEU): an ordinal and a street keyword, then the number.
+  {
+    StreetLine line(Country::kDEU, numbers.Tables());
+    line.SetList(HouseNumberGrammar, {1});
+    const TextSegment s = line.Add(u"2. GASSE 12");
+    const StreetLine::Outcome o = line.Recognise(128, s, 1);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_ST | D_NR);
+    EXPECT_EQ(o.score, 90);
+    const StreetLine::Built b = line.Build(128, s);
+    EXPECT_EQ(b.join & 0x40, 0x40);
+    EXPECT_EQ(b.pushed, "NR:12@7/80000000");
+    EXPECT_FALSE(line.Recognise(128, line.Add(u"GASSE 12"), 1).accepted);
   }
   // 116 (GBR) needs a keyword flagged in the lexicon; plain types are not.
   {
