@@ -104,6 +104,7 @@ TEST(HouseNumberPlacementRulesTest, Records) {
                                                      {169, 6, kAny, 3, kAny, 2},
                                                      {18, 2, 9, 1, 4, 1},
                                                      {128, 6, kAny, 2, kAny, 1},
+                                                     {129, 7, kAny, 4, kAny, 1},
                                                  });
 }
 
@@ -368,6 +369,22 @@ TEST(HouseNumberPlacementRulesTest, UnitsBesideAStreet) {
     EXPECT_EQ(b.join & 0x40, 0x40);
     EXPECT_EQ(b.pushed, "NR:12@7/80000000");
     EXPECT_FALSE(line.Recognise(128, line.Add(u"GASSE 12"), 1).accepted);
+  }
+  // 129 (MEX): a numbered street with its ending, a keyword, a name, the
+  // number.
+  {
+    StreetLine line(Country::kMEX, numbers.Tables());
+    line.SetList(HouseNumberGrammar, {1});
+    const TextSegment s = line.Add(u"5A CALLE PONIENTE 12");
+    const StreetLine::Outcome o = line.Recognise(129, s, 1);
+    ASSERT_TRUE(o.accepted);
+    EXPECT_EQ(o.hints, D_ST | D_NR);
+    EXPECT_EQ(o.score, 100);
+    const StreetLine::Built b = line.Build(129, s);
+    EXPECT_EQ(b.name, "5A CALLE PONIENTE");
+    EXPECT_EQ(b.pushed, "NR:12@7/80000000");
+    EXPECT_FALSE(line.Recognise(129, line.Add(u"5 A CALLE PONIENTE 12"), 1).accepted);
+    EXPECT_FALSE(line.Recognise(129, line.Add(u"A CALLE PONIENTE 12"), 1).accepted);
   }
   // 116 (GBR) needs a keyword flagged in the lexicon; plain types are not.
   {
