@@ -118,4 +118,49 @@ void BuildUnitNumberTypeStreet(const TextSegment& segment, StreetValue& street,
       street, {.name = &rest, .postDescriptor = &type, .postDirectional = &direction}, parser);
 }
 
+// The number before the street (or, with house numbers switched off, a line
+// of the Street element); `rest` keeps what follows it. False when a part
+// is missing.
+static bool CutNumberBeforeType(TextSegment& rest, TextSegment& number,
+                                const GrammarRunState& state) {
+  number = TextSegment::ConstructSub(rest, 0, 0);
+  if (HouseNumbersOff(state)) return StartsInStreetElement(rest);
+  number = CutLeadingHouseNumber(rest);
+  return !number.HasNoUnits() && !rest.HasNoUnits();
+}
+
+bool RecognizeNumberAndType(TextSegment& segment, ParseWorkspace* workspace,
+                            GeneralParser& parser, GrammarRunState& state,
+                            std::uint32_t passValue, bool shortNumberAfter) {
+  TextSegment rest(segment);
+  TextSegment number;
+  if (!CutNumberBeforeType(rest, number, state)) return false;
+  if (shortNumberAfter) {
+    if (rest.GetUnitCount() <= 1) return false;
+    const TokenEntry& last = rest.GetUnitToken(rest.GetUnitCount() - 1);
+    const bool mixed = last.hasLetters != 0 && last.hasDigits != 0 && last.hasOthers == 0;
+    if (last.digitsOnly == 0 && !(mixed && last.text.GetCharLength() <= 3)) return false;
+    rest.DropBackUnits(1);
+  }
+  if (!IsStreetTypeToken(rest, workspace, &parser)) return false;
+  SetHintAndWeight(segment, number.GetHintMask() | D_ST, 1);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 90, 60);
+  return true;
+}
+
+void BuildNumberAndType(const TextSegment& segment, StreetValue& street,
+                        GrammarResultSet* results, GeneralParser& parser,
+                        const GrammarRunState& state, bool typeIsName) {
+  TextSegment rest(segment);
+  if (!HouseNumbersOff(state)) {
+    AddLinkedHouseNumber(results, CutLeadingHouseNumber(rest), street);
+    street.JoinFlags() |= kJoinNumberBefore;
+  }
+  if (typeIsName) {
+    AssignStreetParts(street, {.name = &rest}, parser);
+  } else {
+    AssignStreetParts(street, {.preDescriptor = &rest}, parser);
+  }
+}
+
 }  // namespace QV

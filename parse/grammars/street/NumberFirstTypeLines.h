@@ -58,6 +58,18 @@ void BuildUnitNumberTypeStreet(const TextSegment& segment, StreetValue& street,
                                GrammarResultSet* results, ParseWorkspace* workspace,
                                GeneralParser& parser);
 
+// A house number (or a line of the Street element while house numbers are
+// switched off) and a street-type word that is the whole street, perhaps
+// with a short number after it (`shortNumberAfter`). Scores 90 (60 in
+// pass 2). The build writes the type as the pre-descriptor, or the rest as
+// the name (`typeIsName`).
+bool RecognizeNumberAndType(TextSegment& segment, ParseWorkspace* workspace,
+                            GeneralParser& parser, GrammarRunState& state,
+                            std::uint32_t passValue, bool shortNumberAfter);
+void BuildNumberAndType(const TextSegment& segment, StreetValue& street,
+                        GrammarResultSet* results, GeneralParser& parser,
+                        const GrammarRunState& state, bool typeIsName);
+
 }  // namespace QV
 
 #endif  // QV_PARSE_GRAMMARS_STREET_NUMBERFIRSTTYPELINES_H

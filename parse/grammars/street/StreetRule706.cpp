@@ -5,38 +5,20 @@
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
-#include "parse/grammars/StreetKeywordPredicates.h"
-#include "parse/grammars/street/StreetRuleSupport.h"
+#include "parse/grammars/street/NumberFirstTypeLines.h"
 
 namespace QV {
 namespace {
 
 bool RecognizeStreet706(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState& state, std::uint32_t passValue) {
-  TextSegment rest(segment);
-  TextSegment number = TextSegment::ConstructSub(rest, 0, 0);
-  if (HouseNumbersOff(state)) {
-    if (!StartsInStreetElement(rest)) return false;
-  } else {
-    number = CutLeadingHouseNumber(rest);
-    if (number.HasNoUnits() || rest.HasNoUnits()) return false;
-  }
-  if (!IsStreetTypeToken(rest, workspace, &parser)) return false;
-  SetHintAndWeight(segment, number.GetHintMask() | D_ST, 1);
-  segment.SetScore(static_cast<std::int32_t>(passValue), 90, 60);
-  return true;
+  return RecognizeNumberAndType(segment, workspace, parser, state, passValue, false);
 }
 
 bool BuildStreet706(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
                     GrammarResultSet* results, ParseWorkspace*, GeneralParser& parser,
                     GrammarRunState& state) {
-  auto& street = static_cast<StreetValue&>(value);
-  TextSegment rest(segment);
-  if (!HouseNumbersOff(state)) {
-    AddLinkedHouseNumber(results, CutLeadingHouseNumber(rest), street);
-    street.JoinFlags() |= kJoinNumberBefore;
-  }
-  AssignStreetParts(street, {.preDescriptor = &rest}, parser);
+  BuildNumberAndType(segment, static_cast<StreetValue&>(value), results, parser, state, false);
   return true;
 }
 

@@ -77,6 +77,8 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {110, 2, 18, 2, 6, 1},
                                                      {752, 4, kAny, 2, kAny, 2},
                                                      {706, 4, kAny, 2, kAny, 1},
+                                                     {606, 4, kAny, 2, kAny, 1},
+                                                     {707, 4, kAny, 2, kAny, 1},
                                                      {803, 4, kAny, 2, kAny, 1},
                                                      {230, 6, 128, 4, 12, 1},
                                                      {5, 1, kAny, 1, kAny, 2},
@@ -309,6 +311,13 @@ TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
       {706, Country::kNZL, u"12 AVENUE", true, D_ST | D_NR, 90, "AVENUE", "", "", 0x80, 0,
        "NR:12@7/80000000"},
       {706, Country::kNZL, u"12 QUEEN", false},
+      {606, Country::kAUS, u"12 ESPLANADE", true, D_ST | D_NR, 90, "ESPLANADE", "", "", 0x80, 0,
+       "NR:12@7/80000000"},
+      // 707: the type with a short number after it, both the name.
+      {707, Country::kNZL, u"12 HIGHWAY 1", true, D_ST | D_NR, 90, "", "HIGHWAY 1", "", 0x80, 0,
+       "NR:12@7/80000000"},
+      {707, Country::kNZL, u"12 HIGHWAY 12AB", false},  // letters and digits, too long
+      {707, Country::kNZL, u"12 HIGHWAY", false},
       // 5 (pass 2): name, keyword, directional.
       {5, Country::kGBR, u"HIGH STREET NORTH", true, D_ST, 60, "", "HIGH", "STREET", 0, 0, "", 2},
       {5, Country::kGBR, u"HIGH STREET-NORTH", false, 0, 0, "", "", "", 0, 0, "", 2},
