@@ -79,6 +79,7 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {706, 4, kAny, 2, kAny, 1},
                                                      {606, 4, kAny, 2, kAny, 1},
                                                      {707, 4, kAny, 2, kAny, 1},
+                                                     {708, 4, kAny, 3, kAny, 1},
                                                      {803, 4, kAny, 2, kAny, 1},
                                                      {230, 6, 128, 4, 12, 1},
                                                      {5, 1, kAny, 1, kAny, 2},
@@ -318,6 +319,10 @@ TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
        "NR:12@7/80000000"},
       {707, Country::kNZL, u"12 HIGHWAY 12AB", false},  // letters and digits, too long
       {707, Country::kNZL, u"12 HIGHWAY", false},
+      // 708: number, name, type, directional; the name keeps the type.
+      {708, Country::kNZL, u"12 QUEEN STREET NORTH", true, D_ST | D_NR, 100, "", "QUEEN STREET", "",
+       0x80, 0, "NR:12@7/80000000"},
+      {708, Country::kNZL, u"12 QUEEN NORTH", false},
       // 5 (pass 2): name, keyword, directional.
       {5, Country::kGBR, u"HIGH STREET NORTH", true, D_ST, 60, "", "HIGH", "STREET", 0, 0, "", 2},
       {5, Country::kGBR, u"HIGH STREET-NORTH", false, 0, 0, "", "", "", 0, 0, "", 2},
