@@ -80,6 +80,7 @@ TEST(StreetTypePlacementRulesTest, Records) {
                                                      {606, 4, kAny, 2, kAny, 1},
                                                      {707, 4, kAny, 2, kAny, 1},
                                                      {708, 4, kAny, 3, kAny, 1},
+                                                     {631, 4, kAny, 2, kAny, 1},
                                                      {803, 4, kAny, 2, kAny, 1},
                                                      {230, 6, 128, 4, 12, 1},
                                                      {5, 1, kAny, 1, kAny, 2},
@@ -523,6 +524,18 @@ TEST(StreetTypePlacementRulesTest, SectionsCrossStreetsAndBuildings) {
     EXPECT_EQ(zoned.GetScore(), 100);
     EXPECT_EQ(gtm.Build(149, z).pushed, "ST:12 CALLE 3-45@0/1");
     EXPECT_FALSE(gtm.Recognise(149, gtm.Add(u"12 CALLE 3-45 ZONA A"), 1).accepted);
+    // 631 (AUS): a street and a unit after it, both values of their own.
+    StreetLine aus(Country::kAUS, tables);
+    aus.SetList(HouseNumberGrammar, {1});
+    aus.SetList(BuildingGrammar, {1});
+    aus.SetList(StreetGrammar, {631, 600});
+    const TextSegment u = aus.Add(u"12 MAIN ST UNIT 5");
+    const StreetLine::Outcome uo = aus.Recognise(631, u, 1);
+    ASSERT_TRUE(uo.accepted);
+    EXPECT_EQ(uo.weight, 2);
+    EXPECT_EQ(uo.hints & (D_ST | D_SBLDG), D_ST | D_SBLDG);
+    EXPECT_EQ(aus.Build(631, u).pushed, "SB:UNIT 5/1 ST:12 MAIN ST@0/1");
+    EXPECT_FALSE(aus.Recognise(631, aus.Add(u"MAIN ST UNIT 5"), 1).accepted);
     // 175 (ARE, pass 2): a street and a delivery phrase after it.
     StreetLine are(Country::kARE, tables);
     are.SetList(DeliveryServiceGrammar, {1});
