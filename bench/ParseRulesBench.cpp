@@ -1,6 +1,8 @@
 // Parses free address lines with the countries' real rule lists: the German
-// lines "Berliner Straße 12" / "10115 Berlin" / "Deutschland" and one long
-// Canadian line. Each parse gets a fresh parser and workspace, as the engine
+// lines "Berliner Straße 12" / "10115 Berlin" / "Deutschland", one long
+// Canadian line, and one address for each family of street rules (a Canadian
+// unit line, a Brazilian block, a German compound, Turkish, Thai, Mexican
+// and Singaporean lines). Each parse gets a fresh parser and workspace, as the engine
 // gives every request. Reports addresses per second (items/s), heap blocks,
 // rule trials and scored combinations per address, and the largest total of
 // trials and of combinations any one parse reached next to the ceilings the
@@ -38,6 +40,14 @@ const Lines kCanadianLong{
     Country::kCAN,
     {u"Apt 1204 Tower B 1500 Rue Sainte-Catherine Ouest CP 6128 Succ Centre-Ville "
      u"Montreal QC H3C 3J7 Canada"}};
+
+const Lines kCanadianUnit{Country::kCAN, {u"12 Main St W Apt 5", u"Toronto ON M5V 3L9"}};
+const Lines kBrazilianBlock{Country::kBRA, {u"QD 5 Alfa 7 10 Loja", u"Brasilia DF 70000-000"}};
+const Lines kGermanCompound{Country::kDEU, {u"Hauptstraße 5", u"10115 Berlin"}};
+const Lines kTurkish{Country::kTUR, {u"Lale Sokak Gul Apt 12", u"34000 Istanbul"}};
+const Lines kThai{Country::kTHA, {u"99 Sukhumvit Road", u"Khlong Toei Bangkok 10110"}};
+const Lines kMexican{Country::kMEX, {u"Calle 12 34-56", u"06000 Ciudad de Mexico"}};
+const Lines kSingaporean{Country::kSGP, {u"12 Ang Mo Kio Avenue 3", u"Singapore 560012"}};
 
 void Fill(AddressRecord& r, const Lines& lines, Allocator* heap) {
   for (const std::u16string& line : lines.formatted) {
@@ -93,6 +103,18 @@ BENCHMARK(BM_ParseGermanLines);
 
 void BM_ParseLongCanadianLine(benchmark::State& state) { ParseLines(state, kCanadianLong); }
 BENCHMARK(BM_ParseLongCanadianLine);
+
+// One address per family of street rules.
+void BM_ParseStreetFamilies(benchmark::State& state, const Lines* lines) {
+  ParseLines(state, *lines);
+}
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, CAN_unit, &kCanadianUnit);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, BRA_block, &kBrazilianBlock);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, DEU_compound, &kGermanCompound);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, TUR, &kTurkish);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, THA, &kThai);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, MEX, &kMexican);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, SGP, &kSingaporean);
 
 }  // namespace
 }  // namespace QV

@@ -1,7 +1,8 @@
 // Fuzzes the parser frame around the grammars: the bytes become an input
 // record (lines and discrete elements of up to 255 characters; the first
 // bytes choose the delimiter, the process mode, the country among DEU, GBR,
-// CAN, FRA and THA, and the country line), which is
+// CAN, FRA, THA, BRA, MEX, TUR, SGP, IND, AUS and NZL, and the country
+// line), which is
 // loaded into a parser workspace (the French loader or the generic one);
 // then either the whole parse runs (GeneralParser::Run with the country's
 // rule lists) or fuzzed readings of the line slots are built into results,
@@ -9,6 +10,7 @@
 // (every block of the region comes back) or read out of bounds.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "fuzz/FuzzSupport.h"
@@ -103,10 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     const std::uint8_t first = in.Byte();
     const std::int32_t delimiter = first % 9;
-    static constexpr std::int32_t kCountries[] = {QV::Country::kDEU, QV::Country::kGBR,
-                                                  QV::Country::kCAN, QV::Country::kFRA,
-                                                  QV::Country::kTHA};
-    std::int32_t country = kCountries[in.Byte() % 5];
+    static constexpr std::int32_t kCountries[] = {
+        QV::Country::kDEU, QV::Country::kGBR, QV::Country::kCAN, QV::Country::kFRA,
+        QV::Country::kTHA, QV::Country::kBRA, QV::Country::kMEX, QV::Country::kTUR,
+        QV::Country::kSGP, QV::Country::kIND, QV::Country::kAUS, QV::Country::kNZL};
+    std::int32_t country = kCountries[in.Byte() % std::size(kCountries)];
     QV::InputRequest request;
     request.formatDelimiter = delimiter;
     request.effectiveMode = (first & 0x40) ? 0 : 6;

@@ -406,14 +406,17 @@ bool TokenRange::MatchAllAndSort(TokenRange& tail, std::int32_t a, std::int32_t 
     tail.m_count = 0;
     return false;
   }
-  std::vector<const RangeSplit*> order;
-  order.reserve(splits.size());
-  for (const RangeSplit& s : splits) order.push_back(&s);
-  if (order.size() >= 2 && compare != nullptr) {
-    std::sort(order.begin(), order.end(),
-              [compare](const RangeSplit* x, const RangeSplit* y) { return compare(*x, *y) < 0; });
+  // One scan in cut order keeps the greatest split; a later cut wins a tie.
+  // The comparison's hint key is not transitive, so no sort may rely on it.
+  const RangeSplit* best = &splits.front();
+  if (compare != nullptr) {
+    for (const RangeSplit& s : splits) {
+      if (compare(s, *best) >= 0) best = &s;
+    }
+  } else {
+    best = &splits.back();
   }
-  const RangeSplit& winner = *order.back();
+  const RangeSplit& winner = *best;
   Assign(winner.head);
   tail.Assign(winner.tail);
   return true;

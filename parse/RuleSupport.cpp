@@ -183,13 +183,18 @@ int CompareSplitPairs(const RangeSplit& p, const RangeSplit& q) {
   const bool pComma = commaAfterHead(p), qComma = commaAfterHead(q);
   if (pComma != qComma) return pComma ? 1 : -1;
 
-  const std::int32_t f = p.headPassValue | p.tailPassValue;
-  const std::int32_t g = q.headPassValue | q.tailPassValue;
-  if (f != g) {
-    if (f == 1) return 1;
-    if (g == 1) return -1;
-    return (f & 3) == 3 ? 1 : -1;
-  }
+  // The two parts' pass values together rank 1 (both first pass) above 3
+  // (one of each) above 2 (second pass only) above anything else.
+  auto passRank = [](const RangeSplit& s) {
+    switch ((s.headPassValue | s.tailPassValue) & 3) {
+      case 1: return 3;
+      case 3: return 2;
+      case 2: return 1;
+      default: return 0;
+    }
+  };
+  const int f = passRank(p), g = passRank(q);
+  if (f != g) return f > g ? 1 : -1;
 
   const std::uint32_t h = p.head.GetHintMask() | p.tail.GetHintMask();
   const std::uint32_t m = q.head.GetHintMask() | q.tail.GetHintMask();

@@ -73,8 +73,8 @@ std::int32_t FindSeparatorCharFromEnd(const TokenRange& range, std::uint32_t cp)
 
 // The order of two ways of splitting a range (TokenRange::MatchAllAndSort):
 // 1 when P is the better split, -1 when Q is, 0 when they tie. Keys in turn:
-// a comma after P's (Q's) first part; the pass values of the two parts (a
-// first-pass-only split first); the hints (a split whose hints cover the
+// a comma after P's (Q's) first part; the pass values of the two parts
+// together (1 above 3 above 2 above any other); the hints (a split whose hints cover the
 // other's); the balance of the token counts (more even first); the sum of
 // the parts' scores.
 int CompareSplitPairs(const RangeSplit& p, const RangeSplit& q);

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the parse fuzz target (fuzz/corpus/ParseFuzz/):
-address lines and elements of Germany, Great Britain, Canada, France and
-Thailand in the target's byte format. File names are the SHA-1 of the
+address lines and elements of Germany, Great Britain, Canada, France,
+Thailand, Brazil, Mexico, Turkey, Singapore, India, Australia and New Zealand
+in the target's byte format. File names are the SHA-1 of the
 contents, as libFuzzer names the inputs it adds.
 
 The format (see fuzz/ParseFuzz.cpp): a switch byte (delimiter = byte % 9,
 0x40 certified mode, 0x20 the whole pipeline), the country byte (index into
-DEU, GBR, CAN, FRA, THA), the country-line byte, then entries of
+COUNTRIES below), the country-line byte, then entries of
 {kind, list, levels, length, characters}. A character is its code minus
 0x20 when printable ASCII, else 0xF0 followed by its UTF-16 unit, high byte
 first.
@@ -17,7 +18,7 @@ import argparse
 import hashlib
 import os
 
-COUNTRIES = ["DEU", "GBR", "CAN", "FRA", "THA"]
+COUNTRIES = ["DEU", "GBR", "CAN", "FRA", "THA", "BRA", "MEX", "TUR", "SGP", "IND", "AUS", "NZL"]
 # Entry kinds of the target.
 FORMATTED, DELIVERY, STREET, POSTAL_CODE, LOCALITY = 0, 2, 8, 6, 5
 # Whole pipeline under PARSE, and under CERTIFIED with the delimiter 1.
@@ -43,6 +44,26 @@ ADDRESSES = [
              (FORMATTED, "กรุงเทพฯ 10110")]),
     ("THA", [(FORMATTED, "99 Sukhumvit Road"), (FORMATTED, "Khlong Toei Bangkok 10110"),
              (FORMATTED, "Thailand")]),
+    # Street lines of the street rules' own examples.
+    ("DEU", [(FORMATTED, "Hauptstraße 5"), (FORMATTED, "10115 Berlin")]),
+    ("DEU", [(FORMATTED, "12 Bahnhofstr."), (FORMATTED, "Bahnhofstraße")]),
+    ("CAN", [(FORMATTED, "12 Main St W Apt 5"), (FORMATTED, "Toronto ON M5V 3L9")]),
+    ("CAN", [(FORMATTED, "5-120 Route 4 Lot 7 Con 3"), (FORMATTED, "12 Rue de Gare Bureau 2")]),
+    ("BRA", [(FORMATTED, "Quadra 5"), (FORMATTED, "QD 5 Alfa 7 10 Loja"),
+             (FORMATTED, "Brasilia DF 70000-000")]),
+    ("BRA", [(FORMATTED, "Rodovia BR 116 12"), (FORMATTED, "Praia Grande Avenida 120")]),
+    ("MEX", [(FORMATTED, "Calle 12 34-56"), (FORMATTED, "Carrera 12A 34-56"),
+             (FORMATTED, "06000 Ciudad de Mexico")]),
+    ("TUR", [(FORMATTED, "Lale Sokak Gul Apt 12"), (FORMATTED, "Zeytin 12"),
+             (FORMATTED, "34000 Istanbul")]),
+    ("SGP", [(FORMATTED, "12 Ang Mo Kio Avenue 3"), (FORMATTED, "#05-12"),
+             (FORMATTED, "Singapore 560012")]),
+    ("IND", [(FORMATTED, "House No 12 MG Road"), (FORMATTED, "Near Temple Opp Park"),
+             (FORMATTED, "Bangalore 560001")]),
+    ("AUS", [(FORMATTED, "Unit 5 12 Main St North"), (FORMATTED, "PO Box 9 12 Main St"),
+             (FORMATTED, "Sydney NSW 2000")]),
+    ("NZL", [(FORMATTED, "12 Queen Street North"), (FORMATTED, "12 Main State Highway 1"),
+             (FORMATTED, "Auckland 1010")]),
 ]
 
 

@@ -253,6 +253,11 @@ int LongerHead(const RangeSplit& a, const RangeSplit& b) {
   return static_cast<int>(a.position) - static_cast<int>(b.position);
 }
 bool NotAtTwo(const RangeSplit& s) { return s.position != 2; }
+// Every split ties; the head of two tokens beats the rest.
+int AllTie(const RangeSplit&, const RangeSplit&) { return 0; }
+int PreferTwo(const RangeSplit& a, const RangeSplit& b) {
+  return (a.position == 2 ? 1 : 0) - (b.position == 2 ? 1 : 0);
+}
 
 TEST(RangeMatchingTest, BestSplit) {
   SyntheticRules rules;
@@ -286,6 +291,19 @@ TEST(RangeMatchingTest, BestSplit) {
                                    &LongerHead, true));
   EXPECT_EQ(heads, (Trials{{1, 1}}));
   EXPECT_EQ(tails, (Trials{{1, 1}}));
+
+  // One scan in cut order: among ties the latest cut wins; a greater split
+  // wins wherever it stands.
+  TextSegment ties = p.AddText(u"L M N O");
+  TokenRange tied = TokenRange::ConstructSub(ties, 0, 4);
+  ASSERT_TRUE(tied.MatchAllAndSort(tail, PostalCodeGrammar, ResidueGrammar, nullptr, &AllTie,
+                                   true));
+  EXPECT_EQ(tied.GetCount(), 3u);
+  TokenRange preferred = TokenRange::ConstructSub(ties, 0, 4);
+  ASSERT_TRUE(preferred.MatchAllAndSort(tail, PostalCodeGrammar, ResidueGrammar, nullptr,
+                                        &PreferTwo, true));
+  EXPECT_EQ(preferred.GetCount(), 2u);
+  EXPECT_EQ(Units(tail.GetMatchText()), u"N O");
 
   TextSegment one = p.AddText(u"K");
   TokenRange single = TokenRange::ConstructSub(one, 0, 1);

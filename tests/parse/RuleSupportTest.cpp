@@ -147,6 +147,12 @@ TEST(RuleSupportTest, ComparesSplitsKeyByKey) {
   EXPECT_EQ(CompareSplitPairs(base, split(2, 2, 2)), 1);
   EXPECT_EQ(CompareSplitPairs(split(2, 1, 2), split(2, 2, 2)), 1);
   EXPECT_EQ(CompareSplitPairs(split(2, 2, 2), split(2, 1, 2)), -1);
+  // Second pass only beats no pass value at all, from either side: 1 > 3 > 2 > 0
+  // is one order.
+  EXPECT_EQ(CompareSplitPairs(split(2, 2, 2), split(2, 0, 0)), 1);
+  EXPECT_EQ(CompareSplitPairs(split(2, 0, 0), split(2, 2, 2)), -1);
+  EXPECT_EQ(CompareSplitPairs(split(2, 1, 2), split(2, 0, 0)), 1);
+  EXPECT_EQ(CompareSplitPairs(split(2, 0, 0), split(2, 1, 1)), -1);
   // Hints: the split whose hints cover the other's comes first.
   RangeSplit hinted = split(2, 1, 1);
   hinted.head.AddHint(D_ST, 1);

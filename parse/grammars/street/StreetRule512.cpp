@@ -13,20 +13,11 @@
 #include "parse/grammars/OrdinalSectionWords.h"
 #include "parse/grammars/RuralLocationPhrase.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
+#include "parse/grammars/street/CanadianCivicLines.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 
 namespace QV {
 namespace {
-
-bool HasDeliveryServiceWord(const TextSegment& rest) {
-  for (std::uint64_t u = 0; u < rest.GetUnitCount(); ++u) {
-    std::uint32_t value = 0;
-    if (ParseDeliveryServiceWords(rest.GetUnitMatchText(u), rest.GetCountryIndex(), value)) {
-      return true;
-    }
-  }
-  return false;
-}
 
 bool RecognizeStreet512(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {

@@ -65,17 +65,47 @@ void AssignStreetParts(StreetValue& street, const StreetParts& parts, GeneralPar
                       parser.GetCountryIndex());
 }
 
-TextSegment CutLeadingHouseNumber(TextSegment& rest, bool firstMatch) {
+std::uint32_t GluedEndingStart(const TextSegment& name) {
+  const UniString text = name.GetText(0);
+  const std::uint32_t length = text.GetCharLength();
+  if (name.HasNoUnits()) return length;
+  const std::uint64_t last = name.GetUnitCount() - 1;
+  const std::int32_t ending = name.GetUnitAttributes(last).endingChars;
+  if (ending <= 0) return length;
+  // The ending ends before the trailing full stops of the token's text.
+  const UniString& word = name.GetUnitToken(last).text;
+  std::uint32_t dots = 0;
+  while (dots < word.GetUnitLength() && word.GetUnits()[word.GetUnitLength() - 1 - dots] == u'.') {
+    ++dots;
+  }
+  const std::int64_t end = static_cast<std::int64_t>(word.GetCharLength()) - dots;
+  const std::int64_t start = end - ending;
+  if (start <= 0) return length;  // an ending as long as the word is no ending
+  const std::int64_t tail = static_cast<std::int64_t>(word.GetCharLength()) - start;
+  return tail >= length ? length : length - static_cast<std::uint32_t>(tail);
+}
+
+void SplitGluedEnding(StreetValue& street, const TextSegment& name, GeneralParser& parser) {
+  Allocator* allocator = parser.GetAllocator();
+  const UniString text = name.GetText(0);
+  const std::uint32_t cut = GluedEndingStart(name);
+  street.AssignFields(UniString(allocator), UniString(allocator),
+                      UniString::ConstructFirstChars(text, cut),
+                      UniString::ConstructSubstring(text, static_cast<std::int32_t>(cut), -1),
+                      UniString(allocator), allocator, parser.GetCountryIndex());
+}
+
+TextSegment CutLeadingHouseNumber(TextSegment& rest, bool firstMatch, std::uint32_t passFlags) {
   TextSegment number;
-  std::uint32_t pass = kStreetBothPasses;
+  std::uint32_t pass = passFlags;
   rest.TakeLongestPrefixOf(number, HouseNumberGrammar, pass, false, firstMatch);
   return number;
 }
 
-TextSegment CutTrailingHouseNumber(TextSegment& rest, std::uint32_t passFlags) {
+TextSegment CutTrailingHouseNumber(TextSegment& rest, std::uint32_t passFlags, bool firstMatch) {
   TextSegment number;
   std::uint32_t pass = passFlags;
-  rest.TakeLongestSuffixOf(number, HouseNumberGrammar, pass, false, true);
+  rest.TakeLongestSuffixOf(number, HouseNumberGrammar, pass, false, firstMatch);
   return number;
 }
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "parse/GeneralParser.h"
+#include "parse/GrammarDriverParts.h"
 #include "parse/GrammarResultSet.h"
 #include "parse/ParseValue.h"
 #include "parse/SubGrammarRuntime.h"
@@ -42,6 +43,7 @@ constexpr std::int32_t kJoinPreDescriptorHyphen = 0x10;  // "RUE-..."
 constexpr std::int32_t kJoinNameHyphen = 0x20;           // "...-STRASSE"
 constexpr std::int32_t kJoinNumberAfter = 0x40;          // the number followed the street
 constexpr std::int32_t kJoinNumberBefore = 0x80;         // the number preceded it
+constexpr std::int32_t kJoinEndingSplit = 0x2;           // a glued street-type ending split off
 
 // True when the locality grammar accepts the whole segment and its tokens
 // did not come from the input's Street element: such a line reads as a
@@ -68,6 +70,13 @@ bool IsFollowedByHyphen(const TokenRange& range);
 // empty or there is no result set.
 HouseNumberToken* AddLinkedHouseNumber(GrammarResultSet* results, const TokenRange& part,
                                        const StreetValue& street);
+// Appends a delivery-service value over `part` (AddPart: first word
+// 0x80000000, the others 0).
+inline DeliveryServiceToken* AddDeliveryServicePart(GrammarResultSet* results,
+                                                    const TokenRange& part) {
+  return AddPart(results, &GrammarResultSet::DeliveryServiceList, part);
+}
+
 // Appends a street over `part` whose link is its own position in the list,
 // with level `level`; nothing under the same conditions.
 StreetToken* AddStreetWithLevel(GrammarResultSet* results, const TokenRange& part,
@@ -75,8 +84,10 @@ StreetToken* AddStreetWithLevel(GrammarResultSet* results, const TokenRange& par
 
 // The house number at the front (end) of `rest`, both passes, removed from
 // it; no units when the house-number grammar takes none.
-TextSegment CutLeadingHouseNumber(TextSegment& rest, bool firstMatch = true);
-TextSegment CutTrailingHouseNumber(TextSegment& rest, std::uint32_t passFlags = kStreetBothPasses);
+TextSegment CutLeadingHouseNumber(TextSegment& rest, bool firstMatch = true,
+                                  std::uint32_t passFlags = kStreetBothPasses);
+TextSegment CutTrailingHouseNumber(TextSegment& rest, std::uint32_t passFlags = kStreetBothPasses,
+                                   bool firstMatch = true);
 // The same stepping over the tokens of a plain range.
 TextSegment CutTrailingHouseNumber(TokenRange& rest);
 
@@ -110,6 +121,17 @@ struct StreetParts {
   const TokenRange* postDirectional = nullptr;
 };
 void AssignStreetParts(StreetValue& street, const StreetParts& parts, GeneralParser& parser);
+
+// Where the street-type ending the tokenizer found glued to the last word
+// unit of `name` ("BAHNHOFSTR.", "HAUPTSTRAßE") starts in the text of
+// `name`, counted in characters: the ending's length is taken in the token's
+// own characters (a sharp s is one) and a trailing "." stays with the
+// ending. The text's length when there is no ending; never beyond the text.
+std::uint32_t GluedEndingStart(const TextSegment& name);
+// Assigns the text of `name` up to that start as the street's name and the
+// rest as its post-descriptor (the whole text as the name when there is no
+// ending).
+void SplitGluedEnding(StreetValue& street, const TextSegment& name, GeneralParser& parser);
 
 }  // namespace QV
 

@@ -196,7 +196,7 @@ TEST(DeliveryServiceRulesTest, SecondPassScores) {
       {1, Country::kGBR, u"PO BOX 12", 60},
       {2, Country::kSGP, u"POB 12", 60},
       {3, Country::kNOR, u"PO BOX 12 A", 60},
-      {552, Country::kCAN, u"PO BOX 12 LOT 3", 70},
+      {552, Country::kCAN, u"PO BOX 12 MAIN 3", 70},
   };
   for (const Case& c : cases) {
     RuleRun run(c.country, c.text);
@@ -291,7 +291,7 @@ TEST(DeliveryServiceRulesTest, PiecesHandedOn) {
        0, "MC"},  // no ordinal test with the street first
       {521, u"PO BOX MC MAIN STREET", true, 2, D_DS | D_ST, "PO BOX", "", "MAIN STREET", 0, "MC"},
       {521, u"PO BOX 12 MC MAIN STREET", false},  // a box number
-      {552, u"PO BOX 12 LOT 3 SITE 2", true, 1, D_DS, "PO BOX", "12", "SITE 2", 2, "LOT 3"},
+      {552, u"PO BOX 12 MAIN 3 SITE 2", true, 1, D_DS, "PO BOX", "12", "SITE 2", 2, "MAIN 3"},
       {552, u"PO BOX 12 SITE 3", false},  // no middle part
   };
   for (const Case& c : cases) {

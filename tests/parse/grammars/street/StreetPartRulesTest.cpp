@@ -17,18 +17,8 @@ namespace QV {
 namespace {
 
 using parsetesting::SyntheticRules;
+using streettest::AcceptTexts;
 using streettest::StreetLine;
-
-// Accepts the listed texts with `hint`, weight 1, score 100.
-parsetesting::Recognize AcceptTexts(std::set<std::u16string> texts, ElementHintMask hint) {
-  return [texts = std::move(texts), hint](TextSegment& s, GeneralParser&, GrammarRunState&,
-                                          std::uint32_t pass) {
-    if (texts.count(parsetesting::Units(s.GetMatchText())) == 0) return false;
-    s.AddHint(hint, 1);
-    s.SetScore(static_cast<std::int32_t>(pass), 100, 0);
-    return true;
-  };
-}
 
 // Built-in street and house-number rules; stand-in building, delivery-service,
 // sub-building and locality rules:

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "parse/GeneralParser.h"
@@ -35,6 +36,19 @@ inline std::string Hex(std::uint32_t v) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%x", v);
   return buffer;
+}
+
+// A stand-in rule accepting the listed match texts with `hint`, weight 1,
+// score 100.
+inline parsetesting::Recognize AcceptTexts(std::set<std::u16string> texts,
+                                           ElementHintMask hint) {
+  return [texts = std::move(texts), hint](TextSegment& s, GeneralParser&, GrammarRunState&,
+                                          std::uint32_t pass) {
+    if (texts.count(parsetesting::Units(s.GetMatchText())) == 0) return false;
+    s.AddHint(hint, 1);
+    s.SetScore(static_cast<std::int32_t>(pass), 100, 0);
+    return true;
+  };
 }
 
 // A parser for one country, with that country's standard rule lists, over
@@ -89,8 +103,9 @@ class StreetLine {
   // `link`.
   struct Built {
     bool built = false;
-    std::string preDescriptor, name, postDescriptor, addInfo;
+    std::string preDirectional, preDescriptor, name, postDescriptor, postDirectional, addInfo;
     std::int32_t attribute = 0;
+    std::int32_t join = 0;
     std::uint32_t level = 0;
     std::string pushed;  // see Pushed()
   };
@@ -102,10 +117,13 @@ class StreetLine {
     Built b;
     b.built = Rule(id).build(whole, street, nullptr, &results, parser().GetWorkspace(),
                              parser(), state());
+    b.preDirectional = Narrow(street.Text4());
     b.preDescriptor = Narrow(street.Text2());
     b.name = Narrow(street.Text1());
     b.postDescriptor = Narrow(street.Text3());
+    b.postDirectional = Narrow(street.Text5());
     b.addInfo = Narrow(street.Text6());
+    b.join = street.JoinFlags();
     b.attribute = street.Attribute;
     b.level = street.Level;
     b.pushed = Pushed(results);
@@ -113,8 +131,9 @@ class StreetLine {
   }
 
   // "NR:12@7 SB:APT/1 ST:MAIN ST@0/1 DS:BP 12/80000000": house numbers
-  // (text @ link), sub-buildings (text / level), streets (text @ link /
-  // level) and delivery services (text / level), in that order.
+  // (text @ link), sub-buildings (text / level, then "+" and the attribute
+  // when it is not 0), streets (text @ link / level) and delivery services
+  // (text / level), in that order.
   static std::string Pushed(const GrammarResultSet& r) {
     std::string out;
     auto add = [&out](const std::string& item) { out += (out.empty() ? "" : " ") + item; };
@@ -124,7 +143,8 @@ class StreetLine {
     }
     for (std::uint64_t i = 0; i < r.SubBuildingList.Count(); ++i) {
       const auto& v = r.SubBuildingList[i];
-      add("SB:" + Narrow(v.range.GetText(0)) + "/" + Hex(v.Level));
+      add("SB:" + Narrow(v.range.GetText(0)) + "/" + Hex(v.Level) +
+          (v.Attribute != 0 ? "+" + Hex(static_cast<std::uint32_t>(v.Attribute)) : ""));
     }
     for (std::uint64_t i = 0; i < r.StreetList.Count(); ++i) {
       const auto& v = r.StreetList[i];

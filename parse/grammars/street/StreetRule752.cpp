@@ -1,0 +1,53 @@
+// Street rule 752 (NZL, certified lists, second pass): a name, a
+// street-type word and a directional ("QUEEN STREET NORTH").
+#include "parse/GeneralParser.h"
+#include "parse/GrammarRule.h"
+#include "parse/ParseValue.h"
+#include "parse/TextSegment.h"
+#include "parse/grammars/StreetKeywordPredicates.h"
+#include "parse/grammars/WordHelpers.h"
+#include "parse/grammars/street/CanadianCivicLines.h"
+#include "parse/grammars/street/StreetKeywordRules.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
+
+namespace QV {
+namespace {
+
+bool Split(TextSegment& rest, TextSegment& direction, TextSegment& type,
+           ParseWorkspace* workspace, GeneralParser& parser) {
+  direction = CutTrailingDirectional(rest, workspace, parser);
+  if (direction.HasNoUnits() || rest.HasNoUnits()) return false;
+  type = rest.TakeLongestSuffixWhere(IsStreetTypeToken, workspace, parser, kStreetAnyUnits, 1);
+  return !type.HasNoUnits() && !rest.HasNoUnits();
+}
+
+bool RecognizeStreet752(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                        GrammarRunState&, std::uint32_t passValue) {
+  if (!UsesStandardRuleTables(parser) && segment.GetFirstToken().originKind == 1) return false;
+  TextSegment rest(segment);
+  TextSegment direction, type;
+  if (!Split(rest, direction, type, workspace, parser)) return false;
+  MarkStreetDirect(segment, D_ST, 1, passValue, 100);
+  return true;
+}
+
+bool BuildStreet752(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                    GrammarResultSet*, ParseWorkspace* workspace, GeneralParser& parser,
+                    GrammarRunState&) {
+  auto& street = static_cast<StreetValue&>(value);
+  TextSegment rest(segment);
+  TextSegment direction, type;
+  Split(rest, direction, type, workspace, parser);
+  AssignStreetParts(
+      street, {.name = &rest, .postDescriptor = &type, .postDirectional = &direction}, parser);
+  if (IsFollowedByHyphen(rest)) street.JoinFlags() |= kJoinNameHyphen;
+  return true;
+}
+
+}  // namespace
+
+QV_DEFINE_GRAMMAR_RULE(StreetGrammar, 752) = {
+    4, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
+    &RecognizeStreet752, &BuildStreet752};
+
+}  // namespace QV
