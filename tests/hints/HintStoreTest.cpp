@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "base/HeapManager.h"
 #include "hints/CountryElementTable.h"
 #include "hints/HintMaskTable.h"
@@ -110,6 +113,55 @@ TEST_F(HintStoreTest, ListsSurviveGrowthIntoANewBlock) {
   EXPECT_EQ(small.GetPositionCount(), 31u);
   EXPECT_EQ(small.GetList(0)[0].GetNote().GetUnitLength(), 46u);
   EXPECT_EQ(small.GetList(30)[0].GetPercent(), 29);
+}
+
+TEST_F(HintStoreTest, CollectorsTakeActiveRecordsInListOrder) {
+  store.SetHint(HS_KEYWORD, D_ST, 5, 1, 1);      // 0
+  store.SetHint(HS_GRAMMAR, D_ST, 5, 2, 2);      // 1
+  store.SetHint(HS_KEYWORD, D_ST, 5, 2, 3);      // 2
+  store.SetHint(HS_KEYWORD, C_LO1, 5, 2, 4);     // 3
+  store.SetHint(HS_CORRECTION, D_ST, 5, 2, 5);   // 4, switched off below
+  store.GetList(5)[4].Deactivate();
+  using Collect = std::function<void(HintRecordPointers&)>;
+  struct Case {
+    const char* name;
+    Collect collect;
+    std::vector<std::int32_t> percents;
+  } cases[] = {
+      {"mask", [&](HintRecordPointers& l) { store.CollectMask(l, D_ST, 5); }, {1, 2, 3}},
+      {"source mask",
+       [&](HintRecordPointers& l) { store.CollectSourceMask(l, HS_KEYWORD, D_ST, 5); },
+       {1, 3}},
+      {"source count",
+       [&](HintRecordPointers& l) { store.CollectSourceCount(l, HS_KEYWORD, 5, 2); },
+       {3, 4}},
+      {"mask count", [&](HintRecordPointers& l) { store.CollectMaskCount(l, D_ST, 5, 2); },
+       {2, 3}},
+      {"source mask count",
+       [&](HintRecordPointers& l) { store.CollectSourceMaskCount(l, HS_KEYWORD, D_ST, 5, 2); },
+       {3}},
+  };
+  for (const Case& c : cases) {
+    HintRecordPointers found(&heap, 1);
+    c.collect(found);
+    store.CollectMask(found, D_ST, 50);  // no such position: nothing
+    std::vector<std::int32_t> percents;
+    for (std::uint64_t i = 0; i < found.Count(); ++i) percents.push_back(found[i]->GetPercent());
+    EXPECT_EQ(percents, c.percents) << c.name;
+  }
+}
+
+TEST(HintListArrayTest, RefusedGrowthLeavesTheLists) {
+  ZBRL::HeapManager small(2048, "small");
+  HintListArray lists(&small);
+  lists.Reserve(2);
+  lists[lists.AppendEmpty()].AppendEmpty();
+  lists.AppendEmpty();
+  EXPECT_THROW(lists.Reserve(1000), ZBRL::Exception::OutOfMemoryException);
+  EXPECT_EQ(lists.Capacity(), 2u);
+  ASSERT_EQ(lists.Count(), 2u);
+  EXPECT_EQ(lists[0].Count(), 1u);
+  EXPECT_EQ(lists[0][0].GetFirst(), -1);
 }
 
 TEST(HintListTest, AppendEmptyGrowsByTheGrowthRule) {
