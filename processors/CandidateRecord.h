@@ -113,18 +113,30 @@ class CandidateRecord : public AddressRecord {
   void ShiftLocalityLevels(std::uint32_t n);
 
   // ---------------------------------------------------------------------------
-  // Adding values (CandidateRecordAdders.cpp)
+  // Adding values at the first free level (CandidateRecordAdders.cpp)
   // ---------------------------------------------------------------------------
-  // Adds `text` as a new entry in the first free of three levels (flags 1,
-  // 2, 4), or appends it with a blank to the entry of the third level:
-  // recipients (contacts, list 0), organisations, buildings and
-  // sub-buildings (list 1). `value` goes to the entry's first token value.
-  // Stand-in: the candidate operations of the candidate ranking ("Candidate
-  // records, search keys...") replace these with their element layouts.
-  void AddRecipientEntry(const UniString& text, std::int64_t value);
-  void AddOrganization(const UniString& text, std::int64_t value);
-  void AddBuilding(const UniString& text, std::int64_t value);
-  void AddSubBuilding(const UniString& text, std::int64_t value);
+  // Each adder puts `value` into a new entry (level flags: the level's bit
+  // and the added-entry mark) on the first level that no entry of the
+  // element holds: levels 1 to 3, 1 to 6 for localities. When every level
+  // is held, `value` is appended with a blank to the entry found on the last
+  // level. Returns the index of the entry that received it. Origin values
+  // other than 0 are stored in that entry (the first and second 64-bit
+  // origin value), overwriting what it had.
+  //   element        new entry's list   list appended to when full
+  //   Contact        1                  1
+  //   Organization   1                  3
+  //   Street         2                  4
+  //   DeliveryService 1                 3
+  //   Building       1                  3
+  //   SubBuilding    1                  3
+  //   Locality       1                  1
+  std::uint64_t AddRecipientEntry(const UniString& value, std::int64_t origin1);
+  std::uint64_t AddOrganization(const UniString& value, std::int64_t origin1);
+  std::uint64_t AddStreet(const UniString& value);
+  std::uint64_t AddDeliveryService(const UniString& value);
+  std::uint64_t AddBuilding(const UniString& value, std::int64_t origin1, std::int64_t origin2);
+  std::uint64_t AddSubBuilding(const UniString& value, std::int64_t origin1);
+  std::uint64_t AddLocality(const UniString& value, std::int64_t origin1);
 
   // ---------------------------------------------------------------------------
   // Entry texts (CandidateRecordTexts.cpp)
