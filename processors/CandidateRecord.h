@@ -165,6 +165,21 @@ class CandidateRecord : public AddressRecord {
   std::uint32_t CountSingleLetterDesignators(std::uint64_t i) const;
 
   // ---------------------------------------------------------------------------
+  // House number into the street text (CandidateRecordFolding.cpp)
+  // ---------------------------------------------------------------------------
+  // Rewrites street entry i (below the count) around `number`. Number first:
+  // list 2 becomes number, list 5, list 3 and list 2 joined, lists 5 and 3
+  // are emptied. Number last: when list 9 has text, only list 9 changes (the
+  // number appended); otherwise list 2 becomes list 2, list 4, list 6 and the
+  // number joined, lists 4 and 6 are emptied. Join flags 4 (list 5), 1 (list
+  // 3), 2 (list 4) and 8 (list 6) join their list without a blank.
+  void ComposeStreetText(std::uint64_t i, const UniString& number, bool numberFirst);
+  // When street entry i has part sub-entries: composes its house number
+  // (with affixes) into the street text, removes the part sub-entries and
+  // empties list 7; true. False, with nothing changed, otherwise.
+  bool FoldHouseNumberIntoStreet(std::uint64_t i, bool numberFirst);
+
+  // ---------------------------------------------------------------------------
   // Content tests and clears (CandidateRecordContent.cpp)
   // ---------------------------------------------------------------------------
   // False at or past the count; true with part sub-entries; otherwise

@@ -57,13 +57,13 @@ void StoreOrigin(Entries& entries, std::uint64_t count, std::uint64_t i, std::in
   if (origin2 != 0) entries[i].fields.token2 = origin2;
 }
 
-constexpr AdderLayout kThreeLevelLayout{3, CandidateRecord::kAddedEntryMark3, 1, 0};
-constexpr AdderLayout kSixLevelLayout{3, CandidateRecord::kAddedEntryMark, 1, 3};
+constexpr AdderLayout kContactLayout{3, CandidateRecord::kAddedEntryMark3, 1, 0};
+constexpr AdderLayout kElementLayout{3, CandidateRecord::kAddedEntryMark, 1, 3};
 
 }  // namespace
 
 std::uint64_t CandidateRecord::AddRecipientEntry(const UniString& value, std::int64_t origin1) {
-  AdderLayout layout = kThreeLevelLayout;
+  AdderLayout layout = kContactLayout;
   layout.fullList = 1;
   const std::uint64_t i = AddAtFreeLevel(
       GetAllocator(), contactEntries, layout, value,
@@ -74,7 +74,7 @@ std::uint64_t CandidateRecord::AddRecipientEntry(const UniString& value, std::in
 }
 
 std::uint64_t CandidateRecord::AddOrganization(const UniString& value, std::int64_t origin1) {
-  AdderLayout layout = kThreeLevelLayout;
+  AdderLayout layout = kContactLayout;
   layout.fullList = 3;
   const std::uint64_t i = AddAtFreeLevel(
       GetAllocator(), organizationEntries, layout, value,
@@ -85,7 +85,7 @@ std::uint64_t CandidateRecord::AddOrganization(const UniString& value, std::int6
 }
 
 std::uint64_t CandidateRecord::AddStreet(const UniString& value) {
-  AdderLayout layout = kSixLevelLayout;
+  AdderLayout layout = kElementLayout;
   layout.newList = 2;
   layout.fullList = 4;
   return AddAtFreeLevel(
@@ -96,7 +96,7 @@ std::uint64_t CandidateRecord::AddStreet(const UniString& value) {
 
 std::uint64_t CandidateRecord::AddDeliveryService(const UniString& value) {
   return AddAtFreeLevel(
-      GetAllocator(), deliveryServiceEntries, kSixLevelLayout, value,
+      GetAllocator(), deliveryServiceEntries, kElementLayout, value,
       [this](std::uint32_t bit) { return FindDeliveryServiceEntryByLevel(bit, false); },
       [this](std::uint32_t flags) { return AddDeliveryServiceEntry(flags); });
 }
@@ -104,7 +104,7 @@ std::uint64_t CandidateRecord::AddDeliveryService(const UniString& value) {
 std::uint64_t CandidateRecord::AddBuilding(const UniString& value, std::int64_t origin1,
                                            std::int64_t origin2) {
   const std::uint64_t i = AddAtFreeLevel(
-      GetAllocator(), buildingEntries, kSixLevelLayout, value,
+      GetAllocator(), buildingEntries, kElementLayout, value,
       [this](std::uint32_t bit) { return FindBuildingEntryByLevel(bit, false); },
       [this](std::uint32_t flags) { return AddBuildingEntry(flags, 0, 0); });
   StoreOrigin(buildingEntries, GetBuildingCount(), i, origin1, origin2);
@@ -113,7 +113,7 @@ std::uint64_t CandidateRecord::AddBuilding(const UniString& value, std::int64_t 
 
 std::uint64_t CandidateRecord::AddSubBuilding(const UniString& value, std::int64_t origin1) {
   const std::uint64_t i = AddAtFreeLevel(
-      GetAllocator(), subBuildingEntries, kSixLevelLayout, value,
+      GetAllocator(), subBuildingEntries, kElementLayout, value,
       [this](std::uint32_t bit) { return FindSubBuildingEntryByLevel(bit, false); },
       [this](std::uint32_t flags) { return AddSubBuildingEntry(flags, 0, 0); });
   StoreOrigin(subBuildingEntries, GetSubBuildingCount(), i, origin1);
