@@ -210,7 +210,7 @@ void MatchWorkspace::PlaceRejectedLeftovers(AssignmentWork& work) {
         }
       } else if (entry.GetBuildingCount() == 0 && (unitTest || shortRest) &&
                  IsElementKeyword(first, country, 3, false)) {
-        entry.AddBuilding(rest, 0);
+        entry.AddBuilding(rest, 0, 0);
         entry.AddBuildingPart(0);
         entry.SetBuildingPartElementListText(0, 0, 0, last);
         done = true;

@@ -61,7 +61,7 @@ TEST_F(LeftoverMatchingTest, CareOfTextsBecomeRecipients) {
   Leftover("C/OSMITH", kTermBuilding);
   Leftover("", kTermBuilding);
   EXPECT_EQ(work.reference.GetContactCount(), 2u);
-  EXPECT_EQ(Narrow(work.reference.GetContactElementList(0, 0).JoinText()), "c/o Smith");
+  EXPECT_EQ(Narrow(work.reference.GetContactElementList(0, 1).JoinText()), "c/o Smith");
   EXPECT_EQ(leftovers.Count(), 2u);
 }
 
