@@ -73,6 +73,13 @@ bool ScanGeneralDeliveryBack(ParseString& line, UsGeneralDeliveryParts& parts,
 bool ScanUrbanizationFront(ParseString& line, UsSpanishFormParts& spanish, std::uint8_t* found);
 bool ScanUrbanizationBack(ParseString& line, UsSpanishFormParts& spanish, std::uint8_t* found);
 bool IsNameAfterUrbanizationWord(const ParseString& word);
+// The back scan's form that writes a name to a plain output word: the
+// trailing urbanization name of `line` (a name of the name sets, or the text
+// after "URB") goes to `name`, which must be empty, and `line` keeps the rest.
+// `deSwitch` carries "a DE may join the name" between calls. True when a name
+// was taken; sets found-flags byte 1.
+bool ExtractUrbanizationBack(ParseString& line, ParseString& name, std::uint8_t* found,
+                             std::uint8_t* deSwitch);
 bool SplitHyphenatedNumber(UsLineParts& street, UsUnitParts& units);
 
 bool ScanPmbFront(ParseString& line, UsPmbParts& pmb, std::uint8_t* found);

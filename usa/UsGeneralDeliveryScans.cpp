@@ -247,6 +247,99 @@ bool ScanUrbanizationBack(ParseString& line, UsSpanishFormParts& sp, std::uint8_
   return true;
 }
 
+bool ExtractUrbanizationBack(ParseString& line, ParseString& name, std::uint8_t* found,
+                             std::uint8_t* deSwitch) {
+  if (line.IsEmpty() || !name.IsEmpty()) return false;
+  ZBRL::Allocator* a = line.GetAllocator();
+  ParseString w(a, line), t(a);
+  w.Trim();
+  // A rest of "A 12 ..." (a one-letter word and a number) must keep more words.
+  std::uint32_t minRest = 2;
+  {
+    ParseString first(a), second(a);
+    w.SplitFromFront(ParseString::kSeparators, &first, &second, nullptr, nullptr);
+    if (first.GetLength() == 1 && !second.IsEmpty() && second.IsAllDigits()) minRest = 4;
+  }
+  ParseString bestRest(a), bestName(a), fallbackRest(a), fallbackName(a);
+  bool haveBest = false, haveFallback = false, check = false;
+  for (;;) {
+    ParseString v(a);
+    w.SplitFromBack(ParseString::kSeparators, &v, nullptr, nullptr, nullptr);
+    if (v.IsEmpty()) {
+      check = haveBest;
+      break;
+    }
+    w.DropBack(static_cast<std::uint32_t>(v.GetLength()));
+    ParseString joined(a, v);
+    joined.AppendChar(' ').Append(t);
+    joined.Trim();
+    t.Assign(joined);
+    ParseString upper(a, v);
+    upper.ToUpper();
+    const bool isUrb = upper.EqualsCString("URB");
+    const std::int32_t k = Kind(t);
+    if (w.IsEmpty()) {
+      // The last word: a word that names nothing ends the walk on a name held.
+      if (k == 0 && haveBest) check = true;
+      if (check) break;
+      continue;
+    }
+    if (isUrb) {
+      bestRest.Assign(w);
+      bestName.Assign(t);
+      haveBest = true;
+      check = true;
+      break;
+    }
+    if (Front147(k)) {
+      bestRest.Assign(w);
+      bestName.Assign(t);
+      haveBest = true;
+      if (k == 7 && deSwitch != nullptr) *deSwitch = 1;
+    } else if (k == 2) {
+      fallbackRest.Assign(w);
+      fallbackName.Assign(t);
+      haveFallback = true;
+      haveBest = false;
+    } else if (k == 0) {
+      if (deSwitch != nullptr && *deSwitch != 0 && upper.EqualsCString("DE")) {
+        *deSwitch = 0;
+        bestRest.Assign(w);
+        bestName.Assign(t);
+        haveBest = true;
+      } else if (haveBest) {
+        check = true;
+        break;
+      }
+    }
+  }
+  if (check && haveBest && CountTokens(bestRest) >= minRest) {
+    line.Assign(bestRest);
+    name.Assign(bestName);
+    found[1] = 1;
+    return true;
+  }
+  if (!haveFallback) return false;
+  if (CountTokens(fallbackName) == 1 && fallbackName.TestWordClass(0x80) != 0) return false;
+  if (CountTokens(fallbackRest) < minRest) return false;
+  ParseString last(a);
+  fallbackRest.SplitFromBack(ParseString::kSeparators, &last, nullptr, nullptr, nullptr);
+  if (!last.IsEmpty() &&
+      FindKeyword(last, UsKeywordSets[UsDeliverySet::kUrbanizationDesignators]) >= 0) {
+    fallbackRest.DropBack(static_cast<std::uint32_t>(last.GetLength()));
+    fallbackRest.Trim();
+    ParseString moved(a, last);
+    moved.AppendChar(' ').Append(fallbackName);
+    fallbackName.Assign(moved);
+  } else if (!IsNameAfterUrbanizationWord(fallbackName)) {
+    return false;
+  }
+  line.Assign(fallbackRest);
+  name.Assign(fallbackName);
+  found[1] = 1;
+  return true;
+}
+
 bool SplitHyphenatedNumber(UsLineParts& street, UsUnitParts& units) {
   ParseString& number = street[UsLineParts::kPrimaryNumber];
   if (number.IsEmpty() || number.FindChar('-') < 0) return false;

@@ -188,6 +188,37 @@ TEST_F(UsDeliveryScansTest, GeneralDeliveryAndHyphenatedNumbers) {
   EXPECT_FALSE(ScanUrbanizationFront(line_, sp, found_));
 }
 
+// The output-word form of the back scan: the text after URB is the name when
+// enough of the line stays; a filled output word or too short a rest refuses.
+TEST_F(UsDeliveryScansTest, UrbanizationTakenFromTheBackIntoAWord) {
+  const struct {
+    const char* line;
+    const char* preset;  // text already in the output word
+    bool taken;
+    const char* rest;
+    const char* name;
+  } cases[] = {
+      {"CALLE 1 BLOQUE 2 URB LAS LOMAS", "", true, "CALLE 1 BLOQUE 2", "URB LAS LOMAS"},
+      {"CALLE 5 URB LAS LOMAS", "", true, "CALLE 5", "URB LAS LOMAS"},
+      // "A 12 ..." needs four words left before the name.
+      {"A 12 CALLE URB LAS LOMAS", "", false, "A 12 CALLE URB LAS LOMAS", ""},
+      {"A 12 CALLE 5 URB LAS LOMAS", "", true, "A 12 CALLE 5", "URB LAS LOMAS"},
+      {"CALLE URB LAS LOMAS", "", false, "CALLE URB LAS LOMAS", ""},
+      {"CALLE 1 BLOQUE 2 URB LAS LOMAS", "X", false, "CALLE 1 BLOQUE 2 URB LAS LOMAS", "X"},
+      {"", "", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    line_.AssignCString(c.line);
+    ParseString name = P(c.preset);
+    std::uint8_t found[2] = {0, 0};
+    std::uint8_t de = 0;
+    EXPECT_EQ(ExtractUrbanizationBack(line_, name, found, &de), c.taken) << c.line;
+    EXPECT_STREQ(line_.GetText(), c.rest) << c.line;
+    EXPECT_STREQ(name.GetText(), c.name) << c.line;
+    EXPECT_EQ(found[1], c.taken ? 1 : 0) << c.line;
+  }
+}
+
 TEST_F(UsDeliveryScansTest, RuralRouteLines) {
   UsRouteParts rr(&allocator_);
   line_.AssignCString("MAIN ST RR");
