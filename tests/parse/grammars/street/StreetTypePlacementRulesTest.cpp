@@ -393,7 +393,9 @@ TEST(StreetTypePlacementRulesTest, TypesAroundNumberedNames) {
       // 2: a sector code or QUADRA, numbers or single letters at the end.
       // (SQS is a street type of the lexicon: it becomes the pre-descriptor.)
       {2, Country::kBRA, u"SQS 308 C", true, D_ST, 100, "SQS", "308 C", "", 0, 0, ""},
-      {2, Country::kBRA, u"SHD 308 C", true, D_ST, 100, "", "SHD 308 C", "", 0, 0, ""},
+      // BRA's sub-building rules find a unit at the end of "SHD 308 C" (SQS,
+      // a street type, keeps its line): a line ending in a unit is refused.
+      {2, Country::kBRA, u"SHD 308 C", false},
       {2, Country::kBRA, u"QUADRA 5", true, D_ST, 100, "QUADRA", "5", "", 0, 0, ""},
       {2, Country::kBRA, u"SQS NORTE (ASA SUL)", true, D_ST, 100, "SQS", "NORTE (ASA SUL)", "", 0,
        0, ""},
