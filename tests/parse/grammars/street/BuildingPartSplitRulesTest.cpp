@@ -1,0 +1,238 @@
+// The street rules that split a line into a street and building,
+// organisation or sub-building parts (44, 235, 331, 443). Their builds leave
+// their own street value empty and hand every part to the result set. The
+// nested grammars are stand-in rules accepting fixed texts; the rule under
+// test sits in the street table beside a stand-in street rule.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "parse/ElementHints.h"
+#include "support/KeywordRecogniserSupport.h"
+#include "support/ParserTestSupport.h"
+#include "tests/parse/grammars/street/StreetRuleTesting.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using parsetesting::SyntheticRules;
+using streettest::AcceptTexts;
+using streettest::Narrow;
+using streettest::StreetLine;
+
+constexpr std::int32_t kStandInStreet = 999;
+
+// Stand-ins:
+//   street 999 (pass 1): MAIN STREET, 12 RUE DE LA PAIX, RUE DE LA PAIX,
+//     RUA DE SANTA CATARINA (D_ST)
+//   sub-building 1 (pass 1): UNIT 4, FLAT 4 (D_SBLDG); 2 (pass 2): FLAT 9
+//   building 1 (pass 1): SUNSET TOWERS; 2 (pass 2): ROSE COURT (D_BLDG)
+//   organisation 1 (pass 1): MAIRIE DE LYON; 2 (pass 2): CAFE DU PORT (R_ORG)
+//   house number 1 (both passes): 12 (D_NR)
+class SplitGrammars {
+ public:
+  explicit SplitGrammars(std::int32_t rule) {
+    m_rules.Add(StreetGrammar, rule, AcceptTexts({}, 0)) =
+        *BuiltInGrammarRuleTables().Find(StreetGrammar, rule);
+    m_rules.Add(StreetGrammar, kStandInStreet,
+                AcceptTexts({u"MAIN STREET", u"12 RUE DE LA PAIX", u"RUE DE LA PAIX",
+                             u"RUA DE SANTA CATARINA"},
+                            D_ST));
+    m_rules.Add(SubBuildingGrammar, 1, AcceptTexts({u"UNIT 4", u"FLAT 4"}, D_SBLDG));
+    m_rules.Add(SubBuildingGrammar, 2, AcceptTexts({u"FLAT 9"}, D_SBLDG)).passMode = 2;
+    m_rules.Add(BuildingGrammar, 1, AcceptTexts({u"SUNSET TOWERS"}, D_BLDG));
+    m_rules.Add(BuildingGrammar, 2, AcceptTexts({u"ROSE COURT"}, D_BLDG)).passMode = 2;
+    m_rules.Add(OrganizationGrammar, 1, AcceptTexts({u"MAIRIE DE LYON"}, R_ORG));
+    m_rules.Add(OrganizationGrammar, 2, AcceptTexts({u"CAFE DU PORT"}, R_ORG)).passMode = 2;
+    m_rules.Add(HouseNumberGrammar, 1, AcceptTexts({u"12"}, D_NR)).passMode = 3;
+  }
+
+  std::unique_ptr<StreetLine> Line(std::int32_t country, std::int32_t rule) {
+    auto line = std::make_unique<StreetLine>(country, m_rules.Tables());
+    line->SetList(StreetGrammar, {rule, kStandInStreet});
+    line->SetList(SubBuildingGrammar, {1, 2});
+    line->SetList(BuildingGrammar, {1, 2});
+    line->SetList(OrganizationGrammar, {1, 2});
+    line->SetList(HouseNumberGrammar, {1});
+    return line;
+  }
+
+ private:
+  SyntheticRules m_rules;
+};
+
+// What the build pushed: the street-rule test's items, then buildings
+// ("BL:" text / level) and organisations ("OR:" text / level).
+std::string PushedWithParts(const GrammarResultSet& r) {
+  std::string out = StreetLine::Pushed(r);
+  auto add = [&out](const std::string& item) { out += (out.empty() ? "" : " ") + item; };
+  for (std::uint64_t i = 0; i < r.BuildingList.Count(); ++i) {
+    const auto& v = r.BuildingList[i];
+    add("BL:" + Narrow(v.range.GetText(0)) + "/" + streettest::Hex(v.Level));
+  }
+  for (std::uint64_t i = 0; i < r.OrganizationList.Count(); ++i) {
+    const auto& v = r.OrganizationList[i];
+    add("OR:" + Narrow(v.range.GetText(0)) + "/" + streettest::Hex(v.Level));
+  }
+  return out;
+}
+
+// Runs the rule's build into a fresh street value and a result set whose
+// sub-building list already holds `filledUnits` values.
+struct SplitBuild {
+  bool built = false;
+  std::string ownStreet;  // the texts of the rule's own street value
+  std::string pushed;
+};
+SplitBuild BuildSplit(StreetLine& line, std::int32_t rule, const TextSegment& segment,
+                      int filledUnits = 0) {
+  TextSegment whole(segment);
+  StreetValue street(line.parser().GetAllocator(), whole);
+  GrammarResultSet results(line.parser().GetAllocator(), whole);
+  for (int i = 0; i < filledUnits; ++i) results.AddValue(results.SubBuildingList, whole);
+  SplitBuild b;
+  b.built = line.Rule(rule).build(whole, street, nullptr, &results,
+                                  line.parser().GetWorkspace(), line.parser(), line.state());
+  b.ownStreet = Narrow(street.Text1()) + Narrow(street.Text2()) + Narrow(street.Text3()) +
+                Narrow(street.Text4()) + Narrow(street.Text5());
+  b.pushed = PushedWithParts(results);
+  return b;
+}
+
+struct SplitCase {
+  std::u16string text;
+  std::uint32_t pass;
+  std::int32_t score;  // 0: refused
+  ElementHintMask hints;
+  std::int32_t weight;
+  const char* pushed;
+};
+
+void ExpectSplits(std::int32_t rule, std::int32_t country,
+                  std::initializer_list<SplitCase> cases) {
+  SplitGrammars grammars(rule);
+  for (const SplitCase& c : cases) {
+    auto line = grammars.Line(country, rule);
+    const TextSegment s = line->Add(c.text);
+    const std::string label = std::to_string(rule) + " " + keywordtest::Narrow(c.text) +
+                              " pass " + std::to_string(c.pass);
+    const StreetLine::Outcome o = line->Recognise(rule, s, c.pass);
+    ASSERT_EQ(o.accepted, c.score != 0) << label;
+    if (!o.accepted) continue;
+    EXPECT_EQ(o.score, c.score) << label;
+    EXPECT_EQ(o.hints, c.hints) << label;
+    EXPECT_EQ(o.weight, c.weight) << label;
+    const SplitBuild b = BuildSplit(*line, rule, s);
+    EXPECT_TRUE(b.built) << label;
+    EXPECT_EQ(b.pushed, c.pushed) << label;
+    EXPECT_EQ(b.ownStreet, "") << label;
+  }
+}
+
+TEST(BuildingPartSplitRulesTest, SubBuildingBuildingThenStreet) {
+  ExpectSplits(331, Country::kAUS,
+               {
+                   {u"UNIT 4 SUNSET TOWERS MAIN STREET", 1, 100, D_SBLDG | D_BLDG | D_ST, 3,
+                    "SB:UNIT 4/1 ST:MAIN STREET@0/1 BL:SUNSET TOWERS/80000000"},
+                   {u"UNIT 4 SUNSET TOWERS MAIN STREET", 2, 60, D_SBLDG | D_BLDG | D_ST, 3,
+                    "SB:UNIT 4/1 ST:MAIN STREET@0/1 BL:SUNSET TOWERS/80000000"},
+                   // The recognise reads the building in both passes, the
+                   // build in the first only: the second-pass building stays
+                   // in the street part.
+                   {u"UNIT 4 ROSE COURT MAIN STREET", 1, 100, D_SBLDG | D_BLDG | D_ST, 3,
+                    "SB:UNIT 4/1 ST:ROSE COURT MAIN STREET@0/1"},
+                   // The sub-building is read in the first pass only.
+                   {u"FLAT 9 SUNSET TOWERS MAIN STREET", 1, 0, 0, 0, ""},
+                   {u"SUNSET TOWERS MAIN STREET", 1, 0, 0, 0, ""},
+                   {u"UNIT 4 MAIN STREET", 1, 0, 0, 0, ""},
+                   {u"UNIT 4 SUNSET TOWERS", 1, 0, 0, 0, ""},
+                   {u"UNIT 4 SUNSET TOWERS MAIN ROAD", 1, 0, 0, 0, ""},
+               });
+}
+
+TEST(BuildingPartSplitRulesTest, OrganisationThenStreet) {
+  ExpectSplits(443, Country::kFRA,
+               {
+                   {u"MAIRIE DE LYON 12 RUE DE LA PAIX", 1, 100, R_ORG | D_ST, 2,
+                    "ST:12 RUE DE LA PAIX@0/1 OR:MAIRIE DE LYON/80000000"},
+                   // An organisation of the second pass when the first finds
+                   // none.
+                   {u"CAFE DU PORT RUE DE LA PAIX", 1, 100, R_ORG | D_ST, 2,
+                    "ST:RUE DE LA PAIX@0/1 OR:CAFE DU PORT/80000000"},
+                   // The street must cover everything after the organisation.
+                   {u"MAIRIE DE LYON XYZ RUE DE LA PAIX", 1, 0, 0, 0, ""},
+                   {u"MAIRIE DE LYON", 1, 0, 0, 0, ""},
+                   {u"RUE DE LA PAIX", 1, 0, 0, 0, ""},
+               });
+}
+
+TEST(BuildingPartSplitRulesTest, SubBuildingHouseNumberThenStreet) {
+  ExpectSplits(44, Country::kIND,
+               {
+                   // The house number goes on with the street as one part.
+                   {u"FLAT 4 12 MG ROAD", 1, 100, D_SBLDG | D_ST, 2,
+                    "SB:FLAT 4/80000000 ST:12 MG ROAD@0/0"},
+                   // Both cuts use the rule's own pass; the build falls back
+                   // to a second-pass sub-building.
+                   {u"FLAT 9 12 MG ROAD", 1, 0, 0, 0, ""},
+                   {u"FLAT 9 12 MG ROAD", 2, 100, D_SBLDG | D_ST, 2,
+                    "SB:FLAT 9/80000000 ST:12 MG ROAD@0/0"},
+                   {u"FLAT 4 MG ROAD", 1, 0, 0, 0, ""},
+                   {u"12 MG ROAD", 1, 0, 0, 0, ""},
+                   {u"FLAT 4 12", 1, 0, 0, 0, ""},
+               });
+}
+
+// The hint word is replaced, not added to, and the score stays as it was.
+TEST(BuildingPartSplitRulesTest, SubBuildingHouseNumberRuleReplacesHintsKeepsScore) {
+  SplitGrammars grammars(44);
+  auto line = grammars.Line(Country::kIND, 44);
+  TextSegment s = line->Add(u"FLAT 4 12 MG ROAD");
+  s.SetHintMask(D_NR | D_BLDG);
+  s.SetScore(1, 37, 0);
+  ASSERT_TRUE(line->Rule(44).recognize(s, line->parser().GetWorkspace(), line->parser(),
+                                       line->state(), 1));
+  EXPECT_EQ(s.GetHintMask(), static_cast<ElementHintMask>(0xC000));
+  EXPECT_EQ(s.GetWeight(), 2);
+  EXPECT_EQ(s.GetScore(), 37);
+}
+
+TEST(BuildingPartSplitRulesTest, StreetThenThreeDesignators) {
+  constexpr ElementHintMask kHints = D_ST | D_SBLDG;
+  ExpectSplits(235, Country::kPRT,
+               {
+                   {u"RUA DE SANTA CATARINA 123 2 DT", 1, 100, kHints, 4,
+                    "SB:123/80000000 SB:2/80000000 SB:DT/80000000 "
+                    "ST:RUA DE SANTA CATARINA@0/0"},
+                   {u"RUA DE SANTA CATARINA 12A 3 E", 2, 60, kHints, 4,
+                    "SB:12A/80000000 SB:3/80000000 SB:E/80000000 "
+                    "ST:RUA DE SANTA CATARINA@0/0"},
+                   // Three letters, four characters, the letters not last.
+                   {u"RUA DE SANTA CATARINA 123 2 ESQ", 1, 0, 0, 0, ""},
+                   {u"RUA DE SANTA CATARINA 1234 2 DT", 1, 0, 0, 0, ""},
+                   {u"RUA DE SANTA CATARINA 123 DT 2", 1, 0, 0, 0, ""},
+                   {u"RUA DE SANTA CATARINA 2 DT", 1, 0, 0, 0, ""},
+                   {u"RUA DO CARMO 123 2 DT", 1, 0, 0, 0, ""},  // no street
+                   {u"123 2 DT", 1, 0, 0, 0, ""},
+               });
+}
+
+// With room for two more sub-buildings only the first two designators are
+// pushed; the street part is pushed in any case.
+TEST(BuildingPartSplitRulesTest, DesignatorsStopAtAFullList) {
+  SplitGrammars grammars(235);
+  auto line = grammars.Line(Country::kPRT, 235);
+  const TextSegment s = line->Add(u"RUA DE SANTA CATARINA 123 2 DT");
+  const SplitBuild b = BuildSplit(*line, 235, s, 4);
+  EXPECT_TRUE(b.built);
+  const std::string whole = "RUA DE SANTA CATARINA 123 2 DT/0";
+  EXPECT_EQ(b.pushed, "SB:" + whole + " SB:" + whole + " SB:" + whole + " SB:" + whole +
+                          " SB:123/80000000 SB:2/80000000 ST:RUA DE SANTA CATARINA@0/0");
+}
+
+}  // namespace
+}  // namespace QV
