@@ -1,5 +1,5 @@
 // The street rules that split a line into a street and building,
-// organisation or sub-building parts (44, 235, 331, 443). Their builds leave
+// organisation or sub-building parts (44, 235, 331, 443, 810). Their builds leave
 // their own street value empty and hand every part to the result set. The
 // nested grammars are stand-in rules accepting fixed texts; the rule under
 // test sits in the street table beside a stand-in street rule.
@@ -25,12 +25,15 @@ using streettest::Narrow;
 using streettest::StreetLine;
 
 constexpr std::int32_t kStandInStreet = 999;
+// A Thai building name and a Thai street name.
+const std::u16string kThaiBuilding = u"\u0E2D\u0E32\u0E04\u0E32\u0E23\u0E2A\u0E34\u0E23\u0E34";
+const std::u16string kThaiStreet = u"\u0E16\u0E19\u0E19\u0E2A\u0E38\u0E02\u0E38\u0E21\u0E27\u0E34\u0E17";
 
 // Stand-ins:
 //   street 999 (pass 1): MAIN STREET, 12 RUE DE LA PAIX, RUE DE LA PAIX,
-//     RUA DE SANTA CATARINA (D_ST)
+//     RUA DE SANTA CATARINA, the Thai street (D_ST)
 //   sub-building 1 (pass 1): UNIT 4, FLAT 4 (D_SBLDG); 2 (pass 2): FLAT 9
-//   building 1 (pass 1): SUNSET TOWERS; 2 (pass 2): ROSE COURT (D_BLDG)
+//   building 1 (pass 1): SUNSET TOWERS, the Thai building; 2 (pass 2): ROSE COURT (D_BLDG)
 //   organisation 1 (pass 1): MAIRIE DE LYON; 2 (pass 2): CAFE DU PORT (R_ORG)
 //   house number 1 (both passes): 12 (D_NR)
 class SplitGrammars {
@@ -40,11 +43,11 @@ class SplitGrammars {
         *BuiltInGrammarRuleTables().Find(StreetGrammar, rule);
     m_rules.Add(StreetGrammar, kStandInStreet,
                 AcceptTexts({u"MAIN STREET", u"12 RUE DE LA PAIX", u"RUE DE LA PAIX",
-                             u"RUA DE SANTA CATARINA"},
+                             u"RUA DE SANTA CATARINA", kThaiStreet},
                             D_ST));
     m_rules.Add(SubBuildingGrammar, 1, AcceptTexts({u"UNIT 4", u"FLAT 4"}, D_SBLDG));
     m_rules.Add(SubBuildingGrammar, 2, AcceptTexts({u"FLAT 9"}, D_SBLDG)).passMode = 2;
-    m_rules.Add(BuildingGrammar, 1, AcceptTexts({u"SUNSET TOWERS"}, D_BLDG));
+    m_rules.Add(BuildingGrammar, 1, AcceptTexts({u"SUNSET TOWERS", kThaiBuilding}, D_BLDG));
     m_rules.Add(BuildingGrammar, 2, AcceptTexts({u"ROSE COURT"}, D_BLDG)).passMode = 2;
     m_rules.Add(OrganizationGrammar, 1, AcceptTexts({u"MAIRIE DE LYON"}, R_ORG));
     m_rules.Add(OrganizationGrammar, 2, AcceptTexts({u"CAFE DU PORT"}, R_ORG)).passMode = 2;
@@ -152,6 +155,50 @@ TEST(BuildingPartSplitRulesTest, SubBuildingBuildingThenStreet) {
                    {u"UNIT 4 SUNSET TOWERS", 1, 0, 0, 0, ""},
                    {u"UNIT 4 SUNSET TOWERS MAIN ROAD", 1, 0, 0, 0, ""},
                });
+}
+
+// Rule 810 reads Thai script in THA only; the house number before the
+// building is optional and goes to the result set unlinked.
+TEST(BuildingPartSplitRulesTest, ThaiHouseNumberBuildingThenStreet) {
+  const std::u16string line = kThaiBuilding + u" " + kThaiStreet;
+  SplitGrammars grammars(810);
+  struct Case {
+    std::int32_t country;
+    std::u16string text;
+    std::int32_t score;  // pass 1; 0: refused
+    ElementHintMask hints;
+    std::int32_t weight;
+    std::string pushed;
+  };
+  const Case cases[] = {
+      {Country::kTHA, u"12 " + line, 90, D_NR | D_BLDG | D_ST, 3,
+       "NR:12@-1/80000000 ST:" + keywordtest::Narrow(kThaiStreet) + "@0/0 BL:" +
+           keywordtest::Narrow(kThaiBuilding) + "/80000000"},
+      {Country::kTHA, line, 90, D_BLDG | D_ST, 2,
+       "ST:" + keywordtest::Narrow(kThaiStreet) + "@0/0 BL:" +
+           keywordtest::Narrow(kThaiBuilding) + "/80000000"},
+      {Country::kLAO, u"12 " + line, 0, 0, 0, ""},
+      {Country::kTHA, u"12 SUNSET TOWERS MAIN STREET", 0, 0, 0, ""},  // no Thai letter
+      {Country::kTHA, u"12 " + kThaiBuilding, 0, 0, 0, ""},
+      {Country::kTHA, u"12 " + kThaiStreet, 0, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    auto streetLine = grammars.Line(c.country, 810);
+    const TextSegment s = streetLine->Add(c.text);
+    const std::string label = keywordtest::Narrow(c.text) + " in " + std::to_string(c.country);
+    const StreetLine::Outcome o = streetLine->Recognise(810, s, 1);
+    ASSERT_EQ(o.accepted, c.score != 0) << label;
+    if (!o.accepted) continue;
+    EXPECT_EQ(o.score, c.score) << label;
+    EXPECT_EQ(o.hints, c.hints) << label;
+    EXPECT_EQ(o.weight, c.weight) << label;
+    const SplitBuild b = BuildSplit(*streetLine, 810, s);
+    EXPECT_TRUE(b.built) << label;
+    EXPECT_EQ(b.pushed, c.pushed) << label;
+    EXPECT_EQ(b.ownStreet, "") << label;
+  }
+  auto second = grammars.Line(Country::kTHA, 810);
+  EXPECT_EQ(second->Recognise(810, second->Add(line), 2).score, 60);
 }
 
 TEST(BuildingPartSplitRulesTest, OrganisationThenStreet) {
