@@ -1,5 +1,6 @@
 // The street rules that split a line into a street and building,
-// organisation or sub-building parts (44, 235, 331, 443, 810). Their builds leave
+// organisation or sub-building parts (44, 51, 235, 331,
+// 443, 810). Their builds leave
 // their own street value empty and hand every part to the result set. The
 // nested grammars are stand-in rules accepting fixed texts; the rule under
 // test sits in the street table beside a stand-in street rule.
@@ -32,8 +33,12 @@ const std::u16string kThaiStreet = u"\u0E16\u0E19\u0E19\u0E2A\u0E38\u0E02\u0E38\
 // Stand-ins:
 //   street 999 (pass 1): MAIN STREET, 12 RUE DE LA PAIX, RUE DE LA PAIX,
 //     RUA DE SANTA CATARINA, the Thai street (D_ST)
-//   sub-building 1 (pass 1): UNIT 4, FLAT 4 (D_SBLDG); 2 (pass 2): FLAT 9
-//   building 1 (pass 1): SUNSET TOWERS, the Thai building; 2 (pass 2): ROSE COURT (D_BLDG)
+//   street 998: LEVEL STREET (score 50); 997: ZERO STREET (score 0)
+//   sub-building 1 (pass 1): UNIT 4, UNIT D, FLAT 4 (D_SBLDG); 2 (pass 2): FLAT 9;
+//     3: LEVEL STREET (score 100); 4: ZERO STREET (score 0)
+//   delivery service 1: PO BOX 5 (D_DS)
+//   building 1 (pass 1): SUNSET TOWERS, SUNSET TOWERS UNIT D, PO BOX 5 SUNSET
+//     TOWERS, the Thai building; 2 (pass 2): ROSE COURT (D_BLDG)
 //   organisation 1 (pass 1): MAIRIE DE LYON; 2 (pass 2): CAFE DU PORT (R_ORG)
 //   house number 1 (both passes): 12 (D_NR)
 class SplitGrammars {
@@ -45,9 +50,16 @@ class SplitGrammars {
                 AcceptTexts({u"MAIN STREET", u"12 RUE DE LA PAIX", u"RUE DE LA PAIX",
                              u"RUA DE SANTA CATARINA", kThaiStreet},
                             D_ST));
-    m_rules.Add(SubBuildingGrammar, 1, AcceptTexts({u"UNIT 4", u"FLAT 4"}, D_SBLDG));
+    m_rules.Add(StreetGrammar, 998, SyntheticRules::AcceptText(u"LEVEL STREET", D_ST, 50));
+    m_rules.Add(StreetGrammar, 997, SyntheticRules::AcceptText(u"ZERO STREET", D_ST, 0));
+    m_rules.Add(SubBuildingGrammar, 1, AcceptTexts({u"UNIT 4", u"UNIT D", u"FLAT 4"}, D_SBLDG));
+    m_rules.Add(SubBuildingGrammar, 3, SyntheticRules::AcceptText(u"LEVEL STREET", D_SBLDG, 100));
+    m_rules.Add(SubBuildingGrammar, 4, SyntheticRules::AcceptText(u"ZERO STREET", D_SBLDG, 0));
+    m_rules.Add(DeliveryServiceGrammar, 1, AcceptTexts({u"PO BOX 5"}, D_DS));
     m_rules.Add(SubBuildingGrammar, 2, AcceptTexts({u"FLAT 9"}, D_SBLDG)).passMode = 2;
-    m_rules.Add(BuildingGrammar, 1, AcceptTexts({u"SUNSET TOWERS", kThaiBuilding}, D_BLDG));
+    m_rules.Add(BuildingGrammar, 1, AcceptTexts({u"SUNSET TOWERS", kThaiBuilding, u"SUNSET TOWERS UNIT D",
+                                                  u"PO BOX 5 SUNSET TOWERS"},
+                                                 D_BLDG));
     m_rules.Add(BuildingGrammar, 2, AcceptTexts({u"ROSE COURT"}, D_BLDG)).passMode = 2;
     m_rules.Add(OrganizationGrammar, 1, AcceptTexts({u"MAIRIE DE LYON"}, R_ORG));
     m_rules.Add(OrganizationGrammar, 2, AcceptTexts({u"CAFE DU PORT"}, R_ORG)).passMode = 2;
@@ -56,8 +68,9 @@ class SplitGrammars {
 
   std::unique_ptr<StreetLine> Line(std::int32_t country, std::int32_t rule) {
     auto line = std::make_unique<StreetLine>(country, m_rules.Tables());
-    line->SetList(StreetGrammar, {rule, kStandInStreet});
-    line->SetList(SubBuildingGrammar, {1, 2});
+    line->SetList(StreetGrammar, {rule, kStandInStreet, 998, 997});
+    line->SetList(SubBuildingGrammar, {1, 2, 3, 4});
+    line->SetList(DeliveryServiceGrammar, {1});
     line->SetList(BuildingGrammar, {1, 2});
     line->SetList(OrganizationGrammar, {1, 2});
     line->SetList(HouseNumberGrammar, {1});
@@ -134,6 +147,50 @@ void ExpectSplits(std::int32_t rule, std::int32_t country,
     EXPECT_EQ(b.pushed, c.pushed) << label;
     EXPECT_EQ(b.ownStreet, "") << label;
   }
+}
+
+TEST(BuildingPartSplitRulesTest, BuildingThenStreet) {
+  constexpr ElementHintMask kHints = D_BLDG | D_ST;
+  const char* const pushed = "ST:MAIN STREET@0/0 BL:SUNSET TOWERS/80000000";
+  ExpectSplits(51, Country::kGBR,
+               {
+                   {u"SUNSET TOWERS MAIN STREET", 1, 100, kHints, 2, pushed},
+                   {u"SUNSET TOWERS MAIN STREET", 2, 60, kHints, 2, pushed},
+                   {u"SUNSET TOWERS, MAIN STREET", 1, 100, kHints, 2, pushed},
+                   // The two parts may not meet at an apostrophe.
+                   {u"SUNSET TOWERS'MAIN STREET", 1, 0, 0, 0, ""},
+                   // A line that begins with a delivery service.
+                   {u"PO BOX 5 SUNSET TOWERS MAIN STREET", 1, 0, 0, 0, ""},
+                   // A building ending in a number needs a comma and a
+                   // number after it.
+                   {u"SUNSET TOWERS UNIT 4 MAIN STREET", 1, 0, 0, 0, ""},
+                   {u"SUNSET TOWERS UNIT D MAIN STREET", 1, 100, kHints, 2,
+                    "ST:MAIN STREET@0/0 BL:SUNSET TOWERS UNIT D/80000000"},
+                   // The street part reads better as a sub-building; an equal
+                   // score does not refuse.
+                   {u"SUNSET TOWERS LEVEL STREET", 1, 0, 0, 0, ""},
+                   {u"SUNSET TOWERS ZERO STREET", 2, 60, kHints, 2,
+                    "ST:ZERO STREET@0/0 BL:SUNSET TOWERS/80000000"},
+                   {u"MAIN STREET", 1, 0, 0, 0, ""},
+               });
+  // CHN: no building part ending in a sub-building; the score is the mean of
+  // the street's and the sub-building reading's, 100 (60 in the second
+  // pass) when both are 0.
+  ExpectSplits(51, Country::kCHN,
+               {
+                   {u"SUNSET TOWERS MAIN STREET", 2, 100, kHints, 2, pushed},
+                   {u"SUNSET TOWERS UNIT D MAIN STREET", 1, 0, 0, 0, ""},
+                   {u"SUNSET TOWERS ZERO STREET", 1, 100, kHints, 2,
+                    "ST:ZERO STREET@0/0 BL:SUNSET TOWERS/80000000"},
+                   {u"SUNSET TOWERS ZERO STREET", 2, 60, kHints, 2,
+                    "ST:ZERO STREET@0/0 BL:SUNSET TOWERS/80000000"},
+               });
+  // TUR: the shortest building at the front, a first-pass street after it.
+  ExpectSplits(51, Country::kTUR,
+               {
+                   {u"SUNSET TOWERS MAIN STREET", 1, 100, kHints, 2, pushed},
+                   {u"SUNSET TOWERS UNIT D MAIN STREET", 1, 0, 0, 0, ""},
+               });
 }
 
 TEST(BuildingPartSplitRulesTest, SubBuildingBuildingThenStreet) {
