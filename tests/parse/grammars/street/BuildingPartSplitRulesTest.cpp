@@ -1,6 +1,6 @@
 // The street rules that split a line into a street and building,
-// organisation or sub-building parts (44, 51, 235, 331,
-// 443, 810). Their builds leave
+// organisation or sub-building parts (40, 44, 51, 235,
+// 331, 443, 810). Their builds leave
 // their own street value empty and hand every part to the result set. The
 // nested grammars are stand-in rules accepting fixed texts; the rule under
 // test sits in the street table beside a stand-in street rule.
@@ -33,7 +33,8 @@ const std::u16string kThaiStreet = u"\u0E16\u0E19\u0E19\u0E2A\u0E38\u0E02\u0E38\
 // Stand-ins:
 //   street 999 (pass 1): MAIN STREET, 12 RUE DE LA PAIX, RUE DE LA PAIX,
 //     RUA DE SANTA CATARINA, the Thai street (D_ST)
-//   street 998: LEVEL STREET (score 50); 997: ZERO STREET (score 0)
+//   street 996: MAIN STREET 12, MAIN STREET, 12, OLD MAIN STREET 12
+//     (D_ST | D_NR); 998: LEVEL STREET (score 50); 997: ZERO STREET (score 0)
 //   sub-building 1 (pass 1): UNIT 4, UNIT D, FLAT 4 (D_SBLDG); 2 (pass 2): FLAT 9;
 //     3: LEVEL STREET (score 100); 4: ZERO STREET (score 0)
 //   delivery service 1: PO BOX 5 (D_DS)
@@ -50,6 +51,8 @@ class SplitGrammars {
                 AcceptTexts({u"MAIN STREET", u"12 RUE DE LA PAIX", u"RUE DE LA PAIX",
                              u"RUA DE SANTA CATARINA", kThaiStreet},
                             D_ST));
+    m_rules.Add(StreetGrammar, 996, AcceptTexts({u"MAIN STREET 12", u"MAIN STREET, 12", u"OLD MAIN STREET 12"},
+                                                        D_ST | D_NR));
     m_rules.Add(StreetGrammar, 998, SyntheticRules::AcceptText(u"LEVEL STREET", D_ST, 50));
     m_rules.Add(StreetGrammar, 997, SyntheticRules::AcceptText(u"ZERO STREET", D_ST, 0));
     m_rules.Add(SubBuildingGrammar, 1, AcceptTexts({u"UNIT 4", u"UNIT D", u"FLAT 4"}, D_SBLDG));
@@ -68,7 +71,7 @@ class SplitGrammars {
 
   std::unique_ptr<StreetLine> Line(std::int32_t country, std::int32_t rule) {
     auto line = std::make_unique<StreetLine>(country, m_rules.Tables());
-    line->SetList(StreetGrammar, {rule, kStandInStreet, 998, 997});
+    line->SetList(StreetGrammar, {rule, kStandInStreet, 998, 997, 996});
     line->SetList(SubBuildingGrammar, {1, 2, 3, 4});
     line->SetList(DeliveryServiceGrammar, {1});
     line->SetList(BuildingGrammar, {1, 2});
@@ -336,6 +339,55 @@ TEST(BuildingPartSplitRulesTest, DesignatorsStopAtAFullList) {
   const std::string whole = "RUA DE SANTA CATARINA 123 2 DT/0";
   EXPECT_EQ(b.pushed, "SB:" + whole + " SB:" + whole + " SB:" + whole + " SB:" + whole +
                           " SB:123/80000000 SB:2/80000000 ST:RUA DE SANTA CATARINA@0/0");
+}
+
+TEST(BuildingPartSplitRulesTest, StreetWithNumberThenUnit) {
+  constexpr ElementHintMask kHints = D_ST | D_NR | D_SBLDG;
+  ExpectSplits(40, Country::kEST,
+               {
+                   {u"MAIN STREET 12-25", 1, 100, kHints, 1,
+                    "SB:25/80000000 ST:MAIN STREET 12@0/80000000"},
+                   {u"MAIN STREET 12-25", 2, 60, kHints, 1,
+                    "SB:25/80000000 ST:MAIN STREET 12@0/80000000"},
+                   {u"MAIN STREET 12, 4B", 1, 100, kHints, 1,
+                    "SB:4B/80000000 ST:MAIN STREET 12@0/80000000"},
+                   // Two numbers close together are a number range.
+                   {u"MAIN STREET 12-15", 1, 0, 0, 0, ""},
+                   {u"MAIN STREET 12-19", 1, 0, 0, 0, ""},
+                   {u"MAIN STREET 12-20", 1, 100, kHints, 1,
+                    "SB:20/80000000 ST:MAIN STREET 12@0/80000000"},
+                   // The tail must be number-like and hold no inner comma.
+                   {u"MAIN STREET 12-ABC", 1, 0, 0, 0, ""},
+                   {u"MAIN STREET 12-25, 3", 1, 0, 0, 0, ""},
+                   // The street part needs its house number...
+                   {u"MAIN STREET-25", 1, 0, 0, 0, ""},
+                   // ...unless the number after the cut, followed by one
+                   // blank, joins it.
+                   {u"MAIN STREET, 12 3", 1, 100, kHints, 1,
+                    "SB:3/80000000 ST:MAIN STREET, 12@0/80000000"},
+                   {u"MAIN STREET, 12  3", 1, 0, 0, 0, ""},
+               });
+  // ESP: the line is a whole input element of more than 3 units ("12-25"
+  // is one).
+  ExpectSplits(40, Country::kESP,
+               {
+                   {u"OLD MAIN STREET 12-25", 1, 100, kHints, 1,
+                    "SB:25/80000000 ST:OLD MAIN STREET 12@0/80000000"},
+                   {u"MAIN STREET 12-25", 1, 0, 0, 0, ""},
+               });
+  SplitGrammars grammars(40);
+  auto line = grammars.Line(Country::kESP, 40);
+  TextSegment s = line->Add(u"OLD MAIN STREET 12-25 B");
+  s.DropBackUnits(1);
+  EXPECT_FALSE(line->Recognise(40, s, 1).accepted);
+  auto estonian = grammars.Line(Country::kEST, 40);
+  TextSegment t = estonian->Add(u"OLD MAIN STREET 12-25 B");
+  t.DropBackUnits(1);
+  EXPECT_TRUE(estonian->Recognise(40, t, 1).accepted);
+  // The parts are cut from the segment's own tokens, never from the whole
+  // input element.
+  EXPECT_EQ(BuildSplit(*estonian, 40, t).pushed,
+            "SB:25/80000000 ST:OLD MAIN STREET 12@0/80000000");
 }
 
 }  // namespace
