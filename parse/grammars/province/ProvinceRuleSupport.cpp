@@ -5,6 +5,7 @@
 #include "parse/GrammarDriverParts.h"
 #include "parse/grammars/KnownNameTests.h"
 #include "lexicon/KeywordTables.h"
+#include "lexicon/WordClassDictionary.h"
 #include "parse/grammars/KeywordTableKeys.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
@@ -161,6 +162,27 @@ bool RecognizeProvinceKeyword(TextSegment& segment, GeneralParser& parser,
   if (!MakeProvinceKey(segment, parser, fold, true, test.refuseBlank, key)) return false;
   if (!IsProvinceKeyInTable(key, test.table, test.longLookup)) return false;
   MarkProvinceLevel(segment, test.hint, test.weightStep, passValue, 100, 60);
+  return true;
+}
+
+bool IsProvinceDesignatorWord(const WordInfo& info) {
+  return info.entryNumber > 0 && (info.classBits & WORD_PROVINCE) != 0;
+}
+
+bool DropProvinceDesignatorPrefix(TextSegment& range,
+                                  std::initializer_list<std::u16string_view> phrases) {
+  TokenRange prefix(range);
+  while (!prefix.IsEmpty()) {
+    if (IsProvinceDesignatorWord(prefix.GetWordInfoAt(0, prefix.GetCount()))) break;
+    const UniString text = prefix.CopyMatchText();
+    const std::u16string_view units(text.GetUnits(), text.GetUnitLength());
+    bool named = false;
+    for (const std::u16string_view phrase : phrases) named = named || units == phrase;
+    if (named) break;
+    prefix.DropBack(1);
+  }
+  if (prefix.IsEmpty()) return false;
+  range.Subtract(prefix);
   return true;
 }
 

@@ -10,6 +10,8 @@
 #define QV_PARSE_GRAMMARS_PROVINCE_PROVINCERULESUPPORT_H
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
@@ -99,6 +101,17 @@ bool RecognizeProvinceKeyword(TextSegment& segment, GeneralParser& parser,
 // The key is in the table (the long or the short look-up); the key may be
 // changed by the look-up.
 bool IsProvinceKeyInTable(UniString& key, std::int32_t table, bool longLookup);
+
+// ---- Designators -----------------------------------------------------------
+
+// The province designator word of the lexicon (class bit 0x8000).
+bool IsProvinceDesignatorWord(const WordInfo& info);
+// Shortens a copy of the range from the back until the whole copy is a
+// province designator word or its match text is one of `phrases` (tried in
+// order); then the range loses that leading part and the answer is true.
+// Nothing found: the range stays whole, false.
+bool DropProvinceDesignatorPrefix(TextSegment& range,
+                                  std::initializer_list<std::u16string_view> phrases);
 
 // ---- Build steps (each returns true) ------------------------------------------
 
