@@ -13,19 +13,9 @@ namespace {
 constexpr std::uint8_t kFullConfidence = 99;
 constexpr std::uint8_t kCountryWordKind = 3;
 
-bool HoldsCountryName(const TextSegment& segment, ParseWorkspace* workspace) {
-  if (!IsInCountryLine(segment, workspace)) return false;
-  TextSegment rest(segment);
-  TextSegment country;
-  std::uint32_t pass = 1;
-  rest.TakeLongestPrefixOf(country, CountryGrammar, pass, false, true);
-  if (country.HasNoUnits()) rest.TakeLongestSuffixOf(country, CountryGrammar, pass, false, true);
-  return !country.HasNoUnits();
-}
-
 bool RecognizeProvince1(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
-  if (HoldsCountryName(segment, workspace)) return false;
+  if (HoldsCountryNameOnCountryLine(segment, workspace)) return false;
   if (segment.GetCountryIndex() == Country::kIND) {
     UniString text = segment.CopyMatchTextWithTail(UniString::ConstructFromUnitsCounted(u".", 1));
     if (SplitOnPunctuation(text, Country::kIND)) return false;

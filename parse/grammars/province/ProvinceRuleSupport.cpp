@@ -2,7 +2,17 @@
 #include "parse/grammars/province/ProvinceRuleSupport.h"
 
 #include "parse/GeneralParser.h"
+#include "parse/GrammarDriverParts.h"
+#include "parse/grammars/KnownNameTests.h"
+#include "lexicon/KeywordTables.h"
+#include "lexicon/WordClassDictionary.h"
+#include "parse/grammars/KeywordTableKeys.h"
+#include "text/CharClass.h"
+#include "text/constants/CountryIndex.h"
 #include "words/ProvinceRecognition.h"
+
+#include <string>
+#include <string_view>
 
 namespace QV {
 
@@ -30,6 +40,13 @@ void AssignByForm(const TextSegment& segment, ProvinceValue& value, GeneralParse
 void SetLevelWhenUnset(ProvinceValue& value) {
   if ((value.Level & kLevelBits) == 0) value.Level |= kFirstLevel;
 }
+
+// The states and territories of Australia in the key form (no country code).
+constexpr std::u16string_view kAustralianStateWords[] = {
+    u"ACT",  u"AUSTRALIANCAPITALTERRIT3", u"NORTHERNTERRITORY", u"NSW",
+    u"NT",   u"QLAND",    u"QLD",      u"QUEENSLAND",     u"SA",      u"SOUTHAUSTRALIA",
+    u"STHAUST", u"TAS",   u"TASMANIA", u"V",              u"VIC",     u"VICTORIA",
+    u"WA",   u"WESTAUST", u"WESTERNAUSTRALIA"};
 
 }  // namespace
 
@@ -82,10 +99,91 @@ bool RecognizeRegionName(TextSegment& segment, GeneralParser& parser, const Regi
   return true;
 }
 
+bool HoldsCountryNameOnCountryLine(const TextSegment& segment, ParseWorkspace* workspace) {
+  if (!IsInCountryLine(segment, workspace)) return false;
+  TextSegment rest(segment);
+  TextSegment country;
+  std::uint32_t pass = 1;
+  rest.TakeLongestPrefixOf(country, CountryGrammar, pass, false, true);
+  if (country.HasNoUnits()) rest.TakeLongestSuffixOf(country, CountryGrammar, pass, false, true);
+  return !country.HasNoUnits();
+}
+
 void MarkProvince(TextSegment& segment, std::uint32_t passValue, std::int32_t s1,
                   std::int32_t s2) {
   segment.AddHint(C_PV1, 1 - segment.GetWeight());
   segment.SetScore(static_cast<std::int32_t>(passValue), s1, s2);
+}
+
+void MarkProvinceLevel(TextSegment& segment, ElementHintMask hint, bool weightStep,
+                       std::uint32_t passValue, std::int32_t s1, std::int32_t s2) {
+  segment.AddHint(hint, weightStep ? 1 : 1 - segment.GetWeight());
+  segment.SetScore(static_cast<std::int32_t>(passValue), s1, s2);
+}
+
+bool MakeProvinceKey(const TextSegment& segment, GeneralParser& parser, std::uint32_t fold,
+                     bool withCountry, bool refuseBlank, UniString& key) {
+  UniString text = segment.CopyMatchTextWithTail(Ascii(parser.GetAllocator(), "."));
+  if (refuseBlank && IsBlankText(text)) return false;
+  if ((text.GetClassFlags() & CC_SPACE) != 0) text.TrimSimple();
+  FoldKeywordKeyText(text, 0);
+  const std::uint32_t length = text.GetCharLength();
+  if (length > fold) {
+    const std::uint32_t kept = fold - 2;
+    text.TruncateTo(kept);
+    text.AppendAscii(std::to_string(length - kept).c_str());
+  }
+  if (withCountry) {
+    const std::string_view code = CountryAlpha3Code(segment.GetCountryIndex());
+    text.AppendAsciiN(code.data(), static_cast<std::int32_t>(code.size()));
+  }
+  key.Assign(text);
+  return true;
+}
+
+bool IsAustralianStateWord(const UniString& key) {
+  const std::u16string_view units(key.GetUnits(),
+                                  key.GetUnitLength());
+  for (const std::u16string_view word : kAustralianStateWords) {
+    if (units == word) return true;
+  }
+  return false;
+}
+
+bool IsProvinceKeyInTable(UniString& key, std::int32_t table, bool longLookup) {
+  return (longLookup ? LookupKeywordTableLong(key, table, false)
+                     : LookupKeywordTable(key, table, false)) != 0;
+}
+
+bool RecognizeProvinceKeyword(TextSegment& segment, GeneralParser& parser,
+                              const ProvinceKeywordTest& test, std::uint32_t passValue) {
+  UniString key(parser.GetAllocator());
+  const std::uint32_t fold = test.longLookup ? kLongProvinceKeyFold : kShortProvinceKeyFold;
+  if (!MakeProvinceKey(segment, parser, fold, true, test.refuseBlank, key)) return false;
+  if (!IsProvinceKeyInTable(key, test.table, test.longLookup)) return false;
+  MarkProvinceLevel(segment, test.hint, test.weightStep, passValue, 100, 60);
+  return true;
+}
+
+bool IsProvinceDesignatorWord(const WordInfo& info) {
+  return info.entryNumber > 0 && (info.classBits & WORD_PROVINCE) != 0;
+}
+
+bool DropProvinceDesignatorPrefix(TextSegment& range,
+                                  std::initializer_list<std::u16string_view> phrases) {
+  TokenRange prefix(range);
+  while (!prefix.IsEmpty()) {
+    if (IsProvinceDesignatorWord(prefix.GetWordInfoAt(0, prefix.GetCount()))) break;
+    const UniString text = prefix.CopyMatchText();
+    const std::u16string_view units(text.GetUnits(), text.GetUnitLength());
+    bool named = false;
+    for (const std::u16string_view phrase : phrases) named = named || units == phrase;
+    if (named) break;
+    prefix.DropBack(1);
+  }
+  if (prefix.IsEmpty()) return false;
+  range.Subtract(prefix);
+  return true;
 }
 
 bool BuildProvinceByForm(TextSegment& segment, ParseToken& token, GrammarBuildContext*,

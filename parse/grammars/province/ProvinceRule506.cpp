@@ -1,0 +1,20 @@
+// Province rule 506: a third-level province name of the keyword tables (short keys).
+#include "parse/grammars/province/ProvinceRuleSupport.h"
+
+namespace QV {
+namespace {
+
+constexpr ProvinceKeywordTest kTest{13, false, true, C_PV3, false};
+
+bool RecognizeProvince506(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
+                         GrammarRunState&, std::uint32_t passValue) {
+  return RecognizeProvinceKeyword(segment, parser, kTest, passValue);
+}
+
+}  // namespace
+
+QV_DEFINE_GRAMMAR_RULE(ProvinceGrammar, 506) = {
+    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
+    &RecognizeProvince506, &BuildProvinceLevel<4>};
+
+}  // namespace QV
