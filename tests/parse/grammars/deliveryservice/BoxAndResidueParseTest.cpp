@@ -56,6 +56,22 @@ TEST(BoxAndResidueParseTest, PostBoxLineGivesADeliveryService) {
   EXPECT_EQ(U(box.Text5()), u"123");
 }
 
+// A Canadian box line is taken by rule 506 and reaches the parse result
+// beside the locality line: descriptor and number as written.
+TEST(BoxAndResidueParseTest, CanadianBoxLineGivesADeliveryService) {
+  LineParse p(Country::kCAN, {u"BOX 123", u"OTTAWA ON K1A 0B1"});
+  ASSERT_TRUE(p.ran);
+  ASSERT_GE(p.ws->ResultCount, 1u);
+  const ParseResult& r = p.ws->SavedValueSets[0];
+  ASSERT_EQ(r.DeliveryServiceList.Count(), 1u);
+  const DeliveryServiceValue& box = r.DeliveryServiceList[0];
+  EXPECT_EQ(box.GetRuleId(KIND_DELIVERY_SERVICE), 506);
+  EXPECT_EQ(U(box.Text4()), u"BOX");
+  EXPECT_EQ(U(box.Text5()), u"123");
+  ASSERT_EQ(r.PostalCodeList.Count(), 1u);
+  EXPECT_EQ(U(r.PostalCodeList[0].Text3()), u"K1A 0B1");
+}
+
 // Web and e-mail names of three labels or more are residue; an e-mail
 // address with a one-label domain is not.
 TEST(BoxAndResidueParseTest, WebAndMailNamesGiveResidue) {
