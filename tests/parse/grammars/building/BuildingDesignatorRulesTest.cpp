@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "parse/GrammarResultSet.h"
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
+#include "parse/countries/RuleIdLists.h"
 #include "support/KeywordRecogniserSupport.h"
 #include "support/ParserTestSupport.h"
 #include "support/RuleListSupport.h"
@@ -271,6 +274,143 @@ TEST(BuildingDesignatorRulesTest, RuleThirtyFourBuildRefusesOtherForms) {
   ASSERT_NE(rule, nullptr);
   EXPECT_FALSE(rule->build(s, value, nullptr, &results, nullptr, *p.parser, p.State()));
   EXPECT_TRUE(value.IsEmpty());
+}
+
+TEST(BuildingDesignatorRulesTest, BlockAndUnitRecords) {
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(BuildingGrammar, {{133, 4, kAny, 2, kAny, 1},
+                                                    {140, 1, kAny, 1, kAny, 2},
+                                                    {180, 5, 20, 4, 4, 1}});
+}
+
+TEST(BuildingDesignatorRulesTest, BlockCodeNumberAndBuildingWord) {
+  ExpectCases(
+      {
+          {Country::kIDN, 133, u"C 12 TOWER", 90},
+          {Country::kIDN, 133, u"C 12 BLOK", 90},
+          {Country::kIDN, 133, u"BLOK 12 TOWER", 90},  // a block word
+          {Country::kIDN, 133, u"12 5 TOWER", 90},     // a two-character code
+          {Country::kIDN, 133, u"123 5 TOWER", 0},
+          {Country::kIDN, 133, u"C 12", 0},            // two tokens
+          {Country::kIDN, 133, u"C 12 13 TOWER", 0},   // four tokens
+          {Country::kIDN, 133, u"C 12 TOWER 5", 0},    // the word does not end the line
+          {Country::kIDN, 133, u"C A TOWER", 0},       // no number
+          {Country::kIDN, 133, u"C 12 GEDUNG", 0},     // no building word
+          {Country::kIDN, 140, u"TOWER SUNRISE", 0},   // no building word of the marked kind
+      },
+      D_BLDG, 1);
+  ExpectCases(
+      {
+          {Country::kESP, 180, u"BLOQUE A 2 3", 100},
+          {Country::kESP, 180, u"BLOQUE AB 2 3", 0},
+          {Country::kESP, 180, u"BLOQUE A 2", 0},
+          {Country::kESP, 180, u"BLOQUE A 2 3 4", 0},
+          {Country::kESP, 180, u"BLOQUE 1 2 3", 0},
+          {Country::kESP, 180, u"BLOQUE A B 3", 0},
+          {Country::kESP, 180, u"PORTAL A 2 3", 0},
+      },
+      D_BLDG | D_SBLDG, 3);
+}
+
+// No country's trial order, standard or certified, names rule 140.
+TEST(BuildingDesignatorRulesTest, RuleOneHundredFortyIsListedNowhere) {
+  for (std::int32_t country = 0; country < kRuleIdCountryRows; ++country) {
+    for (bool certified : {false, true}) {
+      const std::vector<std::int32_t> ids =
+          rulelisttest::ListOf(country, BuildingGrammar, certified);
+      for (std::int32_t id : ids) EXPECT_NE(FoldRuleId(id), 140) << country;
+    }
+  }
+}
+
+TEST(BuildingDesignatorRulesTest, BlockAndUnitBuilds) {
+  ExpectBuilds({
+      {Country::kIDN, 133, u"C 12 TOWER", u"C 12 TOWER", u"", u"", 0, {}, {}, {}},
+      {Country::kESP, 180, u"BLOQUE A 2 3", u"", u"A", u"BLOQUE", 0x20, {}, {}, {u"2", u"3"}},
+  });
+}
+
+// Rule 170 over synthetic tables: the real rule, and a rule 7 that takes
+// "SUNRISE APARTMENT" as a building, so that the nested reading of the
+// building after the unit code is the test's own.
+struct UnitCodeParser {
+  parsetesting::SyntheticRules rules;
+  std::unique_ptr<ParserOnRegion> p;
+
+  UnitCodeParser() {
+    const GrammarRule* real = BuiltInGrammarRuleTables().Find(BuildingGrammar, 170);
+    if (real == nullptr) throw std::logic_error("rule 170 is not built");
+    GrammarRule& r = rules.Add(
+        BuildingGrammar, 170,
+        [real](TextSegment& s, GeneralParser& parser, GrammarRunState& state, std::uint32_t pass) {
+          return real->recognize(s, nullptr, parser, state, pass);
+        },
+        [real](TextSegment& s, ParseToken& value, GrammarResultSet* results, GeneralParser& parser,
+               GrammarRunState& state) {
+          return real->build(s, value, nullptr, results, nullptr, parser, state);
+        });
+    const GrammarRecognizeFunction recognize = r.recognize;
+    const GrammarBuildFunction build = r.build;
+    r = *real;
+    r.recognize = recognize;
+    r.build = build;
+    rules.Add(BuildingGrammar, 7,
+              parsetesting::SyntheticRules::AcceptText(u"SUNRISE APARTMENT", D_BLDG, 90));
+    p = std::make_unique<ParserOnRegion>(rules, Country::kMYS);
+    p->SetList(BuildingGrammar, {170, 7});
+  }
+};
+
+TEST(BuildingDesignatorRulesTest, UnitCodeBeforeABuilding) {
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(BuildingGrammar, {{170, 8, kAny, 3, kAny, 1}});
+  const struct {
+    std::u16string text;
+    bool accepted;
+  } cases[] = {
+      {u"A-12-3 SUNRISE APARTMENT", true},  // the nested grammar reads the building
+      {u"A-12-3 SUNRISE APT", true},         // or the line ends in APT
+      {u"#A-12-3 APT", true},
+      {u"B1-05-2 SUNRISE APT", true},        // a mixed code
+      {u"A-12-3 APT", false},                // two word units: below the rule's bound
+      {u"A-12-3 SUNRISE PLAZA", false},
+      {u"BLOK-12-3 APT", false},             // a word where the code stands
+      {u"A-12 APT", false},                  // too few tokens
+      {u"A-B-3 APT", false},                 // no floor number
+      {u"A-12-3", false},
+  };
+  for (const auto& c : cases) {
+    UnitCodeParser u;
+    TextSegment s = u.p->AddText(c.text);
+    EXPECT_EQ(s.MatchSubGrammar0(1, true), c.accepted) << Narrow(c.text);
+    if (!c.accepted) continue;
+    EXPECT_EQ(s.GetHintMask(), static_cast<ElementHintMask>(D_BLDG | D_SBLDG | D_NR));
+    EXPECT_EQ(s.GetWeight(), 4);
+    EXPECT_EQ(s.GetScore(), 90);
+  }
+}
+
+TEST(BuildingDesignatorRulesTest, UnitCodeBuildsPiecesOfEachKind) {
+  const struct {
+    std::u16string text;
+    Texts houseNumbers, subBuildings, buildings;
+  } cases[] = {
+      {u"A-12-3 SUNRISE APARTMENT", {u"A"}, {u"12", u"3"}, {u"SUNRISE APARTMENT"}},
+      {u"#A-12-3 APT", {u"#A"}, {u"12", u"3"}, {u"APT"}},
+  };
+  for (const auto& c : cases) {
+    UnitCodeParser u;
+    TextSegment s = u.p->AddText(c.text);
+    ZBRL::Allocator* a = u.p->parser->GetAllocator();
+    GrammarResultSet results(a, s);
+    BuildingValue value(a, s);
+    ASSERT_TRUE(StartSubGrammar0(*u.p->parser, s, value, nullptr, &results)) << Narrow(c.text);
+    EXPECT_EQ(value.GetRuleId(D_BLDG), 170) << Narrow(c.text);
+    EXPECT_TRUE(value.IsEmpty()) << Narrow(c.text);
+    EXPECT_EQ(TextsOf(results.HouseNumberList), c.houseNumbers) << Narrow(c.text);
+    EXPECT_EQ(TextsOf(results.SubBuildingList), c.subBuildings) << Narrow(c.text);
+    EXPECT_EQ(TextsOf(results.BuildingList), c.buildings) << Narrow(c.text);
+  }
 }
 
 }  // namespace
