@@ -13,33 +13,14 @@
 namespace QV {
 namespace {
 
-using Testing::EngineFixture;
 using Testing::Extended;
 
-class ParsePlacesAndCountriesTest : public EngineFixture {
+class ParsePlacesAndCountriesTest : public Testing::ParseLinesFixture {
  protected:
-  void SetUp() override { Start(); }
   // Parses the lines; `input` holds further Input attributes.
   void Parse(const std::string& input, const std::vector<const char*>& lines,
              const char* mode = "PARSE") {
-    ASSERT_EQ(QV_ClearData(ao), 0);
-    const std::string xml = std::string("<Parameters><Process Mode=\"") + mode +
-                            "\"/><Input Encoding=\"UTF-8\" " + input +
-                            "/><Result Encoding=\"UTF-8\"/></Parameters>";
-    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
-    uint32_t i = 1;
-    for (const char* line : lines) {
-      ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", i++, line), 0) << Extended(ao);
-    }
-    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
-    uint32_t count = 0;
-    ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
-    ASSERT_GE(count, 1u);
-  }
-  std::string Element(const char* name, const char* type = nullptr) {
-    char buffer[512] = {};
-    QV_GetResultAddressElement(ao, 1, name, 1, type, buffer, sizeof buffer);
-    return buffer;
+    ParseInput(input, lines, mode);
   }
   std::string Data(const char* name) {
     char buffer[256] = {};

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 
 #include "Quorvat5.h"
@@ -13,33 +12,8 @@
 namespace QV {
 namespace {
 
-using Testing::EngineFixture;
-using Testing::Extended;
 
-class StreetRuleParseTest : public EngineFixture {
- protected:
-  void SetUp() override { Start(); }
-  void Parse(const char* country, std::initializer_list<const char*> lines) {
-    ASSERT_EQ(QV_ClearData(ao), 0);
-    const std::string xml = std::string("<Parameters><Process Mode=\"PARSE\"/><Input "
-                                        "Encoding=\"UTF-8\" ForceCountryISO3=\"") +
-                            country + "\"/><Result Encoding=\"UTF-8\"/></Parameters>";
-    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
-    uint32_t i = 1;
-    for (const char* line : lines) {
-      ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", i++, line), 0) << Extended(ao);
-    }
-    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
-    uint32_t count = 0;
-    ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
-    ASSERT_GE(count, 1u);
-  }
-  std::string Element(const char* name, const char* type = nullptr) {
-    char buffer[512] = {};
-    QV_GetResultAddressElement(ao, 1, name, 1, type, buffer, sizeof buffer);
-    return buffer;
-  }
-};
+class StreetRuleParseTest : public Testing::ParseLinesFixture {};
 
 // A Brazilian block and its number: the whole line is the street's name (the
 // result's casing is the formatter's).

@@ -56,6 +56,40 @@ class EngineFixture : public ::testing::Test {
   QV_HANDLE ao = 0;
 };
 
+// Formatted lines processed (PARSE unless another mode is named), with the
+// first result's elements read back (UTF-8 in and out).
+class ParseLinesFixture : public EngineFixture {
+ protected:
+  void SetUp() override { Start(); }
+  // `input` holds further attributes of the Input element.
+  void ParseInput(const std::string& input, const std::vector<const char*>& lines,
+                  const char* mode = "PARSE") {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    const std::string xml = std::string("<Parameters><Process Mode=\"") + mode +
+                            "\"/><Input Encoding=\"UTF-8\" " + input +
+                            "/><Result Encoding=\"UTF-8\"/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+    uint32_t i = 1;
+    for (const char* line : lines) {
+      ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", i++, line), 0) << Extended(ao);
+    }
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+    uint32_t count = 0;
+    ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
+    ASSERT_GE(count, 1u);
+  }
+  // PARSE under a forced country.
+  void Parse(const char* country, const std::vector<const char*>& lines) {
+    ParseInput(std::string("ForceCountryISO3=\"") + country + "\"", lines);
+  }
+  // The first result's element, of the type named (the default when null).
+  std::string Element(const char* name, const char* type = nullptr) {
+    char buffer[512] = {};
+    QV_GetResultAddressElement(ao, 1, name, 1, type, buffer, sizeof buffer);
+    return buffer;
+  }
+};
+
 }  // namespace QV::Testing
 
 #endif  // QV_TESTS_SUPPORT_ENGINEFIXTURE_H

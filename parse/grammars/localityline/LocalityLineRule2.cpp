@@ -2,69 +2,27 @@
 // letters of at most three characters and an optional own country
 // ("5220 ODENSE SO"). The build keeps the district letters inside the
 // locality.
-#include "parse/GeneralParser.h"
 #include "parse/GrammarRule.h"
-#include "parse/ParseValue.h"
-#include "parse/TextSegment.h"
 #include "parse/grammars/RangePredicates.h"
-#include "parse/grammars/localityline/CountryLineSupport.h"
-#include "parse/grammars/localityline/LineRuleSupport.h"
+#include "parse/grammars/localityline/CodeLocalityDistrictLines.h"
 
 namespace QV {
 namespace {
 
-constexpr std::uint64_t kLeastUnits = 3;
-
-bool IsDistrictUnit(const TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser) {
-  if (segment.HasNoUnits()) return false;
-  const TextSegment next = TextSegment::ConstructSub(segment, 0, 1);
+bool IsDistrictUnit(const TextSegment& unit, ParseWorkspace* ws, GeneralParser& parser) {
   (void)ws;
   (void)parser;
-  return IsShortTextWithoutDigits(next);
-}
-
-// The postal code and the locality, each followed by more units.
-bool TakeCodeAndLocality(TextSegment& segment, TextSegment& code, TextSegment& locality,
-                         ParseWorkspace* ws, GeneralParser& parser, GrammarRunState& state) {
-  if (segment.GetUnitCount() < kLeastUnits) return false;
-  TakeGrammarPrefix(segment, code, PostalCodeGrammar, kLineBothPasses);
-  if (code.HasNoUnits() || segment.HasNoUnits()) return false;
-  locality = TakeLocalityRulePrefix(segment, 1, ws, parser, state);
-  return !locality.HasNoUnits() && !segment.HasNoUnits();
+  return IsShortTextWithoutDigits(unit);
 }
 
 bool RecognizeLine2(TextSegment& segment, ParseWorkspace* ws, GeneralParser& parser,
                     GrammarRunState& state, std::uint32_t passValue) {
-  TextSegment code, locality;
-  if (!TakeCodeAndLocality(segment, code, locality, ws, parser, state)) return false;
-  if (!IsDistrictUnit(segment, ws, parser)) return false;
-  segment.DropFrontUnits(1);
-  ElementHintMask hints = C_PC | C_LO1;
-  std::int32_t weight = 2;
-  if (!segment.HasNoUnits() && !TakeOwnCountryPrefix(segment, ws, parser, state).HasNoUnits()) {
-    hints |= C_CO | C_ISO;
-    weight = 3;
-  }
-  if (!segment.HasNoUnits()) return false;
-  SetLineHints(segment, hints, weight);
-  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 0);
-  return true;
+  return RecognizeCodeLocalityDistrict(segment, ws, parser, state, passValue, &IsDistrictUnit);
 }
 
 bool BuildLine2(TextSegment& line, ParseToken& value, GrammarBuildContext*, GrammarResultSet*,
                 ParseWorkspace* ws, GeneralParser& parser, GrammarRunState& state) {
-  auto& v = static_cast<LocalityLineValue&>(value);
-  ClearLineSlots(v, line);
-  TextSegment rest(line), code, locality;
-  if (!TakeCodeAndLocality(rest, code, locality, ws, parser, state)) return false;
-  SetLineSlot(v, kLinePostalCode, code);
-  locality.AppendAdjacent(TextSegment::ConstructSub(rest, 0, 1));
-  SetLineSlot(v, kLineLocality1, locality);
-  v.Trailing[kLocalityLevelsWord] = 1;
-  rest.DropFrontUnits(1);
-  if (!rest.HasNoUnits())
-    SetLineSlot(v, kLineCountry, TakeOwnCountryPrefix(rest, ws, parser, state));
-  return rest.HasNoUnits();
+  return BuildCodeLocalityDistrict(line, value, ws, parser, state);
 }
 
 }  // namespace
