@@ -2,6 +2,8 @@
 
 #include "processors/CandidateSetStore.h"
 
+#include <algorithm>
+
 #include "text/CharClass.h"
 
 namespace QV {
@@ -48,6 +50,39 @@ void RemoveSlotKeyedHits(WordHitList& list, std::uint32_t low, std::uint32_t hig
       list.RemoveAt(i);
     } else {
       ++i;
+    }
+  }
+}
+
+// Removes every pair of `full` from the sets of the lists: the same as
+// RemovePair for each of its pairs, in one pass over each set.
+void RemovePairsOf(const CandidateSet& full, CandidateSetList* const (&lists)[4],
+                   ZBRL::Allocator* allocator) {
+  const std::uint64_t n = full.ids.Count();
+  if (n == 0) return;
+  ZBRL::GrowableBuffer<std::uint64_t> keys(allocator, 0);
+  keys.ReserveExactly(n);
+  keys.SetCount(n);
+  std::uint64_t* k = keys.Items();
+  for (std::uint64_t i = 0; i < n; ++i) {
+    k[i] = (static_cast<std::uint64_t>(full.ids.Items()[i]) << 32) | full.subIds.Items()[i];
+  }
+  std::sort(k, k + n);
+  for (CandidateSetList* list : lists) {
+    for (std::uint64_t s = 0; s < list->Count(); ++s) {
+      CandidateSet& set = (*list)[s];
+      std::uint32_t* ids = set.ids.Items();
+      std::uint32_t* subIds = set.subIds.Items();
+      std::uint64_t kept = 0;
+      for (std::uint64_t i = 0; i < set.ids.Count(); ++i) {
+        const std::uint64_t key = (static_cast<std::uint64_t>(ids[i]) << 32) | subIds[i];
+        if (std::binary_search(k, k + n, key)) continue;
+        ids[kept] = ids[i];
+        subIds[kept] = subIds[i];
+        ++kept;
+      }
+      set.ids.SetCount(kept);
+      set.subIds.SetCount(kept);
     }
   }
 }
@@ -243,9 +278,13 @@ void CandidateSetStore::BuildCandidateSets(bool allowLarge) {
     for (std::uint64_t i = 0; i < D[d].ids.Count() && P.ids.Count() < kMaxFullMatchIds; ++i) {
       const std::uint32_t u = D[d].ids.Items()[i];
       for (std::uint64_t e = 0; e < E.Count() && P.ids.Count() < kMaxFullMatchIds; ++e) {
-        const std::int64_t x = FindU32(E[e].ids, u);
-        if (x < 0) continue;
-        const std::uint32_t w = E[e].subIds.Items()[x];
+        // E's ids ascend (merged from ascending postings): the first
+        // position of u by bisection.
+        const std::uint32_t* first = E[e].ids.Items();
+        const std::uint32_t* last = first + E[e].ids.Count();
+        const std::uint32_t* at = std::lower_bound(first, last, u);
+        if (at == last || *at != u) continue;
+        const std::uint32_t w = E[e].subIds.Items()[at - first];
         const std::int64_t there = FindU32(P.ids, u);
         if (there < 0 || P.subIds.Items()[there] != w) P.Append(u, w);
         AppendDistinct(P.distinctSubIds, w, kMaxFullMatchIds);
@@ -255,9 +294,7 @@ void CandidateSetStore::BuildCandidateSets(bool allowLarge) {
   P.info.marks[kMarkBuilt] = 1;
   CandidateSetList* partial[] = {&D, &E, &m_postalSecondSets, &m_secondPairSets};
   for (CandidateSetList* list : partial) RemoveDuplicateSets(*list);
-  for (std::uint64_t i = 0; i < P.ids.Count(); ++i) {
-    for (CandidateSetList* list : partial) RemovePair(*list, P.ids.Items()[i], P.subIds.Items()[i]);
-  }
+  RemovePairsOf(P, partial, m_pAllocator);
   FillDistinctSubIds(B);
   FillDistinctSubIds(C);
   FillDistinctSubIds(D);

@@ -190,6 +190,32 @@ TEST_F(CandidateSetStoreTest, FullMatchesLeaveThePartialSetsWithTheirSubId) {
   // Distinct sub-ids: sets from their sub-ids, word hits from theirs.
   EXPECT_EQ(Values(s.PostalFirstSets()[0].distinctSubIds), V({200}));
   EXPECT_EQ(Values(s.FirstWordHits()[0].collected), V({200, 300, 400}));
+  RemovePair(s.PostalSecondSets(), 30, 300);
+  EXPECT_EQ(Values(s.PostalSecondSets()[0].ids), V({30}));
+  RemovePair(s.PostalSecondSets(), 30, 301);
+  EXPECT_EQ(Values(s.PostalSecondSets()[0].ids), V());
+}
+
+TEST_F(CandidateSetStoreTest, TheFullMatchSetStopsAtTenThousandIds) {
+  // Three postal codes linking 5,000 ids each, each posted under a first
+  // and a second word: 15,000 full matches, of which 10,000 are taken.
+  std::vector<V> links(3);
+  for (std::uint32_t k = 0; k < 3; ++k) {
+    for (std::uint32_t i = 0; i < 5000; ++i) links[k].push_back(5000 * k + i + 1);
+  }
+  CandidateSetStore& s = Store(links);
+  for (std::uint32_t k = 0; k < 3; ++k) {
+    Hit(s.PostalCodeHits(), {k + 1}, {k + 1});
+    Hit(s.FirstWordHits(), links[k], links[k], "", 1, 10 + k);
+    Hit(s.SecondWordHits(), links[k], links[k], "", 2, 20 + k);
+  }
+  s.BuildCandidateSets(false);
+  EXPECT_EQ(s.FullMatchSet().ids.Count(), kMaxFullMatchIds);
+  EXPECT_EQ(s.FullMatchSet().ids.Items()[9999], 10000u);
+  // What the full-match set took left the postal/first sets.
+  std::uint64_t left = 0;
+  for (std::uint64_t i = 0; i < s.PostalFirstSets().Count(); ++i) left += s.PostalFirstSets()[i].ids.Count();
+  EXPECT_EQ(left, 5000u);
 }
 
 TEST_F(CandidateSetStoreTest, PairsWithoutCommonIdsReuseOneEmptySet) {
