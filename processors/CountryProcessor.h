@@ -649,6 +649,23 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_ai32ScriptRouting[2] = {};
   // Set for Macanese addresses read in Latin script only.
   std::uint8_t m_bLatinOnly = 0;
+
+  // --- Keyed lookup of a completed search text ---
+  // Looks the text (cut to 28 characters in place) up in the word index;
+  // a hit becomes the lookup result and its entries are matched. True
+  // tells the caller to try no further variant of the text.
+  bool TryLookupKey(UniString& text);
+  void MatchLookupResultEntries(bool all);
+  bool HasExactStreetCandidate() const;
+  // The entry found: its record number, its four values (offsets of
+  // 0xFFFFFFFC read as 0) and the text looked up.
+  struct LookupResult {
+    explicit LookupResult(ZBRL::Allocator* allocator) : text(allocator) {}
+    std::uint32_t position = 0;
+    std::uint32_t values[4] = {};
+    UniString text;
+  };
+  LookupResult m_lookupResult{m_pAllocator};
 };
 
 // The derived processors: until their own subsystems land they only set
