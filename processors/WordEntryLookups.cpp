@@ -37,6 +37,12 @@ void ApplyMarkerRule(UniString& key) {
   }
 }
 
+// The list sums are statistics of 32 bits: they stop at the top instead of
+// wrapping.
+void AddToSum(std::uint32_t& sum, std::uint32_t count) {
+  sum = count > UINT32_MAX - sum ? UINT32_MAX : sum + count;
+}
+
 }  // namespace
 
 std::uint32_t ReferenceIdGroups::FindWord(const UniString& key) {
@@ -82,7 +88,7 @@ bool ReferenceIdGroups::RecordEntry(const UniString& key, const ProcessorToken& 
       return false;
     }
   }
-  (firstList ? m_ui32FirstListSum : m_ui32SecondListSum) += entry.idCount;
+  AddToSum(firstList ? m_ui32FirstListSum : m_ui32SecondListSum, entry.idCount);
   return true;
 }
 
@@ -143,7 +149,7 @@ bool ReferenceIdGroups::RetryList(ReferenceWordEntryList& list, std::uint32_t& s
       throw;
     }
     changed = true;
-    sum += added.idCount;
+    AddToSum(sum, added.idCount);
   }
   return false;
 }
