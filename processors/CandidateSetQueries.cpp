@@ -219,21 +219,29 @@ void CandidateSetStore::ClearWordHitPass0Marks() {
   }
 }
 
-void CandidateSetStore::CollectLinkedIdsFor(const WordHit& hit, U32List& out,
-                                            std::uint32_t id) const {
-  out.ReleaseStorage();
-  RangeBuffer<StoredId> linked(m_pAllocator, 1);
+template <typename Visit>
+void CandidateSetStore::ForEachLinkedRecord(const WordHit& hit, std::uint32_t id,
+                                            Visit visit) const {
   for (std::uint64_t i = 0; i < hit.ids.Count() && i < hit.subIds.Count(); ++i) {
     if (hit.Id(i) != id) continue;
     const std::uint32_t s = hit.SubId(i);
     if (s == 0) continue;
     const IdRecord record = m_tables.ReadIdRecord(s);
     if (record.count == 0) return;
+    visit(record);
+  }
+}
+
+void CandidateSetStore::CollectLinkedIdsFor(const WordHit& hit, U32List& out,
+                                            std::uint32_t id) const {
+  out.ReleaseStorage();
+  RangeBuffer<StoredId> linked(m_pAllocator, 1);
+  ForEachLinkedRecord(hit, id, [&](const IdRecord& record) {
     m_tables.ReadIdList1(record, linked);
     for (std::uint64_t k = 0; k < linked.Count(); ++k) {
       AppendDistinct(out, IdValue(linked[k]), kMaxListedIds);
     }
-  }
+  });
 }
 
 void CandidateSetStore::CollectLinkedPairs(const WordHit& hit, U32List& outFirst,
@@ -246,16 +254,11 @@ void CandidateSetStore::CollectLinkedPairs(const WordHit& hit, U32List& outFirst
   RangeBuffer<StoredId> list1(m_pAllocator, 1);
   RangeBuffer<StoredId> list2(m_pAllocator, 1);
   RangeBuffer<StoredId> list3(m_pAllocator, 1);
-  for (std::uint64_t i = 0; i < hit.ids.Count() && i < hit.subIds.Count(); ++i) {
-    if (hit.Id(i) != id) continue;
-    const std::uint32_t s = hit.SubId(i);
-    if (s == 0) continue;
-    const IdRecord record = m_tables.ReadIdRecord(s);
-    if (record.count == 0) return;
+  ForEachLinkedRecord(hit, id, [&](const IdRecord& record) {
     m_tables.ReadIdList2(record, list2);
     m_tables.ReadIdList3(record, list3);
     if (filtered) m_tables.ReadIdList1(record, list1);
-    // A list stored as "no list" reads nothing: only positions all lists hold.
+    // Only positions that every list read holds.
     std::uint64_t n = list2.Count() < list3.Count() ? list2.Count() : list3.Count();
     if (filtered && list1.Count() < n) n = list1.Count();
     for (std::uint64_t k = 0; k < n && outFirst.Count() < kMaxListedIds; ++k) {
@@ -269,7 +272,7 @@ void CandidateSetStore::CollectLinkedPairs(const WordHit& hit, U32List& outFirst
         lastSecond = b;
       }
     }
-  }
+  });
 }
 
 }  // namespace QV

@@ -74,6 +74,14 @@ std::uint32_t ExportKeyBytes(const UniString& text, std::uint32_t maxChars, std:
 // Longest key the word indexes hold.
 inline constexpr std::uint32_t kKeyCharacters = 28;
 
+// The drop count past which a search from a key of k bytes stops:
+// min(2k - k/2, k + 5) + 3.
+inline std::uint64_t PrefixDropCeiling(std::uint64_t k) {
+  const std::uint64_t a = 2 * k - k / 2;
+  const std::uint64_t b = k + 5;
+  return (a < b ? a : b) + 3;
+}
+
 // Prefix searches in a keyed index: the text's Latin-1 key (28 characters)
 // is looked up whole (FindKeyByPrefix, drop count 1, at least 2 bytes) or
 // without its last byte (FindKeyByShorterPrefix, drop count 2, at least 3),
@@ -319,8 +327,22 @@ class CandidateSetStore {
   // The target of a pairwise intersection: D/E/F/G's last set when it has
   // no ids, else a new set.
   CandidateSet& TargetSet(CandidateSetList& list);
-  void ReadPostings(WordHit& hit, const DatabaseTables& tables) const;
+  // Record, drop count, key and entry values of a new hit of index
+  // `index` with its postings read; false (the hit must go) for a posting
+  // of more than 5,000 ids.
+  bool FillNewHit(WordHit& hit, int index, std::uint32_t record, std::uint32_t drop,
+                  const UniString& key);
+  // Reads the id record named by each sub-id of the postings of `id` and
+  // calls visit(record) for it; an id record without ids ends the walk.
+  template <typename Visit>
+  void ForEachLinkedRecord(const WordHit& hit, std::uint32_t id, Visit visit) const;
   std::uint32_t FindKey(int index, const UniString& key) const;
+  // Looks one word key up (counted) and adds or finds its hit.
+  void TryWordKey(const UniString& key, const ProcessorToken& token, WordHitList& list,
+                  bool& found);
+  // The token's slot, `separator` and the text, cut to 21 characters.
+  UniString SlotKey(const ProcessorToken& token, const char* separator,
+                    const UniString& text) const;
   void LookupPostalKey(const UniString& text, std::uint32_t drop, bool& found);
   // Steps 4-7 of a word of LookupWordList (prefix, shorter, variant, front).
   void LookupWordPrefixes(const ProcessorToken& word, WordHitList& target, std::int32_t country,

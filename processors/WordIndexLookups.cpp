@@ -9,13 +9,6 @@ namespace QV {
 
 namespace {
 
-// The longest drop count a search from a key of k bytes reaches.
-std::uint64_t DropCeiling(std::uint64_t k) {
-  const std::uint64_t a = 2 * k - k / 2;
-  const std::uint64_t b = k + 5;
-  return (a < b ? a : b) + 3;
-}
-
 UniString Concat(ZBRL::Allocator* allocator, const UniString& a, const char* b) {
   UniString s(allocator, a);
   s.AppendAscii(b);
@@ -55,7 +48,7 @@ std::uint32_t ShortenUntilFound(const DatabaseTables& tables, int index, const s
   std::uint32_t found = Lookup(tables, index, key, length);
   last = length;
   if (found != 0 || length == 2) return found;
-  const std::uint64_t ceiling = DropCeiling(k);
+  const std::uint64_t ceiling = PrefixDropCeiling(k);
   while (true) {
     ++drop;
     --length;
@@ -100,10 +93,23 @@ std::uint32_t CandidateSetStore::EntryCount(int index, std::uint32_t record) con
   return ReadWordEntryRecord(m_tables, index, record).count;
 }
 
-void CandidateSetStore::ReadPostings(WordHit& hit, const DatabaseTables& tables) const {
+bool CandidateSetStore::FillNewHit(WordHit& hit, int index, std::uint32_t record,
+                                   std::uint32_t drop, const UniString& key) {
+  hit.info.recordNumber = record;
+  hit.info.dropCount = drop;
+  hit.info.keyText.AssignOrClear(key);
+  hit.info.SetEntry(ReadWordEntryRecord(m_tables, index, record));
   const std::uint32_t n = hit.info.idCount;
-  tables.ReadIds(hit.info.subIdOffset, n, hit.subIds);
-  tables.ReadIds(hit.info.idOffset, n, hit.ids);
+  if (n > kMaxHitIds) return false;
+  if (n == 0) {
+    hit.ids.ReleaseStorage();
+    hit.subIds.ReleaseStorage();
+    return true;
+  }
+  m_tables.ReadIds(hit.info.subIdOffset, n, hit.subIds);
+  m_tables.ReadIds(hit.info.idOffset, n, hit.ids);
+  hit.collected.Clear();
+  return true;
 }
 
 WordHit* CandidateSetStore::AddWordHit(WordHitList& list, std::uint32_t record,
@@ -111,28 +117,15 @@ WordHit* CandidateSetStore::AddWordHit(WordHitList& list, std::uint32_t record,
                                        const ProcessorToken& token) {
   WordHit& hit = list.AppendNew();
   try {
-    hit.info.recordNumber = record;
-    hit.info.dropCount = drop;
-    hit.info.keyText.AssignOrClear(key);
     hit.info.TakeToken(token);
-    hit.info.SetEntry(ReadWordEntryRecord(m_tables, kWordIndex, record));
-    if (hit.info.idCount > kMaxHitIds) {
-      list.PopLast();
-      return nullptr;
-    }
-    if (hit.info.idCount == 0) {
-      hit.ids.ReleaseStorage();
-      hit.subIds.ReleaseStorage();
-      return &hit;
-    }
-    ReadPostings(hit, m_tables);
-    hit.collected.Clear();
+    if (FillNewHit(hit, kWordIndex, record, drop, key)) return &hit;
   } catch (...) {
     // A hit whose entry or postings cannot be read is not kept.
     list.PopLast();
     throw;
   }
-  return &hit;
+  list.PopLast();
+  return nullptr;
 }
 
 WordHit* CandidateSetStore::FindOrAddWordHit(WordHitList& list, std::uint32_t record,
@@ -155,73 +148,51 @@ void CandidateSetStore::AddWordHitIfAbsent(WordHitList& list, std::uint32_t reco
 void CandidateSetStore::AddPostalCodeHit(std::uint32_t record, std::uint32_t drop,
                                          const UniString& key) {
   WordHit& hit = m_postalHits.AppendNew();
+  hit.info.marks[kMarkPostalIndex] = 1;
   try {
-    hit.info.recordNumber = record;
-    hit.info.dropCount = drop;
-    hit.info.keyText.AssignOrClear(key);
-    hit.info.marks[kMarkPostalIndex] = 1;
-    hit.info.SetEntry(ReadWordEntryRecord(m_tables, kPostalCodeIndex, record));
-    if (hit.info.idCount > kMaxHitIds) {
-      m_postalHits.PopLast();
-      return;
-    }
-    if (hit.info.idCount == 0) {
-      hit.ids.ReleaseStorage();
-      hit.subIds.ReleaseStorage();
-      return;
-    }
-    ReadPostings(hit, m_tables);
-    hit.collected.Clear();
+    if (FillNewHit(hit, kPostalCodeIndex, record, drop, key)) return;
   } catch (...) {
     m_postalHits.PopLast();
     throw;
   }
+  m_postalHits.PopLast();
+}
+
+void CandidateSetStore::TryWordKey(const UniString& key, const ProcessorToken& token,
+                                   WordHitList& list, bool& found) {
+  ++m_ui32LookupCount;
+  const std::uint32_t record = FindKey(kWordIndex, key);
+  if (record == 0) return;
+  FindOrAddWordHit(list, record, key, token);
+  found = true;
+}
+
+UniString CandidateSetStore::SlotKey(const ProcessorToken& token, const char* separator,
+                                     const UniString& text) const {
+  UniString key = Concat(m_pAllocator, Decimal(m_pAllocator, token.m_ulGroup), separator);
+  key.Append(text);
+  key.Truncate(21);
+  return key;
 }
 
 void CandidateSetStore::LookupWordKeys(const UniString& text, const ProcessorToken& token,
                                        WordHitList& list, bool& found) {
-  const auto tryKey = [&](UniString key) {
-    ++m_ui32LookupCount;
-    const std::uint32_t record = FindKey(kWordIndex, key);
-    if (record == 0) return;
-    FindOrAddWordHit(list, record, key, token);
-    found = true;
-  };
   if (token.m_ulGroup != 0) {
-    const UniString slot = Decimal(m_pAllocator, token.m_ulGroup);
-    UniString key = Concat(m_pAllocator, slot, "_");
-    key.Append(text);
-    key.Truncate(21);
-    tryKey(key);
-    if (m_bVariantKeys != 0) {
-      UniString variant = Concat(m_pAllocator, slot, "_~");
-      variant.Append(text);
-      variant.Truncate(21);
-      tryKey(variant);
-    }
+    TryWordKey(SlotKey(token, "_", text), token, list, found);
+    if (m_bVariantKeys != 0) TryWordKey(SlotKey(token, "_~", text), token, list, found);
   }
   if (found) return;
-  tryKey(UniString(m_pAllocator, text));
-  if (m_bVariantKeys != 0) tryKey(Prefixed(m_pAllocator, "~", text));
+  TryWordKey(UniString(m_pAllocator, text), token, list, found);
+  if (m_bVariantKeys != 0) TryWordKey(Prefixed(m_pAllocator, "~", text), token, list, found);
 }
 
 void CandidateSetStore::LookupTildeKeys(const UniString& text, const ProcessorToken& token,
                                         WordHitList& list, bool& found) {
-  const auto tryKey = [&](const UniString& key) {
-    ++m_ui32LookupCount;
-    const std::uint32_t record = FindKey(kWordIndex, key);
-    if (record == 0) return;
-    FindOrAddWordHit(list, record, key, token);
-    found = true;
-  };
   if (token.m_ulGroup != 0) {
-    UniString key = Concat(m_pAllocator, Decimal(m_pAllocator, token.m_ulGroup), "_~");
-    key.Append(text);
-    key.Truncate(21);
-    tryKey(key);
+    TryWordKey(SlotKey(token, "_~", text), token, list, found);
     if (found) return;
   }
-  tryKey(Prefixed(m_pAllocator, "~", text));
+  TryWordKey(Prefixed(m_pAllocator, "~", text), token, list, found);
 }
 
 // One postal-code key: the text shortened from its end (after `drop`
@@ -235,7 +206,7 @@ void CandidateSetStore::LookupPostalKey(const UniString& text, std::uint32_t dro
   }
   std::uint64_t length = k - drop;
   std::uint64_t i = drop + 1ull;
-  const std::uint64_t ceiling = DropCeiling(k);
+  const std::uint64_t ceiling = PrefixDropCeiling(k);
   std::uint32_t record = Lookup(m_tables, kPostalCodeIndex, bytes, length);
   if (record == 0 && length > 2) {
     while (true) {

@@ -22,12 +22,6 @@ constexpr std::uint32_t kWideEntryIds = 100;
 constexpr std::uint32_t kShorterPrefixIds = 600;
 constexpr std::uint32_t kLastDrop = 5;
 
-std::uint64_t DropCeiling(std::uint64_t k) {
-  const std::uint64_t a = 2 * k - k / 2;
-  const std::uint64_t b = k + 5;
-  return (a < b ? a : b) + 3;
-}
-
 UniString Cut(ZBRL::Allocator* allocator, const UniString& text, std::int32_t n) {
   UniString s(allocator, text);
   s.Truncate(n);
@@ -104,7 +98,7 @@ void CandidateSetStore::AddShorterPrefixes(const ProcessorToken& word, WordHitLi
   std::int64_t budget = 4 - static_cast<std::int64_t>(d);
   std::uint8_t bytes[kKeyCharacters];
   const std::uint64_t k = ExportKeyBytes(word.m_usText, kKeyCharacters, bytes);
-  const std::uint64_t ceiling = DropCeiling(k);
+  const std::uint64_t ceiling = PrefixDropCeiling(k);
   while (true) {
     if (k < d + 2ull) {
       ++m_ui32LookupCount;
@@ -142,7 +136,7 @@ void CandidateSetStore::LookupFrontDropped(const ProcessorToken& word, WordHitLi
     ++m_ui32LookupCount;
     return;
   }
-  const std::uint64_t ceiling = DropCeiling(k);
+  const std::uint64_t ceiling = PrefixDropCeiling(k);
   // Looks up the key without its first `removed` bytes (drop count
   // removed + 1), one more removed at a time until found, the drop count
   // passes the ceiling or reaches `lastDrop`, or fewer than 3 bytes would

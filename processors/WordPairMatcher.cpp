@@ -19,19 +19,12 @@ void WordPairMatcher::SetFirstWord(const UniString& text) {
     m_first.info.recordNumber = 0;
     m_second.info.recordNumber = 0;
   } else {
-    m_first.info.recordNumber = record;
-    m_first.info.keyText.AssignOrClear(text);
-    m_first.info.marks[kMarkPostalIndex] = 1;
-    m_first.info.SetEntry(ReadWordEntryRecord(m_tables, kPostalCodeIndex, record));
-    const std::uint32_t n = m_first.info.idCount;
-    if (n < 1 || n > kMaxHitIds) {
-      m_first.ids.ReleaseStorage();
-      m_first.subIds.ReleaseStorage();
+    if (!TakeEntry(m_first, kPostalCodeIndex, record, text)) {
       m_first.collected.ReleaseStorage();
       return;
     }
-    m_tables.ReadIds(m_first.info.subIdOffset, n, m_first.subIds);
-    m_tables.ReadIds(m_first.info.idOffset, n, m_first.ids);
+    m_tables.ReadIds(m_first.info.subIdOffset, m_first.info.idCount, m_first.subIds);
+    m_tables.ReadIds(m_first.info.idOffset, m_first.info.idCount, m_first.ids);
   }
   CollectLinkedIds();
 }
@@ -40,16 +33,22 @@ void WordPairMatcher::SetSecondWord(const UniString& text) {
   const std::uint32_t record = Find(kWordIndex, text);
   m_second.info.recordNumber = record;
   if (record == 0) return;
-  m_second.info.keyText.AssignOrClear(text);
-  m_second.info.marks[kMarkPostalIndex] = 0;
-  m_second.info.SetEntry(ReadWordEntryRecord(m_tables, kWordIndex, record));
-  const std::uint32_t n = m_second.info.idCount;
-  if (n < 1 || n > kMaxHitIds) {
-    m_second.ids.ReleaseStorage();
-    m_second.subIds.ReleaseStorage();
-    return;
+  if (TakeEntry(m_second, kWordIndex, record, text)) {
+    m_tables.ReadIds(m_second.info.idOffset, m_second.info.idCount, m_second.ids);
   }
-  m_tables.ReadIds(m_second.info.idOffset, n, m_second.ids);
+}
+
+bool WordPairMatcher::TakeEntry(WordHit& hit, int index, std::uint32_t record,
+                                const UniString& text) {
+  hit.info.recordNumber = record;
+  hit.info.keyText.AssignOrClear(text);
+  hit.info.marks[kMarkPostalIndex] = index == kPostalCodeIndex ? 1 : 0;
+  hit.info.SetEntry(ReadWordEntryRecord(m_tables, index, record));
+  const std::uint32_t n = hit.info.idCount;
+  if (n >= 1 && n <= kMaxHitIds) return true;
+  hit.ids.ReleaseStorage();
+  hit.subIds.ReleaseStorage();
+  return false;
 }
 
 bool WordPairMatcher::Intersect(const UniString& text) {

@@ -41,6 +41,9 @@ class WordPairMatcher {
   const CandidateSet& Result() const { return m_result; }
 
  private:
+  // Record number, key, mark and entry values of `hit`; false (both
+  // ranges emptied) unless the entry holds 1 to 5,000 ids.
+  bool TakeEntry(WordHit& hit, int index, std::uint32_t record, const UniString& text);
   // The record of `text` in index `index`, 0 when absent or not a key.
   std::uint32_t Find(int index, const UniString& text) const;
 
