@@ -11,7 +11,7 @@ constexpr std::uint64_t kMaxRankedSize = 65535;
 
 int PassMark(bool pass) { return pass ? kMarkPass1Done : kMarkPass0Done; }
 
-bool FirstOrLastHasIds(CandidateSetList& list) {
+bool FirstOrLastHasIds(const CandidateSetList& list) {
   if (list.IsEmpty()) return false;
   return list[0].HasIds() || list[list.Count() - 1].HasIds();
 }
@@ -96,14 +96,12 @@ bool CandidateSetStore::HasNoWordHits() const {
 }
 
 bool CandidateSetStore::HasCandidateSets() const {
-  auto& self = const_cast<CandidateSetStore&>(*this);
-  return FirstOrLastHasIds(self.m_postalFirstSets) || FirstOrLastHasIds(self.m_postalSecondSets) ||
-         FirstOrLastHasIds(self.m_firstSecondSets) || m_fullMatch.HasIds() || m_triple.HasIds();
+  return FirstOrLastHasIds(m_postalFirstSets) || FirstOrLastHasIds(m_postalSecondSets) ||
+         FirstOrLastHasIds(m_firstSecondSets) || m_fullMatch.HasIds() || m_triple.HasIds();
 }
 
 bool CandidateSetStore::HasPostalCodeSets() const {
-  auto& self = const_cast<CandidateSetStore&>(*this);
-  return FirstOrLastHasIds(self.m_postalFirstSets) || FirstOrLastHasIds(self.m_postalSecondSets) ||
+  return FirstOrLastHasIds(m_postalFirstSets) || FirstOrLastHasIds(m_postalSecondSets) ||
          m_fullMatch.HasIds();
 }
 

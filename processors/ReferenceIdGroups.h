@@ -157,6 +157,7 @@ class ReferenceIdGroups {
   const ReferenceWordEntryList& FirstList() const { return m_firstList; }
   const ReferenceWordEntryList& SecondList() const { return m_secondList; }
   OwnedPointerList<CachedIdRecord>& IdRecords() { return m_idRecords; }
+  const OwnedPointerList<CachedIdRecord>& IdRecords() const { return m_idRecords; }
   OwnedPointerList<IdGroup>& Groups() { return m_groups; }
   const ZBRL::GrowableBuffer<std::uint32_t>& TakenIds() const { return m_takenIds; }
   const DatabaseTables& Tables() const { return m_tables; }

@@ -144,7 +144,7 @@ std::int64_t ReferenceIdSearch::ChooseNextWord(std::uint32_t& outList, bool incl
   scan(SecondList(), 2, [this](const ReferenceWordEntry& e) { return SecondListWeight(e); });
   scan(m_thirdList, 3, [this](const ReferenceWordEntry&) { return m_ui64ThirdListWeight; });
   if (includeRecords) {
-    auto& records = const_cast<ReferenceIdSearch*>(this)->IdRecords();
+    const OwnedPointerList<CachedIdRecord>& records = IdRecords();
     for (std::uint64_t i = 0; i < records.Count(); ++i) {
       const CachedIdRecord& r = records[i];
       if (r.used != 0 || r.excluded != 0 || r.record.count == 0) continue;
