@@ -34,6 +34,7 @@
 
 #include "processors/CandidateAttributes.h"
 #include "processors/CandidateReference.h"
+#include "processors/CandidateSetStore.h"
 #include "processors/CandidateTextRecord.h"
 #include "processors/CountryProcessorArguments.h"
 #include "processors/ElementMatch.h"
@@ -45,6 +46,7 @@
 #include "processors/ProcessorSnapshot.h"
 #include "processors/ProcessorTokenArray.h"
 #include "processors/ReferenceSettings.h"
+#include "processors/ReferenceIdSearch.h"
 #include "processors/ReferencePairArray.h"
 #include "processors/ReferenceWorkBlock.h"
 #include "processors/SearchTermList.h"
@@ -666,6 +668,12 @@ class CountryProcessor : public MatchingLibProcessor {
     UniString text;
   };
   LookupResult m_lookupResult{m_pAllocator};
+
+  // --- Candidate sets and reference id groups ---
+  // What the word indexes give for the input, and the lookup object of
+  // processing mode 2 and the USA; both live as long as the processor.
+  CandidateSetStore m_candidateSets{m_pAllocator, m_referenceTables};
+  ReferenceIdSearch m_referenceIdSearch{m_pAllocator, m_referenceTables, m_eCountry};
 };
 
 // The derived processors: until their own subsystems land they only set
