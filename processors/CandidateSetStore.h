@@ -354,6 +354,9 @@ class CandidateSetStore {
                           bool repeat);
   void LookupIndiaVariant(const ProcessorToken& word, WordHitList& target, bool& answered);
   std::uint32_t EntryCount(int index, std::uint32_t record) const;
+  // The two-digit code after "¤P" in the lookup text of `id`, or -1 (also
+  // for a code shorter than two characters).
+  std::int64_t CodeOfLookupId(std::uint32_t id) const;
 
   ZBRL::Allocator* m_pAllocator;
   DatabaseTables m_tables;

@@ -274,6 +274,13 @@ std::int64_t CodeAfterP(const UniString& text) {
 
 }  // namespace
 
+std::int64_t CandidateSetStore::CodeOfLookupId(std::uint32_t id) const {
+  const UniString text = ReadLookupString(m_pAllocator, m_tables.cache,
+                                          m_tables.file->View<LookupSlot>(13),
+                                          m_tables.file->View<std::uint8_t>(10), id, kCharsetLatin1);
+  return CodeAfterP(text);
+}
+
 std::uint64_t CandidateSetStore::CollectNumberIds(U32List& out, std::uint32_t n, bool filtered,
                                                   std::uint8_t& truncated,
                                                   std::uint64_t limit) const {
@@ -287,15 +294,11 @@ std::uint64_t CandidateSetStore::CollectNumberIds(U32List& out, std::uint32_t n,
   }
   RangeBuffer<StoredId> ids(m_pAllocator, 1);
   m_tables.ReadIds(entry.idOffset, entry.count, ids);
-  const ArrayView<LookupSlot> slots = m_tables.file->View<LookupSlot>(13);
-  const ByteView characters = m_tables.file->View<std::uint8_t>(10);
   std::uint64_t appended = 0;
   for (std::uint64_t i = 0; i < ids.Count(); ++i) {
     const std::uint32_t id = IdValue(ids[i]);
     if (filtered) {
-      const UniString text =
-          ReadLookupString(m_pAllocator, m_tables.cache, slots, characters, id, kCharsetLatin1);
-      const std::int64_t code = CodeAfterP(text);
+      const std::int64_t code = CodeOfLookupId(id);
       if (code < 0 || code == 32) continue;
     }
     AppendU32(out, id);
@@ -315,13 +318,9 @@ std::uint32_t CandidateSetStore::OrNumberCodes(const UniString& text) const {
   const WordEntryValues entry = ReadWordEntryRecord(m_tables, kPostalCodeIndex, record);
   RangeBuffer<StoredId> ids(m_pAllocator, 1);
   m_tables.ReadIds(entry.idOffset, entry.count, ids);
-  const ArrayView<LookupSlot> slots = m_tables.file->View<LookupSlot>(13);
-  const ByteView characters = m_tables.file->View<std::uint8_t>(10);
   std::uint32_t result = 0;
   for (std::uint64_t i = 0; i < ids.Count(); ++i) {
-    const UniString lookup = ReadLookupString(m_pAllocator, m_tables.cache, slots, characters,
-                                              IdValue(ids[i]), kCharsetLatin1);
-    const std::int64_t code = CodeAfterP(lookup);
+    const std::int64_t code = CodeOfLookupId(IdValue(ids[i]));
     if (code >= 0) result |= static_cast<std::uint32_t>(code);
   }
   return result;
