@@ -34,6 +34,7 @@
 
 #include "processors/CandidateAttributes.h"
 #include "processors/CandidateReference.h"
+#include "processors/CandidateSetStore.h"
 #include "processors/CandidateTextRecord.h"
 #include "processors/CountryProcessorArguments.h"
 #include "processors/ElementMatch.h"
@@ -45,6 +46,7 @@
 #include "processors/ProcessorSnapshot.h"
 #include "processors/ProcessorTokenArray.h"
 #include "processors/ReferenceSettings.h"
+#include "processors/ReferenceIdSearch.h"
 #include "processors/ReferencePairArray.h"
 #include "processors/ReferenceWorkBlock.h"
 #include "processors/SearchTermList.h"
@@ -649,6 +651,29 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_ai32ScriptRouting[2] = {};
   // Set for Macanese addresses read in Latin script only.
   std::uint8_t m_bLatinOnly = 0;
+
+  // --- Keyed lookup of a completed search text ---
+  // Looks the text (cut to 28 characters in place) up in the word index;
+  // a hit becomes the lookup result and its entries are matched. True
+  // tells the caller to try no further variant of the text.
+  bool TryLookupKey(UniString& text);
+  void MatchLookupResultEntries(bool all);
+  bool HasExactStreetCandidate() const;
+  // The entry found: its record number, its four values (offsets of
+  // 0xFFFFFFFC read as 0) and the text looked up.
+  struct LookupResult {
+    explicit LookupResult(ZBRL::Allocator* allocator) : text(allocator) {}
+    std::uint32_t position = 0;
+    std::uint32_t values[4] = {};
+    UniString text;
+  };
+  LookupResult m_lookupResult{m_pAllocator};
+
+  // --- Candidate sets and reference id groups ---
+  // What the word indexes give for the input, and the lookup object of
+  // processing mode 2 and the USA; both live as long as the processor.
+  CandidateSetStore m_candidateSets{m_pAllocator, m_referenceTables};
+  ReferenceIdSearch m_referenceIdSearch{m_pAllocator, m_referenceTables, m_eCountry};
 };
 
 // The derived processors: until their own subsystems land they only set
