@@ -32,6 +32,7 @@
 
 #include <cstdint>
 
+#include "base/GrowableBuffer.h"
 #include "processors/CandidateAttributes.h"
 #include "processors/CandidateReference.h"
 #include "processors/CandidateTextRecord.h"
@@ -477,6 +478,133 @@ class CountryProcessor : public MatchingLibProcessor {
                            const UniString& lookupText);
   void SetNumberSlotMap(const std::int64_t (&map)[8]);
 
+  // ---- Term matching: element matches, links and term scoring ---------------
+  //
+  // How the element values of the current candidate (search terms) are
+  // matched against the word groups of the input (input terms) and the
+  // outcome kept in element matches. Term texts are read by their roles
+  // (processors/TermTextRoles.h); scores are 0 to 1,000,000.
+
+  // Fills `match` from `term` under the thresholds, floors and limits of the
+  // term's element column (ElementScoreTables.h) and writes the final score
+  // back into the term; returns it. Callers classify the match afterwards.
+  std::int32_t FillElementMatch(ElementMatch& match, SearchTerm& term, std::int32_t referenceId);
+  // Fills `match` for an exact match on a reference entry: 999,999 (or the
+  // Canadian locality form), the text normalised for `kind`, the quality
+  // code from the third character of `code`. A code too short for the
+  // character read counts as not matching: quality 11.
+  void FillElementMatchFromCode(ElementMatch& match, std::int64_t kind, const UniString& code,
+                                const UniString& text, std::int32_t referenceId);
+  // The minimum score that matching a term of `kind` at `levelIndex` must
+  // reach; at most 950,000.
+  std::int32_t GetScoreLimit(std::int64_t kind, std::int64_t levelIndex);
+
+  // Appends a new search term of (kind, level index); returns 0.
+  std::uint64_t AddSearchTerm(std::int64_t kind, std::int64_t levelIndex);
+  // Links `term` to the input term (row, column) with `score`; row -1
+  // drops the link (the row field stays) and sets the score.
+  void LinkSearchTermToInputTerm(SearchTerm& term, std::int32_t score, std::int64_t row,
+                                 std::int64_t column);
+  // As above for an element match, which also takes the input term's
+  // candidate set; row -1 leaves row and candidate set as they were.
+  void LinkElementMatchToInputTerm(ElementMatch& match, std::int32_t score, std::int64_t row,
+                                   std::int64_t column);
+  void LinkElementMatchToInput(ElementMatch& match, std::int64_t row, std::int64_t column);
+  // Links the element match (row, levelIndex) to the first input term of
+  // `row` at the term's level whose text equals the term's in one of its
+  // written forms; `descriptorFlag` becomes 1 when the plain text matched an
+  // input term that carries a pre-descriptor. False when none.
+  bool LinkEqualInputTerm(SearchTerm& term, std::int64_t row, std::int64_t levelIndex,
+                          std::uint8_t& descriptorFlag);
+  // Lowers a linked term's score once by 20,000 (not below 0) when a derived
+  // input word overlapping its link disagrees with the term's qualifier.
+  void PenalizeQualifierMismatch(SearchTerm& term);
+  bool IsIdListed(std::uint32_t id) const;
+  // True when the term is linked into its own row at its own level.
+  bool IsLinkedAtOwnLevel(const SearchTerm& term) const;
+
+  // Links `term` to the best input term of `row` that reaches `minimum` and
+  // beats the term's score; `sameLevel` restricts to input terms of the
+  // term's level, its absence to the others.
+  void MatchTermWords(SearchTerm& term, std::int64_t row, std::int32_t minimum, bool sameLevel);
+
+  // Equality tests of a term against one input term.
+  bool IsExactInputTerm(SearchTerm& term, std::int64_t row, std::int64_t column);
+  bool IsSameTermText(const SearchTerm& term, const InputTerm& input) const;
+  bool IsSameBuildingText(const SearchTerm& term, const InputTerm& input) const;
+  // Equal after NormalizeForCompare (dots dropped) and removing all white
+  // space; both copies are changed.
+  static bool AreTextsEqualLoosely(UniString a, UniString b);
+
+  // Re-matching of a weak term on other levels and rows, and the province
+  // matcher of one row.
+  void RematchTermWithLimit(SearchTerm& term);
+  void MatchTermAgainstRow(SearchTerm& term, std::int64_t row, std::int64_t levelIndex,
+                           bool sameLevel);
+
+  // Sets a province term from a composed reference value
+  // "descriptor_name_descriptor_tail"; fewer than four parts: status 206.
+  void SetTermFromReferenceValue(SearchTerm& term, const UniString& value);
+  // The level index of the last locality of the lookup text of `lookupId`
+  // that resembles `text` (upper-cased in place); returns 0.
+  std::int32_t FindLocalityLevelInReference(UniString& text, std::int64_t& levelIndex,
+                                            std::uint32_t lookupId);
+
+  // Compares the postal code of the reference entry `lookupId`, its
+  // alternatives and qualifier with the postal-code words of the input; the
+  // outcome goes to the postal-code element match.
+  void MatchElementAgainstReference(std::uint32_t lookupId);
+  // Matches the localities and provinces that the entry `lookupId` names
+  // against the input; false when it has no text or its text is corrupt.
+  bool MatchSearchTerms(std::uint32_t lookupId, bool firstPassOnly);
+  // The alternative names of a locality lookup text; true when one decided
+  // the level-1 locality.
+  bool MatchAlternativeEntries(StringList& entries, StringList& codes, std::uint32_t lookupId,
+                               std::int64_t kind, std::int64_t levelIndex, bool targeted);
+  // Repeats the matching of one locality or province level against the kept
+  // locality lookup text.
+  void RematchAreaTerm(std::int64_t kind, std::int64_t levelIndex);
+
+  // Hooks of the term matching (countries replace them).
+  // True when the term's length is to lower its scores (Japan).
+  virtual bool WantsLengthPenalty(const SearchTerm& term);
+  // Country change of an exact score.
+  virtual void AdjustExactScore(SearchTerm& term, std::int64_t row, std::int64_t column,
+                                std::int32_t& score);
+  // True when the country linked a sub-building term itself.
+  virtual bool MatchUnitTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
+                             std::int32_t deduction);
+  virtual bool MatchSubBuildingTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
+                                    std::int32_t deduction);
+  // The similarity of two element texts.
+  virtual std::int32_t ScoreElementTexts(std::int64_t kind, std::int64_t code, const UniString& a,
+                                         const UniString& b, std::int32_t flag);
+  // True when the country holds the term equal to the input term.
+  virtual bool IsTermEquivalent(SearchTerm& term, std::int64_t row, std::int64_t column);
+  virtual void NoteQualifierMatch(SearchTerm& term, std::int64_t column, bool equal);
+  // True when the country settled the score of a postal-code input term.
+  virtual bool ScorePostalCodeTerm(InputTerm& input, std::int32_t& score,
+                                   const UniString& qualifier);
+  virtual void MatchPostalCodeQualifier(InputTerm& input, const UniString& qualifier,
+                                        std::uint32_t lookupId);
+  // True when the country set a province term from a reference value itself.
+  virtual bool PresetProvinceTerm(SearchTerm& term, const UniString& value);
+  // Country step at the end of the area matching; called only when
+  // `FinishesAreaMatch` answers true.
+  virtual void FinishAreaMatch();
+  virtual bool FinishesAreaMatch() const;
+  // The first and second descriptor words of a text.
+  virtual void SplitStreetDescriptorWords(UniString& first, UniString& second,
+                                          const UniString& text, std::int64_t kind);
+  // The combined text forms of a term from its text and variant text.
+  virtual void ComposeVariantTexts(SearchTerm& term, const UniString& variant);
+
+  // Read access for the term-matching tests.
+  const ElementMatch& PostalCodeMatch() const { return m_postalCodeMatch; }
+  std::int32_t PostalCodeFlags() const { return m_i32PostalCodeFlags; }
+  const UniString& ReferencePostalCode() const { return m_usReferencePostalCode; }
+  std::int32_t WorkStatus() const { return m_i32WorkStatus; }
+
   // Read access for the tests and the benchmarks.
   const MatchState& CurrentMatchState() const { return m_matchState; }
   const ElementStatusCodes& StatusCodes() const { return m_elementStatusCodes; }
@@ -649,6 +777,116 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_ai32ScriptRouting[2] = {};
   // Set for Macanese addresses read in Latin script only.
   std::uint8_t m_bLatinOnly = 0;
+
+  // ---- Term matching helpers ---------------------------------------------------
+  // The element match (kind, level index) of the match state; null when the
+  // level has no row yet or the kind is not an element kind.
+  ElementMatch* ElementMatchAt(std::int64_t kind, std::int64_t levelIndex);
+  // Creates the match rows up to `levelIndex`; its row, or null for a level
+  // index outside 0 to 5.
+  CandidateMatch* EnsureMatchRows(std::int64_t levelIndex);
+  // The element match that holds the input term (row, column) with an
+  // accepted score; null when none. `kind` and `levelIndex` receive its place.
+  ElementMatch* FindMatchOfInputTerm(std::int64_t row, std::int64_t column, std::int64_t& kind,
+                                     std::int64_t& levelIndex);
+  // Processor-step services of the term matching.
+  // Stand-in: until the processor steps ("Processor steps") score terms,
+  // 1,000,000 when the term's normalised key equals the input term's
+  // normalised key or full text, else the reference scorer's value.
+  std::int32_t ScoreTermAgainstInputTerm(SearchTerm& term, InputTerm& input, MatchFlags& detail);
+  // Stand-in: until the processor steps bring the street matcher, the word
+  // matcher of the other kinds.
+  void MatchStreetTerm(SearchTerm& term, std::int64_t row, std::int32_t minimum, bool sameLevel);
+  // Stand-in: until the processor steps bring the qualifier word comparison,
+  // the score stays.
+  void AdjustScoreByQualifier(std::int32_t& score, const UniString& text,
+                              const UniString& qualifier);
+  // Stand-in: until the processor steps bring the area reset, the locality
+  // and province matches of every row are reset keeping their match kinds.
+  void ResetAreaMatches();
+  // Stand-in: until the element corrections ("Processor element corrections
+  // and result building") choose input terms, the word matcher on `row`.
+  void ChooseInputTermForSearchTerm(SearchTerm& term, std::int64_t row, bool optionA,
+                                    bool optionB);
+  // Stand-in: joined locality levels (China) arrive with the processor steps.
+  void MatchJoinedLocalityLevels(std::int32_t referenceId);
+  // Stand-in: until the processor steps bring it, conclusive when the
+  // level-1 locality match has quality code 13.
+  bool IsLocalityMatchConclusive() const;
+  // Stand-in: the origin settling of the area matches arrives with the
+  // processor steps; nothing changes until then.
+  void SettleAreaMatchOrigins();
+  // Stand-in: until the element corrections bring it, true when an input
+  // term of (kind, level index) holds candidate `candidate`.
+  bool HasCoveringInputTerm(std::int64_t kind, std::int64_t levelIndex, std::uint64_t candidate,
+                            bool exact);
+  // The postal-code and locality lookup texts of a lookup id (empty for id
+  // 0 or a slot without text); false without reference tables.
+  bool ReadPostalCodeText(std::uint32_t lookupId, UniString& text);
+  bool ReadLocalityText(std::uint32_t lookupId, UniString& text);
+
+  // ---- Term matching state ----------------------------------------------------
+  // (On the processor's allocator, which the base class holds.)
+  // Header words of the reference data that the term matching reads: the
+  // setting flags (0x4 moves score limits), the second setting flags (0x1
+  // keeps a level-2+ locality minimum, 0x1 and 0x2 the reference-code
+  // options), the country option word (0x30000 when the header gives
+  // none), the database option word (0x2: library scores lose 50,000;
+  // 0x4 set by a perfect postal code) and the postal-code length.
+  std::uint16_t m_ui16SettingFlags = 0;
+  std::uint16_t m_ui16SecondSettingFlags = 0;
+  std::uint32_t m_ui32CountryOptions = 0x30000;
+  std::uint32_t m_ui32DatabaseOptions = 0;
+  std::uint8_t m_bPostalCodeLength = 0;
+  // The outcome flags that perfect postal codes accumulate, and their twin.
+  std::uint32_t m_ui32OutcomeFlags = 0;
+  std::uint32_t m_ui32OutcomeFlagsTwin = 0;
+  // The postal-code matching: its element match, the qualifier match the
+  // qualifier hook fills, the stored perfect match (index -1: none), the
+  // flags of the last entry and the bytes they set, the reference postal
+  // code, the highest kind seen and the high-quality reference ids.
+  ElementMatch m_postalCodeMatch{m_pAllocator};
+  ElementMatch m_postalQualifierMatch{m_pAllocator};
+  ElementMatch m_perfectPostalCodeMatch{m_pAllocator};
+  std::int32_t m_i32PostalCodeFlags = 0;
+  std::uint8_t m_bPostalFlag1 = 0;
+  std::uint8_t m_bPostalFlag2 = 0;
+  std::uint8_t m_bPostalFlag40 = 0;
+  UniString m_usReferencePostalCode{m_pAllocator};
+  std::int32_t m_i32HighestPostalKind = 0;
+  ZBRL::GrowableBuffer<std::uint32_t> m_highQualityIds{m_pAllocator, 1};
+  // The area matching: the kept locality lookup text, the two locality
+  // keys, the stored best locality match, the highest kinds seen, the
+  // province reference switch, the re-matching and completion switches,
+  // the Japanese street-number byte and the error byte.
+  UniString m_usLocalityLookupText{m_pAllocator};
+  UniString m_usFirstLocalityKey{m_pAllocator};
+  UniString m_usSecondLocalityKey{m_pAllocator};
+  ElementMatch m_bestLocalityMatch{m_pAllocator};
+  std::int32_t m_i32HighestLocalityKind = 0;
+  std::int32_t m_i32HighestProvinceKind = 0;
+  std::uint8_t m_bProvinceReferenceSwitch = 0;
+  std::uint8_t m_bRematching = 0;
+  std::uint8_t m_bCompletionSwitch = 0;
+  std::uint8_t m_bJapaneseStreetNumber = 0;
+  std::uint8_t m_bErrorByte = 0;
+  std::int32_t m_i32CurrentReferenceId = 0;
+  // The work counter: +4 per locality text read.
+  std::uint32_t m_ui32SearchEffort = 0;
+  // Known qualifier words (records whose first field is the word).
+  StringList m_qualifierWords{m_pAllocator};
+  // Stand-in: the weights and preferred group value of the active reference
+  // lookup and the extended-archive switch, filter ids and postal-code hits
+  // of the candidate-set store; the stores ("Candidate records, search
+  // keys": ReferenceIdGroups, CandidateSetStore) replace these members.
+  std::uint64_t m_u64FirstListWeight = 5;
+  std::uint64_t m_u64IdRecordWeight = 20;
+  std::uint64_t m_u64SecondListWeight = 5;
+  std::int64_t m_i64PreferredGroupValue = -1;
+  std::uint64_t m_u64WeightUnit = 4;
+  std::uint8_t m_bExtendedArchive = 0;
+  ZBRL::GrowableBuffer<std::uint32_t> m_filterIds{m_pAllocator, 1};
+  std::uint64_t m_u64PostalCodeHits = 0;
 };
 
 // The derived processors: until their own subsystems land they only set
