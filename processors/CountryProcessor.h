@@ -599,6 +599,19 @@ class CountryProcessor : public MatchingLibProcessor {
   // The combined text forms of a term from its text and variant text.
   virtual void ComposeVariantTexts(SearchTerm& term, const UniString& variant);
 
+  // ---- Search keys ------------------------------------------------------------
+  // Fills the key lists of the reference search from the input terms:
+  // postal-code keys (when the search kinds ask for them), locality keys
+  // and their parts, the city states' own names, province keys, then the
+  // street-side keys.
+  void ComposeSearchKeys();
+  // The postal-code keys of input-term row 7, with zero-padded and (Japan)
+  // extended forms of short codes.
+  void ComposePostalKeys(ProcessorTokenList& list);
+  // The keys of the terms of `row` at `level`.
+  void ComposeRowKeys(ProcessorTokenList& list, std::int64_t row, std::int64_t level);
+  void ComposeLocalityKeys();
+
   // Read access for the term-matching tests.
   const ElementMatch& PostalCodeMatch() const { return m_postalCodeMatch; }
   std::int32_t PostalCodeFlags() const { return m_i32PostalCodeFlags; }
@@ -825,6 +838,12 @@ class CountryProcessor : public MatchingLibProcessor {
   bool ReadPostalCodeText(std::uint32_t lookupId, UniString& text);
   bool ReadLocalityText(std::uint32_t lookupId, UniString& text);
 
+  // The street-side search tokens (and the completion keys of
+  // FASTCOMPLETION).
+  void ComposeStreetSideKeys();
+  // Splits one locality key piece into `keys` and `parts`.
+  void SplitLocalityKey(const UniString& text, ProcessorTokenList& keys, ProcessorTokenList& parts);
+
   // ---- Term matching state ----------------------------------------------------
   // (On the processor's allocator, which the base class holds.)
   // Header words of the reference data that the term matching reads: the
@@ -887,6 +906,22 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bExtendedArchive = 0;
   ZBRL::GrowableBuffer<std::uint32_t> m_filterIds{m_pAllocator, 1};
   std::uint64_t m_u64PostalCodeHits = 0;
+
+  // ---- Search-key lists ----------------------------------------------------------
+  // K0 postal-code keys, K1/K3 level-1 locality keys and parts, K2/K4 the
+  // lower levels', K5 province keys, K6 street-side search tokens, K7
+  // wildcard tokens; the search kinds (0x4 postal-code keys, 0x2 province
+  // keys) and the shortest postal-code length of the reference data.
+  ProcessorTokenList m_tlPostalKeys{m_pAllocator};
+  ProcessorTokenList m_tlLocalityKeys{m_pAllocator};
+  ProcessorTokenList m_tlSubLocalityKeys{m_pAllocator};
+  ProcessorTokenList m_tlLocalityKeyParts{m_pAllocator};
+  ProcessorTokenList m_tlSubLocalityKeyParts{m_pAllocator};
+  ProcessorTokenList m_tlProvinceKeys{m_pAllocator};
+  ProcessorTokenList m_tlSearchTokens{m_pAllocator};
+  ProcessorTokenList m_tlWildcardTokens{m_pAllocator};
+  std::uint16_t m_ui16SearchKinds = 0;
+  std::uint8_t m_bMinPostalCodeLength = 0;
 };
 
 // The derived processors: until their own subsystems land they only set

@@ -159,7 +159,7 @@ void CountryProcessor::FillElementMatchFromCode(ElementMatch& match, std::int64_
       match.m_i32Quality = 12;
       break;
     case u'5':
-      if (m_pResultParameters != nullptr && m_pResultParameters->ElementAbbreviation == 1 &&
+      if (m_pResultParameters != nullptr && m_pResultParameters->ElementAbbreviation == kSwitchOn &&
           (kind == kTermStreet || kind == kTermLocality)) {
         match.m_i32Kind = 6;
         match.m_i32Quality = 13;
