@@ -612,6 +612,46 @@ class CountryProcessor : public MatchingLibProcessor {
   void ComposeRowKeys(ProcessorTokenList& list, std::int64_t row, std::int64_t level);
   void ComposeLocalityKeys();
 
+  // ---- Search-key groups ------------------------------------------------------
+  // A lookup key is a scope key (a postal code's leading characters "#123_",
+  // a locality id "4711_", a marked locality id "4711_" and U+00A7) and a search
+  // word; these choose the words tried under a scope and when to stop.
+  // Kind 0 fills the stores' first group list, any other the second.
+  void AddTermGroup(ProcessorToken& token, const UniString& scopeKey, std::uint32_t scopeId,
+                    std::uint32_t scopeCount, std::int32_t kind, bool& first, bool& found,
+                    bool needLong);
+  void AddScopeGroups(const UniString& scopeKey, std::uint32_t scopeId, std::uint32_t scopeCount,
+                      std::int32_t kind, bool listMode);
+  // As AddScopeGroups, but a list-mode scope key equal to the last one is
+  // not tried again.
+  void AddScopeGroupsOnce(const UniString& scopeKey, std::uint32_t scopeId,
+                          std::uint32_t scopeCount, std::int32_t kind, bool listMode);
+  void AddPostBoxGroup(const UniString& scopeKey, std::uint32_t scopeId, std::uint32_t scopeCount,
+                       std::int32_t kind);
+  void AddPostalCodeScope(const UniString& postalText, std::uint32_t scopeId,
+                          std::uint32_t scopeCount, bool listMode, bool wholeText, bool postBox);
+  void AddInputPostalCodeScope(bool listMode);
+  // A locality id is used once per list mode.
+  void AddLocalityScope(std::uint32_t id, std::uint32_t count, bool listMode);
+  void AddMarkedLocalityScope(std::uint32_t id, std::uint32_t count, bool listMode);
+  // The scope keys of a postal code (two in Great Britain's long key form).
+  void PostalScopeKeys(const UniString& postalText, bool wholeText, StringList& keys) const;
+  // The first 19 characters of a search word followed by "~S".
+  UniString SynonymForm(const UniString& text) const;
+  // Hooks of the key search: a country's own group for a word nothing was
+  // found for (called only when OverridesFallbackGroup answers true), and
+  // term keys a country skips under a scope.
+  virtual bool AddCountryFallbackGroup(ProcessorToken& token, const UniString& scopeKey,
+                                       std::uint32_t scopeId, std::uint32_t scopeCount,
+                                       bool alternate);
+  virtual bool OverridesFallbackGroup() const;
+  virtual bool SkipScopeKey(const ProcessorToken& key, const UniString& scopeKey);
+  // Looks the word of `token` up under `scopeKey` and appends the group
+  // found to list `listKind` (1 or 2); true when found.
+  virtual bool AddKeyGroup(const ProcessorToken& token, const UniString& scopeKey,
+                           std::uint32_t scopeId, std::uint32_t scopeCount, std::int32_t listKind,
+                           bool japan, bool needLong, bool alternate);
+
   // Read access for the term-matching tests.
   const ElementMatch& PostalCodeMatch() const { return m_postalCodeMatch; }
   std::int32_t PostalCodeFlags() const { return m_i32PostalCodeFlags; }
@@ -844,6 +884,22 @@ class CountryProcessor : public MatchingLibProcessor {
   // Splits one locality key piece into `keys` and `parts`.
   void SplitLocalityKey(const UniString& text, ProcessorTokenList& keys, ProcessorTokenList& parts);
 
+  // Search-key group helpers.
+  bool TryTokenText(ProcessorToken& token, const UniString& text, const UniString& scopeKey,
+                    std::uint32_t scopeId, std::uint32_t scopeCount, std::int32_t listKind,
+                    bool needLong, bool alternate);
+  void AddLocalityScopeOf(std::uint32_t id, std::uint32_t count, bool listMode, bool marked);
+  std::uint64_t LastGroupIdCount(std::int32_t listKind) const;
+  std::uint64_t KindTwoTotal() const;
+  bool MarkScopeIdUsed(std::uint32_t id, bool listMode, bool marked);
+  void AddCompletionScopeVariants(const UniString& scopeKey, std::uint32_t scopeId,
+                                  std::uint32_t scopeCount);
+  void AddCompletionScope(const UniString& scopeKey, std::uint32_t scopeId,
+                          std::uint32_t scopeCount, std::int32_t kind);
+  bool CanImproveResults() const;
+  bool HasConfidentCandidate(std::int32_t level) const;
+  bool IsDeliveryServiceOnly() const;
+
   // ---- Term matching state ----------------------------------------------------
   // (On the processor's allocator, which the base class holds.)
   // Header words of the reference data that the term matching reads: the
@@ -922,6 +978,34 @@ class CountryProcessor : public MatchingLibProcessor {
   ProcessorTokenList m_tlWildcardTokens{m_pAllocator};
   std::uint16_t m_ui16SearchKinds = 0;
   std::uint8_t m_bMinPostalCodeLength = 0;
+  // The term keys (looked up without a scope list) and the input-term row
+  // each came from (0: switched off).
+  ProcessorTokenList m_tlTermKeys{m_pAllocator};
+  ZBRL::GrowableBuffer<std::uint64_t> m_termKeyRows{m_pAllocator, 1};
+  // The key search's switches: halved limits, synonym forms first, the
+  // postal key form, the last list-mode scope key, the used input
+  // positions, a strong key found, no early stop, locality complete, left
+  // side keys only, keep the early stop, skip the improvement check; the
+  // best result score and the reference indexes of the current state's
+  // locality and postal-code matches.
+  std::uint8_t m_bHalveLimits = 0;
+  std::uint8_t m_bRetryStore = 0;
+  std::uint16_t m_ui16PostalKeyForm = 0;
+  UniString m_usLastScopeKey{m_pAllocator};
+  ZBRL::BitSet m_usedTokenMask{m_pAllocator, 128, 128, 1};
+  std::uint8_t m_bSearchComplete = 0;
+  std::uint8_t m_bNoEarlyStop = 0;
+  std::uint8_t m_bLocalityComplete = 0;
+  std::uint8_t m_bLeftSideOnly = 0;
+  std::uint8_t m_bKeepEarlyStop = 0;
+  std::uint8_t m_bSkipImproveCheck = 0;
+  std::int32_t m_i32BestResultScore = 0;
+  std::int32_t m_i32CurrentLocalityIndex = -1;
+  std::int32_t m_i32CurrentPostalIndex = -1;
+  // Stand-in: the candidate-set store's alternate-keys flag and used scope
+  // ids ("Candidate records, search keys": the stores) replace these.
+  std::uint8_t m_bAlternateKeys = 0;
+  ZBRL::GrowableBuffer<std::uint64_t> m_usedScopeIds{m_pAllocator, 1};
 };
 
 // The derived processors: until their own subsystems land they only set
