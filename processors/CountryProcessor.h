@@ -61,6 +61,12 @@ namespace QV {
 // an empty alternative with boundaries gives false.
 bool HasEqualAlternativeWordCounts(const UniString& pattern);
 
+// The characters "0" to "9", U+2160 to U+217F and U+FF10 to U+FF19 of a text.
+std::int32_t CountDigitCharacters(const UniString& text);
+// True when every character carries the digit class (a code point above
+// U+FFFF is none); true for the empty text.
+bool IsAllDigits(const UniString& text);
+
 class CountryProcessor : public MatchingLibProcessor {
  public:
   explicit CountryProcessor(const CountryProcessorArguments& arguments);
@@ -652,6 +658,24 @@ class CountryProcessor : public MatchingLibProcessor {
                            std::uint32_t scopeId, std::uint32_t scopeCount, std::int32_t listKind,
                            bool japan, bool needLong, bool alternate);
 
+  // ---- Term scoring parts -------------------------------------------------------
+  // 1,000,000 for the same text; for equal alternate names 995,000 less
+  // 5,000 per character the two normalised keys differ in; else 0.
+  std::int32_t ScoreSameTermTexts(const SearchTerm& term, const InputTerm& input) const;
+  // The penalty (to be subtracted) for differing digit and letter counts
+  // and house numbers of the two terms.
+  std::int32_t ComputeTermPenalty(const SearchTerm& term, const InputTerm& input) const;
+  // A key-path score less its penalty: 1,000,000 stays, a score not above
+  // the penalty gives 0, from 980,000 on (or match class 15) only half the
+  // penalty counts.
+  static std::int32_t ApplyTermPenalty(std::int32_t score, std::int32_t penalty,
+                                       std::int32_t matchClass);
+  // Blends a score e with a plain string similarity d of the two terms.
+  void BlendTextSimilarity(std::int32_t& score, SearchTerm& term, const InputTerm& input);
+  static std::int32_t BlendScores(std::int32_t e, std::int32_t d);
+  // Raises `score` when the letters are the initials of the words.
+  void ScoreInitials(std::int32_t& score, const UniString& words, const UniString& letters) const;
+
   // Read access for the term-matching tests.
   const ElementMatch& PostalCodeMatch() const { return m_postalCodeMatch; }
   std::int32_t PostalCodeFlags() const { return m_i32PostalCodeFlags; }
@@ -1002,6 +1026,11 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_i32BestResultScore = 0;
   std::int32_t m_i32CurrentLocalityIndex = -1;
   std::int32_t m_i32CurrentPostalIndex = -1;
+  // The scoring options of the processor: the penalty mode (2 doubles
+  // penalties), the missing-number option and the Canadian option.
+  std::int32_t m_i32PenaltyMode = 0;
+  std::uint8_t m_bMissingNumberOption = 0;
+  std::uint8_t m_bCanadianOption = 0;
   // Stand-in: the candidate-set store's alternate-keys flag and used scope
   // ids ("Candidate records, search keys": the stores) replace these.
   std::uint8_t m_bAlternateKeys = 0;

@@ -14,6 +14,9 @@
 //   variant text     extra text 2 (a province's short form, for instance)
 //   tail text        extra text 3 (the fourth part of a composed value)
 //   attached text    extra text 4 (a number an input term carries apart)
+//   alternate name   the second name variant (the alternative key of the
+//                    name patterns)
+//   native key       the alternative composed key
 //   element slot     an input term's level (level index + 1)
 //   derived flag     an input term's flag 1 (made from a search term)
 //   first-equal column  an input term's representative index
@@ -54,6 +57,9 @@ inline UniString& TailText(TermBase& t) { return t.m_usExtraText3; }
 inline const UniString& TailText(const TermBase& t) { return t.m_usExtraText3; }
 inline UniString& AttachedText(TermBase& t) { return t.m_usExtraText4; }
 inline const UniString& AttachedText(const TermBase& t) { return t.m_usExtraText4; }
+
+inline const UniString& AlternateName(const TermBase& t) { return t.m_usNameVariant2; }
+inline const UniString& NativeKey(const TermBase& t) { return t.m_usAltKey; }
 
 inline std::int64_t ElementSlot(const InputTerm& t) { return t.m_i64Level; }
 inline bool IsDerived(const InputTerm& t) { return t.m_abFlags[1] != 0; }
