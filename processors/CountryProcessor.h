@@ -66,6 +66,8 @@ std::int32_t CountDigitCharacters(const UniString& text);
 // True when every character carries the digit class (a code point above
 // U+FFFF is none); true for the empty text.
 bool IsAllDigits(const UniString& text);
+// value := value - amount when amount is below value, else 0; the new value.
+std::int32_t SubtractClampedAtZero(std::int32_t& value, std::int32_t amount);
 
 class CountryProcessor : public MatchingLibProcessor {
  public:
@@ -676,8 +678,18 @@ class CountryProcessor : public MatchingLibProcessor {
   // Raises `score` when the letters are the initials of the words.
   void ScoreInitials(std::int32_t& score, const UniString& words, const UniString& letters) const;
 
+  // ---- Single-term repairs -----------------------------------------------------
+  // Scores the search term (kind, sub-kind) afresh against the input and
+  // refills its element match; a term that scores lower than before loses
+  // its full text.
+  SearchTerm& RematchSearchTerm(std::int64_t kind, std::int64_t subKind);
+  // Re-scores the organisation term of a match whose postal code is perfect.
+  void RematchOrganizationTerm();
+  // True for "POBOX", "PO BOX", "P O BOX", "P.O. BOX" and "P.O.BOX".
+  static bool IsPostOfficeBoxText(const UniString& text);
+
   // Read access for the term-matching tests.
-  const ElementMatch& PostalCodeMatch() const { return m_postalCodeMatch; }
+  const ElementMatch& PostalCodeMatch() const { return m_matchState.m_emPostalCode; }
   std::int32_t PostalCodeFlags() const { return m_i32PostalCodeFlags; }
   const UniString& ReferencePostalCode() const { return m_usReferencePostalCode; }
   std::int32_t WorkStatus() const { return m_i32WorkStatus; }
@@ -940,11 +952,11 @@ class CountryProcessor : public MatchingLibProcessor {
   // The outcome flags that perfect postal codes accumulate, and their twin.
   std::uint32_t m_ui32OutcomeFlags = 0;
   std::uint32_t m_ui32OutcomeFlagsTwin = 0;
-  // The postal-code matching: its element match, the qualifier match the
-  // qualifier hook fills, the stored perfect match (index -1: none), the
-  // flags of the last entry and the bytes they set, the reference postal
-  // code, the highest kind seen and the high-quality reference ids.
-  ElementMatch m_postalCodeMatch{m_pAllocator};
+  // The postal-code matching (its element match is the match state's): the
+  // qualifier match the qualifier hook fills, the stored perfect match
+  // (index -1: none), the flags of the last entry and the bytes they set,
+  // the reference postal code, the highest kind seen and the high-quality
+  // reference ids.
   ElementMatch m_postalQualifierMatch{m_pAllocator};
   ElementMatch m_perfectPostalCodeMatch{m_pAllocator};
   std::int32_t m_i32PostalCodeFlags = 0;

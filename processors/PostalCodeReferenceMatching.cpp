@@ -44,7 +44,7 @@ void CountryProcessor::MatchElementAgainstReference(std::uint32_t lookupId) {
   if (lookupId == 0) return;
   UniString text(m_pAllocator);
   if (!ReadPostalCodeText(lookupId, text) || text.IsEmpty()) return;
-  ElementMatch& match = m_postalCodeMatch;
+  ElementMatch& match = m_matchState.m_emPostalCode;
   const std::int32_t keptKind = match.m_i32Kind;
   match.Reset(false);
   match.m_i32Kind = keptKind;

@@ -155,7 +155,7 @@ void CountryProcessor::AddScopeGroups(const UniString& scopeKey, std::uint32_t s
   if (m_bLeftSideOnly == 0) {
     const ElementMatch* locality = m_matchState.MatchAt(0, kTermLocality);
     const bool localityHeld = locality != nullptr && locality->m_i32Index == m_i32CurrentLocalityIndex;
-    const bool postalHeld = m_postalCodeMatch.m_i32Index == m_i32CurrentPostalIndex &&
+    const bool postalHeld = m_matchState.m_emPostalCode.m_i32Index == m_i32CurrentPostalIndex &&
                             scopeKey.StartsWithAscii("#");
     if (!localityHeld && !postalHeld && m_bSearchComplete != 0) return;
   }
@@ -269,7 +269,7 @@ void CountryProcessor::AddInputPostalCodeScope(bool listMode) {
   const InputTermRow& postal = m_inputTermRows[kLookupTermRow];
   if (postal.Count() == 0) return;
   const UniString text(m_pAllocator, TermText(postal[0]));
-  if (listMode && m_postalCodeMatch.m_i32Index == -1 &&
+  if (listMode && m_matchState.m_emPostalCode.m_i32Index == -1 &&
       m_inputTermRows[kTermDeliveryService].Count() != 0) {
     AddPostalCodeScope(text, 0, 0, true, false, true);
   }

@@ -73,6 +73,22 @@ class TermProbe : public CountryProcessor {
   }
 };
 
+// The processor with its two similarity scorers replaced by fixed values.
+class ScoringProbe : public TermProbe {
+ public:
+  using TermProbe::TermProbe;
+  std::int32_t ScoreTermAgainstReference(SearchTerm&, InputTerm&, std::int64_t,
+                                         TermScoreRecord&) override {
+    return referenceScore;
+  }
+  std::int32_t ScoreElementTexts(std::int64_t, std::int64_t, const UniString&, const UniString&,
+                                 std::int32_t) override {
+    return elementScore;
+  }
+  std::int32_t referenceScore = 0;
+  std::int32_t elementScore = 0;
+};
+
 }  // namespace QV::ProcessorTesting
 
 #endif  // QV_TESTS_PROCESSORS_TERMMATCHINGTESTSUPPORT_H

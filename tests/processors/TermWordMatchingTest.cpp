@@ -10,25 +10,9 @@ namespace QV {
 namespace {
 
 using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::ScoringProbe;
 using ProcessorTesting::TermProbe;
 using ProcessorTesting::Text;
-
-// The processor with its two similarity scorers replaced by fixed values,
-// and the calls of the word matcher recorded.
-class ScoringProbe : public TermProbe {
- public:
-  using TermProbe::TermProbe;
-  std::int32_t ScoreTermAgainstReference(SearchTerm&, InputTerm&, std::int64_t,
-                                         TermScoreRecord&) override {
-    return referenceScore;
-  }
-  std::int32_t ScoreElementTexts(std::int64_t, std::int64_t, const UniString&, const UniString&,
-                                 std::int32_t) override {
-    return elementScore;
-  }
-  std::int32_t referenceScore = 0;
-  std::int32_t elementScore = 0;
-};
 
 class TermWordMatchingTest : public CountryProcessorFixture {};
 
