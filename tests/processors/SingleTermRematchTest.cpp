@@ -41,7 +41,9 @@ TEST_F(SingleTermRematchTest, OrganizationTermOfAPerfectPostalCode) {
     std::int32_t scored, expected;
     bool perfectPostalCode;
   };
-  const Case cases[] = {{500000, 800000, true}, {450000, 450000, true}, {500000, 0, false}};
+  // 450,000 is not raised; the filling then lifts it to the organisation
+  // threshold, unlinked.
+  const Case cases[] = {{500000, 800000, true}, {450000, 650000, true}, {500000, 0, false}};
   for (const Case& c : cases) {
     ScoringProbe p(Arguments(Country::kDEU, kProcessBatch));
     p.referenceScore = c.scored;
