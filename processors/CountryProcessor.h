@@ -692,7 +692,6 @@ class CountryProcessor : public MatchingLibProcessor {
   const ElementMatch& PostalCodeMatch() const { return m_matchState.m_emPostalCode; }
   std::int32_t PostalCodeFlags() const { return m_i32PostalCodeFlags; }
   const UniString& ReferencePostalCode() const { return m_usReferencePostalCode; }
-  std::int32_t WorkStatus() const { return m_i32WorkStatus; }
 
   // Read access for the tests and the benchmarks.
   const MatchState& CurrentMatchState() const { return m_matchState; }

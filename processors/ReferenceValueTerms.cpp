@@ -31,7 +31,8 @@ void CountryProcessor::SetTermFromReferenceValue(SearchTerm& term, const UniStri
                                PreDescriptor(term), term.m_i64Kind);
   }
   TermText(term).AssignOrClear(name);
-  m_elementNormalizer.NormalizeField(NormalizedText(term), TermText(term),
+  UniString normalised(m_pAllocator, name);  // the normaliser works on its input
+  m_elementNormalizer.NormalizeField(NormalizedText(term), normalised,
                                      static_cast<std::int32_t>(term.m_i64Kind));
   if (!after.IsEmpty()) {
     PreDescriptor(term).Assign(after);

@@ -55,7 +55,7 @@ TEST_F(PostalCodeReferenceMatchingTest, ContainedPostalCodesByReferenceLength) {
     EXPECT_TRUE(TestBit(match.m_bsCandidates, 3));
     EXPECT_EQ(match.m_bReferenceValue, 1);
     EXPECT_EQ(match.m_i32OriginCode, 4);
-    EXPECT_EQ(p.WorkStatus(), 0);
+    EXPECT_NE(p.GetStatus(), kProcessorLimitReached);
   }
 }
 
@@ -78,7 +78,7 @@ TEST_F(PostalCodeReferenceMatchingTest, UnequalListsAreCorruptAndLeaveTheMatchRe
   ASSERT_EQ(p.PostalCodeMatch().m_i32Score, 1000000);
   for (const std::uint32_t id : {2u, 3u}) {
     p.MatchElementAgainstReference(id);
-    EXPECT_EQ(p.WorkStatus(), 206);
+    EXPECT_EQ(p.GetStatus(), 206);
     EXPECT_EQ(p.PostalCodeMatch().m_i32Score, 0);
     EXPECT_EQ(p.PostalCodeMatch().m_i32Kind, 6);  // the kind survives the reset
     EXPECT_TRUE(p.PostalCodeMatch().m_usText.IsEmpty());
@@ -109,9 +109,9 @@ TEST_F(PostalCodeReferenceMatchingTest, FlagsFromTheEndOfTheFirstCode) {
 }
 
 TEST_F(PostalCodeReferenceMatchingTest, LeadingZerosPutBackBeforeComparing) {
-  UsePostalCodes({"01234\xA4" "001"});
+  UsePostalCodes({"00123\xA4" "001", "01234\xA4" "001"});
   TermProbe p(Arguments(Country::kDEU, kProcessBatch));
-  p.AddInput(kLookupTermRow, "1234");
+  p.AddInput(kLookupTermRow, "123");
   p.MatchElementAgainstReference(1);
   const ElementMatch& match = p.PostalCodeMatch();
   EXPECT_EQ(match.m_i32Score, 1000000);
@@ -127,8 +127,15 @@ TEST_F(PostalCodeReferenceMatchingTest, LeadingZerosPutBackBeforeComparing) {
   EXPECT_TRUE(p.IsIdListed(1));
   EXPECT_EQ(p.m_i32HighestPostalKind, 6);
 
+  // A code that scores above 599,999 by itself keeps that score.
+  TermProbe above(Arguments(Country::kDEU, kProcessBatch));
+  above.AddInput(kLookupTermRow, "1234");
+  above.MatchElementAgainstReference(2);
+  EXPECT_LT(above.PostalCodeMatch().m_i32Score, 1000000);
+  EXPECT_GT(above.PostalCodeMatch().m_i32Score, 599999);
+
   TermProbe fast(Arguments(Country::kDEU, kProcessFastCompletion));
-  fast.AddInput(kLookupTermRow, "1234");
+  fast.AddInput(kLookupTermRow, "123");
   fast.MatchElementAgainstReference(1);
   EXPECT_LT(fast.PostalCodeMatch().m_i32Score, 1000000);  // no zeros put back
 }

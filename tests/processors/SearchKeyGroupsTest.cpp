@@ -124,8 +124,10 @@ TEST_F(SearchKeyGroupsTest, WordsLeftOut) {
   p.m_bHalveLimits = 1;
   p.AddTermGroup(*p.m_tlSearchTokens[1], Text("#101_"), 0, 0, 0, first, found, false);
   EXPECT_TRUE(p.tried.empty());
+  p.m_bHalveLimits = 0;
   p.m_bAlternateKeys = 1;
   p.AddTermGroup(*p.m_tlSearchTokens[0], Text("#101_"), 0, 0, 0, first, found, false);
+  ASSERT_FALSE(p.tried.empty());
   EXPECT_EQ(p.tried.back(), "#101_|WEG+alt");
 }
 

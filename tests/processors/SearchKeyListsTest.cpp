@@ -54,8 +54,10 @@ TEST_F(SearchKeyListsTest, PostalCodeKeys) {
        {"12", "120", "121", "122", "123", "124", "125", "126", "127", "128", "129", "012"}},
       {Country::kJPN, kProcessBatch, 2, 7, {"12"}, {"12"}},
       {Country::kARG, kProcessBatch, 8, 8, {"00001234"}, {"00001234", "1234"}},
-      {Country::kARG, kProcessBatch, 8, 8, {"0012345"}, {"0012345"}},  // five remain
-      {Country::kDEU, kProcessBatch, 5, 5, {"1234", "99"}, {"1234", "01234", "99"}},
+      // Five remain after the zeros: no extra key (padded as any other).
+      {Country::kARG, kProcessBatch, 8, 8, {"0012345"}, {"0012345", "00012345"}},
+      // Several terms: every short key is padded, whatever its length.
+      {Country::kDEU, kProcessBatch, 5, 5, {"1234", "99"}, {"1234", "01234", "99", "00099"}},
   };
   for (const Case& c : cases) {
     KeyProbe p(Arguments(c.country, c.mode));

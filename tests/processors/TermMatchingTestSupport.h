@@ -68,7 +68,9 @@ class TermProbe : public CountryProcessor {
     NormalizedText(t) = Text(text);
     NormalizedKey(t) = Text(text);
   }
+  // The element match (kind, level); the postal code's is the state's own.
   ElementMatch& Match(std::int64_t kind, std::int64_t level) {
+    if (kind == kTermPostalCode) return m_matchState.m_emPostalCode;
     return EnsureMatchRows(level)->m_aMatches[kind];
   }
 };
