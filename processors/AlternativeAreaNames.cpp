@@ -37,13 +37,6 @@ std::int64_t AlternativeCodeValue(const UniString& code) {
   return static_cast<std::int64_t>(CodeChar(code, 3)) - u'0';
 }
 
-UniString DotsAsBlanks(const UniString& text) {
-  UniString out(text.GetAllocator(), text);
-  out.ReplaceCodePoint(u'.', u' ');
-  CollapseBlanks(out);
-  out.TrimIfSpaced();
-  return out;
-}
 
 }  // namespace
 

@@ -18,14 +18,6 @@ InputTerm* InputTermAt(InputTermRow (&rows)[kInputTermRowCount], std::int64_t ro
   return &terms[static_cast<std::uint64_t>(column)];
 }
 
-// Every '.' a blank, blank runs collapsed, the ends trimmed.
-UniString DotFree(const UniString& text) {
-  UniString out(text.GetAllocator(), text);
-  out.ReplaceCodePoint(u'.', u' ');
-  CollapseBlanks(out);
-  out.TrimIfSpaced();
-  return out;
-}
 
 }  // namespace
 
@@ -93,9 +85,9 @@ bool CountryProcessor::LinkEqualInputTerm(SearchTerm& term, std::int64_t row,
       }
       if (!pass && (NormalizedKey(input).FindChar(u'.', 0) >= 0 ||
                     NormalizedKey(term).FindChar(u'.', 0) >= 0)) {
-        const UniString a = DotFree(NormalizedKey(input));
-        const UniString b = DotFree(NormalizedKey(term));
-        const UniString c = DotFree(FullText(input));
+        const UniString a = DotsAsBlanks(NormalizedKey(input));
+        const UniString b = DotsAsBlanks(NormalizedKey(term));
+        const UniString c = DotsAsBlanks(FullText(input));
         pass = SameUnits(NormalizedKey(term), a) || SameUnits(a, b) ||
                SameUnits(NormalizedKey(term), c) || SameUnits(FullText(term), c) ||
                SameUnits(b, c);

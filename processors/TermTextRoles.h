@@ -61,6 +61,16 @@ inline const UniString& AttachedText(const TermBase& t) { return t.m_usExtraText
 inline const UniString& AlternateName(const TermBase& t) { return t.m_usNameVariant2; }
 inline const UniString& NativeKey(const TermBase& t) { return t.m_usAltKey; }
 
+// `text` with every '.' a blank, blank runs collapsed and the ends trimmed
+// ("ST.JOHN" and "ST. JOHN" both give "ST JOHN").
+inline UniString DotsAsBlanks(const UniString& text) {
+  UniString out(text.GetAllocator(), text);
+  out.ReplaceCodePoint(u'.', u' ');
+  CollapseBlanks(out);
+  out.TrimIfSpaced();
+  return out;
+}
+
 inline std::int64_t ElementSlot(const InputTerm& t) { return t.m_i64Level; }
 inline bool IsDerived(const InputTerm& t) { return t.m_abFlags[1] != 0; }
 inline std::int64_t FirstEqualColumn(const InputTerm& t) { return t.m_i64RepresentativeIndex; }
