@@ -133,6 +133,28 @@ TEST_F(TermWordMatchingTest, LooserPassAndTheEmiratesVillaRule) {
   }
 }
 
+TEST_F(TermWordMatchingTest, BritishSlashNumbersNeedTheSameNumberBeforeTheSlash) {
+  struct Case {
+    const char* key;
+    const char* input;
+    bool linked;
+  };
+  const Case cases[] = {
+      {"12/3", "12/4", true},
+      {"12/3", "13/4", false},       // another number before the slash
+      {"FLAT 12/3", "12/4", false},  // the key does not begin with a digit
+      {"12/3", "12", true},          // no slash in the input: scored as usual
+  };
+  for (const Case& c : cases) {
+    ScoringProbe p(Arguments(Country::kGBR, kProcessBatch));
+    p.referenceScore = 900000;
+    p.AddInput(kTermBuilding, c.input, 1);
+    SearchTerm& term = p.Term(kTermBuilding, 0, c.key);
+    p.MatchTermWords(term, kTermBuilding, 700000, true);
+    EXPECT_EQ(term.IsLinked(), c.linked) << c.key << " / " << c.input;
+  }
+}
+
 TEST_F(TermWordMatchingTest, RestrictionToTheCurrentCandidate) {
   TermProbe p(Arguments(Country::kDEU, kProcessBatch));
   p.AddInput(kTermStreet, "HAUPTSTR", 1, {1});
