@@ -30,10 +30,13 @@ struct CandidateMatch {
 
   void Assign(const CandidateMatch& source) {
     for (int g = 0; g < kGroups; ++g) m_aMatches[g].Assign(source.m_aMatches[g]);
+    m_bProvinceFromLocality = source.m_bProvinceFromLocality;
   }
 
   ZBRL::Allocator* m_pAllocator;
   ElementMatch m_aMatches[kGroups];
+  // Set when the province of this level was matched on a locality word.
+  std::uint8_t m_bProvinceFromLocality = 0;
 };
 
 }  // namespace QV

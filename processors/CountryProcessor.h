@@ -32,6 +32,7 @@
 
 #include <cstdint>
 
+#include "base/GrowableBuffer.h"
 #include "processors/CandidateAttributes.h"
 #include "processors/CandidateReference.h"
 #include "processors/CandidateSetStore.h"
@@ -61,6 +62,14 @@ namespace QV {
 // alternative) has as many word boundaries (blanks and '~') as the first;
 // an empty alternative with boundaries gives false.
 bool HasEqualAlternativeWordCounts(const UniString& pattern);
+
+// The characters "0" to "9", U+2160 to U+217F and U+FF10 to U+FF19 of a text.
+std::int32_t CountDigitCharacters(const UniString& text);
+// True when every character carries the digit class (a code point above
+// U+FFFF is none); true for the empty text.
+bool IsAllDigits(const UniString& text);
+// value := value - amount when amount is below value, else 0; the new value.
+std::int32_t SubtractClampedAtZero(std::int32_t& value, std::int32_t amount);
 
 class CountryProcessor : public MatchingLibProcessor {
  public:
@@ -479,6 +488,213 @@ class CountryProcessor : public MatchingLibProcessor {
                            const UniString& lookupText);
   void SetNumberSlotMap(const std::int64_t (&map)[8]);
 
+  // ---- Term matching: element matches, links and term scoring ---------------
+  //
+  // How the element values of the current candidate (search terms) are
+  // matched against the word groups of the input (input terms) and the
+  // outcome kept in element matches. Term texts are read by their roles
+  // (processors/TermTextRoles.h); scores are 0 to 1,000,000.
+
+  // Fills `match` from `term` under the thresholds, floors and limits of the
+  // term's element column (ElementScoreTables.h) and writes the final score
+  // back into the term; returns it. Callers classify the match afterwards.
+  std::int32_t FillElementMatch(ElementMatch& match, SearchTerm& term, std::int32_t referenceId);
+  // Fills `match` for an exact match on a reference entry: 999,999 (or the
+  // Canadian locality form), the text normalised for `kind`, the quality
+  // code from the third character of `code`. A code too short for the
+  // character read counts as not matching: quality 11.
+  void FillElementMatchFromCode(ElementMatch& match, std::int64_t kind, const UniString& code,
+                                const UniString& text, std::int32_t referenceId);
+  // The minimum score that matching a term of `kind` at `levelIndex` must
+  // reach; at most 950,000.
+  std::int32_t GetScoreLimit(std::int64_t kind, std::int64_t levelIndex);
+
+  // Appends a new search term of (kind, level index); returns 0.
+  std::uint64_t AddSearchTerm(std::int64_t kind, std::int64_t levelIndex);
+  // Links `term` to the input term (row, column) with `score`; row -1
+  // drops the link (the row field stays) and sets the score.
+  void LinkSearchTermToInputTerm(SearchTerm& term, std::int32_t score, std::int64_t row,
+                                 std::int64_t column);
+  // As above for an element match, which also takes the input term's
+  // candidate set; row -1 leaves row and candidate set as they were.
+  void LinkElementMatchToInputTerm(ElementMatch& match, std::int32_t score, std::int64_t row,
+                                   std::int64_t column);
+  void LinkElementMatchToInput(ElementMatch& match, std::int64_t row, std::int64_t column);
+  // Links the element match (row, levelIndex) to the first input term of
+  // `row` at the term's level whose text equals the term's in one of its
+  // written forms; `descriptorFlag` becomes 1 when the plain text matched an
+  // input term that carries a pre-descriptor. False when none.
+  bool LinkEqualInputTerm(SearchTerm& term, std::int64_t row, std::int64_t levelIndex,
+                          std::uint8_t& descriptorFlag);
+  // Lowers a linked term's score once by 20,000 (not below 0) when a derived
+  // input word overlapping its link disagrees with the term's qualifier.
+  void PenalizeQualifierMismatch(SearchTerm& term);
+  bool IsIdListed(std::uint32_t id) const;
+  // True when the term is linked into its own row at its own level.
+  bool IsLinkedAtOwnLevel(const SearchTerm& term) const;
+
+  // Links `term` to the best input term of `row` that reaches `minimum` and
+  // beats the term's score; `sameLevel` restricts to input terms of the
+  // term's level, its absence to the others.
+  void MatchTermWords(SearchTerm& term, std::int64_t row, std::int32_t minimum, bool sameLevel);
+
+  // Equality tests of a term against one input term.
+  bool IsExactInputTerm(SearchTerm& term, std::int64_t row, std::int64_t column);
+  bool IsSameTermText(const SearchTerm& term, const InputTerm& input) const;
+  bool IsSameBuildingText(const SearchTerm& term, const InputTerm& input) const;
+  // Equal after NormalizeForCompare (dots dropped) and removing all white
+  // space; both copies are changed.
+  static bool AreTextsEqualLoosely(UniString a, UniString b);
+
+  // Re-matching of a weak term on other levels and rows, and the province
+  // matcher of one row.
+  void RematchTermWithLimit(SearchTerm& term);
+  void MatchTermAgainstRow(SearchTerm& term, std::int64_t row, std::int64_t levelIndex,
+                           bool sameLevel);
+
+  // Sets a province term from a composed reference value
+  // "descriptor_name_descriptor_tail"; fewer than four parts: status 206.
+  void SetTermFromReferenceValue(SearchTerm& term, const UniString& value);
+  // The level index of the last locality of the lookup text of `lookupId`
+  // that resembles `text` (upper-cased in place); returns 0.
+  std::int32_t FindLocalityLevelInReference(UniString& text, std::int64_t& levelIndex,
+                                            std::uint32_t lookupId);
+
+  // Compares the postal code of the reference entry `lookupId`, its
+  // alternatives and qualifier with the postal-code words of the input; the
+  // outcome goes to the postal-code element match.
+  void MatchElementAgainstReference(std::uint32_t lookupId);
+  // Matches the localities and provinces that the entry `lookupId` names
+  // against the input; false when it has no text or its text is corrupt.
+  bool MatchSearchTerms(std::uint32_t lookupId, bool firstPassOnly);
+  // The alternative names of a locality lookup text; true when one decided
+  // the level-1 locality.
+  bool MatchAlternativeEntries(StringList& entries, StringList& codes, std::uint32_t lookupId,
+                               std::int64_t kind, std::int64_t levelIndex, bool targeted);
+  // Repeats the matching of one locality or province level against the kept
+  // locality lookup text.
+  void RematchAreaTerm(std::int64_t kind, std::int64_t levelIndex);
+
+  // Hooks of the term matching (countries replace them).
+  // True when the term's length is to lower its scores (Japan).
+  virtual bool WantsLengthPenalty(const SearchTerm& term);
+  // Country change of an exact score.
+  virtual void AdjustExactScore(SearchTerm& term, std::int64_t row, std::int64_t column,
+                                std::int32_t& score);
+  // True when the country linked a sub-building term itself.
+  virtual bool MatchUnitTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
+                             std::int32_t deduction);
+  virtual bool MatchSubBuildingTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
+                                    std::int32_t deduction);
+  // The similarity of two element texts.
+  virtual std::int32_t ScoreElementTexts(std::int64_t kind, std::int64_t code, const UniString& a,
+                                         const UniString& b, std::int32_t flag);
+  // True when the country holds the term equal to the input term.
+  virtual bool IsTermEquivalent(SearchTerm& term, std::int64_t row, std::int64_t column);
+  virtual void NoteQualifierMatch(SearchTerm& term, std::int64_t column, bool equal);
+  // True when the country settled the score of a postal-code input term.
+  virtual bool ScorePostalCodeTerm(InputTerm& input, std::int32_t& score,
+                                   const UniString& qualifier);
+  virtual void MatchPostalCodeQualifier(InputTerm& input, const UniString& qualifier,
+                                        std::uint32_t lookupId);
+  // True when the country set a province term from a reference value itself.
+  virtual bool PresetProvinceTerm(SearchTerm& term, const UniString& value);
+  // Country step at the end of the area matching; called only when
+  // `FinishesAreaMatch` answers true.
+  virtual void FinishAreaMatch();
+  virtual bool FinishesAreaMatch() const;
+  // The first and second descriptor words of a text.
+  virtual void SplitStreetDescriptorWords(UniString& first, UniString& second,
+                                          const UniString& text, std::int64_t kind);
+  // The combined text forms of a term from its text and variant text.
+  virtual void ComposeVariantTexts(SearchTerm& term, const UniString& variant);
+
+  // ---- Search keys ------------------------------------------------------------
+  // Fills the key lists of the reference search from the input terms:
+  // postal-code keys (when the search kinds ask for them), locality keys
+  // and their parts, the city states' own names, province keys, then the
+  // street-side keys.
+  void ComposeSearchKeys();
+  // The postal-code keys of input-term row 7, with zero-padded and (Japan)
+  // extended forms of short codes.
+  void ComposePostalKeys(ProcessorTokenList& list);
+  // The keys of the terms of `row` at `level`.
+  void ComposeRowKeys(ProcessorTokenList& list, std::int64_t row, std::int64_t level);
+  void ComposeLocalityKeys();
+
+  // ---- Search-key groups ------------------------------------------------------
+  // A lookup key is a scope key (a postal code's leading characters "#123_",
+  // a locality id "4711_", a marked locality id "4711_" and U+00A7) and a search
+  // word; these choose the words tried under a scope and when to stop.
+  // Kind 0 fills the stores' first group list, any other the second.
+  void AddTermGroup(ProcessorToken& token, const UniString& scopeKey, std::uint32_t scopeId,
+                    std::uint32_t scopeCount, std::int32_t kind, bool& first, bool& found,
+                    bool needLong);
+  void AddScopeGroups(const UniString& scopeKey, std::uint32_t scopeId, std::uint32_t scopeCount,
+                      std::int32_t kind, bool listMode);
+  // As AddScopeGroups, but a list-mode scope key equal to the last one is
+  // not tried again.
+  void AddScopeGroupsOnce(const UniString& scopeKey, std::uint32_t scopeId,
+                          std::uint32_t scopeCount, std::int32_t kind, bool listMode);
+  void AddPostBoxGroup(const UniString& scopeKey, std::uint32_t scopeId, std::uint32_t scopeCount,
+                       std::int32_t kind);
+  void AddPostalCodeScope(const UniString& postalText, std::uint32_t scopeId,
+                          std::uint32_t scopeCount, bool listMode, bool wholeText, bool postBox);
+  void AddInputPostalCodeScope(bool listMode);
+  // A locality id is used once per list mode.
+  void AddLocalityScope(std::uint32_t id, std::uint32_t count, bool listMode);
+  void AddMarkedLocalityScope(std::uint32_t id, std::uint32_t count, bool listMode);
+  // The scope keys of a postal code (two in Great Britain's long key form).
+  void PostalScopeKeys(const UniString& postalText, bool wholeText, StringList& keys) const;
+  // The first 19 characters of a search word followed by "~S".
+  UniString SynonymForm(const UniString& text) const;
+  // Hooks of the key search: a country's own group for a word nothing was
+  // found for (called only when OverridesFallbackGroup answers true), and
+  // term keys a country skips under a scope.
+  virtual bool AddCountryFallbackGroup(ProcessorToken& token, const UniString& scopeKey,
+                                       std::uint32_t scopeId, std::uint32_t scopeCount,
+                                       bool alternate);
+  virtual bool OverridesFallbackGroup() const;
+  virtual bool SkipScopeKey(const ProcessorToken& key, const UniString& scopeKey);
+  // Looks the word of `token` up under `scopeKey` and appends the group
+  // found to list `listKind` (1 or 2); true when found.
+  virtual bool AddKeyGroup(const ProcessorToken& token, const UniString& scopeKey,
+                           std::uint32_t scopeId, std::uint32_t scopeCount, std::int32_t listKind,
+                           bool japan, bool needLong, bool alternate);
+
+  // ---- Term scoring parts -------------------------------------------------------
+  // 1,000,000 for the same text; for equal alternate names 995,000 less
+  // 5,000 per character the two normalised keys differ in; else 0.
+  std::int32_t ScoreSameTermTexts(const SearchTerm& term, const InputTerm& input) const;
+  // The penalty (to be subtracted) for differing digit and letter counts
+  // and house numbers of the two terms.
+  std::int32_t ComputeTermPenalty(const SearchTerm& term, const InputTerm& input) const;
+  // A key-path score less its penalty: 1,000,000 stays, a score not above
+  // the penalty gives 0, from 980,000 on (or match class 15) only half the
+  // penalty counts.
+  static std::int32_t ApplyTermPenalty(std::int32_t score, std::int32_t penalty,
+                                       std::int32_t matchClass);
+  // Blends a score e with a plain string similarity d of the two terms.
+  void BlendTextSimilarity(std::int32_t& score, SearchTerm& term, const InputTerm& input);
+  static std::int32_t BlendScores(std::int32_t e, std::int32_t d);
+  // Raises `score` when the letters are the initials of the words.
+  void ScoreInitials(std::int32_t& score, const UniString& words, const UniString& letters) const;
+
+  // ---- Single-term repairs -----------------------------------------------------
+  // Scores the search term (kind, sub-kind) afresh against the input and
+  // refills its element match; a term that scores lower than before loses
+  // its full text.
+  SearchTerm& RematchSearchTerm(std::int64_t kind, std::int64_t subKind);
+  // Re-scores the organisation term of a match whose postal code is perfect.
+  void RematchOrganizationTerm();
+  // True for "POBOX", "PO BOX", "P O BOX", "P.O. BOX" and "P.O.BOX".
+  static bool IsPostOfficeBoxText(const UniString& text);
+
+  // Read access for the term-matching tests.
+  const ElementMatch& PostalCodeMatch() const { return m_matchState.m_emPostalCode; }
+  std::int32_t PostalCodeFlags() const { return m_i32PostalCodeFlags; }
+  const UniString& ReferencePostalCode() const { return m_usReferencePostalCode; }
+
   // Read access for the tests and the benchmarks.
   const MatchState& CurrentMatchState() const { return m_matchState; }
   const ElementStatusCodes& StatusCodes() const { return m_elementStatusCodes; }
@@ -674,6 +890,187 @@ class CountryProcessor : public MatchingLibProcessor {
   // processing mode 2 and the USA; both live as long as the processor.
   CandidateSetStore m_candidateSets{m_pAllocator, m_referenceTables};
   ReferenceIdSearch m_referenceIdSearch{m_pAllocator, m_referenceTables, m_eCountry};
+
+  // ---- Term matching helpers ---------------------------------------------------
+  // The element match (kind, level index) of the match state; null when the
+  // level has no row yet or the kind is not an element kind.
+  ElementMatch* ElementMatchAt(std::int64_t kind, std::int64_t levelIndex);
+  // Creates the match rows up to `levelIndex`; its row, or null for a level
+  // index outside 0 to 5.
+  CandidateMatch* EnsureMatchRows(std::int64_t levelIndex);
+  // The element match that holds the input term (row, column) with an
+  // accepted score; null when none. `kind` and `levelIndex` receive its place.
+  ElementMatch* FindMatchOfInputTerm(std::int64_t row, std::int64_t column, std::int64_t& kind,
+                                     std::int64_t& levelIndex);
+  // Processor-step services of the term matching.
+  // Stand-in: until the processor steps ("Processor steps") score terms,
+  // 1,000,000 when the term's normalised key equals the input term's
+  // normalised key or full text, else the reference scorer's value.
+  std::int32_t ScoreTermAgainstInputTerm(SearchTerm& term, InputTerm& input, MatchFlags& detail);
+  // Stand-in: until the processor steps bring the street matcher, the word
+  // matcher of the other kinds.
+  void MatchStreetTerm(SearchTerm& term, std::int64_t row, std::int32_t minimum, bool sameLevel);
+  // Stand-in: until the processor steps bring the qualifier word comparison,
+  // the score stays.
+  void AdjustScoreByQualifier(std::int32_t& score, const UniString& text,
+                              const UniString& qualifier);
+  // Stand-in: until the processor steps bring the area reset, the locality
+  // and province matches of every row are reset keeping their match kinds.
+  void ResetAreaMatches();
+  // Stand-in: until the element corrections ("Processor element corrections
+  // and result building") choose input terms, the word matcher on `row`.
+  void ChooseInputTermForSearchTerm(SearchTerm& term, std::int64_t row, bool optionA,
+                                    bool optionB);
+  // Stand-in: joined locality levels (China) arrive with the processor steps.
+  void MatchJoinedLocalityLevels(std::int32_t referenceId);
+  // Stand-in: until the processor steps bring it, conclusive when the
+  // level-1 locality match has quality code 13.
+  bool IsLocalityMatchConclusive() const;
+  // Stand-in: the origin settling of the area matches arrives with the
+  // processor steps; nothing changes until then.
+  void SettleAreaMatchOrigins();
+  // Stand-in: until the element corrections bring it, true when an input
+  // term of (kind, level index) holds candidate `candidate`.
+  bool HasCoveringInputTerm(std::int64_t kind, std::int64_t levelIndex, std::uint64_t candidate,
+                            bool exact);
+  // The postal-code and locality lookup texts of a lookup id (empty for id
+  // 0 or a slot without text); false without reference tables.
+  bool ReadPostalCodeText(std::uint32_t lookupId, UniString& text);
+  bool ReadLocalityText(std::uint32_t lookupId, UniString& text);
+
+  // The street-side search tokens (and the completion keys of
+  // FASTCOMPLETION).
+  void ComposeStreetSideKeys();
+  // Splits one locality key piece into `keys` and `parts`.
+  void SplitLocalityKey(const UniString& text, ProcessorTokenList& keys, ProcessorTokenList& parts);
+
+  // Search-key group helpers.
+  bool TryTokenText(ProcessorToken& token, const UniString& text, const UniString& scopeKey,
+                    std::uint32_t scopeId, std::uint32_t scopeCount, std::int32_t listKind,
+                    bool needLong, bool alternate);
+  void AddLocalityScopeOf(std::uint32_t id, std::uint32_t count, bool listMode, bool marked);
+  std::uint64_t LastGroupIdCount(std::int32_t listKind) const;
+  std::uint64_t KindTwoTotal() const;
+  bool MarkScopeIdUsed(std::uint32_t id, bool listMode, bool marked);
+  void AddCompletionScopeVariants(const UniString& scopeKey, std::uint32_t scopeId,
+                                  std::uint32_t scopeCount);
+  void AddCompletionScope(const UniString& scopeKey, std::uint32_t scopeId,
+                          std::uint32_t scopeCount, std::int32_t kind);
+  bool CanImproveResults() const;
+  bool HasConfidentCandidate(std::int32_t level) const;
+  bool IsDeliveryServiceOnly() const;
+
+  // ---- Term matching state ----------------------------------------------------
+  // (On the processor's allocator, which the base class holds.)
+  // Header words of the reference data that the term matching reads: the
+  // setting flags (0x4 moves score limits), the second setting flags (0x1
+  // keeps a level-2+ locality minimum, 0x1 and 0x2 the reference-code
+  // options), the country option word (0x30000 when the header gives
+  // none), the database option word (0x2: library scores lose 50,000;
+  // 0x4 set by a perfect postal code) and the postal-code length.
+  std::uint16_t m_ui16SettingFlags = 0;
+  std::uint16_t m_ui16SecondSettingFlags = 0;
+  std::uint32_t m_ui32CountryOptions = 0x30000;
+  std::uint32_t m_ui32DatabaseOptions = 0;
+  std::uint8_t m_bPostalCodeLength = 0;
+  // The outcome flags that perfect postal codes accumulate, and their twin.
+  std::uint32_t m_ui32OutcomeFlags = 0;
+  std::uint32_t m_ui32OutcomeFlagsTwin = 0;
+  // The postal-code matching (its element match is the match state's): the
+  // qualifier match the qualifier hook fills, the stored perfect match
+  // (index -1: none), the flags of the last entry and the bytes they set,
+  // the reference postal code, the highest kind seen and the high-quality
+  // reference ids.
+  ElementMatch m_postalQualifierMatch{m_pAllocator};
+  ElementMatch m_perfectPostalCodeMatch{m_pAllocator};
+  std::int32_t m_i32PostalCodeFlags = 0;
+  std::uint8_t m_bPostalFlag1 = 0;
+  std::uint8_t m_bPostalFlag2 = 0;
+  std::uint8_t m_bPostalFlag40 = 0;
+  UniString m_usReferencePostalCode{m_pAllocator};
+  std::int32_t m_i32HighestPostalKind = 0;
+  ZBRL::GrowableBuffer<std::uint32_t> m_highQualityIds{m_pAllocator, 1};
+  // The area matching: the kept locality lookup text, the two locality
+  // keys, the stored best locality match, the highest kinds seen, the
+  // province reference switch, the re-matching and completion switches,
+  // the Japanese street-number byte and the error byte.
+  UniString m_usLocalityLookupText{m_pAllocator};
+  UniString m_usFirstLocalityKey{m_pAllocator};
+  UniString m_usSecondLocalityKey{m_pAllocator};
+  ElementMatch m_bestLocalityMatch{m_pAllocator};
+  std::int32_t m_i32HighestLocalityKind = 0;
+  std::int32_t m_i32HighestProvinceKind = 0;
+  std::uint8_t m_bProvinceReferenceSwitch = 0;
+  std::uint8_t m_bRematching = 0;
+  std::uint8_t m_bCompletionSwitch = 0;
+  std::uint8_t m_bJapaneseStreetNumber = 0;
+  std::uint8_t m_bErrorByte = 0;
+  std::int32_t m_i32CurrentReferenceId = 0;
+  // The work counter: +4 per locality text read.
+  std::uint32_t m_ui32SearchEffort = 0;
+  // Known qualifier words (records whose first field is the word).
+  StringList m_qualifierWords{m_pAllocator};
+  // Stand-in: the weights and preferred group value of the active reference
+  // lookup and the extended-archive switch, filter ids and postal-code hits
+  // of the candidate-set store; the stores ("Candidate records, search
+  // keys": ReferenceIdGroups, CandidateSetStore) replace these members.
+  std::uint64_t m_u64FirstListWeight = 5;
+  std::uint64_t m_u64IdRecordWeight = 20;
+  std::uint64_t m_u64SecondListWeight = 5;
+  std::int64_t m_i64PreferredGroupValue = -1;
+  std::uint64_t m_u64WeightUnit = 4;
+  std::uint8_t m_bExtendedArchive = 0;
+  ZBRL::GrowableBuffer<std::uint32_t> m_filterIds{m_pAllocator, 1};
+  std::uint64_t m_u64PostalCodeHits = 0;
+
+  // ---- Search-key lists ----------------------------------------------------------
+  // K0 postal-code keys, K1/K3 level-1 locality keys and parts, K2/K4 the
+  // lower levels', K5 province keys, K6 street-side search tokens, K7
+  // wildcard tokens; the search kinds (0x4 postal-code keys, 0x2 province
+  // keys) and the shortest postal-code length of the reference data.
+  ProcessorTokenList m_tlPostalKeys{m_pAllocator};
+  ProcessorTokenList m_tlLocalityKeys{m_pAllocator};
+  ProcessorTokenList m_tlSubLocalityKeys{m_pAllocator};
+  ProcessorTokenList m_tlLocalityKeyParts{m_pAllocator};
+  ProcessorTokenList m_tlSubLocalityKeyParts{m_pAllocator};
+  ProcessorTokenList m_tlProvinceKeys{m_pAllocator};
+  ProcessorTokenList m_tlSearchTokens{m_pAllocator};
+  ProcessorTokenList m_tlWildcardTokens{m_pAllocator};
+  std::uint16_t m_ui16SearchKinds = 0;
+  std::uint8_t m_bMinPostalCodeLength = 0;
+  // The term keys (looked up without a scope list) and the input-term row
+  // each came from (0: switched off).
+  ProcessorTokenList m_tlTermKeys{m_pAllocator};
+  ZBRL::GrowableBuffer<std::uint64_t> m_termKeyRows{m_pAllocator, 1};
+  // The key search's switches: halved limits, synonym forms first, the
+  // postal key form, the last list-mode scope key, the used input
+  // positions, a strong key found, no early stop, locality complete, left
+  // side keys only, keep the early stop, skip the improvement check; the
+  // best result score and the reference indexes of the current state's
+  // locality and postal-code matches.
+  std::uint8_t m_bHalveLimits = 0;
+  std::uint8_t m_bRetryStore = 0;
+  std::uint16_t m_ui16PostalKeyForm = 0;
+  UniString m_usLastScopeKey{m_pAllocator};
+  ZBRL::BitSet m_usedTokenMask{m_pAllocator, 128, 128, 1};
+  std::uint8_t m_bSearchComplete = 0;
+  std::uint8_t m_bNoEarlyStop = 0;
+  std::uint8_t m_bLocalityComplete = 0;
+  std::uint8_t m_bLeftSideOnly = 0;
+  std::uint8_t m_bKeepEarlyStop = 0;
+  std::uint8_t m_bSkipImproveCheck = 0;
+  std::int32_t m_i32BestResultScore = 0;
+  std::int32_t m_i32CurrentLocalityIndex = -1;
+  std::int32_t m_i32CurrentPostalIndex = -1;
+  // The scoring options of the processor: the penalty mode (2 doubles
+  // penalties), the missing-number option and the Canadian option.
+  std::int32_t m_i32PenaltyMode = 0;
+  std::uint8_t m_bMissingNumberOption = 0;
+  std::uint8_t m_bCanadianOption = 0;
+  // Stand-in: the candidate-set store's alternate-keys flag and used scope
+  // ids ("Candidate records, search keys": the stores) replace these.
+  std::uint8_t m_bAlternateKeys = 0;
+  ZBRL::GrowableBuffer<std::uint64_t> m_usedScopeIds{m_pAllocator, 1};
 };
 
 // The derived processors: until their own subsystems land they only set

@@ -34,6 +34,11 @@ void ElementMatch::Assign(const ElementMatch& source) {
   m_i32CountValue = source.m_i32CountValue;
   m_bUnmatched = source.m_bUnmatched;
   m_bStrong = source.m_bStrong;
+  m_bForced = source.m_bForced;
+  m_bReleased = source.m_bReleased;
+  m_bReferenceValue = source.m_bReferenceValue;
+  m_i32OriginCode = source.m_i32OriginCode;
+  m_i32ArchiveCode = source.m_i32ArchiveCode;
 }
 
 void ElementMatch::Reset(bool keep) {
@@ -52,6 +57,11 @@ void ElementMatch::Reset(bool keep) {
   m_i32CountValue = 0;
   m_bUnmatched = 0;
   m_mfMatch.ResetCounters();
+  m_bForced = 0;
+  m_bReleased = 0;
+  m_bReferenceValue = 0;
+  m_i32OriginCode = 0;
+  m_i32ArchiveCode = 0;
   if (!keep) {
     m_i32ResolutionCode = 0;
     m_i32ExtendedCode = 0;

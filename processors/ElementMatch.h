@@ -98,6 +98,17 @@ class ElementMatch {
   std::int32_t m_i32CountValue = 0;
   std::uint8_t m_bUnmatched = 0;
   std::uint8_t m_bStrong = 0;
+
+  // Marks of the term matching (TermMatching.h): set when an equality test
+  // forced the match to exact, when the match gave its input term up to
+  // another element, when its value came from the reference entry; the
+  // origin code of that value and 15 for an extended-archive entry. The
+  // two marker bytes are m_abTrail[0] and m_abTrail[1].
+  std::uint8_t m_bForced = 0;
+  std::uint8_t m_bReleased = 0;
+  std::uint8_t m_bReferenceValue = 0;
+  std::int32_t m_i32OriginCode = 0;
+  std::int32_t m_i32ArchiveCode = 0;
 };
 
 }  // namespace QV

@@ -5,20 +5,11 @@
 
 #include <cstring>
 
+#include "processors/ElementScoreTables.h"
 #include "processors/TermBase.h"
 
 namespace QV {
 namespace {
-
-// The score floors by table row and element group 0..10.
-constexpr std::int32_t kScoreFloors[3][11] = {
-    {650000, 650000, 550000, 650000, 650000, 700000, 750000, 700000, 640000, 640000, 650000},
-    {800000, 900000, 900000, 900000, 900000, 900000, 900000, 900000, 900000, 900000, 500000},
-    {350000, 550000, 550000, 550000, 350000, 350000, 350000, 550000, 550000, 550000, 500000},
-};
-// The caps under which groups 5, 7 and 9 store 350,000, by table row.
-constexpr std::int32_t kCapColumn5[2] = {610000, 350000};
-constexpr std::int32_t kCapColumn7[2] = {410000, 350000};
 
 void ClearBits(ZBRL::BitSet& bits) {
   if (bits.WordCount() != 0) std::memset(bits.Words(), 0, bits.WordCount() * 4);
@@ -71,20 +62,20 @@ void MatchWorkspace::SetElementMatchScore(ElementMatch& match, std::int32_t grou
     return;
   }
   const int row = m_i32ScoreTableRow == 1 ? 1 : 0;
-  if (GetProcessMode() == 2 && kScoreFloors[2][group] > rawScore) {
-    match.m_i32Score = kScoreFloors[2][group];
+  if (GetProcessMode() == 2 && ElementScoreFloors[group] > rawScore) {
+    match.m_i32Score = ElementScoreFloors[group];
     return;
   }
-  if (match.m_i32Kind == 0 && rawScore < kScoreFloors[row][group]) {
-    match.m_i32Score = kScoreFloors[row][group];
+  if (match.m_i32Kind == 0 && rawScore < ElementScoreThresholds[row][group]) {
+    match.m_i32Score = ElementScoreThresholds[row][group];
     match.Unlink();
     return;
   }
   std::int32_t score = rawScore;
   if (group == 9 || group == 5) {
-    if (rawScore <= kCapColumn5[row]) score = kAcceptedScore;
+    if (rawScore <= ElementScoreLimits[row][kTermLocality]) score = kAcceptedScore;
   } else if (group == 7) {
-    if (rawScore <= kCapColumn7[row]) score = kAcceptedScore;
+    if (rawScore <= ElementScoreLimits[row][kTermPostalCode]) score = kAcceptedScore;
   }
   match.m_i32Score = score;
 }

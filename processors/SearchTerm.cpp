@@ -47,6 +47,8 @@ void SearchTerm::Reset() {
   m_i32Tag = 0;
   for (std::int32_t& code : m_ai32MatchCodes) code = 0;
   m_bUsed = 0;
+  m_i32PresetQuality = 0;
+  m_bPrepared = 0;
   for (auto& words : m_aWordStandardizers) words.Reset(false);
   m_wordStandardizer32.Reset(false);
 }

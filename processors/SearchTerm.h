@@ -104,6 +104,12 @@ class SearchTerm : public TermBase {
   WordStandardizerOf<std::uint16_t> m_aWordStandardizers[3];
   WordStandardizerOf<std::uint32_t> m_wordStandardizer32;
   std::int32_t m_i32Country = 0;
+
+  // The term matching (TermMatching.h): the quality code a 999,999 score
+  // carries into the element match, and the mark that the term was
+  // prepared from the current reference entry.
+  std::int32_t m_i32PresetQuality = 0;
+  std::uint8_t m_bPrepared = 0;
 };
 
 }  // namespace QV

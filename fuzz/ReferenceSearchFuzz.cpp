@@ -1,0 +1,163 @@
+// Fuzz target: the element matching of reference entries over hostile
+// reference texts. The input is split at its zero bytes into a postal-code
+// lookup text, a locality lookup text, input words (postal code, locality,
+// province; '|' separates words of one kind) and setting bytes. A DEU file
+// is written whose postal-code and locality lookup tables hold the two
+// texts (and their halves, so that several ids exist); a processor of a
+// country and mode chosen by the setting bytes gets the input words as
+// input terms and then
+//   - matches the postal code of every lookup id (MatchElementAgainstReference),
+//   - matches the localities and provinces of every lookup id, in both
+//     passes and the first only (MatchSearchTerms), with the alternatives
+//     setting from the bytes,
+//   - re-matches the first two area levels and looks a locality level up,
+//   - sets a province term from the locality text as a composed value.
+// Nothing may crash or read outside its buffers: an id or slot outside its
+// table raises AssertException, a corrupt text gives status 206.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/DatabaseFile.h"
+#include "base/Exceptions.h"
+#include "base/HeapManager.h"
+#include "processors/CountryProcessor.h"
+#include "refdata/AddressDatabaseFile.h"
+#include "tests/support/refdb/ReferenceDataWriter.h"
+#include "text/constants/CountryIndex.h"
+
+namespace {
+
+using namespace QV;
+
+class FuzzProcessor : public CountryProcessor {
+ public:
+  using CountryProcessor::CountryProcessor;
+  using CountryProcessor::m_bExtendedArchive;
+  using CountryProcessor::m_bPostalCodeLength;
+  using CountryProcessor::m_ui16SettingFlags;
+  using CountryProcessor::m_ui32CountryOptions;
+
+  // The words of `text` ('|' between them) as input terms of `row`, at
+  // levels 1, 2, 3, ... held by candidates 0 and 1.
+  void AddWords(const std::string& text, std::int64_t row) {
+    std::int64_t level = 1;
+    for (std::size_t a = 0; a <= text.size() && level <= 8;) {
+      std::size_t b = text.find('|', a);
+      if (b == std::string::npos) b = text.size();
+      UniString word;
+      word.AssignLatin1(text.data() + a, static_cast<std::uint32_t>(b - a));
+      InputTerm& term = m_inputTermRows[row].AppendNew();
+      PrepareInputTerm(term, word, row);
+      term.m_i64Level = level++;
+      SetBit(term.m_bsCandidates, 0);
+      SetBit(term.m_bsCandidates, static_cast<std::uint64_t>(level % 2));
+      a = b + 1;
+    }
+  }
+};
+
+constexpr std::int32_t kCountries[] = {Country::kDEU, Country::kFRA, Country::kCAN,
+                                       Country::kKOR, Country::kJPN, Country::kIRL,
+                                       Country::kGBR, Country::kIND, Country::kARE};
+
+void Run(const std::vector<std::string>& parts) {
+  auto part = [&parts](std::size_t i) -> const std::string& {
+    static const std::string empty;
+    return i < parts.size() ? parts[i] : empty;
+  };
+  const std::string& settings = part(5);
+  auto byte = [&settings](std::size_t i) -> std::uint8_t {
+    return i < settings.size() ? static_cast<std::uint8_t>(settings[i]) : 0;
+  };
+  Testing::TempFiles temp;
+  Testing::ReferenceDataWriter writer;
+  writer.settings.textCharset = byte(0) % 2;
+  const std::string& postal = part(0);
+  const std::string& locality = part(1);
+  writer.AddLookupString(2, postal);
+  writer.AddLookupString(2, postal.substr(postal.size() / 2));
+  writer.AddLookupString(0, locality);
+  writer.AddLookupString(0, locality.substr(locality.size() / 2));
+  const std::string path = writer.Write(temp, "DEU5BI.MD");
+
+  ZBRL::HeapManager heap(256u << 20, "Fuzz");
+  ZBRL::DatabaseFileRef ref(&heap);
+  ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
+  AddressDatabaseFile file(&heap, ref.Get(), path.c_str(), 0, FormatVersionRange{2, 2816}, false,
+                           false, false, 20, "");
+  ProcessSettings process;
+  process.MatchingAlternatives = byte(1) % 4;
+  process.OptimizationLevel = byte(2) % 3;
+  ResultSettings result;
+  result.ElementAbbreviation = byte(3) % 2;
+  result.PreferredLanguage = byte(4) % 6;
+  InputSettings input;
+  AddressRecord inputRecord(&heap);
+  if (byte(5) & 1) inputRecord.AddLocalityEntry(0x1);
+  if (byte(5) & 2) inputRecord.AddOrganizationEntry(0x1, 0);
+  AddressRecordList parse(&heap), results(&heap), aux(&heap);
+  parse.AppendNew();
+  parse.AppendNew();
+  bool yesNo = false;
+  CountryProcessorArguments a;
+  a.allocator = &heap;
+  a.request = ProcessorRequest{&heap, &file, nullptr};
+  a.country = kCountries[byte(6) % (sizeof kCountries / sizeof kCountries[0])];
+  a.modeUsed = byte(7) % 4;
+  a.process = &process;
+  a.result = &result;
+  a.input = &input;
+  a.inputRecord = &inputRecord;
+  a.parseCandidates = &parse;
+  a.results = &results;
+  a.auxRecords = &aux;
+  a.overflow = &yesNo;
+  FuzzProcessor p(a);
+  p.m_bPostalCodeLength = byte(8) % 12;
+  p.m_bExtendedArchive = byte(9) % 2;
+  p.m_ui16SettingFlags = static_cast<std::uint16_t>(byte(10));
+  p.m_ui32CountryOptions = static_cast<std::uint32_t>(byte(11)) << 24 | 0x30000;
+  p.AddWords(part(2), kLookupTermRow);
+  p.AddWords(part(3), kTermLocality);
+  p.AddWords(part(4), kTermProvince);
+  try {
+    for (std::uint32_t id = 0; id <= 3; ++id) p.MatchElementAgainstReference(id);
+  } catch (const ZBRL::Exception::AssertException&) {
+  }
+  try {
+    for (std::uint32_t id = 0; id <= 3; ++id) p.MatchSearchTerms(id, (byte(12) >> id) % 2 == 0);
+    p.RematchAreaTerm(kTermLocality, 0);
+    p.RematchAreaTerm(kTermProvince, 0);
+    p.RematchAreaTerm(kTermLocality, 1);
+  } catch (const ZBRL::Exception::AssertException&) {
+  }
+  try {
+    UniString text;
+    text.AssignLatin1(part(3).data(), static_cast<std::uint32_t>(part(3).size()));
+    std::int64_t level = 0;
+    p.FindLocalityLevelInReference(text, level, 1 + byte(13) % 3);
+  } catch (const ZBRL::Exception::AssertException&) {
+  }
+  UniString value;
+  value.AssignLatin1(locality.data(), static_cast<std::uint32_t>(locality.size()));
+  SearchTerm term(&heap, a.country, kTermProvince, 0);
+  p.SetTermFromReferenceValue(term, value);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > 8000) return 0;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> parts;
+  for (std::size_t a = 0; a <= bytes.size() && parts.size() < 6;) {
+    std::size_t b = bytes.find('\0', a);
+    if (b == std::string::npos || parts.size() == 5) b = bytes.size();
+    parts.push_back(bytes.substr(a, b - a));
+    a = b + 1;
+  }
+  Run(parts);
+  return 0;
+}

@@ -1,0 +1,150 @@
+// The base bodies of the term-matching hooks, the stand-ins of the processor
+// steps that the term matching calls, and the reads of lookup texts.
+
+#include "processors/CountryProcessor.h"
+#include "processors/TermTextRoles.h"
+#include "refdata/LookupString.h"
+#include "text/charset/CharsetCodes.h"
+
+namespace QV {
+
+bool CountryProcessor::WantsLengthPenalty(const SearchTerm& /*term*/) { return false; }
+
+void CountryProcessor::AdjustExactScore(SearchTerm& /*term*/, std::int64_t /*row*/,
+                                        std::int64_t /*column*/, std::int32_t& /*score*/) {}
+
+// Stand-in: the unit-term hook arrives with the scoring hooks ("Candidate
+// records, search keys": hooks); false until then.
+bool CountryProcessor::MatchUnitTerm(SearchTerm& /*term*/, std::int64_t /*row*/,
+                                     std::int64_t /*column*/, std::int32_t /*deduction*/) {
+  return false;
+}
+
+bool CountryProcessor::MatchSubBuildingTerm(SearchTerm& /*term*/, std::int64_t /*row*/,
+                                            std::int64_t /*column*/,
+                                            std::int32_t /*deduction*/) {
+  return false;
+}
+
+// Stand-in: until the processor steps bring the element-text scorer, the
+// matching library's string comparison of the two texts.
+std::int32_t CountryProcessor::ScoreElementTexts(std::int64_t /*kind*/, std::int64_t /*code*/,
+                                                 const UniString& a, const UniString& b,
+                                                 std::int32_t /*flag*/) {
+  if (a.IsEmpty() || b.IsEmpty()) return 0;
+  return m_matchingLibrary.CompareStrings(kMatcher16, a, b, 1);
+}
+
+// Stand-in: the equivalence hook arrives with the scoring hooks ("Candidate
+// records, search keys": hooks); false until then.
+bool CountryProcessor::IsTermEquivalent(SearchTerm& /*term*/, std::int64_t /*row*/,
+                                        std::int64_t /*column*/) {
+  return false;
+}
+
+void CountryProcessor::NoteQualifierMatch(SearchTerm& /*term*/, std::int64_t /*column*/,
+                                          bool /*equal*/) {}
+
+// Stand-in: the postal-code hooks arrive with the element-matching hooks
+// ("Candidate records, search keys": hooks); they decline until then.
+bool CountryProcessor::ScorePostalCodeTerm(InputTerm& /*input*/, std::int32_t& /*score*/,
+                                           const UniString& /*qualifier*/) {
+  return false;
+}
+
+// Stand-in: as ScorePostalCodeTerm.
+void CountryProcessor::MatchPostalCodeQualifier(InputTerm& /*input*/,
+                                                const UniString& /*qualifier*/,
+                                                std::uint32_t /*lookupId*/) {}
+
+bool CountryProcessor::PresetProvinceTerm(SearchTerm& /*term*/, const UniString& /*value*/) {
+  return false;
+}
+
+void CountryProcessor::FinishAreaMatch() {}
+
+bool CountryProcessor::FinishesAreaMatch() const { return false; }
+
+void CountryProcessor::SplitStreetDescriptorWords(UniString& first, UniString& second,
+                                                  const UniString& text, std::int64_t kind) {
+  StreetDescriptorWords(first, second, text, kind, false, false, false);
+}
+
+// Stand-in: the combined text forms of a term arrive with the processor
+// steps; the term's texts stay as they are until then.
+void CountryProcessor::ComposeVariantTexts(SearchTerm& /*term*/, const UniString& /*variant*/) {}
+
+std::int32_t CountryProcessor::ScoreTermAgainstInputTerm(SearchTerm& term, InputTerm& input,
+                                                         MatchFlags& /*detail*/) {
+  if (!NormalizedKey(term).IsEmpty() && (SameUnits(NormalizedKey(term), NormalizedKey(input)) ||
+                                         SameUnits(NormalizedKey(term), FullText(input)))) {
+    return kExactScore;
+  }
+  TermScoreRecord record;
+  return ScoreTermAgainstReference(term, input, term.m_i64Kind, record);
+}
+
+void CountryProcessor::MatchStreetTerm(SearchTerm& term, std::int64_t row, std::int32_t minimum,
+                                       bool sameLevel) {
+  MatchTermWords(term, row, minimum, sameLevel);
+}
+
+void CountryProcessor::AdjustScoreByQualifier(std::int32_t& /*score*/, const UniString& /*text*/,
+                                              const UniString& /*qualifier*/) {}
+
+void CountryProcessor::ResetAreaMatches() {
+  for (std::uint64_t r = 0; r < m_matchState.m_rows.Count(); ++r) {
+    for (const std::int64_t k : {kTermLocality, kTermProvince}) {
+      ElementMatch& match = m_matchState.m_rows[r].m_aMatches[k];
+      const std::int32_t kind = match.m_i32Kind;
+      match.Reset(false);
+      match.m_i32Kind = kind;
+    }
+  }
+}
+
+void CountryProcessor::ChooseInputTermForSearchTerm(SearchTerm& term, std::int64_t row,
+                                                    bool /*optionA*/, bool /*optionB*/) {
+  MatchTermWords(term, row, GetScoreLimit(term.m_i64Kind, term.m_i64SubKind), true);
+}
+
+void CountryProcessor::MatchJoinedLocalityLevels(std::int32_t /*referenceId*/) {}
+
+bool CountryProcessor::IsLocalityMatchConclusive() const {
+  const ElementMatch* locality = m_matchState.MatchAt(0, kTermLocality);
+  return locality != nullptr && locality->m_i32Quality == 13;
+}
+
+void CountryProcessor::SettleAreaMatchOrigins() {}
+
+bool CountryProcessor::HasCoveringInputTerm(std::int64_t kind, std::int64_t levelIndex,
+                                            std::uint64_t candidate, bool /*exact*/) {
+  if (kind < 0 || kind >= kInputTermRowCount) return false;
+  const InputTermRow& terms = m_inputTermRows[kind];
+  for (std::uint64_t i = 0; i < terms.Count(); ++i) {
+    if (ElementSlot(terms[i]) == levelIndex + 1 && TestBit(terms[i].m_bsCandidates, candidate)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Postal-code texts are single-byte text whatever the data declares.
+bool CountryProcessor::ReadPostalCodeText(std::uint32_t lookupId, UniString& text) {
+  if (!HasReferenceTables()) return false;
+  text = ReadLookupString(m_pAllocator, m_referenceTables.cache,
+                          m_referenceFile->View<LookupSlot>(15),
+                          m_referenceFile->View<std::uint8_t>(10), lookupId, kCharsetLatin1);
+  return true;
+}
+
+bool CountryProcessor::ReadLocalityText(std::uint32_t lookupId, UniString& text) {
+  if (!HasReferenceTables()) return false;
+  text = ReadLookupString(m_pAllocator, m_referenceTables.cache,
+                          m_referenceFile->View<LookupSlot>(13),
+                          m_referenceFile->View<std::uint8_t>(10), lookupId,
+                          m_referenceFile->GetTextEncoding());
+  return true;
+}
+
+}  // namespace QV

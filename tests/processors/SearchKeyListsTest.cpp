@@ -1,0 +1,102 @@
+// The key lists of the reference search: postal-code keys with their padded
+// and extended forms, row keys, locality keys and the city states' names.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TermMatchingTestSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::Narrow;
+using ProcessorTesting::TermProbe;
+
+class KeyProbe : public TermProbe {
+ public:
+  using TermProbe::TermProbe;
+  using CountryProcessor::m_bMinPostalCodeLength;
+  using CountryProcessor::m_tlLocalityKeys;
+  using CountryProcessor::m_tlPostalKeys;
+  using CountryProcessor::m_tlProvinceKeys;
+  using CountryProcessor::m_tlSubLocalityKeys;
+  using CountryProcessor::m_ui16SearchKinds;
+};
+
+std::vector<std::string> Texts(const ProcessorTokenList& list) {
+  std::vector<std::string> out;
+  for (std::uint64_t i = 0; i < list.Count(); ++i) out.push_back(Narrow(list[i]->m_usText));
+  return out;
+}
+
+class SearchKeyListsTest : public CountryProcessorFixture {};
+
+TEST_F(SearchKeyListsTest, PostalCodeKeys) {
+  struct Case {
+    std::int32_t country;
+    std::int32_t mode;
+    std::uint8_t shortest, length;
+    std::vector<const char*> inputs;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {Country::kDEU, kProcessBatch, 5, 5, {"1234"}, {"1234", "01234"}},
+      {Country::kDEU, kProcessBatch, 5, 5, {"123"}, {"123"}},
+      {Country::kDEU, kProcessBatch, 4, 5, {"1234"}, {"1234"}},  // lengths differ: no padding
+      {Country::kDEU, kProcessFastCompletion, 5, 5, {"1234"}, {"1234"}},
+      {Country::kIND, kProcessBatch, 6, 6, {"1234"}, {"1234"}},
+      {Country::kDEU, kProcessBatch, 5, 5, {"10 115"}, {"10115"}},  // blanks removed
+      {Country::kJPN, kProcessBatch, 3, 7, {"12"},
+       {"12", "120", "121", "122", "123", "124", "125", "126", "127", "128", "129", "012"}},
+      {Country::kJPN, kProcessBatch, 2, 7, {"12"}, {"12"}},
+      {Country::kARG, kProcessBatch, 8, 8, {"00001234"}, {"00001234", "1234"}},
+      // Five remain after the zeros: no extra key (padded as any other).
+      {Country::kARG, kProcessBatch, 8, 8, {"0012345"}, {"0012345", "00012345"}},
+      // Several terms: every short key is padded, whatever its length.
+      {Country::kDEU, kProcessBatch, 5, 5, {"1234", "99"}, {"1234", "01234", "99", "00099"}},
+  };
+  for (const Case& c : cases) {
+    KeyProbe p(Arguments(c.country, c.mode));
+    p.m_bMinPostalCodeLength = c.shortest;
+    p.m_bPostalCodeLength = c.length;
+    for (const char* input : c.inputs) p.AddInput(kLookupTermRow, input);
+    p.ComposePostalKeys(p.m_tlPostalKeys);
+    EXPECT_EQ(Texts(p.m_tlPostalKeys), c.keys) << c.inputs[0] << " country " << c.country;
+  }
+}
+
+TEST_F(SearchKeyListsTest, CityStatesAndSearchKinds) {
+  struct Case {
+    std::int32_t country;
+    std::vector<std::string> localityKeys;
+  };
+  const Case cases[] = {
+      {Country::kSGP, {"SINGAPORE"}},
+      {Country::kHKG, {"KOWLOON", "HONGKONG"}},
+      {Country::kMAC, {"KOWLOON", "JUKMUN", "TAIPA", "COLOANE"}},
+      {Country::kDEU, {"KOWLOON"}},
+  };
+  AddParseCandidates(1);
+  for (const Case& c : cases) {
+    KeyProbe p(Arguments(c.country, kProcessBatch));
+    p.AddInput(kTermLocality, "KOWLOON", 1, {0});
+    p.AddInput(kTermLocality, "MONG KOK", 2, {0});
+    p.AddInput(kTermProvince, "KOWLOON CITY", 1, {0});
+    p.AddInput(kLookupTermRow, "999077");
+    p.m_ui16SearchKinds = 0x2;
+    p.ComposeSearchKeys();
+    EXPECT_EQ(Texts(p.m_tlLocalityKeys), c.localityKeys) << c.country;
+    EXPECT_EQ(Texts(p.m_tlSubLocalityKeys),
+              c.country == Country::kSGP ? std::vector<std::string>{}
+                                         : std::vector<std::string>{"MONGKOK"});
+    EXPECT_EQ(Texts(p.m_tlProvinceKeys), std::vector<std::string>{"KOWLOONCITY"});
+    EXPECT_EQ(p.m_tlPostalKeys.Count(), 0u);  // not asked for
+  }
+}
+
+}  // namespace
+}  // namespace QV

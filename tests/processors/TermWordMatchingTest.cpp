@@ -1,0 +1,256 @@
+// Matching a search term against one row of input terms, and the
+// re-matching of weak terms on other rows and levels.
+
+#include <gtest/gtest.h>
+
+#include "TermMatchingTestSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::ScoringProbe;
+using ProcessorTesting::TermProbe;
+using ProcessorTesting::Text;
+
+class TermWordMatchingTest : public CountryProcessorFixture {};
+
+TEST_F(TermWordMatchingTest, APerfectTermIsNotScoredAgain) {
+  TermProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.AddInput(kTermStreet, "HAUPTSTR", 1);
+  p.AddInput(kTermStreet, "HAUPTSTR", 1);
+  SearchTerm& term = p.Term(kTermStreet, 0, "HAUPTSTR");
+  p.LinkSearchTermToInputTerm(term, 1000000, kTermStreet, 1);
+  p.MatchTermWords(term, kTermStreet, 0, true);
+  EXPECT_EQ(term.m_i64InputTermColumn, 1);
+  EXPECT_EQ(term.m_i32Score, 1000000);
+}
+
+TEST_F(TermWordMatchingTest, ExactOnItsOwnRowAndOnAnotherRowThatTheInputFills) {
+  inputRecord.AddOrganizationEntry(0x1, 0);
+  TermProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.AddInput(kTermOrganization, "ALTE POST", 1);
+  SearchTerm& street = p.Term(kTermStreet, 0, "ALTE POST");
+  p.MatchTermWords(street, kTermOrganization, 0, true);
+  EXPECT_EQ(street.m_i32Score, 980000);  // the perfect score of another row
+  EXPECT_EQ(street.m_i64InputTermRow, kTermOrganization);
+  EXPECT_EQ(p.Match(kTermStreet, 0).m_bForced, 1);  // not the own row: forced
+
+  TermProbe own(Arguments(Country::kDEU, kProcessBatch));
+  own.AddInput(kTermStreet, "ALTE POST", 1);
+  SearchTerm& term = own.Term(kTermStreet, 0, "ALTE POST");
+  own.MatchTermWords(term, kTermStreet, 0, true);
+  EXPECT_EQ(term.m_i32Score, 1000000);
+  EXPECT_EQ(own.Match(kTermStreet, 0).m_bForced, 0);
+}
+
+TEST_F(TermWordMatchingTest, AnotherRowNeedsAtLeast880000) {
+  inputRecord.AddOrganizationEntry(0x1, 0);
+  ScoringProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.AddInput(kTermOrganization, "ALTE POSTE", 1);
+  SearchTerm& street = p.Term(kTermStreet, 0, "ALTE POST");
+  p.referenceScore = 880000;  // less the deduction of 20,000
+  p.MatchTermWords(street, kTermOrganization, 0, true);
+  EXPECT_FALSE(street.IsLinked());
+  p.referenceScore = 900000;
+  p.MatchTermWords(street, kTermOrganization, 0, true);
+  EXPECT_EQ(street.m_i32Score, 880000);
+}
+
+TEST_F(TermWordMatchingTest, NumberedUnits) {
+  struct Case {
+    const char* key;
+    const char* number;
+    std::int32_t score;
+  };
+  const Case cases[] = {
+      {"UNIT 12", "12", 1000000},
+      {"UNIT 012", "12", 990000},
+      {"UNIT 3-15", "12", 990000},
+      {"UNIT 3-", "12", 990000},
+      {"UNIT 3-15", "20", 970000},
+      {"UNIT 13", "12", 970000},
+  };
+  for (const Case& c : cases) {
+    TermProbe p(Arguments(Country::kDEU, kProcessBatch));
+    InputTerm& input = p.AddInput(kTermSubBuilding, c.number, 1);
+    PreDescriptor(input) = Text("UNIT");
+    SearchTerm& term = p.Term(kTermSubBuilding, 0, "X");
+    term.m_usKeyText = Text(c.key);
+    p.MatchTermWords(term, kTermSubBuilding, 0, true);
+    EXPECT_EQ(term.m_i32Score, c.score) << c.key << " / " << c.number;
+    EXPECT_TRUE(term.IsLinked());
+  }
+}
+
+TEST_F(TermWordMatchingTest, EqualBestScoresShareTheTermInKoreaOnly) {
+  for (const std::int32_t country : {Country::kKOR, Country::kFRA}) {
+    TermProbe p(Arguments(country, kProcessBatch));
+    p.AddInput(kTermStreet, "JONGNO", 1);
+    p.AddInput(kTermStreet, "JONGNO", 1);
+    SearchTerm& term = p.Term(kTermStreet, 0, "JONGNO");
+    p.MatchTermWords(term, kTermStreet, 0, true);
+    EXPECT_EQ(term.m_i64InputTermColumn, 0);
+    EXPECT_EQ(TestBit(term.m_bsColumns, 1), country == Country::kKOR);
+  }
+}
+
+TEST_F(TermWordMatchingTest, LocalityNumbersRaiseTheScore) {
+  struct Case {
+    std::int32_t scored, expected;
+  };
+  for (const Case c : {Case{480000, 750000}, Case{800000, 900000}}) {
+    ScoringProbe p(Arguments(Country::kDEU, kProcessBatch));
+    p.m_ui16SettingFlags = 0x4;  // no length penalty
+    p.referenceScore = c.scored;
+    p.AddInput(kTermLocality, "SPRINGFELD 2", 1);
+    SearchTerm& term = p.Term(kTermLocality, 0, "SPRINGFIELD 2");
+    p.MatchTermWords(term, kTermLocality, 0, true);
+    EXPECT_EQ(term.m_i32Score, c.expected);
+  }
+}
+
+TEST_F(TermWordMatchingTest, LongerLocalityInputLosesPerExtraCharacter) {
+  ScoringProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.referenceScore = 900000;
+  p.AddInput(kTermLocality, "XBERLIN TEMPELHOF", 1);
+  SearchTerm& term = p.Term(kTermLocality, 0, "BERLIN");
+  p.MatchTermWords(term, kTermLocality, 0, true);
+  EXPECT_EQ(term.m_i32Score, 900000 - 11 * 5000);
+}
+
+TEST_F(TermWordMatchingTest, LooserPassAndTheEmiratesVillaRule) {
+  for (const std::int32_t country : {Country::kDEU, Country::kARE, Country::kCAN}) {
+    ScoringProbe p(Arguments(country, kProcessBatch));
+    p.elementScore = 900000;
+    InputTerm& input = p.AddInput(kTermBuilding, "VILLA 12", 1);
+    NormalizedText(input) = Text("VILLA12");
+    SearchTerm& term = p.Term(kTermBuilding, 0, "CLUSTER 5");
+    p.MatchTermWords(term, kTermBuilding, 700000, true);
+    EXPECT_EQ(term.IsLinked(), country == Country::kDEU) << country;
+    EXPECT_EQ(term.m_i32Score, country == Country::kDEU ? 900000 : 0);
+  }
+}
+
+TEST_F(TermWordMatchingTest, BritishSlashNumbersNeedTheSameNumberBeforeTheSlash) {
+  struct Case {
+    const char* key;
+    const char* input;
+    bool linked;
+  };
+  const Case cases[] = {
+      {"12/3", "12/4", true},
+      {"12/3", "13/4", false},       // another number before the slash
+      {"FLAT 12/3", "12/4", false},  // the key does not begin with a digit
+      {"12/3", "12", true},          // no slash in the input: scored as usual
+  };
+  for (const Case& c : cases) {
+    ScoringProbe p(Arguments(Country::kGBR, kProcessBatch));
+    p.referenceScore = 900000;
+    p.AddInput(kTermBuilding, c.input, 1);
+    SearchTerm& term = p.Term(kTermBuilding, 0, c.key);
+    p.MatchTermWords(term, kTermBuilding, 700000, true);
+    EXPECT_EQ(term.IsLinked(), c.linked) << c.key << " / " << c.input;
+  }
+}
+
+TEST_F(TermWordMatchingTest, RestrictionToTheCurrentCandidate) {
+  TermProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.AddInput(kTermStreet, "HAUPTSTR", 1, {1});
+  SearchTerm& term = p.Term(kTermStreet, 0, "HAUPTSTR");
+  p.m_bRestrictToCurrent = 1;
+  p.MatchTermWords(term, kTermStreet, 0, true);
+  EXPECT_FALSE(term.IsLinked());
+  p.m_matchState.m_stCurrentCandidate = 1;
+  p.MatchTermWords(term, kTermStreet, 0, true);
+  EXPECT_TRUE(term.IsLinked());
+}
+
+TEST_F(TermWordMatchingTest, ProvinceMatcherExactFormsAndScorer) {
+  inputRecord.AddLocalityEntry(0x1);
+  ScoringProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.AddInput(kTermLocality, "ON", 1);
+  p.AddInput(kTermProvince, "ON", 1);
+  SearchTerm& term = p.Term(kTermProvince, 0, "ONTARIO");
+  VariantText(term) = Text("ON");
+  p.MatchTermAgainstRow(term, kTermLocality, 0, true);
+  EXPECT_EQ(term.m_i32Score, 980000);
+  EXPECT_EQ(p.CurrentMatchState().m_rows[0].m_bProvinceFromLocality, 1);
+  p.MatchTermAgainstRow(term, kTermProvince, 0, true);
+  EXPECT_EQ(term.m_i32Score, 1000000);
+  EXPECT_EQ(term.m_i64InputTermRow, kTermProvince);
+
+  // The scorer: below 800,000 the score rises without a link.
+  ScoringProbe q(Arguments(Country::kDEU, kProcessBatch));
+  q.AddInput(kTermProvince, "BAYRN", 1);
+  SearchTerm& bayern = q.Term(kTermProvince, 0, "BAYERN");
+  q.LinkSearchTermToInputTerm(bayern, 600000, -1, 0);
+  q.referenceScore = 750000;
+  q.MatchTermAgainstRow(bayern, kTermProvince, 0, true);
+  EXPECT_EQ(bayern.m_i32Score, 750000);
+  EXPECT_FALSE(bayern.IsLinked());
+  q.referenceScore = 850000;
+  q.MatchTermAgainstRow(bayern, kTermProvince, 0, true);
+  EXPECT_TRUE(bayern.IsLinked());
+
+  // Canada without the restriction: the scorer, not the exact forms.
+  ScoringProbe canada(Arguments(Country::kCAN, kProcessBatch));
+  canada.AddInput(kTermProvince, "ON", 1);
+  SearchTerm& on = canada.Term(kTermProvince, 0, "ON");
+  canada.referenceScore = 820000;
+  canada.MatchTermAgainstRow(on, kTermProvince, 0, true);
+  EXPECT_EQ(on.m_i32Score, 820000);
+}
+
+TEST_F(TermWordMatchingTest, JoinedNamesInKorea) {
+  TermProbe p(Arguments(Country::kKOR, kProcessBatch));
+  p.AddInput(kTermProvince, "SEOULTEUKBYEOL-SI", 1);
+  SearchTerm& term = p.Term(kTermProvince, 0, "SEOUL TEUKBYEOLSI");
+  p.MatchTermAgainstRow(term, kTermProvince, 0, true);
+  EXPECT_EQ(term.m_i32Score, 1000000);
+  TermProbe q(Arguments(Country::kDEU, kProcessBatch));
+  q.AddInput(kTermProvince, "SEOULTEUKBYEOL-SI", 1);
+  SearchTerm& other = q.Term(kTermProvince, 0, "SEOUL TEUKBYEOLSI");
+  q.MatchTermAgainstRow(other, kTermProvince, 0, true);
+  EXPECT_EQ(other.m_i32Score, 0);
+}
+
+TEST_F(TermWordMatchingTest, RematchOnOtherLevelsThenOtherRows) {
+  // A weak building term: its own row at other levels, then the table's
+  // rows with the raised minimum.
+  ScoringProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.AddInput(kTermSubBuilding, "HINTERHOF", 1);
+  SearchTerm& term = p.Term(kTermBuilding, 0, "HINTERHAUS");
+  p.referenceScore = 940000;
+  p.RematchTermWithLimit(term);
+  // Limit 750,000; minimum 900,000 against another row (deduction 0 without
+  // sub-building input in the record).
+  EXPECT_EQ(term.m_i32Score, 940000);
+  EXPECT_EQ(term.m_i64InputTermRow, kTermSubBuilding);
+
+  // In FASTCOMPLETION under STANDARD only the own row is tried.
+  ScoringProbe fast(Arguments(Country::kDEU, kProcessFastCompletion));
+  fast.AddInput(kTermSubBuilding, "HINTERHOF", 1);
+  SearchTerm& weak = fast.Term(kTermBuilding, 0, "HINTERHAUS");
+  fast.referenceScore = 940000;
+  fast.RematchTermWithLimit(weak);
+  EXPECT_FALSE(weak.IsLinked());
+
+  // A short term gets no second phase; a Japanese level-2 street none at all.
+  ScoringProbe shortTerm(Arguments(Country::kDEU, kProcessBatch));
+  shortTerm.AddInput(kTermSubBuilding, "HO", 1);
+  SearchTerm& hh = shortTerm.Term(kTermBuilding, 0, "HH");
+  shortTerm.referenceScore = 940000;
+  shortTerm.RematchTermWithLimit(hh);
+  EXPECT_FALSE(hh.IsLinked());
+  ScoringProbe japan(Arguments(Country::kJPN, kProcessBatch));
+  japan.AddInput(kTermStreet, "CHUO", 1);
+  SearchTerm& street = japan.Term(kTermStreet, 1, "CHUO");
+  japan.referenceScore = 940000;
+  japan.RematchTermWithLimit(street);
+  EXPECT_FALSE(street.IsLinked());
+}
+
+}  // namespace
+}  // namespace QV
