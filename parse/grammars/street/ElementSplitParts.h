@@ -1,0 +1,102 @@
+// ElementSplitParts: what the street rules share that split a line into a
+// street and values of other elements (a locality, a building, a
+// sub-building, a delivery service, a contact or an organisation).
+//
+//     TextSegment rest(segment);
+//     const TextSegment place = CutSuffix(rest, LocalityGrammar, 1, false, true);
+//     AddStreetWithLevel(results, rest, 1);
+//     AddLocalityWithLevel(results, place, 2, C_LO2);
+//
+// The cuts remove their match from the segment or range given and answer
+// it (empty when nothing matched). Thread-safety: stateless.
+#ifndef QV_PARSE_GRAMMARS_STREET_ELEMENTSPLITPARTS_H
+#define QV_PARSE_GRAMMARS_STREET_ELEMENTSPLITPARTS_H
+
+#include <cstdint>
+
+#include "parse/GeneralParser.h"
+#include "parse/GrammarResultSet.h"
+#include "parse/ParseValue.h"
+#include "parse/TextSegment.h"
+
+namespace QV {
+
+// The longest prefix (suffix) of grammar g under `passFlags` taken off
+// `rest`, stepping in word units.
+TextSegment CutPrefix(TextSegment& rest, std::int32_t g, std::uint32_t passFlags, bool require,
+                      bool firstMatch);
+TextSegment CutSuffix(TextSegment& rest, std::int32_t g, std::uint32_t passFlags, bool require,
+                      bool firstMatch);
+// The same stepping over the tokens of a plain range.
+TokenRange CutPrefix(TokenRange& rest, std::int32_t g, std::uint32_t passFlags, bool require,
+                     bool firstMatch);
+TokenRange CutSuffix(TokenRange& rest, std::int32_t g, std::uint32_t passFlags, bool require,
+                     bool firstMatch);
+// The first cut under pass 1; when it finds nothing, under pass 2.
+TextSegment CutPrefixEitherPass(TextSegment& rest, std::int32_t g, bool require, bool firstMatch);
+TextSegment CutSuffixEitherPass(TextSegment& rest, std::int32_t g, bool require, bool firstMatch);
+
+// The split of a line at its first hyphen ("4-MAIN STREET"): the unit up
+// to it and the street after it, when the street grammar reads the street
+// (pass 1) and the sub-building grammar the unit. False when there is no
+// hyphen or either refuses; a later hyphen is never tried.
+bool SplitUnitAtFirstHyphen(const TextSegment& segment, TextSegment& unit, TextSegment& street);
+// The sub-building at the front of `rest` (pass 1, else pass 2; an allowed
+// cut required), removed.
+TextSegment CutLeadingUnit(TextSegment& rest);
+// True when `rest` reads as a street (either pass; `street` then holds the
+// reading), holds no word of another element's classes and does not read as
+// a sub-building itself.
+bool ReadsAsStreetOnly(const TextSegment& rest, TextSegment& street);
+
+// A contact name followed by a street ("JOHN SMITH MAIN STREET"): the
+// longest street tail (pass 1) and, before it, a contact (either pass)
+// covering all the rest. False when a part is missing or words are left.
+bool SplitContactAndStreet(const TextSegment& segment, TextSegment& contact, TextSegment& street);
+// Appends everything before the longest street tail (pass 1) as a contact
+// and the street with level 1.
+void AddContactAndStreet(GrammarResultSet* results, const TextSegment& segment);
+
+// A line cut at its first street keyword: the units before it, the
+// keyword (the longest run at the leftmost start) and the units after it;
+// all empty when the line holds no keyword.
+struct KeywordSplit {
+  TextSegment name, keyword, rest;
+};
+KeywordSplit SplitAtFirstKeyword(const TextSegment& segment, ParseWorkspace* workspace,
+                                 GeneralParser& parser);
+
+// True when the range's first token came from the input's locality-side
+// entries (origin flags exactly 1 or 4).
+bool StartsInLocalityInput(const TokenRange& range);
+
+// True when the range holds a dictionary word of the sub-building (0x4000),
+// building (0x2000) or post-box (0x400) classes: words that a street's
+// middle part may not hold.
+bool HoldsUnitBuildingOrBoxWord(const TokenRange& range);
+
+// True when the range's text is one of the name particles ("DE", "LA", ...).
+bool IsParticleRange(const TokenRange& range, ParseWorkspace* workspace, GeneralParser& parser);
+
+// True when the segment's last word unit is a name particle.
+bool EndsInNameParticle(const TextSegment& segment, ParseWorkspace* workspace,
+                        GeneralParser& parser);
+
+// Appends a locality value over `part` with level `level` and, while its
+// hint mask is still 0, the hint `hint` (none when 0); nothing under the
+// result set's usual conditions.
+LocalityToken* AddLocalityWithLevel(GrammarResultSet* results, const TokenRange& part,
+                                    std::uint32_t level, ElementHintMask hint);
+// True when the segment's last word unit is a name particle.
+bool EndsInNameParticle(const TextSegment& segment, ParseWorkspace* workspace,
+                        GeneralParser& parser);
+
+// Appends a locality value whose level follows the first span attribute of
+// `part` that holds: dependent-locality name (level 2, C_LO2), district
+// prefix (4, C_LO3), locality name (1, C_LO1); none of them: no level and no
+// hint.
+LocalityToken* AddLocalityBySpan(GrammarResultSet* results, const TextSegment& part);
+
+}  // namespace QV
+
+#endif  // QV_PARSE_GRAMMARS_STREET_ELEMENTSPLITPARTS_H
