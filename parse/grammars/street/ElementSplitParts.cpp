@@ -99,6 +99,39 @@ KeywordSplit SplitAtFirstKeyword(const TextSegment& segment, ParseWorkspace* wor
   return s;
 }
 
+namespace {
+
+TextSegment CutShortestStreet(TextSegment& rest) {
+  TextSegment street(rest);
+  std::uint32_t pass = 1;
+  rest.TakeShortestSuffixOf(street, StreetGrammar, pass, false, true);
+  return street;
+}
+
+}  // namespace
+
+bool RecognizeServiceThenStreet(TextSegment& segment, ParseWorkspace*, GeneralParser&,
+                                GrammarRunState&, std::uint32_t passValue) {
+  TextSegment rest(segment);
+  const TextSegment street = CutShortestStreet(rest);
+  if (street.HasNoUnits() || rest.HasNoUnits()) return false;
+  TextSegment service(rest);
+  if (!service.MatchSubGrammar4(kStreetBothPasses, true)) return false;
+  SetHintAndWeight(segment, service.GetHintMask() | street.GetHintMask(), 2);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  return true;
+}
+
+bool BuildServiceThenStreet(TextSegment& segment, ParseToken&, GrammarBuildContext*,
+                            GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                            GrammarRunState&) {
+  TextSegment rest(segment);
+  const TextSegment street = CutShortestStreet(rest);
+  if (DeliveryServiceToken* v = AddDeliveryServicePart(results, rest)) v->Level = 1;
+  AddStreetWithLevel(results, street, 1);
+  return true;
+}
+
 bool StartsInLocalityInput(const TokenRange& range) {
   if (range.IsEmpty()) return false;
   const std::uint32_t origin = range.GetFirstToken().originFlags;

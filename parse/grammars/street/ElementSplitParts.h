@@ -16,6 +16,7 @@
 
 #include "parse/GeneralParser.h"
 #include "parse/GrammarResultSet.h"
+#include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 
@@ -65,6 +66,19 @@ struct KeywordSplit {
 };
 KeywordSplit SplitAtFirstKeyword(const TextSegment& segment, ParseWorkspace* workspace,
                                  GeneralParser& parser);
+
+// The recognise and build of a delivery-service phrase followed by a street
+// ("RMB 12 MAIN ROAD"; rules 55 and 734): the street is the shortest tail
+// the street grammar reads (pass 1), the whole part before it must read as
+// a delivery service. The build hands both parts to the result set (level
+// 1) and leaves the rule's own street value empty.
+bool RecognizeServiceThenStreet(TextSegment& segment, ParseWorkspace* workspace,
+                                GeneralParser& parser, GrammarRunState& state,
+                                std::uint32_t passValue);
+bool BuildServiceThenStreet(TextSegment& segment, ParseToken& value,
+                            GrammarBuildContext* context, GrammarResultSet* results,
+                            ParseWorkspace* workspace, GeneralParser& parser,
+                            GrammarRunState& state);
 
 // True when the range's first token came from the input's locality-side
 // entries (origin flags exactly 1 or 4).

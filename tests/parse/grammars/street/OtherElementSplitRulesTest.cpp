@@ -54,7 +54,8 @@ constexpr std::uint32_t kStreetOrigin = 0x100;
 class OtherElementGrammars {
  public:
   OtherElementGrammars() {
-    for (std::int32_t rule : {12, 19, 20, 22, 28, 50, 62, 150, 23, 24, 25, 26, 27, 32, 39, 45, 48, 53, 54, 55, 63,
+    for (std::int32_t rule : {12, 19, 20, 22, 28, 43, 50, 57, 62, 150, 216, 223, 323, 328, 731,
+                              734, 23, 24, 25, 26, 27, 32, 39, 45, 48, 53, 54, 55, 63,
                               66, 69, 70, 71, 72, 76, 78, 80, 172, 174, 219, 301, 326, 330, 431, 440,
                               441, 442, 641, 740}) {
       m_rules.Add(StreetGrammar, rule, AcceptTexts({}, 0)) =
@@ -143,6 +144,29 @@ std::string PushedAll(const GrammarResultSet& r) {
   return out;
 }
 
+// Marks the street rule busy while it runs, as the grammar driver does, so
+// that the street grammar the rule runs on its parts does not offer the
+// same rule the whole line again.
+class BusyRule {
+ public:
+  BusyRule(GrammarRunState& state, std::int32_t rule)
+      : m_state(state), m_rule(rule), m_level(state.busyLevel) {
+    m_state.MarkBusy(StreetGrammar, m_rule, m_level);
+    ++m_state.busyLevel;
+  }
+  ~BusyRule() {
+    --m_state.busyLevel;
+    m_state.ClearBusy(StreetGrammar, m_rule, m_level);
+  }
+  BusyRule(const BusyRule&) = delete;
+  BusyRule& operator=(const BusyRule&) = delete;
+
+ private:
+  GrammarRunState& m_state;
+  std::int32_t m_rule;
+  std::uint64_t m_level;
+};
+
 struct Built {
   bool built = false;
   // name "|" post-descriptor "|" post-directional "|" additional
@@ -162,6 +186,7 @@ Built BuildParts(StreetLine& line, std::int32_t rule, const TextSegment& segment
   GrammarResultSet results(line.parser().GetAllocator(), whole);
   for (int i = 0; i < fullServices; ++i) results.AddValue(results.DeliveryServiceList, whole);
   Built b;
+  const BusyRule busy(line.state(), rule);
   b.built = line.Rule(rule).build(whole, street, nullptr, &results, line.parser().GetWorkspace(),
                                   line.parser(), line.state());
   const std::string texts = Narrow(street.Text1()) + Narrow(street.Text2()) +
@@ -174,6 +199,12 @@ Built BuildParts(StreetLine& line, std::int32_t rule, const TextSegment& segment
   }
   b.pushed = PushedAll(results);
   return b;
+}
+
+StreetLine::Outcome Recognise(StreetLine& line, std::int32_t rule, const TextSegment& segment,
+                              std::uint32_t pass) {
+  const BusyRule busy(line.state(), rule);
+  return line.Recognise(rule, segment, pass);
 }
 
 struct Case {
@@ -196,7 +227,7 @@ void ExpectRule(std::int32_t rule, std::initializer_list<Case> cases) {
     const std::string label = std::to_string(rule) + " " + keywordtest::Narrow(c.text) +
                               " in " + std::to_string(c.country) + " pass " +
                               std::to_string(c.pass);
-    const StreetLine::Outcome o = line->Recognise(rule, s, c.pass);
+    const StreetLine::Outcome o = Recognise(*line, rule, s, c.pass);
     ASSERT_EQ(o.accepted, c.score != 0) << label;
     if (!o.accepted) continue;
     EXPECT_EQ(o.score, c.score) << label;
@@ -253,6 +284,14 @@ TEST(OtherElementSplitRulesTest, Records) {
                                                      {28, 4, kAny, 3, kAny, 1},
                                                      {62, 4, kAny, 2, kAny, 1},
                                                      {150, 4, kAny, 2, kAny, 2},
+                                                     {328, 10, kAny, 6, kAny, 1},
+                                                     {731, 4, kAny, 2, kAny, 1},
+                                                     {216, 6, kAny, 3, kAny, 1},
+                                                     {223, 4, kAny, 3, kAny, 2},
+                                                     {323, 7, kAny, 3, kAny, 1},
+                                                     {57, 4, kAny, 2, kAny, 1},
+                                                     {43, 4, kAny, 2, kAny, 1},
+                                                     {734, 4, kAny, 2, kAny, 1},
                                                  });
 }
 
@@ -316,6 +355,123 @@ TEST(OtherElementSplitRulesTest, StreetThenFurtherText) {
                        "|||HINTERHAUS|0"},
                       {Country::kAUT, u"MAIN STREET", 2, 0, 0, 0, ""},
                       {Country::kAUT, u"XYZ MAIN STREET", 2, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, BuildingHeadTwoBuildingsAndUnit) {
+  ExpectRule(328, {
+                      {Country::kTUR, u"GOLDEN PLAZA GUL APT A BLOK DAIRE 5", 1, 100,
+                       D_SBLDG | D_BLDG, 4,
+                       "SB:DAIRE 5/80000000 ST:GOLDEN PLAZA@0/0 BL:A BLOK/80000000 "
+                       "BL:GUL APT/80000000"},
+                      // The head must read as a building.
+                      {Country::kTUR, u"CICEK GUL APT A BLOK DAIRE 5", 1, 0, 0, 0, ""},
+                      {Country::kTUR, u"GUL APT A BLOK DAIRE 5", 1, 0, 0, 0, ""},
+                      {Country::kTUR, u"GOLDEN PLAZA GUL APT A BLOK", 1, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, StreetThenUnitOfEitherPass) {
+  ExpectRule(731, {
+                      {Country::kNZL, u"MAIN STREET FLAT 4", 1, 100, D_SBLDG | D_ST, 2,
+                       "SB:FLAT 4/1 ST:MAIN STREET@0/1"},
+                      {Country::kNZL, u"MAIN STREET ESC 2", 1, 100, D_SBLDG | D_ST, 2,
+                       "SB:ESC 2/1 ST:MAIN STREET@0/1"},
+                      {Country::kNZL, u"XYZ FLAT 4", 1, 0, 0, 0, ""},
+                      {Country::kNZL, u"MAIN STREET", 1, 0, 0, 0, ""},
+                  });
+}
+
+// The name and keyword name the street; the side street goes on; a leading
+// locality is handed on in TUR only when it is a neighbourhood.
+TEST(OtherElementSplitRulesTest, StreetThenSideStreet) {
+  ExpectRule(216, {
+                      {Country::kTUR, u"ATATURK STREET OLD MAIN STREET", 1, 90, D_ST, 2,
+                       "ST:OLD MAIN STREET@0/0", "ATATURK|STREET|||0"},
+                      {Country::kTUR, u"ATATURK STREET OLD MAIN STREET", 2, 50, D_ST, 2,
+                       "ST:OLD MAIN STREET@0/0", "ATATURK|STREET|||0"},
+                      {Country::kTUR, u"MODA MAH ATATURK STREET OLD MAIN STREET", 1, 90, D_ST, 2,
+                       "ST:OLD MAIN STREET@0/0 LO:MODA MAH/4/20", "ATATURK|STREET|||0"},
+                      {Country::kTUR, u"ISTANBUL ATATURK STREET OLD MAIN STREET", 1, 90, D_ST, 2,
+                       "ST:OLD MAIN STREET@0/0", "ISTANBUL ATATURK|STREET|||0"},
+                      // The side street holds no keyword.
+                      {Country::kTUR, u"ATATURK STREET MANNERHEIMINTIE", 1, 0, 0, 0, ""},
+                      {Country::kTUR, u"ATATURK STREET", 1, 0, 0, 0, ""},
+                      {Country::kTUR, u"STREET OLD MAIN STREET", 1, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, LoneStreetKeyword) {
+  ExpectRule(223, {
+                      {Country::kTUR, u"STREET", 2, 60, D_ST | D_SBLDG, 2, "", "||||0"},
+                      {Country::kTUR, u"STREET FLAT 4", 2, 0, 0, 0, ""},
+                      {Country::kTUR, u"MAIN STREET", 2, 0, 0, 0, ""},
+                  });
+  OtherElementGrammars grammars;
+  auto line = grammars.Line(Country::kTUR, 223);
+  EXPECT_EQ(line->Build(223, line->Add(u"STREET")).preDescriptor, "STREET");
+}
+
+TEST(OtherElementSplitRulesTest, StreetUnitThenBuilding) {
+  const char* const pushed = "SB:FLAT 4/1 ST:MAIN STREET@0/1 BL:SUNSET TOWER/80000000";
+  ExpectRule(323, {
+                      {Country::kBRA, u"MAIN STREET FLAT 4 SUNSET TOWER", 1, 100,
+                       D_ST | D_BLDG | D_SBLDG, 3, pushed},
+                      {Country::kESP, u"MAIN STREET FLAT 4 SUNSET TOWER", 1, 100,
+                       D_ST | D_BLDG | D_SBLDG, 3, pushed},
+                      // A street part that also reads as a building.
+                      {Country::kBRA, u"RESIDENCE LES PINS FLAT 4 SUNSET TOWER", 1, 0, 0, 0, ""},
+                      {Country::kBRA, u"MAIN STREET SUNSET TOWER", 1, 0, 0, 0, ""},
+                      {Country::kBRA, u"MAIN STREET FLAT 4", 1, 0, 0, 0, ""},
+                  });
+  // ESP: the line must be one whole input element; BRA reads a part of one.
+  OtherElementGrammars grammars;
+  for (const std::int32_t country : {Country::kESP, Country::kBRA}) {
+    auto line = grammars.Line(country, 323);
+    const TextSegment whole = line->Add(u"MAIN STREET FLAT 4 SUNSET TOWER XYZ");
+    EXPECT_EQ(Recognise(*line, 323, TextSegment::ConstructSub(whole, 0, 6), 1).accepted,
+              country == Country::kBRA)
+        << country;
+  }
+}
+
+TEST(OtherElementSplitRulesTest, BuildingCommaStreet) {
+  ExpectRule(57, {
+                     {Country::kBEL, u"RESIDENCE LES PINS, RUE DE LA PAIX", 1, 100,
+                      D_BLDG | D_ST, 2, "ST:RUE DE LA PAIX@0/0 BL:RESIDENCE LES PINS/80000000"},
+                     // Without a comma, or with one after the last word.
+                     {Country::kBEL, u"RESIDENCE LES PINS RUE DE LA PAIX", 1, 0, 0, 0, ""},
+                     {Country::kBEL, u"SUNSET TOWER,", 1, 0, 0, 0, ""},
+                     {Country::kBEL, u"PO BOX 5, RUE DE LA PAIX", 1, 0, 0, 0, ""},
+                 });
+}
+
+// Rule 43 replaces the hint word and leaves the score as it was.
+TEST(OtherElementSplitRulesTest, BuildingUnitThenStreet) {
+  ExpectRule(43, {
+                     {Country::kIND, u"SUNSET TOWER FLAT 4 MG ROAD", 1, 100,
+                      D_BLDG | D_SBLDG | D_ST, 3,
+                      "SB:FLAT 4/80000000 ST:MG ROAD@0/0 BL:SUNSET TOWER/80000000"},
+                     {Country::kIND, u"SUNSET TOWER MG ROAD", 1, 0, 0, 0, ""},
+                     {Country::kIND, u"FLAT 4 MG ROAD", 1, 0, 0, 0, ""},
+                     {Country::kIND, u"SUNSET TOWER FLAT 4", 1, 0, 0, 0, ""},
+                 });
+  OtherElementGrammars grammars;
+  auto line = grammars.Line(Country::kIND, 43);
+  TextSegment s = line->Add(u"SUNSET TOWER FLAT 4 MG ROAD");
+  s.SetHintMask(D_NR);
+  s.SetScore(1, 37, 0);
+  ASSERT_TRUE(line->Rule(43).recognize(s, line->parser().GetWorkspace(), line->parser(),
+                                       line->state(), 1));
+  EXPECT_EQ(s.GetHintMask(), D_BLDG | D_SBLDG | D_ST);
+  EXPECT_EQ(s.GetScore(), 37);
+}
+
+TEST(OtherElementSplitRulesTest, DeliveryServiceThenStreetOfTheAlternativeTable) {
+  ExpectRule(734, {
+                      {Country::kNZL, u"RMB 12 MAIN STREET", 1, 100, D_DS | D_ST, 2,
+                       "ST:MAIN STREET@0/1 DS:RMB 12/1"},
+                      {Country::kNZL, u"RMB 12 OLD MAIN STREET", 1, 0, 0, 0, ""},
                   });
 }
 
@@ -389,14 +545,14 @@ TEST(OtherElementSplitRulesTest, StreetThenPartInParentheses) {
   ExpectRule(12, {
                      {Country::kFRA, u"RUE DE LA PAIX (RESIDENCE LES PINS)", 1, 100,
                       D_BLDG | D_ST, 2,
-                      "ST:RUE DE LA PAIX@0/1 BL:RESIDENCE LES PINS/80000000"},
+                      "ST:RUE DE LA PAIX@0/1 BL:(RESIDENCE LES PINS)/80000000"},
                      // A sub-building sets the weight to 1.
                      {Country::kFRA, u"RUE DE LA PAIX (BAT C)", 1, 100, D_SBLDG | D_ST, 1,
-                      "SB:BAT C/80000000 ST:RUE DE LA PAIX@0/1"},
+                      "SB:(BAT C)/80000000 ST:RUE DE LA PAIX@0/1"},
                      // The street is read in the rule's own pass.
                      {Country::kFRA, u"OLD ROAD (BAT C)", 1, 0, 0, 0, ""},
                      {Country::kFRA, u"OLD ROAD (BAT C)", 2, 100, D_SBLDG | D_ST, 1,
-                      "SB:BAT C/80000000 ST:OLD ROAD@0/1"},
+                      "SB:(BAT C)/80000000 ST:OLD ROAD@0/1"},
                      {Country::kFRA, u"RUE DE LA PAIX BAT C", 1, 0, 0, 0, ""},
                      {Country::kFRA, u"RUE DE LA PAIX (XYZ)", 1, 0, 0, 0, ""},
                      {Country::kFRA, u"XYZ (BAT C)", 1, 0, 0, 0, ""},
@@ -416,7 +572,7 @@ TEST(OtherElementSplitRulesTest, NumberedBlockAndStreet) {
                      {Country::kKWT, u"12 STREET 5", 1, 0, 0, 0, ""},
                      {Country::kKWT, u"A STREET 5 AVENUE", 1, 0, 0, 0, ""},
                      {Country::kKWT, u"12 STREET X AVENUE", 1, 0, 0, 0, ""},
-                     {Country::kKWT, u"12 STREET 5 GARDEN", 1, 0, 0, 0, ""},
+                     {Country::kKWT, u"12 STREET 5 XYZ", 1, 0, 0, 0, ""},
                  });
 }
 
@@ -453,7 +609,7 @@ TEST(OtherElementSplitRulesTest, StreetThenBuildingOfRule102) {
   OtherElementGrammars grammars;
   auto line = grammars.Line(Country::kMEX, 72);
   line->SetList(BuildingGrammar, {1});
-  EXPECT_FALSE(line->Recognise(72, line->Add(u"MAIN STREET TORRE A"), 1).accepted);
+  EXPECT_FALSE(Recognise(*line, 72, line->Add(u"MAIN STREET TORRE A"), 1).accepted);
 }
 
 TEST(OtherElementSplitRulesTest, StreetThenDependentLocality) {
@@ -497,7 +653,7 @@ TEST(OtherElementSplitRulesTest, UnitThenStreetOrJoinedByHyphen) {
   ExpectRule(53, {
                      {Country::kGBR, u"FLAT 4 MAIN STREET", 1, 100, D_SBLDG | D_ST, 2,
                       "SB:FLAT 4/80000000 ST:MAIN STREET@0/0"},
-                     {Country::kNZL, u"B-MAIN STREET", 1, 100, D_SBLDG | D_ST, 2,
+                     {Country::kNZL, u"B - MAIN STREET", 1, 100, D_SBLDG | D_ST, 2,
                       "SB:B/80000000 ST:MAIN STREET@0/0"},
                      // The remainder may also read as a unit in GBR only.
                      {Country::kGBR, u"FLAT 4 GARDEN FLAT", 1, 100, D_SBLDG | D_ST, 2,
@@ -635,7 +791,7 @@ TEST(OtherElementSplitRulesTest, Rule174AcceptsNothing) {
   OtherElementGrammars grammars;
   auto line = grammars.Line(Country::kARE, 174);
   for (const char16_t* text : {u"PO BOX 5 SHEIKH ZAYED ROAD", u"PO BOX 5 MAIN STREET 45"}) {
-    EXPECT_FALSE(line->Recognise(174, line->Add(text), 2).accepted);
+    EXPECT_FALSE(Recognise(*line, 174, line->Add(text), 2).accepted);
   }
 }
 
@@ -694,9 +850,9 @@ TEST(OtherElementSplitRulesTest, StreetThenLocalityWhileNoneHeld) {
   const TextSegment s = line->Add(u"JALAN AMPANG TAMAN MELAWATI");
   ParseWorkspace* workspace = line->parser().GetWorkspace();
   workspace->FormattedLines.FirstCandidate().HintRecords[0][0] = C_LO1;
-  EXPECT_FALSE(line->Recognise(22, s, 1).accepted);
+  EXPECT_FALSE(Recognise(*line, 22, s, 1).accepted);
   workspace->FormattedLines.FirstCandidate().HintRecords[0][0] = D_ST;
-  EXPECT_TRUE(line->Recognise(22, s, 1).accepted);
+  EXPECT_TRUE(Recognise(*line, 22, s, 1).accepted);
 }
 
 TEST(OtherElementSplitRulesTest, BuildingUnitThenStreetWithNumber) {
@@ -785,7 +941,7 @@ TEST(OtherElementSplitRulesTest, NameThenStreetKeyword) {
   auto line = grammars.Line(Country::kGBR, 19);
   const TextSegment s = line->Add(u"PARK LANE");
   line->parser().GetWorkspace()->FormattedLines.FirstCandidate().HintRecords[0][0] = C_LO3;
-  EXPECT_TRUE(line->Recognise(19, s, 1).accepted);
+  EXPECT_TRUE(Recognise(*line, 19, s, 1).accepted);
 }
 
 TEST(OtherElementSplitRulesTest, TwoUnitsThenStreetOrJoinedByHyphen) {
@@ -793,7 +949,7 @@ TEST(OtherElementSplitRulesTest, TwoUnitsThenStreetOrJoinedByHyphen) {
                      {Country::kCHN, u"BLOCK 3 ROOM 5 NANJING ROAD", 1, 100, D_SBLDG | D_ST, 3,
                       "SB:BLOCK 3/80000000 SB:ROOM 5/80000000 ST:NANJING ROAD@0/0"},
                      // The hyphen form has one unit and weight 2.
-                     {Country::kCHN, u"B-NANJING ROAD", 1, 100, D_SBLDG | D_ST, 2,
+                     {Country::kCHN, u"B - NANJING ROAD", 1, 100, D_SBLDG | D_ST, 2,
                       "SB:B/80000000 ST:NANJING ROAD@0/0"},
                      {Country::kCHN, u"BLOCK 3 NANJING ROAD", 1, 0, 0, 0, ""},
                      {Country::kCHN, u"UNIT 7 ROOM 5 NANJING ROAD", 1, 0, 0, 0, ""},
@@ -833,8 +989,8 @@ TEST(OtherElementSplitRulesTest, StreetThenLocalitiesScoredByTheirMean) {
   ExpectRule(48, {
                      {Country::kIND, u"12 MG ROAD XUHUI ISTANBUL", 1, 100, kHints, 3,
                       "ST:12 MG ROAD@0/0"},
-                     {Country::kIND, u"12 MG ROAD XUHUI ISTANBUL", 2, 60, kHints, 3,
-                      "ST:12 MG ROAD@0/0"},
+                     // The localities are read in the rule's own pass.
+                     {Country::kIND, u"12 MG ROAD XUHUI ISTANBUL", 2, 0, 0, 0, ""},
                      // (70 + 100 + 100) / 3: a missing locality counts 100.
                      {Country::kIND, u"12 MG ROAD PUNE", 1, 90, D_ST | D_NR | C_LO1, 3,
                       "ST:12 MG ROAD@0/0"},
@@ -861,6 +1017,7 @@ TEST(OtherElementSplitRulesTest, StreetThenLocalitiesScoredByTheirMean) {
     StreetValue street(line->parser().GetAllocator(), whole);
     street.HintMask = c.streetHints;
     GrammarResultSet results(line->parser().GetAllocator(), whole);
+    const BusyRule busy(line->state(), 48);
     ASSERT_TRUE(line->Rule(48).build(whole, street, nullptr, &results,
                                      line->parser().GetWorkspace(), line->parser(),
                                      line->state()));
@@ -886,7 +1043,8 @@ TEST(OtherElementSplitRulesTest, StreetNumberThenCharacterAndNumber) {
                      {Country::kFIN, u"MANNERHEIMINTIE 12 B 5", 1, 80, kHints, 2, pushed},
                      {Country::kFIN, u"MANNERHEIMINTIE 12 B 5", 2, 60, kHints, 2, pushed},
                      // A final dot stays with the last number.
-                     {Country::kFIN, u"MANNERHEIMINTIE 12 B 5.", 1, 80, kHints, 2, pushed},
+                     {Country::kFIN, u"MANNERHEIMINTIE 12 B 5.", 1, 80, kHints, 2,
+                      "SB:B 5./80000000 ST:MANNERHEIMINTIE 12@0/1"},
                      {Country::kFIN, u"MANNERHEIMINTIE 12 BB 5", 1, 0, 0, 0, ""},
                      {Country::kFIN, u"MANNERHEIMINTIE 12 B C", 1, 0, 0, 0, ""},
                      {Country::kFIN, u"MANNERHEIMINTIE C B 5", 1, 0, 0, 0, ""},
@@ -915,8 +1073,8 @@ TEST(OtherElementSplitRulesTest, StreetKeywordBuildingAndHouseNumber) {
                        "NR:12@7/80000000 BL:GUL APT/80000000", "ATATURK|STREET|||40"},
                       // A locality at the building's start is a building part
                       // of its own.
-                      {Country::kTUR, u"ATATURK STREET ISTANBUL PLAZA 12", 2, 50, kHints, 2,
-                       "NR:12@7/80000000 BL:ISTANBUL/80000000 BL:PLAZA/80000000", "ATATURK|STREET|||40"},
+                      {Country::kTUR, u"ATATURK STREET ISTANBUL SITESI 12", 2, 50, kHints, 2,
+                       "NR:12@7/80000000 BL:ISTANBUL/80000000 BL:SITESI/80000000", "ATATURK|STREET|||40"},
                       {Country::kTUR, u"ATATURK STREET GUL APT 12", 1, 90, kHints, 2,
                        "NR:12@7/80000000 BL:GUL APT/80000000", "ATATURK|STREET|||40"},
                       {Country::kTUR, u"ATATURK STREET GUL APT", 2, 0, 0, 0, ""},

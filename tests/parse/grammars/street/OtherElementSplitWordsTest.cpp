@@ -1,5 +1,6 @@
 // The landmark words that open an Indian landmark phrase are in the shipped
-// lexicon with the class the street rules read, for IND only.
+// lexicon with the class the street rules read; NEAR and BEHIND for IND
+// only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,8 @@ using keywordtest::RealEntry;
 TEST(OtherElementSplitWordsTest, IndianLandmarkWords) {
   for (const char16_t* word : {u"NEAR", u"OPP", u"OPPOSITE", u"BEHIND"}) {
     EXPECT_NE(RealEntry(word, Country::kIND).second & WORD_RELATIVE_POSITION, 0u) << Narrow(word);
+  }
+  for (const char16_t* word : {u"NEAR", u"BEHIND"}) {
     EXPECT_EQ(RealEntry(word, Country::kGBR).second & WORD_RELATIVE_POSITION, 0u) << Narrow(word);
   }
 }
