@@ -35,6 +35,38 @@ TokenRange CutSuffix(TokenRange& rest, std::int32_t g, std::uint32_t passFlags, 
   return part;
 }
 
+TextSegment CutShortestPrefix(TextSegment& rest, std::int32_t g, std::uint32_t passFlags,
+                              bool firstMatch) {
+  TextSegment part(rest);
+  rest.TakeShortestPrefixOf(part, g, passFlags, false, firstMatch);
+  return part;
+}
+
+TextSegment CutShortestSuffix(TextSegment& rest, std::int32_t g, std::uint32_t passFlags,
+                              bool firstMatch) {
+  TextSegment part(rest);
+  rest.TakeShortestSuffixOf(part, g, passFlags, false, firstMatch);
+  return part;
+}
+
+TextSegment CutShortestPrefixEitherPass(TextSegment& rest, std::int32_t g, bool firstMatch) {
+  TextSegment part = CutShortestPrefix(rest, g, 1, firstMatch);
+  if (part.HasNoUnits()) part = CutShortestPrefix(rest, g, 2, firstMatch);
+  return part;
+}
+
+TextSegment CutShortestSuffixEitherPass(TextSegment& rest, std::int32_t g, bool firstMatch) {
+  TextSegment part = CutShortestSuffix(rest, g, 1, firstMatch);
+  if (part.HasNoUnits()) part = CutShortestSuffix(rest, g, 2, firstMatch);
+  return part;
+}
+
+TextSegment CutStreetPrefixSegment(TokenRange& rest, std::uint32_t passFlags) {
+  TextSegment street = TextSegment::ConstructFromRange(rest);
+  rest.TakeLongestPrefixSegmentOf(street, StreetGrammar, passFlags, false, true);
+  return street;
+}
+
 TextSegment CutPrefixEitherPass(TextSegment& rest, std::int32_t g, bool require, bool firstMatch) {
   TextSegment part = CutPrefix(rest, g, 1, require, firstMatch);
   if (part.HasNoUnits()) part = CutPrefix(rest, g, 2, require, firstMatch);
@@ -102,10 +134,7 @@ KeywordSplit SplitAtFirstKeyword(const TextSegment& segment, ParseWorkspace* wor
 namespace {
 
 TextSegment CutShortestStreet(TextSegment& rest) {
-  TextSegment street(rest);
-  std::uint32_t pass = 1;
-  rest.TakeShortestSuffixOf(street, StreetGrammar, pass, false, true);
-  return street;
+  return CutShortestSuffix(rest, StreetGrammar, 1, true);
 }
 
 }  // namespace
@@ -129,6 +158,64 @@ bool BuildServiceThenStreet(TextSegment& segment, ParseToken&, GrammarBuildConte
   const TextSegment street = CutShortestStreet(rest);
   if (DeliveryServiceToken* v = AddDeliveryServicePart(results, rest)) v->Level = 1;
   AddStreetWithLevel(results, street, 1);
+  return true;
+}
+
+TextSegment CutLeadingOrganisation(TextSegment& rest) {
+  return CutPrefixEitherPass(rest, OrganizationGrammar, false, true);
+}
+
+bool RecognizeOrganisationThenStreet(TextSegment& segment, ParseWorkspace*, GeneralParser&,
+                                     GrammarRunState&, std::uint32_t passValue) {
+  TextSegment rest(segment);
+  const TextSegment organisation = CutLeadingOrganisation(rest);
+  if (organisation.HasNoUnits() || rest.HasNoUnits()) return false;
+  const TextSegment street = CutSuffix(rest, StreetGrammar, 1, false, true);
+  if (street.HasNoUnits() || !rest.HasNoUnits()) return false;
+  SetHintAndWeight(segment, organisation.GetHintMask() | street.GetHintMask(), 2);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  return true;
+}
+
+bool BuildOrganisationThenStreet(TextSegment& segment, ParseToken&, GrammarBuildContext*,
+                                 GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                                 GrammarRunState&) {
+  TextSegment rest(segment);
+  AddPart(results, &GrammarResultSet::OrganizationList, CutLeadingOrganisation(rest));
+  AddStreetWithLevel(results, rest, 1);
+  return true;
+}
+
+TextSegment CutTrailingService(TextSegment& rest, std::uint32_t passFlags) {
+  return CutSuffix(rest, DeliveryServiceGrammar, passFlags, false, true);
+}
+
+void AddServiceAfterStreet(GrammarResultSet* results, const TextSegment& segment,
+                           std::uint32_t passFlags, std::uint32_t level) {
+  TextSegment rest(segment);
+  if (DeliveryServiceToken* v = AddDeliveryServicePart(results, CutTrailingService(rest, passFlags))) {
+    v->Level = level;
+  }
+  AddStreetWithLevel(results, rest, 1);
+}
+
+bool RecognizeStreetThenService(TextSegment& segment, std::uint32_t passValue,
+                                ServiceRefusal refusesService, ParseWorkspace* workspace,
+                                GeneralParser& parser) {
+  TextSegment rest(segment);
+  const TextSegment service = CutTrailingService(rest, kStreetBothPasses);
+  if (service.HasNoUnits() || rest.HasNoUnits()) return false;
+  if (refusesService != nullptr && refusesService(service, workspace, parser)) return false;
+  if (!rest.MatchSubGrammar7(kStreetBothPasses, true)) return false;
+  SetHintAndWeight(segment, service.GetHintMask() | rest.GetHintMask(), 2);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+  return true;
+}
+
+bool BuildStreetThenService(TextSegment& segment, ParseToken&, GrammarBuildContext*,
+                            GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                            GrammarRunState&) {
+  AddServiceAfterStreet(results, segment, kStreetBothPasses, 1);
   return true;
 }
 

@@ -33,9 +33,20 @@ TokenRange CutPrefix(TokenRange& rest, std::int32_t g, std::uint32_t passFlags, 
                      bool firstMatch);
 TokenRange CutSuffix(TokenRange& rest, std::int32_t g, std::uint32_t passFlags, bool require,
                      bool firstMatch);
+// The shortest prefix (suffix) of grammar g under `passFlags`, no allowed
+// cut required.
+TextSegment CutShortestPrefix(TextSegment& rest, std::int32_t g, std::uint32_t passFlags,
+                              bool firstMatch);
+TextSegment CutShortestSuffix(TextSegment& rest, std::int32_t g, std::uint32_t passFlags,
+                              bool firstMatch);
+// The longest street prefix (pass flags given, first match) of a plain
+// range, as a segment, removed from it.
+TextSegment CutStreetPrefixSegment(TokenRange& rest, std::uint32_t passFlags);
 // The first cut under pass 1; when it finds nothing, under pass 2.
 TextSegment CutPrefixEitherPass(TextSegment& rest, std::int32_t g, bool require, bool firstMatch);
 TextSegment CutSuffixEitherPass(TextSegment& rest, std::int32_t g, bool require, bool firstMatch);
+TextSegment CutShortestPrefixEitherPass(TextSegment& rest, std::int32_t g, bool firstMatch);
+TextSegment CutShortestSuffixEitherPass(TextSegment& rest, std::int32_t g, bool firstMatch);
 
 // The split of a line at its first hyphen ("4-MAIN STREET"): the unit up
 // to it and the street after it, when the street grammar reads the street
@@ -76,6 +87,42 @@ bool RecognizeServiceThenStreet(TextSegment& segment, ParseWorkspace* workspace,
                                 GeneralParser& parser, GrammarRunState& state,
                                 std::uint32_t passValue);
 bool BuildServiceThenStreet(TextSegment& segment, ParseToken& value,
+                            GrammarBuildContext* context, GrammarResultSet* results,
+                            ParseWorkspace* workspace, GeneralParser& parser,
+                            GrammarRunState& state);
+
+// The recognise and build of an organisation followed by a street ("ACME
+// LTD 12 QUEEN STREET"; rules 640 and 740): the organisation is the longest
+// head the organisation grammar reads (either pass), the street the longest
+// tail the street grammar reads (pass 1), and they must meet. The build
+// hands the organisation and the rest (level 1) to the result set.
+bool RecognizeOrganisationThenStreet(TextSegment& segment, ParseWorkspace* workspace,
+                                     GeneralParser& parser, GrammarRunState& state,
+                                     std::uint32_t passValue);
+bool BuildOrganisationThenStreet(TextSegment& segment, ParseToken& value,
+                                 GrammarBuildContext* context, GrammarResultSet* results,
+                                 ParseWorkspace* workspace, GeneralParser& parser,
+                                 GrammarRunState& state);
+// The organisation cut of those rules, taken off the front of `rest`.
+TextSegment CutLeadingOrganisation(TextSegment& rest);
+
+// A street followed by a delivery-service phrase ("MAIN STREET PO BOX 5";
+// rules 435, 635, 735): the phrase is the longest tail the delivery-service
+// grammar reads under `passFlags`, removed from `rest`.
+TextSegment CutTrailingService(TextSegment& rest, std::uint32_t passFlags);
+// Their build: the phrase with level `level`, then the rest as a street of
+// level 1.
+void AddServiceAfterStreet(GrammarResultSet* results, const TextSegment& segment,
+                           std::uint32_t passFlags, std::uint32_t level);
+// The recognise of rules 635 and 735 (both passes for the phrase, the rest
+// read whole by the street grammar); `refusesService`, when given, refuses
+// some phrases first. Their build (phrase level 1).
+using ServiceRefusal = bool (*)(const TextSegment& service, ParseWorkspace* workspace,
+                                GeneralParser& parser);
+bool RecognizeStreetThenService(TextSegment& segment, std::uint32_t passValue,
+                                ServiceRefusal refusesService, ParseWorkspace* workspace,
+                                GeneralParser& parser);
+bool BuildStreetThenService(TextSegment& segment, ParseToken& value,
                             GrammarBuildContext* context, GrammarResultSet* results,
                             ParseWorkspace* workspace, GeneralParser& parser,
                             GrammarRunState& state);

@@ -39,10 +39,7 @@ bool RecognizeStreet172(TextSegment& segment, ParseWorkspace* workspace, General
   TextSegment rest(segment);
   // A line that also ends in a delivery service is another form.
   TextSegment probe(segment);
-  TextSegment endService(segment);
-  std::uint32_t pass = 1;
-  probe.TakeShortestSuffixOf(endService, DeliveryServiceGrammar, pass, false, false);
-  if (!endService.HasNoUnits()) return false;
+  if (!CutShortestSuffix(probe, DeliveryServiceGrammar, 1, false).HasNoUnits()) return false;
   if (CutService(rest).HasNoUnits() || rest.HasNoUnits()) return false;
   const TextSegment number = CutNumber(rest);
   if (number.HasNoUnits()) return false;

@@ -53,10 +53,8 @@ bool BuildStreet219(TextSegment& segment, ParseToken& value, GrammarBuildContext
     street.JoinFlags() |= kJoinNumberAfter;
   }
   KeywordSplit split = SplitAtFirstKeyword(rest, workspace, parser);
-  TextSegment place(split.rest);
-  std::uint32_t pass = kStreetBothPasses;
-  split.rest.TakeShortestPrefixOf(place, LocalityGrammar, pass, false, true);
-  AddPart(results, &GrammarResultSet::BuildingList, place);
+  AddPart(results, &GrammarResultSet::BuildingList,
+          CutShortestPrefix(split.rest, LocalityGrammar, kStreetBothPasses, true));
   AddPart(results, &GrammarResultSet::BuildingList, split.rest);
   AssignStreetParts(street, {.name = &split.name, .postDescriptor = &split.keyword}, parser);
   return true;

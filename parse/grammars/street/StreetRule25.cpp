@@ -32,12 +32,6 @@ bool EndsInAbbreviatedThaiWord(const TextSegment& segment, const TokenRange& res
   return MatchesStaticWordListAfterConversion(word, parser.GetCountryIndex(), kind, length);
 }
 
-TextSegment CutStreetPrefix(TokenRange& rest, std::uint32_t passFlags) {
-  TextSegment street = TextSegment::ConstructFromRange(rest);
-  rest.TakeLongestPrefixSegmentOf(street, StreetGrammar, passFlags, false, true);
-  return street;
-}
-
 bool RecognizeStreet25(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                        GrammarRunState&, std::uint32_t passValue) {
   if (!StartsInLocalityInput(segment)) return false;
@@ -48,7 +42,7 @@ bool RecognizeStreet25(TextSegment& segment, ParseWorkspace* workspace, GeneralP
       EndsInAbbreviatedThaiWord(segment, rest, workspace, parser)) {
     return false;
   }
-  TextSegment street = CutStreetPrefix(rest, 1);
+  TextSegment street = CutStreetPrefixSegment(rest, 1);
   if (street.HasNoUnits() || !rest.IsEmpty()) {
     if (IsParticleRange(TokenRange::ConstructSub(rest, rest.GetCount() - 1, 1), workspace,
                         parser)) {
@@ -61,7 +55,7 @@ bool RecognizeStreet25(TextSegment& segment, ParseWorkspace* workspace, GeneralP
     if (HoldsUnitBuildingOrBoxWord(rest)) return false;
     if (street.HasNoUnits()) {
       if (parser.GetCountryIndex() == Country::kBRA) return false;
-      street = CutStreetPrefix(rest, 2);
+      street = CutStreetPrefixSegment(rest, 2);
       if (street.HasNoUnits() || !rest.IsEmpty()) return false;
     }
   }

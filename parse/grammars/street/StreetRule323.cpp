@@ -8,18 +8,12 @@
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
+#include "parse/grammars/street/ElementSplitParts.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
-
-TextSegment CutShortestSuffix(TextSegment& rest, std::int32_t g) {
-  TextSegment part(rest);
-  std::uint32_t pass = 1;
-  rest.TakeShortestSuffixOf(part, g, pass, false, false);
-  return part;
-}
 
 bool RecognizeStreet323(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
@@ -28,9 +22,9 @@ bool RecognizeStreet323(TextSegment& segment, ParseWorkspace*, GeneralParser& pa
     return false;
   }
   TextSegment rest(segment);
-  const TextSegment building = CutShortestSuffix(rest, BuildingGrammar);
+  const TextSegment building = CutShortestSuffix(rest, BuildingGrammar, 1, false);
   if (building.HasNoUnits() || rest.HasNoUnits()) return false;
-  const TextSegment unit = CutShortestSuffix(rest, SubBuildingGrammar);
+  const TextSegment unit = CutShortestSuffix(rest, SubBuildingGrammar, 1, false);
   if (unit.HasNoUnits() || rest.HasNoUnits()) return false;
   TextSegment street(rest);
   if (!street.MatchSubGrammar7(kStreetBothPasses, true)) return false;
@@ -44,9 +38,9 @@ bool BuildStreet323(TextSegment& segment, ParseToken&, GrammarBuildContext*,
                     GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
                     GrammarRunState&) {
   TextSegment rest(segment);
-  AddPart(results, &GrammarResultSet::BuildingList, CutShortestSuffix(rest, BuildingGrammar));
+  AddPart(results, &GrammarResultSet::BuildingList, CutShortestSuffix(rest, BuildingGrammar, 1, false));
   if (SubBuildingToken* v = AddPart(results, &GrammarResultSet::SubBuildingList,
-                                    CutShortestSuffix(rest, SubBuildingGrammar))) {
+                                    CutShortestSuffix(rest, SubBuildingGrammar, 1, false))) {
     v->Level = 1;
   }
   AddStreetWithLevel(results, rest, 1);

@@ -17,22 +17,15 @@ struct Parts {
   TextSegment unit, building, place, street;
 };
 
-TextSegment CutShortestSuffix(TextSegment& rest, std::int32_t g) {
-  TextSegment part(rest);
-  std::uint32_t pass = 1;
-  rest.TakeShortestSuffixOf(part, g, pass, false, false);
-  return part;
-}
-
 // The three cuts from the back; false when a part or what precedes it is
 // empty.
 bool Cut(const TextSegment& segment, Parts& p) {
   p.street = segment;
-  p.unit = CutShortestSuffix(p.street, SubBuildingGrammar);
+  p.unit = CutShortestSuffix(p.street, SubBuildingGrammar, 1, false);
   if (p.unit.HasNoUnits() || p.street.HasNoUnits()) return false;
-  p.building = CutShortestSuffix(p.street, BuildingGrammar);
+  p.building = CutShortestSuffix(p.street, BuildingGrammar, 1, false);
   if (p.building.HasNoUnits() || p.street.HasNoUnits()) return false;
-  p.place = CutShortestSuffix(p.street, LocalityGrammar);
+  p.place = CutShortestSuffix(p.street, LocalityGrammar, 1, false);
   return !p.place.HasNoUnits() && !p.street.HasNoUnits();
 }
 

@@ -41,11 +41,8 @@ bool RecognizeStreet66(TextSegment& segment, ParseWorkspace* workspace, GeneralP
     return false;
   }
   rest.DropFrontUnits(1);
-  TextSegment unit(rest);
   TextSegment probe(rest);
-  std::uint32_t pass = 1;
-  probe.TakeShortestPrefixOf(unit, SubBuildingGrammar, pass, false, true);
-  if (!unit.HasNoUnits()) return false;
+  if (!CutShortestPrefix(probe, SubBuildingGrammar, 1, true).HasNoUnits()) return false;
   rest.TakeLongestSuffixWhere(IsLexiconClass200000Value1Token, workspace, parser, kStreetAnyUnits,
                               1);
   if (rest.HasNoUnits() || rest.GetLastUnitToken().trailingSeparators.EqualsAscii("-")) {

@@ -13,26 +13,20 @@
 namespace QV {
 namespace {
 
-TextSegment CutStreetPrefix(TokenRange& rest, std::uint32_t passFlags) {
-  TextSegment street = TextSegment::ConstructFromRange(rest);
-  rest.TakeLongestPrefixSegmentOf(street, StreetGrammar, passFlags, false, true);
-  return street;
-}
-
 bool RecognizeStreet69(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                        GrammarRunState&, std::uint32_t passValue) {
   if (!StartsInLocalityInput(segment)) return false;
   TokenRange rest(segment);
   const TokenRange place = CutSuffix(rest, LocalityGrammar, 1, false, true);
   if (rest.IsEmpty() || place.IsEmpty() || !place.HasSpanFlag20()) return false;
-  TextSegment street = CutStreetPrefix(rest, 1);
+  TextSegment street = CutStreetPrefixSegment(rest, 1);
   if (street.HasNoUnits() || !rest.IsEmpty()) {
     if (EndsInNameParticle(TextSegment::ConstructFromRange(rest), workspace, parser) ||
         HoldsUnitBuildingOrBoxWord(rest)) {
       return false;
     }
     if (street.HasNoUnits()) {
-      street = CutStreetPrefix(rest, 2);
+      street = CutStreetPrefixSegment(rest, 2);
       if (street.HasNoUnits() || !rest.IsEmpty()) return false;
     }
   }

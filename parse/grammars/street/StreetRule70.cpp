@@ -1,8 +1,8 @@
 // Street rule 70 (AUS): an organisation name, then a street ("ACME PTY LTD
-// 12 MAIN STREET"). The build hands both parts to the result set; the
-// rule's own street value stays empty.
+// 12 MAIN STREET"), on a line that does not come from the input's Street
+// element. The build hands both parts to the result set; the rule's own
+// street value stays empty.
 #include "parse/GeneralParser.h"
-#include "parse/GrammarDriverParts.h"
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
@@ -12,28 +12,19 @@
 namespace QV {
 namespace {
 
-bool RecognizeStreet70(TextSegment& segment, ParseWorkspace*, GeneralParser&, GrammarRunState&,
-                       std::uint32_t passValue) {
+bool RecognizeStreet70(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
+                       GrammarRunState& state, std::uint32_t passValue) {
   if (StartsInStreetElement(segment)) return false;
-  TextSegment rest(segment);
-  const TextSegment organisation = CutPrefixEitherPass(rest, OrganizationGrammar, false, true);
-  if (organisation.HasNoUnits() || rest.HasNoUnits()) return false;
-  const TextSegment street = CutSuffix(rest, StreetGrammar, 1, false, true);
-  if (street.HasNoUnits() || !rest.HasNoUnits()) return false;
-  SetHintAndWeight(segment, organisation.GetHintMask() | street.GetHintMask(), 2);
-  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
-  return true;
+  return RecognizeOrganisationThenStreet(segment, workspace, parser, state, passValue);
 }
 
-bool BuildStreet70(TextSegment& segment, ParseToken&, GrammarBuildContext*,
-                   GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
-                   GrammarRunState&) {
+// Without an organisation or a street after it the general build runs.
+bool BuildStreet70(TextSegment& segment, ParseToken& value, GrammarBuildContext* context,
+                   GrammarResultSet* results, ParseWorkspace* workspace, GeneralParser& parser,
+                   GrammarRunState& state) {
   TextSegment rest(segment);
-  const TextSegment organisation = CutPrefixEitherPass(rest, OrganizationGrammar, false, true);
-  if (organisation.HasNoUnits() || rest.HasNoUnits()) return false;
-  AddPart(results, &GrammarResultSet::OrganizationList, organisation);
-  AddStreetWithLevel(results, rest, 1);
-  return true;
+  if (CutLeadingOrganisation(rest).HasNoUnits() || rest.HasNoUnits()) return false;
+  return BuildOrganisationThenStreet(segment, value, context, results, workspace, parser, state);
 }
 
 }  // namespace

@@ -48,14 +48,14 @@ constexpr std::uint32_t kStreetOrigin = 0x100;
 //   locality 1 (pass 1): JARDIM AMERICA, XUHUI, TAMAN MELAWATI (C_LO2);
 //     MODA MAH (C_LO3); ISTANBUL, SEOCHO, ZZQX, MARG, PARK LANE, JAKARTA
 //     (C_LO1); PUNE (C_LO1, score 70)
-//   delivery service 1: PO BOX 5, RMB 12 (D_DS); organisation 1: ACME PTY
+//   delivery service 1: PO BOX 5, RMB 12, RD (D_DS); organisation 1: ACME PTY
 //   LTD (R_ORG); contact 1: JOHN SMITH, JOHN (R_CNT); province 1: KARNATAKA
 //   (C_PV1); house number 1 (both passes): 12, 45 (D_NR)
 class OtherElementGrammars {
  public:
   OtherElementGrammars() {
-    for (std::int32_t rule : {12, 19, 20, 22, 28, 43, 50, 57, 62, 150, 216, 223, 323, 328, 731,
-                              734, 23, 24, 25, 26, 27, 32, 39, 45, 48, 53, 54, 55, 63,
+    for (std::int32_t rule : {12, 19, 20, 22, 28, 43, 50, 56, 57, 62, 150, 216, 223, 323, 328,
+                              430, 435, 635, 640, 730, 731, 734, 735, 23, 24, 25, 26, 27, 32, 39, 45, 48, 53, 54, 55, 63,
                               66, 69, 70, 71, 72, 76, 78, 80, 172, 174, 219, 301, 326, 330, 431, 440,
                               441, 442, 641, 740}) {
       m_rules.Add(StreetGrammar, rule, AcceptTexts({}, 0)) =
@@ -92,7 +92,7 @@ class OtherElementGrammars {
                 AcceptTexts({u"ISTANBUL", u"SEOCHO", u"ZZQX", u"MARG", u"PARK LANE", u"JAKARTA"},
                             C_LO1));
     m_rules.Add(LocalityGrammar, 4, SyntheticRules::AcceptText(u"PUNE", C_LO1, 70));
-    m_rules.Add(DeliveryServiceGrammar, 1, AcceptTexts({u"PO BOX 5", u"RMB 12"}, D_DS));
+    m_rules.Add(DeliveryServiceGrammar, 1, AcceptTexts({u"PO BOX 5", u"RMB 12", u"RD"}, D_DS));
     m_rules.Add(OrganizationGrammar, 1, AcceptTexts({u"ACME PTY LTD"}, R_ORG));
     m_rules.Add(ContactGrammar, 1, AcceptTexts({u"JOHN SMITH", u"JOHN"}, R_CNT));
     m_rules.Add(ProvinceGrammar, 1, AcceptTexts({u"KARNATAKA"}, C_PV1));
@@ -292,6 +292,13 @@ TEST(OtherElementSplitRulesTest, Records) {
                                                      {57, 4, kAny, 2, kAny, 1},
                                                      {43, 4, kAny, 2, kAny, 1},
                                                      {734, 4, kAny, 2, kAny, 1},
+                                                     {56, 4, kAny, 2, kAny, 1},
+                                                     {430, 4, kAny, 2, kAny, 1},
+                                                     {435, 6, kAny, 3, kAny, 1},
+                                                     {640, 4, kAny, 2, kAny, 1},
+                                                     {635, 4, kAny, 2, kAny, 1},
+                                                     {730, 4, kAny, 2, kAny, 1},
+                                                     {735, 4, kAny, 2, kAny, 1},
                                                  });
 }
 
@@ -472,6 +479,79 @@ TEST(OtherElementSplitRulesTest, DeliveryServiceThenStreetOfTheAlternativeTable)
                       {Country::kNZL, u"RMB 12 MAIN STREET", 1, 100, D_DS | D_ST, 2,
                        "ST:MAIN STREET@0/1 DS:RMB 12/1"},
                       {Country::kNZL, u"RMB 12 OLD MAIN STREET", 1, 0, 0, 0, ""},
+                  });
+}
+
+// Building and unit designations are cut from the end in turn; each adds
+// 1 to the weight, the street 1 more.
+TEST(OtherElementSplitRulesTest, StreetThenBuildingAndUnitDesignations) {
+  ExpectRule(56, {
+                     {Country::kARE, u"MAIN STREET SUNSET TOWER FLAT 4", 1, 100,
+                      D_ST | D_BLDG | D_SBLDG, 3,
+                      "SB:FLAT 4/1 ST:MAIN STREET@0/1 BL:SUNSET TOWER/1"},
+                     {Country::kARE, u"MAIN STREET FLAT 4 SUNSET TOWER", 2, 60,
+                      D_ST | D_BLDG | D_SBLDG, 3,
+                      "SB:FLAT 4/1 ST:MAIN STREET@0/1 BL:SUNSET TOWER/1"},
+                     {Country::kARE, u"MAIN STREET SUNSET TOWER", 1, 100, D_ST | D_BLDG, 2,
+                      "ST:MAIN STREET@0/1 BL:SUNSET TOWER/1"},
+                     // No building designation.
+                     {Country::kARE, u"MAIN STREET FLAT 4", 1, 0, 0, 0, ""},
+                     // A street of one token.
+                     {Country::kARE, u"AVENUE SUNSET TOWER", 1, 0, 0, 0, ""},
+                     {Country::kARE, u"XYZ STREET SUNSET TOWER", 1, 0, 0, 0, ""},
+                 });
+}
+
+TEST(OtherElementSplitRulesTest, StreetThenBuildingWithoutOrganisation) {
+  ExpectRule(430, {
+                      {Country::kFRA, u"RUE DE LA PAIX RESIDENCE LES PINS", 1, 100, D_BLDG | D_ST,
+                       2, "ST:RUE DE LA PAIX@0/1 BL:RESIDENCE LES PINS/80000000"},
+                      // A street part that is a street keyword as a whole.
+                      {Country::kFRA, u"AVENUE RESIDENCE LES PINS", 1, 0, 0, 0, ""},
+                      {Country::kFRA, u"RUE DE LA PAIX", 1, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, StreetThenDeliveryServicePhrase) {
+  ExpectRule(435, {
+                      {Country::kFRA, u"RUE DE LA PAIX PO BOX 5", 1, 100, D_DS | D_ST, 2,
+                       "ST:RUE DE LA PAIX@0/1 DS:PO BOX 5/80000000"},
+                      // The street read only in the second pass scores 60.
+                      {Country::kFRA, u"OLD ROAD PO BOX 5", 1, 60, D_DS | D_ST, 2,
+                       "ST:OLD ROAD@0/1 DS:PO BOX 5/80000000"},
+                      {Country::kFRA, u"XYZ RUE DE LA PAIX PO BOX 5", 1, 0, 0, 0, ""},
+                  });
+  ExpectRule(635, {
+                      {Country::kAUS, u"MAIN STREET PO BOX 5", 1, 100, D_DS | D_ST, 2,
+                       "ST:MAIN STREET@0/1 DS:PO BOX 5/1"},
+                      {Country::kAUS, u"MAIN STREET RD", 1, 100, D_DS | D_ST, 2,
+                       "ST:MAIN STREET@0/1 DS:RD/1"},
+                      {Country::kAUS, u"XYZ PO BOX 5", 1, 0, 0, 0, ""},
+                  });
+  // NZL: a rural delivery is no such phrase.
+  ExpectRule(735, {
+                      {Country::kNZL, u"MAIN STREET PO BOX 5", 1, 100, D_DS | D_ST, 2,
+                       "ST:MAIN STREET@0/1 DS:PO BOX 5/1"},
+                      {Country::kNZL, u"MAIN STREET RD", 1, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, OrganisationThenStreetOfTheAlternativeTable) {
+  ExpectRule(640, {
+                      {Country::kAUS, u"ACME PTY LTD MAIN STREET", 1, 100, R_ORG | D_ST, 2,
+                       "ST:MAIN STREET@0/1 OR:ACME PTY LTD/80000000"},
+                      {Country::kAUS, u"ACME PTY LTD XYZ MAIN STREET", 1, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, ShortestUnitThenStreet) {
+  ExpectRule(730, {
+                      {Country::kNZL, u"FLAT 4 MAIN STREET", 1, 100, D_SBLDG | D_ST, 2,
+                       "SB:FLAT 4/80000000 ST:MAIN STREET@0/0"},
+                      {Country::kNZL, u"ESC 2 MAIN STREET", 1, 100, D_SBLDG | D_ST, 2,
+                       "SB:ESC 2/80000000 ST:MAIN STREET@0/0"},
+                      {Country::kNZL, u"PO BOX 5 FLAT 4 MAIN STREET", 1, 0, 0, 0, ""},
+                      {Country::kNZL, u"FLAT 4 XYZ", 1, 0, 0, 0, ""},
                   });
 }
 
