@@ -36,11 +36,13 @@ constexpr std::uint32_t kStreetOrigin = 0x100;
 //     IMM RUE, LA PAIX, GRANDE AVENUE, GUL SOKAK, JALAN AMPANG, NANJING ROAD,
 //     MG ROAD, RUA DAS FLORES, SHEIKH ZAYED ROAD, GANGNAM DAERO, GARDEN FLAT,
 //     RESIDENCE LES PINS, AV REFORMA, AVENUE OF STARS, MANNERHEIMINTIE,
-//     AVENUE, JALAN SUDIRMAN
+//     AVENUE, JALAN SUDIRMAN, CALLE MAYOR, RUA AUGUSTA
 //   street 995 (pass 2, D_ST): OLD ROAD, RUA NOVA, OLD
-//   street 996 (pass 1, D_ST | D_NR): 12 NATHAN ROAD, 12 MAIN STREET, 12 MG ROAD
+//   street 996 (pass 1, D_ST | D_NR): 12 NATHAN ROAD, 12 MAIN STREET, 12 MG ROAD,
+//     MAIN STREET 12, RUA AUGUSTA 123, CALLE MAYOR 12
 //   sub-building 1 (pass 1, D_SBLDG): FLAT 4, BAT C, ENTREE B, B, KAT 3,
-//     DAIRE 5, GARDEN FLAT, BLOCK 3, ROOM 5; 2 (pass 2): ESC 2; 3: UNIT 7
+//     DAIRE 5, GARDEN FLAT, BLOCK 3, ROOM 5, APTO 5; 2 (pass 2): ESC 2; 3:
+//     UNIT 7
 //     (weight 2)
 //   building 1 (pass 1, D_BLDG): SUNSET TOWER, RESIDENCE LES PINS, GOLDEN
 //     PLAZA, A BLOK, GUL APT, NATHAN ROAD; 102 (both passes): TORRE A, REFORMA
@@ -55,7 +57,8 @@ class OtherElementGrammars {
  public:
   OtherElementGrammars() {
     for (std::int32_t rule : {12, 19, 20, 22, 28, 43, 50, 56, 57, 62, 150, 216, 223, 323, 328,
-                              430, 435, 635, 640, 730, 731, 734, 735, 23, 24, 25, 26, 27, 32, 39, 45, 48, 53, 54, 55, 63,
+                              430, 435, 635, 640, 730, 731, 734, 735, 324, 335, 379, 262,
+                              37, 236, 58, 252, 325, 321, 450, 23, 24, 25, 26, 27, 32, 39, 45, 48, 53, 54, 55, 63,
                               66, 69, 70, 71, 72, 76, 78, 80, 172, 174, 219, 301, 326, 330, 431, 440,
                               441, 442, 641, 740}) {
       m_rules.Add(StreetGrammar, rule, AcceptTexts({}, 0)) =
@@ -67,15 +70,18 @@ class OtherElementGrammars {
                              u"NANJING ROAD", u"MG ROAD", u"RUA DAS FLORES",
                              u"SHEIKH ZAYED ROAD", u"GANGNAM DAERO", u"GARDEN FLAT",
                              u"RESIDENCE LES PINS", u"AV REFORMA", u"AVENUE OF STARS",
-                             u"MANNERHEIMINTIE", u"AVENUE", u"JALAN SUDIRMAN"},
+                             u"MANNERHEIMINTIE", u"AVENUE", u"JALAN SUDIRMAN", u"CALLE MAYOR",
+                             u"RUA AUGUSTA"},
                             D_ST));
     m_rules.Add(StreetGrammar, 995, AcceptTexts({u"OLD ROAD", u"RUA NOVA", u"OLD"}, D_ST))
         .passMode = 2;
     m_rules.Add(StreetGrammar, 996,
-                AcceptTexts({u"12 NATHAN ROAD", u"12 MAIN STREET", u"12 MG ROAD"}, D_ST | D_NR));
+                AcceptTexts({u"12 NATHAN ROAD", u"12 MAIN STREET", u"12 MG ROAD", u"MAIN STREET 12",
+                             u"RUA AUGUSTA 123", u"CALLE MAYOR 12"},
+                            D_ST | D_NR));
     m_rules.Add(SubBuildingGrammar, 1,
                 AcceptTexts({u"FLAT 4", u"BAT C", u"ENTREE B", u"B", u"KAT 3", u"DAIRE 5",
-                             u"GARDEN FLAT", u"BLOCK 3", u"ROOM 5"},
+                             u"GARDEN FLAT", u"BLOCK 3", u"ROOM 5", u"APTO 5"},
                             D_SBLDG));
     m_rules.Add(SubBuildingGrammar, 2, AcceptTexts({u"ESC 2"}, D_SBLDG)).passMode = 2;
     m_rules.Add(SubBuildingGrammar, 3, SyntheticRules::AcceptText(u"UNIT 7", D_SBLDG, 100, 2));
@@ -299,6 +305,17 @@ TEST(OtherElementSplitRulesTest, Records) {
                                                      {635, 4, kAny, 2, kAny, 1},
                                                      {730, 4, kAny, 2, kAny, 1},
                                                      {735, 4, kAny, 2, kAny, 1},
+                                                     {324, 10, kAny, 6, kAny, 1},
+                                                     {335, 10, kAny, 5, kAny, 1},
+                                                     {379, 4, kAny, 2, kAny, 1},
+                                                     {262, 8, kAny, 3, kAny, 2},
+                                                     {37, 1, kAny, 3, kAny, 1},
+                                                     {236, 13, 60, 7, 15, 1},
+                                                     {58, 4, kAny, 2, kAny, 1},
+                                                     {252, 4, kAny, 2, kAny, 2},
+                                                     {325, 10, kAny, 6, kAny, 1},
+                                                     {321, 10, kAny, 5, kAny, 1},
+                                                     {450, 1, kAny, 3, kAny, 2},
                                                  });
 }
 
@@ -552,6 +569,141 @@ TEST(OtherElementSplitRulesTest, ShortestUnitThenStreet) {
                        "SB:ESC 2/80000000 ST:MAIN STREET@0/0"},
                       {Country::kNZL, u"PO BOX 5 FLAT 4 MAIN STREET", 1, 0, 0, 0, ""},
                       {Country::kNZL, u"FLAT 4 XYZ", 1, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, StreetBuildingAndTwoUnits) {
+  ExpectRule(324, {
+                      {Country::kESP, u"CALLE MAYOR SUNSET TOWER ROOM 5 FLAT 4", 1, 100,
+                       D_ST | D_BLDG | D_SBLDG, 4,
+                       "SB:FLAT 4/80000000 SB:ROOM 5/80000000 ST:CALLE MAYOR@0/0 "
+                       "BL:SUNSET TOWER/80000000"},
+                      {Country::kESP, u"CALLE MAYOR SUNSET TOWER FLAT 4", 1, 0, 0, 0, ""},
+                      {Country::kESP, u"CALLE MAYOR ROOM 5 FLAT 4", 1, 0, 0, 0, ""},
+                      {Country::kESP, u"XYZ SUNSET TOWER ROOM 5 FLAT 4", 1, 0, 0, 0, ""},
+                  });
+}
+
+// The building is any trailing dictionary building word.
+TEST(OtherElementSplitRulesTest, StreetBuildingWordAndUnit) {
+  ExpectRule(335, {
+                      {Country::kAUT, u"MAIN STREET TOWER FLAT 4", 1, 100,
+                       D_ST | D_SBLDG | D_BLDG, 3,
+                       "SB:FLAT 4/80000000 ST:MAIN STREET@0/0 BL:TOWER/80000000"},
+                      {Country::kAUT, u"MAIN STREET XYZ FLAT 4", 1, 0, 0, 0, ""},
+                      {Country::kAUT, u"XYZ TOWER FLAT 4", 1, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, StreetThenShortestUnit) {
+  ExpectRule(379, {
+                      {Country::kTWN, u"MAIN STREET FLAT 4", 1, 100, D_ST | D_SBLDG, 2,
+                       "SB:FLAT 4/80000000 ST:MAIN STREET@0/0"},
+                      {Country::kTWN, u"OLD ROAD FLAT 4", 1, 70, D_ST | D_SBLDG, 2,
+                       "SB:FLAT 4/80000000 ST:OLD ROAD@0/0"},
+                      // The street must reach back to the start; a first unit
+                      // stays with it.
+                      {Country::kTWN, u"XYZ MAIN STREET FLAT 4", 1, 0, 0, 0, ""},
+                      {Country::kTWN, u"MAIN STREET ROOM 5 FLAT 4", 1, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, StreetThenGroundFloor) {
+  const char* const pushed = "SB:RDC/80000000 ST:MAIN STREET@0/0";
+  ExpectRule(262, {
+                      {Country::kBEL, u"MAIN STREET RDC", 2, 70, D_SBLDG | D_ST, 2, pushed},
+                      {Country::kBEL, u"MAIN STREET RDC", 1, 100, D_SBLDG | D_ST, 2, pushed},
+                      // The long form, its blanks removed.
+                      {Country::kBEL, u"MAIN STREET REZ DE CHAUSSEE", 2, 70, D_SBLDG | D_ST, 2,
+                       "SB:REZ DE CHAUSSEE/80000000 ST:MAIN STREET@0/0"},
+                      {Country::kBEL, u"OLD ROAD RDC", 2, 70, D_SBLDG | D_ST, 2,
+                       "SB:RDC/80000000 ST:OLD ROAD@0/0"},
+                      {Country::kBEL, u"MAIN STREET ETAGE", 2, 0, 0, 0, ""},
+                      {Country::kBEL, u"MAIN STREET", 2, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, NumberedStreetThenNumberUnit) {
+  ExpectRule(37, {
+                     {Country::kARG, u"MAIN STREET 12 5", 1, 100, D_SBLDG | D_ST, 2,
+                      "SB:5/80000000 ST:MAIN STREET 12@0/0"},
+                     // The unit before the street's number is a number too.
+                     {Country::kARG, u"MAIN 7 12 5", 1, 0, 0, 0, ""},
+                     {Country::kARG, u"MAIN STREET 12 B", 1, 0, 0, 0, ""},
+                     {Country::kARG, u"MAIN STREET X 5", 1, 0, 0, 0, ""},
+                 });
+}
+
+TEST(OtherElementSplitRulesTest, StreetNumberLettersNumber) {
+  ExpectRule(236, {
+                      {Country::kPRT, u"RUA AUGUSTA 123 RC 2", 1, 100, D_SBLDG | D_ST, 4,
+                       "SB:123/80000000 SB:RC 2/80000000 ST:RUA AUGUSTA@0/0"},
+                      {Country::kPRT, u"RUA AUGUSTA 1234 RC 2", 1, 0, 0, 0, ""},
+                      {Country::kPRT, u"RUA AUGUSTA 123 ESQ 2", 1, 0, 0, 0, ""},
+                      {Country::kPRT, u"RUA AUGUSTA 123 RC 2345", 1, 0, 0, 0, ""},
+                      {Country::kPRT, u"XYZ 123 RC 2", 1, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, StreetWithNumberThenUnit) {
+  ExpectRule(58, {
+                     {Country::kBRA, u"RUA AUGUSTA 123 APTO 5", 1, 100, D_SBLDG | D_ST | D_NR, 2,
+                      "SB:APTO 5/1 ST:RUA AUGUSTA 123@0/1"},
+                     // SGP stops at a street without a number.
+                     {Country::kSGP, u"MAIN STREET FLAT 4", 1, 100, D_SBLDG | D_ST, 2,
+                      "SB:FLAT 4/1 ST:MAIN STREET@0/1"},
+                     {Country::kBRA, u"RUA AUGUSTA 123 XYZ FLAT 4", 1, 0, 0, 0, ""},
+                     {Country::kBRA, u"RUA AUGUSTA 123", 1, 0, 0, 0, ""},
+                 });
+}
+
+// The part before the unit is not read as a street; one token is too few.
+TEST(OtherElementSplitRulesTest, TwoTokensThenUnit) {
+  ExpectRule(252, {
+                      {Country::kBRA, u"XYZ NOVA FLAT 4", 2, 60, D_SBLDG | D_ST, 2,
+                       "SB:FLAT 4/1 ST:XYZ NOVA@0/1"},
+                      {Country::kBRA, u"XYZ NOVA ESC 2", 2, 60, D_SBLDG | D_ST, 2,
+                       "SB:ESC 2/1 ST:XYZ NOVA@0/1"},
+                      {Country::kBRA, u"NOVA FLAT 4", 2, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, StreetBuildingThenUnit) {
+  ExpectRule(325, {
+                      {Country::kBRA, u"RUA DAS FLORES SUNSET TOWER FLAT 4", 1, 100,
+                       D_SBLDG | D_BLDG | D_ST, 3,
+                       "SB:FLAT 4/80000000 ST:RUA DAS FLORES@0/0 BL:SUNSET TOWER/80000000"},
+                      {Country::kBRA, u"RUA DAS FLORES SUNSET TOWER", 1, 0, 0, 0, ""},
+                      {Country::kBRA, u"RUA DAS FLORES FLAT 4", 1, 0, 0, 0, ""},
+                  });
+}
+
+// Units at levels 4, 2 and 1 from the end of the line; in ESP the house
+// number goes on linked by the street's origin.
+TEST(OtherElementSplitRulesTest, StreetWithNumberThenThreeUnits) {
+  constexpr ElementHintMask kHints = D_SBLDG | D_ST | D_NR;
+  ExpectRule(321, {
+                      {Country::kESP, u"CALLE MAYOR 12 BLOCK 3 ROOM 5 FLAT 4", 1, 100, kHints, 2,
+                       "NR:12@1/80000000 SB:FLAT 4/4 SB:ROOM 5/2 SB:BLOCK 3/1 "
+                       "ST:CALLE MAYOR@0/1"},
+                      {Country::kARG, u"CALLE MAYOR 12 BLOCK 3 ROOM 5 FLAT 4", 1, 100, kHints, 2,
+                       "SB:FLAT 4/4 SB:ROOM 5/2 SB:BLOCK 3/1 ST:CALLE MAYOR 12@0/1"},
+                      {Country::kESP, u"CALLE MAYOR 12 ROOM 5 FLAT 4", 1, 0, 0, 0, ""},
+                      // ESP: the street must end in a house number.
+                      {Country::kESP, u"CALLE MAYOR BLOCK 3 ROOM 5 FLAT 4", 1, 0, 0, 0, ""},
+                      {Country::kARG, u"CALLE MAYOR BLOCK 3 ROOM 5 FLAT 4", 1, 100,
+                       D_SBLDG | D_ST, 2,
+                       "SB:FLAT 4/4 SB:ROOM 5/2 SB:BLOCK 3/1 ST:CALLE MAYOR@0/1"},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, StreetThenBuildingOfTheSecondPass) {
+  ExpectRule(450, {
+                      {Country::kFRA, u"MAIN STREET SUNSET TOWER", 2, 20, D_ST, 1,
+                       "ST:MAIN STREET@0/0 BL:SUNSET TOWER/80000000"},
+                      {Country::kFRA, u"MAIN STREET SUNSET TOWER", 1, 60, D_ST, 1,
+                       "ST:MAIN STREET@0/0 BL:SUNSET TOWER/80000000"},
+                      {Country::kFRA, u"SUNSET TOWER", 2, 0, 0, 0, ""},
                   });
 }
 
