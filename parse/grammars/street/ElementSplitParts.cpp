@@ -219,6 +219,41 @@ bool BuildStreetThenService(TextSegment& segment, ParseToken&, GrammarBuildConte
   return true;
 }
 
+TextSegment CutTrailingUnit(TextSegment& rest) {
+  return CutSuffixEitherPass(rest, SubBuildingGrammar, true, true);
+}
+
+bool BuildStreetThenUnit(TextSegment& segment, ParseToken&, GrammarBuildContext*,
+                         GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                         GrammarRunState&) {
+  TextSegment rest(segment);
+  if (SubBuildingToken* v = AddPart(results, &GrammarResultSet::SubBuildingList,
+                                    CutTrailingUnit(rest))) {
+    v->Level = 1;
+  }
+  AddStreetWithLevel(results, rest, 1);
+  return true;
+}
+
+TextSegment CutStreetSuffixScored(TextSegment& rest, std::int32_t secondPassScore,
+                                  std::int32_t& score) {
+  score = 100;
+  TextSegment street = CutSuffix(rest, StreetGrammar, 1, false, true);
+  if (street.HasNoUnits()) {
+    street = CutSuffix(rest, StreetGrammar, 2, false, true);
+    score = secondPassScore;
+  }
+  return street;
+}
+
+bool ReadsAsStreetBeforeNumberWord(const TextSegment& street, TextSegment& reading) {
+  reading = street;
+  if (!reading.HasNoUnits() && reading.GetUnitToken(reading.GetUnitCount() - 1).hasDigits != 0) {
+    reading.DropBackUnits(1);
+  }
+  return reading.MatchSubGrammar7(kStreetBothPasses, true);
+}
+
 bool StartsInLocalityInput(const TokenRange& range) {
   if (range.IsEmpty()) return false;
   const std::uint32_t origin = range.GetFirstToken().originFlags;

@@ -127,6 +127,25 @@ bool BuildStreetThenService(TextSegment& segment, ParseToken& value,
                             ParseWorkspace* workspace, GeneralParser& parser,
                             GrammarRunState& state);
 
+// A street followed by a sub-building (rules 252, 731): the unit is the
+// longest tail of either pass (an allowed cut required), removed from
+// `rest`. The build hands the unit (level 1) and the rest (a street of level
+// 1) to the result set.
+TextSegment CutTrailingUnit(TextSegment& rest);
+bool BuildStreetThenUnit(TextSegment& segment, ParseToken& value, GrammarBuildContext* context,
+                         GrammarResultSet* results, ParseWorkspace* workspace,
+                         GeneralParser& parser, GrammarRunState& state);
+
+// The street tail of `rest` (pass 1, else pass 2), removed; `score` becomes
+// 100, or `secondPassScore` when only the second pass reads it.
+TextSegment CutStreetSuffixScored(TextSegment& rest, std::int32_t secondPassScore,
+                                  std::int32_t& score);
+
+// True when `street` reads as a street (both passes, first match), tested
+// without its last word when that holds a digit ("MAIN STREET 7"); `reading`
+// receives the part tested with the street grammar's reading.
+bool ReadsAsStreetBeforeNumberWord(const TextSegment& street, TextSegment& reading);
+
 // True when the range's first token came from the input's locality-side
 // entries (origin flags exactly 1 or 4).
 bool StartsInLocalityInput(const TokenRange& range);

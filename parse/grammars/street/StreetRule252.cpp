@@ -13,28 +13,13 @@
 namespace QV {
 namespace {
 
-TextSegment CutUnit(TextSegment& rest) {
-  return CutSuffixEitherPass(rest, SubBuildingGrammar, true, true);
-}
-
 bool RecognizeStreet252(TextSegment& segment, ParseWorkspace*, GeneralParser&, GrammarRunState&,
                         std::uint32_t passValue) {
   TextSegment rest(segment);
-  const TextSegment unit = CutUnit(rest);
+  const TextSegment unit = CutTrailingUnit(rest);
   if (unit.HasNoUnits() || rest.GetCount() <= 1) return false;
   SetHintAndWeight(segment, unit.GetHintMask() | D_ST, 2);
   segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
-  return true;
-}
-
-bool BuildStreet252(TextSegment& segment, ParseToken&, GrammarBuildContext*,
-                    GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
-                    GrammarRunState&) {
-  TextSegment rest(segment);
-  if (SubBuildingToken* v = AddPart(results, &GrammarResultSet::SubBuildingList, CutUnit(rest))) {
-    v->Level = 1;
-  }
-  AddStreetWithLevel(results, rest, 1);
   return true;
 }
 
@@ -42,6 +27,6 @@ bool BuildStreet252(TextSegment& segment, ParseToken&, GrammarBuildContext*,
 
 QV_DEFINE_GRAMMAR_RULE(StreetGrammar, 252) = {
     4, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 2,
-    &RecognizeStreet252, &BuildStreet252};
+    &RecognizeStreet252, &BuildStreetThenUnit};
 
 }  // namespace QV

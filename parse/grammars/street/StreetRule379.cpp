@@ -19,12 +19,8 @@ bool RecognizeStreet379(TextSegment& segment, ParseWorkspace*, GeneralParser&, G
   TextSegment rest(segment);
   const TextSegment unit = CutShortestSuffix(rest, SubBuildingGrammar, 1, true);
   if (unit.HasNoUnits() || rest.HasNoUnits()) return false;
-  std::int32_t score = 100;
-  TextSegment street = CutSuffix(rest, StreetGrammar, 1, false, true);
-  if (street.HasNoUnits()) {
-    street = CutSuffix(rest, StreetGrammar, 2, false, true);
-    score = 70;
-  }
+  std::int32_t score = 0;
+  const TextSegment street = CutStreetSuffixScored(rest, 70, score);
   if (street.HasNoUnits() || !rest.HasNoUnits()) return false;
   SetHintAndWeight(segment, street.GetHintMask() | unit.GetHintMask(), 2);
   segment.SetScore(static_cast<std::int32_t>(passValue), score, 60);

@@ -17,12 +17,8 @@ namespace {
 bool RecognizeStreet431(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
   TextSegment rest(segment);
-  std::int32_t score = 100;
-  TextSegment street = CutSuffix(rest, StreetGrammar, 1, false, true);
-  if (street.HasNoUnits()) {
-    street = CutSuffix(rest, StreetGrammar, 2, false, true);
-    score = 60;
-  }
+  std::int32_t score = 0;
+  const TextSegment street = CutStreetSuffixScored(rest, 60, score);
   if (street.HasNoUnits() || rest.HasNoUnits()) return false;
   if (!rest.TakeLongestSuffixWhere(IsNameParticle, workspace, parser, kStreetAnyUnits, 1)
            .HasNoUnits()) {

@@ -18,12 +18,8 @@ bool RecognizeStreet435(TextSegment& segment, ParseWorkspace*, GeneralParser&, G
   TextSegment rest(segment);
   const TextSegment service = CutTrailingService(rest, 1);
   if (service.HasNoUnits() || rest.HasNoUnits()) return false;
-  std::int32_t score = 100;
-  TextSegment street = CutSuffix(rest, StreetGrammar, 1, false, true);
-  if (street.HasNoUnits()) {
-    street = CutSuffix(rest, StreetGrammar, 2, false, true);
-    score = 60;
-  }
+  std::int32_t score = 0;
+  const TextSegment street = CutStreetSuffixScored(rest, 60, score);
   if (street.HasNoUnits() || !rest.HasNoUnits()) return false;
   SetHintAndWeight(segment, service.GetHintMask() | street.GetHintMask(), 2);
   segment.SetScore(static_cast<std::int32_t>(passValue), score, 60);

@@ -30,11 +30,8 @@ bool RecognizeStreet63(TextSegment& segment, ParseWorkspace*, GeneralParser&, Gr
                        std::uint32_t passValue) {
   Parts p;
   if (!Cut(segment, p)) return false;
-  TextSegment street(p.street);
-  if (!street.HasNoUnits() && street.GetUnitToken(street.GetUnitCount() - 1).hasDigits != 0) {
-    street.DropBackUnits(1);
-  }
-  if (!street.MatchSubGrammar7(kStreetBothPasses, true)) return false;
+  TextSegment street;
+  if (!ReadsAsStreetBeforeNumberWord(p.street, street)) return false;
   SetHintAndWeight(segment, p.unit.GetHintMask() | p.number.GetHintMask() | street.GetHintMask(),
                    p.unit.GetWeight() + p.number.GetWeight() + street.GetWeight());
   segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);

@@ -12,14 +12,10 @@
 namespace QV {
 namespace {
 
-TextSegment CutUnit(TextSegment& rest) {
-  return CutSuffixEitherPass(rest, SubBuildingGrammar, true, true);
-}
-
 bool RecognizeStreet731(TextSegment& segment, ParseWorkspace*, GeneralParser&, GrammarRunState&,
                         std::uint32_t passValue) {
   TextSegment rest(segment);
-  const TextSegment unit = CutUnit(rest);
+  const TextSegment unit = CutTrailingUnit(rest);
   if (unit.HasNoUnits() || rest.HasNoUnits()) return false;
   if (!rest.MatchSubGrammar7(kStreetBothPasses, true)) return false;
   SetHintAndWeight(segment, unit.GetHintMask() | rest.GetHintMask(), 2);
@@ -27,21 +23,10 @@ bool RecognizeStreet731(TextSegment& segment, ParseWorkspace*, GeneralParser&, G
   return true;
 }
 
-bool BuildStreet731(TextSegment& segment, ParseToken&, GrammarBuildContext*,
-                    GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
-                    GrammarRunState&) {
-  TextSegment rest(segment);
-  if (SubBuildingToken* v = AddPart(results, &GrammarResultSet::SubBuildingList, CutUnit(rest))) {
-    v->Level = 1;
-  }
-  AddStreetWithLevel(results, rest, 1);
-  return true;
-}
-
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(StreetGrammar, 731) = {
     4, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
-    &RecognizeStreet731, &BuildStreet731};
+    &RecognizeStreet731, &BuildStreetThenUnit};
 
 }  // namespace QV
