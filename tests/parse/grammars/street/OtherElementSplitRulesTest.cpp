@@ -58,7 +58,7 @@ class OtherElementGrammars {
   OtherElementGrammars() {
     for (std::int32_t rule : {12, 19, 20, 22, 28, 43, 50, 56, 57, 62, 150, 216, 223, 323, 328,
                               430, 435, 635, 640, 730, 731, 734, 735, 324, 335, 379, 262,
-                              37, 236, 58, 252, 325, 321, 450, 23, 24, 25, 26, 27, 32, 39, 45, 48, 53, 54, 55, 63,
+                              37, 236, 58, 252, 325, 321, 450, 60, 155, 23, 24, 25, 26, 27, 32, 39, 45, 48, 53, 54, 55, 63,
                               66, 69, 70, 71, 72, 76, 78, 80, 172, 174, 219, 301, 326, 330, 431, 440,
                               441, 442, 641, 740}) {
       m_rules.Add(StreetGrammar, rule, AcceptTexts({}, 0)) =
@@ -316,6 +316,8 @@ TEST(OtherElementSplitRulesTest, Records) {
                                                      {325, 10, kAny, 6, kAny, 1},
                                                      {321, 10, kAny, 5, kAny, 1},
                                                      {450, 1, kAny, 3, kAny, 2},
+                                                     {60, 4, kAny, 2, kAny, 1},
+                                                     {155, 8, kAny, 4, kAny, 2},
                                                  });
 }
 
@@ -704,6 +706,32 @@ TEST(OtherElementSplitRulesTest, StreetThenBuildingOfTheSecondPass) {
                       {Country::kFRA, u"MAIN STREET SUNSET TOWER", 1, 60, D_ST, 1,
                        "ST:MAIN STREET@0/0 BL:SUNSET TOWER/80000000"},
                       {Country::kFRA, u"SUNSET TOWER", 2, 0, 0, 0, ""},
+                  });
+}
+
+TEST(OtherElementSplitRulesTest, StreetThenSecondStreet) {
+  ExpectRule(60, {
+                     {Country::kCRI, u"MAIN STREET RUE DE LA PAIX", 1, 100, D_ST, 2,
+                      "ST:MAIN STREET@0/1 ST:RUE DE LA PAIX@1/2"},
+                     {Country::kPRT, u"MAIN STREET OLD ROAD", 2, 60, D_ST, 2,
+                      "ST:MAIN STREET@0/1 ST:OLD ROAD@1/2"},
+                     {Country::kCRI, u"XYZ RUE DE LA PAIX", 1, 0, 0, 0, ""},
+                     {Country::kCRI, u"RUE DE LA PAIX", 1, 0, 0, 0, ""},
+                 });
+}
+
+// The split lies at the last keyword with another keyword right before
+// it, the line's last token left out; the rear street begins with that
+// keyword's last token.
+TEST(OtherElementSplitRulesTest, TwoStreetsAtDoubledKeyword) {
+  ExpectRule(155, {
+                      {Country::kTHA, u"MAIN STREET ROAD XYZ", 2, 60, D_ST, 2,
+                       "ST:MAIN STREET@0/1 ST:ROAD XYZ@1/2"},
+                      {Country::kTHA, u"MAIN STREET ROAD XYZ QRS", 2, 60, D_ST, 2,
+                       "ST:MAIN STREET@0/1 ST:ROAD XYZ QRS@1/2"},
+                      {Country::kTHA, u"MAIN ROAD XYZ", 2, 0, 0, 0, ""},
+                      {Country::kTHA, u"STREET ROAD XYZ", 2, 0, 0, 0, ""},
+                      {Country::kTHA, u"MAIN STREET ROAD", 2, 0, 0, 0, ""},
                   });
 }
 
