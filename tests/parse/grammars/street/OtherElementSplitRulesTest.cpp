@@ -2,8 +2,9 @@
 // elements: localities (22, 23, 24, 25, 26, 27, 69, 301), sub-buildings (12,
 // 53, 63, 440, 441, 442), buildings (12, 72, 76, 78, 326, 431), delivery
 // services (54, 55, 172, 174), contacts (71), organisations (70), a
-// landmark phrase and a province (45) and a numbered block (32). Their
-// builds hand the parts to the result set. The nested grammars are stand-in
+// landmark phrase and a province (45) and a numbered block (32); with them
+// the street-type rules of AUS and NZL (650, 67). Their builds hand the
+// parts to the result set. The nested grammars are stand-in
 // rules accepting fixed texts; the rule under test sits in the street table
 // beside stand-in street rules.
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ class OtherElementGrammars {
   OtherElementGrammars() {
     for (std::int32_t rule : {12, 19, 20, 22, 28, 43, 50, 56, 57, 62, 150, 216, 223, 323, 328,
                               430, 435, 635, 640, 730, 731, 734, 735, 324, 335, 379, 262,
-                              37, 236, 58, 252, 325, 321, 450, 60, 155, 23, 24, 25, 26, 27, 32, 39, 45, 48, 53, 54, 55, 63,
+                              37, 236, 58, 252, 325, 321, 450, 60, 155, 650, 67, 23, 24, 25, 26, 27, 32, 39, 45, 48, 53, 54, 55, 63,
                               66, 69, 70, 71, 72, 76, 78, 80, 172, 174, 219, 301, 326, 330, 431, 440,
                               441, 442, 641, 740}) {
       m_rules.Add(StreetGrammar, rule, AcceptTexts({}, 0)) =
@@ -318,6 +319,8 @@ TEST(OtherElementSplitRulesTest, Records) {
                                                      {450, 1, kAny, 3, kAny, 2},
                                                      {60, 4, kAny, 2, kAny, 1},
                                                      {155, 8, kAny, 4, kAny, 2},
+                                                     {650, 4, kAny, 2, kAny, 2},
+                                                     {67, 6, kAny, 3, kAny, 1},
                                                  });
 }
 
@@ -733,6 +736,31 @@ TEST(OtherElementSplitRulesTest, TwoStreetsAtDoubledKeyword) {
                       {Country::kTHA, u"STREET ROAD XYZ", 2, 0, 0, 0, ""},
                       {Country::kTHA, u"MAIN STREET ROAD", 2, 0, 0, 0, ""},
                   });
+}
+
+TEST(OtherElementSplitRulesTest, NameThenStreetType) {
+  ExpectRule(650, {
+                      {Country::kAUS, u"KINGS AVENUE", 2, 60, D_ST, 1, "", "KINGS|AVENUE|||0"},
+                      {Country::kAUS, u"KINGS - AVENUE", 2, 60, D_ST, 1, "", "KINGS|AVENUE|||20"},
+                      {Country::kAUS, u"DE AVENUE", 2, 0, 0, 0, ""},
+                      {Country::kAUS, u"AVENUE", 2, 0, 0, 0, ""},
+                      {Country::kAUS, u"KINGS XYZ", 2, 0, 0, 0, ""},
+                  });
+}
+
+// The street-type word stays in the name; in the first pass the name may
+// hold no unit, building or box word.
+TEST(OtherElementSplitRulesTest, HouseNumberStreetTypeThenName) {
+  ExpectRule(67, {
+                     {Country::kNZL, u"12 AVENUE OF STARS", 1, 95, D_NR | D_ST, 1,
+                      "NR:12@7/80000000", "AVENUE OF STARS||||80"},
+                     {Country::kNZL, u"12 AVENUE FLAT", 1, 0, 0, 0, ""},
+                     {Country::kNZL, u"12 AVENUE FLAT", 2, 60, D_NR | D_ST, 1, "NR:12@7/80000000",
+                      "AVENUE FLAT||||80"},
+                     {Country::kNZL, u"AVENUE OF STARS", 1, 0, 0, 0, ""},
+                     {Country::kNZL, u"12 KINGS AVENUE", 1, 0, 0, 0, ""},
+                     {Country::kNZL, u"12 AVENUE", 1, 0, 0, 0, ""},
+                 });
 }
 
 TEST(OtherElementSplitRulesTest, NeighbourhoodThenStreet) {
