@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "parse/grammars/finishing/DeliveryPhrasesAndEmail.h"
+#include "parse/grammars/finishing/DeliveryServiceNumber.h"
+#include "parse/grammars/finishing/ElementLevels.h"
 #include "parse/grammars/finishing/GenericFinishingSteps.h"
 #include "parse/grammars/finishing/LevelDuplicates.h"
+#include "parse/grammars/finishing/ProvinceLocalityPairs.h"
+#include "parse/grammars/finishing/SalutationOnlyContact.h"
 #include "parse/grammars/finishing/StreetDescriptorParticles.h"
+#include "parse/grammars/finishing/SubBuildingNumbers.h"
+#include "parse/grammars/finishing/StreetNumberForms.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -218,7 +225,14 @@ int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& works
                    GeneralParser&) {
   switch (check) {
     case ResultCheck::A: return CheckStreetDescriptorParticles(result, workspace) ? 1 : 0;
+    case ResultCheck::B: return CheckDeliveryPhrasesAndEmail(result, workspace) ? 1 : 0;
+    case ResultCheck::C: return AssignElementLevels(result, workspace) ? 1 : 0;
     case ResultCheck::D: return MoveLevelDuplicatesToResidue(result) ? 1 : 0;
+    case ResultCheck::E: return MergeSalutationOnlyContact(result) ? 1 : 0;
+    case ResultCheck::F: return CheckProvinceLocalityPairs(result) ? 1 : 0;
+    case ResultCheck::G: return CheckStreetNumberForms(result, workspace) ? 1 : 0;
+    case ResultCheck::H: return MoveHouseNumberToDeliveryService(result) ? 1 : 0;
+    case ResultCheck::I: return CheckSubBuildingNumbers(result, workspace) ? 1 : 0;
     default:
       // Stand-in: the other checks answer 1 and change nothing until the
       // country checks are built.
