@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "parse/grammars/finishing/AustralianCandidate.h"
 #include "parse/grammars/finishing/DeliveryPhrasesAndEmail.h"
 #include "parse/grammars/finishing/DeliveryServiceNumber.h"
 #include "parse/grammars/finishing/ElementLevels.h"
+#include "parse/grammars/finishing/FrenchCandidate.h"
 #include "parse/grammars/finishing/GenericFinishingSteps.h"
 #include "parse/grammars/finishing/LevelDuplicates.h"
 #include "parse/grammars/finishing/ProvinceLocalityPairs.h"
@@ -233,6 +235,8 @@ int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& works
     case ResultCheck::G: return CheckStreetNumberForms(result, workspace) ? 1 : 0;
     case ResultCheck::H: return MoveHouseNumberToDeliveryService(result) ? 1 : 0;
     case ResultCheck::I: return CheckSubBuildingNumbers(result, workspace) ? 1 : 0;
+    case ResultCheck::CountryAUS: return CheckAustralianCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryFRA: return CheckFrenchCandidate(result, workspace) ? 1 : 0;
     default:
       // Stand-in: the other checks answer 1 and change nothing until the
       // country checks are built.

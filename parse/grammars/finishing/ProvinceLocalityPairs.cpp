@@ -1,9 +1,8 @@
 #include "parse/grammars/finishing/ProvinceLocalityPairs.h"
 
 #include <cstdint>
-#include <string_view>
 
-#include "words/UnitView.h"
+#include "parse/grammars/finishing/CheckTexts.h"
 
 namespace QV {
 
@@ -12,7 +11,7 @@ namespace {
 void ProvinceToLocality(ParseResult& r) {
   const UniString& first = r.ProvinceList[0].Text2();
   const UniString& second = r.ProvinceList[1].Text2();
-  if (first.IsEmpty() || UnitView(first) != UnitView(second)) return;
+  if (first.IsEmpty() || !SameUnits(first, second)) return;
   LocalityValue& locality = r.LocalityList[r.LocalityList.AppendNew()];
   locality.range = r.ProvinceList[0].range;
   locality.Text1() = second;

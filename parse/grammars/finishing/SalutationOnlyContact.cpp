@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "text/CharClass.h"
+#include "parse/grammars/finishing/CheckTexts.h"
 
 namespace QV {
 
@@ -10,16 +10,12 @@ namespace {
 
 constexpr std::size_t kSalutation = 8;
 
-bool IsBlank(const UniString& text) {
-  return text.IsEmpty() || text.GetClassFlags() == CharClassOf(u' ');
-}
-
 }  // namespace
 
 bool IsSalutationOnlyContact(const ContactValue& contact) {
-  if (IsBlank(contact.Text(kSalutation))) return false;
+  if (IsEmptyOrBlank(contact.Text(kSalutation))) return false;
   for (std::size_t k = 2; k <= ContactValue::kTextCount; ++k) {
-    if (k != kSalutation && !IsBlank(contact.Text(k))) return false;
+    if (k != kSalutation && !IsEmptyOrBlank(contact.Text(k))) return false;
   }
   return true;
 }

@@ -1,19 +1,12 @@
 #include "parse/grammars/finishing/StreetNumberForms.h"
 
-#include <algorithm>
 #include <cstdint>
 
-#include "text/CharClass.h"
+#include "parse/grammars/finishing/CheckTexts.h"
 
 namespace QV {
 
 namespace {
-
-UniString Trimmed(const UniString& text) {
-  UniString copy(text);
-  copy.TrimIfSpaced();
-  return copy;
-}
 
 // The last word of `rest` (trimmed); `rest` keeps what stands before it.
 UniString TakeLastWord(UniString& rest) {
@@ -25,16 +18,6 @@ UniString TakeLastWord(UniString& rest) {
 bool IsRoman(const UniString& word) {
   bool ok = false;
   return word.ParseRomanNumeral(&ok) != 0 && ok;
-}
-
-// Digits of the character-class table only; a character above U+FFFF is
-// no digit.
-bool IsDigitsOnly(const UniString& word) {
-  if ((word.GetClassFlags() & CC_DIGIT) == 0) return false;
-  for (std::uint32_t i = 0; i < word.GetUnitLength(); ++i) {
-    if ((CharClassOf(word.GetUnits()[i]) & CC_DIGIT) == 0) return false;
-  }
-  return true;
 }
 
 // A new house number holding no tokens, linked to the last street.
@@ -88,7 +71,7 @@ void RomanNumber(ParseResult& r) {
   if (!r.HouseNumberList.IsEmpty() || r.StreetList.Count() != 1) return;
   StreetValue& street = r.StreetList[0];
   if (!street.Text5().IsEmpty() || !street.Text3().IsEmpty()) return;
-  UniString rest = Trimmed(street.Text1());
+  UniString rest = TrimmedCopy(street.Text1());
   const UniString numeral = TakeLastWord(rest);
   if (numeral.IsEmpty() || !IsRoman(numeral) || rest.IsEmpty()) return;
   const UniString before = TakeLastWord(rest);
@@ -104,13 +87,9 @@ void RepeatedPostalCode(ParseResult& r) {
       r.HouseNumberList[0].Link != -1) {
     return;
   }
-  const UniString number = Trimmed(r.HouseNumberList[0].Text1());
+  const UniString number = TrimmedCopy(r.HouseNumberList[0].Text1());
   const UniString& code = r.PostalCodeList[0].Text3();
-  if (number.GetUnitLength() != code.GetUnitLength() ||
-      !std::equal(number.GetUnits(), number.GetUnits() + number.GetUnitLength(),
-                  code.GetUnits())) {
-    return;
-  }
+  if (!SameUnits(number, code)) return;
   ResidueValue& residue = r.ResidueList[r.ResidueList.AppendNew()];
   residue.range = r.PostalCodeList[0].range;
   residue.Text2() = r.HouseNumberList[0].Text1();
@@ -119,13 +98,9 @@ void RepeatedPostalCode(ParseResult& r) {
 
 void GluedDigits(ParseResult& r) {
   if (!r.HouseNumberList.IsEmpty() || r.StreetList.Count() != 1) return;
-  UniString rest = Trimmed(r.StreetList[0].Text1());
+  UniString rest = TrimmedCopy(r.StreetList[0].Text1());
   const UniString word = TakeLastWord(rest);
-  const std::uint32_t flags = word.GetClassFlags();
-  if ((flags & (CC_UPPER | CC_LOWER)) == 0 || (flags & CC_DIGIT) == 0 || word.IsEmpty() ||
-      rest.IsEmpty()) {
-    return;
-  }
+  if (!HasLetter(word) || !HasDigit(word) || rest.IsEmpty()) return;
   std::int32_t prefix = 0;
   const std::int32_t length = static_cast<std::int32_t>(word.GetCharLength());
   while (prefix < length) {

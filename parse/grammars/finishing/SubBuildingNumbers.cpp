@@ -3,22 +3,12 @@
 #include <cstdint>
 
 #include "parse/grammars/LexiconClassPredicates.h"
-#include "text/CharClass.h"
+#include "parse/grammars/finishing/CheckTexts.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 
 namespace {
-
-bool IsEmptyOrBlank(const UniString& text) {
-  return text.IsEmpty() || text.GetClassFlags() == CharClassOf(u' ');
-}
-
-bool HasLetter(const UniString& text) {
-  return (text.GetClassFlags() & (CC_UPPER | CC_LOWER)) != 0;
-}
-
-bool HasDigit(const UniString& text) { return (text.GetClassFlags() & CC_DIGIT) != 0; }
 
 // The next level of a sub-building holding exactly one of levels 1 to 5.
 std::uint32_t NextLevel(std::uint32_t level) {
