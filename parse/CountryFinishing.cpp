@@ -9,7 +9,9 @@
 #include "parse/grammars/finishing/ElementLevels.h"
 #include "parse/grammars/finishing/FrenchCandidate.h"
 #include "parse/grammars/finishing/GenericFinishingSteps.h"
+#include "parse/grammars/finishing/GermanLanguageCandidate.h"
 #include "parse/grammars/finishing/LevelDuplicates.h"
+#include "parse/grammars/finishing/NewZealandCandidate.h"
 #include "parse/grammars/finishing/ProvinceLocalityPairs.h"
 #include "parse/grammars/finishing/SalutationOnlyContact.h"
 #include "parse/grammars/finishing/StreetDescriptorParticles.h"
@@ -236,6 +238,8 @@ int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& works
     case ResultCheck::H: return MoveHouseNumberToDeliveryService(result) ? 1 : 0;
     case ResultCheck::I: return CheckSubBuildingNumbers(result, workspace) ? 1 : 0;
     case ResultCheck::CountryAUS: return CheckAustralianCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryDACH: return CheckGermanLanguageCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryNZL: return CheckNewZealandCandidate(result) ? 1 : 0;
     case ResultCheck::CountryFRA: return CheckFrenchCandidate(result, workspace) ? 1 : 0;
     default:
       // Stand-in: the other checks answer 1 and change nothing until the
