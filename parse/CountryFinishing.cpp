@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "parse/grammars/finishing/AustralianCandidate.h"
+#include "parse/grammars/finishing/CanadianCandidate.h"
 #include "parse/grammars/finishing/DeliveryPhrasesAndEmail.h"
 #include "parse/grammars/finishing/DeliveryServiceNumber.h"
 #include "parse/grammars/finishing/ElementLevels.h"
@@ -240,6 +241,7 @@ int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& works
     case ResultCheck::CountryAUS: return CheckAustralianCandidate(result) ? 1 : 0;
     case ResultCheck::CountryDACH: return CheckGermanLanguageCandidate(result) ? 1 : 0;
     case ResultCheck::CountryNZL: return CheckNewZealandCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryCAN: return CheckCanadianCandidate(result) ? 1 : 0;
     case ResultCheck::CountryFRA: return CheckFrenchCandidate(result, workspace) ? 1 : 0;
     default:
       // Stand-in: the other checks answer 1 and change nothing until the

@@ -4,7 +4,9 @@
 #ifndef QV_PARSE_GRAMMARS_FINISHING_CHECKTEXTS_H
 #define QV_PARSE_GRAMMARS_FINISHING_CHECKTEXTS_H
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "parse/TokenRange.h"
 #include "text/UniString.h"
@@ -28,6 +30,11 @@ bool IsDigitsOnly(const UniString& text);
 bool SameUnits(const UniString& a, const UniString& b);
 // The token text of a range (no hint flags).
 UniString RangeText(const TokenRange& range);
+// The words of the text between blanks (runs of blanks separate once; no
+// empty word).
+std::vector<UniString> SplitWords(const UniString& text);
+// The words [first, last) joined with one blank.
+UniString JoinWords(const std::vector<UniString>& words, std::size_t first, std::size_t last);
 // `text` := `text` + separator + `part`.
 void AppendJoined(UniString& text, const char* separator, const UniString& part);
 

@@ -50,7 +50,7 @@ TEST(NewZealandCandidateUnits, SubBuildingNumbers) {
       {u"", u"", u"A", u"", u"A", u"", 0x100},
       {u"", u"3", u"FLAT", u"", u"3", u"FLAT", 0x100},  // the word's level value
       {u"", u"3", u"", u"", u"3", u"", 0x100},
-      {u"REAR", u"", u"FLAT", u"", u"REAR", u"FLAT", 0x100},
+      {u"REAR", u"", u"FLAT", u"", u"REAR", u"FLAT", 0x100},  // name to number, then the word
   };
   for (const auto& c : cases) {
     CheckFixture f(Country::kNZL);
