@@ -15,6 +15,7 @@
 #include "parse/grammars/finishing/NewZealandCandidate.h"
 #include "parse/grammars/finishing/ProvinceLocalityPairs.h"
 #include "parse/grammars/finishing/SalutationOnlyContact.h"
+#include "parse/grammars/finishing/SpanishCandidate.h"
 #include "parse/grammars/finishing/StreetDescriptorParticles.h"
 #include "parse/grammars/finishing/SubBuildingNumbers.h"
 #include "parse/grammars/finishing/StreetNumberForms.h"
@@ -242,6 +243,7 @@ int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& works
     case ResultCheck::CountryDACH: return CheckGermanLanguageCandidate(result) ? 1 : 0;
     case ResultCheck::CountryNZL: return CheckNewZealandCandidate(result) ? 1 : 0;
     case ResultCheck::CountryCAN: return CheckCanadianCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryESP: return CheckSpanishCandidate(result) ? 1 : 0;
     case ResultCheck::CountryFRA: return CheckFrenchCandidate(result, workspace) ? 1 : 0;
     default:
       // Stand-in: the other checks answer 1 and change nothing until the
