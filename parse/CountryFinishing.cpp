@@ -11,6 +11,7 @@
 #include "parse/grammars/finishing/FrenchCandidate.h"
 #include "parse/grammars/finishing/GenericFinishingSteps.h"
 #include "parse/grammars/finishing/GermanLanguageCandidate.h"
+#include "parse/grammars/finishing/IndianCandidate.h"
 #include "parse/grammars/finishing/LevelDuplicates.h"
 #include "parse/grammars/finishing/NewZealandCandidate.h"
 #include "parse/grammars/finishing/ProvinceLocalityPairs.h"
@@ -244,6 +245,7 @@ int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& works
     case ResultCheck::CountryNZL: return CheckNewZealandCandidate(result) ? 1 : 0;
     case ResultCheck::CountryCAN: return CheckCanadianCandidate(result) ? 1 : 0;
     case ResultCheck::CountryESP: return CheckSpanishCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryIND1: return CheckIndianCandidate(result) ? 1 : 0;
     case ResultCheck::CountryFRA: return CheckFrenchCandidate(result, workspace) ? 1 : 0;
     default:
       // Stand-in: the other checks answer 1 and change nothing until the
