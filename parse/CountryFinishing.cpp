@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "parse/grammars/finishing/AustralianCandidate.h"
+#include "parse/grammars/finishing/BelgianCandidate.h"
 #include "parse/grammars/finishing/CanadianCandidate.h"
 #include "parse/grammars/finishing/DeliveryPhrasesAndEmail.h"
 #include "parse/grammars/finishing/DeliveryServiceNumber.h"
@@ -15,7 +16,9 @@
 #include "parse/grammars/finishing/LevelDuplicates.h"
 #include "parse/grammars/finishing/NewZealandCandidate.h"
 #include "parse/grammars/finishing/ProvinceLocalityPairs.h"
+#include "parse/grammars/finishing/RussianCandidate.h"
 #include "parse/grammars/finishing/SalutationOnlyContact.h"
+#include "parse/grammars/finishing/SouthAfricanCandidate.h"
 #include "parse/grammars/finishing/SpanishCandidate.h"
 #include "parse/grammars/finishing/StreetDescriptorParticles.h"
 #include "parse/grammars/finishing/SubBuildingNumbers.h"
@@ -246,6 +249,9 @@ int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& works
     case ResultCheck::CountryCAN: return CheckCanadianCandidate(result) ? 1 : 0;
     case ResultCheck::CountryESP: return CheckSpanishCandidate(result) ? 1 : 0;
     case ResultCheck::CountryIND1: return CheckIndianCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryBEL: return CheckBelgianCandidate(result, workspace) ? 1 : 0;
+    case ResultCheck::CountryRUS: return CheckRussianCandidate(result, workspace) ? 1 : 0;
+    case ResultCheck::CountryZAF: return CheckSouthAfricanCandidate(result, workspace) ? 1 : 0;
     case ResultCheck::CountryFRA: return CheckFrenchCandidate(result, workspace) ? 1 : 0;
     default:
       // Stand-in: the other checks answer 1 and change nothing until the
