@@ -6,13 +6,16 @@
 #include "parse/grammars/finishing/AustralianCandidate.h"
 #include "parse/grammars/finishing/BelgianCandidate.h"
 #include "parse/grammars/finishing/CanadianCandidate.h"
+#include "parse/grammars/finishing/CzechCandidate.h"
 #include "parse/grammars/finishing/DeliveryPhrasesAndEmail.h"
 #include "parse/grammars/finishing/DeliveryServiceNumber.h"
 #include "parse/grammars/finishing/ElementLevels.h"
 #include "parse/grammars/finishing/FrenchCandidate.h"
 #include "parse/grammars/finishing/GenericFinishingSteps.h"
 #include "parse/grammars/finishing/GermanLanguageCandidate.h"
+#include "parse/grammars/finishing/HongKongCandidate.h"
 #include "parse/grammars/finishing/IndianCandidate.h"
+#include "parse/grammars/finishing/IrishCandidate.h"
 #include "parse/grammars/finishing/LevelDuplicates.h"
 #include "parse/grammars/finishing/NewZealandCandidate.h"
 #include "parse/grammars/finishing/ProvinceLocalityPairs.h"
@@ -252,6 +255,9 @@ int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& works
     case ResultCheck::CountryBEL: return CheckBelgianCandidate(result, workspace) ? 1 : 0;
     case ResultCheck::CountryRUS: return CheckRussianCandidate(result, workspace) ? 1 : 0;
     case ResultCheck::CountryZAF: return CheckSouthAfricanCandidate(result, workspace) ? 1 : 0;
+    case ResultCheck::CountryIRL: return CheckIrishCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryHKG: return CheckHongKongCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryCZE: return CheckCzechCandidate(result) ? 1 : 0;
     case ResultCheck::CountryFRA: return CheckFrenchCandidate(result, workspace) ? 1 : 0;
     default:
       // Stand-in: the other checks answer 1 and change nothing until the
