@@ -10,6 +10,7 @@
 #include "parse/grammars/finishing/DeliveryPhrasesAndEmail.h"
 #include "parse/grammars/finishing/DeliveryServiceNumber.h"
 #include "parse/grammars/finishing/ElementLevels.h"
+#include "parse/grammars/finishing/FinnishCandidate.h"
 #include "parse/grammars/finishing/FrenchCandidate.h"
 #include "parse/grammars/finishing/GenericFinishingSteps.h"
 #include "parse/grammars/finishing/GermanLanguageCandidate.h"
@@ -25,6 +26,7 @@
 #include "parse/grammars/finishing/SpanishCandidate.h"
 #include "parse/grammars/finishing/StreetDescriptorParticles.h"
 #include "parse/grammars/finishing/SubBuildingNumbers.h"
+#include "parse/grammars/finishing/TurkishCandidate.h"
 #include "parse/grammars/finishing/StreetNumberForms.h"
 #include "text/constants/CountryIndex.h"
 
@@ -258,6 +260,8 @@ int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& works
     case ResultCheck::CountryIRL: return CheckIrishCandidate(result) ? 1 : 0;
     case ResultCheck::CountryHKG: return CheckHongKongCandidate(result) ? 1 : 0;
     case ResultCheck::CountryCZE: return CheckCzechCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryFIN: return CheckFinnishCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryTUR: return CheckTurkishCandidate(result, workspace) ? 1 : 0;
     case ResultCheck::CountryFRA: return CheckFrenchCandidate(result, workspace) ? 1 : 0;
     default:
       // Stand-in: the other checks answer 1 and change nothing until the
