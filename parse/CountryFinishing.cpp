@@ -5,29 +5,37 @@
 
 #include "parse/grammars/finishing/AustralianCandidate.h"
 #include "parse/grammars/finishing/BelgianCandidate.h"
+#include "parse/grammars/finishing/BrazilianCandidate.h"
+#include "parse/grammars/finishing/BritishCandidate.h"
 #include "parse/grammars/finishing/CanadianCandidate.h"
 #include "parse/grammars/finishing/CzechCandidate.h"
 #include "parse/grammars/finishing/DeliveryPhrasesAndEmail.h"
 #include "parse/grammars/finishing/DeliveryServiceNumber.h"
+#include "parse/grammars/finishing/DutchPostalCode.h"
 #include "parse/grammars/finishing/ElementLevels.h"
 #include "parse/grammars/finishing/FinnishCandidate.h"
 #include "parse/grammars/finishing/FrenchCandidate.h"
 #include "parse/grammars/finishing/GenericFinishingSteps.h"
 #include "parse/grammars/finishing/GermanLanguageCandidate.h"
 #include "parse/grammars/finishing/HongKongCandidate.h"
+#include "parse/grammars/finishing/IndianBuildingAndContacts.h"
 #include "parse/grammars/finishing/IndianCandidate.h"
 #include "parse/grammars/finishing/IrishCandidate.h"
 #include "parse/grammars/finishing/LevelDuplicates.h"
+#include "parse/grammars/finishing/MalaysianCandidate.h"
 #include "parse/grammars/finishing/NewZealandCandidate.h"
 #include "parse/grammars/finishing/ProvinceLocalityPairs.h"
 #include "parse/grammars/finishing/RussianCandidate.h"
 #include "parse/grammars/finishing/SalutationOnlyContact.h"
+#include "parse/grammars/finishing/SingaporeBuildingPair.h"
 #include "parse/grammars/finishing/SouthAfricanCandidate.h"
 #include "parse/grammars/finishing/SpanishCandidate.h"
 #include "parse/grammars/finishing/StreetDescriptorParticles.h"
-#include "parse/grammars/finishing/SubBuildingNumbers.h"
-#include "parse/grammars/finishing/TurkishCandidate.h"
 #include "parse/grammars/finishing/StreetNumberForms.h"
+#include "parse/grammars/finishing/SubBuildingNumbers.h"
+#include "parse/grammars/finishing/TaiwanStreetLevels.h"
+#include "parse/grammars/finishing/ThaiCandidate.h"
+#include "parse/grammars/finishing/TurkishCandidate.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -262,12 +270,18 @@ int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& works
     case ResultCheck::CountryCZE: return CheckCzechCandidate(result) ? 1 : 0;
     case ResultCheck::CountryFIN: return CheckFinnishCandidate(result) ? 1 : 0;
     case ResultCheck::CountryTUR: return CheckTurkishCandidate(result, workspace) ? 1 : 0;
+    case ResultCheck::CountryGBR: return RepairBritishLocalitiesAndForcesAddress(result) ? 1 : 0;
+    case ResultCheck::CountryTHA: return RepairThaiHouseNumbers(result) ? 1 : 0;
+    case ResultCheck::CountryTWN: return AssignTaiwanStreetLevels(result) ? 1 : 0;
+    case ResultCheck::CountrySGP: return SplitSingaporeBuildingPair(result) ? 1 : 0;
+    case ResultCheck::CountryMYS: return RepairMalaysianLocalitiesAndNumber(result) ? 1 : 0;
+    case ResultCheck::CountryNLD: return MergeDutchPostalCode(result) ? 1 : 0;
+    case ResultCheck::CountryIND2: return RepairIndianBuildingAndContacts(result) ? 1 : 0;
+    case ResultCheck::CountryBRA: return RepairBrazilianKmAndNoNumber(result) ? 1 : 0;
     case ResultCheck::CountryFRA: return CheckFrenchCandidate(result, workspace) ? 1 : 0;
-    default:
-      // Stand-in: the other checks answer 1 and change nothing until the
-      // country checks are built.
-      return 1;
+    case ResultCheck::Tidy: return TidyParseResult(result, workspace);
   }
+  return 1;
 }
 
 }  // namespace QV

@@ -1,0 +1,31 @@
+#include "parse/grammars/finishing/SingaporeBuildingPair.h"
+
+#include <cstdint>
+
+#include "parse/grammars/finishing/CheckTexts.h"
+
+namespace QV {
+
+bool SplitSingaporeBuildingPair(ParseResult& r) {
+  if (r.BuildingList.Count() != 2) return true;
+  const BuildingValue& a = r.BuildingList[0];
+  const BuildingValue& b = r.BuildingList[1];
+  if (a.Text1().IsEmpty() || b.Text1().IsEmpty() || !SameUnits(a.Text1(), b.Text1())) return true;
+  const bool firstNumbered = !a.Text2().IsEmpty();
+  if (firstNumbered == !b.Text2().IsEmpty()) return true;
+  const std::uint64_t numbered = firstNumbered ? 0 : 1;
+  const BuildingValue& source = r.BuildingList[numbered];
+  const std::uint64_t index = r.StreetList.AppendNew();
+  StreetValue& s = r.StreetList[index];
+  s.range = source.range;
+  s.Text1() = source.Text1();
+  s.Link = static_cast<std::int32_t>(index);
+  HouseNumberValue& h = r.HouseNumberList[r.HouseNumberList.AppendNew()];
+  h.range = TokenRange::ConstructSub(source.range, 0, 0);
+  h.Text1() = source.Text2();
+  h.Link = static_cast<std::int32_t>(r.StreetList.Count()) - 1;
+  if (numbered == 1) r.BuildingList.Remove(1);
+  return true;
+}
+
+}  // namespace QV
