@@ -134,12 +134,14 @@ bool TwoStreets(ParseResult& r) {
 }  // namespace
 
 bool IsForcesPostOfficeText(const UniString& text) {
-  UniString copy = UpperCopy(WithoutBlanks(text));
+  UniString copy = TrimmedUpperCopy(text);
+  if (IsBfpo(WithoutBlanks(copy))) return true;
+  const std::int32_t length = static_cast<std::int32_t>(copy.GetCharLength());
   const std::int32_t k = TrailingAsciiDigits(copy);
-  if (k > 0 && k < static_cast<std::int32_t>(copy.GetCharLength())) {
-    copy.Truncate(static_cast<std::int32_t>(copy.GetCharLength()) - k);
-  }
-  return IsBfpo(copy);
+  if (k == 0 || k == length) return false;
+  copy.Truncate(length - k);
+  copy.TrimIfSpaced();
+  return IsBfpo(WithoutBlanks(copy));
 }
 
 bool RepairBritishLocalitiesAndForcesAddress(ParseResult& r) {

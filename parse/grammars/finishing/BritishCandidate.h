@@ -22,8 +22,8 @@ namespace QV {
 constexpr std::uint32_t kForcesAddressFlag = 0x80;
 constexpr std::uint32_t kForcesStreetLevel = 0x400;
 
-// "BFPO" or "BFP0", upper-cased and without blanks, with a trailing run of
-// digits allowed ("B F P O 123").
+// "BFPO" or "BFP0", upper-cased and without blanks, or such a text
+// followed by a number ("B F P O 123", "BFP0 57").
 bool IsForcesPostOfficeText(const UniString& text);
 
 // The repairs above. True only when, of exactly two streets, one holds a
