@@ -8,6 +8,7 @@
 #include "parse/grammars/finishing/BrazilianCandidate.h"
 #include "parse/grammars/finishing/BritishCandidate.h"
 #include "parse/grammars/finishing/CanadianCandidate.h"
+#include "parse/grammars/finishing/CountryLatticeSteps.h"
 #include "parse/grammars/finishing/CzechCandidate.h"
 #include "parse/grammars/finishing/DeliveryPhrasesAndEmail.h"
 #include "parse/grammars/finishing/DeliveryServiceNumber.h"
@@ -17,7 +18,10 @@
 #include "parse/grammars/finishing/FrenchCandidate.h"
 #include "parse/grammars/finishing/GenericFinishingSteps.h"
 #include "parse/grammars/finishing/GermanLanguageCandidate.h"
+#include "parse/grammars/finishing/HongKongBuildingSegment.h"
 #include "parse/grammars/finishing/HongKongCandidate.h"
+#include "parse/grammars/finishing/IndiaElementOrder.h"
+#include "parse/grammars/finishing/IndiaLastLines.h"
 #include "parse/grammars/finishing/IndianBuildingAndContacts.h"
 #include "parse/grammars/finishing/IndianCandidate.h"
 #include "parse/grammars/finishing/IrishCandidate.h"
@@ -28,8 +32,10 @@
 #include "parse/grammars/finishing/RussianCandidate.h"
 #include "parse/grammars/finishing/SalutationOnlyContact.h"
 #include "parse/grammars/finishing/SingaporeBuildingPair.h"
+#include "parse/grammars/finishing/SingaporeStreetBuilding.h"
 #include "parse/grammars/finishing/SouthAfricanCandidate.h"
 #include "parse/grammars/finishing/SpanishCandidate.h"
+#include "parse/grammars/finishing/StreetAndBuildingSegments.h"
 #include "parse/grammars/finishing/StreetDescriptorParticles.h"
 #include "parse/grammars/finishing/StreetNumberForms.h"
 #include "parse/grammars/finishing/SubBuildingNumbers.h"
@@ -237,11 +243,16 @@ int RunFinishStep(FinishStep step, ParseWorkspace& workspace, GeneralParser&) {
     case FinishStep::GeneralB: return FinishTrailingNumber(workspace);
     case FinishStep::GeneralC: return FinishRepeatedStreetNumber(workspace);
     case FinishStep::GeneralD: return FinishSurplusStreetSegment(workspace);
-    default:
-      // Stand-in: the country steps (AUT, ECU, HKG, IND, NZL, SGP) answer 1
-      // and change nothing until they are built.
-      return 1;
+    case FinishStep::AUT: return FinishAustria(workspace);
+    case FinishStep::ECU: return FinishEcuador(workspace);
+    case FinishStep::HKG: return FinishStreetAndBuilding(workspace);
+    case FinishStep::HKGSets: return FinishHongKongBuilding(workspace);
+    case FinishStep::IND: return FinishIndiaLastLines(workspace);
+    case FinishStep::INDLast: return FinishIndiaElementOrder(workspace);
+    case FinishStep::NZL: return FinishNewZealand(workspace);
+    case FinishStep::SGP: return FinishSingapore(workspace);
   }
+  return 1;
 }
 
 int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& workspace,

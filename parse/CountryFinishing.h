@@ -59,8 +59,8 @@ int CheckCandidates(ParseWorkspace& workspace, GeneralParser& parser);
 // Returns 1.
 int TidyParseResult(ParseResult& result, ParseWorkspace& workspace);
 
-// Runs one finishing step; the country steps answer 1 and change nothing
-// for now.
+// Runs one finishing step: General A to D the generic steps, the others
+// their countries' (parse/grammars/finishing/). Returns the step's answer.
 int RunFinishStep(FinishStep step, ParseWorkspace& workspace, GeneralParser& parser);
 // Runs one per-result check: A the street-descriptor particles, B delivery
 // phrases and e-mail names, C the element levels, D one value per level,
