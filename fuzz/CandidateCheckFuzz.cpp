@@ -144,11 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   // The finishing steps on lattices of the formatted and delivery lines.
   for (LineGroup* group : {&ws.FormattedLines, &ws.DeliveryLines}) {
-    group->Lines.AppendNew();
+    group->Lines.Emplace(group->Lines.GetBaseRange());
     const std::uint64_t lines = in.Byte() % 22;
     for (std::uint64_t i = 0; i < lines && t.GetTokenCount() > 0; ++i) {
-      group->Lines[group->Lines.AppendNew()] =
-          TokenRange::ConstructSpan(t, in.Byte() % t.GetTokenCount(), 1);
+      group->Lines.Emplace(TokenRange::ConstructSpan(t, in.Byte() % t.GetTokenCount(), 1));
     }
     FillLattice(in, group->FirstCandidate());
   }

@@ -16,9 +16,9 @@ constexpr std::uint32_t kLevelBits = 0x7fffffffu;
 // levels also takes the source's link, level word and attributes.
 void TakeAddInfo(StreetValue& target, const StreetValue& source) {
   if (target.Text6().IsEmpty()) {
-    target.Text6() = source.Text6();
+    target.Text6() = source.Text(6);
   } else {
-    AppendJoined(target.Text6(), " ", source.Text6());
+    AppendJoined(target.Text6(), " ", source.Text(6));
   }
   if ((target.Level & kLevelBits) == 0) {
     target.Link = source.Link;
@@ -92,7 +92,7 @@ void LoneAddInfo(ParseResult& r) {
   std::uint64_t only = r.StreetList.Count();
   for (std::uint64_t i = 0; i < r.StreetList.Count(); ++i) {
     const StreetValue& s = r.StreetList[i];
-    if (plain == r.StreetList.Count() && s.Text6().IsEmpty()) plain = i;
+    if (plain == r.StreetList.Count() && s.Text(6).IsEmpty()) plain = i;
     if (only == r.StreetList.Count() && IsAddInfoOnlyStreet(s)) only = i;
     if (plain < r.StreetList.Count() && only < r.StreetList.Count()) {
       r.StreetList[plain].Text6() = r.StreetList[only].Text6();
@@ -105,7 +105,7 @@ void LoneAddInfo(ParseResult& r) {
 }  // namespace
 
 bool IsAddInfoOnlyStreet(const StreetValue& s) {
-  return !s.Text6().IsEmpty() && s.Text1().IsEmpty() && s.Text2().IsEmpty() &&
+  return !s.Text(6).IsEmpty() && s.Text1().IsEmpty() && s.Text2().IsEmpty() &&
          s.Text3().IsEmpty() && s.Text4().IsEmpty() && s.Text5().IsEmpty();
 }
 

@@ -45,7 +45,7 @@ TEST(CountryLatticeStepsTest, NewZealandRecipientScores) {
 TEST(CountryLatticeStepsTest, EcuadorDropsTheProvinceReadings) {
   ParseCandidate c;
   Fill(c, {{{D_ST}}, {{C_PV1, KIND_PROVINCE, 70, 3}, {C_LO1, KIND_LOCALITY, 60, 4},
-                      {C_PV2 | C_LO2, 0, 10, 5}, {C_PC, C_PC, 40, 6}}}});
+                      {C_PV2 | C_LO2, 0, 10, 5}, {C_PC, C_PC, 40, 6}}});
   EXPECT_EQ(DropEcuadorProvinceAlternatives(c), 1);
   EXPECT_EQ(Hints(c, 2), (V{C_LO1, C_PC}));
   EXPECT_EQ(Word(c, 2), C_LO1 | C_PC | C_LO2);  // the word loses its province bits only
@@ -83,10 +83,10 @@ TEST(CountryLatticeStepsTest, AustriaReadsASanktStreetAsTheLocality) {
   for (const auto& c : cases) {
     CheckFixture f(Country::kAUT);
     LineGroup& group = f.Workspace().FormattedLines;
-    group.Lines.AppendNew();
-    group.Lines[group.Lines.AppendNew()] = f.Piece(u"MARIAHILFER STRASSE 5");
-    group.Lines[group.Lines.AppendNew()] = f.Piece(c.second);
-    group.Lines[group.Lines.AppendNew()] = f.Piece(u"WIEN");
+    group.Lines.Emplace(group.Lines.GetBaseRange());
+    group.Lines.Emplace(f.Piece(u"MARIAHILFER STRASSE 5"));
+    group.Lines.Emplace(f.Piece(c.second));
+    group.Lines.Emplace(f.Piece(u"WIEN"));
     Fill(group.FirstCandidate(), c.lattice);
     EXPECT_EQ(FinishAustria(f.Workspace()), c.answer) << c.what;
     if (c.answer == 0) continue;

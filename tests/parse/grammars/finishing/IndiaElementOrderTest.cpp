@@ -96,8 +96,8 @@ TEST(IndiaElementOrderTest, EmptyLinesAreFilledFromTheBottomUp) {
   for (const auto& c : cases) {
     CheckFixture f(Country::kIND);
     LineGroup& group = f.Workspace().FormattedLines;
-    group.Lines.AppendNew();  // the leading entry
-    for (const char16_t* text : c.lines) group.Lines[group.Lines.AppendNew()] = f.Piece(text);
+    group.Lines.Emplace(group.Lines.GetBaseRange());  // the leading entry
+    for (const char16_t* text : c.lines) group.Lines.Emplace(f.Piece(text));
     ParseCandidate& lattice = group.FirstCandidate();
     std::vector<latticetesting::Segment> segments(c.lines.size());
     segments.back() = {{C_PC}};
@@ -108,7 +108,9 @@ TEST(IndiaElementOrderTest, EmptyLinesAreFilledFromTheBottomUp) {
     for (std::int32_t s = 1; s < n; ++s) words.push_back(Word(lattice, static_cast<std::size_t>(s)));
     EXPECT_EQ(words, c.filled);
     for (std::int32_t s = 1; s < n; ++s) {
-      if (Word(lattice, static_cast<std::size_t>(s)) != 0) EXPECT_EQ(lattice.EntryScores[s][1], 30);
+      if (Word(lattice, static_cast<std::size_t>(s)) != 0) {
+        EXPECT_EQ(lattice.EntryScores[s][1], 30);
+      }
     }
   }
 }
@@ -116,9 +118,9 @@ TEST(IndiaElementOrderTest, EmptyLinesAreFilledFromTheBottomUp) {
 TEST(IndiaElementOrderTest, TheWholeStepOnTheWorkspace) {
   CheckFixture f(Country::kIND);
   LineGroup& group = f.Workspace().FormattedLines;
-  group.Lines.AppendNew();
+  group.Lines.Emplace(group.Lines.GetBaseRange());
   for (const char16_t* text : {u"12 MG ROAD", u"BANGALORE 560001", u"KARNATAKA"}) {
-    group.Lines[group.Lines.AppendNew()] = f.Piece(text);
+    group.Lines.Emplace(f.Piece(text));
   }
   Fill(group.FirstCandidate(), {{{D_ST | D_NR}, {C_LO2}}, {{C_LO1 | C_PC}}, {{C_PV1}, {C_LO1}}});
   EXPECT_EQ(FinishIndiaElementOrder(f.Workspace()), 1);
