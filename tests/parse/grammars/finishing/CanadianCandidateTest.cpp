@@ -101,7 +101,10 @@ TEST(CanadianCandidateTest, ARuralRouteComesFirst) {
   } cases[] = {
       {u"rr", u"STN", 1, 2, u"RR"},
       {u"STN", u"RR", 2, 1, u"STN"},
-      {u"STN", u"rr", 7, 7, u"STN"},  // the second is compared as written
+      // The second is compared as written: the order of the class-0x400
+      // test stays (the lexicon knows "rr", normalised, as a delivery word;
+      // "STN" it does not).
+      {u"STN", u"rr", 1, 2, u"STN"},
   };
   for (const auto& c : cases) {
     CheckFixture f(Country::kCAN);

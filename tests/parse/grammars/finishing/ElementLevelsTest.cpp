@@ -15,7 +15,7 @@ namespace {
 using checktesting::CheckFixture;
 
 // A value to place: the input piece its first word came from, which word of
-// the piece it is (0, 1 or 2: positions 0, 2 and 1004 of the piece's text)
+// that piece it is (its position among the piece's tokens: 0, 1 or 1000)
 // and its level word before the check.
 struct Placed {
   std::uint64_t piece;
@@ -26,9 +26,11 @@ struct Placed {
 template <class List>
 void Fill(CheckFixture& f, List& list, const std::vector<Placed>& values) {
   for (const Placed& v : values) {
-    TokenRange piece = f.Piece(u"A B" + std::u16string(1000, u' ') + u"C", v.piece);
-    TokenRange range = TokenRange::ConstructSpan(f.Parser().GetTokenizer(),
-                                                  piece.GetStart() + static_cast<std::uint64_t>(v.word), 1);
+    std::u16string text = u"A";
+    for (int i = 0; i < v.word; ++i) text += u" A";
+    const TokenRange piece = f.Piece(text, v.piece);
+    const TokenRange range = TokenRange::ConstructSpan(
+        f.Parser().GetTokenizer(), piece.GetStart() + static_cast<std::uint64_t>(v.word), 1);
     f.Append(list, range).Level = v.level;
   }
 }
@@ -66,7 +68,7 @@ TEST(ElementLevelsTest, LevelsFollowTheInputOrder) {
       // first round and gets the first free one in the second.
       {"two holding level 1", true, false, {{2, 0, 1}, {1, 0, 1}}, {2, 1}, true},
       // Its position is no better than the second round's start value either.
-      {"the second round finds no value", true, false, {{1, 0, 1}, {1500, 2, 1}}, {1, 1}, false},
+      {"the second round finds no value", true, false, {{1, 0, 1}, {1500, 1000, 1}}, {1, 1}, false},
       {"one value with a level kept", true, true, {{1, 0, 4}}, {4}, true},
       {"one value with a level reset", true, false, {{1, 0, 0x80000004u}}, {1}, true},
       {"one value without a level", true, true, {{1, 0, 0x80000000u}}, {1}, true},

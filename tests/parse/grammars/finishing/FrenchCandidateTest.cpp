@@ -78,13 +78,32 @@ TEST_F(FrenchCandidateTest, ARecipientOnPieceFourStays) {
   EXPECT_TRUE(r.OrganizationList.IsEmpty());
 }
 
-TEST_F(FrenchCandidateTest, TwoStreetsTheSecondChezOneIsTheRecipient) {
-  Street(u"RUE DU PORT", 3, u"RUE", u"DU PORT");
-  Street(u"CHEZ MARTIN", 2, u"CHEZ", u"MARTIN", 1);
-  Check();
-  EXPECT_EQ(Names(r.StreetList), (std::vector<std::u16string>{u"DU PORT"}));
-  ASSERT_EQ(r.OrganizationList.Count(), 1u);
-  EXPECT_EQ(Units(r.OrganizationList[0].Text1()), u"CHEZ MARTIN");
+TEST(FrenchCandidateRecipients, TwoStreetsTheSecondChezOneIsTheRecipient) {
+  // "CHEZ" is a word that makes a contact: the recipient is a contact,
+  // unless the result holds one already; then it is an organisation.
+  for (bool contactBefore : {false, true}) {
+    CheckFixture f(Country::kFRA);
+    ParseResult& r = f.Result();
+    StreetValue& a = f.Append(r.StreetList, f.Piece(u"RUE DU PORT", 3));
+    a.Text2() = MakeText(u"RUE");
+    a.Text1() = MakeText(u"DU PORT");
+    StreetValue& b = f.Append(r.StreetList, f.Piece(u"CHEZ MARTIN", 2));
+    b.Text2() = MakeText(u"CHEZ");
+    b.Text1() = MakeText(u"MARTIN");
+    b.Link = 1;
+    if (contactBefore) f.Append(r.ContactList, f.Piece(u"JEAN", 1));
+    CheckFrenchCandidate(r, f.Workspace());
+    ASSERT_EQ(r.StreetList.Count(), 1u);
+    EXPECT_EQ(Units(r.StreetList[0].Text1()), u"DU PORT");
+    if (contactBefore) {
+      ASSERT_EQ(r.OrganizationList.Count(), 1u);
+      EXPECT_EQ(Units(r.OrganizationList[0].Text1()), u"CHEZ MARTIN");
+    } else {
+      ASSERT_EQ(r.ContactList.Count(), 1u);
+      EXPECT_EQ(Units(r.ContactList[0].Text(5)), u"CHEZ MARTIN");
+      EXPECT_TRUE(r.OrganizationList.IsEmpty());
+    }
+  }
 }
 
 TEST_F(FrenchCandidateTest, TwoStreetsOnlyTheFirstChezChangesNothing) {

@@ -152,12 +152,12 @@ TEST_F(NewZealandCandidateTest, TheEarlierOfTwoLocalitiesMayBeADeliveryServicePl
 }
 
 TEST_F(NewZealandCandidateTest, ADependentLocalityBeforeTheStreetMayBeABuilding) {
-  Locality(u"Sky Tower", 2, 1);
+  Locality(u"SKY TOWER", 2, 1);
   f.Append(r.StreetList, f.Piece(u"Victoria Street", 2)).Text1() = MakeText(u"Victoria");
   Locality(u"Auckland", 1, 3);
   CheckNewZealandCandidate(r);
   ASSERT_EQ(r.BuildingList.Count(), 1u);
-  EXPECT_EQ(Units(r.BuildingList[0].Text1()), u"Sky Tower");
+  EXPECT_EQ(Units(r.BuildingList[0].Text1()), u"SKY TOWER");
   ASSERT_EQ(r.LocalityList.Count(), 1u);
   EXPECT_EQ(Units(r.LocalityList[0].Text1()), u"Auckland");
 }

@@ -20,7 +20,9 @@ TEST(SouthAfricanCandidateTest, AStreetTypeInsideTheNameSplitsIt) {
     std::u16string name, post;
     std::u16string nameAfter, postAfter, directional, addInfo;
   } cases[] = {
-      {u"MAIN ROAD EXTENSION", u"", u"MAIN", u"ROAD", u"", u"EXTENSION"},
+      {u"MAIN ROAD XQWZ", u"", u"MAIN", u"ROAD", u"", u"XQWZ"},
+      // A later street-type word is the one taken.
+      {u"MAIN ROAD EXTENSION", u"", u"MAIN ROAD", u"EXTENSION", u"", u""},
       {u"MAIN ROAD NORTH", u"", u"MAIN", u"ROAD", u"NORTH", u"OLD"},
       {u"MAIN ROAD", u"", u"MAIN", u"ROAD", u"", u""},
       {u"ROAD MAIN", u"", u"ROAD MAIN", u"", u"", u"OLD"},
