@@ -5,6 +5,7 @@
 
 #include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/WordClassDictionary.h"
+#include "parse/grammars/KeywordTableKeys.h"
 #include "parse/grammars/finishing/CheckTexts.h"
 #include "text/constants/CountryIndex.h"
 
@@ -113,7 +114,7 @@ void UnitBeforeAlphanumericNumber(ParseResult& r) {
   StreetValue& street = r.StreetList[0];
   UniString rest(street.Text1());
   const UniString first = UniString::TakeHeadAt(u' ', rest);
-  if (IsEmptyOrBlank(rest)) return;
+  if (IsBlankText(rest)) return;
   const UniString next = UpperCopy(UniString::ConstructBeforeFirst(rest, u' '));
   if (IsAnyOf(next, {"ST", "ND", "RD"}) || !HasLetter(first) || !HasDigit(first)) return;
   SubBuildingValue& unit = r.SubBuildingList[r.SubBuildingList.AppendNew()];

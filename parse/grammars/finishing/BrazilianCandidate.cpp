@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "parse/grammars/KeywordTableKeys.h"
 #include "parse/grammars/finishing/CheckTexts.h"
 
 namespace QV {
@@ -11,7 +12,7 @@ namespace {
 void KilometreBuilding(ParseResult& r) {
   for (std::uint64_t i = 0; i < r.BuildingList.Count(); ++i) {
     const BuildingValue& b = r.BuildingList[i];
-    if (IsEmptyOrBlank(b.Text1())) continue;
+    if (IsBlankText(b.Text1())) continue;
     const UniString text = TrimmedUpperCopy(b.Text1());
     if (!text.StartsWithAscii("KM") && !text.StartsWithAscii("K M")) continue;
     if (r.StreetList.IsEmpty()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "parse/grammars/LexiconClassPredicates.h"
+#include "parse/grammars/KeywordTableKeys.h"
 #include "parse/grammars/finishing/CheckTexts.h"
 #include "text/constants/CountryIndex.h"
 
@@ -76,9 +77,9 @@ void StreetTypes(ParseResult& r) {
   for (std::uint64_t i = 0; i < r.StreetList.Count(); ++i) {
     StreetValue& s = r.StreetList[i];
     if (s.Text3().EqualsAscii("ST")) continue;
-    if (!IsEmptyOrBlank(s.Text3())) {
+    if (!IsBlankText(s.Text3())) {
       RepairPostDescriptor(s);
-    } else if (!IsEmptyOrBlank(s.Text2())) {
+    } else if (!IsBlankText(s.Text2())) {
       RepairPreDescriptor(s);
     }
   }

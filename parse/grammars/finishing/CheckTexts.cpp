@@ -26,10 +26,6 @@ UniString TrimmedUpperCopy(const UniString& text) {
   return copy;
 }
 
-bool IsEmptyOrBlank(const UniString& text) {
-  return text.IsEmpty() || text.GetClassFlags() == CharClassOf(u' ');
-}
-
 bool HasLetter(const UniString& text) {
   return (text.GetClassFlags() & (CC_UPPER | CC_LOWER)) != 0;
 }

@@ -19,8 +19,6 @@ UniString UpperCopy(const UniString& text);
 UniString TrimmedCopy(const UniString& text);
 // A copy, trimmed, then upper-cased.
 UniString TrimmedUpperCopy(const UniString& text);
-// Empty, or nothing but U+0020.
-bool IsEmptyOrBlank(const UniString& text);
 bool HasLetter(const UniString& text);
 bool HasDigit(const UniString& text);
 // Not empty, and every character a digit of the class table (one above

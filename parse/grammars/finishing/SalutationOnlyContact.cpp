@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "parse/grammars/KeywordTableKeys.h"
 #include "parse/grammars/finishing/CheckTexts.h"
 
 namespace QV {
@@ -13,9 +14,9 @@ constexpr std::size_t kSalutation = 8;
 }  // namespace
 
 bool IsSalutationOnlyContact(const ContactValue& contact) {
-  if (IsEmptyOrBlank(contact.Text(kSalutation))) return false;
+  if (IsBlankText(contact.Text(kSalutation))) return false;
   for (std::size_t k = 2; k <= ContactValue::kTextCount; ++k) {
-    if (k != kSalutation && !IsEmptyOrBlank(contact.Text(k))) return false;
+    if (k != kSalutation && !IsBlankText(contact.Text(k))) return false;
   }
   return true;
 }

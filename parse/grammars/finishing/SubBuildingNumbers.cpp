@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "parse/grammars/LexiconClassPredicates.h"
+#include "parse/grammars/KeywordTableKeys.h"
 #include "parse/grammars/finishing/CheckTexts.h"
 #include "text/constants/CountryIndex.h"
 
@@ -44,7 +45,7 @@ void SplitAustrianWeg(ParseResult& r, std::int32_t country) {
   UniString shortened(kept);
   const UniString word = UniString::TakeTailAt(u' ', shortened);
   std::uint32_t value = 0;
-  if (!IsEmptyOrBlank(shortened) && !IsEmptyOrBlank(word) &&
+  if (!IsBlankText(shortened) && !IsBlankText(word) &&
       IsStreetTypeWord(word, country, value)) {
     street.Text1() = shortened;
     street.Text3() = word;
@@ -69,7 +70,7 @@ bool CheckSubBuildingNumbers(ParseResult& r, const ParseWorkspace& workspace) {
     for (std::uint64_t i = 0; i < r.SubBuildingList.Count(); ++i) {
       SubBuildingValue& unit = r.SubBuildingList[i];
       const UniString& name = unit.Text1();
-      if (IsEmptyOrBlank(unit.Text2()) && !name.IsEmpty() && name.GetCharLength() <= 3 &&
+      if (IsBlankText(unit.Text2()) && !name.IsEmpty() && name.GetCharLength() <= 3 &&
           HasLetter(name) && HasDigit(name)) {
         NameToNumber(unit);
       }
@@ -77,8 +78,8 @@ bool CheckSubBuildingNumbers(ParseResult& r, const ParseWorkspace& workspace) {
   }
   for (std::uint64_t i = 0; i < r.SubBuildingList.Count(); ++i) {
     SubBuildingValue& unit = r.SubBuildingList[i];
-    if (IsEmptyOrBlank(unit.Text2()) && IsEmptyOrBlank(unit.Text3()) &&
-        IsEmptyOrBlank(unit.Text4()) && unit.Text1().GetCharLength() == 1) {
+    if (IsBlankText(unit.Text2()) && IsBlankText(unit.Text3()) &&
+        IsBlankText(unit.Text4()) && unit.Text1().GetCharLength() == 1) {
       NameToNumber(unit);
     }
   }
