@@ -8,6 +8,7 @@
 #include "parse/grammars/KeywordTableKeys.h"
 #include "parse/grammars/finishing/CheckTexts.h"
 #include "text/constants/CountryIndex.h"
+#include "parse/grammars/finishing/CheckValues.h"
 
 namespace QV {
 
@@ -38,12 +39,9 @@ bool SubBuildingWordLevels(const UniString& text, std::uint32_t& levels) {
 // to its own index.
 void AppendStreet(ParseResult& r, const TokenRange& range, const UniString& name,
                   const UniString& post) {
-  const std::uint64_t index = r.StreetList.AppendNew();
-  StreetValue& street = r.StreetList[index];
-  street.range = range;
+  StreetValue& street = AppendOwnLinkedStreet(r, range);
   street.Text1() = name;
   street.Text3() = post;
-  street.Link = static_cast<std::int32_t>(index);
 }
 
 // A street over `range` from a text ending in " ST": the name without its
@@ -215,9 +213,7 @@ void NumberedOrganisation(ParseResult& r) {
   const UniString number = UniString::ConstructLeft(name, digits);
   AppendStreet(r, o.range, street, UniString(name.GetAllocator()));
   r.OrganizationList.Remove(0);
-  HouseNumberValue& h = r.HouseNumberList[r.HouseNumberList.AppendNew()];
-  h.Text1() = number;
-  h.Link = static_cast<std::int32_t>(r.StreetList.Count()) - 1;
+  AppendNumberOfLastStreet(r, r.GetBaseRange(), number);
 }
 
 // 10. "CARE OF ..." contacts are delivery services.

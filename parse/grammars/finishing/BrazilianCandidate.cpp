@@ -4,6 +4,7 @@
 
 #include "parse/grammars/KeywordTableKeys.h"
 #include "parse/grammars/finishing/CheckTexts.h"
+#include "parse/grammars/finishing/CheckValues.h"
 
 namespace QV {
 
@@ -16,11 +17,7 @@ void KilometreBuilding(ParseResult& r) {
     const UniString text = TrimmedUpperCopy(b.Text1());
     if (!text.StartsWithAscii("KM") && !text.StartsWithAscii("K M")) continue;
     if (r.StreetList.IsEmpty()) {
-      const std::uint64_t index = r.StreetList.AppendNew();
-      StreetValue& s = r.StreetList[index];
-      s.range = b.range;
-      s.Text6() = b.Text1();
-      s.Link = static_cast<std::int32_t>(index);
+      AppendOwnLinkedStreet(r, b.range).Text6() = b.Text1();
     } else {
       r.StreetList[0].Text6() = b.Text1();
     }

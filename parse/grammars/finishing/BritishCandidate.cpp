@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "parse/grammars/finishing/CheckTexts.h"
+#include "parse/grammars/finishing/CheckValues.h"
 
 namespace QV {
 
@@ -81,16 +82,10 @@ void ForcesLocality(ParseResult& r) {
     }
     if (!IsBfpo(WithoutBlanks(text))) continue;
     const TokenRange range(r.LocalityList[i].range);
-    const std::uint64_t index = r.StreetList.AppendNew();
-    StreetValue& s = r.StreetList[index];
-    s.range = range;
+    StreetValue& s = AppendOwnLinkedStreet(r, range);
     s.Text1() = text;
     s.Level = kForcesStreetLevel;
-    s.Link = static_cast<std::int32_t>(index);
-    HouseNumberValue& h = r.HouseNumberList[r.HouseNumberList.AppendNew()];
-    h.range = TokenRange::ConstructSub(range, 0, 0);
-    h.Text1() = digits;
-    h.Link = static_cast<std::int32_t>(r.StreetList.Count()) - 1;
+    AppendNumberOfLastStreet(r, TokenRange::ConstructSub(range, 0, 0), digits);
     r.LocalityList.Remove(i);
     return;
   }

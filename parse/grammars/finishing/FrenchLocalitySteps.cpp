@@ -9,6 +9,7 @@
 #include "parse/grammars/finishing/CheckTexts.h"
 #include "text/CharClass.h"
 #include "words/UnitView.h"
+#include "parse/grammars/finishing/CheckValues.h"
 
 namespace QV {
 
@@ -16,14 +17,6 @@ namespace {
 
 constexpr std::uint32_t kStreetTypeWord = 0x800;
 constexpr std::uint32_t kBuildingWord = 0x2000;
-
-void AppendLinkedStreet(ParseResult& r, const TokenRange& range, const UniString& name) {
-  const std::uint64_t index = r.StreetList.AppendNew();
-  StreetValue& s = r.StreetList[index];
-  s.range = range;
-  s.Text1() = name;
-  s.Link = static_cast<std::int32_t>(index);
-}
 
 bool IsArticle(const UniString& word) {
   for (const char* a : {"DE", "LES", "LE", "DO", "DAS", "DES", "DOS", "LA", "DA", "DU"}) {
@@ -85,7 +78,7 @@ void FrenchDependentLocalityStreet(ParseResult& r) {
   for (std::uint64_t i = 0; i < 2; ++i) {
     const LocalityValue& l = r.LocalityList[i];
     if (l.Level != 2 || !RangeHoldsWordClass(l.range, kStreetTypeWord)) continue;
-    AppendLinkedStreet(r, l.range, RangeText(l.range));
+    AppendOwnLinkedStreet(r, l.range).Text1() = RangeText(l.range);
     r.LocalityList.Remove(i);
     return;
   }
@@ -118,10 +111,9 @@ void FrenchLocalityNumber(ParseResult& r) {
   }
   if (n == 0) return;
   const UniString digits = TrimmedCopy(UniString::ConstructLeft(name, n));
-  AppendLinkedStreet(r, l.range, TrimmedCopy(UniString::ConstructRight(name, length - n)));
-  HouseNumberValue& h = r.HouseNumberList[r.HouseNumberList.AppendNew()];
-  h.Text1() = digits;
-  h.Link = static_cast<std::int32_t>(r.StreetList.Count()) - 1;
+  AppendOwnLinkedStreet(r, l.range).Text1() =
+      TrimmedCopy(UniString::ConstructRight(name, length - n));
+  AppendNumberOfLastStreet(r, r.GetBaseRange(), digits);
   r.LocalityList.Remove(which);
 }
 

@@ -4,6 +4,7 @@
 
 #include "parse/grammars/WordHelpers.h"
 #include "parse/grammars/finishing/CheckTexts.h"
+#include "parse/grammars/finishing/CheckValues.h"
 
 namespace QV {
 
@@ -49,10 +50,7 @@ void TrailingNumber(ParseResult& r) {
   UniString::TakeTailAt(u' ', name);
   name.TrimIfSpaced();
   s.Text1() = name;
-  HouseNumberValue& h = r.HouseNumberList[r.HouseNumberList.AppendNew()];
-  h.range = TokenRange::ConstructSub(s.range, 0, 0);
-  h.Text1() = last;
-  h.Link = static_cast<std::int32_t>(r.StreetList.Count()) - 1;
+  AppendNumberOfLastStreet(r, TokenRange::ConstructSub(s.range, 0, 0), last);
 }
 
 }  // namespace

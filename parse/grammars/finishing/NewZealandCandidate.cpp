@@ -10,6 +10,7 @@
 #include "parse/grammars/finishing/CheckTexts.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
+#include "parse/grammars/finishing/CheckValues.h"
 
 namespace QV {
 
@@ -166,15 +167,8 @@ void OrganisationAsStreet(ParseResult& r) {
   UniString rest(o.Text1());
   const UniString first = UniString::TakeHeadAt(u' ', rest);
   if (!HasDigit(first) || !(IsDigitsOnly(first) || HasLetter(first))) return;
-  const std::uint64_t index = r.StreetList.AppendNew();
-  StreetValue& s = r.StreetList[index];
-  s.range = o.range;
-  s.Text1() = rest;
-  s.Link = static_cast<std::int32_t>(index);
-  HouseNumberValue& h = r.HouseNumberList[r.HouseNumberList.AppendNew()];
-  h.range = TokenRange::ConstructSub(o.range, 0, 0);
-  h.Text1() = first;
-  h.Link = static_cast<std::int32_t>(r.StreetList.Count()) - 1;
+  AppendOwnLinkedStreet(r, o.range).Text1() = rest;
+  AppendNumberOfLastStreet(r, TokenRange::ConstructSub(o.range, 0, 0), first);
   r.OrganizationList.Remove(0);
 }
 
@@ -243,12 +237,9 @@ void DeliveryServiceAsStreet(ParseResult& r) {
   if (!TrimmedUpperCopy(d.Text4()).EndsWithAscii("STREET")) return;
   UniString name = TrimmedCopy(d.Text4());
   const UniString post = UniString::TakeTailAt(u' ', name);
-  const std::uint64_t index = r.StreetList.AppendNew();
-  StreetValue& s = r.StreetList[index];
-  s.range = d.range;
+  StreetValue& s = AppendOwnLinkedStreet(r, d.range);
   s.Text1() = name;
   s.Text3() = post;
-  s.Link = static_cast<std::int32_t>(index);
   r.DeliveryServiceList.Remove(0);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "parse/grammars/finishing/CheckTexts.h"
+#include "parse/grammars/finishing/CheckValues.h"
 
 namespace QV {
 
@@ -21,11 +22,9 @@ bool CheckRussianCandidate(ParseResult& r, const ParseWorkspace&) {
     if (letter.FindChar(u'.', 0) >= 0) letter.RemoveCodePoint(u'.');
     letter = TrimmedUpperCopy(letter);
     if (letter.GetCharLength() != 1 || letter.CodePointAt(0) != kHouseLetter) continue;
-    HouseNumberValue& h = r.HouseNumberList[r.HouseNumberList.AppendNew()];
-    h.Text1() = descriptor;
-    h.Text1().AppendAsciiN(" ", 1);
-    h.Text1().Append(u.Text2());
-    h.Link = static_cast<std::int32_t>(r.StreetList.Count()) - 1;
+    UniString number(descriptor);
+    AppendJoined(number, " ", u.Text2());
+    AppendNumberOfLastStreet(r, r.GetBaseRange(), number);
     r.SubBuildingList.Remove(i);
     return true;
   }

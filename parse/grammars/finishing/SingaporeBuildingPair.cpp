@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "parse/grammars/finishing/CheckTexts.h"
+#include "parse/grammars/finishing/CheckValues.h"
 
 namespace QV {
 
@@ -15,15 +16,8 @@ bool SplitSingaporeBuildingPair(ParseResult& r) {
   if (firstNumbered == !b.Text2().IsEmpty()) return true;
   const std::uint64_t numbered = firstNumbered ? 0 : 1;
   const BuildingValue& source = r.BuildingList[numbered];
-  const std::uint64_t index = r.StreetList.AppendNew();
-  StreetValue& s = r.StreetList[index];
-  s.range = source.range;
-  s.Text1() = source.Text1();
-  s.Link = static_cast<std::int32_t>(index);
-  HouseNumberValue& h = r.HouseNumberList[r.HouseNumberList.AppendNew()];
-  h.range = TokenRange::ConstructSub(source.range, 0, 0);
-  h.Text1() = source.Text2();
-  h.Link = static_cast<std::int32_t>(r.StreetList.Count()) - 1;
+  AppendOwnLinkedStreet(r, source.range).Text1() = source.Text1();
+  AppendNumberOfLastStreet(r, TokenRange::ConstructSub(source.range, 0, 0), source.Text2());
   if (numbered == 1) r.BuildingList.Remove(1);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "parse/grammars/OrdinalSectionWords.h"
 #include "parse/grammars/finishing/CheckTexts.h"
 #include "text/constants/CountryIndex.h"
+#include "parse/grammars/finishing/CheckValues.h"
 
 namespace QV {
 
@@ -67,10 +68,8 @@ void GluedNumber(ParseResult& r) {
   const UniString letters = UniString::ConstructLeft(last, p);
   AppendJoined(rest, " ", letters);
   s.Text1() = rest;
-  HouseNumberValue& h = r.HouseNumberList[r.HouseNumberList.AppendNew()];
-  h.range = TokenRange::ConstructSub(s.range, 0, 0);
-  h.Text1() = UniString::ConstructRight(last, length - p);
-  h.Link = static_cast<std::int32_t>(r.StreetList.Count()) - 1;
+  AppendNumberOfLastStreet(r, TokenRange::ConstructSub(s.range, 0, 0),
+                           UniString::ConstructRight(last, length - p));
 }
 
 // 2. Hyphen-joined parts.

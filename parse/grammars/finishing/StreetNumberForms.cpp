@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "parse/grammars/finishing/CheckTexts.h"
+#include "parse/grammars/finishing/CheckValues.h"
 
 namespace QV {
 
@@ -22,9 +23,7 @@ bool IsRoman(const UniString& word) {
 
 // A new house number holding no tokens, linked to the last street.
 void AppendNumber(ParseResult& r, const UniString& number) {
-  HouseNumberValue& h = r.HouseNumberList[r.HouseNumberList.AppendNew()];
-  h.Text1() = number;
-  h.Link = static_cast<std::int32_t>(r.StreetList.Count()) - 1;
+  AppendNumberOfLastStreet(r, r.GetBaseRange(), number);
 }
 
 void NumberToPostalCode(ParseResult& r, const ParseWorkspace& workspace) {

@@ -4,6 +4,7 @@
 
 #include "parse/grammars/WordHelpers.h"
 #include "parse/grammars/finishing/CheckTexts.h"
+#include "parse/grammars/finishing/CheckValues.h"
 
 namespace QV {
 
@@ -11,21 +12,13 @@ namespace {
 
 constexpr std::int32_t kNoNumberBuilding = 0x20;
 
-HouseNumberValue& AppendNumber(ParseResult& r, const TokenRange& range, const UniString& number) {
-  HouseNumberValue& h = r.HouseNumberList[r.HouseNumberList.AppendNew()];
-  h.range = range;
-  h.Text1() = number;
-  h.Link = static_cast<std::int32_t>(r.StreetList.Count()) - 1;
-  return h;
-}
-
 // 1. The first building's number is the house number.
 void BuildingNumber(ParseResult& r) {
   if (r.BuildingList.IsEmpty() || r.StreetList.IsEmpty() || !r.HouseNumberList.IsEmpty()) return;
   BuildingValue& b = r.BuildingList[0];
   if ((b.Attribute & kNoNumberBuilding) != 0) return;
   if (!b.Text3().IsEmpty() || !b.Text4().IsEmpty()) {
-    AppendNumber(r, b.range, b.Text2());
+    AppendNumberOfLastStreet(r, b.range, b.Text2());
     b.Text2().TruncateTo(0);
     return;
   }
@@ -36,7 +29,7 @@ void BuildingNumber(ParseResult& r) {
   if (word.FindChar(u'/', 0) >= 0) word.RemoveCodePoint(u'/');
   if (word.FindChar(u'-', 0) >= 0) word.RemoveCodePoint(u'-');
   if (word.IsEmpty() || !IsAllDecimalDigits(word)) return;
-  AppendNumber(r, b.range, text);
+  AppendNumberOfLastStreet(r, b.range, text);
   r.BuildingList.Remove(0);
 }
 
@@ -70,11 +63,7 @@ void LevelsAndLink(ParseResult& r) {
     const UniString last = UniString::TakeTailAt(u' ', rest);
     if (last.IsEmpty() || rest.IsEmpty() || !IsAllDecimalDigits(last)) return;
     number.Text1() = rest;
-    const std::uint64_t index = r.StreetList.AppendNew();
-    StreetValue& s = r.StreetList[index];
-    s.range = number.range;
-    s.Text1() = last;
-    s.Link = static_cast<std::int32_t>(index);
+    AppendOwnLinkedStreet(r, number.range).Text1() = last;
   }
 }
 
