@@ -3,9 +3,45 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "parse/grammars/finishing/AustralianCandidate.h"
+#include "parse/grammars/finishing/BelgianCandidate.h"
+#include "parse/grammars/finishing/BrazilianCandidate.h"
+#include "parse/grammars/finishing/BritishCandidate.h"
+#include "parse/grammars/finishing/CanadianCandidate.h"
+#include "parse/grammars/finishing/CountryLatticeSteps.h"
+#include "parse/grammars/finishing/CzechCandidate.h"
+#include "parse/grammars/finishing/DeliveryPhrasesAndEmail.h"
+#include "parse/grammars/finishing/DeliveryServiceNumber.h"
+#include "parse/grammars/finishing/DutchPostalCode.h"
+#include "parse/grammars/finishing/ElementLevels.h"
+#include "parse/grammars/finishing/FinnishCandidate.h"
+#include "parse/grammars/finishing/FrenchCandidate.h"
 #include "parse/grammars/finishing/GenericFinishingSteps.h"
+#include "parse/grammars/finishing/GermanLanguageCandidate.h"
+#include "parse/grammars/finishing/HongKongBuildingSegment.h"
+#include "parse/grammars/finishing/HongKongCandidate.h"
+#include "parse/grammars/finishing/IndiaElementOrder.h"
+#include "parse/grammars/finishing/IndiaLastLines.h"
+#include "parse/grammars/finishing/IndianBuildingAndContacts.h"
+#include "parse/grammars/finishing/IndianCandidate.h"
+#include "parse/grammars/finishing/IrishCandidate.h"
 #include "parse/grammars/finishing/LevelDuplicates.h"
+#include "parse/grammars/finishing/MalaysianCandidate.h"
+#include "parse/grammars/finishing/NewZealandCandidate.h"
+#include "parse/grammars/finishing/ProvinceLocalityPairs.h"
+#include "parse/grammars/finishing/RussianCandidate.h"
+#include "parse/grammars/finishing/SalutationOnlyContact.h"
+#include "parse/grammars/finishing/SingaporeBuildingPair.h"
+#include "parse/grammars/finishing/SingaporeStreetBuilding.h"
+#include "parse/grammars/finishing/SouthAfricanCandidate.h"
+#include "parse/grammars/finishing/SpanishCandidate.h"
+#include "parse/grammars/finishing/StreetAndBuildingSegments.h"
 #include "parse/grammars/finishing/StreetDescriptorParticles.h"
+#include "parse/grammars/finishing/StreetNumberForms.h"
+#include "parse/grammars/finishing/SubBuildingNumbers.h"
+#include "parse/grammars/finishing/TaiwanStreetLevels.h"
+#include "parse/grammars/finishing/ThaiCandidate.h"
+#include "parse/grammars/finishing/TurkishCandidate.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -207,23 +243,56 @@ int RunFinishStep(FinishStep step, ParseWorkspace& workspace, GeneralParser&) {
     case FinishStep::GeneralB: return FinishTrailingNumber(workspace);
     case FinishStep::GeneralC: return FinishRepeatedStreetNumber(workspace);
     case FinishStep::GeneralD: return FinishSurplusStreetSegment(workspace);
-    default:
-      // Stand-in: the country steps (AUT, ECU, HKG, IND, NZL, SGP) answer 1
-      // and change nothing until they are built.
-      return 1;
+    case FinishStep::AUT: return FinishAustria(workspace);
+    case FinishStep::ECU: return FinishEcuador(workspace);
+    case FinishStep::HKG: return FinishStreetAndBuilding(workspace);
+    case FinishStep::HKGSets: return FinishHongKongBuilding(workspace);
+    case FinishStep::IND: return FinishIndiaLastLines(workspace);
+    case FinishStep::INDLast: return FinishIndiaElementOrder(workspace);
+    case FinishStep::NZL: return FinishNewZealand(workspace);
+    case FinishStep::SGP: return FinishSingapore(workspace);
   }
+  return 1;
 }
 
 int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& workspace,
                    GeneralParser&) {
   switch (check) {
     case ResultCheck::A: return CheckStreetDescriptorParticles(result, workspace) ? 1 : 0;
+    case ResultCheck::B: return CheckDeliveryPhrasesAndEmail(result, workspace) ? 1 : 0;
+    case ResultCheck::C: return AssignElementLevels(result, workspace) ? 1 : 0;
     case ResultCheck::D: return MoveLevelDuplicatesToResidue(result) ? 1 : 0;
-    default:
-      // Stand-in: the other checks answer 1 and change nothing until the
-      // country checks are built.
-      return 1;
+    case ResultCheck::E: return MergeSalutationOnlyContact(result) ? 1 : 0;
+    case ResultCheck::F: return CheckProvinceLocalityPairs(result) ? 1 : 0;
+    case ResultCheck::G: return CheckStreetNumberForms(result, workspace) ? 1 : 0;
+    case ResultCheck::H: return MoveHouseNumberToDeliveryService(result) ? 1 : 0;
+    case ResultCheck::I: return CheckSubBuildingNumbers(result, workspace) ? 1 : 0;
+    case ResultCheck::CountryAUS: return CheckAustralianCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryDACH: return CheckGermanLanguageCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryNZL: return CheckNewZealandCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryCAN: return CheckCanadianCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryESP: return CheckSpanishCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryIND1: return CheckIndianCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryBEL: return CheckBelgianCandidate(result, workspace) ? 1 : 0;
+    case ResultCheck::CountryRUS: return CheckRussianCandidate(result, workspace) ? 1 : 0;
+    case ResultCheck::CountryZAF: return CheckSouthAfricanCandidate(result, workspace) ? 1 : 0;
+    case ResultCheck::CountryIRL: return CheckIrishCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryHKG: return CheckHongKongCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryCZE: return CheckCzechCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryFIN: return CheckFinnishCandidate(result) ? 1 : 0;
+    case ResultCheck::CountryTUR: return CheckTurkishCandidate(result, workspace) ? 1 : 0;
+    case ResultCheck::CountryGBR: return RepairBritishLocalitiesAndForcesAddress(result) ? 1 : 0;
+    case ResultCheck::CountryTHA: return RepairThaiHouseNumbers(result) ? 1 : 0;
+    case ResultCheck::CountryTWN: return AssignTaiwanStreetLevels(result) ? 1 : 0;
+    case ResultCheck::CountrySGP: return SplitSingaporeBuildingPair(result) ? 1 : 0;
+    case ResultCheck::CountryMYS: return RepairMalaysianLocalitiesAndNumber(result) ? 1 : 0;
+    case ResultCheck::CountryNLD: return MergeDutchPostalCode(result) ? 1 : 0;
+    case ResultCheck::CountryIND2: return RepairIndianBuildingAndContacts(result) ? 1 : 0;
+    case ResultCheck::CountryBRA: return RepairBrazilianKmAndNoNumber(result) ? 1 : 0;
+    case ResultCheck::CountryFRA: return CheckFrenchCandidate(result, workspace) ? 1 : 0;
+    case ResultCheck::Tidy: return TidyParseResult(result, workspace);
   }
+  return 1;
 }
 
 }  // namespace QV

@@ -59,13 +59,15 @@ int CheckCandidates(ParseWorkspace& workspace, GeneralParser& parser);
 // Returns 1.
 int TidyParseResult(ParseResult& result, ParseWorkspace& workspace);
 
-// Runs one finishing step; the country steps answer 1 and change nothing
-// for now.
+// Runs one finishing step: General A to D the generic steps, the others
+// their countries' (parse/grammars/finishing/). Returns the step's answer.
 int RunFinishStep(FinishStep step, ParseWorkspace& workspace, GeneralParser& parser);
-// Runs one per-result check: A joins a post-descriptor that follows a name
-// particle to the street name (CheckStreetDescriptorParticles), D keeps one
-// value per level (MoveLevelDuplicatesToResidue); the others answer 1 and
-// change nothing for now.
+// Runs one per-result check: A the street-descriptor particles, B delivery
+// phrases and e-mail names, C the element levels, D one value per level,
+// E salutation-only contacts, F province and locality pairs, G street and
+// house-number forms, H the delivery-service number, I sub-building
+// numbers, Tidy TidyParseResult, and the checks of the countries (files of
+// parse/grammars/finishing/). Returns what the check answers, as 0 or 1.
 int RunResultCheck(ResultCheck check, ParseResult& result, ParseWorkspace& workspace,
                    GeneralParser& parser);
 

@@ -104,10 +104,13 @@ TEST_F(LevelDuplicatesTest, AValueOfSeveralLevelsIsClaimedOnce) {
 }
 
 TEST_F(LevelDuplicatesTest, TheCandidateChecksRunIt) {
-  Fill(Result().BuildingList, {2, 2, 2, 2, 2, 2});
-  EXPECT_EQ(CheckCandidates(*ws, *p.parser), 1);
-  EXPECT_EQ(Result().BuildingList.Count(), 1u);
-  EXPECT_EQ(Result().ResidueList.Count(), 5u);
+  // The level assignment runs first and gives six of the seven levels 1 to
+  // 6 by input order; the seventh keeps level 2, which the first holds.
+  Fill(Result().BuildingList, {2, 2, 2, 2, 2, 2, 2});
+  // The delivery-phrase check answers false for a result without streets.
+  EXPECT_EQ(CheckCandidates(*ws, *p.parser), 0);
+  EXPECT_EQ(Levels(Result().BuildingList), (std::vector<std::uint32_t>{2, 1, 4, 8, 16, 32}));
+  EXPECT_EQ(ResidueSources(), (std::vector<std::size_t>{6}));
 }
 
 }  // namespace

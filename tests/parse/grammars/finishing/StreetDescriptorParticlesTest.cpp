@@ -93,7 +93,8 @@ TEST_F(StreetDescriptorParticlesTest, TheCandidateChecksRunItOnEveryStreet) {
   Add({u"CHEMIN DE LA CROIX", u"CHEMIN", u"DE LA", u"CROIX"});
   Add({u"RUE DU MOULIN", u"RUE", u"DU MOULIN", u""});
   Add({u"ALLEE DES PINS", u"ALLEE", u"DES PINS", u""});
-  EXPECT_EQ(CheckCandidates(*ws, *p->parser), 1);
+  // The delivery-phrase check answers false when it turns no street.
+  EXPECT_EQ(CheckCandidates(*ws, *p->parser), 0);
   const auto& streets = ws->SavedValueSets[0].StreetList;
   ASSERT_EQ(streets.Count(), 3u);
   EXPECT_EQ(Units(streets[0].Text1()), u"DE LA CROIX");
