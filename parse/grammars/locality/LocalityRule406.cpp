@@ -14,12 +14,11 @@ constexpr std::uint32_t kSecondPass = 2;
 constexpr std::int32_t kLowestPostalCodeScore = 80;
 constexpr std::uint32_t kNoLevel = 0x80000000u;
 
-// The postal code at the front of `rest` in the second pass, taken off.
-TextSegment TakePostalCode(TextSegment& rest) {
-  TextSegment code;
+// The postal code at the front of `rest` in the second pass, taken off
+// into `code` with its marks.
+void TakePostalCode(TextSegment& rest, TextSegment& code) {
   std::uint32_t pass = kSecondPass;
   rest.TakeLongestPrefixOf(code, PostalCodeGrammar, pass, false, true);
-  return code;
 }
 
 bool RecognizeLocality406(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
@@ -29,7 +28,8 @@ bool RecognizeLocality406(TextSegment& segment, ParseWorkspace* workspace, Gener
   if (name == 0) return false;
   TextSegment rest(segment);
   rest.DropFrontUnits(name);
-  const TextSegment code = TakePostalCode(rest);
+  TextSegment code;
+  TakePostalCode(rest, code);
   if (HasNoCharacters(code) || code.GetScore() < kLowestPostalCodeScore) return false;
   const TextSegment marker = rest.TakeLongestPrefixWhere(&IsLocalityQualifierToken, workspace,
                                                          parser, kLocalityAnyUnits, 1);
@@ -51,7 +51,9 @@ bool BuildLocality406(TextSegment& segment, ParseToken& value, GrammarBuildConte
   const std::uint64_t name = LongestLeadingLocality(segment, parser.GetCountryIndex());
   TextSegment rest(segment);
   rest.DropFrontUnits(name);
-  AddChildValue(results, &GrammarResultSet::PostalCodeList, TakePostalCode(rest), kNoLevel);
+  TextSegment code;
+  TakePostalCode(rest, code);
+  AddChildValue(results, &GrammarResultSet::PostalCodeList, code, kNoLevel);
   locality.Text2() = rest.GetText(0);
   AssignLocalityName(locality, TextSegment::ConstructSub(segment, 0, name));
   locality.Level = 0x1;
@@ -60,8 +62,13 @@ bool BuildLocality406(TextSegment& segment, ParseToken& value, GrammarBuildConte
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 406) = {
-    4, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1, &RecognizeLocality406,
-    &BuildLocality406};
+QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 406) = {4,
+                                                GrammarRule::kNoLimit,
+                                                2,
+                                                GrammarRule::kNoLimit,
+                                                RULE_KIND_ANY,
+                                                1,
+                                                &RecognizeLocality406,
+                                                &BuildLocality406};
 
 }  // namespace QV

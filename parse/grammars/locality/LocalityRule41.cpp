@@ -14,19 +14,18 @@ struct LocalityCodeCountry {
 
 // The country suffix (perhaps none), then the postal-code suffix taken off
 // a copy of the segment; the rest is the locality.
-LocalityCodeCountry Split(const TextSegment& segment) {
-  LocalityCodeCountry parts;
+void Split(const TextSegment& segment, LocalityCodeCountry& parts) {
   parts.locality = segment;
   std::uint32_t pass = 1;
   parts.locality.TakeLongestSuffixOf(parts.country, CountryGrammar, pass, false, true);
   pass = 1;
   parts.locality.TakeLongestSuffixOf(parts.code, PostalCodeGrammar, pass, false, true);
-  return parts;
 }
 
 bool RecognizeLocality41(TextSegment& segment, ParseWorkspace*, GeneralParser&, GrammarRunState&,
                          std::uint32_t passValue) {
-  const LocalityCodeCountry parts = Split(segment);
+  LocalityCodeCountry parts;
+  Split(segment, parts);
   if (!IsPlainPart(parts.locality) || parts.locality.GetMatchText().EqualsAscii("NO")) {
     return false;
   }
@@ -38,7 +37,8 @@ bool RecognizeLocality41(TextSegment& segment, ParseWorkspace*, GeneralParser&, 
 
 bool BuildLocality41(TextSegment& segment, ParseToken&, GrammarBuildContext*,
                      GrammarResultSet* results, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
-  const LocalityCodeCountry parts = Split(segment);
+  LocalityCodeCountry parts;
+  Split(segment, parts);
   if (parts.code.IsEmpty()) return false;
   AddChildValue(results, &GrammarResultSet::PostalCodeList, parts.code, 0x1);
   AddLocalityChild(results, parts.locality, C_LO1, 0x1);
@@ -48,8 +48,13 @@ bool BuildLocality41(TextSegment& segment, ParseToken&, GrammarBuildContext*,
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 41) = {
-    1, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1, &RecognizeLocality41,
-    &BuildLocality41};
+QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 41) = {1,
+                                               GrammarRule::kNoLimit,
+                                               2,
+                                               GrammarRule::kNoLimit,
+                                               RULE_KIND_ANY,
+                                               1,
+                                               &RecognizeLocality41,
+                                               &BuildLocality41};
 
 }  // namespace QV

@@ -17,15 +17,13 @@ struct LocalityAtAnEnd {
   TextSegment prefix, afterPrefix, suffix, beforeSuffix;
 };
 
-LocalityAtAnEnd FindLocalityAtAnEnd(const TextSegment& segment) {
-  LocalityAtAnEnd parts;
+void FindLocalityAtAnEnd(const TextSegment& segment, LocalityAtAnEnd& parts) {
   parts.afterPrefix = segment;
   std::uint32_t pass = 1;
   parts.afterPrefix.TakeLongestPrefixOf(parts.prefix, LocalityGrammar, pass, false, false);
   parts.beforeSuffix = segment;
   pass = 1;
   parts.beforeSuffix.TakeLongestSuffixOf(parts.suffix, LocalityGrammar, pass, false, false);
-  return parts;
 }
 
 // 1: the prefix is the locality; 2: the suffix is; 0: neither.
@@ -39,7 +37,9 @@ int Reading(const LocalityAtAnEnd& parts) {
 
 bool RecognizeLocality43(TextSegment& segment, ParseWorkspace*, GeneralParser&, GrammarRunState&,
                          std::uint32_t passValue) {
-  if (Reading(FindLocalityAtAnEnd(segment)) == 0) return false;
+  LocalityAtAnEnd parts;
+  FindLocalityAtAnEnd(segment, parts);
+  if (Reading(parts) == 0) return false;
   MarkLocalityWeighted(segment, C_LO1 | C_LO2, passValue);
   return true;
 }
@@ -47,7 +47,8 @@ bool RecognizeLocality43(TextSegment& segment, ParseWorkspace*, GeneralParser&, 
 bool BuildLocality43(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
                      GrammarResultSet* results, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
   auto& locality = static_cast<LocalityValue&>(value);
-  const LocalityAtAnEnd parts = FindLocalityAtAnEnd(segment);
+  LocalityAtAnEnd parts;
+  FindLocalityAtAnEnd(segment, parts);
   if (parts.prefix.IsEmpty() && parts.suffix.IsEmpty()) return false;
   if (!parts.prefix.IsEmpty() && IsPlainPart(parts.afterPrefix)) {
     locality.Level = 0x1;
@@ -64,8 +65,13 @@ bool BuildLocality43(TextSegment& segment, ParseToken& value, GrammarBuildContex
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 43) = {
-    6, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1, &RecognizeLocality43,
-    &BuildLocality43};
+QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 43) = {6,
+                                               GrammarRule::kNoLimit,
+                                               2,
+                                               GrammarRule::kNoLimit,
+                                               RULE_KIND_ANY,
+                                               1,
+                                               &RecognizeLocality43,
+                                               &BuildLocality43};
 
 }  // namespace QV

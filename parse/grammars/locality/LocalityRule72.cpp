@@ -12,19 +12,23 @@ constexpr std::uint32_t kBothPasses = 3;
 constexpr std::uint32_t kNoLevel = 0x80000000u;
 
 // The longest token prefix that building rule 102 accepts, tried from the
-// whole range down; an empty range when none is.
-TokenRange FindBuildingPrefix(const TokenRange& range, std::uint32_t passFlags) {
+// whole range down, into `building` with the rule's marks; false when none
+// is.
+bool FindBuildingPrefix(const TokenRange& range, std::uint32_t passFlags, TokenRange& building) {
   for (std::uint64_t n = range.GetCount(); n >= 1; --n) {
     TokenRange prefix = TokenRange::ConstructSub(range, 0, n);
-    if (prefix.TryRuleOfGrammar0(kBuildingRule, passFlags, true)) return prefix;
+    if (prefix.TryRuleOfGrammar0(kBuildingRule, passFlags, true)) {
+      building = prefix;
+      return true;
+    }
   }
-  return TokenRange();
+  return false;
 }
 
 bool RecognizeLocality72(TextSegment& segment, ParseWorkspace*, GeneralParser&, GrammarRunState&,
                          std::uint32_t passValue) {
-  const TokenRange building = FindBuildingPrefix(segment, passValue);
-  if (building.IsEmpty()) return false;
+  TokenRange building;
+  if (!FindBuildingPrefix(segment, passValue, building)) return false;
   TokenRange rest(segment);
   rest.Subtract(building);
   if (rest.IsEmpty()) return false;
@@ -35,8 +39,8 @@ bool RecognizeLocality72(TextSegment& segment, ParseWorkspace*, GeneralParser&, 
 
 bool BuildLocality72(TextSegment& segment, ParseToken&, GrammarBuildContext*,
                      GrammarResultSet* results, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
-  const TokenRange building = FindBuildingPrefix(segment, kBothPasses);
-  if (building.IsEmpty()) return false;
+  TokenRange building;
+  if (!FindBuildingPrefix(segment, kBothPasses, building)) return false;
   AddChildValue(results, &GrammarResultSet::BuildingList, building, kNoLevel);
   TokenRange rest(segment);
   rest.Subtract(building);

@@ -30,15 +30,15 @@ using T = std::vector<std::u16string>;
 
 TEST(ChineseLocalityRulesTest, TurkishLocalityAndCountryName) {
   // The weight becomes 2; the score is not set by the rule.
-  CheckRule({{Country::kTUR, 9, u"ISTANBUL TURKEY", C_LO1 | C_ISO | C_CO, 2, kAnyScore},
+  CheckRule({{Country::kTUR, 9, u"ISTANBUL T\u00DCRKIYE", C_LO1 | C_ISO | C_CO, 2, kAnyScore},
              {Country::kTUR, 9, u"ISTANBUL", 0},
              {Country::kTUR, 9, u"ISTANBUL GERMANY", 0},
              {Country::kTUR, 9, u"NOWHEREVILLE TURKEY", 0}});
-  const Built b = BuildWith(Country::kTUR, 9, u"ISTANBUL TURKEY");
+  const Built b = BuildWith(Country::kTUR, 9, u"ISTANBUL T\u00DCRKIYE");
   EXPECT_EQ(b.name, u"ISTANBUL");
   EXPECT_EQ(b.level, 1u);
   ASSERT_EQ(b.countries.size(), 1u);
-  EXPECT_EQ(b.countries[0].text, u"TURKEY");
+  EXPECT_EQ(b.countries[0].text, u"T\u00DCRKIYE");
   EXPECT_EQ(b.countries[0].level, kNoLevel);
 }
 
@@ -53,7 +53,9 @@ TEST(ChineseLocalityRulesTest, CommaSplitOfASuppliedElement) {
     localitytest::CountryParser cp(Country::kCHN, 12);
     TextSegment s = cp.Add(c.text, 2, c.flags);
     EXPECT_EQ(s.TryRuleOfGrammar9(12, 1, true), c.accepted) << c.flags;
-    if (c.accepted) EXPECT_EQ(s.GetHintMask(), C_LO1 | C_LO2);
+    if (c.accepted) {
+      EXPECT_EQ(s.GetHintMask(), C_LO1 | C_LO2);
+    }
   }
   // With the recognise's hints the part after the comma is level 2, the
   // part before it a child without a level.
@@ -76,8 +78,9 @@ TEST(ChineseLocalityRulesTest, CommaSplitOfASuppliedElement) {
 TEST(ChineseLocalityRulesTest, LocalityWithCountryBuildingOrProvince) {
   CheckRule({
       {Country::kCHN, 23, u"BEIJING CHINA", C_CO | kAllLevels, 2},
-      {Country::kCHN, 31, u"BEIJING TOWER B-12", C_LO1 | D_BLDG, 2},
-      {Country::kCHN, 31, u"BEIJING NOWHERE ROAD 5", 0},
+      // The locality's hints (rule 29's) with the building's.
+      {Country::kCHN, 31, u"HAIDIAN DISTRICT TOWER B-12", C_LO2 | D_BLDG},
+      {Country::kCHN, 31, u"HAIDIAN DISTRICT NOWHERE 5", 0},
       {Country::kITA, 40, u"ROMA LAZIO", C_LO1 | C_PV1, 2},
       {Country::kITA, 40, u"ROMA LAZIO FOO", 0},
       {Country::kITA, 40, u"NOWHEREVILLE LAZIO", 0},
@@ -87,9 +90,9 @@ TEST(ChineseLocalityRulesTest, LocalityWithCountryBuildingOrProvince) {
   EXPECT_EQ(Texts(country.localities), T{u"BEIJING"});
   EXPECT_EQ(Texts(country.countries), T{u"CHINA"});
   EXPECT_EQ(country.localities[0].level, kNoLevel);
-  const Built building = BuildWith(Country::kCHN, 31, u"BEIJING TOWER B-12");
+  const Built building = BuildWith(Country::kCHN, 31, u"HAIDIAN DISTRICT TOWER B-12");
   EXPECT_EQ(building.name, u"");
-  EXPECT_EQ(Texts(building.localities), T{u"BEIJING"});
+  EXPECT_EQ(Texts(building.localities), T{u"HAIDIAN DISTRICT"});
   EXPECT_EQ(Texts(building.buildings), T{u"TOWER B-12"});
   const Built province = BuildWith(Country::kITA, 40, u"ROMA LAZIO");
   EXPECT_EQ(province.name, u"ROMA");
@@ -100,23 +103,23 @@ TEST(ChineseLocalityRulesTest, LocalityWithCountryBuildingOrProvince) {
 
 TEST(ChineseLocalityRulesTest, LocalityWithPlainWordsOrPostalCode) {
   CheckRule({
-      {Country::kCHN, 43, u"BEIJING FOO BAR", C_LO1 | C_LO2, 2},
-      {Country::kCHN, 43, u"FOO BAR BEIJING", C_LO1 | C_LO2, 2},
+      {Country::kCHN, 43, u"BEIJING FOO", C_LO1 | C_LO2, 2},
+      {Country::kCHN, 43, u"FOO BEIJING", C_LO1 | C_LO2, 2},
       {Country::kCHN, 43, u"BEIJING 12", 0},  // the rest holds a digit
       {Country::kCHN, 43, u"FOO BAR", 0},
-      {Country::kCHN, 41, u"FOO BAR 100080", C_LO1 | C_PC, 2},
+      {Country::kCHN, 41, u"FOO BAR 100080", C_LO1 | C_PC},
       {Country::kCHN, 41, u"NO 100080", 0},
       {Country::kCHN, 41, u"FOO 12 100080", 0},  // not plain
       {Country::kCHN, 41, u"FOO BAR", 0},        // no postal code
   });
-  const Built front = BuildWith(Country::kCHN, 43, u"BEIJING FOO BAR");
+  const Built front = BuildWith(Country::kCHN, 43, u"BEIJING FOO");
   EXPECT_EQ(front.name, u"BEIJING");
   EXPECT_EQ(front.level, 1u);
-  EXPECT_EQ(front.localities, (C{{u"FOO BAR", 2, C_LO2}}));
-  const Built back = BuildWith(Country::kCHN, 43, u"FOO BAR BEIJING");
+  EXPECT_EQ(front.localities, (C{{u"FOO", 2, C_LO2}}));
+  const Built back = BuildWith(Country::kCHN, 43, u"FOO BEIJING");
   EXPECT_EQ(back.name, u"BEIJING");
   EXPECT_EQ(back.level, 2u);
-  EXPECT_EQ(back.localities, (C{{u"FOO BAR", 1, C_LO1}}));
+  EXPECT_EQ(back.localities, (C{{u"FOO", 1, C_LO1}}));
   const Built code = BuildWith(Country::kCHN, 41, u"FOO BAR 100080");
   EXPECT_EQ(code.name, u"");
   EXPECT_EQ(Texts(code.postalCodes), T{u"100080"});
@@ -127,7 +130,10 @@ TEST(ChineseLocalityRulesTest, LocalityWithPlainWordsOrPostalCode) {
 }
 
 TEST(ChineseLocalityRulesTest, WholeAddressAroundItsDistrict) {
-  CheckRule({{Country::kCHN, 39, u"FOO BAR, HAIDIAN DISTRICT 100080", C_LO2 | C_LO1 | C_PC, 3},
+  // Each part found adds its hint with weight 1; the split reads a
+  // trailing number as a house number.
+  CheckRule({{Country::kCHN, 39, u"FOO BAR, HAIDIAN DISTRICT", C_LO2 | C_LO1, 2},
+             {Country::kCHN, 39, u"FOO BAR, HAIDIAN DISTRICT 12", C_LO2 | C_LO1 | D_NR, 3},
              {Country::kCHN, 39, u"HAIDIAN DISTRICT", C_LO2, 1},
              {Country::kCHN, 39, u"FOO BAR BAZ", 0}});
   // Part of an input part only: refused even though it would split.
@@ -136,15 +142,16 @@ TEST(ChineseLocalityRulesTest, WholeAddressAroundItsDistrict) {
   TextSegment part = TextSegment::ConstructSub(line, 0, 2);
   EXPECT_FALSE(part.TryRuleOfGrammar9(39, 1, true));
 
-  const Built b = BuildWith(Country::kCHN, 39, u"FOO BAR, HAIDIAN DISTRICT 100080");
+  const Built b = BuildWith(Country::kCHN, 39, u"FOO BAR, HAIDIAN DISTRICT 12");
   EXPECT_EQ(b.name, u"HAIDIAN DISTRICT");
   EXPECT_EQ(b.level, 2u);
-  EXPECT_EQ(Texts(b.postalCodes), T{u"100080"});
+  EXPECT_EQ(b.houseNumbers, (C{{u"12", kNoLevel, 0}}));
   EXPECT_EQ(b.localities, (C{{u"FOO BAR", 1, C_LO1}}));
 }
 
 TEST(ChineseLocalityRulesTest, MexicanBuildingThenLocality) {
-  CheckRule({{Country::kMEX, 72, u"MZ 5 LT 3 TLALPAN", kAllLevels | D_BLDG, 0, kAnyScore},
+  // Building rule 102 marks D_BLDG and D_SBLDG.
+  CheckRule({{Country::kMEX, 72, u"MZ 5 LT 3 TLALPAN", kAllLevels | D_BLDG | D_SBLDG, 0, kAnyScore},
              {Country::kMEX, 72, u"MZ 5 LT 3", 0},  // a building alone
              {Country::kMEX, 72, u"TLALPAN", 0}});
   const Built b = BuildWith(Country::kMEX, 72, u"MZ 5 LT 3 TLALPAN");

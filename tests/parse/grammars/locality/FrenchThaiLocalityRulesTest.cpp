@@ -40,10 +40,11 @@ TEST(FrenchThaiLocalityRulesTest, SuppliedPartsFromFiveOn) {
           {Country::kFRA, 414, u"LYON CEDEX, 03", 0},
           {Country::kFRA, 414, u"LYON 03", 0},        // no qualifier word
           {Country::kFRA, 414, u"12 LYON CEDEX", 0},  // digits in front
-          {Country::kFRA, 410, u"LYON CEDEX 03", C_LO2, 1, kSecondPass},
+          {Country::kFRA, 410, u"LYON PLAGE 03", C_LO2, 1, kSecondPass},
           {Country::kFRA, 410, u"LYON", C_LO2, 1, kSecondPass},
           {Country::kFRA, 410, u"LYON 03", 0},         // a number without a qualifier
-          {Country::kFRA, 410, u"BP 12 LYON", 0},      // a post-box word
+          {Country::kFRA, 410, u"BP 12 LYON", 0},      // a delivery word
+          {Country::kFRA, 410, u"LYON CEDEX 03", 0},   // "CEDEX" is one too
           {Country::kFRA, 411, u"RUE DE LA PAIX", 0},  // a street alone
           {Country::kFRA, 402, u"SORMIOU", C_LO2, 1},
           {Country::kFRA, 402, u"PARIS", 0},
@@ -52,11 +53,11 @@ TEST(FrenchThaiLocalityRulesTest, SuppliedPartsFromFiveOn) {
   // Part 4 is refused by all four; part 6 by the two that read only part 5.
   CheckRule({{Country::kFRA, 406, u"PARIS 75008 CEDEX 08", 0},
              {Country::kFRA, 414, u"LYON CEDEX 03", 0},
-             {Country::kFRA, 410, u"LYON CEDEX 03", 0},
+             {Country::kFRA, 410, u"LYON PLAGE 03", 0},
              {Country::kFRA, 402, u"SORMIOU", C_LO2, 1}},
             kAlternate, 4);
   CheckRule({{Country::kFRA, 414, u"LYON CEDEX 03", C_LO1, 1, kSecondPass},
-             {Country::kFRA, 410, u"LYON CEDEX 03", 0}},
+             {Country::kFRA, 410, u"LYON PLAGE 03", 0}},
             kAlternate, 6);
 }
 
@@ -70,23 +71,24 @@ TEST(FrenchThaiLocalityRulesTest, SuppliedPartsBuild) {
   EXPECT_EQ(marker.name, u"LYON");
   EXPECT_EQ(marker.district, u"CEDEX 03");
   EXPECT_EQ(marker.level, 1u);
-  const Built part5 = BuildWith(Country::kFRA, 410, u"LYON CEDEX 03", 0, kAlternate, 5);
+  const Built part5 = BuildWith(Country::kFRA, 410, u"LYON PLAGE 03", 0, kAlternate, 5);
   EXPECT_EQ(part5.name, u"LYON");
-  EXPECT_EQ(part5.district, u"CEDEX 03");
+  EXPECT_EQ(part5.district, u"PLAGE 03");
   EXPECT_EQ(part5.level, 2u);
   EXPECT_EQ(part5.extra, 1);
 }
 
 TEST(FrenchThaiLocalityRulesTest, DependentLocalityBeforeAStreet) {
   localitytest::CountryParser cp(Country::kFRA, 411, kAlternate);
-  TextSegment s = cp.Add(u"LYON RUE DE LA PAIX", 5);
+  TextSegment s = cp.Add(u"LYON 12 RUE DE LA PAIX", 5);
   ASSERT_TRUE(s.TryRuleOfGrammar9(411, 2, true));
-  EXPECT_EQ(s.GetHintMask() & (C_LO2 | D_ST), C_LO2 | D_ST);
-  const Built b = BuildWith(Country::kFRA, 411, u"LYON RUE DE LA PAIX", 0, kAlternate, 5);
+  // The street's hints (street and house number) with C_LO2.
+  EXPECT_EQ(s.GetHintMask(), C_LO2 | D_ST | D_NR);
+  const Built b = BuildWith(Country::kFRA, 411, u"LYON 12 RUE DE LA PAIX", 0, kAlternate, 5);
   EXPECT_EQ(b.name, u"LYON");
   EXPECT_EQ(b.level, 2u);
   EXPECT_EQ(b.extra, 1);
-  EXPECT_EQ(Texts(b.streets), T{u"RUE DE LA PAIX"});
+  EXPECT_EQ(Texts(b.streets), T{u"12 RUE DE LA PAIX"});
 }
 
 // "ตำบลบางรัก" and "เขตบางรัก": a Thai name after the designator of a

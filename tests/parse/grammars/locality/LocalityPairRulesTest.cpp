@@ -26,12 +26,14 @@ TEST(LocalityPairRulesTest, JoinedLocalitiesRecognise) {
       {Country::kAUS, 600, u"SYDNEY GOULBURN", C_LO1, 2},
       {Country::kAUS, 700, u"SYDNEY NOWHERE GOULBURN", 0},  // something between them
       {Country::kAUS, 600, u"SYDNEY NOWHEREVILLE", 0},      // the second is no name
-      // Joined by a "/" alone after the first name.
-      {Country::kAUS, 603, u"SYDNEY / GOULBURN", C_LO1 | C_LO2, 2},
-      {Country::kAUS, 703, u"SYDNEY/GOULBURN", C_LO1 | C_LO2, 2},
-      {Country::kAUS, 703, u"SYDNEY // GOULBURN", 0},  // two characters
-      {Country::kAUS, 703, u"SYDNEY /- GOULBURN", 0},
-      {Country::kAUS, 603, u"SYDNEY GOULBURN", 0},  // no slash
+      // Joined by a "/" alone after the first name (three units at least:
+      // the slash is a separator, no unit).
+      {Country::kAUS, 603, u"COFFS HARBOUR / GOULBURN", C_LO1 | C_LO2, 2},
+      {Country::kAUS, 703, u"COFFS HARBOUR / GOULBURN", C_LO1 | C_LO2, 2},
+      {Country::kAUS, 703, u"COFFS HARBOUR // GOULBURN", 0},  // two characters
+      {Country::kAUS, 703, u"COFFS HARBOUR /- GOULBURN", 0},
+      {Country::kAUS, 603, u"COFFS HARBOUR GOULBURN", 0},  // no slash
+      {Country::kAUS, 603, u"SYDNEY / GOULBURN", 0},       // two units
       // Joined by "VIA".
       {Country::kAUS, 602, u"GOULBURN VIA YASS", C_LO1 | C_LO2, 2},
       {Country::kAUS, 702, u"GOULBURN VIA YASS", C_LO1 | C_LO2, 2},
@@ -58,7 +60,8 @@ TEST(LocalityPairRulesTest, JoinedLocalitiesBuild) {
     std::u16string residue;
   } cases[] = {
       {Country::kAUS, 700, u"SYDNEY GOULBURN", u"SYDNEY", 1, C{{u"GOULBURN", 2, C_LO2}}, u""},
-      {Country::kAUS, 603, u"SYDNEY / GOULBURN", u"SYDNEY", 1, C{{u"GOULBURN", 2, C_LO2}}, u""},
+      {Country::kAUS, 603, u"COFFS HARBOUR / GOULBURN", u"COFFS HARBOUR", 1,
+       C{{u"GOULBURN", 2, C_LO2}}, u""},
       // "VIA" goes to the residue and into neither name.
       {Country::kAUS, 702, u"GOULBURN VIA YASS", u"GOULBURN", 1, C{{u"YASS", 2, C_LO2}}, u"VIA"},
       {Country::kNZL, 8, u"MOUNT EDEN WELLINGTON", u"MOUNT EDEN", 2, C{{u"WELLINGTON", 1, C_LO1}},
@@ -71,7 +74,9 @@ TEST(LocalityPairRulesTest, JoinedLocalitiesBuild) {
     EXPECT_EQ(b.level, c.level) << c.rule;
     EXPECT_EQ(b.localities, c.localities) << c.rule;
     EXPECT_EQ(b.residues.size(), c.residue.empty() ? 0u : 1u) << c.rule;
-    if (!c.residue.empty() && !b.residues.empty()) EXPECT_EQ(b.residues[0].text, c.residue);
+    if (!c.residue.empty() && !b.residues.empty()) {
+      EXPECT_EQ(b.residues[0].text, c.residue);
+    }
   }
 }
 

@@ -86,8 +86,12 @@ inline void CheckRule(const std::vector<Case>& cases, bool alternate = false,
     EXPECT_EQ(ok, c.hints != 0) << label;
     if (!ok || c.hints == 0) continue;
     EXPECT_EQ(s.GetHintMask(), c.hints) << label;
-    if (c.weight != 0) EXPECT_EQ(s.GetWeight(), c.weight) << label;
-    if (c.score >= 0) EXPECT_EQ(s.GetScore(), c.score) << label;
+    if (c.weight != 0) {
+      EXPECT_EQ(s.GetWeight(), c.weight) << label;
+    }
+    if (c.score >= 0) {
+      EXPECT_EQ(s.GetScore(), c.score) << label;
+    }
   }
 }
 
