@@ -16,17 +16,10 @@ bool RecognizeLocality402(TextSegment& segment, ParseWorkspace*, GeneralParser& 
   return true;
 }
 
-bool BuildLocality402(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
-                      GrammarResultSet*, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
-  auto& locality = static_cast<LocalityValue&>(value);
-  AssignLocalityName(locality, segment);
-  locality.Level |= 0x2;
-  return true;
-}
-
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 402) = {
-    1, GrammarRule::kNoLimit, 1, 10, RULE_KIND_ANY, 1, &RecognizeLocality402, &BuildLocality402};
+    1, GrammarRule::kNoLimit, 1, 10, RULE_KIND_ANY, 1, &RecognizeLocality402,
+    &BuildNameAddingLevel<0x2>};
 
 }  // namespace QV

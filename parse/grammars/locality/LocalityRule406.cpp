@@ -62,13 +62,8 @@ bool BuildLocality406(TextSegment& segment, ParseToken& value, GrammarBuildConte
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 406) = {4,
-                                                GrammarRule::kNoLimit,
-                                                2,
-                                                GrammarRule::kNoLimit,
-                                                RULE_KIND_ANY,
-                                                1,
-                                                &RecognizeLocality406,
-                                                &BuildLocality406};
+QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 406) = {
+    4, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1, &RecognizeLocality406,
+    &BuildLocality406};
 
 }  // namespace QV

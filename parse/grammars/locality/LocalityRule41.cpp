@@ -48,13 +48,8 @@ bool BuildLocality41(TextSegment& segment, ParseToken&, GrammarBuildContext*,
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 41) = {1,
-                                               GrammarRule::kNoLimit,
-                                               2,
-                                               GrammarRule::kNoLimit,
-                                               RULE_KIND_ANY,
-                                               1,
-                                               &RecognizeLocality41,
-                                               &BuildLocality41};
+QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 41) = {
+    1, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1, &RecognizeLocality41,
+    &BuildLocality41};
 
 }  // namespace QV

@@ -44,13 +44,8 @@ bool BuildLocality411(TextSegment& segment, ParseToken& value, GrammarBuildConte
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 411) = {1,
-                                                GrammarRule::kNoLimit,
-                                                1,
-                                                GrammarRule::kNoLimit,
-                                                RULE_KIND_ANY,
-                                                2,
-                                                &RecognizeLocality411,
-                                                &BuildLocality411};
+QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 411) = {
+    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 2, &RecognizeLocality411,
+    &BuildLocality411};
 
 }  // namespace QV

@@ -65,13 +65,8 @@ bool BuildLocality43(TextSegment& segment, ParseToken& value, GrammarBuildContex
 
 }  // namespace
 
-QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 43) = {6,
-                                               GrammarRule::kNoLimit,
-                                               2,
-                                               GrammarRule::kNoLimit,
-                                               RULE_KIND_ANY,
-                                               1,
-                                               &RecognizeLocality43,
-                                               &BuildLocality43};
+QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 43) = {
+    6, GrammarRule::kNoLimit, 2, GrammarRule::kNoLimit, RULE_KIND_ANY, 1, &RecognizeLocality43,
+    &BuildLocality43};
 
 }  // namespace QV

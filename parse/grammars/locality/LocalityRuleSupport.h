@@ -210,6 +210,16 @@ bool BuildNameAtLevel(TextSegment& segment, ParseToken& value, GrammarBuildConte
   return true;
 }
 
+// The same, the level ORed in.
+template <std::uint32_t Level>
+bool BuildNameAddingLevel(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                          GrammarResultSet*, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
+  auto& locality = static_cast<LocalityValue&>(value);
+  AssignLocalityName(locality, segment);
+  locality.Level |= Level;
+  return true;
+}
+
 // The parse country is THA and the segment's text holds Thai characters.
 bool IsThaiSegment(const TextSegment& segment, const GeneralParser& parser);
 // A Thai segment that the Thai keyword table of `Type` holds (1: the

@@ -15,18 +15,13 @@ using localitytest::BuildWith;
 using localitytest::Built;
 using localitytest::CheckRule;
 using localitytest::Child;
-using C = std::vector<Child>;
+using C = localitytest::Children;
+using T = localitytest::Texts;
+using localitytest::TextsOf;
 
 constexpr std::uint32_t kNoLevel = 0x80000000u;
 constexpr std::int32_t kAnyScore = -1;
 constexpr ElementHintMask kAllLevels = C_LO1 | C_LO2 | C_LO3 | C_LO4 | C_LO5 | C_LO6;
-
-std::vector<std::u16string> Texts(const C& children) {
-  std::vector<std::u16string> out;
-  for (const Child& c : children) out.push_back(c.text);
-  return out;
-}
-using T = std::vector<std::u16string>;
 
 TEST(ChineseLocalityRulesTest, TurkishLocalityAndCountryName) {
   // The weight becomes 2; the score is not set by the rule.
@@ -87,17 +82,17 @@ TEST(ChineseLocalityRulesTest, LocalityWithCountryBuildingOrProvince) {
   });
   const Built country = BuildWith(Country::kCHN, 23, u"BEIJING CHINA");
   EXPECT_EQ(country.name, u"");
-  EXPECT_EQ(Texts(country.localities), T{u"BEIJING"});
-  EXPECT_EQ(Texts(country.countries), T{u"CHINA"});
+  EXPECT_EQ(TextsOf(country.localities), T{u"BEIJING"});
+  EXPECT_EQ(TextsOf(country.countries), T{u"CHINA"});
   EXPECT_EQ(country.localities[0].level, kNoLevel);
   const Built building = BuildWith(Country::kCHN, 31, u"HAIDIAN DISTRICT TOWER B-12");
   EXPECT_EQ(building.name, u"");
-  EXPECT_EQ(Texts(building.localities), T{u"HAIDIAN DISTRICT"});
-  EXPECT_EQ(Texts(building.buildings), T{u"TOWER B-12"});
+  EXPECT_EQ(TextsOf(building.localities), T{u"HAIDIAN DISTRICT"});
+  EXPECT_EQ(TextsOf(building.buildings), T{u"TOWER B-12"});
   const Built province = BuildWith(Country::kITA, 40, u"ROMA LAZIO");
   EXPECT_EQ(province.name, u"ROMA");
   EXPECT_EQ(province.level, 1u);
-  EXPECT_EQ(Texts(province.provinces), T{u"LAZIO"});
+  EXPECT_EQ(TextsOf(province.provinces), T{u"LAZIO"});
   EXPECT_EQ(province.provinces[0].level, 1u);
 }
 
@@ -122,7 +117,7 @@ TEST(ChineseLocalityRulesTest, LocalityWithPlainWordsOrPostalCode) {
   EXPECT_EQ(back.localities, (C{{u"FOO", 1, C_LO1}}));
   const Built code = BuildWith(Country::kCHN, 41, u"FOO BAR 100080");
   EXPECT_EQ(code.name, u"");
-  EXPECT_EQ(Texts(code.postalCodes), T{u"100080"});
+  EXPECT_EQ(TextsOf(code.postalCodes), T{u"100080"});
   EXPECT_EQ(code.postalCodes[0].level, 1u);
   EXPECT_EQ(code.localities, (C{{u"FOO BAR", 1, C_LO1}}));
   EXPECT_TRUE(code.countries.empty());
@@ -157,8 +152,8 @@ TEST(ChineseLocalityRulesTest, MexicanBuildingThenLocality) {
   const Built b = BuildWith(Country::kMEX, 72, u"MZ 5 LT 3 TLALPAN");
   EXPECT_TRUE(b.built);
   EXPECT_EQ(b.name, u"");
-  EXPECT_EQ(Texts(b.buildings), T{u"MZ 5 LT 3"});
-  EXPECT_EQ(Texts(b.localities), T{u"TLALPAN"});
+  EXPECT_EQ(TextsOf(b.buildings), T{u"MZ 5 LT 3"});
+  EXPECT_EQ(TextsOf(b.localities), T{u"TLALPAN"});
   EXPECT_EQ(b.localities[0].level, kNoLevel);
 }
 

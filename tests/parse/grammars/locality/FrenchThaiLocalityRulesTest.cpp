@@ -14,17 +14,12 @@ using localitytest::BuildWith;
 using localitytest::Built;
 using localitytest::CheckRule;
 using localitytest::Child;
-using C = std::vector<Child>;
+using C = localitytest::Children;
+using T = localitytest::Texts;
+using localitytest::TextsOf;
 
 constexpr bool kAlternate = true;
 constexpr std::int32_t kSecondPass = 60;
-
-std::vector<std::u16string> Texts(const C& children) {
-  std::vector<std::u16string> out;
-  for (const Child& c : children) out.push_back(c.text);
-  return out;
-}
-using T = std::vector<std::u16string>;
 
 TEST(FrenchThaiLocalityRulesTest, SuppliedPartsFromFiveOn) {
   CheckRule(
@@ -66,7 +61,7 @@ TEST(FrenchThaiLocalityRulesTest, SuppliedPartsBuild) {
   EXPECT_EQ(code.name, u"PARIS");
   EXPECT_EQ(code.district, u"CEDEX 08");
   EXPECT_EQ(code.level, 1u);
-  EXPECT_EQ(Texts(code.postalCodes), T{u"75008"});
+  EXPECT_EQ(TextsOf(code.postalCodes), T{u"75008"});
   const Built marker = BuildWith(Country::kFRA, 414, u"LYON CEDEX 03", 0, kAlternate, 5);
   EXPECT_EQ(marker.name, u"LYON");
   EXPECT_EQ(marker.district, u"CEDEX 03");
@@ -88,7 +83,7 @@ TEST(FrenchThaiLocalityRulesTest, DependentLocalityBeforeAStreet) {
   EXPECT_EQ(b.name, u"LYON");
   EXPECT_EQ(b.level, 2u);
   EXPECT_EQ(b.extra, 1);
-  EXPECT_EQ(Texts(b.streets), T{u"12 RUE DE LA PAIX"});
+  EXPECT_EQ(TextsOf(b.streets), T{u"12 RUE DE LA PAIX"});
 }
 
 // "ตำบลบางรัก" and "เขตบางรัก": a Thai name after the designator of a

@@ -15,7 +15,9 @@ using localitytest::BuildWith;
 using localitytest::Built;
 using localitytest::CheckRule;
 using localitytest::Child;
-using C = std::vector<Child>;
+using C = localitytest::Children;
+using T = localitytest::Texts;
+using localitytest::TextsOf;
 
 constexpr std::uint32_t kNoLevel = 0x80000000u;
 

@@ -103,6 +103,16 @@ struct Child {
   bool operator==(const Child&) const = default;
 };
 
+using Children = std::vector<Child>;
+using Texts = std::vector<std::u16string>;
+
+// The texts of the children, in order.
+inline Texts TextsOf(const Children& children) {
+  Texts out;
+  for (const Child& c : children) out.push_back(c.text);
+  return out;
+}
+
 struct Built {
   bool built = false;
   std::u16string name, district;

@@ -14,7 +14,9 @@ using localitytest::BuildWith;
 using localitytest::Built;
 using localitytest::CheckRule;
 using localitytest::Child;
-using C = std::vector<Child>;
+using C = localitytest::Children;
+using T = localitytest::Texts;
+using localitytest::TextsOf;
 
 TEST(LocalityWordRulesTest, SettlementAndLocalityTypeWords) {
   CheckRule({
