@@ -30,7 +30,9 @@ void MarkWhole(TextSegment& segment, ElementHintMask hint, std::uint32_t passVal
 
 bool RecognizeLocality410(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                           GrammarRunState&, std::uint32_t passValue) {
-  if (!PassesInputPartTest(segment, parser, true)) return false;
+  // Every later test passes a segment without characters; it is no
+  // dependent locality.
+  if (HasNoCharacters(segment) || !PassesInputPartTest(segment, parser, true)) return false;
   if (segment.FindLexiconClass(kDeliveryWordClass, 0, false, TokenRange::kWholeRange,
                                TokenRange::kWholeRange)) {
     return false;
