@@ -2,7 +2,10 @@
 // lines "Berliner Straße 12" / "10115 Berlin" / "Deutschland", one long
 // Canadian line, and one address for each family of street rules (a Canadian
 // unit line, a Brazilian block, a German compound, Turkish, Thai, Mexican
-// and Singaporean lines). Each parse gets a fresh parser and workspace, as the engine
+// and Singaporean lines), the grammar lines of the C interface's examples (a
+// British contact, a Canadian box, a New Zealand rural delivery), a
+// Canadian unit-civic line and a contact line of 4 to 20 "AND" joins. Each
+// parse gets a fresh parser and workspace, as the engine
 // gives every request. Reports addresses per second (items/s), heap blocks,
 // rule trials and scored combinations per address, and the largest total of
 // trials and of combinations any one parse reached next to the ceilings the
@@ -48,6 +51,12 @@ const Lines kTurkish{Country::kTUR, {u"Lale Sokak Gul Apt 12", u"34000 Istanbul"
 const Lines kThai{Country::kTHA, {u"99 Sukhumvit Road", u"Khlong Toei Bangkok 10110"}};
 const Lines kMexican{Country::kMEX, {u"Calle 12 34-56", u"06000 Ciudad de Mexico"}};
 const Lines kSingaporean{Country::kSGP, {u"12 Ang Mo Kio Avenue 3", u"Singapore 560012"}};
+
+const Lines kBritishContact{Country::kGBR,
+                            {u"JOHN SMITH", u"10 Downing Street", u"London", u"SW1A 2AA"}};
+const Lines kCanadianBox{Country::kCAN, {u"BOX 123", u"OTTAWA ON K1A 0B1"}};
+const Lines kRuralDelivery{Country::kNZL, {u"R D 2", u"Wellington"}};
+const Lines kCanadianUnitCivic{Country::kCAN, {u"12-345 MAIN ST", u"OTTAWA ON K1A 0B1"}};
 
 void Fill(AddressRecord& r, const Lines& lines, Allocator* heap) {
   for (const std::u16string& line : lines.formatted) {
@@ -115,6 +124,22 @@ BENCHMARK_CAPTURE(BM_ParseStreetFamilies, TUR, &kTurkish);
 BENCHMARK_CAPTURE(BM_ParseStreetFamilies, THA, &kThai);
 BENCHMARK_CAPTURE(BM_ParseStreetFamilies, MEX, &kMexican);
 BENCHMARK_CAPTURE(BM_ParseStreetFamilies, SGP, &kSingaporean);
+
+// The lines of the C interface's grammar examples and a unit-civic line.
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, GBR_contact, &kBritishContact);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, CAN_box, &kCanadianBox);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, NZL_rural_delivery, &kRuralDelivery);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, CAN_unit_civic, &kCanadianUnitCivic);
+
+// "X AND X AND ... X" with state.range(0) joins on a British contact line:
+// the contact scan splits at every join, so its cost grows with them.
+void BM_ParseContactJoins(benchmark::State& state) {
+  std::u16string line = u"X";
+  for (std::int64_t i = 0; i < state.range(0); ++i) line += u" AND X";
+  const Lines lines{Country::kGBR, {line, u"London"}};
+  ParseLines(state, lines);
+}
+BENCHMARK(BM_ParseContactJoins)->Arg(4)->Arg(8)->Arg(12)->Arg(20);
 
 }  // namespace
 }  // namespace QV

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the parse fuzz target (fuzz/corpus/ParseFuzz/):
 address lines and elements of Germany, Great Britain, Canada, France,
-Thailand, Brazil, Mexico, Turkey, Singapore, India, Australia and New Zealand
-in the target's byte format. File names are the SHA-1 of the
+Thailand, Brazil, Mexico, Turkey, Singapore, India, Australia, New Zealand,
+China, Spain and Malaysia in the target's byte format. File names are the SHA-1 of the
 contents, as libFuzzer names the inputs it adds.
 
 The format (see fuzz/ParseFuzz.cpp): a switch byte (delimiter = byte % 9,
@@ -18,7 +18,8 @@ import argparse
 import hashlib
 import os
 
-COUNTRIES = ["DEU", "GBR", "CAN", "FRA", "THA", "BRA", "MEX", "TUR", "SGP", "IND", "AUS", "NZL"]
+COUNTRIES = ["DEU", "GBR", "CAN", "FRA", "THA", "BRA", "MEX", "TUR", "SGP", "IND", "AUS", "NZL",
+             "CHN", "ESP", "MYS"]
 # Entry kinds of the target.
 FORMATTED, DELIVERY, STREET, POSTAL_CODE, LOCALITY = 0, 2, 8, 6, 5
 # Whole pipeline under PARSE, and under CERTIFIED with the delimiter 1.
@@ -64,6 +65,29 @@ ADDRESSES = [
              (FORMATTED, "Sydney NSW 2000")]),
     ("NZL", [(FORMATTED, "12 Queen Street North"), (FORMATTED, "12 Main State Highway 1"),
              (FORMATTED, "Auckland 1010")]),
+    # Lines of the locality, contact, delivery-service and house-number
+    # rules: two localities in one line, sections, blocks, district words,
+    # boxes and rural delivery, unit and civic numbers, and a contact line of
+    # many joins.
+    ("GBR", [(FORMATTED, "JOHN SMITH"), (FORMATTED, "10 Downing Street"),
+             (FORMATTED, "London"), (FORMATTED, "SW1A 2AA")]),
+    ("CAN", [(FORMATTED, "BOX 123"), (FORMATTED, "OTTAWA ON K1A 0B1")]),
+    ("CAN", [(FORMATTED, "12-345 MAIN ST"), (FORMATTED, "Ottawa ON K1A 0B1")]),
+    ("NZL", [(FORMATTED, "R D 2"), (FORMATTED, "Wellington")]),
+    ("NZL", [(FORMATTED, "A/12 Queen Street"), (FORMATTED, "Mount Eden Auckland")]),
+    ("AUS", [(FORMATTED, "12/345 George St"), (FORMATTED, "Goulburn via Yass NSW 2580")]),
+    ("AUS", [(FORMATTED, "PO Box 5"), (FORMATTED, "Sydney / Goulburn")]),
+    ("IND", [(FORMATTED, "Flat 4 2nd Block Manipal"), (FORMATTED, "Udupi 576104")]),
+    ("CHN", [(FORMATTED, "Tower B-12 Beijing, Haidian District 100080 China")]),
+    ("CHN", [(FORMATTED, "Chaoyang, Beijing"), (FORMATTED, "Foo Bar 100080")]),
+    ("ESP", [(FORMATTED, "Calle Mayor 12-14,3-4"), (FORMATTED, "28013 Madrid")]),
+    ("MYS", [(FORMATTED, "12 Jalan 7/2"), (FORMATTED, "Shah Alam Seksyen 7"),
+             (FORMATTED, "40000 Selangor")]),
+    ("TUR", [(FORMATTED, "Moda Mahalle 12"), (FORMATTED, "Kadikoy Istanbul Turkey")]),
+    ("FRA", [(FORMATTED, "12 et 14 Rue de la Paix"), (FORMATTED, "Lyon Cedex 03")]),
+    ("THA", [(FORMATTED, "99/1 Moo 15"), (FORMATTED, "ตำบลบางรัก เขตบางรัก")]),
+    ("MEX", [(FORMATTED, "MZ 5 LT 3 Tlalpan"), (FORMATTED, "Sector 5")]),
+    ("GBR", [(FORMATTED, " AND ".join(["X"] * 21)), (FORMATTED, "London")]),
 ]
 
 

@@ -30,18 +30,10 @@ bool RecognizeLocality10(TextSegment& segment, ParseWorkspace*, GeneralParser&, 
   return false;
 }
 
-bool BuildLocality10(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
-                     GrammarResultSet*, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
-  auto& locality = static_cast<LocalityValue&>(value);
-  AssignLocalityName(locality, segment);
-  locality.Level |= 0x2;
-  return true;
-}
-
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 10) = {
-    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1,
-    &RecognizeLocality10, &BuildLocality10};
+    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1, &RecognizeLocality10,
+    &BuildNameAddingLevel<0x2>};
 
 }  // namespace QV

@@ -1,25 +1,12 @@
 // A rule of India's locality list that accepts no segment; it keeps its
 // place in the list.
+#include "parse/GrammarRule.h"
 #include "parse/grammars/locality/LocalityRuleSupport.h"
 
 namespace QV {
 
-namespace {
-
-bool RecognizeLocality15(TextSegment&, ParseWorkspace*, GeneralParser&, GrammarRunState&,
-                         std::uint32_t) {
-  return false;
-}
-
-bool BuildLocality15(TextSegment&, ParseToken&, GrammarBuildContext*, GrammarResultSet*,
-                     ParseWorkspace*, GeneralParser&, GrammarRunState&) {
-  return false;
-}
-
-}  // namespace
-
 QV_DEFINE_GRAMMAR_RULE(LocalityGrammar, 15) = {
-    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1, &RecognizeLocality15,
-    &BuildLocality15};
+    1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 1, &RefuseEverySegment,
+    &BuildNothing};
 
 }  // namespace QV

@@ -5,14 +5,6 @@ namespace QV {
 
 namespace {
 
-// The longest locality prefix (first pass, first match) taken off `rest`.
-TextSegment TakeLocalityPrefix(TextSegment& rest) {
-  TextSegment part;
-  std::uint32_t pass = 1;
-  rest.TakeLongestPrefixOf(part, LocalityGrammar, pass, false, true);
-  return part;
-}
-
 constexpr std::uint32_t kChildLevelUnstated = 0x80000000u;
 
 bool RecognizeLocality17(TextSegment& segment, ParseWorkspace*, GeneralParser&, GrammarRunState&,

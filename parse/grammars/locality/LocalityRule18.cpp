@@ -5,14 +5,6 @@ namespace QV {
 
 namespace {
 
-// The longest locality prefix (first pass, first match) taken off `rest`.
-TextSegment TakeLocalityPrefix(TextSegment& rest) {
-  TextSegment part;
-  std::uint32_t pass = 1;
-  rest.TakeLongestPrefixOf(part, LocalityGrammar, pass, false, true);
-  return part;
-}
-
 bool RecognizeLocality18(TextSegment& segment, ParseWorkspace*, GeneralParser&, GrammarRunState&,
                          std::uint32_t passValue) {
   TextSegment rest(segment);

@@ -5,6 +5,7 @@
 #include "parse/grammars/KnownNameTests.h"
 #include "parse/grammars/DistrictNameTests.h"
 #include "parse/grammars/LexiconClassPredicates.h"
+#include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/WordHelpers.h"
 #include "parse/grammars/KeywordTableKeys.h"
 #include <string>
@@ -156,10 +157,6 @@ bool PassesOriginTest(const TextSegment& segment, const GeneralParser& parser) {
   return segment.GetFirstToken().originFlags > kHighestLineOrigin;
 }
 
-namespace {
-
-// The most leading units whose text is a known locality name; 0 for none.
-// Every length is tried: a shorter name does not end the search.
 std::uint64_t LongestLeadingLocality(const TextSegment& segment, std::int32_t country) {
   std::uint64_t found = 0;
   for (std::uint64_t n = 1; n <= segment.GetUnitCount(); ++n) {
@@ -169,7 +166,18 @@ std::uint64_t LongestLeadingLocality(const TextSegment& segment, std::int32_t co
   return found;
 }
 
-}  // namespace
+bool IsFollowedByComma(const TextSegment& part) {
+  UniString separator = part.GetLastUnitToken().trailingSeparators;
+  separator.TrimIfSpaced();
+  return separator.EqualsAscii(",");
+}
+
+bool PassesInputPartTest(const TextSegment& segment, const GeneralParser& parser, bool exactPart) {
+  constexpr std::uint64_t kSeparateLocalityPart = 5;
+  if (parser.GetParserVariant() != 0) return true;
+  const std::uint64_t part = segment.GetFirstToken().originReference;
+  return exactPart ? part == kSeparateLocalityPart : part >= kSeparateLocalityPart;
+}
 
 bool ReadsAsLocalityQualifierNumber(TextSegment& segment, SegmentPredicate isNumber,
                                     ShortPart shortPart, ParseWorkspace* workspace,
@@ -183,9 +191,7 @@ bool ReadsAsLocalityQualifierNumber(TextSegment& segment, SegmentPredicate isNum
   const TextSegment number =
       segment.TakeLongestSuffixWhere(isNumber, workspace, parser, kLocalityAnyUnits, 1);
   if (!HasNoCharacters(number)) {
-    UniString separator = qualifier.GetLastUnitToken().trailingSeparators;
-    separator.TrimIfSpaced();
-    if (separator.EqualsAscii(",")) return false;
+    if (IsFollowedByComma(qualifier)) return false;
     const TextSegment& limited = shortPart == ShortPart::kNumber ? number : qualifier;
     if (limited.GetText(0).GetCharLength() > 3) return false;
   }
@@ -231,5 +237,120 @@ bool IsKnownNameKey(UniString text, std::int32_t country, bool keepUnfiltered) {
   text.RemoveAll(blank);
   return !text.IsEmpty() && LookupKeywordTable(text, 4, false) != 0;
 }
+
+void AddLocalityHint(TextSegment& segment, ElementHintMask hints, std::int32_t weight,
+                     std::uint32_t passValue) {
+  segment.AddHint(hints, weight);
+  segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+}
+
+TextSegment TakeLocalityPrefix(TextSegment& rest) {
+  TextSegment part;
+  std::uint32_t pass = 1;
+  rest.TakeLongestPrefixOf(part, LocalityGrammar, pass, false, true);
+  return part;
+}
+
+TextSegment TakeLocalitySuffix(TextSegment& rest) {
+  TextSegment part;
+  std::uint32_t pass = 1;
+  rest.TakeLongestSuffixOf(part, LocalityGrammar, pass, false, true);
+  return part;
+}
+
+namespace {
+
+// Takes the join after the first locality off the front of `rest`.
+bool TakeJoin(TextSegment& rest, const TextSegment& first, LocalityJoin join) {
+  switch (join) {
+    case LocalityJoin::kAdjacent: return true;
+    case LocalityJoin::kSlash: {
+      if (rest.HasNoUnits()) return false;
+      UniString separator = first.GetLastUnitToken().trailingSeparators;
+      separator.TrimIfSpaced();
+      return separator.EqualsAscii("/");
+    }
+    case LocalityJoin::kVia:
+      if (rest.GetUnitCount() <= 1 || !rest.GetUnitToken(0).matchText.EqualsAscii("VIA")) {
+        return false;
+      }
+      rest.DropFrontUnits(1);
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ReadsAsJoinedLocalities(const TextSegment& segment, LocalityJoin join, bool dependentSecond) {
+  TextSegment rest(segment);
+  const TextSegment first = TakeLocalityPrefix(rest);
+  if (HasNoCharacters(first) || !first.HasSpanFlag10()) return false;
+  if (!TakeJoin(rest, first, join)) return false;
+  const TextSegment second = TakeLocalitySuffix(rest);
+  if (!HasNoCharacters(rest) || HasNoCharacters(second)) return false;
+  return dependentSecond ? second.HasSpanFlag20() : second.HasSpanFlag10();
+}
+
+bool BuildLocalitiesJoinedByVia(TextSegment& segment, ParseToken& token, GrammarBuildContext*,
+                                GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                                GrammarRunState&) {
+  auto& value = static_cast<LocalityValue&>(token);
+  TextSegment rest(segment);
+  const TextSegment first = TakeLocalityPrefix(rest);
+  value.Level = 0x1;
+  if (!rest.HasNoUnits()) {
+    AddResidueChild(results, TextSegment::ConstructSub(rest, 0, 1));
+    rest.DropFrontUnits(1);
+  }
+  AssignLocalityName(value, first);
+  if (!HasNoCharacters(rest)) AddLocalityChild(results, rest, C_LO2, 0x2);
+  return true;
+}
+
+StreetToken* AddStreetChild(GrammarResultSet* results, const TokenRange& part) {
+  if (results == nullptr) return nullptr;
+  const std::uint64_t position = results->StreetList.Count();
+  StreetToken* street = results->AddValue(results->StreetList, part);
+  if (street == nullptr) return nullptr;
+  street->Link = static_cast<std::int32_t>(position);
+  street->Level = 0;
+  street->Attribute = 0;
+  street->ExtraAttribute = 0;
+  return street;
+}
+
+bool RecognizeLocalityNameAlone(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
+                                GrammarRunState&, std::uint32_t passValue) {
+  if (HasPostalCodeAtAnEnd(segment, true)) return false;
+  const std::uint64_t units = segment.GetUnitCount();
+  for (std::uint64_t i = 0; i + 1 < units; ++i) {
+    UniString separator = segment.GetUnitToken(i).trailingSeparators;
+    separator.TrimIfSpaced();
+    if (separator.EqualsAscii("/")) return false;
+  }
+  if (HasPostalCodeSuffix(segment)) return false;
+  if (!IsKnownLocalityName(MatchTextWithStop(segment), parser.GetCountryIndex())) return false;
+  MarkLocality(segment, C_LO1, passValue);
+  return true;
+}
+
+bool BuildLocalityNameOnly(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                           GrammarResultSet*, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
+  AssignLocalityName(static_cast<LocalityValue&>(value), segment);
+  return true;
+}
+
+bool IsThaiSegment(const TextSegment& segment, const GeneralParser& parser) {
+  return parser.GetCountryIndex() == Country::kTHA &&
+         RangeTextHasClass4000(segment, nullptr, nullptr);
+}
+
+bool IsThaiKeywordSegment(const TextSegment& segment, const GeneralParser& parser,
+                          std::int32_t type) {
+  return IsThaiSegment(segment, parser) && IsThaiKeywordTable4Or5Range(segment, type);
+}
+
+bool IsPlainPart(const TokenRange& part) { return !part.FindAnyLexiconClass(false); }
 
 }  // namespace QV

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "parse/GrammarResultSet.h"
+#include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "text/UniString.h"
@@ -106,6 +107,16 @@ void BuildLocalityFromHints(const TextSegment& segment, LocalityValue& value,
 // come from an origin above 4 (a separately supplied element).
 bool PassesOriginTest(const TextSegment& segment, const GeneralParser& parser);
 
+// The most leading units whose text is a known locality name (every
+// length is tried); 0 for none.
+std::uint64_t LongestLeadingLocality(const TextSegment& segment, std::int32_t country);
+// The separators after the part's last unit are a comma (blanks aside).
+bool IsFollowedByComma(const TextSegment& part);
+// The test of the French rules of the alternate lists: with the standard
+// lists always true; otherwise the segment's first token must come from
+// input part 5 (`exactPart`) or a later one.
+bool PassesInputPartTest(const TextSegment& segment, const GeneralParser& parser, bool exactPart);
+
 // Which part of a name-qualifier-number segment may hold at most three
 // characters when a number is present.
 enum class ShortPart { kNumber, kQualifier };
@@ -131,6 +142,125 @@ bool IsShortLetterWord(const UniString& word);
 // it; true when table 4 knows it. A key that the filter leaves blank is
 // refused, or with `keepUnfiltered` looked up as it was before the filter.
 bool IsKnownNameKey(UniString text, std::int32_t country, bool keepUnfiltered);
+
+// ---- Shared by the compound, designator and country-family rules ----
+
+// ORs `hints` into the segment, adds `weight` and scores 100 / 60.
+void AddLocalityHint(TextSegment& segment, ElementHintMask hints, std::int32_t weight,
+                     std::uint32_t passValue);
+
+// The longest prefix (suffix) of `rest` that this grammar takes in pass 1,
+// stopping at the first accepting rule; it is taken off `rest`.
+TextSegment TakeLocalityPrefix(TextSegment& rest);
+TextSegment TakeLocalitySuffix(TextSegment& rest);
+
+// How the two localities of one segment are written.
+enum class LocalityJoin {
+  kAdjacent,  // one after the other
+  kSlash,     // a "/" alone after the first
+  kVia,       // the word "VIA" between them
+};
+// A locality-name prefix, the join, then a locality suffix ending the
+// segment: a locality name, or with `dependentSecond` a dependent-locality
+// name.
+bool ReadsAsJoinedLocalities(const TextSegment& segment, LocalityJoin join, bool dependentSecond);
+// The build of two localities joined by "VIA": the first is the value at
+// level 1, "VIA" a residue child, the second a child (C_LO2, level 2).
+bool BuildLocalitiesJoinedByVia(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                                GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                                GrammarRunState&);
+
+// The rule functions of the joined-locality rules, which differ only in
+// these constants: ReadsAsJoinedLocalities, then `Hints` added with weight
+// 2; the build of BuildTwoLocalities with the given levels and hint.
+template <LocalityJoin Join, bool DependentSecond, ElementHintMask Hints>
+bool RecognizeJoinedLocalities(TextSegment& segment, ParseWorkspace*, GeneralParser&,
+                               GrammarRunState&, std::uint32_t passValue) {
+  if (!ReadsAsJoinedLocalities(segment, Join, DependentSecond)) return false;
+  MarkLocalityWeighted(segment, Hints, passValue);
+  return true;
+}
+template <std::uint32_t FirstLevel, ElementHintMask SecondHint, std::uint32_t SecondLevel>
+bool BuildLocalityAndRest(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                          GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                          GrammarRunState&) {
+  return BuildTwoLocalities(segment, static_cast<LocalityValue&>(value), results, FirstLevel,
+                            SecondHint, SecondLevel);
+}
+
+// A locality name alone: no postal code at either end, no "/" after any
+// unit but the last, and the text (with a final full stop) a known
+// locality name; sets C_LO1. The build writes the name and no level.
+bool RecognizeLocalityNameAlone(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
+                                GrammarRunState&, std::uint32_t passValue);
+bool BuildLocalityNameOnly(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                           GrammarResultSet*, ParseWorkspace*, GeneralParser&, GrammarRunState&);
+
+// A part without digits and without any address word of the lexicon (an
+// empty part is plain).
+bool IsPlainPart(const TokenRange& part);
+
+// The build that writes the segment's text as the name and sets the level.
+template <std::uint32_t Level>
+bool BuildNameAtLevel(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                      GrammarResultSet*, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
+  auto& locality = static_cast<LocalityValue&>(value);
+  AssignLocalityName(locality, segment);
+  locality.Level = Level;
+  return true;
+}
+
+// The same, the level ORed in.
+template <std::uint32_t Level>
+bool BuildNameAddingLevel(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
+                          GrammarResultSet*, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
+  auto& locality = static_cast<LocalityValue&>(value);
+  AssignLocalityName(locality, segment);
+  locality.Level |= Level;
+  return true;
+}
+
+// The parse country is THA and the segment's text holds Thai characters.
+bool IsThaiSegment(const TextSegment& segment, const GeneralParser& parser);
+// A Thai segment that the Thai keyword table of `Type` holds (1: the
+// localities, 2: the dependent localities); sets `Hint`.
+bool IsThaiKeywordSegment(const TextSegment& segment, const GeneralParser& parser,
+                          std::int32_t type);
+template <std::int32_t Type, ElementHintMask Hint>
+bool RecognizeThaiKeyword(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
+                          GrammarRunState&, std::uint32_t passValue) {
+  if (!IsThaiKeywordSegment(segment, parser, Type)) return false;
+  MarkLocality(segment, Hint, passValue);
+  return true;
+}
+
+// The two functions of a rule that keeps its place in a list but accepts
+// no segment and builds nothing.
+inline bool RefuseEverySegment(TextSegment&, ParseWorkspace*, GeneralParser&, GrammarRunState&,
+                               std::uint32_t) {
+  return false;
+}
+inline bool BuildNothing(TextSegment&, ParseToken&, GrammarBuildContext*, GrammarResultSet*,
+                         ParseWorkspace*, GeneralParser&, GrammarRunState&) {
+  return false;
+}
+
+// A child of another element list over `part` (while the list has room and
+// the part has tokens): level `level`, both attributes 0.
+template <typename Token>
+Token* AddChildValue(GrammarResultSet* results, ParseValueList<Token> GrammarResultSet::*list,
+                     const TokenRange& part, std::uint32_t level) {
+  if (results == nullptr) return nullptr;
+  Token* child = results->AddValue(results->*list, part);
+  if (child == nullptr) return nullptr;
+  child->Level = level;
+  child->Attribute = 0;
+  child->ExtraAttribute = 0;
+  return child;
+}
+// A street child linked to its own position in the street list, level and
+// attributes 0.
+StreetToken* AddStreetChild(GrammarResultSet* results, const TokenRange& part);
 
 }  // namespace QV
 

@@ -444,6 +444,28 @@ TEST(DeliveryServiceBoxRulesTest, CanadianListTakesTheBox) {
   EXPECT_EQ(s.GetScore(), 100);
 }
 
+// Rule 550 looks for a delivery word whose value has bit 0x2, which no
+// shipped word carries: with the built-in lexicon it refuses. Its build
+// still hands a trailing rural designator on as a street and what is left
+// on as a delivery service of its own.
+TEST(DeliveryServiceBoxRulesTest, KeywordAfterOtherWords) {
+  Check({{Country::kCAN, 550, u"MAIN STATION GD", 0}, {Country::kCAN, 550, u"12 GD MAIN", 0}});
+  ParserOnRegion p(Country::kCAN);
+  TextSegment s = p.AddText(u"STATION MAIN RR 3");
+  ZBRL::Allocator* a = p.parser->GetAllocator();
+  GrammarResultSet results(a, s);
+  DeliveryServiceValue value(a, s);
+  const GrammarRule& rule = rulelisttest::BuiltInRule(DeliveryServiceGrammar, 550);
+  ASSERT_TRUE(rule.build(s, value, nullptr, &results, nullptr, *p.parser, p.State()));
+  ASSERT_EQ(results.StreetList.Count(), 1u);
+  EXPECT_EQ(Units(results.StreetList[0].range.GetText(0)), u"RR 3");
+  EXPECT_EQ(results.StreetList[0].Level, 2u);
+  ASSERT_EQ(results.DeliveryServiceList.Count(), 1u);
+  EXPECT_EQ(Units(results.DeliveryServiceList[0].range.GetText(0)), u"STATION MAIN");
+  EXPECT_EQ(Units(DeliveryTypeText(value)), u"");
+  EXPECT_EQ(Units(DeliveryNumberText(value)), u"");
+}
+
 TEST(DeliveryServiceBoxRulesTest, Records) {
   using R = rulelisttest::RuleRecord;
   rulelisttest::ExpectRuleRecords(
@@ -465,7 +487,8 @@ TEST(DeliveryServiceBoxRulesTest, Records) {
        R{509, 4, kAny, 2, kAny, 1},  R{514, 4, kAny, 2, kAny, 1}, R{515, 6, kAny, 3, kAny, 1},
        R{517, 8, kAny, 3, kAny, 1},  R{518, 6, kAny, 3, kAny, 1}, R{522, 8, kAny, 4, kAny, 1},
        R{526, 8, kAny, 4, kAny, 1},  R{551, 3, kAny, 2, kAny, 2}, R{553, 4, kAny, 2, kAny, 2},
-       R{511, 6, kAny, 3, kAny, 1},  R{512, 6, kAny, 4, kAny, 1}});
+       R{511, 6, kAny, 3, kAny, 1},  R{512, 6, kAny, 4, kAny, 1},
+       R{550, 5, kAny, 3, kAny, 2}});
 }
 
 }  // namespace

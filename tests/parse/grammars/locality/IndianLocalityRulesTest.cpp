@@ -51,8 +51,8 @@ TEST(IndianLocalityRulesTest, Recognises) {
       {Country::kIND, 15, u"ANDHERI EAST", 0},
       {Country::kIND, 16, u"ANDHERI EAST", 0},
       {Country::kTUR, 19, u"MERKEZ MAHALLE", C_LO1, 100},
-      {Country::kTUR, 19, u"MAHALLE MERKEZ", 0},       // the last word must be a locality word
-      {Country::kTUR, 19, u"12 MERKEZ MAHALLE", 0},    // no digits before it
+      {Country::kTUR, 19, u"MAHALLE MERKEZ", 0},     // the last word must be a locality word
+      {Country::kTUR, 19, u"12 MERKEZ MAHALLE", 0},  // no digits before it
       {Country::kTUR, 20, u"MAHALLE MERKEZ", C_LO1, 100},
       {Country::kTUR, 20, u"MERKEZ MAHALLE", 0},
       {Country::kIND, 17, u"ANDHERI EAST", 0},  // neither part a known locality
@@ -78,7 +78,7 @@ TEST(IndianLocalityRulesTest, Records) {
       LocalityGrammar,
       {R{13, 1, kAny, 1, kAny, 1}, R{14, 1, kAny, 1, kAny, 1}, R{15, 1, kAny, 1, kAny, 1},
        R{16, 1, kAny, 1, kAny, 1}, R{17, 4, kAny, 2, kAny, 1}, R{18, 4, kAny, 2, kAny, 1},
-       R{19, 6, kAny, 2, 4, 1},    R{20, 6, kAny, 2, kAny, 1}, R{22, 6, kAny, 2, kAny, 2}});
+       R{19, 6, kAny, 2, 4, 1}, R{20, 6, kAny, 2, kAny, 1}, R{22, 6, kAny, 2, kAny, 2}});
 }
 
 }  // namespace

@@ -41,8 +41,7 @@ TEST(LocalityRulesTest, TrialOrders) {
   EXPECT_EQ(LocalityList(Country::kGBR), (V{3, 2, 1, 38, 8, 18, 27}));
   EXPECT_EQ(LocalityList(Country::kBRA), (V{2, 1, 100008}));
   EXPECT_EQ(LocalityList(Country::kTHA), (V{2, 1, 8, 802, 803, 801, 800}));
-  EXPECT_EQ(LocalityList(Country::kIND),
-            (V{16, 15, 14, 3, 2, 1, 18, 17, 30, 13, 19, 20, 22}));
+  EXPECT_EQ(LocalityList(Country::kIND), (V{16, 15, 14, 3, 2, 1, 18, 17, 30, 13, 19, 20, 22}));
   EXPECT_EQ(LocalityList(Country::kAUS), (V{601, 600, 602}));
   // Every list but AUS's holds rule 1; rule 1 alone serves 150 rows (row 0
   // among them); rule 2 stands in 77 lists.
@@ -89,17 +88,17 @@ TEST(LocalityRulesTest, NameRulesRecognise) {
       {Country::kDEU, 1, u"BERLIN 10115", 0},  // and at the back
       {Country::kDEU, 1, u"NIRGENDWO", 0},     // not in the table
       {Country::kNZL, 2, u"MOUNT EDEN", C_LO2},
-      {Country::kNZL, 2, u"WELLINGTON", 0},    // a locality, no dependent one
+      {Country::kNZL, 2, u"WELLINGTON", 0},  // a locality, no dependent one
       {Country::kNZL, 712, u"MOUNT EDEN", C_LO2},
       {Country::kNZL, 501, u"WELLINGTON", C_LO1},
       {Country::kFRA, 5, u"PARIS", C_LO1},
       {Country::kFRA, 5, u"LYON PLAGE", C_LO1},    // qualifier left out of the key
       {Country::kFRA, 5, u"LYON PLAGE A", C_LO1},  // with a short word after it
       {Country::kFRA, 5, u"LYON PLAGE ABCD", 0},   // a long last word stays in the key
-      {Country::kFRA, 5, u"PARIS ABC", 0},          // a short word without a qualifier
+      {Country::kFRA, 5, u"PARIS ABC", 0},         // a short word without a qualifier
       {Country::kFRA, 5, u"75001 PARIS", 0},
       {Country::kFRA, 10, u"15 ARRONDISSEMENT", C_LO2},
-      {Country::kFRA, 10, u"15 ARR.", C_LO2},   // the stop is carried
+      {Country::kFRA, 10, u"15 ARR.", C_LO2},  // the stop is carried
       {Country::kFRA, 10, u"10-12 ARR", C_LO2},
       {Country::kFRA, 10, u"ARR. 15 ARR.", 0},  // first occurrence not at the end
       {Country::kFRA, 10, u"PARIS ARR", 0},
@@ -107,7 +106,7 @@ TEST(LocalityRulesTest, NameRulesRecognise) {
       {Country::kFRA, 4, u"LYON PLAGE 123", C_LO1},
       {Country::kFRA, 4, u"LYON PLAGE 1234", 0},  // number of more than 3
       {Country::kFRA, 4, u"LYON PLAGE, 12", 0},   // comma before the number
-      {Country::kFRA, 4, u"PARIS", 0},             // no qualifier
+      {Country::kFRA, 4, u"PARIS", 0},            // no qualifier
       {Country::kFRA, 404, u"LYON PLAGE", C_LO1},
       {Country::kFRA, 404, u"LYON PLAGE 12", 0},  // a qualifier of more than 3
       {Country::kFRA, 404, u"LYON PLAGE X", 0},   // neither qualifier nor number
@@ -181,8 +180,8 @@ Built BuildWith(std::int32_t country, std::int32_t rule, const std::u16string& t
   const GrammarRule* r = BuiltInGrammarRuleTables().Find(LocalityGrammar, rule);
   EXPECT_NE(r, nullptr) << rule;
   if (r == nullptr) return {};
-  EXPECT_TRUE(r->build(s, value, nullptr, &results, p.parser->GetWorkspace(), *p.parser,
-                       p.State()));
+  EXPECT_TRUE(
+      r->build(s, value, nullptr, &results, p.parser->GetWorkspace(), *p.parser, p.State()));
   return {Units(value.Text1()), Units(value.Text2()), value.Level};
 }
 
@@ -234,9 +233,9 @@ TEST(LocalityRulesTest, LevelFromTheRecordedHints) {
     ElementHintMask recorded;
     std::uint32_t level;
   } cases[] = {
-      {1, 0, 0x1},           {1, C_LO3 | C_LO2, 0x2}, {1, C_LO1 | C_LO2, 0x1},
-      {501, C_LO4, 0x8},     {712, 0, 0x2},           {712, C_LO1 | C_LO6, 0x20},
-      {3, 0, 0x4},           {3, C_LO1 | C_LO2, 0x1}, {2, C_LO1, 0x1},
+      {1, 0, 0x1},       {1, C_LO3 | C_LO2, 0x2}, {1, C_LO1 | C_LO2, 0x1},
+      {501, C_LO4, 0x8}, {712, 0, 0x2},           {712, C_LO1 | C_LO6, 0x20},
+      {3, 0, 0x4},       {3, C_LO1 | C_LO2, 0x1}, {2, C_LO1, 0x1},
   };
   for (const auto& c : cases) {
     const Built b = BuildWith(Country::kNZL, c.rule, u"Takapuna", c.recorded);
@@ -298,8 +297,8 @@ TEST(LocalityRulesTest, TwoLocalitiesInOneSegment) {
     const GrammarRule* r = BuiltInGrammarRuleTables().Find(LocalityGrammar, c.rule);
     // As the driver does: the grammar is busy on the whole range.
     ASSERT_TRUE(p.parser->EnterGrammar(LocalityGrammar, s));
-    ASSERT_TRUE(r->build(s, value, nullptr, &results, p.parser->GetWorkspace(), *p.parser,
-                         p.State()));
+    ASSERT_TRUE(
+        r->build(s, value, nullptr, &results, p.parser->GetWorkspace(), *p.parser, p.State()));
     p.parser->LeaveGrammar(LocalityGrammar);
     EXPECT_EQ(Units(value.Text1()), c.first) << c.rule;
     EXPECT_EQ(value.Level, 1u) << c.rule;
@@ -326,8 +325,8 @@ TEST(LocalityRulesTest, ChineseAddressSplitsAroundTheDistrictWord) {
       {u"HAIDIAN DISTRICT 100080", u"HAIDIAN DISTRICT", u"", u"100080", true},
       // A three-word district word wins over an earlier one-word match; the
       // word before it joins the district when it ends the address.
-      {u"FOO AREA TECHNOLOGICAL DEVELOPMENT ZONE", u"AREA TECHNOLOGICAL DEVELOPMENT ZONE",
-       u"FOO", u"", true},
+      {u"FOO AREA TECHNOLOGICAL DEVELOPMENT ZONE", u"AREA TECHNOLOGICAL DEVELOPMENT ZONE", u"FOO",
+       u"", true},
   };
   for (const auto& c : cases) {
     ParserOnRegion p(Country::kCHN);
