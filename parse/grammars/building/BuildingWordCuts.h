@@ -10,6 +10,9 @@
 #include <cstdint>
 
 #include "parse/GeneralParser.h"
+#include "parse/GrammarRule.h"
+#include "parse/ParseValue.h"
+#include "parse/TextSegment.h"
 #include "parse/TokenRange.h"
 
 namespace QV {
@@ -33,6 +36,14 @@ TokenRange TakeBuildingWordPrefix(TokenRange& rest, std::uint64_t maxTokens,
                                   ParseWorkspace* workspace, GeneralParser& parser);
 // The range holds a word of one of the lexicon classes.
 bool HoldsLexiconClass(const TokenRange& range, std::uint32_t classMask);
+
+// Build of a name, a building word, an optional number sign and a number
+// ("SUNRISE TOWER #2"): the sign and the number into the number, the word
+// into the post-descriptor, the rest into the name; the number-after-word
+// mark.
+bool BuildNameWordAndNumber(TextSegment& segment, ParseToken& value, GrammarBuildContext* context,
+                            GrammarResultSet* results, ParseWorkspace* workspace,
+                            GeneralParser& parser, GrammarRunState& state);
 
 }  // namespace QV
 

@@ -27,7 +27,8 @@ TEST(BuildingWordRulesTest, Records) {
        {58, 4, kAny, 3, kAny, 1},   {90, 7, 20, 3, 3, 1},        {103, 1, kAny, 1, kAny, 1},
        {204, 6, kAny, 3, kAny, 2},  {216, 6, kAny, 3, kAny, 2},  {217, 4, kAny, 2, kAny, 2},
        {218, 1, kAny, 1, kAny, 2},  {219, 4, kAny, 2, kAny, 2},  {220, 4, kAny, 2, kAny, 2},
-       {221, 4, kAny, 2, kAny, 2},  {230, 4, kAny, 2, kAny, 2}});
+       {221, 4, kAny, 2, kAny, 2},  {230, 4, kAny, 2, kAny, 2},  {650, 5, kAny, 2, 4, 2},
+       {750, 5, kAny, 2, 4, 2},     {652, 1, kAny, 1, kAny, 2},  {752, 1, kAny, 1, kAny, 2}});
 }
 
 TEST(BuildingWordRulesTest, Recognition) {
@@ -85,6 +86,14 @@ TEST(BuildingWordRulesTest, Recognition) {
       {Country::kSGP, 230, u"TOWER 2 FLAT 5", 60},
       {Country::kSGP, 230, u"SUNRISE TOWER", 0},  // the building word ends the line
       {Country::kSGP, 230, u"SUNRISE, KELVIN TOWER FLAT 5", 0},
+      {Country::kGBR, 650, u"SUNRISE TOWER", 60},
+      {Country::kGBR, 650, u"SUNRISE 2 TOWER", 0},
+      {Country::kGBR, 750, u"SUNRISE TOWER", 0},  // from the first input part
+      {Country::kGBR, 652, u"TOWER 2", 45},
+      {Country::kGBR, 652, u"SUNRISE TOWER #2", 35},
+      {Country::kGBR, 652, u"SUNRISE TOWER 2A", 0},
+      {Country::kGBR, 652, u"3 SUNRISE TOWER 2", 0},
+      {Country::kGBR, 752, u"TOWER 2", 45},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScoreOf(c.country, c.rule, c.text), c.score)
@@ -111,6 +120,16 @@ TEST(BuildingWordRulesTest, HintsAndWeights) {
     EXPECT_EQ(r.hints, c.hints) << "rule " << c.rule;
     EXPECT_EQ(r.weight, c.weight) << "rule " << c.rule;
   }
+}
+
+// Rule 750 reads a line of any input part but the first.
+TEST(BuildingWordRulesTest, NameAndWordAfterTheFirstPart) {
+  buildingtest::CombinedGrammars grammars(750);
+  auto p = grammars.Parser(Country::kGBR);
+  p->AddText(u"12 MAIN ST");
+  TextSegment s = p->AddText(u"SUNRISE TOWER");
+  ASSERT_TRUE(s.MatchSubGrammar0(2, true));
+  EXPECT_EQ(s.GetRuleId(), 750);
 }
 
 // Listed as its second variant, rule 57 takes a line without a building in
@@ -163,6 +182,8 @@ TEST(BuildingWordRulesTest, Builds) {
        "SB:FLAT 5/0x80000000"},
       {Country::kSGP, 230, u"SUNRISE TOWER 2 FLAT 5", u"SUNRISE TOWER", u"2", u"", u"", 0, 0,
        "SB:FLAT 5/0x80000000"},
+      {Country::kGBR, 650, u"KELVIN TOWER", u"KELVIN", u"", u"", u"TOWER", 1, 0, ""},
+      {Country::kGBR, 652, u"SUNRISE TOWER #2", u"SUNRISE", u"#2", u"", u"TOWER", 0, 0x20, ""},
   };
   for (const auto& c : cases) {
     const std::string label = std::to_string(c.rule) + " " + Narrow(c.text);
