@@ -28,7 +28,11 @@ TEST(BuildingWordRulesTest, Records) {
        {204, 6, kAny, 3, kAny, 2},  {216, 6, kAny, 3, kAny, 2},  {217, 4, kAny, 2, kAny, 2},
        {218, 1, kAny, 1, kAny, 2},  {219, 4, kAny, 2, kAny, 2},  {220, 4, kAny, 2, kAny, 2},
        {221, 4, kAny, 2, kAny, 2},  {230, 4, kAny, 2, kAny, 2},  {650, 5, kAny, 2, 4, 2},
-       {750, 5, kAny, 2, 4, 2},     {652, 1, kAny, 1, kAny, 2},  {752, 1, kAny, 1, kAny, 2}});
+       {750, 5, kAny, 2, 4, 2},     {652, 1, kAny, 1, kAny, 2},  {752, 1, kAny, 1, kAny, 2},
+       {400, 4, kAny, 2, kAny, 1},  {401, 4, kAny, 2, kAny, 1},  {402, 4, kAny, 2, kAny, 1},
+       {451, 4, kAny, 3, kAny, 2},  {452, 4, kAny, 2, kAny, 2},  {503, 4, kAny, 2, kAny, 1},
+       {507, 1, kAny, 1, kAny, 1},  {600, 4, kAny, 2, kAny, 1},  {700, 4, kAny, 2, kAny, 1},
+       {651, 1, kAny, 1, kAny, 2},  {751, 1, kAny, 1, kAny, 2}});
 }
 
 TEST(BuildingWordRulesTest, Recognition) {
@@ -94,6 +98,31 @@ TEST(BuildingWordRulesTest, Recognition) {
       {Country::kGBR, 652, u"SUNRISE TOWER 2A", 0},
       {Country::kGBR, 652, u"3 SUNRISE TOWER 2", 0},
       {Country::kGBR, 752, u"TOWER 2", 45},
+      {Country::kFRA, 402, u"BATIMENT A1", 90},
+      {Country::kFRA, 402, u"BATIMENT 1A", 0},   // the letter first
+      {Country::kFRA, 402, u"BATIMENT AB1", 0},  // three characters
+      {Country::kFRA, 402, u"BATIMENT A", 0},
+      {Country::kFRA, 402, u"BATIMENT A 1", 0},  // two word units
+      {Country::kFRA, 451, u"RESIDENCE LES PINS 12", 20},
+      {Country::kFRA, 451, u"RESIDENCE 12", 0},  // no name
+      {Country::kFRA, 451, u"RESIDENCE LES PINS APT 12", 0},
+      {Country::kFRA, 452, u"RESIDENCE LES PINS", 20},
+      {Country::kFRA, 452, u"RESIDENCE DU", 0},  // a name particle
+      {Country::kFRA, 400, u"BATIMENT 12", 90},
+      {Country::kFRA, 400, u"BATIMENT 12 - 14", 90},
+      {Country::kFRA, 400, u"BATIMENT 12 14", 0},
+      {Country::kFRA, 400, u"BATIMENT A 14", 0},
+      {Country::kFRA, 401, u"BATIMENT C", 90},
+      {Country::kFRA, 401, u"BATIMENT CD", 0},
+      {Country::kFRA, 503, u"BATIMENT 1.2", 90},
+      {Country::kFRA, 503, u"BATIMENT 12/3", 0},
+      {Country::kFRA, 600, u"BATIMENT 12", 90},
+      {Country::kFRA, 700, u"BATIMENT 12", 90},
+      {Country::kFRA, 651, u"RESIDENCE LES PINS", 60},
+      {Country::kFRA, 651, u"RESIDENCE APT", 0},  // a marker at the end
+      {Country::kFRA, 751, u"RESIDENCE LES PINS", 60},
+      {Country::kFRA, 507, u"RESIDENCE TOUR", 100},
+      {Country::kFRA, 507, u"TOUR 12", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScoreOf(c.country, c.rule, c.text), c.score)
@@ -184,6 +213,12 @@ TEST(BuildingWordRulesTest, Builds) {
        "SB:FLAT 5/0x80000000"},
       {Country::kGBR, 650, u"KELVIN TOWER", u"KELVIN", u"", u"", u"TOWER", 1, 0, ""},
       {Country::kGBR, 652, u"SUNRISE TOWER #2", u"SUNRISE", u"#2", u"", u"TOWER", 0, 0x20, ""},
+      {Country::kFRA, 402, u"BATIMENT A1", u"", u"A1", u"BATIMENT", u"", 0, 0x20, ""},
+      {Country::kFRA, 451, u"RESIDENCE LES PINS 12", u"LES PINS", u"12", u"RESIDENCE", u"", 0,
+       0x20, ""},
+      {Country::kFRA, 452, u"RESIDENCE LES PINS", u"LES PINS", u"", u"RESIDENCE", u"", 0, 0, ""},
+      {Country::kFRA, 600, u"BATIMENT 12", u"", u"12", u"BATIMENT", u"", 0, 0x20, ""},
+      {Country::kFRA, 507, u"RESIDENCE TOUR", u"RESIDENCE", u"", u"", u"TOUR", 0, 0, ""},
   };
   for (const auto& c : cases) {
     const std::string label = std::to_string(c.rule) + " " + Narrow(c.text);

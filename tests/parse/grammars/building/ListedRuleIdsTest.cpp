@@ -14,8 +14,8 @@ namespace QV {
 namespace {
 
 const std::set<std::int32_t> kBuildingRulesNotYetWritten = {
-    400, 401, 402, 431, 432, 433, 435, 451, 452, 455, 501, 502, 503, 507, 513, 600,
-    613, 614, 620, 621, 625, 651, 700, 713, 720, 721, 725, 751, 800, 810};
+    431, 432, 433, 435, 455, 501, 502, 513, 613, 614, 620, 621, 625, 713, 720, 721, 725, 800,
+    810};
 
 // The rule ids of grammar g named by any country's lists, second variants
 // folded to their rules.
