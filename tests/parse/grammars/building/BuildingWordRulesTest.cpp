@@ -32,7 +32,10 @@ TEST(BuildingWordRulesTest, Records) {
        {400, 4, kAny, 2, kAny, 1},  {401, 4, kAny, 2, kAny, 1},  {402, 4, kAny, 2, kAny, 1},
        {451, 4, kAny, 3, kAny, 2},  {452, 4, kAny, 2, kAny, 2},  {503, 4, kAny, 2, kAny, 1},
        {507, 1, kAny, 1, kAny, 1},  {600, 4, kAny, 2, kAny, 1},  {700, 4, kAny, 2, kAny, 1},
-       {651, 1, kAny, 1, kAny, 2},  {751, 1, kAny, 1, kAny, 2}});
+       {651, 1, kAny, 1, kAny, 2},  {751, 1, kAny, 1, kAny, 2},  {501, 2, kAny, 2, kAny, 2},
+       {502, 2, kAny, 2, kAny, 2},  {513, 1, kAny, 1, kAny, 1},  {613, 1, kAny, 2, kAny, 1},
+       {614, 1, kAny, 1, kAny, 1},  {713, 3, 60, 1, 6, 1},       {625, 4, kAny, 2, kAny, 1},
+       {725, 4, kAny, 2, kAny, 1}});
 }
 
 TEST(BuildingWordRulesTest, Recognition) {
@@ -123,6 +126,18 @@ TEST(BuildingWordRulesTest, Recognition) {
       {Country::kFRA, 751, u"RESIDENCE LES PINS", 60},
       {Country::kFRA, 507, u"RESIDENCE TOUR", 100},
       {Country::kFRA, 507, u"TOUR 12", 0},
+      {Country::kCAN, 501, u"SUNRISE TOWER", 60},
+      {Country::kCAN, 501, u"SUNRISE 2 TOWER", 0},
+      {Country::kCAN, 502, u"TOWER NORTH", 60},
+      {Country::kCAN, 502, u"TOWER 2", 0},
+      {Country::kNZL, 513, u"SKY TOWER #12", 100},
+      {Country::kNZL, 513, u"SKY TOWER 12", 0},  // no "#"
+      {Country::kNZL, 613, u"SKY TOWER", 100},
+      {Country::kSGP, 614, u"JADE COURT", 100},
+      {Country::kNZL, 713, u"SKY TOWER", 100},
+      {Country::kNZL, 625, u"SUNRISE TOWER SKY TOWER", 100},
+      {Country::kNZL, 625, u"SUNRISE TOWER QUX SKY TOWER", 0},
+      {Country::kNZL, 725, u"SUNRISE TOWER SKY TOWER", 100},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScoreOf(c.country, c.rule, c.text), c.score)
@@ -159,6 +174,16 @@ TEST(BuildingWordRulesTest, NameAndWordAfterTheFirstPart) {
   TextSegment s = p->AddText(u"SUNRISE TOWER");
   ASSERT_TRUE(s.MatchSubGrammar0(2, true));
   EXPECT_EQ(s.GetRuleId(), 750);
+}
+
+// Rule 501 in Canada: "SUNRISE TOWER" is the name SUNRISE and the building
+// word TOWER, scoring 60 in its pass.
+TEST(BuildingWordRulesTest, CanadianNameAndBuildingWord) {
+  EXPECT_EQ(ScoreOf(Country::kCAN, 501, u"SUNRISE TOWER"), 60);
+  const auto b = Build(Country::kCAN, 501, u"SUNRISE TOWER", true);
+  ASSERT_TRUE(b.built);
+  EXPECT_EQ(b.postDescriptor, u"TOWER");
+  EXPECT_EQ(b.name, u"SUNRISE");
 }
 
 // Listed as its second variant, rule 57 takes a line without a building in
@@ -219,6 +244,10 @@ TEST(BuildingWordRulesTest, Builds) {
       {Country::kFRA, 452, u"RESIDENCE LES PINS", u"LES PINS", u"", u"RESIDENCE", u"", 0, 0, ""},
       {Country::kFRA, 600, u"BATIMENT 12", u"", u"12", u"BATIMENT", u"", 0, 0x20, ""},
       {Country::kFRA, 507, u"RESIDENCE TOUR", u"RESIDENCE", u"", u"", u"TOUR", 0, 0, ""},
+      {Country::kCAN, 502, u"TOWER NORTH", u"NORTH", u"", u"TOWER", u"", 0, 0, ""},
+      {Country::kNZL, 513, u"SKY TOWER #12", u"SKY TOWER", u"", u"", u"", 0, 0,
+       "SB:#12/0x80000000"},
+      {Country::kSGP, 614, u"JADE COURT", u"JADE COURT", u"", u"", u"", 2, 0, ""},
   };
   for (const auto& c : cases) {
     const std::string label = std::to_string(c.rule) + " " + Narrow(c.text);

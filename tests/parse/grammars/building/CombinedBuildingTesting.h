@@ -64,9 +64,15 @@ class CombinedGrammars {
     Both(m_rules.Add(LocalityGrammar, 1, AcceptAny({u"BEIJING", u"BEIJING CITY"}, C_LO1)));
   }
 
-  std::unique_ptr<parsetesting::ParserOnRegion> Parser(std::int32_t country) const {
+  // With `alone`, the rule under test is the only building rule listed.
+  std::unique_ptr<parsetesting::ParserOnRegion> Parser(std::int32_t country,
+                                                       bool alone = false) const {
     auto p = std::make_unique<parsetesting::ParserOnRegion>(m_rules.Tables(), country);
-    p->SetList(BuildingGrammar, {m_rule, kStandInBuilding});
+    if (alone) {
+      p->SetList(BuildingGrammar, {m_rule});
+    } else {
+      p->SetList(BuildingGrammar, {m_rule, kStandInBuilding});
+    }
     p->SetList(SubBuildingGrammar, {1});
     p->SetList(HouseNumberGrammar, {1});
     p->SetList(StreetGrammar, {1});
@@ -128,9 +134,10 @@ struct Built {
   std::string handed;
 };
 
-inline Built Build(std::int32_t country, std::int32_t rule, const std::u16string& text) {
+inline Built Build(std::int32_t country, std::int32_t rule, const std::u16string& text,
+                   bool alone = false) {
   CombinedGrammars grammars(rule);
-  auto p = grammars.Parser(country);
+  auto p = grammars.Parser(country, alone);
   TextSegment s = p->AddText(text);
   auto* allocator = p->parser->GetAllocator();
   GrammarResultSet results(allocator, s);

@@ -14,8 +14,7 @@ namespace QV {
 namespace {
 
 const std::set<std::int32_t> kBuildingRulesNotYetWritten = {
-    431, 432, 433, 435, 455, 501, 502, 513, 613, 614, 620, 621, 625, 713, 720, 721, 725, 800,
-    810};
+    431, 432, 433, 435, 455, 620, 621, 720, 721, 800, 810};
 
 // The rule ids of grammar g named by any country's lists, second variants
 // folded to their rules.
