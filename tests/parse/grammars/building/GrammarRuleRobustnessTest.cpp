@@ -60,7 +60,9 @@ bool RunRule(ParserOnRegion& p, const GrammarUnderTest& g, std::int32_t id, cons
   if (!rule.recognize(working, nullptr, *p.parser, state, rule.passMode)) return false;
   const ElementHintMask hint = ExpectedHint(g, id);
   EXPECT_EQ(working.GetHintMask() & hint, hint) << label;
-  if (hint == 0) EXPECT_NE(working.GetHintMask() & (D_SBLDG | D_DS), 0u) << label;
+  if (hint == 0) {
+    EXPECT_NE(working.GetHintMask() & (D_SBLDG | D_DS), 0u) << label;
+  }
   EXPECT_GE(working.GetWeight(), 1) << label;
   EXPECT_GE(working.GetScore(), 0) << label;
   EXPECT_LE(working.GetScore(), 100) << label;
