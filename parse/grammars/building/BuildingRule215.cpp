@@ -6,6 +6,7 @@
 #include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/building/BuildingRuleSupport.h"
+#include "parse/grammars/building/BuildingWordCuts.h"
 #include "text/CharClass.h"
 
 namespace QV {
@@ -31,30 +32,10 @@ bool RecognizeBuilding215(TextSegment& segment, ParseWorkspace* workspace, Gener
   return true;
 }
 
-bool BuildBuilding215(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
-                      GrammarResultSet*, ParseWorkspace* workspace, GeneralParser& parser,
-                      GrammarRunState&) {
-  auto& building = static_cast<BuildingValue&>(value);
-  const TokenRange whole(segment);
-  TokenRange name(whole);
-  name.DropBack(1);
-  name.TakeLongestSuffixWhere(IsNumberSignToken, workspace, parser, kSignTokens, 1);
-  // The number sign, if any, and the number.
-  const TokenRange number =
-      TokenRange::ConstructSub(whole, name.GetCount(), whole.GetCount() - name.GetCount());
-  building.Text2() = number.GetText(0);
-  const TokenRange word =
-      name.TakeLongestSuffixWhere(IsLexiconClass2000Token, workspace, parser, kWordTokens, 1);
-  building.Text4() = word.GetText(0);
-  building.Text1() = name.GetText(0);
-  building.Attribute |= kBuildingNumberAfterWord;
-  return true;
-}
-
 }  // namespace
 
 QV_DEFINE_GRAMMAR_RULE(BuildingGrammar, 215) = {
     1, GrammarRule::kNoLimit, 1, GrammarRule::kNoLimit, RULE_KIND_ANY, 2, &RecognizeBuilding215,
-    &BuildBuilding215};
+    &BuildNameWordAndNumber};
 
 }  // namespace QV

@@ -39,6 +39,16 @@ std::vector<std::int32_t> RuleIds(std::int32_t grammar) {
   return ids;
 }
 
+// The hint an acceptance carries: the grammar's own, but for the two rules
+// that mark only what their parts carry: sub-building rule 165 the
+// building's hints, building rule 59 the sub-building's (or, in the second
+// pass, the delivery service's).
+ElementHintMask ExpectedHint(const GrammarUnderTest& g, std::int32_t id) {
+  if (g.grammar == SubBuildingGrammar && id == 165) return D_BLDG;
+  if (g.grammar == BuildingGrammar && id == 59) return 0;
+  return g.hint;
+}
+
 // Runs one rule on `s` and, when it accepts, its build into a fresh value
 // of the grammar; true when it accepted.
 bool RunRule(ParserOnRegion& p, const GrammarUnderTest& g, std::int32_t id, const TextSegment& s,
@@ -48,7 +58,11 @@ bool RunRule(ParserOnRegion& p, const GrammarUnderTest& g, std::int32_t id, cons
   working = s;
   GrammarRunState& state = p.State();
   if (!rule.recognize(working, nullptr, *p.parser, state, rule.passMode)) return false;
-  EXPECT_EQ(working.GetHintMask() & g.hint, g.hint) << label;
+  const ElementHintMask hint = ExpectedHint(g, id);
+  EXPECT_EQ(working.GetHintMask() & hint, hint) << label;
+  if (hint == 0) {
+    EXPECT_NE(working.GetHintMask() & (D_SBLDG | D_DS), 0u) << label;
+  }
   EXPECT_GE(working.GetWeight(), 1) << label;
   EXPECT_GE(working.GetScore(), 0) << label;
   EXPECT_LE(working.GetScore(), 100) << label;
