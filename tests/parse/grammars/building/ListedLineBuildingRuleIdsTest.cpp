@@ -37,7 +37,7 @@ std::set<std::int32_t> ListedIds(std::int32_t g) {
   return ids;
 }
 
-TEST(ListedRuleIdsTest, EveryListedIdHasARule) {
+TEST(ListedLineBuildingRuleIdsTest, EveryListedIdHasARule) {
   const GrammarRuleTables& tables = BuiltInGrammarRuleTables();
   for (const std::int32_t g : {LocalityLineGrammar, BuildingGrammar, SubBuildingGrammar}) {
     const std::set<std::int32_t> ids = ListedIds(g);
