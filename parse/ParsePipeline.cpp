@@ -14,7 +14,6 @@
 #include "parse/ParseWorkspace.h"
 #include "parse/SlotReapplication.h"
 #include "parse/TextSegment.h"
-#include "parse/grammars/KnownNameTests.h"
 #include "text/constants/CountryIndex.h"
 #include "words/CountryNameMemo.h"
 
@@ -116,7 +115,6 @@ bool GeneralParser::Run(ParseWorkspace& ws, std::int32_t& country,
                         const ParseRunSettings& settings) {
   // The rules ask about the same country-name texts many times per parse.
   CountryNameMemoScope countryNames;
-  KnownNameMemoScope knownNames;
   SetCountryIndex(country);
   m_workspace = &ws;
   AttachRequest(settings, country);

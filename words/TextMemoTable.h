@@ -4,18 +4,17 @@
 // "payload", e.g. a rewritten word). Keys and payloads are held by copy, so
 // no entry points at a caller's text.
 //
-// Bounded: keys longer than `longestKey` units and answers beyond
-// `mostEntries` are not taken (the question is then simply asked again).
-// Clear() forgets every answer but keeps the storage, so a table that is
-// cleared between pieces of work allocates nothing once it has grown.
+// Bounded: keys or payloads longer than `longestKey` units are not taken
+// (the question is then simply asked again), and a table that would pass
+// `mostEntries` answers or `mostUnits` stored units forgets all it holds and
+// starts again. Clear() forgets every answer but keeps the storage, so a
+// table allocates nothing once it has grown.
 //
-//     TextMemoTable<bool> memo(4096, 256);
+//     TextMemoTable<bool> memo(4096, 65536, 256);
 //     if (const auto* hit = memo.Find(units, n, tag)) return hit->value;
 //     memo.Add(units, n, tag, answer, nullptr, 0);
 //
-// ThreadMemo<Table> gives each thread its own table, installed for the
-// length of a piece of work by a ThreadMemoScope<Table>: while no scope is
-// alive on the thread, Installed() is null and nothing is remembered.
+// ThreadMemo<Table> gives each thread its own table.
 //
 // Thread-safety: a table is used by one thread; ThreadMemo keeps one per
 // thread.
@@ -42,8 +41,8 @@ class TextMemoTable {
     Value value;
   };
 
-  TextMemoTable(std::size_t mostEntries, std::uint32_t longestKey)
-      : m_mostEntries(mostEntries), m_longestKey(longestKey) {}
+  TextMemoTable(std::size_t mostEntries, std::size_t mostUnits, std::uint32_t longestKey)
+      : m_mostEntries(mostEntries), m_mostUnits(mostUnits), m_longestKey(longestKey) {}
   TextMemoTable(const TextMemoTable&) = delete;
   TextMemoTable& operator=(const TextMemoTable&) = delete;
 
@@ -61,13 +60,14 @@ class TextMemoTable {
     return m_units.data() + e.keyStart + e.keyLength;
   }
 
-  // Remembers an answer unless the key is too long, the table is full or
-  // the key is already there.
+  // Remembers an answer unless the key or payload is too long or the key
+  // is already there; a full table is emptied first.
   void Add(const char16_t* key, std::uint32_t length, std::uint64_t tag, const Value& value,
            const char16_t* payload, std::uint32_t payloadLength) {
-    if (length > m_longestKey || payloadLength > m_longestKey ||
-        m_entries.size() >= m_mostEntries) {
-      return;
+    if (length > m_longestKey || payloadLength > m_longestKey) return;
+    if (m_entries.size() >= m_mostEntries ||
+        m_units.size() + length + payloadLength > m_mostUnits) {
+      Clear();
     }
     if (m_slots.empty()) m_slots.assign(kInitialSlots, 0u);
     if (2 * (m_entries.size() + 1) > m_slots.size()) Grow();
@@ -137,6 +137,7 @@ class TextMemoTable {
   }
 
   std::size_t m_mostEntries;
+  std::size_t m_mostUnits;
   std::uint32_t m_longestKey;
   std::vector<char16_t> m_units;
   std::vector<Entry> m_entries;
@@ -144,65 +145,31 @@ class TextMemoTable {
 };
 
 // One Table per thread, made on first use (default-constructed) and given
-// back when the thread ends. (A pthread key rather than thread_local: the
-// library keeps no TLS segment, whose layout the profilers we use cannot
-// read.)
+// back when the thread ends. For answers that depend on nothing but the
+// key and fixed tables, so that they may serve every later piece of work of
+// the thread. (A pthread key rather than thread_local: the library keeps no
+// TLS segment, whose layout the profilers we use cannot read.)
 template <typename Table>
 class ThreadMemo {
  public:
-  // The thread's table while a scope has it installed, else null.
-  static Table* Installed() {
-    Holder* h = static_cast<Holder*>(pthread_getspecific(Key()));
-    return h != nullptr && h->installed ? &h->table : nullptr;
+  static Table& Get() {
+    auto* t = static_cast<Table*>(pthread_getspecific(Key()));
+    if (t == nullptr) {
+      t = new Table;
+      pthread_setspecific(Key(), t);
+    }
+    return *t;
   }
 
  private:
-  template <typename>
-  friend class ThreadMemoScope;
-  struct Holder {
-    Table table;
-    bool installed = false;
-  };
   static pthread_key_t Key() {
     static const pthread_key_t key = [] {
       pthread_key_t k;
-      pthread_key_create(&k, [](void* h) { delete static_cast<Holder*>(h); });
+      pthread_key_create(&k, [](void* t) { delete static_cast<Table*>(t); });
       return k;
     }();
     return key;
   }
-  static Holder* ThreadHolder() {
-    Holder* h = static_cast<Holder*>(pthread_getspecific(Key()));
-    if (h == nullptr) {
-      h = new Holder;
-      pthread_setspecific(Key(), h);
-    }
-    return h;
-  }
-};
-
-// Installs the thread's Table for its lifetime unless an outer scope did;
-// the scope that installed it empties and removes it.
-template <typename Table>
-class ThreadMemoScope {
- public:
-  ThreadMemoScope() {
-    auto* h = ThreadMemo<Table>::ThreadHolder();
-    if (h->installed) return;
-    h->table.Clear();
-    h->installed = true;
-    m_holder = h;
-  }
-  ~ThreadMemoScope() {
-    if (m_holder == nullptr) return;
-    m_holder->table.Clear();
-    m_holder->installed = false;
-  }
-  ThreadMemoScope(const ThreadMemoScope&) = delete;
-  ThreadMemoScope& operator=(const ThreadMemoScope&) = delete;
-
- private:
-  typename ThreadMemo<Table>::Holder* m_holder = nullptr;
 };
 
 }  // namespace QV

@@ -1,7 +1,6 @@
 #include "parse/grammars/KnownNameTests.h"
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "lexicon/DictionaryEntryStore.h"
@@ -13,6 +12,7 @@
 #include "text/CharClass.h"
 #include "text/StringList.h"
 #include "text/constants/CountryIndex.h"
+#include "words/TextMemoTable.h"
 
 namespace QV {
 
@@ -146,9 +146,12 @@ bool SplitOnPunctuationWork(UniString& word, std::int32_t country, bool primary)
   return SplitStep(kept, country, table, primary);
 }
 
+struct KnownNameAnswers : TextMemoTable<bool> {
+  KnownNameAnswers() : TextMemoTable<bool>(4096, 65536, 256) {}
+};
+
 bool SplitOnPunctuationIn(UniString& word, std::int32_t country, bool primary) {
-  KnownNameAnswers* memo = ThreadMemo<KnownNameAnswers>::Installed();
-  if (memo == nullptr) return SplitOnPunctuationWork(word, country, primary);
+  KnownNameAnswers* memo = &ThreadMemo<KnownNameAnswers>::Get();
   const std::uint64_t tag =
       (static_cast<std::uint64_t>(static_cast<std::uint32_t>(country)) << 1) | (primary ? 1 : 0);
   if (const auto* hit = memo->Find(word.GetUnits(), word.GetUnitLength(), tag)) {

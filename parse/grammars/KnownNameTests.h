@@ -9,11 +9,12 @@
 //     UniString copy(text);                    // the tests rewrite it
 //     SplitOnPunctuation(copy, Country::kDEU);
 //
-// The rules of one parse ask about the same texts many times. While a
-// KnownNameMemoScope is alive on the calling thread, both tests remember
-// their answers (and the rewritten word) per text, country and table: they
-// depend on nothing else but the built-in dictionaries. At most 4,096
-// answers of texts up to 256 units are kept; the scope forgets them.
+// The rules of a parse ask about the same texts many times, and addresses
+// repeat their place names. Both tests remember their answers (and the
+// rewritten word) per text, country and table on the calling thread: they
+// depend on nothing else but the built-in dictionaries, so an answer serves
+// every later parse of the thread. At most 4,096 answers of texts up to 256
+// units are kept; a full memo starts again.
 //
 // Thread-safety: constant data and the keyword tables, and the calling
 // thread's own memo.
@@ -24,16 +25,10 @@
 
 #include "base/Allocator.h"
 #include "text/UniString.h"
-#include "words/TextMemoTable.h"
 
 namespace QV {
 
 // Table 4. The word is changed; callers pass a copy.
-struct KnownNameAnswers : TextMemoTable<bool> {
-  KnownNameAnswers() : TextMemoTable<bool>(4096, 256) {}
-};
-using KnownNameMemoScope = ThreadMemoScope<KnownNameAnswers>;
-
 bool SplitOnPunctuation(UniString& word, std::int32_t country);
 // Table 5. The word is changed; callers pass a copy.
 bool SplitOnPunctuationSecondary(UniString& word, std::int32_t country);
