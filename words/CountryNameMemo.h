@@ -1,20 +1,21 @@
 // CountryNameMemo: the answers of CountryRecognitionResult::LookupCountryName
-// remembered for the length of one piece of work on one thread (a parse, the
-// country search of an input record), so that the rules that ask about the
-// same text again and again get the first answer back.
+// remembered on each thread, so that the rules that ask about the same text
+// again and again within a parse, and the parses after it that meet the same
+// names, get the first answer back.
 //
 // The answer of a look-up depends only on the looked-up text, the second
 // text, the shortening switch, the blank count the caller knows and the
-// built-in dictionaries; those are the key, the texts held by copy. A memo
-// is installed on the calling thread by a CountryNameMemoScope and emptied
-// when the outermost scope ends: no answer outlives the work it was found
-// for, and no entry points at a caller's text. The storage stays with the
-// thread, so a scope after the first allocates nothing.
+// built-in dictionaries; those are the key, the texts held by copy, so no
+// entry points at a caller's text and an answer stays true for every later
+// piece of work of the thread. The memo is consulted and filled only while
+// a CountryNameMemoScope is alive on the thread (a parse, the country
+// search of an input record). At most 4,096 answers (65,536 stored units,
+// texts up to 256 units) are kept; a full memo starts again.
 //
 //     {
-//       CountryNameMemoScope scope;   // answers are remembered from here
+//       CountryNameMemoScope scope;   // answers are used from here
 //       ... parse ...
-//     }                               // and forgotten here
+//     }                               // and not after (but kept)
 //
 // Thread-safety: each thread has its own memo; nothing is shared.
 #ifndef QV_WORDS_COUNTRYNAMEMEMO_H
@@ -27,17 +28,13 @@
 
 namespace QV {
 
-// Installs the thread's memo for its lifetime unless an outer scope did;
-// the scope that installed it empties and removes it.
+// Turns the thread's memo on for its lifetime (scopes nest).
 class CountryNameMemoScope {
  public:
   CountryNameMemoScope();
   ~CountryNameMemoScope();
   CountryNameMemoScope(const CountryNameMemoScope&) = delete;
   CountryNameMemoScope& operator=(const CountryNameMemoScope&) = delete;
-
- private:
-  bool m_installed;
 };
 
 // The key of one look-up.
@@ -49,9 +46,9 @@ struct CountryNameMemoKey {
 };
 
 // The remembered answer of `key` into `result` and `match`: true when the
-// thread's memo is installed and holds it.
+// thread's memo is on (a scope is alive) and holds it.
 bool FindCountryNameMemo(const CountryNameMemoKey& key, int& result, CountryNameMatch& match);
-// Remembers an answer when the thread's memo is installed.
+// Remembers an answer when the thread's memo is on.
 void AddCountryNameMemo(const CountryNameMemoKey& key, int result, const CountryNameMatch& match);
 
 }  // namespace QV

@@ -1,5 +1,6 @@
 #include "parse/grammars/KnownNameTests.h"
 
+#include <cstring>
 #include <vector>
 
 #include "lexicon/DictionaryEntryStore.h"
@@ -11,6 +12,7 @@
 #include "text/CharClass.h"
 #include "text/StringList.h"
 #include "text/constants/CountryIndex.h"
+#include "words/TextMemoTable.h"
 
 namespace QV {
 
@@ -106,7 +108,7 @@ bool SplitStep(const UniString& text, std::int32_t country, std::int32_t table, 
   return SplitKeyInTable(front, country, table);
 }
 
-bool SplitOnPunctuationIn(UniString& word, std::int32_t country, bool primary) {
+bool SplitOnPunctuationWork(UniString& word, std::int32_t country, bool primary) {
   if (IsBlankText(word)) return false;
   const std::int32_t table = primary ? kPrimaryTable : kSecondaryTable;
   const UniString original(word);
@@ -142,6 +144,29 @@ bool SplitOnPunctuationIn(UniString& word, std::int32_t country, bool primary) {
     return false;
   }
   return SplitStep(kept, country, table, primary);
+}
+
+struct KnownNameAnswers : TextMemoTable<bool> {
+  KnownNameAnswers() : TextMemoTable<bool>(4096, 65536, 256) {}
+};
+
+bool SplitOnPunctuationIn(UniString& word, std::int32_t country, bool primary) {
+  KnownNameAnswers* memo = &ThreadMemo<KnownNameAnswers>::Get();
+  const std::uint64_t tag =
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(country)) << 1) | (primary ? 1 : 0);
+  if (const auto* hit = memo->Find(word.GetUnits(), word.GetUnitLength(), tag)) {
+    if (hit->payloadLength != word.GetUnitLength() ||
+        std::memcmp(memo->Payload(*hit), word.GetUnits(),
+                    sizeof(char16_t) * hit->payloadLength) != 0) {
+      word.AssignUnits(memo->Payload(*hit), hit->payloadLength);
+    }
+    return hit->value;
+  }
+  const UniString asked(word);
+  const bool known = SplitOnPunctuationWork(word, country, primary);
+  memo->Add(asked.GetUnits(), asked.GetUnitLength(), tag, known, word.GetUnits(),
+            word.GetUnitLength());
+  return known;
 }
 
 }  // namespace

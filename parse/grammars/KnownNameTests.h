@@ -9,7 +9,15 @@
 //     UniString copy(text);                    // the tests rewrite it
 //     SplitOnPunctuation(copy, Country::kDEU);
 //
-// Thread-safety: constant data and the keyword tables only.
+// The rules of a parse ask about the same texts many times, and addresses
+// repeat their place names. Both tests remember their answers (and the
+// rewritten word) per text, country and table on the calling thread: they
+// depend on nothing else but the built-in dictionaries, so an answer serves
+// every later parse of the thread. At most 4,096 answers of texts up to 256
+// units are kept; a full memo starts again.
+//
+// Thread-safety: constant data and the keyword tables, and the calling
+// thread's own memo.
 #ifndef QV_PARSE_GRAMMARS_KNOWNNAMETESTS_H
 #define QV_PARSE_GRAMMARS_KNOWNNAMETESTS_H
 

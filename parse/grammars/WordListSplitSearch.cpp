@@ -1,6 +1,5 @@
 #include "parse/grammars/WordListSplitSearch.h"
 
-#include <functional>
 #include <vector>
 
 #include "lexicon/DictionaryEntryStore.h"
@@ -26,8 +25,8 @@ std::vector<const UniString*> Words(const StringList& list) {
 
 // Tokenizes `text` in a fresh token store of the parser and hands a
 // segment over all its tokens to `test`.
-bool OnFreshTokens(GeneralParser& parser, const UniString& text,
-                   const std::function<bool(TextSegment&)>& test) {
+template <typename Test>
+bool OnFreshTokens(GeneralParser& parser, const UniString& text, const Test& test) {
   Tokenizer tokenizer(parser);
   OriginRecord origin;
   tokenizer.AddText(text, 1, 1, origin, 0);
@@ -37,8 +36,9 @@ bool OnFreshTokens(GeneralParser& parser, const UniString& text,
 
 // The longest run of leading words that `accepts` takes: S grows word by
 // word; the last success wins.
+template <typename Accepts>
 bool LongestPrefix(const StringList& words, std::uint64_t& count, bool removeBrackets,
-                   const std::function<bool(const UniString&)>& accepts) {
+                   const Accepts& accepts) {
   const std::vector<const UniString*> w = Words(words);
   if (w.empty()) return false;
   bool found = false;
@@ -63,8 +63,9 @@ bool LongestPrefix(const StringList& words, std::uint64_t& count, bool removeBra
 
 // Runs `prefix` on the list and on the list without its first word, and
 // so on; the first success gives the run.
+template <typename Prefix>
 bool RunSearch(const StringList& words, std::uint64_t& start, std::uint64_t& end,
-               const std::function<bool(const StringList&, std::uint64_t&)>& prefix) {
+               const Prefix& prefix) {
   StringList working(words.GetAllocator());
   for (const StringList::Node* n = words.GetHead(); n != nullptr; n = n->next) {
     working.AppendUnique(n->text, false);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/ModelTestSupport.h"
@@ -61,60 +62,78 @@ TEST_F(CountryNameMemoTest, AnswersAsWithoutMemo) {
   }
 }
 
-// Answers are kept by their whole key, held while the scope lasts (inner
-// scopes share it) and forgotten when it ends.
+// Answers are kept by their whole key, used only while a scope is alive
+// (inner scopes share them) and kept for the thread's later scopes. Made-up
+// answers are stored on a thread of their own, whose memo ends with it.
 TEST_F(CountryNameMemoTest, KeyAndLifetime) {
-  const UniString text = Make(u"FRANCE", a());
-  const UniString other = Make(u"FRANCES", a());
-  const CountryNameMemoKey key{&text, nullptr, true, -1};
-  CountryNameMatch stored{};
-  stored.iCountry = 77;
-  int result = 0;
-  CountryNameMatch m{};
-  AddCountryNameMemo(key, 0, stored);  // no scope: not kept
-  EXPECT_FALSE(FindCountryNameMemo(key, result, m));
-  {
-    CountryNameMemoScope outer;
-    AddCountryNameMemo(key, 204, stored);
-    {
-      CountryNameMemoScope inner;
-      ASSERT_TRUE(FindCountryNameMemo(key, result, m));
-      EXPECT_EQ(result, 204);
-      EXPECT_EQ(m.iCountry, 77);
-    }
-    EXPECT_TRUE(FindCountryNameMemo(key, result, m));
-    EXPECT_FALSE(FindCountryNameMemo({&text, nullptr, false, -1}, result, m));
-    EXPECT_FALSE(FindCountryNameMemo({&text, nullptr, true, 2}, result, m));
-    EXPECT_FALSE(FindCountryNameMemo({&text, &text, true, -1}, result, m));
-    EXPECT_FALSE(FindCountryNameMemo({&other, nullptr, true, -1}, result, m));
-  }
-  EXPECT_FALSE(FindCountryNameMemo(key, result, m));
-}
-
-// Many answers in one scope (the table grows) all come back, and a new
-// scope starts empty.
-TEST_F(CountryNameMemoTest, ManyAnswers) {
-  std::vector<UniString> texts;
-  for (int i = 0; i < 1000; ++i) {
-    const std::string t = "TEXT" + std::to_string(i);
-    texts.push_back(Make(std::u16string(t.begin(), t.end()), a()));
-  }
-  for (int round = 0; round < 2; ++round) {
-    CountryNameMemoScope scope;
+  std::thread([this] {
+    const UniString text = Make(u"FRANCE", a());
+    const UniString other = Make(u"FRANCES", a());
+    const CountryNameMemoKey key{&text, nullptr, true, -1};
+    CountryNameMatch stored{};
+    stored.iCountry = 77;
     int result = 0;
     CountryNameMatch m{};
-    EXPECT_FALSE(FindCountryNameMemo({&texts[0], nullptr, true, -1}, result, m));
-    for (int i = 0; i < 1000; ++i) {
-      CountryNameMatch stored{};
-      stored.iEntry = i;
-      AddCountryNameMemo({&texts[i], nullptr, true, -1}, i % 2 == 0 ? 0 : 204, stored);
+    AddCountryNameMemo(key, 0, stored);  // no scope: not kept
+    EXPECT_FALSE(FindCountryNameMemo(key, result, m));
+    {
+      CountryNameMemoScope outer;
+      EXPECT_FALSE(FindCountryNameMemo(key, result, m));
+      AddCountryNameMemo(key, 204, stored);
+      {
+        CountryNameMemoScope inner;
+        ASSERT_TRUE(FindCountryNameMemo(key, result, m));
+        EXPECT_EQ(result, 204);
+        EXPECT_EQ(m.iCountry, 77);
+      }
+      EXPECT_TRUE(FindCountryNameMemo(key, result, m));
+      EXPECT_FALSE(FindCountryNameMemo({&text, nullptr, false, -1}, result, m));
+      EXPECT_FALSE(FindCountryNameMemo({&text, nullptr, true, 2}, result, m));
+      EXPECT_FALSE(FindCountryNameMemo({&text, &text, true, -1}, result, m));
+      EXPECT_FALSE(FindCountryNameMemo({&other, nullptr, true, -1}, result, m));
+      // The same units cut differently between text and second text.
+      const UniString fran = Make(u"FRAN", a());
+      const UniString ce = Make(u"CE", a());
+      AddCountryNameMemo({&text, &ce, true, -1}, 1, stored);
+      EXPECT_FALSE(FindCountryNameMemo({&fran, &ce, true, -1}, result, m));
+      EXPECT_TRUE(FindCountryNameMemo({&text, &ce, true, -1}, result, m));
     }
-    for (int i = 0; i < 1000; ++i) {
+    EXPECT_FALSE(FindCountryNameMemo(key, result, m));  // no scope: not used
+    CountryNameMemoScope later;
+    ASSERT_TRUE(FindCountryNameMemo(key, result, m));
+    EXPECT_EQ(result, 204);
+  }).join();
+}
+
+// Many answers (the table grows) all come back in later scopes; past 4,096
+// answers the memo starts again.
+TEST_F(CountryNameMemoTest, ManyAnswersAndTheBound) {
+  std::thread([this] {
+    std::vector<UniString> texts;
+    for (int i = 0; i <= 4096; ++i) {
+      const std::string t = "TEXT" + std::to_string(i);
+      texts.push_back(Make(std::u16string(t.begin(), t.end()), a()));
+    }
+    int result = 0;
+    CountryNameMatch m{};
+    {
+      CountryNameMemoScope scope;
+      for (int i = 0; i < 4096; ++i) {
+        CountryNameMatch stored{};
+        stored.iEntry = i;
+        AddCountryNameMemo({&texts[i], nullptr, true, -1}, i % 2 == 0 ? 0 : 204, stored);
+      }
+    }
+    CountryNameMemoScope scope;
+    for (int i = 0; i < 4096; ++i) {
       ASSERT_TRUE(FindCountryNameMemo({&texts[i], nullptr, true, -1}, result, m)) << i;
       EXPECT_EQ(m.iEntry, i);
       EXPECT_EQ(result, i % 2 == 0 ? 0 : 204);
     }
-  }
+    AddCountryNameMemo({&texts[4096], nullptr, true, -1}, 1, CountryNameMatch{});
+    EXPECT_TRUE(FindCountryNameMemo({&texts[4096], nullptr, true, -1}, result, m));
+    EXPECT_FALSE(FindCountryNameMemo({&texts[0], nullptr, true, -1}, result, m));
+  }).join();
 }
 
 }  // namespace

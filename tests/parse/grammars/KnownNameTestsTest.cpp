@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/KeywordRecogniserSupport.h"
 #include "text/constants/CountryIndex.h"
@@ -61,6 +63,53 @@ TEST(KnownNameTestsTest, DesignatorVariant) {
   EXPECT_FALSE(LookupDesignatorVariant(nullptr, U16(u"BERLIN"), variant, Country::kDEU));
   EXPECT_EQ(Units(variant), u"OLD");
   EXPECT_FALSE(LookupDesignatorVariant(nullptr, U16(u""), variant, Country::kDEU));
+}
+
+// Answers are remembered per text, country and table: asked again, each
+// test answers and leaves the word as it did the first time (on a thread
+// whose memo starts empty), and the same text under another country or the
+// other table does not take another key's answer.
+TEST(KnownNameTestsTest, RememberedAnswersAreTheFirstOnes) {
+  const struct {
+    std::int32_t country;
+    std::u16string text;
+    bool primary, secondary;
+  } cases[] = {
+      {Country::kDEU, u"Berlin", true, false},
+      {Country::kAUT, u"Berlin", false, false},
+      {Country::kDEU, u" BERLIN ", true, false},
+      {Country::kDEU, u"BERLIN-NORD", true, false},
+      {Country::kDEU, u"BERLIN (NORD)", true, false},
+      {Country::kNZL, u"Mount Eden", false, true},
+      {Country::kGBR, u"WELLINGTON-NORTH", false, false},
+      {Country::kDEU, u"   ", false, false},
+      {Country::kDEU, u"", false, false},
+  };
+  struct Answer {
+    bool known;
+    std::u16string word;
+  };
+  std::vector<std::vector<Answer>> rounds(3);
+  std::thread([&] {
+    for (auto& round : rounds) {
+      for (const auto& c : cases) {
+        for (const bool primary : {true, false}) {
+          UniString copy = U16(c.text);
+          const bool known = primary ? SplitOnPunctuation(copy, c.country)
+                                     : SplitOnPunctuationSecondary(copy, c.country);
+          round.push_back({known, Units(copy)});
+        }
+      }
+    }
+  }).join();
+  for (std::size_t k = 0; k < rounds[0].size(); ++k) {
+    const auto& c = cases[k / 2];
+    EXPECT_EQ(rounds[0][k].known, k % 2 == 0 ? c.primary : c.secondary) << Narrow(c.text);
+    for (std::size_t r = 1; r < rounds.size(); ++r) {
+      EXPECT_EQ(rounds[r][k].known, rounds[0][k].known) << Narrow(c.text) << " round " << r;
+      EXPECT_EQ(rounds[r][k].word, rounds[0][k].word) << Narrow(c.text) << " round " << r;
+    }
+  }
 }
 
 }  // namespace
