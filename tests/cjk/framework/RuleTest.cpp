@@ -39,7 +39,7 @@ class ProbeRule : public Rule {
     return storage != nullptr ? new (storage) ProbeRule(*this) : nullptr;
   }
   bool Parse(MatchContext& context) const override {
-    if (context.IsFailed()) return false;
+    if (context.HasFailed()) return false;
     ++*m_calls;
     context.SetPosition(context.GetPosition() + 1);
     if (context.GetPosition() - 1 == m_failAt) {
@@ -66,11 +66,6 @@ class RuleTest : public ::testing::Test {
   void TearDown() override {
     memo.Clear();
     EXPECT_EQ(heap.liveBytes, 0) << "blocks leaked";
-  }
-  MatchContext At(std::int32_t position) {
-    MatchContext context(&heap, nullptr, &memo);
-    context.SetPosition(position);
-    return context;
   }
   CountingAllocator heap;
   RuleMemo memo{&heap, 10};
@@ -119,17 +114,19 @@ TEST_F(RuleTest, PlainRulesMatchWhateverTheFailureFlag) {
   NamedRule unassigned(&heap, "Unassigned");
   for (bool failed : {false, true}) {
     for (const Rule* rule : {static_cast<const Rule*>(&null), static_cast<const Rule*>(&nop)}) {
-      MatchContext context = At(3);
+      MatchContext context(&heap, nullptr, &memo);
+    context.SetPosition(3);
       context.SetFailed(failed);
       EXPECT_TRUE(rule->Parse(context));
       EXPECT_EQ(context.GetPosition(), 3);
-      EXPECT_EQ(context.IsFailed(), failed);
+      EXPECT_EQ(context.HasFailed(), failed);
     }
   }
-  MatchContext context = At(3);
+  MatchContext context(&heap, nullptr, &memo);
+    context.SetPosition(3);
   EXPECT_TRUE(unassigned.Parse(context));  // parses its NopRule
   EXPECT_EQ(context.GetPosition(), 3);
-  EXPECT_FALSE(context.IsFailed());
+  EXPECT_FALSE(context.HasFailed());
 }
 
 TEST_F(RuleTest, OperandsAndVisits) {
@@ -173,7 +170,8 @@ TEST_F(RuleTest, AssignmentClonesTheExpressionAndCopiesAreDeep) {
   other.AssignHandle(copy);
   EXPECT_EQ(other.GetLeft()->GetId(), named.GetId());
   copy.Release();
-  MatchContext context = At(0);
+  MatchContext context(&heap, nullptr, &memo);
+    context.SetPosition(0);
   EXPECT_TRUE(other.Parse(context));
   EXPECT_EQ(calls, 1);
 }
@@ -184,9 +182,10 @@ TEST_F(RuleTest, FailureIsRememberedPerPositionForEveryCopy) {
   named.AssignRule(ProbeRule(&calls, 4));
   RuleHandle copy = RuleHandle::ConstructFromRule(&heap, named);
 
-  MatchContext first = At(4);
+  MatchContext first(&heap, nullptr, &memo);
+    first.SetPosition(4);
   EXPECT_FALSE(named.Parse(first));
-  EXPECT_TRUE(first.IsFailed());
+  EXPECT_TRUE(first.HasFailed());
   EXPECT_EQ(calls, 1);
   const RuleMemoEntry* entry = memo.Find(named.GetId(), 4);
   ASSERT_NE(entry, nullptr);
@@ -194,14 +193,16 @@ TEST_F(RuleTest, FailureIsRememberedPerPositionForEveryCopy) {
   EXPECT_EQ(entry->value.recordedPosition, 4);
 
   for (const Rule* rule : {static_cast<const Rule*>(&named), static_cast<const Rule*>(copy.node)}) {
-    MatchContext again = At(4);
+    MatchContext again(&heap, nullptr, &memo);
+    again.SetPosition(4);
     EXPECT_FALSE(rule->Parse(again));
-    EXPECT_TRUE(again.IsFailed());
+    EXPECT_TRUE(again.HasFailed());
     EXPECT_EQ(again.GetPosition(), 4);
   }
   EXPECT_EQ(calls, 1);  // not parsed again
 
-  MatchContext next = At(5);
+  MatchContext next(&heap, nullptr, &memo);
+    next.SetPosition(5);
   EXPECT_TRUE(named.Parse(next));
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(next.GetPosition(), 6);
@@ -213,7 +214,8 @@ TEST_F(RuleTest, SuccessIsParsedAgain) {
   NamedRule named(&heap, "Named");
   named.AssignRule(ProbeRule(&calls, -1));
   for (int round = 1; round <= 2; ++round) {
-    MatchContext context = At(4);
+    MatchContext context(&heap, nullptr, &memo);
+    context.SetPosition(4);
     EXPECT_TRUE(named.Parse(context));
     EXPECT_EQ(context.GetPosition(), 5);
     EXPECT_EQ(calls, round);
