@@ -1,0 +1,112 @@
+// Match contexts: snapshots, restores and token output.
+
+#include "cjk/framework/MatchContext.h"
+
+#include "cjk/framework/RuleMemo.h"
+
+namespace QV {
+
+const UniString& GetSharedEmptyText() {
+  static const UniString text;
+  return text;
+}
+
+MatchContext::MatchContext(ZBRL::Allocator* allocator, const UniString* text, RuleMemo* memo)
+    : m_allocator(allocator), m_text(text), m_memo(memo), m_entries(allocator) {}
+
+MatchContext::MatchContext(ZBRL::Allocator* allocator)
+    : MatchContext(allocator != nullptr ? allocator : ZBRL::GetDefaultAllocator(),
+                   &GetSharedEmptyText(), &GetSharedRuleMemo()) {}
+
+MatchContext::MatchContext(ZBRL::Allocator* allocator, const MatchContext& other)
+    : m_allocator(allocator),
+      m_text(other.m_text),
+      m_memo(other.m_memo),
+      m_savedContexts(other.m_savedContexts),
+      m_matched(other.m_matched),
+      m_tokenClass(other.m_tokenClass),
+      m_position(other.m_position),
+      m_mark(other.m_mark),
+      m_storedLength(other.m_storedLength),
+      m_failed(other.m_failed),
+      m_stored(other.m_stored),
+      m_spareValue1(other.m_spareValue1),
+      m_spareValue2(other.m_spareValue2),
+      m_spareFlag1(other.m_spareFlag1),
+      m_spareFlag2(other.m_spareFlag2),
+      m_info(other.m_info),
+      m_entries(allocator, other.m_entries),
+      m_sharedArray(other.m_sharedArray.Share()) {}
+
+void MatchContext::Assign(const MatchContext& other) {
+  if (&other == this) return;
+  m_matched = other.m_matched;
+  m_savedContexts = other.m_savedContexts;
+  m_position = other.m_position;
+  m_mark = other.m_mark;
+  m_tokenClass = other.m_tokenClass;
+  m_storedLength = other.m_storedLength;
+  m_spareValue1 = other.m_spareValue1;
+  m_spareValue2 = other.m_spareValue2;
+  m_spareFlag1 = other.m_spareFlag1;
+  m_spareFlag2 = other.m_spareFlag2;
+  m_failed = other.m_failed;
+  m_stored = other.m_stored;
+  m_info = other.m_info;
+  m_entries.Assign(other.m_entries);
+  SetSharedArray(other.m_sharedArray);
+}
+
+void MatchContext::Reset(std::int32_t position) {
+  ClearMatchedText();
+  m_position = position;
+  m_tokenClass = 0;
+  m_storedLength = 0;
+  m_spareValue1 = 0;
+  m_spareValue2 = 0;
+  m_failed = false;
+  m_stored = false;
+  m_spareFlag2 = true;
+  m_info.Reset();
+  m_entries.Clear();
+}
+
+void MatchContext::SetSharedArray(const SharedWordArrayHandle& handle) {
+  if (handle.array == m_sharedArray.array) return;
+  SharedWordArrayHandle copy = handle.Share();
+  m_sharedArray.Release();
+  m_sharedArray = copy;
+}
+
+void MatchContext::AppendMatchedText(const UniString& text) {
+  m_stored = false;
+  if (!text.IsEmpty()) m_matched.Append(text);
+}
+
+void MatchContext::StoreToken() {
+  if (m_stored || m_failed || m_matched.IsEmpty()) return;
+  const auto chars = static_cast<std::int32_t>(m_matched.GetCharLength());
+  m_info.length = chars;
+  CjkTokenHandle token = CjkTokenHandle::Make(m_allocator, m_tokenClass, m_info);
+  try {
+    m_entries.Append(token, m_matched);
+  } catch (...) {
+    token.Release();
+    throw;
+  }
+  token.Release();  // the entry holds the only use
+  m_stored = true;
+  m_storedLength += chars;
+}
+
+void MatchContext::AssignTokenClass(std::int32_t tokenClass, bool force) {
+  if (tokenClass == m_tokenClass && !force) return;
+  if (m_failed) return;
+  StoreToken();
+  m_info.Reset();
+  m_info.tokenStart = m_position;
+  ClearMatchedText();
+  m_tokenClass = tokenClass;
+}
+
+}  // namespace QV

@@ -1,0 +1,143 @@
+// MatchContext: the cursor of one parse of one text by the grammar rules.
+//
+// It holds the text and the current position (a character index; a surrogate
+// pair is one character), the failure flag of the parse contract, the text
+// matched since the last token boundary, the class of the token being built
+// and its match attributes (MatchInfo), and the tokens produced so far.
+// Neither the text nor the memo is owned.
+//
+// Combinators take snapshots (the copy constructor) before a branch and
+// restore them (Assign) when it fails; a snapshot shares the produced tokens,
+// so a token stored after it is released again by the restore.
+//
+// Token output: an AssignResult rule calls AssignTokenClass, which stores the
+// pending text as a token of the current class and starts a new token:
+//
+//     context.AssignTokenClass(10, false);   // a token of class 10 begins
+//     ... leaves append "ABC" ...
+//     context.AssignTokenClass(14, false);   // stores "ABC" as class 10
+//
+// Nothing is stored while the failure flag is set.
+//
+// Thread-safety: none; a context belongs to one parse on one thread.
+// Contexts made by the default constructor share a static memo and text and
+// must not be used on two threads at once.
+
+#ifndef QV_CJK_FRAMEWORK_MATCHCONTEXT_H
+#define QV_CJK_FRAMEWORK_MATCHCONTEXT_H
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+#include "cjk/framework/MatchInfo.h"
+#include "cjk/framework/SharedWordArrayHandle.h"
+#include "cjk/framework/TokenEntryList.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+class RuleMemo;
+
+// The empty text of default-constructed contexts.
+const UniString& GetSharedEmptyText();
+
+class MatchContext {
+ public:
+  // A context at position 0 over `text` with `memo` (neither owned).
+  MatchContext(ZBRL::Allocator* allocator, const UniString* text, RuleMemo* memo);
+  // Over the shared empty text with the shared memo, on `allocator` (the
+  // default allocator when null).
+  explicit MatchContext(ZBRL::Allocator* allocator = nullptr);
+  // A snapshot of `other` on `allocator`.
+  MatchContext(ZBRL::Allocator* allocator, const MatchContext& other);
+  MatchContext(const MatchContext&) = delete;
+  MatchContext& operator=(const MatchContext&) = delete;
+  ~MatchContext() { m_sharedArray.Release(); }
+
+  // Restores this context from a snapshot; text, memo and allocator stay.
+  void Assign(const MatchContext& other);
+  // Starts a new parse at `position`: matched text, class, stored length,
+  // flags, match attributes and tokens cleared; mark and shared array kept.
+  void Reset(std::int32_t position);
+
+  ZBRL::Allocator* GetAllocator() const { return m_allocator; }
+  const UniString* GetText() const { return m_text; }
+  RuleMemo* GetMemo() const { return m_memo; }
+  void* GetSavedContexts() const { return m_savedContexts; }
+  void SetSavedContexts(void* list) { m_savedContexts = list; }
+
+  std::int32_t GetPosition() const { return m_position; }
+  void SetPosition(std::int32_t position) { m_position = position; }
+  void SetMark() { m_mark = m_position; }
+  void GoToMark() { m_position = m_mark; }
+  std::int32_t GetMark() const { return m_mark; }
+  bool HasFailed() const { return m_failed; }
+  void SetFailed(bool failed) { m_failed = failed; }
+  void ClearFailed() { m_failed = false; }
+
+  // Replaces the shared array by a copy of `handle`.
+  void SetSharedArray(const SharedWordArrayHandle& handle);
+  // A copy with a use of its own, which the caller releases.
+  SharedWordArrayHandle GetSharedArray() const { return m_sharedArray.Share(); }
+
+  void AppendMatchedText(const UniString& text);
+  const UniString& GetMatchedText() const { return m_matched; }
+  UniString CopyMatchedText() const { return m_matched; }
+  void ClearMatchedText() { m_matched.TruncateTo(0); }
+  void TrimMatchedText() { m_matched.TrimTrailing(); }
+
+  MatchInfo& GetMatchInfo() { return m_info; }
+  const MatchInfo& GetMatchInfo() const { return m_info; }
+  void NoteMatchStart(std::int32_t p) { m_info.SetStartIfUnset(p); }
+  void CountMatchedItem() { m_info.SetItemCount(m_info.itemCount + 1); }
+  void AddMatchedItems(std::int32_t n) { m_info.SetItemCount(m_info.itemCount + n); }
+  void AddMatchedLength(std::int32_t n) { m_info.matchedLength += n; }
+  void SetMatchEnd(std::int32_t p) { m_info.end = p; }
+
+  // Stores the matched text as a token of the current class, once.
+  void StoreToken();
+  // Closes the token being built and starts one of `tokenClass`.
+  void AssignTokenClass(std::int32_t tokenClass, bool force);
+  // Stores the pending text and returns the produced tokens.
+  TokenEntryList& TakeTokens() {
+    StoreToken();
+    return m_entries;
+  }
+  const TokenEntryList& GetTokenList() const { return m_entries; }
+  std::int32_t GetTokenClass() const { return m_tokenClass; }
+  std::int32_t GetStoredLength() const { return m_storedLength; }
+  bool HasOutput() const { return !m_matched.IsEmpty() || m_stored; }
+
+  std::int32_t GetSpareValue1() const { return m_spareValue1; }
+  void SetSpareValue1(std::int32_t v) { m_spareValue1 = v; }
+  std::int32_t GetSpareValue2() const { return m_spareValue2; }
+  void SetSpareValue2(std::int32_t v) { m_spareValue2 = v; }
+  bool GetSpareFlag1() const { return m_spareFlag1; }
+  void SetSpareFlag1(bool v) { m_spareFlag1 = v; }
+  bool GetSpareFlag2() const { return m_spareFlag2; }
+  void SetSpareFlag2(bool v) { m_spareFlag2 = v; }
+
+ private:
+  ZBRL::Allocator* m_allocator;
+  const UniString* m_text;
+  RuleMemo* m_memo;
+  void* m_savedContexts = nullptr;
+  UniString m_matched;
+  std::int32_t m_tokenClass = 0;
+  std::int32_t m_position = 0;
+  std::int32_t m_mark = 0;
+  std::int32_t m_storedLength = 0;
+  bool m_failed = false;
+  bool m_stored = false;
+  std::int32_t m_spareValue1 = -1;
+  std::int32_t m_spareValue2 = -1;
+  bool m_spareFlag1 = false;
+  bool m_spareFlag2 = true;
+  MatchInfo m_info;
+  TokenEntryList m_entries;
+  SharedWordArrayHandle m_sharedArray;
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_FRAMEWORK_MATCHCONTEXT_H

@@ -1,0 +1,80 @@
+// Rule ids, the shared null rule and counted rule handles.
+
+#include "cjk/framework/Rule.h"
+
+#include <mutex>
+
+#include "cjk/framework/PlainRules.h"
+
+namespace QV {
+
+namespace {
+
+std::mutex g_ruleIdMutex;
+std::uint32_t g_ruleIdCounter = 0;
+
+// Owns the shared null rule; released at exit.
+struct SharedNullRuleHolder {
+  SharedNullRuleHolder()
+      : handle(RuleHandle::ConstructFromRule(ZBRL::GetDefaultAllocator(),
+                                             NullRule(ZBRL::GetDefaultAllocator()))) {}
+  ~SharedNullRuleHolder() { handle.Release(); }
+  RuleHandle handle;
+};
+
+}  // namespace
+
+void RuleVisitor::Visit(const Rule&) {}
+
+std::uint32_t Rule::NextId() {
+  std::lock_guard<std::mutex> lock(g_ruleIdMutex);
+  return ++g_ruleIdCounter;
+}
+
+Rule& Rule::AssignRule(const Rule&) { return *this; }
+Rule& Rule::AssignHandle(const RuleHandle&) { return *this; }
+const Rule* Rule::GetLeft() const { return GetSharedNullRule(); }
+const Rule* Rule::GetRight() const { return GetSharedNullRule(); }
+void Rule::WriteProperties(PropertyWriter&) const {}
+
+const Rule* GetSharedNullRule() {
+  static SharedNullRuleHolder holder;
+  return holder.handle.node;
+}
+
+RuleHandle RuleHandle::ConstructFromRule(ZBRL::Allocator* allocator, const Rule& rule) {
+  auto* count = static_cast<std::int32_t*>(ZBRL::Allocate(allocator, sizeof(std::int32_t)));
+  *count = 0;
+  const std::uint64_t size = rule.GetSize();
+  Rule* node;
+  try {
+    void* storage = ZBRL::Allocate(allocator, size);
+    try {
+      node = rule.CloneInto(storage);
+    } catch (...) {
+      allocator->Free(storage, size);
+      throw;
+    }
+  } catch (...) {
+    allocator->Free(count, sizeof(std::int32_t));
+    throw;
+  }
+  *count = 1;
+  return RuleHandle{allocator, node, size, count};
+}
+
+void RuleHandle::Release() {
+  // Take the fields first: destroying the node may free the storage this
+  // handle lives in. A released handle never keeps fields it no longer owns.
+  const RuleHandle held = *this;
+  *this = RuleHandle();
+  if (held.count == nullptr) return;
+  if (--*held.count > 0) return;
+  if (held.node != nullptr) {
+    held.node->~Rule();
+    held.allocator->Free(held.node, held.nodeSize);
+  }
+  held.allocator->Free(held.count, sizeof(std::int32_t));
+}
+
+}  // namespace QV

@@ -1,0 +1,131 @@
+// RuleMemo: what named rules did at which positions of one text, so that a
+// named rule that failed at a position fails there again at once.
+//
+// Entries are keyed by (rule id, position) and hashed with RuleMemoHash into a
+// chained table whose buckets and overflow entries share one slot array.
+// Grow() is called before every insertion: it makes the first table and moves
+// the entries into a larger one before the slots run out. An existing
+// entry's outcome is never overwritten.
+//
+// The owner clears the memo before it parses a new text, so that entries
+// never outlive the text whose positions they name.
+//
+//     RuleMemo memo(allocator, 10);          // first table for 1,024 entries
+//     memo.Grow();
+//     memo.Insert(ruleId, position, {false, position});
+//     const RuleMemoEntry* e = memo.Find(ruleId, position);
+//
+// Thread-safety: none; a memo belongs to one scan state.
+
+#ifndef QV_CJK_FRAMEWORK_RULEMEMO_H
+#define QV_CJK_FRAMEWORK_RULEMEMO_H
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+
+namespace QV {
+
+// The hash of a memo key: Bob Jenkins' 96-bit mix of (rule id, position,
+// 0x9E3779B9), then Thomas Wang's 32-bit integer hash of the third word.
+std::uint32_t RuleMemoHash(std::uint32_t ruleId, std::int32_t position);
+
+struct RuleMemoValue {
+  bool outcome = false;             // true when the rule succeeded there
+  std::int32_t recordedPosition = 0;  // the position when it was recorded
+};
+
+struct RuleMemoEntry {
+  std::uint32_t ruleId;
+  std::int32_t position;
+  RuleMemoValue value;
+  bool inUse;
+  std::uint32_t hash;
+  std::uint32_t next;  // slot of the next entry of the chain; 0 ends it
+};
+
+class RuleMemoTable {
+ public:
+  // A table sized for n entries: the bucket count is the power of two
+  // covering n + n/2, with half as many overflow slots after the buckets.
+  // `n` is at most 2^29.
+  RuleMemoTable(ZBRL::Allocator* allocator, std::uint64_t n);
+  RuleMemoTable(const RuleMemoTable&) = delete;
+  RuleMemoTable& operator=(const RuleMemoTable&) = delete;
+  // Frees every entry and the slot array.
+  ~RuleMemoTable();
+
+  // The entry with the key, or null.
+  const RuleMemoEntry* Find(std::uint32_t ruleId, std::int32_t position) const;
+  // The value of the entry with the key; `value` is inserted when there is
+  // none. The caller has made room (RuleMemo::Grow).
+  RuleMemoValue FindOrInsert(std::uint32_t ruleId, std::int32_t position, RuleMemoValue value);
+  // Inserts the key with `value` into bucket `bucket` unless it is there;
+  // returns the value the entry holds. Throws AssertException when no
+  // overflow slot is left (Grow prevents it).
+  RuleMemoValue Insert(std::uint32_t ruleId, std::int32_t position, RuleMemoValue value,
+                       std::uint32_t hash, std::uint32_t bucket);
+
+  std::uint32_t GetMask() const { return m_mask; }
+  std::uint64_t GetSlotCount() const { return m_slotCount; }
+  std::uint64_t GetEntryCount() const { return m_entryCount; }
+  std::uint32_t GetNextOverflowSlot() const { return m_nextOverflow; }
+
+ private:
+  friend class RuleMemo;
+
+  // Places an entry taken from another table (stored hash, new mask): into
+  // its bucket when free, else after the bucket's chain in the next overflow
+  // slot. False when no overflow slot is left.
+  bool Adopt(RuleMemoEntry* entry);
+
+  ZBRL::Allocator* m_allocator;
+  RuleMemoEntry** m_slots = nullptr;
+  std::uint32_t m_mask = 0;
+  std::uint32_t m_nextOverflow = 0;
+  std::uint64_t m_slotCount = 0;
+  std::uint64_t m_entryCount = 0;
+};
+
+class RuleMemo {
+ public:
+  // Empty memo; the first table is sized for 2^initialExponent entries and
+  // each larger one for 2^(growth exponent + 1). Both allocators are
+  // `allocator`.
+  RuleMemo(ZBRL::Allocator* allocator, std::uint64_t initialExponent);
+  RuleMemo(const RuleMemo&) = delete;
+  RuleMemo& operator=(const RuleMemo&) = delete;
+  ~RuleMemo() { Clear(); }
+
+  // Makes the first table, or moves every entry into a larger one when the
+  // slots are used up; otherwise does nothing.
+  void Grow();
+  // Frees every entry and the table; the growth exponent returns to the
+  // initial exponent.
+  void Clear();
+
+  // The entry with the key, or null (also when there is no table).
+  const RuleMemoEntry* Find(std::uint32_t ruleId, std::int32_t position) const;
+  // Grows, then inserts the key unless it is there; returns the held value.
+  RuleMemoValue Record(std::uint32_t ruleId, std::int32_t position, RuleMemoValue value);
+
+  const RuleMemoTable* GetTable() const { return m_table; }
+  std::uint64_t GetGrowthExponent() const { return m_growthExponent; }
+
+ private:
+  RuleMemoTable* NewTable(ZBRL::Allocator* allocator, std::uint64_t exponent);
+  void DeleteTable(RuleMemoTable* table);
+
+  ZBRL::Allocator* m_allocator;
+  ZBRL::Allocator* m_tableAllocator;
+  RuleMemoTable* m_table = nullptr;
+  std::uint64_t m_growthExponent;
+  std::uint64_t m_initialExponent;
+};
+
+// The memo of default-constructed match contexts (exponents 0).
+RuleMemo& GetSharedRuleMemo();
+
+}  // namespace QV
+
+#endif  // QV_CJK_FRAMEWORK_RULEMEMO_H
