@@ -23,8 +23,10 @@ TEST_F(ParseContactAndBoxTest, BritishContactAndPostcode) {
   EXPECT_EQ(Element("PostalCode"), "SW1A 2AA");
 }
 
-TEST_F(ParseContactAndBoxTest, CanadianPostalCode) {
+TEST_F(ParseContactAndBoxTest, CanadianPostBoxAndPostalCode) {
   Parse("CAN", {"BOX 123", "OTTAWA ON K1A 0B1"});
+  EXPECT_EQ(Element("DeliveryService", "DESCRIPTOR"), "BOX");
+  EXPECT_EQ(Element("DeliveryService", "NUMBER"), "123");
   EXPECT_EQ(Element("PostalCode"), "K1A 0B1");
 }
 
