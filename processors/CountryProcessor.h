@@ -60,6 +60,10 @@ namespace QV {
 // an empty alternative with boundaries gives false.
 bool HasEqualAlternativeWordCounts(const UniString& pattern);
 
+// True when a 32-bit token-information value of an entry carries one of the
+// marked bits 0x20, 0x40, 0x100 to 0x4000.
+bool HasTokenInfoMark(std::uint32_t value);
+
 class CountryProcessor : public MatchingLibProcessor {
  public:
   explicit CountryProcessor(const CountryProcessorArguments& arguments);
@@ -649,6 +653,161 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_ai32ScriptRouting[2] = {};
   // Set for Macanese addresses read in Latin script only.
   std::uint8_t m_bLatinOnly = 0;
+
+  // ---- Street-level reference records: interpretation and acceptance --------
+  //
+  // A street-level reference record is a word list and a parallel code list
+  // ("word|word¤code|code"); a code is an element letter (S street, D
+  // delivery service, B building, U sub-building, O organisation, A an
+  // alternative name of the word before), a level digit 1-3 (match row 0-2)
+  // and variant and language characters. The interpretation turns each word
+  // into the search term of its element and level, scores it against the
+  // input and fills the working match state's rows; the acceptance test
+  // reads the record of the current lookup id and decides whether it can
+  // stand. Fields of the match records used here: ElementMatch m_i32Index
+  // (the reference id), m_i64Value (the term value), m_abTrail[0] (the
+  // variant mark), m_i32CountValue (the variant base), m_i32ExtendedCode
+  // (the level mark), m_bStrong (the level-keep mark); MatchState
+  // m_i32OutcomeFlags (the element flags), m_i32RuleState (the tail code),
+  // m_bTail2 (the special flag).
+ public:
+  // Walks words and codes in step (ReferenceRecordInterpretation.cpp); true
+  // when the record can describe the input. `referenceId` goes into every
+  // element match filled.
+  bool InterpretReferenceRecord(const StringList& words, const StringList& codes,
+                                std::uint32_t referenceId);
+  // Reads, interprets and judges the record of the current lookup id
+  // (ReferenceRecordAcceptance.cpp). Status 206 for a record whose lists
+  // differ in length.
+  bool IsReferenceRecordAcceptable();
+  // Fills only the word-result table from the current record's codes.
+  void DeriveWordResults();
+  // Tries the alternative names ("A" codes) of each element word whose match
+  // is not (nearly) exact (AlternativeNames.cpp).
+  void MatchAlternativeNames(const StringList& words, const StringList& codes,
+                             std::uint32_t referenceId);
+  void AdoptAlternativeStreetName(const UniString& ownWord, const UniString& altCode,
+                                  const UniString& altWord, SearchTerm& work, std::int64_t level,
+                                  std::int32_t limit, std::uint32_t referenceId);
+  // One more chance for the weak element words of the record
+  // (WeakElementRepair.cpp).
+  void RematchWeakRecordElements(const StringList& words, const StringList& codes,
+                                 std::uint32_t referenceId);
+  // Moves the leading words of a weakly matched input street to the
+  // building or organisation of copies of the candidates concerned; true
+  // when it did (the two search terms are then dropped).
+  bool ReassignLeadingStreetWords();
+  bool TryReassignLeadingStreetWords(SearchTerm& street, SearchTerm& other);
+  // The delivery-type code of two-digit number `n` (numbered from 1),
+  // masked with kDeliveryTypeMask; false when the table lacks it.
+  bool LookupDeliveryType(std::int64_t n, std::uint32_t& code) const;
+  // The delivery-type flag bits the processor supports.
+  static constexpr std::uint32_t kDeliveryTypeMask = 0x803FFFC0u;
+
+  // Match-state resets and the summary test (MatchStateResets.cpp).
+  void ResetCandidateMatches(bool alsoReference);
+  void ResetLocalityProvinceMatches();
+  void RefreshLocalityProvinceMatches();
+  void DemoteUncoveredElementMatches(const ZBRL::BitSet& set);
+  bool IsSingleSearchFlag() const;
+
+  // The acceptance of a matched reference record (MatchAcceptance.cpp):
+  // false drops the match (and may wipe the working state).
+  bool IsMatchAcceptable();
+  void MergeEquivalentInputTermSets();
+
+  // Outcome test and result-state predicates (OutcomePredicates.cpp).
+  bool IsOutcomeAllowed() const;
+  void PromoteUncodedResults();
+  bool HasNoCompetingExactLocality() const;
+
+  // Hooks of the interpretation; the base does nothing (false: no veto).
+  virtual void OnStreetTermScored(SearchTerm& term);
+  virtual void OnBuildingMatchFilled(ElementMatch& match, SearchTerm& term);
+  virtual void OnAlternativeAdopted(SearchTerm& term, const UniString& code);
+  virtual bool VetoReferenceRecord();
+  virtual void OnLocalityProvinceReset();
+  // Fills and scores a delivery-service term from its reference word and
+  // its two delivery-type digits.
+  virtual void FillDeliveryServiceTerm(SearchTerm& term, std::int32_t digit1,
+                                       std::int32_t digit2, const UniString& word,
+                                       std::uint32_t referenceId);
+
+  // Services of the term matching that the interpretation calls
+  // (RecordInterpretationStandIns.cpp).
+  std::int32_t GetScoreLimit(std::int64_t kind, std::int64_t subKind) const;
+  void FillSearchTermFromReference(SearchTerm& term, const UniString& word,
+                                   std::int64_t language);
+  void ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_t a, std::int64_t b,
+                                   std::int32_t limit, std::int64_t c, std::int64_t level);
+  void MatchUnitWords(SearchTerm& term, std::int64_t kind, std::int32_t limit, std::int64_t flag);
+  void MatchUnitWordsFallback(SearchTerm& term);
+  void FillElementMatch(ElementMatch& match, const SearchTerm& term, std::uint32_t referenceId);
+  void SetCarriedMatch(ElementMatch& match, std::int64_t kind, const UniString& code,
+                       const UniString& word, std::uint32_t referenceId);
+  void LinkSearchTermToInputTerm(SearchTerm& term, std::int32_t score, std::int64_t row,
+                                 std::int64_t column);
+  bool HasEqualInputTerm(const SearchTerm& term, std::int64_t row, std::int64_t level,
+                         bool& flag);
+  bool IsCandidateComplete(const MatchState& state, bool strict);
+  void DemoteElementMatch(MatchState& state, std::int64_t slot, std::uint64_t row, bool confirm);
+  std::int32_t ScoreStreetNamePair(const UniString& a, const UniString& b);
+
+  // The working state's match of `kind` in row `row`, rows up to `row` made
+  // to exist; null past the six rows.
+  ElementMatch* EnsureMatchRow(std::uint64_t row, std::int64_t kind);
+
+  const UniString& ReferenceText() const { return m_usReferenceText; }
+  std::int64_t WordResult(int i) const { return m_ai64WordResults[i]; }
+
+ protected:
+  // What the interpretation writes besides the match state.
+  std::int64_t m_ai64WordResults[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  std::uint8_t m_bPassByte = 0;
+  std::uint8_t m_bMarkedElement = 0;
+  std::uint8_t m_bLevel1Street = 0;
+  std::uint8_t m_bStreetTextChanged = 0;
+  std::uint8_t m_bCountryRuleByte = 0;
+  std::uint32_t m_ui32LastDeliveryType = 0;
+  std::uint32_t m_ui32LevelFixBits = 0;
+  UniString m_usLevel1AltCode{m_pAllocator};
+  // The record of the current lookup id (m_ui32LookupId) and a second text.
+  UniString m_usReferenceText{m_pAllocator};
+  UniString m_usSecondReferenceText{m_pAllocator};
+  std::uint32_t m_ui32LookupSubId = 0xFFFFFFFFu;
+  std::uint8_t m_bReferenceFlag = 0;
+  UniString m_usCodedAreaText{m_pAllocator};
+  // The reference-interpretation settings: the alternative-names value
+  // (0-3), the interpretation mode (0 every word matched; otherwise
+  // buildings, sub-buildings and organisations only marked, 3 also the
+  // level-1 delivery word), the level mode (0 or 2) and the level value.
+  std::int32_t m_i32AlternativeNames = 0;
+  std::int32_t m_i32InterpretationMode = 0;
+  std::int32_t m_i32LevelMode = 0;
+  std::int32_t m_i32LevelSettingValue = 0;
+  // The settings-flag word (bits 0x1, 0x4, 0x10, 0x611f read here) and the
+  // two variant option bytes.
+  std::uint32_t m_ui32SettingsFlags = 0;
+  std::uint8_t m_abVariantOptions[2] = {};
+  std::uint8_t m_bHashMarker = 0;
+  std::uint8_t m_bWordPreparation = 0;
+  std::uint8_t m_bSouthAfricanDelivery = 0;
+  std::uint8_t m_bStreetAndBuildingRequired = 0;
+  std::uint8_t m_bDeliveryRequired = 0;
+  std::uint8_t m_bStreetRequired = 0;
+  std::uint8_t m_bRequiredPass = 0;
+  std::uint8_t m_bLevelAcceptance = 0;
+  std::uint16_t m_ui16RunOptions = 0;
+  std::uint16_t m_ui16OutcomeOptions = 0;
+  std::uint32_t m_ui32CandidateOptions = 0;
+  // The options record's third value (2: every outcome passes).
+  std::int32_t m_i32OutcomeOptionValue = 0;
+  std::int32_t m_i32MinimumStreetScore = 0;
+  // The work counter: +4 per record read.
+  std::uint32_t m_ui32SearchEffort = 0;
+  // The delivery-type table of the reference data (code n at n - 1).
+  std::uint32_t m_aui32DeliveryTypes[20] = {};
+  std::uint32_t m_ui32DeliveryTypeCount = 0;
 };
 
 // The derived processors: until their own subsystems land they only set
