@@ -716,6 +716,13 @@ class CountryProcessor : public MatchingLibProcessor {
   bool IsMatchAcceptable();
   void MergeEquivalentInputTermSets();
 
+  // Keeps in the coded area text only the postal and level-1 words, drops
+  // the dependent-locality matches and runs the conflict step again
+  // (FirstLevelAreaWords.cpp).
+  void KeepFirstLevelAreaWords();
+  void DropConflictingElementMatches();
+  const UniString& CodedAreaText() const { return m_usCodedAreaText; }
+
   // Outcome test and result-state predicates (OutcomePredicates.cpp).
   bool IsOutcomeAllowed() const;
   void PromoteUncodedResults();
@@ -777,6 +784,8 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint32_t m_ui32LookupSubId = 0xFFFFFFFFu;
   std::uint8_t m_bReferenceFlag = 0;
   UniString m_usCodedAreaText{m_pAllocator};
+  // Set while the conflict step runs for the first-level area words.
+  std::uint8_t m_bAreaRewrite = 0;
   // The reference-interpretation settings: the alternative-names value
   // (0-3), the interpretation mode (0 every word matched; otherwise
   // buildings, sub-buildings and organisations only marked, 3 also the
