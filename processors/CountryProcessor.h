@@ -723,6 +723,21 @@ class CountryProcessor : public MatchingLibProcessor {
   void DropConflictingElementMatches();
   const UniString& CodedAreaText() const { return m_usCodedAreaText; }
 
+  // Candidate quality tests of the result lists over the saved states
+  // (CandidateQualityTests.cpp); a state's context is the saved reference
+  // of the same index.
+  bool IsLocalityChainExact(const MatchState& state);
+  bool IsLocalityChainFinal(const MatchState& state);
+  bool HasConvincingCandidate(std::int32_t margin) const;
+  bool LacksConvincingCandidate();
+  bool ConfirmStrongCandidates();
+  // Hook of LacksConvincingCandidate; the base answers false.
+  virtual bool ConvincingCandidateHook();
+  bool ConfirmCandidate(const MatchState& state, std::int32_t count);
+  bool HasStrongDependentLocality(const MatchState& state) const;
+  bool ConfirmQualityCodesGuarded(MatchState& state, CandidateReference& context,
+                                  CandidateAttributes& extra, std::int32_t pass);
+
   // Outcome test and result-state predicates (OutcomePredicates.cpp).
   bool IsOutcomeAllowed() const;
   void PromoteUncodedResults();
@@ -812,6 +827,12 @@ class CountryProcessor : public MatchingLibProcessor {
   // The options record's third value (2: every outcome passes).
   std::int32_t m_i32OutcomeOptionValue = 0;
   std::int32_t m_i32MinimumStreetScore = 0;
+  std::uint8_t m_bRelaxedMatch = 0;
+  std::uint8_t m_bLocalityFinal = 0;
+  std::uint8_t m_bJapanesePostal = 0;
+  std::uint8_t m_bConfirmCandidates = 0;
+  // The tail codes of the reference matches, accumulated.
+  std::uint32_t m_aui32AccumulatedTailBits[2] = {};
   // The work counter: +4 per record read.
   std::uint32_t m_ui32SearchEffort = 0;
   // The delivery-type table of the reference data (code n at n - 1).

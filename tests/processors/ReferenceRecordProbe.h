@@ -23,7 +23,10 @@ class RecordProbe : public CountryProcessor {
   using CountryProcessor::m_addedCandidates;
   using CountryProcessor::m_aui32DeliveryTypes;
   using CountryProcessor::m_bHashMarker;
+  using CountryProcessor::m_bJapanesePostal;
   using CountryProcessor::m_bLevelAcceptance;
+  using CountryProcessor::m_bLocalityFinal;
+  using CountryProcessor::m_bRelaxedMatch;
   using CountryProcessor::m_bMarkedElement;
   using CountryProcessor::m_bPassByte;
   using CountryProcessor::m_bSouthAfricanDelivery;
@@ -38,6 +41,7 @@ class RecordProbe : public CountryProcessor {
   using CountryProcessor::m_inputTermRows;
   using CountryProcessor::m_matchState;
   using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_savedReferences;
   using CountryProcessor::m_searchTerms;
   using CountryProcessor::m_stSavedStatesInUse;
   using CountryProcessor::m_ui16OutcomeOptions;
