@@ -738,6 +738,11 @@ class CountryProcessor : public MatchingLibProcessor {
   bool ConfirmQualityCodesGuarded(MatchState& state, CandidateReference& context,
                                   CandidateAttributes& extra, std::int32_t pass);
 
+  // The snapshot of the working state's postal, locality and province
+  // matches and of the current reference texts (ProcessorSnapshots.cpp).
+  void SaveSnapshot(ProcessorSnapshot& snapshot);
+  void RestoreSnapshot(const ProcessorSnapshot& snapshot);
+
   // Outcome test and result-state predicates (OutcomePredicates.cpp).
   bool IsOutcomeAllowed() const;
   void PromoteUncodedResults();

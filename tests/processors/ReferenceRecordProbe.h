@@ -34,6 +34,7 @@ class RecordProbe : public CountryProcessor {
   using CountryProcessor::m_bStreetRequired;
   using CountryProcessor::m_candidates;
   using CountryProcessor::m_currentElementMatch;
+  using CountryProcessor::m_currentReference;
   using CountryProcessor::m_i32InterpretationMode;
   using CountryProcessor::m_i32LevelMode;
   using CountryProcessor::m_i32OutcomeOptionValue;
