@@ -738,6 +738,13 @@ class CountryProcessor : public MatchingLibProcessor {
   bool ConfirmQualityCodesGuarded(MatchState& state, CandidateReference& context,
                                   CandidateAttributes& extra, std::int32_t pass);
 
+  // Sub-steps of the end of a run over the saved states in use
+  // (EndOfRunSteps.cpp).
+  void DropOutscoredByLocality();
+  void MergeDependentLocalityStates();
+  bool MarkAlternativeResults(MatchState& state);
+  bool HasCleanResultScores(MatchState& state);
+
   // The snapshot of the working state's postal, locality and province
   // matches and of the current reference texts (ProcessorSnapshots.cpp).
   void SaveSnapshot(ProcessorSnapshot& snapshot);

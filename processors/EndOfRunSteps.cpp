@@ -1,0 +1,147 @@
+// Sub-steps of the end of a run over the saved candidate states: dropping
+// states a clear locality leader outscores, merging states that differ only
+// in their dependent locality (the level repair), marking results that
+// hold alternatives, and the clean-score test of the best state.
+
+#include "processors/CountryProcessor.h"
+
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+ElementMatch& Slot(MatchState& s, std::uint64_t row, std::int64_t kind) {
+  return s.m_rows[row].m_aMatches[kind];
+}
+
+bool AllDigits(const UniString& text) {
+  if (text.IsEmpty()) return false;
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
+    if (text.GetUnits()[i] < u'0' || text.GetUnits()[i] > u'9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void CountryProcessor::DropOutscoredByLocality() {
+  const std::uint64_t inUse = std::min<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count());
+  if (inUse == 0) return;
+  if (m_matchStates[0].m_i32Score < 0) m_matchStates[0].m_i32Score = 0;
+  if (inUse == 1) return;
+  for (std::uint64_t i = 0; i < inUse; ++i) {
+    if (m_matchStates[i].m_rows.Count() == 0) return;  // no locality to compare
+  }
+  std::uint64_t leader = 0;
+  for (std::uint64_t i = 1; i < inUse; ++i) {
+    ElementMatch& lead = Slot(m_matchStates[leader], 0, kTermLocality);
+    ElementMatch& locality = Slot(m_matchStates[i], 0, kTermLocality);
+    if (locality.m_i32Score == kExactScore && lead.m_i32Quality == 13) break;
+    if (locality.m_i32Score < 0) {
+      if (lead.m_i32Score >= 0) {
+        locality.m_i32Score = 0;
+        continue;
+      }
+      locality.m_i32Score = 0;
+    }
+    if (locality.m_i32Score > lead.m_i32Score && locality.m_i32Quality >= lead.m_i32Quality) {
+      leader = i;
+    }
+  }
+  MatchState& best = m_matchStates[leader];
+  const ElementMatch& lead = Slot(best, 0, kTermLocality);
+  if (lead.m_i32Score <= 900000) return;
+  std::uint64_t same = 0;
+  for (std::uint64_t i = 0; i < inUse; ++i) {
+    const ElementMatch& l = Slot(m_matchStates[i], 0, kTermLocality);
+    if (l.m_i32Score == lead.m_i32Score && l.m_i32Quality == lead.m_i32Quality) ++same;
+  }
+  if (same != 1) return;
+  const std::int32_t leadStreet = Slot(best, 0, kTermStreet).m_i32Score;
+  const bool leadPostalExact = best.m_emPostalCode.m_i32Quality == 13;
+  for (std::uint64_t i = 0; i < inUse; ++i) {
+    if (i == leader) continue;
+    MatchState& s = m_matchStates[i];
+    if (leadStreet >= Slot(s, 0, kTermStreet).m_i32Score &&
+        (s.m_emPostalCode.m_i32Quality != 13 || leadPostalExact)) {
+      s.m_i32Score = 0;
+    }
+  }
+}
+
+void CountryProcessor::MergeDependentLocalityStates() {
+  const std::uint64_t inUse = std::min<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count());
+  std::int64_t keeper = -1;
+  bool difference = false;
+  for (std::uint64_t i = 0; i < inUse; ++i) {
+    MatchState& s = m_matchStates[i];
+    if (s.m_i32Score == 0) continue;
+    if (s.m_aResults[0].m_i32Quality == 7 || s.m_aResults[0].m_i32Quality == 8) return;
+    if (s.m_rows.Count() == 0) return;
+    if (keeper < 0) {
+      keeper = static_cast<std::int64_t>(i);
+      continue;
+    }
+    MatchState& k = m_matchStates[static_cast<std::uint64_t>(keeper)];
+    const std::uint64_t ki = static_cast<std::uint64_t>(keeper);
+    if (ki >= m_savedReferences.Count() || i >= m_savedReferences.Count() ||
+        m_savedReferences[ki].m_i32LookupId != m_savedReferences[i].m_i32LookupId ||
+        k.m_emPostalCode.m_i32Index != s.m_emPostalCode.m_i32Index ||
+        !SameUnits(Slot(k, 0, kTermLocality).m_usText, Slot(s, 0, kTermLocality).m_usText) ||
+        !SameUnits(Slot(k, 0, kTermProvince).m_usText, Slot(s, 0, kTermProvince).m_usText)) {
+      return;
+    }
+    const std::uint64_t keeperRows = k.m_rows.Count();
+    const std::uint64_t rows = s.m_rows.Count();
+    if (keeperRows == 1 && rows > 1 && Slot(s, 1, kTermLocality).m_i32Quality >= 7) difference = true;
+    if (keeperRows > 1 &&
+        (rows == 1 || !SameUnits(Slot(k, 1, kTermLocality).m_usText, Slot(s, 1, kTermLocality).m_usText))) {
+      difference = true;
+    }
+  }
+  if (!difference) return;
+  MatchState& k = m_matchStates[static_cast<std::uint64_t>(keeper)];
+  if (k.m_rows.Count() == 1) k.m_rows.AppendNew();
+  for (std::uint64_t row = 1; row < k.m_rows.Count(); ++row) {
+    ElementMatch& locality = Slot(k, row, kTermLocality);
+    locality.Reset(false);
+    locality.m_bStrong = 1;
+    locality.m_i32ExtendedCode = 1;
+  }
+  for (std::uint64_t i = static_cast<std::uint64_t>(keeper) + 1; i < inUse; ++i) {
+    if (m_matchStates[i].m_i32Score > 0) m_matchStates[i].Reset();
+  }
+}
+
+bool CountryProcessor::MarkAlternativeResults(MatchState& state) {
+  const int count = m_eCountry == Country::kAUS ? 4 : kNumberSlots;
+  bool marked = false;
+  const bool exactBuilding =
+      state.m_rows.Count() != 0 && Slot(state, 0, kTermBuilding).m_i32Quality == 13;
+  for (int r = 0; r < count; ++r) {
+    ElementResult& result = state.m_aResults[r];
+    if (result.m_i32Quality != 3 && result.m_i32Kind != 3) continue;
+    if (r == 0 && result.m_i32Kind == 3 && exactBuilding && result.m_i32Quality == 7 &&
+        ((m_eCountry == Country::kCZE && AllDigits(Slot(state, 0, kTermBuilding).m_usText)) ||
+         m_eCountry == Country::kHKG)) {
+      continue;
+    }
+    result.m_i32StatusDigit = 3;
+    marked = true;
+  }
+  return marked;
+}
+
+bool CountryProcessor::HasCleanResultScores(MatchState& state) {
+  if (!IsLocalityChainExact(state) || !IsCandidateComplete(state, true) || GetLevelValue() > 1) {
+    return false;
+  }
+  for (const ElementResult& result : state.m_aResults) {
+    if (result.m_i32Score == 200000 || result.m_i32Score == 250000 || result.m_i32Score == 500000) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace QV
