@@ -64,6 +64,13 @@ bool HasEqualAlternativeWordCounts(const UniString& pattern);
 // marked bits 0x20, 0x40, 0x100 to 0x4000.
 bool HasTokenInfoMark(std::uint32_t value);
 
+// The number of values of a reference text: 1, plus one per ";" followed by
+// another value, plus (unless `ignoreTildes`) one per "~".
+std::int32_t CountReferenceValues(const UniString& text, bool ignoreTildes);
+// The number of marked groups (pairs of U+00AC) of a text, one per
+// ";"-separated part; 0 without a mark.
+std::int32_t CountMarkedGroups(const UniString& text);
+
 class CountryProcessor : public MatchingLibProcessor {
  public:
   explicit CountryProcessor(const CountryProcessorArguments& arguments);
@@ -738,6 +745,18 @@ class CountryProcessor : public MatchingLibProcessor {
   bool ConfirmQualityCodesGuarded(MatchState& state, CandidateReference& context,
                                   CandidateAttributes& extra, std::int32_t pass);
 
+  // The allotment of result records to the live saved states and the value
+  // counts of their reference texts (ResultAllotment.cpp). Counts saturate;
+  // the distribution ends once a cycle hands out nothing.
+  void AllotResults(const ZBRL::BitSet& live);
+  std::uint64_t CountStateValues(std::uint64_t i);
+  std::int32_t CountRangeValues(const UniString& text, std::int64_t e) const;
+  void ParseNumberRange(const UniString& text, std::uint32_t start, std::uint32_t end,
+                        std::uint32_t& low, std::uint32_t& high, std::uint32_t& stop) const;
+  std::uint32_t OpenRangeEnd(bool notPlus) const;
+  bool ContextEntryHasMarkedGroups(std::uint64_t state, std::int64_t e) const;
+  std::int64_t BestLiveCandidate(const ZBRL::BitSet& set) const;
+
   // Sub-steps of the end of a run over the saved states in use
   // (EndOfRunSteps.cpp).
   void DropOutscoredByLocality();
@@ -840,6 +859,15 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_i32OutcomeOptionValue = 0;
   std::int32_t m_i32MinimumStreetScore = 0;
   std::uint8_t m_bRelaxedMatch = 0;
+  // The allotment: the best candidate score, the range setting (0, 2 or
+  // other) and range-element mask, the escape switch, the most house-number
+  // digits and whether some state had alternatives.
+  std::int32_t m_i32BestScore = 0;
+  std::int32_t m_i32RangeSetting = 0;
+  std::uint16_t m_ui16RangeElementMask = 0;
+  std::uint8_t m_bEscapeSwitch = 0;
+  std::uint8_t m_bMaxHouseNumberDigits = 0;
+  std::uint8_t m_bAlternativesFound = 0;
   std::uint8_t m_bLocalityFinal = 0;
   std::uint8_t m_bJapanesePostal = 0;
   std::uint8_t m_bConfirmCandidates = 0;

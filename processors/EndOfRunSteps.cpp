@@ -5,6 +5,8 @@
 
 #include "processors/CountryProcessor.h"
 
+#include <algorithm>
+
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -29,40 +31,39 @@ void CountryProcessor::DropOutscoredByLocality() {
   if (inUse == 0) return;
   if (m_matchStates[0].m_i32Score < 0) m_matchStates[0].m_i32Score = 0;
   if (inUse == 1) return;
-  for (std::uint64_t i = 0; i < inUse; ++i) {
-    if (m_matchStates[i].m_rows.Count() == 0) return;  // no locality to compare
-  }
+  // A state without rows has an empty locality and street match.
+  const ElementMatch none(m_pAllocator);
+  auto slot = [&](std::uint64_t i, std::int64_t kind) -> const ElementMatch& {
+    return m_matchStates[i].m_rows.Count() != 0 ? Slot(m_matchStates[i], 0, kind) : none;
+  };
   std::uint64_t leader = 0;
   for (std::uint64_t i = 1; i < inUse; ++i) {
-    ElementMatch& lead = Slot(m_matchStates[leader], 0, kTermLocality);
+    const ElementMatch& lead = slot(leader, kTermLocality);
+    if (m_matchStates[i].m_rows.Count() == 0) continue;
     ElementMatch& locality = Slot(m_matchStates[i], 0, kTermLocality);
     if (locality.m_i32Score == kExactScore && lead.m_i32Quality == 13) break;
     if (locality.m_i32Score < 0) {
-      if (lead.m_i32Score >= 0) {
-        locality.m_i32Score = 0;
-        continue;
-      }
       locality.m_i32Score = 0;
+      if (lead.m_i32Score >= 0) continue;
     }
     if (locality.m_i32Score > lead.m_i32Score && locality.m_i32Quality >= lead.m_i32Quality) {
       leader = i;
     }
   }
-  MatchState& best = m_matchStates[leader];
-  const ElementMatch& lead = Slot(best, 0, kTermLocality);
+  const ElementMatch& lead = slot(leader, kTermLocality);
   if (lead.m_i32Score <= 900000) return;
   std::uint64_t same = 0;
   for (std::uint64_t i = 0; i < inUse; ++i) {
-    const ElementMatch& l = Slot(m_matchStates[i], 0, kTermLocality);
+    const ElementMatch& l = slot(i, kTermLocality);
     if (l.m_i32Score == lead.m_i32Score && l.m_i32Quality == lead.m_i32Quality) ++same;
   }
   if (same != 1) return;
-  const std::int32_t leadStreet = Slot(best, 0, kTermStreet).m_i32Score;
-  const bool leadPostalExact = best.m_emPostalCode.m_i32Quality == 13;
+  const std::int32_t leadStreet = slot(leader, kTermStreet).m_i32Score;
+  const bool leadPostalExact = m_matchStates[leader].m_emPostalCode.m_i32Quality == 13;
   for (std::uint64_t i = 0; i < inUse; ++i) {
     if (i == leader) continue;
     MatchState& s = m_matchStates[i];
-    if (leadStreet >= Slot(s, 0, kTermStreet).m_i32Score &&
+    if (leadStreet >= slot(i, kTermStreet).m_i32Score &&
         (s.m_emPostalCode.m_i32Quality != 13 || leadPostalExact)) {
       s.m_i32Score = 0;
     }

@@ -20,6 +20,7 @@ class CandidateQualityTestsTest : public ReferenceRecordFixture {
   }
   // A saved state with `rows` rows, score and an exact row-0 locality.
   static MatchState& AddState(RecordProbe& p, std::uint64_t rows, std::int32_t score) {
+    if (p.m_stSavedStatesInUse == 0) p.m_matchStates.Clear();  // the constructor's empty state
     MatchState& s = p.m_matchStates.AppendNew();
     for (std::uint64_t r = 0; r < rows; ++r) s.m_rows.AppendNew();
     s.m_i32Score = score;

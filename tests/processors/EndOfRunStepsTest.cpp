@@ -17,6 +17,7 @@ class EndOfRunStepsTest : public ReferenceRecordFixture {
  protected:
   static MatchState& AddState(RecordProbe& p, std::int32_t score, std::int32_t localityScore,
                               std::int32_t localityQuality, std::int32_t streetScore) {
+    if (p.m_stSavedStatesInUse == 0) p.m_matchStates.Clear();  // the constructor's empty state
     MatchState& s = p.m_matchStates.AppendNew();
     s.m_rows.AppendNew();
     s.m_i32Score = score;

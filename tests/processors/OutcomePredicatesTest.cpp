@@ -71,6 +71,7 @@ TEST_F(OutcomePredicatesTest, ExactLocalityOfAnotherState) {
   p->m_matchState.m_rows.AppendNew();
   p->Match(0, kTermLocality).m_i32Quality = 12;
   EXPECT_TRUE(p->HasNoCompetingExactLocality());  // no state in use
+  p->m_matchStates.Clear();
   MatchState& other = p->m_matchStates.AppendNew();
   other.m_rows.AppendNew();
   other.m_rows[0].m_aMatches[kTermLocality].m_i32Quality = 13;

@@ -23,7 +23,10 @@ class RecordProbe : public CountryProcessor {
   using CountryProcessor::m_addedCandidates;
   using CountryProcessor::m_aui32DeliveryTypes;
   using CountryProcessor::m_bHashMarker;
+  using CountryProcessor::m_bAlternativesFound;
   using CountryProcessor::m_bJapanesePostal;
+  using CountryProcessor::m_bMaxHouseNumberDigits;
+  using CountryProcessor::m_i32BestScore;
   using CountryProcessor::m_bLevelAcceptance;
   using CountryProcessor::m_bLocalityFinal;
   using CountryProcessor::m_bRelaxedMatch;
