@@ -4,30 +4,12 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ReferenceRecordCodes.h"
+#include "processors/StringProbes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
-
-char16_t CodeUnit(const UniString& code, std::uint32_t k) {
-  return k < code.GetUnitLength() ? code.GetUnits()[k] : 0;
-}
-
-std::int64_t DigitAt(const UniString& code, std::uint32_t k) {
-  const char16_t unit = CodeUnit(code, k);
-  return unit >= u'0' && unit <= u'9' ? unit - u'0' : 0;
-}
-
-// The element kind of an element word's code letter (S B U O); -1 else.
-std::int64_t AlternativeKind(char16_t letter) {
-  switch (letter) {
-    case u'S': return kTermStreet;
-    case u'B': return kTermBuilding;
-    case u'U': return kTermSubBuilding;
-    case u'O': return kTermOrganization;
-    default: return -1;
-  }
-}
 
 // Countries whose input is read in a script other than Latin.
 bool IsNonLatinScriptCountry(std::int32_t country) {
@@ -54,19 +36,12 @@ bool KeepsOwnScriptKey(std::int32_t country) {
   }
 }
 
-bool HasWideCharacter(const UniString& text) {
-  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
-    if (text.GetUnits()[i] > 0xFF) return true;
-  }
-  return false;
-}
-
 // The term takes the scratch term's result: its match detail, code value
 // and (unless the input is in the country's own script) its key text as the
 // alternative key.
 void TakeScratchResult(SearchTerm& term, const SearchTerm& scratch, std::int32_t country) {
   const bool ownScript = scratch.m_pInputTerm != nullptr &&
-                         HasWideCharacter(scratch.m_pInputTerm->m_usWorkingText) &&
+                         HasCharacterAboveLatin1(scratch.m_pInputTerm->m_usWorkingText) &&
                          KeepsOwnScriptKey(country);
   if (!ownScript) term.m_usAlternativeKey.AssignOrClear(scratch.m_usKeyText);
   term.m_mfMatch = scratch.m_mfMatch;
@@ -84,10 +59,10 @@ void CountryProcessor::MatchAlternativeNames(const StringList& words, const Stri
   for (const StringList::Node* node = codes.GetHead(); node != nullptr && word != nullptr;
        node = node->next, word = word->next) {
     const UniString& c = node->text;
-    const std::int64_t kind = AlternativeKind(CodeUnit(c, 0));
-    const char16_t level = CodeUnit(c, 1);
-    if (kind < 0 || level < u'1' || level > u'3') continue;
-    const std::int64_t row = level - u'1';
+    // Delivery-service words have no alternative names.
+    const std::int64_t kind = CodeElementKind(c);
+    const std::int64_t row = CodeRow(c);
+    if (kind < 0 || kind == kTermDeliveryService || row < 0) continue;
     ElementMatch* match = EnsureMatchRow(static_cast<std::uint64_t>(row), kind);
     if (match->m_i32Score > 999950) continue;
     scratch.SetKind(kind, row);
@@ -104,7 +79,7 @@ void CountryProcessor::MatchAlternativeNames(const StringList& words, const Stri
       if (direct) {
         const std::int32_t limit = GetScoreLimit(kind, row);
         if (kind == kTermStreet) {
-          FillSearchTermFromReference(scratch, altWord->text, DigitAt(a, 3));
+          FillSearchTermFromReference(scratch, altWord->text, CodeDigit(a, 3));
           ScoreSearchTermAgainstInput(scratch, 0, 1, limit, 1, row + 1);
         } else {
           FillSearchTermFromReference(scratch, altWord->text, 0);
@@ -114,13 +89,13 @@ void CountryProcessor::MatchAlternativeNames(const StringList& words, const Stri
           }
         }
         if (scratch.m_i32Score > match->m_i32Score) {
-          scratch.m_u64LanguageDigit = static_cast<std::uint64_t>(DigitAt(a, 3));
+          scratch.m_u64LanguageDigit = static_cast<std::uint64_t>(CodeDigit(a, 3));
           FillElementMatch(*match, scratch, referenceId);
           SearchTerm& term = m_searchTerms[FindOrAddSearchTerm(kind, row)];
           LinkSearchTermToInputTerm(term, scratch.m_i32Score, scratch.m_i64InputTermRow,
                                     scratch.m_i64InputTermColumn);
           TakeScratchResult(term, scratch, m_eCountry);
-          term.m_u64LanguageDigit = static_cast<std::uint64_t>(DigitAt(a, 3));
+          term.m_u64LanguageDigit = static_cast<std::uint64_t>(CodeDigit(a, 3));
         }
       }
       if (!dispatched) continue;

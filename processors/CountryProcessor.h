@@ -761,6 +761,10 @@ class CountryProcessor : public MatchingLibProcessor {
   // (EndOfRunSteps.cpp).
   void DropOutscoredByLocality();
   void MergeDependentLocalityStates();
+  // Marks elements whose texts differ between the live states: their status
+  // digits become 2 (unmatched) or 5 (matched), and differently written
+  // exact localities 4.
+  void MarkAmbiguousElements();
   bool MarkAlternativeResults(MatchState& state);
   bool HasCleanResultScores(MatchState& state);
 

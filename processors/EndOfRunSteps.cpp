@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "processors/StringProbes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -14,14 +15,6 @@ namespace {
 
 ElementMatch& Slot(MatchState& s, std::uint64_t row, std::int64_t kind) {
   return s.m_rows[row].m_aMatches[kind];
-}
-
-bool AllDigits(const UniString& text) {
-  if (text.IsEmpty()) return false;
-  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
-    if (text.GetUnits()[i] < u'0' || text.GetUnits()[i] > u'9') return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -114,6 +107,76 @@ void CountryProcessor::MergeDependentLocalityStates() {
   }
 }
 
+// The element of the ambiguity walk: 0-5 row 0's slots, 6 the dependent
+// locality (row 1, slot 5), 7 the postal code; null when the row is absent.
+static ElementMatch* AmbiguityElement(MatchState& s, int e) {
+  if (e == 7) return &s.m_emPostalCode;
+  const std::uint64_t row = e == 6 ? 1 : 0;
+  if (row >= s.m_rows.Count()) return nullptr;
+  return &s.m_rows[row].m_aMatches[e == 6 ? kTermLocality : e];
+}
+
+void CountryProcessor::MarkAmbiguousElements() {
+  const std::uint64_t inUse = std::min<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count());
+  auto live = [this](std::uint64_t i) { return m_matchStates[i].m_i32Score > 0; };
+  // 1. Exact localities written differently.
+  std::int64_t first = -1;
+  UniString firstText(m_pAllocator);
+  UniString text(m_pAllocator);
+  for (std::uint64_t i = 0; i < inUse; ++i) {
+    MatchState& s = m_matchStates[i];
+    if (!live(i) || s.m_rows.Count() == 0) continue;
+    ElementMatch& locality = Slot(s, 0, kTermLocality);
+    if (locality.m_i32Quality != 13 || HasCharacterAboveLatin1(locality.m_usText)) continue;
+    text.AssignOrClear(locality.m_usText);
+    text.ApplyConversionPass(18, m_eCountry);
+    if (first < 0) {
+      first = static_cast<std::int64_t>(i);
+      firstText.AssignOrClear(text);
+    } else if (!SameUnits(firstText, text)) {
+      m_elementStatusCodes.SetDigit1(2, 4);
+      Slot(m_matchStates[static_cast<std::uint64_t>(first)], 0, kTermLocality).m_i32ResolutionCode = 4;
+      locality.m_i32ResolutionCode = 4;
+      break;
+    }
+  }
+  // 2. Elements whose texts differ between the live states.
+  for (int e = 0; e < 8; ++e) {
+    const ElementMatch* reference = nullptr;
+    bool ambiguous = false;
+    for (std::uint64_t i = 0; i < inUse && !ambiguous; ++i) {
+      if (!live(i)) continue;
+      MatchState& s = m_matchStates[i];
+      const ElementMatch* m = AmbiguityElement(s, e);
+      if (m == nullptr) continue;
+      if (m->m_i32Quality == 13) break;
+      if (e < 6 && s.m_rows.Count() >= 2 && s.m_rows[1].m_aMatches[e].m_i32Quality == 13) break;
+      if (reference == nullptr && m->m_i32Quality > 6 && !m->m_usText.IsEmpty()) {
+        reference = m;
+        continue;
+      }
+      if (m->m_usText.IsEmpty()) continue;
+      ambiguous = reference != nullptr ? !SameUnits(m->m_usText, reference->m_usText)
+                                       : m->m_i32Quality < 7;
+    }
+    if (!ambiguous) continue;
+    // 3. Every state in use gets its digit where it has none yet.
+    for (std::uint64_t i = 0; i < inUse; ++i) {
+      MatchState& s = m_matchStates[i];
+      ElementMatch* m = AmbiguityElement(s, e);
+      if (m == nullptr || m->m_i32ResolutionCode != 0) continue;
+      if (m->m_i32Kind == 0) {
+        const bool row0Allowed =
+            e >= 6 || s.m_rows.Count() < 2 || s.m_rows[1].m_aMatches[e].m_i32Kind == 0;
+        const bool dependentAllowed = e != 6 || !m->m_usText.IsEmpty();
+        if (row0Allowed && dependentAllowed) m->m_i32ResolutionCode = 2;
+      } else if (e != 7 || m_currentElementMatch.m_i32Index == -1) {
+        m->m_i32ResolutionCode = 5;
+      }
+    }
+  }
+}
+
 bool CountryProcessor::MarkAlternativeResults(MatchState& state) {
   const int count = m_eCountry == Country::kAUS ? 4 : kNumberSlots;
   bool marked = false;
@@ -123,7 +186,7 @@ bool CountryProcessor::MarkAlternativeResults(MatchState& state) {
     ElementResult& result = state.m_aResults[r];
     if (result.m_i32Quality != 3 && result.m_i32Kind != 3) continue;
     if (r == 0 && result.m_i32Kind == 3 && exactBuilding && result.m_i32Quality == 7 &&
-        ((m_eCountry == Country::kCZE && AllDigits(Slot(state, 0, kTermBuilding).m_usText)) ||
+        ((m_eCountry == Country::kCZE && IsAllDigits(Slot(state, 0, kTermBuilding).m_usText)) ||
          m_eCountry == Country::kHKG)) {
       continue;
     }

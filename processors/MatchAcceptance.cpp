@@ -5,23 +5,10 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/StringProbes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
-namespace {
-
-// True when the text holds a decimal digit and nothing but decimal digits.
-bool IsAllDigits(const UniString& text) {
-  if (text.IsEmpty()) return false;
-  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
-    const char16_t unit = text.GetUnits()[i];
-    if (unit < u'0' || unit > u'9') return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 bool CountryProcessor::IsMatchAcceptable() {
   // 1. The record itself.
   if (!IsReferenceRecordAcceptable()) {

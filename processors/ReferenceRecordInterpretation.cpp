@@ -5,32 +5,11 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ReferenceRecordCodes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
-
-// Unit k of a code; 0 past its end (a short code reads nothing beyond it).
-char16_t CodeUnit(const UniString& code, std::uint32_t k) {
-  return k < code.GetUnitLength() ? code.GetUnits()[k] : 0;
-}
-
-// The match row of a level digit; -1 for any other character.
-std::int64_t RowOfLevel(char16_t level) {
-  return level >= u'1' && level <= u'3' ? level - u'1' : -1;
-}
-
-// The digit value of a code unit; 0 for a unit that is no digit.
-std::int64_t DigitAt(const UniString& code, std::uint32_t k) {
-  const char16_t unit = CodeUnit(code, k);
-  return unit >= u'0' && unit <= u'9' ? unit - u'0' : 0;
-}
-
-// The element letter of a code and whether the code is taken (not an
-// alternative, with a valid level).
-bool IsTakenCode(const UniString& code) {
-  return CodeUnit(code, 0) != u'A' && RowOfLevel(CodeUnit(code, 1)) >= 0;
-}
 
 // The variant marks of a filled match: the variant character at `position`
 // and the option bit decide the mark and the base (1 or 2); the base is
@@ -93,7 +72,7 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
     const UniString& c = node->text;
     const char16_t letter = CodeUnit(c, 0);
     if (letter == u'A') continue;
-    const std::int64_t row = RowOfLevel(CodeUnit(c, 1));
+    const std::int64_t row = CodeRow(c);
     if (row < 0) continue;
     const std::uint64_t r = static_cast<std::uint64_t>(row);
     EnsureMatchRow(r, kTermStreet);
@@ -122,7 +101,7 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
           if (row == 1 && term.m_i32Score < kExactScore) EmptyText(term.m_usTrailingText);
         } else {
           if (!term.m_usWorkingText.IsEmpty()) m_bStreetTextChanged = 1;
-          const std::int64_t language = DigitAt(c, 4);
+          const std::int64_t language = CodeDigit(c, 4);
           FillSearchTermFromReference(term, w, language);
           if (m_bHashMarker == 0 && term.m_usEntryText.StartsWithAscii("#", 1)) return false;
           if (row == 0 || m_eCountry == Country::kTWN) {
@@ -153,8 +132,8 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
               if (input.m_i64Level != row + 1) continue;
               if (SameUnits(input.m_usNormalizedText, scratch.m_usNormalizedText) ||
                   SameUnits(input.m_usWorkingText, scratch.m_usWorkingText)) {
-                match.m_i64Value = DigitAt(alt->text, 3);
-                term.m_u64LanguageDigit = static_cast<std::uint64_t>(DigitAt(alt->text, 3));
+                match.m_i64Value = CodeDigit(alt->text, 3);
+                term.m_u64LanguageDigit = static_cast<std::uint64_t>(CodeDigit(alt->text, 3));
                 break;
               }
             }
@@ -175,11 +154,8 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
         }
         SearchTerm& term = m_searchTerms[FindOrAddSearchTerm(kTermDeliveryService, row)];
         std::uint32_t code = 0;
-        const char16_t d1 = CodeUnit(c, 2);
-        const char16_t d2 = CodeUnit(c, 3);
-        const bool digits = d1 >= u'0' && d1 <= u'9' && d2 >= u'0' && d2 <= u'9';
         // A word whose delivery type the table lacks stays unmatched.
-        if (!digits || !LookupDeliveryType((d1 - u'0') * 10 + (d2 - u'0'), code)) {
+        if (!LookupDeliveryType(CodeDeliveryType(c), code)) {
           setSlot(-1);
           break;
         }
@@ -205,7 +181,8 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
           FillElementMatch(match, term, referenceId);
         } else {
           m_ui32LastDeliveryType = code;
-          FillDeliveryServiceTerm(term, d1 - u'0', d2 - u'0', w, referenceId);
+          FillDeliveryServiceTerm(term, static_cast<std::int32_t>(CodeDigit(c, 2)),
+                                  static_cast<std::int32_t>(CodeDigit(c, 3)), w, referenceId);
           term.m_bScoreBack = 1;
         }
         if (match.m_i32Kind != 0) ++matched;

@@ -30,4 +30,19 @@ bool EndsWithDigit(const UniString& text) {
   return last >= u'0' && last <= u'9';
 }
 
+bool HasCharacterAboveLatin1(const UniString& text) {
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
+    if (text.GetUnits()[i] > 0xFF) return true;
+  }
+  return false;
+}
+
+bool IsAllDigits(const UniString& text) {
+  if (text.IsEmpty()) return false;
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
+    if (text.GetUnits()[i] < u'0' || text.GetUnits()[i] > u'9') return false;
+  }
+  return true;
+}
+
 }  // namespace QV

@@ -20,6 +20,12 @@ std::uint32_t SecondCodePoint(const UniString& text);
 // pair is one character, never a digit); false for an empty text.
 bool EndsWithDigit(const UniString& text);
 
+// True when the text holds a unit above U+00FF.
+bool HasCharacterAboveLatin1(const UniString& text);
+
+// True when the text is not empty and holds only "0" to "9".
+bool IsAllDigits(const UniString& text);
+
 }  // namespace QV
 
 #endif  // QV_PROCESSORS_STRINGPROBES_H

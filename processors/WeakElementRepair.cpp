@@ -5,24 +5,13 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ReferenceRecordCodes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
 constexpr std::int32_t kWeakScore = 879999;
-
-// The element kind of a code letter (S D B U O); -1 for any other.
-std::int64_t KindOfLetter(char16_t letter) {
-  switch (letter) {
-    case u'S': return kTermStreet;
-    case u'D': return kTermDeliveryService;
-    case u'B': return kTermBuilding;
-    case u'U': return kTermSubBuilding;
-    case u'O': return kTermOrganization;
-    default: return -1;
-  }
-}
 
 // The blank-separated words of a text, collapsed runs of blanks.
 void SplitWords(const UniString& text, StringList& words) {
@@ -62,11 +51,9 @@ void CountryProcessor::RematchWeakRecordElements(const StringList& words, const 
   for (const StringList::Node* node = codes.GetHead(); node != nullptr && word != nullptr;
        node = node->next, word = word->next) {
     const UniString& c = node->text;
-    if (c.GetUnitLength() < 2) continue;
-    const std::int64_t kind = KindOfLetter(c.GetUnits()[0]);
-    const char16_t level = c.GetUnits()[1];
-    if (kind < 0 || level < u'1' || level > u'3') continue;
-    const std::uint64_t row = level - u'1';
+    const std::int64_t kind = CodeElementKind(c);
+    if (kind < 0 || CodeRow(c) < 0) continue;
+    const auto row = static_cast<std::uint64_t>(CodeRow(c));
     SearchTerm& term = m_searchTerms[FindOrAddSearchTerm(kind, static_cast<std::int64_t>(row))];
     if (term.m_bScoreBack == 0 || term.m_usKey.IsEmpty()) continue;
     ElementMatch& match = *EnsureMatchRow(row, kind);
@@ -82,13 +69,8 @@ void CountryProcessor::RematchWeakRecordElements(const StringList& words, const 
       continue;
     }
     std::uint32_t code = 0;
-    const char16_t d1 = c.GetUnitLength() > 3 ? c.GetUnits()[2] : 0;
-    const char16_t d2 = c.GetUnitLength() > 3 ? c.GetUnits()[3] : 0;
     // A word whose delivery type the table lacks stays as it is.
-    if (d1 < u'0' || d1 > u'9' || d2 < u'0' || d2 > u'9' ||
-        !LookupDeliveryType((d1 - u'0') * 10 + (d2 - u'0'), code)) {
-      continue;
-    }
+    if (!LookupDeliveryType(CodeDeliveryType(c), code)) continue;
     if (m_eCountry == Country::kCAN && row == 1) continue;
     if ((m_ui32SettingsFlags & 0x10) != 0 && (code & 0xC0) == 0) {
       m_matchState.m_i32OutcomeFlags |= 0x10;
