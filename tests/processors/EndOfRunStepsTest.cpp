@@ -90,6 +90,67 @@ TEST_F(EndOfRunStepsTest, StatesDifferingInTheDependentLocalityMerge) {
   EXPECT_EQ(b.m_i32Score, 790000);
 }
 
+TEST_F(EndOfRunStepsTest, ElementsWhoseTextsDifferAreAmbiguous) {
+  struct Case {
+    const char* textA;
+    std::int32_t qualityA;
+    const char* textB;
+    std::int32_t kindB, qualityB;
+    std::int32_t digitA, digitB;
+  };
+  const Case cases[] = {
+      {"HAUPTSTR", 7, "NEBENSTR", 4, 7, 5, 5},  // two matched texts
+      {"HAUPTSTR", 7, "HAUPTSTR", 4, 7, 0, 0},  // the same text
+      {"HAUPTSTR", 13, "NEBENSTR", 4, 7, 0, 0},  // an exact match ends the walk
+      {"HAUPTSTR", 7, "NEBENSTR", 0, 8, 5, 2},  // an unmatched text
+      {"HAUPTSTR", 6, "", 0, 0, 5, 2},          // a weak text without reference
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.textA << " " << c.qualityA << " " << c.textB);
+    auto p = Probe(Country::kDEU);
+    MatchState& a = AddState(*p, 800000, 0, 0, 0);
+    MatchState& b = AddState(*p, 700000, 0, 0, 0);
+    ElementMatch& sa = a.m_rows[0].m_aMatches[kTermStreet];
+    ElementMatch& sb = b.m_rows[0].m_aMatches[kTermStreet];
+    sa.m_usText = Text(c.textA);
+    sa.m_i32Kind = 4;
+    sa.m_i32Quality = c.qualityA;
+    sb.m_usText = Text(c.textB);
+    sb.m_i32Kind = c.kindB;
+    sb.m_i32Quality = c.qualityB;
+    p->MarkAmbiguousElements();
+    EXPECT_EQ(sa.m_i32ResolutionCode, c.digitA);
+    EXPECT_EQ(sb.m_i32ResolutionCode, c.digitB);
+  }
+  // Two exact localities written differently: status digit 2 becomes 4.
+  auto p = Probe(Country::kDEU);
+  MatchState& a = AddState(*p, 800000, 1000000, 13, 0);
+  MatchState& b = AddState(*p, 700000, 1000000, 13, 0);
+  a.m_rows[0].m_aMatches[kTermLocality].m_usText = Text("BERLIN");
+  b.m_rows[0].m_aMatches[kTermLocality].m_usText = Text("POTSDAM");
+  p->MarkAmbiguousElements();
+  EXPECT_EQ(p->StatusCodes().GetDigit1(2), 4);
+  EXPECT_EQ(a.m_rows[0].m_aMatches[kTermLocality].m_i32ResolutionCode, 4);
+  EXPECT_EQ(b.m_rows[0].m_aMatches[kTermLocality].m_i32ResolutionCode, 4);
+  // A postal code is marked only while no current reference is known.
+  auto q = Probe(Country::kDEU);
+  MatchState& c = AddState(*q, 800000, 0, 0, 0);
+  MatchState& d = AddState(*q, 700000, 0, 0, 0);
+  c.m_emPostalCode.m_usText = Text("10115");
+  c.m_emPostalCode.m_i32Kind = 4;
+  c.m_emPostalCode.m_i32Quality = 7;
+  d.m_emPostalCode.m_usText = Text("10117");
+  d.m_emPostalCode.m_i32Kind = 4;
+  d.m_emPostalCode.m_i32Quality = 7;
+  q->m_currentElementMatch.m_i32Index = 3;
+  q->MarkAmbiguousElements();
+  EXPECT_EQ(c.m_emPostalCode.m_i32ResolutionCode, 0);
+  q->m_currentElementMatch.m_i32Index = -1;
+  q->MarkAmbiguousElements();
+  EXPECT_EQ(c.m_emPostalCode.m_i32ResolutionCode, 5);
+  EXPECT_EQ(d.m_emPostalCode.m_i32ResolutionCode, 5);
+}
+
 TEST_F(EndOfRunStepsTest, ResultsWithAlternativesAreMarked) {
   struct Case {
     std::int32_t country;
