@@ -168,11 +168,4 @@ bool CountryProcessor::HasStrongDependentLocality(const MatchState& state) const
   return false;
 }
 
-// Stand-in: the quality-code confirmation rules are not built yet; until
-// then every strong candidate passes them.
-bool CountryProcessor::ConfirmQualityCodesGuarded(MatchState&, CandidateReference&,
-                                                  CandidateAttributes&, std::int32_t) {
-  return true;
-}
-
 }  // namespace QV

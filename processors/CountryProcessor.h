@@ -742,8 +742,16 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool ConvincingCandidateHook();
   bool ConfirmCandidate(const MatchState& state, std::int32_t count);
   bool HasStrongDependentLocality(const MatchState& state) const;
+
+  // Quality-code confirmation (QualityCodeConfirmation.cpp): whether a
+  // single best candidate is confirmed, element by element (status digits
+  // 7 confirmed, 6 with reservations, 3 a differing sub-building text).
   bool ConfirmQualityCodesGuarded(MatchState& state, CandidateReference& context,
                                   CandidateAttributes& extra, std::int32_t pass);
+  bool ConfirmQualityCodes(MatchState& state, CandidateReference& context,
+                           CandidateAttributes& extra, std::int32_t pass);
+  bool ConfirmOrganizationMatch(MatchState& state);
+  bool CheckSubBuildingText(MatchState& state, ElementMatch& subBuilding);
 
   // The allotment of result records to the live saved states and the value
   // counts of their reference texts (ResultAllotment.cpp). Counts saturate;
@@ -863,6 +871,8 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_i32OutcomeOptionValue = 0;
   std::int32_t m_i32MinimumStreetScore = 0;
   std::uint8_t m_bRelaxedMatch = 0;
+  // Bit 0x40 stops the sub-building text check.
+  std::uint8_t m_bSubBuildingCheckOption = 0;
   // The allotment: the best candidate score, the range setting (0, 2 or
   // other) and range-element mask, the escape switch, the most house-number
   // digits and whether some state had alternatives.

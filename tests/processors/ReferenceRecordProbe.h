@@ -35,6 +35,7 @@ class RecordProbe : public CountryProcessor {
   using CountryProcessor::m_bSouthAfricanDelivery;
   using CountryProcessor::m_bStreetAndBuildingRequired;
   using CountryProcessor::m_bStreetRequired;
+  using CountryProcessor::m_bSubBuildingCheckOption;
   using CountryProcessor::m_candidates;
   using CountryProcessor::m_currentElementMatch;
   using CountryProcessor::m_currentReference;
