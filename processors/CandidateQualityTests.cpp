@@ -159,6 +159,9 @@ bool CountryProcessor::ConfirmCandidate(const MatchState& state, std::int32_t) {
   return IsCandidateComplete(state, false);
 }
 
+// Stand-in: the element corrections ("Ranking and result building") own
+// this test; until then its stated rule: a row-0 locality above 859,999 and
+// a matched, not only referenced dependent locality above 860,000.
 bool CountryProcessor::HasStrongDependentLocality(const MatchState& state) const {
   if (state.m_rows.Count() == 0 || Locality(state, 0).m_i32Score <= 859999) return false;
   for (std::uint64_t row = 1; row <= 3 && row < state.m_rows.Count(); ++row) {
