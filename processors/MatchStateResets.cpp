@@ -87,9 +87,11 @@ void CountryProcessor::DemoteUncoveredElementMatches(const ZBRL::BitSet& set) {
   }
 }
 
+// Of the element bits, only the delivery-service bit (0x10) or only the
+// bit 0x4000 is set (with 0x10, 0x4000 counts as a second element).
 bool CountryProcessor::IsSingleSearchFlag() const {
-  const std::uint32_t s = m_ui32TermSummary;
-  return (s & 0x211f) == 0x10 || (s & 0x611f) == 0x4000;
+  const std::uint32_t s = m_ui32TermSummary & 0x611f;
+  return s == 0x10 || s == 0x4000;
 }
 
 }  // namespace QV

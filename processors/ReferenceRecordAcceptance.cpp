@@ -30,18 +30,6 @@ void ClassifyElementMatches(MatchState& state) {
   }
 }
 
-// The number of blank-separated words of a text.
-std::uint64_t WordCount(const UniString& text) {
-  std::uint64_t words = 0;
-  bool inWord = false;
-  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
-    const bool blank = text.GetUnits()[i] == u' ';
-    if (!blank && !inWord) ++words;
-    inWord = !blank;
-  }
-  return words;
-}
-
 const char16_t kCurrency[] = {0x00A4, 0};
 const char16_t kBar[] = {u'|', 0};
 

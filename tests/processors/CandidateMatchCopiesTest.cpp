@@ -20,6 +20,7 @@ TEST(CandidateMatchCopiesTest, RowsAreCopiedOntoTheTargetsAllocator) {
   {
     MatchState source(&sourceAllocator);
     MatchState target(&targetAllocator);
+    const std::int64_t sourceWithoutRows = sourceAllocator.liveBytes;
     AppendMatchRowCopies(target, source);  // no rows: nothing
     EXPECT_EQ(target.m_rows.Count(), 0u);
     target.m_rows.AppendNew();
@@ -39,7 +40,7 @@ TEST(CandidateMatchCopiesTest, RowsAreCopiedOntoTheTargetsAllocator) {
     EXPECT_EQ(target.m_rows[1].m_aMatches[kTermStreet].m_bsCandidates.Words()[0], 1u << 5);
     // The copies live on the target's allocator.
     source.ClearRows();
-    EXPECT_EQ(sourceAllocator.liveBytes, 0);
+    EXPECT_EQ(sourceAllocator.liveBytes, sourceWithoutRows);
     EXPECT_EQ(Narrow(target.m_rows[2].m_aMatches[kTermStreet].m_usText), "NEBENWEG");
     // More than six rows together: the seventh is refused.
     AppendMatchRowCopies(source, target);

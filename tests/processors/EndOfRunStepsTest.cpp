@@ -26,6 +26,7 @@ class EndOfRunStepsTest : public ReferenceRecordFixture {
     s.m_rows[0].m_aMatches[kTermStreet].m_i32Score = streetScore;
     p.m_stSavedStatesInUse = p.m_matchStates.Count();
     while (p.m_savedReferences.Count() < p.m_matchStates.Count()) p.m_savedReferences.AppendNew();
+    p.m_savedReferences[p.m_matchStates.Count() - 1].m_i32LookupId = 0;
     return s;
   }
 };
@@ -78,7 +79,18 @@ TEST_F(EndOfRunStepsTest, StatesDifferingInTheDependentLocalityMerge) {
   EXPECT_EQ(added.m_i32ExtendedCode, 1);
   EXPECT_EQ(second.m_i32Score, 0);  // reset
 
-  // States that disagree in their locality text stay as they are.
+  // States of other reference values, or that disagree in their locality
+  // text, stay as they are.
+  auto r = Probe(Country::kDEU);
+  MatchState& e = AddState(*r, 800000, 900000, 7, 0);
+  MatchState& f = AddState(*r, 790000, 900000, 7, 0);
+  f.m_rows.AppendNew();
+  f.m_rows[1].m_aMatches[kTermLocality].m_i32Quality = 7;
+  r->m_savedReferences[1].m_i32LookupId = 4;
+  r->MergeDependentLocalityStates();
+  EXPECT_EQ(e.m_rows.Count(), 1u);
+  EXPECT_EQ(f.m_i32Score, 790000);
+
   auto q = Probe(Country::kDEU);
   MatchState& a = AddState(*q, 800000, 900000, 7, 0);
   a.m_rows[0].m_aMatches[kTermLocality].m_usText = Text("BERLIN");

@@ -172,10 +172,13 @@ TEST_F(ReferenceRecordAcceptanceTest, WordResultsFromTheCodesAlone) {
     SCOPED_TRACE(c.country);
     auto p = Probe(c.country);
     p->m_ui32LookupId = c.id;
+    const std::uint64_t rows = p->m_matchState.m_rows.Count();
     p->DeriveWordResults();
     for (int i = 0; i < 8; ++i) EXPECT_EQ(p->WordResult(i), c.slots[i]) << i;
     EXPECT_TRUE(p->ReferenceText().IsEmpty());
-    EXPECT_EQ(p->m_matchState.m_rows.Count(), 0u);
+    // Nothing is matched.
+    EXPECT_EQ(p->m_matchState.m_rows.Count(), rows);
+    EXPECT_EQ(p->m_searchTerms.Count(), 0u);
   }
 }
 
