@@ -20,6 +20,7 @@
 #include "base/Exceptions.h"
 #include "base/HeapManager.h"
 #include "processors/CountryProcessor.h"
+#include "processors/ReferenceRecordCodes.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
 #include "text/StringList.h"
@@ -97,16 +98,7 @@ class FuzzProcessor : public CountryProcessor {
     StringList codes(m_pAllocator);
     UniString u(m_pAllocator);
     u.AssignLatin1(text.data(), static_cast<std::uint32_t>(text.size()));
-    const std::size_t at = text.find('\xA4');
-    UniString wordPart(m_pAllocator), codePart(m_pAllocator);
-    wordPart.AssignLatin1(text.data(), static_cast<std::uint32_t>(at == std::string::npos ? text.size() : at));
-    if (at != std::string::npos) {
-      codePart.AssignLatin1(text.data() + at + 1, static_cast<std::uint32_t>(text.size() - at - 1));
-    }
-    UniString bar(m_pAllocator);
-    bar.AssignLatin1("|", 1);
-    words.SplitTrimmed(wordPart, bar);
-    codes.SplitTrimmed(codePart, bar);
+    SplitCodedText(u, words, codes);
     AddInputTerms(words, codes);
     for (std::uint32_t id = 0; id <= 4; ++id) {
       m_ui32LookupId = id;

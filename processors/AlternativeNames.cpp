@@ -4,25 +4,13 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/PatternText.h"
 #include "processors/ReferenceRecordCodes.h"
 #include "processors/StringProbes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
-
-// Countries whose input is read in a script other than Latin.
-bool IsNonLatinScriptCountry(std::int32_t country) {
-  switch (country) {
-    case Country::kBGR: case Country::kBLR: case Country::kCHN: case Country::kGRC:
-    case Country::kHKG: case Country::kJPN: case Country::kKAZ: case Country::kKOR:
-    case Country::kMAC: case Country::kMKD: case Country::kRUS: case Country::kTHA:
-    case Country::kTWN: case Country::kUKR:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // Countries whose alternative key stays when the input word is written in
 // its own script.

@@ -5,6 +5,8 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ReferenceRecordCodes.h"
+
 namespace QV {
 namespace {
 
@@ -15,21 +17,11 @@ char16_t UnitAt(const UniString& text, std::uint32_t k) {
 }  // namespace
 
 void CountryProcessor::KeepFirstLevelAreaWords() {
-  const char16_t currency[] = {0x00A4, 0};
   const char16_t bar[] = {u'|', 0};
-  const UniString separator =
-      UniString::ConstructFromUnitsCountedWithAllocator(m_pAllocator, currency, 1);
   const UniString barText = UniString::ConstructFromUnitsCountedWithAllocator(m_pAllocator, bar, 1);
-  UniString wordPart(m_pAllocator);
-  UniString codePart(m_pAllocator);
-  if (!m_usCodedAreaText.SplitAtString(separator, wordPart, codePart)) {
-    wordPart.AssignOrClear(m_usCodedAreaText);
-    EmptyText(codePart);
-  }
   StringList words(m_pAllocator);
   StringList codes(m_pAllocator);
-  words.SplitTrimmed(wordPart, barText);
-  codes.SplitTrimmed(codePart, barText);
+  SplitCodedText(m_usCodedAreaText, words, codes);
 
   UniString keptWords(m_pAllocator);
   UniString keptCodes(m_pAllocator);

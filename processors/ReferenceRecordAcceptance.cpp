@@ -5,6 +5,7 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ReferenceRecordCodes.h"
 #include "refdata/LookupString.h"
 #include "text/constants/CountryIndex.h"
 
@@ -30,9 +31,6 @@ void ClassifyElementMatches(MatchState& state) {
   }
 }
 
-const char16_t kCurrency[] = {0x00A4, 0};
-const char16_t kBar[] = {u'|', 0};
-
 }  // namespace
 
 // Reads the record of the current lookup id into the reference text; an id
@@ -48,22 +46,6 @@ static void ReadReferenceRecordText(ZBRL::Allocator* allocator, const AddressDat
                                           file->View<std::uint8_t>(10), id,
                                           file->GetTextEncoding());
   text.AssignOrClear(read);
-}
-
-// Splits the reference text at its first U+00A4 into the word and code
-// lists ("|"-separated, trimmed); without one the code list is empty.
-static void SplitReferenceText(const UniString& text, StringList& words, StringList& codes) {
-  ZBRL::Allocator* allocator = words.GetAllocator();
-  const UniString currency = UniString::ConstructFromUnitsCountedWithAllocator(allocator, kCurrency, 1);
-  const UniString bar = UniString::ConstructFromUnitsCountedWithAllocator(allocator, kBar, 1);
-  UniString wordPart(allocator);
-  UniString codePart(allocator);
-  if (!text.SplitAtString(currency, wordPart, codePart)) {
-    wordPart.AssignOrClear(text);
-    EmptyText(codePart);
-  }
-  words.SplitTrimmed(wordPart, bar);
-  codes.SplitTrimmed(codePart, bar);
 }
 
 bool CountryProcessor::IsReferenceRecordAcceptable() {
@@ -122,7 +104,7 @@ bool CountryProcessor::IsReferenceRecordAcceptable() {
   }
   StringList words(m_pAllocator);
   StringList codes(m_pAllocator);
-  SplitReferenceText(m_usReferenceText, words, codes);
+  SplitCodedText(m_usReferenceText, words, codes);
   // 7. Lists of unequal length.
   if (words.GetCount() != codes.GetCount()) {
     SetStatus(kProcessorLimitReached);
@@ -223,7 +205,7 @@ void CountryProcessor::DeriveWordResults() {
   if (m_usReferenceText.IsEmpty()) return;
   StringList words(m_pAllocator);
   StringList codes(m_pAllocator);
-  SplitReferenceText(m_usReferenceText, words, codes);
+  SplitCodedText(m_usReferenceText, words, codes);
   std::uint64_t taken = 0;
   bool level2Street = false;
   for (const StringList::Node* node = codes.GetHead(); node != nullptr; node = node->next) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "processors/TermBase.h"
+#include "text/StringList.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -51,6 +52,10 @@ inline std::int64_t CodeDeliveryType(const UniString& code) {
   if (d1 < u'0' || d1 > u'9' || d2 < u'0' || d2 > u'9') return -1;
   return (d1 - u'0') * 10 + (d2 - u'0');
 }
+
+// Splits a coded text at its first U+00A4 into the word list and the code
+// list ("|"-separated, trimmed); without one the code list is empty.
+void SplitCodedText(const UniString& text, StringList& words, StringList& codes);
 
 }  // namespace QV
 
