@@ -26,6 +26,7 @@ class RecordProbe : public CountryProcessor {
   using CountryProcessor::m_bAlternativesFound;
   using CountryProcessor::m_bJapanesePostal;
   using CountryProcessor::m_bMaxHouseNumberDigits;
+  using CountryProcessor::m_i32AlternativeNames;
   using CountryProcessor::m_i32BestScore;
   using CountryProcessor::m_bLevelAcceptance;
   using CountryProcessor::m_bLocalityFinal;
@@ -88,6 +89,14 @@ class RecordProbe : public CountryProcessor {
     w.Split(Text(m_pAllocator, words), Text(m_pAllocator, "|"));
     c.Split(Text(m_pAllocator, codes), Text(m_pAllocator, "|"));
     return InterpretReferenceRecord(w, c, id);
+  }
+  // The alternative-name pass over the same lists.
+  void Alternatives(const char* words, const char* codes, std::uint32_t id = 7) {
+    StringList w(m_pAllocator);
+    StringList c(m_pAllocator);
+    w.Split(Text(m_pAllocator, words), Text(m_pAllocator, "|"));
+    c.Split(Text(m_pAllocator, codes), Text(m_pAllocator, "|"));
+    MatchAlternativeNames(w, c, id);
   }
   ElementMatch& Match(std::uint64_t row, std::int64_t kind) {
     return m_matchState.m_rows[row].m_aMatches[kind];
