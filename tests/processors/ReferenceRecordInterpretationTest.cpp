@@ -270,6 +270,21 @@ TEST_F(ReferenceRecordInterpretationTest, LevelFixOfStreetAndDeliveryWords) {
   EXPECT_EQ(q->Match(0, kTermDeliveryService).m_i32ExtendedCode, 10);
 }
 
+TEST_F(ReferenceRecordInterpretationTest, ExactStreetTakesTheLanguageOfTheInputsAlternative) {
+  // With level value 3, an exact street looks at its direct alternatives
+  // (class 3): the one the input also holds gives its language digit.
+  for (std::int32_t levelValue : {3, 0}) {
+    SCOPED_TRACE(levelValue);
+    auto p = Probe(Country::kBEL);
+    p->AddInput(kTermStreet, "RUE NEUVE");
+    p->AddInput(kTermStreet, "NIEUWSTRAAT");
+    p->m_i32LevelSettingValue = levelValue;
+    ASSERT_TRUE(p->Interpret("RUE NEUVE|NIEUWSTRAAT|NIEUWE STRAAT", "S10002|A132|A131"));
+    EXPECT_EQ(p->Match(0, kTermStreet).m_i64Value, levelValue == 3 ? 2 : 0);
+    EXPECT_EQ(p->Term(kTermStreet, 0)->m_u64LanguageDigit, levelValue == 3 ? 2u : 0u);
+  }
+}
+
 TEST_F(ReferenceRecordInterpretationTest, UnequalListsAreWalkedOnlyAsFarAsBoth) {
   auto p = Probe(Country::kDEU);
   p->AddInput(kTermStreet, "HAUPTSTRASSE");

@@ -42,6 +42,7 @@ class RecordProbe : public CountryProcessor {
   using CountryProcessor::m_currentReference;
   using CountryProcessor::m_i32InterpretationMode;
   using CountryProcessor::m_i32LevelMode;
+  using CountryProcessor::m_i32LevelSettingValue;
   using CountryProcessor::m_i32OutcomeOptionValue;
   using CountryProcessor::m_i32ScoreTableRow;
   using CountryProcessor::m_inputTermRows;
