@@ -890,6 +890,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // The work counter: +4 per record read.
   std::uint32_t m_ui32SearchEffort = 0;
   // The delivery-type table of the reference data (code n at n - 1).
+  // Stand-in: the reference settings do not read the table yet; until the
+  // reference-data reading fills it, it is empty and "D" words stay
+  // unmatched.
   std::uint32_t m_aui32DeliveryTypes[20] = {};
   std::uint32_t m_ui32DeliveryTypeCount = 0;
 };
