@@ -71,9 +71,9 @@ void CountryProcessor::MatchAlternativeNames(const StringList& words, const Stri
           ScoreSearchTermAgainstInput(scratch, 0, 1, limit, 1, row + 1);
         } else {
           FillSearchTermFromReference(scratch, altWord->text, 0);
-          MatchUnitWords(scratch, kind, limit, 1);
+          MatchTermWords(scratch, kind, limit, true);
           if (IsNonLatinScriptCountry(m_eCountry) && !scratch.IsLinked()) {
-            MatchUnitWords(scratch, kind, limit, 0);
+            MatchTermWords(scratch, kind, limit, false);
           }
         }
         if (scratch.m_i32Score > match->m_i32Score) {
@@ -96,7 +96,8 @@ void CountryProcessor::MatchAlternativeNames(const StringList& words, const Stri
         }
         FillElementMatch(*match, scratch, referenceId);
         if (scratch.m_i32Score == kExactScore) {
-          SetCarriedMatch(*match, kTermStreet, a, word->text, referenceId);
+          FillElementMatchFromCode(*match, kTermStreet, a, word->text,
+                                   static_cast<std::int32_t>(referenceId));
         }
         SearchTerm& term = m_searchTerms[FindOrAddSearchTerm(kTermStreet, row)];
         OnAlternativeAdopted(term, a);
@@ -111,9 +112,10 @@ void CountryProcessor::MatchAlternativeNames(const StringList& words, const Stri
                                    referenceId);
       } else {
         FillSearchTermFromReference(scratch, altWord->text, 0);
-        bool flag = false;
-        if (!HasEqualInputTerm(scratch, kind, row, flag)) continue;
-        SetCarriedMatch(*match, kind, a, word->text, referenceId);
+        std::uint8_t descriptorFlag = 0;
+        if (!LinkEqualInputTerm(scratch, kind, row, descriptorFlag)) continue;
+        FillElementMatchFromCode(*match, kind, a, word->text,
+                                 static_cast<std::int32_t>(referenceId));
         SearchTerm& term = m_searchTerms[FindOrAddSearchTerm(kind, row)];
         term.m_i32Score = match->m_i32Score;
         term.m_usAlternativeCode.AssignOrClear(a);
@@ -138,7 +140,8 @@ void CountryProcessor::AdoptAlternativeStreetName(const UniString& ownWord,
   FillElementMatch(*match, work, referenceId);
   SearchTerm& term = m_searchTerms[FindOrAddSearchTerm(kTermStreet, level)];
   if (work.m_i32Score >= 999999) {
-    SetCarriedMatch(*match, kTermStreet, altCode, ownWord, referenceId);
+    FillElementMatchFromCode(*match, kTermStreet, altCode, ownWord,
+                             static_cast<std::int32_t>(referenceId));
     term.m_usAlternativeCode.AssignOrClear(altCode);
     if (&altCode != &m_usLevel1AltCode) m_usLevel1AltCode.AssignOrClear(altCode);
   } else {

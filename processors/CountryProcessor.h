@@ -1227,12 +1227,7 @@ class CountryProcessor : public MatchingLibProcessor {
                                    std::int64_t language);
   void ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_t a, std::int64_t b,
                                    std::int32_t limit, std::int64_t c, std::int64_t level);
-  void MatchUnitWords(SearchTerm& term, std::int64_t kind, std::int32_t limit, std::int64_t flag);
   void MatchUnitWordsFallback(SearchTerm& term);
-  void SetCarriedMatch(ElementMatch& match, std::int64_t kind, const UniString& code,
-                       const UniString& word, std::uint32_t referenceId);
-  bool HasEqualInputTerm(const SearchTerm& term, std::int64_t row, std::int64_t level,
-                         bool& flag);
   bool IsCandidateComplete(const MatchState& state, bool strict);
   void DemoteElementMatch(MatchState& state, std::int64_t slot, std::uint64_t row, bool confirm);
   std::int32_t ScoreStreetNamePair(const UniString& a, const UniString& b);

@@ -5,6 +5,7 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ElementScoreTables.h"
 #include "processors/ReferenceRecordCodes.h"
 #include "refdata/LookupString.h"
 #include "text/constants/CountryIndex.h"
@@ -150,10 +151,11 @@ bool CountryProcessor::IsReferenceRecordAcceptable() {
   }
   // 13. Classification again.
   ClassifyElementMatches(state);
-  // 14. A special state's street at the first score limit is a text match.
+  // 14. A special state's street left at the street threshold is a text match.
   ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
   if (street.m_i32Kind == 4 && street.m_i32Quality == 7 && state.m_bTail2 != 0 &&
-      street.m_i32Score == GetScoreLimit(kTermStreet, 0)) {
+      street.m_i32Score ==
+          ElementScoreThresholds[m_eProcessMode == kProcessFastCompletion ? 1 : 0][0]) {
     street.m_i32Kind = 3;
   }
   // 15. The terms take their scores back from their matches.

@@ -55,7 +55,9 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
   const std::uint8_t firstOptions = m_abVariantOptions[0];
   const std::uint8_t secondOptions = m_abVariantOptions[1];
   std::uint64_t taken = 0;
-  // Words whose match found input words (marked-only words never do).
+  // Words whose match found input words (marked-only words never do). The
+  // matches are classified only after the interpretation, so a match counts
+  // when the filling left it linked to an input term.
   std::uint64_t matched = 0;
   bool level2Street = false;
   bool level1StreetTaken = false;
@@ -108,14 +110,14 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
             ScoreSearchTermAgainstInput(term, 0, 0, GetScoreLimit(kTermStreet, row), 1, 1);
             OnStreetTermScored(term);
           } else {
-            MatchUnitWords(term, kTermStreet, GetScoreLimit(kTermStreet, row), 1);
+            MatchTermWords(term, kTermStreet, GetScoreLimit(kTermStreet, row), true);
           }
           match.m_i64Value = language;
           term.m_u64LanguageDigit = static_cast<std::uint64_t>(language);
           term.m_bScoreBack = 1;
         }
         FillElementMatch(match, term, referenceId);
-        if (match.m_i32Kind != 0) ++matched;
+        if (match.IsLinked()) ++matched;
         if (term.m_i32Score == kExactScore && m_i32LevelSettingValue == 3) {
           // The direct alternatives that follow may name the language the
           // input used.
@@ -185,7 +187,7 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
                                   static_cast<std::int32_t>(CodeDigit(c, 3)), w, referenceId);
           term.m_bScoreBack = 1;
         }
-        if (match.m_i32Kind != 0) ++matched;
+        if (match.IsLinked()) ++matched;
         ApplyVariantMarks(match, c, 4, (firstOptions & 0x10) != 0, row == 0, false);
         if (row == 0) setSlot(2);
         if (row == 1) setSlot(3);
@@ -204,10 +206,10 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
         SearchTerm& term = m_searchTerms[FindOrAddSearchTerm(kTermBuilding, row)];
         if (!SameUnits(term.m_usWorkingText, w)) {
           FillSearchTermFromReference(term, w, 0);
-          MatchUnitWords(term, kTermBuilding, GetScoreLimit(kTermBuilding, row), 1);
+          MatchTermWords(term, kTermBuilding, GetScoreLimit(kTermBuilding, row), true);
         }
         FillElementMatch(match, term, referenceId);
-        if (match.m_i32Kind != 0) ++matched;
+        if (match.IsLinked()) ++matched;
         term.m_bScoreBack = 1;
         OnBuildingMatchFilled(match, term);
         ApplyVariantMarks(match, c, 4, (secondOptions & 0x01) != 0, row == 0,
@@ -251,9 +253,9 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
             term.ComposeKeys(kind, m_eCountry);
           }
         }
-        MatchUnitWords(term, kind, GetScoreLimit(kind, row), 1);
+        MatchTermWords(term, kind, GetScoreLimit(kind, row), true);
         FillElementMatch(match, term, referenceId);
-        if (match.m_i32Kind != 0) ++matched;
+        if (match.IsLinked()) ++matched;
         if (kind == kTermSubBuilding) {
           ApplyVariantMarks(match, c, 5, (secondOptions & 0x02) != 0, row == 0, false);
           if (row == 0) setSlot(5);

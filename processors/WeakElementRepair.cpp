@@ -77,10 +77,10 @@ void CountryProcessor::RematchWeakRecordElements(const StringList& words, const 
     }
     if ((code & 0xC0) == 0) {
       const std::int32_t limit = GetScoreLimit(kTermDeliveryService, static_cast<std::int64_t>(row));
-      if (term.m_i32Score <= kWeakScore) MatchUnitWords(term, kTermDeliveryService, limit, 0);
+      if (term.m_i32Score <= kWeakScore) MatchTermWords(term, kTermDeliveryService, limit, false);
       if (m_eCountry != Country::kCAN && (code & 0x204000) != 0 && term.m_i32Score <= kWeakScore) {
-        MatchUnitWords(term, kTermStreet, limit, 1);
-        if (term.m_i32Score <= kWeakScore) MatchUnitWords(term, kTermStreet, limit, 0);
+        MatchTermWords(term, kTermStreet, limit, true);
+        if (term.m_i32Score <= kWeakScore) MatchTermWords(term, kTermStreet, limit, false);
       }
     }
     FillElementMatch(match, term, referenceId);

@@ -60,7 +60,11 @@ TEST_F(AlternativeNamesTest, DispatchedAlternativesByTheSettingsValue) {
     p->Alternatives(words, codes);
     const ElementMatch& street = p->Match(0, kTermStreet);
     if (!c.adopted) {
-      EXPECT_EQ(street.m_i32Score, 0);
+      // The street's own word missed the input: the street threshold,
+      // unlinked.
+      EXPECT_EQ(street.m_i32Score, 650000);
+      EXPECT_EQ(street.m_pInputTerm, nullptr);
+      EXPECT_NE(street.m_i32Kind, 5);
       continue;
     }
     // A carried match of the street's own word.
@@ -93,8 +97,11 @@ TEST_F(AlternativeNamesTest, AlternativesBelongToTheWordJustBefore) {
   const char* codes = "A131|S1|B1|A131";
   p->Interpret(words, codes);
   p->Alternatives(words, codes);
-  EXPECT_EQ(p->Match(0, kTermStreet).m_i32Score, 0);
-  EXPECT_EQ(p->Match(0, kTermBuilding).m_i32Score, 0);  // no building input
+  // Both matches stay at the thresholds of their elements, unlinked.
+  EXPECT_EQ(p->Match(0, kTermStreet).m_i32Score, 650000);
+  EXPECT_EQ(p->Match(0, kTermStreet).m_pInputTerm, nullptr);
+  EXPECT_EQ(p->Match(0, kTermBuilding).m_i32Score, 550000);  // no building input
+  EXPECT_EQ(p->Match(0, kTermBuilding).m_pInputTerm, nullptr);
 }
 
 }  // namespace

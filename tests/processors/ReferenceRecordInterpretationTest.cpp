@@ -35,8 +35,9 @@ TEST_F(ReferenceRecordInterpretationTest, StreetLevelsAndBuildingFillTheirSlots)
   const ElementMatch& street = p->Match(0, kTermStreet);
   EXPECT_EQ(street.m_i32Index, 41);
   EXPECT_EQ(street.m_i32Score, 1000000);
-  EXPECT_EQ(street.m_i32Kind, 6);
-  EXPECT_EQ(street.m_i32Quality, 13);
+  // Linked to the input; the record's acceptance classifies the matches.
+  EXPECT_NE(street.m_pInputTerm, nullptr);
+  EXPECT_EQ(street.m_i64InputTermColumn, 0);
   EXPECT_EQ(p->Match(1, kTermStreet).m_i32Index, 41);
   EXPECT_EQ(p->Match(1, kTermStreet).m_pInputTerm, nullptr);
   EXPECT_EQ(p->Term(kTermStreet, 0)->m_bScoreBack, 1);

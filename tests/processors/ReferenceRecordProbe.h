@@ -65,8 +65,8 @@ class RecordProbe : public CountryProcessor {
   using CountryProcessor::m_usSecondReferenceText;
 
   // An input term of `row` at `level` (1-based) holding `word` for
-  // candidate 0, prepared as a search term would be, so that the plain
-  // scoring finds the equal reference word.
+  // candidate 0, prepared as a search term would be (normalised key
+  // included), so that the term matching finds the equal reference word.
   InputTerm& AddInput(std::int64_t row, const char* word, std::int64_t level = 1) {
     SearchTerm scratch(m_pAllocator, m_eCountry, row, level - 1);
     PrepareSearchTermWords(scratch, Text(m_pAllocator, word));
@@ -74,6 +74,7 @@ class RecordProbe : public CountryProcessor {
     term.m_usEntryText.AssignOrClear(scratch.m_usEntryText);
     term.m_usWorkingText.AssignOrClear(scratch.m_usWorkingText);
     term.m_usNormalizedText.AssignOrClear(scratch.m_usNormalizedText);
+    term.m_usCleanText.AssignOrClear(scratch.m_usCleanText);
     term.m_i64Level = level;
     SetBit(term.m_bsCandidates, 0);
     return term;
