@@ -71,6 +71,17 @@ bool IsAllDigits(const UniString& text);
 // value := value - amount when amount is below value, else 0; the new value.
 std::int32_t SubtractClampedAtZero(std::int32_t& value, std::int32_t amount);
 
+// True when a 32-bit token-information value of an entry carries one of the
+// marked bits 0x20, 0x40, 0x100 to 0x4000.
+bool HasTokenInfoMark(std::uint32_t value);
+
+// The number of values of a reference text: 1, plus one per ";" followed by
+// another value, plus (unless `ignoreTildes`) one per "~".
+std::int32_t CountReferenceValues(const UniString& text, bool ignoreTildes);
+// The number of marked groups (pairs of U+00AC) of a text, one per
+// ";"-separated part; 0 without a mark.
+std::int32_t CountMarkedGroups(const UniString& text);
+
 class CountryProcessor : public MatchingLibProcessor {
  public:
   explicit CountryProcessor(const CountryProcessorArguments& arguments);
@@ -1006,7 +1017,8 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bJapaneseStreetNumber = 0;
   std::uint8_t m_bErrorByte = 0;
   std::int32_t m_i32CurrentReferenceId = 0;
-  // The work counter: +4 per locality text read.
+  // The search's work counter: +4 per record read and per locality text
+  // read.
   std::uint32_t m_ui32SearchEffort = 0;
   // Known qualifier words (records whose first field is the word).
   StringList m_qualifierWords{m_pAllocator};
@@ -1071,6 +1083,230 @@ class CountryProcessor : public MatchingLibProcessor {
   // ids ("Candidate records, search keys": the stores) replace these.
   std::uint8_t m_bAlternateKeys = 0;
   ZBRL::GrowableBuffer<std::uint64_t> m_usedScopeIds{m_pAllocator, 1};
+
+  // ---- Street-level reference records: interpretation and acceptance --------
+  //
+  // A street-level reference record is a word list and a parallel code list
+  // ("word|word¤code|code"); a code is an element letter (S street, D
+  // delivery service, B building, U sub-building, O organisation, A an
+  // alternative name of the word before), a level digit 1-3 (match row 0-2)
+  // and variant and language characters. The interpretation turns each word
+  // into the search term of its element and level, scores it against the
+  // input and fills the working match state's rows; the acceptance test
+  // reads the record of the current lookup id and decides whether it can
+  // stand. Fields of the match records used here: ElementMatch m_i32Index
+  // (the reference id), m_i64Value (the term value), m_abTrail[0] (the
+  // variant mark), m_i32CountValue (the variant base), m_i32ExtendedCode
+  // (the level mark), m_bStrong (the level-keep mark); MatchState
+  // m_i32OutcomeFlags (the element flags), m_i32RuleState (the tail code),
+  // m_bTail2 (the special flag).
+ public:
+  // Walks words and codes in step (ReferenceRecordInterpretation.cpp); true
+  // when the record can describe the input. `referenceId` goes into every
+  // element match filled.
+  bool InterpretReferenceRecord(const StringList& words, const StringList& codes,
+                                std::uint32_t referenceId);
+  // Reads, interprets and judges the record of the current lookup id
+  // (ReferenceRecordAcceptance.cpp). Status 206 for a record whose lists
+  // differ in length.
+  bool IsReferenceRecordAcceptable();
+  // Fills only the word-result table from the current record's codes.
+  void DeriveWordResults();
+  // Tries the alternative names ("A" codes) of each element word whose match
+  // is not (nearly) exact (AlternativeNames.cpp).
+  void MatchAlternativeNames(const StringList& words, const StringList& codes,
+                             std::uint32_t referenceId);
+  void AdoptAlternativeStreetName(const UniString& ownWord, const UniString& altCode,
+                                  const UniString& altWord, SearchTerm& work, std::int64_t level,
+                                  std::int32_t limit, std::uint32_t referenceId);
+  // One more chance for the weak element words of the record
+  // (WeakElementRepair.cpp).
+  void RematchWeakRecordElements(const StringList& words, const StringList& codes,
+                                 std::uint32_t referenceId);
+  // Moves the leading words of a weakly matched input street to the
+  // building or organisation of copies of the candidates concerned; true
+  // when it did (the two search terms are then dropped).
+  bool ReassignLeadingStreetWords();
+  bool TryReassignLeadingStreetWords(SearchTerm& street, SearchTerm& other);
+  // The delivery-type code of two-digit number `n` (numbered from 1),
+  // masked with kDeliveryTypeMask; false when the table lacks it.
+  bool LookupDeliveryType(std::int64_t n, std::uint32_t& code) const;
+  // The delivery-type flag bits the processor supports.
+  static constexpr std::uint32_t kDeliveryTypeMask = 0x803FFFC0u;
+
+  // Match-state resets and the summary test (MatchStateResets.cpp).
+  void ResetCandidateMatches(bool alsoReference);
+  void ResetLocalityProvinceMatches();
+  void RefreshLocalityProvinceMatches();
+  void DemoteUncoveredElementMatches(const ZBRL::BitSet& set);
+  bool IsSingleSearchFlag() const;
+
+  // The acceptance of a matched reference record (MatchAcceptance.cpp):
+  // false drops the match (and may wipe the working state).
+  bool IsMatchAcceptable();
+  void MergeEquivalentInputTermSets();
+
+  // Keeps in the coded area text only the postal and level-1 words, drops
+  // the dependent-locality matches and runs the conflict step again
+  // (FirstLevelAreaWords.cpp).
+  void KeepFirstLevelAreaWords();
+  void DropConflictingElementMatches();
+  const UniString& CodedAreaText() const { return m_usCodedAreaText; }
+
+  // Candidate quality tests of the result lists over the saved states
+  // (CandidateQualityTests.cpp); a state's context is the saved reference
+  // of the same index.
+  bool IsLocalityChainExact(const MatchState& state);
+  bool IsLocalityChainFinal(const MatchState& state);
+  bool HasConvincingCandidate(std::int32_t margin) const;
+  bool LacksConvincingCandidate();
+  bool ConfirmStrongCandidates();
+  // Hook of LacksConvincingCandidate; the base answers false.
+  virtual bool ConvincingCandidateHook();
+  bool ConfirmCandidate(const MatchState& state, std::int32_t count);
+  bool HasStrongDependentLocality(const MatchState& state) const;
+
+  // Quality-code confirmation (QualityCodeConfirmation.cpp): whether a
+  // single best candidate is confirmed, element by element (status digits
+  // 7 confirmed, 6 with reservations, 3 a differing sub-building text).
+  bool ConfirmQualityCodesGuarded(MatchState& state, CandidateReference& context,
+                                  CandidateAttributes& extra, std::int32_t pass);
+  bool ConfirmQualityCodes(MatchState& state, CandidateReference& context,
+                           CandidateAttributes& extra, std::int32_t pass);
+  bool ConfirmOrganizationMatch(MatchState& state);
+  bool CheckSubBuildingText(MatchState& state, ElementMatch& subBuilding);
+
+  // The allotment of result records to the live saved states and the value
+  // counts of their reference texts (ResultAllotment.cpp). Counts saturate;
+  // the distribution ends once a cycle hands out nothing.
+  void AllotResults(const ZBRL::BitSet& live);
+  std::uint64_t CountStateValues(std::uint64_t i);
+  std::int32_t CountRangeValues(const UniString& text, std::int64_t e) const;
+  void ParseNumberRange(const UniString& text, std::uint32_t start, std::uint32_t end,
+                        std::uint32_t& low, std::uint32_t& high, std::uint32_t& stop) const;
+  std::uint32_t OpenRangeEnd(bool notPlus) const;
+  bool ContextEntryHasMarkedGroups(std::uint64_t state, std::int64_t e) const;
+  std::int64_t BestLiveCandidate(const ZBRL::BitSet& set) const;
+
+  // Sub-steps of the end of a run over the saved states in use
+  // (EndOfRunSteps.cpp).
+  void DropOutscoredByLocality();
+  void MergeDependentLocalityStates();
+  // Marks elements whose texts differ between the live states: their status
+  // digits become 2 (unmatched) or 5 (matched), and differently written
+  // exact localities 4.
+  void MarkAmbiguousElements();
+  bool MarkAlternativeResults(MatchState& state);
+  bool HasCleanResultScores(MatchState& state);
+
+  // The snapshot of the working state's postal, locality and province
+  // matches and of the current reference texts (ProcessorSnapshots.cpp).
+  void SaveSnapshot(ProcessorSnapshot& snapshot);
+  void RestoreSnapshot(const ProcessorSnapshot& snapshot);
+
+  // Outcome test and result-state predicates (OutcomePredicates.cpp).
+  bool IsOutcomeAllowed() const;
+  void PromoteUncodedResults();
+  bool HasNoCompetingExactLocality() const;
+
+  // Hooks of the interpretation; the base does nothing (false: no veto).
+  virtual void OnStreetTermScored(SearchTerm& term);
+  virtual void OnBuildingMatchFilled(ElementMatch& match, SearchTerm& term);
+  virtual void OnAlternativeAdopted(SearchTerm& term, const UniString& code);
+  virtual bool VetoReferenceRecord();
+  virtual void OnLocalityProvinceReset();
+  // Fills and scores a delivery-service term from its reference word and
+  // its two delivery-type digits.
+  virtual void FillDeliveryServiceTerm(SearchTerm& term, std::int32_t digit1,
+                                       std::int32_t digit2, const UniString& word,
+                                       std::uint32_t referenceId);
+
+  // Services of the term matching that the interpretation calls
+  // (RecordInterpretationStandIns.cpp).
+  void FillSearchTermFromReference(SearchTerm& term, const UniString& word,
+                                   std::int64_t language);
+  void ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_t a, std::int64_t b,
+                                   std::int32_t limit, std::int64_t c, std::int64_t level);
+  void MatchUnitWordsFallback(SearchTerm& term);
+  bool IsCandidateComplete(const MatchState& state, bool strict);
+  void DemoteElementMatch(MatchState& state, std::int64_t slot, std::uint64_t row, bool confirm);
+  std::int32_t ScoreStreetNamePair(const UniString& a, const UniString& b);
+
+  // The working state's match of `kind` in row `row`, rows up to `row` made
+  // to exist; null past the six rows.
+  ElementMatch* EnsureMatchRow(std::uint64_t row, std::int64_t kind);
+
+  const UniString& ReferenceText() const { return m_usReferenceText; }
+  std::int64_t WordResult(int i) const { return m_ai64WordResults[i]; }
+
+ protected:
+  // What the interpretation writes besides the match state.
+  std::int64_t m_ai64WordResults[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  std::uint8_t m_bPassByte = 0;
+  std::uint8_t m_bMarkedElement = 0;
+  std::uint8_t m_bLevel1Street = 0;
+  std::uint8_t m_bStreetTextChanged = 0;
+  std::uint8_t m_bCountryRuleByte = 0;
+  std::uint32_t m_ui32LastDeliveryType = 0;
+  std::uint32_t m_ui32LevelFixBits = 0;
+  UniString m_usLevel1AltCode{m_pAllocator};
+  // The record of the current lookup id (m_ui32LookupId) and a second text.
+  UniString m_usReferenceText{m_pAllocator};
+  UniString m_usSecondReferenceText{m_pAllocator};
+  std::uint32_t m_ui32LookupSubId = 0xFFFFFFFFu;
+  std::uint8_t m_bReferenceFlag = 0;
+  UniString m_usCodedAreaText{m_pAllocator};
+  // Set while the conflict step runs for the first-level area words.
+  std::uint8_t m_bAreaRewrite = 0;
+  // The reference-interpretation settings: the alternative-names value
+  // (0-3), the interpretation mode (0 every word matched; otherwise
+  // buildings, sub-buildings and organisations only marked, 3 also the
+  // level-1 delivery word), the level mode (0 or 2) and the level value.
+  std::int32_t m_i32AlternativeNames = 0;
+  std::int32_t m_i32InterpretationMode = 0;
+  std::int32_t m_i32LevelMode = 0;
+  std::int32_t m_i32LevelSettingValue = 0;
+  // The settings-flag word (bits 0x1, 0x4, 0x10, 0x611f read here) and the
+  // two variant option bytes.
+  std::uint32_t m_ui32SettingsFlags = 0;
+  std::uint8_t m_abVariantOptions[2] = {};
+  std::uint8_t m_bHashMarker = 0;
+  std::uint8_t m_bWordPreparation = 0;
+  std::uint8_t m_bSouthAfricanDelivery = 0;
+  std::uint8_t m_bStreetAndBuildingRequired = 0;
+  std::uint8_t m_bDeliveryRequired = 0;
+  std::uint8_t m_bStreetRequired = 0;
+  std::uint8_t m_bRequiredPass = 0;
+  std::uint8_t m_bLevelAcceptance = 0;
+  std::uint16_t m_ui16RunOptions = 0;
+  std::uint16_t m_ui16OutcomeOptions = 0;
+  std::uint32_t m_ui32CandidateOptions = 0;
+  // The options record's third value (2: every outcome passes).
+  std::int32_t m_i32OutcomeOptionValue = 0;
+  std::int32_t m_i32MinimumStreetScore = 0;
+  std::uint8_t m_bRelaxedMatch = 0;
+  // Bit 0x40 stops the sub-building text check.
+  std::uint8_t m_bSubBuildingCheckOption = 0;
+  // The allotment: the best candidate score, the range setting (0, 2 or
+  // other) and range-element mask, the escape switch, the most house-number
+  // digits and whether some state had alternatives.
+  std::int32_t m_i32BestScore = 0;
+  std::int32_t m_i32RangeSetting = 0;
+  std::uint16_t m_ui16RangeElementMask = 0;
+  std::uint8_t m_bEscapeSwitch = 0;
+  std::uint8_t m_bMaxHouseNumberDigits = 0;
+  std::uint8_t m_bAlternativesFound = 0;
+  std::uint8_t m_bLocalityFinal = 0;
+  std::uint8_t m_bJapanesePostal = 0;
+  std::uint8_t m_bConfirmCandidates = 0;
+  // The tail codes of the reference matches, accumulated.
+  std::uint32_t m_aui32AccumulatedTailBits[2] = {};
+  // The delivery-type table of the reference data (code n at n - 1).
+  // Stand-in: the reference settings do not read the table yet; until the
+  // reference-data reading fills it, it is empty and "D" words stay
+  // unmatched.
+  std::uint32_t m_aui32DeliveryTypes[20] = {};
+  std::uint32_t m_ui32DeliveryTypeCount = 0;
 };
 
 // The derived processors: until their own subsystems land they only set

@@ -35,6 +35,7 @@ void InputTerm::Reset() {
   EmptyText(m_usNumberText);
   m_recNumber.Reset();
   m_i64SourceRow = 0;
+  m_bUnclaimed = 1;
 }
 
 void InputTerm::Assign(const InputTerm& other) {
@@ -50,6 +51,7 @@ void InputTerm::Assign(const InputTerm& other) {
   }
   m_recNumber = other.m_recNumber;
   m_i64SourceRow = other.m_i64SourceRow;
+  m_bUnclaimed = other.m_bUnclaimed;
 }
 
 void InputTerm::AddNameAlternative(const UniString& text) {

@@ -62,6 +62,8 @@ class InputTerm : public TermBase {
   UniString m_usExtraText6;
   NumberRecord m_recNumber;
   std::int64_t m_i64SourceRow = 0;
+  // 1 while the term may still give its leading words to another element.
+  std::uint8_t m_bUnclaimed = 1;
 };
 
 }  // namespace QV

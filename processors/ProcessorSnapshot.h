@@ -1,7 +1,9 @@
 // ProcessorSnapshot: a copy of the processor's current match work, taken by
-// the processor steps before they try something they may take back: an
-// element match, a text, two sets of up to six element matches and two
-// further texts.
+// the processor steps before they try something they may take back: the
+// postal-code match, the first text of the current reference, the tail
+// code, the locality and the province matches of up to six rows, and the
+// second and third texts of the current reference
+// (CountryProcessor::SaveSnapshot and RestoreSnapshot).
 
 #ifndef QV_PROCESSORS_PROCESSORSNAPSHOT_H
 #define QV_PROCESSORS_PROCESSORSNAPSHOT_H
@@ -28,6 +30,7 @@ struct ProcessorSnapshot {
   FixedRecordArray<ElementMatch, 6> m_secondMatches;
   UniString m_usText2;
   UniString m_usText3;
+  std::int32_t m_i32TailCode = 0;
 };
 
 }  // namespace QV

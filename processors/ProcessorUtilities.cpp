@@ -14,7 +14,6 @@ bool HasOnlyDigitClass(const UniString& text) {
   return true;
 }
 
-std::uint32_t SecondCodePoint(const UniString& text) { return text.CodePointAt(1); }
 
 void ErasePostalCodeEntry(AddressRecord& record, std::uint64_t i) {
   if (i < record.postalCodeEntries.Count()) record.postalCodeEntries.RemoveAt(i);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/AddressRecord.h"
+#include "processors/StringProbes.h"
 #include "text/UniString.h"
 #include "words/ProcessorToken.h"
 
@@ -16,9 +17,6 @@ namespace QV {
 // Thai digits); true for an empty text; false for a character above U+FFFF.
 bool HasOnlyDigitClass(const UniString& text);
 
-// The code point of the second character (a surrogate pair counts as one).
-// The text must hold two characters.
-std::uint32_t SecondCodePoint(const UniString& text);
 
 // Removes PostalCode entry i of the record; the later entries move down
 // with their element lists, level flags, attributes and token values. An

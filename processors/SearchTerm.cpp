@@ -32,6 +32,9 @@ void SearchTerm::Reset() {
   EmptyText(m_usTrailingText);
   EmptyText(m_usDetailText);
   EmptyText(m_usMatchText);
+  // A refilled term no longer owes its score to an alternative name.
+  EmptyText(m_usAlternativeCode);
+  EmptyText(m_usAlternativeKey);
   if (m_bsColumns.WordCount() != 0) {
     std::memset(m_bsColumns.Words(), 0, m_bsColumns.WordCount() * 4);
   }

@@ -110,6 +110,17 @@ class SearchTerm : public TermBase {
   // prepared from the current reference entry.
   std::int32_t m_i32PresetQuality = 0;
   std::uint8_t m_bPrepared = 0;
+
+  // Written by the reference-record interpretation: set once the term was
+  // scored from a record word (its score is then taken back from its
+  // element match); the code and key text of the alternative name its score
+  // came from; the language digit of the word; a code and its counter.
+  std::uint8_t m_bScoreBack = 0;
+  UniString m_usAlternativeCode{m_pAllocator};
+  UniString m_usAlternativeKey{m_pAllocator};
+  std::uint64_t m_u64LanguageDigit = 0;
+  std::int32_t m_i32CodeValue = 0;
+  std::int32_t m_i32CodeCounter = 0;
 };
 
 }  // namespace QV

@@ -1,0 +1,70 @@
+// The term-matching services that the reference-record interpretation calls
+// and that other parts of the processor provide: the filling of a search
+// term from a reference word, the scoring of a term against the input
+// terms, the candidate completeness test and the demotion of an element
+// match. Each is the least the interpretation needs.
+
+#include "processors/CountryProcessor.h"
+
+namespace QV {
+
+// Stand-in: the search-term text filling ("keys, term matching and
+// scoring") splits the reference word into its pieces with the country
+// rules; until then the workspace's plain filling is used.
+void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniString& word,
+                                                   std::int64_t) {
+  PrepareStreetSearchTermWords(term, word, 0);
+  term.ComposeKeys(term.m_i64Kind, m_eCountry);
+}
+
+// Stand-in: the scoring of a term against the input terms ("keys, term
+// matching and scoring"); until then the term starts unlinked and takes the
+// best input term of `row` at its own level that reaches `limit`.
+void CountryProcessor::ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_t row,
+                                                   std::int64_t, std::int32_t limit,
+                                                   std::int64_t, std::int64_t) {
+  LinkSearchTermToInputTerm(term, 0, -1, -1);
+  MatchTermWords(term, row, limit, true);
+}
+
+// Stand-in: the second matcher for a weak term ("keys, term matching and
+// scoring"); see ScoreSearchTermAgainstInput.
+void CountryProcessor::MatchUnitWordsFallback(SearchTerm& term) {
+  ScoreSearchTermAgainstInput(term, term.m_i64Kind, 0, 0, 1, term.m_i64SubKind + 1);
+}
+
+// Stand-in: the completeness test of the element corrections ("Ranking and
+// result building") answers for each country; until then no state is
+// complete, so that the alternative names and repairs always run.
+bool CountryProcessor::IsCandidateComplete(const MatchState&, bool) { return false; }
+
+// Stand-in: the demotion of the element corrections ("Ranking and result
+// building"); until then the match loses its variant mark (without
+// confirm) or its match (with confirm).
+void CountryProcessor::DemoteElementMatch(MatchState& state, std::int64_t slot, std::uint64_t row,
+                                          bool confirm) {
+  if (row >= state.m_rows.Count() || slot < 0 || slot >= CandidateMatch::kGroups) return;
+  ElementMatch& match = state.m_rows[row].m_aMatches[slot];
+  if (!confirm) {
+    match.m_i32CountValue = 0;
+  } else {
+    match.Reset(true);
+  }
+  match.m_abTrail[0] = 1;
+  m_bMarkedElement = 1;
+}
+
+// Stand-in: the delivery-service filling of the term matching ("keys, term
+// matching and scoring"); until then the word is the term's text, scored
+// against the delivery-service input terms, and fills the row's match.
+void CountryProcessor::FillDeliveryServiceTerm(SearchTerm& term, std::int32_t, std::int32_t,
+                                               const UniString& word, std::uint32_t referenceId) {
+  PrepareSearchTermWords(term, word);
+  MatchTermWords(term, kTermDeliveryService,
+                 GetScoreLimit(kTermDeliveryService, term.m_i64SubKind), true);
+  ElementMatch* match = EnsureMatchRow(static_cast<std::uint64_t>(term.m_i64SubKind),
+                                       kTermDeliveryService);
+  if (match != nullptr) FillElementMatch(*match, term, referenceId);
+}
+
+}  // namespace QV
