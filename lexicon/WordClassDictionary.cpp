@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "lexicon/LexiconKey.h"
+#include "lexicon/WordClassMemo.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -154,9 +155,22 @@ std::uint32_t LookupWordClass(const WordClassTables& t, UniString& word, std::in
   return LookupNormalisedWord(t, word, country, true, entry, ownCountry);
 }
 
+// The built-in lookup goes through the thread's memo: the parser asks the
+// class of the same words many times over.
 std::uint32_t LookupWordClass(UniString& word, std::int32_t country, bool normalise,
                               std::uint32_t& entry) {
-  return LookupWordClass(BuiltInWordClassTables(), word, country, normalise, entry);
+  entry = 0;
+  if (!WordLengthAdmitted(word)) return 0;
+  WordClassMemo& memo = WordClassMemo::OfThread();
+  std::uint32_t flags = 0;
+  if (memo.Find(word, country, normalise, flags, entry)) return flags;
+  const std::uint32_t length = word.GetUnitLength();
+  char16_t original[kWordClassMemoUnits];
+  const bool remember = length <= kWordClassMemoUnits;
+  if (remember && length > 0) std::memcpy(original, word.GetUnits(), sizeof(char16_t) * length);
+  flags = LookupWordClass(BuiltInWordClassTables(), word, country, normalise, entry);
+  if (remember) memo.Add(original, length, country, normalise, word, flags, entry);
+  return flags;
 }
 
 bool HasWordClass(const WordClassTables& t, UniString& word, std::int32_t country,

@@ -1,0 +1,79 @@
+// The per-thread memo of the built-in word-class lookup.
+
+#include "lexicon/WordClassMemo.h"
+
+#include <pthread.h>
+
+#include <cstring>
+
+namespace QV {
+
+WordClassMemo& WordClassMemo::OfThread() {
+  // A pthread key rather than thread_local: the library keeps no TLS
+  // segment.
+  static const pthread_key_t key = [] {
+    pthread_key_t k;
+    pthread_key_create(&k, [](void* m) { delete static_cast<WordClassMemo*>(m); });
+    return k;
+  }();
+  auto* m = static_cast<WordClassMemo*>(pthread_getspecific(key));
+  if (m == nullptr) {
+    m = new WordClassMemo;
+    pthread_setspecific(key, m);
+  }
+  return *m;
+}
+
+std::uint64_t WordClassMemo::HashOf(const char16_t* units, std::uint32_t length,
+                                    std::int32_t country, bool normalise) {
+  std::uint64_t h = 0xCBF29CE484222325ull ^
+                    (static_cast<std::uint64_t>(static_cast<std::uint32_t>(country)) << 1) ^
+                    (normalise ? 1u : 0u);
+  for (std::uint32_t i = 0; i < length; ++i) {
+    h ^= units[i];
+    h *= 0x100000001B3ull;
+  }
+  return h ^ (h >> 29);
+}
+
+bool WordClassMemo::Find(UniString& word, std::int32_t country, bool normalise,
+                         std::uint32_t& flags, std::uint32_t& entry) const {
+  const std::uint32_t length = word.GetUnitLength();
+  if (length > kWordClassMemoUnits) return false;
+  const char16_t* units = word.GetUnits();
+  const std::uint64_t hash = HashOf(units, length, country, normalise);
+  const Slot& s = m_slots[hash & (kSlots - 1)];
+  if (s.used == 0 || s.hash != hash || s.country != country ||
+      s.normalise != (normalise ? 1 : 0) || s.length != length ||
+      (length > 0 && std::memcmp(s.units, units, sizeof(char16_t) * length) != 0)) {
+    return false;
+  }
+  if (s.formLength != length ||
+      (length > 0 && std::memcmp(s.form, units, sizeof(char16_t) * length) != 0)) {
+    word.AssignUnits(s.form, s.formLength);
+  }
+  flags = s.flags;
+  entry = s.entry;
+  return true;
+}
+
+void WordClassMemo::Add(const char16_t* units, std::uint32_t length, std::int32_t country,
+                        bool normalise, const UniString& normalised, std::uint32_t flags,
+                        std::uint32_t entry) {
+  const std::uint32_t formLength = normalised.GetUnitLength();
+  if (length > kWordClassMemoUnits || formLength > kWordClassMemoUnits) return;
+  const std::uint64_t hash = HashOf(units, length, country, normalise);
+  Slot& s = m_slots[hash & (kSlots - 1)];
+  s.hash = hash;
+  s.country = country;
+  s.flags = flags;
+  s.entry = entry;
+  s.used = 1;
+  s.normalise = normalise ? 1 : 0;
+  s.length = static_cast<std::uint8_t>(length);
+  s.formLength = static_cast<std::uint8_t>(formLength);
+  if (length > 0) std::memcpy(s.units, units, sizeof(char16_t) * length);
+  if (formLength > 0) std::memcpy(s.form, normalised.GetUnits(), sizeof(char16_t) * formLength);
+}
+
+}  // namespace QV
