@@ -3,9 +3,13 @@
 #include "cjk/framework/CjkLeafRules.h"
 
 #include <new>
+#include <string_view>
 
+#include "cjk/framework/LatinLeafRules.h"
+#include "cjk/framework/LeafSupport.h"
 #include "cjk/framework/MatchContext.h"
 #include "cjk/framework/SkipSpaces.h"
+#include "text/NumeralHelpers.h"
 
 namespace QV {
 
@@ -24,13 +28,19 @@ UniString BuildString(ZBRL::Allocator* allocator, const char16_t (&units)[N]) {
   return UniString::ConstructFromUnitsCountedWithAllocator(allocator, units, N - 1);
 }
 
+bool IsLatinLetter(std::uint32_t cp) {
+  return (cp >= 0x41 && cp <= 0x5A) || (cp >= 0x61 && cp <= 0x7A) ||
+         (cp >= 0xFF21 && cp <= 0xFF3A) || (cp >= 0xFF41 && cp <= 0xFF5A);
+}
+
+UniString Word(const std::u16string_view units) {
+  return UniString::ConstructFromUnitsCounted(units.data(),
+                                              static_cast<std::uint32_t>(units.size()));
+}
+
 bool IsZeroLike(std::uint32_t cp) {
   return cp == 0x0030 || cp == 0x004F || cp == 0x25CB || cp == 0x3007 || cp == 0x4E38 ||
          cp == 0x96F6;
-}
-
-std::int32_t InputLength(const MatchContext& context) {
-  return static_cast<std::int32_t>(context.GetText()->GetCharLength());
 }
 
 // The character at the position, or 0 outside the text.
@@ -39,25 +49,14 @@ std::uint32_t CharAtPosition(const MatchContext& context) {
   return p >= 0 && p < InputLength(context) ? context.GetText()->CodePointAt(p) : 0u;
 }
 
-bool FailOneFurther(MatchContext& context) {
-  context.SetPosition(context.GetPosition() + 1);
-  context.SetFailed(true);
-  return false;
-}
+bool FailOneFurther(MatchContext& context) { return FailAt(context, context.GetPosition() + 1); }
 
-// Takes the `count` characters at the position; `counted` adds one item and
-// one matched character.
-bool Take(MatchContext& context, std::int32_t count, bool counted) {
+// Takes the character at the position; `counted` adds one item and one
+// matched character.
+bool Take(MatchContext& context, bool counted) {
   const std::int32_t p = context.GetPosition();
-  context.NoteMatchStart(p);
-  if (counted) {
-    context.CountMatchedItem();
-    context.AddMatchedLength(1);
-  }
-  context.AppendMatchedText(UniString::ConstructSubstring(*context.GetText(), p, count));
-  context.SetPosition(p + count);
-  context.SetMatchEnd(p + count);
-  return true;
+  const std::int32_t n = counted ? 1 : 0;
+  return TakeMatch(context, p, n, n, p, 1, p + 1);
 }
 
 }  // namespace
@@ -65,16 +64,6 @@ bool Take(MatchContext& context, std::int32_t count, bool counted) {
 bool IsKana(std::uint32_t cp) {
   return (cp >= 0x3041 && cp <= 0x309F) || (cp >= 0x30A1 && cp <= 0x30FF) ||
          (cp >= 0xFF66 && cp <= 0xFF9F);
-}
-
-bool IsKanjiNumeral(std::uint32_t cp) {
-  switch (cp) {
-    case 0x3007: case 0xFF10: case 0x4E00: case 0x4E8C: case 0x4E09: case 0x56DB: case 0x4E94:
-    case 0x516D: case 0x4E03: case 0x516B: case 0x4E5D: case 0x5341: case 0x767E: case 0x5343:
-      return true;
-    default:
-      return false;
-  }
 }
 
 bool IsKanjiNumeralAt(const UniString& text, std::int32_t i) {
@@ -101,12 +90,7 @@ bool ExtractKanjiNumber::Parse(MatchContext& context) const {
     while (end < limit && IsKanjiNumeralAt(*context.GetText(), end)) ++end;
   }
   if (end == p) return FailOneFurther(context);
-  const UniString number = UniString::ConstructSubstring(*context.GetText(), p, end - p);
-  context.NoteMatchStart(p);
-  context.AppendMatchedText(number);
-  context.SetPosition(end);
-  context.SetMatchEnd(end);
-  return true;
+  return TakeMatch(context, p, 0, 0, p, end - p, end);
 }
 
 void ExtractKanjiNumber::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
@@ -149,10 +133,10 @@ bool ExtractKanaKanjiOrderingSymbol::Parse(MatchContext& context) const {
   const std::uint32_t c = CharAtPosition(context);
   if (m_iroha.FindChar(c, 0) >= 0 || m_stems.FindChar(c, 0) >= 0 ||
       m_shortIroha.FindChar(c, 0) >= 0) {
-    return Take(context, 1, true);
+    return Take(context, true);
   }
-  if (IsKana(c)) return Take(context, 1, false);
-  if (m_extra.FindChar(c, 0) >= 0) return Take(context, 1, true);
+  if (IsKana(c)) return Take(context, false);
+  if (m_extra.FindChar(c, 0) >= 0) return Take(context, true);
   return FailOneFurther(context);
 }
 
@@ -166,7 +150,7 @@ bool ExtractKanaSymbol::Parse(MatchContext& context) const {
   const std::int32_t p = context.GetPosition();
   if (!context.HasFailed() && p >= 0 && p < InputLength(context) &&
       IsKana(CharAtPosition(context))) {
-    return Take(context, 1, false);
+    return Take(context, false);
   }
   context.SetFailed(true);
   return false;
@@ -185,12 +169,69 @@ bool ExtractHyphen::Parse(MatchContext& context) const {
   if (p >= 0 && p < InputLength(context)) {
     const std::uint32_t c = CharAtPosition(context);
     for (std::uint32_t hyphen : HyphenCharacters) {
-      if (c == hyphen) return Take(context, 1, true);
+      if (c == hyphen) return Take(context, true);
     }
   }
   return FailOneFurther(context);
 }
 
 void ExtractHyphen::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+const std::array<UniString, kFloorDescrWordCount>& FloorDescrWordList() {
+  static const std::array<UniString, kFloorDescrWordCount> list = {
+      Word(u"FLOOR"), Word(u"ROOM"), Word(u"FLR."), Word(u"FLR"), Word(u"RM."),
+      Word(u"FL."),   Word(u"FL"),   Word(u"RM"),   Word(u"F."),  Word(u"F"),
+      Word(u"/F"),    Word(u"\uFF26"), Word(u"\u968E"), UniString()};
+  return list;
+}
+
+ExtractGeoDirection::ExtractGeoDirection(ZBRL::Allocator* allocator, bool optional)
+    : Rule(NextId()), m_allocator(allocator), m_bOptional(optional) {
+  m_words = RuleHandle::ConstructFromRule(
+      allocator, ExtractWordFromList(allocator, GeoDirectionWords().data(), 0, false));
+}
+
+Rule* ExtractGeoDirection::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractGeoDirection(m_allocator, *this) : nullptr;
+}
+
+bool ExtractGeoDirection::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  if (!m_bOptional) return m_words.node->Parse(context);
+  const MatchContext s(context.GetAllocator(), context);
+  if (!m_words.node->Parse(context)) context.Assign(s);
+  return true;
+}
+
+void ExtractGeoDirection::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+ExtractFloorDescr::ExtractFloorDescr(ZBRL::Allocator* allocator)
+    : Rule(NextId()), m_allocator(allocator) {
+  m_words = RuleHandle::ConstructFromRule(
+      allocator, ExtractWordFromList(allocator, FloorDescrWordList().data(), 0, false));
+}
+
+Rule* ExtractFloorDescr::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractFloorDescr(m_allocator, *this) : nullptr;
+}
+
+bool ExtractFloorDescr::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  SkipSpaces().Parse(context);
+  const MatchContext s(context.GetAllocator(), context);
+  if (m_words.node->Parse(context)) return true;
+  if (context.HasFailed()) context.Assign(s);
+  const UniString& text = *context.GetText();
+  const std::int32_t p = context.GetPosition();
+  const std::int32_t length = InputLength(context);
+  if (p >= 0 && p < length && IsLatinLetter(text.CodePointAt(p)) &&
+      (p == 0 || !IsLatinLetter(text.CodePointAt(p - 1))) &&
+      (p + 1 >= length || !IsLatinLetter(text.CodePointAt(p + 1)))) {
+    return Take(context, true);
+  }
+  return FailOneFurther(context);
+}
+
+void ExtractFloorDescr::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
 
 }  // namespace QV

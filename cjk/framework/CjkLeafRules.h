@@ -5,6 +5,9 @@
 //                                   heavenly stem, any kana, or 口子寅無
 //   ExtractKanaSymbol               one kana character
 //   ExtractHyphen                   one hyphen-like separator
+//   ExtractGeoDirection             a compass word (北, NISHI, ...)
+//   ExtractFloorDescr               a floor or room word, or a lone Latin
+//                                   letter (a floor named B)
 //
 // On success a leaf appends what it consumed to the matched text and updates
 // the match record; on failure it sets the failure flag and (except
@@ -33,8 +36,6 @@ inline constexpr std::array<std::uint32_t, 16> HyphenCharacters = {
 
 // Hiragana, katakana and half-width katakana.
 bool IsKana(std::uint32_t cp);
-// 〇 ０ 一 二 三 四 五 六 七 八 九 十 百 千.
-bool IsKanjiNumeral(std::uint32_t cp);
 // Whether character i of `text` (i below its length) counts as a kanji
 // numeral: a zero-like character (0 O ○ 〇 丸 零) does when a neighbour is a
 // kanji numeral, otherwise only when it is one itself.
@@ -105,6 +106,53 @@ class ExtractHyphen : public Rule {
   // One of HyphenCharacters, counting one item and one matched character.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+};
+
+// Floor and room words in the order they are tried, then an empty string.
+inline constexpr std::size_t kFloorDescrWordCount = 14;
+const std::array<UniString, kFloorDescrWordCount>& FloorDescrWordList();
+
+class ExtractGeoDirection : public Rule {
+ public:
+  ExtractGeoDirection(ZBRL::Allocator* allocator, bool optional);
+  // Shares the other's word-list rule; stores `allocator`.
+  ExtractGeoDirection(ZBRL::Allocator* allocator, const ExtractGeoDirection& other)
+      : Rule(other.GetId()),
+        m_allocator(allocator),
+        m_bOptional(other.m_bOptional),
+        m_words(other.m_words.Share()) {}
+  ~ExtractGeoDirection() override { m_words.Release(); }
+
+  std::uint64_t GetSize() const override { return sizeof(ExtractGeoDirection); }
+  Rule* CloneInto(void* storage) const override;
+  // Takes the first listed direction word at the position (after white
+  // space); when optional, succeeds without consuming anything otherwise.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  ZBRL::Allocator* m_allocator;
+  bool m_bOptional;
+  RuleHandle m_words;
+};
+
+class ExtractFloorDescr : public Rule {
+ public:
+  explicit ExtractFloorDescr(ZBRL::Allocator* allocator);
+  ExtractFloorDescr(ZBRL::Allocator* allocator, const ExtractFloorDescr& other)
+      : Rule(other.GetId()), m_allocator(allocator), m_words(other.m_words.Share()) {}
+  ~ExtractFloorDescr() override { m_words.Release(); }
+
+  std::uint64_t GetSize() const override { return sizeof(ExtractFloorDescr); }
+  Rule* CloneInto(void* storage) const override;
+  // A listed floor word (what follows it is not tested), else a Latin letter
+  // with no Latin letter on either side.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  ZBRL::Allocator* m_allocator;
+  RuleHandle m_words;
 };
 
 }  // namespace QV

@@ -2,6 +2,7 @@
 
 #include "cjk/framework/Combinators.h"
 
+#include "cjk/framework/LeafSupport.h"
 #include "cjk/framework/MatchContext.h"
 #include "text/UniString.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 const Rule& NodeOf(const RuleHandle& handle) {
   return handle.node != nullptr ? *handle.node : *GetSharedNullRule();
-}
-
-std::int32_t InputLength(const MatchContext& context) {
-  return static_cast<std::int32_t>(context.GetText()->GetCharLength());
 }
 
 std::int32_t MatchedChars(const MatchContext& context) {

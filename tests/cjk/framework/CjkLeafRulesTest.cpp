@@ -147,5 +147,34 @@ TEST_F(CjkLeafRulesTest, LeavesFailAtOnceWhileTheFlagIsSetAndClonesKeepTheirSymb
   clone.Release();
 }
 
+TEST_F(CjkLeafRulesTest, DirectionsAndFloors) {
+  const ExtractGeoDirection direction(&heap, false);
+  const ExtractGeoDirection optionalDirection(&heap, true);
+  const ExtractFloorDescr floor(&heap);
+  const struct Case {
+    const char* name;
+    const Rule& rule;
+    std::u16string text;
+    Outcome expected;
+  } cases[] = {
+      {"kanji direction", direction, u" 西区", {true, 2, u"西", false, 1, 1, 1}},
+      {"latin direction", direction, u"NISHI1", {true, 5, u"NISHI", false, 1, 5, 0}},
+      {"no direction", direction, u" X", {false, 2, u"", true, 0, 0, -1}},
+      {"optional, none: nothing consumed", optionalDirection, u" X", {true, 0, u"", false, 0, 0, -1}},
+      {"floor word whole", floor, u"FLOOR2", {true, 5, u"FLOOR", false, 1, 5, 0}},
+      {"listed word without boundary", floor, u"FLAT", {true, 2, u"FL", false, 1, 2, 0}},
+      {"floor kanji after space", floor, u" 階", {true, 2, u"階", false, 1, 1, 1}},
+      {"lone letter", floor, u"B", {true, 1, u"B", false, 1, 1, 0}},
+      {"letter before a digit", floor, u"B1", {true, 1, u"B", false, 1, 1, 0}},
+      {"letter with a letter after", floor, u"AB1", {false, 1, u"", true, 0, 0, -1}},
+  };
+  for (const Case& k : cases) Expect(Run(k.rule, k.text), k.expected, k.name);
+  // A letter with a letter before it.
+  Expect(Run(floor, u"AB1", 1), {false, 2, u"", true, 0, 0, -1}, "letter after a letter");
+  RuleHandle clone = RuleHandle::ConstructFromRule(&heap, floor);
+  Expect(Run(*clone.node, u"RM."), {true, 3, u"RM.", false, 1, 3, 0}, "clone");
+  clone.Release();
+}
+
 }  // namespace
 }  // namespace QV

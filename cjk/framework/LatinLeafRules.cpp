@@ -1,0 +1,282 @@
+// The word and number leaf rules.
+
+#include "cjk/framework/LatinLeafRules.h"
+
+#include <limits>
+#include <new>
+
+#include "base/Search.h"
+#include "cjk/framework/LeafSupport.h"
+#include "cjk/framework/MatchContext.h"
+#include "cjk/framework/SkipSpaces.h"
+#include "text/CharClass.h"
+#include "text/NumeralHelpers.h"
+
+namespace QV {
+
+namespace {
+
+std::int32_t CharLength(const UniString& s) { return static_cast<std::int32_t>(s.GetCharLength()); }
+
+bool IsNumberAt(const UniString& text, std::int32_t i) {
+  return i >= 0 && i < CharLength(text) && IsNumeralDigit(text.CodePointAt(i));
+}
+
+// A list length as a search count (lists never come near the limit).
+std::int32_t SearchCount(std::uint64_t length) {
+  constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+  return static_cast<std::int32_t>(length < kMax ? length : kMax);
+}
+
+}  // namespace
+
+// --- ExtractWordFromList ---------------------------------------------------
+
+ExtractWordFromList::ExtractWordFromList(ZBRL::Allocator*, const UniString* list,
+                                         std::uint64_t listLength, bool binarySearch)
+    : Rule(NextId()), m_psWordList(list), m_stWordListLen(listLength), m_bBinarySearch(binarySearch) {}
+
+ExtractWordFromList::ExtractWordFromList(const ExtractWordFromList& other)
+    : Rule(other.GetId()),
+      m_psWordList(other.m_psWordList),
+      m_stWordListLen(other.m_stWordListLen),
+      m_bBinarySearch(other.m_bBinarySearch) {}
+
+Rule* ExtractWordFromList::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractWordFromList(*this) : nullptr;
+}
+
+bool ExtractWordFromList::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  if (m_bBinarySearch && m_stWordListLen > 0) return ParseSorted(context);
+  SkipSpaces().Parse(context);
+  if (m_bBinarySearch) return ParseCharacterSet(context);
+  return ParseInOrder(context);
+}
+
+bool ExtractWordFromList::ParseSorted(MatchContext& context) const {
+  const UniString& text = *context.GetText();
+  if (text.IsEmpty()) return false;
+  SkipSpaces().Parse(context);
+  const std::int32_t p = context.GetPosition();
+  if (p >= 0) {
+    for (std::int32_t j = CharLength(text) - 1; j >= p; --j) {
+      const std::int32_t c =
+          text.BinarySearchRange(m_psWordList, SearchCount(m_stWordListLen), p, j);
+      if (c >= 0) {
+        const std::int32_t n = CharLength(m_psWordList[c]);
+        return TakeMatch(context, p, 1, n, p, n, p + n);
+      }
+    }
+  }
+  return FailAt(context, p + 1);
+}
+
+bool ExtractWordFromList::ParseCharacterSet(MatchContext& context) const {
+  const UniString& text = *context.GetText();
+  const std::int32_t p = context.GetPosition();
+  if (p >= 0 && p < CharLength(text) && m_psWordList != nullptr) {
+    const UniString& set = m_psWordList[0];
+    const auto unit = static_cast<std::uint16_t>(text.CodePointAt(p));
+    const auto* units = reinterpret_cast<const std::uint16_t*>(set.GetUnits());
+    if (units != nullptr &&
+        ZBRL::BinarySearchRange(unit, units, 0, static_cast<std::int32_t>(set.GetUnitLength())) >= 0) {
+      return TakeMatch(context, p, 1, 1, p, 1, p + 1);
+    }
+  }
+  return FailAt(context, p + 1);
+}
+
+bool ExtractWordFromList::ParseInOrder(MatchContext& context) const {
+  const UniString& text = *context.GetText();
+  const std::int32_t p = context.GetPosition();
+  if (m_psWordList != nullptr) {
+    for (const UniString* word = m_psWordList; !word->IsEmpty(); ++word) {
+      const std::int32_t n = CharLength(*word);
+      if (p >= 0 && text.CompareRange(*word, p, p + n - 1) == 0) {
+        return TakeMatch(context, p, 1, n, p, n, p + n);
+      }
+    }
+  }
+  return FailAt(context, p + 1);
+}
+
+void ExtractWordFromList::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- ExtractMaxNumber ------------------------------------------------------
+
+ExtractMaxNumber::ExtractMaxNumber(std::int32_t maxLen, bool skipFirstSpaces, bool ignoreSpace,
+                                   bool skipFirstOtherCharacters)
+    : Rule(NextId()),
+      m_i32MaxLen(maxLen),
+      m_bSkipFirstSpaces(skipFirstSpaces),
+      m_bIgnoreSpace(ignoreSpace),
+      m_bSkipFirstOtherCharacters(skipFirstOtherCharacters) {}
+
+ExtractMaxNumber::ExtractMaxNumber(const ExtractMaxNumber& other)
+    : Rule(other.GetId()),
+      m_i32MaxLen(other.m_i32MaxLen),
+      m_bSkipFirstSpaces(other.m_bSkipFirstSpaces),
+      m_bIgnoreSpace(other.m_bIgnoreSpace),
+      m_bSkipFirstOtherCharacters(other.m_bSkipFirstOtherCharacters) {}
+
+Rule* ExtractMaxNumber::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractMaxNumber(*this) : nullptr;
+}
+
+bool ExtractMaxNumber::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  if (m_bSkipFirstSpaces) SkipSpaces().Parse(context);
+  const UniString& text = *context.GetText();
+  const std::int32_t length = CharLength(text);
+  const std::int32_t s = context.GetPosition();
+  if (s < 0) return FailAt(context, s + 1);
+  // k characters passed over before the first number character.
+  std::int32_t k = 0;
+  if (m_bSkipFirstOtherCharacters) {
+    while (s + k < length && !IsNumberAt(text, s + k)) ++k;
+  }
+  UniString digits;
+  std::int32_t n = 0;
+  if (IsNumberAt(text, s + k)) {
+    const std::int32_t d = s + k;
+    std::int32_t i = d;
+    for (; i < length; ++i) {
+      const std::uint32_t c = text.CodePointAt(i);
+      if (IsNumeralDigit(c)) {
+        digits.AppendCodePoint(c);
+      } else if (!(m_bIgnoreSpace && IsWhiteSpaceCodePoint(c))) {
+        break;
+      }
+    }
+    n = i - d;
+  }
+  const std::int32_t count = CharLength(digits);
+  if (count > 0 && count <= m_i32MaxLen) return TakeText(context, s, count, count, digits, s + k + n);
+  return FailAt(context, k + n == 0 ? s + 1 : s + k + n);
+}
+
+void ExtractMaxNumber::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- ExtractMaxNumberIncludeWord -------------------------------------------
+
+ExtractMaxNumberIncludeWord::ExtractMaxNumberIncludeWord(ZBRL::Allocator* allocator,
+                                                         std::int32_t maxDigitLen,
+                                                         const UniString& suffixWord,
+                                                         bool skipOtherCharacters)
+    : Rule(NextId()),
+      m_i32MaxDigitLen(maxDigitLen),
+      m_sSuffixWord(allocator, suffixWord),
+      m_bSkipOtherCharacters(skipOtherCharacters) {}
+
+ExtractMaxNumberIncludeWord::ExtractMaxNumberIncludeWord(const ExtractMaxNumberIncludeWord& other)
+    : Rule(other.GetId()),
+      m_i32MaxDigitLen(other.m_i32MaxDigitLen),
+      m_sSuffixWord(other.m_sSuffixWord.GetAllocator(), other.m_sSuffixWord),
+      m_bSkipOtherCharacters(other.m_bSkipOtherCharacters) {}
+
+Rule* ExtractMaxNumberIncludeWord::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractMaxNumberIncludeWord(*this) : nullptr;
+}
+
+bool ExtractMaxNumberIncludeWord::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  const UniString& text = *context.GetText();
+  const std::int32_t p = context.GetPosition();
+  const std::int32_t wordLength = CharLength(m_sSuffixWord);
+  const std::int32_t w = text.Find(m_sSuffixWord, p);
+  if (w < 0) return FailAt(context, p + 1);
+  std::int32_t c = 0;
+  while (IsNumberAt(text, w - 1 - c)) ++c;
+  if (c == 0 || (!m_bSkipOtherCharacters && w - c != p) || c > m_i32MaxDigitLen) {
+    return FailAt(context, w + wordLength);
+  }
+  return TakeMatch(context, w - c, 2, c + wordLength, w - c, c + wordLength, w + wordLength);
+}
+
+void ExtractMaxNumberIncludeWord::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- ExtractMaxWordWithPrefix ----------------------------------------------
+
+ExtractMaxWordWithPrefix::ExtractMaxWordWithPrefix(ZBRL::Allocator* allocator, std::int32_t maxLen,
+                                                   const UniString& searchedWord, bool crossSpaces)
+    : Rule(NextId()),
+      m_i32MaxLen(maxLen),
+      m_rsSearchedWord(allocator, searchedWord),
+      m_psWordList(nullptr),
+      m_stListLen(0),
+      m_bBinarySearch(false),
+      m_bCrossSpaces(crossSpaces) {}
+
+ExtractMaxWordWithPrefix::ExtractMaxWordWithPrefix(ZBRL::Allocator* allocator, std::int32_t maxLen,
+                                                   const UniString* list, std::uint64_t listLength,
+                                                   bool binarySearch, bool crossSpaces)
+    : Rule(NextId()),
+      m_i32MaxLen(maxLen),
+      m_rsSearchedWord(allocator),
+      m_psWordList(list),
+      m_stListLen(listLength),
+      m_bBinarySearch(binarySearch),
+      m_bCrossSpaces(crossSpaces) {}
+
+ExtractMaxWordWithPrefix::ExtractMaxWordWithPrefix(const ExtractMaxWordWithPrefix& other)
+    : Rule(other.GetId()),
+      m_i32MaxLen(other.m_i32MaxLen),
+      m_rsSearchedWord(other.m_rsSearchedWord.GetAllocator(), other.m_rsSearchedWord),
+      m_psWordList(other.m_psWordList),
+      m_stListLen(other.m_stListLen),
+      m_bBinarySearch(other.m_bBinarySearch),
+      m_bCrossSpaces(other.m_bCrossSpaces) {}
+
+Rule* ExtractMaxWordWithPrefix::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractMaxWordWithPrefix(*this) : nullptr;
+}
+
+bool ExtractMaxWordWithPrefix::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  if (m_psWordList == nullptr) return MatchWord(context, m_rsSearchedWord);
+  if (m_bBinarySearch) return MatchSorted(context);
+  const std::int32_t p = context.GetPosition();
+  for (const UniString* word = m_psWordList; !word->IsEmpty(); ++word) {
+    if (MatchWord(context, *word)) return true;
+    context.ClearFailed();
+    context.SetPosition(p);
+  }
+  context.SetFailed(true);
+  return false;
+}
+
+bool ExtractMaxWordWithPrefix::MatchWord(MatchContext& context, const UniString& word) const {
+  const UniString& text = *context.GetText();
+  const std::int32_t p = context.GetPosition();
+  const std::int32_t wordLength = CharLength(word);
+  const std::int32_t w = text.Find(word, p);
+  const std::int32_t space = text.FindChar(0x20, p);
+  if (w >= 0 && std::int64_t{w} - p + wordLength <= m_i32MaxLen &&
+      (m_bCrossSpaces || space < 0 || space >= w)) {
+    return TakeMatch(context, w, 1, wordLength, p, w + wordLength - p, w + wordLength);
+  }
+  return FailAt(context, p + 1);
+}
+
+bool ExtractMaxWordWithPrefix::MatchSorted(MatchContext& context) const {
+  const UniString& text = *context.GetText();
+  if (text.IsEmpty()) return false;
+  const std::int32_t p = context.GetPosition();
+  const std::int32_t last = CharLength(text) - 1;
+  for (std::int32_t i = p < 0 ? 0 : p; i <= last; ++i) {
+    for (std::int32_t j = last; j >= i; --j) {
+      const std::int32_t c = text.BinarySearchRange(m_psWordList, SearchCount(m_stListLen), i, j);
+      if (c < 0) continue;
+      const std::int32_t wordLength = CharLength(m_psWordList[c]);
+      if (std::int64_t{i} - p + wordLength <= m_i32MaxLen) {
+        return TakeMatch(context, i, 1, wordLength, p, i + wordLength - p, i + wordLength);
+      }
+    }
+  }
+  return FailAt(context, p + 1);
+}
+
+void ExtractMaxWordWithPrefix::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+}  // namespace QV

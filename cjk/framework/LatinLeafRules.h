@@ -1,0 +1,123 @@
+// Script-neutral leaf rules that take words and digit runs:
+//
+//   ExtractWordFromList          a listed word standing at the position
+//   ExtractMaxNumber             a whole run of number characters, at most
+//                                so many ("12345" with a maximum of 5)
+//   ExtractMaxNumberIncludeWord  digits directly followed by a suffix (12号)
+//   ExtractMaxWordWithPrefix     a word ending a short span that begins at
+//                                the position (本町 for the word 町)
+//
+// Number characters are ASCII digits, Roman numerals U+2160-U+217F and
+// full-width digits; they are taken as written. Word comparisons are exact.
+//
+// Word lists are static arrays of strings the rules only point at. A list read
+// in order ends at its first empty string; a sorted list has a length above 0
+// and is searched by halving; with sorting asked and length 0, the first string
+// is a set of characters sorted by code unit.
+//
+// Thread-safety: as Rule.
+
+#ifndef QV_CJK_FRAMEWORK_LATINLEAFRULES_H
+#define QV_CJK_FRAMEWORK_LATINLEAFRULES_H
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+#include "cjk/framework/Rule.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+class ExtractWordFromList : public Rule {
+ public:
+  // The allocator is not kept; `list` must outlive the rule.
+  ExtractWordFromList(ZBRL::Allocator* allocator, const UniString* list, std::uint64_t listLength,
+                      bool binarySearch);
+  ExtractWordFromList(const ExtractWordFromList& other);
+
+  std::uint64_t GetSize() const override { return sizeof(ExtractWordFromList); }
+  Rule* CloneInto(void* storage) const override;
+  // Skips white space and takes a listed word at the position: the first in
+  // list order, the longest of a sorted list, or one character of a set.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  bool ParseSorted(MatchContext& context) const;
+  bool ParseCharacterSet(MatchContext& context) const;
+  bool ParseInOrder(MatchContext& context) const;
+
+  const UniString* m_psWordList;
+  std::uint64_t m_stWordListLen;
+  bool m_bBinarySearch;
+};
+
+class ExtractMaxNumber : public Rule {
+ public:
+  ExtractMaxNumber(std::int32_t maxLen, bool skipFirstSpaces, bool ignoreSpace,
+                   bool skipFirstOtherCharacters);
+  ExtractMaxNumber(const ExtractMaxNumber& other);
+
+  std::uint64_t GetSize() const override { return sizeof(ExtractMaxNumber); }
+  Rule* CloneInto(void* storage) const override;
+  // A run longer than the maximum fails; it is never cut.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  std::int32_t m_i32MaxLen;
+  bool m_bSkipFirstSpaces;
+  bool m_bIgnoreSpace;
+  bool m_bSkipFirstOtherCharacters;
+};
+
+class ExtractMaxNumberIncludeWord : public Rule {
+ public:
+  ExtractMaxNumberIncludeWord(ZBRL::Allocator* allocator, std::int32_t maxDigitLen,
+                              const UniString& suffixWord, bool skipOtherCharacters);
+  ExtractMaxNumberIncludeWord(const ExtractMaxNumberIncludeWord& other);
+
+  std::uint64_t GetSize() const override { return sizeof(ExtractMaxNumberIncludeWord); }
+  Rule* CloneInto(void* storage) const override;
+  // Digits and the first following occurrence of the suffix, as two items.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  std::int32_t m_i32MaxDigitLen;
+  UniString m_sSuffixWord;
+  bool m_bSkipOtherCharacters;
+};
+
+class ExtractMaxWordWithPrefix : public Rule {
+ public:
+  // One searched word.
+  ExtractMaxWordWithPrefix(ZBRL::Allocator* allocator, std::int32_t maxLen,
+                           const UniString& searchedWord, bool crossSpaces);
+  // A word list (`list` must outlive the rule).
+  ExtractMaxWordWithPrefix(ZBRL::Allocator* allocator, std::int32_t maxLen, const UniString* list,
+                           std::uint64_t listLength, bool binarySearch, bool crossSpaces);
+  ExtractMaxWordWithPrefix(const ExtractMaxWordWithPrefix& other);
+
+  std::uint64_t GetSize() const override { return sizeof(ExtractMaxWordWithPrefix); }
+  Rule* CloneInto(void* storage) const override;
+  // Takes the prefix and the word when the span from the position to the
+  // word's end is at most the maximum long.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  bool MatchWord(MatchContext& context, const UniString& word) const;
+  bool MatchSorted(MatchContext& context) const;
+
+  std::int32_t m_i32MaxLen;
+  UniString m_rsSearchedWord;
+  const UniString* m_psWordList;
+  std::uint64_t m_stListLen;
+  bool m_bBinarySearch;
+  bool m_bCrossSpaces;
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_FRAMEWORK_LATINLEAFRULES_H
