@@ -4,6 +4,7 @@
 
 #include "cjk/framework/LeafSupport.h"
 #include "cjk/framework/MatchContext.h"
+#include "cjk/framework/SkipSpaces.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -209,6 +210,48 @@ bool RepeatMatch::ParseUntilFirstMatch(MatchContext& context) const {
     if (context.GetPosition() <= b) context.SetPosition(b + 1);
   }
 }
+
+ExtractMaxWordUntil::ExtractMaxWordUntil(ZBRL::Allocator* allocator, const RuleHandle& step,
+                                         std::int32_t maxLen, bool skipSpaces)
+    : ExtractMaxWordUntil(allocator, NodeOf(step), maxLen, skipSpaces) {}
+
+Rule* ExtractMaxWordUntil::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractMaxWordUntil(*this) : nullptr;
+}
+
+bool ExtractMaxWordUntil::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  if (m_bSkipSpaces) SkipSpaces().Parse(context);
+  const UniString before = context.CopyMatchedText();
+  const std::int32_t start = context.GetPosition();
+  std::int32_t last = start;
+  std::int32_t cut = 0;
+  bool found = false;
+  while (context.GetPosition() < InputLength(context)) {
+    if (!m_step.node->Parse(context) || context.GetPosition() <= last) break;
+    last = context.GetPosition();
+    cut = MatchedChars(context);
+    found = true;
+  }
+  const std::int64_t added = std::int64_t{MatchedChars(context)} - before.GetCharLength();
+  if (found && added <= m_i32MaxLen) {
+    // Drops what a final failed step appended.
+    context.TruncateMatchedText(static_cast<std::uint32_t>(cut));
+    context.ClearFailed();
+    context.NoteMatchStart(start);
+    context.CountMatchedItem();
+    context.SetPosition(last);
+    context.SetMatchEnd(last);
+    return true;
+  }
+  context.ClearMatchedText();
+  context.AppendMatchedText(before);
+  context.SetPosition(start + 1);
+  context.SetFailed(true);
+  return false;
+}
+
+void ExtractMaxWordUntil::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
 
 RuleHandle MakeAndMatch(const RuleHandle& left, const RuleHandle& right) {
   return MakeCombinator<AndMatch>(NodeOf(left), NodeOf(right));

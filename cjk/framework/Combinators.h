@@ -11,6 +11,9 @@
 //   SkipMatch       consumes the operand's match without keeping its text
 //   RepeatMatch     one or more repetitions, or (until-first-match) a search
 //                   forward for the first place where the operand matches
+//   ExtractMaxWordUntil  the longest run of step matches, at most so many
+//                   characters (a step of NotMatch(stop) takes text up to
+//                   where the stop rule matches)
 //
 // Each operand is held through a counted RuleHandle made by cloning the
 // operand on the construction allocator; a clone or copy of a combinator
@@ -179,6 +182,39 @@ class RepeatMatch : public CombinatorNode<RepeatMatch, UnaryCombinator> {
   bool ParseUntilFirstMatch(MatchContext& context) const;
 
   bool m_bRepeatUntilFirstMatch;
+};
+
+class ExtractMaxWordUntil : public Rule {
+ public:
+  ExtractMaxWordUntil(ZBRL::Allocator* allocator, const Rule& step, std::int32_t maxLen,
+                      bool skipSpaces)
+      : Rule(NextId()),
+        m_step(RuleHandle::ConstructFromRule(allocator, step)),
+        m_i32MaxLen(maxLen),
+        m_bSkipSpaces(skipSpaces) {}
+  ExtractMaxWordUntil(ZBRL::Allocator* allocator, const RuleHandle& step, std::int32_t maxLen,
+                      bool skipSpaces);
+  // Keeps the other's id and shares its step rule.
+  ExtractMaxWordUntil(const ExtractMaxWordUntil& other)
+      : Rule(other.GetId()),
+        m_step(other.m_step.Share()),
+        m_i32MaxLen(other.m_i32MaxLen),
+        m_bSkipSpaces(other.m_bSkipSpaces) {}
+  ~ExtractMaxWordUntil() override { m_step.Release(); }
+
+  std::uint64_t GetSize() const override { return sizeof(ExtractMaxWordUntil); }
+  Rule* CloneInto(void* storage) const override;
+  // Repeats the step while it matches and moves on; succeeds when it matched
+  // at least once and added at most the maximum of characters, keeping the
+  // text up to the last successful step.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+  const Rule* GetLeft() const override { return m_step.node; }
+
+ private:
+  RuleHandle m_step;
+  std::int32_t m_i32MaxLen;
+  bool m_bSkipSpaces;
 };
 
 // Operator functions; the first operand is the left one. Each returns a new

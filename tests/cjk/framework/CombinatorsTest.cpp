@@ -173,6 +173,33 @@ TEST_F(CombinatorsTest, RestoresKeepTextMatchedBefore) {
   EXPECT_TRUE(missed.failed);
 }
 
+TEST_F(CombinatorsTest, MaxWordUntilTakesUpToTheStopWithinTheLimit) {
+  NotMatch notC(&heap, c);
+  const ExtractMaxWordUntil upToC(&heap, notC, 3, true);
+  const ExtractMaxWordUntil upToCKeepingSpaces(&heap, notC, 3, false);
+  const ExtractMaxWordUntil pairs(&heap, AndMatch(&heap, a, b), 4, false);
+  const struct Case {
+    const char* name;
+    const Rule& rule;
+    const char* text;
+    Outcome expected;
+  } cases[] = {
+      {"exactly the maximum", upToC, "  ABAC", {true, 5, "XABA", false}},
+      {"one more: text before restored", upToC, "  ABBAC", {false, 3, "X", true}},
+      {"to the end of the text", upToC, "AB", {true, 2, "XAB", false}},
+      {"stop at once", upToC, "CA", {false, 1, "X", true}},
+      {"white space kept", upToCKeepingSpaces, " AC", {true, 2, "X A", false}},
+      {"whole steps only", pairs, "ABABAC", {true, 4, "XABAB", false}},
+  };
+  for (const Case& k : cases) {
+    const Outcome got = Run(k.rule, k.text, 0, "X");
+    EXPECT_EQ(got.result, k.expected.result) << k.name;
+    EXPECT_EQ(got.position, k.expected.position) << k.name;
+    EXPECT_EQ(got.matched, k.expected.matched) << k.name;
+    EXPECT_EQ(got.failed, k.expected.failed) << k.name;
+  }
+}
+
 TEST_F(CombinatorsTest, NothingChangesWhileTheFailureFlagIsSet) {
   AndMatch ab(&heap, a, b);
   OrMatch aOrB(&heap, a, b);
