@@ -28,11 +28,6 @@ UniString BuildString(ZBRL::Allocator* allocator, const char16_t (&units)[N]) {
   return UniString::ConstructFromUnitsCountedWithAllocator(allocator, units, N - 1);
 }
 
-bool IsLatinLetter(std::uint32_t cp) {
-  return (cp >= 0x41 && cp <= 0x5A) || (cp >= 0x61 && cp <= 0x7A) ||
-         (cp >= 0xFF21 && cp <= 0xFF3A) || (cp >= 0xFF41 && cp <= 0xFF5A);
-}
-
 UniString Word(const std::u16string_view units) {
   return UniString::ConstructFromUnitsCounted(units.data(),
                                               static_cast<std::uint32_t>(units.size()));

@@ -279,4 +279,180 @@ bool ExtractMaxWordWithPrefix::MatchSorted(MatchContext& context) const {
 
 void ExtractMaxWordWithPrefix::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
 
+// --- ExtractWord -----------------------------------------------------------
+
+ExtractWord::ExtractWord(ZBRL::Allocator* allocator, const UniString& wantedWord,
+                         bool matchCurrentPosition, bool skipSpaces)
+    : Rule(NextId()),
+      m_rsWantedWord(allocator, wantedWord),
+      m_bMatchCurrentPosition(matchCurrentPosition),
+      m_bSkipSpaces(skipSpaces) {}
+
+ExtractWord::ExtractWord(const ExtractWord& other)
+    : Rule(other.GetId()),
+      m_rsWantedWord(other.m_rsWantedWord.GetAllocator(), other.m_rsWantedWord),
+      m_bMatchCurrentPosition(other.m_bMatchCurrentPosition),
+      m_bSkipSpaces(other.m_bSkipSpaces) {}
+
+Rule* ExtractWord::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractWord(*this) : nullptr;
+}
+
+bool ExtractWord::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  if (m_bSkipSpaces) SkipSpaces().Parse(context);
+  const std::int32_t p = context.GetPosition();
+  const std::int32_t wordLength = CharLength(m_rsWantedWord);
+  const std::int32_t f = context.GetText()->Find(m_rsWantedWord, p);
+  if (f < 0 || (m_bMatchCurrentPosition && f != p)) return FailAt(context, p + 1);
+  return TakeMatch(context, f, 1, wordLength, f, wordLength, f + wordLength);
+}
+
+void ExtractWord::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- ExtractNumber ---------------------------------------------------------
+
+ExtractNumber::ExtractNumber(std::int32_t length, bool ignoreSpace, bool skipFirstOtherCharacters)
+    : Rule(NextId()),
+      m_i32Len(length),
+      m_bIgnoreSpace(ignoreSpace),
+      m_bSkipFirstOtherCharacters(skipFirstOtherCharacters) {}
+
+ExtractNumber::ExtractNumber(const ExtractNumber& other)
+    : Rule(other.GetId()),
+      m_i32Len(other.m_i32Len),
+      m_bIgnoreSpace(other.m_bIgnoreSpace),
+      m_bSkipFirstOtherCharacters(other.m_bSkipFirstOtherCharacters) {}
+
+Rule* ExtractNumber::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractNumber(*this) : nullptr;
+}
+
+bool ExtractNumber::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  SkipSpaces().Parse(context);
+  const UniString& text = *context.GetText();
+  const std::int32_t length = CharLength(text);
+  const std::int32_t s = context.GetPosition();
+  if (s < 0 || s >= length) return FailAt(context, s + 1);
+  std::int32_t d = s;
+  if (m_bSkipFirstOtherCharacters) {
+    while (d < length && !IsNumberAt(text, d)) ++d;
+  }
+  if (!IsNumberAt(text, d)) return FailAt(context, s + 1);
+  UniString digits;
+  std::int32_t i = d;
+  for (; i < length && CharLength(digits) < m_i32Len; ++i) {
+    const std::uint32_t c = text.CodePointAt(i);
+    if (IsNumeralDigit(c)) {
+      digits.AppendCodePoint(c);
+    } else if (!(m_bIgnoreSpace && IsWhiteSpaceCodePoint(c))) {
+      break;
+    }
+  }
+  if (CharLength(digits) == m_i32Len) return TakeText(context, d, m_i32Len, m_i32Len, digits, i);
+  return FailAt(context, d > 0 ? i : s + 1);
+}
+
+void ExtractNumber::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- ExtractWordUntilNumber ------------------------------------------------
+
+ExtractWordUntilNumber::ExtractWordUntilNumber(ZBRL::Allocator* allocator,
+                                               const UniString& searchedWord, bool trimRight)
+    : Rule(NextId()), m_rsSearchedWord(allocator, searchedWord), m_bTrimRight(trimRight) {}
+
+ExtractWordUntilNumber::ExtractWordUntilNumber(const ExtractWordUntilNumber& other)
+    : Rule(other.GetId()),
+      m_rsSearchedWord(other.m_rsSearchedWord.GetAllocator(), other.m_rsSearchedWord),
+      m_bTrimRight(other.m_bTrimRight) {}
+
+Rule* ExtractWordUntilNumber::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractWordUntilNumber(*this) : nullptr;
+}
+
+bool ExtractWordUntilNumber::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  SkipSpaces().Parse(context);
+  const UniString& text = *context.GetText();
+  const std::int32_t length = CharLength(text);
+  const std::int32_t p = context.GetPosition();
+  // With a word, the taken text runs from the word to the number after it.
+  std::int32_t from = p;
+  if (!m_rsSearchedWord.IsEmpty()) {
+    from = text.Find(m_rsSearchedWord, p);
+    if (from < 0) return FailAt(context, p + 1);
+  }
+  std::int32_t d = from < 0 ? 0 : from;
+  while (d < length && !IsNumberAt(text, d)) ++d;
+  if (d == from || d == length) return FailAt(context, d);
+  TakeMatch(context, from, 1, CharLength(m_rsSearchedWord), from, d - from, d);
+  if (m_bTrimRight) context.TrimMatchedText();
+  return true;
+}
+
+void ExtractWordUntilNumber::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- ExtractWithoutWord ----------------------------------------------------
+
+ExtractWithoutWord::ExtractWithoutWord(ZBRL::Allocator* allocator, const UniString& excludeWord,
+                                       bool skipOverWord)
+    : Rule(NextId()), m_sExcludeWord(allocator, excludeWord), m_bSkipOverWord(skipOverWord) {}
+
+ExtractWithoutWord::ExtractWithoutWord(const ExtractWithoutWord& other)
+    : Rule(other.GetId()),
+      m_sExcludeWord(other.m_sExcludeWord.GetAllocator(), other.m_sExcludeWord),
+      m_bSkipOverWord(other.m_bSkipOverWord) {}
+
+Rule* ExtractWithoutWord::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractWithoutWord(*this) : nullptr;
+}
+
+bool ExtractWithoutWord::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  SkipSpaces().Parse(context);
+  const UniString& text = *context.GetText();
+  const std::int32_t p = context.GetPosition();
+  const std::int32_t wordLength = CharLength(m_sExcludeWord);
+  const std::int32_t w = m_sExcludeWord.IsEmpty() ? CharLength(text) : text.Find(m_sExcludeWord, p);
+  if (w < 0 || w <= p) return FailAt(context, p + 1);
+  return TakeMatch(context, w, 1, wordLength, p, w - p, m_bSkipOverWord ? w + wordLength : w);
+}
+
+void ExtractWithoutWord::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- ExtractAlphaLetter ----------------------------------------------------
+
+Rule* ExtractAlphaLetter::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractAlphaLetter(*this) : nullptr;
+}
+
+bool ExtractAlphaLetter::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  if (m_bSkipSpaces) SkipSpaces().Parse(context);
+  const UniString& text = *context.GetText();
+  const std::int32_t p = context.GetPosition();
+  if (p >= 0 && p < CharLength(text) && IsLatinLetter(text.CodePointAt(p))) {
+    return TakeMatch(context, p, 1, 1, p, 1, p + 1);
+  }
+  return FailAt(context, p + 1);
+}
+
+void ExtractAlphaLetter::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- MinMaxLen -------------------------------------------------------------
+
+Rule* MinMaxLen::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) MinMaxLen(*this) : nullptr;
+}
+
+bool MinMaxLen::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  const std::uint32_t n = context.GetMatchedText().GetCharLength();
+  if (m_ui32MinLen <= n && n <= m_ui32MaxLen) return true;
+  return FailAt(context, context.GetPosition() + 1);
+}
+
+void MinMaxLen::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
 }  // namespace QV

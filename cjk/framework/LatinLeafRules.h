@@ -6,6 +6,12 @@
 //   ExtractMaxNumberIncludeWord  digits directly followed by a suffix (12号)
 //   ExtractMaxWordWithPrefix     a word ending a short span that begins at
 //                                the position (本町 for the word 町)
+//   ExtractWord                  a given word, at the position or further on
+//   ExtractNumber                exactly so many number characters
+//   ExtractWordUntilNumber       the text before the next number character
+//   ExtractWithoutWord           the text before an excluded word
+//   ExtractAlphaLetter           one Latin letter
+//   MinMaxLen                    a test of the length matched so far
 //
 // Number characters are ASCII digits, Roman numerals U+2160-U+217F and
 // full-width digits; they are taken as written. Word comparisons are exact.
@@ -116,6 +122,111 @@ class ExtractMaxWordWithPrefix : public Rule {
   std::uint64_t m_stListLen;
   bool m_bBinarySearch;
   bool m_bCrossSpaces;
+};
+
+class ExtractWord : public Rule {
+ public:
+  ExtractWord(ZBRL::Allocator* allocator, const UniString& wantedWord, bool matchCurrentPosition,
+              bool skipSpaces);
+  ExtractWord(const ExtractWord& other);
+
+  std::uint64_t GetSize() const override { return sizeof(ExtractWord); }
+  Rule* CloneInto(void* storage) const override;
+  // Takes the first occurrence of the word from the position on (only at the
+  // position when asked); text jumped over is neither kept nor counted.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  UniString m_rsWantedWord;
+  bool m_bMatchCurrentPosition;
+  bool m_bSkipSpaces;
+};
+
+class ExtractNumber : public Rule {
+ public:
+  ExtractNumber(std::int32_t length, bool ignoreSpace, bool skipFirstOtherCharacters);
+  ExtractNumber(const ExtractNumber& other);
+
+  std::uint64_t GetSize() const override { return sizeof(ExtractNumber); }
+  Rule* CloneInto(void* storage) const override;
+  // The first so many number characters of a run; a longer run is cut.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  std::int32_t m_i32Len;
+  bool m_bIgnoreSpace;
+  bool m_bSkipFirstOtherCharacters;
+};
+
+class ExtractWordUntilNumber : public Rule {
+ public:
+  ExtractWordUntilNumber(ZBRL::Allocator* allocator, const UniString& searchedWord,
+                         bool trimRight = false);
+  ExtractWordUntilNumber(const ExtractWordUntilNumber& other);
+
+  std::uint64_t GetSize() const override { return sizeof(ExtractWordUntilNumber); }
+  Rule* CloneInto(void* storage) const override;
+  // With an empty word: the text from the position to the next number
+  // character, which must exist and not stand at the position.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  UniString m_rsSearchedWord;
+  bool m_bTrimRight;
+};
+
+class ExtractWithoutWord : public Rule {
+ public:
+  ExtractWithoutWord(ZBRL::Allocator* allocator, const UniString& excludeWord, bool skipOverWord);
+  ExtractWithoutWord(const ExtractWithoutWord& other);
+
+  std::uint64_t GetSize() const override { return sizeof(ExtractWithoutWord); }
+  Rule* CloneInto(void* storage) const override;
+  // The text before the next occurrence of the word (the rest of the text for
+  // an empty word); the match start marks the word.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  UniString m_sExcludeWord;
+  bool m_bSkipOverWord;
+};
+
+class ExtractAlphaLetter : public Rule {
+ public:
+  explicit ExtractAlphaLetter(bool skipSpaces) : Rule(NextId()), m_bSkipSpaces(skipSpaces) {}
+  ExtractAlphaLetter(const ExtractAlphaLetter& other)
+      : Rule(other.GetId()), m_bSkipSpaces(other.m_bSkipSpaces) {}
+
+  std::uint64_t GetSize() const override { return sizeof(ExtractAlphaLetter); }
+  Rule* CloneInto(void* storage) const override;
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  bool m_bSkipSpaces;
+};
+
+class MinMaxLen : public Rule {
+ public:
+  MinMaxLen(std::uint32_t minLen, std::uint32_t maxLen)
+      : Rule(NextId()), m_ui32MinLen(minLen), m_ui32MaxLen(maxLen) {}
+  MinMaxLen(const MinMaxLen& other)
+      : Rule(other.GetId()), m_ui32MinLen(other.m_ui32MinLen), m_ui32MaxLen(other.m_ui32MaxLen) {}
+
+  std::uint64_t GetSize() const override { return sizeof(MinMaxLen); }
+  Rule* CloneInto(void* storage) const override;
+  // True, changing nothing, when the text matched since the last token
+  // boundary has between the two lengths of characters.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  std::uint32_t m_ui32MinLen;
+  std::uint32_t m_ui32MaxLen;
 };
 
 }  // namespace QV

@@ -14,6 +14,12 @@ inline std::int32_t InputLength(const MatchContext& context) {
   return static_cast<std::int32_t>(context.GetText()->GetCharLength());
 }
 
+// A-Z, a-z and their full-width forms.
+inline bool IsLatinLetter(std::uint32_t cp) {
+  return (cp >= 0x41 && cp <= 0x5A) || (cp >= 0x61 && cp <= 0x7A) ||
+         (cp >= 0xFF21 && cp <= 0xFF3A) || (cp >= 0xFF41 && cp <= 0xFF5A);
+}
+
 // Sets the position to q and the failure flag; returns false.
 inline bool FailAt(MatchContext& context, std::int32_t q) {
   context.SetPosition(q);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "cjk/framework/LatinLeafRules.h"
 #include "cjk/framework/MatchContext.h"
@@ -130,6 +131,59 @@ TEST_F(LatinLeafRulesTest, NumbersWithSuffixAndWordsWithPrefix) {
       {"sorted: empty text", townFromSorted, u"", {false, 0, u"", false, 0, 0, -1}},
   };
   for (const Case& k : cases) Check(k);
+}
+
+TEST_F(LatinLeafRulesTest, WordsNumbersAndTextAroundThem) {
+  const UniString bar = U(u"BAR");
+  const UniString dash = U(u"-");
+  const ExtractWord barAnywhere(&heap, bar, false, true);
+  const ExtractWord barHere(&heap, bar, true, true);
+  const ExtractNumber three(3, false, false);
+  const ExtractNumber threeIgnoringSpace(3, true, false);
+  const ExtractNumber threeAfterOthers(3, false, true);
+  const ExtractWordUntilNumber untilNumber(&heap, UniString(), false);
+  const ExtractWordUntilNumber untilNumberTrimmed(&heap, UniString(), true);
+  const ExtractWithoutWord beforeDashSkipping(&heap, dash, true);
+  const ExtractWithoutWord beforeDash(&heap, dash, false);
+  const ExtractAlphaLetter letter(true);
+  const Case cases[] = {
+      {"word further on", barAnywhere, u"FOO BAR", {true, 7, u"BAR", false, 1, 3, 4}},
+      {"word not at the position", barHere, u"FOO BAR", {false, 1, u"", true, 0, 0, -1}},
+      {"word at the position after space", barHere, u" BAR", {true, 4, u"BAR", false, 1, 3, 1}},
+      {"longer run cut", three, u"12345", {true, 3, u"123", false, 3, 3, 0}},
+      {"run ends early", three, u"12A", {false, 1, u"", true, 0, 0, -1}},
+      {"run ends early after others", threeAfterOthers, u"X12A", {false, 3, u"", true, 0, 0, -1}},
+      {"spaces inside", threeIgnoringSpace, u"1 2 3 4", {true, 5, u"123", false, 3, 3, 0}},
+      {"number at end of text", three, u" ", {false, 2, u"", true, 0, 0, -1}},
+      {"text before a number", untilNumber, u"ABC 12", {true, 4, u"ABC ", false, 1, 0, 0}},
+      {"trimmed", untilNumberTrimmed, u"ABC 12", {true, 4, u"ABC", false, 1, 0, 0}},
+      {"number at the position", untilNumber, u"12", {false, 0, u"", true, 0, 0, -1}},
+      {"no number ahead", untilNumber, u"ABC", {false, 3, u"", true, 0, 0, -1}},
+      {"before the word, skipped over", beforeDashSkipping, u"AB-CD", {true, 3, u"AB", false, 1, 1, 2}},
+      {"before the word", beforeDash, u"AB-CD", {true, 2, u"AB", false, 1, 1, 2}},
+      {"word at the position", beforeDash, u"-CD", {false, 1, u"", true, 0, 0, -1}},
+      {"word absent", beforeDash, u"ABCD", {false, 1, u"", true, 0, 0, -1}},
+      {"full-width capital", letter, u" \uFF21", {true, 2, u"\uFF21", false, 1, 1, 1}},
+      {"full-width small", letter, u"\uFF5A", {true, 1, u"\uFF5A", false, 1, 1, 0}},
+      {"accented letter", letter, u"\u00E9", {false, 1, u"", true, 0, 0, -1}},
+  };
+  for (const Case& k : cases) Check(k);
+}
+
+TEST_F(LatinLeafRulesTest, MinMaxLenTestsTheTextMatchedSoFar) {
+  const MinMaxLen twoToFour(2, 4);
+  const UniString input = U(u"ABCDEF");
+  for (const auto& [matched, passes] : {std::pair<const char16_t*, bool>{u"", false},
+                                        {u"AB", true},
+                                        {u"ABCD", true},
+                                        {u"ABCDE", false}}) {
+    MatchContext context(&heap, &input, &memo);
+    context.AppendMatchedText(U(matched));
+    context.SetPosition(2);
+    EXPECT_EQ(twoToFour.Parse(context), passes);
+    EXPECT_EQ(context.GetPosition(), passes ? 2 : 3);
+    EXPECT_EQ(context.HasFailed(), !passes);
+  }
 }
 
 }  // namespace
