@@ -2,6 +2,7 @@
 
 #include "cjk/framework/LatinLeafRules.h"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -454,5 +455,73 @@ bool MinMaxLen::Parse(MatchContext& context) const {
 }
 
 void MinMaxLen::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- EolMatch, BolMatch ----------------------------------------------------
+
+Rule* EolMatch::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) EolMatch(*this) : nullptr;
+}
+
+bool EolMatch::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  if (m_bSkipSpaces) SkipSpaces().Parse(context);
+  const UniString& text = *context.GetText();
+  const std::int32_t p = context.GetPosition();
+  const std::int32_t n = CharLength(text);
+  if (p >= n) return true;
+  if (p >= 0) {
+    const std::uint32_t c = text.CodePointAt(p);
+    if (c == '\n' || (c == '\r' && p + 1 < n && text.CodePointAt(p + 1) == '\n')) return true;
+  }
+  return FailAt(context, p + 1);
+}
+
+void EolMatch::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+Rule* BolMatch::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) BolMatch(*this) : nullptr;
+}
+
+bool BolMatch::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  if (m_bSkipSpaces) SkipSpaces().Parse(context);
+  const UniString& text = *context.GetText();
+  const std::int32_t p = context.GetPosition();
+  const std::int32_t n = CharLength(text);
+  if (n > 0 && p == 0) return true;
+  // After "\r\n" the character before p is "\n" as well.
+  if (p >= 1 && p - 1 < n && text.CodePointAt(p - 1) == '\n') return true;
+  return FailAt(context, p + 1);
+}
+
+void BolMatch::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- IsLatin ---------------------------------------------------------------
+
+Rule* IsLatin::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) IsLatin(*this) : nullptr;
+}
+
+bool IsLatin::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  if (m_bSkipSpaces) SkipSpaces().Parse(context);
+  constexpr std::uint32_t kCjkClasses =
+      CC_HAN | CC_HAN_GROUP_A | CC_HAN_GROUP_B | CC_JAPANESE_SPECIFIC | CC_KANA | CC_HANGUL;
+  const UniString& text = *context.GetText();
+  const std::int32_t p = context.GetPosition();
+  const std::int32_t n = CharLength(text);
+  if (m_i32CheckLen == 0) {
+    if (!text.IsEmpty() && (text.GetClassFlags() & kCjkClasses) == 0) return true;
+    return FailAt(context, p + 1);
+  }
+  if (m_i32CheckLen < 0 || p < 0 || p >= n) return FailAt(context, p + 1);
+  const std::int64_t end = std::min<std::int64_t>(std::int64_t{p} + m_i32CheckLen, n);
+  for (std::int32_t i = p; i < end; ++i) {
+    if (!IsLatinLetter(text.CodePointAt(i))) return FailAt(context, p + 1);
+  }
+  return true;
+}
+
+void IsLatin::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
 
 }  // namespace QV

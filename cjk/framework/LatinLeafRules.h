@@ -12,6 +12,8 @@
 //   ExtractWithoutWord           the text before an excluded word
 //   ExtractAlphaLetter           one Latin letter
 //   MinMaxLen                    a test of the length matched so far
+//   EolMatch, BolMatch           tests of a line end or line beginning
+//   IsLatin                      a test that text holds no CJK character
 //
 // Number characters are ASCII digits, Roman numerals U+2160-U+217F and
 // full-width digits; they are taken as written. Word comparisons are exact.
@@ -227,6 +229,57 @@ class MinMaxLen : public Rule {
  private:
   std::uint32_t m_ui32MinLen;
   std::uint32_t m_ui32MaxLen;
+};
+
+// True at the end of the text or before "\r\n" or "\n"; consumes nothing.
+class EolMatch : public Rule {
+ public:
+  EolMatch(ZBRL::Allocator*, bool skipSpaces) : Rule(NextId()), m_bSkipSpaces(skipSpaces) {}
+  EolMatch(const EolMatch& other) : Rule(other.GetId()), m_bSkipSpaces(other.m_bSkipSpaces) {}
+
+  std::uint64_t GetSize() const override { return sizeof(EolMatch); }
+  Rule* CloneInto(void* storage) const override;
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  bool m_bSkipSpaces;
+};
+
+// True at 0 of a non-empty text or after "\r\n" or "\n"; consumes nothing.
+class BolMatch : public Rule {
+ public:
+  BolMatch(ZBRL::Allocator*, bool skipSpaces) : Rule(NextId()), m_bSkipSpaces(skipSpaces) {}
+  BolMatch(const BolMatch& other) : Rule(other.GetId()), m_bSkipSpaces(other.m_bSkipSpaces) {}
+
+  std::uint64_t GetSize() const override { return sizeof(BolMatch); }
+  Rule* CloneInto(void* storage) const override;
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  bool m_bSkipSpaces;
+};
+
+class IsLatin : public Rule {
+ public:
+  IsLatin() : IsLatin(0, false) {}
+  IsLatin(std::int32_t checkLen, bool skipSpaces)
+      : Rule(NextId()), m_i32CheckLen(checkLen), m_bSkipSpaces(skipSpaces) {}
+  IsLatin(const IsLatin& other)
+      : Rule(other.GetId()), m_i32CheckLen(other.m_i32CheckLen), m_bSkipSpaces(other.m_bSkipSpaces) {}
+
+  std::uint64_t GetSize() const override { return sizeof(IsLatin); }
+  Rule* CloneInto(void* storage) const override;
+  // Length 0: the whole text is non-empty and holds no CJK character.
+  // Length above 0: the next so many characters (those within the text) are
+  // Latin letters.
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
+
+ private:
+  std::int32_t m_i32CheckLen;
+  bool m_bSkipSpaces;
 };
 
 }  // namespace QV

@@ -170,6 +170,45 @@ TEST_F(LatinLeafRulesTest, WordsNumbersAndTextAroundThem) {
   for (const Case& k : cases) Check(k);
 }
 
+TEST_F(LatinLeafRulesTest, LineAndScriptTests) {
+  const EolMatch eol(&heap, false);
+  const BolMatch bol(&heap, false);
+  const IsLatin wholeText;
+  const IsLatin threeLetters(3, false);
+  const struct {
+    const char* name;
+    const Rule& rule;
+    std::u16string text;
+    std::int32_t position;
+    bool passes;
+  } cases[] = {
+      {"eol: end of text", eol, u"AB", 2, true},
+      {"eol: before LF", eol, u"A\nB", 1, true},
+      {"eol: before CR LF", eol, u"A\r\nB", 1, true},
+      {"eol: lone CR", eol, u"A\rB", 1, false},
+      {"eol: inside a line", eol, u"AB", 0, false},
+      {"bol: start of text", bol, u"AB", 0, true},
+      {"bol: empty text", bol, u"", 0, false},
+      {"bol: after LF", bol, u"A\nB", 2, true},
+      {"bol: after CR", bol, u"A\rB", 2, false},
+      {"latin: plain text", wholeText, u"12-B", 0, true},
+      {"latin: kanji far away", wholeText, u"AB 12 町", 0, false},
+      {"latin: empty text", wholeText, u"", 0, false},
+      {"letters: text ends early", threeLetters, u"XAB", 1, true},
+      {"letters: digit inside", threeLetters, u"A1B", 0, false},
+      {"letters: at end", threeLetters, u"AB", 2, false},
+  };
+  for (const auto& k : cases) {
+    const UniString input = U(k.text);
+    MatchContext context(&heap, &input, &memo);
+    context.SetPosition(k.position);
+    EXPECT_EQ(k.rule.Parse(context), k.passes) << k.name;
+    EXPECT_EQ(context.GetPosition(), k.passes ? k.position : k.position + 1) << k.name;
+    EXPECT_EQ(context.HasFailed(), !k.passes) << k.name;
+    EXPECT_TRUE(context.GetMatchedText().IsEmpty()) << k.name;
+  }
+}
+
 TEST_F(LatinLeafRulesTest, MinMaxLenTestsTheTextMatchedSoFar) {
   const MinMaxLen twoToFour(2, 4);
   const UniString input = U(u"ABCDEF");
