@@ -524,4 +524,27 @@ bool IsLatin::Parse(MatchContext& context) const {
 
 void IsLatin::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
 
+// --- LowerToUpperCase ------------------------------------------------------
+
+Rule* LowerToUpperCase::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) LowerToUpperCase(*this) : nullptr;
+}
+
+bool LowerToUpperCase::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  SharedWordArrayHandle bits = context.GetSharedArray();
+  const std::int32_t p = context.GetPosition();
+  bool set = false;
+  if (!bits.IsEmpty() && p >= 0) {
+    const auto word = static_cast<std::uint64_t>(p / 32);
+    if (word < bits.array->Count()) {
+      set = ((static_cast<std::uint32_t>((*bits.array)[word]) >> (p % 32)) & 1u) != 0;
+    }
+  }
+  bits.Release();
+  return set ? true : FailAt(context, p + 1);
+}
+
+void LowerToUpperCase::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
 }  // namespace QV

@@ -14,6 +14,7 @@
 //   MinMaxLen                    a test of the length matched so far
 //   EolMatch, BolMatch           tests of a line end or line beginning
 //   IsLatin                      a test that text holds no CJK character
+//   LowerToUpperCase             a test of a small-to-capital transition
 //
 // Number characters are ASCII digits, Roman numerals U+2160-U+217F and
 // full-width digits; they are taken as written. Word comparisons are exact.
@@ -280,6 +281,19 @@ class IsLatin : public Rule {
  private:
   std::int32_t m_i32CheckLen;
   bool m_bSkipSpaces;
+};
+
+// True when the context's shared bit set marks the position (a capital that
+// followed a small letter as the line was written); fails without a set.
+class LowerToUpperCase : public Rule {
+ public:
+  LowerToUpperCase() : Rule(NextId()) {}
+  LowerToUpperCase(const LowerToUpperCase& other) : Rule(other.GetId()) {}
+
+  std::uint64_t GetSize() const override { return sizeof(LowerToUpperCase); }
+  Rule* CloneInto(void* storage) const override;
+  bool Parse(MatchContext& context) const override;
+  void Accept(RuleVisitor& visitor) const override;
 };
 
 }  // namespace QV

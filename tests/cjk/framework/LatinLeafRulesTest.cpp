@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "cjk/framework/LatinLeafRules.h"
@@ -207,6 +208,33 @@ TEST_F(LatinLeafRulesTest, LineAndScriptTests) {
     EXPECT_EQ(context.HasFailed(), !k.passes) << k.name;
     EXPECT_TRUE(context.GetMatchedText().IsEmpty()) << k.name;
   }
+}
+
+TEST_F(LatinLeafRulesTest, LowerToUpperCaseReadsTheLinesTransitionBits) {
+  const LowerToUpperCase transition;
+  const UniString line = U(u"MAINSTREET");
+  // The line was written MainStreet: the S at 4 followed a small letter.
+  SharedWordArrayHandle bits;
+  bits.allocator = &heap;
+  bits.arraySize = sizeof(ZBRL::IntArray);
+  bits.array = new (ZBRL::Allocate(&heap, bits.arraySize)) ZBRL::IntArray(&heap, 1);
+  const std::int32_t word = 1 << 4;
+  bits.array->Append(&word);
+  bits.count = static_cast<std::int32_t*>(ZBRL::Allocate(&heap, sizeof(std::int32_t)));
+  *bits.count = 1;
+  for (const auto& [position, withBits, passes] :
+       {std::tuple<std::int32_t, bool, bool>{4, true, true},
+        {3, true, false},
+        {40, true, false},
+        {4, false, false}}) {
+    MatchContext context(&heap, &line, &memo);
+    if (withBits) context.SetSharedArray(bits);
+    context.SetPosition(position);
+    EXPECT_EQ(transition.Parse(context), passes) << position << withBits;
+    EXPECT_EQ(context.GetPosition(), passes ? position : position + 1);
+  }
+  EXPECT_EQ(bits.GetCount(), 1);
+  bits.Release();
 }
 
 TEST_F(LatinLeafRulesTest, MinMaxLenTestsTheTextMatchedSoFar) {
