@@ -84,6 +84,8 @@ class MatchContext {
   const UniString& GetMatchedText() const { return m_matched; }
   UniString CopyMatchedText() const { return m_matched; }
   void ClearMatchedText() { m_matched.TruncateTo(0); }
+  // Keeps the first n characters of the matched text.
+  void TruncateMatchedText(std::uint32_t n) { m_matched.TruncateTo(n); }
   void TrimMatchedText() { m_matched.TrimTrailing(); }
 
   MatchInfo& GetMatchInfo() { return m_info; }

@@ -56,6 +56,14 @@ struct MatchInfo {
     MachiFound = other.MachiFound;
     itemLimit = other.itemLimit;
   }
+  // Start and end unset, lengths and item count zero; weight and flags stay.
+  void ResetMatch() {
+    start = -1;
+    end = -1;
+    length = 0;
+    matchedLength = 0;
+    itemCount = 0;
+  }
   void SetStartIfUnset(std::int32_t p) {
     if (start == -1) start = p;
   }

@@ -1,0 +1,301 @@
+// The combinator rules and their operator functions.
+
+#include "cjk/framework/Combinators.h"
+
+#include "cjk/framework/LeafSupport.h"
+#include "cjk/framework/MatchContext.h"
+#include "cjk/framework/SkipSpaces.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+namespace {
+
+const Rule& NodeOf(const RuleHandle& handle) {
+  return handle.node != nullptr ? *handle.node : *GetSharedNullRule();
+}
+
+std::int32_t MatchedChars(const MatchContext& context) {
+  return static_cast<std::int32_t>(context.GetMatchedText().GetCharLength());
+}
+
+// A snapshot of the context on its own allocator.
+struct Snapshot {
+  explicit Snapshot(const MatchContext& context) : state(context.GetAllocator(), context) {}
+  MatchContext state;
+};
+
+// Builds a combinator on the stack and returns a handle to a copy of it on the
+// default allocator; the copy shares the temporary's operands.
+template <typename Combinator, typename... Operands>
+RuleHandle MakeCombinator(const Operands&... operands) {
+  ZBRL::Allocator* allocator = ZBRL::GetDefaultAllocator();
+  const Combinator temporary(allocator, operands...);
+  return RuleHandle::ConstructFromRule(allocator, temporary);
+}
+
+}  // namespace
+
+BinaryCombinator::BinaryCombinator(ZBRL::Allocator* allocator, const Rule& left,
+                                   const Rule& right)
+    : Rule(NextId()), m_allocator(allocator) {
+  m_left = RuleHandle::ConstructFromRule(allocator, left);
+  try {
+    m_right = RuleHandle::ConstructFromRule(allocator, right);
+  } catch (...) {
+    m_left.Release();
+    throw;
+  }
+}
+
+UnaryCombinator::UnaryCombinator(ZBRL::Allocator* allocator, const Rule& operand)
+    : Rule(NextId()),
+      m_allocator(allocator),
+      m_operand(RuleHandle::ConstructFromRule(allocator, operand)) {}
+
+UnaryCombinator::UnaryCombinator(ZBRL::Allocator* allocator, const RuleHandle& operand)
+    : UnaryCombinator(allocator, NodeOf(operand)) {}
+
+bool AndMatch::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  const Snapshot s(context);
+  if (!m_left.node->Parse(context) || !m_right.node->Parse(context)) {
+    context.Assign(s.state);
+    return false;
+  }
+  return true;
+}
+
+bool OrMatch::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  const Snapshot s(context);
+  if (m_left.node->Parse(context)) {
+    const Snapshot t(context);
+    if (!m_right.node->Parse(context)) context.Assign(t.state);
+    return true;
+  }
+  context.Assign(s.state);
+  if (m_right.node->Parse(context)) return true;
+  context.Assign(s.state);
+  return false;
+}
+
+bool ExOrMatch::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  const Snapshot s(context);
+  if (m_left.node->Parse(context)) return true;
+  context.Assign(s.state);
+  if (m_right.node->Parse(context)) return true;
+  context.Assign(s.state);
+  return false;
+}
+
+bool DiffMatch::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  const Snapshot s(context);
+  if (!m_left.node->Parse(context)) return false;
+  const Snapshot l(context);
+  context.Assign(s.state);
+  // Both matches extend the same matched text from the same place, so the
+  // text lengths compare the two matches.
+  if (!m_right.node->Parse(context) || MatchedChars(context) < MatchedChars(l.state)) {
+    context.Assign(l.state);
+    return true;
+  }
+  context.Assign(s.state);
+  return false;
+}
+
+bool NotMatch::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  const Snapshot s(context);
+  if (m_operand.node->Parse(context)) {
+    context.Assign(s.state);
+    context.SetFailed(true);
+    return false;
+  }
+  context.Assign(s.state);
+  const std::int32_t p = context.GetPosition();
+  if (p >= 0 && p < InputLength(context)) {
+    UniString character;
+    character.AppendCodePoint(context.GetText()->CodePointAt(p));
+    context.AppendMatchedText(character);
+    context.SetPosition(p + 1);
+  }
+  context.ClearFailed();
+  return true;
+}
+
+bool OptMatch::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  const Snapshot s(context);
+  if (!m_operand.node->Parse(context)) {
+    context.ClearFailed();
+    context.Assign(s.state);
+  }
+  return true;
+}
+
+bool LookaheadMatch::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  const Snapshot s(context);
+  const bool matched = m_operand.node->Parse(context);
+  context.Assign(s.state);
+  if (!matched) {
+    context.SetPosition(context.GetPosition() + 1);
+    context.SetFailed(true);
+    return false;
+  }
+  return true;
+}
+
+bool SkipMatch::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  const Snapshot s(context);
+  const bool matched = m_operand.node->Parse(context);
+  const std::int32_t position = context.GetPosition();
+  const std::int32_t matchedLength = context.GetMatchInfo().matchedLength;
+  const std::int32_t itemCount = context.GetMatchInfo().itemCount;
+  context.Assign(s.state);
+  if (!matched) {
+    context.SetPosition(context.GetPosition() + 1);
+    context.SetFailed(true);
+    return false;
+  }
+  context.SetPosition(position);
+  context.GetMatchInfo().matchedLength = matchedLength;
+  context.GetMatchInfo().SetItemCount(itemCount);
+  return true;
+}
+
+bool RepeatMatch::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  if (m_bRepeatUntilFirstMatch) return ParseUntilFirstMatch(context);
+  Snapshot s(context);
+  bool matched = false;
+  for (;;) {
+    const std::int32_t before = context.GetPosition();
+    if (!m_operand.node->Parse(context)) break;
+    s.state.Assign(context);
+    matched = true;
+    if (context.GetPosition() == before) break;
+  }
+  context.Assign(s.state);
+  if (matched) {
+    context.ClearFailed();
+    return true;
+  }
+  context.SetFailed(true);
+  return false;
+}
+
+bool RepeatMatch::ParseUntilFirstMatch(MatchContext& context) const {
+  const Snapshot s(context);
+  if (m_operand.node->Parse(context)) return true;
+  // The position rises by at least one per attempt, so the search ends.
+  for (;;) {
+    if (context.GetPosition() >= InputLength(context)) {
+      context.Assign(s.state);
+      context.SetFailed(true);
+      return false;
+    }
+    context.ClearFailed();
+    context.ClearMatchedText();
+    context.GetMatchInfo().ResetMatch();
+    const std::int32_t b = context.GetPosition();
+    if (m_operand.node->Parse(context)) return true;
+    if (!context.GetMatchedText().IsEmpty()) {
+      context.SetPosition(context.GetMatchInfo().start + MatchedChars(context));
+    }
+    if (context.GetPosition() <= b) context.SetPosition(b + 1);
+  }
+}
+
+ExtractMaxWordUntil::ExtractMaxWordUntil(ZBRL::Allocator* allocator, const RuleHandle& step,
+                                         std::int32_t maxLen, bool skipSpaces)
+    : ExtractMaxWordUntil(allocator, NodeOf(step), maxLen, skipSpaces) {}
+
+Rule* ExtractMaxWordUntil::CloneInto(void* storage) const {
+  return storage != nullptr ? new (storage) ExtractMaxWordUntil(*this) : nullptr;
+}
+
+bool ExtractMaxWordUntil::Parse(MatchContext& context) const {
+  if (context.HasFailed()) return false;
+  if (m_bSkipSpaces) SkipSpaces().Parse(context);
+  const UniString before = context.CopyMatchedText();
+  const std::int32_t start = context.GetPosition();
+  std::int32_t last = start;
+  std::int32_t cut = 0;
+  bool found = false;
+  while (context.GetPosition() < InputLength(context)) {
+    if (!m_step.node->Parse(context) || context.GetPosition() <= last) break;
+    last = context.GetPosition();
+    cut = MatchedChars(context);
+    found = true;
+  }
+  const std::int64_t added = std::int64_t{MatchedChars(context)} - before.GetCharLength();
+  if (found && added <= m_i32MaxLen) {
+    // Drops what a final failed step appended.
+    context.TruncateMatchedText(static_cast<std::uint32_t>(cut));
+    context.ClearFailed();
+    context.NoteMatchStart(start);
+    context.CountMatchedItem();
+    context.SetPosition(last);
+    context.SetMatchEnd(last);
+    return true;
+  }
+  context.ClearMatchedText();
+  context.AppendMatchedText(before);
+  context.SetPosition(start + 1);
+  context.SetFailed(true);
+  return false;
+}
+
+void ExtractMaxWordUntil::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+RuleHandle MakeAndMatch(const RuleHandle& left, const RuleHandle& right) {
+  return MakeCombinator<AndMatch>(NodeOf(left), NodeOf(right));
+}
+RuleHandle MakeAndMatch_RuleHandle(const Rule& left, const RuleHandle& right) {
+  return MakeCombinator<AndMatch>(left, NodeOf(right));
+}
+RuleHandle MakeAndMatch_HandleRule(const RuleHandle& left, const Rule& right) {
+  return MakeCombinator<AndMatch>(NodeOf(left), right);
+}
+RuleHandle MakeAndMatch_RuleRule(const Rule& left, const Rule& right) {
+  return MakeCombinator<AndMatch>(left, right);
+}
+RuleHandle MakeOrMatch(const RuleHandle& left, const RuleHandle& right) {
+  return MakeCombinator<OrMatch>(NodeOf(left), NodeOf(right));
+}
+RuleHandle MakeOrMatch_HandleRule(const RuleHandle& left, const Rule& right) {
+  return MakeCombinator<OrMatch>(NodeOf(left), right);
+}
+RuleHandle MakeOrMatch_RuleRule(const Rule& left, const Rule& right) {
+  return MakeCombinator<OrMatch>(left, right);
+}
+RuleHandle MakeExOrMatch(const RuleHandle& left, const RuleHandle& right) {
+  return MakeCombinator<ExOrMatch>(NodeOf(left), NodeOf(right));
+}
+RuleHandle MakeExOrMatch_RuleHandle(const Rule& left, const RuleHandle& right) {
+  return MakeCombinator<ExOrMatch>(left, NodeOf(right));
+}
+RuleHandle MakeExOrMatch_HandleRule(const RuleHandle& left, const Rule& right) {
+  return MakeCombinator<ExOrMatch>(NodeOf(left), right);
+}
+RuleHandle MakeExOrMatch_RuleRule(const Rule& left, const Rule& right) {
+  return MakeCombinator<ExOrMatch>(left, right);
+}
+RuleHandle MakeOptMatch(const RuleHandle& operand) {
+  return MakeCombinator<OptMatch>(NodeOf(operand));
+}
+RuleHandle MakeOptMatch_Rule(const Rule& operand) { return MakeCombinator<OptMatch>(operand); }
+RuleHandle MakeNotMatch(const RuleHandle& operand) {
+  return MakeCombinator<NotMatch>(NodeOf(operand));
+}
+RuleHandle MakeNotMatch_Rule(const Rule& operand) { return MakeCombinator<NotMatch>(operand); }
+RuleHandle MakeLookaheadMatch(const RuleHandle& operand) {
+  return MakeCombinator<LookaheadMatch>(NodeOf(operand));
+}
+
+}  // namespace QV

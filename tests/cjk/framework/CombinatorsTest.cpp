@@ -1,0 +1,284 @@
+// Tests of the combinator rules and their operator functions.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cjk/framework/Combinators.h"
+#include "cjk/framework/MatchContext.h"
+#include "cjk/framework/PlainRules.h"
+#include "cjk/framework/RuleMemo.h"
+#include "support/MatchTestSupport.h"
+
+namespace QV {
+namespace {
+
+using MatchTesting::CountingAllocator;
+using MatchTesting::Str;
+
+// A leaf matching one given letter as leaves do: start, item, length, end and
+// text on success; position + 1 and the failure flag on failure.
+class LetterRule : public Rule {
+ public:
+  explicit LetterRule(char letter) : Rule(NextId()), m_letter(letter) {}
+  LetterRule(const LetterRule& other) : Rule(other.GetId()), m_letter(other.m_letter) {}
+  std::uint64_t GetSize() const override { return sizeof(LetterRule); }
+  Rule* CloneInto(void* storage) const override {
+    return storage != nullptr ? new (storage) LetterRule(*this) : nullptr;
+  }
+  bool Parse(MatchContext& context) const override {
+    if (context.HasFailed()) return false;
+    const std::int32_t p = context.GetPosition();
+    if (p < static_cast<std::int32_t>(context.GetText()->GetCharLength()) &&
+        context.GetText()->CodePointAt(p) == static_cast<std::uint32_t>(m_letter)) {
+      context.NoteMatchStart(p);
+      context.CountMatchedItem();
+      context.AddMatchedLength(1);
+      const char text[2] = {m_letter, '\0'};
+      context.AppendMatchedText(Str(text));
+      context.SetPosition(p + 1);
+      context.SetMatchEnd(p + 1);
+      return true;
+    }
+    context.SetPosition(p + 1);
+    context.SetFailed(true);
+    return false;
+  }
+  void Accept(RuleVisitor& visitor) const override { visitor.Visit(*this); }
+
+ private:
+  char m_letter;
+};
+
+std::string Ascii(const UniString& s) {
+  std::string out;
+  for (std::uint32_t i = 0; i < s.GetCharLength(); ++i) {
+    out.push_back(static_cast<char>(s.CodePointAt(static_cast<std::int32_t>(i))));
+  }
+  return out;
+}
+
+class CombinatorsTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    memo.Clear();
+    EXPECT_EQ(heap.liveBytes, 0) << "blocks leaked";
+  }
+
+  struct Outcome {
+    bool result;
+    std::int32_t position;
+    std::string matched;
+    bool failed;
+  };
+
+  // Parses `text` from `start`, after `prefix` was already matched there.
+  Outcome Run(const Rule& rule, const char* text, std::int32_t start = 0,
+              const char* prefix = "") {
+    const UniString input = Str(text);
+    MatchContext context(&heap, &input, &memo);
+    context.SetPosition(start);
+    context.AppendMatchedText(Str(prefix));
+    const bool result = rule.Parse(context);
+    return {result, context.GetPosition(), Ascii(context.GetMatchedText()), context.HasFailed()};
+  }
+
+  CountingAllocator heap;
+  RuleMemo memo{&heap, 10};
+  LetterRule a{'A'};
+  LetterRule b{'B'};
+  LetterRule c{'C'};
+};
+
+TEST_F(CombinatorsTest, ParseResultsPositionsAndText) {
+  AndMatch ab(&heap, a, b);
+  AndMatch ac(&heap, a, c);
+  OrMatch aOrB(&heap, a, b);
+  ExOrMatch aElseB(&heap, a, b);
+  DiffMatch abButNotA(&heap, ab, a);
+  DiffMatch abButNotAb(&heap, ab, ab);
+  DiffMatch aButNotB(&heap, a, b);
+  NotMatch notA(&heap, a);
+  OptMatch optA(&heap, a);
+  LookaheadMatch aAhead(&heap, a);
+  SkipMatch skipA(&heap, a);
+  RepeatMatch manyA(&heap, a, false);
+  RuleHandle ah = RuleHandle::ConstructFromRule(&heap, ac);
+  RepeatMatch findAc(&heap, ah, true);
+  ah.Release();
+  NopRule nop(&heap);
+  RepeatMatch manyNothing(&heap, nop, false);
+
+  const struct Case {
+    const char* name;
+    const Rule& rule;
+    const char* text;
+    Outcome expected;
+  } cases[] = {
+      {"and: both", ab, "ABC", {true, 2, "AB", false}},
+      {"and: right fails, restored", ac, "ABC", {false, 0, "", false}},
+      {"or: left then right", aOrB, "AB", {true, 2, "AB", false}},
+      {"or: right alone", aOrB, "B", {true, 1, "B", false}},
+      {"or: left alone", aOrB, "AC", {true, 1, "A", false}},
+      {"or: neither, restored", aOrB, "C", {false, 0, "", false}},
+      {"exor: right", aElseB, "BA", {true, 1, "B", false}},
+      {"exor: neither", aElseB, "CA", {false, 0, "", false}},
+      {"diff: shorter right keeps left", abButNotA, "AB", {true, 2, "AB", false}},
+      {"diff: equal right, restored", abButNotAb, "AB", {false, 0, "", false}},
+      {"diff: right fails", aButNotB, "A", {true, 1, "A", false}},
+      {"diff: left fails, not restored", aButNotB, "C", {false, 1, "", true}},
+      {"not: one other character", notA, "BA", {true, 1, "B", false}},
+      {"not: operand matches", notA, "AB", {false, 0, "", true}},
+      {"not: end of input", notA, "", {true, 0, "", false}},
+      {"opt: absent", optA, "B", {true, 0, "", false}},
+      {"opt: present", optA, "AB", {true, 1, "A", false}},
+      {"lookahead: consumes nothing", aAhead, "A", {true, 0, "", false}},
+      {"lookahead: fails", aAhead, "B", {false, 1, "", true}},
+      {"skip: no text", skipA, "AB", {true, 1, "", false}},
+      {"skip: fails", skipA, "B", {false, 1, "", true}},
+      {"repeat: all", manyA, "AAAB", {true, 3, "AAA", false}},
+      {"repeat: none", manyA, "B", {false, 0, "", true}},
+      {"repeat: operand does not move", manyNothing, "B", {true, 0, "", false}},
+      {"until first match: three further on", findAc, "BBBAC", {true, 5, "AC", false}},
+      {"until first match: past an A", findAc, "AABAC", {true, 5, "AC", false}},
+      {"until first match: none", findAc, "ABAB", {false, 0, "", true}},
+  };
+  for (const Case& k : cases) {
+    const Outcome got = Run(k.rule, k.text);
+    EXPECT_EQ(got.result, k.expected.result) << k.name;
+    EXPECT_EQ(got.position, k.expected.position) << k.name;
+    EXPECT_EQ(got.matched, k.expected.matched) << k.name;
+    EXPECT_EQ(got.failed, k.expected.failed) << k.name;
+  }
+}
+
+TEST_F(CombinatorsTest, RestoresKeepTextMatchedBefore) {
+  AndMatch ac(&heap, a, c);
+  RepeatMatch findAc(&heap, ac, true);
+  // A failing sequence restores the text matched before it.
+  const Outcome sequence = Run(ac, "XAB", 1, "X");
+  EXPECT_FALSE(sequence.result);
+  EXPECT_EQ(sequence.position, 1);
+  EXPECT_EQ(sequence.matched, "X");
+  // A search forward keeps only the text of the successful attempt.
+  const Outcome found = Run(findAc, "XBBAC", 1, "X");
+  EXPECT_TRUE(found.result);
+  EXPECT_EQ(found.matched, "AC");
+  // Reaching the end without a match restores the starting context.
+  const Outcome missed = Run(findAc, "XBB", 1, "X");
+  EXPECT_FALSE(missed.result);
+  EXPECT_EQ(missed.position, 1);
+  EXPECT_EQ(missed.matched, "X");
+  EXPECT_TRUE(missed.failed);
+}
+
+TEST_F(CombinatorsTest, MaxWordUntilTakesUpToTheStopWithinTheLimit) {
+  NotMatch notC(&heap, c);
+  const ExtractMaxWordUntil upToC(&heap, notC, 3, true);
+  const ExtractMaxWordUntil upToCKeepingSpaces(&heap, notC, 3, false);
+  const ExtractMaxWordUntil pairs(&heap, AndMatch(&heap, a, b), 4, false);
+  const struct Case {
+    const char* name;
+    const Rule& rule;
+    const char* text;
+    Outcome expected;
+  } cases[] = {
+      {"exactly the maximum", upToC, "  ABAC", {true, 5, "XABA", false}},
+      {"one more: text before restored", upToC, "  ABBAC", {false, 3, "X", true}},
+      {"to the end of the text", upToC, "AB", {true, 2, "XAB", false}},
+      {"stop at once", upToC, "CA", {false, 1, "X", true}},
+      {"white space kept", upToCKeepingSpaces, " AC", {true, 2, "X A", false}},
+      {"whole steps only", pairs, "ABABAC", {true, 4, "XABAB", false}},
+  };
+  for (const Case& k : cases) {
+    const Outcome got = Run(k.rule, k.text, 0, "X");
+    EXPECT_EQ(got.result, k.expected.result) << k.name;
+    EXPECT_EQ(got.position, k.expected.position) << k.name;
+    EXPECT_EQ(got.matched, k.expected.matched) << k.name;
+    EXPECT_EQ(got.failed, k.expected.failed) << k.name;
+  }
+}
+
+TEST_F(CombinatorsTest, NothingChangesWhileTheFailureFlagIsSet) {
+  AndMatch ab(&heap, a, b);
+  OrMatch aOrB(&heap, a, b);
+  ExOrMatch aElseB(&heap, a, b);
+  DiffMatch aButNotB(&heap, a, b);
+  NotMatch notA(&heap, a);
+  OptMatch optA(&heap, a);
+  LookaheadMatch aAhead(&heap, a);
+  SkipMatch skipA(&heap, a);
+  RepeatMatch manyA(&heap, a, false);
+  RepeatMatch findA(&heap, a, true);
+  const UniString input = Str("AB");
+  for (const Rule* rule : std::vector<const Rule*>{&ab, &aOrB, &aElseB, &aButNotB, &notA, &optA,
+                                                   &aAhead, &skipA, &manyA, &findA}) {
+    MatchContext context(&heap, &input, &memo);
+    context.SetFailed(true);
+    EXPECT_FALSE(rule->Parse(context));
+    EXPECT_EQ(context.GetPosition(), 0);
+    EXPECT_TRUE(context.GetMatchedText().IsEmpty());
+    EXPECT_TRUE(context.HasFailed());
+  }
+}
+
+TEST_F(CombinatorsTest, SkipKeepsLengthAndItemCountAndAppliesTheItemLimit) {
+  AndMatch ab(&heap, a, b);
+  SkipMatch skipAb(&heap, ab);
+  const UniString input = Str("ABC");
+  MatchContext context(&heap, &input, &memo);
+  context.GetMatchInfo().MatchingWeight = 3;
+  context.GetMatchInfo().weightAtLimit = 1;
+  context.GetMatchInfo().itemLimit = 2;
+  ASSERT_TRUE(skipAb.Parse(context));
+  EXPECT_EQ(context.GetPosition(), 2);
+  EXPECT_TRUE(context.GetMatchedText().IsEmpty());
+  EXPECT_EQ(context.GetMatchInfo().matchedLength, 2);
+  EXPECT_EQ(context.GetMatchInfo().itemCount, 2);
+  EXPECT_EQ(context.GetMatchInfo().MatchingWeight, 1);
+  // The operand's start and end are dropped.
+  EXPECT_EQ(context.GetMatchInfo().start, -1);
+  EXPECT_EQ(context.GetMatchInfo().end, -1);
+}
+
+TEST_F(CombinatorsTest, OperatorFunctionsBuildOnTheDefaultAllocatorAndShareOperands) {
+  RuleHandle ab = MakeAndMatch_RuleRule(a, b);
+  ASSERT_FALSE(ab.IsEmpty());
+  EXPECT_EQ(ab.allocator, ZBRL::GetDefaultAllocator());
+  EXPECT_EQ(ab.GetCount(), 1);
+  EXPECT_EQ(ab.nodeSize, sizeof(AndMatch));
+  EXPECT_EQ(ab.node->GetLeft()->GetId(), a.GetId());
+  EXPECT_EQ(ab.node->GetRight()->GetId(), b.GetId());
+
+  // The handle operand's node is cloned, not shared.
+  RuleHandle opt = MakeOptMatch(ab);
+  EXPECT_EQ(ab.GetCount(), 1);
+  EXPECT_NE(opt.node->GetLeft(), ab.node);
+  EXPECT_EQ(opt.node->GetLeft()->GetId(), ab.node->GetId());
+  RuleHandle either = MakeExOrMatch_HandleRule(ab, c);
+  ab.Release();
+  EXPECT_EQ(Run(*opt.node, "AB").matched, "AB");
+  EXPECT_EQ(Run(*opt.node, "AC").position, 0);
+  opt.Release();
+  EXPECT_EQ(Run(*either.node, "AB").matched, "AB");
+  EXPECT_EQ(Run(*either.node, "C").matched, "C");
+  either.Release();
+}
+
+TEST_F(CombinatorsTest, CloneSharesOperandsThatOutliveTheOriginal) {
+  RuleHandle original = RuleHandle::ConstructFromRule(&heap, AndMatch(&heap, a, b));
+  const Rule* left = original.node->GetLeft();
+  void* storage = heap.Allocate(original.node->GetSize());
+  Rule* clone = original.node->CloneInto(storage);
+  EXPECT_EQ(clone->GetId(), original.node->GetId());
+  EXPECT_EQ(clone->GetLeft(), left);
+  EXPECT_EQ(original.node->CloneInto(nullptr), nullptr);
+  original.Release();
+  EXPECT_EQ(Run(*clone, "AB").matched, "AB");
+  clone->~Rule();
+  heap.Free(storage, sizeof(AndMatch));
+}
+
+}  // namespace
+}  // namespace QV
