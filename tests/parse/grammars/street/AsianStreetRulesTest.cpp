@@ -1,0 +1,124 @@
+// The street rules of Asian and Turkish line forms. The house-number
+// grammar is a stand-in accepting fixed texts; the rule under test is the
+// only street rule of its list.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "parse/ElementHints.h"
+#include "support/KeywordRecogniserSupport.h"
+#include "support/ParserTestSupport.h"
+#include "support/RuleListSupport.h"
+#include "tests/parse/grammars/street/StreetRuleTesting.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using parsetesting::SyntheticRules;
+using streettest::AcceptTexts;
+using streettest::Hex;
+using streettest::Narrow;
+using streettest::StreetLine;
+
+// Stand-ins: house number 1 (both passes, D_NR): 12, 45, B 12.
+class AsianGrammars {
+ public:
+  AsianGrammars() {
+    for (std::int32_t rule : {300}) {
+      m_rules.Add(StreetGrammar, rule, AcceptTexts({}, 0)) =
+          *BuiltInGrammarRuleTables().Find(StreetGrammar, rule);
+    }
+    m_rules.Add(HouseNumberGrammar, 1, AcceptTexts({u"12", u"45", u"B 12"}, D_NR)).passMode = 3;
+  }
+
+  std::unique_ptr<StreetLine> Line(std::int32_t country, std::int32_t rule) {
+    auto line = std::make_unique<StreetLine>(country, m_rules.Tables());
+    line->SetList(StreetGrammar, {rule});
+    line->SetList(HouseNumberGrammar, {1});
+    return line;
+  }
+
+ private:
+  SyntheticRules m_rules;
+};
+
+struct Case {
+  std::int32_t country;
+  std::u16string text;
+  std::uint32_t pass;
+  std::int32_t score;  // 0: refused, and the build refuses too
+  ElementHintMask hints;
+  const char* name;    // the street name the build writes
+  const char* pushed;  // the values it appends (StreetLine::Pushed)
+};
+
+// Recognise and build of each case; the build starts from a street value
+// whose other texts and join flags are already set, to show which it writes.
+void ExpectRule(std::int32_t rule, std::int32_t weight, std::initializer_list<Case> cases) {
+  AsianGrammars grammars;
+  for (const Case& c : cases) {
+    auto line = grammars.Line(c.country, rule);
+    const TextSegment s = line->Add(c.text);
+    const std::string label = std::to_string(rule) + " " + keywordtest::Narrow(c.text) +
+                              " pass " + std::to_string(c.pass);
+    const StreetLine::Outcome o = line->Recognise(rule, s, c.pass);
+    ASSERT_EQ(o.accepted, c.score != 0) << label;
+    if (o.accepted) {
+      EXPECT_EQ(o.score, c.score) << label;
+      EXPECT_EQ(Hex(o.hints), Hex(c.hints)) << label;
+      EXPECT_EQ(o.weight, weight) << label;
+    }
+    TextSegment whole(s);
+    StreetValue street(line->parser().GetAllocator(), whole);
+    street.Link = 7;
+    street.Text1().AssignLatin1("OLD", 3);
+    street.Text3().AssignLatin1("TYPE", 4);
+    street.JoinFlags() = 0x2;
+    GrammarResultSet results(line->parser().GetAllocator(), whole);
+    const bool built = line->Rule(rule).build(whole, street, nullptr, &results,
+                                              line->parser().GetWorkspace(), line->parser(),
+                                              line->state());
+    EXPECT_EQ(built, c.score != 0) << label;
+    if (!built) continue;
+    EXPECT_EQ(Narrow(street.Text1()), c.name) << label;
+    EXPECT_EQ(Narrow(street.Text3()), "TYPE") << label;
+    EXPECT_EQ(street.JoinFlags(), 0x2) << label;
+    EXPECT_EQ(StreetLine::Pushed(results), c.pushed) << label;
+  }
+}
+
+TEST(AsianStreetRulesTest, Records) {
+  using rulelisttest::kAny;
+  rulelisttest::ExpectRuleRecords(StreetGrammar, {{300, 1, kAny, 1, kAny, 1}});
+}
+
+// A road name ends in one of the road words, or in one followed by an
+// all-digit token; a house number is looked for only at its start, and one
+// that begins with letters is dropped from the name without becoming a value.
+TEST(AsianStreetRulesTest, KoreanRoadName300) {
+  ExpectRule(300, 1,
+             {
+                 {Country::kKOR, u"GANGNAM DAERO", 1, 100, D_ST | D_NR, "GANGNAM DAERO", ""},
+                 {Country::kKOR, u"GANGNAM GIL", 2, 60, D_ST | D_NR, "GANGNAM GIL", ""},
+                 {Country::kKOR, u"SINSA DONG", 1, 100, D_ST | D_NR, "SINSA DONG", ""},
+                 {Country::kKOR, u"12 SEJONG RO", 1, 100, D_ST | D_NR, "SEJONG RO",
+                  "NR:12@7/80000000"},
+                 {Country::kKOR, u"SEJONG RO 45", 1, 100, D_ST | D_NR, "SEJONG RO 45", ""},
+                 {Country::kKOR, u"B 12 SEJONG RO", 1, 100, D_ST, "SEJONG RO", ""},
+                 {Country::kKOR, u"12 RO", 1, 100, D_ST | D_NR, "RO", "NR:12@7/80000000"},
+                 // Not a road word, or not exactly one.
+                 {Country::kKOR, u"SEJONG ROAD", 1, 0, 0, "", ""},
+                 {Country::kKOR, u"SEJONG RO 45 B", 1, 0, 0, "", ""},
+                 {Country::kKOR, u"SEJONG RO B", 1, 0, 0, "", ""},
+                 // A road word alone is too short; with a number after it,
+                 // it is a name.
+                 {Country::kKOR, u"DAERO", 1, 0, 0, "", ""},
+                 {Country::kKOR, u"RO 45", 1, 100, D_ST | D_NR, "RO 45", ""},
+             });
+}
+
+}  // namespace
+}  // namespace QV
