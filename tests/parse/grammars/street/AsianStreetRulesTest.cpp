@@ -8,6 +8,7 @@
 #include <string>
 
 #include "parse/ElementHints.h"
+#include "parse/grammars/street/StreetRuleSupport.h"
 #include "support/KeywordRecogniserSupport.h"
 #include "support/ParserTestSupport.h"
 #include "support/RuleListSupport.h"
@@ -27,7 +28,7 @@ using streettest::StreetLine;
 class AsianGrammars {
  public:
   AsianGrammars() {
-    for (std::int32_t rule : {300}) {
+    for (std::int32_t rule : {220, 300}) {
       m_rules.Add(StreetGrammar, rule, AcceptTexts({}, 0)) =
           *BuiltInGrammarRuleTables().Find(StreetGrammar, rule);
     }
@@ -51,9 +52,21 @@ struct Case {
   std::uint32_t pass;
   std::int32_t score;  // 0: refused, and the build refuses too
   ElementHintMask hints;
-  const char* name;    // the street name the build writes
-  const char* pushed;  // the values it appends (StreetLine::Pushed)
+  // The street after the build: pre-descriptor "|" name "|" post-descriptor
+  // "|" join flags (hex), starting from "|OLD|TYPE|2".
+  const char* own;
+  const char* pushed;  // the values it appends (StreetLine::Pushed, then "BL:" buildings)
+  bool numbersOff = false;
 };
+
+std::string Pushed(const GrammarResultSet& r) {
+  std::string out = StreetLine::Pushed(r);
+  for (std::uint64_t i = 0; i < r.BuildingList.Count(); ++i) {
+    out += (out.empty() ? "" : " ") + std::string("BL:") +
+           Narrow(r.BuildingList[i].range.GetText(0)) + "/" + Hex(r.BuildingList[i].Level);
+  }
+  return out;
+}
 
 // Recognise and build of each case; the build starts from a street value
 // whose other texts and join flags are already set, to show which it writes.
@@ -61,6 +74,7 @@ void ExpectRule(std::int32_t rule, std::int32_t weight, std::initializer_list<Ca
   AsianGrammars grammars;
   for (const Case& c : cases) {
     auto line = grammars.Line(c.country, rule);
+    line->state().SetRefused(kHouseNumbersOffByte, c.numbersOff);
     const TextSegment s = line->Add(c.text);
     const std::string label = std::to_string(rule) + " " + keywordtest::Narrow(c.text) +
                               " pass " + std::to_string(c.pass);
@@ -83,16 +97,18 @@ void ExpectRule(std::int32_t rule, std::int32_t weight, std::initializer_list<Ca
                                               line->state());
     EXPECT_EQ(built, c.score != 0) << label;
     if (!built) continue;
-    EXPECT_EQ(Narrow(street.Text1()), c.name) << label;
-    EXPECT_EQ(Narrow(street.Text3()), "TYPE") << label;
-    EXPECT_EQ(street.JoinFlags(), 0x2) << label;
-    EXPECT_EQ(StreetLine::Pushed(results), c.pushed) << label;
+    EXPECT_EQ(Narrow(street.Text2()) + "|" + Narrow(street.Text1()) + "|" +
+                  Narrow(street.Text3()) + "|" + Hex(static_cast<std::uint32_t>(street.JoinFlags())),
+              c.own)
+        << label;
+    EXPECT_EQ(Pushed(results), c.pushed) << label;
   }
 }
 
 TEST(AsianStreetRulesTest, Records) {
   using rulelisttest::kAny;
-  rulelisttest::ExpectRuleRecords(StreetGrammar, {{300, 1, kAny, 1, kAny, 1}});
+  rulelisttest::ExpectRuleRecords(StreetGrammar,
+                                  {{220, 6, kAny, 3, kAny, 2}, {300, 1, kAny, 1, kAny, 1}});
 }
 
 // A road name ends in one of the road words, or in one followed by an
@@ -101,14 +117,14 @@ TEST(AsianStreetRulesTest, Records) {
 TEST(AsianStreetRulesTest, KoreanRoadName300) {
   ExpectRule(300, 1,
              {
-                 {Country::kKOR, u"GANGNAM DAERO", 1, 100, D_ST | D_NR, "GANGNAM DAERO", ""},
-                 {Country::kKOR, u"GANGNAM GIL", 2, 60, D_ST | D_NR, "GANGNAM GIL", ""},
-                 {Country::kKOR, u"SINSA DONG", 1, 100, D_ST | D_NR, "SINSA DONG", ""},
-                 {Country::kKOR, u"12 SEJONG RO", 1, 100, D_ST | D_NR, "SEJONG RO",
+                 {Country::kKOR, u"GANGNAM DAERO", 1, 100, D_ST | D_NR, "|GANGNAM DAERO|TYPE|2", ""},
+                 {Country::kKOR, u"GANGNAM GIL", 2, 60, D_ST | D_NR, "|GANGNAM GIL|TYPE|2", ""},
+                 {Country::kKOR, u"SINSA DONG", 1, 100, D_ST | D_NR, "|SINSA DONG|TYPE|2", ""},
+                 {Country::kKOR, u"12 SEJONG RO", 1, 100, D_ST | D_NR, "|SEJONG RO|TYPE|2",
                   "NR:12@7/80000000"},
-                 {Country::kKOR, u"SEJONG RO 45", 1, 100, D_ST | D_NR, "SEJONG RO 45", ""},
-                 {Country::kKOR, u"B 12 SEJONG RO", 1, 100, D_ST, "SEJONG RO", ""},
-                 {Country::kKOR, u"12 RO", 1, 100, D_ST | D_NR, "RO", "NR:12@7/80000000"},
+                 {Country::kKOR, u"SEJONG RO 45", 1, 100, D_ST | D_NR, "|SEJONG RO 45|TYPE|2", ""},
+                 {Country::kKOR, u"B 12 SEJONG RO", 1, 100, D_ST, "|SEJONG RO|TYPE|2", ""},
+                 {Country::kKOR, u"12 RO", 1, 100, D_ST | D_NR, "|RO|TYPE|2", "NR:12@7/80000000"},
                  // Not a road word, or not exactly one.
                  {Country::kKOR, u"SEJONG ROAD", 1, 0, 0, "", ""},
                  {Country::kKOR, u"SEJONG RO 45 B", 1, 0, 0, "", ""},
@@ -116,7 +132,27 @@ TEST(AsianStreetRulesTest, KoreanRoadName300) {
                  // A road word alone is too short; with a number after it,
                  // it is a name.
                  {Country::kKOR, u"DAERO", 1, 0, 0, "", ""},
-                 {Country::kKOR, u"RO 45", 1, 100, D_ST | D_NR, "RO 45", ""},
+                 {Country::kKOR, u"RO 45", 1, 100, D_ST | D_NR, "|RO 45|TYPE|2", ""},
+             });
+}
+
+// A street keyword, a building and a house number: the street keeps only
+// the keyword. With house numbers
+// switched off the number stays in the building.
+TEST(AsianStreetRulesTest, TurkishKeywordBuildingNumber220) {
+  constexpr ElementHintMask kHints = D_NR | D_ST | D_BLDG;
+  ExpectRule(220, 2,
+             {
+                 {Country::kTUR, u"SOKAK GUL APT 12", 1, 90, kHints, "SOKAK|||42",
+                  "NR:12@7/80000000 BL:GUL APT/80000000"},
+                 {Country::kTUR, u"SOKAK GUL APT 12", 2, 50, kHints, "SOKAK|||42",
+                  "NR:12@7/80000000 BL:GUL APT/80000000"},
+                 {Country::kTUR, u"SOKAK GUL APT 12", 1, 90, kHints, "SOKAK|||2",
+                  "BL:GUL APT 12/80000000", true},
+                 // No keyword first, nothing between keyword and number, or no number.
+                 {Country::kTUR, u"GUL APT 12", 1, 0, 0, "", ""},
+                 {Country::kTUR, u"SOKAK 12", 1, 0, 0, "", ""},
+                 {Country::kTUR, u"SOKAK GUL APT", 1, 0, 0, "", ""},
              });
 }
 
