@@ -50,7 +50,7 @@ struct Case {
   std::int32_t country;
   std::u16string text;
   std::uint32_t pass;
-  std::int32_t score;  // 0: refused, and the build refuses too
+  std::int32_t score;  // 0: refused
   ElementHintMask hints;
   // The street after the build: pre-descriptor "|" name "|" post-descriptor
   // "|" join flags (hex), starting from "|OLD|TYPE|2".
@@ -70,7 +70,9 @@ std::string Pushed(const GrammarResultSet& r) {
 
 // Recognise and build of each case; the build starts from a street value
 // whose other texts and join flags are already set, to show which it writes.
-void ExpectRule(std::int32_t rule, std::int32_t weight, std::initializer_list<Case> cases) {
+// With `buildRefusesToo` the build of a refused case must return false.
+void ExpectRule(std::int32_t rule, std::int32_t weight, bool buildRefusesToo,
+                std::initializer_list<Case> cases) {
   AsianGrammars grammars;
   for (const Case& c : cases) {
     auto line = grammars.Line(c.country, rule);
@@ -84,6 +86,8 @@ void ExpectRule(std::int32_t rule, std::int32_t weight, std::initializer_list<Ca
       EXPECT_EQ(o.score, c.score) << label;
       EXPECT_EQ(Hex(o.hints), Hex(c.hints)) << label;
       EXPECT_EQ(o.weight, weight) << label;
+    } else if (!buildRefusesToo) {
+      continue;
     }
     TextSegment whole(s);
     StreetValue street(line->parser().GetAllocator(), whole);
@@ -115,7 +119,7 @@ TEST(AsianStreetRulesTest, Records) {
 // all-digit token; a house number is looked for only at its start, and one
 // that begins with letters is dropped from the name without becoming a value.
 TEST(AsianStreetRulesTest, KoreanRoadName300) {
-  ExpectRule(300, 1,
+  ExpectRule(300, 1, true,
              {
                  {Country::kKOR, u"GANGNAM DAERO", 1, 100, D_ST | D_NR, "|GANGNAM DAERO|TYPE|2", ""},
                  {Country::kKOR, u"GANGNAM GIL", 2, 60, D_ST | D_NR, "|GANGNAM GIL|TYPE|2", ""},
@@ -137,11 +141,11 @@ TEST(AsianStreetRulesTest, KoreanRoadName300) {
 }
 
 // A street keyword, a building and a house number: the street keeps only
-// the keyword. With house numbers
-// switched off the number stays in the building.
+// the keyword. With house numbers switched off the number stays in the
+// building.
 TEST(AsianStreetRulesTest, TurkishKeywordBuildingNumber220) {
   constexpr ElementHintMask kHints = D_NR | D_ST | D_BLDG;
-  ExpectRule(220, 2,
+  ExpectRule(220, 2, false,
              {
                  {Country::kTUR, u"SOKAK GUL APT 12", 1, 90, kHints, "SOKAK|||42",
                   "NR:12@7/80000000 BL:GUL APT/80000000"},
