@@ -24,21 +24,29 @@ using streettest::Hex;
 using streettest::Narrow;
 using streettest::StreetLine;
 
-// Stand-ins: house number 1 (both passes, D_NR): 12, 45, B 12.
+// Stand-ins: house number 1 (both passes, D_NR): 12, 45, B 12; 2 (pass 2):
+// 12 BIS; 3 (pass 1): BIS. Building 1 (D_BLDG): TORRE A. Sub-building 1
+// (D_SBLDG): DEPTO 5.
 class AsianGrammars {
  public:
   AsianGrammars() {
-    for (std::int32_t rule : {220, 300}) {
+    for (std::int32_t rule : {170, 220, 300}) {
       m_rules.Add(StreetGrammar, rule, AcceptTexts({}, 0)) =
           *BuiltInGrammarRuleTables().Find(StreetGrammar, rule);
     }
     m_rules.Add(HouseNumberGrammar, 1, AcceptTexts({u"12", u"45", u"B 12"}, D_NR)).passMode = 3;
+    m_rules.Add(HouseNumberGrammar, 2, AcceptTexts({u"12 BIS"}, D_NR)).passMode = 2;
+    m_rules.Add(HouseNumberGrammar, 3, AcceptTexts({u"BIS"}, D_NR)).passMode = 1;
+    m_rules.Add(BuildingGrammar, 1, AcceptTexts({u"TORRE A"}, D_BLDG));
+    m_rules.Add(SubBuildingGrammar, 1, AcceptTexts({u"DEPTO 5"}, D_SBLDG));
   }
 
   std::unique_ptr<StreetLine> Line(std::int32_t country, std::int32_t rule) {
     auto line = std::make_unique<StreetLine>(country, m_rules.Tables());
     line->SetList(StreetGrammar, {rule});
-    line->SetList(HouseNumberGrammar, {1});
+    line->SetList(HouseNumberGrammar, {1, 2, 3});
+    line->SetList(BuildingGrammar, {1});
+    line->SetList(SubBuildingGrammar, {1});
     return line;
   }
 
@@ -46,11 +54,13 @@ class AsianGrammars {
   SyntheticRules m_rules;
 };
 
+constexpr std::int32_t kRefused = -1;
+
 struct Case {
   std::int32_t country;
   std::u16string text;
   std::uint32_t pass;
-  std::int32_t score;  // 0: refused
+  std::int32_t score;  // kRefused: refused
   ElementHintMask hints;
   // The street after the build: pre-descriptor "|" name "|" post-descriptor
   // "|" join flags (hex), starting from "|OLD|TYPE|2".
@@ -81,7 +91,7 @@ void ExpectRule(std::int32_t rule, std::int32_t weight, bool buildRefusesToo,
     const std::string label = std::to_string(rule) + " " + keywordtest::Narrow(c.text) +
                               " pass " + std::to_string(c.pass);
     const StreetLine::Outcome o = line->Recognise(rule, s, c.pass);
-    ASSERT_EQ(o.accepted, c.score != 0) << label;
+    ASSERT_EQ(o.accepted, c.score != kRefused) << label;
     if (o.accepted) {
       EXPECT_EQ(o.score, c.score) << label;
       EXPECT_EQ(Hex(o.hints), Hex(c.hints)) << label;
@@ -99,7 +109,7 @@ void ExpectRule(std::int32_t rule, std::int32_t weight, bool buildRefusesToo,
     const bool built = line->Rule(rule).build(whole, street, nullptr, &results,
                                               line->parser().GetWorkspace(), line->parser(),
                                               line->state());
-    EXPECT_EQ(built, c.score != 0) << label;
+    EXPECT_EQ(built, c.score != kRefused) << label;
     if (!built) continue;
     EXPECT_EQ(Narrow(street.Text2()) + "|" + Narrow(street.Text1()) + "|" +
                   Narrow(street.Text3()) + "|" + Hex(static_cast<std::uint32_t>(street.JoinFlags())),
@@ -112,7 +122,9 @@ void ExpectRule(std::int32_t rule, std::int32_t weight, bool buildRefusesToo,
 TEST(AsianStreetRulesTest, Records) {
   using rulelisttest::kAny;
   rulelisttest::ExpectRuleRecords(StreetGrammar,
-                                  {{220, 6, kAny, 3, kAny, 2}, {300, 1, kAny, 1, kAny, 1}});
+                                  {{170, 4, kAny, 2, kAny, 2},
+                                   {220, 6, kAny, 3, kAny, 2},
+                                   {300, 1, kAny, 1, kAny, 1}});
 }
 
 // A road name ends in one of the road words, or in one followed by an
@@ -130,12 +142,12 @@ TEST(AsianStreetRulesTest, KoreanRoadName300) {
                  {Country::kKOR, u"B 12 SEJONG RO", 1, 100, D_ST, "|SEJONG RO|TYPE|2", ""},
                  {Country::kKOR, u"12 RO", 1, 100, D_ST | D_NR, "|RO|TYPE|2", "NR:12@7/80000000"},
                  // Not a road word, or not exactly one.
-                 {Country::kKOR, u"SEJONG ROAD", 1, 0, 0, "", ""},
-                 {Country::kKOR, u"SEJONG RO 45 B", 1, 0, 0, "", ""},
-                 {Country::kKOR, u"SEJONG RO B", 1, 0, 0, "", ""},
+                 {Country::kKOR, u"SEJONG ROAD", 1, kRefused, 0, "", ""},
+                 {Country::kKOR, u"SEJONG RO 45 B", 1, kRefused, 0, "", ""},
+                 {Country::kKOR, u"SEJONG RO B", 1, kRefused, 0, "", ""},
                  // A road word alone is too short; with a number after it,
                  // it is a name.
-                 {Country::kKOR, u"DAERO", 1, 0, 0, "", ""},
+                 {Country::kKOR, u"DAERO", 1, kRefused, 0, "", ""},
                  {Country::kKOR, u"RO 45", 1, 100, D_ST | D_NR, "|RO 45|TYPE|2", ""},
              });
 }
@@ -154,9 +166,30 @@ TEST(AsianStreetRulesTest, TurkishKeywordBuildingNumber220) {
                  {Country::kTUR, u"SOKAK GUL APT 12", 1, 90, kHints, "SOKAK|||2",
                   "BL:GUL APT 12/80000000", true},
                  // No keyword first, nothing between keyword and number, or no number.
-                 {Country::kTUR, u"GUL APT 12", 1, 0, 0, "", ""},
-                 {Country::kTUR, u"SOKAK 12", 1, 0, 0, "", ""},
-                 {Country::kTUR, u"SOKAK GUL APT", 1, 0, 0, "", ""},
+                 {Country::kTUR, u"GUL APT 12", 1, kRefused, 0, "", ""},
+                 {Country::kTUR, u"SOKAK 12", 1, kRefused, 0, "", ""},
+                 {Country::kTUR, u"SOKAK GUL APT", 1, kRefused, 0, "", ""},
+             });
+}
+
+// A street, a house number and a building at the end, scoring only in
+// pass 2. The pass-2 house number wins when it takes more words.
+TEST(AsianStreetRulesTest, MexicanStreetNumberBuilding170) {
+  constexpr ElementHintMask kHints = D_NR | D_ST;
+  ExpectRule(170, 1, false,
+             {
+                 {Country::kMEX, u"REFORMA 12 TORRE A", 2, 20, kHints, "|REFORMA||42",
+                  "NR:12@7/80000000 BL:TORRE A/80000000"},
+                 {Country::kMEX, u"REFORMA 12 TORRE A", 1, 0, kHints, "|REFORMA||42",
+                  "NR:12@7/80000000 BL:TORRE A/80000000"},
+                 {Country::kMEX, u"REFORMA 12 BIS TORRE A", 2, 20, kHints, "|REFORMA||42",
+                  "NR:12 BIS@7/80000000 BL:TORRE A/80000000"},
+                 // No building, no number, a sub-building first, a number alone
+                 // before the house number.
+                 {Country::kMEX, u"REFORMA 12", 2, kRefused, 0, "", ""},
+                 {Country::kMEX, u"REFORMA TORRE A", 2, kRefused, 0, "", ""},
+                 {Country::kMEX, u"DEPTO 5 REFORMA 12 TORRE A", 2, kRefused, 0, "", ""},
+                 {Country::kMEX, u"5 12 TORRE A", 2, kRefused, 0, "", ""},
              });
 }
 
