@@ -26,11 +26,11 @@ using streettest::StreetLine;
 
 // Stand-ins: house number 1 (both passes, D_NR): 12, 45, B 12; 2 (pass 2):
 // 12 BIS; 3 (pass 1): BIS. Building 1 (D_BLDG): TORRE A. Sub-building 1
-// (D_SBLDG): DEPTO 5.
+// (D_SBLDG): DEPTO 5, DEPTO 12. Locality 1 (C_LO3): MODA MAH, ISTANBUL.
 class AsianGrammars {
  public:
   AsianGrammars() {
-    for (std::int32_t rule : {170, 220, 300}) {
+    for (std::int32_t rule : {170, 220, 221, 300}) {
       m_rules.Add(StreetGrammar, rule, AcceptTexts({}, 0)) =
           *BuiltInGrammarRuleTables().Find(StreetGrammar, rule);
     }
@@ -38,7 +38,8 @@ class AsianGrammars {
     m_rules.Add(HouseNumberGrammar, 2, AcceptTexts({u"12 BIS"}, D_NR)).passMode = 2;
     m_rules.Add(HouseNumberGrammar, 3, AcceptTexts({u"BIS"}, D_NR)).passMode = 1;
     m_rules.Add(BuildingGrammar, 1, AcceptTexts({u"TORRE A"}, D_BLDG));
-    m_rules.Add(SubBuildingGrammar, 1, AcceptTexts({u"DEPTO 5"}, D_SBLDG));
+    m_rules.Add(SubBuildingGrammar, 1, AcceptTexts({u"DEPTO 5", u"DEPTO 12"}, D_SBLDG));
+    m_rules.Add(LocalityGrammar, 1, AcceptTexts({u"MODA MAH", u"ISTANBUL"}, C_LO3));
   }
 
   std::unique_ptr<StreetLine> Line(std::int32_t country, std::int32_t rule) {
@@ -47,6 +48,7 @@ class AsianGrammars {
     line->SetList(HouseNumberGrammar, {1, 2, 3});
     line->SetList(BuildingGrammar, {1});
     line->SetList(SubBuildingGrammar, {1});
+    line->SetList(LocalityGrammar, {1});
     return line;
   }
 
@@ -65,7 +67,9 @@ struct Case {
   // The street after the build: pre-descriptor "|" name "|" post-descriptor
   // "|" join flags (hex), starting from "|OLD|TYPE|2".
   const char* own;
-  const char* pushed;  // the values it appends (StreetLine::Pushed, then "BL:" buildings)
+  // The values it appends: StreetLine::Pushed, then buildings ("BL:" text /
+  // level) and localities ("LO:" text / level / hint mask).
+  const char* pushed;
   bool numbersOff = false;
 };
 
@@ -74,6 +78,11 @@ std::string Pushed(const GrammarResultSet& r) {
   for (std::uint64_t i = 0; i < r.BuildingList.Count(); ++i) {
     out += (out.empty() ? "" : " ") + std::string("BL:") +
            Narrow(r.BuildingList[i].range.GetText(0)) + "/" + Hex(r.BuildingList[i].Level);
+  }
+  for (std::uint64_t i = 0; i < r.LocalityList.Count(); ++i) {
+    const auto& v = r.LocalityList[i];
+    out += (out.empty() ? "" : " ") + std::string("LO:") + Narrow(v.range.GetText(0)) + "/" +
+           Hex(v.Level) + "/" + Hex(v.HintMask);
   }
   return out;
 }
@@ -124,6 +133,7 @@ TEST(AsianStreetRulesTest, Records) {
   rulelisttest::ExpectRuleRecords(StreetGrammar,
                                   {{170, 4, kAny, 2, kAny, 2},
                                    {220, 6, kAny, 3, kAny, 2},
+                                   {221, 4, kAny, 4, kAny, 2},
                                    {300, 1, kAny, 1, kAny, 1}});
 }
 
@@ -190,6 +200,30 @@ TEST(AsianStreetRulesTest, MexicanStreetNumberBuilding170) {
                  {Country::kMEX, u"REFORMA TORRE A", 2, kRefused, 0, "", ""},
                  {Country::kMEX, u"DEPTO 5 REFORMA 12 TORRE A", 2, kRefused, 0, "", ""},
                  {Country::kMEX, u"5 12 TORRE A", 2, kRefused, 0, "", ""},
+             });
+}
+
+// A neighbourhood, a street name and a house number, scoring only in pass
+// 2. The build links the last house number and drops one more before it;
+// with house numbers switched off it drops the last one only.
+TEST(AsianStreetRulesTest, TurkishNeighbourhoodStreetNumber221) {
+  constexpr ElementHintMask kHints = D_NR | D_ST | C_LO3;
+  ExpectRule(221, 1, false,
+             {
+                 {Country::kTUR, u"MODA MAH GUL SOKAK 12", 2, 80, kHints, "|GUL SOKAK||42",
+                  "NR:12@7/80000000 LO:MODA MAH/4/20"},
+                 {Country::kTUR, u"MODA MAH GUL SOKAK 12", 1, 0, kHints, "|GUL SOKAK||42",
+                  "NR:12@7/80000000 LO:MODA MAH/4/20"},
+                 {Country::kTUR, u"MODA MAH GUL SOKAK 45 12", 2, 80, kHints, "|GUL SOKAK||42",
+                  "NR:12@7/80000000 LO:MODA MAH/4/20"},
+                 {Country::kTUR, u"MODA MAH GUL SOKAK 45 12", 2, 80, kHints,
+                  "|GUL SOKAK 45||2", "LO:MODA MAH/4/20", true},
+                 // Not a neighbourhood, a unit at the end, only a number
+                 // after the neighbourhood, no number.
+                 {Country::kTUR, u"ISTANBUL GUL SOKAK 12", 2, kRefused, 0, "", ""},
+                 {Country::kTUR, u"MODA MAH GUL SOKAK DEPTO 12", 2, kRefused, 0, "", ""},
+                 {Country::kTUR, u"MODA MAH 45 12", 2, kRefused, 0, "", ""},
+                 {Country::kTUR, u"MODA MAH GUL SOKAK", 2, kRefused, 0, "", ""},
              });
 }
 
