@@ -34,7 +34,7 @@ TEST(CombinedBuildingRulesTest, Records) {
        {55, 4, kAny, 2, kAny, 1},  {56, 4, kAny, 2, kAny, 1}, {151, 6, kAny, 6, kAny, 1},
        {152, 8, kAny, 10, kAny, 1}, {154, 10, kAny, 6, kAny, 1}, {156, 8, kAny, 6, kAny, 1},
        {158, 8, kAny, 2, kAny, 1}, {157, 1, kAny, 1, kAny, 1}, {160, 8, kAny, 2, kAny, 1},
-       {222, 1, kAny, 3, kAny, 1}});
+       {222, 1, kAny, 3, kAny, 1}, {431, 4, kAny, 2, kAny, 1}, {432, 2, kAny, 2, kAny, 1}});
 }
 
 TEST(CombinedBuildingRulesTest, Recognition) {
@@ -123,6 +123,13 @@ TEST(CombinedBuildingRulesTest, Recognition) {
       {Country::kARE, 160, u"SUNRISE TOWER QUX", 0},  // no district word after it
       {Country::kGBR, 222, u"BEIJING CITY APT", 90},
       {Country::kGBR, 222, u"BEIJING CITY QUX", 0},
+      {Country::kTHA, 432, u"SUNRISE TOWER FLAT 5", 100},
+      {Country::kTHA, 432, u"SUNRISE TOWER QUX FLAT 5", 0},  // text between the two
+      {Country::kTHA, 432, u"FLAT 5 SUNRISE TOWER", 0},
+      {Country::kTHA, 432, u"FLAT 5", 0},  // no building before it
+      {Country::kTHA, 431, u"FLAT 5 SUNRISE TOWER", 100},
+      {Country::kTHA, 431, u"FLAT 5 QUX SUNRISE TOWER", 0},
+      {Country::kTHA, 431, u"SUNRISE TOWER FLAT 5", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScoreOf(c.country, c.rule, c.text), c.score)
@@ -154,6 +161,8 @@ TEST(CombinedBuildingRulesTest, HintsAndWeights) {
       {Country::kTUR, 152, u"BLOCK A SUNRISE TOWER LOTUS COURT FLAT 5 FLOOR 2",
        D_BLDG | D_SBLDG, 5},
       {Country::kCHN, 157, u"BLOCK A FLAT 5 SUNRISE TOWER", D_BLDG | D_SBLDG, 3},
+      {Country::kTHA, 432, u"SUNRISE TOWER FLAT 5", D_BLDG | D_SBLDG, 2},
+      {Country::kTHA, 431, u"FLAT 5 SUNRISE TOWER", D_BLDG | D_SBLDG, 2},
   };
   for (const auto& c : cases) {
     const auto r = Read(c.country, c.rule, c.text);
@@ -237,6 +246,10 @@ TEST(CombinedBuildingRulesTest, Builds) {
       {Country::kCHN, 157, u"BLOCK A FLAT 5 SUNRISE TOWER", u"", u"", u"", u"", 0, 0,
        "BL:SUNRISE TOWER/0x80000000 BL:BLOCK A/0x80000000 SB:FLAT 5/0x80000000"},
       {Country::kGBR, 222, u"BEIJING CITY APT", u"BEIJING CITY", u"", u"", u"APT", 0, 0, ""},
+      {Country::kTHA, 432, u"SUNRISE TOWER FLAT 5", u"", u"", u"", u"", 0, 0,
+       "BL:SUNRISE TOWER/0x80000000 SB:FLAT 5/0x80000000"},
+      {Country::kTHA, 431, u"FLAT 5 SUNRISE TOWER", u"", u"", u"", u"", 0, 0,
+       "BL:SUNRISE TOWER/0x80000000 SB:FLAT 5/0x80000000"},
   };
   for (const auto& c : cases) {
     const std::string label = std::to_string(c.rule) + " " + Narrow(c.text);
