@@ -14,7 +14,7 @@ namespace QV {
 namespace {
 
 const std::set<std::int32_t> kBuildingRulesNotYetWritten = {
-    433, 435, 455, 620, 621, 720, 721, 800, 810};
+    433, 435, 455, 620, 621, 720, 721};
 
 // The rule ids of grammar g named by any country's lists, second variants
 // folded to their rules.
