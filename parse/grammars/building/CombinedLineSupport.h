@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "parse/GrammarResultSet.h"
+#include "parse/GrammarRule.h"
 #include "parse/TextSegment.h"
 
 namespace QV {
@@ -46,6 +47,15 @@ void MarkJoinedParts(TokenRange& segment, std::uint32_t passValue, const TokenRa
 // Appends a building over `part` at the level given; nothing when the list
 // is full, the part empty or there is no result set.
 void AddBuildingAtLevel(GrammarResultSet* results, const TokenRange& part, std::uint32_t level);
+// A building followed by a sub-building over the whole segment (both cuts
+// with both passes); with `numberTest`, a building read across a split word
+// is refused when the sub-building ends in a unit with a digit. Marks the
+// union of the two parts, 100/60.
+bool RecognizeBuildingThenUnit(TextSegment& segment, std::uint32_t passValue, bool numberTest);
+// Its build: the building and what follows it go on as values of their own.
+bool BuildBuildingThenUnit(TextSegment& segment, ParseToken& value, GrammarBuildContext* context,
+                           GrammarResultSet* results, ParseWorkspace* workspace,
+                           GeneralParser& parser, GrammarRunState& state);
 // A name before a building word: it holds no digit, does not end in a
 // street-type word after another token, and is no building by itself.
 bool IsBareBuildingName(const TextSegment& name);

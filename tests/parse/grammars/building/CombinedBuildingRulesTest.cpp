@@ -34,7 +34,9 @@ TEST(CombinedBuildingRulesTest, Records) {
        {55, 4, kAny, 2, kAny, 1},  {56, 4, kAny, 2, kAny, 1}, {151, 6, kAny, 6, kAny, 1},
        {152, 8, kAny, 10, kAny, 1}, {154, 10, kAny, 6, kAny, 1}, {156, 8, kAny, 6, kAny, 1},
        {158, 8, kAny, 2, kAny, 1}, {157, 1, kAny, 1, kAny, 1}, {160, 8, kAny, 2, kAny, 1},
-       {222, 1, kAny, 3, kAny, 1}, {431, 4, kAny, 2, kAny, 1}, {432, 2, kAny, 2, kAny, 1}});
+       {222, 1, kAny, 3, kAny, 1}, {431, 4, kAny, 2, kAny, 1}, {432, 2, kAny, 2, kAny, 1},
+       {433, 6, kAny, 2, kAny, 1}, {455, 4, kAny, 2, kAny, 2},
+       {621, 4, kAny, 2, kAny, 1}, {721, 4, kAny, 2, kAny, 1}});
 }
 
 TEST(CombinedBuildingRulesTest, Recognition) {
@@ -130,6 +132,16 @@ TEST(CombinedBuildingRulesTest, Recognition) {
       {Country::kTHA, 431, u"FLAT 5 SUNRISE TOWER", 100},
       {Country::kTHA, 431, u"FLAT 5 QUX SUNRISE TOWER", 0},
       {Country::kTHA, 431, u"SUNRISE TOWER FLAT 5", 0},
+      {Country::kFRA, 433, u"SUNRISE TOWER BLOCK A", 100},
+      {Country::kFRA, 433, u"QUX BLOCK A", 0},  // the first part no building
+      {Country::kFRA, 433, u"SUNRISE TOWER QUX", 0},
+      {Country::kFRA, 455, u"QUX BLOCK A", 60},  // any text before the building
+      {Country::kFRA, 455, u"MAIN ST BLOCK A", 0},  // the text ends in a street
+      {Country::kFRA, 455, u"SUNRISE TOWER QUX", 0},
+      {Country::kGBR, 621, u"SUNRISE TOWER FLAT 5", 100},
+      {Country::kGBR, 621, u"SUNRISE TOWER FLAT 5 QUX", 0},  // text after the unit
+      {Country::kGBR, 721, u"SUNRISE TOWER FLAT 5", 100},
+      {Country::kGBR, 721, u"FLAT 5 SUNRISE TOWER", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScoreOf(c.country, c.rule, c.text), c.score)
@@ -163,6 +175,9 @@ TEST(CombinedBuildingRulesTest, HintsAndWeights) {
       {Country::kCHN, 157, u"BLOCK A FLAT 5 SUNRISE TOWER", D_BLDG | D_SBLDG, 3},
       {Country::kTHA, 432, u"SUNRISE TOWER FLAT 5", D_BLDG | D_SBLDG, 2},
       {Country::kTHA, 431, u"FLAT 5 SUNRISE TOWER", D_BLDG | D_SBLDG, 2},
+      {Country::kFRA, 433, u"SUNRISE TOWER BLOCK A", D_BLDG, 2},
+      {Country::kFRA, 455, u"QUX BLOCK A", D_BLDG, 1},
+      {Country::kGBR, 721, u"SUNRISE TOWER FLAT 5", D_BLDG | D_SBLDG, 2},
   };
   for (const auto& c : cases) {
     const auto r = Read(c.country, c.rule, c.text);
@@ -249,6 +264,12 @@ TEST(CombinedBuildingRulesTest, Builds) {
       {Country::kTHA, 432, u"SUNRISE TOWER FLAT 5", u"", u"", u"", u"", 0, 0,
        "BL:SUNRISE TOWER/0x80000000 SB:FLAT 5/0x80000000"},
       {Country::kTHA, 431, u"FLAT 5 SUNRISE TOWER", u"", u"", u"", u"", 0, 0,
+       "BL:SUNRISE TOWER/0x80000000 SB:FLAT 5/0x80000000"},
+      {Country::kFRA, 433, u"SUNRISE TOWER BLOCK A", u"", u"", u"", u"", 0, 0,
+       "BL:BLOCK A/0x80000000 BL:SUNRISE TOWER/0x80000000"},
+      {Country::kFRA, 455, u"QUX BLOCK A", u"", u"", u"", u"", 0, 0,
+       "BL:BLOCK A/0x80000000 BL:QUX/0x80000000"},
+      {Country::kGBR, 621, u"SUNRISE TOWER FLAT 5", u"", u"", u"", u"", 0, 0,
        "BL:SUNRISE TOWER/0x80000000 SB:FLAT 5/0x80000000"},
   };
   for (const auto& c : cases) {

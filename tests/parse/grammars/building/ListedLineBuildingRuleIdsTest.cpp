@@ -14,7 +14,7 @@ namespace QV {
 namespace {
 
 const std::set<std::int32_t> kBuildingRulesNotYetWritten = {
-    433, 435, 455, 620, 621, 720, 721};
+    435, 620, 720};
 
 // The rule ids of grammar g named by any country's lists, second variants
 // folded to their rules.
