@@ -113,6 +113,51 @@ bool BuildBuildingThenUnit(TextSegment& segment, ParseToken&, GrammarBuildContex
   return true;
 }
 
+bool ReadsInEitherPass(const TextSegment& part, std::int32_t g, TextSegment& match) {
+  return GrammarReadsWhole(part, g, 1, true, &match) || GrammarReadsWhole(part, g, 2, true, &match);
+}
+
+bool RecognizeUnitAndBuildingEitherOrder(TextSegment& segment, std::uint32_t passValue) {
+  TextSegment rest(segment), part(segment), match(segment);
+  rest = segment;
+  TakePrefixInEitherPass(rest, part, SubBuildingGrammar);
+  if (HasCharacters(part) && HasCharacters(rest) &&
+      ReadsInEitherPass(rest, BuildingGrammar, match)) {
+    MarkJoinedParts(segment, passValue, match, part);
+    return true;
+  }
+  rest = segment;
+  TakeSuffixInEitherPass(rest, part, BuildingGrammar);
+  if (HasCharacters(part) && HasCharacters(rest) &&
+      ReadsInEitherPass(rest, SubBuildingGrammar, match)) {
+    MarkJoinedParts(segment, passValue, part, match);
+    return true;
+  }
+  return false;
+}
+
+bool BuildUnitAndBuildingEitherOrder(TextSegment& segment, ParseToken&, GrammarBuildContext*,
+                                     GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                                     GrammarRunState&) {
+  constexpr std::uint32_t kFirstLevel = 1;
+  TextSegment rest(segment), unit(segment), building(segment), match(segment);
+  rest = segment;
+  TakePrefixInEitherPass(rest, unit, SubBuildingGrammar);
+  if (HasCharacters(unit) && HasCharacters(rest) &&
+      ReadsInEitherPass(rest, BuildingGrammar, match)) {
+    building = rest;
+  } else {
+    rest = segment;
+    TakeSuffixInEitherPass(rest, building, BuildingGrammar);
+    unit = rest;
+  }
+  AddBuildingAtLevel(results, building, kFirstLevel);
+  if (SubBuildingToken* v = AddPart(results, &GrammarResultSet::SubBuildingList, unit)) {
+    v->Level = kFirstLevel;
+  }
+  return true;
+}
+
 bool IsBareBuildingName(const TextSegment& name) {
   if (name.GetJoinedToken().hasDigits != 0) return false;
   if (name.GetCount() > 1 && name.FindLexiconClassAtLast(kStreetTypeClass, 0)) return false;

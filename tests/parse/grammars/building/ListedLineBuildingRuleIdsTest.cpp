@@ -14,7 +14,7 @@ namespace QV {
 namespace {
 
 const std::set<std::int32_t> kBuildingRulesNotYetWritten = {
-    435, 620, 720};
+    435};
 
 // The rule ids of grammar g named by any country's lists, second variants
 // folded to their rules.
