@@ -37,7 +37,8 @@ TEST(CombinedBuildingRulesTest, Records) {
        {222, 1, kAny, 3, kAny, 1}, {431, 4, kAny, 2, kAny, 1}, {432, 2, kAny, 2, kAny, 1},
        {433, 6, kAny, 2, kAny, 1}, {455, 4, kAny, 2, kAny, 2},
        {621, 4, kAny, 2, kAny, 1}, {721, 4, kAny, 2, kAny, 1},
-       {620, 2, kAny, 2, kAny, 1}, {720, 2, kAny, 2, kAny, 1}, {623, 6, kAny, 3, kAny, 1}});
+       {620, 2, kAny, 2, kAny, 1}, {720, 2, kAny, 2, kAny, 1}, {623, 6, kAny, 3, kAny, 1},
+       {435, 4, kAny, 2, kAny, 1}});
 }
 
 TEST(CombinedBuildingRulesTest, Recognition) {
@@ -152,6 +153,8 @@ TEST(CombinedBuildingRulesTest, Recognition) {
       {Country::kGBR, 623, u"FLAT 5 SUNRISE TOWER BLOCK A", 100},
       {Country::kGBR, 623, u"FLAT 5 SUNRISE TOWER", 0},  // one building only
       {Country::kGBR, 623, u"FLAT 5 QUX BLOCK A", 0},
+      {Country::kGBR, 435, u"ACME SUNRISE TOWER", 100},
+      {Country::kGBR, 435, u"QUX SUNRISE TOWER", 0},  // no organisation
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScoreOf(c.country, c.rule, c.text), c.score)
@@ -190,6 +193,7 @@ TEST(CombinedBuildingRulesTest, HintsAndWeights) {
       {Country::kGBR, 721, u"SUNRISE TOWER FLAT 5", D_BLDG | D_SBLDG, 2},
       {Country::kGBR, 620, u"FLAT 5 SUNRISE TOWER", D_BLDG | D_SBLDG, 2},
       {Country::kGBR, 623, u"FLAT 5 SUNRISE TOWER BLOCK A", D_BLDG, 2},
+      {Country::kGBR, 435, u"ACME SUNRISE TOWER", D_BLDG | R_ORG, 2},
   };
   for (const auto& c : cases) {
     const auto r = Read(c.country, c.rule, c.text);
@@ -289,6 +293,8 @@ TEST(CombinedBuildingRulesTest, Builds) {
        "BL:SUNRISE TOWER/0x1 SB:FLAT 5/0x1"},
       {Country::kGBR, 623, u"FLAT 5 SUNRISE TOWER BLOCK A", u"", u"", u"", u"", 0, 0,
        "BL:BLOCK A/0x80000000 BL:SUNRISE TOWER/0x80000000 SB:FLAT 5/0x1"},
+      {Country::kGBR, 435, u"ACME SUNRISE TOWER", u"", u"", u"", u"", 0, 0,
+       "BL:SUNRISE TOWER/0x1 BL:ACME/0x2"},
   };
   for (const auto& c : cases) {
     const std::string label = std::to_string(c.rule) + " " + Narrow(c.text);

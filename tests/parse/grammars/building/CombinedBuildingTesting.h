@@ -10,6 +10,7 @@
 //   house number 1: 12 (D_NR, both passes)
 //   street 1: MAIN ST, the Thai street kThaiStreet (D_ST, both passes)
 //   locality 1: BEIJING, BEIJING CITY (C_LO1, both passes)
+//   organisation 1: ACME (R_ORG, both passes)
 #ifndef QV_TESTS_PARSE_GRAMMARS_BUILDING_COMBINEDBUILDINGTESTING_H
 #define QV_TESTS_PARSE_GRAMMARS_BUILDING_COMBINEDBUILDINGTESTING_H
 
@@ -67,6 +68,7 @@ class CombinedGrammars {
     Both(m_rules.Add(HouseNumberGrammar, 1, AcceptAny({u"12"}, D_NR)));
     Both(m_rules.Add(StreetGrammar, 1, AcceptAny({u"MAIN ST", kThaiStreet}, D_ST)));
     Both(m_rules.Add(LocalityGrammar, 1, AcceptAny({u"BEIJING", u"BEIJING CITY"}, C_LO1)));
+    Both(m_rules.Add(OrganizationGrammar, 1, AcceptAny({u"ACME"}, R_ORG)));
   }
 
   // With `alone`, the rule under test is the only building rule listed.
@@ -82,6 +84,7 @@ class CombinedGrammars {
     p->SetList(HouseNumberGrammar, {1});
     p->SetList(StreetGrammar, {1});
     p->SetList(LocalityGrammar, {1});
+    p->SetList(OrganizationGrammar, {1});
     return p;
   }
 

@@ -13,8 +13,7 @@
 namespace QV {
 namespace {
 
-const std::set<std::int32_t> kBuildingRulesNotYetWritten = {
-    435};
+const std::set<std::int32_t> kBuildingRulesNotYetWritten = {};
 
 // The rule ids of grammar g named by any country's lists, second variants
 // folded to their rules.
