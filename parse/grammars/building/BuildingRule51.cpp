@@ -14,27 +14,9 @@ namespace {
 
 constexpr std::uint32_t kFirstLevel = 1;
 
-// Grammar g reads a copy of the part in pass 1, else in pass 2.
-bool ReadsEither(const TextSegment& part, std::int32_t g, TextSegment& match) {
-  return GrammarReadsWhole(part, g, 1, true, &match) || GrammarReadsWhole(part, g, 2, true, &match);
-}
-
 bool RecognizeBuilding51(TextSegment& segment, ParseWorkspace*, GeneralParser&,
                          GrammarRunState&, std::uint32_t passValue) {
-  TextSegment rest(segment), part(segment), match(segment);
-  rest = segment;
-  TakePrefixInEitherPass(rest, part, SubBuildingGrammar);
-  if (HasCharacters(part) && HasCharacters(rest) && ReadsEither(rest, BuildingGrammar, match)) {
-    MarkJoinedParts(segment, passValue, match, part);
-    return true;
-  }
-  rest = segment;
-  TakeSuffixInEitherPass(rest, part, BuildingGrammar);
-  if (HasCharacters(part) && HasCharacters(rest) && ReadsEither(rest, SubBuildingGrammar, match)) {
-    MarkJoinedParts(segment, passValue, part, match);
-    return true;
-  }
-  return false;
+  return RecognizeUnitAndBuildingEitherOrder(segment, passValue);
 }
 
 bool BuildBuilding51(TextSegment& segment, ParseToken&, GrammarBuildContext*,

@@ -23,9 +23,14 @@ bool CutWordTokens(const TextSegment& segment, TokenRange& words, TokenRange& re
 }  // namespace
 
 bool PassesCertifiedOriginTest(const TextSegment& segment, const GeneralParser& parser) {
+  return PassesCertifiedOriginTest(segment, parser, kLastCertifiedPart);
+}
+
+bool PassesCertifiedOriginTest(const TextSegment& segment, const GeneralParser& parser,
+                               std::uint64_t lastPart) {
   if (parser.GetRequest().modeUsed != kCertifiedMode) return true;
   const std::uint64_t part = segment.GetTokenAt(0, false).originReference;
-  return part >= kFirstCertifiedPart && part <= kLastCertifiedPart;
+  return part >= kFirstCertifiedPart && part <= lastPart;
 }
 
 bool CutLeadingBuildingWords(const TextSegment& segment, TextSegment& words, TextSegment& rest,

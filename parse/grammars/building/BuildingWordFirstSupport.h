@@ -20,6 +20,9 @@ namespace QV {
 // Under the certified lists, the segment's first unit must come from input
 // parts 2 to 5; under the standard lists every segment passes.
 bool PassesCertifiedOriginTest(const TextSegment& segment, const GeneralParser& parser);
+// The same with parts 2 to `lastPart`.
+bool PassesCertifiedOriginTest(const TextSegment& segment, const GeneralParser& parser,
+                               std::uint64_t lastPart);
 // The leading building-word units cut off `rest`; false unless both the
 // words and the rest hold characters.
 bool CutLeadingBuildingWords(const TextSegment& segment, TextSegment& words, TextSegment& rest,

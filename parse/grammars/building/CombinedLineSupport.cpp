@@ -1,6 +1,7 @@
 #include "parse/grammars/building/CombinedLineSupport.h"
 
 #include "parse/GrammarDriverParts.h"
+#include "parse/grammars/building/BuildingRuleSupport.h"
 #include "parse/grammars/building/BuildingWordCuts.h"
 
 namespace QV {
@@ -78,6 +79,83 @@ void MarkJoinedParts(TokenRange& segment, std::uint32_t passValue, const TokenRa
 
 void AddBuildingAtLevel(GrammarResultSet* results, const TokenRange& part, std::uint32_t level) {
   if (BuildingToken* v = AddPart(results, &GrammarResultSet::BuildingList, part)) v->Level = level;
+}
+
+namespace {
+
+bool LastUnitHasDigit(const TextSegment& s) {
+  const std::uint64_t units = s.GetUnitCount();
+  return units != 0 && TextSegment::ConstructSub(s, units - 1, 1).GetJoinedToken().hasDigits != 0;
+}
+
+}  // namespace
+
+bool RecognizeBuildingThenUnit(TextSegment& segment, std::uint32_t passValue, bool numberTest) {
+  TextSegment rest(segment), building(segment), unit(segment);
+  rest = segment;
+  TakeGrammarPrefix(rest, building, BuildingGrammar, kBuildingBothPasses);
+  if (!HasCharacters(building) || !HasCharacters(rest)) return false;
+  TakeGrammarPrefix(rest, unit, SubBuildingGrammar, kBuildingBothPasses);
+  if (!HasCharacters(unit) || !rest.HasNoUnits()) return false;
+  if (numberTest && building.HasSpanFlag10() && LastUnitHasDigit(unit)) return false;
+  MarkChain(segment, passValue, {&building, &unit});
+  return true;
+}
+
+bool BuildBuildingThenUnit(TextSegment& segment, ParseToken&, GrammarBuildContext*,
+                           GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                           GrammarRunState&) {
+  TextSegment rest(segment), building(segment);
+  rest = segment;
+  TakeGrammarPrefix(rest, building, BuildingGrammar, kBuildingBothPasses);
+  AddPart(results, &GrammarResultSet::BuildingList, building);
+  AddPart(results, &GrammarResultSet::SubBuildingList, rest);
+  return true;
+}
+
+bool ReadsInEitherPass(const TextSegment& part, std::int32_t g, TextSegment& match) {
+  return GrammarReadsWhole(part, g, 1, true, &match) || GrammarReadsWhole(part, g, 2, true, &match);
+}
+
+bool RecognizeUnitAndBuildingEitherOrder(TextSegment& segment, std::uint32_t passValue) {
+  TextSegment rest(segment), part(segment), match(segment);
+  rest = segment;
+  TakePrefixInEitherPass(rest, part, SubBuildingGrammar);
+  if (HasCharacters(part) && HasCharacters(rest) &&
+      ReadsInEitherPass(rest, BuildingGrammar, match)) {
+    MarkJoinedParts(segment, passValue, match, part);
+    return true;
+  }
+  rest = segment;
+  TakeSuffixInEitherPass(rest, part, BuildingGrammar);
+  if (HasCharacters(part) && HasCharacters(rest) &&
+      ReadsInEitherPass(rest, SubBuildingGrammar, match)) {
+    MarkJoinedParts(segment, passValue, part, match);
+    return true;
+  }
+  return false;
+}
+
+bool BuildUnitAndBuildingEitherOrder(TextSegment& segment, ParseToken&, GrammarBuildContext*,
+                                     GrammarResultSet* results, ParseWorkspace*, GeneralParser&,
+                                     GrammarRunState&) {
+  constexpr std::uint32_t kFirstLevel = 1;
+  TextSegment rest(segment), unit(segment), building(segment), match(segment);
+  rest = segment;
+  TakePrefixInEitherPass(rest, unit, SubBuildingGrammar);
+  if (HasCharacters(unit) && HasCharacters(rest) &&
+      ReadsInEitherPass(rest, BuildingGrammar, match)) {
+    building = rest;
+  } else {
+    rest = segment;
+    TakeSuffixInEitherPass(rest, building, BuildingGrammar);
+    unit = rest;
+  }
+  AddBuildingAtLevel(results, building, kFirstLevel);
+  if (SubBuildingToken* v = AddPart(results, &GrammarResultSet::SubBuildingList, unit)) {
+    v->Level = kFirstLevel;
+  }
+  return true;
 }
 
 bool IsBareBuildingName(const TextSegment& name) {

@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "parse/GrammarResultSet.h"
+#include "parse/GrammarRule.h"
 #include "parse/TextSegment.h"
 
 namespace QV {
@@ -46,6 +47,29 @@ void MarkJoinedParts(TokenRange& segment, std::uint32_t passValue, const TokenRa
 // Appends a building over `part` at the level given; nothing when the list
 // is full, the part empty or there is no result set.
 void AddBuildingAtLevel(GrammarResultSet* results, const TokenRange& part, std::uint32_t level);
+// A building followed by a sub-building over the whole segment (both cuts
+// with both passes); with `numberTest`, a building read across a split word
+// is refused when the sub-building ends in a unit with a digit. Marks the
+// union of the two parts, 100/60.
+bool RecognizeBuildingThenUnit(TextSegment& segment, std::uint32_t passValue, bool numberTest);
+// Its build: the building and what follows it go on as values of their own.
+bool BuildBuildingThenUnit(TextSegment& segment, ParseToken& value, GrammarBuildContext* context,
+                           GrammarResultSet* results, ParseWorkspace* workspace,
+                           GeneralParser& parser, GrammarRunState& state);
+// Grammar g reads a copy of the part in pass 1, else in pass 2; the copy
+// with its reading goes into `match`.
+bool ReadsInEitherPass(const TextSegment& part, std::int32_t g, TextSegment& match);
+// A sub-building followed by a building over the whole segment, cut by
+// the longest sub-building prefix, else by the longest building suffix.
+// Marks the union of the two parts, 100/60.
+bool RecognizeUnitAndBuildingEitherOrder(TextSegment& segment, std::uint32_t passValue);
+// Its build for rules 620 and 720: the reading is chosen by the same
+// nested test (the building after the sub-building, else the building
+// suffix and what stands before it); both parts go on at level 1.
+bool BuildUnitAndBuildingEitherOrder(TextSegment& segment, ParseToken& value,
+                                     GrammarBuildContext* context, GrammarResultSet* results,
+                                     ParseWorkspace* workspace, GeneralParser& parser,
+                                     GrammarRunState& state);
 // A name before a building word: it holds no digit, does not end in a
 // street-type word after another token, and is no building by itself.
 bool IsBareBuildingName(const TextSegment& name);

@@ -34,7 +34,11 @@ TEST(CombinedBuildingRulesTest, Records) {
        {55, 4, kAny, 2, kAny, 1},  {56, 4, kAny, 2, kAny, 1}, {151, 6, kAny, 6, kAny, 1},
        {152, 8, kAny, 10, kAny, 1}, {154, 10, kAny, 6, kAny, 1}, {156, 8, kAny, 6, kAny, 1},
        {158, 8, kAny, 2, kAny, 1}, {157, 1, kAny, 1, kAny, 1}, {160, 8, kAny, 2, kAny, 1},
-       {222, 1, kAny, 3, kAny, 1}});
+       {222, 1, kAny, 3, kAny, 1}, {431, 4, kAny, 2, kAny, 1}, {432, 2, kAny, 2, kAny, 1},
+       {433, 6, kAny, 2, kAny, 1}, {455, 4, kAny, 2, kAny, 2},
+       {621, 4, kAny, 2, kAny, 1}, {721, 4, kAny, 2, kAny, 1},
+       {620, 2, kAny, 2, kAny, 1}, {720, 2, kAny, 2, kAny, 1}, {623, 6, kAny, 3, kAny, 1},
+       {435, 4, kAny, 2, kAny, 1}});
 }
 
 TEST(CombinedBuildingRulesTest, Recognition) {
@@ -123,6 +127,34 @@ TEST(CombinedBuildingRulesTest, Recognition) {
       {Country::kARE, 160, u"SUNRISE TOWER QUX", 0},  // no district word after it
       {Country::kGBR, 222, u"BEIJING CITY APT", 90},
       {Country::kGBR, 222, u"BEIJING CITY QUX", 0},
+      {Country::kTHA, 432, u"SUNRISE TOWER FLAT 5", 100},
+      {Country::kTHA, 432, u"SUNRISE TOWER QUX FLAT 5", 0},  // text between the two
+      {Country::kTHA, 432, u"FLAT 5 SUNRISE TOWER", 0},
+      {Country::kTHA, 432, u"FLAT 5", 0},  // no building before it
+      {Country::kTHA, 431, u"FLAT 5 SUNRISE TOWER", 100},
+      {Country::kTHA, 431, u"FLAT 5 QUX SUNRISE TOWER", 0},
+      {Country::kTHA, 431, u"SUNRISE TOWER FLAT 5", 0},
+      {Country::kFRA, 433, u"SUNRISE TOWER BLOCK A", 100},
+      {Country::kFRA, 433, u"QUX BLOCK A", 0},  // the first part no building
+      {Country::kFRA, 433, u"SUNRISE TOWER QUX", 0},
+      {Country::kFRA, 455, u"QUX BLOCK A", 60},  // any text before the building
+      {Country::kFRA, 455, u"MAIN ST BLOCK A", 0},  // the text ends in a street
+      {Country::kFRA, 455, u"SUNRISE TOWER QUX", 0},
+      {Country::kGBR, 621, u"SUNRISE TOWER FLAT 5", 100},
+      {Country::kGBR, 621, u"SUNRISE TOWER FLAT 5 QUX", 0},  // text after the unit
+      {Country::kGBR, 721, u"SUNRISE TOWER FLAT 5", 100},
+      {Country::kGBR, 721, u"FLAT 5 SUNRISE TOWER", 0},
+      {Country::kGBR, 620, u"FLAT 5 SUNRISE TOWER", 100},
+      // Both readings put the sub-building first: by its prefix, else by
+      // the building suffix.
+      {Country::kGBR, 620, u"SUNRISE TOWER FLAT 5", 0},
+      {Country::kGBR, 620, u"FLAT 5 QUX", 0},
+      {Country::kGBR, 720, u"FLAT 5 SUNRISE TOWER", 100},
+      {Country::kGBR, 623, u"FLAT 5 SUNRISE TOWER BLOCK A", 100},
+      {Country::kGBR, 623, u"FLAT 5 SUNRISE TOWER", 0},  // one building only
+      {Country::kGBR, 623, u"FLAT 5 QUX BLOCK A", 0},
+      {Country::kGBR, 435, u"ACME SUNRISE TOWER", 100},
+      {Country::kGBR, 435, u"QUX SUNRISE TOWER", 0},  // no organisation
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScoreOf(c.country, c.rule, c.text), c.score)
@@ -154,6 +186,14 @@ TEST(CombinedBuildingRulesTest, HintsAndWeights) {
       {Country::kTUR, 152, u"BLOCK A SUNRISE TOWER LOTUS COURT FLAT 5 FLOOR 2",
        D_BLDG | D_SBLDG, 5},
       {Country::kCHN, 157, u"BLOCK A FLAT 5 SUNRISE TOWER", D_BLDG | D_SBLDG, 3},
+      {Country::kTHA, 432, u"SUNRISE TOWER FLAT 5", D_BLDG | D_SBLDG, 2},
+      {Country::kTHA, 431, u"FLAT 5 SUNRISE TOWER", D_BLDG | D_SBLDG, 2},
+      {Country::kFRA, 433, u"SUNRISE TOWER BLOCK A", D_BLDG, 2},
+      {Country::kFRA, 455, u"QUX BLOCK A", D_BLDG, 1},
+      {Country::kGBR, 721, u"SUNRISE TOWER FLAT 5", D_BLDG | D_SBLDG, 2},
+      {Country::kGBR, 620, u"FLAT 5 SUNRISE TOWER", D_BLDG | D_SBLDG, 2},
+      {Country::kGBR, 623, u"FLAT 5 SUNRISE TOWER BLOCK A", D_BLDG, 2},
+      {Country::kGBR, 435, u"ACME SUNRISE TOWER", D_BLDG | R_ORG, 2},
   };
   for (const auto& c : cases) {
     const auto r = Read(c.country, c.rule, c.text);
@@ -237,6 +277,24 @@ TEST(CombinedBuildingRulesTest, Builds) {
       {Country::kCHN, 157, u"BLOCK A FLAT 5 SUNRISE TOWER", u"", u"", u"", u"", 0, 0,
        "BL:SUNRISE TOWER/0x80000000 BL:BLOCK A/0x80000000 SB:FLAT 5/0x80000000"},
       {Country::kGBR, 222, u"BEIJING CITY APT", u"BEIJING CITY", u"", u"", u"APT", 0, 0, ""},
+      {Country::kTHA, 432, u"SUNRISE TOWER FLAT 5", u"", u"", u"", u"", 0, 0,
+       "BL:SUNRISE TOWER/0x80000000 SB:FLAT 5/0x80000000"},
+      {Country::kTHA, 431, u"FLAT 5 SUNRISE TOWER", u"", u"", u"", u"", 0, 0,
+       "BL:SUNRISE TOWER/0x80000000 SB:FLAT 5/0x80000000"},
+      {Country::kFRA, 433, u"SUNRISE TOWER BLOCK A", u"", u"", u"", u"", 0, 0,
+       "BL:BLOCK A/0x80000000 BL:SUNRISE TOWER/0x80000000"},
+      {Country::kFRA, 455, u"QUX BLOCK A", u"", u"", u"", u"", 0, 0,
+       "BL:BLOCK A/0x80000000 BL:QUX/0x80000000"},
+      {Country::kGBR, 621, u"SUNRISE TOWER FLAT 5", u"", u"", u"", u"", 0, 0,
+       "BL:SUNRISE TOWER/0x80000000 SB:FLAT 5/0x80000000"},
+      {Country::kGBR, 620, u"FLAT 5 SUNRISE TOWER", u"", u"", u"", u"", 0, 0,
+       "BL:SUNRISE TOWER/0x1 SB:FLAT 5/0x1"},
+      {Country::kGBR, 720, u"FLAT 5 SUNRISE TOWER", u"", u"", u"", u"", 0, 0,
+       "BL:SUNRISE TOWER/0x1 SB:FLAT 5/0x1"},
+      {Country::kGBR, 623, u"FLAT 5 SUNRISE TOWER BLOCK A", u"", u"", u"", u"", 0, 0,
+       "BL:BLOCK A/0x80000000 BL:SUNRISE TOWER/0x80000000 SB:FLAT 5/0x1"},
+      {Country::kGBR, 435, u"ACME SUNRISE TOWER", u"", u"", u"", u"", 0, 0,
+       "BL:SUNRISE TOWER/0x1 BL:ACME/0x2"},
   };
   for (const auto& c : cases) {
     const std::string label = std::to_string(c.rule) + " " + Narrow(c.text);

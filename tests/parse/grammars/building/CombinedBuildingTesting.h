@@ -3,12 +3,14 @@
 // recognised and what its build wrote and handed on.
 //
 // Stand-ins:
-//   building 900: SUNRISE TOWER, BLOCK A, LOTUS COURT, TOWER A3, BLOCK 5
+//   building 900: SUNRISE TOWER, BLOCK A, LOTUS COURT, TOWER A3, BLOCK 5,
+//     the Thai building kThaiBuilding
 //     (D_BLDG, both passes), listed after the rule under test
 //   sub-building 1: FLAT 5, FLOOR 2, ROOM 5, APT 3 (D_SBLDG, both passes)
 //   house number 1: 12 (D_NR, both passes)
-//   street 1: MAIN ST (D_ST, both passes)
+//   street 1: MAIN ST, the Thai street kThaiStreet (D_ST, both passes)
 //   locality 1: BEIJING, BEIJING CITY (C_LO1, both passes)
+//   organisation 1: ACME (R_ORG, both passes)
 #ifndef QV_TESTS_PARSE_GRAMMARS_BUILDING_COMBINEDBUILDINGTESTING_H
 #define QV_TESTS_PARSE_GRAMMARS_BUILDING_COMBINEDBUILDINGTESTING_H
 
@@ -37,6 +39,10 @@ using parsetesting::SyntheticRules;
 using parsetesting::Units;
 
 constexpr std::int32_t kStandInBuilding = 900;
+// A Thai building name and a Thai street name.
+inline const std::u16string kThaiBuilding = u"\u0E2D\u0E32\u0E04\u0E32\u0E23\u0E2A\u0E34\u0E23\u0E34";
+inline const std::u16string kThaiStreet =
+    u"\u0E16\u0E19\u0E19\u0E2A\u0E38\u0E02\u0E38\u0E21\u0E27\u0E34\u0E17";
 
 inline parsetesting::Recognize AcceptAny(std::set<std::u16string> texts, ElementHintMask hint) {
   return [texts = std::move(texts), hint](TextSegment& s, GeneralParser&, GrammarRunState&,
@@ -55,13 +61,14 @@ class CombinedGrammars {
         *BuiltInGrammarRuleTables().Find(BuildingGrammar, rule);
     Both(m_rules.Add(BuildingGrammar, kStandInBuilding,
                      AcceptAny({u"SUNRISE TOWER", u"BLOCK A", u"LOTUS COURT", u"TOWER A3",
-                                u"BLOCK 5"},
+                                u"BLOCK 5", kThaiBuilding},
                                D_BLDG)));
     Both(m_rules.Add(SubBuildingGrammar, 1,
                      AcceptAny({u"FLAT 5", u"FLOOR 2", u"ROOM 5", u"APT 3"}, D_SBLDG)));
     Both(m_rules.Add(HouseNumberGrammar, 1, AcceptAny({u"12"}, D_NR)));
-    Both(m_rules.Add(StreetGrammar, 1, AcceptAny({u"MAIN ST"}, D_ST)));
+    Both(m_rules.Add(StreetGrammar, 1, AcceptAny({u"MAIN ST", kThaiStreet}, D_ST)));
     Both(m_rules.Add(LocalityGrammar, 1, AcceptAny({u"BEIJING", u"BEIJING CITY"}, C_LO1)));
+    Both(m_rules.Add(OrganizationGrammar, 1, AcceptAny({u"ACME"}, R_ORG)));
   }
 
   // With `alone`, the rule under test is the only building rule listed.
@@ -77,6 +84,7 @@ class CombinedGrammars {
     p->SetList(HouseNumberGrammar, {1});
     p->SetList(StreetGrammar, {1});
     p->SetList(LocalityGrammar, {1});
+    p->SetList(OrganizationGrammar, {1});
     return p;
   }
 

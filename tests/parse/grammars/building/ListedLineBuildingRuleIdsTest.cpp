@@ -13,8 +13,7 @@
 namespace QV {
 namespace {
 
-const std::set<std::int32_t> kBuildingRulesNotYetWritten = {
-    431, 432, 433, 435, 455, 620, 621, 720, 721, 800, 810};
+const std::set<std::int32_t> kBuildingRulesNotYetWritten = {};
 
 // The rule ids of grammar g named by any country's lists, second variants
 // folded to their rules.
