@@ -155,9 +155,11 @@ bool SplitOnPunctuationIn(UniString& word, std::int32_t country, bool primary) {
   const std::uint64_t tag =
       (static_cast<std::uint64_t>(static_cast<std::uint32_t>(country)) << 1) | (primary ? 1 : 0);
   if (const auto* hit = memo->Find(word.GetUnits(), word.GetUnitLength(), tag)) {
+    // An empty text has no units to compare (and may have no buffer).
     if (hit->payloadLength != word.GetUnitLength() ||
-        std::memcmp(memo->Payload(*hit), word.GetUnits(),
-                    sizeof(char16_t) * hit->payloadLength) != 0) {
+        (hit->payloadLength != 0 &&
+         std::memcmp(memo->Payload(*hit), word.GetUnits(),
+                     sizeof(char16_t) * hit->payloadLength) != 0)) {
       word.AssignUnits(memo->Payload(*hit), hit->payloadLength);
     }
     return hit->value;
