@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "processors/PatternText.h"
 #include "processors/TermBase.h"
 #include "text/constants/CountryIndex.h"
 #include "words/KeywordHelpers.h"
@@ -25,23 +26,8 @@ void CountText(const char16_t* units, std::uint32_t n, std::int32_t& letters,
   }
 }
 
-bool HasUnit(const UniString& text, char16_t unit) { return text.FindChar(unit, 0) >= 0; }
-
 void RemoveUnit(UniString& text, char16_t unit) {
   if (HasUnit(text, unit)) text.RemoveCodePoint(unit);
-}
-
-// The countries whose alternates may be written in another script.
-bool KeepsAlternateScript(std::int32_t country) {
-  switch (country) {
-    case Country::kBGR: case Country::kBLR: case Country::kCHN: case Country::kGRC:
-    case Country::kHKG: case Country::kJPN: case Country::kKAZ: case Country::kKOR:
-    case Country::kMAC: case Country::kMKD: case Country::kRUS: case Country::kTHA:
-    case Country::kTWN: case Country::kUKR:
-      return true;
-    default:
-      return false;
-  }
 }
 
 const UniString& Chosen(const UniString& alternate, const UniString& part) {
@@ -162,7 +148,7 @@ void TermBase::ComposeKeys(std::int64_t row, std::int32_t country) {
     if (head > 30) EmptyText(m_usSecondaryKey);
   }
 
-  if (KeepsAlternateScript(country)) {
+  if (IsNonLatinScriptCountry(country)) {
     const UniString* alternates[5] = {&m_usLeadingQualifierAlt, &m_usLeadingDescriptorAlt,
                                       &m_usNamePartAlt, &m_usTrailingDescriptorAlt,
                                       &m_usTrailingQualifierAlt};
