@@ -19,6 +19,15 @@ bool HoldsUnitSeparator(const UniString& s) {
   return false;
 }
 
+// The number sign written with a letter, "N°" or "Nº" (either case): the
+// tokenizer cuts it into the letter and the sign, but it is one word, as
+// "#" and "№" are; so "N°12" is a sign and a number (two units), as "#12" is.
+bool IsLetterNumberSign(const TokenEntry& letter, const TokenEntry& sign) {
+  if (!letter.matchText.EqualsAscii("N") || sign.text.GetUnitLength() != 1) return false;
+  const char16_t c = sign.text.GetUnits()[0];
+  return c == u'\u00B0' || c == u'\u00BA';
+}
+
 }  // namespace
 
 void Tokenizer::BuildWordUnits(std::uint64_t firstNew) {
@@ -34,7 +43,9 @@ void Tokenizer::BuildWordUnits(std::uint64_t firstNew) {
       const TokenEntry& next = m_tokens[a + 1];
       const UniString& s = t.normalizedTrailingSeparators;
       const bool hyphen = s.GetUnitLength() == 1 && s.GetUnits()[0] == u'-';
-      if (s.IsEmpty() || hyphen) {
+      if (s.IsEmpty() && IsLetterNumberSign(t, next)) {
+        joined = true;
+      } else if (s.IsEmpty() || hyphen) {
         if (t.hasDigits && next.hasLetters) {
           joined = IsOrdinalSuffixWord(next.matchText, m_countryIndex, 0) ||
                    next.matchText.GetCharLength() <= 2;

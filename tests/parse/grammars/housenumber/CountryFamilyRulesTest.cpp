@@ -97,7 +97,9 @@ TEST(FrenchHouseNumberRulesTest, Recognises) {
   Check({
       {F, 400, u"12", D_NR, 1},
       {F, 400, u"# 12", D_NR},
-      {F, 400, u"N\u00B012", 0},  // "N", "°" and "12": three word units, above the record's two
+      {F, 400, u"N\u00B012", D_NR, 1},  // "N°" is one word unit: sign and number
+      {F, 400, u"n\u00BA12", D_NR, 1},
+      {F, 400, u"N \u00B012", 0},  // a sign apart from its letter: three units
       {F, 400, u"#", 0},  // a lone sign
       {F, 405, u"12/3", D_BLDG | D_NR, 2},
       {F, 405, u"12-3", 0},
@@ -131,6 +133,7 @@ TEST(FrenchHouseNumberRulesTest, Recognises) {
 TEST(FrenchHouseNumberRulesTest, BuildsKeepTheGroupWhole) {
   const std::int32_t F = Country::kFRA;
   ExpectBuild(F, 400, u"# 12", u"#", u"12");
+  ExpectBuild(F, 400, u"N\u00B012", u"N\u00B0", u"12");
   ExpectBuild(F, 405, u"12/3", u"", u"12/3");
   ExpectBuild(F, 410, u"12 BIS", u"", u"12 BIS");
   ExpectBuild(F, 417, u"12 ET 14", u"", u"12 ET 14");

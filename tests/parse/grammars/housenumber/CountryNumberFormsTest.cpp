@@ -290,6 +290,7 @@ TEST(CountryNumberFormsTest, BuildingNumbersLevelsAndSuffixGroups) {
       {Country::kCHN, {133}, u"1-2/3,A", 0},
       {Country::kCZE, {136}, u"12/3", kBuilding, 95, 2},
       {Country::kCZE, {136}, u"12/#3", kBuilding, 95},
+      {Country::kCZE, {136}, u"N\u00B012/3", kBuilding, 95},
       {Country::kCZE, {137}, u"1234/5", kUnit, 100, 2},
       {Country::kCZE, {137}, u"1234/5A", kBuilding, 100, 2},
       {Country::kCZE, {137}, u"12345/6", 0},
@@ -298,6 +299,7 @@ TEST(CountryNumberFormsTest, BuildingNumbersLevelsAndSuffixGroups) {
       {Country::kHUN, {138, 7}, u"12.4/3", 0},
       {Country::kCZE, {139}, u"12A/3", kBuilding, 95, 2},
       {Country::kTWN, {140}, u"N 5", D_NR, 100, 1},
+      {Country::kTWN, {140}, u"N\u00B05", D_NR, 100, 1},  // "N°" one unit, then the number
       {Country::kTWN, {140}, u"N 5 6", 0},
       {Country::kQAT, {148}, u"12B", D_NR, 100, 1},
       {Country::kQAT, {148}, u"12 B", 0},

@@ -1,0 +1,94 @@
+// Country forms of last lines, house numbers and building units parsed end
+// to end through the C interface (mode PARSE, no databases): a French last
+// line with its delivery marker word, an Irish postal district, a French
+// number sign written with its letter and a Mexican block-and-lot
+// designation.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+
+namespace QV {
+namespace {
+
+class ParseLastLineAndUnitFormsTest : public Testing::ParseLinesFixture {
+ protected:
+  uint32_t Items(const char* name) {
+    uint32_t count = 0;
+    QV_GetResultAddressElementItemCount(ao, 1, name, &count);
+    return count;
+  }
+};
+
+struct Lines {
+  const char* name;
+  std::vector<const char*> lines;
+};
+
+// The marker word and its office number stay in the locality (the
+// formatter shows them as its sorting code); no delivery service is made.
+TEST_F(ParseLastLineAndUnitFormsTest, FrenchLastLineKeepsCedexInTheLocality) {
+  const Lines cases[] = {
+      {"last line alone", {"75008 Paris Cedex 08"}},
+      {"whole address", {"10 Rue de Rivoli", "75008 Paris Cedex 08", "France"}},
+  };
+  for (const Lines& c : cases) {
+    SCOPED_TRACE(c.name);
+    Parse("FRA", c.lines);
+    EXPECT_EQ(Element("PostalCode"), "75008");
+    EXPECT_EQ(Element("Locality", "COMPLETE"), "PARIS CEDEX 08");
+    EXPECT_EQ(Element("Locality", "NAME"), "PARIS");
+    EXPECT_EQ(Element("Locality", "SORTING_CODE"), "CEDEX 08");
+    EXPECT_EQ(Items("DeliveryService"), 0u);
+  }
+}
+
+// A district of at most three characters stays with its locality; four
+// digits are no district.
+TEST_F(ParseLastLineAndUnitFormsTest, IrishPostalDistrict) {
+  const Lines cases[] = {
+      {"last line alone", {"Dublin 4"}},
+      {"whole address", {"12 Main Street", "Dublin 4", "Ireland"}},
+  };
+  for (const Lines& c : cases) {
+    SCOPED_TRACE(c.name);
+    Parse("IRL", c.lines);
+    EXPECT_EQ(Element("Locality", "NAME"), "Dublin");
+    EXPECT_EQ(Element("Locality", "SORTING_CODE"), "4");
+    EXPECT_EQ(Items("Street"), c.lines.size() > 1 ? 1u : 0u);
+  }
+  Parse("IRL", {"12 Main Street", "Dublin 1000", "Ireland"});
+  EXPECT_EQ(Element("Locality", "NAME"), "Dublin");
+  EXPECT_EQ(Element("Locality", "SORTING_CODE"), "");
+}
+
+// "N°" before the number is its marker, whichever case the letter has.
+TEST_F(ParseLastLineAndUnitFormsTest, FrenchNumberSignWithItsLetter) {
+  for (const char* line : {"N\xC2\xB0" "12 RUE DE LA PAIX", "n\xC2\xB0" "12 rue de la Paix"}) {
+    SCOPED_TRACE(line);
+    Parse("FRA", {line, "75002 PARIS"});
+    EXPECT_EQ(Element("Street", "COMPLETE"), "RUE DE LA PAIX");
+    EXPECT_EQ(Element("Number", "NUMBER"), "12");
+    EXPECT_EQ(Element("Number", "DESCRIPTOR"), "N\xC2\xB0");
+    EXPECT_EQ(Element("PostalCode"), "75002");
+  }
+}
+
+// The block (manzana) becomes the building, the lot the sub-building, the
+// number before them the house number.
+TEST_F(ParseLastLineAndUnitFormsTest, MexicanBlockAndLot) {
+  Parse("MEX", {"CALLE HIDALGO 12 Mz 5 Lt 3", "06000 CIUDAD DE MEXICO"});
+  EXPECT_EQ(Element("Number", "NUMBER"), "12");
+  EXPECT_EQ(Element("Building", "DESCRIPTOR"), "MZ");
+  EXPECT_EQ(Element("Building", "NUMBER"), "5");
+  EXPECT_EQ(Element("SubBuilding", "DESCRIPTOR"), "LT");
+  EXPECT_EQ(Element("SubBuilding", "NUMBER"), "3");
+  EXPECT_EQ(Element("PostalCode"), "06000");
+}
+
+}  // namespace
+}  // namespace QV
