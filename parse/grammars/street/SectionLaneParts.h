@@ -1,0 +1,42 @@
+// SectionLaneParts: what the Taiwanese, Singaporean, Thai and Chinese street
+// rules share: cuts of word-test runs off a plain token range, the section
+// designator kept as the street's additional information, and the house
+// number appended without a link.
+//
+//     TokenRange rest(segment);
+//     const TokenRange section = CutSuffixWhere(rest, IsSectionWordToken, workspace, parser);
+//     SetAdditionalInfo(street, section, parser);
+//
+// Thread-safety: stateless; works on the caller's range, value and set.
+#ifndef QV_PARSE_GRAMMARS_STREET_SECTIONLANEPARTS_H
+#define QV_PARSE_GRAMMARS_STREET_SECTIONLANEPARTS_H
+
+#include "parse/GeneralParser.h"
+#include "parse/GrammarResultSet.h"
+#include "parse/ParseValue.h"
+#include "parse/TextSegment.h"
+#include "parse/grammars/TokenPredicate.h"
+
+namespace QV {
+
+// The longest run of at least one word unit at the front (end) of `rest`
+// that `test` accepts, removed from it; empty when none.
+TokenRange CutPrefixWhere(TokenRange& rest, SegmentPredicate test, ParseWorkspace* workspace,
+                          GeneralParser& parser);
+TokenRange CutSuffixWhere(TokenRange& rest, SegmentPredicate test, ParseWorkspace* workspace,
+                          GeneralParser& parser);
+
+// The text of `part` (an empty text for an empty part).
+UniString PartText(const TokenRange& part, GeneralParser& parser);
+
+// The street's additional information := the text of `part` (cleared when
+// the part is empty).
+void SetAdditionalInfo(StreetValue& street, const TokenRange& part, GeneralParser& parser);
+
+// Appends a house number over `part` that is linked to no street (link -1,
+// level 0x80000000); nothing under the result set's usual conditions.
+HouseNumberToken* AddUnlinkedHouseNumber(GrammarResultSet* results, const TokenRange& part);
+
+}  // namespace QV
+
+#endif  // QV_PARSE_GRAMMARS_STREET_SECTIONLANEPARTS_H
