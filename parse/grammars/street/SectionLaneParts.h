@@ -33,6 +33,14 @@ UniString PartText(const TokenRange& part, GeneralParser& parser);
 // the part is empty).
 void SetAdditionalInfo(StreetValue& street, const TokenRange& part, GeneralParser& parser);
 
+// The street part after a lane and its number (Taiwanese lines): a trailing
+// street word becomes the post-descriptor and a directional before it the
+// post-directional, the rest the name; the level is 1. When the additional
+// information is still empty or blank, a section designator at the start of
+// the name is taken as it (cleared when there is none).
+void AssignNameAfterLane(StreetValue& street, TokenRange name, ParseWorkspace* workspace,
+                         GeneralParser& parser);
+
 // Appends a house number over `part` that is linked to no street (link -1,
 // level 0x80000000); nothing under the result set's usual conditions.
 HouseNumberToken* AddUnlinkedHouseNumber(GrammarResultSet* results, const TokenRange& part);

@@ -69,17 +69,7 @@ bool BuildStreet367(TextSegment& segment, ParseToken& value, GrammarBuildContext
   if (name.GetCount() == rest.GetCount() || name.IsEmpty()) return false;
   AddStreetWithLevel(results, TokenRange::ConstructSub(rest, 0, rest.GetCount() - name.GetCount()),
                      0);
-  const TokenRange type = CutSuffixWhere(name, IsStreetKeywordToken, workspace, parser);
-  const TokenRange direction = CutSuffixWhere(name, IsLexiconClass200000Value1Token, workspace, parser);
-  street.Level = 1;
-  UniString addInfo(street.Text6());
-  addInfo.TrimIfSpaced();
-  if (addInfo.IsEmpty()) {
-    const TokenRange leading = CutPrefixWhere(name, IsSectionWordToken, workspace, parser);
-    SetAdditionalInfo(street, leading, parser);
-  }
-  AssignStreetParts(street, {.name = &name, .postDescriptor = &type, .postDirectional = &direction},
-                    parser);
+  AssignNameAfterLane(street, name, workspace, parser);
   return true;
 }
 
