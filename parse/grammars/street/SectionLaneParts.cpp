@@ -3,6 +3,7 @@
 #include "parse/GrammarDriverParts.h"
 #include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/grammars/OrdinalSectionWords.h"
+#include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 
@@ -26,6 +27,56 @@ void SetAdditionalInfo(StreetValue& street, const TokenRange& part, GeneralParse
   street.Text6() = PartText(part, parser);
 }
 
+namespace {
+
+bool HasNoAdditionalInfo(StreetValue& street) {
+  UniString info(street.Text6());
+  info.TrimIfSpaced();
+  return info.IsEmpty();
+}
+
+}  // namespace
+
+void TakeLeadingSectionIfNoInfo(StreetValue& street, TokenRange& rest, ParseWorkspace* workspace,
+                                GeneralParser& parser) {
+  if (HasNoAdditionalInfo(street)) {
+    SetAdditionalInfo(street, CutPrefixWhere(rest, IsSectionWordToken, workspace, parser), parser);
+  }
+}
+
+bool CutNameAndKeyword(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {
+  rest.TakeLongestSuffixWhere(IsSectionWordToken, workspace, parser, kStreetAnyUnits, 1);
+  if (!rest.TakeLongestPrefixWhere(IsOrdinalNumberToken, workspace, parser, kStreetAnyUnits, 1)
+           .HasNoUnits()) {
+    return false;
+  }
+  if (rest.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1)
+          .HasNoUnits() ||
+      rest.HasNoUnits()) {
+    return false;
+  }
+  return rest.TakeLongestSuffixWhere(IsNameParticle, workspace, parser, kStreetAnyUnits, 1)
+             .HasNoUnits() &&
+         !rest.HasNoUnits();
+}
+
+TokenRange AssignNameAndKeyword(StreetValue& street, TextSegment& rest, ParseWorkspace* workspace,
+                                GeneralParser& parser) {
+  SetAdditionalInfo(
+      street, rest.TakeLongestSuffixWhere(IsSectionWordToken, workspace, parser, kStreetAnyUnits, 1),
+      parser);
+  const TokenRange keyword =
+      rest.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
+  if (HasNoAdditionalInfo(street)) {
+    SetAdditionalInfo(
+        street,
+        rest.TakeLongestPrefixWhere(IsSectionWordToken, workspace, parser, kStreetAnyUnits, 1),
+        parser);
+  }
+  AssignStreetParts(street, {.name = &rest, .postDescriptor = &keyword}, parser);
+  return keyword;
+}
+
 void AssignNameAfterLane(StreetValue& street, TokenRange name, ParseWorkspace* workspace,
                          GeneralParser& parser) {
   const TokenRange type = CutSuffixWhere(name, IsStreetKeywordToken, workspace, parser);
@@ -33,11 +84,7 @@ void AssignNameAfterLane(StreetValue& street, TokenRange name, ParseWorkspace* w
   const TokenRange direction =
       CutSuffixWhere(name, IsLexiconClass200000Value1Token, workspace, parser);
   street.Level = 1;
-  UniString info(street.Text6());
-  info.TrimIfSpaced();
-  if (info.IsEmpty()) {
-    SetAdditionalInfo(street, CutPrefixWhere(name, IsSectionWordToken, workspace, parser), parser);
-  }
+  TakeLeadingSectionIfNoInfo(street, name, workspace, parser);
   AssignStreetParts(street, {.name = &name, .postDescriptor = &type, .postDirectional = &direction},
                     parser);
 }

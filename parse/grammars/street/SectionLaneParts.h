@@ -16,6 +16,7 @@
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/TokenPredicate.h"
+#include "text/UniString.h"
 
 namespace QV {
 
@@ -40,6 +41,23 @@ void SetAdditionalInfo(StreetValue& street, const TokenRange& part, GeneralParse
 // the name is taken as it (cleared when there is none).
 void AssignNameAfterLane(StreetValue& street, TokenRange name, ParseWorkspace* workspace,
                          GeneralParser& parser);
+
+// When the street's additional information is empty or blank: the section
+// designator at the front of `rest` (cut off it) becomes it, cleared when
+// there is none.
+void TakeLeadingSectionIfNoInfo(StreetValue& street, TokenRange& rest, ParseWorkspace* workspace,
+                                GeneralParser& parser);
+
+// A name and a street keyword, with an optional section designator at the
+// end: the section is cut off `rest` (untested), then false for a line that
+// begins with an ordinal word, has no keyword at its end or nothing before
+// it, or a name that ends in a name particle. `rest` keeps the name.
+bool CutNameAndKeyword(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser);
+// The build of such a line: the section becomes the additional information
+// (else one at the front of the name), the keyword the post-descriptor, the
+// rest the name; answers the keyword.
+TokenRange AssignNameAndKeyword(StreetValue& street, TextSegment& rest, ParseWorkspace* workspace,
+                                GeneralParser& parser);
 
 // Appends a house number over `part` that is linked to no street (link -1,
 // level 0x80000000); nothing under the result set's usual conditions.

@@ -30,14 +30,19 @@ const std::u16string kSukhumvit = u"\u0E2A\u0E38\u0E02\u0E38\u0E21\u0E27\u0E34\u
 const std::u16string kAri = u"\u0E2D\u0E32\u0E23\u0E35\u0E22\u0E4C";
 
 StreetRuleTable Table() {
-  return StreetRuleTable({365, 804, 805}, {{HouseNumberGrammar, {u"12"}, D_NR}});
+  return StreetRuleTable({365, 804, 805, 382, 387, 375},
+                         {{HouseNumberGrammar, {u"12", u"12 A"}, D_NR},
+                          {SubBuildingGrammar, {u"FLAT 5"}, D_SBLDG}});
 }
 
 TEST(TaiwaneseThaiStreetRulesTest, Records) {
   using rulelisttest::kAny;
   rulelisttest::ExpectRuleRecords(StreetGrammar, {{365, 4, kAny, 2, kAny, 1},
                                                   {804, 8, kAny, 2, kAny, 1},
-                                                  {805, 8, kAny, 2, kAny, 1}});
+                                                  {805, 8, kAny, 2, kAny, 1},
+                                                  {382, 4, kAny, 2, kAny, 2},
+                                                  {387, 6, kAny, 2, 10, 2},
+                                                  {375, 8, kAny, 4, kAny, 1}});
 }
 
 // A lane (class 2) or alley (class 4) word with its number after the house
@@ -60,6 +65,46 @@ TEST(TaiwaneseThaiStreetRulesTest, LaneBeforeName365) {
                {TWN, u"LANE 5 ZHONGSHAN ROAD", 1, kRefused, 0, 0, nullptr, ""},
                {TWN, u"12 ZHONGSHAN ROAD", 1, kRefused, 0, 0, "-", "NR:12@7/80000000"},
            });
+}
+
+// A name and a keyword (382), behind a unit (387), or a house number, name,
+// directional and keyword (375); a trailing section is additional
+// information, else one at the front of the name. A leading ordinal word
+// refuses every form.
+TEST(TaiwaneseThaiStreetRulesTest, KeywordStreetsWithSection) {
+  StreetRuleTable table = Table();
+  table.Expect(382, {
+                        {TWN, u"ZHONGSHAN ROAD SEC 2", 2, 60, D_ST, 1,
+                         "||ZHONGSHAN|ROAD||SEC 2|0|1", ""},
+                        {TWN, u"SEC 2 ZHONGSHAN ROAD", 3, 100, D_ST, 1,
+                         "||ZHONGSHAN|ROAD||SEC 2|0|1", ""},
+                        {TWN, u"ZHONGXIAO LANE", 2, 60, D_ST, 1, "||ZHONGXIAO|LANE|||0|2", ""},
+                        {TWN, u"ZHONGXIAO ALLEY", 2, 60, D_ST, 1, "||ZHONGXIAO|ALLEY|||0|4", ""},
+                        {TWN, u"FLAT 5 ZHONGSHAN ROAD", 2, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"2ND ZHONGSHAN ROAD", 2, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"ROAD SEC 2", 2, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"DE ROAD", 2, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"ZHONGSHAN SEC 2", 2, kRefused, 0, 0, nullptr, ""},
+                    });
+  table.Expect(387, {
+                        {TWN, u"FLAT 5 ZHONGSHAN ROAD SEC 2", 2, 60, D_ST | D_NR, 1,
+                         "||ZHONGSHAN|ROAD||SEC 2|80|77", "SB:FLAT 5/80000000"},
+                        {Country::kGBR, u"FLAT 5 HIGH - ROAD", 3, 100, D_ST | D_NR, 1,
+                         "||HIGH|ROAD|||a0|77", "SB:FLAT 5/80000000"},
+                        {TWN, u"ZHONGSHAN ROAD", 2, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"FLAT 5", 2, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"FLAT 5 ROAD", 2, kRefused, 0, 0, nullptr, ""},
+                    });
+  table.Expect(375, {
+                        {TWN, u"12 ZHONGSHAN N ROAD SEC 2", 1, 100, D_ST | D_NR, 1,
+                         "||ZHONGSHAN|ROAD|N|SEC 2|80|77", "NR:12@7/80000000"},
+                        {TWN, u"12 A ZHONGSHAN N ROAD", 2, 60, D_ST | D_NR, 1,
+                         "||A ZHONGSHAN|ROAD|N||80|77", "NR:12@7/80000000"},
+                        {TWN, u"12 N ROAD SEC 2", 1, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"12 ZHONGSHAN ROAD", 1, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"ZHONGSHAN N ROAD", 1, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"2ND 12 ZHONGSHAN N ROAD", 1, kRefused, 0, 0, nullptr, ""},
+                    });
 }
 
 struct ThaiCase {
