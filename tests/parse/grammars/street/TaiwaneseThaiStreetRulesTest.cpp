@@ -30,7 +30,7 @@ const std::u16string kSukhumvit = u"\u0E2A\u0E38\u0E02\u0E38\u0E21\u0E27\u0E34\u
 const std::u16string kAri = u"\u0E2D\u0E32\u0E23\u0E35\u0E22\u0E4C";
 
 StreetRuleTable Table() {
-  return StreetRuleTable({365, 804, 805, 382, 387, 375},
+  return StreetRuleTable({365, 804, 805, 382, 387, 375, 802, 166},
                          {{HouseNumberGrammar, {u"12", u"12 A"}, D_NR},
                           {SubBuildingGrammar, {u"FLAT 5"}, D_SBLDG}});
 }
@@ -42,7 +42,9 @@ TEST(TaiwaneseThaiStreetRulesTest, Records) {
                                                   {805, 8, kAny, 2, kAny, 1},
                                                   {382, 4, kAny, 2, kAny, 2},
                                                   {387, 6, kAny, 2, 10, 2},
-                                                  {375, 8, kAny, 4, kAny, 1}});
+                                                  {375, 8, kAny, 4, kAny, 1},
+                                                  {802, 4, kAny, 1, kAny, 1},
+                                                  {166, 7, 100, 3, 15, 1}});
 }
 
 // A lane (class 2) or alley (class 4) word with its number after the house
@@ -118,6 +120,7 @@ struct ThaiCase {
   std::int32_t join;
   std::u16string second;
   bool build = true;
+  std::uint32_t level = 0;  // checked when not 0
 };
 
 void ExpectThai(std::int32_t rule, std::initializer_list<ThaiCase> cases) {
@@ -131,7 +134,8 @@ void ExpectThai(std::int32_t rule, std::initializer_list<ThaiCase> cases) {
     if (o.accepted) {
       EXPECT_EQ(o.score, c.score) << label;
       EXPECT_EQ(o.hints, c.hints) << label;
-      EXPECT_EQ(o.weight, 2) << label;
+      // Rule 802 weighs 1 without a house number.
+      EXPECT_EQ(o.weight, rule == 802 && (c.hints & D_NR) == 0 ? 1 : 2) << label;
     }
     if (!c.build) continue;
     TextSegment whole(s);
@@ -144,6 +148,9 @@ void ExpectThai(std::int32_t rule, std::initializer_list<ThaiCase> cases) {
     EXPECT_EQ(Units(street.Text2()), c.preDescriptor) << label;
     EXPECT_EQ(Units(street.Text1()), c.name) << label;
     EXPECT_EQ(street.JoinFlags(), c.join) << label;
+    if (c.level != 0) {
+      EXPECT_EQ(street.Level, c.level) << label;
+    }
     ASSERT_EQ(results.StreetList.Count(), c.second.empty() ? 0u : 1u) << label;
     if (!c.second.empty()) {
       EXPECT_EQ(Units(results.StreetList[0].range.GetText(0)), c.second) << label;
@@ -189,6 +196,40 @@ TEST(TaiwaneseThaiStreetRulesTest, ListedThaiStreetName804) {
                       {TWN, line, kRefused, 0, u"", u"", 0, u"", false},
                       {THA, u"THANON ARI SOI ARI", kRefused, 0, u"", u"", 0, u"", false},
                   });
+}
+
+// An optional house number, then a Thai street word at the start of the
+// street text: the word is the pre-descriptor (the longest listed word
+// decides), its kind the level; a name written against it is not trimmed
+// and marked glued.
+TEST(TaiwaneseThaiStreetRulesTest, ThaiStreetWordFirst802) {
+  ExpectThai(802, {
+                      {THA, kThanon + kSukhumvit, 90, D_ST, kThanon, kSukhumvit, 0x1, u"", true, 1},
+                      {THA, kThanon + u" " + kSukhumvit, 90, D_ST, kThanon, kSukhumvit, 0, u"",
+                       true, 1},
+                      {THA, kSoi + kAri, 90, D_ST, kSoi, kAri, 0x1, u"", true, 2},
+                      {THA, u"12 " + kSoi + u" " + kAri, 90, D_ST | D_NR, kSoi, kAri, 0x80, u"",
+                       true, 2},
+                      {THA, kThor + u"." + kSukhumvit, 90, D_ST, kThor + u".", kSukhumvit, 0x1,
+                       u"", true, 1},
+                      {THA, kSukhumvit, kRefused, 0, u"", u"", 0, u"", false},
+                      {TWN, kThanon + kSukhumvit, kRefused, 0, u"", u"", 0, u"", false},
+                      {THA, u"THANON SUKHUMVIT", kRefused, 0, u"", u"", 0, u"", false},
+                  });
+}
+
+// RURAL (or THANON RURAL), words, a number and HWY last: HWY as written is
+// the post-descriptor, the words between the house number and it the name.
+TEST(TaiwaneseThaiStreetRulesTest, RuralHighway166) {
+  Table().Expect(166, {
+                          {THA, u"12 RURAL ROAD 1234 HWY", 1, 90, D_NR | D_ST, 1,
+                           "||RURAL ROAD 1234|HWY|||80|77", "NR:12@7/80000000"},
+                          {THA, u"THANON RURAL 1234 Hwy", 2, 60, D_ST, 1,
+                           "||THANON RURAL 1234|Hwy|||0|77", ""},
+                          {THA, u"RURAL ROAD HWY 1234", 1, kRefused, 0, 0, nullptr, ""},
+                          {THA, u"THANON ROAD 1234 HWY", 1, kRefused, 0, 0, nullptr, ""},
+                          {THA, u"12 RURAL HWY", 1, kRefused, 0, 0, nullptr, ""},
+                      });
 }
 
 }  // namespace
