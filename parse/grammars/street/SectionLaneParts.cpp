@@ -77,6 +77,25 @@ TokenRange AssignNameAndKeyword(StreetValue& street, TextSegment& rest, ParseWor
   return keyword;
 }
 
+bool CutDirectionalAndKeyword(TextSegment& rest, TextSegment& direction, TextSegment& type,
+                              ParseWorkspace* workspace, GeneralParser& parser) {
+  type = rest.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
+  direction = rest.TakeLongestSuffixWhere(IsLexiconClass200000Value1Token, workspace, parser,
+                                          kStreetAnyUnits, 1);
+  return !type.HasNoUnits() && !direction.HasNoUnits() && !rest.HasNoUnits();
+}
+
+void AssignDirectionalStreet(StreetValue& street, TextSegment& rest, ParseWorkspace* workspace,
+                             GeneralParser& parser) {
+  TextSegment direction, type;
+  CutDirectionalAndKeyword(rest, direction, type, workspace, parser);
+  TokenRange name(rest);
+  TakeLeadingSectionIfNoInfo(street, name, workspace, parser);
+  AssignStreetParts(street, {.name = &name, .postDescriptor = &type, .postDirectional = &direction},
+                    parser);
+  if (IsFollowedByHyphen(name)) street.JoinFlags() |= kJoinNameHyphen;
+}
+
 void AssignNameAfterLane(StreetValue& street, TokenRange name, ParseWorkspace* workspace,
                          GeneralParser& parser) {
   const TokenRange type = CutSuffixWhere(name, IsStreetKeywordToken, workspace, parser);

@@ -59,6 +59,19 @@ bool CutNameAndKeyword(TextSegment& rest, ParseWorkspace* workspace, GeneralPars
 TokenRange AssignNameAndKeyword(StreetValue& street, TextSegment& rest, ParseWorkspace* workspace,
                                 GeneralParser& parser);
 
+// A street keyword, and a directional (one that may stand before a street
+// name) before it, cut off the end of `rest` into `type` and `direction`;
+// true when both were found and a name is left.
+bool CutDirectionalAndKeyword(TextSegment& rest, TextSegment& direction, TextSegment& type,
+                              ParseWorkspace* workspace, GeneralParser& parser);
+
+// The name, keyword and directional of such a line after the house number
+// or unit was cut: the trailing section (cut first) is the additional
+// information, else one at the front of the name; a hyphen after the name
+// sets the join flag.
+void AssignDirectionalStreet(StreetValue& street, TextSegment& rest, ParseWorkspace* workspace,
+                             GeneralParser& parser);
+
 // Appends a house number over `part` that is linked to no street (link -1,
 // level 0x80000000); nothing under the result set's usual conditions.
 HouseNumberToken* AddUnlinkedHouseNumber(GrammarResultSet* results, const TokenRange& part);

@@ -17,8 +17,6 @@
 namespace QV {
 namespace {
 
-// The directionals are those that may stand before a street name
-// (IsLexiconClass200000Value1Token).
 bool RecognizeStreet375(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
   TextSegment rest(segment);
@@ -31,16 +29,8 @@ bool RecognizeStreet375(TextSegment& segment, ParseWorkspace* workspace, General
       rest.HasNoUnits()) {
     return false;
   }
-  if (rest.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1)
-          .HasNoUnits()) {
-    return false;
-  }
-  if (rest.TakeLongestSuffixWhere(IsLexiconClass200000Value1Token, workspace, parser,
-                                  kStreetAnyUnits, 1)
-          .HasNoUnits() ||
-      rest.HasNoUnits()) {
-    return false;
-  }
+  TextSegment direction, type;
+  if (!CutDirectionalAndKeyword(rest, direction, type, workspace, parser)) return false;
   SetHintAndWeight(segment, D_ST | D_NR, 1);
   segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
   return true;
@@ -55,15 +45,7 @@ bool BuildStreet375(TextSegment& segment, ParseToken& value, GrammarBuildContext
       street, rest.TakeLongestSuffixWhere(IsSectionWordToken, workspace, parser, kStreetAnyUnits, 1),
       parser);
   const TextSegment number = CutShortestPrefix(rest, HouseNumberGrammar, kStreetBothPasses, true);
-  const TextSegment type =
-      rest.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
-  const TextSegment direction = rest.TakeLongestSuffixWhere(IsLexiconClass200000Value1Token,
-                                                            workspace, parser, kStreetAnyUnits, 1);
-  TokenRange name(rest);
-  TakeLeadingSectionIfNoInfo(street, name, workspace, parser);
-  AssignStreetParts(street, {.name = &name, .postDescriptor = &type, .postDirectional = &direction},
-                    parser);
-  if (IsFollowedByHyphen(name)) street.JoinFlags() |= kJoinNameHyphen;
+  AssignDirectionalStreet(street, rest, workspace, parser);
   AddLinkedHouseNumber(results, number, street);
   street.JoinFlags() |= kJoinNumberBefore;
   return true;

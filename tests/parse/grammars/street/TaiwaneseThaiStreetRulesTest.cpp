@@ -30,7 +30,7 @@ const std::u16string kSukhumvit = u"\u0E2A\u0E38\u0E02\u0E38\u0E21\u0E27\u0E34\u
 const std::u16string kAri = u"\u0E2D\u0E32\u0E23\u0E35\u0E22\u0E4C";
 
 StreetRuleTable Table() {
-  return StreetRuleTable({365, 804, 805, 382, 387, 375, 802, 166},
+  return StreetRuleTable({365, 804, 805, 382, 387, 375, 802, 166, 388, 373},
                          {{HouseNumberGrammar, {u"12", u"12 A"}, D_NR},
                           {SubBuildingGrammar, {u"FLAT 5"}, D_SBLDG}});
 }
@@ -44,7 +44,9 @@ TEST(TaiwaneseThaiStreetRulesTest, Records) {
                                                   {387, 6, kAny, 2, 10, 2},
                                                   {375, 8, kAny, 4, kAny, 1},
                                                   {802, 4, kAny, 1, kAny, 1},
-                                                  {166, 7, 100, 3, 15, 1}});
+                                                  {166, 7, 100, 3, 15, 1},
+                                                  {388, 8, kAny, 4, 15, 2},
+                                                  {373, 6, kAny, 2, kAny, 1}});
 }
 
 // A lane (class 2) or alley (class 4) word with its number after the house
@@ -106,6 +108,35 @@ TEST(TaiwaneseThaiStreetRulesTest, KeywordStreetsWithSection) {
                         {TWN, u"12 ZHONGSHAN ROAD", 1, kRefused, 0, 0, nullptr, ""},
                         {TWN, u"ZHONGSHAN N ROAD", 1, kRefused, 0, 0, nullptr, ""},
                         {TWN, u"2ND 12 ZHONGSHAN N ROAD", 1, kRefused, 0, 0, nullptr, ""},
+                    });
+}
+
+// A name, a directional and a keyword, a unit allowed in front (388); a
+// house number, a name and a keyword without a directional (373). With
+// house numbers switched off, 373 takes only a line of the Street element.
+TEST(TaiwaneseThaiStreetRulesTest, DirectionalOrNumberedKeywordStreets) {
+  StreetRuleTable table = Table();
+  table.Expect(388, {
+                        {TWN, u"FLAT 5 ZHONGSHAN N ROAD SEC 2", 2, 60, D_ST | D_NR, 1,
+                         "||ZHONGSHAN|ROAD|N|SEC 2|80|77", "SB:FLAT 5/80000000"},
+                        {TWN, u"SEC 2 ZHONGSHAN N ROAD", 3, 100, D_ST | D_NR, 1,
+                         "||ZHONGSHAN|ROAD|N|SEC 2|80|77", ""},
+                        {TWN, u"ZHONGSHAN ROAD SEC 2", 2, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"ZHONGSHAN ROAD N", 2, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"2ND ZHONGSHAN N ROAD", 2, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"FLAT 5 N ROAD", 2, kRefused, 0, 0, nullptr, ""},
+                    });
+  table.Expect(373, {
+                        {TWN, u"12 ZHONGSHAN ROAD SEC 2", 1, 100, D_NR | D_ST, 1,
+                         "||ZHONGSHAN|ROAD||SEC 2|80|77", "NR:12@7/80000000"},
+                        {TWN, u"12 SEC 2 ZHONGSHAN ROAD", 2, 60, D_NR | D_ST, 1,
+                         "||ZHONGSHAN|ROAD||SEC 2|80|77", "NR:12@7/80000000"},
+                        {TWN, u"ZHONGSHAN ROAD", 1, 100, D_ST, 1, "||ZHONGSHAN|ROAD|||0|77", "",
+                         true, kStreetElementOrigin},
+                        {TWN, u"ZHONGSHAN ROAD", 1, kRefused, 0, 0, nullptr, "", true},
+                        {TWN, u"ZHONGSHAN ROAD", 1, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"12 ZHONGSHAN ROAD N", 1, kRefused, 0, 0, nullptr, ""},
+                        {TWN, u"12 ROAD", 1, kRefused, 0, 0, nullptr, ""},
                     });
 }
 
