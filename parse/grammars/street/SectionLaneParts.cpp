@@ -5,6 +5,8 @@
 #include "parse/grammars/OrdinalSectionWords.h"
 #include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
+#include "parse/grammars/street/ElementSplitParts.h"
+#include "text/constants/CountryIndex.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 
 namespace QV {
@@ -44,12 +46,39 @@ void TakeLeadingSectionIfNoInfo(StreetValue& street, TokenRange& rest, ParseWork
   }
 }
 
-bool CutNameAndKeyword(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {
+bool CutSectionThenNumber(TokenRange& rest, TokenRange& number, ParseWorkspace* workspace,
+                          GeneralParser& parser) {
+  CutSuffixWhere(rest, IsSectionWordToken, workspace, parser);
+  if (rest.IsEmpty()) return false;
+  number = CutPrefix(rest, HouseNumberGrammar, kStreetBothPasses, false, true);
+  return !number.IsEmpty() && !rest.IsEmpty();
+}
+
+bool CutSectionRefusingOrdinal(TextSegment& rest, ParseWorkspace* workspace,
+                               GeneralParser& parser) {
   rest.TakeLongestSuffixWhere(IsSectionWordToken, workspace, parser, kStreetAnyUnits, 1);
-  if (!rest.TakeLongestPrefixWhere(IsOrdinalNumberToken, workspace, parser, kStreetAnyUnits, 1)
-           .HasNoUnits()) {
-    return false;
-  }
+  return rest.TakeLongestPrefixWhere(IsOrdinalNumberToken, workspace, parser, kStreetAnyUnits, 1)
+      .HasNoUnits();
+}
+
+bool IsThaiScriptLine(const TextSegment& segment, ParseWorkspace* workspace,
+                      GeneralParser& parser) {
+  return parser.GetCountryIndex() == Country::kTHA &&
+         RangeTextHasClass4000(segment, workspace, &parser);
+}
+
+TokenRange CutThaiHouseNumber(TokenRange& rest) {
+  return CutPrefix(rest, HouseNumberGrammar, kStreetBothPasses, false, false);
+}
+
+void LinkLeadingNumber(GrammarResultSet* results, const TokenRange& number, StreetValue& street) {
+  if (number.IsEmpty()) return;
+  AddLinkedHouseNumber(results, number, street);
+  street.JoinFlags() |= kJoinNumberBefore;
+}
+
+bool CutNameAndKeyword(TextSegment& rest, ParseWorkspace* workspace, GeneralParser& parser) {
+  if (!CutSectionRefusingOrdinal(rest, workspace, parser)) return false;
   if (rest.TakeLongestSuffixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1)
           .HasNoUnits() ||
       rest.HasNoUnits()) {
@@ -87,6 +116,9 @@ bool CutDirectionalAndKeyword(TextSegment& rest, TextSegment& direction, TextSeg
 
 void AssignDirectionalStreet(StreetValue& street, TextSegment& rest, ParseWorkspace* workspace,
                              GeneralParser& parser) {
+  SetAdditionalInfo(
+      street, rest.TakeLongestSuffixWhere(IsSectionWordToken, workspace, parser, kStreetAnyUnits, 1),
+      parser);
   TextSegment direction, type;
   CutDirectionalAndKeyword(rest, direction, type, workspace, parser);
   TokenRange name(rest);

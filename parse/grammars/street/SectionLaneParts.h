@@ -34,6 +34,28 @@ UniString PartText(const TokenRange& part, GeneralParser& parser);
 // the part is empty).
 void SetAdditionalInfo(StreetValue& street, const TokenRange& part, GeneralParser& parser);
 
+// A trailing section designator is cut off `rest` (untested), then the
+// leading house number (both passes, first match) into `number`; false when
+// nothing is left before or after the number, or no number is found.
+bool CutSectionThenNumber(TokenRange& rest, TokenRange& number, ParseWorkspace* workspace,
+                          GeneralParser& parser);
+
+// A trailing section designator is cut off `rest` (untested); false when
+// the line then begins with an ordinal word.
+bool CutSectionRefusingOrdinal(TextSegment& rest, ParseWorkspace* workspace,
+                               GeneralParser& parser);
+
+// Thai lines: the parse's country is THA and the segment holds Thai
+// letters.
+bool IsThaiScriptLine(const TextSegment& segment, ParseWorkspace* workspace,
+                      GeneralParser& parser);
+// The house number at the front of a Thai line (both passes, no first
+// match), cut off `rest`.
+TokenRange CutThaiHouseNumber(TokenRange& rest);
+// Appends a non-empty leading house number linked to the street and marks
+// the number as written before it.
+void LinkLeadingNumber(GrammarResultSet* results, const TokenRange& number, StreetValue& street);
+
 // The street part after a lane and its number (Taiwanese lines): a trailing
 // street word becomes the post-descriptor and a directional before it the
 // post-directional, the rest the name; the level is 1. When the additional
@@ -66,9 +88,9 @@ bool CutDirectionalAndKeyword(TextSegment& rest, TextSegment& direction, TextSeg
                               ParseWorkspace* workspace, GeneralParser& parser);
 
 // The name, keyword and directional of such a line after the house number
-// or unit was cut: the trailing section (cut first) is the additional
-// information, else one at the front of the name; a hyphen after the name
-// sets the join flag.
+// or unit was cut: the trailing section (cut off `rest` first) is the
+// additional information, else one at the front of the name; a hyphen after
+// the name sets the join flag.
 void AssignDirectionalStreet(StreetValue& street, TextSegment& rest, ParseWorkspace* workspace,
                              GeneralParser& parser);
 

@@ -29,10 +29,8 @@ constexpr std::uint32_t kSideStreetLevel = 0x1000;
 bool RecognizeStreet364(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
   TokenRange rest(segment);
-  CutSuffixWhere(rest, IsSectionWordToken, workspace, parser);
-  if (rest.IsEmpty()) return false;
-  const TokenRange number = CutPrefix(rest, HouseNumberGrammar, kStreetBothPasses, false, true);
-  if (number.IsEmpty() || rest.IsEmpty()) return false;
+  TokenRange number;
+  if (!CutSectionThenNumber(rest, number, workspace, parser)) return false;
   // The plain numbers are IsMarkedNumberToken's (digits after an optional
   // "#" or "NO").
   if (CutSuffixWhere(rest, IsMarkedNumberToken, workspace, parser).IsEmpty() || rest.IsEmpty()) {

@@ -37,10 +37,8 @@ bool CutLaneWordAndNumber(TokenRange& rest, ParseWorkspace* workspace, GeneralPa
 bool RecognizeStreet367(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
   TokenRange rest(segment);
-  CutSuffixWhere(rest, IsSectionWordToken, workspace, parser);
-  if (rest.IsEmpty()) return false;
-  const TokenRange number = CutPrefix(rest, HouseNumberGrammar, kStreetBothPasses, false, true);
-  if (number.IsEmpty() || rest.IsEmpty()) return false;
+  TokenRange number;
+  if (!CutSectionThenNumber(rest, number, workspace, parser)) return false;
   if (!CutLaneWordAndNumber(rest, workspace, parser)) return false;
   if (!CutLaneWordAndNumber(rest, workspace, parser)) return false;
   const TokenRange type = CutSuffixWhere(rest, IsStreetKeywordToken, workspace, parser);

@@ -20,11 +20,7 @@ namespace {
 bool RecognizeStreet375(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
   TextSegment rest(segment);
-  rest.TakeLongestSuffixWhere(IsSectionWordToken, workspace, parser, kStreetAnyUnits, 1);
-  if (!rest.TakeLongestPrefixWhere(IsOrdinalNumberToken, workspace, parser, kStreetAnyUnits, 1)
-           .HasNoUnits()) {
-    return false;
-  }
+  if (!CutSectionRefusingOrdinal(rest, workspace, parser)) return false;
   if (CutShortestPrefix(rest, HouseNumberGrammar, kStreetBothPasses, true).HasNoUnits() ||
       rest.HasNoUnits()) {
     return false;
@@ -41,9 +37,6 @@ bool BuildStreet375(TextSegment& segment, ParseToken& value, GrammarBuildContext
                     GrammarRunState&) {
   auto& street = static_cast<StreetValue&>(value);
   TextSegment rest(segment);
-  SetAdditionalInfo(
-      street, rest.TakeLongestSuffixWhere(IsSectionWordToken, workspace, parser, kStreetAnyUnits, 1),
-      parser);
   const TextSegment number = CutShortestPrefix(rest, HouseNumberGrammar, kStreetBothPasses, true);
   AssignDirectionalStreet(street, rest, workspace, parser);
   AddLinkedHouseNumber(results, number, street);

@@ -22,11 +22,7 @@ bool RecognizeStreet388(TextSegment& segment, ParseWorkspace* workspace, General
                         GrammarRunState&, std::uint32_t passValue) {
   TextSegment rest(segment);
   CutPrefix(rest, SubBuildingGrammar, kFirstPass, false, true);
-  rest.TakeLongestSuffixWhere(IsSectionWordToken, workspace, parser, kStreetAnyUnits, 1);
-  if (!rest.TakeLongestPrefixWhere(IsOrdinalNumberToken, workspace, parser, kStreetAnyUnits, 1)
-           .HasNoUnits()) {
-    return false;
-  }
+  if (!CutSectionRefusingOrdinal(rest, workspace, parser)) return false;
   TextSegment direction, type;
   if (!CutDirectionalAndKeyword(rest, direction, type, workspace, parser)) return false;
   SetHintAndWeight(segment, D_ST | D_NR, 1);
@@ -41,9 +37,6 @@ bool BuildStreet388(TextSegment& segment, ParseToken& value, GrammarBuildContext
   TextSegment rest(segment);
   AddPart(results, &GrammarResultSet::SubBuildingList,
           CutPrefix(rest, SubBuildingGrammar, kFirstPass, false, true));
-  SetAdditionalInfo(
-      street, rest.TakeLongestSuffixWhere(IsSectionWordToken, workspace, parser, kStreetAnyUnits, 1),
-      parser);
   AssignDirectionalStreet(street, rest, workspace, parser);
   street.JoinFlags() |= kJoinNumberBefore;
   return true;

@@ -10,6 +10,7 @@
 #include "parse/TextSegment.h"
 #include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/street/ElementSplitParts.h"
+#include "parse/grammars/street/SectionLaneParts.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 #include "parse/grammars/street/ThaiStreetWords.h"
 #include "text/constants/CountryIndex.h"
@@ -22,12 +23,10 @@ constexpr std::int32_t kJoinGluedPreDescriptor = 0x1;
 
 bool RecognizeStreet802(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
+  if (!IsThaiScriptLine(segment, workspace, parser)) return false;
   const std::int32_t country = parser.GetCountryIndex();
-  if (country != Country::kTHA || !RangeTextHasClass4000(segment, workspace, &parser)) {
-    return false;
-  }
   TokenRange rest(segment);
-  const TokenRange number = CutPrefix(rest, HouseNumberGrammar, kStreetBothPasses, false, false);
+  const TokenRange number = CutThaiHouseNumber(rest);
   if (rest.IsEmpty()) return false;
   const UniString text = rest.GetText(0);
   std::int32_t kind = 0;
@@ -53,11 +52,7 @@ bool BuildStreet802(TextSegment& segment, ParseToken& value, GrammarBuildContext
   auto& street = static_cast<StreetValue&>(value);
   const std::int32_t country = parser.GetCountryIndex();
   TokenRange rest(segment);
-  const TokenRange number = CutPrefix(rest, HouseNumberGrammar, kStreetBothPasses, false, false);
-  if (!number.IsEmpty()) {
-    AddLinkedHouseNumber(results, number, street);
-    street.JoinFlags() |= kJoinNumberBefore;
-  }
+  LinkLeadingNumber(results, CutThaiHouseNumber(rest), street);
   if (rest.IsEmpty()) return false;
   UniString name = rest.GetText(0);
   if (name.IsEmpty()) return false;

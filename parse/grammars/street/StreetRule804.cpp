@@ -11,6 +11,7 @@
 #include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/ThaiKeywordWords.h"
 #include "parse/grammars/street/ElementSplitParts.h"
+#include "parse/grammars/street/SectionLaneParts.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 #include "text/constants/CountryIndex.h"
 
@@ -33,12 +34,10 @@ TokenRange CutListedStreetName(TokenRange& rest, ParseWorkspace* workspace,
 
 bool RecognizeStreet804(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
+  if (!IsThaiScriptLine(segment, workspace, parser)) return false;
   const std::int32_t country = parser.GetCountryIndex();
-  if (country != Country::kTHA || !RangeTextHasClass4000(segment, workspace, &parser)) {
-    return false;
-  }
   TokenRange rest(segment);
-  const TokenRange number = CutPrefix(rest, HouseNumberGrammar, kStreetBothPasses, false, false);
+  const TokenRange number = CutThaiHouseNumber(rest);
   if (rest.IsEmpty()) return false;
   const TokenRange name = CutListedStreetName(rest, workspace, parser);
   if (name.IsEmpty()) return false;
@@ -62,11 +61,7 @@ bool BuildStreet804(TextSegment& segment, ParseToken& value, GrammarBuildContext
                     GrammarRunState&) {
   auto& street = static_cast<StreetValue&>(value);
   TokenRange rest(segment);
-  const TokenRange number = CutPrefix(rest, HouseNumberGrammar, kStreetBothPasses, false, false);
-  if (!number.IsEmpty()) {
-    AddLinkedHouseNumber(results, number, street);
-    street.JoinFlags() |= kJoinNumberBefore;
-  }
+  LinkLeadingNumber(results, CutThaiHouseNumber(rest), street);
   const TokenRange name = CutListedStreetName(rest, workspace, parser);
   AssignStreetParts(street, {.name = &name}, parser);
   AddStreetWithLevel(results, rest, 0);

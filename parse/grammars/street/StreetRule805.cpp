@@ -11,6 +11,7 @@
 #include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/ThaiKeywordWords.h"
 #include "parse/grammars/street/ElementSplitParts.h"
+#include "parse/grammars/street/SectionLaneParts.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 #include "text/constants/CountryIndex.h"
 
@@ -37,12 +38,10 @@ bool IsSingleCharacter(const TokenEntry& token) { return token.matchText.GetChar
 
 bool RecognizeStreet805(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
+  if (!IsThaiScriptLine(segment, workspace, parser)) return false;
   const std::int32_t country = parser.GetCountryIndex();
-  if (country != Country::kTHA || !RangeTextHasClass4000(segment, workspace, &parser)) {
-    return false;
-  }
   TokenRange rest(segment);
-  const TokenRange number = CutPrefix(rest, HouseNumberGrammar, kStreetBothPasses, false, false);
+  const TokenRange number = CutThaiHouseNumber(rest);
   if (rest.IsEmpty()) return false;
   const TokenEntry& first = rest.GetFirstToken();
   if (RoadWordLength(first, country) == 0) return false;
@@ -71,11 +70,7 @@ bool BuildStreet805(TextSegment& segment, ParseToken& value, GrammarBuildContext
   auto& street = static_cast<StreetValue&>(value);
   const std::int32_t country = parser.GetCountryIndex();
   TokenRange rest(segment);
-  const TokenRange number = CutPrefix(rest, HouseNumberGrammar, kStreetBothPasses, false, false);
-  if (!number.IsEmpty()) {
-    AddLinkedHouseNumber(results, number, street);
-    street.JoinFlags() |= kJoinNumberBefore;
-  }
+  LinkLeadingNumber(results, CutThaiHouseNumber(rest), street);
   // The tokens up to the second road word: the first road word's length
   // is kept.
   std::uint64_t k = 0;
