@@ -220,6 +220,17 @@ bool IsRoadSectionToken(const TextSegment& s, const ParseWorkspace*, GeneralPars
   return IsSectionWord(front, country);
 }
 
+bool IsSectionWordToken(const TextSegment& s, const ParseWorkspace* settings,
+                        GeneralParser* parser) {
+  if (HasNoCharacters(s) || s.GetUnitCount() > 2) return false;
+  UniString word = s.GetText(0);
+  if (HasDigit(word)) return IsRoadSectionToken(s, settings, parser);
+  word.TrimIfSpaced();
+  if ((word.GetClassFlags() & CC_LOWER) != 0) word.ToUpper();
+  if ((word.GetClassFlags() & CC_NON_ALNUM) != 0) word.RemoveCodePoint('.');
+  return IsSectionWord(word, s.GetCountryIndex());
+}
+
 bool IsOrdinalUnitToken(const TextSegment& s, const ParseWorkspace* settings,
                         GeneralParser* parser) {
   if (s.GetCountryIndex() == Country::kESP) return IsSpanishOrdinalToken(s, settings, parser);

@@ -50,6 +50,11 @@ bool IsOrdinalNumberToken(const TextSegment& s, const ParseWorkspace* settings,
 // after it, or an ordinal word in front of it.
 bool IsRoadSectionToken(const TextSegment& s, const ParseWorkspace* settings,
                         GeneralParser* parser);
+// A section designator with or without its number: what IsRoadSectionToken
+// accepts, or one or two word units without a digit that are a section
+// word once "." is removed ("SEC", "SEC.", "SECTION").
+bool IsSectionWordToken(const TextSegment& s, const ParseWorkspace* settings,
+                        GeneralParser* parser);
 // ESP: IsSpanishOrdinalToken; every other country: IsOrdinalNumberToken.
 bool IsOrdinalUnitToken(const TextSegment& s, const ParseWorkspace* settings,
                         GeneralParser* parser);
