@@ -139,6 +139,31 @@ TEST_F(TokenPatternTest, CopyConstructAndAssign) {
   EXPECT_EQ(other.GetUsed(), 0u);
 }
 
+TEST_F(TokenPatternTest, CopiesTakeExactlyTheStorageTheyNeed) {
+  TokenPattern five(&heap);
+  IntArray classes(&heap, 1);
+  Fill(classes, {10, 14, 8, 7, 31});
+  five.SetKey(classes, 1);
+  EXPECT_EQ(five.GetClassCapacity(), 6u);  // the growth rule of mode 1
+  TokenPattern copy(&heap, five);
+  EXPECT_EQ(copy.GetClassCapacity(), 5u);
+
+  TokenPattern small(&heap);
+  IntArray two(&heap, 1);
+  Fill(two, {3, 4});
+  small.SetKey(two, 1);
+  ASSERT_EQ(small.GetClassCapacity(), 2u);
+  small.Assign(five);  // longer than the capacity: exactly its length
+  EXPECT_EQ(small.GetClassCapacity(), 5u);
+  EXPECT_EQ(Classes(small), Classes(five));
+
+  TokenPattern shorter(&heap);
+  shorter.SetKey(two, 1);
+  copy.Assign(shorter);  // shorter: the storage stays, the surplus goes
+  EXPECT_EQ(copy.GetClassCapacity(), 5u);
+  EXPECT_EQ(Classes(copy), Classes(shorter));
+}
+
 TEST_F(TokenPatternTest, NullTokenPatternAnswersZeroAndIgnoresSetters) {
   EmptyTokenPattern& null = ZBRL::NullTokenPattern;
   IntArray classes(&heap, 1);
