@@ -139,7 +139,7 @@ void IntHashMap::IndexKey(std::uint32_t key, std::uint64_t position) {
 }
 
 void IntHashMap::AddPattern(const IntArray& classes, std::uint32_t key) {
-  m_patterns.AppendEmpty();
+  m_patterns.AddNew();
   const std::uint64_t position = m_patterns.Count() - 1;
   m_patterns[position]->SetKey(classes, static_cast<std::int32_t>(key));
   MakeRoom();
@@ -147,7 +147,7 @@ void IntHashMap::AddPattern(const IntArray& classes, std::uint32_t key) {
 }
 
 void IntHashMap::AddPatternFromEntries(const TokenClassList& entries, std::uint32_t key) {
-  m_patterns.AppendEmpty();
+  m_patterns.AddNew();
   const std::uint64_t position = m_patterns.Count() - 1;
   m_patterns[position]->SetKeyFromPairs(entries, static_cast<std::int32_t>(key));
   MakeRoom();
@@ -165,7 +165,7 @@ bool IntHashMap::CountHit(std::uint32_t key) {
 }
 
 bool IntHashMap::AppendEmptyPattern() {
-  m_patterns.AppendEmpty();
+  m_patterns.AddNew();
   return true;
 }
 

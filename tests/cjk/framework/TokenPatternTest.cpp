@@ -250,20 +250,20 @@ class TokenPatternListTest : public TokenPatternTest {
  protected:
   void AddPattern(TokenPatternList& list, std::initializer_list<std::int32_t> classes,
                   std::uint32_t score) {
-    list.AppendEmpty();
+    list.AddNew();
     TokenPattern* p = list[list.Count() - 1];
     for (std::int32_t c : classes) p->AppendClass(c);
     p->SetScore(score);
   }
 };
 
-TEST_F(TokenPatternListTest, AppendEmptyGrowsByTheRule) {
+TEST_F(TokenPatternListTest, AddNewGrowsByTheRule) {
   TokenPatternList list(&heap, 1);
-  list.AppendEmpty();
+  list.AddNew();
   EXPECT_EQ(list.Capacity(), 2u);
   EXPECT_EQ(list[0]->GetLength(), 0u);
   EXPECT_EQ(list[0]->GetAllocator(), &heap);
-  list.DestroyAll();
+  list.Clear();
   EXPECT_EQ(list.Capacity(), 0u);
   EXPECT_EQ(heap.GetUsed(), 0u);
 }
