@@ -38,9 +38,11 @@ struct GrammarStatics {
   // top down and frees the stack. Nothing below a count of 0.
   void EndInstance();
 
-  // The exit clean-up: frees the stack when exactly one object was never
-  // destroyed; otherwise nothing.
+  // The exit clean-up (every record runs it when the program ends): frees
+  // the stack when exactly one object was never destroyed; otherwise
+  // nothing.
   static void Destruct(GrammarStatics* statics);
+  ~GrammarStatics() { Destruct(this); }
 
  private:
   void FreeStack();

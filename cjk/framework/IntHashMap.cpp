@@ -259,7 +259,8 @@ static void WalkAndInsert(const NodeHandle& root, const TokenClassList& entries,
           default: next = node->GetChild(c); break;
         }
       } else {
-        next = node->AddChildWithFlags(c, static_cast<std::int32_t>(walk.counter), current, walk.flags);
+        next = node->AddChildWithFlags(c, static_cast<std::int32_t>(walk.counter), current,
+                                       walk.flags);
       }
       current.Release();
       current = next;

@@ -20,25 +20,23 @@ namespace {
 GrammarStatics g_cjkStatics;
 GrammarStatics g_hkgStatics;
 
-// Frees a stack left by an object that was never destroyed.
-struct ExitCleanup {
-  ~ExitCleanup() {
-    GrammarStatics::Destruct(&g_cjkStatics);
-    GrammarStatics::Destruct(&g_hkgStatics);
-  }
-} g_exitCleanup;
-
 ZBRL::Allocator* Nodes() { return ZBRL::GetDefaultAllocator(); }
 
 UniString Text(const char16_t* units) {
-  return UniString::ConstructFromUnitsCounted(units,
-                                              static_cast<std::uint32_t>(std::u16string(units).size()));
+  const std::u16string text(units);
+  return UniString::ConstructFromUnitsCounted(text.data(), static_cast<std::uint32_t>(text.size()));
 }
 
 // The leaves and outputs of the line grammars, in their notation.
-RuleExpr W(const char16_t* word) { return RuleExpr::Of(ExtractWord(Nodes(), Text(word), true, true)); }
-RuleExpr X(const char16_t* word) { return RuleExpr::Of(ExtractWithoutWord(Nodes(), Text(word), true)); }
-RuleExpr Y(const char16_t* word) { return RuleExpr::Of(ExtractWithoutWord(Nodes(), Text(word), false)); }
+RuleExpr W(const char16_t* word) {
+  return RuleExpr::Of(ExtractWord(Nodes(), Text(word), true, true));
+}
+RuleExpr X(const char16_t* word) {
+  return RuleExpr::Of(ExtractWithoutWord(Nodes(), Text(word), true));
+}
+RuleExpr Y(const char16_t* word) {
+  return RuleExpr::Of(ExtractWithoutWord(Nodes(), Text(word), false));
+}
 RuleExpr Z() { return Y(u""); }
 RuleExpr M(const RuleExpr& step) {
   return RuleExpr::Of(ExtractMaxWordUntil(Nodes(), step.Handle(), 100, true));

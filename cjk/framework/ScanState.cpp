@@ -74,7 +74,8 @@ void ScanState::StoreTokens(const TokenEntryList& tokens, std::int32_t tokenClas
         entry.token.token != nullptr ? entry.token.token->GetTokenClass() : TOKEN_CLASS_NONE;
     if (own == TOKEN_CLASS_LINE) {
       AppendNew(m_contextAllocator, m_lines, [&](void* at) {
-        return new (at) ScanLine{entry.token.Share(), UniString(m_contextAllocator, entry.text), {}};
+        return new (at)
+            ScanLine{entry.token.Share(), UniString(m_contextAllocator, entry.text), {}};
       });
       lineArrived = true;
       continue;
@@ -133,7 +134,9 @@ static void SetCaseTransitionBits(const UniString& text, SharedWordArrayHandle& 
       (*words.array)[position / 32] |= static_cast<std::int32_t>(1u << (position % 32));
     }
     previous = u;
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+    const bool pair = u >= 0xD800 && u <= 0xDBFF && i + 1 < n && units[i + 1] >= 0xDC00 &&
+                      units[i + 1] <= 0xDFFF;
+    if (pair) {
       ++i;
       previous = 0;
     }
