@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "base/Allocator.h"
+#include "cjk/framework/InPlaceArray.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -47,42 +48,8 @@ struct KeywordEntry {
   UniString name;
 };
 
-// A growable array of entries held in place; the block is capacity entries
-// from the array's allocator, entries 0 to count - 1 constructed.
-class KeywordEntryArray {
- public:
-  KeywordEntryArray(ZBRL::Allocator* allocator, std::int32_t growthMode)
-      : m_allocator(allocator), m_growthMode(growthMode) {}
-  // A copy on other's allocator with other's growth mode and a capacity of
-  // exactly other's count.
-  KeywordEntryArray(const KeywordEntryArray& other);
-  KeywordEntryArray& operator=(const KeywordEntryArray&) = delete;
-  // Destroys the entries from the last to the first and frees the block.
-  ~KeywordEntryArray();
-
-  // Capacity at least n, by the growth rule. Throws OutOfMemoryException
-  // (also when a copy fails), the array unchanged.
-  void Reserve(std::uint64_t n);
-  // Appends a copy of `entry`, which may lie inside the array.
-  void Append(const KeywordEntry& entry);
-
-  std::uint64_t Count() const { return m_count; }
-  std::uint64_t Capacity() const { return m_capacity; }
-  const KeywordEntry* Items() const { return m_items; }
-  const KeywordEntry& operator[](std::uint64_t i) const { return m_items[i]; }
-  ZBRL::Allocator* GetAllocator() const { return m_allocator; }
-  std::int32_t GrowthMode() const { return m_growthMode; }
-
- private:
-  // Moves to a new block of exactly `capacity` entries.
-  void Reallocate(std::uint64_t capacity);
-
-  ZBRL::Allocator* m_allocator;
-  std::int32_t m_growthMode;
-  KeywordEntry* m_items = nullptr;
-  std::uint64_t m_capacity = 0;
-  std::uint64_t m_count = 0;
-};
+// The entries of a registry or of a property section, held in place.
+using KeywordEntryArray = InPlaceArray<KeywordEntry>;
 
 class KeywordRegistry {
  public:
@@ -91,7 +58,7 @@ class KeywordRegistry {
       : m_allocator(allocator), m_entries(allocator, 1) {}
   // A copy of `other` (its allocator, exactly its count of entries).
   KeywordRegistry(const KeywordRegistry& other)
-      : m_allocator(other.m_allocator), m_entries(other.m_entries) {}
+      : m_allocator(other.m_allocator), m_entries(other.m_allocator, other.m_entries) {}
   KeywordRegistry& operator=(const KeywordRegistry&) = delete;
 
   const KeywordEntryArray& GetEntries() const { return m_entries; }
