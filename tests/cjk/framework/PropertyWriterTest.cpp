@@ -9,6 +9,10 @@
 
 #include "base/Exceptions.h"
 #include "base/HeapManager.h"
+#include "cjk/framework/Combinators.h"
+#include "cjk/framework/LatinLeafRules.h"
+#include "cjk/framework/OutputRules.h"
+#include "cjk/framework/TokenClass.h"
 #include "support/Utf16Text.h"
 
 namespace QV {
@@ -129,6 +133,35 @@ TEST_F(PropertyWriterTest, StringListsAreNumberedAndCollected) {
   EXPECT_EQ(S(references.names[1]), u"m_psOther");
   EXPECT_EQ(references.lists[0], list1);
   EXPECT_EQ(references.lists[1], list2);
+}
+
+TEST_F(PropertyWriterTest, RulesWriteTheirMembers) {
+  struct Case {
+    const Rule* rule;
+    std::u16string expected;
+  };
+  const ExtractWord word(&heap, U(u"BAR"), true, false);
+  const AssignResult assign(&heap, TOKEN_CLASS_LINE, true);
+  RuleBaseInfo info(&heap);
+  info.SetRuleName(U(u"Line_0")).SetMatchingWeight(3).SetRightMatch(true);
+  const ExtractMaxWordUntil run(&heap, word, 100, true);
+  const OptMatch option(&heap, word);
+  const Case cases[] = {
+      {&word, u"S( m_rsWantedWord: \"BAR\", m_bMatchCurrentPosition: true, m_bSkipSpaces: false )"},
+      {&assign, u"S( m_eAssignTokenType: \"TOKEN_CLASS_LINE\", m_bForceStoreToken: true )"},
+      {&info,
+       u"S( m_sRuleName: \"Line_0\", MatchingWeight: MATCH_PERFECT, LeftMatch: false, "
+       u"MiddleMatch: false, RightMatch: true, CityFound: false, RuralAreaFound: false, "
+       u"MachiFound: false )"},
+      {&run, u"S( m_i32MaxLen: 100 )"},
+      {&option, u"S(  )"},  // combinators without members write nothing
+  };
+  for (const Case& c : cases) {
+    PropertyWriter writer(&heap, false);
+    writer.AddSection(U(u"S"), 0);
+    c.rule->WriteProperties(writer);
+    EXPECT_EQ(Format(writer), c.expected);
+  }
 }
 
 }  // namespace
