@@ -74,6 +74,21 @@ class KeywordRegistry {
   }
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
 
+  // The registrations of the keyword units (cjk/framework/keywords/): each
+  // adds every constant or list of its unit, in the unit's order, with its
+  // description and name.
+  void RegisterMacauKeywords();
+  void RegisterKoreanKeywords();
+  void RegisterAnnotationKeywords();
+  void RegisterChineseBuildingKeywords();
+  void RegisterChineseStreetKeywords();
+  void RegisterRoadKeyword();
+  void RegisterJapaneseKeywords();
+  void RegisterChomeList();
+  void RegisterProvinceIsoList();
+  void RegisterMachiOrChoList();
+  void RegisterJoList();
+
  private:
   ZBRL::Allocator* m_allocator;
   KeywordEntryArray m_entries;

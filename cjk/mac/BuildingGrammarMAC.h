@@ -10,6 +10,7 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
 
 namespace QV {
 
@@ -17,7 +18,10 @@ class BuildingGrammarMAC : public ElementGrammarOf<BuildingGrammarMAC> {
  public:
   explicit BuildingGrammarMAC(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
   static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // The keyword units the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry) {
+    registry.RegisterChineseBuildingKeywords();
+  }
 };
 
 }  // namespace QV

@@ -11,6 +11,7 @@
 
 #include "base/HeapManager.h"
 #include "cjk/framework/ElementGrammarFactory.h"
+#include "cjk/framework/KeywordRegistry.h"
 #include "cjk/framework/OutputRules.h"
 #include "cjk/framework/RuleExpr.h"
 #include "cjk/framework/ScanState.h"
@@ -133,6 +134,20 @@ TEST_F(GrammarSetTest, FactoryChoosesByCountryAndElement) {
   EXPECT_EQ(StreetGrammarJPN::Statics().instanceCount, 0);  // released on remake
   holder.Release();
   EXPECT_EQ(rules.GetUsed(), 0u);
+}
+
+TEST_F(GrammarSetTest, RegisterHintsReportsTheUnitsTheGrammarReads) {
+  KeywordRegistry registry(&rules);
+  {
+    GrammarSet building(&rules, &contexts, 130, 25, TOKEN_CLASS_BLDG);  // Chinese building words
+    GrammarSet street(&rules, &contexts, 218, 23, TOKEN_CLASS_STREET);  // none yet
+    building.RegisterHints(registry);
+    EXPECT_EQ(registry.GetEntries().Count(), 43u);
+    street.RegisterHints(registry);
+    EXPECT_EQ(registry.GetEntries().Count(), 43u);
+    building.RegisterHints(registry);  // every report is an entry of its own
+    EXPECT_EQ(registry.GetEntries().Count(), 86u);
+  }
 }
 
 TEST_F(GrammarSetTest, SetsOfOneClassShareTheGrammar) {

@@ -293,7 +293,8 @@ TEST_F(KeyTreeNodeTest, ReleaseOfEmptyHandleDoesNothing) {
 }
 
 TEST_F(KeyTreeNodeTest, CreateChildRejectsNullFlags) {
-  EXPECT_THROW(root.object->AddChildWithFlags(1, 1, root, nullptr), ZBRL::Exception::AssertException);
+  EXPECT_THROW(root.object->AddChildWithFlags(1, 1, root, nullptr),
+               ZBRL::Exception::AssertException);
   EXPECT_EQ(Node(root)->GetChildren().Count(), 0u);
 }
 
