@@ -10,6 +10,7 @@
 
 #include "base/Exceptions.h"
 #include "base/HeapManager.h"
+#include "cjk/machine/EventCommandRegistry.h"
 #include "support/Utf16Text.h"
 
 namespace QV {
@@ -92,6 +93,35 @@ TEST_F(KeyedTableTest, GrowthKeepsEveryKey) {
     ASSERT_TRUE(holder.GetTable()->Contains(id)) << id;
   }
   EXPECT_FALSE(holder.GetTable()->Contains(2000));
+}
+
+TEST_F(KeyedTableTest, MachineVocabularyFitsTheFirstTables) {
+  // The seventy registered commands: their names take 57 cellar slots, their
+  // ids 16; the fourteen event names 3.
+  NameTable names(&heap, &heap, 6);
+  IdTable ids(&heap, &heap, 6);
+  for (StrategyEventId id = 16; id <= 88; ++id) {
+    if (id >= 34 && id <= 36) continue;  // not registered
+    UniString name;
+    name.AppendAscii(StrategyEventName(id));
+    names.MakeRoom();
+    names.GetTable()->Insert(name, id);
+    ids.MakeRoom();
+    ids.GetTable()->Insert(id, true);
+  }
+  EXPECT_EQ(names.GetTable()->GetEntryCount(), 70u);
+  EXPECT_EQ(names.GetTable()->GetNextCellar() - 128u, 57u);
+  EXPECT_EQ(ids.GetTable()->GetNextCellar() - 128u, 16u);
+  NameTable events(&heap, &heap, 6);
+  for (const char16_t* e :
+       {u"StartEvent", u"ResetEvent", u"TokenFoundEvent", u"TokenNotFoundEvent", u"SkipEvent",
+        u"TokenOkEvent", u"TokenErrorEvent", u"EndParsingEvent", u"EvaluationScanTokenEvent",
+        u"NextLineEvent", u"RepeatNextLineEvent", u"SuccessEvent", u"StartStrategyEvent",
+        u"EndStrategyEvent"}) {
+    events.MakeRoom();
+    events.GetTable()->Insert(U(e), 0);
+  }
+  EXPECT_EQ(events.GetTable()->GetNextCellar() - 128u, 3u);
 }
 
 TEST_F(KeyedTableTest, InsertWithoutRoomIsRefused) {
