@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Exceptions.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 
@@ -12,10 +13,10 @@ namespace {
 
 std::int32_t g_stringListCounter = 0;
 
+// An 8-bit text (bytes as U+0000 to U+00FF) on the default allocator; a
+// null text gives the empty string.
 UniString Ascii(const char* text) {
-  UniString s;
-  s.AppendAscii(text);
-  return s;
+  return UniString::ConstructFromText(text, kCharsetLatin1);
 }
 
 UniString Decimal(std::int64_t value) {

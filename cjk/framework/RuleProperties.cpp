@@ -6,15 +6,16 @@
 #include "cjk/framework/LatinLeafRules.h"
 #include "cjk/framework/OutputRules.h"
 #include "cjk/framework/PropertyWriter.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 
 namespace {
 
+// An 8-bit text (bytes as U+0000 to U+00FF) on the default allocator; a
+// null text gives the empty string.
 UniString Name(const char* text) {
-  UniString s;
-  s.AppendAscii(text);
-  return s;
+  return UniString::ConstructFromText(text, kCharsetLatin1);
 }
 
 // The names of the token classes 0 to 38.

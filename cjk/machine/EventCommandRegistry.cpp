@@ -3,6 +3,7 @@
 #include "cjk/machine/EventCommandRegistry.h"
 
 #include "text/constants/GlobalConstants.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 
@@ -38,10 +39,10 @@ const char* const kNames[kStrategyEventIdCount] = {
     "SCAN_RESULT_AND_CMD", "SCAN_RESULT_OR_CMD", "NONE",
 };
 
+// An 8-bit text (bytes as U+0000 to U+00FF) on the default allocator; a
+// null text gives the empty string.
 UniString Latin(const char* text) {
-  UniString s;
-  if (text != nullptr) s.AppendAscii(text);
-  return s;
+  return UniString::ConstructFromText(text, kCharsetLatin1);
 }
 
 constexpr std::uint64_t kExponent = 6;

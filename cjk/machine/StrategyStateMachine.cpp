@@ -2,12 +2,14 @@
 
 #include "cjk/machine/StrategyStateMachine.h"
 
+#include "text/charset/CharsetCodes.h"
+
 namespace QV {
 
+// An 8-bit text (bytes as U+0000 to U+00FF) on the default allocator; a
+// null text gives the empty string.
 static UniString Latin(const char* text) {
-  UniString s;
-  s.AppendAscii(text);
-  return s;
+  return UniString::ConstructFromText(text, kCharsetLatin1);
 }
 
 NullStateClass::NullStateClass() : StrategyState(Latin("Null State")) {}
