@@ -55,6 +55,7 @@ class ExtractKanjiNumber : public Rule {
   // matched length are not.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
   bool IsSingleKanji() const { return m_kbSingleKanji; }
 
  private:
@@ -74,6 +75,7 @@ class ExtractKanaKanjiOrderingSymbol : public Rule {
   // character; any other kana is taken without counting.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
   bool SkipsSpaces() const { return m_bSkipSpaces; }
 
  private:
@@ -129,6 +131,7 @@ class ExtractGeoDirection : public Rule {
   // space); when optional, succeeds without consuming anything otherwise.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   ZBRL::Allocator* m_allocator;

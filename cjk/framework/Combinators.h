@@ -176,6 +176,7 @@ class RepeatMatch : public CombinatorNode<RepeatMatch, UnaryCombinator> {
   RepeatMatch(ZBRL::Allocator* allocator, const RepeatMatch& other)
       : CombinatorNode(allocator, other), m_bRepeatUntilFirstMatch(other.m_bRepeatUntilFirstMatch) {}
   bool Parse(MatchContext& context) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
   bool RepeatsUntilFirstMatch() const { return m_bRepeatUntilFirstMatch; }
 
  private:
@@ -209,6 +210,7 @@ class ExtractMaxWordUntil : public Rule {
   // text up to the last successful step.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
   const Rule* GetLeft() const override { return m_step.node; }
 
  private:

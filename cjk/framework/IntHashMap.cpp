@@ -6,7 +6,7 @@
 
 #include "base/Sort.h"
 #include "cjk/framework/NullTokenPattern.h"
-#include "cjk/framework/PatternNode.h"
+#include "cjk/framework/KeyTreeNode.h"
 #include "cjk/framework/TokenClass.h"
 
 namespace QV::ZBRL {
@@ -139,7 +139,7 @@ void IntHashMap::IndexKey(std::uint32_t key, std::uint64_t position) {
 }
 
 void IntHashMap::AddPattern(const IntArray& classes, std::uint32_t key) {
-  m_patterns.AppendEmpty();
+  m_patterns.AddNew();
   const std::uint64_t position = m_patterns.Count() - 1;
   m_patterns[position]->SetKey(classes, static_cast<std::int32_t>(key));
   MakeRoom();
@@ -147,7 +147,7 @@ void IntHashMap::AddPattern(const IntArray& classes, std::uint32_t key) {
 }
 
 void IntHashMap::AddPatternFromEntries(const TokenClassList& entries, std::uint32_t key) {
-  m_patterns.AppendEmpty();
+  m_patterns.AddNew();
   const std::uint64_t position = m_patterns.Count() - 1;
   m_patterns[position]->SetKeyFromPairs(entries, static_cast<std::int32_t>(key));
   MakeRoom();
@@ -165,7 +165,7 @@ bool IntHashMap::CountHit(std::uint32_t key) {
 }
 
 bool IntHashMap::AppendEmptyPattern() {
-  m_patterns.AppendEmpty();
+  m_patterns.AddNew();
   return true;
 }
 
@@ -209,11 +209,11 @@ std::int32_t ComparePatternsByWeight(void* a, void* b) {
 
 // ---- Pattern tree ----
 
-// Sets the next handle of every pending node to `first` and releases the
+// Sets the payload of every pending node to `first` and releases the
 // pending handles.
-static void LinkPendingNodes(NodeHandleStack& pending, const NodeHandle& first) {
+static void LinkPendingNodes(KeyTreeChildArray& pending, const NodeHandle& first) {
   while (!pending.IsEmpty()) {
-    pending.Top().object->SetNext(first);
+    pending.Top().object->SetPayload(first);
     pending.PopAndRelease();
   }
 }
@@ -224,7 +224,7 @@ namespace {
 enum class WalkKind { kAnyChild, kSeparateChild, kSuffixChild };
 
 struct TreeWalk {
-  NodeHandleStack& pending;
+  KeyTreeChildArray& pending;
   std::int64_t& counter;
   const std::uint8_t* flags;
   WalkKind kind;
@@ -235,7 +235,7 @@ struct TreeWalk {
 // Walks from `root` over the classes entries[start ..], following an
 // existing child of each class (as `walk.kind` allows) or creating one.
 // Created nodes are numbered by the counter and pushed on the pending stack;
-// the first node a walk creates becomes the next node of every node still
+// the first node a walk creates becomes the payload of every node still
 // pending.
 static void WalkAndInsert(const NodeHandle& root, const TokenClassList& entries,
                           std::uint64_t start, TreeWalk& walk) {
@@ -244,22 +244,23 @@ static void WalkAndInsert(const NodeHandle& root, const TokenClassList& entries,
   try {
     for (std::uint64_t i = start; i < entries.Count(); ++i) {
       const std::int32_t c = static_cast<std::int32_t>(entries[i].tokenClass);
-      PatternNode* node = current.object;
+      EmptyKeyTreeNode* node = current.object;
       bool has;
       switch (walk.kind) {
-        case WalkKind::kSuffixChild: has = node->HasSuffixChild(c); break;
-        case WalkKind::kSeparateChild: has = node->HasSeparateChild(c); break;
+        case WalkKind::kSuffixChild: has = node->HasChildWithFlagA(c); break;
+        case WalkKind::kSeparateChild: has = node->HasChildWithFlagB(c); break;
         default: has = node->HasChild(c); break;
       }
       NodeHandle next;
       if (has) {
         switch (walk.kind) {
-          case WalkKind::kSuffixChild: next = node->GetSuffixChild(c); break;
-          case WalkKind::kSeparateChild: next = node->GetSeparateChild(c); break;
+          case WalkKind::kSuffixChild: next = node->GetChildWithFlagA(c); break;
+          case WalkKind::kSeparateChild: next = node->GetChildWithFlagB(c); break;
           default: next = node->GetChild(c); break;
         }
       } else {
-        next = node->CreateChild(c, static_cast<std::int32_t>(walk.counter), current, walk.flags);
+        next = node->AddChildWithFlags(c, static_cast<std::int32_t>(walk.counter), current,
+                                       walk.flags);
       }
       current.Release();
       current = next;
@@ -284,14 +285,14 @@ void IntHashMap::BuildPatternTree(std::uint64_t, std::uint64_t) {
   if (!m_root.IsEmpty() && m_root.GetCount() != 0) {
     counter = 0;
   } else {
-    PatternNode prototype(m_allocator, TOKEN_CLASS_LINE, 0);
+    KeyTreeNode prototype(m_allocator, TOKEN_CLASS_LINE, 0);
     NodeHandle root = prototype.Clone(m_allocator);
     m_root.Release();
     m_root = root;
     counter = 1;
   }
 
-  NodeHandleStack pending(m_allocator);
+  KeyTreeChildArray pending(m_allocator);
   TokenClassList scratch(m_allocator, 1);
   for (std::uint64_t p = 0; p < m_patterns.Count(); ++p) {
     const TokenPattern& pattern = *m_patterns[p];

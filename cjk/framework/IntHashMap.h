@@ -7,7 +7,7 @@
 // only grows, and names the first pattern entered under a key. Repeated
 // sequences are counted on that pattern (CountHit). The map can sort its
 // patterns by weight and reindex them, and builds once a tree of
-// PatternNodes (a trie over all class sequences) shared by its copies.
+// KeyTreeNodes (a trie over all class sequences) shared by its copies.
 //
 // The usual calling order of a state-machine table:
 //
@@ -36,7 +36,7 @@
 #include "base/U32HashTable.h"
 #include "cjk/framework/IntArray.h"
 #include "cjk/framework/NodeHandle.h"
-#include "cjk/framework/NodeHandleStack.h"
+#include "cjk/framework/KeyTreeChildArray.h"
 #include "cjk/framework/TokenClassEntry.h"
 #include "cjk/framework/TokenPattern.h"
 #include "cjk/framework/TokenPatternList.h"

@@ -50,6 +50,7 @@ class ExtractWordFromList : public Rule {
   // list order, the longest of a sorted list, or one character of a set.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   bool ParseSorted(MatchContext& context) const;
@@ -72,6 +73,7 @@ class ExtractMaxNumber : public Rule {
   // A run longer than the maximum fails; it is never cut.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   std::int32_t m_i32MaxLen;
@@ -91,6 +93,7 @@ class ExtractMaxNumberIncludeWord : public Rule {
   // Digits and the first following occurrence of the suffix, as two items.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   std::int32_t m_i32MaxDigitLen;
@@ -114,6 +117,7 @@ class ExtractMaxWordWithPrefix : public Rule {
   // word's end is at most the maximum long.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   bool MatchWord(MatchContext& context, const UniString& word) const;
@@ -139,6 +143,7 @@ class ExtractWord : public Rule {
   // position when asked); text jumped over is neither kept nor counted.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   UniString m_rsWantedWord;
@@ -156,6 +161,7 @@ class ExtractNumber : public Rule {
   // The first so many number characters of a run; a longer run is cut.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   std::int32_t m_i32Len;
@@ -175,6 +181,7 @@ class ExtractWordUntilNumber : public Rule {
   // character, which must exist and not stand at the position.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   UniString m_rsSearchedWord;
@@ -192,6 +199,7 @@ class ExtractWithoutWord : public Rule {
   // an empty word); the match start marks the word.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   UniString m_sExcludeWord;
@@ -208,6 +216,7 @@ class ExtractAlphaLetter : public Rule {
   Rule* CloneInto(void* storage) const override;
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   bool m_bSkipSpaces;
@@ -226,6 +235,7 @@ class MinMaxLen : public Rule {
   // boundary has between the two lengths of characters.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   std::uint32_t m_ui32MinLen;
@@ -242,6 +252,7 @@ class EolMatch : public Rule {
   Rule* CloneInto(void* storage) const override;
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   bool m_bSkipSpaces;
@@ -257,6 +268,7 @@ class BolMatch : public Rule {
   Rule* CloneInto(void* storage) const override;
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   bool m_bSkipSpaces;
@@ -277,6 +289,7 @@ class IsLatin : public Rule {
   // Latin letters.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void WriteProperties(PropertyWriter& writer) const override;
 
  private:
   std::int32_t m_i32CheckLen;

@@ -2,7 +2,7 @@
 
 #include "cjk/framework/NodeHandle.h"
 
-#include "cjk/framework/PatternNode.h"
+#include "cjk/framework/EmptyKeyTreeNode.h"
 
 namespace QV {
 
@@ -14,7 +14,7 @@ void NodeHandle::Release() {
   if (held.count == nullptr) return;
   if (--*held.count > 0) return;
   if (held.object != nullptr) {
-    held.object->~PatternNode();
+    held.object->~EmptyKeyTreeNode();
     held.allocator->Free(held.object, held.objectSize);
   }
   held.allocator->Free(held.count, sizeof(std::int32_t));

@@ -1,4 +1,4 @@
-// NodeHandle: the counted handle through which pattern-tree nodes are shared.
+// NodeHandle: the counted handle through which key-tree nodes are shared.
 //
 // A handle is {allocator, node, node size, pointer to a 4-byte reference
 // count}. The node and its count are allocated from the handle's allocator;
@@ -7,8 +7,8 @@
 //
 // Handles are plain values. A copy made with Share holds a reference of its
 // own (count + 1) and must be released; a plain copy (assignment) holds none
-// and must not be released. The pattern tree uses both: a node's children
-// hold references, its parent and next handles are plain copies.
+// and must not be released. The key tree uses both: a node's children
+// hold references, its parent and payload handles are plain copies.
 //
 //     NodeHandle child = node->GetChild(TOKEN_CLASS_STREET);   // count + 1
 //     ...
@@ -26,11 +26,11 @@
 
 namespace QV {
 
-class PatternNode;
+class EmptyKeyTreeNode;
 
 struct NodeHandle {
   ZBRL::Allocator* allocator = nullptr;
-  PatternNode* object = nullptr;
+  EmptyKeyTreeNode* object = nullptr;
   std::uint64_t objectSize = 0;
   std::int32_t* count = nullptr;
 
@@ -40,12 +40,12 @@ struct NodeHandle {
   // build throws, whatever was taken is freed before the exception
   // propagates.
   //
-  //     NodeHandle h = NodeHandle::Make(allocator, sizeof(PatternNode),
-  //         [&](void* at) { return new (at) PatternNode(allocator, 0, 0); });
+  //     NodeHandle h = NodeHandle::Make(allocator, sizeof(KeyTreeNode),
+  //         [&](void* at) { return new (at) KeyTreeNode(allocator, 0, 0); });
   template <class Build>
   static NodeHandle Make(ZBRL::Allocator* allocator, std::uint64_t objectSize, Build build) {
     auto* count = static_cast<std::int32_t*>(ZBRL::Allocate(allocator, sizeof(std::int32_t)));
-    PatternNode* node;
+    EmptyKeyTreeNode* node;
     try {
       void* storage = ZBRL::Allocate(allocator, objectSize);
       try {

@@ -36,6 +36,7 @@ class AssignResult : public Rule {
   // failure flag is set).
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override { visitor.Visit(*this); }
+  void WriteProperties(PropertyWriter& writer) const override;
 
   std::int32_t GetTokenClass() const { return m_eAssignTokenType; }
   bool GetForce() const { return m_bForceStoreToken; }
@@ -60,6 +61,7 @@ class RuleBaseInfo : public Rule {
   // into the context's MatchInfo; true, whatever the failure flag says.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override { visitor.Visit(*this); }
+  void WriteProperties(PropertyWriter& writer) const override;
 
   // Setters for building a grammar; each returns the rule.
   RuleBaseInfo& SetRuleName(const UniString& name);

@@ -59,6 +59,27 @@ std::uint64_t RuleStack::Push(const RuleHandle& handle) {
   return index;
 }
 
+void RuleStack::Assign(const RuleStack& other) {
+  if (&other == this) return;
+  if (m_capacity < other.m_count) {
+    Destroy();
+    Reserve(other.m_count);
+  }
+  while (m_count > other.m_count) m_items[--m_count].Release();
+  for (std::uint64_t i = 0; i < other.m_count; ++i) {
+    const RuleHandle& given = other.m_items[i];
+    if (i < m_count) {
+      if (m_items[i].node == given.node) continue;
+      const RuleHandle shared = given.Share();
+      m_items[i].Release();
+      m_items[i] = shared;
+    } else {
+      new (&m_items[i]) RuleHandle(given.Share());
+      ++m_count;
+    }
+  }
+}
+
 void RuleStack::Destroy() {
   while (m_count > 0) m_items[--m_count].Release();
   if (m_items != nullptr) m_allocator->Free(m_items, m_capacity * sizeof(RuleHandle));

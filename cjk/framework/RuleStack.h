@@ -36,6 +36,12 @@ class RuleStack {
   void Reserve(std::uint64_t n);
   // Appends a shared copy of `handle`; returns its index (the old count).
   std::uint64_t Push(const RuleHandle& handle);
+  // Makes this stack an equal copy of `other`: handles shared (counts
+  // incremented), a slot already naming the same node left alone, surplus
+  // handles released from the top down. When the capacity is below other's
+  // count, every handle is released and the array replaced by one of
+  // exactly that count first. Nothing happens when `other` is this stack.
+  void Assign(const RuleStack& other);
   // Releases every handle (last first) and frees the array; the stack is
   // empty afterwards and may be filled again.
   void Destroy();

@@ -38,19 +38,19 @@ TokenPattern::TokenPattern(ZBRL::Allocator* allocator, const TokenPattern& other
       m_score(other.m_score),
       m_key(other.m_key),
       m_flags{other.m_flags[0], other.m_flags[1]} {
-  AppendClassesOf(other);
+  CopyClassesOf(other);
 }
 
-void TokenPattern::AppendClassesOf(const TokenPattern& other) {
+void TokenPattern::CopyClassesOf(const TokenPattern& other) {
   const std::uint64_t n = other.m_classes.Count();
-  m_classes.Reserve(m_classes.Count() + n);
+  m_classes.Clear();
+  m_classes.ReserveExactly(n);
   for (std::uint64_t i = 0; i < n; ++i) m_classes.Append(&other.m_classes[i]);
 }
 
 void TokenPattern::Assign(const TokenPattern& other) {
   if (&other == this) return;
-  m_classes.Clear();
-  AppendClassesOf(other);
+  CopyClassesOf(other);
   m_score = other.m_score;
   m_key = other.m_key;
   m_flags[0] = other.m_flags[0];

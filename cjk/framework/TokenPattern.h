@@ -81,7 +81,8 @@ class TokenPattern : public EmptyTokenPattern {
   explicit TokenPattern(ZBRL::Allocator* allocator);
 
   // A copy of `other` on `allocator`: the class array takes other's growth
-  // mode and receives other's classes; score, key and flags are copied.
+  // mode and a capacity of exactly other's length and receives other's
+  // classes; score, key and flags are copied.
   // Throws OutOfMemoryException when the class storage cannot be had.
   TokenPattern(ZBRL::Allocator* allocator, const TokenPattern& other);
 
@@ -89,7 +90,8 @@ class TokenPattern : public EmptyTokenPattern {
   ~TokenPattern() override = default;
 
   // Replaces the classes by other's (the storage is replaced by storage for
-  // other's count when too small) and copies score, key and flags. Nothing
+  // exactly other's length when too small, else kept with the surplus
+  // dropped) and copies score, key and flags. Nothing
   // happens when `other` is this pattern.
   void Assign(const TokenPattern& other);
 
@@ -116,9 +118,9 @@ class TokenPattern : public EmptyTokenPattern {
   std::uint64_t GetClassCapacity() const { return m_classes.Capacity(); }
 
  private:
-  // Appends other's classes, reserving room for all of them first (by the
-  // growth rule of this pattern's class array).
-  void AppendClassesOf(const TokenPattern& other);
+  // Makes the classes other's, growing the storage to exactly other's
+  // length when it is smaller.
+  void CopyClassesOf(const TokenPattern& other);
 
   ZBRL::Allocator* m_allocator;
   ZBRL::IntArray m_classes;

@@ -13,7 +13,7 @@ TokenPatternList::TokenPatternList(ZBRL::Allocator* allocator, const TokenPatter
     ReserveExactly(other.Count());
     for (std::uint64_t i = 0; i < other.Count(); ++i) AppendCopy(*other[i]);
   } catch (...) {
-    DestroyAll();
+    Clear();
     throw;
   }
 }
@@ -31,12 +31,12 @@ void TokenPatternList::TruncateTo(std::uint64_t count) {
   }
 }
 
-void TokenPatternList::DestroyAll() {
+void TokenPatternList::Clear() {
   TruncateTo(0);
   ReleaseStorage();
 }
 
-void TokenPatternList::AppendEmpty() {
+void TokenPatternList::AddNew() {
   if (Count() == Capacity()) Reserve(Count() + 1);
   ZBRL::Allocator* allocator = GetAllocator();
   void* storage = ZBRL::Allocate(allocator, sizeof(TokenPattern));

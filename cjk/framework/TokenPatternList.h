@@ -4,10 +4,10 @@
 // Every pattern is allocated (sizeof(TokenPattern) bytes) and constructed on
 // the list's allocator; the list destroys each with its destructor and frees
 // its storage there. Positions in the list are stable: patterns are only
-// appended, and removed from the end by Assign or DestroyAll.
+// appended, and removed from the end by Assign or Clear.
 //
 //     TokenPatternList patterns(allocator, 1);
-//     patterns.AppendEmpty();
+//     patterns.AddNew();
 //     patterns[patterns.Count() - 1]->SetKey(classes, key);
 //
 // Thread-safety: none; used by the thread of its owner.
@@ -35,18 +35,18 @@ class TokenPatternList : public ZBRL::PointerList<TokenPattern*> {
   // before OutOfMemoryException propagates.
   TokenPatternList(ZBRL::Allocator* allocator, const TokenPatternList& other);
 
-  // DestroyAll.
-  ~TokenPatternList() { DestroyAll(); }
+  // Clear.
+  ~TokenPatternList() { Clear(); }
 
   // From the last to the first: runs each pattern's destructor and frees its
   // storage through the list's allocator; then frees the pointer array
   // (capacity and count become 0).
-  void DestroyAll();
+  void Clear();
 
   // Appends a new empty pattern (TokenPattern(allocator)) allocated from the
   // list's allocator, reserving count + 1 first when the list is full.
   // Throws OutOfMemoryException and leaves the list as it was on failure.
-  void AppendEmpty();
+  void AddNew();
 
   // Makes this list a copy of `other`: the positions both lists have are
   // assigned pattern by pattern (TokenPattern::Assign); this list's surplus

@@ -13,7 +13,7 @@
 #include "base/HeapManager.h"
 #include "base/MemoryRegion.h"
 #include "cjk/framework/NullTokenPattern.h"
-#include "cjk/framework/PatternNode.h"
+#include "cjk/framework/KeyTreeNode.h"
 #include "cjk/framework/TokenClass.h"
 
 namespace QV::ZBRL {
@@ -385,21 +385,25 @@ struct NodeView {
 };
 
 // Lists the tree depth-first in child order.
-void Collect(const PatternNode* node, std::vector<NodeView>& out) {
-  const NodeHandle parent = node->GetParent();
-  const NodeHandle next = node->GetNext();
-  out.push_back({node->GetNumber(), node->GetClass(),
+void Collect(const KeyTreeNode* node, std::vector<NodeView>& out) {
+  NodeHandle parent = node->GetParent();
+  NodeHandle next = node->GetPayload();
+  out.push_back({node->GetNumber(), node->GetKey(),
                  parent.IsEmpty() ? -1 : parent.object->GetNumber(),
-                 next.IsEmpty() ? -1 : next.object->GetNumber(), node->GetSuffixFlag(),
-                 node->GetSeparateFlag()});
-  const NodeHandleStack& children = node->GetChildren();
-  for (std::uint64_t i = 0; i < children.Count(); ++i) Collect(children[i].object, out);
+                 next.IsEmpty() ? -1 : next.object->GetNumber(), node->GetFlagA(),
+                 node->GetFlagB()});
+  parent.Release();
+  next.Release();
+  const KeyTreeChildArray& children = node->GetChildren();
+  for (std::uint64_t i = 0; i < children.Count(); ++i) {
+    Collect(static_cast<const KeyTreeNode*>(children[i].object), out);
+  }
 }
 
 std::vector<NodeView> Tree(const IntHashMap& map) {
   std::vector<NodeView> out;
   NodeHandle root = map.GetRoot();
-  if (!root.IsEmpty()) Collect(root.object, out);
+  if (!root.IsEmpty()) Collect(static_cast<const KeyTreeNode*>(root.object), out);
   root.Release();
   return out;
 }
@@ -429,7 +433,7 @@ TEST_F(IntHashMapTest, TreeOfTwoPatternsSharingAPrefix) {
                         });
   NodeHandle root = map.GetRoot();
   EXPECT_EQ(root.GetCount(), 2);
-  const NodeHandle node1 = root.object->GetChildren()[0];
+  const NodeHandle node1 = static_cast<KeyTreeNode*>(root.object)->GetChildren()[0];
   EXPECT_EQ(node1.GetCount(), 1);  // only its parent holds it now
   root.Release();
 }

@@ -139,6 +139,31 @@ TEST_F(TokenPatternTest, CopyConstructAndAssign) {
   EXPECT_EQ(other.GetUsed(), 0u);
 }
 
+TEST_F(TokenPatternTest, CopiesTakeExactlyTheStorageTheyNeed) {
+  TokenPattern five(&heap);
+  IntArray classes(&heap, 1);
+  Fill(classes, {10, 14, 8, 7, 31});
+  five.SetKey(classes, 1);
+  EXPECT_EQ(five.GetClassCapacity(), 6u);  // the growth rule of mode 1
+  TokenPattern copy(&heap, five);
+  EXPECT_EQ(copy.GetClassCapacity(), 5u);
+
+  TokenPattern small(&heap);
+  IntArray two(&heap, 1);
+  Fill(two, {3, 4});
+  small.SetKey(two, 1);
+  ASSERT_EQ(small.GetClassCapacity(), 2u);
+  small.Assign(five);  // longer than the capacity: exactly its length
+  EXPECT_EQ(small.GetClassCapacity(), 5u);
+  EXPECT_EQ(Classes(small), Classes(five));
+
+  TokenPattern shorter(&heap);
+  shorter.SetKey(two, 1);
+  copy.Assign(shorter);  // shorter: the storage stays, the surplus goes
+  EXPECT_EQ(copy.GetClassCapacity(), 5u);
+  EXPECT_EQ(Classes(copy), Classes(shorter));
+}
+
 TEST_F(TokenPatternTest, NullTokenPatternAnswersZeroAndIgnoresSetters) {
   EmptyTokenPattern& null = ZBRL::NullTokenPattern;
   IntArray classes(&heap, 1);
@@ -225,20 +250,20 @@ class TokenPatternListTest : public TokenPatternTest {
  protected:
   void AddPattern(TokenPatternList& list, std::initializer_list<std::int32_t> classes,
                   std::uint32_t score) {
-    list.AppendEmpty();
+    list.AddNew();
     TokenPattern* p = list[list.Count() - 1];
     for (std::int32_t c : classes) p->AppendClass(c);
     p->SetScore(score);
   }
 };
 
-TEST_F(TokenPatternListTest, AppendEmptyGrowsByTheRule) {
+TEST_F(TokenPatternListTest, AddNewGrowsByTheRule) {
   TokenPatternList list(&heap, 1);
-  list.AppendEmpty();
+  list.AddNew();
   EXPECT_EQ(list.Capacity(), 2u);
   EXPECT_EQ(list[0]->GetLength(), 0u);
   EXPECT_EQ(list[0]->GetAllocator(), &heap);
-  list.DestroyAll();
+  list.Clear();
   EXPECT_EQ(list.Capacity(), 0u);
   EXPECT_EQ(heap.GetUsed(), 0u);
 }

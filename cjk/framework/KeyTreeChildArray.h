@@ -1,18 +1,19 @@
-// NodeHandleStack: a growable array of counted NodeHandles, each holding a
-// reference of its own.
+// KeyTreeChildArray: the children of a key-tree node, a growable array of
+// counted NodeHandles, each holding a reference of its own. Also serves as a
+// plain stack of node handles (IntHashMap's pending nodes).
 //
 // Push stores a shared copy of the handle (count + 1) and grows the array to
 // exactly count + 1 when it is full (in place when the allocator can). The
 // destructor releases every handle from the top down and frees the array.
 //
-//     NodeHandleStack pending(allocator);
+//     KeyTreeChildArray pending(allocator);
 //     pending.Push(child);          // pending holds its own reference
 //     pending.PopAndRelease();
 //
 // Thread-safety: none; see NodeHandle.
 
-#ifndef QV_CJK_FRAMEWORK_NODEHANDLESTACK_H
-#define QV_CJK_FRAMEWORK_NODEHANDLESTACK_H
+#ifndef QV_CJK_FRAMEWORK_KEYTREECHILDARRAY_H
+#define QV_CJK_FRAMEWORK_KEYTREECHILDARRAY_H
 
 #include <cstdint>
 
@@ -22,16 +23,16 @@
 
 namespace QV {
 
-class NodeHandleStack {
+class KeyTreeChildArray {
  public:
   // Empty stack on `allocator` (not null).
-  explicit NodeHandleStack(ZBRL::Allocator* allocator) : m_items(allocator, kExactGrowth) {}
+  explicit KeyTreeChildArray(ZBRL::Allocator* allocator) : m_items(allocator, kExactGrowth) {}
 
   // Releases every handle from the top down and frees the array.
-  ~NodeHandleStack() { ReleaseAll(); }
+  ~KeyTreeChildArray() { ReleaseAll(); }
 
-  NodeHandleStack(const NodeHandleStack&) = delete;
-  NodeHandleStack& operator=(const NodeHandleStack&) = delete;
+  KeyTreeChildArray(const KeyTreeChildArray&) = delete;
+  KeyTreeChildArray& operator=(const KeyTreeChildArray&) = delete;
 
   // Appends a shared copy of `handle` (count + 1 when it holds a node). A
   // full array grows to exactly count + 1. `handle` may lie inside the
@@ -69,4 +70,4 @@ class NodeHandleStack {
 
 }  // namespace QV
 
-#endif  // QV_CJK_FRAMEWORK_NODEHANDLESTACK_H
+#endif  // QV_CJK_FRAMEWORK_KEYTREECHILDARRAY_H

@@ -1,10 +1,10 @@
 // The growable stack of counted node handles.
 
-#include "cjk/framework/NodeHandleStack.h"
+#include "cjk/framework/KeyTreeChildArray.h"
 
 namespace QV {
 
-void NodeHandleStack::Push(const NodeHandle& handle) {
+void KeyTreeChildArray::Push(const NodeHandle& handle) {
   // Read the argument before the array may move: it can lie inside it. Grow
   // before taking the reference, so that a refused growth changes no count.
   const NodeHandle copy = handle;
@@ -13,14 +13,14 @@ void NodeHandleStack::Push(const NodeHandle& handle) {
   m_items.Append(&shared);
 }
 
-void NodeHandleStack::PopAndRelease() {
+void KeyTreeChildArray::PopAndRelease() {
   if (m_items.Count() == 0) return;
   NodeHandle top = m_items[m_items.Count() - 1];
   m_items.RemoveLast();
   top.Release();
 }
 
-void NodeHandleStack::ReleaseAll() {
+void KeyTreeChildArray::ReleaseAll() {
   while (m_items.Count() != 0) PopAndRelease();
 }
 

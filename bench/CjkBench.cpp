@@ -1,0 +1,77 @@
+// Micro-benchmarks of the CJK rule framework: the test grammar (postal
+// code, province from a list, word ending in 区) run by the line grammar and
+// three element scanners over one line of 10 to 1,000 characters. The
+// counter "allocs" is the context blocks taken per scan; "items" the
+// elements found; "leftover" the context bytes still taken after the scan
+// state is reset, beyond what its lists keep from the first scan (0: the
+// context heap is back at its baseline after every address).
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <cstdlib>
+
+#include "base/HeapManager.h"
+#include "tests/support/cjk/CjkTestGrammar.h"
+
+namespace {
+
+using QV::CjkTesting::CjkTestScan;
+
+// malloc with counts of the blocks handed out and the bytes still taken.
+class ContextHeap : public QV::ZBRL::Allocator {
+ public:
+  ContextHeap() : Allocator(UINT64_MAX, "Bench contexts") {}
+  void* Allocate(std::uint64_t size) override {
+    ++blocks;
+    live += size;
+    return std::malloc(size == 0 ? 1 : size);
+  }
+  void Free(void* pointer, std::uint64_t size) override {
+    live -= size;
+    std::free(pointer);
+  }
+  bool IsInUse() const override { return live != 0; }
+  std::uint64_t blocks = 0;
+  std::uint64_t live = 0;
+};
+
+// An address, then filler up to `length` characters.
+std::u16string Line(std::size_t length) {
+  std::u16string text = u"100-0001 東京都千代田区";
+  const std::u16string filler = u"丸の内一丁目 ";
+  while (text.size() < length) text += filler;
+  text.resize(length);
+  return text;
+}
+
+void BM_TestGrammarScan(benchmark::State& state) {
+  QV::ZBRL::HeapManager rules(1u << 24, "Bench rules");
+  ContextHeap contexts;
+  const std::u16string text = Line(static_cast<std::size_t>(state.range(0)));
+  const QV::UniString input = QV::CjkTesting::Text(text);
+  CjkTestScan scan(&rules, &contexts);
+  scan.Scan(input);  // the scan state's lists take their storage once
+  scan.State().Reset();
+  const std::uint64_t baseline = contexts.live;
+  std::uint64_t items = 0;
+  std::uint64_t leftover = 0;
+  std::uint64_t blocks = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = contexts.blocks;
+    scan.Scan(input);
+    blocks += contexts.blocks - before;
+    items = scan.State().ItemCount();
+    scan.State().Reset();
+    leftover = contexts.live - baseline;
+  }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kAvgIterations);
+  state.counters["items"] = static_cast<double>(items);
+  state.counters["leftover"] = static_cast<double>(leftover);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_TestGrammarScan)->Arg(10)->Arg(100)->Arg(1000);
+
+}  // namespace

@@ -1,0 +1,25 @@
+// BuildingGrammarCHN: the building grammar of Chinese addresses.
+//
+// Stand-in: the Chinese building grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_CHN_BUILDINGGRAMMARCHN_H
+#define QV_CJK_CHN_BUILDINGGRAMMARCHN_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class BuildingGrammarCHN : public ElementGrammarOf<BuildingGrammarCHN> {
+ public:
+  explicit BuildingGrammarCHN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_CHN_BUILDINGGRAMMARCHN_H

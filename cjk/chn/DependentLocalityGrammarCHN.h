@@ -1,0 +1,25 @@
+// DependentLocalityGrammarCHN: the dependent-locality grammar of Chinese addresses.
+//
+// Stand-in: the Chinese dependent-locality grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_CHN_DEPENDENTLOCALITYGRAMMARCHN_H
+#define QV_CJK_CHN_DEPENDENTLOCALITYGRAMMARCHN_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class DependentLocalityGrammarCHN : public ElementGrammarOf<DependentLocalityGrammarCHN> {
+ public:
+  explicit DependentLocalityGrammarCHN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_CHN_DEPENDENTLOCALITYGRAMMARCHN_H

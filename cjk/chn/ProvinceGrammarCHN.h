@@ -1,0 +1,25 @@
+// ProvinceGrammarCHN: the province grammar of Chinese addresses.
+//
+// Stand-in: the Chinese province grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_CHN_PROVINCEGRAMMARCHN_H
+#define QV_CJK_CHN_PROVINCEGRAMMARCHN_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class ProvinceGrammarCHN : public ElementGrammarOf<ProvinceGrammarCHN> {
+ public:
+  explicit ProvinceGrammarCHN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_CHN_PROVINCEGRAMMARCHN_H

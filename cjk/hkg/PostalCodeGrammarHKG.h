@@ -1,0 +1,25 @@
+// PostalCodeGrammarHKG: the postal-code grammar of Hong Kong addresses.
+//
+// Stand-in: the Hong Kong postal-code grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_HKG_POSTALCODEGRAMMARHKG_H
+#define QV_CJK_HKG_POSTALCODEGRAMMARHKG_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class PostalCodeGrammarHKG : public ElementGrammarOf<PostalCodeGrammarHKG> {
+ public:
+  explicit PostalCodeGrammarHKG(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_HKG_POSTALCODEGRAMMARHKG_H

@@ -1,0 +1,25 @@
+// ProvinceGrammarHKG: the province grammar of Hong Kong addresses.
+//
+// Stand-in: the Hong Kong province grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_HKG_PROVINCEGRAMMARHKG_H
+#define QV_CJK_HKG_PROVINCEGRAMMARHKG_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class ProvinceGrammarHKG : public ElementGrammarOf<ProvinceGrammarHKG> {
+ public:
+  explicit ProvinceGrammarHKG(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_HKG_PROVINCEGRAMMARHKG_H

@@ -1,0 +1,25 @@
+// DeliveryServiceGrammarKOR: the delivery-service grammar of Korean addresses.
+//
+// Stand-in: the Korean delivery-service grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_KOR_DELIVERYSERVICEGRAMMARKOR_H
+#define QV_CJK_KOR_DELIVERYSERVICEGRAMMARKOR_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class DeliveryServiceGrammarKOR : public ElementGrammarOf<DeliveryServiceGrammarKOR> {
+ public:
+  explicit DeliveryServiceGrammarKOR(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_KOR_DELIVERYSERVICEGRAMMARKOR_H

@@ -1,0 +1,25 @@
+// SubBuildingGrammarKOR: the sub-building grammar of Korean addresses.
+//
+// Stand-in: the Korean sub-building grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_KOR_SUBBUILDINGGRAMMARKOR_H
+#define QV_CJK_KOR_SUBBUILDINGGRAMMARKOR_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class SubBuildingGrammarKOR : public ElementGrammarOf<SubBuildingGrammarKOR> {
+ public:
+  explicit SubBuildingGrammarKOR(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_KOR_SUBBUILDINGGRAMMARKOR_H

@@ -1,0 +1,25 @@
+// CompanyGrammarMAC: the company grammar of Macanese addresses.
+//
+// Stand-in: the Macanese company grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_MAC_COMPANYGRAMMARMAC_H
+#define QV_CJK_MAC_COMPANYGRAMMARMAC_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class CompanyGrammarMAC : public ElementGrammarOf<CompanyGrammarMAC> {
+ public:
+  explicit CompanyGrammarMAC(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_MAC_COMPANYGRAMMARMAC_H

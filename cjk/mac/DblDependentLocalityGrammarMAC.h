@@ -1,0 +1,26 @@
+// DblDependentLocalityGrammarMAC: the double-dependent-locality grammar of Macanese addresses.
+//
+// Stand-in: the Macanese double-dependent-locality grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_MAC_DBLDEPENDENTLOCALITYGRAMMARMAC_H
+#define QV_CJK_MAC_DBLDEPENDENTLOCALITYGRAMMARMAC_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class DblDependentLocalityGrammarMAC : public ElementGrammarOf<DblDependentLocalityGrammarMAC> {
+ public:
+  explicit DblDependentLocalityGrammarMAC(ZBRL::Allocator* allocator)
+      : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_MAC_DBLDEPENDENTLOCALITYGRAMMARMAC_H

@@ -1,0 +1,25 @@
+// PostalCodeGrammarMAC: the postal-code grammar of Macanese addresses.
+//
+// Stand-in: the Macanese postal-code grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_MAC_POSTALCODEGRAMMARMAC_H
+#define QV_CJK_MAC_POSTALCODEGRAMMARMAC_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class PostalCodeGrammarMAC : public ElementGrammarOf<PostalCodeGrammarMAC> {
+ public:
+  explicit PostalCodeGrammarMAC(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_MAC_POSTALCODEGRAMMARMAC_H

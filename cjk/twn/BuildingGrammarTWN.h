@@ -1,0 +1,25 @@
+// BuildingGrammarTWN: the building grammar of Taiwanese addresses.
+//
+// Stand-in: the Taiwanese building grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_TWN_BUILDINGGRAMMARTWN_H
+#define QV_CJK_TWN_BUILDINGGRAMMARTWN_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class BuildingGrammarTWN : public ElementGrammarOf<BuildingGrammarTWN> {
+ public:
+  explicit BuildingGrammarTWN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_TWN_BUILDINGGRAMMARTWN_H

@@ -1,0 +1,25 @@
+// ContactGrammarTWN: the contact grammar of Taiwanese addresses.
+//
+// Stand-in: the Taiwanese contact grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_TWN_CONTACTGRAMMARTWN_H
+#define QV_CJK_TWN_CONTACTGRAMMARTWN_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class ContactGrammarTWN : public ElementGrammarOf<ContactGrammarTWN> {
+ public:
+  explicit ContactGrammarTWN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_TWN_CONTACTGRAMMARTWN_H

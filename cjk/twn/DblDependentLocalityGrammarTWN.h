@@ -1,0 +1,26 @@
+// DblDependentLocalityGrammarTWN: the double-dependent-locality grammar of Taiwanese addresses.
+//
+// Stand-in: the Taiwanese double-dependent-locality grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_TWN_DBLDEPENDENTLOCALITYGRAMMARTWN_H
+#define QV_CJK_TWN_DBLDEPENDENTLOCALITYGRAMMARTWN_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class DblDependentLocalityGrammarTWN : public ElementGrammarOf<DblDependentLocalityGrammarTWN> {
+ public:
+  explicit DblDependentLocalityGrammarTWN(ZBRL::Allocator* allocator)
+      : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_TWN_DBLDEPENDENTLOCALITYGRAMMARTWN_H

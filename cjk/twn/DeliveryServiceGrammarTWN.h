@@ -1,0 +1,25 @@
+// DeliveryServiceGrammarTWN: the delivery-service grammar of Taiwanese addresses.
+//
+// Stand-in: the Taiwanese delivery-service grammar replaces this with its rules; until
+// then it pushes no start rule, so its scans find nothing.
+//
+// Thread-safety: see ElementGrammar.
+
+#ifndef QV_CJK_TWN_DELIVERYSERVICEGRAMMARTWN_H
+#define QV_CJK_TWN_DELIVERYSERVICEGRAMMARTWN_H
+
+#include "base/Allocator.h"
+#include "cjk/framework/ElementGrammar.h"
+
+namespace QV {
+
+class DeliveryServiceGrammarTWN : public ElementGrammarOf<DeliveryServiceGrammarTWN> {
+ public:
+  explicit DeliveryServiceGrammarTWN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
+  static void RegisterWords(KeywordRegistry&) {}
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_TWN_DELIVERYSERVICEGRAMMARTWN_H
