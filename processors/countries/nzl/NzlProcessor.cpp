@@ -78,7 +78,10 @@ void SplitNzlHouseNumber(const UniString& text, UniString& number, UniString& su
   const std::uint32_t n = text.GetUnitLength();
   std::uint32_t i = 0;
   while (i < n && u[i] == u' ') ++i;
+  const std::uint32_t digitsFrom = i;
   while (i < n && u[i] >= u'0' && u[i] <= u'9') number.AppendCodePoint(u[i++]);
+  // Letters count only behind digits: "A12" gives nothing.
+  if (i == digitsFrom) return;
   while (i < n && u[i] == u' ') ++i;
   while (i < n && ((u[i] >= u'A' && u[i] <= u'Z') || (u[i] >= u'a' && u[i] <= u'z'))) {
     suffix.AppendCodePoint(u[i++]);

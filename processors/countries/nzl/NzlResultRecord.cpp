@@ -34,10 +34,14 @@ enum SendRightSlot : std::uint64_t {
   kSlotValidityCode = 10,
 };
 
-// A list of one item holding the whole text (never split at blanks).
+// A list of one item holding the whole text (never split at blanks; an
+// empty text gives one empty item).
 struct OneItem {
-  OneItem(ZBRL::Allocator* allocator, const UniString& text)
-      : list(allocator, text, 0, 0, UniString(allocator)) {}
+  OneItem(ZBRL::Allocator* allocator, const UniString& text) : list(allocator) {
+    ElementItem item(allocator);
+    item.value.AssignOrClear(text);
+    list.AppendItemWithKind(item, 0, 0);
+  }
   ElementItemList list;
 };
 

@@ -22,7 +22,7 @@
 namespace QV::ProcessorTesting {
 
 class NzlProcessorFixture : public ::testing::Test {
- protected:
+ public:
   NzlProcessorFixture() { parseCandidates.AppendNew(); }
 
   AddressRecord& Parsed() { return parseCandidates[0]; }
