@@ -429,6 +429,15 @@ TEST_F(NzlSearchTest, RefusedInputStillWritesItsResult) {
   Run();
   EXPECT_STREQ(R().statusCodes.GetText1(), "60000000000000000000");
   EXPECT_STREQ(R().elementInputStatus, "30300030200000000000");
+  // Street and locality without postcode: the code of the missing postcode.
+  results.Clear();
+  parseCandidates.Clear();
+  parseCandidates.AppendNew();
+  Street("WILLIS", "", "12");
+  Locality("WELLINGTON");
+  Run();
+  EXPECT_STREQ(R().statusCodes.GetText1(), "20000000000000000000");
+  EXPECT_STREQ(R().statusCodes.GetText2(), "00000000000000000000");
 }
 
 // Without a parsed input, or with a full result list, nothing is written and
