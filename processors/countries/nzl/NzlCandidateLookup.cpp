@@ -47,6 +47,7 @@ bool NzlProcessor::LookUpCandidateIds(NzlIndex index, const UniString& key,
   if (file == nullptr || key.IsEmpty() || key.GetCharLength() > kMaxKeyBytes) return false;
   const IndexTables t = TablesOf(index);
   if (file->GetIndexCount() <= t.keyIndex) return false;
+  ++m_ui32Lookups;
   const std::uint32_t record = file->Index(t.keyIndex).FindText(m_lookup.cache, key);
   if (record == 0) return false;
   const RecordBytes<16> list =

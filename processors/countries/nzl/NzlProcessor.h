@@ -142,6 +142,9 @@ class NzlProcessor {
   // The derived score of a process status.
   static std::int32_t DeriveMailabilityScore(const char* status);
 
+  // Lookups of the reference file made so far (keys that reached an index).
+  std::uint32_t LookupCount() const { return m_ui32Lookups; }
+
   NzlWorkingData& Data() { return *m_pWorkingData; }
   const NzlWorkingData& Data() const { return *m_pWorkingData; }
 
@@ -165,6 +168,7 @@ class NzlProcessor {
   NzlWorkingData* m_pWorkingData;
   // The index of the result record the run appended (none before).
   std::uint64_t m_resultIndex = AddressRecord::kNotFound;
+  mutable std::uint32_t m_ui32Lookups = 0;
 };
 
 // The code tables of the reference file: word to code (decode false) or
