@@ -23,38 +23,45 @@ namespace {
 
 using namespace QV;
 
-std::string Candidate(std::vector<std::pair<int, std::string>> positions) {
-  std::vector<std::string> fields(22);
-  for (auto& [k, text] : positions) fields[k - 1] = text;
-  std::string out;
-  for (int k = 0; k < 22; ++k) out += (k == 0 ? "" : ";") + fields[k];
-  return out;
-}
-
 struct Reference {
   Reference() {
     Testing::NzlReferenceFileWriter w;
     w.AddLocalityKey("$6011", {"6011"});
-    w.AddLocalityKey("6011WELLINGTON", {"KELBURN;0;0;WELLINGTON;KELBURN", "WELLINGTON;0;0;WELLINGTON;"});
+    w.AddLocalityKey("6011WELLINGTON",
+                     {"KELBURN;0;0;WELLINGTON;KELBURN", "WELLINGTON;0;0;WELLINGTON;"});
     w.AddLocalityKey("$TCT1", {"$TC;AUCKLAND|NAPIER|WELLINGTON"});
     std::vector<std::string> urban;
     for (int i = 0; i < 40; ++i) {
-      urban.push_back(Candidate({{1, "DP" + std::to_string(i)}, {2, "7"}, {3, "12"}, {6, std::to_string(i + 1)},
-                                 {9, "WILLIS"}, {10, "00"}, {11, "0"}, {12, "0"}}));
+      urban.push_back(Testing::NzlAddressText({{1, "DP" + std::to_string(i)},
+                                               {2, "7"},
+                                               {3, "12"},
+                                               {6, std::to_string(i + 1)},
+                                               {9, "WILLIS"},
+                                               {10, "00"},
+                                               {11, "0"},
+                                               {12, "0"}}));
     }
-    urban.push_back(Candidate({{1, "DP123"}, {2, "7"}, {3, "12"}, {9, "WILLIS"}, {10, "00"},
-                               {11, "0"}, {12, "0"}}));
+    urban.push_back(Testing::NzlAddressText(
+        {{1, "DP123"}, {2, "7"}, {3, "12"}, {9, "WILLIS"}, {10, "00"}, {11, "0"}, {12, "0"}}));
     w.AddAddressKey("60116WIIS02100012", urban);
-    w.AddAddressKey("60116WIIS021000212", {Candidate({{1, "RD77"}, {2, "6"}, {3, "12"}, {9, "WILLIS"},
-                                                      {10, "00"}, {11, "0"}, {12, "0"}, {21, "2"}})});
-    w.AddAddressKey("6011312", {Candidate({{1, "BX1"}, {2, "2"}, {13, "3"}, {14, "12"},
-                                           {18, "AUCKLAND"}, {19, "T1"}})});
+    w.AddAddressKey("60116WIIS021000212", {Testing::NzlAddressText({{1, "RD77"},
+                                                                    {2, "6"},
+                                                                    {3, "12"},
+                                                                    {9, "WILLIS"},
+                                                                    {10, "00"},
+                                                                    {11, "0"},
+                                                                    {12, "0"},
+                                                                    {21, "2"}})});
+    w.AddAddressKey(
+        "6011312",
+        {Testing::NzlAddressText(
+            {{1, "BX1"}, {2, "2"}, {13, "3"}, {14, "12"}, {18, "AUCKLAND"}, {19, "T1"}})});
     path = w.Write(temp);
     ref = std::make_unique<ZBRL::DatabaseFileRef>(&files);
     ZBRL::DatabaseFile::Open(*ref, &files, path.c_str(), false, false, 16, 1);
     file = std::make_unique<AddressDatabaseFile>(&files, ref->Get(), path.c_str(), 0,
-                                                 FormatVersionRange{514, 2816}, true, false,
-                                                 false, 20u, "");
+                                                 FormatVersionRange{514, 2816}, true, false, false,
+                                                 20u, "");
   }
   Testing::TempFiles temp;
   std::string path;
@@ -80,13 +87,16 @@ struct Input {
 };
 
 void Fill(AddressRecord& r, const Input& in, ZBRL::Allocator* a) {
-  auto set = [a](const char* text) { return UniString::ConstructFromTextWithAllocator(a, text, 9); };
+  auto set = [a](const char* text) {
+    return UniString::ConstructFromTextWithAllocator(a, text, 9);
+  };
   if (*in.street != '\0') {
     const std::uint64_t s = r.AddStreetEntry(0x1, 0, 0);
     r.SetStreetElementListText(s, 2, set(in.street));
     r.SetStreetPartElementListText(s, r.AddStreetPart(s, 0, 0), 0, set(in.number));
   }
-  if (*in.postcode != '\0') r.SetPostalCodeElementListText(r.AddPostalCodeEntry(1), 3, set(in.postcode));
+  if (*in.postcode != '\0')
+    r.SetPostalCodeElementListText(r.AddPostalCodeEntry(1), 3, set(in.postcode));
   r.SetLocalityElementListText(r.AddLocalityEntry(1), 1, set(in.locality));
   if (*in.box != '\0') {
     const std::uint64_t d = r.AddDeliveryServiceEntry(1);
@@ -119,10 +129,13 @@ void RunAddress(benchmark::State& state, const Input& in, const char* expected) 
     p.Run();
     blocks += heap.count - before;
     lookups += p.LookupCount();
-    if (std::string((*results)[0].shortStatus) != expected) state.SkipWithError("unexpected status");
+    if (std::string((*results)[0].shortStatus) != expected)
+      state.SkipWithError("unexpected status");
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kAvgIterations);
-  state.counters["lookups"] = benchmark::Counter(static_cast<double>(lookups), benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kAvgIterations);
+  state.counters["lookups"] =
+      benchmark::Counter(static_cast<double>(lookups), benchmark::Counter::kAvgIterations);
 }
 
 void BM_NzlUrbanMatched(benchmark::State& state) {
@@ -168,7 +181,8 @@ void BM_NzlLookupKeys(benchmark::State& state) {
   w.m_usSuburb.AssignLatin1("THORNDON", 8);
   const std::int64_t before = heap.count;
   for (auto _ : state) {
-    for (std::uint32_t code = 0; code <= 15; ++code) benchmark::DoNotOptimize(p.BuildLookupKey(code));
+    for (std::uint32_t code = 0; code <= 15; ++code)
+      benchmark::DoNotOptimize(p.BuildLookupKey(code));
   }
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(heap.count - before),
                                                 benchmark::Counter::kAvgIterations);

@@ -51,8 +51,8 @@ UniString Text(ZBRL::Allocator* allocator, const std::string& text) {
 struct Lists {
   explicit Lists(ZBRL::Allocator* a) : allocator(a) {}
   const ElementItemList& One(const std::string& text) {
-    lists.emplace_back(new ElementItemList(allocator, Text(allocator, text), 0, 0,
-                                           UniString(allocator)));
+    lists.emplace_back(
+        new ElementItemList(allocator, Text(allocator, text), 0, 0, UniString(allocator)));
     return *lists.back();
   }
   ~Lists() {
@@ -125,9 +125,9 @@ void RunOnce(const std::vector<std::string>& parts) {
   Testing::ByteVector& image = writer.Build();
   const std::string& damage = parts[3];
   if (damage.size() > 2) {
-    const std::size_t at = 12288 + 3 * 74 +
-                           (static_cast<std::uint8_t>(damage[0]) << 8 |
-                            static_cast<std::uint8_t>(damage[1]));
+    const std::size_t at =
+        12288 + 3 * 74 +
+        (static_cast<std::uint8_t>(damage[0]) << 8 | static_cast<std::uint8_t>(damage[1]));
     for (std::size_t i = 2; i < damage.size() && at + i - 2 < image.size(); ++i) {
       image[at + i - 2] = static_cast<std::uint8_t>(damage[i]);
     }
@@ -149,8 +149,8 @@ void RunOnce(const std::vector<std::string>& parts) {
     process.EnrichmentSendRight = kSwitchOn;
     bool damaged = false;
     try {
-      NzlProcessor processor(&heap, ProcessorRequest{&heap, &file, nullptr}, process, input,
-                             parse, results);
+      NzlProcessor processor(&heap, ProcessorRequest{&heap, &file, nullptr}, process, input, parse,
+                             results);
       processor.Run();
     } catch (const ZBRL::Exception::AssertException&) {
       damaged = true;

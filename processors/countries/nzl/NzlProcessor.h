@@ -32,9 +32,9 @@
 #include "base/Allocator.h"
 #include "model/AddressRecord.h"
 #include "processors/CountryProcessorArguments.h"
-#include "refdata/ArrayView.h"
 #include "processors/OwnedPointerList.h"
 #include "processors/countries/nzl/NzlWorkingData.h"
+#include "refdata/ArrayView.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -152,6 +152,12 @@ class NzlProcessor {
   // Appends " " and `word` to the working street name, clears `word` and its
   // input copy, and makes the input copy of the street name the joined name.
   void JoinToStreetName(UniString& word, UniString& inputWord);
+  // The second pass of the urban and rural checks: every candidate passing
+  // `test` is taken over and its identifier cleared; the index of the last
+  // one, or the text count when none passed.
+  template <typename Test>
+  std::uint64_t TakeOverEveryPassing(const NzlTextList& texts, NzlAddressCandidate& candidate,
+                                     const Test& test);
   // Sets the match flags shared by the urban and rural checks.
   void RecordStreetMatch(const NzlAddressCandidate& candidate);
   UniString Latin1(const char* text) const;

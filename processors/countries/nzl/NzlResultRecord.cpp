@@ -192,8 +192,8 @@ void NzlProcessor::WriteElementRelevance() {
       {0, 0, 0, 0}, {1, 1, 1, 0}, {0, 0, 1, 2}, {1, 1, 1, 1},
       {1, 1, 0, 0}, {1, 1, 1, 0}, {0, 0, 0, 0}, {1, 1, 1, 1},
   };
-  static constexpr int kPositions[4] = {kRelevanceStreet, kRelevanceHouseNumber,
-                                        kRelevanceDelivery, kRelevanceDeliveryOffice};
+  static constexpr int kPositions[4] = {kRelevanceStreet, kRelevanceHouseNumber, kRelevanceDelivery,
+                                        kRelevanceDeliveryOffice};
   const int row = (w.m_bUrbanOrRural ? 4 : 0) + (w.m_bPostal ? 2 : 0) + (w.m_bRural ? 1 : 0);
   for (int k = 0; k < 4; ++k) {
     const std::uint8_t v = kFurther[row][k];
@@ -204,8 +204,8 @@ void NzlProcessor::WriteElementRelevance() {
 
 void NzlProcessor::WriteResultPercentage() {
   const NzlWorkingData& w = Data();
-  const char* percentage = NzlSameText(w.m_usInputUnitType, w.m_usResultUnitType) ? "100.00"
-                                                                                   : "95.00";
+  const char* percentage =
+      NzlSameText(w.m_usInputUnitType, w.m_usResultUnitType) ? "100.00" : "95.00";
   if (w.m_usValidity.EqualsAscii(kNzlInvalid)) percentage = "0.00";
   Result()->resultTexts[kResultPercentage] = Latin1(percentage);
 }

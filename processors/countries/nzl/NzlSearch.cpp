@@ -73,8 +73,7 @@ bool BuildingAgrees(const UniString& working, const UniString& candidate) {
 
 // The second-sub-building rules S1 (strict false) and S2 (strict true) over
 // the count c of candidates naming a second sub-building.
-bool SecondSubBuildingAgrees(const UniString& w, const UniString& p, std::uint64_t c,
-                             bool strict) {
+bool SecondSubBuildingAgrees(const UniString& w, const UniString& p, std::uint64_t c, bool strict) {
   if (c == 0) return w.IsEmpty() || p.IsEmpty() || Equal(w, p);
   if (strict) return w.IsEmpty() ? p.IsEmpty() : Equal(w, p);
   if (c >= 2) return Equal(w, p);
@@ -127,6 +126,20 @@ void NzlProcessor::ApplyCandidate(const NzlAddressCandidate& candidate, bool kee
   if (w.m_usUnitType.IsEmpty() && !candidate.At(5).IsEmpty()) {
     w.m_usResultUnitType.AssignOrClear(candidate.At(5));
   }
+}
+
+template <typename Test>
+std::uint64_t NzlProcessor::TakeOverEveryPassing(const NzlTextList& texts,
+                                                 NzlAddressCandidate& candidate, const Test& test) {
+  std::uint64_t last = texts.Count();
+  for (std::uint64_t i = 0; i < texts.Count(); ++i) {
+    candidate.Parse(texts[i]);
+    if (!test(candidate)) continue;
+    ApplyCandidate(candidate, false);
+    ClearDeliveryPointId();
+    last = i;
+  }
+  return last;
 }
 
 void NzlProcessor::RecordStreetMatch(const NzlAddressCandidate& c) {
@@ -348,14 +361,8 @@ bool NzlProcessor::CheckUrbanAddress(std::uint32_t mode, UniString& validity) {
     ApplyCandidate(candidate, keep);
     if (!w.m_usDeliveryPointId.IsEmpty()) return accept(i);
   }
-  std::uint64_t last = texts.Count();
-  for (std::uint64_t i = 0; i < texts.Count(); ++i) {
-    candidate.Parse(texts[i]);
-    if (!(plain ? test2(candidate) : test4(candidate))) continue;
-    ApplyCandidate(candidate, false);
-    ClearDeliveryPointId();
-    last = i;
-  }
+  const std::uint64_t last = TakeOverEveryPassing(
+      texts, candidate, [&](const NzlAddressCandidate& k) { return plain ? test2(k) : test4(k); });
   if (last == texts.Count()) {
     validity = Latin1(kNzlInvalid);
     return false;
@@ -423,14 +430,7 @@ bool NzlProcessor::CheckRuralDeliveryAddress(std::uint32_t mode, UniString& vali
     validity = Latin1(kNzlInvalid);
     return false;
   }
-  std::uint64_t last = texts.Count();
-  for (std::uint64_t i = 0; i < texts.Count(); ++i) {
-    candidate.Parse(texts[i]);
-    if (!common(candidate)) continue;
-    ApplyCandidate(candidate, false);
-    ClearDeliveryPointId();
-    last = i;
-  }
+  const std::uint64_t last = TakeOverEveryPassing(texts, candidate, common);
   if (last == texts.Count()) {
     validity = Latin1(kNzlInvalid);
     return false;

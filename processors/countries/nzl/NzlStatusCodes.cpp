@@ -34,8 +34,8 @@ char InputStatusOf(char result) {
   }
 }
 
-char CompareForResultStatus(const UniString& working, const UniString& result,
-                            bool unitTypeDiffers, bool altered, const std::uint8_t* flags) {
+char CompareForResultStatus(const UniString& working, const UniString& result, bool unitTypeDiffers,
+                            bool altered, const std::uint8_t* flags) {
   if (working.IsEmpty()) return result.IsEmpty() ? '0' : '8';
   if (result.IsEmpty()) return '6';
   const bool matched = flags[kNzlMatched] != 0;
@@ -92,16 +92,15 @@ void NzlProcessor::WriteStatusCodes() {
   evaluate(2, w.m_usLocality, w.m_usResultLocality, false, w.m_bLocalityChanged != 0,
            kNzlMatchLocality);
   if (!w.m_usSuburb.IsEmpty()) {
-    evaluate(3, w.m_usSuburb, w.m_usResultSuburb, false, w.m_bSuburbChanged != 0,
-             kNzlMatchSuburb);
+    evaluate(3, w.m_usSuburb, w.m_usResultSuburb, false, w.m_bSuburbChanged != 0, kNzlMatchSuburb);
   }
   const bool streetAltered = !NzlSameText(w.m_usStreetType, w.m_usInputStreetType) ||
                              !NzlSameText(w.m_usStreetQualifier, w.m_usInputStreetQualifier) ||
                              w.m_bStreetChanged != 0;
-  evaluate(6, Joined(a, {&w.m_usStreetName, &w.m_usStreetType, &w.m_usStreetQualifier}),
-           Joined(a, {&w.m_usResultStreetName, &w.m_usResultStreetType,
-                      &w.m_usResultStreetQualifier}),
-           false, streetAltered, kNzlMatchStreet);
+  evaluate(
+      6, Joined(a, {&w.m_usStreetName, &w.m_usStreetType, &w.m_usStreetQualifier}),
+      Joined(a, {&w.m_usResultStreetName, &w.m_usResultStreetType, &w.m_usResultStreetQualifier}),
+      false, streetAltered, kNzlMatchStreet);
   if (w.m_usValidity.EqualsAscii(kNzlValidB) && !w.m_usHouseNumberSuffix.IsEmpty()) {
     w.Flag(kNzlMatchHouseNumber, kNzlSuffixConfirmed) = 1;
   }

@@ -51,8 +51,8 @@ enum NzlMatchRecord : int {
 
 // The bytes of a match-flag record.
 enum NzlMatchByte : int {
-  kNzlMatched = 0,      // matched; for postcode, locality, suburb: confirmed
-  kNzlMark = 2,         // street name: marked; unit and street type: changed
+  kNzlMatched = 0,          // matched; for postcode, locality, suburb: confirmed
+  kNzlMark = 2,             // street name: marked; unit and street type: changed
   kNzlSuffixConfirmed = 3,  // house number only
 };
 

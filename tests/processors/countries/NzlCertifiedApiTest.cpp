@@ -20,8 +20,10 @@ class NzlCertifiedApiTest : public Testing::EngineFixture {
     writer.AddLocalityKey("$6011", {"6011"});
     const std::string path = writer.Write(temp);
     const std::string dir = path.substr(0, path.size() - std::string("NZL5C1.MD").size());
-    const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"NZL\" "
-                               "Type=\"CERTIFIED\" Path=\"" + dir + "\"/></SetConfig>";
+    const std::string config =
+        "<SetConfig><General/><DataBase CountryISO3=\"NZL\" "
+        "Type=\"CERTIFIED\" Path=\"" +
+        dir + "\"/></SetConfig>";
     ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Testing::Extended(0);
     ASSERT_EQ(QV_GetAddressObject(&ao), 0);
   }

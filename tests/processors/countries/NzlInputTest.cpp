@@ -24,7 +24,7 @@ TEST(NzlHouseNumberTest, SplitsDigitsAndLetters) {
     const char* number;
     const char* suffix;
   } cases[] = {{"12A", "12", "A"}, {"7 b", "7", "b"}, {"A12", "", ""},
-               {"12/3", "12", ""}, {"   ", "", ""},  {" 5c", "5", "c"}};
+               {"12/3", "12", ""}, {"   ", "", ""},   {" 5c", "5", "c"}};
   TestAllocator a;
   for (const auto& c : cases) {
     UniString number(&a);
@@ -140,7 +140,11 @@ TEST_F(NzlInputTest, SearchPreconditions) {
   };
   const Case cases[] = {
       {"street address", [](NzlInputTest&) {}, true, "00000000000000000000", false},
-      {"postcode 601", [](NzlInputTest& t) { t.Parsed().postalCodeEntries.Clear(); t.Postcode("601"); },
+      {"postcode 601",
+       [](NzlInputTest& t) {
+         t.Parsed().postalCodeEntries.Clear();
+         t.Postcode("601");
+       },
        false, "60000000000000000000", false},
       {"no postcode", [](NzlInputTest& t) { t.Parsed().postalCodeEntries.Clear(); }, false,
        "20000000000000000000", false},
@@ -152,9 +156,11 @@ TEST_F(NzlInputTest, SearchPreconditions) {
          t.Locality("Kelburn", 0x2);
        },
        false, "00000000000000000000", false},
-      {"province", [](NzlInputTest& t) {
+      {"province",
+       [](NzlInputTest& t) {
          t.Parsed().SetProvinceElementList(t.Parsed().AddProvinceEntry(1), 3, t.List("Wellington"));
-       }, false, "00000000000000000000", false},
+       },
+       false, "00000000000000000000", false},
       {"street and PO box", [](NzlInputTest& t) { t.Delivery("PO Box", "12"); }, false,
        "00000000000000000000", false},
       {"street, rural delivery and suburb",
@@ -163,14 +169,14 @@ TEST_F(NzlInputTest, SearchPreconditions) {
          t.Locality("Thorndon", 0x2);
        },
        false, "00000000000000000000", false},
-      {"street and rural delivery", [](NzlInputTest& t) { t.Delivery("RD", "2", 0x200000); },
-       true, "00000000000000000000", false},
+      {"street and rural delivery", [](NzlInputTest& t) { t.Delivery("RD", "2", 0x200000); }, true,
+       "00000000000000000000", false},
       {"spaced rural word", [](NzlInputTest& t) { t.Delivery("R D", "2", 0x200000); }, false,
        "00000000000000000000", false},
-      {"rural word after a blank", [](NzlInputTest& t) { t.Delivery(" RD", "2", 0x200000); },
-       true, "00000000000000000000", false},
-      {"unit type without number", [](NzlInputTest& t) { t.SubBuilding("FLAT", "", 0x100); },
-       false, "00000000000000000000", false},
+      {"rural word after a blank", [](NzlInputTest& t) { t.Delivery(" RD", "2", 0x200000); }, true,
+       "00000000000000000000", false},
+      {"unit type without number", [](NzlInputTest& t) { t.SubBuilding("FLAT", "", 0x100); }, false,
+       "00000000000000000000", false},
       {"street without house number",
        [](NzlInputTest& t) {
          t.Parsed().streetEntries.Clear();
@@ -191,14 +197,13 @@ TEST_F(NzlInputTest, SearchPreconditions) {
        true, "00000000000000000000", false},
       {"poste restante", [](NzlInputTest& t) { t.Delivery("Poste  Restante", ""); }, false,
        "00000000000000000000", true},
-      {"private bag without number", [](NzlInputTest& t) { t.Delivery("PRIVATE BAG", ""); },
-       false, "00000000000000000000", true},
+      {"private bag without number", [](NzlInputTest& t) { t.Delivery("PRIVATE BAG", ""); }, false,
+       "00000000000000000000", true},
       {"extra locality text",
        [](NzlInputTest& t) {
          t.Parsed().SetResidueElementList(t.Parsed().AddResidueEntry(0x1, 0), 2, t.List("LEFT"));
        },
-       false,
-       "00000000000000000000", false},
+       false, "00000000000000000000", false},
   };
   for (const Case& c : cases) {
     parseCandidates.Clear();

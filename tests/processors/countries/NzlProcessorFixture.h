@@ -28,8 +28,7 @@ class NzlProcessorFixture : public ::testing::Test {
   AddressRecord& Parsed() { return parseCandidates[0]; }
 
   // Entries of the parsed input.
-  void Street(const char* name, const char* type, const char* number,
-              const char* qualifier = "") {
+  void Street(const char* name, const char* type, const char* number, const char* qualifier = "") {
     const std::uint64_t s = Parsed().AddStreetEntry(0x1, 0, 0);
     Parsed().SetStreetElementList(s, 2, List(name));
     Parsed().SetStreetElementList(s, 4, List(type));
@@ -59,7 +58,7 @@ class NzlProcessorFixture : public ::testing::Test {
   // A one-item list (never split at blanks).
   const ElementItemList& List(const char* text) {
     lists.push_back(std::make_unique<ElementItemList>(&allocator, Text(&allocator, text), 0, 0,
-                                                       UniString(&allocator)));
+                                                      UniString(&allocator)));
     return *lists.back();
   }
 
@@ -71,8 +70,10 @@ class NzlProcessorFixture : public ::testing::Test {
   }
 
   // Opens the file the writer describes.
-  void UseDatabase(Testing::NzlReferenceFileWriter& writer) {
-    const std::string path = writer.Write(temp);
+  void UseDatabase(Testing::NzlReferenceFileWriter& writer) { Open(writer.Write(temp)); }
+  // Opens a file image (perhaps damaged after the writer laid it out).
+  void UseImage(const Testing::ByteVector& image) { Open(temp.Write("NZL5C1.MD", image)); }
+  void Open(const std::string& path) {
     fileRef = std::make_unique<ZBRL::DatabaseFileRef>(&files);
     ZBRL::DatabaseFile::Open(*fileRef, &files, path.c_str(), false, false, 16, 1);
     database = std::make_unique<AddressDatabaseFile>(&files, fileRef->Get(), path.c_str(), 0,

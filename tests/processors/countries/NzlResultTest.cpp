@@ -41,7 +41,7 @@ TEST_F(NzlResultTest, AddressKindCodes) {
     bool u, p, r;
     std::uint32_t code;
   } cases[] = {{false, false, false, 2}, {false, false, true, 2}, {false, true, false, 1},
-               {false, true, true, 9},   {true, false, false, 2},  {true, false, true, 10},
+               {false, true, true, 9},   {true, false, false, 2}, {true, false, true, 10},
                {true, true, false, 3},   {true, true, true, 9}};
   for (const auto& c : cases) {
     W().m_bHasStreet = c.u;
@@ -146,7 +146,8 @@ TEST_F(NzlResultTest, ProcessStatusAndScore) {
     const char* status;
     std::int32_t score;
     const char* percentage;
-  } cases[] = {{kNzlValidU, "V4", 5, "100.00"}, {kNzlValidB, "V2", 4, "100.00"},
+  } cases[] = {{kNzlValidU, "V4", 5, "100.00"},
+               {kNzlValidB, "V2", 4, "100.00"},
                {kNzlInvalid, "I2", 1, "0.00"}};
   for (const auto& c : cases) {
     Set(W().m_usValidity, c.validity);
@@ -170,11 +171,10 @@ TEST_F(NzlResultTest, ProcessStatusAndScore) {
 TEST_F(NzlResultTest, StatusCodesOfAMatchedStreetAddress) {
   NzlWorkingData& w = W();
   Set(w.m_usValidity, kNzlValidU);
-  for (auto [working, input, value] :
-       {std::tuple{&w.m_usPostcode, &w.m_usInputPostcode, "6011"},
-        {&w.m_usLocality, &w.m_usInputLocality, "WELLINGTON"},
-        {&w.m_usStreetName, &w.m_usInputStreetName, "WILLIS"},
-        {&w.m_usHouseNumber, &w.m_usInputHouseNumber, "12"}}) {
+  for (auto [working, input, value] : {std::tuple{&w.m_usPostcode, &w.m_usInputPostcode, "6011"},
+                                       {&w.m_usLocality, &w.m_usInputLocality, "WELLINGTON"},
+                                       {&w.m_usStreetName, &w.m_usInputStreetName, "WILLIS"},
+                                       {&w.m_usHouseNumber, &w.m_usInputHouseNumber, "12"}}) {
     Set(*working, value);
     Set(*input, value);
   }
@@ -192,7 +192,7 @@ TEST_F(NzlResultTest, StatusCharacters) {
   NzlWorkingData& w = W();
   struct Case {
     const char* validity;
-    const char* locality;      // working
+    const char* locality;       // working
     const char* inputLocality;  // becomes the result locality
     bool confirmed;
     bool changed;

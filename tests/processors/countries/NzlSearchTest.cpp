@@ -11,14 +11,7 @@
 namespace QV::ProcessorTesting {
 namespace {
 
-// An address-index candidate text from its positions (1 first).
-std::string Candidate(std::vector<std::pair<int, std::string>> positions) {
-  std::vector<std::string> fields(22);
-  for (auto& [k, text] : positions) fields[k - 1] = text;
-  std::string out;
-  for (int k = 0; k < 22; ++k) out += (k == 0 ? "" : ";") + fields[k];
-  return out;
-}
+using Testing::NzlAddressText;
 
 class NzlSearchTest : public NzlProcessorFixture {
  public:
@@ -27,12 +20,19 @@ class NzlSearchTest : public NzlProcessorFixture {
     writer.AddLocalityKey("$6011", {"6011"});
     writer.AddLocalityKey("6011WELLINGTON", {"WELLINGTON;0;0;WELLINGTON;"});
     // Code 3 and code 4 (unit number 3) keys of 12 WILLIS.
-    writer.AddAddressKey("60116WIIS02100012",
-                         {Candidate({{1, "DP123"}, {2, "7"}, {3, "12"}, {9, "WILLIS"},
-                                     {10, "00"}, {11, "0"}, {12, "0"}})});
-    writer.AddAddressKey("601136WIIS02100012",
-                         {Candidate({{1, "DP9"}, {2, "7"}, {3, "12"}, {5, "FLAT"}, {6, "3"},
-                                     {9, "WILLIS"}, {10, "00"}, {11, "0"}, {12, "0"}})});
+    writer.AddAddressKey(
+        "60116WIIS02100012",
+        {NzlAddressText(
+            {{1, "DP123"}, {2, "7"}, {3, "12"}, {9, "WILLIS"}, {10, "00"}, {11, "0"}, {12, "0"}})});
+    writer.AddAddressKey("601136WIIS02100012", {NzlAddressText({{1, "DP9"},
+                                                                {2, "7"},
+                                                                {3, "12"},
+                                                                {5, "FLAT"},
+                                                                {6, "3"},
+                                                                {9, "WILLIS"},
+                                                                {10, "00"},
+                                                                {11, "0"},
+                                                                {12, "0"}})});
   }
   void WillisInput() {
     Street("WILLIS", "", "12");
@@ -97,7 +97,9 @@ TEST_F(NzlSearchTest, CandidateLookup) {
 TEST_F(NzlSearchTest, LongAndUtf8Texts) {
   const std::string longText(300, 'L');
   writer.UseUtf8AddressTexts();
-  writer.AddAddressKey("LONG", {longText, "\xC3\x9C" "BER"});
+  writer.AddAddressKey("LONG", {longText,
+                                "\xC3\x9C"
+                                "BER"});
   UseDatabase(writer);
   processor = Processor();
   NzlTextList texts(&allocator, 1);
@@ -121,24 +123,20 @@ TEST_F(NzlSearchTest, HostileListsRaiseAssertions) {
     const char* message;
   };
   const Damage cases[] = {
-      {1000000, 0, "(kstStartIndex - m_kstStartIndex) + kstNumElements > (kstStartIndex - "
-                   "m_kstStartIndex) && kstStartIndex - m_kstStartIndex + kstNumElements <= "
-                   "m_kstArraySize"},
-      {1, 0x7FFFFFF0u, "(kstStartIndex - m_kstStartIndex) + kstNumElements > (kstStartIndex - "
-                       "m_kstStartIndex) && kstStartIndex - m_kstStartIndex + kstNumElements "
-                       "<= m_kstArraySize"},
+      {1000000, 0,
+       "(kstStartIndex - m_kstStartIndex) + kstNumElements > (kstStartIndex - "
+       "m_kstStartIndex) && kstStartIndex - m_kstStartIndex + kstNumElements <= "
+       "m_kstArraySize"},
+      {1, 0x7FFFFFF0u,
+       "(kstStartIndex - m_kstStartIndex) + kstNumElements > (kstStartIndex - "
+       "m_kstStartIndex) && kstStartIndex - m_kstStartIndex + kstNumElements "
+       "<= m_kstArraySize"},
   };
   for (const Damage& d : cases) {
     Testing::Put32(image, records + 4, d.count);
     Testing::Put32(image, records + 8, d.position);
     writer.data.file.Seal();
-    const std::string path = temp.Write("NZL5C1.MD", image);
-    fileRef = std::make_unique<ZBRL::DatabaseFileRef>(&files);
-    ZBRL::DatabaseFile::Open(*fileRef, &files, path.c_str(), false, false, 16, 1);
-    database = std::make_unique<AddressDatabaseFile>(&files, fileRef->Get(), path.c_str(), 0,
-                                                     FormatVersionRange{2, 2816}, false, false,
-                                                     false, 20u, "1;ENG");
-    ASSERT_EQ(database->GetStatus(), 0);
+    UseImage(image);
     processor = Processor();
     NzlTextList texts(&allocator, 1);
     try {
@@ -157,12 +155,7 @@ TEST_F(NzlSearchTest, IdAboveTheSlotCountRaisesTheLookupAssertion) {
   // The one id of the id table names slot 1; make it 2.
   Testing::Put32(image, writer.data.file.OffsetOf(1012), 2);
   writer.data.file.Seal();
-  const std::string path = temp.Write("NZL5C1.MD", image);
-  fileRef = std::make_unique<ZBRL::DatabaseFileRef>(&files);
-  ZBRL::DatabaseFile::Open(*fileRef, &files, path.c_str(), false, false, 16, 1);
-  database = std::make_unique<AddressDatabaseFile>(&files, fileRef->Get(), path.c_str(), 0,
-                                                   FormatVersionRange{2, 2816}, false, false,
-                                                   false, 20u, "1;ENG");
+  UseImage(image);
   processor = Processor();
   NzlTextList texts(&allocator, 1);
   try {
@@ -174,9 +167,8 @@ TEST_F(NzlSearchTest, IdAboveTheSlotCountRaisesTheLookupAssertion) {
 }
 
 TEST_F(NzlSearchTest, LocalityCheck) {
-  writer.AddLocalityKey("6011WELLINGTON",
-                        {"A;0;0;Wellington;", "", "B;007;0;WELLINGTON;KELBURN",
-                         "C;abc;1;WELLINGTON;", "D;1;1;WELLINGTON;"});
+  writer.AddLocalityKey("6011WELLINGTON", {"A;0;0;Wellington;", "", "B;007;0;WELLINGTON;KELBURN",
+                                           "C;abc;1;WELLINGTON;", "D;1;1;WELLINGTON;"});
   writer.AddLocalityKey("60118THORNDON231AWELLINGT142", {"E;0;2;WELLINGTON;THORNDON"});
   UseDatabase(writer);
   processor = Processor();
@@ -266,9 +258,10 @@ TEST_F(NzlSearchTest, CandidateWithoutIdentifierGivesValidB) {
   writer.AddLocalityKey("$6011", {"6011"});
   writer.AddLocalityKey("6011WELLINGTON", {"WELLINGTON;0;0;WELLINGTON;"});
   // Urban test 1 passes with an empty identifier; test 2 takes it again.
-  writer.AddAddressKey("60116WIIS02100012",
-                       {Candidate({{1, ""}, {2, "7"}, {3, "12"}, {9, "WILLIS"}, {10, "00"},
-                                   {11, "0"}, {12, "0"}})});
+  writer.AddAddressKey(
+      "60116WIIS02100012",
+      {NzlAddressText(
+          {{1, ""}, {2, "7"}, {3, "12"}, {9, "WILLIS"}, {10, "00"}, {11, "0"}, {12, "0"}})});
   WillisInput();
   process.EnrichmentSendRight = kSwitchOff;
   NzlProcessor& p = Run();
@@ -309,7 +302,7 @@ TEST_F(NzlSearchTest, UrbanPassesAndModes) {
 TEST_F(NzlSearchTest, JoinedStreetTypeStaysAfterARecordWithoutMatch) {
   // Mode 6 and mode 5 keys of "QUEEN" + " STREET", no suffix or unit.
   writer.AddAddressKey("6011CQUET03200012",
-                       {Candidate({{1, "X"}, {2, "6"}, {3, "12"}, {9, "QUEEN STREET"}})});
+                       {NzlAddressText({{1, "X"}, {2, "6"}, {3, "12"}, {9, "QUEEN STREET"}})});
   UseDatabase(writer);
   processor = Processor();
   NzlWorkingData& w = processor->Data();
@@ -333,9 +326,14 @@ TEST_F(NzlSearchTest, RuralDeliveryAddress) {
   writer.AddLocalityKey("$6011", {"6011"});
   writer.AddLocalityKey("6011WELLINGTON", {"WELLINGTON;0;0;WELLINGTON;"});
   // Mode 10: P + sig(WILLIS) + "00" + "0" + first(R, 3) + N.
-  writer.AddAddressKey("60116WIIS021000212",
-                       {Candidate({{1, "RD77"}, {2, "6"}, {3, "12"}, {9, "WILLIS"}, {10, "00"},
-                                   {11, "0"}, {12, "1"}, {21, "2"}})});
+  writer.AddAddressKey("60116WIIS021000212", {NzlAddressText({{1, "RD77"},
+                                                              {2, "6"},
+                                                              {3, "12"},
+                                                              {9, "WILLIS"},
+                                                              {10, "00"},
+                                                              {11, "0"},
+                                                              {12, "1"},
+                                                              {21, "2"}})});
   WillisInput();
   Delivery("RD", "2", 0x200000);
   process.EnrichmentSendRight = kSwitchOn;
@@ -371,8 +369,9 @@ TEST_F(NzlSearchTest, PostalDeliveryThroughTheTownList) {
   writer.AddLocalityKey("$TCT2", {"$TX;WELLINGTON"});
   writer.AddAddressKey(
       "6011312",
-      {Candidate({{1, "BX0"}, {2, "2"}, {13, "3"}, {14, "12"}, {18, "NAPIER"}, {19, "T2"}}),
-       Candidate({{1, "BX1"}, {2, "2"}, {13, "3"}, {14, "12"}, {18, "AUCKLAND"}, {19, "T1"}})});
+      {NzlAddressText({{1, "BX0"}, {2, "2"}, {13, "3"}, {14, "12"}, {18, "NAPIER"}, {19, "T2"}}),
+       NzlAddressText(
+           {{1, "BX1"}, {2, "2"}, {13, "3"}, {14, "12"}, {18, "AUCKLAND"}, {19, "T1"}})});
   Postcode("6011");
   Locality("WELLINGTON");
   Delivery("PO BOX", "12");

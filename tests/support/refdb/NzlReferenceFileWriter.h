@@ -20,11 +20,22 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/refdb/ReferenceDataWriter.h"
 
 namespace QV::Testing {
+
+// An address-index candidate text from its positions (1 first): 22 fields
+// joined by ";".
+inline std::string NzlAddressText(const std::vector<std::pair<int, std::string>>& positions) {
+  std::vector<std::string> fields(22);
+  for (const auto& [k, text] : positions) fields[k - 1] = text;
+  std::string out;
+  for (int k = 0; k < 22; ++k) out += (k == 0 ? "" : ";") + fields[k];
+  return out;
+}
 
 class NzlReferenceFileWriter {
  public:
