@@ -322,6 +322,93 @@ TEST_F(NzlSearchTest, JoinedStreetTypeStaysAfterARecordWithoutMatch) {
   EXPECT_TRUE(w.m_usInputStreetType.IsEmpty());
 }
 
+// Rule S1 lets a candidate's second sub-building pass when the input names
+// none and only one candidate has one; rule S2 refuses it.
+TEST_F(NzlSearchTest, SecondSubBuildingRules) {
+  writer.AddAddressKey("60116WIIS02100012", {NzlAddressText({{1, "S1"},
+                                                             {2, "7"},
+                                                             {3, "12"},
+                                                             {7, "SUITE 1"},
+                                                             {9, "WILLIS"},
+                                                             {10, "00"},
+                                                             {11, "0"},
+                                                             {12, "0"}})});
+  writer.AddAddressKey("6011A6WIIS02100012", {NzlAddressText({{1, "S2"},
+                                                              {2, "7"},
+                                                              {3, "12"},
+                                                              {4, "A"},
+                                                              {7, "SUITE 1"},
+                                                              {9, "WILLIS"},
+                                                              {10, "00"},
+                                                              {11, "0"},
+                                                              {12, "0"}})});
+  UseDatabase(writer);
+  processor = Processor();
+  NzlWorkingData& w = processor->Data();
+  w.m_usPostcode = Text(&allocator, "6011");
+  w.m_usStreetName = Text(&allocator, "WILLIS");
+  w.m_usHouseNumber = Text(&allocator, "12");
+  UniString validity(&allocator);
+  EXPECT_TRUE(processor->CheckUrbanAddress(3, validity));
+  EXPECT_EQ(S(validity), "VALID_U");
+  EXPECT_EQ(S(w.m_usDeliveryPointId), "S1");
+  // Mode 4: S2 refuses the candidate in pass 1; pass 2 takes it without
+  // its identifier.
+  w.m_usDeliveryPointId = Text(&allocator, "");
+  w.m_usHouseNumberSuffix = Text(&allocator, "A");
+  EXPECT_TRUE(processor->CheckUrbanAddress(4, validity));
+  EXPECT_EQ(S(validity), "VALID_B");
+  EXPECT_EQ(S(w.m_usDeliveryPointId), "");
+}
+
+// Pass 2 takes every passing candidate over; the last one's match counts.
+TEST_F(NzlSearchTest, SecondPassRecordsTheLastCandidate) {
+  std::vector<std::string> texts;
+  for (const char* building : {"B1", "B2", "B3"}) {
+    texts.push_back(NzlAddressText({{1, "ID"},
+                                    {2, "7"},
+                                    {3, "12"},
+                                    {5, "FLAT"},
+                                    {8, building},
+                                    {9, "WILLIS"},
+                                    {10, "00"},
+                                    {11, "0"},
+                                    {12, "0"}}));
+  }
+  writer.AddAddressKey("60116WIIS02100012", texts);
+  UseDatabase(writer);
+  processor = Processor();
+  NzlWorkingData& w = processor->Data();
+  w.m_usPostcode = Text(&allocator, "6011");
+  w.m_usStreetName = Text(&allocator, "WILLIS");
+  w.m_usHouseNumber = Text(&allocator, "12");
+  w.m_usBuildingName = Text(&allocator, "B3");
+  UniString validity(&allocator);
+  EXPECT_TRUE(processor->CheckUrbanAddress(3, validity));
+  EXPECT_EQ(S(validity), "VALID_B");
+  EXPECT_TRUE(w.Flag(kNzlMatchBuilding));
+  EXPECT_EQ(S(w.m_usResultUnitType), "FLAT");
+  EXPECT_TRUE(w.m_usDeliveryPointId.IsEmpty());
+}
+
+// A rural record without candidates: the joined street type leaves a blank
+// behind the street name, and the check fails.
+TEST_F(NzlSearchTest, RuralJoinWithoutCandidates) {
+  writer.AddAddressKey("60117WIS 0210002", {});
+  UseDatabase(writer);
+  processor = Processor();
+  NzlWorkingData& w = processor->Data();
+  w.m_usPostcode = Text(&allocator, "6011");
+  w.m_usStreetName = Text(&allocator, "WILLIS");
+  w.m_usRuralDeliveryNumber = Text(&allocator, "2");
+  UniString validity(&allocator);
+  EXPECT_EQ(S(processor->BuildLookupKey(11)), "60117WIS 0210002");
+  EXPECT_FALSE(processor->CheckRuralDeliveryAddress(11, validity));
+  EXPECT_EQ(S(validity), "INVALID");
+  EXPECT_EQ(S(w.m_usStreetName), "WILLIS ");
+  EXPECT_EQ(S(w.m_usInputStreetName), "WILLIS ");
+}
+
 TEST_F(NzlSearchTest, RuralDeliveryAddress) {
   writer.AddLocalityKey("$6011", {"6011"});
   writer.AddLocalityKey("6011WELLINGTON", {"WELLINGTON;0;0;WELLINGTON;"});
