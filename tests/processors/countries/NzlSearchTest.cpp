@@ -39,6 +39,17 @@ class NzlSearchTest : public NzlProcessorFixture {
     Postcode("6011");
     Locality("WELLINGTON");
   }
+  // A processor over the written file, its working record holding
+  // 12 WILLIS, 6011.
+  NzlWorkingData& WillisWorking() {
+    UseDatabase(writer);
+    processor = Processor();
+    NzlWorkingData& w = processor->Data();
+    w.m_usPostcode = Text(&allocator, "6011");
+    w.m_usStreetName = Text(&allocator, "WILLIS");
+    w.m_usHouseNumber = Text(&allocator, "12");
+    return w;
+  }
   NzlProcessor& Run() {
     UseDatabase(writer);
     processor = Processor();
@@ -274,12 +285,7 @@ TEST_F(NzlSearchTest, CandidateWithoutIdentifierGivesValidB) {
 
 TEST_F(NzlSearchTest, UrbanPassesAndModes) {
   WriteWellington();
-  UseDatabase(writer);
-  processor = Processor();
-  NzlWorkingData& w = processor->Data();
-  w.m_usPostcode = Text(&allocator, "6011");
-  w.m_usStreetName = Text(&allocator, "WILLIS");
-  w.m_usHouseNumber = Text(&allocator, "12");
+  NzlWorkingData& w = WillisWorking();
   UniString validity(&allocator);
   EXPECT_FALSE(processor->CheckUrbanAddress(2, validity));
   EXPECT_EQ(S(validity), "INVALID");
@@ -303,14 +309,10 @@ TEST_F(NzlSearchTest, JoinedStreetTypeStaysAfterARecordWithoutMatch) {
   // Mode 6 and mode 5 keys of "QUEEN" + " STREET", no suffix or unit.
   writer.AddAddressKey("6011CQUET03200012",
                        {NzlAddressText({{1, "X"}, {2, "6"}, {3, "12"}, {9, "QUEEN STREET"}})});
-  UseDatabase(writer);
-  processor = Processor();
-  NzlWorkingData& w = processor->Data();
-  w.m_usPostcode = Text(&allocator, "6011");
+  NzlWorkingData& w = WillisWorking();
   w.m_usStreetName = Text(&allocator, "QUEEN");
   w.m_usStreetType = Text(&allocator, "STREET");
   w.m_usInputStreetType = Text(&allocator, "Street");
-  w.m_usHouseNumber = Text(&allocator, "12");
   UniString validity(&allocator);
   EXPECT_EQ(S(processor->BuildLookupKey(6)), "6011CQUET03200012");
   // A type-6 candidate never passes an urban test.
@@ -342,12 +344,7 @@ TEST_F(NzlSearchTest, SecondSubBuildingRules) {
                                                               {10, "00"},
                                                               {11, "0"},
                                                               {12, "0"}})});
-  UseDatabase(writer);
-  processor = Processor();
-  NzlWorkingData& w = processor->Data();
-  w.m_usPostcode = Text(&allocator, "6011");
-  w.m_usStreetName = Text(&allocator, "WILLIS");
-  w.m_usHouseNumber = Text(&allocator, "12");
+  NzlWorkingData& w = WillisWorking();
   UniString validity(&allocator);
   EXPECT_TRUE(processor->CheckUrbanAddress(3, validity));
   EXPECT_EQ(S(validity), "VALID_U");
@@ -376,12 +373,7 @@ TEST_F(NzlSearchTest, SecondPassRecordsTheLastCandidate) {
                                     {12, "0"}}));
   }
   writer.AddAddressKey("60116WIIS02100012", texts);
-  UseDatabase(writer);
-  processor = Processor();
-  NzlWorkingData& w = processor->Data();
-  w.m_usPostcode = Text(&allocator, "6011");
-  w.m_usStreetName = Text(&allocator, "WILLIS");
-  w.m_usHouseNumber = Text(&allocator, "12");
+  NzlWorkingData& w = WillisWorking();
   w.m_usBuildingName = Text(&allocator, "B3");
   UniString validity(&allocator);
   EXPECT_TRUE(processor->CheckUrbanAddress(3, validity));
@@ -395,11 +387,7 @@ TEST_F(NzlSearchTest, SecondPassRecordsTheLastCandidate) {
 // behind the street name, and the check fails.
 TEST_F(NzlSearchTest, RuralJoinWithoutCandidates) {
   writer.AddAddressKey("60117WIS 0210002", {});
-  UseDatabase(writer);
-  processor = Processor();
-  NzlWorkingData& w = processor->Data();
-  w.m_usPostcode = Text(&allocator, "6011");
-  w.m_usStreetName = Text(&allocator, "WILLIS");
+  NzlWorkingData& w = WillisWorking();
   w.m_usRuralDeliveryNumber = Text(&allocator, "2");
   UniString validity(&allocator);
   EXPECT_EQ(S(processor->BuildLookupKey(11)), "60117WIS 0210002");
