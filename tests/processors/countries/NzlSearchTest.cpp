@@ -463,6 +463,41 @@ TEST_F(NzlSearchTest, PostalDeliveryThroughTheTownList) {
   EXPECT_EQ(Slot(4), "12");
 }
 
+// A listed suburb the mode 2 check refuses, on a postal address whose suburb
+// is also a delivery office: the office becomes the suburb and the postal
+// search runs with it. (The preconditions refuse a postal address with a
+// suburb, so only the driver itself reaches this path.)
+TEST_F(NzlSearchTest, DeliveryOfficeFallback) {
+  writer.AddLocalityKey("$1024", {"1024"});
+  writer.AddLocalityKey("1024AUCKLAND", {"AUCKLAND;0;0;AUCKLAND;"});
+  writer.AddAddressKey(
+      "102437AMOUNEDEN131",
+      {NzlAddressText(
+          {{1, "BX7"}, {2, "2"}, {13, "3"}, {14, "7"}, {15, "MOUNT EDEN"}, {18, "AUCKLAND"}})});
+  UseDatabase(writer);
+  processor = Processor();
+  NzlWorkingData& w = processor->Data();
+  w.m_usPostcode = Text(&allocator, "1024");
+  w.m_usLocality = Text(&allocator, "AUCKLAND");
+  w.m_usSuburb = Text(&allocator, "MOUNT EDEN");
+  w.m_usDeliveryType = Text(&allocator, "PO BOX");
+  w.m_usDeliveryNumber = Text(&allocator, "7");
+  w.m_bHasPostalDelivery = 1;
+  EXPECT_TRUE(processor->IsListedSuburb(w.m_usSuburb));
+  EXPECT_TRUE(processor->IsListedDeliveryOffice(w.m_usSuburb));
+  EXPECT_TRUE(processor->SearchAddress());
+  EXPECT_EQ(S(w.m_usDeliveryOffice), "MOUNT EDEN");
+  EXPECT_EQ(S(w.m_usValidity), "VALID_U");
+  EXPECT_TRUE(w.Flag(kNzlMatchDeliveryOffice));
+  EXPECT_FALSE(w.Flag(kNzlMatchSuburb));
+  // Without the postal delivery the refused suburb ends the search.
+  w.m_bHasPostalDelivery = 0;
+  w.m_usDeliveryOffice = Text(&allocator, "");
+  EXPECT_FALSE(processor->SearchAddress());
+  EXPECT_EQ(S(w.m_usValidity), "INVALID");
+  EXPECT_EQ(S(w.m_usDeliveryOffice), "");
+}
+
 TEST_F(NzlSearchTest, TownLists) {
   writer.AddLocalityKey("$TCT1", {"$TC;AUCKLAND|WELLINGTON|X"});
   writer.AddLocalityKey("$TCT3", {"", "$TC;NAPIER"});
