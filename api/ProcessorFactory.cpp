@@ -14,6 +14,7 @@
 #include "api/StatusTranslation.h"
 #include "lexicon/CountryRecognitionDictionary.h"
 #include "processors/CountryProcessor.h"
+#include "processors/countries/nzl/NzlProcessor.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "refdata/DatabaseManager.h"
 #include "refdata/UsDatabaseFile.h"
@@ -164,9 +165,8 @@ std::int32_t AddressObject::CreateAndRunProcessor(ZBRL::Allocator* scratch,
       break;
     }
     case ProcessorClass::kNzlDedicated: {
-      OnAllocator<NzlDedicatedProcessor> processor(allocator, allocator, request,
-                                                   m_parameters.Process, m_inputRecord,
-                                                   m_parseCandidates, m_results);
+      OnAllocator<NzlProcessor> processor(allocator, allocator, request, m_parameters.Process,
+                                          m_inputRecord, m_parseCandidates, m_results);
       status = processor->Run();
       break;
     }

@@ -1363,21 +1363,6 @@ class AusDedicatedProcessor {
   AddressRecordList& m_results;
 };
 
-// The dedicated certified processor of New Zealand.
-// Stand-in: as the Australian one.
-class NzlDedicatedProcessor {
- public:
-  NzlDedicatedProcessor(ZBRL::Allocator* allocator, const ProcessorRequest& request,
-                        const ProcessSettings& process, const AddressRecord& input,
-                        AddressRecordList& parseCandidates, AddressRecordList& results);
-  // The API status.
-  std::int32_t Run();
-
- private:
-  AddressRecordList& m_parseCandidates;
-  AddressRecordList& m_results;
-};
-
 }  // namespace QV
 
 #endif  // QV_PROCESSORS_COUNTRYPROCESSOR_H

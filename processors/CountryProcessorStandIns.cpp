@@ -179,17 +179,4 @@ std::int32_t AusDedicatedProcessor::Run() {
   return 0;
 }
 
-NzlDedicatedProcessor::NzlDedicatedProcessor(ZBRL::Allocator*, const ProcessorRequest&,
-                                             const ProcessSettings&, const AddressRecord&,
-                                             AddressRecordList& parseCandidates,
-                                             AddressRecordList& results)
-    : m_parseCandidates(parseCandidates), m_results(results) {}
-
-std::int32_t NzlDedicatedProcessor::Run() {
-  for (std::uint64_t i = 0; i < m_parseCandidates.Count(); ++i) {
-    m_results.AppendNew().Assign(m_parseCandidates[i]);
-  }
-  return 0;
-}
-
 }  // namespace QV
