@@ -248,7 +248,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void AdjustReferenceScore(ElementMatch& match);
   // 79 [false] CAN: comparison of the input terms of a row and column (no base step calls it).
   virtual bool CompareRowTerms(std::uint64_t row, std::uint64_t column);
-  // 80 [country base (stand-in)] country adjustment of a score limit.
+  // 80 [base body] country adjustment of the street score limit (MEX +50,000).
   virtual void AdjustScoreLimit(std::int32_t& limit);
   // 81 [nothing] country step after the search terms were matched.
   virtual void OnSearchTermsMatched();
@@ -619,6 +619,80 @@ class CountryProcessor : public MatchingLibProcessor {
                                           const UniString& text, std::int64_t kind);
   // The combined text forms of a term from its text and variant text.
   virtual void ComposeVariantTexts(SearchTerm& term, const UniString& variant);
+
+  // ---- Processor hooks: match decisions, scoring, element texts, repairs --------
+  // Country questions of the matching and the result building; the base
+  // bodies hold the rules of the countries without a processor of their own
+  // and do nothing (or answer no) for every other country.
+  // Element matching (ElementMatchingHooks.cpp).
+  // SAU: the total score of the state loses (1,000,000 - qualifier score) / 50
+  // when the qualifier match has quality 7.
+  virtual void AdjustQualifierPenalty();
+  // Gives a delivery-service term the text `text`, matches it again and
+  // refills the delivery-service match of its level.
+  virtual void RematchDeliveryServiceTerm(SearchTerm& term, std::int64_t unused,
+                                          const UniString& text, std::int32_t referenceId);
+  virtual void RunIrishSnapshotStep();
+  // IRL: true when the record's three locality levels share reference ids
+  // pairwise; false without reference tables or without all three levels.
+  virtual bool CheckIrishLocalityChain(const AddressRecord& record);
+  bool TryDeliveryServiceWords(SearchTerm& term);
+
+  // Street and house-number finishing of result records
+  // (ResultStreetNumberFinishing.cpp).
+  virtual void FinishResultStreetNumbers(CandidateRecord& result, MatchState& state,
+                                         std::int32_t flag);
+  // A stored Taiwanese house number ("12-20", "4\-3-27\-5", "37-999999")
+  // written with the Chinese number, range and side words into `out`.
+  void ComposeChineseHouseNumber(const UniString& number, UniString& out) const;
+  // The open-range form of lane text `text` for pattern `pattern` (a number
+  // followed by '+', '-' or '~') written into `copy` ("-998" for even
+  // numbers upward, "-999" otherwise); false, `copy` unchanged, when the
+  // pattern does not apply or does not occur in the text.
+  static bool ExtendOpenLaneNumber(UniString& copy, const UniString& text,
+                                   const UniString& pattern);
+  void OpenLaneNumberPattern(const UniString& text, UniString& pattern);
+  void FinishTaiwaneseStreets(CandidateRecord& result, MatchState& state);
+  bool RewriteLaneWord(CandidateRecord& result, std::uint64_t entry, const char* word,
+                       const char16_t* chineseWord);
+  void RunIrishResultStep(CandidateRecord& result, MatchState& state);
+
+  // Splits of the texts of a new candidate (CandidateTextSplits.cpp): a bare
+  // street text into name and street word; AUT a house number "12/3" into
+  // house number 12 and a new sub-building number 3 (only when the part
+  // before the slash is a plain number); sub-building texts into designator
+  // and number (with bit 0x40 of the setting flags).
+  virtual void SplitBareStreetText(CandidateRecord& candidate);
+  virtual void SplitSlashHouseNumber(CandidateRecord& candidate);
+  virtual void SplitSubBuildingNumbers(CandidateRecord& candidate);
+  bool SplitSubBuildingDesignator(const UniString& text, bool flag, UniString& designator,
+                                  UniString& number);
+  bool SplitSubBuildingDesignatorAlt(const UniString& text, bool flag, UniString& designator,
+                                     UniString& number);
+
+  // Scoring hooks (ScoringHooks.cpp). SGP: the unit-word code of
+  // sub-building entry `index` into codes[index]: 2 a suite word ("SE",
+  // "STE", "SUITE", "U", "UNIT"), 1 a level word ("L", "LVL", "LEVEL",
+  // "FLOOR", "FL"), 6 any other or an empty text.
+  virtual void ClassifyUnitWord(const CandidateRecord& candidate, std::int32_t* codes,
+                                std::uint64_t index);
+  static std::int32_t UnitWordCode(const UniString& word);
+
+ protected:
+  // The output-settings codes A and B that the result finishing compares,
+  // the result-changed byte it sets and the house-number remainder that the
+  // Thai term preparation keeps.
+  std::int32_t m_i32OutputCodeA = 0;
+  std::int32_t m_i32OutputCodeB = 0;
+  std::uint8_t m_bResultChanged = 0;
+  UniString m_usHouseNumberRemainder{m_pAllocator};
+  // Stand-in: the street-word position byte of the reference-data settings
+  // (1 or 4: the street word may stand before the name); the reading of the
+  // settings fills it once it reads that byte.
+  std::uint8_t m_bStreetWordPosition = 0;
+
+ public:
+  // ---- End of the processor hooks ------------------------------------------------
 
   // ---- Search keys ------------------------------------------------------------
   // Fills the key lists of the reference search from the input terms:

@@ -35,27 +35,8 @@ std::int32_t CountryProcessor::ScoreElementTexts(std::int64_t /*kind*/, std::int
   return m_matchingLibrary.CompareStrings(kMatcher16, a, b, 1);
 }
 
-// Stand-in: the equivalence hook arrives with the scoring hooks ("Candidate
-// records, search keys": hooks); false until then.
-bool CountryProcessor::IsTermEquivalent(SearchTerm& /*term*/, std::int64_t /*row*/,
-                                        std::int64_t /*column*/) {
-  return false;
-}
-
 void CountryProcessor::NoteQualifierMatch(SearchTerm& /*term*/, std::int64_t /*column*/,
                                           bool /*equal*/) {}
-
-// Stand-in: the postal-code hooks arrive with the element-matching hooks
-// ("Candidate records, search keys": hooks); they decline until then.
-bool CountryProcessor::ScorePostalCodeTerm(InputTerm& /*input*/, std::int32_t& /*score*/,
-                                           const UniString& /*qualifier*/) {
-  return false;
-}
-
-// Stand-in: as ScorePostalCodeTerm.
-void CountryProcessor::MatchPostalCodeQualifier(InputTerm& /*input*/,
-                                                const UniString& /*qualifier*/,
-                                                std::uint32_t /*lookupId*/) {}
 
 bool CountryProcessor::PresetProvinceTerm(SearchTerm& /*term*/, const UniString& /*value*/) {
   return false;
