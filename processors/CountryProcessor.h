@@ -678,6 +678,26 @@ class CountryProcessor : public MatchingLibProcessor {
                                 std::uint64_t index);
   static std::int32_t UnitWordCode(const UniString& word);
 
+  // Element-text hooks (ElementTextHooks.cpp).
+  // MEX: a locality's leading province keyword moves from `text` to `head`
+  // (else `head` is emptied); THA: the locality and province prefixes are
+  // removed from `text`.
+  virtual void SplitSearchTermPrefix(UniString& head, UniString& text, std::int64_t kind);
+  // DEU: leading zeros of the term's text dropped (two characters stay);
+  // GBR: the term's texts upper-cased.
+  virtual void NormalizeInputTermText(InputTerm& input, MatchState& state);
+  // MYS: status digit 4 for the house number when the only street of the
+  // first candidate has no number and does not begin with a digit.
+  virtual void CheckMalaysianStreetNumber(MatchState& state);
+  // True when the record is only a street word (DEU "STR", "STRASSE") or
+  // only short building and sub-building names (IRL).
+  virtual bool IsBareStreetAddress(const CandidateRecord& record);
+  // The number text of a street term: the Thai remainder split off, trimmed
+  // and upper-cased, "S/N" for an empty Macanese number, Chinese numbers,
+  // Korean lot numbers ("12번지3호" -> "12-3"), and a backslash before every
+  // odd-numbered hyphen when the hyphen escape is set.
+  virtual void NormalizeHouseNumberTerm(const CandidateRecord& candidate, InputTerm& input);
+
  protected:
   // The output-settings codes A and B that the result finishing compares,
   // the result-changed byte it sets and the house-number remainder that the
@@ -690,6 +710,8 @@ class CountryProcessor : public MatchingLibProcessor {
   // (1 or 4: the street word may stand before the name); the reading of the
   // settings fills it once it reads that byte.
   std::uint8_t m_bStreetWordPosition = 0;
+  // The hyphen escape of house-number texts (a processor setting).
+  std::uint8_t m_bHyphenEscape = 0;
 
  public:
   // ---- End of the processor hooks ------------------------------------------------
