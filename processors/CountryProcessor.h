@@ -698,6 +698,23 @@ class CountryProcessor : public MatchingLibProcessor {
   // odd-numbered hyphen when the hyphen escape is set.
   virtual void NormalizeHouseNumberTerm(const CandidateRecord& candidate, InputTerm& input);
 
+  // Per-candidate element repairs before the candidate rules
+  // (CandidateElementRepairs.cpp): a house number equal to the postal code
+  // (five characters at least) becomes a residue entry; country fixes of
+  // streets (CHE, ITA, LUX), localities (CZE, SVK: merged input-token
+  // pairs), delivery services (ZAF "POSTNET BOX") and buildings and
+  // sub-buildings (HKG phases and numbers before a Chinese designator).
+  virtual void RepairCandidateElements(CandidateRecord& candidate);
+  // Joins locality entry a into entry b when both came from the same input
+  // token (text in input order) and removes a; false otherwise.
+  bool MergeLocalityEntryPair(CandidateRecord& candidate, std::uint64_t a, std::uint64_t b);
+  // True for "head-tail" where head and tail each hold ASCII letters and
+  // digits, both.
+  static bool IsDashedLetterDigitPair(UniString text);
+  bool MergeCzechLocalities(CandidateRecord& candidate);
+  void RepairHongKongEntries(CandidateRecord& candidate);
+  bool IsKnownDeliveryServiceWord(const UniString& text);
+
  protected:
   // The output-settings codes A and B that the result finishing compares,
   // the result-changed byte it sets and the house-number remainder that the
@@ -712,6 +729,10 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bStreetWordPosition = 0;
   // The hyphen escape of house-number texts (a processor setting).
   std::uint8_t m_bHyphenEscape = 0;
+  // Set by the element repairs: a house number to be found in the building
+  // (MEX, KWT); cleared there: the street context (ARE).
+  std::uint8_t m_bNumberInBuilding = 0;
+  std::uint8_t m_bStreetContext = 0;
 
  public:
   // ---- End of the processor hooks ------------------------------------------------
