@@ -715,6 +715,35 @@ class CountryProcessor : public MatchingLibProcessor {
   void RepairHongKongEntries(CandidateRecord& candidate);
   bool IsKnownDeliveryServiceWord(const UniString& text);
 
+  // Match-decision hooks (MatchDecisionHooks.cpp).
+  // The first record the decision step hands on: the matched postal text and
+  // its flag.
+  struct DecisionRecord {
+    explicit DecisionRecord(ZBRL::Allocator* allocator) : text(allocator) {}
+    UniString text;
+    bool flag = false;
+  };
+  // Country decision codes of the current candidate's matches (7 accepted,
+  // 8 rejected, 6 taken from the reference); true ends the decision step.
+  // `kindB` is the kind value of the second record of the decision step.
+  virtual bool DecideCountryMatchCodes(MatchState& state, const DecisionRecord& a,
+                                       std::int32_t kindB);
+  bool CheckMatchPreconditionsA(MatchState& state);
+  bool CheckMatchPreconditionsB(MatchState& state);
+  // A locality result without kind and of a quality other than 7 and 8
+  // becomes a rule match of 600,000.
+  virtual void MarkLocalityResultByRule(MatchState& state);
+  // TUR: postal code and locality of quality 7 or more and a building with
+  // a descriptor or second name; TWN: postal code, locality and the second
+  // street level above 6.
+  virtual bool IsBuildingMatchConfirmed(MatchState& state);
+  // IRL: the candidates whose locality chain the reference data does not
+  // hold are deactivated, when at least one does.
+  virtual void FilterCandidatesForCountry();
+  // CHN: result flag 0x8 becomes 0x4 when the source has more than one
+  // locality.
+  virtual void AdjustChineseResultFlags(std::uint32_t& flags, std::int32_t localities);
+
  protected:
   // The output-settings codes A and B that the result finishing compares,
   // the result-changed byte it sets and the house-number remainder that the
@@ -733,6 +762,8 @@ class CountryProcessor : public MatchingLibProcessor {
   // (MEX, KWT); cleared there: the street context (ARE).
   std::uint8_t m_bNumberInBuilding = 0;
   std::uint8_t m_bStreetContext = 0;
+  // Set when the Irish candidate filter deactivated candidates.
+  std::uint8_t m_bCandidatesFiltered = 0;
 
  public:
   // ---- End of the processor hooks ------------------------------------------------
