@@ -744,12 +744,33 @@ class CountryProcessor : public MatchingLibProcessor {
   // locality.
   virtual void AdjustChineseResultFlags(std::uint32_t& flags, std::int32_t localities);
 
+  // Adjustments of result records against the match state
+  // (ResultElementAdjustments.cpp). Trailing input words of the level-1
+  // organization or locality that lower the similarity to the matched
+  // reference text become a residue entry (10,000 and 8,000 less per
+  // character short of it).
+  virtual void SplitOrganizationRemainder(CandidateRecord& result, MatchState& state);
+  virtual void SplitLocalityRemainder(CandidateRecord& result, MatchState& state);
+  // CHN: a single sub-building ending in the number word, or one with only
+  // a number, or a building of digits only becomes the house number.
+  virtual void MoveNumberToHouseNumber(CandidateRecord& result, MatchState& state);
+  // Whether the locality names of a reference entry are distributed with the
+  // level mark: false only for locality quality 10 or 11 under output code
+  // C 2 when the reference text's fifth character is '1' (a text of fewer
+  // than five characters has none).
+  bool LocalityDistributionFlag(const ElementMatch& locality,
+                                const UniString& referenceText) const;
+  std::uint64_t AddRemainderResidue(CandidateRecord& result, const UniString& text,
+                                    std::int64_t token1);
+
  protected:
-  // The output-settings codes A and B that the result finishing compares,
-  // the result-changed byte it sets and the house-number remainder that the
-  // Thai term preparation keeps.
+  // The output-settings codes A, B and C that the result finishing and the
+  // reference level names compare, the result-changed byte the finishing
+  // sets and the house-number remainder that the Thai term preparation
+  // keeps.
   std::int32_t m_i32OutputCodeA = 0;
   std::int32_t m_i32OutputCodeB = 0;
+  std::int32_t m_i32OutputCodeC = 0;
   std::uint8_t m_bResultChanged = 0;
   UniString m_usHouseNumberRemainder{m_pAllocator};
   // Stand-in: the street-word position byte of the reference-data settings

@@ -13,8 +13,10 @@ bool CountryProcessor::WantsLengthPenalty(const SearchTerm& /*term*/) { return f
 void CountryProcessor::AdjustExactScore(SearchTerm& /*term*/, std::int64_t /*row*/,
                                         std::int64_t /*column*/, std::int32_t& /*score*/) {}
 
-// Stand-in: the unit-term hook arrives with the scoring hooks ("Candidate
-// records, search keys": hooks); false until then.
+// Stand-in: the country unit-term links (SGP designators, the unit mode of
+// the countries that compare without blanks) need the unit mode, the unit
+// flag and the unit text of the input terms, which the processor steps
+// ("Processor steps") bring; until then no country links a unit term itself.
 bool CountryProcessor::MatchUnitTerm(SearchTerm& /*term*/, std::int64_t /*row*/,
                                      std::int64_t /*column*/, std::int32_t /*deduction*/) {
   return false;
