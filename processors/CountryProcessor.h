@@ -677,6 +677,13 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void ClassifyUnitWord(const CandidateRecord& candidate, std::int32_t* codes,
                                 std::uint64_t index);
   static std::int32_t UnitWordCode(const UniString& word);
+  // Lowers a street score `score` of a reference term against an input
+  // term whose texts begin differently: TUR a short number against a long
+  // name (-250,000), AUT weak street-name pairs (-100,000 or -120,000), CHN
+  // a reference text more than 20 characters longer (-100,000). Not in
+  // FASTCOMPLETION; never below 0.
+  virtual void PenaliseStreetScore(SearchTerm& reference, InputTerm& input, MatchFlags& detail,
+                                   std::int32_t& score);
 
   // Element-text hooks (ElementTextHooks.cpp).
   // MEX: a locality's leading province keyword moves from `text` to `head`

@@ -52,6 +52,17 @@ bool ComparesWithoutBlanks(std::int32_t country) {
   }
 }
 
+// True when the text holds a digit and no letter (ASCII letters and the
+// letters from U+00C0 up).
+bool HoldsDigitsWithoutLetters(const UniString& text) {
+  for (std::int32_t k = 0; k < static_cast<std::int32_t>(text.GetCharLength()); ++k) {
+    const std::uint32_t c = text.CodePointAt(k);
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return false;
+    if (c >= 0xC0 && !IsAllDigits(UniString::ConstructSubstring(text, k, 1))) return false;
+  }
+  return CountDigitCharacters(text) > 0;
+}
+
 }  // namespace
 
 std::int32_t CountryProcessor::UnitWordCode(const UniString& word) {
@@ -97,6 +108,49 @@ bool CountryProcessor::IsTermEquivalent(SearchTerm& term, std::int64_t row, std:
     return false;
   }
   return SameUnits(WithoutBlanksAndHyphens(own), WithoutBlanksAndHyphens(other));
+}
+
+void CountryProcessor::PenaliseStreetScore(SearchTerm& reference, InputTerm& input,
+                                           MatchFlags& detail, std::int32_t& score) {
+  const UniString& r = TermText(reference);
+  const UniString& i = TermText(input);
+  if (score <= 0 || r.IsEmpty() || i.IsEmpty() || r.FirstCodePoint() == i.FirstCodePoint() ||
+      m_eProcessMode == kProcessFastCompletion) {
+    return;
+  }
+  switch (m_eCountry) {
+    case Country::kTUR: {
+      // A short number read as a street with a long name.
+      if (score >= 800001 && score <= 989999 && HoldsDigitsWithoutLetters(i) &&
+          i.GetCharLength() <= 4 &&
+          UniString::ConstructFirstWord(r).GetCharLength() > 5) {
+        SubtractClampedAtZero(score, 250000);
+      }
+      break;
+    }
+    case Country::kAUT: {
+      if (score > 879999) break;
+      if (score <= 800000) {
+        SubtractClampedAtZero(score, 100000);
+        break;
+      }
+      const std::int32_t pair = ScoreStreetNamePair(r, i);
+      if (r.FindChar(u' ', 0) >= 0 && i.FindChar(u' ', 0) < 0) {
+        if (pair <= 619999) SubtractClampedAtZero(score, 120000);
+      } else if (pair <= 599999) {
+        SubtractClampedAtZero(score, 100000);
+      }
+      break;
+    }
+    case Country::kCHN:
+      if (score <= 879999 && detail.m_ai32Counters[2] != 15 &&
+          static_cast<std::int64_t>(r.GetCharLength()) > i.GetCharLength() + 20ll) {
+        SubtractClampedAtZero(score, 100000);
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void CountryProcessor::AdjustScoreLimit(std::int32_t& limit) {

@@ -69,5 +69,36 @@ TEST_F(ScoringHooksTest, MexicanStreetLimitIsHigher) {
   EXPECT_EQ(mex.GetScoreLimit(kTermLocality, 0), deu.GetScoreLimit(kTermLocality, 0));
 }
 
+TEST_F(ScoringHooksTest, StreetScorePenalties) {
+  struct Case {
+    Country::Index country;
+    const char* reference;
+    const char* input;
+    std::int32_t score;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {Country::kTUR, "CUMHURIYET CADDESI", "12", 900000, 650000},
+      {Country::kTUR, "CUMHURIYET CADDESI", "12345", 900000, 900000},  // five characters
+      {Country::kTUR, "ATA CADDESI", "12", 900000, 900000},            // a short first word
+      {Country::kTUR, "CUMHURIYET CADDESI", "12", 990000, 990000},
+      {Country::kTUR, "12 CUMHURIYET", "12", 900000, 900000},  // the same first character
+      {Country::kAUT, "HAUPTSTRASSE", "BAHNHOFSTRASSE", 800000, 700000},
+      {Country::kAUT, "HAUPTSTRASSE", "BAHNHOFSTRASSE", 880000, 880000},
+      {Country::kCHN, "ZHONGSHAN ROAD NORTH SECTION TWO", "BEIJING", 800000, 700000},
+      {Country::kCHN, "ZHONGSHAN ROAD", "BEIJING", 800000, 800000},
+      {Country::kDEU, "HAUPTSTRASSE", "BAHNHOFSTRASSE", 800000, 800000},
+      {Country::kAUT, "HAUPTSTRASSE", "BAHNHOFSTRASSE", 0, 0},  // a score of 0 stays
+  };
+  for (const Case& c : cases) {
+    TermProbe p(Arguments(c.country, kProcessBatch));
+    InputTerm& input = p.AddInput(kTermStreet, c.input);
+    SearchTerm& term = p.Term(kTermStreet, 0, c.reference);
+    std::int32_t score = c.score;
+    p.PenaliseStreetScore(term, input, term.m_mfMatch, score);
+    EXPECT_EQ(score, c.expected) << c.reference << " / " << c.input;
+  }
+}
+
 }  // namespace
 }  // namespace QV
