@@ -32,6 +32,18 @@ std::int32_t ShortfallScore(std::int32_t score, const UniString& shorter,
   return lowered < 0 ? 0 : static_cast<std::int32_t>(lowered);
 }
 
+// Upper-cased copies of the input text and the matched text; false when
+// the input is not longer than the matched text.
+bool UpperCasedLongerInput(const UniString& whole, const UniString& text, UniString& input,
+                           UniString& reference) {
+  if (Length(whole) <= Length(text)) return false;
+  input.Assign(whole);
+  reference.Assign(text);
+  ToUpperIfLower(input);
+  ToUpperIfLower(reference);
+  return true;
+}
+
 bool IsDigitText(const UniString& text) { return !text.IsEmpty() && text.IsAllDigits(); }
 
 }  // namespace
@@ -53,11 +65,9 @@ void CountryProcessor::SplitOrganizationRemainder(CandidateRecord& result, Match
     return;
   }
   const UniString& whole = FullText(*match->m_pInputTerm);
-  UniString input(m_pAllocator, whole);
-  UniString reference(m_pAllocator, match->m_usText);
-  if (Length(input) <= Length(reference)) return;
-  ToUpperIfLower(input);
-  ToUpperIfLower(reference);
+  UniString input(m_pAllocator);
+  UniString reference(m_pAllocator);
+  if (!UpperCasedLongerInput(whole, match->m_usText, input, reference)) return;
   std::int32_t best = ScoreElementTexts(kTermOrganization, kTermOrganization, input, reference, 0);
   std::int32_t keep = Length(input);
   while (input.FindChar(u' ', 0) >= 0) {
@@ -105,11 +115,9 @@ void CountryProcessor::SplitLocalityRemainder(CandidateRecord& result, MatchStat
     return;
   }
   UniString& whole = FullText(*match->m_pInputTerm);
-  UniString input(m_pAllocator, whole);
-  UniString reference(m_pAllocator, match->m_usText);
-  if (Length(input) <= Length(reference)) return;
-  ToUpperIfLower(input);
-  ToUpperIfLower(reference);
+  UniString input(m_pAllocator);
+  UniString reference(m_pAllocator);
+  if (!UpperCasedLongerInput(whole, match->m_usText, input, reference)) return;
   std::int32_t best = ScoreElementTexts(kTermLocality, kTermLocality, input, reference, 0);
   std::int32_t last = best;
   std::int32_t keep = Length(input);

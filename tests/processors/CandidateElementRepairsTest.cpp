@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TermMatchingTestSupport.h"
+#include "WideTextSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -15,6 +16,8 @@ namespace {
 using ProcessorTesting::CountryProcessorFixture;
 using ProcessorTesting::Narrow;
 using ProcessorTesting::Text;
+using ProcessorTesting::UnitsOf;
+using ProcessorTesting::Wide;
 
 class RepairProbe : public ProcessorTesting::TermProbe {
  public:
@@ -22,13 +25,6 @@ class RepairProbe : public ProcessorTesting::TermProbe {
   using CountryProcessor::m_bNumberInBuilding;
   using CountryProcessor::m_bStreetContext;
 };
-
-UniString Wide(const char16_t* units) {
-  UniString s;
-  s.AssignUnits(units, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(units)));
-  return s;
-}
-std::u16string UnitsOf(const UniString& s) { return std::u16string(s.GetUnits(), s.GetUnitLength()); }
 
 class CandidateElementRepairsTest : public CountryProcessorFixture {
  protected:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TermMatchingTestSupport.h"
+#include "WideTextSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -14,6 +15,8 @@ namespace {
 using ProcessorTesting::CountryProcessorFixture;
 using ProcessorTesting::Narrow;
 using ProcessorTesting::Text;
+using ProcessorTesting::UnitsOf;
+using ProcessorTesting::Wide;
 
 class TextHookProbe : public ProcessorTesting::TermProbe {
  public:
@@ -21,13 +24,6 @@ class TextHookProbe : public ProcessorTesting::TermProbe {
   using CountryProcessor::m_bHyphenEscape;
   using CountryProcessor::m_usHouseNumberRemainder;
 };
-
-UniString Wide(const char16_t* units) {
-  UniString s;
-  s.AssignUnits(units, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(units)));
-  return s;
-}
-std::u16string UnitsOf(const UniString& s) { return std::u16string(s.GetUnits(), s.GetUnitLength()); }
 
 using ElementTextHooksTest = CountryProcessorFixture;
 

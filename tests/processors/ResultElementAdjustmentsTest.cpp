@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TermMatchingTestSupport.h"
+#include "WideTextSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -15,6 +16,8 @@ namespace {
 using ProcessorTesting::CountryProcessorFixture;
 using ProcessorTesting::Narrow;
 using ProcessorTesting::Text;
+using ProcessorTesting::UnitsOf;
+using ProcessorTesting::Wide;
 
 class AdjustmentProbe : public ProcessorTesting::ScoringProbe {
  public:
@@ -38,12 +41,6 @@ class AdjustmentProbe : public ProcessorTesting::ScoringProbe {
     return m;
   }
 };
-
-UniString Wide(const char16_t* units) {
-  UniString s;
-  s.AssignUnits(units, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(units)));
-  return s;
-}
 
 using ResultElementAdjustmentsTest = CountryProcessorFixture;
 

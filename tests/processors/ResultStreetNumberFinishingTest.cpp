@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TermMatchingTestSupport.h"
+#include "WideTextSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -14,6 +15,8 @@ namespace {
 
 using ProcessorTesting::CountryProcessorFixture;
 using ProcessorTesting::Text;
+using ProcessorTesting::UnitsOf;
+using ProcessorTesting::Wide;
 
 class FinishingProbe : public ProcessorTesting::TermProbe {
  public:
@@ -23,14 +26,6 @@ class FinishingProbe : public ProcessorTesting::TermProbe {
   using CountryProcessor::m_i32OutputCodeB;
   using CountryProcessor::m_usHouseNumberRemainder;
 };
-
-std::u16string UnitsOf(const UniString& s) { return std::u16string(s.GetUnits(), s.GetUnitLength()); }
-
-UniString Wide(const char16_t* units) {
-  UniString s;
-  s.AssignUnits(units, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(units)));
-  return s;
-}
 
 class ResultStreetNumberFinishingTest : public CountryProcessorFixture {
  protected:
