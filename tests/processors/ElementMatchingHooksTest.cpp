@@ -124,5 +124,26 @@ TEST_F(ElementMatchingHooksTest, QualifierPenaltyLowersTheSaudiTotal) {
   }
 }
 
+TEST_F(ElementMatchingHooksTest, DeliveryServiceTermRematchedWithANewText) {
+  HookProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.AddInput(kTermDeliveryService, "POSTFACH 1234");
+  SearchTerm& term = p.Term(kTermDeliveryService, 0, "POSTFACH 99");
+  p.RematchDeliveryServiceTerm(term, 0, Text("POSTFACH 1234"), 17);
+  EXPECT_EQ(p.m_matchState.m_i32OutcomeFlags & 0x10, 0x10);
+  EXPECT_EQ(Narrow(TermText(term)), "POSTFACH 1234");
+  EXPECT_EQ(Narrow(FullText(term)), "POSTFACH 1234");
+  EXPECT_EQ(term.m_i64InputTermRow, kTermDeliveryService);
+  const ElementMatch* match = p.m_matchState.MatchAt(0, kTermDeliveryService);
+  ASSERT_NE(match, nullptr);
+  EXPECT_EQ(match->m_i32Index, 17);
+  EXPECT_EQ(match->m_i32Score, 1000000);
+
+  // A linked term that already holds the text only refills its match.
+  p.m_matchState.m_i32OutcomeFlags = 0;
+  p.RematchDeliveryServiceTerm(term, 0, Text("POSTFACH 1234"), 18);
+  EXPECT_EQ(p.m_matchState.m_i32OutcomeFlags & 0x10, 0);
+  EXPECT_EQ(p.m_matchState.MatchAt(0, kTermDeliveryService)->m_i32Index, 18);
+}
+
 }  // namespace
 }  // namespace QV
