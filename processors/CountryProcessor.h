@@ -704,6 +704,11 @@ class CountryProcessor : public MatchingLibProcessor {
   // Korean lot numbers ("12번지3호" -> "12-3"), and a backslash before every
   // odd-numbered hyphen when the hyphen escape is set.
   virtual void NormalizeHouseNumberTerm(const CandidateRecord& candidate, InputTerm& input);
+  // Clears the status positions of the elements whose letter the result
+  // lacks (S 0x3C0, D 0xC00, B 0x1000, U 0x4000, O 0x10000), with few
+  // elements or in modes 2 and 3; JPN a second street level of kind 2
+  // clears 0x280.
+  virtual void NarrowStatusPositionMask(const UniString& letters, MatchState& state);
 
   // Per-candidate element repairs before the candidate rules
   // (CandidateElementRepairs.cpp): a house number equal to the postal code
@@ -786,6 +791,11 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bStreetWordPosition = 0;
   // The hyphen escape of house-number texts (a processor setting).
   std::uint8_t m_bHyphenEscape = 0;
+  // The status positions the status-digit check tests (bit i: position i),
+  // the element count and the unit flag the narrowing reads.
+  std::uint32_t m_ui32StatusPositionMask = 0;
+  std::int32_t m_i32ElementCount = 0;
+  std::uint8_t m_bUnitFlag = 0;
   // Set by the element repairs: a house number to be found in the building
   // (MEX, KWT); cleared there: the street context (ARE).
   std::uint8_t m_bNumberInBuilding = 0;

@@ -137,6 +137,27 @@ bool CountryProcessor::IsBareStreetAddress(const CandidateRecord& record) {
   return false;
 }
 
+void CountryProcessor::NarrowStatusPositionMask(const UniString& letters, MatchState& state) {
+  const bool fewElements = m_i32ElementCount <= 1 || m_eProcessMode == 2 || m_eProcessMode == 3;
+  if (fewElements && !letters.IsEmpty()) {
+    auto absent = [&](char16_t letter) { return letters.FindChar(letter, 0) < 0; };
+    std::uint32_t& mask = m_ui32StatusPositionMask;
+    if (absent(u'S')) mask &= ~0x3C0u;
+    if (absent(u'D')) mask &= ~0xC00u;
+    const ElementMatch* building = state.MatchAt(0, kTermBuilding);
+    if (absent(u'B') &&
+        !(m_eCountry == Country::kUSA && building != nullptr && building->m_i32Kind != 0)) {
+      mask &= ~0x1000u;
+    }
+    if (absent(u'U') && (m_bUnitFlag == 0 || absent(u'S'))) mask &= ~0x4000u;
+    if (absent(u'O')) mask &= ~0x10000u;
+  }
+  if (m_eCountry == Country::kJPN && state.m_rows.Count() > 1 &&
+      state.m_rows[1].m_aMatches[kTermStreet].m_i32Kind == 2) {
+    m_ui32StatusPositionMask &= ~0x280u;
+  }
+}
+
 void CountryProcessor::NormalizeHouseNumberTerm(const CandidateRecord& /*candidate*/,
                                                 InputTerm& input) {
   UniString& text = input.m_usNumberText;

@@ -22,6 +22,9 @@ class TextHookProbe : public ProcessorTesting::TermProbe {
  public:
   using TermProbe::TermProbe;
   using CountryProcessor::m_bHyphenEscape;
+  using CountryProcessor::m_bUnitFlag;
+  using CountryProcessor::m_i32ElementCount;
+  using CountryProcessor::m_ui32StatusPositionMask;
   using CountryProcessor::m_usHouseNumberRemainder;
 };
 
@@ -111,6 +114,45 @@ TEST_F(ElementTextHooksTest, SearchTermPrefixes) {
   EXPECT_EQ(province.GetCharLength(), 11u);
   tha.SplitSearchTermPrefix(head, province, kTermProvince);
   EXPECT_EQ(province.GetCharLength(), 9u);
+}
+
+TEST_F(ElementTextHooksTest, StatusPositionsOfMissingElements) {
+  struct Case {
+    Country::Index country;
+    const char* letters;
+    std::int32_t elements;
+    std::uint8_t unitFlag;
+    std::uint32_t mask;
+  };
+  const Case cases[] = {
+      {Country::kDEU, "SDBUO", 1, 0, 0x1FFFFu},
+      {Country::kDEU, "B", 1, 0, 0x1FFFFu & ~0x3C0u & ~0xC00u & ~0x4000u & ~0x10000u},
+      {Country::kDEU, "B", 2, 0, 0x1FFFFu},  // more elements: nothing cleared
+      {Country::kDEU, "", 1, 0, 0x1FFFFu},
+      {Country::kDEU, "SB", 1, 1, 0x1FFFFu & ~0xC00u & ~0x10000u},  // unit kept beside a street
+      {Country::kDEU, "B", 1, 1, 0x1FFFFu & ~0x3C0u & ~0xC00u & ~0x4000u & ~0x10000u},
+  };
+  for (const Case& c : cases) {
+    TextHookProbe p(Arguments(c.country, kProcessBatch));
+    p.m_ui32StatusPositionMask = 0x1FFFF;
+    p.m_i32ElementCount = c.elements;
+    p.m_bUnitFlag = c.unitFlag;
+    p.NarrowStatusPositionMask(Text(c.letters), p.m_matchState);
+    EXPECT_EQ(p.m_ui32StatusPositionMask, c.mask) << c.letters;
+  }
+  // A US building match keeps the building position.
+  TextHookProbe usa(Arguments(Country::kUSA, kProcessBatch));
+  usa.m_ui32StatusPositionMask = 0x1FFFF;
+  usa.EnsureMatchRows(0)->m_aMatches[kTermBuilding].m_i32Kind = 2;
+  usa.NarrowStatusPositionMask(Text("SDUO"), usa.m_matchState);
+  EXPECT_EQ(usa.m_ui32StatusPositionMask, 0x1FFFFu);
+  // A Japanese second street level of kind 2.
+  TextHookProbe jpn(Arguments(Country::kJPN, kProcessBatch));
+  jpn.m_ui32StatusPositionMask = 0x1FFFF;
+  jpn.m_i32ElementCount = 5;
+  jpn.EnsureMatchRows(1)->m_aMatches[kTermStreet].m_i32Kind = 2;
+  jpn.NarrowStatusPositionMask(Text("S"), jpn.m_matchState);
+  EXPECT_EQ(jpn.m_ui32StatusPositionMask, 0x1FFFFu & ~0x280u);
 }
 
 }  // namespace
