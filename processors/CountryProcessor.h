@@ -248,7 +248,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void AdjustReferenceScore(ElementMatch& match);
   // 79 [false] CAN: comparison of the input terms of a row and column (no base step calls it).
   virtual bool CompareRowTerms(std::uint64_t row, std::uint64_t column);
-  // 80 [country base (stand-in)] country adjustment of a score limit.
+  // 80 [base body] country adjustment of the street score limit (MEX +50,000).
   virtual void AdjustScoreLimit(std::int32_t& limit);
   // 81 [nothing] country step after the search terms were matched.
   virtual void OnSearchTermsMatched();
@@ -619,6 +619,192 @@ class CountryProcessor : public MatchingLibProcessor {
                                           const UniString& text, std::int64_t kind);
   // The combined text forms of a term from its text and variant text.
   virtual void ComposeVariantTexts(SearchTerm& term, const UniString& variant);
+
+  // ---- Processor hooks: match decisions, scoring, element texts, repairs --------
+  // Country questions of the matching and the result building; the base
+  // bodies hold the rules of the countries without a processor of their own
+  // and do nothing (or answer no) for every other country.
+  // Element matching (ElementMatchingHooks.cpp).
+  // SAU: the total score of the state loses (1,000,000 - qualifier score) / 50
+  // when the qualifier match has quality 7.
+  virtual void AdjustQualifierPenalty();
+  // Gives a delivery-service term the text `text`, matches it again and
+  // refills the delivery-service match of its level.
+  virtual void RematchDeliveryServiceTerm(SearchTerm& term, std::int64_t unused,
+                                          const UniString& text, std::int32_t referenceId);
+  virtual void RunIrishSnapshotStep();
+  // IRL: true when the record's three locality levels share reference ids
+  // pairwise; false without reference tables or without all three levels.
+  virtual bool CheckIrishLocalityChain(const AddressRecord& record);
+  bool TryDeliveryServiceWords(SearchTerm& term);
+
+  // Street and house-number finishing of result records
+  // (ResultStreetNumberFinishing.cpp).
+  virtual void FinishResultStreetNumbers(CandidateRecord& result, MatchState& state,
+                                         std::int32_t flag);
+  // A stored Taiwanese house number ("12-20", "4\-3-27\-5", "37-999999")
+  // written with the Chinese number, range and side words into `out`.
+  void ComposeChineseHouseNumber(const UniString& number, UniString& out) const;
+  // The open-range form of lane text `text` for pattern `pattern` (a number
+  // followed by '+', '-' or '~') written into `copy` ("-998" for even
+  // numbers upward, "-999" otherwise); false, `copy` unchanged, when the
+  // pattern does not apply or does not occur in the text.
+  static bool ExtendOpenLaneNumber(UniString& copy, const UniString& text,
+                                   const UniString& pattern);
+  void OpenLaneNumberPattern(const UniString& text, UniString& pattern);
+  void FinishTaiwaneseStreets(CandidateRecord& result, MatchState& state);
+  bool RewriteLaneWord(CandidateRecord& result, std::uint64_t entry, const char* word,
+                       const char16_t* chineseWord);
+  void RunIrishResultStep(CandidateRecord& result, MatchState& state);
+
+  // Splits of the texts of a new candidate (CandidateTextSplits.cpp): a bare
+  // street text into name and street word; AUT a house number "12/3" into
+  // house number 12 and a new sub-building number 3 (only when the part
+  // before the slash is a plain number); sub-building texts into designator
+  // and number (with bit 0x40 of the setting flags).
+  virtual void SplitBareStreetText(CandidateRecord& candidate);
+  virtual void SplitSlashHouseNumber(CandidateRecord& candidate);
+  virtual void SplitSubBuildingNumbers(CandidateRecord& candidate);
+  bool SplitSubBuildingDesignator(const UniString& text, bool flag, UniString& designator,
+                                  UniString& number);
+  bool SplitSubBuildingDesignatorAlt(const UniString& text, bool flag, UniString& designator,
+                                     UniString& number);
+
+  // Scoring hooks (ScoringHooks.cpp). SGP: the unit-word code of
+  // sub-building entry `index` into codes[index]: 2 a suite word ("SE",
+  // "STE", "SUITE", "U", "UNIT"), 1 a level word ("L", "LVL", "LEVEL",
+  // "FLOOR", "FL"), 6 any other or an empty text.
+  virtual void ClassifyUnitWord(const CandidateRecord& candidate, std::int32_t* codes,
+                                std::uint64_t index);
+  static std::int32_t UnitWordCode(const UniString& word);
+  // Lowers a street score `score` of a reference term against an input
+  // term whose texts begin differently: TUR a short number against a long
+  // name (-250,000), AUT weak street-name pairs (-100,000 or -120,000), CHN
+  // a reference text more than 20 characters longer (-100,000). Not in
+  // FASTCOMPLETION; never below 0.
+  virtual void PenaliseStreetScore(SearchTerm& reference, InputTerm& input, MatchFlags& detail,
+                                   std::int32_t& score);
+
+  // Element-text hooks (ElementTextHooks.cpp).
+  // MEX: a locality's leading province keyword moves from `text` to `head`
+  // (else `head` is emptied); THA: the locality and province prefixes are
+  // removed from `text`.
+  virtual void SplitSearchTermPrefix(UniString& head, UniString& text, std::int64_t kind);
+  // DEU: leading zeros of the term's text dropped (two characters stay);
+  // GBR: the term's texts upper-cased.
+  virtual void NormalizeInputTermText(InputTerm& input, MatchState& state);
+  // MYS: status digit 4 for the house number when the only street of the
+  // first candidate has no number and does not begin with a digit.
+  virtual void CheckMalaysianStreetNumber(MatchState& state);
+  // True when the record is only a street word (DEU "STR", "STRASSE") or
+  // only short building and sub-building names (IRL).
+  virtual bool IsBareStreetAddress(const CandidateRecord& record);
+  // The number text of a street term: the Thai remainder split off, trimmed
+  // and upper-cased, "S/N" for an empty Macanese number, Chinese numbers,
+  // Korean lot numbers ("12번지3호" -> "12-3"), and a backslash before every
+  // odd-numbered hyphen when the hyphen escape is set.
+  virtual void NormalizeHouseNumberTerm(const CandidateRecord& candidate, InputTerm& input);
+  // Clears the status positions of the elements whose letter the result
+  // lacks (S 0x3C0, D 0xC00, B 0x1000, U 0x4000, O 0x10000), with few
+  // elements or in modes 2 and 3; JPN a second street level of kind 2
+  // clears 0x280.
+  virtual void NarrowStatusPositionMask(const UniString& letters, MatchState& state);
+
+  // Per-candidate element repairs before the candidate rules
+  // (CandidateElementRepairs.cpp): a house number equal to the postal code
+  // (five characters at least) becomes a residue entry; country fixes of
+  // streets (CHE, ITA, LUX), localities (CZE, SVK: merged input-token
+  // pairs), delivery services (ZAF "POSTNET BOX") and buildings and
+  // sub-buildings (HKG phases and numbers before a Chinese designator).
+  virtual void RepairCandidateElements(CandidateRecord& candidate);
+  // Joins locality entry a into entry b when both came from the same input
+  // token (text in input order) and removes a; false otherwise.
+  bool MergeLocalityEntryPair(CandidateRecord& candidate, std::uint64_t a, std::uint64_t b);
+  // True for "head-tail" where head and tail each hold ASCII letters and
+  // digits, both.
+  static bool IsDashedLetterDigitPair(UniString text);
+  bool MergeCzechLocalities(CandidateRecord& candidate);
+  void RepairHongKongEntries(CandidateRecord& candidate);
+  bool IsKnownDeliveryServiceWord(const UniString& text);
+
+  // Match-decision hooks (MatchDecisionHooks.cpp).
+  // The first record the decision step hands on: the matched postal text and
+  // its flag.
+  struct DecisionRecord {
+    explicit DecisionRecord(ZBRL::Allocator* allocator) : text(allocator) {}
+    UniString text;
+    bool flag = false;
+  };
+  // Country decision codes of the current candidate's matches (7 accepted,
+  // 8 rejected, 6 taken from the reference); true ends the decision step.
+  // `kindB` is the kind value of the second record of the decision step.
+  virtual bool DecideCountryMatchCodes(MatchState& state, const DecisionRecord& a,
+                                       std::int32_t kindB);
+  bool CheckMatchPreconditionsA(MatchState& state);
+  bool CheckMatchPreconditionsB(MatchState& state);
+  // A locality result without kind and of a quality other than 7 and 8
+  // becomes a rule match of 600,000.
+  virtual void MarkLocalityResultByRule(MatchState& state);
+  // TUR: postal code and locality of quality 7 or more and a building with
+  // a descriptor or second name; TWN: postal code, locality and the second
+  // street level above 6.
+  virtual bool IsBuildingMatchConfirmed(MatchState& state);
+  // IRL: the candidates whose locality chain the reference data does not
+  // hold are deactivated, when at least one does.
+  virtual void FilterCandidatesForCountry();
+  // CHN: result flag 0x8 becomes 0x4 when the source has more than one
+  // locality.
+  virtual void AdjustChineseResultFlags(std::uint32_t& flags, std::int32_t localities);
+
+  // Adjustments of result records against the match state
+  // (ResultElementAdjustments.cpp). Trailing input words of the level-1
+  // organization or locality that lower the similarity to the matched
+  // reference text become a residue entry (10,000 and 8,000 less per
+  // character short of it).
+  virtual void SplitOrganizationRemainder(CandidateRecord& result, MatchState& state);
+  virtual void SplitLocalityRemainder(CandidateRecord& result, MatchState& state);
+  // CHN: a single sub-building ending in the number word, or one with only
+  // a number, or a building of digits only becomes the house number.
+  virtual void MoveNumberToHouseNumber(CandidateRecord& result, MatchState& state);
+  // Whether the locality names of a reference entry are distributed with the
+  // level mark: false only for locality quality 10 or 11 under output code
+  // C 2 when the reference text's fifth character is '1' (a text of fewer
+  // than five characters has none).
+  bool LocalityDistributionFlag(const ElementMatch& locality,
+                                const UniString& referenceText) const;
+  std::uint64_t AddRemainderResidue(CandidateRecord& result, const UniString& text,
+                                    std::int64_t token1);
+
+ protected:
+  // The output-settings codes A, B and C that the result finishing and the
+  // reference level names compare, the result-changed byte the finishing
+  // sets and the house-number remainder that the Thai term preparation
+  // keeps.
+  std::int32_t m_i32OutputCodeA = 0;
+  std::int32_t m_i32OutputCodeB = 0;
+  std::int32_t m_i32OutputCodeC = 0;
+  std::uint8_t m_bResultChanged = 0;
+  UniString m_usHouseNumberRemainder{m_pAllocator};
+  // Stand-in: the street-word position byte of the reference-data settings
+  // (1 or 4: the street word may stand before the name); the reading of the
+  // settings fills it once it reads that byte.
+  std::uint8_t m_bStreetWordPosition = 0;
+  // The hyphen escape of house-number texts (a processor setting).
+  std::uint8_t m_bHyphenEscape = 0;
+  // The status positions the status-digit check tests (bit i: position i),
+  // the element count and the unit flag the narrowing reads.
+  std::uint32_t m_ui32StatusPositionMask = 0;
+  std::int32_t m_i32ElementCount = 0;
+  std::uint8_t m_bUnitFlag = 0;
+  // Set by the element repairs: a house number to be found in the building
+  // (MEX, KWT); cleared there: the street context (ARE).
+  std::uint8_t m_bNumberInBuilding = 0;
+  std::uint8_t m_bStreetContext = 0;
+  // Set when the Irish candidate filter deactivated candidates.
+  std::uint8_t m_bCandidatesFiltered = 0;
+
+ public:
+  // ---- End of the processor hooks ------------------------------------------------
 
   // ---- Search keys ------------------------------------------------------------
   // Fills the key lists of the reference search from the input terms:

@@ -125,7 +125,6 @@ void CountryProcessor::ScoreReferenceElement(ElementMatch& /*match*/, const Sear
 void CountryProcessor::AdjustReferenceScore(ElementMatch& /*match*/) {}
 bool CountryProcessor::CompareRowTerms(std::uint64_t /*row*/, std::uint64_t /*column*/) { return false; }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::AdjustScoreLimit(std::int32_t& /*limit*/) {}
 void CountryProcessor::OnSearchTermsMatched() {}
 bool CountryProcessor::IsPostBoxWord(const UniString& /*word*/) { return false; }
 // Stand-in: neutral until "Candidate records, search keys" brings it.

@@ -13,8 +13,10 @@ bool CountryProcessor::WantsLengthPenalty(const SearchTerm& /*term*/) { return f
 void CountryProcessor::AdjustExactScore(SearchTerm& /*term*/, std::int64_t /*row*/,
                                         std::int64_t /*column*/, std::int32_t& /*score*/) {}
 
-// Stand-in: the unit-term hook arrives with the scoring hooks ("Candidate
-// records, search keys": hooks); false until then.
+// Stand-in: the country unit-term links (SGP designators, the unit mode of
+// the countries that compare without blanks) need the unit mode, the unit
+// flag and the unit text of the input terms, which the processor steps
+// ("Processor steps") bring; until then no country links a unit term itself.
 bool CountryProcessor::MatchUnitTerm(SearchTerm& /*term*/, std::int64_t /*row*/,
                                      std::int64_t /*column*/, std::int32_t /*deduction*/) {
   return false;
@@ -35,27 +37,8 @@ std::int32_t CountryProcessor::ScoreElementTexts(std::int64_t /*kind*/, std::int
   return m_matchingLibrary.CompareStrings(kMatcher16, a, b, 1);
 }
 
-// Stand-in: the equivalence hook arrives with the scoring hooks ("Candidate
-// records, search keys": hooks); false until then.
-bool CountryProcessor::IsTermEquivalent(SearchTerm& /*term*/, std::int64_t /*row*/,
-                                        std::int64_t /*column*/) {
-  return false;
-}
-
 void CountryProcessor::NoteQualifierMatch(SearchTerm& /*term*/, std::int64_t /*column*/,
                                           bool /*equal*/) {}
-
-// Stand-in: the postal-code hooks arrive with the element-matching hooks
-// ("Candidate records, search keys": hooks); they decline until then.
-bool CountryProcessor::ScorePostalCodeTerm(InputTerm& /*input*/, std::int32_t& /*score*/,
-                                           const UniString& /*qualifier*/) {
-  return false;
-}
-
-// Stand-in: as ScorePostalCodeTerm.
-void CountryProcessor::MatchPostalCodeQualifier(InputTerm& /*input*/,
-                                                const UniString& /*qualifier*/,
-                                                std::uint32_t /*lookupId*/) {}
 
 bool CountryProcessor::PresetProvinceTerm(SearchTerm& /*term*/, const UniString& /*value*/) {
   return false;

@@ -1,0 +1,209 @@
+// Country decisions on the element matches of the current candidate: the
+// decision codes of the postal code, locality, province, street and
+// delivery service, the rule mark of the locality result, the building
+// confirmation, the Irish candidate filter and the Chinese result flags.
+
+#include "processors/CountryProcessor.h"
+#include "processors/ElementScoreTables.h"
+
+namespace QV {
+namespace {
+
+// The decision codes that a country decision writes.
+constexpr std::int32_t kDecisionAccepted = 7;
+constexpr std::int32_t kDecisionRejected = 8;
+constexpr std::int32_t kDecisionReference = 6;
+
+// The result code of a house-number result of quality 7 or 8: 3 with a
+// match kind, 2 without.
+bool SettleHouseNumberResult(ElementResult& result) {
+  if (result.m_i32Quality != 7 && result.m_i32Quality != 8) return false;
+  result.m_i32StatusDigit = result.m_i32Kind != 0 ? 3 : 2;
+  return true;
+}
+
+// True when the text's fifth character is `c`; a text of fewer than five
+// characters has none (its characters past the end are never read).
+bool FifthCharacterIs(const UniString& text, char16_t c) {
+  return text.GetCharLength() >= 5 && text.CodePointAt(4) == c;
+}
+
+}  // namespace
+
+void CountryProcessor::MarkLocalityResultByRule(MatchState& state) {
+  ElementResult& locality = state.m_aResults[2];
+  if (locality.m_i32Kind != 0 || locality.m_i32Quality == 7 || locality.m_i32Quality == 8) return;
+  locality.MarkRuleMatch();
+  locality.m_i32Score = 600000;
+}
+
+bool CountryProcessor::IsBuildingMatchConfirmed(MatchState& state) {
+  const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+  if (locality == nullptr) return false;
+  const ElementMatch& postal = state.m_emPostalCode;
+  if (m_eCountry == Country::kTUR) {
+    if (postal.m_i32Quality < 7 || locality->m_i32Quality < 7) return false;
+    const CandidateRecord* candidate = GetCandidate(state.m_stCurrentCandidate);
+    if (candidate == nullptr) return false;
+    for (std::uint64_t i = 0; i < candidate->GetBuildingCount(); ++i) {
+      if (!candidate->IsBuildingElementListEmpty(i, 3) ||
+          !candidate->IsBuildingElementListEmpty(i, 2)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  if (m_eCountry == Country::kTWN) {
+    return postal.m_i32Quality > 6 && locality->m_i32Quality > 6 && state.m_rows.Count() > 1 &&
+           state.m_rows[1].m_aMatches[kTermStreet].m_i32Quality > 6;
+  }
+  return false;
+}
+
+void CountryProcessor::FilterCandidatesForCountry() {
+  if (m_eCountry != Country::kIRL) return;
+  const std::uint64_t n = m_candidates.Count();
+  ZBRL::GrowableBuffer<std::uint8_t> accepted{m_pAllocator, 1};
+  bool any = false;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const std::uint8_t yes = CheckIrishLocalityChain(m_candidates[i]) ? 1 : 0;
+    accepted.Append(&yes);
+    any = any || yes != 0;
+  }
+  if (!any) return;
+  m_bCandidatesFiltered = 1;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    if (accepted[i] == 0) m_candidates[i].m_bActive = 0;
+  }
+}
+
+void CountryProcessor::AdjustChineseResultFlags(std::uint32_t& flags, std::int32_t localities) {
+  if (m_eCountry != Country::kCHN || (flags & 0x8) == 0 || localities <= 1) return;
+  flags = (flags & ~0x8u) | 0x4u;
+}
+
+// Stand-in: the general pre-checks of the decision step ("Processor
+// element corrections and result building") replace these; until then
+// they leave the decision to the tests that follow them.
+bool CountryProcessor::CheckMatchPreconditionsA(MatchState& /*state*/) { return false; }
+bool CountryProcessor::CheckMatchPreconditionsB(MatchState& /*state*/) { return false; }
+
+bool CountryProcessor::DecideCountryMatchCodes(MatchState& state, const DecisionRecord& a,
+                                               std::int32_t kindB) {
+  if (state.m_rows.Count() == 0) return false;
+  CandidateMatch& row0 = state.m_rows[0];
+  ElementMatch& s = row0.m_aMatches[kTermStreet];
+  ElementMatch& ds = row0.m_aMatches[kTermDeliveryService];
+  ElementMatch& b = row0.m_aMatches[kTermBuilding];
+  ElementMatch& o = row0.m_aMatches[kTermOrganization];
+  ElementMatch& l = row0.m_aMatches[kTermLocality];
+  ElementMatch& p = row0.m_aMatches[kTermProvince];
+  ElementMatch& pc = state.m_emPostalCode;
+  const std::uint64_t rows = state.m_rows.Count();
+  ElementMatch* l2 = rows > 1 ? &state.m_rows[1].m_aMatches[kTermLocality] : nullptr;
+  ElementMatch* l3 = rows > 2 ? &state.m_rows[2].m_aMatches[kTermLocality] : nullptr;
+  const int table = m_i32ScoreTableRow == 1 ? 1 : 0;
+  const std::int32_t localityLimit = ElementScoreThresholds[table][kTermLocality];
+  const std::int32_t provinceLimit = ElementScoreLimits[table][kTermProvince];
+  auto decide = [](std::int32_t code, std::initializer_list<ElementMatch*> matches) {
+    for (ElementMatch* m : matches) {
+      if (m != nullptr) m->m_i32ResolutionCode = code;
+    }
+    return true;
+  };
+  const bool australia = m_eCountry == Country::kAUS;
+
+  if (australia && ds.m_i32Quality > 6 && l.m_i32Quality == 11) {
+    // A postal text of fewer than five characters has no fifth character
+    // to read: it counts as not marked.
+    if (!FifthCharacterIs(a.text, u'1')) return decide(kDecisionRejected, {&l, &ds});
+  }
+  if (australia) {
+    const bool currentRecord = m_ui32RecordIndex != 0 && m_ui32RecordIndex != 0xFFFFFFFFu;
+    if (pc.m_i32Kind == 3 && currentRecord && l.m_i32Quality == 11) {
+      return decide(kDecisionReference, {&l, &pc});
+    }
+    if (SettleHouseNumberResult(state.m_aResults[0])) return true;
+  }
+  const bool spain = m_eCountry == Country::kESP;
+  if (spain && SettleHouseNumberResult(state.m_aResults[0])) return true;
+  if (!spain) {
+    if ((australia || m_eCountry == Country::kNZL) && (kindB == 3 || kindB == 4) &&
+        ds.m_i32Quality > 6) {
+      ds.m_i32Kind = 3;
+      return decide(kDecisionRejected, {&ds});
+    }
+    if (m_eCountry == Country::kJAM && l.m_i32Quality < 13 && !a.flag) {
+      const CandidateRecord* candidate = GetCandidate(state.m_stCurrentCandidate);
+      if (candidate != nullptr && candidate->GetResidueCount() != 0) {
+        return decide(kDecisionAccepted, {&l});
+      }
+    }
+  }
+
+  if (CheckMatchPreconditionsA(state)) return true;
+  if (m_eCountry != Country::kIND && m_eCountry != Country::kHKG && m_eCountry != Country::kSGP &&
+      CheckMatchPreconditionsB(state)) {
+    return true;
+  }
+
+  const std::int32_t d = pc.m_i32Quality;
+  bool tail = false;
+  if (!a.flag || (s.m_i32Quality < 7 && b.m_i32Quality < 7 && o.m_i32Quality < 7)) {
+    if (ds.m_i32Quality <= 6 && m_eCountry == Country::kHKG) return true;
+    if (ds.m_i32Quality <= 6 && m_eCountry == Country::kSGP) {
+      if (d <= 9) return true;
+      if (d > 11 || rows < 3) tail = true;
+    }
+    if (tail) {
+      // Straight to the country tests.
+    } else if (d == 7) {
+      const bool lowerLevelsWeak =
+          rows < 2 || (l2->m_i32Quality <= 9 && (rows == 2 || l3->m_i32Quality <= 9));
+      if (l.m_i32Quality == 7 && l.m_i32Score <= localityLimit && lowerLevelsWeak) {
+        return decide(kDecisionAccepted, {&pc, &l});
+      }
+      if (l.m_i32Quality == 8 && rows > 1 && l2->m_i32Quality == 7 &&
+          localityLimit >= l2->m_i32Score) {
+        return decide(kDecisionAccepted, {&pc, &l, l2});
+      }
+      int codes = 0;
+      if (pc.m_i32Score <= 500000) {
+        pc.m_i32ResolutionCode = kDecisionAccepted;
+        ++codes;
+      }
+      if (p.m_i32Quality == 7 && provinceLimit >= p.m_i32Score) {
+        p.m_i32ResolutionCode = kDecisionAccepted;
+        ++codes;
+      }
+      if (codes == 2) return true;
+    } else if (d > 11 && rows < 3) {
+      tail = true;
+    } else {
+      const bool exactBelow = (l2 != nullptr && l2->m_i32Quality == 13) ||
+                              (l3 != nullptr && l3->m_i32Quality == 13);
+      const bool inexactBelow = (l2 != nullptr && l2->m_i32Quality == 7) ||
+                                (l3 != nullptr && l3->m_i32Quality == 7);
+      if ((l.m_i32Quality == 8 || localityLimit >= l.m_i32Score) && !exactBelow && inexactBelow) {
+        return decide(kDecisionAccepted, {&pc, &l, l2, l3});
+      }
+    }
+  }
+  if (!tail && d == 7 && l.m_i32Quality <= 11 && ds.m_i32Quality <= 7 && ds.m_i32Kind != 0 &&
+      state.m_aResults[1].m_i32Quality != 13) {
+    return decide(kDecisionAccepted, {&pc, &l});
+  }
+
+  if (m_eCountry == Country::kITA && s.m_i32Quality == 7 && pc.m_i32Quality == 7 &&
+      pc.m_i32Score <= 919999 && s.m_i32Score <= 899999) {
+    return decide(kDecisionAccepted, {&s, &pc});
+  }
+  if (m_eCountry == Country::kCHN && l.m_i32Kind == 3 && s.m_i32Quality == 7 &&
+      s.m_i32Score <= 799999 && (rows < 2 || l2->IsWeak()) && (rows < 3 || l3->IsWeak()) &&
+      b.IsWeak() && ds.IsWeak() && o.IsWeak()) {
+    return decide(kDecisionAccepted, {&s, &l});
+  }
+  return false;
+}
+
+}  // namespace QV

@@ -1,0 +1,160 @@
+// Country adjustments of the scoring and comparison of terms: unit words of
+// Singapore, the loose equality of terms written with blanks or hyphens,
+// and the score limit of the street.
+
+#include "processors/CountryProcessor.h"
+#include "processors/TermTextRoles.h"
+#include "words/VariantPatternBuilder.h"
+
+namespace QV {
+namespace {
+
+// The unit words: suite words (code 2) and level words (code 1).
+constexpr const char* kSuiteWords[] = {"SE", "STE", "SUITE", "U", "UNIT"};
+constexpr const char* kLevelWords[] = {"L", "LVL", "LEVEL", "FLOOR", "FL"};
+
+template <std::size_t N>
+bool IsOneOf(const UniString& text, const char* const (&words)[N]) {
+  for (const char* word : words) {
+    if (text.EqualsAscii(word)) return true;
+  }
+  return false;
+}
+
+// The text without blanks and hyphens.
+UniString WithoutBlanksAndHyphens(const UniString& text) {
+  UniString out(text.GetAllocator(), text);
+  out.RemoveWhiteSpace();
+  out.RemoveCodePoint(u'-');
+  return out;
+}
+
+bool HasBlankOrHyphen(const UniString& text) {
+  return text.FindChar(u' ', 0) >= 0 || text.FindChar(u'-', 0) >= 0;
+}
+
+// The countries whose terms are equal when they differ only in blanks and
+// hyphens.
+bool ComparesWithoutBlanks(std::int32_t country) {
+  switch (country) {
+    case Country::kJPN:
+    case Country::kCHN:
+    case Country::kHKG:
+    case Country::kTWN:
+    case Country::kRUS:
+    case Country::kTUR:
+    case Country::kKOR:
+    case Country::kIND:
+    case Country::kMEX:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// True when the text holds a digit and no letter (ASCII letters and the
+// letters from U+00C0 up).
+bool HoldsDigitsWithoutLetters(const UniString& text) {
+  for (std::int32_t k = 0; k < static_cast<std::int32_t>(text.GetCharLength()); ++k) {
+    const std::uint32_t c = text.CodePointAt(k);
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return false;
+    if (c >= 0xC0 && !IsAllDigits(UniString::ConstructSubstring(text, k, 1))) return false;
+  }
+  return CountDigitCharacters(text) > 0;
+}
+
+}  // namespace
+
+std::int32_t CountryProcessor::UnitWordCode(const UniString& word) {
+  UniString text(word.GetAllocator(), word);
+  text.TrimFull();
+  ToUpperIfLower(text);
+  if (text.IsEmpty()) return 6;
+  if (IsOneOf(text, kSuiteWords)) return 2;
+  if (IsOneOf(text, kLevelWords)) return 1;
+  return 6;
+}
+
+void CountryProcessor::ClassifyUnitWord(const CandidateRecord& candidate, std::int32_t* codes,
+                                        std::uint64_t index) {
+  if (m_eCountry != Country::kSGP || index >= candidate.GetSubBuildingCount()) return;
+  UniString text(m_pAllocator);
+  static_cast<const AddressRecord&>(candidate).GetSubBuildingText(index, text, false);
+  codes[index] = UnitWordCode(text);
+}
+
+bool CountryProcessor::IsTermEquivalent(SearchTerm& term, std::int64_t row, std::int64_t column) {
+  if (row < 0 || row >= kInputTermRowCount || column < 0 ||
+      static_cast<std::uint64_t>(column) >= m_inputTermRows[row].Count()) {
+    return false;
+  }
+  const InputTerm& input = m_inputTermRows[row][static_cast<std::uint64_t>(column)];
+  const UniString& own = NormalizedKey(term);
+  const UniString& other = NormalizedKey(input);
+  if (m_eCountry == Country::kTWN) {
+    if (row == kTermStreet && term.m_i64SubKind == 0) {
+      UniString lane(m_pAllocator);
+      lane.AppendAscii("LANE ");
+      lane.Append(other);
+      if (SameUnits(lane, own)) return true;
+    } else if (row == kTermLocality && term.m_i64SubKind == 5 && !other.IsEmpty() &&
+               own.GetCharLength() > other.GetCharLength() && own.StartsWith(other)) {
+      const UniString rest = UniString::ConstructSubstring(
+          own, static_cast<std::int32_t>(other.GetCharLength()), -1);
+      if (IsChineseAreaWord(rest)) return true;
+    }
+  }
+  if (!ComparesWithoutBlanks(m_eCountry) || (!HasBlankOrHyphen(own) && !HasBlankOrHyphen(other))) {
+    return false;
+  }
+  return SameUnits(WithoutBlanksAndHyphens(own), WithoutBlanksAndHyphens(other));
+}
+
+void CountryProcessor::PenaliseStreetScore(SearchTerm& reference, InputTerm& input,
+                                           MatchFlags& detail, std::int32_t& score) {
+  const UniString& r = TermText(reference);
+  const UniString& i = TermText(input);
+  if (score <= 0 || r.IsEmpty() || i.IsEmpty() || r.FirstCodePoint() == i.FirstCodePoint() ||
+      m_eProcessMode == kProcessFastCompletion) {
+    return;
+  }
+  switch (m_eCountry) {
+    case Country::kTUR: {
+      // A short number read as a street with a long name.
+      if (score >= 800001 && score <= 989999 && HoldsDigitsWithoutLetters(i) &&
+          i.GetCharLength() <= 4 &&
+          UniString::ConstructFirstWord(r).GetCharLength() > 5) {
+        SubtractClampedAtZero(score, 250000);
+      }
+      break;
+    }
+    case Country::kAUT: {
+      if (score > 879999) break;
+      if (score <= 800000) {
+        SubtractClampedAtZero(score, 100000);
+        break;
+      }
+      const std::int32_t pair = ScoreStreetNamePair(r, i);
+      if (r.FindChar(u' ', 0) >= 0 && i.FindChar(u' ', 0) < 0) {
+        if (pair <= 619999) SubtractClampedAtZero(score, 120000);
+      } else if (pair <= 599999) {
+        SubtractClampedAtZero(score, 100000);
+      }
+      break;
+    }
+    case Country::kCHN:
+      if (score <= 879999 && detail.m_ai32Counters[2] != 15 &&
+          static_cast<std::int64_t>(r.GetCharLength()) > i.GetCharLength() + 20ll) {
+        SubtractClampedAtZero(score, 100000);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void CountryProcessor::AdjustScoreLimit(std::int32_t& limit) {
+  if (m_eCountry == Country::kMEX) limit += 50000;
+}
+
+}  // namespace QV

@@ -1,0 +1,164 @@
+// Country decisions on the current candidate's element matches.
+
+#include <gtest/gtest.h>
+
+#include "TermMatchingTestSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::Text;
+
+class DecisionProbe : public ProcessorTesting::TermProbe {
+ public:
+  using TermProbe::TermProbe;
+  using CountryProcessor::m_bCandidatesFiltered;
+  using CountryProcessor::m_candidates;
+  ElementMatch& Row0(std::int64_t kind) { return EnsureMatchRows(0)->m_aMatches[kind]; }
+};
+
+using MatchDecisionHooksTest = CountryProcessorFixture;
+
+TEST_F(MatchDecisionHooksTest, AustralianDeliveryPostalTexts) {
+  struct Case {
+    const char* postal;
+    bool rejected;
+  };
+  // Texts of fewer than five characters have no fifth character: rejected,
+  // nothing read past their end.
+  for (const Case& c : {Case{"200", true}, Case{"2000", true}, Case{"20001", false},
+                        Case{"20002", true}}) {
+    DecisionProbe p(Arguments(Country::kAUS, kProcessBatch));
+    p.Row0(kTermDeliveryService).m_i32Quality = 7;
+    p.Row0(kTermLocality).m_i32Quality = 11;
+    CountryProcessor::DecisionRecord a(&allocator);
+    a.text = Text(c.postal);
+    EXPECT_EQ(p.DecideCountryMatchCodes(p.m_matchState, a, 0), c.rejected) << c.postal;
+    EXPECT_EQ(p.Row0(kTermLocality).m_i32ResolutionCode, c.rejected ? 8 : 0) << c.postal;
+    EXPECT_EQ(p.Row0(kTermDeliveryService).m_i32ResolutionCode, c.rejected ? 8 : 0);
+  }
+}
+
+TEST_F(MatchDecisionHooksTest, HouseNumberResultCodes) {
+  struct Case {
+    Country::Index country;
+    std::int32_t kind, quality;
+    bool decided;
+    std::int32_t code;
+  };
+  const Case cases[] = {
+      {Country::kESP, 2, 7, true, 3},
+      {Country::kESP, 0, 8, true, 2},
+      {Country::kAUS, 1, 8, true, 3},
+      {Country::kESP, 2, 9, false, 0},
+      {Country::kDEU, 2, 7, false, 0},
+  };
+  for (const Case& c : cases) {
+    DecisionProbe p(Arguments(c.country, kProcessBatch));
+    p.Row0(kTermStreet);
+    ElementResult& house = p.m_matchState.m_aResults[0];
+    house.m_i32Kind = c.kind;
+    house.m_i32Quality = c.quality;
+    CountryProcessor::DecisionRecord a(&allocator);
+    a.flag = true;
+    p.Row0(kTermStreet).m_i32Quality = 13;
+    EXPECT_EQ(p.DecideCountryMatchCodes(p.m_matchState, a, 0), c.decided);
+    EXPECT_EQ(house.m_i32StatusDigit, c.code);
+  }
+}
+
+TEST_F(MatchDecisionHooksTest, InexactPostalCodeAndLocalityAccepted) {
+  struct Case {
+    std::int32_t localityScore;
+    bool decided;
+  };
+  // The locality limit of the batch table is 700,000.
+  for (const Case& c : {Case{650000, true}, Case{700000, true}, Case{700001, false}}) {
+    DecisionProbe p(Arguments(Country::kDEU, kProcessBatch));
+    p.m_matchState.m_emPostalCode.m_i32Quality = 7;
+    p.m_matchState.m_emPostalCode.m_i32Score = 800000;
+    p.Row0(kTermDeliveryService).m_i32Quality = 9;
+    p.Row0(kTermLocality).m_i32Quality = 7;
+    p.Row0(kTermLocality).m_i32Score = c.localityScore;
+    CountryProcessor::DecisionRecord a(&allocator);
+    EXPECT_EQ(p.DecideCountryMatchCodes(p.m_matchState, a, 0), c.decided) << c.localityScore;
+    EXPECT_EQ(p.m_matchState.m_emPostalCode.m_i32ResolutionCode, c.decided ? 7 : 0);
+    EXPECT_EQ(p.Row0(kTermLocality).m_i32ResolutionCode, c.decided ? 7 : 0);
+  }
+}
+
+TEST_F(MatchDecisionHooksTest, ItalianStreetAndPostalCode) {
+  DecisionProbe p(Arguments(Country::kITA, kProcessBatch));
+  p.m_matchState.m_emPostalCode.m_i32Quality = 7;
+  p.m_matchState.m_emPostalCode.m_i32Score = 919999;
+  p.Row0(kTermStreet).m_i32Quality = 7;
+  p.Row0(kTermStreet).m_i32Score = 899999;
+  p.Row0(kTermDeliveryService).m_i32Quality = 9;
+  CountryProcessor::DecisionRecord a(&allocator);
+  a.flag = true;
+  EXPECT_TRUE(p.DecideCountryMatchCodes(p.m_matchState, a, 0));
+  EXPECT_EQ(p.Row0(kTermStreet).m_i32ResolutionCode, 7);
+  EXPECT_EQ(p.m_matchState.m_emPostalCode.m_i32ResolutionCode, 7);
+  p.Row0(kTermStreet).m_i32ResolutionCode = 0;
+  p.Row0(kTermStreet).m_i32Score = 900000;
+  EXPECT_FALSE(p.DecideCountryMatchCodes(p.m_matchState, a, 0));
+}
+
+TEST_F(MatchDecisionHooksTest, LocalityResultMarkedByRule) {
+  struct Case {
+    std::int32_t kind, quality;
+    bool marked;
+  };
+  for (const Case& c : {Case{0, 4, true}, Case{0, 7, false}, Case{0, 8, false},
+                        Case{2, 4, false}}) {
+    DecisionProbe p(Arguments(Country::kAUS, kProcessBatch));
+    ElementResult& locality = p.m_matchState.m_aResults[2];
+    locality.m_i32Kind = c.kind;
+    locality.m_i32Quality = c.quality;
+    p.MarkLocalityResultByRule(p.m_matchState);
+    EXPECT_EQ(locality.m_i32Score, c.marked ? 600000 : 0);
+    EXPECT_EQ(locality.m_i32Kind, c.marked ? 2 : c.kind);
+  }
+}
+
+TEST_F(MatchDecisionHooksTest, TaiwaneseBuildingConfirmation) {
+  DecisionProbe p(Arguments(Country::kTWN, kProcessBatch));
+  p.m_matchState.m_emPostalCode.m_i32Quality = 7;
+  p.Row0(kTermLocality).m_i32Quality = 7;
+  EXPECT_FALSE(p.IsBuildingMatchConfirmed(p.m_matchState));  // one row only
+  p.EnsureMatchRows(1)->m_aMatches[kTermStreet].m_i32Quality = 7;
+  EXPECT_TRUE(p.IsBuildingMatchConfirmed(p.m_matchState));
+  p.m_matchState.m_emPostalCode.m_i32Quality = 6;
+  EXPECT_FALSE(p.IsBuildingMatchConfirmed(p.m_matchState));
+}
+
+TEST_F(MatchDecisionHooksTest, ChineseResultFlags) {
+  DecisionProbe p(Arguments(Country::kCHN, kProcessBatch));
+  std::uint32_t flags = 0x9;
+  p.AdjustChineseResultFlags(flags, 2);
+  EXPECT_EQ(flags, 0x5u);
+  flags = 0x9;
+  p.AdjustChineseResultFlags(flags, 1);
+  EXPECT_EQ(flags, 0x9u);
+  DecisionProbe q(Arguments(Country::kJPN, kProcessBatch));
+  q.AdjustChineseResultFlags(flags, 2);
+  EXPECT_EQ(flags, 0x9u);
+}
+
+TEST_F(MatchDecisionHooksTest, IrishFilterKeepsEveryCandidateWhenNoneHolds) {
+  DecisionProbe p(Arguments(Country::kIRL, kProcessBatch));
+  for (int i = 0; i < 2; ++i) {
+    CandidateRecord& c = p.m_candidates.AppendNew();
+    c.AddLocalityEntry(0x1);
+    c.SetLocalityElementListText(0, 1, Text("DUBLIN"));
+  }
+  p.FilterCandidatesForCountry();
+  EXPECT_EQ(p.m_bCandidatesFiltered, 0);
+  EXPECT_TRUE(p.m_candidates[0].IsActive());
+  EXPECT_TRUE(p.m_candidates[1].IsActive());
+}
+
+}  // namespace
+}  // namespace QV
