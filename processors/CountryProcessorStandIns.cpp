@@ -165,20 +165,6 @@ void CountryProcessor::ReadReferenceSettings() {
 }
 
 // Stand-in: the dedicated processors hand their parse candidates on.
-AusDedicatedProcessor::AusDedicatedProcessor(ZBRL::Allocator*, const ProcessorRequest&,
-                                             const ProcessorRequest&, const ProcessSettings&,
-                                             const ResultSettings&, const AddressRecord&,
-                                             AddressRecordList& parseCandidates,
-                                             AddressRecordList& results)
-    : m_parseCandidates(parseCandidates), m_results(results) {}
-
-std::int32_t AusDedicatedProcessor::Run() {
-  for (std::uint64_t i = 0; i < m_parseCandidates.Count(); ++i) {
-    m_results.AppendNew().Assign(m_parseCandidates[i]);
-  }
-  return 0;
-}
-
 NzlDedicatedProcessor::NzlDedicatedProcessor(ZBRL::Allocator*, const ProcessorRequest&,
                                              const ProcessSettings&, const AddressRecord&,
                                              AddressRecordList& parseCandidates,

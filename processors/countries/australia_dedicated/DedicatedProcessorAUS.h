@@ -1,0 +1,167 @@
+// DedicatedProcessorAUS: the processor of Australian addresses in CERTIFIED
+// mode. The process driver creates one per call, runs it once and destroys
+// it. It reads the address from the general parser's first candidate, checks
+// it against the two files of the certified Australian reference database and
+// writes exactly one result record with its result parameters
+// (ProcessStatus, MailabilityScore, ResultPercentage, ElementRelevance,
+// AddressType) and, when EnrichmentAMAS is ON, the AMAS enrichment record
+// and AMASStatus.
+//
+//     DedicatedProcessorAUS processor(allocator, main, second, process, result,
+//                                     input, parseCandidates, results);
+//     processor.Run();   // always 0; failures become result codes and digits
+//
+// All state lives in one AusWorkRecord on the call's allocator. The steps
+// report no errors: a missing element or a failed lookup becomes a result
+// code ("E1" ... "E6") and status digits. Allocation failures throw
+// OutOfMemoryException, reference reads FileException or AssertException;
+// nothing is caught inside: the owner destroys the object and lets the
+// exception go on.
+//
+// Thread-safety: none inside; one object belongs to one call on one thread.
+// The constant tables it reads are shared read-only by every thread.
+
+#ifndef QV_PROCESSORS_COUNTRIES_AUSTRALIA_DEDICATED_DEDICATEDPROCESSORAUS_H
+#define QV_PROCESSORS_COUNTRIES_AUSTRALIA_DEDICATED_DEDICATEDPROCESSORAUS_H
+
+#include <cstdint>
+
+#include "QV_XMLParser/Parameters.h"
+#include "base/Allocator.h"
+#include "model/AddressRecord.h"
+#include "processors/CountryProcessorArguments.h"
+#include "processors/countries/australia_dedicated/AusWorkRecord.h"
+#include "processors/countries/australia_dedicated/StreetSignatureVariants.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+class DedicatedProcessorAUS {
+ public:
+  // The key types of BuildLookupKey: 0 to 31; any other gives the empty key.
+  static constexpr std::uint32_t kKeyTypeCount = 32;
+  // The key limit of the keyed index reads.
+  static constexpr std::int32_t kMaxKeyLength = 28;
+  // The AMAS enrichment kind and its slot count.
+  static constexpr std::uint32_t kAmasKind = 32;
+  static constexpr std::uint64_t kAmasSlots = 22;
+
+  // Stores the arguments (kept alive by the caller for the call) and builds
+  // the work record on `allocator`.
+  DedicatedProcessorAUS(ZBRL::Allocator* allocator, const ProcessorRequest& mainTables,
+                        const ProcessorRequest& secondTables, const ProcessSettings& parameters,
+                        const ResultSettings& resultParameters, const AddressRecord& inputRecord,
+                        AddressRecordList& parseResults, AddressRecordList& results);
+  ~DedicatedProcessorAUS();
+
+  DedicatedProcessorAUS(const DedicatedProcessorAUS&) = delete;
+  DedicatedProcessorAUS& operator=(const DedicatedProcessorAUS&) = delete;
+
+  // Runs the steps in their order; always 0.
+  std::int32_t Run();
+
+  AusWorkRecord& Work() { return *m_pWork; }
+  const AusWorkRecord& Work() const { return *m_pWork; }
+
+  // --- Run steps (DedicatedProcessorAUS.cpp) --------------------------------
+  // Copies the texts of formatted address lines 1 to 3 that hold a letter or
+  // digit into the work record's input lines.
+  void LoadInputLines();
+  // Marks absent groups (digit 2) and, when no lookup will run, present ones
+  // (digit 7) in the first status string; true when the lookups run.
+  bool CheckCompleteness();
+  // No reference match: identifier "00000000", result code "E1".
+  void MarkNoMatch();
+
+  // --- Output (DedicatedProcessorAUSOutput.cpp) ------------------------------
+  // Decides what is reported: the confirmed fields completed from the
+  // working set when an identifier was found, the input fields otherwise.
+  void AssembleOutputFields();
+  // Appends the one result record and writes the output fields into its
+  // element lists; nothing when the parse-result list is empty.
+  void WriteResultRecord();
+
+  // --- Result parameters (DedicatedProcessorAUSResultParameters.cpp) --------
+  // Each works on the first result record; nothing when there is none.
+  void SetElementRelevance();
+  void SetResultPercentage();
+  void SetProcessStatus();
+  // The digit of ProcessStatus for `letter` from the relevance and input
+  // status texts (20 characters each; positions 0-17 read).
+  char ProcessStatusLevel(char letter, const UniString& relevance, const char* inputStatus) const;
+  // A delivery-point identifier counts as found when not empty and not
+  // "00000000".
+  bool IsDpidFound() const;
+
+  // --- AMAS enrichment (DedicatedProcessorAUSAmas.cpp) ----------------------
+  // Writes the 22 slots of the result's AMAS enrichment record and
+  // AMASStatus; nothing when there is no result record.
+  void WriteAmasEnrichment();
+  // The text preceded by '0's up to `width` characters; longer texts whole.
+  UniString PadNumberLeft(const UniString& text, std::int32_t width) const;
+
+  // --- Lookup keys (DedicatedProcessorAUSKeys.cpp) --------------------------
+  // The key text of `keyType` from `postcodeKey` and the working fields; the
+  // empty string when the type gives no key.
+  UniString BuildLookupKey(std::uint32_t keyType, const UniString& postcodeKey,
+                           bool secondVariant, std::uint32_t tagNumber) const;
+  UniString EncodeNameLength(const UniString& text) const;
+  UniString EncodeLetterGroupCounts(const UniString& text) const;
+  UniString PadNumberToFive(const UniString& text) const;
+  UniString PadNumberToFour(const UniString& text) const;
+  UniString SubBuildingTypeCode(const UniString& word) const;
+  UniString DeliveryTypeCode(const UniString& type) const;
+  UniString DeliveryClassCode(const UniString& type, bool secondVariant) const;
+  // False when a numbered candidate has an unnumbered type or the reverse.
+  static bool IsDeliveryTypeConsistent(const UniString& type, const UniString& number);
+
+  // --- Parse-pass normalisers (DedicatedProcessorAUSNormalisers.cpp) --------
+  // Replaces the text by its lexicon short form (or variant) for Australia
+  // when the lexicon gives it a class of `classMask`; true when replaced.
+  // `changed` reports a difference (or an entry that asks for a report).
+  bool StandardiseWord(UniString& text, std::uint32_t classMask, std::uint8_t& changed,
+                       bool useShortForm) const;
+  bool StandardiseWordUnflagged(UniString& text, std::uint32_t classMask, bool useShortForm) const;
+  void SplitHouseNumber(const UniString& text, UniString& first, UniString& firstSuffix,
+                        UniString& second, UniString& secondSuffix) const;
+  void SplitDeliveryNumber(UniString& text, UniString& prefix, UniString& suffix) const;
+  UniString StripShortLastWord(const UniString& text) const;
+  void StripOrdinalSuffix(UniString& text) const;
+  void NormaliseBlanks(UniString& text) const;
+  bool ReplaceOrdinalAbbreviation(UniString& text) const;
+  bool ReplaceDeliveryLongForm(UniString& text) const;
+  bool ReplaceOrdinalWord(UniString& text) const;
+
+ private:
+  AddressRecord* FirstResult();
+
+  ZBRL::Allocator* m_pAllocator;
+  const ProcessorRequest* m_pMainTables;
+  const ProcessorRequest* m_pSecondTables;
+  const ProcessSettings* m_pParameters;
+  const ResultSettings* m_pResultParameters;
+  const AddressRecord* m_pInputRecord;
+  AddressRecordList* m_pParseResults;
+  AddressRecordList* m_pResults;
+  AusWorkRecord* m_pWork;
+  StreetSignatureVariants m_StreetVariants;
+};
+
+// Upper-cases a string that holds a lower-case letter: the full Unicode
+// upper-casing when it holds a character at or above U+0100, else the fast
+// one.
+void UpperCaseIfNeeded(UniString& text);
+
+// Exact equality: the same UTF-16 units, no case folding.
+inline bool IsSameText(const UniString& a, const UniString& b) {
+  const std::uint32_t n = a.GetUnitLength();
+  if (n != b.GetUnitLength()) return false;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (a.GetUnits()[i] != b.GetUnits()[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace QV
+
+#endif  // QV_PROCESSORS_COUNTRIES_AUSTRALIA_DEDICATED_DEDICATEDPROCESSORAUS_H
