@@ -60,7 +60,11 @@ AddressRecord* DedicatedProcessorAUS::FirstResult() {
 
 std::int32_t DedicatedProcessorAUS::Run() {
   LoadInputLines();
+  ParseElements(false);
   m_pWork->m_Result.m_usResultCode.AssignLatin1("EX", 2);
+  // The reference lookups that follow a complete address, and the second
+  // parse pass they may ask for, are not built yet: the address is reported
+  // as read.
   CheckCompleteness();
   AssembleOutputFields();
   // The steps below complete the one result record; with an empty parse

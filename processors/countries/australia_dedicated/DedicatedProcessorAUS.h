@@ -73,6 +73,12 @@ class DedicatedProcessorAUS {
   // No reference match: identifier "00000000", result code "E1".
   void MarkNoMatch();
 
+  // --- Element parse pass (DedicatedProcessorAUSParse.cpp) -----------------
+  // Fills the input and working field sets from the first parse result; the
+  // second pass reads the second sub-building entry into the unplaced text
+  // and the first one again. Nothing for an empty parse-result list.
+  void ParseElements(bool secondPass);
+
   // --- Output (DedicatedProcessorAUSOutput.cpp) ------------------------------
   // Decides what is reported: the confirmed fields completed from the
   // working set when an identifier was found, the input fields otherwise.
@@ -122,6 +128,10 @@ class DedicatedProcessorAUS {
   bool StandardiseWord(UniString& text, std::uint32_t classMask, std::uint8_t& changed,
                        bool useShortForm) const;
   bool StandardiseWordUnflagged(UniString& text, std::uint32_t classMask, bool useShortForm) const;
+  // Removes from the list and returns the shortest trailing run of words
+  // (never the first word) already written as a street-type short form;
+  // empty, the list unchanged, when there is none.
+  UniString DetachStreetTypeWords(ElementItemList& list) const;
   void SplitHouseNumber(const UniString& text, UniString& first, UniString& firstSuffix,
                         UniString& second, UniString& secondSuffix) const;
   void SplitDeliveryNumber(UniString& text, UniString& prefix, UniString& suffix) const;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::int32_t kCountryAUS = 15;
 constexpr std::uint32_t kClassDeliveryType = 0x400;
+constexpr std::uint32_t kClassStreetType = 0x800;
 // Entry flag bits: keep the written form; report a change even when equal.
 constexpr std::uint8_t kKeepWrittenForm = 0x1;
 constexpr std::uint8_t kReportEqual = 0x4;
@@ -111,6 +112,39 @@ bool DedicatedProcessorAUS::StandardiseWordUnflagged(UniString& text, std::uint3
                                                      bool useShortForm) const {
   std::uint8_t scratch = 0;
   return StandardiseWord(text, classMask, scratch, useShortForm);
+}
+
+UniString DedicatedProcessorAUS::DetachStreetTypeWords(ElementItemList& list) const {
+  const std::uint64_t n = list.Count();
+  UniString acc(m_pAllocator);
+  if (n < 2) return acc;
+  for (std::uint64_t k = n - 1; k >= 1; --k) {
+    if (k == n - 1) {
+      UniString before(m_pAllocator, list.Item(k).before);
+      before.TrimIfSpaced();
+      if (before.IsEmpty()) acc.Assign(list.Item(k).value);
+    } else {
+      UniString run(m_pAllocator, list.Item(k).value);
+      run.Append(list.Item(k + 1).before);
+      run.Append(acc);
+      acc.AssignOrClear(run);
+    }
+    if (acc.IsEmpty()) continue;
+    UniString looked(m_pAllocator, acc);
+    std::uint32_t index = 0;
+    if ((LookupWordClass(looked, kCountryAUS, false, index) & kClassStreetType) == 0) continue;
+    DictionaryEntry entry(m_pAllocator);
+    if (ReadDictionaryEntry(entry, static_cast<std::int32_t>(index), kClassStreetType) != 0) {
+      continue;
+    }
+    acc.AssignOrClear(entry.m_usShortForm);
+    UpperCaseIfNeeded(acc);
+    if (IsSameText(acc, looked)) {
+      list.RemoveLastItems(n - k);
+      return acc;
+    }
+  }
+  return UniString(m_pAllocator);
 }
 
 void DedicatedProcessorAUS::SplitHouseNumber(const UniString& text, UniString& first,
