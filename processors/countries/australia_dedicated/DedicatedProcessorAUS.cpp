@@ -72,6 +72,7 @@ std::int32_t DedicatedProcessorAUS::Run() {
   const std::uint64_t before = m_pResults->Count();
   WriteResultRecord();
   if (m_pResults->Count() == before) return 0;
+  BuildElementStatus();
   SetElementRelevance();
   SetResultPercentage();
   SetProcessStatus();

@@ -87,6 +87,18 @@ class DedicatedProcessorAUS {
   // element lists; nothing when the parse-result list is empty.
   void WriteResultRecord();
 
+  // --- Element status (DedicatedProcessorAUSElementStatus.cpp) -------------
+  // Grades each field group of the input against the output and writes
+  // ElementResultStatus, ElementInputStatus and the status codes of the
+  // first result record; nothing when there is none.
+  void BuildElementStatus();
+  // Writes and returns R[p] for one input and output text (copies: they may
+  // be upper-cased); `row` is the group's check row.
+  char ResultStatusChar(char* r, int p, UniString in, UniString out, bool changed, bool marked,
+                        const std::uint8_t* row, bool dpidValid) const;
+  // Writes I[p] from R[p] and the source text, or leaves it.
+  void InputStatusDigit(const char* r, char* i, int p, const UniString& source) const;
+
   // --- Result parameters (DedicatedProcessorAUSResultParameters.cpp) --------
   // Each works on the first result record; nothing when there is none.
   void SetElementRelevance();

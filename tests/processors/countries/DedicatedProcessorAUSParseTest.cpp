@@ -199,7 +199,9 @@ TEST_F(ParseTest, LocalityOnlyRun) {
   EXPECT_EQ(Narrow(out.resultTexts[kAmasStatus]), "EAM2");
   EXPECT_EQ(Narrow(out.GetEnrichmentValue(0, 0).value), "EX");
   EXPECT_EQ(Narrow(out.GetEnrichmentValue(0, 2).value), "00000000");
-  EXPECT_EQ(std::string(processor.Work().m_StatusCodes.GetText1()), "20702020202000000000");
+  EXPECT_EQ(std::string(out.statusCodes.GetText1()), "20702020202000000000");
+  EXPECT_STREQ(out.elementInputStatus, "00600000000000000000");
+  EXPECT_STREQ(out.elementResultStatus, "00000000000000000000");
 }
 
 }  // namespace
