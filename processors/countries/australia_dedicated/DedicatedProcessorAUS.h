@@ -30,6 +30,8 @@
 #include "base/Allocator.h"
 #include "model/AddressRecord.h"
 #include "processors/CountryProcessorArguments.h"
+#include "refdata/ArrayView.h"
+#include "text/charset/CharsetCodes.h"
 #include "processors/countries/australia_dedicated/AusWorkRecord.h"
 #include "processors/countries/australia_dedicated/StreetSignatureVariants.h"
 #include "text/UniString.h"
@@ -132,6 +134,31 @@ class DedicatedProcessorAUS {
   UniString DeliveryClassCode(const UniString& type, bool secondVariant) const;
   // False when a numbered candidate has an unnumbered type or the reverse.
   static bool IsDeliveryTypeConsistent(const UniString& type, const UniString& number);
+
+  // --- Keyed reference rows (DedicatedProcessorAUSKeyedRows.cpp) ----------
+  // The four words of key entry `index` of a 16-byte key-entry array, the
+  // stored 0xFFFFFFFC of words 2 and 3 read as 0. An index outside the
+  // array raises the view's AssertException.
+  static void ReadKeyEntry(ContextCache* cache, const ArrayView<RecordBytes<16>>& array,
+                           std::uint64_t index, std::uint32_t (&words)[4]);
+  // The hit of the key in key index k (0-2) of `tables`: 0 for an empty
+  // key, a table set without a database, or a key the index does not hold.
+  std::uint32_t FindKeyHit(const ProcessorRequest& tables, int k, const UniString& key) const;
+  // Reads the row ids of the key entry of a hit; false when it has none.
+  bool ReadKeyedRowIds(const ProcessorRequest& tables, int k, std::uint32_t hit,
+                       RangeBuffer<StoredId>& ids) const;
+  // The row text of a row id through slot table k; empty for id 0.
+  UniString ReadRowText(const ProcessorRequest& tables, int k, std::uint32_t id,
+                        CharsetCode charset) const;
+  // The row parsers consume the row text (fields separated by ';').
+  bool ParseLocalityRow(UniString& row);
+  bool ParsePostcodeRow(UniString& row);
+  bool ParseStreetAliasRow(UniString& row, UniString& field9, UniString& name, UniString& type,
+                           UniString& suffix) const;
+  bool ParseRowStreetName(UniString& row, UniString& name) const;
+  // Replaces the locality key by the locality of the one reference row that
+  // the postcode (or state) and locality designate; unchanged otherwise.
+  void ResolveLocalityKey(UniString& localityKey) const;
 
   // --- Parse-pass normalisers (DedicatedProcessorAUSNormalisers.cpp) --------
   // Replaces the text by its lexicon short form (or variant) for Australia

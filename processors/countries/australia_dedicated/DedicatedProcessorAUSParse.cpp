@@ -334,6 +334,7 @@ void DedicatedProcessorAUS::ParseElements(bool secondPass) {
     in.m_usLocality.AssignOrClear(m.m_usLocality);
     UpperCaseIfNeeded(m.m_usLocality);
     m.m_usLocalityKey.AssignOrClear(m.m_usLocality);
+    ResolveLocalityKey(m.m_usLocalityKey);
     if (!m.m_usLocality.IsEmpty()) ++m.m_abFlags[1];
   }
 
