@@ -160,6 +160,31 @@ class DedicatedProcessorAUS {
   // the postcode (or state) and locality designate; unchanged otherwise.
   void ResolveLocalityKey(UniString& localityKey) const;
 
+  // --- Street rows and their comparison (DedicatedProcessorAUSCompare.cpp) -
+  // Counter sets of CompareField: counters 1-4 (rows 0-15) or 7-10 (the
+  // locality row).
+  static constexpr int kStreetCounters = 1;
+  static constexpr int kLocalityCounters = 7;
+  // Takes the fields of a street row (from the last to the first) into the
+  // output fields; the postcode is the key's first four characters. False
+  // for an empty row or a postcode that is not all digits.
+  bool ParseStreetRow(UniString& row, const UniString& key);
+  // Whether the row holds the fragment's head or tail (with the field
+  // separator when `withSeparator`), cut by the fragment's length.
+  static bool ContainsStreetFragment(const UniString& fragment, const UniString& row,
+                                     bool withSeparator);
+  // Compares the input fields of the working set with the output fields and
+  // sets the check rows and counters.
+  void CompareCandidate(bool streetMode);
+  // Compares one input field with its reference field; true when equal.
+  bool CompareField(const UniString& input, const UniString& reference, int counters, int row);
+  // The same text but for one character changed, added or dropped once the
+  // punctuation "-&./\" and U+0091 are removed; false when equal.
+  static bool IsNearEqual(const UniString& a, const UniString& b);
+  // The match-level digits of the positions a key type covers.
+  void SetMatchLevelDigits(std::uint32_t keyType, int variant);
+  void SetMatchLevelDigit(int position, int level);
+
   // --- Parse-pass normalisers (DedicatedProcessorAUSNormalisers.cpp) --------
   // Replaces the text by its lexicon short form (or variant) for Australia
   // when the lexicon gives it a class of `classMask`; true when replaced.
