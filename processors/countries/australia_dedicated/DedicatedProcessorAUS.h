@@ -185,6 +185,16 @@ class DedicatedProcessorAUS {
   void SetMatchLevelDigits(std::uint32_t keyType, int variant);
   void SetMatchLevelDigit(int position, int level);
 
+  // --- Match evaluation (DedicatedProcessorAUSEvaluation.cpp) --------------
+  // Whether the row in the output fields is an acceptable match for the
+  // input; writes the status digits that explain the decision.
+  bool EvaluateMatch(int attempt);
+  bool CheckUnitAndLevel();
+  bool CheckHouseNumberParity() const;
+  bool CheckStreetTypeAlias() const;
+  bool IsOutputDeliveryTypeConsistent() const;
+  bool IsDeliveryPrefixAcceptable() const;
+
   // --- Parse-pass normalisers (DedicatedProcessorAUSNormalisers.cpp) --------
   // Replaces the text by its lexicon short form (or variant) for Australia
   // when the lexicon gives it a class of `classMask`; true when replaced.
