@@ -160,6 +160,14 @@ class DedicatedProcessorAUS {
   // the postcode (or state) and locality designate; unchanged otherwise.
   void ResolveLocalityKey(UniString& localityKey) const;
 
+  // --- Street and delivery row lookup (DedicatedProcessorAUSRowLookup.cpp) -
+  // Finds the one acceptable reference row of a street or postal-delivery
+  // address under the key of `keyType` (the second house number's key with
+  // `rangeVariant`) in `tables`; the row stays in the output fields. Key type
+  // 30 only tests that the key exists.
+  bool LookupReferenceRows(int attempt, std::uint32_t keyType, const UniString& postcodeKey,
+                           const ProcessorRequest& tables, bool rangeVariant);
+
   // --- Street rows and their comparison (DedicatedProcessorAUSCompare.cpp) -
   // Counter sets of CompareField: counters 1-4 (rows 0-15) or 7-10 (the
   // locality row).

@@ -8,10 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "base/DatabaseFile.h"
+#include "base/HeapManager.h"
 #include "processors/ProcessorTestSupport.h"
 #include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
+#include "refdata/AddressDatabaseFile.h"
+#include "refdata/ContextCache.h"
+#include "tests/support/refdb/AusReferenceWriter.h"
 
 namespace QV::ProcessorTesting {
 
@@ -34,6 +40,30 @@ class AusDedicatedTest : public ::testing::Test {
   AddressRecordList results{&allocator};
   DedicatedProcessorAUS processor{&allocator, mainTables, secondTables, process,
                                   result,     inputRecord, parseResults, results};
+};
+
+// The same with reference fixtures opened as the main tables.
+class AusReferenceTest : public AusDedicatedTest {
+ protected:
+  // Opens the writer's file as the main tables, read through the cache
+  // (`preload` false) or from memory.
+  void Open(Testing::AusReferenceWriter& writer, bool preload) {
+    const std::string path = writer.Write(temp, "AUS5C1.MD");
+    ref = std::make_unique<ZBRL::DatabaseFileRef>(&files);
+    ZBRL::DatabaseFile::Open(*ref, &files, path.c_str(), false, false, 16, 1);
+    file = std::make_unique<AddressDatabaseFile>(&tables, ref->Get(), path.c_str(), 0,
+                                                 FormatVersionRange{2, 2816}, preload, preload,
+                                                 false, 20u, "1;ENG");
+    mainTables.database = file.get();
+    mainTables.cache = &cache;
+  }
+
+  Testing::TempFiles temp;
+  ZBRL::HeapManager files{16 << 20, "Files"};
+  ZBRL::HeapManager tables{16 << 20, "Tables"};
+  ContextCache cache{&allocator, kCacheSizeSmall, nullptr};
+  std::unique_ptr<ZBRL::DatabaseFileRef> ref;
+  std::unique_ptr<AddressDatabaseFile> file;
 };
 
 }  // namespace QV::ProcessorTesting

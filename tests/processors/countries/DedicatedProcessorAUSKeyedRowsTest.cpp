@@ -2,33 +2,14 @@
 // row ids and row texts from an Australian reference fixture, the row
 // parsers, and the locality key resolved through them.
 
-#include <memory>
-
-#include "base/DatabaseFile.h"
 #include "base/Exceptions.h"
-#include "base/HeapManager.h"
 #include "processors/countries/AusDedicatedTestSupport.h"
-#include "refdata/AddressDatabaseFile.h"
-#include "refdata/ContextCache.h"
-#include "tests/support/refdb/AusReferenceWriter.h"
 
 namespace QV::ProcessorTesting {
 namespace {
 
-class KeyedRowsTest : public AusDedicatedTest {
+class KeyedRowsTest : public AusReferenceTest {
  protected:
-  // Opens the writer's file as the main tables, read through the cache
-  // (`preload` false) or from memory.
-  void Open(Testing::AusReferenceWriter& writer, bool preload) {
-    const std::string path = writer.Write(temp, "AUS5C1.MD");
-    ref = std::make_unique<ZBRL::DatabaseFileRef>(&files);
-    ZBRL::DatabaseFile::Open(*ref, &files, path.c_str(), false, false, 16, 1);
-    file = std::make_unique<AddressDatabaseFile>(&tables, ref->Get(), path.c_str(), 0,
-                                                 FormatVersionRange{2, 2816}, preload, preload,
-                                                 false, 20u, "1;ENG");
-    mainTables.database = file.get();
-    mainTables.cache = &cache;
-  }
   std::string LocalityKeyOf(const char* postcode, const char* state, const char* locality) {
     Match().m_usPostcode = T(postcode);
     Match().m_usState = T(state);
@@ -37,13 +18,6 @@ class KeyedRowsTest : public AusDedicatedTest {
     processor.ResolveLocalityKey(key);
     return Narrow(key);
   }
-
-  Testing::TempFiles temp;
-  ZBRL::HeapManager files{16 << 20, "Files"};
-  ZBRL::HeapManager tables{16 << 20, "Tables"};
-  ContextCache cache{&allocator, kCacheSizeSmall, nullptr};
-  std::unique_ptr<ZBRL::DatabaseFileRef> ref;
-  std::unique_ptr<AddressDatabaseFile> file;
 };
 
 TEST_F(KeyedRowsTest, LocalityKeyFromTheOneRow) {

@@ -1,0 +1,112 @@
+// The street and delivery row lookup of the dedicated Australian processor
+// over Australian reference fixtures.
+
+#include "processors/countries/AusDedicatedTestSupport.h"
+
+namespace QV::ProcessorTesting {
+namespace {
+
+class RowLookupTest : public AusReferenceTest {
+ protected:
+  // 12 GEORGE ST, SYDNEY, NSW, 2000 as the parse pass leaves it.
+  void GeorgeStreet() {
+    AusAddressFields& m = Match();
+    m.m_usPostcode = T("2000");
+    m.m_usState = T("NSW");
+    m.m_usLocality = T("SYDNEY");
+    m.m_usLocalityKey = T("SYDNEY");
+    m.m_usStreetName = T("GEORGE");
+    m.m_usStreetType = T("ST");
+    m.m_usHouseNumber1 = T("12");
+    m.m_abPresent[0] = 1;
+    processor.Work().m_fldInput.m_usPostcode = T("2000");
+    processor.Work().m_fldInput.m_usLocality = T("SYDNEY");
+    processor.Work().m_fldInput.m_usState = T("NSW");
+  }
+  bool Lookup(std::uint32_t keyType = 0) {
+    return processor.LookupReferenceRows(0, keyType, T("2000"), mainTables, false);
+  }
+};
+
+constexpr const char* kGeorgeRow = "12345678;SYDNEY;NSW;GEORGE;ST;;12;;;;;;;;;;;;;;;";
+
+TEST_F(RowLookupTest, ExactStreetRow) {
+  Testing::AusReferenceWriter w;
+  w.Add(2, "20006G210H00012000000", {kGeorgeRow});
+  w.AddIds(2, "#2000SYGEORGE ST", {});
+  Open(w, false);
+  GeorgeStreet();
+  ASSERT_TRUE(Lookup());
+  const AusResultFields& r = Result();
+  EXPECT_EQ(Narrow(r.m_usDpid), "12345678");
+  EXPECT_EQ(Narrow(r.m_usOutStreetName), "GEORGE");
+  EXPECT_EQ(Narrow(r.m_usOutHouseNumber1), "12");
+  EXPECT_EQ(Narrow(r.m_usOutPostcode), "2000");
+  EXPECT_EQ(r.m_bStreetMatched, 1);
+  EXPECT_EQ(r.m_acDigits[8], '6');
+  EXPECT_EQ(r.m_acDigits[6], '6');
+  EXPECT_TRUE(Lookup(30)) << "the key exists";
+  Match().m_usStreetType = T("RD");
+  EXPECT_FALSE(Lookup(30));
+  Match().m_usStreetType = T("ST");
+  Match().m_usHouseNumber1 = T("14");
+  EXPECT_FALSE(Lookup()) << "no key for 14";
+}
+
+TEST_F(RowLookupTest, TwoExactRowsChooseNone) {
+  Testing::AusReferenceWriter w;
+  w.Add(2, "20006G210H00012000000",
+        {kGeorgeRow, "87654321;SYDNEY;NSW;GEORGE;ST;;12;;;;;;;;;;;;;;;", kGeorgeRow});
+  Open(w, true);
+  GeorgeStreet();
+  Match().m_usLocality2 = T("THE ROCKS");
+  EXPECT_FALSE(Lookup());
+  EXPECT_EQ(Result().m_ai32LookupCounts[0], 1);
+  EXPECT_EQ(Narrow(Result().m_usDpid), "00000000");
+}
+
+TEST_F(RowLookupTest, RowsWithoutTheStreetAreSkipped) {
+  Testing::AusReferenceWriter w;
+  w.Add(2, "20006G210H00012000000",
+        {"11111111;SYDNEY;NSW;KING;ST;;12;;;;;;;;;;;;;;;", kGeorgeRow});
+  Open(w, false);
+  GeorgeStreet();
+  ASSERT_TRUE(Lookup());
+  EXPECT_EQ(Narrow(Result().m_usDpid), "12345678");
+}
+
+TEST_F(RowLookupTest, UnitWordKeptForTheCodeU) {
+  Testing::AusReferenceWriter w;
+  w.Add(2, "20006G210H00012000003",
+        {"12345678;SYDNEY;NSW;GEORGE;ST;;12;;;;;U;3;;;;;;;;;"});
+  Open(w, false);
+  GeorgeStreet();
+  Match().m_usFlatUnitType = T("FLAT");
+  Match().m_usFlatUnitNumber = T("3");
+  ASSERT_TRUE(Lookup());
+  EXPECT_EQ(Result().m_aCheckRows[0][6], 1);
+  EXPECT_EQ(Narrow(Result().m_usOutFlatUnitType), "FLAT");
+  EXPECT_EQ(Narrow(Result().m_usOutFlatUnitNumber), "3");
+}
+
+TEST_F(RowLookupTest, DeliveryRowOnItsKey) {
+  Testing::AusReferenceWriter w;
+  w.Add(2, "2000100123", {"23456789;SYDNEY;NSW;;;;;;;;PO BOX;;;;;;;123;;;;"});
+  Open(w, false);
+  AusAddressFields& m = Match();
+  m.m_usPostcode = T("2000");
+  m.m_usLocality = T("SYDNEY");
+  m.m_usLocalityKey = T("SYDNEY");
+  m.m_usState = T("NSW");
+  m.m_usPostalDeliveryType = T("PO BOX");
+  m.m_usPostalDeliveryNumber = T("123");
+  m.m_abPresent[1] = 1;
+  ASSERT_TRUE(Lookup(4));
+  EXPECT_EQ(Narrow(Result().m_usDpid), "23456789");
+  EXPECT_EQ(Result().m_bPostalMatched, 1);
+  EXPECT_EQ(Result().m_bStreetMatched, 0);
+  EXPECT_EQ(Result().m_acDigits[10], '6');
+}
+
+}  // namespace
+}  // namespace QV::ProcessorTesting
