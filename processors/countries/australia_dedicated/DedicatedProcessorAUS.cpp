@@ -62,10 +62,18 @@ std::int32_t DedicatedProcessorAUS::Run() {
   LoadInputLines();
   ParseElements(false);
   m_pWork->m_Result.m_usResultCode.AssignLatin1("EX", 2);
-  // The reference lookups that follow a complete address, and the second
-  // parse pass they may ask for, are not built yet: the address is reported
-  // as read.
-  CheckCompleteness();
+  if (CheckCompleteness()) {
+    if (!RunReferenceLookups()) MarkNoMatch();
+    // A second pass (never a third) without the extra sub-building entry.
+    if (m_pWork->m_bSecondPass != 0) {
+      ParseElements(true);
+      for (int row = 0; row < 19; ++row) {
+        for (int flag : {0, 1, 2, 3, 4, 5, 8}) m_pWork->m_Result.m_aCheckRows[row][flag] = 0;
+      }
+      m_pWork->m_Result.m_usUnmatchedText.Truncate(0);
+      if (!RunReferenceLookups()) MarkNoMatch();
+    }
+  }
   AssembleOutputFields();
   // The steps below complete the one result record; with an empty parse
   // list none is written, and they leave the result list alone.

@@ -160,6 +160,19 @@ class DedicatedProcessorAUS {
   // the postcode (or state) and locality designate; unchanged otherwise.
   void ResolveLocalityKey(UniString& localityKey) const;
 
+  // --- Lookup driver (DedicatedProcessorAUSLookupDriver.cpp) ---------------
+  // Decides which lookups run, in which order and on which variant of the
+  // input; true when a match was accepted or the final evaluation accepted
+  // the input.
+  bool RunReferenceLookups();
+  // Whether the locality key of `keyType` exists (the second locality's
+  // key in the third index as a fall-back); writes the match-level digits.
+  bool ProbeLocalityKey(std::uint32_t keyType);
+  // The street name followed by the extra words, type and suffix that are
+  // set, each after a blank.
+  UniString JoinStreetText() const;
+  bool LookupLocalityAlias(int attempt, UniString& postcodeKey);
+
   // --- Street and delivery row lookup (DedicatedProcessorAUSRowLookup.cpp) -
   // Finds the one acceptable reference row of a street or postal-delivery
   // address under the key of `keyType` (the second house number's key with
@@ -167,6 +180,33 @@ class DedicatedProcessorAUS {
   // 30 only tests that the key exists.
   bool LookupReferenceRows(int attempt, std::uint32_t keyType, const UniString& postcodeKey,
                            const ProcessorRequest& tables, bool rangeVariant);
+
+  // --- Locality lookups (DedicatedProcessorAUSLocalityLookups.cpp) ---------
+  // Rows under a locality key: the postcode that belongs to the address
+  // (written into `postcodeKey`), an alias confirmed (`aliasMode`) or the
+  // one postcode and locality that street rows confirm (`confirmMode`).
+  bool LookupLocality(int attempt, std::uint32_t keyType, UniString& postcodeKey, bool aliasMode,
+                      bool confirmMode);
+  // Checks a locality written in an alternative form; may replace the
+  // working locality by its alias.
+  bool VerifyLocalityKeys(int attempt, UniString& postcodeKey);
+  // Whether the postcode key exists, or (`resolve`) the postcode row of the
+  // address's locality that a street row confirms.
+  bool LookupPostcodeLocality(int attempt, std::uint32_t keyType, UniString& postcodeKey,
+                              bool resolve);
+
+  // --- Street checks (DedicatedProcessorAUSStreetChecks.cpp) ----------------
+  // Replaces the street by the first alias street a street row confirms
+  // (else by the first alias); false when the street text has no alias.
+  bool LookupStreetAlias(int attempt, const UniString& postcodeKey);
+  // Looks the street up under the signatures one edit away from its own;
+  // rows whose street name is equal or near-equal count (key type 0 only).
+  bool LookupStreetVariants(int attempt, std::uint32_t keyType, const UniString& postcodeKey,
+                            const ProcessorRequest& tables);
+  // Whether another street of the postcode area nearly bears the street's
+  // name (mode 0; 1 and 2 retry with the length digit one lower, higher).
+  bool HasNearMissStreet(int attempt, const UniString& postcodeKey, const ProcessorRequest& tables,
+                         int mode);
 
   // --- Street rows and their comparison (DedicatedProcessorAUSCompare.cpp) -
   // Counter sets of CompareField: counters 1-4 (rows 0-15) or 7-10 (the

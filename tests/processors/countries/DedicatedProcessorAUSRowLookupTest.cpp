@@ -1,6 +1,7 @@
 // The street and delivery row lookup of the dedicated Australian processor
 // over Australian reference fixtures.
 
+#include "model/ResultStatusTexts.h"
 #include "processors/countries/AusDedicatedTestSupport.h"
 
 namespace QV::ProcessorTesting {
@@ -106,6 +107,65 @@ TEST_F(RowLookupTest, DeliveryRowOnItsKey) {
   EXPECT_EQ(Result().m_bPostalMatched, 1);
   EXPECT_EQ(Result().m_bStreetMatched, 0);
   EXPECT_EQ(Result().m_acDigits[10], '6');
+}
+
+}  // namespace
+}  // namespace QV::ProcessorTesting
+
+namespace QV::ProcessorTesting {
+namespace {
+
+// The whole run over a parse candidate: 12 GEORGE ST, SYDNEY, NSW, 2000.
+class FullRunTest : public AusReferenceTest {
+ protected:
+  void Parse(const char* number) {
+    AddressRecord& p = parseResults.AppendNew();
+    const std::uint64_t s = p.AddStreetEntry(1, 0, 0);
+    p.SetStreetElementListText(s, 2, T("GEORGE"));
+    p.SetStreetElementListText(s, 4, T("ST"));
+    p.SetStreetPartElementListText(s, p.AddStreetPart(s, 0, 0), 0, T(number));
+    p.SetLocalityElementListText(p.AddLocalityEntry(1), 1, T("SYDNEY"));
+    p.SetProvinceElementListText(p.AddProvinceEntry(1), 2, T("NSW"));
+    p.SetPostalCodeElementListText(p.AddPostalCodeEntry(1), 3, T("2000"));
+  }
+};
+
+TEST_F(FullRunTest, MatchedStreetAddress) {
+  Testing::AusReferenceWriter w;
+  w.AddIds(0, "%NSW2000SYDNEY", {});
+  w.Add(2, "20006G210H00012000000", {"12345678;SYDNEY;NSW;GEORGE;ST;;12;;;;;;;;;;;;;;;"});
+  Open(w, false);
+  Parse("12");
+  process.EnrichmentAMAS = kSwitchOn;
+  EXPECT_EQ(processor.Run(), 0);
+  ASSERT_EQ(results.Count(), 1u);
+  const AddressRecord& out = results[0];
+  EXPECT_EQ(Narrow(Result().m_usResultCode), "E0");
+  EXPECT_EQ(Narrow(out.resultTexts[kAddressType]), "S");
+  EXPECT_STREQ(out.elementResultStatus, "F0F0F0F0F00000000000");
+  EXPECT_STREQ(out.shortStatus, "V4");
+  EXPECT_EQ(out.mailabilityScore, 5);
+  EXPECT_EQ(Narrow(out.resultTexts[kResultPercentage]), "100.00");
+  EXPECT_EQ(Narrow(out.resultTexts[kAmasStatus]), "EAM1");
+  EXPECT_EQ(Narrow(out.GetEnrichmentValue(0, 12).value), "00012");
+  EXPECT_EQ(Narrow(out.GetEnrichmentValue(0, 2).value), "12345678");
+  EXPECT_EQ(Narrow(out.GetStreetPartElementList(0, 0, 0).JoinText()), "12");
+}
+
+TEST_F(FullRunTest, UnknownHouseNumberIsNotMatched) {
+  Testing::AusReferenceWriter w;
+  w.AddIds(0, "%NSW2000SYDNEY", {});
+  w.Add(2, "20006G210H00012000000", {"12345678;SYDNEY;NSW;GEORGE;ST;;12;;;;;;;;;;;;;;;"});
+  Open(w, true);
+  Parse("99");
+  process.EnrichmentAMAS = kSwitchOn;
+  EXPECT_EQ(processor.Run(), 0);
+  ASSERT_EQ(results.Count(), 1u);
+  const AddressRecord& out = results[0];
+  EXPECT_EQ(Narrow(out.resultTexts[kAmasStatus]), "EAM2");
+  EXPECT_EQ(out.shortStatus[0], 'I');
+  EXPECT_EQ(Narrow(out.resultTexts[kResultPercentage]), "0.00");
+  EXPECT_EQ(Narrow(Result().m_usDpid), "00000000");
 }
 
 }  // namespace
