@@ -325,9 +325,15 @@ UniString DedicatedProcessorAUS::BuildLookupKey(std::uint32_t keyType,
       finish = kBlanks | kHyphens | kCut;
       break;
     case 22:
+      // The full street text already holds the type and suffix words: they
+      // are appended only to the bare name.
       key.AppendAscii("!");
-      AppendField(key, m.m_usStreetFull.IsEmpty() ? m.m_usStreetName : m.m_usStreetFull);
-      streetWords();
+      if (!m.m_usStreetFull.IsEmpty()) {
+        key.Append(m.m_usStreetFull);
+      } else {
+        AppendField(key, m.m_usStreetName);
+        streetWords();
+      }
       finish = kBlanks | kHyphens | kCut;
       break;
     case 23:

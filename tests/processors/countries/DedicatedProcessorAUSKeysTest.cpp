@@ -92,6 +92,12 @@ TEST_F(KeysTest, LocalityAndStreetKeys) {
   EXPECT_EQ(Key(19, "2444"), "$VIC0000PORTMACQUARIE");
   EXPECT_EQ(Key(12, "2444"), "VIC2444P");
   EXPECT_EQ(Key(22, "3004"), "!STKILDAROAD");
+  // The full text carries the type: it is not appended a second time.
+  Match().m_usStreetType = T("ROAD");
+  EXPECT_EQ(Key(22, "3004"), "!STKILDAROAD");
+  Match().m_usStreetFull = T("");
+  EXPECT_EQ(Key(22, "3004"), "!STKILDAROAD");
+  Match().m_usStreetType = T("");
   EXPECT_EQ(Key(23, "3004"), "!!STKILDA");
   EXPECT_EQ(Key(26, "3004"), "#");
   Match().m_usLocality = T("ST-KILDA-WEST-AND-A-VERY-LONG-TAIL-OF-WORDS");
