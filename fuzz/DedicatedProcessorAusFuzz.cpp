@@ -4,8 +4,10 @@
 // number, a second street, two sub-buildings (their level flags from the
 // first byte), two delivery services, postcode, state name and abbreviation,
 // two localities and a residue; then
-//   - the processor parses the candidate, checks completeness, assembles and
-//     writes its one result, grades it and writes the AMAS enrichment;
+//   - the processor parses the candidate, checks completeness, looks it up in
+//     a small Australian reference file (written once: locality, postcode,
+//     alias and street rows, some of them malformed), assembles and writes
+//     its one result, grades it and writes the AMAS enrichment;
 //   - every lookup key type is built from the fields it read, with the
 //     postcode and with the raw text as postcode key;
 //   - the texts go through the number splitters and the rewrites.
@@ -14,11 +16,17 @@
 // at most 28 characters except the uncut type 11.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/DatabaseFile.h"
+#include "base/HeapManager.h"
 #include "fuzz/FuzzSupport.h"
 #include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
+#include "refdata/AddressDatabaseFile.h"
+#include "refdata/ContextCache.h"
+#include "tests/support/refdb/AusReferenceWriter.h"
 
 namespace {
 
@@ -59,6 +67,36 @@ void Fill(AddressRecord& r, ZBRL::Allocator* a, const std::vector<std::string>& 
   r.SetResidueElementListText(r.AddResidueEntry(0x80000000u, 0), 2, text(2));
 }
 
+// The reference file every input is looked up in.
+const DatabaseFileBase* ReferenceFile() {
+  static Testing::TempFiles temp;
+  static ZBRL::HeapManager files(16 << 20, "Files");
+  static ZBRL::HeapManager tables(16 << 20, "Tables");
+  static ZBRL::DatabaseFileRef ref(&files);
+  static std::unique_ptr<AddressDatabaseFile> file;
+  if (file == nullptr) {
+    Testing::AusReferenceWriter w;
+    const char* street = "12345678;SYDNEY;NSW;GEORGE;ST;;12;A;14;;;UNIT;3;L;2;;;;;P;T$O@W;ST-RD";
+    w.AddIds(0, "%NSW2000SYDNEY", {});
+    w.Add(0, "NSW0SYDNEY", {"NSW;2000;SYDNEY", "NSW;2007;ULTIMO;;;SYDNEY;;SYDNEY", ";;", ""});
+    w.Add(0, "$2000SYDNEY", {"NSW;2000;SYDNEY CITY"});
+    w.Add(0, "!GEORGEST", {"1;2;3;4;5;6;7;8;9;10;11;12;GEORGE;ST;;16", ";;;;"});
+    w.Add(1, "2000", {"NSW;2000;SYDNEY;X;2000;SYDNEY"});
+    w.Add(1, "%2000", {"NSW;2000;SYDNEY;X;2000;SYDNEY", "NSW;2000A;;"});
+    w.Add(2, "20006G210H00012000000", {street, "87654321;SYDNEY;NSW;GEORGE;ST;;12;;;;;;;;;;;;;;;"});
+    w.Add(2, "20006G210H00012000003", {street, ";;;;;;"});
+    w.Add(2, "2000100123", {"23456789;SYDNEY;NSW;;;;;;;;PO BOX;;;;;;;123;;;;"});
+    w.Add(2, "2000G6ST", {"1;GEORGE;X", "2;GEORGIE;X"});
+    w.AddIds(2, "#2000SYGEORGE ST", {});
+    const std::string path = w.Write(temp, "AUS5C1.MD");
+    ZBRL::DatabaseFile::Open(ref, &files, path.c_str(), false, false, 16, 1);
+    file = std::make_unique<AddressDatabaseFile>(&tables, ref.Get(), path.c_str(), 0,
+                                                 FormatVersionRange{2, 2816}, false, false, false,
+                                                 20u, "1;ENG");
+  }
+  return file.get();
+}
+
 void Check(const UniString& key, std::uint32_t type) {
   if (type >= DedicatedProcessorAUS::kKeyTypeCount && !key.IsEmpty()) __builtin_trap();
   if (type != 11 && key.GetCharLength() > 28) __builtin_trap();
@@ -81,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ZBRL::MemoryRegion heap = FuzzSupport::FreshHeap("AUS fuzz");
   {
     ZBRL::Allocator* a = &heap;
-    ProcessorRequest tables{a, nullptr, nullptr};
+    ContextCache cache(a, kCacheSizeSmall, nullptr);
+    ProcessorRequest tables{a, ReferenceFile(), &cache};
     ProcessSettings process;
     process.EnrichmentAMAS = kSwitchOn;
     ResultSettings result;
