@@ -57,6 +57,21 @@ class AusReferenceTest : public AusDedicatedTest {
     mainTables.database = file.get();
     mainTables.cache = &cache;
   }
+  // A street address in 2000 SYDNEY NSW as the parse pass leaves it.
+  void Street(const char* name, const char* type, const char* number) {
+    AusAddressFields& m = Match();
+    m.m_usPostcode = T("2000");
+    m.m_usState = T("NSW");
+    m.m_usLocality = T("SYDNEY");
+    m.m_usLocalityKey = T("SYDNEY");
+    m.m_usStreetName = T(name);
+    m.m_usStreetType = T(type);
+    m.m_usHouseNumber1 = T(number);
+    m.m_abPresent[0] = 1;
+    processor.Work().m_fldInput.m_usPostcode = T("2000");
+    processor.Work().m_fldInput.m_usLocality = T("SYDNEY");
+    processor.Work().m_fldInput.m_usState = T("NSW");
+  }
 
   Testing::TempFiles temp;
   ZBRL::HeapManager files{16 << 20, "Files"};

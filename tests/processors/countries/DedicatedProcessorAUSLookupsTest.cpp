@@ -46,23 +46,7 @@ TEST(AusStreetSignatureVariants, NeighboursOfASignature) {
   EXPECT_EQ(Narrow(v.BuildVariantKey(2)), "20000A000H00012000000");
 }
 
-class LookupsTest : public AusReferenceTest {
- protected:
-  void Street(const char* name, const char* type, const char* number) {
-    AusAddressFields& m = Match();
-    m.m_usPostcode = T("2000");
-    m.m_usState = T("NSW");
-    m.m_usLocality = T("SYDNEY");
-    m.m_usLocalityKey = T("SYDNEY");
-    m.m_usStreetName = T(name);
-    m.m_usStreetType = T(type);
-    m.m_usHouseNumber1 = T(number);
-    m.m_abPresent[0] = 1;
-    processor.Work().m_fldInput.m_usPostcode = T("2000");
-    processor.Work().m_fldInput.m_usLocality = T("SYDNEY");
-    processor.Work().m_fldInput.m_usState = T("NSW");
-  }
-};
+using LookupsTest = AusReferenceTest;
 
 TEST_F(LookupsTest, PostcodeFromTheLocality) {
   Testing::AusReferenceWriter w;

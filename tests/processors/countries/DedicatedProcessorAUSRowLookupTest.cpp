@@ -9,21 +9,7 @@ namespace {
 
 class RowLookupTest : public AusReferenceTest {
  protected:
-  // 12 GEORGE ST, SYDNEY, NSW, 2000 as the parse pass leaves it.
-  void GeorgeStreet() {
-    AusAddressFields& m = Match();
-    m.m_usPostcode = T("2000");
-    m.m_usState = T("NSW");
-    m.m_usLocality = T("SYDNEY");
-    m.m_usLocalityKey = T("SYDNEY");
-    m.m_usStreetName = T("GEORGE");
-    m.m_usStreetType = T("ST");
-    m.m_usHouseNumber1 = T("12");
-    m.m_abPresent[0] = 1;
-    processor.Work().m_fldInput.m_usPostcode = T("2000");
-    processor.Work().m_fldInput.m_usLocality = T("SYDNEY");
-    processor.Work().m_fldInput.m_usState = T("NSW");
-  }
+  void GeorgeStreet() { Street("GEORGE", "ST", "12"); }
   bool Lookup(std::uint32_t keyType = 0) {
     return processor.LookupReferenceRows(0, keyType, T("2000"), mainTables, false);
   }
@@ -118,6 +104,15 @@ namespace {
 // The whole run over a parse candidate: 12 GEORGE ST, SYDNEY, NSW, 2000.
 class FullRunTest : public AusReferenceTest {
  protected:
+  // The reference file, and the candidate with the given house number.
+  void Prepare(bool preload, const char* number) {
+    Testing::AusReferenceWriter w;
+    w.AddIds(0, "%NSW2000SYDNEY", {});
+    w.Add(2, "20006G210H00012000000", {"12345678;SYDNEY;NSW;GEORGE;ST;;12;;;;;;;;;;;;;;;"});
+    Open(w, preload);
+    Parse(number);
+    process.EnrichmentAMAS = kSwitchOn;
+  }
   void Parse(const char* number) {
     AddressRecord& p = parseResults.AppendNew();
     const std::uint64_t s = p.AddStreetEntry(1, 0, 0);
@@ -131,12 +126,7 @@ class FullRunTest : public AusReferenceTest {
 };
 
 TEST_F(FullRunTest, MatchedStreetAddress) {
-  Testing::AusReferenceWriter w;
-  w.AddIds(0, "%NSW2000SYDNEY", {});
-  w.Add(2, "20006G210H00012000000", {"12345678;SYDNEY;NSW;GEORGE;ST;;12;;;;;;;;;;;;;;;"});
-  Open(w, false);
-  Parse("12");
-  process.EnrichmentAMAS = kSwitchOn;
+  Prepare(false, "12");
   EXPECT_EQ(processor.Run(), 0);
   ASSERT_EQ(results.Count(), 1u);
   const AddressRecord& out = results[0];
@@ -153,12 +143,7 @@ TEST_F(FullRunTest, MatchedStreetAddress) {
 }
 
 TEST_F(FullRunTest, UnknownHouseNumberIsNotMatched) {
-  Testing::AusReferenceWriter w;
-  w.AddIds(0, "%NSW2000SYDNEY", {});
-  w.Add(2, "20006G210H00012000000", {"12345678;SYDNEY;NSW;GEORGE;ST;;12;;;;;;;;;;;;;;;"});
-  Open(w, true);
-  Parse("99");
-  process.EnrichmentAMAS = kSwitchOn;
+  Prepare(true, "99");
   EXPECT_EQ(processor.Run(), 0);
   ASSERT_EQ(results.Count(), 1u);
   const AddressRecord& out = results[0];
