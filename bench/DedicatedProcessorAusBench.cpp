@@ -1,13 +1,21 @@
 // Micro-benchmarks of the dedicated Australian processor: one address per
-// iteration (construction, parse pass, result record, status strings,
-// result parameters and AMAS enrichment; the reference lookups are not part
-// of the run yet, so every address comes back unmatched), and the lookup
-// keys one address asks for. "allocs" counts heap blocks per address.
+// iteration (construction, parse pass, reference lookups on a small
+// Australian reference file read through the block cache, result record,
+// status strings, result parameters and AMAS enrichment), matched and
+// unmatched, and the lookup keys one address asks for. "allocs" counts heap
+// blocks per address.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "base/DatabaseFile.h"
+#include "base/HeapManager.h"
 #include "bench/CountingAllocator.h"
 #include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
+#include "refdata/AddressDatabaseFile.h"
+#include "refdata/ContextCache.h"
+#include "tests/support/refdb/AusReferenceWriter.h"
 
 namespace {
 
@@ -19,40 +27,77 @@ UniString Text(ZBRL::Allocator* a, const char* text) {
   return s;
 }
 
+// The reference file of every benchmark: SYDNEY's locality key, GEORGE ST
+// 12 and PO BOX 123.
+const DatabaseFileBase* ReferenceFile() {
+  static Testing::TempFiles temp;
+  static ZBRL::HeapManager files(16 << 20, "Files");
+  static ZBRL::HeapManager tables(16 << 20, "Tables");
+  static ZBRL::DatabaseFileRef ref(&files);
+  static std::unique_ptr<AddressDatabaseFile> file;
+  if (file == nullptr) {
+    Testing::AusReferenceWriter w;
+    w.AddIds(0, "%NSW2000SYDNEY", {});
+    w.Add(2, "20006G210H00012000003",
+          {"12345678;SYDNEY;NSW;GEORGE;ST;;12;;;;;UNIT;3;;;;;;;;;"});
+    w.Add(2, "2000100123", {"23456789;SYDNEY;NSW;;;;;;;;PO BOX;;;;;;;123;;;;"});
+    const std::string path = w.Write(temp, "AUS5C1.MD");
+    ZBRL::DatabaseFile::Open(ref, &files, path.c_str(), false, false, 16, 1);
+    file = std::make_unique<AddressDatabaseFile>(&tables, ref.Get(), path.c_str(), 0,
+                                                 FormatVersionRange{2, 2816}, false, false, false,
+                                                 20u, "1;ENG");
+  }
+  return file.get();
+}
+
 void AddArea(AddressRecord& r, ZBRL::Allocator* a) {
   r.SetPostalCodeElementListText(r.AddPostalCodeEntry(1), 3, Text(a, "2000"));
   r.SetProvinceElementListText(r.AddProvinceEntry(1), 2, Text(a, "NSW"));
   r.SetLocalityElementListText(r.AddLocalityEntry(1), 1, Text(a, "SYDNEY"));
 }
 
-void StreetAddress(AddressRecord& r, ZBRL::Allocator* a) {
+void Street(AddressRecord& r, ZBRL::Allocator* a, const char* number) {
   const std::uint64_t s = r.AddStreetEntry(1, 0, 0);
   r.SetStreetElementListText(s, 2, Text(a, "GEORGE"));
   r.SetStreetElementListText(s, 4, Text(a, "STREET"));
-  r.SetStreetPartElementListText(s, r.AddStreetPart(s, 0, 0), 0, Text(a, "12"));
+  r.SetStreetPartElementListText(s, r.AddStreetPart(s, 0, 0), 0, Text(a, number));
   const std::uint64_t b = r.AddSubBuildingEntry(0x100, 0, 0);
   r.SetSubBuildingElementListText(b, 2, Text(a, "UNIT"));
   r.SetSubBuildingElementListText(b, 4, Text(a, "3"));
   AddArea(r, a);
 }
+void MatchedStreet(AddressRecord& r, ZBRL::Allocator* a) { Street(r, a, "12"); }
+void UnmatchedStreet(AddressRecord& r, ZBRL::Allocator* a) { Street(r, a, "99"); }
 
 void PostalAddress(AddressRecord& r, ZBRL::Allocator* a) {
   const std::uint64_t d = r.AddDeliveryServiceEntry(1);
   r.SetDeliveryServiceElementListText(d, 1, Text(a, "POST OFFICE BOX"));
-  r.SetDeliveryServiceElementListText(d, 5, Text(a, "A123"));
+  r.SetDeliveryServiceElementListText(d, 5, Text(a, "123"));
   AddArea(r, a);
 }
 
-template <void (*Build)(AddressRecord&, ZBRL::Allocator*)>
+template <void (*Build)(AddressRecord&, ZBRL::Allocator*), char kLetter>
 void BM_AusRun(benchmark::State& state) {
   bench::CountingAllocator heap;
-  ProcessorRequest tables{&heap, nullptr, nullptr};
+  ContextCache cache(&heap, kCacheSizeSmall, nullptr);
+  ProcessorRequest tables{&heap, ReferenceFile(), &cache};
   ProcessSettings process;
   process.EnrichmentAMAS = kSwitchOn;
   ResultSettings result;
   AddressRecord input(&heap);
   AddressRecordList parsed(&heap);
   Build(parsed.AppendNew(), &heap);
+  {
+    // The address comes out as the benchmark's name says.
+    AddressRecordList results(&heap);
+    DedicatedProcessorAUS processor(&heap, tables, tables, process, result, input, parsed,
+                                    results);
+    processor.Run();
+    if (results.Count() != 1 || results[0].shortStatus[0] != kLetter) {
+      state.SkipWithError("unexpected process status");
+      return;
+    }
+  }
   const std::int64_t before = heap.count;
   for (auto _ : state) {
     AddressRecordList results(&heap);
@@ -62,8 +107,9 @@ void BM_AusRun(benchmark::State& state) {
   }
   bench::ReportAllocations(state, heap, before);
 }
-BENCHMARK(BM_AusRun<StreetAddress>)->Name("AusRun/street");
-BENCHMARK(BM_AusRun<PostalAddress>)->Name("AusRun/postal");
+BENCHMARK(BM_AusRun<MatchedStreet, 'V'>)->Name("AusRun/street_matched");
+BENCHMARK(BM_AusRun<UnmatchedStreet, 'I'>)->Name("AusRun/street_unmatched");
+BENCHMARK(BM_AusRun<PostalAddress, 'V'>)->Name("AusRun/postal_matched");
 
 // The key types the lookups ask for, for one parsed street address.
 void BM_AusLookupKeys(benchmark::State& state) {
@@ -74,7 +120,7 @@ void BM_AusLookupKeys(benchmark::State& state) {
   AddressRecord input(&heap);
   AddressRecordList parsed(&heap);
   AddressRecordList results(&heap);
-  StreetAddress(parsed.AppendNew(), &heap);
+  MatchedStreet(parsed.AppendNew(), &heap);
   DedicatedProcessorAUS processor(&heap, tables, tables, process, result, input, parsed, results);
   processor.ParseElements(false);
   const UniString postcode = Text(&heap, "2000");

@@ -78,11 +78,11 @@ bool DedicatedProcessorAUS::LookupStreetVariants(int attempt, std::uint32_t keyT
   const UniString key = BuildLookupKey(0, postcodeKey, false, 0);
   if (key.IsEmpty()) return false;
   m_StreetVariants.SetKey(key);
-  const CharsetCode charset = m_pMainTables->database->GetTextEncoding();
   for (std::uint32_t i = 2; i - 1 < m_StreetVariants.GetVariantCount(); ++i) {
     const UniString variant = m_StreetVariants.BuildVariantKey(i);
     const std::uint32_t hit = FindKeyHit(tables, kStreetIndex, variant);
     if (hit == 0) continue;
+    const CharsetCode charset = m_pMainTables->database->GetTextEncoding();
     const UniString name(m_pAllocator, w.m_fldMatch.m_usStreetName);
     SetMatchLevelDigits(0, 0);
     RangeBuffer<StoredId> ids(m_pAllocator, 1);

@@ -131,6 +131,10 @@ TEST_F(NormalisersTest, StandardiseWordThroughTheLexicon) {
       {"QLD", 0x8000, true, "QLD", false, 1},
       {"QUEENSLAND", 0x8000, true, "QLD", true, 1},
       {"QLD", 0x8000, false, "QUEENSLAND", true, 1},
+      // Australian delivery forms: the written short form is reported.
+      {"PO BOX", 0x400, true, "PO BOX", false, 1},
+      {"Locked Bag", 0x400, true, "LOCKED BAG", true, 1},
+      {"GPO BOX", 0x400, false, "GENERAL POST OFFICE BOX", true, 1},
       // The care-of rewrite finds no word: the text stays as written.
       {"C/-", 0x400, true, "C/-", false, 0},
       {"", 0x800, true, "", false, 0},

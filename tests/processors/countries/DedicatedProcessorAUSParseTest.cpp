@@ -170,6 +170,8 @@ TEST_F(ParseTest, DeliveryAndPostcode) {
   EXPECT_EQ(Narrow(m.m_usPostalDeliveryNumber), "123");
   EXPECT_EQ(Narrow(m.m_usPostalDeliverySuffix), "B");
   EXPECT_EQ(Narrow(Input().m_usPostalDeliveryType), "Post Office Box");
+  EXPECT_EQ(Narrow(m.m_usPostalDeliveryType), "PO BOX") << "the Australian short form";
+  EXPECT_EQ(m.m_abFlags[5], 1);
   EXPECT_EQ(m.m_abFlags[0], 3);
   EXPECT_EQ(m.m_abFlags[11], 1);
   EXPECT_EQ(Narrow(m.m_usResidue), "LOCKED BAG 9");
