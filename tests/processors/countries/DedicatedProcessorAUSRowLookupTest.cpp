@@ -153,5 +153,31 @@ TEST_F(FullRunTest, UnknownHouseNumberIsNotMatched) {
   EXPECT_EQ(Narrow(Result().m_usDpid), "00000000");
 }
 
+TEST_F(FullRunTest, SecondPassWithoutTheExtraUnit) {
+  Testing::AusReferenceWriter w;
+  w.AddIds(0, "%NSW2000SYDNEY", {});
+  w.Add(2, "20006G210H00012000003",
+        {"12345678;SYDNEY;NSW;GEORGE;ST;;12;;;;;UNIT;3;;;;;;;;;"});
+  Open(w, false);
+  Parse("12");
+  AddressRecord& p = parseResults[0];
+  for (const char* number : {"3", "4"}) {
+    const std::uint64_t b = p.AddSubBuildingEntry(0x100, 0, 0);
+    p.SetSubBuildingElementListText(b, 2, T("UNIT"));
+    p.SetSubBuildingElementListText(b, 4, T(number));
+  }
+  EXPECT_EQ(processor.Run(), 0);
+  EXPECT_EQ(processor.Work().m_bSecondPass, 1);
+  EXPECT_EQ(Narrow(Match().m_usFlatUnitNumber), "3") << "the first unit, read again";
+  EXPECT_EQ(Narrow(processor.Work().m_usUnplacedText), "UNIT 4");
+  ASSERT_EQ(results.Count(), 1u);
+  const AddressRecord& out = results[0];
+  EXPECT_EQ(Narrow(Result().m_usDpid), "12345678");
+  EXPECT_EQ(Narrow(out.resultTexts[kAddressType]), "S");
+  ASSERT_GE(out.residueEntries.Count(), 1u);
+  EXPECT_EQ(Narrow(out.GetResidueElementList(out.residueEntries.Count() - 1, 1).JoinText()),
+            "UNIT 4");
+}
+
 }  // namespace
 }  // namespace QV::ProcessorTesting
