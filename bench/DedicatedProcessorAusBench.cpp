@@ -7,13 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 
-#include "base/DatabaseFile.h"
-#include "base/HeapManager.h"
 #include "bench/CountingAllocator.h"
 #include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
-#include "refdata/AddressDatabaseFile.h"
 #include "refdata/ContextCache.h"
 #include "tests/support/refdb/AusReferenceWriter.h"
 
@@ -30,24 +26,17 @@ UniString Text(ZBRL::Allocator* a, const char* text) {
 // The reference file of every benchmark: SYDNEY's locality key, GEORGE ST
 // 12 and PO BOX 123.
 const DatabaseFileBase* ReferenceFile() {
-  static Testing::TempFiles temp;
-  static ZBRL::HeapManager files(16 << 20, "Files");
-  static ZBRL::HeapManager tables(16 << 20, "Tables");
-  static ZBRL::DatabaseFileRef ref(&files);
-  static std::unique_ptr<AddressDatabaseFile> file;
+  static Testing::AusReferenceFile reference;
+  static const DatabaseFileBase* file = nullptr;
   if (file == nullptr) {
     Testing::AusReferenceWriter w;
     w.AddIds(0, "%NSW2000SYDNEY", {});
     w.Add(2, "20006G210H00012000003",
           {"12345678;SYDNEY;NSW;GEORGE;ST;;12;;;;;UNIT;3;;;;;;;;;"});
     w.Add(2, "2000100123", {"23456789;SYDNEY;NSW;;;;;;;;PO BOX;;;;;;;123;;;;"});
-    const std::string path = w.Write(temp, "AUS5C1.MD");
-    ZBRL::DatabaseFile::Open(ref, &files, path.c_str(), false, false, 16, 1);
-    file = std::make_unique<AddressDatabaseFile>(&tables, ref.Get(), path.c_str(), 0,
-                                                 FormatVersionRange{2, 2816}, false, false, false,
-                                                 20u, "1;ENG");
+    file = reference.Open(w, false);
   }
-  return file.get();
+  return file;
 }
 
 void AddArea(AddressRecord& r, ZBRL::Allocator* a) {

@@ -16,15 +16,11 @@
 // at most 28 characters except the uncut type 11.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "base/DatabaseFile.h"
-#include "base/HeapManager.h"
 #include "fuzz/FuzzSupport.h"
 #include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
-#include "refdata/AddressDatabaseFile.h"
 #include "refdata/ContextCache.h"
 #include "tests/support/refdb/AusReferenceWriter.h"
 
@@ -69,11 +65,8 @@ void Fill(AddressRecord& r, ZBRL::Allocator* a, const std::vector<std::string>& 
 
 // The reference file every input is looked up in.
 const DatabaseFileBase* ReferenceFile() {
-  static Testing::TempFiles temp;
-  static ZBRL::HeapManager files(16 << 20, "Files");
-  static ZBRL::HeapManager tables(16 << 20, "Tables");
-  static ZBRL::DatabaseFileRef ref(&files);
-  static std::unique_ptr<AddressDatabaseFile> file;
+  static Testing::AusReferenceFile reference;
+  static const DatabaseFileBase* file = nullptr;
   if (file == nullptr) {
     Testing::AusReferenceWriter w;
     const char* street = "12345678;SYDNEY;NSW;GEORGE;ST;;12;A;14;;;UNIT;3;L;2;;;;;P;T$O@W;ST-RD";
@@ -88,13 +81,9 @@ const DatabaseFileBase* ReferenceFile() {
     w.Add(2, "2000100123", {"23456789;SYDNEY;NSW;;;;;;;;PO BOX;;;;;;;123;;;;"});
     w.Add(2, "2000G6ST", {"1;GEORGE;X", "2;GEORGIE;X"});
     w.AddIds(2, "#2000SYGEORGE ST", {});
-    const std::string path = w.Write(temp, "AUS5C1.MD");
-    ZBRL::DatabaseFile::Open(ref, &files, path.c_str(), false, false, 16, 1);
-    file = std::make_unique<AddressDatabaseFile>(&tables, ref.Get(), path.c_str(), 0,
-                                                 FormatVersionRange{2, 2816}, false, false, false,
-                                                 20u, "1;ENG");
+    file = reference.Open(w, false);
   }
-  return file.get();
+  return file;
 }
 
 void Check(const UniString& key, std::uint32_t type) {

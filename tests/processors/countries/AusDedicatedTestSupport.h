@@ -8,14 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "base/DatabaseFile.h"
-#include "base/HeapManager.h"
 #include "processors/ProcessorTestSupport.h"
 #include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
-#include "refdata/AddressDatabaseFile.h"
 #include "refdata/ContextCache.h"
 #include "tests/support/refdb/AusReferenceWriter.h"
 
@@ -48,13 +44,7 @@ class AusReferenceTest : public AusDedicatedTest {
   // Opens the writer's file as the main tables, read through the cache
   // (`preload` false) or from memory.
   void Open(Testing::AusReferenceWriter& writer, bool preload) {
-    const std::string path = writer.Write(temp, "AUS5C1.MD");
-    ref = std::make_unique<ZBRL::DatabaseFileRef>(&files);
-    ZBRL::DatabaseFile::Open(*ref, &files, path.c_str(), false, false, 16, 1);
-    file = std::make_unique<AddressDatabaseFile>(&tables, ref->Get(), path.c_str(), 0,
-                                                 FormatVersionRange{2, 2816}, preload, preload,
-                                                 false, 20u, "1;ENG");
-    mainTables.database = file.get();
+    mainTables.database = file.Open(writer, preload);
     mainTables.cache = &cache;
   }
   // A street address in 2000 SYDNEY NSW as the parse pass leaves it.
@@ -73,12 +63,8 @@ class AusReferenceTest : public AusDedicatedTest {
     processor.Work().m_fldInput.m_usState = T("NSW");
   }
 
-  Testing::TempFiles temp;
-  ZBRL::HeapManager files{16 << 20, "Files"};
-  ZBRL::HeapManager tables{16 << 20, "Tables"};
+  Testing::AusReferenceFile file;
   ContextCache cache{&allocator, kCacheSizeSmall, nullptr};
-  std::unique_ptr<ZBRL::DatabaseFileRef> ref;
-  std::unique_ptr<AddressDatabaseFile> file;
 };
 
 }  // namespace QV::ProcessorTesting

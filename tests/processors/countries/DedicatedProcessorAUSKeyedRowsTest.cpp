@@ -48,7 +48,7 @@ TEST_F(KeyedRowsTest, KeyEntryWordsAndBounds) {
   w.Add(1, "%2000", {"A", "B"});
   w.Add(1, "%3000", {"C"});
   Open(w, false);
-  const auto entries = file->View<RecordBytes<16>>(17);
+  const auto entries = mainTables.database->View<RecordBytes<16>>(17);
   std::uint32_t words[4];
   DedicatedProcessorAUS::ReadKeyEntry(&cache, entries, 1, words);
   EXPECT_EQ(words[1], 2u);

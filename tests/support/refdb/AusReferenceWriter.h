@@ -18,9 +18,13 @@
 #define QV_TESTS_SUPPORT_REFDB_AUSREFERENCEWRITER_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/DatabaseFile.h"
+#include "base/HeapManager.h"
+#include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/RefDbWriter.h"
 
 namespace QV::Testing {
@@ -100,6 +104,30 @@ class AusReferenceWriter {
   std::vector<std::string> m_rows[3];
   std::vector<Keyed> m_keys[3];
   AddressFileWriter m_file;
+};
+
+// A written fixture opened as an address file object, with the heaps and
+// the temporary folder it lives in; everything goes with the object.
+class AusReferenceFile {
+ public:
+  // Writes the file as "AUS5C1.MD" and opens it, read through the block
+  // cache (`preload` false) or from memory.
+  const AddressDatabaseFile* Open(AusReferenceWriter& writer, bool preload) {
+    const std::string path = writer.Write(m_temp, "AUS5C1.MD");
+    m_ref = std::make_unique<ZBRL::DatabaseFileRef>(&m_files);
+    ZBRL::DatabaseFile::Open(*m_ref, &m_files, path.c_str(), false, false, 16, 1);
+    m_file = std::make_unique<AddressDatabaseFile>(&m_tables, m_ref->Get(), path.c_str(), 0,
+                                                   FormatVersionRange{2, 2816}, preload, preload,
+                                                   false, 20u, "1;ENG");
+    return m_file.get();
+  }
+
+ private:
+  TempFiles m_temp;
+  ZBRL::HeapManager m_files{16 << 20, "Files"};
+  ZBRL::HeapManager m_tables{16 << 20, "Tables"};
+  std::unique_ptr<ZBRL::DatabaseFileRef> m_ref;
+  std::unique_ptr<AddressDatabaseFile> m_file;
 };
 
 }  // namespace QV::Testing
