@@ -14,6 +14,7 @@
 #include "api/StatusTranslation.h"
 #include "lexicon/CountryRecognitionDictionary.h"
 #include "processors/CountryProcessor.h"
+#include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
 #include "processors/countries/nzl/NzlProcessor.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "refdata/DatabaseManager.h"
@@ -158,7 +159,7 @@ std::int32_t AddressObject::CreateAndRunProcessor(ZBRL::Allocator* scratch,
     }
     case ProcessorClass::kAusDedicated: {
       const ProcessorRequest second{allocator, manager->GetAusCertifiedSecondFile(0), cache};
-      OnAllocator<AusDedicatedProcessor> processor(allocator, allocator, request, second,
+      OnAllocator<DedicatedProcessorAUS> processor(allocator, allocator, request, second,
                                                    m_parameters.Process, m_parameters.Result,
                                                    m_inputRecord, m_parseCandidates, m_results);
       status = processor->Run();

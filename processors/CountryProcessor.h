@@ -1531,24 +1531,6 @@ class CountryProcessorBRA : public CountryProcessor {
       : CountryProcessor(arguments) {}
 };
 
-// The dedicated certified processor of Australia: besides the request it
-// takes a second one on the special database record 0.
-// Stand-in: it hands its parse candidates on as its results and reports API
-// status 0 until the dedicated processors are built.
-class AusDedicatedProcessor {
- public:
-  AusDedicatedProcessor(ZBRL::Allocator* allocator, const ProcessorRequest& request,
-                        const ProcessorRequest& second, const ProcessSettings& process,
-                        const ResultSettings& result, const AddressRecord& input,
-                        AddressRecordList& parseCandidates, AddressRecordList& results);
-  // The API status.
-  std::int32_t Run();
-
- private:
-  AddressRecordList& m_parseCandidates;
-  AddressRecordList& m_results;
-};
-
 }  // namespace QV
 
 #endif  // QV_PROCESSORS_COUNTRYPROCESSOR_H

@@ -164,19 +164,4 @@ void CountryProcessor::ReadReferenceSettings() {
   BuildElementOptionMask();
 }
 
-// Stand-in: the dedicated processors hand their parse candidates on.
-AusDedicatedProcessor::AusDedicatedProcessor(ZBRL::Allocator*, const ProcessorRequest&,
-                                             const ProcessorRequest&, const ProcessSettings&,
-                                             const ResultSettings&, const AddressRecord&,
-                                             AddressRecordList& parseCandidates,
-                                             AddressRecordList& results)
-    : m_parseCandidates(parseCandidates), m_results(results) {}
-
-std::int32_t AusDedicatedProcessor::Run() {
-  for (std::uint64_t i = 0; i < m_parseCandidates.Count(); ++i) {
-    m_results.AppendNew().Assign(m_parseCandidates[i]);
-  }
-  return 0;
-}
-
 }  // namespace QV

@@ -124,7 +124,10 @@ TEST(LexiconContentTest, EntryRecordsPerSelector) {
       {"NR", Country::kGBR, 0x1000000, "Near", "Nr", "Near", 100, 0x1, 0},
       {"NR", Country::kGBR, 3, "NR", "NR", "NR", 100, 0x4000, 0},
       {"Lane", Country::kUSA, 0x800, "Lane", "Ln", "Lane", 90, 0x40, 1},
-      {"Locked Bag", Country::kAUS, 0x400, "Locked Bag", "LB", "Locked Bag", 38, 0x400, 2},
+      {"Locked Bag", Country::kGBR, 0x400, "Locked Bag", "LB", "Locked Bag", 38, 0x400, 2},
+      // Australia's own entry: the form of its certified reference data.
+      {"Locked Bag", Country::kAUS, 0x400, "LOCKED BAG", "LOCKED BAG", "LOCKED MAIL BAG SERVICE", 38,
+       0x400, 2},
       {"Xylophon", Country::kGBR, 0x10, "", "", "", 0, 0, 0},  // no entry
   };
   DictionaryEntry e(ZBRL::GetDefaultAllocator());
