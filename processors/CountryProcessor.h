@@ -691,6 +691,58 @@ class CountryProcessor : public MatchingLibProcessor {
   // Raises `score` when the letters are the initials of the words.
   void ScoreInitials(std::int32_t& score, const UniString& words, const UniString& letters) const;
 
+  // ---- Pair scores and search-term links (StreetNamePairScoring.cpp,
+  //      SearchTermScoring.cpp, SearchTermLinking.cpp) -------------------------------
+  // The score of `term` against `input`: street terms by ScoreStreetTerm,
+  // other kinds by the kind-aware key measures; blended with the string
+  // similarity in FASTCOMPLETION. `detail` receives the comparison detail.
+  std::int32_t ScoreTermAgainstReference(SearchTerm& term, InputTerm& input, std::int64_t kind,
+                                         TermScoreRecord& record) override;
+  std::int32_t ScoreStreetTerm(SearchTerm& term, InputTerm& input, MatchFlags& detail);
+  // Two texts of the given kinds (the first the input side) on the
+  // 0..1,000,000 scale; kind 0 scores as ScoreStreetNamePair. Unless
+  // `noBlend`, FASTCOMPLETION blends a score below 1,000,000 with the plain
+  // string similarity.
+  std::int32_t ScoreTextPair(std::int64_t searchKind, std::int64_t inputKind, const UniString& a,
+                             const UniString& b, bool noBlend);
+  // Token-list similarity of the terms' key texts (composed, extended and
+  // split keys) and of their native-script keys.
+  std::int32_t ScoreKeyTexts(SearchTerm& search, InputTerm& input);
+  std::int32_t ScoreKeyTextsOfKind(SearchTerm& search, InputTerm& input, std::int64_t inputKind);
+  std::int32_t ScoreNativeKeys(SearchTerm& search, InputTerm& input);
+  std::int32_t ScoreNativeKeysOfKind(SearchTerm& search, InputTerm& input, std::int64_t inputKind);
+  // Rewrites the input's name so that an abbreviation at its end that
+  // stands for a word of the reference's trailing descriptor is the whole
+  // descriptor; false when no word of the descriptor (but its first) ends it.
+  bool BuildAbbreviatedKey(UniString& out, const InputTerm& input, const UniString& descriptor);
+  // Fills `detail` from the last token-list comparison of the first-form
+  // (or with `nativeMatcher` the second-form) matcher; nothing when none ran.
+  void FillMatchDetail(MatchFlags& detail, bool nativeMatcher) const;
+  // Builds the two terms of a text pair: `first` as an input term of
+  // `inputKind`, `second` as a search term of `searchKind`, keys composed.
+  void PreparePairTerms(InputTerm& input, SearchTerm& search, const UniString& first,
+                        const UniString& second, std::int64_t inputKind, std::int64_t searchKind);
+  std::int32_t ScorePreparedPair(SearchTerm& search, InputTerm& input, std::int64_t inputKind,
+                                 bool streetRules, bool joinSyllables);
+  // True when a Chinese-script country's term lacks the native key that
+  // the input has and the input holds Han or kana (the first class-flag
+  // word, or with `bothWords` either).
+  bool RefusesUnmatchedScript(const SearchTerm& term, const InputTerm& input,
+                              bool bothWords) const;
+  // The letter-and-digit form tests of the search-term links.
+  bool FailsFormTests(const SearchTerm& term, const InputTerm& input) const;
+  // Dutch: an input starting with a digit word read as letters may score
+  // better against the term's key.
+  void ScoreDutchDigitWord(const SearchTerm& term, const InputTerm& input, std::int32_t& score);
+  void RewriteDigitsAsLetters(UniString& word);
+  // The settings the search-term links read: the digit-start setting, the
+  // processor's candidate set and the short-name mismatch mark they set;
+  // the script option word of the native-key comparison.
+  std::uint8_t m_bDigitStartSetting = 0;
+  ZBRL::BitSet m_termCandidates{m_pAllocator, 128, 128, 1};
+  std::uint8_t m_bShortNameMismatch = 0;
+  std::uint32_t m_ui32ScriptOption = 0;
+
   // ---- Single-term repairs -----------------------------------------------------
   // Scores the search term (kind, sub-kind) afresh against the input and
   // refills its element match; a term that scores lower than before loses
@@ -1225,8 +1277,11 @@ class CountryProcessor : public MatchingLibProcessor {
   // (RecordInterpretationStandIns.cpp).
   void FillSearchTermFromReference(SearchTerm& term, const UniString& word,
                                    std::int64_t language);
-  void ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_t a, std::int64_t b,
-                                   std::int32_t limit, std::int64_t c, std::int64_t level);
+  // Links `term` to the best input term of `row` that reaches `limit` (see
+  // SearchTermLinking.cpp); true when the term's score reaches the
+  // effective limit.
+  bool ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_t row, std::int64_t latinTerm,
+                                   std::int32_t limit, std::int64_t levelOnly, std::int64_t level);
   void MatchUnitWordsFallback(SearchTerm& term);
   bool IsCandidateComplete(const MatchState& state, bool strict);
   void DemoteElementMatch(MatchState& state, std::int64_t slot, std::uint64_t row, bool confirm);
