@@ -743,6 +743,27 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bShortNameMismatch = 0;
   std::uint32_t m_ui32ScriptOption = 0;
 
+  // ---- Search-term filling from reference words (SearchTermFilling.cpp) ------
+  // Fills `term` from a reference word text "descriptor_type_name_type_
+  // descriptor_extra" (its kind and sub-kind kept); `languageSlot` (0 none,
+  // 1-9) names the word's language in the database's language list.
+  // The descriptor (trailing or leading) and type words of a piece, and the
+  // name split of a name text.
+  void FillTermDescriptor(SearchTerm& term, const UniString& piece, std::int64_t kind,
+                          bool trailing);
+  void FillTermType(SearchTerm& term, const UniString& piece, bool trailing);
+  void SplitTermName(SearchTerm& term, const UniString& name);
+  bool IsStreetTypeSuffix(const UniString& suffix);
+  // False when the word's language is French, Italian or Spanish in a
+  // database of several languages: such words keep their compounds.
+  bool AllowsCompoundSplit(std::int64_t languageSlot) const;
+  // Splits a street type off the end of a compound street name ("...STR",
+  // " LANDSTR", a street-type suffix); true when one was split off.
+  bool SplitCompoundStreet(SearchTerm& term);
+  // The processor's street-form setting (1, 2, 4, 8 turn the keyword
+  // splits of reference words off).
+  std::uint32_t m_ui32StreetForm = 0;
+
   // ---- Single-term repairs -----------------------------------------------------
   // Scores the search term (kind, sub-kind) afresh against the input and
   // refills its element match; a term that scores lower than before loses

@@ -8,15 +8,6 @@
 
 namespace QV {
 
-// Stand-in: the search-term text filling ("keys, term matching and
-// scoring") splits the reference word into its pieces with the country
-// rules; until then the workspace's plain filling is used.
-void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniString& word,
-                                                   std::int64_t) {
-  PrepareStreetSearchTermWords(term, word, 0);
-  term.ComposeKeys(term.m_i64Kind, m_eCountry);
-}
-
 // The second matcher for a weak term: the links of the term's own row at
 // its own level.
 void CountryProcessor::MatchUnitWordsFallback(SearchTerm& term) {

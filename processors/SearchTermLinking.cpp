@@ -254,8 +254,8 @@ bool CountryProcessor::ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_
       const UniString& iName = NormalizedText(input);
       if ((Length(tName) <= 3 || Length(iName) <= 3) && !QualifierText(term).IsEmpty() &&
           !QualifierText(input).IsEmpty() && !SameUnits(QualifierText(term), QualifierText(input))) {
-        const UniString* own[2] = {&term.m_usLeadingQualifier, &term.m_usTrailingQualifier};
-        const UniString* other[2] = {&input.m_usLeadingQualifier, &input.m_usTrailingQualifier};
+        const UniString* own[2] = {&PreDescriptor(term), &PostDescriptor(term)};
+        const UniString* other[2] = {&PreDescriptor(input), &PostDescriptor(input)};
         bool shared = false;
         for (const UniString* a : own) {
           for (const UniString* b : other) shared = shared || SameUnits(*a, *b);

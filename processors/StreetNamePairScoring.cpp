@@ -249,10 +249,10 @@ std::int32_t CountryProcessor::ScoreKeyTextsOfKind(SearchTerm& search, InputTerm
   }
   if (s >= 750001 && s <= 999999 && PreDescriptor(input).IsEmpty() &&
       PostDescriptor(input).IsEmpty() && input.m_usLeadingQualifier.IsEmpty() &&
-      input.m_usTrailingQualifier.IsEmpty() && !search.m_usTrailingQualifier.IsEmpty() &&
-      PostDescriptor(search).IsEmpty()) {
+      input.m_usTrailingQualifier.IsEmpty() && !PostDescriptor(search).IsEmpty() &&
+      search.m_usTrailingQualifier.IsEmpty()) {
     UniString rewritten(m_pAllocator);
-    if (BuildAbbreviatedKey(rewritten, input, search.m_usTrailingQualifier)) {
+    if (BuildAbbreviatedKey(rewritten, input, PostDescriptor(search))) {
       WordStandardizerOf<std::uint16_t> list(m_pAllocator);
       if (Standardize(list, rewritten, m_eCountry, false, mode)) {
         a = compare(list, *composed) - 500;
