@@ -47,6 +47,7 @@
 #include "processors/ProcessorSnapshot.h"
 #include "processors/ProcessorTokenArray.h"
 #include "processors/ReferenceSettings.h"
+#include "processors/GeneralReferenceLookup.h"
 #include "processors/ReferenceIdSearch.h"
 #include "processors/ReferencePairArray.h"
 #include "processors/ReferenceWorkBlock.h"
@@ -974,6 +975,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // processing mode 2 and the USA; both live as long as the processor.
   CandidateSetStore m_candidateSets{m_pAllocator, m_referenceTables};
   ReferenceIdSearch m_referenceIdSearch{m_pAllocator, m_referenceTables, m_eCountry};
+  // The general reference lookup (every mode but FASTCOMPLETION, every
+  // country but the USA).
+  GeneralReferenceLookup m_generalLookup{m_pAllocator, m_referenceTables, m_eCountry};
 
   // ---- Term matching helpers ---------------------------------------------------
   // The element match (kind, level index) of the match state; null when the
