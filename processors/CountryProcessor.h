@@ -765,6 +765,43 @@ class CountryProcessor : public MatchingLibProcessor {
   // splits of reference words off).
   std::uint32_t m_ui32StreetForm = 0;
 
+  // ---- Street-side search keys (StreetSideKeys.cpp) ---------------------------
+  // The key hook: ComposeStreetKeys over the rows the search kinds select
+  // (street with 0x40, building always, sub-building with 0x200,
+  // organisation with 0x400), street and organisation again while K6 is
+  // empty.
+  virtual void ComposeCountryKeys();
+  // Adds the search tokens (K6) and term keys of every term of `row` (0, 2,
+  // 3 or 4), in the key scheme of the reference data, and the row of each
+  // new token and key to the two row arrays.
+  void ComposeStreetKeys(std::uint64_t row);
+  void ComposeStreetKeysA(const InputTerm& term, std::uint64_t row);
+  void ComposeStreetKeysB(const InputTerm& term, std::uint64_t row);
+  // The street tokens of a text, and of its second transliteration in the
+  // Cyrillic and Greek countries; mode 4 when `wide`, else 2.
+  void AddConvertedTokens(const UniString& text, bool wide, bool flag);
+  // The ordinal form ("5TH") of a leading number 1-20 of the term's words.
+  void AddOrdinalTokens(const InputTerm& term);
+  // Term hook: Malaysia also tokenizes the second key without its trailing
+  // number word.
+  virtual void AdjustTermKeys(const InputTerm& term);
+  void SplitStreetKey(ProcessorTokenList& tokens, const UniString& piece);
+  void ComposeCompletionKeys();
+  void PruneWildcardTokens();
+  // A text through the country's conversion passes, upper-cased (Japan:
+  // passes 10 and 0, hyphens dropped).
+  UniString ProcessorForm(const UniString& text) const;
+  // The tokenizer's street tokens (into K6 and the term keys) and edge keys
+  // (into the term keys) of a copy of `text`.
+  void AddStreetTokens(const UniString& text, bool fewer);
+  void AddTermEdgeKeys(const UniString& text, bool fewer);
+  // The key word of an input term: its normalised key, else its text.
+  static const UniString& StreetKeyWord(const InputTerm& term);
+  // The key-composition scheme of the reference data (42-100: the second
+  // scheme) and the input-term row of every K6 token.
+  std::int16_t m_i16KeyScheme = 0;
+  ZBRL::GrowableBuffer<std::uint64_t> m_tokenRows{m_pAllocator, 1};
+
   // ---- Single-term repairs -----------------------------------------------------
   // Scores the search term (kind, sub-kind) afresh against the input and
   // refills its element match; a term that scores lower than before loses
