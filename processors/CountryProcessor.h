@@ -786,6 +786,8 @@ class CountryProcessor : public MatchingLibProcessor {
   // number word.
   virtual void AdjustTermKeys(const InputTerm& term);
   void SplitStreetKey(ProcessorTokenList& tokens, const UniString& piece);
+  // Hands every key form of the term to SplitStreetKey with K6.
+  void SplitVariantKeys(const InputTerm& term);
   void ComposeCompletionKeys();
   void PruneWildcardTokens();
   // A text through the country's conversion passes, upper-cased (Japan:

@@ -144,9 +144,24 @@ void CountryProcessor::ComposeCompletionKeys() {}
 void CountryProcessor::PruneWildcardTokens() {}
 
 // Stand-in: the processor's street-key splitter (the processor base) will
-// split a key piece into its word keys; until then the piece is one token.
+// split a key piece into its word keys; until then a piece is one token
+// without its separators, and the empty forms "__^^__" and "____" are
+// ignored.
 void CountryProcessor::SplitStreetKey(ProcessorTokenList& tokens, const UniString& piece) {
-  if (!piece.IsEmpty()) m_tokenizer.AddToken(piece, tokens, false);
+  if (piece.EqualsAscii("__^^__") || piece.EqualsAscii("____")) return;
+  UniString token(m_pAllocator, piece);
+  token.RemoveCodePoint(u'_');
+  if (!token.IsEmpty()) m_tokenizer.AddToken(token, tokens, false);
+}
+
+void CountryProcessor::SplitVariantKeys(const InputTerm& term) {
+  // The key forms of the term: its composed key and the variant keys that
+  // differ from it.
+  const UniString* forms[] = {&term.m_usKey, &term.m_usVariantKey, &term.m_usVariantKey2};
+  for (const UniString* form : forms) {
+    if (form != forms[0] && SameUnits(*form, term.m_usKey)) continue;
+    if (!form->IsEmpty()) SplitStreetKey(m_tlSearchTokens, *form);
+  }
 }
 
 void CountryProcessor::AdjustTermKeys(const InputTerm& term) {
@@ -230,7 +245,7 @@ void CountryProcessor::ComposeStreetKeysA(const InputTerm& term, std::uint64_t r
     UniString work(m_pAllocator, key);
     m_tokenizer.TokenizeElement(work, m_tlSearchTokens);
   }
-  SplitStreetKey(m_tlSearchTokens, TermText(term));
+  SplitVariantKeys(term);
   {
     UniString work(m_pAllocator, TermText(term));
     m_tokenizer.TokenizeElement(work, m_tlSearchTokens);
@@ -281,7 +296,7 @@ void CountryProcessor::ComposeStreetKeysB(const InputTerm& term, std::uint64_t r
   if (m_eCountry == Country::kMYS) wide = AttachedText(term).IsEmpty();
   if (british && (word.StartsWithAscii("MAIN ") || word.EqualsAscii("MAIN"))) wide = false;
   AddConvertedTokens(word, wide, true);
-  SplitStreetKey(m_tlSearchTokens, TermText(term));
+  SplitVariantKeys(term);
   if (m_eCountry == Country::kJPN && word.HasCharAbove(0xFF)) {
     m_tokenizer.SetTransliterate(true);
     m_tokenizer.SetMode(2);
