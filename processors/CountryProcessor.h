@@ -804,6 +804,21 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int16_t m_i16KeyScheme = 0;
   ZBRL::GrowableBuffer<std::uint64_t> m_tokenRows{m_pAllocator, 1};
 
+  // ---- Search follow-ups (SearchFollowUps.cpp) ------------------------------
+  // Once per address: the current lookup key with a compass word before the
+  // street's alternative text, then after the key, until a variant's group
+  // settles the street.
+  void TryCompassKeys();
+  // Looks a key text up and reads its group; true when that settled the
+  // street.
+  virtual bool ReadKeyGroup(const UniString& text);
+  // Canada with a partial postal code: every scope id of the set whose
+  // postal code matches above 799,999 makes its first (id, sub-id) pair
+  // current and reads its record when the match is acceptable; a scope id
+  // without pairs is passed over.
+  void ReadCanadianMainSet(const WordHit& set);
+  std::uint8_t m_bSkipFollowUp = 0;
+
   // ---- Single-term repairs -----------------------------------------------------
   // Scores the search term (kind, sub-kind) afresh against the input and
   // refills its element match; a term that scores lower than before loses
