@@ -118,5 +118,26 @@ TEST_F(SearchTermLinkingTest, TiesOfNonLatinScriptCountriesKeepEveryEqualColumn)
   EXPECT_FALSE(TestBit(other.m_bsColumns, 1));
 }
 
+TEST_F(SearchTermLinkingTest, NameEqualityFallbackLinksAtTheModeValue) {
+  struct Case {
+    std::int32_t mode, expected;
+  };
+  for (const Case c : {Case{kProcessBatch, 750000}, Case{kProcessFastCompletion, 350000}}) {
+    TermProbe p(Arguments(Country::kDEU, c.mode));
+    InputTerm& input = p.AddInput(kTermStreet, "MNOP", 1);
+    NormalizedText(input) = Text("ABC");
+    SearchTerm& term = p.Term(kTermStreet, 0, "XYZQ");
+    NormalizedText(term) = Text("ABC");
+    EXPECT_FALSE(p.ScoreSearchTermAgainstInput(term, 0, 1, 900000, 1, 1));
+    EXPECT_EQ(term.m_i32Score, c.expected) << c.mode;
+    EXPECT_EQ(term.m_i64InputTermColumn, 0);
+    // A term whose name is its key has no fallback.
+    SearchTerm& same = p.Term(kTermStreet, 1, "XYZQ");
+    NormalizedText(same) = Text("XYZQ");
+    EXPECT_FALSE(p.ScoreSearchTermAgainstInput(same, 0, 1, 900000, 1, 1));
+    EXPECT_FALSE(same.IsLinked());
+  }
+}
+
 }  // namespace
 }  // namespace QV
