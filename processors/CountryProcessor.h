@@ -761,6 +761,10 @@ class CountryProcessor : public MatchingLibProcessor {
   // Splits a street type off the end of a compound street name ("...STR",
   // " LANDSTR", a street-type suffix); true when one was split off.
   bool SplitCompoundStreet(SearchTerm& term);
+  // France: the alternation pattern "_" first word (and a keyword after
+  // it) "^^_" name pattern of the rest "__" of a street term with no
+  // descriptor or type words and a name of several words.
+  void BuildFrenchAlternatePattern(SearchTerm& term);
   // The processor's street-form setting (1, 2, 4, 8 turn the keyword
   // splits of reference words off).
   std::uint32_t m_ui32StreetForm = 0;

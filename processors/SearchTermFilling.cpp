@@ -300,6 +300,36 @@ void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniSt
   UniString key(m_pAllocator, term.m_usKeyText);
   GetElementNormalizer().NormalizeField(NormalizedKey(term), key, static_cast<std::int32_t>(kind));
   term.ComposeKeys(kind, m_eCountry);
+  if (m_eCountry == Country::kFRA && street) BuildFrenchAlternatePattern(term);
+}
+
+void CountryProcessor::BuildFrenchAlternatePattern(SearchTerm& term) {
+  if (!PreDescriptor(term).IsEmpty() || !PostDescriptor(term).IsEmpty() ||
+      !term.m_usLeadingQualifier.IsEmpty() || !term.m_usTrailingQualifier.IsEmpty() ||
+      NormalizedText(term).FindChar(u' ', 0) < 0) {
+    return;
+  }
+  UniString rest(m_pAllocator, NormalizedText(term));
+  UniString first = UniString::TakeFirstWord(rest);
+  rest.TrimIfSpaced();
+  UniString next = UniString::ConstructFirstWord(rest);
+  UniString probe(m_pAllocator, next);
+  if (!next.IsEmpty() && IsElementKeyword(probe, Country::kFRA, 1, true)) {
+    UniString::TakeFirstWord(rest);
+    rest.TrimIfSpaced();
+    first.AppendAscii(" ");
+    first.Append(next);
+  }
+  UniString pattern(m_pAllocator), alt(m_pAllocator), key(m_pAllocator), variant(m_pAllocator);
+  BuildNamePatterns(pattern, alt, key, variant, rest, kTermStreet, 0, true);
+  UniString& out = term.m_usAlternatePattern;
+  out.AssignOrClear(UniString());
+  out.AppendAscii("_");
+  out.Append(first);
+  out.AppendAscii("^^_");
+  out.Append(pattern);
+  out.AppendAscii("__");
+  term.m_i32AlternatePattern = 1;
 }
 
 }  // namespace QV

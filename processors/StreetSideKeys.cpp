@@ -47,15 +47,6 @@ bool OrdinalCountry(std::int32_t c) {
          c == Country::kUSA;
 }
 
-void Upper(UniString& text) {
-  if ((text.GetClassFlags() & CC_LOWER) == 0) return;
-  if (text.HasCharAbove(0xFF)) {
-    text.ToUpperRange(0, -1);
-  } else {
-    text.ToUpper();
-  }
-}
-
 // Runs of one non-digit character collapsed to one.
 UniString CollapseRepeats(const UniString& text) {
   UniString out(text.GetAllocator());
@@ -183,7 +174,7 @@ UniString CountryProcessor::ProcessorForm(const UniString& text) const {
   } else {
     form.ApplyConversionPass(0, m_eCountry);
   }
-  Upper(form);
+  ToUpperIfLower(form);
   return form;
 }
 
@@ -213,7 +204,7 @@ void CountryProcessor::AddConvertedTokens(const UniString& text, bool wide, bool
   } else {
     if (pair != nullptr) s.ApplyConversionPass(pair->first, 0);
     s.ApplyConversionPass(0, m_eCountry);
-    Upper(s);
+    ToUpperIfLower(s);
   }
   m_tokenizer.SetMode(wide ? 4 : 2);
   AddStreetTokens(s, flag);
@@ -222,7 +213,7 @@ void CountryProcessor::AddConvertedTokens(const UniString& text, bool wide, bool
   g.ApplyConversionPass(pair->second, 0);
   g.ApplyConversionPass(0, m_eCountry);
   if (!g.IsEmpty() && !SameUnits(g, s)) {
-    Upper(g);
+    ToUpperIfLower(g);
     AddStreetTokens(g, flag);
   }
 }
@@ -353,7 +344,7 @@ void CountryProcessor::ComposeStreetKeysB(const InputTerm& term, std::uint64_t r
   if (m_eCountry == Country::kCAN) {
     UniString converted(m_pAllocator, word);
     converted.ApplyConversionPass(0, m_eCountry);
-    Upper(converted);
+    ToUpperIfLower(converted);
     m_tokenizer.SetMode(3);
     AddStreetTokens(CollapseRepeats(converted), true);
   }

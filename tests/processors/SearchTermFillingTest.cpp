@@ -99,5 +99,15 @@ TEST_F(SearchTermFillingTest, CompassWordOfATrailingDescriptorBecomesTheType) {
   EXPECT_TRUE(other.m_usTrailingQualifier.IsEmpty());
 }
 
+TEST_F(SearchTermFillingTest, FrenchAlternatePatternOfAPlainName) {
+  TermProbe p(Arguments(Country::kFRA, kProcessBatch));
+  SearchTerm& term = Fill(p, "__VICTOR HUGO");
+  EXPECT_EQ(term.m_i32AlternatePattern, 1);
+  EXPECT_EQ(Narrow(term.m_usAlternatePattern), "_VICTOR^^_HUGO^^__");
+  // One word, or a descriptor piece: no pattern.
+  EXPECT_EQ(Fill(p, "__HUGO").m_i32AlternatePattern, 0);
+  EXPECT_EQ(Fill(p, "RUE__VICTOR HUGO").m_i32AlternatePattern, 0);
+}
+
 }  // namespace
 }  // namespace QV
