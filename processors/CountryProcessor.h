@@ -823,6 +823,24 @@ class CountryProcessor : public MatchingLibProcessor {
   void ReadCanadianMainSet(const WordHit& set);
   std::uint8_t m_bSkipFollowUp = 0;
 
+  // ---- Single-line candidate predicates (SingleLineCandidatePredicates.cpp)
+  // Deactivates a candidate without postal code or locality: always in the
+  // strict single-line mode, else when its streets, buildings and
+  // organisations are all empty.
+  void DropPlacelessCandidate(CandidateRecord& candidate) const;
+  // Filled entries: a street 0 to 2 (named, with a number part), delivery
+  // services, buildings and sub-buildings with elements or parts,
+  // organisations with elements, and every postal code, locality and
+  // province.
+  std::uint64_t CountFilledEntries(const CandidateRecord& candidate) const;
+  // True when the candidate's only entry is one numbered street whose full
+  // text is the single-line text, of fewer than six words.
+  bool IsWholeInputStreet(const CandidateRecord& candidate) const;
+  // The strict single-line mode and the single-line text (trimmed, upper
+  // case) that the filter reads.
+  std::uint8_t m_bSingleLineStrict = 0;
+  UniString m_usSingleLineText{m_pAllocator};
+
   // ---- Single-term repairs -----------------------------------------------------
   // Scores the search term (kind, sub-kind) afresh against the input and
   // refills its element match; a term that scores lower than before loses
