@@ -47,6 +47,7 @@
 #include "processors/ProcessorSnapshot.h"
 #include "processors/ProcessorTokenArray.h"
 #include "processors/ReferenceSettings.h"
+#include "processors/GeneralReferenceLookup.h"
 #include "processors/ReferenceIdSearch.h"
 #include "processors/ReferencePairArray.h"
 #include "processors/ReferenceWorkBlock.h"
@@ -877,6 +878,155 @@ class CountryProcessor : public MatchingLibProcessor {
   // Raises `score` when the letters are the initials of the words.
   void ScoreInitials(std::int32_t& score, const UniString& words, const UniString& letters) const;
 
+  // ---- Pair scores and search-term links (StreetNamePairScoring.cpp,
+  //      SearchTermScoring.cpp, SearchTermLinking.cpp) -------------------------------
+  // The score of `term` against `input`: street terms by ScoreStreetTerm,
+  // other kinds by the kind-aware key measures; blended with the string
+  // similarity in FASTCOMPLETION. `detail` receives the comparison detail.
+  std::int32_t ScoreTermAgainstReference(SearchTerm& term, InputTerm& input, std::int64_t kind,
+                                         TermScoreRecord& record) override;
+  std::int32_t ScoreStreetTerm(SearchTerm& term, InputTerm& input, MatchFlags& detail);
+  // Two texts of the given kinds (the first the input side) on the
+  // 0..1,000,000 scale; kind 0 scores as ScoreStreetNamePair. Unless
+  // `noBlend`, FASTCOMPLETION blends a score below 1,000,000 with the plain
+  // string similarity.
+  std::int32_t ScoreTextPair(std::int64_t searchKind, std::int64_t inputKind, const UniString& a,
+                             const UniString& b, bool noBlend);
+  // Token-list similarity of the terms' key texts (composed, extended and
+  // split keys) and of their native-script keys.
+  std::int32_t ScoreKeyTexts(SearchTerm& search, InputTerm& input);
+  std::int32_t ScoreKeyTextsOfKind(SearchTerm& search, InputTerm& input, std::int64_t inputKind);
+  std::int32_t ScoreNativeKeys(SearchTerm& search, InputTerm& input);
+  std::int32_t ScoreNativeKeysOfKind(SearchTerm& search, InputTerm& input, std::int64_t inputKind);
+  // Rewrites the input's name so that an abbreviation at its end that
+  // stands for a word of the reference's trailing descriptor is the whole
+  // descriptor; false when no word of the descriptor (but its first) ends it.
+  bool BuildAbbreviatedKey(UniString& out, const InputTerm& input, const UniString& descriptor);
+  // Fills `detail` from the last token-list comparison of the first-form
+  // (or with `nativeMatcher` the second-form) matcher; nothing when none ran.
+  void FillMatchDetail(MatchFlags& detail, bool nativeMatcher) const;
+  // Builds the two terms of a text pair: `first` as an input term of
+  // `inputKind`, `second` as a search term of `searchKind`, keys composed.
+  void PreparePairTerms(InputTerm& input, SearchTerm& search, const UniString& first,
+                        const UniString& second, std::int64_t inputKind, std::int64_t searchKind);
+  std::int32_t ScorePreparedPair(SearchTerm& search, InputTerm& input, std::int64_t inputKind,
+                                 bool streetRules, bool joinSyllables);
+  // True when a Chinese-script country's term lacks the native key that
+  // the input has and the input holds Han or kana (the first class-flag
+  // word, or with `bothWords` either).
+  bool RefusesUnmatchedScript(const SearchTerm& term, const InputTerm& input,
+                              bool bothWords) const;
+  // The letter-and-digit form tests of the search-term links.
+  bool FailsFormTests(const SearchTerm& term, const InputTerm& input) const;
+  // Dutch: an input starting with a digit word read as letters may score
+  // better against the term's key.
+  void ScoreDutchDigitWord(const SearchTerm& term, const InputTerm& input, std::int32_t& score);
+  void RewriteDigitsAsLetters(UniString& word);
+  // The settings the search-term links read: the digit-start setting, the
+  // processor's candidate set and the short-name mismatch mark they set;
+  // the script option word of the native-key comparison.
+  std::uint8_t m_bDigitStartSetting = 0;
+  ZBRL::BitSet m_termCandidates{m_pAllocator, 128, 128, 1};
+  std::uint8_t m_bShortNameMismatch = 0;
+  std::uint32_t m_ui32ScriptOption = 0;
+
+  // ---- Search-term filling from reference words (SearchTermFilling.cpp) ------
+  // Fills `term` from a reference word text "descriptor_type_name_type_
+  // descriptor_extra" (its kind and sub-kind kept); `languageSlot` (0 none,
+  // 1-9) names the word's language in the database's language list.
+  // The descriptor (trailing or leading) and type words of a piece, and the
+  // name split of a name text.
+  void FillTermDescriptor(SearchTerm& term, const UniString& piece, std::int64_t kind,
+                          bool trailing);
+  void FillTermType(SearchTerm& term, const UniString& piece, bool trailing);
+  void SplitTermName(SearchTerm& term, const UniString& name);
+  bool IsStreetTypeSuffix(const UniString& suffix);
+  // False when the word's language is French, Italian or Spanish in a
+  // database of several languages: such words keep their compounds.
+  bool AllowsCompoundSplit(std::int64_t languageSlot) const;
+  // Splits a street type off the end of a compound street name ("...STR",
+  // " LANDSTR", a street-type suffix); true when one was split off.
+  bool SplitCompoundStreet(SearchTerm& term);
+  // France: the alternation pattern "_" first word (and a keyword after
+  // it) "^^_" name pattern of the rest "__" of a street term with no
+  // descriptor or type words and a name of several words.
+  void BuildFrenchAlternatePattern(SearchTerm& term);
+  // The processor's street-form setting (1, 2, 4, 8 turn the keyword
+  // splits of reference words off).
+  std::uint32_t m_ui32StreetForm = 0;
+
+  // ---- Street-side search keys (StreetSideKeys.cpp) ---------------------------
+  // The key hook: ComposeStreetKeys over the rows the search kinds select
+  // (street with 0x40, building always, sub-building with 0x200,
+  // organisation with 0x400), street and organisation again while K6 is
+  // empty.
+  virtual void ComposeCountryKeys();
+  // Adds the search tokens (K6) and term keys of every term of `row` (0, 2,
+  // 3 or 4), in the key scheme of the reference data, and the row of each
+  // new token and key to the two row arrays.
+  void ComposeStreetKeys(std::uint64_t row);
+  void ComposeStreetKeysA(const InputTerm& term, std::uint64_t row);
+  void ComposeStreetKeysB(const InputTerm& term, std::uint64_t row);
+  // The street tokens of a text, and of its second transliteration in the
+  // Cyrillic and Greek countries; mode 4 when `wide`, else 2.
+  void AddConvertedTokens(const UniString& text, bool wide, bool flag);
+  // The ordinal form ("5TH") of a leading number 1-20 of the term's words.
+  void AddOrdinalTokens(const InputTerm& term);
+  // Term hook: Malaysia also tokenizes the second key without its trailing
+  // number word.
+  virtual void AdjustTermKeys(const InputTerm& term);
+  void SplitStreetKey(ProcessorTokenList& tokens, const UniString& piece);
+  // Hands every key form of the term to SplitStreetKey with K6.
+  void SplitVariantKeys(const InputTerm& term);
+  void ComposeCompletionKeys();
+  void PruneWildcardTokens();
+  // A text through the country's conversion passes, upper-cased (Japan:
+  // passes 10 and 0, hyphens dropped).
+  UniString ProcessorForm(const UniString& text) const;
+  // The tokenizer's street tokens (into K6 and the term keys) and edge keys
+  // (into the term keys) of a copy of `text`.
+  void AddStreetTokens(const UniString& text, bool fewer);
+  void AddTermEdgeKeys(const UniString& text, bool fewer);
+  // The key word of an input term: its normalised key, else its text.
+  static const UniString& StreetKeyWord(const InputTerm& term);
+  // The key-composition scheme of the reference data (42-100: the second
+  // scheme) and the input-term row of every K6 token.
+  std::int16_t m_i16KeyScheme = 0;
+  ZBRL::GrowableBuffer<std::uint64_t> m_tokenRows{m_pAllocator, 1};
+
+  // ---- Search follow-ups (SearchFollowUps.cpp) ------------------------------
+  // Once per address: the current lookup key with a compass word before the
+  // street's alternative text, then after the key, until a variant's group
+  // settles the street.
+  void TryCompassKeys();
+  // Looks a key text up and reads its group; true when that settled the
+  // street.
+  virtual bool ReadKeyGroup(const UniString& text);
+  // Canada with a partial postal code: every scope id of the set whose
+  // postal code matches above 799,999 makes its first (id, sub-id) pair
+  // current and reads its record when the match is acceptable; a scope id
+  // without pairs is passed over.
+  void ReadCanadianMainSet(const WordHit& set);
+  std::uint8_t m_bSkipFollowUp = 0;
+
+  // ---- Single-line candidate predicates (SingleLineCandidatePredicates.cpp)
+  // Deactivates a candidate without postal code or locality: always in the
+  // strict single-line mode, else when its streets, buildings and
+  // organisations are all empty.
+  void DropPlacelessCandidate(CandidateRecord& candidate) const;
+  // Filled entries: a street 0 to 2 (named, with a number part), delivery
+  // services, buildings and sub-buildings with elements or parts,
+  // organisations with elements, and every postal code, locality and
+  // province.
+  std::uint64_t CountFilledEntries(const CandidateRecord& candidate) const;
+  // True when the candidate's only entry is one numbered street whose full
+  // text is the single-line text, of fewer than six words.
+  bool IsWholeInputStreet(const CandidateRecord& candidate) const;
+  // The strict single-line mode and the single-line text (trimmed, upper
+  // case) that the filter reads.
+  std::uint8_t m_bSingleLineStrict = 0;
+  UniString m_usSingleLineText{m_pAllocator};
+
   // ---- Single-term repairs -----------------------------------------------------
   // Scores the search term (kind, sub-kind) afresh against the input and
   // refills its element match; a term that scores lower than before loses
@@ -1087,6 +1237,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // processing mode 2 and the USA; both live as long as the processor.
   CandidateSetStore m_candidateSets{m_pAllocator, m_referenceTables};
   ReferenceIdSearch m_referenceIdSearch{m_pAllocator, m_referenceTables, m_eCountry};
+  // The general reference lookup (every mode but FASTCOMPLETION, every
+  // country but the USA).
+  GeneralReferenceLookup m_generalLookup{m_pAllocator, m_referenceTables, m_eCountry};
 
   // ---- Term matching helpers ---------------------------------------------------
   // The element match (kind, level index) of the match state; null when the
@@ -1411,8 +1564,11 @@ class CountryProcessor : public MatchingLibProcessor {
   // (RecordInterpretationStandIns.cpp).
   void FillSearchTermFromReference(SearchTerm& term, const UniString& word,
                                    std::int64_t language);
-  void ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_t a, std::int64_t b,
-                                   std::int32_t limit, std::int64_t c, std::int64_t level);
+  // Links `term` to the best input term of `row` that reaches `limit` (see
+  // SearchTermLinking.cpp); true when the term's score reaches the
+  // effective limit.
+  bool ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_t row, std::int64_t latinTerm,
+                                   std::int32_t limit, std::int64_t levelOnly, std::int64_t level);
   void MatchUnitWordsFallback(SearchTerm& term);
   bool IsCandidateComplete(const MatchState& state, bool strict);
   void DemoteElementMatch(MatchState& state, std::int64_t slot, std::uint64_t row, bool confirm);

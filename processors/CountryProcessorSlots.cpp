@@ -68,8 +68,6 @@ void CountryProcessor::AdjustMalaysianStreet(CandidateRecord& /*candidate*/) {}
 std::int32_t CountryProcessor::ResidueStatusDigit(const CandidateRecord& /*result*/) { return 0; }
 // Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
 bool CountryProcessor::CompleteNonLatinKey(UniString& /*key*/) { return false; }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-std::int32_t CountryProcessor::ScoreTextPair(const UniString& a, const UniString& b) { return NeutralTextScore(a, b); }
 bool CountryProcessor::IsRuleSuppressed(std::int32_t /*rule*/) { return false; }
 void CountryProcessor::OnCompassWords(CandidateRecord& /*candidate*/) {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.

@@ -36,6 +36,8 @@ void InputTerm::Reset() {
   m_recNumber.Reset();
   m_i64SourceRow = 0;
   m_bUnclaimed = 1;
+  m_bWeak = 0;
+  m_bRescore = 0;
 }
 
 void InputTerm::Assign(const InputTerm& other) {
@@ -52,6 +54,8 @@ void InputTerm::Assign(const InputTerm& other) {
   m_recNumber = other.m_recNumber;
   m_i64SourceRow = other.m_i64SourceRow;
   m_bUnclaimed = other.m_bUnclaimed;
+  m_bWeak = other.m_bWeak;
+  m_bRescore = other.m_bRescore;
 }
 
 void InputTerm::AddNameAlternative(const UniString& text) {

@@ -64,6 +64,10 @@ class InputTerm : public TermBase {
   std::int64_t m_i64SourceRow = 0;
   // 1 while the term may still give its leading words to another element.
   std::uint8_t m_bUnclaimed = 1;
+  // Read by the search-term links: a weak term's pair scores lose 50; a
+  // term with the re-scoring mark is scored again under a near-exact link.
+  std::uint8_t m_bWeak = 0;
+  std::uint8_t m_bRescore = 0;
 };
 
 }  // namespace QV

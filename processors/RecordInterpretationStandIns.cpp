@@ -8,29 +8,13 @@
 
 namespace QV {
 
-// Stand-in: the search-term text filling ("keys, term matching and
-// scoring") splits the reference word into its pieces with the country
-// rules; until then the workspace's plain filling is used.
-void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniString& word,
-                                                   std::int64_t) {
-  PrepareStreetSearchTermWords(term, word, 0);
-  term.ComposeKeys(term.m_i64Kind, m_eCountry);
-}
-
-// Stand-in: the scoring of a term against the input terms ("keys, term
-// matching and scoring"); until then the term starts unlinked and takes the
-// best input term of `row` at its own level that reaches `limit`.
-void CountryProcessor::ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_t row,
-                                                   std::int64_t, std::int32_t limit,
-                                                   std::int64_t, std::int64_t) {
-  LinkSearchTermToInputTerm(term, 0, -1, -1);
-  MatchTermWords(term, row, limit, true);
-}
-
-// Stand-in: the second matcher for a weak term ("keys, term matching and
-// scoring"); see ScoreSearchTermAgainstInput.
+// The second matcher for a weak term: the links of the term's own row at
+// its own level.
 void CountryProcessor::MatchUnitWordsFallback(SearchTerm& term) {
-  ScoreSearchTermAgainstInput(term, term.m_i64Kind, 0, 0, 1, term.m_i64SubKind + 1);
+  const bool latin = !term.m_usWorkingText.HasCharAbove(0xFF);
+  ScoreSearchTermAgainstInput(term, term.m_i64Kind, latin ? 1 : 0,
+                              GetScoreLimit(term.m_i64Kind, term.m_i64SubKind), 1,
+                              term.m_i64SubKind + 1);
 }
 
 // Stand-in: the completeness test of the element corrections ("Ranking and

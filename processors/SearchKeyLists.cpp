@@ -50,11 +50,6 @@ void CountryProcessor::ComposeSearchKeys() {
   ComposeStreetSideKeys();
 }
 
-// Stand-in: the street-side search tokens and the completion keys of
-// FASTCOMPLETION arrive with the street-side key steps; until then the
-// street token lists stay empty.
-void CountryProcessor::ComposeStreetSideKeys() {}
-
 void CountryProcessor::ComposePostalKeys(ProcessorTokenList& list) {
   const InputTermRow& terms = m_inputTermRows[kLookupTermRow];
   m_tokenizer.SetSourceIndex(kLookupTermRow);

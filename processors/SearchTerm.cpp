@@ -35,6 +35,8 @@ void SearchTerm::Reset() {
   // A refilled term no longer owes its score to an alternative name.
   EmptyText(m_usAlternativeCode);
   EmptyText(m_usAlternativeKey);
+  EmptyText(m_usAlternatePattern);
+  m_i32AlternatePattern = 0;
   if (m_bsColumns.WordCount() != 0) {
     std::memset(m_bsColumns.Words(), 0, m_bsColumns.WordCount() * 4);
   }

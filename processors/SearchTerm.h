@@ -121,6 +121,10 @@ class SearchTerm : public TermBase {
   std::uint64_t m_u64LanguageDigit = 0;
   std::int32_t m_i32CodeValue = 0;
   std::int32_t m_i32CodeCounter = 0;
+  // French street terms of a plain name: the alternation pattern of its
+  // first word (with a following keyword) and the rest, and its flag.
+  UniString m_usAlternatePattern{m_pAllocator};
+  std::int32_t m_i32AlternatePattern = 0;
 };
 
 }  // namespace QV

@@ -213,9 +213,10 @@ void CountryProcessor::BlendTextSimilarity(std::int32_t& score, SearchTerm& term
     }
     if (d < 0) d = 0;
   } else {
-    // Stand-in: until the matching library compares native strings, the
-    // code-point comparison of the two raw texts.
-    d = m_matchingLibrary.CompareStrings(kMatcher32, FullText(input), FullText(term), 1);
+    // The native comparison: the two raw texts by code points, in the
+    // library's own mode.
+    d = m_matchingLibrary.CompareStrings(kMatcher32, FullText(input), FullText(term),
+                                         m_matchingLibrary.Mode());
     if (d < 0) d = 0;
   }
   const std::int64_t lowered = e < 0 ? 0 : e;

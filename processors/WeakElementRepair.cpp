@@ -173,10 +173,4 @@ bool CountryProcessor::TryReassignLeadingStreetWords(SearchTerm& street, SearchT
   return true;
 }
 
-// Stand-in: the street-name pair score ("keys, term matching and scoring")
-// replaces this; until then slot 38's text-pair score.
-std::int32_t CountryProcessor::ScoreStreetNamePair(const UniString& a, const UniString& b) {
-  return ScoreTextPair(a, b);
-}
-
 }  // namespace QV

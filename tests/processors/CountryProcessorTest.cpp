@@ -288,8 +288,6 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
   // Neutral answers of the steps still to come.
   EXPECT_EQ(p.AcceptsMatch(state), 0);
   EXPECT_TRUE(p.CompareMergedTexts(text, other));
-  EXPECT_EQ(p.ScoreTextPair(Text("Main St."), Text("MAIN ST")), 1000000);
-  EXPECT_EQ(p.ScoreTextPair(Text("MAIN"), Text("HIGH")), 0);
   p.ChooseTermRow(search, wide);
   EXPECT_EQ(wide, 7);
 }

@@ -1,0 +1,86 @@
+// Follow-ups of the group reading: the compass variants of the current
+// lookup key, and the Canadian reading of a main candidate set of one entry
+// (partial postal codes).
+
+#include "processors/CountryProcessor.h"
+#include "processors/ProcessorSnapshot.h"
+#include "processors/TermTextRoles.h"
+
+namespace QV {
+namespace {
+
+// The compass words tried after a street key, in this order.
+constexpr const char* kCompassWords[] = {"N", "S", "E", "W", "NE", "SE", "NW", "SW"};
+
+UniString Word(ZBRL::Allocator* allocator, const char* text) {
+  UniString out(allocator);
+  out.AppendAscii(text);
+  return out;
+}
+
+}  // namespace
+
+// Stand-in: the key-group reading of the search ("Candidate records, search
+// keys": the search itself) replaces this; until then no key is found.
+bool CountryProcessor::ReadKeyGroup(const UniString& /*text*/) { return false; }
+
+void CountryProcessor::TryCompassKeys() {
+  m_bSkipFollowUp = 1;
+  const InputTermRow& streets = m_inputTermRows[kTermStreet];
+  // The current lookup key is read afresh for every variant: a variant that
+  // was found but did not settle the street became the current key.
+  const UniString& key = m_generalLookup.m_usSelectionKey;
+  for (std::uint64_t i = 0; i < streets.Count(); ++i) {
+    const InputTerm& term = streets[i];
+    if (!term.m_usNameVariant.IsEmpty()) continue;
+    const UniString& a = AlternateName(term);
+    if (!a.IsEmpty() && key.EndsWith(a)) {
+      for (const char* c : kCompassWords) {
+        const std::int64_t at = static_cast<std::int64_t>(key.GetCharLength()) -
+                                static_cast<std::int64_t>(a.GetCharLength());
+        UniString w(m_pAllocator, key);
+        if (at <= 0) {
+          EmptyText(w);
+        } else {
+          w.Truncate(static_cast<std::int32_t>(at));
+        }
+        w.AppendAscii(c);
+        w.Append(a);
+        if (ReadKeyGroup(w)) return;
+      }
+    }
+    for (const char* c : kCompassWords) {
+      UniString w(m_pAllocator, key);
+      w.Append(Word(m_pAllocator, c));
+      if (ReadKeyGroup(w)) return;
+    }
+  }
+}
+
+void CountryProcessor::ReadCanadianMainSet(const WordHit& set) {
+  const bool filter = m_candidateSets.FilterIds().Count() != 0;
+  U32List ids(m_pAllocator, 1);
+  U32List subIds(m_pAllocator, 1);
+  for (std::uint64_t s = 0; s < set.collected.Count(); ++s) {
+    const std::uint32_t scope = set.collected.Items()[s];
+    MatchElementAgainstReference(scope);
+    if (m_matchState.m_emPostalCode.m_i32Score <= 799999) continue;
+    ProcessorSnapshot snapshot(m_pAllocator);
+    SaveSnapshot(snapshot);
+    m_candidateSets.CollectLinkedPairs(set, ids, subIds, scope, filter);
+    if (filter && ids.Count() == 0) {
+      m_candidateSets.CollectLinkedPairs(set, ids, subIds, scope, false);
+    }
+    // A scope id without any pair has no record to read: the next one.
+    if (ids.Count() == 0) continue;
+    m_ui32RecordIndex = ids.Items()[0];
+    m_ui32LookupId = subIds.Items()[0];
+    if (!IsMatchAcceptable()) continue;
+    FetchReferenceRecord(snapshot);
+    // Stand-in: the early end when the ranking list is full of perfect
+    // results ("Ranking and result building") needs the ranking list.
+    RestoreSnapshot(snapshot);
+  }
+}
+
+}  // namespace QV
