@@ -43,10 +43,6 @@ void CountryProcessor::BuildResults() {
 // reference; until then the results are copied.
 void CountryProcessor::WriteMatchedResults() { WriteList(m_results, m_pMatchedResults); }
 
-// Stand-in: "Ranking and result building" writes the plain copies; the
-// plain list stays as the driver left it until then.
-void CountryProcessor::WriteResultCopies() {}
-
 // Stand-in: "Candidate records, search keys" takes the single input line;
 // until then the parse candidates stand as the results.
 void CountryProcessor::TakeSingleInputLine() {
