@@ -68,6 +68,10 @@ class CandidateRecord : public AddressRecord {
   CandidateRecord(Allocator* allocator, const CandidateRecord& source)
       : AddressRecord(allocator, source),
         m_ui32ElementPositionMarks(source.m_ui32ElementPositionMarks),
+        m_aui64RuleSets{source.m_aui64RuleSets[0], source.m_aui64RuleSets[1],
+                        source.m_aui64RuleSets[2]},
+        m_bTakesRules(source.m_bTakesRules),
+        m_ui64RuleDepth(source.m_ui64RuleDepth),
         m_bActive(source.m_bActive),
         m_ui32StatusA(source.m_ui32StatusA),
         m_ui32StatusB1(source.m_ui32StatusB1),
@@ -368,6 +372,13 @@ class CandidateRecord : public AddressRecord {
   // One bit per address-element position of the result status codes; set
   // by country rules and moves.
   std::uint32_t m_ui32ElementPositionMarks = 0;
+  // Candidate rules: the three rule bit sets (bit b of set k: the rule of
+  // that bit made this candidate or one it descends from), whether the
+  // candidate takes part in rules, and how many rule copies it descends
+  // from.
+  std::uint64_t m_aui64RuleSets[3] = {};
+  std::uint8_t m_bTakesRules = 0;
+  std::uint64_t m_ui64RuleDepth = 0;
 
   // Stand-in: the candidate's state bytes and status words as the candidate
   // ranking ("Candidate records, search keys...") will keep them; until then
@@ -380,7 +391,7 @@ class CandidateRecord : public AddressRecord {
   std::uint32_t m_ui32StatusB1 = 0;
   std::uint32_t m_ui32StatusB2 = 0;
   // The flag word the processor steps write (4: a locality matched from a
-  // province input).
+  // province input; 0x40: a street rule rewrote a number).
   std::uint32_t m_ui32ProcessorFlags = 0;
   // The two change-flag words: bits set when a builder rewrote an element.
   std::uint32_t m_aui32ChangeFlags[2] = {};

@@ -761,7 +761,16 @@ class CountryProcessor : public MatchingLibProcessor {
   void SplitCandidateEntries(CandidateRecord& candidate);
   void CompleteLocalityEntries(CandidateRecord& candidate);
   void MergeTwoStreets(CandidateRecord& candidate);
-  void ApplyCandidateRules(CandidateRecord& candidate);
+  // True when the caller must stop.
+  bool ApplyCandidateRules(CandidateRecord& candidate);
+  // Street candidate rules (StreetCandidateRules.cpp): when its condition
+  // holds on street entry a, a rule appends a rewritten copy of `candidate`
+  // to the first candidate list and hands it to the rule dispatcher; true
+  // when the caller must stop (candidate limit or dispatcher).
+  bool RuleSplitTrailingNumber(const CandidateRecord& candidate, std::uint64_t a);
+  bool RuleDetachTrailingN(const CandidateRecord& candidate, std::uint64_t a);
+  bool RuleStripLeadingZeros(const CandidateRecord& candidate, std::uint64_t a);
+  bool IsRuleOutcomePresent(const CandidateRecord& candidate, std::uint32_t bit) const;
   bool ShouldAddInputCandidate(const CandidateRecord& candidate);
   void CompleteCandidateElements(CandidateRecord& candidate);
   void CollectStreetWords(CandidateRecord& candidate);

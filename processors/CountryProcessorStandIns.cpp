@@ -108,7 +108,7 @@ void CountryProcessor::ApplyCompassWords(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::SplitCandidateEntries(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::CompleteLocalityEntries(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::MergeTwoStreets(CandidateRecord& /*candidate*/) {}
-void CountryProcessor::ApplyCandidateRules(CandidateRecord& /*candidate*/) {}
+bool CountryProcessor::ApplyCandidateRules(CandidateRecord& /*candidate*/) { return false; }
 bool CountryProcessor::ShouldAddInputCandidate(const CandidateRecord& /*candidate*/) {
   return false;
 }
