@@ -771,6 +771,21 @@ class CountryProcessor : public MatchingLibProcessor {
   bool RuleDetachTrailingN(const CandidateRecord& candidate, std::uint64_t a);
   bool RuleStripLeadingZeros(const CandidateRecord& candidate, std::uint64_t a);
   bool IsRuleOutcomePresent(const CandidateRecord& candidate, std::uint32_t bit) const;
+  // Complete-address rules (CompleteAddressRules.cpp): when the input's
+  // complete address holds the joined text of two entries, a copy with the
+  // entries joined is appended (not handed to the dispatcher); true when
+  // the candidate limit is exceeded.
+  bool ApplyCompleteAddressRules(CandidateRecord& candidate);
+  bool RuleJoinLocalityLevels(CandidateRecord& candidate, const UniString& complete,
+                              std::uint64_t a, std::uint64_t b);
+  bool RuleJoinBuildingLocality(CandidateRecord& candidate, const UniString& complete,
+                                std::uint64_t a, std::uint64_t b);
+  bool RuleJoinStreetBuilding(CandidateRecord& candidate, const UniString& complete,
+                              std::uint64_t a, std::uint64_t b);
+  bool RuleBuildingAsLocality(CandidateRecord& candidate, std::uint64_t a);
+  // True when the reference data of the United States knows `text` as a
+  // locality (kind 1), also after character filter 11.
+  bool IsKnownUsLocality(const UniString& text);
   bool ShouldAddInputCandidate(const CandidateRecord& candidate);
   void CompleteCandidateElements(CandidateRecord& candidate);
   void CollectStreetWords(CandidateRecord& candidate);
