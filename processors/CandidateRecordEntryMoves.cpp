@@ -12,20 +12,10 @@ namespace QV {
 
 namespace {
 
-using candidate_detail::CarryNumber;
-using candidate_detail::CopyOrigin;
-using candidate_detail::CopyValue;
-using candidate_detail::HasText;
-using candidate_detail::ListPair;
-using candidate_detail::NextLevelFlags;
-using candidate_detail::ValueCopy;
+using namespace candidate_detail;  // the rules all moves share
 
 constexpr std::uint32_t kMark = CandidateRecord::kAddedEntryMark;
-constexpr std::uint32_t kNotFound = static_cast<std::uint32_t>(AddressRecord::kNotFound);
 
-constexpr int kStreetNumberList = 7;
-constexpr int kBuildingNumberList = 6;
-constexpr int kSubBuildingNumberList = 4;
 constexpr int kLocalityExtraList = 10;
 
 constexpr ListPair kOrganizationToBuilding[] = {{2, 2}, {3, 3}, {1, 1}, {5, 8}};
@@ -84,7 +74,7 @@ std::uint64_t PlaceInLocality(CandidateRecord& record, const Source& source,
 }  // namespace
 
 std::uint64_t CandidateRecord::MoveOrganizationToBuilding(std::uint64_t i) {
-  if (i >= organizationEntries.Count()) return kNotFound;
+  if (i >= organizationEntries.Count()) return kNoNewEntry;
   const std::uint64_t b = AddBuildingEntry(NextLevelFlags(buildingEntries.Count(), 6, kMark), 0, 0);
   CopyValue(buildingEntries[b], organizationEntries[i], kOrganizationToBuilding);
   CopyOrigin(buildingEntries[b], organizationEntries[i]);
@@ -93,7 +83,7 @@ std::uint64_t CandidateRecord::MoveOrganizationToBuilding(std::uint64_t i) {
 }
 
 std::uint64_t CandidateRecord::MoveLocalityToSubBuilding(std::uint64_t i) {
-  if (i >= localityEntries.Count()) return kNotFound;
+  if (i >= localityEntries.Count()) return kNoNewEntry;
   const std::uint64_t u =
       AddSubBuildingEntry(NextLevelFlags(subBuildingEntries.Count(), 6, kMark), 0, 0);
   CopyLocalityValue(*this, i, subBuildingEntries[u], kLocalityToSubBuilding, 1);
@@ -103,7 +93,7 @@ std::uint64_t CandidateRecord::MoveLocalityToSubBuilding(std::uint64_t i) {
 }
 
 std::uint64_t CandidateRecord::MoveLocalityToBuilding(std::uint64_t i) {
-  if (i >= localityEntries.Count()) return kNotFound;
+  if (i >= localityEntries.Count()) return kNoNewEntry;
   const std::uint64_t b = AddBuildingEntry(NextLevelFlags(buildingEntries.Count(), 6, kMark), 0, 0);
   CopyLocalityValue(*this, i, buildingEntries[b], kLocalityToBuilding, 1);
   CopyOrigin(buildingEntries[b], localityEntries[i]);
@@ -112,7 +102,7 @@ std::uint64_t CandidateRecord::MoveLocalityToBuilding(std::uint64_t i) {
 }
 
 std::uint64_t CandidateRecord::MoveLocalityToStreet(std::uint64_t i) {
-  if (i >= localityEntries.Count()) return kNotFound;
+  if (i >= localityEntries.Count()) return kNoNewEntry;
   const std::uint64_t s = AddStreetEntry(NextLevelFlags(streetEntries.Count(), 6, kMark), 0, 0);
   CopyLocalityValue(*this, i, streetEntries[s], kLocalityToStreet, 2);
   CopyOrigin(streetEntries[s], localityEntries[i]);
@@ -131,7 +121,7 @@ void CandidateRecord::MergeBuildingIntoStreet(std::uint64_t i, std::uint64_t s) 
 }
 
 std::uint64_t CandidateRecord::MoveBuildingToStreet(std::uint64_t i, bool carry) {
-  if (i >= buildingEntries.Count()) return kNotFound;
+  if (i >= buildingEntries.Count()) return kNoNewEntry;
   const std::uint64_t s = AddStreetEntry(NextLevelFlags(streetEntries.Count(), 6, kMark), 0, 0);
   if (carry && CarryNumber(streetEntries[s], kStreetNumberList, buildingEntries[i],
                            kBuildingNumberList)) {
@@ -142,7 +132,7 @@ std::uint64_t CandidateRecord::MoveBuildingToStreet(std::uint64_t i, bool carry)
 }
 
 std::uint64_t CandidateRecord::MoveBuildingToLocality(std::uint64_t i, bool withNumber) {
-  if (i >= buildingEntries.Count()) return kNotFound;
+  if (i >= buildingEntries.Count()) return kNoNewEntry;
   UniString text(GetAllocator());
   AddressRecord::GetBuildingText(i, text, withNumber, false);
   const std::uint64_t l = PlaceInLocality(*this, buildingEntries[i], text, 7);
@@ -153,7 +143,7 @@ std::uint64_t CandidateRecord::MoveBuildingToLocality(std::uint64_t i, bool with
 }
 
 std::uint64_t CandidateRecord::MoveBuildingToOrganization(std::uint64_t i) {
-  if (i >= buildingEntries.Count()) return kNotFound;
+  if (i >= buildingEntries.Count()) return kNoNewEntry;
   const std::uint64_t o = AddOrganizationEntry(
       NextLevelFlags(organizationEntries.Count(), 3, kAddedEntryMark3), 0);
   CopyBuildingValue(*this, i, organizationEntries[o], kBuildingToOrganization);
@@ -165,7 +155,7 @@ std::uint64_t CandidateRecord::MoveBuildingToOrganization(std::uint64_t i) {
 }
 
 std::uint64_t CandidateRecord::MoveBuildingToSubBuilding(std::uint64_t i, bool carry) {
-  if (i >= buildingEntries.Count()) return kNotFound;
+  if (i >= buildingEntries.Count()) return kNoNewEntry;
   const std::uint64_t u =
       AddSubBuildingEntry(NextLevelFlags(subBuildingEntries.Count(), 6, kMark), 0, 0);
   SubBuildingEntry& subBuilding = subBuildingEntries[u];
@@ -186,7 +176,7 @@ std::uint64_t CandidateRecord::MoveBuildingToSubBuilding(std::uint64_t i, bool c
 }
 
 std::uint64_t CandidateRecord::MoveSubBuildingToLocality(std::uint64_t i, bool withNumber) {
-  if (i >= subBuildingEntries.Count()) return kNotFound;
+  if (i >= subBuildingEntries.Count()) return kNoNewEntry;
   UniString text(GetAllocator());
   AddressRecord::GetSubBuildingText(i, text, withNumber);
   const std::uint64_t l = PlaceInLocality(*this, subBuildingEntries[i], text, 5);
@@ -197,7 +187,7 @@ std::uint64_t CandidateRecord::MoveSubBuildingToLocality(std::uint64_t i, bool w
 }
 
 std::uint64_t CandidateRecord::MoveSubBuildingToStreet(std::uint64_t i, bool carry) {
-  if (i >= subBuildingEntries.Count()) return kNotFound;
+  if (i >= subBuildingEntries.Count()) return kNoNewEntry;
   const std::uint64_t s = AddStreetEntry(NextLevelFlags(streetEntries.Count(), 6, kMark), 0, 0);
   StreetEntry& street = streetEntries[s];
   const SubBuildingEntry& subBuilding = subBuildingEntries[i];
@@ -213,7 +203,7 @@ std::uint64_t CandidateRecord::MoveSubBuildingToStreet(std::uint64_t i, bool car
 }
 
 std::uint64_t CandidateRecord::MoveSubBuildingToBuilding(std::uint64_t i) {
-  if (i >= subBuildingEntries.Count()) return kNotFound;
+  if (i >= subBuildingEntries.Count()) return kNoNewEntry;
   const std::uint64_t b = AddBuildingEntry(NextLevelFlags(buildingEntries.Count(), 6, kMark), 0, 0);
   BuildingEntry& building = buildingEntries[b];
   const SubBuildingEntry& subBuilding = subBuildingEntries[i];

@@ -15,6 +15,16 @@
 namespace QV {
 namespace candidate_detail {
 
+// The number list of each part-bearing element: it holds the number as one
+// text while the entry has no part sub-entry.
+constexpr int kStreetNumberList = 7;
+constexpr int kDeliveryServiceNumberList = 5;
+constexpr int kBuildingNumberList = 6;
+constexpr int kSubBuildingNumberList = 4;
+
+// What a move that creates no entry answers.
+constexpr std::uint64_t kNoNewEntry = AddressRecord::kNotFound;
+
 // The level flags of an entry that a move appends to an element holding
 // `count` entries: the flag of level count + 1 (the last level once every
 // level is held) with the element's added-entry mark.

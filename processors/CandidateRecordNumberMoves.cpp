@@ -3,16 +3,13 @@
 // The target's number list and everything else of both entries stay.
 
 #include "processors/CandidateRecord.h"
+#include "processors/CandidateRecordMoveRules.h"
 
 namespace QV {
 
 namespace {
 
-// The number list of each part-bearing element.
-constexpr int kStreetNumberList = 7;
-constexpr int kDeliveryServiceNumberList = 5;
-constexpr int kBuildingNumberList = 6;
-constexpr int kSubBuildingNumberList = 4;
+using namespace candidate_detail;  // the rules all moves share
 
 template <typename Source, typename Target>
 bool MoveParts(Source& sources, std::uint64_t i, int numberList, Target& targets,

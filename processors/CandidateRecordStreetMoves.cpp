@@ -11,22 +11,9 @@ namespace QV {
 
 namespace {
 
-using candidate_detail::CarryBit;
-using candidate_detail::CarryNumber;
-using candidate_detail::CopyValue;
-using candidate_detail::CopyOrigin;
-using candidate_detail::HasText;
-using candidate_detail::ListPair;
-using candidate_detail::NextLevelFlags;
-using candidate_detail::ValueCopy;
+using namespace candidate_detail;  // the rules all moves share
 
 constexpr std::uint32_t kMark = CandidateRecord::kAddedEntryMark;
-constexpr std::uint32_t kNotFound = static_cast<std::uint32_t>(AddressRecord::kNotFound);
-
-constexpr int kStreetNumberList = 7;
-constexpr int kDeliveryServiceNumberList = 5;
-constexpr int kBuildingNumberList = 6;
-constexpr int kSubBuildingNumberList = 4;
 
 constexpr ListPair kStreetToOrganization[] = {{3, 2}, {4, 3}, {2, 1}, {9, 4}};
 constexpr ListPair kStreetToBuilding[] = {{3, 2}, {4, 3}, {5, 4}, {6, 5},
@@ -51,7 +38,7 @@ ValueCopy CopyStreetValue(const CandidateRecord& record, std::uint64_t i, Target
 }  // namespace
 
 std::uint64_t CandidateRecord::MoveStreetToOrganization(std::uint64_t i) {
-  if (i >= streetEntries.Count()) return kNotFound;
+  if (i >= streetEntries.Count()) return kNoNewEntry;
   const std::uint64_t o = AddOrganizationEntry(
       NextLevelFlags(organizationEntries.Count(), 3, kAddedEntryMark3), 0);
   OrganizationEntry& organization = organizationEntries[o];
@@ -62,7 +49,7 @@ std::uint64_t CandidateRecord::MoveStreetToOrganization(std::uint64_t i) {
 }
 
 std::uint64_t CandidateRecord::MoveStreetToBuilding(std::uint64_t i, bool carry) {
-  if (i >= streetEntries.Count()) return kNotFound;
+  if (i >= streetEntries.Count()) return kNoNewEntry;
   const std::uint64_t b = AddBuildingEntry(NextLevelFlags(buildingEntries.Count(), 6, kMark), 0, 0);
   BuildingEntry& building = buildingEntries[b];
   const StreetEntry& street = streetEntries[i];
@@ -81,7 +68,7 @@ std::uint64_t CandidateRecord::MoveStreetToBuilding(std::uint64_t i, bool carry)
 }
 
 std::uint64_t CandidateRecord::MoveStreetToSubBuilding(std::uint64_t i, bool carry) {
-  if (i >= streetEntries.Count()) return kNotFound;
+  if (i >= streetEntries.Count()) return kNoNewEntry;
   const std::uint64_t u =
       AddSubBuildingEntry(NextLevelFlags(subBuildingEntries.Count(), 6, kMark), 0, 0);
   SubBuildingEntry& subBuilding = subBuildingEntries[u];
@@ -101,7 +88,7 @@ std::uint64_t CandidateRecord::MoveStreetToSubBuilding(std::uint64_t i, bool car
 }
 
 std::uint64_t CandidateRecord::ConvertStreetToDeliveryService(std::uint64_t i, bool carry) {
-  if (i >= streetEntries.Count()) return kNotFound;
+  if (i >= streetEntries.Count()) return kNoNewEntry;
   const std::uint64_t d =
       AddDeliveryServiceEntry(NextLevelFlags(deliveryServiceEntries.Count(), 6, kMark));
   DeliveryServiceEntry& service = deliveryServiceEntries[d];
@@ -115,7 +102,7 @@ std::uint64_t CandidateRecord::ConvertStreetToDeliveryService(std::uint64_t i, b
 }
 
 std::uint64_t CandidateRecord::MoveStreetPartsToNewSubBuilding(std::uint64_t i) {
-  if (i >= streetEntries.Count() || streetEntries[i].parts.Count() == 0) return kNotFound;
+  if (i >= streetEntries.Count() || streetEntries[i].parts.Count() == 0) return kNoNewEntry;
   for (std::uint64_t k = 0; k < subBuildingEntries.Count(); ++k) {
     std::uint32_t& flags = subBuildingEntries[k].fields.levelFlags;
     const std::uint32_t level = LevelNumber(flags, 6);
@@ -133,7 +120,7 @@ std::uint64_t CandidateRecord::MoveStreetPartsToNewSubBuilding(std::uint64_t i) 
 }
 
 std::uint64_t CandidateRecord::MoveDeliveryServiceToBuilding(std::uint64_t i, bool carry) {
-  if (i >= deliveryServiceEntries.Count()) return kNotFound;
+  if (i >= deliveryServiceEntries.Count()) return kNoNewEntry;
   const std::uint64_t b = AddBuildingEntry(NextLevelFlags(buildingEntries.Count(), 6, kMark), 0, 0);
   BuildingEntry& building = buildingEntries[b];
   const DeliveryServiceEntry& service = deliveryServiceEntries[i];
@@ -147,7 +134,7 @@ std::uint64_t CandidateRecord::MoveDeliveryServiceToBuilding(std::uint64_t i, bo
 }
 
 std::uint64_t CandidateRecord::MoveDeliveryServiceToSubBuilding(std::uint64_t i, bool carry) {
-  if (i >= deliveryServiceEntries.Count()) return kNotFound;
+  if (i >= deliveryServiceEntries.Count()) return kNoNewEntry;
   const std::uint64_t u =
       AddSubBuildingEntry(NextLevelFlags(subBuildingEntries.Count(), 6, kMark), 0, 0);
   SubBuildingEntry& subBuilding = subBuildingEntries[u];

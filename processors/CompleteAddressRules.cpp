@@ -71,6 +71,18 @@ bool CountryProcessor::ApplyCompleteAddressRules(CandidateRecord& candidate) {
   return false;
 }
 
+template <typename Edit>
+bool CountryProcessor::AddJoinedCopy(CandidateRecord& candidate, const UniString& complete,
+                                     const UniString& joined, int set, std::uint32_t bit,
+                                     bool localityCheck, Edit edit) {
+  if (complete.Find(joined, 0) < 0) return false;
+  edit(AppendMarkedCopy(m_candidates, candidate, set, bit));
+  if (localityCheck && m_eCountry == Country::kUSA && IsKnownUsLocality(joined)) {
+    candidate.m_bTakesRules = 0;
+  }
+  return !IsCandidateCountWithinLimit();
+}
+
 bool CountryProcessor::RuleJoinLocalityLevels(CandidateRecord& candidate,
                                               const UniString& complete, std::uint64_t a,
                                               std::uint64_t b) {
@@ -80,13 +92,12 @@ bool CountryProcessor::RuleJoinLocalityLevels(CandidateRecord& candidate,
   candidate.GetLocalityText(a, first, false);
   candidate.GetLocalityText(b, second, false);
   const UniString joined = JoinTexts(first, second);
-  if (complete.Find(joined, 0) < 0) return false;
-  CandidateRecord& copy = AppendMarkedCopy(m_candidates, candidate, 1, kJoinLocalityLevelsBit);
-  copy.localityEntries.RemoveAt(a > b ? a : b);
-  copy.localityEntries.RemoveAt(a > b ? b : a);
-  copy.AddLocality(joined, 0);
-  if (m_eCountry == Country::kUSA && IsKnownUsLocality(joined)) candidate.m_bTakesRules = 0;
-  return !IsCandidateCountWithinLimit();
+  return AddJoinedCopy(candidate, complete, joined, 1, kJoinLocalityLevelsBit, true,
+                       [&](CandidateRecord& copy) {
+                         copy.localityEntries.RemoveAt(a > b ? a : b);
+                         copy.localityEntries.RemoveAt(a > b ? b : a);
+                         copy.AddLocality(joined, 0);
+                       });
 }
 
 bool CountryProcessor::RuleJoinBuildingLocality(CandidateRecord& candidate,
@@ -98,13 +109,12 @@ bool CountryProcessor::RuleJoinBuildingLocality(CandidateRecord& candidate,
   candidate.AddressRecord::GetBuildingText(a, building, true, false);
   candidate.GetLocalityText(b, locality, false);
   const UniString joined = JoinTexts(building, locality);
-  if (complete.Find(joined, 0) < 0) return false;
-  CandidateRecord& copy = AppendMarkedCopy(m_candidates, candidate, 0, kJoinBuildingLocalityBit);
-  copy.localityEntries.RemoveAt(b);
-  EraseBuildingEntry(copy, a);
-  copy.AddLocality(joined, 0);
-  if (m_eCountry == Country::kUSA && IsKnownUsLocality(joined)) candidate.m_bTakesRules = 0;
-  return !IsCandidateCountWithinLimit();
+  return AddJoinedCopy(candidate, complete, joined, 0, kJoinBuildingLocalityBit, true,
+                       [&](CandidateRecord& copy) {
+                         copy.localityEntries.RemoveAt(b);
+                         EraseBuildingEntry(copy, a);
+                         copy.AddLocality(joined, 0);
+                       });
 }
 
 bool CountryProcessor::RuleJoinStreetBuilding(CandidateRecord& candidate,
@@ -116,14 +126,14 @@ bool CountryProcessor::RuleJoinStreetBuilding(CandidateRecord& candidate,
   candidate.AddressRecord::GetStreetText(a, street, true, false);
   candidate.AddressRecord::GetBuildingText(b, building, true, false);
   const UniString joined = JoinTexts(street, building);
-  if (complete.Find(joined, 0) < 0) return false;
-  CandidateRecord& copy = AppendMarkedCopy(m_candidates, candidate, 0, kJoinStreetBuildingBit);
-  EraseStreetEntry(copy, a);
-  EraseBuildingEntry(copy, b);
-  copy.AddStreet(joined);
   // Stand-in: the street-text id look-up of the reference data decides the
   // starting candidate's rule flag in the United States once it exists.
-  return !IsCandidateCountWithinLimit();
+  return AddJoinedCopy(candidate, complete, joined, 0, kJoinStreetBuildingBit, false,
+                       [&](CandidateRecord& copy) {
+                         EraseStreetEntry(copy, a);
+                         EraseBuildingEntry(copy, b);
+                         copy.AddStreet(joined);
+                       });
 }
 
 bool CountryProcessor::RuleBuildingAsLocality(CandidateRecord& candidate, std::uint64_t a) {

@@ -771,6 +771,9 @@ class CountryProcessor : public MatchingLibProcessor {
   bool RuleDetachTrailingN(const CandidateRecord& candidate, std::uint64_t a);
   bool RuleStripLeadingZeros(const CandidateRecord& candidate, std::uint64_t a);
   bool IsRuleOutcomePresent(const CandidateRecord& candidate, std::uint32_t bit) const;
+  // The end of a street rule: true when the candidate limit is exceeded,
+  // else the dispatcher's answer on `copy` (not run below depth 5).
+  bool RunRuleCopy(CandidateRecord& copy);
   // Complete-address rules (CompleteAddressRules.cpp): when the input's
   // complete address holds the joined text of two entries, a copy with the
   // entries joined is appended (not handed to the dispatcher); true when
@@ -786,6 +789,14 @@ class CountryProcessor : public MatchingLibProcessor {
   // True when the reference data of the United States knows `text` as a
   // locality (kind 1), also after character filter 11.
   bool IsKnownUsLocality(const UniString& text);
+  // When `complete` holds `joined`: a copy of `candidate` marked with `bit`
+  // of rule set `set`, edited by `edit`; with `localityCheck`, a US
+  // locality known as `joined` takes `candidate` out of the rules. True
+  // when the candidate limit is exceeded afterwards.
+  template <typename Edit>
+  bool AddJoinedCopy(CandidateRecord& candidate, const UniString& complete,
+                     const UniString& joined, int set, std::uint32_t bit, bool localityCheck,
+                     Edit edit);
   bool ShouldAddInputCandidate(const CandidateRecord& candidate);
   void CompleteCandidateElements(CandidateRecord& candidate);
   void CollectStreetWords(CandidateRecord& candidate);

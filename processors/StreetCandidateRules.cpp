@@ -78,6 +78,11 @@ CandidateRecord& AppendRuleCopy(CandidateList& candidates, const CandidateRecord
 
 }  // namespace
 
+bool CountryProcessor::RunRuleCopy(CandidateRecord& copy) {
+  if (!IsCandidateCountWithinLimit()) return true;
+  return copy.m_ui64RuleDepth <= kMaxRuleDepth && ApplyCandidateRules(copy);
+}
+
 bool CountryProcessor::RuleSplitTrailingNumber(const CandidateRecord& candidate,
                                                std::uint64_t a) {
   if (a >= candidate.streetEntries.Count()) return false;
@@ -102,8 +107,7 @@ bool CountryProcessor::RuleSplitTrailingNumber(const CandidateRecord& candidate,
     if (copy.streetEntries[a].fields.token3 == 256) copy.m_ui32ProcessorFlags |= kNumberRewritten;
   }
   if (fromList0) copy.GetStreetElementList(a, 0).Clear();
-  if (!IsCandidateCountWithinLimit()) return true;
-  return copy.m_ui64RuleDepth <= kMaxRuleDepth && ApplyCandidateRules(copy);
+  return RunRuleCopy(copy);
 }
 
 bool CountryProcessor::RuleDetachTrailingN(const CandidateRecord& candidate, std::uint64_t a) {
@@ -125,8 +129,7 @@ bool CountryProcessor::RuleDetachTrailingN(const CandidateRecord& candidate, std
   if (copy.GetStreetPartCount(a) == 0) copy.AddStreetPart(a, 0, 0);
   copy.SetStreetPartElementListText(a, 0, 0, number);
   copy.SetStreetPartElementListText(a, 0, 2, word);
-  if (!IsCandidateCountWithinLimit()) return true;
-  return copy.m_ui64RuleDepth <= kMaxRuleDepth && ApplyCandidateRules(copy);
+  return RunRuleCopy(copy);
 }
 
 bool CountryProcessor::RuleStripLeadingZeros(const CandidateRecord& candidate, std::uint64_t a) {
@@ -164,8 +167,7 @@ bool CountryProcessor::RuleStripLeadingZeros(const CandidateRecord& candidate, s
   copy.ClearStreetEntry(a);
   copy.m_ui32ProcessorFlags |= kNumberRewritten;
   copy.SetStreetElementListText(a, 2, rebuilt);
-  if (!IsCandidateCountWithinLimit()) return true;
-  return copy.m_ui64RuleDepth <= kMaxRuleDepth && ApplyCandidateRules(copy);
+  return RunRuleCopy(copy);
 }
 
 }  // namespace QV
