@@ -105,7 +105,7 @@ void MatchWorkspace::BuildPostalCodeTerm(CandidateRecord& candidate, std::uint64
   }
   if (text.IsEmpty()) return;
   if (MovesToResidue(country) && !HasLetterOrDigit(text)) {
-    candidate.MovePostalCodeToResidue(i);
+    candidate.MovePostalCodeToResidue(i, false);
     return;
   }
   if (text.FindChar(u' ', 0) >= 0) text.RemoveCodePoint(u' ');
@@ -195,7 +195,7 @@ void MatchWorkspace::BuildLocalityTerm(CandidateRecord& candidate, std::uint64_t
   if (term.m_usWorkingText.IsEmpty()) return;
   ToUpperIfLower(term.m_usWorkingText);
   if (MovesToResidue(country) && !HasLetterOrDigit(term.m_usWorkingText)) {
-    candidate.MoveLocalityToResidue(i);
+    candidate.MoveLocalityToResidue(i, false);
     return;
   }
   term.m_usWorkingText.TrimIfSpaced();

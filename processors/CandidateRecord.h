@@ -67,6 +67,11 @@ class CandidateRecord : public AddressRecord {
   // A deep copy of another candidate; editing one never changes the other.
   CandidateRecord(Allocator* allocator, const CandidateRecord& source)
       : AddressRecord(allocator, source),
+        m_ui32ElementPositionMarks(source.m_ui32ElementPositionMarks),
+        m_aui64RuleSets{source.m_aui64RuleSets[0], source.m_aui64RuleSets[1],
+                        source.m_aui64RuleSets[2]},
+        m_bTakesRules(source.m_bTakesRules),
+        m_ui64RuleDepth(source.m_ui64RuleDepth),
         m_bActive(source.m_bActive),
         m_ui32StatusA(source.m_ui32StatusA),
         m_ui32StatusB1(source.m_ui32StatusB1),
@@ -260,19 +265,120 @@ class CandidateRecord : public AddressRecord {
   // more than 50 characters is also kept in the additional list, once.
   void NormalizeEntryNumbers();
 
-  // When street j has no parts and street i has some, the parts move from i
-  // to j.
-  // Stand-in: the element moves ("Candidate records, search keys...")
-  // replace these with their full rules.
-  void MoveStreetParts(std::uint64_t i, std::uint64_t j);
-  // When building j has no parts and street i has some, the parts move to
-  // the building and the street's first element list is emptied; true when
-  // moved.
-  bool MoveStreetPartsToBuilding(std::uint64_t i, std::uint64_t j);
-  // Moves postal-code entry i, or locality entry i, into a new residue
-  // entry (its element list 1 holds the entry's text) and removes it.
-  void MovePostalCodeToResidue(std::uint64_t i);
-  void MoveLocalityToResidue(std::uint64_t i);
+  // ---------------------------------------------------------------------------
+  // Moving numbers between entries (CandidateRecordNumberMoves.cpp)
+  // ---------------------------------------------------------------------------
+  // When target entry j has no part sub-entry and source entry i has some:
+  // j's part sub-entries become copies of i's (same order), i loses its part
+  // sub-entries and its number list is emptied; true. Nothing else of either
+  // entry changes. False, with nothing changed, otherwise (also for an index
+  // at or past the stored count, and for the same street twice).
+  bool MoveStreetParts(std::uint64_t i, std::uint64_t j);
+  bool MovePartsFromSubBuildingToStreet(std::uint64_t i, std::uint64_t j);
+  bool MovePartsFromSubBuildingToBuilding(std::uint64_t i, std::uint64_t j);
+  bool MovePartsFromStreetToBuilding(std::uint64_t i, std::uint64_t j);
+  bool MovePartsFromStreetToSubBuilding(std::uint64_t i, std::uint64_t j);
+  bool MovePartsFromBuildingToSubBuilding(std::uint64_t i, std::uint64_t j);
+  bool MovePartsFromBuildingToStreet(std::uint64_t i, std::uint64_t j);
+  bool MovePartsFromDeliveryServiceToStreet(std::uint64_t i, std::uint64_t j);
+  // The name the matching steps use for the street-to-building move.
+  bool MoveStreetPartsToBuilding(std::uint64_t i, std::uint64_t j) {
+    return MovePartsFromStreetToBuilding(i, j);
+  }
+
+  // ---------------------------------------------------------------------------
+  // Moves to the residue (CandidateRecordResidueMoves.cpp)
+  // ---------------------------------------------------------------------------
+  // Entry i's text (the element's whole-entry text getter) goes into a new
+  // residue entry (level flags 0x80000000, the source's origin values), into
+  // its list 0 when toFirstList is set, else list 1, unless a residue entry
+  // already holds it (ResidueContains); entry i is removed in every case, the
+  // later entries moving down one place. Nothing at or past the stored
+  // count.
+  void MoveOrganizationToResidue(std::uint64_t i, bool toFirstList);
+  void MovePostalCodeToResidue(std::uint64_t i, bool toFirstList);
+  void MoveLocalityToResidue(std::uint64_t i, bool toFirstList);
+  void MoveProvinceToResidue(std::uint64_t i, bool toFirstList);
+  // The street's text with its number; numberFirst as GetStreetText's.
+  void MoveStreetToResidue(std::uint64_t i, bool numberFirst, bool toFirstList);
+  void MoveDeliveryServiceToResidue(std::uint64_t i, bool toFirstList);
+  void MoveBuildingToResidue(std::uint64_t i, bool toFirstList);
+  void MoveSubBuildingToResidue(std::uint64_t i, bool toFirstList);
+
+  // ---------------------------------------------------------------------------
+  // Element moves (CandidateRecordStreetMoves.cpp, CandidateRecordEntryMoves.cpp)
+  // ---------------------------------------------------------------------------
+  // Common rules: the new entry takes the next free level of its element
+  // (level count + 1, the last level once every level is held) with the
+  // added-entry mark, attributes 0 and the source's origin values. When the
+  // source's list 0 has text only list 0 is copied (complete value);
+  // otherwise the element's component lists are copied, or its composed text
+  // written into the target's name list. With `carry` set and a source that
+  // has part sub-entries or number-list text, the target's attribute 2 is 1
+  // (none for a delivery service), a copy of the source's first part
+  // sub-entry is appended and the source's number list copied into the
+  // target's. The source is then removed; a removed building or sub-building
+  // closes its level gap. Each returns the new entry's index; an index at or
+  // past the stored count changes nothing and gives 255.
+  std::uint64_t MoveStreetToOrganization(std::uint64_t i);
+  std::uint64_t MoveStreetToBuilding(std::uint64_t i, bool carry);
+  std::uint64_t MoveStreetToSubBuilding(std::uint64_t i, bool carry);
+  std::uint64_t ConvertStreetToDeliveryService(std::uint64_t i, bool carry);
+  std::uint64_t MoveDeliveryServiceToBuilding(std::uint64_t i, bool carry);
+  std::uint64_t MoveDeliveryServiceToSubBuilding(std::uint64_t i, bool carry);
+  // Street i's first part sub-entry and list 7 go into a new level-1
+  // sub-building (flags 0x41, attribute 2 set to 1, the part's origin
+  // values); sub-buildings on levels 1 to 5 move one level up; the street
+  // loses all part sub-entries and list 7 but stays. 255, with nothing
+  // changed, when the street has no part sub-entry.
+  std::uint64_t MoveStreetPartsToNewSubBuilding(std::uint64_t i);
+  std::uint64_t MoveOrganizationToBuilding(std::uint64_t i);
+  std::uint64_t MoveLocalityToSubBuilding(std::uint64_t i);
+  std::uint64_t MoveLocalityToBuilding(std::uint64_t i);
+  std::uint64_t MoveLocalityToStreet(std::uint64_t i);
+  // Writes building i's value into the existing street entry s (its level
+  // flags, attributes and part sub-entries stay), gives the street the
+  // building's origin values, removes the building and closes its level gap.
+  void MergeBuildingIntoStreet(std::uint64_t i, std::uint64_t s);
+  std::uint64_t MoveBuildingToStreet(std::uint64_t i, bool carry);
+  // A complete value goes into a new locality entry; otherwise the
+  // building's text (withNumber as GetBuildingText's) is added through
+  // AddLocality and building list 7 is copied into list 10 of the entry it
+  // returns. That entry takes the building's origin values.
+  std::uint64_t MoveBuildingToLocality(std::uint64_t i, bool withNumber);
+  std::uint64_t MoveBuildingToOrganization(std::uint64_t i);
+  std::uint64_t MoveBuildingToSubBuilding(std::uint64_t i, bool carry);
+  // As MoveBuildingToLocality, with sub-building list 5 into list 10.
+  std::uint64_t MoveSubBuildingToLocality(std::uint64_t i, bool withNumber);
+  std::uint64_t MoveSubBuildingToStreet(std::uint64_t i, bool carry);
+  // The carry-over is always on; a level-1 sub-building turns position mark
+  // 0x4000 into 0x1000.
+  std::uint64_t MoveSubBuildingToBuilding(std::uint64_t i);
+
+  // ---------------------------------------------------------------------------
+  // Latin-script keyword check (CandidateRecordKeywordCheck.cpp)
+  // ---------------------------------------------------------------------------
+  // True when every examined text of the candidate is plain ASCII and the
+  // last word of some street, delivery-service, building, sub-building,
+  // formatted-line, delivery-address-line or AddressComplete text is a
+  // keyword of that element in the vocabulary of `country`.
+  bool IsLatinWithElementKeyword(std::int32_t country) const;
+  // True for an empty text or one whose units are all below U+0080.
+  static bool IsPlainAscii(const UniString& text);
+  // The text after the last blank (all of it without one), upper-cased,
+  // prepared for comparison without dots and trimmed.
+  static void GetNormalizedLastWord(const UniString& text, UniString& out);
+
+  // One bit per address-element position of the result status codes; set
+  // by country rules and moves.
+  std::uint32_t m_ui32ElementPositionMarks = 0;
+  // Candidate rules: the three rule bit sets (bit b of set k: the rule of
+  // that bit made this candidate or one it descends from), whether the
+  // candidate takes part in rules, and how many rule copies it descends
+  // from.
+  std::uint64_t m_aui64RuleSets[3] = {};
+  std::uint8_t m_bTakesRules = 0;
+  std::uint64_t m_ui64RuleDepth = 0;
 
   // Stand-in: the candidate's state bytes and status words as the candidate
   // ranking ("Candidate records, search keys...") will keep them; until then
@@ -285,7 +391,7 @@ class CandidateRecord : public AddressRecord {
   std::uint32_t m_ui32StatusB1 = 0;
   std::uint32_t m_ui32StatusB2 = 0;
   // The flag word the processor steps write (4: a locality matched from a
-  // province input).
+  // province input; 0x40: a street rule rewrote a number).
   std::uint32_t m_ui32ProcessorFlags = 0;
   // The two change-flag words: bits set when a builder rewrote an element.
   std::uint32_t m_aui32ChangeFlags[2] = {};

@@ -1097,7 +1097,42 @@ class CountryProcessor : public MatchingLibProcessor {
   void SplitCandidateEntries(CandidateRecord& candidate);
   void CompleteLocalityEntries(CandidateRecord& candidate);
   void MergeTwoStreets(CandidateRecord& candidate);
-  void ApplyCandidateRules(CandidateRecord& candidate);
+  // True when the caller must stop.
+  bool ApplyCandidateRules(CandidateRecord& candidate);
+  // Street candidate rules (StreetCandidateRules.cpp): when its condition
+  // holds on street entry a, a rule appends a rewritten copy of `candidate`
+  // to the first candidate list and hands it to the rule dispatcher; true
+  // when the caller must stop (candidate limit or dispatcher).
+  bool RuleSplitTrailingNumber(const CandidateRecord& candidate, std::uint64_t a);
+  bool RuleDetachTrailingN(const CandidateRecord& candidate, std::uint64_t a);
+  bool RuleStripLeadingZeros(const CandidateRecord& candidate, std::uint64_t a);
+  bool IsRuleOutcomePresent(const CandidateRecord& candidate, std::uint32_t bit) const;
+  // The end of a street rule: true when the candidate limit is exceeded,
+  // else the dispatcher's answer on `copy` (not run below depth 5).
+  bool RunRuleCopy(CandidateRecord& copy);
+  // Complete-address rules (CompleteAddressRules.cpp): when the input's
+  // complete address holds the joined text of two entries, a copy with the
+  // entries joined is appended (not handed to the dispatcher); true when
+  // the candidate limit is exceeded.
+  bool ApplyCompleteAddressRules(CandidateRecord& candidate);
+  bool RuleJoinLocalityLevels(CandidateRecord& candidate, const UniString& complete,
+                              std::uint64_t a, std::uint64_t b);
+  bool RuleJoinBuildingLocality(CandidateRecord& candidate, const UniString& complete,
+                                std::uint64_t a, std::uint64_t b);
+  bool RuleJoinStreetBuilding(CandidateRecord& candidate, const UniString& complete,
+                              std::uint64_t a, std::uint64_t b);
+  bool RuleBuildingAsLocality(CandidateRecord& candidate, std::uint64_t a);
+  // True when the reference data of the United States knows `text` as a
+  // locality (kind 1), also after character filter 11.
+  bool IsKnownUsLocality(const UniString& text);
+  // When `complete` holds `joined`: a copy of `candidate` marked with `bit`
+  // of rule set `set`, edited by `edit`; with `localityCheck`, a US
+  // locality known as `joined` takes `candidate` out of the rules. True
+  // when the candidate limit is exceeded afterwards.
+  template <typename Edit>
+  bool AddJoinedCopy(CandidateRecord& candidate, const UniString& complete,
+                     const UniString& joined, int set, std::uint32_t bit, bool localityCheck,
+                     Edit edit);
   bool ShouldAddInputCandidate(const CandidateRecord& candidate);
   void CompleteCandidateElements(CandidateRecord& candidate);
   void CollectStreetWords(CandidateRecord& candidate);

@@ -43,10 +43,6 @@ void CountryProcessor::BuildResults() {
 // reference; until then the results are copied.
 void CountryProcessor::WriteMatchedResults() { WriteList(m_results, m_pMatchedResults); }
 
-// Stand-in: "Ranking and result building" writes the plain copies; the
-// plain list stays as the driver left it until then.
-void CountryProcessor::WriteResultCopies() {}
-
 // Stand-in: "Candidate records, search keys" takes the single input line;
 // until then the parse candidates stand as the results.
 void CountryProcessor::TakeSingleInputLine() {
@@ -112,7 +108,7 @@ void CountryProcessor::ApplyCompassWords(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::SplitCandidateEntries(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::CompleteLocalityEntries(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::MergeTwoStreets(CandidateRecord& /*candidate*/) {}
-void CountryProcessor::ApplyCandidateRules(CandidateRecord& /*candidate*/) {}
+bool CountryProcessor::ApplyCandidateRules(CandidateRecord& /*candidate*/) { return false; }
 bool CountryProcessor::ShouldAddInputCandidate(const CandidateRecord& /*candidate*/) {
   return false;
 }
