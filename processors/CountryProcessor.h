@@ -1307,6 +1307,143 @@ class CountryProcessor : public MatchingLibProcessor {
   // unmatched.
   std::uint32_t m_aui32DeliveryTypes[20] = {};
   std::uint32_t m_ui32DeliveryTypeCount = 0;
+
+  // ---- Reference search: group expansion, group reading and dispatch ------
+  // (ReferenceGroupExpansion.cpp, ReferenceGroupReading.cpp,
+  // ReferenceSearchDispatch.cpp.) Every search key found in the word index
+  // leaves a group of reference pairs in the active group store; the
+  // expansion reads the cheapest groups whose size fits a record limit and
+  // stops once the run's search effort exceeds its budget.
+ public:
+  // The record budget of a search by effort row (NARROW, STANDARD, WIDE;
+  // the same plus 3 in FASTCOMPLETION), and the search's limit table
+  // (row 0 the budget; the other rows the drivers' limits and factors).
+  static constexpr std::uint64_t kSearchLimitTable[6][6] = {
+      {2000, 6000, 20000, 2000, 6000, 30000}, {100, 1000, 2000, 100, 1000, 5000},
+      {15, 50, 500, 100, 500, 5000},          {20, 200, 5000, 100, 1000, 5000},
+      {15, 50, 1000, 50, 200, 2000},          {100, 500, 2000, 200, 1000, 2000},
+  };
+  // Reads the groups of the active store cheapest first while they fit
+  // `limit` records (scaled by the delivery-service and halving switches);
+  // returns when no group is left, the stop flag is set or the budget is
+  // spent.
+  void ExpandReferenceGroups(std::uint64_t limit, bool withPairGroups, bool preferListed);
+  // Reads the post-box groups (keys ending in "POBOX") of at most 200 ids.
+  void ExpandPostBoxGroups();
+  // The number of records an expansion under `limit` would read from the
+  // kind-2 groups.
+  std::uint64_t EstimateStreetGroupLoad(std::uint64_t limit);
+  // Reads the current group's pairs (loading its id lists unless
+  // `listReady`), each pair once per search, from one saved match state.
+  void ReadCurrentGroup(bool listReady);
+  // Reads pair group `index` (at most maxRecords + 1 pairs; 0: no limit).
+  void ExpandPairGroup(std::uint64_t index, std::uint64_t maxRecords, bool unique);
+  // Reads a large kind-2 group through the candidate sets that hold its
+  // scope id.
+  void ExpandGroupThroughCandidateSets(std::int32_t scopeId, std::uint64_t index);
+  // The postal-code match cached for a reference index into the match
+  // state; its position in the cache, or -1.
+  void LoadCachedPostalCodeMatch(std::int32_t referenceIndex);
+  std::int64_t FindCachedPostalCodeMatch(std::int32_t referenceIndex) const;
+  // Prepares the store weights and runs the search driver the key lists
+  // call for.
+  void SearchReferenceData();
+  void SearchPostalKeys();
+  // True when the search effort exceeds the budget of the effort row.
+  bool IsSearchBudgetSpent() const;
+  // The budget row of the run settings and process mode (NARROW 0,
+  // STANDARD 1, WIDE 2; plus 3 in FASTCOMPLETION).
+  static std::uint64_t SearchEffortRowOf(const ProcessSettings* process, std::int32_t mode);
+
+  // One postal-code match kept for a reference index, with the reference
+  // text and the reference flag word it came with.
+  struct CachedPostalCodeMatch {
+    explicit CachedPostalCodeMatch(ZBRL::Allocator* allocator)
+        : match(allocator), referenceText(allocator) {}
+    ElementMatch match;
+    UniString referenceText;
+    std::uint32_t flagWord = 0;
+  };
+
+ protected:
+  // Country hooks of the group reading; the base does nothing.
+  virtual void OnRecordFetched() {}
+  virtual void OnGroupReadStopped(const UniString& /*key*/, std::uint64_t /*position*/,
+                                  ProcessorSnapshot& /*snapshot*/) {}
+  virtual void OnNoAcceptableRecord(bool /*found*/, ProcessorSnapshot& /*snapshot*/) {}
+  // A country's own search in place of the generic drivers (true: done).
+  virtual bool RunOwnSearch();
+
+  // Rules of the expansion per group kind: true when the group is read.
+  bool AcceptsPostalScopeGroup(const ReferenceWordEntry& group, std::uint64_t limit,
+                               bool preferListed) const;
+  bool AcceptsLocalityScopeGroup(const ReferenceWordEntry& group, std::uint64_t limit,
+                                 std::uint64_t groupsRead) const;
+  bool AcceptsPairGroup(const CachedIdRecord& group, std::uint64_t limit, bool preferListed) const;
+  // Reads kind-2 group `index` (taken; marked, through the candidate sets
+  // or directly).
+  void ReadLocalityScopeGroup(std::uint64_t index);
+  // Makes entry `index` of list `kind` (1 or 2) the current group.
+  void SelectCurrentGroup(std::uint32_t kind, std::uint64_t index);
+  // Stores a pair as the current reference pair (lookup id, record index).
+  void SetCurrentPair(std::uint32_t first, std::uint32_t second);
+  // The early-stop test of a group read at position i.
+  bool ShouldStopGroupRead(std::uint64_t i, std::uint64_t count) const;
+  // Removes from K7 every token without "%" at index 2 or later.
+  void KeepWildcardTokens();
+  // The candidate-set count the expansion rules ask about.
+  std::uint64_t CandidateSetCount() const;
+  // The group store weights W1, W2, W4 from the group-limit base n: 5n, 10
+  // and 20n.
+  void SetGroupStoreWeights();
+  std::uint64_t GroupLimitBase() const;
+  // Stand-in: the services below arrive with other steps of the search
+  // (ReferenceSearchStandIns.cpp says which).
+  bool AreElementMatchesStrong(const MatchState& state) const;
+  bool HasStrongStreetResults() const;
+  void TryCompassKeys();
+  void ExpandCompletionGroups(std::uint64_t limit, bool withPairGroups);
+  void RecomposeMarkedKeys();
+  bool HasUsableScopeSet() const;
+  bool ReadScopePairs(std::int32_t scopeId, std::uint64_t index);
+  void ReadSetPairs(std::int32_t scopeId, std::uint64_t index);
+  std::uint64_t CountScopeIdOccurrences(std::int32_t scopeId) const;
+  void SearchLocalityKeys();
+  void SearchAllKeyLists();
+  void PassPostalEntries(std::uint64_t set, bool plain);
+  void ReadMainSet(std::uint64_t set);
+  void ReadCandidateSetIds(bool firstCycle);
+  void RequestCompletions(std::int32_t kind);
+  bool HasNoConfirmedCandidate(bool strict) const;
+  bool PrepareStoreRetry();
+  std::uint64_t MainSetCount() const;
+  std::int32_t MainSetKind(std::uint64_t set) const;
+  std::uint64_t MainSetWeight(std::uint64_t set) const;
+  void BuildMainSets(std::uint32_t relaxation);
+
+  // The active group store (the id search in FASTCOMPLETION and for the
+  // USA).
+  // Stand-in: the general reference lookup becomes the store of the other
+  // runs when it lands; until then the id search serves every run.
+  ReferenceIdGroups* m_pGroupStore = &m_referenceIdSearch;
+  // The current group: its key text and id lists.
+  UniString m_usCurrentGroupKey{m_pAllocator};
+  SelectedEntryIds m_currentGroupIds{m_pAllocator};
+  // The id lists of the pair group being read.
+  RangeBuffer<StoredId> m_pairFirstIds{m_pAllocator, 1};
+  RangeBuffer<StoredId> m_pairSecondIds{m_pAllocator, 1};
+  OwnedPointerList<CachedPostalCodeMatch> m_cachedPostalCodeMatches{m_pAllocator, 1};
+  std::uint64_t m_ui64EffortRow = SearchEffortRowOf(m_pProcessParameters, m_eProcessMode);
+  std::uint64_t m_ui64PostalPairCount = 0;
+  std::uint8_t m_bStopSearch = 0;
+  std::uint8_t m_bKeepPlainTokens = 0;
+  std::uint8_t m_bWildcardSearch = 0;
+  std::uint8_t m_bExpandingViaSets = 0;
+  std::uint8_t m_bReadAccepted = 0;
+  std::uint8_t m_bEmptyPairSeen = 0;
+  std::uint8_t m_bStopAfterFirstRecord = 0;
+  std::uint8_t m_bSkipFollowUp = 0;
+  std::uint8_t m_bSearchMarked = 0;
 };
 
 // The derived processors: until their own subsystems land they only set

@@ -1,0 +1,61 @@
+// Services the reference search calls that other steps of the search bring:
+// each keeps the search running with the least behaviour until its own
+// step replaces it.
+
+#include "processors/CountryProcessor.h"
+
+namespace QV {
+
+// Stand-in: the country searches of their own (Singapore, Colombia) arrive
+// with the country rules; until then the generic drivers run.
+bool CountryProcessor::RunOwnSearch() { return false; }
+
+// Stand-in: the row-0 term keys are recomposed from their "@" parts once the
+// input terms learn it (match records); until then they stay as built.
+void CountryProcessor::RecomposeMarkedKeys() {}
+
+// Stand-in: until the element corrections bring the strength tests, no
+// match counts as strong, so a group read never stops early and no compass
+// follow-up runs.
+bool CountryProcessor::AreElementMatchesStrong(const MatchState& /*state*/) const { return false; }
+bool CountryProcessor::HasStrongStreetResults() const { return false; }
+// Stand-in: the compass-key follow-up arrives with the search follow-ups.
+void CountryProcessor::TryCompassKeys() {}
+
+// Stand-in: the completion expansion of FASTCOMPLETION arrives with the
+// completion search; until then FASTCOMPLETION reads no groups.
+void CountryProcessor::ExpandCompletionGroups(std::uint64_t /*limit*/, bool /*withPairGroups*/) {}
+// Stand-in: as ExpandCompletionGroups.
+void CountryProcessor::RequestCompletions(std::int32_t /*kind*/) {}
+
+// Stand-in: the scope sets, main sets and their passes arrive with the
+// candidate-set passes and direct set reads of the search; until then there
+// is no scope set and no main set, and nothing is read through them.
+bool CountryProcessor::HasUsableScopeSet() const { return false; }
+bool CountryProcessor::ReadScopePairs(std::int32_t /*scopeId*/, std::uint64_t /*index*/) {
+  return false;
+}
+void CountryProcessor::ReadSetPairs(std::int32_t /*scopeId*/, std::uint64_t /*index*/) {}
+std::uint64_t CountryProcessor::CountScopeIdOccurrences(std::int32_t /*scopeId*/) const {
+  return 0;
+}
+std::uint64_t CountryProcessor::MainSetCount() const { return 0; }
+std::int32_t CountryProcessor::MainSetKind(std::uint64_t /*set*/) const { return 0; }
+std::uint64_t CountryProcessor::MainSetWeight(std::uint64_t /*set*/) const { return 0; }
+void CountryProcessor::BuildMainSets(std::uint32_t /*relaxation*/) {}
+void CountryProcessor::PassPostalEntries(std::uint64_t /*set*/, bool /*plain*/) {}
+void CountryProcessor::ReadMainSet(std::uint64_t /*set*/) {}
+void CountryProcessor::ReadCandidateSetIds(bool /*firstCycle*/) {}
+bool CountryProcessor::PrepareStoreRetry() { return false; }
+
+// Stand-in: the locality-key and full key searches are further drivers of
+// the search; until they land a search with locality keys reads the groups
+// its keys left in the store under the postal driver's first limit.
+void CountryProcessor::SearchLocalityKeys() { ExpandReferenceGroups(500, true, false); }
+void CountryProcessor::SearchAllKeyLists() { ExpandReferenceGroups(500, true, false); }
+
+// Stand-in: the confirmation test arrives with the element corrections and
+// result building; until then no candidate counts as confirmed.
+bool CountryProcessor::HasNoConfirmedCandidate(bool /*strict*/) const { return true; }
+
+}  // namespace QV
