@@ -34,7 +34,7 @@ using namespace QV;
 class FuzzProcessor : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
-  using CountryProcessor::m_bExtendedArchive;
+  using CountryProcessor::m_candidateSets;
   using CountryProcessor::m_bPostalCodeLength;
   using CountryProcessor::m_ui16SettingFlags;
   using CountryProcessor::m_ui32CountryOptions;
@@ -116,7 +116,7 @@ void Run(const std::vector<std::string>& parts) {
   a.overflow = &yesNo;
   FuzzProcessor p(a);
   p.m_bPostalCodeLength = byte(8) % 12;
-  p.m_bExtendedArchive = byte(9) % 2;
+  p.m_candidateSets.m_bExtendedArchive = byte(9) % 2;
   p.m_ui16SettingFlags = static_cast<std::uint16_t>(byte(10));
   p.m_ui32CountryOptions = static_cast<std::uint32_t>(byte(11)) << 24 | 0x30000;
   p.AddWords(part(2), kLookupTermRow);

@@ -1022,18 +1022,10 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint32_t m_ui32SearchEffort = 0;
   // Known qualifier words (records whose first field is the word).
   StringList m_qualifierWords{m_pAllocator};
-  // Stand-in: the weights and preferred group value of the active reference
-  // lookup and the extended-archive switch, filter ids and postal-code hits
-  // of the candidate-set store; the stores ("Candidate records, search
-  // keys": ReferenceIdGroups, CandidateSetStore) replace these members.
-  std::uint64_t m_u64FirstListWeight = 5;
-  std::uint64_t m_u64IdRecordWeight = 20;
-  std::uint64_t m_u64SecondListWeight = 5;
-  std::int64_t m_i64PreferredGroupValue = -1;
-  std::uint64_t m_u64WeightUnit = 4;
-  std::uint8_t m_bExtendedArchive = 0;
-  ZBRL::GrowableBuffer<std::uint32_t> m_filterIds{m_pAllocator, 1};
-  std::uint64_t m_u64PostalCodeHits = 0;
+  // The lookup weights, the preferred group value and the weight unit are
+  // the active group store's (m_pGroupStore) and GroupLimitBase(); the
+  // extended-archive switch, filter ids and postal-code hits are the
+  // candidate-set store's.
 
   // ---- Search-key lists ----------------------------------------------------------
   // K0 postal-code keys, K1/K3 level-1 locality keys and parts, K2/K4 the
@@ -1079,10 +1071,8 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_i32PenaltyMode = 0;
   std::uint8_t m_bMissingNumberOption = 0;
   std::uint8_t m_bCanadianOption = 0;
-  // Stand-in: the candidate-set store's alternate-keys flag and used scope
-  // ids ("Candidate records, search keys": the stores) replace these.
-  std::uint8_t m_bAlternateKeys = 0;
-  ZBRL::GrowableBuffer<std::uint64_t> m_usedScopeIds{m_pAllocator, 1};
+  // The alternate-keys flag and the used scope ids are the candidate-set
+  // store's (its variant-keys flag and seen-id sets).
 
   // ---- Street-level reference records: interpretation and acceptance --------
   //

@@ -76,10 +76,10 @@ void CountryProcessor::AddTermGroup(ProcessorToken& token, const UniString& scop
     hit = tryText(synonym, false, needLong);
     hit = tryText(plain, false, needLong) || hit;
   }
-  if (m_bAlternateKeys != 0) hit = tryText(plain, true, false) || hit;
+  if (m_candidateSets.m_bVariantKeys != 0) hit = tryText(plain, true, false) || hit;
   if (kind == 0 && !hit && m_bRetryStore == 0 && OverridesFallbackGroup()) {
     hit = AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, false);
-    if (m_bAlternateKeys != 0) {
+    if (m_candidateSets.m_bVariantKeys != 0) {
       hit = AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, true) || hit;
     }
   }
@@ -182,13 +182,13 @@ void CountryProcessor::AddScopeGroups(const UniString& scopeKey, std::uint32_t s
             TryTokenText(key, plain, scopeKey, scopeId, scopeCount, listKind, false, false);
     } else {
       hit = TryTokenText(key, plain, scopeKey, scopeId, scopeCount, listKind, false, false);
-      if (!hit && m_bAlternateKeys != 0) {
+      if (!hit && m_candidateSets.m_bVariantKeys != 0) {
         hit = TryTokenText(key, plain, scopeKey, scopeId, scopeCount, listKind, false, true);
       }
     }
     if (kind == 0 && !hit && OverridesFallbackGroup()) {
       hit = AddCountryFallbackGroup(key, scopeKey, scopeId, scopeCount, false);
-      if (m_bAlternateKeys != 0) AddCountryFallbackGroup(key, scopeKey, scopeId, scopeCount, true);
+      if (m_candidateSets.m_bVariantKeys != 0) AddCountryFallbackGroup(key, scopeKey, scopeId, scopeCount, true);
     }
   }
 }
@@ -214,12 +214,12 @@ void CountryProcessor::AddPostBoxGroup(const UniString& scopeKey, std::uint32_t 
   const std::int32_t listKind = kind == 0 ? 1 : 2;
   const bool japan = m_eCountry == Country::kJPN;
   bool hit = AddKeyGroup(token, scopeKey, scopeId, scopeCount, listKind, japan, false, false);
-  if (m_bAlternateKeys != 0) {
+  if (m_candidateSets.m_bVariantKeys != 0) {
     hit = AddKeyGroup(token, scopeKey, scopeId, scopeCount, listKind, japan, false, true) || hit;
   }
   if (kind == 0 && !hit && OverridesFallbackGroup()) {
     AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, false);
-    if (m_bAlternateKeys != 0) AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, true);
+    if (m_candidateSets.m_bVariantKeys != 0) AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, true);
   }
 }
 
@@ -309,16 +309,12 @@ bool CountryProcessor::AddKeyGroup(const ProcessorToken& /*token*/, const UniStr
 std::uint64_t CountryProcessor::LastGroupIdCount(std::int32_t /*listKind*/) const { return 0; }
 std::uint64_t CountryProcessor::KindTwoTotal() const { return 0; }
 
-// Stand-in: until the candidate-set store keeps the used scope ids, they are
-// remembered here per list mode and mark.
+// The candidate-set store's seen-id sets remember the scope ids used, per
+// list mode (sets 2 and 3) and, for marked scopes, in sets 4 and 5.
 bool CountryProcessor::MarkScopeIdUsed(std::uint32_t id, bool listMode, bool marked) {
-  const std::uint64_t tag = (static_cast<std::uint64_t>(id) << 2) | (listMode ? 1u : 0u) |
-                            (marked ? 2u : 0u);
-  for (std::uint64_t i = 0; i < m_usedScopeIds.Count(); ++i) {
-    if (m_usedScopeIds.Items()[i] == tag) return true;
-  }
-  m_usedScopeIds.Append(&tag);
-  return false;
+  const std::uint32_t fresh = marked ? m_candidateSets.MarkSeenInSet4Or5(id, listMode)
+                                     : m_candidateSets.MarkSeenInSet2Or3(id, listMode);
+  return fresh == 0;
 }
 
 bool CountryProcessor::AddCountryFallbackGroup(ProcessorToken& /*token*/,
