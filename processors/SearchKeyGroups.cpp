@@ -296,18 +296,32 @@ void CountryProcessor::AddLocalityScopeOf(std::uint32_t id, std::uint32_t count,
   if (!IsDeliveryServiceOnly()) AddScopeGroupsOnce(key, id, count, kind, listMode);
 }
 
-// Stand-in: until the stores ("Candidate records, search keys": the
-// reference id groups) look keys up, no key is found.
-bool CountryProcessor::AddKeyGroup(const ProcessorToken& /*token*/, const UniString& /*scopeKey*/,
-                                   std::uint32_t /*scopeId*/, std::uint32_t /*scopeCount*/,
-                                   std::int32_t /*listKind*/, bool /*japan*/, bool /*needLong*/,
-                                   bool /*alternate*/) {
-  return false;
+// The key (scope key, then the word; with the alternate flag joined by
+// "~") looked up in the word index; a hit becomes a group of the first list
+// (postal-code scopes) or the second (locality scopes) of the active store,
+// which keeps one group per key record. Words too short for a long-key try
+// never reach here (AddTermGroup drops them).
+bool CountryProcessor::AddKeyGroup(const ProcessorToken& token, const UniString& scopeKey,
+                                   std::uint32_t scopeId, std::uint32_t scopeCount,
+                                   std::int32_t listKind, bool japan, bool /*needLong*/,
+                                   bool alternate) {
+  ReferenceIdGroups& store = *m_pGroupStore;
+  const std::uint8_t separator = store.m_bSeparator;
+  store.m_bSeparator = alternate ? 1 : 0;
+  const bool found = store.LookupTokenEntry(token, scopeKey, static_cast<std::int32_t>(scopeId),
+                                            static_cast<std::int32_t>(scopeCount),
+                                            listKind == 1, japan, false);
+  store.m_bSeparator = separator;
+  return found;
 }
 
-// Stand-in: the id counts of the stores' groups arrive with the stores.
-std::uint64_t CountryProcessor::LastGroupIdCount(std::int32_t /*listKind*/) const { return 0; }
-std::uint64_t CountryProcessor::KindTwoTotal() const { return 0; }
+// The id count of the group last added to a list, and the kind-2 total.
+std::uint64_t CountryProcessor::LastGroupIdCount(std::int32_t listKind) const {
+  const ReferenceWordEntryList& list =
+      listKind == 1 ? m_pGroupStore->FirstList() : m_pGroupStore->SecondList();
+  return list.Count() == 0 ? 0 : list[list.Count() - 1].idCount;
+}
+std::uint64_t CountryProcessor::KindTwoTotal() const { return m_pGroupStore->m_ui32SecondListSum; }
 
 // The candidate-set store's seen-id sets remember the scope ids used, per
 // list mode (sets 2 and 3) and, for marked scopes, in sets 4 and 5.

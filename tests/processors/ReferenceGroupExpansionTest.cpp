@@ -201,5 +201,36 @@ TEST_F(ReferenceGroupExpansionTest, StreetGroupLoadEstimate) {
   EXPECT_EQ(p.EstimateStreetGroupLoad(500), 100u);
 }
 
+// A search word under a locality scope key found in the word index leaves a
+// kind-2 group of the key's pairs, which the expansion then reads.
+TEST_F(ReferenceGroupExpansionTest, KeyGroupsFoundInTheWordIndexAreRead) {
+  std::vector<std::uint32_t> ids, subIds;
+  for (std::uint32_t i = 1; i <= 7; ++i) {
+    ids.push_back(i);
+    subIds.push_back(1);
+  }
+  writer.AddKey(0, "12_HAUPT", ids, subIds);
+  writer.AddKey(0, "12_~HAUPT", {1, 2}, {1, 1});
+  SearchProbe& p = Processor();
+  ZBRL::BitSet bits(&allocator, 128, 128, 1);
+  ProcessorTokenList tokens(&allocator);
+  ProcessorToken& token = *tokens[tokens.PushNew(Text("HAUPT"), 0, 0, false, bits)];
+  EXPECT_FALSE(p.AddKeyGroup(token, Text("13_"), 13, 1, 2, false, false, false));
+  EXPECT_TRUE(p.AddKeyGroup(token, Text("12_"), 12, 3, 2, false, false, false));
+  EXPECT_TRUE(p.AddKeyGroup(token, Text("12_"), 12, 3, 2, false, false, false));
+  EXPECT_TRUE(p.AddKeyGroup(token, Text("12_"), 12, 3, 2, false, false, true));
+  const ReferenceWordEntryList& groups = p.m_pGroupStore->SecondList();
+  ASSERT_EQ(groups.Count(), 2u);  // one group per key
+  EXPECT_EQ(groups[0].groupValue, 12);
+  EXPECT_EQ(groups[0].secondValue, 3);
+  EXPECT_EQ(groups[0].idCount, 7u);
+  EXPECT_EQ(groups[1].idCount, 2u);
+  EXPECT_EQ(p.m_pGroupStore->m_ui32SecondListSum, 9u);
+  p.ExpandReferenceGroups(1000, false, false);
+  EXPECT_EQ(groups[0].used, 1);
+  EXPECT_EQ(groups[1].used, 1);
+  EXPECT_EQ(p.m_ui32SearchEffort, 4u * 7);  // pairs (1, 1) and (2, 1) once
+}
+
 }  // namespace
 }  // namespace QV

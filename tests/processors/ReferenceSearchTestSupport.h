@@ -19,6 +19,7 @@ class SearchProbe : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::AcceptsLocalityScopeGroup;
+  using CountryProcessor::AddKeyGroup;
   using CountryProcessor::AcceptsPostalScopeGroup;
   using CountryProcessor::m_bEmptyPairSeen;
   using CountryProcessor::m_bStopSearch;
