@@ -48,6 +48,7 @@
 #include "processors/ProcessorTokenArray.h"
 #include "processors/ReferenceSettings.h"
 #include "processors/ReferenceIdSearch.h"
+#include "processors/ScopeIdSet.h"
 #include "processors/ReferencePairArray.h"
 #include "processors/ReferenceWorkBlock.h"
 #include "processors/SearchTermList.h"
@@ -1387,6 +1388,19 @@ class CountryProcessor : public MatchingLibProcessor {
   // and 20n.
   void SetGroupStoreWeights();
   std::uint64_t GroupLimitBase() const;
+  // The scope sets of the search (ScopePasses.cpp): a scope pass adds the
+  // groups of the set's scopes not yet searched on its side; a pair read
+  // matches the entries lying in one scope and reads that scope's group
+  // (index in the second list) when one stands. True when some position
+  // was handled.
+  void PassScopeIdSet(ScopeIdSet& set, bool side, bool japaneseFirst);
+  bool ReadScopePairs(ScopeIdSet& set, std::uint32_t scopeId, std::uint64_t index);
+  // True when the first or last scope set holds entry ids.
+  bool HasUsableScopeSet() const;
+  // The entries of the scope sets that lie in `scopeId`.
+  std::uint64_t CountScopeIdOccurrences(std::uint32_t scopeId) const;
+  // The number of groups of the store's two lists.
+  std::uint64_t GroupCounter() const;
   // Stand-in: the services below arrive with other steps of the search
   // (ReferenceSearchStandIns.cpp says which).
   bool AreElementMatchesStrong(const MatchState& state) const;
@@ -1394,10 +1408,12 @@ class CountryProcessor : public MatchingLibProcessor {
   void TryCompassKeys();
   void ExpandCompletionGroups(std::uint64_t limit, bool withPairGroups);
   void RecomposeMarkedKeys();
-  bool HasUsableScopeSet() const;
-  bool ReadScopePairs(std::int32_t scopeId, std::uint64_t index);
   void ReadSetPairs(std::int32_t scopeId, std::uint64_t index);
-  std::uint64_t CountScopeIdOccurrences(std::int32_t scopeId) const;
+  bool RestartCandidateMatching(std::uint64_t idCount, std::int32_t threshold);
+  bool IsMatchWorthKeeping();
+  bool IsSearchFinished();
+  void ClearReferenceIdLists();
+  void CompleteScopeMatch(ScopeIdSet& set, std::uint64_t idCount);
   void SearchLocalityKeys();
   void SearchAllKeyLists();
   void PassPostalEntries(std::uint64_t set, bool plain);
@@ -1434,6 +1450,10 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bStopAfterFirstRecord = 0;
   std::uint8_t m_bSkipFollowUp = 0;
   std::uint8_t m_bSearchMarked = 0;
+  std::uint8_t m_bStrictReads = 0;
+  // The scope sets and the scope id of the current reference.
+  OwnedPointerList<ScopeIdSet> m_scopeSets{m_pAllocator, 1};
+  std::uint32_t m_ui32CurrentScopeId = 0;
 };
 
 // The derived processors: until their own subsystems land they only set

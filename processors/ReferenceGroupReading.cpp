@@ -151,11 +151,18 @@ void CountryProcessor::ExpandGroupThroughCandidateSets(std::int32_t scopeId, std
     ReadCurrentGroup(false);
   };
   if (HasUsableScopeSet()) {
-    const bool any = ReadScopePairs(scopeId, index);
+    const auto scope = static_cast<std::uint32_t>(scopeId);
+    ReadScopePairs(m_scopeSets[0], scope, index);
     if (done()) return;
-    if (CountScopeIdOccurrences(scopeId) >= group.idCount) {
+    // Enough entries of the scope in the sets: the group is read whole.
+    if (CountScopeIdOccurrences(scope) >= group.idCount) {
       takeAndRead();
       return;
+    }
+    bool any = false;
+    for (std::uint64_t s = 0; s < m_scopeSets.Count(); ++s) {
+      any = ReadScopePairs(m_scopeSets[s], scope, index) || any;
+      if (done()) return;
     }
     if (any) return;
   }

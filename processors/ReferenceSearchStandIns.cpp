@@ -31,14 +31,7 @@ void CountryProcessor::RequestCompletions(std::int32_t /*kind*/) {}
 // Stand-in: the scope sets, main sets and their passes arrive with the
 // candidate-set passes and direct set reads of the search; until then there
 // is no scope set and no main set, and nothing is read through them.
-bool CountryProcessor::HasUsableScopeSet() const { return false; }
-bool CountryProcessor::ReadScopePairs(std::int32_t /*scopeId*/, std::uint64_t /*index*/) {
-  return false;
-}
 void CountryProcessor::ReadSetPairs(std::int32_t /*scopeId*/, std::uint64_t /*index*/) {}
-std::uint64_t CountryProcessor::CountScopeIdOccurrences(std::int32_t /*scopeId*/) const {
-  return 0;
-}
 std::uint64_t CountryProcessor::MainSetCount() const { return 0; }
 std::int32_t CountryProcessor::MainSetKind(std::uint64_t /*set*/) const { return 0; }
 std::uint64_t CountryProcessor::MainSetWeight(std::uint64_t /*set*/) const { return 0; }
@@ -53,6 +46,20 @@ bool CountryProcessor::PrepareStoreRetry() { return false; }
 // its keys left in the store under the postal driver's first limit.
 void CountryProcessor::SearchLocalityKeys() { ExpandReferenceGroups(500, true, false); }
 void CountryProcessor::SearchAllKeyLists() { ExpandReferenceGroups(500, true, false); }
+
+// Stand-in: the candidate-matching restart, the keep and finish tests and
+// the reference id lists arrive with the candidate-set passes and the
+// processor steps; until then no match is discarded or kept beyond its
+// locality score, the search never counts as finished, and a kept match of
+// a scope set adds no candidate.
+bool CountryProcessor::RestartCandidateMatching(std::uint64_t /*idCount*/,
+                                                std::int32_t /*threshold*/) {
+  return false;
+}
+bool CountryProcessor::IsMatchWorthKeeping() { return false; }
+bool CountryProcessor::IsSearchFinished() { return false; }
+void CountryProcessor::ClearReferenceIdLists() {}
+void CountryProcessor::CompleteScopeMatch(ScopeIdSet& /*set*/, std::uint64_t /*idCount*/) {}
 
 // Stand-in: the confirmation test arrives with the element corrections and
 // result building; until then no candidate counts as confirmed.

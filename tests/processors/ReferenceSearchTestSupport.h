@@ -23,6 +23,7 @@ class SearchProbe : public CountryProcessor {
   using CountryProcessor::AcceptsPostalScopeGroup;
   using CountryProcessor::m_bEmptyPairSeen;
   using CountryProcessor::m_bStopSearch;
+  using CountryProcessor::m_candidateSets;
   using CountryProcessor::m_cachedPostalCodeMatches;
   using CountryProcessor::m_i32BestResultScore;
   using CountryProcessor::m_i32MergeValue;
