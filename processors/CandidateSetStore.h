@@ -305,6 +305,7 @@ class CandidateSetStore {
 
   // --- Members the processor reads and sets -----------------------------
   WordHitList& PostalCodeHits() { return m_postalHits; }
+  const WordHitList& PostalCodeHits() const { return m_postalHits; }
   WordHitList& FirstWordHits() { return m_firstHits; }
   WordHitList& SecondWordHits() { return m_secondHits; }
   CandidateSetList& PostalFirstSets() { return m_postalFirstSets; }

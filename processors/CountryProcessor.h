@@ -1395,6 +1395,14 @@ class CountryProcessor : public MatchingLibProcessor {
   // was handled.
   void PassScopeIdSet(ScopeIdSet& set, bool side, bool japaneseFirst);
   bool ReadScopePairs(ScopeIdSet& set, std::uint32_t scopeId, std::uint64_t index);
+  // The postal-entry passes over a main set (PostalEntryPasses.cpp): the
+  // entries' postal-code matches (cached), their scope keys and, unless
+  // `plain`, their pair groups. D: the entries that differ from the one
+  // before them.
+  void PassPostalEntries(WordHit& set, bool plain);
+  static std::uint64_t DistinctEntryCount(const WordHit& set);
+  // A country's step when the first entry of a set matched well.
+  virtual void OnStrongPostalEntry(const WordHit& /*set*/) {}
   // True when the first or last scope set holds entry ids.
   bool HasUsableScopeSet() const;
   // The entries of the scope sets that lie in `scopeId`.
@@ -1451,6 +1459,8 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bSkipFollowUp = 0;
   std::uint8_t m_bSearchMarked = 0;
   std::uint8_t m_bStrictReads = 0;
+  // Set by countries whose post-box input ends the search once read.
+  std::uint8_t m_bStopOnPostBox = 0;
   // The scope sets and the scope id of the current reference.
   OwnedPointerList<ScopeIdSet> m_scopeSets{m_pAllocator, 1};
   std::uint32_t m_ui32CurrentScopeId = 0;

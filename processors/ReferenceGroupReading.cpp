@@ -190,7 +190,7 @@ void CountryProcessor::LoadCachedPostalCodeMatch(std::int32_t referenceIndex) {
   const CachedPostalCodeMatch& entry = m_cachedPostalCodeMatches[static_cast<std::uint64_t>(at)];
   m_matchState.m_emPostalCode.Assign(entry.match);
   m_ui32ReferenceFlagWord = entry.flagWord;
-  m_currentReference.m_ausTexts[0].AssignOrClear(entry.referenceText);
+  m_usReferencePostalCode.AssignOrClear(entry.referenceText);
 }
 
 }  // namespace QV

@@ -28,15 +28,10 @@ void CountryProcessor::ExpandCompletionGroups(std::uint64_t /*limit*/, bool /*wi
 // Stand-in: as ExpandCompletionGroups.
 void CountryProcessor::RequestCompletions(std::int32_t /*kind*/) {}
 
-// Stand-in: the scope sets, main sets and their passes arrive with the
-// candidate-set passes and direct set reads of the search; until then there
-// is no scope set and no main set, and nothing is read through them.
+// Stand-in: the set pair reads and the direct reads of the main sets arrive
+// with the direct set reads of the search; until then nothing is read
+// through them and the store offers no second expansion.
 void CountryProcessor::ReadSetPairs(std::int32_t /*scopeId*/, std::uint64_t /*index*/) {}
-std::uint64_t CountryProcessor::MainSetCount() const { return 0; }
-std::int32_t CountryProcessor::MainSetKind(std::uint64_t /*set*/) const { return 0; }
-std::uint64_t CountryProcessor::MainSetWeight(std::uint64_t /*set*/) const { return 0; }
-void CountryProcessor::BuildMainSets(std::uint32_t /*relaxation*/) {}
-void CountryProcessor::PassPostalEntries(std::uint64_t /*set*/, bool /*plain*/) {}
 void CountryProcessor::ReadMainSet(std::uint64_t /*set*/) {}
 void CountryProcessor::ReadCandidateSetIds(bool /*firstCycle*/) {}
 bool CountryProcessor::PrepareStoreRetry() { return false; }
