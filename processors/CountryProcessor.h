@@ -1340,6 +1340,7 @@ class CountryProcessor : public MatchingLibProcessor {
   // call for.
   void SearchReferenceData();
   void SearchPostalKeys();
+  void SearchLocalityKeys();
   // True when the search effort exceeds the budget of the effort row.
   bool IsSearchBudgetSpent() const;
   // The budget row of the run settings and process mode (NARROW 0,
@@ -1394,6 +1395,14 @@ class CountryProcessor : public MatchingLibProcessor {
   // (index in the second list) when one stands. True when some position
   // was handled.
   void PassScopeIdSet(ScopeIdSet& set, bool side, bool japaneseFirst);
+  void PassCandidateSet(WordHit& set, bool side, bool japaneseFirst);
+  void PassScopes(const ScopeSetView& set, bool side, bool japaneseFirst);
+  // The locality-key search's sets (LocalityKeySearch.cpp): the scope set
+  // with the fewest scope ids not yet passed on a side, and the same over
+  // the two side lists (the hits of the level-1 and of the other locality
+  // keys); null when every set was passed.
+  ScopeIdSet* NextScopeSet(bool side);
+  WordHit* NextUnreadSet(bool side);
   bool ReadScopePairs(ScopeIdSet& set, std::uint32_t scopeId, std::uint64_t index);
   // The postal-entry passes over a main set (PostalEntryPasses.cpp): the
   // entries' postal-code matches (cached), their scope keys and, unless
@@ -1422,8 +1431,9 @@ class CountryProcessor : public MatchingLibProcessor {
   bool IsSearchFinished();
   void ClearReferenceIdLists();
   void CompleteScopeMatch(ScopeIdSet& set, std::uint64_t idCount);
-  void SearchLocalityKeys();
   void SearchAllKeyLists();
+  bool BuildLocalityCandidates();
+  void RunLocalityLevelPass(bool notWide);
   void PassPostalEntries(std::uint64_t set, bool plain);
   void ReadMainSet(std::uint64_t set);
   void ReadCandidateSetIds(bool firstCycle);

@@ -36,11 +36,16 @@ void CountryProcessor::ReadMainSet(std::uint64_t /*set*/) {}
 void CountryProcessor::ReadCandidateSetIds(bool /*firstCycle*/) {}
 bool CountryProcessor::PrepareStoreRetry() { return false; }
 
-// Stand-in: the locality-key and full key searches are further drivers of
-// the search; until they land a search with locality keys reads the groups
-// its keys left in the store under the postal driver's first limit.
-void CountryProcessor::SearchLocalityKeys() { ExpandReferenceGroups(500, true, false); }
-void CountryProcessor::SearchAllKeyLists() { ExpandReferenceGroups(500, true, false); }
+// Stand-in: the full key search (locality and postal-code keys together)
+// is a further driver; until it lands such an input takes the locality-key
+// search.
+void CountryProcessor::SearchAllKeyLists() { SearchLocalityKeys(); }
+// Stand-in: the candidates built straight from the sets and the locality
+// level pass arrive with the candidate-set passes; until then a locality
+// input without street-side terms ends the search, and the level pass
+// reads nothing.
+bool CountryProcessor::BuildLocalityCandidates() { return (m_ui32TermSummary & 0x611f) == 0; }
+void CountryProcessor::RunLocalityLevelPass(bool /*notWide*/) {}
 
 // Stand-in: the candidate-matching restart, the keep and finish tests and
 // the reference id lists arrive with the candidate-set passes and the

@@ -19,6 +19,7 @@
 
 #include "base/BitSet.h"
 #include "base/GrowableBuffer.h"
+#include "refdata/ArrayView.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -51,6 +52,24 @@ struct ScopeIdSet {
   std::uint8_t passed[2] = {};
   std::uint8_t forced = 0;
   std::uint8_t pairFilter = 0;
+};
+
+// The lists of a scope set or a candidate set as one scope pass reads them
+// (a candidate set's entry ids are stored big-endian).
+struct ScopeSetView {
+  std::uint32_t EntryId(std::uint64_t i) const { return Value(entryIds[i]); }
+  std::uint32_t SecondId(std::uint64_t i) const { return Value(secondIds[i]); }
+  std::uint32_t Value(std::uint32_t v) const { return bigEndian ? IdValue(v) : v; }
+
+  const std::uint32_t* entryIds = nullptr;
+  const std::uint32_t* secondIds = nullptr;
+  bool bigEndian = false;
+  std::uint64_t entries = 0;
+  const std::uint32_t* scopeIds = nullptr;
+  std::uint64_t scopes = 0;
+  const ZBRL::BitSet* candidates = nullptr;
+  std::uint8_t* passed = nullptr;
+  std::int32_t kind = 0;
 };
 
 // The first position at or after `start` whose value is `id` (in `at`);

@@ -26,28 +26,52 @@ std::uint64_t CountryProcessor::GroupCounter() const {
 }
 
 void CountryProcessor::PassScopeIdSet(ScopeIdSet& set, bool side, bool japaneseFirst) {
-  std::uint8_t& passed = set.passed[side ? 1 : 0];
-  if (passed != 0) return;
-  passed = 1;
+  ScopeSetView view;
+  view.entryIds = set.entryIds.Items();
+  view.secondIds = set.secondIds.Items();
+  view.entries = set.EntryCount();
+  view.scopeIds = set.scopeIds.Items();
+  view.scopes = set.scopeIds.Count();
+  view.candidates = &set.candidates;
+  view.passed = &set.passed[side ? 1 : 0];
+  view.kind = set.kind;
+  PassScopes(view, side, japaneseFirst);
+}
+
+void CountryProcessor::PassCandidateSet(WordHit& set, bool side, bool japaneseFirst) {
+  ScopeSetView view;
+  view.entryIds = set.ids.Data();
+  view.secondIds = set.subIds.Data();
+  view.bigEndian = true;
+  view.entries = set.ids.Count() < set.subIds.Count() ? set.ids.Count() : set.subIds.Count();
+  view.scopeIds = set.collected.Items();
+  view.scopes = set.collected.Count();
+  view.candidates = &set.info.candidates;
+  view.passed = &set.info.marks[side ? kMarkPass1Done : kMarkPass0Done];
+  PassScopes(view, side, japaneseFirst);
+}
+
+void CountryProcessor::PassScopes(const ScopeSetView& set, bool side, bool japaneseFirst) {
+  if (*set.passed != 0) return;
+  *set.passed = 1;
   ReferenceIdGroups& store = *m_pGroupStore;
   if (set.kind == 1 && store.m_ui64SecondListWeight > 2) store.m_ui64SecondListWeight = 2;
   std::uint64_t c0 = GroupCounter();
-  m_usedTokenMask.Assign(set.candidates);
-  const auto scopeCount = static_cast<std::uint32_t>(set.scopeIds.Count());
-  const std::uint64_t entries = set.EntryCount();
-  if (m_eCountry == Country::kJPN && japaneseFirst && entries >= 1 && entries <= 50) {
+  m_usedTokenMask.Assign(*set.candidates);
+  const auto scopeCount = static_cast<std::uint32_t>(set.scopes);
+  if (m_eCountry == Country::kJPN && japaneseFirst && set.entries >= 1 && set.entries <= 50) {
     bool taken = false;
-    for (std::uint64_t p = 0; p < entries; ++p) {
-      AddMarkedLocalityScope(set.entryIds[p], scopeCount, side);
+    for (std::uint64_t p = 0; p < set.entries; ++p) {
+      AddMarkedLocalityScope(set.EntryId(p), scopeCount, side);
       if (GroupCounter() > c0 && HasConfidentCandidate(0)) {
-        MarkScopeIdUsed(set.secondIds[p], side, false);
+        MarkScopeIdUsed(set.SecondId(p), side, false);
         taken = true;
         c0 = GroupCounter();
       }
     }
     if (taken) return;
   }
-  for (std::uint64_t i = 0; i < set.scopeIds.Count(); ++i) {
+  for (std::uint64_t i = 0; i < set.scopes; ++i) {
     const std::uint32_t s = set.scopeIds[i];
     if (MarkScopeIdUsed(s, side, false)) continue;  // searched before on this side
     m_ui32CurrentScopeId = s;
