@@ -1397,6 +1397,16 @@ class CountryProcessor : public MatchingLibProcessor {
   void PassScopeIdSet(ScopeIdSet& set, bool side, bool japaneseFirst);
   void PassCandidateSet(WordHit& set, bool side, bool japaneseFirst);
   void PassScopes(const ScopeSetView& set, bool side, bool japaneseFirst);
+  // Passes over whole sets (CandidateSetPasses.cpp). ExpandCandidateSets:
+  // true when it ended on the stop flag or the budget. Restart: true when
+  // the current match is discarded and matching starts again (only for an
+  // outcome the input forbids, or a long locality input matched weakly).
+  // LimitCandidateCount: `out` of p candidates of a class (q of the next,
+  // `others` already built) within `limit`, marking a cut.
+  bool ExpandCandidateSets();
+  bool RestartCandidateMatching(std::uint64_t size, std::int32_t threshold);
+  void LimitCandidateCount(std::uint64_t& out, std::uint64_t p, std::uint64_t q,
+                           std::uint64_t limit, std::uint64_t others);
   // The locality-key search's sets (LocalityKeySearch.cpp): the scope set
   // with the fewest scope ids not yet passed on a side, and the same over
   // the two side lists (the hits of the level-1 and of the other locality
@@ -1426,7 +1436,6 @@ class CountryProcessor : public MatchingLibProcessor {
   void ExpandCompletionGroups(std::uint64_t limit, bool withPairGroups);
   void RecomposeMarkedKeys();
   void ReadSetPairs(std::int32_t scopeId, std::uint64_t index);
-  bool RestartCandidateMatching(std::uint64_t idCount, std::int32_t threshold);
   bool IsMatchWorthKeeping();
   bool IsSearchFinished();
   void ClearReferenceIdLists();
@@ -1471,6 +1480,8 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bStrictReads = 0;
   // Set by countries whose post-box input ends the search once read.
   std::uint8_t m_bStopOnPostBox = 0;
+  // Set when a candidate count was cut to the room left.
+  std::uint8_t m_bResultsCut = 0;
   // The scope sets and the scope id of the current reference.
   OwnedPointerList<ScopeIdSet> m_scopeSets{m_pAllocator, 1};
   std::uint32_t m_ui32CurrentScopeId = 0;

@@ -47,15 +47,11 @@ void CountryProcessor::SearchAllKeyLists() { SearchLocalityKeys(); }
 bool CountryProcessor::BuildLocalityCandidates() { return (m_ui32TermSummary & 0x611f) == 0; }
 void CountryProcessor::RunLocalityLevelPass(bool /*notWide*/) {}
 
-// Stand-in: the candidate-matching restart, the keep and finish tests and
-// the reference id lists arrive with the candidate-set passes and the
-// processor steps; until then no match is discarded or kept beyond its
-// locality score, the search never counts as finished, and a kept match of
-// a scope set adds no candidate.
-bool CountryProcessor::RestartCandidateMatching(std::uint64_t /*idCount*/,
-                                                std::int32_t /*threshold*/) {
-  return false;
-}
+// Stand-in: the keep and finish tests, the reference id lists and the
+// completion of a kept match arrive with the processor steps and the direct
+// set reads; until then no match is kept beyond its locality score, the
+// search never counts as finished, and a kept match of a scope set adds no
+// candidate.
 bool CountryProcessor::IsMatchWorthKeeping() { return false; }
 bool CountryProcessor::IsSearchFinished() { return false; }
 void CountryProcessor::ClearReferenceIdLists() {}
