@@ -71,6 +71,44 @@ constexpr std::int32_t kCountries[] = {Country::kDEU, Country::kFRA, Country::kC
                                        Country::kKOR, Country::kJPN, Country::kIRL,
                                        Country::kGBR, Country::kIND, Country::kARE};
 
+// The surroundings of one processor over a written file: heap, file,
+// settings and record lists.
+struct FuzzSurroundings {
+  explicit FuzzSurroundings(const std::string& path)
+      : ref(&heap), inputRecord(&heap), parse(&heap), results(&heap), aux(&heap) {
+    ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
+    file = std::make_unique<AddressDatabaseFile>(&heap, ref.Get(), path.c_str(), 0,
+                                                 FormatVersionRange{2, 2816}, false, false,
+                                                 false, 20, "");
+  }
+  CountryProcessorArguments Arguments(std::int32_t country, std::int32_t mode) {
+    CountryProcessorArguments a;
+    a.allocator = &heap;
+    a.request = ProcessorRequest{&heap, file.get(), nullptr};
+    a.country = country;
+    a.modeUsed = mode;
+    a.process = &process;
+    a.result = &result;
+    a.input = &input;
+    a.inputRecord = &inputRecord;
+    a.parseCandidates = &parse;
+    a.results = &results;
+    a.auxRecords = &aux;
+    a.overflow = &yesNo;
+    return a;
+  }
+
+  ZBRL::HeapManager heap{256u << 20, "Fuzz"};
+  ZBRL::DatabaseFileRef ref;
+  std::unique_ptr<AddressDatabaseFile> file;
+  ProcessSettings process;
+  ResultSettings result;
+  InputSettings input;
+  AddressRecord inputRecord;
+  AddressRecordList parse, results, aux;
+  bool yesNo = false;
+};
+
 [[gnu::noinline]] void Run(const std::vector<std::string>& parts) {
   auto part = [&parts](std::size_t i) -> const std::string& {
     static const std::string empty;
@@ -91,38 +129,19 @@ constexpr std::int32_t kCountries[] = {Country::kDEU, Country::kFRA, Country::kC
   writer.AddLookupString(0, locality.substr(locality.size() / 2));
   const std::string path = writer.Write(temp, "DEU5BI.MD");
 
-  ZBRL::HeapManager heap(256u << 20, "Fuzz");
-  ZBRL::DatabaseFileRef ref(&heap);
-  ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
-  AddressDatabaseFile file(&heap, ref.Get(), path.c_str(), 0, FormatVersionRange{2, 2816}, false,
-                           false, false, 20, "");
-  ProcessSettings process;
-  process.MatchingAlternatives = byte(1) % 4;
-  process.OptimizationLevel = byte(2) % 3;
-  ResultSettings result;
-  result.ElementAbbreviation = byte(3) % 2;
-  result.PreferredLanguage = byte(4) % 6;
-  InputSettings input;
-  AddressRecord inputRecord(&heap);
-  if (byte(5) & 1) inputRecord.AddLocalityEntry(0x1);
-  if (byte(5) & 2) inputRecord.AddOrganizationEntry(0x1, 0);
-  AddressRecordList parse(&heap), results(&heap), aux(&heap);
-  parse.AppendNew();
-  parse.AppendNew();
-  bool yesNo = false;
-  CountryProcessorArguments a;
-  a.allocator = &heap;
-  a.request = ProcessorRequest{&heap, &file, nullptr};
-  a.country = kCountries[byte(6) % (sizeof kCountries / sizeof kCountries[0])];
-  a.modeUsed = byte(7) % 4;
-  a.process = &process;
-  a.result = &result;
-  a.input = &input;
-  a.inputRecord = &inputRecord;
-  a.parseCandidates = &parse;
-  a.results = &results;
-  a.auxRecords = &aux;
-  a.overflow = &yesNo;
+  auto surroundings = std::make_unique<FuzzSurroundings>(path);
+  FuzzSurroundings& f = *surroundings;
+  ZBRL::HeapManager& heap = f.heap;
+  f.process.MatchingAlternatives = byte(1) % 4;
+  f.process.OptimizationLevel = byte(2) % 3;
+  f.result.ElementAbbreviation = byte(3) % 2;
+  f.result.PreferredLanguage = byte(4) % 6;
+  if (byte(5) & 1) f.inputRecord.AddLocalityEntry(0x1);
+  if (byte(5) & 2) f.inputRecord.AddOrganizationEntry(0x1, 0);
+  f.parse.AppendNew();
+  f.parse.AppendNew();
+  const CountryProcessorArguments a =
+      f.Arguments(kCountries[byte(6) % (sizeof kCountries / sizeof kCountries[0])], byte(7) % 4);
   FuzzProcessor p(a);
   p.m_bPostalCodeLength = byte(8) % 12;
   p.m_candidateSets.m_bExtendedArchive = byte(9) % 2;
@@ -194,34 +213,15 @@ class SearchFuzzProcessor : public CountryProcessor {
   }
   Testing::TempFiles temp;
   const std::string path = temp.Write("DEU5BI.MD", bytes);
-  ZBRL::HeapManager heap(256u << 20, "Fuzz");
-  ZBRL::DatabaseFileRef ref(&heap);
-  ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
-  AddressDatabaseFile file(&heap, ref.Get(), path.c_str(), 0, FormatVersionRange{2, 2816}, false,
-                           false, false, 20, "");
-  if (file.GetStatus() != 0) return;
-  ProcessSettings process;
-  process.OptimizationLevel = byte(2) % 3;
-  process.MatchingScope = byte(3) % 4;
-  ResultSettings result;
-  InputSettings input;
-  AddressRecord inputRecord(&heap);
-  AddressRecordList parse(&heap), results(&heap), aux(&heap);
-  parse.AppendNew();
-  bool yesNo = false;
-  CountryProcessorArguments a;
-  a.allocator = &heap;
-  a.request = ProcessorRequest{&heap, &file, nullptr};
-  a.country = kCountries[byte(4) % (sizeof kCountries / sizeof kCountries[0])];
-  a.modeUsed = byte(5) % 4;
-  a.process = &process;
-  a.result = &result;
-  a.input = &input;
-  a.inputRecord = &inputRecord;
-  a.parseCandidates = &parse;
-  a.results = &results;
-  a.auxRecords = &aux;
-  a.overflow = &yesNo;
+  auto surroundings = std::make_unique<FuzzSurroundings>(path);
+  FuzzSurroundings& f = *surroundings;
+  if (f.file->GetStatus() != 0) return;
+  ZBRL::HeapManager& heap = f.heap;
+  f.process.OptimizationLevel = byte(2) % 3;
+  f.process.MatchingScope = byte(3) % 4;
+  f.parse.AppendNew();
+  const CountryProcessorArguments a =
+      f.Arguments(kCountries[byte(4) % (sizeof kCountries / sizeof kCountries[0])], byte(5) % 4);
   // On the heap: a processor is too large for a sanitised fuzzer's stack
   // beside the other target's.
   auto processor = std::make_unique<SearchFuzzProcessor>(a);
