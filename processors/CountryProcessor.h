@@ -1414,6 +1414,11 @@ class CountryProcessor : public MatchingLibProcessor {
   ScopeIdSet* NextScopeSet(bool side);
   WordHit* NextUnreadSet(bool side);
   bool ReadScopePairs(ScopeIdSet& set, std::uint32_t scopeId, std::uint64_t index);
+  // Reads the entries of a scope set directly when it holds no more than
+  // its limit (row 1 of the limit table; a twentieth with strict reads, less
+  // for a reduced read); `touched` is set when it was read.
+  void ReadScopeIdSet(ScopeIdSet& set, std::uint8_t& touched, bool reduced);
+  void MarkAreaTermLevels();
   // The postal-entry passes over a main set (PostalEntryPasses.cpp): the
   // entries' postal-code matches (cached), their scope keys and, unless
   // `plain`, their pair groups. D: the entries that differ from the one
@@ -1478,6 +1483,7 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bSkipFollowUp = 0;
   std::uint8_t m_bSearchMarked = 0;
   std::uint8_t m_bStrictReads = 0;
+  std::uint8_t m_bScopeReadDone = 0;
   // Set by countries whose post-box input ends the search once read.
   std::uint8_t m_bStopOnPostBox = 0;
   // Set when a candidate count was cut to the room left.

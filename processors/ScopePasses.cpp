@@ -140,6 +140,66 @@ bool CountryProcessor::ReadScopePairs(ScopeIdSet& set, std::uint32_t scopeId, st
   return done;
 }
 
+void CountryProcessor::ReadScopeIdSet(ScopeIdSet& set, std::uint8_t& touched, bool reduced) {
+  if (m_bScopeReadDone != 0) return;
+  m_bReadAccepted = 0;
+  m_bLocalityComplete = 0;
+  const std::uint64_t n = set.EntryCount();
+  if (n == 0) return;
+  const std::uint64_t column = m_ui64EffortRow < 6 ? m_ui64EffortRow : 5;
+  std::uint64_t limit = kSearchLimitTable[1][column];
+  if (m_bStrictReads != 0) {
+    limit /= 20;
+  } else if (reduced && m_ui16SearchKinds != 0) {
+    const std::uint64_t e = m_tlPostalKeys.Count() != 0 ? limit / 8 : limit / 4;
+    limit = !HasConfidentCandidate(0) && !IsOutcomeAllowed() ? 3 * e / 4 : e / 2;
+  }
+  if (set.forced == 0 && n > limit) return;
+  touched = 1;
+  std::int32_t threshold;
+  if (m_eProcessMode == kProcessFastCompletion) {
+    threshold = (m_ui32TermSummary & 0x20) != 0 ? 650000 : 350000;
+  } else {
+    threshold =
+        m_matchState.m_emPostalCode.m_i32Kind != 0 && HasConfidentCandidate(0) ? 710000 : 610000;
+  }
+  if (m_bStrictReads != 0) threshold = 999000;
+  const bool eastAsian = m_eCountry == Country::kJPN || m_eCountry == Country::kCHN;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const std::uint32_t d = set.entryIds[i];
+    if (i > 0 && set.entryIds[i - 1] == d) continue;
+    m_bLocalityComplete = 0;
+    std::uint64_t at = 0;
+    if (set.pairFilter != 0 && !FindIdFrom(set.admittedSecondIds, 0, set.secondIds[i], at)) continue;
+    if (m_candidateSets.MarkSeenInSet1(d) != 0) {
+      if (!MatchSearchTerms(d, false) && i > 0) continue;
+      if (RestartCandidateMatching(n, threshold)) continue;
+    } else if (m_i32CurrentLocalityIndex != -1 &&
+               static_cast<std::uint32_t>(m_i32CurrentLocalityIndex) != d) {
+      continue;
+    }
+    m_ui32CurrentScopeId = set.secondIds[i];
+    ClearReferenceIdLists();
+    CompleteScopeMatch(set, n);
+    MarkAreaTermLevels();
+    if (m_bStopSearch != 0 || IsSearchFinished() || IsSearchBudgetSpent()) return;
+    if (m_bLocalityComplete != 0 && (!eastAsian || i > 100)) return;
+  }
+}
+
+// The locality and province matches of the levels the input's area terms
+// name (1 to 3, within the state's levels) count as matched when unset.
+void CountryProcessor::MarkAreaTermLevels() {
+  for (const std::int64_t row : {std::int64_t{kTermLocality}, std::int64_t{kTermProvince}}) {
+    for (std::uint64_t t = 0; t < m_inputTermRows[row].Count(); ++t) {
+      const std::int64_t k = m_inputTermRows[row][t].m_i64Level;
+      if (k < 1 || k > 3 || static_cast<std::uint64_t>(k) >= m_matchState.m_rows.Count()) continue;
+      ElementMatch& m = m_matchState.m_rows[static_cast<std::uint64_t>(k)].m_aMatches[row];
+      if (m.m_i32Kind == 0) m.m_i32Kind = 1;
+    }
+  }
+}
+
 bool CountryProcessor::HasUsableScopeSet() const {
   const std::uint64_t n = m_scopeSets.Count();
   return n != 0 && (m_scopeSets[0].EntryCount() != 0 || m_scopeSets[n - 1].EntryCount() != 0);

@@ -22,6 +22,8 @@ class ScopeProbe : public SearchProbe {
   using CountryProcessor::m_tlSearchTokens;
   using CountryProcessor::m_tlTermKeys;
   using CountryProcessor::PassScopeIdSet;
+  using CountryProcessor::m_bStrictReads;
+  using CountryProcessor::ReadScopeIdSet;
   using CountryProcessor::ReadScopePairs;
 };
 
@@ -103,6 +105,30 @@ TEST_F(ScopePassesTest, PairReadOfATakenEntryReadsTheScopeGroup) {
   EXPECT_EQ(store.SecondList()[0].used, 1);
   EXPECT_EQ(p.m_ui32SearchEffort, 4u * 3);
   EXPECT_EQ(p.m_candidateSets.MarkSeenInSet1(7), 1u);  // scope 13 untouched
+}
+
+// Strict reads under WIDE allow a twentieth of 2,000 entries: a set of 101
+// is not read unless forced, one of 100 is.
+TEST_F(ScopePassesTest, StrictReadLimitUnderWide) {
+  process.OptimizationLevel = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
+  for (int i = 0; i < 2; ++i) writer.AddLookupString(0, "HAUPTSTRASSE\xA4S1");
+  struct Case {
+    std::uint32_t entries;
+    std::uint8_t forced;
+    bool read;
+  };
+  for (const Case& c : {Case{101, 0, false}, Case{100, 0, true}, Case{101, 1, true}}) {
+    ScopeProbe& p = Scopes();
+    p.m_bStrictReads = 1;
+    ScopeIdSet& set = p.m_scopeSets.AppendNew();
+    for (std::uint32_t i = 0; i < c.entries; ++i) set.AppendEntry(1 + i, 12);
+    set.forced = c.forced;
+    std::uint8_t touched = 0;
+    p.ReadScopeIdSet(set, touched, false);
+    EXPECT_EQ(touched != 0, c.read) << c.entries;
+    // A read takes every entry once.
+    EXPECT_EQ(p.m_candidateSets.MarkSeenInSet1(1), c.read ? 0u : 1u) << c.entries;
+  }
 }
 
 }  // namespace
