@@ -120,7 +120,7 @@ bool CountryProcessor::MatchSearchTerms(std::uint32_t lookupId, bool firstPassOn
         }
         ElementMatch& match = row.m_aMatches[kTermLocality];
         MarkLocalityOrigin(match, n, CodeChar(code, 5), m_ui16SecondSettingFlags, ireland);
-        TakeArchiveMark(entry->text, match, m_bExtendedArchive != 0);
+        TakeArchiveMark(entry->text, match, m_candidateSets.m_bExtendedArchive != 0);
         SearchTerm& term = m_searchTerms[FindOrAddSearchTerm(kTermLocality, n)];
         bool prepare = !SameUnits(FullText(term), entry->text);
         const ElementMatch* first = m_matchState.MatchAt(0, kTermLocality);
@@ -150,7 +150,7 @@ bool CountryProcessor::MatchSearchTerms(std::uint32_t lookupId, bool firstPassOn
         ElementMatch& match = row.m_aMatches[kTermProvince];
         MarkProvinceOrigin(match, n, CodeChar(code, 4), m_ui16SecondSettingFlags,
                            m_bProvinceReferenceSwitch != 0, ireland);
-        TakeArchiveMark(entry->text, match, m_bExtendedArchive != 0);
+        TakeArchiveMark(entry->text, match, m_candidateSets.m_bExtendedArchive != 0);
         SearchTerm& term = m_searchTerms[FindOrAddSearchTerm(kTermProvince, n)];
         if (!SameUnits(FullText(term), entry->text) && !PresetProvinceTerm(term, entry->text)) {
           SetTermFromReferenceValue(term, entry->text);
@@ -266,10 +266,10 @@ bool CountryProcessor::MatchSearchTerms(std::uint32_t lookupId, bool firstPassOn
   first = m_matchState.MatchAt(0, kTermLocality);
   if (IsLocalityMatchConclusive() && first != nullptr) {
     bool listed = false;
-    for (std::uint64_t i = 0; i < m_filterIds.Count() && !listed; ++i) {
-      listed = m_filterIds.Items()[i] == lookupId;
+    for (std::uint64_t i = 0; i < m_candidateSets.FilterIds().Count() && !listed; ++i) {
+      listed = m_candidateSets.FilterIds().Items()[i] == lookupId;
     }
-    if (!listed) m_filterIds.Append(&lookupId);
+    if (!listed) m_candidateSets.FilterIds().Append(&lookupId);
     const ElementMatch* province = m_matchState.MatchAt(0, kTermProvince);
     if (province != nullptr &&
         ((province->m_i32Kind == 0 && province->m_i32Quality == 0) ||
@@ -278,7 +278,7 @@ bool CountryProcessor::MatchSearchTerms(std::uint32_t lookupId, bool firstPassOn
     }
   }
   if (first != nullptr) {
-    if (first->m_i32Quality == 13) m_i64PreferredGroupValue = m_i32CurrentReferenceId;
+    if (first->m_i32Quality == 13) m_pGroupStore->m_i32PreferredGroup = m_i32CurrentReferenceId;
     const std::int32_t k = first->m_i32Kind;
     if (k > m_i32HighestLocalityKind && (k != 4 || first->m_i32Score >= 800001)) {
       m_i32HighestLocalityKind = k;
@@ -292,7 +292,7 @@ bool CountryProcessor::MatchSearchTerms(std::uint32_t lookupId, bool firstPassOn
     for (std::uint64_t r = 1; r < 3 && r < m_matchState.m_rows.Count(); ++r) {
       above = above || v < m_matchState.m_rows[r].m_aMatches[kTermLocality].m_i32Score;
     }
-    if (m_u64SecondListWeight > 5 && above) m_u64SecondListWeight = 5;
+    if (m_pGroupStore->m_ui64SecondListWeight > 5 && above) m_pGroupStore->m_ui64SecondListWeight = 5;
   }
   if (FinishesAreaMatch()) FinishAreaMatch();
   SettleAreaMatchOrigins();

@@ -305,6 +305,7 @@ class CandidateSetStore {
 
   // --- Members the processor reads and sets -----------------------------
   WordHitList& PostalCodeHits() { return m_postalHits; }
+  const WordHitList& PostalCodeHits() const { return m_postalHits; }
   WordHitList& FirstWordHits() { return m_firstHits; }
   WordHitList& SecondWordHits() { return m_secondHits; }
   CandidateSetList& PostalFirstSets() { return m_postalFirstSets; }
@@ -318,6 +319,8 @@ class CandidateSetStore {
   const U32List& SeenOverflow(int set) const { return m_seenOverflow[set]; }
 
   std::uint8_t m_bVariantKeys = 0;
+  // On when extended-archive entries (marked "#") count as matches.
+  std::uint8_t m_bExtendedArchive = 0;
   std::uint8_t m_bTripleEnabled = 0;
   std::uint8_t m_bXKeyFound = 0;
   std::uint32_t m_ui32LookupCount = 0;

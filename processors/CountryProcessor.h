@@ -49,6 +49,7 @@
 #include "processors/ReferenceSettings.h"
 #include "processors/GeneralReferenceLookup.h"
 #include "processors/ReferenceIdSearch.h"
+#include "processors/ScopeIdSet.h"
 #include "processors/ReferencePairArray.h"
 #include "processors/ReferenceWorkBlock.h"
 #include "processors/SearchTermList.h"
@@ -1396,18 +1397,10 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint32_t m_ui32SearchEffort = 0;
   // Known qualifier words (records whose first field is the word).
   StringList m_qualifierWords{m_pAllocator};
-  // Stand-in: the weights and preferred group value of the active reference
-  // lookup and the extended-archive switch, filter ids and postal-code hits
-  // of the candidate-set store; the stores ("Candidate records, search
-  // keys": ReferenceIdGroups, CandidateSetStore) replace these members.
-  std::uint64_t m_u64FirstListWeight = 5;
-  std::uint64_t m_u64IdRecordWeight = 20;
-  std::uint64_t m_u64SecondListWeight = 5;
-  std::int64_t m_i64PreferredGroupValue = -1;
-  std::uint64_t m_u64WeightUnit = 4;
-  std::uint8_t m_bExtendedArchive = 0;
-  ZBRL::GrowableBuffer<std::uint32_t> m_filterIds{m_pAllocator, 1};
-  std::uint64_t m_u64PostalCodeHits = 0;
+  // The lookup weights, the preferred group value and the weight unit are
+  // the active group store's (m_pGroupStore) and GroupLimitBase(); the
+  // extended-archive switch, filter ids and postal-code hits are the
+  // candidate-set store's.
 
   // ---- Search-key lists ----------------------------------------------------------
   // K0 postal-code keys, K1/K3 level-1 locality keys and parts, K2/K4 the
@@ -1453,10 +1446,8 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_i32PenaltyMode = 0;
   std::uint8_t m_bMissingNumberOption = 0;
   std::uint8_t m_bCanadianOption = 0;
-  // Stand-in: the candidate-set store's alternate-keys flag and used scope
-  // ids ("Candidate records, search keys": the stores) replace these.
-  std::uint8_t m_bAlternateKeys = 0;
-  ZBRL::GrowableBuffer<std::uint64_t> m_usedScopeIds{m_pAllocator, 1};
+  // The alternate-keys flag and the used scope ids are the candidate-set
+  // store's (its variant-keys flag and seen-id sets).
 
   // ---- Street-level reference records: interpretation and acceptance --------
   //
@@ -1684,6 +1675,199 @@ class CountryProcessor : public MatchingLibProcessor {
   // unmatched.
   std::uint32_t m_aui32DeliveryTypes[20] = {};
   std::uint32_t m_ui32DeliveryTypeCount = 0;
+
+  // ---- Reference search: group expansion, group reading and dispatch ------
+  // (ReferenceGroupExpansion.cpp, ReferenceGroupReading.cpp,
+  // ReferenceSearchDispatch.cpp.) Every search key found in the word index
+  // leaves a group of reference pairs in the active group store; the
+  // expansion reads the cheapest groups whose size fits a record limit and
+  // stops once the run's search effort exceeds its budget.
+ public:
+  // The record budget of a search by effort row (NARROW, STANDARD, WIDE;
+  // the same plus 3 in FASTCOMPLETION), and the search's limit table
+  // (row 0 the budget; the other rows the drivers' limits and factors).
+  static constexpr std::uint64_t kSearchLimitTable[6][6] = {
+      {2000, 6000, 20000, 2000, 6000, 30000}, {100, 1000, 2000, 100, 1000, 5000},
+      {15, 50, 500, 100, 500, 5000},          {20, 200, 5000, 100, 1000, 5000},
+      {15, 50, 1000, 50, 200, 2000},          {100, 500, 2000, 200, 1000, 2000},
+  };
+  // Reads the groups of the active store cheapest first while they fit
+  // `limit` records (scaled by the delivery-service and halving switches);
+  // returns when no group is left, the stop flag is set or the budget is
+  // spent.
+  void ExpandReferenceGroups(std::uint64_t limit, bool withPairGroups, bool preferListed);
+  // Reads the post-box groups (keys ending in "POBOX") of at most 200 ids.
+  void ExpandPostBoxGroups();
+  // The number of records an expansion under `limit` would read from the
+  // kind-2 groups.
+  std::uint64_t EstimateStreetGroupLoad(std::uint64_t limit);
+  // Reads the current group's pairs (loading its id lists unless
+  // `listReady`), each pair once per search, from one saved match state.
+  void ReadCurrentGroup(bool listReady);
+  // Reads pair group `index` (at most maxRecords + 1 pairs; 0: no limit).
+  void ExpandPairGroup(std::uint64_t index, std::uint64_t maxRecords, bool unique);
+  // Reads a large kind-2 group through the candidate sets that hold its
+  // scope id.
+  void ExpandGroupThroughCandidateSets(std::int32_t scopeId, std::uint64_t index);
+  // The postal-code match cached for a reference index into the match
+  // state; its position in the cache, or -1.
+  void LoadCachedPostalCodeMatch(std::int32_t referenceIndex);
+  std::int64_t FindCachedPostalCodeMatch(std::int32_t referenceIndex) const;
+  // Prepares the store weights and runs the search driver the key lists
+  // call for.
+  void SearchReferenceData();
+  void SearchPostalKeys();
+  void SearchLocalityKeys();
+  // True when the search effort exceeds the budget of the effort row.
+  bool IsSearchBudgetSpent() const;
+  // The budget row of the run settings and process mode (NARROW 0,
+  // STANDARD 1, WIDE 2; plus 3 in FASTCOMPLETION).
+  static std::uint64_t SearchEffortRowOf(const ProcessSettings* process, std::int32_t mode);
+
+  // One postal-code match kept for a reference index, with the reference
+  // text and the reference flag word it came with.
+  struct CachedPostalCodeMatch {
+    explicit CachedPostalCodeMatch(ZBRL::Allocator* allocator)
+        : match(allocator), referenceText(allocator) {}
+    ElementMatch match;
+    UniString referenceText;
+    std::uint32_t flagWord = 0;
+  };
+
+ protected:
+  // Country hooks of the group reading; the base does nothing.
+  virtual void OnRecordFetched() {}
+  virtual void OnGroupReadStopped(const UniString& /*key*/, std::uint64_t /*position*/,
+                                  ProcessorSnapshot& /*snapshot*/) {}
+  virtual void OnNoAcceptableRecord(bool /*found*/, ProcessorSnapshot& /*snapshot*/) {}
+  // A country's own search in place of the generic drivers (true: done).
+  virtual bool RunOwnSearch();
+
+  // Rules of the expansion per group kind: true when the group is read.
+  bool AcceptsPostalScopeGroup(const ReferenceWordEntry& group, std::uint64_t limit,
+                               bool preferListed) const;
+  bool AcceptsLocalityScopeGroup(const ReferenceWordEntry& group, std::uint64_t limit,
+                                 std::uint64_t groupsRead) const;
+  bool AcceptsPairGroup(const CachedIdRecord& group, std::uint64_t limit, bool preferListed) const;
+  // Reads kind-2 group `index` (taken; marked, through the candidate sets
+  // or directly).
+  void ReadLocalityScopeGroup(std::uint64_t index);
+  // Makes entry `index` of list `kind` (1 or 2) the current group.
+  void SelectCurrentGroup(std::uint32_t kind, std::uint64_t index);
+  // Stores a pair as the current reference pair (lookup id, record index).
+  void SetCurrentPair(std::uint32_t first, std::uint32_t second);
+  // The early-stop test of a group read at position i.
+  bool ShouldStopGroupRead(std::uint64_t i, std::uint64_t count) const;
+  // Removes from K7 every token without "%" at index 2 or later.
+  void KeepWildcardTokens();
+  // The candidate-set count the expansion rules ask about.
+  std::uint64_t CandidateSetCount() const;
+  // The group store weights W1, W2, W4 from the group-limit base n: 5n, 10
+  // and 20n.
+  void SetGroupStoreWeights();
+  std::uint64_t GroupLimitBase() const;
+  // The scope sets of the search (ScopePasses.cpp): a scope pass adds the
+  // groups of the set's scopes not yet searched on its side; a pair read
+  // matches the entries lying in one scope and reads that scope's group
+  // (index in the second list) when one stands. True when some position
+  // was handled.
+  void PassScopeIdSet(ScopeIdSet& set, bool side, bool japaneseFirst);
+  void PassCandidateSet(WordHit& set, bool side, bool japaneseFirst);
+  void PassScopes(const ScopeSetView& set, bool side, bool japaneseFirst);
+  // Passes over whole sets (CandidateSetPasses.cpp). ExpandCandidateSets:
+  // true when it ended on the stop flag or the budget. Restart: true when
+  // the current match is discarded and matching starts again (only for an
+  // outcome the input forbids, or a long locality input matched weakly).
+  // LimitCandidateCount: `out` of p candidates of a class (q of the next,
+  // `others` already built) within `limit`, marking a cut.
+  bool ExpandCandidateSets();
+  bool RestartCandidateMatching(std::uint64_t size, std::int32_t threshold);
+  void LimitCandidateCount(std::uint64_t& out, std::uint64_t p, std::uint64_t q,
+                           std::uint64_t limit, std::uint64_t others);
+  // The locality-key search's sets (LocalityKeySearch.cpp): the scope set
+  // with the fewest scope ids not yet passed on a side, and the same over
+  // the two side lists (the hits of the level-1 and of the other locality
+  // keys); null when every set was passed.
+  ScopeIdSet* NextScopeSet(bool side);
+  WordHit* NextUnreadSet(bool side);
+  bool ReadScopePairs(ScopeIdSet& set, std::uint32_t scopeId, std::uint64_t index);
+  // Reads the entries of a scope set directly when it holds no more than
+  // its limit (row 1 of the limit table; a twentieth with strict reads, less
+  // for a reduced read); `touched` is set when it was read.
+  void ReadScopeIdSet(ScopeIdSet& set, std::uint8_t& touched, bool reduced);
+  void MarkAreaTermLevels();
+  // The postal-entry passes over a main set (PostalEntryPasses.cpp): the
+  // entries' postal-code matches (cached), their scope keys and, unless
+  // `plain`, their pair groups. D: the entries that differ from the one
+  // before them.
+  void PassPostalEntries(WordHit& set, bool plain);
+  static std::uint64_t DistinctEntryCount(const WordHit& set);
+  // A country's step when the first entry of a set matched well.
+  virtual void OnStrongPostalEntry(const WordHit& /*set*/) {}
+  // True when the first or last scope set holds entry ids.
+  bool HasUsableScopeSet() const;
+  // The entries of the scope sets that lie in `scopeId`.
+  std::uint64_t CountScopeIdOccurrences(std::uint32_t scopeId) const;
+  // The number of groups of the store's two lists.
+  std::uint64_t GroupCounter() const;
+  // Stand-in: the services below arrive with other steps of the search
+  // (ReferenceSearchStandIns.cpp says which).
+  bool AreElementMatchesStrong(const MatchState& state) const;
+  bool HasStrongStreetResults() const;
+  void TryCompassKeys();
+  void ExpandCompletionGroups(std::uint64_t limit, bool withPairGroups);
+  void RecomposeMarkedKeys();
+  void ReadSetPairs(std::int32_t scopeId, std::uint64_t index);
+  bool IsMatchWorthKeeping();
+  bool IsSearchFinished();
+  void ClearReferenceIdLists();
+  void CompleteScopeMatch(ScopeIdSet& set, std::uint64_t idCount);
+  void SearchAllKeyLists();
+  bool BuildLocalityCandidates();
+  void RunLocalityLevelPass(bool notWide);
+  void PassPostalEntries(std::uint64_t set, bool plain);
+  void ReadMainSet(std::uint64_t set);
+  void ReadCandidateSetIds(bool firstCycle);
+  void RequestCompletions(std::int32_t kind);
+  bool HasNoConfirmedCandidate(bool strict) const;
+  bool PrepareStoreRetry();
+  std::uint64_t MainSetCount() const;
+  std::int32_t MainSetKind(std::uint64_t set) const;
+  std::uint64_t MainSetWeight(std::uint64_t set) const;
+  void BuildMainSets(std::uint32_t relaxation);
+
+  // The active group store (the id search in FASTCOMPLETION and for the
+  // USA).
+  // Stand-in: the general reference lookup becomes the store of the other
+  // runs when it lands; until then the id search serves every run.
+  ReferenceIdGroups* m_pGroupStore = &m_referenceIdSearch;
+  // The current group: its key text and id lists.
+  UniString m_usCurrentGroupKey{m_pAllocator};
+  SelectedEntryIds m_currentGroupIds{m_pAllocator};
+  // The id lists of the pair group being read.
+  RangeBuffer<StoredId> m_pairFirstIds{m_pAllocator, 1};
+  RangeBuffer<StoredId> m_pairSecondIds{m_pAllocator, 1};
+  OwnedPointerList<CachedPostalCodeMatch> m_cachedPostalCodeMatches{m_pAllocator, 1};
+  std::uint64_t m_ui64EffortRow = SearchEffortRowOf(m_pProcessParameters, m_eProcessMode);
+  std::uint64_t m_ui64PostalPairCount = 0;
+  std::uint8_t m_bStopSearch = 0;
+  std::uint8_t m_bKeepPlainTokens = 0;
+  std::uint8_t m_bWildcardSearch = 0;
+  std::uint8_t m_bExpandingViaSets = 0;
+  std::uint8_t m_bReadAccepted = 0;
+  std::uint8_t m_bEmptyPairSeen = 0;
+  std::uint8_t m_bStopAfterFirstRecord = 0;
+  std::uint8_t m_bSkipFollowUp = 0;
+  std::uint8_t m_bSearchMarked = 0;
+  std::uint8_t m_bStrictReads = 0;
+  std::uint8_t m_bScopeReadDone = 0;
+  // Set by countries whose post-box input ends the search once read.
+  std::uint8_t m_bStopOnPostBox = 0;
+  // Set when a candidate count was cut to the room left.
+  std::uint8_t m_bResultsCut = 0;
+  // The scope sets and the scope id of the current reference.
+  OwnedPointerList<ScopeIdSet> m_scopeSets{m_pAllocator, 1};
+  std::uint32_t m_ui32CurrentScopeId = 0;
 };
 
 // The derived processors: until their own subsystems land they only set

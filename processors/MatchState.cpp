@@ -40,6 +40,7 @@ void MatchState::Assign(const MatchState& source) {
   m_bTail1 = source.m_bTail1;
   m_i32Tail = source.m_i32Tail;
   m_bTail2 = source.m_bTail2;
+  m_bUniqueSinglePair = source.m_bUniqueSinglePair;
 }
 
 void MatchState::Reset() {
@@ -53,6 +54,7 @@ void MatchState::Reset() {
   m_bTail1 = 0;
   m_i32Tail = 0;
   m_bTail2 = 0;
+  m_bUniqueSinglePair = 0;
   m_emPostalCode.Reset(false);
   m_emExtra.Reset(false);
   m_emGroup8.Reset(false);

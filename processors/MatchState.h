@@ -85,6 +85,8 @@ class MatchState {
   std::uint8_t m_bTail1 = 0;
   std::int32_t m_i32Tail = 0;
   std::uint8_t m_bTail2 = 0;
+  // Set while a pair group of one unique pair is read.
+  std::uint8_t m_bUniqueSinglePair = 0;
 };
 
 }  // namespace QV

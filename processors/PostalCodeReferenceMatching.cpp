@@ -77,8 +77,8 @@ void CountryProcessor::MatchElementAgainstReference(std::uint32_t lookupId) {
   match.m_i32OriginCode = 4;
 
   if (match.m_usText.StartsWithAscii("#") &&
-      (m_eCountry == Country::kKOR || m_bExtendedArchive != 0)) {
-    if (m_eCountry == Country::kKOR && m_bExtendedArchive == 0) {
+      (m_eCountry == Country::kKOR || m_candidateSets.m_bExtendedArchive != 0)) {
+    if (m_eCountry == Country::kKOR && m_candidateSets.m_bExtendedArchive == 0) {
       match.m_i32Score = 0;
       match.m_i32Kind = 3;
       match.m_i32Quality = 3;
@@ -196,15 +196,15 @@ void CountryProcessor::MatchElementAgainstReference(std::uint32_t lookupId) {
     m_ui32OutcomeFlags |= static_cast<std::uint32_t>(flags);
     m_ui32OutcomeFlagsTwin |= static_cast<std::uint32_t>(flags);
     m_perfectPostalCodeMatch.Assign(match);
-    m_u64FirstListWeight = m_u64WeightUnit;
-    m_u64IdRecordWeight = 4 * m_u64WeightUnit;
+    m_pGroupStore->m_ui64FirstListWeight = GroupLimitBase();
+    m_pGroupStore->m_ui64IdRecordWeight = 4 * GroupLimitBase();
     if ((m_ui32OutcomeFlags & 0x1) != 0) m_ui32DatabaseOptions |= 0x4;
   } else if (m_perfectPostalCodeMatch.m_i32Index == -1) {
     const int row = fast ? 1 : 0;
-    if (4 * m_u64WeightUnit < m_u64FirstListWeight &&
+    if (4 * GroupLimitBase() < m_pGroupStore->m_ui64FirstListWeight &&
         best > ElementScoreLimits[row][kTermPostalCode]) {
-      m_u64FirstListWeight = 4 * m_u64WeightUnit;
-      m_u64IdRecordWeight = 12 * m_u64WeightUnit;
+      m_pGroupStore->m_ui64FirstListWeight = 4 * GroupLimitBase();
+      m_pGroupStore->m_ui64IdRecordWeight = 12 * GroupLimitBase();
     }
   }
 }

@@ -76,10 +76,10 @@ void CountryProcessor::AddTermGroup(ProcessorToken& token, const UniString& scop
     hit = tryText(synonym, false, needLong);
     hit = tryText(plain, false, needLong) || hit;
   }
-  if (m_bAlternateKeys != 0) hit = tryText(plain, true, false) || hit;
+  if (m_candidateSets.m_bVariantKeys != 0) hit = tryText(plain, true, false) || hit;
   if (kind == 0 && !hit && m_bRetryStore == 0 && OverridesFallbackGroup()) {
     hit = AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, false);
-    if (m_bAlternateKeys != 0) {
+    if (m_candidateSets.m_bVariantKeys != 0) {
       hit = AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, true) || hit;
     }
   }
@@ -182,13 +182,13 @@ void CountryProcessor::AddScopeGroups(const UniString& scopeKey, std::uint32_t s
             TryTokenText(key, plain, scopeKey, scopeId, scopeCount, listKind, false, false);
     } else {
       hit = TryTokenText(key, plain, scopeKey, scopeId, scopeCount, listKind, false, false);
-      if (!hit && m_bAlternateKeys != 0) {
+      if (!hit && m_candidateSets.m_bVariantKeys != 0) {
         hit = TryTokenText(key, plain, scopeKey, scopeId, scopeCount, listKind, false, true);
       }
     }
     if (kind == 0 && !hit && OverridesFallbackGroup()) {
       hit = AddCountryFallbackGroup(key, scopeKey, scopeId, scopeCount, false);
-      if (m_bAlternateKeys != 0) AddCountryFallbackGroup(key, scopeKey, scopeId, scopeCount, true);
+      if (m_candidateSets.m_bVariantKeys != 0) AddCountryFallbackGroup(key, scopeKey, scopeId, scopeCount, true);
     }
   }
 }
@@ -214,12 +214,12 @@ void CountryProcessor::AddPostBoxGroup(const UniString& scopeKey, std::uint32_t 
   const std::int32_t listKind = kind == 0 ? 1 : 2;
   const bool japan = m_eCountry == Country::kJPN;
   bool hit = AddKeyGroup(token, scopeKey, scopeId, scopeCount, listKind, japan, false, false);
-  if (m_bAlternateKeys != 0) {
+  if (m_candidateSets.m_bVariantKeys != 0) {
     hit = AddKeyGroup(token, scopeKey, scopeId, scopeCount, listKind, japan, false, true) || hit;
   }
   if (kind == 0 && !hit && OverridesFallbackGroup()) {
     AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, false);
-    if (m_bAlternateKeys != 0) AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, true);
+    if (m_candidateSets.m_bVariantKeys != 0) AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, true);
   }
 }
 
@@ -296,29 +296,39 @@ void CountryProcessor::AddLocalityScopeOf(std::uint32_t id, std::uint32_t count,
   if (!IsDeliveryServiceOnly()) AddScopeGroupsOnce(key, id, count, kind, listMode);
 }
 
-// Stand-in: until the stores ("Candidate records, search keys": the
-// reference id groups) look keys up, no key is found.
-bool CountryProcessor::AddKeyGroup(const ProcessorToken& /*token*/, const UniString& /*scopeKey*/,
-                                   std::uint32_t /*scopeId*/, std::uint32_t /*scopeCount*/,
-                                   std::int32_t /*listKind*/, bool /*japan*/, bool /*needLong*/,
-                                   bool /*alternate*/) {
-  return false;
+// The key (scope key, then the word; with the alternate flag joined by
+// "~") looked up in the word index; a hit becomes a group of the first list
+// (postal-code scopes) or the second (locality scopes) of the active store,
+// which keeps one group per key record. Words too short for a long-key try
+// never reach here (AddTermGroup drops them).
+bool CountryProcessor::AddKeyGroup(const ProcessorToken& token, const UniString& scopeKey,
+                                   std::uint32_t scopeId, std::uint32_t scopeCount,
+                                   std::int32_t listKind, bool japan, bool /*needLong*/,
+                                   bool alternate) {
+  ReferenceIdGroups& store = *m_pGroupStore;
+  const std::uint8_t separator = store.m_bSeparator;
+  store.m_bSeparator = alternate ? 1 : 0;
+  const bool found = store.LookupTokenEntry(token, scopeKey, static_cast<std::int32_t>(scopeId),
+                                            static_cast<std::int32_t>(scopeCount),
+                                            listKind == 1, japan, false);
+  store.m_bSeparator = separator;
+  return found;
 }
 
-// Stand-in: the id counts of the stores' groups arrive with the stores.
-std::uint64_t CountryProcessor::LastGroupIdCount(std::int32_t /*listKind*/) const { return 0; }
-std::uint64_t CountryProcessor::KindTwoTotal() const { return 0; }
+// The id count of the group last added to a list, and the kind-2 total.
+std::uint64_t CountryProcessor::LastGroupIdCount(std::int32_t listKind) const {
+  const ReferenceWordEntryList& list =
+      listKind == 1 ? m_pGroupStore->FirstList() : m_pGroupStore->SecondList();
+  return list.Count() == 0 ? 0 : list[list.Count() - 1].idCount;
+}
+std::uint64_t CountryProcessor::KindTwoTotal() const { return m_pGroupStore->m_ui32SecondListSum; }
 
-// Stand-in: until the candidate-set store keeps the used scope ids, they are
-// remembered here per list mode and mark.
+// The candidate-set store's seen-id sets remember the scope ids used, per
+// list mode (sets 2 and 3) and, for marked scopes, in sets 4 and 5.
 bool CountryProcessor::MarkScopeIdUsed(std::uint32_t id, bool listMode, bool marked) {
-  const std::uint64_t tag = (static_cast<std::uint64_t>(id) << 2) | (listMode ? 1u : 0u) |
-                            (marked ? 2u : 0u);
-  for (std::uint64_t i = 0; i < m_usedScopeIds.Count(); ++i) {
-    if (m_usedScopeIds.Items()[i] == tag) return true;
-  }
-  m_usedScopeIds.Append(&tag);
-  return false;
+  const std::uint32_t fresh = marked ? m_candidateSets.MarkSeenInSet4Or5(id, listMode)
+                                     : m_candidateSets.MarkSeenInSet2Or3(id, listMode);
+  return fresh == 0;
 }
 
 bool CountryProcessor::AddCountryFallbackGroup(ProcessorToken& /*token*/,

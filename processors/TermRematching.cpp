@@ -71,7 +71,7 @@ void CountryProcessor::RematchTermWithLimit(SearchTerm& term) {
   }
   if (m_eProcessMode == kProcessFastCompletion && GetOptimizationLevel() != 1) return;
   if (m_eCountry != Country::kFRA && kind == kTermOrganization && level > 1) return;
-  if (m_u64PostalCodeHits == 0 && (m_ui16SettingFlags & 0x4) != 0) return;
+  if (m_candidateSets.PostalCodeHits().Count() == 0 && (m_ui16SettingFlags & 0x4) != 0) return;
   if (term.m_usKeyText.GetCharLength() <= 2 && TermText(term).GetCharLength() <= 2 &&
       NormalizedText(term).GetCharLength() <= 2) {
     return;

@@ -114,7 +114,7 @@ TEST_F(AreaReferenceMatchingTest, CorruptTextsAndEntriesWithoutText) {
 TEST_F(AreaReferenceMatchingTest, ArchiveMarkOfALocalityEntry) {
   UseLocalities({"_#ALTSTADT_\xA4" "L11111"});
   TermProbe p(Arguments(Country::kDEU, kProcessBatch));
-  p.m_bExtendedArchive = 1;
+  p.m_candidateSets.m_bExtendedArchive = 1;
   p.MatchSearchTerms(1, true);
   EXPECT_EQ(p.Match(kTermLocality, 0).m_i32ArchiveCode, 15);
   EXPECT_EQ(Narrow(FullText(p.m_searchTerms[0])), "_ALTSTADT_");

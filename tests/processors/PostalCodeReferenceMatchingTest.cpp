@@ -122,8 +122,8 @@ TEST_F(PostalCodeReferenceMatchingTest, LeadingZerosPutBackBeforeComparing) {
   EXPECT_EQ(p.m_ui32OutcomeFlags, 1u);
   EXPECT_EQ(p.m_ui32DatabaseOptions & 0x4, 0x4u);
   EXPECT_EQ(p.m_perfectPostalCodeMatch.m_i32Index, 1);
-  EXPECT_EQ(p.m_u64FirstListWeight, 4u);
-  EXPECT_EQ(p.m_u64IdRecordWeight, 16u);
+  EXPECT_EQ(p.m_pGroupStore->m_ui64FirstListWeight, 4u);
+  EXPECT_EQ(p.m_pGroupStore->m_ui64IdRecordWeight, 16u);
   EXPECT_TRUE(p.IsIdListed(1));
   EXPECT_EQ(p.m_i32HighestPostalKind, 6);
 
@@ -181,7 +181,7 @@ TEST_F(PostalCodeReferenceMatchingTest, ExtendedArchiveEntries) {
   EXPECT_FALSE(korea.IsIdListed(0));
 
   TermProbe archive(Arguments(Country::kDEU, kProcessBatch));
-  archive.m_bExtendedArchive = 1;
+  archive.m_candidateSets.m_bExtendedArchive = 1;
   archive.AddInput(kLookupTermRow, "12345");
   archive.MatchElementAgainstReference(1);
   EXPECT_EQ(archive.PostalCodeMatch().m_i32Score, 1000000);

@@ -23,7 +23,6 @@ using ProcessorTesting::Text;
 class GroupProbe : public TermProbe {
  public:
   using TermProbe::TermProbe;
-  using CountryProcessor::m_bAlternateKeys;
   using CountryProcessor::m_bHalveLimits;
   using CountryProcessor::m_bNoEarlyStop;
   using CountryProcessor::m_bRetryStore;
@@ -125,7 +124,7 @@ TEST_F(SearchKeyGroupsTest, WordsLeftOut) {
   p.AddTermGroup(*p.m_tlSearchTokens[1], Text("#101_"), 0, 0, 0, first, found, false);
   EXPECT_TRUE(p.tried.empty());
   p.m_bHalveLimits = 0;
-  p.m_bAlternateKeys = 1;
+  p.m_candidateSets.m_bVariantKeys = 1;
   p.AddTermGroup(*p.m_tlSearchTokens[0], Text("#101_"), 0, 0, 0, first, found, false);
   ASSERT_FALSE(p.tried.empty());
   EXPECT_EQ(p.tried.back(), "#101_|WEG+alt");

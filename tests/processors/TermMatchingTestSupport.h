@@ -19,7 +19,7 @@ class TermProbe : public CountryProcessor {
   using CountryProcessor::EnsureMatchRows;
   using CountryProcessor::m_bCompletionSwitch;
   using CountryProcessor::m_bErrorByte;
-  using CountryProcessor::m_bExtendedArchive;
+  using CountryProcessor::m_candidateSets;
   using CountryProcessor::m_bPostalCodeLength;
   using CountryProcessor::m_bRestrictToCurrent;
   using CountryProcessor::m_eCountry;
@@ -31,9 +31,7 @@ class TermProbe : public CountryProcessor {
   using CountryProcessor::m_perfectPostalCodeMatch;
   using CountryProcessor::m_qualifierWords;
   using CountryProcessor::m_searchTerms;
-  using CountryProcessor::m_u64FirstListWeight;
-  using CountryProcessor::m_u64IdRecordWeight;
-  using CountryProcessor::m_u64WeightUnit;
+  using CountryProcessor::m_pGroupStore;
   using CountryProcessor::m_ui16SecondSettingFlags;
   using CountryProcessor::m_ui16SettingFlags;
   using CountryProcessor::m_ui32CountryOptions;

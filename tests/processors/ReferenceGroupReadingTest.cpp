@@ -1,0 +1,132 @@
+// The reading of groups: pair groups under a record limit, the empty pair,
+// the budget return (which also clears the unique-pair flag), a current
+// group read once per pair, and the postal-code match cache.
+
+#include <gtest/gtest.h>
+
+#include "ReferenceSearchTestSupport.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::ReferenceSearchFixture;
+using ProcessorTesting::SearchProbe;
+using ProcessorTesting::Text;
+
+class ReferenceGroupReadingTest : public ReferenceSearchFixture {
+ protected:
+  // A pair group of (first + i, second) pairs for i below count.
+  std::uint32_t PairRecord(std::uint32_t count, std::uint32_t second = 1) {
+    std::vector<std::uint32_t> ids, subIds;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      ids.push_back(1 + i % kStreets);
+      subIds.push_back(second);
+    }
+    return writer.AddIdRecord(ids, ids, subIds);
+  }
+  // The number of the pairs (1 + i, second) for i below count that the
+  // store has taken.
+  static std::uint32_t Taken(ReferenceIdGroups& store, std::uint32_t count,
+                             std::uint32_t second = 1) {
+    std::uint32_t taken = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      if (store.AddIfAbsent(1 + i, second, false) == 0) ++taken;
+    }
+    return taken;
+  }
+};
+
+TEST_F(ReferenceGroupReadingTest, MaxRecordsTenReadsAtMostElevenPairs) {
+  const std::uint32_t record = PairRecord(30);
+  SearchProbe& p = Processor();
+  ReferenceIdGroups& store = *p.m_pGroupStore;
+  store.FindOrAddIdRecord(record, 1);
+  p.ExpandPairGroup(0, 10, true);
+  EXPECT_EQ(store.IdRecords()[0].used, 1);
+  EXPECT_EQ(Taken(store, 30), 11u);
+  EXPECT_EQ(p.m_ui32SearchEffort, 4u * 11);
+  // A taken group is not read again.
+  p.ExpandPairGroup(0, 0, true);
+  EXPECT_EQ(p.m_ui32SearchEffort, 4u * 11);
+}
+
+TEST_F(ReferenceGroupReadingTest, UnlimitedPairGroupReadsEveryPairOnce) {
+  const std::uint32_t record = PairRecord(30);
+  SearchProbe& p = Processor();
+  ReferenceIdGroups& store = *p.m_pGroupStore;
+  store.FindOrAddIdRecord(record, 1);
+  store.AddIfAbsent(5, 1, false);  // taken before through another group
+  p.ExpandPairGroup(0, 0, false);
+  EXPECT_EQ(p.m_ui32SearchEffort, 4u * 29);
+  EXPECT_EQ(p.m_matchState.m_bUniqueSinglePair, 0);
+  EXPECT_EQ(p.m_ui64PostalPairCount, 0u);
+}
+
+TEST_F(ReferenceGroupReadingTest, EmptyPairOfAReferenceFlaggedStateIsSeenNotRead) {
+  const std::uint32_t record = writer.AddIdRecord({0}, {0}, {0});
+  SearchProbe& p = Processor();
+  ReferenceIdGroups& store = *p.m_pGroupStore;
+  store.FindOrAddIdRecord(record, 0);
+  p.m_ui32ReferenceFlagWord = 0x1;
+  p.ExpandPairGroup(0, 0, true);
+  EXPECT_EQ(p.m_bEmptyPairSeen, 1);
+  EXPECT_EQ(store.AddIfAbsent(0, 0, false), 1u);  // not taken
+}
+
+// A unique single pair is fetched in FASTCOMPLETION even when its match
+// cannot stand; with the budget then spent the read returns at once with
+// the stop flag set, and leaves neither the unique-pair flag nor the pair
+// count behind.
+TEST_F(ReferenceGroupReadingTest, BudgetReturnSetsStopAndClearsUniquePairFlag) {
+  const std::uint32_t record = PairRecord(1);
+  SearchProbe& p = Processor(Country::kDEU, kProcessFastCompletion);
+  ReferenceIdGroups& store = *p.m_pGroupStore;
+  store.FindOrAddIdRecord(record, 1);
+  const std::uint64_t budget = CountryProcessor::kSearchLimitTable[0][p.m_ui64EffortRow];
+  p.m_ui32SearchEffort = static_cast<std::uint32_t>(budget);
+  p.m_matchState.m_emPostalCode.m_i32Index = 3;
+  p.ExpandPairGroup(0, 0, true);
+  EXPECT_EQ(p.m_bStopSearch, 1);
+  EXPECT_EQ(p.m_ui32SearchEffort, budget + 4);
+  EXPECT_EQ(p.m_matchState.m_bUniqueSinglePair, 0);
+  EXPECT_EQ(p.m_ui64PostalPairCount, 0u);
+}
+
+TEST_F(ReferenceGroupReadingTest, CurrentGroupReadsEachPairOnceAndEmptyGroupNothing) {
+  const GroupIds a = AddGroup(8, 1);
+  const GroupIds none = AddGroup(0, 1);
+  SearchProbe& p = Processor();
+  ReferenceIdGroups& store = *p.m_pGroupStore;
+  Entry(store, 1, none);
+  Entry(store, 1, a);
+  Entry(store, 2, a, "SAME", 2);
+  p.ExpandReferenceGroups(1000, false, false);
+  // The second group holds the same pairs: they are read once.
+  EXPECT_EQ(p.m_ui32SearchEffort, 4u * 8);
+  EXPECT_EQ(store.FirstList()[0].used, 0);  // no ids: never chosen
+  EXPECT_EQ(store.FirstList()[1].used, 1);
+  EXPECT_EQ(store.SecondList()[0].used, 1);
+}
+
+TEST_F(ReferenceGroupReadingTest, PostalCodeMatchCache) {
+  SearchProbe& p = Processor();
+  EXPECT_EQ(p.FindCachedPostalCodeMatch(7), -1);
+  auto& entry = p.m_cachedPostalCodeMatches.AppendNew();
+  entry.match.m_i32Index = 7;
+  entry.match.m_i32Score = 999950;
+  entry.match.m_usText = Text("75001");
+  entry.flagWord = 0x5;
+  entry.referenceText = Text("75001\xA4" "001");
+  EXPECT_EQ(p.FindCachedPostalCodeMatch(7), 0);
+  EXPECT_EQ(p.FindCachedPostalCodeMatch(8), -1);
+  p.LoadCachedPostalCodeMatch(-1);
+  p.LoadCachedPostalCodeMatch(8);
+  EXPECT_EQ(p.m_matchState.m_emPostalCode.m_i32Index, -1);
+  p.LoadCachedPostalCodeMatch(7);
+  EXPECT_EQ(p.m_matchState.m_emPostalCode.m_i32Score, 999950);
+  EXPECT_EQ(p.m_matchState.m_emPostalCode.m_i32Index, 7);
+  EXPECT_EQ(p.m_ui32ReferenceFlagWord, 0x5u);
+}
+
+}  // namespace
+}  // namespace QV
