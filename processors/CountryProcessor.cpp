@@ -119,6 +119,10 @@ void CountryProcessor::ResetMatchContext() {
                   m_eCountry == Country::kARE;
   m_i32MergeValue = 4;
   m_bFastMergeRules = m_eProcessMode == kProcessFastCompletion || m_eCountry == Country::kUSA;
+  // FASTCOMPLETION and the USA merge through the id search; every other run
+  // through the general lookup.
+  m_pGroupStore = m_bFastMergeRules ? static_cast<ReferenceIdGroups*>(&m_referenceIdSearch)
+                                    : static_cast<ReferenceIdGroups*>(&m_generalLookup);
   m_currentElementMatch.Reset(false);
   m_spareElementMatch.Reset(false);
   m_usResultText.AssignOrClear(UniString());

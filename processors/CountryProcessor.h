@@ -1814,7 +1814,6 @@ class CountryProcessor : public MatchingLibProcessor {
   // (ReferenceSearchStandIns.cpp says which).
   bool AreElementMatchesStrong(const MatchState& state) const;
   bool HasStrongStreetResults() const;
-  void TryCompassKeys();
   void ExpandCompletionGroups(std::uint64_t limit, bool withPairGroups);
   void RecomposeMarkedKeys();
   void ReadSetPairs(std::int32_t scopeId, std::uint64_t index);
@@ -1836,10 +1835,8 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint64_t MainSetWeight(std::uint64_t set) const;
   void BuildMainSets(std::uint32_t relaxation);
 
-  // The active group store (the id search in FASTCOMPLETION and for the
-  // USA).
-  // Stand-in: the general reference lookup becomes the store of the other
-  // runs when it lands; until then the id search serves every run.
+  // The active group store: the id search in FASTCOMPLETION and for the USA,
+  // the general lookup otherwise (set with each match context).
   ReferenceIdGroups* m_pGroupStore = &m_referenceIdSearch;
   // The current group: its key text and id lists.
   UniString m_usCurrentGroupKey{m_pAllocator};

@@ -19,8 +19,6 @@ void CountryProcessor::RecomposeMarkedKeys() {}
 // follow-up runs.
 bool CountryProcessor::AreElementMatchesStrong(const MatchState& /*state*/) const { return false; }
 bool CountryProcessor::HasStrongStreetResults() const { return false; }
-// Stand-in: the compass-key follow-up arrives with the search follow-ups.
-void CountryProcessor::TryCompassKeys() {}
 
 // Stand-in: the completion expansion of FASTCOMPLETION arrives with the
 // completion search; until then FASTCOMPLETION reads no groups.
