@@ -6,9 +6,9 @@
 
 namespace QV {
 
-MachineRecord::MachineRecord(ZBRL::Allocator* blockAllocator, ParseItemList* parseItems,
+MachineRecord::MachineRecord(ZBRL::Allocator* blockAllocator, ParseItemList* items,
                              ZBRL::Allocator* parseItemAllocator)
-    : text(parseItemAllocator), parseItems(parseItems), itemBlocks(blockAllocator) {
+    : text(parseItemAllocator), parseItems(items), itemBlocks(blockAllocator) {
   intArray.allocator = parseItemAllocator;
 }
 

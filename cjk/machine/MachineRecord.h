@@ -33,7 +33,7 @@ struct MachineRecord {
   // an empty text and an empty handle on `parseItemAllocator`, the item
   // blocks on `blockAllocator`, the flag that starts at 1 and both script
   // flags at 1, everything else 0.
-  MachineRecord(ZBRL::Allocator* blockAllocator, ParseItemList* parseItems,
+  MachineRecord(ZBRL::Allocator* blockAllocator, ParseItemList* items,
                 ZBRL::Allocator* parseItemAllocator);
   MachineRecord(const MachineRecord&) = delete;
   MachineRecord& operator=(const MachineRecord&) = delete;
