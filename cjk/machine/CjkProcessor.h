@@ -1,11 +1,15 @@
 // CjkProcessor: the CJK processing block of one country (JPN, CHN, TWN,
 // KOR, HKG or MAC); an address object holds six, built on its region.
 //
-// Stand-in: the CJK processing object and its strategy machine replace it.
-// Until then a block keeps its country, the two fields its caller sets and
-// its delimiters; construction, reset and destruction allocate and free
-// nothing; a run parses nothing and the block writes a copy of the input as
-// its one candidate.
+// Construction builds the block's strategy machine (CjkMachine) on the
+// process-wide default allocator, with the address object's region for its
+// work items; reset drops the work items; destruction tears the machine
+// down.
+//
+// Stand-in: the CJK processor's input loading, run and result writing
+// replace the rest. Until then a block keeps the two fields its caller sets
+// and its delimiters; a run parses nothing and the block writes a copy of
+// the input as its one candidate.
 //
 //     CjkProcessor block;
 //     CjkProcessor::Construct(block, region, 110);   // JPN
@@ -25,7 +29,16 @@
 
 namespace QV {
 
+class CjkMachine;
+
 struct CjkProcessor {
+  CjkProcessor() = default;
+  // Tears the machine down when its owner did not (an owner whose own
+  // construction failed after this block was built).
+  ~CjkProcessor() { Destroy(*this); }
+  CjkProcessor(const CjkProcessor&) = delete;
+  CjkProcessor& operator=(const CjkProcessor&) = delete;
+
   ZBRL::Allocator* region = nullptr;
   std::int32_t country = 0;       // CountryIndex of the block
   std::uint8_t active = 0;        // set by the process driver for the address
@@ -34,7 +47,14 @@ struct CjkProcessor {
   std::uint32_t inputDelimiter = 7;   // FormatDelimiter codes 0 to 7
   std::uint32_t outputDelimiter = 7;
   const AddressRecord* loaded = nullptr;  // the input whose text was loaded
+  CjkMachine* machine = nullptr;          // on the long-lived allocator
 
+  // Builds the block's machine: `longLived` for the machine parts, `perCall`
+  // for the work items and per-call data. Throws OutOfMemoryException with
+  // nothing left allocated.
+  static void Construct(CjkProcessor& block, ZBRL::Allocator* longLived,
+                        ZBRL::Allocator* perCall, std::int32_t country);
+  // As above with the process-wide default allocator as `longLived`.
   static void Construct(CjkProcessor& block, ZBRL::Allocator* region, std::int32_t country);
   static void Reset(CjkProcessor& block);
   static void Destroy(CjkProcessor& block);

@@ -85,6 +85,13 @@ class EventCommandRegistry {
   // the holders are left empty (a second Destroy frees nothing).
   void Destroy();
 
+  // The three tables, for the strategies that read them when they are built.
+  const KeyedTableHolder<NameKeys, StrategyEventId>& EventTable() const { return m_events; }
+  const KeyedTableHolder<NameKeys, CommandBinding>& CommandNameTable() const {
+    return m_commandNames;
+  }
+  const KeyedTableHolder<IdKeys, CommandBinding>& CommandIdTable() const { return m_commandIds; }
+
  private:
   KeyedTableHolder<NameKeys, StrategyEventId> m_events;
   KeyedTableHolder<NameKeys, CommandBinding> m_commandNames;

@@ -1,0 +1,71 @@
+// MachineRecord: the record every state action and command of a CJK
+// strategy machine receives (as the `item` of CommandHandler::Execute and
+// StrategyState::Enter). It carries the command being executed, the event
+// the receivers set for the machine to feed next, the composed text of the
+// call, the processor's parse-item list and the working fields the scan
+// state and the strategies share.
+//
+//     MachineRecord record(allocatorA, parseItems, parseItemAllocator);
+//     record.commandId = 16;           // SCAN_LINE_CMD
+//     handler->Execute(&record);       // sets record.nextEvent
+//     record.Destroy();                // handle, item blocks and text
+//
+// Thread-safety: belongs to one processor; used under its address object's
+// mutex.
+
+#ifndef QV_CJK_MACHINE_MACHINERECORD_H
+#define QV_CJK_MACHINE_MACHINERECORD_H
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+#include "cjk/machine/EventCommandRegistry.h"
+#include "cjk/machine/IntArrayHandle.h"
+#include "cjk/machine/ItemBlockList.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+class ParseItemList;
+
+struct MachineRecord {
+  // A record at its construction values: no call data, every id NONE (91),
+  // an empty text and an empty handle on `parseItemAllocator`, the item
+  // blocks on `blockAllocator`, the flag that starts at 1 and both script
+  // flags at 1, everything else 0.
+  MachineRecord(ZBRL::Allocator* blockAllocator, ParseItemList* items,
+                ZBRL::Allocator* parseItemAllocator);
+  MachineRecord(const MachineRecord&) = delete;
+  MachineRecord& operator=(const MachineRecord&) = delete;
+  ~MachineRecord() { Destroy(); }
+
+  // Releases the integer-array handle (emptying it), frees the item blocks
+  // and the text's heap block. The record stays usable: its handle, list and
+  // text are empty, its other fields unchanged; a second call frees nothing.
+  void Destroy();
+
+  const void* callData = nullptr;  // the caller's reference-data access, per run
+  StrategyEventId commandId = kStrategyEventNone;
+  StrategyEventId nextEvent = kStrategyEventNone;
+  StrategyEventId thirdEvent = kStrategyEventNone;  // reset by the strategy receivers
+  UniString text;                                   // the call's composed text
+  ParseItemList* parseItems;                        // the processor's, not owned
+  ItemBlockList itemBlocks;
+  IntArrayHandle intArray;
+  std::int32_t work[4] = {0, 0, 0, 0};  // scan state and strategies
+  std::uint8_t workFlag = 0;
+  std::uint8_t severalResults = 0;  // the processor's not-parse-mode flag
+  std::uint8_t startsSet = 1;       // a run sets it back to 1
+  std::uint8_t startsClear = 0;     // a run sets it back to 0
+  std::uint8_t reference = 0;  // the scan state works on the referred-to list
+  // 1: check commands go to the romanised check handler instead of the
+  // country's own.
+  std::int32_t romanisedDispatch = 0;
+  std::int32_t nativeScript = 1;     // copied from the processor per run
+  std::int32_t preferredScript = 1;  // copied from the processor per run
+  std::int32_t last = 0;
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_MACHINE_MACHINERECORD_H
