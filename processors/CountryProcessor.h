@@ -1854,7 +1854,6 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bReadAccepted = 0;
   std::uint8_t m_bEmptyPairSeen = 0;
   std::uint8_t m_bStopAfterFirstRecord = 0;
-  std::uint8_t m_bSkipFollowUp = 0;
   std::uint8_t m_bSearchMarked = 0;
   std::uint8_t m_bStrictReads = 0;
   std::uint8_t m_bScopeReadDone = 0;
