@@ -111,11 +111,17 @@ Text16 SplitLeadingNumberKR(View16 text, Text16* rest) {
     number.push_back(u'-');
     i = 1;
   }
-  while (i < text.size() && !IsDigit(text[i])) ++i;
-  std::size_t end = i;
+  // Without a digit nothing is skipped: the whole text is the rest (a
+  // letter bound of a suffix range).
+  std::size_t start = i;
+  while (start < text.size() && !IsDigit(text[start])) ++start;
+  if (start == text.size()) {
+    if (rest != nullptr) *rest = Str(text.substr(i));
+    return Text16();
+  }
+  std::size_t end = start;
   while (end < text.size() && IsDigit(text[end])) ++end;
-  if (end > i) number.append(text.substr(i, end - i));
-  else if (number == u"-") number.clear();
+  number.append(text.substr(start, end - start));
   if (rest != nullptr) *rest = Str(text.substr(end));
   return number;
 }
