@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "enrich/ValueText.h"
-#include "format/standardise/ResultStandardizer.h"
 #include "refdata/HashedLookup.h"
 
 namespace QV {
@@ -39,6 +38,7 @@ EnrichmentModule::Opening EnrichmentModule::Open(AddressRecord& result,
                                                  const AddressRecord& keySource, bool tagFirst,
                                                  std::uint32_t mask) {
   m_record = &result;
+  m_keySource = &keySource;
   if (tagFirst) SetTag('0');
   if (m_country != m_header->countryIndex) return Opening::kOtherCountry;
   if ((m_context.RecordFlagsOf(result) & mask) == 0) return Opening::kNotLookedUp;

@@ -92,7 +92,8 @@ class EnrichmentModule {
     return (this->*m_row.lookup)(result, input, keySource);
   }
 
-  // ---- Lookups (EnrichmentModuleLookups.cpp, SupplementaryLookups.cpp)
+  // ---- Lookups (ModuleLookupSequences.cpp, SupplementaryLookups.cpp,
+  // SupplementaryGbUsLookups.cpp)
   std::int32_t LookupEDE(AddressRecord& result, const AddressRecord& input, const AddressRecord& key);
   std::int32_t LookupEZA(AddressRecord& result, const AddressRecord& input, const AddressRecord& key);
   std::int32_t LookupEES(AddressRecord& result, const AddressRecord& input, const AddressRecord& key);
@@ -132,7 +133,7 @@ class EnrichmentModule {
   void StoreSlot(std::uint64_t slot, const UniString& text);
   void StoreSlot(std::uint64_t slot, View16 text);
 
-  // ---- Keys over the attached result (EnrichmentModuleKeys.cpp)
+  // ---- Keys over the attached result
   // The street key (also the standard key) of the header's street list.
   void BuildStreetKey(LookupKey& key, const UniString& postalCode, const UniString& locality,
                       const UniString& street, const UniString& streetSum);
@@ -161,8 +162,13 @@ class EnrichmentModule {
   const EnrichmentModuleRow& Row() const { return m_row; }
 
  private:
-  // CAMEO (EnrichmentModuleLookups.cpp).
+  // CAMEO (ModuleLookupSequences.cpp).
   void StoreCAMEO(const UniString& value);
+  // Britain and the USA (SupplementaryGbUsLookups.cpp).
+  void BuildEGBKey(LookupKey& key);
+  void StoreEGBValue(const UniString& value, int subTable);
+  void FinishEGBStatus();
+  void StoreUSChosenData(View16 value, View16 subject);
   UniString LookupDescription(const char* prefix, int language, View16 code) const;
 
   const EnrichmentModuleRow& m_row;
@@ -171,6 +177,7 @@ class EnrichmentModule {
   TableAccess m_access;
   ResultFormatContext& m_context;
   AddressRecord* m_record = nullptr;
+  const AddressRecord* m_keySource = nullptr;
   std::int32_t m_identifiedCountry;
   std::int32_t m_country;
   const GeoFileHeader* m_header = nullptr;

@@ -90,6 +90,27 @@ Text16 SelectRUValue(View16 value, View16 houseNumber, View16 building, View16 s
 // Czechia: house number ";" building, both compared whole.
 Text16 SelectCZValue(View16 value, View16 houseNumber, View16 building);
 
+// ---- Great Britain: entries "#"-separated after the value's first
+// character, fields "|"-separated: building, sub-building, organisation,
+// department, ..., the house-number list, the output.
+struct GbResultTexts {
+  View16 building, subBuilding, organization, department;
+  View16 status;  // ElementResultStatus (20 characters)
+  View16 digits;  // first digit run of the house number, "-1" for none
+  View16 number;  // house-number text before its first "-"
+};
+bool MatchEGBHouseNumber(View16 entry, View16 digits, View16 number, Text16& output);
+Text16 SelectEGBEntry(View16 value, const GbResultTexts& r);
+
+// ---- United States: ";"-items of values and ranges ("~" any, "-" odd,
+// "+" even number), "#" accepts every subject; subjects with letters are
+// split into letters and a number.
+bool TakeLeadingDigits(Text16& text, Text16& out);
+bool TakeLeadingLetters(Text16& text, Text16& out);
+bool TakeEdgeLetters(Text16& text, Text16& out);
+bool MatchUSPattern(View16 subject, View16 pattern);
+bool MatchUSPatternText(View16 subject, View16 pattern);
+
 }  // namespace QV
 
 #endif  // QV_ENRICH_VALUESELECTION_H

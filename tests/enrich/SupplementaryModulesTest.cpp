@@ -124,5 +124,38 @@ TEST_F(SupplementaryModulesTest, CameoByPostalCodeWithDescriptions) {
   EXPECT_EQ(Tag(kCameoStatus), "ECO1");
 }
 
+TEST_F(SupplementaryModulesTest, BritishSubTablesAndStatus) {
+  result.Clear();
+  b.PostalCode(1, {{2, u"AB1"}});
+  const std::uint64_t s = b.Street(1, {{2, u"HIGH STREET"}});
+  b.StreetPart(s, {{0, u"7"}});
+  // Postal code, the street whole (11 characters) and its sum's last 4
+  // digits.
+  const std::string key = "AB1HIGH STREET4856";
+  w.AddTable(0, {key}, {"#|||||1-9|SUFFIX1#|||||2+8|SUFFIX2"}, 5);
+  w.AddTable(3, {key}, {"#|||||ADDRESSKEY"}, 5);
+  w.AddTable(4, {key}, {"#|||||UPRN\u00A7ORGKEY"}, 5);
+  EXPECT_EQ(Run("EGB", Country::kGBR, "GBR5E1.MD"), 0);
+  EXPECT_EQ(Tag(kSupplementaryGbStatus), "EGB1");
+  const char16_t* expected[] = {u"SUFFIX1", u"", u"", u"ADDRESSKEY", u"ORGKEY", u"UPRN"};
+  for (std::uint64_t k = 0; k < 6; ++k) EXPECT_EQ(Slot(0x80, k), expected[k]) << k;
+}
+
+TEST_F(SupplementaryModulesTest, UsPostalAndStreetValues) {
+  result.Clear();
+  b.Header(0x2, 0, 0);
+  b.PostalCode(1, {{2, u"10001"}, {3, u"10001"}});
+  const std::uint64_t s = b.Street(1, {{2, u"BROADWAY"}});
+  b.StreetPart(s, {{0, u"15"}});
+  w.AddTable(0, {"10001"}, {"5|EASTERN"}, 5);
+  w.AddTable(2, {"10001BROADWAY"}, {"2+98@X;X;X;X;X|1-99@T1;B1;G1;P1;M1;PL1;PL2"}, 5);
+  EXPECT_EQ(Run("EUS", Country::kUSA, "USA5E1.MD"), 0);
+  EXPECT_EQ(Tag(kSupplementaryUsStatus), "EUS1");
+  EXPECT_EQ(Slot(0x400, 13), u"5");
+  EXPECT_EQ(Slot(0x400, 14), u"EASTERN");
+  const char16_t* street[] = {u"T1", u"B1", u"G1", u"P1", u"M1", u"PL1;PL2"};
+  for (std::uint64_t k = 0; k < 6; ++k) EXPECT_EQ(Slot(0x400, 7 + k), street[k]) << k;
+}
+
 }  // namespace
 }  // namespace QV

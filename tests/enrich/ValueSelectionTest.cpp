@@ -156,3 +156,76 @@ TEST(ValueSelectionTest, CountryChoices) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST(ValueSelectionTest, BritishHouseNumbers) {
+  struct Case {
+    const char16_t* list;
+    const char16_t* digits;
+    const char16_t* number;
+    bool match;
+  };
+  const Case cases[] = {
+      {u"1-9", u"7", u"7", true},      {u"2+8", u"7", u"7", false},
+      {u"1~9", u"7", u"7", true},      {u"1-9", u"8", u"8", false},
+      {u"10A~12C", u"12", u"12B", true}, {u"10A~12C", u"12", u"12D", false},
+      {u"10~12C", u"12", u"12B", true}, {u"3;5A", u"5", u"5A", true},
+      {u"", u"5", u"5", true},         {u"1-9", u"-1", u"-1", true},
+  };
+  for (const Case& c : cases) {
+    Text16 entry = u"B|S|O|D|";
+    entry += c.list;
+    entry += u"|OUT";
+    Text16 out;
+    EXPECT_EQ(MatchEGBHouseNumber(entry, c.digits, c.number, out), c.match);
+    if (c.match) {
+      EXPECT_EQ(out, u"OUT");
+    }
+  }
+}
+
+TEST(ValueSelectionTest, BritishEntryChoice) {
+  GbResultTexts r;
+  r.status = u"00000000000000000000";
+  r.digits = u"-1";
+  r.number = u"-1";
+  // One entry without conditions stores its output whatever the number.
+  EXPECT_EQ(SelectEGBEntry(u"#|||||X", r), u"X");
+  // A building read with a status above 4 removes the entries without it.
+  r.building = u"ROSE HOUSE";
+  r.status = u"00000000000060000000";
+  EXPECT_EQ(SelectEGBEntry(u"#|||||X", r), u"");
+  EXPECT_EQ(SelectEGBEntry(u"#|||||X#THE ROSE HOUSE|||||Y", r), u"Y");
+  // Two entries that both fit with blank fields: nothing.
+  r.building = u"";
+  EXPECT_EQ(SelectEGBEntry(u"#|||||X#|||||Y", r), u"");
+  EXPECT_EQ(SelectEGBEntry(u"#A||||1-9|X#B||||2+8|Y", GbResultTexts{u"", u"", u"", u"",
+                                                                   u"", u"8", u"8"}),
+            u"Y");
+}
+
+TEST(ValueSelectionTest, UsPatterns) {
+  struct Case {
+    const char16_t* subject;
+    const char16_t* pattern;
+    bool match;
+  };
+  const Case cases[] = {
+      {u"15", u"1-99", true},        {u"16", u"1-99", false},     {u"16", u"2+98", true},
+      {u"16", u"1~99", true},        {u"15", u"15", true},        {u"15", u"15A", true},
+      {u"12B", u"10A~20C", true},    {u"12D", u"10A~20C", false}, {u"12B", u"10~20", false},
+      {u"12B", u"10A~", true},       {u"A12", u"A10~A20", true},  {u"12A3", u"12A1~12A5", true},
+      {u"12A3", u"12A4~12A5", false}, {u"7", u"#", true},         {u"  ", u"#", false},
+      {u"N5", u"N5", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchUSPattern(c.subject, c.pattern), c.match);
+  Text16 text = u"12BC", out;
+  EXPECT_TRUE(TakeEdgeLetters(text, out));
+  EXPECT_EQ(out, u"CB");
+  EXPECT_EQ(text, u"12");
+}
+
+}  // namespace
+}  // namespace QV
