@@ -8,6 +8,7 @@
 #include "Quorvat5.h"
 #include "support/EngineFixture.h"
 #include "support/TempFile.h"
+#include "support/refdb/AddressCodeFileWriter.h"
 #include "support/refdb/SupplementaryFileWriter.h"
 #include "text/constants/CountryIndex.h"
 
@@ -18,11 +19,15 @@ using Testing::Extended;
 
 class EnrichmentApiTest : public Testing::EngineFixture {
  protected:
-  void Configure(Testing::SupplementaryFileWriter& w, const char* type, const char* name) {
-    const std::string path = w.Write(temp, name);
-    const std::string dir = path.substr(0, path.size() - std::string(name).size());
-    const std::string config = std::string("<SetConfig><General/><DataBase CountryISO3=\"DEU\" ") +
-                               "Type=\"" + type + "\" Path=\"" + dir + "\"/></SetConfig>";
+  // An engine with German databases of `types` in the folder of `path`.
+  void Configure(const std::string& path, std::initializer_list<const char*> types) {
+    const std::string dir = path.substr(0, path.rfind('/') + 1);
+    std::string config = "<SetConfig><General/>";
+    for (const char* type : types) {
+      config += std::string("<DataBase CountryISO3=\"DEU\" Type=\"") + type + "\" Path=\"" + dir +
+                "\"/>";
+    }
+    config += "</SetConfig>";
     const QV_STATUS status = QV_Initialize(config.c_str(), nullptr, nullptr, nullptr);
     ASSERT_TRUE(status == 0 || status == 500 || status == 900) << status << Extended(0);
     ASSERT_EQ(QV_GetAddressObject(&ao), 0);
@@ -48,7 +53,7 @@ TEST_F(EnrichmentApiTest, ParsedGermanAddressIsPositionedAtItsHouseNumber) {
   w.sizeLists[0] = "5;5;0;20;20;0";
   w.unitText = "DEGREES";
   w.AddTable(2, {"HAUPTSTRASSE"}, {"#@9,5;48,1|1-9@9,5;48,1;1000;0"}, 5);
-  Configure(w, "GEOCODING", "DEU5GC.MD");
+  Configure(w.Write(temp, "DEU5GC.MD"), {"GEOCODING"});
   const char* xml =
       "<Parameters><Process Mode=\"PARSE\" EnrichmentGeoCoding=\"ON\"/>"
       "<Input ForceCountryISO3=\"DEU\"/></Parameters>";
@@ -72,6 +77,37 @@ TEST_F(EnrichmentApiTest, ParsedGermanAddressIsPositionedAtItsHouseNumber) {
   ASSERT_EQ(QV_SetInputAddressElement(ao, "Street", 1, nullptr, "Hauptstrasse 5"), 0);
   ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
   EXPECT_EQ(Element("GeoCoding", "LATITUDE"), "");
+}
+
+// An address-code lookup whose result's locality key is in the German
+// supplementary table: its codes are added; without the table "EDEN".
+TEST_F(EnrichmentApiTest, AddressCodeResultGetsGermanCodes) {
+  Testing::CodeFile().Write(temp, "DEU5AC.MD");
+  Testing::SupplementaryFileWriter w;
+  w.country = Country::kDEU;
+  w.sizeLists[1] = "5;5;20;20;0;0";  // postal code and locality whole
+  w.AddTable(0, {"10115BERLIN"}, {"11000000;11000000000"}, 5);
+  Configure(w.Write(temp, "DEU5E1.MD"), {"ADDRESS_CODE_LOOKUP", "SUPPLEMENTARY"});
+  const char* xml =
+      "<Parameters><Process Mode=\"ADDRESSCODELOOKUP\" EnrichmentSupplementaryDE=\"ON\"/>"
+      "</Parameters>";
+  ASSERT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
+  ASSERT_EQ(QV_SetInputAddressCode(ao, "0815", "DEU_AGS"), 0) << Extended(ao);
+  ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  EXPECT_EQ(Status("SupplementaryDEStatus"), "EDE1");
+  EXPECT_EQ(Element("SupplementaryDE", "LOCALITY_ID"), "11000000");
+  EXPECT_EQ(Element("SupplementaryDE", "AGS"), "11000000000");
+}
+
+TEST_F(EnrichmentApiTest, AddressCodeResultWithoutSupplementaryTable) {
+  Configure(Testing::CodeFile().Write(temp, "DEU5AC.MD"), {"ADDRESS_CODE_LOOKUP"});
+  const char* xml =
+      "<Parameters><Process Mode=\"ADDRESSCODELOOKUP\" EnrichmentSupplementaryDE=\"ON\"/>"
+      "</Parameters>";
+  ASSERT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
+  ASSERT_EQ(QV_SetInputAddressCode(ao, "0815", "DEU_AGS"), 0) << Extended(ao);
+  ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  EXPECT_EQ(Status("SupplementaryDEStatus"), "EDEN");
 }
 
 }  // namespace
