@@ -62,6 +62,19 @@ UniString EnrichmentModule::ReadValue(int descriptor, std::uint32_t id) const {
                                 m_access.allocator);
 }
 
+bool EnrichmentModule::FindValue(int descriptor, const LookupKey& key, UniString& value) const {
+  const std::uint32_t id = Find(descriptor, key);
+  if (id == 0) return false;
+  value = ReadValue(descriptor, id);
+  return true;
+}
+
+bool EnrichmentModule::Chosen(View16 chosen) {
+  if (!ValueText::IsBlank(chosen)) return true;
+  SetTag('0');
+  return false;
+}
+
 void EnrichmentModule::StoreSlot(std::uint64_t slot, const UniString& text) {
   std::uint64_t index = m_record->FindEnrichmentOfKind(m_row.kind);
   if (index == AddressRecord::kNotFound) index = m_record->AddEnrichment(m_row.kind);
@@ -97,6 +110,11 @@ void EnrichmentModule::BuildLocalityKey(LookupKey& key, const UniString& first,
 void EnrichmentModule::BuildHashKey(LookupKey& key) {
   const UniString street = Street(1);
   BuildStreetKey(key, PostalCode(), Locality(1), street, street);
+}
+
+void EnrichmentModule::BuildLevelsStreetKey(LookupKey& key) {
+  const UniString street = Street(1);
+  BuildStreetKey(key, PostalCode(), Localities12(), street, street);
 }
 
 }  // namespace QV

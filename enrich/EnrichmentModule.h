@@ -127,6 +127,12 @@ class EnrichmentModule {
   std::uint32_t Find(int descriptor, const LookupKey& key) const;
   // The decoded value of record `id` of descriptor k's record array.
   UniString ReadValue(int descriptor, std::uint32_t id) const;
+  // The value of `key` in index k; false (value untouched) when the key is
+  // not searchable or not found.
+  bool FindValue(int descriptor, const LookupKey& key, UniString& value) const;
+  // False, with the tag ending in 0, for a blank or empty `chosen`; true
+  // otherwise (the caller stores it and writes the tag ending in 1).
+  bool Chosen(View16 chosen);
   // Writes `text` into `slot` of the current result's record of the
   // module's kind (found, else appended); a slot the kind lacks is not
   // written.
@@ -141,6 +147,8 @@ class EnrichmentModule {
   void BuildLocalityKey(LookupKey& key, const UniString& first, const UniString& locality);
   // The standard key: postal code, level-1 locality, level-1 street.
   void BuildHashKey(LookupKey& key);
+  // The street key over the localities of levels 1 and 2.
+  void BuildLevelsStreetKey(LookupKey& key);
 
   // ---- Element texts of the attached result
   UniString PostalCode() const { return m_context.GetPostalCodeKeyText(); }
@@ -184,6 +192,12 @@ class EnrichmentModule {
   bool m_cameoMode;
   KeyPartSizes m_sizes;
 };
+
+// What a lookup returns when the opening ends it: 10 for a table of
+// another country, else 0.
+inline std::int32_t OpeningValue(EnrichmentModule::Opening o) {
+  return o == EnrichmentModule::Opening::kOtherCountry ? 10 : 0;
+}
 
 // A found value counts only when it is neither empty nor made only of
 // U+0020 spaces.

@@ -110,6 +110,12 @@ std::string LookupKey::Text() const {
   return std::string(reinterpret_cast<const char*>(m_bytes), n);
 }
 
+UniString Concat(const UniString& a, const UniString& b) {
+  UniString text(a);
+  text.Append(b);
+  return text;
+}
+
 UniString LeftChars(const UniString& text, std::uint32_t n) {
   if (text.GetCharLength() <= n) return text;
   return UniString::ConstructLeft(text, static_cast<std::int32_t>(n));

@@ -92,6 +92,8 @@ class LookupKey {
   bool m_terminated = false;
 };
 
+// a followed by b.
+UniString Concat(const UniString& a, const UniString& b);
 // The first `n` characters of `text`.
 UniString LeftChars(const UniString& text, std::uint32_t n);
 

@@ -11,8 +11,6 @@ using namespace ValueText;
 
 namespace {
 
-constexpr std::int32_t kOtherCountry = 10;
-
 // The first key of `keys` found in index `descriptor` (a key not
 // searchable counts as not found); 0 for none.
 template <std::size_t N>
@@ -24,23 +22,17 @@ std::uint32_t FindFirst(const EnrichmentModule& m, int descriptor, const LookupK
   return 0;
 }
 
-UniString Joined(const UniString& a, const UniString& b) {
-  UniString text(a);
-  text.Append(b);
-  return text;
-}
-
 }  // namespace
 
 std::int32_t EnrichmentModule::LookupEDE(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, true);
-  if (o != Opening::kRun) return o == Opening::kOtherCountry ? kOtherCountry : 0;
+  if (o != Opening::kRun) return OpeningValue(o);
   const UniString postal = PostalCode();
   const UniString localities = Localities12();
   const UniString street = Street(1);
   LookupKey withStreet, plain;
-  BuildLocalityKey(withStreet, postal, Joined(localities, street));
+  BuildLocalityKey(withStreet, postal, Concat(localities, street));
   BuildLocalityKey(plain, postal, localities);
   const LookupKey* keys[] = {&withStreet, &plain};
   if (const std::uint32_t id = FindFirst(*this, 0, keys)) {
@@ -72,19 +64,14 @@ std::int32_t EnrichmentModule::LookupEDE(AddressRecord& result, const AddressRec
 std::int32_t EnrichmentModule::LookupEZA(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, true);
-  if (o != Opening::kRun) return o == Opening::kOtherCountry ? kOtherCountry : 0;
-  const UniString street = Street(1);
+  if (o != Opening::kRun) return OpeningValue(o);
   LookupKey key;
-  BuildStreetKey(key, PostalCode(), Localities12(), street, street);
-  const std::uint32_t id = Find(0, key);
-  if (id == 0) return 0;
-  const UniString value = ReadValue(0, id);
+  BuildLevelsStreetKey(key);
+  UniString value;
+  if (!FindValue(0, key, value)) return 0;
   const UniString hn = HouseNumber();
   const Text16 chosen = SelectByHouseNumberZA(ViewOf(value), ViewOf(hn));
-  if (IsBlank(chosen)) {
-    SetTag('0');
-    return 0;
-  }
+  if (!Chosen(chosen)) return 0;
   StoreSlot(0, chosen);
   SetTag('1');
   return 0;
@@ -93,7 +80,7 @@ std::int32_t EnrichmentModule::LookupEZA(AddressRecord& result, const AddressRec
 std::int32_t EnrichmentModule::LookupEES(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, true);
-  if (o != Opening::kRun) return o == Opening::kOtherCountry ? kOtherCountry : 0;
+  if (o != Opening::kRun) return OpeningValue(o);
   const UniString postal = PostalCode();
   const UniString localities = Localities12();
   const UniString street = Street(1);
@@ -126,20 +113,15 @@ std::int32_t EnrichmentModule::LookupEES(AddressRecord& result, const AddressRec
 std::int32_t EnrichmentModule::LookupEKR(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, false);
-  if (o != Opening::kRun) return o == Opening::kOtherCountry ? kOtherCountry : 0;
-  const UniString street = Street(1);
+  if (o != Opening::kRun) return OpeningValue(o);
   LookupKey key;
-  BuildStreetKey(key, PostalCode(), Localities12(), street, street);
-  const std::uint32_t id = Find(0, key);
-  if (id == 0) return 0;
-  const UniString value = ReadValue(0, id);
+  BuildLevelsStreetKey(key);
+  UniString value;
+  if (!FindValue(0, key, value)) return 0;
   const UniString hn = HouseNumber();
   const UniString building = m_context.GetBuildingKeyTextAtLevel(1);
   const Text16 chosen = SelectByHouseNumberKR(ViewOf(value), ViewOf(hn), ViewOf(building));
-  if (IsBlank(chosen)) {
-    SetTag('0');
-    return 0;
-  }
+  if (!Chosen(chosen)) return 0;
   StoreSlot(0, Before(chosen, u'\u00A7'));
   SetTag('1');
   return 0;
@@ -148,11 +130,11 @@ std::int32_t EnrichmentModule::LookupEKR(AddressRecord& result, const AddressRec
 std::int32_t EnrichmentModule::LookupECH(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, true);
-  if (o != Opening::kRun) return o == Opening::kOtherCountry ? kOtherCountry : 0;
+  if (o != Opening::kRun) return OpeningValue(o);
   const UniString postal = PostalCode();
   const UniString locality = m_context.GetLocalityCompleteKeyText();
   LookupKey withOrganization, plain;
-  BuildLocalityKey(withOrganization, postal, Joined(locality, m_context.GetOrganizationKeyText()));
+  BuildLocalityKey(withOrganization, postal, Concat(locality, m_context.GetOrganizationKeyText()));
   BuildLocalityKey(plain, postal, locality);
   const LookupKey* keys[] = {&withOrganization, &plain};
   const std::uint32_t id = FindFirst(*this, 0, keys);
@@ -174,7 +156,7 @@ std::int32_t EnrichmentModule::LookupECO(AddressRecord& result, const AddressRec
   m_record = &result;
   if (m_country != m_header->countryIndex) {
     SetTag('0');
-    return kOtherCountry;
+    return 10;
   }
   if ((m_context.RecordFlagsOf(result) & 0xC) == 0) return 0;
   if (!m_cameoMode && result.shortStatus[0] == 'I' && m_header->cameoAllStatuses == 0) {
@@ -204,7 +186,7 @@ std::int32_t EnrichmentModule::LookupECO(AddressRecord& result, const AddressRec
     if (buildings.IsEmpty()) {
       BuildStreetKey(streetKey, postal, localities, street, street);
     } else {
-      BuildStreetKey(streetKey, postal, localities, buildings, Joined(street, buildings));
+      BuildStreetKey(streetKey, postal, localities, buildings, Concat(street, buildings));
     }
     if (!tryIndexes(streetKey, {2, 3, 4})) {
       LookupKey localityKey;
@@ -218,10 +200,7 @@ std::int32_t EnrichmentModule::LookupECO(AddressRecord& result, const AddressRec
     if (!key.Searchable() || !tryIndexes(key, {0, 2, 3, 4, 5})) return 0;
   }
   const UniString value = ReadValue(found, id);
-  if (!IsFoundValue(value)) {
-    SetTag('0');
-    return 0;
-  }
+  if (!Chosen(ViewOf(value))) return 0;
   StoreCAMEO(value);
   return 0;
 }

@@ -9,12 +9,6 @@ using namespace ValueText;
 
 namespace {
 
-constexpr std::int32_t kOtherCountry = 10;
-
-std::int32_t Ended(EnrichmentModule::Opening o) {
-  return o == EnrichmentModule::Opening::kOtherCountry ? kOtherCountry : 0;
-}
-
 UniString FirstChars(const UniString& text, std::uint32_t n) { return LeftChars(text, n); }
 
 UniString LastChars(const UniString& text, std::uint32_t n) {
@@ -79,7 +73,7 @@ void EnrichmentModule::FinishEGBStatus() {
 std::int32_t EnrichmentModule::LookupEGB(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, true);
-  if (o != Opening::kRun) return Ended(o);
+  if (o != Opening::kRun) return OpeningValue(o);
   LookupKey key;
   BuildEGBKey(key);
   if (key.KeyLength() > 0) {
@@ -138,7 +132,7 @@ void EnrichmentModule::StoreUSChosenData(View16 value, View16 subject) {
 std::int32_t EnrichmentModule::LookupEUS(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, true);
-  if (o != Opening::kRun) return Ended(o);
+  if (o != Opening::kRun) return OpeningValue(o);
   // One step: a key in a sub-table, the status from its value, the store.
   auto step = [&](const UniString& text, int descriptor, auto store) {
     LookupKey key;

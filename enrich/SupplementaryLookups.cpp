@@ -10,35 +10,19 @@ using namespace ValueText;
 
 namespace {
 
-constexpr std::int32_t kOtherCountry = 10;
-
-std::int32_t Ended(EnrichmentModule::Opening o) {
-  return o == EnrichmentModule::Opening::kOtherCountry ? kOtherCountry : 0;
-}
-
-UniString Joined(const UniString& a, const UniString& b) {
-  UniString text(a);
-  text.Append(b);
-  return text;
-}
-
 }  // namespace
 
 std::int32_t EnrichmentModule::LookupERS(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, true);
-  if (o != Opening::kRun) return Ended(o);
+  if (o != Opening::kRun) return OpeningValue(o);
   LookupKey key;
   BuildHashKey(key);
-  const std::uint32_t id = Find(0, key);
-  if (id == 0) return 0;
-  const UniString value = ReadValue(0, id);
+  UniString value;
+  if (!FindValue(0, key, value)) return 0;
   const UniString digits = HouseNumberDigits();
   const Text16 chosen = SelectByHouseNumberRS(ViewOf(value), ViewOf(digits));
-  if (IsBlank(chosen)) {
-    SetTag('0');
-    return 0;
-  }
+  if (!Chosen(chosen)) return 0;
   StoreSlot(0, Before(chosen, u';'));
   SetTag('1');
   return 0;
@@ -47,7 +31,7 @@ std::int32_t EnrichmentModule::LookupERS(AddressRecord& result, const AddressRec
 std::int32_t EnrichmentModule::LookupEJP(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, true);
-  if (o != Opening::kRun) return Ended(o);
+  if (o != Opening::kRun) return OpeningValue(o);
   UniString area = Locality(1);
   area.Append(Locality(2));
   area.Append(Locality(4));
@@ -69,10 +53,7 @@ std::int32_t EnrichmentModule::LookupEJP(AddressRecord& result, const AddressRec
   }
   if (id == 0) return 0;
   const UniString value = ReadValue(0, id);
-  if (!IsFoundValue(value)) {
-    SetTag('0');
-    return 0;
-  }
+  if (!Chosen(ViewOf(value))) return 0;
   const std::vector<View> fields = Split(ViewOf(value), u'|');
   static constexpr std::uint64_t kSlotOfField[] = {1, 0, 3, 2};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -85,21 +66,17 @@ std::int32_t EnrichmentModule::LookupEJP(AddressRecord& result, const AddressRec
 std::int32_t EnrichmentModule::LookupEAT(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, false);
-  if (o != Opening::kRun) return Ended(o);
+  if (o != Opening::kRun) return OpeningValue(o);
   LookupKey key;
   BuildHashKey(key);
-  const std::uint32_t id = Find(0, key);
-  if (id == 0) return 0;
-  const UniString value = ReadValue(0, id);
+  UniString value;
+  if (!FindValue(0, key, value)) return 0;
   const UniString hn = HouseNumber();
   const UniString sub1 = m_context.GetSubBuildingKeyTextAtLevel(1);
   const UniString sub2 = m_context.GetSubBuildingKeyTextAtLevel(2);
   const Text16 chosen =
       SelectATValue(ViewOf(value), ViewOf(hn), ViewOf(sub1), ViewOf(sub2));
-  if (IsBlank(chosen)) {
-    SetTag('0');
-    return 0;
-  }
+  if (!Chosen(chosen)) return 0;
   StoreSlot(0, Before(chosen, u';'));
   StoreSlot(1, Between(chosen, u';'));
   SetTag('1');
@@ -109,16 +86,12 @@ std::int32_t EnrichmentModule::LookupEAT(AddressRecord& result, const AddressRec
 std::int32_t EnrichmentModule::LookupEIT(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, true);
-  if (o != Opening::kRun) return Ended(o);
+  if (o != Opening::kRun) return OpeningValue(o);
   LookupKey key;
   BuildLocalityKey(key, PostalCode(), Locality(1));
-  const std::uint32_t id = Find(0, key);
-  if (id == 0) return 0;
-  const UniString value = ReadValue(0, id);
-  if (!IsFoundValue(value)) {
-    SetTag('0');
-    return 0;
-  }
+  UniString value;
+  if (!FindValue(0, key, value)) return 0;
+  if (!Chosen(ViewOf(value))) return 0;
   StoreSlot(0, Before(ViewOf(value), u';'));
   SetTag('1');
   return 0;
@@ -127,7 +100,7 @@ std::int32_t EnrichmentModule::LookupEIT(AddressRecord& result, const AddressRec
 std::int32_t EnrichmentModule::LookupEFR(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, false);
-  if (o != Opening::kRun) return Ended(o);
+  if (o != Opening::kRun) return OpeningValue(o);
   const UniString postal = PostalCode();
   LookupKey localityKey;
   BuildLocalityKey(localityKey, postal, Locality(1));
@@ -162,7 +135,7 @@ std::int32_t EnrichmentModule::LookupEFR(AddressRecord& result, const AddressRec
 std::int32_t EnrichmentModule::LookupEPL(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, true);
-  if (o != Opening::kRun) return Ended(o);
+  if (o != Opening::kRun) return OpeningValue(o);
   const UniString postal = PostalCode();
   const UniString localities = Localities12();
   LookupKey localityKey;
@@ -202,19 +175,18 @@ static std::int32_t LookupChosen(EnrichmentModule& m, ResultFormatContext& conte
                                  Chooser chooser, AddressRecord& result,
                                  const AddressRecord& input, const AddressRecord& keySource) {
   const EnrichmentModule::Opening o = m.Open(result, input, keySource, false);
-  if (o != EnrichmentModule::Opening::kRun) return Ended(o);
+  if (o != EnrichmentModule::Opening::kRun) return OpeningValue(o);
   const UniString street = m.Street(1);
   LookupKey key;
   if (chooser == Chooser::kCZ) {
     const UniString locality2 = m.Locality(2);
-    m.BuildStreetKey(key, m.PostalCode(), Joined(context.GetLocalityCompleteKeyText(), locality2),
+    m.BuildStreetKey(key, m.PostalCode(), Concat(context.GetLocalityCompleteKeyText(), locality2),
                      street, street);
   } else {
     m.BuildHashKey(key);
   }
-  const std::uint32_t id = m.Find(0, key);
-  if (id == 0) return 0;
-  const UniString value = m.ReadValue(0, id);
+  UniString value;
+  if (!m.FindValue(0, key, value)) return 0;
   const UniString hn = m.HouseNumber();
   const UniString building = context.GetBuildingKeyTextAtLevel(1);
   Text16 chosen;
@@ -226,10 +198,7 @@ static std::int32_t LookupChosen(EnrichmentModule& m, ResultFormatContext& conte
       break;
     case Chooser::kCZ: chosen = SelectCZValue(ViewOf(value), ViewOf(hn), ViewOf(building)); break;
   }
-  if (IsBlank(chosen)) {
-    m.SetTag('0');
-    return 0;
-  }
+  if (!m.Chosen(chosen)) return 0;
   if (chooser == Chooser::kCZ) {
     const std::vector<View> fields = Split(chosen, u';');
     for (std::size_t i = 0; i < 3; ++i) m.StoreSlot(i, i < fields.size() ? fields[i] : View());
@@ -258,16 +227,12 @@ std::int32_t EnrichmentModule::LookupECZ(AddressRecord& result, const AddressRec
 std::int32_t EnrichmentModule::LookupEBR(AddressRecord& result, const AddressRecord& input,
                                          const AddressRecord& keySource) {
   const Opening o = Open(result, input, keySource, true);
-  if (o != Opening::kRun) return Ended(o);
+  if (o != Opening::kRun) return OpeningValue(o);
   LookupKey key;
   BuildLocalityKey(key, m_context.GetProvinceKeyText(), Locality(1));
-  const std::uint32_t id = Find(0, key);
-  if (id == 0) return 0;
-  const UniString value = ReadValue(0, id);
-  if (!IsFoundValue(value)) {
-    SetTag('0');
-    return 0;
-  }
+  UniString value;
+  if (!FindValue(0, key, value)) return 0;
+  if (!Chosen(ViewOf(value))) return 0;
   StoreSlot(0, value);
   SetTag('1');
   return 0;

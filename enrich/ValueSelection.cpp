@@ -17,6 +17,23 @@ bool InOpenRange(std::uint32_t a, std::uint32_t n, std::uint32_t b) {
   return a <= n && (n <= b || b == 0);
 }
 
+// The range rule of `spec` for n: "+" for an even n, "-" for an odd one,
+// "~" for any, each only after the first character, the bounds around its
+// last occurrence (an upper end of 0 is open). `ruled` is false when none
+// of them applies.
+bool ParityRange(std::uint32_t n, View spec, bool& ruled) {
+  const bool even = n % 2 == 0;
+  char16_t sep = 0;
+  if (even && HasAfterFirst(spec, u'+')) sep = u'+';
+  else if (!even && HasAfterFirst(spec, u'-')) sep = u'-';
+  else if (HasAfterFirst(spec, u'~')) sep = u'~';
+  ruled = sep != 0;
+  if (!ruled) return false;
+  View a, b;
+  SplitAtLast(spec, sep, a, b);
+  return InOpenRange(UnsignedOf(a), n, UnsignedOf(b));
+}
+
 // The alternatives of a value; the walk of the BE, RU, CZ and RS rules
 // skips one whose first "@" is missing or first.
 bool ConditionOf(View alternative, View& condition) {
@@ -58,19 +75,10 @@ bool MatchNumberRange(View16 houseNumber, View16 spec) {
   const Text16 number = SplitLeadingNumber(houseNumber);
   if (number.empty()) return false;
   const std::uint32_t n = UnsignedOf(number);
-  View a;
-  View b;
-  const bool even = n % 2 == 0;
-  if (even && HasAfterFirst(spec, u'+')) {
-    SplitAtLast(spec, u'+', a, b);
-  } else if (!even && HasAfterFirst(spec, u'-')) {
-    SplitAtLast(spec, u'-', a, b);
-  } else if (HasAfterFirst(spec, u'~')) {
-    SplitAtLast(spec, u'~', a, b);
-  } else {
-    return !ContainsAnyRangeSign(spec) && n == UnsignedOf(spec);
-  }
-  return InOpenRange(UnsignedOf(a), n, UnsignedOf(b));
+  bool ruled = false;
+  const bool in = ParityRange(n, spec, ruled);
+  if (ruled) return in;
+  return !ContainsAnyRangeSign(spec) && n == UnsignedOf(spec);
 }
 
 Text16 SelectByHouseNumberZA(View16 value, View16 houseNumber) {
@@ -155,23 +163,13 @@ bool MatchHouseNumberKR(View16 houseNumber, View16 spec) {
   const Text16 lead = SplitLeadingNumberKR(houseNumber, &rest);
   if (!MatchRangeKR(sub, rest) || lead.empty()) return false;
   const std::uint32_t n = UnsignedOf(lead);
-  const bool even = n % 2 == 0;
-  View a;
-  View b;
-  if (even && HasAfterFirst(main, u'+')) {
-    SplitAtLast(main, u'+', a, b);
-  } else if (!even && HasAfterFirst(main, u'-')) {
-    SplitAtLast(main, u'-', a, b);
-  } else if (HasAfterFirst(main, u'~')) {
-    SplitAtLast(main, u'~', a, b);
-  } else {
-    if (ContainsAnyRangeSign(main)) return false;
-    Text16 mainRest;
-    const Text16 mainNumber = SplitLeadingNumberKR(main, &mainRest);
-    return Trim(mainRest) == Trim(rest) && UnsignedOf(mainNumber) == n &&
-           !mainNumber.empty();
-  }
-  return InOpenRange(UnsignedOf(a), n, UnsignedOf(b));
+  bool ruled = false;
+  const bool in = ParityRange(n, main, ruled);
+  if (ruled) return in;
+  if (ContainsAnyRangeSign(main)) return false;
+  Text16 mainRest;
+  const Text16 mainNumber = SplitLeadingNumberKR(main, &mainRest);
+  return Trim(mainRest) == Trim(rest) && UnsignedOf(mainNumber) == n && !mainNumber.empty();
 }
 
 Text16 SelectByHouseNumberKR(View16 value, View16 houseNumber, View16 building) {

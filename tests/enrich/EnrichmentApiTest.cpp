@@ -37,6 +37,15 @@ class EnrichmentApiTest : public Testing::EngineFixture {
     QV_GetResultEnrichmentElement(ao, 1, enrichment, type, buffer, sizeof buffer);
     return buffer;
   }
+  // ADDRESSCODELOOKUP of the AGS 0815 with the German codes switched on.
+  void LookUpAgs0815() {
+    const char* xml =
+        "<Parameters><Process Mode=\"ADDRESSCODELOOKUP\" EnrichmentSupplementaryDE=\"ON\"/>"
+        "</Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
+    ASSERT_EQ(QV_SetInputAddressCode(ao, "0815", "DEU_AGS"), 0) << Extended(ao);
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  }
   std::string Status(const char* name) {
     char buffer[256] = {};
     QV_GetResultEnrichmentDataParameter(ao, 1, name, buffer, sizeof buffer);
@@ -88,12 +97,7 @@ TEST_F(EnrichmentApiTest, AddressCodeResultGetsGermanCodes) {
   w.sizeLists[1] = "5;5;20;20;0;0";  // postal code and locality whole
   w.AddTable(0, {"10115BERLIN"}, {"11000000;11000000000"}, 5);
   Configure(w.Write(temp, "DEU5E1.MD"), {"ADDRESS_CODE_LOOKUP", "SUPPLEMENTARY"});
-  const char* xml =
-      "<Parameters><Process Mode=\"ADDRESSCODELOOKUP\" EnrichmentSupplementaryDE=\"ON\"/>"
-      "</Parameters>";
-  ASSERT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
-  ASSERT_EQ(QV_SetInputAddressCode(ao, "0815", "DEU_AGS"), 0) << Extended(ao);
-  ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  LookUpAgs0815();
   EXPECT_EQ(Status("SupplementaryDEStatus"), "EDE1");
   EXPECT_EQ(Element("SupplementaryDE", "LOCALITY_ID"), "11000000");
   EXPECT_EQ(Element("SupplementaryDE", "AGS"), "11000000000");
@@ -101,12 +105,7 @@ TEST_F(EnrichmentApiTest, AddressCodeResultGetsGermanCodes) {
 
 TEST_F(EnrichmentApiTest, AddressCodeResultWithoutSupplementaryTable) {
   Configure(Testing::CodeFile().Write(temp, "DEU5AC.MD"), {"ADDRESS_CODE_LOOKUP"});
-  const char* xml =
-      "<Parameters><Process Mode=\"ADDRESSCODELOOKUP\" EnrichmentSupplementaryDE=\"ON\"/>"
-      "</Parameters>";
-  ASSERT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
-  ASSERT_EQ(QV_SetInputAddressCode(ao, "0815", "DEU_AGS"), 0) << Extended(ao);
-  ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  LookUpAgs0815();
   EXPECT_EQ(Status("SupplementaryDEStatus"), "EDEN");
 }
 
