@@ -26,7 +26,13 @@ void AddressObject::ApplyEnrichments(const DatabaseManager* manager, ContextCach
   call.input = &m_inputRecord;
   call.results = &m_results;
   call.formatRecords = &m_auxRecords;
+  const std::int32_t formatting = m_formatContext.Country();
   RunEnrichments(call);
+  // The modules read their keys under the processing country; the results
+  // are formatted for the recognised one again.
+  if (m_formatContext.Country() != formatting) {
+    m_formatContext.ResetForCountry(m_recognizedCountry, m_country, m_databaseInfo);
+  }
 }
 
 }  // namespace QV

@@ -203,6 +203,23 @@ TEST_F(GeoTableTest, StreetWithoutFittingEntryIsTheStreetLevel) {
   EXPECT_EQ(Slot(0x2, 0), u"48.87");
 }
 
+TEST_F(GeoTableTest, HouseNumberOrStreetPointOfOneValue) {
+  w.AddTable(2, {"75008PSRUE X"}, {"#@9,5;48,1|1-9@9,5;48,1;1000;0"}, 5);
+  EXPECT_EQ(Run("FRA5GC_5.MD"), "EGC8");
+  EXPECT_EQ(Slot(0x2, 0), u"48.100000");
+  EXPECT_EQ(Slot(0x2, 1), u"9.500400");
+  // House number 10 is even: the street's default point, saved by the
+  // street digit and taken by the next.
+  result.Clear();
+  context.NotifyClear();
+  b.PostalCode(1, {{2, u"75008"}});
+  b.Locality(1, {{2, u"PARIS"}});
+  b.StreetPart(b.Street(1, {{2, u"RUE X"}}), {{0, u"10"}});
+  EXPECT_EQ(Run("FRA5GC_10.MD"), "EGC7");
+  EXPECT_EQ(Slot(0x2, 0), u"48.1");
+  EXPECT_EQ(Slot(0x2, 1), u"9.5");
+}
+
 TEST_F(GeoTableTest, HeaderStrategyAndOtherCountry) {
   w.AddTable(0, {"750"}, {"#@2;48"}, 5);
   w.AddTable(2, {"75008PSRUE X"}, {"#@1;1"}, 5);
