@@ -212,7 +212,11 @@ class AddressObject {
   // MAC), else null.
   CjkProcessor* FreeformCjkBlock(std::int32_t country);
   std::int32_t LookupAddressCode(ContextCache* cache, const DatabaseManager* manager);
-  void ApplyEnrichments(const DatabaseManager* manager, bool resultsAsAux, bool skipData);
+  // The enrichment set-up over the results (EnrichmentDispatch.cpp):
+  // `resultsAsAux` keys every result by itself, `skipData` writes only the
+  // tags (geocoding excepted).
+  void ApplyEnrichments(const DatabaseManager* manager, ContextCache* cache, bool resultsAsAux,
+                        bool skipData);
   void CheckResultLengths(AddressRecord& result, char letter) const;
   std::int32_t LimitOf(const char* element) const;
   void WriteDatabaseInfo(const DatabaseManager* manager);

@@ -176,14 +176,14 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
   }
   if (used == kModeAddressCodeLookup) {
     status = LookupAddressCode(cache, manager);
-    ApplyEnrichments(manager, false, false);
+    ApplyEnrichments(manager, cache, false, false);
     return status;
   }
   if (used == kModeParse) {
     status = ParseInput(m_results, p.Process.OptimizationLevel != kOptimizationWide, nullptr);
     m_resultsAvailable = true;
     m_inputRecord.secondWord = 1;
-    ApplyEnrichments(manager, true, true);
+    ApplyEnrichments(manager, cache, true, true);
     if (mode != kModeParse && dbState != 0) {
       status = StatusOfDatabaseState(dbState);
       std::memcpy(m_processStatus, status == 1501 ? "N4" : status == 1503 ? "N5" : "N2", 3);
@@ -274,7 +274,7 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
     m_processStatus[2] = '\0';
   }
   m_resultsAvailable = m_results.Count() != 0;
-  ApplyEnrichments(manager, false, false);
+  ApplyEnrichments(manager, cache, false, false);
   if (status != 0) return status;
   if (bothInputsWarning || (mode == kModeFastCompletion && fastCompletionConflict)) return 400;
   return kStatusOk;

@@ -250,6 +250,13 @@ ResultRecordWords* ResultFormatContext::FindOrAddWords(const AddressRecord& reco
   RecordWords& slot = m_words[m_wordsCount++];
   slot.record = &record;
   slot.words = ResultRecordWords();
+  slot.words.flags = WriterFlags();
+  std::memcpy(slot.words.processStatus, record.shortStatus, sizeof slot.words.processStatus);
+  slot.words.processStatus[sizeof slot.words.processStatus - 1] = '\0';
+  return &slot.words;
+}
+
+std::uint32_t ResultFormatContext::WriterFlags() const {
   // Who wrote the record follows from the mode it was processed in.
   constexpr std::int32_t kModeParse = ValueCode(NameValue(kModeNamesList, "PARSE"));
   constexpr std::int32_t kModeAddressCode =
@@ -257,13 +264,15 @@ ResultRecordWords* ResultFormatContext::FindOrAddWords(const AddressRecord& reco
   constexpr std::int32_t kModeRecognition =
       ValueCode(NameValue(kModeNamesList, "COUNTRYRECOGNITION"));
   const std::int32_t mode = m_parameters.Process.Mode;
-  slot.words.flags = mode == kModeParse         ? kRecordParsed
-                     : mode == kModeAddressCode ? kRecordFromAddressCode
-                     : mode == kModeRecognition ? 0
-                                                : kRecordProcessed;
-  std::memcpy(slot.words.processStatus, record.shortStatus, sizeof slot.words.processStatus);
-  slot.words.processStatus[sizeof slot.words.processStatus - 1] = '\0';
-  return &slot.words;
+  return mode == kModeParse         ? kRecordParsed
+         : mode == kModeAddressCode ? kRecordFromAddressCode
+         : mode == kModeRecognition ? 0
+                                    : kRecordProcessed;
+}
+
+std::uint32_t ResultFormatContext::RecordFlagsOf(const AddressRecord& record) const {
+  const ResultRecordWords* words = WordsOf(record);
+  return words != nullptr ? words->flags : WriterFlags();
 }
 
 const ResultRecordWords* ResultFormatContext::WordsOf(const AddressRecord& record) const {

@@ -256,6 +256,10 @@ class ResultFormatContext : public ResultValueSource {
 
   // The finishing words of `record` (null for a record never prepared).
   const ResultRecordWords* WordsOf(const AddressRecord& record) const;
+  // The state flags of `record` (ResultRecordWords::flags): those of its
+  // words, or for a record never prepared the writer flags its first
+  // preparation gives it.
+  std::uint32_t RecordFlagsOf(const AddressRecord& record) const;
   // The ProcessStatus of the current result: `status` itself, or "xx" when
   // the finishing changed a descriptor of a verified "V4" result.
   const char* ProcessStatusOf(const char* status) const;
@@ -289,6 +293,9 @@ class ResultFormatContext : public ResultValueSource {
   void ApplyCertifiedFranceLimit();
   // The formatter and builders follow the country and the settings.
   void ConfigureFormatting();
+  // Who writes a result in the current mode: kRecordParsed, ...Processed,
+  // ...FromAddressCode, or 0 (country recognition).
+  std::uint32_t WriterFlags() const;
   // The words kept for `record`, made on its first preparation.
   ResultRecordWords* FindOrAddWords(const AddressRecord& record);
   // The finishing sequence over the current result.

@@ -44,6 +44,15 @@ std::int32_t GeoDatabaseFile::ReadHeader(std::int32_t inputStatus, FormatVersion
       h.sizeLists[i][kSizeLists[i].width] = '\0';
     }
     h.valueCharset = b[374];
+    h.cameoAllStatuses = b[155];
+    h.cameoStreetLevel = b[156];
+    h.alternativeOrder = b[153];
+    h.localityLevels = b[161];
+    h.strategyNumber = LoadU32BE(b + 162);
+    h.strategyDigits = b[166];
+    h.conditionLevel = b[167];
+    std::memcpy(h.unitText, b + 354, 20);
+    h.unitText[20] = '\0';
     for (int k = 0; k < kIndexCount; ++k) ReadDescriptor(k, kHeaderBlockBytes + 74 * k);
   } catch (const ZBRL::Exception::BaseException&) {
     return 7;

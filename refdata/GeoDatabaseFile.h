@@ -30,6 +30,21 @@ struct GeoFileHeader {
   std::uint16_t countryIndex = 0;   // offset 9
   char sizeLists[3][16] = {};       // offsets 113 (15), 128 (15), 143 (10), NUL-ended
   std::uint8_t valueCharset = 0;    // offset 374: 0 UTF-8, other ISO-8859-1
+  // CAMEO tables: 155 non-zero looks up results of an I status too; 156
+  // non-zero: the table has street-level indexes.
+  std::uint8_t cameoAllStatuses = 0;
+  std::uint8_t cameoStreetLevel = 0;
+  // Geocoding tables: 153 = 1 selects the alternative default strategy; 161
+  // = 1 puts the dependent locality levels into the keys; 162 (4 bytes) the
+  // strategy number and 166 its digit count (0: the default); 167 the
+  // building levels of the condition test; 354 the unit text (20 bytes,
+  // UTF-8, NUL-ended here).
+  std::uint8_t alternativeOrder = 0;
+  std::uint8_t localityLevels = 0;
+  std::uint32_t strategyNumber = 0;
+  std::uint8_t strategyDigits = 0;
+  std::uint8_t conditionLevel = 0;
+  char unitText[21] = {};
 
   std::uint64_t S(int offset) const { return sections[(offset - 1000) / 4]; }
 };

@@ -12,8 +12,12 @@
 namespace QV {
 
 UniStringArray::~UniStringArray() {
-  while (m_count > 0) std::destroy_at(&m_items[--m_count]);
+  Clear();
   if (m_items != nullptr) m_allocator->Free(m_items, m_capacity * sizeof(UniString));
+}
+
+void UniStringArray::Clear() {
+  while (m_count > 0) std::destroy_at(&m_items[--m_count]);
 }
 
 void UniStringArray::Reserve(std::uint64_t n) {

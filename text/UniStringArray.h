@@ -31,6 +31,8 @@ class UniStringArray {
   void Reserve(std::uint64_t n);
   // Appends a copy of `s` (on the array's allocator); returns its index.
   std::uint64_t Append(const UniString& s);
+  // Destroys the strings from the last to the first; the block is kept.
+  void Clear();
 
   std::uint64_t Count() const { return m_count; }
   std::uint64_t Capacity() const { return m_capacity; }

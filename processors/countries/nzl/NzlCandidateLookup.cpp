@@ -94,8 +94,10 @@ bool NzlProcessor::LookUpCandidateTexts(NzlIndex index, const UniString& key,
   RangeBuffer<StoredId> ids(m_pAllocator, 1);
   if (!LookUpCandidateIds(index, key, ids)) return false;
   texts.Reserve(ids.Count());
+  UniString text(m_pAllocator);
   for (std::uint64_t i = 0; i < ids.Count(); ++i) {
-    ReadCandidateText(index, ids[i], texts.AppendNew());
+    ReadCandidateText(index, ids[i], text);
+    texts.Append(text);
   }
   return true;
 }

@@ -32,10 +32,10 @@
 #include "base/Allocator.h"
 #include "model/AddressRecord.h"
 #include "processors/CountryProcessorArguments.h"
-#include "processors/OwnedPointerList.h"
 #include "processors/countries/nzl/NzlWorkingData.h"
 #include "refdata/ArrayView.h"
 #include "text/UniString.h"
+#include "text/UniStringArray.h"
 
 namespace QV {
 
@@ -66,9 +66,7 @@ UniString NzlConsonantCounts(ZBRL::Allocator* allocator, const UniString& text);
 enum class NzlIndex { kLocality, kAddress };
 
 // Candidate texts of one lookup.
-// Stand-in: a plain owned list of texts until the growable text array
-// (UniStringArray) lands in text/; it replaces this list.
-using NzlTextList = OwnedPointerList<UniString>;
+using NzlTextList = UniStringArray;
 
 // The parsed form of one address-index candidate text: 22 positions split
 // at ";" (position k at index k - 1).

@@ -302,7 +302,7 @@ bool NzlProcessor::CheckUrbanAddress(std::uint32_t mode, UniString& validity) {
   if (mode < 3 || mode > 8) return false;
   NzlWorkingData& w = Data();
   if (mode == 4 && w.m_usHouseNumberSuffix.IsEmpty() && w.m_usUnitNumber.IsEmpty()) return false;
-  NzlTextList texts(m_pAllocator, 1);
+  NzlTextList texts(m_pAllocator);
   const UniString key = BuildLookupKey(mode);
   if (key.IsEmpty() || !LookUpCandidateTexts(NzlIndex::kAddress, key, texts)) return false;
   if (mode == 5 || mode == 6) JoinToStreetName(w.m_usStreetType, w.m_usInputStreetType);
@@ -377,7 +377,7 @@ bool NzlProcessor::CheckUrbanAddress(std::uint32_t mode, UniString& validity) {
 bool NzlProcessor::CheckRuralDeliveryAddress(std::uint32_t mode, UniString& validity) {
   if (mode < 9 || mode > 12) return false;
   NzlWorkingData& w = Data();
-  NzlTextList texts(m_pAllocator, 1);
+  NzlTextList texts(m_pAllocator);
   if (!LookUpCandidateTexts(NzlIndex::kAddress, BuildLookupKey(mode), texts)) return false;
   if (mode == 11 || mode == 12) JoinToStreetName(w.m_usStreetType, w.m_usInputStreetType);
 
@@ -474,7 +474,7 @@ bool NzlProcessor::IsLocalityInTownList(const UniString& locality, const UniStri
 bool NzlProcessor::CheckPostalDelivery(std::uint32_t mode, UniString& validity) {
   if (mode != 15) return false;
   NzlWorkingData& w = Data();
-  NzlTextList texts(m_pAllocator, 1);
+  NzlTextList texts(m_pAllocator);
   if (!LookUpCandidateTexts(NzlIndex::kAddress, BuildLookupKey(mode), texts)) return false;
   ZBRL::Allocator* a = m_pAllocator;
   auto testD = [&](const NzlAddressCandidate& k) {

@@ -62,7 +62,7 @@ class NzlSearchTest : public NzlProcessorFixture {
     return i == AddressRecord::kNotFound ? "<none>" : Narrow(R().GetEnrichmentValue(i, k).value);
   }
   std::vector<std::string> Texts(NzlIndex index, const std::string& key, bool* found = nullptr) {
-    NzlTextList texts(&allocator, 1);
+    NzlTextList texts(&allocator);
     const bool f = processor->LookUpCandidateTexts(index, Text(&allocator, key.c_str()), texts);
     if (found != nullptr) *found = f;
     std::vector<std::string> out;
@@ -99,7 +99,7 @@ TEST_F(NzlSearchTest, CandidateLookup) {
   UniString wide(&allocator);
   wide.AppendCodePoint(0x151);
   wide.AppendAscii("KEY");
-  NzlTextList texts(&allocator, 1);
+  NzlTextList texts(&allocator);
   EXPECT_TRUE(processor->LookUpCandidateTexts(NzlIndex::kAddress, wide, texts));
   ASSERT_EQ(texts.Count(), 1u);
   EXPECT_EQ(S(texts[0]), "WIDE");
@@ -113,7 +113,7 @@ TEST_F(NzlSearchTest, LongAndUtf8Texts) {
                                 "BER"});
   UseDatabase(writer);
   processor = Processor();
-  NzlTextList texts(&allocator, 1);
+  NzlTextList texts(&allocator);
   ASSERT_TRUE(processor->LookUpCandidateTexts(NzlIndex::kAddress, Text(&allocator, "LONG"), texts));
   ASSERT_EQ(texts.Count(), 2u);
   EXPECT_EQ(S(texts[0]), longText);
@@ -149,7 +149,7 @@ TEST_F(NzlSearchTest, HostileListsRaiseAssertions) {
     writer.data.file.Seal();
     UseImage(image);
     processor = Processor();
-    NzlTextList texts(&allocator, 1);
+    NzlTextList texts(&allocator);
     try {
       processor->LookUpCandidateTexts(NzlIndex::kAddress, Text(&allocator, "K"), texts);
       ADD_FAILURE() << "no assertion for count " << d.count;
@@ -168,7 +168,7 @@ TEST_F(NzlSearchTest, IdAboveTheSlotCountRaisesTheLookupAssertion) {
   writer.data.file.Seal();
   UseImage(image);
   processor = Processor();
-  NzlTextList texts(&allocator, 1);
+  NzlTextList texts(&allocator);
   try {
     processor->LookUpCandidateTexts(NzlIndex::kAddress, Text(&allocator, "K"), texts);
     ADD_FAILURE() << "no assertion";

@@ -1,5 +1,6 @@
-// Writes supplementary table files: a GeoFileWriter image with the country
-// at 9, the key-size lists at 113, 128 and 143, the value charset at 374,
+// Writes supplementary, geocoding and CAMEO table files: a GeoFileWriter
+// image with the country at 9, the key-size lists at 113, 128 and 143, the
+// value charset at 374, the geocoding and CAMEO header bytes,
 // up to six hashed indexes with their 12-byte record arrays and the value
 // area.
 //
@@ -28,6 +29,18 @@ class SupplementaryFileWriter {
   std::uint16_t country = 0;
   std::string sizeLists[3];  // written as given, NUL-padded within 15/15/10 bytes
   std::uint8_t valueCharset = 0;
+  // Geocoding tables: 153 alternative order, 161 locality levels, 162 the
+  // strategy number and 166 its digit count, 167 the building levels of the
+  // condition test, 354 the unit text (at most 19 bytes).
+  std::uint8_t alternativeOrder = 0;
+  std::uint8_t localityLevels = 0;
+  std::uint32_t strategy = 0;
+  std::uint8_t strategyDigits = 0;
+  std::uint8_t conditionLevel = 0;
+  std::string unitText;
+  // CAMEO tables: 155 all statuses, 156 street-level indexes.
+  std::uint8_t cameoAllStatuses = 0;
+  std::uint8_t cameoStreetLevel = 0;
 
   // Appends value bytes to the value area; returns their offset.
   std::uint32_t AddValue(const std::string& bytes) {
@@ -63,6 +76,14 @@ class SupplementaryFileWriter {
       if (!sizeLists[i].empty()) geo.headerBytes[kListAt[i]] = TextBytes(sizeLists[i]);
     }
     geo.headerBytes[374] = ByteVector{valueCharset};
+    geo.headerBytes[153] = ByteVector{alternativeOrder};
+    geo.headerBytes[155] = ByteVector{cameoAllStatuses};
+    geo.headerBytes[156] = ByteVector{cameoStreetLevel};
+    geo.headerBytes[161] = ByteVector{localityLevels};
+    geo.headerBytes[162] = U32s({strategy});
+    geo.headerBytes[166] = ByteVector{strategyDigits};
+    geo.headerBytes[167] = ByteVector{conditionLevel};
+    if (!unitText.empty()) geo.headerBytes[354] = TextBytes(unitText.substr(0, 19));
     return geo.Build();
   }
   std::string Write(TempFiles& temp, const std::string& name) {
