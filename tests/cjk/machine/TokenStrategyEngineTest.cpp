@@ -13,6 +13,7 @@
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/MachineRecord.h"
 #include "cjk/machine/ParseContext.h"
+#include "cjk/machine/StrategySelection.h"
 #include "support/cjk/TokenListBuilder.h"
 
 namespace QV {
@@ -149,6 +150,56 @@ TEST_F(TokenStrategyEngineTest, FailedCombinationLosesItsTokensOfTheLine) {
   EXPECT_EQ(tokens.Count(), 2);
   engine.RemoveCombinationTokens(record, 1);
   EXPECT_EQ(Classes(), (std::vector<std::int32_t>{310}));
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(TokenStrategyEngineTest, ElementStrategiesPrepareTheirListsOnce) {
+  ParseContext context(&heap, &heap, 110);
+  TokenStrategyEngine engine(&heap, &heap, nullptr, &context, 110);
+  EventCommandRegistry registry(&heap);
+  StrategyMachine machine(&heap, &registry);
+  StrategyBuildContext build(&heap, &machine, &engine);
+  EXPECT_EQ(SelectStrategy(build, 110, 1), 1);
+  EXPECT_TRUE(engine.IsPrepared(0));
+  EXPECT_TRUE(engine.IsPrepared(1));
+  EXPECT_EQ(engine.GroupCount(0), 8u);
+  // Again: more groups, nothing prepared anew, no state in the machine.
+  EXPECT_EQ(SelectStrategy(build, 110, 1), 1);
+  EXPECT_EQ(engine.GroupCount(0), 16u);
+  EXPECT_EQ(machine.StateCount(), 0u);
+  // The default group stands in on an empty list.
+  engine.SelectPatternList(1);
+  EXPECT_EQ(engine.GroupCount(1), 0u);
+  EXPECT_EQ(&engine.CurrentPatternGroup(), &engine.GroupForLineCount(1));
+}
+
+TEST_F(TokenStrategyEngineTest, ChecksGoToTheHandlerOfTheCountryOrTheRomanisedOne) {
+  for (std::int32_t country : {130, 110, 77}) {
+    ParseContext context(&heap, &heap, country);
+    record.commandId = 38;  // CHECK_PC_CMD
+    record.romanisedDispatch = 0;
+    const std::int32_t own = DispatchCheckCommand(context, record);
+    if (country == 77) {
+      EXPECT_EQ(own, 77);  // no handler of its own: the country comes back
+      EXPECT_FALSE(context.DispatchCheck(record));
+      continue;
+    }
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(record.nextEvent, 5);
+    EXPECT_EQ(context.CountryHandler()->DispatchCount(), 1u);
+    record.romanisedDispatch = 1;
+    EXPECT_TRUE(context.DispatchCheck(record));
+    EXPECT_EQ(context.Romanised().DispatchCount(), 1u);
+    record.romanisedDispatch = 4;  // any other flag runs nothing
+    EXPECT_EQ(DispatchCheckCommand(context, record), 4);
+    EXPECT_FALSE(context.DispatchCheck(record));
+    EXPECT_EQ(context.CountryHandler()->DispatchCount(), 1u);
+  }
 }
 
 }  // namespace
