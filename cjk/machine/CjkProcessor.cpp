@@ -134,11 +134,8 @@ std::int32_t CjkProcessor::Run(CjkProcessor& block, std::int32_t, const void* da
   CjkMachine& m = *block.machine;
   CjkWorkItem& item = EnsureWorkItem(block);
   UniString& text = item.input.lines.lines[0];
-  std::int32_t kind = ScriptKind(text, block.country);
-  text.TrimIfSpaced();
-  item.input.delimiter.AssignOrClear(UniString(text.GetAllocator()));
-  item.input.delimiter.AppendAscii("\r\n");
-  if (ComposeParseText(block, item, 0, kind)) return 0;
+  std::int32_t kind = 0;
+  if (ComposeWithLineBreaks(block, item, kind)) return 0;
   text.TrimIfSpaced();
   m.nativeScript = kind == 1 || kind == 2 ? 1 : 0;
   m.record.callData = data;

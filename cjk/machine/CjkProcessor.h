@@ -94,6 +94,9 @@ struct CjkProcessor {
   // is empty.
   static bool ComposeParseText(CjkProcessor& block, CjkWorkItem& item, std::int32_t cleanup,
                                std::int32_t& kind);
+  // The run's composition: the kind of the text given, the text trimmed,
+  // the lines joined by CR LF; true when the composed text is empty.
+  static bool ComposeWithLineBreaks(CjkProcessor& block, CjkWorkItem& item, std::int32_t& kind);
   // Composes, normalises and runs the machines (`data`: the caller's
   // reference-data access, or null). Returns 0.
   static std::int32_t Run(CjkProcessor& block, std::int32_t pass, const void* data);

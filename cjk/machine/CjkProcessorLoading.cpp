@@ -360,15 +360,22 @@ bool CjkProcessor::ComposeParseText(CjkProcessor& block, CjkWorkItem& item, std:
   return text.IsEmpty();
 }
 
-bool CjkProcessor::LoadAndTest(CjkProcessor& block, const AddressRecord& input) {
-  LoadInput(block, input);
-  CjkWorkItem& item = EnsureWorkItem(block);
+bool CjkProcessor::ComposeWithLineBreaks(CjkProcessor& block, CjkWorkItem& item,
+                                         std::int32_t& kind) {
   UniString& text = item.input.lines.lines[0];
-  std::int32_t kind = ScriptKind(text, block.country);
+  kind = ScriptKind(text, block.country);
   text.TrimIfSpaced();
   item.input.delimiter.AssignOrClear(UniString(text.GetAllocator()));
   item.input.delimiter.AppendAscii("\r\n");
-  if (ComposeParseText(block, item, 0, kind)) return false;
+  return ComposeParseText(block, item, 0, kind);
+}
+
+bool CjkProcessor::LoadAndTest(CjkProcessor& block, const AddressRecord& input) {
+  LoadInput(block, input);
+  CjkWorkItem& item = EnsureWorkItem(block);
+  const UniString& text = item.input.lines.lines[0];
+  std::int32_t kind = 0;
+  if (ComposeWithLineBreaks(block, item, kind)) return false;
   const std::uint32_t scripts =
       CC_HAN | CC_HAN_GROUP_A | CC_HAN_GROUP_B | CC_JAPANESE_SPECIFIC | CC_HANGUL;
   return kind != 0 && (text.GetClassFlags() & scripts) != 0;

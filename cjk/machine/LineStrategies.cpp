@@ -156,36 +156,42 @@ constexpr TransitionRow kJapaneseTransitions[] = {
 
 // ---- China and Macau ----
 
+// The states from the country's scan to the evaluation, the same in the
+// Chinese and the Hong Kong graph.
+#define QV_CHINESE_CHAIN_STATES \
+    {"Scan CNTR", {SCAN_CNTR}}, \
+    {"Check CNTR", {CHECK_CNTR}}, \
+    {"Scan PC", {SCAN_PC}}, \
+    {"Check PC", {CHECK_PC}}, \
+    {"Scan PV", {SCAN_PV}}, \
+    {"Check PV", {CHECK_PV}}, \
+    {"Scan LO", {SCAN_LOC}}, \
+    {"Check LO", {CHECK_LOC}}, \
+    {"Scan DLO", {SCAN_DLOC}}, \
+    {"Scan DDLO", {SCAN_DDLOC}}, \
+    {"Scan ST + HNO", {SCAN_STREET, SCAN_HNO}}, \
+    {"Scan BLDG", {SCAN_BLD}}, \
+    {"Scan SBLDG", {SCAN_SBLD}}, \
+    {"Scan DELSERV", {SCAN_DELSERV}}, \
+    {"Scan CMP", {SCAN_COMPANY}}, \
+    {"Scan CNT", {SCAN_CONTACT}}, \
+    {"Scan REST", {SCAN_REST}}, \
+    {"Check DLO", {CHECK_DLOC}}, \
+    {"Check DDLO", {CHECK_DDLOC}}, \
+    {"Check ST + HNO", {CHECK_HNO}}, \
+    {"Check BLDG", {CHECK_BLD}}, \
+    {"Check SBLDG", {CHECK_SBLD}}, \
+    {"Check DELSERV", {CHECK_DELSERV}}, \
+    {"Check CMP", {CHECK_COMPANY}}, \
+    {"Check CNT", {CHECK_CONTACT}}, \
+    {"Eval All Token", {EVALUATE_TOKENS}}, \
+    {"Eval Scan Token", {QV_ALL_SCANS}}
+
+
 constexpr StateRow kChineseStates[] = {
     {"EndState", {}},
     {"Check LINE", {CHECK_LINE}},
-    {"Scan CNTR", {SCAN_CNTR}},
-    {"Check CNTR", {CHECK_CNTR}},
-    {"Scan PC", {SCAN_PC}},
-    {"Check PC", {CHECK_PC}},
-    {"Scan PV", {SCAN_PV}},
-    {"Check PV", {CHECK_PV}},
-    {"Scan LO", {SCAN_LOC}},
-    {"Check LO", {CHECK_LOC}},
-    {"Scan DLO", {SCAN_DLOC}},
-    {"Scan DDLO", {SCAN_DDLOC}},
-    {"Scan ST + HNO", {SCAN_STREET, SCAN_HNO}},
-    {"Scan BLDG", {SCAN_BLD}},
-    {"Scan SBLDG", {SCAN_SBLD}},
-    {"Scan DELSERV", {SCAN_DELSERV}},
-    {"Scan CMP", {SCAN_COMPANY}},
-    {"Scan CNT", {SCAN_CONTACT}},
-    {"Scan REST", {SCAN_REST}},
-    {"Check DLO", {CHECK_DLOC}},
-    {"Check DDLO", {CHECK_DDLOC}},
-    {"Check ST + HNO", {CHECK_HNO}},
-    {"Check BLDG", {CHECK_BLD}},
-    {"Check SBLDG", {CHECK_SBLD}},
-    {"Check DELSERV", {CHECK_DELSERV}},
-    {"Check CMP", {CHECK_COMPANY}},
-    {"Check CNT", {CHECK_CONTACT}},
-    {"Eval All Token", {EVALUATE_TOKENS}},
-    {"Eval Scan Token", {QV_ALL_SCANS}},
+    QV_CHINESE_CHAIN_STATES,
     {"Scan LINE", {SCAN_LINE}},
 };
 
@@ -311,33 +317,7 @@ constexpr StateRow kHongKongStates[] = {
     {"EndState", {}},
     {"Parse Strategy State", {PARSE_STRATEGY}},
     {"Scan Line Strategy State", {SCAN_LINE}},
-    {"Scan CNTR", {SCAN_CNTR}},
-    {"Check CNTR", {CHECK_CNTR}},
-    {"Scan PC", {SCAN_PC}},
-    {"Check PC", {CHECK_PC}},
-    {"Scan PV", {SCAN_PV}},
-    {"Check PV", {CHECK_PV}},
-    {"Scan LO", {SCAN_LOC}},
-    {"Check LO", {CHECK_LOC}},
-    {"Scan DLO", {SCAN_DLOC}},
-    {"Scan DDLO", {SCAN_DDLOC}},
-    {"Scan ST + HNO", {SCAN_STREET, SCAN_HNO}},
-    {"Scan BLDG", {SCAN_BLD}},
-    {"Scan SBLDG", {SCAN_SBLD}},
-    {"Scan DELSERV", {SCAN_DELSERV}},
-    {"Scan CMP", {SCAN_COMPANY}},
-    {"Scan CNT", {SCAN_CONTACT}},
-    {"Scan REST", {SCAN_REST}},
-    {"Check DLO", {CHECK_DLOC}},
-    {"Check DDLO", {CHECK_DDLOC}},
-    {"Check ST + HNO", {CHECK_HNO}},
-    {"Check BLDG", {CHECK_BLD}},
-    {"Check SBLDG", {CHECK_SBLD}},
-    {"Check DELSERV", {CHECK_DELSERV}},
-    {"Check CMP", {CHECK_COMPANY}},
-    {"Check CNT", {CHECK_CONTACT}},
-    {"Eval All Token", {EVALUATE_TOKENS}},
-    {"Eval Scan Token", {QV_ALL_SCANS}},
+    QV_CHINESE_CHAIN_STATES,
     {"Scan LINE", {SCAN_LINE}},
 };
 

@@ -60,6 +60,17 @@ bool Start(StrategyMachine& machine, MachineRecord& record) {
   return false;
 }
 
+// The start of a walk over `lines` lines: the run context reset, the last
+// line loaded, RESET and START_PARSING sent.
+bool BeginWalk(StrategyMachine& machine, ScannerSet& scanners, MachineRecord& record,
+               std::int32_t lines, bool withData) {
+  ResetForLines(record);
+  LoadLine(scanners, record, lines - 1, withData);
+  record.lineIndex = lines - 1;
+  record.lineCount = lines;
+  return Start(machine, record);
+}
+
 }  // namespace
 
 // ---- EvaluationRunner ----
@@ -81,11 +92,7 @@ std::int32_t EvaluationRunner::Run(MachineRecord& record) {
   record.romanisedDispatch = oneLine ? 0 : 1;
   if (lines == 0) return 0;
   std::int32_t t = lines - 1;
-  ResetForLines(record);
-  LoadLine(*m_scanners, record, t, true);
-  record.lineIndex = t;
-  record.lineCount = lines;
-  if (!Start(m_machine, record)) return 0;
+  if (!BeginWalk(m_machine, *m_scanners, record, lines, true)) return 0;
   for (;;) {
     if (!m_machine.ProcessEvent(record.nextEvent, record)) break;
     const StrategyEventId e = record.nextEvent;
@@ -129,11 +136,7 @@ std::int32_t LineRunner::Run(MachineRecord& record) {
   }
   record.romanisedDispatch = 1;
   std::int32_t t = lines - 1;
-  ResetForLines(record);
-  LoadLine(*m_scanners, record, t, false);
-  record.lineIndex = t;
-  record.lineCount = lines;
-  if (!Start(m_machine, record)) return 0;
+  if (!BeginWalk(m_machine, *m_scanners, record, lines, false)) return 0;
   for (;;) {
     if (!m_machine.ProcessEvent(record.nextEvent, record)) break;
     StrategyEventId e = record.nextEvent;

@@ -170,59 +170,52 @@ class AndPredicate final : public Combinator<AndPredicate, 2> {
   }
 };
 
-// a optionally followed by b, or else b alone.
-class OrPredicate final : public Combinator<OrPredicate, 2> {
- public:
-  using Combinator::Combinator;
-  bool Test(const CjkToken& t) const override {
-    return t.GetTokenClass() != 0 && (A().Test(t) || B().Test(t));
+// `p` from the current position; the position is restored when it fails.
+bool EvaluateFromHere(const TokenPredicate& p, EvaluationState& s) {
+  s.PushPosition();
+  if (p.Evaluate(s)) {
+    s.DropPosition();
+    return true;
   }
-  bool CanMatch(EvaluationState& s) const override { return A().CanMatch(s) || B().CanMatch(s); }
+  s.RestorePosition();
+  return false;
+}
+
+// Either operand: the token and look-ahead tests of Or and OrElse.
+template <class Self>
+class EitherPredicate : public Combinator<Self, 2> {
+ public:
+  using Combinator<Self, 2>::Combinator;
+  bool Test(const CjkToken& t) const override {
+    return t.GetTokenClass() != 0 && (this->A().Test(t) || this->B().Test(t));
+  }
+  bool CanMatch(EvaluationState& s) const override {
+    return this->A().CanMatch(s) || this->B().CanMatch(s);
+  }
+};
+
+// a optionally followed by b, or else b alone.
+class OrPredicate final : public EitherPredicate<OrPredicate> {
+ public:
+  using EitherPredicate::EitherPredicate;
   bool Evaluate(EvaluationState& s) const override {
     s.PushPosition();
     if (A().Evaluate(s)) {
-      s.PushPosition();
-      if (B().Evaluate(s)) {
-        s.DropPosition();
-      } else {
-        s.RestorePosition();  // back to the end of a
-      }
       s.DropPosition();
+      EvaluateFromHere(B(), s);  // b's progress kept when it matches
       return true;
     }
     s.RestorePosition();
-    s.PushPosition();
-    if (B().Evaluate(s)) {
-      s.DropPosition();
-      return true;
-    }
-    s.RestorePosition();
-    return false;
+    return EvaluateFromHere(B(), s);
   }
 };
 
 // a, or else b from where a started.
-class OrElsePredicate final : public Combinator<OrElsePredicate, 2> {
+class OrElsePredicate final : public EitherPredicate<OrElsePredicate> {
  public:
-  using Combinator::Combinator;
-  bool Test(const CjkToken& t) const override {
-    return t.GetTokenClass() != 0 && (A().Test(t) || B().Test(t));
-  }
-  bool CanMatch(EvaluationState& s) const override { return A().CanMatch(s) || B().CanMatch(s); }
+  using EitherPredicate::EitherPredicate;
   bool Evaluate(EvaluationState& s) const override {
-    s.PushPosition();
-    if (A().Evaluate(s)) {
-      s.DropPosition();
-      return true;
-    }
-    s.RestorePosition();
-    s.PushPosition();
-    if (B().Evaluate(s)) {
-      s.DropPosition();
-      return true;
-    }
-    s.RestorePosition();
-    return false;
+    return EvaluateFromHere(A(), s) || EvaluateFromHere(B(), s);
   }
 };
 

@@ -32,6 +32,15 @@ class CjkProcessorTest : public ::testing::Test {
     return S(CjkProcessor::EnsureWorkItem(b).input.lines.lines[0]);
   }
   static std::u16string List(const ElementItemList& list) { return S(list.JoinText()); }
+  // The parse text of `in` composed with `delimiter`; `kind` as given and
+  // updated.
+  static bool Compose(CjkProcessor& b, const AddressRecord& in, const char16_t* delimiter,
+                      std::int32_t& kind) {
+    CjkProcessor::LoadInput(b, in);
+    CjkWorkItem& item = CjkProcessor::EnsureWorkItem(b);
+    item.input.delimiter.AssignOrClear(U(delimiter));
+    return CjkProcessor::ComposeParseText(b, item, 0, kind);
+  }
   // A formatted input line.
   void AddLine(AddressRecord& in, const char16_t* text) {
     const std::uint64_t e = in.AddFormattedAddressLineEntry(0, 0);
@@ -53,11 +62,8 @@ TEST_F(CjkProcessorTest, CompositionOrders) {
     in.SetPostalCodeElementListText(in.AddPostalCodeEntry(0), 0, U(u"100-0001"));
     in.SetProvinceElementListText(in.AddProvinceEntry(0), 0, U(u"東京都"));
     in.SetLocalityElementListText(in.AddLocalityEntry(0), 0, U(u"千代田区"));
-    CjkProcessor::LoadInput(jpn, in);
-    CjkWorkItem& item = CjkProcessor::EnsureWorkItem(jpn);
-    item.input.delimiter.AssignOrClear(U(u"\r\n"));
     std::int32_t kind = 0;
-    EXPECT_FALSE(CjkProcessor::ComposeParseText(jpn, item, 0, kind));
+    EXPECT_FALSE(Compose(jpn, in, u"\r\n", kind));
     EXPECT_EQ(ParseText(jpn), u"100-0001 東京都 千代田区");
     EXPECT_EQ(kind, 1);
   }
@@ -80,11 +86,8 @@ TEST_F(CjkProcessorTest, CompositionOrders) {
     in.SetProvinceElementListText(in.AddProvinceEntry(0), 0, U(c.province));
     in.SetProvinceElementListText(in.AddProvinceEntry(0), 0, U(u"Kanto"));
     in.SetLocalityElementListText(in.AddLocalityEntry(0), 0, U(u"Chiyoda"));
-    CjkProcessor::LoadInput(jpn, in);
-    CjkWorkItem& item = CjkProcessor::EnsureWorkItem(jpn);
-    item.input.delimiter.AssignOrClear(U(u"\r\n"));
     std::int32_t kind = 0;
-    EXPECT_FALSE(CjkProcessor::ComposeParseText(jpn, item, 0, kind));
+    EXPECT_FALSE(Compose(jpn, in, u"\r\n", kind));
     EXPECT_EQ(ParseText(jpn), c.expected) << S(U(c.province)).size();
   }
   {
@@ -94,12 +97,9 @@ TEST_F(CjkProcessorTest, CompositionOrders) {
       AddLine(in, i == 1 ? u"" : u"L");
     }
     in.SetPostalCodeElementListText(in.AddPostalCodeEntry(0), 0, U(u"100-0001"));
-    CjkProcessor::LoadInput(jpn, in);
-    CjkWorkItem& item = CjkProcessor::EnsureWorkItem(jpn);
-    EXPECT_EQ(item.input.lines.count, 11u);  // the parse text and ten lines
-    item.input.delimiter.AssignOrClear(U(u"|"));
     std::int32_t kind = 0;
-    CjkProcessor::ComposeParseText(jpn, item, 0, kind);
+    Compose(jpn, in, u"|", kind);
+    EXPECT_EQ(CjkProcessor::EnsureWorkItem(jpn).input.lines.count, 11u);  // text and ten lines
     EXPECT_EQ(ParseText(jpn), u"L|L|L|L|L|L|L|L|L");
   }
 }

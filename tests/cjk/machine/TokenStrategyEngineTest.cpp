@@ -204,3 +204,33 @@ TEST_F(TokenStrategyEngineTest, ChecksGoToTheHandlerOfTheCountryOrTheRomanisedOn
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(TokenStrategyEngineTest, ClassTestsOfThePatternScanner) {
+  ParseContext context(&heap, &heap, 110);
+  TokenStrategyEngine engine(&heap, &heap, nullptr, &context, 110);
+  record.lineIndex = 0;
+  AddTokens(tokens, {{TOKEN_CLASS_PC, 0}, {TOKEN_CLASS_REST, 0}, {TOKEN_CLASS_LO, 1}});
+  record.nextEvent = 2;  // TOKEN_FOUND
+  // An unflagged class: found on the line anywhere in the list.
+  EXPECT_TRUE(engine.CheckClass(TOKEN_CLASS_PC, 0, 0, record, 0));
+  EXPECT_FALSE(engine.CheckClass(TOKEN_CLASS_LO, 0, 0, record, 0));  // line 1
+  EXPECT_FALSE(engine.CheckClass(TOKEN_CLASS_PC, 0, 0, record, 3));  // past the list
+  // REST: true when no REST token of the line follows the position.
+  EXPECT_FALSE(engine.CheckClass(TOKEN_CLASS_REST, 0, 0, record, 0));
+  EXPECT_TRUE(engine.CheckClass(TOKEN_CLASS_REST, 0, 0, record, 2));
+  // A flagged class is checked by the country's handler.
+  EXPECT_TRUE(engine.CheckClass(TOKEN_CLASS_LO, 1, 0, record, 9));
+  EXPECT_EQ(record.commandId, 41);
+  EXPECT_EQ(context.CountryHandler()->DispatchCount(), 1u);
+  // Without a pending TOKEN_FOUND every test fails.
+  record.nextEvent = 3;
+  EXPECT_FALSE(engine.CheckClass(TOKEN_CLASS_PC, 0, 0, record, 0));
+  EXPECT_FALSE(engine.CheckClass(TOKEN_CLASS_REST, 0, 0, record, 2));
+  EXPECT_FALSE(engine.CheckClass(TOKEN_CLASS_LO, 0, 1, record, 0));
+}
+
+}  // namespace
+}  // namespace QV
