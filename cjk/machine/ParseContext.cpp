@@ -14,9 +14,7 @@ ParseContext::ParseContext(ZBRL::Allocator* longLived, ZBRL::Allocator*, std::in
       m_mac(longLived),
       m_twn(longLived),
       m_kor(longLived),
-      m_country(country) {
-  (void)m_unused;
-}
+      m_country(country) {}
 
 CheckHandler* ParseContext::CountryHandler() {
   switch (m_country) {

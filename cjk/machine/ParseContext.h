@@ -52,7 +52,6 @@ class ParseContext {
   bool DispatchCheck(MachineRecord& record);
 
  private:
-  void* m_unused = nullptr;
   CheckHandlerJPN m_jpn;
   CheckHandlerRomanised m_romanised;
   CheckHandlerCHN m_chn;
