@@ -241,11 +241,8 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
                                                  : 0);
         CjkProcessor::Run(*block, 0, nullptr);
         m_parseCandidates.AppendNew();
-        CjkResultSettings settings;
-        settings.formatWithCountry = p.Result.FormatWithCountry;
-        settings.countryType = p.Result.CountryType;
-        settings.globalCasing = p.Result.GlobalCasing;
-        CjkProcessor::WriteResults(*block, scratch, m_inputRecord, m_parseCandidates, settings);
+        CjkProcessor::WriteResults(*block, scratch, m_inputRecord, m_parseCandidates,
+                                   CjkSettings());
       } else {
         bothInputsWarning = RunFreeformStep() == 400;
       }

@@ -19,6 +19,15 @@ UniString CjkCountryName(ZBRL::Allocator* allocator, std::int32_t country,
 
 }  // namespace
 
+CjkResultSettings AddressObject::CjkSettings() const {
+  CjkResultSettings settings;
+  settings.formatWithCountry = m_parameters.Result.FormatWithCountry;
+  settings.countryType = m_parameters.Result.CountryType;
+  settings.globalCasing = m_parameters.Result.GlobalCasing;
+  settings.countryName = &CjkCountryName;
+  return settings;
+}
+
 bool AddressObject::ParseCjkInput(AddressRecordList& target, std::int32_t& status) {
   CjkProcessor* block = nullptr;
   for (CjkProcessor& b : m_cjkMachines) {
@@ -42,13 +51,8 @@ bool AddressObject::ParseCjkInput(AddressRecordList& target, std::int32_t& statu
   CjkProcessor::Run(*block, 0, nullptr);
   const std::uint64_t first = target.Count();
   target.AppendNew();
-  CjkResultSettings settings;
-  settings.formatWithCountry = p.Result.FormatWithCountry;
-  settings.countryType = p.Result.CountryType;
-  settings.globalCasing = p.Result.GlobalCasing;
-  settings.countryName = &CjkCountryName;
   ZBRL::Allocator* allocator = ZBRL::GetDefaultAllocator();
-  CjkProcessor::WriteResults(*block, allocator, m_inputRecord, target, settings);
+  CjkProcessor::WriteResults(*block, allocator, m_inputRecord, target, CjkSettings());
   char digits[21];
   CjkProcessor::WriteElementInputStatus(0, digits);
   AddressRecord& r = target[first];

@@ -21,17 +21,14 @@ class CjkParseTest : public EngineFixture {
   void SetUp() override { Start(); }
   void Begin(const char* country) {
     ASSERT_EQ(QV_ClearData(ao), 0);
-    const std::string xml = std::string("<Parameters><Process Mode=\"PARSE\"/><Input ForceCountryISO3=\"") +
+    const std::string xml = std::string("<Parameters><Process Mode=\"PARSE\"/><Input Encoding=\"UTF-8\" ForceCountryISO3=\"") +
                             country +
                             "\"/><Result FormatWithCountry=\"ON\" CountryType=\"ISO3\"/></Parameters>";
     ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
   }
-  void Set(const char* element, const std::u16string& value) {
-    std::u16string terminated = value;
-    ASSERT_EQ(QV_SetInputAddressElementW(ao, element, 1, nullptr,
-                                         reinterpret_cast<const QV_WCHAR*>(terminated.c_str())),
-              0)
-        << Extended(ao);
+  // `value` in UTF-8.
+  void Set(const char* element, const char* value) {
+    ASSERT_EQ(QV_SetInputAddressElement(ao, element, 1, nullptr, value), 0) << Extended(ao);
   }
   std::string Data(const char* name) {
     char buffer[128] = {};
@@ -52,9 +49,9 @@ class CjkParseTest : public EngineFixture {
 
 TEST_F(CjkParseTest, JapaneseElementsGoThroughTheJapaneseBlock) {
   Begin("JPN");
-  Set("PostalCode", u"100-0001");
-  Set("Province", u"東京都");
-  Set("Locality", u"千代田区");
+  Set("PostalCode", "100-0001");
+  Set("Province", "\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD");  // 東京都
+  Set("Locality", "\xE5\x8D\x83\xE4\xBB\xA3\xE7\x94\xB0\xE5\x8C\xBA");  // 千代田区
   ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
   uint32_t count = 0;
   ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
@@ -70,14 +67,14 @@ TEST_F(CjkParseTest, JapaneseElementsGoThroughTheJapaneseBlock) {
 
 TEST_F(CjkParseTest, ChineseInLatinLettersGoesToTheGeneralParser) {
   Begin("CHN");
-  Set("Locality", u"北京市");
+  Set("Locality", "\xE5\x8C\x97\xE4\xBA\xAC\xE5\xB8\x82");  // 北京市
   ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
   const std::string cjk = Data("ElementInputStatus");
   EXPECT_EQ(cjk.substr(0, 18), std::string(18, '0'));
   EXPECT_EQ(Status("ProcessStatus"), "S4");
 
   Begin("CHN");
-  Set("Locality", u"BEIJING");
+  Set("Locality", "BEIJING");
   ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
   const std::string general = Data("ElementInputStatus");
   ASSERT_EQ(general.size(), 20u);
