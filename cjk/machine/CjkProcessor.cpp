@@ -43,10 +43,10 @@ void UpperCase(UniString& s) {
 }
 
 // The list becomes one item holding `text` (its kind 1 for street,
-// house-number and locality texts).
+// house-number and locality texts); an empty text leaves it empty.
 void Put(ElementItemList& list, const UniString& text, std::int32_t kind = 0) {
   list.Clear();
-  list.AppendValue(text, kind, 0);
+  if (!text.IsEmpty()) list.AppendValue(text, kind, 0);
 }
 
 // All digits: the digit class bit and every code point a digit (the empty
