@@ -55,7 +55,7 @@ AddressObject::AddressObject(ZBRL::Allocator* engineHeap, ZBRL::Allocator* regio
 AddressObject::~AddressObject() {
   m_parametersTrace.Release();
   m_inputTrace.Release();
-  for (int i = kCjkBlockCount - 1; i >= 0; --i) CjkProcessor::Destroy(m_cjkMachines[i]);
+  for (int i = kCjkBlockCount - 1; i >= 0; --i) CjkProcessor::Destruct(m_cjkMachines[i]);
   m_auxRecords.Clear();
   m_results.Clear();
   m_parseCandidates.Clear();

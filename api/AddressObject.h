@@ -199,6 +199,11 @@ class AddressObject {
                           const DatabaseManager* manager);
   // Its US branch: the US line parser and the plain US finishing step.
   std::int32_t ParseUsInput(AddressRecordList& target);
+  // Its CJK branch (api/CjkParseStep.cpp): true, with the step's status,
+  // when the country's CJK block took the address.
+  bool ParseCjkInput(AddressRecordList& target, std::int32_t& status);
+  // The request's settings of the CJK result records.
+  CjkResultSettings CjkSettings() const;
   std::int32_t CreateAndRunProcessor(ZBRL::Allocator* scratch, const DatabaseManager* manager,
                                      ContextCache* cache);
   // PreferredScript from the writing system of `record` (PRESERVE_INPUT only).

@@ -233,13 +233,16 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
         CjkProcessor::SetOutputDelimiter(*block,
                                          static_cast<std::uint32_t>(p.Result.FormatDelimiter));
         bothInputsWarning = !CjkProcessor::LoadCompleteAddress(*block, m_inputRecord);
-        block->preferScript = (p.Result.PreferredScript == kScriptDatabase ||
-                               p.Result.PreferredScript == kScriptPostalAdminAlt)
-                                  ? 1
-                                  : 0;
+        CjkProcessor::SetNotParseMode(*block, 1);
+        CjkProcessor::SetPreferredScriptFlag(*block,
+                                             (p.Result.PreferredScript == kScriptDatabase ||
+                                              p.Result.PreferredScript == kScriptPostalAdminAlt)
+                                                 ? 1
+                                                 : 0);
         CjkProcessor::Run(*block, 0, nullptr);
         m_parseCandidates.AppendNew();
-        CjkProcessor::WriteCandidates(*block, scratch, m_inputRecord, m_parseCandidates);
+        CjkProcessor::WriteResults(*block, scratch, m_inputRecord, m_parseCandidates,
+                                   CjkSettings());
       } else {
         bothInputsWarning = RunFreeformStep() == 400;
       }

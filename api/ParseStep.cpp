@@ -71,13 +71,15 @@ class ParserHolder {
 
 }  // namespace
 
-// The US line parser takes US addresses (api/UsParseStep.cpp).
-// Stand-in: the CJK blocks (JPN; CHN, TWN, KOR, HKG, MAC when their block
-// takes the input) replace the general parser for their countries once they
-// exist; until then every other country goes through it.
+// The US line parser takes US addresses (api/UsParseStep.cpp), the CJK
+// blocks Japanese ones and those of China, Taiwan, Korea, Hong Kong and
+// Macau in the country's script (api/CjkParseStep.cpp); every other
+// address goes through the general parser.
 std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
                                        const DatabaseManager*) {
   if (m_country == Country::kUSA) return ParseUsInput(target);
+  std::int32_t cjkStatus = 0;
+  if (ParseCjkInput(target, cjkStatus)) return cjkStatus;
   Parameters& p = m_parameters;
   bool ok = false;
   bool capped = false;

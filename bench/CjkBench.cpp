@@ -5,14 +5,24 @@
 // elements found; "leftover" the context bytes still taken after the scan
 // state is reset, beyond what its lists keep from the first scan (0: the
 // context heap is back at its baseline after every address).
+//
+// The CJK processors: building the six of an address object (as
+// QV_Initialize does for each object) for 1, 10 and 100 objects, with the
+// bytes and blocks each object takes; and one Japanese address through the
+// Japanese processor (load, composition, the machines' run, the result
+// record) with its blocks and machine steps (state entries).
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include <cstdlib>
 
 #include "base/HeapManager.h"
+#include "cjk/machine/CjkMachine.h"
+#include "cjk/machine/CjkProcessor.h"
+#include "model/AddressRecord.h"
 #include "tests/support/cjk/CjkTestGrammar.h"
 
 namespace {
@@ -73,5 +83,61 @@ void BM_TestGrammarScan(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_TestGrammarScan)->Arg(10)->Arg(100)->Arg(1000);
+
+constexpr std::int32_t kCountries[6] = {110, 42, 218, 117, 93, 130};
+
+void BM_ProcessorsOfAddressObjects(benchmark::State& state) {
+  const auto objects = static_cast<std::size_t>(state.range(0));
+  ContextHeap parts;
+  ContextHeap region;
+  std::uint64_t bytes = 0;
+  std::uint64_t blocks = 0;
+  for (auto _ : state) {
+    std::vector<QV::CjkProcessor> blocksOfObjects(objects * 6);
+    const std::uint64_t before = parts.blocks + region.blocks;
+    for (std::size_t o = 0; o < objects; ++o) {
+      for (int i = 0; i < 6; ++i) {
+        QV::CjkProcessor::Construct(blocksOfObjects[o * 6 + i], &parts, &region, kCountries[i]);
+      }
+    }
+    bytes = (parts.live + region.live) / objects;
+    blocks = (parts.blocks + region.blocks - before) / objects;
+    for (QV::CjkProcessor& b : blocksOfObjects) QV::CjkProcessor::Destruct(b);
+  }
+  state.counters["bytes_per_object"] = static_cast<double>(bytes);
+  state.counters["allocs_per_object"] = static_cast<double>(blocks);
+}
+BENCHMARK(BM_ProcessorsOfAddressObjects)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_JapaneseAddress(benchmark::State& state) {
+  ContextHeap parts;
+  ContextHeap region;
+  QV::CjkProcessor block;
+  QV::CjkProcessor::Construct(block, &parts, &region, 110);
+  QV::ZBRL::HeapManager records(1u << 24, "Bench records");
+  QV::AddressRecord in(&records);
+  const std::uint64_t e = in.AddFormattedAddressLineEntry(0, 0);
+  in.GetFormattedAddressLineElementList(e, 0).AppendValue(
+      QV::CjkTesting::Text(u"100-0001 東京都千代田区丸の内一丁目1番1号"), 0, 0);
+  QV::CjkResultSettings settings;
+  settings.formatWithCountry = 1;
+  std::uint64_t blocks = 0;
+  std::uint64_t steps = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = parts.blocks + region.blocks;
+    QV::CjkProcessor::LoadInput(block, in);
+    QV::CjkProcessor::Run(block, 0, nullptr);
+    QV::AddressRecordList out(&records);
+    QV::CjkProcessor::WriteResults(block, &records, in, out, settings);
+    steps = block.machine->record.stateEntries;
+    QV::CjkProcessor::Reset(block);
+    blocks += parts.blocks + region.blocks - before;
+  }
+  QV::CjkProcessor::Destruct(block);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kAvgIterations);
+  state.counters["machine_steps"] = static_cast<double>(steps);
+}
+BENCHMARK(BM_JapaneseAddress)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

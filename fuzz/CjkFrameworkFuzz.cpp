@@ -6,7 +6,10 @@
 // element scanner whose one rule uses every combinator. Nothing may crash
 // or hang (texts of up to 512 units); every position stays within the
 // scanned text, no line or element is empty or longer than the input, and
-// every block goes back to the region.
+// every block goes back to the region. The same text, as a formatted
+// input line and as a locality, goes through the six countries' CJK
+// processors: load, composition, the machines' runs (never more state
+// entries than their budget) and the result record.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +23,9 @@
 #include "cjk/framework/RuleExpr.h"
 #include "cjk/framework/ScanState.h"
 #include "cjk/framework/TokenClass.h"
+#include "cjk/machine/CjkMachine.h"
+#include "cjk/machine/CjkProcessor.h"
+#include "model/AddressRecord.h"
 #include "fuzz/FuzzSupport.h"
 #include "tests/support/cjk/CjkTestGrammar.h"
 
@@ -55,6 +61,42 @@ void CheckState(const ScanState& state, std::uint32_t length) {
   for (std::uint64_t i = 0; i < state.ItemCount(); ++i) {
     if (state.Item(i).text.GetCharLength() > length) __builtin_trap();
   }
+}
+
+// The six processors are built for the input (as an address object holds
+// them) after every other grammar object is gone, so that the classes'
+// rules are their own, and torn down after it.
+void RunProcessors(ZBRL::Allocator* heap, const UniString& text) {
+  CjkProcessor blocks[6];
+  const std::int32_t countries[6] = {110, 42, 218, 117, 93, 130};
+  for (int i = 0; i < 6; ++i) CjkProcessor::Construct(blocks[i], heap, heap, countries[i]);
+  CjkResultSettings settings;
+  settings.formatWithCountry = 1;
+  for (int asLine = 0; asLine < 2; ++asLine) {
+    AddressRecord in(heap);
+    if (asLine == 1) {
+      const std::uint64_t e = in.AddFormattedAddressLineEntry(0, 0);
+      in.GetFormattedAddressLineElementList(e, 0).AppendValue(text, 0, 0);
+    } else {
+      const std::uint64_t e = in.AddLocalityEntry(0);
+      in.GetLocalityElementList(e, 0).AppendValue(text, 0, 0);
+    }
+    for (int i = 0; i < 6; ++i) {
+      CjkProcessor& block = blocks[i];
+      if (i == 0 || CjkProcessor::LoadAndTest(block, in)) {
+        if (i == 0) CjkProcessor::LoadInput(block, in);
+        CjkProcessor::Run(block, 0, nullptr);
+        if (block.machine->record.stateEntries > MachineRecord::kMaxStateEntries) {
+          __builtin_trap();
+        }
+        AddressRecordList out(heap);
+        CjkProcessor::WriteResults(block, heap, in, out, settings);
+        if (out.Count() != 1 || out[0].GetCountryIndex(0) != block.country) __builtin_trap();
+      }
+      CjkProcessor::Reset(block);
+    }
+  }
+  for (int i = 5; i >= 0; --i) CjkProcessor::Destruct(blocks[i]);
 }
 
 }  // namespace
@@ -97,6 +139,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CheckState(state, length);
       if (state.position < start) __builtin_trap();
     }
+  }
+  {
+    const UniString text = UniString::ConstructFromUnitsCountedWithAllocator(
+        &heap, units, static_cast<std::uint32_t>(n));
+    RunProcessors(&heap, text);
   }
   if (heap.IsInUse()) __builtin_trap();
   return 0;

@@ -1,10 +1,21 @@
-// Building a CJK processor's machine: its members in their order, then the
-// registry's vocabulary bound to the five handlers and the country's line
-// strategy installed.
+// Building a CJK processor's machines and running the main one.
 
 #include "cjk/machine/CjkMachine.h"
 
+#include "cjk/machine/StrategySelection.h"
+
 namespace QV {
+
+// The handlers' addresses only: they are built after the registry.
+MachineCommandHandlers CjkMachine::Handlers() {
+  MachineCommandHandlers handlers;
+  handlers.scan = &scanHandler;
+  handlers.check = &checkHandler;
+  handlers.lineCheck = &lineCheckHandler;
+  handlers.parseStrategy = &parseStrategyHandler;
+  handlers.tokenStrategy = &tokenStrategyHandler;
+  return handlers;
+}
 
 CjkMachine::CjkMachine(ZBRL::Allocator* longLivedAllocator, ZBRL::Allocator* perCallAllocator,
                        std::int32_t countryIndex)
@@ -13,30 +24,60 @@ CjkMachine::CjkMachine(ZBRL::Allocator* longLivedAllocator, ZBRL::Allocator* per
       country(countryIndex),
       workItems(perCallAllocator),
       parseItems(longLivedAllocator, perCallAllocator),
-      scanState(longLivedAllocator, perCallAllocator),
+      scanners(longLivedAllocator, perCallAllocator, countryIndex),
       parseContext(longLivedAllocator, perCallAllocator, countryIndex),
       record(longLivedAllocator, &parseItems, parseItems.GetAllocator()),
-      registry(longLivedAllocator),
-      parseStrategy(longLivedAllocator, this, countryIndex),
-      tokenStrategy(longLivedAllocator, perCallAllocator, parseStrategy.Inner(), &parseContext,
-                    countryIndex),
-      lineChecker(longLivedAllocator, this, countryIndex),
-      machine(longLivedAllocator, &registry, nullptr),
-      scanHandler(&scanState),
+      registry(longLivedAllocator, Handlers()),
+      evaluationRunner(longLivedAllocator, &registry, &scanners, countryIndex),
+      tokenEngine(longLivedAllocator, perCallAllocator, &evaluationRunner.Machine(),
+                  &parseContext, countryIndex),
+      lineRunner(longLivedAllocator, &registry, &scanners, &tokenEngine, countryIndex),
+      machine(longLivedAllocator, &registry),
+      scanHandler(&scanners),
       checkHandler(&parseContext),
-      lineCheckHandler(&lineChecker),
-      parseStrategyHandler(&parseStrategy),
-      tokenStrategyHandler(&tokenStrategy) {
-  MachineCommandHandlers handlers;
-  handlers.scan = &scanHandler;
-  handlers.check = &checkHandler;
-  handlers.lineCheck = &lineCheckHandler;
-  handlers.parseStrategy = &parseStrategyHandler;
-  handlers.tokenStrategy = &tokenStrategyHandler;
-  registry.RegisterEventsAndCommands(handlers);
-  // The selector's answer is not needed: selecting installs the states.
-  StrategySelector selector(longLivedAllocator, &machine, &tokenStrategy);
-  selector.Select(country, strategyType);
+      lineCheckHandler(&lineRunner),
+      parseStrategyHandler(&evaluationRunner),
+      tokenStrategyHandler(&tokenEngine) {
+  evaluationRunner.SetEngine(&tokenEngine);
+  // The selection's answer is not needed: selecting installs the states.
+  StrategyBuildContext context(longLivedAllocator, &machine, &tokenEngine);
+  SelectStrategy(context, country, strategyType);
+}
+
+void CjkMachine::ResetRunState() {
+  record.Destroy();
+  parseItems.Clear();
+  parseContext.ResetCountryHandlers();
+  scanners.Reset();
+  tokenEngine.Reset();
+}
+
+std::int32_t CjkMachine::Run(const UniString& text) {
+  parseContext.SetWorkItemList(&workItems);
+  record.Destroy();
+  parseItems.Clear();
+  record.reference = 0;
+  for (std::int32_t& w : record.work) w = 0;
+  record.workFlag = 0;
+  record.startsSet = 1;
+  record.startsClear = 0;
+  record.lineIndex = 0;
+  record.lineCount = 0;
+  record.lineCounter = 0;
+  record.savedLineCounter = 0;
+  record.stopFlag = 0;
+  record.commandSelector = kStrategyEventNone;
+  record.stateEntries = 0;
+  record.nextEvent = kStrategyEventNone;
+  parseContext.ResetCountryHandlers();
+  record.romanisedDispatch = 0;
+  record.nativeScript = nativeScript;
+  record.preferredScript = preferredScript;
+  scanners.Reset();
+  tokenEngine.Reset();
+  record.text.Assign(text);
+  record.severalResults = notParseMode;
+  return machine.RunMain(record, startWithStrategy != 0);
 }
 
 }  // namespace QV

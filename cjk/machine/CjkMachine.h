@@ -1,18 +1,22 @@
-// CjkMachine: the strategy machine of one CJK processor with everything its
-// states and commands work on: the work items, the parse items, the scan
-// state with the country's grammars, the parse context, the machine record,
-// the registry of event and command names, the strategies, the line checker
-// and the five command handlers that route commands to them.
+// CjkMachine: the three strategy machines of one CJK processor with
+// everything their states and commands work on: the work items, the token
+// list, the scanners with the country's grammars, the parse context with
+// the check handlers, the machine record, the registry of event and command
+// names, the evaluation runner (PARSE_STRATEGY_CMD's machine), the token
+// strategy engine, the line runner (CHECK_LINE_CMD's machine), the main
+// machine with the country's line strategy, and the five command handlers
+// that route commands to them.
 //
 // Built once per processor (when its address object is built) on two
 // allocators: `longLived` (the process-wide default allocator) for the
 // machine parts, `perCall` (the address object's own) for work items and
-// per-call data; never rebuilt between calls. Members are built in the
+// per-call data; never rebuilt between calls. The registry is filled before
+// the runners build their machines from its names. Members are built in the
 // order they are declared and torn down in the reverse order, so a failed
 // construction releases exactly the members built so far.
 //
 //     CjkMachine machine(ZBRL::GetDefaultAllocator(), region, 110);   // JPN
-//     machine.registry.FindCommandById(16).handler->Execute(&machine.record);
+//     machine.Run(text);        // RESET, START_PARSING, then events
 //
 // Thread-safety: belongs to one address object; used under its mutex.
 
@@ -22,22 +26,42 @@
 #include <cstdint>
 
 #include "base/Allocator.h"
-#include "cjk/framework/ScanState.h"
-#include "cjk/machine/CjkStrategyObjects.h"
 #include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/CommandHandlers.h"
 #include "cjk/machine/EventCommandRegistry.h"
 #include "cjk/machine/MachineRecord.h"
+#include "cjk/machine/ParseContext.h"
 #include "cjk/machine/ParseItemList.h"
-#include "cjk/machine/StrategyStateMachine.h"
+#include "cjk/machine/Runners.h"
+#include "cjk/machine/StrategyMachine.h"
+#include "cjk/machine/TokenStrategyEngine.h"
+#include "cjk/strategies/ScannerSet.h"
 
 namespace QV {
+
+// The registry, filled with the vocabulary bound to the five handlers when
+// it is built.
+class FilledRegistry : public EventCommandRegistry {
+ public:
+  FilledRegistry(ZBRL::Allocator* allocator, const MachineCommandHandlers& handlers)
+      : EventCommandRegistry(allocator) {
+    RegisterEventsAndCommands(handlers);
+  }
+};
 
 class CjkMachine {
  public:
   CjkMachine(ZBRL::Allocator* longLived, ZBRL::Allocator* perCall, std::int32_t country);
   CjkMachine(const CjkMachine&) = delete;
   CjkMachine& operator=(const CjkMachine&) = delete;
+
+  // One run over `text`: the record reset and given the text and the mode
+  // values, the scanners reset, then the main machine's run. The budget of
+  // state entries starts anew. Returns 1.
+  std::int32_t Run(const UniString& text);
+  // Forgets what the last call left (record, handlers, scanners, engine,
+  // tokens).
+  void ResetRunState();
 
   ZBRL::Allocator* const longLived;
   ZBRL::Allocator* const perCall;
@@ -48,21 +72,24 @@ class CjkMachine {
   std::uint8_t startWithStrategy = 0;  // 1: a run starts with START_STRATEGY
   WorkItemList workItems;
   ParseItemList parseItems;
-  ScanState scanState;
+  ScannerSet scanners;
   std::int32_t nativeScript = 1;
   std::int32_t preferredScript = 1;
-  CjkParseContext parseContext;
+  ParseContext parseContext;
   MachineRecord record;
-  EventCommandRegistry registry;
-  CjkParseStrategy parseStrategy;
-  CjkTokenStrategy tokenStrategy;
-  CjkLineChecker lineChecker;
-  StrategyStateMachine machine;
+  FilledRegistry registry;
+  EvaluationRunner evaluationRunner;
+  TokenStrategyEngine tokenEngine;
+  LineRunner lineRunner;
+  StrategyMachine machine;
   ScanCommandHandler scanHandler;
   CheckCommandHandler checkHandler;
   LineCheckCommandHandler lineCheckHandler;
   ParseStrategyCommandHandler parseStrategyHandler;
   TokenStrategyCommandHandler tokenStrategyHandler;
+
+ private:
+  MachineCommandHandlers Handlers();
 };
 
 }  // namespace QV

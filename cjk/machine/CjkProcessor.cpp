@@ -1,13 +1,79 @@
-// CJK processing blocks: building and tearing down their machines.
+// CJK processing blocks: building and tearing down their machines, the run
+// over the composed text and the result records.
 
 #include "cjk/machine/CjkProcessor.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 
+#include "cjk/framework/TokenClass.h"
+#include "cjk/jpn/KanaConversion.h"
 #include "cjk/machine/CjkMachine.h"
+#include "text/CharClass.h"
 
 namespace QV {
+namespace {
+
+// The ISO 3166-1 codes of the six countries.
+struct IsoCodes {
+  std::int32_t country;
+  const char* alpha3;
+  const char* alpha2;
+  const char* numeric;
+};
+constexpr IsoCodes kIsoCodes[] = {
+    {110, "JPN", "JP", "392"}, {42, "CHN", "CN", "156"}, {218, "TWN", "TW", "158"},
+    {117, "KOR", "KR", "410"}, {93, "HKG", "HK", "344"}, {130, "MAC", "MO", "446"},
+};
+
+// Languages of the country-name types (CountryType order); -1 ISO_NUMBER,
+// -2 ISO2 and ABBREVIATION, -3 ISO3.
+constexpr std::int32_t kLanguageOfType[22] = {-1, 2, 4, 6, 17, 15, 0, -2, 10, 9, 13,
+                                              -2, 8, 5, 1, 11, 3, 14, -3, 7, 12, 16};
+constexpr std::int32_t kEnglish = 3;
+
+void UpperCase(UniString& s) {
+  if ((s.GetClassFlags() & CC_LOWER) == 0) return;
+  if (s.GetClassFlags() & CC_NON_LATIN1) {
+    s.ToUpperRange(0, -1);
+  } else {
+    s.ToUpper();
+  }
+}
+
+// The list becomes one item holding `text` (its kind 1 for street,
+// house-number and locality texts); an empty text leaves it empty.
+void Put(ElementItemList& list, const UniString& text, std::int32_t kind = 0) {
+  list.Clear();
+  if (!text.IsEmpty()) list.AppendValue(text, kind, 0);
+}
+
+// All digits: the digit class bit and every code point a digit (the empty
+// text counts too).
+bool IsAllDigitText(const UniString& s) {
+  return s.IsEmpty() || ((s.GetClassFlags() & CC_DIGIT) != 0 && s.IsAllDigits());
+}
+
+bool IsDigitCodePoint(std::uint32_t cp) {
+  return (cp >= '0' && cp <= '9') || (cp >= 0x2160 && cp <= 0x217F) ||
+         (cp >= 0xFF10 && cp <= 0xFF19);
+}
+
+// The numeric reading of a second sub-building.
+bool IsNumericSecond(const UniString& s, bool hongKong) {
+  if (s.IsEmpty()) return false;
+  if (IsAllDigitText(s)) return true;
+  if (IsDigitCodePoint(s.FirstCodePoint())) return true;
+  if (IsDigitCodePoint(s.CodePointAt(static_cast<std::int32_t>(s.GetCharLength()) - 1))) {
+    return true;
+  }
+  const std::uint32_t f = s.GetClassFlags();
+  if ((f & CC_DIGIT) != 0 && (f & (CC_UPPER | CC_LOWER)) == 0) return true;
+  return (hongKong || s.GetCharLength() <= 2) && (f & CC_NON_LATIN1) == 0;
+}
+
+}  // namespace
 
 void CjkProcessor::Construct(CjkProcessor& block, ZBRL::Allocator* longLived,
                              ZBRL::Allocator* perCall, std::int32_t country) {
@@ -31,11 +97,12 @@ void CjkProcessor::Construct(CjkProcessor& block, ZBRL::Allocator* region,
 
 void CjkProcessor::Reset(CjkProcessor& block) {
   block.active = 0;
-  block.loaded = nullptr;
-  if (block.machine != nullptr) block.machine->workItems.DestroyItems();
+  if (block.machine == nullptr) return;
+  block.machine->ResetRunState();
+  block.machine->workItems.Destroy();
 }
 
-void CjkProcessor::Destroy(CjkProcessor& block) {
+void CjkProcessor::Destruct(CjkProcessor& block) {
   if (block.machine != nullptr) {
     ZBRL::Allocator* const longLived = block.machine->longLived;
     std::destroy_at(block.machine);
@@ -43,7 +110,6 @@ void CjkProcessor::Destroy(CjkProcessor& block) {
     block.machine = nullptr;
   }
   block.region = nullptr;
-  block.loaded = nullptr;
 }
 
 void CjkProcessor::SetInputDelimiter(CjkProcessor& block, std::uint32_t code) {
@@ -54,17 +120,350 @@ void CjkProcessor::SetOutputDelimiter(CjkProcessor& block, std::uint32_t code) {
   block.outputDelimiter = code;
 }
 
-bool CjkProcessor::LoadCompleteAddress(CjkProcessor& block, const AddressRecord& in) {
-  block.loaded = &in;
-  return !in.HasElementsBesideCompleteAddress() && in.GetCountrySpecificLocalityLineCount() == 0;
+void CjkProcessor::SetNotParseMode(CjkProcessor& block, std::uint8_t flag) {
+  if (block.machine != nullptr) block.machine->notParseMode = flag;
 }
 
-void CjkProcessor::Run(CjkProcessor&, std::int32_t, const void*) {}
+void CjkProcessor::SetPreferredScriptFlag(CjkProcessor& block, std::int32_t flag) {
+  block.preferScript = static_cast<std::uint8_t>(flag != 0);
+  if (block.machine != nullptr) block.machine->preferredScript = flag;
+}
 
-void CjkProcessor::WriteCandidates(CjkProcessor&, ZBRL::Allocator*, const AddressRecord& input,
-                                   AddressRecordList& target) {
+std::int32_t CjkProcessor::Run(CjkProcessor& block, std::int32_t, const void* data) {
+  if (block.machine == nullptr) return 0;
+  CjkMachine& m = *block.machine;
+  CjkWorkItem& item = EnsureWorkItem(block);
+  UniString& text = item.input.lines.lines[0];
+  std::int32_t kind = 0;
+  if (ComposeWithLineBreaks(block, item, kind)) return 0;
+  text.TrimIfSpaced();
+  m.nativeScript = kind == 1 || kind == 2 ? 1 : 0;
+  m.record.callData = data;
+  if (m.nativeScript == 1 && !text.IsEmpty()) UpperCase(text);
+  if (text.GetClassFlags() & CC_KANA) {
+    const UniString converted = ConvertToFullWidthKatakana(m.perCall, text);
+    m.Run(converted);
+  } else {
+    text.ApplyConversionPass(18, 0);
+    m.Run(text);
+  }
+  return 0;
+}
+
+void CjkProcessor::WriteElementInputStatus(std::int32_t, char (&buffer)[21]) {
+  std::memset(buffer, '0', 20);
+  buffer[20] = '\0';
+}
+
+bool CjkProcessor::WriteCountry(const CjkProcessor& block, ZBRL::Allocator* a,
+                                AddressRecord& result, const CjkResultSettings& settings) {
+  if (settings.formatWithCountry != 1) return false;
+  const IsoCodes* codes = nullptr;
+  for (const IsoCodes& c : kIsoCodes) {
+    if (c.country == block.country) codes = &c;
+  }
+  UniString text(a);
+  const std::int32_t type = settings.countryType;
+  const std::int32_t language = type >= 0 && type <= 21 ? kLanguageOfType[type] : kEnglish;
+  if (language < 0) {
+    if (codes != nullptr) {
+      text.AppendAscii(language == -1 ? codes->numeric : language == -2 ? codes->alpha2
+                                                                        : codes->alpha3);
+    }
+  } else if (settings.countryName != nullptr) {
+    text.AssignOrClear(settings.countryName(a, block.country, language));
+  }
+  if (text.IsEmpty()) return false;
+  if (settings.globalCasing == 1 || settings.globalCasing == 3) {
+    UpperCase(text);
+  } else if (settings.globalCasing == 2) {
+    text.ToLower();
+  }
+  const std::uint64_t e = result.AddCountryEntry(1, 0);
+  if (text.GetCharLength() == 2) Put(result.GetCountryElementList(e, 2), text);
+  if (text.GetCharLength() == 3) Put(result.GetCountryElementList(e, 3), text);
+  Put(result.GetCountryElementList(e, 0), text);
+  result.SetCountryIndex(e, block.country);
+  return true;
+}
+
+void CjkProcessor::WriteResultRecord(CjkProcessor& block, ZBRL::Allocator* a, CjkWorkItem& item,
+                                     const AddressRecord& in, AddressRecord& r,
+                                     const CjkResultSettings& settings) {
+  CjkElementBlock& res = item.results;
+  auto slot = [&](std::int32_t c) -> CjkElementSlot& { return res.SlotForClass(c); };
+  auto text = [&](std::int32_t c) -> const UniString& { return res.SlotForClass(c).text; };
+  const bool hongKong = block.country == 93;
+
+  WriteCountry(block, a, r, settings);
+  for (std::uint64_t i = 0; i < in.GetKeyCount(); ++i) {
+    const std::uint64_t e = r.AddKeyEntry(0);
+    r.SetKeyElementList(e, 0, in.GetKeyElementList(i, 0));
+    r.SetKeyElementList(e, 1, in.GetKeyElementList(i, 1));
+  }
+  static constexpr std::uint32_t kContactLevels[3] = {9, 10, 12};
+  for (std::uint64_t i = 0; i < in.GetContactCount(); ++i) {
+    const std::uint64_t e = r.AddContactEntry(i < 3 ? kContactLevels[i] : 8, 0);
+    r.SetContactElementList(e, 0, in.GetContactElementList(i, 0));
+    r.SetContactElementList(e, 1, in.GetContactElementList(i, 0));
+    for (int k = 2; k <= 13; ++k) {
+      if (!in.IsContactElementListEmpty(i, k)) {
+        r.SetContactElementList(e, k, in.GetContactElementList(i, k));
+      }
+    }
+  }
+  if (!text(TOKEN_CLASS_CONTACT).IsEmpty()) {
+    const std::uint64_t e = r.AddContactEntry(9, 0);
+    Put(r.GetContactElementList(e, 1), text(TOKEN_CLASS_CONTACT));
+    Put(r.GetContactElementList(e, 0), text(TOKEN_CLASS_CONTACT));
+  }
+  if (!text(TOKEN_CLASS_CMP).IsEmpty()) {
+    const std::uint64_t e = r.AddOrganizationEntry(9, 0);
+    Put(r.GetOrganizationElementList(e, 1), text(TOKEN_CLASS_CMP));
+    Put(r.GetOrganizationElementList(e, 0), text(TOKEN_CLASS_CMP));
+  }
+  static constexpr std::uint32_t kOrganizationLevels[3] = {1, 2, 4};
+  for (std::uint64_t i = 0; i < in.GetOrganizationCount(); ++i) {
+    const std::uint64_t e = r.AddOrganizationEntry(i < 3 ? kOrganizationLevels[i] : 4, 0);
+    r.SetOrganizationElementList(e, 0, in.GetOrganizationElementList(i, 0));
+    r.SetOrganizationElementList(
+        e, 1, in.GetOrganizationElementList(i, in.IsOrganizationElementListEmpty(i, 1) ? 0 : 1));
+    for (int k = 2; k <= 4; ++k) {
+      r.SetOrganizationElementList(e, k, in.GetOrganizationElementList(i, k));
+    }
+  }
+
+  // Buildings: a number goes to a part, a name to lists 1 and 0.
+  auto building = [&](const UniString& t, std::uint32_t level) {
+    const std::uint64_t e = r.AddBuildingEntry(level, 0, 0);
+    if (IsAllDigitText(t)) {
+      const std::uint64_t p = r.AddBuildingPart(e);
+      Put(r.GetBuildingPartElementList(e, p, 0), t);
+      Put(r.GetBuildingElementList(e, 6), t);
+    } else {
+      Put(r.GetBuildingElementList(e, 1), t);
+      Put(r.GetBuildingElementList(e, 0), t);
+    }
+  };
+  if (!text(TOKEN_CLASS_BLDG).IsEmpty()) {
+    building(text(TOKEN_CLASS_BLDG), 1);
+  } else {
+    const UniString& given = item.input.SlotForClass(TOKEN_CLASS_BLDG).text;
+    if (block.country != 117 && slot(TOKEN_CLASS_BLDG).mark == 0 && !given.IsEmpty() &&
+        !IsAllDigitText(given)) {
+      // Not recognised: the input's buildings and sub-buildings stay.
+      r.buildingEntries.Assign(in.buildingEntries);
+      r.subBuildingEntries.Assign(in.subBuildingEntries);
+    }
+  }
+  const std::int32_t moreBuildings[4] = {TOKEN_CLASS_BLDG2, TOKEN_CLASS_BLDG3, TOKEN_CLASS_BLDG4,
+                                         TOKEN_CLASS_BLDG5};
+  for (int k = 0; k < 4; ++k) {
+    if (!text(moreBuildings[k]).IsEmpty()) building(text(moreBuildings[k]), 2u << k);
+  }
+
+  // Sub-buildings.
+  const UniString& sbnr1 = text(TOKEN_CLASS_SBNR1);
+  const UniString& sbldg = text(TOKEN_CLASS_SBLDG);
+  const UniString& sbldg2 = text(TOKEN_CLASS_SBLDG2);
+  const UniString& sbnr2 = text(TOKEN_CLASS_SBNR2);
+  const UniString& desc = text(TOKEN_CLASS_SBLDG_DESC);
+  auto numbered = [&](std::uint32_t level, const UniString& number,
+                      const UniString& descriptor) {
+    const std::uint64_t e = r.AddSubBuildingEntry(level, hongKong ? 16 : 0, hongKong ? 4 : 0);
+    const std::uint64_t p = r.AddSubBuildingPart(e);
+    Put(r.GetSubBuildingPartElementList(e, p, 0), number);
+    Put(r.GetSubBuildingPartElementList(e, p, 1), UniString::ConstructFromText("-", 9));
+    Put(r.GetSubBuildingElementList(e, 4), number);
+    if (!descriptor.IsEmpty()) Put(r.GetSubBuildingElementList(e, 3), descriptor);
+    return e;
+  };
+  auto named = [&](std::uint32_t level, const UniString& name) {
+    const std::uint64_t e = r.AddSubBuildingEntry(level, 0, 0);
+    Put(r.GetSubBuildingElementList(e, 1), name);
+    return e;
+  };
+  std::uint64_t first = ~0ull;
+  const std::uint32_t sf = sbldg2.GetClassFlags();
+  if (!sbnr1.IsEmpty() && IsAllDigitText(sbnr1)) {
+    first = numbered(1, sbnr1, slot(TOKEN_CLASS_SBNR1).descriptor);
+  } else if (!sbldg.IsEmpty() &&
+             (IsAllDigitText(sbldg) ||
+              ((sf & CC_DIGIT) != 0 && (sf & (CC_UPPER | CC_LOWER)) == 0) ||
+              (sbldg.GetCharLength() == 1 && (sbldg.GetClassFlags() & CC_NON_LATIN1) == 0))) {
+    first = numbered(1, sbldg, sbnr1);
+  } else if (!sbldg.IsEmpty()) {
+    first = named(1, sbldg);
+  }
+  if (first != ~0ull && sbldg2.IsEmpty() && !desc.IsEmpty()) {
+    Put(r.GetSubBuildingElementList(first, 6), desc);
+  }
+  const bool secondNumber = (!sbnr2.IsEmpty() && IsAllDigitText(sbnr2)) ||
+                            IsNumericSecond(sbldg2, hongKong);
+  if (secondNumber || !sbldg2.IsEmpty()) {
+    if (r.GetSubBuildingCount() == 0) r.AddSubBuildingEntry(1, 0, 0);
+    const std::uint64_t e =
+        secondNumber ? numbered(2, !sbnr2.IsEmpty() && IsAllDigitText(sbnr2) ? sbnr2 : sbldg2, sbnr2)
+                     : named(2, sbldg2);
+    if (!sbldg2.IsEmpty() && !desc.IsEmpty()) Put(r.GetSubBuildingElementList(e, 6), desc);
+  }
+
+  // Streets and the house number.
+  const UniString& street = text(TOKEN_CLASS_STREET);
+  const UniString& depst = text(TOKEN_CLASS_DEPST);
+  const UniString& hno = text(TOKEN_CLASS_HNO);
+  if (!street.IsEmpty() || !depst.IsEmpty() || !hno.IsEmpty()) {
+    r.AddStreetEntry(0, 0, 0);
+    auto streetLists = [&](std::uint64_t e, std::int32_t c) {
+      Put(r.GetStreetElementList(e, 0), text(c), 1);
+      Put(r.GetStreetElementList(e, 2), text(c), 1);
+      Put(r.GetStreetElementList(e, 9), slot(c).descriptor, 1);
+    };
+    if (!street.IsEmpty()) {
+      r.SetStreetLevelFlags(0, 1);
+      streetLists(0, TOKEN_CLASS_STREET);
+    }
+    if (!depst.IsEmpty()) streetLists(r.AddStreetEntry(2, 0, 0), TOKEN_CLASS_DEPST);
+    if (!text(TOKEN_CLASS_DEPST2).IsEmpty()) {
+      streetLists(r.AddStreetEntry(3, 0, 0), TOKEN_CLASS_DEPST2);
+    }
+    if (!hno.IsEmpty()) {
+      r.SetStreetAttr2(0, 1);
+      r.SetStreetLevelFlags(0, 1);
+      const std::uint64_t p = r.AddStreetPart(0, 0, hongKong ? 4 : 0);
+      Put(r.GetStreetPartElementList(0, p, 0), hno, 1);
+      Put(r.GetStreetElementList(0, 7), hno, 1);
+    }
+  }
+
+  // Delivery service.
+  const UniString& delivery = text(TOKEN_CLASS_DEL_SERVICE);
+  const UniString& box = text(TOKEN_CLASS_POBOX_NO);
+  if (!delivery.IsEmpty() || !box.IsEmpty()) {
+    UniString joined(a, delivery);
+    joined.AppendCodePoint(0x20);
+    joined.Append(slot(TOKEN_CLASS_DEL_SERVICE).descriptor);
+    joined.AppendCodePoint(0x20);
+    joined.Append(box);
+    joined.TrimIfSpaced();
+    const std::uint64_t e = r.AddDeliveryServiceEntry(1);
+    Put(r.GetDeliveryServiceElementList(e, 0), joined);
+    Put(r.GetDeliveryServiceElementList(e, 2), delivery);
+    Put(r.GetDeliveryServiceElementList(e, 1), slot(TOKEN_CLASS_DEL_SERVICE).descriptor);
+    if (!box.IsEmpty()) {
+      Put(r.GetDeliveryServiceElementList(e, 5), box);
+      const std::uint64_t p = r.AddDeliveryServicePart(e);
+      Put(r.GetDeliveryServicePartElementList(e, p, 0), box);
+    }
+  }
+
+  // Postal code: the digits without the hyphen and the postal mark.
+  const UniString& pc = text(TOKEN_CLASS_PC);
+  if (!pc.IsEmpty()) {
+    const std::uint64_t e = r.AddPostalCodeEntry(1);
+    const std::int32_t hyphen = pc.FindChar('-', 0);
+    UniString before(a), after(a);
+    if (hyphen < 0) {
+      before.Assign(pc);
+    } else {
+      before.AssignSubstring(pc, 0, hyphen);
+      after.AssignSubstring(pc, hyphen + 1, -1);
+    }
+    UniString space(a);
+    space.AppendCodePoint(0x20);
+    for (UniString* part : {&before, &after}) {
+      part->ApplyFilterPass(0);
+      if (part->GetClassFlags() & CC_SPACE) part->ReplaceAll(space, UniString(a));
+    }
+    UniString mark(a);
+    mark.AppendCodePoint(0x3012);
+    mark.ApplyFilterPass(6);
+    Put(r.GetPostalCodeElementList(e, 5), mark);
+    r.SetPostalCodeAttr1(e, 1);
+    before.Append(after);
+    Put(r.GetPostalCodeElementList(e, 3), before);
+  }
+
+  // Localities, each with its final flag.
+  struct Level {
+    std::int32_t c;
+    std::uint32_t flags;
+  };
+  for (const Level& l : {Level{TOKEN_CLASS_LO, 1}, Level{TOKEN_CLASS_DLO, 2},
+                         Level{TOKEN_CLASS_DDLO, 4}}) {
+    if (text(l.c).IsEmpty()) continue;
+    UniString value(a, text(l.c));
+    if (l.c == TOKEN_CLASS_DDLO) value.Append(slot(l.c).descriptor);
+    const std::uint64_t e = r.AddLocalityEntry(l.flags);
+    Put(r.GetLocalityElementList(e, 1), value, 1);
+    const std::uint64_t firstOfLevel = r.FindLocalityEntryByLevel(l.flags, true);
+    if (firstOfLevel < r.GetLocalityCount()) {
+      r.SetLocalityAttr1(firstOfLevel, slot(l.c).mark == 0 ? 1 : 0);
+    }
+  }
+  if (!text(TOKEN_CLASS_PV).IsEmpty()) {
+    const std::uint64_t e = r.AddProvinceEntry(1);
+    Put(r.GetProvinceElementList(e, 3), text(TOKEN_CLASS_PV));
+  }
+  if (r.GetCountryCount() == 0) r.AddCountryEntry(1, 0);
+  r.SetCountryIndex(0, block.country);
+  r.elementPresence = (delivery.IsEmpty() ? 2u : 1u) + (item.flag != 0 ? 32u : 0u);
+  if (!text(TOKEN_CLASS_TRASH).IsEmpty()) {
+    const std::uint64_t e = r.AddResidueEntry(0x80000000u, 0);
+    Put(r.GetResidueElementList(e, 2), text(TOKEN_CLASS_TRASH));
+  }
+  if (block.country != 110) return;
+  // Japan: the separators before the elements that follow another.
+  struct Separators {
+    std::int32_t after[3];
+    struct {
+      std::int32_t c;
+      std::uint32_t position;
+    } candidates[5];
+  };
+  static constexpr Separators kRows[] = {
+      {{TOKEN_CLASS_PC, 0, 0}, {{TOKEN_CLASS_BLDG, 15}}},
+      {{TOKEN_CLASS_LO, TOKEN_CLASS_DLO, TOKEN_CLASS_DDLO},
+       {{TOKEN_CLASS_STREET, 10}, {TOKEN_CLASS_DEPST, 11}, {TOKEN_CLASS_HNO, 12},
+        {TOKEN_CLASS_BLDG, 13}, {TOKEN_CLASS_SBLDG, 14}}},
+      {{TOKEN_CLASS_STREET, 0, 0},
+       {{TOKEN_CLASS_DEPST, 0}, {TOKEN_CLASS_HNO, 1}, {TOKEN_CLASS_BLDG, 2},
+        {TOKEN_CLASS_SBLDG, 3}}},
+      {{TOKEN_CLASS_DEPST, 0, 0},
+       {{TOKEN_CLASS_HNO, 4}, {TOKEN_CLASS_BLDG, 5}, {TOKEN_CLASS_SBLDG, 6}}},
+      {{TOKEN_CLASS_HNO, 0, 0}, {{TOKEN_CLASS_BLDG, 7}, {TOKEN_CLASS_SBLDG, 8}}},
+      {{TOKEN_CLASS_BLDG, 0, 0}, {{TOKEN_CLASS_SBLDG, 9}}},
+  };
+  for (const Separators& row : kRows) {
+    bool present = false;
+    for (std::int32_t c : row.after) present = present || (c != 0 && !text(c).IsEmpty());
+    if (!present) continue;
+    for (const auto& candidate : row.candidates) {
+      if (candidate.c == 0) break;
+      if (text(candidate.c).IsEmpty()) continue;
+      r.SetSeparatorCode(AddressRecord::SeparatorCodeOfText(slot(candidate.c).separator),
+                         candidate.position);
+      break;
+    }
+  }
+}
+
+void CjkProcessor::WriteResults(CjkProcessor& block, ZBRL::Allocator* allocator,
+                                const AddressRecord& input, AddressRecordList& target,
+                                const CjkResultSettings& settings) {
+  if (block.machine == nullptr) return;
+  WorkItemList& items = block.machine->workItems;
+  CjkWorkItem& first = EnsureWorkItem(block);
   if (target.Count() == 0) target.AppendNew();
-  target[target.Count() - 1].Assign(input);
+  WriteResultRecord(block, allocator, first, input, target[target.Count() - 1], settings);
+  if (block.machine->notParseMode == 0) return;
+  for (std::uint64_t i = 1; i < items.Count() && target.Count() < AddressRecordList::kCapacity;
+       ++i) {
+    AddressRecord& r = target.AppendNew();
+    r.elementPresence = 0;
+    r.secondWord = 1;
+    WriteResultRecord(block, allocator, *items[i], input, r, settings);
+  }
 }
 
 }  // namespace QV

@@ -1,20 +1,22 @@
 // CjkProcessor: the CJK processing block of one country (JPN, CHN, TWN,
 // KOR, HKG or MAC); an address object holds six, built on its region.
 //
-// Construction builds the block's strategy machine (CjkMachine) on the
-// process-wide default allocator, with the address object's region for its
-// work items; reset drops the work items; destruction tears the machine
-// down.
-//
-// Stand-in: the CJK processor's input loading, run and result writing
-// replace the rest. Until then a block keeps the two fields its caller sets
-// and its delimiters; a run parses nothing and the block writes a copy of
-// the input as its one candidate.
+// Per call: the input record is loaded into a work item (element by
+// element with LoadInput, or its complete-address text with
+// LoadCompleteAddress), Run composes one parse text from it (native order,
+// largest unit first, for text in the country's script; Western order
+// otherwise), normalises it and runs the block's machines over it, and
+// WriteResults turns the work item's result block into result records.
+// LoadAndTest is the driver's test whether the CJK path takes an address of
+// China, Taiwan, Korea, Hong Kong or Macau: its composed text must hold the
+// country's script.
 //
 //     CjkProcessor block;
 //     CjkProcessor::Construct(block, region, 110);   // JPN
-//     CjkProcessor::Reset(block);
-//     CjkProcessor::Destroy(block);
+//     CjkProcessor::LoadInput(block, input);
+//     CjkProcessor::Run(block, 0, nullptr);
+//     CjkProcessor::WriteResults(block, allocator, input, results, settings);
+//     CjkProcessor::Destruct(block);
 //
 // Thread-safety: a block belongs to its address object and is used under
 // the object's mutex.
@@ -26,16 +28,29 @@
 
 #include "base/Allocator.h"
 #include "model/AddressRecord.h"
+#include "text/UniString.h"
 
 namespace QV {
 
 class CjkMachine;
+struct CjkWorkItem;
+
+// What the result writer needs of the request: the Country entry's
+// settings and the country names by language (0 Chinese ... 17 Swedish;
+// null: no names).
+struct CjkResultSettings {
+  std::int32_t formatWithCountry = 0;  // 1: ON
+  std::int32_t countryType = 18;       // 0 ISO_NUMBER, 7 ABBREVIATION, 11 ISO2, 18 ISO3, ...
+  std::int32_t globalCasing = 0;       // 1 UPPER, 2 LOWER, 3 NATIVE
+  UniString (*countryName)(ZBRL::Allocator*, std::int32_t country, std::int32_t language) =
+      nullptr;
+};
 
 struct CjkProcessor {
   CjkProcessor() = default;
   // Tears the machine down when its owner did not (an owner whose own
   // construction failed after this block was built).
-  ~CjkProcessor() { Destroy(*this); }
+  ~CjkProcessor() { Destruct(*this); }
   CjkProcessor(const CjkProcessor&) = delete;
   CjkProcessor& operator=(const CjkProcessor&) = delete;
 
@@ -46,30 +61,64 @@ struct CjkProcessor {
 
   std::uint32_t inputDelimiter = 7;   // FormatDelimiter codes 0 to 7
   std::uint32_t outputDelimiter = 7;
-  const AddressRecord* loaded = nullptr;  // the input whose text was loaded
-  CjkMachine* machine = nullptr;          // on the long-lived allocator
+  CjkMachine* machine = nullptr;  // on the long-lived allocator
 
-  // Builds the block's machine: `longLived` for the machine parts, `perCall`
-  // for the work items and per-call data. Throws OutOfMemoryException with
-  // nothing left allocated.
+  // Builds the block's machines: `longLived` for the machine parts,
+  // `perCall` for the work items and per-call data. Throws
+  // OutOfMemoryException with nothing left allocated.
   static void Construct(CjkProcessor& block, ZBRL::Allocator* longLived,
                         ZBRL::Allocator* perCall, std::int32_t country);
   // As above with the process-wide default allocator as `longLived`.
   static void Construct(CjkProcessor& block, ZBRL::Allocator* region, std::int32_t country);
+  // Clears what a call left: work items, record, tokens, handlers' state.
   static void Reset(CjkProcessor& block);
-  static void Destroy(CjkProcessor& block);
+  static void Destruct(CjkProcessor& block);
 
   static void SetInputDelimiter(CjkProcessor& block, std::uint32_t code);
   static void SetOutputDelimiter(CjkProcessor& block, std::uint32_t code);
-  // Loads the complete-address text of `input`; true when no element or
-  // line other than the AddressComplete (and its formatted lines) was given.
+  // 1 unless the process mode is PARSE: several result records may be
+  // written.
+  static void SetNotParseMode(CjkProcessor& block, std::uint8_t flag);
+  static void SetPreferredScriptFlag(CjkProcessor& block, std::int32_t flag);
+
+  // A fresh work item holding the input's lines and elements.
+  static void LoadInput(CjkProcessor& block, const AddressRecord& input);
+  // A fresh work item whose parse text is the AddressComplete text; true
+  // when no element or line other than the AddressComplete was given.
   static bool LoadCompleteAddress(CjkProcessor& block, const AddressRecord& input);
-  // Parses the loaded input (with reference data when `request` is given).
-  static void Run(CjkProcessor& block, std::int32_t pass, const void* request);
-  // Writes the parse into the last record of `target` and adds a record for
-  // each further candidate.
-  static void WriteCandidates(CjkProcessor& block, ZBRL::Allocator* allocator,
-                              const AddressRecord& input, AddressRecordList& target);
+  // LoadInput and composition: whether the composed text holds the
+  // country's script (false for an empty one).
+  static bool LoadAndTest(CjkProcessor& block, const AddressRecord& input);
+  // Builds line 0 of the item's input block (the parse text) and updates
+  // `kind` (0: no character of the country's scripts); true when the text
+  // is empty.
+  static bool ComposeParseText(CjkProcessor& block, CjkWorkItem& item, std::int32_t cleanup,
+                               std::int32_t& kind);
+  // The run's composition: the kind of the text given, the text trimmed,
+  // the lines joined by CR LF; true when the composed text is empty.
+  static bool ComposeWithLineBreaks(CjkProcessor& block, CjkWorkItem& item, std::int32_t& kind);
+  // Composes, normalises and runs the machines (`data`: the caller's
+  // reference-data access, or null). Returns 0.
+  static std::int32_t Run(CjkProcessor& block, std::int32_t pass, const void* data);
+  // The first work item into the last record of `target`; with the
+  // not-parse-mode flag each further item into a record of its own.
+  static void WriteResults(CjkProcessor& block, ZBRL::Allocator* allocator,
+                           const AddressRecord& input, AddressRecordList& target,
+                           const CjkResultSettings& settings);
+  static void WriteResultRecord(CjkProcessor& block, ZBRL::Allocator* allocator,
+                                CjkWorkItem& item, const AddressRecord& input,
+                                AddressRecord& result, const CjkResultSettings& settings);
+  // The Country entry by the settings; true when one was written.
+  static bool WriteCountry(const CjkProcessor& block, ZBRL::Allocator* allocator,
+                           AddressRecord& result, const CjkResultSettings& settings);
+  // The ElementInputStatus text of the CJK path: twenty '0' and a zero.
+  static void WriteElementInputStatus(std::int32_t compare, char (&buffer)[21]);
+
+  // The script kind of `text` for `country`: 0 without the country's
+  // scripts, else 1 or 2.
+  static std::int32_t ScriptKind(const UniString& text, std::int32_t country);
+  // The first work item, added when there is none.
+  static CjkWorkItem& EnsureWorkItem(CjkProcessor& block);
 };
 
 }  // namespace QV

@@ -3,11 +3,11 @@
 // unchanged, to the target's command operation; the result is the target's.
 // The registry binds every command id to one of them:
 //
-//   ScanCommandHandler            ScanState          16-30, 80
-//   CheckCommandHandler           CjkParseContext    31, 32, 37-78, 81
-//   LineCheckCommandHandler       CjkLineChecker     33
-//   ParseStrategyCommandHandler   CjkParseStrategy   82
-//   TokenStrategyCommandHandler   CjkTokenStrategy   79, 83-88
+//   ScanCommandHandler            ScannerSet           16-30, 80
+//   CheckCommandHandler           ParseContext         31, 32, 37-78, 81
+//   LineCheckCommandHandler       LineRunner           33
+//   ParseStrategyCommandHandler   EvaluationRunner     82
+//   TokenStrategyCommandHandler   TokenStrategyEngine  79, 83-88
 //
 // Thread-safety: as the processor that owns them.
 
@@ -16,9 +16,12 @@
 
 #include <cstdint>
 
-#include "cjk/machine/CjkStrategyObjects.h"
 #include "cjk/machine/EventCommandRegistry.h"
 #include "cjk/machine/MachineRecord.h"
+#include "cjk/machine/ParseContext.h"
+#include "cjk/machine/Runners.h"
+#include "cjk/machine/TokenStrategyEngine.h"
+#include "cjk/strategies/ScannerSet.h"
 
 namespace QV {
 
@@ -40,13 +43,18 @@ class TargetCommandHandler final : public CommandHandler {
   Target* m_target;
 };
 
-using ScanCommandHandler = TargetCommandHandler<ScanState, ExecuteScanCommand>;
-using CheckCommandHandler = TargetCommandHandler<CjkParseContext, DispatchCheckCommand>;
-using LineCheckCommandHandler = TargetCommandHandler<CjkLineChecker, ExecuteLineCheckCommand>;
-using ParseStrategyCommandHandler =
-    TargetCommandHandler<CjkParseStrategy, ExecuteParseStrategyCommand>;
-using TokenStrategyCommandHandler =
-    TargetCommandHandler<CjkTokenStrategy, ExecuteTokenStrategyCommand>;
+inline std::int32_t RunScanCommand(ScannerSet& scanners, MachineRecord& record) {
+  return scanners.RunElementScan(record);
+}
+inline std::int32_t RunTokenCommand(TokenStrategyEngine& engine, MachineRecord& record) {
+  return engine.Execute(record);
+}
+
+using ScanCommandHandler = TargetCommandHandler<ScannerSet, RunScanCommand>;
+using CheckCommandHandler = TargetCommandHandler<ParseContext, DispatchCheckCommand>;
+using LineCheckCommandHandler = TargetCommandHandler<LineRunner, RunLineWalk>;
+using ParseStrategyCommandHandler = TargetCommandHandler<EvaluationRunner, RunEvaluation>;
+using TokenStrategyCommandHandler = TargetCommandHandler<TokenStrategyEngine, RunTokenCommand>;
 
 }  // namespace QV
 

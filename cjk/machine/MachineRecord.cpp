@@ -8,7 +8,10 @@ namespace QV {
 
 MachineRecord::MachineRecord(ZBRL::Allocator* blockAllocator, ParseItemList* items,
                              ZBRL::Allocator* parseItemAllocator)
-    : text(parseItemAllocator), parseItems(items), itemBlocks(blockAllocator) {
+    : text(parseItemAllocator),
+      parseItems(items),
+      itemBlocks(blockAllocator),
+      lineText(parseItemAllocator) {
   intArray.allocator = parseItemAllocator;
 }
 
@@ -17,10 +20,15 @@ void MachineRecord::Destroy() {
   intArray.Release();
   intArray.allocator = handleAllocator;
   itemBlocks.Destroy();
-  if (!text.UsesInlineBuffer()) {
-    ZBRL::Allocator* const textAllocator = text.GetAllocator();
-    std::destroy_at(&text);
-    std::construct_at(&text, textAllocator);
+  ReleaseText(text);
+  ReleaseText(lineText);
+}
+
+void MachineRecord::ReleaseText(UniString& s) {
+  if (!s.UsesInlineBuffer()) {
+    ZBRL::Allocator* const textAllocator = s.GetAllocator();
+    std::destroy_at(&s);
+    std::construct_at(&s, textAllocator);
   }
 }
 

@@ -43,6 +43,8 @@ struct MachineRecord {
   // and the text's heap block. The record stays usable: its handle, list and
   // text are empty, its other fields unchanged; a second call frees nothing.
   void Destroy();
+  // Gives a text's heap block back: the text is empty in its inline buffer.
+  static void ReleaseText(UniString& s);
 
   const void* callData = nullptr;  // the caller's reference-data access, per run
   StrategyEventId commandId = kStrategyEventNone;
@@ -58,12 +60,40 @@ struct MachineRecord {
   std::uint8_t startsSet = 1;       // a run sets it back to 1
   std::uint8_t startsClear = 0;     // a run sets it back to 0
   std::uint8_t reference = 0;  // the scan state works on the referred-to list
-  // 1: check commands go to the romanised check handler instead of the
-  // country's own.
+  // The multi-line flag: 1 while a runner works on input of two or more
+  // lines; check commands then go to the romanised check handler instead
+  // of the country's own.
   std::int32_t romanisedDispatch = 0;
-  std::int32_t nativeScript = 1;     // copied from the processor per run
+  // The mode flag: 1 when the text holds the country's script, which makes
+  // the runners treat the input as one line. Copied from the processor.
+  std::int32_t nativeScript = 1;
   std::int32_t preferredScript = 1;  // copied from the processor per run
   std::int32_t last = 0;
+
+  // The states' command selection (91: every command; 89: until one sets
+  // the stop flag) and the stop flag the handlers set.
+  StrategyEventId commandSelector = kStrategyEventNone;
+  std::uint8_t stopFlag = 0;
+  // The line a runner reads: its text, its index (lines are walked from the
+  // last to the first), the number of lines, and the per-line counter with
+  // the copy a line change or TOKEN_NOT_FOUND saves.
+  UniString lineText;
+  std::int32_t lineIndex = 0;
+  std::int32_t lineCount = 0;
+  std::int32_t lineCounter = 0;
+  std::int32_t savedLineCounter = 0;
+
+  // State entries of the current process call over all machines of the
+  // processor, and how often the budget stopped a run.
+  static constexpr std::uint32_t kMaxStateEntries = 100000;
+  std::uint32_t stateEntries = 0;
+  std::uint32_t budgetStops = 0;
+
+  // Copies the line counter to the saved counter and clears it.
+  void SaveLineCounter() {
+    savedLineCounter = lineCounter;
+    lineCounter = 0;
+  }
 };
 
 }  // namespace QV

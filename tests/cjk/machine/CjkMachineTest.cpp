@@ -38,6 +38,13 @@ TEST_F(CjkMachineTest, ConstructionValues) {
   EXPECT_EQ(m.record.nextEvent, 91);
   EXPECT_EQ(m.record.nativeScript, 1);
   EXPECT_EQ(m.machine.GetRegistry(), &m.registry);
+  // Three machines: the main one with the line strategy, the evaluation
+  // runner's and the line runner's (start state only).
+  EXPECT_EQ(m.machine.StateCount(), 32u);
+  EXPECT_EQ(m.evaluationRunner.Machine().StateCount(), 6u);
+  EXPECT_EQ(m.lineRunner.Machine().StateCount(), 0u);
+  EXPECT_TRUE(m.machine.IsRestartEvent(1));
+  EXPECT_TRUE(m.lineRunner.Machine().IsRestartEvent(1));
   // The vocabulary is in the registry's first tables.
   EXPECT_EQ(m.registry.EventTable().GetTable()->GetEntryCount(), 14u);
   EXPECT_EQ(m.registry.CommandNameTable().GetTable()->GetEntryCount(), 70u);
@@ -63,11 +70,11 @@ TEST_F(CjkMachineTest, EveryCommandIdReachesItsHandlerAndTarget) {
     EXPECT_EQ(binding.handler, expected) << id;  // 34-36, 89, 90: no handler
     EXPECT_EQ(binding.id, expected != nullptr ? id : 91) << id;
   }
-  EXPECT_EQ(m.scanHandler.GetTarget(), &m.scanState);
+  EXPECT_EQ(m.scanHandler.GetTarget(), &m.scanners);
   EXPECT_EQ(m.checkHandler.GetTarget(), &m.parseContext);
-  EXPECT_EQ(m.lineCheckHandler.GetTarget(), &m.lineChecker);
-  EXPECT_EQ(m.parseStrategyHandler.GetTarget(), &m.parseStrategy);
-  EXPECT_EQ(m.tokenStrategyHandler.GetTarget(), &m.tokenStrategy);
+  EXPECT_EQ(m.lineCheckHandler.GetTarget(), &m.lineRunner);
+  EXPECT_EQ(m.parseStrategyHandler.GetTarget(), &m.evaluationRunner);
+  EXPECT_EQ(m.tokenStrategyHandler.GetTarget(), &m.tokenEngine);
 }
 
 // A receiver that remembers the record it was given and answers its
@@ -109,7 +116,7 @@ TEST_F(CjkMachineTest, ProcessorsBuildResetAndTearDownCleanly) {
     CjkProcessor::Reset(blocks[0]);
     EXPECT_EQ(jpn.workItems.Count(), 0u);  // the next call starts from a fresh item
     EXPECT_EQ(blocks[0].machine, &jpn);    // the machine itself is kept
-    for (int i = 5; i >= 1; --i) CjkProcessor::Destroy(blocks[i]);
+    for (int i = 5; i >= 1; --i) CjkProcessor::Destruct(blocks[i]);
     EXPECT_EQ(blocks[1].machine, nullptr);
   }  // block 0 is torn down by its destructor
   EXPECT_EQ(longLived.GetUsed(), 0u);
@@ -134,7 +141,7 @@ TEST_F(CjkMachineTest, FailedConstructionReleasesWhatWasBuilt) {
       CjkProcessor::Construct(block, &tight, &perCall, 93);
       built = true;
       EXPECT_NE(block.machine, nullptr);
-      CjkProcessor::Destroy(block);
+      CjkProcessor::Destruct(block);
     } catch (const ZBRL::Exception::OutOfMemoryException&) {
       EXPECT_EQ(block.machine, nullptr) << budget;
     }

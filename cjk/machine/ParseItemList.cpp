@@ -1,0 +1,122 @@
+// The token list of a CJK run.
+
+#include "cjk/machine/ParseItemList.h"
+
+#include <cstring>
+
+namespace QV {
+namespace {
+
+const CjkToken& EmptyToken() {
+  static const CjkToken token(0, MatchInfo());
+  return token;
+}
+
+const CjkTokenHandle kEmptyHandle{};
+
+bool ValidClass(std::int32_t c) { return c >= 0 && c < ParseItemList::kClassCount; }
+
+}  // namespace
+
+const CjkToken& ParseItemList::TokenAt(std::int32_t position) const {
+  if (position < 0 || static_cast<std::uint64_t>(position) >= m_count) return EmptyToken();
+  const CjkToken* token = m_tokens[position].token;
+  return token != nullptr ? *token : EmptyToken();
+}
+
+const CjkTokenHandle& ParseItemList::HandleAt(std::int32_t position) const {
+  if (position < 0 || static_cast<std::uint64_t>(position) >= m_count) return kEmptyHandle;
+  return m_tokens[position];
+}
+
+bool ParseItemList::HasClass(std::int32_t c) const {
+  return ValidClass(c) && (m_classBits >> c & 1u) != 0;
+}
+
+std::int32_t ParseItemList::IndexCount(std::int32_t c) const {
+  return ValidClass(c) ? m_first[c + 1] - m_first[c] : 0;
+}
+
+std::int32_t ParseItemList::IndexAt(std::int32_t c, std::int32_t k) const {
+  if (k < 0 || k >= IndexCount(c)) return -1;
+  return m_order[m_first[c] + k];
+}
+
+void ParseItemList::Reserve(std::uint64_t n) {
+  if (n <= m_capacity) return;
+  const std::uint64_t capacity = n <= 7 ? n + 1 : n * 5 / 4;
+  auto* tokens = static_cast<CjkTokenHandle*>(
+      ZBRL::Allocate(m_perCall, capacity * sizeof(CjkTokenHandle)));
+  std::int32_t* order;
+  try {
+    order = static_cast<std::int32_t*>(ZBRL::Allocate(m_perCall, capacity * sizeof(std::int32_t)));
+  } catch (...) {
+    m_perCall->Free(tokens, capacity * sizeof(CjkTokenHandle));
+    throw;
+  }
+  if (m_count != 0) std::memcpy(tokens, m_tokens, m_count * sizeof(CjkTokenHandle));
+  if (m_tokens != nullptr) {
+    m_perCall->Free(m_tokens, m_capacity * sizeof(CjkTokenHandle));
+    m_perCall->Free(m_order, m_capacity * sizeof(std::int32_t));
+  }
+  m_tokens = tokens;
+  m_order = order;
+  m_capacity = capacity;
+}
+
+void ParseItemList::Append(CjkTokenHandle handle) {
+  try {
+    Reserve(m_count + 1);
+  } catch (...) {
+    handle.Release();
+    throw;
+  }
+  m_tokens[m_count++] = handle;
+  Reindex();
+}
+
+void ParseItemList::RemoveAt(std::int32_t position) {
+  if (position < 0 || static_cast<std::uint64_t>(position) >= m_count) return;
+  m_tokens[position].Release();
+  const std::uint64_t p = static_cast<std::uint64_t>(position);
+  if (p + 1 < m_count) {
+    std::memmove(m_tokens + p, m_tokens + p + 1, (m_count - p - 1) * sizeof(CjkTokenHandle));
+  }
+  --m_count;
+  Reindex();
+}
+
+void ParseItemList::Clear() {
+  for (std::uint64_t i = 0; i < m_count; ++i) m_tokens[i].Release();
+  if (m_tokens != nullptr) {
+    m_perCall->Free(m_tokens, m_capacity * sizeof(CjkTokenHandle));
+    m_perCall->Free(m_order, m_capacity * sizeof(std::int32_t));
+  }
+  m_tokens = nullptr;
+  m_order = nullptr;
+  m_count = 0;
+  m_capacity = 0;
+  Reindex();
+}
+
+// Counting sort of the positions by class: the index lists stay ascending.
+void ParseItemList::Reindex() {
+  std::int32_t counts[kClassCount] = {};
+  m_classBits = 0;
+  for (std::uint64_t i = 0; i < m_count; ++i) {
+    const std::int32_t c = TokenAt(static_cast<std::int32_t>(i)).GetTokenClass();
+    if (!ValidClass(c)) continue;
+    ++counts[c];
+    m_classBits |= std::uint64_t{1} << c;
+  }
+  m_first[0] = 0;
+  for (std::int32_t c = 0; c < kClassCount; ++c) m_first[c + 1] = m_first[c] + counts[c];
+  std::int32_t next[kClassCount];
+  std::memcpy(next, m_first, sizeof next);
+  for (std::uint64_t i = 0; i < m_count; ++i) {
+    const std::int32_t c = TokenAt(static_cast<std::int32_t>(i)).GetTokenClass();
+    if (ValidClass(c)) m_order[next[c]++] = static_cast<std::int32_t>(i);
+  }
+}
+
+}  // namespace QV

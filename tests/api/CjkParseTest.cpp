@@ -1,0 +1,85 @@
+// CJK addresses parsed through the C interface (mode PARSE, no databases):
+// a Japanese address given as elements goes through the Japanese CJK block,
+// a Chinese one in Chinese script through the Chinese block, and Chinese in
+// Latin letters through the general parser.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+
+namespace QV {
+namespace {
+
+using Testing::EngineFixture;
+using Testing::Extended;
+
+class CjkParseTest : public EngineFixture {
+ protected:
+  void SetUp() override { Start(); }
+  void Begin(const char* country) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    const std::string xml = std::string("<Parameters><Process Mode=\"PARSE\"/><Input Encoding=\"UTF-8\" ForceCountryISO3=\"") +
+                            country +
+                            "\"/><Result FormatWithCountry=\"ON\" CountryType=\"ISO3\"/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+  }
+  // `value` in UTF-8.
+  void Set(const char* element, const char* value) {
+    ASSERT_EQ(QV_SetInputAddressElement(ao, element, 1, nullptr, value), 0) << Extended(ao);
+  }
+  std::string Data(const char* name) {
+    char buffer[128] = {};
+    QV_GetResultDataParameter(ao, 1, name, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Element(const char* name, const char* type = nullptr) {
+    char buffer[512] = {};
+    QV_GetResultAddressElement(ao, 1, name, 1, type, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Status(const char* name) {
+    char buffer[128] = {};
+    QV_GetResultParameter(ao, name, buffer, sizeof buffer);
+    return buffer;
+  }
+};
+
+TEST_F(CjkParseTest, JapaneseElementsGoThroughTheJapaneseBlock) {
+  Begin("JPN");
+  Set("PostalCode", "100-0001");
+  Set("Province", "\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD");  // 東京都
+  Set("Locality", "\xE5\x8D\x83\xE4\xBB\xA3\xE7\x94\xB0\xE5\x8C\xBA");  // 千代田区
+  ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  uint32_t count = 0;
+  ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
+  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(Status("ProcessStatus"), "S4");
+  EXPECT_EQ(Element("Country", "ISO3"), "JPN");
+  // The CJK path's input status: nothing recognised yet in its eighteen
+  // positions; the last two are the input's.
+  const std::string status = Data("ElementInputStatus");
+  ASSERT_EQ(status.size(), 20u) << status;
+  EXPECT_EQ(status.substr(0, 18), std::string(18, '0'));
+}
+
+TEST_F(CjkParseTest, ChineseInLatinLettersGoesToTheGeneralParser) {
+  Begin("CHN");
+  Set("Locality", "\xE5\x8C\x97\xE4\xBA\xAC\xE5\xB8\x82");  // 北京市
+  ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  const std::string cjk = Data("ElementInputStatus");
+  EXPECT_EQ(cjk.substr(0, 18), std::string(18, '0'));
+  EXPECT_EQ(Status("ProcessStatus"), "S4");
+
+  Begin("CHN");
+  Set("Locality", "BEIJING");
+  ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  const std::string general = Data("ElementInputStatus");
+  ASSERT_EQ(general.size(), 20u);
+  EXPECT_NE(general.substr(0, 18), std::string(18, '0'));  // the parser found the locality
+}
+
+}  // namespace
+}  // namespace QV

@@ -1,0 +1,220 @@
+// Tests of a CJK processor's loading, composition, applicability test, run
+// and result records.
+
+#include "cjk/machine/CjkProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/HeapManager.h"
+#include "cjk/framework/TokenClass.h"
+#include "cjk/machine/CjkMachine.h"
+#include "support/Utf16Text.h"
+
+namespace QV {
+namespace {
+
+using Testing::S;
+using Testing::U;
+
+class CjkProcessorTest : public ::testing::Test {
+ protected:
+  ~CjkProcessorTest() override {
+    for (CjkProcessor& b : blocks) CjkProcessor::Destruct(b);
+  }
+  CjkProcessor& Block(std::int32_t country) {
+    CjkProcessor& b = blocks[used++];
+    CjkProcessor::Construct(b, &longLived, &perCall, country);
+    return b;
+  }
+  static std::u16string ParseText(CjkProcessor& b) {
+    return S(CjkProcessor::EnsureWorkItem(b).input.lines.lines[0]);
+  }
+  static std::u16string List(const ElementItemList& list) { return S(list.JoinText()); }
+  // The parse text of `in` composed with `delimiter`; `kind` as given and
+  // updated.
+  static bool Compose(CjkProcessor& b, const AddressRecord& in, const char16_t* delimiter,
+                      std::int32_t& kind) {
+    CjkProcessor::LoadInput(b, in);
+    CjkWorkItem& item = CjkProcessor::EnsureWorkItem(b);
+    item.input.delimiter.AssignOrClear(U(delimiter));
+    return CjkProcessor::ComposeParseText(b, item, 0, kind);
+  }
+  // A formatted input line.
+  void AddLine(AddressRecord& in, const char16_t* text) {
+    const std::uint64_t e = in.AddFormattedAddressLineEntry(0, 0);
+    in.GetFormattedAddressLineElementList(e, 0).AppendValue(U(text), 0, 0);
+  }
+
+  ZBRL::HeapManager longLived{1u << 23, "Machine parts"};
+  ZBRL::HeapManager perCall{1u << 23, "Address object"};
+  ZBRL::HeapManager records{1u << 22, "Records"};
+  CjkProcessor blocks[4];
+  int used = 0;
+};
+
+TEST_F(CjkProcessorTest, CompositionOrders) {
+  CjkProcessor& jpn = Block(110);
+  {
+    // Native order: largest unit first, single spaces.
+    AddressRecord in(&records);
+    in.SetPostalCodeElementListText(in.AddPostalCodeEntry(0), 0, U(u"100-0001"));
+    in.SetProvinceElementListText(in.AddProvinceEntry(0), 0, U(u"東京都"));
+    in.SetLocalityElementListText(in.AddLocalityEntry(0), 0, U(u"千代田区"));
+    std::int32_t kind = 0;
+    EXPECT_FALSE(Compose(jpn, in, u"\r\n", kind));
+    EXPECT_EQ(ParseText(jpn), u"100-0001 東京都 千代田区");
+    EXPECT_EQ(kind, 1);
+  }
+  struct Case {
+    const char16_t* province;
+    const char16_t* expected;
+  };
+  // Western order, smallest unit first, each group followed by the
+  // delimiter (the last too, without a country); a numeric prefecture
+  // becomes its code, other numbers and the second and third province texts
+  // are left out. No group of the building without one.
+  for (const Case& c :
+       {Case{u"13", u"1-2 Marunouchi\r\nChiyoda\r\nJP-13\r\n100-0001\r\n"},
+        Case{u"48", u"1-2 Marunouchi\r\nChiyoda\r\n100-0001\r\n"},
+        Case{u"Tokyo", u"1-2 Marunouchi\r\nChiyoda\r\nTokyo\r\nKanto\r\n100-0001\r\n"}}) {
+    AddressRecord in(&records);
+    in.SetStreetElementListText(in.AddStreetEntry(0, 0, 0), 0, U(u"Marunouchi"));
+    in.SetStreetElementListText(0, 7, U(u"1-2"));
+    in.SetPostalCodeElementListText(in.AddPostalCodeEntry(0), 0, U(u"100-0001"));
+    in.SetProvinceElementListText(in.AddProvinceEntry(0), 0, U(c.province));
+    in.SetProvinceElementListText(in.AddProvinceEntry(0), 0, U(u"Kanto"));
+    in.SetLocalityElementListText(in.AddLocalityEntry(0), 0, U(u"Chiyoda"));
+    std::int32_t kind = 0;
+    EXPECT_FALSE(Compose(jpn, in, u"\r\n", kind));
+    EXPECT_EQ(ParseText(jpn), c.expected) << S(U(c.province)).size();
+  }
+  {
+    // Formatted lines are joined by the delimiter; elements do not count.
+    AddressRecord in(&records);
+    for (int i = 0; i < 11; ++i) {
+      AddLine(in, i == 1 ? u"" : u"L");
+    }
+    in.SetPostalCodeElementListText(in.AddPostalCodeEntry(0), 0, U(u"100-0001"));
+    std::int32_t kind = 0;
+    Compose(jpn, in, u"|", kind);
+    EXPECT_EQ(CjkProcessor::EnsureWorkItem(jpn).input.lines.count, 11u);  // text and ten lines
+    EXPECT_EQ(ParseText(jpn), u"L|L|L|L|L|L|L|L|L");
+  }
+}
+
+TEST_F(CjkProcessorTest, ApplicabilityNeedsTheCountrysScript) {
+  CjkProcessor& chn = Block(42);
+  struct Case {
+    const char16_t* locality;
+    bool takes;
+  };
+  for (const Case& c : {Case{u"北京市", true}, Case{u"BEIJING", false}, Case{u"", false}}) {
+    AddressRecord in(&records);
+    if (c.locality[0] != 0) {
+      in.SetLocalityElementListText(in.AddLocalityEntry(0), 0, U(c.locality));
+    }
+    EXPECT_EQ(CjkProcessor::LoadAndTest(chn, in), c.takes) << S(U(c.locality)).size();
+  }
+  CjkProcessor& kor = Block(117);
+  AddressRecord in(&records);
+  in.SetLocalityElementListText(in.AddLocalityEntry(0), 0, U(u"서울특별시"));
+  EXPECT_TRUE(CjkProcessor::LoadAndTest(kor, in));
+}
+
+TEST_F(CjkProcessorTest, RunEndsAtTheEndStateWithoutPatterns) {
+  CjkProcessor& jpn = Block(110);
+  AddressRecord in(&records);
+  AddLine(in, u"100-0001 東京都千代田区");
+  CjkProcessor::LoadInput(jpn, in);
+  EXPECT_EQ(CjkProcessor::Run(jpn, 0, nullptr), 0);
+  CjkMachine& m = *jpn.machine;
+  EXPECT_EQ(m.nativeScript, 1);
+  EXPECT_EQ(S(m.machine.GetCurrentState()->GetName()), u"End");
+  // The evaluation ran once (EVALUATE_TOKENS_CMD); the parse strategy found
+  // no pattern for one line, so no element was checked.
+  EXPECT_EQ(m.parseContext.CountryHandler()->DispatchCount(), 1u);
+  EXPECT_EQ(m.record.budgetStops, 0u);
+  EXPECT_LT(m.record.stateEntries, 20u);
+  // An empty input does not reach the machine.
+  AddressRecord empty(&records);
+  CjkProcessor::LoadInput(jpn, empty);
+  CjkProcessor::Run(jpn, 0, nullptr);
+  EXPECT_EQ(m.parseContext.CountryHandler()->DispatchCount(), 1u);
+}
+
+TEST_F(CjkProcessorTest, ResultRecordsFromTheResultBlock) {
+  CjkProcessor& jpn = Block(110);
+  AddressRecord in(&records);
+  CjkProcessor::LoadInput(jpn, in);
+  CjkElementBlock& res = CjkProcessor::EnsureWorkItem(jpn).results;
+  res.SlotForClass(TOKEN_CLASS_PC).text.Assign(U(u"100-0001"));
+  res.SlotForClass(TOKEN_CLASS_PV).text.Assign(U(u"東京都"));
+  res.SlotForClass(TOKEN_CLASS_PV2).text.Assign(U(u"関東"));
+  res.SlotForClass(TOKEN_CLASS_DDLO).text.Assign(U(u"丸の内"));
+  res.SlotForClass(TOKEN_CLASS_DDLO).descriptor.Assign(U(u"一丁目"));
+  res.SlotForClass(TOKEN_CLASS_BLDG).text.Assign(U(u"12"));
+  res.SlotForClass(TOKEN_CLASS_HNO).text.Assign(U(u"1-1"));
+  res.SlotForClass(TOKEN_CLASS_HNO).separator.Assign(U(u" "));
+  res.SlotForClass(TOKEN_CLASS_SBLDG).text.Assign(U(u"5"));
+  CjkResultSettings settings;
+  settings.formatWithCountry = 1;
+  settings.countryType = 0;  // ISO_NUMBER
+  AddressRecordList out(&records);
+  CjkProcessor::WriteResults(jpn, &records, in, out, settings);
+  ASSERT_EQ(out.Count(), 1u);
+  const AddressRecord& r = out[0];
+  ASSERT_EQ(r.GetCountryCount(), 1u);
+  EXPECT_EQ(List(r.GetCountryElementList(0, 0)), u"392");
+  EXPECT_EQ(List(r.GetCountryElementList(0, 3)), u"392");
+  EXPECT_EQ(r.GetCountryIndex(0), 110);
+  ASSERT_EQ(r.GetPostalCodeCount(), 1u);
+  EXPECT_EQ(List(r.GetPostalCodeElementList(0, 3)), u"1000001");
+  EXPECT_EQ(List(r.GetPostalCodeElementList(0, 5)), u"〒");
+  EXPECT_EQ(r.GetPostalCodeAttr1(0), 1u);
+  ASSERT_EQ(r.GetProvinceCount(), 1u);  // PV2 is not written
+  EXPECT_EQ(List(r.GetProvinceElementList(0, 3)), u"東京都");
+  ASSERT_EQ(r.GetLocalityCount(), 1u);
+  EXPECT_EQ(r.GetLocalityLevelFlags(0), 4u);
+  EXPECT_EQ(List(r.GetLocalityElementList(0, 1)), u"丸の内一丁目");
+  EXPECT_EQ(r.GetLocalityAttr1(0), 1u);
+  // A numeric building: a part and list 6, not lists 0 and 1.
+  ASSERT_EQ(r.GetBuildingCount(), 1u);
+  EXPECT_EQ(r.GetBuildingPartCount(0), 1u);
+  EXPECT_EQ(List(r.GetBuildingElementList(0, 6)), u"12");
+  EXPECT_TRUE(r.IsBuildingElementListEmpty(0, 0));
+  // A single-digit sub-building takes the numbered shape with "-".
+  ASSERT_EQ(r.GetSubBuildingCount(), 1u);
+  EXPECT_EQ(List(r.GetSubBuildingPartElementList(0, 0, 1)), u"-");
+  EXPECT_EQ(List(r.GetSubBuildingElementList(0, 4)), u"5");
+  // A house number without a street: an empty Street entry carries it.
+  ASSERT_EQ(r.GetStreetCount(), 1u);
+  EXPECT_EQ(List(r.GetStreetElementList(0, 7)), u"1-1");
+  EXPECT_TRUE(r.IsStreetElementListEmpty(0, 0));
+  EXPECT_EQ(r.elementPresence, 2u);
+  // The separator before the building after a postal code, before the
+  // building after a house number.
+  EXPECT_EQ(r.GetSeparatorCode(12), AddressRecord::SeparatorCodeOfText(U(u" ")));
+
+  // ISO2 and ISO3 of another country.
+  CjkProcessor& kor = Block(117);
+  AddressRecord none(&records);
+  CjkProcessor::LoadInput(kor, none);
+  for (std::int32_t type : {11, 18}) {
+    settings.countryType = type;
+    AddressRecordList korean(&records);
+    CjkProcessor::WriteResults(kor, &records, none, korean, settings);
+    const AddressRecord& k = korean[0];
+    ASSERT_EQ(k.GetCountryCount(), 1u);
+    EXPECT_EQ(List(k.GetCountryElementList(0, 0)), type == 11 ? u"KR" : u"KOR");
+    EXPECT_EQ(List(k.GetCountryElementList(0, type == 11 ? 2 : 3)), type == 11 ? u"KR" : u"KOR");
+    EXPECT_TRUE(k.IsCountryElementListEmpty(0, type == 11 ? 3 : 2));
+  }
+  char status[21];
+  CjkProcessor::WriteElementInputStatus(0, status);
+  EXPECT_EQ(std::string(status), std::string(20, '0'));
+}
+
+}  // namespace
+}  // namespace QV
