@@ -1,16 +1,82 @@
 // The free-form step: a complete-address text that the general parser does
-// not read goes to the hint parser.
+// not read goes to the hint parser, whose candidates become the parse
+// candidates of the country processor.
+
+#include <new>
 
 #include "api/AddressObject.h"
+#include "base/Exceptions.h"
+#include "hints/HintContext.h"
+#include "hints/HintParser.h"
+#include "parse/GeneralParser.h"
+#include "refdata/AddressDatabaseFile.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
+namespace {
 
-std::int32_t AddressObject::RunFreeformStep() {
-  const bool other = m_inputRecord.HasElementsBesideCompleteAddress();
-  // Stand-in: the free-form hint parser replaces this; until then it emits
-  // no candidate and the driver falls back to a copy of the input.
-  return other ? 400 : 0;
+// The general parser of the step, in place on the processing context's
+// allocator (it is too large for a host thread's stack), destroyed and
+// freed however the step ends.
+class PlacedParser {
+ public:
+  explicit PlacedParser(ZBRL::Allocator* allocator)
+      : m_allocator(allocator), m_storage(ZBRL::Allocate(allocator, sizeof(GeneralParser))) {
+    try {
+      m_parser = new (m_storage) GeneralParser(allocator);
+    } catch (...) {
+      m_allocator->Free(m_storage, sizeof(GeneralParser));
+      throw;
+    }
+  }
+  ~PlacedParser() {
+    m_parser->~GeneralParser();
+    m_allocator->Free(m_storage, sizeof(GeneralParser));
+  }
+  PlacedParser(const PlacedParser&) = delete;
+  PlacedParser& operator=(const PlacedParser&) = delete;
+  GeneralParser& Get() { return *m_parser; }
+
+ private:
+  ZBRL::Allocator* m_allocator;
+  void* m_storage;
+  GeneralParser* m_parser = nullptr;
+};
+
+}  // namespace
+
+std::int32_t AddressObject::RunFreeformHintParser(ZBRL::Allocator* scratch,
+                                                  const AddressDatabaseFile* database,
+                                                  ContextCache* cache) {
+  if (database == nullptr || database->GetStatus() != 0 ||
+      m_inputRecord.GetAddressCompleteCount() == 0) {
+    throw ZBRL::Exception::AssertException("false");
+  }
+  const std::int32_t result = m_inputRecord.HasElementsBesideCompleteAddress() ? 400 : 0;
+  ZBRL::Allocator* allocator = scratch != nullptr ? scratch : ZBRL::GetDefaultAllocator();
+  std::int32_t country = m_country;
+  PlacedParser placed(allocator);
+  GeneralParser& parser = placed.Get();
+  parser.SetCountryIndex(country);
+  parser.LoadCountryRuleLists(country);
+  ParseRunSettings settings;
+  settings.modeUsed = m_parameters.Result.ModeUsed;
+  settings.optimizationLevel = m_parameters.Process.OptimizationLevel;
+  settings.formatType = m_parameters.Input.FormatType;
+  parser.AttachRequest(settings, country);
+  parser.SetFormatDelimiter(m_parameters.Input.FormatDelimiter);
+  parser.GetTokenizer().ApplyDelimiterKind(m_parameters.Input.FormatDelimiter);
+
+  HintContext context(allocator, database, cache, &parser, country, &m_parameters);
+  HintParser hints(allocator, parser, context, country, m_inputRecord);
+  hints.Run();
+  const std::uint64_t first = m_parseCandidates.Count();
+  hints.EmitResults(m_parseCandidates);
+  // Every candidate carries the input's record-level key data.
+  for (std::uint64_t i = first; i < m_parseCandidates.Count(); ++i) {
+    m_parseCandidates[i].keyEntries.Assign(m_inputRecord.keyEntries);
+  }
+  return result;
 }
 
 CjkProcessor* AddressObject::FreeformCjkBlock(std::int32_t country) {

@@ -1,0 +1,86 @@
+#include "hints/correctors/HintCorrector.h"
+
+#include <new>
+
+#include "hints/HintContext.h"
+
+namespace QV {
+
+HintCorrector::HintCorrector(ZBRL::Allocator* allocator, HintStore& store, const TokenRange& range,
+                             const std::uint64_t* tokenCount, HintContext& context,
+                             CombinationList& results)
+    : m_scorer(allocator, &context),
+      m_allocator(allocator),
+      m_store(store),
+      m_range(range),
+      m_tokenCount(tokenCount),
+      m_results(results),
+      m_context(context),
+      m_side1(allocator, range),
+      m_side2(allocator, range),
+      m_side3(allocator, range) {
+  m_scorer.LoadElementLimits();
+}
+
+// Stand-in: the country correctors replace the base one for the 21
+// countries with their own correction sequences once those exist.
+HintCorrector* HintCorrector::Create(std::int32_t, ZBRL::Allocator* allocator, HintStore& store,
+                                     const TokenRange& range, const std::uint64_t* tokenCount,
+                                     HintContext& context, CombinationList& results) {
+  void* block = ZBRL::Allocate(allocator, sizeof(HintCorrector));
+  try {
+    return new (block) HintCorrector(allocator, store, range, tokenCount, context, results);
+  } catch (...) {
+    allocator->Free(block, sizeof(HintCorrector));
+    throw;
+  }
+}
+
+void HintCorrector::Destroy(HintCorrector* corrector, ZBRL::Allocator* allocator) {
+  if (corrector == nullptr) return;
+  corrector->~HintCorrector();
+  allocator->Free(corrector, sizeof(HintCorrector));
+}
+
+std::int32_t HintCorrector::Country() const { return m_context.GetCountry(); }
+
+// Stand-in: the correction rules of the three phases come with the
+// correction rule families; until then the phases leave the tagged hints
+// as they are.
+void HintCorrector::PhaseA() {}
+void HintCorrector::PhaseB(std::int32_t) {}
+void HintCorrector::PhaseC(std::int32_t) {}
+
+void HintCorrector::Run() {
+  std::uint64_t budget = 0;
+  m_store.TagHints(m_range, TokenCount());
+  for (std::int32_t pass = 0; pass < 3; ++pass) {
+    PhaseA();
+    PhaseB(pass);
+    PhaseC(pass);
+    const HintCombination empty(m_allocator, m_range);
+    BuildCombinations(0, empty, budget);
+    if (pass >= 1 && m_side1.GetCount() == 0 && m_side2.GetCount() == 0 &&
+        m_side3.GetCount() == 0) {
+      BuildFallbackCombinations(0, empty);
+    }
+    m_results.AddAll(m_side1);
+    m_results.AddAll(m_side2);
+    m_results.AddAll(m_side3);
+    ClearSideLists();
+    if (m_results.GetCount() == 0) {
+      m_store.ResetCorrections();
+      ++m_extensionLimit;
+      continue;
+    }
+    bool good = false;
+    for (std::uint64_t i = 0; i < m_results.GetCount() && !good; ++i) {
+      const HintCombination& c = m_results.GetAt(i);
+      good = c.GetScore() > 100 && c.GetState() == 1;
+    }
+    m_results.Prune(true);
+    if (good) return;
+  }
+}
+
+}  // namespace QV

@@ -1,0 +1,109 @@
+// HintCorrector: corrects the hints of one free-form input and assembles
+// the combinations that assign every token to an element. The base class
+// serves every country; countries with their own correction sequences
+// derive from it and replace phase operations.
+//
+//     HintCorrector* corrector = HintCorrector::Create(country, allocator, store, range,
+//                                                      &tokenCount, context, results);
+//     corrector->Run();          // tagging, three passes, combinations into `results`
+//     HintCorrector::Destroy(corrector, allocator);
+//
+// Run tags the hints, then for pass 0, 1, 2 runs phases A, B and C and
+// builds combinations; it stops after the first pass that yields an
+// accepted combination scoring above 100. The depth-first building is
+// bounded by a budget of 500 calls shared by the passes; the fall-back
+// building (passes 1 and 2 when nothing else was found) by a ceiling of
+// 100,000 steps per run, at which it unwinds keeping what it filed.
+// Allocation failures raise OutOfMemoryException; copies on the recursion
+// frames are destroyed as it passes.
+//
+// Thread-safety: one run on one thread.
+#ifndef QV_HINTS_CORRECTORS_HINTCORRECTOR_H
+#define QV_HINTS_CORRECTORS_HINTCORRECTOR_H
+
+#include <cstdint>
+
+#include "hints/CombinationList.h"
+#include "hints/HintCombinationScorer.h"
+#include "hints/HintStore.h"
+
+namespace QV {
+
+class HintContext;
+
+// What one run of the building spent, for measurements.
+struct HintBuildCounters {
+  std::uint64_t buildCalls = 0;      // BuildCombinations calls (budget 500)
+  std::uint64_t fallbackSteps = 0;   // BuildFallbackCombinations calls
+  bool fallbackCeilingReached = false;
+};
+
+class HintCorrector {
+ public:
+  static constexpr std::uint64_t kBuildBudget = 500;
+  static constexpr std::uint64_t kFallbackCeiling = 100000;
+  static constexpr std::uint64_t kSideListsOffAbove = 20;
+
+  HintCorrector(ZBRL::Allocator* allocator, HintStore& store, const TokenRange& range,
+                const std::uint64_t* tokenCount, HintContext& context, CombinationList& results);
+  virtual ~HintCorrector() = default;
+  HintCorrector(const HintCorrector&) = delete;
+  HintCorrector& operator=(const HintCorrector&) = delete;
+
+  // The corrector of a country, on `allocator`; Destroy gives it back.
+  static HintCorrector* Create(std::int32_t country, ZBRL::Allocator* allocator, HintStore& store,
+                               const TokenRange& range, const std::uint64_t* tokenCount,
+                               HintContext& context, CombinationList& results);
+  static void Destroy(HintCorrector* corrector, ZBRL::Allocator* allocator);
+
+  // Tagging, the three passes and the building.
+  void Run();
+
+  // ---- Phases (the correction rules of each pass) ----
+  virtual void PhaseA();
+  virtual void PhaseB(std::int32_t pass);
+  virtual void PhaseC(std::int32_t pass);
+
+  // ---- Building (CombinationBuilding.cpp) ----
+  void BuildCombinations(std::uint64_t p, const HintCombination& c, std::uint64_t& budget);
+  bool ExtendCombination(std::uint64_t p, const HintCombination& c, std::uint64_t k,
+                         ElementHintMask first, ElementHintMask second, std::uint64_t& budget);
+  void AddFillerGroup(const HintCombination& c, std::uint64_t p, std::uint64_t length,
+                      ElementHintMask kind, std::uint64_t& budget);
+  void BuildFallbackCombinations(std::uint64_t p, const HintCombination& c);
+
+  const HintBuildCounters& GetCounters() const { return m_counters; }
+  HintCombinationScorer& GetScorer() { return m_scorer; }
+  CombinationList& GetSideList(int k) { return k == 1 ? m_side1 : k == 2 ? m_side2 : m_side3; }
+  bool SideListsInUse() const { return m_sideListsInUse != 0; }
+  std::uint64_t GetExtensionLimit() const { return m_extensionLimit; }
+
+ protected:
+  std::uint64_t TokenCount() const { return *m_tokenCount; }
+  std::int32_t Country() const;
+  // A new combination over the groups and values of `c`, unrated.
+  void CopyUnrated(const HintCombination& c, HintCombination& out) const;
+  // Files a complete, rated combination (accepted in order to the results,
+  // else to a side list while they are in use).
+  void File(const HintCombination& c);
+  void ClearSideLists();
+
+  HintCombinationScorer m_scorer;
+  ZBRL::Allocator* m_allocator;
+  HintStore& m_store;
+  const TokenRange& m_range;
+  const std::uint64_t* m_tokenCount;
+  CombinationList& m_results;
+  HintContext& m_context;
+  CombinationList m_side1;  // accepted, order broken
+  CombinationList m_side2;  // rejected, order kept
+  CombinationList m_side3;  // rejected, order broken
+  std::uint8_t m_sideListsInUse = 1;
+  std::uint8_t m_postalCodeValidated = 0;
+  std::uint64_t m_extensionLimit = 1;
+  HintBuildCounters m_counters;
+};
+
+}  // namespace QV
+
+#endif  // QV_HINTS_CORRECTORS_HINTCORRECTOR_H
