@@ -57,7 +57,7 @@ bool HintWordChecker::IsKnownPostalCode(const UniString& word) const {
 }
 
 bool HintWordChecker::IsKnown(std::int32_t score, const MatchResult& detail) {
-  const std::int32_t matchClass = detail.knownWordCode;
+  const std::int32_t matchClass = detail.overallCode;
   return score > kKnownScore && matchClass >= 0 && matchClass <= 15 &&
          ((kAcceptedMatchClasses >> matchClass) & 1u) != 0;
 }

@@ -155,6 +155,7 @@ class CombinationOrderTest : public HintParserTest {
   void SetUp() override {
     HintParserTest::SetUp();
     Run("A B C");  // three tokens: nothing is answered directly
+    hints->GetCombinations().Clear();
   }
   void Add(const Made& m) {
     HintCombination c(&heap, hints->GetRange());

@@ -72,7 +72,7 @@ TEST_F(HintWordCheckerTest, KnownNeedsScoreAboveThresholdAndAcceptedClass) {
   for (const Case& c : cases) {
     MatchResult detail;
     ClearMatchResult(detail);
-    detail.knownWordCode = c.matchClass;
+    detail.overallCode = c.matchClass;
     EXPECT_EQ(HintWordChecker::IsKnown(c.score, detail), c.known) << c.score << " " << c.matchClass;
   }
 }

@@ -10,8 +10,8 @@
 //     std::string path = r.Build().Write(temp, "DEU5FC.MD");
 //
 // Keys are given as the look-up stores them: upper case, no blanks. Name
-// lists are Latin-1 text: names split by "|", U+00A4, then one type code
-// per name.
+// lists are Latin-1 text (the header says so): names split by "|", U+00A4,
+// then one type code per name.
 #ifndef QV_TESTS_SUPPORT_REFDB_HINTREFERENCEWRITER_H
 #define QV_TESTS_SUPPORT_REFDB_HINTREFERENCEWRITER_H
 
@@ -30,6 +30,7 @@ struct HintReference {
   std::uint8_t shortestPostalCode = 0;  // header byte 100
   std::uint8_t longestPostalCode = 0;   // header byte 302
   std::uint16_t dataFlags = 0;          // header bytes 303-304
+  bool latin1Names = true;              // header byte 315: Latin-1, else UTF-8
 
   AddressFileWriter Build() const {
     AddressFileWriter w;
@@ -49,6 +50,7 @@ struct HintReference {
   }
   void Fill(AddressFileWriter& w, std::uint32_t poolBase) const {
     w.headerBytes[100] = ByteVector{shortestPostalCode};
+    w.headerBytes[315] = ByteVector{static_cast<std::uint8_t>(latin1Names ? 1 : 0)};
     w.headerBytes[302] = ByteVector{longestPostalCode, static_cast<std::uint8_t>(dataFlags >> 8),
                                     static_cast<std::uint8_t>(dataFlags)};
     w.SetIndex(0, BuildKeyIndex(streetWords.empty() ? std::vector<std::string>{"$"}
