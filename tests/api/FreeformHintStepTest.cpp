@@ -81,11 +81,15 @@ TEST_F(FreeformHintStepTest, OtherInputBesideTheTextWarns) {
   EXPECT_EQ(Count(), 3u);
 }
 
-// Nothing found: the driver hands the input itself to the processor.
+// Nothing found (a text longer than the 129 characters the hint parser
+// takes for DEU): the driver hands the input itself to the processor.
 TEST_F(FreeformHintStepTest, TextWithoutAnswerComesBackAsTheInput) {
-  ASSERT_EQ(Process("10117"), 0) << Extended(ao);
+  std::string text = "12 Main";
+  while (text.size() < 130) text += " Main";
+  ASSERT_EQ(Process(text.c_str()), 0) << Extended(ao);
   ASSERT_EQ(Count(), 1u);
-  EXPECT_EQ(Element(1, "PostalCode"), "");
+  EXPECT_EQ(Element(1, "Street", "NAME"), "");
+  EXPECT_EQ(Element(1, "Number", "NUMBER"), "");
 }
 
 }  // namespace
