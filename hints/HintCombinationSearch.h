@@ -50,6 +50,10 @@ class HintCombinationSearch {
               std::uint32_t first);
 
   HintMaskTable& GetTable() { return m_table; }
+  // Side list 1 (accepted, order broken), 2 (rejected, in order) or 3.
+  const CombinationList& GetSideList(int k) const {
+    return k == 1 ? m_listA : k == 2 ? m_listB : m_listC;
+  }
   HintCombinationScorer& GetScorer() { return m_scorer; }
   std::uint64_t GetSteps() const { return m_steps; }
   bool CeilingReached() const { return m_ceilingReached; }
