@@ -65,8 +65,8 @@ void HintCorrector::File(const HintCombination& c) {
 
 void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
                                       std::uint64_t& budget) {
-  ++m_counters.buildCalls;
   if (++budget > kBuildBudget) return;
+  ++m_counters.buildCalls;
   const std::uint64_t n = TokenCount();
   if (p >= n) {
     HintCombination rated(m_allocator, m_range);

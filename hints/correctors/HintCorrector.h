@@ -33,7 +33,7 @@ class HintContext;
 
 // What one run of the building spent, for measurements.
 struct HintBuildCounters {
-  std::uint64_t buildCalls = 0;      // BuildCombinations calls (budget 500)
+  std::uint64_t buildCalls = 0;      // BuildCombinations calls within the budget of 500
   std::uint64_t fallbackSteps = 0;   // BuildFallbackCombinations calls
   bool fallbackCeilingReached = false;
 };
