@@ -44,12 +44,28 @@ void HintCorrector::Destroy(HintCorrector* corrector, ZBRL::Allocator* allocator
 
 std::int32_t HintCorrector::Country() const { return m_context.GetCountry(); }
 
-// Stand-in: the correction rules of the three phases come with the
-// correction rule families; until then the phases leave the tagged hints
-// as they are.
+// Stand-in: the phases run the correction rules built so far (the joining
+// rules) in their places; the widening, setting, deactivation, postal-code
+// and country rules take their places in the three phases as they come.
 void HintCorrector::PhaseA() {}
-void HintCorrector::PhaseB(std::int32_t) {}
-void HintCorrector::PhaseC(std::int32_t) {}
+
+void HintCorrector::PhaseB(std::int32_t pass) {
+  if (pass == 2) return;
+  for (std::uint64_t p = 0; p < TokenCount(); ++p) {
+    correctHints_Join_STnum_STnum(p);
+    correctHints_Join_SBLDGdesc_SBLDGnum(p);
+    // The block is looked up for every test; its settings do not change.
+    const std::int32_t where = SelectHintPatternBlock(Country(), m_context).m_i32StreetTypePosition;
+    if (where == 1 || where == 3) correctHints_Join_STdesc_STname(p);
+    if (where == 2 || where == 3) correctHints_Join_STname_STdesc(p);
+    if (pass == 0) correctHints_Join_STnum_Alpha(p);
+  }
+}
+
+void HintCorrector::PhaseC(std::int32_t pass) {
+  if (pass == 2) return;
+  for (std::uint64_t p = 0; p < TokenCount(); ++p) correctHints_Join_Best_ST(p);
+}
 
 void HintCorrector::Run() {
   std::uint64_t budget = 0;

@@ -72,6 +72,17 @@ class HintCorrector {
                       ElementHintMask kind, std::uint64_t& budget);
   void BuildFallbackCombinations(std::uint64_t p, const HintCombination& c);
 
+  // ---- Joining rules (JoiningRules.cpp) ----
+  void correctHints_Join_LO_LO(std::uint64_t p);
+  void correctHints_Join_LO_LO_MEX(std::uint64_t p);
+  void correctHints_Join_STnum_STnum(std::uint64_t p);
+  void correctHints_Join_STnum_STnum_STnum(std::uint64_t p);
+  void correctHints_Join_STnum_Alpha(std::uint64_t p);
+  void correctHints_Join_STdesc_STname(std::uint64_t p);
+  void correctHints_Join_STname_STdesc(std::uint64_t p);
+  void correctHints_Join_SBLDGdesc_SBLDGnum(std::uint64_t p);
+  void correctHints_Join_Best_ST(std::uint64_t p);
+
   const HintBuildCounters& GetCounters() const { return m_counters; }
   HintCombinationScorer& GetScorer() { return m_scorer; }
   CombinationList& GetSideList(int k) { return k == 1 ? m_side1 : k == 2 ? m_side2 : m_side3; }
@@ -87,6 +98,29 @@ class HintCorrector {
   // else to a side list while they are in use).
   void File(const HintCombination& c);
   void ClearSideLists();
+
+  // ---- The frame of the correction rules (CorrectionRuleFrame.cpp) ----
+  // A correction hint named by the rule; -1 when an active twin is there.
+  std::int64_t AddCorrection(const char* rule, ElementHintMask mask, std::uint64_t first,
+                             std::uint64_t count, std::int32_t percent);
+  // Switches a hint off and names the rule in its note.
+  void DeactivateHint(HintRecord& hint, const char* rule);
+  // A fresh window of the whole range.
+  TokenRange Window(std::uint64_t first, std::uint64_t count) const;
+  // Runs sub-grammar `kind` on the window; its score as a percent.
+  std::int32_t TestPercent(TokenRange& window, std::int32_t kind);
+  // The separator text after token p as written.
+  const UniString& SeparatorAfter(std::uint64_t p) const;
+  // Position p holds an active hint of exactly this mask.
+  bool Holds(std::uint64_t p, ElementHintMask mask) const {
+    return m_store.HasMask(mask, static_cast<std::int64_t>(p));
+  }
+  bool HoldsFrom(std::uint64_t p, std::int32_t source, ElementHintMask mask) const {
+    return m_store.HasSourceMask(source, mask, static_cast<std::int64_t>(p));
+  }
+  bool BreakInside(std::uint64_t p, std::uint64_t count) const {
+    return m_store.HasBreakInside(static_cast<std::int64_t>(p), static_cast<std::int64_t>(count));
+  }
 
   HintCombinationScorer m_scorer;
   ZBRL::Allocator* m_allocator;
