@@ -8,9 +8,9 @@
 namespace QV {
 
 std::int64_t HintCorrector::AddCorrection(const char* rule, ElementHintMask mask,
-                                          std::uint64_t first, std::uint64_t count,
+                                          std::uint64_t first, std::int64_t count,
                                           std::int32_t percent) {
-  if (first >= TokenCount()) return -1;
+  if (first >= TokenCount() || count < 1) return -1;
   const std::int64_t i = m_store.SetHint(HS_CORRECTION, mask, static_cast<std::int32_t>(first),
                                          static_cast<std::int32_t>(count), percent);
   if (i >= 0) {

@@ -45,9 +45,13 @@ void HintCorrector::Destroy(HintCorrector* corrector, ZBRL::Allocator* allocator
 std::int32_t HintCorrector::Country() const { return m_context.GetCountry(); }
 
 // Stand-in: the phases run the correction rules built so far (the joining
-// rules) in their places; the widening, setting, deactivation, postal-code
-// and country rules take their places in the three phases as they come.
-void HintCorrector::PhaseA() {}
+// and setting rules) in their places; the widening, deactivation,
+// postal-code and country rules take their places in the three phases as
+// they come.
+void HintCorrector::PhaseA() {
+  correctHints_Set_ST_wenn_NR_pressent_LEN2(0);
+  correctHints_Set_ST_wenn_NR_pressent_LEN3(0);
+}
 
 void HintCorrector::PhaseB(std::int32_t pass) {
   if (pass == 2) return;
@@ -58,7 +62,9 @@ void HintCorrector::PhaseB(std::int32_t pass) {
     const std::int32_t where = SelectHintPatternBlock(Country(), m_context).m_i32StreetTypePosition;
     if (where == 1 || where == 3) correctHints_Join_STdesc_STname(p);
     if (where == 2 || where == 3) correctHints_Join_STname_STdesc(p);
+    correctHints_Set_PV_wenn_surrounded_by_LO_PC(p);
     if (pass == 0) correctHints_Join_STnum_Alpha(p);
+    if (pass == 1) correctHints_Ordinal_Number(p);
   }
 }
 

@@ -83,6 +83,18 @@ class HintCorrector {
   void correctHints_Join_SBLDGdesc_SBLDGnum(std::uint64_t p);
   void correctHints_Join_Best_ST(std::uint64_t p);
 
+  // ---- Setting rules (SettingRules.cpp) ----
+  void correctHints_Set_LO_wenn_missing_and_no_hints(std::uint64_t p);
+  void correctHints_Set_ST_between_NR_and_PC_LO(std::uint64_t p);
+  void correctHints_Set_ST_between_NR_and_LO(std::uint64_t p);
+  void correctHints_Set_ST_between_NR_and_PC_PV_or_LO(std::uint64_t p);
+  void correctHints_Set_ST_wenn_NR_pressent_LEN2(std::int32_t flag);
+  void correctHints_Set_ST_wenn_NR_pressent_LEN3(std::int32_t flag);
+  void correctHints_Set_PV_wenn_surrounded_by_LO_PC(std::uint64_t p);
+  void correctHints_Set_ST_wenn_missing_and_have_NT(std::uint64_t p);
+  void correctHints_Set_ST_between_ORIENT_and_ORIENT_DESC(std::uint64_t p);
+  void correctHints_Ordinal_Number(std::uint64_t p);
+
   const HintBuildCounters& GetCounters() const { return m_counters; }
   HintCombinationScorer& GetScorer() { return m_scorer; }
   CombinationList& GetSideList(int k) { return k == 1 ? m_side1 : k == 2 ? m_side2 : m_side3; }
@@ -100,9 +112,10 @@ class HintCorrector {
   void ClearSideLists();
 
   // ---- The frame of the correction rules (CorrectionRuleFrame.cpp) ----
-  // A correction hint named by the rule; -1 when an active twin is there.
+  // A correction hint named by the rule; -1 when an active twin is there,
+  // and for a hint of no token (a count below 1 is never added).
   std::int64_t AddCorrection(const char* rule, ElementHintMask mask, std::uint64_t first,
-                             std::uint64_t count, std::int32_t percent);
+                             std::int64_t count, std::int32_t percent);
   // Switches a hint off and names the rule in its note.
   void DeactivateHint(HintRecord& hint, const char* rule);
   // A fresh window of the whole range.

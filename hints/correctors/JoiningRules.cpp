@@ -11,47 +11,14 @@
 #include <vector>
 
 #include "hints/correctors/HintCorrector.h"
+#include "hints/correctors/RuleValues.h"
 
 namespace QV {
-namespace {
-
-// (first, count, source, percent) of a collected hint.
-struct HintValue {
-  std::uint64_t first;
-  std::uint64_t count;
-  std::int32_t source;
-  std::int32_t percent;
-};
-
-std::vector<HintValue> Values(const HintRecordPointers& list) {
-  std::vector<HintValue> out;
-  for (std::uint64_t i = 0; i < list.Count(); ++i) {
-    const HintRecord& r = *list[i];
-    if (r.GetFirst() < 0 || r.GetCount() < 0) continue;
-    out.push_back({static_cast<std::uint64_t>(r.GetFirst()), static_cast<std::uint64_t>(r.GetCount()),
-                   r.GetSource(), r.GetPercent()});
-  }
-  return out;
-}
-
-bool HasAny(const UniString& text, std::initializer_list<const char*> marks) {
-  for (const char* m : marks) {
-    if (text.FindAscii(m, 0) >= 0) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-#define QV_COLLECT(name, call)            \
-  HintRecordPointers name##List(m_allocator, 1); \
-  m_store.call;                           \
-  const std::vector<HintValue> name = Values(name##List)
 
 void HintCorrector::correctHints_Join_LO_LO(std::uint64_t p) {
   static const char* const kRule = "correctHints_Join_LO_LO";
   const std::int64_t at = static_cast<std::int64_t>(p);
-  QV_COLLECT(first, CollectSourceMask(firstList, HS_REFERENCE, C_LO1, at));
+  QV_COLLECT_VALUES(first, CollectSourceMask(firstList, HS_REFERENCE, C_LO1, at));
   HintRecordPointers laterList(m_allocator, 1);
   for (std::uint64_t q = p + 1; q < TokenCount(); ++q) {
     m_store.CollectSourceMask(laterList, HS_REFERENCE, C_LO1, static_cast<std::int64_t>(q));
@@ -66,7 +33,7 @@ void HintCorrector::correctHints_Join_LO_LO(std::uint64_t p) {
 
 void HintCorrector::correctHints_Join_LO_LO_MEX(std::uint64_t p) {
   static const char* const kRule = "correctHints_Join_LO_LO_MEX";
-  QV_COLLECT(first, CollectMask(firstList, C_LO1, static_cast<std::int64_t>(p)));
+  QV_COLLECT_VALUES(first, CollectMask(firstList, C_LO1, static_cast<std::int64_t>(p)));
   HintRecordPointers laterList(m_allocator, 1);
   for (std::uint64_t q = p + 1; q < TokenCount(); ++q) {
     m_store.CollectMask(laterList, C_LO1, static_cast<std::int64_t>(q));
@@ -82,7 +49,7 @@ void HintCorrector::correctHints_Join_LO_LO_MEX(std::uint64_t p) {
 void HintCorrector::correctHints_Join_STnum_STnum(std::uint64_t p) {
   static const char* const kRule = "correctHints_Join_STnum_STnum";
   if (p + 1 >= TokenCount() || !Holds(p, D_NR) || !Holds(p + 1, D_NR)) return;
-  if (!HasAny(SeparatorAfter(p), {"-", "/", "\\"})) return;
+  if (!HasAnyOf(SeparatorAfter(p), {"-", "/", "\\"})) return;
   if (m_store.HasMaskCount(D_NR, static_cast<std::int64_t>(p), 2) || BreakInside(p, 2)) return;
   TokenRange w = Window(p, 2);
   AddCorrection(kRule, D_NR, p, 2, TestPercent(w, 10));
@@ -92,7 +59,7 @@ void HintCorrector::correctHints_Join_STnum_STnum_STnum(std::uint64_t p) {
   static const char* const kRule = "correctHints_Join_STnum_STnum_STnum";
   const std::uint64_t n = TokenCount();
   if (p + 2 >= n || !Holds(p, D_NR) || !Holds(p + 1, D_NR) || !Holds(p + 2, D_NR)) return;
-  if (!HasAny(SeparatorAfter(p + 1), {"/", "\\"})) return;
+  if (!HasAnyOf(SeparatorAfter(p + 1), {"/", "\\"})) return;
   if (m_store.HasMaskCount(D_NR, static_cast<std::int64_t>(p), 3) || BreakInside(p, 3)) return;
   TokenRange w = Window(p, 3);
   AddCorrection(kRule, D_NR, p, 3, TestPercent(w, 10));
@@ -108,7 +75,7 @@ void HintCorrector::correctHints_Join_STnum_STnum_STnum(std::uint64_t p) {
 void HintCorrector::correctHints_Join_STnum_Alpha(std::uint64_t p) {
   static const char* const kRule = "correctHints_Join_STnum_Alpha";
   const std::uint64_t n = TokenCount();
-  QV_COLLECT(numbers, CollectMask(numbersList, D_NR, static_cast<std::int64_t>(p)));
+  QV_COLLECT_VALUES(numbers, CollectMask(numbersList, D_NR, static_cast<std::int64_t>(p)));
   for (const HintValue& h : numbers) {
     const std::uint64_t b = h.count;
     const std::uint64_t l = p + b;
@@ -120,7 +87,7 @@ void HintCorrector::correctHints_Join_STnum_Alpha(std::uint64_t p) {
         continue;
       }
     }
-    QV_COLLECT(streets, CollectMask(streetsList, D_ST, static_cast<std::int64_t>(l)));
+    QV_COLLECT_VALUES(streets, CollectMask(streetsList, D_ST, static_cast<std::int64_t>(l)));
     const bool fullKeyword = std::any_of(streets.begin(), streets.end(), [](const HintValue& s) {
       return s.source == HS_KEYWORD && s.percent == 1000000;
     });
@@ -172,11 +139,11 @@ void HintCorrector::correctHints_Join_STdesc_STname(std::uint64_t p) {
 void HintCorrector::correctHints_Join_STname_STdesc(std::uint64_t p) {
   static const char* const kRule = "correctHints_Join_STname_STdesc";
   const std::uint64_t n = TokenCount();
-  QV_COLLECT(names, CollectSourceMask(namesList, HS_REFERENCE, D_ST, static_cast<std::int64_t>(p)));
+  QV_COLLECT_VALUES(names, CollectSourceMask(namesList, HS_REFERENCE, D_ST, static_cast<std::int64_t>(p)));
   for (const HintValue& name : names) {
     const std::uint64_t d = p + name.count;
     if (d >= n) continue;
-    QV_COLLECT(descriptors,
+    QV_COLLECT_VALUES(descriptors,
                CollectSourceMask(descriptorsList, HS_KEYWORD, D_ST, static_cast<std::int64_t>(d)));
     for (const HintValue& k : descriptors) {
       if (d + k.count >= n) continue;
@@ -193,9 +160,9 @@ void HintCorrector::correctHints_Join_STname_STdesc(std::uint64_t p) {
 
 void HintCorrector::correctHints_Join_SBLDGdesc_SBLDGnum(std::uint64_t p) {
   static const char* const kRule = "correctHints_Join_SBLDGdesc_SBLDGnum";
-  QV_COLLECT(words, CollectMask(wordsList, D_SBLDG, static_cast<std::int64_t>(p)));
+  QV_COLLECT_VALUES(words, CollectMask(wordsList, D_SBLDG, static_cast<std::int64_t>(p)));
   for (const HintValue& d : words) {
-    QV_COLLECT(numbers, CollectMask(numbersList, D_NR, static_cast<std::int64_t>(d.first)));
+    QV_COLLECT_VALUES(numbers, CollectMask(numbersList, D_NR, static_cast<std::int64_t>(d.first)));
     for (const HintValue& nr : numbers) {
       const std::uint64_t from = std::min(d.first, nr.first);
       const std::uint64_t to = std::max(d.first + d.count, nr.first + nr.count);
@@ -214,7 +181,7 @@ void HintCorrector::correctHints_Join_Best_ST(std::uint64_t p) {
     return Holds(q, C_PC) || Holds(q, C_LO1) || Holds(q, C_PV1);
   };
   if (!HoldsFrom(p, HS_KEYWORD, D_ST) && other(p)) return;
-  QV_COLLECT(streets, CollectMask(streetsList, D_ST, static_cast<std::int64_t>(p)));
+  QV_COLLECT_VALUES(streets, CollectMask(streetsList, D_ST, static_cast<std::int64_t>(p)));
   for (const HintValue& s : streets) {
     if (s.count == 0 || p + s.count >= n) continue;
     for (std::uint64_t e = p + s.count; e < n; ++e) {
@@ -229,7 +196,5 @@ void HintCorrector::correctHints_Join_Best_ST(std::uint64_t p) {
     }
   }
 }
-
-#undef QV_COLLECT
 
 }  // namespace QV
