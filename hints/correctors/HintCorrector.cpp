@@ -44,13 +44,15 @@ void HintCorrector::Destroy(HintCorrector* corrector, ZBRL::Allocator* allocator
 
 std::int32_t HintCorrector::Country() const { return m_context.GetCountry(); }
 
-// Stand-in: the phases run the correction rules built so far (the joining
-// and setting rules) in their places; the widening, deactivation,
-// postal-code and country rules take their places in the three phases as
+// Stand-in: the phases run the correction rules built so far (the joining,
+// setting, postal-code and percentage rules) in their places; the widening,
+// deactivation and country rules take their places in the three phases as
 // they come.
 void HintCorrector::PhaseA() {
+  for (std::uint64_t p = 0; p < TokenCount(); ++p) correctHints_Low_Percentage(p);
   correctHints_Set_ST_wenn_NR_pressent_LEN2(0);
   correctHints_Set_ST_wenn_NR_pressent_LEN3(0);
+  correctHints_Deactivate_bad_PC();
 }
 
 void HintCorrector::PhaseB(std::int32_t pass) {

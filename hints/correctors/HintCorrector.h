@@ -95,6 +95,14 @@ class HintCorrector {
   void correctHints_Set_ST_between_ORIENT_and_ORIENT_DESC(std::uint64_t p);
   void correctHints_Ordinal_Number(std::uint64_t p);
 
+  // ---- Postal-code validation and percentage rules (PostalCodeRules.cpp) ----
+  // First form: the last validated code is spared; second form: a grammar
+  // score of 100 validates and no position is spared.
+  void correctHints_Deactivate_bad_PC();
+  void correctHints_Deactivate_bad_PC_SecondForm();
+  void correctHints_Low_Percentage(std::uint64_t p);
+  bool IsPostalCodeValidated() const { return m_postalCodeValidated != 0; }
+
   const HintBuildCounters& GetCounters() const { return m_counters; }
   HintCombinationScorer& GetScorer() { return m_scorer; }
   CombinationList& GetSideList(int k) { return k == 1 ? m_side1 : k == 2 ? m_side2 : m_side3; }
@@ -110,6 +118,8 @@ class HintCorrector {
   // else to a side list while they are in use).
   void File(const HintCombination& c);
   void ClearSideLists();
+  // Both forms of the postal-code validation.
+  void DeactivateBadPostalCodes(bool secondForm);
 
   // ---- The frame of the correction rules (CorrectionRuleFrame.cpp) ----
   // A correction hint named by the rule; -1 when an active twin is there,
