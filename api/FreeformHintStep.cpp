@@ -2,6 +2,7 @@
 // not read goes to the hint parser, whose candidates become the parse
 // candidates of the country processor.
 
+#include <memory>
 #include <new>
 
 #include "api/AddressObject.h"
@@ -15,32 +16,13 @@
 namespace QV {
 namespace {
 
-// The general parser of the step, in place on the processing context's
-// allocator (it is too large for a host thread's stack), destroyed and
-// freed however the step ends.
-class PlacedParser {
- public:
-  explicit PlacedParser(ZBRL::Allocator* allocator)
-      : m_allocator(allocator), m_storage(ZBRL::Allocate(allocator, sizeof(GeneralParser))) {
-    try {
-      m_parser = new (m_storage) GeneralParser(allocator);
-    } catch (...) {
-      m_allocator->Free(m_storage, sizeof(GeneralParser));
-      throw;
-    }
+// Destroys the step's parser in place and gives its storage back.
+struct PlacedParserDelete {
+  ZBRL::Allocator* allocator;
+  void operator()(GeneralParser* parser) const {
+    parser->~GeneralParser();
+    allocator->Free(parser, sizeof(GeneralParser));
   }
-  ~PlacedParser() {
-    m_parser->~GeneralParser();
-    m_allocator->Free(m_storage, sizeof(GeneralParser));
-  }
-  PlacedParser(const PlacedParser&) = delete;
-  PlacedParser& operator=(const PlacedParser&) = delete;
-  GeneralParser& Get() { return *m_parser; }
-
- private:
-  ZBRL::Allocator* m_allocator;
-  void* m_storage;
-  GeneralParser* m_parser = nullptr;
 };
 
 }  // namespace
@@ -55,8 +37,17 @@ std::int32_t AddressObject::RunFreeformHintParser(ZBRL::Allocator* scratch,
   const std::int32_t result = m_inputRecord.HasElementsBesideCompleteAddress() ? 400 : 0;
   ZBRL::Allocator* allocator = scratch != nullptr ? scratch : ZBRL::GetDefaultAllocator();
   std::int32_t country = m_country;
-  PlacedParser placed(allocator);
-  GeneralParser& parser = placed.Get();
+  // The parser is too large for a host thread's stack: it lives on the
+  // processing context's allocator and goes however the step ends.
+  void* storage = ZBRL::Allocate(allocator, sizeof(GeneralParser));
+  std::unique_ptr<GeneralParser, PlacedParserDelete> placed(nullptr, {allocator});
+  try {
+    placed.reset(new (storage) GeneralParser(allocator));
+  } catch (...) {
+    allocator->Free(storage, sizeof(GeneralParser));
+    throw;
+  }
+  GeneralParser& parser = *placed;
   parser.SetCountryIndex(country);
   parser.LoadCountryRuleLists(country);
   ParseRunSettings settings;

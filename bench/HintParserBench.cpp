@@ -9,13 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "base/DatabaseFile.h"
-#include "base/HeapManager.h"
 #include "bench/CountingAllocator.h"
 #include "hints/HintContext.h"
 #include "hints/HintParser.h"
 #include "parse/GeneralParser.h"
-#include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/HintReferenceWriter.h"
 #include "text/constants/CountryIndex.h"
 
@@ -23,29 +20,18 @@ namespace {
 
 using namespace QV;
 
-struct Reference {
-  Reference() : heap(1 << 24, "bench files"), ref(&heap) {
-    Testing::HintReference r;
-    r.postalCodes = {"10115", "SW1A2AA", "75001", "1012AB", "10001"};
-    r.streetWords = {{"MAINSTREET", "MAIN STREET\xA4S1"}, {"HAUPTSTRASSE", "HAUPTSTRASSE\xA4S1"}};
-    r.localityWords = {{"BERLIN", "BERLIN\xA4L1"}, {"LONDON", "LONDON\xA4L1"}};
-    r.shortestPostalCode = 4;
-    r.longestPostalCode = 7;
-    path = files.Write("BEN5FC.MD", r.Build().Image());
-    ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
-    file = std::make_unique<AddressDatabaseFile>(&heap, ref.Get(), path.c_str(), 0,
-                                                 FormatVersionRange{2, 2816}, false, false,
-                                                 false, 20u, "1;ENG");
-  }
-  Testing::TempFiles files;
-  ZBRL::HeapManager heap;
-  ZBRL::DatabaseFileRef ref;
-  std::string path;
-  std::unique_ptr<AddressDatabaseFile> file;
-};
+Testing::HintReference ReferenceData() {
+  Testing::HintReference r;
+  r.postalCodes = {"10115", "SW1A2AA", "75001", "1012AB", "10001"};
+  r.streetWords = {{"MAINSTREET", "MAIN STREET\xA4S1"}, {"HAUPTSTRASSE", "HAUPTSTRASSE\xA4S1"}};
+  r.localityWords = {{"BERLIN", "BERLIN\xA4L1"}, {"LONDON", "LONDON\xA4L1"}};
+  r.shortestPostalCode = 4;
+  r.longestPostalCode = 7;
+  return r;
+}
 
-Reference& Data() {
-  static Reference r;
+Testing::OpenedHintReference& Data() {
+  static Testing::OpenedHintReference r(ReferenceData(), "BEN5FC.MD");
   return r;
 }
 

@@ -12,14 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "base/DatabaseFile.h"
-#include "base/HeapManager.h"
 #include "fuzz/FuzzSupport.h"
 #include "hints/HintCombinationSearch.h"
 #include "hints/HintContext.h"
 #include "hints/HintParser.h"
 #include "parse/GeneralParser.h"
-#include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/HintReferenceWriter.h"
 #include "text/constants/CountryIndex.h"
 
@@ -33,28 +30,17 @@ constexpr std::int32_t kCountries[] = {
     Country::kIRL, Country::kITA, Country::kLUX, Country::kMEX, Country::kNLD, Country::kNOR,
     Country::kNZL, Country::kSWE, Country::kUSA, Country::kDEU, Country::kPOL};
 
-// The reference file, written once per process.
-struct Reference {
-  Reference() : heap(1 << 24, "fuzz files"), ref(&heap) {
-    Testing::HintReference r;
-    r.postalCodes = {"12", "10115", "1010", "K1A0B1"};
-    r.streetWords = {{"MAIN", "MAIN|MAIN ST\xA4S1|A2"}, {"TOWER", "TOWER\xA4" "B1"}};
-    r.localityWords = {{"BERLIN", "BERLIN\xA4L1"}, {"VAN", "VAN\xA4L1"}};
-    r.shortestPostalCode = 2;
-    r.longestPostalCode = 6;
-    r.dataFlags = 0x140;
-    path = files.Write("FUZ5FC.MD", r.Build().Image());
-    ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
-    file = std::make_unique<AddressDatabaseFile>(&heap, ref.Get(), path.c_str(), 0,
-                                                 FormatVersionRange{2, 2816}, false, false,
-                                                 false, 20u, "1;ENG");
-  }
-  Testing::TempFiles files;
-  ZBRL::HeapManager heap;
-  ZBRL::DatabaseFileRef ref;
-  std::string path;
-  std::unique_ptr<AddressDatabaseFile> file;
-};
+// The reference data of every run (written and opened once per process).
+Testing::HintReference ReferenceData() {
+  Testing::HintReference r;
+  r.postalCodes = {"12", "10115", "1010", "K1A0B1"};
+  r.streetWords = {{"MAIN", "MAIN|MAIN ST\xA4S1|A2"}, {"TOWER", "TOWER\xA4" "B1"}};
+  r.localityWords = {{"BERLIN", "BERLIN\xA4L1"}, {"VAN", "VAN\xA4L1"}};
+  r.shortestPostalCode = 2;
+  r.longestPostalCode = 6;
+  r.dataFlags = 0x140;
+  return r;
+}
 
 UniString TextOf(ZBRL::Allocator* a, const std::uint8_t* data, std::size_t size) {
   std::u16string s;
@@ -72,7 +58,7 @@ UniString TextOf(ZBRL::Allocator* a, const std::uint8_t* data, std::size_t size)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Reference reference;
+  static Testing::OpenedHintReference reference(ReferenceData(), "FUZ5FC.MD");
   if (size == 0 || reference.file->GetStatus() != 0) return 0;
   const std::int32_t country = kCountries[data[0] % std::size(kCountries)];
   ZBRL::MemoryRegion heap = FuzzSupport::FreshHeap("hint parser");

@@ -63,21 +63,26 @@ void HintCorrector::File(const HintCombination& c) {
   side.Prune(true);
 }
 
+void HintCorrector::RateAndFile(const HintCombination& c, bool fallback) {
+  HintCombination rated(m_allocator, m_range);
+  CopyUnrated(c, rated);
+  m_scorer.JoinRepeatedGroups(rated, m_store);
+  m_scorer.Rate(rated, TokenCount(), m_store, Country());
+  if (m_sideListsInUse != 0 && m_results.GetCount() > kSideListsOffAbove) {
+    m_sideListsInUse = 0;
+    if (fallback) return;  // the side lists keep what they hold
+    ClearSideLists();
+  }
+  File(rated);
+}
+
 void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
                                       std::uint64_t& budget) {
   if (++budget > kBuildBudget) return;
   ++m_counters.buildCalls;
   const std::uint64_t n = TokenCount();
   if (p >= n) {
-    HintCombination rated(m_allocator, m_range);
-    CopyUnrated(c, rated);
-    m_scorer.JoinRepeatedGroups(rated, m_store);
-    m_scorer.Rate(rated, n, m_store, Country());
-    if (m_sideListsInUse != 0 && m_results.GetCount() > kSideListsOffAbove) {
-      m_sideListsInUse = 0;
-      ClearSideLists();
-    }
-    File(rated);
+    RateAndFile(c, false);
     return;
   }
   const std::int32_t country = Country();
@@ -229,15 +234,7 @@ void HintCorrector::BuildFallbackCombinations(std::uint64_t p, const HintCombina
     }
     return;
   }
-  HintCombination rated(m_allocator, m_range);
-  CopyUnrated(c, rated);
-  m_scorer.JoinRepeatedGroups(rated, m_store);
-  m_scorer.Rate(rated, n, m_store, Country());
-  if (m_sideListsInUse != 0 && m_results.GetCount() > kSideListsOffAbove) {
-    m_sideListsInUse = 0;
-    return;
-  }
-  File(rated);
+  RateAndFile(c, true);
 }
 
 }  // namespace QV

@@ -118,6 +118,11 @@ class HintCorrector {
   // else to a side list while they are in use).
   void File(const HintCombination& c);
   void ClearSideLists();
+  // Pairs of adjacent locality hints (reference ones only, or any).
+  void JoinLocalities(std::uint64_t p, bool referenceOnly, const char* rule);
+  // Joins, rates and files a complete combination; the fall-back building
+  // only switches the side lists off where the building empties them.
+  void RateAndFile(const HintCombination& c, bool fallback);
   // Both forms of the postal-code validation.
   void DeactivateBadPostalCodes(bool secondForm);
 

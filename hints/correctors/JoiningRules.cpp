@@ -15,35 +15,34 @@
 
 namespace QV {
 
-void HintCorrector::correctHints_Join_LO_LO(std::uint64_t p) {
-  static const char* const kRule = "correctHints_Join_LO_LO";
-  const std::int64_t at = static_cast<std::int64_t>(p);
-  QV_COLLECT_VALUES(first, CollectSourceMask(firstList, HS_REFERENCE, C_LO1, at));
+void HintCorrector::JoinLocalities(std::uint64_t p, bool referenceOnly, const char* rule) {
+  const auto collect = [&](HintRecordPointers& list, std::uint64_t q) {
+    const auto at = static_cast<std::int64_t>(q);
+    if (referenceOnly) {
+      m_store.CollectSourceMask(list, HS_REFERENCE, C_LO1, at);
+    } else {
+      m_store.CollectMask(list, C_LO1, at);
+    }
+  };
+  HintRecordPointers firstList(m_allocator, 1);
+  collect(firstList, p);
   HintRecordPointers laterList(m_allocator, 1);
-  for (std::uint64_t q = p + 1; q < TokenCount(); ++q) {
-    m_store.CollectSourceMask(laterList, HS_REFERENCE, C_LO1, static_cast<std::int64_t>(q));
-  }
+  for (std::uint64_t q = p + 1; q < TokenCount(); ++q) collect(laterList, q);
+  const std::vector<HintValue> first = Values(firstList);
   const std::vector<HintValue> later = Values(laterList);
   for (const HintValue& a : first) {
     for (const HintValue& b : later) {
-      if (p + a.count == b.first) AddCorrection(kRule, C_LO1, p, a.count + b.count, 1000000);
+      if (p + a.count == b.first) AddCorrection(rule, C_LO1, p, a.count + b.count, 1000000);
     }
   }
 }
 
+void HintCorrector::correctHints_Join_LO_LO(std::uint64_t p) {
+  JoinLocalities(p, true, "correctHints_Join_LO_LO");
+}
+
 void HintCorrector::correctHints_Join_LO_LO_MEX(std::uint64_t p) {
-  static const char* const kRule = "correctHints_Join_LO_LO_MEX";
-  QV_COLLECT_VALUES(first, CollectMask(firstList, C_LO1, static_cast<std::int64_t>(p)));
-  HintRecordPointers laterList(m_allocator, 1);
-  for (std::uint64_t q = p + 1; q < TokenCount(); ++q) {
-    m_store.CollectMask(laterList, C_LO1, static_cast<std::int64_t>(q));
-  }
-  const std::vector<HintValue> later = Values(laterList);
-  for (const HintValue& a : first) {
-    for (const HintValue& b : later) {
-      if (p + a.count == b.first) AddCorrection(kRule, C_LO1, p, a.count + b.count, 1000000);
-    }
-  }
+  JoinLocalities(p, false, "correctHints_Join_LO_LO_MEX");
 }
 
 void HintCorrector::correctHints_Join_STnum_STnum(std::uint64_t p) {

@@ -15,10 +15,14 @@
 #ifndef QV_TESTS_SUPPORT_REFDB_HINTREFERENCEWRITER_H
 #define QV_TESTS_SUPPORT_REFDB_HINTREFERENCEWRITER_H
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/DatabaseFile.h"
+#include "base/HeapManager.h"
+#include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/RefDbWriter.h"
 
 namespace QV::Testing {
@@ -85,6 +89,25 @@ struct HintReference {
       Append(records, U32s({0, 1, 0, 0}));  // head word, one id at offset 0, linked at 0
     }
   }
+};
+
+// The file of a HintReference written to a temporary folder and opened as
+// an address database file (no preloading), for programs without a test
+// fixture (benchmarks, fuzz targets).
+struct OpenedHintReference {
+  OpenedHintReference(const HintReference& r, const std::string& name)
+      : heap(1 << 24, "hint reference"), ref(&heap) {
+    path = files.Write(name, r.Build().Image());
+    ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
+    file = std::make_unique<AddressDatabaseFile>(&heap, ref.Get(), path.c_str(), 0,
+                                                 FormatVersionRange{2, 2816}, false, false,
+                                                 false, 20u, "1;ENG");
+  }
+  TempFiles files;
+  ZBRL::HeapManager heap;
+  ZBRL::DatabaseFileRef ref;
+  std::string path;
+  std::unique_ptr<AddressDatabaseFile> file;
 };
 
 // Postal codes only.
