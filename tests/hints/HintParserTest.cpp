@@ -106,6 +106,33 @@ TEST_F(HintParserTest, PostalCodeAnswerComesBeforeNumberAndWord) {
   EXPECT_EQ(Combinations(), (Combos{{{C_PC}, 100}}));
 }
 
+// Texts the corrector reads: its best combination comes first, accepted,
+// in order and matched by a pattern of the country.
+TEST_F(HintParserTest, CorrectorCombinationComesFirst) {
+  const struct {
+    const char* text;
+    std::vector<std::pair<ElementHintMask, std::uint64_t>> groups;
+  } cases[] = {
+      {"Hauptstrasse 5, 10115 Berlin", {{D_ST, 1}, {D_NR, 1}, {C_PC, 1}, {C_LO1, 1}}},
+      {"Main Street 12", {{D_ST, 2}, {D_NR, 1}}},
+  };
+  for (const auto& c : cases) {
+    Run(c.text);
+    ASSERT_GE(hints->GetCombinations().GetCount(), 1u) << c.text;
+    const HintCombination& first = hints->GetCombinations().GetAt(0);
+    std::vector<std::pair<ElementHintMask, std::uint64_t>> groups;
+    for (std::uint64_t g = 0; g < first.GetGroupCount(); ++g) {
+      groups.emplace_back(first.GetGroup(g).GetHintMask(), first.GetGroup(g).GetCount());
+    }
+    EXPECT_EQ(groups, c.groups) << c.text;
+    EXPECT_EQ(first.GetState(), 1) << c.text;
+    EXPECT_TRUE(first.IsPatternMatched()) << c.text;
+    EXPECT_FALSE(first.IsOrderBroken()) << c.text;
+    AddressRecordList out(&heap);
+    EXPECT_GE(hints->EmitResults(out), 1u) << c.text;
+  }
+}
+
 TEST_F(HintParserTest, TextLongerThanTheCountryLimitIsNotParsed) {
   EXPECT_EQ(MaxHintTextLength(Country::kUSA), 85u);
   const std::string longWord(82, 'M');
