@@ -66,6 +66,16 @@ TEST_F(FreeformHintStepTest, NumberAndWordGiveThreeCandidatesInOrder) {
   EXPECT_EQ(Element(3, "Locality"), "Main");
 }
 
+// A line the corrector reads: street, number, postal code and locality.
+TEST_F(FreeformHintStepTest, CorrectedLineGivesItsElements) {
+  ASSERT_EQ(Process("Hauptstrasse 5, 10115 Berlin"), 0) << Extended(ao);
+  ASSERT_GE(Count(), 1u);
+  EXPECT_EQ(Element(1, "Street", "NAME"), "Hauptstrasse");
+  EXPECT_EQ(Element(1, "Number", "NUMBER"), "5");
+  EXPECT_EQ(Element(1, "PostalCode"), "10115");
+  EXPECT_EQ(Element(1, "Locality"), "Berlin");
+}
+
 TEST_F(FreeformHintStepTest, KnownPostalCodeAloneGivesOneCandidate) {
   ASSERT_EQ(Process("10115"), 0) << Extended(ao);
   ASSERT_EQ(Count(), 1u);
