@@ -29,8 +29,9 @@ TokenRange HintCorrector::Window(std::uint64_t first, std::uint64_t count) const
   return TokenRange::ConstructSub(m_range, first, count);
 }
 
-std::int32_t HintCorrector::TestPercent(TokenRange& window, std::int32_t kind) {
-  std::uint32_t pass = 3;
+std::int32_t HintCorrector::TestPercent(TokenRange& window, std::int32_t kind,
+                                       std::uint32_t passFlags) {
+  std::uint32_t pass = passFlags;
   m_context.GetTester().Test(window, kind, &pass);
   return window.GetScore() * 10000;
 }

@@ -44,15 +44,20 @@ void HintCorrector::Destroy(HintCorrector* corrector, ZBRL::Allocator* allocator
 
 std::int32_t HintCorrector::Country() const { return m_context.GetCountry(); }
 
-// Stand-in: the phases run the correction rules built so far (the joining,
-// setting, postal-code and percentage rules) in their places; the widening,
-// deactivation and country rules take their places in the three phases as
-// they come.
+// Stand-in: the phases run the correction rules built so far (joining,
+// setting, range deactivation, postal-code and percentage rules) in their
+// places; the widening rules, the deactivation rules by element and the
+// country rules take their places in the three phases as they come.
 void HintCorrector::PhaseA() {
-  for (std::uint64_t p = 0; p < TokenCount(); ++p) correctHints_Low_Percentage(p);
+  for (std::uint64_t p = 0; p < TokenCount(); ++p) {
+    correctHints_Low_Percentage(p);
+    correctHints_Deactivate_sub_hints(p);
+  }
   correctHints_Set_ST_wenn_NR_pressent_LEN2(0);
   correctHints_Set_ST_wenn_NR_pressent_LEN3(0);
+  correctHints_Deactivate_ALL_in_the_DS_range(0);
   correctHints_Deactivate_bad_PC();
+  for (std::uint64_t p = 0; p < TokenCount(); ++p) correctHints_Deactivate_ALL_wenn_in_PC_range(p);
 }
 
 void HintCorrector::PhaseB(std::int32_t pass) {
@@ -72,7 +77,10 @@ void HintCorrector::PhaseB(std::int32_t pass) {
 
 void HintCorrector::PhaseC(std::int32_t pass) {
   if (pass == 2) return;
-  for (std::uint64_t p = 0; p < TokenCount(); ++p) correctHints_Join_Best_ST(p);
+  for (std::uint64_t p = 0; p < TokenCount(); ++p) {
+    correctHints_Deactivate_ALL_wenn_in_good_ST_range(p);
+    correctHints_Join_Best_ST(p);
+  }
 }
 
 void HintCorrector::Run() {

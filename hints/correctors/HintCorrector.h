@@ -103,6 +103,22 @@ class HintCorrector {
   void correctHints_Low_Percentage(std::uint64_t p);
   bool IsPostalCodeValidated() const { return m_postalCodeValidated != 0; }
 
+  // ---- Range deactivation rules (RangeDeactivationRules.cpp) ----
+  void correctHints_Deactivate_ALL_wenn_in_PC_range(std::uint64_t p);
+  void correctHints_Deactivate_ALL_wenn_in_PC_range_2nd(std::uint64_t p);
+  void correctHints_Deactivate_ALL_wenn_in_PV_range(std::uint64_t p);
+  void correctHints_Deactivate_ALL_in_the_DS_range(std::int32_t flag);
+  void correctHints_Deactivate_sub_hints(std::uint64_t p);
+  void correctHints_Deavtivate_ALL_wenn_good_LO(std::uint64_t p);
+  void correctHints_Deactivate_ALL_wenn_100_LO(std::uint64_t p);
+  void correctHints_Deactivate_ALL_wenn_in_good_ST_range(std::uint64_t p);
+  void correctHints_Deactivate_ALL_including_MD_wenn_in_good_ST_range(std::uint64_t p);
+  void correctHints_Deactivate_CAL_left_to_NR(std::uint64_t p);
+  void correctHints_Deactivate_DAL_right_to_NR(std::uint64_t p);
+  void correctHints_Deactivate_left_LO_hints_wenn_STdesc_100(std::uint64_t p);
+  void correctHints_Deactivate_Only_one_LO_on_the_right_side(std::uint64_t p);
+  void SetPostalCodeValidated(std::uint8_t flag) { m_postalCodeValidated = flag; }
+
   const HintBuildCounters& GetCounters() const { return m_counters; }
   HintCombinationScorer& GetScorer() { return m_scorer; }
   CombinationList& GetSideList(int k) { return k == 1 ? m_side1 : k == 2 ? m_side2 : m_side3; }
@@ -118,6 +134,10 @@ class HintCorrector {
   // else to a side list while they are in use).
   void File(const HintCombination& c);
   void ClearSideLists();
+  // The good-street rules: both forms.
+  void DeactivateInGoodStreet(std::uint64_t p, bool includingReference, const char* rule);
+  // Everything but `mask` inside the 100 % hints of `mask` at p.
+  void DeactivateInCertainRange(std::uint64_t p, ElementHintMask mask, const char* rule);
   // Pairs of adjacent locality hints (reference ones only, or any).
   void JoinLocalities(std::uint64_t p, bool referenceOnly, const char* rule);
   // Joins, rates and files a complete combination; the fall-back building
@@ -136,7 +156,14 @@ class HintCorrector {
   // A fresh window of the whole range.
   TokenRange Window(std::uint64_t first, std::uint64_t count) const;
   // Runs sub-grammar `kind` on the window; its score as a percent.
-  std::int32_t TestPercent(TokenRange& window, std::int32_t kind);
+  std::int32_t TestPercent(TokenRange& window, std::int32_t kind, std::uint32_t passFlags = 3);
+  // Switches off every collected record the predicate picks.
+  template <typename Pick>
+  void DeactivateWhere(HintRecordPointers& list, const char* rule, Pick pick) {
+    for (std::uint64_t i = 0; i < list.Count(); ++i) {
+      if (!list[i]->IsDeactivated() && pick(*list[i])) DeactivateHint(*list[i], rule);
+    }
+  }
   // The separator text after token p as written.
   const UniString& SeparatorAfter(std::uint64_t p) const;
   // Position p holds an active hint of exactly this mask.

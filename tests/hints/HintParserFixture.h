@@ -11,6 +11,7 @@
 #include "base/HeapManager.h"
 #include "hints/HintContext.h"
 #include "hints/HintParser.h"
+#include "hints/correctors/HintCorrector.h"
 #include "parse/GeneralParser.h"
 #include "refdata/DatabaseFileTestSupport.h"
 #include "support/refdb/HintReferenceWriter.h"
@@ -88,6 +89,46 @@ class HintParserTest : public Testing::FileObjectFixture {
   std::unique_ptr<AddressRecord> input;
   std::unique_ptr<HintContext> context;
   std::unique_ptr<HintParser> hints;
+};
+
+// A corrector over a tagged input whose own hints are switched off, so that
+// only the markers and the hints a case sets count.
+class CorrectionRuleTest : public HintParserTest {
+ protected:
+  void Prepare(const std::string& text, std::int32_t country = Country::kDEU) {
+    Tag(text, country);
+    count = hints->GetTokenCount();
+    results = std::make_unique<CombinationList>(&heap, hints->GetRange());
+    corrector = std::make_unique<HintCorrector>(&heap, hints->GetHintStore(), hints->GetRange(),
+                                                &count, *context, *results);
+    for (std::uint64_t p = 0; p < Store().GetPositionCount(); ++p) {
+      HintList& list = Store().GetList(p);
+      for (std::uint64_t i = 0; i < list.Count(); ++i) list[i].Deactivate();
+    }
+  }
+  HintStore& Store() { return hints->GetHintStore(); }
+  void Set(std::int32_t source, ElementHintMask mask, std::int32_t first, std::int32_t n,
+           std::int32_t percent = 1000000) {
+    Store().SetHint(source, mask, first, n, percent);
+  }
+  bool Corrected(ElementHintMask mask, std::int64_t first, std::int32_t n) {
+    return Store().Has(HS_CORRECTION, mask, first, n);
+  }
+  bool Active(std::int32_t source, ElementHintMask mask, std::int64_t first, std::int32_t n) {
+    return Store().Has(source, mask, first, n);
+  }
+  std::uint64_t Corrections() {
+    std::uint64_t k = 0;
+    for (std::uint64_t p = 0; p < Store().GetPositionCount(); ++p) {
+      const HintList& list = Store().GetList(p);
+      for (std::uint64_t i = 0; i < list.Count(); ++i) k += list[i].GetSource() == HS_CORRECTION;
+    }
+    return k;
+  }
+
+  std::uint64_t count = 0;
+  std::unique_ptr<CombinationList> results;
+  std::unique_ptr<HintCorrector> corrector;
 };
 
 }  // namespace QV

@@ -6,38 +6,11 @@
 #include <string>
 
 #include "hints/HintParserFixture.h"
-#include "hints/correctors/HintCorrector.h"
 
 namespace QV {
 namespace {
 
-class JoiningRulesTest : public HintParserTest {
- protected:
-  void Prepare(const std::string& text, std::int32_t country = Country::kDEU) {
-    Tag(text, country);
-    count = hints->GetTokenCount();
-    results = std::make_unique<CombinationList>(&heap, hints->GetRange());
-    corrector = std::make_unique<HintCorrector>(&heap, hints->GetHintStore(), hints->GetRange(),
-                                                &count, *context, *results);
-    // Only the markers and the hints a case sets count.
-    for (std::uint64_t p = 0; p < Store().GetPositionCount(); ++p) {
-      HintList& list = Store().GetList(p);
-      for (std::uint64_t i = 0; i < list.Count(); ++i) list[i].Deactivate();
-    }
-  }
-  HintStore& Store() { return hints->GetHintStore(); }
-  void Set(std::int32_t source, ElementHintMask mask, std::int32_t first, std::int32_t n) {
-    Store().SetHint(source, mask, first, n, 1000000);
-  }
-  bool Corrected(ElementHintMask mask, std::int64_t first, std::int32_t n) {
-    return Store().Has(HS_CORRECTION, mask, first, n);
-  }
-  std::uint64_t Records(std::uint64_t p) { return Store().GetList(p).Count(); }
-
-  std::uint64_t count = 0;
-  std::unique_ptr<CombinationList> results;
-  std::unique_ptr<HintCorrector> corrector;
-};
+using JoiningRulesTest = CorrectionRuleTest;
 
 TEST_F(JoiningRulesTest, HouseNumbersJoinedByAHyphenOnce) {
   Prepare("12-14 MAIN");
@@ -45,9 +18,9 @@ TEST_F(JoiningRulesTest, HouseNumbersJoinedByAHyphenOnce) {
   Set(HS_KEYWORD, D_NR, 1, 1);
   corrector->correctHints_Join_STnum_STnum(0);
   ASSERT_TRUE(Corrected(D_NR, 0, 2));
-  const std::uint64_t before = Records(0);
+  const std::uint64_t before = Store().GetList(0).Count();
   corrector->correctHints_Join_STnum_STnum(0);
-  EXPECT_EQ(Records(0), before);
+  EXPECT_EQ(Store().GetList(0).Count(), before);
   // The note names the rule.
   const HintList& list = Store().GetList(0);
   bool named = false;

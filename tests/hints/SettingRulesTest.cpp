@@ -7,44 +7,11 @@
 #include <string>
 
 #include "hints/HintParserFixture.h"
-#include "hints/correctors/HintCorrector.h"
 
 namespace QV {
 namespace {
 
-class SettingRulesTest : public HintParserTest {
- protected:
-  void Prepare(const std::string& text) {
-    Tag(text);
-    count = hints->GetTokenCount();
-    results = std::make_unique<CombinationList>(&heap, hints->GetRange());
-    corrector = std::make_unique<HintCorrector>(&heap, hints->GetHintStore(), hints->GetRange(),
-                                                &count, *context, *results);
-    for (std::uint64_t p = 0; p < Store().GetPositionCount(); ++p) {
-      HintList& list = Store().GetList(p);
-      for (std::uint64_t i = 0; i < list.Count(); ++i) list[i].Deactivate();
-    }
-  }
-  HintStore& Store() { return hints->GetHintStore(); }
-  void Set(std::int32_t source, ElementHintMask mask, std::int32_t first, std::int32_t n) {
-    Store().SetHint(source, mask, first, n, 1000000);
-  }
-  bool Corrected(ElementHintMask mask, std::int64_t first, std::int32_t n) {
-    return Store().Has(HS_CORRECTION, mask, first, n);
-  }
-  std::uint64_t Corrections() {
-    std::uint64_t k = 0;
-    for (std::uint64_t p = 0; p < Store().GetPositionCount(); ++p) {
-      const HintList& list = Store().GetList(p);
-      for (std::uint64_t i = 0; i < list.Count(); ++i) k += list[i].GetSource() == HS_CORRECTION;
-    }
-    return k;
-  }
-
-  std::uint64_t count = 0;
-  std::unique_ptr<CombinationList> results;
-  std::unique_ptr<HintCorrector> corrector;
-};
+using SettingRulesTest = CorrectionRuleTest;
 
 // A one-token number at 0 and a postal code at 3: the street runs from 1
 // through the code and one token beyond, never past the end.
