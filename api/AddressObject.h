@@ -37,6 +37,7 @@
 
 namespace QV {
 
+class AddressDatabaseFile;
 class ContextCache;
 class EmbeddedTables;
 class DatabaseManager;
@@ -211,8 +212,11 @@ class AddressObject {
   // The US hand-over; `fromDriverPath`: the US processor ran before it.
   std::int32_t RunCass(ZBRL::Allocator* scratch, const DatabaseManager* manager,
                        ContextCache* cache, bool fromDriverPath);
-  // The free-form hint step over the input; 400 when other input came too.
-  std::int32_t RunFreeformStep();
+  // The free-form hint step: the hint parser's candidates for the input's
+  // complete-address text into the parse candidates, on `scratch` and the
+  // country's FASTCOMPLETION file; 400 when other input came too.
+  std::int32_t RunFreeformHintParser(ZBRL::Allocator* scratch,
+                                     const AddressDatabaseFile* database, ContextCache* cache);
   // The CJK block that reads a free-form text of `country` (JPN, CHN, HKG or
   // MAC), else null.
   CjkProcessor* FreeformCjkBlock(std::int32_t country);

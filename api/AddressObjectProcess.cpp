@@ -244,7 +244,7 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
         CjkProcessor::WriteResults(*block, scratch, m_inputRecord, m_parseCandidates,
                                    CjkSettings());
       } else {
-        bothInputsWarning = RunFreeformStep() == 400;
+        bothInputsWarning = RunFreeformHintParser(scratch, freeform, cache) == 400;
       }
       if (m_parseCandidates.Count() == 0) {
         m_parseCandidates.AppendNew().Assign(m_inputRecord);

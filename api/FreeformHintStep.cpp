@@ -1,16 +1,73 @@
 // The free-form step: a complete-address text that the general parser does
-// not read goes to the hint parser.
+// not read goes to the hint parser, whose candidates become the parse
+// candidates of the country processor.
+
+#include <memory>
+#include <new>
 
 #include "api/AddressObject.h"
+#include "base/Exceptions.h"
+#include "hints/HintContext.h"
+#include "hints/HintParser.h"
+#include "parse/GeneralParser.h"
+#include "refdata/AddressDatabaseFile.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
+namespace {
 
-std::int32_t AddressObject::RunFreeformStep() {
-  const bool other = m_inputRecord.HasElementsBesideCompleteAddress();
-  // Stand-in: the free-form hint parser replaces this; until then it emits
-  // no candidate and the driver falls back to a copy of the input.
-  return other ? 400 : 0;
+// Destroys the step's parser in place and gives its storage back.
+struct PlacedParserDelete {
+  ZBRL::Allocator* allocator;
+  void operator()(GeneralParser* parser) const {
+    parser->~GeneralParser();
+    allocator->Free(parser, sizeof(GeneralParser));
+  }
+};
+
+}  // namespace
+
+std::int32_t AddressObject::RunFreeformHintParser(ZBRL::Allocator* scratch,
+                                                  const AddressDatabaseFile* database,
+                                                  ContextCache* cache) {
+  if (database == nullptr || database->GetStatus() != 0 ||
+      m_inputRecord.GetAddressCompleteCount() == 0) {
+    throw ZBRL::Exception::AssertException("false");
+  }
+  const std::int32_t result = m_inputRecord.HasElementsBesideCompleteAddress() ? 400 : 0;
+  ZBRL::Allocator* allocator = scratch != nullptr ? scratch : ZBRL::GetDefaultAllocator();
+  std::int32_t country = m_country;
+  // The parser is too large for a host thread's stack: it lives on the
+  // processing context's allocator and goes however the step ends.
+  void* storage = ZBRL::Allocate(allocator, sizeof(GeneralParser));
+  std::unique_ptr<GeneralParser, PlacedParserDelete> placed(nullptr, {allocator});
+  try {
+    placed.reset(new (storage) GeneralParser(allocator));
+  } catch (...) {
+    allocator->Free(storage, sizeof(GeneralParser));
+    throw;
+  }
+  GeneralParser& parser = *placed;
+  parser.SetCountryIndex(country);
+  parser.LoadCountryRuleLists(country);
+  ParseRunSettings settings;
+  settings.modeUsed = m_parameters.Result.ModeUsed;
+  settings.optimizationLevel = m_parameters.Process.OptimizationLevel;
+  settings.formatType = m_parameters.Input.FormatType;
+  parser.AttachRequest(settings, country);
+  parser.SetFormatDelimiter(m_parameters.Input.FormatDelimiter);
+  parser.GetTokenizer().ApplyDelimiterKind(m_parameters.Input.FormatDelimiter);
+
+  HintContext context(allocator, database, cache, &parser, country, &m_parameters);
+  HintParser hints(allocator, parser, context, country, m_inputRecord);
+  hints.Run();
+  const std::uint64_t first = m_parseCandidates.Count();
+  hints.EmitResults(m_parseCandidates);
+  // Every candidate carries the input's record-level key data.
+  for (std::uint64_t i = first; i < m_parseCandidates.Count(); ++i) {
+    m_parseCandidates[i].keyEntries.Assign(m_inputRecord.keyEntries);
+  }
+  return result;
 }
 
 CjkProcessor* AddressObject::FreeformCjkBlock(std::int32_t country) {

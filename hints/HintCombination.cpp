@@ -58,7 +58,12 @@ void HintCombination::RemoveGroup(std::uint64_t index) {
 }
 
 bool HintCombination::ExtendGroup(std::uint64_t index, std::uint64_t n) {
-  return GetGroup(index).ExtendBack(n);
+  // The range's own answer says whether room is left after growing, not
+  // whether it grew.
+  TokenRange& group = GetGroup(index);
+  const std::uint64_t before = group.GetCount();
+  group.ExtendBack(n);
+  return group.GetCount() == before + n;
 }
 
 bool HintCombination::Equals(const HintCombination& other) const {

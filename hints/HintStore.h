@@ -26,6 +26,7 @@
 
 #include "base/PointerList.h"
 #include "hints/HintList.h"
+#include "parse/TokenRange.h"
 
 namespace QV {
 
@@ -95,6 +96,24 @@ class HintStore {
   // count - 1]; one that starts before the span and ends after it is not
   // collected.
   void CollectOverlapping(HintRecordPointers& list, std::int64_t first, std::int64_t count);
+
+  // ---- Tagging (HintTagging.cpp) ----
+  // Builds one list per position of `range` (n positions), sets the line
+  // break and joined markers and runs the window scanners over every start
+  // position, widths 8 down to 1. Expects a store without positions and a
+  // context. The scanners only add hints.
+  void TagHints(const TokenRange& range, std::uint64_t n);
+  // The window (start, width) of the range; empty when it does not fit and,
+  // when strict, when it would split a joined pair at either end or holds a
+  // line break before its last position.
+  TokenRange MakeWindow(const TokenRange& range, std::uint64_t start, std::uint64_t width,
+                        std::uint64_t n, bool strict) const;
+  // True when the window was taken whole as a postal code or a digits-only
+  // house number (the other scanners then skip it).
+  bool ScanPostalCode(const TokenRange& window, std::int32_t start, std::int32_t width);
+  void ScanKeywords(const TokenRange& window, std::int32_t start, std::int32_t width);
+  void ScanGrammars(const TokenRange& window, std::int32_t start, std::int32_t width);
+  void ScanReferenceWords(const TokenRange& window, std::int32_t start, std::int32_t width);
 
   // ---- Resetting ----
   // Reactivates every record and deletes every correction hint.

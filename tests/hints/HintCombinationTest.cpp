@@ -71,6 +71,10 @@ TEST_F(HintCombinationTest, ExtendGroupGrowsAtTheEnd) {
   EXPECT_EQ(c.GetGroup(0).GetCount(), 2u);
   EXPECT_FALSE(c.ExtendGroup(0, 10));  // past the text
   EXPECT_EQ(c.GetGroup(0).GetCount(), 2u);
+  // Growing onto the last token (MITTE, token 6) is growing too.
+  c.AddGroup(Span(5, 1, C_LO1));
+  EXPECT_TRUE(c.ExtendGroup(1, 1));
+  EXPECT_EQ(c.GetGroup(1).GetCount(), 2u);
 }
 
 TEST_F(HintCombinationTest, EqualsComparesSizesAndMasksNotPositions) {

@@ -1,0 +1,240 @@
+// Building the combinations of a free-form input: a depth-first walk over
+// the token positions that takes every usable hint (or a required pair of
+// hints) as the next group, keeps the address's zones in order, inserts
+// filler groups where a hint pattern asks for an element, and files every
+// complete, rated combination.
+
+#include "hints/CountryElementTable.h"
+#include "hints/HintContext.h"
+#include "hints/correctors/HintCorrector.h"
+
+namespace QV {
+namespace {
+
+// The pairs taken as a group followed directly by a second group.
+bool PairsStreetAndNumber(const HintPatternBlock& block) {
+  return block.m_i32HouseNumberPosition == 2 || block.m_i32HouseNumberPosition == 3;
+}
+
+bool IsLocality(ElementHintMask h) {
+  return h == C_LO1 || h == C_LO2 || h == C_LO3 || h == C_LO4 || h == C_LO5 || h == C_LO6;
+}
+
+// The zones after a group of zone z; false when the group may not follow.
+bool StepZones(std::int32_t z, std::int32_t& current, std::int32_t& first) {
+  if (first == 0) {
+    if (z == 0) return false;
+    current = first = z;
+    return true;
+  }
+  if (current == 0) return false;
+  if (first == 2 && current == 2 && z == 4) current = 4;
+  else if (first == 2 && current == 4 && z == 2) return false;
+  else if (first == 4 && current == 4 && z == 2) current = 2;
+  else if (first == 4 && current == 2 && z == 4) return false;
+  return true;
+}
+
+}  // namespace
+
+void HintCorrector::CopyUnrated(const HintCombination& c, HintCombination& out) const {
+  out.CopyValues(c);
+  for (std::uint64_t g = 0; g < c.GetGroupCount(); ++g) out.AddGroup(c.GetGroup(g));
+  out.SetState(0);
+  out.SetOrderBroken(0);
+  out.SetRatingCounters(0, 0, 0);
+}
+
+void HintCorrector::ClearSideLists() {
+  m_side1.Clear();
+  m_side2.Clear();
+  m_side3.Clear();
+}
+
+void HintCorrector::File(const HintCombination& c) {
+  if (c.GetState() == 1 && !c.IsOrderBroken()) {
+    m_results.AddCopy(c);
+    m_results.Prune(true);
+    return;
+  }
+  if (m_sideListsInUse == 0) return;
+  CombinationList& side = c.GetState() == 1 ? m_side1 : c.IsOrderBroken() ? m_side3 : m_side2;
+  side.AddCopy(c);
+  side.Prune(true);
+}
+
+void HintCorrector::RateAndFile(const HintCombination& c, bool fallback) {
+  HintCombination rated(m_allocator, m_range);
+  CopyUnrated(c, rated);
+  m_scorer.JoinRepeatedGroups(rated, m_store);
+  m_scorer.Rate(rated, TokenCount(), m_store, Country());
+  if (m_sideListsInUse != 0 && m_results.GetCount() > kSideListsOffAbove) {
+    m_sideListsInUse = 0;
+    if (fallback) return;  // the side lists keep what they hold
+    ClearSideLists();
+  }
+  File(rated);
+}
+
+void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
+                                      std::uint64_t& budget) {
+  if (++budget > kBuildBudget) return;
+  ++m_counters.buildCalls;
+  const std::uint64_t n = TokenCount();
+  if (p >= n) {
+    RateAndFile(c, false);
+    return;
+  }
+  const std::int32_t country = Country();
+  const HintPatternBlock& block = SelectHintPatternBlock(country, m_context);
+  const HintList& hints = m_store.GetList(p);
+  for (std::uint64_t k = 0; k < m_store.GetList(p).Count(); ++k) {
+    bool paired = false;
+    if (PairsStreetAndNumber(block)) {
+      paired = ExtendCombination(p, c, k, D_ST, D_NR, budget);
+      paired = ExtendCombination(p, c, k, D_NR, C_PC, budget) || paired;
+    }
+    const bool ds = ExtendCombination(p, c, k, D_DS, D_NR, budget);
+    const bool sb = ExtendCombination(p, c, k, D_SBLDG, D_NR, budget);
+    if (!paired && !ds && !sb) ExtendCombination(p, c, k, 0, 0, budget);
+  }
+  if (hints.Count() != 0) {
+    bool r = false;
+    if (PairsStreetAndNumber(block) && CountryHasElement(D_ST, country) &&
+        CountryHasElement(D_NR, country)) {
+      r = ExtendCombination(p, c, 0, D_ST, D_NR, budget);
+      r = ExtendCombination(p, c, 0, D_NR, C_PC, budget) || r;
+    }
+    if (CountryHasElement(D_DS, country) && CountryHasElement(D_NR, country)) {
+      r = ExtendCombination(p, c, 0, D_DS, D_NR, budget) || r;
+    }
+    if (CountryHasElement(D_SBLDG, country) && CountryHasElement(D_NR, country)) {
+      r = ExtendCombination(p, c, 0, D_SBLDG, D_NR, budget) || r;
+    }
+    if (!r) ExtendCombination(p, c, 0, 0, 0, budget);
+  }
+  if (c.GetExtensionCount() >= m_extensionLimit) return;
+  const std::uint64_t groups = c.GetGroupCount();
+  for (std::size_t k = 0; k < kHintPatternSlots && block.m_aPatterns[k].m_aMasks[0] != 0; ++k) {
+    const HintPattern& pattern = block.m_aPatterns[k];
+    if (groups >= kHintPatternMasks) continue;
+    bool fits = true;
+    for (std::uint64_t g = 0; g < groups && fits; ++g) {
+      fits = pattern.m_aMasks[g] == c.GetGroup(g).GetHintMask();
+    }
+    if (!fits) continue;
+    const ElementHintMask kind = pattern.m_aMasks[groups];
+    // The store is asked at the position that counts the groups (a group
+    // of one token each makes it the token position).
+    const auto at = static_cast<std::int64_t>(groups);
+    if (kind != D_SBLDG && kind != D_NR && kind != C_PC && kind != 0 && kind != C_PV1 &&
+        !m_store.HasMask(D_NR, at) && !m_store.HasMask(C_PC, at)) {
+      AddFillerGroup(c, p, 1, kind, budget);
+      HintRecordPointers starting(m_allocator, 1);
+      m_store.CollectStartingIn(starting, static_cast<std::int64_t>(p) + 1, 3);
+      for (std::uint64_t h = 0; h < starting.Count(); ++h) {
+        const HintRecord& record = *starting[h];
+        if (record.IsDeactivated() || record.GetMask() != kind) continue;
+        const std::uint64_t length =
+            static_cast<std::uint64_t>(record.GetFirst()) - p + static_cast<std::uint64_t>(record.GetCount());
+        AddFillerGroup(c, p, length, kind, budget);
+      }
+    }
+    if (p != 0 && groups != 0 && kind == C_PV1 &&
+        IsLocality(c.GetGroup(groups - 1).GetHintMask())) {
+      for (std::uint64_t q = p + 1; q < m_range.GetCount(); ++q) {
+        if (!m_store.HasMask(C_PV1, static_cast<std::int64_t>(q))) continue;
+        HintCombination copy(m_allocator, m_range);
+        CopyUnrated(c, copy);
+        if (copy.ExtendGroup(groups - 1, q - p)) BuildCombinations(q, copy, budget);
+      }
+    }
+  }
+}
+
+bool HintCorrector::ExtendCombination(std::uint64_t p, const HintCombination& c, std::uint64_t k,
+                                      ElementHintMask a, ElementHintMask b,
+                                      std::uint64_t& budget) {
+  const HintList& list = m_store.GetList(p);
+  if (k >= list.Count()) return false;
+  const HintRecord& h = list[k];
+  if (h.IsDeactivated()) return false;
+  if (a != 0 && (h.GetMask() & a) != a) return false;
+  if (!m_scorer.FitsElementLimits(c)) return false;
+  std::int32_t current = c.GetCurrentZone();
+  std::int32_t first = c.GetFirstZone();
+  if (!StepZones(GetHintLevel(h.GetMask()), current, first)) return false;
+  const std::uint64_t n = TokenCount();
+  if (h.GetCount() < 0) return false;
+  const std::uint64_t e = p + static_cast<std::uint64_t>(h.GetCount());
+  if (e > n) return false;
+  HintCombination copy(m_allocator, m_range);
+  CopyUnrated(c, copy);
+  TokenRange group = TokenRange::ConstructSub(m_range, p, static_cast<std::uint64_t>(h.GetCount()));
+  group.SetHintMask(h.GetMask());
+  if (e == n || b == 0) {
+    copy.AddGroup(group);
+    copy.SetZones(current, first);
+    BuildCombinations(e, copy, budget);
+    return true;
+  }
+  const HintList& next = m_store.GetList(e);
+  for (std::uint64_t j = 0; j < next.Count(); ++j) {
+    const HintRecord& h2 = next[j];
+    if (h2.IsDeactivated() || (h2.GetMask() & b) != b || h2.GetCount() < 0) continue;
+    const auto count2 = static_cast<std::uint64_t>(h2.GetCount());
+    if (e + count2 > n) return false;
+    TokenRange second = TokenRange::ConstructSub(m_range, e, count2);
+    second.SetHintMask(b);
+    copy.AddGroup(group);
+    copy.AddGroup(second);
+    copy.SetZones(current, first);
+    BuildCombinations(e + count2, copy, budget);
+    return true;
+  }
+  return false;
+}
+
+void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
+                                   std::uint64_t length, ElementHintMask kind,
+                                   std::uint64_t& budget) {
+  const bool numeric = m_range.GetToken(p).digitsOnly != 0;
+  if (numeric && kind != D_NR && kind != C_PC) return;
+  if (m_store.HasDeactivated(kind, static_cast<std::int64_t>(p))) return;
+  if (length == 0 || p + length > TokenCount()) return;
+  HintCombination copy(m_allocator, m_range);
+  CopyUnrated(c, copy);
+  TokenRange group = TokenRange::ConstructSub(m_range, p, length);
+  group.SetHintMask(kind);
+  copy.AddGroup(group);
+  copy.CountExtension();
+  BuildCombinations(p + length, copy, budget);
+}
+
+void HintCorrector::BuildFallbackCombinations(std::uint64_t p, const HintCombination& c) {
+  if (m_counters.fallbackCeilingReached) return;
+  if (++m_counters.fallbackSteps >= kFallbackCeiling) {
+    m_counters.fallbackCeilingReached = true;
+    return;
+  }
+  const std::uint64_t n = TokenCount();
+  if (p < n) {
+    const HintList& list = m_store.GetList(p);
+    for (std::uint64_t k = 0; k < list.Count() && !m_counters.fallbackCeilingReached; ++k) {
+      const HintRecord& h = list[k];
+      if (h.GetCount() <= 0 || h.GetSource() == HS_JOINED || h.IsDeactivated()) continue;
+      const auto count = static_cast<std::uint64_t>(h.GetCount());
+      if (p + count > n) continue;
+      HintCombination copy(m_allocator, m_range);
+      CopyUnrated(c, copy);
+      TokenRange group = TokenRange::ConstructSub(m_range, p, count);
+      group.SetHintMask(h.GetMask());
+      copy.AddGroup(group);
+      BuildFallbackCombinations(p + count, copy);
+    }
+    return;
+  }
+  RateAndFile(c, true);
+}
+
+}  // namespace QV

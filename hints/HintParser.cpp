@@ -1,0 +1,184 @@
+#include "hints/HintParser.h"
+
+#include "base/Exceptions.h"
+#include "hints/HintCombinationSearch.h"
+#include "hints/HintContext.h"
+#include "hints/correctors/HintCorrector.h"
+#include "model/ElementItemList.h"
+#include "parse/GeneralParser.h"
+#include "text/CharClass.h"
+
+namespace QV {
+namespace {
+
+// Element kind of the postal-code grammar, as the word checker asks it.
+constexpr std::int32_t kPostalCodeKind = 12;
+// A text of at most this many non-blank characters may be a postal code
+// alone.
+constexpr std::uint32_t kPostalCodeAloneLimit = 12;
+
+int Sign(std::int64_t d) { return d < 0 ? -1 : d > 0 ? 1 : 0; }
+
+bool FullyConfirmed(const HintCombination& c) {
+  return c.GetConfirmedTokens() >= 0 &&
+         static_cast<std::uint64_t>(c.GetConfirmedTokens()) >= c.GetGroupCount();
+}
+
+// Empties the range's tokenizer (keeping its country and TAB setting),
+// cuts a copy of the text into tokens and makes the range cover them all.
+void TokenizeText(TokenRange& range, const UniString& text) {
+  Tokenizer* tokenizer = range.GetTokenizer();
+  if (tokenizer == nullptr) return;
+  const std::int32_t country = tokenizer->GetCountryIndex();
+  const bool tabSeparates = tokenizer->GetSeparatorSet().FindChar(u'\t', 0) >= 0;
+  tokenizer->Reset();
+  tokenizer->SetCountryIndex(country);
+  tokenizer->ApplyDelimiterKind(tabSeparates ? 0 : 4);
+  OriginRecord origin;
+  tokenizer->AddText(UniString(text), 1, 0, origin, 0);
+  range = TokenRange::ConstructWhole(*tokenizer);
+}
+
+std::int32_t CompareCombinationPointers(void* a, void* b) {
+  return CompareCombinations(**static_cast<HintCombination**>(a),
+                             **static_cast<HintCombination**>(b));
+}
+
+}  // namespace
+
+int CompareCombinations(const HintCombination& a, const HintCombination& b) {
+  if (a.IsPatternMatched() != b.IsPatternMatched()) return a.IsPatternMatched() ? -1 : 1;
+  const bool acceptedA = a.GetState() == 1, acceptedB = b.GetState() == 1;
+  const bool rejectedA = a.GetState() == 2, rejectedB = b.GetState() == 2;
+  if (acceptedA && rejectedB) return -1;
+  if (rejectedA && acceptedB) return 1;
+  if (a.IsOrderBroken() != b.IsOrderBroken()) return a.IsOrderBroken() ? 1 : -1;
+  if (FullyConfirmed(a) != FullyConfirmed(b)) return FullyConfirmed(a) ? -1 : 1;
+  if (a.GetConfirmedTokens() != b.GetConfirmedTokens()) {
+    return Sign(static_cast<std::int64_t>(b.GetConfirmedTokens()) - a.GetConfirmedTokens());
+  }
+  if (a.GetUnconfirmedReferenceGroups() != b.GetUnconfirmedReferenceGroups()) {
+    return Sign(static_cast<std::int64_t>(b.GetUnconfirmedReferenceGroups()) -
+                a.GetUnconfirmedReferenceGroups());
+  }
+  if (a.GetGrammarConfirmedGroups() != b.GetGrammarConfirmedGroups()) {
+    return Sign(static_cast<std::int64_t>(b.GetGrammarConfirmedGroups()) -
+                a.GetGrammarConfirmedGroups());
+  }
+  return Sign(static_cast<std::int64_t>(b.GetScore()) - a.GetScore());
+}
+
+HintParser::HintParser(ZBRL::Allocator* allocator, GeneralParser& parser, HintContext& context,
+                       std::int32_t country, const AddressRecord& input)
+    : m_allocator(allocator),
+      m_country(country),
+      m_parser(&parser),
+      m_context(&context),
+      m_input(&input),
+      m_range(parser.GetWholeInputRange()),
+      m_combinations(allocator, m_range),
+      m_store(allocator, &context) {
+  m_store.Reserve(kHintLists);
+}
+
+void HintParser::AddFixedCombination(
+    std::initializer_list<std::pair<ElementHintMask, std::uint64_t>> groups, std::int32_t score) {
+  HintCombination c(m_allocator, m_range);
+  std::uint64_t first = 0;
+  for (const auto& [mask, count] : groups) {
+    TokenRange group = TokenRange::ConstructSub(m_range, first, count);
+    group.SetHintMask(mask);
+    c.AddGroup(group);
+    first += count;
+  }
+  c.SetState(1);
+  c.SetScore(score);
+  c.SetPatternMatched(1);
+  m_combinations.AddCopy(c);
+}
+
+bool HintParser::AnswerPostalCodeAlone(const UniString& text) {
+  UniString copy(m_allocator, text);
+  if (!copy.IsEmpty() && (copy.GetClassFlags() & CC_SPACE) != 0) copy.RemoveCodePoint(0x20);
+  if (copy.GetCharLength() >= kPostalCodeAloneLimit) return false;
+  if (!m_context->GetWordChecker().CheckRangeWord(m_range, kPostalCodeKind)) return false;
+  AddFixedCombination({{C_PC, m_range.GetCount()}}, 100);
+  return true;
+}
+
+bool HintParser::AnswerNumberAndWord() {
+  if (m_range.GetCount() != 2) return false;
+  if (m_range.GetTokenAt(0, false).hasDigits == 0 || m_range.GetTokenAt(1, false).hasLetters == 0) {
+    return false;
+  }
+  AddFixedCombination({{D_NR, 1}, {D_ST, 1}}, 100);
+  AddFixedCombination({{D_ST, 2}}, 98);
+  AddFixedCombination({{C_PC, 1}, {C_LO1, 1}}, 96);
+  return true;
+}
+
+void HintParser::Run() {
+  if (m_input->GetAddressCompleteCount() == 0) return;
+  const ElementItemList copy(m_allocator, m_input->GetAddressCompleteElementList(0, 0));
+  const UniString text = copy.JoinText();
+  TokenizeText(m_range, text);
+  m_tokenCount = m_range.GetCount();
+  if (text.GetCharLength() > MaxHintTextLength(m_range.GetCountryIndex())) return;
+  if (!m_parser->IsInputPlausible()) return;
+  if (AnswerPostalCodeAlone(text)) return;
+  if (AnswerNumberAndWord()) return;
+  HintCorrector* corrector = HintCorrector::Create(m_country, m_allocator, m_store, m_range,
+                                                   &m_tokenCount, *m_context, m_combinations);
+  try {
+    corrector->Run();
+  } catch (...) {
+    HintCorrector::Destroy(corrector, m_allocator);
+    throw;
+  }
+  m_counters = corrector->GetCounters();
+  HintCorrector::Destroy(corrector, m_allocator);
+  if (m_combinations.GetCount() == 0) {
+    HintCombinationSearch search(m_allocator, *m_context, m_store, m_range, m_tokenCount,
+                                 m_combinations);
+    search.Run();
+    m_searchSteps = search.GetSteps();
+  }
+  m_combinations.Sort(CompareCombinationPointers);
+  m_combinations.RemoveDuplicates();
+  FilterCombinations();
+}
+
+void HintParser::FilterCombinations() {
+  for (std::uint64_t i = m_combinations.GetCount(); i-- > 0;) {
+    if (m_combinations.GetAt(i).IsEmpty()) m_combinations.RemoveAt(i);
+  }
+  std::uint64_t accepted = 0;
+  for (std::uint64_t i = 0; i < m_combinations.GetCount(); ++i) {
+    if (m_combinations.GetAt(i).GetState() == 1) ++accepted;
+  }
+  if (accepted >= 2) {
+    for (std::uint64_t i = m_combinations.GetCount(); i-- > 0;) {
+      const HintCombination& c = m_combinations.GetAt(i);
+      if (c.GetState() != 1 || c.IsOrderBroken()) m_combinations.RemoveAt(i);
+    }
+  }
+  while (m_combinations.GetCount() > kMaxCombinations) m_combinations.RemoveAt(kMaxCombinations);
+}
+
+std::uint64_t HintParser::EmitResults(AddressRecordList& target) {
+  std::uint64_t emitted = 0;
+  const std::uint64_t n = m_combinations.GetCount();
+  const bool stopAtBroken =
+      n != 0 && m_combinations.GetAt(0).GetState() == 1 && !m_combinations.GetAt(0).IsOrderBroken();
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const HintCombination& c = m_combinations.GetAt(i);
+    if (c.GetState() != 1) continue;
+    if (stopAtBroken && i > 0 && c.IsOrderBroken()) break;
+    if (target.Count() >= AddressRecordList::kCapacity) break;
+    EmitCombination(c, target.AppendNew());
+    ++emitted;
+  }
+  return emitted;
+}
+
+}  // namespace QV

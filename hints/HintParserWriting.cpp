@@ -1,0 +1,255 @@
+// Writing a hint combination into an address record: every group becomes an
+// element entry by its hint; streets, house numbers, sub-buildings and
+// delivery services are analysed by their sub-grammar when it recognised the
+// group, and written as plain text otherwise.
+
+#include "hints/HintContext.h"
+#include "hints/HintParser.h"
+#include "parse/GrammarDrivers.h"
+#include "parse/GrammarResultSet.h"
+#include "parse/ParseValue.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+// The next locality level after a C_LO1 group, from 1 up to 32.
+std::uint32_t NextLocalityLevel(std::uint32_t level) { return level < 32 ? level * 2 : 32; }
+
+std::uint32_t LocalityLevelOf(ElementHintMask hint) {
+  switch (hint) {
+    case C_LO6: return 32;
+    case C_LO5: return 16;
+    case C_LO4: return 8;
+    case C_LO3: return 4;
+    case C_LO2: return 2;
+    default: return 0;
+  }
+}
+
+// Values in the result set besides those of the allowed lists.
+std::uint64_t OtherValues(const GrammarResultSet& s, bool allowHouseNumbers,
+                          bool allowSubBuildings) {
+  std::uint64_t n = s.CountryList.Count() + s.LocalityList.Count() + s.PostalCodeList.Count() +
+                    s.ProvinceList.Count() + s.StreetList.Count() + s.BuildingList.Count() +
+                    s.DeliveryServiceList.Count() + s.OrganizationList.Count() +
+                    s.DepartmentList.Count() + s.ContactList.Count() + s.FunctionList.Count() +
+                    s.ResidueList.Count();
+  if (!allowHouseNumbers) n += s.HouseNumberList.Count();
+  if (!allowSubBuildings) n += s.SubBuildingList.Count();
+  return n;
+}
+
+// A value found inside a group is written on its own only when it covers
+// less than the group: the group itself would be analysed again without
+// end.
+bool StrictlyInside(const TokenRange& inner, const TokenRange& group) {
+  if (inner.IsEmpty() || inner.GetCount() >= group.GetCount()) return false;
+  return inner.GetStart() >= group.GetStart() &&
+         inner.GetStart() + inner.GetCount() <= group.GetStart() + group.GetCount();
+}
+
+template <class Value>
+void PrepareValue(Value& value, const TokenRange& group) {
+  value.SetRule(group.GetRuleId(), Value::kKindMask, group.GetHintMask());
+  value.Level = 1;
+  value.Attribute = 0;
+}
+
+}  // namespace
+
+void HintParser::EmitCombination(const HintCombination& c, AddressRecord& record) {
+  record.addressCode.AssignNumber(static_cast<std::uint64_t>(c.GetScore() < 0 ? 0 : c.GetScore()));
+  std::uint32_t localityLevel = 1;
+  const TokenRange* street1 = nullptr;
+  const TokenRange* street2 = nullptr;
+  const TokenRange* number = nullptr;
+  for (std::uint64_t k = c.GetGroupCount(); k-- > 0;) {
+    const TokenRange& g = c.GetGroup(k);
+    const ElementHintMask hint = g.GetHintMask();
+    if (g.IsEmpty()) continue;
+    if (hint == C_PV1) {
+      const std::uint64_t i = record.AddProvinceEntry(1);
+      record.SetProvinceAttr2(i, 0);
+      record.SetProvinceElementListText(i, 3, g.GetText(0));
+    } else if (hint == C_LO1 || LocalityLevelOf(hint) != 0) {
+      const std::uint32_t level = hint == C_LO1 ? localityLevel : LocalityLevelOf(hint);
+      if (hint == C_LO1) localityLevel = NextLocalityLevel(localityLevel);
+      const std::uint64_t i = record.AddLocalityEntry(level);
+      record.SetLocalityAttr2(i, 0);
+      record.SetLocalityElementListText(i, 1, g.GetText(0));
+    } else if (hint == C_PC) {
+      const std::uint64_t i = record.AddPostalCodeEntry(0);
+      record.SetPostalCodeAttr2(i, 0);
+      record.SetPostalCodeElementListText(i, 3, g.GetText(0));
+    } else if (hint == D_BLDG) {
+      const std::uint64_t i = record.AddBuildingEntry(1, 0, 0);
+      record.SetBuildingAttr3(i, 0);
+      record.SetBuildingElementListText(i, 1, g.GetText(0));
+    } else if (hint == D_SBLDG) {
+      const std::uint64_t i = record.AddSubBuildingEntry(1, 0, 0);
+      record.SetSubBuildingAttr3(i, 0);
+      record.SetSubBuildingElementListText(i, 1, g.GetText(0));
+    } else if (hint == D_DS) {
+      WriteDeliveryService(record, g, 1);
+    } else if (hint == D_ST) {
+      if (street1 == nullptr) {
+        street1 = &g;
+      } else if (street2 == nullptr) {
+        street2 = &g;
+      }
+    } else if (hint == D_NR) {
+      if (number == nullptr) number = &g;
+    }
+  }
+  if (street1 != nullptr && street2 != nullptr) {
+    if (m_country == Country::kGBR) {
+      WriteStreet(record, street1, nullptr, 1);
+      WriteStreet(record, street2, number, 2);
+    } else {
+      WriteStreet(record, street1, number, 1);
+      WriteStreet(record, street2, nullptr, 2);
+    }
+  } else if (street1 != nullptr) {
+    WriteStreet(record, street1, number, 1);
+  } else if (number != nullptr) {
+    WriteHouseNumber(record, -1, *number, 1);
+  }
+  record.processingFlag2 = c.IsPatternMatched() ? 1 : 0;
+  if (c.GetState() == 1) record.processingFlag1 = 1;
+  if (c.GetState() == 2) record.processingFlag1 = 0;
+}
+
+void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
+                             const TokenRange* number, std::uint32_t level) {
+  const bool hasNumber = number != nullptr && !number->IsEmpty();
+  if (street == nullptr || street->IsEmpty()) {
+    if (hasNumber) WriteHouseNumber(record, -1, *number, level);
+    return;
+  }
+  const std::uint64_t i = record.AddStreetEntry(level, 0, 0);
+  if (street->GetRuleId() != 0) {
+    GrammarResultSet results(m_allocator, *street);
+    StreetValue value(m_allocator, *street);
+    PrepareValue(value, *street);
+    const bool ok = StartSubGrammar7(*m_parser, *street, value, nullptr, &results) &&
+                    OtherValues(results, !hasNumber, false) == 0;
+    if (ok) {
+      record.SetStreetAttr3(i, static_cast<std::uint32_t>(value.ExtraAttribute));
+      record.SetStreetAttr1(i, static_cast<std::uint32_t>(value.Attribute));
+      const int lists[6] = {2, 3, 4, 5, 6, 9};
+      for (int t = 0; t < 6; ++t) record.SetStreetElementListText(i, lists[t], value.Text(t + 1));
+      record.SetStreetTokenInfo1(i, static_cast<std::int64_t>(value.range.GetOriginRef()));
+      record.SetStreetTokenInfo2(i, static_cast<std::int64_t>(value.range.GetOriginAux()));
+      record.SetStreetTokenInfo3(i, value.range.GetOriginFlags());
+      if (hasNumber) WriteHouseNumber(record, static_cast<std::int64_t>(i), *number, level);
+      for (std::uint64_t k = 0; k < results.HouseNumberList.Count(); ++k) {
+        const TokenRange& found = results.HouseNumberList[k].range;
+        if (StrictlyInside(found, *street)) {
+          WriteHouseNumber(record, static_cast<std::int64_t>(i), found, level);
+        }
+      }
+      return;
+    }
+  }
+  record.SetStreetAttr3(i, 0);
+  record.SetStreetElementListText(i, 2, street->GetText(0));
+  if (hasNumber) WriteHouseNumber(record, static_cast<std::int64_t>(i), *number, level);
+}
+
+void HintParser::WriteHouseNumber(AddressRecord& record, std::int64_t street,
+                                  const TokenRange& number, std::uint32_t level) {
+  if (number.IsEmpty()) return;
+  const std::uint64_t i = street < 0 ? record.AddStreetEntry(level, 0, 0)
+                                     : static_cast<std::uint64_t>(street);
+  record.SetStreetAttr2(i, 1);
+  const std::uint64_t j = record.AddStreetPart(i, 0, 0);
+  TokenRange n(number);
+  n.CopyAttributes(number);
+  if (n.GetRuleId() == 0) {
+    std::uint32_t pass = 3;
+    m_context->GetTester().Test(n, HouseNumberGrammar, &pass);
+  }
+  if (n.GetRuleId() != 0) {
+    GrammarResultSet results(m_allocator, n);
+    HouseNumberValue value(m_allocator, n);
+    PrepareValue(value, n);
+    if (StartSubGrammar10(*m_parser, n, value, nullptr, &results) &&
+        OtherValues(results, true, true) == 0) {
+      record.SetStreetPartElementListText(i, j, 2, value.Text(2));
+      record.SetStreetPartElementListText(i, j, 0, value.Text(1));
+      record.SetStreetPartElementListText(i, j, 4, value.Text(4));
+      record.SetStreetPartTokenInfo1(i, j, static_cast<std::int64_t>(value.range.GetOriginRef()));
+      record.SetStreetPartTokenInfo2(i, j, static_cast<std::int64_t>(value.range.GetOriginAux()));
+      record.SetStreetPartTokenInfo3(i, j, value.range.GetOriginFlags());
+      for (std::uint64_t k = 0; k < results.SubBuildingList.Count(); ++k) {
+        const TokenRange& found = results.SubBuildingList[k].range;
+        if (StrictlyInside(found, n)) WriteSubBuilding(record, found, 1);
+      }
+      for (std::uint64_t k = 0; k < results.HouseNumberList.Count(); ++k) {
+        const TokenRange& found = results.HouseNumberList[k].range;
+        if (StrictlyInside(found, n)) {
+          WriteHouseNumber(record, static_cast<std::int64_t>(i), found, level);
+        }
+      }
+      return;
+    }
+  }
+  record.SetStreetPartAttr1(i, j, 0);
+  record.SetStreetPartElementListText(i, j, 0, number.GetText(0));
+}
+
+void HintParser::WriteSubBuilding(AddressRecord& record, const TokenRange& group,
+                                  std::uint32_t level) {
+  if (group.IsEmpty()) return;
+  const std::uint64_t k = record.AddSubBuildingEntry(level, 0, 0);
+  if (group.GetRuleId() != 0) {
+    GrammarResultSet results(m_allocator, group);
+    SubBuildingValue value(m_allocator, group);
+    PrepareValue(value, group);
+    if (StartSubGrammar8(*m_parser, group, value, nullptr, &results) &&
+        OtherValues(results, false, false) == 0) {
+      record.SetSubBuildingLevelFlags(k, value.Level);
+      record.SetSubBuildingAttr1(k, static_cast<std::uint32_t>(value.Attribute));
+      record.SetSubBuildingAttr3(k, static_cast<std::uint32_t>(value.ExtraAttribute));
+      record.SetSubBuildingElementListText(k, 2, value.Text(3));
+      record.SetSubBuildingElementListText(k, 1, value.Text(1));
+      record.SetSubBuildingElementListText(k, 3, value.Text(4));
+      record.SetSubBuildingTokenInfo1(k, static_cast<std::int64_t>(value.range.GetOriginRef()));
+      record.SetSubBuildingTokenInfo2(k, static_cast<std::int64_t>(value.range.GetOriginAux()));
+      record.SetSubBuildingTokenInfo3(k, value.range.GetOriginFlags());
+      return;
+    }
+  }
+  record.SetSubBuildingAttr3(k, 0);
+  record.SetSubBuildingElementListText(k, 1, group.GetText(0));
+}
+
+void HintParser::WriteDeliveryService(AddressRecord& record, const TokenRange& group,
+                                      std::uint32_t level) {
+  if (group.IsEmpty()) return;
+  const std::uint64_t k = record.AddDeliveryServiceEntry(level);
+  if (group.GetRuleId() != 0) {
+    GrammarResultSet results(m_allocator, group);
+    DeliveryServiceValue value(m_allocator, group);
+    PrepareValue(value, group);
+    if (StartSubGrammar4(*m_parser, group, value, nullptr, &results) &&
+        OtherValues(results, false, false) == 0) {
+      record.SetDeliveryServiceElementListText(k, 1, value.Text(4));
+      if (!value.Text(5).IsEmpty()) {
+        record.SetDeliveryServiceElementListText(k, 5, value.Text(5));
+        const std::uint64_t part = record.AddLastDeliveryServicePart();
+        record.SetDeliveryServicePartElementListText(k, part, 0, value.Text(5));
+      }
+      record.SetDeliveryServiceAttr3(k, static_cast<std::uint32_t>(value.ExtraAttribute));
+      record.SetDeliveryServiceTokenInfo1(k, static_cast<std::int64_t>(value.range.GetOriginRef()));
+      record.SetDeliveryServiceTokenInfo2(k, static_cast<std::int64_t>(value.range.GetOriginAux()));
+      record.SetDeliveryServiceTokenInfo3(k, value.range.GetOriginFlags());
+      return;
+    }
+  }
+  record.SetDeliveryServiceAttr3(k, 0);
+  record.SetDeliveryServiceElementListText(k, 1, group.GetText(0));
+}
+
+}  // namespace QV

@@ -1,0 +1,214 @@
+// Tagging the hints of a free-form input: markers for line breaks and joined
+// tokens, then for every window of one to eight tokens the elements it may
+// be by the reference data, the lexicon's word classes and the general
+// parser's sub-grammars.
+
+#include "QV_XMLParser/Parameters.h"
+#include "hints/CountryElementTable.h"
+#include "hints/ElementWords.h"
+#include "hints/HintCombination.h"
+#include "hints/HintContext.h"
+#include "hints/HintStore.h"
+#include "parse/ElementHints.h"
+#include "parse/TextSegment.h"
+#include "text/UniStringClassTests.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+constexpr std::int32_t kFull = 1000000;
+constexpr std::uint64_t kMaxWindow = 8;
+constexpr std::int32_t kKeywordWindowLimit = 5;
+
+// Word classes the keyword scanner reads on single tokens.
+constexpr std::uint32_t kStreetTypeClass = 0x800;
+constexpr std::uint32_t kStreetSuffixClass = 0x1000;
+constexpr std::uint32_t kOrientationClass = 0x200000;
+constexpr std::uint32_t kLocalityWordClass = 0x40000;
+
+// A grammar's score on a window as a percent.
+std::int32_t Percent(const TokenRange& r) { return r.GetScore() * 10000; }
+
+bool HasDigitAndOnlyDigits(const UniString& text) {
+  return !text.IsEmpty() && IsAllDigitClass(text);
+}
+
+}  // namespace
+
+TokenRange HintStore::MakeWindow(const TokenRange& range, std::uint64_t s, std::uint64_t w,
+                                 std::uint64_t n, bool strict) const {
+  TokenRange empty = TokenRange::ConstructSub(range, n, 0);
+  if (w == 0 || s + w - 1 >= n) return empty;
+  if (strict) {
+    const auto joined = [this](std::uint64_t p) {
+      return Has(HS_JOINED, X_JOINED, static_cast<std::int64_t>(p), 0);
+    };
+    if (s > 0 && joined(s - 1)) return empty;
+    if (s + w < n && joined(s + w - 1)) return empty;
+    if (HasBreakInside(static_cast<std::int64_t>(s), static_cast<std::int64_t>(w))) return empty;
+  }
+  return TokenRange::ConstructSub(range, s, w);
+}
+
+void HintStore::TagHints(const TokenRange& range, std::uint64_t n) {
+  const Parameters* p = m_context != nullptr ? m_context->GetParameters() : nullptr;
+  const UniString delimiter = SelectDelimiterText(p != nullptr ? p->Input.FormatDelimiter : 7);
+  const bool oneOrigin = range.CoversWholeOrigin();
+  for (std::uint64_t i = 0; i < n; ++i) {
+    HintList& list = m_lists[AppendPosition()];
+    const TokenEntry& token = range.GetToken(i);
+    const UniString& gap = token.normalizedTrailingSeparators;
+    const auto mark = [&list, i](std::int32_t source, ElementHintMask mask) {
+      list[list.AppendEmpty()].Set(source, mask, static_cast<std::int32_t>(i), 0, 0);
+    };
+    if (gap.Find(delimiter, 0) >= 0 || gap.FindAscii(",", 0) >= 0 || gap.FindAscii(";", 0) >= 0) {
+      mark(HS_LINEBREAK, X_LINEBREAK);
+    }
+    if (gap.FindAscii("-", 0) >= 0) mark(HS_JOINED, X_JOINED);
+    if (!oneOrigin && token.trailingSeparators.IsEmpty()) mark(HS_JOINED, X_JOINED);
+  }
+  for (std::uint64_t i = 0; i < n; ++i) {
+    for (std::uint64_t w = kMaxWindow; w >= 1; --w) {
+      const TokenRange strict = MakeWindow(range, i, w, n, true);
+      const TokenRange loose = MakeWindow(range, i, w, n, false);
+      const auto s = static_cast<std::int32_t>(i);
+      const auto width = static_cast<std::int32_t>(w);
+      if (ScanPostalCode(loose, s, width)) continue;
+      ScanKeywords(loose, s, width);
+      ScanGrammars(strict, s, width);
+      ScanReferenceWords(loose, s, width);
+    }
+  }
+}
+
+bool HintStore::ScanPostalCode(const TokenRange& window, std::int32_t i, std::int32_t w) {
+  if (window.IsEmpty() || HasBreakInside(i, w) || m_context == nullptr) return false;
+  SubGrammarTester& tester = m_context->GetTester();
+  const HintWordChecker& checker = m_context->GetWordChecker();
+  const std::int32_t country = window.GetCountryIndex();
+  UniString text = window.CopyMatchText();
+  RemoveAllAscii(text, " ");
+  std::uint32_t pass = 3;
+  const std::uint32_t length = text.GetCharLength();
+  if (country != Country::kDEU && country != Country::kNZL && country != Country::kCAN &&
+      length >= checker.GetMinPostalCodeLength() && length <= checker.GetMaxPostalCodeLength() &&
+      checker.CheckRangeWord(window, 12)) {
+    TokenRange c(window);
+    tester.Test(c, PostalCodeGrammar, &pass);
+    SetHint(HS_REFERENCE, C_PC, i, w, Percent(c));
+    if (tester.Test(c, HouseNumberGrammar, &pass)) SetHint(HS_GRAMMAR, D_NR, i, w, Percent(c));
+    return TokenRangeHasNoInnerBreak(window);
+  }
+  TokenRange probe(window);
+  if (tester.Test(probe, PostalCodeGrammar, &pass)) {
+    TokenRange c(window);
+    tester.Test(c, PostalCodeGrammar, &pass);
+    SetHint(HS_KEYWORD, C_PC, i, w, Percent(c));
+    if (tester.Test(c, HouseNumberGrammar, &pass)) SetHint(HS_GRAMMAR, D_NR, i, w, Percent(c));
+    return TokenRangeHasNoInnerBreak(window);
+  }
+  if (CountryHasElement(D_NR, country) && TokenRangeHasNoInnerBreak(window) &&
+      HasDigitAndOnlyDigits(window.CopyLookupText())) {
+    TokenRange c(window);
+    tester.Test(c, HouseNumberGrammar, &pass);
+    SetHint(HS_GRAMMAR, D_NR, i, w, Percent(c));
+    return true;
+  }
+  return false;
+}
+
+void HintStore::ScanKeywords(const TokenRange& window, std::int32_t i, std::int32_t w) {
+  if (window.IsEmpty() || HasBreakInside(i, w) || m_context == nullptr) return;
+  if (w > kKeywordWindowLimit) return;
+  SubGrammarTester& tester = m_context->GetTester();
+  const std::int32_t country = window.GetCountryIndex();
+  std::uint32_t pass = 3;
+  // A grammar run on a fresh copy whose score becomes the hint's percent,
+  // whether or not the grammar accepted it.
+  const auto graded = [&](std::int32_t g, ElementHintMask hint) {
+    TokenRange c(window);
+    tester.Test(c, g, &pass);
+    SetHint(HS_GRAMMAR, hint, i, w, Percent(c));
+  };
+  if (IsElementWord(window, SubBuildingGrammar)) SetHint(HS_KEYWORD, D_SBLDG, i, w, kFull);
+  if (IsElementWord(window, BuildingGrammar)) SetHint(HS_KEYWORD, D_BLDG, i, w, kFull);
+  if (CountryHasElement(D_ST, country)) {
+    const HintPatternBlock& block = SelectHintPatternBlock(country, *m_context);
+    const std::uint64_t last = static_cast<std::uint64_t>(w) - 1;
+    const auto classAt = [&window](std::uint64_t k) {
+      return window.GetWordInfoAt(k, 1).classBits;
+    };
+    const std::int32_t where = block.m_i32StreetTypePosition;
+    if ((where == 1 || where == 3) && (classAt(0) & kStreetTypeClass) != 0) {
+      SetHint(HS_KEYWORD, D_ST, i, 1, kFull);
+    }
+    if ((where == 2 || where == 3) && (classAt(last) & kStreetTypeClass) != 0) {
+      SetHint(HS_KEYWORD, D_ST, i + w - 1, 1, kFull);
+    }
+    if (block.m_bStreetTypeSuffix && (classAt(last) & kStreetSuffixClass) != 0) {
+      SetHint(HS_KEYWORD, D_ST, i + w - 1, 1, kFull);
+    }
+    for (std::uint64_t k = 0; k <= last; ++k) {
+      if ((classAt(k) & kOrientationClass) != 0) {
+        SetHint(HS_KEYWORD, D_ST, i + static_cast<std::int32_t>(k), 1, kFull);
+      }
+    }
+  }
+  if (IsElementWord(window, HouseNumberGrammar)) SetHint(HS_KEYWORD, D_NR, i, w, kFull);
+  TokenRange probe(window);
+  if (CountryHasElement(D_NR, country) && tester.Test(probe, HouseNumberGrammar, &pass)) {
+    graded(HouseNumberGrammar, D_NR);
+  }
+  if (IsElementWord(window, DeliveryServiceGrammar)) SetHint(HS_KEYWORD, D_DS, i, w, kFull);
+  if (IsElementWord(window, PostalCodeGrammar)) graded(PostalCodeGrammar, C_PC);
+  if (IsElementWord(window, LocalityGrammar)) graded(LocalityGrammar, C_LO1);
+  if (CountryHasElement(C_LO1, country) &&
+      (window.GetWordInfoAt(0, static_cast<std::uint64_t>(w)).classBits & kLocalityWordClass) !=
+          0) {
+    graded(LocalityGrammar, C_LO1);
+  }
+  if (IsElementWord(window, ProvinceGrammar)) graded(ProvinceGrammar, C_PV1);
+  if (IsElementWord(window, CountryGrammar)) graded(CountryGrammar, C_CO);
+}
+
+void HintStore::ScanGrammars(const TokenRange& window, std::int32_t i, std::int32_t w) {
+  if (window.IsEmpty() || HasBreakInside(i, w) || m_context == nullptr) return;
+  SubGrammarTester& tester = m_context->GetTester();
+  TokenRange c(window);
+  const auto run = [&](std::int32_t g, std::uint32_t flags, ElementHintMask hint) {
+    std::uint32_t pass = flags;
+    tester.Test(c, g, &pass);
+    const ElementHintMask h = c.GetHintMask();
+    if (c.GetScore() >= 60 && h != 0 && (h & ~hint) == 0) {
+      SetHint(HS_GRAMMAR, hint, i, w, Percent(c));
+    }
+  };
+  run(StreetGrammar, 3, D_ST);
+  run(DeliveryServiceGrammar, 1, D_DS);
+  run(SubBuildingGrammar, 3, D_SBLDG);
+}
+
+void HintStore::ScanReferenceWords(const TokenRange& window, std::int32_t i, std::int32_t w) {
+  if (window.IsEmpty() || HasBreakInside(i, w) || m_context == nullptr) return;
+  const HintWordChecker& checker = m_context->GetWordChecker();
+  const std::int32_t country = window.GetCountryIndex();
+  const struct {
+    ElementHintMask hint;
+    std::int32_t kind;
+  } words[] = {{D_BLDG, 0}, {D_ST, 7}, {D_DS, 4}, {C_LO1, 9}};
+  for (const auto& e : words) {
+    if (!CountryHasElement(e.hint, country)) continue;
+    const std::int32_t p = checker.CheckRangeWordStrict(window, e.kind);
+    if (p > HintWordChecker::kKnownScore) SetHint(HS_REFERENCE, e.hint, i, w, p);
+  }
+  if (CountryHasElement(C_PV1, country) && checker.CheckRangeWord(window, 13)) {
+    TokenRange c(window);
+    std::uint32_t pass = 3;
+    if (m_context->GetTester().Test(c, ProvinceGrammar, &pass)) {
+      SetHint(HS_REFERENCE, C_PV1, i, w, Percent(c));
+    }
+  }
+}
+
+}  // namespace QV

@@ -1,0 +1,198 @@
+// HintCorrector: corrects the hints of one free-form input and assembles
+// the combinations that assign every token to an element. The base class
+// serves every country; countries with their own correction sequences
+// derive from it and replace phase operations.
+//
+//     HintCorrector* corrector = HintCorrector::Create(country, allocator, store, range,
+//                                                      &tokenCount, context, results);
+//     corrector->Run();          // tagging, three passes, combinations into `results`
+//     HintCorrector::Destroy(corrector, allocator);
+//
+// Run tags the hints, then for pass 0, 1, 2 runs phases A, B and C and
+// builds combinations; it stops after the first pass that yields an
+// accepted combination scoring above 100. The depth-first building is
+// bounded by a budget of 500 calls shared by the passes; the fall-back
+// building (passes 1 and 2 when nothing else was found) by a ceiling of
+// 100,000 steps per run, at which it unwinds keeping what it filed.
+// Allocation failures raise OutOfMemoryException; copies on the recursion
+// frames are destroyed as it passes.
+//
+// Thread-safety: one run on one thread.
+#ifndef QV_HINTS_CORRECTORS_HINTCORRECTOR_H
+#define QV_HINTS_CORRECTORS_HINTCORRECTOR_H
+
+#include <cstdint>
+
+#include "hints/CombinationList.h"
+#include "hints/HintCombinationScorer.h"
+#include "hints/HintStore.h"
+
+namespace QV {
+
+class HintContext;
+
+// What one run of the building spent, for measurements.
+struct HintBuildCounters {
+  std::uint64_t buildCalls = 0;      // BuildCombinations calls within the budget of 500
+  std::uint64_t fallbackSteps = 0;   // BuildFallbackCombinations calls
+  bool fallbackCeilingReached = false;
+};
+
+class HintCorrector {
+ public:
+  static constexpr std::uint64_t kBuildBudget = 500;
+  static constexpr std::uint64_t kFallbackCeiling = 100000;
+  static constexpr std::uint64_t kSideListsOffAbove = 20;
+
+  HintCorrector(ZBRL::Allocator* allocator, HintStore& store, const TokenRange& range,
+                const std::uint64_t* tokenCount, HintContext& context, CombinationList& results);
+  virtual ~HintCorrector() = default;
+  HintCorrector(const HintCorrector&) = delete;
+  HintCorrector& operator=(const HintCorrector&) = delete;
+
+  // The corrector of a country, on `allocator`; Destroy gives it back.
+  static HintCorrector* Create(std::int32_t country, ZBRL::Allocator* allocator, HintStore& store,
+                               const TokenRange& range, const std::uint64_t* tokenCount,
+                               HintContext& context, CombinationList& results);
+  static void Destroy(HintCorrector* corrector, ZBRL::Allocator* allocator);
+
+  // Tagging, the three passes and the building.
+  void Run();
+
+  // ---- Phases (the correction rules of each pass) ----
+  virtual void PhaseA();
+  virtual void PhaseB(std::int32_t pass);
+  virtual void PhaseC(std::int32_t pass);
+
+  // ---- Building (CombinationBuilding.cpp) ----
+  void BuildCombinations(std::uint64_t p, const HintCombination& c, std::uint64_t& budget);
+  bool ExtendCombination(std::uint64_t p, const HintCombination& c, std::uint64_t k,
+                         ElementHintMask first, ElementHintMask second, std::uint64_t& budget);
+  void AddFillerGroup(const HintCombination& c, std::uint64_t p, std::uint64_t length,
+                      ElementHintMask kind, std::uint64_t& budget);
+  void BuildFallbackCombinations(std::uint64_t p, const HintCombination& c);
+
+  // ---- Joining rules (JoiningRules.cpp) ----
+  void correctHints_Join_LO_LO(std::uint64_t p);
+  void correctHints_Join_LO_LO_MEX(std::uint64_t p);
+  void correctHints_Join_STnum_STnum(std::uint64_t p);
+  void correctHints_Join_STnum_STnum_STnum(std::uint64_t p);
+  void correctHints_Join_STnum_Alpha(std::uint64_t p);
+  void correctHints_Join_STdesc_STname(std::uint64_t p);
+  void correctHints_Join_STname_STdesc(std::uint64_t p);
+  void correctHints_Join_SBLDGdesc_SBLDGnum(std::uint64_t p);
+  void correctHints_Join_Best_ST(std::uint64_t p);
+
+  // ---- Setting rules (SettingRules.cpp) ----
+  void correctHints_Set_LO_wenn_missing_and_no_hints(std::uint64_t p);
+  void correctHints_Set_ST_between_NR_and_PC_LO(std::uint64_t p);
+  void correctHints_Set_ST_between_NR_and_LO(std::uint64_t p);
+  void correctHints_Set_ST_between_NR_and_PC_PV_or_LO(std::uint64_t p);
+  void correctHints_Set_ST_wenn_NR_pressent_LEN2(std::int32_t flag);
+  void correctHints_Set_ST_wenn_NR_pressent_LEN3(std::int32_t flag);
+  void correctHints_Set_PV_wenn_surrounded_by_LO_PC(std::uint64_t p);
+  void correctHints_Set_ST_wenn_missing_and_have_NT(std::uint64_t p);
+  void correctHints_Set_ST_between_ORIENT_and_ORIENT_DESC(std::uint64_t p);
+  void correctHints_Ordinal_Number(std::uint64_t p);
+
+  // ---- Postal-code validation and percentage rules (PostalCodeRules.cpp) ----
+  // First form: the last validated code is spared; second form: a grammar
+  // score of 100 validates and no position is spared.
+  void correctHints_Deactivate_bad_PC();
+  void correctHints_Deactivate_bad_PC_SecondForm();
+  void correctHints_Low_Percentage(std::uint64_t p);
+  bool IsPostalCodeValidated() const { return m_postalCodeValidated != 0; }
+
+  // ---- Range deactivation rules (RangeDeactivationRules.cpp) ----
+  void correctHints_Deactivate_ALL_wenn_in_PC_range(std::uint64_t p);
+  void correctHints_Deactivate_ALL_wenn_in_PC_range_2nd(std::uint64_t p);
+  void correctHints_Deactivate_ALL_wenn_in_PV_range(std::uint64_t p);
+  void correctHints_Deactivate_ALL_in_the_DS_range(std::int32_t flag);
+  void correctHints_Deactivate_sub_hints(std::uint64_t p);
+  void correctHints_Deavtivate_ALL_wenn_good_LO(std::uint64_t p);
+  void correctHints_Deactivate_ALL_wenn_100_LO(std::uint64_t p);
+  void correctHints_Deactivate_ALL_wenn_in_good_ST_range(std::uint64_t p);
+  void correctHints_Deactivate_ALL_including_MD_wenn_in_good_ST_range(std::uint64_t p);
+  void correctHints_Deactivate_CAL_left_to_NR(std::uint64_t p);
+  void correctHints_Deactivate_DAL_right_to_NR(std::uint64_t p);
+  void correctHints_Deactivate_left_LO_hints_wenn_STdesc_100(std::uint64_t p);
+  void correctHints_Deactivate_Only_one_LO_on_the_right_side(std::uint64_t p);
+  void SetPostalCodeValidated(std::uint8_t flag) { m_postalCodeValidated = flag; }
+
+  const HintBuildCounters& GetCounters() const { return m_counters; }
+  HintCombinationScorer& GetScorer() { return m_scorer; }
+  CombinationList& GetSideList(int k) { return k == 1 ? m_side1 : k == 2 ? m_side2 : m_side3; }
+  bool SideListsInUse() const { return m_sideListsInUse != 0; }
+  std::uint64_t GetExtensionLimit() const { return m_extensionLimit; }
+
+ protected:
+  std::uint64_t TokenCount() const { return *m_tokenCount; }
+  std::int32_t Country() const;
+  // A new combination over the groups and values of `c`, unrated.
+  void CopyUnrated(const HintCombination& c, HintCombination& out) const;
+  // Files a complete, rated combination (accepted in order to the results,
+  // else to a side list while they are in use).
+  void File(const HintCombination& c);
+  void ClearSideLists();
+  // The good-street rules: both forms.
+  void DeactivateInGoodStreet(std::uint64_t p, bool includingReference, const char* rule);
+  // Everything but `mask` inside the 100 % hints of `mask` at p.
+  void DeactivateInCertainRange(std::uint64_t p, ElementHintMask mask, const char* rule);
+  // Pairs of adjacent locality hints (reference ones only, or any).
+  void JoinLocalities(std::uint64_t p, bool referenceOnly, const char* rule);
+  // Joins, rates and files a complete combination; the fall-back building
+  // only switches the side lists off where the building empties them.
+  void RateAndFile(const HintCombination& c, bool fallback);
+  // Both forms of the postal-code validation.
+  void DeactivateBadPostalCodes(bool secondForm);
+
+  // ---- The frame of the correction rules (CorrectionRuleFrame.cpp) ----
+  // A correction hint named by the rule; -1 when an active twin is there,
+  // and for a hint of no token (a count below 1 is never added).
+  std::int64_t AddCorrection(const char* rule, ElementHintMask mask, std::uint64_t first,
+                             std::int64_t count, std::int32_t percent);
+  // Switches a hint off and names the rule in its note.
+  void DeactivateHint(HintRecord& hint, const char* rule);
+  // A fresh window of the whole range.
+  TokenRange Window(std::uint64_t first, std::uint64_t count) const;
+  // Runs sub-grammar `kind` on the window; its score as a percent.
+  std::int32_t TestPercent(TokenRange& window, std::int32_t kind, std::uint32_t passFlags = 3);
+  // Switches off every collected record the predicate picks.
+  template <typename Pick>
+  void DeactivateWhere(HintRecordPointers& list, const char* rule, Pick pick) {
+    for (std::uint64_t i = 0; i < list.Count(); ++i) {
+      if (!list[i]->IsDeactivated() && pick(*list[i])) DeactivateHint(*list[i], rule);
+    }
+  }
+  // The separator text after token p as written.
+  const UniString& SeparatorAfter(std::uint64_t p) const;
+  // Position p holds an active hint of exactly this mask.
+  bool Holds(std::uint64_t p, ElementHintMask mask) const {
+    return m_store.HasMask(mask, static_cast<std::int64_t>(p));
+  }
+  bool HoldsFrom(std::uint64_t p, std::int32_t source, ElementHintMask mask) const {
+    return m_store.HasSourceMask(source, mask, static_cast<std::int64_t>(p));
+  }
+  bool BreakInside(std::uint64_t p, std::uint64_t count) const {
+    return m_store.HasBreakInside(static_cast<std::int64_t>(p), static_cast<std::int64_t>(count));
+  }
+
+  HintCombinationScorer m_scorer;
+  ZBRL::Allocator* m_allocator;
+  HintStore& m_store;
+  const TokenRange& m_range;
+  const std::uint64_t* m_tokenCount;
+  CombinationList& m_results;
+  HintContext& m_context;
+  CombinationList m_side1;  // accepted, order broken
+  CombinationList m_side2;  // rejected, order kept
+  CombinationList m_side3;  // rejected, order broken
+  std::uint8_t m_sideListsInUse = 1;
+  std::uint8_t m_postalCodeValidated = 0;
+  std::uint64_t m_extensionLimit = 1;
+  HintBuildCounters m_counters;
+};
+
+}  // namespace QV
+
+#endif  // QV_HINTS_CORRECTORS_HINTCORRECTOR_H

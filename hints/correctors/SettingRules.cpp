@@ -1,0 +1,177 @@
+// Setting rules: a hint where the text's layout says an element must be
+// although no scanner found it (the locality after a postal code, the street
+// between a house number and the last line, a street in two- and three-token
+// texts, a province between locality and postal code, a street up to the
+// first number, between orientation words, or after an ordinal number).
+
+#include <algorithm>
+#include <vector>
+
+#include "hints/correctors/HintCorrector.h"
+#include "hints/correctors/RuleValues.h"
+
+namespace QV {
+
+void HintCorrector::correctHints_Set_LO_wenn_missing_and_no_hints(std::uint64_t p) {
+  static const char* const kRule = "correctHints_Set_LO_wenn_missing_and_no_hints";
+  const std::uint64_t n = TokenCount();
+  QV_COLLECT_VALUES(codes, CollectMask(codesList, C_PC, static_cast<std::int64_t>(p)));
+  if (codes.empty()) return;
+  const std::uint64_t s = p + codes.back().count;
+  if (s >= n) return;
+  HintRecordPointers overlapping(m_allocator, 1);
+  m_store.CollectOverlapping(overlapping, static_cast<std::int64_t>(s),
+                             static_cast<std::int64_t>(n));
+  for (std::uint64_t i = 0; i < overlapping.Count(); ++i) {
+    if (overlapping[i]->GetMask() != C_LO1) return;
+  }
+  AddCorrection(kRule, C_LO1, s, static_cast<std::int64_t>(n - s), 1000000);
+}
+
+void HintCorrector::correctHints_Set_ST_between_NR_and_PC_LO(std::uint64_t p) {
+  static const char* const kRule = "correctHints_Set_ST_between_NR_and_PC_LO";
+  if (!Holds(p, D_NR)) return;
+  for (std::uint64_t c = p + 1; c < TokenCount(); ++c) {
+    if (Holds(c, C_LO1) || Holds(c, C_PV1) || Holds(c, C_PC)) {
+      AddCorrection(kRule, D_ST, p, static_cast<std::int64_t>(c - p), 1000000);
+      return;
+    }
+  }
+}
+
+void HintCorrector::correctHints_Set_ST_between_NR_and_LO(std::uint64_t p) {
+  static const char* const kRule = "correctHints_Set_ST_between_NR_and_LO";
+  QV_COLLECT_VALUES(numbers, CollectMask(numbersList, D_NR, static_cast<std::int64_t>(p)));
+  for (const HintValue& h : numbers) {
+    const std::uint64_t c = p + h.count;
+    for (std::uint64_t i = c; i < TokenCount(); ++i) {
+      HintRecordPointers same(m_allocator, 1);
+      m_store.CollectMaskCount(same, D_NR, static_cast<std::int64_t>(c),
+                               static_cast<std::int32_t>(i - c));
+      if (same.Count() == 0 && Holds(i, C_LO1)) {
+        AddCorrection(kRule, D_ST, c, static_cast<std::int64_t>(i - c), 500000);
+      }
+    }
+  }
+}
+
+void HintCorrector::correctHints_Set_ST_between_NR_and_PC_PV_or_LO(std::uint64_t p) {
+  static const char* const kRule = "correctHints_Set_ST_between_NR_and_PC_PV_or_LO";
+  const std::uint64_t n = TokenCount();
+  if (!Holds(p, D_NR)) return;
+  QV_COLLECT_VALUES(numbers, CollectMask(numbersList, D_NR, static_cast<std::int64_t>(p)));
+  std::uint64_t f = 0;
+  for (const HintValue& h : numbers) f = std::max(f, h.count);
+  std::uint64_t g = p + 1;
+  while (g < n && !Holds(g, C_PC) && !Holds(g, C_LO1) && !Holds(g, C_PV1)) ++g;
+  if (g >= n) return;
+  const std::int64_t t = static_cast<std::int64_t>(p + f);
+  const std::int64_t count = g + 2 >= n ? static_cast<std::int64_t>(n) - t
+                                        : static_cast<std::int64_t>(g) - t + 2;
+  if (t < 0 || static_cast<std::uint64_t>(t) >= n) return;
+  AddCorrection(kRule, D_ST, static_cast<std::uint64_t>(t), count, 1000000);
+}
+
+void HintCorrector::correctHints_Set_ST_wenn_NR_pressent_LEN2(std::int32_t flag) {
+  static const char* const kRule = "correctHints_Set_ST_wenn_NR_pressent_LEN2";
+  if (flag != 0 || m_store.GetPositionCount() != 2) return;
+  if (!m_store.HasMaskCount(D_NR, 0, 1) || m_store.HasMaskCount(D_ST, 0, 1)) return;
+  TokenRange w = Window(0, 1);
+  AddCorrection(kRule, D_ST, 1, 1, TestPercent(w, 7));
+}
+
+void HintCorrector::correctHints_Set_ST_wenn_NR_pressent_LEN3(std::int32_t flag) {
+  static const char* const kRule = "correctHints_Set_ST_wenn_NR_pressent_LEN3";
+  if (flag != 0 || m_store.GetPositionCount() != 3) return;
+  if (!m_store.HasMaskCount(D_NR, 0, 1) || !m_store.HasMaskCount(D_NR, 1, 1) ||
+      m_store.HasMaskCount(D_ST, 2, 1)) {
+    return;
+  }
+  TokenRange w = Window(2, 1);
+  AddCorrection(kRule, D_ST, 2, 1, TestPercent(w, 7));
+}
+
+void HintCorrector::correctHints_Set_PV_wenn_surrounded_by_LO_PC(std::uint64_t p) {
+  static const char* const kRule = "correctHints_Set_PV_wenn_surrounded_by_LO_PC";
+  QV_COLLECT_VALUES(places,
+                    CollectSourceMask(placesList, HS_REFERENCE, C_LO1, static_cast<std::int64_t>(p)));
+  for (const HintValue& l : places) {
+    const std::uint64_t b = p + l.count;
+    if (b + 1 >= TokenCount()) continue;
+    if (HoldsFrom(b, HS_REFERENCE, C_PV1) || HoldsFrom(b, HS_REFERENCE, C_LO1) ||
+        HoldsFrom(b, HS_KEYWORD, C_PC)) {
+      continue;
+    }
+    if (!Holds(b + 1, C_PC)) continue;
+    TokenRange w = Window(b, 1);
+    const std::int32_t percent = TestPercent(w, 13);
+    if (w.GetScore() != 0 && w.GetHintMask() == C_PV1) AddCorrection(kRule, C_PV1, b, 1, percent);
+  }
+}
+
+void HintCorrector::correctHints_Set_ST_wenn_missing_and_have_NT(std::uint64_t p) {
+  static const char* const kRule = "correctHints_Set_ST_wenn_missing_and_have_NT";
+  QV_COLLECT_VALUES(streets, CollectMask(streetsList, D_ST, static_cast<std::int64_t>(p)));
+  std::uint64_t i = 1;
+  while (p + i < TokenCount() && !Holds(p + i, D_NR)) ++i;
+  if (p + i >= TokenCount()) return;
+  for (const HintValue& s : streets) {
+    if (s.count == i) return;
+  }
+  TokenRange w = Window(p, i);
+  AddCorrection(kRule, D_ST, p, static_cast<std::int64_t>(i), TestPercent(w, 7));
+}
+
+void HintCorrector::correctHints_Set_ST_between_ORIENT_and_ORIENT_DESC(std::uint64_t p) {
+  static const char* const kRule = "correctHints_Set_ST_between_ORIENT_and_ORIENT_DESC";
+  constexpr std::uint32_t kOrientation = 0x200000;
+  const auto orientation = [this](std::uint64_t q) {
+    return Window(q, 1).FindLexiconClass(kOrientation, 0, false, 0, TokenRange::kWholeRange);
+  };
+  if (!orientation(p)) return;
+  for (std::uint64_t q = p + 1; q < TokenCount(); ++q) {
+    if (orientation(q)) {
+      AddCorrection(kRule, D_ST, p, static_cast<std::int64_t>(q - p + 1), 1000000);
+      return;
+    }
+  }
+}
+
+void HintCorrector::correctHints_Ordinal_Number(std::uint64_t p) {
+  static const char* const kRule = "correctHints_Ordinal_Number";
+  const std::uint64_t n = TokenCount();
+  if (p + 1 >= n) return;
+  if (!m_store.HasMaskCount(D_NR, static_cast<std::int64_t>(p), 2) && !Holds(p, D_NR) &&
+      !Holds(p + 1, D_NR)) {
+    return;
+  }
+  const TokenEntry& number = m_range.GetToken(p);
+  const TokenEntry& suffix = m_range.GetToken(p + 1);
+  if (number.hasDigits == 0 || !SeparatorAfter(p).IsEmpty() || suffix.hasLetters == 0 ||
+      suffix.matchText.GetCharLength() != 2) {
+    return;
+  }
+  const UniString& x = suffix.matchText;
+  const UniString& m = number.matchText;
+  const char16_t d = m.GetUnitLength() != 0 ? m.GetUnits()[m.GetUnitLength() - 1] : 0;
+  const bool ordinal = x.EqualsAscii("TH") || (x.EqualsAscii("ST") && d == u'1') ||
+                       (x.EqualsAscii("ND") && d == u'2') || (x.EqualsAscii("RD") && d == u'3');
+  if (!ordinal) return;
+  const auto off = [this](std::uint64_t q, std::int32_t count) {
+    HintRecordPointers list(m_allocator, 1);
+    m_store.CollectSourceMaskCount(list, HS_KEYWORD, D_NR, static_cast<std::int64_t>(q), count);
+    for (std::uint64_t i = 0; i < list.Count(); ++i) DeactivateHint(*list[i], kRule);
+  };
+  off(p, 2);
+  off(p, 1);
+  off(p + 1, 1);
+  if (p + 2 >= n) return;
+  QV_COLLECT_VALUES(streets, CollectMask(streetsList, D_ST, static_cast<std::int64_t>(p + 2)));
+  for (const HintValue& s : streets) {
+    if (s.count + 2 >= n) continue;
+    TokenRange w = Window(p, s.count + 2);
+    AddCorrection(kRule, D_ST, p, static_cast<std::int64_t>(s.count + 2), TestPercent(w, 7));
+  }
+}
+
+}  // namespace QV

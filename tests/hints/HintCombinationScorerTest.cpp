@@ -1,0 +1,155 @@
+// Rating combinations: joining repeated groups, the verdict, the order
+// flag, the rule penalties and the score floor.
+
+#include "hints/HintCombinationScorer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hints/HintParserFixture.h"
+
+namespace QV {
+namespace {
+
+using Groups = std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, ElementHintMask>>;
+
+class HintCombinationScorerTest : public HintParserTest {
+ protected:
+  // Tokenises `text` and tags its hints, so that the store knows its line
+  // breaks; then builds a combination of the groups.
+  void Prepare(const std::string& text, const Groups& groups,
+               std::int32_t country = Country::kDEU) {
+    Tag(text, country);
+    c = std::make_unique<HintCombination>(&heap, hints->GetRange());
+    for (const auto& [window, mask] : groups) {
+      TokenRange g = TokenRange::ConstructSub(hints->GetRange(), window.first, window.second);
+      g.SetHintMask(mask);
+      c->AddGroup(g);
+    }
+    scorer = std::make_unique<HintCombinationScorer>(&heap, context.get());
+    scorer->LoadElementLimits();
+  }
+  std::vector<std::pair<std::uint64_t, ElementHintMask>> ShapeOf() const {
+    std::vector<std::pair<std::uint64_t, ElementHintMask>> out;
+    for (std::uint64_t g = 0; g < c->GetGroupCount(); ++g) {
+      out.emplace_back(c->GetGroup(g).GetCount(), c->GetGroup(g).GetHintMask());
+    }
+    return out;
+  }
+
+  std::unique_ptr<HintCombination> c;
+  std::unique_ptr<HintCombinationScorer> scorer;
+};
+
+using Shape = std::vector<std::pair<std::uint64_t, ElementHintMask>>;
+
+TEST_F(HintCombinationScorerTest, JoinsRepeatedStreetGroupsButNotBuildings) {
+  Prepare("A B C D E", {{{0, 1}, D_ST}, {{1, 1}, D_ST}, {{2, 1}, D_ST}, {{3, 1}, D_BLDG},
+                        {{4, 1}, D_BLDG}});
+  scorer->JoinRepeatedGroups(*c, hints->GetHintStore());
+  EXPECT_EQ(ShapeOf(), (Shape{{3, D_ST}, {1, D_BLDG}, {1, D_BLDG}}));
+}
+
+TEST_F(HintCombinationScorerTest, LineBreakKeepsRepeatedGroupsApart) {
+  Prepare("A, B C", {{{0, 1}, D_ST}, {{1, 1}, D_ST}, {{2, 1}, D_ST}});
+  scorer->JoinRepeatedGroups(*c, hints->GetHintStore());
+  EXPECT_EQ(ShapeOf(), (Shape{{1, D_ST}, {2, D_ST}}));
+}
+
+TEST_F(HintCombinationScorerTest, OrderFlagFollowsTheZones) {
+  struct Case {
+    Groups groups;
+    bool broken;
+  } cases[] = {
+      {{{{0, 1}, D_ST}, {{1, 1}, D_NR}, {{2, 1}, C_LO1}}, false},
+      {{{{0, 1}, C_LO1}, {{1, 1}, D_ST}, {{2, 1}, C_LO1}}, true},
+      {{{{0, 1}, C_PC}, {{1, 1}, C_LO1}, {{2, 1}, D_ST}}, false},
+      {{{{0, 1}, R_ORG}, {{1, 1}, C_LO1}, {{2, 1}, D_ST}}, false},
+      {{{{0, 1}, X_RES}, {{1, 1}, X_RES}, {{2, 1}, X_RES}}, true},  // no zoned group
+  };
+  for (const Case& k : cases) {
+    Prepare("A B C", k.groups);
+    scorer->Rate(*c, 3, hints->GetHintStore(), Country::kDEU);
+    EXPECT_EQ(c->IsOrderBroken(), k.broken) << k.groups[0].second;
+  }
+}
+
+TEST_F(HintCombinationScorerTest, VerdictRejectsMissingTokensAndStreetWithDeliveryService) {
+  struct Case {
+    Groups groups;
+    std::uint64_t expected;
+    std::int32_t state;
+  } cases[] = {
+      {{{{0, 1}, D_ST}, {{1, 1}, C_LO1}}, 3, 2},               // a token left over
+      {{{{0, 1}, D_ST}, {{1, 1}, D_DS}, {{2, 1}, C_LO1}}, 3, 2},
+      {{{{0, 1}, D_ST}, {{1, 1}, C_LO1}, {{2, 1}, D_NR}}, 3, 2},  // number away from street
+      {{{{0, 1}, D_ST}, {{1, 1}, D_NR}, {{2, 1}, C_LO1}}, 3, 1},
+  };
+  for (const Case& k : cases) {
+    Prepare("A B C", k.groups);
+    scorer->Rate(*c, k.expected, hints->GetHintStore(), Country::kDEU);
+    EXPECT_EQ(c->GetState(), k.state) << k.groups.size() << " " << k.groups[1].second;
+  }
+}
+
+TEST_F(HintCombinationScorerTest, RulesOneAndTwoPenaliseNumberAndLocalityAlone) {
+  ElementStats stats[kStatsCategories];
+  stats[3].count = 1;  // D_NR
+  stats[6].count = 1;  // locality
+  stats[3].fewestTokens = stats[3].mostTokens = 1;
+  stats[6].fewestTokens = stats[6].mostTokens = 1;
+  stats[6].shortestText = stats[6].longestText = 2;
+  std::uint64_t n = 0;
+  const CombinationRule* rules = HintCombinationScorer::GetRules(&n);
+  ASSERT_EQ(n, 19u);
+  std::int32_t total = 0;
+  for (std::uint64_t r = 0; r < n; ++r) total += HintCombinationScorer::EvaluateRule(rules[r], stats);
+  EXPECT_EQ(total, 2000);
+  // Three-character locality texts: rule 19 adds its 200.
+  stats[6].shortestText = stats[6].longestText = 3;
+  total = 0;
+  for (std::uint64_t r = 0; r < n; ++r) total += HintCombinationScorer::EvaluateRule(rules[r], stats);
+  EXPECT_EQ(total, 2200);
+}
+
+TEST_F(HintCombinationScorerTest, ScoreBelowOneIsStoredAsOne) {
+  // Two unconfirmed groups (10 each) under the 2000 of rules 1 and 2.
+  Prepare("A B", {{{0, 1}, D_NR}, {{1, 1}, C_LO1}});
+  scorer->Rate(*c, 2, hints->GetHintStore(), Country::kDEU);
+  EXPECT_EQ(c->GetScore(), 1);
+  // A second rating repeats only the pattern match.
+  c->SetScore(55);
+  scorer->Rate(*c, 2, hints->GetHintStore(), Country::kDEU);
+  EXPECT_EQ(c->GetScore(), 55);
+}
+
+TEST_F(HintCombinationScorerTest, ElementLimitsBoundTheGroups) {
+  Prepare("A B C", {{{0, 1}, C_LO1}, {{1, 1}, C_LO2}, {{2, 1}, C_LO1}});
+  scorer->SetLimit(HintCombinationScorer::kLocality, 2);
+  EXPECT_FALSE(scorer->FitsElementLimits(*c));
+  scorer->SetLimit(HintCombinationScorer::kLocality, 3);
+  EXPECT_TRUE(scorer->FitsElementLimits(*c));
+  Prepare("A B", {{{0, 1}, C_LO1}, {{1, 0}, X_LINEBREAK}});
+  EXPECT_FALSE(scorer->FitsElementLimits(*c));
+  // DEU takes one province, USA two localities.
+  Prepare("A", {}, Country::kDEU);
+  EXPECT_EQ(scorer->GetLimit(HintCombinationScorer::kProvince), 1u);
+  Prepare("A", {}, Country::kUSA);
+  EXPECT_EQ(scorer->GetLimit(HintCombinationScorer::kLocality), 2u);
+}
+
+TEST(HintLevelTest, ZonesOfMasks) {
+  const std::pair<ElementHintMask, std::int32_t> cases[] = {
+      {R_ORG, 1},   {R_FCT, 1},          {D_DS, 2},    {D_NR, 2},     {0x800000, 2},
+      {D_SDI, 2},   {C_CO, 4},           {C_CO | C_ISO, 4}, {0xFC, 4}, {C_PV3, 4},
+      {0x700, 4},   {C_PC, 4},           {C_CSLL, 4},  {D_ST | D_NR, 0}, {X_JOINED, 0},
+      {0, 0},       {C_LO1 | C_LO2, 0},
+  };
+  for (const auto& [mask, zone] : cases) EXPECT_EQ(GetHintLevel(mask), zone) << mask;
+}
+
+}  // namespace
+}  // namespace QV

@@ -1,0 +1,301 @@
+// The hint parser's driver: the gates, the two inputs answered directly,
+// the order and filter of the combinations and which of them are emitted.
+
+#include "hints/HintParser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hints/HintParserFixture.h"
+
+namespace QV {
+namespace {
+
+using hinttesting::Text;
+using Testing::Narrow;
+
+using Combos = std::vector<std::pair<std::vector<ElementHintMask>, std::int32_t>>;
+
+TEST_F(HintParserTest, NumberAndWordGiveThreeFixedCombinationsInOrder) {
+  Run("12 Main");
+  EXPECT_EQ(Combinations(), (Combos{{{D_NR, D_ST}, 100}, {{D_ST}, 98}, {{C_PC, C_LO1}, 96}}));
+  AddressRecordList out(&heap);
+  ASSERT_EQ(hints->EmitResults(out), 3u);
+  ASSERT_EQ(out.Count(), 3u);
+  // House number and street.
+  EXPECT_EQ(Narrow(out[0].addressCode), "100");
+  ASSERT_EQ(out[0].GetStreetCount(), 1u);
+  EXPECT_EQ(Text(out[0].GetStreetElementList(0, 2)), "Main");
+  ASSERT_EQ(out[0].GetStreetPartCount(0), 1u);
+  EXPECT_EQ(Text(out[0].GetStreetPartElementList(0, 0, 0)), "12");
+  EXPECT_EQ(out[0].GetStreetAttr2(0), 1u);
+  EXPECT_EQ(out[0].GetPostalCodeCount(), 0u);
+  // One street of both words.
+  EXPECT_EQ(Narrow(out[1].addressCode), "98");
+  ASSERT_EQ(out[1].GetStreetCount(), 1u);
+  EXPECT_EQ(Text(out[1].GetStreetElementList(0, 2)), "12 Main");
+  EXPECT_EQ(out[1].GetStreetPartCount(0), 0u);
+  // Postal code and locality.
+  EXPECT_EQ(Narrow(out[2].addressCode), "96");
+  EXPECT_EQ(out[2].GetStreetCount(), 0u);
+  ASSERT_EQ(out[2].GetPostalCodeCount(), 1u);
+  EXPECT_EQ(Text(out[2].GetPostalCodeElementList(0, 3)), "12");
+  ASSERT_EQ(out[2].GetLocalityCount(), 1u);
+  EXPECT_EQ(Text(out[2].GetLocalityElementList(0, 1)), "Main");
+  EXPECT_EQ(out[2].GetLocalityLevelFlags(0), 1u);
+  for (std::uint64_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(out[i].processingFlag1, 1) << i;  // valid
+    EXPECT_EQ(out[i].processingFlag2, 1) << i;  // pattern matched
+  }
+}
+
+// Only a digit token followed by a letter token is answered directly; the
+// postal-code answer comes first.
+TEST_F(HintParserTest, InputsThatAreNotAnsweredDirectly) {
+  const Combos fixed{{{D_NR, D_ST}, 100}, {{D_ST}, 98}, {{C_PC, C_LO1}, 96}};
+  for (const char* text : {"Main 12", "12 Main 5", "12 34"}) {
+    Run(text);
+    EXPECT_NE(Combinations(), fixed) << text;
+  }
+  for (const char* text : {"", "   "}) {
+    Run(text);
+    EXPECT_EQ(hints->GetCombinations().GetCount(), 0u) << text;
+  }
+}
+
+// A known postal code of at most 11 non-blank characters is the one
+// answer; blanks count only against the length.
+TEST_F(HintParserTest, KnownPostalCodeAloneIsTheOnlyCombination) {
+  struct Case {
+    const char* text;
+    bool answered;
+  } cases[] = {
+      {"10115", true},
+      {"10 115", true},         // the look-up drops the blank too
+      {"12345678901", true},    // 11 characters
+      {"1 2 3 4 5 6 7 8 9 0 1", true},
+      {"10117", false},         // not in the data
+      {"1", false},             // a single character is never looked up
+  };
+  for (const Case& c : cases) {
+    Run(c.text);
+    if (c.answered) {
+      ASSERT_EQ(Combinations(), (Combos{{{C_PC}, 100}})) << c.text;
+      const HintCombination& only = hints->GetCombinations().GetAt(0);
+      EXPECT_EQ(only.GetState(), 1);
+      EXPECT_TRUE(only.IsPatternMatched());
+      EXPECT_EQ(only.GetGroup(0).GetCount(), hints->GetTokenCount()) << c.text;
+      AddressRecordList out(&heap);
+      ASSERT_EQ(hints->EmitResults(out), 1u);
+      EXPECT_EQ(Text(out[0].GetPostalCodeElementList(0, 3)), c.text);
+    } else {
+      // Left to the corrector: whatever it finds, not the direct answer.
+      EXPECT_NE(Combinations(), (Combos{{{C_PC}, 100}})) << c.text;
+    }
+  }
+}
+
+// The postal-code answer wins over the number-and-word answer.
+TEST_F(HintParserTest, PostalCodeAnswerComesBeforeNumberAndWord) {
+  // "12" is a known code, "12 A" is not: the two-token answer applies.
+  Run("12 A");
+  EXPECT_EQ(hints->GetCombinations().GetCount(), 3u);
+  Run("12");
+  EXPECT_EQ(Combinations(), (Combos{{{C_PC}, 100}}));
+}
+
+// Texts the corrector reads: its best combination comes first, accepted,
+// in order and matched by a pattern of the country.
+TEST_F(HintParserTest, CorrectorCombinationComesFirst) {
+  const struct {
+    const char* text;
+    std::vector<std::pair<ElementHintMask, std::uint64_t>> groups;
+  } cases[] = {
+      {"Hauptstrasse 5, 10115 Berlin", {{D_ST, 1}, {D_NR, 1}, {C_PC, 1}, {C_LO1, 1}}},
+      {"Main Street 12", {{D_ST, 2}, {D_NR, 1}}},
+  };
+  for (const auto& c : cases) {
+    Run(c.text);
+    ASSERT_GE(hints->GetCombinations().GetCount(), 1u) << c.text;
+    const HintCombination& first = hints->GetCombinations().GetAt(0);
+    std::vector<std::pair<ElementHintMask, std::uint64_t>> groups;
+    for (std::uint64_t g = 0; g < first.GetGroupCount(); ++g) {
+      groups.emplace_back(first.GetGroup(g).GetHintMask(), first.GetGroup(g).GetCount());
+    }
+    EXPECT_EQ(groups, c.groups) << c.text;
+    EXPECT_EQ(first.GetState(), 1) << c.text;
+    EXPECT_TRUE(first.IsPatternMatched()) << c.text;
+    EXPECT_FALSE(first.IsOrderBroken()) << c.text;
+    AddressRecordList out(&heap);
+    EXPECT_GE(hints->EmitResults(out), 1u) << c.text;
+  }
+}
+
+TEST_F(HintParserTest, TextLongerThanTheCountryLimitIsNotParsed) {
+  EXPECT_EQ(MaxHintTextLength(Country::kUSA), 85u);
+  const std::string longWord(82, 'M');
+  Run("12 " + longWord, Country::kUSA);  // 85 characters
+  EXPECT_EQ(hints->GetCombinations().GetCount(), 3u);
+  Run("12 " + longWord + "M", Country::kUSA);  // 86
+  EXPECT_EQ(hints->GetCombinations().GetCount(), 0u);
+}
+
+TEST(MaxHintTextLengthTest, ValuesByCountry) {
+  const std::pair<std::int32_t, std::uint64_t> cases[] = {
+      {0, 100},
+      {Country::kABW, 46},
+      {Country::kAUS, 119},
+      {Country::kBRA, 193},
+      {Country::kDEU, 129},
+      {Country::kIND, 147},
+      {Country::kIRL, 167},
+      {Country::kUSA, 85},
+      {Country::kYEM, 61},
+      {Country::kSCG, 100},
+      {Country::kZWE, 55},
+      {Country::kALA, 100},
+      {Country::kSRB, 85},
+      {Country::kYUG, 100},
+      {-1, 0},
+      {251, 0},
+  };
+  for (const auto& [country, value] : cases) EXPECT_EQ(MaxHintTextLength(country), value) << country;
+}
+
+// ---- Order, filter and emission on combinations made by hand ----
+
+struct Made {
+  std::int32_t state;
+  bool patternMatched;
+  bool orderBroken;
+  std::int32_t confirmedTokens;
+  std::int32_t unconfirmedReference;
+  std::int32_t grammarConfirmed;
+  std::int32_t score;
+  std::uint64_t groups;
+};
+
+class CombinationOrderTest : public HintParserTest {
+ protected:
+  void SetUp() override {
+    HintParserTest::SetUp();
+    Run("A B C");  // three tokens: nothing is answered directly
+    hints->GetCombinations().Clear();
+  }
+  void Add(const Made& m) {
+    HintCombination c(&heap, hints->GetRange());
+    for (std::uint64_t g = 0; g < m.groups; ++g) {
+      TokenRange group = TokenRange::ConstructSub(hints->GetRange(), g, 1);
+      group.SetHintMask(D_ST);
+      c.AddGroup(group);
+    }
+    c.SetState(m.state);
+    c.SetPatternMatched(m.patternMatched ? 1 : 0);
+    c.SetOrderBroken(m.orderBroken ? 1 : 0);
+    c.SetRatingCounters(m.unconfirmedReference, m.grammarConfirmed, m.confirmedTokens);
+    c.SetScore(m.score);
+    hints->GetCombinations().AddCopy(c);
+  }
+  std::vector<std::int32_t> Scores() const {
+    std::vector<std::int32_t> out;
+    for (std::uint64_t i = 0; i < hints->GetCombinations().GetCount(); ++i) {
+      out.push_back(hints->GetCombinations().GetAt(i).GetScore());
+    }
+    return out;
+  }
+};
+
+TEST_F(CombinationOrderTest, CompareDecidesAtTheFirstDifferingTest) {
+  const Made base{1, true, false, 2, 0, 0, 50, 2};
+  struct Case {
+    const char* what;
+    Made first;   // must come first
+    Made second;
+  } cases[] = {
+      {"pattern matched", {1, true, false, 0, 0, 0, 1, 2}, {1, false, false, 9, 9, 9, 99, 2}},
+      {"accepted before rejected", {1, true, true, 0, 0, 0, 1, 2}, {2, true, false, 9, 9, 9, 99, 2}},
+      {"order kept", {1, true, false, 0, 0, 0, 1, 2}, {1, true, true, 9, 9, 9, 99, 2}},
+      {"fully confirmed", {1, true, false, 2, 0, 0, 1, 2}, {1, true, false, 1, 9, 9, 99, 3}},
+      {"more confirmed tokens", {1, true, false, 5, 0, 0, 1, 2}, {1, true, false, 4, 9, 9, 99, 2}},
+      {"more unconfirmed reference groups", {1, true, false, 2, 3, 0, 1, 2},
+       {1, true, false, 2, 2, 9, 99, 2}},
+      {"more grammar-confirmed groups", {1, true, false, 2, 0, 3, 1, 2},
+       {1, true, false, 2, 0, 2, 99, 2}},
+      {"higher score", {1, true, false, 2, 0, 0, 60, 2}, {1, true, false, 2, 0, 0, 59, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hints->GetCombinations().Clear();
+    Add(c.first);
+    Add(c.second);
+    const HintCombination& a = hints->GetCombinations().GetAt(0);
+    const HintCombination& b = hints->GetCombinations().GetAt(1);
+    EXPECT_LT(CompareCombinations(a, b), 0);
+    EXPECT_GT(CompareCombinations(b, a), 0);
+  }
+  hints->GetCombinations().Clear();
+  Add(base);
+  Add(base);
+  EXPECT_EQ(CompareCombinations(hints->GetCombinations().GetAt(0), hints->GetCombinations().GetAt(1)),
+            0);
+  // A state that is neither accepted nor rejected passes the state test.
+  Made unrated = base;
+  unrated.state = 0;
+  unrated.score = 10;
+  hints->GetCombinations().Clear();
+  Add(base);
+  Add(unrated);
+  EXPECT_LT(CompareCombinations(hints->GetCombinations().GetAt(0), hints->GetCombinations().GetAt(1)),
+            0);
+}
+
+TEST_F(CombinationOrderTest, FilterKeepsOnlyAcceptedInOrderWhenTwoAreAccepted) {
+  Add({1, true, false, 0, 0, 0, 10, 1});
+  Add({2, true, false, 0, 0, 0, 20, 1});
+  Add({1, true, true, 0, 0, 0, 30, 1});
+  Add({1, true, false, 0, 0, 0, 40, 0});  // no group
+  Add({1, true, false, 0, 0, 0, 50, 2});
+  hints->FilterCombinations();
+  EXPECT_EQ(Scores(), (std::vector<std::int32_t>{10, 50}));
+}
+
+TEST_F(CombinationOrderTest, WithOneAcceptedTheRejectedStayButAreNotEmitted) {
+  Add({1, true, false, 0, 0, 0, 10, 1});
+  Add({2, true, false, 0, 0, 0, 20, 1});
+  Add({0, true, false, 0, 0, 0, 30, 1});
+  hints->FilterCombinations();
+  EXPECT_EQ(Scores(), (std::vector<std::int32_t>{10, 20, 30}));
+  AddressRecordList out(&heap);
+  ASSERT_EQ(hints->EmitResults(out), 1u);
+  EXPECT_EQ(Narrow(out[0].addressCode), "10");
+}
+
+TEST_F(CombinationOrderTest, FilterKeepsTheFirst99) {
+  for (std::int32_t i = 0; i < 120; ++i) Add({1, true, false, 0, 0, 0, i, 1});
+  hints->FilterCombinations();
+  ASSERT_EQ(hints->GetCombinations().GetCount(), 99u);
+  EXPECT_EQ(hints->GetCombinations().GetAt(98).GetScore(), 98);
+}
+
+TEST_F(CombinationOrderTest, EmissionStopsAtTheFirstOrderBrokenAfterAGoodFirst) {
+  Add({1, true, false, 0, 0, 0, 10, 1});
+  Add({2, true, true, 0, 0, 0, 20, 1});   // rejected: skipped, no stop
+  Add({1, true, false, 0, 0, 0, 30, 1});
+  Add({1, true, true, 0, 0, 0, 40, 1});   // stop here
+  Add({1, true, false, 0, 0, 0, 50, 1});
+  AddressRecordList out(&heap);
+  ASSERT_EQ(hints->EmitResults(out), 2u);
+  EXPECT_EQ(Narrow(out[1].addressCode), "30");
+  // A broken first combination emits every accepted one.
+  hints->GetCombinations().Clear();
+  Add({1, true, true, 0, 0, 0, 10, 1});
+  Add({1, true, true, 0, 0, 0, 20, 1});
+  Add({1, true, false, 0, 0, 0, 30, 1});
+  AddressRecordList all(&heap);
+  EXPECT_EQ(hints->EmitResults(all), 3u);
+}
+
+}  // namespace
+}  // namespace QV

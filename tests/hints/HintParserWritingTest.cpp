@@ -1,0 +1,138 @@
+// Writing a combination into an address record: which group becomes which
+// entry, locality levels, the street a house number goes to, and the flags.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hints/HintParserFixture.h"
+
+namespace QV {
+namespace {
+
+using hinttesting::Text;
+
+class HintParserWritingTest : public HintParserTest {
+ protected:
+  // Parses `text` (tokens only matter) and writes a combination of the
+  // given groups (first token, token count, hint) into `record`.
+  void Write(const std::string& text, std::int32_t country,
+             const std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, ElementHintMask>>&
+                 groups,
+             std::int32_t state = 1, bool patternMatched = false) {
+    Run(text, country);
+    HintCombination c(&heap, hints->GetRange());
+    for (const auto& [window, mask] : groups) {
+      TokenRange g = TokenRange::ConstructSub(hints->GetRange(), window.first, window.second);
+      g.SetHintMask(mask);
+      c.AddGroup(g);
+    }
+    c.SetState(state);
+    c.SetScore(77);
+    c.SetPatternMatched(patternMatched ? 1 : 0);
+    record = std::make_unique<AddressRecord>(&heap);
+    hints->EmitCombination(c, *record);
+  }
+  std::unique_ptr<AddressRecord> record;
+};
+
+TEST_F(HintParserWritingTest, LaterLocalityInTextOrderGetsLevelOne) {
+  Write("ALT STADT NEU DORF", Country::kDEU, {{{0, 2}, C_LO1}, {{2, 2}, C_LO1}});
+  ASSERT_EQ(record->GetLocalityCount(), 2u);
+  // The walk runs from the last group: entry 0 is NEU DORF.
+  EXPECT_EQ(Text(record->GetLocalityElementList(0, 1)), "NEU DORF");
+  EXPECT_EQ(record->GetLocalityLevelFlags(0), 1u);
+  EXPECT_EQ(Text(record->GetLocalityElementList(1, 1)), "ALT STADT");
+  EXPECT_EQ(record->GetLocalityLevelFlags(1), 2u);
+  EXPECT_EQ(Testing::Narrow(record->addressCode), "77");
+}
+
+TEST_F(HintParserWritingTest, FixedLevelsAndPlainElements) {
+  Write("A B C D E F G", Country::kDEU,
+        {{{0, 1}, C_LO3}, {{1, 1}, C_PV1}, {{2, 1}, C_PC}, {{3, 1}, D_SBLDG}, {{4, 1}, C_LO6},
+         {{5, 1}, D_DS}, {{6, 1}, C_LO2}});
+  ASSERT_EQ(record->GetLocalityCount(), 3u);
+  EXPECT_EQ(record->GetLocalityLevelFlags(0), 2u);   // G
+  EXPECT_EQ(record->GetLocalityLevelFlags(1), 32u);  // E
+  EXPECT_EQ(record->GetLocalityLevelFlags(2), 4u);   // A
+  ASSERT_EQ(record->GetProvinceCount(), 1u);
+  EXPECT_EQ(Text(record->GetProvinceElementList(0, 3)), "B");
+  EXPECT_EQ(record->GetProvinceLevelFlags(0), 1u);
+  ASSERT_EQ(record->GetPostalCodeCount(), 1u);
+  EXPECT_EQ(Text(record->GetPostalCodeElementList(0, 3)), "C");
+  ASSERT_EQ(record->GetSubBuildingCount(), 1u);
+  EXPECT_EQ(Text(record->GetSubBuildingElementList(0, 1)), "D");
+  ASSERT_EQ(record->GetDeliveryServiceCount(), 1u);
+  EXPECT_EQ(Text(record->GetDeliveryServiceElementList(0, 1)), "F");
+}
+
+// Two streets and one number: GBR puts the number on the second street
+// entry, every other country on the first.
+TEST_F(HintParserWritingTest, HouseNumberGoesToTheCountrysStreet) {
+  struct Case {
+    std::int32_t country;
+    std::uint64_t numberEntry;
+  } cases[] = {{Country::kGBR, 1}, {Country::kFRA, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.country);
+    Write("PARK LANE 12 HIGH ROAD", c.country, {{{0, 2}, D_ST}, {{2, 1}, D_NR}, {{3, 2}, D_ST}});
+    ASSERT_EQ(record->GetStreetCount(), 2u);
+    // Street 1 is the last street group in text order.
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 2)), "HIGH ROAD");
+    EXPECT_EQ(record->GetStreetLevelFlags(0), 1u);
+    EXPECT_EQ(Text(record->GetStreetElementList(1, 2)), "PARK LANE");
+    EXPECT_EQ(record->GetStreetLevelFlags(1), 2u);
+    EXPECT_EQ(record->GetStreetPartCount(c.numberEntry), 1u);
+    EXPECT_EQ(record->GetStreetPartCount(1 - c.numberEntry), 0u);
+    EXPECT_EQ(Text(record->GetStreetPartElementList(c.numberEntry, 0, 0)), "12");
+    EXPECT_EQ(record->GetStreetAttr2(c.numberEntry), 1u);
+  }
+}
+
+TEST_F(HintParserWritingTest, HouseNumberWithoutStreetMakesAStreetEntry) {
+  Write("12 BERLIN", Country::kDEU, {{{0, 1}, D_NR}, {{1, 1}, C_LO1}});
+  ASSERT_EQ(record->GetStreetCount(), 1u);
+  EXPECT_EQ(record->GetStreetElementList(0, 2).Count(), 0u);
+  ASSERT_EQ(record->GetStreetPartCount(0), 1u);
+  EXPECT_EQ(Text(record->GetStreetPartElementList(0, 0, 0)), "12");
+  EXPECT_EQ(record->GetStreetLevelFlags(0), 1u);
+}
+
+TEST_F(HintParserWritingTest, ThreeStreetsDropTheEarliestAndTheLastNumberIsKept) {
+  Write("OAK 1 ELM 2 PINE", Country::kDEU,
+        {{{0, 1}, D_ST}, {{1, 1}, D_NR}, {{2, 1}, D_ST}, {{3, 1}, D_NR}, {{4, 1}, D_ST}});
+  ASSERT_EQ(record->GetStreetCount(), 2u);
+  EXPECT_EQ(Text(record->GetStreetElementList(0, 2)), "PINE");
+  EXPECT_EQ(Text(record->GetStreetElementList(1, 2)), "ELM");
+  ASSERT_EQ(record->GetStreetPartCount(0), 1u);
+  EXPECT_EQ(Text(record->GetStreetPartElementList(0, 0, 0)), "2");
+  EXPECT_EQ(record->GetStreetPartCount(1), 0u);
+}
+
+TEST_F(HintParserWritingTest, CountryAndRecipientGroupsLeaveNoEntry) {
+  Write("A B C D E F G", Country::kDEU,
+        {{{0, 1}, C_CO}, {{1, 1}, C_ISO}, {{2, 1}, C_PV2}, {{3, 1}, R_ORG}, {{4, 1}, R_DEP},
+         {{5, 1}, R_CNT}, {{6, 1}, R_FCT}});
+  EXPECT_EQ(record->GetCountryCount() + record->GetProvinceCount() +
+                record->GetOrganizationCount() + record->GetContactCount() +
+                record->GetStreetCount() + record->GetLocalityCount(),
+            0u);
+}
+
+TEST_F(HintParserWritingTest, ValidAndPatternFlagsFollowTheCombination) {
+  struct Case {
+    std::int32_t state;
+    bool pattern;
+    std::uint8_t valid;
+  } cases[] = {{1, true, 1}, {2, false, 0}, {0, true, 1}};  // unrated: the reset value stays
+  for (const Case& c : cases) {
+    Write("A", Country::kDEU, {{{0, 1}, C_LO1}}, c.state, c.pattern);
+    EXPECT_EQ(record->processingFlag1, c.valid) << c.state;
+    EXPECT_EQ(record->processingFlag2, c.pattern ? 1 : 0) << c.state;
+  }
+}
+
+}  // namespace
+}  // namespace QV

@@ -1,0 +1,96 @@
+// Tagging the hints of an input: markers, windows and the postal-code
+// scanner's two paths.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hints/HintParserFixture.h"
+
+namespace QV {
+namespace {
+
+class HintTaggingTest : public HintParserTest {
+ protected:
+  bool Marker(std::int32_t source, std::int64_t p) {
+    const ElementHintMask mask = source == HS_LINEBREAK ? X_LINEBREAK : X_JOINED;
+    return hints->GetHintStore().Has(source, mask, p, 0);
+  }
+};
+
+TEST_F(HintTaggingTest, LineBreakAndJoinedMarkers) {
+  struct Case {
+    const char* text;
+    std::vector<bool> breaks;
+    std::vector<bool> joined;
+  } cases[] = {
+      {"A, B C", {true, false, false}, {false, false, false}},
+      {"A; B", {true, false}, {false, false}},
+      {"12-14 MAIN", {false, false, false}, {true, false, false}},
+      {"A B", {false, false}, {false, false}},
+  };
+  for (const Case& c : cases) {
+    Tag(c.text);
+    ASSERT_EQ(hints->GetHintStore().GetPositionCount(), c.breaks.size()) << c.text;
+    for (std::size_t p = 0; p < c.breaks.size(); ++p) {
+      EXPECT_EQ(Marker(HS_LINEBREAK, static_cast<std::int64_t>(p)), c.breaks[p]) << c.text << p;
+      EXPECT_EQ(Marker(HS_JOINED, static_cast<std::int64_t>(p)), c.joined[p]) << c.text << p;
+    }
+  }
+}
+
+TEST_F(HintTaggingTest, StrictWindowsKeepJoinedPairsAndLinesWhole) {
+  Tag("12-14 MAIN, BERLIN");  // 12 joined to 14; a break after MAIN
+  const HintStore& store = hints->GetHintStore();
+  const TokenRange& all = hints->GetRange();
+  const std::uint64_t n = hints->GetTokenCount();
+  ASSERT_EQ(n, 4u);
+  struct Case {
+    std::uint64_t start, width;
+    bool strict, loose;
+  } cases[] = {
+      {0, 1, false, true},  // ends on the joined 12
+      {1, 1, false, true},  // starts right after it
+      {0, 2, true, true},   // 12-14 whole
+      {1, 2, false, true},
+      {2, 2, false, true},  // the break after MAIN lies inside
+      {3, 1, true, true},
+      {3, 2, false, false},  // past the end
+      {0, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!store.MakeWindow(all, c.start, c.width, n, true).IsEmpty(), c.strict)
+        << c.start << "," << c.width;
+    EXPECT_EQ(!store.MakeWindow(all, c.start, c.width, n, false).IsEmpty(), c.loose)
+        << c.start << "," << c.width;
+  }
+}
+
+// Outside DEU, NZL and CAN a code of the reference data becomes a
+// reference postal code; in DEU the list is not consulted.
+TEST_F(HintTaggingTest, PostalCodeFromTheReferenceListOutsideGermany) {
+  Tag("1010 WIEN", Country::kAUT);
+  EXPECT_TRUE(hints->GetHintStore().Has(HS_REFERENCE, C_PC, 0, 1));
+  Tag("10115 BERLIN", Country::kDEU);
+  EXPECT_FALSE(hints->GetHintStore().Has(HS_REFERENCE, C_PC, 0, 1));
+  // Out of the header's length bounds (4 to 5): not taken from the list.
+  Tag("12 WIEN", Country::kAUT);
+  EXPECT_FALSE(hints->GetHintStore().Has(HS_REFERENCE, C_PC, 0, 1));
+}
+
+TEST_F(HintTaggingTest, ScannersAddNothingAcrossABreakOrPastTheEnd) {
+  Tag("A, B");
+  const HintStore& store = hints->GetHintStore();
+  // Every hint starting at 0 covers position 0 only.
+  for (std::uint64_t k = 0; k < store.GetList(0).Count(); ++k) {
+    EXPECT_LE(store.GetList(0)[k].GetCount(), 1) << k;
+  }
+  Tag("A");
+  for (std::uint64_t k = 0; k < hints->GetHintStore().GetList(0).Count(); ++k) {
+    EXPECT_LE(hints->GetHintStore().GetList(0)[k].GetCount(), 1) << k;
+  }
+}
+
+}  // namespace
+}  // namespace QV

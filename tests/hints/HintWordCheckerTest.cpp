@@ -1,0 +1,149 @@
+// Reference word checks: the name lists' type codes, the keys a word is
+// looked up by, what counts as known, and the header values.
+
+#include "hints/HintWordChecker.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/HeapManager.h"
+#include "refdata/DatabaseFileTestSupport.h"
+#include "support/refdb/HintReferenceWriter.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using Testing::Wide;
+
+class HintWordCheckerTest : public Testing::FileObjectFixture {
+ protected:
+  HintWordCheckerTest() : heap(1 << 25, "word checks") {}
+
+  void Open(const Testing::HintReference& r, std::int32_t country) {
+    checker.reset();
+    lookup.reset();
+    file = OpenAddress(r.Build().Write(temp, "REF5FC.MD"), kNone);
+    ASSERT_EQ(file->GetStatus(), 0);
+    lookup = std::make_unique<ReferenceWordLookup>(&heap, file.get(), nullptr, country);
+    checker = std::make_unique<HintWordChecker>(file.get(), nullptr, &heap, country, lookup.get());
+  }
+  std::int32_t Best(const char* word, const char* names, char letter, std::int32_t digit) {
+    std::int32_t best = 0;
+    MatchResult detail;
+    ClearMatchResult(detail);
+    lookup->ScoreTypedNames(Wide(word), Wide(names), letter, digit, false, best, detail);
+    return best;
+  }
+
+  Testing::TempFiles temp;
+  ZBRL::HeapManager heap;
+  std::unique_ptr<AddressDatabaseFile> file;
+  std::unique_ptr<ReferenceWordLookup> lookup;
+  std::unique_ptr<HintWordChecker> checker;
+};
+
+// "OAK|MAIN|ELM" typed S1, A2, B1: OAK is a street of type 1, MAIN one of
+// type 2 (A repeats S), ELM a building of type 1.
+TEST_F(HintWordCheckerTest, TypeCodesChooseTheNames) {
+  Open({}, Country::kDEU);
+  const char* list = "OAK|MAIN|ELM\xA4S1|A2|B1";
+  EXPECT_EQ(Best("OAK", list, 'S', 1), 1000000);
+  EXPECT_EQ(Best("MAIN", list, 'S', 2), 1000000);
+  EXPECT_EQ(Best("ELM", list, 'B', 1), 1000000);
+  EXPECT_LT(Best("MAIN", list, 'S', 1), 1000000);  // only OAK is S1
+  EXPECT_LT(Best("OAK", list, 'B', 1), 1000000);   // only ELM is B1
+  EXPECT_EQ(Best("ELM", list, 'B', 2), 0);          // no B2 name
+  EXPECT_EQ(Best("OAK", "OAK|MAIN", 'S', 1), 0);   // no types part
+}
+
+TEST_F(HintWordCheckerTest, KnownNeedsScoreAboveThresholdAndAcceptedClass) {
+  struct Case {
+    std::int32_t score;
+    std::int32_t matchClass;
+    bool known;
+  } cases[] = {
+      {900000, 15, false}, {900001, 15, true}, {1000000, 16, false}, {1000000, 3, true},
+      {1000000, 4, true},  {1000000, 7, true},  {1000000, 9, true},   {1000000, 12, true},
+      {1000000, 5, false}, {1000000, 2, false}, {1000000, -1, false},
+  };
+  for (const Case& c : cases) {
+    MatchResult detail;
+    ClearMatchResult(detail);
+    detail.overallCode = c.matchClass;
+    EXPECT_EQ(HintWordChecker::IsKnown(c.score, detail), c.known) << c.score << " " << c.matchClass;
+  }
+}
+
+TEST_F(HintWordCheckerTest, StreetAndLocalityWordsOfTheData) {
+  Testing::HintReference r;
+  r.streetWords = {{"MAINSTREET", "MAIN STREET\xA4S1"}, {"TOWER", "TOWER\xA4S2"}};
+  r.localityWords = {{"BERLIN", "BERLIN\xA4L1"}, {"VAN", "VAN\xA4L1"}};
+  Open(r, Country::kDEU);
+  EXPECT_TRUE(checker->CheckWord(Wide("Main Street"), 7));  // blanks leave the key
+  EXPECT_TRUE(checker->CheckWord(Wide("TOWER"), 7));        // type 2 through the second try
+  EXPECT_EQ(checker->CheckWordStrict(Wide("TOWER"), 7), 0);  // the strict test: type 1 only
+  EXPECT_GT(checker->CheckWordStrict(Wide("MAIN STREET"), 7), 900000);
+  EXPECT_TRUE(checker->CheckWord(Wide("Berlin"), 9));
+  EXPECT_FALSE(checker->CheckWord(Wide("Hamburg"), 9));
+  EXPECT_FALSE(checker->CheckWord(Wide("BERLIN"), 7));      // not a street word
+  EXPECT_FALSE(checker->CheckWord(Wide("BERLIN"), 11));     // no look-up for other kinds
+  EXPECT_GT(checker->CheckWordStrict(Wide("VAN"), 9), 0);
+  Open(r, Country::kNLD);
+  EXPECT_EQ(checker->CheckWordStrict(Wide("VAN"), 9), 0);
+  EXPECT_GT(checker->CheckWordStrict(Wide("BERLIN"), 9), 0);
+}
+
+// The second key reduces runs of one letter; the third (GBR, USA only)
+// drops the vowels after the fourth character and moves the first four to
+// the end, keeping an even length.
+TEST_F(HintWordCheckerTest, SecondAndThirdKeys) {
+  Testing::HintReference r;
+  r.streetWords = {{"MAL", "MALL\xA4S1"}, {"STRTCHUR", "CHURCH STREET\xA4S1"}};
+  Open(r, Country::kDEU);
+  MatchResult detail;
+  ClearMatchResult(detail);
+  // "MALL" is not indexed, "MAL" is: the word is compared with the entry's name.
+  EXPECT_EQ(lookup->LookupStreetWord(Wide("MALL"), 1, true, false, false, detail), 1000000);
+  // CHURCHSTREET: first 12 "CHURCHSTREET", after the fourth "CHSTREET"
+  // without vowels "CHSTRT", with "CHUR" at the end "CHSTRTCHUR" (even).
+  EXPECT_EQ(lookup->LookupStreetWord(Wide("CHURCH STREET"), 1, true, false, false, detail), 0);
+  r.streetWords = {{"CHSTRTCHUR", "CHURCH STREET\xA4S1"}};
+  Open(r, Country::kDEU);
+  EXPECT_EQ(lookup->LookupStreetWord(Wide("CHURCH STREET"), 1, true, false, false, detail), 0);
+  Open(r, Country::kGBR);
+  EXPECT_EQ(lookup->LookupStreetWord(Wide("CHURCH STREET"), 1, true, false, false, detail),
+            1000000);
+}
+
+TEST_F(HintWordCheckerTest, PostalCodesAndHeaderValues) {
+  Testing::HintReference r;
+  r.postalCodes = {"10115"};
+  r.shortestPostalCode = 5;
+  r.longestPostalCode = 5;
+  r.dataFlags = 0x140;
+  Open(r, Country::kDEU);
+  EXPECT_TRUE(checker->CheckWord(Wide("10115"), 12));
+  EXPECT_TRUE(checker->CheckWord(Wide("10 115"), 12));
+  EXPECT_FALSE(checker->CheckWord(Wide("10117"), 12));
+  EXPECT_EQ(checker->GetMinPostalCodeLength(), 5u);
+  EXPECT_EQ(checker->GetMaxPostalCodeLength(), 5u);
+  EXPECT_TRUE(checker->HasDataFlag(0x100));
+  EXPECT_TRUE(checker->HasDataFlag(0x40));
+  EXPECT_FALSE(checker->HasDataFlag(0x1));
+  for (const auto& [country, expected] :
+       {std::pair{Country::kDEU, true}, {Country::kGBR, false}, {Country::kUSA, false}}) {
+    EXPECT_EQ(HintWordChecker(nullptr, nullptr, &heap, country, nullptr).IsNotGbrOrUsa(), expected);
+  }
+}
+
+TEST_F(HintWordCheckerTest, ProvinceWordWithADigitIsNeverKnown) {
+  Open({}, Country::kDEU);
+  EXPECT_FALSE(checker->CheckWord(Wide("BAYERN 2"), 13));
+  EXPECT_TRUE(checker->CheckWord(Wide("BAYERN"), 13));
+}
+
+}  // namespace
+}  // namespace QV

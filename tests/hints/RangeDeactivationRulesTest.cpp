@@ -1,0 +1,108 @@
+// Range deactivation rules on hints set by hand.
+
+#include <gtest/gtest.h>
+
+#include "hints/HintParserFixture.h"
+
+namespace QV {
+namespace {
+
+using RangeDeactivationRulesTest = CorrectionRuleTest;
+
+TEST_F(RangeDeactivationRulesTest, PostalCodeRangeWaitsForAValidatedCode) {
+  Prepare("A B C D");
+  Set(HS_KEYWORD, C_PC, 1, 1);
+  Set(HS_KEYWORD, C_LO1, 1, 1);
+  corrector->correctHints_Deactivate_ALL_wenn_in_PC_range(1);
+  EXPECT_TRUE(Active(HS_KEYWORD, C_LO1, 1, 1));  // flag 0: nothing
+  corrector->SetPostalCodeValidated(1);
+  corrector->correctHints_Deactivate_ALL_wenn_in_PC_range(1);
+  EXPECT_FALSE(Active(HS_KEYWORD, C_LO1, 1, 1));
+  EXPECT_TRUE(Active(HS_KEYWORD, C_PC, 1, 1));
+  // A street right after the code, or a certain code reaching past p:
+  // nothing, outside ARG.
+  for (const auto& [country, off] : {std::pair{Country::kDEU, false}, {Country::kARG, true}}) {
+    Prepare("A B C D", country);
+    corrector->SetPostalCodeValidated(1);
+    Set(HS_KEYWORD, C_PC, 1, 1);
+    Set(HS_KEYWORD, C_LO1, 1, 1);
+    Set(HS_KEYWORD, D_ST, 2, 2);
+    corrector->correctHints_Deactivate_ALL_wenn_in_PC_range(1);
+    EXPECT_EQ(!Active(HS_KEYWORD, C_LO1, 1, 1), off) << country;
+  }
+  Prepare("A B C D");
+  corrector->SetPostalCodeValidated(1);
+  Set(HS_KEYWORD, C_PC, 1, 2);
+  Set(HS_KEYWORD, C_LO1, 1, 1);
+  corrector->correctHints_Deactivate_ALL_wenn_in_PC_range(1);
+  EXPECT_TRUE(Active(HS_KEYWORD, C_LO1, 1, 1));
+}
+
+// Inside a certain two-token code: a locality on its second token and one
+// ending inside it go; one spanning past both ends stays.
+TEST_F(RangeDeactivationRulesTest, CertainPostalCodeClearsItsSpan) {
+  Prepare("A B C D E");
+  Set(HS_KEYWORD, C_PC, 2, 2);
+  Set(HS_KEYWORD, C_LO1, 3, 1);
+  Set(HS_KEYWORD, C_LO1, 1, 2);
+  Set(HS_KEYWORD, C_LO1, 1, 4);
+  corrector->correctHints_Deactivate_ALL_wenn_in_PC_range_2nd(2);
+  EXPECT_FALSE(Active(HS_KEYWORD, C_LO1, 3, 1));
+  EXPECT_FALSE(Active(HS_KEYWORD, C_LO1, 1, 2));
+  EXPECT_TRUE(Active(HS_KEYWORD, C_LO1, 1, 4));
+}
+
+TEST_F(RangeDeactivationRulesTest, SubHintsOfACertainLocality) {
+  Prepare("A B C");
+  Set(HS_KEYWORD, C_LO1, 0, 2);
+  Set(HS_REFERENCE, C_LO1, 0, 2);           // a second 100 % one of the span
+  Set(HS_GRAMMAR, C_LO1, 1, 1, 700000);
+  Set(HS_GRAMMAR, C_LO1, 0, 1, 700000);
+  Set(HS_GRAMMAR, C_LO1, 2, 1, 700000);
+  corrector->correctHints_Deactivate_sub_hints(0);
+  EXPECT_TRUE(Active(HS_REFERENCE, C_LO1, 0, 2));
+  EXPECT_TRUE(Active(HS_KEYWORD, C_LO1, 0, 2));
+  EXPECT_FALSE(Active(HS_GRAMMAR, C_LO1, 0, 1));
+  EXPECT_FALSE(Active(HS_GRAMMAR, C_LO1, 1, 1));
+  EXPECT_TRUE(Active(HS_GRAMMAR, C_LO1, 2, 1));  // outside the span
+}
+
+TEST_F(RangeDeactivationRulesTest, LastLineLeftOfAHouseNumber) {
+  Prepare("A B C D");
+  Set(HS_KEYWORD, D_ST, 0, 2);   // ends before the number: stays
+  Set(HS_KEYWORD, D_ST, 1, 2);   // covers it: goes
+  Set(HS_KEYWORD, C_LO1, 0, 1);
+  Set(HS_KEYWORD, D_NR, 2, 1);
+  corrector->correctHints_Deactivate_CAL_left_to_NR(2);
+  EXPECT_TRUE(Active(HS_KEYWORD, D_ST, 0, 2));
+  EXPECT_FALSE(Active(HS_KEYWORD, D_ST, 1, 2));
+  EXPECT_FALSE(Active(HS_KEYWORD, C_LO1, 0, 1));
+  // Right of a number at position 0: nothing.
+  Prepare("A B C");
+  Set(HS_KEYWORD, D_NR, 0, 1);
+  Set(HS_KEYWORD, D_ST, 1, 1);
+  corrector->correctHints_Deactivate_DAL_right_to_NR(0);
+  EXPECT_TRUE(Active(HS_KEYWORD, D_ST, 1, 1));
+  Prepare("A B C");
+  Set(HS_KEYWORD, D_NR, 1, 1);
+  Set(HS_KEYWORD, D_ST, 2, 1);
+  corrector->correctHints_Deactivate_DAL_right_to_NR(1);
+  EXPECT_FALSE(Active(HS_KEYWORD, D_ST, 2, 1));
+}
+
+TEST_F(RangeDeactivationRulesTest, GoodLocalityNeedsTheWholeSequence) {
+  Prepare("A B C D E");
+  Set(HS_KEYWORD, C_LO1, 0, 1);
+  Set(HS_KEYWORD, D_ST, 1, 1);
+  Set(HS_KEYWORD, D_NR, 2, 1);
+  Set(HS_KEYWORD, C_PC, 3, 1);
+  Set(HS_KEYWORD, C_LO1, 4, 1);
+  corrector->correctHints_Deavtivate_ALL_wenn_good_LO(2);
+  EXPECT_TRUE(Active(HS_KEYWORD, C_LO1, 0, 1));
+  corrector->correctHints_Deavtivate_ALL_wenn_good_LO(4);
+  EXPECT_FALSE(Active(HS_KEYWORD, C_LO1, 0, 1));
+  EXPECT_TRUE(Active(HS_KEYWORD, C_LO1, 4, 1));
+}
+
+}  // namespace
+}  // namespace QV

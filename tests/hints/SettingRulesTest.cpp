@@ -1,0 +1,106 @@
+// Setting rules on tagged inputs whose own hints are switched off, with the
+// hints a case needs set by hand.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "hints/HintParserFixture.h"
+
+namespace QV {
+namespace {
+
+using SettingRulesTest = CorrectionRuleTest;
+
+// A one-token number at 0 and a postal code at 3: the street runs from 1
+// through the code and one token beyond, never past the end.
+TEST_F(SettingRulesTest, StreetBetweenNumberAndLastLine) {
+  const struct {
+    const char* text;
+    std::int32_t street;
+  } cases[] = {{"A B C D E F G H", 4}, {"A B C D E", 4}, {"A B C D", 3}};
+  for (const auto& c : cases) {
+    Prepare(c.text);
+    Set(HS_KEYWORD, D_NR, 0, 1);
+    Set(HS_KEYWORD, C_PC, 3, 1);
+    corrector->correctHints_Set_ST_between_NR_and_PC_PV_or_LO(0);
+    EXPECT_TRUE(Corrected(D_ST, 1, c.street)) << c.text;
+    EXPECT_EQ(Corrections(), 1u) << c.text;
+  }
+}
+
+TEST_F(SettingRulesTest, LocalityAfterThePostalCode) {
+  Prepare("10115 BERLIN MITTE");
+  Set(HS_KEYWORD, C_PC, 0, 1);
+  corrector->correctHints_Set_LO_wenn_missing_and_no_hints(0);
+  EXPECT_TRUE(Corrected(C_LO1, 1, 2));
+  Prepare("10115 BERLIN MITTE");
+  Set(HS_KEYWORD, C_PC, 0, 1);
+  Set(HS_KEYWORD, D_ST, 2, 1);
+  corrector->correctHints_Set_LO_wenn_missing_and_no_hints(0);
+  EXPECT_EQ(Corrections(), 0u);
+  Prepare("BERLIN 10115");  // the code is the last token
+  Set(HS_KEYWORD, C_PC, 1, 1);
+  corrector->correctHints_Set_LO_wenn_missing_and_no_hints(1);
+  EXPECT_EQ(Corrections(), 0u);
+}
+
+TEST_F(SettingRulesTest, StreetsToEachLaterLocalityAtHalfPercent) {
+  Prepare("5 A B C D");
+  Set(HS_KEYWORD, D_NR, 0, 1);
+  Set(HS_KEYWORD, C_LO1, 2, 1);
+  Set(HS_KEYWORD, C_LO1, 4, 1);
+  corrector->correctHints_Set_ST_between_NR_and_LO(0);
+  EXPECT_TRUE(Corrected(D_ST, 1, 1));
+  EXPECT_TRUE(Corrected(D_ST, 1, 3));
+  EXPECT_EQ(Corrections(), 2u);
+  EXPECT_EQ(Store().GetList(1)[Store().GetList(1).Count() - 1].GetPercent(), 500000);
+}
+
+TEST_F(SettingRulesTest, StreetUpToTheFirstNumber) {
+  Prepare("A B C D E F 7");
+  Set(HS_KEYWORD, D_ST, 2, 3);
+  Set(HS_KEYWORD, D_NR, 5, 1);
+  corrector->correctHints_Set_ST_wenn_missing_and_have_NT(2);
+  EXPECT_EQ(Corrections(), 0u);
+  Prepare("A B C D E F 7");
+  Set(HS_KEYWORD, D_NR, 5, 1);
+  corrector->correctHints_Set_ST_wenn_missing_and_have_NT(2);
+  EXPECT_TRUE(Corrected(D_ST, 2, 3));
+}
+
+TEST_F(SettingRulesTest, OrdinalNumberWithItsSuffix) {
+  const struct {
+    const char* text;
+    bool applies;
+  } cases[] = {{"42ND MAIN X", true}, {"42ST MAIN X", false}, {"11ST MAIN X", true},
+               {"42TH MAIN X", true}, {"42 ND MAIN X", false}};
+  for (const auto& c : cases) {
+    Prepare(c.text);
+    Set(HS_KEYWORD, D_NR, 0, 1);
+    Set(HS_KEYWORD, D_ST, 2, 1);
+    corrector->correctHints_Ordinal_Number(0);
+    EXPECT_EQ(Corrected(D_ST, 0, 3), c.applies) << c.text;
+    EXPECT_EQ(Store().HasDeactivated(D_NR, 0) && !Store().HasMask(D_NR, 0), c.applies) << c.text;
+  }
+}
+
+TEST_F(SettingRulesTest, StreetOnTheSecondTokenOfTwo) {
+  Prepare("A B");
+  Set(HS_KEYWORD, D_NR, 0, 1);
+  corrector->correctHints_Set_ST_wenn_NR_pressent_LEN2(0);
+  EXPECT_TRUE(Store().Has(HS_CORRECTION, D_ST, 1, 1));
+  Prepare("A B C");
+  Set(HS_KEYWORD, D_NR, 0, 1);
+  corrector->correctHints_Set_ST_wenn_NR_pressent_LEN2(0);
+  EXPECT_EQ(Corrections(), 0u);
+  Set(HS_KEYWORD, D_NR, 1, 1);
+  corrector->correctHints_Set_ST_wenn_NR_pressent_LEN3(1);  // a flag set: nothing
+  EXPECT_EQ(Corrections(), 0u);
+  corrector->correctHints_Set_ST_wenn_NR_pressent_LEN3(0);
+  EXPECT_TRUE(Store().Has(HS_CORRECTION, D_ST, 2, 1));
+}
+
+}  // namespace
+}  // namespace QV
