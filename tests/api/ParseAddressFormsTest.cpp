@@ -16,11 +16,6 @@ namespace {
 
 class ParseAddressFormsTest : public Testing::ParseLinesFixture {
  protected:
-  uint32_t Items(const char* name) {
-    uint32_t count = 0;
-    QV_GetResultAddressElementItemCount(ao, 1, name, &count);
-    return count;
-  }
   // Item `item` of the first result's element.
   std::string Item(const char* name, uint32_t item) {
     char buffer[512] = {};
