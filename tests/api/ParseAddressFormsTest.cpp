@@ -14,15 +14,7 @@
 namespace QV {
 namespace {
 
-class ParseAddressFormsTest : public Testing::ParseLinesFixture {
- protected:
-  // Item `item` of the first result's element.
-  std::string Item(const char* name, uint32_t item) {
-    char buffer[512] = {};
-    QV_GetResultAddressElement(ao, 1, name, item, nullptr, buffer, sizeof buffer);
-    return buffer;
-  }
-};
+class ParseAddressFormsTest : public Testing::ParseLinesFixture {};
 
 struct LastLineCase {
   const char* country;
