@@ -4,7 +4,11 @@
 // unit line, a Brazilian block, a German compound, Turkish, Thai, Mexican
 // and Singaporean lines), the grammar lines of the C interface's examples (a
 // British contact, a Canadian box, a New Zealand rural delivery), a
-// Canadian unit-civic line and a contact line of 4 to 20 "AND" joins. Each
+// Canadian unit-civic line, a contact line of 4 to 20 "AND" joins, and the
+// last-line, building and sub-building forms (French and Irish last lines,
+// a Mexican block and lot, a Spanish floor and door, an Australian locality
+// reached via another, Indian lines in free order and one French line of
+// about 40 tokens). Each
 // parse gets a fresh parser and workspace, as the engine
 // gives every request. Reports addresses per second (items/s), heap blocks,
 // rule trials and scored combinations per address, and the largest total of
@@ -36,6 +40,7 @@ using bench::ReportAllocations;
 struct Lines {
   std::int32_t country;
   std::vector<std::u16string> formatted;
+  std::vector<std::u16string> recipient = {};
 };
 
 const Lines kGerman{Country::kDEU, {u"Berliner Straße 12", u"10115 Berlin", u"Deutschland"}};
@@ -58,12 +63,34 @@ const Lines kCanadianBox{Country::kCAN, {u"BOX 123", u"OTTAWA ON K1A 0B1"}};
 const Lines kRuralDelivery{Country::kNZL, {u"R D 2", u"Wellington"}};
 const Lines kCanadianUnitCivic{Country::kCAN, {u"12-345 MAIN ST", u"OTTAWA ON K1A 0B1"}};
 
+const Lines kFrench{Country::kFRA, {u"10 Rue de Rivoli", u"75008 Paris Cedex 08", u"France"}};
+const Lines kIrish{Country::kIRL, {u"12 Main Street", u"Dublin 4", u"Ireland"}};
+const Lines kMexicanBlockLot{Country::kMEX,
+                             {u"CALLE HIDALGO 12 Mz 5 Lt 3", u"06000 CIUDAD DE MEXICO"}};
+const Lines kSpanishFloorDoor{Country::kESP, {u"CALLE MAYOR 5", u"3\u00BA A", u"28013 MADRID"}};
+const Lines kAustralianVia{Country::kAUS, {u"12 Main St", u"Goulburn via Yass NSW 2580"}};
+const Lines kIndianFreeOrder{Country::kIND, {u"Karnataka", u"Bangalore 560001", u"12 MG Road"}};
+// One line of 41 tokens in 19 words (a formatted line of more than 20 words
+// is not taken): recipient, building, floor and door, number, street, post
+// box and last line.
+const Lines kFrenchOneLine{
+    Country::kFRA,
+    {u"Ste.Exemple S.A. Mme.M.Dupont Bat.A1 Res.Les.Jardins Esc.3 Et.2 Porte.5 Apt.12B "
+     u"Entree.B 12bis R.de.la.Republique Zone.Ind.Nord B.P.123 75008 Paris Cedex 08 France"}};
+
+ElementItemList Item(const std::u16string& line, Allocator* heap) {
+  const UniString text = UniString::ConstructFromUnitsCountedWithAllocator(
+      heap, line.data(), static_cast<std::uint32_t>(line.size()));
+  return ElementItemList(heap, text, 0, 0, EmptyUniString);
+}
+
 void Fill(AddressRecord& r, const Lines& lines, Allocator* heap) {
+  for (const std::u16string& line : lines.recipient) {
+    r.SetRecipientLineElementList(r.AddRecipientLineEntry(0, 0), 0, Item(line, heap));
+  }
   for (const std::u16string& line : lines.formatted) {
-    const UniString text = UniString::ConstructFromUnitsCountedWithAllocator(
-        heap, line.data(), static_cast<std::uint32_t>(line.size()));
     r.SetFormattedAddressLineElementList(r.AddFormattedAddressLineEntry(0, 0), 0,
-                                         ElementItemList(heap, text, 0, 0, EmptyUniString));
+                                         Item(line, heap));
   }
 }
 
@@ -131,15 +158,33 @@ BENCHMARK_CAPTURE(BM_ParseStreetFamilies, CAN_box, &kCanadianBox);
 BENCHMARK_CAPTURE(BM_ParseStreetFamilies, NZL_rural_delivery, &kRuralDelivery);
 BENCHMARK_CAPTURE(BM_ParseStreetFamilies, CAN_unit_civic, &kCanadianUnitCivic);
 
+// Last lines, buildings and sub-buildings.
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, FRA_cedex, &kFrench);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, IRL_district, &kIrish);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, MEX_block_lot, &kMexicanBlockLot);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, ESP_floor_door, &kSpanishFloorDoor);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, AUS_via, &kAustralianVia);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, IND_free_order, &kIndianFreeOrder);
+BENCHMARK_CAPTURE(BM_ParseStreetFamilies, FRA_one_line, &kFrenchOneLine);
+
 // "X AND X AND ... X" with state.range(0) joins on a British contact line:
-// the contact scan splits at every join, so its cost grows with them.
-void BM_ParseContactJoins(benchmark::State& state) {
+// the contact scan splits at every join, so its cost grows with them. As a
+// formatted line it is taken only up to 9 joins (20 words, and 20 tokens a
+// line beside another line); as the only line, a recipient line, at any
+// length the token limit of a parse allows (20 joins: 41 tokens).
+std::u16string ContactJoins(std::int64_t joins) {
   std::u16string line = u"X";
-  for (std::int64_t i = 0; i < state.range(0); ++i) line += u" AND X";
-  const Lines lines{Country::kGBR, {line, u"London"}};
-  ParseLines(state, lines);
+  for (std::int64_t i = 0; i < joins; ++i) line += u" AND X";
+  return line;
+}
+void BM_ParseContactJoins(benchmark::State& state) {
+  ParseLines(state, Lines{Country::kGBR, {ContactJoins(state.range(0)), u"London"}});
 }
 BENCHMARK(BM_ParseContactJoins)->Arg(4)->Arg(8)->Arg(12)->Arg(20);
+void BM_ParseContactJoinsRecipientLine(benchmark::State& state) {
+  ParseLines(state, Lines{Country::kGBR, {}, {ContactJoins(state.range(0))}});
+}
+BENCHMARK(BM_ParseContactJoinsRecipientLine)->Arg(4)->Arg(8)->Arg(12)->Arg(20);
 
 }  // namespace
 }  // namespace QV

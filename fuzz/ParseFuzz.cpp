@@ -1,8 +1,8 @@
 // Fuzzes the parser frame around the grammars: the bytes become an input
 // record (lines and discrete elements of up to 255 characters; the first
 // bytes choose the delimiter, the process mode, the country among DEU, GBR,
-// CAN, FRA, THA, BRA, MEX, TUR, SGP, IND, AUS, NZL, CHN, ESP and MYS, and
-// the country line), which is
+// CAN, FRA, THA, BRA, MEX, TUR, SGP, IND, AUS, NZL, CHN, ESP, MYS, IRL and
+// DNK, and the country line), which is
 // loaded into a parser workspace (the French loader or the generic one);
 // then either the whole parse runs (GeneralParser::Run with the country's
 // rule lists) or fuzzed readings of the line slots are built into results,
@@ -109,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QV::Country::kDEU, QV::Country::kGBR, QV::Country::kCAN, QV::Country::kFRA,
         QV::Country::kTHA, QV::Country::kBRA, QV::Country::kMEX, QV::Country::kTUR,
         QV::Country::kSGP, QV::Country::kIND, QV::Country::kAUS, QV::Country::kNZL,
-        QV::Country::kCHN, QV::Country::kESP, QV::Country::kMYS};
+        QV::Country::kCHN, QV::Country::kESP, QV::Country::kMYS, QV::Country::kIRL,
+        QV::Country::kDNK};
     std::int32_t country = kCountries[in.Byte() % std::size(kCountries)];
     QV::InputRequest request;
     request.formatDelimiter = delimiter;

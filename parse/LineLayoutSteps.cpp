@@ -66,6 +66,25 @@ std::int32_t ApplyFormattedLineLayout(ParseWorkspace& ws, const LineLayoutSettin
                     true);
 }
 
+std::int32_t LayOutLinesBeforeCountryLine(ParseWorkspace& ws, const LineLayoutSettings& s) {
+  const LineLayoutTable* table = ChooseLineLayoutTable(kFormattedLayouts, s.effectiveMode,
+                                                       s.optimizationLevel);
+  const std::uint64_t lines = GroupLines(ws.FormattedLines);
+  if (table == nullptr || lines < 2 || lines > kMaxFormattedLayoutLines ||
+      ws.CountryIndex == Country::kCHN) {
+    return 0;
+  }
+  const LineLayoutRecord* record = LookupLineLayout(*table, ws.CountryIndex, lines);
+  const LineLayoutRecord* shorter = LookupLineLayout(*table, ws.CountryIndex, lines - 1);
+  if (record == nullptr || shorter == nullptr) return 0;
+  const LineLayoutEntry& before = record->entries[lines - 2];
+  const LineLayoutEntry& country = record->entries[lines - 1];
+  if ((before.zones & kLocalityZone) != 0 || (country.expectedHints & C_CO) == 0) return 0;
+  LineGroup& g = ws.FormattedLines;
+  WriteLines([&g]() -> ParseCandidate& { return g.FirstCandidate(); }, shorter, lines - 1, false);
+  return 1;
+}
+
 std::int32_t ApplyLocalityLineLayout(ParseWorkspace& ws, const LineLayoutSettings& s) {
   const LineLayoutTable* table = ChooseLineLayoutTable(kLocalityLayouts, s.effectiveMode,
                                                        s.optimizationLevel);

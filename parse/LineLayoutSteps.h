@@ -38,6 +38,17 @@ std::int32_t ApplyDeliveryLineLayout(ParseWorkspace& ws, const LineLayoutSetting
 std::int32_t ApplyLocalityLineLayout(ParseWorkspace& ws, const LineLayoutSettings& s);
 std::int32_t ApplyFormattedLineLayout(ParseWorkspace& ws, const LineLayoutSettings& s);
 
+// Called once the last formatted line is known to name only the country: when
+// the layout of the formatted lines gives the line before it no place in the
+// locality zone while it lets the country line hold the country (FRA and IRL
+// lay out a two-line address as a delivery line and a last line), lines 1 to
+// L-1 are laid out afresh as an address of L-1 lines, since the line before
+// the country line is then the address's last line. The country line keeps
+// its entry. Returns 1 when the lines were laid out afresh, else 0 (nothing
+// written: fewer than two lines, more than ten, CHN, or a layout that
+// already lets that line hold the last line).
+std::int32_t LayOutLinesBeforeCountryLine(ParseWorkspace& ws, const LineLayoutSettings& s);
+
 std::int32_t PruneRecipientLineZones(ParseWorkspace& ws, const LineLayoutSettings& s);
 std::int32_t PruneDeliveryLineZones(ParseWorkspace& ws, const LineLayoutSettings& s);
 std::int32_t PruneLocalityLineZones(ParseWorkspace& ws, const LineLayoutSettings& s);

@@ -62,6 +62,18 @@ void MarkRepeatedLines(LineGroup& group, ParseCandidate& c) {
   }
 }
 
+// The last of two or more formatted lines is the country's name alone, as
+// the country grammar reads it with certainty.
+bool LastLineNamesCountry(const ParseWorkspace& ws) {
+  const std::uint64_t n = ws.FormattedLines.Lines.Count();
+  if (n < 3) return false;
+  const TokenRange* last = ws.FormattedLines.Lines.At(n - 1);
+  if (last == nullptr || last->IsEmpty()) return false;
+  TextSegment segment = TextSegment::ConstructFromRange(*last);
+  return segment.MatchSubGrammar(CountryGrammar, kPassFirst, false) &&
+         segment.GetScore() >= kCountryStopScore;
+}
+
 FinalPassStarts AllStartFunctions() {
   FinalPassStarts s;
   s.byGrammar[0] = &StartSubGrammar0;
@@ -137,6 +149,7 @@ bool GeneralParser::Run(ParseWorkspace& ws, std::int32_t& country,
   }
 
   if (NeedsLineReversal(country)) ReverseFormattedLines(country);
+  if (LastLineNamesCountry(ws)) LayOutLinesBeforeCountryLine(ws, layout);
   m_passNumber = 1;
   RunRulePass(1, settings.optimizationLevel);
   m_passNumber = 2;

@@ -65,8 +65,11 @@ class Reapplier {
     TextSegment segment = TextSegment::ConstructFromRange(fresh);
     std::uint32_t passFlags = m_pass == 2 ? kPassSecond : kPassFirst;
     Reading r;
+    // A sub-building reading of two parts (a floor with its door) ends the
+    // grammar's search only when any reading is taken: a line that holds
+    // nothing but such a unit would otherwise get no sub-building reading.
     r.accepted = ApplySubGrammar(g, m_parser, segment, m_parser.GetGrammarRunState(), passFlags,
-                                 false);
+                                 g == SubBuildingGrammar);
     if (r.accepted) {
       r.hints = segment.GetHintMask();
       r.score = segment.GetScore();

@@ -2,7 +2,7 @@
 """Writes the seed corpus of the parse fuzz target (fuzz/corpus/ParseFuzz/):
 address lines and elements of Germany, Great Britain, Canada, France,
 Thailand, Brazil, Mexico, Turkey, Singapore, India, Australia, New Zealand,
-China, Spain and Malaysia in the target's byte format. File names are the SHA-1 of the
+China, Spain, Malaysia, Ireland and Denmark in the target's byte format. File names are the SHA-1 of the
 contents, as libFuzzer names the inputs it adds.
 
 The format (see fuzz/ParseFuzz.cpp): a switch byte (delimiter = byte % 9,
@@ -19,7 +19,7 @@ import hashlib
 import os
 
 COUNTRIES = ["DEU", "GBR", "CAN", "FRA", "THA", "BRA", "MEX", "TUR", "SGP", "IND", "AUS", "NZL",
-             "CHN", "ESP", "MYS"]
+             "CHN", "ESP", "MYS", "IRL", "DNK"]
 # Entry kinds of the target.
 FORMATTED, DELIVERY, STREET, POSTAL_CODE, LOCALITY = 0, 2, 8, 6, 5
 # Whole pipeline under PARSE, and under CERTIFIED with the delimiter 1.
@@ -88,6 +88,22 @@ ADDRESSES = [
     ("THA", [(FORMATTED, "99/1 Moo 15"), (FORMATTED, "ตำบลบางรัก เขตบางรัก")]),
     ("MEX", [(FORMATTED, "MZ 5 LT 3 Tlalpan"), (FORMATTED, "Sector 5")]),
     ("GBR", [(FORMATTED, " AND ".join(["X"] * 21)), (FORMATTED, "London")]),
+    # Last lines with a marker word, a district or a country line after them,
+    # block and lot, floor and door, a locality via another and lines in
+    # free order.
+    ("FRA", [(FORMATTED, "75008 Paris Cedex 08"), (FORMATTED, "France")]),
+    ("FRA", [(FORMATTED, "Batiment A1"), (FORMATTED, "N°12 Rue de la Paix"),
+             (FORMATTED, "75008PARIS")]),
+    ("IRL", [(FORMATTED, "Dublin 4"), (FORMATTED, "Ireland")]),
+    ("IRL", [(FORMATTED, "12 Main Street"), (FORMATTED, "Dublin 2A"), (FORMATTED, "Dublin 1000")]),
+    ("DNK", [(FORMATTED, "Vestergade 12"), (FORMATTED, "5000 Odense SV"),
+             (FORMATTED, "Danmark")]),
+    ("MEX", [(FORMATTED, "Calle Hidalgo 12 Mz 5 Lt 3"), (FORMATTED, "06000 Ciudad de Mexico")]),
+    ("ESP", [(FORMATTED, "Calle Mayor 5"), (FORMATTED, "3º A"), (FORMATTED, "Bloque A 2 3"),
+             (FORMATTED, "28013 Madrid")]),
+    ("IND", [(FORMATTED, "Karnataka"), (FORMATTED, "Bangalore 560001"), (FORMATTED, "12 MG Road")]),
+    ("AUS", [(FORMATTED, "Unit 5 12 Main St"), (FORMATTED, "NSW2000 Goulburn via Yass")]),
+    ("NZL", [(FORMATTED, "Flat 2 12 Queen Street"), (FORMATTED, "RD 2 Wellington 6011")]),
 ]
 
 

@@ -16,40 +16,46 @@ namespace {
 
 class ParseAddressFormsTest : public Testing::ParseLinesFixture {};
 
-// A last line followed only by the country's name. The default two-line
-// layout lets line 1 hold the locality, so the German address reads right.
-// France's and Ireland's two-line layouts expect recipient and delivery
-// elements only on line 1, so today the French last line is a delivery
-// service and the Irish one a street; the cases record that reading.
+struct LastLineCase {
+  const char* country;
+  std::vector<const char*> lines;
+  const char* postalCode;
+  const char* name;
+  const char* sortingCode;
+};
+
+// A last line followed only by the country's name is read as the last line
+// in every country, also where the layout of a two-line address puts only
+// recipient and delivery elements on line 1 (France, Ireland): the locality
+// grammar splits the name from its office or district.
 TEST_F(ParseAddressFormsTest, LastLineBeforeTheCountryName) {
-  Parse("DEU", {"10115 Berlin", "Germany"});
-  EXPECT_EQ(Element("PostalCode"), "10115");
-  EXPECT_EQ(Element("Locality"), "Berlin");
-  EXPECT_EQ(Element("Street"), "");
-
-  // Layout line 1 is recipient/delivery: CEDEX makes it a delivery service.
-  Parse("FRA", {"75008 Paris Cedex 08", "France"});
-  EXPECT_EQ(Element("DeliveryService"), "CEDEX 08 75008 PARIS");
-  EXPECT_EQ(Element("PostalCode"), "");
-  EXPECT_EQ(Element("Locality"), "");
-
-  // Layout line 1 is recipient/delivery: the district line becomes a street.
-  Parse("IRL", {"Dublin 4", "Ireland"});
-  EXPECT_EQ(Element("Street"), "Dublin 4");
-  EXPECT_EQ(Element("Locality"), "");
+  const LastLineCase cases[] = {
+      {"DEU", {"10115 Berlin", "Germany"}, "10115", "Berlin", ""},
+      {"FRA", {"75008 Paris Cedex 08", "France"}, "75008", "PARIS", "CEDEX 08"},
+      {"IRL", {"Dublin 4", "Ireland"}, "", "Dublin", "4"},
+  };
+  for (const LastLineCase& c : cases) {
+    SCOPED_TRACE(c.lines[0]);
+    Parse(c.country, c.lines);
+    EXPECT_EQ(Element("PostalCode"), c.postalCode);
+    EXPECT_EQ(Element("Locality", "NAME"), c.name);
+    EXPECT_EQ(Element("Locality", "SORTING_CODE"), c.sortingCode);
+    EXPECT_EQ(Items("Street"), 0u);
+    EXPECT_EQ(Items("DeliveryService"), 0u);
+  }
 }
 
 // A floor-and-door line ("3º A": third floor, door A) on its own line
-// between the street and the last line. The whole line reads as one
-// sub-building only with a second element (the door) in it, and the
-// sub-building grammar keeps no such reading as final, so today the floor
-// is the sub-building and the door letter a building.
+// between the street and the last line is one sub-building unit: the floor
+// and the door come back as its two values, and no building is made.
 TEST_F(ParseAddressFormsTest, SpanishFloorAndDoorLine) {
   Parse("ESP", {"CALLE MAYOR 5", "3\xC2\xBA A", "28013 MADRID"});
   EXPECT_EQ(Element("Street"), "CALLE MAYOR");
   EXPECT_EQ(Element("Number"), "5");
-  EXPECT_EQ(Element("SubBuilding"), "3\xC2\xBA");
-  EXPECT_EQ(Element("Building"), "A");
+  ASSERT_EQ(Items("SubBuilding"), 2u);
+  EXPECT_EQ(Item("SubBuilding", 1), "3\xC2\xBA");
+  EXPECT_EQ(Item("SubBuilding", 2), "A");
+  EXPECT_EQ(Items("Building"), 0u);
   EXPECT_EQ(Element("PostalCode"), "28013");
 }
 

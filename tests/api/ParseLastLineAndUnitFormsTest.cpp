@@ -15,14 +15,7 @@
 namespace QV {
 namespace {
 
-class ParseLastLineAndUnitFormsTest : public Testing::ParseLinesFixture {
- protected:
-  uint32_t Items(const char* name) {
-    uint32_t count = 0;
-    QV_GetResultAddressElementItemCount(ao, 1, name, &count);
-    return count;
-  }
-};
+class ParseLastLineAndUnitFormsTest : public Testing::ParseLinesFixture {};
 
 struct Lines {
   const char* name;

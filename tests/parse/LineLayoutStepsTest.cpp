@@ -130,5 +130,50 @@ TEST_F(LineLayoutStepsTest, PruningNarrowsDeliveryLinesByTheFoundHints) {
   EXPECT_EQ(c.Zones[1], 3);
 }
 
+// A last line followed only by the country line: where the layout gives the
+// line before the country line no place in the locality zone, lines 1 to
+// L-1 are laid out as an address of L-1 lines; elsewhere nothing changes.
+TEST_F(LineLayoutStepsTest, LinesBeforeACountryLine) {
+  struct Case {
+    std::int32_t country;
+    int lines;
+    LineLayoutSettings settings;
+    std::int32_t laidOut;
+    std::uint32_t line1;  // expected hints of line 1 afterwards
+    std::int32_t zones1;
+  } cases[] = {
+      // FRA two lines: line 1 was 3 with 0x4FF000, now the one-line entry.
+      {kFRA, 2, standard, 1, 0x6FF8C3, 7},
+      // IRL two lines: its one-line entry has three locality levels.
+      {kIRL, 2, standard, 1, 0x6FFFE3, 7},
+      {kDEU, 2, standard, 0, 0x6FF880, 7},     // line 1 may hold the last line
+      {kFRA, 3, standard, 0, 0x4FF000, 3},     // line 2 may hold it
+      {kFRA, 2, {0, 0, 4}, 0, 0x4E0000, 1},    // certified: no country entry
+      {kFRA, 1, standard, 0, 0x6FF8C3, 7},     // one line: nothing before it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.country << " " << c.lines);
+    ws = std::make_unique<ParseWorkspace>(ZBRL::GetDefaultAllocator(), whole);
+    ws->CountryIndex = c.country;
+    AddLines(ws->FormattedLines, c.lines);
+    ASSERT_EQ(ApplyFormattedLineLayout(*ws, c.settings), 1);
+    const ParseCandidate& fc = ws->FormattedLines.Candidates[0];
+    const std::uint32_t last = fc.ExpectedHints[c.lines];
+    const std::int32_t lastZones = fc.Zones[c.lines];
+    EXPECT_EQ(LayOutLinesBeforeCountryLine(*ws, c.settings), c.laidOut);
+    EXPECT_EQ(fc.ExpectedHints[1], c.line1);
+    EXPECT_EQ(fc.Zones[1], c.zones1);
+    EXPECT_EQ(fc.ExpectedHints[c.lines], c.lines > 1 ? last : c.line1);
+    EXPECT_EQ(fc.Zones[c.lines], c.lines > 1 ? lastZones : c.zones1);
+  }
+  // CHN lines take any hint already.
+  ws = std::make_unique<ParseWorkspace>(ZBRL::GetDefaultAllocator(), whole);
+  ws->CountryIndex = kCHN;
+  AddLines(ws->FormattedLines, 2);
+  ASSERT_EQ(ApplyFormattedLineLayout(*ws, standard), 1);
+  EXPECT_EQ(LayOutLinesBeforeCountryLine(*ws, standard), 0);
+  EXPECT_EQ(ws->FormattedLines.Candidates[0].ExpectedHints[1], 0x1CFFFFFu);
+}
+
 }  // namespace
 }  // namespace QV

@@ -237,6 +237,25 @@ TEST_F(ParsePipelineTest, LinesAreClassifiedUnderPassTwo) {
   EXPECT_GE(ws->ResultCount, 1u);
 }
 
+// A line holding only a floor and its door ("3º A") is read by the
+// sub-building grammar: the floor value keeps its ordinal-floor level and
+// the door follows as a value of its own at the door level (the element
+// levels of the finishing add the second sub-building's level bit).
+TEST_F(ParsePipelineTest, AFloorAndDoorLineIsOneSubBuildingUnit) {
+  Line(u"CALLE MAYOR 5");
+  Line(u"3\u00BA A");
+  Line(u"28013 MADRID");
+  ASSERT_TRUE(Run(Country::kESP));
+  ParseResult& r = ws->SavedValueSets[0];
+  ASSERT_EQ(r.SubBuildingList.Count(), 2u);
+  EXPECT_EQ(U(r.SubBuildingList[0].Text2()), u"3\u00BA");
+  EXPECT_EQ(r.SubBuildingList[0].Level & 0x400u, 0x400u);
+  EXPECT_EQ(U(r.SubBuildingList[1].range.GetText(0)), u"A");
+  EXPECT_EQ(r.SubBuildingList[1].Level & 0x500u, 0x100u);
+  EXPECT_EQ(r.BuildingList.Count(), 0u);
+  ASSERT_EQ(r.StreetList.Count(), 1u);
+}
+
 TEST_F(ParsePipelineTest, RepeatedDeliveryLineIsResidueOnce) {
   for (const char16_t* text : {u"Postfach 12", u"Hauptstrasse 5", u"Postfach 12"}) {
     record.SetDeliveryAddressLineElementList(

@@ -88,6 +88,18 @@ class ParseLinesFixture : public EngineFixture {
     QV_GetResultAddressElement(ao, 1, name, 1, type, buffer, sizeof buffer);
     return buffer;
   }
+  // Item `item` (from 1) of the first result's element, default type.
+  std::string Item(const char* name, uint32_t item) {
+    char buffer[512] = {};
+    QV_GetResultAddressElement(ao, 1, name, item, nullptr, buffer, sizeof buffer);
+    return buffer;
+  }
+  // How many items the first result's element has.
+  uint32_t Items(const char* name) {
+    uint32_t count = 0;
+    QV_GetResultAddressElementItemCount(ao, 1, name, &count);
+    return count;
+  }
 };
 
 }  // namespace QV::Testing
