@@ -98,6 +98,28 @@ class CassMatcher {
   bool AssignSurplusStreetText(CassProcessor& p, UsAddressParts* out, const ByteString& refStreet,
                                ByteString& input, ByteString& input2);
 
+  // --- ZIP and city pass, work items, street keys ----------------------------
+  // Seeds work items from the ZIP code and the city of the last line, merges
+  // them and evaluates them (mode 1 exact, 0 alternates); true when an
+  // evaluation produced work.
+  bool SearchByZipAndCity(CassProcessor& p, std::uint8_t mode);
+  bool SeedFromZip(CassProcessor& p);
+  bool SeedFromCity(CassProcessor& p, std::uint8_t force);
+  // Tries the input's street texts against every id of one work item.
+  bool EvaluateWorkItem(CassProcessor& p, const ZBRL::GrowableBuffer<std::uint32_t>& ids,
+                        std::uint64_t item, std::uint8_t mode);
+  bool MatchStreetTextForId(CassProcessor& p, std::uint32_t id, std::uint64_t item, ByteString& t,
+                            std::uint8_t mode);
+  // The street key "id_NAME" as a child work item of `parent`.
+  bool AddStreetKeyItem(const ByteString& name, std::uint32_t id, std::uint64_t parent);
+  bool TryStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent);
+  bool TryAlternativeStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent);
+  bool TryStreetNameVariants(CassProcessor& p, const ByteString& t, std::uint32_t id,
+                             std::uint64_t parent, std::uint8_t mode);
+  bool TryPoBoxKey(std::uint32_t id, std::uint64_t parent);
+  bool TryGeneralDeliveryKey(std::uint32_t id, std::uint64_t parent);
+  bool TryRouteKey(CassProcessor& p, std::uint32_t id, std::uint64_t parent);
+
   // --- Street-alias search ---------------------------------------------------
   // Searches the street-alias database for the candidate's street (collect
   // mode: only whether an alias applies); true when one does.
