@@ -1008,7 +1008,6 @@ class CountryProcessor : public MatchingLibProcessor {
   // current and reads its record when the match is acceptable; a scope id
   // without pairs is passed over.
   void ReadCanadianMainSet(const WordHit& set);
-  std::uint8_t m_bSkipFollowUp = 0;
 
   // ---- Single-line candidate predicates (SingleLineCandidatePredicates.cpp)
   // Deactivates a candidate without postal code or locality: always in the
