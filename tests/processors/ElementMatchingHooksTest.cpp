@@ -61,7 +61,7 @@ TEST_F(ElementMatchingHooksTest, PartialPostalCodeScoresByCountry) {
 
 TEST_F(ElementMatchingHooksTest, KoreanPartialScoreNotWithExtendedArchive) {
   HookProbe p(Arguments(Country::kKOR, kProcessBatch));
-  p.m_bExtendedArchive = 1;
+  p.m_candidateSets.m_bExtendedArchive = 1;
   p.m_usReferencePostalCode = Text("12345");
   std::int32_t score = -1;
   EXPECT_FALSE(p.ScorePostalCodeTerm(p.AddInput(kLookupTermRow, "123456"), score, Text("")));
