@@ -148,9 +148,13 @@ class UsReferenceWriter {
     auto at = [data](DataOffset o) { return data + o; };
     auto optional = [&at](DataOffset o, bool present) { return present ? at(o) : 0u; };
     m_file.format = version;
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < 5; ++k) {
       m_file.indexes[k] = m_keys[k].empty() ? IndexTables{} : BuildKeyIndex(m_keys[k], 5);
     }
+    // The reader takes the byte table to start where the last check table
+    // ends, and the file writer cuts the image there: the sixth index (no
+    // role) is always present and last, so that no used index is cut.
+    m_file.indexes[5] = BuildKeyIndex({"-"}, 5);
     m_file.byteTable = m_characters;
     m_file.dataTable = m_data;
     for (int family = UsTableRoles::kStreetTexts; family <= UsTableRoles::kHighRiseTexts;

@@ -75,10 +75,10 @@ TEST_F(MatcherStepsTest, RecordsKeysAndIdLists) {
   UsWordList list(&working);
   t.ReadRecordIdList(0, zip.idCount, zip.idListOffset, list, true);
   EXPECT_EQ(Values(list), (std::vector<std::uint32_t>{9, 4, 7}));
-  // Three ids and three extra words (two more read): sorted, the three
-  // smallest kept.
+  // Three ids and three extra words (two more read): the five sorted, the
+  // three smallest kept.
   t.ReadRecordIdList(3, zip.idCount, zip.idListOffset, list, true);
-  EXPECT_EQ(Values(list), (std::vector<std::uint32_t>{2, 4, 7}));
+  EXPECT_EQ(Values(list), (std::vector<std::uint32_t>{1, 2, 4}));
   // Keys of a number and a text without blanks.
   EXPECT_EQ(t.FindZipKey(ByteString(nullptr, "MAIN ST"), 12), 6u);
   EXPECT_EQ(t.FindZipKey(ByteString(nullptr, "MAIN ST"), 0), 0u);

@@ -107,13 +107,18 @@ TEST_F(EvaluationTest, BoxAndGeneralDeliveryRecordsAcceptAtOnce) {
   Records({"|PO BOX||", "|GENERAL DELIVERY||"});
   Input({"", "SOMETHING ELSE", "", ""});
   EXPECT_FALSE(Evaluate(1));
-  p->RunFlags[kRunHasPoBox] = 1;
-  ASSERT_TRUE(Evaluate(1));
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(Score(), 10000u);
   EXPECT_FALSE(Evaluate(2));
   p->RunFlags[kRunHasGeneralDelivery] = 1;
-  EXPECT_TRUE(Evaluate(2));
+  ASSERT_TRUE(Evaluate(2));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Score(), 10000u);
+  // With a box or general-delivery input, a name-only record of either kind
+  // is accepted; another name only when the input names it.
+  EXPECT_TRUE(Evaluate(1));
+  p->RunFlags[kRunHasGeneralDelivery] = 0;
+  p->RunFlags[kRunHasPoBox] = 1;
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(Score(), 10000u);
 }
 
 TEST_F(EvaluationTest, ContainedRecordStreet) {
