@@ -120,6 +120,25 @@ class CassMatcher {
   bool TryGeneralDeliveryKey(std::uint32_t id, std::uint64_t parent);
   bool TryRouteKey(CassProcessor& p, std::uint32_t id, std::uint64_t parent);
 
+  // --- Main search, number try, last-line and range-entry fill ---------------
+  // Evaluates every reference id of a street-key work item, makes candidates
+  // of the records that fit and tries the input's numbers against their
+  // ranges; true when a number fitted.
+  bool SearchWorkItem(CassProcessor& p, const CassWorkItem& item, bool flag);
+  // One number text against the ranges of record `index` of the item.
+  bool MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item, std::uint32_t index,
+                           const UsAddressParts& parts, ByteString& number, bool last);
+  // ZIP, state and locality of name `index` from the per-name last-line
+  // values; false for a negative index.
+  bool FillCandidateZipAndLocality(CassProcessor& p, CassCandidate& c, const UsWordList& values,
+                                   std::int32_t index);
+  std::uint32_t ScoreCandidateZipAndState(CassProcessor& p, CassCandidate& c,
+                                          std::uint32_t zipStateId);
+  bool IsZipOfKind3(const ByteString& zip) const;
+  // Add-on range, record type, route and district of name `index`.
+  bool FillCandidateFromRangeEntry(CassProcessor& p, CassCandidate& c, const StreetRecord& record,
+                                   std::int32_t index, std::uint32_t subIndex);
+
   // --- Street-alias search ---------------------------------------------------
   // Searches the street-alias database for the candidate's street (collect
   // mode: only whether an alias applies); true when one does.

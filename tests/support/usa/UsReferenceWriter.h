@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,69 @@ class UsReferenceWriter {
     return static_cast<std::uint32_t>(m_aliasGroups.size());
   }
 
+  // One street range of an address, as the fixtures name it.
+  struct Address {
+    std::string zip, city, state;
+    std::string pre, name, suffix, post;
+    std::string range;                  // "101~199": the odd numbers 101 to 199
+    std::uint32_t addOnLow = 0, addOnHigh = 0;
+    char recordType = 'S';              // S, P, R, H, F or G
+    std::string route = "C001";         // a letter and three digits
+  };
+
+  // The streets of `addresses`, one street record each (reference ids in
+  // order), with their ZIP and city records, their street keys ("id_" and
+  // the street without blanks), ZIP-state and locality texts.
+  void AddAddresses(const std::vector<Address>& addresses) {
+    std::map<std::string, std::vector<std::uint32_t>> byZip, byCity;
+    std::map<std::string, std::uint32_t> zipStates, localities;
+    std::uint32_t id = static_cast<std::uint32_t>(m_streets.size());
+    for (const Address& a : addresses) {
+      ++id;
+      const std::string whole = JoinWords({a.pre, a.name, a.suffix, a.post});
+      const std::uint32_t textId = AddText(UsTableRoles::kStreetTexts,
+                                           a.pre + "|" + a.name + "|" + a.suffix + "|" + a.post);
+      if (textId != id) throw std::runtime_error("street texts and records out of step");
+      const std::string zipState = a.zip + "_" + a.state;
+      if (!zipStates.count(zipState)) zipStates[zipState] = AddText(UsTableRoles::kZipStateTexts, zipState);
+      const std::string locality = a.city + "_" + a.state + "NA";
+      if (!localities.count(locality)) localities[locality] = AddText(UsTableRoles::kLocalityTexts, locality);
+      const std::uint32_t lastLine = (zipStates[zipState] + 1) | ((localities[locality] ^ 0x8000u) << 16);
+      const std::uint32_t types[] = {'R', 0x60000000, 'P', 0x50000000, 'S', 0x40000000,
+                                     'F', 0x30000000, 'H', 0x20000000, 'G', 0x10000000};
+      std::uint32_t addOn = a.addOnLow * 10000 + a.addOnHigh;
+      for (int t = 0; t < 12; t += 2) {
+        if (static_cast<std::uint32_t>(a.recordType) == types[t]) addOn += types[t + 1];
+      }
+      const std::uint32_t route = (static_cast<std::uint32_t>(a.route[0]) << 16) |
+                                  static_cast<std::uint32_t>(std::stoul(a.route.substr(1)));
+      StreetRecord r;
+      r.names = Bytes(a.range);
+      r.namesLength = static_cast<std::uint32_t>(a.range.size());
+      r.nameCount = 1;
+      r.lists[0] = Words({lastLine});
+      r.lists[1] = Words({0});
+      r.lists[2] = Words({0});
+      r.lists[3] = Words({addOn});
+      r.lists[4] = Words({route});
+      AddStreet(r);
+      std::string key = std::to_string(id) + "_";
+      for (char c : whole) {
+        if (c != ' ') key += c;
+      }
+      AddStreetKey(key.substr(0, 28), {1, Words({id}), 0, 0});
+      byZip[a.zip].push_back(id);
+      byCity[a.city + "_" + a.state].push_back(id);
+      byCity[a.city].push_back(id);
+    }
+    for (const auto& [zip, ids] : byZip) {
+      AddZip(zip, {(1u << 24) | static_cast<std::uint32_t>(ids.size()), 0, Words(ids), 0});
+    }
+    for (const auto& [city, ids] : byCity) {
+      AddCity(city.substr(0, 28), {0, static_cast<std::uint32_t>(ids.size()), Words(ids), 0});
+    }
+  }
+
   UsFileWriter& File() { return m_file; }
 
   ByteVector& Build() {
@@ -129,6 +193,16 @@ class UsReferenceWriter {
   }
 
  private:
+  static std::string JoinWords(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) {
+      if (w.empty()) continue;
+      if (!out.empty()) out += ' ';
+      out += w;
+    }
+    return out;
+  }
+
   struct Slot {
     std::uint32_t offset, length;
   };
