@@ -51,6 +51,10 @@ struct CassCandidate {
   CassCandidate(const CassCandidate&) = delete;
   CassCandidate& operator=(const CassCandidate&) = delete;
 
+  // Every text (an empty source empties a set field and leaves an unset one
+  // unset), the street parts, every integer and flag of `source`.
+  void CopyFrom(const CassCandidate& source);
+
   // Clears all 40 MatchFlags.
   static void ClearFlags(std::uint8_t* flags);
   // Clears the MatchFlags other than 4, 5, 8, 23, 31, 32, 33 and 34.

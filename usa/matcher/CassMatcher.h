@@ -139,6 +139,21 @@ class CassMatcher {
   bool FillCandidateFromRangeEntry(CassProcessor& p, CassCandidate& c, const StreetRecord& record,
                                    std::int32_t index, std::uint32_t subIndex);
 
+  // --- The checks' side of the run -------------------------------------------
+  // Evaluates the pending work items and chooses the run's result into the
+  // processor's candidates; true when there was one.
+  bool ChooseFinalCandidate(CassProcessor& p, bool firstPass);
+  // Fills result candidate `target` from matcher candidate `source`.
+  void CompleteCandidate(CassProcessor& p, CassCandidate& target, const CassCandidate& source);
+  // The delivery-point confirmation of a candidate: the number of
+  // confirmations.
+  std::int32_t CheckDeliveryPoint(CassProcessor& p, CassCandidate& c, std::int32_t mode);
+  // The input-level result of a working candidate (outcome 192).
+  void AssignUniqueZipDefault(CassProcessor& p);
+  // Copies the inner matcher's candidates that tie with its best one on
+  // RankScore into `outer`, in order, while `outer` takes them.
+  static void CopyBestCandidatesTo(CassMatcher& inner, CassMatcher& outer);
+
   // --- Street-alias search ---------------------------------------------------
   // Searches the street-alias database for the candidate's street (collect
   // mode: only whether an alias applies); true when one does.
