@@ -1,0 +1,76 @@
+// US addresses validated through the C interface (mode BATCH) over a US
+// database written by the test: the CASS run's result.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+#include "support/TempFile.h"
+#include "support/usa/UsReferenceWriter.h"
+
+namespace QV {
+namespace {
+
+using Testing::Extended;
+
+class CassBatchTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    Testing::UsReferenceWriter w;
+    w.AddAddresses({
+        {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
+        {"62701", "SPRINGFIELD", "IL", "", "OAK", "AVE", "", "1~99", 4000, 4099, 'S', "C003"},
+    });
+    std::string path = w.Write(temp, "USA5BI.MD");
+    const std::string dir = path.substr(0, path.size() - std::string("USA5BI.MD").size());
+    const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"USA\" "
+                               "Type=\"BATCH_INTERACTIVE\" Path=\"" + dir + "\"/></SetConfig>";
+    const QV_STATUS status = QV_Initialize(config.c_str(), nullptr, nullptr, nullptr);
+    ASSERT_TRUE(status == 0 || status == 500 || status == 900) << status << Extended(0);
+    ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  }
+  void Process(const char* mode, const char* delivery, const char* locality) {
+    const std::string xml = std::string("<Parameters><Process Mode=\"") + mode +
+                            "\"/><Input ForceCountryISO3=\"USA\"/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "DeliveryAddressLine", 1, delivery), 0);
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "CountrySpecificLocalityLine", 1, locality), 0);
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  }
+  std::string Element(const char* name, const char* type = nullptr) {
+    char buffer[512] = {};
+    QV_GetResultAddressElement(ao, 1, name, 1, type, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Data(const char* name) {
+    char buffer[128] = {};
+    QV_GetResultDataParameter(ao, 1, name, buffer, sizeof buffer);
+    return buffer;
+  }
+
+  Testing::TempFiles temp;
+};
+
+TEST_F(CassBatchTest, StreetAddressGetsItsAddOn) {
+  Process("BATCH", "123 MAIN ST", "SPRINGFIELD IL 62701");
+  std::uint32_t count = 0;
+  ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
+  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(Element("PostalCode"), "62701-1234");
+  EXPECT_EQ(Data("AddressType"), "S");
+  EXPECT_EQ(Element("Locality", "NAME"), "SPRINGFIELD");
+  EXPECT_EQ(Element("Street", "NAME"), "MAIN");
+  EXPECT_EQ(Element("Number", "NUMBER"), "123");
+  EXPECT_EQ(Result("ModeUsed"), "BATCH");
+}
+
+TEST_F(CassBatchTest, NumberOutsideTheRangesKeepsTheZipAlone) {
+  Process("BATCH", "501 MAIN ST", "SPRINGFIELD IL 62701");
+  EXPECT_EQ(Element("PostalCode"), "62701");
+  EXPECT_NE(Data("AddressType"), "S");
+}
+
+}  // namespace
+}  // namespace QV
