@@ -17,6 +17,7 @@
 #include "lexicon/CountryNameTables.h"
 #include "model/ResultStatusTexts.h"
 #include "usa/CassProcessor.h"
+#include "usa/CassEnrichmentWriter.h"
 #include "usa/CassResultWriter.h"
 #include "words/ProvinceRecognition.h"
 
@@ -132,6 +133,11 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
     cass.Candidates[i]->ResultDelimiter.Set(
         SelectDelimiter2(static_cast<std::uint32_t>(p.Result.FormatDelimiter)));
     WriteCassResult(allocator, cass, i, m_inputRecord, r, settings);
+    if (used == kModeCertified) WriteCassEnrichment(allocator, cass, i, r, m_cassFlag != 0);
+    // The CASS run's own SupplementaryUS record stands for the request.
+    if (p.Process.EnrichmentSupplementaryUS == kSwitchOn && used != kModeFastCompletion) {
+      WriteSupplementaryUsEnrichment(allocator, cass, i, r);
+    }
     char digits[21] = {};
     WriteElementInputStatus(allocator, cass, i, true, digits);
     std::memcpy(r.elementInputStatus, digits, 18);

@@ -177,6 +177,13 @@ struct CassCandidate {
   std::uint32_t SecondCheckValue = 0;
   std::uint32_t StreetRecordId = 0;
   std::uint32_t FirstNameIndex = 0;
+  // The default and exact-match marks of high-rise and rural-route records,
+  // and the box-only mark of the ZIP code.
+  std::uint8_t HighriseDefault = 0;
+  std::uint8_t HighriseExact = 0;
+  std::uint8_t RuralRouteDefault = 0;
+  std::uint8_t RuralRouteExact = 0;
+  std::uint8_t PoBoxOnly = 0;
   // Set by the matcher on candidates that the street-key test leaves alone.
   std::uint8_t Marker = 0;
 };

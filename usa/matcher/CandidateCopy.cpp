@@ -123,6 +123,11 @@ void CassCandidate::CopyFrom(const CassCandidate& source) {
   StreetRecordId = source.StreetRecordId;
   FirstNameIndex = source.FirstNameIndex;
   Marker = source.Marker;
+  HighriseDefault = source.HighriseDefault;
+  HighriseExact = source.HighriseExact;
+  RuralRouteDefault = source.RuralRouteDefault;
+  RuralRouteExact = source.RuralRouteExact;
+  PoBoxOnly = source.PoBoxOnly;
   std::memcpy(MatchFlags, source.MatchFlags, sizeof MatchFlags);
   std::memcpy(RecordFlags, source.RecordFlags, sizeof RecordFlags);
 }
