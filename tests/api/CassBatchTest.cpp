@@ -8,6 +8,7 @@
 #include "Quorvat5.h"
 #include "support/EngineFixture.h"
 #include "support/TempFile.h"
+#include "support/usa/CassFileSetWriter.h"
 #include "support/usa/UsReferenceWriter.h"
 
 namespace QV {
@@ -106,6 +107,28 @@ TEST_F(CassBatchTest, CertifiedWithoutTheCassFiles) {
   ASSERT_EQ(QV_SetInputAddressLine(ao, "CountrySpecificLocalityLine", 1, "SPRINGFIELD IL 62701"), 0);
   EXPECT_EQ(QV_Process(ao), 1500);
   EXPECT_EQ(Result("ProcessStatus"), "N2");
+}
+
+TEST_F(CassBatchTest, CertifiedOverTheCompleteFileSet) {
+  Testing::WriteCassFileSet(temp, Testing::CassStreetKeyLine("62701", "", "MAIN", "ST", ""));
+  EXPECT_EQ(Initialize("CERTIFIED"), 0) << initializeMessage;
+  Process("CERTIFIED", "123 MAIN ST", "SPRINGFIELD IL 62701", "EnrichmentCASS=\"ON\"");
+  char cass[16] = {};
+  QV_GetResultEnrichmentDataParameter(ao, 1, "CASSStatus", cass, sizeof cass);
+  EXPECT_STREQ(cass, "ECA5");
+  EXPECT_EQ(Enrichment("CASS", "CARRIER_ROUTE"), "C001");
+  EXPECT_EQ(Enrichment("CASS", "RECORDTYPE"), "S");
+  EXPECT_EQ(Element("PostalCode"), "62701-1234");
+}
+
+TEST_F(CassBatchTest, CertifiedWithOneCassFileMissing) {
+  Testing::WriteCassFileSet(temp, Testing::CassStreetKeyLine("62701", "", "MAIN", "ST", ""),
+                            {"USA5C116.MD"});
+  EXPECT_EQ(Initialize("CERTIFIED"), 902) << initializeMessage;
+  Process("CERTIFIED", "123 MAIN ST", "SPRINGFIELD IL 62701", "EnrichmentCASS=\"ON\"");
+  char cass[16] = {};
+  QV_GetResultEnrichmentDataParameter(ao, 1, "CASSStatus", cass, sizeof cass);
+  EXPECT_STREQ(cass, "ECA1");
 }
 
 }  // namespace

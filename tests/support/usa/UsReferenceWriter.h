@@ -227,8 +227,9 @@ class UsReferenceWriter {
     }
     // The reader takes the byte table to start where the last check table
     // ends, and the file writer cuts the image there: the sixth index (no
-    // role) is always present and last, so that no used index is cut.
-    m_file.indexes[5] = BuildKeyIndex({"-"}, 5);
+    // role) is always present and last, of a type without second-level
+    // table, so that nothing of an index is cut.
+    m_file.indexes[5] = BuildKeyIndex({"-"}, 1);
     m_file.byteTable = m_characters;
     m_file.dataTable = m_data;
     for (int family = UsTableRoles::kStreetTexts; family <= UsTableRoles::kHighRiseTexts;
