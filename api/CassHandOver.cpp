@@ -11,15 +11,14 @@
 #include "api/CassOptions.h"
 #include "api/ProcessModes.h"
 #include "api/StatusTranslation.h"
+#include "api/UsResultNames.h"
 #include "refdata/DatabaseManager.h"
 #include "refdata/UsDatabaseFile.h"
-#include "text/constants/CountryIndex.h"
-#include "lexicon/CountryNameTables.h"
 #include "model/ResultStatusTexts.h"
-#include "usa/CassProcessor.h"
+#include "text/constants/CountryIndex.h"
 #include "usa/CassEnrichmentWriter.h"
+#include "usa/CassProcessor.h"
 #include "usa/CassResultWriter.h"
-#include "words/ProvinceRecognition.h"
 
 namespace QV {
 
@@ -43,16 +42,6 @@ class ScopedCassProcessor {
   ZBRL::Allocator* m_allocator;
   CassProcessor* m_processor;
 };
-
-UniString UsaCountryName(ZBRL::Allocator* allocator, std::int32_t language) {
-  return GetCountryName(allocator, Country::kUSA, static_cast<CountryNameLanguage>(language));
-}
-
-UniString UsStateName(ZBRL::Allocator* allocator, const UniString& state) {
-  UniString name(allocator);
-  GetProvinceNativeName(name, allocator, state, Country::kUSA, true);
-  return name;
-}
 
 // CountryOfOriginISO3 "USA" or "US".
 bool IsUsaOrigin(const UniString& origin) {
@@ -159,7 +148,11 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
     WriteElementRelevance(allocator, cass, i, true, relevance, domestic);
     r.resultTexts[kElementRelevance].AssignLatin1(relevance, 20);
   }
-  std::memcpy(m_countOverflow, cass.ResultCount > count ? "YES" : "NO", 4);
+  if (cass.ResultCount > count) {
+    std::memcpy(m_countOverflow, "YES", 4);
+  } else {
+    std::memcpy(m_countOverflow, "NO", 3);
+  }
   return 0;
 }
 

@@ -5,14 +5,13 @@
 #include <new>
 
 #include "api/AddressObject.h"
-#include "lexicon/CountryNameTables.h"
+#include "api/UsResultNames.h"
 #include "text/constants/CountryIndex.h"
 #include "usa/CassProcessor.h"
 #include "usa/CassResultWriter.h"
 #include "usa/CassSteps.h"
 #include "usa/UsLineParser.h"
 #include "usa/UsLookupContext.h"
-#include "words/ProvinceRecognition.h"
 
 namespace QV {
 
@@ -34,16 +33,6 @@ class ProcessorHolder {
   ZBRL::Allocator* m_allocator;
   CassProcessor* m_processor;
 };
-
-UniString UsaName(ZBRL::Allocator* allocator, std::int32_t language) {
-  return GetCountryName(allocator, Country::kUSA, static_cast<CountryNameLanguage>(language));
-}
-
-UniString StateName(ZBRL::Allocator* allocator, const UniString& state) {
-  UniString name(allocator);
-  GetProvinceNativeName(name, allocator, state, Country::kUSA, true);
-  return name;
-}
 
 }  // namespace
 
@@ -72,8 +61,8 @@ std::int32_t AddressObject::ParseUsInput(AddressRecordList& target) {
   settings.countryType = p.Result.CountryType;
   settings.countryOfOrigin = p.Result.CountryOfOriginISO3;
   settings.globalCasing = p.Result.GlobalCasing;
-  settings.countryName = &UsaName;
-  settings.provinceName = &StateName;
+  settings.countryName = &UsaCountryName;
+  settings.provinceName = &UsStateName;
   WriteCassResult(allocator, processor, 0, m_inputRecord, r, settings);
   r.secondWord = 1;
   char digits[21] = {};

@@ -10,15 +10,16 @@
 #include "usa/UsLookupContext.h"
 #include "usa/checks/CassRetries.h"
 #include "usa/matcher/CassMatcher.h"
+#include "usa/matcher/MatcherText.h"
 
 namespace QV {
 
 namespace {
 
+using namespace MatcherText;
+
 constexpr std::uint64_t kKeptBytes = 10485760;  // 10 MiB stay with the allocator
 
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
-bool Is(const ByteString& t, const char* v) { return t.Equals(ByteString(nullptr, v)); }
 
 // Where the run goes next.
 enum class Next { kEnd, kStep9, kStep10, kStep11, kStep12, kStep13, kStep14, kStep15, kStep16,

@@ -8,10 +8,13 @@
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/LocalityText.h"
 #include "usa/matcher/UsTableRoles.h"
+#include "usa/matcher/MatcherText.h"
 
 namespace QV {
 
 namespace {
+
+using namespace MatcherText;
 
 constexpr int kFlagZipNotConfirmed = 1;
 constexpr int kFlagStateDiffers = 3;
@@ -22,7 +25,6 @@ constexpr int kFlagZipKind3 = 23;
 constexpr int kFlagZipAgrees = 31;
 constexpr int kRunZipKind3 = 66;
 
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
 
 ByteString Upper(const ByteString& t) {
   ByteString copy(t);

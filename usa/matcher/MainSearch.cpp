@@ -4,10 +4,13 @@
 #include "usa/CassProcessor.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/UsTableRoles.h"
+#include "usa/matcher/MatcherText.h"
 
 namespace QV {
 
 namespace {
+
+using namespace MatcherText;
 
 constexpr std::uint64_t kMaxIdsPerItem = 126000;
 constexpr int kLookupFlags[] = {4, 5, 6, 8, 9, 31, 32};
@@ -18,8 +21,6 @@ constexpr int kFlagMatcherMatch = 33;
 constexpr int kMarkRejectedAlternative = 0;
 constexpr int kMarkAcceptedAlternative = 1;
 
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
-bool Is(const ByteString& t, const char* v) { return t.Equals(ByteString(nullptr, v)); }
 
 }  // namespace
 

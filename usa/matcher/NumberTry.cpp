@@ -7,10 +7,13 @@
 #include "usa/HouseNumberMatch.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/UsTableRoles.h"
+#include "usa/matcher/MatcherText.h"
 
 namespace QV {
 
 namespace {
+
+using namespace MatcherText;
 
 // Candidate flags.
 constexpr int kLookupFlags[] = {4, 5, 6, 8, 9, 31, 32};
@@ -24,8 +27,6 @@ constexpr int kFlagSEntry2 = 18;
 constexpr int kFlagMatcherMatch = 33;
 constexpr int kFlagLaterAlternative = 6;
 
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
-bool Is(const ByteString& t, const char* v) { return t.Equals(ByteString(nullptr, v)); }
 
 // Penalty points by the kind of fit.
 std::uint32_t PointsOfKind(std::uint32_t kind) {

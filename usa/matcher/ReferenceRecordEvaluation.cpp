@@ -14,10 +14,13 @@
 #include "usa/matcher/MatcherTextHelpers.h"
 #include "usa/matcher/ReferenceCodes.h"
 #include "usa/matcher/UsTableRoles.h"
+#include "usa/matcher/MatcherText.h"
 
 namespace QV {
 
 namespace {
+
+using namespace MatcherText;
 
 // Run flags the evaluation reads and writes.
 enum EvaluationFlag : int {
@@ -47,27 +50,6 @@ constexpr int kTextAbbreviatedName = 4;
 constexpr int kTextUrbanization = 12;
 constexpr int kTextExtraWords = 13;
 
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
-bool Is(const ByteString& t, const char* v) {
-  const std::uint32_t n = static_cast<std::uint32_t>(std::strlen(v));
-  return t.GetLength() == n && (n == 0 || std::memcmp(t.GetBuffer(), v, n) == 0);
-}
-bool StartsWith(const ByteString& t, const ByteString& prefix) {
-  return prefix.GetLength() != 0 && t.GetLength() >= prefix.GetLength() &&
-         std::memcmp(t.GetBuffer(), prefix.GetBuffer(), prefix.GetLength()) == 0;
-}
-bool StartsWithText(const ByteString& t, const char* prefix) {
-  const std::uint32_t n = static_cast<std::uint32_t>(std::strlen(prefix));
-  return t.GetLength() >= n && std::memcmp(t.GetBuffer(), prefix, n) == 0;
-}
-bool EndsWith(const ByteString& t, const ByteString& suffix) {
-  return suffix.GetLength() != 0 && t.GetLength() >= suffix.GetLength() &&
-         std::memcmp(t.GetBuffer() + t.GetLength() - suffix.GetLength(), suffix.GetBuffer(),
-                     suffix.GetLength()) == 0;
-}
-bool Contains(const ByteString& t, const ByteString& part) {
-  return t.Find(part, 0) != ByteString::kNotFound;
-}
 char CharAt(const ByteString& t, std::uint32_t i) { return static_cast<char>(t.GetCharAt(i)); }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -229,7 +211,7 @@ Outcome Evaluation::ExactRules() {
     glued.AppendChar(static_cast<std::uint8_t>(CharAt(nameB, 0)));
     glued.Append(WithoutFirstWord(nameB));
     vi1 = Join(a_, {&preB, &glued, &sufB, &postB});
-    const bool puertoRicoCalle = Flag(kFlagPuertoRico) && StartsWithText(nameB, "CALLE ");
+    const bool puertoRicoCalle = Flag(kFlagPuertoRico) && StartsWith(nameB, "CALLE ");
     const char c = CharAt(nameB, 0);
     if (!puertoRicoCalle && c != 'O' && c != 'N' && c != 'S' && c != 'E' && c != 'W') {
       const ByteString rest = WithoutFirstWord(!Empty(nameA) ? nameA : nameB);
@@ -245,7 +227,7 @@ Outcome Evaluation::ExactRules() {
   // A direction word at the front of B's name ("NORTHRIDGE RD" is "N RIDGE RD").
   ByteString vd(a_);
   for (const char* word : {"NORTH", "SOUTH", "EAST", "WEST"}) {
-    if (!StartsWithText(nameB, word)) continue;
+    if (!StartsWith(nameB, word)) continue;
     vd.AppendChar(static_cast<std::uint8_t>(word[0]));
     vd.AppendChar(' ');
     ByteString rest(nameB);
@@ -365,7 +347,7 @@ Outcome Evaluation::ContainmentRules() {
   if (Flag(kFlagUrbanizationPresent) && StartsWith(ref, inWhole)) {
     ByteString t(p_.Parsed.Urbanization);
     t.ToUpper();
-    if (StartsWithText(t, "URB ")) t.DropFirstWord();
+    if (StartsWith(t, "URB ")) t.DropFirstWord();
     ByteString joined(inWhole);
     joined.AppendChar(' ');
     joined.Append(t);

@@ -8,10 +8,13 @@
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/StandardForms.h"
 #include "usa/matcher/UsTableRoles.h"
+#include "usa/matcher/MatcherText.h"
 
 namespace QV {
 
 namespace {
+
+using namespace MatcherText;
 
 constexpr std::uint64_t kChildPushLimit = 31499;
 constexpr std::uint32_t kMaxKey = 28;
@@ -20,15 +23,7 @@ constexpr int kFlagPuertoRico = 11;
 constexpr int kFlagStandardiseName = 40;
 constexpr int kFlagNameAndSuffix = 55;
 
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
 ByteString Text(ZBRL::Allocator* a, const char* t) { return ByteString(a, t); }
-bool StartsWith(const ByteString& t, const char* prefix) {
-  const std::uint32_t n = static_cast<std::uint32_t>(std::strlen(prefix));
-  return t.GetLength() >= n && std::memcmp(t.GetBuffer(), prefix, n) == 0;
-}
-bool Contains(const ByteString& t, const char* part) {
-  return t.Find(ByteString(nullptr, part), 0) != ByteString::kNotFound;
-}
 ByteString Concat(const ByteString& a, const char* b) {
   ByteString out(a);
   out.AppendCString(b);

@@ -8,10 +8,13 @@
 #include "usa/UsLookupContext.h"
 #include "usa/UsWordTests.h"
 #include "usa/matcher/CassMatcher.h"
+#include "usa/matcher/MatcherText.h"
 
 namespace QV {
 
 namespace {
+
+using namespace MatcherText;
 
 constexpr int kFlagShortUnit = 61;
 constexpr int kFlagUnitFromStreet = 59;
@@ -20,7 +23,6 @@ constexpr int kMarkReview = 4;
 constexpr int kTextUrbanization = 12;
 constexpr int kTextExtraWords = 13;
 
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
 
 // The US word class of the text among 1, 2, 4 and 7 (0 none).
 std::uint32_t ClassOf(const ByteString& text) {

@@ -4,10 +4,13 @@
 #include "usa/CassProcessor.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherTextHelpers.h"
+#include "usa/matcher/MatcherText.h"
 
 namespace QV {
 
 namespace {
+
+using namespace MatcherText;
 
 enum WorkItemFlag : int {
   kFlagNameOnly1 = 2,
@@ -23,11 +26,7 @@ enum WorkItemFlag : int {
 };
 constexpr std::int32_t kGeneralDeliveryRetryStep = 192;
 
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
 
-bool Contains(const ByteString& t, const char* part) {
-  return t.Find(ByteString(nullptr, part), 0) != ByteString::kNotFound;
-}
 
 }  // namespace
 

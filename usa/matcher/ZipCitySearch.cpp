@@ -8,10 +8,13 @@
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/StandardForms.h"
 #include "usa/matcher/UsTableRoles.h"
+#include "usa/matcher/MatcherText.h"
 
 namespace QV {
 
 namespace {
+
+using namespace MatcherText;
 
 // Last-line flags of the first candidate.
 enum LastLineFlag : int {
@@ -32,7 +35,6 @@ constexpr int kRunZipPresent = 7;
 // Seeding and merging push while the list holds at most this many items.
 constexpr std::uint64_t kSeedPushLimit = 35997;
 
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
 
 // A new work item (or the last one, once the list is long) with `kind`.
 CassWorkItem* TakeItem(CassWorkItemList& items, std::uint32_t kind) {
