@@ -154,6 +154,11 @@ class CassMatcher {
   // RankScore into `outer`, in order, while `outer` takes them.
   static void CopyBestCandidatesTo(CassMatcher& inner, CassMatcher& outer);
 
+  // --- Text helpers ---------------------------------------------------------
+  // A number word in front of the parsed street name ("ONE MAIN") moved into
+  // the primary number in its digit form ("1"), in both parses.
+  static void SplitNumberWord(CassProcessor& p, const ByteString& word, const ByteString& digits);
+
   // --- Street-alias search ---------------------------------------------------
   // Searches the street-alias database for the candidate's street (collect
   // mode: only whether an alias applies); true when one does.

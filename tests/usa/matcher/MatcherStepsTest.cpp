@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "text/UniStringTestSupport.h"
 #include "usa/CassProcessor.h"
 #include "usa/matcher/UsReferenceFixture.h"
 #include "usa/matcher/UsTableRoles.h"
@@ -208,6 +209,37 @@ TEST_F(MatcherStepsTest, BuiltInChecksOutsideCertified) {
   c.SecondCheckValue = 1;
   EXPECT_EQ(matcher->CheckBuiltInTableB(p, c), 0u);
   EXPECT_EQ(c.SecondCheckValue, 0u);
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST(SplitNumberWordTest, TheLeadingWordBecomesTheNumber) {
+  UniStringTesting::TestAllocator allocator;
+  void* storage = ZBRL::Allocate(&allocator, sizeof(CassProcessor));
+  CassProcessor* p = CassProcessor::Construct(storage, &allocator, 1);
+  p->Parsed.Parts.StreetName.SetCString("ONE MAIN");
+  p->Parsed.Parts.WholeStreet.SetCString("ONE MAIN ST");
+  p->Standard.Parts.StreetName.SetCString("1 MAIN");
+  p->Standard.Parts.WholeStreet.SetCString("1 MAIN ST");
+  const ByteString one(&allocator, "ONE"), digit(&allocator, "1");
+  CassMatcher::SplitNumberWord(*p, one, digit);
+  EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "MAIN");
+  EXPECT_EQ(S(p->Parsed.Parts.WholeStreet.Get()), "MAIN ST");
+  EXPECT_EQ(S(p->Standard.Parts.StreetName.Get()), "MAIN");
+  EXPECT_EQ(S(p->Standard.Parts.WholeStreet.Get()), "MAIN ST");
+  EXPECT_EQ(S(p->Parsed.PrimaryNumber), "1");
+  EXPECT_EQ(S(p->Standard.PrimaryNumber), "1");
+  // A number word later in the name changes nothing.
+  p->Parsed.Parts.StreetName.SetCString("MAIN ONE");
+  p->Parsed.PrimaryNumber.Clear();
+  CassMatcher::SplitNumberWord(*p, one, digit);
+  EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "MAIN ONE");
+  EXPECT_EQ(p->Parsed.PrimaryNumber.GetLength(), 0u);
+  CassProcessor::Destruct({&allocator, p});
 }
 
 }  // namespace
