@@ -154,6 +154,13 @@ class CassMatcher {
   // RankScore into `outer`, in order, while `outer` takes them.
   static void CopyBestCandidatesTo(CassMatcher& inner, CassMatcher& outer);
 
+  // --- Firm names --------------------------------------------------------------
+  // Reads firm `id` into the candidate and scores the input organisation
+  // against it; 0 when the firm text is empty, else 1.
+  std::uint32_t MatchFirmName(CassProcessor& p, CassCandidate& c, std::uint32_t id);
+  // The firm text of `id` (not "POST OFFICE" or "POSTMASTER") into `out`.
+  bool ReadFirmName(std::uint32_t id, ByteString& out) const;
+
   // --- Text helpers ---------------------------------------------------------
   // A number word in front of the parsed street name ("ONE MAIN") moved into
   // the primary number in its digit form ("1"), in both parses.

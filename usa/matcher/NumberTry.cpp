@@ -167,7 +167,12 @@ bool CassMatcher::MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item
         c.UnitState = 9;       // range class
         c.RankClass = 2;       // range role
       }
-      if (c.List2Value == 0 && Empty(p.Input.Urbanization)) success = true;
+      if (c.List2Value != 0) {
+        MatchFirmName(p, c, c.List2Value);
+        if (last && Is(c.RecordType.Get(), "H") && c.FirmScore == 10000) success = true;
+      } else if (Empty(p.Input.Urbanization)) {
+        success = true;
+      }
       if (!emptyTry) number.Assign(saved);
     }
   } else {

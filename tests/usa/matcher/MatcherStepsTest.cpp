@@ -244,3 +244,53 @@ TEST(SplitNumberWordTest, TheLeadingWordBecomesTheNumber) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+class FirmNameTest : public MatcherStepsTest {};
+
+TEST_F(FirmNameTest, Scores) {
+  const char* firms[] = {"ACME CORP LIMITED", "SMITH JONES", "ACME WIDGETS", "POSTMASTER",
+                         "HARBOR TOWER"};
+  for (const char* f : firms) w.AddText(R::kFirmTexts, f);
+  Open(w);
+  CassProcessor& p = *NewProcessor();
+  struct Case {
+    const char* organisation;
+    std::uint32_t id;
+    const char* type;
+    const char* code;
+    std::uint32_t score;
+    std::uint32_t points;
+    int digit;
+  } cases[] = {
+      {"acme corp", 1, "F", "B", 9900, 0, 0},        // " LIMITED" removed
+      {"SMITH AND JONES", 2, "F", "B", 9900, 0, 0},  // " AND " is a blank
+      {"ACME-WIDGETS", 3, "F", "B", 0, 1, 1},        // no fuzzy rule with "-"
+      {"ACME WIDGETS", 3, "F", "B", 10000, 0, 0},
+      {"HARBOR TOWER", 5, "H", "A", 10000, 0, 0},
+      {"HARBOR TOWER", 5, "H", "B", 0, 0, 1},
+      {"ACME", 9, "F", "B", 0, 0, 0},                // beyond the table: nothing
+  };
+  for (const Case& k : cases) {
+    CassCandidate c(&working);
+    c.RecordType.SetCString(k.type);
+    c.BaseAlternateCode.SetCString(k.code);
+    p.Input.Organization.AssignCString(k.organisation);
+    p.ElementStatus.SetDigit2(16, 0);
+    const std::uint32_t r = matcher->MatchFirmName(p, c, k.id);
+    EXPECT_EQ(r, k.id == 9 ? 0u : 1u) << k.organisation;
+    EXPECT_EQ(c.FirmScore, k.score) << k.organisation << " " << k.type << k.code;
+    EXPECT_EQ(c.StreetPoints, k.points) << k.organisation;
+    EXPECT_EQ(p.ElementStatus.GetDigit2(16), k.digit) << k.organisation;
+  }
+  ByteString out(&working);
+  EXPECT_TRUE(matcher->ReadFirmName(3, out));
+  EXPECT_EQ(S(out), "ACME WIDGETS");
+  EXPECT_FALSE(matcher->ReadFirmName(4, out));  // POSTMASTER
+  EXPECT_FALSE(matcher->ReadFirmName(0, out));
+}
+
+}  // namespace
+}  // namespace QV
