@@ -107,14 +107,7 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
   std::uint64_t count = available != 0 ? 1 : 0;
   if (used == kModeInteractive) count = std::min<std::uint64_t>(cass.ResultCount, available);
   const Parameters& p = m_parameters;
-  UsResultSettings settings;
-  settings.formatType = p.Result.FormatType;
-  settings.formatWithCountry = p.Result.FormatWithCountry;
-  settings.countryType = p.Result.CountryType;
-  settings.countryOfOrigin = p.Result.CountryOfOriginISO3;
-  settings.globalCasing = p.Result.GlobalCasing;
-  settings.countryName = &UsaCountryName;
-  settings.provinceName = &UsStateName;
+  const UsResultSettings settings = UsResultSettingsOf(p);
   const bool domestic = IsUsaOrigin(p.Result.CountryOfOriginISO3);
   for (std::uint64_t i = 0; i < count; ++i) {
     AddressRecord& r = m_results.AppendNew();

@@ -55,14 +55,7 @@ std::int32_t AddressObject::ParseUsInput(AddressRecordList& target) {
   DispatchCassStep(context.tables, processor, 0, 0);
   if (target.Count() == 0) target.AppendNew();
   AddressRecord& r = target[0];
-  UsResultSettings settings;
-  settings.formatType = p.Result.FormatType;
-  settings.formatWithCountry = p.Result.FormatWithCountry;
-  settings.countryType = p.Result.CountryType;
-  settings.countryOfOrigin = p.Result.CountryOfOriginISO3;
-  settings.globalCasing = p.Result.GlobalCasing;
-  settings.countryName = &UsaCountryName;
-  settings.provinceName = &UsStateName;
+  const UsResultSettings settings = UsResultSettingsOf(p);
   WriteCassResult(allocator, processor, 0, m_inputRecord, r, settings);
   r.secondWord = 1;
   char digits[21] = {};

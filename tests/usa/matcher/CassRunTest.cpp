@@ -27,12 +27,6 @@ class CassRunTest : public Testing::UsReferenceFixture {
     tables = std::make_unique<EmbeddedTables>(&objects);
     ASSERT_EQ(tables->status, 0);
     handle = tables.get();
-    storage = ZBRL::Allocate(&working, sizeof(CassProcessor));
-    p = CassProcessor::Construct(storage, &working, 1);
-  }
-  void TearDown() override {
-    CassProcessor::Destruct({&working, p});
-    tables.reset();
   }
   void WriteSpringfield() {
     w.AddAddresses({
@@ -50,8 +44,6 @@ class CassRunTest : public Testing::UsReferenceFixture {
   UsReferenceWriter w;
   std::unique_ptr<EmbeddedTables> tables;
   const EmbeddedTables* handle = nullptr;
-  void* storage = nullptr;
-  CassProcessor* p = nullptr;
 };
 
 TEST_F(CassRunTest, BatchStreetAddress) {

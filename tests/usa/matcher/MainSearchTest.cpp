@@ -23,11 +23,6 @@ std::string S(const LazyByteString& f) {
 
 class MainSearchTest : public Testing::UsReferenceFixture {
  protected:
-  void SetUp() override {
-    storage = ZBRL::Allocate(&working, sizeof(CassProcessor));
-    p = CassProcessor::Construct(storage, &working, 1);
-  }
-  void TearDown() override { CassProcessor::Destruct({&working, p}); }
 
   // 123 MAIN ST, SPRINGFIELD IL 62701, as the line parser leaves it.
   void Parse(const char* number, const char* name, const char* suffix) {
@@ -62,8 +57,6 @@ class MainSearchTest : public Testing::UsReferenceFixture {
   }
 
   UsReferenceWriter w;
-  void* storage = nullptr;
-  CassProcessor* p = nullptr;
 };
 
 TEST_F(MainSearchTest, TheStreetRangeGivesTheAddOnRouteAndType) {

@@ -46,19 +46,10 @@ class MatcherStepsTest : public Testing::UsReferenceFixture {
     w.AddKey(R::kDeliveryLineIndex, "ONE STATE PLAZA");
     Open(w, nullptr, preload);
   }
-  CassProcessor* NewProcessor() {
-    storage = ZBRL::Allocate(&working, sizeof(CassProcessor));
-    processor = CassProcessor::Construct(storage, &working, 1);
-    return processor;
-  }
-  void TearDown() override {
-    if (processor != nullptr) CassProcessor::Destruct({&working, processor});
-  }
+  CassProcessor* NewProcessor() { return p; }
 
   UsReferenceWriter w;
   UsReferenceWriter::DataOffset ids = 0;
-  void* storage = nullptr;
-  CassProcessor* processor = nullptr;
 };
 
 TEST_F(MatcherStepsTest, RecordsKeysAndIdLists) {
@@ -116,11 +107,11 @@ TEST_F(MatcherStepsTest, KeyedTests) {
   EXPECT_TRUE(matcher->IsPreferredZipCityPair(zip, ByteString(nullptr, "Springfield")));
   EXPECT_FALSE(matcher->IsPreferredZipCityPair(zip, ByteString(nullptr, "CAPITOL")));  // 0x000309
   EXPECT_FALSE(matcher->IsPreferredZipCityPair(zip, ByteString(nullptr, "DECATUR")));
-  CassProcessor& p = *NewProcessor();
-  p.Input.Organization.AssignCString("ACME");
-  EXPECT_TRUE(matcher->IsKnownFirmName(p));
-  p.Input.Organization.AssignCString("ACME CORPORATION OF AMERICA INC");  // longer than 28
-  EXPECT_FALSE(matcher->IsKnownFirmName(p));
+  CassProcessor& request = *NewProcessor();
+  request.Input.Organization.AssignCString("ACME");
+  EXPECT_TRUE(matcher->IsKnownFirmName(request));
+  request.Input.Organization.AssignCString("ACME CORPORATION OF AMERICA INC");  // longer than 28
+  EXPECT_FALSE(matcher->IsKnownFirmName(request));
 }
 
 TEST_F(MatcherStepsTest, OldDataHasNoZipCityKeys) {
@@ -132,55 +123,55 @@ TEST_F(MatcherStepsTest, OldDataHasNoZipCityKeys) {
 
 TEST_F(MatcherStepsTest, StateFromZipCityRecord) {
   Write(1284, /*preload=*/true);
-  CassProcessor& p = *NewProcessor();
-  CassCandidate& first = *p.Candidates[0];
-  EXPECT_FALSE(matcher->FillStateFromZipCity(p));  // no ZIP and locality yet
+  CassProcessor& request = *NewProcessor();
+  CassCandidate& first = *request.Candidates[0];
+  EXPECT_FALSE(matcher->FillStateFromZipCity(request));  // no ZIP and locality yet
   first.Zip.SetCString("62701");
   first.City.SetCString("SPRING FIELD");
-  ASSERT_TRUE(matcher->FillStateFromZipCity(p));
+  ASSERT_TRUE(matcher->FillStateFromZipCity(request));
   EXPECT_EQ(S(first.State.Get()), "IL");
   EXPECT_EQ(S(first.SecondProvince.Get()), "ILLINOIS");
   first.State.SetCString("MO");
-  ASSERT_TRUE(matcher->FillStateFromZipCity(p));
+  ASSERT_TRUE(matcher->FillStateFromZipCity(request));
   EXPECT_EQ(S(first.State.Get()), "MO");  // a state already there stays
 }
 
 TEST_F(MatcherStepsTest, DeliveryLineName) {
   Write();
-  CassProcessor& p = *NewProcessor();
-  p.RunFlags[7] = 1;
-  p.Input.DeliveryLine.AssignCString("one state plaza");
-  EXPECT_TRUE(matcher->TestDeliveryLineName(p));  // no number copy: nothing changes
-  EXPECT_FALSE(p.Parsed.Parts.StreetName.IsSet());
-  p.RunFlags[kRunHasPoBox] = 1;
-  EXPECT_FALSE(matcher->TestDeliveryLineName(p));
-  p.RunFlags[kRunHasPoBox] = 0;
-  p.Input.DeliveryLine.AssignCString("MAIN STATE PLAZA");  // an excluded line
-  EXPECT_FALSE(matcher->TestDeliveryLineName(p));
-  p.Input.DeliveryLine.AssignCString("ACME");  // a firm name
-  p.Standard.PrimaryNumber.AssignCString("1");
-  p.Parsed.PrimaryNumber.AssignCString("1");
-  p.Parsed.Parts.StreetName.SetCString("ACME");
-  p.Parsed.Parts.WholeStreet.SetCString("ACME");
-  p.Standard.Parts.StreetName.SetCString("ACME");
-  ASSERT_TRUE(matcher->TestDeliveryLineName(p));
-  EXPECT_EQ(S(p.Parsed.Parts.StreetName.Get()), "1 ACME");
-  EXPECT_EQ(S(p.Parsed.Parts.WholeStreet.Get()), "1 ACME");
-  EXPECT_EQ(S(p.Standard.Parts.StreetName.Get()), "1 ACME");
-  EXPECT_EQ(p.Parsed.PrimaryNumber.GetLength(), 0u);
-  EXPECT_EQ(p.Standard.PrimaryNumber.GetLength(), 0u);
-  p.Input.DeliveryLine.AssignCString("PX US ARMY 5");
-  p.Standard.PrimaryNumber.AssignCString("9");
-  p.Parsed.Parts.StreetSuffix.SetCString("ST");
-  EXPECT_FALSE(matcher->TestDeliveryLineName(p));  // a suffix: not moved
+  CassProcessor& request = *NewProcessor();
+  request.RunFlags[7] = 1;
+  request.Input.DeliveryLine.AssignCString("one state plaza");
+  EXPECT_TRUE(matcher->TestDeliveryLineName(request));  // no number copy: nothing changes
+  EXPECT_FALSE(request.Parsed.Parts.StreetName.IsSet());
+  request.RunFlags[kRunHasPoBox] = 1;
+  EXPECT_FALSE(matcher->TestDeliveryLineName(request));
+  request.RunFlags[kRunHasPoBox] = 0;
+  request.Input.DeliveryLine.AssignCString("MAIN STATE PLAZA");  // an excluded line
+  EXPECT_FALSE(matcher->TestDeliveryLineName(request));
+  request.Input.DeliveryLine.AssignCString("ACME");  // a firm name
+  request.Standard.PrimaryNumber.AssignCString("1");
+  request.Parsed.PrimaryNumber.AssignCString("1");
+  request.Parsed.Parts.StreetName.SetCString("ACME");
+  request.Parsed.Parts.WholeStreet.SetCString("ACME");
+  request.Standard.Parts.StreetName.SetCString("ACME");
+  ASSERT_TRUE(matcher->TestDeliveryLineName(request));
+  EXPECT_EQ(S(request.Parsed.Parts.StreetName.Get()), "1 ACME");
+  EXPECT_EQ(S(request.Parsed.Parts.WholeStreet.Get()), "1 ACME");
+  EXPECT_EQ(S(request.Standard.Parts.StreetName.Get()), "1 ACME");
+  EXPECT_EQ(request.Parsed.PrimaryNumber.GetLength(), 0u);
+  EXPECT_EQ(request.Standard.PrimaryNumber.GetLength(), 0u);
+  request.Input.DeliveryLine.AssignCString("PX US ARMY 5");
+  request.Standard.PrimaryNumber.AssignCString("9");
+  request.Parsed.Parts.StreetSuffix.SetCString("ST");
+  EXPECT_FALSE(matcher->TestDeliveryLineName(request));  // a suffix: not moved
 }
 
 TEST_F(MatcherStepsTest, ResultQuota) {
   Write();
-  CassProcessor& p = *NewProcessor();
-  p.MaxResultCount = 20;
+  CassProcessor& request = *NewProcessor();
+  request.MaxResultCount = 20;
   std::uint32_t quota = 0, remainder = 9;
-  matcher->ShareResultQuota(p, 0, &quota, &remainder);
+  matcher->ShareResultQuota(request, 0, &quota, &remainder);
   EXPECT_EQ(quota, 20u);
   EXPECT_EQ(remainder, 0u);
   const char* names[] = {"1-9|11-19", "1-9|21-29", "100-200|300-400", "5", "7|7A"};
@@ -188,26 +179,26 @@ TEST_F(MatcherStepsTest, ResultQuota) {
     ASSERT_TRUE(matcher->AddCandidate());
     matcher->LastCandidate().NamesText.SetCString(n);
   }
-  matcher->ShareResultQuota(p, 0, &quota, &remainder);
+  matcher->ShareResultQuota(request, 0, &quota, &remainder);
   EXPECT_EQ(quota, 6u);  // two single, three share 18
   EXPECT_EQ(remainder, 0u);
   matcher->Candidate(3).RankOrder = static_cast<std::uint32_t>(-1);
   matcher->Candidate(4).RankOrder = static_cast<std::uint32_t>(-1);
-  matcher->ShareResultQuota(p, 0, &quota, &remainder);  // the single ones below the order
+  matcher->ShareResultQuota(request, 0, &quota, &remainder);  // the single ones below the order
   EXPECT_EQ(quota, 6u);
   EXPECT_EQ(remainder, 2u);
 }
 
 TEST_F(MatcherStepsTest, BuiltInChecksOutsideCertified) {
   Write();
-  CassProcessor& p = *NewProcessor();
-  CassCandidate& c = *p.Candidates[0];
+  CassProcessor& request = *NewProcessor();
+  CassCandidate& c = *request.Candidates[0];
   c.BuiltInCheck = 2;
   c.DeliveryPoint.SetCString("12");
-  EXPECT_EQ(matcher->CheckBuiltInTableA(p, c), 0u);
+  EXPECT_EQ(matcher->CheckBuiltInTableA(request, c), 0u);
   EXPECT_EQ(c.BuiltInCheck, 0u);
   c.SecondCheckValue = 1;
-  EXPECT_EQ(matcher->CheckBuiltInTableB(p, c), 0u);
+  EXPECT_EQ(matcher->CheckBuiltInTableB(request, c), 0u);
   EXPECT_EQ(c.SecondCheckValue, 0u);
 }
 
@@ -255,7 +246,7 @@ TEST_F(FirmNameTest, Scores) {
                          "HARBOR TOWER"};
   for (const char* f : firms) w.AddText(R::kFirmTexts, f);
   Open(w);
-  CassProcessor& p = *NewProcessor();
+  CassProcessor& request = *NewProcessor();
   struct Case {
     const char* organisation;
     std::uint32_t id;
@@ -277,13 +268,13 @@ TEST_F(FirmNameTest, Scores) {
     CassCandidate c(&working);
     c.RecordType.SetCString(k.type);
     c.BaseAlternateCode.SetCString(k.code);
-    p.Input.Organization.AssignCString(k.organisation);
-    p.ElementStatus.SetDigit2(16, 0);
-    const std::uint32_t r = matcher->MatchFirmName(p, c, k.id);
+    request.Input.Organization.AssignCString(k.organisation);
+    request.ElementStatus.SetDigit2(16, 0);
+    const std::uint32_t r = matcher->MatchFirmName(request, c, k.id);
     EXPECT_EQ(r, k.id == 9 ? 0u : 1u) << k.organisation;
     EXPECT_EQ(c.FirmScore, k.score) << k.organisation << " " << k.type << k.code;
     EXPECT_EQ(c.StreetPoints, k.points) << k.organisation;
-    EXPECT_EQ(p.ElementStatus.GetDigit2(16), k.digit) << k.organisation;
+    EXPECT_EQ(request.ElementStatus.GetDigit2(16), k.digit) << k.organisation;
   }
   ByteString out(&working);
   EXPECT_TRUE(matcher->ReadFirmName(3, out));

@@ -25,11 +25,6 @@ struct Street {
 
 class EvaluationTest : public Testing::UsReferenceFixture {
  protected:
-  void SetUp() override {
-    storage = ZBRL::Allocate(&working, sizeof(CassProcessor));
-    p = CassProcessor::Construct(storage, &working, 1);
-  }
-  void TearDown() override { CassProcessor::Destruct({&working, p}); }
 
   // Writes the record texts (ids 1, 2, ...) and opens them.
   void Records(std::initializer_list<const char*> texts) {
@@ -56,8 +51,6 @@ class EvaluationTest : public Testing::UsReferenceFixture {
   std::uint32_t Score() const { return static_cast<std::uint32_t>(out->Codes[0]); }
 
   UsReferenceWriter w;
-  void* storage = nullptr;
-  CassProcessor* p = nullptr;
   std::unique_ptr<UsAddressParts> out;
   std::int32_t status = 0;
 };

@@ -15,14 +15,20 @@
 #include "refdata/DatabaseManager.h"
 #include "support/usa/UsReferenceWriter.h"
 #include "text/constants/CountryIndex.h"
+#include "usa/CassProcessor.h"
 #include "usa/matcher/CassMatcher.h"
 
 namespace QV::Testing {
 
 class UsReferenceFixture : public ::testing::Test {
  protected:
-  UsReferenceFixture() { manager.Construct(&objects, &preloadHeap, /*memoryMapped=*/false); }
+  UsReferenceFixture() {
+    manager.Construct(&objects, &preloadHeap, /*memoryMapped=*/false);
+    void* storage = ZBRL::Allocate(&working, sizeof(CassProcessor));
+    p = CassProcessor::Construct(storage, &working, 1);
+  }
   ~UsReferenceFixture() override {
+    CassProcessor::Destruct({&working, p});
     matcher.reset();
     manager.Destroy();
   }
@@ -48,6 +54,7 @@ class UsReferenceFixture : public ::testing::Test {
   ZBRL::MemoryRegion region = ZBRL::MemoryRegion::ConstructFromHeap(32u << 20, "CASS Result");
   DatabaseManager manager;
   std::unique_ptr<CassMatcher> matcher;
+  CassProcessor* p = nullptr;  // a request of one candidate on `working`
 };
 
 }  // namespace QV::Testing

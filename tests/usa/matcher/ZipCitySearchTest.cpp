@@ -22,11 +22,6 @@ std::vector<std::uint32_t> Ids(const CassWorkItem& item) {
 
 class ZipCitySearchTest : public Testing::UsReferenceFixture {
  protected:
-  void SetUp() override {
-    storage = ZBRL::Allocate(&working, sizeof(CassProcessor));
-    p = CassProcessor::Construct(storage, &working, 1);
-  }
-  void TearDown() override { CassProcessor::Destruct({&working, p}); }
 
   // ZIP 62701 with the ids 3 and 5; SPRINGFIELD IL with `cityIds`; the
   // street key of MAIN ST for id 3 and of OAK AVE for id 5.
@@ -53,8 +48,6 @@ class ZipCitySearchTest : public Testing::UsReferenceFixture {
   const std::uint8_t* Flags() const { return p->Candidates[0]->MatchFlags; }
 
   UsReferenceWriter w;
-  void* storage = nullptr;
-  CassProcessor* p = nullptr;
 };
 
 TEST_F(ZipCitySearchTest, MergedItemOfTheCommonIds) {
