@@ -19,6 +19,9 @@
 //     to Dsf2NoStats
 //   firm score FirmScore         m_flags MatchFlags      the five trailing
 //   flags RecordFlags            m_urbanizationScore UrbanizationState
+//   the number try's kind NumberState (also MatchKind), its range class
+//     UnitState, range role RankClass and list flag DesignatorSlot
+//   penalty points StreetPoints  code (A or B) BaseAlternateCode
 //
 // Creation (CassCandidate::Construct) is the constructor; CassCandidate::
 // Destruct is the destructor (the storage stays with the caller).
