@@ -1,17 +1,24 @@
 // The US hand-over: US addresses the general parser reads are validated by
-// the US path; without usable US data the input is parsed instead and the
-// database problem reported.
+// the CASS run; each candidate it delivers (all in INTERACTIVE, the first
+// otherwise) is written into the results with its status texts. Without
+// usable US data the input is parsed instead and the database problem
+// reported.
 
+#include <algorithm>
 #include <cstring>
 
 #include "api/AddressObject.h"
 #include "api/CassOptions.h"
 #include "api/ProcessModes.h"
 #include "api/StatusTranslation.h"
+#include "api/UsResultNames.h"
 #include "refdata/DatabaseManager.h"
 #include "refdata/UsDatabaseFile.h"
+#include "model/ResultStatusTexts.h"
 #include "text/constants/CountryIndex.h"
+#include "usa/CassEnrichmentWriter.h"
 #include "usa/CassProcessor.h"
+#include "usa/CassResultWriter.h"
 
 namespace QV {
 
@@ -36,10 +43,18 @@ class ScopedCassProcessor {
   CassProcessor* m_processor;
 };
 
+// CountryOfOriginISO3 "USA" or "US".
+bool IsUsaOrigin(const UniString& origin) {
+  const char16_t* u = origin.GetUnits();
+  const std::uint32_t n = origin.GetUnitLength();
+  return (n == 3 && u[0] == u'U' && u[1] == u'S' && u[2] == u'A') ||
+         (n == 2 && u[0] == u'U' && u[1] == u'S');
+}
+
 }  // namespace
 
 std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseManager* manager,
-                                    ContextCache*, bool fromDriverPath) {
+                                    ContextCache* cache, bool fromDriverPath) {
   const std::int32_t used = m_parameters.Result.ModeUsed;
   const std::int32_t maxResults = m_parameters.Result.MaxResultCount;
   ScopedCassProcessor processor(scratch != nullptr ? scratch : m_allocator,
@@ -66,9 +81,6 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
     }
   }
   (*processor).LoadInput(*source);
-  // Stand-in: the CASS stages and the per-candidate result writers replace
-  // this: one candidate whose outcome is a copy of the processor's input.
-  AddressRecord candidate(m_allocator, *source);
   if (!wholeInput) m_parseCandidates.Clear();
   if (fromDriverPath) m_results.Clear();
 
@@ -87,12 +99,53 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
     ParseInput(m_results, false, nullptr);
     return status;
   }
-  AddressRecord& r = m_results.AppendNew();  // the record just constructed
-  r.Assign(candidate);
-  m_inputRecord.secondWord = 4;
-  std::memcpy(r.elementInputStatus + 18, m_inputRecord.elementInputStatus + 18, 2);
-  std::memcpy(r.elementResultStatus + 18, m_inputRecord.elementResultStatus + 18, 2);
-  std::memcpy(m_countOverflow, "NO", 3);
+  ZBRL::Allocator* allocator = scratch != nullptr ? scratch : m_allocator;
+  RunCassInResultRegion(allocator, manager, cache, &m_usTables, *processor);
+
+  CassProcessor& cass = *processor;
+  const std::uint64_t available = cass.Candidates.Count();
+  std::uint64_t count = available != 0 ? 1 : 0;
+  if (used == kModeInteractive) count = std::min<std::uint64_t>(cass.ResultCount, available);
+  const Parameters& p = m_parameters;
+  const UsResultSettings settings = UsResultSettingsOf(p);
+  const bool domestic = IsUsaOrigin(p.Result.CountryOfOriginISO3);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    AddressRecord& r = m_results.AppendNew();
+    m_inputRecord.secondWord = 4;
+    cass.Candidates[i]->ResultDelimiter.Set(
+        SelectDelimiter2(static_cast<std::uint32_t>(p.Result.FormatDelimiter)));
+    WriteCassResult(allocator, cass, i, m_inputRecord, r, settings);
+    if (used == kModeCertified) WriteCassEnrichment(allocator, cass, i, r, m_cassFlag != 0);
+    // The CASS run's own SupplementaryUS record stands for the request.
+    if (p.Process.EnrichmentSupplementaryUS == kSwitchOn && used != kModeFastCompletion) {
+      WriteSupplementaryUsEnrichment(allocator, cass, i, r);
+    }
+    char digits[21] = {};
+    WriteElementInputStatus(allocator, cass, i, true, digits);
+    std::memcpy(r.elementInputStatus, digits, 18);
+    std::memcpy(r.elementInputStatus + 18, m_inputRecord.elementInputStatus + 18, 2);
+    r.elementInputStatus[20] = '\0';
+    char result[21] = {};
+    WriteElementResultStatus(allocator, cass, i, true, result);
+    char process[3] = {};
+    WriteProcessStatus(allocator, cass, i, true, process, result);
+    std::memcpy(m_processStatus, process, 3);
+    if ((used == kModeCertified || used == kModeBatch) && process[0] == 'I') {
+      r.resultTexts[kResultPercentage].AssignLatin1("0.00", 4);
+    }
+    std::memcpy(r.elementResultStatus, result, 18);
+    std::memcpy(r.elementResultStatus + 18, m_inputRecord.elementResultStatus + 18, 2);
+    r.elementResultStatus[20] = '\0';
+    r.mailabilityScore = static_cast<std::int32_t>(MailabilityScore(allocator, cass, i, true, process));
+    char relevance[21] = {};
+    WriteElementRelevance(allocator, cass, i, true, relevance, domestic);
+    r.resultTexts[kElementRelevance].AssignLatin1(relevance, 20);
+  }
+  if (cass.ResultCount > count) {
+    std::memcpy(m_countOverflow, "YES", 4);
+  } else {
+    std::memcpy(m_countOverflow, "NO", 3);
+  }
   return 0;
 }
 

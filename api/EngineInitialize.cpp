@@ -5,6 +5,7 @@
 #include "QV_XMLParser/ParametersDocument.h"
 #include "QV_XMLParser/SetConfigBuilder.h"
 #include "QV_XMLParser/SetConfigDocument.h"
+#include "api/CassSetUp.h"
 #include "api/Engine.h"
 #include "api/OperationFrame.h"
 #include "api/XmlDeclarationReader.h"
@@ -230,6 +231,7 @@ std::int32_t Engine::InitialiseAfterConfig() {
   const std::uint64_t grant = available > 4195327u ? available - 4194304u : 1024u;
   m_preloadAllocator->IncreaseBudget(grant);
 
+  InstallCassSetUp(m_databases, m_embeddedTables, m_currentAllocator);
   OpenConfiguredDatabases(m_databases);
   m_currentAllocator->IncreaseBudget(kInitReserveBytes);
   BuildDatabaseInfoList(m_databases);

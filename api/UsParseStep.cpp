@@ -5,14 +5,13 @@
 #include <new>
 
 #include "api/AddressObject.h"
-#include "lexicon/CountryNameTables.h"
+#include "api/UsResultNames.h"
 #include "text/constants/CountryIndex.h"
 #include "usa/CassProcessor.h"
 #include "usa/CassResultWriter.h"
 #include "usa/CassSteps.h"
 #include "usa/UsLineParser.h"
 #include "usa/UsLookupContext.h"
-#include "words/ProvinceRecognition.h"
 
 namespace QV {
 
@@ -35,16 +34,6 @@ class ProcessorHolder {
   CassProcessor* m_processor;
 };
 
-UniString UsaName(ZBRL::Allocator* allocator, std::int32_t language) {
-  return GetCountryName(allocator, Country::kUSA, static_cast<CountryNameLanguage>(language));
-}
-
-UniString StateName(ZBRL::Allocator* allocator, const UniString& state) {
-  UniString name(allocator);
-  GetProvinceNativeName(name, allocator, state, Country::kUSA, true);
-  return name;
-}
-
 }  // namespace
 
 std::int32_t AddressObject::ParseUsInput(AddressRecordList& target) {
@@ -66,14 +55,7 @@ std::int32_t AddressObject::ParseUsInput(AddressRecordList& target) {
   DispatchCassStep(context.tables, processor, 0, 0);
   if (target.Count() == 0) target.AppendNew();
   AddressRecord& r = target[0];
-  UsResultSettings settings;
-  settings.formatType = p.Result.FormatType;
-  settings.formatWithCountry = p.Result.FormatWithCountry;
-  settings.countryType = p.Result.CountryType;
-  settings.countryOfOrigin = p.Result.CountryOfOriginISO3;
-  settings.globalCasing = p.Result.GlobalCasing;
-  settings.countryName = &UsaName;
-  settings.provinceName = &StateName;
+  const UsResultSettings settings = UsResultSettingsOf(p);
   WriteCassResult(allocator, processor, 0, m_inputRecord, r, settings);
   r.secondWord = 1;
   char digits[21] = {};

@@ -39,12 +39,9 @@ inline constexpr int kCassResultCount = 8;
 // CASS result 7 when the CASS alias database did not open.
 inline constexpr std::int32_t kCassAliasMissingResult = 205;
 
-// Stand-in: the CASS set-up of the US side (EmbeddedTables::SetUpCass) is
-// not built yet; the engine injects it here once it exists. Until then no
-// set-up runs, the CASS set-up flag stays clear and USA claims no certified
-// support.
-//
-// The CASS set-up, injected by the US side: called after USA CERTIFIED
+// The CASS set-up, injected by the engine (the US data views attached to
+// its built-in tables); without one no set-up runs, the CASS set-up flag
+// stays clear and USA claims no certified support: called after USA CERTIFIED
 // opened, with the database directory (with its separator), the manager
 // (through whose OpenCassUsFile, OpenCassAddressFile and OpenCassRawFile it
 // opens the CASS files), the preload kind (2 FULL, 1 PARTIAL, 0 NONE) and

@@ -61,6 +61,22 @@ CassCandidate::CassCandidate(ZBRL::Allocator* allocator)
       DpvFootnote2(allocator),
       DpvFootnote3(allocator),
       FirmZip4(allocator),
+      AddOnLow(allocator),
+      AddOnHigh(allocator),
+      LocalityVariant(allocator),
+      LocalityLastLine(allocator),
+      LocalityCode(allocator),
+      NameUsage(allocator),
+      NameKind(allocator),
+      UnitRangeMark(allocator),
+      BaseAlternateCode(allocator),
+      UnitRangeValue(allocator),
+      UnitListText(allocator),
+      ReferenceFirm(allocator),
+      CheckTexts(allocator),
+      TrailingTexts(allocator),
+      NamesText(allocator),
+      GroupTexts(allocator),
       Parts(allocator) {}
 
 void CassCandidate::ClearFlags(std::uint8_t* flags) { std::memset(flags, 0, kMatchFlagCount); }

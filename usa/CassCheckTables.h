@@ -19,6 +19,7 @@
 #include "refdata/DatabaseManager.h"
 #include "refdata/UsDatabaseFile.h"
 #include "text/UniString.h"
+#include "usa/ByteString.h"
 
 namespace QV {
 
@@ -73,6 +74,15 @@ struct RecordFilePair {
   int GetStatus() const {
     if (m_pFirst == nullptr && m_pSecond == nullptr) return 1;
     return FileObjectUsable(m_pFirst) && FileObjectUsable(m_pSecond) ? 0 : 2;
+  }
+  // Whether the record files list the delivery point of the ZIP+4 with its
+  // route and texts.
+  // Stand-in: answers false until the CASS checks build the record lookup.
+  bool LookupRange(ContextCache* /*cache*/, const ByteString& /*zip*/,
+                   const ByteString& /*addOn*/, const ByteString& /*deliveryPoint*/,
+                   const ByteString& /*route*/, const ByteString& /*trailing*/,
+                   const ByteString& /*first*/, const ByteString& /*second*/) const {
+    return false;
   }
   const AddressDatabaseFile* m_pFirst;
   const AddressDatabaseFile* m_pSecond;

@@ -41,6 +41,10 @@
 namespace QV {
 
 class AddressRecord;
+class CassMatcher;
+class ContextCache;
+class DatabaseManager;
+class EmbeddedTables;
 
 // RunFlags shared by several stages.
 enum UsRunFlag : int {
@@ -187,6 +191,18 @@ struct CassProcessor {
   // counters are kept.
   void ResetWorkingState();
 
+  // CassProcessor::Run: the CASS run on `processor` with a matcher of its
+  // own on `region`: parses the lines, searches and evaluates, closes the
+  // working candidate with one outcome code (StepCode) and may run itself
+  // again on a changed input. With `merge` and an outer matcher the run's
+  // best candidates are handed to that matcher. `tables` is the handle of
+  // the built-in US tables; `cache` the request's block cache (may be
+  // null). Refused allocations throw OutOfMemoryException.
+  static void Run(ZBRL::Allocator* allocator, ZBRL::Allocator* region,
+                  const DatabaseManager* manager, ContextCache* cache,
+                  const EmbeddedTables* const* tables, CassProcessor& processor, bool merge,
+                  CassMatcher* outer);
+
   // Copies the request's address into Input (CassInput.cpp).
   void LoadInput(const AddressRecord& input);
 
@@ -243,6 +259,14 @@ struct CassProcessor {
   std::int32_t StepCode = 0;
   std::uint8_t StepsApplied = 0;
 };
+
+// RunCassInResultRegion: CassProcessor::Run in a memory region "CASS
+// Result" of all the bytes `allocator` has available but 10 MiB (blocks past
+// it come from the allocator itself). With 10 MiB or less available it
+// throws OutOfMemoryException before the run starts.
+void RunCassInResultRegion(ZBRL::Allocator* allocator, const DatabaseManager* manager,
+                           ContextCache* cache, const EmbeddedTables* const* tables,
+                           CassProcessor& processor);
 
 // The input and result line delimiters of the FormatDelimiter settings
 // (0 COMMA ",", 1 LF, 2 CR, 3 PIPE "|", 4 TAB, 5 SEMICOLON ";", 6 SPACE " ",

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "usa/StringSimilarity.h"
+#include "usa/checks/UsTextComparer.h"
 #include "usa/UsKeywordDictionaries.h"
 
 namespace QV {
@@ -97,7 +97,7 @@ void ReadEntry(const ByteString& text, const ByteString& work, const EmbeddedTab
   b.ToUpper();
   b.RemoveChar(' ');
   b.SquashForCompare();
-  match.similarity = static_cast<std::uint8_t>(StringSimilarity(a, b));
+  match.similarity = static_cast<std::uint8_t>(UsTextComparer::SimilarityPercent(a, b));
   if (match.type == 6 && a.GetLength() > 0) {
     form.ToUpper();
     if (form.GetLength() >= a.GetLength() &&

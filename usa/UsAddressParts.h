@@ -50,6 +50,19 @@ struct UsAddressParts {
   // Codes[0] to 0 (the reset before a re-run).
   void ClearWorkingTexts();
 
+  // Field numbering of the matcher: further text k is ExtraTexts[k - 1],
+  // flag k is Marks[k - 1]; Codes[0] is the street's match score (0 to
+  // 10,000) and Codes[1] the word class of its surplus words.
+
+  // The four street parts, score and word class, further texts 2 to 5, 13
+  // and 14 and flags 1 to 8 from `source`; then JoinStreet. The primary
+  // number (further text 1) stays. Empty source texts empty a set target
+  // field and leave an unset one unset.
+  void CopyStreetParts(const UsAddressParts& source);
+  // The whole street, the four parts, score and word class, further texts
+  // 1 to 5, 13 and 14 and flags 1 to 8 from `source`, as they are.
+  void CopyFrom(const UsAddressParts& source);
+
   LazyByteString WholeStreet;
   LazyByteString PreDirectional;
   LazyByteString StreetName;

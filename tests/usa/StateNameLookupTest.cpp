@@ -5,7 +5,7 @@
 #include <string>
 
 #include "usa/StateNameLookup.h"
-#include "usa/StringSimilarity.h"
+#include "usa/checks/UsTextComparer.h"
 #include "usa/UsTablesFixture.h"
 
 namespace QV {
@@ -157,7 +157,7 @@ TEST(StateHelpersTest, CarolinaOrDakotaPrefix) {
 
 TEST(StateHelpersTest, Similarity) {
   const auto s = [](const char* a, const char* b) {
-    return StringSimilarity(ByteString(nullptr, a), ByteString(nullptr, b));
+    return UsTextComparer::SimilarityPercent(ByteString(nullptr, a), ByteString(nullptr, b));
   };
   EXPECT_DOUBLE_EQ(s("", ""), 100.0);
   EXPECT_DOUBLE_EQ(s("TEXAS", "TEXAS"), 100.0);

@@ -337,6 +337,7 @@ class UsFileWriter : public SectionWriter {
   std::uint16_t format = 525;
   IndexTables indexes[6];
   ByteVector byteTable;  // table 19
+  ByteVector dataTable;  // table 20: the bytes between table 19 and the sections
   ByteVector headerTexts = ByteVector(64);  // the field at 20
   std::map<std::size_t, ByteVector> headerBytes;
 
@@ -357,8 +358,10 @@ class UsFileWriter : public SectionWriter {
     }
     if (x == 0) x = static_cast<std::uint32_t>(m_image.size());
     m_image.resize(x);
+    m_byteTableOffset = x;
     Append(m_image, byteTable);
     Put32(m_image, 242, static_cast<std::uint32_t>(byteTable.size()));
+    Append(m_image, dataTable);
     std::vector<int> order;
     for (int s = 170; s <= 234; s += 4) order.push_back(s);
     Lay(m_image, order);
@@ -367,6 +370,8 @@ class UsFileWriter : public SectionWriter {
     return m_image;
   }
   ByteVector& Image() { return m_image; }
+  // Where table 19 starts (X), known once Build ran.
+  std::uint32_t ByteTableOffset() const { return m_byteTableOffset; }
   std::string Write(TempFiles& temp, const std::string& name) {
     if (m_image.empty()) Build();
     return temp.Write(name, m_image);
@@ -374,6 +379,7 @@ class UsFileWriter : public SectionWriter {
 
  private:
   ByteVector m_image;
+  std::uint32_t m_byteTableOffset = 0;
 };
 
 // Appends `text` to an offset-addressed character table that starts at

@@ -1,0 +1,135 @@
+// US addresses validated through the C interface (mode BATCH) over a US
+// database written by the test: the CASS run's result.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+#include "support/TempFile.h"
+#include "support/usa/CassFileSetWriter.h"
+#include "support/usa/UsReferenceWriter.h"
+
+namespace QV {
+namespace {
+
+using Testing::Extended;
+
+class CassBatchTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    Testing::UsReferenceWriter w;
+    w.AddAddresses({
+        {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
+        {"62701", "SPRINGFIELD", "IL", "", "OAK", "AVE", "", "1~99", 4000, 4099, 'S', "C003"},
+    });
+    std::string path = w.Write(temp, "USA5BI.MD");
+    dir = path.substr(0, path.size() - std::string("USA5BI.MD").size());
+  }
+  // Initialises with a DataBase entry of `type` for USA; the status.
+  QV_STATUS Initialize(const char* type = "BATCH_INTERACTIVE") {
+    const std::string config = std::string("<SetConfig><General/><DataBase CountryISO3=\"USA\" "
+                               "Type=\"") + type + "\" Path=\"" + dir + "\"/></SetConfig>";
+    const QV_STATUS status = QV_Initialize(config.c_str(), nullptr, nullptr, nullptr);
+    initializeMessage = Extended(0);
+    QV_GetAddressObject(&ao);
+    return status;
+  }
+  void Process(const char* mode, const char* delivery, const char* locality,
+               const char* process = "") {
+    const std::string xml = std::string("<Parameters><Process Mode=\"") + mode + "\" " + process +
+                            "/><Input ForceCountryISO3=\"USA\"/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "DeliveryAddressLine", 1, delivery), 0);
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "CountrySpecificLocalityLine", 1, locality), 0);
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  }
+  std::string Element(const char* name, const char* type = nullptr) {
+    char buffer[512] = {};
+    QV_GetResultAddressElement(ao, 1, name, 1, type, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Data(const char* name) {
+    char buffer[128] = {};
+    QV_GetResultDataParameter(ao, 1, name, buffer, sizeof buffer);
+    return buffer;
+  }
+
+  std::string Enrichment(const char* name, const char* type) {
+    char buffer[128] = {};
+    QV_GetResultEnrichmentElement(ao, 1, name, type, buffer, sizeof buffer);
+    return buffer;
+  }
+
+  Testing::TempFiles temp;
+  std::string dir;
+  std::string initializeMessage;
+};
+
+TEST_F(CassBatchTest, StreetAddressGetsItsAddOn) {
+  ASSERT_EQ(Initialize(), 0) << Extended(0);
+  Process("BATCH", "123 MAIN ST", "SPRINGFIELD IL 62701", "EnrichmentSupplementaryUS=\"ON\"");
+  std::uint32_t count = 0;
+  ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
+  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(Element("PostalCode"), "62701-1234");
+  EXPECT_EQ(Data("AddressType"), "S");
+  EXPECT_EQ(Element("Locality", "NAME"), "SPRINGFIELD");
+  EXPECT_EQ(Element("Street", "NAME"), "MAIN");
+  EXPECT_EQ(Element("Number", "NUMBER"), "123");
+  EXPECT_EQ(Result("ModeUsed"), "BATCH");
+  // One SupplementaryUS record with the record type; no CASS record outside
+  // CERTIFIED.
+  EXPECT_EQ(Enrichment("SupplementaryUS", "RECORD_TYPE"), "S");
+  EXPECT_EQ(Enrichment("CASS", "CARRIER_ROUTE"), "");
+  char cass[16] = {};
+  QV_GetResultEnrichmentDataParameter(ao, 1, "CASSStatus", cass, sizeof cass);
+  EXPECT_STREQ(cass, "ECA0");
+}
+
+TEST_F(CassBatchTest, NumberOutsideTheRangesKeepsTheZipAlone) {
+  ASSERT_EQ(Initialize(), 0) << Extended(0);
+  Process("BATCH", "501 MAIN ST", "SPRINGFIELD IL 62701");
+  EXPECT_EQ(Element("PostalCode"), "62701");
+  EXPECT_NE(Data("AddressType"), "S");
+}
+
+TEST_F(CassBatchTest, CertifiedWithoutTheCassFiles) {
+  // The CASS set-up finds no street-alias file: 903 and its message.
+  EXPECT_EQ(Initialize("CERTIFIED"), 903);
+  EXPECT_NE(initializeMessage.find("USA5C112.MD"), std::string::npos) << initializeMessage;
+  // A certified request is parsed instead.
+  const std::string xml =
+      "<Parameters><Process Mode=\"CERTIFIED\"/><Input ForceCountryISO3=\"USA\"/></Parameters>";
+  ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+  ASSERT_EQ(QV_SetInputAddressLine(ao, "DeliveryAddressLine", 1, "123 MAIN ST"), 0);
+  ASSERT_EQ(QV_SetInputAddressLine(ao, "CountrySpecificLocalityLine", 1, "SPRINGFIELD IL 62701"), 0);
+  EXPECT_EQ(QV_Process(ao), 1500);
+  EXPECT_EQ(Result("ProcessStatus"), "N2");
+}
+
+TEST_F(CassBatchTest, CertifiedOverTheCompleteFileSet) {
+  Testing::WriteCassFileSet(temp, Testing::CassStreetKeyLine("62701", "", "MAIN", "ST", ""));
+  EXPECT_EQ(Initialize("CERTIFIED"), 0) << initializeMessage;
+  Process("CERTIFIED", "123 MAIN ST", "SPRINGFIELD IL 62701", "EnrichmentCASS=\"ON\"");
+  char cass[16] = {};
+  QV_GetResultEnrichmentDataParameter(ao, 1, "CASSStatus", cass, sizeof cass);
+  EXPECT_STREQ(cass, "ECA5");
+  EXPECT_EQ(Enrichment("CASS", "CARRIER_ROUTE"), "C001");
+  EXPECT_EQ(Enrichment("CASS", "RECORDTYPE"), "S");
+  EXPECT_EQ(Element("PostalCode"), "62701-1234");
+}
+
+TEST_F(CassBatchTest, CertifiedWithOneCassFileMissing) {
+  Testing::WriteCassFileSet(temp, Testing::CassStreetKeyLine("62701", "", "MAIN", "ST", ""),
+                            {"USA5C116.MD"});
+  EXPECT_EQ(Initialize("CERTIFIED"), 902) << initializeMessage;
+  Process("CERTIFIED", "123 MAIN ST", "SPRINGFIELD IL 62701", "EnrichmentCASS=\"ON\"");
+  char cass[16] = {};
+  QV_GetResultEnrichmentDataParameter(ao, 1, "CASSStatus", cass, sizeof cass);
+  EXPECT_STREQ(cass, "ECA1");
+}
+
+}  // namespace
+}  // namespace QV

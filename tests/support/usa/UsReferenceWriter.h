@@ -1,0 +1,298 @@
+// Writer of US reference-data fixtures for the CASS matcher tests: records,
+// keys, id lists and texts placed where the matcher reads them (the role
+// map of usa/matcher/UsTableRoles.h), written as a US database file.
+//
+//     QV::Testing::UsReferenceWriter w;
+//     std::uint32_t ids = w.Words({1, 2});                    // data table
+//     w.AddZip("62701", {kind, 2, 0, ids, 0});                // key and record
+//     w.AddText(QV::UsTableRoles::kLocalityTexts, "SPRINGFIELD");
+//     std::string path = w.Write(temp, "USA5BI.MD");
+//
+// Offsets given to the record writers are offsets into the data table, as
+// returned by Words/Bytes; the writer turns them into the file offsets the
+// tables are addressed by. Every key gets a record of its own (the indexes
+// check each key against its record).
+//
+// Thread-safety: one writer per test.
+
+#ifndef QV_TESTS_SUPPORT_USA_USREFERENCEWRITER_H
+#define QV_TESTS_SUPPORT_USA_USREFERENCEWRITER_H
+
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/support/refdb/RefDbWriter.h"
+#include "usa/matcher/UsTableRoles.h"
+
+namespace QV::Testing {
+
+class UsReferenceWriter {
+ public:
+  // A data-table offset as given to the record writers (0: none).
+  using DataOffset = std::uint32_t;
+
+  struct ZipRecord {
+    std::uint32_t firstWord = 0;  // kind byte and id count, or kind and class
+    DataOffset secondList = 0;
+    DataOffset idList = 0;
+    std::uint32_t fourth = 0;
+  };
+  struct CityRecord {
+    std::uint8_t kind = 0;
+    std::uint32_t idCount = 0;
+    DataOffset idList = 0;
+    DataOffset bitmap = 0;
+  };
+  struct StreetKeyRecord {
+    std::uint32_t idCount = 0;
+    DataOffset idList = 0;
+    std::uint32_t second = 0;
+    DataOffset secondList = 0;
+  };
+  struct StreetRecord {
+    DataOffset names = 0;
+    std::uint32_t namesLength = 0;
+    std::uint32_t nameCount = 0;
+    DataOffset lists[5] = {};
+    std::uint32_t further = 0;
+  };
+
+  std::uint16_t version = 1284;
+
+  // Big-endian words appended to the data table; their offset.
+  DataOffset Words(const std::vector<std::uint32_t>& words) {
+    Align();
+    const DataOffset at = Offset();
+    for (std::uint32_t w : words) Put32(m_data, m_data.size(), w);
+    return at;
+  }
+  DataOffset Bytes(const std::string& bytes) {
+    const DataOffset at = Offset();
+    m_data.insert(m_data.end(), bytes.begin(), bytes.end());
+    return at;
+  }
+  // A lookup string of a text family (tables 21-27); its 1-based id.
+  std::uint32_t AddText(int family, const std::string& text) {
+    auto& slots = m_texts[family];
+    slots.push_back({static_cast<std::uint32_t>(m_characters.size()),
+                     static_cast<std::uint32_t>(text.size())});
+    m_characters.insert(m_characters.end(), text.begin(), text.end());
+    return static_cast<std::uint32_t>(slots.size());
+  }
+  // A key of the ZIP index with a record of its own; the record number.
+  std::uint32_t AddZip(const std::string& key, const ZipRecord& r) {
+    m_keys[UsTableRoles::kZipIndex].push_back(key);
+    m_zips.push_back(r);
+    return static_cast<std::uint32_t>(m_zips.size());
+  }
+  std::uint32_t AddCity(const std::string& key, const CityRecord& r) {
+    m_keys[UsTableRoles::kCityIndex].push_back(key);
+    m_cities.push_back(r);
+    return static_cast<std::uint32_t>(m_cities.size());
+  }
+  std::uint32_t AddStreetKey(const std::string& key, const StreetKeyRecord& r) {
+    m_keys[UsTableRoles::kStreetKeyIndex].push_back(key);
+    m_streetKeys.push_back(r);
+    return static_cast<std::uint32_t>(m_streetKeys.size());
+  }
+  // A key of the firm-name or the delivery-line index.
+  void AddKey(int index, const std::string& key) { m_keys[index].push_back(key); }
+  // A street record; its 1-based reference id.
+  std::uint32_t AddStreet(const StreetRecord& r) {
+    m_streets.push_back(r);
+    return static_cast<std::uint32_t>(m_streets.size());
+  }
+  // A 16-byte alias-group record (street-alias database), in the city table.
+  std::uint32_t AddAliasGroup(const std::string& key, std::uint32_t firstWord, DataOffset idList,
+                              std::uint32_t w8, std::uint32_t w12) {
+    m_keys[UsTableRoles::kCityIndex].push_back(key);
+    m_aliasGroups.push_back({firstWord, idList, w8, w12});
+    return static_cast<std::uint32_t>(m_aliasGroups.size());
+  }
+
+  // One street range of an address, as the fixtures name it.
+  struct Address {
+    std::string zip, city, state;
+    std::string pre, name, suffix, post;
+    std::string range;                  // "101~199": the odd numbers 101 to 199
+    std::uint32_t addOnLow = 0, addOnHigh = 0;
+    char recordType = 'S';              // S, P, R, H, F or G
+    std::string route = "C001";         // a letter and three digits
+  };
+
+  // The streets of `addresses`, one street record each (reference ids in
+  // order), with their ZIP and city records, their street keys ("id_" and
+  // the street without blanks), ZIP-state and locality texts.
+  void AddAddresses(const std::vector<Address>& addresses) {
+    std::map<std::string, std::vector<std::uint32_t>> byZip, byCity;
+    std::map<std::string, std::uint32_t> zipStates, localities;
+    std::uint32_t id = static_cast<std::uint32_t>(m_streets.size());
+    for (const Address& a : addresses) {
+      ++id;
+      const std::string whole = JoinWords({a.pre, a.name, a.suffix, a.post});
+      const std::uint32_t textId = AddText(UsTableRoles::kStreetTexts,
+                                           a.pre + "|" + a.name + "|" + a.suffix + "|" + a.post);
+      if (textId != id) throw std::runtime_error("street texts and records out of step");
+      const std::string zipState = a.zip + "_" + a.state;
+      if (!zipStates.count(zipState)) zipStates[zipState] = AddText(UsTableRoles::kZipStateTexts, zipState);
+      const std::string locality = a.city + "_" + a.state + "NA";
+      if (!localities.count(locality)) localities[locality] = AddText(UsTableRoles::kLocalityTexts, locality);
+      const std::uint32_t lastLine = (zipStates[zipState] + 1) | ((localities[locality] ^ 0x8000u) << 16);
+      const std::uint32_t types[] = {'R', 0x60000000, 'P', 0x50000000, 'S', 0x40000000,
+                                     'F', 0x30000000, 'H', 0x20000000, 'G', 0x10000000};
+      std::uint32_t addOn = a.addOnLow * 10000 + a.addOnHigh;
+      for (int t = 0; t < 12; t += 2) {
+        if (static_cast<std::uint32_t>(a.recordType) == types[t]) addOn += types[t + 1];
+      }
+      const std::uint32_t route = (static_cast<std::uint32_t>(a.route[0]) << 16) |
+                                  static_cast<std::uint32_t>(std::stoul(a.route.substr(1)));
+      StreetRecord r;
+      r.names = Bytes(a.range);
+      r.namesLength = static_cast<std::uint32_t>(a.range.size());
+      r.nameCount = 1;
+      r.lists[0] = Words({lastLine});
+      r.lists[1] = Words({0});
+      r.lists[2] = Words({0});
+      r.lists[3] = Words({addOn});
+      r.lists[4] = Words({route});
+      AddStreet(r);
+      std::string key = std::to_string(id) + "_";
+      for (char c : whole) {
+        if (c != ' ') key += c;
+      }
+      AddStreetKey(key.substr(0, 28), {1, Words({id}), 0, 0});
+      byZip[a.zip].push_back(id);
+      byCity[a.city + "_" + a.state].push_back(id);
+      byCity[a.city].push_back(id);
+    }
+    for (const auto& [zip, ids] : byZip) {
+      AddZip(zip, {(1u << 24) | static_cast<std::uint32_t>(ids.size()), 0, Words(ids), 0});
+    }
+    for (const auto& [city, ids] : byCity) {
+      AddCity(city.substr(0, 28), {0, static_cast<std::uint32_t>(ids.size()), Words(ids), 0});
+    }
+  }
+
+  UsFileWriter& File() { return m_file; }
+
+  ByteVector& Build() {
+    // The placement of tables 19 and 20 depends only on the sizes of the
+    // indexes: lay the file once to learn it, then write the records.
+    Fill(0);
+    m_file.Build();
+    const std::uint32_t characters = m_file.ByteTableOffset();
+    Fill(characters);
+    return m_file.Build();
+  }
+  std::string Write(TempFiles& temp, const std::string& name) {
+    Build();
+    return temp.Write(name, m_file.Image());
+  }
+
+ private:
+  static std::string JoinWords(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) {
+      if (w.empty()) continue;
+      if (!out.empty()) out += ' ';
+      out += w;
+    }
+    return out;
+  }
+
+  struct Slot {
+    std::uint32_t offset, length;
+  };
+  struct AliasGroup {
+    std::uint32_t firstWord;
+    DataOffset idList;
+    std::uint32_t w8, w12;
+  };
+
+  DataOffset Offset() const { return static_cast<DataOffset>(m_data.size()); }
+  void Align() {
+    while (m_data.size() % 4 != 0) m_data.push_back(0);
+  }
+
+  void Fill(std::uint32_t characters) {
+    const std::uint32_t data = characters + static_cast<std::uint32_t>(m_characters.size());
+    auto at = [data](DataOffset o) { return data + o; };
+    auto optional = [&at](DataOffset o, bool present) { return present ? at(o) : 0u; };
+    m_file.format = version;
+    for (int k = 0; k < 5; ++k) {
+      m_file.indexes[k] = m_keys[k].empty() ? IndexTables{} : BuildKeyIndex(m_keys[k], 5);
+    }
+    // The reader takes the byte table to start where the last check table
+    // ends, and the file writer cuts the image there: the sixth index (no
+    // role) is always present and last, of a type without second-level
+    // table, so that nothing of an index is cut.
+    m_file.indexes[5] = BuildKeyIndex({"-"}, 1);
+    m_file.byteTable = m_characters;
+    m_file.dataTable = m_data;
+    for (int family = UsTableRoles::kStreetTexts; family <= UsTableRoles::kHighRiseTexts;
+         ++family) {
+      ByteVector& slots = m_file.Section(170 + 4 * (family - UsTableRoles::kStreetTexts));
+      slots.clear();
+      for (const Slot& s : m_texts[family]) {
+        Put32(slots, slots.size(), characters + s.offset);
+        Put32(slots, slots.size(), s.length);
+      }
+    }
+    ByteVector& cities = m_file.Section(198);
+    cities.clear();
+    for (const CityRecord& r : m_cities) {
+      Put32(cities, cities.size(), (std::uint32_t{r.kind} << 24) | (r.idCount & 0xFFFFFF));
+      Put32(cities, cities.size(), at(r.idList));
+      Put32(cities, cities.size(), optional(r.bitmap, r.bitmap != 0));
+    }
+    for (const AliasGroup& g : m_aliasGroups) {
+      Put32(cities, cities.size(), g.firstWord);
+      Put32(cities, cities.size(), at(g.idList));
+      Put32(cities, cities.size(), g.w8);
+      Put32(cities, cities.size(), g.w12);
+    }
+    ByteVector& zips = m_file.Section(202);
+    zips.clear();
+    for (const ZipRecord& r : m_zips) {
+      Put32(zips, zips.size(), r.firstWord);
+      Put32(zips, zips.size(), optional(r.secondList, r.secondList != 0));
+      Put32(zips, zips.size(), at(r.idList));
+      Put32(zips, zips.size(), r.fourth);
+    }
+    ByteVector& keys = m_file.Section(206);
+    keys.clear();
+    for (const StreetKeyRecord& r : m_streetKeys) {
+      Put16(keys, keys.size(), r.idCount);
+      Put32(keys, keys.size(), at(r.idList));
+      Put32(keys, keys.size(), r.second);
+      Put32(keys, keys.size(), optional(r.secondList, r.secondList != 0));
+    }
+    ByteVector& streets = m_file.Section(230);
+    streets.clear();
+    for (const StreetRecord& r : m_streets) {
+      Put32(streets, streets.size(), at(r.names));
+      const std::uint32_t length = r.nameCount >= 13141 ? r.namesLength - 131070 : r.namesLength;
+      Put32(streets, streets.size(), (r.nameCount << 16) | (length & 0xFFFF));
+      for (DataOffset list : r.lists) Put32(streets, streets.size(), at(list));
+      Put32(streets, streets.size(), r.further);
+    }
+  }
+
+  UsFileWriter m_file;
+  ByteVector m_characters;
+  ByteVector m_data = ByteVector(4);  // offset 0 stays "none"
+  std::map<int, std::vector<Slot>> m_texts;
+  std::vector<std::string> m_keys[6];
+  std::vector<ZipRecord> m_zips;
+  std::vector<CityRecord> m_cities;
+  std::vector<AliasGroup> m_aliasGroups;
+  std::vector<StreetKeyRecord> m_streetKeys;
+  std::vector<StreetRecord> m_streets;
+};
+
+}  // namespace QV::Testing
+
+#endif  // QV_TESTS_SUPPORT_USA_USREFERENCEWRITER_H

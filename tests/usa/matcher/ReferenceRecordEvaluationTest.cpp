@@ -1,0 +1,214 @@
+// The evaluation of reference street records against the parsed input
+// street: the exact and variant rules, containment, the unit-folding retry
+// and the part-by-part agreement rules.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "usa/CassProcessor.h"
+#include "usa/matcher/UsReferenceFixture.h"
+#include "usa/matcher/UsTableRoles.h"
+
+namespace QV {
+namespace {
+
+using Testing::UsReferenceWriter;
+
+std::string S(const ByteString& s) {
+  return s.GetLength() == 0 ? std::string() : std::string(s.GetBuffer(), s.GetLength());
+}
+
+struct Street {
+  const char *pre, *name, *suffix, *post;
+};
+
+class EvaluationTest : public Testing::UsReferenceFixture {
+ protected:
+
+  // Writes the record texts (ids 1, 2, ...) and opens them.
+  void Records(std::initializer_list<const char*> texts) {
+    for (const char* t : texts) w.AddText(UsTableRoles::kStreetTexts, t);
+    Open(w);
+  }
+  static void Fill(UsAddressParts& parts, const Street& s) {
+    parts.PreDirectional.SetCString(s.pre);
+    parts.StreetName.SetCString(s.name);
+    parts.StreetSuffix.SetCString(s.suffix);
+    parts.PostDirectional.SetCString(s.post);
+    parts.JoinStreet();
+  }
+  // Both parses alike.
+  void Input(const Street& s) {
+    Fill(p->Parsed.Parts, s);
+    Fill(p->Standard.Parts, s);
+  }
+  bool Evaluate(std::uint32_t id) {
+    out = std::make_unique<UsAddressParts>(&working);
+    status = 0;
+    return matcher->EvaluateReferenceRecord(*p, id, &status, out.get(), 0);
+  }
+  std::uint32_t Score() const { return static_cast<std::uint32_t>(out->Codes[0]); }
+
+  UsReferenceWriter w;
+  std::unique_ptr<UsAddressParts> out;
+  std::int32_t status = 0;
+};
+
+TEST_F(EvaluationTest, ExactAndVariantRules) {
+  Records({"|MAIN|ST|", "|MAIN|ST|!EXTRA TEXT", "MAIN", "|100 OAKS|DR|", "|ONEIL|ST|",
+           "N|RIDGE|RD|", "|MOUNTAIN VIEW|RD|"});
+  struct Case {
+    std::uint32_t id;
+    Street input;
+    const char* houseNumber;
+    bool accepted;
+    std::int32_t status;
+    std::uint32_t score;
+    std::uint8_t variantFlag;
+  } cases[] = {
+      {1, {"", "MAIN", "ST", ""}, "", true, 1, 10000, 0},
+      {2, {"", "MAIN", "ST", ""}, "", true, 1, 10000, 0},   // "!" and after dropped
+      {3, {"", "MAIN", "", ""}, "", true, 1, 10000, 0},      // no "|": the name alone
+      {1, {"", "MAIN", "ST.", ""}, "", true, 1, 9950, 1},   // periods removed
+      {4, {"", "OAKS", "DR", ""}, "100", true, 1, 10000, 0}, // the number in the name
+      {5, {"", "O NEIL", "ST", ""}, "", true, 1, 9950, 0},   // an initial glued on
+      {6, {"", "NORTHRIDGE", "RD", ""}, "", true, 1, 9950, 1},
+      {7, {"", "MOUNT VIEW", "RD", ""}, "", true, 1, 9950, 1},
+  };
+  for (const Case& c : cases) {
+    Input(c.input);
+    p->Parsed.PrimaryNumber.AssignCString(c.houseNumber);
+    p->Standard.PrimaryNumber.AssignCString(c.houseNumber);
+    EXPECT_EQ(Evaluate(c.id), c.accepted) << c.id << " " << c.input.name;
+    EXPECT_EQ(status, c.status) << c.id << " " << c.input.name;
+    EXPECT_EQ(Score(), c.score) << c.id << " " << c.input.name;
+    EXPECT_EQ(out->Marks[6], c.variantFlag) << c.id << " " << c.input.name;
+  }
+  EXPECT_EQ(S(out->StreetName.Get()), "MOUNTAIN VIEW");
+  EXPECT_EQ(S(out->StreetSuffix.Get()), "RD");
+  // Rule 4 moved the house number into the street: both numbers cleared.
+  Input({"", "OAKS", "DR", ""});
+  p->Parsed.PrimaryNumber.AssignCString("100");
+  p->Standard.PrimaryNumber.AssignCString("100");
+  ASSERT_TRUE(Evaluate(4));
+  EXPECT_EQ(p->Parsed.PrimaryNumber.GetLength(), 0u);
+  EXPECT_EQ(p->Standard.PrimaryNumber.GetLength(), 0u);
+}
+
+TEST_F(EvaluationTest, BoxAndGeneralDeliveryRecordsAcceptAtOnce) {
+  Records({"|PO BOX||", "|GENERAL DELIVERY||"});
+  Input({"", "SOMETHING ELSE", "", ""});
+  EXPECT_FALSE(Evaluate(1));
+  EXPECT_FALSE(Evaluate(2));
+  p->RunFlags[kRunHasGeneralDelivery] = 1;
+  ASSERT_TRUE(Evaluate(2));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Score(), 10000u);
+  // With a box or general-delivery input, a name-only record of either kind
+  // is accepted; another name only when the input names it.
+  EXPECT_TRUE(Evaluate(1));
+  p->RunFlags[kRunHasGeneralDelivery] = 0;
+  p->RunFlags[kRunHasPoBox] = 1;
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(Score(), 10000u);
+}
+
+TEST_F(EvaluationTest, ContainedRecordStreet) {
+  Records({"|MAIN|ST|"});
+  // One word more, not letters: the unit number.
+  Input({"", "MAIN", "ST", ""});
+  p->Parsed.Parts.WholeStreet.SetCString("MAIN ST 4B");
+  p->Standard.Parts.WholeStreet.SetCString("MAIN ST 4B");
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(Score(), 9900u);
+  EXPECT_EQ(S(p->Parsed.UnitNumber1), "4B");
+  EXPECT_EQ(S(p->Standard.UnitNumber1), "4B");
+  EXPECT_EQ(p->RunFlags[59], 1);
+  EXPECT_EQ(status, 0);  // containment leaves the status as it was
+}
+
+TEST_F(EvaluationTest, UnitTextInsideTheRecordStreet) {
+  Records({"|PARK 4||"});
+  Input({"", "PARK", "", ""});
+  p->Parsed.UnitNumber1.AssignCString("4");
+  p->Standard.UnitType1.AssignCString("#");
+  p->Standard.UnitNumber1.AssignCString("4");
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Score(), 10000u);
+  EXPECT_EQ(S(p->Parsed.Parts.WholeStreet.Get()), "PARK 4");
+  EXPECT_EQ(p->Parsed.UnitNumber1.GetLength(), 0u);
+  EXPECT_EQ(p->Standard.UnitType1.GetLength(), 0u);
+  EXPECT_EQ(p->RunFlags[57], 1);
+}
+
+TEST_F(EvaluationTest, UnitFoldingRetry) {
+  Records({"|VILLA GRANDE||", "|ELM||"});
+  auto input = [this] {
+    Input({"", "VILLA", "", ""});
+    p->Parsed.UnitType1.AssignCString("GRANDE");
+    p->Standard.UnitType1.AssignCString("GRANDE");
+  };
+  input();
+  ASSERT_TRUE(Evaluate(1));  // "VILLA GRANDE" once the designator is folded in: kept
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Score(), 10000u);
+  EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "VILLA GRANDE");
+  EXPECT_EQ(S(p->Standard.Parts.StreetName.Get()), "VILLA GRANDE");
+  EXPECT_EQ(p->Parsed.UnitType1.GetLength(), 0u);
+  input();
+  EXPECT_FALSE(Evaluate(2));  // the retry fails: the input is restored
+  EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "VILLA");
+  EXPECT_EQ(S(p->Parsed.Parts.WholeStreet.Get()), "VILLA");
+  EXPECT_EQ(S(p->Standard.Parts.StreetName.Get()), "VILLA");
+  EXPECT_EQ(S(p->Parsed.UnitType1), "GRANDE");
+  EXPECT_EQ(S(p->Standard.UnitType1), "GRANDE");
+  EXPECT_EQ(out->Marks[4], 0);
+}
+
+TEST_F(EvaluationTest, AgreementRules) {
+  Records({"|MAIN|ST|E", "NE|MAIN|ST|", "|MAIN|ST|", "N|MAIN|ST|", "|OAK||"});
+  struct Case {
+    std::uint32_t id;
+    Street input;
+    bool accepted;
+    std::int32_t status;
+    std::uint32_t score;
+  } cases[] = {
+      {1, {"E", "MAIN", "ST", ""}, true, 8, 9100},    // swapped directionals
+      {2, {"N", "MAIN", "ST", ""}, true, 8, 9000},    // "NE" holds "N"
+      {2, {"N", "MAIN", "AVE", ""}, true, 8, 7500},   // adjacent, no suffix agreeing
+      {2, {"S", "MAIN", "ST", ""}, false, 0, 0},      // opposite directions
+      {4, {"", "MAIN", "ST", ""}, true, 17, 9000},    // a directional on one side only
+      {4, {"S", "ELM", "ST", ""}, false, 0, 0},
+      {3, {"", "MAPLE", "ST", ""}, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Input(c.input);
+    EXPECT_EQ(Evaluate(c.id), c.accepted) << c.id << " " << c.input.pre << " " << c.input.suffix;
+    EXPECT_EQ(status, c.status) << c.id << " " << c.input.pre << " " << c.input.suffix;
+    EXPECT_EQ(Score(), c.score) << c.id << " " << c.input.pre << " " << c.input.suffix;
+  }
+  // Rule 8 marks the swapped directionals in the status digits.
+  Input({"E", "MAIN", "ST", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(p->ElementStatus.GetDigit2(6), 4);
+}
+
+TEST_F(EvaluationTest, NameOnlyDecision) {
+  Records({"|OAK|AVE|"});
+  p->RunFlags[2] = 1;
+  Input({"", "OAK", "ST", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Score(), 10000u);
+  Fill(p->Parsed.Parts, {"", "OKE", "ST", ""});
+  ASSERT_TRUE(Evaluate(1));  // through B's name
+  EXPECT_EQ(Score(), 9900u);
+  Fill(p->Standard.Parts, {"", "OKE", "ST", ""});
+  EXPECT_FALSE(Evaluate(1));
+}
+
+}  // namespace
+}  // namespace QV

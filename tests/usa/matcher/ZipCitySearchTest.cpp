@@ -1,0 +1,136 @@
+// The ZIP and city pass, the work-item evaluation and the street-key lookup.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "usa/CassProcessor.h"
+#include "usa/matcher/UsReferenceFixture.h"
+#include "usa/matcher/UsTableRoles.h"
+
+namespace QV {
+namespace {
+
+using Testing::UsReferenceWriter;
+
+std::vector<std::uint32_t> Ids(const CassWorkItem& item) {
+  std::vector<std::uint32_t> out;
+  for (std::uint64_t i = 0; i < item.CandidateIds.Count(); ++i) out.push_back(item.CandidateIds[i]);
+  return out;
+}
+
+class ZipCitySearchTest : public Testing::UsReferenceFixture {
+ protected:
+
+  // ZIP 62701 with the ids 3 and 5; SPRINGFIELD IL with `cityIds`; the
+  // street key of MAIN ST for id 3 and of OAK AVE for id 5.
+  void Write(const std::vector<std::uint32_t>& cityIds) {
+    w.AddZip("62701", {(1u << 24) | 2, 0, w.Words({3, 5}), 0});
+    const auto cityList = w.Words(cityIds);
+    w.AddCity("SPRINGFIELD_IL", {0, static_cast<std::uint32_t>(cityIds.size()), cityList, 0});
+    w.AddCity("SPRINGFIELD", {0, static_cast<std::uint32_t>(cityIds.size()), cityList, 0});
+    w.AddStreetKey("3_MAINST", {1, w.Words({3}), 0, 0});
+    w.AddStreetKey("5_OAKAVE", {1, w.Words({5}), 0, 0});
+    w.AddStreetKey("123_MAINST", {1, w.Words({123}), 0, 0});
+    w.AddStreetKey("7_ABCDEFGHIJKLMNOPQRSTUVWXYZ", {1, w.Words({7}), 0, 0});
+    Open(w);
+  }
+  void Address(const char* line, const char* street) {
+    p->RunFlags[7] = 1;
+    p->Input.DeliveryLine.AssignCString(line);
+    p->Parsed.Parts.WholeStreet.SetCString(street);
+    p->Standard.Parts.WholeStreet.SetCString(street);
+    for (ByteString* city : {&p->Parsed.City, &p->Standard.City}) city->AssignCString("SPRINGFIELD");
+    p->Standard.State.AssignCString("IL");
+    for (ByteString* zip : {&p->Parsed.Zip, &p->Standard.Zip}) zip->AssignCString("62701");
+  }
+  const std::uint8_t* Flags() const { return p->Candidates[0]->MatchFlags; }
+
+  UsReferenceWriter w;
+};
+
+TEST_F(ZipCitySearchTest, MergedItemOfTheCommonIds) {
+  Write({3, 9});
+  Address("123 MAIN ST", "MAIN ST");
+  ASSERT_TRUE(matcher->SearchByZipAndCity(*p, 1));
+  CassWorkItemList& items = matcher->m_workItems;
+  ASSERT_EQ(items.Count(), 4u);  // ZIP, city, merged, one street-key child
+  EXPECT_EQ(items[0]->KindFlags, static_cast<std::uint32_t>(kWorkItemZip));
+  EXPECT_EQ(Ids(*items[0]), (std::vector<std::uint32_t>{3, 5}));
+  EXPECT_EQ(items[1]->KindFlags, static_cast<std::uint32_t>(kWorkItemCity));
+  EXPECT_EQ(items[2]->KindFlags, static_cast<std::uint32_t>(kWorkItemMerged));
+  EXPECT_EQ(Ids(*items[2]), (std::vector<std::uint32_t>{3}));
+  const CassWorkItem& child = *items[3];
+  EXPECT_EQ(child.KindFlags, kWorkItemMerged | kWorkItemStreetKey);
+  EXPECT_EQ(Ids(child), (std::vector<std::uint32_t>{3}));
+  EXPECT_EQ(child.StreetKeyIndex, 1u);
+  EXPECT_EQ(child.StreetKey.idCount, 1u);
+  ASSERT_EQ(child.StreetKeyIds.Count(), 1u);
+  EXPECT_EQ(child.StreetKeyIds.Value(0), 3u);
+  EXPECT_EQ(matcher->m_stMark, 3u);
+  for (int flag : {4, 9, 31, 32, 33}) EXPECT_EQ(Flags()[flag], 1) << flag;
+  EXPECT_EQ(Flags()[1], 0);
+  // A second pass finds the ZIP and the city seeded already and every id
+  // visited: a second merged item, nothing evaluated again.
+  EXPECT_FALSE(matcher->SearchByZipAndCity(*p, 1));
+  EXPECT_EQ(matcher->m_workItems.Count(), 5u);
+}
+
+TEST_F(ZipCitySearchTest, WithoutCommonIdsTheItemsGoOneByOne) {
+  Write({9, 11});
+  Address("1 OAK AVE", "OAK AVE");
+  ASSERT_TRUE(matcher->SearchByZipAndCity(*p, 1));
+  EXPECT_EQ(Flags()[9], 0);
+  CassWorkItemList& items = matcher->m_workItems;
+  ASSERT_EQ(items.Count(), 3u);  // ZIP, city, and the child of id 5 (from the ZIP)
+  EXPECT_EQ(items[2]->KindFlags, kWorkItemZip | kWorkItemStreetKey);
+  EXPECT_EQ(Ids(*items[2]), (std::vector<std::uint32_t>{5}));
+}
+
+TEST_F(ZipCitySearchTest, UnknownZipSeedsFromTheCity) {
+  Write({3});
+  Address("123 MAIN ST", "MAIN ST");
+  for (ByteString* zip : {&p->Parsed.Zip, &p->Standard.Zip}) zip->AssignCString("99999");
+  EXPECT_TRUE(matcher->SeedFromZip(*p));
+  EXPECT_EQ(Flags()[1], 1);  // ZIP given but not found
+  EXPECT_EQ(matcher->m_ulZipKey, 0u);
+  ASSERT_TRUE(matcher->SearchByZipAndCity(*p, 1));
+  EXPECT_EQ(matcher->m_workItems[0]->KindFlags, static_cast<std::uint32_t>(kWorkItemCity));
+}
+
+TEST_F(ZipCitySearchTest, StreetKeys) {
+  Write({3});
+  CassWorkItem* parent = matcher->m_workItems.Push();
+  parent->KindFlags = kWorkItemZip;
+  EXPECT_TRUE(matcher->AddStreetKeyItem(ByteString(nullptr, "MAIN ST"), 123, 0));
+  EXPECT_EQ(matcher->m_workItems.Count(), 2u);
+  EXPECT_EQ(matcher->m_ulStreetKey, 3u);
+  // The record was used: true, no further child.
+  EXPECT_TRUE(matcher->AddStreetKeyItem(ByteString(nullptr, "MAINST"), 123, 0));
+  EXPECT_EQ(matcher->m_workItems.Count(), 2u);
+  // A long name is cut so that the key has 28 characters.
+  EXPECT_TRUE(
+      matcher->AddStreetKeyItem(ByteString(nullptr, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"), 7, 0));
+  EXPECT_FALSE(matcher->AddStreetKeyItem(ByteString(nullptr, "ELM ST"), 3, 0));
+  EXPECT_EQ(matcher->m_ulStreetKey, 0u);
+  EXPECT_FALSE(matcher->AddStreetKeyItem(ByteString(nullptr, ""), 3, 0));
+  EXPECT_FALSE(matcher->AddStreetKeyItem(ByteString(nullptr, "MAIN ST"), 0, 0));
+  // The box key marks its child.
+  EXPECT_FALSE(matcher->TryPoBoxKey(3, 0));
+}
+
+TEST_F(ZipCitySearchTest, VariantsOfTheAlternatesMode) {
+  Write({3});
+  matcher->m_workItems.Push();
+  // With a single standard form the alternates mode looks nothing up, but
+  // the misspelt FIRST still rewrites B's name.
+  EXPECT_FALSE(matcher->TryStreetNameVariants(*p, ByteString(nullptr, "FURST AVE"), 3, 0, 0));
+  EXPECT_EQ(std::string(p->Standard.Parts.StreetName.Get().GetBuffer()), "1ST");
+  EXPECT_EQ(matcher->m_workItems.Count(), 1u);
+  // The exact mode looks the text itself up.
+  EXPECT_TRUE(matcher->TryStreetNameVariants(*p, ByteString(nullptr, "main st"), 3, 0, 1));
+}
+
+}  // namespace
+}  // namespace QV

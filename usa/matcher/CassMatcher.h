@@ -1,0 +1,205 @@
+// CassMatcher: the working object of one CASS run. It holds the handles to
+// the US reference data, the run's search work items and the candidates
+// the search builds; the steps of the run (the matcher steps, the ZIP and
+// city pass, the searches, the scoring) are its operations.
+//
+//     CassMatcher matcher(working, region, manager, cache, contextCache);
+//     if (matcher.AddCandidate()) {
+//       CassCandidate& c = matcher.LastCandidate();
+//       ...
+//     }
+//     matcher.Reset();   // before a repeated attempt
+//
+// Bounds: at most 9,000 candidates per run, and none once the working
+// allocator has 1 MiB or less left (AddCandidate answers false and changes
+// nothing). Work items, candidates and the id sets come from the "CASS
+// Result" region; short-lived texts from the working allocator.
+//
+// Failures: refused allocations throw OutOfMemoryException (a construction
+// that fails frees what it built first); reads outside a reference table
+// throw AssertException. No step catches either.
+//
+// Thread-safety: one matcher per run, on the run's thread; no locks.
+
+#ifndef QV_USA_MATCHER_CASSMATCHER_H
+#define QV_USA_MATCHER_CASSMATCHER_H
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+#include "base/GrowableBuffer.h"
+#include "base/PointerList.h"
+#include "usa/CassCandidate.h"
+#include "usa/matcher/CassWorkItem.h"
+#include "usa/matcher/IdSet64.h"
+#include "usa/matcher/UsTableAccess.h"
+
+namespace QV {
+
+class DatabaseManager;
+class ContextCache;
+class EmbeddedTables;
+struct CassProcessor;
+
+class CassMatcher {
+ public:
+  static constexpr std::uint64_t kMaxCandidates = 9000;
+  static constexpr std::uint64_t kMinFreeBytes = 1048576;
+  static constexpr std::uint64_t kIdSetCapacity = 10000;
+  static constexpr std::uint64_t kWorkItemCapacity = 36001;
+  static constexpr std::uint64_t kCandidateCapacity = 9301;
+
+  // CassMatcher::Construct. `region` holds the lists, items and id sets;
+  // `blockCache` is the context's cache for reads (may be null);
+  // `contextCache` gives the EmbeddedTables (may be null).
+  CassMatcher(ZBRL::Allocator* working, ZBRL::Allocator* region, const DatabaseManager* manager,
+              ContextCache* blockCache, ContextCache* contextCache);
+  // CassMatcher::Destruct.
+  ~CassMatcher();
+  CassMatcher(const CassMatcher&) = delete;
+  CassMatcher& operator=(const CassMatcher&) = delete;
+
+  // Appends a new candidate in its initial state; false (nothing changed)
+  // at 9,000 candidates or with 1 MiB or less free in the working allocator.
+  bool AddCandidate();
+  // The candidate added last (m_stCandidatesAdded - 1); there must be one.
+  CassCandidate& LastCandidate() { return *m_candidates[m_stCandidatesAdded - 1]; }
+  CassCandidate& Candidate(std::uint64_t i) { return *m_candidates[i]; }
+  std::uint64_t CandidateCount() const { return m_stCandidatesAdded; }
+  // Frees every candidate and work item (the arrays stay), clears the
+  // candidate count and the six lookup results; the id sets, m_stMark and
+  // m_stCountAtFinalStage keep their values.
+  void Reset();
+
+  // --- Matcher steps of the CASS flow -------------------------------------
+  bool TestDeliveryLineName(CassProcessor& p);
+  bool HasInputStreetAlias(CassProcessor& p);
+  bool IsKnownFirmName(const CassProcessor& p) const;
+  bool IsKnownZipCityPair(const ByteString& zip, const ByteString& city) const;
+  bool IsMarkedZip(const ByteString& zip) const;
+  bool IsPreferredZipCityPair(const ByteString& zip, const ByteString& city) const;
+  bool FillStateFromZipCity(CassProcessor& p);
+  bool AcceptInputZipPlus4(CassProcessor& p);
+  std::uint32_t CheckBuiltInTableA(const CassProcessor& p, CassCandidate& c) const;
+  std::uint32_t CheckBuiltInTableB(const CassProcessor& p, CassCandidate& c) const;
+  void ShareResultQuota(const CassProcessor& p, std::int32_t minimumOrder, std::uint32_t* quota,
+                        std::uint32_t* remainder) const;
+
+  // --- Reference street record evaluation -----------------------------------
+  // Whether street record `lookupId` fits the parsed input street: writes
+  // the record's four parts, the match score and flags into `out` and the
+  // match status into *status on the paths that set one. May correct the
+  // processor's parsed streets in place (kept on the accepting paths).
+  bool EvaluateReferenceRecord(CassProcessor& p, std::uint32_t lookupId, std::int32_t* status,
+                               UsAddressParts* out, std::uint8_t flag);
+  // Files the words of `input` (and `input2`) after `refStreet` as
+  // urbanization, unit, floor or extra words; false for an empty reference
+  // or input.
+  bool AssignSurplusStreetText(CassProcessor& p, UsAddressParts* out, const ByteString& refStreet,
+                               ByteString& input, ByteString& input2);
+
+  // --- ZIP and city pass, work items, street keys ----------------------------
+  // Seeds work items from the ZIP code and the city of the last line, merges
+  // them and evaluates them (mode 1 exact, 0 alternates); true when an
+  // evaluation produced work.
+  bool SearchByZipAndCity(CassProcessor& p, std::uint8_t mode);
+  bool SeedFromZip(CassProcessor& p);
+  bool SeedFromCity(CassProcessor& p, std::uint8_t force);
+  // Tries the input's street texts against every id of one work item.
+  bool EvaluateWorkItem(CassProcessor& p, const ZBRL::GrowableBuffer<std::uint32_t>& ids,
+                        std::uint64_t item, std::uint8_t mode);
+  bool MatchStreetTextForId(CassProcessor& p, std::uint32_t id, std::uint64_t item, ByteString& t,
+                            std::uint8_t mode);
+  // The street key "id_NAME" as a child work item of `parent`.
+  bool AddStreetKeyItem(const ByteString& name, std::uint32_t id, std::uint64_t parent);
+  bool TryStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent);
+  bool TryAlternativeStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent);
+  bool TryStreetNameVariants(CassProcessor& p, const ByteString& t, std::uint32_t id,
+                             std::uint64_t parent, std::uint8_t mode);
+  bool TryPoBoxKey(std::uint32_t id, std::uint64_t parent);
+  bool TryGeneralDeliveryKey(std::uint32_t id, std::uint64_t parent);
+  bool TryRouteKey(CassProcessor& p, std::uint32_t id, std::uint64_t parent);
+
+  // --- Main search, number try, last-line and range-entry fill ---------------
+  // Evaluates every reference id of a street-key work item, makes candidates
+  // of the records that fit and tries the input's numbers against their
+  // ranges; true when a number fitted.
+  bool SearchWorkItem(CassProcessor& p, const CassWorkItem& item, bool flag);
+  // One number text against the ranges of record `index` of the item.
+  bool MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item, std::uint32_t index,
+                           const UsAddressParts& parts, ByteString& number, bool last);
+  // ZIP, state and locality of name `index` from the per-name last-line
+  // values; false for a negative index.
+  bool FillCandidateZipAndLocality(CassProcessor& p, CassCandidate& c, const UsWordList& values,
+                                   std::int32_t index);
+  std::uint32_t ScoreCandidateZipAndState(CassProcessor& p, CassCandidate& c,
+                                          std::uint32_t zipStateId);
+  bool IsZipOfKind3(const ByteString& zip) const;
+  // Add-on range, record type, route and district of name `index`.
+  bool FillCandidateFromRangeEntry(CassProcessor& p, CassCandidate& c, const StreetRecord& record,
+                                   std::int32_t index, std::uint32_t subIndex);
+
+  // --- The checks' side of the run -------------------------------------------
+  // Evaluates the pending work items and chooses the run's result into the
+  // processor's candidates; true when there was one.
+  bool ChooseFinalCandidate(CassProcessor& p, bool firstPass);
+  // Fills result candidate `target` from matcher candidate `source`.
+  void CompleteCandidate(CassProcessor& p, CassCandidate& target, const CassCandidate& source);
+  // The delivery-point confirmation of a candidate: the number of
+  // confirmations.
+  std::int32_t CheckDeliveryPoint(CassProcessor& p, CassCandidate& c, std::int32_t mode);
+  // The input-level result of a working candidate (outcome 192).
+  void AssignUniqueZipDefault(CassProcessor& p);
+  // Copies the inner matcher's candidates that tie with its best one on
+  // RankScore into `outer`, in order, while `outer` takes them.
+  static void CopyBestCandidatesTo(CassMatcher& inner, CassMatcher& outer);
+
+  // --- Firm names --------------------------------------------------------------
+  // Reads firm `id` into the candidate and scores the input organisation
+  // against it; 0 when the firm text is empty, else 1.
+  std::uint32_t MatchFirmName(CassProcessor& p, CassCandidate& c, std::uint32_t id);
+  // The firm text of `id` (not "POST OFFICE" or "POSTMASTER") into `out`.
+  bool ReadFirmName(std::uint32_t id, ByteString& out) const;
+
+  // --- Text helpers ---------------------------------------------------------
+  // A number word in front of the parsed street name ("ONE MAIN") moved into
+  // the primary number in its digit form ("1"), in both parses.
+  static void SplitNumberWord(CassProcessor& p, const ByteString& word, const ByteString& digits);
+
+  // --- Street-alias search ---------------------------------------------------
+  // Searches the street-alias database for the candidate's street (collect
+  // mode: only whether an alias applies); true when one does.
+  bool SearchStreetAliases(CassProcessor& p, CassCandidate& candidate, bool collect,
+                           bool rangeFlag);
+
+  ZBRL::Allocator* m_pAllocator;
+  ZBRL::Allocator* m_pRegion;
+  const DatabaseManager* m_pDatabaseManager;
+  ContextCache* m_pBlockCache;
+  UsTableAccess m_usTables;
+  const UsDatabaseFile* m_pStreetAliasDatabase;
+  const EmbeddedTables* m_pEmbeddedTables;
+  ContextCache* m_pContextCache;
+  std::uint32_t m_ulCityKey = 0;
+  std::uint32_t m_ulZipKey = 0;
+  std::uint32_t m_ulStreetKey = 0;
+  std::uint32_t m_ulCityAlternative = 0;
+  std::uint32_t m_bZipFound = 0;
+  std::uint32_t m_bStreetKeyFound = 0;
+  // Ids already evaluated (an id, marked apart in the exact mode), keys of
+  // records already made candidates (street-key base and id), street-key
+  // records already used: kept as 64-bit pairs so that large bases and ids
+  // never collide.
+  IdSet64 m_visitedIds;
+  IdSet64 m_seenRecordKeys;
+  IdSet64 m_usedStreetKeys;
+  CassWorkItemList m_workItems;
+  std::uint64_t m_stMark = 0;
+  std::uint64_t m_stCandidatesAdded = 0;
+  std::uint64_t m_stCountAtFinalStage = 0;
+  ZBRL::PointerList<CassCandidate*> m_candidates;
+};
+
+}  // namespace QV
+
+#endif  // QV_USA_MATCHER_CASSMATCHER_H

@@ -1,0 +1,732 @@
+// CassMatcher::EvaluateReferenceRecord: whether one street record of the US
+// reference data fits the parsed input street. The record's text "P1|P2|P3|P4"
+// (pre-directional, name, suffix, post-directional; anything from "!" on
+// dropped) is compared with the two parses of the input street, A (Parsed)
+// and B (Standard), first whole and through variants that undo the usual
+// differences of spelling, then by containment, then part by part.
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+
+#include "usa/CassProcessor.h"
+#include "usa/checks/UsTextComparer.h"
+#include "usa/matcher/CassMatcher.h"
+#include "usa/matcher/MatcherTextHelpers.h"
+#include "usa/matcher/ReferenceCodes.h"
+#include "usa/matcher/UsTableRoles.h"
+#include "usa/matcher/MatcherText.h"
+
+namespace QV {
+
+namespace {
+
+using namespace MatcherText;
+
+// Run flags the evaluation reads and writes.
+enum EvaluationFlag : int {
+  kFlagNameOnly1 = 2,
+  kFlagNameOnly2 = 3,
+  kFlagPuertoRico = 11,
+  kFlagUrbanizationRelated1 = 13,
+  kFlagUrbanizationRelated2 = 14,
+  kFlagUrbanizationPresent = 15,
+  kFlagAlternateName = 38,
+  kFlagStandardiseAlternate = 40,
+  kFlagCorrectedHouseNumber = 43,
+  kFlagShiftUnits = 52,
+  kFlagNoUnitFolding = 53,
+  kFlagLeadingLetter = 54,
+  kFlagUnitMerged = 57,
+  kFlagUnitFromStreet = 59,
+  kFlagShortUnit = 61,
+};
+
+// Output marks (flag k is Marks[k - 1]).
+constexpr int kMarkExtraWord = 2;
+constexpr int kMarkReview = 4;
+constexpr int kMarkVariant = 6;
+// Further texts (further text k is ExtraTexts[k - 1]).
+constexpr int kTextAbbreviatedName = 4;
+constexpr int kTextUrbanization = 12;
+constexpr int kTextExtraWords = 13;
+
+char CharAt(const ByteString& t, std::uint32_t i) { return static_cast<char>(t.GetCharAt(i)); }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Upper-cased copy.
+ByteString Upper(ZBRL::Allocator* a, const ByteString& t) {
+  ByteString copy(a, t);
+  copy.ToUpper();
+  return copy;
+}
+
+// The pieces joined by single blanks, runs of blanks collapsed, trimmed,
+// upper-cased.
+ByteString Join(ZBRL::Allocator* a, std::initializer_list<const ByteString*> pieces) {
+  ByteString out(a);
+  bool first = true;
+  for (const ByteString* piece : pieces) {
+    if (!first) out.AppendChar(' ');
+    first = false;
+    out.Append(*piece);
+  }
+  const ByteString two(a, "  "), one(a, " ");
+  out.ReplaceRepeatedly(two, one);
+  out.Trim();
+  out.ToUpper();
+  return out;
+}
+
+// The text without its first word (empty when it has one word only).
+ByteString WithoutFirstWord(const ByteString& t) {
+  ByteString rest(t);
+  if (rest.FindChar(' ') == ByteString::kNotFound) return ByteString(t.GetAllocator());
+  rest.DropFirstWord();
+  return rest;
+}
+ByteString FirstWord(const ByteString& t) {
+  ByteString w(t);
+  w.KeepFirstWord();
+  return w;
+}
+
+// Upper-cased, the compass words abbreviated, periods removed.
+ByteString AbbreviateDirectionWords(const ByteString& text) {
+  ByteString out(text);
+  out.ToUpper();
+  static constexpr const char* kWords[][2] = {
+      {"NORTH", "N"}, {"SOUTH", "S"}, {"WEST", "W"}, {"EAST", "E"}};
+  for (const auto& w : kWords) {
+    out.Replace(ByteString(nullptr, w[0]), ByteString(nullptr, w[1]));
+  }
+  out.RemoveChar('.');
+  return out;
+}
+
+enum class Outcome { kAccept, kReject, kContinue };
+
+// One evaluation: the record's parts and texts and the two parses.
+class Evaluation {
+ public:
+  Evaluation(CassMatcher& m, CassProcessor& p, UsAddressParts& out, std::int32_t* status)
+      : m_(m), p_(p), out_(out), status_(status), a_(m.m_pAllocator), A(p.Parsed.Parts),
+        B(p.Standard.Parts), ref(a_), refDots(a_), inWhole(a_), inWhole2(a_), inNoDots(a_) {
+    ref = Join(a_, {&P1(), &P2(), &P3(), &P4()});
+    TakeWholeTexts();
+    refDots.Assign(ref);
+    refDots.Replace(ByteString(a_, "."), ByteString(a_, " "));
+    refDots.ReplaceRepeatedly(ByteString(a_, "  "), ByteString(a_, " "));
+    refDots.Trim();
+    inNoDots.Assign(inWhole);
+    inNoDots.RemoveChar('.');
+  }
+
+  const ByteString& P1() const { return out_.PreDirectional.Get(); }
+  const ByteString& P2() const { return out_.StreetName.Get(); }
+  const ByteString& P3() const { return out_.StreetSuffix.Get(); }
+  const ByteString& P4() const { return out_.PostDirectional.Get(); }
+
+  void TakeWholeTexts() {
+    inWhole = Upper(a_, A.WholeStreet.Get());
+    inWhole2 = Upper(a_, B.WholeStreet.Get());
+  }
+  void Rejoin() {
+    A.JoinStreet();
+    B.JoinStreet();
+    TakeWholeTexts();
+  }
+  bool Flag(int k) const { return p_.RunFlags[k] != 0; }
+  void Set(int status, std::uint32_t score) {
+    *status_ = status;
+    out_.Codes[0] = static_cast<std::int32_t>(score);
+  }
+  void Score(std::uint32_t score) { out_.Codes[0] = static_cast<std::int32_t>(score); }
+
+  // The variant exit: exact through the input itself, else through a variant.
+  Outcome VariantExit() {
+    if (ref.Equals(inWhole)) {
+      Set(1, 10000);
+    } else {
+      Set(1, 9950);
+      out_.Marks[kMarkVariant] = 1;
+    }
+    return Outcome::kAccept;
+  }
+
+  Outcome ExactRules();
+  Outcome ContainmentRules();
+  Outcome UnitTextInsideRecord();
+  Outcome AgreementRules(bool retryUndone);
+
+  CassMatcher& m_;
+  CassProcessor& p_;
+  UsAddressParts& out_;
+  std::int32_t* status_;
+  ZBRL::Allocator* a_;
+  UsAddressParts& A;
+  UsAddressParts& B;
+  ByteString ref, refDots, inWhole, inWhole2, inNoDots;
+};
+
+Outcome Evaluation::ExactRules() {
+  const ByteString& preA = A.PreDirectional.Get();
+  const ByteString& preB = B.PreDirectional.Get();
+  const ByteString& nameA = A.StreetName.Get();
+  const ByteString& nameB = B.StreetName.Get();
+  const ByteString& sufA = A.StreetSuffix.Get();
+  const ByteString& sufB = B.StreetSuffix.Get();
+  const ByteString& postA = A.PostDirectional.Get();
+  const ByteString& postB = B.PostDirectional.Get();
+  const bool standardise = Flag(kFlagStandardiseAlternate);
+
+  // Directional-name variants (the street name written as a directional).
+  ByteString v1(a_), v2(a_), v3(a_), v4(a_);
+  if (!Empty(preA) && !standardise && Empty(nameA) && !Empty(sufA)) {
+    ByteString pre(preA);
+    if (pre.GetLength() == 1 && P2().GetLength() >= 2) ExpandDirection(pre);
+    v1 = Join(a_, {&pre, &sufB, &postB});
+    ByteString preB2(preB);
+    if (preB2.GetLength() == 2) {
+      if (CharAt(preB2, 1) == 'E') {
+        preB2.Truncate(1);
+        preB2.AppendCString(" EAST");
+      } else {
+        preB2.Replace(ByteString(a_, "W"), ByteString(a_, " WEST"));
+      }
+    }
+    v2 = Join(a_, {&preB2, &sufA, &postB});
+  }
+  // Suffix variants: B's shorter suffix on A's name.
+  if (A.WholeStreet.Get().GetLength() != B.WholeStreet.Get().GetLength() && !standardise &&
+      sufB.GetLength() < sufA.GetLength()) {
+    v3 = Join(a_, {&preB, &nameA, &sufB, &postB});
+    if (!preA.Equals(preB) || !postA.Equals(postB)) v4 = Join(a_, {&preA, &nameA, &sufB, &postA});
+  }
+  // Initial-letter variants ("O NEIL" read as "ONEIL").
+  ByteString vi1(a_), vi2(a_);
+  if (Empty(preB) && nameB.CountWords() >= 2 && IsLetter(CharAt(nameB, 0)) &&
+      (CharAt(nameB, 1) == ' ' ||
+       (IsLetter(CharAt(nameA, 0)) && CharAt(nameA, 1) == '.' && CharAt(nameA, 2) == ' '))) {
+    ByteString glued(a_);
+    glued.AppendChar(static_cast<std::uint8_t>(CharAt(nameB, 0)));
+    glued.Append(WithoutFirstWord(nameB));
+    vi1 = Join(a_, {&preB, &glued, &sufB, &postB});
+    const bool puertoRicoCalle = Flag(kFlagPuertoRico) && StartsWith(nameB, "CALLE ");
+    const char c = CharAt(nameB, 0);
+    if (!puertoRicoCalle && c != 'O' && c != 'N' && c != 'S' && c != 'E' && c != 'W') {
+      const ByteString rest = WithoutFirstWord(!Empty(nameA) ? nameA : nameB);
+      vi2 = Join(a_, {&preB, &rest, &sufB, &postB});
+    }
+  }
+  // The first word of A's name read as part of the house number.
+  ByteString vm(a_);
+  if (FirstWord(nameA).HasLettersAndDigits() && nameB.CountWords() >= 2) {
+    const ByteString rest = WithoutFirstWord(nameB);
+    vm = Join(a_, {&preB, &rest, &sufB, &postB});
+  }
+  // A direction word at the front of B's name ("NORTHRIDGE RD" is "N RIDGE RD").
+  ByteString vd(a_);
+  for (const char* word : {"NORTH", "SOUTH", "EAST", "WEST"}) {
+    if (!StartsWith(nameB, word)) continue;
+    vd.AppendChar(static_cast<std::uint8_t>(word[0]));
+    vd.AppendChar(' ');
+    ByteString rest(nameB);
+    rest.KeepSubstring(static_cast<std::int32_t>(std::strlen(word)), -1);
+    vd.Append(rest);
+    vd.AppendChar(' ');
+    vd.Append(sufB);
+    break;
+  }
+  // "MOUNT" for "MOUNTAIN".
+  ByteString vmt(a_);
+  if (Contains(inWhole2, ByteString(a_, "MOUNT"))) {
+    vmt.Assign(inWhole2);
+    vmt.Replace(ByteString(a_, "MOUNT"), ByteString(a_, "MOUNTAIN"));
+  }
+
+  // Rule 1 to 3: the input or a variant.
+  if (ref.Equals(inWhole) || ref.Equals(inWhole2) || ref.Equals(inNoDots) ||
+      refDots.Equals(inWhole) || refDots.Equals(inWhole2)) {
+    return VariantExit();
+  }
+  for (const ByteString* v : {&v1, &v2, &v3, &v4, &vd, &vmt}) {
+    if (!Empty(*v) && ref.Equals(*v)) return VariantExit();
+  }
+  // Rule 4: the house number belongs to the street name.
+  ByteString numbered(a_, p_.Standard.PrimaryNumber);
+  numbered.AppendChar(' ');
+  numbered.Append(inWhole);
+  if (!Empty(p_.Standard.PrimaryNumber) && ref.Equals(numbered)) {
+    Set(1, 10000);
+    p_.Parsed.PrimaryNumber.Clear();
+    p_.Standard.PrimaryNumber.Clear();
+    return Outcome::kAccept;
+  }
+  // Rule 8: the initial glued to the name.
+  if (!Empty(vi1) && ref.Equals(vi1)) {
+    Set(1, 9950);
+    return Outcome::kAccept;
+  }
+  // Rule 9: an initial read as the first word of the name belongs to the
+  // house number.
+  if (!Empty(vi2) && ref.GetLength() >= 4 && (CharAt(ref, 1) != ' ' || CharAt(ref, 3) != ' ') &&
+      CharAt(ref, 0) == CharAt(vi2, 0) && UsTextComparer::SimilarityPercent(ref, vi2) > 75) {
+    const std::uint8_t letter = static_cast<std::uint8_t>(CharAt(nameB, 0));
+    p_.Parsed.PrimaryNumber.AppendChar(letter);
+    p_.Standard.PrimaryNumber.AppendChar(letter);
+    A.StreetName.Materialise().DropFirstWord();
+    B.StreetName.Materialise().DropFirstWord();
+    Rejoin();
+    p_.RunFlags[kFlagCorrectedHouseNumber] = 1;
+    return UnitTextInsideRecord();
+  }
+  // Rule 10: the first word of the name extends the house number
+  // ("123 45 MAIN ST" is number "123-45" on "MAIN ST").
+  if (!Empty(p_.Parsed.PrimaryNumber) && !Empty(vm) &&
+      (ref.Equals(vm) ||
+       ((!(CharAt(P2(), 0) >= '0' && CharAt(P2(), 0) <= '9')) &&
+        (CharAt(ref, ref.GetLength() - 2) != ' ' ||
+         CharAt(ref, ref.GetLength() - 1) == CharAt(vm, vm.GetLength() - 1)) &&
+        UsTextComparer::SimilarityPercent(ref, vm) > 80))) {
+    for (UsAddressParts* parts : {&A, &B}) {
+      ByteString& number = parts == &A ? p_.Parsed.PrimaryNumber : p_.Standard.PrimaryNumber;
+      const ByteString word = FirstWord(parts->StreetName.Get());
+      if (!Empty(parts->PreDirectional.Get()) && Empty(P1())) {
+        number.Append(parts->PreDirectional.Get());
+        ClearLazy(parts->PreDirectional);
+      } else {
+        number.AppendChar('-');
+      }
+      number.Append(word);
+      parts->StreetName.Materialise().DropFirstWord();
+    }
+    Rejoin();
+    return UnitTextInsideRecord();
+  }
+  return Outcome::kContinue;
+}
+
+Outcome Evaluation::ContainmentRules() {
+  // a. The record street begins the input street: the rest is surplus.
+  if (ref.GetLength() >= 2 && StartsWith(inWhole, ref) &&
+      (CharAt(inWhole, ref.GetLength()) == ' ' || CharAt(inWhole, ref.GetLength()) == '-')) {
+    Score(9900);
+    m_.AssignSurplusStreetText(p_, &out_, ref, inWhole, inWhole2);
+    return Outcome::kAccept;
+  }
+  // c. One word more than the record: a unit number, a directional unit or
+  // an extra word.
+  if (!Flag(kFlagUnitMerged) && StartsWith(inWhole, ref) &&
+      inWhole.CountWords() == ref.CountWords() + 1) {
+    Score(9900);
+    ByteString w(inWhole);
+    w.KeepLastWord();
+    w.TrimLeft();
+    if (Empty(p_.Parsed.UnitNumber1) && !w.IsLettersOrBlanks()) {
+      p_.Parsed.UnitNumber1.Assign(w);
+      p_.Standard.UnitNumber1.Assign(w).ToUpper();
+      p_.RunFlags[kFlagUnitFromStreet] = 1;
+      return Outcome::kAccept;
+    }
+    if (Flag(kFlagShortUnit) && w.GetLength() < 3 && w.Equals(A.PostDirectional.Get())) {
+      p_.Parsed.UnitNumber1.Append(w);
+      p_.Standard.UnitNumber1.Append(w).ToUpper();
+      ClearLazy(A.PostDirectional);
+      ClearLazy(B.PostDirectional);
+      Rejoin();
+      return Outcome::kAccept;
+    }
+    Score(7900);
+    out_.ExtraTexts[kTextExtraWords].Set(w);
+    out_.ExtraTexts[kTextExtraWords].Trim();
+    out_.Marks[kMarkExtraWord] = 1;
+    out_.Marks[kMarkReview] = 1;
+    return Outcome::kAccept;
+  }
+  // f. The urbanization belongs to the street name.
+  if (Flag(kFlagUrbanizationPresent) && StartsWith(ref, inWhole)) {
+    ByteString t(p_.Parsed.Urbanization);
+    t.ToUpper();
+    if (StartsWith(t, "URB ")) t.DropFirstWord();
+    ByteString joined(inWhole);
+    joined.AppendChar(' ');
+    joined.Append(t);
+    if (joined.Equals(ref)) {
+      A.StreetName.Set(joined);
+      B.StreetName.Set(joined);
+      Rejoin();
+      p_.RunFlags[kFlagUrbanizationPresent] = 0;
+      p_.RunFlags[kFlagUrbanizationRelated1] = 0;
+      p_.RunFlags[kFlagUrbanizationRelated2] = 0;
+      p_.Parsed.Urbanization.Clear();
+      p_.Standard.Urbanization.Clear();
+      Score(10000);
+      return Outcome::kAccept;
+    }
+  }
+  return UnitTextInsideRecord();
+}
+
+// g. The record street holds the input's unit texts.
+Outcome Evaluation::UnitTextInsideRecord() {
+  CassParsedFields& pa = p_.Parsed;
+  CassStandardFields& st = p_.Standard;
+  auto continues = [this](const ByteString& start, std::initializer_list<const ByteString*> parts) {
+    ByteString expected(start);
+    for (const ByteString* part : parts) {
+      expected.AppendChar(' ');
+      expected.Append(Upper(a_, *part));
+    }
+    return ref.Equals(expected);
+  };
+  bool merged = false;
+  bool usedSecond = false;
+  if (StartsWith(ref, inWhole2) && !StartsWith(ref, inWhole)) {
+    merged = (Empty(pa.UnitType1) && Is(st.UnitType1, "#") && !Empty(st.UnitNumber1) &&
+              continues(inWhole2, {&st.UnitNumber1})) ||
+             (!Empty(st.UnitType1) && continues(inWhole2, {&st.UnitType1, &st.UnitNumber1}));
+  } else if (StartsWith(ref, inWhole)) {
+    merged = (Is(st.UnitType1, "#") && Empty(pa.UnitType1) && !Empty(pa.UnitNumber1) &&
+              continues(inWhole, {&pa.UnitNumber1})) ||
+             (!Empty(pa.UnitType1) && continues(inWhole, {&pa.UnitType1, &pa.UnitNumber1}));
+    if (!merged && !Empty(pa.UnitType1) && !Empty(pa.UnitNumber2) &&
+        continues(inWhole, {&pa.UnitType1, &pa.UnitNumber1, &pa.UnitNumber2})) {
+      merged = usedSecond = true;
+    }
+  }
+  if (merged) {
+    LazyByteString& wholeA = A.WholeStreet;
+    LazyByteString& wholeB = B.WholeStreet;
+    for (const ByteString* t : {&pa.UnitType1, &pa.UnitNumber1}) {
+      if (Empty(*t)) continue;
+      wholeA.AppendBlank();
+      wholeA.Append(*t);
+    }
+    for (const ByteString* t : {&st.UnitType1, &st.UnitNumber1}) {
+      if (Empty(*t) || Is(*t, "#")) continue;
+      wholeB.AppendBlank();
+      wholeB.Append(*t);
+    }
+    if (usedSecond) {
+      wholeA.AppendBlank();
+      wholeA.Append(pa.UnitNumber2);
+      pa.UnitNumber2.Clear();
+      st.UnitNumber2.Clear();
+    }
+    pa.UnitType1.Clear();
+    pa.UnitNumber1.Clear();
+    st.UnitType1.Clear();
+    st.UnitNumber1.Clear();
+    p_.RunFlags[kFlagUnitMerged] = 1;
+    Set(1, 10000);
+    return Outcome::kAccept;
+  }
+  if (StartsWith(ref, Upper(a_, B.StreetName.Get())) && Is(st.UnitType1, "#") &&
+      Empty(pa.UnitType1) && EndsWith(ref, Upper(a_, pa.UnitNumber1))) {
+    A.WholeStreet.AppendBlank();
+    A.WholeStreet.Append(pa.UnitNumber1);
+    B.WholeStreet.AppendBlank();
+    B.WholeStreet.Append(st.UnitNumber1);
+    pa.UnitType1.Clear();
+    pa.UnitNumber1.Clear();
+    st.UnitType1.Clear();
+    st.UnitNumber1.Clear();
+    Set(3, 8100);
+    return Outcome::kAccept;
+  }
+  return Outcome::kContinue;
+}
+
+bool HasOppositeOrUnrelated(const ByteString& x, const ByteString& y) {
+  const bool related = Contains(x, y) || Contains(y, x);
+  return !related || AreOppositeDirections(x, y);
+}
+
+Outcome Evaluation::AgreementRules(bool retryUndone) {
+  const ByteString upperNameA = Upper(a_, A.StreetName.Get());
+  const ByteString upperNameB = Upper(a_, B.StreetName.Get());
+  const ByteString upperPreA = Upper(a_, A.PreDirectional.Get());
+  const ByteString upperPreB = Upper(a_, B.PreDirectional.Get());
+  const ByteString upperSufA = Upper(a_, A.StreetSuffix.Get());
+  const ByteString upperSufB = Upper(a_, B.StreetSuffix.Get());
+  const ByteString upperPostA = Upper(a_, A.PostDirectional.Get());
+  const ByteString upperPostB = Upper(a_, B.PostDirectional.Get());
+  const bool nameB = P2().Equals(upperNameB);
+  const bool nameA = P2().Equals(upperNameA);
+  const bool preB = P1().Equals(upperPreB), preA = P1().Equals(upperPreA);
+  const bool postB = P4().Equals(upperPostB), postA = P4().Equals(upperPostA);
+  const bool sufB = P3().Equals(upperSufB), sufA = P3().Equals(upperSufA);
+  const bool swapB = !Empty(P1()) || !Empty(P4())
+                         ? P1().Equals(upperPostB) && P4().Equals(upperPreB)
+                         : false;
+  const bool swapA = !Empty(P1()) || !Empty(P4())
+                         ? P1().Equals(upperPostA) && P4().Equals(upperPreA)
+                         : false;
+  const bool inputDirOnly =
+      (!Empty(upperPreB) || !Empty(upperPostB)) && Empty(P1()) && Empty(P4());
+  const bool refDirOnly =
+      Empty(upperPreB) && Empty(upperPostB) && (!Empty(P1()) || !Empty(P4()));
+  const bool nameOK = nameA || (Flag(kFlagAlternateName) && nameB);
+  const bool preAny = preA || preB;
+  auto sameWithoutBlanks = [](const ByteString& x, const ByteString& y) {
+    ByteString a(x), b(y);
+    return UsTextComparer::EqualIgnoringBlanks(a, b);
+  };
+
+  // 1. A record of a name alone (box and general-delivery records).
+  if (Empty(P1()) && Empty(P3()) && Empty(P4()) &&
+      (Flag(kRunHasPoBox) || Flag(kRunHasGeneralDelivery))) {
+    const bool special = Is(P2(), "PO BOX") || Is(P2(), "GENERAL DELIVERY");
+    if (nameA || special) {
+      Set(1, 10000);
+      return Outcome::kAccept;
+    }
+    if (nameB || sameWithoutBlanks(ref, inWhole) || sameWithoutBlanks(ref, inWhole2)) {
+      Set(1, 9900);
+      return Outcome::kAccept;
+    }
+    Set(0, 0);
+    return Outcome::kReject;
+  }
+  // 2. The name alone decides.
+  if (Flag(kFlagNameOnly1) || Flag(kFlagNameOnly2)) {
+    if (nameA) {
+      Set(1, 10000);
+      return Outcome::kAccept;
+    }
+    if (nameB) {
+      Set(1, 9900);
+      return Outcome::kAccept;
+    }
+    Set(0, 0);
+    return Outcome::kReject;
+  }
+  // 3. Everything agrees through A or B.
+  if (preAny && nameOK) {
+    if (sufA && (postB || postA)) {
+      Set(1, 10000);
+      return Outcome::kAccept;
+    }
+    if (preB && postB && sufB) {
+      Set(3, 9100);
+      return Outcome::kAccept;
+    }
+  }
+  // 4. A similar name with the directionals agreeing or on one side only.
+  const std::uint32_t best = static_cast<std::uint32_t>(
+      100 * std::max(UsTextComparer::SimilarityPercent(P2(), upperNameA),
+                     UsTextComparer::SimilarityPercent(P2(), upperNameB)));
+  if (best > 8000 && ((preB && postB) || inputDirOnly || refDirOnly)) {
+    Set(17, best - 1000);
+    return Outcome::kAccept;
+  }
+  // 5c: a missing suffix with an agreeing post-directional.
+  auto missingSuffix = [&]() {
+    if (nameOK && (postB || postA) && Empty(P3())) {
+      Set(11, 9100);
+      return true;
+    }
+    if ((sameWithoutBlanks(P2(), upperNameA) ||
+         (Flag(kFlagAlternateName) && sameWithoutBlanks(P2(), upperNameB))) &&
+        (postB || postA) && Empty(P3())) {
+      Set(11, 8600);
+      return true;
+    }
+    return false;
+  };
+  bool toRule6 = !preAny;
+  if (preAny) {
+    // 5a.
+    if (nameOK && sufA && !postA) {
+      if (!Empty(P4()) && !Empty(upperPostB) && HasOppositeOrUnrelated(P4(), upperPostB)) {
+        Set(0, 0);
+        return Outcome::kReject;
+      }
+      Set(9, 9000);
+      return Outcome::kAccept;
+    }
+    if (nameOK && !preA) {
+      toRule6 = true;  // 5b
+    } else if (!sufA && missingSuffix()) {
+      return Outcome::kAccept;
+    }
+  }
+  if (toRule6 && nameOK && (sufB || sufA) && (postB || postA)) {
+    // 6. The house-number suffix rule: "123N" on "N MAIN ST".
+    bool fired = false;
+    ByteString& numberA = p_.Parsed.PrimaryNumber;
+    if (!Empty(numberA) && !Empty(P1()) && numberA.HasLettersAndDigits() && EndsWith(numberA, P1())) {
+      numberA.Truncate(static_cast<std::int32_t>(numberA.GetLength() - P1().GetLength()));
+      ByteString& numberB = p_.Standard.PrimaryNumber;
+      if (EndsWith(numberB, P1())) {
+        numberB.Truncate(static_cast<std::int32_t>(numberB.GetLength() - P1().GetLength()));
+      }
+      A.PreDirectional.Set(P1());
+      B.PreDirectional.Set(P1());
+      Rejoin();
+      Set(1, 10000);
+      fired = true;
+      if (Flag(kFlagShiftUnits) && p_.Parsed.UnitNumber1.Equals(P1())) {
+        CassParsedFields& pa = p_.Parsed;
+        CassStandardFields& st = p_.Standard;
+        pa.UnitType1.Assign(pa.UnitType2);
+        pa.UnitNumber1.Assign(pa.UnitNumber2);
+        pa.UnitType2.Assign(pa.UnitType3);
+        pa.UnitNumber2.Assign(pa.UnitNumber3);
+        pa.UnitType3.Clear();
+        pa.UnitNumber3.Clear();
+        st.UnitType1.Assign(st.UnitType2);
+        st.UnitNumber1.Assign(st.UnitNumber2);
+        st.UnitType2.Assign(st.UnitType3);
+        st.UnitNumber2.Assign(st.UnitNumber3);
+        st.UnitType3.Clear();
+        st.UnitNumber3.Clear();
+      }
+    }
+    if (!Empty(P1()) && !Empty(upperPreB) && HasOppositeOrUnrelated(P1(), upperPreB)) {
+      Set(0, 0);
+      return Outcome::kReject;
+    }
+    if (fired) return Outcome::kAccept;
+    Set(8, retryUndone ? 8980 : 9000);
+    return postB || postA ? Outcome::kAccept : Outcome::kReject;
+  }
+  if (toRule6 && nameOK && preAny && !sufA && missingSuffix()) return Outcome::kAccept;
+  // 7.
+  if (preB && nameOK && sufB && !sufA && postA) {
+    Set(4, 9000);
+    return Outcome::kAccept;
+  }
+  // 8. Swapped directionals.
+  if ((!Empty(P1()) || !Empty(P4())) && (swapB || swapA) && nameOK && (sufB || sufA)) {
+    Set(8, 9100);
+    p_.ElementStatus.SetDigit2(6, 4);
+    return Outcome::kAccept;
+  }
+  // 9. Adjacent directionals.
+  if (!Empty(upperPreB) && !Empty(P1()) && !preB && nameOK && !sufB &&
+      AreAdjacentDirections(upperPreB, P1())) {
+    Set(8, 7500);
+    return Outcome::kAccept;
+  }
+  if (!Empty(upperPostB) && !Empty(P4()) && !postB && nameOK && !sufB &&
+      AreAdjacentDirections(upperPostB, P4())) {
+    Set(8, 7500);
+    return Outcome::kAccept;
+  }
+  if (nameOK && (sufB || sufA) &&
+      ((AreAdjacentDirections(upperPreB, P4()) && Empty(upperPostB) && Empty(P1())) ||
+       (AreAdjacentDirections(upperPostB, P1()) && Empty(upperPreB) && Empty(P4())))) {
+    Set(8, 8850);
+    p_.ElementStatus.SetDigit2(6, 4);
+    return Outcome::kAccept;
+  }
+  // 10. A directional spelled inside the name.
+  if (sufA || sufB) {
+    ByteString lastRef(P2()), lastA(upperNameA);
+    lastRef.KeepLastWord();
+    lastRef.TrimLeft();
+    lastA.KeepLastWord();
+    lastA.TrimLeft();
+    const bool a = Empty(P1()) && P2().CountWords() >= 2 &&
+                   AbbreviateDirectionWords(lastRef).Equals(upperPreB) && !Empty(upperPreB) &&
+                   StartsWith(P2(), upperNameA);
+    const bool b = !Empty(P1()) && upperNameA.CountWords() >= 2 &&
+                   AbbreviateDirectionWords(lastA).Equals(P1()) && StartsWith(upperNameA, P2());
+    if (a || b) {
+      Set(8, 9100);
+      return Outcome::kAccept;
+    }
+  }
+  return Outcome::kReject;
+}
+
+}  // namespace
+
+bool CassMatcher::EvaluateReferenceRecord(CassProcessor& p, std::uint32_t lookupId,
+                                          std::int32_t* status, UsAddressParts* out,
+                                          std::uint8_t flag) {
+  ByteString text = m_usTables.ReadText(UsTableRoles::kStreetTexts, lookupId);
+  for (LazyByteString* field :
+       {&out->PreDirectional, &out->StreetName, &out->StreetSuffix, &out->PostDirectional}) {
+    ClearLazy(*field);
+  }
+  const std::uint32_t bang = text.FindChar('!');
+  if (bang != ByteString::kNotFound) text.Truncate(static_cast<std::int32_t>(bang));
+  SplitInFour(text, out->PreDirectional, out->StreetName, out->StreetSuffix, out->PostDirectional);
+  const ByteString& name = out->StreetName.Get();
+  if ((p.RunFlags[kRunHasPoBox] != 0 && Is(name, "PO BOX")) ||
+      (p.RunFlags[kRunHasGeneralDelivery] != 0 && Is(name, "GENERAL DELIVERY"))) {
+    *status = 1;
+    out->Codes[0] = 10000;
+    return true;
+  }
+  Evaluation e(*this, p, *out, status);
+  Outcome o = e.ExactRules();
+  if (o == Outcome::kContinue) o = e.ContainmentRules();
+  if (o != Outcome::kContinue) return o == Outcome::kAccept;
+
+  // The retry with the unit folded into the street name.
+  CassParsedFields& pa = p.Parsed;
+  CassStandardFields& st = p.Standard;
+  bool retryUndone = false;
+  if (p.RunFlags[kFlagNoUnitFolding] == 0 &&
+      ((Is(st.UnitType1, "#") && !Empty(st.UnitNumber1) && Empty(pa.UnitType1)) ||
+       (!Empty(pa.UnitType1) && Empty(pa.UnitNumber1)))) {
+    UsAddressParts savedA(m_pAllocator), savedB(m_pAllocator);
+    savedA.CopyFrom(pa.Parts);
+    savedB.CopyFrom(st.Parts);
+    const ByteString numberA(pa.PrimaryNumber), numberB(st.PrimaryNumber), typeA(pa.UnitType1),
+        unitA(pa.UnitNumber1), typeB(st.UnitType1), unitB(st.UnitNumber1);
+    for (UsAddressParts* parts : {&pa.Parts, &st.Parts}) {
+      for (LazyByteString* tail : {&parts->StreetSuffix, &parts->PostDirectional}) {
+        if (Empty(tail->Get())) continue;
+        if (!Empty(parts->StreetName.Get())) parts->StreetName.AppendBlank();
+        parts->StreetName.Append(tail->Get());
+        ClearLazy(*tail);
+      }
+    }
+    pa.Parts.StreetName.AppendBlank();
+    pa.Parts.StreetName.Append(!Empty(pa.UnitType1) ? pa.UnitType1 : pa.UnitNumber1);
+    st.Parts.StreetName.AppendBlank();
+    st.Parts.StreetName.Append(!Empty(st.UnitType1) && !Is(st.UnitType1, "#") ? st.UnitType1
+                                                                                : st.UnitNumber1);
+    pa.Parts.JoinStreet();
+    st.Parts.JoinStreet();
+    pa.UnitType1.Clear();
+    pa.UnitNumber1.Clear();
+    st.UnitType1.Clear();
+    st.UnitNumber1.Clear();
+    if (!Contains(e.ref, ByteString(m_pAllocator, "-"))) {
+      for (UsAddressParts* parts : {&pa.Parts, &st.Parts}) {
+        if (Contains(parts->StreetName.Get(), ByteString(m_pAllocator, "-"))) {
+          pa.Parts.StreetName.Materialise().RemoveChar('-');
+          st.Parts.StreetName.Materialise().RemoveChar('-');
+          break;
+        }
+      }
+    }
+    // The folded input has no unit texts left, so the retry makes no retry
+    // of its own.
+    const bool accepted = EvaluateReferenceRecord(p, lookupId, status, out, flag);
+    const std::uint32_t score = static_cast<std::uint32_t>(out->Codes[0]);
+    const bool bothSuffixes = !Empty(out->StreetSuffix.Get()) && !Empty(savedA.StreetSuffix.Get());
+    if (accepted && *status != 0 && (score >= 8950 || (score >= 7950 && !bothSuffixes))) {
+      return true;
+    }
+    out->Marks[kMarkReview] = 0;
+    pa.Parts.CopyFrom(savedA);
+    st.Parts.CopyFrom(savedB);
+    pa.PrimaryNumber.Assign(numberA);
+    st.PrimaryNumber.Assign(numberB);
+    pa.UnitType1.Assign(typeA);
+    pa.UnitNumber1.Assign(unitA);
+    st.UnitType1.Assign(typeB);
+    st.UnitNumber1.Assign(unitB);
+    retryUndone = true;
+    e.TakeWholeTexts();
+  }
+  return e.AgreementRules(retryUndone) == Outcome::kAccept;
+}
+
+}  // namespace QV
