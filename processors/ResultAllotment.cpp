@@ -161,20 +161,6 @@ bool CountryProcessor::ContextEntryHasMarkedGroups(std::uint64_t, std::int64_t) 
   return false;
 }
 
-// Stand-in: the rank order of the result lists ("Ranking and result
-// building") picks the best live candidate; until then the live state
-// with the highest score, the first of equal ones.
-std::int64_t CountryProcessor::BestLiveCandidate(const ZBRL::BitSet& set) const {
-  std::int64_t best = -1;
-  for (std::uint64_t i = 0; i < m_stSavedStatesInUse && i < m_matchStates.Count(); ++i) {
-    if (!TestBit(set, i)) continue;
-    if (best < 0 || m_matchStates[i].m_i32Score > m_matchStates[static_cast<std::uint64_t>(best)].m_i32Score) {
-      best = static_cast<std::int64_t>(i);
-    }
-  }
-  return best;
-}
-
 std::uint64_t CountryProcessor::CountStateValues(std::uint64_t i) {
   MatchState& state = m_matchStates[i];
   if (state.m_i32Score <= 0) return 0;
