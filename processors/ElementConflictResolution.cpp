@@ -6,24 +6,13 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/MatchStateReads.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
 ElementMatch* At(MatchState& s, std::uint64_t row, std::int64_t kind) { return s.MatchAt(row, kind); }
-std::int32_t ScoreAt(const MatchState& s, std::uint64_t row, std::int64_t kind) {
-  const ElementMatch* m = s.MatchAt(row, kind);
-  return m != nullptr ? m->m_i32Score : 0;
-}
-std::int32_t QualityAt(const MatchState& s, std::uint64_t row, std::int64_t kind) {
-  const ElementMatch* m = s.MatchAt(row, kind);
-  return m != nullptr ? m->m_i32Quality : 0;
-}
-std::int32_t KindAt(const MatchState& s, std::uint64_t row, std::int64_t kind) {
-  const ElementMatch* m = s.MatchAt(row, kind);
-  return m != nullptr ? m->m_i32Kind : 0;
-}
 bool HasDigit(const UniString& text) {
   for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
     if (text.GetUnits()[i] >= u'0' && text.GetUnits()[i] <= u'9') return true;

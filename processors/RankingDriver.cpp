@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "processors/MatchStateReads.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -17,14 +18,6 @@ namespace {
 
 constexpr std::int32_t kPerfect = 1000000;
 
-std::int32_t KindAt(const MatchState& s, std::uint64_t row, std::int64_t group) {
-  const ElementMatch* m = s.MatchAt(row, group);
-  return m != nullptr ? m->m_i32Kind : 0;
-}
-std::int32_t QualityAt(const MatchState& s, std::uint64_t row, std::int64_t group) {
-  const ElementMatch* m = s.MatchAt(row, group);
-  return m != nullptr ? m->m_i32Quality : 0;
-}
 void ClearDropped(MatchState& s, std::int64_t group) {
   for (std::uint64_t row = 0; row < 2 && row < s.m_rows.Count(); ++row) {
     s.m_rows[row].m_aMatches[group].m_bUnmatched = 0;

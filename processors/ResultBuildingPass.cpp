@@ -21,8 +21,9 @@ std::uint32_t CountryProcessor::PrepareResultSlot(std::uint64_t index, std::uint
 std::uint32_t CountryProcessor::BuildResult(std::uint64_t index, std::uint64_t candidateIndex,
                                             MatchState& state, bool copyOnly) {
   // A record can only be appended at the end or made again in place.
-  if (index > m_results.Count()) return 0;
+  // Without any candidate nothing is built (no record is left empty).
   CandidateRecord* candidate = GetCandidate(candidateIndex);
+  if (index > m_results.Count() || candidate == nullptr) return 0;
   if (index == m_results.Count()) {
     m_results.AppendNew();
   } else {
@@ -30,7 +31,6 @@ std::uint32_t CountryProcessor::BuildResult(std::uint64_t index, std::uint64_t c
     m_results[index].ResetResultFields();
   }
   CandidateRecord& result = m_results[index];
-  if (candidate == nullptr) return 0;
   if (m_eCountry == Country::kCAN) ApplyLaneAndAlleyWords(*candidate);
   // Stand-in: the copy of the chosen candidate into the result copies the
   // whole candidate until the element-wise copy is built.
