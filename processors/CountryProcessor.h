@@ -1831,6 +1831,10 @@ class CountryProcessor : public MatchingLibProcessor {
   // empty on entry; both trimmed on success.
   bool SplitHouseNumber(UniString& street, UniString& number, bool otherOrder) const;
   void SplitStreetHouseNumber(CandidateRecord& candidate, std::uint64_t street) const;
+  // True when a part of the house number (cut at its first '-' or '/' that
+  // is not its first character) holds more digits than the country allows;
+  // the text is trimmed.
+  bool IsOverlongHouseNumber(UniString& text) const;
   // 1 where house numbers precede the street name.
   std::uint8_t m_ucHouseNumberFirst = 0;
 

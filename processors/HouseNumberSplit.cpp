@@ -106,4 +106,21 @@ void CountryProcessor::SplitStreetHouseNumber(CandidateRecord& candidate, std::u
   candidate.SetStreetPartElementListText(i, 0, 0, number);
 }
 
+bool CountryProcessor::IsOverlongHouseNumber(UniString& text) const {
+  TrimIfSpaced(text);
+  const std::uint32_t allowed = m_bMaxHouseNumberDigits;
+  if (allowed >= text.GetCharLength()) return false;
+  std::int32_t split = text.FindChar(u'-', 0);
+  if (split <= 0) split = text.FindChar(u'/', 0);
+  auto digits = [](const UniString& t, std::uint32_t from, std::uint32_t to) {
+    std::uint32_t count = 0;
+    for (std::uint32_t i = from; i < to && i < t.GetUnitLength(); ++i) count += IsDigitChar(t.GetUnits()[i]);
+    return count;
+  };
+  const std::uint32_t n = text.GetUnitLength();
+  if (split <= 0) return digits(text, 0, n) > allowed;
+  const auto p = static_cast<std::uint32_t>(split);
+  return digits(text, 0, p) > allowed || digits(text, p, n) > allowed;
+}
+
 }  // namespace QV

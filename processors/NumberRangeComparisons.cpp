@@ -4,13 +4,12 @@
 
 #include "processors/CountryProcessor.h"
 
-#include "processors/TextPieces.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
 #include "processors/TermBase.h"
+#include "processors/TextPieces.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {

@@ -8,7 +8,6 @@
 #include "processors/CountryProcessor.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "processors/MatchStateReads.h"
 #include "text/constants/CountryIndex.h"
@@ -88,7 +87,7 @@ void CountryProcessor::RankCurrentCandidate() {
   }
 
   // 7. The pairs, one ranked candidate at a time.
-  std::vector<bool> drop(ranked, false);
+  bool drop[kMaxRankedCandidates] = {};
   bool merged = false, noLateTest = true;
   for (std::uint64_t k = 0; k < ranked; ++k) {
     MatchState& other = m_matchStates[k];

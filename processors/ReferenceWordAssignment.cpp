@@ -11,10 +11,9 @@
 
 #include "processors/CountryProcessor.h"
 
-#include "processors/PatternText.h"
-
 #include <vector>
 
+#include "processors/PatternText.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {

@@ -75,8 +75,8 @@ std::int32_t CountMarkedGroups(const UniString& text) {
   return count;
 }
 
-// Stand-in: the open-range bound belongs to the element corrections
-// ("Ranking and result building"); its whole rule is this.
+// The largest house number of the country's digit count (9 to 99999 for 1
+// to 5 digits, 999,999 otherwise), one less for a '+' range.
 std::uint32_t CountryProcessor::OpenRangeEnd(bool notPlus) const {
   static constexpr std::uint32_t kBounds[] = {9, 99, 999, 9999, 99999};
   const std::uint32_t digits = m_bMaxHouseNumberDigits;

@@ -5,10 +5,9 @@
 
 #include "processors/CountryProcessor.h"
 
-#include "processors/PatternText.h"
-
 #include <cstring>
 
+#include "processors/PatternText.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {

@@ -5,10 +5,10 @@
 
 #include "processors/CountryProcessor.h"
 
-#include "processors/TextPieces.h"
-
 #include <vector>
 
+#include "processors/TextPieces.h"
+#include "processors/TypeMaskBits.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -94,8 +94,10 @@ void CountryProcessor::AssignStreetWords(MatchState& state, CandidateAttributes&
   const std::uint32_t level = static_cast<std::uint32_t>(digit - u'0');
   const std::uint32_t levelBit = 1u << (level - 1);
   // Stand-in: the street type masks of the database header are not read
-  // yet; until then a street carries its level bit alone.
-  const std::uint32_t flags = levelBit;
+  // yet; until then every street type has the empty mask.
+  const std::uint32_t mask = 0;
+  std::uint32_t flags = 0;
+  if (!TypedLevelFlags(mask, kAllowedStreetTypeBits, levelBit, flags)) SetStatus(kInvalidReferenceData);
   std::uint64_t entry = result.FindStreetEntryByLevel(levelBit, false);
   if (entry >= result.GetStreetCount()) {
     if (level == 2 && result.GetStreetCount() == 0) result.AddStreetEntry(0x41, 0, 0);

@@ -92,5 +92,34 @@ TEST_F(HouseNumberSplitTest, StreetEntryGetsANumberPart) {
   EXPECT_EQ(d.GetStreetPartCount(t), 0u);
 }
 
+TEST_F(HouseNumberSplitTest, OverlongHouseNumbers) {
+  struct Probe : CountryProcessor {
+    using CountryProcessor::CountryProcessor;
+    using CountryProcessor::m_bMaxHouseNumberDigits;
+  };
+  AddParseCandidates(1);
+  Probe p(Arguments(Country::kDEU, kProcessBatch));
+  p.m_bMaxHouseNumberDigits = 4;
+  struct Case {
+    const char* text;
+    bool overlong;
+    const char* trimmed;
+  };
+  const Case cases[] = {{"12-345", false, "12-345"}, {"12345", true, "12345"}, {"1234A", false, "1234A"},
+                        {"ABCD", false, "ABCD"},     {"-12345", true, "-12345"}, {" 12345 ", true, "12345"},
+                        {"1/23456", true, "1/23456"}};
+  for (const Case& c : cases) {
+    UniString text = Text(c.text);
+    EXPECT_EQ(p.IsOverlongHouseNumber(text), c.overlong) << c.text;
+    EXPECT_EQ(Narrow(text), c.trimmed) << c.text;
+  }
+  // The largest house numbers of the digit count.
+  EXPECT_EQ(p.GetMaxHouseNumber(true), 9999u);
+  EXPECT_EQ(p.GetMaxHouseNumber(false), 9998u);
+  p.m_bMaxHouseNumberDigits = 0;
+  EXPECT_EQ(p.GetMaxHouseNumber(true), 999999u);
+  EXPECT_EQ(p.GetMaxHouseNumber(false), 999998u);
+}
+
 }  // namespace
 }  // namespace QV
