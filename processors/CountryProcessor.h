@@ -1838,6 +1838,15 @@ class CountryProcessor : public MatchingLibProcessor {
   // 1 where house numbers precede the street name.
   std::uint8_t m_ucHouseNumberFirst = 0;
 
+  // Level services of candidates and match states (CandidateLevelSwaps.cpp).
+  // The entries of levels a + 1 and b + 1 of kind `kind` (street, delivery
+  // service, building, locality) exchange their levels.
+  void SwapEntryLevels(CandidateRecord& candidate, std::int64_t kind, std::uint32_t a,
+                       std::uint32_t b) const;
+  // True when the match of group `group` at level `level` was found through
+  // an input term of another element's row.
+  bool IsMatchedFromOtherRow(MatchState& state, std::int64_t group, std::uint32_t level) const;
+
   std::uint64_t m_aResultSource[128] = {};
   UniString m_astrSlotTexts[kNumberSlots] = {UniString(m_pAllocator), UniString(m_pAllocator),
                                              UniString(m_pAllocator), UniString(m_pAllocator),

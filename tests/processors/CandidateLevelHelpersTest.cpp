@@ -62,5 +62,38 @@ TEST_F(LevelHelpersTest, CandidateLimitCountsBothLists) {
   EXPECT_FALSE(p.IsCandidateCountWithinLimit());
 }
 
+TEST_F(LevelHelpersTest, SwapEntryLevels) {
+  AddParseCandidates(1);
+  CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  CandidateRecord c(&allocator);
+  c.AddStreetEntry(0x1, 0, 0);
+  c.SetStreetElementListText(0, 2, ProcessorTesting::Text("ERSTE"));
+  c.AddStreetEntry(0x2, 0, 0);
+  c.SetStreetElementListText(1, 2, ProcessorTesting::Text("ZWEITE"));
+  c.AddSubBuildingEntry(0x1, 0, 0);
+  c.AddSubBuildingEntry(0x2, 0, 0);
+  p.SwapEntryLevels(c, kTermStreet, 0, 1);
+  // Sorted by level again: the former level-2 street comes first.
+  EXPECT_EQ(c.GetStreetLevel(0), 1u);
+  UniString first = c.GetStreetElementList(0, 2).JoinText();
+  EXPECT_TRUE(first.EqualsAscii("ZWEITE"));
+  EXPECT_EQ(c.GetStreetLevel(1), 2u);
+  // Sub-buildings are not swapped; a missing level changes nothing.
+  p.SwapEntryLevels(c, kTermSubBuilding, 0, 1);
+  EXPECT_EQ(c.GetSubBuildingLevelFlags(0), 0x1u);
+  p.SwapEntryLevels(c, kTermStreet, 0, 4);
+  EXPECT_EQ(c.GetStreetLevel(0), 1u);
+}
+
+TEST_F(LevelHelpersTest, MatchedFromAnotherRow) {
+  AddParseCandidates(1);
+  CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  MatchState state(&allocator);
+  state.Reset();
+  EXPECT_FALSE(p.IsMatchedFromOtherRow(state, kTermStreet, 0));
+  EXPECT_FALSE(p.IsMatchedFromOtherRow(state, kTermStreet, 2));
+  EXPECT_EQ(state.m_rows.Count(), 2u);  // rows made up to the level
+}
+
 }  // namespace
 }  // namespace QV
