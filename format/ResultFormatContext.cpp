@@ -418,7 +418,9 @@ void ResultFormatContext::ResultDataText(UniString& out, std::uint32_t varAttr) 
     case VarAttrOf("ElementRelevance"): out.Assign(r.resultTexts[kElementRelevance]); break;
     case VarAttrOf("AddressType"): out.Assign(r.resultTexts[kAddressType]); break;
     case VarAttrOf("LanguageISO3"): out.Assign(r.resultTexts[kLanguageIso3]); break;
-    default: break;  // AddressResolutionCode, ExtElementStatus: not yet formatted
+    case VarAttrOf("AddressResolutionCode"): out.Assign(r.statusCodes.GetDigits1()); break;
+    case VarAttrOf("ExtElementStatus"): out.Assign(r.statusCodes.GetDigits2()); break;
+    default: break;
   }
 }
 

@@ -190,6 +190,12 @@ class CandidateRecord : public AddressRecord {
   // False at or past the count; true with part sub-entries; otherwise
   // whether list 7 has text (list 7 for all four elements).
   bool HasStreetContent(std::uint64_t i) const;
+  // Three-way order of two candidates by the text of their first street
+  // entry (name with number): equal texts are equal; otherwise the first
+  // run of digits (ASCII or full-width) of each, read as a number, decides;
+  // a text without a number sorts before one whose number is not 0; equal
+  // numbers fall back to code-point order, an empty text first.
+  static int CompareStreetText(const CandidateRecord& a, const CandidateRecord& b);
   bool HasDeliveryServiceContent(std::uint64_t i) const;
   bool HasBuildingContent(std::uint64_t i) const;
   bool HasSubBuildingContent(std::uint64_t i) const;

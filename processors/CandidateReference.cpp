@@ -42,6 +42,9 @@ void CandidateReference::Assign(const CandidateReference& source) {
   m_texts.Assign(source.m_texts);
   std::memcpy(m_abFlags, source.m_abFlags, sizeof m_abFlags);
   m_bsCompared.Assign(source.m_bsCompared);
+  m_bSubBuildingTriples = source.m_bSubBuildingTriples;
+  m_bClearSubBuilding = source.m_bClearSubBuilding;
+  m_bOrganizationFlag = source.m_bOrganizationFlag;
 }
 
 }  // namespace QV

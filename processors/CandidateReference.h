@@ -20,6 +20,16 @@
 
 namespace QV {
 
+// The texts of a reference record by role: the coded values of its
+// address ("values¤codes"), the element value text that the element results
+// point into, the postal-code text and the last code text.
+enum CandidateReferenceText : int {
+  kReferenceValuesCodes = 0,
+  kReferenceElementValues = 3,
+  kReferencePostalCode = 4,
+  kReferenceLastCode = 6,
+};
+
 struct CandidateReference {
   static constexpr int kTexts = 7;
 
@@ -40,6 +50,12 @@ struct CandidateReference {
   CandidateTextRecord m_texts;
   std::uint8_t m_abFlags[7] = {0, 0, 0, 0, 0, 1, 0};
   ZBRL::BitSet m_bsCompared;
+  // Slot 5 of its results may hold sub-building triples (A¬B¬C groups).
+  std::uint8_t m_bSubBuildingTriples = 0;
+  // Its results lose the input's sub-building.
+  std::uint8_t m_bClearSubBuilding = 0;
+  // Its organisation values stand only where the input has none.
+  std::uint8_t m_bOrganizationFlag = 0;
 };
 
 using CandidateReferenceArray = RecordArray<CandidateReference>;

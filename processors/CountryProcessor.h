@@ -1553,6 +1553,327 @@ class CountryProcessor : public MatchingLibProcessor {
   bool ContextEntryHasMarkedGroups(std::uint64_t state, std::int64_t e) const;
   std::int64_t BestLiveCandidate(const ZBRL::BitSet& set) const;
 
+ public:
+  // Result building from the saved match states (ResultBuilding.cpp). The
+  // pending set holds states with a positive score; the best of them (the
+  // highest score, the first of equal ones unless the street-term quality
+  // or IsPreferredMatchState says otherwise) is built next. -1 when none.
+  void EmitNextBestResults(ZBRL::BitSet& pending);
+  std::int64_t FindBestPendingMatchState(const ZBRL::BitSet& pending) const;
+  // Fills the eight slot texts of `state` and builds its result records
+  // (one per combination of alternatives); in the list modes the new
+  // records are ordered by their street texts.
+  void BuildResultsForMatchState(MatchState& state, CandidateReference& reference,
+                                 CandidateAttributes& snapshot);
+  // Reorders result records start..end by CandidateRecord::CompareStreetText.
+  void SortResultsByStreetText(std::uint64_t start);
+  // The quality code of a saved street-term snapshot (its first value).
+  static std::int32_t StreetTermQuality(const CandidateAttributes& snapshot) {
+    return snapshot.m_ai32Values[0];
+  }
+
+  // Alternative and range expansion (AlternativeExpansion.cpp): every
+  // combination of one alternative per slot becomes one result record, as
+  // far as MaxResultCount and the state's result budget allow. The depth is
+  // nine calls at most.
+  // False when a repeated combination ended the expansion in a
+  // single-result mode (result level 2).
+  bool ExpandElementAlternatives(MatchState& state, CandidateReference& reference,
+                                 CandidateAttributes& snapshot, int slot);
+  // Splits "a~b" into the texts of two results (true) or joins its two
+  // sides with '-' (false); see AlternativeExpansion.cpp.
+  bool SplitTildeRange(UniString& first, UniString& second) const;
+  // The largest house number of the reference data, or one less.
+  std::uint32_t GetMaxHouseNumber(bool full) const { return OpenRangeEnd(full); }
+
+  // Result record assembly (ResultRecordAssembly.cpp): appends one result
+  // record for the current combination of `state` and runs the fixed order
+  // of value writers, corrections and status steps on it.
+  void BuildResultRecord(MatchState& state, CandidateReference& reference,
+                         CandidateAttributes& snapshot);
+  // The result building pass (ResultBuildingPass.cpp). PrepareResultSlot
+  // builds result `index` from candidate `candidate` when the index is at
+  // most MaxResultCount (otherwise it sets the overflow byte and answers
+  // 0); with `copyOnly` it stops after the copy of the candidate.
+  std::uint32_t PrepareResultSlot(std::uint64_t index, std::uint64_t candidate,
+                                  MatchState& state, bool copyOnly);
+  std::uint32_t BuildResult(std::uint64_t index, std::uint64_t candidate, MatchState& state,
+                            bool copyOnly);
+  // Hooks and steps of the record assembly, in the order it calls them
+  // (ResultAssemblySteps.cpp).
+  virtual void FormatLaneAndAlleyNumbers(CandidateRecord& result, MatchState& state, int pass);
+  virtual void AdjustResultFlags(CandidateRecord& result, MatchState& state);
+  virtual void KeepInputLanguage(CandidateRecord& result, MatchState& state);
+  virtual void CompletePostalCodeExtension(CandidateRecord& result, MatchState& state);
+  virtual void AssignReferenceAreaWords(MatchState& state, CandidateReference& reference,
+                                        std::uint64_t result, std::uint64_t candidate);
+  virtual void AdjustResultBuildings(CandidateRecord& result, MatchState& state);
+  virtual void PrepareResultStreetLevels(CandidateRecord& result, MatchState& state,
+                                         CandidateAttributes& snapshot);
+  virtual void ReviewResultBuilding(CandidateRecord& result, MatchState& state,
+                                    CandidateAttributes& snapshot, CandidateReference& reference);
+  virtual void FinishCountryResult(CandidateRecord& result, MatchState& state);
+  void ChooseResultLanguage(std::uint64_t result, bool overridePass);
+  void SetResultPostalCode(std::uint64_t result, const UniString& text);
+  // The coded reference values of the record written into result `result`;
+  // false (status 206) for a malformed coded text.
+  bool AssignResultWords(MatchState& state, CandidateReference& reference,
+                         CandidateAttributes& snapshot, std::uint64_t result);
+  // Hooks of the word assignment; the base versions take nothing.
+  virtual bool AssignCodedText(const UniString& /*codes*/, MatchState& /*state*/) { return false; }
+  virtual bool AssignDeliveryServiceValue(const UniString& /*value*/, const UniString& /*code*/,
+                                          std::uint64_t /*result*/) {
+    return false;
+  }
+  virtual bool AssignStreetValue(const UniString& /*value*/, const UniString& /*code*/,
+                                 std::uint64_t /*result*/) {
+    return false;
+  }
+  virtual void AssignReferenceBuilding(MatchState& state, const UniString& value,
+                                       const UniString& code, std::uint64_t result);
+  virtual void AssignReferenceSubBuilding(MatchState& state, const UniString& value,
+                                          const UniString& code, std::uint64_t result);
+  virtual void AssignReferenceOrganization(MatchState& state, const UniString& value,
+                                           const UniString& code, std::uint64_t result);
+  virtual void FinishWordAssignment(const UniString& /*codes*/, MatchState& /*state*/) {}
+  // The value writers of the word assignment.
+  void AssignStreetWords(MatchState& state, CandidateAttributes& snapshot,
+                         const UniString& primaryValue, const UniString& value,
+                         const UniString& code, std::uint64_t result, bool writeWords);
+  void AssignAbbreviatedStreetWords(CandidateRecord& result, const UniString& value,
+                                    const UniString& code);
+  bool ApplyLanguageAlternative(MatchState& state, std::int32_t kind, const UniString& value,
+                                const UniString& code, std::uint64_t result);
+  void AssignDeliveryServiceWords(MatchState& state, const UniString& value,
+                                  const UniString& code, std::uint64_t result);
+  void ApplySubBuildingTriples(CandidateRecord& result, MatchState& state);
+  void CorrectResultElements(CandidateRecord& result, std::uint64_t candidate, MatchState& state);
+  void MoveUnmatchedInputToResidue(std::uint64_t result);
+  void ReviewElementOrder(std::uint64_t result);
+  void AbsorbResidueDuplicates(std::uint64_t result);
+  void CheckPostalCodeAgainstMask(std::uint64_t candidate, std::uint64_t result);
+  void SplitSubBuildingDesignator(std::uint64_t result);
+  void MoveSubBuildingTypeWord(std::uint64_t result);
+  void ReviewSubBuildingStatus(MatchState& state, int position);
+  // Services of the assembly whose own steps are not built yet.
+  void SettleResultLevel(const MatchState& state);
+  void ReviewMatchCoverage(MatchState& state, std::uint64_t candidate);
+  void ArrangeResultLevels(MatchState& state, std::uint64_t result);
+  void CompleteResultElements(CandidateRecord& result, MatchState& state);
+  void TransferMatchStatuses(MatchState& state, std::uint64_t candidate);
+  void FinishResultElements(CandidateRecord& result, MatchState& state);
+  // The final kind and quality of an element: without reference data of its
+  // kind (`carried` false) a present element that nothing confirmed ends as
+  // kind 2, quality 4.
+  static void FinaliseElementStatus(std::int32_t& kind, std::int32_t& quality, bool carried);
+  std::int32_t MaxResultCount() const {
+    return m_pResultParameters != nullptr ? m_pResultParameters->MaxResultCount : 0;
+  }
+  void SetCountOverflow() {
+    if (m_pYesNoResult != nullptr) *m_pYesNoResult = true;
+  }
+  // The run's result (outcome) level.
+  std::int32_t ResultLevel() const { return static_cast<std::int32_t>(m_aui32RunValues[2]); }
+  void SetResultLevel(std::int32_t level) {
+    m_aui32RunValues[2] = static_cast<std::uint32_t>(level < 0 ? 0 : level);
+  }
+
+  // Country hooks of the result building; the base versions do nothing or
+  // answer false.
+  virtual void PrepareElementSlots(MatchState& /*state*/) {}
+  virtual bool ProvideSlotText(MatchState& /*state*/, const CandidateReference& /*reference*/,
+                               int /*slot*/) {
+    return false;
+  }
+  // Result record 0 made from the state's candidate.
+  virtual void BuildFallbackResult(MatchState& state);
+  // The address-type code of a result from its reference record.
+  virtual void SetAddressType(CandidateRecord& result, MatchState& state,
+                              const CandidateReference& reference);
+
+  // Outcome level, process status, mailability score and result percentage
+  // (ResultStatusWriters.cpp). The status strings are the 20-digit
+  // ElementInputStatus (match kinds) and ElementResultStatus (quality codes).
+  void ChooseInputLevel(const MatchState& state);
+  void SetAddressType(const CandidateRecord& candidate, MatchState& state);
+  std::uint32_t ComputeAddressType(const CandidateRecord& candidate) const;
+  bool IsLevelAbove1Not5() const;
+  bool IsOutcomeLevelOpen();
+  void WriteProcessStatus(MatchState& state, CandidateRecord& candidate, const char* inputStatus,
+                          char* resultStatus);
+  void WriteCompletionStatus(MatchState& state, CandidateRecord& candidate, char* resultStatus);
+  void WriteResultPercentage(const MatchState& state, CandidateRecord& candidate,
+                             char* resultStatus);
+  // The percentage text of a total score (0 to 1,000,000).
+  static void FormatResultPercentage(std::int32_t score, UniString& out);
+
+  // Result finishing (ResultFinishing.cpp): the two status strings of a
+  // result from the match state, then the status writers.
+  void FinishResultWithinLimit(MatchState& state, std::uint64_t index);
+  void FinishResult(MatchState& state, std::uint64_t index);
+  static void BuildElementStatusStrings(const MatchState& state, std::int32_t country,
+                                        char* inputStatus, char* resultStatus);
+
+  // The final, mutually consistent statuses of every result of the run
+  // (ResultStatusFinishing.cpp).
+  void FinishResultStatuses();
+
+  // The ranking of the current candidate against the saved (ranked) ones
+  // (RankingDriver.cpp): kept beside them, absorbed, replacing them, or
+  // rejected (m_bCandidateRejected) by a score window around the best total.
+  void RankCurrentCandidate();
+  // The current match state, reference and street-term snapshot copied into
+  // ranking slot `slot` (reusing the records already built there).
+  void StoreCurrentCandidate(std::uint64_t slot);
+  // The slot given up when the ranking list is full.
+  std::uint64_t FindReplaceableCandidate() const;
+  static constexpr std::uint64_t kMaxRankedCandidates = 100;
+  // Hooks of the ranking; the base versions never reject or decide.
+  virtual bool SkipRanking() { return false; }
+  virtual std::int32_t DecidePairByCountryRule(std::uint64_t /*ranked*/) { return 0; }
+  virtual bool RejectAgainstRanked(std::uint64_t /*ranked*/) { return false; }
+  virtual bool SkipLateTieTest(std::uint64_t /*ranked*/) { return false; }
+  // May change the window; true rejects the current candidate.
+  virtual bool AdjustScoreWindow(std::int32_t& window, bool dropped);
+  // The pair rules of the ranking between the current candidate and ranked
+  // candidate `ranked` (RankingPairRules.cpp): 1 the current one wins, 2 the
+  // ranked one wins, 0 undecided.
+  bool IsSameRankedCandidate(std::uint64_t ranked);
+  bool IsEarlyTiePair(std::uint64_t ranked);
+  std::int32_t DecideByDeliveryMode(std::uint64_t ranked);
+  std::int32_t DecideCandidatePair(std::uint64_t ranked);
+  bool IsLateTiePair(std::uint64_t ranked);
+  std::uint8_t m_bCandidateRejected = 0;
+  std::uint8_t m_bKeepAsAlternative = 0;
+  std::uint8_t m_bDominanceValid = 0;
+  std::uint8_t m_bStreetMatchSeen = 0;
+  std::uint8_t m_bDeliveryMatchSeen = 0;
+  std::int32_t m_i32LowestScore = 0;
+
+  // Level lists of the country rules (CandidateLevelHelpers.cpp): levels 1
+  // to 6, 6 standing for "repeated". The smallest free level is the
+  // smallest of 1..6 that no item holds; it is given only when it is 5 or
+  // below.
+  using LevelList = ZBRL::GrowableBuffer<std::uint64_t>;
+  static void MakeLevelsDistinct(LevelList& levels);
+  // Item `index` gets the smallest free level among the first `count`
+  // items (1 when count is 0); nothing for an index past the list.
+  static void AssignFreeLevel(std::uint64_t index, LevelList& levels, std::uint64_t count);
+
+  // Number and range comparisons of terms (NumberRangeComparisons.cpp).
+  // Numbers too long for 32 bits count as the largest 32-bit value.
+  // True when `number` lies in `range` ("lo-hi", "lo+hi", "lo~hi", an open
+  // upper end allowed); `quality` becomes 15, or 2 for a Taiwanese number
+  // of the wrong parity. `number` may be trimmed.
+  bool IsHouseNumberInRange(UniString& number, const UniString& range, std::int32_t& quality) const;
+  // A term key text and an input text that differ first inside a run of
+  // digits, the input's number lying in the key's range there.
+  bool MatchRangedTermText(const UniString& keyText, const UniString& inputText,
+                           const UniString& word, std::int32_t& rangeQuality) const;
+  // The number quality of a term range lo..hi against an input range v..w
+  // (0 = no bound): 13 contained, else 7 (list modes) or 4.
+  void CompareTermNumberRanges(std::uint64_t lo, std::uint64_t hi, std::uint64_t v, std::uint64_t w,
+                               std::int32_t& numberQuality) const;
+  // True when exactly one of the code points 2, 3 and 4 differs.
+  static bool DiffersInOneOfPositions2To4(const UniString& a, const UniString& b);
+
+  // Element-match conflict resolution of the current match state
+  // (ElementConflictResolution.cpp): conflicting and weak matches dropped,
+  // penalties applied, the outcome judged, the total recorded and the
+  // candidate ranked. To decline sets m_bConflictStepDeclined.
+  void DropElementMatch(MatchState& state, std::int64_t kind, std::uint64_t row, bool reset);
+  void DropElementMatchChecked(MatchState& state, std::int64_t kind, std::uint64_t row, bool reset);
+  void ApplyWeakMatchPenalties();
+  bool DiffersInFirstLetter(const ElementMatch& match) const;
+  bool IsWeakLocalityOrStreet() const;
+  virtual bool DeclinesConflictStep() { return false; }
+  virtual void FinishConflictStep() {}
+  // Steps of the conflict resolution whose own rules are not built yet.
+  void RevalidateMatchesForCandidate();
+  void DropWeakLevelMatches();
+  void RealignLevelMatches();
+  std::int32_t ClassifyCandidateOutcome();
+  void SetResultNotes();
+  void FinishFastCompletionCandidate();
+  std::uint8_t m_bInRematch = 0;
+  std::uint8_t m_bConflictStepDeclined = 0;
+  // The locality score floor of the mode: 700,000, 900,000 in FASTCOMPLETION.
+  std::int32_t LocalityThreshold() const {
+    return m_eProcessMode == kProcessFastCompletion ? 900000 : 700000;
+  }
+
+  // Number-word helpers (NumberWordHelpers.cpp). A number word is made of
+  // digits but for its last character (the empty and one-character words
+  // qualify); a digit word begins and ends with a digit.
+  bool SplitTrailingNumberWord(const UniString& text, UniString& rest, UniString& word,
+                               bool allowSingle) const;
+  bool SplitLeadingNumberWord(const UniString& text, UniString& rest, UniString& word,
+                              bool allowSingle) const;
+  // A distance ("12.5", "12 500", "7") in metres; 0 when the text is none;
+  // held at the largest 32-bit value.
+  std::uint32_t ParseKilometreValue(const UniString& text) const;
+  bool FindSecondNumberWord(UniString& prefix, UniString& number, UniString& word,
+                            UniString& rest) const;
+  // A postal code brought into its compact form (upper case, no blanks;
+  // '-' and '/' dropped when asked, other characters always); sets
+  // m_bTextReformatted when the text changed.
+  void CleanPostalCodeText(UniString& text, bool dropHyphens) override;
+  std::uint8_t m_bTextReformatted = 0;
+  // Street-type words (StreetTypeWords.cpp): whether the tail of a one-word
+  // street name may be split off as its type, and the split of a trailing
+  // type word into the trailing descriptor of street entry `street`.
+  bool IsCompoundStreetSuffix(const UniString& word) const;
+  void SplitTrailingStreetType(CandidateRecord& candidate, std::uint64_t street) const;
+
+  // House-number split (HouseNumberSplit.cpp): a number at the end of a
+  // street text (or at its start where m_ucHouseNumberFirst says so, the
+  // other side with `otherOrder`) cut off into `number`, which must be
+  // empty on entry; both trimmed on success.
+  bool SplitHouseNumber(UniString& street, UniString& number, bool otherOrder) const;
+  void SplitStreetHouseNumber(CandidateRecord& candidate, std::uint64_t street) const;
+  // True when a part of the house number (cut at its first '-' or '/' that
+  // is not its first character) holds more digits than the country allows;
+  // the text is trimmed.
+  bool IsOverlongHouseNumber(UniString& text) const;
+  // 1 where house numbers precede the street name.
+  std::uint8_t m_ucHouseNumberFirst = 0;
+
+  // Level services of candidates and match states (CandidateLevelSwaps.cpp).
+  // The entries of levels a + 1 and b + 1 of kind `kind` (street, delivery
+  // service, building, locality) exchange their levels.
+  void SwapEntryLevels(CandidateRecord& candidate, std::int64_t kind, std::uint32_t a,
+                       std::uint32_t b) const;
+  // True when the match of group `group` at level `level` was found through
+  // an input term of another element's row.
+  bool IsMatchedFromOtherRow(MatchState& state, std::int64_t group, std::uint32_t level) const;
+
+  std::uint64_t m_aResultSource[128] = {};
+  UniString m_astrSlotTexts[kNumberSlots] = {UniString(m_pAllocator), UniString(m_pAllocator),
+                                             UniString(m_pAllocator), UniString(m_pAllocator),
+                                             UniString(m_pAllocator), UniString(m_pAllocator),
+                                             UniString(m_pAllocator), UniString(m_pAllocator)};
+  std::uint8_t m_bSubBuildingTriples = 0;
+  std::uint8_t m_bIgnoreCandidateIndex = 0;
+  std::uint8_t m_bRepeatCombination = 0;
+  // Set with result level 2 when a state stands for several results.
+  std::uint8_t m_bAmbiguousResult = 0;
+  std::uint8_t m_bCorrectionApplied = 0;
+  std::uint8_t m_bSkipResidueStep = 0;
+  std::uint8_t m_bAusDeliveryServiceStatus = 0;
+  std::uint8_t m_bPostalCodeWeakStatus = 0;
+  std::uint8_t m_bFraBuildingStatus = 0;
+  // Bit b: the reference data carries that element kind.
+  std::uint16_t m_usElementPresence = 0xFFFF;
+  // The switch word of the country's reference data.
+  std::uint32_t m_ui32CountrySwitches = 0;
+  // Bits 0 and 1: delivery service, street; 2 when neither.
+  std::uint32_t m_ui32AddressTypeValue = 0;
+  std::uint32_t m_ui32MailabilityReduction = 0;
+  // How many distinct candidates matched.
+  std::uint64_t m_stDistinctMatchCount = 0;
+  // The request's completion flag (cleared when fewer results than asked).
+  std::uint8_t m_bCompletionFlag = 0;
+
   // Sub-steps of the end of a run over the saved states in use
   // (EndOfRunSteps.cpp).
   void DropOutscoredByLocality();

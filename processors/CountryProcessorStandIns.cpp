@@ -33,12 +33,6 @@ void CountryProcessor::WriteFallbackResult() {
   m_aui32RunValues[2] = m_eProcessMode == kProcessFastCompletion ? 8 : 4;
 }
 
-// Stand-in: "Ranking and result building" builds the results from the best
-// matches; until then the parse candidates stand as the results.
-void CountryProcessor::BuildResults() {
-  CopyParseCandidates(m_pParseCandidates, m_results);
-}
-
 // Stand-in: "Ranking and result building" merges each result with its saved
 // reference; until then the results are copied.
 void CountryProcessor::WriteMatchedResults() { WriteList(m_results, m_pMatchedResults); }

@@ -58,8 +58,4 @@ void CountryProcessor::KeepFirstLevelAreaWords() {
   m_bAreaRewrite = 0;
 }
 
-// Stand-in: the conflict step of the element corrections ("Ranking and
-// result building") revisits the element matches; until then they stay.
-void CountryProcessor::DropConflictingElementMatches() {}
-
 }  // namespace QV

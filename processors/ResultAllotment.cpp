@@ -75,8 +75,8 @@ std::int32_t CountMarkedGroups(const UniString& text) {
   return count;
 }
 
-// Stand-in: the open-range bound belongs to the element corrections
-// ("Ranking and result building"); its whole rule is this.
+// The largest house number of the country's digit count (9 to 99999 for 1
+// to 5 digits, 999,999 otherwise), one less for a '+' range.
 std::uint32_t CountryProcessor::OpenRangeEnd(bool notPlus) const {
   static constexpr std::uint32_t kBounds[] = {9, 99, 999, 9999, 99999};
   const std::uint32_t digits = m_bMaxHouseNumberDigits;
@@ -159,20 +159,6 @@ std::int32_t CountryProcessor::CountRangeValues(const UniString& text, std::int6
 // state carry marked groups are not built; until then none does.
 bool CountryProcessor::ContextEntryHasMarkedGroups(std::uint64_t, std::int64_t) const {
   return false;
-}
-
-// Stand-in: the rank order of the result lists ("Ranking and result
-// building") picks the best live candidate; until then the live state
-// with the highest score, the first of equal ones.
-std::int64_t CountryProcessor::BestLiveCandidate(const ZBRL::BitSet& set) const {
-  std::int64_t best = -1;
-  for (std::uint64_t i = 0; i < m_stSavedStatesInUse && i < m_matchStates.Count(); ++i) {
-    if (!TestBit(set, i)) continue;
-    if (best < 0 || m_matchStates[i].m_i32Score > m_matchStates[static_cast<std::uint64_t>(best)].m_i32Score) {
-      best = static_cast<std::int64_t>(i);
-    }
-  }
-  return best;
 }
 
 std::uint64_t CountryProcessor::CountStateValues(std::uint64_t i) {

@@ -66,9 +66,7 @@ TEST_F(DedicatedProcessorAusApiTest, LocalityOnlyIsReportedAsRead) {
   EXPECT_EQ(Data("MailabilityScore"), "0");
   EXPECT_EQ(Data("ResultPercentage"), "0.00");
   EXPECT_EQ(Data("AddressType"), "U");
-  // AddressResolutionCode ("20702020202000000000") is checked on the
-  // record by the processor's own tests: its getter does not read the
-  // record's text yet.
+  EXPECT_EQ(Data("AddressResolutionCode"), "20702020202000000000");
   EXPECT_EQ(Enrichment("AMASStatus"), "EAM2");
   EXPECT_EQ(Amas("ERRORCODE"), "EX");
   EXPECT_EQ(Amas("DELIVERY_POINT_ID"), "00000000");

@@ -1,0 +1,106 @@
+// Micro-benchmarks of the ranking and the result building: one candidate
+// ranked against 1, 10 and 100 ranked slots (within the window, so every
+// slot is compared), and the expansion of a house-number range into result
+// records; heap blocks per call as the counter "allocs".
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "bench/CountingAllocator.h"
+#include "processors/CountryProcessor.h"
+#include "text/constants/CountryIndex.h"
+
+namespace {
+
+using namespace QV;
+
+class RankingProbe : public CountryProcessor {
+ public:
+  using CountryProcessor::CountryProcessor;
+  using CountryProcessor::m_matchState;
+  using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_results;
+  using CountryProcessor::m_stSavedStatesInUse;
+};
+
+struct Surroundings {
+  explicit Surroundings(ZBRL::Allocator* heap)
+      : inputRecord(heap), parse(heap), results(heap), aux(heap) {
+    parse.AppendNew();
+  }
+  CountryProcessorArguments Arguments(ZBRL::Allocator* heap, std::int32_t mode) {
+    CountryProcessorArguments a;
+    a.allocator = heap;
+    a.request = ProcessorRequest{heap, nullptr, nullptr};
+    a.country = Country::kDEU;
+    a.modeUsed = mode;
+    a.process = &process;
+    a.result = &result;
+    a.input = &input;
+    a.inputRecord = &inputRecord;
+    a.parseCandidates = &parse;
+    a.results = &results;
+    a.auxRecords = &aux;
+    a.overflow = &yesNo;
+    return a;
+  }
+  ProcessSettings process;
+  ResultSettings result;
+  InputSettings input;
+  AddressRecord inputRecord;
+  AddressRecordList parse, results, aux;
+  bool yesNo = false;
+};
+
+// The current candidate against `slots` ranked ones; the ranked list is put
+// back after every call so that each call compares with all of them.
+void BM_RankCurrentCandidate(benchmark::State& state) {
+  bench::CountingAllocator heap;
+  Surroundings s(&heap);
+  RankingProbe p(s.Arguments(&heap, kProcessBatch));
+  const auto slots = static_cast<std::uint64_t>(state.range(0));
+  for (std::uint64_t i = 0; i < slots; ++i) {
+    p.m_matchState.Reset();
+    p.m_matchState.m_emPostalCode.m_i32Kind = 6;
+    p.m_matchState.m_i32Score = 900000;
+    p.RankCurrentCandidate();
+  }
+  p.m_matchState.m_i32Score = 900000;
+  p.RankCurrentCandidate();  // the first call of the timed kind: slots grow once
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    p.m_stSavedStatesInUse = slots;
+    p.m_bCandidateRejected = 0;
+    p.RankCurrentCandidate();
+    benchmark::DoNotOptimize(p.m_bCandidateRejected);
+  }
+  bench::ReportAllocations(state, heap, before);
+}
+// 99 slots store the candidate in the last free slot; 100 reject it as the
+// list is full, after comparing it with every slot.
+BENCHMARK(BM_RankCurrentCandidate)->Arg(1)->Arg(10)->Arg(99)->Arg(100);
+
+// "1-99" in INTERACTIVE with RangesToExpand ALL: 50 result records.
+void BM_ExpandRange(benchmark::State& state) {
+  bench::CountingAllocator heap;
+  Surroundings s(&heap);
+  s.result.RangesToExpand = ValueCode(NameValue(kRangesToExpandNamesList, "ALL"));
+  s.result.MaxResultCount = 100;
+  RankingProbe p(s.Arguments(&heap, kProcessInteractive));
+  MatchState match(&heap);
+  CandidateReference reference(&heap);
+  CandidateAttributes snapshot(&heap);
+  p.m_astrSlotTexts[0].AssignLatin1("1-99", 4);
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    p.m_results.Clear();
+    match.Reset();
+    match.m_stWork = 100;
+    p.ExpandElementAlternatives(match, reference, snapshot, 0);
+    benchmark::DoNotOptimize(p.m_results.Count());
+  }
+  bench::ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_ExpandRange);
+
+}  // namespace

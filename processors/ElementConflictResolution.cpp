@@ -1,0 +1,205 @@
+// Element-match conflict resolution: the step that a processor runs on its
+// current candidate once its element matches are filled from the reference
+// data. It drops matches that contradict each other or rest on input that
+// does not belong to the candidate, softens weak matches, applies score
+// penalties, records the total and hands the candidate to the ranking.
+
+#include "processors/CountryProcessor.h"
+
+#include "processors/MatchStateReads.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+ElementMatch* At(MatchState& s, std::uint64_t row, std::int64_t kind) { return s.MatchAt(row, kind); }
+bool HasDigit(const UniString& text) {
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
+    if (text.GetUnits()[i] >= u'0' && text.GetUnits()[i] <= u'9') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CountryProcessor::DropElementMatch(MatchState& state, std::int64_t kind, std::uint64_t row,
+                                        bool reset) {
+  ElementMatch* m = At(state, row, kind);
+  if (m == nullptr) return;
+  m_currentReference.m_abFlags[0] = 1;
+  if (!reset) {
+    m->m_bUnmatched = 1;
+    return;
+  }
+  const bool hadKind = m->m_i32Kind != 0;
+  m->Reset(false);
+  if (hadKind && kind >= 0 && kind < kInputTermRowCount) {
+    // Input of the element present at this level: not matched.
+    const InputTermRow& terms = m_inputTermRows[kind];
+    for (std::uint64_t t = 0; t < terms.Count(); ++t) {
+      if (terms[t].m_i64Level == static_cast<std::int64_t>(row) + 1 &&
+          TestBit(terms[t].m_bsCandidates, state.m_stCurrentCandidate)) {
+        m->m_i32Kind = 2;
+        m->m_i32Quality = 4;
+        break;
+      }
+    }
+  }
+  m->m_bUnmatched = 1;
+}
+
+void CountryProcessor::DropElementMatchChecked(MatchState& state, std::int64_t kind,
+                                               std::uint64_t row, bool reset) {
+  if (row >= state.m_rows.Count()) return;
+  DropElementMatch(state, kind, row, reset);
+}
+
+void CountryProcessor::ApplyWeakMatchPenalties() {
+  MatchState& s = m_matchState;
+  std::int64_t score = s.m_i32Score;
+  if (s.m_emPostalCode.m_i32Quality == 6) score -= 20000;
+  for (std::uint64_t row = 0; row < 2 && row < s.m_rows.Count(); ++row) {
+    for (const ElementMatch& m : s.m_rows[row].m_aMatches) {
+      if (m.m_i32Quality == 6) score -= 20000;
+    }
+  }
+  s.m_i32Score = static_cast<std::int32_t>(score < 0 ? 0 : score);
+  if (CandidateRecord* candidate = GetCandidate(s.m_stCurrentCandidate)) AdjustAssignedElement(*candidate, -1);
+  const ElementMatch* locality = s.MatchAt(0, kTermLocality);
+  if (m_eProcessMode != kProcessFastCompletion && (m_ui32TermSummary & 0x611f) == 0x10 &&
+      s.m_emPostalCode.m_i32Kind != 0 && s.m_emPostalCode.m_i32Score <= 859999 && locality != nullptr &&
+      locality->m_i32Kind != 0 && locality->m_i32Score <= 859999) {
+    s.m_i32Score = 50;
+  }
+}
+
+bool CountryProcessor::DiffersInFirstLetter(const ElementMatch& match) const {
+  const InputTerm* term = match.m_pInputTerm;
+  if (term == nullptr) return true;
+  if (match.m_usText.IsEmpty()) return false;
+  const std::uint32_t first = match.m_usText.CodePointAt(0);
+  if (!term->m_usKey.IsEmpty() && term->m_usKey.CodePointAt(0) == first) return false;
+  if (term->m_usEntryText.IsEmpty()) return false;
+  return term->m_usEntryText.CodePointAt(0) != first;
+}
+
+bool CountryProcessor::IsWeakLocalityOrStreet() const {
+  const MatchState& s = m_matchState;
+  const bool twoRows = s.m_rows.Count() >= 2;
+  if (s.m_emPostalCode.m_i32Score <= 689999 &&
+      ((QualityAt(s, 0, kTermLocality) == 7 && ScoreAt(s, 0, kTermLocality) <= 799999) ||
+       (twoRows && QualityAt(s, 1, kTermLocality) == 7 && ScoreAt(s, 1, kTermLocality) <= 799999))) {
+    return true;
+  }
+  const bool france = m_eCountry == Country::kFRA;
+  const std::int32_t high = france ? 920000 : 950000;
+  const std::int32_t low = france ? 900000 : 930000;
+  const std::int32_t street = ScoreAt(s, 0, kTermStreet);
+  if (street >= high) return false;
+  if (street >= low && s.m_aResults[0].m_i32Quality == 13) return false;
+  if (street < low || !twoRows) return true;
+  if (ScoreAt(s, 1, kTermStreet) >= high) return false;
+  return ScoreAt(s, 1, kTermLocality) < high;
+}
+
+void CountryProcessor::DropConflictingElementMatches() {
+  if (m_bInRematch != 0) return;
+  MatchState& s = m_matchState;
+  auto decline = [this] { m_bConflictStepDeclined = 1; };
+  if (DeclinesConflictStep()) return decline();
+  if (s.m_rows.Count() == 0) s.m_rows.AppendNew();
+  const std::uint64_t rows = s.m_rows.Count();
+
+  // The Emirates: a numbered street in Dubai loses weak deeper localities.
+  if (m_eCountry == Country::kARE && ScoreAt(s, 0, kTermStreet) > 880000 && rows >= 2 &&
+      HasDigit(s.m_rows[0].m_aMatches[kTermStreet].m_usText) &&
+      s.m_rows[0].m_aMatches[kTermLocality].m_usText.EqualsAscii("DUBAI")) {
+    for (std::uint64_t row = 1; row < 3 && row < rows; ++row) {
+      if (QualityAt(s, row, kTermLocality) == 7 && ScoreAt(s, row, kTermLocality) <= 799999) {
+        DropElementMatch(s, kTermLocality, row, true);
+      }
+    }
+  }
+  // Stand-in: the sub-building taken from its number, the current-candidate
+  // choice, the text redistribution and the revalidation come with their
+  // own steps; until then only the revalidation hook runs.
+  if (m_bIgnoreCandidateIndex == 0) RevalidateMatchesForCandidate();
+
+  ElementMatch& locality = s.m_rows[0].m_aMatches[kTermLocality];
+  ElementMatch& street = s.m_rows[0].m_aMatches[kTermStreet];
+  ElementMatch& postal = s.m_emPostalCode;
+  if (locality.m_i32Kind == 3) {
+    auto fromLocalityInput = [](const ElementMatch* m) {
+      return m != nullptr && m->m_i64InputTermRow == kTermLocality;
+    };
+    if (fromLocalityInput(s.MatchAt(0, kTermProvince)) || (rows >= 2 && fromLocalityInput(s.MatchAt(1, kTermProvince)))) {
+      locality.m_i32Kind = 0;
+      locality.m_i32Quality = 8;
+      locality.m_i32Score = LocalityThreshold();
+    }
+  }
+  if (street.m_i32Quality == 0 && street.m_i32Kind == 4) street.ClassifyScore(false);
+
+  if (postal.m_i32Quality == 7 && street.m_i32Quality == 7 && locality.m_i32Quality == 7 &&
+      postal.m_i32Score <= 699999) {
+    if (rows == 1 || ScoreAt(s, 1, kTermLocality) <= 699999) {
+      if (locality.m_i32Kind == 3 && street.m_i32Score <= 919999) return;
+      if (postal.m_i32Kind == 3 && street.m_i32Score <= 779999) return;
+    }
+    if (KindAt(s, 0, kTermProvince) == 3) return;
+  }
+  if (IsOutcomeAllowed() && (postal.m_i32Kind == 0 || postal.m_i32Kind == 3) && locality.m_i32Quality == 7 &&
+      locality.m_i32Score <= 799999 && (rows < 2 || ScoreAt(s, 1, kTermLocality) <= 699999) &&
+      DiffersInFirstLetter(locality)) {
+    return;
+  }
+  if (m_eCountry == Country::kIRL && street.m_i32Quality == 7 && rows >= 3 && (m_ui32TermSummary & 0x400) != 0) {
+    auto weak = [&](std::uint64_t row) {
+      const std::int32_t q = QualityAt(s, row, kTermLocality);
+      return q == 6 || (q == 7 && ScoreAt(s, row, kTermLocality) <= 859999);
+    };
+    const ElementMatch* third = s.MatchAt(2, kTermLocality);
+    if (weak(1) && (third->m_i64InputTermRow < 0 || weak(2))) return decline();
+  }
+  if (m_eCountry != Country::kIRL) DropWeakLevelMatches();
+  if (m_eCountry == Country::kSGP && locality.m_i32Score < LocalityThreshold()) {
+    locality.m_i32Score = LocalityThreshold();
+  }
+  RealignLevelMatches();
+  if (rows >= 3 && s.m_rows.Count() >= 3) {
+    for (std::uint64_t row = 1; row < s.m_rows.Count(); ++row) {
+      ElementMatch& m = s.m_rows[row].m_aMatches[kTermLocality];
+      if (m.m_i32Quality == 7 && m.m_i32Score >= 350000 && m.m_i32Score <= 699999) {
+        m.m_i32Score = 350000;
+        m.ClassifyScore(false);
+      }
+    }
+  }
+  if (m_eProcessMode == kProcessFastCompletion) {
+    FinishFastCompletionCandidate();
+    return;
+  }
+  if (postal.m_i32Quality == 7 && postal.m_i32Score >= 850001 && postal.m_i32Score <= 899999) {
+    postal.m_i32Score = 875000;
+  }
+  FinishConflictStep();
+  if (ClassifyCandidateOutcome() != 0) return;
+  s.m_i32Mark = 0;
+  s.m_i32Score = m_usElementPresence != 0 ? ComputeCandidateScore(s, false, 0) : locality.m_i32Score;
+  ApplyWeakMatchPenalties();
+  RankCurrentCandidate();
+  SetResultNotes();
+}
+
+// Stand-in: the revalidation, the level-drop and level-realignment rules,
+// the outcome decision, the result notes and the FASTCOMPLETION ending of
+// the conflict step come with their own steps; until then every candidate
+// is judged as evaluated normally and nothing else changes.
+void CountryProcessor::RevalidateMatchesForCandidate() {}
+void CountryProcessor::DropWeakLevelMatches() {}
+void CountryProcessor::RealignLevelMatches() {}
+std::int32_t CountryProcessor::ClassifyCandidateOutcome() { return 0; }
+void CountryProcessor::SetResultNotes() {}
+void CountryProcessor::FinishFastCompletionCandidate() {}
+
+}  // namespace QV

@@ -1,0 +1,88 @@
+// The hooks and steps that the result record assembly calls. The base hooks
+// do nothing (countries override them); the steps whose own rules are not
+// built yet are marked as such and do the least the assembly needs.
+
+#include "processors/CountryProcessor.h"
+
+namespace QV {
+
+void CountryProcessor::FormatLaneAndAlleyNumbers(CandidateRecord& /*result*/, MatchState& /*state*/,
+                                                 int /*pass*/) {}
+void CountryProcessor::AdjustResultFlags(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+void CountryProcessor::KeepInputLanguage(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+void CountryProcessor::CompletePostalCodeExtension(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+void CountryProcessor::AssignReferenceAreaWords(MatchState& /*state*/, CandidateReference& /*reference*/,
+                                                std::uint64_t /*result*/, std::uint64_t /*candidate*/) {}
+void CountryProcessor::AdjustResultBuildings(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+void CountryProcessor::PrepareResultStreetLevels(CandidateRecord& /*result*/, MatchState& /*state*/,
+                                                 CandidateAttributes& /*snapshot*/) {}
+void CountryProcessor::ReviewResultBuilding(CandidateRecord& /*result*/, MatchState& /*state*/,
+                                            CandidateAttributes& /*snapshot*/,
+                                            CandidateReference& /*reference*/) {}
+void CountryProcessor::FinishCountryResult(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+
+void CountryProcessor::BuildFallbackResult(MatchState& state) {
+  PrepareResultSlot(0, state.m_stCurrentCandidate, state, true);
+}
+
+// Stand-in: the address-type code from the reference record comes with the
+// element services of the result building; until then nothing is set.
+void CountryProcessor::SetAddressType(CandidateRecord& /*result*/, MatchState& /*state*/,
+                                      const CandidateReference& /*reference*/) {}
+
+// Stand-in: the result level of a skipped result building is settled from
+// the street, locality and postal-code matches as the input level is.
+void CountryProcessor::SettleResultLevel(const MatchState& state) { ChooseInputLevel(state); }
+
+// Stand-in: the coverage review, the level arrangement, the completion and
+// finishing of the result's elements and the status transfer come with the
+// match-state steps of the result building; until then they change nothing.
+void CountryProcessor::ReviewMatchCoverage(MatchState& /*state*/, std::uint64_t /*candidate*/) {}
+void CountryProcessor::ArrangeResultLevels(MatchState& /*state*/, std::uint64_t /*result*/) {}
+void CountryProcessor::CompleteResultElements(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+void CountryProcessor::TransferMatchStatuses(MatchState& /*state*/, std::uint64_t /*candidate*/) {}
+void CountryProcessor::FinishResultElements(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+void CountryProcessor::ApplySubBuildingTriples(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+void CountryProcessor::ReviewSubBuildingStatus(MatchState& /*state*/, int /*position*/) {}
+
+// Stand-in: the language choice, the element corrections, the residue and
+// order reviews and the sub-building splits of the result building are not
+// built yet; until then they leave the result as it is.
+void CountryProcessor::ChooseResultLanguage(std::uint64_t /*result*/, bool /*overridePass*/) {}
+void CountryProcessor::CorrectResultElements(CandidateRecord& /*result*/, std::uint64_t /*candidate*/,
+                                             MatchState& /*state*/) {}
+void CountryProcessor::MoveUnmatchedInputToResidue(std::uint64_t /*result*/) {}
+void CountryProcessor::ReviewElementOrder(std::uint64_t /*result*/) {}
+void CountryProcessor::AbsorbResidueDuplicates(std::uint64_t /*result*/) {}
+void CountryProcessor::CheckPostalCodeAgainstMask(std::uint64_t /*candidate*/, std::uint64_t /*result*/) {}
+void CountryProcessor::SplitSubBuildingDesignator(std::uint64_t /*result*/) {}
+void CountryProcessor::MoveSubBuildingTypeWord(std::uint64_t /*result*/) {}
+
+// Stand-in: the postal code of a result is written as the code of its first
+// postal-code entry until the postal-code formats are built.
+void CountryProcessor::SetResultPostalCode(std::uint64_t result, const UniString& text) {
+  if (result >= m_results.Count()) return;
+  CandidateRecord& record = m_results[result];
+  if (record.GetPostalCodeCount() == 0) record.AddPostalCodeEntry(1);
+  record.SetPostalCodeElementListText(0, 3, text);
+}
+
+// Stand-in: the language alternatives of coded values, the delivery-service
+// writer and the reference values of buildings, sub-buildings and
+// organisations come with their value writers; until then the result keeps
+// the candidate's values of those elements.
+bool CountryProcessor::ApplyLanguageAlternative(MatchState& /*state*/, std::int32_t /*kind*/,
+                                                const UniString& /*value*/, const UniString& /*code*/,
+                                                std::uint64_t /*result*/) {
+  return false;
+}
+void CountryProcessor::AssignDeliveryServiceWords(MatchState& /*state*/, const UniString& /*value*/,
+                                                  const UniString& /*code*/, std::uint64_t /*result*/) {}
+void CountryProcessor::AssignReferenceBuilding(MatchState& /*state*/, const UniString& /*value*/,
+                                               const UniString& /*code*/, std::uint64_t /*result*/) {}
+void CountryProcessor::AssignReferenceSubBuilding(MatchState& /*state*/, const UniString& /*value*/,
+                                                  const UniString& /*code*/, std::uint64_t /*result*/) {}
+void CountryProcessor::AssignReferenceOrganization(MatchState& /*state*/, const UniString& /*value*/,
+                                                   const UniString& /*code*/, std::uint64_t /*result*/) {}
+
+}  // namespace QV

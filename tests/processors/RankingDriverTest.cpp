@@ -1,0 +1,114 @@
+// The ranking of the current candidate: the first candidate, the score
+// window around the best total, duplicates and the full list.
+
+#include <gtest/gtest.h>
+
+#include "CountryProcessorFixture.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CountryProcessorFixture;
+
+class RankingProbe : public CountryProcessor {
+ public:
+  using CountryProcessor::CountryProcessor;
+  using CountryProcessor::m_currentReference;
+  using CountryProcessor::m_i32BestScore;
+  using CountryProcessor::m_matchState;
+  using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_stSavedStatesInUse;
+  using CountryProcessor::m_bResultsCut;
+
+  // Offers a candidate of total `score` (postal code matched, so the plain
+  // window applies); true when it was not rejected.
+  bool Offer(std::int32_t score, std::int32_t lookupId = 0) {
+    m_matchState.Reset();
+    m_matchState.m_emPostalCode.m_i32Kind = 6;
+    m_matchState.m_i32Score = score;
+    m_currentReference.m_i32LookupId = lookupId;
+    m_bCandidateRejected = 0;
+    RankCurrentCandidate();
+    return m_bCandidateRejected == 0;
+  }
+  std::uint64_t Ranked() const {
+    std::uint64_t n = 0;
+    for (std::uint64_t i = 0; i < m_stSavedStatesInUse; ++i) n += m_matchStates[i].m_i32Score > 0;
+    return n;
+  }
+};
+
+class RankingDriverTest : public CountryProcessorFixture {
+ protected:
+  std::unique_ptr<RankingProbe> Make(std::int32_t mode = kProcessBatch) {
+    AddParseCandidates(1);
+    return std::make_unique<RankingProbe>(Arguments(Country::kDEU, mode));
+  }
+};
+
+TEST_F(RankingDriverTest, FirstCandidateIsTakenWhateverItsTotal) {
+  auto p = Make();
+  EXPECT_TRUE(p->Offer(120000));
+  EXPECT_EQ(p->m_stSavedStatesInUse, 1u);
+  EXPECT_EQ(p->m_i32BestScore, 120000);
+  EXPECT_EQ(p->m_i32LowestScore, 120000);
+}
+
+TEST_F(RankingDriverTest, WindowAroundTheBestTotal) {
+  // STANDARD: window 2,000 above the accept score of 720,000.
+  const std::int32_t b = 900000, w = 2000;
+  {
+    auto p = Make();
+    p->Offer(b);
+    EXPECT_FALSE(p->Offer(b - w - 1));
+    EXPECT_EQ(p->Ranked(), 1u);
+    EXPECT_TRUE(p->Offer(b - w));
+    EXPECT_EQ(p->Ranked(), 2u);
+    EXPECT_EQ(p->m_i32LowestScore, b - w);
+    // Above the window the new candidate replaces the whole list.
+    EXPECT_TRUE(p->Offer(b + w + 1));
+    EXPECT_EQ(p->Ranked(), 1u);
+    EXPECT_EQ(p->m_i32BestScore, b + w + 1);
+    EXPECT_EQ(p->m_matchStates[0].m_i32Score, b + w + 1);
+  }
+  {
+    // Within the window a higher total stays beside the others and becomes
+    // the best; those that fall out of the window give their slot up.
+    auto p = Make();
+    p->Offer(b);
+    p->Offer(b - w);
+    EXPECT_TRUE(p->Offer(b + w));
+    EXPECT_EQ(p->m_i32BestScore, b + w);
+    EXPECT_EQ(p->Ranked(), 2u);
+  }
+  {
+    // Low totals use the wider window of 20,000.
+    auto p = Make();
+    p->Offer(700000);
+    EXPECT_TRUE(p->Offer(680000));
+    EXPECT_FALSE(p->Offer(679999));
+  }
+}
+
+TEST_F(RankingDriverTest, DuplicateRaisesTheRankedTotal) {
+  auto p = Make();
+  p->Offer(900000, 7);
+  EXPECT_TRUE(p->Offer(901000, 7));
+  EXPECT_EQ(p->Ranked(), 1u);
+  EXPECT_EQ(p->m_matchStates[0].m_i32Score, 901000);
+  EXPECT_EQ(p->m_i32BestScore, 901000);
+}
+
+TEST_F(RankingDriverTest, FullListRejectsInBatch) {
+  auto p = Make();
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(p->Offer(900000));
+  EXPECT_EQ(p->m_stSavedStatesInUse, 100u);
+  EXPECT_EQ(p->m_bResultsCut, 0);
+  EXPECT_FALSE(p->Offer(900000));
+  EXPECT_EQ(p->m_bResultsCut, 1);
+  EXPECT_EQ(p->m_stSavedStatesInUse, 100u);
+}
+
+}  // namespace
+}  // namespace QV

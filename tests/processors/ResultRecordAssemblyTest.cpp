@@ -1,0 +1,122 @@
+// Result record assembly: the limit, the postal code of the result by
+// country and the statuses of the matching scopes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CountryProcessorFixture.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::Text;
+
+class AssemblyProbe : public CountryProcessor {
+ public:
+  using CountryProcessor::CountryProcessor;
+  using CountryProcessor::m_results;
+};
+
+std::string Narrow(const UniString& s) { return std::string(s.GetUnits(), s.GetUnits() + s.GetUnitLength()); }
+
+class ResultRecordAssemblyTest : public CountryProcessorFixture {
+ protected:
+  void SetUp() override { state.Reset(); }
+  std::unique_ptr<AssemblyProbe> Make(std::int32_t country) {
+    AddParseCandidates(1);
+    return std::make_unique<AssemblyProbe>(Arguments(country, kProcessBatch));
+  }
+  std::string PostalCode(AssemblyProbe& p) {
+    const CandidateRecord& r = p.m_results[p.m_results.Count() - 1];
+    return r.GetPostalCodeCount() == 0 ? "-" : Narrow(r.GetPostalCodeElementList(0, 3).JoinText());
+  }
+  MatchState state{&allocator};
+  CandidateReference reference{&allocator};
+  CandidateAttributes snapshot{&allocator};
+};
+
+TEST_F(ResultRecordAssemblyTest, LimitSetsTheOverflowByte) {
+  result.MaxResultCount = 1;
+  auto p = Make(Country::kDEU);
+  p->BuildResultRecord(state, reference, snapshot);
+  EXPECT_EQ(p->m_results.Count(), 1u);
+  EXPECT_FALSE(yesNo);
+  p->BuildResultRecord(state, reference, snapshot);
+  EXPECT_EQ(p->m_results.Count(), 1u);
+  EXPECT_TRUE(yesNo);
+}
+
+TEST_F(ResultRecordAssemblyTest, PostalCodeOfTheResultByCountry) {
+  {
+    auto p = Make(Country::kKOR);
+    state.m_emPostalCode.m_usText = Text("#12345");
+    p->BuildResultRecord(state, reference, snapshot);
+    EXPECT_EQ(PostalCode(*p), "12345");
+    EXPECT_EQ(state.m_emPostalCode.m_i32OriginCode, 15);
+  }
+  {
+    state.Reset();
+    parseCandidates.Clear();
+    auto p = Make(Country::kJPN);
+    state.m_emPostalCode.m_usText = Text("1000001");
+    p->BuildResultRecord(state, reference, snapshot);
+    const CandidateRecord& r = p->m_results[0];
+    ASSERT_GE(r.GetPostalCodeCount(), 1u);
+    const UniString mark = r.GetPostalCodeElementList(0, 5).JoinText();
+    ASSERT_EQ(mark.GetUnitLength(), 1u);
+    EXPECT_EQ(mark.GetUnits()[0], u'\u3012');
+    EXPECT_EQ(r.GetPostalCodeAttr1(0), 1u);
+  }
+  {
+    // Switzerland: a postal code of quality 11 becomes perfect and is kept
+    // as the reference's text, not written as the result's code.
+    state.Reset();
+    parseCandidates.Clear();
+    auto p = Make(Country::kCHE);
+    state.m_emPostalCode.m_usText = Text("8001");
+    state.m_emPostalCode.m_i32Quality = 11;
+    p->BuildResultRecord(state, reference, snapshot);
+    EXPECT_EQ(state.m_emPostalCode.m_i32Score, 1000000);
+    EXPECT_EQ(state.m_emPostalCode.m_i32Quality, 13);
+    EXPECT_EQ(Narrow(reference.m_ausTexts[kReferencePostalCode]), "8001");
+    EXPECT_NE(PostalCode(*p), "8001");
+  }
+}
+
+TEST_F(ResultRecordAssemblyTest, LocalityScopeMarksStreetLevelElements) {
+  process.MatchingScope = ValueCode(NameValue(kMatchingScopeNamesList, "LOCALITY_LEVEL"));
+  auto p = Make(Country::kDEU);
+  ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+  street.m_i32Kind = 6;
+  street.m_i32Quality = 13;
+  state.m_aResults[0].m_i32Kind = 6;
+  state.m_aResults[0].m_i32Quality = 13;
+  state.m_aResults[2].m_i32Kind = 4;
+  state.m_aResults[2].m_i32Quality = 7;
+  // No word assignment runs: the coded street is not written.
+  reference.m_ausTexts[kReferenceValuesCodes] = Text("__NEUE STRASSE__\xA4S1");
+  p->BuildResultRecord(state, reference, snapshot);
+  EXPECT_EQ(street.m_i32Kind, 2);
+  EXPECT_EQ(street.m_i32Quality, 4);
+  EXPECT_EQ(state.m_aResults[0].m_i32Quality, 4);
+  EXPECT_EQ(state.m_aResults[2].m_i32Quality, 4);
+  const CandidateRecord& r = p->m_results[0];
+  ASSERT_EQ(r.GetStreetCount(), 1u);
+  EXPECT_EQ(Narrow(r.GetStreetElementList(0, 2).JoinText()), "STREET 0");
+}
+
+TEST_F(ResultRecordAssemblyTest, CodedStreetIsWrittenIntoTheResult) {
+  auto p = Make(Country::kDEU);
+  reference.m_ausTexts[kReferenceValuesCodes] = Text("__CHAUSSEESTRASSE__\xA4S1");
+  p->BuildResultRecord(state, reference, snapshot);
+  const CandidateRecord& r = p->m_results[0];
+  ASSERT_EQ(r.GetStreetCount(), 1u);
+  EXPECT_EQ(Narrow(r.GetStreetElementList(0, 2).JoinText()), "CHAUSSEESTRASSE");
+  EXPECT_EQ(p->GetStatus(), 0);
+}
+
+}  // namespace
+}  // namespace QV
