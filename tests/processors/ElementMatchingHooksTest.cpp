@@ -19,6 +19,7 @@ class HookProbe : public ProcessorTesting::ScoringProbe {
   using CountryProcessor::m_postalQualifierMatch;
   using CountryProcessor::m_matchingLibrary;
   using CountryProcessor::m_usReferencePostalCode;
+  using CountryProcessor::m_candidateSets;
 };
 
 using ElementMatchingHooksTest = CountryProcessorFixture;
@@ -61,7 +62,7 @@ TEST_F(ElementMatchingHooksTest, PartialPostalCodeScoresByCountry) {
 
 TEST_F(ElementMatchingHooksTest, KoreanPartialScoreNotWithExtendedArchive) {
   HookProbe p(Arguments(Country::kKOR, kProcessBatch));
-  p.m_bExtendedArchive = 1;
+  p.m_candidateSets.m_bExtendedArchive = 1;
   p.m_usReferencePostalCode = Text("12345");
   std::int32_t score = -1;
   EXPECT_FALSE(p.ScorePostalCodeTerm(p.AddInput(kLookupTermRow, "123456"), score, Text("")));
