@@ -406,4 +406,33 @@ TEST_F(ReferenceRecordTest, TheStreetNoteRaisesTheCeiling) {
   EXPECT_EQ(p.m_i32StreetScoreCeiling, 950000);
 }
 
+// The leftover placement compares its numbers as ranges: the section test
+// is the reference's, and a number against a section text takes the best
+// of the section's alternatives.
+TEST_F(ReferenceRecordTest, LeftoverNumbersAreComparedAsRanges) {
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.SetNumberSlotMap({4, 0, -1, -1, -1, -1, -1, -1});
+  EXPECT_TRUE(p.NumberFitsSection(Text("7"), Text("\xA4" "1-9|"), 0));
+  EXPECT_FALSE(p.NumberFitsSection(Text("7"), Text("\xA4" "2-8|"), 0));
+  struct Case {
+    const char* reference;
+    const char* number;
+    bool fits;  // at least 900,000, the placement's threshold
+  };
+  const Case cases[] = {
+      {"15", "15", true},
+      {"1-21", "15", true},
+      {"2-8;11-21", "15", true},  // the second alternative
+      {"16", "15", false},
+      {"2-20", "15", true},       // unit numbers take both parities
+      {"", "15", false},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(p.CompareNumberTexts(Text(k.reference), Text(k.number), 0) >= 900000, k.fits)
+        << k.reference;
+  }
+  EXPECT_EQ(p.CompareNumberTexts(Text("1-21"), Text("15"), 0), 1000000);
+}
+
 }  // namespace QV

@@ -301,4 +301,14 @@ TEST_F(WordPatternsTest, BrazilianLeadingNumberPhrase) {
             std::string::npos);
 }
 
+// A Chinese street ending in a place word pairs the word's reading with its
+// meaning; the romanised words keep their blanks.
+TEST_F(WordPatternsTest, ChinesePlaceWordPattern) {
+  CountryProcessor p(Arguments(Country::kCHN, kProcessBatch));
+  UniString pattern, alt, key, variant;
+  p.BuildNamePatterns(pattern, alt, key, variant, ProcessorTesting::Wide(u"\u6D77\u6DC0\u8DEF"),
+                      kTermStreet, false, true);  // 海淀路
+  EXPECT_EQ(Narrow(pattern), "HAIDIAN (LU|ROAD)^^");
+}
+
 }  // namespace QV
