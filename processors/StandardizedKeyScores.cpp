@@ -35,6 +35,16 @@ std::int32_t RaiseGeneralDelivery(std::int32_t country, const SearchTerm& search
   return (score + kExact) / 2;
 }
 
+// One key read into word positions with the country's languages.
+template <typename Unit>
+std::int32_t StandardizeKey(WordStandardizerOf<Unit>& words, const UniString& text,
+                            std::int32_t country, const std::int32_t* kinds, std::uint64_t option,
+                            bool noStreetTypes, bool referenceSide, std::int64_t kind) {
+  std::uint32_t positions = 0;
+  return words.StandardizeWord(text, positions, country, GetCountryLanguages(country), true, kinds,
+                               referenceSide, option, noStreetTypes, static_cast<std::int32_t>(kind));
+}
+
 }  // namespace
 
 bool CountryProcessor::HasCyrillicKeyOption() const {
@@ -45,20 +55,14 @@ std::int32_t CountryProcessor::StandardizeWordA(WordStandardizerOf<std::uint16_t
                                                 const UniString& text, const std::int32_t* kinds,
                                                 std::uint64_t option, bool noStreetTypes,
                                                 bool referenceSide, std::int64_t kind) {
-  std::uint32_t positions = 0;
-  return words.StandardizeWord(text, positions, m_eCountry, GetCountryLanguages(m_eCountry), true,
-                               kinds, referenceSide, option, noStreetTypes,
-                               static_cast<std::int32_t>(kind));
+  return StandardizeKey(words, text, m_eCountry, kinds, option, noStreetTypes, referenceSide, kind);
 }
 
 std::int32_t CountryProcessor::StandardizeWordB(WordStandardizerOf<std::uint32_t>& words,
                                                 const UniString& text, const std::int32_t* kinds,
                                                 std::uint64_t option, bool noStreetTypes,
                                                 bool referenceSide, std::int64_t kind) {
-  std::uint32_t positions = 0;
-  return words.StandardizeWord(text, positions, m_eCountry, GetCountryLanguages(m_eCountry), true,
-                               kinds, referenceSide, option, noStreetTypes,
-                               static_cast<std::int32_t>(kind));
+  return StandardizeKey(words, text, m_eCountry, kinds, option, noStreetTypes, referenceSide, kind);
 }
 
 std::int32_t CountryProcessor::ScoreStandardizedKeys(SearchTerm& search, const TermBase& other,

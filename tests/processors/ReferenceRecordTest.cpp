@@ -42,6 +42,12 @@ class ProbeProcessor : public CountryProcessor {
     SetBit(c.m_bsCandidates, 1);
   }
   ElementMatch& Street() { return m_matchState.m_rows[0].m_aMatches[kTermStreet]; }
+  // Makes `record` (with `lookupText`) current and reads it.
+  void Fetch(std::uint32_t record, const UniString& lookupText) {
+    SetCurrentReference(record, 1, lookupText);
+    ProcessorSnapshot snapshot(m_pAllocator);
+    FetchReferenceRecord(snapshot);
+  }
 
   // One combination with the street term of `number` in slot 0 (and in
   // slot 5 when asked) for candidate 0, in the area kArea that the
@@ -315,9 +321,7 @@ TEST_F(ReferenceRecordTest, LongRecordsWithoutTextAreNotWalked) {
     p.SetNumberSlotMap(kStreetOnly);
     p.AddStreetTerm("12");
     p.m_matchState.m_i32OutcomeFlags |= 0x1;
-    p.SetCurrentReference(record, 1, Text("HAUPTSTRASSE"));
-    ProcessorSnapshot snapshot(&allocator);
-    p.FetchReferenceRecord(snapshot);
+    p.Fetch(record, Text("HAUPTSTRASSE"));
     EXPECT_EQ(p.RecordedMatches(), count == 100 ? 100u : 0u) << count;
     parseCandidates.Clear();
   }
@@ -333,9 +337,7 @@ TEST_F(ReferenceRecordTest, ListedIdsChooseTheEntriesWithoutText) {
   p.AddStreetTerm("12");
   const std::uint32_t listed = 2;
   p.m_highQualityIds.Append(&listed);
-  p.SetCurrentReference(record, 1, Text("HAUPTSTRASSE"));
-  ProcessorSnapshot snapshot(&allocator);
-  p.FetchReferenceRecord(snapshot);
+  p.Fetch(record, Text("HAUPTSTRASSE"));
   EXPECT_EQ(p.RecordedMatches(), 1u);
   EXPECT_EQ(Slot(p, 0).m_i32Score, 600000);  // a short number: plausible
 }
@@ -356,9 +358,7 @@ TEST_F(ReferenceRecordTest, AMatchedStreetKeepsToItsCandidates) {
       p.Street().m_i32Quality = 7;
       SetBit(p.Street().m_bsCandidates, 1);
     }
-    p.SetCurrentReference(record, 1, Text("HAUPTSTRASSE"));
-    ProcessorSnapshot snapshot(&allocator);
-    p.FetchReferenceRecord(snapshot);
+    p.Fetch(record, Text("HAUPTSTRASSE"));
     EXPECT_EQ(p.RecordedMatches(), 2u) << matched;
     EXPECT_EQ(Slot(p, 0).m_i64CoverageIndex, matched ? 1 : 0) << matched;
     parseCandidates.Clear();
@@ -376,9 +376,7 @@ TEST_F(ReferenceRecordTest, OutcomesNoBetterThanTheBestAreDropped) {
     p.AddStreetTerm("15");
     p.Street().m_i32Quality = 7;
     p.m_bCompareWithBest = compare ? 1 : 0;
-    p.SetCurrentReference(record, 1, UniString());
-    ProcessorSnapshot snapshot(&allocator);
-    p.FetchReferenceRecord(snapshot);
+    p.Fetch(record, UniString());
     EXPECT_EQ(p.RecordedMatches(), compare ? 1u : 2u) << compare;
     parseCandidates.Clear();
   }
@@ -399,9 +397,7 @@ TEST_F(ReferenceRecordTest, TheStreetNoteRaisesTheCeiling) {
   street.m_i32Quality = 7;
   street.m_i32Score = 950000;
   p.m_matchState.m_rows[0].m_aMatches[kTermLocality].m_i32Quality = 13;
-  p.SetCurrentReference(record, 1, UniString());
-  ProcessorSnapshot snapshot(&allocator);
-  p.FetchReferenceRecord(snapshot);
+  p.Fetch(record, UniString());
   ASSERT_EQ(Slot(p, 0).m_i32Quality, 13);
   EXPECT_EQ(p.m_i32StreetScoreCeiling, 950000);
 }
