@@ -660,7 +660,7 @@ bool CountryProcessor::EvaluateEntriesWithoutText(ProcessorSnapshot& snapshot) {
     return true;
   }
   if (count > 100 && !(japan && rows >= 2 && streetQuality(1) == 13 && deliveryKind(0) != 3)) {
-    // Stand-in consequence: without the candidate-set group's sorted family
+    // Without the candidate-set group's sorted family
     // a long record is not walked without its text.
     if (IsCandidateSetEmpty()) return false;
     return EvaluateEntriesByCandidateSet(false, true, snapshot);
