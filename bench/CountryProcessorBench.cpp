@@ -41,6 +41,9 @@ class PeakAllocator : public bench::CountingAllocator {
   std::uint64_t peak = 0;
 };
 
+// The reference area of every sub-entry.
+constexpr std::int32_t kArea = 1;
+
 class ProbeProcessor : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
@@ -61,7 +64,10 @@ class ProbeProcessor : public CountryProcessor {
     }
     SetBit(SelectedCandidates(), 0);
   }
+  // A street term of `number` for candidate 0, in the area the records
+  // name (the locality match holds it).
   void AddStreetTerm(const char* number) {
+    m_matchState.m_rows[0].m_aMatches[kTermLocality].m_i32Index = kArea;
     InputTerm& term = m_inputTermRows[kTermStreet].AppendNew();
     term.m_usNumberText.AssignLatin1(number, static_cast<std::uint32_t>(std::strlen(number)));
     TermCoverageRecord& c = m_termCoverage.AppendNew();
@@ -83,7 +89,7 @@ struct Fixture {
         text += std::to_string(2 * i + 1) + "-" + std::to_string(2 * i + 41) + ";S/N|";
         ids.push_back(i + 1);
       }
-      records.push_back(writer.AddReferenceRecord(ids, ids, text));
+      records.push_back(writer.AddReferenceRecord(ids, std::vector<std::uint32_t>(n, kArea), text));
     }
     path = writer.Write(temp, "DEU5BI.MD");
     ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);

@@ -26,15 +26,6 @@ void AddFlag(MatchWorkspace& work, std::uint64_t c, std::uint32_t flag) {
   if (c < MatchWorkspace::kCandidateTableSize) work.m_aCandidateTable[c].m_ui32Flags |= flag;
 }
 
-// The number of a building or sub-building entry: the first part's number,
-// or list `noPartList` when the entry has no parts.
-// Stand-in: the candidate records ("Candidate records, search keys...")
-// give the number with its prefix and suffix.
-template <typename GetPartList, typename GetList>
-UniString EntryNumber(std::uint64_t parts, GetPartList partList, GetList list, int noPartList) {
-  return parts != 0 ? partList() : list(noPartList);
-}
-
 }  // namespace
 
 bool MatchWorkspace::CompactNumberText(UniString& text, bool allowDots) {
@@ -98,10 +89,9 @@ void MatchWorkspace::BuildBuildingTerms(CandidateRecord& candidate, std::uint64_
   term.m_i64Level = level;
   UniString name = candidate.GetBuildingElementList(i, 8).JoinText();
   AddCandidateWordIfAny(name, c, 2);
-  const UniString number = EntryNumber(
-      candidate.GetBuildingPartCount(i),
-      [&]() { return candidate.GetBuildingPartElementList(i, 0, 0).JoinText(); },
-      [&](int e) { return candidate.GetBuildingElementList(i, e).JoinText(); }, 6);
+  // The number with its prefix and suffix (list 6 without parts).
+  UniString number(m_pWorkAllocator);
+  candidate.GetBuildingText(i, number, true);
   UniString& text = term.m_usEntryText;
   text = candidate.GetBuildingElementList(i, 1).JoinText();
   const std::uint32_t attributes = candidate.GetBuildingAttr1(i);
@@ -185,11 +175,13 @@ void MatchWorkspace::BuildBuildingTerms(CandidateRecord& candidate, std::uint64_
   }
 
   UniString& num = term.m_usNumberText;
-  num = number;
+  num = candidate.GetBuildingPartCount(i) != 0
+            ? candidate.GetBuildingPartElementList(i, 0, 0).JoinText()
+            : number;
   if (!num.IsEmpty()) {
     num.TrimIfSpaced();
     ToUpperIfLower(num);
-    const bool handled = OnBuildingNumber(candidate, i, term, c);
+    const bool handled = HandleIrishSlashBuilding(candidate, i, term, c) != 0;
     if (country == Country::kGBR) {
       if (num.FindChar(u'&', 1) > 0) {
         num.ReplaceCodePoint(u'&', u'-');
@@ -272,10 +264,9 @@ void MatchWorkspace::BuildSubBuildingTerms(CandidateRecord& candidate, std::uint
   term.m_i64Level = level;
   UniString name = candidate.GetSubBuildingElementList(i, 6).JoinText();
   AddCandidateWordIfAny(name, c, 3);
-  UniString number = EntryNumber(
-      candidate.GetSubBuildingPartCount(i),
-      [&]() { return candidate.GetSubBuildingPartElementList(i, 0, 0).JoinText(); },
-      [&](int e) { return candidate.GetSubBuildingElementList(i, e).JoinText(); }, 4);
+  // The number with its prefix and suffix (list 4 without parts).
+  UniString number(m_pWorkAllocator);
+  candidate.GetSubBuildingText(i, number, true);
   auto listText = [&](int e) { return candidate.GetSubBuildingElementList(i, e).JoinText(); };
   auto setNumberPart = [&](const UniString& value) {
     if (candidate.GetSubBuildingPartCount(i) == 0) candidate.AddSubBuildingPart(i);
@@ -382,7 +373,7 @@ void MatchWorkspace::BuildSubBuildingTerms(CandidateRecord& candidate, std::uint
     ToUpperIfLower(term.m_usNumberText);
   }
   if (IsSubBuildingMarked()) term.m_abFlags[2] = 1;
-  const bool handled = OnSubBuildingTerm(candidate, i, term, c);
+  const bool handled = IsSpecialMarkedWord(candidate, i, term, c);
   const UniString& num = term.m_usNumberText;
   if (!num.IsEmpty()) {
     AddFlag(*this, c, 0x100);

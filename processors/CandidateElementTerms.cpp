@@ -157,13 +157,13 @@ void MatchWorkspace::BuildLocalityTerm(CandidateRecord& candidate, std::uint64_t
     }
   }
   UniString descriptor = candidate.GetLocalityElementList(i, 4).JoinText();
-  if (descriptor.IsEmpty()) FindTermDescriptor(descriptor, text, kTermLocality);
+  if (descriptor.IsEmpty()) AdjustTermText(descriptor, text, kTermLocality);
   if (!text.IsEmpty()) {
     Tidy(text);
     text.SeparateTrailingNumber();
     UniString value(text);
     GetElementNormalizer().Normalize(term.m_usCleanText, value, level == 1 ? 16 : 18);
-    OnLocalityTerm(candidate, i, term);
+    AdjustResultEntry(candidate, i, term);
   }
   if (!descriptor.IsEmpty()) {
     Tidy(descriptor);
@@ -224,7 +224,7 @@ void MatchWorkspace::BuildProvinceTerm(CandidateRecord& candidate, std::uint64_t
     text.SeparateTrailingNumber();
   }
   UniString descriptor = candidate.GetProvinceElementList(i, 5).JoinText();
-  if (descriptor.IsEmpty()) FindTermDescriptor(descriptor, text, kTermProvince);
+  if (descriptor.IsEmpty()) AdjustTermText(descriptor, text, kTermProvince);
   if (!descriptor.IsEmpty()) {
     Tidy(descriptor);
     term.m_usWorkingText = descriptor;
@@ -311,13 +311,13 @@ void MatchWorkspace::BuildDeliveryServiceTerm(CandidateRecord& candidate, std::u
     term.m_usWorkingText.AppendAscii(" ");
     term.m_usWorkingText.Append(text);
   }
-  OnDeliveryServiceTerm(candidate, i, term);
+  ScanRouteWords(candidate, i, term);
   UniString& number = term.m_usNumberText;
   if (!number.IsEmpty()) {
     number.TrimIfSpaced();
     number.NormalizeForCountry(GetCountry());
     ToUpperIfLower(number);
-    TidyTermNumber(number);
+    AdjustMarkedEntry(number);
     if (level == 1 || level == 2) AddFlag(*this, c, 0x10);
   }
   if (term.m_usWorkingText.IsEmpty() && number.IsEmpty()) return;

@@ -23,4 +23,20 @@ bool CandidateRecord::HasSameEntryCounts(const CandidateRecord& other) const {
          GetProvinceCount() == other.GetProvinceCount();
 }
 
+bool CandidateRecord::TestCountryCode(std::int32_t country) const {
+  for (std::uint64_t i = 0; i < GetCountryCount(); ++i) {
+    if (GetCountryIndex(i) == country) return true;
+  }
+  return false;
+}
+
+void CandidateRecord::NormaliseStreetLevels() {
+  for (std::uint64_t i = 0; i < GetStreetCount(); ++i) {
+    const std::uint32_t flags = GetStreetLevelFlags(i);
+    const std::uint32_t levels = flags & 0x3F;
+    if ((levels & (levels - 1)) == 0) continue;
+    SetStreetLevelFlags(i, (flags & ~0x3Fu) | (levels & (~levels + 1)));
+  }
+}
+
 }  // namespace QV

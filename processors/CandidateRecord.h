@@ -98,6 +98,12 @@ class CandidateRecord : public AddressRecord {
   // DeliveryService, PostalCode, Building, SubBuilding, Locality and
   // Province entries (tested in that order). Texts are not looked at.
   bool HasSameEntryCounts(const CandidateRecord& other) const;
+  // True when one of the candidate's country entries is `country`.
+  bool TestCountryCode(std::int32_t country) const;
+  // Leaves every street entry on exactly one level, the lowest it carries
+  // (the level its getter reports); the bits above the six levels and
+  // entries without a level stay as they are.
+  void NormaliseStreetLevels();
 
   // ---------------------------------------------------------------------------
   // Entry levels (CandidateRecordLevels.cpp)
@@ -401,6 +407,11 @@ class CandidateRecord : public AddressRecord {
   std::uint32_t m_ui32ProcessorFlags = 0;
   // The two change-flag words: bits set when a builder rewrote an element.
   std::uint32_t m_aui32ChangeFlags[2] = {};
+  // Where the run keeps the candidate: its index over the two candidate
+  // lists and the result it feeds (set by the processor's candidate step;
+  // copies start at 0).
+  std::uint64_t m_stListIndex = 0;
+  std::uint64_t m_stResultIndex = 0;
 };
 
 }  // namespace QV

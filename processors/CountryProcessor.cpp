@@ -191,11 +191,17 @@ std::int32_t CountryProcessor::Run() {
     return m_i32Status;
   }
   if (IsScriptCountry(c) && m_ai32ScriptRouting[0] == 2 && m_candidates.Count() != 0) {
-    // Stand-in: the country-code test of a candidate arrives with the
-    // candidate records; until then no candidate routes to Latin script.
-    m_bScriptCountryResult = 0;
+    // A script country whose first candidate is written for another
+    // country's data routes its result to the Latin-script side.
+    const CandidateRecord& first = m_candidates[0];
+    if (m_ai32ScriptRouting[1] == 2) {
+      if (first.TestCountryCode(Country::kGBR)) m_bScriptCountryResult = 1;
+    } else if (c == Country::kMAC && first.TestCountryCode(Country::kPRT)) {
+      m_bScriptCountryResult = 1;
+    }
   }
   if (m_pProcessParameters != nullptr && m_pProcessParameters->MatchingExtendedArchive == kSwitchOnCode) {
+    m_candidateSets.m_bExtendedArchive = 1;
     m_bCandidateSetMatching = 1;
   }
   if (!m_referenceKinds.Any()) SetDefaultReferenceKinds();
@@ -256,18 +262,24 @@ std::int32_t CountryProcessor::Run() {
   FinishResults();
   WriteMatchedResults();
   WriteResultCopies();
+  m_ui32ReadCounter += m_candidateSets.m_ui32LookupCount + m_generalLookup.m_ui32LookupCount;
   return m_i32Status;
 }
 
 void CountryProcessor::ProcessCandidates() {
   m_stFirstAccepted = kNoCandidate;
   const std::int32_t c = m_eCountry;
+  if (c != Country::kFRA) m_inputCandidate.NormaliseStreetLevels();
   if (m_bSingleLineInput != 0) TakeSingleInputLine();
   if ((c == Country::kGBR || c == Country::kIRL) && TryPostalCodeEntries()) return;
   ResetMatchState();
   for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
     CandidateRecord& candidate = m_candidates[i];
+    if (candidate.secondWord == 0) candidate.secondWord = 1;
+    candidate.m_stListIndex = i;
+    candidate.m_stResultIndex = i;
     candidate.RemoveEmptyResidueEntries();
+    candidate.NormaliseStreetLevels();
     RewriteCandidate(candidate);
     ApplyCompassWords(candidate);
     SplitCandidateEntries(candidate);
@@ -295,6 +307,7 @@ void CountryProcessor::ProcessCandidates() {
   for (std::uint64_t j = 0; j < m_addedCandidates.Count(); ++j) {
     const std::uint64_t index = j + m_candidates.Count();
     CandidateRecord& candidate = m_addedCandidates[j];
+    candidate.m_stListIndex = index;
     if (!candidate.IsActive()) continue;
     MarkCandidateElements(candidate);
     if (m_bSpain != 0) CollectStreetWords(candidate);

@@ -53,6 +53,7 @@
 #include "processors/ReferencePairArray.h"
 #include "processors/ReferenceWorkBlock.h"
 #include "processors/SearchTermList.h"
+#include "processors/StandardizedWordCache.h"
 #include "processors/TextGroupPair.h"
 #include "refdata/DatabaseTables.h"
 #include "text/StringList.h"
@@ -98,14 +99,14 @@ class CountryProcessor : public MatchingLibProcessor {
   bool AdjustCompletedElements(CandidateRecord& candidate) override;
   // 3 [country base (stand-in)] variant patterns of the texts of an input term.
   void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
-  // 4 [country base (stand-in)] country adjustment of a term text by term kind.
-  void AdjustTermText(UniString& text, std::int64_t kind) override;
-  // 5 [nothing] country adjustment of a result entry.
-  void AdjustResultEntry(CandidateRecord& result) override;
-  // 6 [country base (stand-in)] country handling of route and station words.
-  void ScanRouteWords(CandidateRecord& candidate) override;
-  // 7 [false] true when a marked word needs the country's own written-form handling.
-  bool IsSpecialMarkedWord(const UniString& word) override;
+  // 4 [country base (stand-in)] country descriptor word of a term text of term kind `kind`; may fill the descriptor.
+  void AdjustTermText(UniString& descriptor, const UniString& text, std::int64_t kind) override;
+  // 5 [nothing] country step of the locality term of a candidate entry.
+  void AdjustResultEntry(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override;
+  // 6 [country base (stand-in)] country handling of the route and station words of a delivery-service term.
+  void ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override;
+  // 7 [false] true when the country handled a sub-building term of candidate c itself.
+  bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term, std::uint64_t c) override;
   // 8 [country base (stand-in)] country completion of a candidate's street entries.
   void CompleteCandidateStreets(CandidateRecord& candidate) override;
   // 9 [country base (stand-in)] country completion of the street parts and sub-buildings of a candidate.
@@ -114,10 +115,10 @@ class CountryProcessor : public MatchingLibProcessor {
   void CompleteCandidateElementsC(CandidateRecord& candidate) override;
   // 11 [country base (stand-in)] country completion of a candidate's sub-building entries.
   void CompleteCandidateSubBuildings(CandidateRecord& candidate) override;
-  // 12 [nothing] country adjustment of an entry after matched-word marking.
-  void AdjustMarkedEntry(CandidateRecord& candidate, std::uint64_t entry) override;
-  // 13 [country base (stand-in 0)] IRL: building text of a term written with a '/' (0: not handled).
-  std::int32_t HandleIrishSlashBuilding(CandidateRecord& candidate, InputTerm& term) override;
+  // 12 [nothing] country tidying of the number text of a delivery-service term.
+  void AdjustMarkedEntry(UniString& number) override;
+  // 13 [country base (stand-in 0)] IRL: the building number of a term written with a '/' (0: not handled).
+  std::int32_t HandleIrishSlashBuilding(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term, std::uint64_t c) override;
   // 14 [nothing] sub-building word pattern of a word.
   void SubBuildingWordPattern(UniString& pattern, const UniString& word) override;
   // 15 [country base (stand-in)] TUR street-word pattern of a word (empty: none).
@@ -467,6 +468,30 @@ class CountryProcessor : public MatchingLibProcessor {
   bool EvaluateEntriesWithoutText(ProcessorSnapshot& snapshot);
   bool EvaluateEntryWithoutText(ProcessorSnapshot& snapshot, std::uint64_t i);
   void RecordReferenceMatch(ProcessorSnapshot& snapshot, std::uint64_t i);
+  // The recording's tests: the outcome is no better than the summary of
+  // the best (discarded under the compare-with-best option); the noted
+  // street score and the street score ceiling.
+  bool IsNoBetterThanSummary() const;
+  void NoteStreetScore();
+  // Combination j has candidates and, beside a firmly matched street with
+  // candidates, shares one with it.
+  bool IsCombinationUsable(std::uint64_t j) const;
+  // The text-free evaluation of combination j of sub-entry i: an input
+  // number scores 600,000 when both its bounds have fewer than 7 digits,
+  // else 250,000; then classified and recorded.
+  void EvaluateCombinationWithoutText(ProcessorSnapshot& snapshot, std::uint64_t i, std::uint64_t j);
+  // The text-free evaluation of the sub-entries of the target or listed
+  // primary ids, of one secondary id, and of those the candidate set takes
+  // (`pairMode`: by id pair; `sorted`: the sorted lookup). True when
+  // anything was recorded.
+  bool EvaluateTargetEntriesWithoutText(ProcessorSnapshot& snapshot);
+  bool EvaluateEntriesOfSecondaryId(ProcessorSnapshot& snapshot, std::uint32_t id);
+  bool EvaluateEntriesByCandidateSet(bool pairMode, bool sorted, ProcessorSnapshot& snapshot);
+  // The candidate-set group of the reference reads: empty, and whether it
+  // holds a primary id (first family) or a secondary id.
+  bool IsCandidateSetEmpty() const;
+  bool CandidateSetHolds(std::uint32_t primary, std::uint32_t secondary, bool sorted) const;
+  bool CandidateSetHoldsPair(std::uint32_t primary, std::uint32_t secondary) const;
   // Sub-entry scoring for combination j over the text [text, end): bit 0
   // some slot weak, bit 1 some slot strong.
   std::int32_t ScoreEntry(const char* text, const char* end, const char* entry, std::uint64_t j);
@@ -491,6 +516,12 @@ class CountryProcessor : public MatchingLibProcessor {
   // True when `input`, read as a number, fits an alternative of the
   // section of `reference` for slot k with at least 900,000.
   bool NumberFitsReference(const UniString& input, const UniString& reference, std::int64_t k);
+  // The leftover placement's number tests: the section test above, and two
+  // number texts read as ranges (both parities) and compared in mode `mode`.
+  bool NumberFitsSection(const UniString& number, const UniString& partText,
+                         std::int64_t code) override;
+  std::int32_t CompareNumberTexts(const UniString& a, const UniString& b,
+                                  std::int32_t mode) override;
   // The range dialect of the processor: 4 with the element-option byte,
   // else 1 CAN, 2 GBR and MEX, 3 IND, FRA and USA, 0 otherwise.
   std::int32_t RangeDialect() const;
@@ -861,6 +892,31 @@ class CountryProcessor : public MatchingLibProcessor {
                            std::uint32_t scopeId, std::uint32_t scopeCount, std::int32_t listKind,
                            bool japan, bool needLong, bool alternate);
 
+  // ---- Standardised-key scores (StandardizedKeyScores.cpp) ---------------------
+  // The search term's key (then its second variant key and its secondary
+  // key while the score is not exact) against the other term's key, in the
+  // first measure; the alternate keys (RUS without both: the keys) in the
+  // second. `kind` chooses the cache of the other term's forms (up to 5 or
+  // higher). 0 to 1,000,000; a raw score above 1,000,000 becomes 999,990.
+  std::int32_t ScoreStandardizedKeys(SearchTerm& search, const TermBase& other, std::int64_t kind);
+  std::int32_t ScoreStandardizedAltKeys(SearchTerm& search, const TermBase& other,
+                                        std::int64_t kind);
+  // The two standardisations (16- and 32-bit word positions) of a key with
+  // the processor's country; the reading's status.
+  std::int32_t StandardizeWordA(WordStandardizerOf<std::uint16_t>& words, const UniString& text,
+                                const std::int32_t* kinds, std::uint64_t option,
+                                bool noStreetTypes, bool referenceSide, std::int64_t kind);
+  std::int32_t StandardizeWordB(WordStandardizerOf<std::uint32_t>& words, const UniString& text,
+                                const std::int32_t* kinds, std::uint64_t option,
+                                bool noStreetTypes, bool referenceSide, std::int64_t kind);
+  // True for the countries whose first language is Cyrillic (BLR, KAZ,
+  // RUS, UKR): their keys are standardised with the Cyrillic option.
+  bool HasCyrillicKeyOption() const;
+  StandardizedWordCache<std::uint16_t> m_firstMeasureWords{m_pAllocator};
+  StandardizedWordCache<std::uint16_t> m_firstMeasureHigherWords{m_pAllocator};
+  StandardizedWordCache<std::uint32_t> m_secondMeasureWords{m_pAllocator};
+  StandardizedWordCache<std::uint32_t> m_secondMeasureHigherWords{m_pAllocator};
+
   // ---- Term scoring parts -------------------------------------------------------
   // 1,000,000 for the same text; for equal alternate names 995,000 less
   // 5,000 per character the two normalised keys differ in; else 0.
@@ -1148,6 +1204,17 @@ class CountryProcessor : public MatchingLibProcessor {
   // Input terms of the nine rows destroyed (matched ones detached first),
   // the match state reset.
   void ClearInputTerms();
+  // The element matches of the saved states take their own copies of the
+  // input terms they point at (an equal kept term when there is one).
+  void DetachMatchedInputTerms() override;
+  // The words of postal-code entry `k` of a candidate into the lookup row.
+  void MarkPostalWords(CandidateRecord& candidate, std::uint64_t k);
+  // Whether the postal-code path's result stands; the chosen added
+  // candidate then becomes the one candidate (TakeChosenEntryCandidate), or
+  // the added candidates are cut back to those the saved states name.
+  bool ChooseEntryResult(std::int32_t mode);
+  void TakeChosenEntryCandidate();
+  void TrimAddedCandidatesToStates();
   void ReadReferenceSettings();
 
   // The country's reference tables; none without an address database.
@@ -1229,6 +1296,26 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bCandidateElementsMarked = 0;
   std::uint8_t m_bReferenceResult = 0;
   std::int32_t m_i32StreetScoreCeiling = 0;
+  // The recording's country options: compare each outcome with the best so
+  // far; (TUR) skip the street note; note the street score of an exact
+  // postal match (and, with the companion flag, only for exact slot 0);
+  // the reference came from the input (the street's candidates choose the
+  // current candidate).
+  std::uint8_t m_bCompareWithBest = 0;
+  std::uint8_t m_bTurkishNoteSkip = 0;
+  std::uint8_t m_bStreetNote = 0;
+  std::uint8_t m_bStreetNoteCompanion = 0;
+  std::int32_t m_i32NotedStreetScore = 0;
+  std::uint8_t m_bReferenceFromInput = 0;
+  // Walk every combination of a sub-entry taken by the candidate set.
+  std::uint8_t m_bAllCombinations = 0;
+  // Japan: the group id of the current reference and the preset secondary
+  // id (kNoId: none), the ids of the Japanese search and its reference text.
+  static constexpr std::uint32_t kNoId = 0xFFFFFFFFu;
+  std::uint32_t m_ui32JapaneseGroupId = kNoId;
+  std::uint32_t m_ui32PresetSecondaryId = kNoId;
+  ZBRL::GrowableBuffer<std::uint32_t> m_japaneseIds{m_pAllocator, 1};
+  UniString m_usJapaneseReferenceText{m_pAllocator};
   ZBRL::BitSet m_confirmedSlots;
   MatchSummary m_matchSummary;
   std::uint64_t m_stRecordedMatches = 0;

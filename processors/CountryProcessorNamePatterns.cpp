@@ -10,7 +10,9 @@
 
 #include "processors/PatternText.h"
 #include "text/constants/CountryIndex.h"
+#include "words/ChineseWordVariants.h"
 #include "words/KeywordHelpers.h"
+#include "words/VariantPatternBuilder.h"
 
 namespace QV {
 namespace {
@@ -223,19 +225,34 @@ void CountryProcessor::BuildNamePatterns(UniString& pattern, UniString& altKey, 
     key.Assign(t);
     key.NormalizeForCompare(false);
     key.KeepAlphanumeric(true, false);
-    // Stand-in: the variant-pattern builder has no Chinese patterns, Chinese
-    // locality stems, Macanese pairs or Brazilian leading phrases yet; until
-    // it does, those keys and groups are not made.
-    if (c == Country::kMAC && t.FindChar(u'/', 1) > 0) {
-      UniString after = UniString::ConstructAfterLast(t, u'/');
-      after.NormalizeForCompare(false);
-      after.KeepAlphanumeric(true, false);
-      const std::int32_t extra = key.CountWords() - after.CountWords();
-      Append(key, u"|");
-      for (std::int32_t k = 0; k < extra; ++k) Append(key, u"~");
-      key.Append(after);
+    bool chinesePattern = false;
+    if (c == Country::kCHN && !(kind == kTermLocality && BuildChineseTownPattern(key))) {
+      // The place word's reading with its meanings, and the key with its
+      // Chinese numerals in digits.
+      chinesePattern = BuildChineseWordPattern(pattern, t, u);
+      UniString digits(m_pAllocator, key);
+      if (VariantPatternBuilder::ReplaceCjkNumerals(digits) && !SameUnits(digits, key)) {
+        Append(key, u"|");
+        key.Append(digits);
+      }
+    }
+    if (c == Country::kMAC) {
+      if (t.FindChar(u'/', 1) > 0) {
+        UniString after = UniString::ConstructAfterLast(t, u'/');
+        after.NormalizeForCompare(false);
+        after.KeepAlphanumeric(true, false);
+        const std::int32_t extra = key.CountWords() - after.CountWords();
+        Append(key, u"|");
+        for (std::int32_t k = 0; k < extra; ++k) Append(key, u"~");
+        key.Append(after);
+      }
+      ApplyChineseCharacterVariants(key);
     }
     Append(key, u"^^");
+    if (chinesePattern) {
+      Append(pattern, u"^^");
+      return;
+    }
   }
   if (u.CountWords() > kMaxPatternWords) {
     pattern.AssignUnits(nullptr, 0);
@@ -265,6 +282,23 @@ void CountryProcessor::BuildNamePatterns(UniString& pattern, UniString& altKey, 
     return first;
   };
   while (!restU.IsEmpty()) {
+    if (c == Country::kBRA && kind == kTermStreet) {
+      // A leading Portuguese number phrase is one group.
+      UniString rest(m_pAllocator, restU);
+      if (BuildPortugueseCompoundNumberPattern(group, rest)) {
+        AppendPatternGroup(variantPattern, group);
+        ++groups;
+        UniString phrase(m_pAllocator);
+        phrase.AssignSubstring(restU, 0,
+                               static_cast<std::int32_t>(restU.GetCharLength() - rest.GetCharLength()));
+        phrase.TrimFull();
+        Append(phrase, u"^^");
+        AppendPatternGroup(pattern, phrase);
+        restU.Assign(rest);
+        restT.Assign(rest);
+        if (restU.IsEmpty()) break;
+      }
+    }
     UniString d = UniString::TakeFirstWord(restU);
     UniString e = UniString::TakeFirstWord(restT);
     restU.TrimFull();

@@ -5,6 +5,10 @@
 
 #include "processors/CountryProcessor.h"
 
+#include <algorithm>
+
+#include "processors/EntryErasers.h"
+#include "processors/ProcessorHelpers.h"
 #include "refdata/LookupString.h"
 #include "text/constants/CountryIndex.h"
 
@@ -15,20 +19,29 @@ constexpr std::uint32_t kMaxEntries = 10;
 constexpr std::uint32_t kMaxPositions = 20;
 constexpr int kPostalIndex = 1;
 
+// The first postal-code entry of `from` (lists, level, attributes and
+// positions) as the first postal-code entry of `to`.
+void CopyPostalCodeEntry(const CandidateRecord& from, CandidateRecord& to) {
+  if (from.postalCodeEntries.Count() == 0) return;
+  const PostalCodeEntry& source = from.postalCodeEntries.At(0);
+  if (to.postalCodeEntries.Count() == 0) to.AddPostalCodeEntry(source.fields.levelFlags);
+  to.postalCodeEntries.At(0).AssignFrom(source);
+}
+
 }  // namespace
 
-// Stand-in: "Candidate records, search keys" fills the lookup row from the
-// candidate's postal-code entries; until then the first entry's text stands
-// as the one lookup term, for candidate 0.
 void CountryProcessor::MarkPostalCodeTerms(CandidateRecord& candidate) {
-  InputTermRow& row = m_inputTermRows[kLookupTermRow];
-  row.Clear();
-  if (candidate.GetPostalCodeCount() == 0) return;
-  const UniString text = candidate.GetPostalCodeElementList(0, 0).JoinText();
-  if (text.IsEmpty()) return;
-  InputTerm& term = row.AppendNew();
-  term.m_usEntryText.Assign(text);
-  SetBit(term.m_bsCandidates, 0);
+  m_inputTermRows[kLookupTermRow].Clear();
+  for (std::uint64_t k = 0; k < candidate.postalCodeEntries.Count(); ++k) {
+    const std::uint64_t before = candidate.postalCodeEntries.Count();
+    MarkPostalWords(candidate, k);
+    // An entry without letters or digits went to the residue.
+    if (candidate.postalCodeEntries.Count() < before) --k;
+  }
+}
+
+void CountryProcessor::MarkPostalWords(CandidateRecord& candidate, std::uint64_t k) {
+  BuildPostalCodeTerm(candidate, 0, k);
 }
 
 void CountryProcessor::PrepareWorkingRecords(const CandidateRecord& candidate) {
@@ -42,6 +55,57 @@ void CountryProcessor::PrepareWorkingRecords(const CandidateRecord& candidate) {
     m_workingCandidate.RemoveEmptyResidueEntries();
     m_referenceCandidate.RemoveEmptyResidueEntries();
   }
+  // Recipient lines that the parser marked as such (token value 1 or 4) are
+  // no part of the reference side.
+  for (std::uint64_t i = m_referenceCandidate.contactEntries.Count(); i-- > 0;) {
+    const std::int64_t token = m_referenceCandidate.GetContactTokenInfo1(i);
+    if (token == 1 || token == 4) EraseContactEntry(m_referenceCandidate, i);
+  }
+}
+
+void CountryProcessor::DetachMatchedInputTerms() {
+  for (std::uint64_t s = 0; s < m_matchStates.Count(); ++s) {
+    MatchState& state = m_matchStates[s];
+    for (std::uint64_t r = 0; r < state.m_rows.Count(); ++r) {
+      for (ElementMatch& match : state.m_rows[r].m_aMatches) {
+        if (match.m_pInputTerm == nullptr) continue;
+        InputTerm* kept = FindKeptInputTerm(m_keptInputTerms, *match.m_pInputTerm, m_eCountry);
+        match.m_pInputTerm = kept != nullptr ? kept : &m_keptInputTerms.AppendCopy(*match.m_pInputTerm);
+      }
+    }
+  }
+}
+
+// Stand-in: the decision whether the postal-code path's result stands
+// belongs to the result-state steps ("Candidate records, search keys...");
+// until then it stands.
+bool CountryProcessor::ChooseEntryResult(std::int32_t) { return true; }
+
+void CountryProcessor::TakeChosenEntryCandidate() {
+  if (m_stSavedStatesInUse == 0 || m_matchStates.Count() == 0 || m_candidates.Count() != 1) return;
+  // With one candidate in the first list, a candidate index from 1 on names
+  // that added candidate (1-based).
+  const std::uint64_t named = m_matchStates[0].m_stCurrentCandidate;
+  if (named == 0 || named > m_addedCandidates.Count()) return;
+  ClearBits(m_acceptedCandidates);
+  ClearInputTerms();
+  const CandidateRecord chosen(m_pAllocator, m_addedCandidates[named - 1]);
+  m_candidates.Clear();
+  CandidateRecord& only = m_candidates.AppendNew(chosen);
+  MarkCandidateElements(only);
+  SetBit(m_acceptedCandidates, 0);
+  SetBit(m_acceptedCandidates, named);
+  BuildTermCoverage();
+  SummariseSearchTerms();
+}
+
+void CountryProcessor::TrimAddedCandidatesToStates() {
+  const std::uint64_t inUse = std::min<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count());
+  std::uint64_t highest = 0;
+  for (std::uint64_t s = 0; s < inUse; ++s) {
+    highest = std::max<std::uint64_t>(highest, m_matchStates[s].m_stCurrentCandidate);
+  }
+  while (m_addedCandidates.Count() > highest) m_addedCandidates.PopLast();
 }
 
 void CountryProcessor::ClearInputTerms() {
@@ -58,10 +122,15 @@ bool CountryProcessor::TryPostalCodeEntries() {
       m_workingCandidate.GetFormattedAddressLineCount() <= 3) {
     return false;
   }
+  if (m_workingCandidate.GetPostalCodeCount() == 0) CopyPostalCodeEntry(first, m_workingCandidate);
   MarkPostalCodeTerms(first);
   InputTermRow& lookupRow = m_inputTermRows[kLookupTermRow];
   if (lookupRow.IsEmpty()) return false;
-  UniString key(m_pAllocator, lookupRow[0].m_usEntryText);
+  // The lookup key: letters, digits and blanks, the blanks then dropped.
+  UniString& lookupText = lookupRow[0].m_usEntryText;
+  lookupText.ApplyFilterPass(0);
+  if (lookupText.FindChar(u' ', 0) >= 0) lookupText.RemoveCodePoint(u' ');
+  UniString key(m_pAllocator, lookupText);
   key.NormalizeForCompare(false);
   const KeyIndex& index = m_referenceFile->Index(kPostalIndex);
   const std::uint32_t found = key.IsEmpty() || key.GetCharLength() > kMaxKeyBytes
@@ -99,6 +168,7 @@ bool CountryProcessor::TryReferenceEntry(std::uint32_t localityId, std::uint32_t
   m_referenceTables.ReadIdList3(ids, list3);
   m_stReferenceGroupSize = list3.Count();
   const CandidateRecord copy(m_pAllocator, m_candidates[0]);
+  ProcessorSnapshot snapshot(m_pAllocator);
   auto release = [&] {
     list3.ReleaseStorage();
     list2.ReleaseStorage();
@@ -116,6 +186,10 @@ bool CountryProcessor::TryReferenceEntry(std::uint32_t localityId, std::uint32_t
     PrepareWorkingRecords(copy);
     ClearInputTerms();
     MarkCandidateElements(m_workingCandidate);
+    if (m_inputTermRows[kLookupTermRow].IsEmpty()) {
+      CandidateRecord& first = m_candidates[0];
+      for (std::uint64_t k = 0; k < first.postalCodeEntries.Count(); ++k) MarkPostalWords(first, k);
+    }
     // The entry's tagged texts: list 1's id in the first lookup table,
     // list 2's in the second.
     const UniString area = ReadLookupString(m_pAllocator, m_referenceTables.cache,
@@ -139,7 +213,9 @@ bool CountryProcessor::TryReferenceEntry(std::uint32_t localityId, std::uint32_t
     if (!assigned) continue;
     // The entry stands as the only candidate for now.
     m_candidates.Clear();
+    CopyPostalCodeEntry(copy, m_referenceCandidate);
     CandidateRecord& entry = m_candidates.AppendNew(m_referenceCandidate);
+    entry.secondWord = 1;
     ClearInputTerms();
     ClearBits(m_acceptedCandidates);
     MarkCandidateElements(entry);
@@ -151,23 +227,39 @@ bool CountryProcessor::TryReferenceEntry(std::uint32_t localityId, std::uint32_t
     BuildTermCoverage();
     SummariseSearchTerms();
     SelectCurrentCandidate(true, false);
-    // Stand-in: matching the entry's locality against the reference and
-    // keeping the snapshot come with the processor steps.
+    MatchElementAgainstReference(localityId);
+    SaveSnapshot(snapshot);
     m_currentReference.m_i32RecordIndex = static_cast<std::int32_t>(IdValue(list2[n]));
     m_currentReference.m_i32LookupId = static_cast<std::int32_t>(id);
-    m_addedCandidates.AppendNew(m_referenceCandidate);
+    SetCurrentPair(IdValue(list1[n]), id);
+    CandidateRecord& added = m_addedCandidates.AppendNew(m_referenceCandidate);
+    added.m_stResultIndex = m_addedCandidates.Count();
+    if (IsMatchAcceptable()) {
+      FetchReferenceRecord(snapshot);
+    } else if (m_eCountry == Country::kIRL && (m_ui32ReferenceFlagWord & 0x01) != 0) {
+      MatchSearchTerms(IdValue(list1[n]), false);
+      const CandidateMatch* second = m_matchState.m_rows.Count() > 1 ? &m_matchState.m_rows[1] : nullptr;
+      if (m_matchState.m_rows.Count() == 1 ||
+          (second != nullptr && second->m_aMatches[kTermLocality].m_abTrail[0] != 0)) {
+        DropConflictingElementMatches();
+      }
+    }
     // The entry is undone when it leaves residue beside several states, or
     // a hyphenated sub-building number the reference did not confirm.
-    const bool residue = m_stMatchStatesUsed > 1 &&
+    const bool residue = m_stSavedStatesInUse > 1 &&
                          m_addedCandidates[m_addedCandidates.Count() - 1].GetResidueCount() != 0 &&
                          !(m_eCountry == Country::kGBR && firstTermHolds(kTermStreet, u'/'));
     const bool unconfirmedUnit = firstTermHolds(kTermSubBuilding, u'-') &&
-                                 m_matchState.m_aResults[5].m_i32Quality != 13;
+                                 !(m_matchStates.Count() != 0 &&
+                                   m_matchStates[0].m_aResults[5].m_i32Quality == 13);
     if (residue || unconfirmedUnit) {
+      m_stSavedStatesInUse = 0;
       m_stMatchStatesUsed = 0;
       m_bEntryResultBuilt = 0;
       ClearInputTerms();
       m_termCoverage.Clear();
+      m_pGroupStore->ResetLookup();
+      m_candidateSets.Reset();
       ResetRunState();
       ResetMatchContext();
       m_addedCandidates.Clear();
@@ -181,11 +273,17 @@ bool CountryProcessor::TryReferenceEntry(std::uint32_t localityId, std::uint32_t
   }
   bool result = false;
   if (m_bEntryResultBuilt != 0) {
-    // Stand-in: the choice whether the entry's result stands comes with the
-    // processor steps; until then it stands.
-    m_candidates.Clear();
-    m_candidates.AppendNew(copy);
-    result = true;
+    if (ChooseEntryResult(0)) {
+      TakeChosenEntryCandidate();
+      m_candidates.Clear();
+      m_candidates.AppendNew(copy);
+      result = true;
+    } else {
+      m_candidates.Clear();
+      m_candidates.AppendNew(copy);
+      m_bEntryResultBuilt = 0;
+      TrimAddedCandidatesToStates();
+    }
   } else {
     m_addedCandidates.Clear();
   }

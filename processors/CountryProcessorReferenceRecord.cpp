@@ -4,6 +4,7 @@
 
 #include "processors/CountryProcessor.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -139,7 +140,12 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
   ZBRL::BitSet presence(m_pAllocator, combinations + 1, combinations + 1, 1);
   bool slot0InUse = false;
   for (std::int64_t s : m_ai64NumberSlotMap) slot0InUse |= s == 0;
-  if (slot0InUse) OnReferenceRoute();
+  if (slot0InUse) {
+    // Equal input terms take each other's candidates before the numbers of
+    // the street are compared.
+    MergeEquivalentInputTermSets();
+    OnReferenceRoute();
+  }
   m_matchSummary.Clear();
   const std::uint64_t current = m_matchState.m_stCurrentCandidate;
   auto open = [&](std::uint64_t j) {
@@ -168,8 +174,10 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
   auto primaryOf = [&](std::uint64_t i) {
     return i < m_primaryIds.Count() ? IdValue(m_primaryIds[i]) : 0u;
   };
+  // A sub-entry of the target id or of an id the processor listed.
   auto targeted = [&](std::uint64_t i) {
-    return m_ui32TargetPrimaryId != 0xFFFFFFFFu && primaryOf(i) == m_ui32TargetPrimaryId;
+    const std::uint32_t id = primaryOf(i);
+    return (m_ui32TargetPrimaryId != 0xFFFFFFFFu && id == m_ui32TargetPrimaryId) || IsIdListed(id);
   };
 
   if (m_ui32TermSummary == 0x20) {
@@ -200,7 +208,7 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
   }
 
   // Pass 1: the sub-entries of the target id.
-  const bool pass1 = m_ui32TargetPrimaryId != 0xFFFFFFFFu;
+  const bool pass1 = m_ui32TargetPrimaryId != 0xFFFFFFFFu || m_highQualityIds.Count() != 0;
   std::vector<bool> clean(combinations, false);
   bool found = false;
   if (pass1) {
@@ -313,7 +321,7 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
   m_bEvaluationRunning = 0;
 }
 
-void CountryProcessor::RecordReferenceMatch(ProcessorSnapshot& /*snapshot*/, std::uint64_t i) {
+void CountryProcessor::RecordReferenceMatch(ProcessorSnapshot& snapshot, std::uint64_t i) {
   const ElementResult* results = m_matchState.m_aResults;
   if (results[0].m_i32Score > 0 || results[1].m_i32Score > 0) m_matchState.m_i32OutcomeFlags |= 0x8;
   const ElementMatch* street = m_matchState.MatchAt(0, kTermStreet);
@@ -370,65 +378,294 @@ void CountryProcessor::RecordReferenceMatch(ProcessorSnapshot& /*snapshot*/, std
       }
       m_savedMatchState.Assign(m_matchState);
     }
+  } else if (snapshot.m_firstMatches.Count() != 0 &&
+             snapshot.m_firstMatches[0].m_i32Index == secondary) {
+    // The areas saved before the reference was selected are the sub-entry's.
+    for (std::uint64_t r = 0; r < rows; ++r) {
+      CandidateMatch& row = m_matchState.m_rows[r];
+      if (r < snapshot.m_firstMatches.Count()) {
+        row.m_aMatches[kTermLocality].Assign(snapshot.m_firstMatches[r]);
+      } else {
+        row.m_aMatches[kTermLocality].Reset(false);
+      }
+      if (r < snapshot.m_secondMatches.Count()) {
+        row.m_aMatches[kTermProvince].Assign(snapshot.m_secondMatches[r]);
+      } else {
+        row.m_aMatches[kTermProvince].Reset(false);
+      }
+    }
+    m_currentReference.m_ausTexts[1].AssignOrClear(snapshot.m_usText2);
+    m_currentReference.m_ausTexts[2].AssignOrClear(snapshot.m_usText3);
   } else {
-    // Stand-in: matching the search terms of another secondary id comes
-    // with "Candidate records, search keys".
+    // Another area: its search terms are matched, for the candidate the
+    // street came from when the reference came from the input.
+    const ElementMatch* street = m_matchState.MatchAt(0, kTermStreet);
+    if (m_bReferenceFromInput != 0 && street != nullptr && street->m_i32Quality > 6 &&
+        street->m_i32Quality != 8 && street->m_i32Kind != 3) {
+      const std::uint64_t limit = std::min<std::uint64_t>(CandidateCount(), 32);
+      for (std::uint64_t u = 0; u < limit; ++u) {
+        if (!TestBit(street->m_bsCandidates, u)) continue;
+        m_matchState.m_stCurrentCandidate = u;
+        ElementMatch* area = m_matchState.MatchAt(0, kTermLocality);
+        const InputTermRow& terms = m_inputTermRows[kTermLocality];
+        bool covered = false;
+        for (std::uint64_t t = 0; t < terms.Count() && !covered; ++t) {
+          covered = TestBit(terms[t].m_bsCandidates, u);
+        }
+        if (area != nullptr && area->m_i32Kind == 0 && covered) {
+          area->m_i32Kind = 1;
+          m_bRestrictToCurrent = 1;
+        }
+        break;
+      }
+    }
+    MatchSearchTerms(static_cast<std::uint32_t>(secondary), false);
+    m_bRestrictToCurrent = 0;
+  }
+  if (m_bCompareWithBest != 0 && m_eCountry != Country::kKOR) {
+    if (IsNoBetterThanSummary()) {
+      putBack();
+      return;
+    }
+  } else if (!(m_eCountry == Country::kTUR && m_bTurkishNoteSkip != 0) && m_bStreetNote != 0 &&
+             (m_ui32TermSummary & 0x4) != 0) {
+    NoteStreetScore();
   }
   ++m_stRecordedMatches;
   m_matchSummary.Fill(m_matchState);
+  DropConflictingElementMatches();
   putBack();
+}
+
+bool CountryProcessor::IsNoBetterThanSummary() const {
+  const MatchState& state = m_matchState;
+  const ElementResult* slots = state.m_aResults;
+  const MatchSummary& best = m_matchSummary;
+  const ElementMatch* street = state.MatchAt(0, kTermStreet);
+  const ElementMatch* delivery = state.MatchAt(0, kTermDeliveryService);
+  const ElementMatch* building = state.MatchAt(0, kTermBuilding);
+  if (m_termCoverage.Count() >= 2 || street == nullptr || delivery == nullptr || building == nullptr) {
+    return false;
+  }
+  if (delivery->m_i32Quality != 0 || street->m_i32Quality <= 6) return false;
+  if (slots[2].m_i32Quality != 0 || slots[0].m_i32Quality != best.m_i32Slot0Quality) return false;
+  if (best.m_i32Slot5Quality != 13 && slots[5].m_i32Quality == 13) return false;
+  const bool weakBuilding = building->m_i32Quality == 0 || building->m_i32Kind == 0 ||
+                            (building->m_i32Quality > 6 && building->m_i32Score < 900000);
+  if (!weakBuilding) return false;
+  if (slots[0].m_i32Quality == 13 && (slots[5].m_i32Quality == 13 || slots[6].m_i32Quality == 13)) {
+    return false;
+  }
+  if (state.m_emPostalCode.m_i32Score > best.m_i32PostalScore) return false;
+  for (std::uint64_t r = 0; r < 3 && r < state.m_rows.Count(); ++r) {
+    const ElementMatch& area = state.m_rows[r].m_aMatches[kTermLocality];
+    if (area.m_i32Quality != best.m_ai32LocalityQuality[r] ||
+        area.m_i32Score > best.m_ai32LocalityScore[r]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void CountryProcessor::NoteStreetScore() {
+  const MatchState& state = m_matchState;
+  const ElementResult* slots = state.m_aResults;
+  if (m_bStreetNoteCompanion != 0 && slots[0].m_i32Quality != 13) return;
+  const ElementMatch* street = state.MatchAt(0, kTermStreet);
+  const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+  const ElementMatch* delivery = state.MatchAt(0, kTermDeliveryService);
+  if (street == nullptr || locality == nullptr || delivery == nullptr) return;
+  if (!street->m_bsCandidates.Any() && locality->m_i32Score >= 900000 &&
+      state.m_emPostalCode.m_i32Score == 1000000) {
+    m_i32NotedStreetScore = street->m_i32Score;
+  }
+  if (state.m_emPostalCode.m_i32Kind == 0 && slots[0].m_i32Quality == 13 &&
+      locality->m_i32Quality > 9 && street->m_i32Kind != 0 && delivery->m_i32Kind == 0 &&
+      street->m_i32Quality > 6 && street->m_i32Score > m_i32StreetScoreCeiling) {
+    m_i32StreetScoreCeiling = street->m_i32Score;
+  }
+}
+
+bool CountryProcessor::IsCombinationUsable(std::uint64_t j) const {
+  const ZBRL::BitSet& set = m_termCoverage[j].m_bsCandidates;
+  if (!set.Any()) return false;
+  // A firmly matched street keeps to the combinations of its candidates.
+  const ElementMatch* street = m_matchState.MatchAt(0, kTermStreet);
+  if (street != nullptr && street->m_i32Quality >= 7 && street->m_i32Quality != 8 &&
+      street->m_bsCandidates.Any()) {
+    return set.Intersects(street->m_bsCandidates);
+  }
+  return true;
+}
+
+void CountryProcessor::EvaluateCombinationWithoutText(ProcessorSnapshot& snapshot, std::uint64_t i,
+                                                      std::uint64_t j) {
+  PrepareCombination(j);
+  for (ElementResult& r : m_matchState.m_aResults) {
+    r.m_i32Score = 0;
+    r.m_i32Quality = 0;
+  }
+  // Without a range text an input number is only tested for plausibility.
+  for (std::int64_t s = 0; s < kNumberSlots; ++s) {
+    const std::int64_t k = m_ai64NumberSlotMap[s];
+    if (k < 0 || k >= kNumberSlots) continue;
+    ElementResult& r = m_matchState.m_aResults[k];
+    if (m_abSlotHasTerm[k]) {
+      r.m_i64CoverageIndex = static_cast<std::int64_t>(j);
+      r.m_i64Count = 0;
+    }
+    const NumberRange& n = m_aInputRanges[k];
+    if (m_abSlotHasTerm[k] && n.m_i32Form != 0) {
+      r.m_i32Score = n.m_low.Digits() < 7 && n.m_high.Digits() < 7 ? 600000 : 250000;
+    }
+  }
+  ClassifyElementResults();
+  RecordReferenceMatch(snapshot, i);
 }
 
 bool CountryProcessor::EvaluateEntryWithoutText(ProcessorSnapshot& snapshot, std::uint64_t i) {
   bool recorded = false;
   for (std::uint64_t j = 0; j < m_termCoverage.Count(); ++j) {
-    if (!m_termCoverage[j].m_bsCandidates.Any()) continue;
-    PrepareCombination(j);
-    for (ElementResult& r : m_matchState.m_aResults) {
-      r.m_i32Score = 0;
-      r.m_i32Quality = 0;
-    }
-    for (std::int64_t s = 0; s < kNumberSlots; ++s) {
-      const std::int64_t k = m_ai64NumberSlotMap[s];
-      if (k < 0 || k >= kNumberSlots) continue;
-      ElementResult& r = m_matchState.m_aResults[k];
-      if (m_abSlotHasTerm[k]) {
-        r.m_i64CoverageIndex = static_cast<std::int64_t>(j);
-        r.m_i64Count = 0;
-      }
-      const NumberRange& n = m_aInputRanges[k];
-      if (m_abSlotHasTerm[k] && n.m_i32Form != 0) {
-        r.m_i32Score = n.m_low.Digits() < 7 && n.m_high.Digits() < 7 ? 600000 : 250000;
-      }
-    }
-    ClassifyElementResults();
-    RecordReferenceMatch(snapshot, i);
+    if (!IsCombinationUsable(j)) continue;
+    EvaluateCombinationWithoutText(snapshot, i, j);
     recorded = true;
   }
   return recorded;
 }
 
-bool CountryProcessor::EvaluateEntriesWithoutText(ProcessorSnapshot& snapshot) {
-  const auto count = static_cast<std::uint64_t>(m_referenceRecord.idCount);
+bool CountryProcessor::EvaluateTargetEntriesWithoutText(ProcessorSnapshot& snapshot) {
   bool recorded = false;
-  if ((m_ui32TermSummary & 0x640) == 0 && m_ui32TargetPrimaryId != 0xFFFFFFFFu) {
-    for (std::uint64_t i = 0; i < count && i < m_primaryIds.Count(); ++i) {
-      if (IdValue(m_primaryIds[i]) == m_ui32TargetPrimaryId) {
-        recorded = EvaluateEntryWithoutText(snapshot, i) || recorded;
-      }
+  const std::uint64_t count = std::min<std::uint64_t>(m_referenceRecord.idCount, m_primaryIds.Count());
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::uint32_t id = IdValue(m_primaryIds[i]);
+    if (id == m_ui32TargetPrimaryId || IsIdListed(id)) {
+      recorded = EvaluateEntryWithoutText(snapshot, i) || recorded;
     }
-    return recorded;
   }
-  if (m_ui32TermSummary != 0x20 && (m_matchState.m_i32OutcomeFlags & 0x2107) == 0 &&
+  return recorded;
+}
+
+bool CountryProcessor::EvaluateEntriesOfSecondaryId(ProcessorSnapshot& snapshot, std::uint32_t id) {
+  bool recorded = false;
+  const std::uint64_t count = std::min<std::uint64_t>(m_referenceRecord.idCount, m_secondaryIds.Count());
+  for (std::uint64_t i = 0; i < count; ++i) {
+    if (IdValue(m_secondaryIds[i]) == id) recorded = EvaluateEntryWithoutText(snapshot, i) || recorded;
+  }
+  return recorded;
+}
+
+// Stand-in: the candidate-set group that narrows the reference reads by
+// family is not built yet; the set is empty, holds nothing and has no pair
+// indexes.
+bool CountryProcessor::IsCandidateSetEmpty() const { return true; }
+bool CountryProcessor::CandidateSetHolds(std::uint32_t, std::uint32_t, bool) const { return false; }
+bool CountryProcessor::CandidateSetHoldsPair(std::uint32_t, std::uint32_t) const { return false; }
+
+bool CountryProcessor::EvaluateEntriesByCandidateSet(bool pairMode, bool sorted,
+                                                     ProcessorSnapshot& snapshot) {
+  const ElementMatch* street = m_matchState.MatchAt(0, kTermStreet);
+  const ElementMatch* delivery = m_matchState.MatchAt(0, kTermDeliveryService);
+  const bool deliveryText = delivery != nullptr && !delivery->m_usText.IsEmpty();
+  // A delivery service without a street keeps to the combinations that
+  // place a delivery-service term at the building position.
+  bool deliveryOnly = false;
+  if (deliveryText && street != nullptr && street->m_usText.IsEmpty() && m_termCoverage.Count() >= 2) {
+    for (std::uint64_t j = 0; j < m_termCoverage.Count() && !deliveryOnly; ++j) {
+      deliveryOnly = m_termCoverage[j].m_bsCandidates.Any() && m_termCoverage[j].m_ai64Rows[2] == 1;
+    }
+  }
+  // A delivery service read as a rule match is taken by id pair at once.
+  const bool deliveryRule = deliveryText && delivery->m_i32Quality == 3;
+  const std::uint64_t count = std::min<std::uint64_t>(
+      m_referenceRecord.idCount, std::min(m_primaryIds.Count(), m_secondaryIds.Count()));
+  bool recorded = false;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::uint32_t primary = IdValue(m_primaryIds[i]);
+    const std::uint32_t secondary = IdValue(m_secondaryIds[i]);
+    const bool idTest = IsCandidateSetEmpty() || CandidateSetHolds(primary, secondary, sorted);
+    bool take = idTest;
+    if (pairMode) take = deliveryRule || CandidateSetHoldsPair(primary, secondary);
+    if (!take) continue;
+    for (std::uint64_t j = 0; j < m_termCoverage.Count(); ++j) {
+      if (!IsCombinationUsable(j)) continue;
+      if (deliveryOnly && m_termCoverage[j].m_ai64Rows[2] != 1) continue;
+      EvaluateCombinationWithoutText(snapshot, i, j);
+      recorded = true;
+      const ElementMatch* locality = m_matchState.MatchAt(0, kTermLocality);
+      const bool goOn = (m_bStopMatching != 0 || (m_bAllCombinations != 0 && m_eCountry != Country::kCHN)) &&
+                        m_matchState.m_emPostalCode.m_i32Quality == 13 && locality != nullptr &&
+                        locality->m_i32Quality == 13;
+      if (!goOn) break;
+    }
+  }
+  return recorded;
+}
+
+bool CountryProcessor::EvaluateEntriesWithoutText(ProcessorSnapshot& snapshot) {
+  m_referenceParts.Clear();
+  const auto count = static_cast<std::uint64_t>(m_referenceRecord.idCount);
+  bool japaneseRules = false;
+  if ((m_ui32TermSummary & 0x640) == 0) {
+    if (m_ui32TargetPrimaryId != 0xFFFFFFFFu || m_highQualityIds.Count() != 0) {
+      return EvaluateTargetEntriesWithoutText(snapshot);
+    }
+    japaneseRules = m_ui32TermSummary == 0x20;
+  }
+  if (!japaneseRules && (m_matchState.m_i32OutcomeFlags & 0x2107) == 0 &&
       m_inputTermRows[kTermDeliveryService].IsEmpty() && AcceptsReferenceRecord()) {
     return false;
   }
+  const bool japan = m_eCountry == Country::kJPN;
+  const std::uint64_t rows = m_matchState.m_rows.Count();
+  auto streetQuality = [this](std::uint64_t r) {
+    const ElementMatch* m = m_matchState.MatchAt(r, kTermStreet);
+    return m != nullptr ? m->m_i32Quality : 0;
+  };
+  auto deliveryKind = [this](std::uint64_t r) {
+    const ElementMatch* m = m_matchState.MatchAt(r, kTermDeliveryService);
+    return m != nullptr ? m->m_i32Kind : 0;
+  };
+  // The Japanese group of the current reference.
+  const std::uint32_t group = m_ui32JapaneseGroupId;
+  if (group != kNoId && group == m_ui32PresetSecondaryId) {
+    if (EvaluateEntriesOfSecondaryId(snapshot, group)) return true;
+  } else if (group != kNoId && japan && m_eProcessMode != kProcessFastCompletion &&
+             !(rows >= 2 && streetQuality(0) == 13 && streetQuality(1) == 13)) {
+    const CandidateRecord* candidate = GetCandidate(m_matchState.m_stCurrentCandidate);
+    if (m_usJapaneseReferenceText.FirstCodePoint() == 0x00A7 && count > 50 && candidate != nullptr &&
+        candidate->GetLocalityCount() > 1 && EvaluateEntriesOfSecondaryId(snapshot, group)) {
+      const bool fewRows = m_matchStates.Count() == 0 || m_matchStates[0].m_rows.Count() < 3;
+      if (fewRows || m_matchStates[0].m_rows[2].m_aMatches[kTermLocality].m_i32Quality != 7) return true;
+    }
+  }
+  if (japan) {
+    bool recorded = false;
+    const std::uint64_t ids = m_japaneseIds.Count();
+    if (ids >= 1 && ids <= 100) {
+      for (std::uint64_t k = 0; k < ids; ++k) {
+        recorded = EvaluateEntriesOfSecondaryId(snapshot, m_japaneseIds.Items()[k]) || recorded;
+      }
+    }
+    if (recorded) return true;
+  }
+  auto score = [this](std::int64_t group) {
+    const ElementMatch* m = m_matchState.MatchAt(0, group);
+    return m != nullptr ? m->m_i32Score : 0;
+  };
   m_matchSummary.Clear();
-  // Stand-in: the choice of sub-entries by candidate set and by Japanese
-  // group comes with "Candidate records, search keys"; until then every
-  // sub-entry is taken.
-  for (std::uint64_t i = 0; i < count; ++i) recorded = EvaluateEntryWithoutText(snapshot, i) || recorded;
-  return recorded;
+  if (!IsCandidateSetEmpty() &&
+      (count > 100 || (score(kTermStreet) < 880000 && score(kTermBuilding) < 880000 &&
+                       score(kTermOrganization) < 880000)) &&
+      EvaluateEntriesByCandidateSet(true, false, snapshot)) {
+    return true;
+  }
+  if (count > 100 && !(japan && rows >= 2 && streetQuality(1) == 13 && deliveryKind(0) != 3)) {
+    // Without the candidate-set group's sorted family
+    // a long record is not walked without its text.
+    if (IsCandidateSetEmpty()) return false;
+    return EvaluateEntriesByCandidateSet(false, true, snapshot);
+  }
+  return EvaluateEntriesByCandidateSet(false, false, snapshot);
 }
 
 }  // namespace QV

@@ -407,4 +407,37 @@ bool CountryProcessor::NumberFitsReference(const UniString& input, const UniStri
   return best >= 900000;
 }
 
+bool CountryProcessor::NumberFitsSection(const UniString& number, const UniString& partText,
+                                         std::int64_t code) {
+  return NumberFitsReference(number, partText, code);
+}
+
+std::int32_t CountryProcessor::CompareNumberTexts(const UniString& a, const UniString& b,
+                                                  std::int32_t mode) {
+  // `b` is the input number, `a` the reference text: the best of its
+  // ';'-separated alternatives counts.
+  char reference[LatinTextRecord::kLatinBytes], number[LatinTextRecord::kLatinBytes];
+  std::uint32_t size = sizeof reference;
+  a.ExportLatin1(reference, size);
+  reference[sizeof reference - 1] = '\0';
+  size = sizeof number;
+  b.ExportLatin1(number, size);
+  number[sizeof number - 1] = '\0';
+  NumberRange input;
+  NumberRange::Parse(input, number, number + std::strlen(number), true, mode);
+  const char* end = reference + std::strlen(reference);
+  std::int32_t best = 0;
+  for (const char* p = reference; p < end;) {
+    const char* q = p;
+    while (q < end && *q != ';') ++q;
+    if (q > p) {
+      NumberRange range;
+      NumberRange::Parse(range, p, q, true, mode);
+      best = std::max(best, NumberRange::Compare(input, range, mode, m_eCountry));
+    }
+    p = q < end ? q + 1 : q;
+  }
+  return best;
+}
+
 }  // namespace QV

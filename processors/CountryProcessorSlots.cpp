@@ -25,11 +25,11 @@ bool CountryProcessor::AdjustCompletedElements(CandidateRecord& /*candidate*/) {
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::InputTermVariantPatterns(InputTerm& /*term*/, std::int64_t /*row*/) {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::AdjustTermText(UniString& /*text*/, std::int64_t /*kind*/) {}
-void CountryProcessor::AdjustResultEntry(CandidateRecord& /*result*/) {}
+void CountryProcessor::AdjustTermText(UniString& /*descriptor*/, const UniString& /*text*/, std::int64_t /*kind*/) {}
+void CountryProcessor::AdjustResultEntry(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, InputTerm& /*term*/) {}
 // Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-void CountryProcessor::ScanRouteWords(CandidateRecord& /*candidate*/) {}
-bool CountryProcessor::IsSpecialMarkedWord(const UniString& /*word*/) { return false; }
+void CountryProcessor::ScanRouteWords(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, InputTerm& /*term*/) {}
+bool CountryProcessor::IsSpecialMarkedWord(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, InputTerm& /*term*/, std::uint64_t /*c*/) { return false; }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::CompleteCandidateStreets(CandidateRecord& /*candidate*/) {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
@@ -37,9 +37,9 @@ void CountryProcessor::CompleteCandidateStreetParts(CandidateRecord& /*candidate
 void CountryProcessor::CompleteCandidateElementsC(CandidateRecord& /*candidate*/) {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::CompleteCandidateSubBuildings(CandidateRecord& /*candidate*/) {}
-void CountryProcessor::AdjustMarkedEntry(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/) {}
+void CountryProcessor::AdjustMarkedEntry(UniString& /*number*/) {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
-std::int32_t CountryProcessor::HandleIrishSlashBuilding(CandidateRecord& /*candidate*/, InputTerm& /*term*/) { return 0; }
+std::int32_t CountryProcessor::HandleIrishSlashBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, InputTerm& /*term*/, std::uint64_t /*c*/) { return 0; }
 void CountryProcessor::SubBuildingWordPattern(UniString& /*pattern*/, const UniString& /*word*/) {}
 // Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
 void CountryProcessor::TurkishStreetWordPattern(UniString& /*pattern*/, const UniString& /*word*/) {}

@@ -241,7 +241,12 @@ bool MatchWorkspace::AssignInputTerms(std::uint32_t lookupId, std::uint32_t reco
     if (provinces > openCount) provinces = openCount;
     if ((m_searchTerms.Count() - provinces) / 2 >= openCount - provinces) {
       const AddressRecord* parse = GetFirstParseCandidate();
-      if (parse != nullptr) entry.postalCodeEntries.Assign(parse->postalCodeEntries);
+      if (parse != nullptr) {
+        // The postal-code element whole: its entries and the record's
+        // postal-code input kinds.
+        entry.postalCodeEntries.Assign(parse->postalCodeEntries);
+        for (int k = 0; k < 3; ++k) entry.postalCodeInputKinds[k] = parse->postalCodeInputKinds[k];
+      }
       decided = true;
     }
   }

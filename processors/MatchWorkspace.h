@@ -239,6 +239,9 @@ class MatchWorkspace {
   // Ties the current candidate into the candidate sets of the first rows'
   // matches and drops matches no term of the candidates supports.
   void MarkCandidateInTermMatches(MatchState& state);
+  // The state step that the matching-lib processor leaves empty: changes
+  // nothing.
+  static void EmptyStateStep(MatchState&) {}
 
   // Processor slot 34: the variant pattern and comparison key of a street
   // descriptor word of term kind `kind`.
@@ -308,14 +311,14 @@ class MatchWorkspace {
 
   // True when a number text fits the section of slot `code` of the
   // reference sub-entry `partText` (the section comparison of the reference
-  // scoring).
-  // Stand-in: until the reference entry scoring overrides it, the section
-  // text must equal the number text.
+  // scoring). The country processor compares ranges; the workspace alone
+  // asks for equal texts.
   virtual bool NumberFitsSection(const UniString& number, const UniString& partText,
                                  std::int64_t code);
-  // The similarity of two number texts in comparison mode `mode`, 0 to
-  // 1,000,000 (the preparation and similarity of the reference scoring).
-  // Stand-in: 1,000,000 for equal texts, else 0.
+  // The similarity of the input number `b` to the reference text `a` in
+  // comparison mode `mode`, 0 to 1,000,000 (the preparation and similarity
+  // of the reference scoring). The workspace alone gives 1,000,000 for
+  // equal texts, else 0.
   virtual std::int32_t CompareNumberTexts(const UniString& a, const UniString& b,
                                           std::int32_t mode);
   // The element-option byte of the reference settings.
@@ -450,13 +453,13 @@ class MatchWorkspace {
 
   // Processor slot 4: a country's descriptor word of a term text; may fill
   // `descriptor`.
-  virtual void FindTermDescriptor(UniString&, const UniString&, std::int64_t) {}
+  virtual void AdjustTermText(UniString&, const UniString&, std::int64_t) {}
   // Processor slots 5 and 6: the country steps of a locality and a
   // delivery-service term of candidate entry `entry`.
-  virtual void OnLocalityTerm(CandidateRecord&, std::uint64_t, InputTerm&) {}
-  virtual void OnDeliveryServiceTerm(CandidateRecord&, std::uint64_t, InputTerm&) {}
+  virtual void AdjustResultEntry(CandidateRecord&, std::uint64_t, InputTerm&) {}
+  virtual void ScanRouteWords(CandidateRecord&, std::uint64_t, InputTerm&) {}
   // Processor slot 12: the country tidying of a term's number text.
-  virtual void TidyTermNumber(UniString&) {}
+  virtual void AdjustMarkedEntry(UniString&) {}
   // Processor slot 30: the pattern of a term whose whole text has one short
   // form; the base answers false.
   virtual bool ProvinceWordPattern(TermBase&, UniString&, bool) { return false; }
@@ -492,13 +495,14 @@ class MatchWorkspace {
   // (directional) word.
   virtual void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word,
                                       std::int64_t kind, bool pad) = 0;
-  // Processor slots 13 and 7: the country steps of a building number and of
-  // a sub-building term; true when the country handled the term (the plain
-  // term is then not registered).
-  virtual bool OnBuildingNumber(CandidateRecord&, std::uint64_t, InputTerm&, std::uint64_t) {
-    return false;
+  // Processor slots 13 and 7: the country steps of a building number (not 0:
+  // handled) and of a sub-building term (true: handled); a handled term is
+  // not registered plainly.
+  virtual std::int32_t HandleIrishSlashBuilding(CandidateRecord&, std::uint64_t, InputTerm&,
+                                                std::uint64_t) {
+    return 0;
   }
-  virtual bool OnSubBuildingTerm(CandidateRecord&, std::uint64_t, InputTerm&, std::uint64_t) {
+  virtual bool IsSpecialMarkedWord(CandidateRecord&, std::uint64_t, InputTerm&, std::uint64_t) {
     return false;
   }
   // The processor's term option byte: 0x10 and 0x20 keep building numbers

@@ -97,16 +97,18 @@ class MatchingLibProcessor : public MatchWorkspace {
   // Slots 2 to 38, in order (contracts in CountryProcessor.h).
   virtual bool AdjustCompletedElements(CandidateRecord& candidate) = 0;
   void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override = 0;
-  virtual void AdjustTermText(UniString& text, std::int64_t kind) = 0;
-  virtual void AdjustResultEntry(CandidateRecord& result) = 0;
-  virtual void ScanRouteWords(CandidateRecord& candidate) = 0;
-  virtual bool IsSpecialMarkedWord(const UniString& word) = 0;
+  void AdjustTermText(UniString& descriptor, const UniString& text, std::int64_t kind) override = 0;
+  void AdjustResultEntry(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override = 0;
+  void ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override = 0;
+  bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term,
+                           std::uint64_t c) override = 0;
   virtual void CompleteCandidateStreets(CandidateRecord& candidate) = 0;
   virtual void CompleteCandidateStreetParts(CandidateRecord& candidate) = 0;
   virtual void CompleteCandidateElementsC(CandidateRecord& candidate) = 0;
   virtual void CompleteCandidateSubBuildings(CandidateRecord& candidate) = 0;
-  virtual void AdjustMarkedEntry(CandidateRecord& candidate, std::uint64_t entry) = 0;
-  virtual std::int32_t HandleIrishSlashBuilding(CandidateRecord& candidate, InputTerm& term) = 0;
+  void AdjustMarkedEntry(UniString& number) override = 0;
+  std::int32_t HandleIrishSlashBuilding(CandidateRecord& candidate, std::uint64_t entry,
+                                        InputTerm& term, std::uint64_t c) override = 0;
   virtual void SubBuildingWordPattern(UniString& pattern, const UniString& word) = 0;
   virtual void TurkishStreetWordPattern(UniString& pattern, const UniString& word) = 0;
   virtual void ConvertTermTokens(InputTermRow& row) = 0;

@@ -2,6 +2,7 @@
 // gap above a removed level.
 
 #include "tests/processors/CandidateRecordTestSupport.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
@@ -91,4 +92,33 @@ TEST_F(CandidateRecordLevelsTest, ShiftingClosesTheGapAboveTheRemovedLevel) {
 }
 
 }  // namespace
+TEST_F(CandidateRecordLevelsTest, StreetLevelsAreNormalisedToTheLowest) {
+  struct Case {
+    std::uint32_t flags, expected;
+  };
+  const Case cases[] = {
+      {0x05, 0x01},  // levels 1 and 3: level 1 stays
+      {0x46, 0x42},  // levels 2 and 3 with the mark: level 2 and the mark
+      {0x20, 0x20},  // one level: unchanged
+      {0x40, 0x40},  // no level: unchanged
+  };
+  for (const Case& k : cases) {
+    CandidateRecord r(&allocator);
+    r.AddStreetEntry(k.flags, 0, 0);
+    r.NormaliseStreetLevels();
+    EXPECT_EQ(r.GetStreetLevelFlags(0), k.expected) << k.flags;
+  }
+}
+
+TEST_F(CandidateRecordLevelsTest, CountryCodeTestReadsTheCountryEntries) {
+  EXPECT_FALSE(c.TestCountryCode(Country::kGBR));
+  c.AddCountryEntry(0x1, 0);
+  c.SetCountryIndex(0, Country::kPRT);
+  c.AddCountryEntry(0x2, 0);
+  c.SetCountryIndex(1, Country::kGBR);
+  EXPECT_TRUE(c.TestCountryCode(Country::kGBR));
+  EXPECT_TRUE(c.TestCountryCode(Country::kPRT));
+  EXPECT_FALSE(c.TestCountryCode(Country::kMAC));
+}
+
 }  // namespace QV

@@ -181,10 +181,10 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
   auto none = [](auto f) { return [f] { f(); return 2; }; };
   const std::vector<Answer> answers = {
       {2, [&] { return int(p.AdjustCompletedElements(record)); }},
-      {5, none([&] { p.AdjustResultEntry(record); })},
-      {7, [&] { return int(p.IsSpecialMarkedWord(text)); }},
+      {5, none([&] { p.AdjustResultEntry(record, 0, term); })},
+      {7, [&] { return int(p.IsSpecialMarkedWord(record, 0, term, 0)); }},
       {10, none([&] { p.CompleteCandidateElementsC(record); })},
-      {12, none([&] { p.AdjustMarkedEntry(record, 0); })},
+      {12, none([&] { p.AdjustMarkedEntry(text); })},
       {14, none([&] { p.SubBuildingWordPattern(text, other); })},
       {17, none([&] { p.OnMatchStateReset(state); })},
       {19, none([&] { p.AdjustCandidateSelection(0); })},
@@ -371,6 +371,65 @@ TEST_F(CountryProcessorTest, IndiaWithoutItsHeaderWritesTheFallbackResult) {
   CountryProcessor withHeader(Arguments(Country::kIND, kProcessBatch));
   withHeader.Run();
   EXPECT_EQ(withHeader.AreaLevels(), 1u << 1);
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+class RoutingProcessor : public CountryProcessor {
+ public:
+  using CountryProcessor::CountryProcessor;
+  using CountryProcessor::m_ai32ScriptRouting;
+  using CountryProcessor::m_bScriptCountryResult;
+  using CountryProcessor::m_candidates;
+};
+
+// A script country routes its result to the Latin side when its first
+// candidate is written for British data (both routing settings 2) or, in
+// Macao with one setting, for Portuguese data.
+TEST_F(CountryProcessorTest, ScriptCountriesRouteByTheFirstCandidatesCountry) {
+  struct Case {
+    std::int32_t country;
+    std::int32_t routing[2];
+    std::int32_t candidateCountry;
+    bool routed;
+  };
+  const Case cases[] = {
+      {Country::kJPN, {2, 2}, Country::kGBR, true},
+      {Country::kJPN, {2, 2}, Country::kPRT, false},
+      {Country::kJPN, {2, 0}, Country::kGBR, false},
+      {Country::kMAC, {2, 0}, Country::kPRT, true},
+      {Country::kMAC, {0, 0}, Country::kPRT, false},
+      {Country::kDEU, {2, 2}, Country::kGBR, false},  // not a script country
+  };
+  for (const Case& k : cases) {
+    parseCandidates.Clear();
+    AddParseCandidates(1);
+    parseCandidates[0].SetCountryIndex(parseCandidates[0].AddCountryEntry(0x1, 0), k.candidateCountry);
+    RoutingProcessor p(Arguments(k.country, kProcessBatch));
+    p.m_ai32ScriptRouting[0] = k.routing[0];
+    p.m_ai32ScriptRouting[1] = k.routing[1];
+    p.Run();
+    EXPECT_EQ(p.m_bScriptCountryResult != 0, k.routed) << k.country << " " << k.candidateCountry;
+  }
+}
+
+// The candidate step numbers the candidates and gives a record without a
+// status the status 1.
+TEST_F(CountryProcessorTest, CandidatesAreNumberedForTheRun) {
+  AddParseCandidates(3);
+  parseCandidates[1].secondWord = 7;
+  RoutingProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.Run();
+  ASSERT_EQ(p.m_candidates.Count(), 3u);
+  for (std::uint64_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(p.m_candidates[i].m_stListIndex, i);
+    EXPECT_EQ(p.m_candidates[i].m_stResultIndex, i);
+    EXPECT_EQ(p.m_candidates[i].secondWord, i == 1 ? 7u : 1u);
+  }
 }
 
 }  // namespace

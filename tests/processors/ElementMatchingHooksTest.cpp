@@ -20,6 +20,7 @@ class HookProbe : public ProcessorTesting::ScoringProbe {
   using CountryProcessor::m_postalQualifierMatch;
   using CountryProcessor::m_matchingLibrary;
   using CountryProcessor::m_usReferencePostalCode;
+  using CountryProcessor::m_candidateSets;
 };
 
 using ElementMatchingHooksTest = CountryProcessorFixture;

@@ -16,6 +16,9 @@ namespace {
 using ProcessorTesting::CountryProcessorFixture;
 using ProcessorTesting::Text;
 
+// The reference area of the records below.
+constexpr std::uint32_t kArea = 1;
+
 // The processor with its term rows and coverage within reach.
 class ProbeProcessor : public CountryProcessor {
  public:
@@ -25,10 +28,32 @@ class ProbeProcessor : public CountryProcessor {
   using CountryProcessor::m_ui32TargetPrimaryId;
   using CountryProcessor::m_matchState;
   using CountryProcessor::m_streetWords;
+  using CountryProcessor::m_highQualityIds;
+  using CountryProcessor::m_bCompareWithBest;
+  using CountryProcessor::m_bStreetNote;
+  using CountryProcessor::m_i32StreetScoreCeiling;
+  using CountryProcessor::m_ui32TermSummary;
+
+  // A second combination of the same street term for candidate 1.
+  void AddSecondCandidate() {
+    TermCoverageRecord& c = m_termCoverage.AppendNew();
+    c.m_ai64Rows[0] = kTermStreet;
+    c.m_ai64Columns[0] = 0;
+    SetBit(c.m_bsCandidates, 1);
+  }
+  ElementMatch& Street() { return m_matchState.m_rows[0].m_aMatches[kTermStreet]; }
+  // Makes `record` (with `lookupText`) current and reads it.
+  void Fetch(std::uint32_t record, const UniString& lookupText) {
+    SetCurrentReference(record, 1, lookupText);
+    ProcessorSnapshot snapshot(m_pAllocator);
+    FetchReferenceRecord(snapshot);
+  }
 
   // One combination with the street term of `number` in slot 0 (and in
-  // slot 5 when asked) for candidate 0.
+  // slot 5 when asked) for candidate 0, in the area kArea that the
+  // locality match holds.
   void AddStreetTerm(const char* number, bool subBuilding = false) {
+    m_matchState.m_rows[0].m_aMatches[kTermLocality].m_i32Index = kArea;
     InputTerm& term = m_inputTermRows[kTermStreet].AppendNew();
     term.m_usNumberText = Text(number);
     TermCoverageRecord& c = m_termCoverage.AppendNew();
@@ -45,14 +70,16 @@ class ProbeProcessor : public CountryProcessor {
 class ReferenceRecordTest : public CountryProcessorFixture {
  protected:
   // A DEU file with one record of `count` sub-entries (the primary ids 1
-  // to count) and `text`; returns the record's number.
+  // to count, all in the area kArea) and `text`; returns the record's
+  // number.
   std::uint32_t UseRecord(const std::string& text, std::uint32_t count = 1,
                           std::uint16_t format = 2816) {
     Testing::ReferenceDataWriter writer;
     writer.file.format = format;
     std::vector<std::uint32_t> ids(count);
     for (std::uint32_t i = 0; i < count; ++i) ids[i] = i + 1;
-    const std::uint32_t record = writer.AddReferenceRecord(ids, ids, text);
+    const std::vector<std::uint32_t> areas(count, kArea);
+    const std::uint32_t record = writer.AddReferenceRecord(ids, areas, text);
     UseDatabase(writer, "DEU5BI.MD");
     return record;
   }
@@ -284,4 +311,124 @@ TEST_F(ReferenceRecordTest, LongInputNumbersAreCutToTheirBuffers) {
 }
 
 }  // namespace
+// Without a range text the sub-entries of a long record are not walked
+// (there is no candidate set to choose them); up to 100 are.
+TEST_F(ReferenceRecordTest, LongRecordsWithoutTextAreNotWalked) {
+  for (std::uint32_t count : {100u, 101u}) {
+    const std::uint32_t record = UseRecord(std::string(count - 1, '|'), count);
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    p.SetNumberSlotMap(kStreetOnly);
+    p.AddStreetTerm("12");
+    p.m_matchState.m_i32OutcomeFlags |= 0x1;
+    p.Fetch(record, Text("HAUPTSTRASSE"));
+    EXPECT_EQ(p.RecordedMatches(), count == 100 ? 100u : 0u) << count;
+    parseCandidates.Clear();
+  }
+}
+
+// Listed ids choose the sub-entries of a record without text, even when
+// the record as such would be accepted.
+TEST_F(ReferenceRecordTest, ListedIdsChooseTheEntriesWithoutText) {
+  const std::uint32_t record = UseRecord("||", 3);
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.SetNumberSlotMap(kStreetOnly);
+  p.AddStreetTerm("12");
+  const std::uint32_t listed = 2;
+  p.m_highQualityIds.Append(&listed);
+  p.Fetch(record, Text("HAUPTSTRASSE"));
+  EXPECT_EQ(p.RecordedMatches(), 1u);
+  EXPECT_EQ(Slot(p, 0).m_i32Score, 600000);  // a short number: plausible
+}
+
+// A firmly matched street keeps the text-free evaluation to the
+// combinations of its own candidates; the first usable combination of each
+// sub-entry is recorded.
+TEST_F(ReferenceRecordTest, AMatchedStreetKeepsToItsCandidates) {
+  for (bool matched : {false, true}) {
+    const std::uint32_t record = UseRecord("|", 2);
+    AddParseCandidates(2);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    p.SetNumberSlotMap(kStreetOnly);
+    p.AddStreetTerm("12");
+    p.AddSecondCandidate();
+    p.m_matchState.m_i32OutcomeFlags |= 0x1;
+    if (matched) {
+      p.Street().m_i32Quality = 7;
+      SetBit(p.Street().m_bsCandidates, 1);
+    }
+    p.Fetch(record, Text("HAUPTSTRASSE"));
+    EXPECT_EQ(p.RecordedMatches(), 2u) << matched;
+    EXPECT_EQ(Slot(p, 0).m_i64CoverageIndex, matched ? 1 : 0) << matched;
+    parseCandidates.Clear();
+  }
+}
+
+// Comparing with the best so far drops an outcome that is no better.
+TEST_F(ReferenceRecordTest, OutcomesNoBetterThanTheBestAreDropped) {
+  for (bool compare : {false, true}) {
+    // A street number and an empty delivery-service section, twice.
+    const std::uint32_t record = UseRecord("1-21\xA4;|1-21\xA4;|", 2);
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    p.SetNumberSlotMap({0, 2, -1, -1, -1, -1, -1, -1});
+    p.AddStreetTerm("15");
+    p.Street().m_i32Quality = 7;
+    p.m_bCompareWithBest = compare ? 1 : 0;
+    p.Fetch(record, UniString());
+    EXPECT_EQ(p.RecordedMatches(), compare ? 1u : 2u) << compare;
+    parseCandidates.Clear();
+  }
+}
+
+// The street note raises the street score ceiling to an exactly numbered
+// street's score.
+TEST_F(ReferenceRecordTest, TheStreetNoteRaisesTheCeiling) {
+  const std::uint32_t record = UseRecord("1-21|");
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.SetNumberSlotMap(kStreetOnly);
+  p.AddStreetTerm("15");
+  p.m_bStreetNote = 1;
+  p.m_ui32TermSummary = 0x4;
+  ElementMatch& street = p.Street();
+  street.m_i32Kind = 4;
+  street.m_i32Quality = 7;
+  street.m_i32Score = 950000;
+  p.m_matchState.m_rows[0].m_aMatches[kTermLocality].m_i32Quality = 13;
+  p.Fetch(record, UniString());
+  ASSERT_EQ(Slot(p, 0).m_i32Quality, 13);
+  EXPECT_EQ(p.m_i32StreetScoreCeiling, 950000);
+}
+
+// The leftover placement compares its numbers as ranges: the section test
+// is the reference's, and a number against a section text takes the best
+// of the section's alternatives.
+TEST_F(ReferenceRecordTest, LeftoverNumbersAreComparedAsRanges) {
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.SetNumberSlotMap({4, 0, -1, -1, -1, -1, -1, -1});
+  EXPECT_TRUE(p.NumberFitsSection(Text("7"), Text("\xA4" "1-9|"), 0));
+  EXPECT_FALSE(p.NumberFitsSection(Text("7"), Text("\xA4" "2-8|"), 0));
+  struct Case {
+    const char* reference;
+    const char* number;
+    bool fits;  // at least 900,000, the placement's threshold
+  };
+  const Case cases[] = {
+      {"15", "15", true},
+      {"1-21", "15", true},
+      {"2-8;11-21", "15", true},  // the second alternative
+      {"16", "15", false},
+      {"2-20", "15", true},       // unit numbers take both parities
+      {"", "15", false},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(p.CompareNumberTexts(Text(k.reference), Text(k.number), 0) >= 900000, k.fits)
+        << k.reference;
+  }
+  EXPECT_EQ(p.CompareNumberTexts(Text("1-21"), Text("15"), 0), 1000000);
+}
+
 }  // namespace QV

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CountryProcessorFixture.h"
+#include "WideTextSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -265,4 +266,49 @@ TEST_F(WordPatternsTest, BeforeFallbackResultClearsTheMask) {
 }
 
 }  // namespace
+// Chinese and Macanese keys: the township stem of a locality, the variant
+// characters of Macao; a Chinese place word's reading with its meaning.
+TEST_F(WordPatternsTest, ChineseAndMacaneseKeys) {
+  using ProcessorTesting::UnitsOf;
+  using ProcessorTesting::Wide;
+  struct Case {
+    std::int32_t country;
+    const char16_t* text;
+    std::int64_t kind;
+    const char16_t* key;
+  };
+  const Case cases[] = {
+      {Country::kCHN, u"\u6D77\u6DC0\u9547", 5, u"\u6D77\u6DC0\u9547|\u6D77\u6DC0^^"},  // 海淀镇
+      {Country::kMAC, u"\u5E7F\u573A", 0, u"\u5EE3\u5834^^"},                              // 广场 to 廣場
+  };
+  for (const Case& k : cases) {
+    CountryProcessor p(Arguments(k.country, kProcessBatch));
+    UniString pattern, alt, key, variant;
+    p.BuildNamePatterns(pattern, alt, key, variant, Wide(k.text), k.kind, false, true);
+    EXPECT_EQ(UnitsOf(key), std::u16string(k.key)) << k.country;
+  }
+}
+
+// A Brazilian street that opens with a compound number keeps the number
+// phrase as one group: plain in the pattern, with its digits and Roman
+// form in the second pattern.
+TEST_F(WordPatternsTest, BrazilianLeadingNumberPhrase) {
+  std::string variant;
+  const std::string pattern = Names(Country::kBRA, "VINTE E UM DE ABRIL", kTermStreet, false, &variant);
+  EXPECT_EQ(pattern.rfind("(VINTE E UM^^) ", 0), 0u) << pattern;
+  EXPECT_EQ(variant.rfind("(VINTE E UM^21|XXI^) ", 0), 0u) << variant;
+  EXPECT_EQ(Names(Country::kPRT, "VINTE E UM DE ABRIL", kTermStreet, false).find("VINTE E UM^^"),
+            std::string::npos);
+}
+
+// A Chinese street ending in a place word pairs the word's reading with its
+// meaning; the romanised words keep their blanks.
+TEST_F(WordPatternsTest, ChinesePlaceWordPattern) {
+  CountryProcessor p(Arguments(Country::kCHN, kProcessBatch));
+  UniString pattern, alt, key, variant;
+  p.BuildNamePatterns(pattern, alt, key, variant, ProcessorTesting::Wide(u"\u6D77\u6DC0\u8DEF"),
+                      kTermStreet, false, true);  // 海淀路
+  EXPECT_EQ(Narrow(pattern), "HAIDIAN (LU|ROAD)^^");
+}
+
 }  // namespace QV
