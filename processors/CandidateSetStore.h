@@ -308,6 +308,8 @@ class CandidateSetStore {
   const WordHitList& PostalCodeHits() const { return m_postalHits; }
   WordHitList& FirstWordHits() { return m_firstHits; }
   WordHitList& SecondWordHits() { return m_secondHits; }
+  const WordHitList& FirstWordHits() const { return m_firstHits; }
+  const WordHitList& SecondWordHits() const { return m_secondHits; }
   CandidateSetList& PostalFirstSets() { return m_postalFirstSets; }
   CandidateSetList& FirstSecondSets() { return m_firstSecondSets; }
   CandidateSetList& PostalSecondSets() { return m_postalSecondSets; }

@@ -60,6 +60,8 @@
 
 namespace QV {
 
+class IdSet;
+
 // True when every non-empty alternative of a pattern ('|' and '^' end an
 // alternative) has as many word boundaries (blanks and '~') as the first;
 // an empty alternative with boundaries gives false.
@@ -757,6 +759,26 @@ class CountryProcessor : public MatchingLibProcessor {
   // CHN: result flag 0x8 becomes 0x4 when the source has more than one
   // locality.
   virtual void AdjustChineseResultFlags(std::uint32_t& flags, std::int32_t localities);
+  // IND: state flag 0x8 from the first reference record's flags; NZL: state
+  // flags 0x1, 0x2 and 0x8 together lose 0x2.
+  virtual void AdjustStateForCountry();
+  // The status-digit check of a candidate's 18-digit status text against
+  // the reference's: 1 or a reference digit that stops it, the position
+  // after the digit that marked it (1 to 18), or 18; the check flag is kept
+  // between calls (see m_bStatusCheckFlag).
+  virtual std::int32_t CheckStatusDigits(const MatchState& state, const CandidateRecord& candidate,
+                                         const UniString& status, const UniString& reference);
+  // TUR: the rule flag while the rule counter is at most 3 (the second flag
+  // is cleared); false elsewhere.
+  virtual bool ConsumeTurkishRuleFlag();
+  // 2 when the street score is 20,000 short of an acceptance limit (with
+  // outcome flag 0x4), else 0; FRA 0.
+  virtual std::int32_t GetAcceptanceBonus();
+  // True when a first-pass, else a second-pass reference hit was counted
+  // more than twice.
+  virtual bool HasStrongReferenceHit();
+  // IND: input mark 0 is set.
+  virtual void MarkIndianInput();
 
   // Adjustments of result records against the match state
   // (ResultElementAdjustments.cpp). Trailing input words of the level-1
@@ -804,6 +826,24 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bStreetContext = 0;
   // Set when the Irish candidate filter deactivated candidates.
   std::uint8_t m_bCandidatesFiltered = 0;
+  // The match-decision state: the processor's state flags, the flags of the
+  // first reference record, the status-check flag (0, 1 or a digit value
+  // to repeat) and the candidates it concerns, the Turkish rule flags and
+  // counter, the acceptance limits, the input marks and the hit counts of
+  // the first and second pass of reference hits.
+  std::uint16_t m_ui16StateFlags = 0;
+  std::uint32_t m_ui32FirstReferenceFlags = 0;
+  std::uint8_t m_bStatusCheckFlag = 0;
+  ZBRL::BitSet m_bsStatusCheckCandidates{m_pAllocator, 128, 128, 1};
+  std::uint8_t m_bTurkishRuleFlag = 0;
+  std::uint8_t m_bTurkishSecondFlag = 0;
+  std::int32_t m_i32TurkishRuleCounter = 0;
+  std::int32_t m_i32FirstAcceptanceLimit = 0;
+  std::int32_t m_i32SecondAcceptanceLimit = 0;
+  std::uint8_t m_bSecondLimitFlag = 0;
+  ZBRL::BitSet m_bsInputMarks{m_pAllocator, 128, 128, 1};
+  ZBRL::GrowableBuffer<std::uint32_t> m_firstPassHitCounts{m_pAllocator, 1};
+  ZBRL::GrowableBuffer<std::uint32_t> m_secondPassHitCounts{m_pAllocator, 1};
 
  public:
   // ---- End of the processor hooks ------------------------------------------------
@@ -1023,6 +1063,32 @@ class CountryProcessor : public MatchingLibProcessor {
   // True when the candidate's only entry is one numbered street whose full
   // text is the single-line text, of fewer than six words.
   bool IsWholeInputStreet(const CandidateRecord& candidate) const;
+  // True when the candidate's one street is named and numbered and, when
+  // `needLocality`, its first locality is known to the reference data.
+  bool IsNumberedStreetCandidate(const CandidateRecord& candidate, bool needLocality);
+  // True when the candidate's postal code and first locality are known to
+  // the reference data (with `allowPartial`, also a candidate that names
+  // only one of them, or neither); a US locality ending in a state may be
+  // split into locality and province on the way.
+  bool IsPlaceKnown(CandidateRecord& candidate, bool allowPartial);
+  // True when the candidate's hint score lies far enough below the best
+  // score, or its number or locality texts make it implausible; may
+  // deactivate the candidate whatever it answers.
+  bool IsOutscoredCandidate(CandidateRecord& candidate, std::uint32_t bestScore,
+                            std::uint64_t position);
+  // Narrows the candidates of a one-line input before any search is spent
+  // on them: a lone formatted line becomes a street; placeless, unknown,
+  // unnumbered, derived and outscored candidates lose their active flag.
+  void FilterSingleLineCandidates();
+  bool SplitUsState(CandidateRecord& candidate, const UniString& text, IdSet& ids);
+  // A postal-code text the reference index does not know; the base knows
+  // none.
+  virtual bool AcceptPostalCodeText(const UniString& /*text*/) { return false; }
+  // Stand-in: the reference settings do not read the longest house number
+  // and the data variant yet; until they do both are 0 (Great Britain:
+  // house numbers of 4 characters).
+  std::uint8_t m_bMaxHouseNumberLength = 0;
+  std::uint8_t m_bDataVariant = 0;
   // The strict single-line mode and the single-line text (trimmed, upper
   // case) that the filter reads.
   std::uint8_t m_bSingleLineStrict = 0;
@@ -1822,10 +1888,64 @@ class CountryProcessor : public MatchingLibProcessor {
   void ClearReferenceIdLists();
   void CompleteScopeMatch(ScopeIdSet& set, std::uint64_t idCount);
   void SearchAllKeyLists();
+  // The full key search's sets (FullKeySearch.cpp): the side lists from the
+  // locality keys, the usable-set test (a scope set or a fixed scope set
+  // holds entries), the side sets' total weight, the key length and token
+  // mark of a main set, and the completeness of a match state's localities
+  // (sets or clears m_bLocalityComplete).
+  void BuildSideSets();
+  bool HasUsableSet() const;
+  std::uint64_t SideSetWeightTotal() const;
+  std::uint64_t MainSetKeyLength(std::uint64_t set) const;
+  bool MainSetTokenMarked(std::uint64_t set) const;
+  bool IsLocalityComplete(const MatchState& state);
+  // Reads the reference entries of main set `set` (`wide` relaxes the
+  // acceptance).
+  void ReadMainSetEntries(std::uint64_t set, bool wide);
+  // Country hooks of the full key search; the base never stops before a
+  // main set or after a scope pass and asks for no rescue, and it goes on
+  // searching unless exactly one candidate stands confident.
+  virtual bool ShouldStopBeforeMainSet(std::uint64_t /*set*/) { return false; }
+  virtual bool ShouldStopAfterScopePass(std::int32_t /*side*/) { return false; }
+  virtual bool WantsRescueSearch() { return false; }
+  virtual bool ShouldContinueSearch();
+  // The candidate tests of the search that the result building answers.
+  bool HasFinalLocalityCandidate(bool flag);
+  bool HasNoPositiveCandidate();
+  bool HasFinalCandidate();
+  bool IsResultOpen();
+  bool HasCompleteLocalityCandidate();
+  bool LeavesElement4Unmatched();
+  void MarkStrictReads();
+  bool HasAcceptedCandidate();
+  bool AreLocalityLevelsSettled(const MatchState& state);
+  bool IsSearchSettled();
+  bool HasSettledLocalityCandidate();
+  bool HasDirectHits() const;
+  // Direct reads of a scope set and of a candidate set: every entry matched,
+  // the good matches kept.
+  void ReadScopeIdSetDirect(ScopeIdSet& set, std::int32_t threshold);
+  void ReadCandidateSetDirect(WordHit& set, std::int32_t threshold);
+  // The word-index record of a key text (at most the key length) with its
+  // entry values; 0 when the tables hold none.
+  std::uint32_t FindKeyEntry(const UniString& text, WordEntryValues& entry);
+  // The entries main set `set` holds under one postal-code entry.
+  void CollectPostalEntries(const WordHit& set, std::uint32_t postalEntry,
+                            ZBRL::GrowableBuffer<std::uint32_t>& out) const;
+  // The localities that share the current postal code with the matched
+  // locality (found as a key, paired with `scopeId`) become scopes of the
+  // group store; with `nearExact` also their locality scopes.
+  void AddScopesOfLocalityKey(std::uint32_t scopeId, std::uint32_t count, bool nearExact);
+  // Matches the entries of a plain id list (each once, in order) from the
+  // current candidate's state; a non-empty list ends with the search terms
+  // destroyed.
+  void MatchIdList(const ZBRL::GrowableBuffer<std::uint32_t>& list);
+  // Tries the first locality key with its last and with its first
+  // character removed and searches under every locality found.
+  void SearchTrimmedLocalityKey();
   bool BuildLocalityCandidates();
   void RunLocalityLevelPass(bool notWide);
   void PassPostalEntries(std::uint64_t set, bool plain);
-  void ReadMainSet(std::uint64_t set);
   void ReadCandidateSetIds(bool firstCycle);
   void RequestCompletions(std::int32_t kind);
   bool HasNoConfirmedCandidate(bool strict) const;
@@ -1854,7 +1974,6 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bReadAccepted = 0;
   std::uint8_t m_bEmptyPairSeen = 0;
   std::uint8_t m_bStopAfterFirstRecord = 0;
-  std::uint8_t m_bSkipFollowUp = 0;
   std::uint8_t m_bSearchMarked = 0;
   std::uint8_t m_bStrictReads = 0;
   std::uint8_t m_bScopeReadDone = 0;
@@ -1862,6 +1981,23 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bStopOnPostBox = 0;
   // Set when a candidate count was cut to the room left.
   std::uint8_t m_bResultsCut = 0;
+  // The direct entry-id lists of the search (matched first when at most
+  // ten) and the fixed scope sets A and B (B only while in use).
+  OwnedPointerList<ZBRL::GrowableBuffer<std::uint32_t>> m_directIdLists{m_pAllocator, 1};
+  ScopeIdSet m_fixedScopeSetA{m_pAllocator};
+  ScopeIdSet m_fixedScopeSetB{m_pAllocator};
+  std::uint8_t m_bFixedScopeSetBInUse = 0;
+  // The full key search's switches: the level pass ran, the side sets are
+  // to be searched, a main set holds more than 500 entries, a trimmed-key
+  // search runs; the candidate flag word (0x1: the main sets are read
+  // directly when a step asks) and the reference options (0x10 read with
+  // term bit 0x10).
+  std::uint8_t m_bLevelPassDone = 0;
+  std::uint8_t m_bSideSearch = 0;
+  std::uint8_t m_bManySets = 0;
+  std::uint8_t m_bTrimmedSearch = 0;
+  std::uint32_t m_ui32CandidateFlagWord = 0;
+  std::uint16_t m_ui16ReferenceOptions = 0;
   // The scope sets and the scope id of the current reference.
   OwnedPointerList<ScopeIdSet> m_scopeSets{m_pAllocator, 1};
   std::uint32_t m_ui32CurrentScopeId = 0;
