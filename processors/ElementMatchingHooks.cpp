@@ -55,7 +55,7 @@ bool CountryProcessor::ScorePostalCodeTerm(InputTerm& input, std::int32_t& score
       score = r.StartsWith(k) ? 990000 : 900000;
       return true;
     case Country::kKOR:
-      if (rLength != 5 || kLength < 6 || m_bExtendedArchive != 0) return false;
+      if (rLength != 5 || kLength < 6 || m_candidateSets.m_bExtendedArchive != 0) return false;
       score = k.StartsWith(r) ? 990000 : 800000;
       return true;
     default:

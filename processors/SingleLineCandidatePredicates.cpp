@@ -128,12 +128,14 @@ bool CountryProcessor::IsNumberedStreetCandidate(const CandidateRecord& candidat
 }
 
 // The postal code of entry 0, upper-cased without blanks and, when it is
-// all digits, cut to the postal-code length; known when the reference
-// index or the country's fallback knows it.
+// all digits, cut to the postal-code length (when the settings give one);
+// known when the reference index or the country's fallback knows it.
 static bool IsPostalCodeKnown(CountryProcessor& processor, IdSet& ids, UniString code,
                               std::uint32_t length) {
   UpperWithoutBlanks(code);
-  if (code.GetCharLength() > length && IsAllDigits(code)) code.Truncate(static_cast<std::int32_t>(length));
+  if (length != 0 && code.GetCharLength() > length && IsAllDigits(code)) {
+    code.Truncate(static_cast<std::int32_t>(length));
+  }
   UniString key(code.GetAllocator(), code);
   return ids.LoadFromText(key) || processor.AcceptPostalCodeText(code);
 }

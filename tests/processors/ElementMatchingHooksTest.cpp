@@ -16,6 +16,7 @@ using ProcessorTesting::Text;
 class HookProbe : public ProcessorTesting::ScoringProbe {
  public:
   using ScoringProbe::ScoringProbe;
+  using CountryProcessor::m_candidateSets;
   using CountryProcessor::m_postalQualifierMatch;
   using CountryProcessor::m_matchingLibrary;
   using CountryProcessor::m_usReferencePostalCode;
@@ -61,7 +62,7 @@ TEST_F(ElementMatchingHooksTest, PartialPostalCodeScoresByCountry) {
 
 TEST_F(ElementMatchingHooksTest, KoreanPartialScoreNotWithExtendedArchive) {
   HookProbe p(Arguments(Country::kKOR, kProcessBatch));
-  p.m_bExtendedArchive = 1;
+  p.m_candidateSets.m_bExtendedArchive = 1;
   p.m_usReferencePostalCode = Text("12345");
   std::int32_t score = -1;
   EXPECT_FALSE(p.ScorePostalCodeTerm(p.AddInput(kLookupTermRow, "123456"), score, Text("")));

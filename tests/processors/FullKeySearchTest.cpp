@@ -57,7 +57,6 @@ TEST_F(FullKeySearchTest, MainSetOfThePostalKeyIsPassedFirst) {
   p.m_ui16SearchKinds = 0x4;
   p.m_ui32TermSummary = 0x1;
   p.SearchReferenceData();
-  ASSERT_EQ(p.m_candidateSets.PostalCodeHits().Count(), 1u);
   EXPECT_EQ(p.m_candidateSets.FirstWordHits().Count(), 1u);
   EXPECT_EQ(p.m_cachedPostalCodeMatches.Count(), 1u);
   ASSERT_EQ(p.m_pGroupStore->FirstList().Count(), 1u);

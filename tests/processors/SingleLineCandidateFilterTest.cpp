@@ -28,9 +28,9 @@ class FilterProbe : public TermProbe {
 
 class SingleLineCandidateFilterTest : public CountryProcessorFixture {
  protected:
-  // Localities BERLIN (entry 1) and SPRINGFIELD (entry 2, its lookup text
-  // naming the state IL as a part), postal code 10115 in the postal-code
-  // index.
+  // Localities BERLIN (entry 1), SPRINGFIELD (entry 2, its lookup text
+  // naming the state IL as a part) and DECATUR (its text ending with IL),
+  // postal code 10115 in the postal-code index.
   void UseFixture(const char* name) {
     Testing::ReferenceDataWriter writer;
     writer.settings.textCharset = 1;
@@ -40,7 +40,8 @@ class SingleLineCandidateFilterTest : public CountryProcessorFixture {
     writer.AddKey(0, "BERLIN", {1}, {1});
     writer.AddKey(0, "SPRINGFIELD", {2}, {2});
     writer.AddKey(0, "DECATUR", {3}, {3});
-    writer.AddKey(1, "10115", {1}, {1});
+    // The postal code's own ids: an id record listing the three localities.
+    writer.AddKey(1, "10115", {1}, {writer.AddIdRecord({1, 2, 3}, {}, {})});
     UseDatabase(writer, name);
   }
 
@@ -130,16 +131,16 @@ TEST_F(SingleLineCandidateFilterTest, OutscoredByNumberLengthAndScore) {
   FilterProbe p(Arguments(Country::kGBR, kProcessBatch));
   struct Case {
     const char* number;
-    bool twoItems;
+    const char* second;  // a second item of the number list, or none
     const char* score;
     std::uint32_t best;
     bool outscored;
   };
   const Case cases[] = {
-      {"12345/6-7", true, "90", 90, true}, {"12345/6", true, "90", 90, true},
-      {"12345", true, "90", 90, true},     {"1234", true, "90", 90, false},
-      {"1234", false, "90", 90, false},    {"12", false, "10", 199, true},
-      {"12", false, "10", 200, false},     {"12", false, "x", 199, false},  // not numeric
+      {"12345/6-7", "A", "90", 90, true}, {"12345/6", "A", "90", 90, true},
+      {"12345", "A", "90", 90, true},     {"12", "34", "90", 90, false},
+      {"12345", nullptr, "90", 90, false}, {"12", nullptr, "10", 199, true},
+      {"12", nullptr, "10", 200, false},  {"12", nullptr, "x", 199, false},  // not numeric
   };
   for (const Case& c : cases) {
     CandidateRecord r(&allocator);
@@ -147,9 +148,9 @@ TEST_F(SingleLineCandidateFilterTest, OutscoredByNumberLengthAndScore) {
     const std::uint64_t part = r.AddStreetPart(0, 0, 0);
     ElementItemList number(&allocator);
     number.AppendValue(Text(c.number), 0, 0);
-    if (c.twoItems) number.AppendValue(Text(""), 0, 0);
+    if (c.second != nullptr) number.AppendValue(Text(c.second), 0, 0);
     r.SetStreetPartElementList(0, part, 0, number);
-    ASSERT_EQ(r.GetStreetPartElementList(0, part, 0).Count(), c.twoItems ? 2u : 1u);
+    ASSERT_EQ(r.GetStreetPartElementList(0, part, 0).Count(), c.second != nullptr ? 2u : 1u);
     EXPECT_EQ(p.IsOutscoredCandidate(r, c.best, 0), c.outscored) << c.number << " " << c.best;
   }
 }
