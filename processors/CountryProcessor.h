@@ -1857,6 +1857,11 @@ class CountryProcessor : public MatchingLibProcessor {
   ScopeIdSet* NextScopeSet(bool side);
   WordHit* NextUnreadSet(bool side);
   bool ReadScopePairs(ScopeIdSet& set, std::uint32_t scopeId, std::uint64_t index);
+  // The pair read over the lists of a set; `complete`(id count) decides
+  // what a kept match of the set becomes.
+  template <typename Complete>
+  bool ReadPairs(const ScopeSetView& set, std::uint32_t scopeId, std::uint64_t index,
+                 Complete complete);
   // Reads the entries of a scope set directly when it holds no more than
   // its limit (row 1 of the limit table; a twentieth with strict reads, less
   // for a reduced read); `touched` is set when it was read.
@@ -1887,6 +1892,7 @@ class CountryProcessor : public MatchingLibProcessor {
   bool IsSearchFinished();
   void ClearReferenceIdLists();
   void CompleteScopeMatch(ScopeIdSet& set, std::uint64_t idCount);
+  void CompleteSetMatch(CandidateSet& set, std::uint64_t idCount);
   void SearchAllKeyLists();
   // The full key search's sets (FullKeySearch.cpp): the side lists from the
   // locality keys, the usable-set test (a scope set or a fixed scope set

@@ -51,6 +51,10 @@ bool CountryProcessor::HasUsableSet() const {
          (m_bFixedScopeSetBInUse != 0 && m_fixedScopeSetB.EntryCount() != 0);
 }
 
+// The second expansion of the store: the groups of "~S" keys looked up
+// again without the suffix.
+bool CountryProcessor::PrepareStoreRetry() { return m_pGroupStore->RetryWithoutSuffix(); }
+
 bool CountryProcessor::HasDirectHits() const {
   if (FirstOrLastHolds(m_directIdLists)) return true;
   return HasUsableScopeSet() || m_fixedScopeSetA.EntryCount() != 0;

@@ -26,11 +26,6 @@ void CountryProcessor::ExpandCompletionGroups(std::uint64_t /*limit*/, bool /*wi
 // Stand-in: as ExpandCompletionGroups.
 void CountryProcessor::RequestCompletions(std::int32_t /*kind*/) {}
 
-// Stand-in: the set pair reads arrive with the direct set reads of the
-// search; until then nothing is read through them and the store offers no
-// second expansion.
-void CountryProcessor::ReadSetPairs(std::int32_t /*scopeId*/, std::uint64_t /*index*/) {}
-bool CountryProcessor::PrepareStoreRetry() { return false; }
 // Stand-in: a main set's entries become candidates once the processor
 // records candidate states ("Ranking and result building"); until then
 // nothing is read.
@@ -74,6 +69,7 @@ bool CountryProcessor::IsMatchWorthKeeping() { return false; }
 bool CountryProcessor::IsSearchFinished() { return false; }
 void CountryProcessor::ClearReferenceIdLists() {}
 void CountryProcessor::CompleteScopeMatch(ScopeIdSet& /*set*/, std::uint64_t /*idCount*/) {}
+void CountryProcessor::CompleteSetMatch(CandidateSet& /*set*/, std::uint64_t /*idCount*/) {}
 
 // Stand-in: the confirmation test arrives with the element corrections and
 // result building; until then no candidate counts as confirmed.

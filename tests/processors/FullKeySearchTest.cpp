@@ -27,6 +27,7 @@ class FullProbe : public SearchProbe {
   using CountryProcessor::m_tlSubLocalityKeys;
   using CountryProcessor::m_tlTermKeys;
   using CountryProcessor::ReadCandidateSetIds;
+  using CountryProcessor::ReadSetPairs;
   using CountryProcessor::SearchTrimmedLocalityKey;
 };
 
@@ -144,6 +145,23 @@ TEST_F(FullKeySearchTest, IdListMatchesEachEntryOnce) {
   p.MatchIdList(ids);
   EXPECT_EQ(p.m_searchTerms.Count(), 0u);
   EXPECT_EQ(p.m_ui32SearchEffort, 4u * 2);
+}
+
+// The pair read of the store's candidate sets: an entry of the set that
+// lies in the group's scope and was taken before has the scope's street
+// group read whole; entries of other scopes read nothing.
+TEST_F(FullKeySearchTest, SetPairsReadTheGroupOfTheirScope) {
+  for (const std::uint32_t scope : {5u, 6u}) {
+    const GroupIds streets = AddGroup(8, 1);
+    FullProbe& p = Full();
+    ReferenceWordEntry& group = Entry(*p.m_pGroupStore, 2, streets, "5_HAUPT", 5);
+    CandidateSet& set = p.m_candidateSets.PostalFirstSets().AppendNew();
+    set.Append(30, scope);
+    p.m_candidateSets.MarkSeenInSet1(30);
+    p.ReadSetPairs(5, 0);
+    EXPECT_EQ(group.used, scope == 5 ? 1 : 0) << scope;
+    EXPECT_EQ(p.m_ui32SearchEffort, scope == 5 ? 4u * 8 : 0u) << scope;
+  }
 }
 
 }  // namespace
