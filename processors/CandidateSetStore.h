@@ -102,6 +102,8 @@ enum HitMark : int {
   kMarkPostalIndex = 2,  // hits: found in the postal-code index
   kMarkBuilt = 2,        // sets: made by a build
   kMarkMatched = 3,      // hits: the processor matched their ids
+  kMarkLoaded = 4,       // hits: loaded as a candidate-set group
+  kMarkFiltered = 5,     // hits: scopes narrowed to well-matched entries
 };
 
 // The descriptor that ends both records.

@@ -1840,6 +1840,10 @@ class CountryProcessor : public MatchingLibProcessor {
   void PassScopeIdSet(ScopeIdSet& set, bool side, bool japaneseFirst);
   void PassCandidateSet(WordHit& set, bool side, bool japaneseFirst);
   void PassScopes(const ScopeSetView& set, bool side, bool japaneseFirst);
+  // The groups of one scope id not yet searched on a side: its post-box
+  // group (side 1) and its scope groups under the key "<id>_"; false when
+  // the id was searched before.
+  bool AddScopeIdGroups(std::uint32_t scopeId, std::uint32_t scopeCount, bool side);
   // Passes over whole sets (CandidateSetPasses.cpp). ExpandCandidateSets:
   // true when it ended on the stop flag or the budget. Restart: true when
   // the current match is discarded and matching starts again (only for an
@@ -1847,6 +1851,14 @@ class CountryProcessor : public MatchingLibProcessor {
   // LimitCandidateCount: `out` of p candidates of a class (q of the next,
   // `others` already built) within `limit`, marking a cut.
   bool ExpandCandidateSets();
+  // Narrows a side set's scopes to those of its entries that match well:
+  // with `strong` an exact province and a locality above 900,000; else,
+  // with no province of quality 7, a locality above 900,000 (and exact
+  // where some are). FilterSideSet applies the one the input calls for
+  // (only while no set holds entries directly, and for more than 10
+  // scopes).
+  void FilterSetByMatches(WordHit& set, bool strong);
+  void FilterSideSet(WordHit& set);
   bool RestartCandidateMatching(std::uint64_t size, std::int32_t threshold);
   void LimitCandidateCount(std::uint64_t& out, std::uint64_t p, std::uint64_t q,
                            std::uint64_t limit, std::uint64_t others);
@@ -1946,6 +1958,14 @@ class CountryProcessor : public MatchingLibProcessor {
   // current candidate's state; a non-empty list ends with the search terms
   // destroyed.
   void MatchIdList(const ZBRL::GrowableBuffer<std::uint32_t>& list);
+  // Candidate-set groups (CandidateSetGroups.cpp): a group loaded from the
+  // word-entry record `index` (its lists, the distinct ids of list B, at
+  // most 10,000), and the element ids of a group (the first passed over)
+  // whose postal-code text fits a postal code of the input, appended to
+  // m_postalMatchedIds with their codes ORed into the second tail word.
+  void LoadCandidateSetGroup(WordHit& group, std::uint32_t index, const UniString& name);
+  void CollectIdsMatchingInputPostalCode(const WordHit& group);
+  ZBRL::GrowableBuffer<std::uint32_t> m_postalMatchedIds{m_pAllocator, 1};
   // Tries the first locality key with its last and with its first
   // character removed and searches under every locality found.
   void SearchTrimmedLocalityKey();

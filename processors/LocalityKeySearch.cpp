@@ -62,6 +62,7 @@ void CountryProcessor::SearchLocalityKeys() {
   if (stopped() || (!mode2 && HasConfidentCandidate(0))) return;
   // The side sets one by one, side 1.
   while (WordHit* set = NextUnreadSet(true)) {
+    FilterSideSet(*set);
     PassCandidateSet(*set, true, false);
     ExpandReferenceGroups(500, false, false);
     if (finished()) return;

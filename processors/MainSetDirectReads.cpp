@@ -63,12 +63,7 @@ void CountryProcessor::AddScopesOfLocalityKey(std::uint32_t scopeId, std::uint32
   for (std::uint64_t i = 0; i < n; ++i) {
     if (IdValue(scopes[i]) != scopeId) continue;
     const std::uint32_t v = IdValue(others[i]);
-    if (MarkScopeIdUsed(v, true, false)) continue;  // taken before
-    m_ui32CurrentScopeId = v;
-    UniString k = UniString::ConstructFromNumber(m_pAllocator, v);
-    k.AppendAscii("_");
-    AddPostBoxGroup(k, v, count, 2);
-    if (!IsDeliveryServiceOnly()) AddScopeGroupsOnce(k, v, count, 2, true);
+    if (!AddScopeIdGroups(v, count, true)) continue;
     if (nearExact) AddLocalityScope(v, count, false);
   }
 }
@@ -181,13 +176,7 @@ void CountryProcessor::SearchTrimmedLocalityKey() {
   m_bTrimmedSearch = 1;
   const auto count = static_cast<std::uint32_t>(ids.Count());
   for (std::uint64_t i = 0; i < ids.Count(); ++i) {
-    const std::uint32_t m = ids[i];
-    if (MarkScopeIdUsed(m, true, false)) continue;  // taken before
-    m_ui32CurrentScopeId = m;
-    UniString scopeKey = UniString::ConstructFromNumber(m_pAllocator, m);
-    scopeKey.AppendAscii("_");
-    AddPostBoxGroup(scopeKey, m, count, 2);
-    if (!IsDeliveryServiceOnly()) AddScopeGroupsOnce(scopeKey, m, count, 2, true);
+    AddScopeIdGroups(ids[i], count, true);
   }
   ExpandReferenceGroups(500, true, false);
   m_bTrimmedSearch = 0;

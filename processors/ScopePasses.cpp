@@ -72,14 +72,18 @@ void CountryProcessor::PassScopes(const ScopeSetView& set, bool side, bool japan
     if (taken) return;
   }
   for (std::uint64_t i = 0; i < set.scopes; ++i) {
-    const std::uint32_t s = set.scopeIds[i];
-    if (MarkScopeIdUsed(s, side, false)) continue;  // searched before on this side
-    m_ui32CurrentScopeId = s;
-    UniString key = UniString::ConstructFromNumber(m_pAllocator, s);
-    key.AppendAscii("_");
-    if (side) AddPostBoxGroup(key, s, scopeCount, 2);
-    if (!IsDeliveryServiceOnly()) AddScopeGroupsOnce(key, s, scopeCount, 2, side);
+    AddScopeIdGroups(set.scopeIds[i], scopeCount, side);
   }
+}
+
+bool CountryProcessor::AddScopeIdGroups(std::uint32_t scopeId, std::uint32_t scopeCount, bool side) {
+  if (MarkScopeIdUsed(scopeId, side, false)) return false;  // searched before on this side
+  m_ui32CurrentScopeId = scopeId;
+  UniString key = UniString::ConstructFromNumber(m_pAllocator, scopeId);
+  key.AppendAscii("_");
+  if (side) AddPostBoxGroup(key, scopeId, scopeCount, 2);
+  if (!IsDeliveryServiceOnly()) AddScopeGroupsOnce(key, scopeId, scopeCount, 2, side);
+  return true;
 }
 
 bool CountryProcessor::ReadScopePairs(ScopeIdSet& set, std::uint32_t scopeId, std::uint64_t index) {
