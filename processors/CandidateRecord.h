@@ -59,11 +59,12 @@ class CandidateRecord : public AddressRecord {
   static constexpr std::uint32_t kLongNumberLength = 50;
 
   // An empty candidate on `allocator`.
-  explicit CandidateRecord(Allocator* allocator) : AddressRecord(allocator) {}
+  explicit CandidateRecord(Allocator* allocator)
+      : AddressRecord(allocator), m_usHintScore(allocator) {}
   // A deep copy of an address record (a parse candidate, an input record) on
   // `allocator`.
   CandidateRecord(Allocator* allocator, const AddressRecord& source)
-      : AddressRecord(allocator, source) {}
+      : AddressRecord(allocator, source), m_usHintScore(allocator) {}
   // A deep copy of another candidate; editing one never changes the other.
   CandidateRecord(Allocator* allocator, const CandidateRecord& source)
       : AddressRecord(allocator, source),
@@ -77,7 +78,9 @@ class CandidateRecord : public AddressRecord {
         m_ui32StatusB1(source.m_ui32StatusB1),
         m_ui32StatusB2(source.m_ui32StatusB2),
         m_ui32ProcessorFlags(source.m_ui32ProcessorFlags),
-        m_aui32ChangeFlags{source.m_aui32ChangeFlags[0], source.m_aui32ChangeFlags[1]} {
+        m_aui32ChangeFlags{source.m_aui32ChangeFlags[0], source.m_aui32ChangeFlags[1]},
+        m_usHintScore(allocator, source.m_usHintScore),
+        m_bParsed(source.m_bParsed) {
     for (int i = 0; i < 6; ++i) m_abState[i] = source.m_abState[i];
   }
   // Destroys the embedded record: every list, string and inner region.
@@ -256,6 +259,10 @@ class CandidateRecord : public AddressRecord {
   // country-specific locality lines and AddressComplete are searched.
   int FindWhichWordOccurs(const UniString& wordA, const UniString& wordB,
                           bool matchWordEndings) const;
+  // The order of two candidates by the full text of their first street
+  // (with its house number), code point by code point: below 0, 0 or above
+  // 0; a candidate without a street has the empty text.
+  int CompareStreetText(const CandidateRecord& other) const;
 
   // ---------------------------------------------------------------------------
   // Tidying and numbers (CandidateRecordTidying.cpp, CandidateRecordNumbers.cpp)
@@ -412,7 +419,16 @@ class CandidateRecord : public AddressRecord {
   // copies start at 0).
   std::uint64_t m_stListIndex = 0;
   std::uint64_t m_stResultIndex = 0;
+  // The hint parser's score of the candidate as a decimal text (empty for a
+  // candidate of the general parser), and whether the candidate came from
+  // the parse (the rules that derive candidates clear it).
+  UniString m_usHintScore;
+  std::uint8_t m_bParsed = 1;
 };
+
+// The comparator of candidate lists sorted by street text (QuickSort over
+// arrays of CandidateRecord pointers): each argument points at a pointer.
+std::int32_t CompareCandidatesByStreetText(void* a, void* b);
 
 }  // namespace QV
 

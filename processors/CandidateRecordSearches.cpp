@@ -114,4 +114,23 @@ int CandidateRecord::FindWhichWordOccurs(const UniString& wordA, const UniString
   return FindInEntries(addressCompleteEntries, GetAddressCompleteCount(), a, b);
 }
 
+int CandidateRecord::CompareStreetText(const CandidateRecord& other) const {
+  UniString a(GetAllocator()), b(other.GetAllocator());
+  if (GetStreetCount() != 0) AddressRecord::GetStreetText(0, a, true, false);
+  if (other.GetStreetCount() != 0) other.AddressRecord::GetStreetText(0, b, true, false);
+  const std::int32_t n = static_cast<std::int32_t>(a.GetCharLength());
+  const std::int32_t m = static_cast<std::int32_t>(b.GetCharLength());
+  for (std::int32_t i = 0; i < n && i < m; ++i) {
+    const std::uint32_t x = a.CodePointAt(i), y = b.CodePointAt(i);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return n < m ? -1 : n > m ? 1 : 0;
+}
+
+std::int32_t CompareCandidatesByStreetText(void* a, void* b) {
+  const CandidateRecord* x = *static_cast<const CandidateRecord* const*>(a);
+  const CandidateRecord* y = *static_cast<const CandidateRecord* const*>(b);
+  return x->CompareStreetText(*y);
+}
+
 }  // namespace QV

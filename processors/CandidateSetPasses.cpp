@@ -1,5 +1,6 @@
 // Passes over whole candidate sets: the expansion of the unread side sets
-// (a scope pass, then the groups under a country's limit), the decision to
+// (a scope pass, then the groups under a country's limit), the filters that
+// narrow a side set's scopes to its well-matched entries, the decision to
 // start candidate matching again from a clean state, and the cut of a
 // candidate count to the room left.
 
@@ -38,6 +39,65 @@ bool CountryProcessor::ExpandCandidateSets() {
     PassCandidateSet(*set, true, false);
     ExpandReferenceGroups(limit, true, false);
     if (m_bStopSearch != 0 || IsSearchBudgetSpent()) return true;
+  }
+}
+
+void CountryProcessor::FilterSetByMatches(WordHit& set, bool strong) {
+  const std::uint64_t n = set.ids.Count() < set.subIds.Count() ? set.ids.Count() : set.subIds.Count();
+  if (n == 0) return;
+  const auto restart = [this] {
+    ResetMatchState();
+    SelectCurrentCandidate(true, false);
+  };
+  restart();
+  // Per pair: bit 0 set A (strong: the marked pairs), bit 1 set B.
+  ZBRL::GrowableBuffer<std::uint8_t> marks(m_pAllocator, 1);
+  bool anyA = false, anyB = false;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    std::uint8_t mark = 0;
+    const bool repeated = i > 0 && (set.Id(i) == set.Id(i - 1) || set.SubId(i) == set.SubId(i - 1));
+    if (!repeated && MatchSearchTerms(set.Id(i), true)) {
+      const ElementMatch* province = m_matchState.MatchAt(0, kTermProvince);
+      const ElementMatch* locality = m_matchState.MatchAt(0, kTermLocality);
+      const std::int32_t pq = province != nullptr ? province->m_i32Quality : 0;
+      const std::int32_t lq = locality != nullptr ? locality->m_i32Quality : 0;
+      const std::int32_t ls = locality != nullptr ? locality->m_i32Score : 0;
+      if (strong) {
+        if (pq == 13 && ls > 900000) mark = 1;
+      } else if (pq != 7) {
+        mark = static_cast<std::uint8_t>((lq == 13 ? 1 : 0) | (ls > 900000 ? 2 : 0));
+      }
+      restart();
+    }
+    anyA = anyA || (mark & 1) != 0;
+    anyB = anyB || (mark & 2) != 0;
+    marks.Append(&mark);
+  }
+  if (strong ? anyA : anyB) {
+    set.info.marks[kMarkFiltered] = 1;
+    set.collected.Clear();
+    for (std::uint64_t i = 0; i < n; ++i) {
+      const bool kept = strong ? (marks[i] & 1) != 0 : (marks[i] & 2) != 0 && (!anyA || (marks[i] & 1) != 0);
+      if (!kept || set.collected.Count() >= 10000) continue;
+      const std::uint32_t scope = set.SubId(i);
+      bool present = false;
+      for (std::uint64_t k = 0; k < set.collected.Count() && !present; ++k) present = set.collected[k] == scope;
+      if (!present) set.collected.Append(&scope);
+    }
+  }
+  restart();
+  m_searchTerms.Clear();
+}
+
+void CountryProcessor::FilterSideSet(WordHit& set) {
+  if (HasUsableSet()) return;
+  const std::uint64_t scopes = set.collected.Count();
+  if (scopes <= 10) return;
+  if ((m_ui16SearchKinds & 0x2) != 0 && m_inputTermRows[kTermProvince].Count() == 1 &&
+      set.ids.Count() <= 2 * scopes) {
+    FilterSetByMatches(set, true);
+  } else if (m_tlSearchTokens.Count() == 0) {
+    FilterSetByMatches(set, false);
   }
 }
 

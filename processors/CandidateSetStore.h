@@ -102,6 +102,8 @@ enum HitMark : int {
   kMarkPostalIndex = 2,  // hits: found in the postal-code index
   kMarkBuilt = 2,        // sets: made by a build
   kMarkMatched = 3,      // hits: the processor matched their ids
+  kMarkLoaded = 4,       // hits: loaded as a candidate-set group
+  kMarkFiltered = 5,     // hits: scopes narrowed to well-matched entries
 };
 
 // The descriptor that ends both records.
@@ -308,6 +310,8 @@ class CandidateSetStore {
   const WordHitList& PostalCodeHits() const { return m_postalHits; }
   WordHitList& FirstWordHits() { return m_firstHits; }
   WordHitList& SecondWordHits() { return m_secondHits; }
+  const WordHitList& FirstWordHits() const { return m_firstHits; }
+  const WordHitList& SecondWordHits() const { return m_secondHits; }
   CandidateSetList& PostalFirstSets() { return m_postalFirstSets; }
   CandidateSetList& FirstSecondSets() { return m_firstSecondSets; }
   CandidateSetList& PostalSecondSets() { return m_postalSecondSets; }

@@ -61,6 +61,8 @@
 
 namespace QV {
 
+class IdSet;
+
 // True when every non-empty alternative of a pattern ('|' and '^' end an
 // alternative) has as many word boundaries (blanks and '~') as the first;
 // an empty alternative with boundaries gives false.
@@ -788,6 +790,26 @@ class CountryProcessor : public MatchingLibProcessor {
   // CHN: result flag 0x8 becomes 0x4 when the source has more than one
   // locality.
   virtual void AdjustChineseResultFlags(std::uint32_t& flags, std::int32_t localities);
+  // IND: state flag 0x8 from the first reference record's flags; NZL: state
+  // flags 0x1, 0x2 and 0x8 together lose 0x2.
+  virtual void AdjustStateForCountry();
+  // The status-digit check of a candidate's 18-digit status text against
+  // the reference's: 1 or a reference digit that stops it, the position
+  // after the digit that marked it (1 to 18), or 18; the check flag is kept
+  // between calls (see m_bStatusCheckFlag).
+  virtual std::int32_t CheckStatusDigits(const MatchState& state, const CandidateRecord& candidate,
+                                         const UniString& status, const UniString& reference);
+  // TUR: the rule flag while the rule counter is at most 3 (the second flag
+  // is cleared); false elsewhere.
+  virtual bool ConsumeTurkishRuleFlag();
+  // 2 when the street score is 20,000 short of an acceptance limit (with
+  // outcome flag 0x4), else 0; FRA 0.
+  virtual std::int32_t GetAcceptanceBonus();
+  // True when a first-pass, else a second-pass reference hit was counted
+  // more than twice.
+  virtual bool HasStrongReferenceHit();
+  // IND: input mark 0 is set.
+  virtual void MarkIndianInput();
 
   // Adjustments of result records against the match state
   // (ResultElementAdjustments.cpp). Trailing input words of the level-1
@@ -835,6 +857,24 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bStreetContext = 0;
   // Set when the Irish candidate filter deactivated candidates.
   std::uint8_t m_bCandidatesFiltered = 0;
+  // The match-decision state: the processor's state flags, the flags of the
+  // first reference record, the status-check flag (0, 1 or a digit value
+  // to repeat) and the candidates it concerns, the Turkish rule flags and
+  // counter, the acceptance limits, the input marks and the hit counts of
+  // the first and second pass of reference hits.
+  std::uint16_t m_ui16StateFlags = 0;
+  std::uint32_t m_ui32FirstReferenceFlags = 0;
+  std::uint8_t m_bStatusCheckFlag = 0;
+  ZBRL::BitSet m_bsStatusCheckCandidates{m_pAllocator, 128, 128, 1};
+  std::uint8_t m_bTurkishRuleFlag = 0;
+  std::uint8_t m_bTurkishSecondFlag = 0;
+  std::int32_t m_i32TurkishRuleCounter = 0;
+  std::int32_t m_i32FirstAcceptanceLimit = 0;
+  std::int32_t m_i32SecondAcceptanceLimit = 0;
+  std::uint8_t m_bSecondLimitFlag = 0;
+  ZBRL::BitSet m_bsInputMarks{m_pAllocator, 128, 128, 1};
+  ZBRL::GrowableBuffer<std::uint32_t> m_firstPassHitCounts{m_pAllocator, 1};
+  ZBRL::GrowableBuffer<std::uint32_t> m_secondPassHitCounts{m_pAllocator, 1};
 
  public:
   // ---- End of the processor hooks ------------------------------------------------
@@ -1079,6 +1119,32 @@ class CountryProcessor : public MatchingLibProcessor {
   // True when the candidate's only entry is one numbered street whose full
   // text is the single-line text, of fewer than six words.
   bool IsWholeInputStreet(const CandidateRecord& candidate) const;
+  // True when the candidate's one street is named and numbered and, when
+  // `needLocality`, its first locality is known to the reference data.
+  bool IsNumberedStreetCandidate(const CandidateRecord& candidate, bool needLocality);
+  // True when the candidate's postal code and first locality are known to
+  // the reference data (with `allowPartial`, also a candidate that names
+  // only one of them, or neither); a US locality ending in a state may be
+  // split into locality and province on the way.
+  bool IsPlaceKnown(CandidateRecord& candidate, bool allowPartial);
+  // True when the candidate's hint score lies far enough below the best
+  // score, or its number or locality texts make it implausible; may
+  // deactivate the candidate whatever it answers.
+  bool IsOutscoredCandidate(CandidateRecord& candidate, std::uint32_t bestScore,
+                            std::uint64_t position);
+  // Narrows the candidates of a one-line input before any search is spent
+  // on them: a lone formatted line becomes a street; placeless, unknown,
+  // unnumbered, derived and outscored candidates lose their active flag.
+  void FilterSingleLineCandidates();
+  bool SplitUsState(CandidateRecord& candidate, const UniString& text, IdSet& ids);
+  // A postal-code text the reference index does not know; the base knows
+  // none.
+  virtual bool AcceptPostalCodeText(const UniString& /*text*/) { return false; }
+  // Stand-in: the reference settings do not read the longest house number
+  // and the data variant yet; until they do both are 0 (Great Britain:
+  // house numbers of 4 characters).
+  std::uint8_t m_bMaxHouseNumberLength = 0;
+  std::uint8_t m_bDataVariant = 0;
   // The strict single-line mode and the single-line text (trimmed, upper
   // case) that the filter reads.
   std::uint8_t m_bSingleLineStrict = 0;
@@ -2182,6 +2248,10 @@ class CountryProcessor : public MatchingLibProcessor {
   void PassScopeIdSet(ScopeIdSet& set, bool side, bool japaneseFirst);
   void PassCandidateSet(WordHit& set, bool side, bool japaneseFirst);
   void PassScopes(const ScopeSetView& set, bool side, bool japaneseFirst);
+  // The groups of one scope id not yet searched on a side: its post-box
+  // group (side 1) and its scope groups under the key "<id>_"; false when
+  // the id was searched before.
+  bool AddScopeIdGroups(std::uint32_t scopeId, std::uint32_t scopeCount, bool side);
   // Passes over whole sets (CandidateSetPasses.cpp). ExpandCandidateSets:
   // true when it ended on the stop flag or the budget. Restart: true when
   // the current match is discarded and matching starts again (only for an
@@ -2189,6 +2259,14 @@ class CountryProcessor : public MatchingLibProcessor {
   // LimitCandidateCount: `out` of p candidates of a class (q of the next,
   // `others` already built) within `limit`, marking a cut.
   bool ExpandCandidateSets();
+  // Narrows a side set's scopes to those of its entries that match well:
+  // with `strong` an exact province and a locality above 900,000; else,
+  // with no province of quality 7, a locality above 900,000 (and exact
+  // where some are). FilterSideSet applies the one the input calls for
+  // (only while no set holds entries directly, and for more than 10
+  // scopes).
+  void FilterSetByMatches(WordHit& set, bool strong);
+  void FilterSideSet(WordHit& set);
   bool RestartCandidateMatching(std::uint64_t size, std::int32_t threshold);
   void LimitCandidateCount(std::uint64_t& out, std::uint64_t p, std::uint64_t q,
                            std::uint64_t limit, std::uint64_t others);
@@ -2199,6 +2277,11 @@ class CountryProcessor : public MatchingLibProcessor {
   ScopeIdSet* NextScopeSet(bool side);
   WordHit* NextUnreadSet(bool side);
   bool ReadScopePairs(ScopeIdSet& set, std::uint32_t scopeId, std::uint64_t index);
+  // The pair read over the lists of a set; `complete`(id count) decides
+  // what a kept match of the set becomes.
+  template <typename Complete>
+  bool ReadPairs(const ScopeSetView& set, std::uint32_t scopeId, std::uint64_t index,
+                 Complete complete);
   // Reads the entries of a scope set directly when it holds no more than
   // its limit (row 1 of the limit table; a twentieth with strict reads, less
   // for a reduced read); `touched` is set when it was read.
@@ -2229,11 +2312,74 @@ class CountryProcessor : public MatchingLibProcessor {
   bool IsSearchFinished();
   void ClearReferenceIdLists();
   void CompleteScopeMatch(ScopeIdSet& set, std::uint64_t idCount);
+  void CompleteSetMatch(CandidateSet& set, std::uint64_t idCount);
   void SearchAllKeyLists();
+  // The full key search's sets (FullKeySearch.cpp): the side lists from the
+  // locality keys, the usable-set test (a scope set or a fixed scope set
+  // holds entries), the side sets' total weight, the key length and token
+  // mark of a main set, and the completeness of a match state's localities
+  // (sets or clears m_bLocalityComplete).
+  void BuildSideSets();
+  bool HasUsableSet() const;
+  std::uint64_t SideSetWeightTotal() const;
+  std::uint64_t MainSetKeyLength(std::uint64_t set) const;
+  bool MainSetTokenMarked(std::uint64_t set) const;
+  bool IsLocalityComplete(const MatchState& state);
+  // Reads the reference entries of main set `set` (`wide` relaxes the
+  // acceptance).
+  void ReadMainSetEntries(std::uint64_t set, bool wide);
+  // Country hooks of the full key search; the base never stops before a
+  // main set or after a scope pass and asks for no rescue, and it goes on
+  // searching unless exactly one candidate stands confident.
+  virtual bool ShouldStopBeforeMainSet(std::uint64_t /*set*/) { return false; }
+  virtual bool ShouldStopAfterScopePass(std::int32_t /*side*/) { return false; }
+  virtual bool WantsRescueSearch() { return false; }
+  virtual bool ShouldContinueSearch();
+  // The candidate tests of the search that the result building answers.
+  bool HasFinalLocalityCandidate(bool flag);
+  bool HasNoPositiveCandidate();
+  bool HasFinalCandidate();
+  bool IsResultOpen();
+  bool HasCompleteLocalityCandidate();
+  bool LeavesElement4Unmatched();
+  void MarkStrictReads();
+  bool HasAcceptedCandidate();
+  bool AreLocalityLevelsSettled(const MatchState& state);
+  bool IsSearchSettled();
+  bool HasSettledLocalityCandidate();
+  bool HasDirectHits() const;
+  // Direct reads of a scope set and of a candidate set: every entry matched,
+  // the good matches kept.
+  void ReadScopeIdSetDirect(ScopeIdSet& set, std::int32_t threshold);
+  void ReadCandidateSetDirect(WordHit& set, std::int32_t threshold);
+  // The word-index record of a key text (at most the key length) with its
+  // entry values; 0 when the tables hold none.
+  std::uint32_t FindKeyEntry(const UniString& text, WordEntryValues& entry);
+  // The entries main set `set` holds under one postal-code entry.
+  void CollectPostalEntries(const WordHit& set, std::uint32_t postalEntry,
+                            ZBRL::GrowableBuffer<std::uint32_t>& out) const;
+  // The localities that share the current postal code with the matched
+  // locality (found as a key, paired with `scopeId`) become scopes of the
+  // group store; with `nearExact` also their locality scopes.
+  void AddScopesOfLocalityKey(std::uint32_t scopeId, std::uint32_t count, bool nearExact);
+  // Matches the entries of a plain id list (each once, in order) from the
+  // current candidate's state; a non-empty list ends with the search terms
+  // destroyed.
+  void MatchIdList(const ZBRL::GrowableBuffer<std::uint32_t>& list);
+  // Candidate-set groups (CandidateSetGroups.cpp): a group loaded from the
+  // word-entry record `index` (its lists, the distinct ids of list B, at
+  // most 10,000), and the element ids of a group (the first passed over)
+  // whose postal-code text fits a postal code of the input, appended to
+  // m_postalMatchedIds with their codes ORed into the second tail word.
+  void LoadCandidateSetGroup(WordHit& group, std::uint32_t index, const UniString& name);
+  void CollectIdsMatchingInputPostalCode(const WordHit& group);
+  ZBRL::GrowableBuffer<std::uint32_t> m_postalMatchedIds{m_pAllocator, 1};
+  // Tries the first locality key with its last and with its first
+  // character removed and searches under every locality found.
+  void SearchTrimmedLocalityKey();
   bool BuildLocalityCandidates();
   void RunLocalityLevelPass(bool notWide);
   void PassPostalEntries(std::uint64_t set, bool plain);
-  void ReadMainSet(std::uint64_t set);
   void ReadCandidateSetIds(bool firstCycle);
   void RequestCompletions(std::int32_t kind);
   bool HasNoConfirmedCandidate(bool strict) const;
@@ -2269,6 +2415,23 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bStopOnPostBox = 0;
   // Set when a candidate count was cut to the room left.
   std::uint8_t m_bResultsCut = 0;
+  // The direct entry-id lists of the search (matched first when at most
+  // ten) and the fixed scope sets A and B (B only while in use).
+  OwnedPointerList<ZBRL::GrowableBuffer<std::uint32_t>> m_directIdLists{m_pAllocator, 1};
+  ScopeIdSet m_fixedScopeSetA{m_pAllocator};
+  ScopeIdSet m_fixedScopeSetB{m_pAllocator};
+  std::uint8_t m_bFixedScopeSetBInUse = 0;
+  // The full key search's switches: the level pass ran, the side sets are
+  // to be searched, a main set holds more than 500 entries, a trimmed-key
+  // search runs; the candidate flag word (0x1: the main sets are read
+  // directly when a step asks) and the reference options (0x10 read with
+  // term bit 0x10).
+  std::uint8_t m_bLevelPassDone = 0;
+  std::uint8_t m_bSideSearch = 0;
+  std::uint8_t m_bManySets = 0;
+  std::uint8_t m_bTrimmedSearch = 0;
+  std::uint32_t m_ui32CandidateFlagWord = 0;
+  std::uint16_t m_ui16ReferenceOptions = 0;
   // The scope sets and the scope id of the current reference.
   OwnedPointerList<ScopeIdSet> m_scopeSets{m_pAllocator, 1};
   std::uint32_t m_ui32CurrentScopeId = 0;

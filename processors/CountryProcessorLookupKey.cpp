@@ -8,14 +8,9 @@ namespace QV {
 
 bool CountryProcessor::TryLookupKey(UniString& text) {
   text.Truncate(static_cast<std::int32_t>(kKeyCharacters));
-  if (text.IsEmpty() || !HasReferenceTables()) return false;
-  const KeyIndex& index = m_referenceFile->Index(kWordIndex);
-  if (index.keyCount == 0) return false;
-  std::uint8_t key[kKeyCharacters];
-  const std::uint32_t n = ExportKeyBytes(text, kKeyCharacters, key);
-  const std::uint32_t record = index.Find(m_referenceTables.cache, key, n);
+  WordEntryValues entry{};
+  const std::uint32_t record = FindKeyEntry(text, entry);
   if (record == 0) return false;
-  const WordEntryValues entry = ReadWordEntryRecord(m_referenceTables, kWordIndex, record);
   m_lookupResult.position = record;
   m_lookupResult.values[0] = entry.value;
   m_lookupResult.values[1] = entry.count;

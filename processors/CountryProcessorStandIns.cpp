@@ -37,9 +37,11 @@ void CountryProcessor::WriteFallbackResult() {
 // reference; until then the results are copied.
 void CountryProcessor::WriteMatchedResults() { WriteList(m_results, m_pMatchedResults); }
 
-// Stand-in: "Candidate records, search keys" takes the single input line;
-// until then the parse candidates stand as the results.
+// The one-line input's candidates are filtered.
+// Stand-in: "Ranking and result building" builds the results of the
+// filtered candidates; until then the parse candidates stand as the results.
 void CountryProcessor::TakeSingleInputLine() {
+  FilterSingleLineCandidates();
   if (m_results.Count() == 0) CopyParseCandidates(m_pParseCandidates, m_results);
 }
 

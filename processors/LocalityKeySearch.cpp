@@ -43,12 +43,7 @@ void CountryProcessor::SearchLocalityKeys() {
   const bool mode2 = m_eProcessMode == kProcessFastCompletion;
   const bool wide = StrictnessOf(m_pProcessParameters) == kLevelWide;
   // The side sets, their scopes the distinct second ids of their entries.
-  m_candidateSets.LookupWordList(m_tlLocalityKeys, m_tlLocalityKeyParts, m_tlProvinceKeys,
-                                 m_candidateSets.FirstWordHits(), m_eCountry, mode2, false);
-  m_candidateSets.LookupWordList(m_tlSubLocalityKeys, m_tlSubLocalityKeyParts, m_tlProvinceKeys,
-                                 m_candidateSets.SecondWordHits(), m_eCountry, mode2, false);
-  FillDistinctSubIds(m_candidateSets.FirstWordHits());
-  FillDistinctSubIds(m_candidateSets.SecondWordHits());
+  BuildSideSets();
   // A locality input: its candidates come straight from the sets.
   if ((m_ui32TermSummary & 0x611f) == 0 && m_eCountry != Country::kIRL &&
       BuildLocalityCandidates()) {
@@ -67,6 +62,7 @@ void CountryProcessor::SearchLocalityKeys() {
   if (stopped() || (!mode2 && HasConfidentCandidate(0))) return;
   // The side sets one by one, side 1.
   while (WordHit* set = NextUnreadSet(true)) {
+    FilterSideSet(*set);
     PassCandidateSet(*set, true, false);
     ExpandReferenceGroups(500, false, false);
     if (finished()) return;

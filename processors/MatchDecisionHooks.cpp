@@ -1,7 +1,9 @@
 // Country decisions on the element matches of the current candidate: the
 // decision codes of the postal code, locality, province, street and
 // delivery service, the rule mark of the locality result, the building
-// confirmation, the Irish candidate filter and the Chinese result flags.
+// confirmation, the Irish candidate filter and the Chinese result flags;
+// the state flags of India and New Zealand, the status-digit check, the
+// acceptance bonus, the Turkish rule flag and the strong reference hit.
 
 #include "processors/CountryProcessor.h"
 #include "processors/ElementScoreTables.h"
@@ -204,6 +206,112 @@ bool CountryProcessor::DecideCountryMatchCodes(MatchState& state, const Decision
     return decide(kDecisionAccepted, {&s, &l});
   }
   return false;
+}
+
+void CountryProcessor::AdjustStateForCountry() {
+  if (m_eCountry == Country::kIND) {
+    if ((m_ui32FirstReferenceFlags & 0x8) != 0) m_ui16StateFlags |= 0x8;
+  } else if (m_eCountry == Country::kNZL) {
+    if ((m_ui16StateFlags & 0xB) == 0xB) m_ui16StateFlags &= static_cast<std::uint16_t>(~0x2u);
+  }
+}
+
+// The digit at i of an 18-digit status text ('0' past its end).
+static char16_t StatusDigitAt(const UniString& text, std::uint32_t i) {
+  return i < text.GetUnitLength() ? text.GetUnits()[i] : u'0';
+}
+
+std::int32_t CountryProcessor::CheckStatusDigits(const MatchState& state,
+                                                 const CandidateRecord& candidate,
+                                                 const UniString& status,
+                                                 const UniString& reference) {
+  const auto masked = [this](std::uint32_t i) { return (m_ui32StatusPositionMask >> i & 1u) != 0; };
+  const auto value = [](char16_t digit) { return static_cast<std::int32_t>(digit - u'0'); };
+  // 1. A check under way: every position of the reference must pass.
+  if (m_bStatusCheckFlag == 1) {
+    const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+    if (locality == nullptr || locality->m_i32Score < 999999) return 1;
+    for (std::uint32_t i = 0; i < 18; ++i) {
+      const char16_t si = StatusDigitAt(status, i);
+      const char16_t ti = StatusDigitAt(reference, i);
+      if (si == u'3') return 1;
+      if (si != u'4' && (ti == u'3' || (ti == u'1' && i < 6))) return value(ti);
+      if (si == u'4' && ti != u'9') return value(ti);
+      if ((ti == u'2' && si != u'2') || (ti >= u'5' && ti <= u'7') || (ti == u'8' && masked(i))) {
+        return value(ti);
+      }
+    }
+    m_bStatusCheckFlag = 0;
+  } else if (m_bStatusCheckFlag != 0) {
+    // 2.
+    return m_bStatusCheckFlag;
+  }
+  // 3. The candidate is one to check, or has a residue entry without text.
+  const std::uint64_t c = state.m_stCurrentCandidate;
+  if (c / 32 < m_bsStatusCheckCandidates.WordCount() &&
+      (m_bsStatusCheckCandidates.Words()[c / 32] >> (c % 32) & 1u) != 0) {
+    m_bStatusCheckFlag = 1;
+  }
+  for (std::uint64_t r = 0; r < candidate.GetResidueCount(); ++r) {
+    const bool filled = !candidate.GetResidueElementList(r, 1).JoinText().IsEmpty() &&
+                        !candidate.GetResidueElementList(r, 2).JoinText().IsEmpty() &&
+                        (m_eCountry == Country::kFRA ||
+                         !candidate.GetResidueElementList(r, 0).JoinText().IsEmpty());
+    if (!filled) {
+      m_bStatusCheckFlag = 1;
+      break;
+    }
+  }
+  if (m_bStatusCheckFlag != 0) return m_bStatusCheckFlag;
+  // 4. The reference digits that call for a check.
+  const ElementMatch* l2 = state.MatchAt(1, kTermLocality);
+  const ElementMatch* l3 = state.MatchAt(2, kTermLocality);
+  const bool levelsSettled =
+      state.m_rows.Count() > 2 && l2 != nullptr && l3 != nullptr &&
+      ((l2->m_usText.IsEmpty() && l3->m_i32Score >= 999999) ||
+       (l2->m_i32Score >= 999999 && l3->m_usText.IsEmpty()));
+  for (std::uint32_t j = 0; j < 18; ++j) {
+    const char16_t t = StatusDigitAt(reference, j);
+    if (j == 3 && t == u'8' && levelsSettled) continue;
+    if (t == u'6' || t == u'7' || (t == u'8' && masked(j))) {
+      m_bStatusCheckFlag = 1;
+      return static_cast<std::int32_t>(j + 1);
+    }
+  }
+  return 18;
+}
+
+bool CountryProcessor::ConsumeTurkishRuleFlag() {
+  if (m_eCountry != Country::kTUR || m_bTurkishRuleFlag == 0 || m_i32TurkishRuleCounter > 3) {
+    return false;
+  }
+  m_bTurkishSecondFlag = 0;
+  return m_bTurkishRuleFlag != 0;
+}
+
+std::int32_t CountryProcessor::GetAcceptanceBonus() {
+  const ElementMatch* street = m_matchState.MatchAt(0, kTermStreet);
+  if (m_eCountry == Country::kFRA || street == nullptr || street->m_i32Kind == 0 ||
+      (m_matchState.m_i32OutcomeFlags & 0x4) == 0) {
+    return 0;
+  }
+  const std::int64_t v = static_cast<std::int64_t>(street->m_i32Score) + 20000;
+  if (v < m_i32FirstAcceptanceLimit) return 2;
+  if (m_bSecondLimitFlag != 0 && v < m_i32SecondAcceptanceLimit) return 2;
+  return 0;
+}
+
+bool CountryProcessor::HasStrongReferenceHit() {
+  for (const ZBRL::GrowableBuffer<std::uint32_t>* hits : {&m_firstPassHitCounts, &m_secondPassHitCounts}) {
+    for (std::uint64_t i = 0; i < hits->Count(); ++i) {
+      if ((*hits)[i] > 2) return true;
+    }
+  }
+  return false;
+}
+
+void CountryProcessor::MarkIndianInput() {
+  if (m_eCountry == Country::kIND) SetBit(m_bsInputMarks, 0);
 }
 
 }  // namespace QV

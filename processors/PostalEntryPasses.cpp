@@ -116,6 +116,14 @@ void CountryProcessor::BuildMainSets(std::uint32_t relaxation) {
   m_candidateSets.LookupPostalCodeTokens(m_tlPostalKeys, m_bMinPostalCodeLength, relaxation);
 }
 
+std::uint64_t CountryProcessor::MainSetKeyLength(std::uint64_t set) const {
+  return m_candidateSets.PostalCodeHits()[set].info.keyText.GetCharLength();
+}
+
+bool CountryProcessor::MainSetTokenMarked(std::uint64_t set) const {
+  return m_candidateSets.PostalCodeHits()[set].info.tokenFlags[1] != 0;
+}
+
 void CountryProcessor::PassPostalEntries(std::uint64_t set, bool plain) {
   PassPostalEntries(m_candidateSets.PostalCodeHits()[set], plain);
 }

@@ -26,18 +26,33 @@ void CountryProcessor::ExpandCompletionGroups(std::uint64_t /*limit*/, bool /*wi
 // Stand-in: as ExpandCompletionGroups.
 void CountryProcessor::RequestCompletions(std::int32_t /*kind*/) {}
 
-// Stand-in: the set pair reads and the direct reads of the main sets arrive
-// with the direct set reads of the search; until then nothing is read
-// through them and the store offers no second expansion.
-void CountryProcessor::ReadSetPairs(std::int32_t /*scopeId*/, std::uint64_t /*index*/) {}
-void CountryProcessor::ReadMainSet(std::uint64_t /*set*/) {}
-void CountryProcessor::ReadCandidateSetIds(bool /*firstCycle*/) {}
-bool CountryProcessor::PrepareStoreRetry() { return false; }
+// Stand-in: a main set's entries become candidates once the processor
+// records candidate states ("Ranking and result building"); until then
+// nothing is read.
+void CountryProcessor::ReadMainSetEntries(std::uint64_t /*set*/, bool /*wide*/) {}
+// Stand-in: the direct reads keep their matches as candidates once the
+// processor records candidate states (as ReadMainSetEntries).
+void CountryProcessor::ReadScopeIdSetDirect(ScopeIdSet& /*set*/, std::int32_t /*threshold*/) {}
+void CountryProcessor::ReadCandidateSetDirect(WordHit& /*set*/, std::int32_t /*threshold*/) {}
 
-// Stand-in: the full key search (locality and postal-code keys together)
-// is a further driver; until it lands such an input takes the locality-key
-// search.
-void CountryProcessor::SearchAllKeyLists() { SearchLocalityKeys(); }
+// Stand-in: the candidate tests of the element corrections and result
+// building ("Ranking and result building"); until they land no candidate is
+// final, settled, complete or accepted, no candidate scores, and the result
+// stays open, so the search runs its passes.
+bool CountryProcessor::HasFinalLocalityCandidate(bool /*flag*/) { return false; }
+bool CountryProcessor::HasNoPositiveCandidate() { return true; }
+bool CountryProcessor::HasFinalCandidate() { return false; }
+bool CountryProcessor::IsResultOpen() { return !HasConfidentCandidate(0); }
+bool CountryProcessor::HasCompleteLocalityCandidate() { return false; }
+bool CountryProcessor::LeavesElement4Unmatched() { return false; }
+void CountryProcessor::MarkStrictReads() {}
+bool CountryProcessor::HasAcceptedCandidate() { return false; }
+bool CountryProcessor::AreLocalityLevelsSettled(const MatchState& /*state*/) { return false; }
+bool CountryProcessor::IsSearchSettled() { return HasUsableSet() || IsSearchBudgetSpent(); }
+bool CountryProcessor::HasSettledLocalityCandidate() { return false; }
+bool CountryProcessor::ShouldContinueSearch() {
+  return !(m_matchStates.Count() == 1 && HasConfidentCandidate(0));
+}
 // Stand-in: the candidates built straight from the sets and the locality
 // level pass arrive with the candidate-set passes; until then a locality
 // input without street-side terms ends the search, and the level pass
@@ -54,6 +69,7 @@ bool CountryProcessor::IsMatchWorthKeeping() { return false; }
 bool CountryProcessor::IsSearchFinished() { return false; }
 void CountryProcessor::ClearReferenceIdLists() {}
 void CountryProcessor::CompleteScopeMatch(ScopeIdSet& /*set*/, std::uint64_t /*idCount*/) {}
+void CountryProcessor::CompleteSetMatch(CandidateSet& /*set*/, std::uint64_t /*idCount*/) {}
 
 // Stand-in: the confirmation test arrives with the element corrections and
 // result building; until then no candidate counts as confirmed.

@@ -72,17 +72,50 @@ void CountryProcessor::PassScopes(const ScopeSetView& set, bool side, bool japan
     if (taken) return;
   }
   for (std::uint64_t i = 0; i < set.scopes; ++i) {
-    const std::uint32_t s = set.scopeIds[i];
-    if (MarkScopeIdUsed(s, side, false)) continue;  // searched before on this side
-    m_ui32CurrentScopeId = s;
-    UniString key = UniString::ConstructFromNumber(m_pAllocator, s);
-    key.AppendAscii("_");
-    if (side) AddPostBoxGroup(key, s, scopeCount, 2);
-    if (!IsDeliveryServiceOnly()) AddScopeGroupsOnce(key, s, scopeCount, 2, side);
+    AddScopeIdGroups(set.scopeIds[i], scopeCount, side);
   }
 }
 
+bool CountryProcessor::AddScopeIdGroups(std::uint32_t scopeId, std::uint32_t scopeCount, bool side) {
+  if (MarkScopeIdUsed(scopeId, side, false)) return false;  // searched before on this side
+  m_ui32CurrentScopeId = scopeId;
+  UniString key = UniString::ConstructFromNumber(m_pAllocator, scopeId);
+  key.AppendAscii("_");
+  if (side) AddPostBoxGroup(key, scopeId, scopeCount, 2);
+  if (!IsDeliveryServiceOnly()) AddScopeGroupsOnce(key, scopeId, scopeCount, 2, side);
+  return true;
+}
+
 bool CountryProcessor::ReadScopePairs(ScopeIdSet& set, std::uint32_t scopeId, std::uint64_t index) {
+  ScopeSetView view;
+  view.entryIds = set.entryIds.Items();
+  view.secondIds = set.secondIds.Items();
+  view.entries = set.EntryCount();
+  return ReadPairs(view, scopeId, index, [&](std::uint64_t n) { CompleteScopeMatch(set, n); });
+}
+
+void CountryProcessor::ReadSetPairs(std::int32_t scopeId, std::uint64_t index) {
+  ReferenceIdGroups& store = *m_pGroupStore;
+  if (index >= store.SecondList().Count()) return;
+  const ReferenceWordEntry& group = store.SecondList()[index];
+  for (CandidateSetList* list : {&m_candidateSets.PostalFirstSets(), &m_candidateSets.FirstSecondSets(),
+                                 &m_candidateSets.PostalSecondSets()}) {
+    for (std::uint64_t s = 0; s < list->Count(); ++s) {
+      CandidateSet& set = (*list)[s];
+      ScopeSetView view;
+      view.entryIds = set.ids.Items();
+      view.secondIds = set.subIds.Items();
+      view.entries = set.ids.Count() < set.subIds.Count() ? set.ids.Count() : set.subIds.Count();
+      ReadPairs(view, static_cast<std::uint32_t>(scopeId), index,
+                [&](std::uint64_t n) { CompleteSetMatch(set, n); });
+      if (group.used != 0 || m_bStopSearch != 0) return;
+    }
+  }
+}
+
+template <typename Complete>
+bool CountryProcessor::ReadPairs(const ScopeSetView& set, std::uint32_t scopeId, std::uint64_t index,
+                                 Complete complete) {
   ReferenceIdGroups& store = *m_pGroupStore;
   if (index >= store.SecondList().Count()) return false;
   m_bReadAccepted = 0;
@@ -90,7 +123,7 @@ bool CountryProcessor::ReadScopePairs(ScopeIdSet& set, std::uint32_t scopeId, st
   std::int32_t threshold =
       m_matchState.m_emPostalCode.m_i32Kind != 0 && HasConfidentCandidate(0) ? 710000 : 610000;
   if (m_bStrictReads != 0) threshold = 999000;
-  const std::uint64_t n = set.EntryCount();
+  const std::uint64_t n = set.entries;
   const auto readGroup = [&] {
     m_ui32CurrentScopeId = scopeId;
     ReferenceWordEntry& group = store.SecondList()[index];
@@ -132,7 +165,7 @@ bool CountryProcessor::ReadScopePairs(ScopeIdSet& set, std::uint32_t scopeId, st
     if (!RestartCandidateMatching(n, threshold) && (strong || IsMatchWorthKeeping())) {
       readGroup();
       ClearReferenceIdLists();
-      CompleteScopeMatch(set, n);
+      complete(n);
       if (stopTest()) return true;
     }
     done = true;

@@ -1,5 +1,9 @@
 // Text searches in a candidate and the cleaning of line texts.
 
+#include <memory>
+#include <vector>
+
+#include "base/Sort.h"
 #include "tests/processors/CandidateRecordTestSupport.h"
 
 namespace QV {
@@ -83,6 +87,29 @@ TEST_F(CandidateRecordSearchesTest, WordEndingsOptionFindsWordTails) {
   c.AddResidueEntry(0, 0);
   c.SetResidueElementListText(0, 0, T("HIDDEN"));
   EXPECT_EQ(c.FindWhichWordOccurs(T("HIDDEN"), T("NONE"), false), 0);
+}
+
+// Candidates sorted by the text of their first street (number included);
+// one without a street sorts first.
+TEST_F(CandidateRecordSearchesTest, CandidatesSortByTheirStreetText) {
+  const char* streets[] = {"MARKT", "ALLEE", nullptr, "ALLEE"};
+  const char* numbers[] = {"1", "9", nullptr, "10"};
+  std::vector<std::unique_ptr<CandidateRecord>> owned;
+  std::vector<const CandidateRecord*> order;
+  for (int i = 0; i < 4; ++i) {
+    owned.push_back(std::make_unique<CandidateRecord>(&allocator));
+    if (streets[i] != nullptr) {
+      const std::uint64_t s = owned.back()->AddStreetEntry(0x1, 0, 0);
+      owned.back()->SetStreetElementListText(s, 2, T(streets[i]));
+      owned.back()->SetStreetElementListText(s, 4, T(numbers[i]));
+    }
+    order.push_back(owned.back().get());
+  }
+  ZBRL::QuickSort(order.data(), order.size(), sizeof(order[0]), CompareCandidatesByStreetText);
+  const std::vector<const CandidateRecord*> expected = {owned[2].get(), owned[3].get(),
+                                                        owned[1].get(), owned[0].get()};
+  EXPECT_EQ(order, expected);  // "ALLEE 10" < "ALLEE 9" by code point
+  EXPECT_EQ(owned[1]->CompareStreetText(*owned[1]), 0);
 }
 
 }  // namespace

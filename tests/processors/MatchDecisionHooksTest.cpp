@@ -15,7 +15,14 @@ class DecisionProbe : public ProcessorTesting::TermProbe {
  public:
   using TermProbe::TermProbe;
   using CountryProcessor::m_bCandidatesFiltered;
+  using CountryProcessor::m_bSecondLimitFlag;
+  using CountryProcessor::m_bStatusCheckFlag;
+  using CountryProcessor::m_bsInputMarks;
   using CountryProcessor::m_candidates;
+  using CountryProcessor::m_i32FirstAcceptanceLimit;
+  using CountryProcessor::m_i32SecondAcceptanceLimit;
+  using CountryProcessor::m_ui16StateFlags;
+  using CountryProcessor::m_ui32StatusPositionMask;
   ElementMatch& Row0(std::int64_t kind) { return EnsureMatchRows(0)->m_aMatches[kind]; }
 };
 
@@ -158,6 +165,97 @@ TEST_F(MatchDecisionHooksTest, IrishFilterKeepsEveryCandidateWhenNoneHolds) {
   EXPECT_EQ(p.m_bCandidatesFiltered, 0);
   EXPECT_TRUE(p.m_candidates[0].IsActive());
   EXPECT_TRUE(p.m_candidates[1].IsActive());
+}
+
+// The status-digit check: with the check flag set it needs an exact
+// locality (999,998 answers 1) and then scans the reference digits; with the
+// flag clear the reference digits 6, 7 and a masked 8 start a check at the
+// position after them.
+TEST_F(MatchDecisionHooksTest, StatusDigitCheck) {
+  DecisionProbe p(Arguments(Country::kDEU, kProcessBatch));
+  CandidateRecord candidate(&allocator);
+  const UniString zeros = Text("000000000000000000");
+  struct Case {
+    std::uint8_t flag;
+    std::int32_t locality;
+    const char* status;
+    const char* reference;
+    std::int32_t result;
+    std::uint8_t flagAfter;
+  };
+  const Case cases[] = {
+      {1, 999998, "000000000000000000", "000000000000000000", 1, 1},
+      {1, 999999, "000000000000000000", "000000000000000000", 18, 0},  // all pass, then clear
+      {1, 999999, "003000000000000000", "000000000000000000", 1, 1},
+      {1, 999999, "000000000000000000", "000300000000000000", 3, 1},
+      {1, 999999, "000000000000000000", "000000010000000000", 18, 0},  // a 1 from position 6 passes
+      {1, 999999, "000040000000000000", "000090000000000000", 18, 0},
+      {1, 999999, "000040000000000000", "000050000000000000", 5, 1},
+      {0, 0, "000000000000000000", "000006000000000000", 6, 1},
+      {0, 0, "000000000000000000", "000000000000000000", 18, 0},
+      {5, 0, "000000000000000000", "000000000000000000", 5, 5},       // repeated at once
+  };
+  for (const Case& c : cases) {
+    p.m_bStatusCheckFlag = c.flag;
+    p.Row0(kTermLocality).m_i32Score = c.locality;
+    EXPECT_EQ(p.CheckStatusDigits(p.m_matchState, candidate, Text(c.status), Text(c.reference)),
+              c.result)
+        << c.reference << " " << int(c.flag);
+    EXPECT_EQ(p.m_bStatusCheckFlag, c.flagAfter) << c.reference << " " << int(c.flag);
+  }
+  // An 8 counts only at a masked position.
+  p.m_bStatusCheckFlag = 0;
+  EXPECT_EQ(p.CheckStatusDigits(p.m_matchState, candidate, zeros, Text("000000008000000000")), 18);
+  p.m_ui32StatusPositionMask = 1u << 8;
+  EXPECT_EQ(p.CheckStatusDigits(p.m_matchState, candidate, zeros, Text("000000008000000000")), 9);
+  // A residue entry without text starts a check.
+  p.m_bStatusCheckFlag = 0;
+  candidate.AddResidueEntry(0, 0);
+  EXPECT_EQ(p.CheckStatusDigits(p.m_matchState, candidate, zeros, zeros), 1);
+}
+
+// The acceptance bonus: 2 when the street score lies 20,000 below the first
+// limit, or below the second with its flag; 0 without outcome flag 0x4 and
+// in France.
+TEST_F(MatchDecisionHooksTest, AcceptanceBonusBelowTheLimits) {
+  struct Case {
+    std::int32_t country;
+    std::int32_t score;
+    std::int32_t outcomeFlags;
+    std::uint8_t secondFlag;
+    std::int32_t bonus;
+  };
+  const Case cases[] = {
+      {Country::kDEU, 779999, 0x4, 0, 2}, {Country::kDEU, 780000, 0x4, 0, 0},
+      {Country::kDEU, 780000, 0x4, 1, 2}, {Country::kDEU, 880000, 0x4, 1, 0},
+      {Country::kDEU, 700000, 0x0, 1, 0}, {Country::kFRA, 700000, 0x4, 1, 0},
+  };
+  for (const Case& c : cases) {
+    DecisionProbe p(Arguments(c.country, kProcessBatch));
+    p.m_i32FirstAcceptanceLimit = 800000;
+    p.m_i32SecondAcceptanceLimit = 900000;
+    p.m_bSecondLimitFlag = c.secondFlag;
+    ElementMatch& street = p.Row0(kTermStreet);
+    street.m_i32Kind = 1;
+    street.m_i32Score = c.score;
+    p.m_matchState.m_i32OutcomeFlags = c.outcomeFlags;
+    EXPECT_EQ(p.GetAcceptanceBonus(), c.bonus) << c.score << " " << int(c.secondFlag);
+  }
+}
+
+TEST_F(MatchDecisionHooksTest, StateFlagsOfNewZealandAndIndianMarks) {
+  DecisionProbe nzl(Arguments(Country::kNZL, kProcessBatch));
+  for (const std::uint16_t flags : {0xB, 0x3}) {
+    nzl.m_ui16StateFlags = flags;
+    nzl.AdjustStateForCountry();
+    EXPECT_EQ(nzl.m_ui16StateFlags, flags == 0xB ? 0x9 : 0x3);
+  }
+  DecisionProbe ind(Arguments(Country::kIND, kProcessBatch));
+  ind.MarkIndianInput();
+  EXPECT_TRUE(ind.m_bsInputMarks.Any());
+  DecisionProbe deu(Arguments(Country::kDEU, kProcessBatch));
+  deu.MarkIndianInput();
+  EXPECT_FALSE(deu.m_bsInputMarks.Any());
 }
 
 }  // namespace
