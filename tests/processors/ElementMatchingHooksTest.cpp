@@ -20,7 +20,6 @@ class HookProbe : public ProcessorTesting::ScoringProbe {
   using CountryProcessor::m_postalQualifierMatch;
   using CountryProcessor::m_matchingLibrary;
   using CountryProcessor::m_usReferencePostalCode;
-  using CountryProcessor::m_candidateSets;
 };
 
 using ElementMatchingHooksTest = CountryProcessorFixture;
