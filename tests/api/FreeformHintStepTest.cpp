@@ -1,5 +1,5 @@
 // A complete-address text in FASTCOMPLETION through the C interface: the
-// hint parser's candidates reach the results, other input beside the text
+// best of the hint parser's candidates reaches the results, other input beside the text
 // gives warning 400, and a text the hint parser has no answer for comes
 // back as the input.
 
@@ -52,18 +52,16 @@ class FreeformHintStepTest : public Testing::EngineFixture {
   Testing::TempFiles temp;
 };
 
-TEST_F(FreeformHintStepTest, NumberAndWordGiveThreeCandidatesInOrder) {
+// The hint parser hands three candidates to the country processor (their
+// order is the hint parser's own test); the result building keeps the best
+// of them, the street with its house number.
+TEST_F(FreeformHintStepTest, NumberAndWordGiveTheBestCandidate) {
   ASSERT_EQ(Process("12 Main"), 0) << Extended(ao);
   EXPECT_EQ(Result("ModeUsed"), "FASTCOMPLETION");
-  ASSERT_EQ(Count(), 3u);
+  ASSERT_EQ(Count(), 1u);
   EXPECT_EQ(Element(1, "Street", "NAME"), "Main");
   EXPECT_EQ(Element(1, "Number", "NUMBER"), "12");
   EXPECT_EQ(Element(1, "PostalCode"), "");
-  EXPECT_EQ(Element(2, "Street", "NAME"), "12 Main");
-  EXPECT_EQ(Element(2, "Number", "NUMBER"), "");
-  EXPECT_EQ(Element(3, "Street", "NAME"), "");
-  EXPECT_EQ(Element(3, "PostalCode"), "12");
-  EXPECT_EQ(Element(3, "Locality"), "Main");
 }
 
 // A line the corrector reads: street, number, postal code and locality.
@@ -88,7 +86,8 @@ TEST_F(FreeformHintStepTest, OtherInputBesideTheTextWarns) {
   ASSERT_EQ(QV_SetInputAddressComplete(ao, "12 Main"), 0) << Extended(ao);
   ASSERT_EQ(QV_SetInputAddressElement(ao, "PostalCode", 1, nullptr, "10115"), 0);
   EXPECT_EQ(QV_Process(ao), 400) << Extended(ao);
-  EXPECT_EQ(Count(), 3u);
+  EXPECT_EQ(Count(), 1u);
+  EXPECT_EQ(Element(1, "Street", "NAME"), "Main");
 }
 
 // Nothing found (a text longer than the 129 characters the hint parser
