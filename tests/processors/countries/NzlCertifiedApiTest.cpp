@@ -63,6 +63,7 @@ TEST_F(NzlCertifiedApiTest, StreetAndLocalityWithoutPostcode) {
   EXPECT_EQ(Result("ProcessStatus"), "I2");
   EXPECT_EQ(Data("MailabilityScore"), "1");
   EXPECT_EQ(Data("ResultPercentage"), "0.00");
+  EXPECT_EQ(Data("AddressResolutionCode"), "20000000000000000000");
   EXPECT_EQ(EnrichmentData("SendRightStatus"), "ESR1");
   EXPECT_EQ(Enrichment("SendRight", "VALIDITY_CODE"), "INVALID");
   EXPECT_EQ(Enrichment("SendRight", nullptr), "INVALID");
