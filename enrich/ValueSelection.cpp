@@ -174,7 +174,7 @@ bool MatchHouseNumberKR(View16 houseNumber, View16 spec) {
 
 Text16 SelectByHouseNumberKR(View16 value, View16 houseNumber, View16 building) {
   if (IsBlank(value) || houseNumber.empty() || houseNumber == u"-1") return Text16();
-  // A private-use character never occurs in house numbers or specifications.
+  // A private-use character never occurs in house numbers or their number conditions.
   const char16_t placeholder[] = {u'\uE000', 0};
   const Text16 v = Replace(value, u"\\-", placeholder);
   const Text16 hn = Replace(houseNumber, u"-", placeholder);

@@ -36,7 +36,7 @@ Text16 SplitLeadingNumber(View16 text, Text16* rest = nullptr);
 // The number of `houseNumber` against `spec` ("+" even, "-" odd, "~" all,
 // around the last separator; a plain number must equal it).
 bool MatchNumberRange(View16 houseNumber, View16 spec);
-// South Africa: the data of the first entry whose specification equals the
+// South Africa: the data of the first entry whose number condition equals the
 // (trimmed, upper-cased) house number, is "#", or is a "-" range that holds
 // it; "-1" or an empty house number choose nothing.
 Text16 SelectByHouseNumberZA(View16 value, View16 houseNumber);
@@ -45,7 +45,7 @@ Text16 SelectByHouseNumberZA(View16 value, View16 houseNumber);
 Text16 SelectByHouseNumberRS(View16 value, View16 digits);
 
 // ---- Korea: entries spec "@" building ";" data; an escaped "\-" in a
-// specification stands for a hyphen of the house number.
+// number condition stands for a hyphen of the house number.
 Text16 SplitLeadingNumberKR(View16 text, Text16* rest);
 bool MatchRangeKR(View16 sub, View16 rest);
 bool MatchHouseNumberKR(View16 houseNumber, View16 spec);
