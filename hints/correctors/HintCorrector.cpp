@@ -3,6 +3,7 @@
 #include <new>
 
 #include "hints/HintContext.h"
+#include "hints/correctors/CountryCorrectors.h"
 
 namespace QV {
 
@@ -22,14 +23,14 @@ HintCorrector::HintCorrector(ZBRL::Allocator* allocator, HintStore& store, const
   m_scorer.LoadElementLimits();
 }
 
-// Stand-in: the country correctors replace the base one for the 21
-// countries with their own correction sequences once those exist.
-HintCorrector* HintCorrector::Create(std::int32_t, ZBRL::Allocator* allocator, HintStore& store,
-                                     const TokenRange& range, const std::uint64_t* tokenCount,
-                                     HintContext& context, CombinationList& results) {
+HintCorrector* HintCorrector::Create(std::int32_t country, ZBRL::Allocator* allocator,
+                                     HintStore& store, const TokenRange& range,
+                                     const std::uint64_t* tokenCount, HintContext& context,
+                                     CombinationList& results) {
   void* block = ZBRL::Allocate(allocator, sizeof(HintCorrector));
   try {
-    return new (block) HintCorrector(allocator, store, range, tokenCount, context, results);
+    return ConstructCountryCorrector(block, country, allocator, store, range, tokenCount, context,
+                                     results);
   } catch (...) {
     allocator->Free(block, sizeof(HintCorrector));
     throw;
@@ -44,43 +45,53 @@ void HintCorrector::Destroy(HintCorrector* corrector, ZBRL::Allocator* allocator
 
 std::int32_t HintCorrector::Country() const { return m_context.GetCountry(); }
 
-// Stand-in: the phases run the correction rules built so far (joining,
-// setting, range deactivation, postal-code and percentage rules) in their
-// places; the widening rules, the deactivation rules by element and the
-// country rules take their places in the three phases as they come.
 void HintCorrector::PhaseA() {
-  for (std::uint64_t p = 0; p < TokenCount(); ++p) {
+  ForEachPosition([this](std::uint64_t p) {
     correctHints_Low_Percentage(p);
+    correctHints_Deactivate_wrong_DS_hint(p);
+    correctHints_add_missing_hints_over_truncation(p);
+    correctHints_add_PV_between_LO_PC(p);
     correctHints_Deactivate_sub_hints(p);
-  }
+  });
   correctHints_Set_ST_wenn_NR_pressent_LEN2(0);
   correctHints_Set_ST_wenn_NR_pressent_LEN3(0);
   correctHints_Deactivate_ALL_in_the_DS_range(0);
   correctHints_Deactivate_bad_PC();
-  for (std::uint64_t p = 0; p < TokenCount(); ++p) correctHints_Deactivate_ALL_wenn_in_PC_range(p);
+  ForEachPosition([this](std::uint64_t p) {
+    correctHints_Expand_if_empty(p);
+    correctHints_Deactivate_all_PV_wenn_PViso_found(p);
+    correctHints_Deactivate_ALL_wenn_in_PC_range(p);
+    correctHints_Deactivate_NR_plus_Letter_wenn_Orientation(p);
+  });
 }
 
 void HintCorrector::PhaseB(std::int32_t pass) {
   if (pass == 2) return;
-  for (std::uint64_t p = 0; p < TokenCount(); ++p) {
+  ForEachPosition([this, pass](std::uint64_t p) {
     correctHints_Join_STnum_STnum(p);
     correctHints_Join_SBLDGdesc_SBLDGnum(p);
     // The block is looked up for every test; its settings do not change.
+    if (SelectHintPatternBlock(Country(), m_context).m_i32HouseNumberPosition == 1) {
+      correctHints_Expand_STnum_to_STdesc(p);
+    }
     const std::int32_t where = SelectHintPatternBlock(Country(), m_context).m_i32StreetTypePosition;
     if (where == 1 || where == 3) correctHints_Join_STdesc_STname(p);
     if (where == 2 || where == 3) correctHints_Join_STname_STdesc(p);
+    correctHints_Deactivate_ST_BLDG_wenn_PV_found(p);
     correctHints_Set_PV_wenn_surrounded_by_LO_PC(p);
     if (pass == 0) correctHints_Join_STnum_Alpha(p);
     if (pass == 1) correctHints_Ordinal_Number(p);
-  }
+  });
 }
 
 void HintCorrector::PhaseC(std::int32_t pass) {
-  if (pass == 2) return;
-  for (std::uint64_t p = 0; p < TokenCount(); ++p) {
-    correctHints_Deactivate_ALL_wenn_in_good_ST_range(p);
-    correctHints_Join_Best_ST(p);
+  if (pass != 2) {
+    ForEachPosition([this](std::uint64_t p) {
+      correctHints_Deactivate_ALL_wenn_in_good_ST_range(p);
+      correctHints_Join_Best_ST(p);
+    });
   }
+  correctHints_NR_plus_ST();
 }
 
 void HintCorrector::Run() {

@@ -119,6 +119,43 @@ class HintCorrector {
   void correctHints_Deactivate_Only_one_LO_on_the_right_side(std::uint64_t p);
   void SetPostalCodeValidated(std::uint8_t flag) { m_postalCodeValidated = flag; }
 
+  // ---- Widening and completing rules (WideningRules.cpp) ----
+  void correctHints_Expand_LO_to_the_right(std::uint64_t p);
+  void correctHints_Expand_LO_to_the_left(std::uint64_t p);
+  void correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p);
+  void correctHints_Expand_ST_to_NR(std::uint64_t p);
+  void correctHints_Expand_STnum_to_STdesc(std::uint64_t p);
+  void correctHints_Expand_if_empty(std::uint64_t p);
+  void correctHints_add_missing_hints_over_truncation(std::uint64_t p);
+  void correctHints_add_PV_between_LO_PC(std::uint64_t p);
+  void correctHints_add_ST_if_NR_is_on_the_right(std::uint64_t p);
+  void correctHints_NR_plus_ST();
+
+  // ---- Deactivation rules by element (ElementDeactivationRules.cpp) ----
+  // First form: the first certain reference postal code at p clears the
+  // numbers of its span; second form: only when no certain one follows.
+  void correctHints_Deactivate_all_PV_wenn_PViso_found(std::uint64_t p);
+  void correctHints_Deactivate_ST_BLDG_wenn_PV_found(std::uint64_t p);
+  void correctHints_Deactivate_NR_wenn_in_good_PC_range(std::uint64_t p);
+  void correctHints_Deactivate_NR_wenn_in_good_PC_range_SecondForm(std::uint64_t p);
+  void correctHints_Deactivate_NR_wenn_PC_and_NR_exists(std::uint64_t p);
+  void correctHints_Deactivate_NR_with_SBLDGdesc(std::uint64_t p);
+  void correctHints_Deactivate_ST_with_SBLDGdesc(std::uint64_t p);
+  void correctHints_Deactivate_Only_one_PC100_perc(std::uint64_t p);
+  void correctHints_Deactivate_LO_before_PC(std::uint64_t p);
+  void correctHints_Deactivate_PV_before_PC(std::uint64_t p);
+  void correctHints_Deactivate_NR_wenn_better_NR(std::uint64_t p);
+  void correctHints_Seperate_STnum_PCnum(std::uint64_t p);
+  void correctHints_Deactivate_NR_plus_Letter_wenn_Orientation(std::uint64_t p);
+  void correctHints_Deactivate_wrong_DS_hint(std::uint64_t p);
+
+  // ---- Country rules (CountryRules.cpp) ----
+  void correctHints_DS_LUX(std::uint64_t p);
+  void correctHints_NR_NLD(std::uint64_t p);
+  void correctHints_NR_NLD2(std::uint64_t p);
+  void correctHints_IRL_set_CO_as_PV(std::uint64_t p);
+  void correctHints_CO_plus_LO(std::uint64_t p);
+
   const HintBuildCounters& GetCounters() const { return m_counters; }
   HintCombinationScorer& GetScorer() { return m_scorer; }
   CombinationList& GetSideList(int k) { return k == 1 ? m_side1 : k == 2 ? m_side2 : m_side3; }
@@ -145,6 +182,26 @@ class HintCorrector {
   void RateAndFile(const HintCombination& c, bool fallback);
   // Both forms of the postal-code validation.
   void DeactivateBadPostalCodes(bool secondForm);
+
+  // Runs `rule` for every position, reading the token count at each step.
+  template <typename Rule>
+  void ForEachPosition(Rule rule) {
+    for (std::uint64_t p = 0; p < TokenCount(); ++p) rule(p);
+  }
+  // The base phases of the pass, for the country sequences.
+  void BasePhaseA() { HintCorrector::PhaseA(); }
+  void BasePhaseB(std::int32_t pass) { HintCorrector::PhaseB(pass); }
+  void BasePhaseC(std::int32_t pass) { HintCorrector::PhaseC(pass); }
+  // The reference words' strict value of the window's match text (0 when
+  // unknown or when the window leaves the text).
+  std::int32_t StrictWordValue(std::uint64_t first, std::uint64_t count, std::int32_t kind) const;
+  void DeactivateNumbersInCertainPostalCode(std::uint64_t p, const char* rule);
+  void DeactivateOnSubBuildingWord(std::uint64_t p, ElementHintMask mask, const char* rule);
+  bool PostalCodeStartsBefore(std::uint64_t p);
+  // Characters of the joined match text of a window, separators included.
+  std::uint64_t JoinedMatchLength(std::uint64_t first, std::uint64_t count) const;
+  // Streets before `end` whose first or last position lies in [p, end].
+  void DropStreetsOverNumber(std::uint64_t p, std::uint64_t end, const char* rule);
 
   // ---- The frame of the correction rules (CorrectionRuleFrame.cpp) ----
   // A correction hint named by the rule; -1 when an active twin is there,

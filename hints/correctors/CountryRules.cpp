@@ -1,0 +1,121 @@
+// Rules of one country's layout each: Luxembourg's "PACK UP" post boxes,
+// Dutch house numbers with their additions, Irish counties written "CO".
+
+#include "hints/correctors/HintCorrector.h"
+#include "hints/correctors/RuleValues.h"
+
+namespace QV {
+namespace {
+
+constexpr std::int32_t kFull = 1000000;
+
+}  // namespace
+
+void HintCorrector::correctHints_DS_LUX(std::uint64_t p) {
+  static const char* const kRule = "correctHints_DS_LUX";
+  const std::uint64_t n = TokenCount();
+  if (p + 2 >= n || !m_range.GetToken(p).matchText.EqualsAscii("PACK") ||
+      !m_range.GetToken(p + 1).matchText.EqualsAscii("UP")) {
+    return;
+  }
+  for (std::uint64_t d = p + 1; d < n; ++d) {
+    if (Holds(d, C_PC)) {
+      // The post box stops before the postal code, which is no house number.
+      AddCorrection(kRule, D_DS, p, static_cast<std::int64_t>(d - p), kFull);
+      HintRecordPointers numbers(m_allocator, 1);
+      m_store.CollectMask(numbers, D_NR, static_cast<std::int64_t>(d));
+      DeactivateWhere(numbers, kRule, [](const HintRecord&) { return true; });
+      return;
+    }
+    if (Holds(d, D_NR) && !m_range.GetToken(d).matchText.EqualsAscii("24")) {
+      AddCorrection(kRule, D_DS, p, static_cast<std::int64_t>(d - p + 1), kFull);
+    }
+  }
+}
+
+std::uint64_t HintCorrector::JoinedMatchLength(std::uint64_t first, std::uint64_t count) const {
+  return Window(first, count).CopyMatchText().GetCharLength();
+}
+
+void HintCorrector::DropStreetsOverNumber(std::uint64_t p, std::uint64_t end, const char* rule) {
+  for (std::uint64_t k = 0; k < end; ++k) {
+    if (!Holds(k, D_ST)) continue;
+    HintRecordPointers streets(m_allocator, 1);
+    m_store.CollectMask(streets, D_ST, static_cast<std::int64_t>(k));
+    DeactivateWhere(streets, rule, [p, end](const HintRecord& s) {
+      const std::int64_t first = s.GetFirst();
+      const std::int64_t last = first + s.GetCount() - 1;
+      const std::int64_t lo = static_cast<std::int64_t>(p);
+      const std::int64_t hi = static_cast<std::int64_t>(end);
+      return (first >= lo && first <= hi) || (last >= lo && last <= hi);
+    });
+  }
+}
+
+void HintCorrector::correctHints_NR_NLD(std::uint64_t p) {
+  static const char* const kRule = "correctHints_NR_NLD";
+  const std::uint64_t n = TokenCount();
+  if (p + 1 >= n || !Holds(p, D_NR)) return;
+  for (std::uint64_t i = p + 1; i < n; ++i) {
+    if (!Holds(i, C_PC) && !Holds(i, C_LO1)) continue;
+    const std::uint64_t b = i - p;
+    const std::uint64_t c = JoinedMatchLength(p, b);
+    std::int64_t added;
+    if (2 * b >= c) {
+      added = AddCorrection(kRule, D_NR, p, static_cast<std::int64_t>(b), kFull);
+    } else if (i == p + 2 && m_range.GetToken(p + 1).matchText.GetCharLength() <= 4) {
+      added = AddCorrection(kRule, D_NR, p, 2, kFull);
+    } else if (i == p + 3 && m_range.GetToken(p + 1).matchText.GetCharLength() +
+                                     m_range.GetToken(p + 2).matchText.GetCharLength() <=
+                                 5) {
+      added = AddCorrection(kRule, D_NR, p, 3, kFull);
+    } else {
+      continue;
+    }
+    if (added < 0) return;
+    DropStreetsOverNumber(p, i, kRule);
+    return;
+  }
+}
+
+void HintCorrector::correctHints_NR_NLD2(std::uint64_t p) {
+  static const char* const kRule = "correctHints_NR_NLD2";
+  const std::uint64_t n = TokenCount();
+  if (p + 1 >= n) return;
+  const TokenEntry& letter = m_range.GetToken(p);
+  if (letter.matchText.GetCharLength() != 1 || letter.lettersOnly == 0) return;
+  for (std::uint64_t i = p + 1; i < n; ++i) {
+    if (!Holds(i, C_PC) && !Holds(i, C_LO1)) continue;
+    const std::uint64_t b = i - p;
+    if (2 * b < JoinedMatchLength(p, b)) continue;
+    if (AddCorrection(kRule, D_NR, p, static_cast<std::int64_t>(b), kFull) < 0) return;
+    DropStreetsOverNumber(p, i, kRule);
+    return;
+  }
+}
+
+void HintCorrector::correctHints_IRL_set_CO_as_PV(std::uint64_t p) {
+  static const char* const kRule = "correctHints_IRL_set_CO_as_PV";
+  if (p + 1 >= TokenCount() || !m_range.GetToken(p).matchText.EqualsAscii("CO")) return;
+  if (Holds(p, C_PV1)) return;
+  AddCorrection(kRule, C_PV1, p, 2, kFull);
+}
+
+void HintCorrector::correctHints_CO_plus_LO(std::uint64_t p) {
+  static const char* const kRule = "correctHints_CO_plus_LO";
+  if (p + 1 >= m_range.GetCount() || p + 1 >= TokenCount()) return;
+  if (!m_range.GetToken(p).matchText.EqualsAscii("CO")) return;
+  const std::int64_t at = static_cast<std::int64_t>(p);
+  QV_COLLECT_VALUES(next, CollectMask(nextList, C_LO1, at + 1));
+  for (const HintValue& l : next) {
+    AddCorrection(kRule, C_PV1, p, static_cast<std::int64_t>(l.count + 1), l.percent);
+  }
+  // Collected after the adds, which may move the records of p's list.
+  for (const std::int64_t k : {at, at + 1}) {
+    HintRecordPointers places(m_allocator, 1);
+    m_store.CollectMask(places, C_LO1, k);
+    DeactivateWhere(places, kRule, [](const HintRecord&) { return true; });
+  }
+}
+
+}  // namespace QV

@@ -1,0 +1,130 @@
+// The rules of one country each, and the country correctors that run them.
+
+#include <gtest/gtest.h>
+
+#include "hints/HintParserFixture.h"
+
+namespace QV {
+namespace {
+
+using CountryRulesTest = CorrectionRuleTest;
+
+TEST_F(CountryRulesTest, LuxembourgPackUpPostBox) {
+  Prepare("PACK UP 12 1234 LUXEMBOURG", Country::kLUX);
+  Set(HS_KEYWORD, D_NR, 2, 1);
+  Set(HS_KEYWORD, C_PC, 3, 1);
+  Set(HS_KEYWORD, D_NR, 3, 1);
+  corrector->correctHints_DS_LUX(0);
+  EXPECT_TRUE(Corrected(D_DS, 0, 3));
+  EXPECT_FALSE(Active(HS_KEYWORD, D_NR, 3, 1));
+  EXPECT_TRUE(Active(HS_KEYWORD, D_NR, 2, 1));
+  // 24 adds nothing; the postal code then gives the hint over the three words.
+  Prepare("PACK UP 24 1234 LUXEMBOURG", Country::kLUX);
+  Set(HS_KEYWORD, D_NR, 2, 1);
+  Set(HS_KEYWORD, C_PC, 3, 1);
+  corrector->correctHints_DS_LUX(0);
+  EXPECT_TRUE(Corrected(D_DS, 0, 3));
+  EXPECT_EQ(Corrections(), 1u);
+  Prepare("A PACK UP", Country::kLUX);
+  corrector->correctHints_DS_LUX(1);
+  EXPECT_EQ(Corrections(), 0u);
+}
+
+TEST_F(CountryRulesTest, DutchNumberWithAdditionsUpToThePostalCode) {
+  Prepare("DORPSTRAAT 12 HUIS 3 1234", Country::kNLD);
+  ASSERT_EQ(count, 5u);
+  Set(HS_KEYWORD, D_ST, 0, 1);  // ends before the number: stays
+  Set(HS_GRAMMAR, D_ST, 0, 2);  // covers it: goes
+  Set(HS_KEYWORD, D_NR, 1, 1);
+  Set(HS_KEYWORD, C_PC, 4, 1);
+  corrector->correctHints_NR_NLD(1);
+  EXPECT_TRUE(Corrected(D_NR, 1, 3));
+  EXPECT_TRUE(Active(HS_KEYWORD, D_ST, 0, 1));
+  EXPECT_FALSE(Active(HS_GRAMMAR, D_ST, 0, 2));
+  // A lone letter before the postal code becomes a number of its own.
+  Prepare("12 A 1234AB", Country::kNLD);
+  Set(HS_KEYWORD, C_PC, 2, 1);
+  corrector->correctHints_NR_NLD2(1);
+  EXPECT_TRUE(Corrected(D_NR, 1, 1));
+}
+
+TEST_F(CountryRulesTest, IrishCountyWordCo) {
+  Prepare("CO CORK", Country::kIRL);
+  corrector->correctHints_IRL_set_CO_as_PV(0);
+  EXPECT_TRUE(Corrected(C_PV1, 0, 2));
+  Prepare("CORK CO", Country::kIRL);
+  corrector->correctHints_IRL_set_CO_as_PV(1);
+  EXPECT_EQ(Corrections(), 0u);
+
+  Prepare("CO CORK", Country::kIRL);
+  Set(HS_KEYWORD, C_LO1, 0, 1);
+  Set(HS_KEYWORD, C_LO1, 1, 1, 800000);
+  corrector->correctHints_CO_plus_LO(0);
+  ASSERT_TRUE(Corrected(C_PV1, 0, 2));
+  const HintList& list = Store().GetList(0);
+  EXPECT_EQ(list[list.Count() - 1].GetPercent(), 800000);
+  EXPECT_FALSE(Active(HS_KEYWORD, C_LO1, 0, 1));
+  EXPECT_FALSE(Active(HS_KEYWORD, C_LO1, 1, 1));
+}
+
+// The country correctors run their own rules in their passes around the
+// base phases.
+class CountryCorrectorsTest : public CorrectionRuleTest {
+ protected:
+  void UseCorrectorOf(std::int32_t country) {
+    corrector.reset();
+    own = HintCorrector::Create(country, &heap, Store(), hints->GetRange(), &count, *context,
+                                *results);
+  }
+  void TearDown() override { HintCorrector::Destroy(own, &heap); }
+  HintCorrector* own = nullptr;
+};
+
+TEST_F(CountryCorrectorsTest, DutchNumberRulesRunInEveryPass) {
+  for (const auto& [country, expected] : {std::pair{Country::kNLD, true}, {Country::kBEL, false}}) {
+    Prepare("12 A 1234AB", country);
+    Set(HS_KEYWORD, C_PC, 2, 1);
+    UseCorrectorOf(country);
+    own->PhaseB(2);
+    EXPECT_EQ(Corrected(D_NR, 1, 1), expected) << country;
+    HintCorrector::Destroy(own, &heap);
+    own = nullptr;
+  }
+}
+
+TEST_F(CountryCorrectorsTest, LuxembourgPostBoxOnlyInTheFirstPass) {
+  for (const std::int32_t pass : {0, 1}) {
+    Prepare("PACK UP 12 1234 LUXEMBOURG", Country::kLUX);
+    Set(HS_KEYWORD, D_NR, 2, 1);
+    Set(HS_KEYWORD, C_PC, 3, 1);
+    UseCorrectorOf(Country::kLUX);
+    own->PhaseB(pass);
+    EXPECT_EQ(Corrected(D_DS, 0, 3), pass == 0) << pass;
+    HintCorrector::Destroy(own, &heap);
+    own = nullptr;
+  }
+}
+
+TEST_F(CountryCorrectorsTest, IrishCountyBeforeTheBasePhase) {
+  Prepare("CO CORK", Country::kIRL);
+  UseCorrectorOf(Country::kIRL);
+  own->PhaseA();
+  EXPECT_TRUE(Corrected(C_PV1, 0, 2));
+}
+
+// The last pass runs nothing of the base phase B and only the street after
+// the house numbers of phase C.
+TEST_F(CountryCorrectorsTest, LastPassOfTheBasePhases) {
+  Prepare("5 A B");
+  Set(HS_KEYWORD, D_NR, 0, 1);
+  Set(HS_KEYWORD, D_NR, 1, 1);
+  corrector->PhaseB(2);
+  EXPECT_EQ(Corrections(), 0u);
+  Prepare("5 A B");
+  Set(HS_KEYWORD, D_NR, 0, 1);
+  corrector->PhaseC(2);
+  EXPECT_TRUE(Corrected(D_ST, 1, 1));
+}
+
+}  // namespace
+}  // namespace QV

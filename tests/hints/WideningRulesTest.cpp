@@ -1,0 +1,183 @@
+// Widening and completing rules on tagged inputs whose own hints are switched
+// off, with the hints a case needs set by hand.
+
+#include <gtest/gtest.h>
+
+#include "hints/HintParserFixture.h"
+
+namespace QV {
+namespace {
+
+using WideningRulesTest = CorrectionRuleTest;
+
+TEST_F(WideningRulesTest, LocalityToTheEndUnlessALastLineElementFollows) {
+  Prepare("A B C D");
+  Set(HS_KEYWORD, C_LO1, 1, 1);
+  corrector->correctHints_Expand_LO_to_the_right(1);
+  EXPECT_TRUE(Corrected(C_LO1, 1, 3));
+  Prepare("A B C D");
+  Set(HS_KEYWORD, C_LO1, 1, 1);
+  Set(HS_KEYWORD, C_PV1, 3, 1);
+  corrector->correctHints_Expand_LO_to_the_right(1);
+  EXPECT_EQ(Corrections(), 0u);
+  // At the last position the hint itself comes back as a correction.
+  Prepare("A B C D");
+  Set(HS_KEYWORD, C_LO1, 3, 1);
+  corrector->correctHints_Expand_LO_to_the_right(3);
+  EXPECT_TRUE(Corrected(C_LO1, 3, 1));
+}
+
+TEST_F(WideningRulesTest, LocalityBackToThePostalCodeNeverToPositionZero) {
+  Prepare("A B C D E");
+  Set(HS_KEYWORD, C_PC, 1, 1);
+  Set(HS_KEYWORD, C_LO1, 3, 1);
+  corrector->correctHints_Expand_LO_to_the_left(3);
+  EXPECT_TRUE(Corrected(C_LO1, 2, 2));
+  for (const std::uint64_t p : {1u, 3u}) {
+    Prepare("A B C D E");
+    Set(HS_KEYWORD, C_PC, 0, 1);
+    Set(HS_KEYWORD, C_LO1, static_cast<std::int32_t>(p), 1);
+    corrector->correctHints_Expand_LO_to_the_left(p);
+    EXPECT_EQ(Corrections(), 0u) << p;
+  }
+}
+
+TEST_F(WideningRulesTest, StreetUpToTheLastLine) {
+  Prepare("A B C D E");
+  Set(HS_KEYWORD, D_ST, 1, 1);
+  Set(HS_KEYWORD, C_PC, 4, 1);
+  corrector->correctHints_Expand_ST_to_PC_or_LO(0);
+  EXPECT_TRUE(Corrected(D_ST, 1, 3));
+  // Called at a position holding a street: nothing at all.
+  Prepare("A B C D E");
+  Set(HS_KEYWORD, D_ST, 1, 1);
+  Set(HS_KEYWORD, D_ST, 2, 1);
+  Set(HS_KEYWORD, C_PC, 4, 1);
+  corrector->correctHints_Expand_ST_to_PC_or_LO(1);
+  EXPECT_EQ(Corrections(), 0u);
+  // A street at 0 is never widened; a locality reaching into the span stops
+  // the rule.
+  Prepare("A B C D E");
+  Set(HS_KEYWORD, D_ST, 0, 1);
+  Set(HS_KEYWORD, C_PC, 4, 1);
+  corrector->correctHints_Expand_ST_to_PC_or_LO(2);
+  EXPECT_EQ(Corrections(), 0u);
+  Prepare("A B C D E");
+  Set(HS_KEYWORD, C_LO1, 0, 2);
+  Set(HS_KEYWORD, D_ST, 1, 1);
+  Set(HS_KEYWORD, C_PC, 4, 1);
+  corrector->correctHints_Expand_ST_to_PC_or_LO(0);
+  EXPECT_EQ(Corrections(), 0u);
+}
+
+TEST_F(WideningRulesTest, StreetUpToTheFirstShortNumberOrCode) {
+  Prepare("A 12345 B 1234 C");
+  Set(HS_KEYWORD, D_ST, 0, 1);
+  Set(HS_KEYWORD, D_NR, 1, 1);  // five characters: passed over
+  Set(HS_KEYWORD, C_PC, 3, 1);
+  corrector->correctHints_Expand_ST_to_NR(0);
+  EXPECT_TRUE(Corrected(D_ST, 0, 3));
+  EXPECT_EQ(Corrections(), 1u);
+}
+
+TEST_F(WideningRulesTest, StreetBeforeALoneNumberAndWhenOnlyNumbersWereFound) {
+  Prepare("A B 5");
+  Set(HS_KEYWORD, D_NR, 2, 1);
+  corrector->correctHints_add_ST_if_NR_is_on_the_right(2);
+  EXPECT_TRUE(Corrected(D_ST, 0, 2));
+  Prepare("A B 5");
+  Set(HS_KEYWORD, D_SBLDG, 0, 1);
+  Set(HS_KEYWORD, D_NR, 2, 1);
+  corrector->correctHints_add_ST_if_NR_is_on_the_right(2);
+  EXPECT_EQ(Corrections(), 0u);
+
+  Prepare("5 A B");
+  Set(HS_KEYWORD, D_NR, 0, 1);
+  corrector->correctHints_NR_plus_ST();
+  EXPECT_TRUE(Corrected(D_ST, 1, 1));
+  EXPECT_EQ(Store().GetList(1)[Store().GetList(1).Count() - 1].GetPercent(), 500000);
+  Prepare("5 6");  // every token a number: nothing
+  Set(HS_KEYWORD, D_NR, 0, 1);
+  Set(HS_KEYWORD, D_NR, 1, 1);
+  corrector->correctHints_NR_plus_ST();
+  EXPECT_EQ(Corrections(), 0u);
+  Prepare("5 A B");
+  Set(HS_KEYWORD, D_NR, 0, 1);
+  Set(HS_GRAMMAR, D_ST, 2, 1);
+  corrector->correctHints_NR_plus_ST();
+  EXPECT_EQ(Corrections(), 0u);
+}
+
+TEST_F(WideningRulesTest, ProvinceBetweenLocalityAndPostalCode) {
+  Prepare("BERLIN BB 10115");
+  Set(HS_KEYWORD, C_LO1, 0, 1);
+  Set(HS_KEYWORD, C_PC, 2, 1);
+  corrector->correctHints_add_PV_between_LO_PC(1);
+  EXPECT_TRUE(Corrected(C_PV1, 1, 1));
+  Prepare("BERLIN 12 10115");  // digits only: no province
+  Set(HS_KEYWORD, C_LO1, 0, 1);
+  Set(HS_KEYWORD, C_PC, 2, 1);
+  corrector->correctHints_add_PV_between_LO_PC(1);
+  EXPECT_EQ(Corrections(), 0u);
+}
+
+class WideningWordRulesTest : public CorrectionRuleTest {
+ protected:
+  void SetUp() override {
+    Testing::HintReference r = Reference();
+    r.streetWords = {{"MAINSTREET", "MAIN STREET\xA4S1"}};
+    r.localityWords = {{"BERLIN", "BERLIN\xA4L1"}};
+    Open(r);
+  }
+};
+
+// A keyword number, then words up to a street keyword that together are a
+// known street; a number read from the reference does not start it.
+TEST_F(WideningWordRulesTest, NumberThenKnownStreetWords) {
+  Prepare("12 MAIN STREET");
+  Set(HS_KEYWORD, D_NR, 0, 1);
+  Set(HS_KEYWORD, D_ST, 2, 1);
+  corrector->correctHints_Expand_STnum_to_STdesc(0);
+  EXPECT_TRUE(Corrected(D_ST, 1, 2));
+  Prepare("12 MAIN STREET");
+  Set(HS_REFERENCE, D_NR, 0, 1);
+  Set(HS_KEYWORD, D_ST, 2, 1);
+  corrector->correctHints_Expand_STnum_to_STdesc(0);
+  EXPECT_EQ(Corrections(), 0u);
+  // The number before p: the span starts at p.
+  Prepare("12 MAIN STREET");
+  Set(HS_KEYWORD, D_NR, 0, 1);
+  Set(HS_KEYWORD, D_ST, 2, 1);
+  corrector->correctHints_Expand_STnum_to_STdesc(1);
+  EXPECT_TRUE(Corrected(D_ST, 1, 2));
+}
+
+TEST_F(WideningWordRulesTest, WordsFoundByShorteningTheToken) {
+  Prepare("BERLINXY 10115");
+  corrector->correctHints_add_missing_hints_over_truncation(0);
+  EXPECT_TRUE(Corrected(C_LO1, 0, 1));
+  // An active hint at p: nothing.
+  Prepare("BERLINXY 10115");
+  Set(HS_GRAMMAR, D_ST, 0, 1);
+  corrector->correctHints_add_missing_hints_over_truncation(0);
+  EXPECT_EQ(Corrections(), 0u);
+}
+
+TEST_F(WideningWordRulesTest, HintOverAnEmptyPositionAfterIt) {
+  Prepare("MAIN STREET X");
+  Set(HS_REFERENCE, D_ST, 0, 1);
+  HintList& next = Store().GetList(1);
+  while (next.Count() > 0) next.RemoveAt(0);
+  corrector->correctHints_Expand_if_empty(1);
+  EXPECT_TRUE(Corrected(D_ST, 0, 2));
+  // A position holding any record, switched off or a marker: nothing.
+  Prepare("MAIN STREET X");
+  Set(HS_REFERENCE, D_ST, 0, 1);
+  Set(HS_GRAMMAR, D_NR, 1, 1);
+  Store().GetList(1)[Store().GetList(1).Count() - 1].Deactivate();
+  corrector->correctHints_Expand_if_empty(1);
+  EXPECT_EQ(Corrections(), 0u);
+}
+
+}  // namespace
+}  // namespace QV
