@@ -135,6 +135,15 @@ class CassMatcher {
   std::uint32_t ScoreCandidateZipAndState(CassProcessor& p, CassCandidate& c,
                                           std::uint32_t zipStateId);
   bool IsZipOfKind3(const ByteString& zip) const;
+  // Fills the candidate's locality from locality text `localityId` and
+  // scores it against the request's city (0 to 10,020; 0 at once for id 0).
+  // Sets the candidate's urbanization score and name, its locality marks
+  // and the request's locality flags and status digits.
+  std::uint32_t ScoreCandidateLocality(CassProcessor& p, CassCandidate& c,
+                                       std::uint32_t localityId);
+  // Whether the work items point at different candidates: one item with
+  // more than one candidate id, or items whose first ids differ.
+  bool WorkItemsDisagree() const;
   // Add-on range, record type, route and district of name `index`.
   bool FillCandidateFromRangeEntry(CassProcessor& p, CassCandidate& c, const StreetRecord& record,
                                    std::int32_t index, std::uint32_t subIndex);
