@@ -148,6 +148,20 @@ class CassMatcher {
   bool FillCandidateFromRangeEntry(CassProcessor& p, CassCandidate& c, const StreetRecord& record,
                                    std::int32_t index, std::uint32_t subIndex);
 
+  // --- Range expansion and input units -----------------------------------------
+  // Turns the matched name group of `group` into result candidates of the
+  // request, one per primary number, at most `quota` numbers per name (0:
+  // no quota) and never beyond the request's candidates (then CountOverflow
+  // is set); the result of the last ExpandRangeText.
+  bool ExpandCandidateRanges(CassProcessor& p, CassCandidate& group, std::int32_t quota);
+  // The numbers of range text `text` ("1+9", "2=10") joined by "|" into
+  // `out`, at most `quota` of them (0: the text itself); `skipFirst` leaves
+  // the first number out. True when exactly `quota` numbers were written.
+  bool ExpandRangeText(CassProcessor& p, const ByteString& text, std::int32_t quota,
+                       bool skipFirst, ByteString& out);
+  // Chooses the input units that result candidate `c` carries.
+  bool ApplyInputUnit(CassProcessor& p, CassCandidate& c);
+
   // --- The checks' side of the run -------------------------------------------
   // Evaluates the pending work items and chooses the run's result into the
   // processor's candidates; true when there was one.
