@@ -148,6 +148,13 @@ class CassMatcher {
   bool FillCandidateFromRangeEntry(CassProcessor& p, CassCandidate& c, const StreetRecord& record,
                                    std::int32_t index, std::uint32_t subIndex);
 
+  // The province text of segment (zip, addOn, recordType) whose current
+  // text is `copy`: true when `out` took a verified table text; otherwise
+  // `out` is left equal to `copy` (or untouched when nothing was found).
+  bool LookUpProvinceText(const ByteString& zip, const ByteString& addOn,
+                          const ByteString& recordType, const ByteString& copy,
+                          LazyByteString& out);
+
   // --- Range expansion and input units -----------------------------------------
   // Turns the matched name group of `group` into result candidates of the
   // request, one per primary number, at most `quota` numbers per name (0:
