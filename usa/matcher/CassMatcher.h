@@ -196,11 +196,29 @@ class CassMatcher {
   // the primary number in its digit form ("1"), in both parses.
   static void SplitNumberWord(CassProcessor& p, const ByteString& word, const ByteString& digits);
 
-  // --- Street-alias search ---------------------------------------------------
-  // Searches the street-alias database for the candidate's street (collect
-  // mode: only whether an alias applies); true when one does.
+  // --- Street aliases ----------------------------------------------------------
+  // The alias keys of the candidate joined by "|": the whole-street key,
+  // then (unless `shortKeys`) the two name-and-suffix keys, then the two
+  // name keys. An empty ZIP code of the candidate becomes "00000".
+  void BuildAliasKeys(CassCandidate& c, bool shortKeys, ByteString& out);
+  // The alias texts of the candidate's first alias group found, kept when
+  // they fit (AliasFitsInputStreet). Collect mode gives the candidate each
+  // kept alias's second street and gathers the distinct ones in the
+  // request's LookupStrings (at most 46); single-apply mode gives it the
+  // first street of the first kept type "A" (second street equal to the
+  // candidate's) or "O" (first street equal to the input's) alias. With
+  // `restrictToRanges` the aliases' range lists decide for the candidate's
+  // number. True when an alias was kept and no range covered the number.
   bool SearchStreetAliases(CassProcessor& p, CassCandidate& candidate, bool collect,
-                           bool rangeFlag);
+                           bool restrictToRanges);
+  // Whether alias `text` (found by `key`) stands for the input street while
+  // its official form is not already the input's or the candidate's.
+  bool AliasFitsInputStreet(CassProcessor& p, const CassCandidate& c, const ByteString& key,
+                            const ByteString& text);
+  // Whether the input street agrees with `P` through the systematic
+  // spellings of state, county, highway, road and route streets; mode 1
+  // ignores the directionals.
+  bool CompareStreetParts(CassProcessor& p, const UsAddressParts& P, std::uint8_t mode);
 
   ZBRL::Allocator* m_pAllocator;
   ZBRL::Allocator* m_pRegion;

@@ -1,0 +1,55 @@
+// The street-alias database's texts taken apart, and the lookups the alias
+// routines share.
+//
+// An alias text: type letter, first street "P1|P2|P3|P4", "§" (0xA7),
+// second type letter, second street, "#", range list (items separated by
+// "|": a number range, a range and "!" and its ZIP code, or "%").
+//
+//     AliasText a(allocator);
+//     a.Parse("A|MAIN|ST|§B|MAIN|STREET|#%");   // type 'A', W2 "MAIN STREET"
+//
+// Thread-safety: one alias routine on the request's thread.
+
+#ifndef QV_USA_MATCHER_STREETALIASTEXT_H
+#define QV_USA_MATCHER_STREETALIASTEXT_H
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+#include "usa/ByteString.h"
+#include "usa/UsAddressParts.h"
+#include "usa/matcher/UsTableAccess.h"
+
+namespace QV {
+
+struct AliasText {
+  explicit AliasText(ZBRL::Allocator* a)
+      : first(a), second(a), secondWhole(a), ranges(a), secondParts(a) {}
+  // Takes `text` apart (the pieces of a text without "§" or "#" stay empty).
+  void Parse(const ByteString& text);
+  // The first street with its bars as blanks, double blanks made single,
+  // trimmed.
+  ByteString NormalisedFirst() const;
+
+  char type = 0;
+  char secondType = 0;
+  ByteString first;        // four-part form
+  ByteString second;       // four-part form
+  ByteString secondWhole;  // W2: the second street's parts joined by blanks
+  ByteString ranges;
+  UsAddressParts secondParts;
+};
+
+// The alias group of `key` in the street-alias database (0 when absent or
+// the database is not usable) and the group's ids.
+std::uint32_t FindAliasGroup(const UsTableAccess& aliases, const ByteString& key);
+void ReadAliasIds(const UsTableAccess& aliases, std::uint32_t group, UsWordList& ids);
+// The alias text of `id` (empty for 0).
+ByteString ReadAliasText(const UsTableAccess& aliases, std::uint32_t id);
+// The four street parts of `parts` become those of four-part text `text`
+// (an empty part clears), then the whole street is rebuilt.
+void AssignFourParts(UsAddressParts& parts, const ByteString& text);
+
+}  // namespace QV
+
+#endif  // QV_USA_MATCHER_STREETALIASTEXT_H
