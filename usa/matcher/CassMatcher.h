@@ -211,6 +211,13 @@ class CassMatcher {
   // number. True when an alias was kept and no range covered the number.
   bool SearchStreetAliases(CassProcessor& p, CassCandidate& candidate, bool collect,
                            bool restrictToRanges);
+  // Brings the candidate's street into the form the alias database
+  // prescribes (types "A"/"P", "O", "C"; at most 24 texts per group), over
+  // every alias key or, with `singleKey`, the whole street and ZIP code.
+  // With `rangeFlag` the range lists decide for the candidate's number:
+  // false when it lies within an alias range. Otherwise true exactly when
+  // no alias group was found.
+  bool ApplyAliasTypes(CassProcessor& p, CassCandidate& c, bool rangeFlag, bool singleKey);
   // Whether alias `text` (found by `key`) stands for the input street while
   // its official form is not already the input's or the candidate's.
   bool AliasFitsInputStreet(CassProcessor& p, const CassCandidate& c, const ByteString& key,

@@ -191,5 +191,37 @@ TEST_F(StreetAliasTest, RoadRouteAndHighwaySpellings) {
   EXPECT_FALSE(matcher->CompareStreetParts(*p, P, 0));
 }
 
+TEST_F(StreetAliasTest, AliasTypes) {
+  Aliases("12345CR12", {"C|CR 12||$B|COUNTY ROAD 12||#"});
+  EXPECT_FALSE(matcher->ApplyAliasTypes(*p, C(), false, false));  // a group was found
+  EXPECT_EQ(S(C().Parts.WholeStreet.Get()), "COUNTY ROAD 12");   // the input said the first
+  // The type-C block switch leaves the street.
+  Street(C().Parts, "", "CR 12", "", "");
+  p->AbbreviateElements = 1;
+  matcher->ApplyAliasTypes(*p, C(), false, false);
+  EXPECT_EQ(S(C().Parts.WholeStreet.Get()), "CR 12");
+  // No group: true and nothing changes.
+  Street(C().Parts, "", "ELM", "ST", "");
+  EXPECT_TRUE(matcher->ApplyAliasTypes(*p, C(), false, false));
+  EXPECT_EQ(S(C().Parts.WholeStreet.Get()), "ELM ST");
+  // The range flag without a ZIP code.
+  ClearLazy(C().Zip);
+  EXPECT_FALSE(matcher->ApplyAliasTypes(*p, C(), true, false));
+}
+
+TEST_F(StreetAliasTest, OfficialStreetReplacedBySingleKey) {
+  Aliases("COUNTYROAD1212345", {"P|CR 12||$B|COUNTY ROAD 12||#", "A|ELM||$B|ELM|ST|#"});
+  Street(C().Parts, "", "COUNTY ROAD 12", "", "");
+  Input("", "COUNTY ROAD 12", "", "");
+  EXPECT_FALSE(matcher->ApplyAliasTypes(*p, C(), false, true));
+  EXPECT_EQ(S(C().Parts.WholeStreet.Get()), "CR 12");
+}
+
+TEST_F(StreetAliasTest, RangeListOfEveryNumber) {
+  Aliases("12345CR12", {"A|CR 12||$B|COUNTY ROAD 12||#%"});
+  EXPECT_FALSE(matcher->ApplyAliasTypes(*p, C(), true, false));
+  EXPECT_EQ(S(C().Parts.WholeStreet.Get()), "CR 12");
+}
+
 }  // namespace
 }  // namespace QV
