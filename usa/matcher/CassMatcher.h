@@ -155,6 +155,21 @@ class CassMatcher {
                           const ByteString& recordType, const ByteString& copy,
                           LazyByteString& out);
 
+  // --- Units --------------------------------------------------------------------
+  // The unit list `id` of a street-record name against the input's units:
+  // the candidate's unit texts, unit match code (RankLevel), designator
+  // match code (RankClass), slot and points; true when the list asks for no
+  // unit (the flag is set here, never cleared).
+  bool CheckCandidateUnitList(CassProcessor& p, CassCandidate& c, std::uint32_t id);
+  // 0 when designator `d` fits the input's designator of `slot`, 2 when
+  // one side has none, 4 otherwise.
+  static std::uint32_t MatchUnitDesignator(const CassProcessor& p, const ByteString& d,
+                                           std::int32_t slot);
+  // The input's unit numbers against unit range `range` (which some rules
+  // replace); the unit match code (0 match ... 10 none) and the slot used.
+  std::uint32_t MatchUnitNumber(CassProcessor& p, CassCandidate& c, ByteString& range,
+                                std::int32_t* slot);
+
   // --- Range expansion and input units -----------------------------------------
   // Turns the matched name group of `group` into result candidates of the
   // request, one per primary number, at most `quota` numbers per name (0:
