@@ -142,5 +142,69 @@ TEST_F(UnitMatchTest, PrimaryNumberLetterMovesIntoTheUnit) {
   EXPECT_EQ(c.MatchKind, 13u);
 }
 
+TEST_F(UnitMatchTest, InputUnitDiscardedOrShifted) {
+  Lists({});
+  // A record without the created mark: match kinds 6 and 9 drop unit 1.
+  for (std::uint32_t kind : {6u, 2u}) {
+    Unit(1, "APT", "5");
+    CassCandidate& c = NewCandidate();
+    c.Parts.Marks[3] = 0;
+    c.MatchKind = kind;
+    EXPECT_TRUE(matcher->ApplyInputUnit(*p, c));
+    EXPECT_EQ(S(p->Parsed.UnitNumber1), kind == 6 ? "" : "5");
+  }
+  // "#" with a hyphenated primary number and no "#" written in the input.
+  Unit(1, "#", "3");
+  CassCandidate& c = NewCandidate();
+  c.PrimaryNumber.SetCString("12-3");
+  matcher->ApplyInputUnit(*p, c);
+  EXPECT_EQ(S(p->Parsed.UnitNumber1), "");
+  EXPECT_EQ(S(p->Standard.UnitType1), "");
+  // The letter of the primary number written again as the unit.
+  struct Case {
+    const char* number;
+    const char *n1, *n2;  // after
+  } cases[] = {{"3A", "3", "B"}, {"A", "B", ""}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.number);
+    Unit(1, "APT", k.number);
+    Unit(2, "STE", "B");
+    p->RunFlags[52] = 1;
+    CassCandidate& s = NewCandidate();
+    s.RecordType.SetCString("S");
+    s.PrimaryNumber.SetCString("12A");
+    matcher->ApplyInputUnit(*p, s);
+    EXPECT_EQ(S(p->Parsed.UnitNumber1), k.n1);
+    EXPECT_EQ(S(p->Parsed.UnitNumber2), k.n2);
+    EXPECT_EQ(p->RunFlags[52], 0);
+  }
+}
+
+TEST_F(UnitMatchTest, UnitNumbersWrittenByMatchCode) {
+  Lists({});
+  // Code 4: a number written with a leading zero is kept as read.
+  Unit(1, "APT", "05");
+  p->Standard.UnitNumber1.AssignCString("5");
+  Unit(2, "APT", "7");
+  p->Standard.UnitNumber2.AssignCString("7B");
+  CassCandidate& c = NewCandidate();
+  c.UnitDesignator1.SetCString("APT");
+  c.RankLevel = 4;
+  c.DesignatorSlot = 3;
+  EXPECT_FALSE(matcher->ApplyInputUnit(*p, c));
+  EXPECT_EQ(S(c.UnitNumber1.Get()), "05");
+  EXPECT_EQ(S(c.UnitNumber2.Get()), "7B");
+  // Code 1: the input A12 against a listed 12A of the same length.
+  Unit(1, "APT", "A12");
+  Unit(2, "", "");
+  CassCandidate& d = NewCandidate();
+  d.UnitDesignator1.SetCString("APT");
+  d.UnitNumber1.SetCString("12A");
+  d.RankLevel = 1;
+  d.DesignatorSlot = 3;
+  matcher->ApplyInputUnit(*p, d);
+  EXPECT_EQ(S(d.UnitNumber1.Get()), "12A");
+}
+
 }  // namespace
 }  // namespace QV
