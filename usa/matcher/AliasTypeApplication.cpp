@@ -11,6 +11,7 @@
 #include "usa/HouseNumberMatch.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
+#include "usa/matcher/MatcherTextHelpers.h"
 #include "usa/matcher/StreetAliasText.h"
 
 namespace QV {
@@ -26,14 +27,6 @@ constexpr int kPartsPrimaryNumber = 0;
 constexpr std::uint64_t kTextsPerGroup = 24;
 constexpr std::uint32_t kSingleKeyStreetLength = 23;
 
-ByteString Upper(const ByteString& t) {
-  ByteString u(t);
-  u.ToUpper();
-  return u;
-}
-
-enum class RangeAnswer { kOutside, kInside, kNotApplied, kApply };
-
 }  // namespace
 
 bool CassMatcher::ApplyAliasTypes(CassProcessor& p, CassCandidate& c, bool rangeFlag,
@@ -43,7 +36,7 @@ bool CassMatcher::ApplyAliasTypes(CassProcessor& p, CassCandidate& c, bool range
   if (!aliases.IsUsable()) return true;
   if (Empty(c.Zip.Get()) && rangeFlag) return false;
   ZBRL::Allocator* a = m_pAllocator;
-  const ByteString name = Upper(c.Parts.StreetName.Materialise());
+  const ByteString name = Uppercased(c.Parts.StreetName.Materialise());
   ByteString keys(a);
   if (singleKey) {
     keys.Assign(c.Parts.WholeStreet.Get());
@@ -82,8 +75,8 @@ bool CassMatcher::ApplyAliasTypes(CassProcessor& p, CassCandidate& c, bool range
     const std::uint32_t group = FindAliasGroup(aliases, k->text);
     if (group == 0) continue;
     UsWordList ids(a);
-    ReadAliasIds(aliases, group, ids);
-    const std::uint64_t limit = std::min<std::uint64_t>(ids.Count(), kTextsPerGroup);
+    ReadAliasIds(aliases, group, ids, kTextsPerGroup);
+    const std::uint64_t limit = ids.Count();
     bool rangeTested = false;
     const bool firstKeyRanges = isFirst && rangeFlag;
     bool walkedAll = true;
@@ -105,13 +98,7 @@ bool CassMatcher::ApplyAliasTypes(CassProcessor& p, CassCandidate& c, bool range
             ByteString item(a), rest(a), number(a);
             items.SplitAt(ByteString(a, "|"), item, rest, -1);
             items.Assign(rest);
-            const std::uint32_t bang = item.Find(ByteString(a, "!"), 1);
-            if (bang == ByteString::kNotFound) {
-              number.Assign(item);
-            } else {
-              number.AssignSubstring(item, 0, bang);
-              zip.AssignSubstring(item, bang + 1, item.GetLength() - bang - 1);
-            }
+            SplitRangeItem(item, number, zip);
             if (Empty(number)) continue;
             if (zip.Equals(c.Zip.Get()) || Is(c.Zip.Get(), "00000")) {
               rangeTested = true;
@@ -126,7 +113,7 @@ bool CassMatcher::ApplyAliasTypes(CassProcessor& p, CassCandidate& c, bool range
         }
         if (firstKeyRanges && j == limit) return true;
       }
-      const ByteString inputA = Upper(p.Parsed.Parts.WholeStreet.Materialise());
+      const ByteString inputA = Uppercased(p.Parsed.Parts.WholeStreet.Materialise());
       const ByteString& inputB = p.Standard.Parts.WholeStreet.Get();
       const bool officialHere = alias.secondWhole.Equals(c.Parts.WholeStreet.Get());
       if ((alias.type == 'A' || alias.type == 'P') && officialHere) {

@@ -24,12 +24,6 @@ constexpr int kRunUnitFromStreet = 59;
 constexpr int kRunUnitNumberExtended = 60;
 constexpr std::uint32_t kNoList = 10;
 
-ByteString Upper(const ByteString& t) {
-  ByteString u(t);
-  u.ToUpper();
-  return u;
-}
-
 bool DashAbove0(const ByteString& t) {
   const std::uint32_t at = t.FindChar('-');
   return at != ByteString::kNotFound && at > 0;
@@ -43,13 +37,6 @@ bool HoldsRangeMark(const ByteString& t) {
 }
 
 bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
-
-ByteString LastWordOf(const ByteString& t) {
-  ByteString w(t);
-  w.KeepLastWord();
-  w.TrimLeft();
-  return w;
-}
 
 enum class Step { kX, kZ, kZ2, kV, kY, kW, kI, kH, kJ, kK, kTrue, kFalse };
 
@@ -161,7 +148,7 @@ bool UnitTransfer::DiscardsUnit1(const CassMatcher& m) {
     }
     const char last = pn.GetLength() == 0 ? '\0' : static_cast<char>(pn.GetCharAt(pn.GetLength() - 1));
     const bool letter = (last >= 'A' && last <= 'Z') || (last >= 'a' && last <= 'z') || last == ' ';
-    const ByteString n1 = Upper(N(1));
+    const ByteString n1 = Uppercased(N(1));
     if (Flag(kRunShiftUnits) && Is(c_.RecordType.Get(), "S") && letter && n1.GetLength() != 0 &&
         static_cast<char>(n1.GetCharAt(n1.GetLength() - 1)) == last) {
       if (N(1).GetLength() > 1) {
@@ -177,7 +164,7 @@ bool UnitTransfer::DiscardsUnit1(const CassMatcher& m) {
       ClearUnit1();
     }
   }
-  if (Flag(kRunUnitFromStreet) && LastWordOf(c_.Parts.StreetName.Get()).Equals(Upper(N(1)))) {
+  if (Flag(kRunUnitFromStreet) && LastWordOf(c_.Parts.StreetName.Get()).Equals(Uppercased(N(1)))) {
     ClearUnit1();
   }
   return false;
@@ -273,7 +260,7 @@ Step UnitTransfer::J() {
       return Step::kFalse;
     case 1: {
       for (int k = 1; k <= 3; ++k) {
-        SlotNumber(k).Set(Flag(kRunUnitNumberExtended) ? Upper(N(k)) : Ns(k));
+        SlotNumber(k).Set(Flag(kRunUnitNumberExtended) ? Uppercased(N(k)) : Ns(k));
       }
       const std::uint32_t n = c_.UnitNumber1.Get().GetLength();
       if (n != 0 && n == former) {

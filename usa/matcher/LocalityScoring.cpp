@@ -53,16 +53,6 @@ constexpr std::int32_t kStreetScoreOfLooseRoute = 7023;
 // The urbanization text kept with the candidate's street parts.
 constexpr int kPartsUrbanizationText = 12;
 
-std::uint64_t LeadingNumber(const ByteString& t) {
-  std::uint64_t n = 0;
-  for (std::uint32_t i = 0; i < t.GetLength() && i < 18; ++i) {
-    const char ch = static_cast<char>(t.GetBuffer()[i]);
-    if (ch < '0' || ch > '9') break;
-    n = n * 10 + static_cast<std::uint64_t>(ch - '0');
-  }
-  return n;
-}
-
 // Character i of a text, '0' when the text is shorter.
 char CharOr0(const ByteString& t, std::uint32_t i) {
   return i < t.GetLength() ? static_cast<char>(t.GetBuffer()[i]) : '0';
@@ -72,12 +62,8 @@ bool Occurs(const ByteString& part, const ByteString& whole) {
   return !Empty(part) && !Empty(whole) && Contains(whole, part);
 }
 
-using LooseRule = bool (*)(ByteString&, ByteString&);
-
-// The rule on fresh copies (the rules edit their arguments).
 bool Loose(LooseRule rule, const ByteString& a, const ByteString& b) {
-  ByteString x(a), y(b);
-  return rule(x, y);
+  return LooseOnCopies(rule, a, b);
 }
 
 enum class Rule { kE, kG, kK, kM, kY1, kY2, kO, kP, kQ, kN, kR, kEnd };
@@ -105,7 +91,7 @@ class LocalityScoring {
   bool RequestFlag(int k) const { return p_.RunFlags[k] != 0; }
   bool Usage(const char* v) const { return Is(c_.NameUsage.Get(), v); }
   std::uint32_t LocalityCode() const {
-    return static_cast<std::uint32_t>(LeadingNumber(c_.LocalityCode.Get()));
+    return static_cast<std::uint32_t>(LeadingDecimal(c_.LocalityCode.Get()));
   }
   // The ZIP code and the city form a known pair whose name is not the
   // preferred one.
@@ -349,8 +335,8 @@ Rule LocalityScoring::O() {
   if (!holds) return Rule::kP;
   const ByteString& zip = c_.Zip.Get();
   const bool pair = NonPreferredPair(zip, parsedCity_);
-  const std::uint64_t zc = LeadingNumber(zip);
-  const std::uint64_t za = LeadingNumber(p_.Standard.Zip);
+  const std::uint64_t zc = LeadingDecimal(zip);
+  const std::uint64_t za = LeadingDecimal(p_.Standard.Zip);
   F()[kFlagZipWithinTen] = pair && (zc > za ? zc - za : za - zc) <= 10 ? 1 : 0;
   if (markedName_ || m_.IsPreferredZipCityPair(zip, acceptedCity_)) {
     Mark();

@@ -58,13 +58,8 @@ bool EqualsNonEmpty(const ByteString& a, const ByteString& b) { return !Empty(b)
 const ByteString& SuffixWritten(const StreetAgreement& t) {
   return t.B.ExtraTexts[kPartsSuffixWord].Get();
 }
-ByteString Upper(const ByteString& s) {
-  ByteString u(s);
-  u.ToUpper();
-  return u;
-}
 ByteString AbbreviatedName(const UsAddressParts& parts) {
-  return Upper(parts.ExtraTexts[kTextAbbreviatedName].Get());
+  return Uppercased(parts.ExtraTexts[kTextAbbreviatedName].Get());
 }
 
 bool PostAgrees(const StreetAgreement& t) { return t.isPostA || t.isPostB; }
@@ -148,7 +143,7 @@ EvaluationOutcome RunTogether(StreetAgreement& t) {
     const ByteString j8 = Glued(a, {&t.preA, &t.nameA, &written});
     const ByteString& number = t.p.Parsed.PrimaryNumber;
     const bool numberSuffix =
-        !Empty(P1(t)) && number.HasLettersAndDigits() && EndsWith(Upper(number), P1(t));
+        !Empty(P1(t)) && number.HasLettersAndDigits() && EndsWith(Uppercased(number), P1(t));
     if (!numberSuffix &&
         (EqualsNonEmpty(r, j6) || EqualsNonEmpty(r, j7) || EqualsNonEmpty(r, j8))) {
       SetReview(t, true);

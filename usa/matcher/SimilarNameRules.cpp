@@ -16,11 +16,10 @@ using namespace MatcherText;
 
 namespace {
 
-using Loose = bool (*)(ByteString&, ByteString&);
+using Loose = LooseRule;
 
 bool LooseCopy(Loose rule, const ByteString& a, const ByteString& b) {
-  ByteString x(a), y(b);
-  return rule(x, y);
+  return LooseOnCopies(rule, a, b);
 }
 
 // Empty, or either contains the other.
@@ -76,19 +75,9 @@ std::uint32_t Shifted(std::uint32_t score, std::int64_t delta) {
   return v < 0 ? 0 : static_cast<std::uint32_t>(v);
 }
 
-ByteString WithoutFirstWord(const ByteString& t) {
-  ByteString rest(t);
-  if (rest.FindChar(' ') == ByteString::kNotFound) return ByteString(t.GetAllocator());
-  rest.DropFirstWord();
-  return rest;
-}
+ByteString WithoutFirstWord(const ByteString& t) { return WithoutFirstWordOf(t); }
 
-ByteString LastWord(const ByteString& t) {
-  ByteString w(t);
-  w.KeepLastWord();
-  w.TrimLeft();
-  return w;
-}
+ByteString LastWord(const ByteString& t) { return LastWordOf(t); }
 
 char First(const ByteString& t) { return static_cast<char>(t.GetCharAt(0)); }
 char Last(const ByteString& t) {

@@ -71,19 +71,31 @@ std::uint32_t FindAliasGroup(const UsTableAccess& aliases, const ByteString& key
   return aliases.FindText(UsTableRoles::kCityIndex, key);
 }
 
-void ReadAliasIds(const UsTableAccess& aliases, std::uint32_t group, UsWordList& ids) {
+void ReadAliasIds(const UsTableAccess& aliases, std::uint32_t group, UsWordList& ids,
+                  std::uint64_t limit) {
   UsAliasGroupRecord g;
   aliases.ReadAliasGroupRecord(g, group);
   ids.WordCount = 0;
   ids.First = nullptr;
-  if (g.idCount == 0) return;
+  const std::uint64_t n = std::min<std::uint64_t>(g.idCount, limit);
+  if (n == 0) return;
   UsTableView::ReadWordRange(aliases.m_pCache, aliases.Table(UsTableRoles::kDataTable),
-                             g.idListOffset, std::uint64_t{g.idCount} * 4, ids);
+                             g.idListOffset, n * 4, ids);
 }
 
 ByteString ReadAliasText(const UsTableAccess& aliases, std::uint32_t id) {
   if (id == 0) return ByteString(aliases.m_pAllocator);
   return aliases.ReadText(UsTableRoles::kStreetTexts, id);
+}
+
+void SplitRangeItem(const ByteString& item, ByteString& number, ByteString& zip) {
+  const std::uint32_t bang = item.Find(ByteString(item.GetAllocator(), "!"), 1);
+  if (bang == ByteString::kNotFound) {
+    number.Assign(item);
+    return;
+  }
+  number.AssignSubstring(item, 0, bang);
+  zip.AssignSubstring(item, bang + 1, item.GetLength() - bang - 1);
 }
 
 void AssignFourParts(UsAddressParts& parts, const ByteString& text) {

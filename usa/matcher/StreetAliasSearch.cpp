@@ -22,18 +22,6 @@ constexpr int kRunTypeOOverride = 79;
 constexpr int kFlagNumberMatched = 17;
 constexpr int kPartsPrimaryNumber = 0;
 
-// The ZIP code and the rest of the item after a "!" past its first
-// character; the item alone otherwise.
-void SplitItem(const ByteString& item, ByteString& number, ByteString& zip) {
-  const std::uint32_t bang = item.Find(ByteString(item.GetAllocator(), "!"), 1);
-  if (bang == ByteString::kNotFound) {
-    number.Assign(item);
-    return;
-  }
-  number.AssignSubstring(item, 0, bang);
-  zip.AssignSubstring(item, bang + 1, item.GetLength() - bang - 1);
-}
-
 // Whether the candidate's number lies in a range of the list for its ZIP.
 struct RangeExamination {
   bool covered = false;
@@ -56,7 +44,7 @@ void Examine(ZBRL::Allocator* a, CassCandidate& c, const ByteString& ranges,
     ByteString item(a), rest(a), number(a);
     items.SplitAt(ByteString(a, "|"), item, rest, -1);
     items.Assign(rest);
-    SplitItem(item, number, zip);
+    SplitRangeItem(item, number, zip);
     if (anyZip && Is(item, "%")) number.AssignCString("+");
     if (!Empty(number) && (zip.Equals(candidateZip) || anyZip)) {
       r.result = MatchHouseNumber(a, c.Parts.ExtraTexts[kPartsPrimaryNumber].Materialise(), number,

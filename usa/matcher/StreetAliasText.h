@@ -41,11 +41,16 @@ struct AliasText {
 };
 
 // The alias group of `key` in the street-alias database (0 when absent or
-// the database is not usable) and the group's ids.
+// the database is not usable) and the group's ids, at most `limit` of them.
 std::uint32_t FindAliasGroup(const UsTableAccess& aliases, const ByteString& key);
-void ReadAliasIds(const UsTableAccess& aliases, std::uint32_t group, UsWordList& ids);
+void ReadAliasIds(const UsTableAccess& aliases, std::uint32_t group, UsWordList& ids,
+                  std::uint64_t limit = ~std::uint64_t{0});
 // The alias text of `id` (empty for 0).
 ByteString ReadAliasText(const UsTableAccess& aliases, std::uint32_t id);
+// One item of a range list: with a "!" after its first character, the
+// number text before it and the ZIP code after it (into `zip`); otherwise
+// the whole item is the number text and `zip` keeps its value.
+void SplitRangeItem(const ByteString& item, ByteString& number, ByteString& zip);
 // The four street parts of `parts` become those of four-part text `text`
 // (an empty part clears), then the whole street is rebuilt.
 void AssignFourParts(UsAddressParts& parts, const ByteString& text);

@@ -9,6 +9,7 @@
 #include "usa/checks/UsTextComparer.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
+#include "usa/matcher/MatcherTextHelpers.h"
 #include "usa/matcher/StreetAliasText.h"
 
 namespace QV {
@@ -20,12 +21,6 @@ using namespace MatcherText;
 constexpr int kRunNoAlias = 68;
 constexpr int kRunPuertoRico = 11;
 constexpr int kRunLeadingLetter = 54;
-
-ByteString Upper(const ByteString& t) {
-  ByteString u(t);
-  u.ToUpper();
-  return u;
-}
 
 ByteString Replaced(const ByteString& t, const char* from, const char* to) {
   ByteString out(t);
@@ -57,17 +52,8 @@ ByteString Joined(ZBRL::Allocator* a, std::initializer_list<const ByteString*> p
   return out;
 }
 
-using Loose = bool (*)(ByteString&, ByteString&);
-bool LooseCopy(Loose rule, const ByteString& a, const ByteString& b) {
-  ByteString x(a), y(b);
-  return rule(x, y);
-}
-
-ByteString LastWordOf(const ByteString& t) {
-  ByteString w(t);
-  w.KeepLastWord();
-  w.TrimLeft();
-  return w;
+bool LooseCopy(LooseRule rule, const ByteString& a, const ByteString& b) {
+  return LooseOnCopies(rule, a, b);
 }
 
 // One side of the input (A or B) against the parts P.
@@ -114,16 +100,16 @@ bool CassMatcher::CompareStreetParts(CassProcessor& p, const UsAddressParts& P,
   const UsAddressParts& A = p.Parsed.Parts;
   const UsAddressParts& B = p.Standard.Parts;
   const ByteString empty(a);
-  const ByteString x1 = mode == 1 ? empty : Upper(A.PreDirectional.Get());
-  const ByteString x2 = mode == 1 ? empty : Upper(A.PostDirectional.Get());
+  const ByteString x1 = mode == 1 ? empty : Uppercased(A.PreDirectional.Get());
+  const ByteString x2 = mode == 1 ? empty : Uppercased(A.PostDirectional.Get());
   const ByteString x3 = mode == 1 ? empty : ByteString(B.PreDirectional.Get());
   const ByteString x4 = mode == 1 ? empty : ByteString(B.PostDirectional.Get());
-  const ByteString n = Upper(A.StreetName.Get());
-  const ByteString x5 = Upper(A.StreetSuffix.Get());
-  const ByteString s = Upper(p.Parsed.State);
+  const ByteString n = Uppercased(A.StreetName.Get());
+  const ByteString x5 = Uppercased(A.StreetSuffix.Get());
+  const ByteString s = Uppercased(p.Parsed.State);
   const ByteString& nb = B.StreetName.Get();
-  const ByteString upperPreA = Upper(A.PreDirectional.Get());
-  const ByteString upperPostA = Upper(A.PostDirectional.Get());
+  const ByteString upperPreA = Uppercased(A.PreDirectional.Get());
+  const ByteString upperPostA = Uppercased(A.PostDirectional.Get());
   const Side sa{x1, x2, x5, upperPreA, upperPostA};
   const Side sb{x3, x4, B.StreetSuffix.Get(), B.PreDirectional.Get(), B.PostDirectional.Get()};
   const ByteString& accepted = p.Standard.State;
@@ -184,10 +170,10 @@ bool CassMatcher::AliasFitsInputStreet(CassProcessor& p, const CassCandidate& c,
   ZBRL::Allocator* al = m_pAllocator;
   UsAddressParts& A = p.Parsed.Parts;
   UsAddressParts& B = p.Standard.Parts;
-  const ByteString a = Upper(A.WholeStreet.Get());
+  const ByteString a = Uppercased(A.WholeStreet.Get());
   const ByteString b(B.WholeStreet.Get());
-  const ByteString cw = Upper(c.Parts.WholeStreet.Get());
-  const ByteString nameA = Upper(A.StreetName.Get());
+  const ByteString cw = Uppercased(c.Parts.WholeStreet.Get());
+  const ByteString nameA = Uppercased(A.StreetName.Get());
   const ByteString d = Joined(al, {&B.PreDirectional.Get(), &nameA, &B.StreetSuffix.Get(),
                                    &B.PostDirectional.Get()});
   AliasText alias(al);
@@ -207,8 +193,8 @@ bool CassMatcher::AliasFitsInputStreet(CassProcessor& p, const CassCandidate& c,
            LooseCopy(UsTextComparer::EqualIgnoringBlanks, whole(), a);
   };
   if (withoutBlanks()) return true;
-  const ByteString upperPreA = Upper(A.PreDirectional.Get());
-  const ByteString upperPostA = Upper(A.PostDirectional.Get());
+  const ByteString upperPreA = Uppercased(A.PreDirectional.Get());
+  const ByteString upperPostA = Uppercased(A.PostDirectional.Get());
   const ByteString& preB = B.PreDirectional.Get();
   const ByteString& postB = B.PostDirectional.Get();
   const bool bHasDirectionals = !Empty(preB) || !Empty(postB);

@@ -5,6 +5,7 @@
 #include "usa/CassProcessor.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
+#include "usa/matcher/MatcherTextHelpers.h"
 #include "usa/matcher/UsTableRoles.h"
 
 namespace QV {
@@ -23,12 +24,6 @@ constexpr std::uint32_t kNoNumberNeeded = 9;
 constexpr std::uint32_t kDesignatorMismatch = 4;
 constexpr std::uint32_t kDesignatorOneSided = 2;
 
-ByteString Upper(const ByteString& t) {
-  ByteString u(t);
-  u.ToUpper();
-  return u;
-}
-
 bool OperatorAbove0(const ByteString& t) {
   for (std::uint32_t i = 1; i < t.GetLength(); ++i) {
     const char c = static_cast<char>(t.GetCharAt(i));
@@ -42,18 +37,6 @@ bool HoldsOperator(const ByteString& t) {
          t.FindChar('~') != ByteString::kNotFound;
 }
 
-// Digits followed by an ordinal ending.
-bool IsOrdinal(const ByteString& t) {
-  const std::uint32_t n = t.GetLength();
-  if (n < 3) return false;
-  for (std::uint32_t i = 0; i + 2 < n; ++i) {
-    const char c = static_cast<char>(t.GetCharAt(i));
-    if (c < '0' || c > '9') return false;
-  }
-  const ByteString end = Upper(ByteString(t.GetAllocator(), t.GetBuffer() + n - 2, 2));
-  return Is(end, "ST") || Is(end, "ND") || Is(end, "RD") || Is(end, "TH");
-}
-
 }  // namespace
 
 std::uint32_t CassMatcher::MatchUnitDesignator(const CassProcessor& p, const ByteString& d,
@@ -64,7 +47,7 @@ std::uint32_t CassMatcher::MatchUnitDesignator(const CassProcessor& p, const Byt
   const ByteString& other = second ? p.Parsed.UnitType1 : p.Parsed.UnitType2;
   const ByteString& alternate = second ? p.Standard.UnitType2 : p.Standard.UnitType1;
   if (Empty(d) || Empty(input)) return kDesignatorOneSided;
-  if (Upper(input).Equals(d)) return 0;
+  if (Uppercased(input).Equals(d)) return 0;
   if (Is(input, "#")) {
     const bool otherReal = !Is(other, "#") && (second || !Empty(other));
     return otherReal ? kDesignatorMismatch : 0;
@@ -168,11 +151,11 @@ bool CassMatcher::CheckCandidateUnitList(CassProcessor& p, CassCandidate& c, std
         }
         if (OperatorAbove0(number) && (unitCode <= 4 || unitCode == 6 || unitCode == 8)) {
           if (slot == 3 || slot == 4) {
-            number.Assign(IsOrdinal(p.Standard.UnitNumber1) && code == 0
+            number.Assign(IsOrdinalNumber(p.Standard.UnitNumber1) && code == 0
                               ? p.Standard.UnitNumber1
-                              : Upper(p.Parsed.UnitNumber1));
+                              : Uppercased(p.Parsed.UnitNumber1));
           } else if (slot == 2) {
-            number.Assign(Upper(p.Parsed.UnitNumber2));
+            number.Assign(Uppercased(p.Parsed.UnitNumber2));
           }
           c.MatchValue3 = 3;
         }

@@ -9,6 +9,7 @@
 #include "usa/HouseNumberMatch.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
+#include "usa/matcher/MatcherTextHelpers.h"
 
 namespace QV {
 
@@ -20,13 +21,6 @@ constexpr int kFlagNumberMatched = 17;
 constexpr std::int32_t kFullMatch = 13;
 
 bool IsLetterChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
-
-ByteString Upper(const ByteString& t) {
-  ByteString u(t);
-  u.ToUpper();
-  return u;
-}
 
 bool HoldsAny(const ByteString& t, const char* chars) {
   for (const char* c = chars; *c != '\0'; ++c) {
@@ -40,17 +34,6 @@ bool DashAbove0(const ByteString& t) {
   return at != ByteString::kNotFound && at > 0;
 }
 
-// Digits followed by an ordinal ending ("3RD", "21ST").
-bool IsOrdinalNumber(const ByteString& t) {
-  const std::uint32_t n = t.GetLength();
-  if (n < 3 || !IsDigitChar(static_cast<char>(t.GetCharAt(0)))) return false;
-  for (std::uint32_t i = 0; i + 2 < n; ++i) {
-    if (!IsDigitChar(static_cast<char>(t.GetCharAt(i)))) return false;
-  }
-  const ByteString end = Upper(ByteString(t.GetAllocator(), t.GetBuffer() + n - 2, 2));
-  return Is(end, "ST") || Is(end, "ND") || Is(end, "RD") || Is(end, "TH");
-}
-
 // The trailing run of letters of the primary number; with `dropDot` a
 // final "." is left out first (and reported).
 ByteString LetterSuffix(const ByteString& pn, bool dropDot, bool* dot) {
@@ -62,7 +45,7 @@ ByteString LetterSuffix(const ByteString& pn, bool dropDot, bool* dot) {
   }
   std::uint32_t start = end;
   while (start > 0 && IsLetterChar(static_cast<char>(pn.GetCharAt(start - 1)))) --start;
-  return Upper(ByteString(pn.GetAllocator(), pn.GetBuffer() + start, end - start));
+  return Uppercased(ByteString(pn.GetAllocator(), pn.GetBuffer() + start, end - start));
 }
 
 void SwapUnits2And3(CassProcessor& p) {
@@ -140,7 +123,7 @@ bool UnitNumberMatch::LetterAfterUnit() {
   bool dot = false;
   ByteString& pn = c_.PrimaryNumber.Materialise();
   const ByteString l = LetterSuffix(pn, true, &dot);
-  ByteString x(Upper(p_.Standard.UnitNumber1));
+  ByteString x(Uppercased(p_.Standard.UnitNumber1));
   x.Append(l);
   if (Empty(l) || !(r_.Equals(x) || StartsWith(r_, x))) return false;
   if (c_.MatchKind == 2) {
@@ -232,8 +215,8 @@ std::uint32_t UnitNumberMatch::Run() {
       return 9;
     }
   }
-  const ByteString u1 = Upper(n1);
-  const ByteString u2 = Upper(p_.Parsed.UnitNumber2);
+  const ByteString u1 = Uppercased(n1);
+  const ByteString u2 = Uppercased(p_.Parsed.UnitNumber2);
   std::int32_t c = 0;
   const bool n1Zero = n1.GetCharAt(0) == '0';
   const bool rZero = r_.GetCharAt(0) == '0';
