@@ -28,14 +28,14 @@ constexpr const char* kDirectionWords[][2] = {
     {"SOUTH", "S"},     {"WEST", "W"},      {"NORTH", "N"},     {"SOUTHEAST", "SE"},
     {"SOUTHWEST", "SW"}, {"NORTHWEST", "NW"}, {"NORTHEAST", "NE"}, {"EAST", "E"}};
 
-// The pieces glued (no blanks); empty unless every piece named as needed is
-// non-empty.
+// The pieces glued, blanks removed.
 ByteString Glued(ZBRL::Allocator* a, std::initializer_list<const ByteString*> pieces) {
   ByteString out(a);
   for (const ByteString* piece : pieces) out.Append(*piece);
   out.RemoveChar(' ');
   return out;
 }
+// The pieces glued as they are; empty unless every one is non-empty.
 ByteString GluedIfAll(ZBRL::Allocator* a, std::initializer_list<const ByteString*> pieces) {
   for (const ByteString* piece : pieces) {
     if (Empty(*piece)) return ByteString(a);
@@ -301,8 +301,8 @@ EvaluationOutcome ApplyMisplacedPartRules(StreetAgreement& t) {
   if (t.preAny && !Empty(P3(t)) && EqualsNonEmpty(r, Spaced(a, AbbreviatedName(t.A), t.sufA))) {
     return Accept(t, 11, 9100);
   }
-  for (auto group : {ShorterInput, SimilarNames, NamesSharingTheirStart, RunTogether8800,
-                     ShiftedParts, LateAgreements}) {
+  for (auto group : {ShorterInput, SimilarNamesOnA, SimilarNames, SimilarNamesWithoutSuffix,
+                     NamesSharingTheirStart, RunTogether8800, ShiftedParts, LateAgreements}) {
     const EvaluationOutcome o = group(t);
     if (o != EvaluationOutcome::kContinue) return o;
   }
@@ -316,6 +316,8 @@ EvaluationOutcome ApplyMisplacedPartRules(StreetAgreement& t) {
       ((t.preAny && PostAgrees(t)) || t.swapA || t.swapB)) {
     return Accept(t, 11, 7550);
   }
+  const EvaluationOutcome swapped = SwappedDirectionalsSimilar(t);
+  if (swapped != EvaluationOutcome::kContinue) return swapped;
   if (!t.isSufA && !t.isSufB && t.preAny) {
     ByteString j12(t.nameA);
     if (!Empty(written)) {

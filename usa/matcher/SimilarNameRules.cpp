@@ -80,6 +80,7 @@ ByteString WithoutFirstWord(const ByteString& t) { return WithoutFirstWordOf(t);
 ByteString LastWord(const ByteString& t) { return LastWordOf(t); }
 
 char First(const ByteString& t) { return static_cast<char>(t.GetCharAt(0)); }
+bool IsLetterByte(std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char Last(const ByteString& t) {
   return t.GetLength() == 0 ? '\0' : static_cast<char>(t.GetCharAt(t.GetLength() - 1));
 }
@@ -142,6 +143,124 @@ bool RemainderLengthsClose(const StreetAgreement& t) {
   const std::int64_t a = WithoutFirstWord(P2(t)).GetLength();
   const std::int64_t b = WithoutFirstWord(t.nameA).GetLength();
   return (a > b ? a - b : b - a) < 4;
+}
+
+namespace {
+
+// The digits of a text in order (possibly none).
+ByteString DigitsOf(const ByteString& t) {
+  ByteString out(t.GetAllocator());
+  for (std::uint32_t i = 0; i < t.GetLength(); ++i) {
+    const std::uint8_t c = t.GetCharAt(i);
+    if (c >= '0' && c <= '9') out.AppendChar(c);
+  }
+  return out;
+}
+
+bool Contained(const ByteString& a, const ByteString& b) {
+  return Contains(a, b) || Contains(b, a);
+}
+
+// The first text, with two or more words, and its last words share their
+// start up to the last word and the last words' first letter.
+bool AlikeButLastWord(const ByteString& a, const ByteString& b) {
+  if (a.CountWords() < 2 || a.CountWords() != b.CountWords()) return false;
+  ByteString ha(a), hb(b);
+  ha.DropLastWord();
+  hb.DropLastWord();
+  ha.Trim();
+  hb.Trim();
+  return ha.Equals(hb) && First(LastWord(a)) == First(LastWord(b));
+}
+
+}  // namespace
+
+EvaluationOutcome SimilarNamesOnA(StreetAgreement& t) {
+  const ByteString& nameA = t.nameA;
+  const bool letterBeforeLast =
+      nameA.GetLength() >= 2 && IsLetterByte(nameA.GetCharAt(nameA.GetLength() - 2));
+  if (t.isPreA || !(!RunFlag(t, kRunDeliveryLineScan) || letterBeforeLast)) {
+    return EvaluationOutcome::kContinue;
+  }
+  if (!(Empty(t.preA) || Contained(P1(t), t.preA)) || !FirstLettersAgree(t) || !t.isPostA ||
+      !t.isSufA) {
+    return EvaluationOutcome::kContinue;
+  }
+  const bool certified = t.p.CertifiedMode != 0;
+  const std::uint32_t score = Shifted(NameSim(t), -100);
+  if (score < kMinimumSimilarity) return Reject(t);
+  if (score < 9000 && P2(t).CountWords() >= 2 && !RemainderInitialsAgree(t)) {
+    if (certified) return Reject(t);
+    return Accept(t, 18, score);
+  }
+  if (WholeFuzzy(t)) return Accept(t, 8, 9020);
+  if (NameFuzzy(t)) return Accept(t, 8, 8020);
+  if (certified && score >= 9000 && AllLetters(P2(t))) return Accept(t, 8, 8990);
+  if (certified && !RunFlag(t, kRunZipPresent)) return Reject(t);
+  const ByteString digits = DigitsOf(t.ref);
+  if (!digits.Equals(DigitsOf(t.inWhole)) && !digits.Equals(DigitsOf(t.inWhole2))) {
+    return Reject(t);
+  }
+  if (!certified) return Accept(t, 8, score);
+  const bool vowels = LooseCopy(UsTextComparer::SameLengthIgnoringVowels, P2(t), t.nameA) ||
+                      !LooseCopy(UsTextComparer::SameLengthIgnoringVowels, P2(t), t.nameB) ||
+                      P2(t).Equals(t.nameB);
+  if (vowels && RemainderLengthsClose(t)) return Accept(t, 8, score < 8000 ? 7600 : 8120);
+  return Reject(t);
+}
+
+EvaluationOutcome SimilarNamesWithoutSuffix(StreetAgreement& t) {
+  if (!t.isPreA || RunFlag(t, kRunDeliveryLineScan) || !FirstLettersAgree(t) || t.isSufA ||
+      P2(t).CountWords() != t.nameA.CountWords() || !t.isPostA || !Empty(t.sufA)) {
+    return EvaluationOutcome::kContinue;
+  }
+  const bool certified = t.p.CertifiedMode != 0;
+  const std::uint32_t score = Sim(P2(t), t.nameA);
+  if (score < kMinimumSimilarity) return Reject(t);
+  if (P2(t).CountWords() >= 2 && !RemainderInitialsAgree(t)) {
+    if (certified) return Reject(t);
+    return Accept(t, 18, score);
+  }
+  if (WholeFuzzy(t)) return Accept(t, 11, 9010);
+  if (NameFuzzy(t)) {
+    SetReview(t, true);
+    return Accept(t, 11, 8010);
+  }
+  if (!certified) {
+    SetReview(t, true);
+    return Accept(t, 11, AlikeButLastWord(P2(t), t.nameA) ? 8950 : score);
+  }
+  if (score >= 9000 && AllLetters(P2(t))) return Accept(t, 11, 8990);
+  if (!RunFlag(t, kRunZipPresent) || !RemainderLengthsClose(t)) return Reject(t);
+  SetReview(t, true);
+  return Accept(t, 11, score < 8000 ? 7550 : 8110);
+}
+
+EvaluationOutcome SwappedDirectionalsSimilar(StreetAgreement& t) {
+  const bool directionals = t.swapA || t.swapB || (t.preAny && (t.isPostA || t.isPostB));
+  if (t.isSufA || t.isSufB || !directionals) return EvaluationOutcome::kContinue;
+  const ByteString& written = t.B.ExtraTexts[kPartsSuffixWord].Get();
+  ByteString j3(t.allocator), j5(t.allocator);
+  if (!Empty(t.nameB) && !Empty(written)) {
+    j3.Assign(t.nameB);
+    j3.Append(written);
+  }
+  if (!Empty(t.nameA) && !Empty(written)) {
+    j5.Assign(t.nameA);
+    j5.Append(written);
+  }
+  const std::uint32_t score = std::max(Sim(P2(t), j3), Sim(P2(t), j5));
+  if (score <= 7000 || Empty(j3)) return EvaluationOutcome::kContinue;
+  const ByteString& r = P2(t);
+  if (r.HasLettersAndDigits() && !UsTextComparer::NumbersAgree(r, j3)) return Reject(t);
+  bool shared = false;
+  for (std::uint32_t i = 0; i < 3 && i < r.GetLength(); ++i) {
+    shared = shared || r.GetCharAt(i) == j3.GetCharAt(i);
+  }
+  if (!shared) return Reject(t);
+  if (StartsWith(r, "RAILROAD") && First(r) != First(j3)) return Reject(t);
+  SetReview(t, true);
+  return Accept(t, 18, Shifted(score, -500));
 }
 
 EvaluationOutcome SimilarNames(StreetAgreement& t) {

@@ -47,6 +47,7 @@ std::uint32_t Shifted(std::uint32_t score, std::int64_t delta);
 ByteString WithoutFirstWord(const ByteString& t);
 ByteString LastWord(const ByteString& t);
 char First(const ByteString& t);
+bool IsLetterByte(std::uint8_t c);
 char Last(const ByteString& t);
 bool AllDigits(const ByteString& t);
 bool AllLetters(const ByteString& t);
@@ -67,6 +68,9 @@ bool RemainderInitialsAgree(const StreetAgreement& t);
 bool RemainderLengthsClose(const StreetAgreement& t);
 
 // Similar-name groups: kContinue when the group does not decide.
+EvaluationOutcome SimilarNamesOnA(StreetAgreement& t);       // status 8
+EvaluationOutcome SimilarNamesWithoutSuffix(StreetAgreement& t);  // status 11
+EvaluationOutcome SwappedDirectionalsSimilar(StreetAgreement& t);  // status 18
 EvaluationOutcome SimilarNames(StreetAgreement& t);          // status 9
 EvaluationOutcome NamesSharingTheirStart(StreetAgreement& t);  // status 17
 EvaluationOutcome GeneralSimilarity(StreetAgreement& t);     // status 18

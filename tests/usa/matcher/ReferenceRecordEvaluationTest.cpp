@@ -275,5 +275,30 @@ TEST_F(EvaluationTest, WholeStreetSimilarity) {
   EXPECT_EQ(p->ElementStatus.GetDigit1(6), 3);
 }
 
+TEST_F(EvaluationTest, SimilarNameGroups) {
+  Records({"N|MAPLEWOOD|ST|", "|MARYLAND|ST|", "|MAPLEWOOOD||"});
+  // Directionals agreeing on A: 94.11 % less 100.
+  Input({"NE", "MAPLEWOD", "ST", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 8);
+  EXPECT_EQ(Score(), 9311u);
+  // A record suffix the input lacks: 75.00 %, a review.
+  Input({"", "MARYLEAF", "", ""});
+  ASSERT_TRUE(Evaluate(2));
+  EXPECT_EQ(status, 11);
+  EXPECT_EQ(Score(), 7500u);
+  EXPECT_EQ(out->Marks[4], 1);
+  p->CertifiedMode = 1;  // certified without a ZIP code: rejected
+  EXPECT_FALSE(Evaluate(2));
+  p->CertifiedMode = 0;
+  // The name and the suffix as written run together, a letter more:
+  // 94.73 % less 500.
+  Input({"", "MAPLE", "WD", ""});
+  p->Standard.Parts.ExtraTexts[2].SetCString("WOOD");
+  ASSERT_TRUE(Evaluate(3));
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(Score(), 8973u);
+}
+
 }  // namespace
 }  // namespace QV
