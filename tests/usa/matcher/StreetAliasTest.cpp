@@ -223,5 +223,17 @@ TEST_F(StreetAliasTest, RangeListOfEveryNumber) {
   EXPECT_EQ(S(C().Parts.WholeStreet.Get()), "CR 12");
 }
 
+TEST_F(StreetAliasTest, ProbeArrangementsOfTheInputStreet) {
+  // Nothing under the parsed street; the standard form finds the group.
+  Aliases("12345COUNTYRD12", {"A|COUNTY RD 12||$B|COUNTY ROAD 12||#"});
+  Street(p->Standard.Parts, "", "COUNTY RD 12", "", "");
+  p->Standard.Zip.AssignCString("12345");
+  ByteString t(&working, "CR 12");
+  EXPECT_FALSE(matcher->MatchStreetTextForId(*p, 7, 0, t, 1));  // no street key to try
+  EXPECT_EQ(List(), (std::vector<std::string>{"COUNTY ROAD 12"}));
+  EXPECT_EQ(p->RunFlags[75], 1);
+  EXPECT_EQ(p->RunFlags[76], 0);
+}
+
 }  // namespace
 }  // namespace QV
