@@ -32,6 +32,9 @@ constexpr int kFlagThirdLastLine = 33;
 constexpr int kFlagSeveralResults = 34;
 constexpr int kRunZipPresent = 7;
 constexpr std::int32_t kStepRangeCompletion = 224;
+// The most numbers one range text expands to: a quota above it counts as
+// this many (a request never has this many result slots).
+constexpr std::uint32_t kMaxExpandedNumbers = 100000;
 
 // The position of the first of the characters at a position above 0.
 std::uint32_t OperatorAt(const ByteString& text, char op) {
@@ -122,6 +125,7 @@ bool CassMatcher::ExpandRangeText(CassProcessor& p, const ByteString& text, std:
   if (Empty(text)) return false;
   // A negative quota is the caller's error; it counts as no quota.
   std::uint32_t q = quota > 0 ? static_cast<std::uint32_t>(quota) : 0;
+  if (q > kMaxExpandedNumbers) q = kMaxExpandedNumbers;
   const bool all = p.ExpandAllRanges != 0;
   const bool flexible = p.FlexibleRanges != 0;
   if (all && !flexible && q == 0) {

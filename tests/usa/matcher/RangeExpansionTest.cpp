@@ -88,6 +88,14 @@ TEST_F(RangeExpansionTest, RangeTexts) {
   }
 }
 
+TEST_F(RangeExpansionTest, AHugeQuotaIsBounded) {
+  Prepare(1);
+  ByteString out(&working);
+  EXPECT_TRUE(matcher->ExpandRangeText(*q, ByteString(&working, "1+999999999"), 2147483647, false,
+                                       out));
+  EXPECT_EQ(out.CountOccurrences(ByteString(&working, "|")), 99999u);  // 100,000 numbers
+}
+
 TEST_F(RangeExpansionTest, PiecesContinueWithoutRepeatingANumber) {
   Prepare(25);
   Expand("1+9|9+19", 20);
