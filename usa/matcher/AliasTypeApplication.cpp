@@ -19,11 +19,8 @@ namespace QV {
 namespace {
 
 using namespace MatcherText;
+using namespace AliasFields;
 
-constexpr int kRunDeliveryLineScan = 9;
-constexpr int kRunTypeOOverride = 79;
-constexpr int kFlagNumberMatched = 17;
-constexpr int kPartsPrimaryNumber = 0;
 constexpr std::uint64_t kTextsPerGroup = 24;
 constexpr std::uint32_t kSingleKeyStreetLength = 23;
 

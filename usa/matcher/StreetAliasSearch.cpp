@@ -16,11 +16,7 @@ namespace QV {
 namespace {
 
 using namespace MatcherText;
-
-constexpr int kRunDeliveryLineScan = 9;
-constexpr int kRunTypeOOverride = 79;
-constexpr int kFlagNumberMatched = 17;
-constexpr int kPartsPrimaryNumber = 0;
+using namespace AliasFields;
 
 // Whether the candidate's number lies in a range of the list for its ZIP.
 struct RangeExamination {

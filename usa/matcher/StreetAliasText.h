@@ -22,6 +22,14 @@
 
 namespace QV {
 
+// The request flags and candidate fields the alias routines share.
+namespace AliasFields {
+inline constexpr int kRunDeliveryLineScan = 9;  // selects the short key set
+inline constexpr int kRunTypeOOverride = 79;    // type "O" applies without comparing
+inline constexpr int kFlagNumberMatched = 17;   // written by the number-range match
+inline constexpr int kPartsPrimaryNumber = 0;   // the street block's primary number
+}  // namespace AliasFields
+
 struct AliasText {
   explicit AliasText(ZBRL::Allocator* a)
       : first(a), second(a), secondWhole(a), ranges(a), secondParts(a) {}

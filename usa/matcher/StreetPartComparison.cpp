@@ -202,11 +202,20 @@ bool CassMatcher::AliasFitsInputStreet(CassProcessor& p, const CassCandidate& c,
   const ByteString fp(F.PreDirectional.Get()), fq(F.PostDirectional.Get());
   if (Empty(fp) && Empty(fq)) {
     if (!Empty(upperPreA) || !Empty(upperPostA) || bHasDirectionals) return false;
-  } else if (!Empty(fp)) {
-    if (!(fp.Equals(upperPreA) || fp.Equals(preB))) {
-      if (fp.Equals(upperPostA) || fp.Equals(postB)) {
-        F.PostDirectional.Set(fp);
-        ClearLazy(F.PreDirectional);
+  } else {
+    // F's one directional d: on its own side of the input it fits; on the
+    // other side it moves there; else only an input without directionals
+    // lets the comparison go on (marked by g).
+    const bool pre = !Empty(fp);
+    const ByteString& d = pre ? fp : fq;
+    const ByteString& sameA = pre ? upperPreA : upperPostA;
+    const ByteString& sameB = pre ? preB : postB;
+    const ByteString& otherA = pre ? upperPostA : upperPreA;
+    const ByteString& otherB = pre ? postB : preB;
+    if (!(d.Equals(sameA) || d.Equals(sameB))) {
+      if (d.Equals(otherA) || d.Equals(otherB)) {
+        (pre ? F.PostDirectional : F.PreDirectional).Set(d);
+        ClearLazy(pre ? F.PreDirectional : F.PostDirectional);
         F.JoinStreet();
         if (withoutBlanks()) return true;
       } else if (!bHasDirectionals) {
@@ -214,17 +223,6 @@ bool CassMatcher::AliasFitsInputStreet(CassProcessor& p, const CassCandidate& c,
       } else {
         return false;
       }
-    }
-  } else if (!(fq.Equals(upperPostA) || fq.Equals(postB))) {
-    if (fq.Equals(upperPreA) || fq.Equals(preB)) {
-      F.PreDirectional.Set(fq);
-      ClearLazy(F.PostDirectional);
-      F.JoinStreet();
-      if (withoutBlanks()) return true;
-    } else if (!bHasDirectionals) {
-      g = true;
-    } else {
-      return false;
     }
   }
   const ByteString& f = whole();
