@@ -139,6 +139,7 @@ struct CassCandidate {
 
   std::int32_t MatchScore = 0;  // hundredths of a percent
   std::int32_t FirmScore = 0;
+  std::int32_t UnitFirmScore = 0;  // the firm score taken with the input's units
   std::int32_t NumberState = 0;
   std::int32_t UnitState = 0;
   std::int32_t UrbanizationState = 0;

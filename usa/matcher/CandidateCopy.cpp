@@ -84,6 +84,7 @@ void CassCandidate::CopyFrom(const CassCandidate& source) {
   Parts.Marks[8] = source.Parts.Marks[8];
   MatchScore = source.MatchScore;
   FirmScore = source.FirmScore;
+  UnitFirmScore = source.UnitFirmScore;
   NumberState = source.NumberState;
   UnitState = source.UnitState;
   UrbanizationState = source.UrbanizationState;

@@ -135,9 +135,54 @@ class CassMatcher {
   std::uint32_t ScoreCandidateZipAndState(CassProcessor& p, CassCandidate& c,
                                           std::uint32_t zipStateId);
   bool IsZipOfKind3(const ByteString& zip) const;
+  // Fills the candidate's locality from locality text `localityId` and
+  // scores it against the request's city (0 to 10,020; 0 at once for id 0).
+  // Sets the candidate's urbanization score and name, its locality marks
+  // and the request's locality flags and status digits.
+  std::uint32_t ScoreCandidateLocality(CassProcessor& p, CassCandidate& c,
+                                       std::uint32_t localityId);
+  // Whether the work items point at different candidates: one item with
+  // more than one candidate id, or items whose first ids differ.
+  bool WorkItemsDisagree() const;
   // Add-on range, record type, route and district of name `index`.
   bool FillCandidateFromRangeEntry(CassProcessor& p, CassCandidate& c, const StreetRecord& record,
                                    std::int32_t index, std::uint32_t subIndex);
+
+  // The province text of segment (zip, addOn, recordType) whose current
+  // text is `copy`: true when `out` took a verified table text; otherwise
+  // `out` is left equal to `copy` (or untouched when nothing was found).
+  bool LookUpProvinceText(const ByteString& zip, const ByteString& addOn,
+                          const ByteString& recordType, const ByteString& copy,
+                          LazyByteString& out);
+
+  // --- Units --------------------------------------------------------------------
+  // The unit list `id` of a street-record name against the input's units:
+  // the candidate's unit texts, unit match code (RankLevel), designator
+  // match code (RankClass), slot and points; true when the list asks for no
+  // unit (the flag is set here, never cleared).
+  bool CheckCandidateUnitList(CassProcessor& p, CassCandidate& c, std::uint32_t id);
+  // 0 when designator `d` fits the input's designator of `slot`, 2 when
+  // one side has none, 4 otherwise.
+  static std::uint32_t MatchUnitDesignator(const CassProcessor& p, const ByteString& d,
+                                           std::int32_t slot);
+  // The input's unit numbers against unit range `range` (which some rules
+  // replace); the unit match code (0 match ... 10 none) and the slot used.
+  std::uint32_t MatchUnitNumber(CassProcessor& p, CassCandidate& c, ByteString& range,
+                                std::int32_t* slot);
+
+  // --- Range expansion and input units -----------------------------------------
+  // Turns the matched name group of `group` into result candidates of the
+  // request, one per primary number, at most `quota` numbers per name (0:
+  // no quota) and never beyond the request's candidates (then CountOverflow
+  // is set); the result of the last ExpandRangeText.
+  bool ExpandCandidateRanges(CassProcessor& p, CassCandidate& group, std::int32_t quota);
+  // The numbers of range text `text` ("1+9", "2=10") joined by "|" into
+  // `out`, at most `quota` of them (0: the text itself); `skipFirst` leaves
+  // the first number out. True when exactly `quota` numbers were written.
+  bool ExpandRangeText(CassProcessor& p, const ByteString& text, std::int32_t quota,
+                       bool skipFirst, ByteString& out);
+  // Chooses the input units that result candidate `c` carries.
+  bool ApplyInputUnit(CassProcessor& p, CassCandidate& c);
 
   // --- The checks' side of the run -------------------------------------------
   // Evaluates the pending work items and chooses the run's result into the
@@ -166,11 +211,36 @@ class CassMatcher {
   // the primary number in its digit form ("1"), in both parses.
   static void SplitNumberWord(CassProcessor& p, const ByteString& word, const ByteString& digits);
 
-  // --- Street-alias search ---------------------------------------------------
-  // Searches the street-alias database for the candidate's street (collect
-  // mode: only whether an alias applies); true when one does.
+  // --- Street aliases ----------------------------------------------------------
+  // The alias keys of the candidate joined by "|": the whole-street key,
+  // then (unless `shortKeys`) the two name-and-suffix keys, then the two
+  // name keys. An empty ZIP code of the candidate becomes "00000".
+  void BuildAliasKeys(CassCandidate& c, bool shortKeys, ByteString& out);
+  // The alias texts of the candidate's first alias group found, kept when
+  // they fit (AliasFitsInputStreet). Collect mode gives the candidate each
+  // kept alias's second street and gathers the distinct ones in the
+  // request's LookupStrings (at most 46); single-apply mode gives it the
+  // first street of the first kept type "A" (second street equal to the
+  // candidate's) or "O" (first street equal to the input's) alias. With
+  // `restrictToRanges` the aliases' range lists decide for the candidate's
+  // number. True when an alias was kept and no range covered the number.
   bool SearchStreetAliases(CassProcessor& p, CassCandidate& candidate, bool collect,
-                           bool rangeFlag);
+                           bool restrictToRanges);
+  // Brings the candidate's street into the form the alias database
+  // prescribes (types "A"/"P", "O", "C"; at most 24 texts per group), over
+  // every alias key or, with `singleKey`, the whole street and ZIP code.
+  // With `rangeFlag` the range lists decide for the candidate's number:
+  // false when it lies within an alias range. Otherwise true exactly when
+  // no alias group was found.
+  bool ApplyAliasTypes(CassProcessor& p, CassCandidate& c, bool rangeFlag, bool singleKey);
+  // Whether alias `text` (found by `key`) stands for the input street while
+  // its official form is not already the input's or the candidate's.
+  bool AliasFitsInputStreet(CassProcessor& p, const CassCandidate& c, const ByteString& key,
+                            const ByteString& text);
+  // Whether the input street agrees with `P` through the systematic
+  // spellings of state, county, highway, road and route streets; mode 1
+  // ignores the directionals.
+  bool CompareStreetParts(CassProcessor& p, const UsAddressParts& P, std::uint8_t mode);
 
   ZBRL::Allocator* m_pAllocator;
   ZBRL::Allocator* m_pRegion;

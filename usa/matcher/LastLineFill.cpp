@@ -6,7 +6,6 @@
 #include "usa/CassProcessor.h"
 #include "usa/checks/UsTextComparer.h"
 #include "usa/matcher/CassMatcher.h"
-#include "usa/matcher/LocalityText.h"
 #include "usa/matcher/UsTableRoles.h"
 #include "usa/matcher/MatcherText.h"
 
@@ -135,10 +134,7 @@ bool CassMatcher::FillCandidateZipAndLocality(CassProcessor& p, CassCandidate& c
   const std::uint32_t value = values.Value(static_cast<std::uint64_t>(index));
   ScoreCandidateZipAndState(p, c, (value & 0xFFFF) - 1);
   const std::uint32_t localityId = (value + 0x7FFFFFFFu) >> 16;
-  if (localityId != 0) {
-    const ByteString text = m_usTables.ReadText(UsTableRoles::kLocalityTexts, localityId);
-    SplitLocalityText(m_pAllocator, text, c);
-  }
+  ScoreCandidateLocality(p, c, localityId);
   const ByteString& locality = c.City.Get();
   const std::uint32_t s1 = static_cast<std::uint32_t>(
       100 * UsTextComparer::SimilarityPercent(locality, p.Standard.City));

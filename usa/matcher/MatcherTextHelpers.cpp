@@ -120,4 +120,52 @@ bool ContainsStoredId(const StoredId* ids, std::uint64_t count, std::uint32_t id
   return false;
 }
 
+ByteString Uppercased(const ByteString& text) {
+  ByteString u(text);
+  u.ToUpper();
+  return u;
+}
+
+ByteString LastWordOf(const ByteString& text) {
+  ByteString w(text);
+  w.KeepLastWord();
+  w.TrimLeft();
+  return w;
+}
+
+ByteString WithoutFirstWordOf(const ByteString& text) {
+  ByteString rest(text);
+  if (rest.FindChar(' ') == ByteString::kNotFound) return ByteString(text.GetAllocator());
+  rest.DropFirstWord();
+  return rest;
+}
+
+std::uint64_t LeadingDecimal(const ByteString& text) {
+  std::uint64_t n = 0;
+  for (std::uint32_t i = 0; i < text.GetLength() && i < 18; ++i) {
+    const char c = static_cast<char>(text.GetCharAt(i));
+    if (c < '0' || c > '9') break;
+    n = n * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return n;
+}
+
+bool IsOrdinalNumber(const ByteString& text) {
+  const std::uint32_t n = text.GetLength();
+  if (n < 3) return false;
+  for (std::uint32_t i = 0; i + 2 < n; ++i) {
+    const char c = static_cast<char>(text.GetCharAt(i));
+    if (c < '0' || c > '9') return false;
+  }
+  const char a = static_cast<char>(text.GetCharAt(n - 2) & ~0x20);
+  const char b = static_cast<char>(text.GetCharAt(n - 1) & ~0x20);
+  return (a == 'S' && b == 'T') || (a == 'N' && b == 'D') || (a == 'R' && b == 'D') ||
+         (a == 'T' && b == 'H');
+}
+
+bool LooseOnCopies(LooseRule rule, const ByteString& a, const ByteString& b) {
+  ByteString x(a), y(b);
+  return rule(x, y);
+}
+
 }  // namespace QV

@@ -45,6 +45,22 @@ bool FindIdIndex(const std::uint32_t* ids, std::uint64_t count, std::uint32_t id
 // Whether the stored (big-endian) ids hold `id`.
 bool ContainsStoredId(const StoredId* ids, std::uint64_t count, std::uint32_t id);
 
+// An upper-cased copy.
+ByteString Uppercased(const ByteString& text);
+// The last word (no leading blank), and the text without its first word
+// (empty for a text of one word).
+ByteString LastWordOf(const ByteString& text);
+ByteString WithoutFirstWordOf(const ByteString& text);
+// The leading decimal number of a text (0 without leading digits; at most
+// 18 digits count, so it never overflows).
+std::uint64_t LeadingDecimal(const ByteString& text);
+// Digits followed by an ordinal ending ("3RD", "21ST").
+bool IsOrdinalNumber(const ByteString& text);
+// A loose comparison of UsTextComparer on fresh copies (the comparisons
+// edit their arguments).
+using LooseRule = bool (*)(ByteString&, ByteString&);
+bool LooseOnCopies(LooseRule rule, const ByteString& a, const ByteString& b);
+
 }  // namespace QV
 
 #endif  // QV_USA_MATCHER_MATCHERTEXTHELPERS_H

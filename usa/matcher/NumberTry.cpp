@@ -166,6 +166,8 @@ bool CassMatcher::MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item
         c.DesignatorSlot = 1;  // list flag
         c.UnitState = 9;       // range class
         c.RankClass = 2;       // range role
+      } else if (CheckCandidateUnitList(p, c, c.List3Value)) {
+        c.NameIndex = static_cast<std::uint32_t>(entry);
       }
       if (c.List2Value != 0) {
         MatchFirmName(p, c, c.List2Value);

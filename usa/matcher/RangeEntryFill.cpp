@@ -46,6 +46,8 @@ bool CassMatcher::FillCandidateFromRangeEntry(CassProcessor& p, CassCandidate& c
     if (k < n) {
       DecodeAddOnRange(static_cast<std::int32_t>(list.Value(k)), c.Zip4, c.AddOnLow, c.AddOnHigh,
                        c.RecordType, c.BaseAlternateCode, subIndex, true);
+      const ByteString province(m_pAllocator, c.SecondProvince.Get());
+      LookUpProvinceText(c.Zip.Get(), c.Zip4.Get(), c.RecordType.Get(), province, c.SecondProvince);
     }
   }
   if (c.RecordType.Get().Equals(ByteString(nullptr, "P")) && c.Zip4.Get().GetLength() == 0) {

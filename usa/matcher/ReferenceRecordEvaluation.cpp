@@ -13,6 +13,7 @@
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherTextHelpers.h"
 #include "usa/matcher/ReferenceCodes.h"
+#include "usa/matcher/StreetAgreement.h"
 #include "usa/matcher/UsTableRoles.h"
 #include "usa/matcher/MatcherText.h"
 
@@ -156,7 +157,7 @@ class Evaluation {
   Outcome ExactRules();
   Outcome ContainmentRules();
   Outcome UnitTextInsideRecord();
-  Outcome AgreementRules(bool retryUndone);
+  Outcome AgreementRules(bool retryUndone, std::uint8_t flag);
 
   CassMatcher& m_;
   CassProcessor& p_;
@@ -442,7 +443,13 @@ bool HasOppositeOrUnrelated(const ByteString& x, const ByteString& y) {
   return !related || AreOppositeDirections(x, y);
 }
 
-Outcome Evaluation::AgreementRules(bool retryUndone) {
+Outcome Of(EvaluationOutcome o) {
+  return o == EvaluationOutcome::kAccept   ? Outcome::kAccept
+         : o == EvaluationOutcome::kReject ? Outcome::kReject
+                                           : Outcome::kContinue;
+}
+
+Outcome Evaluation::AgreementRules(bool retryUndone, std::uint8_t flag) {
   const ByteString upperNameA = Upper(a_, A.StreetName.Get());
   const ByteString upperNameB = Upper(a_, B.StreetName.Get());
   const ByteString upperPreA = Upper(a_, A.PreDirectional.Get());
@@ -597,6 +604,14 @@ Outcome Evaluation::AgreementRules(bool retryUndone) {
     Set(4, 9000);
     return Outcome::kAccept;
   }
+  StreetAgreement terms{m_,         p_,         out_,       status_,    a_,         A,
+                        B,          ref,        inWhole,    inWhole2,   inNoDots,   flag,
+                        upperNameA, upperNameB, upperPreA,  upperPreB,  upperSufA,  upperSufB,
+                        upperPostA, upperPostB, nameA,      nameB,      preA,       preB,
+                        sufA,       sufB,       postA,      postB,      swapA,      swapB,
+                        inputDirOnly, refDirOnly, nameOK,   preAny};
+  const Outcome early = Of(ApplyEarlyMisplacedPartRules(terms));
+  if (early != Outcome::kContinue) return early;
   // 8. Swapped directionals.
   if ((!Empty(P1()) || !Empty(P4())) && (swapB || swapA) && nameOK && (sufB || sufA)) {
     Set(8, 9100);
@@ -638,7 +653,7 @@ Outcome Evaluation::AgreementRules(bool retryUndone) {
       return Outcome::kAccept;
     }
   }
-  return Outcome::kReject;
+  return Of(ApplyMisplacedPartRules(terms));
 }
 
 }  // namespace
@@ -726,7 +741,7 @@ bool CassMatcher::EvaluateReferenceRecord(CassProcessor& p, std::uint32_t lookup
     retryUndone = true;
     e.TakeWholeTexts();
   }
-  return e.AgreementRules(retryUndone) == Outcome::kAccept;
+  return e.AgreementRules(retryUndone, flag) == Outcome::kAccept;
 }
 
 }  // namespace QV

@@ -157,6 +157,13 @@ void UsTableAccess::ReadZipRecord(UsZipRecord& out, std::uint32_t number) const 
   out.fourthWord = Word(b + 12);
 }
 
+void UsTableAccess::ReadAliasGroupRecord(UsAliasGroupRecord& out, std::uint32_t number) const {
+  std::uint8_t b[UsTableRoles::kAliasGroupBytes];
+  ReadRecord(*this, UsTableRoles::kCityRecords, number, b);
+  out.idCount = Word(b) & 0xFFFFFF;
+  out.idListOffset = Word(b + 4);
+}
+
 void UsTableAccess::ReadStreetKeyRecord(UsStreetKeyRecord& out, std::uint32_t number) const {
   std::uint8_t b[UsTableRoles::kStreetKeyRecordBytes];
   ReadRecord(*this, UsTableRoles::kStreetKeyRecords, number, b);

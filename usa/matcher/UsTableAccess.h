@@ -120,6 +120,13 @@ struct UsCityRecord {
   std::uint32_t bitmapOffset = 0;
 };
 
+// A 16-byte alias group of the street-alias database (in the city record
+// table): its number of alias ids and the data-table offset of their list.
+struct UsAliasGroupRecord {
+  std::uint32_t idCount = 0;
+  std::uint32_t idListOffset = 0;
+};
+
 // The expanded 32-byte street record.
 struct StreetRecord {
   std::uint32_t namesOffset = 0;
@@ -144,6 +151,7 @@ struct UsTableAccess {
   void ReadZipRecord(UsZipRecord& out, std::uint32_t number) const;
   void ReadStreetKeyRecord(UsStreetKeyRecord& out, std::uint32_t number) const;
   void ReadCityRecord(UsCityRecord& out, std::uint32_t number) const;
+  void ReadAliasGroupRecord(UsAliasGroupRecord& out, std::uint32_t number) const;
   // ReadStreetRecord: id 0 gives zeros.
   StreetRecord ReadStreetRecord(std::uint32_t id) const;
   // The id list of a record: idCount + (extraWords - 1) words at `offset`

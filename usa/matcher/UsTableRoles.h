@@ -11,7 +11,8 @@
 // slots of the text families; 28, 29 and 30 are byte tables of the 12-byte
 // city records (16-byte alias groups in the street-alias database), 16-byte
 // ZIP records and 14-byte street-key records; 35 holds the 32-byte street
-// records.
+// records. The province keys of ZIP+4 segments are keys of the ZIP index
+// with 16-byte ZIP records of their own.
 //
 // Thread-safety: constants.
 
@@ -26,6 +27,11 @@ inline constexpr int kZipIndex = 1;
 inline constexpr int kStreetKeyIndex = 2;
 inline constexpr int kFirmNameIndex = 3;
 inline constexpr int kDeliveryLineIndex = 4;
+
+// The province keys of ZIP+4 segments share the ZIP index; each key's
+// entry is the 16-byte ZIP record of its own number (count in the low 24
+// bits of its first word, the single-word list and the list of its words).
+inline constexpr int kProvinceKeyIndex = kZipIndex;
 
 // Tables (1-based).
 inline constexpr int kLookupCharacters = 19;

@@ -23,6 +23,7 @@ enum WorkItemFlag : int {
   kFlagStandardiseName = 40,
   kFlagPostDirectionalSwitch = 42,
   kFlagNoAlias = 68,
+  kRunFirstArrangement = 75,  // the alias arrangement flags 75 to 79
 };
 constexpr std::int32_t kGeneralDeliveryRetryStep = 192;
 
@@ -186,17 +187,89 @@ bool CassMatcher::MatchStreetTextForId(CassProcessor& p, std::uint32_t id, std::
   const bool plainStreet = f[kRunHasPoBox] == 0 && f[kRunHasGeneralDelivery] == 0 &&
                            f[kFlagNameOnly1] == 0;
   if (!boxWithStreet && !plainStreet) return r;
-  // The alias probe: the input street under its arrangements.
+  // The alias probe: the input street under its arrangements. One probe
+  // serves every arrangement; each sets only the fields it names.
   CassCandidate probe(m_pAllocator);
   UsAddressParts& a = p.Parsed.Parts;
+  UsAddressParts& b = p.Standard.Parts;
   const bool rangeMode = Empty(p.Input.HouseNumberDescriptor);
+  auto number = [&](const ByteString& n) {
+    probe.PrimaryNumber.Set(n);
+    probe.Parts.ExtraTexts[0].Set(n);
+  };
   probe.Zip.Set(p.Standard.Zip);
   probe.Parts.StreetName.SetFromLazy(a.StreetName);
   probe.Parts.StreetSuffix.SetFromLazy(a.StreetSuffix);
-  probe.PrimaryNumber.Set(p.Parsed.PrimaryNumber);
+  number(p.Parsed.PrimaryNumber);
   ByteString line(m_pAllocator);
-  probe.Parts.WholeStreet.Set(BuildStreetMatchText(line, p));
-  SearchStreetAliases(p, probe, true, rangeMode);
+  BuildStreetMatchText(line, p);
+  probe.Parts.WholeStreet.Set(line);
+  if (SearchStreetAliases(p, probe, true, rangeMode)) {
+    probe.Parts.StreetName.SetFromLazy(a.StreetName);
+    probe.Parts.StreetSuffix.SetFromLazy(a.StreetSuffix);
+    probe.Parts.PreDirectional.SetFromLazy(a.PreDirectional);
+    probe.Parts.PostDirectional.SetFromLazy(a.PostDirectional);
+    number(p.Parsed.PrimaryNumber);
+    probe.Parts.WholeStreet.Set(line);
+    if (ApplyAliasTypes(p, probe, rangeMode, false)) p.RunFlags[kFlagNoAlias] = 1;
+  }
+  // Further arrangements while no alias street was found: B's parts, the
+  // directionals exchanged, B without its post-directional, B's suffix alone.
+  const bool puertoRico = f[kFlagPuertoRico] != 0;
+  const bool directionals = !Empty(b.PostDirectional.Get()) || !Empty(b.PreDirectional.Get());
+  auto search = [&](int arrangementFlag) {
+    probe.Zip.Set(p.Standard.Zip);
+    SearchStreetAliases(p, probe, true, rangeMode);
+    if (p.LookupStringCount == 0) return false;
+    p.RunFlags[arrangementFlag] = 1;
+    return true;
+  };
+  auto rebuilt = [&] { probe.Parts.JoinStreet(); };
+  for (int arrangement = 1; arrangement <= 5 && p.LookupStringCount == 0; ++arrangement) {
+    bool tried = false;
+    switch (arrangement) {
+      case 1:
+        if (puertoRico) break;
+        probe.Parts.StreetName.SetFromLazy(b.StreetName);
+        probe.Parts.StreetSuffix.SetFromLazy(b.StreetSuffix);
+        number(p.Standard.PrimaryNumber);
+        probe.Parts.WholeStreet.SetFromLazy(b.WholeStreet);
+        tried = true;
+        break;
+      case 2:
+      case 3:
+        if (!directionals) break;
+        probe.Parts.StreetName.SetFromLazy(arrangement == 2 ? a.StreetName : b.StreetName);
+        probe.Parts.StreetSuffix.SetFromLazy(b.StreetSuffix);
+        number(p.Standard.PrimaryNumber);
+        probe.Parts.PreDirectional.SetFromLazy(b.PostDirectional);
+        probe.Parts.PostDirectional.SetFromLazy(b.PreDirectional);
+        rebuilt();
+        tried = true;
+        break;
+      case 4:
+        if (puertoRico || Empty(p.Standard.Zip) || Empty(b.PostDirectional.Get())) break;
+        probe.Parts.StreetName.SetFromLazy(b.StreetName);
+        probe.Parts.StreetSuffix.SetFromLazy(b.StreetSuffix);
+        ClearLazy(probe.Parts.PostDirectional);
+        probe.Parts.PreDirectional.SetFromLazy(b.PreDirectional);
+        number(p.Standard.PrimaryNumber);
+        rebuilt();
+        tried = true;
+        break;
+      default:
+        if (!Empty(b.StreetName.Get()) || Empty(b.ExtraTexts[2].Get())) break;
+        ClearLazy(probe.Parts.StreetName);
+        probe.Parts.StreetSuffix.SetFromLazy(b.ExtraTexts[2]);
+        probe.Parts.PostDirectional.SetFromLazy(b.PostDirectional);
+        probe.Parts.PreDirectional.SetFromLazy(b.PreDirectional);
+        number(p.Standard.PrimaryNumber);
+        rebuilt();
+        tried = true;
+        break;
+    }
+    if (tried && search(kRunFirstArrangement + arrangement - 1)) break;
+  }
   if (f[kFlagNoAlias] != 0) return false;
   for (std::uint32_t k = 0; k < p.LookupStringCount && k < CassProcessor::kLookupStringCount; ++k) {
     r = TryStreetNameVariants(p, p.LookupStrings[k], id, item, 0) || r;

@@ -210,5 +210,95 @@ TEST_F(EvaluationTest, NameOnlyDecision) {
   EXPECT_FALSE(Evaluate(1));
 }
 
+TEST_F(EvaluationTest, MisplacedParts) {
+  Records({"N|RIDGE|RD|", "N|OAKDL||", "N|OAKDL|RD|"});
+  struct Case {
+    std::uint32_t id;
+    Street a, b;
+    std::int32_t status;
+    std::uint32_t score;
+  } cases[] = {
+      // A direction word at the start of B's name: the variant with two
+      // blanks does not match, the direction-word rule does.
+      {1, {"", "NORTH RIDGE", "RD", ""}, {"", "NORTH RIDGE", "RD", ""}, 17, 8900},
+      // The suffix glued to the name, the record without suffix.
+      {2, {"N", "OAK", "DL", ""}, {"N", "OAK", "DL", ""}, 17, 9000},
+      // The same with a record suffix: a run-together name.
+      {3, {"N", "OAK", "DL", ""}, {"N", "OAK", "DL", ""}, 17, 8900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Fill(p->Parsed.Parts, c.a);
+    Fill(p->Standard.Parts, c.b);
+    EXPECT_TRUE(Evaluate(c.id));
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(Score(), c.score);
+  }
+}
+
+TEST_F(EvaluationTest, GeneralSimilarity) {
+  // MARYLAND against MARYLEAF is 75.00 % similar: 500 less, a review.
+  Records({"|MARYLAND||"});
+  Input({"", "MARYLEAF", "", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(Score(), 7000u);
+  EXPECT_EQ(out->Marks[4], 1);
+  // As similar, but other first and second letters.
+  Input({"", "AMRYLANX", "", ""});
+  EXPECT_FALSE(Evaluate(1));
+  EXPECT_EQ(status, 0);
+}
+
+TEST_F(EvaluationTest, WholeStreetSimilarity) {
+  Records({"|CARRETERA 12||", "|21ST|AVE|"});
+  // Puerto Rico: numbered streets that end alike (58.33 % + 100).
+  p->RunFlags[11] = 1;
+  Input({"", "CARR 12", "", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 17);
+  EXPECT_EQ(Score(), 5933u);
+  EXPECT_EQ(out->Marks[4], 1);
+  p->RunFlags[11] = 0;
+  // Both with a suffix: an ordinal ending of the input's number.
+  Input({"", "21", "AVE", ""});
+  ASSERT_TRUE(Evaluate(2));
+  EXPECT_EQ(status, 17);
+  EXPECT_EQ(Score(), 8500u);  // 75.00 % + 1000
+  Input({"", "22", "AVE", ""});
+  EXPECT_FALSE(Evaluate(2));
+  EXPECT_EQ(p->ElementStatus.GetDigit1(6), 0);
+  // In certified mode a mixed input name that fails is marked.
+  p->CertifiedMode = 1;
+  Input({"", "21RD", "AVE", ""});
+  EXPECT_FALSE(Evaluate(2));
+  EXPECT_EQ(p->ElementStatus.GetDigit1(6), 3);
+}
+
+TEST_F(EvaluationTest, SimilarNameGroups) {
+  Records({"N|MAPLEWOOD|ST|", "|MARYLAND|ST|", "|MAPLEWOOOD||"});
+  // Directionals agreeing on A: 94.11 % less 100.
+  Input({"NE", "MAPLEWOD", "ST", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 8);
+  EXPECT_EQ(Score(), 9311u);
+  // A record suffix the input lacks: 75.00 %, a review.
+  Input({"", "MARYLEAF", "", ""});
+  ASSERT_TRUE(Evaluate(2));
+  EXPECT_EQ(status, 11);
+  EXPECT_EQ(Score(), 7500u);
+  EXPECT_EQ(out->Marks[4], 1);
+  p->CertifiedMode = 1;  // certified without a ZIP code: rejected
+  EXPECT_FALSE(Evaluate(2));
+  p->CertifiedMode = 0;
+  // The name and the suffix as written run together, a letter more:
+  // 94.73 % less 500.
+  Input({"", "MAPLE", "WD", ""});
+  p->Standard.Parts.ExtraTexts[2].SetCString("WOOD");
+  ASSERT_TRUE(Evaluate(3));
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(Score(), 8973u);
+}
+
 }  // namespace
 }  // namespace QV
