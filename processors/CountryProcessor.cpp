@@ -234,8 +234,17 @@ std::int32_t CountryProcessor::Run() {
     SelectCurrentCandidate(true, false);
     m_bSearchTermSummary = SummariseTerms() ? 1 : 0;
     AddCityStateSearchTerms();
+    // The search: every reference record it matches is ranked among the
+    // saved candidate states, from which the end of the run builds the
+    // results; without a saved state the candidates are built as they are.
+    ComposeSearchKeys();
+    if (HasReferenceTables()) SearchReferenceData();
     PostProcessResultLists();
-    BuildResults();
+    if (StatesInUse() != 0) {
+      FinishRun();
+    } else {
+      BuildResults();
+    }
   } else {
     MarkCandidateElements(m_candidates[0]);
     SelectCurrentCandidate(true, false);
