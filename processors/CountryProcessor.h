@@ -1693,6 +1693,15 @@ class CountryProcessor : public MatchingLibProcessor {
                            CandidateAttributes& extra, std::int32_t pass);
   bool ConfirmOrganizationMatch(MatchState& state);
   bool CheckSubBuildingText(MatchState& state, ElementMatch& subBuilding);
+  // The ordered rules (QualityCodeRules.cpp) and the country confirmation,
+  // whose base applies the status-digit rule set.
+  bool ConfirmStatusDigits(MatchState& state);
+  virtual bool ConfirmByCountry(MatchState& state, CandidateReference& context);
+  bool CheckStreetNumber(MatchState& state, ElementMatch& street);
+  // The house-number switch and the further option word (bit 0x8: a
+  // referenced dependent locality confirms); set by no country yet.
+  std::uint8_t m_bHouseNumberSwitch = 0;
+  std::uint16_t m_ui16FurtherOptions = 0;
 
   // The allotment of result records to the live saved states and the value
   // counts of their reference texts (ResultAllotment.cpp). Counts saturate;

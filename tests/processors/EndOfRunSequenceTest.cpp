@@ -46,6 +46,14 @@ class EndOfRunSequenceTest : public ReferenceRecordFixture {
     MatchState& s = p.m_matchStates.AppendNew();
     s.m_rows.AppendNew();
     s.m_i32Score = score;
+    // Exact postal code, locality and street: the confirmation rules find
+    // nothing to doubt, and only the scores decide.
+    for (ElementMatch* m : {&s.m_emPostalCode, &s.m_rows[0].m_aMatches[kTermLocality],
+                            &s.m_rows[0].m_aMatches[kTermStreet]}) {
+      m->m_i32Kind = 6;
+      m->m_i32Quality = 13;
+      m->m_i32Score = 1000000;
+    }
     p.m_stSavedStatesInUse = p.m_matchStates.Count();
     while (p.m_savedReferences.Count() < p.m_matchStates.Count()) p.m_savedReferences.AppendNew();
     while (p.m_savedAttributes.Count() < p.m_matchStates.Count()) p.m_savedAttributes.AppendNew();
@@ -79,6 +87,11 @@ TEST_F(EndOfRunSequenceTest, OutcomeLevelOfTheBestState) {
     ASSERT_EQ(p->m_i32AcceptScore, 720000);
     MatchState& s = AddState(*p, c.score);
     s.m_aResults[0].m_i32Score = c.houseNumberScore;
+    if (!c.built) {
+      // Nothing exact about the areas: rejected.
+      s.m_emPostalCode.m_i32Kind = 4;
+      s.m_rows[0].m_aMatches[kTermLocality].m_i32Kind = 4;
+    }
     p->FinishRun();
     EXPECT_EQ(p->ResultLevel(), c.level);
     if (c.built) {
@@ -94,7 +107,7 @@ TEST_F(EndOfRunSequenceTest, OutcomeLevelOfTheBestState) {
 }
 
 // 999,996 is not raised; with an inexact house number the clean-score test
-// decides (no complete candidate yet: level 1).
+// decides (no candidate counts as complete yet: level 1).
 TEST_F(EndOfRunSequenceTest, ScoreJustBelowExactStays) {
   auto p = Finisher();
   AddState(*p, 999996);
@@ -134,9 +147,16 @@ TEST_F(EndOfRunSequenceTest, LiveStatesAndTheirScores) {
     auto p = Finisher(Country::kDEU, kProcessCertified);
     MatchState& s = AddState(*p, score);
     s.m_emPostalCode.m_i32Kind = 3;
+    s.m_emPostalCode.m_i32Quality = 7;
     s.m_emPostalCode.m_i32Score = 400000;
+    s.m_rows[0].m_aMatches[kTermLocality].m_i32Kind = 4;
+    s.m_rows[0].m_aMatches[kTermLocality].m_i32Quality = 7;
     s.m_rows[0].m_aMatches[kTermLocality].m_i32Score = 300000;
-    AddState(*p, 640000);  // a second live state keeps the first from being confirmed alone
+    // A second live state, no locality leader, keeps the first from being
+    // confirmed alone.
+    ElementMatch& locality = AddState(*p, 640000).m_rows[0].m_aMatches[kTermLocality];
+    locality.m_i32Quality = 7;
+    locality.m_i32Score = 300000;
     p->FinishRun();
     EXPECT_EQ(p->m_matchStates[0].m_i32Score, score == 650000 ? 570000 : 649999);
     EXPECT_EQ(p->ResultLevel(), 4);
