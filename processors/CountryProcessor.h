@@ -2364,6 +2364,8 @@ class CountryProcessor : public MatchingLibProcessor {
   bool KeepScopeMatch(std::uint64_t secondIds, std::uint64_t n);
   static std::uint64_t DistinctSecondIds(const ScopeIdSet& set);
   void ReadSetDirect(const ScopeSetView& view, std::int32_t threshold);
+  // The search tokens of a term text (TermTextTokens.cpp).
+  void TokenizeTermText(const UniString& text);
   std::uint8_t m_bDirectReads = 0;
   void SearchAllKeyLists();
   // The full key search's sets (FullKeySearch.cpp): the side lists from the

@@ -26,10 +26,6 @@ void CountryProcessor::ExpandCompletionGroups(std::uint64_t /*limit*/, bool /*wi
 // Stand-in: as ExpandCompletionGroups.
 void CountryProcessor::RequestCompletions(std::int32_t /*kind*/) {}
 
-// Stand-in: a main set's entries become candidates once the processor
-// records candidate states ("Ranking and result building"); until then
-// nothing is read.
-void CountryProcessor::ReadMainSetEntries(std::uint64_t /*set*/, bool /*wide*/) {}
 
 // Stand-in: the candidate tests of the element corrections and result
 // building ("Ranking and result building"); until they land no candidate is
