@@ -289,6 +289,10 @@ void CountryProcessor::ProcessCandidates() {
     candidate.m_stResultIndex = i;
     candidate.RemoveEmptyResidueEntries();
     candidate.NormaliseStreetLevels();
+    // The street entries are completed by the candidate's tidying: empty
+    // entries and levels settled, numbers moved into part sub-entries.
+    candidate.TidyEntries();
+    candidate.NormalizeEntryNumbers();
     RewriteCandidate(candidate);
     ApplyCompassWords(candidate);
     SplitCandidateEntries(candidate);

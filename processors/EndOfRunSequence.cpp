@@ -150,7 +150,12 @@ void CountryProcessor::FinishRun() {
   if (mode == kProcessFastCompletion || mode == kProcessInteractive) ExpandCandidateStates();
 
   // 6-7: the live set.
+  // Stand-in: the delivery-service conflict mark of the element corrections
+  // and the British sub-building rule (it reads a candidate flag byte that
+  // no step sets yet) are not applied.
   const std::uint64_t states = StatesInUse();
+  while (m_savedReferences.Count() < states) m_savedReferences.AppendNew();
+  while (m_savedAttributes.Count() < states) m_savedAttributes.AppendNew();
   ZBRL::BitSet live(m_pAllocator, 128, 128, 1);
   m_ui64LiveStates = 0;
   std::int64_t best = -1;
@@ -206,6 +211,8 @@ void CountryProcessor::FinishRun() {
   MatchState& B = m_matchStates[b];
   if (m_ui64LiveStates < wanted && !(maximum < 2 && IsOutcomeAllowed())) moreResults(false);
 
+  // Stand-in: the Australian sub-building level rule of the country rules
+  // (a best state with an exact third sub-building level) is not applied.
   // 12-13: allotment.
   m_ui64BestCandidate = B.m_stCurrentCandidate;
   AllotResults(live);
@@ -279,8 +286,8 @@ void CountryProcessor::FinishRun() {
     SetResultLevel(std::max(code, 2));
     MarkAlternativeResults(B);
   } else if (m_ui64LiveStates < 2 && B.m_stWork < 2) {
-    CandidateReference& context = m_savedReferences[std::min<std::uint64_t>(b, m_savedReferences.Count() - 1)];
-    CandidateAttributes& extra = m_savedAttributes[std::min<std::uint64_t>(b, m_savedAttributes.Count() - 1)];
+    CandidateReference& context = m_savedReferences[b];
+    CandidateAttributes& extra = m_savedAttributes[b];
     if (ResultLevel() > 1 || (maximum == 1 && moreResultsSet())) {
       SetResultLevel(std::max(code, 2));
     } else if (ConfirmQualityCodes(B, context, extra, 1)) {
