@@ -268,6 +268,7 @@ void CountryProcessor::FinishRun() {
           }
         }
         if (retry) {
+          // The earlier pass keeps no context of its own: B's stays.
           B.Assign(saved);
           SetResultLevel(saved.m_i32Mark);
           B.m_stWork = 1;
