@@ -234,8 +234,17 @@ std::int32_t CountryProcessor::Run() {
     SelectCurrentCandidate(true, false);
     m_bSearchTermSummary = SummariseTerms() ? 1 : 0;
     AddCityStateSearchTerms();
+    // The search: every reference record it matches is ranked among the
+    // saved candidate states, from which the end of the run builds the
+    // results; without a saved state the candidates are built as they are.
+    ComposeSearchKeys();
+    if (HasReferenceTables()) SearchReferenceData();
     PostProcessResultLists();
-    BuildResults();
+    if (StatesInUse() != 0) {
+      FinishRun();
+    } else {
+      BuildResults();
+    }
   } else {
     MarkCandidateElements(m_candidates[0]);
     SelectCurrentCandidate(true, false);
@@ -280,6 +289,10 @@ void CountryProcessor::ProcessCandidates() {
     candidate.m_stResultIndex = i;
     candidate.RemoveEmptyResidueEntries();
     candidate.NormaliseStreetLevels();
+    // The street entries are completed by the candidate's tidying: empty
+    // entries and levels settled, numbers moved into part sub-entries.
+    candidate.TidyEntries();
+    candidate.NormalizeEntryNumbers();
     RewriteCandidate(candidate);
     ApplyCompassWords(candidate);
     SplitCandidateEntries(candidate);

@@ -1693,6 +1693,15 @@ class CountryProcessor : public MatchingLibProcessor {
                            CandidateAttributes& extra, std::int32_t pass);
   bool ConfirmOrganizationMatch(MatchState& state);
   bool CheckSubBuildingText(MatchState& state, ElementMatch& subBuilding);
+  // The ordered rules (QualityCodeRules.cpp) and the country confirmation,
+  // whose base applies the status-digit rule set.
+  bool ConfirmStatusDigits(MatchState& state);
+  virtual bool ConfirmByCountry(MatchState& state, CandidateReference& context);
+  bool CheckStreetNumber(MatchState& state, ElementMatch& street);
+  // The house-number switch and the further option word (bit 0x8: a
+  // referenced dependent locality confirms); set by no country yet.
+  std::uint8_t m_bHouseNumberSwitch = 0;
+  std::uint16_t m_ui16FurtherOptions = 0;
 
   // The allotment of result records to the live saved states and the value
   // counts of their reference texts (ResultAllotment.cpp). Counts saturate;
@@ -2037,6 +2046,36 @@ class CountryProcessor : public MatchingLibProcessor {
   void MarkAmbiguousElements();
   bool MarkAlternativeResults(MatchState& state);
   bool HasCleanResultScores(MatchState& state);
+  // The end of a run (EndOfRunSequence.cpp): cleans up and ranks the saved
+  // states, decides the outcome level and builds the result records of the
+  // accepted states (nothing without a saved state).
+  void FinishRun();
+  void FinishWithState(std::uint64_t state);
+  void SettleStreetStatusDigit(const ElementMatch& street);
+  void SettleRejectedOutcome(const MatchState& state);
+  void WriteStatusDigits(const MatchState& state);
+  void ResetAllCandidateStates();
+  bool IsExactEnough(const MatchState& state) const;
+  bool NeedsConfirmation(const MatchState& state) const;
+  std::uint64_t StatesInUse() const;
+  // Candidate-state expansion (CandidateStateExpansion.cpp).
+  void ExpandCandidateStates();
+  // Country hooks of the end of a run; the base versions are neutral.
+  struct FinishValue {
+    std::int64_t first = 0;
+    std::int64_t second = 0;
+  };
+  virtual FinishValue PrepareFinish();
+  virtual FinishValue RankForFinish(FinishValue value);
+  virtual void FinishRunForCountry(FinishValue value);
+  virtual bool ResolveSingleCandidate(MatchState& best);
+  virtual bool AcceptWeakBest();
+  virtual void AdjustCandidateState(MatchState& state, CandidateReference& context,
+                                    CandidateAttributes& extra);
+  std::uint64_t m_ui64LiveStates = 0;
+  std::uint64_t m_ui64BestCandidate = 0;
+  // The options record's fourth value (1: every best state is exact enough).
+  std::int32_t m_i32ExactEnoughOption = 0;
 
   // The snapshot of the working state's postal, locality and province
   // matches and of the current reference texts (ProcessorSnapshots.cpp).
@@ -2313,6 +2352,21 @@ class CountryProcessor : public MatchingLibProcessor {
   void ClearReferenceIdLists();
   void CompleteScopeMatch(ScopeIdSet& set, std::uint64_t idCount);
   void CompleteSetMatch(CandidateSet& set, std::uint64_t idCount);
+  // Candidate states from kept matches (ScopeMatchCompletion.cpp): the
+  // working state, with its candidate's term flags, goes through the
+  // conflict step, which scores and ranks it.
+  void AddCurrentCandidate();
+  void AddFinalCandidate();
+  void TakeCandidateTermFlags();
+  bool IsLocalityNotOutranked() const;
+  bool IsMatchNew() const;
+  void CompleteKeptMatch(bool forced, std::uint64_t secondIds, std::uint64_t n);
+  bool KeepScopeMatch(std::uint64_t secondIds, std::uint64_t n);
+  static std::uint64_t DistinctSecondIds(const ScopeIdSet& set);
+  void ReadSetDirect(const ScopeSetView& view, std::int32_t threshold);
+  // The search tokens of a term text (TermTextTokens.cpp).
+  void TokenizeTermText(const UniString& text);
+  std::uint8_t m_bDirectReads = 0;
   void SearchAllKeyLists();
   // The full key search's sets (FullKeySearch.cpp): the side lists from the
   // locality keys, the usable-set test (a scope set or a fixed scope set

@@ -18,14 +18,6 @@ bool CountryProcessor::ConfirmQualityCodesGuarded(MatchState& state, CandidateRe
   return ConfirmQualityCodes(state, context, extra, pass);
 }
 
-// Stand-in: the ordered rules of the quality-code confirmation are not
-// built yet; until then their last rule decides: confirmed while the
-// candidate score is below the accept score.
-bool CountryProcessor::ConfirmQualityCodes(MatchState& state, CandidateReference&,
-                                           CandidateAttributes&, std::int32_t) {
-  return state.m_i32Score < m_i32AcceptScore;
-}
-
 bool CountryProcessor::ConfirmOrganizationMatch(MatchState& state) {
   if (state.m_i32RuleState != 16 || state.m_rows.Count() == 0) return false;
   CandidateMatch& row0 = state.m_rows[0];

@@ -26,14 +26,6 @@ void CountryProcessor::ExpandCompletionGroups(std::uint64_t /*limit*/, bool /*wi
 // Stand-in: as ExpandCompletionGroups.
 void CountryProcessor::RequestCompletions(std::int32_t /*kind*/) {}
 
-// Stand-in: a main set's entries become candidates once the processor
-// records candidate states ("Ranking and result building"); until then
-// nothing is read.
-void CountryProcessor::ReadMainSetEntries(std::uint64_t /*set*/, bool /*wide*/) {}
-// Stand-in: the direct reads keep their matches as candidates once the
-// processor records candidate states (as ReadMainSetEntries).
-void CountryProcessor::ReadScopeIdSetDirect(ScopeIdSet& /*set*/, std::int32_t /*threshold*/) {}
-void CountryProcessor::ReadCandidateSetDirect(WordHit& /*set*/, std::int32_t /*threshold*/) {}
 
 // Stand-in: the candidate tests of the element corrections and result
 // building ("Ranking and result building"); until they land no candidate is
@@ -60,16 +52,12 @@ bool CountryProcessor::ShouldContinueSearch() {
 bool CountryProcessor::BuildLocalityCandidates() { return (m_ui32TermSummary & 0x611f) == 0; }
 void CountryProcessor::RunLocalityLevelPass(bool /*notWide*/) {}
 
-// Stand-in: the keep and finish tests, the reference id lists and the
-// completion of a kept match arrive with the processor steps and the direct
-// set reads; until then no match is kept beyond its locality score, the
-// search never counts as finished, and a kept match of a scope set adds no
-// candidate.
+// Stand-in: the keep and finish tests and the reference id lists arrive
+// with the processor steps; until then no match is kept beyond its
+// locality score and the search never counts as finished.
 bool CountryProcessor::IsMatchWorthKeeping() { return false; }
 bool CountryProcessor::IsSearchFinished() { return false; }
 void CountryProcessor::ClearReferenceIdLists() {}
-void CountryProcessor::CompleteScopeMatch(ScopeIdSet& /*set*/, std::uint64_t /*idCount*/) {}
-void CountryProcessor::CompleteSetMatch(CandidateSet& /*set*/, std::uint64_t /*idCount*/) {}
 
 // Stand-in: the confirmation test arrives with the element corrections and
 // result building; until then no candidate counts as confirmed.
