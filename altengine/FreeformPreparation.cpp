@@ -1,18 +1,39 @@
-// The alternative engine's stand-in: no candidates, nothing to complete.
+// The engine object and its run.
 
 #include "altengine/FreeformPreparation.h"
 
 namespace QV {
 
-FreeformPreparation::FreeformPreparation(ZBRL::Allocator*, const ProcessSettings&,
-                                         const ResultSettings&, const AddressRecord&,
-                                         AddressRecordList&, AddressRecordList&, std::uint32_t) {}
+FreeformPreparation::FreeformPreparation(ZBRL::Allocator* allocator,
+                                         const ProcessSettings& process,
+                                         const ResultSettings& result,
+                                         const AddressRecord& input,
+                                         AddressRecordList& parseCandidates,
+                                         AddressRecordList& results, std::uint32_t countryIndex)
+    : m_pAllocator(allocator),
+      m_pProcess(&process),
+      m_pResult(&result),
+      m_pInputAddress(&input),
+      m_pAuxRecords(&parseCandidates),
+      m_pResults(&results),
+      m_i32CountryIndex(static_cast<std::int32_t>(countryIndex)),
+      m_pCandidates(FreeformCandidateList::Construct(allocator)),
+      m_Keywords(allocator) {}
+
+FreeformPreparation::~FreeformPreparation() { FreeformCandidateList::Destroy(m_pCandidates); }
 
 std::int32_t FreeformPreparation::Run(bool& overflow) {
   overflow = false;
+  LoadInputLines();
+  LoadInputElements();
+  ClassifyLines();
+  // Stand-in: the candidate search over the reference data is not built; no
+  // candidate is prepared, so the parse step takes the address over.
   return kNoCandidates;
 }
 
+// Stand-in: the status completions of the results the parse step wrote are
+// not built yet; the results keep the parse step's statuses.
 void FreeformPreparation::CompleteResult(std::uint64_t, std::int32_t) {}
 
 }  // namespace QV

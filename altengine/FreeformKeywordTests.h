@@ -1,0 +1,82 @@
+// FreeformKeywordTests: the keyword tests that decide what one line of an
+// Indian address is (a building, a street, a landmark, a PIN code ...).
+//
+// Every test takes one text, cleans it in place (trimming, upper-casing,
+// separator clean-up, sometimes blank removal) and answers true or false;
+// callers that still need the text pass a copy. An empty text gives false
+// everywhere. Comparisons are exact and case-sensitive on the upper-cased
+// text; a keyword's blanks are part of it.
+//
+//     FreeformKeywordTests tests(allocator);
+//     UniString line = ...;            // "Raj Towers"
+//     tests.IsBuildingLine(line);      // true ("TOWERS" is a building word)
+//
+// The object holds nothing but the run's allocator; the tests have no state
+// between calls. Thread-safety: one engine run.
+
+#ifndef QV_ALTENGINE_FREEFORMKEYWORDTESTS_H
+#define QV_ALTENGINE_FREEFORMKEYWORDTESTS_H
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+class FreeformCandidateList;
+
+// The cleaning every keyword test applies first: with `upper`, upper-cases a
+// text holding lower-case letters; then ";" becomes ",", "." a blank, " / ",
+// "/ " and " /" become "/"; blank runs collapse to one and the text is
+// trimmed.
+void CleanForKeywordTest(UniString& text, bool upper);
+
+class FreeformKeywordTests {
+ public:
+  explicit FreeformKeywordTests(ZBRL::Allocator* allocator) : m_pAllocator(allocator) {}
+
+  bool IsJunkLine(UniString& text) const;
+  bool IsNewNumberLine(UniString& text) const;
+  bool IsIndiaCountryWord(UniString& text) const;
+  bool IsBuildingLine(UniString& text) const;
+  bool IsShortNumber(UniString& text) const;
+  bool HasBlockWord(UniString& text) const;
+  bool IsCodeOrBlock(UniString& text) const;
+  bool IsSubBuildingLine(UniString& text) const;
+  bool IsPostBoxLine(UniString& text) const;
+  bool IsCityName(UniString& text) const;
+  bool IsStateName(UniString& text) const;
+  bool IsAreaLine(UniString& text) const;
+  bool IsRecipientLine(UniString& text) const;
+  bool IsOfficialLine(UniString& text) const;
+  bool IsPinCode(UniString& text) const;
+  bool IsNumberToken(UniString& text) const;
+  bool EndsWithSixDigits(UniString& text) const;
+  bool IsStreetLine(UniString& text) const;
+  bool IsLandmarkLine(UniString& text) const;
+  bool IsOrganizationLine(UniString& text) const;
+  bool HasPremiseKeyword(UniString& text) const;
+  // A short mix of digits and at most two letters (the text is not empty).
+  bool LooksLikeHouseNumber(const UniString& text) const;
+  bool LooksLikeHouseNumberNotAp(const UniString& text) const;
+
+  // The splits of locality, postal-code, post-box and street texts of the
+  // working record (k: the entry number).
+  bool SplitLocalityPostalCode(std::uint64_t k, FreeformCandidateList& work) const;
+  bool PlaceLocalityPostalCode(std::uint64_t k, FreeformCandidateList& work) const;
+  bool SplitPostBox(std::uint64_t k, FreeformCandidateList& work) const;
+  bool SplitStreetHouseNumber(UniString& street, std::uint64_t k,
+                              FreeformCandidateList& work) const;
+
+  ZBRL::Allocator* Allocator() const { return m_pAllocator; }
+
+ private:
+  UniString Copy(const UniString& text) const { return UniString(m_pAllocator, text); }
+
+  ZBRL::Allocator* m_pAllocator;
+};
+
+}  // namespace QV
+
+#endif  // QV_ALTENGINE_FREEFORMKEYWORDTESTS_H
