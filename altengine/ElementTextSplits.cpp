@@ -22,20 +22,4 @@ void FreeformPreparation::SeparateLandmarks() {}
 void FreeformPreparation::MoveRepeatedProvinces() {}
 void FreeformPreparation::MoveRepeatedLocalities() {}
 
-// Stand-in: the locality, postal-code, post-box and street house-number
-// splits are not built yet; they leave the working record unchanged.
-bool FreeformKeywordTests::SplitLocalityPostalCode(std::uint64_t, FreeformCandidateList&) const {
-  return false;
-}
-bool FreeformKeywordTests::PlaceLocalityPostalCode(std::uint64_t, FreeformCandidateList&) const {
-  return false;
-}
-bool FreeformKeywordTests::SplitPostBox(std::uint64_t, FreeformCandidateList&) const {
-  return false;
-}
-bool FreeformKeywordTests::SplitStreetHouseNumber(UniString&, std::uint64_t,
-                                                  FreeformCandidateList&) const {
-  return false;
-}
-
 }  // namespace QV

@@ -114,10 +114,10 @@ bool FreeformElementBlock::FillOrAdd(const UniString& text, std::uint8_t origin,
   return AddAlternative(text, origin, unique, s, unchecked);
 }
 
-bool FreeformElementBlock::PutMainText(std::uint64_t a, const UniString& text) {
-  if (a == 0 || a > m_ulMax) return false;
-  AssignText(m_aAlternatives[a][1], text);
-  m_ai32SlotKind[a][1] = 1;
+bool FreeformElementBlock::PutText(std::uint64_t a, std::int32_t s, const UniString& text) {
+  if (a == 0 || a > m_ulMax || !InRange(a, s)) return false;
+  AssignText(m_aAlternatives[a][s], text);
+  m_ai32SlotKind[a][s] = s;
   if (a > m_ulCount) m_ulCount = a;
   m_au8Origin[a] = 1;
   return true;

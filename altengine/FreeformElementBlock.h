@@ -73,7 +73,9 @@ class FreeformElementBlock {
                  bool unchecked);
   // Slot 1 of alternative a, without any test (a from 1 to the maximum; any
   // other number is refused); the count becomes a when lower.
-  bool PutMainText(std::uint64_t a, const UniString& text);
+  bool PutMainText(std::uint64_t a, const UniString& text) { return PutText(a, 1, text); }
+  // The same for slot s (code s, origin 1).
+  bool PutText(std::uint64_t a, std::int32_t s, const UniString& text);
 
   bool StoreSlotChecked(std::uint64_t a, const UniString& text, std::uint8_t origin,
                         std::int32_t s) {

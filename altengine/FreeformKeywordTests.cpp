@@ -69,8 +69,6 @@ UniString BlankFree(const UniString& text) {
   return copy;
 }
 
-bool IsAsciiLetter(std::uint32_t cp) { return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z'); }
-
 // Letters alone or letters and digits; `needDigit` asks for both kinds.
 bool IsAsciiAlnum(const UniString& text, bool needDigit) {
   bool letter = false;

@@ -61,13 +61,37 @@ class FreeformKeywordTests {
   bool LooksLikeHouseNumber(const UniString& text) const;
   bool LooksLikeHouseNumberNotAp(const UniString& text) const;
 
-  // The splits of locality, postal-code, post-box and street texts of the
-  // working record (k: the entry number).
+  // --- Splits of the working record's element texts (k: entry number) ----
+  // A six- or seven-digit code at the start of the text, or a code of digits
+  // (or of letters and digits) at its end: true with `rest` and `code` set,
+  // `atStart` 1 for the first word, 0 for the last; the text is emptied.
+  // Block, sector and pocket texts are never split.
+  bool SplitPostalCode(UniString& text, UniString& rest, UniString& code,
+                       std::uint8_t& atStart) const;
+  // The PIN code out of locality k, as a new postal code (two groups of three
+  // digits joined); nothing once a postal code is known.
   bool SplitLocalityPostalCode(std::uint64_t k, FreeformCandidateList& work) const;
+  // Goes on only for an empty locality k while a postal code is known, where
+  // its split finds nothing: it changes nothing and answers false.
   bool PlaceLocalityPostalCode(std::uint64_t k, FreeformCandidateList& work) const;
+  // "PO Box " into slot 4 and the box number into slot 3 of delivery-service
+  // entry k, at its first "BOX" (else "PB ").
   bool SplitPostBox(std::uint64_t k, FreeformCandidateList& work) const;
+  // A house number at the start (after a number sign such as "NO") or at the
+  // end of the text: true with `rest` and `number` set; the text is emptied
+  // when a number was split off. A numbered road ("NO 5 ROAD") gives only a
+  // rest.
+  bool SplitHouseNumber(UniString& text, UniString& rest, UniString& number,
+                        FreeformCandidateList& work) const;
+  // The house number of a street text into a new house-number entry, the
+  // rest into slot 1 of street k.
   bool SplitStreetHouseNumber(UniString& street, std::uint64_t k,
                               FreeformCandidateList& work) const;
+  // The house number of building k, or a sub-building part of it, or the
+  // house number of sub-building k, into an entry of its own.
+  bool SplitBuildingHouseNumber(std::uint64_t k, FreeformCandidateList& work) const;
+  bool SplitBuildingSubBuilding(std::uint64_t k, FreeformCandidateList& work) const;
+  bool SplitSubBuildingHouseNumber(std::uint64_t k, FreeformCandidateList& work) const;
 
   ZBRL::Allocator* Allocator() const { return m_pAllocator; }
 
