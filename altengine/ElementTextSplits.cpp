@@ -5,20 +5,12 @@
 
 namespace QV {
 
-// Stand-in: the street-text split (street words, landmark commas, house
-// numbers) is not built yet; street texts stay as loaded.
-void FreeformPreparation::SplitStreetText(std::uint64_t) {}
-
 // Stand-in: building and sub-building texts are not split into their
 // components yet.
 void FreeformPreparation::SplitBuildingComponents(std::uint64_t) {}
 void FreeformPreparation::SplitSubBuildingComponents(std::uint64_t) {}
 
-// Stand-in: the street and organisation lists are not reordered, packed or
-// cleared of landmarks yet, and repeated provinces and localities stay.
-void FreeformPreparation::ReverseStreets() {}
-void FreeformPreparation::PackStreets() {}
-void FreeformPreparation::SeparateLandmarks() {}
+// Stand-in: repeated provinces and localities are not moved yet.
 void FreeformPreparation::MoveRepeatedProvinces() {}
 void FreeformPreparation::MoveRepeatedLocalities() {}
 

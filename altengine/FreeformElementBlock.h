@@ -95,6 +95,9 @@ class FreeformElementBlock {
   }
   bool FillOrAddSlot2(const UniString& text) { return FillOrAdd(text, 1, false, 2, false); }
 
+  // Sets the count (at most the maximum + 1) after a pass that rewrote the
+  // alternatives itself.
+  void SetCount(std::uint64_t n) { m_ulCount = n <= m_ulMax + 1 ? n : m_ulMax + 1; }
   // Empties slots 0-8 of the last alternative in use and lowers the count.
   void RemoveLastAlternative();
   // Empties slots 0-8 of alternatives 0-6; the count becomes 0.

@@ -83,6 +83,8 @@ class FreeformPreparation {
   void ReverseStreets();
   void PackStreets();
   void SeparateLandmarks();
+  // Closes the gaps in the organisation texts of candidate k (0-based).
+  void PackOrganizations(std::uint64_t k);
   void MoveRepeatedProvinces();
   void MoveRepeatedLocalities();
 
