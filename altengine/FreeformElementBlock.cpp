@@ -136,6 +136,20 @@ void FreeformElementBlock::RemoveLastAlternative() {
   --m_ulCount;
 }
 
+void FreeformElementBlock::RemoveAlternative(std::uint64_t a) {
+  if (a == 0 || a > m_ulCount) return;
+  const std::uint64_t last = m_ulCount < kStoredAlternatives ? m_ulCount : kStoredAlternatives - 1;
+  for (std::uint64_t b = a; b < last; ++b) {
+    for (std::int32_t s = 0; s < kSlots; ++s) {
+      m_aAlternatives[b][s].AssignOrClear(m_aAlternatives[b + 1][s]);
+      m_ai32SlotKind[b][s] = m_ai32SlotKind[b + 1][s];
+      m_aMatches[b][s] = m_aMatches[b + 1][s];
+    }
+    m_au8Origin[b] = m_au8Origin[b + 1];
+  }
+  RemoveLastAlternative();
+}
+
 void FreeformElementBlock::ClearAlternatives() {
   for (std::uint64_t a = 0; a <= 6; ++a) {
     for (std::int32_t s = 0; s <= 8; ++s) EmptySlot(a, s);

@@ -100,6 +100,9 @@ class FreeformElementBlock {
   void SetCount(std::uint64_t n) { m_ulCount = n <= m_ulMax + 1 ? n : m_ulMax + 1; }
   // Empties slots 0-8 of the last alternative in use and lowers the count.
   void RemoveLastAlternative();
+  // Removes alternative a (1 to the count): the later alternatives move down
+  // one number, and the last one is emptied as RemoveLastAlternative does.
+  void RemoveAlternative(std::uint64_t a);
   // Empties slots 0-8 of alternatives 0-6; the count becomes 0.
   void ClearAlternatives();
 

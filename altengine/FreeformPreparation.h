@@ -78,8 +78,12 @@ class FreeformPreparation {
 
   // --- Element text splits and tidying -----------------------------------
   void SplitStreetText(std::uint64_t k);
-  void SplitBuildingComponents(std::uint64_t k);
-  void SplitSubBuildingComponents(std::uint64_t k);
+  // Building (sub-building) alternative k cut at its commas, each component
+  // moved to its block. True when the whole value moved away and the
+  // alternative was removed (the later ones moved down a number, so the
+  // caller handles number k again).
+  bool SplitBuildingComponents(std::uint64_t k);
+  bool SplitSubBuildingComponents(std::uint64_t k);
   void ReverseStreets();
   void PackStreets();
   void SeparateLandmarks();
@@ -87,6 +91,10 @@ class FreeformPreparation {
   void PackOrganizations(std::uint64_t k);
   void MoveRepeatedProvinces();
   void MoveRepeatedLocalities();
+
+  // Two texts equal once case and everything but ASCII letters, digits and
+  // blanks are ignored (two empty texts are equal).
+  bool IsSameText(const UniString& a, const UniString& b) const;
 
   FreeformCandidateList& Work() { return *m_pCandidates; }
   const FreeformKeywordTests& Keywords() const { return m_Keywords; }

@@ -277,8 +277,16 @@ void FreeformPreparation::ClassifyLines() {
   // The follow-up passes over the element texts.
   if (lines.Count() != 0) ReverseStreets();
   for (std::uint64_t k = 1; k <= 3; ++k) SplitStreetText(k);
-  for (std::uint64_t k = 1; k <= 3; ++k) SplitBuildingComponents(k);
-  for (std::uint64_t k = 1; k <= 2; ++k) SplitSubBuildingComponents(k);
+  // A split that moved a whole value away removed its alternative; the same
+  // number then holds the next one. Each removal lowers the count.
+  for (std::uint64_t k = 1; k <= 3; ++k) {
+    while (SplitBuildingComponents(k)) {
+    }
+  }
+  for (std::uint64_t k = 1; k <= 2; ++k) {
+    while (SplitSubBuildingComponents(k)) {
+    }
+  }
   for (std::uint64_t k = 1; k <= 3; ++k) m_Keywords.SplitPostBox(k, work);
   PackStreets();
   SeparateLandmarks();
