@@ -17,18 +17,6 @@ UniString TakePart(UniString& t, bool trim) {
 
 }  // namespace
 
-bool FreeformPreparation::IsSameText(const UniString& a, const UniString& b) const {
-  if (a.IsEmpty()) return b.IsEmpty();
-  if (b.IsEmpty()) return false;
-  UniString x(m_pAllocator, a);
-  UniString y(m_pAllocator, b);
-  UpperIfLower(x);
-  UpperIfLower(y);
-  x.ApplyFilterPass(0);
-  y.ApplyFilterPass(0);
-  return SameUnits(x, y);
-}
-
 bool FreeformPreparation::SplitBuildingComponents(std::uint64_t a) {
   FreeformCandidateList& work = *m_pCandidates;
   FreeformElementSet& set = work.m_Input;

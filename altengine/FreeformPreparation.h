@@ -92,9 +92,22 @@ class FreeformPreparation {
   void MoveRepeatedProvinces();
   void MoveRepeatedLocalities();
 
+  // --- Text comparisons ---------------------------------------------------
   // Two texts equal once case and everything but ASCII letters, digits and
   // blanks are ignored (two empty texts are equal).
   bool IsSameText(const UniString& a, const UniString& b) const;
+  // The input house number against a candidate's house-number text (single
+  // numbers, ";"-lists, odd "-", even "+" and full "~" ranges); both texts
+  // are changed. False when it declined to compare; callers accept only an
+  // exact or equivalent verdict.
+  bool CompareHouseNumbers(UniString& input, UniString& candidate, FreeformMatch& match,
+                           std::uint8_t origin) const;
+  // Number words removed, "/" and "-" spaced, letters set off: "12a" gives
+  // "12 A".
+  UniString NormalizeHouseNumber(const UniString& text) const;
+  // Upper-cased and trimmed in place: one contains the other / equal.
+  bool TextsOverlap(UniString& a, UniString& b) const;
+  bool TextsEqualNormalised(UniString& a, UniString& b) const;
 
   FreeformCandidateList& Work() { return *m_pCandidates; }
   const FreeformKeywordTests& Keywords() const { return m_Keywords; }
