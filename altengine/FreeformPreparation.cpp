@@ -10,6 +10,16 @@ FreeformPreparation::FreeformPreparation(ZBRL::Allocator* allocator,
                                          const AddressRecord& input,
                                          AddressRecordList& parseCandidates,
                                          AddressRecordList& results, std::uint32_t countryIndex)
+    : FreeformPreparation(allocator, process, result, input, parseCandidates, results,
+                          countryIndex, nullptr, nullptr) {}
+
+FreeformPreparation::FreeformPreparation(ZBRL::Allocator* allocator,
+                                         const ProcessSettings& process,
+                                         const ResultSettings& result,
+                                         const AddressRecord& input,
+                                         AddressRecordList& parseCandidates,
+                                         AddressRecordList& results, std::uint32_t countryIndex,
+                                         const DatabaseFileBase* reference, ContextCache* cache)
     : m_pAllocator(allocator),
       m_pProcess(&process),
       m_pResult(&result),
@@ -17,10 +27,16 @@ FreeformPreparation::FreeformPreparation(ZBRL::Allocator* allocator,
       m_pAuxRecords(&parseCandidates),
       m_pResults(&results),
       m_i32CountryIndex(static_cast<std::int32_t>(countryIndex)),
+      m_pReference(reference),
+      m_pCache(cache),
       m_pCandidates(FreeformCandidateList::Construct(allocator)),
+      m_Words(allocator),
       m_Keywords(allocator) {}
 
-FreeformPreparation::~FreeformPreparation() { FreeformCandidateList::Destroy(m_pCandidates); }
+FreeformPreparation::~FreeformPreparation() {
+  if (m_aui8RecordHits != nullptr) m_pAllocator->Free(m_aui8RecordHits, kRecordCount);
+  FreeformCandidateList::Destroy(m_pCandidates);
+}
 
 std::int32_t FreeformPreparation::Run(bool& overflow) {
   overflow = false;

@@ -30,20 +30,33 @@
 #include "QV_XMLParser/Parameters.h"
 #include "altengine/FreeformCandidateList.h"
 #include "altengine/FreeformKeywordTests.h"
+#include "altengine/FreeformWordList.h"
 #include "base/Allocator.h"
 #include "model/AddressRecord.h"
 
 namespace QV {
 
+class ContextCache;
+class DatabaseFileBase;
+
 class FreeformPreparation {
  public:
   // Result 252: no candidate was prepared.
   static constexpr std::int32_t kNoCandidates = 252;
+  // Reference records that can receive votes.
+  static constexpr std::uint64_t kRecordCount = 1800000;
 
   FreeformPreparation(ZBRL::Allocator* allocator, const ProcessSettings& process,
                       const ResultSettings& result, const AddressRecord& input,
                       AddressRecordList& parseCandidates, AddressRecordList& results,
                       std::uint32_t countryIndex);
+  // The same with the reference data of the request (the word index, the
+  // reference texts) and its read cache; a null reference finds no word.
+  FreeformPreparation(ZBRL::Allocator* allocator, const ProcessSettings& process,
+                      const ResultSettings& result, const AddressRecord& input,
+                      AddressRecordList& parseCandidates, AddressRecordList& results,
+                      std::uint32_t countryIndex, const DatabaseFileBase* reference,
+                      ContextCache* cache);
   ~FreeformPreparation();
   FreeformPreparation(const FreeformPreparation&) = delete;
   FreeformPreparation& operator=(const FreeformPreparation&) = delete;
@@ -109,6 +122,26 @@ class FreeformPreparation {
   bool TextsOverlap(UniString& a, UniString& b) const;
   bool TextsEqualNormalised(UniString& a, UniString& b) const;
 
+  // --- Reference word scoring -------------------------------------------
+  // The words of the input elements into the word list; always true.
+  bool BuildWordList();
+  // Looks every word (or group of words of one element) up in the word index
+  // and adds its weight to the vote counter of every record it lists.
+  void ScoreWordList();
+  // One key: false when it is not in the word index (or, for the first three
+  // streets, names a city or state). Unless `lookupOnly`, votes are cast.
+  bool ScoreWord(const UniString& key, std::int32_t& wordNumber, std::int32_t wordCount,
+                 std::uint8_t& hasRecords, std::int32_t code, bool lookupOnly);
+  // The rewrite of a word text by element code (kept as it is).
+  void RewriteForElementCode(UniString& text, std::int32_t code) const;
+  // The vote counter of a record (0 outside the valid range).
+  std::uint8_t RecordHits(std::uint64_t record) const;
+  std::uint64_t HitRangeFirst() const { return m_stHitRangeFirst; }
+  std::uint64_t HitRangeLast() const { return m_stHitRangeLast; }
+  // Postings whose record number lies past the counters (damaged data).
+  std::uint64_t SkippedPostings() const { return m_ulSkippedPostings; }
+  FreeformWordList& Words() { return m_Words; }
+
   FreeformCandidateList& Work() { return *m_pCandidates; }
   const FreeformKeywordTests& Keywords() const { return m_Keywords; }
 
@@ -123,7 +156,15 @@ class FreeformPreparation {
   AddressRecordList* m_pAuxRecords;
   AddressRecordList* m_pResults;
   std::int32_t m_i32CountryIndex;
+  const DatabaseFileBase* m_pReference;
+  ContextCache* m_pCache;
   FreeformCandidateList* m_pCandidates;
+  FreeformWordList m_Words;
+  // The vote counters, allocated on the first vote.
+  std::uint8_t* m_aui8RecordHits = nullptr;
+  std::uint64_t m_stHitRangeFirst = 1;
+  std::uint64_t m_stHitRangeLast = 0;
+  std::uint64_t m_ulSkippedPostings = 0;
   FreeformKeywordTests m_Keywords;
 };
 
