@@ -40,16 +40,43 @@ FreeformPreparation::~FreeformPreparation() {
 
 std::int32_t FreeformPreparation::Run(bool& overflow) {
   overflow = false;
+  FreeformCandidateList& work = *m_pCandidates;
+  work.m_bInteractive = m_pProcess->Mode == ValueCode(NameValue(kModeNamesList, "INTERACTIVE")) ? 1 : 0;
+  work.m_ulCount = 0;
   LoadInputLines();
   LoadInputElements();
   ClassifyLines();
-  // Stand-in: the candidate search over the reference data is not built; no
-  // candidate is prepared, so the parse step takes the address over.
-  return kNoCandidates;
+  if (!MarkMissingInputs()) return ChooseResults(overflow);
+  if (!BuildCandidates()) {
+    work.DropLastCandidate();
+    if (work.m_ulCount == 0) return ChooseResults(overflow);
+    work.Candidate(0).m_bValid = 0;
+  }
+  return ChooseResults(overflow);
 }
 
 // Stand-in: the status completions of the results the parse step wrote are
 // not built yet; the results keep the parse step's statuses.
-void FreeformPreparation::CompleteResult(std::uint64_t, std::int32_t) {}
+void FreeformPreparation::CompleteResult(std::uint64_t index, std::int32_t) {
+  SetProcessStatus(index, true);
+  SetElementStatus(index, true);
+  SetElementRelevance(index, true);
+  SetMailabilityScore(index, true);
+}
+
+// Stand-in: the candidate search (reading the reference texts of the voted
+// records, the rule passes, points and acceptance) is not built yet; no
+// candidate is prepared, so the parse step takes the address over.
+bool FreeformPreparation::BuildCandidates() { return false; }
+
+// Stand-in: the result writer and the status steps are not built yet. A
+// result record is appended so that result i exists for the percentage;
+// the statuses stay those of a fresh record.
+void FreeformPreparation::SetResolutionDigits(std::uint64_t, std::uint64_t) {}
+void FreeformPreparation::WriteResult(std::uint64_t) { m_pResults->AppendNew(); }
+void FreeformPreparation::SetElementStatus(std::uint64_t, bool) {}
+void FreeformPreparation::SetElementRelevance(std::uint64_t, bool) {}
+void FreeformPreparation::SetProcessStatus(std::uint64_t, bool) {}
+void FreeformPreparation::SetMailabilityScore(std::uint64_t, bool) {}
 
 }  // namespace QV

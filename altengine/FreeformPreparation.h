@@ -122,6 +122,33 @@ class FreeformPreparation {
   bool TextsOverlap(UniString& a, UniString& b) const;
   bool TextsEqualNormalised(UniString& a, UniString& b) const;
 
+  // --- Run steps and the final choice of candidates ----------------------
+  // Status digits of the input elements that are missing; false when the
+  // input holds neither a formatted line nor a locality nor a postal code.
+  bool MarkMissingInputs();
+  // Turns voted reference records into checked, scored candidates; false
+  // when no record received a vote.
+  bool BuildCandidates();
+  // Steps after the candidate search: ranks, drops duplicates and uncertain
+  // candidates, decides and writes the results. 0 with results (or a head
+  // candidate that lost validity), 252 with none.
+  std::int32_t ChooseResults(bool& overflow);
+  // The ranking order of the candidates (negative: a first).
+  int CompareCandidates(const FreeformCandidate& a, const FreeformCandidate& b) const;
+  bool AreDuplicates(std::uint64_t i, std::uint64_t j) const;
+  std::uint64_t DropUncertainCandidates();
+  bool IsWeakCandidate(std::uint64_t i) const;
+  bool IsAcceptable(std::uint64_t i);
+  // "ResultPercentage" of result i: candidate i's score with two decimals.
+  void WriteResultPercentage(std::uint64_t i);
+  // Result output and the status steps of result i of k.
+  void SetResolutionDigits(std::uint64_t i, std::uint64_t k);
+  void WriteResult(std::uint64_t i);
+  void SetElementStatus(std::uint64_t i, bool handedOver);
+  void SetElementRelevance(std::uint64_t i, bool handedOver);
+  void SetProcessStatus(std::uint64_t k, bool handedOver);
+  void SetMailabilityScore(std::uint64_t i, bool handedOver);
+
   // --- Reference word scoring -------------------------------------------
   // The words of the input elements into the word list; always true.
   bool BuildWordList();
