@@ -55,8 +55,7 @@ std::int32_t FreeformPreparation::Run(bool& overflow) {
   return ChooseResults(overflow);
 }
 
-// Stand-in: the status completions of the results the parse step wrote are
-// not built yet; the results keep the parse step's statuses.
+// The engine's view of result `index` that the parse step wrote.
 void FreeformPreparation::CompleteResult(std::uint64_t index, std::int32_t) {
   SetProcessStatus(index, true);
   SetElementStatus(index, true);
@@ -69,14 +68,9 @@ void FreeformPreparation::CompleteResult(std::uint64_t index, std::int32_t) {
 // candidate is prepared, so the parse step takes the address over.
 bool FreeformPreparation::BuildCandidates() { return false; }
 
-// Stand-in: the result writer and the status steps are not built yet. A
-// result record is appended so that result i exists for the percentage;
-// the statuses stay those of a fresh record.
+// Stand-in: the result writer is not built yet. A result record is appended
+// so that result i exists for the percentage and the status steps.
 void FreeformPreparation::SetResolutionDigits(std::uint64_t, std::uint64_t) {}
 void FreeformPreparation::WriteResult(std::uint64_t) { m_pResults->AppendNew(); }
-void FreeformPreparation::SetElementStatus(std::uint64_t, bool) {}
-void FreeformPreparation::SetElementRelevance(std::uint64_t, bool) {}
-void FreeformPreparation::SetProcessStatus(std::uint64_t, bool) {}
-void FreeformPreparation::SetMailabilityScore(std::uint64_t, bool) {}
 
 }  // namespace QV

@@ -148,6 +148,11 @@ class FreeformPreparation {
   void SetElementRelevance(std::uint64_t i, bool handedOver);
   void SetProcessStatus(std::uint64_t k, bool handedOver);
   void SetMailabilityScore(std::uint64_t i, bool handedOver);
+  // The digit of a process status letter from record 0's relevance and
+  // input statuses.
+  char ProcessStatusDigit(char letter);
+  bool IsInconclusive() const;
+  bool HasSingleCandidate() const;
 
   // --- Reference word scoring -------------------------------------------
   // The words of the input elements into the word list; always true.
@@ -192,6 +197,7 @@ class FreeformPreparation {
   std::uint64_t m_stHitRangeFirst = 1;
   std::uint64_t m_stHitRangeLast = 0;
   std::uint64_t m_ulSkippedPostings = 0;
+  std::uint8_t m_bLocalityLevelOnly = 0;
   FreeformKeywordTests m_Keywords;
 };
 
