@@ -95,7 +95,7 @@ bool FreeformElementBlock::AddAlternative(const UniString& text, std::uint8_t or
   if (m_ulCount > m_ulMax) return false;
   if (unique) {
     for (std::uint64_t a = 1; a <= m_ulCount; ++a) {
-      if (SameUnits(m_aAlternatives[a][s], text)) return false;
+      if (HaveSameUnits(m_aAlternatives[a][s], text)) return false;
     }
   }
   const std::uint64_t n = ++m_ulCount;

@@ -34,7 +34,7 @@ bool ReplaceAscii(UniString& text, const char* pattern, const char* replacement)
   return text.ReplaceAll(LiteralLike(text, pattern), LiteralLike(text, replacement));
 }
 
-bool SameUnits(const UniString& a, const UniString& b) {
+bool HaveSameUnits(const UniString& a, const UniString& b) {
   if (a.GetUnitLength() != b.GetUnitLength()) return false;
   const char16_t* x = a.GetUnits();
   const char16_t* y = b.GetUnits();

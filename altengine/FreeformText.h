@@ -30,7 +30,7 @@ bool ReplaceAscii(UniString& text, const char* pattern, const char* replacement)
 UniString LiteralLike(const UniString& text, const char* literal);
 
 // The same code units.
-bool SameUnits(const UniString& a, const UniString& b);
+bool HaveSameUnits(const UniString& a, const UniString& b);
 
 bool Contains(const UniString& text, const char* word);
 bool BeginsWith(const UniString& text, const char* word);

@@ -64,7 +64,7 @@ bool FreeformPreparation::IsSameText(const UniString& a, const UniString& b) con
   UpperIfLower(y);
   x.ApplyFilterPass(0);
   y.ApplyFilterPass(0);
-  return SameUnits(x, y);
+  return HaveSameUnits(x, y);
 }
 
 bool FreeformPreparation::TextsOverlap(UniString& a, UniString& b) const {
@@ -81,7 +81,7 @@ bool FreeformPreparation::TextsEqualNormalised(UniString& a, UniString& b) const
   TrimIfSpaced(a);
   UpperIfLower(b);
   TrimIfSpaced(b);
-  return !a.IsEmpty() && SameUnits(a, b);
+  return !a.IsEmpty() && HaveSameUnits(a, b);
 }
 
 UniString FreeformPreparation::NormalizeHouseNumber(const UniString& text) const {
@@ -139,7 +139,7 @@ bool FreeformPreparation::CompareHouseNumbers(UniString& a, UniString& b, Freefo
       match.m_i32Score = 0;
       return false;
     }
-    if (SameUnits(aw, bw)) {
+    if (HaveSameUnits(aw, bw)) {
       Verdict(match, true, origin);
       return true;
     }
@@ -147,11 +147,11 @@ bool FreeformPreparation::CompareHouseNumbers(UniString& a, UniString& b, Freefo
     match.m_i32Score = 0;
     return true;
   }
-  if (SameUnits(aw, bw)) {
+  if (HaveSameUnits(aw, bw)) {
     Verdict(match, true, origin);
     return true;
   }
-  if (SameUnits(rw, sw)) {
+  if (HaveSameUnits(rw, sw)) {
     Verdict(match, false, origin);
     match.m_bSimilar = 1;
     return true;
@@ -194,7 +194,7 @@ bool FreeformPreparation::CompareHouseNumbers(UniString& a, UniString& b, Freefo
     const std::uint32_t from = First8(low).ToUnsigned();
     const std::uint32_t to = First8(high).ToUnsigned();
     if (from <= n && n <= to) {
-      const bool clean = (!letterCode && SameUnits(r8, a)) || SameUnits(a, NormalizeHouseNumber(a));
+      const bool clean = (!letterCode && HaveSameUnits(r8, a)) || HaveSameUnits(a, NormalizeHouseNumber(a));
       Verdict(match, clean, origin);
       return true;
     }

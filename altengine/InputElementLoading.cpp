@@ -136,7 +136,7 @@ void FreeformPreparation::LoadInputElements() {
     if (IsStorableText(text) && streets.Count() <= streets.Max()) {
       bool repeated = false;
       for (std::uint64_t a = 1; a <= streets.Count() && !repeated; ++a) {
-        repeated = SameUnits(streets.Text(a, s), text);
+        repeated = HaveSameUnits(streets.Text(a, s), text);
       }
       if (!repeated) stored = appendWhole(streets, text, s);
     }

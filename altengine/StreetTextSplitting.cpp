@@ -54,7 +54,7 @@ void FreeformPreparation::SplitStreetText(std::uint64_t k) {
   if (ContainsAny(upper, kLandmarkGuards, std::size(kLandmarkGuards))) {
     const UniString before(m_pAllocator, s);
     InsertLandmarkCommasUnchecked(s);
-    landmarkCommas = !SameUnits(before, s);
+    landmarkCommas = !HaveSameUnits(before, s);
   }
   RewriteBuildingWords(s);
   AddCompanyWordCommas(s);
