@@ -59,8 +59,8 @@ TEST_F(AltEngineApiTest, NoIndexedWordsHandsOverToTheParseStep) {
   ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
   EXPECT_EQ(count, 1u);
   EXPECT_EQ(Result("ProcessStatus"), "I1");
-  EXPECT_EQ(Data("ProcessStatus"), "I1");
   EXPECT_EQ(Data("MailabilityScore"), "0");
+  EXPECT_EQ(Data("ElementRelevance"), "00000000000000000000");
   EXPECT_EQ(Result("CountOverflow"), "NO");
 }
 
