@@ -32,12 +32,6 @@ bool FreeformPreparation::SplitBuildingComponents(std::uint64_t a) {
   RewriteBuildingWords(t);
   t.CollapseRuns(',');
 
-  UniString probe(m_pAllocator);
-  const auto test = [&](bool (FreeformKeywordTests::*rule)(UniString&) const,
-                        const UniString& text) {
-    probe.Assign(text);
-    return (m_Keywords.*rule)(probe);
-  };
   const auto digit = [&](const FreeformElementBlock& block, std::uint32_t first) {
     work.m_StatusCodes.SetDigit2(block.Count() <= 1 ? first : first + 1, 8);
   };
@@ -46,20 +40,20 @@ bool FreeformPreparation::SplitBuildingComponents(std::uint64_t a) {
   // Every round takes one part off t, so the loop ends.
   for (UniString p = TakePart(t, false); !p.IsEmpty(); p = TakePart(t, true)) {
     const bool last = t.IsEmpty();
-    const bool building = test(&FreeformKeywordTests::IsBuildingLine, p);
+    const bool building = Holds(&FreeformKeywordTests::IsBuildingLine, p);
     bool movedAway = true;
-    if (!building && test(&FreeformKeywordTests::IsStreetLine, p)) {
+    if (!building && Holds(&FreeformKeywordTests::IsStreetLine, p)) {
       if (set.m_Street.AddAlternativeChecked(p, false, 1)) {
         moved = true;
         UniString street(m_pAllocator, set.m_Street.Text(set.m_Street.Count(), 1));
         m_Keywords.SplitStreetHouseNumber(street, set.m_Street.Count(), work);
       }
-    } else if (!building && test(&FreeformKeywordTests::IsSubBuildingLine, p)) {
+    } else if (!building && Holds(&FreeformKeywordTests::IsSubBuildingLine, p)) {
       set.m_SubBuilding.AddAlternativeChecked(p, false, 1);
       digit(set.m_SubBuilding, 14);
       moved = true;
     } else if (!building && set.m_HouseNumber.Count() == 0 &&
-               test(&FreeformKeywordTests::IsNewNumberLine, p)) {
+               Holds(&FreeformKeywordTests::IsNewNumberLine, p)) {
       set.m_HouseNumber.AddAlternativeChecked(p, false, 1);
       digit(set.m_HouseNumber, 8);
       moved = true;
@@ -97,25 +91,19 @@ bool FreeformPreparation::SplitSubBuildingComponents(std::uint64_t a) {
   RewriteBuildingWords(t);
   t.CollapseRuns(',');
 
-  UniString probe(m_pAllocator);
-  const auto test = [&](bool (FreeformKeywordTests::*rule)(UniString&) const,
-                        const UniString& text) {
-    probe.Assign(text);
-    return (m_Keywords.*rule)(probe);
-  };
   bool moved = false;
   bool placed = false;
   for (UniString p = TakePart(t, false); !p.IsEmpty(); p = TakePart(t, false)) {
     const bool last = t.IsEmpty();
-    const bool building = test(&FreeformKeywordTests::IsBuildingLine, p);
+    const bool building = Holds(&FreeformKeywordTests::IsBuildingLine, p);
     bool movedAway = true;
-    if (building && !test(&FreeformKeywordTests::IsSubBuildingLine, p)) {
+    if (building && !Holds(&FreeformKeywordTests::IsSubBuildingLine, p)) {
       if (IsStorableText(p)) {
         set.m_Building.AddAlternative(p, 1, false, 1, false);
         moved = true;
       }
     } else if (!building && set.m_HouseNumber.Count() == 0 &&
-               test(&FreeformKeywordTests::IsNewNumberLine, p)) {
+               Holds(&FreeformKeywordTests::IsNewNumberLine, p)) {
       set.m_HouseNumber.AddAlternativeChecked(p, false, 1);
       moved = true;
     } else {

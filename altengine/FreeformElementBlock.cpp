@@ -123,6 +123,12 @@ bool FreeformElementBlock::PutText(std::uint64_t a, std::int32_t s, const UniStr
   return true;
 }
 
+void FreeformElementBlock::PrepareUnsetMatch(std::uint64_t a, std::int32_t s) {
+  if (a == 0 || a > m_ulMax || !InRange(a, s) || m_aMatches[a][s].m_i32Score >= 0) return;
+  m_aMatches[a][s] = FreeformMatch{};
+  m_aMatches[a][s].m_bFlag11 = 1;
+}
+
 void FreeformElementBlock::EmptySlot(std::uint64_t a, std::int32_t s) {
   m_aAlternatives[a][s].TruncateTo(0);
   m_aMatches[a][s].ResetToProbeEmpty();

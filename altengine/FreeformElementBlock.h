@@ -98,6 +98,10 @@ class FreeformElementBlock {
   // Sets the count (at most the maximum + 1) after a pass that rewrote the
   // alternatives itself.
   void SetCount(std::uint64_t n) { m_ulCount = n <= m_ulMax + 1 ? n : m_ulMax + 1; }
+  // Prepares the match record of slot s of alternative a when it is still
+  // unset (a negative score): flag bytes 0-10 cleared, byte 11 set, the
+  // numbers 0. Nothing for an alternative above the maximum.
+  void PrepareUnsetMatch(std::uint64_t a, std::int32_t s);
   // Empties slots 0-8 of the last alternative in use and lowers the count.
   void RemoveLastAlternative();
   // Removes alternative a (1 to the count): the later alternatives move down

@@ -69,23 +69,6 @@ UniString BlankFree(const UniString& text) {
   return copy;
 }
 
-// Letters alone or letters and digits; `needDigit` asks for both kinds.
-bool IsAsciiAlnum(const UniString& text, bool needDigit) {
-  bool letter = false;
-  bool digit = false;
-  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
-    const std::uint32_t cp = text.CodePointAt(static_cast<std::int32_t>(i));
-    if (IsAsciiLetter(cp)) {
-      letter = true;
-    } else if (IsAsciiDigit(cp)) {
-      digit = true;
-    } else {
-      return false;
-    }
-  }
-  return letter && (digit || !needDigit);
-}
-
 bool BeginsWithLandmark(const UniString& text) {
   for (const char* word : kLandmarkBegins) {
     if (BeginsWith(text, word)) return true;

@@ -96,6 +96,8 @@ class FreeformKeywordTests {
   ZBRL::Allocator* Allocator() const { return m_pAllocator; }
 
  private:
+  bool SplitBuildingNumber(std::uint64_t k, FreeformCandidateList& work,
+                           bool toSubBuilding) const;
   UniString Copy(const UniString& text) const { return UniString(m_pAllocator, text); }
 
   ZBRL::Allocator* m_pAllocator;

@@ -33,6 +33,12 @@ FreeformPreparation::FreeformPreparation(ZBRL::Allocator* allocator,
       m_Words(allocator),
       m_Keywords(allocator) {}
 
+bool FreeformPreparation::Holds(bool (FreeformKeywordTests::*rule)(UniString&) const,
+                                const UniString& text) const {
+  UniString probe(m_pAllocator, text);
+  return (m_Keywords.*rule)(probe);
+}
+
 FreeformPreparation::~FreeformPreparation() {
   if (m_aui8RecordHits != nullptr) m_pAllocator->Free(m_aui8RecordHits, kRecordCount);
   FreeformCandidateList::Destroy(m_pCandidates);

@@ -178,6 +178,8 @@ class FreeformPreparation {
   const FreeformKeywordTests& Keywords() const { return m_Keywords; }
 
  private:
+  // Whether a keyword test holds for a copy of the text.
+  bool Holds(bool (FreeformKeywordTests::*rule)(UniString&) const, const UniString& text) const;
   // The line's text on the run's allocator, trimmed.
   UniString LoadLineText(const ElementItemList& items) const;
 

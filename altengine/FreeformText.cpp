@@ -73,6 +73,22 @@ bool ContainsAny(const UniString& text, const char* const* words, std::size_t co
   return false;
 }
 
+bool IsAsciiAlnum(const UniString& text, bool needDigit) {
+  bool letter = false;
+  bool digit = false;
+  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
+    const std::uint32_t cp = text.CodePointAt(static_cast<std::int32_t>(i));
+    if (IsAsciiLetter(cp)) {
+      letter = true;
+    } else if (IsAsciiDigit(cp)) {
+      digit = true;
+    } else {
+      return false;
+    }
+  }
+  return letter && (digit || !needDigit);
+}
+
 bool AsciiDigitsAt(const UniString& text, std::int32_t first, std::int32_t n) {
   const std::int64_t length = text.GetCharLength();
   if (first < 0 || n <= 0 || first + static_cast<std::int64_t>(n) > length) return false;

@@ -40,6 +40,9 @@ bool EndsWithWord(const UniString& text, const char* word);
 bool EqualsAny(const UniString& text, const char* const* words, std::size_t count);
 bool ContainsAny(const UniString& text, const char* const* words, std::size_t count);
 
+// Whether the text consists of ASCII letters and digits only and holds a
+// letter (and, with `needDigit`, a digit too).
+bool IsAsciiAlnum(const UniString& text, bool needDigit);
 // Whether characters [first, first + n) exist and are all ASCII digits.
 bool AsciiDigitsAt(const UniString& text, std::int32_t first, std::int32_t n);
 // Whether the first code point has the digit class.

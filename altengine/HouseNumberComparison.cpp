@@ -27,22 +27,6 @@ UniString Wrapped(const UniString& text) {
 
 UniString First8(const UniString& text) { return UniString::ConstructLeft(text, 8); }
 
-bool IsLettersAndDigitsOnly(const UniString& text) {
-  bool letter = false;
-  bool digit = false;
-  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
-    const std::uint32_t cp = text.CodePointAt(static_cast<std::int32_t>(i));
-    if (IsAsciiLetter(cp)) {
-      letter = true;
-    } else if (IsAsciiDigit(cp)) {
-      digit = true;
-    } else {
-      return false;
-    }
-  }
-  return letter && digit;
-}
-
 void Verdict(FreeformMatch& match, bool exact, std::uint8_t origin) {
   if (exact) {
     match.m_bExact = 1;
@@ -176,7 +160,7 @@ bool FreeformPreparation::CompareHouseNumbers(UniString& a, UniString& b, Freefo
   UniString items(m_pAllocator, s);
   const UniString r8 = First8(r);
   const std::uint32_t n = r8.ToUnsigned();
-  const bool letterCode = IsLettersAndDigitsOnly(r);
+  const bool letterCode = IsAsciiAlnum(r, true);
   // Each round takes one item off, so the walk ends.
   for (UniString item = UniString::TakeHeadAt(';', items); !item.IsEmpty();
        item = UniString::TakeHeadAt(';', items)) {

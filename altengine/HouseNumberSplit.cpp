@@ -29,22 +29,6 @@ bool IsNumberLike(const UniString& number) {
   return !number.IsEmpty() && !IsLettersOnly(number);
 }
 
-bool IsLettersAndDigits(const UniString& text) {
-  bool letter = false;
-  bool digit = false;
-  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
-    const std::uint32_t cp = text.CodePointAt(static_cast<std::int32_t>(i));
-    if (IsAsciiLetter(cp)) {
-      letter = true;
-    } else if (IsAsciiDigit(cp)) {
-      digit = true;
-    } else {
-      return false;
-    }
-  }
-  return letter && digit;
-}
-
 // The working text of the split: trimmed, cleaned without upper-casing,
 // " - " closed up.
 UniString Working(const UniString& text) {
@@ -64,12 +48,7 @@ UniString Upper(const UniString& text) {
 // A new entry holding the number (no duplicate test).
 void AddNumber(FreeformElementBlock& block, const UniString& number) {
   block.AddAlternative(number, 1, false, 1, false);
-  const std::uint64_t n = block.Count();
-  if (n == 0 || n > block.Max()) return;
-  FreeformMatch& match = block.MutableMatch(n, 1);
-  if (match.m_i32Score >= 0) return;
-  match = FreeformMatch{};
-  match.m_bFlag11 = 1;
+  block.PrepareUnsetMatch(block.Count(), 1);
 }
 
 }  // namespace
@@ -178,38 +157,33 @@ bool FreeformKeywordTests::SplitStreetHouseNumber(UniString& street, std::uint64
   return true;
 }
 
-bool FreeformKeywordTests::SplitBuildingHouseNumber(std::uint64_t k,
-                                                    FreeformCandidateList& work) const {
+// The number of building k into a new entry of `target` (house numbers or
+// sub-buildings), the rest back into the building; the test block must have
+// an empty slot 1 at k.
+bool FreeformKeywordTests::SplitBuildingNumber(std::uint64_t k, FreeformCandidateList& work,
+                                               bool toSubBuilding) const {
   FreeformElementSet& set = work.m_Input;
-  if (!set.m_HouseNumber.Text(k, 1).IsEmpty() || set.m_Building.Text(k, 1).IsEmpty()) {
-    return false;
-  }
+  const FreeformElementBlock& guard = toSubBuilding ? set.m_SubBuilding : set.m_HouseNumber;
+  if (!guard.Text(k, 1).IsEmpty() || set.m_Building.Text(k, 1).IsEmpty()) return false;
   UniString text = Copy(set.m_Building.Text(k, 1));
   UniString rest(m_pAllocator);
   UniString number(m_pAllocator);
   if (!SplitHouseNumber(text, rest, number, work) || !IsNumberLike(number)) return false;
   if (set.m_HouseNumber.Count() != 0) return false;
   set.m_Building.PutMainText(k, rest);
-  AddNumber(set.m_HouseNumber, number);
-  work.m_StatusCodes.SetDigit2(8, 8);
+  AddNumber(toSubBuilding ? set.m_SubBuilding : set.m_HouseNumber, number);
+  work.m_StatusCodes.SetDigit2(toSubBuilding ? 14 : 8, 8);
   return true;
+}
+
+bool FreeformKeywordTests::SplitBuildingHouseNumber(std::uint64_t k,
+                                                    FreeformCandidateList& work) const {
+  return SplitBuildingNumber(k, work, false);
 }
 
 bool FreeformKeywordTests::SplitBuildingSubBuilding(std::uint64_t k,
                                                     FreeformCandidateList& work) const {
-  FreeformElementSet& set = work.m_Input;
-  if (!set.m_SubBuilding.Text(k, 1).IsEmpty() || set.m_Building.Text(k, 1).IsEmpty()) {
-    return false;
-  }
-  UniString text = Copy(set.m_Building.Text(k, 1));
-  UniString rest(m_pAllocator);
-  UniString number(m_pAllocator);
-  if (!SplitHouseNumber(text, rest, number, work) || !IsNumberLike(number)) return false;
-  if (set.m_HouseNumber.Count() != 0) return false;
-  set.m_Building.PutMainText(k, rest);
-  AddNumber(set.m_SubBuilding, number);
-  work.m_StatusCodes.SetDigit2(14, 8);
-  return true;
+  return SplitBuildingNumber(k, work, true);
 }
 
 bool FreeformKeywordTests::SplitSubBuildingHouseNumber(std::uint64_t k,
@@ -221,7 +195,7 @@ bool FreeformKeywordTests::SplitSubBuildingHouseNumber(std::uint64_t k,
   UniString rest(m_pAllocator);
   UniString number(m_pAllocator);
   if (!SplitHouseNumber(text, rest, number, work)) return false;
-  if (IsNumberLike(number) && IsLettersAndDigits(rest)) {
+  if (IsNumberLike(number) && IsAsciiAlnum(rest, true)) {
     subBuildings.PutMainText(k, rest);
     AddNumber(set.m_HouseNumber, number);
     work.m_StatusCodes.SetDigit2(8, 8);

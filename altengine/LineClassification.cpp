@@ -21,12 +21,6 @@ void FreeformPreparation::ClassifyLines() {
   FreeformCandidateList& work = *m_pCandidates;
   FreeformElementSet& set = work.m_Input;
   FreeformTextList& lines = set.m_FormattedAddressLines;
-  UniString probe(m_pAllocator);
-  const auto test = [&](bool (FreeformKeywordTests::*rule)(UniString&) const,
-                        const UniString& text) {
-    probe.Assign(text);
-    return (m_Keywords.*rule)(probe);
-  };
   // Adds the line as a new entry (unique, slot s); a refusal puts it into the
   // residues, where a further refusal loses it.
   const auto add = [&](FreeformElementBlock& block, const UniString& text, std::int32_t s,
@@ -49,7 +43,7 @@ void FreeformPreparation::ClassifyLines() {
   // Country-specific locality lines: a PIN code or a locality.
   for (std::uint64_t i = 1; i <= set.m_CountrySpecificLocalityLines.Count(); ++i) {
     const UniString& line = set.m_CountrySpecificLocalityLines.Text(i);
-    if (set.m_PostalCode.Count() == 0 && test(&FreeformKeywordTests::IsPinCode, line)) {
+    if (set.m_PostalCode.Count() == 0 && Holds(&FreeformKeywordTests::IsPinCode, line)) {
       add(set.m_PostalCode, line, 1, false);
     } else {
       add(set.m_Locality, line, 1, false);
@@ -65,7 +59,7 @@ void FreeformPreparation::ClassifyLines() {
   }
 
   // A bottom country word leaves the lines.
-  if (lines.Count() != 0 && test(&FreeformKeywordTests::IsIndiaCountryWord,
+  if (lines.Count() != 0 && Holds(&FreeformKeywordTests::IsIndiaCountryWord,
                                  lines.Text(lines.Count()))) {
     add(set.m_Country, lines.Text(lines.Count()), 0, true);
     lines.RemoveLast();
@@ -96,28 +90,28 @@ void FreeformPreparation::ClassifyLines() {
       numberChain = keepChain ? numberChain : chain;
     };
 
-    if (test(&FreeformKeywordTests::IsJunkLine, line)) {
+    if (Holds(&FreeformKeywordTests::IsJunkLine, line)) {
       set.m_Residue.AddAlternative(line, 1, false, 2, true);
       done(false);
       continue;
     }
-    if (test(&FreeformKeywordTests::IsCityName, line)) {
+    if (Holds(&FreeformKeywordTests::IsCityName, line)) {
       add(set.m_Locality, line, 1, true);
       done(true);
       continue;
     }
-    if (test(&FreeformKeywordTests::IsStateName, line)) {
+    if (Holds(&FreeformKeywordTests::IsStateName, line)) {
       add(set.m_Province, line, 1, true);
       done(true);
       continue;
     }
     if (i <= 2) {
-      if (test(&FreeformKeywordTests::IsRecipientLine, line)) {
+      if (Holds(&FreeformKeywordTests::IsRecipientLine, line)) {
         add(set.m_Contact, line, 1, true);
         done(false);
         continue;
       }
-      if (test(&FreeformKeywordTests::IsOrganizationLine, line)) {
+      if (Holds(&FreeformKeywordTests::IsOrganizationLine, line)) {
         const std::uint64_t c = set.m_Organization.Count();
         if (c >= 1 && set.m_Organization.Text(c, 1).IsEmpty()) {
           set.m_Organization.StoreMainText(c, line, false);
@@ -127,14 +121,14 @@ void FreeformPreparation::ClassifyLines() {
         done(false);
         continue;
       }
-      if (test(&FreeformKeywordTests::IsOfficialLine, line)) {
+      if (Holds(&FreeformKeywordTests::IsOfficialLine, line)) {
         add(set.m_Organization, line, 6, true);
         done(false);
         continue;
       }
     }
     if (bottomTwo && set.m_PostalCode.Count() == 0 &&
-        test(&FreeformKeywordTests::IsPinCode, line)) {
+        Holds(&FreeformKeywordTests::IsPinCode, line)) {
       const UniString& locality = set.m_Locality.Text(1, 1);
       const std::int32_t length = static_cast<std::int32_t>(locality.GetCharLength());
       if (length < 3 || (!IsAsciiDigit(locality.CodePointAt(1)) &&
@@ -152,7 +146,7 @@ void FreeformPreparation::ClassifyLines() {
       continue;
     }
     if ((deliveryPresent || numberSeen || !bottomTwo) &&
-        test(&FreeformKeywordTests::IsNewNumberLine, line)) {
+        Holds(&FreeformKeywordTests::IsNewNumberLine, line)) {
       FreeformElementBlock& numbers = set.m_HouseNumber;
       if (!numberChain) {
         numbers.AddAlternative(line, 1, false, 1, false);
@@ -181,7 +175,7 @@ void FreeformPreparation::ClassifyLines() {
           {&FreeformKeywordTests::IsStreetLine, &set.m_Street}};
       bool stored = false;
       for (const PremiseRule& rule : rules) {
-        if (test(rule.rule, line)) {
+        if (Holds(rule.rule, line)) {
           add(*rule.block, line, 1, true);
           stored = true;
           break;
@@ -192,7 +186,7 @@ void FreeformPreparation::ClassifyLines() {
         continue;
       }
     }
-    if (i >= 2 && test(&FreeformKeywordTests::IsNumberToken, line)) {
+    if (i >= 2 && Holds(&FreeformKeywordTests::IsNumberToken, line)) {
       if (i == 2 || !IsAllDigits(line)) {
         add(set.m_Locality, line, 1, true);
       } else {
@@ -202,12 +196,12 @@ void FreeformPreparation::ClassifyLines() {
       done(false);
       continue;
     }
-    if ((i >= 2 || deliveryPresent) && test(&FreeformKeywordTests::IsAreaLine, line)) {
+    if ((i >= 2 || deliveryPresent) && Holds(&FreeformKeywordTests::IsAreaLine, line)) {
       add(set.m_Locality, line, 1, true);
       done(false);
       continue;
     }
-    const bool codeOrBlock = test(&FreeformKeywordTests::IsCodeOrBlock, line);
+    const bool codeOrBlock = Holds(&FreeformKeywordTests::IsCodeOrBlock, line);
     if ((deliveryPresent || i + 1 < n) && codeOrBlock) {
       if (set.m_Street.Count() == 0) {
         add(set.m_Street, line, 1, true);
@@ -235,7 +229,7 @@ void FreeformPreparation::ClassifyLines() {
       } else {
         add(set.m_Locality, line, 1, true);
       }
-    } else if (set.m_HouseNumber.Count() == 0 && test(&FreeformKeywordTests::IsShortNumber, line)) {
+    } else if (set.m_HouseNumber.Count() == 0 && Holds(&FreeformKeywordTests::IsShortNumber, line)) {
       set.m_HouseNumber.AddAlternative(line, 1, false, 1, false);
       chain = true;
     } else if (set.m_Organization.Count() == 0 && !codeOrBlock) {

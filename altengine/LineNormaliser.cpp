@@ -64,10 +64,8 @@ void FreeformPreparation::NormalizeLine(UniString& line, std::int32_t lineNumber
   UniString upper(m_pAllocator, line);
   UpperIfLower(upper);
   const bool upperHasDigit = (upper.GetClassFlags() & CC_DIGIT) != 0;
-  UniString probe(m_pAllocator);
   const auto test = [&](bool (FreeformKeywordTests::*rule)(UniString&) const) {
-    probe.Assign(upper);
-    return (m_Keywords.*rule)(probe);
+    return Holds(rule, upper);
   };
 
   if (lineNumber == 1 && !upperHasDigit &&

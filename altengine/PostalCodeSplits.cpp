@@ -27,36 +27,10 @@ bool IsDigitsOnly(const UniString& text) {
   return !text.IsEmpty() && (text.GetClassFlags() & CC_DIGIT) != 0 && IsAllDigitClass(text);
 }
 
-bool IsLettersAndDigits(const UniString& text) {
-  bool letter = false;
-  bool digit = false;
-  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
-    const std::uint32_t cp = text.CodePointAt(static_cast<std::int32_t>(i));
-    if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z')) {
-      letter = true;
-    } else if (IsAsciiDigit(cp)) {
-      digit = true;
-    } else {
-      return false;
-    }
-  }
-  return letter && digit;
-}
-
 void BlankSeparators(UniString& text, bool hyphenToo) {
   for (const char* separator : {",", ";", ".", "/"}) ReplaceAscii(text, separator, " ");
   ReplaceAscii(text, "-", hyphenToo ? " " : " - ");
   TrimIfSpaced(text);
-}
-
-// The empty-record preparation of a slot's match record, for a record that
-// is still unset (a negative score).
-void PrepareMatch(FreeformElementBlock& block, std::uint64_t a, std::int32_t s) {
-  if (a == 0 || a > block.Max()) return;
-  FreeformMatch& match = block.MutableMatch(a, s);
-  if (match.m_i32Score >= 0) return;
-  match = FreeformMatch{};
-  match.m_bFlag11 = 1;
 }
 
 }  // namespace
@@ -95,7 +69,7 @@ bool FreeformKeywordTests::SplitPostalCode(UniString& text, UniString& rest, Uni
   c.Assign(text);
   BlankSeparators(c, false);
   n = UniString::TakeTailAt(0x20, c);
-  if (!IsDigitsOnly(n) && !IsLettersAndDigits(n)) return false;
+  if (!IsDigitsOnly(n) && !IsAsciiAlnum(n, true)) return false;
   text.TruncateTo(0);
   TrimIfSpaced(c);
   const std::int32_t hyphen = c.FindChar('-', 0);
@@ -155,7 +129,7 @@ bool FreeformKeywordTests::SplitLocalityPostalCode(std::uint64_t k,
   }
   FreeformElementBlock& postal = set.m_PostalCode;
   const bool added = postal.AddAlternative(code, 1, false, 1, false);
-  PrepareMatch(postal, postal.Count(), 1);
+  postal.PrepareUnsetMatch(postal.Count(), 1);
   return added;
 }
 
@@ -188,8 +162,8 @@ bool FreeformKeywordTests::SplitPostBox(std::uint64_t k, FreeformCandidateList& 
   TrimIfSpaced(after);
   services.PutText(k, 4, LiteralLike(upper, "PO Box "));
   services.PutText(k, 3, after);
-  PrepareMatch(services, k, 3);
-  PrepareMatch(services, k, 4);
+  services.PrepareUnsetMatch(k, 3);
+  services.PrepareUnsetMatch(k, 4);
   return true;
 }
 

@@ -26,22 +26,6 @@ const char* const kSubBuildingExclusions[] = {"FLOOR", "FL ", "FLAT"};
 
 bool IsDeliveryCode(std::int32_t code) { return code >= 78 && code <= 80; }
 
-bool IsLettersAndDigits(const UniString& text) {
-  bool letter = false;
-  bool digit = false;
-  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
-    const std::uint32_t cp = text.CodePointAt(static_cast<std::int32_t>(i));
-    if (IsAsciiLetter(cp)) {
-      letter = true;
-    } else if (IsAsciiDigit(cp)) {
-      digit = true;
-    } else {
-      return false;
-    }
-  }
-  return letter && digit;
-}
-
 }  // namespace
 
 void FreeformPreparation::RewriteForElementCode(UniString&, std::int32_t) const {}
@@ -169,7 +153,7 @@ bool FreeformPreparation::ScoreWord(const UniString& key, std::int32_t& wordNumb
   if (code == FreeformWordList::kAcronymCode && w == 1) {
     w = static_cast<std::int32_t>(length);
   } else if (code == 45) {
-    w += length > 7 && IsLettersAndDigits(key) ? 5 : 3;
+    w += length > 7 && IsAsciiAlnum(key, true) ? 5 : 3;
   } else if (code == 46 || code == 47) {
     w += 3;
   } else if (code == 39) {

@@ -62,12 +62,6 @@ void FreeformPreparation::SplitStreetText(std::uint64_t k) {
   RewriteBuildingWords(rest);
   s.CollapseRuns(',');
 
-  UniString probe(m_pAllocator);
-  const auto test = [&](bool (FreeformKeywordTests::*rule)(UniString&) const,
-                        const UniString& text) {
-    probe.Assign(text);
-    return (m_Keywords.*rule)(probe);
-  };
   const auto tidyRest = [&](const UniString& piece) {
     if (!rest.IsEmpty() && !piece.IsEmpty()) rest.RemoveAll(piece);
     TrimIfSpaced(rest);
@@ -78,8 +72,8 @@ void FreeformPreparation::SplitStreetText(std::uint64_t k) {
   bool moved = false;
   // Every round takes one piece off s, so the loop ends.
   for (UniString piece = NextPiece(s); !piece.IsEmpty(); piece = NextPiece(s)) {
-    const bool building = test(&FreeformKeywordTests::IsBuildingLine, piece);
-    if (building && !test(&FreeformKeywordTests::IsStreetLine, piece)) {
+    const bool building = Holds(&FreeformKeywordTests::IsBuildingLine, piece);
+    if (building && !Holds(&FreeformKeywordTests::IsStreetLine, piece)) {
       if (set.m_Building.AddAlternative(piece, 1, false, 1, false)) {
         m_Keywords.SplitBuildingHouseNumber(set.m_Building.Count(), work);
         moved = true;
@@ -87,14 +81,14 @@ void FreeformPreparation::SplitStreetText(std::uint64_t k) {
       tidyRest(piece);
       continue;
     }
-    if (!building && test(&FreeformKeywordTests::IsSubBuildingLine, piece)) {
+    if (!building && Holds(&FreeformKeywordTests::IsSubBuildingLine, piece)) {
       set.m_SubBuilding.AddAlternative(piece, 1, false, 1, false);
       moved = true;
       tidyRest(piece);
       continue;
     }
     if (!building && set.m_HouseNumber.Count() == 0 &&
-        test(&FreeformKeywordTests::IsNewNumberLine, piece)) {
+        Holds(&FreeformKeywordTests::IsNewNumberLine, piece)) {
       set.m_HouseNumber.AddAlternative(piece, 1, false, 1, false);
       moved = true;
       tidyRest(piece);
