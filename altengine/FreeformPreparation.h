@@ -3,9 +3,12 @@
 //
 // A run loads the input record's address lines into the working record
 // (each line normalised, given its landmark commas and cut at its commas),
-// loads the discrete input elements, and then sorts every line into the
-// element blocks by the keyword tests, from the bottom line up. The
-// candidate search over the reference data follows these steps.
+// loads the discrete input elements, sorts every line into the element
+// blocks by the keyword tests (bottom line first), marks the missing input
+// elements, lets the input's words vote for reference records through the
+// reference word index, and chooses among the accepted candidates. After a
+// hand-over to the parse step, CompleteResult gives each parse result the
+// engine's statuses.
 //
 //     FreeformPreparation engine(allocator, process, result, input, aux,
 //                                results, 100);
@@ -15,10 +18,10 @@
 //       for (i ...) engine.CompleteResult(i, 1);
 //     }
 //
-// Stand-in: Run still answers 252 (no candidates) after the input steps,
-// since the candidate search, the result writer and the status completions
-// are not built yet; the per-result completions do nothing. The process
-// driver therefore hands every address over to the parse step.
+// Stand-in: the candidate search (reference texts of the voted records, the
+// rule passes, points and acceptance) and the result writer are not built
+// yet, so Run answers 252 (no candidates) and the process driver hands every
+// address over to the parse step.
 //
 // Thread-safety: an engine object belongs to one request.
 
