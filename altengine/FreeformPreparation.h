@@ -129,6 +129,11 @@ class FreeformPreparation {
   // Status digits of the input elements that are missing; false when the
   // input holds neither a formatted line nor a locality nor a postal code.
   bool MarkMissingInputs();
+  // Appends a candidate built from a reference text of 26 "|"-separated
+  // fields (consumed; text past field 26 stays) and fills candidate `index`
+  // with it; `replaceLast` renews the last candidate instead. True when the
+  // candidate's postal code is all digits and its first locality is set.
+  bool AddCandidateFromReference(std::uint64_t index, UniString& reference, bool replaceLast);
   // Turns voted reference records into checked, scored candidates; false
   // when no record received a vote.
   bool BuildCandidates();
