@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "QV_XMLParser/Parameters.h"
 #include "altengine/FreeformPreparation.h"
@@ -31,6 +32,15 @@ inline std::string Narrow(const UniString& s) {
     const char16_t u = s.GetUnits()[i];
     out.push_back(u < 0x100 ? static_cast<char>(u) : '?');
   }
+  return out;
+}
+
+using Lines = std::vector<std::string>;
+
+// Slot s of alternatives 1 to the count of a block.
+inline Lines Slot(const FreeformElementBlock& block, std::int32_t s) {
+  Lines out;
+  for (std::uint64_t a = 1; a <= block.Count(); ++a) out.push_back(Narrow(block.Text(a, s)));
   return out;
 }
 

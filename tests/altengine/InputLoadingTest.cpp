@@ -17,13 +17,9 @@ std::vector<std::string> Texts(const FreeformTextList& list) {
   return out;
 }
 
-std::vector<std::string> Slot(const FreeformElementBlock& block, std::int32_t s) {
-  std::vector<std::string> out;
-  for (std::uint64_t a = 1; a <= block.Count(); ++a) out.push_back(Narrow(block.Text(a, s)));
-  return out;
-}
 
-using Lines = std::vector<std::string>;
+using AltEngineTesting::Lines;
+using AltEngineTesting::Slot;
 
 class InputLinesTest : public EngineFixture {};
 

@@ -9,13 +9,9 @@ namespace {
 
 using AltEngineTesting::EngineFixture;
 using AltEngineTesting::Narrow;
-using Lines = std::vector<std::string>;
+using AltEngineTesting::Lines;
+using AltEngineTesting::Slot;
 
-Lines Slot(const FreeformElementBlock& block, std::int32_t s) {
-  Lines out;
-  for (std::uint64_t a = 1; a <= block.Count(); ++a) out.push_back(Narrow(block.Text(a, s)));
-  return out;
-}
 
 class StreetTextTest : public EngineFixture {
  protected:
