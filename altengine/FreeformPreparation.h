@@ -1,10 +1,27 @@
-// FreeformPreparation: the alternative candidate engine that prepares
-// candidates for Indian addresses from free-form input.
+// FreeformPreparation: the alternative candidate engine for Indian
+// addresses given as free-form lines.
 //
-// Stand-in: Run reports 252 (no candidates), so the process driver hands the
-// address over to the parse step; the per-result completions do nothing. The
-// alternative engine replaces this file, keeping Construct, Run and the
-// completions.
+// A run loads the input record's address lines into the working record
+// (each line normalised, given its landmark commas and cut at its commas),
+// loads the discrete input elements, sorts every line into the element
+// blocks by the keyword tests (bottom line first), marks the missing input
+// elements, lets the input's words vote for reference records through the
+// reference word index, and chooses among the accepted candidates. After a
+// hand-over to the parse step, CompleteResult gives each parse result the
+// engine's statuses.
+//
+//     FreeformPreparation engine(allocator, process, result, input, aux,
+//                                results, 100);
+//     bool overflow = false;
+//     if (engine.Run(overflow) == FreeformPreparation::kNoCandidates) {
+//       ... the parse step writes the results ...
+//       for (i ...) engine.CompleteResult(i, 1);
+//     }
+//
+// Stand-in: the candidate search (reference texts of the voted records, the
+// rule passes, points and acceptance) and the result writer are not built
+// yet, so Run answers 252 (no candidates) and the process driver hands every
+// address over to the parse step.
 //
 // Thread-safety: an engine object belongs to one request.
 
@@ -14,26 +31,184 @@
 #include <cstdint>
 
 #include "QV_XMLParser/Parameters.h"
+#include "altengine/FreeformCandidateList.h"
+#include "altengine/FreeformKeywordTests.h"
+#include "altengine/FreeformWordList.h"
 #include "base/Allocator.h"
 #include "model/AddressRecord.h"
 
 namespace QV {
 
+class ContextCache;
+class DatabaseFileBase;
+
 class FreeformPreparation {
  public:
   // Result 252: no candidate was prepared.
   static constexpr std::int32_t kNoCandidates = 252;
+  // Reference records that can receive votes.
+  static constexpr std::uint64_t kRecordCount = 1800000;
 
   FreeformPreparation(ZBRL::Allocator* allocator, const ProcessSettings& process,
                       const ResultSettings& result, const AddressRecord& input,
                       AddressRecordList& parseCandidates, AddressRecordList& results,
-                      std::uint32_t candidateLimit);
+                      std::uint32_t countryIndex);
+  // The same with the reference data of the request (the word index, the
+  // reference texts) and its read cache; a null reference finds no word.
+  FreeformPreparation(ZBRL::Allocator* allocator, const ProcessSettings& process,
+                      const ResultSettings& result, const AddressRecord& input,
+                      AddressRecordList& parseCandidates, AddressRecordList& results,
+                      std::uint32_t countryIndex, const DatabaseFileBase* reference,
+                      ContextCache* cache);
+  ~FreeformPreparation();
+  FreeformPreparation(const FreeformPreparation&) = delete;
+  FreeformPreparation& operator=(const FreeformPreparation&) = delete;
+
   // The internal result; sets `overflow` when more candidates existed than
   // were returned.
   std::int32_t Run(bool& overflow);
-  // The four per-result completions of result `index` (the engine's own
+  // The per-result completions of result `index` (the engine's own status
   // texts of a result the parse step wrote).
   void CompleteResult(std::uint64_t index, std::int32_t pass);
+
+  // --- Input preparation (each runs once per run, in this order) ---------
+  // The address lines into the four line lists, and the running input text.
+  void LoadInputLines();
+  // The discrete input elements into the element blocks.
+  void LoadInputElements();
+  // Every line into an element block, bottom line first; then the splits and
+  // tidying passes of the element texts.
+  void ClassifyLines();
+
+  // --- Line operations (change one line in place) ------------------------
+  // The line normaliser; `lineNumber` is the line's 1-based position among
+  // its kind (1 for every recipient line, 0 outside the line loading).
+  void NormalizeLine(UniString& line, std::int32_t lineNumber);
+  // Only the word tables of the normaliser, keeping the line's casing style.
+  void RewriteBuildingWords(UniString& line);
+  // A comma between a street word and a following landmark word.
+  void InsertLandmarkCommas(UniString& line);
+  void InsertLandmarkCommasUnchecked(UniString& line);
+  // A comma after company and institution words.
+  void AddCompanyWordCommas(UniString& line);
+
+  // --- Element text splits and tidying -----------------------------------
+  void SplitStreetText(std::uint64_t k);
+  // Building (sub-building) alternative k cut at its commas, each component
+  // moved to its block. True when the whole value moved away and the
+  // alternative was removed (the later ones moved down a number, so the
+  // caller handles number k again).
+  bool SplitBuildingComponents(std::uint64_t k);
+  bool SplitSubBuildingComponents(std::uint64_t k);
+  void ReverseStreets();
+  void PackStreets();
+  void SeparateLandmarks();
+  // Closes the gaps in the organisation texts of candidate k (0-based).
+  void PackOrganizations(std::uint64_t k);
+  void MoveRepeatedProvinces();
+  void MoveRepeatedLocalities();
+
+  // --- Text comparisons ---------------------------------------------------
+  // Two texts equal once case and everything but ASCII letters, digits and
+  // blanks are ignored (two empty texts are equal).
+  bool IsSameText(const UniString& a, const UniString& b) const;
+  // The input house number against a candidate's house-number text (single
+  // numbers, ";"-lists, odd "-", even "+" and full "~" ranges); both texts
+  // are changed. False when it declined to compare; callers accept only an
+  // exact or equivalent verdict.
+  bool CompareHouseNumbers(UniString& input, UniString& candidate, FreeformMatch& match,
+                           std::uint8_t origin) const;
+  // Number words removed, "/" and "-" spaced, letters set off: "12a" gives
+  // "12 A".
+  UniString NormalizeHouseNumber(const UniString& text) const;
+  // Upper-cased and trimmed in place: one contains the other / equal.
+  bool TextsOverlap(UniString& a, UniString& b) const;
+  bool TextsEqualNormalised(UniString& a, UniString& b) const;
+
+  // --- Run steps and the final choice of candidates ----------------------
+  // Status digits of the input elements that are missing; false when the
+  // input holds neither a formatted line nor a locality nor a postal code.
+  bool MarkMissingInputs();
+  // Appends a candidate built from a reference text of 26 "|"-separated
+  // fields (consumed; text past field 26 stays) and fills candidate `index`
+  // with it; `replaceLast` renews the last candidate instead. True when the
+  // candidate's postal code is all digits and its first locality is set.
+  bool AddCandidateFromReference(std::uint64_t index, UniString& reference, bool replaceLast);
+  // Turns voted reference records into checked, scored candidates; false
+  // when no record received a vote.
+  bool BuildCandidates();
+  // Steps after the candidate search: ranks, drops duplicates and uncertain
+  // candidates, decides and writes the results. 0 with results (or a head
+  // candidate that lost validity), 252 with none.
+  std::int32_t ChooseResults(bool& overflow);
+  // The ranking order of the candidates (negative: a first).
+  int CompareCandidates(const FreeformCandidate& a, const FreeformCandidate& b) const;
+  bool AreDuplicates(std::uint64_t i, std::uint64_t j) const;
+  std::uint64_t DropUncertainCandidates();
+  bool IsWeakCandidate(std::uint64_t i) const;
+  bool IsAcceptable(std::uint64_t i);
+  // "ResultPercentage" of result i: candidate i's score with two decimals.
+  void WriteResultPercentage(std::uint64_t i);
+  // Result output and the status steps of result i of k.
+  void SetResolutionDigits(std::uint64_t i, std::uint64_t k);
+  void WriteResult(std::uint64_t i);
+  void SetElementStatus(std::uint64_t i, bool handedOver);
+  void SetElementRelevance(std::uint64_t i, bool handedOver);
+  void SetProcessStatus(std::uint64_t k, bool handedOver);
+  void SetMailabilityScore(std::uint64_t i, bool handedOver);
+  // The digit of a process status letter from record 0's relevance and
+  // input statuses.
+  char ProcessStatusDigit(char letter);
+  bool IsInconclusive() const;
+  bool HasSingleCandidate() const;
+
+  // --- Reference word scoring -------------------------------------------
+  // The words of the input elements into the word list; always true.
+  bool BuildWordList();
+  // Looks every word (or group of words of one element) up in the word index
+  // and adds its weight to the vote counter of every record it lists.
+  void ScoreWordList();
+  // One key: false when it is not in the word index (or, for the first three
+  // streets, names a city or state). Unless `lookupOnly`, votes are cast.
+  bool ScoreWord(const UniString& key, std::int32_t& wordNumber, std::int32_t wordCount,
+                 std::uint8_t& hasRecords, std::int32_t code, bool lookupOnly);
+  // The rewrite of a word text by element code (kept as it is).
+  void RewriteForElementCode(UniString& text, std::int32_t code) const;
+  // The vote counter of a record (0 outside the valid range).
+  std::uint8_t RecordHits(std::uint64_t record) const;
+  std::uint64_t HitRangeFirst() const { return m_stHitRangeFirst; }
+  std::uint64_t HitRangeLast() const { return m_stHitRangeLast; }
+  // Postings whose record number lies past the counters (damaged data).
+  std::uint64_t SkippedPostings() const { return m_ulSkippedPostings; }
+  FreeformWordList& Words() { return m_Words; }
+
+  FreeformCandidateList& Work() { return *m_pCandidates; }
+  const FreeformKeywordTests& Keywords() const { return m_Keywords; }
+
+ private:
+  // Whether a keyword test holds for a copy of the text.
+  bool Holds(bool (FreeformKeywordTests::*rule)(UniString&) const, const UniString& text) const;
+  // The line's text on the run's allocator, trimmed.
+  UniString LoadLineText(const ElementItemList& items) const;
+
+  ZBRL::Allocator* m_pAllocator;
+  const ProcessSettings* m_pProcess;
+  const ResultSettings* m_pResult;
+  const AddressRecord* m_pInputAddress;
+  AddressRecordList* m_pAuxRecords;
+  AddressRecordList* m_pResults;
+  std::int32_t m_i32CountryIndex;
+  const DatabaseFileBase* m_pReference;
+  ContextCache* m_pCache;
+  FreeformCandidateList* m_pCandidates;
+  FreeformWordList m_Words;
+  // The vote counters, allocated on the first vote.
+  std::uint8_t* m_aui8RecordHits = nullptr;
+  std::uint64_t m_stHitRangeFirst = 1;
+  std::uint64_t m_stHitRangeLast = 0;
+  std::uint64_t m_ulSkippedPostings = 0;
+  std::uint8_t m_bLocalityLevelOnly = 0;
+  FreeformKeywordTests m_Keywords;
 };
 
 }  // namespace QV
