@@ -62,6 +62,7 @@
 namespace QV {
 
 class IdSet;
+class CandidateComparison;
 
 // True when every non-empty alternative of a pattern ('|' and '^' end an
 // alternative) has as many word boundaries (blanks and '~') as the first;
@@ -1896,6 +1897,13 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t DecideByDeliveryMode(std::uint64_t ranked);
   std::int32_t DecideCandidatePair(std::uint64_t ranked);
   bool IsLateTiePair(std::uint64_t ranked);
+  // Recomputes the dominance set of every ranked candidate from scratch
+  // (CandidateDominance.cpp): bit j of row i set when candidate i beats
+  // candidate j. True when some bit was set; m_bDominanceValid afterwards.
+  bool MarkDominatedCandidates();
+  // The merit count of candidate a measured against candidate b, both
+  // compared (duplicate test and details) beforehand.
+  std::uint32_t RateCandidateAgainst(CandidateComparison& a, CandidateComparison& b);
   std::uint8_t m_bCandidateRejected = 0;
   std::uint8_t m_bKeepAsAlternative = 0;
   std::uint8_t m_bDominanceValid = 0;
