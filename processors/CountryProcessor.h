@@ -1209,6 +1209,32 @@ class CountryProcessor : public MatchingLibProcessor {
   void TakeSingleInputLine();
   void RunFastCompletion();
   void MarkCandidateElements(CandidateRecord& candidate);
+  // Candidate element marking (CandidateElementMarking.cpp): the street
+  // entries' terms with their repaired texts written back. `level` is 1-6;
+  // `c` the candidate's index over the two candidate lists.
+  void MarkStreetEntry(CandidateRecord& candidate, std::uint64_t c, std::uint64_t entry,
+                       std::uint32_t level);
+  std::uint64_t MarkStreetEntries(CandidateRecord& candidate, std::uint64_t c);
+  // A level-1 house number longer than the country allows leaves the
+  // street: to a new postal code (digits only, redistribution on) or with
+  // the whole street to the residue; `number` is then emptied.
+  void MoveLongHouseNumber(CandidateRecord& candidate, UniString& number);
+  // Result notes of the run (1 to 63).
+  void SetResultNote(int note) {
+    if (note > 0 && note < 64) m_ui64ResultNotes |= std::uint64_t{1} << note;
+  }
+  bool HasResultNote(int note) const {
+    return note > 0 && note < 64 && (m_ui64ResultNotes >> note & 1u) != 0;
+  }
+  std::uint64_t m_ui64ResultNotes = 0;
+  // Set when a street carried a house number, and when its attribute word
+  // types it (bit 0x40).
+  std::uint8_t m_bStreetNumberSeen = 0;
+  std::uint8_t m_bStreetNumberTyped = 0;
+  // Turns an overlong digits-only house number into a postal code.
+  std::uint8_t m_bRedistributeText = 0;
+  // The sub-building word written with the last street number.
+  UniString m_usStreetUnitWord{m_pAllocator};
   void PruneInputTerms();
   void MarkReferenceTerms();
   void AddCityStateSearchTerms();
