@@ -1979,7 +1979,16 @@ class CountryProcessor : public MatchingLibProcessor {
   void RevalidateMatchesForCandidate();
   void DropWeakLevelMatches();
   void RealignLevelMatches();
+  // The outcome of the current state (OutcomeDecision.cpp): 0 nothing, 4
+  // complete by itself.
   std::int32_t ClassifyCandidateOutcome();
+  // A match of kinds 0-4 above its score limit (and 800,000) that is not a
+  // rule or reference-only match; with `strict` one scored up to 880,000
+  // counts only when its element result does not hold a number already.
+  bool HasStrongElementMatch(const MatchState& state, bool strict);
+  bool HasStrongElementMatchForCountry(const MatchState& state, bool strict);
+  // False when a live ranked state with a reference text has a strong match.
+  bool AreResultStatesAcceptable(bool strict);
   void SetResultNotes();
   void FinishFastCompletionCandidate();
   std::uint8_t m_bInRematch = 0;
