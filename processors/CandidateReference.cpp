@@ -30,6 +30,7 @@ CandidateReference::CandidateReference(ZBRL::Allocator* allocator,
       m_texts(allocator, source.m_texts),
       m_bsCompared(allocator, source.m_bsCompared) {
   std::memcpy(m_abFlags, source.m_abFlags, sizeof m_abFlags);
+  std::memcpy(m_abFixedResults, source.m_abFixedResults, sizeof m_abFixedResults);
 }
 
 void CandidateReference::Assign(const CandidateReference& source) {
@@ -45,6 +46,7 @@ void CandidateReference::Assign(const CandidateReference& source) {
   m_bSubBuildingTriples = source.m_bSubBuildingTriples;
   m_bClearSubBuilding = source.m_bClearSubBuilding;
   m_bOrganizationFlag = source.m_bOrganizationFlag;
+  std::memcpy(m_abFixedResults, source.m_abFixedResults, sizeof m_abFixedResults);
 }
 
 }  // namespace QV

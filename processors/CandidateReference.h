@@ -56,6 +56,9 @@ struct CandidateReference {
   std::uint8_t m_bClearSubBuilding = 0;
   // Its organisation values stand only where the input has none.
   std::uint8_t m_bOrganizationFlag = 0;
+  // Per element result: set when the reference fixes the result's value,
+  // which candidate merges then never change.
+  std::uint8_t m_abFixedResults[8] = {};
 };
 
 using CandidateReferenceArray = RecordArray<CandidateReference>;

@@ -145,6 +145,7 @@ void CountryProcessor::ResetCandidateReference(CandidateReference& r) {
   r.m_view.Clear();
   for (std::uint8_t& flag : r.m_abFlags) flag = 0;
   r.m_abFlags[5] = 1;
+  for (std::uint8_t& fixed : r.m_abFixedResults) fixed = 0;
   ClearBits(r.m_bsCompared);
 }
 

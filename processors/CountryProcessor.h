@@ -62,6 +62,7 @@
 namespace QV {
 
 class IdSet;
+class CandidateComparison;
 
 // True when every non-empty alternative of a pattern ('|' and '^' end an
 // alternative) has as many word boundaries (blanks and '~') as the first;
@@ -1208,6 +1209,32 @@ class CountryProcessor : public MatchingLibProcessor {
   void TakeSingleInputLine();
   void RunFastCompletion();
   void MarkCandidateElements(CandidateRecord& candidate);
+  // Candidate element marking (CandidateElementMarking.cpp): the street
+  // entries' terms with their repaired texts written back. `level` is 1-6;
+  // `c` the candidate's index over the two candidate lists.
+  void MarkStreetEntry(CandidateRecord& candidate, std::uint64_t c, std::uint64_t entry,
+                       std::uint32_t level);
+  std::uint64_t MarkStreetEntries(CandidateRecord& candidate, std::uint64_t c);
+  // A level-1 house number longer than the country allows leaves the
+  // street: to a new postal code (digits only, redistribution on) or with
+  // the whole street to the residue; `number` is then emptied.
+  void MoveLongHouseNumber(CandidateRecord& candidate, UniString& number);
+  // Result notes of the run (1 to 63).
+  void SetResultNote(int note) {
+    if (note > 0 && note < 64) m_ui64ResultNotes |= std::uint64_t{1} << note;
+  }
+  bool HasResultNote(int note) const {
+    return note > 0 && note < 64 && (m_ui64ResultNotes >> note & 1u) != 0;
+  }
+  std::uint64_t m_ui64ResultNotes = 0;
+  // Set when a street carried a house number, and when its attribute word
+  // types it (bit 0x40).
+  std::uint8_t m_bStreetNumberSeen = 0;
+  std::uint8_t m_bStreetNumberTyped = 0;
+  // Turns an overlong digits-only house number into a postal code.
+  std::uint8_t m_bRedistributeText = 0;
+  // The sub-building word written with the last street number.
+  UniString m_usStreetUnitWord{m_pAllocator};
   void PruneInputTerms();
   void MarkReferenceTerms();
   void AddCityStateSearchTerms();
@@ -1905,6 +1932,13 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t DecideByDeliveryMode(std::uint64_t ranked);
   std::int32_t DecideCandidatePair(std::uint64_t ranked);
   bool IsLateTiePair(std::uint64_t ranked);
+  // Recomputes the dominance set of every ranked candidate from scratch
+  // (CandidateDominance.cpp): bit j of row i set when candidate i beats
+  // candidate j. True when some bit was set; m_bDominanceValid afterwards.
+  bool MarkDominatedCandidates();
+  // The merit count of candidate a measured against candidate b, both
+  // compared (duplicate test and details) beforehand.
+  std::uint32_t RateCandidateAgainst(CandidateComparison& a, CandidateComparison& b);
   std::uint8_t m_bCandidateRejected = 0;
   std::uint8_t m_bKeepAsAlternative = 0;
   std::uint8_t m_bDominanceValid = 0;
@@ -1954,7 +1988,16 @@ class CountryProcessor : public MatchingLibProcessor {
   void RevalidateMatchesForCandidate();
   void DropWeakLevelMatches();
   void RealignLevelMatches();
+  // The outcome of the current state (OutcomeDecision.cpp): 0 nothing, 4
+  // complete by itself.
   std::int32_t ClassifyCandidateOutcome();
+  // A match of kinds 0-4 above its score limit (and 800,000) that is not a
+  // rule or reference-only match; with `strict` one scored up to 880,000
+  // counts only when its element result does not hold a number already.
+  bool HasStrongElementMatch(const MatchState& state, bool strict);
+  bool HasStrongElementMatchForCountry(const MatchState& state, bool strict);
+  // False when a live ranked state with a reference text has a strong match.
+  bool AreResultStatesAcceptable(bool strict);
   void SetResultNotes();
   void FinishFastCompletionCandidate();
   std::uint8_t m_bInRematch = 0;

@@ -53,25 +53,6 @@ void CountryProcessor::RunFastCompletion() {
   WriteResultCopies();
 }
 
-// Stand-in: the element corrections ("Ranking and result building") mark a
-// candidate's elements; until then its terms are registered by the marking
-// walks of the workspace (postal codes and localities, provinces, delivery
-// services, buildings, sub-buildings and organisations), streets left out.
-void CountryProcessor::MarkCandidateElements(CandidateRecord& candidate) {
-  m_bCandidateElementsMarked = 1;
-  std::uint64_t c = 0;
-  for (std::uint64_t i = 0; i < CandidateCount(); ++i) {
-    if (GetCandidate(i) == &candidate) {
-      c = i;
-      break;
-    }
-  }
-  MarkPostalCodesAndLocalities(candidate, c);
-  MarkProvinces(candidate, c);
-  MarkDeliveryServices(candidate, c);
-  MarkBuildingsSubBuildingsOrganizations(candidate, c);
-}
-
 // Stand-in: the term steps of "Candidate records, search keys".
 void CountryProcessor::PruneInputTerms() {}
 void CountryProcessor::MarkReferenceTerms() {}

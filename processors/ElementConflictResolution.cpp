@@ -183,7 +183,18 @@ void CountryProcessor::DropConflictingElementMatches() {
     postal.m_i32Score = 875000;
   }
   FinishConflictStep();
-  if (ClassifyCandidateOutcome() != 0) return;
+  if (ClassifyCandidateOutcome() != 0) {
+    // Complete by itself: ranked only beside strong localities and postal
+    // codes while no ranked state holds a strong match.
+    if (ScoreAt(s, 0, kTermLocality) <= 800000 || postal.m_i32Score <= 690000 ||
+        !AreResultStatesAcceptable(false)) {
+      return;
+    }
+    s.m_i32Score = ComputeCandidateScore(s, false, 0);
+    s.m_i32Mark = 3;
+    RankCurrentCandidate();
+    return;
+  }
   s.m_i32Mark = 0;
   s.m_i32Score = m_usElementPresence != 0 ? ComputeCandidateScore(s, false, 0) : locality.m_i32Score;
   ApplyWeakMatchPenalties();
@@ -192,13 +203,11 @@ void CountryProcessor::DropConflictingElementMatches() {
 }
 
 // Stand-in: the revalidation, the level-drop and level-realignment rules,
-// the outcome decision, the result notes and the FASTCOMPLETION ending of
-// the conflict step come with their own steps; until then every candidate
-// is judged as evaluated normally and nothing else changes.
+// the result notes and the FASTCOMPLETION ending of the conflict step come
+// with their own steps; until then nothing else changes.
 void CountryProcessor::RevalidateMatchesForCandidate() {}
 void CountryProcessor::DropWeakLevelMatches() {}
 void CountryProcessor::RealignLevelMatches() {}
-std::int32_t CountryProcessor::ClassifyCandidateOutcome() { return 0; }
 void CountryProcessor::SetResultNotes() {}
 void CountryProcessor::FinishFastCompletionCandidate() {}
 

@@ -37,7 +37,8 @@ TEST_F(CountryProcessorTest, ParseCandidatesBecomeTheFirstCandidateList) {
     EXPECT_EQ(p.SavedReferencePairCount(), 1u);
     EXPECT_EQ(p.ReferencePairCount(), 0u);
     EXPECT_EQ(p.Run(), 0);
-    EXPECT_EQ(matchedResults.Count(), 5u);  // the parse candidates stand as results
+    // The streets are marked, the candidates accepted: BATCH builds one result.
+    EXPECT_EQ(matchedResults.Count(), 1u);
   }
 }
 
@@ -143,7 +144,7 @@ TEST_F(CountryProcessorTest, FixtureRunReadsTheHeaderAndReturnsZero) {
   EXPECT_EQ(p.Settings().m_ui16ElementOptions, 15);     // the default of DEU
   EXPECT_EQ(p.Settings().m_ui32ReferenceFlags, 0x30000u);
   EXPECT_EQ(p.Run(), 0);
-  EXPECT_EQ(matchedResults.Count(), 2u);
+  EXPECT_EQ(matchedResults.Count(), 1u);  // BATCH: one result
   EXPECT_EQ(p.FirstAccepted(), 0u);
 }
 

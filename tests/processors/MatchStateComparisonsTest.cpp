@@ -1,0 +1,92 @@
+// Same-outcome and clearly-weaker-street tests of two candidates.
+
+#include <gtest/gtest.h>
+
+#include "processors/MatchStateComparisons.h"
+#include "tests/processors/CandidateComparisonTestSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::ComparedCandidate;
+using ProcessorTesting::TestAllocator;
+using ProcessorTesting::Text;
+
+bool SameOutcome(ComparedCandidate& a, ComparedCandidate& b) {
+  return IsSameMatchOutcome(a.reference, a.state, a.term, b.reference, b.state, b.term, false);
+}
+
+TEST(MatchStateComparisonsTest, CountsDecideOnlyAboveTheStreetScoreLine) {
+  TestAllocator allocator;
+  struct Case {
+    std::int32_t score;
+    bool same;
+  };
+  for (const Case& c : {Case{819999, true}, Case{820000, false}}) {
+    ComparedCandidate a(&allocator), b(&allocator);
+    a.Set(0, kTermStreet, "HAUPTSTRASSE", 7, 800000);
+    b.Set(0, kTermStreet, "HAUPTSTRASSE", 7, c.score);
+    a.term.m_ausTexts[0] = b.term.m_ausTexts[0] = Text("HAUPTSTRASSE");
+    a.term.m_ai32Values[0] = 1;
+    b.term.m_ai32Values[0] = 2;
+    EXPECT_EQ(SameOutcome(a, b), c.same) << c.score;
+    b.term.m_ai32Values[0] = 1;
+    EXPECT_TRUE(SameOutcome(a, b)) << c.score;
+  }
+}
+
+TEST(MatchStateComparisonsTest, DifferentOutcomes) {
+  TestAllocator allocator;
+  ComparedCandidate a(&allocator, 2), b(&allocator, 2);
+  EXPECT_TRUE(SameOutcome(a, b));
+  b.reference.m_ausTexts[kReferencePostalCode] = Text("10117");
+  EXPECT_FALSE(SameOutcome(a, b));
+  b.reference.m_ausTexts[kReferencePostalCode] = UniString();
+  b.Set(1, kTermDeliveryService, "", 0, 500000);
+  EXPECT_FALSE(SameOutcome(a, b));
+  b.Set(1, kTermDeliveryService, "", 0, 0);
+  // An exact street: the house numbers must agree.
+  a.Set(0, kTermStreet, "A", 13, 1000000);
+  b.Set(0, kTermStreet, "A", 13, 1000000);
+  b.Result(0).m_i32Quality = 13;
+  EXPECT_FALSE(SameOutcome(a, b));
+  // Both snapshots flagged: one outcome whatever their texts.
+  a.Result(0).m_i32Quality = 13;
+  a.term.m_ausTexts[0] = Text("A");
+  EXPECT_FALSE(SameOutcome(a, b));
+  a.term.m_ai32Values[4] = b.term.m_ai32Values[4] = 1;
+  EXPECT_TRUE(SameOutcome(a, b));
+}
+
+TEST(MatchStateComparisonsTest, ClearlyWeakerStreet) {
+  TestAllocator allocator;
+  struct Case {
+    std::int32_t postalX;
+    std::int32_t postalY;
+    bool weaker;
+  };
+  const Case cases[] = {
+      {950000, 950000, true},   // margin 50,000: 850,000 + 50,000 < 930,000
+      {899999, 950000, false},  // margin 100,000
+      {960000, 950000, false},  // a better postal code is never weaker
+  };
+  for (const Case& c : cases) {
+    ComparedCandidate x(&allocator), y(&allocator);
+    x.Set(0, kTermStreet, "RUE A", 7, 850000);
+    y.Set(0, kTermStreet, "RUE B", 7, 930000);
+    x.state.m_emPostalCode.m_i32Quality = 7;
+    x.state.m_emPostalCode.m_i32Score = c.postalX;
+    y.state.m_emPostalCode.m_i32Score = c.postalY;
+    CandidateComparison a = x.Record(Country::kDEU);
+    CandidateComparison b = y.Record(Country::kDEU);
+    a.m_eLocalitySame = 1;
+    a.m_eLocality1 = 1;
+    EXPECT_EQ(IsClearlyWeakerStreet(a, b, 0xC, 0), c.weaker) << c.postalX;
+    // Only with street and house-number input terms alone.
+    EXPECT_FALSE(IsClearlyWeakerStreet(a, b, 0xE, 0)) << c.postalX;
+  }
+}
+
+}  // namespace
+}  // namespace QV
