@@ -1766,7 +1766,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void ReviewResultBuilding(CandidateRecord& result, MatchState& state,
                                     CandidateAttributes& snapshot, CandidateReference& reference);
   virtual void FinishCountryResult(CandidateRecord& result, MatchState& state);
-  void ChooseResultLanguage(std::uint64_t result, bool overridePass);
+  void ChooseResultLanguage(std::uint64_t result, MatchState& state, const CandidateReference& reference,
+                            bool secondPass);
   void SetResultPostalCode(std::uint64_t result, const UniString& text);
   // The coded reference values of the record written into result `result`;
   // false (status 206) for a malformed coded text.
@@ -1801,10 +1802,10 @@ class CountryProcessor : public MatchingLibProcessor {
                                   const UniString& code, std::uint64_t result);
   void ApplySubBuildingTriples(CandidateRecord& result, MatchState& state);
   void CorrectResultElements(CandidateRecord& result, std::uint64_t candidate, MatchState& state);
-  void MoveUnmatchedInputToResidue(std::uint64_t result);
-  void ReviewElementOrder(std::uint64_t result);
-  void AbsorbResidueDuplicates(std::uint64_t result);
-  void CheckPostalCodeAgainstMask(std::uint64_t candidate, std::uint64_t result);
+  void MoveUnmatchedInputToResidue(MatchState& state, std::uint64_t result);
+  void ReviewElementOrder(std::uint64_t result, MatchState& state);
+  void AbsorbResidueDuplicates(MatchState& state, std::uint64_t result);
+  void CheckPostalCodeAgainstMask(std::uint64_t candidate, std::uint64_t result, MatchState& state);
   void SplitSubBuildingDesignator(std::uint64_t result);
   void MoveSubBuildingTypeWord(std::uint64_t result);
   void ReviewSubBuildingStatus(MatchState& state, int position);
@@ -2077,6 +2078,56 @@ class CountryProcessor : public MatchingLibProcessor {
   void MergeStoredResolutionCodes(const CandidateRecord& candidate);
   void MarkAdditionalInfoCodes(const CandidateRecord& candidate, MatchState& state);
   void ApplyRuleMarks(const CandidateRecord& candidate, char* inputStatus, char* resultStatus);
+
+  // Matches made at another element or level (MisplacedMatchSettling.cpp):
+  // the result's entries follow the input's levels, or the entries the
+  // misplaced term stands for are dropped.
+  void SettleMisplacedMatches(MatchState& state, std::uint64_t index);
+  void DropResultEntriesOfLevel(MatchState& state, std::uint64_t index, std::int64_t group,
+                                std::int64_t r);
+  void DropResultEntriesOfLevelChecked(MatchState& state, std::uint64_t index, std::int64_t group,
+                                       std::int64_t r);
+  // The texts of the eight result slots into a result record
+  // (ElementResultWriting.cpp); `texts` holds eight texts in slot order.
+  void ApplyElementResults(CandidateRecord& result, MatchState& state);
+  void WriteElementResults(CandidateRecord& result, MatchState& state, UniString* texts);
+  // Slot 0 is taken from the input terms (set at processor set-up).
+  std::uint8_t m_bTermNumberOption = 1;
+  // Set up for Spain: a marked sub-building text splits into three levels.
+  std::uint8_t m_bSplitUnitOption = 1;
+  // Shared with the result step: a house number lacks its suffix.
+  std::uint8_t m_bSuffixRetry = 0;
+  // Candidate element completion (CandidateElementCompletion.cpp): entries
+  // without a level go first; a split that fails leaves the texts alone.
+  void RemoveLevellessEntries(CandidateRecord& candidate);
+  // `keyword` may be `text` itself; true with the delivery-service word in
+  // `keyword` and the number in `rest`.
+  static bool SplitDeliveryServiceText(const UniString& text, UniString& keyword, UniString& rest,
+                                       std::int32_t country);
+  // Locality regrouping by origin (LocalityRegrouping.cpp), the body of
+  // the British and Brazilian candidate hook.
+  void RegroupLocalitiesByOrigin(CandidateRecord& candidate);
+  bool FindInputLineWithWord(UniString& line, const UniString& word);
+  bool JoinWithInputForm(UniString& text, const UniString& word);
+  // Element order review (ElementOrderReview.cpp).
+  void ReviewLocalityOrder(const CandidateRecord& result, MatchState& state);
+  void ReviewLevelOrder(MatchState& state, std::uint64_t p1, std::uint64_t p2, std::int64_t kind,
+                        std::uint32_t o1, std::uint32_t o2);
+  // Result language (ResultLanguageChoice.cpp): language entry `choice`
+  // (1-based) of the country's list written into `result`.
+  void ApplyResultLanguage(CandidateRecord& result, std::uint64_t choice);
+  std::uint64_t ChooseInputLanguage(MatchState& state, const CandidateReference& reference);
+  static void SetResultLanguageFlag(CandidateRecord& result, const UniString& code);
+  // Narrows `set` (bit n - 1 for language n) by the level-1 code of element
+  // letter `letter` in the last section of `codes`.
+  static void MarkLanguageCodes(const UniString& codes, std::uint64_t n, char16_t letter,
+                                std::uint64_t& set);
+  std::uint64_t m_stLanguageChoice = 0;
+  std::uint64_t m_stAssignedLanguage = 0;
+  std::uint8_t m_bLanguageAssigned = 0;
+  std::uint8_t m_bSecondLanguageInput = 0;
+  // Bit 0: an Irish postal code was kept without postal reference data.
+  std::uint32_t m_ui32ElementFlags = 0;
 
   // The unmatched-element list of the recurring-text removal.
   IndexedTextList m_unmatchedElements{m_pAllocator};
