@@ -24,6 +24,8 @@ class PlacementProbe : public CountryProcessor {
   using CountryProcessor::m_candidates;
   using CountryProcessor::m_inputTermRows;
   using CountryProcessor::m_results;
+  using CountryProcessor::m_usElementPresence;
+  using CountryProcessor::m_ui32ElementFlags;
 };
 
 std::string Narrow(const UniString& s) { return std::string(s.GetUnits(), s.GetUnits() + s.GetUnitLength()); }
@@ -240,6 +242,70 @@ TEST_F(ResultElementPlacementTest, JoinWithTheFormOfTheInputLine) {
   UniString line(nullptr);
   EXPECT_TRUE(p->FindInputLineWithWord(line, Text("PARK")));
   EXPECT_EQ(Narrow(line), "ROAD PARK");
+}
+
+TEST_F(ResultElementPlacementTest, PostalCodeWithoutPostalReferenceData) {
+  for (std::int32_t country : {Country::kIRL, Country::kDEU}) {
+    auto p = Make(country);
+    p->m_usElementPresence = 0xFFFB;  // no postal codes in the reference data
+    p->m_results.Clear();
+    CandidateRecord& r = p->m_results.AppendNew();
+    r.AddPostalCodeEntry(1);
+    r.SetPostalCodeElementListText(0, 3, Text("D02"));
+    MatchState state(&allocator);
+    state.Reset();
+    p->MoveUnmatchedInputToResidue(state, 0);
+    if (country == Country::kIRL) {
+      EXPECT_EQ(r.GetPostalCodeCount(), 1u);
+      EXPECT_EQ(p->m_ui32ElementFlags & 1u, 1u);
+    } else {
+      EXPECT_EQ(r.GetPostalCodeCount(), 0u);
+      EXPECT_EQ(state.m_emPostalCode.m_i32Kind, 3);
+      EXPECT_EQ(state.m_emPostalCode.m_i32Quality, 6);
+    }
+  }
+}
+
+TEST_F(ResultElementPlacementTest, ResidueRepeatingAnUnmatchedStreetIsTakenBack) {
+  auto p = Make(Country::kDEU);
+  p->m_results.Clear();
+  CandidateRecord& r = p->m_results.AppendNew();
+  r.AddStreetEntry(0x1, 0, 0);
+  r.SetStreetElementListText(0, 2, Text("Main Street"));
+  const std::uint64_t e = r.AddResidueEntry(0x80000000u, 0);
+  r.SetResidueElementListText(e, 1, Text("MAIN STREET"));
+  r.SetResidueTokenInfo1(e, 42);
+  const std::uint64_t f = r.AddResidueEntry(0x80000000u, 0);
+  r.SetResidueElementListText(f, 1, Text("ELSEWHERE"));
+  MatchState state(&allocator);
+  state.Reset();
+  state.m_rows[0].m_aMatches[kTermStreet].m_usText.Assign(Text("MAIN STR"));
+  p->AbsorbResidueDuplicates(state, 0);
+  ASSERT_EQ(r.GetResidueCount(), 1u);
+  EXPECT_EQ(Narrow(r.GetResidueElementList(0, 1).JoinText()), "ELSEWHERE");
+  EXPECT_EQ(r.GetStreetTokenInfo1(0), 42);
+  const ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+  EXPECT_EQ(street.m_i32Kind, 6);
+  EXPECT_EQ(street.m_i32Quality, 13);
+  EXPECT_EQ(street.m_i32Score, 1000000);
+}
+
+TEST_F(ResultElementPlacementTest, CompletionOfStreetsWithUnitsAndMarkedNumbers) {
+  auto p = Make(Country::kUSA);
+  CandidateRecord c(&allocator);
+  c.AddStreetEntry(0x1, 0, 0);
+  c.SetStreetElementListText(0, 2, Text("KING STREET APT 5"));
+  p->CompleteCandidateElements(c);
+  ASSERT_EQ(c.GetSubBuildingCount(), 1u);
+  EXPECT_EQ(Narrow(c.GetSubBuildingElementList(0, 1).JoinText()), "APT");
+  EXPECT_EQ(Narrow(c.GetSubBuildingPartElementList(0, 0, 0).JoinText()), "5");
+  CandidateRecord d(&allocator);
+  d.AddStreetEntry(0x1, 0, 0);
+  d.SetStreetElementListText(0, 2, Text("MAIN"));
+  d.SetStreetElementListText(0, 7, Text("#12"));
+  p->CompleteCandidateElements(d);
+  EXPECT_EQ(Narrow(d.GetStreetPartElementList(0, 0, 0).JoinText()), "12");
+  EXPECT_EQ(d.m_aui32ChangeFlags[1] & 0x100u, 0x100u);
 }
 
 }  // namespace
