@@ -13,14 +13,7 @@ namespace {
 constexpr std::uint32_t kMadeHere = 0x40;
 constexpr char16_t kUnitMark = 0xAC;
 
-bool IsDigitsOnly(const UniString& text) {
-  if (text.IsEmpty()) return false;
-  for (std::int32_t i = 0; i < static_cast<std::int32_t>(text.GetCharLength()); ++i) {
-    const std::uint32_t c = text.CodePointAt(i);
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
+bool IsDigitsOnly(const UniString& text) { return !text.IsEmpty() && IsAllDigits(text); }
 
 bool IsActive(const ElementResult& slot) { return slot.m_i32Quality != 0 && slot.m_i32Quality != 6; }
 

@@ -11,14 +11,7 @@
 namespace QV {
 namespace {
 
-bool IsDigitsOnly(const UniString& text) {
-  if (text.IsEmpty()) return false;
-  for (std::int32_t i = 0; i < static_cast<std::int32_t>(text.GetCharLength()); ++i) {
-    const std::uint32_t c = text.CodePointAt(i);
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
+bool IsDigitsOnly(const UniString& text) { return !text.IsEmpty() && IsAllDigits(text); }
 
 bool IsAsciiDigitChar(std::uint32_t c) { return c >= '0' && c <= '9'; }
 
