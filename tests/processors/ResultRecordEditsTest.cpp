@@ -219,6 +219,37 @@ TEST_F(ResultRecordEditsTest, MatchAndResultCodesSettle) {
   EXPECT_EQ(target.m_i32Quality, 8);
 }
 
+TEST_F(ResultRecordEditsTest, MatchesTheCandidateDoesNotHoldAreDropped) {
+  auto p = Make(Country::kDEU);
+  MatchState state(&allocator);
+  state.Reset();
+  state.m_emPostalCode.m_i32Kind = 6;
+  state.m_aResults[0].m_i32Kind = 4;
+  p->DropUncoveredMatches(state, 0);
+  // No postal-code term and no coverage record holds candidate 0.
+  EXPECT_EQ(state.m_emPostalCode.m_i32Kind, 0);
+  EXPECT_EQ(state.m_aResults[0].m_i32Kind, 0);
+}
+
+TEST_F(ResultRecordEditsTest, CorrectedHouseNumberIsLowered) {
+  struct Case {
+    std::int32_t country, quality, kind, qualityAfter, code;
+  } cases[] = {{Country::kDEU, 4, 2, 2, 2}, {Country::kCAN, 13, 4, 7, 0}, {Country::kCAN, 4, 4, 9, 0}};
+  for (const Case& c : cases) {
+    auto p = Make(c.country);
+    MatchState state(&allocator);
+    state.Reset();
+    state.m_aResults[0].m_i32Kind = 1;
+    state.m_aResults[0].m_i32Quality = c.quality;
+    CandidateRecord candidate(&allocator);
+    candidate.m_ui32ElementPositionMarks = 1u << 8;
+    p->AdjustMatchForCandidate(state, candidate);
+    EXPECT_EQ(state.m_aResults[0].m_i32Kind, c.kind) << c.country;
+    EXPECT_EQ(state.m_aResults[0].m_i32Quality, c.qualityAfter) << c.country;
+    EXPECT_EQ(state.m_aResults[0].m_i32Code2, c.code) << c.country;
+  }
+}
+
 TEST_F(ResultRecordEditsTest, ExtendedDigitsFromMatches) {
   auto p = Make(Country::kDEU, kProcessInteractive);
   ElementMatch postal(&allocator);
