@@ -69,6 +69,8 @@ class CandidateRecord : public AddressRecord {
   CandidateRecord(Allocator* allocator, const CandidateRecord& source)
       : AddressRecord(allocator, source),
         m_ui32ElementPositionMarks(source.m_ui32ElementPositionMarks),
+        m_ui32AdjustedPositionMarks(source.m_ui32AdjustedPositionMarks),
+        m_i32LanguageFlag(source.m_i32LanguageFlag),
         m_aui64RuleSets{source.m_aui64RuleSets[0], source.m_aui64RuleSets[1],
                         source.m_aui64RuleSets[2]},
         m_bTakesRules(source.m_bTakesRules),
@@ -391,6 +393,11 @@ class CandidateRecord : public AddressRecord {
   // One bit per address-element position of the result status codes; set
   // by country rules and moves.
   std::uint32_t m_ui32ElementPositionMarks = 0;
+  // One bit per position whose element a rule adjusted (rather than
+  // corrected, which the marks above record).
+  std::uint32_t m_ui32AdjustedPositionMarks = 0;
+  // The flag of the result's language: 1 FRA, 2 ITA, 4 GBR, 8 ESP, 16 DEU.
+  std::int32_t m_i32LanguageFlag = 0;
   // Candidate rules: the three rule bit sets (bit b of set k: the rule of
   // that bit made this candidate or one it descends from), whether the
   // candidate takes part in rules, and how many rule copies it descends

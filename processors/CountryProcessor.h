@@ -1802,7 +1802,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void ReviewResultBuilding(CandidateRecord& result, MatchState& state,
                                     CandidateAttributes& snapshot, CandidateReference& reference);
   virtual void FinishCountryResult(CandidateRecord& result, MatchState& state);
-  void ChooseResultLanguage(std::uint64_t result, bool overridePass);
+  void ChooseResultLanguage(std::uint64_t result, MatchState& state, const CandidateReference& reference,
+                            bool secondPass);
   void SetResultPostalCode(std::uint64_t result, const UniString& text);
   // The coded reference values of the record written into result `result`;
   // false (status 206) for a malformed coded text.
@@ -1837,10 +1838,10 @@ class CountryProcessor : public MatchingLibProcessor {
                                   const UniString& code, std::uint64_t result);
   void ApplySubBuildingTriples(CandidateRecord& result, MatchState& state);
   void CorrectResultElements(CandidateRecord& result, std::uint64_t candidate, MatchState& state);
-  void MoveUnmatchedInputToResidue(std::uint64_t result);
-  void ReviewElementOrder(std::uint64_t result);
-  void AbsorbResidueDuplicates(std::uint64_t result);
-  void CheckPostalCodeAgainstMask(std::uint64_t candidate, std::uint64_t result);
+  void MoveUnmatchedInputToResidue(MatchState& state, std::uint64_t result);
+  void ReviewElementOrder(std::uint64_t result, MatchState& state);
+  void AbsorbResidueDuplicates(MatchState& state, std::uint64_t result);
+  void CheckPostalCodeAgainstMask(std::uint64_t candidate, std::uint64_t result, MatchState& state);
   void SplitSubBuildingDesignator(std::uint64_t result);
   void MoveSubBuildingTypeWord(std::uint64_t result);
   void ReviewSubBuildingStatus(MatchState& state, int position);
@@ -2051,6 +2052,141 @@ class CountryProcessor : public MatchingLibProcessor {
   // True when the match of group `group` at level `level` was found through
   // an input term of another element's row.
   bool IsMatchedFromOtherRow(MatchState& state, std::int64_t group, std::uint32_t level) const;
+
+  // ---- Result records from the chosen candidate --------------------------------
+  // Copy of the chosen candidate into result `result` (ResultCandidateCopy.cpp):
+  // the base elements, one postal code (the others into the residue), the
+  // other elements; a provisional result vets its localities and provinces
+  // level by level against `state`.
+  void CopyCandidateToResult(CandidateRecord& result, const CandidateRecord& candidate,
+                             MatchState& state, bool provisional);
+  void CopyBaseElements(CandidateRecord& result, const CandidateRecord& candidate);
+  // The first locality (province) entry of `level` is removed (`erase`) or
+  // moved into the residue; nothing without one.
+  void DropLocalityAtLevel(CandidateRecord& result, MatchState& state, std::uint32_t level,
+                           bool erase);
+  void DropProvinceAtLevel(CandidateRecord& result, MatchState& state, std::uint32_t level,
+                           bool erase);
+  // The level-by-level vetting of a provisional result's localities and
+  // provinces (the option word's bits stop it from a level on).
+  void VetAreaLevels(CandidateRecord& result, MatchState& state);
+  // Entry `index` of element group `group` (0-7) becomes a residue entry
+  // (ResidueEntryMoves.cpp); the state records its origin while fewer than
+  // six residue entries exist. False when the entry had no text and was
+  // only removed; true when moved, and for a group above 7 (nothing done).
+  bool MoveEntryToResidue(CandidateRecord& result, std::uint64_t index, MatchState& state,
+                          std::int64_t group, std::int64_t level, bool streetTextFlag);
+
+  // Number writers and unmatched-element records (UnmatchedElements.cpp).
+  static void WriteDeliveryServiceNumber(CandidateRecord& candidate, const UniString& text,
+                                         std::uint32_t levelFlag);
+  void WriteDeliveryServiceNumberIfMatched(CandidateRecord& candidate, const ElementResult& slot,
+                                           const UniString& text, std::uint32_t levelFlag);
+  void WriteSubBuildingNumber(CandidateRecord& candidate, const ElementResult& slot,
+                              const UniString& text, std::uint32_t levelFlag);
+  // Fills m_unmatchedElements with the texts of the candidate's entries
+  // whose match is unconfirmed (quality 8) or carries the unmatched mark.
+  void CollectUnmatchedElements(const CandidateRecord& candidate, MatchState& state);
+  void CollectUnmatchedStreets(const CandidateRecord& candidate, MatchState& state);
+  void CollectUnmatchedDeliveryServices(const CandidateRecord& candidate, MatchState& state);
+  void CollectUnmatchedBuildings(const CandidateRecord& candidate, MatchState& state);
+  void CollectUnmatchedSubBuildings(const CandidateRecord& candidate, MatchState& state);
+  void CollectUnmatchedOrganizations(const CandidateRecord& candidate, MatchState& state);
+  void CollectUnmatchedLocalities(const CandidateRecord& candidate, MatchState& state);
+  void CollectUnmatchedProvinces(const CandidateRecord& candidate, MatchState& state);
+  // The record's element becomes (6, 13) when `text` equals its text, else
+  // (4, 7) with the state's score above 900,000 lowered by 20,000.
+  static void SettleUnmatchedRecord(MatchState& state, const IndexedText& record,
+                                    const UniString& text);
+
+  // Removal of recurring element texts (RecurringTextRemoval.cpp).
+  void CollectAndRemoveRecurringTexts(CandidateRecord& result, MatchState& state);
+  void RemoveRecurringTexts(CandidateRecord& result, MatchState& state);
+
+  // Match-quality adjustments (MatchQualityAdjustments.cpp).
+  static void LowerElementMatch(ElementMatch& match);
+  static void LowerElementResult(ElementResult& slot);
+  static void MarkRuleAccepted(ElementMatch& match);
+  static bool IsLinkedAcceptedMatch(const ElementMatch& match);
+  static void FoldLowerLevel(ElementMatch& target, const ElementMatch& source);
+  void SettleMatchCodes(ElementMatch& match, bool flag) const;
+  void SettleResultCodes(ElementResult& slot, bool flag) const;
+  void DropUncoveredMatches(MatchState& state, std::uint64_t candidate);
+  void TakeSubBuildingNumberResult(MatchState& state, const CandidateRecord& candidate,
+                                   std::uint64_t row);
+  void AdjustMatchForCandidate(MatchState& state, const CandidateRecord& candidate);
+  void RecheckEntryMatch(UniString& text, const CandidateRecord& candidate, MatchState& state,
+                         ElementMatch& match, std::int64_t kind, std::int64_t levelIndex);
+
+  // Resolution codes and extended element status (ResolutionCodes.cpp).
+  void BuildResolutionCodes(MatchState& state);
+  void SetExtDigitFromMatch(std::uint32_t position, const ElementMatch& match);
+  void SetExtDigitFromResult(std::uint32_t position, const ElementResult& slot);
+  void SetResolutionDigitFromResult(std::uint32_t position, ElementResult& slot, int index);
+  static void TakeResultExtCodes(MatchState& state);
+  void ClearExtDigits();
+  static void ApplyPostalExtRule(MatchState& state);
+  static void MarkStrongExtCode(ElementMatch& match, std::uint8_t& flag);
+  void MergeStoredResolutionCodes(const CandidateRecord& candidate);
+  void MarkAdditionalInfoCodes(const CandidateRecord& candidate, MatchState& state);
+  void ApplyRuleMarks(const CandidateRecord& candidate, char* inputStatus, char* resultStatus);
+
+  // Matches made at another element or level (MisplacedMatchSettling.cpp):
+  // the result's entries follow the input's levels, or the entries the
+  // misplaced term stands for are dropped.
+  void SettleMisplacedMatches(MatchState& state, std::uint64_t index);
+  void DropResultEntriesOfLevel(MatchState& state, std::uint64_t index, std::int64_t group,
+                                std::int64_t r);
+  void DropResultEntriesOfLevelChecked(MatchState& state, std::uint64_t index, std::int64_t group,
+                                       std::int64_t r);
+  // The texts of the eight result slots into a result record
+  // (ElementResultWriting.cpp); `texts` holds eight texts in slot order.
+  void ApplyElementResults(CandidateRecord& result, MatchState& state);
+  void WriteElementResults(CandidateRecord& result, MatchState& state, UniString* texts);
+  // Slot 0 is taken from the input terms (set at processor set-up).
+  std::uint8_t m_bTermNumberOption = 1;
+  // Set up for Spain: a marked sub-building text splits into three levels.
+  std::uint8_t m_bSplitUnitOption = 1;
+  // Shared with the result step: a house number lacks its suffix.
+  std::uint8_t m_bSuffixRetry = 0;
+  // Candidate element completion (CandidateElementCompletion.cpp): entries
+  // without a level go first; a split that fails leaves the texts alone.
+  void RemoveLevellessEntries(CandidateRecord& candidate);
+  // `keyword` may be `text` itself; true with the delivery-service word in
+  // `keyword` and the number in `rest`.
+  static bool SplitDeliveryServiceText(const UniString& text, UniString& keyword, UniString& rest,
+                                       std::int32_t country);
+  // Locality regrouping by origin (LocalityRegrouping.cpp), the body of
+  // the British and Brazilian candidate hook.
+  void RegroupLocalitiesByOrigin(CandidateRecord& candidate);
+  bool FindInputLineWithWord(UniString& line, const UniString& word);
+  bool JoinWithInputForm(UniString& text, const UniString& word);
+  // Element order review (ElementOrderReview.cpp).
+  void ReviewLocalityOrder(const CandidateRecord& result, MatchState& state);
+  void ReviewLevelOrder(MatchState& state, std::uint64_t p1, std::uint64_t p2, std::int64_t kind,
+                        std::uint32_t o1, std::uint32_t o2);
+  // Result language (ResultLanguageChoice.cpp): language entry `choice`
+  // (1-based) of the country's list written into `result`.
+  void ApplyResultLanguage(CandidateRecord& result, std::uint64_t choice);
+  std::uint64_t ChooseInputLanguage(MatchState& state, const CandidateReference& reference);
+  static void SetResultLanguageFlag(CandidateRecord& result, const UniString& code);
+  // Narrows `set` (bit n - 1 for language n) by the level-1 code of element
+  // letter `letter` in the last section of `codes`.
+  static void MarkLanguageCodes(const UniString& codes, std::uint64_t n, char16_t letter,
+                                std::uint64_t& set);
+  std::uint64_t m_stLanguageChoice = 0;
+  std::uint64_t m_stAssignedLanguage = 0;
+  std::uint8_t m_bLanguageAssigned = 0;
+  std::uint8_t m_bSecondLanguageInput = 0;
+  // Bit 0: an Irish postal code was kept without postal reference data.
+  std::uint32_t m_ui32ElementFlags = 0;
+
+  // The unmatched-element list of the recurring-text removal.
+  IndexedTextList m_unmatchedElements{m_pAllocator};
+  // Set by the compass-word rule of the country rules.
+  std::uint8_t m_bCompassWords = 0;
+  // Set by the French and US processors when a house number was rewritten.
+  std::uint8_t m_bHouseNumberFlag = 0;
 
   std::uint64_t m_aResultSource[128] = {};
   UniString m_astrSlotTexts[kNumberSlots] = {UniString(m_pAllocator), UniString(m_pAllocator),

@@ -89,7 +89,6 @@ bool CountryProcessor::ApplyCandidateRules(CandidateRecord& /*candidate*/) { ret
 bool CountryProcessor::ShouldAddInputCandidate(const CandidateRecord& /*candidate*/) {
   return false;
 }
-void CountryProcessor::CompleteCandidateElements(CandidateRecord& /*candidate*/) {}
 
 // The reference settings, from the header of the country's reference
 // file; without one every setting stays 0.

@@ -38,6 +38,8 @@ void ElementMatch::Assign(const ElementMatch& source) {
   m_bReleased = source.m_bReleased;
   m_bReferenceValue = source.m_bReferenceValue;
   m_i32OriginCode = source.m_i32OriginCode;
+  m_bLocked = source.m_bLocked;
+  m_u64Language = source.m_u64Language;
   m_i32ArchiveCode = source.m_i32ArchiveCode;
 }
 
@@ -62,6 +64,8 @@ void ElementMatch::Reset(bool keep) {
   m_bReferenceValue = 0;
   m_i32OriginCode = 0;
   m_i32ArchiveCode = 0;
+  m_bLocked = 0;
+  m_u64Language = 0;
   if (!keep) {
     m_i32ResolutionCode = 0;
     m_i32ExtendedCode = 0;

@@ -109,6 +109,10 @@ class ElementMatch {
   std::uint8_t m_bReferenceValue = 0;
   std::int32_t m_i32OriginCode = 0;
   std::int32_t m_i32ArchiveCode = 0;
+  // Set when no level-drop rule may drop the match.
+  std::uint8_t m_bLocked = 0;
+  // The 1-based language of the reference value the match took (0: none).
+  std::uint64_t m_u64Language = 0;
 };
 
 }  // namespace QV

@@ -45,27 +45,10 @@ void CountryProcessor::FinishResultElements(CandidateRecord& /*result*/, MatchSt
 void CountryProcessor::ApplySubBuildingTriples(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::ReviewSubBuildingStatus(MatchState& /*state*/, int /*position*/) {}
 
-// Stand-in: the language choice, the element corrections, the residue and
-// order reviews and the sub-building splits of the result building are not
-// built yet; until then they leave the result as it is.
-void CountryProcessor::ChooseResultLanguage(std::uint64_t /*result*/, bool /*overridePass*/) {}
+// Stand-in: the element corrections of the result building are not built
+// yet; until then they leave the result as it is.
 void CountryProcessor::CorrectResultElements(CandidateRecord& /*result*/, std::uint64_t /*candidate*/,
                                              MatchState& /*state*/) {}
-void CountryProcessor::MoveUnmatchedInputToResidue(std::uint64_t /*result*/) {}
-void CountryProcessor::ReviewElementOrder(std::uint64_t /*result*/) {}
-void CountryProcessor::AbsorbResidueDuplicates(std::uint64_t /*result*/) {}
-void CountryProcessor::CheckPostalCodeAgainstMask(std::uint64_t /*candidate*/, std::uint64_t /*result*/) {}
-void CountryProcessor::SplitSubBuildingDesignator(std::uint64_t /*result*/) {}
-void CountryProcessor::MoveSubBuildingTypeWord(std::uint64_t /*result*/) {}
-
-// Stand-in: the postal code of a result is written as the code of its first
-// postal-code entry until the postal-code formats are built.
-void CountryProcessor::SetResultPostalCode(std::uint64_t result, const UniString& text) {
-  if (result >= m_results.Count()) return;
-  CandidateRecord& record = m_results[result];
-  if (record.GetPostalCodeCount() == 0) record.AddPostalCodeEntry(1);
-  record.SetPostalCodeElementListText(0, 3, text);
-}
 
 // Stand-in: the language alternatives of coded values, the delivery-service
 // writer and the reference values of buildings, sub-buildings and

@@ -32,10 +32,12 @@ std::uint32_t CountryProcessor::BuildResult(std::uint64_t index, std::uint64_t c
   }
   CandidateRecord& result = m_results[index];
   if (m_eCountry == Country::kCAN) ApplyLaneAndAlleyWords(*candidate);
-  // Stand-in: the copy of the chosen candidate into the result copies the
-  // whole candidate until the element-wise copy is built.
-  result.Assign(*candidate);
+  // A copy-only result is provisional: the result building completes it
+  // from the reference data afterwards.
+  CopyCandidateToResult(result, *candidate, state, copyOnly);
   if (copyOnly) return 0;
+  AdjustMatchForCandidate(state, *candidate);
+  CollectAndRemoveRecurringTexts(result, state);
   const std::int32_t maxResults = MaxResultCount();
   if (maxResults < 0 || index > static_cast<std::uint64_t>(maxResults)) {
     SetCountOverflow();

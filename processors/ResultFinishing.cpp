@@ -78,6 +78,7 @@ void CountryProcessor::FinishResult(MatchState& state, std::uint64_t index) {
       first.Reset(false);
     }
   }
+  BuildResolutionCodes(state);
   if (result.GetBuildingCount() == 0) {
     if (state.m_rows.Count() == 0) state.m_rows.AppendNew();
     ElementMatch& building = state.m_rows[0].m_aMatches[kTermBuilding];
@@ -95,9 +96,26 @@ void CountryProcessor::FinishResult(MatchState& state, std::uint64_t index) {
       state.m_aResults[6].Reset();
     }
   }
+  if (state.m_rows.Count() > 2) {
+    CandidateMatch& second = state.m_rows[1];
+    const CandidateMatch& third = state.m_rows[2];
+    for (int group : {kTermLocality, kTermStreet, kTermOrganization}) {
+      FoldLowerLevel(second.m_aMatches[group], third.m_aMatches[group]);
+    }
+    ElementMatch& unit2 = second.m_aMatches[kTermSubBuilding];
+    const ElementMatch& unit3 = third.m_aMatches[kTermSubBuilding];
+    if (state.m_aResults[7].m_i32Quality == 8 && unit3.m_i32Quality == 8 && unit2.m_i32Quality > 9) {
+      unit2.m_i32Kind = 5;
+      unit2.m_i32Quality = 8;
+    } else {
+      FoldLowerLevel(unit2, unit3);
+    }
+  }
   char inputStatus[kStatusLength + 1];
   char resultStatus[kStatusLength + 1];
   BuildElementStatusStrings(state, m_eCountry, inputStatus, resultStatus);
+  ApplyRuleMarks(result, inputStatus, resultStatus);
+  MergeStoredResolutionCodes(result);
   result.statusCodes.Assign(m_elementStatusCodes);
   if (m_eProcessMode == kProcessFastCompletion) {
     WriteCompletionStatus(state, result, resultStatus);

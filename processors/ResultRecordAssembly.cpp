@@ -94,7 +94,7 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
       }
     }
   }
-  ChooseResultLanguage(n, false);
+  ChooseResultLanguage(n, state, reference, false);
   AssignReferenceAreaWords(state, reference, n, c);
   if (scope != kScopeLocality) {
     AssignResultWords(state, reference, snapshot, n);
@@ -115,7 +115,7 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
     }
     CorrectResultElements(result, c, state);
   }
-  ChooseResultLanguage(n, true);
+  ChooseResultLanguage(n, state, reference, true);
   AdjustResultBuildings(result, state);
 
   // Status finalisation, bit b of the presence word telling whether the
@@ -186,7 +186,7 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
       if (e.m_i32Kind != 0) MarkUnconfirmed(e.m_i32Kind, e.m_i32Quality);
     }
   }
-  if (m_bSkipResidueStep == 0) MoveUnmatchedInputToResidue(n);
+  if (m_bSkipResidueStep == 0) MoveUnmatchedInputToResidue(state, n);
   if (m_bFraBuildingStatus != 0) {
     if (ElementMatch* building = state.MatchAt(0, kTermBuilding)) {
       building->m_i32Kind = 4;
@@ -196,12 +196,12 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
   if (ResultLevel() <= 1 || m_eProcessMode == kProcessFastCompletion ||
       m_eProcessMode == kProcessInteractive) {
     PrepareResultStreetLevels(result, state, snapshot);
-    ReviewElementOrder(n);
+    ReviewElementOrder(n, state);
   }
-  AbsorbResidueDuplicates(n);
+  AbsorbResidueDuplicates(state, n);
   FinishResultElements(result, state);
   ReviewResultBuilding(result, state, snapshot, reference);
-  CheckPostalCodeAgainstMask(c, n);
+  CheckPostalCodeAgainstMask(c, n, state);
   FinishResultWithinLimit(state, n);
   SplitSubBuildingDesignator(n);
   MoveSubBuildingTypeWord(n);
