@@ -153,7 +153,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
             KeepInputOrigin(street);
             break;
           }
-          if (ApplyLanguageAlternative(state, kTermStreet, value, code, index) ||
+          if (ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermStreet, index) ||
               AssignStreetValue(value, code, index)) {
             m_bCorrectionApplied = 1;
           } else {
@@ -182,7 +182,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
               (m_eCountry == Country::kMAC && building.m_i32Quality == 3)) {
             KeepInputOrigin(building);
           } else {
-            if (!ApplyLanguageAlternative(state, kTermBuilding, value, code, index)) {
+            if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermBuilding, index)) {
               AssignReferenceBuilding(state, value, code, index);
             }
             seenBuilding = true;
@@ -210,7 +210,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
             if (scope == kScopeStreet || m.m_i32Quality == 4 || m.m_bUnmatched != 0) {
               if (!value.EqualsAscii("___")) KeepInputOrigin(m);
             } else {
-              if (!ApplyLanguageAlternative(state, kind, value, code, index)) {
+              if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kind, index)) {
                 AssignReferenceSubBuilding(state, value, code, index);
               }
               seenUnit = true;
@@ -219,7 +219,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
             const bool write = (m.m_i32Quality != 4 && m.m_bUnmatched == 0 && reference.m_bOrganizationFlag == 0) ||
                                m_eCountry == Country::kFRA || m.m_i32Kind != 0 || m.m_i32Quality != 0;
             if (write) {
-              if (!ApplyLanguageAlternative(state, kind, value, code, index)) {
+              if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kind, index)) {
                 AssignReferenceOrganization(state, value, code, index);
               }
               seenOrganization = true;

@@ -67,22 +67,4 @@ void CountryProcessor::SetResultPostalCode(std::uint64_t result, const UniString
   record.SetPostalCodeElementListText(0, 3, text);
 }
 
-// Stand-in: the language alternatives of coded values, the delivery-service
-// writer and the reference values of buildings, sub-buildings and
-// organisations come with their value writers; until then the result keeps
-// the candidate's values of those elements.
-bool CountryProcessor::ApplyLanguageAlternative(MatchState& /*state*/, std::int32_t /*kind*/,
-                                                const UniString& /*value*/, const UniString& /*code*/,
-                                                std::uint64_t /*result*/) {
-  return false;
-}
-void CountryProcessor::AssignDeliveryServiceWords(MatchState& /*state*/, const UniString& /*value*/,
-                                                  const UniString& /*code*/, std::uint64_t /*result*/) {}
-void CountryProcessor::AssignReferenceBuilding(MatchState& /*state*/, const UniString& /*value*/,
-                                               const UniString& /*code*/, std::uint64_t /*result*/) {}
-void CountryProcessor::AssignReferenceSubBuilding(MatchState& /*state*/, const UniString& /*value*/,
-                                                  const UniString& /*code*/, std::uint64_t /*result*/) {}
-void CountryProcessor::AssignReferenceOrganization(MatchState& /*state*/, const UniString& /*value*/,
-                                                   const UniString& /*code*/, std::uint64_t /*result*/) {}
-
 }  // namespace QV

@@ -1,0 +1,72 @@
+// ValueParts: reading the coded values and element codes of a reference
+// record. A value joins its parts with '_'; a code is read character by
+// character (a surrogate pair counts as one character).
+//
+// Header-only helpers of the value writers; nothing here reads past a text.
+
+#ifndef QV_PROCESSORS_VALUEPARTS_H
+#define QV_PROCESSORS_VALUEPARTS_H
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Allocator.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+// `value` cut at every '_' (empty pieces kept), each piece trimmed when
+// `trimmed` is set.
+inline std::vector<UniString> SplitValueParts(ZBRL::Allocator* allocator, const UniString& value,
+                                              bool trimmed) {
+  std::vector<UniString> parts;
+  const char16_t* units = value.GetUnits();
+  const std::uint32_t n = value.GetUnitLength();
+  std::uint32_t start = 0;
+  for (std::uint32_t i = 0; i <= n; ++i) {
+    if (i < n && units[i] != u'_') continue;
+    UniString part(allocator);
+    part.AssignUnits(units + start, i - start);
+    if (trimmed) part.TrimFull();
+    parts.push_back(part);
+    start = i + 1;
+  }
+  return parts;
+}
+
+// Character `i` of a code; 0 past its end.
+inline std::uint32_t CodeChar(const UniString& code, std::uint32_t i) {
+  return i < code.GetCharLength() ? code.CodePointAt(static_cast<std::int32_t>(i)) : 0;
+}
+
+// The decimal number of `count` characters from `start`; -1 when one of
+// them is missing or no digit.
+inline std::int64_t CodeNumber(const UniString& code, std::uint32_t start, std::uint32_t count) {
+  std::int64_t n = 0;
+  for (std::uint32_t i = start; i < start + count; ++i) {
+    const std::uint32_t c = CodeChar(code, i);
+    if (c < u'0' || c > u'9') return -1;
+    n = n * 10 + (c - u'0');
+  }
+  return n;
+}
+
+// The level number 1..`levels` of a code's level digit (character 1); 0
+// for any other character.
+inline std::uint32_t CodeLevel(const UniString& code, std::uint32_t levels) {
+  const std::uint32_t c = CodeChar(code, 1);
+  return c >= u'1' && c < u'1' + levels ? c - u'0' : 0;
+}
+
+// A text made of UTF-16 units.
+inline UniString UnitsText(ZBRL::Allocator* allocator, const char16_t* units) {
+  std::uint32_t n = 0;
+  while (units[n] != 0) ++n;
+  UniString text(allocator);
+  text.AssignUnits(units, n);
+  return text;
+}
+
+}  // namespace QV
+
+#endif  // QV_PROCESSORS_VALUEPARTS_H
