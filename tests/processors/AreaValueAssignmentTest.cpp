@@ -7,46 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "CountryProcessorFixture.h"
+#include "ValueWriterTestSupport.h"
 #include "WideTextSupport.h"
-#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
-using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::Narrow;
+using ProcessorTesting::ValueWriterFixture;
 using ProcessorTesting::Text;
 using ProcessorTesting::UnitsOf;
 using ProcessorTesting::Wide;
 
-class AreaProbe : public CountryProcessor {
- public:
-  using CountryProcessor::CountryProcessor;
-  using CountryProcessor::m_results;
-  using CountryProcessor::m_eCountry;
-};
-
-std::string Narrow(const UniString& s) { return std::string(s.GetUnits(), s.GetUnits() + s.GetUnitLength()); }
-
-class AreaValueAssignmentTest : public CountryProcessorFixture {
+class AreaValueAssignmentTest : public ValueWriterFixture {
  protected:
-  void SetUp() override {
-    AddParseCandidates(1);
-    probe = std::make_unique<AreaProbe>(Arguments(Country::kDEU, kProcessBatch));
-    probe->m_results.AppendNew();
-    Make(Country::kDEU);
-  }
-  // A fresh result, match state and flag words for `country`.
-  void Make(std::int32_t country) {
-    probe->m_eCountry = country;
-    probe->SetStatus(0);
-    probe->m_ui32ElementFlags = 0;
-    probe->m_ui32RunFlags = 0;
-    Result().Clear();
-    state.Reset();
-    state.ClearRows();
-    state.m_rows.AppendNew();
-  }
   void Locality(const char* value, const char* code, bool write = true) {
     UniString primary = Text(value);
     probe->AssignLocalityWords(state, primary, Text(value), Text(code), 0, write);
@@ -57,11 +31,6 @@ class AreaValueAssignmentTest : public CountryProcessorFixture {
   std::string LocalityList(std::uint64_t entry, int list) {
     return Narrow(Result().GetLocalityElementList(entry, list).JoinText());
   }
-  CandidateRecord& Result() { return probe->m_results[0]; }
-  ElementMatch& Match(std::uint64_t row, std::int64_t kind) { return state.m_rows[row].m_aMatches[kind]; }
-
-  std::unique_ptr<AreaProbe> probe;
-  MatchState state{&allocator};
 };
 
 TEST_F(AreaValueAssignmentTest, LocalityPartsGoToNameAndAdditionalText) {
