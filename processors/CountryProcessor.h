@@ -1858,6 +1858,27 @@ class CountryProcessor : public MatchingLibProcessor {
                                bool& formDiffers);
   bool ChooseInputTermForSearchTerm(SearchTerm& term, std::int64_t row, bool slotEqual,
                                     bool allowMatched);
+  // Street-name word corrections (StreetNameWordCorrections.cpp).
+  void ApplyGermanStreetTypeForm(const UniString& name, UniString& text, ElementMatch& match,
+                                 std::uint32_t& formFlags);
+  static std::uint32_t GetGermanStreetTypeLength(const UniString& text);
+  // Case modes: 0 unchanged, 1 upper, 2 lower, 3 lower with a capital first
+  // letter (only 'a' to 'z' is raised).
+  static void ApplyWordCase(UniString& text, std::uint32_t mode);
+  static void SplitOffSectionWord(UniString& section, UniString& name);
+  // Street levels 2 to 6 of a result moved into the residue, and the
+  // British building that only repeats the locality (StreetLevelReleases.cpp).
+  void ReleaseUpperStreetLevels(CandidateRecord& result, MatchState& state, bool flag);
+  void DropBuildingNamedLikeLocality(CandidateRecord& result, MatchState& state);
+  // Two street texts without the street-type words they both start with,
+  // and the alternative values of a reference record's level-1 locality
+  // (StreetKeywordHelpers.cpp).
+  bool StripLeadingStreetKeywords(UniString& outA, UniString& outB, const UniString& a,
+                                  const UniString& b) const;
+  bool IsLocalityAlternativeValue(const UniString& text, const CandidateReference& reference) const;
+  // Residue words of an Irish or British result moved into its contact,
+  // organisation, sub-building or building (ResidueRedistribution.cpp).
+  void RedistributeResidueEntries(CandidateRecord& result, MatchState& state);
   // Shared services of the writers (ValueWriterStandIns.cpp and
   // AreaValueAssignment.cpp).
   bool HasHashMarker(const UniString& text) const {

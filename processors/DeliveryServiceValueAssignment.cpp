@@ -16,15 +16,6 @@ namespace {
 
 constexpr std::uint32_t kFromReference = 0x40000000u;
 
-void UpperCase(UniString& text) {
-  if ((text.GetClassFlags() & CC_LOWER) == 0) return;
-  if (text.GetClassFlags() & CC_NON_LATIN1) {
-    text.ToUpperRange(0, -1);
-  } else {
-    text.ToUpper();
-  }
-}
-
 }  // namespace
 
 void CountryProcessor::AssignDeliveryServiceWords(MatchState& state, const UniString& codedValue,
@@ -68,10 +59,10 @@ void CountryProcessor::AssignDeliveryServiceWords(MatchState& state, const UniSt
 
 bool CountryProcessor::FindDeliveryServiceWord(UniString& text) const {
   UniString wanted(text);
-  UpperCase(wanted);
+  UpperCaseForCompare(wanted);
   for (const UniString& word : m_lstDeliveryServiceWords) {
     UniString listed(word);
-    UpperCase(listed);
+    UpperCaseForCompare(listed);
     if (listed.HasSameUnits(wanted)) {
       text.AssignOrClear(word);
       return true;
@@ -83,7 +74,7 @@ bool CountryProcessor::FindDeliveryServiceWord(UniString& text) const {
 bool CountryProcessor::ChooseDeliveryServiceWordTerm(SearchTerm& term) {
   for (const UniString& word : m_lstDeliveryServiceWords) {
     UniString name(word);
-    UpperCase(name);
+    UpperCaseForCompare(name);
     TermText(term).AssignOrClear(name);
     FullText(term).AssignOrClear(name);
     if (ChooseInputTermForSearchTerm(term, kTermDeliveryService, true, false)) {

@@ -7,6 +7,8 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ValueParts.h"
+
 #include "processors/InputTerm.h"
 #include "processors/TermKeyRoles.h"
 #include "text/constants/CountryIndex.h"
@@ -19,15 +21,6 @@ constexpr std::int32_t kDescriptorShort = ValueCode(NameValue(kGlobalPreferredDe
 constexpr std::int32_t kDescriptorPreserve =
     ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "PRESERVE_INPUT"));
 constexpr std::int32_t kDescriptorLong = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "LONG"));
-
-void UpperCase(UniString& text) {
-  if ((text.GetClassFlags() & CC_LOWER) == 0) return;
-  if (text.GetClassFlags() & CC_NON_LATIN1) {
-    text.ToUpperRange(0, -1);
-  } else {
-    text.ToUpper();
-  }
-}
 
 // The input's word of the check, or null when there is nothing to compare.
 const UniString* InputWord(const ElementMatch& match, bool directional) {
@@ -43,7 +36,7 @@ bool CountryProcessor::CheckStreetTypeForm(const UniString& part, UniString& tex
                                            std::int64_t kind, bool& formDiffers) const {
   const UniString* input = InputWord(match, false);
   if (input == nullptr) return true;
-  UpperCase(text);
+  UpperCaseForCompare(text);
   const std::int32_t preferred = m_pResultParameters != nullptr ? m_pResultParameters->GlobalPreferredDescriptor : 0;
   if (preferred == kDescriptorPreserve) {
     if (input->HasSameUnits(text)) {
@@ -77,7 +70,7 @@ bool CountryProcessor::CheckDirectionalForm(const UniString& part, UniString& te
                                             std::int64_t /*kind*/, bool& formDiffers) const {
   const UniString* input = InputWord(match, true);
   if (input == nullptr) return true;
-  UpperCase(text);
+  UpperCaseForCompare(text);
   const std::int32_t preferred = m_pResultParameters != nullptr ? m_pResultParameters->GlobalPreferredDescriptor : 0;
   if (preferred == kDescriptorPreserve && input->HasSameUnits(text)) {
     text.AssignOrClear(part);

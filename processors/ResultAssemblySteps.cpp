@@ -4,18 +4,20 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "text/constants/CountryIndex.h"
+
 namespace QV {
 
-void CountryProcessor::FormatLaneAndAlleyNumbers(CandidateRecord& /*result*/, MatchState& /*state*/,
-                                                 int /*pass*/) {}
+void CountryProcessor::FormatLaneAndAlleyNumbers(CandidateRecord& result, MatchState& state,
+                                                 int /*pass*/) {
+  if (m_eCountry == Country::kIRL) RedistributeResidueEntries(result, state);
+}
 void CountryProcessor::AdjustResultFlags(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::KeepInputLanguage(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::CompletePostalCodeExtension(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::AssignReferenceAreaWords(MatchState& /*state*/, CandidateReference& /*reference*/,
                                                 std::uint64_t /*result*/, std::uint64_t /*candidate*/) {}
 void CountryProcessor::AdjustResultBuildings(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-void CountryProcessor::PrepareResultStreetLevels(CandidateRecord& /*result*/, MatchState& /*state*/,
-                                                 CandidateAttributes& /*snapshot*/) {}
 void CountryProcessor::ReviewResultBuilding(CandidateRecord& /*result*/, MatchState& /*state*/,
                                             CandidateAttributes& /*snapshot*/,
                                             CandidateReference& /*reference*/) {}

@@ -11,27 +11,46 @@
 #include <vector>
 
 #include "base/Allocator.h"
+#include "text/CharClass.h"
 #include "text/UniString.h"
 
 namespace QV {
 
-// `value` cut at every '_' (empty pieces kept), each piece trimmed when
-// `trimmed` is set.
-inline std::vector<UniString> SplitValueParts(ZBRL::Allocator* allocator, const UniString& value,
-                                              bool trimmed) {
-  std::vector<UniString> parts;
-  const char16_t* units = value.GetUnits();
-  const std::uint32_t n = value.GetUnitLength();
+// `text` cut at every `separator` (empty pieces kept), each piece trimmed
+// when `trimmed` is set; an empty text has no pieces.
+inline std::vector<UniString> SplitPieces(ZBRL::Allocator* allocator, const UniString& text,
+                                          char16_t separator, bool trimmed) {
+  std::vector<UniString> pieces;
+  if (text.IsEmpty()) return pieces;
+  const char16_t* units = text.GetUnits();
+  const std::uint32_t n = text.GetUnitLength();
   std::uint32_t start = 0;
   for (std::uint32_t i = 0; i <= n; ++i) {
-    if (i < n && units[i] != u'_') continue;
-    UniString part(allocator);
-    part.AssignUnits(units + start, i - start);
-    if (trimmed) part.TrimFull();
-    parts.push_back(part);
+    if (i < n && units[i] != separator) continue;
+    UniString piece(allocator);
+    piece.AssignUnits(units + start, i - start);
+    if (trimmed) piece.TrimFull();
+    pieces.push_back(piece);
     start = i + 1;
   }
-  return parts;
+  return pieces;
+}
+
+// The parts of a coded value (cut at '_').
+inline std::vector<UniString> SplitValueParts(ZBRL::Allocator* allocator, const UniString& value,
+                                              bool trimmed) {
+  return SplitPieces(allocator, value, u'_', trimmed);
+}
+
+// Upper-cases a text that holds lower-case letters (beyond Latin-1 by the
+// full case map).
+inline void UpperCaseForCompare(UniString& text) {
+  if ((text.GetClassFlags() & CC_LOWER) == 0) return;
+  if (text.GetClassFlags() & CC_NON_LATIN1) {
+    text.ToUpperRange(0, -1);
+  } else {
+    text.ToUpper();
+  }
 }
 
 // Character `i` of a code; 0 past its end.
