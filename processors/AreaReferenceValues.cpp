@@ -9,6 +9,8 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ResultSettingCodes.h"
+
 #include "processors/ValueParts.h"
 #include "text/constants/CountryIndex.h"
 
@@ -17,7 +19,6 @@ namespace {
 
 constexpr std::int32_t kInvalidReferenceData = 206;
 constexpr std::uint32_t kFromReference = 0x40000000u;
-constexpr std::int32_t kLanguageAlternative3 = ValueCode(NameValue(kPreferredLanguageNamesList, "ALTERNATIVE_3"));
 
 }  // namespace
 
@@ -119,7 +120,7 @@ void CountryProcessor::MarkAlternativeLanguageOrigin(MatchState& state, const st
                                                      std::size_t cursor, std::int64_t kind) {
   if (m_stLanguageChoice != 0 || m_stLanguageAlternativeCount < 2) return;
   const ResultSettings* settings = m_pResultParameters;
-  if (settings != nullptr && settings->PreferredLanguage == kLanguageAlternative3 &&
+  if (settings != nullptr && settings->PreferredLanguage == kPreferredLanguageAlternative3 &&
       m_stLanguageAlternativeCount == 2) {
     return;
   }

@@ -6,6 +6,8 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ResultSettingCodes.h"
+
 #include <algorithm>
 
 #include "processors/MatchWorkspace.h"
@@ -18,9 +20,6 @@ namespace {
 
 constexpr std::int32_t kInvalidReferenceData = 206;
 constexpr std::uint32_t kFromReference = 0x40000000u;
-constexpr std::int32_t kDescriptorDatabase = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "DATABASE"));
-constexpr std::int32_t kDescriptorShort = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "SHORT"));
-constexpr std::int32_t kDescriptorLong = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "LONG"));
 constexpr std::int32_t kAliasPreserve = ValueCode(NameValue(kAliasNamesList, "PRESERVE"));
 
 // The status digit of a code: character `at` when the code is long enough.
@@ -221,10 +220,10 @@ bool CountryProcessor::ChooseThaiDescriptorForm(UniString& text, const UniString
   const bool startsShort = text.StartsWith(shortForm);
   if (!startsShort && !text.StartsWith(longForm)) return false;
   const std::int32_t preferred =
-      m_pResultParameters != nullptr ? m_pResultParameters->GlobalPreferredDescriptor : kDescriptorDatabase;
-  if (longForm.HasSameUnits(shortForm) || preferred == kDescriptorShort) {
+      m_pResultParameters != nullptr ? m_pResultParameters->GlobalPreferredDescriptor : kPreferredDescriptorDatabase;
+  if (longForm.HasSameUnits(shortForm) || preferred == kPreferredDescriptorShort) {
     text.Assign(shortForm);
-  } else if (preferred == kDescriptorLong) {
+  } else if (preferred == kPreferredDescriptorLong) {
     text.Assign(longForm);
   } else {
     text.Assign(startsShort ? shortForm : longForm);
@@ -236,7 +235,7 @@ void CountryProcessor::SetThaiLocalityDescriptor(CandidateRecord& result, std::u
   if (m_eCountry != Country::kTHA || entry >= result.localityEntries.Count()) return;
   const ResultSettings* settings = m_pResultParameters;
   if (settings == nullptr ||
-      (settings->GlobalPreferredDescriptor == kDescriptorDatabase && settings->AliasLocality != kAliasPreserve)) {
+      (settings->GlobalPreferredDescriptor == kPreferredDescriptorDatabase && settings->AliasLocality != kAliasPreserve)) {
     return;
   }
   UniString text = result.GetLocalityElementList(entry, 1).JoinText();
@@ -255,7 +254,7 @@ void CountryProcessor::SetThaiLocalityDescriptor(CandidateRecord& result, std::u
 void CountryProcessor::SetThaiProvinceDescriptor(CandidateRecord& result, std::uint64_t entry) {
   if (m_eCountry != Country::kTHA || entry >= result.provinceEntries.Count()) return;
   const ResultSettings* settings = m_pResultParameters;
-  if (settings == nullptr || settings->GlobalPreferredDescriptor == kDescriptorDatabase) return;
+  if (settings == nullptr || settings->GlobalPreferredDescriptor == kPreferredDescriptorDatabase) return;
   UniString text = result.GetProvinceElementList(entry, 3).JoinText();
   if (text.IsEmpty()) text = result.GetProvinceElementList(entry, 0).JoinText();
   if (text.IsEmpty()) text = result.GetProvinceElementList(entry, 2).JoinText();

@@ -6,6 +6,8 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ResultSettingCodes.h"
+
 #include "processors/MatchWorkspace.h"
 #include "processors/TypeMaskBits.h"
 #include "processors/ValueParts.h"
@@ -17,8 +19,6 @@ namespace {
 constexpr std::int32_t kInvalidReferenceData = 206;
 constexpr std::uint32_t kFromReference = 0x40000000u;
 constexpr std::uint32_t kFormDiffers = 0x20000000u;
-constexpr std::int32_t kDescriptorPreserve =
-    ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "PRESERVE_INPUT"));
 
 bool IsSuite(const UniString& text) { return text.EqualsAscii("Suite") || text.EqualsAscii("SUITE"); }
 
@@ -74,7 +74,7 @@ void CountryProcessor::SetBuildingElementChecked(CandidateRecord& record, std::u
   }
   UniString text(value);
   const std::int32_t preferred = m_pResultParameters != nullptr ? m_pResultParameters->GlobalPreferredDescriptor : 0;
-  if (preferred != kDescriptorPreserve) {
+  if (preferred != kPreferredDescriptorPreserve) {
     attr3 |= kFormDiffers;
   } else {
     const bool kept = (element == 4 || element == 5)
@@ -95,7 +95,7 @@ void CountryProcessor::SetSubBuildingElementChecked(CandidateRecord& record, std
   }
   UniString text(value);
   const std::int32_t preferred = m_pResultParameters != nullptr ? m_pResultParameters->GlobalPreferredDescriptor : 0;
-  if (preferred != kDescriptorPreserve ||
+  if (preferred != kPreferredDescriptorPreserve ||
       CheckStreetTypeForm(value, text, match, kTermSubBuilding, checkFlag)) {
     attr3 |= kFormDiffers;
   }

@@ -7,6 +7,8 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ResultSettingCodes.h"
+
 #include "processors/ValueParts.h"
 
 #include "processors/InputTerm.h"
@@ -17,10 +19,6 @@
 namespace QV {
 namespace {
 
-constexpr std::int32_t kDescriptorShort = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "SHORT"));
-constexpr std::int32_t kDescriptorPreserve =
-    ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "PRESERVE_INPUT"));
-constexpr std::int32_t kDescriptorLong = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "LONG"));
 
 // The input's word of the check, or null when there is nothing to compare.
 const UniString* InputWord(const ElementMatch& match, bool directional) {
@@ -38,7 +36,7 @@ bool CountryProcessor::CheckStreetTypeForm(const UniString& part, UniString& tex
   if (input == nullptr) return true;
   UpperCaseForCompare(text);
   const std::int32_t preferred = m_pResultParameters != nullptr ? m_pResultParameters->GlobalPreferredDescriptor : 0;
-  if (preferred == kDescriptorPreserve) {
+  if (preferred == kPreferredDescriptorPreserve) {
     if (input->HasSameUnits(text)) {
       text.AssignOrClear(part);
       return false;
@@ -50,7 +48,7 @@ bool CountryProcessor::CheckStreetTypeForm(const UniString& part, UniString& tex
   }
   UniString shortForm(m_pAllocator), longForm(m_pAllocator), word(text);
   GetElementNormalizer().AbbreviateField(shortForm, longForm, word, static_cast<std::int32_t>(kind));
-  if (preferred == kDescriptorPreserve) {
+  if (preferred == kPreferredDescriptorPreserve) {
     if (input->FindChar(u'.', 0) < 0) {
       shortForm.RemoveCodePoint(u'.');
       longForm.RemoveCodePoint(u'.');
@@ -61,8 +59,8 @@ bool CountryProcessor::CheckStreetTypeForm(const UniString& part, UniString& tex
     }
     return true;
   }
-  if (preferred == kDescriptorShort && !input->HasSameUnits(shortForm)) formDiffers = true;
-  if (preferred == kDescriptorLong && !input->HasSameUnits(longForm)) formDiffers = true;
+  if (preferred == kPreferredDescriptorShort && !input->HasSameUnits(shortForm)) formDiffers = true;
+  if (preferred == kPreferredDescriptorLong && !input->HasSameUnits(longForm)) formDiffers = true;
   return true;
 }
 
@@ -72,13 +70,13 @@ bool CountryProcessor::CheckDirectionalForm(const UniString& part, UniString& te
   if (input == nullptr) return true;
   UpperCaseForCompare(text);
   const std::int32_t preferred = m_pResultParameters != nullptr ? m_pResultParameters->GlobalPreferredDescriptor : 0;
-  if (preferred == kDescriptorPreserve && input->HasSameUnits(text)) {
+  if (preferred == kPreferredDescriptorPreserve && input->HasSameUnits(text)) {
     text.AssignOrClear(part);
     return false;
   }
   UniString shortForm(m_pAllocator), longForm(m_pAllocator), word(text);
   GetElementNormalizer().AbbreviateDirectional(shortForm, longForm, word, false);
-  if (preferred == kDescriptorPreserve) {
+  if (preferred == kPreferredDescriptorPreserve) {
     if (input->HasSameUnits(shortForm) || input->HasSameUnits(longForm)) {
       text.Assign(*input);
       return false;
@@ -93,8 +91,8 @@ bool CountryProcessor::CheckDirectionalForm(const UniString& part, UniString& te
     }
     return true;
   }
-  if (preferred == kDescriptorShort && !input->HasSameUnits(shortForm)) formDiffers = true;
-  if (preferred == kDescriptorLong && !input->HasSameUnits(longForm)) formDiffers = true;
+  if (preferred == kPreferredDescriptorShort && !input->HasSameUnits(shortForm)) formDiffers = true;
+  if (preferred == kPreferredDescriptorLong && !input->HasSameUnits(longForm)) formDiffers = true;
   return true;
 }
 

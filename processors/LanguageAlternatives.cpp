@@ -8,6 +8,8 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ResultSettingCodes.h"
+
 #include "processors/ValueParts.h"
 #include "text/constants/CountryIndex.h"
 
@@ -18,7 +20,6 @@ constexpr std::int32_t kScriptDatabase = ValueCode(NameValue(kPreferredScriptNam
 constexpr std::int32_t kScriptAdminAlt = ValueCode(NameValue(kPreferredScriptNamesList, "POSTAL_ADMIN_ALT"));
 constexpr std::int32_t kScriptAdminPref = ValueCode(NameValue(kPreferredScriptNamesList, "POSTAL_ADMIN_PREF"));
 constexpr std::int32_t kScriptPreserve = ValueCode(NameValue(kPreferredScriptNamesList, "PRESERVE_INPUT"));
-constexpr std::int32_t kLanguageAlternative3 = ValueCode(NameValue(kPreferredLanguageNamesList, "ALTERNATIVE_3"));
 constexpr std::int32_t kLanguageEnglish = ValueCode(NameValue(kPreferredLanguageNamesList, "ENGLISH"));
 constexpr std::int32_t kLanguageDatabase = ValueCode(NameValue(kPreferredLanguageNamesList, "DATABASE"));
 
@@ -63,7 +64,7 @@ bool CountryProcessor::ApplyLanguageAlternative(MatchState& state, const UniStri
   }
   const std::int32_t preferred = settings->PreferredLanguage;
   if (m_stLanguageAlternativeCount < 2 ||
-      (m_stLanguageAlternativeCount == 2 && preferred == kLanguageAlternative3)) {
+      (m_stLanguageAlternativeCount == 2 && preferred == kPreferredLanguageAlternative3)) {
     return false;
   }
   const UniString& own = codes[at];

@@ -5,6 +5,8 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ResultSettingCodes.h"
+
 #include "processors/ValueParts.h"
 
 #include "processors/InputTerm.h"
@@ -14,10 +16,6 @@
 namespace QV {
 namespace {
 
-constexpr std::int32_t kDescriptorShort = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "SHORT"));
-constexpr std::int32_t kDescriptorPreserve =
-    ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "PRESERVE_INPUT"));
-constexpr std::int32_t kDescriptorLong = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "LONG"));
 
 bool IsUpperAscii(std::uint32_t c) { return c >= u'A' && c <= u'Z'; }
 bool IsLowerAscii(std::uint32_t c) { return c >= u'a' && c <= u'z'; }
@@ -61,11 +59,11 @@ void CountryProcessor::ApplyGermanStreetTypeForm(const UniString& name, UniStrin
   if (n == 0) return;
   formFlags |= 0x100000u;
   const std::int32_t preferred = m_pResultParameters != nullptr ? m_pResultParameters->GlobalPreferredDescriptor : 0;
-  if (preferred == kDescriptorLong) {
+  if (preferred == kPreferredDescriptorLong) {
     if (n <= 4) formFlags |= 0x20000000u;
-  } else if (preferred == kDescriptorShort) {
+  } else if (preferred == kPreferredDescriptorShort) {
     if (n >= 5) formFlags |= 0x20000000u;
-  } else if (preferred == kDescriptorPreserve && match.m_pInputTerm != nullptr) {
+  } else if (preferred == kPreferredDescriptorPreserve && match.m_pInputTerm != nullptr) {
     const InputTerm& input = *match.m_pInputTerm;
     UniString ending(m_pAllocator);
     std::uint32_t m = 0;
