@@ -30,7 +30,9 @@
 #ifndef QV_PROCESSORS_COUNTRYPROCESSOR_H
 #define QV_PROCESSORS_COUNTRYPROCESSOR_H
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "base/GrowableBuffer.h"
 #include "processors/CandidateAttributes.h"
@@ -47,6 +49,7 @@
 #include "processors/ProcessorSnapshot.h"
 #include "processors/ProcessorTokenArray.h"
 #include "processors/ReferenceSettings.h"
+#include "processors/ReferenceTypeMasks.h"
 #include "processors/GeneralReferenceLookup.h"
 #include "processors/ReferenceIdSearch.h"
 #include "processors/ScopeIdSet.h"
@@ -1483,10 +1486,6 @@ class CountryProcessor : public MatchingLibProcessor {
   // Stand-in: until the processor steps bring the area reset, the locality
   // and province matches of every row are reset keeping their match kinds.
   void ResetAreaMatches();
-  // Stand-in: until the element corrections ("Processor element corrections
-  // and result building") choose input terms, the word matcher on `row`.
-  void ChooseInputTermForSearchTerm(SearchTerm& term, std::int64_t row, bool optionA,
-                                    bool optionB);
   // Stand-in: joined locality levels (China) arrive with the processor steps.
   void MatchJoinedLocalityLevels(std::int32_t referenceId);
   // Stand-in: until the processor steps bring it, conclusive when the
@@ -1832,10 +1831,135 @@ class CountryProcessor : public MatchingLibProcessor {
                          const UniString& code, std::uint64_t result, bool writeWords);
   void AssignAbbreviatedStreetWords(CandidateRecord& result, const UniString& value,
                                     const UniString& code);
-  bool ApplyLanguageAlternative(MatchState& state, std::int32_t kind, const UniString& value,
-                                const UniString& code, std::uint64_t result);
+  // ---- Value writers of areas, delivery services, buildings, sub-buildings
+  // and organisations (AreaValueAssignment.cpp, AreaReferenceValues.cpp,
+  // DeliveryServiceValueAssignment.cpp, BuildingReferenceValues.cpp,
+  // LanguageAlternatives.cpp, DescriptorFormChecks.cpp, InputTermChoice.cpp).
+  // A malformed value or code sets status 206 and reads nothing past it.
+  // The alternative of value `at` of `values`/`codes` in the chosen result
+  // language written instead of it; true when something was written.
+  bool ApplyLanguageAlternative(MatchState& state, const UniString& primaryValue,
+                                const std::vector<UniString>& values,
+                                const std::vector<UniString>& codes, std::size_t at,
+                                std::int32_t kind, std::uint64_t result);
+  virtual bool ApplyScriptAlternative(MatchState& /*state*/, const UniString& /*primaryValue*/,
+                                      const std::vector<UniString>& /*values*/,
+                                      const std::vector<UniString>& /*codes*/,
+                                      std::size_t /*at*/, std::int32_t /*kind*/,
+                                      std::uint64_t /*result*/) {
+    return false;
+  }
+  virtual bool HasScriptAlternative() const { return false; }
   void AssignDeliveryServiceWords(MatchState& state, const UniString& value,
                                   const UniString& code, std::uint64_t result);
+  bool FindDeliveryServiceWord(UniString& text) const;
+  bool ChooseDeliveryServiceWordTerm(SearchTerm& term);
+  void AssignLocalityWords(MatchState& state, UniString& primaryValue, const UniString& value,
+                           const UniString& code, std::uint64_t result, bool writeWords);
+  void AssignProvinceWords(MatchState& state, const UniString& value, const UniString& code,
+                           std::uint64_t result);
+  void SetValueLanguage(CandidateRecord& result, const UniString& code);
+  void SetLocalityNameFromValue(UniString& primaryValue, std::uint64_t entry,
+                                CandidateRecord& result);
+  void SetThaiLocalityDescriptor(CandidateRecord& result, std::uint64_t entry);
+  void SetThaiProvinceDescriptor(CandidateRecord& result, std::uint64_t entry);
+  bool ChooseThaiDescriptorForm(UniString& text, const UniString& longForm,
+                                const UniString& shortForm) const;
+  void StoreReferenceLocality(CandidateRecord& result, const UniString& value, const UniString& code);
+  void StoreReferenceProvinceElement4(CandidateRecord& result, const UniString& value,
+                                      const UniString& code);
+  void StoreReferenceCountry(const UniString& value, const UniString& code, std::uint64_t result);
+  void CarryLocalityElement9(CandidateRecord& result, const CandidateRecord& source,
+                             MatchState& state);
+  // `cursor` indexes `codes`; it stands on the same code afterwards.
+  void MarkAlternativeLanguageOrigin(MatchState& state, const std::vector<UniString>& codes,
+                                     std::size_t cursor, std::int64_t kind);
+  void StoreReferenceBuilding(MatchState& state, const UniString& value, const UniString& code,
+                              std::uint64_t result);
+  void StoreReferenceSubBuilding(MatchState& state, const UniString& value, const UniString& code,
+                                 std::uint64_t result);
+  void StoreReferenceOrganization(MatchState& state, const UniString& value, const UniString& code,
+                                  std::uint64_t result);
+  void SetBuildingElementChecked(CandidateRecord& record, std::uint64_t entry, int element,
+                                 ElementMatch& match, const UniString& value, std::uint32_t& attr3,
+                                 bool& checkFlag);
+  void SetSubBuildingElementChecked(CandidateRecord& record, std::uint64_t entry, int element,
+                                    ElementMatch& match, const UniString& value,
+                                    std::uint32_t& attr3, bool& checkFlag);
+  bool CheckStreetTypeForm(const UniString& part, UniString& text, ElementMatch& match,
+                           std::int64_t kind, bool& formDiffers) const;
+  bool CheckDirectionalForm(const UniString& part, UniString& text, ElementMatch& match,
+                            std::int64_t kind, bool& formDiffers) const;
+  void SetStreetDescriptorPart(CandidateRecord& result, std::uint64_t entry, int list,
+                               ElementMatch& match, const UniString& part, std::uint32_t& attr3,
+                               bool& formDiffers);
+  bool ChooseInputTermForSearchTerm(SearchTerm& term, std::int64_t row, bool slotEqual,
+                                    bool allowMatched);
+  // Street-name word corrections (StreetNameWordCorrections.cpp).
+  void ApplyGermanStreetTypeForm(const UniString& name, UniString& text, ElementMatch& match,
+                                 std::uint32_t& formFlags);
+  static std::uint32_t GetGermanStreetTypeLength(const UniString& text);
+  // Case modes: 0 unchanged, 1 upper, 2 lower, 3 lower with a capital first
+  // letter (only 'a' to 'z' is raised).
+  static void ApplyWordCase(UniString& text, std::uint32_t mode);
+  static void SplitOffSectionWord(UniString& section, UniString& name);
+  // Street levels 2 to 6 of a result moved into the residue, and the
+  // British building that only repeats the locality (StreetLevelReleases.cpp).
+  void ReleaseUpperStreetLevels(CandidateRecord& result, MatchState& state, bool flag);
+  void DropBuildingNamedLikeLocality(CandidateRecord& result, MatchState& state);
+  // Two street texts without the street-type words they both start with,
+  // and the alternative values of a reference record's level-1 locality
+  // (StreetKeywordHelpers.cpp).
+  bool StripLeadingStreetKeywords(UniString& outA, UniString& outB, const UniString& a,
+                                  const UniString& b) const;
+  bool IsLocalityAlternativeValue(const UniString& text, const CandidateReference& reference) const;
+  // Residue words of an Irish or British result moved into its contact,
+  // organisation, sub-building or building (ResidueRedistribution.cpp).
+  void RedistributeResidueEntries(CandidateRecord& result, MatchState& state);
+  // Shared services of the writers (ValueWriterStandIns.cpp and
+  // AreaValueAssignment.cpp).
+  bool HasHashMarker(const UniString& text) const {
+    return !text.IsEmpty() && text.GetUnits()[0] == u'#' &&
+           (m_eCountry == Country::kKOR || m_bHashMarker != 0);
+  }
+  // Takes entry `entry` of `kind` out of `result`: its text goes to the
+  // residue, an empty entry is dropped.
+  bool ReleaseEntry(CandidateRecord& result, std::uint64_t entry, MatchState& state,
+                    std::int64_t kind, std::uint32_t level);
+  void SetResultLanguageFlag(CandidateRecord& result, const UniString& code);
+  // The allowed bits of the mask of type `n`; status 206 (and 0) for a
+  // number outside the table, 206 for a mask with bits outside `allowed`.
+  std::uint32_t AllowedTypeBits(ReferenceTypeMasks::Table table, std::int64_t n,
+                                std::uint32_t allowed) {
+    std::uint32_t mask = 0;
+    if (!m_typeMasks.Find(table, n, mask) || (mask & ~allowed) != 0) SetStatus(206);
+    return mask & allowed;
+  }
+  // The element and run flag words of the value writers.
+  std::uint32_t m_ui32ElementFlags = 0;
+  std::uint32_t m_ui32RunFlags = 0;
+  std::uint8_t m_bOrganizationElement4Consumed = 0;
+  std::uint8_t m_bValueSpellingCheck = 0;
+  std::uint8_t m_bGermanSpelling = 0;
+  // Stand-in: the database header's type masks are not read yet; until the
+  // reference-data reading fills them every mask is 0.
+  ReferenceTypeMasks m_typeMasks;
+  // Stand-in: the delivery-service words of the database header are not
+  // read yet; until then the list is empty.
+  std::vector<UniString> m_lstDeliveryServiceWords;
+  // The languages of the country's reference data ("..ISO3" texts) and the
+  // result language state of the value writers.
+  std::vector<UniString> m_lstLanguages;
+  std::uint64_t m_stLanguageCursor = 0;
+  std::uint64_t m_stLanguageChoice = 0;
+  std::uint64_t m_stAssignedLanguage = 0;
+  std::uint64_t m_stEnglishLanguage = 0;
+  std::uint64_t m_stLanguageAlternativeCount = 0;
+  std::uint8_t m_bLanguageAssigned = 0;
+  // Stand-in: the result records carry no language code yet; the language
+  // writer keeps the last result's code and flag word here.
+  UniString m_usResultLanguage{m_pAllocator};
+  std::uint32_t m_ui32ResultLanguageFlag = 0;
   void ApplySubBuildingTriples(CandidateRecord& result, MatchState& state);
   void CorrectResultElements(CandidateRecord& result, std::uint64_t candidate, MatchState& state);
   void MoveUnmatchedInputToResidue(MatchState& state, std::uint64_t result);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "processors/PatternText.h"
+#include "processors/ValueParts.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -23,25 +24,6 @@ constexpr std::int32_t kAliasPreserve = ValueCode(NameValue(kAliasNamesList, "PR
 constexpr std::int32_t kScopeStreet = ValueCode(NameValue(kMatchingScopeNamesList, "STREET_LEVEL"));
 constexpr std::int32_t kInvalidReferenceData = 206;
 constexpr char16_t kCodeSeparator = u'\u00A4';
-
-// `text` cut at every `separator`, each piece trimmed.
-std::vector<UniString> SplitTrimmed(ZBRL::Allocator* allocator, const UniString& text,
-                                    char16_t separator) {
-  std::vector<UniString> pieces;
-  if (text.IsEmpty()) return pieces;
-  const char16_t* units = text.GetUnits();
-  const std::uint32_t n = text.GetUnitLength();
-  std::uint32_t start = 0;
-  for (std::uint32_t i = 0; i <= n; ++i) {
-    if (i < n && units[i] != separator) continue;
-    UniString piece(allocator);
-    piece.AssignUnits(units + start, i - start);
-    piece.TrimFull();
-    pieces.push_back(piece);
-    start = i + 1;
-  }
-  return pieces;
-}
 
 char16_t UnitAt(const UniString& text, std::uint32_t i) {
   return i < text.GetUnitLength() ? text.GetUnits()[i] : u'\0';
@@ -108,8 +90,8 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
   if (AssignCodedText(codes, state)) {
     m_bCorrectionApplied = 1;
   } else {
-    const std::vector<UniString> valueList = SplitTrimmed(m_pAllocator, values, u'|');
-    const std::vector<UniString> codeList = SplitTrimmed(m_pAllocator, codes, u'|');
+    const std::vector<UniString> valueList = SplitPieces(m_pAllocator, values, u'|', true);
+    const std::vector<UniString> codeList = SplitPieces(m_pAllocator, codes, u'|', true);
     const ResultSettings* settings = m_pResultParameters;
     const std::int32_t scope = m_pProcessParameters != nullptr ? m_pProcessParameters->MatchingScope : 0;
     const UniString empty(m_pAllocator);
@@ -153,7 +135,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
             KeepInputOrigin(street);
             break;
           }
-          if (ApplyLanguageAlternative(state, kTermStreet, value, code, index) ||
+          if (ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermStreet, index) ||
               AssignStreetValue(value, code, index)) {
             m_bCorrectionApplied = 1;
           } else {
@@ -182,7 +164,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
               (m_eCountry == Country::kMAC && building.m_i32Quality == 3)) {
             KeepInputOrigin(building);
           } else {
-            if (!ApplyLanguageAlternative(state, kTermBuilding, value, code, index)) {
+            if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermBuilding, index)) {
               AssignReferenceBuilding(state, value, code, index);
             }
             seenBuilding = true;
@@ -210,7 +192,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
             if (scope == kScopeStreet || m.m_i32Quality == 4 || m.m_bUnmatched != 0) {
               if (!value.EqualsAscii("___")) KeepInputOrigin(m);
             } else {
-              if (!ApplyLanguageAlternative(state, kind, value, code, index)) {
+              if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kind, index)) {
                 AssignReferenceSubBuilding(state, value, code, index);
               }
               seenUnit = true;
@@ -219,7 +201,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
             const bool write = (m.m_i32Quality != 4 && m.m_bUnmatched == 0 && reference.m_bOrganizationFlag == 0) ||
                                m_eCountry == Country::kFRA || m.m_i32Kind != 0 || m.m_i32Quality != 0;
             if (write) {
-              if (!ApplyLanguageAlternative(state, kind, value, code, index)) {
+              if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kind, index)) {
                 AssignReferenceOrganization(state, value, code, index);
               }
               seenOrganization = true;

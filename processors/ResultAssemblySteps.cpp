@@ -4,18 +4,20 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "text/constants/CountryIndex.h"
+
 namespace QV {
 
-void CountryProcessor::FormatLaneAndAlleyNumbers(CandidateRecord& /*result*/, MatchState& /*state*/,
-                                                 int /*pass*/) {}
+void CountryProcessor::FormatLaneAndAlleyNumbers(CandidateRecord& result, MatchState& state,
+                                                 int /*pass*/) {
+  if (m_eCountry == Country::kIRL) RedistributeResidueEntries(result, state);
+}
 void CountryProcessor::AdjustResultFlags(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::KeepInputLanguage(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::CompletePostalCodeExtension(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::AssignReferenceAreaWords(MatchState& /*state*/, CandidateReference& /*reference*/,
                                                 std::uint64_t /*result*/, std::uint64_t /*candidate*/) {}
 void CountryProcessor::AdjustResultBuildings(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-void CountryProcessor::PrepareResultStreetLevels(CandidateRecord& /*result*/, MatchState& /*state*/,
-                                                 CandidateAttributes& /*snapshot*/) {}
 void CountryProcessor::ReviewResultBuilding(CandidateRecord& /*result*/, MatchState& /*state*/,
                                             CandidateAttributes& /*snapshot*/,
                                             CandidateReference& /*reference*/) {}
@@ -49,23 +51,5 @@ void CountryProcessor::ReviewSubBuildingStatus(MatchState& /*state*/, int /*posi
 // yet; until then they leave the result as it is.
 void CountryProcessor::CorrectResultElements(CandidateRecord& /*result*/, std::uint64_t /*candidate*/,
                                              MatchState& /*state*/) {}
-
-// Stand-in: the language alternatives of coded values, the delivery-service
-// writer and the reference values of buildings, sub-buildings and
-// organisations come with their value writers; until then the result keeps
-// the candidate's values of those elements.
-bool CountryProcessor::ApplyLanguageAlternative(MatchState& /*state*/, std::int32_t /*kind*/,
-                                                const UniString& /*value*/, const UniString& /*code*/,
-                                                std::uint64_t /*result*/) {
-  return false;
-}
-void CountryProcessor::AssignDeliveryServiceWords(MatchState& /*state*/, const UniString& /*value*/,
-                                                  const UniString& /*code*/, std::uint64_t /*result*/) {}
-void CountryProcessor::AssignReferenceBuilding(MatchState& /*state*/, const UniString& /*value*/,
-                                               const UniString& /*code*/, std::uint64_t /*result*/) {}
-void CountryProcessor::AssignReferenceSubBuilding(MatchState& /*state*/, const UniString& /*value*/,
-                                                  const UniString& /*code*/, std::uint64_t /*result*/) {}
-void CountryProcessor::AssignReferenceOrganization(MatchState& /*state*/, const UniString& /*value*/,
-                                                   const UniString& /*code*/, std::uint64_t /*result*/) {}
 
 }  // namespace QV

@@ -9,6 +9,7 @@
 
 #include "processors/TextPieces.h"
 #include "processors/TypeMaskBits.h"
+#include "processors/ValueParts.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -17,22 +18,6 @@ namespace {
 constexpr std::int32_t kInvalidReferenceData = 206;
 constexpr std::uint32_t kFromReference = 0x40000000u;
 constexpr std::uint32_t kNumberedStreet = 0x1000u;
-
-// `value` cut at every '_' without trimming; pieces may be empty.
-std::vector<UniString> SplitParts(ZBRL::Allocator* allocator, const UniString& value) {
-  std::vector<UniString> parts;
-  const char16_t* units = value.GetUnits();
-  const std::uint32_t n = value.GetUnitLength();
-  std::uint32_t start = 0;
-  for (std::uint32_t i = 0; i <= n; ++i) {
-    if (i < n && units[i] != u'_') continue;
-    UniString part(allocator);
-    part.AssignUnits(units + start, i - start);
-    parts.push_back(part);
-    start = i + 1;
-  }
-  return parts;
-}
 
 bool EndsWithDigit(const UniString& text) {
   const std::uint32_t n = text.GetUnitLength();
@@ -126,7 +111,7 @@ void CountryProcessor::AssignStreetWords(MatchState& state, CandidateAttributes&
     return;
   }
   std::uint32_t form = kFromReference;
-  const std::vector<UniString> parts = SplitParts(m_pAllocator, value);
+  const std::vector<UniString> parts = SplitValueParts(m_pAllocator, value, false);
   if (parts.size() < 5) {
     SetStatus(kInvalidReferenceData);
     result.SetStreetAttr3(entry, form);
@@ -165,7 +150,7 @@ void CountryProcessor::AssignAbbreviatedStreetWords(CandidateRecord& result, con
   AddressRecord::LevelFlagForIndex6A(static_cast<std::uint64_t>(digit - u'1'), levelFlag);
   const std::uint64_t entry = result.FindStreetEntryByLevel(levelFlag, false);
   if (entry >= result.GetStreetCount()) return;
-  const std::vector<UniString> parts = SplitParts(m_pAllocator, value);
+  const std::vector<UniString> parts = SplitValueParts(m_pAllocator, value, false);
   if (parts.size() < 5) {
     SetStatus(kInvalidReferenceData);
     return;

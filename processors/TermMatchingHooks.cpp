@@ -86,11 +86,6 @@ void CountryProcessor::ResetAreaMatches() {
   }
 }
 
-void CountryProcessor::ChooseInputTermForSearchTerm(SearchTerm& term, std::int64_t row,
-                                                    bool /*optionA*/, bool /*optionB*/) {
-  MatchTermWords(term, row, GetScoreLimit(term.m_i64Kind, term.m_i64SubKind), true);
-}
-
 void CountryProcessor::MatchJoinedLocalityLevels(std::int32_t /*referenceId*/) {}
 
 bool CountryProcessor::IsLocalityMatchConclusive() const {

@@ -1,0 +1,90 @@
+// Delivery-service value assignment: a coded delivery-service value ('D'
+// code) written into the entry of its level; the first entry keeps the word
+// the input matched, in the spelling of the reference data's word list,
+// when that match was accepted. Also the look-up of a word in that list and
+// the choice of an input term for one of its words.
+
+#include "processors/CountryProcessor.h"
+
+#include "processors/MatchWorkspace.h"
+#include "processors/TermTextRoles.h"
+#include "processors/TypeMaskBits.h"
+#include "processors/ValueParts.h"
+
+namespace QV {
+namespace {
+
+constexpr std::uint32_t kFromReference = 0x40000000u;
+
+}  // namespace
+
+void CountryProcessor::AssignDeliveryServiceWords(MatchState& state, const UniString& codedValue,
+                                                  const UniString& code, std::uint64_t index) {
+  if (index >= m_results.Count()) return;
+  CandidateRecord& result = m_results[index];
+  const std::uint32_t mask = AllowedTypeBits(ReferenceTypeMasks::kDeliveryService, CodeNumber(code, 2, 2),
+                                             kAllowedDeliveryServiceTypeBits);
+  if (mask & 0x204000u) m_ui32RunFlags |= 0x8u;
+  const std::uint32_t level = CodeLevel(code, 3);
+  if (level == 0) return;
+  const std::uint32_t levelBit = 1u << (level - 1);
+  const std::uint32_t flags = mask | levelBit;
+  std::uint64_t entry = result.FindDeliveryServiceEntryByLevel(levelBit, false);
+  if (entry >= result.deliveryServiceEntries.Count()) {
+    entry = result.AddDeliveryServiceEntry(flags);
+  } else {
+    if (IsMatchedFromOtherRow(state, kTermDeliveryService, level) &&
+        !MatchWorkspace::HasMatchInRowWithSlot(state, kTermDeliveryService, level)) {
+      ReleaseEntry(result, entry, state, kTermDeliveryService, level);
+      entry = result.AddDeliveryServiceEntry(flags);
+    }
+    result.SetDeliveryServiceLevelFlags(entry, flags);
+  }
+  result.SetDeliveryServiceAttr3(entry, kFromReference);
+  UniString value(codedValue);
+  if (HasHashMarker(value)) {
+    value.KeepRight(static_cast<std::int32_t>(value.GetCharLength()) - 1);
+    while (state.m_rows.Count() < level) state.m_rows.AppendNew();
+    state.m_rows[level - 1].m_aMatches[kTermDeliveryService].m_i32OriginCode = 15;
+  }
+  if (state.m_rows.Count() == 0) state.m_rows.AppendNew();
+  const ElementMatch& first = state.m_rows[0].m_aMatches[kTermDeliveryService];
+  UniString word(first.m_usText);
+  if (entry == 0 && (first.m_i32Quality == 4 || first.m_i32Quality == 13) && FindDeliveryServiceWord(word)) {
+    value.Assign(word);
+  }
+  result.SetDeliveryServiceElementListText(entry, 1, value);
+  result.SetDeliveryServiceElementListText(entry, 0, UniString(m_pAllocator));
+}
+
+bool CountryProcessor::FindDeliveryServiceWord(UniString& text) const {
+  UniString wanted(text);
+  UpperCaseForCompare(wanted);
+  for (const UniString& word : m_lstDeliveryServiceWords) {
+    UniString listed(word);
+    UpperCaseForCompare(listed);
+    if (listed.HasSameUnits(wanted)) {
+      text.AssignOrClear(word);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CountryProcessor::ChooseDeliveryServiceWordTerm(SearchTerm& term) {
+  for (const UniString& word : m_lstDeliveryServiceWords) {
+    UniString name(word);
+    UpperCaseForCompare(name);
+    TermText(term).AssignOrClear(name);
+    FullText(term).AssignOrClear(name);
+    if (ChooseInputTermForSearchTerm(term, kTermDeliveryService, true, false)) {
+      term.m_usKeyText.AssignOrClear(TermText(term));
+      term.m_usNormalizedText.AssignOrClear(TermText(term));
+      term.m_usCleanText.AssignOrClear(TermText(term));
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace QV

@@ -1,0 +1,122 @@
+// Street-name word corrections: the German street-type ending of a name
+// and its flags, the case of a replaced ending, and the Taiwanese section
+// text.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ValueWriterTestSupport.h"
+#include "WideTextSupport.h"
+#include "processors/InputTerm.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::Narrow;
+using ProcessorTesting::Text;
+using ProcessorTesting::UnitsOf;
+using ProcessorTesting::ValueWriterFixture;
+using ProcessorTesting::Wide;
+
+constexpr std::int32_t kShort = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "SHORT"));
+constexpr std::int32_t kPreserve = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "PRESERVE_INPUT"));
+constexpr std::int32_t kLong = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "LONG"));
+constexpr std::int32_t kDatabase = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "DATABASE"));
+
+class StreetNameWordCorrectionsTest : public ValueWriterFixture {
+ protected:
+  std::string Apply(const char* name, std::uint32_t& flags) {
+    UniString text(&allocator);
+    probe->ApplyGermanStreetTypeForm(Text(name), text, Match(0, kTermStreet), flags);
+    return Narrow(text);
+  }
+  InputTerm input{&allocator};
+};
+
+TEST_F(StreetNameWordCorrectionsTest, EndingLengths) {
+  EXPECT_EQ(CountryProcessor::GetGermanStreetTypeLength(Text("HAUPTSTR")), 3u);
+  EXPECT_EQ(CountryProcessor::GetGermanStreetTypeLength(Text("HAUPTSTR.")), 4u);
+  EXPECT_EQ(CountryProcessor::GetGermanStreetTypeLength(Text("HAUPTSTRASSE")), 7u);
+  EXPECT_EQ(CountryProcessor::GetGermanStreetTypeLength(Wide(u"HAUPTSTRA\u00DFE")), 6u);
+  EXPECT_EQ(CountryProcessor::GetGermanStreetTypeLength(Wide(u"HAUPTSTRA\u1E9EE")), 6u);
+  EXPECT_EQ(CountryProcessor::GetGermanStreetTypeLength(Text("HAUPTWEG")), 0u);
+}
+
+TEST_F(StreetNameWordCorrectionsTest, FormFlagsBySetting) {
+  struct Case {
+    std::int32_t preferred;
+    const char* name;
+    std::uint32_t flags;
+  };
+  const Case cases[] = {
+      {kLong, "HAUPTSTR", 0x20100000u},   {kLong, "HAUPTSTRASSE", 0x100000u},
+      {kShort, "HAUPTSTRASSE", 0x20100000u}, {kShort, "Hauptstr.", 0x100000u},
+      {kDatabase, "HAUPTSTR", 0x100000u},  {kLong, "hauptweg", 0u},
+  };
+  for (const Case& c : cases) {
+    result.GlobalPreferredDescriptor = c.preferred;
+    std::uint32_t flags = 0;
+    EXPECT_EQ(Apply(c.name, flags), c.name);
+    EXPECT_EQ(flags, c.flags) << c.name;
+  }
+}
+
+TEST_F(StreetNameWordCorrectionsTest, PreserveInputTakesTheInputEndingInTheReferenceCase) {
+  result.GlobalPreferredDescriptor = kPreserve;
+  Match(0, kTermStreet).m_pInputTerm = &input;
+  input.m_usTrailingDescriptor = Text("STRASSE");
+  std::uint32_t flags = 0;
+  EXPECT_EQ(Apply("Hauptstr.", flags), "Hauptstrasse");
+  EXPECT_EQ(probe->m_bCorrectionApplied, 1);
+  EXPECT_EQ(Apply("HAUPTSTR.", flags), "HAUPTSTRASSE");
+
+  // An input ending of the same length leaves the name alone; without a
+  // descriptor word the input's own name gives the ending.
+  input.m_usTrailingDescriptor = Text("STR.");
+  EXPECT_EQ(Apply("Hauptstr.", flags), "Hauptstr.");
+  input.m_usTrailingDescriptor = Text("");
+  input.m_usEntryText = Text("HAUPTSTR");
+  EXPECT_EQ(Apply("Hauptstrasse", flags), "Hauptstr");
+}
+
+TEST_F(StreetNameWordCorrectionsTest, WordCaseModes) {
+  struct Case {
+    const char16_t* text;
+    std::uint32_t mode;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {u"äPFEL", 3, u"äpfel"}, {u"STRASSE", 3, u"Strasse"}, {u"Strasse", 1, u"STRASSE"},
+      {u"Strasse", 2, u"strasse"}, {u"StRaSSe", 0, u"StRaSSe"},
+  };
+  for (const Case& c : cases) {
+    UniString text = Wide(c.text);
+    CountryProcessor::ApplyWordCase(text, c.mode);
+    EXPECT_EQ(UnitsOf(text), std::u16string(c.expected)) << c.mode;
+  }
+}
+
+TEST_F(StreetNameWordCorrectionsTest, SectionTextBeforeTheFirstComma) {
+  struct Case {
+    const char* name;
+    const char* section;
+    const char* rest;
+  };
+  const Case cases[] = {
+      {"ZHONGSHAN RD SEC 2, DA-AN", "ZHONGSHAN RD SEC 2", "DA-AN"},
+      {"ZHONGSHAN RD, SEC 2", "", "ZHONGSHAN RD, SEC 2"},
+      {", SEC 2", "", ", SEC 2"},
+      {"ZHONGSHAN RD SEC 2", "", "ZHONGSHAN RD SEC 2"},
+  };
+  for (const Case& c : cases) {
+    UniString section = Text("");
+    UniString name = Text(c.name);
+    CountryProcessor::SplitOffSectionWord(section, name);
+    EXPECT_EQ(Narrow(section), c.section) << c.name;
+    EXPECT_EQ(Narrow(name), c.rest) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace QV
