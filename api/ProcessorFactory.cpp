@@ -145,7 +145,8 @@ std::int32_t AddressObject::CreateAndRunProcessor(ZBRL::Allocator* scratch,
     case ProcessorClass::kFreeformPreparation: {
       OnAllocator<FreeformPreparation> engine(allocator, allocator, m_parameters.Process,
                                               m_parameters.Result, m_inputRecord,
-                                              m_parseCandidates, m_results, 100u);
+                                              m_parseCandidates, m_results, 100u, database,
+                                              cache);
       const std::int32_t internal = engine->Run(overflow);
       if (internal == FreeformPreparation::kNoCandidates) {
         // No candidates: the address goes to the parse step, and the engine

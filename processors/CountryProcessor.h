@@ -1926,7 +1926,6 @@ class CountryProcessor : public MatchingLibProcessor {
   // residue, an empty entry is dropped.
   bool ReleaseEntry(CandidateRecord& result, std::uint64_t entry, MatchState& state,
                     std::int64_t kind, std::uint32_t level);
-  void SetResultLanguageFlag(CandidateRecord& result, const UniString& code);
   // The allowed bits of the mask of type `n`; status 206 (and 0) for a
   // number outside the table, 206 for a mask with bits outside `allowed`.
   std::uint32_t AllowedTypeBits(ReferenceTypeMasks::Table table, std::int64_t n,
@@ -1935,7 +1934,8 @@ class CountryProcessor : public MatchingLibProcessor {
     if (!m_typeMasks.Find(table, n, mask) || (mask & ~allowed) != 0) SetStatus(206);
     return mask & allowed;
   }
-  // The element and run flag words of the value writers.
+  // The element and run flag words of the value writers (element flag bit
+  // 0: an Irish postal code was kept without postal reference data).
   std::uint32_t m_ui32ElementFlags = 0;
   std::uint32_t m_ui32RunFlags = 0;
   std::uint8_t m_bOrganizationElement4Consumed = 0;
@@ -1956,10 +1956,6 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint64_t m_stEnglishLanguage = 0;
   std::uint64_t m_stLanguageAlternativeCount = 0;
   std::uint8_t m_bLanguageAssigned = 0;
-  // Stand-in: the result records carry no language code yet; the language
-  // writer keeps the last result's code and flag word here.
-  UniString m_usResultLanguage{m_pAllocator};
-  std::uint32_t m_ui32ResultLanguageFlag = 0;
   void ApplySubBuildingTriples(CandidateRecord& result, MatchState& state);
   void CorrectResultElements(CandidateRecord& result, std::uint64_t candidate, MatchState& state);
   void MoveUnmatchedInputToResidue(MatchState& state, std::uint64_t result);
@@ -2298,12 +2294,7 @@ class CountryProcessor : public MatchingLibProcessor {
   // letter `letter` in the last section of `codes`.
   static void MarkLanguageCodes(const UniString& codes, std::uint64_t n, char16_t letter,
                                 std::uint64_t& set);
-  std::uint64_t m_stLanguageChoice = 0;
-  std::uint64_t m_stAssignedLanguage = 0;
-  std::uint8_t m_bLanguageAssigned = 0;
   std::uint8_t m_bSecondLanguageInput = 0;
-  // Bit 0: an Irish postal code was kept without postal reference data.
-  std::uint32_t m_ui32ElementFlags = 0;
 
   // The unmatched-element list of the recurring-text removal.
   IndexedTextList m_unmatchedElements{m_pAllocator};

@@ -63,19 +63,4 @@ bool CountryProcessor::ReleaseEntry(CandidateRecord& result, std::uint64_t entry
   }
 }
 
-// Stand-in: the result language choice writes the language code and flag
-// word into the result record; until the records carry them the processor
-// keeps the last code and its flag word.
-void CountryProcessor::SetResultLanguageFlag(CandidateRecord& /*result*/, const UniString& code) {
-  m_usResultLanguage.AssignOrClear(code);
-  static constexpr const char* kFlagged[] = {"FRA", "ITA", "GBR", "ESP", "DEU"};
-  m_ui32ResultLanguageFlag = 0;
-  for (std::uint32_t i = 0; i < 5; ++i) {
-    if (code.EqualsAscii(kFlagged[i])) {
-      m_ui32ResultLanguageFlag = i + 1;
-      break;
-    }
-  }
-}
-
 }  // namespace QV
