@@ -282,36 +282,30 @@ bool PrefersExactStreet(const Cmp& x, const Cmp& y) {
 bool PrefersStreetReference(const Cmp& x, const Cmp& y, bool smallRun) {
   const std::int32_t c = x.m_i32Country;
   if (Attr(y, 1, kStreet) == 13 && Q(x, kStreet) == 7) return false;
-  bool strong = false, final = false;
+  // The street score that counts; the rule needs it above 949,999 (the
+  // strong test) unless the reference rows decide first.
+  std::int32_t score = S(x, kStreet);
+  const bool xRow = Row(x, kStreet) == 0, yRow = Row(y, kStreet) == 0;
   if (x.m_eAreaSame == 1 && HasRefText(x) && HasRefText(y)) {
-    const bool xRow = Row(x, kStreet) == 0, yRow = Row(y, kStreet) == 0;
     if (!xRow && Q(x, kStreet) != 8 && yRow && S(y, kStreet) > 859999 &&
         P(y).m_i32Score > 689999) {
-      if (S(x, kStreet) < 980000) return false;
-      strong = true;
+      if (score < 980000) return false;
     } else if (!yRow && Q(y, kStreet) > 6 && Q(y, kStreet) != 8 && xRow) {
-      const std::int32_t score = S(x, kStreet) >= 860000 ? S(x, kStreet) : 0;
-      if (score != 0 && P(x).m_i32Score > 689999 && S(y, kStreet) <= 979999) return true;
-    }
-    if (!strong && S(x, kStreet) > 949999) strong = true;
-    if (strong) {
-      const bool weakTest =
-          S(y, kStreet) > 879999 && (yRow || Kept(y, kStreet) != 0 || !xRow);
-      if (weakTest) {
-        if (x.m_eStreet != 2 || (Q(x, kStreet) < 10 && Attr(x, 6, kStreet) != 15) ||
-            Attr(y, 6, kStreet) != 2) {
-          return false;
-        }
-      }
-      final = true;
+      if (score < 860000) score = 0;
+      if (P(x).m_i32Score > 689999 && S(y, kStreet) <= 979999) return true;
     }
   }
-  if (final) {
-    if (Cnt(y, kStreet) <= 0 || Q(y, kStreet) == 4 || S(x, kLocality) <= 859999 ||
-        x.m_eLocality1 == 3 || x.m_eBuilding == 3 || S(x, kOrg) < S(y, kOrg) ||
-        T(y, kStreet).Find(T(x, kStreet), 0) >= 0) {
+  if (score <= 949999) return false;
+  if (S(y, kStreet) > 879999 && (yRow || Kept(y, kStreet) != 0 || !xRow)) {
+    if (x.m_eStreet != 2 || (Q(x, kStreet) < 10 && Attr(x, 6, kStreet) != 15) ||
+        Attr(y, 6, kStreet) != 2) {
       return false;
     }
+  }
+  if (Cnt(y, kStreet) <= 0 || Q(y, kStreet) == 4 || S(x, kLocality) <= 859999 ||
+      x.m_eLocality1 == 3 || x.m_eBuilding == 3 || S(x, kOrg) < S(y, kOrg) ||
+      T(y, kStreet).Find(T(x, kStreet), 0) >= 0) {
+    return false;
   }
   if (c == Country::kARG && y.m_ePostal == 2 && P(y).m_i32Quality > 9 && RK(x, 0) == 3) {
     return false;
