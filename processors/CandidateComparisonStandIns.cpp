@@ -58,7 +58,7 @@ void CandidateComparison::Construct(ZBRL::Allocator* allocator, MatchState* stat
 // reference record with the same reference text.
 bool CandidateComparison::IsSameCandidate(CandidateComparison& b, bool /*fullCompare*/,
                                           bool /*compareLocalityTexts*/, bool /*ignoreUnit*/) {
-  return Id2(*this) != 0 && Id2(*this) == Id2(b) && Id1(*this) == Id1(b) &&
+  return Id2(*this) > 0 && Id2(*this) == Id2(b) && Id1(*this) == Id1(b) &&
          SameUnits(RefText(*this), RefText(b));
 }
 

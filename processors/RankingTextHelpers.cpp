@@ -37,13 +37,25 @@ std::int32_t CountryProcessor::ScoreReferenceOrganization(const UniString& text)
   UniString values(m_pAllocator), tags(m_pAllocator);
   text.SplitAtString(Separator(kMark, mark), values, tags);
   if (tags.IsEmpty()) return 0;
+  // The tags are one letter per value ("SOP"); a tag part written with
+  // separators ("S|O|P") is read piece by piece.
   StringList valueList(m_pAllocator), tagList(m_pAllocator);
   valueList.SplitTrimmed(values, Separator(kBar, bar));
-  tagList.SplitTrimmed(tags, bar);
-  const StringList::Node* v = valueList.GetHead();
-  for (const StringList::Node* t = tagList.GetHead(); t != nullptr && v != nullptr;
-       t = t->next, v = v->next) {
-    if (t->text.IsEmpty() || t->text.FirstCodePoint() != 'O') continue;
+  const bool separated = tags.FindChar('|', 0) >= 0;
+  if (separated) tagList.SplitTrimmed(tags, bar);
+  std::uint32_t i = 0;
+  const StringList::Node* t = tagList.GetHead();
+  for (const StringList::Node* v = valueList.GetHead(); v != nullptr; v = v->next, ++i) {
+    std::uint32_t tag = 0;
+    if (separated) {
+      if (t == nullptr) break;
+      tag = t->text.IsEmpty() ? 0 : t->text.FirstCodePoint();
+      t = t->next;
+    } else {
+      if (i >= tags.GetCharLength()) break;
+      tag = tags.CodePointAt(static_cast<std::int32_t>(i));
+    }
+    if (tag != 'O') continue;
     InputTermRow& row = m_inputTermRows[kTermOrganization];
     if (row.Count() == 0) return 0;
     UniString value(m_pAllocator, v->text);

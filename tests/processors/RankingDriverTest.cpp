@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CountryProcessorFixture.h"
+#include "RankingProcessorProbe.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -108,6 +109,51 @@ TEST_F(RankingDriverTest, FullListRejectsInBatch) {
   EXPECT_FALSE(p->Offer(900000));
   EXPECT_EQ(p->m_bResultsCut, 1);
   EXPECT_EQ(p->m_stSavedStatesInUse, 100u);
+}
+
+// A pair rule decides each pair: the current candidate wins against slot 0
+// and loses against slot 1.
+class RankingPairOutcomeTest : public CountryProcessorFixture {
+ protected:
+  std::unique_ptr<ProcessorTesting::RankingProcessorProbe> Make() {
+    AddParseCandidates(3);
+    auto p = std::make_unique<ProcessorTesting::RankingProcessorProbe>(
+        Arguments(Country::kDEU, kProcessBatch));
+    p->pairRule = [](std::uint64_t ranked) { return ranked == 0 ? 1 : ranked == 1 ? 2 : 0; };
+    return p;
+  }
+};
+
+TEST_F(RankingPairOutcomeTest, LosingToALaterSlotLeavesTheListUnchanged) {
+  auto p = Make();
+  auto rule = p->pairRule;
+  // Set up two slots side by side: an undecided pair at equal totals ties.
+  p->pairRule = [](std::uint64_t) { return 3; };
+  ASSERT_TRUE(p->Offer(900000, 0));
+  ASSERT_TRUE(p->Offer(900000, 1));
+  p->pairRule = rule;
+  // At an equal total the loser is kept as an alternative (not rejected),
+  // at a lower one rejected; slot 0, beaten first, stays either way.
+  EXPECT_TRUE(p->Offer(900000, 2));
+  EXPECT_FALSE(p->Offer(899500, 2));
+  EXPECT_EQ(p->m_stSavedStatesInUse, 2u);
+  EXPECT_EQ(p->SlotTotal(0), 900000);
+  EXPECT_EQ(p->SlotTotal(1), 900000);
+  EXPECT_EQ(p->m_matchStates[0].m_stCurrentCandidate, 0u);
+}
+
+TEST_F(RankingPairOutcomeTest, ABeatenSlotIsDroppedAndTheWinnerTakesTheList) {
+  auto p = Make();
+  auto rule = p->pairRule;
+  p->pairRule = nullptr;
+  ASSERT_TRUE(p->Offer(900000, 0));
+  p->pairRule = rule;
+  EXPECT_TRUE(p->Offer(899000, 2));
+  EXPECT_EQ(p->m_stSavedStatesInUse, 1u);
+  EXPECT_EQ(p->SlotTotal(0), 899000);
+  EXPECT_EQ(p->m_matchStates[0].m_stCurrentCandidate, 2u);
+  EXPECT_EQ(p->m_i32BestScore, 899000);
+  EXPECT_EQ(p->m_i32LowestScore, 899000);
 }
 
 }  // namespace
