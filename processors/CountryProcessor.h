@@ -1889,6 +1889,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // ranked candidate k one of the current candidate (interactive modes).
   void AddCurrentAsAlternative(std::uint64_t k);
   void AddRankedAsAlternative(std::uint64_t k);
+  // True when an alternative (its second reference id and level-1 locality
+  // index) already stands in the ranking list, or names no candidate (-1).
+  bool IsAlternativeRanked(std::int32_t secondId, std::int32_t localityIndex) const;
   static constexpr std::uint64_t kMaxRankedCandidates = 100;
   // Hooks of the ranking; the base versions never reject or decide.
   virtual bool SkipRanking() { return false; }

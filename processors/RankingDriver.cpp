@@ -370,11 +370,11 @@ void CountryProcessor::RankCurrentCandidate() {
       return reject();
     }
     StoreCurrentCandidate(slot);
-    // Every ranked candidate that beats the new occupant of the slot keeps
-    // that in its dominance set; the occupant takes the set of those it
-    // beats.
+    // The slot's bit in every dominance set takes the slot's own answer
+    // (clear: the occupant was not beaten by the candidate it replaces);
+    // the occupant takes the set of those it beats.
     for (std::uint64_t k = 0; k < ranked; ++k) {
-      PutBit(m_savedReferences[k].m_bsCompared, slot, beats(k));
+      PutBit(m_savedReferences[k].m_bsCompared, slot, beats(slot));
     }
     m_savedReferences[slot].m_bsCompared.Assign(m_bsBeatenByCurrent);
     return;

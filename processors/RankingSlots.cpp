@@ -112,4 +112,18 @@ void CountryProcessor::AddRankedAsAlternative(std::uint64_t k) {
                            static_cast<std::int64_t>(m_matchStates[k].m_stCurrentCandidate)});
 }
 
+bool CountryProcessor::IsAlternativeRanked(std::int32_t secondId,
+                                           std::int32_t localityIndex) const {
+  if (secondId == -1 || localityIndex == -1) return true;
+  const std::uint64_t n = std::min(std::max<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count()),
+                                   std::min(m_matchStates.Count(), m_savedReferences.Count()));
+  for (std::uint64_t i = 0; i < n; ++i) {
+    if (m_matchStates[i].m_i32Score > 0 && m_savedReferences[i].m_i32LookupId == secondId &&
+        LocalityIndexOf(m_matchStates[i]) == localityIndex) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace QV

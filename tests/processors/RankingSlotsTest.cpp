@@ -66,6 +66,17 @@ TEST_F(RankingSlotsTest, AlternativesOnlyInTheInteractiveModes) {
   EXPECT_EQ(p->m_rankedAlternatives[0].Count(), 0u);
 }
 
+TEST_F(RankingSlotsTest, AlternativeAlreadyRanked) {
+  auto p = Make(kProcessInteractive);
+  EXPECT_TRUE(p->IsAlternativeRanked(2, 5));   // slot 0
+  EXPECT_FALSE(p->IsAlternativeRanked(2, 6));
+  EXPECT_FALSE(p->IsAlternativeRanked(4, 6));  // the current candidate is not ranked
+  EXPECT_TRUE(p->IsAlternativeRanked(-1, 6));
+  EXPECT_TRUE(p->IsAlternativeRanked(4, -1));
+  p->m_matchStates[0].m_i32Score = 0;  // a dropped slot does not count
+  EXPECT_FALSE(p->IsAlternativeRanked(2, 5));
+}
+
 TEST_F(RankingSlotsTest, ReplaceableSlotOfAShortFastCompletionList) {
   auto p = Make(kProcessFastCompletion);
   EXPECT_EQ(p->FindReplaceableCandidate(), 0u);
