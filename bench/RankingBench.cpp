@@ -1,6 +1,6 @@
 // Micro-benchmarks of the ranking and the result building: one candidate
 // ranked against 1, 10 and 100 ranked slots (within the window, so every
-// slot is compared), and the expansion of a house-number range into result
+// slot is compared through the pair rules), and the expansion of a house-number range into result
 // records; heap blocks per call as the counter "allocs".
 #include <benchmark/benchmark.h>
 
@@ -75,6 +75,8 @@ void BM_RankCurrentCandidate(benchmark::State& state) {
     benchmark::DoNotOptimize(p.m_bCandidateRejected);
   }
   bench::ReportAllocations(state, heap, before);
+  // The most pairs one call compared (one per ranked slot in use).
+  state.counters["pairs"] = static_cast<double>(p.m_ui64MostPairComparisons);
 }
 // 99 slots store the candidate in the last free slot; 100 reject it as the
 // list is full, after comparing it with every slot.

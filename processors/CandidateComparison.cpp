@@ -12,14 +12,26 @@ namespace QV {
 CandidateComparison::CandidateComparison(Allocator* allocator, MatchState* state,
                                          CandidateReference* reference,
                                          CandidateAttributes* streetTerm, std::int32_t country,
-                                         std::int32_t mode)
-    : m_pAllocator(allocator),
-      m_pState(state),
-      m_pReference(reference),
-      m_pStreetTerm(streetTerm),
-      m_eCountry(country),
-      m_i32Mode(mode) {
+                                         std::int32_t mode) {
+  Construct(allocator, state, reference, streetTerm, country, mode);
+}
+
+void CandidateComparison::Construct(Allocator* allocator, MatchState* state,
+                                    CandidateReference* reference,
+                                    CandidateAttributes* streetTerm, std::int32_t country,
+                                    std::int32_t mode) {
   using namespace comparison;
+  m_pAllocator = allocator;
+  m_pState = state;
+  m_pReference = reference;
+  m_pStreetTerm = streetTerm;
+  m_eCountry = country;
+  m_i32Mode = mode;
+  ClearCodes();
+  m_bAllWeak = 0;
+  m_bCandidateSetMember = 0;
+  m_bNumberPlausible = 0;
+  m_i32Status = 0;
   if (reference->m_ausTexts[kReferenceValuesCodes].IsEmpty()) {
     m_bAllWeak = 1;
     m_bNumberPlausible = 0;

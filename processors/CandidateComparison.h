@@ -60,8 +60,13 @@ class CandidateComparison {
   // m_bNumberPlausible from the candidate's matches.
   CandidateComparison(Allocator* allocator, MatchState* state, CandidateReference* reference,
                       CandidateAttributes* streetTerm, std::int32_t country, std::int32_t mode);
+  // An empty record for Construct: the ranking builds its pair in place.
+  CandidateComparison() = default;
   CandidateComparison(const CandidateComparison&) = delete;
   CandidateComparison& operator=(const CandidateComparison&) = delete;
+  // Fills the record as the constructor does, clearing every code first.
+  void Construct(Allocator* allocator, MatchState* state, CandidateReference* reference,
+                 CandidateAttributes* streetTerm, std::int32_t country, std::int32_t mode);
 
   // The text of element result k (0..7) of candidate x: its own text, else
   // its span of x's element value text. A span past that text gives the
@@ -88,9 +93,8 @@ class CandidateComparison {
   void CompareDetails(CandidateComparison& b);
 
   // True when candidate x is outranked by candidate y; may set the
-  // unmatched mark of x's level-1 unit match. This record supplies only the
-  // country.
-  bool IsOutrankedBy(CandidateComparison& x, CandidateComparison& y) const;
+  // unmatched mark of x's level-1 unit match. x supplies the country.
+  static bool IsOutrankedBy(CandidateComparison& x, CandidateComparison& y);
 
   // Clears two partly matched organisations of candidates from different
   // reference entries that otherwise agree.
@@ -101,12 +105,41 @@ class CandidateComparison {
   // element is now accounted for on b's side.
   bool TakeOverUnmatchedElement(CandidateComparison& b, std::uint64_t level, int slot);
 
-  Allocator* m_pAllocator;
-  MatchState* m_pState;
-  CandidateReference* m_pReference;
-  CandidateAttributes* m_pStreetTerm;
-  std::int32_t m_eCountry;
-  std::int32_t m_i32Mode;
+  // ---- Shared comparison predicates (ComparisonPredicates.cpp) ----
+  // None of them changes anything.
+
+  // True when result k of the two candidates differs in a comparable way.
+  static bool HasSameResultEntry(const CandidateComparison& x, const CandidateComparison& y,
+                                 int k);
+  static bool IsLocalityLevelBetter(const CandidateComparison& x, const CandidateComparison& y);
+  static bool IsGeneralDelivery(const CandidateComparison& x);
+  static bool IsReferenceStreetInInput(const CandidateComparison& x,
+                                       const CandidateComparison& y);
+  static bool IsLocalityTextBetter(const CandidateComparison& x, const CandidateComparison& y,
+                                   std::int32_t mode, int level);
+  static bool IsResultEmptyOver(const CandidateComparison& x, const CandidateComparison& y,
+                                int k);
+  static bool IsResult2Better(const CandidateComparison& x, const CandidateComparison& y);
+  static bool IsSameReferenceAndSummary(const CandidateComparison& x,
+                                        const CandidateComparison& y);
+  // A candidate that is exact everywhere (total 1,000,000, nothing dropped).
+  static bool IsPerfect(const CandidateComparison& x);
+  // Both have `level` (1-based); y's match of `slot` there is a real match
+  // (kind not 0 or 3, quality above 6) and x scores below it.
+  static bool IsScoreBelowAt(const CandidateComparison& x, const CandidateComparison& y,
+                             std::uint64_t level, int slot);
+  static bool DominatesByExactUnit(const CandidateComparison& x, const CandidateComparison& y);
+  // True when y carries unmatched input text at (slot, level from 0) that x
+  // lacks; may fill x's lazy range codes.
+  static bool LacksUnmatchedElement(CandidateComparison& x, const CandidateComparison& y,
+                                    int slot, std::uint64_t level);
+
+  Allocator* m_pAllocator = nullptr;
+  MatchState* m_pState = nullptr;
+  CandidateReference* m_pReference = nullptr;
+  CandidateAttributes* m_pStreetTerm = nullptr;
+  std::int32_t m_eCountry = 0;
+  std::int32_t m_i32Mode = 0;
 
   std::int32_t m_ePostal = 0;
   std::int32_t m_eLocality1 = 0;

@@ -217,10 +217,10 @@ void CandidateComparison::CompareDetails(CandidateComparison& b) {
   CheckTie(a, b);
 }
 
-bool CandidateComparison::IsOutrankedBy(CandidateComparison& x, CandidateComparison& y) const {
+bool CandidateComparison::IsOutrankedBy(CandidateComparison& x, CandidateComparison& y) {
   if (ResultQuality(y, 0) > 8 && ResultQuality(x, 0) <= 6) return true;
   if (y.m_eStreetSame != 1) return false;
-  if (m_eCountry == Country::kJPN) {
+  if (x.m_eCountry == Country::kJPN) {
     if (Levels(y) >= 2 && Quality(Match(y, 1, kTermStreet)) == 13 &&
         (Levels(x) < 2 || Quality(Match(x, 1, kTermStreet)) != 13)) {
       return true;

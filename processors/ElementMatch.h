@@ -98,6 +98,9 @@ class ElementMatch {
   std::int32_t m_i32CountValue = 0;
   std::uint8_t m_bUnmatched = 0;
   std::uint8_t m_bStrong = 0;
+  // Set by the ranking when the candidate is charged with an unmatched
+  // input element (1) or wins a delivery decision on it (10).
+  std::int32_t m_i32UnmatchedMark = 0;
 
   // Marks of the term matching (TermMatching.h): set when an equality test
   // forced the match to exact, when the match gave its input term up to

@@ -10,10 +10,13 @@
 #include <algorithm>
 
 #include "processors/MatchStateReads.h"
+#include "processors/RankingFields.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
+
+using namespace ranking;
 
 constexpr std::int32_t kPerfect = 1000000;
 
@@ -23,6 +26,23 @@ void ClearDropped(MatchState& s, std::int64_t group) {
   }
 }
 
+void PutBit(ZBRL::BitSet& bits, std::uint64_t bit, bool on) {
+  if (bit / 32 >= bits.WordCount()) return;
+  const std::uint32_t mask = 1u << (bit % 32);
+  if (on) {
+    bits.Words()[bit / 32] |= mask;
+  } else {
+    bits.Words()[bit / 32] &= ~mask;
+  }
+}
+
+// Two building texts are the same when their units are (two empty ones
+// included).
+bool SameBuildingForCanada(const Cmp& a, const Cmp& b) {
+  return Q(a, kBuilding) == Q(b, kBuilding) && RQ(a, 5) == 13 && RQ(b, 5) == 13 &&
+         SameUnits(T(a, kBuilding), T(b, kBuilding));
+}
+
 }  // namespace
 
 bool CountryProcessor::AdjustScoreWindow(std::int32_t& window, bool dropped) {
@@ -30,20 +50,21 @@ bool CountryProcessor::AdjustScoreWindow(std::int32_t& window, bool dropped) {
   if (m_eProcessMode == kProcessFastCompletion) return false;
   if (m_matchState.m_i32Score != kPerfect && m_i32BestScore != kPerfect) return false;
   if (m_eCountry == Country::kEGY && KindAt(m_matchState, 0, kTermProvince) == 3) return false;
+  if (m_eCountry == Country::kCHN && m_rankingSwitches.m_bPlaceOnlyCandidates != 0) return false;
   window = 0;
   return false;
 }
 
-void CountryProcessor::StoreCurrentCandidate(std::uint64_t slot) {
-  while (m_matchStates.Count() <= slot) m_matchStates.AppendNew();
-  while (m_savedReferences.Count() <= slot) m_savedReferences.AppendNew();
-  while (m_savedAttributes.Count() <= slot) m_savedAttributes.AppendNew();
-  m_matchStates[slot].Assign(m_matchState);
-  m_savedReferences[slot].Assign(m_currentReference);
-  m_savedAttributes[slot].Assign(m_currentAttributes);
+void CountryProcessor::BuildRankedComparison(CandidateComparison& out, std::uint64_t k,
+                                             std::int32_t mode) {
+  out.Construct(m_pAllocator, &m_matchStates[k], &m_savedReferences[k], &m_savedAttributes[k],
+                m_eCountry, mode);
 }
 
-std::uint64_t CountryProcessor::FindReplaceableCandidate() const { return ChooseWorstSavedState(); }
+void CountryProcessor::BuildCurrentComparison(CandidateComparison& out, std::int32_t mode) {
+  out.Construct(m_pAllocator, &m_matchState, &m_currentReference, &m_currentAttributes,
+                m_eCountry, mode);
+}
 
 void CountryProcessor::RankCurrentCandidate() {
   MatchState& current = m_matchState;
@@ -59,6 +80,7 @@ void CountryProcessor::RankCurrentCandidate() {
   if (m_eCountry == Country::kARE && QualityAt(current, 0, kTermStreet) == 8) w += 6000;
   if (m_bSkipImproveCheck != 0) w += 150000;
 
+  // 2-4. The country's veto, unmatched results, the matches seen.
   if (SkipRanking()) return reject();
   for (ElementResult& r : current.m_aResults) {
     if (r.m_i32Kind == 0 && r.m_i32Quality == 7) r.m_i32Quality = 8;
@@ -78,64 +100,177 @@ void CountryProcessor::RankCurrentCandidate() {
     }
   }
 
-  std::uint64_t ranked = std::min<std::uint64_t>(m_stSavedStatesInUse, kMaxRankedCandidates);
+  // 5. The first candidate of the list.
+  const std::uint64_t ranked = std::min<std::uint64_t>(
+      {m_stSavedStatesInUse, kMaxRankedCandidates, m_matchStates.Count(),
+       m_savedReferences.Count(), m_savedAttributes.Count()});
   if (ranked == 0) {
-    StoreCurrentCandidate(0);
+    StoreCurrentCandidate(0, false);
     m_stSavedStatesInUse = 1;
     m_i32BestScore = m_i32LowestScore = current.m_i32Score;
     return;
   }
 
-  // 7. The pairs, one ranked candidate at a time.
+  // 6. The current candidate's comparison record.
+  CandidateComparison a;
+  BuildCurrentComparison(a, mode);
+  const bool haveSets = m_candidateSets.HasCandidateSets();
+  if (haveSets && IsCandidateInFirstSet(current.m_stCurrentCandidate)) a.m_bCandidateSetMember = 1;
   bool drop[kMaxRankedCandidates] = {};
   bool merged = false, noLateTest = true;
+  std::uint64_t comparisons = 0;
+  auto noteComparisons = [&] {
+    m_ui64MostPairComparisons = std::max(m_ui64MostPairComparisons, comparisons);
+  };
+
+  // 7. The pairs, one ranked candidate at a time.
   for (std::uint64_t k = 0; k < ranked; ++k) {
     MatchState& other = m_matchStates[k];
     if (other.m_i32Score <= 0) continue;
+    ++comparisons;
     m_bKeepAsAlternative = 0;
-    if (IsSameRankedCandidate(k)) {
+    CandidateComparison b;
+    BuildRankedComparison(b, k, mode);
+    const bool sameBuilding = m_eCountry == Country::kCAN && SameBuildingForCanada(a, b);
+    if (haveSets && IsCandidateInFirstSet(other.m_stCurrentCandidate)) a.m_bCandidateSetMember = 1;
+
+    // 3-4. A duplicate absorbs the current candidate.
+    bool dup = a.IsSameCandidate(b, fast, m_rankingSwitches.m_bCompareLocalityTexts != 0,
+                                 sameBuilding);
+    if (!dup) dup = IsDuplicateByCountryRule(a, b, sameBuilding);
+    if (dup) {
+      a.ClearConflictingOrganizations(b);
+      if (CandidateComparison::IsOutrankedBy(a, b) || CandidateComparison::IsOutrankedBy(b, a)) {
+        a.m_bOutranked = 1;
+      } else if (a.m_bOutranked == 0) {
+        AddCurrentAsAlternative(k);
+      }
+      const bool buildingRule =
+          !fast && (m_eCountry == Country::kIND ||
+                    (m_eCountry == Country::kGBR && RQ(b, 0) == 13));
+      if (buildingRule && Q(a, kBuilding) == 8 && Q(b, kBuilding) == 8 && RQ(a, 0) == RQ(b, 0)) {
+        MutM(a, kBuilding, 1)->m_bUnmatched = 1;
+        MutM(b, kBuilding, 1)->m_bUnmatched = 1;
+        Modified(a) = 1;
+        Modified(b) = 1;
+        if (Levels(a) >= 2 && Levels(b) >= 2 && Q(a, kBuilding, 2) == 8 &&
+            Q(b, kBuilding, 2) == 8) {
+          MutM(a, kBuilding, 2)->Reset(false);
+          MutM(b, kBuilding, 2)->Reset(false);
+        }
+      }
       if (current.m_i32Score > other.m_i32Score) {
         other.m_i32Score = current.m_i32Score;
         if (other.m_i32Score > m_i32BestScore) m_i32BestScore = other.m_i32Score;
       }
+      noteComparisons();
       return;
     }
-    std::int32_t r = DecidePairByCountryRule(k);
+
+    // The two ways a pair ends: the ranked candidate loses (it is dropped
+    // unless the current one loses to a later slot) or the current one
+    // loses (the call ends).
+    auto rankedLoses = [&] {
+      if ((m_bKeepAsAlternative != 0 || other.m_i32Score == kPerfect) && b.m_bOutranked == 0) {
+        AddRankedAsAlternative(k);
+      }
+      drop[k] = true;
+    };
+    auto currentLoses = [&] {
+      noteComparisons();
+      if (current.m_i32Score == other.m_i32Score) m_bKeepAsAlternative = 1;
+      if (a.m_bOutranked != 0) return reject();
+      if (current.m_i32Score == other.m_i32Score || m_bKeepAsAlternative != 0 ||
+          current.m_i32Score == kPerfect) {
+        AddCurrentAsAlternative(k);
+        return;
+      }
+      reject();
+    };
+    // The country's pair rule: 1 and 2 decide, another non-zero value
+    // skips to the late tie test (-1 here), 0 goes on.
+    auto countryRule = [&]() -> std::int32_t {
+      const std::int32_t r = DecidePairByCountryRule(a, b);
+      if (HasRefText(a) && HasRefText(b)) {
+        if (r == 1 && b.m_bOutranked == 0) AddRankedAsAlternative(k);
+        if (r == 2 && a.m_bOutranked == 0) AddCurrentAsAlternative(k);
+        return r == 1 || r == 2 ? r : 0;
+      }
+      return r == 1 || r == 2 ? r : r != 0 ? -1 : 0;
+    };
+
+    // 5-6.
+    a.CompareDetails(b);
+    std::int32_t r = countryRule();
     if (r == 0) {
-      if (RejectAgainstRanked(k)) return reject();
-      if (IsEarlyTiePair(k)) {
+      // 7-10.
+      a.ClearConflictingOrganizations(b);
+      if (a.m_ePostal == 1 && a.m_eStreetSame == 1 && a.m_eAreaSame == 1 &&
+          a.m_eHouseNumber == 1 &&
+          !(m_eCountry == Country::kGBR && RQ(a, 0) == 0 && RQ(a, 1) == 0)) {
+        for (int slot : {kTermBuilding, kTermSubBuilding, kTermOrganization}) {
+          if (!a.TakeOverUnmatchedElement(b, 0, slot)) b.TakeOverUnmatchedElement(a, 0, slot);
+        }
+      }
+      if ((m_ui32TermSummary & 0x14) == 0x10) {
+        if (P(a).m_i32Quality == 13 && P(b).m_i32Quality == 7 &&
+            current.m_i32Score + 100000 < m_i32BestScore && m_i32BestScore == other.m_i32Score) {
+          current.m_i32Score = m_i32BestScore - 100000;
+        } else if (P(b).m_i32Quality == 13 && P(a).m_i32Quality == 7 &&
+                   other.m_i32Score + 100000 < current.m_i32Score &&
+                   current.m_i32Score >= m_i32BestScore) {
+          other.m_i32Score = current.m_i32Score - 100000;
+          m_i32BestScore = current.m_i32Score;
+        }
+      }
+      if (RejectAgainstRanked(k)) {
+        noteComparisons();
+        return reject();
+      }
+      // 11. The early tie keeps both side by side.
+      if (IsEarlyTiePair(a, b)) {
         merged = true;
-        if (current.m_i32Score == kPerfect && other.m_i32Score == kPerfect) m_i32BestScore = kPerfect;
+        if (current.m_i32Score == kPerfect && other.m_i32Score == kPerfect) {
+          m_i32BestScore = kPerfect;
+        }
         continue;
       }
-      r = DecideByDeliveryMode(k);
+      // 12-15.
+      r = DecideByDeliveryMode(a, b);
       if (r == 0) {
         while (current.m_rows.Count() < other.m_rows.Count()) current.m_rows.AppendNew();
         while (other.m_rows.Count() < current.m_rows.Count()) other.m_rows.AppendNew();
-        r = DecideCandidatePair(k);
+        r = fast ? DecideFastCompletionPair(a, b) : DecideCandidatePair(a, b);
+        if (r == 0) r = countryRule();
+      } else if (r != 1 && r != 2) {
+        r = -1;
       }
-      if (r == 0) r = DecidePairByCountryRule(k);
     }
     if (r == 1) {
-      drop[k] = true;
+      rankedLoses();
     } else if (r == 2) {
-      if (current.m_i32Score == other.m_i32Score) m_bKeepAsAlternative = 1;
-      if (current.m_i32Score == other.m_i32Score || m_bKeepAsAlternative != 0 ||
-          current.m_i32Score == kPerfect) {
-        return;
-      }
-      return reject();
+      return currentLoses();
     } else if (!SkipLateTieTest(k)) {
+      // 16. The late tie test.
       noLateTest = false;
-      if (IsLateTiePair(k)) merged = true;
+      if (IsLateTiePair(a, b)) merged = true;
+    }
+    // 17.
+    if (m_eCountry == Country::kFRA && mode == kProcessCertified && a.m_eStreet == 3 &&
+        current.m_i32Score < other.m_i32Score && T(a, kStreet).EndsWithAscii(" ETIENNE") &&
+        T(b, kStreet).EndsWithAscii(" CHRETIEN")) {
+      noteComparisons();
+      return reject();
     }
   }
+  noteComparisons();
 
   // 8. Drops and the totals of the slots left.
   bool dropped = false;
   for (std::uint64_t k = 0; k < ranked; ++k) {
     if (!drop[k]) continue;
     m_matchStates[k].m_i32Score = 0;
+    if (k < m_rankedAlternatives.Count()) m_rankedAlternatives[k].Clear();
     dropped = true;
   }
   if (dropped || m_eCountry == Country::kAUT || m_eCountry == Country::kESP) {
@@ -161,18 +296,19 @@ void CountryProcessor::RankCurrentCandidate() {
 
   // 10. The window test.
   const std::int64_t c = current.m_i32Score;
-  const std::int64_t b = m_i32BestScore;
-  if (c + w < b) return reject();
-  if (c > b + w) {
+  const std::int64_t best = m_i32BestScore;
+  if (c + w < best) return reject();
+  if (c > best + w) {
     m_bDominanceValid = 0;
     ResetSavedMatchStates();
     ResetReferenceAreas();
+    for (std::uint64_t k = 0; k < m_rankedAlternatives.Count(); ++k) m_rankedAlternatives[k].Clear();
     StoreCurrentCandidate(0);
     m_stSavedStatesInUse = 1;
     m_i32BestScore = m_i32LowestScore = current.m_i32Score;
     return;
   }
-  if (c > b) {
+  if (c > best) {
     m_i32BestScore = current.m_i32Score;
   } else if (c < m_i32LowestScore) {
     m_i32LowestScore = current.m_i32Score;
@@ -180,10 +316,15 @@ void CountryProcessor::RankCurrentCandidate() {
   bool taken = false;
   for (std::uint64_t k = 0; k < ranked; ++k) {
     const std::int32_t t = m_matchStates[k].m_i32Score;
-    if (static_cast<std::int64_t>(t) + w >= m_i32BestScore) continue;
+    if (t <= 0 || static_cast<std::int64_t>(t) + w >= m_i32BestScore) continue;
     if (fast) {
-      if (IsSameRankedCandidate(k)) return;
-      if (DecideCandidatePair(k) == 2) continue;
+      CandidateComparison b;
+      BuildRankedComparison(b, k, mode);
+      if (a.IsSameCandidate(b, true, m_rankingSwitches.m_bCompareLocalityTexts != 0, false)) {
+        return;
+      }
+      a.CompareDetails(b);
+      if (DecideCandidatePair(a, b) == 2) continue;
     }
     if (!taken) {
       StoreCurrentCandidate(k);
@@ -191,8 +332,9 @@ void CountryProcessor::RankCurrentCandidate() {
     } else {
       m_matchStates[k].Reset();
       m_matchStates[k].m_i32Score = 0;
-      if (k < m_savedReferences.Count()) ResetCandidateReference(m_savedReferences[k]);
-      if (k < m_savedAttributes.Count()) m_savedAttributes[k].Reset();
+      ResetCandidateReference(m_savedReferences[k]);
+      m_savedAttributes[k].Reset();
+      if (k < m_rankedAlternatives.Count()) m_rankedAlternatives[k].Clear();
     }
   }
   if (taken) return;
@@ -205,10 +347,42 @@ void CountryProcessor::RankCurrentCandidate() {
     return;
   }
   m_bResultsCut = 1;
+  if (fast) {
+    if (m_bDominanceValid == 0) MarkDominatedCandidates();
+    ClearBits(m_bsBeatenByCurrent);
+    std::uint32_t beatsCurrent[(kMaxRankedCandidates + 31) / 32] = {};
+    for (std::uint64_t k = 0; k < ranked; ++k) {
+      CandidateComparison b;
+      BuildRankedComparison(b, k, mode);
+      if (a.IsSameCandidate(b, true, m_rankingSwitches.m_bCompareLocalityTexts != 0, false)) {
+        return;
+      }
+      a.CompareDetails(b);
+      const std::int32_t r = DecideCandidatePair(a, b);
+      if (r == 1) PutBit(m_bsBeatenByCurrent, k, true);
+      if (r == 2) beatsCurrent[k / 32] |= 1u << (k % 32);
+    }
+    auto beats = [&](std::uint64_t k) { return (beatsCurrent[k / 32] & (1u << (k % 32))) != 0; };
+    const std::uint64_t slot = FindReplaceableCandidate();
+    const bool beaten = slot / 32 < m_bsBeatenByCurrent.WordCount() &&
+                        (m_bsBeatenByCurrent.Words()[slot / 32] & (1u << (slot % 32))) != 0;
+    if (!beaten && (beats(slot) || !IsBetterScoredMatchState(current, m_matchStates[slot]))) {
+      return reject();
+    }
+    StoreCurrentCandidate(slot);
+    // The slot's bit in every dominance set takes the slot's own answer
+    // (clear: the occupant was not beaten by the candidate it replaces);
+    // the occupant takes the set of those it beats.
+    for (std::uint64_t k = 0; k < ranked; ++k) {
+      PutBit(m_savedReferences[k].m_bsCompared, slot, beats(slot));
+    }
+    m_savedReferences[slot].m_bsCompared.Assign(m_bsBeatenByCurrent);
+    return;
+  }
   if (mode == kProcessInteractive) {
-    const std::uint64_t replaceable = FindReplaceableCandidate();
-    if (IsPreferredMatchState(current, m_matchStates[replaceable])) {
-      StoreCurrentCandidate(replaceable);
+    const std::uint64_t slot = FindReplaceableCandidate();
+    if (IsBetterScoredMatchState(current, m_matchStates[slot])) {
+      StoreCurrentCandidate(slot);
       return;
     }
   }

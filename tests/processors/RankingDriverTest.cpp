@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CountryProcessorFixture.h"
+#include "RankingProcessorProbe.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -22,16 +23,26 @@ class RankingProbe : public CountryProcessor {
   using CountryProcessor::m_bResultsCut;
 
   // Offers a candidate of total `score` (postal code matched, so the plain
-  // window applies); true when it was not rejected.
-  bool Offer(std::int32_t score, std::int32_t lookupId = 0) {
+  // window applies); true when it was not rejected. Each offer matches a
+  // street entry of its own, so that the duplicate test tells them apart;
+  // `street` names one to offer the same entry again, and `override` marks
+  // the reference as one that is compared whatever the totals.
+  bool Offer(std::int32_t score, std::int32_t street = 0, bool override = false) {
     m_matchState.Reset();
     m_matchState.m_emPostalCode.m_i32Kind = 6;
     m_matchState.m_i32Score = score;
-    m_currentReference.m_i32LookupId = lookupId;
+    const std::int32_t entry = street != 0 ? street : 1000 + m_offers++;
+    ElementMatch& match = *m_matchState.MatchAt(0, kTermStreet);
+    match.m_i32Index = entry;
+    match.m_usText = Testing::Wide("STREET " + std::to_string(entry));
+    m_currentReference.m_i32LookupId = entry;
+    m_currentReference.m_i32RecordIndex = entry;
+    m_currentReference.m_abFlags[0] = override ? 1 : 0;
     m_bCandidateRejected = 0;
     RankCurrentCandidate();
     return m_bCandidateRejected == 0;
   }
+  std::int32_t m_offers = 0;
   std::uint64_t Ranked() const {
     std::uint64_t n = 0;
     for (std::uint64_t i = 0; i < m_stSavedStatesInUse; ++i) n += m_matchStates[i].m_i32Score > 0;
@@ -93,8 +104,8 @@ TEST_F(RankingDriverTest, WindowAroundTheBestTotal) {
 
 TEST_F(RankingDriverTest, DuplicateRaisesTheRankedTotal) {
   auto p = Make();
-  p->Offer(900000, 7);
-  EXPECT_TRUE(p->Offer(901000, 7));
+  p->Offer(900000, 7, true);
+  EXPECT_TRUE(p->Offer(901000, 7, true));
   EXPECT_EQ(p->Ranked(), 1u);
   EXPECT_EQ(p->m_matchStates[0].m_i32Score, 901000);
   EXPECT_EQ(p->m_i32BestScore, 901000);
@@ -108,6 +119,51 @@ TEST_F(RankingDriverTest, FullListRejectsInBatch) {
   EXPECT_FALSE(p->Offer(900000));
   EXPECT_EQ(p->m_bResultsCut, 1);
   EXPECT_EQ(p->m_stSavedStatesInUse, 100u);
+}
+
+// A pair rule decides each pair: the current candidate wins against slot 0
+// and loses against slot 1.
+class RankingPairOutcomeTest : public CountryProcessorFixture {
+ protected:
+  std::unique_ptr<ProcessorTesting::RankingProcessorProbe> Make() {
+    AddParseCandidates(3);
+    auto p = std::make_unique<ProcessorTesting::RankingProcessorProbe>(
+        Arguments(Country::kDEU, kProcessBatch));
+    p->pairRule = [](std::uint64_t ranked) { return ranked == 0 ? 1 : ranked == 1 ? 2 : 0; };
+    return p;
+  }
+};
+
+TEST_F(RankingPairOutcomeTest, LosingToALaterSlotLeavesTheListUnchanged) {
+  auto p = Make();
+  auto rule = p->pairRule;
+  // Set up two slots side by side: an undecided pair at equal totals ties.
+  p->pairRule = [](std::uint64_t) { return 3; };
+  ASSERT_TRUE(p->Offer(900000, 0));
+  ASSERT_TRUE(p->Offer(900000, 1));
+  p->pairRule = rule;
+  // At an equal total the loser is kept as an alternative (not rejected),
+  // at a lower one rejected; slot 0, beaten first, stays either way.
+  EXPECT_TRUE(p->Offer(900000, 2));
+  EXPECT_FALSE(p->Offer(899500, 2));
+  EXPECT_EQ(p->m_stSavedStatesInUse, 2u);
+  EXPECT_EQ(p->SlotTotal(0), 900000);
+  EXPECT_EQ(p->SlotTotal(1), 900000);
+  EXPECT_EQ(p->m_matchStates[0].m_stCurrentCandidate, 0u);
+}
+
+TEST_F(RankingPairOutcomeTest, ABeatenSlotIsDroppedAndTheWinnerTakesTheList) {
+  auto p = Make();
+  auto rule = p->pairRule;
+  p->pairRule = nullptr;
+  ASSERT_TRUE(p->Offer(900000, 0));
+  p->pairRule = rule;
+  EXPECT_TRUE(p->Offer(899000, 2));
+  EXPECT_EQ(p->m_stSavedStatesInUse, 1u);
+  EXPECT_EQ(p->SlotTotal(0), 899000);
+  EXPECT_EQ(p->m_matchStates[0].m_stCurrentCandidate, 2u);
+  EXPECT_EQ(p->m_i32BestScore, 899000);
+  EXPECT_EQ(p->m_i32LowestScore, 899000);
 }
 
 }  // namespace
