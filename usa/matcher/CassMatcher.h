@@ -190,9 +190,13 @@ class CassMatcher {
   bool ChooseFinalCandidate(CassProcessor& p, bool firstPass);
   // Fills result candidate `target` from matcher candidate `source`.
   void CompleteCandidate(CassProcessor& p, CassCandidate& target, const CassCandidate& source);
-  // The delivery-point confirmation of a candidate: the number of
-  // confirmations.
+  // The delivery-point check of a candidate (mode 1 full, 0 light): its
+  // delivery-point code, 0 not checked, 1 not confirmed, 2 to 4 confirmed.
   std::int32_t CheckDeliveryPoint(CassProcessor& p, CassCandidate& c, std::int32_t mode);
+  // Takes an unconfirmed ZIP+4 match back from the request's first
+  // candidate (its add-on, or the whole match with the input lines
+  // restored).
+  void WithdrawMatch(CassProcessor& p);
   // The input-level result of a working candidate (outcome 192).
   void AssignUniqueZipDefault(CassProcessor& p);
   // Copies the inner matcher's candidates that tie with its best one on
