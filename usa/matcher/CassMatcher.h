@@ -197,6 +197,15 @@ class CassMatcher {
   // candidate (its add-on, or the whole match with the input lines
   // restored).
   void WithdrawMatch(CassProcessor& p);
+  // Runs the light delivery-point check on the leading candidates (those
+  // within 3100 rank points of the first, from the first on) and raises the
+  // scores of the confirmed ones; without any raise, evens out those within
+  // 199 points of the first. The index of the group's last candidate
+  // (`start` when the first has no carrier route). There must be one.
+  std::uint64_t ConfirmLeadingCandidates(CassProcessor& p, std::uint64_t start);
+  // Lifts the first high-rise candidate without a unit after `index` 1000
+  // points above the first candidate; true when one was lifted.
+  bool PromoteHighRiseDefault(std::uint64_t index);
   // The input-level result of a working candidate (outcome 192).
   void AssignUniqueZipDefault(CassProcessor& p);
   // Copies the inner matcher's candidates that tie with its best one on

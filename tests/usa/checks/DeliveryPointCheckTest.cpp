@@ -250,5 +250,86 @@ TEST_F(DeliveryPointCheckTest, ConfirmedWithoutItsUnitOrNumber) {
   }
 }
 
+// The light check on the leading candidates of the matcher.
+class DeliveryPointRankingTest : public DeliveryPointCheckTest {
+ protected:
+  // A matcher candidate of 12345-6789, route C001, type `type`, number
+  // `number` and score `score`.
+  CassCandidate& Add(std::uint32_t score, const char* number, const char* type = "S") {
+    EXPECT_TRUE(matcher->AddCandidate());
+    CassCandidate& k = matcher->LastCandidate();
+    k.Zip.SetCString("12345");
+    k.Zip4.SetCString("6789");
+    k.CarrierRoute.SetCString("C001");
+    k.RecordType.SetCString(type);
+    k.PrimaryNumber.SetCString(number);
+    k.RankScore = score;
+    return k;
+  }
+  std::vector<std::uint32_t> Scores() {
+    std::vector<std::uint32_t> out;
+    for (std::uint64_t i = 0; i < matcher->CandidateCount(); ++i) {
+      out.push_back(matcher->Candidate(i).RankScore);
+    }
+    return out;
+  }
+};
+
+TEST_F(DeliveryPointRankingTest, GroupWithinTheWidthGetsTheBonuses) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "100"}}}});
+  Add(10000, "100");
+  Add(8000, "101");
+  CassCandidate& third = Add(6000, "100");
+  EXPECT_EQ(matcher->ConfirmLeadingCandidates(*p, 0), 1u);
+  // 2000 below the first belongs to the group, 4000 below ends it.
+  EXPECT_EQ(Scores(), (std::vector<std::uint32_t>{13000, 8000, 6000}));
+  EXPECT_EQ(matcher->Candidate(1).DpvConfirmation, 1);
+  EXPECT_EQ(third.DpvConfirmation, 0);
+  EXPECT_TRUE(T(third.DpvFootnote2).empty());
+}
+
+TEST_F(DeliveryPointRankingTest, WithoutBonusCloseScoresAreEvenedOut) {
+  WriteTables({});
+  Add(10000, "1");
+  Add(9801, "2");
+  Add(9800, "3");
+  EXPECT_EQ(matcher->ConfirmLeadingCandidates(*p, 0), 2u);
+  EXPECT_EQ(Scores(), (std::vector<std::uint32_t>{10000, 10000, 9800}));
+}
+
+TEST_F(DeliveryPointRankingTest, GroupEdges) {
+  WriteTables({});
+  Add(10000, "1");
+  Add(10005, "2");  // above the first: the difference wraps
+  EXPECT_EQ(matcher->ConfirmLeadingCandidates(*p, 0), 0u);
+  EXPECT_EQ(matcher->Candidate(1).DpvConfirmation, 0);
+  matcher->Candidate(0).CarrierRoute.SetCString("");
+  EXPECT_EQ(matcher->ConfirmLeadingCandidates(*p, 3), 3u);
+}
+
+TEST_F(DeliveryPointRankingTest, UniqueZipWithoutItsOwnDeliveryPointGetsNoBonus) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "100"}}}});
+  Add(10000, "100").MatchFlags[23] = 1;
+  Add(10000, "101").MatchFlags[23] = 1;
+  matcher->ConfirmLeadingCandidates(*p, 0);
+  EXPECT_EQ(Scores(), (std::vector<std::uint32_t>{13000, 10000}));
+  for (std::uint64_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(matcher->Candidate(i).DpvConfirmation, 4);
+    EXPECT_EQ(T(matcher->Candidate(i).DpvFootnote2), "U1");
+  }
+}
+
+TEST_F(DeliveryPointRankingTest, HighRiseWithoutUnitIsPromoted) {
+  WriteTables({});
+  Add(5000, "1", "H");
+  Add(4000, "1", "S");
+  Add(3000, "1", "H").UnitNumber1.SetCString("4");
+  Add(2000, "1", "H");
+  Add(1000, "1", "H");
+  EXPECT_TRUE(matcher->PromoteHighRiseDefault(0));
+  EXPECT_EQ(Scores(), (std::vector<std::uint32_t>{5000, 4000, 3000, 6000, 1000}));
+  EXPECT_FALSE(matcher->PromoteHighRiseDefault(4));
+}
+
 }  // namespace
 }  // namespace QV
