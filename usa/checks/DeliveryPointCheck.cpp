@@ -9,12 +9,11 @@
 // ZIP code (Parsed Zip); the input lines as loaded (Input Organization,
 // DeliveryLine, DeliveryLine2, Urbanization, LastLine). The mailbox number
 // that the CMRA rules write goes to Standard PmbNumber.
-#include <cstring>
-
 #include "usa/CassProcessor.h"
 #include "usa/EmbeddedTables.h"
 #include "usa/checks/DeliveryPointTables.h"
 #include "usa/matcher/CassMatcher.h"
+#include "usa/matcher/MatcherText.h"
 
 namespace QV {
 
@@ -35,10 +34,7 @@ constexpr int kNoUnitRural = 29;
 constexpr int kDesignatorOnly = 37;
 constexpr int kUniqueZipConfirmed = 4;  // trailing byte
 
-bool Is(const ByteString& t, const char* text) {
-  const std::size_t n = std::strlen(text);
-  return t.GetLength() == n && (n == 0 || std::memcmp(t.GetBuffer(), text, n) == 0);
-}
+using MatcherText::Is;
 bool Is(const LazyByteString& f, const char* text) { return Is(f.Get(), text); }
 bool Empty(const LazyByteString& f) { return f.Get().IsEmpty(); }
 void Clear(LazyByteString& f) { f.Set(ByteString()); }

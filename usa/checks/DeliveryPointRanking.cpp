@@ -3,6 +3,7 @@
 // candidates before one is chosen.
 #include "usa/CassProcessor.h"
 #include "usa/matcher/CassMatcher.h"
+#include "usa/matcher/MatcherText.h"
 
 namespace QV {
 
@@ -17,14 +18,7 @@ constexpr int kFlagSameZipOnly = 7;
 constexpr int kUnresolved = 20;
 constexpr int kUniqueZipConfirmed = 4;  // trailing byte
 
-bool Is(const LazyByteString& f, const char* text) {
-  const ByteString& t = f.Get();
-  std::uint32_t i = 0;
-  for (; text[i] != '\0'; ++i) {
-    if (i >= t.GetLength() || t.GetBuffer()[i] != text[i]) return false;
-  }
-  return i == t.GetLength();
-}
+bool Is(const LazyByteString& f, const char* text) { return MatcherText::Is(f.Get(), text); }
 
 }  // namespace
 

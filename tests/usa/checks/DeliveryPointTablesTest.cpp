@@ -84,6 +84,10 @@ class DeliveryPointTablesTest : public ::testing::Test {
     for (const auto& [zip4, addOn] : rows) {
       std::uint32_t count = 1, id = 0;
       if (addOn == "-") count = 0;
+      if (addOn == "!") {  // a damaged record: its id list lies past the file
+        w.AddZip(zip4, {1, 0x7FFFFFF0u, 0, 0});
+        continue;
+      }
       if (!addOn.empty() && addOn != "-") id = w.AddText(DeliveryPointRoles::kAddOnTexts, addOn);
       w.AddZip(zip4, {count, w.Words({id}), 0, 0});
     }
@@ -166,7 +170,8 @@ TEST_F(DeliveryPointTablesTest, KeyOfShortOrNonDigitZip4) {
 }
 
 TEST_F(DeliveryPointTablesTest, AddOnMappedThroughTheDataFile) {
-  WriteAddOnFile({{"123456789", "1000"}, {"111112222", ""}, {"333334444", "-"}});
+  WriteAddOnFile(
+      {{"123456789", "1000"}, {"111112222", ""}, {"333334444", "-"}, {"555556666", "!"}});
   DeliveryPointTables tables(&OpenSet());
   ByteString addOn(m_region.get());
   EXPECT_TRUE(tables.LookupAddOn(m_region.get(), nullptr, B("123456789"), addOn));
@@ -179,6 +184,9 @@ TEST_F(DeliveryPointTablesTest, AddOnMappedThroughTheDataFile) {
   // Not listed: false, with the ZIP+4's own add-on.
   EXPECT_FALSE(tables.LookupAddOn(m_region.get(), nullptr, B("987654321"), addOn));
   EXPECT_EQ(std::string(addOn.GetBuffer(), addOn.GetLength()), "4321");
+  // A damaged offset is caught by the table view, never read.
+  EXPECT_THROW(tables.LookupAddOn(m_region.get(), nullptr, B("555556666"), addOn),
+               ZBRL::Exception::AssertException);
 
   std::uint8_t mapped = 0;
   EXPECT_EQ(Key(tables, "123456789", "7", "", "", &mapped),
