@@ -250,6 +250,51 @@ TEST_F(DeliveryPointCheckTest, ConfirmedWithoutItsUnitOrNumber) {
   }
 }
 
+TEST_F(DeliveryPointCheckTest, WithdrawalOfTheWholeMatchRestoresTheInputLines) {
+  WriteTables({});
+  p->Parsed.Zip.AssignCString("12345");
+  p->Input.Organization.AssignCString("ACME");
+  p->Input.DeliveryLine.AssignCString("102 MAIN ST");
+  p->Input.LastLine.AssignCString("SPRINGFIELD IL 12345");
+  struct Case {
+    std::uint8_t kept, unresolved, swapped;
+    const char* zip;
+    const char* firm;      // after the withdrawal
+    const char* delivery;
+    const char* route;
+    int digit;             // second status string, position 1
+  } const cases[] = {
+      {0, 0, 0, "12345", "MATCHED FIRM", "102 MAIN ST N", "C001", 9},  // the add-on only
+      {1, 0, 0, "54321", "MATCHED FIRM", "102 MAIN ST N", "C001", 0},  // another ZIP code
+      {1, 0, 0, "12345", "ACME", "102 MAIN ST", "", 0},                // the whole match
+      {0, 1, 1, "12345", "102 MAIN ST", "ACME", "", 0},                // lines exchanged
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.zip) + std::to_string(k.kept) + std::to_string(k.swapped));
+    p->ElementStatus.SetDigit2(1, 0);
+    c().Zip.SetCString(k.zip);
+    c().Zip4.SetCString("6789");
+    c().CarrierRoute.SetCString("C001");
+    c().Firm.SetCString("MATCHED FIRM");
+    c().DeliveryLine.SetCString("102 MAIN ST N");
+    c().DeliveryPoint.SetCString("02");
+    c().MatchFlags[26] = k.kept;
+    c().MatchFlags[20] = k.unresolved;
+    c().MatchFlags[29] = 1;
+    p->RunFlags[28] = k.swapped;
+    matcher->WithdrawMatch(*p);
+    EXPECT_TRUE(T(c().Zip4).empty());
+    EXPECT_TRUE(T(c().DeliveryPoint).empty());
+    EXPECT_EQ(c().MatchFlags[29], 0);
+    EXPECT_EQ(T(c().Firm), k.firm);
+    EXPECT_EQ(T(c().DeliveryLine), k.delivery);
+    EXPECT_EQ(T(c().CarrierRoute), k.route);
+    EXPECT_EQ(p->ElementStatus.GetDigit2(1), k.digit);
+  }
+  EXPECT_TRUE(T(c().Zip).empty());
+  EXPECT_EQ(T(c().LastLine), "SPRINGFIELD IL 12345");
+}
+
 // The light check on the leading candidates of the matcher.
 class DeliveryPointRankingTest : public DeliveryPointCheckTest {
  protected:
