@@ -4,6 +4,7 @@
 #include "usa/CassSteps.h"
 #include "usa/UsParserFlags.h"
 #include "usa/UsTextHelpers.h"
+#include "usa/checks/CandidateFootnoteReset.h"
 
 namespace QV {
 
@@ -64,22 +65,6 @@ void DropUrbPrefix(CassProcessor& p) {
 }
 
 }  // namespace
-
-void SetUnmatchedDpvFootnotes(CassProcessor& p, bool apply, std::uint64_t index) {
-  if (!apply) return;
-  CassCandidate& c = Candidate(p, index);
-  c.DpvFootnote1.SetCString("A1");
-  Clear(c.DpvFootnote2);
-  Clear(c.DpvFootnote3);
-  c.DpvCmra = c.DpvPbsa = c.DpvDoorNotAccessible = c.DpvNoStat = c.DpvFalsePositive =
-      c.Dsf2Vacant = c.Dsf2NoStats = -1;
-  c.DpvConfirmation = 0;
-  if (p.StepCode == 192) {
-    c.DpvFootnote1.SetCString("AA");
-    c.DpvFootnote2.SetCString("U1");
-    c.DpvConfirmation = 4;
-  }
-}
 
 void RunParsedComponentSteps(UsTableHandle, CassProcessor& p, std::uint64_t index) {
   if (Flag(p, F::kMilitary)) return BuildMilitaryLineParsed(p, index);
@@ -239,7 +224,7 @@ void FinishFromInput(UsTableHandle tables, CassProcessor& p, std::uint64_t index
   if (p.ElementStatus.GetDigit1(5) == 2) p.ElementStatus.SetDigit1(5, 0);
   BuildLastLineParsed(p, index);
   CopyInputPartsToCandidate(tables, p, index);
-  SetUnmatchedDpvFootnotes(p, true, 0);
+  SetCandidateCodes(p, true, 0);
 }
 
 void FinishWithoutZip4(UsTableHandle tables, CassProcessor& p, std::uint64_t index) {
@@ -264,7 +249,7 @@ void FinishWithoutZip4(UsTableHandle tables, CassProcessor& p, std::uint64_t ind
                                                         : p.Parsed.Urbanization);
   c.Urbanization.Trim();
   BuildLastLineStandard(p, index);
-  SetUnmatchedDpvFootnotes(p, true, 0);
+  SetCandidateCodes(p, true, 0);
 }
 
 void DispatchCassStep(UsTableHandle tables, CassProcessor& p, std::uint64_t index,

@@ -77,11 +77,6 @@ void ExpandDirectional(ByteString& text);
 bool RestoreCandidateSpellings(CassProcessor& p, std::uint64_t index);
 void CopyInputPartsToCandidate(UsTableHandle tables, CassProcessor& p, std::uint64_t index);
 
-// Stand-in: the DPV footnotes of an unmatched candidate, until the CASS
-// checks bring theirs: with `apply` the candidate's DPV values are reset
-// (footnotes "A1", empty, empty; tri-states -1; confirmation 0), and code
-// 192 gives "AA", "U1" and confirmation 4.
-void SetUnmatchedDpvFootnotes(CassProcessor& p, bool apply, std::uint64_t index);
 
 }  // namespace QV
 

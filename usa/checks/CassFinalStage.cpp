@@ -2,9 +2,8 @@
 //
 // Stand-in: the final choice evaluates the pending street-key work items
 // through the main search, orders the candidates and completes the best
-// into the working candidate; the delivery-point confirmation gives the
-// not-checked outcome and the input-level result does nothing, until the
-// CASS checks build the final choice, the completion and the confirmation.
+// into the working candidate; the input-level result does nothing, until
+// the CASS checks build the final choice and the completion.
 #include "base/Sort.h"
 #include "usa/CassProcessor.h"
 #include "usa/matcher/CandidateRanking.h"
@@ -41,15 +40,6 @@ void CassMatcher::CompleteCandidate(CassProcessor&, CassCandidate& target,
   ByteString delimiter(m_pAllocator, target.ResultDelimiter.Get());
   target.CopyFrom(source);
   target.ResultDelimiter.Set(delimiter);
-}
-
-std::int32_t CassMatcher::CheckDeliveryPoint(CassProcessor&, CassCandidate& c, std::int32_t) {
-  for (std::int32_t* state : {&c.DpvCmra, &c.DpvPbsa, &c.DpvDoorNotAccessible, &c.DpvNoStat,
-                              &c.DpvFalsePositive, &c.Dsf2Vacant, &c.Dsf2NoStats}) {
-    *state = -1;
-  }
-  c.DpvFootnote1.SetCString("A1");
-  return 0;
 }
 
 void CassMatcher::AssignUniqueZipDefault(CassProcessor&) {}

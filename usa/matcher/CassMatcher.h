@@ -190,9 +190,22 @@ class CassMatcher {
   bool ChooseFinalCandidate(CassProcessor& p, bool firstPass);
   // Fills result candidate `target` from matcher candidate `source`.
   void CompleteCandidate(CassProcessor& p, CassCandidate& target, const CassCandidate& source);
-  // The delivery-point confirmation of a candidate: the number of
-  // confirmations.
+  // The delivery-point check of a candidate (mode 1 full, 0 light): its
+  // delivery-point code, 0 not checked, 1 not confirmed, 2 to 4 confirmed.
   std::int32_t CheckDeliveryPoint(CassProcessor& p, CassCandidate& c, std::int32_t mode);
+  // Takes an unconfirmed ZIP+4 match back from the request's first
+  // candidate (its add-on, or the whole match with the input lines
+  // restored).
+  void WithdrawMatch(CassProcessor& p);
+  // Runs the light delivery-point check on the leading candidates (those
+  // within 3100 rank points of the first, from the first on) and raises the
+  // scores of the confirmed ones; without any raise, evens out those within
+  // 199 points of the first. The index of the group's last candidate
+  // (`start` when the first has no carrier route). There must be one.
+  std::uint64_t ConfirmLeadingCandidates(CassProcessor& p, std::uint64_t start);
+  // Lifts the first high-rise candidate without a unit after `index` 1000
+  // points above the first candidate; true when one was lifted.
+  bool PromoteHighRiseDefault(std::uint64_t index);
   // The input-level result of a working candidate (outcome 192).
   void AssignUniqueZipDefault(CassProcessor& p);
   // Copies the inner matcher's candidates that tie with its best one on
