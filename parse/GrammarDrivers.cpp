@@ -46,9 +46,12 @@ bool PassesMask(ElementHintMask mask, bool within, ElementHintMask hints) {
   return !within || hints != 0;
 }
 
+// Reads the joined entry in place (a copy of the entry costs more than the
+// whole test).
 bool IsDigitsOnly(const TokenRange& range) {
-  const TokenEntry joined = range.GetJoinedToken();
-  return joined.digitsOnly != 0;
+  Tokenizer* store = range.GetTokenizer();
+  if (range.GetCount() == 0 || store == nullptr) return false;
+  return store->GetJoinedEntry(range.GetStart(), range.GetCount() - 1).digitsOnly != 0;
 }
 
 // Finds the exact id in the list; -1 when it is not listed before the 0.

@@ -44,8 +44,7 @@ bool PassesKind(const GrammarRule& rule, const TokenRange& range) {
 
 bool RuleBoundsTest(const GrammarRule& rule, const TokenRange& range) {
   if (!Within(range.GetMatchText().GetCharLength(), rule.minChars, rule.maxChars)) return false;
-  if (!Within(TextSegment::ConstructFromRange(range).GetUnitCount(), rule.minUnits, rule.maxUnits))
-    return false;
+  if (!Within(TextSegment::UnitCountOf(range), rule.minUnits, rule.maxUnits)) return false;
   if (!PassesKind(rule, range)) return false;
   // The budget answers true once the run counter passes its limit.
   Tokenizer* store = range.GetTokenizer();

@@ -20,6 +20,17 @@ TextSegment TextSegment::ConstructFromRange(const TokenRange& range) {
   return s;
 }
 
+std::uint64_t TextSegment::UnitCountOf(const TokenRange& range) {
+  const Tokenizer* tokenizer = range.GetTokenizer();
+  const std::uint64_t start = range.GetStart(), count = range.GetCount();
+  if (tokenizer == nullptr || !tokenizer->HasJoinedUnits()) return count;
+  const std::uint64_t n = tokenizer->GetTokenCount();
+  if (count == 0 || start >= n) return 0;
+  const std::vector<std::uint64_t>& t2u = tokenizer->GetTokenToUnitMap();
+  const std::uint64_t last = std::min(start + count, n) - 1;
+  return t2u[last] - t2u[start] + 1;
+}
+
 TextSegment::TextSegment(const TextSegment& source)
     : TokenRange(source),
       m_ownsMaps(source.m_ownsMaps),
@@ -207,7 +218,7 @@ void TextSegment::Subtract(const TokenRange& part) {
   if (part.GetCount() == 0 || part.GetCount() > m_count) return;
   const TextSegment* segment = dynamic_cast<const TextSegment*>(&part);
   const std::uint64_t units =
-      segment ? segment->m_unitCount : ConstructFromRange(part).m_unitCount;
+      segment ? segment->m_unitCount : UnitCountOf(part);
   if (units > m_unitCount) return;
   if (part.GetStart() == m_start) {
     m_start += part.GetCount();

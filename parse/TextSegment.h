@@ -32,6 +32,10 @@ class TextSegment : public TokenRange {
   static TextSegment ConstructWhole(Tokenizer& tokenizer);
   // The range's extent (attributes reset) with its unit position.
   static TextSegment ConstructFromRange(const TokenRange& range);
+  // The unit count ConstructFromRange(range) would have, without building
+  // the segment or the maps of its cuts (a cut splits a unit outside the
+  // range only, so the count inside is that of the store's own map).
+  static std::uint64_t UnitCountOf(const TokenRange& range);
   // `count` units from unit start + offset; a part beyond the last unit is
   // the empty segment at the end of the text.
   static TextSegment ConstructSub(const TextSegment& source, std::uint64_t unitOffset,

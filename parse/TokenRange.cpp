@@ -71,31 +71,6 @@ TokenRange TokenRange::ConstructAnchored(const TokenRange& source) {
   return r;
 }
 
-TokenRange::TokenRange(const TokenRange& source)
-    : m_tokenizer(source.m_tokenizer),
-      m_lower(source.m_lower),
-      m_upper(source.m_upper),
-      m_start(source.m_start),
-      m_count(source.m_count) {}
-
-TokenRange& TokenRange::operator=(const TokenRange& source) {
-  if (this == &source) return *this;
-  if (m_tokenizer == nullptr) m_tokenizer = source.m_tokenizer;
-  m_lower = source.m_lower;
-  m_upper = source.m_upper;
-  m_start = source.m_start;
-  m_count = source.m_count;
-  CopyAttributes(source);
-  return *this;
-}
-
-void TokenRange::CopyAttributes(const TokenRange& source) {
-  m_ruleId = source.m_ruleId;
-  m_score = source.m_score;
-  m_hints = source.m_hints;
-  m_weight = source.m_weight;
-}
-
 bool TokenRange::IsOffsetInText(std::int32_t i) const {
   const std::int64_t position = static_cast<std::int64_t>(m_start) + i;
   return position >= 0 && static_cast<std::uint64_t>(position) < TokenCount();
@@ -111,11 +86,6 @@ void TokenRange::SetCountryIndex(std::int32_t country) {
 
 std::uint32_t TokenRange::GetLexiconFlagsAt(std::uint64_t i) const {
   return m_tokenizer ? m_tokenizer->GetLexiconFlags(i) : 0;
-}
-
-const TokenEntry& TokenRange::GetToken(std::uint64_t i) const {
-  if (i >= m_count || m_tokenizer == nullptr) return EmptyTokenEntry();
-  return m_tokenizer->GetToken(m_start + i);
 }
 
 const TokenEntry& TokenRange::GetTokenAt(std::int32_t offset, bool relative) const {

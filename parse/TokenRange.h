@@ -326,6 +326,38 @@ class TokenRange {
   TokenRange NewOriginRange(std::uint64_t start, std::uint64_t count) const;
 };
 
+// Copies, attribute copies and token reads run on every trial: defined here
+// so that they inline.
+inline TokenRange::TokenRange(const TokenRange& source)
+    : m_tokenizer(source.m_tokenizer),
+      m_lower(source.m_lower),
+      m_upper(source.m_upper),
+      m_start(source.m_start),
+      m_count(source.m_count) {}
+
+inline TokenRange& TokenRange::operator=(const TokenRange& source) {
+  if (this == &source) return *this;
+  if (m_tokenizer == nullptr) m_tokenizer = source.m_tokenizer;
+  m_lower = source.m_lower;
+  m_upper = source.m_upper;
+  m_start = source.m_start;
+  m_count = source.m_count;
+  CopyAttributes(source);
+  return *this;
+}
+
+inline void TokenRange::CopyAttributes(const TokenRange& source) {
+  m_ruleId = source.m_ruleId;
+  m_score = source.m_score;
+  m_hints = source.m_hints;
+  m_weight = source.m_weight;
+}
+
+inline const TokenEntry& TokenRange::GetToken(std::uint64_t i) const {
+  if (i >= m_count || m_tokenizer == nullptr) return EmptyTokenEntry();
+  return m_tokenizer->GetToken(m_start + i);
+}
+
 }  // namespace QV
 
 #endif  // QV_PARSE_TOKENRANGE_H

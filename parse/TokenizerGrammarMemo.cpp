@@ -21,8 +21,10 @@ GrammarMemoRecord Tokenizer::LookupGrammarMemo(std::uint64_t start, std::uint64_
       g >= kSubGrammarCount) {
     return none;
   }
-  EnsureMemoLevels(start, count);
-  const GrammarMemoEntry& entry = m_memo[start][count - 1];
+  // A span whose row has not grown to its length holds no records yet.
+  const std::vector<GrammarMemoEntry>& row = m_memo[start];
+  if (row.size() < count) return none;
+  const GrammarMemoEntry& entry = row[count - 1];
   for (std::uint32_t i = entry.first[g]; i != 0; i = m_memoRecords[i - 1].next) {
     const GrammarMemoRecord& r = m_memoRecords[i - 1].record;
     if (r.passFlags == passFlags && r.depth == depth) return r;

@@ -73,10 +73,9 @@ const TokenEntry& Tokenizer::GetJoinedEntry(std::uint64_t start, std::uint64_t e
   if (start >= m_tokenCount || extra >= m_tokenCount - start) return EmptyTokenEntry();
   if (extra == 0) return m_tokens[start];
   if (m_joinedEntryCache.size() < m_tokenCount) m_joinedEntryCache.resize(m_tokenCount);
+  // Slot `extra` of the start's list holds its entry once it is built.
   auto& list = m_joinedEntryCache[start];
-  for (const auto& e : list) {
-    if (e->extraTokens == extra) return *e;
-  }
+  if (extra < list.size() && list[extra] != nullptr) return *list[extra];
 
   const TokenEntry& first = m_tokens[start];
   const TokenEntry& last = m_tokens[start + extra];
@@ -110,8 +109,9 @@ const TokenEntry& Tokenizer::GetJoinedEntry(std::uint64_t start, std::uint64_t e
   joined->positionInText = 0;
   joined->DeriveClassBytes();
   joined->extraTokens = extra;
-  list.push_back(std::move(joined));
-  return *list.back();
+  if (list.size() <= extra) list.resize(extra + 1);
+  list[extra] = std::move(joined);
+  return *list[extra];
 }
 
 std::shared_ptr<const CutUnitMaps> Tokenizer::GetCutUnitMaps(bool cutStartSet,

@@ -728,7 +728,21 @@ void UniString::CollapseRuns(std::uint32_t cp) {
   const std::size_t bytes = 2 * std::size_t{n};
   std::uint32_t w = 0;
   bool afterCp = false;
-  for (std::uint32_t r = 0; r < m_unitLength;) {
+  if (n == 1) {
+    // One unit (a blank, most often): compared as a unit, not through memcmp.
+    const char16_t c = units[0];
+    for (std::uint32_t r = 0; r < m_unitLength; ++r) {
+      const char16_t u = m_buffer[r];
+      if (u == c) {
+        if (!afterCp) m_buffer[w++] = c;
+        afterCp = true;
+      } else {
+        m_buffer[w++] = u;
+        afterCp = false;
+      }
+    }
+  }
+  for (std::uint32_t r = 0; n != 1 && r < m_unitLength;) {
     if (r + n <= m_unitLength && std::memcmp(m_buffer + r, units, bytes) == 0) {
       if (!afterCp) {
         std::memmove(m_buffer + w, units, bytes);

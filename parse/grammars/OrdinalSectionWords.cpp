@@ -62,6 +62,8 @@ bool IsAsciiAlnum(char16_t u) { return IsAsciiDigit(u) || IsAsciiLetter(u); }
 // Two words: a number followed by a word that glues letters and digits
 // (12 3B) is no ordinal. False also for more than two words.
 bool HasAcceptableWordShape(const UniString& text) {
+  // Without a blank the text is at most one word: no list to build.
+  if (text.FindChar(u' ', 0) < 0) return true;
   UniString copy(text);
   StringList words(text.GetAllocator());
   const std::uint32_t count = SplitIntoWords(copy, UniString::ConstructFromUnitsCounted(u" ", 1), words);

@@ -103,6 +103,8 @@ bool IsBoxNumberCode(UniString& word) {
 
 bool IsPostBoxPhrase(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
   UniString text = s.GetText(0);
+  // A phrase has two words at least: a text without a blank is none.
+  if (text.FindChar(u' ', 0) < 0) return false;
   if ((text.GetClassFlags() & CC_LOWER) != 0) text.ToUpperRange(0, -1);
   StringList list(text.GetAllocator());
   SplitIntoWords(text, UniString::ConstructFromUnitsCounted(u" ", 1), list);

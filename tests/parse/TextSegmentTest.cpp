@@ -111,6 +111,38 @@ TEST(TextSegmentTest, SegmentsCuttingAUnitOwnTheirMaps) {
   EXPECT_EQ(past.GetUnitStart(), 2u);
 }
 
+// The count read without building a segment: as the segment would have it,
+// over whole units, units cut at either end, and spans reaching past the text.
+TEST(TextSegmentTest, UnitCountOfARangeIsTheSegmentsCount) {
+  struct Case {
+    const char16_t* text;
+    std::uint64_t start, count, units;
+  };
+  const Case cases[] = {
+      {u"O'NEIL-SMITH ROAD", 0, 6, 2},  // every unit
+      {u"O'NEIL-SMITH ROAD", 1, 2, 1},  // cuts the first unit at its start
+      {u"O'NEIL-SMITH ROAD", 1, 1, 1},  // cuts it at both ends
+      {u"O'NEIL-SMITH ROAD", 0, 2, 1},  // cuts it at its end
+      {u"O'NEIL-SMITH ROAD", 2, 2, 2},  // from inside a unit into the next
+      {u"O'NEIL-SMITH ROAD", 3, 9, 1},  // past the text
+      {u"O'NEIL-SMITH ROAD", 9, 0, 0},  // empty, past the text
+      {u"O'NEIL-SMITH ROAD", 2, 0, 0},  // empty inside
+      {u"12A MAIN ST", 0, 4, 3},
+      {u"12A MAIN ST", 1, 3, 3},
+      {u"A B C", 1, 2, 2},              // no joined units: tokens
+      {u"A B C", 2, 5, 5},              // which count past the text as they are
+  };
+  for (const Case& c : cases) {
+    Tokenizer t(nullptr, 0);
+    Add(t, c.text);
+    const TokenRange range = TokenRange::ConstructSpan(t, c.start, c.count);
+    SCOPED_TRACE(testing::Message() << "start " << c.start << " count " << c.count);
+    EXPECT_EQ(TextSegment::UnitCountOf(range), c.units);
+    EXPECT_EQ(TextSegment::UnitCountOf(range), TextSegment::ConstructFromRange(range).GetUnitCount());
+  }
+  EXPECT_EQ(TextSegment::UnitCountOf(TokenRange()), 0u);
+}
+
 TEST(TextSegmentTest, SubtractsUnitsWithTokens) {
   Tokenizer t(nullptr, 0);
   Add(t, u"12A MAIN ST");
