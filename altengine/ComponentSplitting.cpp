@@ -11,7 +11,7 @@ namespace {
 // The next part of t (before its first comma; t keeps the rest).
 UniString TakePart(UniString& t, bool trim) {
   UniString part = UniString::TakeHeadAt(',', t);
-  if (trim) TrimIfSpaced(part);
+  if (trim) part.TrimIfSpaced();
   return part;
 }
 
@@ -28,7 +28,7 @@ bool FreeformPreparation::SplitBuildingComponents(std::uint64_t a) {
   ReplaceAscii(t, ".", ",");
   ReplaceAscii(t, " ST ", " ST, ");
   ReplaceAscii(t, " St ", " St, ");
-  TrimIfSpaced(t);
+  t.TrimIfSpaced();
   RewriteBuildingWords(t);
   t.CollapseRuns(',');
 

@@ -27,7 +27,7 @@ void AssignText(UniString& slot, const UniString& text) {
 bool IsStorableText(const UniString& text) {
   if (text.IsEmpty()) return false;
   UniString copy(text);
-  TrimIfSpaced(copy);
+  copy.TrimIfSpaced();
   UpperIfLower(copy);
   copy.ApplyFilterPass(0);
   if ((copy.GetClassFlags() & CC_SPACE) != 0) copy.RemoveCodePoint(0x20);

@@ -57,7 +57,7 @@ const char* const kPremiseContains[] = {"MEDICAL", "MULTIPLEX", "PLOT", "SECTOR"
 // blanks, ASCII letters and digits. False for an empty text.
 bool Prepare(UniString& text, bool filter) {
   if (text.IsEmpty()) return false;
-  TrimIfSpaced(text);
+  text.TrimIfSpaced();
   if (!text.IsEmpty()) CleanForKeywordTest(text, true);
   if (filter) text.ApplyFilterPass(0);
   return true;
@@ -91,7 +91,7 @@ void CleanForKeywordTest(UniString& text, bool upper) {
     ReplaceAscii(text, row[0], row[1]);
   }
   text.CollapseRuns(0x20);
-  TrimIfSpaced(text);
+  text.TrimIfSpaced();
 }
 
 bool FreeformKeywordTests::IsJunkLine(UniString& text) const {
@@ -212,7 +212,7 @@ bool FreeformKeywordTests::IsAreaLine(UniString& text) const {
 }
 
 bool FreeformKeywordTests::IsRecipientLine(UniString& text) const {
-  TrimIfSpaced(text);
+  text.TrimIfSpaced();
   CleanForKeywordTest(text, true);
   if (text.IsEmpty()) return false;
   if (Contains(text, "REV FR ")) return true;
@@ -225,7 +225,7 @@ bool FreeformKeywordTests::IsRecipientLine(UniString& text) const {
 }
 
 bool FreeformKeywordTests::IsOfficialLine(UniString& text) const {
-  TrimIfSpaced(text);
+  text.TrimIfSpaced();
   CleanForKeywordTest(text, true);
   if (text.IsEmpty() || BeginsWithDigitClass(text)) return false;
   if (ContainsAny(text, QV_WORDS(kOfficialRefusals))) return false;
@@ -260,7 +260,7 @@ bool FreeformKeywordTests::EndsWithSixDigits(UniString& text) const {
 }
 
 bool FreeformKeywordTests::IsLandmarkLine(UniString& text) const {
-  TrimIfSpaced(text);
+  text.TrimIfSpaced();
   if (text.IsEmpty()) return false;
   CleanForKeywordTest(text, true);
   if (text.GetCharLength() <= 4) return false;
@@ -270,7 +270,7 @@ bool FreeformKeywordTests::IsLandmarkLine(UniString& text) const {
 }
 
 bool FreeformKeywordTests::IsStreetLine(UniString& text) const {
-  TrimIfSpaced(text);
+  text.TrimIfSpaced();
   if (text.IsEmpty()) return false;
   CleanForKeywordTest(text, true);
   if (text.IsEmpty()) return false;

@@ -6,15 +6,6 @@
 
 namespace QV {
 
-void TrimIfSpaced(UniString& text) {
-  if ((text.GetClassFlags() & CC_SPACE) == 0) return;
-  if ((text.GetClassFlags() & CC_WIDE_SPACE) != 0) {
-    text.TrimFull();
-  } else {
-    text.TrimSimple();
-  }
-}
-
 void UpperIfLower(UniString& text) {
   if (text.IsEmpty() || (text.GetClassFlags() & CC_LOWER) == 0) return;
   if ((text.GetClassFlags() & CC_NON_LATIN1) != 0) {
@@ -22,6 +13,36 @@ void UpperIfLower(UniString& text) {
   } else {
     text.ToUpper();
   }
+}
+
+namespace {
+
+const char* const kBlockLineStarts[] = {"BLOCK", "SECTOR", "POCKET", "BLK", "SEC "};
+const char* const kBlockLetterCommas[][2] = {
+    {"-A ", "-A, "}, {"-B ", "-B, "}, {"-C ", "-C, "}, {"-D ", "-D, "}, {"-E ", "-E, "},
+    {"-F ", "-F, "}, {"-1 ", "-1, "}, {"-2 ", "-2, "}, {"-3 ", "-3, "}, {"-4 ", "-4, "},
+    {"-5 ", "-5, "}, {"-6 ", "-6, "}, {"-7 ", "-7, "}, {"-8 ", "-8, "}, {"-9 ", "-9, "}};
+const char* const kBlockWordSpellings[][2] = {
+    {" - ", "-"},        {"SECTOR-", "SECTOR "}, {"SEC-", "SECTOR "}, {"SEC ", "SECTOR "},
+    {"BLOCK-", "BLOCK "}, {"BLK-", "BLOCK "},    {"BLK ", "BLOCK "},  {"POCKET-", "POCKET "}};
+
+}  // namespace
+
+bool IsBlockLine(const UniString& text) {
+  for (const char* start : kBlockLineStarts) {
+    if (BeginsWith(text, start)) return true;
+  }
+  return false;
+}
+
+void CommaAfterBlockLetters(UniString& text) {
+  if (text.CountWords() <= 2 || text.FindChar('-', 0) <= 0) return;
+  ReplaceAscii(text, " - ", "-");
+  for (const auto& row : kBlockLetterCommas) ReplaceAscii(text, row[0], row[1]);
+}
+
+void SpellBlockWords(UniString& text) {
+  for (const auto& row : kBlockWordSpellings) ReplaceAscii(text, row[0], row[1]);
 }
 
 UniString LiteralLike(const UniString& text, const char* literal) {

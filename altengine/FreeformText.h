@@ -18,9 +18,15 @@
 
 namespace QV {
 
-// Trims white space at both ends when the flags show any (the full trim
-// when other white space than U+0020 is present).
-void TrimIfSpaced(UniString& text);
+// The block and sector lines of Indian addresses ("BLOCK C-4", "SEC-9"):
+// whether the text starts with one of the block words; the commas set
+// after a block letter or digit ("-A " → "-A, ") in a line of more than two
+// words holding a hyphen; the block words' spellings made one ("SEC-" →
+// "SECTOR ", "BLK " → "BLOCK ").
+bool IsBlockLine(const UniString& text);
+void CommaAfterBlockLetters(UniString& text);
+void SpellBlockWords(UniString& text);
+
 // Upper-cases the whole text when it holds a lower-case letter.
 void UpperIfLower(UniString& text);
 // Replaces every occurrence of the literal `pattern` by `replacement`; true

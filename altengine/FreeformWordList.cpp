@@ -58,7 +58,7 @@ bool FreeformWordList::AddText(UniString& text, std::int32_t code) {
   UpperIfLower(text);
   // The element-code rewrite keeps the words as they are: no replacement
   // list is known for it.
-  TrimIfSpaced(text);
+  text.TrimIfSpaced();
 
   UniString acronym(m_pAllocator);
   std::uint32_t words = 0;

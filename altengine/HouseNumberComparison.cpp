@@ -53,18 +53,18 @@ bool FreeformPreparation::IsSameText(const UniString& a, const UniString& b) con
 
 bool FreeformPreparation::TextsOverlap(UniString& a, UniString& b) const {
   UpperIfLower(a);
-  TrimIfSpaced(a);
+  a.TrimIfSpaced();
   UpperIfLower(b);
-  TrimIfSpaced(b);
+  b.TrimIfSpaced();
   if (a.IsEmpty() || b.IsEmpty()) return false;
   return a.Find(b, 0) >= 0 || b.Find(a, 0) >= 0;
 }
 
 bool FreeformPreparation::TextsEqualNormalised(UniString& a, UniString& b) const {
   UpperIfLower(a);
-  TrimIfSpaced(a);
+  a.TrimIfSpaced();
   UpperIfLower(b);
-  TrimIfSpaced(b);
+  b.TrimIfSpaced();
   return !a.IsEmpty() && HaveSameUnits(a, b);
 }
 
@@ -76,7 +76,7 @@ UniString FreeformPreparation::NormalizeHouseNumber(const UniString& text) const
   ReplaceAscii(result, "/", " / ");
   ReplaceAscii(result, "-", " - ");
   result.CollapseRuns(0x20);
-  TrimIfSpaced(result);
+  result.TrimIfSpaced();
   if ((result.GetClassFlags() & CC_NON_LATIN1) != 0) return result;
   std::int32_t at = -1;
   for (std::uint32_t i = 0; i < result.GetCharLength() && at < 0; ++i) {
@@ -86,8 +86,8 @@ UniString FreeformPreparation::NormalizeHouseNumber(const UniString& text) const
   if (at < 0) return result;
   UniString head = UniString::ConstructLeft(result, at);
   UniString tail = UniString::ConstructSubstring(result, at, -1);
-  TrimIfSpaced(head);
-  TrimIfSpaced(tail);
+  head.TrimIfSpaced();
+  tail.TrimIfSpaced();
   UniString joined(m_pAllocator, head);
   if (at > 0) joined.AppendAscii(" ");
   if (!tail.IsEmpty()) joined.Append(tail);
@@ -98,8 +98,8 @@ bool FreeformPreparation::CompareHouseNumbers(UniString& a, UniString& b, Freefo
                                               std::uint8_t origin) const {
   UpperIfLower(a);
   UpperIfLower(b);
-  TrimIfSpaced(a);
-  TrimIfSpaced(b);
+  a.TrimIfSpaced();
+  b.TrimIfSpaced();
   UniString r(m_pAllocator, a);
   UniString s(m_pAllocator, b);
   RemoveNumberWords(r);

@@ -33,7 +33,7 @@ bool IsNumberLike(const UniString& number) {
 // " - " closed up.
 UniString Working(const UniString& text) {
   UniString c(text);
-  TrimIfSpaced(c);
+  c.TrimIfSpaced();
   if (!c.IsEmpty()) CleanForKeywordTest(c, false);
   ReplaceAscii(c, " - ", "-");
   return c;

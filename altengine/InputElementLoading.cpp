@@ -44,7 +44,7 @@ void FreeformPreparation::LoadInputElements() {
       if (++i < slots.size()) combined.AppendAscii(" ");
     }
     combined.CollapseRuns(0x20);
-    TrimIfSpaced(combined);
+    combined.TrimIfSpaced();
     appendText(combined);
     entry.block.StoreMainText(entry.k, combined, false);
   };
@@ -62,7 +62,7 @@ void FreeformPreparation::LoadInputElements() {
     const UniString& slot2 = entry.block.Text(k, 2);
     UniString code(m_pAllocator, slot2.IsEmpty() ? entry.block.Text(k, 1) : slot2);
     code.RemoveCodePoint(0x20);
-    TrimIfSpaced(code);
+    code.TrimIfSpaced();
     appendText(code);
     entry.block.StoreMainText(k, code, false);
   }
@@ -101,7 +101,7 @@ void FreeformPreparation::LoadInputElements() {
       }
     }
     text.CollapseRuns(0x20);
-    TrimIfSpaced(text);
+    text.TrimIfSpaced();
     appendText(text);
     entry.block.StoreMainText(k, text, false);
   }

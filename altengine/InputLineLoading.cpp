@@ -8,7 +8,7 @@ namespace QV {
 
 UniString FreeformPreparation::LoadLineText(const ElementItemList& items) const {
   UniString text(m_pAllocator, items.JoinText());
-  TrimIfSpaced(text);
+  text.TrimIfSpaced();
   return text;
 }
 

@@ -71,10 +71,10 @@ void FreeformPreparation::ClassifyLines() {
   if (n != 0 && set.m_PostalCode.Count() == 0) {
     for (std::uint64_t i = n; i >= 1 && i + 6 > n; --i) {
       UniString& line = lines.MutableText(i);
-      TrimIfSpaced(line);
+      line.TrimIfSpaced();
       line.BlankNonLatin1();
       line.CollapseRuns(0x20);
-      TrimIfSpaced(line);
+      line.TrimIfSpaced();
     }
   }
 
@@ -82,7 +82,7 @@ void FreeformPreparation::ClassifyLines() {
   bool numberSeen = false;
   for (std::uint64_t i = n; i >= 1; --i) {
     UniString line(m_pAllocator, lines.Text(i));
-    TrimIfSpaced(line);
+    line.TrimIfSpaced();
     if (line.IsEmpty()) continue;
     const bool bottomTwo = i + 1 >= n;
     bool chain = false;

@@ -13,15 +13,6 @@ namespace {
 
 const char* const kLaneNames[] = {"Wali",   "Kuan",  "Prem",   "Savitri", "Patel",
                                   "Shastri", "Nagar", "Tagore", "Narela"};
-const char* const kBlockLineStarts[] = {"BLOCK", "SECTOR", "POCKET", "BLK", "SEC "};
-const char* const kBlockLetterCommas[][2] = {
-    {"-A ", "-A, "}, {"-B ", "-B, "}, {"-C ", "-C, "}, {"-D ", "-D, "}, {"-E ", "-E, "},
-    {"-F ", "-F, "}, {"-1 ", "-1, "}, {"-2 ", "-2, "}, {"-3 ", "-3, "}, {"-4 ", "-4, "},
-    {"-5 ", "-5, "}, {"-6 ", "-6, "}, {"-7 ", "-7, "}, {"-8 ", "-8, "}, {"-9 ", "-9, "}};
-const char* const kBlockWordSpellings[][2] = {
-    {" - ", "-"},          {"SECTOR-", "SECTOR "}, {"SEC-", "SECTOR "},
-    {"SEC ", "SECTOR "},   {"BLOCK-", "BLOCK "},   {"BLK-", "BLOCK "},
-    {"BLK ", "BLOCK "},    {"POCKET-", "POCKET "}};
 
 // The index of the first occurrence of cp from `start`; -1 when absent or
 // when `start` lies outside the text.
@@ -121,27 +112,22 @@ void FreeformPreparation::NormalizeLine(UniString& line, std::int32_t lineNumber
       FindFrom(upper, ' ', n - 6) != n - 4) {
     ApplyRewriteTable(line, kDigitCommaRewriteRows);
   }
-  TrimIfSpaced(line);
+  line.TrimIfSpaced();
   ReplaceAscii(line, "-", " - ");
   line.CollapseRuns(0x20);
   TidyLineEnd(line);
 
-  bool blockLine = false;
-  for (const char* start : kBlockLineStarts) blockLine = blockLine || BeginsWith(upper, start);
-  if (blockLine && line.CountWords() <= 5) {
-    if (line.CountWords() > 2 && line.FindChar('-', 0) > 0) {
-      ReplaceAscii(line, " - ", "-");
-      for (const auto& row : kBlockLetterCommas) ReplaceAscii(line, row[0], row[1]);
-    }
+  if (IsBlockLine(upper) && line.CountWords() <= 5) {
+    CommaAfterBlockLetters(line);
     UpperIfLower(line);
-    for (const auto& row : kBlockWordSpellings) ReplaceAscii(line, row[0], row[1]);
+    SpellBlockWords(line);
     line.Capitalize();
   }
 
-  TrimIfSpaced(line);
+  line.TrimIfSpaced();
   if (BeginsWith(line, ",")) line.KeepRight(static_cast<std::int32_t>(Length(line) - 1));
   if (Length(line) > 1 && line.FindChar(',', 0) == Length(line) - 1) RemoveLastChars(line, 1);
-  TrimIfSpaced(line);
+  line.TrimIfSpaced();
 }
 
 void FreeformPreparation::RewriteBuildingWords(UniString& line) {
@@ -159,7 +145,7 @@ void FreeformPreparation::RewriteBuildingWords(UniString& line) {
       work.CountWords() > 3 && !Contains(work, "Society")) {
     occurred = ApplyRewriteTable(work, kNagarRewriteRows) || occurred;
   }
-  TrimIfSpaced(work);
+  work.TrimIfSpaced();
   if (!occurred) return;
   if (BeginsWith(work, ",")) work.KeepRight(static_cast<std::int32_t>(Length(work) - 1));
   if (!work.IsEmpty() && work.CodePointAt(static_cast<std::int32_t>(Length(work) - 1)) == ',') {

@@ -14,14 +14,6 @@ namespace {
 
 const char* const kKeepNumberWords[] = {"BLK", "BLOCK", "SECTOR", "SEC.", "SEC ", "POCKET"};
 const char* const kOrdinalWords[] = {"TH", "ST", "ND", "RD", "ROAD"};
-const char* const kBlockLineStarts[] = {"BLOCK", "SECTOR", "POCKET", "BLK", "SEC "};
-const char* const kBlockLetterCommas[][2] = {
-    {"-A ", "-A, "}, {"-B ", "-B, "}, {"-C ", "-C, "}, {"-D ", "-D, "}, {"-E ", "-E, "},
-    {"-F ", "-F, "}, {"-1 ", "-1, "}, {"-2 ", "-2, "}, {"-3 ", "-3, "}, {"-4 ", "-4, "},
-    {"-5 ", "-5, "}, {"-6 ", "-6, "}, {"-7 ", "-7, "}, {"-8 ", "-8, "}, {"-9 ", "-9, "}};
-const char* const kBlockWordSpellings[][2] = {
-    {" - ", "-"},        {"SECTOR-", "SECTOR "}, {"SEC-", "SECTOR "}, {"SEC ", "SECTOR "},
-    {"BLOCK-", "BLOCK "}, {"BLK-", "BLOCK "},    {"BLK ", "BLOCK "},  {"POCKET-", "POCKET "}};
 
 bool IsDigitsOnly(const UniString& text) {
   return !text.IsEmpty() && (text.GetClassFlags() & CC_DIGIT) != 0 && IsAllDigitClass(text);
@@ -30,7 +22,7 @@ bool IsDigitsOnly(const UniString& text) {
 void BlankSeparators(UniString& text, bool hyphenToo) {
   for (const char* separator : {",", ";", ".", "/"}) ReplaceAscii(text, separator, " ");
   ReplaceAscii(text, "-", hyphenToo ? " " : " - ");
-  TrimIfSpaced(text);
+  text.TrimIfSpaced();
 }
 
 }  // namespace
@@ -39,7 +31,7 @@ bool FreeformKeywordTests::SplitPostalCode(UniString& text, UniString& rest, Uni
                                            std::uint8_t& atStart) const {
   if (text.IsEmpty()) return false;
   UniString copy = Copy(text);
-  TrimIfSpaced(copy);
+  copy.TrimIfSpaced();
   CleanForKeywordTest(copy, true);
   if (ContainsAny(copy, kKeepNumberWords, std::size(kKeepNumberWords)) ||
       BeginsWith(copy, "PKT ")) {
@@ -54,10 +46,10 @@ bool FreeformKeywordTests::SplitPostalCode(UniString& text, UniString& rest, Uni
   if (IsDigitsOnly(n) && (n.GetCharLength() == 6 || n.GetCharLength() == 7) &&
       !ContainsAny(upper, kOrdinalWords, std::size(kOrdinalWords))) {
     text.TruncateTo(0);
-    TrimIfSpaced(c);
+    c.TrimIfSpaced();
     if (c.FindChar('-', 0) == 0) {
       c.KeepRight(static_cast<std::int32_t>(c.GetCharLength()) - 1);
-      TrimIfSpaced(c);
+      c.TrimIfSpaced();
       ReplaceAscii(c, " - ", "-");
     }
     rest.AssignOrClear(c);
@@ -71,11 +63,11 @@ bool FreeformKeywordTests::SplitPostalCode(UniString& text, UniString& rest, Uni
   n = UniString::TakeTailAt(0x20, c);
   if (!IsDigitsOnly(n) && !IsAsciiAlnum(n, true)) return false;
   text.TruncateTo(0);
-  TrimIfSpaced(c);
+  c.TrimIfSpaced();
   const std::int32_t hyphen = c.FindChar('-', 0);
   if (hyphen >= 0 && hyphen == static_cast<std::int32_t>(c.GetCharLength()) - 1) {
     c.TruncateTo(static_cast<std::uint32_t>(hyphen));
-    TrimIfSpaced(c);
+    c.TrimIfSpaced();
     ReplaceAscii(c, " - ", "-");
   }
   rest.AssignOrClear(c);
@@ -90,14 +82,9 @@ bool FreeformKeywordTests::SplitLocalityPostalCode(std::uint64_t k,
   FreeformElementBlock& localities = set.m_Locality;
   if (localities.Text(k, 1).IsEmpty() || !set.m_PostalCode.Text(1, 1).IsEmpty()) return false;
   UniString t = Copy(localities.Text(k, 1));
-  bool blockLine = false;
-  for (const char* start : kBlockLineStarts) blockLine = blockLine || BeginsWith(t, start);
-  if (blockLine && t.CountWords() <= 5) {
-    if (t.CountWords() > 2 && t.FindChar('-', 0) > 0) {
-      ReplaceAscii(t, " - ", "-");
-      for (const auto& row : kBlockLetterCommas) ReplaceAscii(t, row[0], row[1]);
-    }
-    for (const auto& row : kBlockWordSpellings) ReplaceAscii(t, row[0], row[1]);
+  if (IsBlockLine(t) && t.CountWords() <= 5) {
+    CommaAfterBlockLetters(t);
+    SpellBlockWords(t);
     if (t.FindChar(',', 1) > 0) {
       UniString after(m_pAllocator);
       UniString before = UniString::TakeHeadAt(',', t);
@@ -159,7 +146,7 @@ bool FreeformKeywordTests::SplitPostBox(std::uint64_t k, FreeformCandidateList& 
   }
   if (at < 0) return false;
   UniString after = UniString::ConstructSubstring(upper, at + length, -1);
-  TrimIfSpaced(after);
+  after.TrimIfSpaced();
   services.PutText(k, 4, LiteralLike(upper, "PO Box "));
   services.PutText(k, 3, after);
   services.PrepareUnsetMatch(k, 3);

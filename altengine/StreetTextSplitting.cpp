@@ -15,7 +15,7 @@ const char* const kLandmarkGuards[] = {"NEAR ", "BEHIND", "OPPOSITE", "OFF", "OP
 
 UniString NextPiece(UniString& s) {
   UniString piece = UniString::TakeHeadAt(',', s);
-  TrimIfSpaced(piece);
+  piece.TrimIfSpaced();
   return piece;
 }
 
@@ -64,7 +64,7 @@ void FreeformPreparation::SplitStreetText(std::uint64_t k) {
 
   const auto tidyRest = [&](const UniString& piece) {
     if (!rest.IsEmpty() && !piece.IsEmpty()) rest.RemoveAll(piece);
-    TrimIfSpaced(rest);
+    rest.TrimIfSpaced();
     if (rest.EqualsAscii(",")) rest.TruncateTo(0);
     streets.PutText(k, 1, rest);
   };

@@ -146,6 +146,10 @@ struct WordHit {
   std::uint64_t Size() const { return collected.Count(); }
   std::uint32_t Id(std::uint64_t i) const { return IdValue(ids[i]); }
   std::uint32_t SubId(std::uint64_t i) const { return IdValue(subIds[i]); }
+  // The (id, sub-id) pairs that can be read: the shorter of the two lists.
+  std::uint64_t PairCount() const {
+    return ids.Count() < subIds.Count() ? ids.Count() : subIds.Count();
+  }
   // Index of the id `value` in the ascending ids by bisection, or -1.
   std::int64_t FindId(std::uint32_t value) const;
 

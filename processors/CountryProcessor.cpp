@@ -4,6 +4,7 @@
 #include "processors/CountryProcessor.h"
 
 #include "processors/PatternText.h"
+#include "processors/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -12,8 +13,6 @@ namespace {
 constexpr std::int32_t kSwitchOnCode = kSwitchOn;
 constexpr std::int32_t kStrictnessNarrow =
     ValueCode(NameValue(kOptimizationLevelNamesList, "NARROW"));
-constexpr std::int32_t kScopeLocalityLevel =
-    ValueCode(NameValue(kMatchingScopeNamesList, "LOCALITY_LEVEL"));
 constexpr std::uint64_t kMaxCandidates = 30;
 constexpr std::uint64_t kSavedStates = 100;
 

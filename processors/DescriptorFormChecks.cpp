@@ -30,6 +30,18 @@ const UniString* InputWord(const ElementMatch& match, bool directional) {
 
 }  // namespace
 
+namespace {
+
+// The short or the long form is asked for and the input word is written
+// otherwise.
+void NoteFormDifference(std::int32_t preferred, const UniString& input, const UniString& shortForm,
+                        const UniString& longForm, bool& formDiffers) {
+  if (preferred == kPreferredDescriptorShort && !input.HasSameUnits(shortForm)) formDiffers = true;
+  if (preferred == kPreferredDescriptorLong && !input.HasSameUnits(longForm)) formDiffers = true;
+}
+
+}  // namespace
+
 bool CountryProcessor::CheckStreetTypeForm(const UniString& part, UniString& text, ElementMatch& match,
                                            std::int64_t kind, bool& formDiffers) const {
   const UniString* input = InputWord(match, false);
@@ -59,8 +71,7 @@ bool CountryProcessor::CheckStreetTypeForm(const UniString& part, UniString& tex
     }
     return true;
   }
-  if (preferred == kPreferredDescriptorShort && !input->HasSameUnits(shortForm)) formDiffers = true;
-  if (preferred == kPreferredDescriptorLong && !input->HasSameUnits(longForm)) formDiffers = true;
+  NoteFormDifference(preferred, *input, shortForm, longForm, formDiffers);
   return true;
 }
 
@@ -91,8 +102,7 @@ bool CountryProcessor::CheckDirectionalForm(const UniString& part, UniString& te
     }
     return true;
   }
-  if (preferred == kPreferredDescriptorShort && !input->HasSameUnits(shortForm)) formDiffers = true;
-  if (preferred == kPreferredDescriptorLong && !input->HasSameUnits(longForm)) formDiffers = true;
+  NoteFormDifference(preferred, *input, shortForm, longForm, formDiffers);
   return true;
 }
 

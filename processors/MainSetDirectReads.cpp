@@ -8,19 +8,14 @@
 #include "processors/CountryProcessor.h"
 
 #include "processors/CandidateSetStore.h"
+#include "processors/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
 constexpr std::int32_t kLevelWide = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
-constexpr std::int32_t kScopeLocalityLevel =
-    ValueCode(NameValue(kMatchingScopeNamesList, "LOCALITY_LEVEL"));
 constexpr std::int32_t kNearExact = 989999;
-
-std::uint64_t PairCount(const WordHit& set) {
-  return set.ids.Count() < set.subIds.Count() ? set.ids.Count() : set.subIds.Count();
-}
 
 }  // namespace
 
@@ -39,7 +34,7 @@ std::uint32_t CountryProcessor::FindKeyEntry(const UniString& text, WordEntryVal
 void CountryProcessor::CollectPostalEntries(const WordHit& set, std::uint32_t postalEntry,
                                             ZBRL::GrowableBuffer<std::uint32_t>& out) const {
   out.Clear();
-  for (std::uint64_t i = 0; i < PairCount(set); ++i) {
+  for (std::uint64_t i = 0; i < set.PairCount(); ++i) {
     if (set.Id(i) != postalEntry) continue;
     const std::uint32_t e = set.SubId(i);
     out.Append(&e);
@@ -90,7 +85,7 @@ void CountryProcessor::ReadCandidateSetIds(bool firstCycle) {
     WordHit& set = sets[s];
     if (set.collected.Count() == 0 || set.info.marks[kMarkMatched] != 0) continue;
     set.info.marks[kMarkMatched] = 1;
-    const std::uint64_t pairs = PairCount(set);
+    const std::uint64_t pairs = set.PairCount();
     for (std::uint64_t a = 0; a < pairs; ++a) {
       const std::uint32_t p = set.Id(a);
       if (a > 0 && set.Id(a - 1) == p) continue;

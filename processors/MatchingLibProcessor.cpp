@@ -2,6 +2,7 @@
 
 #include "processors/MatchingLibProcessor.h"
 
+#include "processors/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -12,10 +13,6 @@ constexpr std::int32_t kStrictnessNarrow =
     ValueCode(NameValue(kOptimizationLevelNamesList, "NARROW"));
 constexpr std::int32_t kSingleLineFormat =
     ValueCode(NameValue(kFormatAddressCompleteNamesList, "SINGLE_LINE"));
-constexpr std::int32_t kDescriptorShort =
-    ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "SHORT"));
-constexpr std::int32_t kDescriptorLong =
-    ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "LONG"));
 
 // The texts of every list of a line entry, joined by blanks.
 template <typename Getter>
@@ -85,7 +82,7 @@ MatchingLibProcessor::MatchingLibProcessor(const CountryProcessorArguments& a)
   m_bSpain = c == Country::kESP;
   m_bGermanSpeaking = c == Country::kAUT || c == Country::kCHE || c == Country::kDEU;
   const std::int32_t descriptor = a.result != nullptr ? a.result->GlobalPreferredDescriptor : 0;
-  const bool streetOption = descriptor == kDescriptorShort || descriptor == kDescriptorLong;
+  const bool streetOption = descriptor == kPreferredDescriptorShort || descriptor == kPreferredDescriptorLong;
   m_bStreetMarking = streetOption && (m_bGermanSpeaking || c == Country::kNZL ||
                                       c == Country::kAUS || c == Country::kUSA ||
                                       c == Country::kCAN || c == Country::kIRL);

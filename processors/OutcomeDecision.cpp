@@ -5,14 +5,13 @@
 #include "processors/CountryProcessor.h"
 
 #include "processors/MatchStateReads.h"
+#include "processors/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
 constexpr std::int32_t kExact = 1000000;
-constexpr std::int32_t kScopeLocalityLevel =
-    ValueCode(NameValue(kMatchingScopeNamesList, "LOCALITY_LEVEL"));
 
 // The element result of element kind `kind` at row `row`, or null.
 const ElementResult* ResultOf(const MatchState& s, std::int64_t kind, std::uint64_t row) {

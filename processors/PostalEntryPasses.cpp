@@ -7,29 +7,20 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
-namespace {
-
-constexpr std::int32_t kScopeLocalityLevel =
-    ValueCode(NameValue(kMatchingScopeNamesList, "LOCALITY_LEVEL"));
-
-std::uint64_t PairCount(const WordHit& set) {
-  return set.ids.Count() < set.subIds.Count() ? set.ids.Count() : set.subIds.Count();
-}
-
-}  // namespace
 
 std::uint64_t CountryProcessor::DistinctEntryCount(const WordHit& set) {
-  const std::uint64_t n = PairCount(set);
+  const std::uint64_t n = set.PairCount();
   std::uint64_t d = 0;
   for (std::uint64_t i = 1; i < n; ++i) d += set.Id(i) != set.Id(i - 1) ? 1 : 0;
   return d;
 }
 
 void CountryProcessor::PassPostalEntries(WordHit& set, bool plain) {
-  const std::uint64_t n = PairCount(set);
+  const std::uint64_t n = set.PairCount();
   const std::uint64_t d = DistinctEntryCount(set);
   const std::uint64_t column = m_ui64EffortRow < 6 ? m_ui64EffortRow : 5;
   const bool listMode = !plain;
@@ -105,7 +96,7 @@ std::int32_t CountryProcessor::MainSetKind(std::uint64_t /*set*/) const { return
 // ids (entries are grouped by their postal-code entry).
 std::uint64_t CountryProcessor::MainSetWeight(std::uint64_t set) const {
   const WordHit& hit = m_candidateSets.PostalCodeHits()[set];
-  const std::uint64_t n = PairCount(hit);
+  const std::uint64_t n = hit.PairCount();
   std::uint64_t runs = n != 0 ? 1 : 0;
   for (std::uint64_t i = 1; i < n; ++i) runs += hit.SubId(i) != hit.SubId(i - 1) ? 1 : 0;
   return runs;

@@ -7,13 +7,12 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
-constexpr std::int32_t kScopeLocalityLevel =
-    ValueCode(NameValue(kMatchingScopeNamesList, "LOCALITY_LEVEL"));
 constexpr std::int32_t kLevelNarrow = ValueCode(NameValue(kOptimizationLevelNamesList, "NARROW"));
 constexpr std::int32_t kLevelWide = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
 

@@ -1,5 +1,6 @@
-// The value codes of the result settings that the value writers read:
-// the preferred descriptor form and the preferred result language.
+// The value codes of settings the processor reads: the preferred descriptor
+// form and the preferred result language of the value writers, and the
+// matching scope of the search.
 
 #ifndef QV_PROCESSORS_RESULTSETTINGCODES_H
 #define QV_PROCESSORS_RESULTSETTINGCODES_H
@@ -18,6 +19,8 @@ inline constexpr std::int32_t kPreferredDescriptorPreserve =
 inline constexpr std::int32_t kPreferredDescriptorLong = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "LONG"));
 inline constexpr std::int32_t kPreferredLanguageAlternative3 =
     ValueCode(NameValue(kPreferredLanguageNamesList, "ALTERNATIVE_3"));
+inline constexpr std::int32_t kScopeLocalityLevel =
+    ValueCode(NameValue(kMatchingScopeNamesList, "LOCALITY_LEVEL"));
 
 }  // namespace QV
 

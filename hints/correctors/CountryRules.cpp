@@ -5,11 +5,6 @@
 #include "hints/correctors/RuleValues.h"
 
 namespace QV {
-namespace {
-
-constexpr std::int32_t kFull = 1000000;
-
-}  // namespace
 
 void HintCorrector::correctHints_DS_LUX(std::uint64_t p) {
   static const char* const kRule = "correctHints_DS_LUX";
@@ -21,14 +16,14 @@ void HintCorrector::correctHints_DS_LUX(std::uint64_t p) {
   for (std::uint64_t d = p + 1; d < n; ++d) {
     if (Holds(d, C_PC)) {
       // The post box stops before the postal code, which is no house number.
-      AddCorrection(kRule, D_DS, p, static_cast<std::int64_t>(d - p), kFull);
+      AddCorrection(kRule, D_DS, p, static_cast<std::int64_t>(d - p), kFullPercent);
       HintRecordPointers numbers(m_allocator, 1);
       m_store.CollectMask(numbers, D_NR, static_cast<std::int64_t>(d));
-      DeactivateWhere(numbers, kRule, [](const HintRecord&) { return true; });
+      DeactivateAll(numbers, kRule);
       return;
     }
     if (Holds(d, D_NR) && !m_range.GetToken(d).matchText.EqualsAscii("24")) {
-      AddCorrection(kRule, D_DS, p, static_cast<std::int64_t>(d - p + 1), kFull);
+      AddCorrection(kRule, D_DS, p, static_cast<std::int64_t>(d - p + 1), kFullPercent);
     }
   }
 }
@@ -62,13 +57,13 @@ void HintCorrector::correctHints_NR_NLD(std::uint64_t p) {
     const std::uint64_t c = JoinedMatchLength(p, b);
     std::int64_t added;
     if (2 * b >= c) {
-      added = AddCorrection(kRule, D_NR, p, static_cast<std::int64_t>(b), kFull);
+      added = AddCorrection(kRule, D_NR, p, static_cast<std::int64_t>(b), kFullPercent);
     } else if (i == p + 2 && m_range.GetToken(p + 1).matchText.GetCharLength() <= 4) {
-      added = AddCorrection(kRule, D_NR, p, 2, kFull);
+      added = AddCorrection(kRule, D_NR, p, 2, kFullPercent);
     } else if (i == p + 3 && m_range.GetToken(p + 1).matchText.GetCharLength() +
                                      m_range.GetToken(p + 2).matchText.GetCharLength() <=
                                  5) {
-      added = AddCorrection(kRule, D_NR, p, 3, kFull);
+      added = AddCorrection(kRule, D_NR, p, 3, kFullPercent);
     } else {
       continue;
     }
@@ -88,7 +83,7 @@ void HintCorrector::correctHints_NR_NLD2(std::uint64_t p) {
     if (!Holds(i, C_PC) && !Holds(i, C_LO1)) continue;
     const std::uint64_t b = i - p;
     if (2 * b < JoinedMatchLength(p, b)) continue;
-    if (AddCorrection(kRule, D_NR, p, static_cast<std::int64_t>(b), kFull) < 0) return;
+    if (AddCorrection(kRule, D_NR, p, static_cast<std::int64_t>(b), kFullPercent) < 0) return;
     DropStreetsOverNumber(p, i, kRule);
     return;
   }
@@ -98,7 +93,7 @@ void HintCorrector::correctHints_IRL_set_CO_as_PV(std::uint64_t p) {
   static const char* const kRule = "correctHints_IRL_set_CO_as_PV";
   if (p + 1 >= TokenCount() || !m_range.GetToken(p).matchText.EqualsAscii("CO")) return;
   if (Holds(p, C_PV1)) return;
-  AddCorrection(kRule, C_PV1, p, 2, kFull);
+  AddCorrection(kRule, C_PV1, p, 2, kFullPercent);
 }
 
 void HintCorrector::correctHints_CO_plus_LO(std::uint64_t p) {
@@ -114,7 +109,7 @@ void HintCorrector::correctHints_CO_plus_LO(std::uint64_t p) {
   for (const std::int64_t k : {at, at + 1}) {
     HintRecordPointers places(m_allocator, 1);
     m_store.CollectMask(places, C_LO1, k);
-    DeactivateWhere(places, kRule, [](const HintRecord&) { return true; });
+    DeactivateAll(places, kRule);
   }
 }
 

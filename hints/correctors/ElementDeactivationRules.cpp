@@ -18,7 +18,6 @@
 namespace QV {
 namespace {
 
-constexpr std::int32_t kFull = 1000000;
 constexpr std::int32_t kNearlyCertain = 999989;  // a reference postal code above this is certain
 constexpr std::uint32_t kOrientationClass = 0x200000;
 
@@ -50,7 +49,7 @@ void HintCorrector::correctHints_Deactivate_all_PV_wenn_PViso_found(std::uint64_
     if (!HoldsFrom(i, HS_REFERENCE, C_PV1)) continue;
     HintRecordPointers names(m_allocator, 1);
     m_store.CollectSourceMask(names, HS_REFERENCE, C_PV1, static_cast<std::int64_t>(i));
-    DeactivateWhere(names, kRule, [](const HintRecord&) { return true; });
+    DeactivateAll(names, kRule);
   }
 }
 
@@ -63,7 +62,7 @@ void HintCorrector::correctHints_Deactivate_ST_BLDG_wenn_PV_found(std::uint64_t 
     if (!m_store.Has(HS_REFERENCE, mask, at, 1) || m_store.Has(HS_KEYWORD, mask, at, 1)) continue;
     HintRecordPointers words(m_allocator, 1);
     m_store.CollectSourceMaskCount(words, HS_REFERENCE, mask, at, 1);
-    DeactivateWhere(words, kRule, [](const HintRecord&) { return true; });
+    DeactivateAll(words, kRule);
   }
 }
 
@@ -114,7 +113,7 @@ void HintCorrector::correctHints_Deactivate_NR_wenn_PC_and_NR_exists(std::uint64
     // The number read as a postal code gives up its house-number reading.
     HintRecordPointers here(m_allocator, 1);
     m_store.CollectMask(here, D_NR, at);
-    DeactivateWhere(here, kRule, [](const HintRecord&) { return true; });
+    DeactivateAll(here, kRule);
     return;
   }
 }
@@ -145,13 +144,13 @@ void HintCorrector::correctHints_Deactivate_Only_one_PC100_perc(std::uint64_t p)
   HintRecordPointers codes(m_allocator, 1);
   m_store.CollectMask(codes, C_PC, static_cast<std::int64_t>(p));
   DeactivateWhere(codes, kRule, [&](const HintRecord& q) {
-    if (q.GetPercent() != kFull) return false;
+    if (q.GetPercent() != kFullPercent) return false;
     const std::uint64_t end = p + static_cast<std::uint64_t>(q.GetCount());
     if (end >= n) return false;
     HintRecordPointers next(m_allocator, 1);
     m_store.CollectMask(next, C_PC, static_cast<std::int64_t>(end));
     for (std::uint64_t i = 0; i < next.Count(); ++i) {
-      if (next[i]->GetPercent() == kFull) return true;
+      if (next[i]->GetPercent() == kFullPercent) return true;
     }
     return false;
   });
@@ -172,7 +171,7 @@ void HintCorrector::correctHints_Deactivate_LO_before_PC(std::uint64_t p) {
   m_store.CollectMask(places, C_LO1, static_cast<std::int64_t>(p));
   if (places.Count() == 0 || PostalCodeStartsBefore(p)) return;
   DeactivateWhere(places, kRule, [](const HintRecord& r) {
-    return !(r.GetSource() == HS_REFERENCE && r.GetPercent() == kFull);
+    return !(r.GetSource() == HS_REFERENCE && r.GetPercent() == kFullPercent);
   });
 }
 
@@ -181,7 +180,7 @@ void HintCorrector::correctHints_Deactivate_PV_before_PC(std::uint64_t p) {
   HintRecordPointers provinces(m_allocator, 1);
   m_store.CollectMask(provinces, C_PV1, static_cast<std::int64_t>(p));
   if (provinces.Count() == 0 || PostalCodeStartsBefore(p)) return;
-  DeactivateWhere(provinces, kRule, [](const HintRecord&) { return true; });
+  DeactivateAll(provinces, kRule);
 }
 
 void HintCorrector::correctHints_Deactivate_NR_wenn_better_NR(std::uint64_t p) {
@@ -205,11 +204,11 @@ void HintCorrector::correctHints_Seperate_STnum_PCnum(std::uint64_t p) {
   bool fires = false;
   for (std::uint64_t i = 0; i < starting.Count() && !fires; ++i) {
     const HintRecord& w = *starting[i];
-    if (w.GetMask() != D_NR || w.GetPercent() != kFull || w.GetCount() != 1) continue;
+    if (w.GetMask() != D_NR || w.GetPercent() != kFullPercent || w.GetCount() != 1) continue;
     HintRecordPointers next(m_allocator, 1);
     m_store.CollectStartingIn(next, w.GetFirst() + 1, 1);
     for (std::uint64_t k = 0; k < next.Count() && !fires; ++k) {
-      fires = next[k]->GetMask() == C_PC && next[k]->GetPercent() == kFull;
+      fires = next[k]->GetMask() == C_PC && next[k]->GetPercent() == kFullPercent;
     }
   }
   if (!fires) return;

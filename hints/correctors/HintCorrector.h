@@ -221,6 +221,9 @@ class HintCorrector {
       if (!list[i]->IsDeactivated() && pick(*list[i])) DeactivateHint(*list[i], rule);
     }
   }
+  void DeactivateAll(HintRecordPointers& list, const char* rule) {
+    DeactivateWhere(list, rule, [](const HintRecord&) { return true; });
+  }
   // The separator text after token p as written.
   const UniString& SeparatorAfter(std::uint64_t p) const;
   // Position p holds an active hint of exactly this mask.

@@ -10,15 +10,6 @@
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
-namespace {
-
-constexpr std::int32_t kFull = 1000000;
-
-bool IsLocalityLevel(ElementHintMask m) {
-  return m == C_LO1 || m == C_LO2 || m == C_LO3 || m == C_LO4 || m == C_LO5 || m == C_LO6;
-}
-
-}  // namespace
 
 void HintCorrector::correctHints_Deactivate_ALL_wenn_in_PC_range(std::uint64_t p) {
   static const char* const kRule = "correctHints_Deactivate_ALL_wenn_in_PC_range";
@@ -31,7 +22,7 @@ void HintCorrector::correctHints_Deactivate_ALL_wenn_in_PC_range(std::uint64_t p
     m_store.CollectOverlapping(after, static_cast<std::int64_t>(p + 1), static_cast<std::int64_t>(n));
     for (std::uint64_t i = 0; i < after.Count(); ++i) {
       const HintRecord& r = *after[i];
-      if ((r.GetMask() == C_PC && r.GetPercent() == kFull) ||
+      if ((r.GetMask() == C_PC && r.GetPercent() == kFullPercent) ||
           (r.GetMask() == D_ST && static_cast<std::uint64_t>(r.GetFirst()) == p + 1)) {
         return;
       }
@@ -49,7 +40,7 @@ void HintCorrector::DeactivateInCertainRange(std::uint64_t p, ElementHintMask ma
                                              const char* rule) {
   QV_COLLECT_VALUES(certain, CollectMask(certainList, mask, static_cast<std::int64_t>(p)));
   for (const HintValue& q : certain) {
-    if (q.percent != kFull) continue;
+    if (q.percent != kFullPercent) continue;
     HintRecordPointers inside(m_allocator, 1);
     m_store.CollectOverlapping(inside, static_cast<std::int64_t>(p), static_cast<std::int64_t>(q.count));
     DeactivateWhere(inside, rule, [mask](const HintRecord& r) { return r.GetMask() != mask; });
@@ -74,7 +65,7 @@ void HintCorrector::correctHints_Deactivate_ALL_in_the_DS_range(std::int32_t fla
       m_store.CollectStartingIn(inside, static_cast<std::int64_t>(d.first),
                                 static_cast<std::int64_t>(d.count));
       DeactivateWhere(inside, kRule, [](const HintRecord& r) {
-        return r.GetMask() != D_DS && !(r.GetMask() == C_PC && r.GetPercent() == kFull);
+        return r.GetMask() != D_DS && !(r.GetMask() == C_PC && r.GetPercent() == kFullPercent);
       });
     }
   }
@@ -86,12 +77,12 @@ void HintCorrector::correctHints_Deactivate_sub_hints(std::uint64_t p) {
   m_store.CollectStartingIn(starting, static_cast<std::int64_t>(p), 1);
   for (std::uint64_t i = 0; i < starting.Count(); ++i) {
     const HintRecord& h = *starting[i];
-    if (h.GetPercent() != kFull || (h.GetMask() != C_LO1 && h.GetMask() != C_PV1)) continue;
+    if (h.GetPercent() != kFullPercent || (h.GetMask() != C_LO1 && h.GetMask() != C_PV1)) continue;
     const ElementHintMask mask = h.GetMask();
     HintRecordPointers inside(m_allocator, 1);
     m_store.CollectStartingIn(inside, h.GetFirst(), h.GetCount());
     DeactivateWhere(inside, kRule, [mask](const HintRecord& r) {
-      return r.GetMask() == mask && r.GetPercent() < kFull;
+      return r.GetMask() == mask && r.GetPercent() < kFullPercent;
     });
   }
 }
@@ -103,7 +94,7 @@ void HintCorrector::correctHints_Deavtivate_ALL_wenn_good_LO(std::uint64_t p) {
   for (std::uint64_t q = 0; q < p; ++q) {
     HintRecordPointers list(m_allocator, 1);
     m_store.CollectMask(list, C_LO1, static_cast<std::int64_t>(q));
-    DeactivateWhere(list, kRule, [](const HintRecord&) { return true; });
+    DeactivateAll(list, kRule);
   }
 }
 
@@ -126,11 +117,11 @@ void HintCorrector::correctHints_Deactivate_ALL_wenn_100_LO(std::uint64_t p) {
   }
   if (!confirmed) return;
   for (const HintValue& l : places) {
-    if (l.percent != kFull) continue;
+    if (l.percent != kFullPercent) continue;
     HintRecordPointers inside(m_allocator, 1);
     m_store.CollectStartingIn(inside, static_cast<std::int64_t>(p), static_cast<std::int64_t>(l.count));
     DeactivateWhere(inside, kRule, [](const HintRecord& r) {
-      const bool certainStreet = r.GetMask() == D_ST && r.GetPercent() == kFull &&
+      const bool certainStreet = r.GetMask() == D_ST && r.GetPercent() == kFullPercent &&
                                  (r.GetSource() == HS_KEYWORD || r.GetSource() == HS_REFERENCE);
       return r.GetMask() != C_LO1 && !certainStreet;
     });
@@ -159,7 +150,7 @@ void HintCorrector::DeactivateInGoodStreet(std::uint64_t p, bool includingRefere
     }
   }
   DeactivateWhere(inside, rule, [includingReference](const HintRecord& r) {
-    return r.GetPercent() != kFull && (includingReference || r.GetSource() != HS_REFERENCE);
+    return r.GetPercent() != kFullPercent && (includingReference || r.GetSource() != HS_REFERENCE);
   });
 }
 
@@ -202,13 +193,13 @@ void HintCorrector::correctHints_Deactivate_left_LO_hints_wenn_STdesc_100(std::u
   static const char* const kRule = "correctHints_Deactivate_left_LO_hints_wenn_STdesc_100";
   QV_COLLECT_VALUES(streets, CollectMask(streetsList, D_ST, static_cast<std::int64_t>(p)));
   for (const HintValue& s : streets) {
-    if (s.percent != kFull || s.source != HS_KEYWORD) continue;
+    if (s.percent != kFullPercent || s.source != HS_KEYWORD) continue;
     HintRecordPointers before(m_allocator, 1);
     m_store.CollectStartingIn(before, 0, static_cast<std::int64_t>(p));
     if (before.Count() == 0) continue;
     for (std::uint64_t i = 0; i < before.Count(); ++i) {
       const HintRecord& r = *before[i];
-      if (r.GetSource() == HS_KEYWORD && r.GetMask() == D_ST && r.GetPercent() == kFull) return;
+      if (r.GetSource() == HS_KEYWORD && r.GetMask() == D_ST && r.GetPercent() == kFullPercent) return;
     }
     DeactivateWhere(before, kRule, [](const HintRecord& r) { return r.GetMask() == C_LO1; });
   }
@@ -218,11 +209,11 @@ void HintCorrector::correctHints_Deactivate_Only_one_LO_on_the_right_side(std::u
   static const char* const kRule = "correctHints_Deactivate_Only_one_LO_on_the_right_side";
   QV_COLLECT_VALUES(codes, CollectMask(codesList, C_PC, static_cast<std::int64_t>(p)));
   for (const HintValue& q : codes) {
-    if (q.percent != kFull) continue;
+    if (q.percent != kFullPercent) continue;
     HintRecordPointers before(m_allocator, 1);
     m_store.CollectStartingIn(before, 0, static_cast<std::int64_t>(p));
     DeactivateWhere(before, kRule, [](const HintRecord& r) {
-      return r.GetMask() == C_LO1 && !(r.GetSource() == HS_REFERENCE && r.GetPercent() == kFull);
+      return r.GetMask() == C_LO1 && !(r.GetSource() == HS_REFERENCE && r.GetPercent() == kFullPercent);
     });
   }
 }

@@ -11,6 +11,14 @@
 
 namespace QV {
 
+// The percent of a certain hint.
+constexpr std::int32_t kFullPercent = 1000000;
+
+// One of the six locality levels (not their union).
+inline bool IsLocalityLevel(ElementHintMask m) {
+  return m == C_LO1 || m == C_LO2 || m == C_LO3 || m == C_LO4 || m == C_LO5 || m == C_LO6;
+}
+
 struct HintValue {
   std::uint64_t first;
   std::uint64_t count;

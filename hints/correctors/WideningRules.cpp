@@ -13,7 +13,6 @@
 namespace QV {
 namespace {
 
-constexpr std::int32_t kFull = 1000000;
 constexpr std::int32_t kKnown = 900000;
 
 // The records of one list with this source and mask, deactivated ones
@@ -30,10 +29,7 @@ std::vector<HintValue> RawValues(const HintList& list, std::int32_t source, Elem
   return out;
 }
 
-bool IsLocalityMask(ElementHintMask m) {
-  return m == C_LO6 || m == C_LO5 || m == C_LO4 || m == C_LO3 || m == C_LO2 || m == C_LO1 ||
-         m == KIND_LOCALITY;
-}
+bool IsLocalityMask(ElementHintMask m) { return IsLocalityLevel(m) || m == KIND_LOCALITY; }
 
 bool IsProvinceMask(ElementHintMask m) {
   return m == C_PV1 || m == C_PV2 || m == C_PV3 || m == KIND_PROVINCE;
@@ -55,7 +51,7 @@ void HintCorrector::correctHints_Expand_LO_to_the_right(std::uint64_t p) {
   for (std::uint64_t i = p + 1; i < n; ++i) {
     if (Holds(i, C_PC) || Holds(i, C_PV1)) return;
   }
-  AddCorrection(kRule, C_LO1, p, static_cast<std::int64_t>(n - p), kFull);
+  AddCorrection(kRule, C_LO1, p, static_cast<std::int64_t>(n - p), kFullPercent);
 }
 
 void HintCorrector::correctHints_Expand_LO_to_the_left(std::uint64_t p) {
@@ -64,7 +60,7 @@ void HintCorrector::correctHints_Expand_LO_to_the_left(std::uint64_t p) {
   // Position 0 is never looked at.
   for (std::uint64_t k = p - 1; k >= 1; --k) {
     if (Holds(k, C_PC) || Holds(k, C_PV1)) {
-      AddCorrection(kRule, C_LO1, k + 1, static_cast<std::int64_t>(p - k), kFull);
+      AddCorrection(kRule, C_LO1, k + 1, static_cast<std::int64_t>(p - k), kFullPercent);
       return;
     }
   }
@@ -88,7 +84,7 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
       const ElementHintMask m = overlapping[k]->GetMask();
       if (m == C_PC || m == C_LO1) return;
     }
-    AddCorrection(kRule, D_ST, i, static_cast<std::int64_t>(e - i), kFull);
+    AddCorrection(kRule, D_ST, i, static_cast<std::int64_t>(e - i), kFullPercent);
   }
 }
 
@@ -98,7 +94,7 @@ void HintCorrector::correctHints_Expand_ST_to_NR(std::uint64_t p) {
   for (std::uint64_t i = p + 1; i < TokenCount(); ++i) {
     if (!Holds(i, D_NR) && !Holds(i, C_PC)) continue;
     if (m_range.GetToken(i).matchText.GetCharLength() > 4) continue;
-    AddCorrection(kRule, D_ST, p, static_cast<std::int64_t>(i - p), kFull);
+    AddCorrection(kRule, D_ST, p, static_cast<std::int64_t>(i - p), kFullPercent);
     return;
   }
 }
@@ -220,7 +216,7 @@ void HintCorrector::correctHints_add_ST_if_NR_is_on_the_right(std::uint64_t p) {
   for (std::uint64_t k = 0; k < p; ++k) {
     if (Holds(k, D_SBLDG) || Holds(k, D_NR)) return;
   }
-  AddCorrection(kRule, D_ST, 0, static_cast<std::int64_t>(p), kFull);
+  AddCorrection(kRule, D_ST, 0, static_cast<std::int64_t>(p), kFullPercent);
 }
 
 void HintCorrector::correctHints_NR_plus_ST() {
