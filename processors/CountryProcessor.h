@@ -1255,6 +1255,25 @@ class CountryProcessor : public MatchingLibProcessor {
   void MergeTwoStreets(CandidateRecord& candidate);
   // True when the caller must stop.
   bool ApplyCandidateRules(CandidateRecord& candidate);
+  // The guard and frame every candidate rule shares (CandidateRuleGuard.cpp).
+  // The guard: true (stop) once the two candidate lists hold more than 30
+  // candidates; false for a candidate of depth 6 or more; else the
+  // dispatcher's answer.
+  bool ApplyCandidateRulesGuarded(CandidateRecord& candidate);
+  // True when a rule with identity (`set`, `bit`) must not run on
+  // `candidate`: it is inactive, or a candidate of the second list already
+  // has the history the rule would give its copy. Changes nothing.
+  bool IsRuleBlocked(const CandidateRecord& candidate, std::uint32_t bit, std::uint32_t set) const;
+  bool IsRuleBlockedInSet0(const CandidateRecord& candidate, std::uint32_t bit) const {
+    return IsRuleBlocked(candidate, bit, 0);
+  }
+  bool IsRuleBlockedInSet1(const CandidateRecord& candidate, std::uint32_t bit) const {
+    return IsRuleBlocked(candidate, bit, 1);
+  }
+  // Appends a copy of `candidate` to the second candidate list, marked with
+  // the rule's identity, active and one level deeper; returns the copy.
+  CandidateRecord& AppendRuleCopy(const CandidateRecord& candidate, std::uint32_t bit,
+                                  std::uint32_t set);
   // Street candidate rules (StreetCandidateRules.cpp): when its condition
   // holds on street entry a, a rule appends a rewritten copy of `candidate`
   // to the first candidate list and hands it to the rule dispatcher; true

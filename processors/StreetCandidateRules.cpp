@@ -67,7 +67,7 @@ bool CountryProcessor::IsRuleOutcomePresent(const CandidateRecord& candidate,
 namespace {
 
 // The copy a street rule appends, marked with the rule's bit of set 1.
-CandidateRecord& AppendRuleCopy(CandidateList& candidates, const CandidateRecord& candidate,
+CandidateRecord& AppendFirstListCopy(CandidateList& candidates, const CandidateRecord& candidate,
                                 std::uint32_t bit) {
   CandidateRecord& copy = candidates.AppendCopy(candidate);
   copy.m_aui64RuleSets[1] |= std::uint64_t{1} << bit;
@@ -95,7 +95,7 @@ bool CountryProcessor::RuleSplitTrailingNumber(const CandidateRecord& candidate,
   if (name.FindChar(u' ', 0) < 0 || !IsAllDigits(number)) return false;
 
   const bool hasContent = candidate.HasStreetContent(a);
-  CandidateRecord& copy = AppendRuleCopy(m_candidates, candidate, kSplitTrailingNumberBit);
+  CandidateRecord& copy = AppendFirstListCopy(m_candidates, candidate, kSplitTrailingNumberBit);
   copy.SetStreetElementListText(a, 2, name);
   if (!hasContent) {
     const std::uint64_t part = copy.AddStreetPart(a, 0, 0);
@@ -124,7 +124,7 @@ bool CountryProcessor::RuleDetachTrailingN(const CandidateRecord& candidate, std
   ToUpperIfLower(word);
   if (!word.EqualsAscii("N.") && !word.EqualsAscii("N")) return false;
 
-  CandidateRecord& copy = AppendRuleCopy(m_candidates, candidate, kDetachTrailingNBit);
+  CandidateRecord& copy = AppendFirstListCopy(m_candidates, candidate, kDetachTrailingNBit);
   copy.SetStreetElementListText(a, 2, name);
   if (copy.GetStreetPartCount(a) == 0) copy.AddStreetPart(a, 0, 0);
   copy.SetStreetPartElementListText(a, 0, 0, number);
@@ -163,7 +163,7 @@ bool CountryProcessor::RuleStripLeadingZeros(const CandidateRecord& candidate, s
   }
   if (rebuilt.GetCharLength() >= length) return false;
 
-  CandidateRecord& copy = AppendRuleCopy(m_candidates, candidate, kStripLeadingZerosBit);
+  CandidateRecord& copy = AppendFirstListCopy(m_candidates, candidate, kStripLeadingZerosBit);
   copy.ClearStreetEntry(a);
   copy.m_ui32ProcessorFlags |= kNumberRewritten;
   copy.SetStreetElementListText(a, 2, rebuilt);
