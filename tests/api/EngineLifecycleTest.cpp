@@ -44,40 +44,46 @@ TEST(StatusTextTest, TextsOfTheCodes) {
 }
 
 TEST(EngineLifecycleTest, HandleBasesOfSuccessiveEngines) {
+  // Handle bases start at 4660 for the first engine of the process and move
+  // on by 1067 with every engine; other tests of this binary may have made
+  // engines before, so the bases are checked against that sequence.
+  constexpr QV_HANDLE kFirstBase = 4660, kStep = 1067;
   const std::string config = SetConfig("MaxAddressObjectCount=\"2\"");
   QV_HANDLE a = 0, b = 0, c = 1;
   ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 900);
   EXPECT_EQ(QV_GetAddressObject(&a), 0);
   EXPECT_EQ(QV_GetAddressObject(&b), 0);
-  EXPECT_EQ(a, 4660u);
-  EXPECT_EQ(b, 4661u);
+  ASSERT_GE(a, kFirstBase);
+  EXPECT_EQ((a - kFirstBase) % kStep, 0u);
+  EXPECT_EQ(b, a + 1);
   EXPECT_EQ(QV_GetAddressObject(&c), 1400);
   EXPECT_EQ(c, 0u);
   EXPECT_EQ(QV_GetAddressObject(nullptr), 1000);
   EXPECT_EQ(QV_GetLastError(0), 1000);
-  for (QV_HANDLE bad : {QV_HANDLE{0}, QV_HANDLE{4659}, QV_HANDLE{4662}}) {
+  for (QV_HANDLE bad : {QV_HANDLE{0}, a - 1, b + 1}) {
     EXPECT_EQ(QV_ClearData(bad), 1401) << bad;
     EXPECT_EQ(QV_Process(bad), 1401) << bad;
   }
-  EXPECT_EQ(QV_ReleaseAddressObject(4660), 0);
-  EXPECT_EQ(QV_ReleaseAddressObject(4660), 1401);
-  EXPECT_EQ(QV_Process(4660), 1401);
+  EXPECT_EQ(QV_ReleaseAddressObject(a), 0);
+  EXPECT_EQ(QV_ReleaseAddressObject(a), 1401);
+  EXPECT_EQ(QV_Process(a), 1401);
   EXPECT_EQ(QV_GetAddressObject(&c), 0);
-  EXPECT_EQ(c, 4660u);  // the lowest free index first
+  EXPECT_EQ(c, a);  // the lowest free index first
   EXPECT_EQ(QV_DeInitialize(), 1302);
   EXPECT_EQ(QV_ReleaseAllAddressObjects(), 0);
   EXPECT_EQ(QV_DeInitialize(), 0);
   EXPECT_EQ(QV_DeInitialize(), -1300);
 
+  QV_HANDLE next = 0;
   ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 900);
-  EXPECT_EQ(QV_GetAddressObject(&a), 0);
-  EXPECT_EQ(a, 5727u);
-  EXPECT_EQ(QV_ClearData(4660), 1401);
+  EXPECT_EQ(QV_GetAddressObject(&next), 0);
+  EXPECT_EQ(next, a + kStep);
+  EXPECT_EQ(QV_ClearData(a), 1401);  // a handle of the engine before
   EXPECT_EQ(QV_ReleaseAllAddressObjects(), 0);
   EXPECT_EQ(QV_DeInitialize(), 0);
   ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 900);
-  EXPECT_EQ(QV_GetAddressObject(&a), 0);
-  EXPECT_EQ(a, 6794u);
+  EXPECT_EQ(QV_GetAddressObject(&next), 0);
+  EXPECT_EQ(next, a + 2 * kStep);
   EXPECT_EQ(QV_ReleaseAllAddressObjects(), 0);
   EXPECT_EQ(QV_DeInitialize(), 0);
 }
