@@ -254,7 +254,7 @@ std::int32_t FreeformPreparation::ChooseResults(bool& overflow) {
     });
   };
   const auto noResults = [&] {
-    SetResolutionDigits(0, 0);
+    SelectOutputCandidate(0, 0);
     if (!interactive) work.m_StatusCodes.ResetDigits2();
     return FreeformPreparation::kNoCandidates;
   };
@@ -263,7 +263,7 @@ std::int32_t FreeformPreparation::ChooseResults(bool& overflow) {
       FreeformCandidate& c = work.Candidate(i);
       if (i == 0) {
         if (c.m_bValid == 0) return 0;
-        SetResolutionDigits(0, k);
+        SelectOutputCandidate(0, k);
         WriteResult(0);
         SetElementStatus(0, false);
         SetElementRelevance(0, false);
@@ -283,7 +283,7 @@ std::int32_t FreeformPreparation::ChooseResults(bool& overflow) {
         }
         if (c.m_i32Score != work.Candidate(0).m_i32Score) return 0;
       }
-      SetResolutionDigits(i, k);
+      SelectOutputCandidate(i, k);
       WriteResult(i);
       SetElementStatus(i, false);
       SetElementRelevance(i, false);
