@@ -43,6 +43,14 @@ UniString FreeformPreparation::ReadReferenceText(std::uint32_t id) {
                           m_pReference->GetTextEncoding());
 }
 
+bool FreeformPreparation::VotesFellOff(std::uint32_t best, std::uint32_t votes,
+                                       std::uint32_t previous, std::uint64_t e,
+                                       std::uint64_t kept, bool wide) {
+  if (kept == 0) return false;
+  if (best - votes > 3 && e > 0 && votes != previous) return true;
+  return !wide && e > 100 && ((best <= 2 && votes <= 2) || votes == 1);
+}
+
 bool FreeformPreparation::BuildCandidates() {
   FreeformCandidateList& work = *m_pCandidates;
   BuildWordList();
@@ -72,10 +80,8 @@ bool FreeformPreparation::BuildCandidates() {
   for (std::uint64_t e = 0; e < n; ++e) {
     const std::uint32_t v = Votes(m_aulRankedIds[e]);
     const std::uint32_t d = Id(m_aulRankedIds[e]);
-    if (work.m_ulCount > 0) {
-      if (best - v > 3 && e > 0 && v != Votes(m_aulRankedIds[e - 1])) break;
-      if (!wide && e > 100 && ((best <= 2 && v <= 2) || v == 1)) break;
-    }
+    const std::uint32_t previous = e > 0 ? Votes(m_aulRankedIds[e - 1]) : v;
+    if (VotesFellOff(best, v, previous, e, work.m_ulCount, wide)) break;
     if (d == 0 || m_ulExaminedRecords >= kMaxExaminedRecords) break;
     ++m_ulExaminedRecords;
     text = ReadReferenceText(d);

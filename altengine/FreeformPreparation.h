@@ -172,6 +172,11 @@ class FreeformPreparation {
   // --- Candidate pass --------------------------------------------------
   // Records examined in this run (at most kMaxExaminedRecords).
   std::uint64_t ExaminedRecords() const { return m_ulExaminedRecords; }
+  // Whether the search stops at ranked entry e (0-based) with `votes`, the
+  // entry before it having `previous` and the first `best`, once `kept`
+  // candidates are retained.
+  static bool VotesFellOff(std::uint32_t best, std::uint32_t votes, std::uint32_t previous,
+                           std::uint64_t e, std::uint64_t kept, bool wide);
   // The reference text of a lookup id (empty without a reference file).
   UniString ReadReferenceText(std::uint32_t id);
   // Adds the element points of candidate i to its points.
