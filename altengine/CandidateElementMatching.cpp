@@ -19,8 +19,6 @@ constexpr FinderFn kPlain = &FreeformPreparation::FindInputMatch;
 constexpr FinderFn kStrong = &FreeformPreparation::FindStrongInputMatch;
 constexpr FinderFn kSimilar = &FreeformPreparation::FindSimilarInputMatch;
 
-bool Firm(const FreeformMatch& m) { return m.m_bExact != 0 || m.m_bEquivalent != 0; }
-
 }  // namespace
 
 void FreeformPreparation::MatchCandidateElements(std::uint64_t i) {
@@ -82,7 +80,7 @@ void FreeformPreparation::MatchCandidateElements(std::uint64_t i) {
   }
   // Streets, second pass.
   for (std::uint64_t a = 1; a <= c.m_Street.Count(); ++a) {
-    if (Firm(in.m_Street.Match(a, 1))) continue;
+    if (in.m_Street.Match(a, 1).IsFirm()) continue;
     if (find({kStrong, kSimilar}, c.m_Street.Text(a, 1), code(kCodeStreet, a))) {
       store(c.m_Street, a, 1);
     }
@@ -94,7 +92,7 @@ void FreeformPreparation::MatchCandidateElements(std::uint64_t i) {
   // Localities, second pass: the verdict goes to the alternative of the
   // number found.
   for (std::uint64_t a = 1; a <= c.m_Locality.Count(); ++a) {
-    if (Firm(in.m_Locality.Match(a, 1))) continue;
+    if (in.m_Locality.Match(a, 1).IsFirm()) continue;
     if (find({kStrong, kSimilar}, c.m_Locality.Text(a, 1), code(kCodeLocality, a))) {
       store(c.m_Locality, w.m_u32MatchedIndex, 1);
     }
@@ -106,7 +104,9 @@ void FreeformPreparation::MatchCandidateElements(std::uint64_t i) {
 
   // House numbers: none without a matched input street.
   bool streetMatched = false;
-  for (std::uint64_t k = 1; k <= 3; ++k) streetMatched = streetMatched || in.m_Street.Match(k, 1).IsMatched();
+  for (std::uint64_t k = 1; k <= 3; ++k) {
+    streetMatched = streetMatched || in.m_Street.Match(k, 1).IsMatched();
+  }
   if (c.m_Street.Count() > 0 && !streetMatched) {
     if (c.m_HouseNumber.Count() > 0) {
       c.m_HouseNumber.ClearAlternatives();
@@ -114,8 +114,8 @@ void FreeformPreparation::MatchCandidateElements(std::uint64_t i) {
     }
   } else {
     for (std::uint64_t a = 1; a <= c.m_HouseNumber.Count(); ++a) {
-      const UniString& probe =
-          c.m_HouseNumber.Text(a, 1).IsEmpty() ? c.m_HouseNumber.Text(a, 5) : c.m_HouseNumber.Text(a, 1);
+      const bool noMain = c.m_HouseNumber.Text(a, 1).IsEmpty();
+      const UniString& probe = c.m_HouseNumber.Text(a, noMain ? 5 : 1);
       UniString text(m_pAllocator, probe);
       const bool inBlock = a <= c.m_HouseNumber.Max();
       if (find({kPlain}, text, code(kCodeHouseNumber, a))) {
@@ -181,7 +181,7 @@ void FreeformPreparation::MatchCandidateElements(std::uint64_t i) {
   }
   // Provinces, second pass.
   for (std::uint64_t a = 1; a <= c.m_Province.Count(); ++a) {
-    if (Firm(in.m_Province.Match(a, 1))) continue;
+    if (in.m_Province.Match(a, 1).IsFirm()) continue;
     if (find({kStrong, kSimilar}, c.m_Province.Text(a, 1), code(kCodeProvince, a))) {
       store(c.m_Province, a, 1);
     }

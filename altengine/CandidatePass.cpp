@@ -29,8 +29,6 @@ std::int32_t CompareEntries(void* a, void* b) {
   return x > y ? -1 : x < y ? 1 : 0;
 }
 
-bool Firm(const FreeformMatch& m) { return m.m_bExact != 0 || m.m_bEquivalent != 0; }
-
 }  // namespace
 
 UniString FreeformPreparation::ReadReferenceText(std::uint32_t id) {
@@ -62,6 +60,9 @@ bool FreeformPreparation::BuildCandidates() {
     n += RecordHits(id) != 0 ? 1 : 0;
   }
   if (n == 0) return false;
+  if (m_aulRankedIds != nullptr) {
+    m_pAllocator->Free(m_aulRankedIds, m_ulRankedCount * sizeof(std::uint32_t));
+  }
   m_aulRankedIds =
       static_cast<std::uint32_t*>(ZBRL::Allocate(m_pAllocator, n * sizeof(std::uint32_t)));
   m_ulRankedCount = n;
@@ -101,7 +102,7 @@ bool FreeformPreparation::BuildCandidates() {
       bool certain = c.m_i32Score == 10000 && localities.Count() >= 1 && localities.Count() <= 6 &&
                      c.m_ui32Unmatched == 0;
       for (std::uint64_t a = 1; certain && a <= localities.Count(); ++a) {
-        certain = Firm(localities.Match(a, 1));
+        certain = localities.Match(a, 1).IsFirm();
       }
       if (certain || e + 1 >= n || work.m_ulCount >= FreeformCandidateList::kMaxAccepted) break;
     } else {
@@ -139,7 +140,7 @@ bool FreeformPreparation::AcceptCandidate(std::uint64_t i) {
   const FreeformMatch& l1 = e.m_Locality.Match(1, 1);
   const FreeformMatch& s1 = e.m_Street.Match(1, 1);
   const FreeformMatch& d1 = e.m_DeliveryService.Match(1, 1);
-  if (!Firm(p1) && !Firm(l1)) return false;
+  if (!p1.IsFirm() && !l1.IsFirm()) return false;
   const std::int32_t level = m_pProcess->OptimizationLevel;
   const std::int32_t t1 = level == kNarrow ? 8000 : level == kWide ? 4000 : 5000;
   const std::int32_t t2 = level == kWide ? 4000 : 7000;
@@ -147,7 +148,7 @@ bool FreeformPreparation::AcceptCandidate(std::uint64_t i) {
       c.m_i32Score >= t1 && s1.m_bNoMatch == 0 &&
       ((l1.m_bNoMatch == 0 && l1.m_i32Score >= t1) ||
        (p1.m_bNoMatch == 0 && p1.m_i32Score >= t2)) &&
-      ((l1.m_bExact != 0 && l1.m_bEquivalent == 0) || Firm(p1) || Firm(s1) || Firm(d1)) &&
+      ((l1.m_bExact != 0 && l1.m_bEquivalent == 0) || p1.IsFirm() || s1.IsFirm() || d1.IsFirm()) &&
       static_cast<std::int64_t>(work.Candidate(0).m_i32Score) - c.m_i32Score > 999;
   c.m_bValid = outscored ? 0 : 1;
   return true;

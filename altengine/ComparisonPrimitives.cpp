@@ -17,7 +17,8 @@ const char* const kLocalityKeywords[] = {"SECTOR", "SEC ", "PLT ", "PLOT"};
 const char* const kBuildingKeywords[] = {
     "BLDG", "BUILDING", "SUITE", "ROOM", "FLAT",  "APARTMENT", "APPARTMENT", "APTS",
     "APT",  "AP",       "BLOCK", "BLK",  "QRTS",  "QUARTERS",  "SOCIETY",    "FLOOR"};
-const char* const kHouseNumberKeywords[] = {"NO ", "NO.", "#", "NUMBER", "NR.", "NR ", "NUM.", "NUM"};
+const char* const kHouseNumberKeywords[] = {"NO ", "NO.", "#",   "NUMBER",
+                                            "NR.", "NR ", "NUM.", "NUM"};
 const char* const kStreetRewriteWords[] = {"MARG", "ROAD",  " RD",  "STREET", " ST", "SECTOR",
                                            "SEC ", "PLT ",  "PLOT", "GALI",   "GALLI"};
 // The building words of the rewrite comparison: the keyword list without

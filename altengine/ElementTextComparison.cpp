@@ -61,6 +61,25 @@ bool FreeformPreparation::CompareElementText(UniString& a, UniString& b, Freefor
     if (k <= block.Max()) block.PutText(k, 1, text);
   };
 
+  // The input street of the code (1 or 2) joined with the only house
+  // number, behind or ahead of it: true when that is the probe, the street
+  // then holding the joined text and the house number gone. The element text
+  // becomes the joined text in any case.
+  const auto joinStreet = [&](bool numberFirst) {
+    const std::uint64_t k = static_cast<std::uint64_t>(code - 53);
+    if (k != 1 && in.m_Street.Count() <= 1) return false;
+    const UniString blank = LiteralLike(a, " ");
+    const UniString& first = numberFirst ? houseNumber() : street(k);
+    const UniString& second = numberFirst ? street(k) : houseNumber();
+    UniString joined = UniString::ConstructConcat3WithAllocator(m_pAllocator, first, blank, second);
+    a.Assign(joined);
+    UpperIfLower(a);
+    if (!HaveSameUnits(a, b)) return false;
+    in.m_HouseNumber.RemoveLastAlternative();
+    setSlot(in.m_Street, k, joined);
+    return true;
+  };
+
   // Stage 1: the texts as given.
   if (a.IsEmpty()) {
     match.m_i32Score = 0;
@@ -129,19 +148,7 @@ bool FreeformPreparation::CompareElementText(UniString& a, UniString& b, Freefor
   const std::int32_t p = b.Find(a, 0);
   if (p == 0) {
     if ((code == 54 || code == 55) && Len(b) - Len(a) <= 3) {
-      // A street followed by its house number.
-      const std::uint64_t k = static_cast<std::uint64_t>(code - 53);
-      if (in.m_HouseNumber.Count() == 1 && (k == 1 || in.m_Street.Count() > 1)) {
-        UniString joined = UniString::ConstructConcat3WithAllocator(
-            m_pAllocator, street(k), LiteralLike(a, " "), houseNumber());
-        a.Assign(joined);
-        UpperIfLower(a);
-        if (HaveSameUnits(a, b)) {
-          in.m_HouseNumber.RemoveLastAlternative();
-          setSlot(in.m_Street, k, joined);
-          return exact(withOrigin);
-        }
-      }
+      if (in.m_HouseNumber.Count() == 1 && joinStreet(false)) return exact(withOrigin);
       return similar(9800, withOrigin);
     }
     if (ContainsText(a0, b0) && Len(a0) > 3) {
@@ -168,20 +175,9 @@ bool FreeformPreparation::CompareElementText(UniString& a, UniString& b, Freefor
     return similar(9800, withOrigin);
   }
   if (p >= 1 && (Len(a) >= 3 || (Len(a) == 2 && code == 45))) {
-    if ((code == 54 || code == 55) && Len(b) - Len(a) <= 4 && in.m_HouseNumber.Count() == 1) {
-      // The house number ahead of the street.
-      const std::uint64_t k = static_cast<std::uint64_t>(code - 53);
-      if (k == 1 || in.m_Street.Count() > 1) {
-        UniString joined = UniString::ConstructConcat3WithAllocator(
-            m_pAllocator, houseNumber(), LiteralLike(a, " "), street(k));
-        a.Assign(joined);
-        UpperIfLower(a);
-        if (HaveSameUnits(a, b)) {
-          in.m_HouseNumber.RemoveLastAlternative();
-          setSlot(in.m_Street, k, joined);
-          return exact(withOrigin);
-        }
-      }
+    if ((code == 54 || code == 55) && Len(b) - Len(a) <= 4 && in.m_HouseNumber.Count() == 1 &&
+        joinStreet(true)) {
+      return exact(withOrigin);
     }
     return Verdict(match, &FreeformMatch::m_bContained, 9700, withOrigin);
   }

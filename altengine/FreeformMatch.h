@@ -43,6 +43,8 @@ struct FreeformMatch {
   }
   bool IsAccepted() const { return HasMatch() != 0; }
   bool IsMatched() const { return IsAccepted() && m_bVetoed == 0; }
+  // Exact or equivalent.
+  bool IsFirm() const { return m_bExact != 0 || m_bEquivalent != 0; }
   // The state of an emptied slot: only m_bProbeEmpty set; bytes 10 and 11
   // kept.
   void ResetToProbeEmpty() {

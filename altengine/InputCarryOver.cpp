@@ -12,7 +12,6 @@ namespace QV {
 namespace {
 
 bool Open(const FreeformMatch& m) { return !m.IsMatched(); }
-bool Firm(const FreeformMatch& m) { return m.m_bExact != 0 || m.m_bEquivalent != 0; }
 // Neither exact, equivalent nor contained, and scored at most 8999.
 bool Unconfirmed(const FreeformMatch& m) {
   return m.m_bExact == 0 && m.m_bEquivalent == 0 && m.m_bContained == 0 && m.m_i32Score <= 8999;
@@ -40,7 +39,9 @@ void VetoMark(FreeformMatch& m) {
 // The state on slot s of the block's last alternative (none past the
 // maximum).
 void MarkLast(FreeformElementBlock& block, std::int32_t s, void (*state)(FreeformMatch&)) {
-  if (block.Count() <= block.Max() && block.Count() != 0) state(block.MutableMatch(block.Count(), s));
+  if (block.Count() <= block.Max() && block.Count() != 0) {
+    state(block.MutableMatch(block.Count(), s));
+  }
 }
 
 // Slot s of alternative n receives the text (emptied for an empty one), with
@@ -110,7 +111,7 @@ void FreeformPreparation::CarryInputIntoCandidate(std::uint64_t i) {
         CarryMark(c.m_Organization.MutableMatch(n, 1));
       }
     };
-    if (!Firm(c.m_Organization.Match(n, 1))) {
+    if (!c.m_Organization.Match(n, 1).IsFirm()) {
       carryMain();
     } else if (!t6.IsEmpty()) {
       carryMain();
@@ -132,7 +133,7 @@ void FreeformPreparation::CarryInputIntoCandidate(std::uint64_t i) {
                                     bool firmOnly) {
     for (std::uint64_t n = 1; n <= from.Count(); ++n) {
       const FreeformMatch& r = from.Match(n, 1);
-      if (firmOnly ? Firm(r) : !Open(r)) continue;
+      if (firmOnly ? r.IsFirm() : !Open(r)) continue;
       to.FillOrAdd(from.Text(n, 1), 0, false, 1, false);
       const std::uint64_t m = to.Count();
       if (m != 0 && m <= to.Max()) {
@@ -183,14 +184,15 @@ void FreeformPreparation::ReconcileOrganizations(std::uint64_t i) {
   // The loop reads the count anew: an input organisation that turns out to
   // be a building leaves, and the next one takes its number.
   for (std::uint64_t n = 1; n <= w.m_Organization.Count();) {
-    if (n <= org.Count() && Firm(org.Match(n, 1))) {
+    if (n <= org.Count() && org.Match(n, 1).IsFirm()) {
       ++n;
       continue;
     }
     const UniString t(m_pAllocator, w.m_Organization.Text(n, 1));
     const std::uint8_t origin = w.m_Organization.Origin(n);
     if (!t.IsEmpty() && Unconfirmed(w.m_Organization.Match(n, 1))) {
-      if (n == 1 && c.m_Building.Count() == 0 && !Holds(&FreeformKeywordTests::IsOrganizationLine, t) &&
+      if (n == 1 && c.m_Building.Count() == 0 &&
+          !Holds(&FreeformKeywordTests::IsOrganizationLine, t) &&
           Holds(&FreeformKeywordTests::IsBuildingLine, t)) {
         c.m_Building.StoreSlotChecked(1, t, origin, 1);
         VetoMark(c.m_Building.MutableMatch(1, 1));
@@ -206,7 +208,8 @@ void FreeformPreparation::ReconcileOrganizations(std::uint64_t i) {
         VetoMark(org.MutableMatch(1, 1));
       } else if (IsSameText(t, org.Text(n - 1, 1))) {
         const UniString& earlier = w.m_Organization.Text(n - 1, 1);
-        if (!Firm(w.m_Organization.Match(n - 1, 1)) && !IsSameText(earlier, org.Text(n - 1, 1))) {
+        if (!w.m_Organization.Match(n - 1, 1).IsFirm() &&
+            !IsSameText(earlier, org.Text(n - 1, 1))) {
           w.m_Contact.AddAlternative(earlier, 1, false, 1, false);
         }
       } else {

@@ -12,11 +12,9 @@
 namespace QV {
 namespace {
 
-using AltEngineTesting::EngineFixture;
 using AltEngineTesting::Narrow;
 using Testing::IndRecordText;
 using Testing::IndReference;
-using Testing::OpenedIndReference;
 
 // The example address as a reference record: building, street, two
 // localities, the state and the PIN code.
@@ -29,16 +27,8 @@ std::string ExampleRecord() {
                         {24, "400050"}});
 }
 
-class CandidatePassTest : public EngineFixture {
+class CandidatePassTest : public AltEngineTesting::ReferenceFixture {
  protected:
-  FreeformPreparation& With(const IndReference& r) {
-    reference_ = std::make_unique<OpenedIndReference>(r, "IND5BI.MD");
-    EXPECT_EQ(reference_->file->GetStatus(), 0);
-    engine_ = std::make_unique<FreeformPreparation>(region_.get(), process_, result_, input_, aux_,
-                                                    results_, 100u, reference_->file.get(),
-                                                    nullptr);
-    return *engine_;
-  }
   void ExampleLines() {
     for (const char* line :
          {"Raj Towers", "MG Road", "Bandra", "Mumbai", "400050", "Maharashtra", "India"}) {
@@ -49,7 +39,6 @@ class CandidatePassTest : public EngineFixture {
     bool overflow = false;
     return Engine().Run(overflow);
   }
-  std::unique_ptr<OpenedIndReference> reference_;
 };
 
 // A certain candidate whose localities are confirmed and that left nothing
