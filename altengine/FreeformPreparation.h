@@ -227,6 +227,28 @@ class FreeformPreparation {
   bool CompareInitials(UniString& a, UniString& b, FreeformMatch& match, std::int32_t code,
                        std::uint8_t origin) const;
 
+  // --- Rule operations on a candidate that no pass runs -----------------
+  // The input's sub-buildings and delivery services that candidate i does
+  // not hold settled, carried into it (their records vetoed).
+  void CarrySubBuildingsToCandidate(std::uint64_t i);
+  void CarryDeliveryServicesToCandidate(std::uint64_t i);
+  // The rest of a split locality into candidate i's street or building,
+  // unless one of its localities already covers it.
+  void PlaceLocalityRest(std::uint64_t i);
+  // A second street of candidate i that is a landmark becomes the first
+  // street's landmark slot.
+  void MoveLandmarkStreetToSlot4(std::uint64_t i);
+  // The input's streets that no street of candidate i matches, appended to
+  // it (vetoed).
+  void MergeStreetAlternatives(std::uint64_t i);
+  // Texts of nearly the same length that share most characters.
+  bool IsNearlySameText(UniString& x, UniString& y) const;
+  // y the initials of x's two words, or the two equal without blanks.
+  bool IsSameOrTwoLetterInitials(UniString& x, UniString& y) const;
+  // CompareIgnoringSpaces for texts of more than 3 characters only.
+  bool CompareIgnoringSpacesLong(UniString& a, UniString& b, FreeformMatch& match,
+                                 std::uint8_t origin) const;
+
   // --- Element match summaries and the candidate score ------------------
   FreeformMatch GetPostalCodeMatch(std::uint64_t i, std::uint64_t a) const;
   FreeformMatch GetLocalityMatch(std::uint64_t i, std::uint64_t a) const;
