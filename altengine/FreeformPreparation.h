@@ -232,6 +232,13 @@ class FreeformPreparation {
   // not hold settled, carried into it (their records vetoed).
   void CarrySubBuildingsToCandidate(std::uint64_t i);
   void CarryDeliveryServicesToCandidate(std::uint64_t i);
+  // The input's buildings that candidate i does not hold settled: split of
+  // their house number and sub-building, then confirmed by a street or
+  // locality of the candidate (the rest kept as residue), or added to it.
+  void CarryBuildingsToCandidate(std::uint64_t i);
+  // When candidate i's localities and the input's use each other up, all
+  // of them count as exact.
+  void DeduplicateCandidateLocalities(std::uint64_t i);
   // The rest of a split locality into candidate i's street or building,
   // unless one of its localities already covers it.
   void PlaceLocalityRest(std::uint64_t i);

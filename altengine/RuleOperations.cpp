@@ -74,6 +74,103 @@ void FreeformPreparation::CarryDeliveryServicesToCandidate(std::uint64_t i) {
   }
 }
 
+void FreeformPreparation::CarryBuildingsToCandidate(std::uint64_t i) {
+  FreeformCandidateList& work = *m_pCandidates;
+  FreeformElementSet& w = work.m_Input;
+  FreeformElementSet& c = work.Candidate(i).m_Elements;
+  for (std::uint64_t k = 1; k <= w.m_Building.Count(); ++k) {
+    if (w.m_Building.Text(k, 1).IsEmpty() || (k <= c.m_Building.Count() &&
+                                              c.m_Building.Match(k, 1).IsFirm()) ||
+        !Open(w.m_Building.Match(k, 1))) {
+      continue;
+    }
+    if (w.m_HouseNumber.Count() == 0) m_Keywords.SplitBuildingHouseNumber(k, work);
+    m_Keywords.SplitBuildingSubBuilding(k, work);
+    UniString building(m_pAllocator, w.m_Building.Text(k, 1));
+    if (building.IsEmpty()) continue;
+    bool matched = false;
+    for (FreeformElementBlock* block : {&c.m_Street, &c.m_Locality}) {
+      for (std::uint64_t a = 1; a <= block->Count() && a <= 6 && !matched; ++a) {
+        UniString x(m_pAllocator, block->Text(a, 1));
+        UniString y(m_pAllocator, building);
+        if (TextsEqualNormalised(x, y)) {
+          if (a <= block->Max()) {
+            FreeformMatch& m = block->MutableMatch(a, 1);
+            m.Clear();
+            m.m_bExact = 1;
+            m.m_i32Score = 10000;
+          }
+          ScoreCandidate(i);
+          matched = true;
+          continue;
+        }
+        UniString u(m_pAllocator, block->Text(a, 1));
+        UniString v(m_pAllocator, building);
+        UniString p(m_pAllocator, block->Text(a, 1));
+        UniString q(m_pAllocator, building);
+        if (TextsOverlap(u, v) || IsNearlySameText(p, q)) {
+          // The part the candidate confirms leaves; the rest is residue.
+          UniString rest(m_pAllocator, v);
+          rest.RemoveAllFast(u);
+          rest.TrimIfSpaced();
+          c.m_Residue.FillOrAddSlot2(rest);
+          matched = true;
+        }
+      }
+    }
+    if (matched) continue;
+    FreeformElementBlock& target =
+        c.m_Street.Count() == 0 && Holds(&FreeformKeywordTests::IsStreetLine, building)
+            ? c.m_Street
+            : c.m_Building;
+    if (target.AddAlternative(building, w.m_Building.Origin(k), false, 1, false) &&
+        target.Count() <= target.Max()) {
+      target.MutableMatch(target.Count(), 1).Clear();
+    }
+  }
+}
+
+void FreeformPreparation::DeduplicateCandidateLocalities(std::uint64_t i) {
+  FreeformCandidateList& work = *m_pCandidates;
+  FreeformElementBlock& w = work.m_Input.m_Locality;
+  FreeformElementBlock& c = work.Candidate(i).m_Elements.m_Locality;
+  if (c.Count() <= 1) return;
+  UniString input[6] = {UniString(m_pAllocator), UniString(m_pAllocator), UniString(m_pAllocator),
+                        UniString(m_pAllocator), UniString(m_pAllocator), UniString(m_pAllocator)};
+  for (std::uint64_t k = 1; k <= 6; ++k) {
+    input[k - 1].Assign(w.Text(k, 1));
+    input[k - 1].CollapseRuns(' ');
+    input[k - 1].ApplyFilterPass(0);
+  }
+  bool allFound = true;
+  for (std::uint64_t a = 1; a <= c.Count() && a <= 6; ++a) {
+    UniString text(m_pAllocator, c.Text(a, 1));
+    UpperIfLower(text);
+    bool found = false;
+    for (UniString& t : input) {
+      if (text.IsEmpty() || t.Find(text, 0) < 0) continue;
+      t.RemoveAllFast(text);
+      t.TrimIfSpaced();
+      found = true;
+    }
+    allFound = allFound && found;
+  }
+  for (const UniString& t : input) allFound = allFound && t.IsEmpty();
+  if (!allFound) return;
+  for (FreeformElementBlock* block : {&c, &w}) {
+    for (std::uint64_t a = 1; a <= block->Count() && a <= block->Max(); ++a) {
+      FreeformMatch& m = block->MutableMatch(a, 1);
+      m.Clear();
+      m.m_bExact = 1;
+      m.m_i32Score = 10000;
+      m.m_u32MatchedIndex = static_cast<std::uint32_t>(a);
+      m.m_i32MatchedCode = 39;
+    }
+  }
+  work.m_StatusCodes.SetDigit2(3, 7);
+  ScoreCandidate(i);
+}
+
 void FreeformPreparation::PlaceLocalityRest(std::uint64_t i) {
   UniString rest(m_pAllocator, m_pCandidates->m_usLocalityRest);
   if (rest.IsEmpty()) return;

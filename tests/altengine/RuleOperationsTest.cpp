@@ -93,5 +93,38 @@ TEST_F(RuleOperationsTest, MergedStreets) {
   EXPECT_EQ(c.m_Street.Match(2, 1).m_bVetoed, 1);
 }
 
+TEST_F(RuleOperationsTest, CarriedBuildings) {
+  FreeformElementSet& in = Input();
+  Add(in.m_Building, "MG ROAD");
+  Add(in.m_Building, "SUNRISE TOWERS");
+  FreeformElementSet& c = Candidate();
+  Add(c.m_Street, "MG ROAD");
+  Engine().CarryBuildingsToCandidate(0);
+  // The first is the candidate's street, which now counts as exact; the
+  // second is new to the candidate.
+  EXPECT_EQ(c.m_Street.Match(1, 1).m_bExact, 1);
+  EXPECT_EQ(Slot(c.m_Building, 1), Lines{"SUNRISE TOWERS"});
+}
+
+TEST_F(RuleOperationsTest, LocalitiesThatUseEachOtherUp) {
+  Add(Input().m_Locality, "BANDRA");
+  Add(Input().m_Locality, "MUMBAI");
+  FreeformElementSet& c = Candidate();
+  Add(c.m_Locality, "MUMBAI");
+  Add(c.m_Locality, "BANDRA");
+  Engine().DeduplicateCandidateLocalities(0);
+  EXPECT_EQ(c.m_Locality.Match(2, 1).m_bExact, 1);
+  EXPECT_EQ(c.m_Locality.Match(2, 1).m_u32MatchedIndex, 2u);
+  EXPECT_EQ(Input().m_Locality.Match(1, 1).m_i32MatchedCode, 39);
+  EXPECT_EQ(Engine().Work().m_StatusCodes.GetDigit2(3), 7);
+  // A candidate locality the input lacks leaves them as they were.
+  Engine().Work().m_StatusCodes.ResetDigits2();
+  Add(c.m_Locality, "THANE");
+  c.m_Locality.MutableMatch(1, 1).Clear();
+  Engine().DeduplicateCandidateLocalities(0);
+  EXPECT_EQ(c.m_Locality.Match(1, 1).m_bExact, 0);
+  EXPECT_EQ(Engine().Work().m_StatusCodes.GetDigit2(3), 0);
+}
+
 }  // namespace
 }  // namespace QV
