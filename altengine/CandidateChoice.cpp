@@ -16,8 +16,6 @@ const std::int32_t kOptimizationWide = ValueCode(NameValue(kOptimizationLevelNam
 const std::int32_t kOptimizationNarrow =
     ValueCode(NameValue(kOptimizationLevelNamesList, "NARROW"));
 
-bool Firm(const FreeformMatch& m) { return m.m_bExact != 0 || m.m_bEquivalent != 0; }
-
 const FreeformMatch& M(const FreeformElementBlock& block, std::uint64_t a) {
   return block.Match(a, 1);
 }
@@ -200,7 +198,7 @@ bool FreeformPreparation::IsAcceptable(std::uint64_t i) {
                             M(e.m_Building, 1).IsMatched() ||
                             M(e.m_SubBuilding, 1).IsMatched() ||
                             M(e.m_HouseNumber, 1).IsMatched() ||
-                            (Firm(M(e.m_PostalCode, 1)) && Firm(M(e.m_Locality, 1)));
+                            (M(e.m_PostalCode, 1).IsFirm() && M(e.m_Locality, 1).IsFirm());
       if (!evidence) return false;
     }
   }
@@ -210,13 +208,14 @@ bool FreeformPreparation::IsAcceptable(std::uint64_t i) {
     return false;
   }
   if (level != kOptimizationWide && e.m_Residue.Count() != 0 && !M(e.m_Locality, 1).IsMatched() &&
-      !M(e.m_Locality, 2).IsMatched() && !Firm(M(e.m_Street, 1))) {
+      !M(e.m_Locality, 2).IsMatched() && !M(e.m_Street, 1).IsFirm()) {
     return false;
   }
   if (M(e.m_PostalCode, 1).m_bElementEmpty != 0 && M(e.m_Locality, 1).m_bElementEmpty != 0) {
     return false;
   }
-  if (!Firm(M(e.m_PostalCode, 1)) && !Firm(M(e.m_PostalCode, 2)) && M(e.m_Locality, 1).IsMatched() &&
+  if (!M(e.m_PostalCode, 1).IsFirm() && !M(e.m_PostalCode, 2).IsFirm() &&
+      M(e.m_Locality, 1).IsMatched() &&
       !M(e.m_Locality, 2).IsMatched() && !M(e.m_Locality, 3).IsMatched() &&
       !M(e.m_Locality, 4).IsMatched() && !M(e.m_Street, 1).IsMatched() &&
       !M(e.m_Street, 2).IsMatched() && !M(e.m_Building, 1).IsMatched() &&
@@ -254,7 +253,7 @@ std::int32_t FreeformPreparation::ChooseResults(bool& overflow) {
     });
   };
   const auto noResults = [&] {
-    SetResolutionDigits(0, 0);
+    SelectOutputCandidate(0, 0);
     if (!interactive) work.m_StatusCodes.ResetDigits2();
     return FreeformPreparation::kNoCandidates;
   };
@@ -263,7 +262,7 @@ std::int32_t FreeformPreparation::ChooseResults(bool& overflow) {
       FreeformCandidate& c = work.Candidate(i);
       if (i == 0) {
         if (c.m_bValid == 0) return 0;
-        SetResolutionDigits(0, k);
+        SelectOutputCandidate(0, k);
         WriteResult(0);
         SetElementStatus(0, false);
         SetElementRelevance(0, false);
@@ -283,7 +282,7 @@ std::int32_t FreeformPreparation::ChooseResults(bool& overflow) {
         }
         if (c.m_i32Score != work.Candidate(0).m_i32Score) return 0;
       }
-      SetResolutionDigits(i, k);
+      SelectOutputCandidate(i, k);
       WriteResult(i);
       SetElementStatus(i, false);
       SetElementRelevance(i, false);

@@ -43,6 +43,8 @@ struct FreeformMatch {
   }
   bool IsAccepted() const { return HasMatch() != 0; }
   bool IsMatched() const { return IsAccepted() && m_bVetoed == 0; }
+  // Exact or equivalent.
+  bool IsFirm() const { return m_bExact != 0 || m_bEquivalent != 0; }
   // The state of an emptied slot: only m_bProbeEmpty set; bytes 10 and 11
   // kept.
   void ResetToProbeEmpty() {
@@ -53,6 +55,26 @@ struct FreeformMatch {
     m_u8Origin = origin;
     m_bFlag11 = flag11;
   }
+
+  // The summary of a slot record: exactly one class of verdict kept (exact,
+  // equivalent, contained, similar, vetoed, no match, element empty, probe
+  // empty, in that order of precedence) with the fields that class carries.
+  static FreeformMatch Summarize(const FreeformMatch& source);
+  // The status characters of a summary in the result and input status
+  // strings ('0' when nothing is to report).
+  char ResultStatusDigit() const;
+  char InputStatusDigit() const;
+  // Whether the summary is reported at all (its result character is not '0').
+  bool Counts() const { return ResultStatusDigit() != '0'; }
+  // The rule points of a summary.
+  std::int32_t Points() const;
+  // Equivalent, contained or scored above 8999.
+  bool IsStrong() const {
+    return m_bEquivalent != 0 || m_bContained != 0 || m_i32Score > 8999;
+  }
+  // A weak no-match score quantised: 5000-6471 gives 2, up to 4999 gives 1.
+  // A matched record is left alone.
+  void QuantizeWeakScore();
 };
 
 }  // namespace QV

@@ -41,6 +41,9 @@ bool FreeformPreparation::Holds(bool (FreeformKeywordTests::*rule)(UniString&) c
 
 FreeformPreparation::~FreeformPreparation() {
   if (m_aui8RecordHits != nullptr) m_pAllocator->Free(m_aui8RecordHits, kRecordCount);
+  if (m_aulRankedIds != nullptr) {
+    m_pAllocator->Free(m_aulRankedIds, m_ulRankedCount * sizeof(std::uint32_t));
+  }
   FreeformCandidateList::Destroy(m_pCandidates);
 }
 
@@ -68,15 +71,5 @@ void FreeformPreparation::CompleteResult(std::uint64_t index, std::int32_t) {
   SetElementRelevance(index, true);
   SetMailabilityScore(index, true);
 }
-
-// Stand-in: the candidate search (reading the reference texts of the voted
-// records, the rule passes, points and acceptance) is not built yet; no
-// candidate is prepared, so the parse step takes the address over.
-bool FreeformPreparation::BuildCandidates() { return false; }
-
-// Stand-in: the result writer is not built yet. A result record is appended
-// so that result i exists for the percentage and the status steps.
-void FreeformPreparation::SetResolutionDigits(std::uint64_t, std::uint64_t) {}
-void FreeformPreparation::WriteResult(std::uint64_t) { m_pResults->AppendNew(); }
 
 }  // namespace QV

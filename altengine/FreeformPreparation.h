@@ -18,16 +18,19 @@
 //       for (i ...) engine.CompleteResult(i, 1);
 //     }
 //
-// Stand-in: the candidate search (reference texts of the voted records, the
-// rule passes, points and acceptance) and the result writer are not built
-// yet, so Run answers 252 (no candidates) and the process driver hands every
-// address over to the parse step.
+// The candidate search reads the reference text of every voted record, best
+// voted first, and runs it through the rule passes: the text into a
+// candidate, its main texts completed, its elements matched against the
+// input, cross-checked with the joined input text, scored, given points and
+// kept or dropped; a kept candidate takes over the input values that found
+// no match. At most kMaxExaminedRecords records are examined in one run.
 //
 // Thread-safety: an engine object belongs to one request.
 
 #ifndef QV_ALTENGINE_FREEFORMPREPARATION_H
 #define QV_ALTENGINE_FREEFORMPREPARATION_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "QV_XMLParser/Parameters.h"
@@ -45,6 +48,8 @@ class DatabaseFileBase;
 class FreeformPreparation {
  public:
   // Result 252: no candidate was prepared.
+  // Voted records examined at most in one run.
+  static constexpr std::uint64_t kMaxExaminedRecords = 10000;
   static constexpr std::int32_t kNoCandidates = 252;
   // Reference records that can receive votes.
   static constexpr std::uint64_t kRecordCount = 1800000;
@@ -149,8 +154,10 @@ class FreeformPreparation {
   bool IsAcceptable(std::uint64_t i);
   // "ResultPercentage" of result i: candidate i's score with two decimals.
   void WriteResultPercentage(std::uint64_t i);
-  // Result output and the status steps of result i of k.
-  void SetResolutionDigits(std::uint64_t i, std::uint64_t k);
+  // Result output and the status steps of result i of k. The status digits
+  // of the work record that every result carries (i = 0; also for k = 0
+  // when there is no result).
+  void SelectOutputCandidate(std::uint64_t i, std::uint64_t k);
   void WriteResult(std::uint64_t i);
   void SetElementStatus(std::uint64_t i, bool handedOver);
   void SetElementRelevance(std::uint64_t i, bool handedOver);
@@ -161,6 +168,118 @@ class FreeformPreparation {
   char ProcessStatusDigit(char letter);
   bool IsInconclusive() const;
   bool HasSingleCandidate() const;
+
+  // --- Candidate pass --------------------------------------------------
+  // Records examined in this run (at most kMaxExaminedRecords).
+  std::uint64_t ExaminedRecords() const { return m_ulExaminedRecords; }
+  // Whether the search stops at ranked entry e (0-based) with `votes`, the
+  // entry before it having `previous` and the first `best`, once `kept`
+  // candidates are retained.
+  static bool VotesFellOff(std::uint32_t best, std::uint32_t votes, std::uint32_t previous,
+                           std::uint64_t e, std::uint64_t kept, bool wide);
+  // The reference text of a lookup id (empty without a reference file).
+  UniString ReadReferenceText(std::uint32_t id);
+  // Adds the element points of candidate i to its points.
+  void AddElementPoints(std::uint64_t i);
+  // False: candidate i is to be dropped; true: kept, valid or not.
+  bool AcceptCandidate(std::uint64_t i);
+  // Slot 1 of the first alternatives from the detail slots of the reference.
+  void CompleteMainTexts(std::uint64_t i);
+  // Clears the match records of the input blocks before the next candidate.
+  void ResetInputMatches();
+  // Counts candidate i's unpaired alternatives and confirms its verdicts by
+  // the joined input text.
+  void CrossCheckWithInput(std::uint64_t i);
+  // 0 not in the input text, 1 found, 3 found only inside a longer word.
+  std::int32_t FindInInputText(const UniString& text) const;
+  // Pairs candidate i's alternatives with the input's, element by element.
+  void MatchCandidateElements(std::uint64_t i);
+  // The input finders: plain (equal or equivalent), strong (also contained
+  // or scored 9000 and more), similar (any unvetoed match). True when the
+  // probe was paired with an input alternative, whose record then holds the
+  // verdict.
+  bool FindInputMatch(const UniString& probe, FreeformMatch& match, std::int32_t code,
+                      UniString& lastTried);
+  bool FindStrongInputMatch(const UniString& probe, FreeformMatch& match, std::int32_t code,
+                            UniString& lastTried);
+  bool FindSimilarInputMatch(const UniString& probe, FreeformMatch& match, std::int32_t code,
+                             UniString& lastTried);
+  // Carries the input values that found no match into candidate i.
+  void CarryInputIntoCandidate(std::uint64_t i);
+  void ClearUnmatchedOrganizations(std::uint64_t i);
+  void ReconcileOrganizations(std::uint64_t i);
+  void PlaceUnmatchedLocality(std::uint64_t i, const UniString& text);
+
+  // --- Element comparisons (a: element text, b: probe; both changed) -----
+  // The central comparison; may repair the input set and the candidate under
+  // examination (street and house number joined or split, a surplus text
+  // filed as residue). True with a verdict in `match`.
+  bool CompareElementText(UniString& a, UniString& b, FreeformMatch& match, std::int32_t code,
+                          std::uint8_t origin);
+  // Whether a street of candidate i matches the text (code 54).
+  bool CandidateHasStreetMatching(std::uint64_t i, const UniString& text);
+  void StripElementKeywords(UniString& a, UniString& b, std::int32_t code) const;
+  void CanonicalizePlaceWords(UniString& text, std::int32_t code) const;
+  bool CompareIgnoringSpaces(UniString& a, UniString& b, FreeformMatch& match,
+                             std::uint8_t origin) const;
+  bool CompareWithRewrites(UniString& a, UniString& b, FreeformMatch& match, std::int32_t code,
+                           std::uint8_t origin) const;
+  bool CompareInitials(UniString& a, UniString& b, FreeformMatch& match, std::int32_t code,
+                       std::uint8_t origin) const;
+
+  // --- Rule operations on a candidate that no pass runs -----------------
+  // The input's sub-buildings and delivery services that candidate i does
+  // not hold settled, carried into it (their records vetoed).
+  void CarrySubBuildingsToCandidate(std::uint64_t i);
+  void CarryDeliveryServicesToCandidate(std::uint64_t i);
+  // The input's buildings that candidate i does not hold settled: split of
+  // their house number and sub-building, then confirmed by a street or
+  // locality of the candidate (the rest kept as residue), or added to it.
+  void CarryBuildingsToCandidate(std::uint64_t i);
+  // When candidate i's localities and the input's use each other up, all
+  // of them count as exact.
+  void DeduplicateCandidateLocalities(std::uint64_t i);
+  // The rest of a split locality into candidate i's street or building,
+  // unless one of its localities already covers it.
+  void PlaceLocalityRest(std::uint64_t i);
+  // A second street of candidate i that is a landmark becomes the first
+  // street's landmark slot.
+  void MoveLandmarkStreetToSlot4(std::uint64_t i);
+  // The input's streets that no street of candidate i matches, appended to
+  // it (vetoed).
+  void MergeStreetAlternatives(std::uint64_t i);
+  // Texts of nearly the same length that share most characters.
+  bool IsNearlySameText(UniString& x, UniString& y) const;
+  // y the initials of x's two words, or the two equal without blanks.
+  bool IsSameOrTwoLetterInitials(UniString& x, UniString& y) const;
+  // CompareIgnoringSpaces for texts of more than 3 characters only.
+  bool CompareIgnoringSpacesLong(UniString& a, UniString& b, FreeformMatch& match,
+                                 std::uint8_t origin) const;
+
+  // --- Element match summaries and the candidate score ------------------
+  FreeformMatch GetPostalCodeMatch(std::uint64_t i, std::uint64_t a) const;
+  FreeformMatch GetLocalityMatch(std::uint64_t i, std::uint64_t a) const;
+  FreeformMatch GetProvinceMatch(std::uint64_t i, std::uint64_t a) const;
+  // Also turns a similar street that is the input's other street into an
+  // exact one (written back into the candidate).
+  FreeformMatch GetStreetMatch(std::uint64_t i, std::uint64_t a);
+  FreeformMatch GetHouseNumberMatch(std::uint64_t i, std::uint64_t a) const;
+  FreeformMatch GetDeliveryServiceMatch(std::uint64_t i, std::uint64_t a) const;
+  FreeformMatch GetBuildingMatch(std::uint64_t i, std::uint64_t a) const;
+  FreeformMatch GetSubBuildingMatch(std::uint64_t i, std::uint64_t a) const;
+  FreeformMatch GetOrganizationMatch(std::uint64_t i, std::uint64_t a) const;
+  // One flag for several summaries: the first of vetoed, no match, similar,
+  // element empty, probe empty, equivalent, exact that any of them has.
+  static FreeformMatch CombineMatches(const FreeformMatch* summaries, std::size_t n);
+  // Candidate i's score from its 45 summaries.
+  void ScoreCandidate(std::uint64_t i);
+
+  // --- Word dictionary --------------------------------------------------
+  // Replaces the word by its dictionary short form (or variant) when its
+  // class meets the mask; `changed` tells whether the dictionary regards it
+  // as changed. True when the word was replaced or emptied.
+  bool ReplaceWithDictionaryForm(UniString& word, std::uint32_t mask, bool& changed,
+                                 bool useShortForm, std::int32_t country);
 
   // --- Reference word scoring -------------------------------------------
   // The words of the input elements into the word list; always true.
@@ -208,6 +327,10 @@ class FreeformPreparation {
   std::uint64_t m_stHitRangeLast = 0;
   std::uint64_t m_ulSkippedPostings = 0;
   std::uint8_t m_bLocalityLevelOnly = 0;
+  std::uint64_t m_ulExaminedRecords = 0;
+  // The voted records ranked by votes: (votes << 24) | record.
+  std::uint32_t* m_aulRankedIds = nullptr;
+  std::uint64_t m_ulRankedCount = 0;
   FreeformKeywordTests m_Keywords;
 };
 

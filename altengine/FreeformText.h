@@ -53,6 +53,9 @@ bool IsAsciiAlnum(const UniString& text, bool needDigit);
 bool AsciiDigitsAt(const UniString& text, std::int32_t first, std::int32_t n);
 // Whether the first code point has the digit class.
 bool BeginsWithDigitClass(const UniString& text);
+// The longest common subsequence of a and b (their first 49 characters)
+// times 10000 over `length`, in unsigned arithmetic; 0 for a length of 0.
+std::int32_t LcsScore(const UniString& a, const UniString& b, std::uint32_t length);
 // The text's characters, reversed.
 UniString Reversed(const UniString& text);
 

@@ -3,6 +3,7 @@
 // own results and for the results of the parse step after a hand-over.
 
 #include <cstring>
+#include <utility>
 
 #include "altengine/FreeformPreparation.h"
 
@@ -155,17 +156,74 @@ void FreeformPreparation::SetMailabilityScore(std::uint64_t i, bool handedOver) 
   (*m_pResults)[i].mailabilityScore = score;
 }
 
+namespace {
+
+// The element of status positions (2e, 2e + 1): postal code, locality,
+// province, street, house number, delivery service, building,
+// sub-building, organisation.
+constexpr int kElements = 9;
+
+std::uint64_t LastAlternative(int e) { return e == 0 || e == 5 || e == 8 ? 3 : 6; }
+
+FreeformMatch Summary(FreeformPreparation& engine, std::uint64_t i, int e, std::uint64_t a) {
+  switch (e) {
+    case 0: return engine.GetPostalCodeMatch(i, a);
+    case 1: return engine.GetLocalityMatch(i, a);
+    case 2: return engine.GetProvinceMatch(i, a);
+    case 3: return engine.GetStreetMatch(i, a);
+    case 4: return engine.GetHouseNumberMatch(i, a);
+    case 5: return engine.GetDeliveryServiceMatch(i, a);
+    case 6: return engine.GetBuildingMatch(i, a);
+    case 7: return engine.GetSubBuildingMatch(i, a);
+    default: return engine.GetOrganizationMatch(i, a);
+  }
+}
+
+// The further alternatives of element e combined.
+FreeformMatch Further(FreeformPreparation& engine, std::uint64_t i, int e) {
+  FreeformMatch s[5];
+  std::size_t n = 0;
+  for (std::uint64_t a = 2; a <= LastAlternative(e); ++a) s[n++] = Summary(engine, i, e, a);
+  return FreeformPreparation::CombineMatches(s, n);
+}
+
+// Whether any further alternative of element e is reported.
+bool AnyFurtherCounts(FreeformPreparation& engine, std::uint64_t i, int e) {
+  for (std::uint64_t a = 2; a <= LastAlternative(e); ++a) {
+    if (Summary(engine, i, e, a).Counts()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void FreeformPreparation::SetElementRelevance(std::uint64_t i, bool handedOver) {
   if (i >= m_pResults->Count()) return;
   AddressRecord& record = (*m_pResults)[i];
-  UniString relevance(record.GetAllocator());
-  relevance.AssignLatin1(kZeros, 20);
-  if (!handedOver) {
-    // Stand-in: the element match summaries that decide which elements of
-    // an own result count are not built yet; only the country position is
-    // marked.
-    relevance.SetCodePointAt(18, '1');
+  char r[21];
+  std::memcpy(r, kZeros, 21);
+  if (!handedOver && i < m_pCandidates->CandidateCount()) {
+    const auto mark = [&](std::size_t p, bool on) {
+      if (on) r[p] = '1';
+    };
+    for (int e = 0; e < kElements; ++e) {
+      const std::size_t p = static_cast<std::size_t>(2 * e);
+      if (e == 2) continue;
+      mark(p, Summary(*this, i, e, 1).Counts());
+      mark(p + 1, AnyFurtherCounts(*this, i, e));
+    }
+    // Further localities are reported in place of the province.
+    if (r[3] == '1') {
+      r[4] = '0';
+      r[5] = '0';
+    } else {
+      mark(4, Summary(*this, i, 2, 1).Counts());
+      mark(5, AnyFurtherCounts(*this, i, 2));
+    }
+    r[18] = '1';
   }
+  UniString relevance(record.GetAllocator());
+  relevance.AssignLatin1(r, 20);
   record.resultTexts[kElementRelevance] = relevance;
 }
 
@@ -173,10 +231,28 @@ void FreeformPreparation::SetElementStatus(std::uint64_t i, bool handedOver) {
   if (i >= m_pResults->Count()) return;
   AddressRecord& record = (*m_pResults)[i];
   if (!handedOver) {
-    // Stand-in: the element match summaries of an own result are not built
-    // yet; both status strings stay twenty '0'.
-    std::memcpy(record.elementInputStatus, kZeros, 21);
-    std::memcpy(record.elementResultStatus, kZeros, 21);
+    char in[21];
+    char res[21];
+    std::memcpy(in, kZeros, 21);
+    std::memcpy(res, kZeros, 21);
+    if (i < m_pCandidates->CandidateCount()) {
+      for (int e = 0; e < kElements; ++e) {
+        const std::size_t p = static_cast<std::size_t>(2 * e);
+        const FreeformMatch first = Summary(*this, i, e, 1);
+        const FreeformMatch further = Further(*this, i, e);
+        in[p] = first.InputStatusDigit();
+        res[p] = first.ResultStatusDigit();
+        in[p + 1] = further.InputStatusDigit();
+        res[p + 1] = further.ResultStatusDigit();
+      }
+      // With several delivery services the first is reported second.
+      if (m_pCandidates->Candidate(i).m_Elements.m_DeliveryService.Count() >= 2) {
+        std::swap(in[10], in[11]);
+        std::swap(res[10], res[11]);
+      }
+    }
+    std::memcpy(record.elementInputStatus, in, 21);
+    std::memcpy(record.elementResultStatus, res, 21);
     return;
   }
   const AddressRecord& first = (*m_pResults)[0];
@@ -193,8 +269,17 @@ void FreeformPreparation::SetElementStatus(std::uint64_t i, bool handedOver) {
   for (std::size_t p = 0; p <= 17 && in[p] != '\0'; ++p) {
     if (s[p] != '3') continue;
     if (i < work.m_ulCount) {
-      // Stand-in: the match summaries of candidate i that would turn an
-      // exact or equivalent element into '6' or '5' are not built yet.
+      FreeformMatch s;
+      if (p % 2 == 0) {
+        s = Summary(*this, i, static_cast<int>(p / 2), 1);
+      } else if (p == 3 || p == 5) {
+        s = Further(*this, i, static_cast<int>(p / 2));
+      }
+      if (s.m_bEquivalent != 0) {
+        in[p] = '5';
+      } else if (s.m_bExact != 0) {
+        in[p] = '6';
+      }
       continue;
     }
     if (!work.m_StatusCodes.HasText1()) continue;

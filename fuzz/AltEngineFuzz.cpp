@@ -1,16 +1,21 @@
 // Fuzz target: the alternative engine for Indian addresses over hostile
-// input and reference data. The input is split at its first two zero bytes
-// into input lines ("\n" between lines; a first byte per line picks its
-// kind: formatted, recipient, delivery or locality line, or one of the
+// input and reference data. The input is split at its first three zero
+// bytes into input lines ("\n" between lines; a first byte per line picks
+// its kind: formatted, recipient, delivery or locality line, or one of the
 // elements street, locality, postal code, building, sub-building,
-// organisation, delivery service), reference words ("\n" between words)
-// and damage bytes. An "IND5BI.MD" is written whose word index lists every
-// word with the postings 1 to 3, the damage bytes (a two-byte offset past
+// organisation, delivery service), reference words ("\n" between words),
+// reference texts (a first byte picking the run: bit 0 INTERACTIVE, bit 1
+// WIDE, bits 2-4 MaxResultCount; then up to three record texts, "\n"
+// between them, their fields raw, "|" between fields) and damage bytes. An
+// "IND5BI.MD" is written whose word index lists every word with the
+// postings 1 to 3 and whose records 1 to 3 hold the texts (the example
+// address where none is given), the damage bytes (a two-byte offset past
 // the header, then bytes) overwrite the laid-out file; then an engine runs
-// over it, and the hand-over completions run on one parse-step result.
-// Nothing may crash or read outside a table: a damaged file raises
-// AssertException or FileException; otherwise the run answers 0 or 252 and
-// every block of the run's heap goes back.
+// over it, through the candidate search, the choice and the result writer,
+// and the hand-over completions run on one parse-step result. Nothing may
+// crash or read outside a table: a damaged file raises AssertException or
+// FileException; otherwise the run answers 0 or 252, writes no more results
+// than asked for, and every block of the run's heap goes back.
 
 #include <cstdint>
 #include <string>
@@ -82,10 +87,19 @@ void RunOnce(const std::vector<std::string>& parts) {
     for (const auto& [w, postings] : reference.words) seen = seen || w == word;
     if (!seen && reference.words.size() < 32) reference.words.push_back({word, {1, 2, 3}});
   }
-  reference.texts = {Testing::IndRecordText({{1, "Mumbai"}})};
+  const std::string& run = parts[2];
+  std::vector<std::string> texts = Split(run.empty() ? std::string() : run.substr(1), '\n');
+  for (std::size_t r = 0; r < 3; ++r) {
+    if (r < texts.size() && !texts[r].empty()) {
+      reference.texts.push_back(texts[r]);
+    } else {
+      reference.texts.push_back(Testing::IndRecordText(
+          {{5, "RAJ TOWERS"}, {10, "MG ROAD"}, {15, "BANDRA"}, {16, "MUMBAI"}, {24, "400050"}}));
+    }
+  }
   Testing::AddressFileWriter writer = reference.Build();
   Testing::ByteVector& image = writer.Image();
-  const std::string& damage = parts[2];
+  const std::string& damage = parts[3];
   if (damage.size() > 2) {
     const std::size_t at =
         12288 + 3 * 74 +
@@ -106,12 +120,23 @@ void RunOnce(const std::vector<std::string>& parts) {
     AddressRecordList parse(&heap), results(&heap);
     ProcessSettings process;
     ResultSettings result;
+    const std::uint8_t switches = run.empty() ? 0 : static_cast<std::uint8_t>(run[0]);
+    if ((switches & 1) != 0) process.Mode = ValueCode(NameValue(kModeNamesList, "INTERACTIVE"));
+    if ((switches & 2) != 0) {
+      process.OptimizationLevel = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
+    }
+    result.MaxResultCount = (switches >> 2) & 7;
     try {
       FreeformPreparation engine(&heap, process, result, input, parse, results, 100u,
                                  file.GetStatus() == 0 ? &file : nullptr, nullptr);
       bool overflow = false;
       const std::int32_t status = engine.Run(overflow);
       if (status != 0 && status != FreeformPreparation::kNoCandidates) __builtin_trap();
+      if (status == 0 && results.Count() > 1 &&
+          results.Count() > static_cast<std::uint64_t>(result.MaxResultCount)) {
+        __builtin_trap();
+      }
+      results.Clear();
       engine.BuildWordList();
       engine.ScoreWordList();
       results.AppendNew();
@@ -128,10 +153,10 @@ void RunOnce(const std::vector<std::string>& parts) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> parts = Split(bytes, '\0');
-  if (parts.size() > 3) {
-    for (std::size_t i = 3; i < parts.size(); ++i) parts[2] += std::string(1, '\0') + parts[i];
+  if (parts.size() > 4) {
+    for (std::size_t i = 4; i < parts.size(); ++i) parts[3] += std::string(1, '\0') + parts[i];
   }
-  parts.resize(3);
+  parts.resize(4);
   RunOnce(parts);
   return 0;
 }

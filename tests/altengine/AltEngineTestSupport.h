@@ -1,6 +1,6 @@
 // Helpers of the alternative-engine tests: strings from 8-bit literals and
 // back, and a fixture with an input record, the two record lists and an
-// engine object on one test region.
+// engine object on one test region (also over a written reference file).
 
 #ifndef QV_TESTS_ALTENGINE_ALTENGINETESTSUPPORT_H
 #define QV_TESTS_ALTENGINE_ALTENGINETESTSUPPORT_H
@@ -16,6 +16,7 @@
 #include "model/AddressRecord.h"
 #include "model/ElementItemList.h"
 #include "support/ModelTestSupport.h"
+#include "support/refdb/IndReferenceWriter.h"
 #include "text/UniString.h"
 
 namespace QV::AltEngineTesting {
@@ -81,6 +82,20 @@ class EngineFixture : public ::testing::Test {
   AddressRecordList aux_{region_.get()};
   AddressRecordList results_{region_.get()};
   std::unique_ptr<FreeformPreparation> engine_;
+};
+
+// The engine over a written Indian reference file.
+class ReferenceFixture : public EngineFixture {
+ protected:
+  FreeformPreparation& With(const Testing::IndReference& r) {
+    reference_ = std::make_unique<Testing::OpenedIndReference>(r, "IND5BI.MD");
+    EXPECT_EQ(reference_->file->GetStatus(), 0);
+    engine_ = std::make_unique<FreeformPreparation>(region_.get(), process_, result_, input_, aux_,
+                                                    results_, 100u, reference_->file.get(),
+                                                    nullptr);
+    return *engine_;
+  }
+  std::unique_ptr<Testing::OpenedIndReference> reference_;
 };
 
 }  // namespace QV::AltEngineTesting

@@ -10,28 +10,17 @@
 namespace QV {
 namespace {
 
-using AltEngineTesting::EngineFixture;
 using AltEngineTesting::Narrow;
 using Testing::IndReference;
-using Testing::OpenedIndReference;
 
-class WordScoringTest : public EngineFixture {
+class WordScoringTest : public AltEngineTesting::ReferenceFixture {
  protected:
-  FreeformPreparation& With(const IndReference& r) {
-    reference_ = std::make_unique<OpenedIndReference>(r, "IND5BI.MD");
-    EXPECT_EQ(reference_->file->GetStatus(), 0);
-    engine_ = std::make_unique<FreeformPreparation>(region_.get(), process_, result_, input_, aux_,
-                                                    results_, 100u, reference_->file.get(),
-                                                    nullptr);
-    return *engine_;
-  }
   std::vector<std::string> WordTexts() {
     std::vector<std::string> out;
     FreeformWordList& words = Engine().Words();
     for (std::uint32_t i = 0; i < words.Count(); ++i) out.push_back(Narrow(words[i].m_usWord));
     return out;
   }
-  std::unique_ptr<OpenedIndReference> reference_;
 };
 
 TEST_F(WordScoringTest, WordListWithAcronymsAndExclusions) {

@@ -114,5 +114,39 @@ TEST_F(ResultStatusTest, EmptyInputStatusStaysEmpty) {
   EXPECT_STREQ(results_[0].elementInputStatus, "");
 }
 
+// The element statuses and relevance of an own result come from the
+// candidate's match summaries: further localities take the province's
+// relevance, and with two delivery services the first is reported second.
+TEST_F(ResultStatusTest, OwnElementStatusesFromTheSummaries) {
+  FreeformCandidate& c = Engine().Work().AppendCandidate();
+  c.m_bValid = 1;
+  Engine().Work().m_ulCount = 1;
+  FreeformElementSet& e = c.m_Elements;
+  const auto add = [&](FreeformElementBlock& block, const char* text,
+                       std::uint8_t FreeformMatch::*flag) {
+    block.AddAlternative(Text(text), 1, false, 1, false);
+    block.MutableMatch(block.Count(), 1) = FreeformMatch{};
+    block.MutableMatch(block.Count(), 1).*flag = 1;
+  };
+  add(e.m_PostalCode, "400050", &FreeformMatch::m_bExact);
+  add(e.m_Locality, "BANDRA", &FreeformMatch::m_bEquivalent);
+  add(e.m_Locality, "MUMBAI", &FreeformMatch::m_bExact);
+  add(e.m_Province, "MAHARASHTRA", &FreeformMatch::m_bExact);
+  add(e.m_DeliveryService, "GPO", &FreeformMatch::m_bExact);
+  add(e.m_DeliveryService, "BOX 12", &FreeformMatch::m_bNoMatch);
+  results_.AppendNew();
+  Engine().SetElementStatus(0, false);
+  Engine().SetElementRelevance(0, false);
+  EXPECT_STREQ(results_[0].elementInputStatus, "60566000003600000000");
+  EXPECT_STREQ(results_[0].elementResultStatus, "F0EFF000003F00000000");
+  EXPECT_EQ(Narrow(results_[0].resultTexts[kElementRelevance]), "10110000001100000010");
+
+  // After a hand-over a '3' of an element the engine's candidate matched
+  // becomes that match's character; the further street stays '3'.
+  std::memcpy(results_[0].elementInputStatus, "30303003000000000000", 21);
+  Engine().SetElementStatus(0, true);
+  EXPECT_STREQ(results_[0].elementInputStatus, "60506003000000000000");
+}
+
 }  // namespace
 }  // namespace QV

@@ -42,6 +42,12 @@ class AltEngineApiTest : public Testing::EngineFixture {
     QV_GetResultDataParameter(ao, 1, name, buffer, sizeof buffer);
     return buffer;
   }
+  // An element of result 1 (default type).
+  std::string Element(const char* name, std::uint32_t item = 1) {
+    char buffer[256] = {};
+    QV_GetResultAddressElement(ao, 1, name, item, nullptr, buffer, sizeof buffer);
+    return buffer;
+  }
   Testing::TempFiles temp;
   QV_STATUS status = -1;
 };
@@ -61,6 +67,36 @@ TEST_F(AltEngineApiTest, NoIndexedWordsHandsOverToTheParseStep) {
   EXPECT_EQ(Result("ProcessStatus"), "I1");
   EXPECT_EQ(Data("MailabilityScore"), "0");
   EXPECT_EQ(Data("ElementRelevance"), "00000000000000000000");
+  EXPECT_EQ(Result("CountOverflow"), "NO");
+}
+
+// With the example's words indexed, the one reference record that holds the
+// address becomes the engine's own result: its texts, the country index of
+// India, its score as the percentage.
+TEST_F(AltEngineApiTest, IndexedRecordBecomesTheResult) {
+  Testing::IndReference reference;
+  reference.words = {{"BANDRA", {1}}, {"MUMBAI", {1}}, {"400050", {1}}};
+  reference.texts = {Testing::IndRecordText({{5, "RAJ TOWERS"},
+                                             {10, "MG ROAD"},
+                                             {15, "BANDRA"},
+                                             {16, "MUMBAI"},
+                                             {21, "MAHARASHTRA"},
+                                             {24, "400050"}})};
+  StartWith(reference);
+  ProcessExample("BATCH");
+  EXPECT_EQ(status, 0) << Extended(ao);
+  std::uint32_t count = 0;
+  ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
+  ASSERT_EQ(count, 1u);
+  EXPECT_EQ(Element("Locality"), "BANDRA");
+  EXPECT_EQ(Element("Locality", 2), "MUMBAI");
+  EXPECT_EQ(Element("Street"), "MG ROAD");
+  EXPECT_EQ(Element("Building"), "RAJ TOWERS");
+  EXPECT_EQ(Element("PostalCode"), "400050");
+  EXPECT_EQ(Element("Province"), "MAHARASHTRA");
+  EXPECT_EQ(Element("Country"), "INDIA");  // country index 100
+  EXPECT_EQ(Data("ResultPercentage"), "100.00");
+  EXPECT_EQ(Data("ElementRelevance"), "10110010000010000010");
   EXPECT_EQ(Result("CountOverflow"), "NO");
 }
 
