@@ -179,8 +179,6 @@ void CountryProcessor::RewriteCandidate(CandidateRecord& /*candidate*/) {}
 bool CountryProcessor::UseCertifiedPath() { return false; }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 bool CountryProcessor::IsInputUnmatchable(const CandidateRecord& /*candidate*/) { return false; }
-// Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-void CountryProcessor::DropDuplicateStreetStates() {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::AdjustResultCount() {}
 void CountryProcessor::OnResultsBuilt() {}
