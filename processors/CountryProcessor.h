@@ -2931,6 +2931,14 @@ class CountryProcessor : public MatchingLibProcessor {
   void PrepareStreetTermTokens(InputTerm& term);
   // The tokens of the Malaysian street terms that end in a number.
   ProcessorTokenList m_lstTermTokens{m_pAllocator};
+  // Stand-in: the Turkish street-type state that the street-type word
+  // collection of the result building keeps (the status digit of the main
+  // street and the two street texts); until that collection is built they
+  // stay 0 and empty, and the SOKAK reordering of Turkish results never
+  // applies.
+  std::int32_t m_i32StreetTypeStatusA = 0;
+  UniString m_usStreetTypeStreetA{m_pAllocator};
+  UniString m_usStreetTypeStreetB{m_pAllocator};
 };
 
 // The derived processors: until their own subsystems land they only set
