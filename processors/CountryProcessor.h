@@ -2858,6 +2858,87 @@ class CountryProcessor : public MatchingLibProcessor {
   // The scope sets and the scope id of the current reference.
   OwnedPointerList<ScopeIdSet> m_scopeSets{m_pAllocator, 1};
   std::uint32_t m_ui32CurrentScopeId = 0;
+
+  // ---- Locality, street-join, building, sub-building, area, postal and
+  // contact candidate rules, and their helpers --------------------------------
+  // Each rule makes rewritten copies of `candidate` in the second candidate
+  // list and hands them to the guarded dispatcher; true means all rule work
+  // for the address stops. Indexes are entry indexes, 255 for none.
+  bool RuleLocalityProvinceSuffix(CandidateRecord& candidate, std::uint64_t l1);
+  bool RuleLocalityWithSubBuilding(CandidateRecord& candidate, std::uint64_t l2, std::uint64_t u1);
+  bool RuleSplitLocality(CandidateRecord& candidate, std::uint64_t l1);
+  bool RuleISRNumberAsStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleLeadingNumberIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleNZLTrailingNumberIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleMYSNumberIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleNumberDescriptorIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleNumberWordStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleOrdinalStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleBuildingIntoStreet(CandidateRecord& candidate);
+  bool RuleJoinStreetEntries(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool RuleSGPNumberedStreetName(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool RuleLocalityIntoStreetName(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t l2);
+  bool RuleBuildingAfterStreetName(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1,
+                                   std::uint64_t inputStreet, std::uint64_t line);
+  bool RuleAddInfoIntoStreetName(CandidateRecord& candidate, std::uint64_t s1);
+  bool RuleRepairStreetNameDigits(CandidateRecord& candidate, std::uint64_t s1);
+  bool RuleAUSStreetToBuilding(CandidateRecord& candidate, std::uint64_t a, std::uint64_t b,
+                               std::uint64_t line);
+  bool RuleStreetNumberToSubBuilding(CandidateRecord& candidate, std::uint64_t s1);
+  bool RuleStreetNumberToBuilding(CandidateRecord& candidate, std::uint64_t s1);
+  bool RuleSGPBuildingToStreet(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t s1);
+  bool RuleBuildingToStreet(CandidateRecord& candidate, std::uint64_t b);
+  bool RuleZAFBuildingToLocality(CandidateRecord& candidate, std::uint64_t i);
+  bool RuleMEXSubBuildingToLocality(CandidateRecord& candidate, std::uint64_t u1);
+  bool RuleNZLSubBuildingToNumber(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t u);
+  bool RuleLoneSubBuildingToStreet(CandidateRecord& candidate, std::uint64_t u);
+  bool RuleSubBuildingToBuilding(CandidateRecord& candidate, std::uint64_t u);
+  bool RuleCZEJoinLocalities(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2);
+  bool RuleMEXDropMexicoLocality(CandidateRecord& candidate, std::uint64_t l1);
+  bool RuleZAFAddInfoToLocality(CandidateRecord& candidate, std::uint64_t streetCount);
+  bool RuleSplitJoinedLocalityWords(CandidateRecord& candidate, std::uint64_t l2);
+  bool RuleLocalityToStreet(CandidateRecord& candidate, std::uint64_t l);
+  bool RuleSwapProvinceLevels(CandidateRecord& candidate, std::uint64_t p1, std::uint64_t p2);
+  bool RulePostalCodeLocality(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2,
+                              std::uint64_t p1);
+  bool RuleIRLContactToOrganization(CandidateRecord& candidate, std::uint64_t c1);
+  bool RuleFRAContactToOrganization(CandidateRecord& candidate, std::uint64_t contact);
+  bool RuleCareOfOrganization(CandidateRecord& candidate, std::uint64_t organization);
+  bool RuleDeliveryServiceNumber(CandidateRecord& candidate, std::uint64_t d1);
+  // The postal-code check's helpers: `result` -1 stop, 0 go on, 1 a copy's
+  // run returned true.
+  void MatchLocalityToPostalCode(CandidateRecord& candidate, std::uint64_t locality,
+                                 class WordPairMatcher& matcher, std::int32_t mode, int& result);
+  bool ApplyPostalCodeLocalityMatch(CandidateRecord& candidate, UniString& accumulated,
+                                    std::uint8_t& stop, class WordPairMatcher& matcher,
+                                    const UniString& key, const UniString& text, std::int32_t mode);
+  // True when `key` is a key of the reference word index (false without
+  // reference data).
+  bool IsWordIndexKey(const UniString& key) const;
+  // True when `text` is a name of the locality name dictionary.
+  bool IsKnownLocalityName(const UniString& text) const;
+  // Set by the locality split for later steps; cleared with the address.
+  std::uint8_t m_bLocalitySplit = 0;
+  // The set-up flag: 1 when the set-up found an empty setting text outside
+  // FASTCOMPLETION.
+  std::uint8_t m_bSetUpIncomplete = 0;
+
+  // ---- The base hooks of the rule source file ------------------------------
+  void NoteDeliveryServiceTerm(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term);
+  void GetStreetTypePattern(UniString& out, const UniString& word);
+  bool NormalizeStreetTextForSplit(UniString& text);
+  bool ExpandStreetTypeWord(UniString& text);
+  void PrepareStreetTermTokens(InputTerm& term);
+  // The tokens of the Malaysian street terms that end in a number.
+  ProcessorTokenList m_lstTermTokens{m_pAllocator};
+  // Stand-in: the Turkish street-type state that the street-type word
+  // collection of the result building keeps (the status digit of the main
+  // street and the two street texts); until that collection is built they
+  // stay 0 and empty, and the SOKAK reordering of Turkish results never
+  // applies.
+  std::int32_t m_i32StreetTypeStatusA = 0;
+  UniString m_usStreetTypeStreetA{m_pAllocator};
+  UniString m_usStreetTypeStreetB{m_pAllocator};
 };
 
 // The derived processors: until their own subsystems land they only set

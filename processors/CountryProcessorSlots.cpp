@@ -27,8 +27,7 @@ void CountryProcessor::InputTermVariantPatterns(InputTerm& /*term*/, std::int64_
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::AdjustTermText(UniString& /*descriptor*/, const UniString& /*text*/, std::int64_t /*kind*/) {}
 void CountryProcessor::AdjustResultEntry(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, InputTerm& /*term*/) {}
-// Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-void CountryProcessor::ScanRouteWords(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, InputTerm& /*term*/) {}
+void CountryProcessor::ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) { NoteDeliveryServiceTerm(candidate, entry, term); }
 bool CountryProcessor::IsSpecialMarkedWord(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, InputTerm& /*term*/, std::uint64_t /*c*/) { return false; }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::CompleteCandidateStreets(CandidateRecord& /*candidate*/) {}
@@ -41,8 +40,7 @@ void CountryProcessor::AdjustMarkedEntry(UniString& /*number*/) {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 std::int32_t CountryProcessor::HandleIrishSlashBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, InputTerm& /*term*/, std::uint64_t /*c*/) { return 0; }
 void CountryProcessor::SubBuildingWordPattern(UniString& /*pattern*/, const UniString& /*word*/) {}
-// Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-void CountryProcessor::TurkishStreetWordPattern(UniString& /*pattern*/, const UniString& /*word*/) {}
+void CountryProcessor::TurkishStreetWordPattern(UniString& pattern, const UniString& word) { GetStreetTypePattern(pattern, word); }
 // Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
 void CountryProcessor::ConvertTermTokens(InputTermRow& /*row*/) {}
 void CountryProcessor::OnMatchStateReset(MatchState& /*state*/) {}
@@ -58,16 +56,14 @@ void CountryProcessor::ChooseProvinceEntry(CandidateRecord& /*candidate*/, std::
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::ApplyLaneAndAlleyWords(CandidateRecord& /*result*/) {}
 bool CountryProcessor::ForceStatusCodes() { return false; }
-// Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-bool CountryProcessor::TransliterateWord(UniString& /*word*/) { return false; }
+bool CountryProcessor::TransliterateWord(UniString& word) { return NormalizeStreetTextForSplit(word); }
 // Stand-in: neutral until "Ranking and result building" brings it.
 void CountryProcessor::AdjustStatusCodes(CandidateRecord& /*result*/) {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::AdjustMalaysianStreet(CandidateRecord& /*candidate*/) {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 std::int32_t CountryProcessor::ResidueStatusDigit(const CandidateRecord& /*result*/) { return 0; }
-// Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-bool CountryProcessor::CompleteNonLatinKey(UniString& /*key*/) { return false; }
+bool CountryProcessor::CompleteNonLatinKey(UniString& key) { return ExpandStreetTypeWord(key); }
 bool CountryProcessor::IsRuleSuppressed(std::int32_t /*rule*/) { return false; }
 void CountryProcessor::OnCompassWords(CandidateRecord& /*candidate*/) {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
@@ -80,8 +76,10 @@ void CountryProcessor::ApplyCountryRules(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::AfterCandidates() {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::AddCityStateTerms() {}
-// Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-void CountryProcessor::AdjustDefaultSearchTerms() {}
+void CountryProcessor::AdjustDefaultSearchTerms() {
+  InputTermRow& streets = m_inputTermRows[0];
+  for (std::uint64_t i = 0; i < streets.Count(); ++i) PrepareStreetTermTokens(streets[i]);
+}
 void CountryProcessor::OnReferenceFetched(ProcessorSnapshot& /*snapshot*/) {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 bool CountryProcessor::UsesTextGroups() { return false; }
@@ -181,8 +179,6 @@ void CountryProcessor::RewriteCandidate(CandidateRecord& /*candidate*/) {}
 bool CountryProcessor::UseCertifiedPath() { return false; }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 bool CountryProcessor::IsInputUnmatchable(const CandidateRecord& /*candidate*/) { return false; }
-// Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-void CountryProcessor::DropDuplicateStreetStates() {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::AdjustResultCount() {}
 void CountryProcessor::OnResultsBuilt() {}

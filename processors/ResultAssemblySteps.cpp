@@ -21,7 +21,6 @@ void CountryProcessor::AdjustResultBuildings(CandidateRecord& /*result*/, MatchS
 void CountryProcessor::ReviewResultBuilding(CandidateRecord& /*result*/, MatchState& /*state*/,
                                             CandidateAttributes& /*snapshot*/,
                                             CandidateReference& /*reference*/) {}
-void CountryProcessor::FinishCountryResult(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 
 void CountryProcessor::BuildFallbackResult(MatchState& state) {
   PrepareResultSlot(0, state.m_stCurrentCandidate, state, true);

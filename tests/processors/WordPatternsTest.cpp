@@ -81,11 +81,12 @@ TEST_F(WordPatternsTest, DescriptorWords) {
 TEST_F(WordPatternsTest, NonLatinWordsKeepTheirKey) {
   CountryProcessor p(Arguments(Country::kRUS, kProcessBatch));
   UniString pattern, key, word;
-  const char16_t cyrillic[] = {0x0423, 0x041B};  // "УЛ"
+  // "ПР": the street word "УЛ" is completed by the Russian hook instead.
+  const char16_t cyrillic[] = {0x041F, 0x0420};
   word.AssignUnits(cyrillic, 2);
   p.StreetDescriptorWords(pattern, key, word, 0, false, false, false);
   ASSERT_EQ(key.GetUnitLength(), 4u);
-  EXPECT_EQ(key.GetUnits()[0], 0x0423);
+  EXPECT_EQ(key.GetUnits()[0], 0x041F);
   EXPECT_EQ(Narrow(key).substr(2), "^^");
 }
 

@@ -1,0 +1,86 @@
+// Small text and entry helpers shared by the candidate rules that move words
+// between elements: joining with one blank, list texts, ASCII character
+// tests and the origin values of an entry.
+//
+//     UniString name = JoinedWithBlank(street, locality);   // "MAIN ST" + "NORTH"
+//     if (IsAsciiDigit(text.CodePointAt(0))) ...
+//
+// Thread-safety: stateless.
+
+#ifndef QV_PROCESSORS_CANDIDATERULETEXTS_H
+#define QV_PROCESSORS_CANDIDATERULETEXTS_H
+
+#include <cstdint>
+
+#include "model/AddressEntries.h"
+#include "model/ElementItemList.h"
+#include "text/CharClass.h"
+#include "text/UniString.h"
+
+namespace QV::RuleTexts {
+
+
+inline bool IsAsciiLower(std::uint32_t cp) { return cp >= u'a' && cp <= u'z'; }
+inline bool IsAsciiUpper(std::uint32_t cp) { return cp >= u'A' && cp <= u'Z'; }
+
+// The seventeen separator characters of the rule texts: the blank and
+// # & ' ( ) , - . / : ; ^ _ ` { }.
+inline bool IsRuleSeparator(std::uint32_t cp) {
+  switch (cp) {
+    case 0x20: case 0x23: case 0x26: case 0x27: case 0x28: case 0x29: case 0x2C: case 0x2D:
+    case 0x2E: case 0x2F: case 0x3A: case 0x3B: case 0x5E: case 0x5F: case 0x60: case 0x7B:
+    case 0x7D:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// `a` and `b` with one blank between them, none when `a` already ends in a
+// blank or either is empty.
+inline UniString JoinedWithBlank(const UniString& a, const UniString& b) {
+  UniString out(a);
+  if (!a.IsEmpty() && !b.IsEmpty() && a.GetUnits()[a.GetUnitLength() - 1] != u' ') {
+    out.AppendCodePoint(u' ');
+  }
+  out.Append(b);
+  return out;
+}
+
+// True when the text holds a white-space character.
+inline bool HasWhiteSpace(const UniString& text) { return (text.GetClassFlags() & CC_SPACE) != 0; }
+
+// True when the text holds an upper- or lower-case letter.
+inline bool HasLetter(const UniString& text) {
+  return (text.GetClassFlags() & (CC_UPPER | CC_LOWER)) != 0;
+}
+
+// True when some item of the list has a non-empty text.
+inline bool HoldsText(const ElementItemList& list) { return !list.IsEmpty(); }
+
+// True when the text is not empty and every character is an ASCII digit.
+inline bool IsAsciiDigitText(const UniString& text) {
+  if (text.IsEmpty()) return false;
+  for (std::uint32_t k = 0; k < text.GetCharLength(); ++k) {
+    if (!IsAsciiDigit(text.CodePointAt(static_cast<std::int32_t>(k)))) return false;
+  }
+  return true;
+}
+
+// Copies the three origin values of one entry to another.
+inline void CopyOrigin(EntryFields& to, const EntryFields& from) {
+  to.token1 = from.token1;
+  to.token2 = from.token2;
+  to.token3 = from.token3;
+}
+
+// The text with every blank removed.
+inline UniString WithoutBlanks(const UniString& text) {
+  UniString out(text);
+  out.RemoveCodePoint(u' ');
+  return out;
+}
+
+}  // namespace QV::RuleTexts
+
+#endif  // QV_PROCESSORS_CANDIDATERULETEXTS_H

@@ -1,0 +1,122 @@
+// The last country repairs of a result record: Turkish street levels and
+// Spanish sub-buildings.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "CountryProcessorFixture.h"
+#include "processors/TermBase.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::Narrow;
+using ProcessorTesting::Text;
+
+class ResultHookProbe : public CountryProcessor {
+ public:
+  using CountryProcessor::CountryProcessor;
+  using CountryProcessor::m_bSubBuildingTriples;
+  using CountryProcessor::m_i32StreetTypeStatusA;
+  using CountryProcessor::m_usStreetTypeStreetA;
+  using CountryProcessor::m_usStreetTypeStreetB;
+};
+
+class TurkishStreetResultHookTest : public CountryProcessorFixture {
+ protected:
+  static void SetStatus(CandidateRecord& r, const char* input, const char* result) {
+    std::memcpy(r.elementInputStatus, input, 21);
+    std::memcpy(r.elementResultStatus, result, 21);
+  }
+  // Two street levels: level 1 "ATATURK CADDE"/"...SOKAK", level 2 with a
+  // house number.
+  void TwoStreets(CandidateRecord& r, MatchState& s, const char* matched) {
+    r.SetStreetElementListText(r.AddStreetEntry(0x1, 0, 0), 2, Text(&allocator, "A"));
+    const std::uint64_t b = r.AddStreetEntry(0x2, 0, 0);
+    r.SetStreetElementListText(b, 2, Text(&allocator, "B"));
+    r.AddStreetPart(b, 0, 0);
+    s.m_rows.AppendNew();
+    s.m_rows.AppendNew();
+    ElementMatch& street = s.m_rows[0].m_aMatches[kTermStreet];
+    street.m_i32Quality = 13;
+    street.m_usText = Text(&allocator, matched);
+  }
+};
+
+TEST_F(TurkishStreetResultHookTest, CaddeHandsItsNumberStatusToTheSecondStreet) {
+  ResultHookProbe p(Arguments(Country::kTUR, kProcessBatch));
+  CandidateRecord r(&allocator);
+  MatchState s(&allocator);
+  TwoStreets(r, s, "ATATURK CADDE");
+  SetStatus(r, "00000000120000000000", "00000000700000000000");
+  p.FinishCountryResult(r, s);
+  EXPECT_EQ(std::string(r.elementResultStatus), "00000000070000000000");
+  EXPECT_EQ(std::string(r.elementInputStatus), "00000000210000000000");
+
+  // Three streets: nothing changes.
+  CandidateRecord three(&allocator);
+  MatchState t(&allocator);
+  TwoStreets(three, t, "ATATURK CADDE");
+  three.AddStreetEntry(0x4, 0, 0);
+  SetStatus(three, "00000000120000000000", "00000000700000000000");
+  p.FinishCountryResult(three, t);
+  EXPECT_EQ(std::string(three.elementResultStatus), "00000000700000000000");
+}
+
+TEST_F(TurkishStreetResultHookTest, SokakStreetComesFirst) {
+  ResultHookProbe p(Arguments(Country::kTUR, kProcessBatch));
+  p.m_i32StreetTypeStatusA = 5;
+  p.m_usStreetTypeStreetA = Text(&allocator, "ATATURK CADDE");
+  p.m_usStreetTypeStreetB = Text(&allocator, "GUL SOKAK");
+  CandidateRecord r(&allocator);
+  MatchState s(&allocator);
+  TwoStreets(r, s, "GUL SOKAK");
+  s.m_rows[1].m_aMatches[kTermStreet].m_i32Kind = 1;
+  SetStatus(r, "00000034120000000000", "00000078500000000000");
+  p.FinishCountryResult(r, s);
+  // Position 6 takes the status digit and '9', the old 6 moves to 7, the
+  // house numbers exchange their characters.
+  EXPECT_EQ(std::string(r.elementInputStatus), "00000053210000000000");
+  EXPECT_EQ(std::string(r.elementResultStatus), "00000097050000000000");
+  ASSERT_EQ(r.streetEntries.Count(), 2u);
+  EXPECT_EQ(r.GetStreetLevel(0), 1u);  // sorted: the numbered street first
+  EXPECT_EQ(r.GetStreetPartCount(0), 1u);
+  EXPECT_EQ(Narrow(r.GetStreetElementList(0, 2).JoinText()), "ATATURK CADDE");
+}
+
+TEST_F(TurkishStreetResultHookTest, SpanishSubBuildingsGetTheirTypeWords) {
+  ResultHookProbe p(Arguments(Country::kESP, kProcessBatch));
+  p.m_bSubBuildingTriples = 1;
+  CandidateRecord r(&allocator);
+  MatchState s(&allocator);
+  s.m_rows.AppendNew();
+  s.m_rows.AppendNew();
+  // Level 1: only a number part. Level 2: type word DPTO, number part 3,
+  // not matched at all.
+  const std::uint64_t a = r.AddSubBuildingEntry(0x1, 0, 0);
+  r.AddSubBuildingPart(a);
+  r.SetSubBuildingPartElementListText(a, 0, 0, Text(&allocator, "1"));
+  const std::uint64_t b = r.AddSubBuildingEntry(0x2, 0, 0);
+  r.SetSubBuildingElementListText(b, 2, Text(&allocator, "dpto"));
+  r.AddSubBuildingPart(b);
+  r.SetSubBuildingPartElementListText(b, 0, 0, Text(&allocator, "3"));
+  s.m_aResults[5].m_i32Quality = 8;
+  s.m_aResults[6].m_i32Quality = 0;
+  SetStatus(r, "00000000000000F20000", "00000000000000F40000");
+  p.FinishCountryResult(r, s);
+  EXPECT_EQ(Narrow(r.GetSubBuildingElementList(a, 2).JoinText()), "ESCALERA");
+  EXPECT_EQ(Narrow(r.GetSubBuildingElementList(b, 2).JoinText()), "PLANTA");
+  ASSERT_EQ(r.residueEntries.Count(), 1u);
+  EXPECT_EQ(Narrow(r.GetResidueElementList(0, 1).JoinText()), "dpto");
+  // Level 1 (position 14) as matched: 'F' becomes 'E' over '5'; level 2
+  // (position 15) moved to the residue: '3' and '3'.
+  EXPECT_EQ(std::string(r.elementInputStatus), "0000000000000053" "0000");
+  EXPECT_EQ(std::string(r.elementResultStatus), "00000000000000E3" "0000");
+}
+
+}  // namespace
+}  // namespace QV
