@@ -45,14 +45,6 @@ void CountryProcessor::TakeSingleInputLine() {
   if (m_results.Count() == 0) CopyParseCandidates(m_pParseCandidates, m_results);
 }
 
-// Stand-in: "Country and candidate rules, FASTCOMPLETION" runs the fast
-// sequence; until then the parse candidates stand as the results.
-void CountryProcessor::RunFastCompletion() {
-  BuildResults();
-  WriteMatchedResults();
-  WriteResultCopies();
-}
-
 // Stand-in: the term steps of "Candidate records, search keys".
 void CountryProcessor::PruneInputTerms() {}
 void CountryProcessor::MarkReferenceTerms() {}
