@@ -268,7 +268,9 @@ void CountryProcessor::SelectResultMatchStates() {
     }
   }
 
-  // 12. The results, best first, up to the result limit.
+  // 12. The results of the selection are allotted, then built best first
+  // up to the result limit.
+  AllotResults(selected);
   const std::int32_t limit = MaxResultCount();
   while (count != 0 && (limit <= 0 || m_results.Count() < static_cast<std::uint64_t>(limit))) {
     const std::int64_t next = FindBestPendingMatchState(selected);
