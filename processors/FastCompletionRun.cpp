@@ -73,7 +73,7 @@ void CountryProcessor::RunFastCompletion() {
   ComposeSearchKeys();
   if (HasReferenceTables()) {
     SearchReferenceData();
-    RunCompletionLookups();
+      RunCompletionLookups();
   }
   SelectResultMatchStates();
   CloseFastCompletionRun();
