@@ -8,8 +8,9 @@
 //     w.AddStreet("CHAUSSEESTRASSE", "10115", "BERLIN");
 //     std::string path = w.Write(temp, "DEU");   // ".../DEU5FC.MD"
 //
-// Each street is one lookup text and one reference record; every key of a
-// street lists the pair (its lookup id, its record).
+// Each street is one lookup text and one reference record (house numbers
+// 1 to 21); every key of a street lists the pair (its lookup id, its
+// record).
 //
 // Thread-safety: one writer per test.
 
@@ -41,7 +42,7 @@ class CompletionReferenceWriter {
   void AddStreet(const std::string& street, const std::string& postalCode,
                  const std::string& locality) {
     const std::uint32_t lookup = data.AddLookupString(0, street + "\xA4S1");
-    const std::uint32_t record = data.AddReferenceRecord({lookup}, {lookup}, "");
+    const std::uint32_t record = data.AddReferenceRecord({lookup}, {lookup}, "1-21|");
     const std::pair<std::uint32_t, std::uint32_t> pair{lookup, record};
     const std::string prefix = street.substr(0, 2);
     for (const std::string& key :
