@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::int32_t kStrictnessWide = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
 constexpr std::uint64_t kLongGroup = 100;
+// Pairs of longer groups are kept in the store's ascending taken-pair groups.
+constexpr std::uint64_t kGroupedPairs = 50;
 constexpr std::uint64_t kStopPosition = 2000;
 constexpr std::uint64_t kLargeTailGroup = 2000;
 constexpr std::int32_t kVariantPrefixChars = 19;
@@ -245,7 +247,7 @@ bool CountryProcessor::ReadCompletionGroup(std::uint64_t g) {
   ids.Load(store);
   const std::uint64_t count = std::min<std::uint64_t>(
       {group.idCount, ids.ids.Count(), ids.subIds.Count()});
-  const bool large = count > kLongGroup;
+  const bool large = count > kGroupedPairs;
   const std::int32_t strictness = StrictnessOf(m_pProcessParameters);
   bool found = false;
   for (std::uint64_t i = 0; i < count; ++i) {

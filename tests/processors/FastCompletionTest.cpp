@@ -22,6 +22,10 @@ class CompletionProbe : public CountryProcessor {
   using CountryProcessor::m_matchStates;
   using CountryProcessor::m_results;
   using CountryProcessor::m_ui16OutcomeOptions;
+  using CountryProcessor::m_inputTermRows;
+  using CountryProcessor::m_tlCompletionPrefixes;
+  using CountryProcessor::m_ui16SearchKinds;
+  using CountryProcessor::CollectCompletionPrefixes;
   using CountryProcessor::m_stSavedStatesInUse;
   using CountryProcessor::m_ui32TermSummary;
   using CountryProcessor::m_ui64BestCandidate;
@@ -197,6 +201,38 @@ TEST_F(FastCompletionTest, CutCountLowersTotalsDownToZero) {
   p.SelectResultMatchStates();
   EXPECT_EQ(p.m_matchStates[0].m_i32Score, 0);
   EXPECT_EQ(p.m_matchStates[1].m_i32Score, 820000);
+}
+
+// The completion prefixes: the first two characters of every word of a
+// term's second key and of its key word; one prefix per text, holding the
+// candidates of every term that gave it. A street keyword gives none
+// unless it is the first word; a term whose second key is empty or one
+// blank gives none, not even from its key word.
+TEST_F(FastCompletionTest, CompletionPrefixesOfTheStreetTerms) {
+  CompletionProbe& p = Make();
+  auto add = [&p](const char* second, const char* key, std::uint64_t candidate) {
+    InputTerm& term = p.m_inputTermRows[kTermStreet].AppendNew();
+    term.m_usSecondaryKey = Testing::Wide(second);
+    term.m_usKey = Testing::Wide(key);
+    SetBit(term.m_bsCandidates, candidate);
+  };
+  add("CHAUSSEE", "CHAUSSEE", 0);
+  add("CHARITE PLATZ", "XY", 1);
+  add(" ", "ZZ", 2);
+  add("", "QQ", 3);
+  add("PLATZ", "PLATZ", 4);
+  p.CollectCompletionPrefixes(kTermStreet);
+  std::vector<std::string> texts;
+  for (std::uint64_t i = 0; i < p.m_tlCompletionPrefixes.Count(); ++i) {
+    texts.push_back(ProcessorTesting::Narrow(p.m_tlCompletionPrefixes[i]->m_usText));
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"CH", "XY", "PL"}));
+  const ZBRL::BitSet& ch = p.m_tlCompletionPrefixes[0]->m_bsCandidates;
+  EXPECT_TRUE(TestBit(ch, 0));
+  EXPECT_TRUE(TestBit(ch, 1));
+  EXPECT_FALSE(TestBit(ch, 2));
+  EXPECT_EQ(p.m_tlCompletionPrefixes[0]->m_bWholeTextKey, 1);  // a first word
+  EXPECT_TRUE(TestBit(p.m_tlCompletionPrefixes[2]->m_bsCandidates, 4));
 }
 
 }  // namespace
