@@ -161,7 +161,7 @@ void CountryProcessor::RequestCompletions(std::int32_t pass) {
     InputTermRow& terms = m_inputTermRows[row];
     for (std::uint64_t t = 0; t < terms.Count(); ++t) {
       InputTerm& term = terms[t];
-      if (!Intersects(term.m_bsCandidates, m_acceptedCandidates)) continue;
+      if (!Intersects(term.m_bsCandidates, SelectedCandidates())) continue;
       const UniString* texts[] = {&term.m_usKey, &term.m_usSecondaryKey, &term.m_usNormalizedText,
                                   &term.m_usEntryText};
       for (int k = 0; k < 4; ++k) {

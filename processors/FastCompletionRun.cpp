@@ -63,7 +63,7 @@ void CountryProcessor::RunFastCompletion() {
   }
 
   // The search over every candidate.
-  for (std::uint64_t bit = 0; bit < 128; ++bit) SetBit(m_acceptedCandidates, bit);
+  for (std::uint64_t bit = 0; bit < 128; ++bit) SetBit(SelectedCandidates(), bit);
   PruneInputTerms();
   MarkReferenceTerms();
   BuildTermCoverage();
