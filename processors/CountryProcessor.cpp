@@ -253,17 +253,7 @@ std::int32_t CountryProcessor::Run() {
   if (m_results.Count() == 0) {
     WriteFallbackResult();
     if (m_results.Count() != 0 && m_results[0].GetProvinceCount() == 0) m_i32ProvinceLevelResult = 0;
-    const bool germanMarking = m_bStreetMarking != 0 && m_bGermanSpeaking != 0;
-    if (germanMarking && m_results.Count() != 0) {
-      CandidateRecord& first = m_results[0];
-      for (std::uint64_t i = 0; i < first.GetStreetCount(); ++i) {
-        if (LevelOfFlags(first.GetStreetLevelFlags(i)) != 1) continue;
-        UniString text = first.GetStreetElementList(i, 4).JoinText();
-        UpperCaseIfNeeded(text);
-        if (FindStreetTypeForm(text)) first.SetStreetAttr3(i, 1048576);
-        break;
-      }
-    }
+    MarkStreetTypeSpelling();
   }
   if (!CanSkipStatusCodes()) SetResultStatusCodes();
   AdjustResultStatusCodes();
@@ -273,6 +263,20 @@ std::int32_t CountryProcessor::Run() {
   WriteResultCopies();
   m_ui32ReadCounter += m_candidateSets.m_ui32LookupCount + m_generalLookup.m_ui32LookupCount;
   return m_i32Status;
+}
+
+// The German street-type test: the first result's level-1 street gets
+// attribute 0x100000 when its text is a recognised street-type spelling.
+void CountryProcessor::MarkStreetTypeSpelling() {
+  if (m_bStreetMarking == 0 || m_bGermanSpeaking == 0 || m_results.Count() == 0) return;
+  CandidateRecord& first = m_results[0];
+  for (std::uint64_t i = 0; i < first.GetStreetCount(); ++i) {
+    if (LevelOfFlags(first.GetStreetLevelFlags(i)) != 1) continue;
+    UniString text = first.GetStreetElementList(i, 4).JoinText();
+    UpperCaseIfNeeded(text);
+    if (FindStreetTypeForm(text)) first.SetStreetAttr3(i, 1048576);
+    break;
+  }
 }
 
 void CountryProcessor::ProcessCandidates() {

@@ -1541,8 +1541,9 @@ class CountryProcessor : public MatchingLibProcessor {
   bool MarkScopeIdUsed(std::uint32_t id, bool listMode, bool marked);
   void AddCompletionScopeVariants(const UniString& scopeKey, std::uint32_t scopeId,
                                   std::uint32_t scopeCount);
+  // `postBox` non-zero: a postal-code scope.
   void AddCompletionScope(const UniString& scopeKey, std::uint32_t scopeId,
-                          std::uint32_t scopeCount, std::int32_t kind);
+                          std::uint32_t scopeCount, std::int32_t postBox);
   bool CanImproveResults() const;
   bool HasConfidentCandidate(std::int32_t level) const;
   bool IsDeliveryServiceOnly() const;
@@ -2804,7 +2805,54 @@ class CountryProcessor : public MatchingLibProcessor {
   void RunLocalityLevelPass(bool notWide);
   void PassPostalEntries(std::uint64_t set, bool plain);
   void ReadCandidateSetIds(bool firstCycle);
-  void RequestCompletions(std::int32_t kind);
+  void RequestCompletions(std::int32_t pass);
+
+  // ---- FASTCOMPLETION (FastCompletionRun.cpp, CompletionLookups.cpp,
+  // CompletionCandidateRanking.cpp) ------------------------------------------
+  // The run's completion lookups after the search, the selection of the
+  // ranked states that become results (with the result level 5, 7 or 8)
+  // and the run's closing steps.
+  void RunCompletionLookups();
+  void SelectResultMatchStates();
+  void KeepCloseRivals(ZBRL::BitSet& selected, std::uint64_t& count, std::uint64_t best);
+  void CloseFastCompletionRun();
+  void MarkStreetTypeSpelling();
+  static std::int32_t IndexAt(const MatchState& state, std::int64_t slot);
+  bool IsWeakMatchState(const MatchState& state) const;
+  // The current candidate scored for typed input and offered to the
+  // ranking list.
+  void RankCompletionCandidate();
+  void AdjustCandidateScore();
+  // The completion keys: two-character prefixes of the input words (text
+  // unique, candidate bits united) and the row terms' search tokens.
+  bool IsCompletionRowUsed(std::int64_t row) const;
+  void CollectCompletionPrefixes(std::int64_t row);
+  ZBRL::BitSet& AddCompletionPrefix(const ProcessorToken& token);
+  void TokenizeRowTerms(std::int64_t row);
+  bool RowTermsIntersect(const ZBRL::BitSet& bits, std::int64_t row) const;
+  bool ReadCompletionGroup(std::uint64_t group);
+  bool ReadCompletionRuns();
+  bool ReadCompletionTail();
+  // Country hooks of the completion search; the base adds no fallback
+  // scope and does nothing after a stopped group.
+  virtual bool AddCountryFallbackScope(ProcessorToken& prefix, const UniString& scopeKey,
+                                       std::uint32_t scopeId, std::uint32_t scopeCount);
+  virtual void OnCompletionGroupStopped(std::uint64_t group, std::uint64_t position,
+                                        ProcessorSnapshot& snapshot);
+  virtual void ReviewRankedMatchStates() {}
+  // Stand-in: the completeness test, the strong place-term test and the
+  // search-stop decision come with the element corrections ("Ranking and
+  // result building"); until then every state counts as complete, no
+  // place term as strong, and a ranked candidate does not stop the search.
+  std::int32_t IsMatchStateIncomplete(const MatchState& /*state*/) const { return 0; }
+  bool HasStrongPlaceTerm() const { return false; }
+  void DecideSearchStop() {}
+  ProcessorTokenList m_tlCompletionPrefixes{m_pAllocator};
+  std::uint64_t m_ui64SelectedMatchStates = 0;
+  std::uint32_t m_ui32ScoreOptions = 0;
+  std::int32_t m_i32CompleteStreetScore = 0;
+  std::uint8_t m_bExactCandidateRanked = 0;
+  std::uint8_t m_bStrongPlaceTerm = 0;
   bool HasNoConfirmedCandidate(bool strict) const;
   bool PrepareStoreRetry();
   std::uint64_t MainSetCount() const;

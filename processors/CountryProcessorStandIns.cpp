@@ -45,14 +45,6 @@ void CountryProcessor::TakeSingleInputLine() {
   if (m_results.Count() == 0) CopyParseCandidates(m_pParseCandidates, m_results);
 }
 
-// Stand-in: "Country and candidate rules, FASTCOMPLETION" runs the fast
-// sequence; until then the parse candidates stand as the results.
-void CountryProcessor::RunFastCompletion() {
-  BuildResults();
-  WriteMatchedResults();
-  WriteResultCopies();
-}
-
 // Stand-in: the term steps of "Candidate records, search keys".
 void CountryProcessor::PruneInputTerms() {}
 void CountryProcessor::MarkReferenceTerms() {}
@@ -121,6 +113,10 @@ void CountryProcessor::ReadReferenceSettings() {
   m_settings.Read(v, m_eCountry, &m_keyBuilder);
   m_ui16CandidateRules = m_settings.m_ui16CandidateRules;
   m_ui16MatchOptionFlags = m_settings.m_ui16MatchOptionFlags;
+  // The second kind-flags word says which key lists and term rows the
+  // search uses (0x4 postal codes, 0x2 provinces, 0x40 streets, 0x100
+  // buildings, 0x200 sub-buildings, 0x400 organisations).
+  m_ui16SearchKinds = m_settings.m_ui16KindFlags2;
   m_ui32MatchOptions = m_settings.m_ui32MatchOptions;
   for (int i = 0; i < 6; ++i) m_abSettings[i] = m_settings.m_aui8SettingBytes[i];
   m_ui16ReferenceVersion = m_settings.m_ui16ReferenceVersion;

@@ -203,12 +203,11 @@ void CountryProcessor::DropConflictingElementMatches() {
 }
 
 // Stand-in: the revalidation, the level-drop and level-realignment rules,
-// the result notes and the FASTCOMPLETION ending of the conflict step come
-// with their own steps; until then nothing else changes.
+// and the result notes come with their own steps; until then nothing else
+// changes.
 void CountryProcessor::RevalidateMatchesForCandidate() {}
 void CountryProcessor::DropWeakLevelMatches() {}
 void CountryProcessor::RealignLevelMatches() {}
 void CountryProcessor::SetResultNotes() {}
-void CountryProcessor::FinishFastCompletionCandidate() {}
 
 }  // namespace QV

@@ -175,6 +175,9 @@ class ReferenceIdGroups {
   std::int32_t m_i32ExpandedGroup = -1;
 
  protected:
+  std::uint32_t FindWord(const UniString& key);
+  void SetEntryRecord(ReferenceWordEntry& entry, std::uint32_t record) const;
+
   ZBRL::Allocator* m_pAllocator;
   DatabaseTables m_tables;
   std::int32_t m_i32Country;
@@ -185,8 +188,6 @@ class ReferenceIdGroups {
   // flag too.
   bool RecordEntry(const UniString& key, const ProcessorToken& token, std::int32_t groupValue,
                    std::int32_t secondValue, bool firstList, bool japaneseLimit, bool allFields);
-  std::uint32_t FindWord(const UniString& key);
-  void SetEntryRecord(ReferenceWordEntry& entry, std::uint32_t record) const;
   bool RetryList(ReferenceWordEntryList& list, std::uint32_t& sum, bool& changed);
   void RemoveEntry(ReferenceWordEntryList& list, std::uint64_t i, std::uint32_t* sum);
 

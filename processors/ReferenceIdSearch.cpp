@@ -109,6 +109,10 @@ ReferenceIdSearch::ReferenceIdSearch(ZBRL::Allocator* allocator, const DatabaseT
                                      std::int32_t country)
     : ReferenceIdGroups(allocator, tables, country),
       m_thirdList(allocator, 1),
+      m_requests(allocator, 1),
+      m_runs1(allocator, 1),
+      m_runs2(allocator, 1),
+      m_tail(allocator, 1),
       m_lists{{allocator, 1}, {allocator, 1}, {allocator, 1}, {allocator, 1}},
       m_stepLists{{allocator, 1}, {allocator, 1}},
       m_mergeResult(allocator, 1) {}
@@ -172,6 +176,9 @@ void ReferenceIdSearch::ResetExcluded() {
 void ReferenceIdSearch::ResetLookup() {
   ClearEntries();
   m_thirdList.Clear();
+  m_runs1.Clear();
+  m_runs2.Clear();
+  m_tail.Clear();
 }
 
 void ReferenceIdSearch::RemoveWordEntry(int which, std::uint64_t i) {

@@ -49,6 +49,24 @@ struct ReferenceIdList {
 
 using ReferenceIdListArray = OwnedPointerList<ReferenceIdList>;
 
+// A completion request of FASTCOMPLETION: a typed text whose first two
+// characters (its prefix) are looked up among the completion keys, with
+// the input-term row and value it came from and the candidates it holds.
+// marks[k - 1] is set once a group of kind k was found for its prefix.
+struct CompletionRequest {
+  explicit CompletionRequest(ZBRL::Allocator* allocator)
+      : text(allocator), prefix(allocator), candidates(allocator, 128, 128, 1) {}
+
+  UniString text;
+  UniString prefix;
+  std::int32_t pass = 0;
+  std::int64_t row = 0;
+  std::uint64_t value = 0;
+  ZBRL::BitSet candidates;
+  std::uint8_t anyScope = 0;
+  std::uint8_t marks[3] = {};
+};
+
 // The sum of the lists' id counts.
 std::uint64_t TotalIdCount(const ReferenceIdListArray& lists);
 // True when the array is not empty and every list is marked.
@@ -96,6 +114,64 @@ class ReferenceIdSearch : public ReferenceIdGroups {
   // Pairs on which the third list's id lists of 2 to 4 group numbers agree.
   void MergeAllGroups();
 
+  // --- Completion store (FASTCOMPLETION) ----------------------------------
+  // Completion keys of the word index: "#<postal code>~<prefix>" (kind 1,
+  // under a postal-code scope), "<locality key>~<prefix>" (kind 2, under a
+  // locality scope) and "~<prefix>" (kind 3, without scope); the prefix is
+  // the first two characters of a word. A key found becomes a group in the
+  // third entry list: group number (groupValue) the scope id, kind in
+  // secondValue, taken flag `used`, visited flag `excluded`, weight id
+  // count times the list's weight. Kind 4 (pair groups) is never built from
+  // completion keys.
+  static constexpr std::uint64_t kMaxCompletionRequests = 64;
+  // Registers a request (once per text, row and pass) and looks its
+  // prefix up without scope (kind 3).
+  void AddCompletionRequest(const UniString& text, std::int32_t pass, std::int64_t row,
+                            std::uint64_t value, const ZBRL::BitSet& candidates, bool anyScope);
+  // A wildcard token: a request of its text without a term value.
+  void AddWildcardRequest(const ProcessorToken& token);
+  // Drops the requests for which no key of any kind was found.
+  void FinishRequests();
+  // Looks "<scope key>~<prefix>" up; a key found becomes a group of kind 1
+  // (postal scope) or 2 (locality scope) and marks the requests of that
+  // prefix. True when a group exists for the key.
+  bool AddCompletionKeyGroup(const UniString& prefix, const UniString& scopeKey,
+                             std::uint32_t scopeId, std::uint32_t scopeCount, bool postalScope);
+  // Drops groups without ids and groups above `maxIds`, sets the budgets
+  // B1 and B2 (b1, b2) and the remainders.
+  void PrepareCompletionGroups(std::uint64_t maxIds, std::uint64_t b1, std::uint64_t b2);
+  // True when a request of kind k holds its mark.
+  bool HasRequests(int kind) const;
+  void ClearRequestMarks(int kind);
+  // True when no group of kind k is left untaken.
+  bool IsExhausted(int kind) const;
+  // Removes every group of kind k.
+  void RemoveGroups(int kind);
+  // The record total of the groups of kind k.
+  std::uint64_t GroupRecordTotal(int kind) const;
+  // The run list of kind k (1: R1, 2: R2) by group number, the ids of one
+  // group number together; returns its record total.
+  std::uint64_t BuildRuns(int kind);
+  // The tail list from the kind-3 groups, heaviest first (read from the
+  // end); returns its record total.
+  std::uint64_t BuildTail();
+  static std::uint64_t RecordTotal(const ReferenceWordEntryList& list,
+                                   const ZBRL::GrowableBuffer<std::uint64_t>& order);
+  ZBRL::GrowableBuffer<std::uint64_t>& Runs(int kind) { return kind == 1 ? m_runs1 : m_runs2; }
+  ZBRL::GrowableBuffer<std::uint64_t>& Tail() { return m_tail; }
+  OwnedPointerList<CompletionRequest>& CompletionRequests() { return m_requests; }
+  std::uint64_t CompletionWeight(const ReferenceWordEntry& group) const {
+    return static_cast<std::uint64_t>(group.idCount) * m_ui64ThirdListWeight;
+  }
+  // The pass word, the budgets, the remainders, and the groups and records
+  // the completion reads took (for the measurements).
+  std::uint32_t m_ui32CompletionPass = 0;
+  std::uint64_t m_ui64BudgetB1 = 0;
+  std::uint64_t m_ui64BudgetB2 = 0;
+  std::uint64_t m_aui64Remainders[4] = {};  // N1 to N4
+  std::uint64_t m_ui64GroupsRead = 0;
+  std::uint64_t m_ui64RecordsRead = 0;
+
   ReferenceWordEntryList& ThirdList() { return m_thirdList; }
   ReferenceIdListArray& FirstLists() { return m_lists[0]; }
   ReferenceIdListArray& SecondLists() { return m_lists[1]; }
@@ -117,7 +193,17 @@ class ReferenceIdSearch : public ReferenceIdGroups {
   // Removes entry i of list `which` (0-2) with its id list.
   void RemoveWordEntry(int which, std::uint64_t i);
 
+  // Appends the group of word-index record `record` under `key` unless the
+  // key is there; true when a group of the key exists.
+  bool AddCompletionGroup(const UniString& key, std::uint32_t scopeId, std::uint32_t scopeCount,
+                          int kind);
+  void MarkRequests(const UniString& prefix, int kind);
+
   ReferenceWordEntryList m_thirdList;
+  OwnedPointerList<CompletionRequest> m_requests;
+  ZBRL::GrowableBuffer<std::uint64_t> m_runs1;
+  ZBRL::GrowableBuffer<std::uint64_t> m_runs2;
+  ZBRL::GrowableBuffer<std::uint64_t> m_tail;
   ReferenceIdListArray m_lists[4];
   ReferenceIdListArray m_stepLists[2];
   ReferenceIdListArray m_mergeResult;

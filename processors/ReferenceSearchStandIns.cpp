@@ -20,12 +20,6 @@ void CountryProcessor::RecomposeMarkedKeys() {}
 bool CountryProcessor::AreElementMatchesStrong(const MatchState& /*state*/) const { return false; }
 bool CountryProcessor::HasStrongStreetResults() const { return false; }
 
-// Stand-in: the completion expansion of FASTCOMPLETION arrives with the
-// completion search; until then FASTCOMPLETION reads no groups.
-void CountryProcessor::ExpandCompletionGroups(std::uint64_t /*limit*/, bool /*withPairGroups*/) {}
-// Stand-in: as ExpandCompletionGroups.
-void CountryProcessor::RequestCompletions(std::int32_t /*kind*/) {}
-
 
 // Stand-in: the candidate tests of the element corrections and result
 // building ("Ranking and result building"); until they land no candidate is

@@ -160,7 +160,7 @@ void CountryProcessor::AddScopeGroups(const UniString& scopeKey, std::uint32_t s
     if (!localityHeld && !postalHeld && m_bSearchComplete != 0) return;
   }
   if (m_eProcessMode == kProcessFastCompletion) {
-    AddCompletionScope(scopeKey, scopeId, scopeCount, 0);
+    AddCompletionScope(scopeKey, scopeId, scopeCount, kind == 0 ? 1 : 0);
     return;
   }
   if (kind == 0 && scopeKey.GetCharLength() > m_bPostalCodeLength) return;
@@ -342,14 +342,6 @@ bool CountryProcessor::SkipScopeKey(const ProcessorToken& /*key*/, const UniStri
   return false;
 }
 
-// Stand-in: the completion scopes of FASTCOMPLETION arrive with the
-// completion search ("Country and candidate rules, FASTCOMPLETION").
-void CountryProcessor::AddCompletionScopeVariants(const UniString& /*scopeKey*/,
-                                                  std::uint32_t /*scopeId*/,
-                                                  std::uint32_t /*scopeCount*/) {}
-// Stand-in: as AddCompletionScopeVariants.
-void CountryProcessor::AddCompletionScope(const UniString& /*scopeKey*/, std::uint32_t /*scopeId*/,
-                                          std::uint32_t /*scopeCount*/, std::int32_t /*kind*/) {}
 // Stand-in: the result checks arrive with the element corrections and
 // result building; until then results can always improve and no candidate
 // is confident.

@@ -125,10 +125,6 @@ void CountryProcessor::ComposeStreetSideKeys() {
   PruneWildcardTokens();
 }
 
-// Stand-in: the completion keys of FASTCOMPLETION ("Country and candidate
-// rules, FASTCOMPLETION") replace this; until then no street-side keys.
-void CountryProcessor::ComposeCompletionKeys() {}
-
 // Stand-in: the wildcard pruning needs the rule bit sets of the rule-made
 // candidates ("Country and candidate rules"); until then every "%" token
 // stays in K6.

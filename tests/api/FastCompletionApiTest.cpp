@@ -1,0 +1,72 @@
+// FASTCOMPLETION through the C interface over a German completion file:
+// typed elements are completed from the reference streets without parsing.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+#include "support/TempFile.h"
+#include "support/refdb/CompletionReferenceWriter.h"
+
+namespace QV {
+namespace {
+
+using Testing::Extended;
+
+class FastCompletionApiTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    Testing::CompletionReferenceWriter w;
+    w.AddStreet("CHAUSSEESTRASSE", "10115", "BERLIN");
+    w.AddStreet("CHARITEPLATZ", "10117", "BERLIN");
+    const std::string path = w.Write(temp, "DEU");
+    const std::string dir = path.substr(0, path.size() - std::string("DEU5FC.MD").size());
+    const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"DEU\" "
+                               "Type=\"FASTCOMPLETION\" Path=\"" + dir + "\"/></SetConfig>";
+    ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
+    ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  }
+  QV_STATUS Process(const char* street) {
+    EXPECT_EQ(QV_ClearData(ao), 0);
+    const char* xml =
+        "<Parameters><Process Mode=\"FASTCOMPLETION\"/><Result MaxResultCount=\"5\"/></Parameters>";
+    EXPECT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
+    const char* elements[][2] = {{"Street", street}, {"PostalCode", "10115"},
+                                 {"Locality", "Berlin"}, {"Country", "Deutschland"}};
+    for (const auto& [name, value] : elements) {
+      EXPECT_EQ(QV_SetInputAddressElement(ao, name, 1, nullptr, value), 0) << name;
+    }
+    return QV_Process(ao);
+  }
+  std::string Element(uint32_t result, const char* name) {
+    char buffer[256] = {};
+    QV_GetResultAddressElement(ao, result, name, 1, nullptr, buffer, sizeof buffer);
+    return buffer;
+  }
+  uint32_t Count() {
+    uint32_t n = 0;
+    EXPECT_EQ(QV_GetResultCount(ao, &n), 0);
+    return n;
+  }
+
+  Testing::TempFiles temp;
+};
+
+// The elements are taken as they are typed (no parsing) and the run ends
+// with status 0 in FASTCOMPLETION, within the result limit, for every
+// stage of typing.
+TEST_F(FastCompletionApiTest, TypedElementsRunWithoutParsing) {
+  for (const char* street : {"Ch", "Chaus", "Chaussee", "Chausseestra\xC3\x9F" "e 1"}) {
+    ASSERT_EQ(Process(street), 0) << street << " " << Extended(ao);
+    EXPECT_EQ(Result("ModeUsed"), "FASTCOMPLETION") << street;
+    const uint32_t n = Count();
+    EXPECT_GE(n, 1u) << street;
+    EXPECT_LE(n, 5u) << street;
+    EXPECT_EQ(Element(1, "PostalCode"), "10115") << street;
+  }
+}
+
+}  // namespace
+}  // namespace QV
