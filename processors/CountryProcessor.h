@@ -1980,6 +1980,45 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bLanguageAssigned = 0;
   void ApplySubBuildingTriples(CandidateRecord& result, MatchState& state);
   void CorrectResultElements(CandidateRecord& result, std::uint64_t candidate, MatchState& state);
+  // The steps of the element correction pass (ResultCorrection*.cpp), in the
+  // order the pass runs them; each one decides for itself whether it applies
+  // and leaves the record alone when an entry it needs is missing.
+  void CorrectDeliveryServiceLevel1(CandidateRecord& result, MatchState& state);
+  void CorrectDeliveryServiceLevel2(CandidateRecord& result, MatchState& state);
+  void CorrectSubBuildingLevel1(CandidateRecord& result, MatchState& state);
+  void CorrectSubBuildingLevel2(CandidateRecord& result, MatchState& state);
+  void CorrectSubBuildingTriple(CandidateRecord& result, MatchState& state);
+  void MergeStreetLevels(CandidateRecord& result, MatchState& state);
+  void MergeBuildingIntoStreet(CandidateRecord& result, MatchState& state);
+  void TrimBuildingDescriptor(CandidateRecord& result, int level);
+  void MatchBuildingByOrganization(CandidateRecord& result, MatchState& state);
+  void DropOrganizationInBuilding(CandidateRecord& result, MatchState& state);
+  void DropFirstBuildingPart(CandidateRecord& result, MatchState& state);
+  void SplitLocalityFromBuildingJPN(CandidateRecord& result, MatchState& state);
+  void SplitSubBuildingFromBuildingGBR(CandidateRecord& result, MatchState& state);
+  void DropSubBuildingNumberInStreet(CandidateRecord& result, MatchState& state);
+  void DropSubBuildingInStreet(CandidateRecord& result, MatchState& state);
+  void DropSubBuildingBeforeStreet(CandidateRecord& result, MatchState& state);
+  void StripOrganizationFromContact(CandidateRecord& result, MatchState& state);
+  void StripBuildingFromContact(CandidateRecord& result, MatchState& state);
+  void StripStreetFromContact(CandidateRecord& result, MatchState& state);
+  void CorrectHouseNumber(CandidateRecord& result, const CandidateRecord* source, MatchState& state);
+  void DropHouseNumberInBuilding(CandidateRecord& result, MatchState& state);
+  void DropHouseNumberFromLocality(CandidateRecord& result, MatchState& state);
+  void ConfirmLocalityPairInLines(CandidateRecord& result, MatchState& state);
+  void SplitLocalityResidue(CandidateRecord& result, const CandidateRecord* source, MatchState& state);
+  // Kind 6, quality 13, score 1,000,000; at result level 1 the state's total
+  // is scored afresh and a perfect total lowers the result level to 0.
+  void MakeMatchPerfect(ElementMatch* match, MatchState& state);
+  // Country hooks of the correction pass; the base versions do nothing.
+  virtual void CorrectCountryElements(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+  virtual void CorrectCountryStreet(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+  virtual void TrimStreetToMatch(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+  virtual void TrimOrganizationToMatch(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+  virtual void TrimLocalityToMatch(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+  // Brings a unit word into the form of its number (base: false, word
+  // unchanged; the British form drops the zeros that follow a non-digit).
+  virtual bool NormalizeUnitNumber(UniString& word, const UniString& number);
   void MoveUnmatchedInputToResidue(MatchState& state, std::uint64_t result);
   void ReviewElementOrder(std::uint64_t result, MatchState& state);
   void AbsorbResidueDuplicates(MatchState& state, std::uint64_t result);

@@ -47,9 +47,4 @@ void CountryProcessor::FinishResultElements(CandidateRecord& /*result*/, MatchSt
 void CountryProcessor::ApplySubBuildingTriples(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::ReviewSubBuildingStatus(MatchState& /*state*/, int /*position*/) {}
 
-// Stand-in: the element corrections of the result building are not built
-// yet; until then they leave the result as it is.
-void CountryProcessor::CorrectResultElements(CandidateRecord& /*result*/, std::uint64_t /*candidate*/,
-                                             MatchState& /*state*/) {}
-
 }  // namespace QV
