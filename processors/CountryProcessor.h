@@ -2061,6 +2061,30 @@ class CountryProcessor : public MatchingLibProcessor {
   // The address-type code of a result from its reference record.
   virtual void SetAddressType(CandidateRecord& result, MatchState& state,
                               const CandidateReference& reference);
+  // Address type and element services (AddressTypeServices.cpp).
+  // "S" with streets or buildings or without delivery services, else "P".
+  void SetAddressTypeByEntries(CandidateRecord& result);
+  // The delivery-service type of level 1 from a values-and-codes text (the
+  // text between the first two '_' of the value coded "D1"); `out` is left
+  // as it is when there is none.
+  void GetDeliveryServiceTypeCode(UniString& out, const UniString& valuesCodes);
+  // Status 6 on the level-1 locality and the postal-code matches when the
+  // area candidate sets could not tell the reference entries apart.
+  void MarkAreaMatchStatus(MatchState& state);
+  virtual void MarkAreaStatus(MatchState& state) { MarkAreaMatchStatus(state); }
+  // A level-1 province match on a province written out in full (more than
+  // three characters, no abbreviation) is lowered.
+  void LowerLongProvinceMatch(const AddressRecord& record, std::uint64_t province, MatchState& state);
+  // The street-type words of a candidate's two streets.
+  void CollectStreetTypeWords(const CandidateRecord& candidate);
+  UniString m_usStreetTypeWordA{m_pAllocator};
+  UniString m_usStreetTypeWordB{m_pAllocator};
+  std::uint8_t m_bBothStreetTypeWords = 0;
+  // Settles match states that differ only in whether an organization or a
+  // building was part of the candidate (OrganizationAlternatives.cpp); the
+  // base conflict hook runs it for Ireland.
+  void ResolveOrganizationAlternatives();
+  virtual void ResolveCandidateConflicts();
 
   // Outcome level, process status, mailability score and result percentage
   // (ResultStatusWriters.cpp). The status strings are the 20-digit

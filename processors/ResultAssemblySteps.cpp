@@ -27,11 +27,6 @@ void CountryProcessor::BuildFallbackResult(MatchState& state) {
   PrepareResultSlot(0, state.m_stCurrentCandidate, state, true);
 }
 
-// Stand-in: the address-type code from the reference record comes with the
-// element services of the result building; until then nothing is set.
-void CountryProcessor::SetAddressType(CandidateRecord& /*result*/, MatchState& /*state*/,
-                                      const CandidateReference& /*reference*/) {}
-
 // Stand-in: the result level of a skipped result building is settled from
 // the street, locality and postal-code matches as the input level is.
 void CountryProcessor::SettleResultLevel(const MatchState& state) { ChooseInputLevel(state); }
