@@ -118,30 +118,40 @@ void StripFromContact(CandidateRecord& r, const UniString& text, ElementMatch* m
   SetListText(r.GetContactElementList(c, 1), rest);
 }
 
+// The contact steps differ only in the element whose text they look for.
+void StripElementFromContact(CandidateRecord& r, MatchState& state, std::int64_t kind) {
+  ElementMatch* match = state.MatchAt(0, kind);
+  if (match == nullptr || match->m_i32Kind != 0) return;
+  const std::uint32_t level = LevelFlag(1);
+  UniString text;
+  if (kind == kTermOrganization) {
+    const std::uint64_t o = r.FindOrganizationEntryByLevel(level, false);
+    if (o == kMissing) return;
+    text = ListText(r.GetOrganizationElementList(o, 1));
+  } else if (kind == kTermBuilding) {
+    const std::uint64_t b = r.FindBuildingEntryByLevel(level, false);
+    if (b == kMissing) return;
+    text = ListText(r.GetBuildingElementList(b, 1));
+  } else {
+    const std::uint64_t a = r.FindStreetEntryByLevel(level, false);
+    if (a == kMissing) return;
+    text = ListText(r.GetStreetElementList(a, 2));
+  }
+  StripFromContact(r, text, match);
+}
+
 }  // namespace
 
 void CountryProcessor::StripOrganizationFromContact(CandidateRecord& result, MatchState& state) {
-  ElementMatch* match = state.MatchAt(0, kTermOrganization);
-  if (match == nullptr || match->m_i32Kind != 0) return;
-  const std::uint64_t o = result.FindOrganizationEntryByLevel(LevelFlag(1), false);
-  if (o == kMissing) return;
-  StripFromContact(result, ListText(result.GetOrganizationElementList(o, 1)), match);
+  StripElementFromContact(result, state, kTermOrganization);
 }
 
 void CountryProcessor::StripBuildingFromContact(CandidateRecord& result, MatchState& state) {
-  ElementMatch* match = state.MatchAt(0, kTermBuilding);
-  if (match == nullptr || match->m_i32Kind != 0) return;
-  const std::uint64_t b = result.FindBuildingEntryByLevel(LevelFlag(1), false);
-  if (b == kMissing) return;
-  StripFromContact(result, ListText(result.GetBuildingElementList(b, 1)), match);
+  StripElementFromContact(result, state, kTermBuilding);
 }
 
 void CountryProcessor::StripStreetFromContact(CandidateRecord& result, MatchState& state) {
-  ElementMatch* match = state.MatchAt(0, kTermStreet);
-  if (match == nullptr || match->m_i32Kind != 0) return;
-  const std::uint64_t a = result.FindStreetEntryByLevel(LevelFlag(1), false);
-  if (a == kMissing) return;
-  StripFromContact(result, ListText(result.GetStreetElementList(a, 2)), match);
+  StripElementFromContact(result, state, kTermStreet);
 }
 
 }  // namespace QV

@@ -20,7 +20,7 @@ class AlternativesProbe : public CountryProcessor {
 
 class OrganizationAlternativesTest : public CountryProcessorFixture {
  protected:
-  struct StateSpec {
+  struct StateSetup {
     std::int32_t score;
     std::int32_t organizationKind, organizationQuality;
     std::int32_t streetQuality;
@@ -29,11 +29,11 @@ class OrganizationAlternativesTest : public CountryProcessorFixture {
     const char* values;
   };
   std::unique_ptr<AlternativesProbe> Make(std::int32_t country, std::int32_t mode,
-                                          std::initializer_list<StateSpec> specs) {
+                                          std::initializer_list<StateSetup> setups) {
     if (parseCandidates.Count() == 0) AddParseCandidates(1);
     auto p = std::make_unique<AlternativesProbe>(Arguments(country, mode));
     std::uint64_t i = 0;
-    for (const StateSpec& s : specs) {
+    for (const StateSetup& s : setups) {
       while (p->m_matchStates.Count() <= i) p->m_matchStates.AppendNew();
       while (p->m_savedReferences.Count() <= i) p->m_savedReferences.AppendNew();
       MatchState& m = p->m_matchStates[i];
@@ -69,14 +69,14 @@ TEST_F(OrganizationAlternativesTest, LoneStateGivesWayToItsOneAlternative) {
 }
 
 TEST_F(OrganizationAlternativesTest, AlternativesMustAgreeOnStreetAndPostalCode) {
-  const StateSpec lone{800000, 0, 0, 7, "MAIN ST", 5, 900000, ""};
-  const StateSpec others[] = {
+  const StateSetup lone{800000, 0, 0, 7, "MAIN ST", 5, 900000, ""};
+  const StateSetup others[] = {
       {700000, 4, 8, 7, "MAIN ROAD", 5, 900000, ""},  // another street text
       {700000, 4, 8, 7, "MAIN ST", 6, 900000, ""},    // another postal entry
       {700000, 4, 8, 7, "MAIN ST", 5, 899999, ""},    // a lower postal score
       {700000, 4, 7, 7, "MAIN ST", 5, 900000, ""},    // a matched organization
   };
-  for (const StateSpec& other : others) {
+  for (const StateSetup& other : others) {
     auto p = Make(Country::kIRL, kProcessBatch, {lone, other});
     p->ResolveCandidateConflicts();
     EXPECT_EQ(p->m_matchStates[0].m_i32Score, 800000) << other.street << " " << other.postalIndex;

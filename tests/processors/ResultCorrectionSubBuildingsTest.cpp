@@ -8,7 +8,13 @@ namespace {
 
 using namespace ProcessorTesting;
 
-class SubBuildingCorrectionTest : public ResultCorrectionTest {};
+struct UnitCase;
+
+class SubBuildingCorrectionTest : public ResultCorrectionTest {
+ protected:
+  // Runs the step of `level` on a fresh record holding the case's entry.
+  void Run(const UnitCase& c, int level);
+};
 
 struct UnitCase {
   const char* name;
@@ -23,6 +29,26 @@ struct UnitCase {
   const char* wantList3;
   const char* wantNumber;  // "-" when the entry has no part left
 };
+
+void SubBuildingCorrectionTest::Run(const UnitCase& c, int level) {
+  SCOPED_TRACE(c.name);
+  auto p = Make(c.country);
+  result.Clear();
+  state.Reset();
+  const std::uint64_t i = AddUnit(1u << (level - 1), c.list, c.descriptor, c.number);
+  SetMatch(level, kTermSubBuilding, 4, c.matchQuality);
+  ElementResult& r = state.m_aResults[4 + level];
+  r.m_i32Kind = c.resultKind;
+  r.m_i32Quality = c.resultQuality;
+  if (level == 1) {
+    p->CorrectSubBuildingLevel1(result, state);
+  } else {
+    p->CorrectSubBuildingLevel2(result, state);
+  }
+  EXPECT_EQ(ListOf(result.GetSubBuildingElementList(i, 1)), c.wantList1);
+  EXPECT_EQ(ListOf(result.GetSubBuildingElementList(i, 3)), c.wantList3);
+  EXPECT_EQ(UnitNumber(i), c.wantNumber);
+}
 
 TEST_F(SubBuildingCorrectionTest, LevelOneDescriptorAgainstNumber) {
   const UnitCase cases[] = {
@@ -39,20 +65,7 @@ TEST_F(SubBuildingCorrectionTest, LevelOneDescriptorAgainstNumber) {
       {"rule number inside the word", Country::kDEU, 1, "FLAT 3B2", "B", 7, 2, 4, "FLAT 3B2", "", "-"},
       {"descriptor from list 3", Country::kDEU, 3, "APT 7", "7", 7, 2, 7, "APT", "APT 7", "7"},
   };
-  for (const UnitCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto p = Make(c.country);
-    result.Clear();
-    state.Reset();
-    const std::uint64_t i = AddUnit(1, c.list, c.descriptor, c.number);
-    SetMatch(1, kTermSubBuilding, 4, c.matchQuality);
-    state.m_aResults[5].m_i32Kind = c.resultKind;
-    state.m_aResults[5].m_i32Quality = c.resultQuality;
-    p->CorrectSubBuildingLevel1(result, state);
-    EXPECT_EQ(ListOf(result.GetSubBuildingElementList(i, 1)), c.wantList1);
-    EXPECT_EQ(ListOf(result.GetSubBuildingElementList(i, 3)), c.wantList3);
-    EXPECT_EQ(UnitNumber(i), c.wantNumber);
-  }
+  for (const UnitCase& c : cases) Run(c, 1);
 }
 
 TEST_F(SubBuildingCorrectionTest, IrishUnitNumberRepeatedByTheMatch) {
@@ -84,17 +97,7 @@ TEST_F(SubBuildingCorrectionTest, LevelTwo) {
       {"unconfirmed part", Country::kDEU, 1, "BLOCK C", "9", 7, 0, 0, "BLOCK C", "", "-"},
       {"confirmed part", Country::kDEU, 1, "BLOCK C", "9", 13, 0, 0, "BLOCK C", "", "9"},
   };
-  for (const UnitCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto p = Make(c.country);
-    result.Clear();
-    state.Reset();
-    const std::uint64_t i = AddUnit(2, c.list, c.descriptor, c.number);
-    SetMatch(2, kTermSubBuilding, 4, c.matchQuality);
-    p->CorrectSubBuildingLevel2(result, state);
-    EXPECT_EQ(ListOf(result.GetSubBuildingElementList(i, 1)), c.wantList1);
-    EXPECT_EQ(UnitNumber(i), c.wantNumber);
-  }
+  for (const UnitCase& c : cases) Run(c, 2);
 }
 
 TEST_F(SubBuildingCorrectionTest, BritishUnitNumberForm) {
