@@ -33,6 +33,22 @@ void EmptyBuildingLists(CandidateRecord& r, std::uint64_t i, std::initializer_li
   for (int e : lists) r.GetBuildingElementList(i, e).Clear();
 }
 
+// The number of the second street becomes the house number: its texts,
+// counters, flag, score, kind, quality and token bits.
+void TakeNumberResult(ElementResult& to, const ElementResult& from) {
+  to.m_usText1.AssignOrClear(from.m_usText1);
+  to.m_usText2.AssignOrClear(from.m_usText2);
+  to.m_usText3.AssignOrClear(from.m_usText3);
+  to.m_usText4.AssignOrClear(from.m_usText4);
+  to.m_i64Value = from.m_i64Value;
+  to.m_i64Count = from.m_i64Count;
+  to.m_bFlag = from.m_bFlag;
+  to.m_i32Score = from.m_i32Score;
+  to.m_i32Kind = from.m_i32Kind;
+  to.m_i32Quality = from.m_i32Quality;
+  to.m_bsTokens.Assign(from.m_bsTokens);
+}
+
 void EraseOrganizationEntry(AddressRecord& record, std::uint64_t i) {
   EraseEntry(record.organizationEntries, i);
 }
@@ -51,7 +67,7 @@ void CountryProcessor::MergeStreetLevels(CandidateRecord& result, MatchState& st
   if (result.GetStreetPartCount(b) != 0) {
     if (result.GetStreetPartCount(a) != 0) return;
     result.MoveStreetParts(b, a);
-    state.m_aResults[0].Assign(state.m_aResults[1]);
+    TakeNumberResult(state.m_aResults[0], state.m_aResults[1]);
     state.m_aResults[1].Reset();
   }
   EraseStreetEntry(result, b);
