@@ -31,6 +31,7 @@ CandidateReference::CandidateReference(ZBRL::Allocator* allocator,
       m_bsCompared(allocator, source.m_bsCompared) {
   std::memcpy(m_abFlags, source.m_abFlags, sizeof m_abFlags);
   std::memcpy(m_abFixedResults, source.m_abFixedResults, sizeof m_abFixedResults);
+  m_bMatchDropped = source.m_bMatchDropped;
 }
 
 void CandidateReference::Assign(const CandidateReference& source) {
@@ -47,6 +48,7 @@ void CandidateReference::Assign(const CandidateReference& source) {
   m_bClearSubBuilding = source.m_bClearSubBuilding;
   m_bOrganizationFlag = source.m_bOrganizationFlag;
   std::memcpy(m_abFixedResults, source.m_abFixedResults, sizeof m_abFixedResults);
+  m_bMatchDropped = source.m_bMatchDropped;
 }
 
 }  // namespace QV

@@ -59,6 +59,8 @@ struct CandidateReference {
   // Per element result: set when the reference fixes the result's value,
   // which candidate merges then never change.
   std::uint8_t m_abFixedResults[8] = {};
+  // Set when a step dropped the organization match of its state.
+  std::uint8_t m_bMatchDropped = 0;
 };
 
 using CandidateReferenceArray = RecordArray<CandidateReference>;

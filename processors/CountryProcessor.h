@@ -1981,6 +1981,45 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bLanguageAssigned = 0;
   void ApplySubBuildingTriples(CandidateRecord& result, MatchState& state);
   void CorrectResultElements(CandidateRecord& result, std::uint64_t candidate, MatchState& state);
+  // The steps of the element correction pass (ResultCorrection*.cpp), in the
+  // order the pass runs them; each one decides for itself whether it applies
+  // and leaves the record alone when an entry it needs is missing.
+  void CorrectDeliveryServiceLevel1(CandidateRecord& result, MatchState& state);
+  void CorrectDeliveryServiceLevel2(CandidateRecord& result, MatchState& state);
+  void CorrectSubBuildingLevel1(CandidateRecord& result, MatchState& state);
+  void CorrectSubBuildingLevel2(CandidateRecord& result, MatchState& state);
+  void CorrectSubBuildingTriple(CandidateRecord& result, MatchState& state);
+  void MergeStreetLevels(CandidateRecord& result, MatchState& state);
+  void MergeBuildingIntoStreet(CandidateRecord& result, MatchState& state);
+  void TrimBuildingDescriptor(CandidateRecord& result, int level);
+  void MatchBuildingByOrganization(CandidateRecord& result, MatchState& state);
+  void DropOrganizationInBuilding(CandidateRecord& result, MatchState& state);
+  void DropFirstBuildingPart(CandidateRecord& result, MatchState& state);
+  void SplitLocalityFromBuildingJPN(CandidateRecord& result, MatchState& state);
+  void SplitSubBuildingFromBuildingGBR(CandidateRecord& result, MatchState& state);
+  void DropSubBuildingNumberInStreet(CandidateRecord& result, MatchState& state);
+  void DropSubBuildingInStreet(CandidateRecord& result, MatchState& state);
+  void DropSubBuildingBeforeStreet(CandidateRecord& result, MatchState& state);
+  void StripOrganizationFromContact(CandidateRecord& result, MatchState& state);
+  void StripBuildingFromContact(CandidateRecord& result, MatchState& state);
+  void StripStreetFromContact(CandidateRecord& result, MatchState& state);
+  void CorrectHouseNumber(CandidateRecord& result, const CandidateRecord* source, MatchState& state);
+  void DropHouseNumberInBuilding(CandidateRecord& result, MatchState& state);
+  void DropHouseNumberFromLocality(CandidateRecord& result, MatchState& state);
+  void ConfirmLocalityPairInLines(CandidateRecord& result, MatchState& state);
+  void SplitLocalityResidue(CandidateRecord& result, const CandidateRecord* source, MatchState& state);
+  // Kind 6, quality 13, score 1,000,000; at result level 1 the state's total
+  // is scored afresh and a perfect total lowers the result level to 0.
+  void MakeMatchPerfect(ElementMatch* match, MatchState& state);
+  // Country hooks of the correction pass; the base versions do nothing.
+  virtual void CorrectCountryElements(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+  virtual void CorrectCountryStreet(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+  virtual void TrimStreetToMatch(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+  virtual void TrimOrganizationToMatch(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+  virtual void TrimLocalityToMatch(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+  // Brings a unit word into the form of its number (base: false, word
+  // unchanged; the British form drops the zeros that follow a non-digit).
+  virtual bool NormalizeUnitNumber(UniString& word, const UniString& number);
   void MoveUnmatchedInputToResidue(MatchState& state, std::uint64_t result);
   void ReviewElementOrder(std::uint64_t result, MatchState& state);
   void AbsorbResidueDuplicates(MatchState& state, std::uint64_t result);
@@ -2023,6 +2062,30 @@ class CountryProcessor : public MatchingLibProcessor {
   // The address-type code of a result from its reference record.
   virtual void SetAddressType(CandidateRecord& result, MatchState& state,
                               const CandidateReference& reference);
+  // Address type and element services (AddressTypeServices.cpp).
+  // "S" with streets or buildings or without delivery services, else "P".
+  void SetAddressTypeByEntries(CandidateRecord& result);
+  // The delivery-service type of level 1 from a values-and-codes text (the
+  // text between the first two '_' of the value coded "D1"); `out` is left
+  // as it is when there is none.
+  void GetDeliveryServiceTypeCode(UniString& out, const UniString& valuesCodes);
+  // Status 6 on the level-1 locality and the postal-code matches when the
+  // area candidate sets could not tell the reference entries apart.
+  void MarkAreaMatchStatus(MatchState& state);
+  virtual void MarkAreaStatus(MatchState& state) { MarkAreaMatchStatus(state); }
+  // A level-1 province match on a province written out in full (more than
+  // three characters, no abbreviation) is lowered.
+  void LowerLongProvinceMatch(const AddressRecord& record, std::uint64_t province, MatchState& state);
+  // The street-type words of a candidate's two streets.
+  void CollectStreetTypeWords(const CandidateRecord& candidate);
+  UniString m_usStreetTypeWordA{m_pAllocator};
+  UniString m_usStreetTypeWordB{m_pAllocator};
+  std::uint8_t m_bBothStreetTypeWords = 0;
+  // Settles match states that differ only in whether an organization or a
+  // building was part of the candidate (OrganizationAlternatives.cpp); the
+  // base conflict hook runs it for Ireland.
+  void ResolveOrganizationAlternatives();
+  virtual void ResolveCandidateConflicts();
 
   // Outcome level, process status, mailability score and result percentage
   // (ResultStatusWriters.cpp). The status strings are the 20-digit

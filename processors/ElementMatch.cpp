@@ -41,6 +41,8 @@ void ElementMatch::Assign(const ElementMatch& source) {
   m_i32OriginCode = source.m_i32OriginCode;
   m_bLocked = source.m_bLocked;
   m_u64Language = source.m_u64Language;
+  m_i32Status = source.m_i32Status;
+  m_bChanged = source.m_bChanged;
   m_i32ArchiveCode = source.m_i32ArchiveCode;
 }
 
@@ -68,6 +70,8 @@ void ElementMatch::Reset(bool keep) {
   m_i32ArchiveCode = 0;
   m_bLocked = 0;
   m_u64Language = 0;
+  m_i32Status = 0;
+  m_bChanged = 0;
   if (!keep) {
     m_i32ResolutionCode = 0;
     m_i32ExtendedCode = 0;

@@ -116,6 +116,10 @@ class ElementMatch {
   std::uint8_t m_bLocked = 0;
   // The 1-based language of the reference value the match took (0: none).
   std::uint64_t m_u64Language = 0;
+  // The status value that area and alternative steps give a match (0 none;
+  // 2, 6 and 7 set by steps and rules), and the mark that a step changed it.
+  std::int32_t m_i32Status = 0;
+  std::uint8_t m_bChanged = 0;
 };
 
 }  // namespace QV

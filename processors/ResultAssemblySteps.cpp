@@ -26,11 +26,6 @@ void CountryProcessor::BuildFallbackResult(MatchState& state) {
   PrepareResultSlot(0, state.m_stCurrentCandidate, state, true);
 }
 
-// Stand-in: the address-type code from the reference record comes with the
-// element services of the result building; until then nothing is set.
-void CountryProcessor::SetAddressType(CandidateRecord& /*result*/, MatchState& /*state*/,
-                                      const CandidateReference& /*reference*/) {}
-
 // Stand-in: the result level of a skipped result building is settled from
 // the street, locality and postal-code matches as the input level is.
 void CountryProcessor::SettleResultLevel(const MatchState& state) { ChooseInputLevel(state); }
@@ -45,10 +40,5 @@ void CountryProcessor::TransferMatchStatuses(MatchState& /*state*/, std::uint64_
 void CountryProcessor::FinishResultElements(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::ApplySubBuildingTriples(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::ReviewSubBuildingStatus(MatchState& /*state*/, int /*position*/) {}
-
-// Stand-in: the element corrections of the result building are not built
-// yet; until then they leave the result as it is.
-void CountryProcessor::CorrectResultElements(CandidateRecord& /*result*/, std::uint64_t /*candidate*/,
-                                             MatchState& /*state*/) {}
 
 }  // namespace QV
