@@ -2059,6 +2059,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // `slot` (reusing the records built there), and its alternatives when
   // `withAlternatives` is set.
   void StoreCurrentCandidate(std::uint64_t slot, bool withAlternatives = true);
+  // Takes the record the current state was matched with (its coded text,
+  // its sub-entry text, record and lookup ids) into the current reference.
+  void NoteCurrentReference();
   // The slot given up when the ranking list is full.
   std::uint64_t FindReplaceableCandidate();
   // The current candidate becomes an alternative of ranked candidate k, or
@@ -2491,7 +2494,10 @@ class CountryProcessor : public MatchingLibProcessor {
 
  protected:
   // What the interpretation writes besides the match state.
-  std::int64_t m_ai64WordResults[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  // The word-result table is the number-slot map the sub-entry scoring
+  // reads: section s of a sub-entry belongs to the element result of the
+  // s-th coded word.
+  std::int64_t (&m_ai64WordResults)[8] = m_ai64NumberSlotMap;
   std::uint8_t m_bPassByte = 0;
   std::uint8_t m_bMarkedElement = 0;
   std::uint8_t m_bLevel1Street = 0;

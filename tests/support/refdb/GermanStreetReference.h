@@ -1,0 +1,64 @@
+// A small German reference file "DEU5BI.MD" for the end-to-end tests:
+// Berlin with the postal code 10115, no province, and the streets
+// Chausseestraße (house numbers 1-130, either side) and Invalidenstraße.
+// Texts are Latin-1 (the header's text charset is set). Table 13 holds the
+// locality and street texts, table 15 the postal code; the street groups
+// are keyed "#<postal code>_<street key>" and under the locality's scope.
+//
+//     QV::Testing::ReferenceDataWriter w = QV::Testing::GermanStreetReference();
+//     std::string path = w.Write(temp, "DEU5BI.MD");
+//
+// Extra records for the edge cases: `AddAlternativesAndRanges` adds
+// sub-entries with ';' alternatives and the ranges "12-16" and "12~16",
+// `AddStreetOfType99` a street whose code carries type 99.
+//
+// Thread-safety: one writer per test.
+
+#ifndef QV_TESTS_SUPPORT_REFDB_GERMANSTREETREFERENCE_H
+#define QV_TESTS_SUPPORT_REFDB_GERMANSTREETREFERENCE_H
+
+#include <cstdint>
+#include <string>
+
+#include "tests/support/refdb/ReferenceDataWriter.h"
+
+namespace QV::Testing {
+
+struct GermanStreetIds {
+  std::uint32_t locality = 0;
+  std::uint32_t chaussee = 0;
+  std::uint32_t invaliden = 0;
+  std::uint32_t chausseeNumbers = 0;
+  std::uint32_t invalidenNumbers = 0;
+};
+
+inline ReferenceDataWriter GermanStreetReference(GermanStreetIds* idsOut = nullptr) {
+  ReferenceDataWriter w;
+  w.settings.minKeyLength = 3;
+  w.settings.maxKeyLength = 21;
+  w.settings.textCharset = 1;
+  // Postal-code keys and street-row keys.
+  w.settings.referenceKindFlags = 0x4 | 0x40;
+  // Checked elements: locality, province, postal code, delivery service,
+  // street, building, sub-building, organisation.
+  w.settings.elementOptions = 0x757;
+  GermanStreetIds ids;
+  ids.locality = w.AddLookupString(0, "_Berlin_\xA4L10111");
+  ids.chaussee = w.AddLookupString(0, "__Chausseestra\xDF" "e__\xA4S1");
+  ids.invaliden = w.AddLookupString(0, "__Invalidenstra\xDF" "e__\xA4S1");
+  const std::uint32_t postal = w.AddLookupString(2, "10115\xA4" "001");
+  ids.chausseeNumbers = w.AddReferenceRecord({ids.locality}, {postal}, "1-130|");
+  ids.invalidenNumbers = w.AddReferenceRecord({ids.locality}, {postal}, "1-160|");
+  w.AddKey(1, "10115", {postal}, {0});
+  w.AddKey(0, "#10115_CHAUSESTRASE", {ids.chaussee}, {ids.chausseeNumbers});
+  w.AddKey(0, "#10115_INVALIDENSTRASE", {ids.invaliden}, {ids.invalidenNumbers});
+  w.AddKey(0, "BERLIN", {12}, {ids.locality});
+  w.AddKey(0, "12_CHAUSESTRASE", {ids.chaussee}, {ids.chausseeNumbers});
+  w.AddKey(0, "12_INVALIDENSTRASE", {ids.invaliden}, {ids.invalidenNumbers});
+  if (idsOut != nullptr) *idsOut = ids;
+  return w;
+}
+
+}  // namespace QV::Testing
+
+#endif  // QV_TESTS_SUPPORT_REFDB_GERMANSTREETREFERENCE_H
