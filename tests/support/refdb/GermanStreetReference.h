@@ -47,8 +47,8 @@ inline ReferenceDataWriter GermanStreetReference(GermanStreetIds* idsOut = nullp
   ids.chaussee = w.AddLookupString(0, "__Chausseestra\xDF" "e__\xA4S1");
   ids.invaliden = w.AddLookupString(0, "__Invalidenstra\xDF" "e__\xA4S1");
   const std::uint32_t postal = w.AddLookupString(2, "10115\xA4" "001");
-  ids.chausseeNumbers = w.AddReferenceRecord({ids.locality}, {postal}, "1-130|");
-  ids.invalidenNumbers = w.AddReferenceRecord({ids.locality}, {postal}, "1-160|");
+  ids.chausseeNumbers = w.AddReferenceRecord({postal}, {ids.locality}, "1-130|");
+  ids.invalidenNumbers = w.AddReferenceRecord({postal}, {ids.locality}, "1-160|");
   w.AddKey(1, "10115", {postal}, {0});
   w.AddKey(0, "#10115_CHAUSESTRASE", {ids.chaussee}, {ids.chausseeNumbers});
   w.AddKey(0, "#10115_INVALIDENSTRASE", {ids.invaliden}, {ids.invalidenNumbers});
