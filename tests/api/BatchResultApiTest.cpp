@@ -19,8 +19,12 @@ using Testing::Extended;
 
 class BatchResultApiTest : public Testing::EngineFixture {
  protected:
-  void SetUp() override {
-    const std::string path = Testing::GermanStreetReference().Write(temp, "DEU5BI.MD");
+  void SetUp() override { Start(false); }
+  // A fresh engine over the fixture (with type 99 on Invalidenstraße).
+  void Start(bool withType99) {
+    QV_ReleaseAllAddressObjects();
+    QV_DeInitialize();
+    const std::string path = Testing::GermanStreetReference(withType99).Write(temp, "DEU5BI.MD");
     const std::string dir = path.substr(0, path.size() - std::string("DEU5BI.MD").size());
     const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"DEU\" "
                                "Type=\"BATCH_INTERACTIVE\" Path=\"" + dir + "\"/></SetConfig>";
@@ -110,6 +114,18 @@ TEST_F(BatchResultApiTest, UnknownAddressGivesTheFallbackResult) {
   const std::string resultStatus = Data("ElementResultStatus");
   ASSERT_EQ(resultStatus.size(), 20u);
   EXPECT_EQ(resultStatus.substr(0, 18), std::string(18, '0'));
+}
+
+// A street code whose type lies outside the header's fifteen street types
+// is damaged reference data: the run reports it instead of a result.
+TEST_F(BatchResultApiTest, StreetTypeOutsideItsTableIsReportedAsDamagedData) {
+  Process({"Invalidenstraße 5", "10115 Berlin", "Deutschland"});
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  Start(true);
+  Process({"Invalidenstraße 5", "10115 Berlin", "Deutschland"});
+  EXPECT_EQ(status, 1501) << Extended(ao) << " " << summary;
 }
 
 }  // namespace

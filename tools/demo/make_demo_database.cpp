@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
       found = postalCodes.emplace(code, id).first;
       w.AddKey(1, code, {id}, {0});
     }
-    const std::uint32_t street = w.AddLookupString(0, "__" + name + "__\xA4S1");
+    const std::uint32_t street = w.AddLookupString(0, "__" + name + "__\xA4S101");
     const std::uint32_t numbers = w.AddReferenceRecord({found->second}, {locality}, fields[2] + "|");
     const std::string key = StreetKey(name);
     w.AddKey(0, "#" + code + "_" + key, {street}, {numbers});

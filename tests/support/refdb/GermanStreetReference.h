@@ -8,9 +8,8 @@
 //     QV::Testing::ReferenceDataWriter w = QV::Testing::GermanStreetReference();
 //     std::string path = w.Write(temp, "DEU5BI.MD");
 //
-// Extra records for the edge cases: `AddAlternativesAndRanges` adds
-// sub-entries with ';' alternatives and the ranges "12-16" and "12~16",
-// `AddStreetOfType99` a street whose code carries type 99.
+// Street codes carry type 1 ("S101"); `withType99` gives Invalidenstraße
+// type 99, which lies outside the fifteen street types.
 //
 // Thread-safety: one writer per test.
 
@@ -32,7 +31,8 @@ struct GermanStreetIds {
   std::uint32_t invalidenNumbers = 0;
 };
 
-inline ReferenceDataWriter GermanStreetReference(GermanStreetIds* idsOut = nullptr) {
+inline ReferenceDataWriter GermanStreetReference(bool withType99 = false,
+                                                 GermanStreetIds* idsOut = nullptr) {
   ReferenceDataWriter w;
   w.settings.minKeyLength = 3;
   w.settings.maxKeyLength = 21;
@@ -44,8 +44,9 @@ inline ReferenceDataWriter GermanStreetReference(GermanStreetIds* idsOut = nullp
   w.settings.elementOptions = 0x757;
   GermanStreetIds ids;
   ids.locality = w.AddLookupString(0, "_Berlin_\xA4L10111");
-  ids.chaussee = w.AddLookupString(0, "__Chausseestra\xDF" "e__\xA4S1");
-  ids.invaliden = w.AddLookupString(0, "__Invalidenstra\xDF" "e__\xA4S1");
+  ids.chaussee = w.AddLookupString(0, "__Chausseestra\xDF" "e__\xA4S101");
+  ids.invaliden = w.AddLookupString(
+      0, std::string("__Invalidenstra\xDF" "e__\xA4") + (withType99 ? "S199" : "S101"));
   const std::uint32_t postal = w.AddLookupString(2, "10115\xA4" "001");
   ids.chausseeNumbers = w.AddReferenceRecord({postal}, {ids.locality}, "1-130|");
   ids.invalidenNumbers = w.AddReferenceRecord({postal}, {ids.locality}, "1-160|");
