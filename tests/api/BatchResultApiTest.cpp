@@ -128,5 +128,22 @@ TEST_F(BatchResultApiTest, StreetTypeOutsideItsTableIsReportedAsDamagedData) {
   EXPECT_EQ(status, 1501) << Extended(ao) << " " << summary;
 }
 
+// House numbers of a street with two sub-entries: ';' alternatives and a
+// "~" range; a number in neither is not confirmed.
+TEST_F(BatchResultApiTest, HouseNumbersOfAlternativesAndRanges) {
+  struct Case {
+    const char* street;
+    const char* status;
+  };
+  for (const Case& c : {Case{"Invalidenstraße 5", "V4"}, Case{"Invalidenstraße 20", "V4"},
+                        Case{"Invalidenstraße 14", "V4"}, Case{"Invalidenstraße 13", "V4"},
+                        Case{"Invalidenstraße 500", "V2"}}) {
+    Process({c.street, "10115 Berlin", "Deutschland"});
+    EXPECT_EQ(status, 0) << c.street << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus"), c.status) << c.street << " " << summary;
+    ASSERT_EQ(QV_ClearData(ao), 0);
+  }
+}
+
 }  // namespace
 }  // namespace QV

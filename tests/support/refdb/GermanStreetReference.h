@@ -1,6 +1,7 @@
 // A small German reference file "DEU5BI.MD" for the end-to-end tests:
 // Berlin with the postal code 10115, no province, and the streets
-// Chausseestraße (house numbers 1-130, either side) and Invalidenstraße.
+// Chausseestraße (house numbers 1-130, either side) and Invalidenstraße
+// (1-11 and 17-160 as ';' alternatives of one sub-entry, 12~16 another).
 // Texts are Latin-1 (the header's text charset is set). Table 13 holds the
 // locality and street texts, table 15 the postal code; the street groups
 // are keyed "#<postal code>_<street key>" and under the locality's scope.
@@ -49,7 +50,9 @@ inline ReferenceDataWriter GermanStreetReference(bool withType99 = false,
       0, std::string("__Invalidenstra\xDF" "e__\xA4") + (withType99 ? "S199" : "S101"));
   const std::uint32_t postal = w.AddLookupString(2, "10115\xA4" "001");
   ids.chausseeNumbers = w.AddReferenceRecord({postal}, {ids.locality}, "1-130|");
-  ids.invalidenNumbers = w.AddReferenceRecord({postal}, {ids.locality}, "1-160|");
+  // Two sub-entries: alternatives around a gap, and the gap as a "~" range.
+  ids.invalidenNumbers =
+      w.AddReferenceRecord({postal, postal}, {ids.locality, ids.locality}, "1-11;17-160|12~16|");
   w.AddKey(1, "10115", {postal}, {0});
   w.AddKey(0, "#10115_CHAUSESTRASE", {ids.chaussee}, {ids.chausseeNumbers});
   w.AddKey(0, "#10115_INVALIDENSTRASE", {ids.invaliden}, {ids.invalidenNumbers});
