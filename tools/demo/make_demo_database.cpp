@@ -20,13 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "support/refdb/ReferenceDataWriter.h"
+#include "support/refdb/GermanStreetReference.h"
 
 namespace {
 
 using QV::Testing::ReferenceDataWriter;
-
-constexpr std::uint32_t kBerlinScope = 12;
 
 // UTF-8 to Latin-1; false when a character lies outside Latin-1 or the
 // text is not UTF-8.
@@ -85,13 +83,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   ReferenceDataWriter w;
-  w.settings.minKeyLength = 3;
-  w.settings.maxKeyLength = 21;
-  w.settings.textCharset = 1;
-  w.settings.referenceKindFlags = 0x4 | 0x40;
-  w.settings.elementOptions = 0x757;
-  const std::uint32_t locality = w.AddLookupString(0, "_Berlin_\xA4L10111");
-  w.AddKey(0, "BERLIN", {kBerlinScope}, {locality});
+  QV::Testing::SetGermanStreetSettings(w);
+  const std::uint32_t locality = QV::Testing::AddBerlin(w);
   std::map<std::string, std::uint32_t> postalCodes;
   std::string line;
   int number = 0;
@@ -118,9 +111,7 @@ int main(int argc, char** argv) {
     }
     const std::uint32_t street = w.AddLookupString(0, "__" + name + "__\xA4S101");
     const std::uint32_t numbers = w.AddReferenceRecord({found->second}, {locality}, fields[2] + "|");
-    const std::string key = StreetKey(name);
-    w.AddKey(0, "#" + code + "_" + key, {street}, {numbers});
-    w.AddKey(0, std::to_string(kBerlinScope) + "_" + key, {street}, {numbers});
+    QV::Testing::AddStreetKeys(w, code, StreetKey(name), street, numbers);
   }
   const QV::Testing::ByteVector& image = w.Build();
   const std::string path = std::string(argv[2]) + "/DEU5BI.MD";

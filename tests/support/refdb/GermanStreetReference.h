@@ -32,19 +32,42 @@ struct GermanStreetIds {
   std::uint32_t invalidenNumbers = 0;
 };
 
-inline ReferenceDataWriter GermanStreetReference(bool withType99 = false,
-                                                 GermanStreetIds* idsOut = nullptr) {
-  ReferenceDataWriter w;
+// The header settings of a German street file: key lengths, Latin-1
+// texts, postal-code and street-row keys, and the checked elements
+// (locality, province, postal code, delivery service, street, building,
+// sub-building, organisation).
+inline void SetGermanStreetSettings(ReferenceDataWriter& w) {
   w.settings.minKeyLength = 3;
   w.settings.maxKeyLength = 21;
   w.settings.textCharset = 1;
-  // Postal-code keys and street-row keys.
   w.settings.referenceKindFlags = 0x4 | 0x40;
-  // Checked elements: locality, province, postal code, delivery service,
-  // street, building, sub-building, organisation.
   w.settings.elementOptions = 0x757;
+}
+
+// The scope of Berlin's street groups.
+inline constexpr std::uint32_t kBerlinScope = 12;
+
+// Berlin as a level-1 locality and its locality key; returns its lookup id.
+inline std::uint32_t AddBerlin(ReferenceDataWriter& w) {
+  const std::uint32_t locality = w.AddLookupString(0, "_Berlin_\xA4L10111");
+  w.AddKey(0, "BERLIN", {kBerlinScope}, {locality});
+  return locality;
+}
+
+// The two keys of a street's group: under its postal code and under
+// Berlin's scope.
+inline void AddStreetKeys(ReferenceDataWriter& w, const std::string& postalCode,
+                          const std::string& key, std::uint32_t street, std::uint32_t numbers) {
+  w.AddKey(0, "#" + postalCode + "_" + key, {street}, {numbers});
+  w.AddKey(0, std::to_string(kBerlinScope) + "_" + key, {street}, {numbers});
+}
+
+inline ReferenceDataWriter GermanStreetReference(bool withType99 = false,
+                                                 GermanStreetIds* idsOut = nullptr) {
+  ReferenceDataWriter w;
+  SetGermanStreetSettings(w);
   GermanStreetIds ids;
-  ids.locality = w.AddLookupString(0, "_Berlin_\xA4L10111");
+  ids.locality = AddBerlin(w);
   ids.chaussee = w.AddLookupString(0, "__Chausseestra\xDF" "e__\xA4S101");
   ids.invaliden = w.AddLookupString(
       0, std::string("__Invalidenstra\xDF" "e__\xA4") + (withType99 ? "S199" : "S101"));
@@ -54,11 +77,8 @@ inline ReferenceDataWriter GermanStreetReference(bool withType99 = false,
   ids.invalidenNumbers =
       w.AddReferenceRecord({postal, postal}, {ids.locality, ids.locality}, "1-11;17-160|12~16|");
   w.AddKey(1, "10115", {postal}, {0});
-  w.AddKey(0, "#10115_CHAUSESTRASE", {ids.chaussee}, {ids.chausseeNumbers});
-  w.AddKey(0, "#10115_INVALIDENSTRASE", {ids.invaliden}, {ids.invalidenNumbers});
-  w.AddKey(0, "BERLIN", {12}, {ids.locality});
-  w.AddKey(0, "12_CHAUSESTRASE", {ids.chaussee}, {ids.chausseeNumbers});
-  w.AddKey(0, "12_INVALIDENSTRASE", {ids.invaliden}, {ids.invalidenNumbers});
+  AddStreetKeys(w, "10115", "CHAUSESTRASE", ids.chaussee, ids.chausseeNumbers);
+  AddStreetKeys(w, "10115", "INVALIDENSTRASE", ids.invaliden, ids.invalidenNumbers);
   if (idsOut != nullptr) *idsOut = ids;
   return w;
 }
