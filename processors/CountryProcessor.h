@@ -2315,6 +2315,12 @@ class CountryProcessor : public MatchingLibProcessor {
   void AdjustMatchForCandidate(MatchState& state, const CandidateRecord& candidate);
   void RecheckEntryMatch(UniString& text, const CandidateRecord& candidate, MatchState& state,
                          ElementMatch& match, std::int64_t kind, std::int64_t levelIndex);
+  // Every entry of `result` re-checked against its element match of
+  // `state`; provinces by RecheckProvinceEntry (ResultEntryRecheck.cpp).
+  void RecheckResultEntries(MatchState& state, const CandidateRecord& candidate,
+                            CandidateRecord& result);
+  void RecheckProvinceEntry(const CandidateRecord& result, std::uint64_t i,
+                            const CandidateRecord& candidate, MatchState& state);
 
   // Resolution codes and extended element status (ResolutionCodes.cpp).
   void BuildResolutionCodes(MatchState& state);
