@@ -26,28 +26,8 @@
 #include <vector>
 
 #include "Quorvat5.h"
+#include "bench/MallocCounter.h"
 #include "bench/ParseCorpus.h"
-
-// Every malloc of this thread is counted: the engine's allocators, the
-// standard library's and the harness's own all end in malloc.
-extern "C" void* __libc_malloc(std::size_t size);
-extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
-extern "C" void* __libc_realloc(void* pointer, std::size_t size);
-namespace {
-thread_local std::uint64_t t_mallocs = 0;
-}
-extern "C" void* malloc(std::size_t size) {
-  ++t_mallocs;
-  return __libc_malloc(size);
-}
-extern "C" void* calloc(std::size_t count, std::size_t size) {
-  ++t_mallocs;
-  return __libc_calloc(count, size);
-}
-extern "C" void* realloc(void* pointer, std::size_t size) {
-  ++t_mallocs;
-  return __libc_realloc(pointer, size);
-}
 
 namespace {
 

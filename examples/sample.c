@@ -1,10 +1,13 @@
 /*
  * The sample host: loads libQuorvat5 through its C interface, initialises
- * the engine on the built-in defaults (no reference database: status 900),
- * takes an address object and processes addresses given as comma-separated
- * lines, printing what the engine reports for each.
+ * the engine on the built-in defaults (no reference database: status 900)
+ * or on the German reference file of a directory, takes an address object
+ * and processes addresses given as comma-separated pieces, printing what
+ * the engine reports for each. A piece "Element=value" (for example
+ * "Street=Chausseestraße 10") is an input element, any other piece an
+ * address line.
  *
- *   qv_sample [--mode COUNTRYRECOGNITION|PARSE] [--file FILE] [address ...]
+ *   qv_sample [--mode MODE] [--database DIR] [--file FILE] [address ...]
  *
  * Addresses and output are UTF-8.
  */
@@ -30,13 +33,37 @@ static const char* Parameter(QV_HANDLE ao, const char* name) {
   return value;
 }
 
+static const char* DataParameter(QV_HANDLE ao, uint32_t index, const char* name) {
+  static char value[1024];
+  value[0] = '\0';
+  QV_GetResultDataParameter(ao, index, name, value, sizeof value);
+  return value;
+}
+
+/* A piece "Name=value" whose name is letters only. */
+static int IsElementPiece(const char* piece, size_t* nameLength) {
+  const char* eq = strchr(piece, '=');
+  if (eq == NULL || eq == piece) return 0;
+  for (const char* p = piece; p < eq; ++p) {
+    if (!((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z'))) return 0;
+  }
+  *nameLength = (size_t)(eq - piece);
+  return 1;
+}
+
 static void PrintResult(QV_HANDLE ao, uint32_t index) {
+  static const char* const kData[] = {"MailabilityScore", "ResultPercentage",
+                                      "ElementInputStatus", "ElementResultStatus",
+                                      "AddressResolutionCode", "ExtElementStatus"};
   static const char* const kElements[] = {"Country", "Locality", "PostalCode", "Province",
                                           "Street", "Number", "Building", "SubBuilding",
                                           "DeliveryService", "Organization", "Contact"};
   char value[1024];
   uint32_t count = 0;
   printf("  result %u\n", (unsigned)index);
+  for (size_t d = 0; d < sizeof kData / sizeof kData[0]; ++d) {
+    printf("    %s: %s\n", kData[d], DataParameter(ao, index, kData[d]));
+  }
   for (size_t e = 0; e < sizeof kElements / sizeof kElements[0]; ++e) {
     if (QV_GetResultAddressElementItemCount(ao, index, kElements[e], &count) != 0) continue;
     for (uint32_t item = 1; item <= count; ++item) {
@@ -68,6 +95,14 @@ static void ProcessAddress(QV_HANDLE ao, const char* address) {
   for (char* piece = strtok(copy, ","); piece != NULL; piece = strtok(NULL, ",")) {
     while (*piece == ' ') ++piece;
     if (*piece == '\0') continue;
+    size_t nameLength = 0;
+    if (IsElementPiece(piece, &nameLength)) {
+      char name[64];
+      snprintf(name, sizeof name, "%.*s", (int)nameLength, piece);
+      const QV_STATUS s = QV_SetInputAddressElement(ao, name, 1, NULL, piece + nameLength + 1);
+      if (s != 0) printf("  input element %s: %d %s\n", name, (int)s, QV_GetErrorMsg(s));
+      continue;
+    }
     const QV_STATUS s = QV_SetInputAddressLine(ao, "FormattedAddressLine", line++, piece);
     if (s != 0) printf("  input line %u: %d %s\n", (unsigned)(line - 1), (int)s, QV_GetErrorMsg(s));
   }
@@ -87,23 +122,41 @@ static void ProcessAddress(QV_HANDLE ao, const char* address) {
 int main(int argc, char** argv) {
   const char* mode = "PARSE";
   const char* file = NULL;
+  const char* database = NULL;
   int first = 1;
   while (first < argc && strncmp(argv[first], "--", 2) == 0) {
     if (strcmp(argv[first], "--mode") == 0 && first + 1 < argc) {
       mode = argv[first + 1];
       first += 2;
+    } else if (strcmp(argv[first], "--database") == 0 && first + 1 < argc) {
+      database = argv[first + 1];
+      first += 2;
     } else if (strcmp(argv[first], "--file") == 0 && first + 1 < argc) {
       file = argv[first + 1];
       first += 2;
     } else {
-      fprintf(stderr, "usage: %s [--mode COUNTRYRECOGNITION|PARSE] [--file FILE] [address ...]\n",
+      fprintf(stderr,
+              "usage: %s [--mode MODE] [--database DIR] [--file FILE] [address ...]\n",
               argv[0]);
       return 2;
     }
   }
   printf("version: %s\n", QV_GetVersion());
-  const QV_STATUS init =
-      QV_Initialize("<SetConfig><General/></SetConfig>", NULL, NULL, NULL);
+  char config[4096];
+  if (database != NULL) {
+    /* The directory goes into an XML attribute: refuse what would break it. */
+    if (strpbrk(database, "<>&\"") != NULL || strlen(database) > 3000) {
+      fprintf(stderr, "unusable database directory\n");
+      return 2;
+    }
+    snprintf(config, sizeof config,
+             "<SetConfig><General/><DataBase CountryISO3=\"DEU\" Type=\"BATCH_INTERACTIVE\" "
+             "Path=\"%s/\"/></SetConfig>",
+             database);
+  } else {
+    snprintf(config, sizeof config, "<SetConfig><General/></SetConfig>");
+  }
+  const QV_STATUS init = QV_Initialize(config, NULL, NULL, NULL);
   printf("initialize: %d %s\n", (int)init, QV_GetErrorMsg(init));
   if ((uint32_t)init > 999u) Fail("initialize", init);
 

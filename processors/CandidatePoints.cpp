@@ -21,6 +21,20 @@ bool Strong(const ElementMatch* m) {
 
 const UniString& TextOf(const ElementMatch* m) { return m != nullptr ? m->m_usText : EmptyUniString; }
 
+// Stand-in: the matching library does not report the weight of an element
+// match yet; until it does, every element match with a kind weighs 1, so
+// the score is the plain average of each part's matches.
+void GiveUnweightedMatchesUnitWeight(MatchState& state) {
+  auto give = [](ElementMatch& m) {
+    if (m.m_i32Kind != 0 && m.m_mfMatch.m_i32Weight == 0) m.m_mfMatch.m_i32Weight = 1;
+  };
+  give(state.m_emPostalCode);
+  give(state.m_emGroup8);
+  for (std::uint64_t r = 0; r < state.m_rows.Count(); ++r) {
+    for (ElementMatch& m : state.m_rows[r].m_aMatches) give(m);
+  }
+}
+
 }  // namespace
 
 std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRows,
@@ -45,6 +59,7 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
     if (!locality) present &= ~0x640u;
     if (!province) present &= ~0x9080u;
   }
+  GiveUnweightedMatchesUnitWeight(state);
   ScoreWeights weights;
   weights.Distribute(state, present, country, GetCheckedElements(), GetEmphasisElements(),
                      options, useRows);

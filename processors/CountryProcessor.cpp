@@ -227,6 +227,9 @@ std::int32_t CountryProcessor::Run() {
   if (m_bEntryResultBuilt != 0) {
     BuildResults();
   } else if (m_acceptedCandidates.Any() && m_bStopCandidates == 0) {
+    // The term coverage and the term-row restriction work over the
+    // accepted candidates.
+    SelectedCandidates().Assign(m_acceptedCandidates);
     PruneInputTerms();
     MarkReferenceTerms();
     BuildTermCoverage();

@@ -2123,6 +2123,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // `slot` (reusing the records built there), and its alternatives when
   // `withAlternatives` is set.
   void StoreCurrentCandidate(std::uint64_t slot, bool withAlternatives = true);
+  // Takes the record the current state was matched with (its coded text,
+  // its sub-entry text, record and lookup ids) into the current reference.
+  void NoteCurrentReference();
   // The slot given up when the ranking list is full.
   std::uint64_t FindReplaceableCandidate();
   // The current candidate becomes an alternative of ranked candidate k, or
@@ -2376,6 +2379,12 @@ class CountryProcessor : public MatchingLibProcessor {
   void AdjustMatchForCandidate(MatchState& state, const CandidateRecord& candidate);
   void RecheckEntryMatch(UniString& text, const CandidateRecord& candidate, MatchState& state,
                          ElementMatch& match, std::int64_t kind, std::int64_t levelIndex);
+  // Every entry of `result` re-checked against its element match of
+  // `state`; provinces by RecheckProvinceEntry (ResultEntryRecheck.cpp).
+  void RecheckResultEntries(MatchState& state, const CandidateRecord& candidate,
+                            CandidateRecord& result);
+  void RecheckProvinceEntry(const CandidateRecord& result, std::uint64_t i,
+                            const CandidateRecord& candidate, MatchState& state);
 
   // Resolution codes and extended element status (ResolutionCodes.cpp).
   void BuildResolutionCodes(MatchState& state);
@@ -2555,7 +2564,10 @@ class CountryProcessor : public MatchingLibProcessor {
 
  protected:
   // What the interpretation writes besides the match state.
-  std::int64_t m_ai64WordResults[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  // The word-result table is the number-slot map the sub-entry scoring
+  // reads: section s of a sub-entry belongs to the element result of the
+  // s-th coded word.
+  std::int64_t (&m_ai64WordResults)[8] = m_ai64NumberSlotMap;
   std::uint8_t m_bPassByte = 0;
   std::uint8_t m_bMarkedElement = 0;
   std::uint8_t m_bLevel1Street = 0;

@@ -125,6 +125,9 @@ void CountryProcessor::ReadReferenceSettings() {
   m_ui16ElementOptions = m_settings.m_ui16ElementOptions;
   m_bElementOption = m_settings.m_ui8ElementOptionByte;
   m_bScriptCountryResult = m_settings.m_bScriptCountryResult;
+  // The kind flags also say which key lists the search uses (0x2 province,
+  // 0x4 postal code) and which street-side rows give keys.
+  m_ui16SearchKinds = m_settings.m_ui16ReferenceKindFlags;
   ClearBits(m_referenceKinds);
   for (std::uint64_t bit = 0; bit < 8; ++bit) {
     if ((m_settings.m_ui32ReferenceKinds >> bit & 1u) != 0) SetBit(m_referenceKinds, bit);

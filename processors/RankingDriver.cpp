@@ -71,6 +71,7 @@ void CountryProcessor::RankCurrentCandidate() {
   const std::int32_t mode = m_eProcessMode;
   const bool fast = mode == kProcessFastCompletion;
   auto reject = [this] { m_bCandidateRejected = 1; };
+  NoteCurrentReference();
 
   // 1. The window.
   std::int32_t w = m_i32ScoreMarginA;

@@ -22,6 +22,16 @@ bool Dropped(const MatchState& state, int slot) {
 
 }  // namespace
 
+void CountryProcessor::NoteCurrentReference() {
+  if (m_usReferenceText.IsEmpty()) return;
+  CandidateReference& r = m_currentReference;
+  r.m_ausTexts[kReferenceValuesCodes].AssignOrClear(m_usReferenceText);
+  r.m_ausTexts[kReferenceElementValues].AssignOrClear(m_usSubEntryText);
+  r.m_i32RecordIndex =
+      m_ui32RecordIndex == 0xFFFFFFFFu ? -1 : static_cast<std::int32_t>(m_ui32RecordIndex);
+  r.m_i32LookupId = m_ui32LookupId == 0xFFFFFFFFu ? -1 : static_cast<std::int32_t>(m_ui32LookupId);
+}
+
 void CountryProcessor::StoreCurrentCandidate(std::uint64_t slot, bool withAlternatives) {
   while (m_matchStates.Count() <= slot) m_matchStates.AppendNew();
   while (m_savedReferences.Count() <= slot) m_savedReferences.AppendNew();

@@ -96,6 +96,9 @@ void CountryProcessor::FinishResult(MatchState& state, std::uint64_t index) {
       state.m_aResults[6].Reset();
     }
   }
+  if (const CandidateRecord* current = GetCandidate(state.m_stCurrentCandidate)) {
+    RecheckResultEntries(state, *current, result);
+  }
   if (state.m_rows.Count() > 2) {
     CandidateMatch& second = state.m_rows[1];
     const CandidateMatch& third = state.m_rows[2];

@@ -78,9 +78,13 @@ void CountryProcessor::AssignStreetWords(MatchState& state, CandidateAttributes&
   if (digit < u'1' || digit > u'4') return;
   const std::uint32_t level = static_cast<std::uint32_t>(digit - u'0');
   const std::uint32_t levelBit = 1u << (level - 1);
-  // Stand-in: the street type masks of the database header are not read
-  // yet; until then every street type has the empty mask.
-  const std::uint32_t mask = 0;
+  // The street type (characters 2 and 3, 1-based) picks its mask; a type
+  // outside the table is invalid reference data and reads no mask. A code
+  // that ends after its level digit names no type.
+  std::uint32_t mask = 0;
+  if (code.GetUnitLength() > 2) {
+    mask = AllowedTypeBits(ReferenceTypeMasks::kStreet, CodeNumber(code, 2, 2), kAllowedStreetTypeBits);
+  }
   std::uint32_t flags = 0;
   if (!TypedLevelFlags(mask, kAllowedStreetTypeBits, levelBit, flags)) SetStatus(kInvalidReferenceData);
   std::uint64_t entry = result.FindStreetEntryByLevel(levelBit, false);
