@@ -113,10 +113,6 @@ void CountryProcessor::ReadReferenceSettings() {
   m_settings.Read(v, m_eCountry, &m_keyBuilder);
   m_ui16CandidateRules = m_settings.m_ui16CandidateRules;
   m_ui16MatchOptionFlags = m_settings.m_ui16MatchOptionFlags;
-  // The second kind-flags word says which key lists and term rows the
-  // search uses (0x4 postal codes, 0x2 provinces, 0x40 streets, 0x100
-  // buildings, 0x200 sub-buildings, 0x400 organisations).
-  m_ui16SearchKinds = m_settings.m_ui16KindFlags2;
   m_ui32MatchOptions = m_settings.m_ui32MatchOptions;
   for (int i = 0; i < 6; ++i) m_abSettings[i] = m_settings.m_aui8SettingBytes[i];
   m_ui16ReferenceVersion = m_settings.m_ui16ReferenceVersion;
@@ -125,8 +121,9 @@ void CountryProcessor::ReadReferenceSettings() {
   m_ui16ElementOptions = m_settings.m_ui16ElementOptions;
   m_bElementOption = m_settings.m_ui8ElementOptionByte;
   m_bScriptCountryResult = m_settings.m_bScriptCountryResult;
-  // The kind flags also say which key lists the search uses (0x2 province,
-  // 0x4 postal code) and which street-side rows give keys.
+  // The reference-kind flags also say which key lists and term rows the
+  // search uses (0x4 postal codes, 0x2 provinces, 0x40 streets, 0x100
+  // buildings, 0x200 sub-buildings, 0x400 organisations).
   m_ui16SearchKinds = m_settings.m_ui16ReferenceKindFlags;
   ClearBits(m_referenceKinds);
   for (std::uint64_t bit = 0; bit < 8; ++bit) {

@@ -34,7 +34,7 @@ class CompletionReferenceWriter {
   // The search uses postal-code keys and the street row; texts are
   // Latin-1.
   CompletionReferenceWriter() {
-    data.settings.kindFlags2 = 0x44;
+    data.settings.referenceKindFlags = 0x44;
     data.settings.textCharset = 1;  // Latin-1 texts
   }
 
