@@ -5,12 +5,9 @@
 
 namespace QV {
 
-bool CountryProcessor::RuleNameTailNumber(CandidateRecord& /*candidate*/, std::uint64_t /*a*/) { return false; }
 bool CountryProcessor::RuleNumberWordInName(CandidateRecord& /*candidate*/, std::uint64_t /*a*/) { return false; }
 bool CountryProcessor::RuleNumberFromNameWord(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, bool /*noPrefix*/, bool /*noSuffix*/) { return false; }
-bool CountryProcessor::RuleISRNumberFromName(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, bool /*noSuffix*/) { return false; }
 bool CountryProcessor::RuleBRANumberFromAddInfo(CandidateRecord& /*candidate*/, std::uint64_t /*a*/) { return false; }
-bool CountryProcessor::RuleCHNNumberLettersToStreet(CandidateRecord& /*candidate*/, std::uint64_t /*i*/, std::uint64_t /*j*/) { return false; }
 bool CountryProcessor::RuleStreetNumberIntoStreetText(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, std::uint64_t /*u*/, bool /*sameLine*/) { return false; }
 bool CountryProcessor::RuleNumberIntoName(CandidateRecord& /*candidate*/, std::uint64_t /*a*/) { return false; }
 bool CountryProcessor::RuleNumberLetterSuffix(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, bool /*noPrefix*/, bool /*noSuffix*/) { return false; }
@@ -18,8 +15,6 @@ bool CountryProcessor::RuleLetterNumberFromName(CandidateRecord& /*candidate*/, 
 bool CountryProcessor::RuleLetterWordToNumber(CandidateRecord& /*candidate*/, std::uint64_t /*a*/) { return false; }
 bool CountryProcessor::RuleSplitStreetAtType(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, bool /*lineKind*/) { return false; }
 bool CountryProcessor::RuleSplitStreetAtSeparator(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, bool /*noSuffix*/, bool /*noPrefix*/, bool /*ownNumber*/) { return false; }
-bool CountryProcessor::RuleStreetTypeAsName(CandidateRecord& /*candidate*/, std::uint64_t /*a*/) { return false; }
-bool CountryProcessor::RuleMEXEntreToAddInfo(CandidateRecord& /*candidate*/, std::uint64_t /*count*/) { return false; }
 bool CountryProcessor::RuleStreetToDeliveryService(CandidateRecord& /*candidate*/, std::uint64_t /*a*/) { return false; }
 bool CountryProcessor::RuleFRAOrganizationToStreet(CandidateRecord& /*candidate*/) { return false; }
 bool CountryProcessor::RuleCZEStreetFromResidue(CandidateRecord& /*candidate*/) { return false; }
@@ -31,14 +26,7 @@ bool CountryProcessor::RuleReinterpretBuilding(CandidateRecord& /*candidate*/, s
 bool CountryProcessor::RuleSubBuildingTakesNumber(CandidateRecord& /*candidate*/, std::uint64_t /*u*/) { return false; }
 bool CountryProcessor::RuleMergeSubBuildings(CandidateRecord& /*candidate*/, std::uint64_t /*u1*/, std::uint64_t /*u2*/) { return false; }
 bool CountryProcessor::RuleBuildingNumberFromName(CandidateRecord& /*candidate*/, std::uint64_t /*b*/) { return false; }
-bool CountryProcessor::RuleTWNBuildingToLocality(CandidateRecord& /*candidate*/, std::uint64_t /*b*/) { return false; }
 bool CountryProcessor::RuleHKGBuildingLevel2(CandidateRecord& /*candidate*/) { return false; }
 bool CountryProcessor::RuleSecondStreetNumber(CandidateRecord& /*candidate*/) { return false; }
-bool CountryProcessor::RuleLocalitiesSameLevel(CandidateRecord& /*candidate*/) { return false; }
-bool CountryProcessor::RuleStreetsSameLevel(CandidateRecord& /*candidate*/) { return false; }
-bool CountryProcessor::RuleSeveralPostalCodes(CandidateRecord& /*candidate*/) { return false; }
-bool CountryProcessor::RuleNumberToSecondStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*s2*/) { return false; }
-bool CountryProcessor::RuleSecondStreetFirst(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*s2*/) { return false; }
-bool CountryProcessor::RuleFirstLevelledStreet(CandidateRecord& /*candidate*/) { return false; }
 
 }  // namespace QV

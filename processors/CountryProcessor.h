@@ -1292,6 +1292,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // locality-level modes yet; both stay 0 until they do.
   std::uint8_t m_ui8StreetLocalityMode = 0;
   std::uint8_t m_ui8LocalityLevelMode = 0;
+  // Stand-in: the street analysis of the Turkish input does not record its
+  // flag yet; 0 until it does.
+  std::uint8_t m_bStreetAnalysed = 0;
   // Candidate rules (CandidateRules<Topic>.cpp). Each takes the candidate
   // and the entry indexes it works on (255 for none) and answers true when
   // the dispatch must stop. A rule that applies appends a copy marked with
