@@ -58,6 +58,35 @@ bool ShortPartAffixes(const CandidateRecord& c, std::uint64_t s) {
          c.GetStreetPartElementList(s, 0, 3).JoinText().GetCharLength() <= 1;
 }
 
+// What the street branch reads of its street entry s1 and its neighbours.
+struct StreetFacts {
+  StreetFacts(const CandidateRecord& c, std::uint64_t s1, const CandidateRecord& input)
+      : sb1(c.FindSubBuildingEntryByLevel(1, false)),
+        b1(c.FindBuildingEntryByLevel(1, false)),
+        ref1(StreetRef(c, s1)),
+        kindS1(StreetKind(c, s1)),
+        kindOK(kindS1 == 4 || kindS1 == 1),
+        inS1(input.FindStreetEntryByLevel(1, false)),
+        sbSame(Exists(sb1) && !Bit(c, 0, 13) && c.GetSubBuildingTokenInfo1(sb1) == ref1),
+        noPost(!HasText(c.GetStreetElementList(s1, 4)) && !HasText(c.GetStreetElementList(s1, 6))),
+        noPre(!HasText(c.GetStreetElementList(s1, 3)) && !HasText(c.GetStreetElementList(s1, 5))),
+        has(c.HasStreetContent(s1)),
+        parts(c.GetStreetPartCount(s1)),
+        attr(c.GetStreetAttr1(s1)) {}
+  std::uint64_t sb1;      // the level-1 sub-building
+  std::uint64_t b1;       // the level-1 building
+  std::int64_t ref1;      // the street's origin line
+  std::uint32_t kindS1;   // its origin flags
+  bool kindOK;            // origin flags 4 (an address line) or 1
+  std::uint64_t inS1;     // the input record's level-1 street
+  bool sbSame;            // the sub-building was read on the street's line
+  bool noPost;            // no post words
+  bool noPre;             // no pre words
+  bool has;               // a house number
+  std::uint64_t parts;    // its part sub-entries
+  std::uint32_t attr;     // its first attribute word
+};
+
 }  // namespace
 
 bool CountryProcessor::ApplyCandidateRules(CandidateRecord& candidate) {
@@ -226,21 +255,9 @@ int CountryProcessor::ApplyStreetBranch(CandidateRecord& c, std::uint64_t s1, st
     s2 = c.FindStreetEntryByLevel(2, false);
     if (!Exists(s1)) return -1;
   }
-  const std::uint64_t sb1 = c.FindSubBuildingEntryByLevel(1, false);
-  const std::uint64_t b1 = c.FindBuildingEntryByLevel(1, false);
   const std::uint64_t l2 = c.FindLocalityEntryByLevel(2, false);
-  const std::int64_t ref1 = StreetRef(c, s1);
-  const std::uint32_t kindS1 = StreetKind(c, s1);
-  const bool kindOK = kindS1 == 4 || kindS1 == 1;
-  const std::uint64_t inS1 = m_inputCandidate.FindStreetEntryByLevel(1, false);
-  const bool sbSame = Exists(sb1) && !Bit(c, 0, 13) && c.GetSubBuildingTokenInfo1(sb1) == ref1;
-  const bool noPost =
-      !HasText(c.GetStreetElementList(s1, 4)) && !HasText(c.GetStreetElementList(s1, 6));
-  const bool noPre =
-      !HasText(c.GetStreetElementList(s1, 3)) && !HasText(c.GetStreetElementList(s1, 5));
-  const bool has = c.HasStreetContent(s1);
-  const std::uint64_t parts = c.GetStreetPartCount(s1);
-  const std::uint32_t attr = c.GetStreetAttr1(s1);
+  const auto [sb1, b1, ref1, kindS1, kindOK, inS1, sbSame, noPost, noPre, has, parts, attr] =
+      StreetFacts(c, s1, m_inputCandidate);
   const bool number1Bits = AnyBit(c, 1, {0, 1, 2, 3, 4, 6, 7});
 
   if (Exists(s2)) {
@@ -390,20 +407,8 @@ int CountryProcessor::ApplyStreetBranch(CandidateRecord& c, std::uint64_t s1, st
 int CountryProcessor::ApplyStreetNumberSteps(CandidateRecord& c, std::uint64_t s1) {
   const std::int32_t country = m_eCountry;
   const bool numberFirst = m_ucHouseNumberFirst != 0;
-  const std::uint64_t sb1 = c.FindSubBuildingEntryByLevel(1, false);
-  const std::uint64_t b1 = c.FindBuildingEntryByLevel(1, false);
-  const std::int64_t ref1 = StreetRef(c, s1);
-  const std::uint32_t kindS1 = StreetKind(c, s1);
-  const bool kindOK = kindS1 == 4 || kindS1 == 1;
-  const std::uint64_t inS1 = m_inputCandidate.FindStreetEntryByLevel(1, false);
-  const bool sbSame = Exists(sb1) && !Bit(c, 0, 13) && c.GetSubBuildingTokenInfo1(sb1) == ref1;
-  const bool noPost =
-      !HasText(c.GetStreetElementList(s1, 4)) && !HasText(c.GetStreetElementList(s1, 6));
-  const bool noPre =
-      !HasText(c.GetStreetElementList(s1, 3)) && !HasText(c.GetStreetElementList(s1, 5));
-  const bool has = c.HasStreetContent(s1);
-  const std::uint64_t parts = c.GetStreetPartCount(s1);
-  const std::uint32_t attr = c.GetStreetAttr1(s1);
+  const auto [sb1, b1, ref1, kindS1, kindOK, inS1, sbSame, noPost, noPre, has, parts, attr] =
+      StreetFacts(c, s1, m_inputCandidate);
 
   // Where the flow goes after step 39: 40, 41, 42 or 43.
   int next = 40;
@@ -642,7 +647,7 @@ bool CountryProcessor::ApplyClosingCandidateRules(CandidateRecord& c) {
     return true;
   }
   if (IsBuildingUnitSplitAllowed(c) && RuleReinterpretBuilding(c, 0)) return true;
-  if (country == Country::kHKG && bCount == 1 && !Bit(c, 0, 12) && RuleHKGBuildingLevel2(c)) {
+  if (country == Country::kHKG && bCount == 1 && !Bit(c, 0, 12) && RuleHKGBuildingLevel2(c, 0)) {
     return true;
   }
   if (country == Country::kFRA && c.GetContactCount() == 1 && c.GetOrganizationCount() == 0) {

@@ -50,7 +50,7 @@ bool CountryProcessor::MoveBuildingWordsToLocality(CandidateRecord& candidate, s
   if (IsRuleBlockedInSet0(candidate, kBuildingWordsBit)) return false;
   if (b >= candidate.GetBuildingCount() || !HasReferenceTables()) return false;
   UniString text(m_pAllocator);
-  candidate.GetBuildingText(b, text, true);
+  static_cast<const AddressRecord&>(candidate).GetBuildingText(b, text, true, false);
   if ((text.GetClassFlags() & CC_NON_LATIN1) != 0) return false;
   UniString left(m_pAllocator);
   int lookups = 0;

@@ -21,12 +21,8 @@ bool CountryProcessor::RuleCZEStreetFromResidue(CandidateRecord& /*candidate*/) 
 bool CountryProcessor::RuleDeliveryServiceToStreet(CandidateRecord& /*candidate*/, std::uint64_t /*d*/) { return false; }
 bool CountryProcessor::RuleBuildingTextIntoStreetName(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, std::uint64_t /*b*/, std::uint64_t /*inputStreet*/, std::uint64_t /*line*/, bool /*noPrefix*/) { return false; }
 bool CountryProcessor::RuleSubBuildingTextIntoStreetName(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, std::uint64_t /*u*/, std::uint64_t /*inputStreet*/, std::uint64_t /*line*/, bool /*noPrefix*/, bool /*noSuffix*/) { return false; }
-bool CountryProcessor::RuleMergeBuildingAndSubBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*b*/, std::uint64_t /*u*/) { return false; }
 bool CountryProcessor::RuleReinterpretBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*b*/) { return false; }
 bool CountryProcessor::RuleSubBuildingTakesNumber(CandidateRecord& /*candidate*/, std::uint64_t /*u*/) { return false; }
-bool CountryProcessor::RuleMergeSubBuildings(CandidateRecord& /*candidate*/, std::uint64_t /*u1*/, std::uint64_t /*u2*/) { return false; }
-bool CountryProcessor::RuleBuildingNumberFromName(CandidateRecord& /*candidate*/, std::uint64_t /*b*/) { return false; }
-bool CountryProcessor::RuleHKGBuildingLevel2(CandidateRecord& /*candidate*/) { return false; }
 bool CountryProcessor::RuleSecondStreetNumber(CandidateRecord& /*candidate*/) { return false; }
 
 }  // namespace QV

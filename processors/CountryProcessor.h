@@ -1340,7 +1340,7 @@ class CountryProcessor : public MatchingLibProcessor {
   bool RuleMergeSubBuildings(CandidateRecord& candidate, std::uint64_t u1, std::uint64_t u2);
   bool RuleBuildingNumberFromName(CandidateRecord& candidate, std::uint64_t b);
   bool RuleTWNBuildingToLocality(CandidateRecord& candidate, std::uint64_t b);
-  bool RuleHKGBuildingLevel2(CandidateRecord& candidate);
+  bool RuleHKGBuildingLevel2(CandidateRecord& candidate, std::uint64_t b);
   // Entry levels and repeated elements (CandidateRulesLevels.cpp).
   bool RuleSecondStreetNumber(CandidateRecord& candidate);
   bool RuleLocalitiesSameLevel(CandidateRecord& candidate);

@@ -19,7 +19,11 @@ class RuleProcessor : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::RuleCHNNumberLettersToStreet;
+  using CountryProcessor::RuleBuildingNumberFromName;
   using CountryProcessor::RuleFirstLevelledStreet;
+  using CountryProcessor::RuleHKGBuildingLevel2;
+  using CountryProcessor::RuleMergeBuildingAndSubBuilding;
+  using CountryProcessor::RuleMergeSubBuildings;
   using CountryProcessor::RuleLocalitiesSameLevel;
   using CountryProcessor::RuleMEXEntreToAddInfo;
   using CountryProcessor::RuleNameTailNumber;
@@ -282,6 +286,109 @@ TEST_F(CandidateRulesTest, FirstLevelledStreetWithoutLevelsMakesAnEmptyCopyOnly)
   ASSERT_EQ(q.Copies().Count(), 1u);
   ASSERT_EQ(q.Copies()[0].GetStreetCount(), 1u);
   EXPECT_EQ(q.Copies()[0].GetStreetLevel(0), 1u);
+}
+
+std::string BuildingName(const CandidateRecord& c, std::uint64_t b) {
+  return Str(c.GetBuildingElementList(b, 1).JoinText());
+}
+std::string SubBuildingName(const CandidateRecord& c, std::uint64_t u) {
+  return Str(c.GetSubBuildingElementList(u, 1).JoinText());
+}
+
+TEST_F(CandidateRulesTest, BuildingNameEndingInANumber) {
+  struct Case {
+    const char* name;
+    const char* rest;  // null: no copy
+    const char* number;
+  };
+  for (const Case& k : {Case{"TOWER 5", "TOWER", "5"}, Case{"TOWER 5A", nullptr, ""},
+                        Case{"TOWER5", nullptr, ""}}) {
+    RuleProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    CandidateRecord& c = p.Isolated();
+    c.SetBuildingElementListText(c.AddBuildingEntry(0x1, 0, 0), 1, Text(k.name));
+    EXPECT_FALSE(p.RuleBuildingNumberFromName(c, 0));
+    ASSERT_EQ(p.Copies().Count(), k.rest != nullptr ? 1u : 0u) << k.name;
+    if (k.rest == nullptr) continue;
+    const CandidateRecord& copy = p.Copies()[0];
+    EXPECT_EQ(BuildingName(copy, 0), k.rest);
+    ASSERT_EQ(copy.GetBuildingPartCount(0), 1u);
+    EXPECT_EQ(Str(copy.GetBuildingPartElementList(0, 0, 0).JoinText()), k.number);
+  }
+}
+
+TEST_F(CandidateRulesTest, HongKongBuildingMovesToTheSecondLevel) {
+  RuleProcessor p(Arguments(Country::kHKG, kProcessBatch));
+  CandidateRecord& c = p.Isolated();
+  c.SetBuildingElementListText(c.AddBuildingEntry(0x1, 0, 0), 1, Text("GARDEN COURT"));
+  EXPECT_FALSE(p.RuleHKGBuildingLevel2(c, 0));
+  ASSERT_EQ(p.Copies().Count(), 1u);
+  const CandidateRecord& copy = p.Copies()[0];
+  ASSERT_EQ(copy.GetBuildingCount(), 2u);
+  EXPECT_EQ(copy.GetBuildingLevel(0), 1u);
+  EXPECT_EQ(BuildingName(copy, 0), "");
+  EXPECT_EQ(copy.GetBuildingLevel(1), 2u);
+  EXPECT_EQ(BuildingName(copy, 1), "GARDEN COURT");
+}
+
+TEST_F(CandidateRulesTest, TwoSubBuildingsMerge) {
+  struct Case {
+    std::int32_t country;
+    const char* first;
+    const char* second;
+    const char* merged;  // null: no copy
+  };
+  const Case cases[] = {
+      {Country::kDEU, "APARTMENT", "REAR", "APARTMENT REAR"},
+      {Country::kDEU, "12", "REAR", nullptr},        // a bare number stays apart
+      {Country::kSGP, "UNIT", "FLOOR", nullptr},     // a unit on a level
+      {Country::kSGP, "BLOCK", "WING", "BLOCK WING"},
+  };
+  for (const Case& k : cases) {
+    RuleProcessor p(Arguments(k.country, kProcessBatch));
+    CandidateRecord& c = p.Isolated();
+    c.SetSubBuildingElementListText(c.AddSubBuildingEntry(0x1, 0, 0), 1, Text(k.first));
+    c.SetSubBuildingElementListText(c.AddSubBuildingEntry(0x2, 0, 0), 1, Text(k.second));
+    EXPECT_FALSE(p.RuleMergeSubBuildings(c, 0, 1));
+    ASSERT_EQ(p.Copies().Count(), k.merged != nullptr ? 1u : 0u) << k.first;
+    if (k.merged == nullptr) continue;
+    ASSERT_EQ(p.Copies()[0].GetSubBuildingCount(), 1u);
+    EXPECT_EQ(SubBuildingName(p.Copies()[0], 0), k.merged);
+  }
+}
+
+// The text read first comes first; Ireland keeps a sub-building read
+// before the building as a sub-building, Great Britain leaves a flat alone.
+TEST_F(CandidateRulesTest, BuildingAndSubBuildingMergeInReadingOrder) {
+  struct Case {
+    std::int32_t country;
+    const char* sub;
+    std::int64_t subAux;
+    const char* merged;  // null: no copy
+    bool asSubBuilding;
+  };
+  const Case cases[] = {
+      {Country::kDEU, "WEST WING", 1, "WEST WING ROSE HOUSE", false},
+      {Country::kDEU, "WEST WING", 9, "ROSE HOUSE WEST WING", false},
+      {Country::kIRL, "WEST WING", 1, "WEST WING ROSE HOUSE", true},
+      {Country::kGBR, "Flat 2", 1, nullptr, false},
+  };
+  for (const Case& k : cases) {
+    RuleProcessor p(Arguments(k.country, kProcessBatch));
+    CandidateRecord& c = p.Isolated();
+    const std::uint64_t b = c.AddBuildingEntry(0x1, 0, 0);
+    c.SetBuildingElementListText(b, 1, Text("ROSE HOUSE"));
+    c.SetBuildingTokenInfo2(b, 5);
+    const std::uint64_t u = c.AddSubBuildingEntry(0x1, 0, 0);
+    c.SetSubBuildingElementListText(u, 1, Text(k.sub));
+    c.SetSubBuildingTokenInfo2(u, k.subAux);
+    EXPECT_FALSE(p.RuleMergeBuildingAndSubBuilding(c, 0, 0));
+    ASSERT_EQ(p.Copies().Count(), k.merged != nullptr ? 1u : 0u) << k.sub;
+    if (k.merged == nullptr) continue;
+    const CandidateRecord& copy = p.Copies()[0];
+    EXPECT_EQ(copy.GetBuildingCount(), k.asSubBuilding ? 0u : 1u);
+    EXPECT_EQ(copy.GetSubBuildingCount(), k.asSubBuilding ? 1u : 0u);
+    EXPECT_EQ(k.asSubBuilding ? SubBuildingName(copy, 0) : BuildingName(copy, 0), k.merged);
+  }
 }
 
 }  // namespace
