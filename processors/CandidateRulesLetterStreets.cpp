@@ -42,8 +42,10 @@ bool CountryProcessor::JoinLetterNumberStreetName(CandidateRecord& candidate, st
   AppendWord(name, number);
   copy.SetStreetElementListText(s, 2, name);
   copy.ClearStreetParts(s);
-  // The copy stands beside its source and is not given to the rules.
-  return false;
+  // The copy stands beside its source and is not given to the rules; only
+  // when it passed the candidate limit does the dispatch stop, so that no
+  // later rule adds a candidate beyond it.
+  return !IsCandidateCountWithinLimit();
 }
 
 bool CountryProcessor::MoveBuildingWordsToLocality(CandidateRecord& candidate, std::uint64_t b) {

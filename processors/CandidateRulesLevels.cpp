@@ -92,7 +92,7 @@ bool CountryProcessor::RuleStreetsSameLevel(CandidateRecord& candidate) {
   if (IsRuleBlocked(candidate, kStreetsSameLevelBit, 1)) return false;
   for (std::uint64_t f = 0; f < candidate.GetStreetCount(); ++f) {
     for (std::uint64_t i = f + 1; i < candidate.GetStreetCount(); ++i) {
-      if (!IsCandidateCountWithinLimit()) return false;
+      if (!IsCandidateCountWithinLimit()) return true;
       const std::uint32_t level = candidate.GetStreetLevel(f);
       if (level == kLevelNone || candidate.GetStreetLevel(i) != level) continue;
       UniString text(m_pAllocator);

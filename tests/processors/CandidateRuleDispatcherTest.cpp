@@ -189,6 +189,26 @@ TEST_F(CandidateRuleDispatcherTest, LetteredRoadCopyIsNotDispatched) {
   }
 }
 
+// The undispatched lettered-road copy that passes the candidate limit
+// stops the dispatch, so no later rule adds a 32nd candidate.
+TEST_F(CandidateRuleDispatcherTest, LetteredRoadCopyAtTheLimitStops) {
+  SpyProcessor p(Arguments(Country::kGBR, kProcessBatch));
+  CandidateRecord& c = p.AddSearchCandidate();
+  const std::uint64_t s = c.AddStreetEntry(0x1, 0, 0);
+  c.SetStreetElementListText(s, 2, Text("A"));
+  c.SetStreetTokenInfo1(s, 1);
+  c.AddStreetPart(s, 0, 0);
+  c.SetStreetPartElementListText(s, 0, 0, Text("12"));
+  c.SetStreetPartTokenInfo1(s, 0, 1);
+  CandidateRecord filler(c.GetAllocator());
+  for (int bit = 0; bit < 29; ++bit) {
+    p.RuleCandidates().AppendCopy(filler).m_aui64RuleSets[2] = B(bit);
+  }
+  EXPECT_TRUE(p.ApplyCandidateRules(c));
+  EXPECT_EQ(p.RuleCandidates().Count(), 30u);  // 31 with the search candidate
+  EXPECT_EQ(p.RuleCandidates()[29].m_aui64RuleSets[1], B(5));
+}
+
 TEST_F(CandidateRuleDispatcherTest, BuildingUnitSplitGuardByCountry) {
   struct Case {
     std::int32_t country;
