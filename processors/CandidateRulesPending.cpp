@@ -11,7 +11,6 @@ bool CountryProcessor::RuleBRANumberFromAddInfo(CandidateRecord& /*candidate*/, 
 bool CountryProcessor::RuleStreetNumberIntoStreetText(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, std::uint64_t /*u*/, bool /*sameLine*/) { return false; }
 bool CountryProcessor::RuleNumberIntoName(CandidateRecord& /*candidate*/, std::uint64_t /*a*/) { return false; }
 bool CountryProcessor::RuleNumberLetterSuffix(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, bool /*noPrefix*/, bool /*noSuffix*/) { return false; }
-bool CountryProcessor::RuleLetterNumberFromName(CandidateRecord& /*candidate*/, std::uint64_t /*a*/) { return false; }
 bool CountryProcessor::RuleLetterWordToNumber(CandidateRecord& /*candidate*/, std::uint64_t /*a*/) { return false; }
 bool CountryProcessor::RuleSplitStreetAtType(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, bool /*lineKind*/) { return false; }
 bool CountryProcessor::RuleSplitStreetAtSeparator(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, bool /*noSuffix*/, bool /*noPrefix*/, bool /*ownNumber*/) { return false; }

@@ -24,6 +24,7 @@ class RuleProcessor : public CountryProcessor {
   using CountryProcessor::RuleHKGBuildingLevel2;
   using CountryProcessor::RuleMergeBuildingAndSubBuilding;
   using CountryProcessor::RuleMergeSubBuildings;
+  using CountryProcessor::RuleLetterNumberFromName;
   using CountryProcessor::RuleLocalitiesSameLevel;
   using CountryProcessor::RuleMEXEntreToAddInfo;
   using CountryProcessor::RuleNameTailNumber;
@@ -120,6 +121,34 @@ TEST_F(CandidateRulesTest, NameTailNumberRefusals) {
     AddStreet(c, name, "");
     EXPECT_FALSE(p.RuleNameTailNumber(c, 0));
     EXPECT_EQ(p.Copies().Count(), 0u) << name;
+  }
+}
+
+// A name ending in digits and a number of letters only: the digits and
+// the letters become the number.
+TEST_F(CandidateRulesTest, LetterNumberFromName) {
+  struct Case {
+    const char* name;
+    const char* number;
+    const char* joined;  // null: no copy
+    const char* rest;
+  };
+  const Case cases[] = {
+      {"MAIN ST 12", "B", "12B", "MAIN ST"},
+      {"MAIN ST 12", "", "12", "MAIN ST"},
+      {"MAIN ST 12", "4", nullptr, ""},   // a number with a digit stays
+      {"MAIN ST 12A", "B", nullptr, ""},  // the name's last word is not digits
+  };
+  for (const Case& k : cases) {
+    RuleProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    CandidateRecord& c = p.Isolated();
+    AddStreet(c, k.name, k.number);
+    EXPECT_FALSE(p.RuleLetterNumberFromName(c, 0));
+    ASSERT_EQ(p.Copies().Count(), k.joined != nullptr ? 1u : 0u) << k.name << "/" << k.number;
+    if (k.joined == nullptr) continue;
+    EXPECT_EQ(Number(p.Copies()[0], 0), k.joined);
+    EXPECT_EQ(List(p.Copies()[0], 0, 2), k.rest);
+    EXPECT_EQ(p.Copies()[0].m_aui32ChangeFlags[0] & 0x40u, 0x40u);
   }
 }
 
