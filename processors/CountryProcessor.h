@@ -1351,7 +1351,7 @@ class CountryProcessor : public MatchingLibProcessor {
   bool RuleFirstLevelledStreet(CandidateRecord& candidate);
   // Letter streets and run-together building words
   // (CandidateRulesLetterStreets.cpp). The first makes a copy that is not
-  // dispatched and always answers false.
+  // dispatched; true only when that copy passed the candidate limit.
   bool JoinLetterNumberStreetName(CandidateRecord& candidate, std::uint64_t s);
   bool MoveBuildingWordsToLocality(CandidateRecord& candidate, std::uint64_t b);
   // Rules the dispatcher reaches that have no reading: they make no copy
