@@ -22,6 +22,7 @@ constexpr std::uint32_t kStreetsSameLevelBit = 21;     // rule set 1
 constexpr std::uint32_t kLocalitiesSameLevelBit = 22;  // rule set 1
 constexpr std::uint32_t kPostalCodesBit = 23;          // rule set 1
 constexpr std::uint32_t kNumberToSecondStreetBit = 14; // rule set 1
+constexpr std::uint32_t kSecondStreetNumberBit = 26;   // rule set 1
 constexpr std::uint32_t kLevelNone = 255;
 
 // The lowest level of 1 to 5 that no entry uses, 6 when all are used.
@@ -35,7 +36,82 @@ std::uint32_t LowestFreeLevel(std::uint64_t count, LevelOf levelOf) {
   return 6;
 }
 
+// A street is named when one of its name lists has items, numbered when its
+// first part has a number text.
+bool IsNamedStreet(const CandidateRecord& c, std::uint64_t s) {
+  for (int e : {5, 3, 2, 4, 6, 9}) {
+    if (c.GetStreetElementList(s, e).Count() > 0) return true;
+  }
+  return false;
+}
+
+bool IsNumberedStreet(const CandidateRecord& c, std::uint64_t s) {
+  if (c.GetStreetPartCount(s) == 0) return false;
+  for (int e : {2, 0, 3, 4}) {
+    if (c.GetStreetPartElementList(s, 0, e).Count() > 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool CountryProcessor::RuleSecondStreetNumber(CandidateRecord& candidate) {
+  if (IsRuleBlocked(candidate, kSecondStreetNumberBit, 1)) return false;
+  if (candidate.GetStreetCount() != 2) return false;
+  if (!IsNamedStreet(candidate, 0) || !IsNumberedStreet(candidate, 0) ||
+      IsNamedStreet(candidate, 1) || !IsNumberedStreet(candidate, 1)) {
+    return false;
+  }
+  // The second number is a unit of the first street's address.
+  if (candidate.GetSubBuildingCount() == 0) {
+    CandidateRecord& copy = AppendRuleCopy(candidate, kSecondStreetNumberBit, 1);
+    candidate.m_bActive = 0;
+    copy.MoveStreetPartsToNewSubBuilding(1);
+    if (ApplyCandidateRulesGuarded(copy)) return true;
+  } else if (m_eCountry == Country::kCAN &&
+             candidate.GetStreetTokenInfo1(0) != candidate.GetStreetTokenInfo1(1)) {
+    // A Canadian number on a line of its own beside a unit: left over.
+    CandidateRecord& copy = AppendRuleCopy(candidate, kSecondStreetNumberBit, 1);
+    candidate.m_bActive = 0;
+    copy.MoveStreetToResidue(1, true, false);
+    if (ApplyCandidateRulesGuarded(copy)) return true;
+  }
+  if (m_eCountry != Country::kAUS) return false;
+  // Australia: the first street's own number joins its name, and the second
+  // street's number becomes the house number.
+  if (candidate.GetStreetPartTokenInfo1(0, 0) != candidate.GetStreetTokenInfo1(0)) return false;
+  const std::int64_t partAux = candidate.GetStreetPartTokenInfo2(0, 0);
+  const std::int64_t aux = candidate.GetStreetTokenInfo2(0);
+  if (partAux == aux) return false;
+  CandidateRecord& copy = AppendRuleCopy(candidate, kSecondStreetNumberBit, 1);
+  candidate.m_bActive = 0;
+  UniString name(m_pAllocator);
+  const auto take = [&copy, &name](ElementItemList& list) {
+    if (list.Count() == 0) return;
+    name.AppendWithSeparator(list.JoinText(), u' ');
+    list.Clear();
+  };
+  if (partAux < aux) {
+    // The number stands before the name.
+    for (int e : {0, 2, 4}) take(copy.GetStreetPartElementList(0, 0, e));
+    for (int e : {5, 3}) take(copy.GetStreetElementList(0, e));
+    name.AppendWithSeparator(copy.GetStreetElementList(0, 2).JoinText(), u' ');
+    copy.SetStreetElementListText(0, 2, name);
+    for (int e : {0, 2, 4}) {
+      copy.SetStreetPartElementList(0, 0, e, copy.GetStreetPartElementList(1, 0, e));
+    }
+  } else {
+    name = copy.GetStreetElementList(0, 2).JoinText();
+    for (int e : {4, 6}) take(copy.GetStreetElementList(0, e));
+    for (int e : {0, 2, 4}) {
+      name.AppendWithSeparator(copy.GetStreetPartElementList(0, 0, e).JoinText(), u' ');
+    }
+    copy.SetStreetElementListText(0, 2, name);
+  }
+  copy.ClearStreetParts(1);
+  EraseStreetEntry(copy, 1);
+  return ApplyCandidateRulesGuarded(copy);
+}
 
 bool CountryProcessor::RuleSeveralPostalCodes(CandidateRecord& candidate) {
   if (IsRuleBlocked(candidate, kPostalCodesBit, 1)) return false;

@@ -22,6 +22,5 @@ bool CountryProcessor::RuleBuildingTextIntoStreetName(CandidateRecord& /*candida
 bool CountryProcessor::RuleSubBuildingTextIntoStreetName(CandidateRecord& /*candidate*/, std::uint64_t /*a*/, std::uint64_t /*u*/, std::uint64_t /*inputStreet*/, std::uint64_t /*line*/, bool /*noPrefix*/, bool /*noSuffix*/) { return false; }
 bool CountryProcessor::RuleReinterpretBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*b*/) { return false; }
 bool CountryProcessor::RuleSubBuildingTakesNumber(CandidateRecord& /*candidate*/, std::uint64_t /*u*/) { return false; }
-bool CountryProcessor::RuleSecondStreetNumber(CandidateRecord& /*candidate*/) { return false; }
 
 }  // namespace QV

@@ -28,6 +28,7 @@ class RuleProcessor : public CountryProcessor {
   using CountryProcessor::RuleLocalitiesSameLevel;
   using CountryProcessor::RuleMEXEntreToAddInfo;
   using CountryProcessor::RuleNameTailNumber;
+  using CountryProcessor::RuleSecondStreetNumber;
   using CountryProcessor::RuleSeveralPostalCodes;
   using CountryProcessor::RuleStreetTypeAsName;
   using CountryProcessor::RuleStreetsSameLevel;
@@ -294,6 +295,34 @@ TEST_F(CandidateRulesTest, StreetsOnOneLevel) {
     EXPECT_EQ(p.Copies()[0].GetStreetLevel(1), 2u);
     EXPECT_EQ(p.Copies()[0].GetStreetLevel(0), 1u);
     EXPECT_EQ(p.Copies()[1].GetStreetLevel(0), 2u);
+  }
+}
+
+// A second street holding only a number: it becomes a sub-building; for
+// Australia a further copy reads "2 SMITH ST" with the number 45.
+TEST_F(CandidateRulesTest, SecondStreetHoldingOnlyANumber) {
+  for (const std::int32_t country : {Country::kDEU, Country::kAUS}) {
+    RuleProcessor p(Arguments(country, kProcessBatch));
+    CandidateRecord& c = p.Isolated();
+    AddStreet(c, "SMITH", "2");
+    c.SetStreetElementListText(0, 4, Text("ST"));
+    c.SetStreetTokenInfo2(0, 5);
+    c.SetStreetPartTokenInfo2(0, 0, 3);
+    const std::uint64_t second = AddStreet(c, "", "45");
+    c.GetStreetElementList(second, 2).Clear();
+    EXPECT_FALSE(p.RuleSecondStreetNumber(c));
+    EXPECT_FALSE(c.IsActive());
+    ASSERT_EQ(p.Copies().Count(), country == Country::kAUS ? 2u : 1u);
+    const CandidateRecord& unit = p.Copies()[0];
+    ASSERT_EQ(unit.GetSubBuildingCount(), 1u);
+    EXPECT_EQ(Str(unit.GetSubBuildingPartElementList(0, 0, 0).JoinText()), "45");
+    EXPECT_EQ(Number(unit, 0), "2");
+    if (country != Country::kAUS) continue;
+    const CandidateRecord& joined = p.Copies()[1];
+    ASSERT_EQ(joined.GetStreetCount(), 1u);
+    EXPECT_EQ(List(joined, 0, 2), "2 SMITH");
+    EXPECT_EQ(List(joined, 0, 4), "ST");
+    EXPECT_EQ(Number(joined, 0), "45");
   }
 }
 
