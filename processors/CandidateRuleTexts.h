@@ -1,6 +1,7 @@
 // Small text and entry helpers shared by the candidate rules that move words
 // between elements: joining with one blank, list texts, ASCII character
-// tests and the origin values of an entry.
+// tests and the origin values of an entry; reading an element list as one
+// text and writing a street's house number.
 //
 //     UniString name = JoinedWithBlank(street, locality);   // "MAIN ST" + "NORTH"
 //     if (IsAsciiDigit(text.CodePointAt(0))) ...
@@ -14,11 +15,11 @@
 
 #include "model/AddressEntries.h"
 #include "model/ElementItemList.h"
+#include "processors/CandidateRecord.h"
 #include "text/CharClass.h"
 #include "text/UniString.h"
 
 namespace QV::RuleTexts {
-
 
 inline bool IsAsciiLower(std::uint32_t cp) { return cp >= u'a' && cp <= u'z'; }
 inline bool IsAsciiUpper(std::uint32_t cp) { return cp >= u'A' && cp <= u'Z'; }
@@ -82,5 +83,25 @@ inline UniString WithoutBlanks(const UniString& text) {
 }
 
 }  // namespace QV::RuleTexts
+
+namespace QV::candidate_rules {
+
+// List `e` of street entry `a` as one text.
+inline UniString StreetListText(const CandidateRecord& c, std::uint64_t a, int e) {
+  return c.GetStreetElementList(a, e).JoinText();
+}
+
+// The house number of street `a` becomes `number`: in the first part
+// sub-entry's number list, a part being added when the street has none.
+inline void SetHouseNumber(CandidateRecord& c, std::uint64_t a, const UniString& number) {
+  if (c.GetStreetPartCount(a) == 0) c.AddStreetPart(a, 0, 0);
+  c.SetStreetPartElementListText(a, 0, 0, number);
+}
+
+inline bool HasCharAboveLatin1(const UniString& text) {
+  return (text.GetClassFlags() & CC_NON_LATIN1) != 0;
+}
+
+}  // namespace QV::candidate_rules
 
 #endif  // QV_PROCESSORS_CANDIDATERULETEXTS_H

@@ -318,7 +318,7 @@ void CountryProcessor::ProcessCandidates() {
     AcceptCandidate(candidate, i, false);
   }
   AfterCandidates();
-  if (ShouldAddInputCandidate(m_candidates[0])) {
+  if (ShouldAddInputCandidate(m_candidates.Count() > 0 ? &m_candidates[0] : nullptr)) {
     CandidateRecord& added = m_addedCandidates.AppendNew(m_inputCandidate);
     SplitCandidateEntries(added);
     CompleteCandidateElements(added);

@@ -1274,6 +1274,136 @@ class CountryProcessor : public MatchingLibProcessor {
   // the rule's identity, active and one level deeper; returns the copy.
   CandidateRecord& AppendRuleCopy(const CandidateRecord& candidate, std::uint32_t bit,
                                   std::uint32_t set);
+  // The candidate-rule dispatcher's parts (CandidateRuleDispatcher.cpp):
+  // the rules of every country, the street branch (-1 when the closing
+  // steps follow, else the answer), the building branch and the closing
+  // steps; each true when the dispatch must stop.
+  bool ApplyCandidateRulesForEveryCountry(CandidateRecord& c, std::uint64_t s1, std::uint64_t s2);
+  int ApplyStreetBranch(CandidateRecord& c, std::uint64_t s1, std::uint64_t s2);
+  int ApplyStreetNumberSteps(CandidateRecord& c, std::uint64_t s1);
+  bool ApplyBuildingBranch(CandidateRecord& c);
+  bool BuildingToStreetRule(CandidateRecord& c, std::uint64_t b);
+  bool ApplyClosingCandidateRules(CandidateRecord& c);
+  // The dispatcher's pre-tests of the building and sub-building swap and of
+  // the split of a building at a unit word.
+  bool IsBuildingSubBuildingSwapAllowed(const CandidateRecord& c) const;
+  bool IsBuildingUnitSplitAllowed(const CandidateRecord& c) const;
+  // Stand-in: the reference settings do not read the street-locality and
+  // locality-level modes yet; both stay 0 until they do.
+  std::uint8_t m_ui8StreetLocalityMode = 0;
+  std::uint8_t m_ui8LocalityLevelMode = 0;
+  // Stand-in: the street analysis of the Turkish input does not record its
+  // flag yet; 0 until it does.
+  std::uint8_t m_bStreetAnalysed = 0;
+  // Candidate rules (CandidateRules<Topic>.cpp). Each takes the candidate
+  // and the entry indexes it works on (255 for none) and answers true when
+  // the dispatch must stop. A rule that applies appends a copy marked with
+  // its rule identity and dispatches the copy.
+  // House numbers out of a text (CandidateRulesHouseNumbers.cpp).
+  bool RuleNameTailNumber(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleNumberWordInName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleNumberFromNameWord(CandidateRecord& candidate, std::uint64_t a, bool noPrefix,
+                              bool noSuffix);
+  bool RuleISRNumberFromName(CandidateRecord& candidate, std::uint64_t a, bool noSuffix);
+  bool RuleBRANumberFromAddInfo(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleCHNNumberLettersToStreet(CandidateRecord& candidate, std::uint64_t i, std::uint64_t j);
+  // House numbers folded into the street, letters moved
+  // (CandidateRulesNumberFolding.cpp).
+  bool RuleStreetNumberIntoStreetText(CandidateRecord& candidate, std::uint64_t a,
+                                      std::uint64_t u, bool sameLine);
+  bool RuleNumberIntoName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleNumberLetterSuffix(CandidateRecord& candidate, std::uint64_t a, bool noPrefix,
+                              bool noSuffix);
+  bool RuleLetterNumberFromName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleLetterWordToNumber(CandidateRecord& candidate, std::uint64_t a);
+  // Street texts split or reassigned (CandidateRulesStreetSplits.cpp).
+  bool RuleSplitStreetAtType(CandidateRecord& candidate, std::uint64_t a, bool lineKind);
+  bool RuleSplitStreetAtSeparator(CandidateRecord& candidate, std::uint64_t a, bool noSuffix,
+                                  bool noPrefix, bool ownNumber);
+  bool RuleStreetTypeAsName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleMEXEntreToAddInfo(CandidateRecord& candidate, std::uint64_t count);
+  bool RuleStreetToDeliveryService(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleFRAOrganizationToStreet(CandidateRecord& candidate);
+  bool RuleCZEStreetFromResidue(CandidateRecord& candidate);
+  bool RuleDeliveryServiceToStreet(CandidateRecord& candidate, std::uint64_t d);
+  // Buildings and sub-buildings (CandidateRulesBuildings.cpp).
+  bool RuleBuildingTextIntoStreetName(CandidateRecord& candidate, std::uint64_t a,
+                                      std::uint64_t b, std::uint64_t inputStreet,
+                                      std::uint64_t line, bool noPrefix);
+  bool RuleSubBuildingTextIntoStreetName(CandidateRecord& candidate, std::uint64_t a,
+                                         std::uint64_t u, std::uint64_t inputStreet,
+                                         std::uint64_t line, bool noPrefix, bool noSuffix);
+  bool RuleMergeBuildingAndSubBuilding(CandidateRecord& candidate, std::uint64_t b,
+                                       std::uint64_t u);
+  bool RuleReinterpretBuilding(CandidateRecord& candidate, std::uint64_t b);
+  bool RuleSubBuildingTakesNumber(CandidateRecord& candidate, std::uint64_t u);
+  bool RuleMergeSubBuildings(CandidateRecord& candidate, std::uint64_t u1, std::uint64_t u2);
+  bool RuleBuildingNumberFromName(CandidateRecord& candidate, std::uint64_t b);
+  bool RuleTWNBuildingToLocality(CandidateRecord& candidate, std::uint64_t b);
+  bool RuleHKGBuildingLevel2(CandidateRecord& candidate, std::uint64_t b);
+  // Entry levels and repeated elements (CandidateRulesLevels.cpp).
+  bool RuleSecondStreetNumber(CandidateRecord& candidate);
+  bool RuleLocalitiesSameLevel(CandidateRecord& candidate);
+  bool RuleStreetsSameLevel(CandidateRecord& candidate);
+  bool RuleSeveralPostalCodes(CandidateRecord& candidate);
+  bool RuleNumberToSecondStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool RuleSecondStreetFirst(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool RuleFirstLevelledStreet(CandidateRecord& candidate);
+  // Letter streets and run-together building words
+  // (CandidateRulesLetterStreets.cpp). The first makes a copy that is not
+  // dispatched; true only when that copy passed the candidate limit.
+  bool JoinLetterNumberStreetName(CandidateRecord& candidate, std::uint64_t s);
+  bool MoveBuildingWordsToLocality(CandidateRecord& candidate, std::uint64_t b);
+  // Rules the dispatcher reaches that have no reading: they make no copy
+  // and answer false.
+  bool ClearStreetElement(CandidateRecord& candidate, std::uint64_t a);
+  bool MoveStreetTailToResidue(CandidateRecord& candidate, std::uint64_t a);
+  bool SplitNumberAbbreviation(CandidateRecord& candidate, std::uint64_t a);
+  // Declared for the dispatcher; built with the locality, sub-building and contact rules.
+  bool RuleBuildingIntoStreet(CandidateRecord& candidate);
+  bool RuleDeliveryServiceNumber(CandidateRecord& candidate, std::uint64_t d);
+  bool RuleSplitJoinedLocalityWords(CandidateRecord& candidate, std::uint64_t l2);
+  bool RuleMEXSubBuildingToLocality(CandidateRecord& candidate, std::uint64_t u);
+  bool RuleNZLSubBuildingToNumber(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t u);
+  bool RulePostalCodeLocality(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2,
+                              std::uint64_t p1);
+  bool RuleZAFBuildingToLocality(CandidateRecord& candidate, std::uint64_t i);
+  bool RuleZAFAddInfoToLocality(CandidateRecord& candidate, std::uint64_t count);
+  bool RuleCZEJoinLocalities(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2);
+  bool RuleAUSStreetToBuilding(CandidateRecord& candidate, std::uint64_t a, std::uint64_t b,
+                               std::uint64_t line);
+  bool RuleJoinStreetEntries(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool RuleSGPNumberedStreetName(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool RuleLocalityIntoStreetName(CandidateRecord& candidate, std::uint64_t s1,
+                                  std::uint64_t l2);
+  bool RuleLeadingNumberIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleNZLTrailingNumberIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleISRNumberAsStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleMYSNumberIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleNumberWordStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleOrdinalStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleStreetNumberToSubBuilding(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleNumberDescriptorIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleBuildingAfterStreetName(CandidateRecord& candidate, std::uint64_t s1,
+                                   std::uint64_t b1, std::uint64_t inputStreet,
+                                   std::uint64_t line);
+  bool RuleStreetNumberToBuilding(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleAddInfoIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleRepairStreetNameDigits(CandidateRecord& candidate, std::uint64_t a);
+  bool RuleBuildingToStreet(CandidateRecord& candidate, std::uint64_t b);
+  bool RuleSGPBuildingToStreet(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t s1);
+  bool RuleLocalityToStreet(CandidateRecord& candidate, std::uint64_t l);
+  bool RuleSubBuildingToBuilding(CandidateRecord& candidate, std::uint64_t u);
+  bool RuleLoneSubBuildingToStreet(CandidateRecord& candidate, std::uint64_t u);
+  bool RuleCareOfOrganization(CandidateRecord& candidate, std::uint64_t o);
+  bool RuleFRAContactToOrganization(CandidateRecord& candidate, std::uint64_t contact);
+  bool RuleLocalityProvinceSuffix(CandidateRecord& candidate, std::uint64_t l);
+  bool RuleMEXDropMexicoLocality(CandidateRecord& candidate, std::uint64_t l1);
+  bool RuleSplitLocality(CandidateRecord& candidate, std::uint64_t l);
+  bool RuleLocalityWithSubBuilding(CandidateRecord& candidate, std::uint64_t l2,
+                                   std::uint64_t u);
+  bool RuleIRLContactToOrganization(CandidateRecord& candidate, std::uint64_t c1);
+  bool RuleSwapProvinceLevels(CandidateRecord& candidate, std::uint64_t p1, std::uint64_t p2);
   // Street candidate rules (StreetCandidateRules.cpp): when its condition
   // holds on street entry a, a rule appends a rewritten copy of `candidate`
   // to the first candidate list and hands it to the rule dispatcher; true
@@ -1308,7 +1438,10 @@ class CountryProcessor : public MatchingLibProcessor {
   bool AddJoinedCopy(CandidateRecord& candidate, const UniString& complete,
                      const UniString& joined, int set, std::uint32_t bit, bool localityCheck,
                      Edit edit);
-  bool ShouldAddInputCandidate(const CandidateRecord& candidate);
+  // Whether a copy of the input record joins the second candidate list
+  // after the rules; `first` is the first search candidate, null when the
+  // search found none.
+  bool ShouldAddInputCandidate(const CandidateRecord* first);
   void CompleteCandidateElements(CandidateRecord& candidate);
   void CollectStreetWords(CandidateRecord& candidate);
   // The postal-code entry path (GBR, IRL): true when an entry of the

@@ -77,10 +77,6 @@ void CountryProcessor::ApplyCompassWords(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::SplitCandidateEntries(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::CompleteLocalityEntries(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::MergeTwoStreets(CandidateRecord& /*candidate*/) {}
-bool CountryProcessor::ApplyCandidateRules(CandidateRecord& /*candidate*/) { return false; }
-bool CountryProcessor::ShouldAddInputCandidate(const CandidateRecord& /*candidate*/) {
-  return false;
-}
 
 // The reference settings, from the header of the country's reference
 // file; without one every setting stays 0.
