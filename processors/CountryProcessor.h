@@ -1359,51 +1359,6 @@ class CountryProcessor : public MatchingLibProcessor {
   bool ClearStreetElement(CandidateRecord& candidate, std::uint64_t a);
   bool MoveStreetTailToResidue(CandidateRecord& candidate, std::uint64_t a);
   bool SplitNumberAbbreviation(CandidateRecord& candidate, std::uint64_t a);
-  // Declared for the dispatcher; built with the locality, sub-building and contact rules.
-  bool RuleBuildingIntoStreet(CandidateRecord& candidate);
-  bool RuleDeliveryServiceNumber(CandidateRecord& candidate, std::uint64_t d);
-  bool RuleSplitJoinedLocalityWords(CandidateRecord& candidate, std::uint64_t l2);
-  bool RuleMEXSubBuildingToLocality(CandidateRecord& candidate, std::uint64_t u);
-  bool RuleNZLSubBuildingToNumber(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t u);
-  bool RulePostalCodeLocality(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2,
-                              std::uint64_t p1);
-  bool RuleZAFBuildingToLocality(CandidateRecord& candidate, std::uint64_t i);
-  bool RuleZAFAddInfoToLocality(CandidateRecord& candidate, std::uint64_t count);
-  bool RuleCZEJoinLocalities(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2);
-  bool RuleAUSStreetToBuilding(CandidateRecord& candidate, std::uint64_t a, std::uint64_t b,
-                               std::uint64_t line);
-  bool RuleJoinStreetEntries(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
-  bool RuleSGPNumberedStreetName(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
-  bool RuleLocalityIntoStreetName(CandidateRecord& candidate, std::uint64_t s1,
-                                  std::uint64_t l2);
-  bool RuleLeadingNumberIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
-  bool RuleNZLTrailingNumberIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
-  bool RuleISRNumberAsStreetName(CandidateRecord& candidate, std::uint64_t a);
-  bool RuleMYSNumberIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
-  bool RuleNumberWordStreetName(CandidateRecord& candidate, std::uint64_t a);
-  bool RuleOrdinalStreetName(CandidateRecord& candidate, std::uint64_t a);
-  bool RuleStreetNumberToSubBuilding(CandidateRecord& candidate, std::uint64_t a);
-  bool RuleNumberDescriptorIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
-  bool RuleBuildingAfterStreetName(CandidateRecord& candidate, std::uint64_t s1,
-                                   std::uint64_t b1, std::uint64_t inputStreet,
-                                   std::uint64_t line);
-  bool RuleStreetNumberToBuilding(CandidateRecord& candidate, std::uint64_t a);
-  bool RuleAddInfoIntoStreetName(CandidateRecord& candidate, std::uint64_t a);
-  bool RuleRepairStreetNameDigits(CandidateRecord& candidate, std::uint64_t a);
-  bool RuleBuildingToStreet(CandidateRecord& candidate, std::uint64_t b);
-  bool RuleSGPBuildingToStreet(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t s1);
-  bool RuleLocalityToStreet(CandidateRecord& candidate, std::uint64_t l);
-  bool RuleSubBuildingToBuilding(CandidateRecord& candidate, std::uint64_t u);
-  bool RuleLoneSubBuildingToStreet(CandidateRecord& candidate, std::uint64_t u);
-  bool RuleCareOfOrganization(CandidateRecord& candidate, std::uint64_t o);
-  bool RuleFRAContactToOrganization(CandidateRecord& candidate, std::uint64_t contact);
-  bool RuleLocalityProvinceSuffix(CandidateRecord& candidate, std::uint64_t l);
-  bool RuleMEXDropMexicoLocality(CandidateRecord& candidate, std::uint64_t l1);
-  bool RuleSplitLocality(CandidateRecord& candidate, std::uint64_t l);
-  bool RuleLocalityWithSubBuilding(CandidateRecord& candidate, std::uint64_t l2,
-                                   std::uint64_t u);
-  bool RuleIRLContactToOrganization(CandidateRecord& candidate, std::uint64_t c1);
-  bool RuleSwapProvinceLevels(CandidateRecord& candidate, std::uint64_t p1, std::uint64_t p2);
   // Street candidate rules (StreetCandidateRules.cpp): when its condition
   // holds on street entry a, a rule appends a rewritten copy of `candidate`
   // to the first candidate list and hands it to the rule dispatcher; true
