@@ -1,0 +1,72 @@
+// The country rules of the dispatcher that are not written yet. Each
+// answers false and makes no candidate, so the dispatcher goes on with its
+// next step as if the rule had not applied.
+
+#include "processors/CountryProcessor.h"
+
+namespace QV {
+
+// Stand-in: the China country rules replace these.
+bool CountryProcessor::MoveBuildingToUnnamedStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*b1*/) { return false; }
+bool CountryProcessor::MakeStreetFromBuildingAndSubBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/, std::uint64_t /*sb1*/) { return false; }
+bool CountryProcessor::MoveLocalityToBareStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*l3*/) { return false; }
+bool CountryProcessor::PrefixStreetWithLocality(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*l3*/) { return false; }
+bool CountryProcessor::MakeCityFromLatinProvince(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/, std::uint64_t /*p1*/) { return false; }
+bool CountryProcessor::MoveStreetLikeLocalityToStreet(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/) { return false; }
+bool CountryProcessor::AddCitySuffixToLocality(CandidateRecord& /*candidate*/, std::uint64_t /*locality*/, std::uint64_t /*k*/) { return false; }
+bool CountryProcessor::SplitMixedScriptLocality(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/) { return false; }
+bool CountryProcessor::MoveCjkBuildingToLocality(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*b1*/, std::uint64_t /*sb1*/) { return false; }
+bool CountryProcessor::SplitDistrictPrefixFromStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
+
+// Stand-in: the Hong Kong country rules replace these.
+bool CountryProcessor::MoveBuildingNumberToStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*b1*/) { return false; }
+bool CountryProcessor::JoinShortBuildingNames(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/, std::uint64_t /*b2*/) { return false; }
+bool CountryProcessor::MovePhaseToSecondBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/, std::uint64_t /*b2*/, std::uint64_t /*b3*/) { return false; }
+bool CountryProcessor::JoinNumberedCjkBuildings(CandidateRecord& /*candidate*/, std::uint64_t /*b2*/, std::uint64_t /*b3*/) { return false; }
+bool CountryProcessor::TurnStreetIntoBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
+bool CountryProcessor::SplitBlockBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/) { return false; }
+bool CountryProcessor::PushRoomSubBuildingDown(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/) { return false; }
+bool CountryProcessor::TurnSubBuildingIntoBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/) { return false; }
+bool CountryProcessor::SplitBuildingPhase(CandidateRecord& /*candidate*/, std::uint64_t /*building*/) { return false; }
+bool CountryProcessor::MoveTowerBuildingLast(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/) { return false; }
+bool CountryProcessor::DropHongKongLocality(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/, std::uint64_t /*l2*/) { return false; }
+bool CountryProcessor::SplitSubBuildingNumber(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/, std::uint64_t /*k*/) { return false; }
+bool CountryProcessor::MoveCjkBuildingToSubBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/, std::uint64_t /*lastBuilding*/) { return false; }
+bool CountryProcessor::SplitSecondSubBuildingNumber(CandidateRecord& /*candidate*/, std::uint64_t /*sb2*/) { return false; }
+
+// Stand-in: the Russian and South African country rules replace these.
+bool CountryProcessor::TurnBuildingNumberIntoHouseNumber(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*b1*/) { return false; }
+bool CountryProcessor::JoinStreetAndSubBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*sb1*/) { return false; }
+bool CountryProcessor::DropGorodWord(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/) { return false; }
+bool CountryProcessor::SplitStreetTailToSubBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
+bool CountryProcessor::SplitBuildingPostalCode(CandidateRecord& /*candidate*/, std::uint64_t /*building*/) { return false; }
+bool CountryProcessor::SwapLocalitiesOrDropSecond(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/, std::uint64_t /*l2*/) { return false; }
+bool CountryProcessor::SwapOverlappingLocalities(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/, std::uint64_t /*l2*/) { return false; }
+
+// Stand-in: the Dutch, Portuguese, Lithuanian and Qatari country rules replace these.
+bool CountryProcessor::MovePostalCodeLettersToLocality(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/) { return false; }
+bool CountryProcessor::SplitHouseNumberRange(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
+bool CountryProcessor::MoveNameNumberToHouseNumber(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
+bool CountryProcessor::JoinSubBuildingIntoBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/, std::uint64_t /*sb1*/) { return false; }
+bool CountryProcessor::RebuildStreetFromNextLine(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*l2*/, std::uint64_t /*l3*/) { return false; }
+bool CountryProcessor::TurnPostOfficeIntoStreet(CandidateRecord& /*candidate*/, std::uint64_t /*ds1*/) { return false; }
+bool CountryProcessor::JoinPostOfficeIntoStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*ds1*/) { return false; }
+bool CountryProcessor::JoinThreeLocalities(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/, std::uint64_t /*l2*/, std::uint64_t /*l3*/) { return false; }
+
+// Stand-in: the Austrian, Turkish, Thai and Kazakh country rules replace these.
+bool CountryProcessor::SplitHouseNumberToSubBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*sb*/) { return false; }
+bool CountryProcessor::PushParzelleSubBuildingDown(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/) { return false; }
+bool CountryProcessor::JoinStreetNameAndType(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*s2*/) { return false; }
+bool CountryProcessor::JoinStreetNames(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*s2*/) { return false; }
+bool CountryProcessor::MoveNumberPrefixToStreetName(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
+bool CountryProcessor::DropBareFirstStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*s2*/) { return false; }
+bool CountryProcessor::JoinTwoStreets(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*s2*/) { return false; }
+bool CountryProcessor::SplitProvinceFromLocality(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/) { return false; }
+bool CountryProcessor::TurnNumberedBuildingIntoStreet(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/) { return false; }
+bool CountryProcessor::JoinSlashedHouseNumber(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*sb1*/) { return false; }
+
+// Stand-in: the Korean country rules replace these.
+bool CountryProcessor::TurnResidueIntoLocality(CandidateRecord& /*candidate*/) { return false; }
+bool CountryProcessor::JoinLatinResidueIntoLocality(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/) { return false; }
+
+}  // namespace QV
