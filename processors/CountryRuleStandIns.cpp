@@ -43,28 +43,6 @@ bool CountryProcessor::SplitBuildingPostalCode(CandidateRecord& /*candidate*/, s
 bool CountryProcessor::SwapLocalitiesOrDropSecond(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/, std::uint64_t /*l2*/) { return false; }
 bool CountryProcessor::SwapOverlappingLocalities(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/, std::uint64_t /*l2*/) { return false; }
 
-// Stand-in: the Dutch, Portuguese, Lithuanian and Qatari country rules replace these.
-bool CountryProcessor::MovePostalCodeLettersToLocality(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/) { return false; }
-bool CountryProcessor::SplitHouseNumberRange(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
-bool CountryProcessor::MoveNameNumberToHouseNumber(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
-bool CountryProcessor::JoinSubBuildingIntoBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/, std::uint64_t /*sb1*/) { return false; }
-bool CountryProcessor::RebuildStreetFromNextLine(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*l2*/, std::uint64_t /*l3*/) { return false; }
-bool CountryProcessor::TurnPostOfficeIntoStreet(CandidateRecord& /*candidate*/, std::uint64_t /*ds1*/) { return false; }
-bool CountryProcessor::JoinPostOfficeIntoStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*ds1*/) { return false; }
-bool CountryProcessor::JoinThreeLocalities(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/, std::uint64_t /*l2*/, std::uint64_t /*l3*/) { return false; }
-
-// Stand-in: the Austrian, Turkish, Thai and Kazakh country rules replace these.
-bool CountryProcessor::SplitHouseNumberToSubBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*sb*/) { return false; }
-bool CountryProcessor::PushParzelleSubBuildingDown(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/) { return false; }
-bool CountryProcessor::JoinStreetNameAndType(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*s2*/) { return false; }
-bool CountryProcessor::JoinStreetNames(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*s2*/) { return false; }
-bool CountryProcessor::MoveNumberPrefixToStreetName(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
-bool CountryProcessor::DropBareFirstStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*s2*/) { return false; }
-bool CountryProcessor::JoinTwoStreets(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*s2*/) { return false; }
-bool CountryProcessor::SplitProvinceFromLocality(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/) { return false; }
-bool CountryProcessor::TurnNumberedBuildingIntoStreet(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/) { return false; }
-bool CountryProcessor::JoinSlashedHouseNumber(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*sb1*/) { return false; }
-
 // Stand-in: the Korean country rules replace these.
 bool CountryProcessor::TurnResidueIntoLocality(CandidateRecord& /*candidate*/) { return false; }
 bool CountryProcessor::JoinLatinResidueIntoLocality(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/) { return false; }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CountryProcessorFixture.h"
+#include "model/RecordConstants.h"
 
 namespace QV::ProcessorTesting {
 
@@ -58,6 +59,18 @@ inline std::uint64_t AddSubBuilding(AddressRecord& r, std::uint32_t level, const
   const std::uint64_t u = r.AddSubBuildingEntry(level, 0, 0);
   r.SetSubBuildingElementListText(u, 1, Text(name));
   return u;
+}
+
+// Input lines: list 0 of a new delivery-address or formatted-address line.
+inline void AddDeliveryLine(AddressRecord& r, const char* text) {
+  const std::uint64_t d = r.AddDeliveryAddressLineEntry(0x1, 0);
+  r.SetDeliveryAddressLineElementList(
+      d, 0, ElementItemList(r.GetAllocator(), Text(text), 0, 0, DefaultSeparatorSet()));
+}
+inline void AddFormattedLine(AddressRecord& r, const char* text) {
+  const std::uint64_t f = r.AddFormattedAddressLineEntry(0x1, 0);
+  r.SetFormattedAddressLineElementList(
+      f, 0, ElementItemList(r.GetAllocator(), Text(text), 0, 0, DefaultSeparatorSet()));
 }
 
 inline std::string StreetName(const AddressRecord& r, std::uint64_t s) {
