@@ -34,14 +34,10 @@ bool CountryProcessor::SplitSubBuildingNumber(CandidateRecord& /*candidate*/, st
 bool CountryProcessor::MoveCjkBuildingToSubBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/, std::uint64_t /*lastBuilding*/) { return false; }
 bool CountryProcessor::SplitSecondSubBuildingNumber(CandidateRecord& /*candidate*/, std::uint64_t /*sb2*/) { return false; }
 
-// Stand-in: the Russian and South African country rules replace these.
-bool CountryProcessor::TurnBuildingNumberIntoHouseNumber(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*b1*/) { return false; }
-bool CountryProcessor::JoinStreetAndSubBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*sb1*/) { return false; }
-bool CountryProcessor::DropGorodWord(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/) { return false; }
-bool CountryProcessor::SplitStreetTailToSubBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
+// Stand-in: the South African postal-code split of a building line needs
+// the postal-code lookup of the reference data and the run's rule stop;
+// until they exist the rule does not apply.
 bool CountryProcessor::SplitBuildingPostalCode(CandidateRecord& /*candidate*/, std::uint64_t /*building*/) { return false; }
-bool CountryProcessor::SwapLocalitiesOrDropSecond(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/, std::uint64_t /*l2*/) { return false; }
-bool CountryProcessor::SwapOverlappingLocalities(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/, std::uint64_t /*l2*/) { return false; }
 
 // Stand-in: the Korean country rules replace these.
 bool CountryProcessor::TurnResidueIntoLocality(CandidateRecord& /*candidate*/) { return false; }
