@@ -18,20 +18,12 @@ bool CountryProcessor::SplitMixedScriptLocality(CandidateRecord& /*candidate*/, 
 bool CountryProcessor::MoveCjkBuildingToLocality(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*b1*/, std::uint64_t /*sb1*/) { return false; }
 bool CountryProcessor::SplitDistrictPrefixFromStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
 
-// Stand-in: the Hong Kong country rules replace these.
+// Stand-in: the Hong Kong building joins and unit-number splits replace these.
 bool CountryProcessor::MoveBuildingNumberToStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*b1*/) { return false; }
 bool CountryProcessor::JoinShortBuildingNames(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/, std::uint64_t /*b2*/) { return false; }
 bool CountryProcessor::MovePhaseToSecondBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/, std::uint64_t /*b2*/, std::uint64_t /*b3*/) { return false; }
 bool CountryProcessor::JoinNumberedCjkBuildings(CandidateRecord& /*candidate*/, std::uint64_t /*b2*/, std::uint64_t /*b3*/) { return false; }
-bool CountryProcessor::TurnStreetIntoBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
-bool CountryProcessor::SplitBlockBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/) { return false; }
-bool CountryProcessor::PushRoomSubBuildingDown(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/) { return false; }
-bool CountryProcessor::TurnSubBuildingIntoBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/) { return false; }
-bool CountryProcessor::SplitBuildingPhase(CandidateRecord& /*candidate*/, std::uint64_t /*building*/) { return false; }
-bool CountryProcessor::MoveTowerBuildingLast(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/) { return false; }
-bool CountryProcessor::DropHongKongLocality(CandidateRecord& /*candidate*/, std::uint64_t /*l1*/, std::uint64_t /*l2*/) { return false; }
 bool CountryProcessor::SplitSubBuildingNumber(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/, std::uint64_t /*k*/) { return false; }
-bool CountryProcessor::MoveCjkBuildingToSubBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/, std::uint64_t /*lastBuilding*/) { return false; }
 bool CountryProcessor::SplitSecondSubBuildingNumber(CandidateRecord& /*candidate*/, std::uint64_t /*sb2*/) { return false; }
 
 // Stand-in: the South African postal-code split of a building line needs

@@ -1,0 +1,185 @@
+// The Hong Kong country rules: estates and towers that the parser read as
+// streets or put on the wrong building level, BLK numbers and PHASE words
+// inside a building name, rooms and flats on the first sub-building level,
+// the city name given as a locality, and a one-character Chinese unit
+// word with its building. All use rule set 2.
+
+#include "processors/CountryProcessor.h"
+
+#include "processors/CountryRuleTexts.h"
+#include "processors/EntryErasers.h"
+
+namespace QV {
+
+using namespace country_rules;
+
+namespace {
+
+constexpr std::uint32_t kRuleSet = 2;
+constexpr std::uint32_t kSubBuildingToBuildingBit = 4;
+constexpr std::uint32_t kPhaseBit = 5;
+constexpr std::uint32_t kTowerBit = 6;
+constexpr std::uint32_t kCityLocalityBit = 7;
+constexpr std::uint32_t kCjkUnitBit = 10;
+constexpr std::uint32_t kBlockBit = 11;
+constexpr std::uint32_t kRoomBit = 12;
+constexpr std::uint32_t kStreetToBuildingBit = 13;
+constexpr std::uint32_t kAddedLevel1 = 0x41;
+constexpr std::uint32_t kAddedLevel2 = 0x42;
+// Entry-fix flag of a phase number that was written as a Roman numeral.
+constexpr std::uint32_t kRomanPhase = 0x1000;
+
+UniString Ascii(ZBRL::Allocator* allocator, const char* text) {
+  UniString out(allocator);
+  out.AppendAscii(text);
+  return out;
+}
+
+UniString BuildingText(const CandidateRecord& c, std::uint64_t b, bool withNumber,
+                       ZBRL::Allocator* allocator) {
+  UniString out(allocator);
+  static_cast<const AddressRecord&>(c).GetBuildingText(b, out, withNumber, false);
+  return out;
+}
+
+}  // namespace
+
+bool CountryProcessor::TurnStreetIntoBuilding(CandidateRecord& candidate, std::uint64_t s1) {
+  if (IsRuleBlocked(candidate, kStreetToBuildingBit, kRuleSet)) return false;
+  if (s1 >= candidate.GetStreetCount()) return false;
+  CandidateRecord& copy = AppendRuleCopy(candidate, kStreetToBuildingBit, kRuleSet);
+  copy.MoveStreetToBuilding(s1, true);
+  return ApplyCandidateRulesGuarded(copy);
+}
+
+bool CountryProcessor::SplitBlockBuilding(CandidateRecord& candidate, std::uint64_t b1) {
+  if (IsRuleBlocked(candidate, kBlockBit, kRuleSet)) return false;
+  if (b1 >= candidate.GetBuildingCount()) return false;
+  UniString text = BuildingText(candidate, b1, false, m_pAllocator);
+  UniString word = TakeFirstWord(text);
+  word.ToLower();
+  word.TrimFull();
+  if (!word.EqualsAscii("blk") && !word.EqualsAscii("block")) return false;
+  UniString number = TakeFirstWord(text);
+  number.TrimFull();
+  if (!IsAllDigitClass(number)) return false;
+  CandidateRecord& copy = AppendRuleCopy(candidate, kBlockBit, kRuleSet);
+  copy.SetBuildingElementListText(b1, 1, text);
+  const std::uint64_t block = copy.AddBuildingEntry(kAddedLevel2, 0, 0);
+  copy.SetBuildingElementListText(block, 1, Ascii(m_pAllocator, "Block"));
+  const std::uint64_t part = copy.AddBuildingPart(block);
+  copy.SetBuildingPartElementListText(block, part, 0, number);
+  return ApplyCandidateRulesGuarded(copy);
+}
+
+bool CountryProcessor::PushRoomSubBuildingDown(CandidateRecord& candidate, std::uint64_t sb1) {
+  if (IsRuleBlocked(candidate, kRoomBit, kRuleSet)) return false;
+  if (sb1 >= candidate.GetSubBuildingCount()) return false;
+  UniString text(m_pAllocator);
+  static_cast<const AddressRecord&>(candidate).GetSubBuildingText(sb1, text, false);
+  text.ToLower();
+  // Any occurrence counts, inside other words too (FIRM holds "rm").
+  bool room = false;
+  for (const char* word : {"room", "rm", "flat"}) room = room || text.Find(Ascii(m_pAllocator, word), 0) >= 0;
+  if (!room) return false;
+  CandidateRecord& copy = AppendRuleCopy(candidate, kRoomBit, kRuleSet);
+  copy.SetSubBuildingLevel(sb1, 2);
+  copy.AddSubBuildingEntry(kAddedLevel1, 0, 0);
+  copy.SortSubBuildingEntriesByLevel();
+  return ApplyCandidateRulesGuarded(copy);
+}
+
+bool CountryProcessor::TurnSubBuildingIntoBuilding(CandidateRecord& candidate, std::uint64_t sb1) {
+  if (IsRuleBlocked(candidate, kSubBuildingToBuildingBit, kRuleSet)) return false;
+  if (sb1 >= candidate.GetSubBuildingCount()) return false;
+  CandidateRecord& copy = AppendRuleCopy(candidate, kSubBuildingToBuildingBit, kRuleSet);
+  copy.MoveSubBuildingToBuilding(sb1);
+  return ApplyCandidateRulesGuarded(copy);
+}
+
+bool CountryProcessor::SplitBuildingPhase(CandidateRecord& candidate, std::uint64_t building) {
+  if (IsRuleBlocked(candidate, kPhaseBit, kRuleSet)) return false;
+  if (building >= candidate.GetBuildingCount()) return false;
+  UniString text = BuildingText(candidate, building, true, m_pAllocator);
+  text.TrimFull();
+  text = Upper(text);
+  const std::int32_t at = text.Find(Ascii(m_pAllocator, " PHASE "), 0);
+  if (at <= 0) return false;
+  const std::int32_t length = static_cast<std::int32_t>(text.GetCharLength());
+  const UniString left = UniString::ConstructHead(text, at);
+  UniString number = UniString::ConstructSubstring(text, at, length - at);
+  number.TrimFull();
+  TakeFirstWord(number);
+  number.TrimFull();
+  bool roman = false;
+  bool parsed = false;
+  const std::uint32_t value = number.ParseRomanNumeral(&parsed);
+  if (parsed && value > 0) {
+    number = UniString(m_pAllocator);
+    number.AssignNumber(value);
+    roman = true;
+  }
+  if (!IsAllDigitClass(number)) return false;
+  CandidateRecord& copy = AppendRuleCopy(candidate, kPhaseBit, kRuleSet);
+  copy.ClearBuildingParts(building);
+  copy.ClearBuildingEntry(building);
+  copy.SetBuildingElementListText(building, 1, left);
+  const std::uint64_t phase = copy.AddBuildingEntry(kAddedLevel2, 0, 0);
+  UniString name = Ascii(m_pAllocator, "PHASE ");
+  name.Append(number);
+  copy.SetBuildingElementListText(phase, 1, name);
+  if (phase == 2 || phase == 3) {
+    for (std::uint64_t i = 1; i < phase; ++i) copy.SetBuildingLevel(i, copy.GetBuildingLevel(i) + 1);
+  }
+  copy.SortBuildingEntriesByLevel();
+  if (roman) copy.m_aui32ChangeFlags[0] |= kRomanPhase;
+  return ApplyCandidateRulesGuarded(copy);
+}
+
+bool CountryProcessor::MoveTowerBuildingLast(CandidateRecord& candidate, std::uint64_t b1) {
+  if (IsRuleBlocked(candidate, kTowerBit, kRuleSet)) return false;
+  if (b1 >= candidate.GetBuildingCount()) return false;
+  UniString text = BuildingText(candidate, b1, true, m_pAllocator);
+  text.TrimFull();
+  if (Upper(text).Find(Ascii(m_pAllocator, "TOWER"), 0) < 0) return false;
+  CandidateRecord& copy = AppendRuleCopy(candidate, kTowerBit, kRuleSet);
+  copy.SetBuildingLevel(b1, static_cast<std::uint32_t>(copy.GetBuildingCount()) + 1);
+  copy.ShiftBuildingLevels(1);
+  copy.SortBuildingEntriesByLevel();
+  return ApplyCandidateRulesGuarded(copy);
+}
+
+bool CountryProcessor::DropHongKongLocality(CandidateRecord& candidate, std::uint64_t l1,
+                                            std::uint64_t l2) {
+  if (IsRuleBlocked(candidate, kCityLocalityBit, kRuleSet)) return false;
+  if (l1 >= candidate.GetLocalityCount() || l2 >= candidate.GetLocalityCount()) return false;
+  UniString text(m_pAllocator);
+  candidate.GetLocalityText(l1, text, false);
+  text.RemoveWhiteSpace();
+  if (!text.EqualsAscii("HONGKONG")) return false;
+  CandidateRecord& copy = AppendRuleCopy(candidate, kCityLocalityBit, kRuleSet);
+  copy.SetLocalityLevel(l2, 1);
+  copy.RemoveLocalityEntry(l1);
+  return ApplyCandidateRulesGuarded(copy);
+}
+
+bool CountryProcessor::MoveCjkBuildingToSubBuilding(CandidateRecord& candidate, std::uint64_t sb1,
+                                                    std::uint64_t lastBuilding) {
+  if (IsRuleBlocked(candidate, kCjkUnitBit, kRuleSet)) return false;
+  if (sb1 >= candidate.GetSubBuildingCount() || lastBuilding >= candidate.GetBuildingCount()) {
+    return false;
+  }
+  UniString unit(m_pAllocator);
+  static_cast<const AddressRecord&>(candidate).GetSubBuildingText(sb1, unit, false);
+  if (unit.GetCharLength() != 1 || unit.CodePointAt(0) <= 0xFF) return false;
+  const UniString name = BuildingText(candidate, lastBuilding, false, m_pAllocator);
+  if (name.IsEmpty() || name.CodePointAt(0) <= 0xFF) return false;
+  CandidateRecord& copy = AppendRuleCopy(candidate, kCjkUnitBit, kRuleSet);
+  copy.SetSubBuildingLevel(sb1, 2);
+  const std::uint64_t moved = copy.MoveBuildingToSubBuilding(lastBuilding, true);
+  if (moved < copy.GetSubBuildingCount()) copy.SetSubBuildingLevel(moved, 1);
+  copy.SortSubBuildingEntriesByLevel();
+  return ApplyCandidateRulesGuarded(copy);
+}
+
+}  // namespace QV

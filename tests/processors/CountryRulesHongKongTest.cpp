@@ -1,0 +1,117 @@
+// The Hong Kong country rules.
+
+#include <gtest/gtest.h>
+
+#include "CountryRulesTestSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using namespace ProcessorTesting;
+
+class CountryRulesHongKongTest : public CountryProcessorFixture {};
+
+std::string BuildingName(const AddressRecord& r, std::uint64_t b) {
+  return Narrow(r.GetBuildingElementList(b, 1).JoinText());
+}
+
+TEST_F(CountryRulesHongKongTest, BlockNumberBecomesASecondBuilding) {
+  RuleProcessor p(Arguments(Country::kHKG, kProcessBatch));
+  CandidateRecord& candidate = p.AddSearchCandidate();
+  AddBuilding(candidate, 0x1, "BLK 5 KWAI CHUNG ESTATE");
+  EXPECT_FALSE(p.SplitBlockBuilding(candidate, 0));
+  ASSERT_EQ(p.CopyCount(), 1u);
+  const CandidateRecord& copy = p.Copy(0);
+  ASSERT_EQ(copy.GetBuildingCount(), 2u);
+  EXPECT_EQ(BuildingName(copy, 0), "KWAI CHUNG ESTATE");
+  EXPECT_EQ(BuildingName(copy, 1), "Block");
+  EXPECT_EQ(copy.GetBuildingLevel(1), 2u);
+  EXPECT_EQ(Narrow(copy.GetBuildingPartElementList(1, 0, 0).JoinText()), "5");
+
+  EXPECT_FALSE(p.SplitBlockBuilding(candidate, 0));  // already applied: refused
+  EXPECT_EQ(p.CopyCount(), 1u);
+  RuleProcessor q(Arguments(Country::kHKG, kProcessBatch));
+  CandidateRecord& lettered = q.AddSearchCandidate();
+  AddBuilding(lettered, 0x1, "BLOCK A KWAI CHUNG ESTATE");
+  EXPECT_FALSE(q.SplitBlockBuilding(lettered, 0));
+  EXPECT_EQ(q.CopyCount(), 0u);
+}
+
+TEST_F(CountryRulesHongKongTest, RoomWordsAnywhereMoveTheSubBuildingDown) {
+  for (const char* unit : {"ROOM", "FIRM", "Flat", "SHOP"}) {
+    SCOPED_TRACE(unit);
+    RuleProcessor p(Arguments(Country::kHKG, kProcessBatch));
+    CandidateRecord& candidate = p.AddSearchCandidate();
+    AddSubBuilding(candidate, 0x1, unit);
+    EXPECT_FALSE(p.PushRoomSubBuildingDown(candidate, 0));
+    const bool room = std::string(unit) != "SHOP";
+    ASSERT_EQ(p.CopyCount(), room ? 1u : 0u);
+    if (!room) continue;
+    const CandidateRecord& copy = p.Copy(0);
+    ASSERT_EQ(copy.GetSubBuildingCount(), 2u);
+    EXPECT_TRUE(copy.AreSubBuildingElementsEmpty(0));
+    EXPECT_EQ(copy.GetSubBuildingLevel(1), 2u);
+  }
+}
+
+TEST_F(CountryRulesHongKongTest, PhaseWordBecomesItsOwnBuilding) {
+  RuleProcessor p(Arguments(Country::kHKG, kProcessBatch));
+  CandidateRecord& candidate = p.AddSearchCandidate();
+  AddBuilding(candidate, 0x1, "Laguna City Phase IV");
+  EXPECT_FALSE(p.SplitBuildingPhase(candidate, 0));
+  ASSERT_EQ(p.CopyCount(), 1u);
+  const CandidateRecord& copy = p.Copy(0);
+  ASSERT_EQ(copy.GetBuildingCount(), 2u);
+  EXPECT_EQ(BuildingName(copy, 0), "LAGUNA CITY");
+  EXPECT_EQ(BuildingName(copy, 1), "PHASE 4");
+  EXPECT_EQ(copy.m_aui32ChangeFlags[0], 0x1000u);  // written as a Roman numeral
+
+  RuleProcessor q(Arguments(Country::kHKG, kProcessBatch));
+  CandidateRecord& leading = q.AddSearchCandidate();
+  AddBuilding(leading, 0x1, "PHASE 2 LAGUNA");  // no text before the word
+  EXPECT_FALSE(q.SplitBuildingPhase(leading, 0));
+  EXPECT_EQ(q.CopyCount(), 0u);
+}
+
+TEST_F(CountryRulesHongKongTest, TowerBuildingMovesBehindTheOthers) {
+  RuleProcessor p(Arguments(Country::kHKG, kProcessBatch));
+  CandidateRecord& candidate = p.AddSearchCandidate();
+  AddBuilding(candidate, 0x1, "TOWER 2");
+  AddBuilding(candidate, 0x2, "LAGUNA CITY");
+  EXPECT_FALSE(p.MoveTowerBuildingLast(candidate, 0));
+  ASSERT_EQ(p.CopyCount(), 1u);
+  const CandidateRecord& copy = p.Copy(0);
+  EXPECT_EQ(BuildingName(copy, 0), "LAGUNA CITY");
+  EXPECT_EQ(copy.GetBuildingLevel(0), 1u);
+  EXPECT_EQ(BuildingName(copy, 1), "TOWER 2");
+  EXPECT_EQ(copy.GetBuildingLevel(1), 2u);
+}
+
+TEST_F(CountryRulesHongKongTest, CityLocalityIsDropped) {
+  RuleProcessor p(Arguments(Country::kHKG, kProcessBatch));
+  CandidateRecord& candidate = p.AddSearchCandidate();
+  AddLocality(candidate, 0x1, "HONG KONG");
+  AddLocality(candidate, 0x2, "WAN CHAI");
+  EXPECT_FALSE(p.ApplyCountryRules(candidate));
+  ASSERT_EQ(p.CopyCount(), 1u);
+  const CandidateRecord& copy = p.Copy(0);
+  ASSERT_EQ(copy.GetLocalityCount(), 1u);
+  EXPECT_EQ(Narrow(copy.GetLocalityElementList(0, 1).JoinText()), "WAN CHAI");
+  EXPECT_EQ(copy.GetLocalityLevel(0), 1u);
+}
+
+TEST_F(CountryRulesHongKongTest, StreetWithoutNumberIsReadAsBuilding) {
+  RuleProcessor p(Arguments(Country::kHKG, kProcessBatch));
+  CandidateRecord& candidate = p.AddSearchCandidate();
+  AddStreet(candidate, 0x1, "TAIKOO SHING");
+  EXPECT_FALSE(p.ApplyCountryRules(candidate));
+  ASSERT_GE(p.CopyCount(), 1u);
+  const CandidateRecord& copy = p.Copy(0);
+  EXPECT_EQ(copy.GetStreetCount(), 0u);
+  ASSERT_EQ(copy.GetBuildingCount(), 1u);
+  EXPECT_EQ(copy.m_aui64RuleSets[2], std::uint64_t{1} << 13);
+}
+
+}  // namespace
+}  // namespace QV
