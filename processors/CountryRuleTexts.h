@@ -1,6 +1,7 @@
 // Small text tests and word cuts that the country rules share: digit and
-// letter classes of a whole text, the upper-cased form of a text, and taking
-// the first or last blank-separated word of a text.
+// letter classes of a whole text, the upper-cased form of a text, taking
+// the first or last blank-separated word of a text, and the search of a
+// text in the input's address lines.
 //
 // Thread-safety: pure functions of their arguments.
 
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 
+#include "model/AddressRecord.h"
 #include "text/CharClass.h"
 #include "text/UniString.h"
 
@@ -51,6 +53,34 @@ inline bool IsSeparatorCharacter(std::uint32_t cp) {
     default:
       return false;
   }
+}
+
+// True when some character lies above U+00FF.
+inline bool HasNonLatin1(const UniString& text) {
+  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
+    if (text.CodePointAt(static_cast<std::int32_t>(i)) > 0xFF) return true;
+  }
+  return false;
+}
+
+// An ASCII text on `allocator`.
+inline UniString Ascii(ZBRL::Allocator* allocator, const char* text) {
+  UniString out(allocator);
+  out.AppendAscii(text);
+  return out;
+}
+
+// True when element list 0 of some delivery-address line, formatted line or
+// the complete address of the record contains `text`.
+inline bool InputLinesContain(const AddressRecord& input, const UniString& text) {
+  for (std::uint64_t i = 0; i < input.deliveryAddressLineEntries.Count(); ++i) {
+    if (input.GetDeliveryAddressLineElementList(i, 0).JoinText().Find(text, 0) >= 0) return true;
+  }
+  for (std::uint64_t i = 0; i < input.formattedAddressLineEntries.Count(); ++i) {
+    if (input.GetFormattedAddressLineElementList(i, 0).JoinText().Find(text, 0) >= 0) return true;
+  }
+  return input.addressCompleteEntries.Count() != 0 &&
+         input.GetAddressCompleteElementList(0, 0).JoinText().Find(text, 0) >= 0;
 }
 
 // A copy of `text`, upper-cased when it holds lower-case letters.

@@ -37,32 +37,12 @@ constexpr std::uint32_t kTwoStreetsBit = 3;
 constexpr std::uint32_t kNumberedBuildingBit = 0;
 constexpr std::uint32_t kSlashedNumberBit = 1;
 
-bool IsLatin1(const UniString& text) {
-  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
-    if (text.CodePointAt(static_cast<std::int32_t>(i)) > 0xFF) return false;
-  }
-  return true;
-}
-
 // The street's text without its number, as the record composes it.
 UniString StreetTextWithoutNumber(const CandidateRecord& c, std::uint64_t s,
                                   ZBRL::Allocator* allocator) {
   UniString out(allocator);
   static_cast<const AddressRecord&>(c).GetStreetText(s, out, false, false);
   return out;
-}
-
-// True when element list 0 of some delivery-address line, formatted line or
-// the complete address of the record contains `text`.
-bool InputLinesContain(const AddressRecord& input, const UniString& text) {
-  for (std::uint64_t i = 0; i < input.deliveryAddressLineEntries.Count(); ++i) {
-    if (input.GetDeliveryAddressLineElementList(i, 0).JoinText().Find(text, 0) >= 0) return true;
-  }
-  for (std::uint64_t i = 0; i < input.formattedAddressLineEntries.Count(); ++i) {
-    if (input.GetFormattedAddressLineElementList(i, 0).JoinText().Find(text, 0) >= 0) return true;
-  }
-  return input.addressCompleteEntries.Count() != 0 &&
-         input.GetAddressCompleteElementList(0, 0).JoinText().Find(text, 0) >= 0;
 }
 
 }  // namespace
@@ -149,7 +129,7 @@ bool CountryProcessor::MoveNumberPrefixToStreetName(CandidateRecord& candidate, 
       fromList4 = true;
     }
   }
-  if (IsLatin1(prefix) && !IsAllDigitClass(prefix)) return false;
+  if (!HasNonLatin1(prefix) && !IsAllDigitClass(prefix)) return false;
   CandidateRecord& copy = AppendRuleCopy(candidate, kNumberPrefixBit, kRuleSet);
   AppendWord(prefix, candidate.GetStreetElementList(s1, 2).JoinText());
   copy.SetStreetElementListText(s1, 2, prefix);
@@ -200,7 +180,7 @@ bool CountryProcessor::SplitProvinceFromLocality(CandidateRecord& candidate, std
   if (l1 >= candidate.GetLocalityCount()) return false;
   UniString locality(m_pAllocator);
   candidate.GetLocalityText(l1, locality, false);
-  if (!IsLatin1(locality) || locality.CountWords() < 2) return false;
+  if (HasNonLatin1(locality) || locality.CountWords() < 2) return false;
   UniString province = TakeLastWord(locality);
   if (!IsCountryLexiconWord(m_pAllocator, locality, m_eCountry, 1)) {
     if (locality.FindChar(u' ', 0) < 0) return false;

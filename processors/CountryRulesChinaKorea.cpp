@@ -33,13 +33,6 @@ constexpr std::uint32_t kResidueLocalityBit = 0;
 constexpr std::uint32_t kLatinResidueBit = 1;
 constexpr std::uint64_t kMaxLocalityLevel = 6;
 
-bool HasNonLatin1(const UniString& text) {
-  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
-    if (text.CodePointAt(static_cast<std::int32_t>(i)) > 0xFF) return true;
-  }
-  return false;
-}
-
 bool IsCjkIdeograph(std::uint32_t cp) {
   return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
          (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3134F);
@@ -58,19 +51,6 @@ bool IsNumberStart(std::uint32_t cp) {
 }
 
 UniString Words(const ElementItemList& list) { return list.JoinText(); }
-
-// True when element list 0 of some delivery-address line, formatted line or
-// the complete address of the record contains `text`.
-bool InputLinesContain(const AddressRecord& input, const UniString& text) {
-  for (std::uint64_t i = 0; i < input.deliveryAddressLineEntries.Count(); ++i) {
-    if (input.GetDeliveryAddressLineElementList(i, 0).JoinText().Find(text, 0) >= 0) return true;
-  }
-  for (std::uint64_t i = 0; i < input.formattedAddressLineEntries.Count(); ++i) {
-    if (input.GetFormattedAddressLineElementList(i, 0).JoinText().Find(text, 0) >= 0) return true;
-  }
-  return input.addressCompleteEntries.Count() != 0 &&
-         input.GetAddressCompleteElementList(0, 0).JoinText().Find(text, 0) >= 0;
-}
 
 }  // namespace
 

@@ -29,12 +29,6 @@ constexpr std::uint32_t kAddedLevel2 = 0x42;
 // Entry-fix flag of a phase number that was written as a Roman numeral.
 constexpr std::uint32_t kRomanPhase = 0x1000;
 
-UniString Ascii(ZBRL::Allocator* allocator, const char* text) {
-  UniString out(allocator);
-  out.AppendAscii(text);
-  return out;
-}
-
 UniString BuildingText(const CandidateRecord& c, std::uint64_t b, bool withNumber,
                        ZBRL::Allocator* allocator) {
   UniString out(allocator);

@@ -24,12 +24,6 @@ constexpr std::uint32_t kAddedLevel1 = 0x41;
 constexpr std::uint32_t kStreetWordsRewritten = 0x40;
 constexpr std::uint32_t kColombianWordsJoined = 0x40;
 
-UniString Ascii(ZBRL::Allocator* allocator, const char* text) {
-  UniString out(allocator);
-  out.AppendAscii(text);
-  return out;
-}
-
 bool IsAsciiLetters(const UniString& text) {
   for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
     if (!IsAsciiLetter(text.CodePointAt(static_cast<std::int32_t>(i)))) return false;

@@ -47,6 +47,17 @@ std::int32_t LastHyphen(const UniString& text) {
   return last;
 }
 
+// The delivery-service text normalised as a street field and prepared for
+// comparison, as the post-office words are compared.
+UniString PostOfficeKey(const ElementNormalizer& normalizer, ZBRL::Allocator* allocator,
+                        const UniString& office) {
+  UniString key(allocator);
+  UniString value(office);
+  normalizer.NormalizeField(key, value, 0);
+  key.NormalizeForCompare(false);
+  return key;
+}
+
 }  // namespace
 
 bool CountryProcessor::MovePostalCodeLettersToLocality(CandidateRecord& candidate,
@@ -226,10 +237,7 @@ bool CountryProcessor::JoinPostOfficeIntoStreet(CandidateRecord& candidate, std:
   if (s1 >= candidate.GetStreetCount() || ds1 >= candidate.GetDeliveryServiceCount()) return false;
   UniString office(m_pAllocator);
   candidate.GetDeliveryServiceText(ds1, office, false, false);
-  UniString key(m_pAllocator);
-  UniString value(office);
-  m_elementNormalizer.NormalizeField(key, value, 0);
-  key.NormalizeForCompare(false);
+  const UniString key = PostOfficeKey(m_elementNormalizer, m_pAllocator, office);
   if (!key.EqualsAscii("PSHT")) return false;
   CandidateRecord& copy = AppendRuleCopy(candidate, kJoinPostOfficeBit, kRuleSet);
   copy.ComposeStreetText(s1, office, false);
@@ -245,10 +253,7 @@ bool CountryProcessor::TurnPostOfficeIntoStreet(CandidateRecord& candidate, std:
   if (ds1 >= candidate.GetDeliveryServiceCount()) return false;
   UniString office(m_pAllocator);
   candidate.GetDeliveryServiceText(ds1, office, false, false);
-  UniString key(m_pAllocator);
-  UniString value(office);
-  m_elementNormalizer.NormalizeField(key, value, 0);
-  key.NormalizeForCompare(false);
+  const UniString key = PostOfficeKey(m_elementNormalizer, m_pAllocator, office);
   if (!key.EndsWithAscii(" PSHT")) return false;
   CandidateRecord& copy = AppendRuleCopy(candidate, kPostOfficeStreetBit, kRuleSet);
   const bool hasParts = candidate.GetDeliveryServicePartCount(ds1) != 0;

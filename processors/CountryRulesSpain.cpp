@@ -35,12 +35,6 @@ constexpr std::uint32_t kPlantaSubBuildingLevel = 0x402;
 // A street name has at most this many words worth looking at.
 constexpr int kMaxNumberWords = 64;
 
-UniString Ascii(ZBRL::Allocator* allocator, const char* text) {
-  UniString out(allocator);
-  out.AppendAscii(text);
-  return out;
-}
-
 // A number word: digits only, or 'N' followed by anything ending in a digit.
 bool IsNumberWord(const UniString& x) {
   if (x.IsEmpty()) return false;
