@@ -10,11 +10,8 @@ namespace QV {
 // of the word helpers, not built yet; until then the rule does not apply.
 bool CountryProcessor::SplitDistrictPrefixFromStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
 
-// Stand-in: the Hong Kong building joins and unit-number splits replace these.
-bool CountryProcessor::MoveBuildingNumberToStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/, std::uint64_t /*b1*/) { return false; }
-bool CountryProcessor::JoinShortBuildingNames(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/, std::uint64_t /*b2*/) { return false; }
-bool CountryProcessor::MovePhaseToSecondBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*b1*/, std::uint64_t /*b2*/, std::uint64_t /*b3*/) { return false; }
-bool CountryProcessor::JoinNumberedCjkBuildings(CandidateRecord& /*candidate*/, std::uint64_t /*b2*/, std::uint64_t /*b3*/) { return false; }
+// Stand-in: the Hong Kong unit-number splits need the number split of the
+// strings, not built yet; until then they do not apply.
 bool CountryProcessor::SplitSubBuildingNumber(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/, std::uint64_t /*k*/) { return false; }
 bool CountryProcessor::SplitSecondSubBuildingNumber(CandidateRecord& /*candidate*/, std::uint64_t /*sb2*/) { return false; }
 

@@ -63,6 +63,19 @@ inline bool HasNonLatin1(const UniString& text) {
   return false;
 }
 
+// True when some character is a CJK ideograph (the unified blocks, their
+// extensions and the compatibility block).
+inline bool HasCjkIdeograph(const UniString& text) {
+  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
+    const std::uint32_t cp = text.CodePointAt(static_cast<std::int32_t>(i));
+    if ((cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
+        (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3134F)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // An ASCII text on `allocator`.
 inline UniString Ascii(ZBRL::Allocator* allocator, const char* text) {
   UniString out(allocator);

@@ -33,18 +33,6 @@ constexpr std::uint32_t kResidueLocalityBit = 0;
 constexpr std::uint32_t kLatinResidueBit = 1;
 constexpr std::uint64_t kMaxLocalityLevel = 6;
 
-bool IsCjkIdeograph(std::uint32_t cp) {
-  return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
-         (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3134F);
-}
-
-bool HasCjkIdeograph(const UniString& text) {
-  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
-    if (IsCjkIdeograph(text.CodePointAt(static_cast<std::int32_t>(i)))) return true;
-  }
-  return false;
-}
-
 // A digit that starts the house number of a Chinese street text.
 bool IsNumberStart(std::uint32_t cp) {
   return IsAsciiDigit(cp) || (cp >= 0x2160 && cp <= 0x217F) || (cp >= 0xFF10 && cp <= 0xFF19);

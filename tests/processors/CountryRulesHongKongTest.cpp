@@ -113,5 +113,45 @@ TEST_F(CountryRulesHongKongTest, StreetWithoutNumberIsReadAsBuilding) {
   EXPECT_EQ(copy.m_aui64RuleSets[2], std::uint64_t{1} << 13);
 }
 
+
+TEST_F(CountryRulesHongKongTest, BuildingNumberEndingItsLineIsTheHouseNumber) {
+  for (const char* line : {"KING'S ROAD 28", "28 KING'S ROAD"}) {
+    SCOPED_TRACE(line);
+    RuleProcessor p(Arguments(Country::kHKG, kProcessBatch));
+    AddDeliveryLine(p.Input(), "ISLAND PLACE");
+    AddDeliveryLine(p.Input(), line);
+    CandidateRecord& candidate = p.AddSearchCandidate();
+    AddStreet(candidate, 0x1, "KING'S ROAD", 4, 3);
+    const std::uint64_t b = candidate.AddBuildingEntry(0x1, 0, 0);
+    const std::uint64_t part = candidate.AddBuildingPart(b);
+    candidate.SetBuildingPartElementListText(b, part, 0, Text("28"));
+    candidate.SetBuildingTokenInfo1(b, 2);
+    EXPECT_FALSE(p.MoveBuildingNumberToStreet(candidate, 0, b));
+    const bool ends = std::string(line).rfind("28") == std::string(line).size() - 2;
+    ASSERT_EQ(p.CopyCount(), ends ? 1u : 0u);
+    if (!ends) continue;
+    EXPECT_EQ(StreetNumber(p.Copy(0), 0), "28");
+    EXPECT_EQ(p.Copy(0).GetBuildingPartCount(0), 0u);
+  }
+}
+
+TEST_F(CountryRulesHongKongTest, ShortBuildingNamesAreJoined) {
+  RuleProcessor p(Arguments(Country::kHKG, kProcessBatch));
+  CandidateRecord& candidate = p.AddSearchCandidate();
+  AddBuilding(candidate, 0x1, "GARDEN");
+  AddBuilding(candidate, 0x2, "ROSE");
+  EXPECT_FALSE(p.JoinShortBuildingNames(candidate, 0, 1));
+  ASSERT_EQ(p.CopyCount(), 1u);
+  ASSERT_EQ(p.Copy(0).GetBuildingCount(), 1u);
+  EXPECT_EQ(BuildingName(p.Copy(0), 0), "ROSE GARDEN");
+
+  RuleProcessor q(Arguments(Country::kHKG, kProcessBatch));
+  CandidateRecord& longer = q.AddSearchCandidate();
+  AddBuilding(longer, 0x1, "GARDEN");
+  AddBuilding(longer, 0x2, "THE ROSE HILL");
+  EXPECT_FALSE(q.JoinShortBuildingNames(longer, 0, 1));
+  EXPECT_EQ(q.CopyCount(), 0u);
+}
+
 }  // namespace
 }  // namespace QV
