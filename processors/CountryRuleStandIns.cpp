@@ -10,11 +10,6 @@ namespace QV {
 // of the word helpers, not built yet; until then the rule does not apply.
 bool CountryProcessor::SplitDistrictPrefixFromStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
 
-// Stand-in: the Hong Kong unit-number splits need the number split of the
-// strings, not built yet; until then they do not apply.
-bool CountryProcessor::SplitSubBuildingNumber(CandidateRecord& /*candidate*/, std::uint64_t /*sb1*/, std::uint64_t /*k*/) { return false; }
-bool CountryProcessor::SplitSecondSubBuildingNumber(CandidateRecord& /*candidate*/, std::uint64_t /*sb2*/) { return false; }
-
 // Stand-in: the South African postal-code split of a building line needs
 // the postal-code lookup of the reference data and the run's rule stop;
 // until they exist the rule does not apply.

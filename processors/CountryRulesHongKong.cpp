@@ -1,8 +1,8 @@
 // The Hong Kong country rules: estates and towers that the parser read as
 // streets or put on the wrong building level, BLK numbers and PHASE words
 // inside a building name, rooms and flats on the first sub-building level,
-// the city name given as a locality, and a one-character Chinese unit
-// word with its building. All use rule set 2.
+// the city name given as a locality, unit numbers written into the unit
+// name, and a one-character Chinese unit word with its building. All use rule set 2.
 
 #include "processors/CountryProcessor.h"
 
@@ -21,6 +21,8 @@ constexpr std::uint32_t kPhaseBit = 5;
 constexpr std::uint32_t kTowerBit = 6;
 constexpr std::uint32_t kCityLocalityBit = 7;
 constexpr std::uint32_t kCjkUnitBit = 10;
+// The unit-number split of sub-building level k uses bit 7 + k.
+constexpr std::uint32_t kUnitNumberBitBase = 7;
 constexpr std::uint32_t kBlockBit = 11;
 constexpr std::uint32_t kRoomBit = 12;
 constexpr std::uint32_t kStreetToBuildingBit = 13;
@@ -34,6 +36,31 @@ UniString BuildingText(const CandidateRecord& c, std::uint64_t b, bool withNumbe
   UniString out(allocator);
   static_cast<const AddressRecord&>(c).GetBuildingText(b, out, withNumber, false);
   return out;
+}
+
+// Splits a number off `text`: the leading run of digits when the text starts
+// with one, else the trailing run; `text` keeps the rest, trimmed. False,
+// with nothing changed, when the text neither starts nor ends with a digit.
+bool SplitOffNumber(UniString& text, UniString& number) {
+  const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
+  const auto digit = [&text](std::int32_t k) {
+    return (CharClassOf(text.CodePointAt(k)) & CC_DIGIT) != 0;
+  };
+  std::int32_t lead = 0;
+  while (lead < n && digit(lead)) ++lead;
+  if (lead > 0) {
+    number = UniString::ConstructHead(text, lead);
+    text = UniString::ConstructSubstring(text, lead, n - lead);
+    text.TrimFull();
+    return true;
+  }
+  std::int32_t start = n;
+  while (start > 0 && digit(start - 1)) --start;
+  if (start == n) return false;
+  number = UniString::ConstructSubstring(text, start, n - start);
+  text = UniString::ConstructHead(text, start);
+  text.TrimFull();
+  return true;
 }
 
 }  // namespace
@@ -155,6 +182,50 @@ bool CountryProcessor::DropHongKongLocality(CandidateRecord& candidate, std::uin
   copy.SetLocalityLevel(l2, 1);
   copy.RemoveLocalityEntry(l1);
   return ApplyCandidateRulesGuarded(copy);
+}
+
+bool CountryProcessor::SplitSubBuildingNumber(CandidateRecord& candidate, std::uint64_t sb,
+                                              std::uint64_t k) {
+  const std::uint32_t bit = kUnitNumberBitBase + static_cast<std::uint32_t>(k);
+  if (IsRuleBlocked(candidate, bit, kRuleSet)) return false;
+  if (sb >= candidate.GetSubBuildingCount()) return false;
+  if (!candidate.GetSubBuildingElementList(sb, 3).IsEmpty() ||
+      !candidate.GetSubBuildingElementList(sb, 2).IsEmpty()) {
+    return false;
+  }
+  UniString name = candidate.GetSubBuildingElementList(sb, 1).JoinText();
+  UniString number(m_pAllocator);
+  if (!name.IsEmpty()) {
+    if (candidate.GetSubBuildingPartCount(sb) != 0) return false;
+    if (!SplitOffNumber(name, number) || number.IsEmpty()) return false;
+    CandidateRecord& copy = AppendRuleCopy(candidate, bit, kRuleSet);
+    copy.SetSubBuildingElementListText(sb, 1, name);
+    const std::uint64_t part = copy.AddSubBuildingPart(sb);
+    copy.SetSubBuildingPartElementListText(sb, part, 0, number);
+    candidate.m_bActive = 0;
+    return ApplyCandidateRulesGuarded(copy);
+  }
+  if (candidate.GetSubBuildingPartCount(sb) != 1) return false;
+  UniString text(m_pAllocator);
+  candidate.GetSubBuildingText(sb, text, true);
+  UniString rest(text);
+  if (SplitOffNumber(rest, number) && !number.IsEmpty()) {
+    CandidateRecord& copy = AppendRuleCopy(candidate, bit, kRuleSet);
+    copy.SetSubBuildingElementListText(sb, 3, rest);
+    copy.SetSubBuildingPartElementListText(sb, 0, 0, number);
+    return ApplyCandidateRulesGuarded(copy);
+  }
+  if (HasNonLatin1(text) && !HasDigitClass(text)) {
+    CandidateRecord& copy = AppendRuleCopy(candidate, bit, kRuleSet);
+    copy.SetSubBuildingElementListText(sb, 1, text);
+    copy.ClearSubBuildingParts(sb);
+    return ApplyCandidateRulesGuarded(copy);
+  }
+  return false;
+}
+
+bool CountryProcessor::SplitSecondSubBuildingNumber(CandidateRecord& candidate, std::uint64_t sb2) {
+  return SplitSubBuildingNumber(candidate, sb2, 2);
 }
 
 bool CountryProcessor::MoveCjkBuildingToSubBuilding(CandidateRecord& candidate, std::uint64_t sb1,

@@ -153,5 +153,33 @@ TEST_F(CountryRulesHongKongTest, ShortBuildingNamesAreJoined) {
   EXPECT_EQ(q.CopyCount(), 0u);
 }
 
+TEST_F(CountryRulesHongKongTest, UnitNumberIsSplitOffTheUnitName) {
+  struct Case {
+    const char* name;
+    const char* rest;  // nullptr: no copy
+    const char* number;
+  };
+  for (const Case& c : {Case{"12 FLAT", "FLAT", "12"}, Case{"FLAT 12", "FLAT", "12"},
+                        Case{"FLAT A", nullptr, nullptr}}) {
+    SCOPED_TRACE(c.name);
+    RuleProcessor p(Arguments(Country::kHKG, kProcessBatch));
+    CandidateRecord& candidate = p.AddSearchCandidate();
+    AddSubBuilding(candidate, 0x1, c.name);
+    EXPECT_FALSE(p.SplitSubBuildingNumber(candidate, 0, 1));
+    if (c.rest == nullptr) {
+      EXPECT_EQ(p.CopyCount(), 0u);
+      EXPECT_TRUE(candidate.IsActive());
+      continue;
+    }
+    ASSERT_EQ(p.CopyCount(), 1u);
+    const CandidateRecord& copy = p.Copy(0);
+    EXPECT_EQ(Narrow(copy.GetSubBuildingElementList(0, 1).JoinText()), c.rest);
+    ASSERT_EQ(copy.GetSubBuildingPartCount(0), 1u);
+    EXPECT_EQ(Narrow(copy.GetSubBuildingPartElementList(0, 0, 0).JoinText()), c.number);
+    EXPECT_EQ(copy.m_aui64RuleSets[2], std::uint64_t{1} << 8);
+    EXPECT_FALSE(candidate.IsActive());
+  }
+}
+
 }  // namespace
 }  // namespace QV
