@@ -1,13 +1,12 @@
-// The Chinese and Korean country rules: Chinese buildings that name the
-// street, districts and cities written into the street or given as a Latin
-// province, the 市 suffix of short city names and localities written in two
-// scripts; Korean residue words that are localities. All use rule set 2.
+// The Chinese country rules: buildings that name the street, districts and
+// cities written into the street or given as a Latin province, the 市 suffix
+// of short city names and localities written in two scripts. All use rule
+// set 2.
 
 #include "processors/CountryProcessor.h"
 
 #include "processors/CountryRuleTexts.h"
 #include "processors/EntryErasers.h"
-#include "refdata/IdSet.h"
 #include "words/KeywordHelpers.h"
 
 namespace QV {
@@ -28,10 +27,6 @@ constexpr std::uint32_t kStreetLikeLocalityBit = 6;
 constexpr std::uint32_t kCitySuffixBit = 7;
 constexpr std::uint32_t kMixedScriptBit = 8;
 constexpr std::uint32_t kCjkBuildingBit = 9;
-// Korea
-constexpr std::uint32_t kResidueLocalityBit = 0;
-constexpr std::uint32_t kLatinResidueBit = 1;
-constexpr std::uint64_t kMaxLocalityLevel = 6;
 
 // A digit that starts the house number of a Chinese street text.
 bool IsNumberStart(std::uint32_t cp) {
@@ -225,58 +220,6 @@ bool CountryProcessor::MoveCjkBuildingToLocality(CandidateRecord& candidate, std
     EraseSubBuildingEntry(copy, sb1);
   }
   return ApplyCandidateRulesGuarded(copy);
-}
-
-bool CountryProcessor::TurnResidueIntoLocality(CandidateRecord& candidate) {
-  if (IsRuleBlocked(candidate, kResidueLocalityBit, kRuleSet)) return false;
-  if (!HasReferenceTables()) return false;
-  for (std::uint64_t i = 0; i < candidate.residueEntries.Count(); ++i) {
-    UniString text(m_pAllocator);
-    candidate.GetResidueText(i, text);
-    if (HasNonLatin1(text)) continue;
-    text = Upper(text);
-    text.RemoveCodePoint(u' ');
-    UniString key(text);
-    IdSet ids(m_pAllocator, m_referenceTables, m_eCountry);
-    if (!ids.LoadKind(key, 1)) continue;
-    CandidateRecord& copy = AppendRuleCopy(candidate, kResidueLocalityBit, kRuleSet);
-    for (std::uint64_t l = 0; l < copy.GetLocalityCount(); ++l) {
-      const std::uint32_t level = copy.GetLocalityLevel(l);
-      if (level < kMaxLocalityLevel) copy.SetLocalityLevel(l, level + 1);
-    }
-    copy.AddLocality(text, 0);
-    copy.SortLocalityEntriesByLevel();
-    EraseResidueEntry(copy, i);
-    return ApplyCandidateRulesGuarded(copy);
-  }
-  return false;
-}
-
-bool CountryProcessor::JoinLatinResidueIntoLocality(CandidateRecord& candidate, std::uint64_t l1) {
-  if (IsRuleBlocked(candidate, kLatinResidueBit, kRuleSet)) return false;
-  if (l1 >= candidate.GetLocalityCount()) return false;
-  UniString locality(m_pAllocator);
-  candidate.GetLocalityText(l1, locality, false);
-  if (HasNonLatin1(locality)) return false;
-  const auto joined = [](const UniString& a, const UniString& b) {
-    UniString out(a);
-    out.AppendWithSeparator(b, u',');
-    return out;
-  };
-  for (std::uint64_t i = 0; i < candidate.residueEntries.Count(); ++i) {
-    UniString residue(m_pAllocator);
-    candidate.GetResidueText(i, residue);
-    if (HasNonLatin1(residue)) continue;
-    for (bool localityFirst : {true, false}) {
-      CandidateRecord& copy = AppendRuleCopy(candidate, kLatinResidueBit, kRuleSet);
-      copy.ClearLocalityEntry(l1);
-      copy.SetLocalityElementListText(
-          l1, 1, localityFirst ? joined(locality, residue) : joined(residue, locality));
-      EraseResidueEntry(copy, i);
-      if (ApplyCandidateRulesGuarded(copy)) return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace QV
