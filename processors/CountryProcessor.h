@@ -295,6 +295,26 @@ class CountryProcessor : public MatchingLibProcessor {
   // dropped); true, with `text` rewritten, when two or more words carry
   // digits and the text changed.
   bool JoinColombianStreetWords(UniString& text);
+  // Leftover texts of the rules (RuleTextHelpers.cpp). Puts `text` into the
+  // candidate: a street when it ends in a street-type word, a building when
+  // it ends in a building word, a sub-building when it is a number, else a
+  // locality (placement 5, level 0, reference data with localities) or a
+  // residue entry. True when it went to a street or a building.
+  bool PlaceLeftoverText(CandidateRecord& candidate, const UniString& text, std::uint64_t level,
+                         std::uint64_t placement);
+  // When `line` shows street s followed by the street-type word of locality
+  // l, a copy takes that word as the street's type and locality m as its
+  // first level (the copy is not dispatched). True when the candidate limit
+  // is passed.
+  bool JoinLocalityIntoStreet(CandidateRecord& candidate, const UniString& line, std::uint64_t s,
+                              std::uint64_t l, std::uint64_t m);
+  // The same for a delivery service d and any locality word.
+  bool JoinLocalityIntoDeliveryService(CandidateRecord& candidate, const UniString& line,
+                                       std::uint64_t d, std::uint64_t l, std::uint64_t m);
+  // True when an input line holds nothing but street s, its additional
+  // information and its house number (a lone sub-building of the line is
+  // erased from the candidate); `line` receives the line compared.
+  bool IsLineOnlyStreetAndNumber(CandidateRecord& candidate, std::uint64_t s, UniString& line);
   // 45 [base body] the first country-rule dispatcher; true: stop all rule dispatching.
   virtual bool ApplyCountryRules(CandidateRecord& candidate);
   // 46 [nothing] country step after all candidates were prepared.
