@@ -190,8 +190,133 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool AllowsRuleMove(const CandidateRecord& candidate);
   // 44 [false] true when the candidate rules may run on a candidate.
   virtual bool AllowsCandidateRules(const CandidateRecord& candidate);
-  // 45 [country base (stand-in)] the first country-rule dispatcher.
-  virtual void ApplyCountryRules(CandidateRecord& candidate);
+  // Country rules of the country-rule dispatcher. Each takes the candidate
+  // and the indexes of the entries it works on (255: none), derives a
+  // rewritten copy into the second candidate list and dispatches it; true
+  // means stop all rule dispatching. The Emirates, Austria, Colombia, Egypt,
+  // Mexico and Singapore (CountryRulesMixed.cpp):
+  bool SplitVillaBuilding(CandidateRecord& candidate, std::uint64_t b1);
+  bool MoveBlockBuildingToSubBuilding(CandidateRecord& candidate, std::uint64_t b1);
+  bool MoveNumberWordsToStreetName(CandidateRecord& candidate, std::uint64_t s1);
+  bool SwapLeadingStreetNumbers(CandidateRecord& candidate, std::uint64_t s1);
+  bool ShiftContactStreetLocality(CandidateRecord& candidate, std::uint64_t street, std::uint64_t contact, std::uint64_t locality);
+  bool JoinLetterSlashHouseNumber(CandidateRecord& candidate, std::uint64_t s1);
+  bool MakeHouseNumberFromBuildingUnits(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1, std::uint64_t sb1);
+  bool MoveLorongToFront(CandidateRecord& candidate, std::uint64_t s1);
+  // China (CountryRulesChina.cpp):
+  bool MoveBuildingToUnnamedStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1);
+  bool MakeStreetFromBuildingAndSubBuilding(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t sb1);
+  bool MoveLocalityToBareStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t l3);
+  bool PrefixStreetWithLocality(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t l3);
+  bool MakeCityFromLatinProvince(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t p1);
+  bool MoveStreetLikeLocalityToStreet(CandidateRecord& candidate, std::uint64_t l1);
+  bool AddCitySuffixToLocality(CandidateRecord& candidate, std::uint64_t locality, std::uint64_t k);
+  bool SplitMixedScriptLocality(CandidateRecord& candidate, std::uint64_t l1);
+  bool MoveCjkBuildingToLocality(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1, std::uint64_t sb1);
+  bool SplitDistrictPrefixFromStreet(CandidateRecord& candidate, std::uint64_t s1);
+  // Spain (CountryRulesSpain.cpp):
+  bool SplitPlantaBuilding(CandidateRecord& candidate, std::uint64_t b1);
+  bool SplitParenthesisedStreetText(CandidateRecord& candidate, std::uint64_t s1);
+  bool SplitStreetNumberAndUnit(CandidateRecord& candidate, std::uint64_t sb1);
+  bool RemoveCalleAbbreviation(CandidateRecord& candidate, std::uint64_t s1);
+  bool SplitStreetAtNumberWord(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t sb1);
+  // Set once a rule added a sub-building that the input did not have.
+  std::uint8_t m_bSubBuildingAdded = 0;
+  // Hong Kong (CountryRulesHongKong.cpp):
+  bool MoveBuildingNumberToStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1);
+  bool JoinShortBuildingNames(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t b2);
+  bool MovePhaseToSecondBuilding(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t b2, std::uint64_t b3);
+  bool JoinNumberedCjkBuildings(CandidateRecord& candidate, std::uint64_t b2, std::uint64_t b3);
+  bool TurnStreetIntoBuilding(CandidateRecord& candidate, std::uint64_t s1);
+  bool SplitBlockBuilding(CandidateRecord& candidate, std::uint64_t b1);
+  bool PushRoomSubBuildingDown(CandidateRecord& candidate, std::uint64_t sb1);
+  bool TurnSubBuildingIntoBuilding(CandidateRecord& candidate, std::uint64_t sb1);
+  bool SplitBuildingPhase(CandidateRecord& candidate, std::uint64_t building);
+  bool MoveTowerBuildingLast(CandidateRecord& candidate, std::uint64_t b1);
+  bool DropHongKongLocality(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2);
+  bool SplitSubBuildingNumber(CandidateRecord& candidate, std::uint64_t sb1, std::uint64_t k);
+  bool MoveCjkBuildingToSubBuilding(CandidateRecord& candidate, std::uint64_t sb1, std::uint64_t lastBuilding);
+  bool SplitSecondSubBuildingNumber(CandidateRecord& candidate, std::uint64_t sb2);
+  // Ireland (CountryRulesIreland.cpp):
+  bool TurnFirstStreetIntoOrganization(CandidateRecord& candidate, std::uint64_t s1);
+  bool TurnResidueIntoOrganization(CandidateRecord& candidate, std::uint64_t residue);
+  bool TurnBuildingIntoOrganization(CandidateRecord& candidate, std::uint64_t b2);
+  bool JoinSubBuildings(CandidateRecord& candidate);
+  bool ResolveUnitSubBuilding(CandidateRecord& candidate, std::uint64_t subBuilding);
+  bool MoveLocalityToStreetByType(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t locality);
+  bool TurnBuildingIntoStreet(CandidateRecord& candidate, std::uint64_t b1);
+  bool TurnStreetIntoOrganization(CandidateRecord& candidate, std::uint64_t s1);
+  bool MoveTypedLocalityToStreet(CandidateRecord& candidate, std::uint64_t l2, std::uint64_t s1);
+  bool TurnFirstStreetIntoSubBuilding(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool TurnStreetsIntoBuildings(CandidateRecord& candidate, std::uint64_t s1);
+  bool JoinProvinceAndDistrictNumber(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t p1);
+  bool DropLocalityEndingProvince(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t p1);
+  bool MoveNumberToBuildingStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1);
+  // Russia and South Africa (CountryRulesRussiaSouthAfrica.cpp):
+  bool TurnBuildingNumberIntoHouseNumber(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1);
+  bool JoinStreetAndSubBuilding(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t sb1);
+  bool DropGorodWord(CandidateRecord& candidate, std::uint64_t l1);
+  bool SplitStreetTailToSubBuilding(CandidateRecord& candidate, std::uint64_t s1);
+  bool SplitBuildingPostalCode(CandidateRecord& candidate, std::uint64_t building);
+  bool SwapLocalitiesOrDropSecond(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2);
+  bool SwapOverlappingLocalities(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2);
+  // Netherlands, Portugal, Lithuania and Qatar (CountryRulesNetherlandsPortugal.cpp):
+  bool MovePostalCodeLettersToLocality(CandidateRecord& candidate, std::uint64_t l1);
+  bool SplitHouseNumberRange(CandidateRecord& candidate, std::uint64_t s1);
+  bool MoveNameNumberToHouseNumber(CandidateRecord& candidate, std::uint64_t s1);
+  bool JoinSubBuildingIntoBuilding(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t sb1);
+  bool RebuildStreetFromNextLine(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t l2, std::uint64_t l3);
+  bool TurnPostOfficeIntoStreet(CandidateRecord& candidate, std::uint64_t ds1);
+  bool JoinPostOfficeIntoStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t ds1);
+  bool JoinThreeLocalities(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2, std::uint64_t l3);
+  // Austria, Turkey, Thailand and Kazakhstan (CountryRulesAustriaTurkey.cpp):
+  bool SplitHouseNumberToSubBuilding(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t sb);
+  bool PushParzelleSubBuildingDown(CandidateRecord& candidate, std::uint64_t sb1);
+  bool JoinStreetNameAndType(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool JoinStreetNames(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool MoveNumberPrefixToStreetName(CandidateRecord& candidate, std::uint64_t s1);
+  bool DropBareFirstStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool JoinTwoStreets(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool SplitProvinceFromLocality(CandidateRecord& candidate, std::uint64_t l1);
+  bool TurnNumberedBuildingIntoStreet(CandidateRecord& candidate, std::uint64_t b1);
+  bool JoinSlashedHouseNumber(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t sb1);
+  // Malaysia and Korea (CountryRulesMalaysiaKorea.cpp):
+  bool SeparateJalanNumber(CandidateRecord& candidate, std::uint64_t s1);
+  bool TurnSecondLocalityIntoProvince(CandidateRecord& candidate, std::uint64_t l2);
+  bool TurnResidueIntoLocality(CandidateRecord& candidate);
+  bool JoinLatinResidueIntoLocality(CandidateRecord& candidate, std::uint64_t l1);
+  // Text helpers of the rules and the processor (RuleTermHelpers.cpp).
+  // Splits a trailing street word of the street-word table off `text`
+  // (blank before it, text longer than the word): name and type; false,
+  // outputs unchanged, when no word ends the text.
+  bool SplitTrailingStreetWord(UniString& name, UniString& type, const UniString& text);
+  // Rewrites a Colombian street text word by word (CLL as CL, SUR and BIS
+  // and short letters glued to the number before them, mixed number words
+  // dropped); true, with `text` rewritten, when two or more words carry
+  // digits and the text changed.
+  bool JoinColombianStreetWords(UniString& text);
+  // Leftover texts of the rules (RuleTextHelpers.cpp). Puts `text` into the
+  // candidate: a street when it ends in a street-type word, a building when
+  // it ends in a building word, a sub-building when it is a number, else a
+  // locality (placement 5, level 0, reference data with localities) or a
+  // residue entry. True when it went to a street or a building.
+  bool PlaceLeftoverText(CandidateRecord& candidate, const UniString& text, std::uint64_t level,
+                         std::uint64_t placement);
+  // When `line` shows street s followed by the street-type word of locality
+  // l, a copy takes that word as the street's type and locality m as its
+  // first level (the copy is not dispatched). True when the candidate limit
+  // is passed.
+  bool JoinLocalityIntoStreet(CandidateRecord& candidate, const UniString& line, std::uint64_t s,
+                              std::uint64_t l, std::uint64_t m);
+  // The same for a delivery service d and any locality word.
+  bool JoinLocalityIntoDeliveryService(CandidateRecord& candidate, const UniString& line,
+                                       std::uint64_t d, std::uint64_t l, std::uint64_t m);
+  // True when an input line holds nothing but street s, its additional
+  // information and its house number (a lone sub-building of the line is
+  // erased from the candidate); `line` receives the line compared.
+  bool IsLineOnlyStreetAndNumber(CandidateRecord& candidate, std::uint64_t s, UniString& line);
+  // 45 [base body] the first country-rule dispatcher; true: stop all rule dispatching.
+  virtual bool ApplyCountryRules(CandidateRecord& candidate);
   // 46 [nothing] country step after all candidates were prepared.
   virtual void AfterCandidates();
   // 47 [country base (stand-in)] country search terms of city states.

@@ -71,8 +71,6 @@ void CountryProcessor::CompassSubBuildingText(CandidateRecord& /*candidate*/, Un
 bool CountryProcessor::HandleNumberOnlyStreet(CandidateRecord& /*candidate*/) { return true; }
 bool CountryProcessor::AllowsRuleMove(const CandidateRecord& /*candidate*/) { return false; }
 bool CountryProcessor::AllowsCandidateRules(const CandidateRecord& /*candidate*/) { return false; }
-// Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-void CountryProcessor::ApplyCountryRules(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::AfterCandidates() {}
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::AddCityStateTerms() {}

@@ -1,0 +1,105 @@
+// The Chinese and Korean country rules.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CountryRulesTestSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using namespace ProcessorTesting;
+
+class CountryRulesChinaKoreaTest : public CountryProcessorFixture {};
+
+UniString Wide(const char16_t* text) {
+  return UniString::ConstructFromUnitsCounted(
+      text, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(text)));
+}
+
+std::u16string Units(const ElementItemList& list) {
+  const UniString text = list.JoinText();
+  return std::u16string(text.GetUnits(), text.GetUnitLength());
+}
+
+TEST_F(CountryRulesChinaKoreaTest, ShortChineseCityGetsItsSuffix) {
+  RuleProcessor p(Arguments(Country::kCHN, kProcessBatch));
+  CandidateRecord& candidate = p.AddSearchCandidate();
+  const std::uint64_t l = candidate.AddLocalityEntry(0x1);
+  candidate.SetLocalityElementListText(l, 1, Wide(u"\u5317\u4EAC"));
+  EXPECT_FALSE(p.ApplyCountryRules(candidate));
+  ASSERT_EQ(p.CopyCount(), 1u);
+  EXPECT_EQ(Units(p.Copy(0).GetLocalityElementList(0, 1)), u"\u5317\u4EAC\u5E02");
+  EXPECT_EQ(p.Copy(0).m_ui32ProcessorFlags, 4u);
+
+  RuleProcessor q(Arguments(Country::kCHN, kProcessBatch));
+  CandidateRecord& latin = q.AddSearchCandidate();
+  AddLocality(latin, 0x1, "BEIJING");
+  EXPECT_FALSE(q.ApplyCountryRules(latin));
+  EXPECT_EQ(q.CopyCount(), 0u);
+}
+
+TEST_F(CountryRulesChinaKoreaTest, LatinProvinceBecomesTheCity) {
+  RuleProcessor p(Arguments(Country::kCHN, kProcessBatch));
+  CandidateRecord& candidate = p.AddSearchCandidate();
+  const std::uint64_t l = candidate.AddLocalityEntry(0x1);
+  candidate.SetLocalityElementListText(l, 1, Wide(u"\u671D\u9633\u533A"));
+  AddProvince(candidate, 0x1, "BEIJING");
+  EXPECT_FALSE(p.MakeCityFromLatinProvince(candidate, 0, 0));
+  ASSERT_EQ(p.CopyCount(), 1u);
+  const CandidateRecord& copy = p.Copy(0);
+  EXPECT_EQ(copy.GetProvinceCount(), 0u);
+  ASSERT_EQ(copy.GetLocalityCount(), 2u);
+  EXPECT_EQ(Narrow(copy.GetLocalityElementList(0, 1).JoinText()), "BEIJINGSHI");
+  EXPECT_EQ(copy.GetLocalityLevel(0), 1u);
+  EXPECT_EQ(copy.GetLocalityLevel(1), 2u);
+}
+
+TEST_F(CountryRulesChinaKoreaTest, BuildingAndUnitMakeTheStreetAndItsNumber) {
+  RuleProcessor p(Arguments(Country::kCHN, kProcessBatch));
+  CandidateRecord& candidate = p.AddSearchCandidate();
+  const std::uint64_t b = candidate.AddBuildingEntry(0x1, 0, 0);
+  candidate.SetBuildingElementListText(b, 1, Wide(u"\u5EFA\u56FD\u8DEF"));
+  const std::uint64_t u = candidate.AddSubBuildingEntry(0x1, 0, 0);
+  candidate.SetSubBuildingElementListText(u, 1, Wide(u"88\u53F7"));
+  EXPECT_FALSE(p.ApplyCountryRules(candidate));
+  ASSERT_EQ(p.CopyCount(), 1u);
+  const CandidateRecord& copy = p.Copy(0);
+  EXPECT_EQ(copy.GetBuildingCount(), 0u);
+  EXPECT_EQ(copy.GetSubBuildingCount(), 0u);
+  ASSERT_EQ(copy.GetStreetCount(), 1u);
+  EXPECT_EQ(Units(copy.GetStreetElementList(0, 2)), u"\u5EFA\u56FD\u8DEF");
+  ASSERT_EQ(copy.GetStreetPartCount(0), 1u);
+  EXPECT_EQ(Units(copy.GetStreetPartElementList(0, 0, 0)), u"88\u53F7");
+}
+
+TEST_F(CountryRulesChinaKoreaTest, MixedScriptLocalitySplitsIntoCityAndProvince) {
+  RuleProcessor p(Arguments(Country::kCHN, kProcessBatch));
+  CandidateRecord& candidate = p.AddSearchCandidate();
+  const std::uint64_t l = candidate.AddLocalityEntry(0x1);
+  candidate.SetLocalityElementListText(l, 1, Wide(u"GUANGDONG \u6DF1\u5733"));
+  EXPECT_FALSE(p.SplitMixedScriptLocality(candidate, 0));
+  ASSERT_EQ(p.CopyCount(), 1u);
+  const CandidateRecord& copy = p.Copy(0);
+  EXPECT_EQ(Units(copy.GetLocalityElementList(0, 1)), u"\u6DF1\u5733");
+  ASSERT_EQ(copy.GetProvinceCount(), 1u);
+  EXPECT_EQ(Narrow(copy.GetProvinceElementList(0, 3).JoinText()), "GUANGDONG");
+}
+
+TEST_F(CountryRulesChinaKoreaTest, KoreanResidueJoinsTheLocalityBothWays) {
+  RuleProcessor p(Arguments(Country::kKOR, kProcessBatch));
+  CandidateRecord& candidate = p.AddSearchCandidate();
+  AddLocality(candidate, 0x1, "SEOUL");
+  const std::uint64_t r = candidate.AddResidueEntry(0x80000000u, 0);
+  candidate.SetResidueElementListText(r, 1, Text("GANGNAM"));
+  EXPECT_FALSE(p.ApplyCountryRules(candidate));
+  ASSERT_EQ(p.CopyCount(), 2u);
+  EXPECT_EQ(Narrow(p.Copy(0).GetLocalityElementList(0, 1).JoinText()), "SEOUL,GANGNAM");
+  EXPECT_EQ(Narrow(p.Copy(1).GetLocalityElementList(0, 1).JoinText()), "GANGNAM,SEOUL");
+  EXPECT_EQ(p.Copy(0).residueEntries.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace QV
