@@ -100,17 +100,7 @@ bool CountryProcessor::ApplyCandidateRules(CandidateRecord& candidate) {
     if (RuleStreetTypeAsName(c, s1)) return true;
     if (!c.IsActive()) return false;
   }
-  // The country rules answer with a stop flag once they return one; until
-  // then the stop byte alone ends the dispatch.
-  const auto countryRulesStop = [this](auto& target) {
-    if constexpr (std::is_same_v<decltype(this->ApplyCountryRules(target)), bool>) {
-      return this->ApplyCountryRules(target);
-    } else {
-      this->ApplyCountryRules(target);
-      return false;
-    }
-  };
-  if (countryRulesStop(c)) return true;
+  if (ApplyCountryRules(c)) return true;
   if (m_bStopCandidates != 0) return true;
   if (!c.IsActive() || country == Country::kJPN) return false;
   return ApplyCandidateRulesForEveryCountry(c, s1, s2);

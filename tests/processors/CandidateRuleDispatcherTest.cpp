@@ -31,12 +31,13 @@ class SpyProcessor : public CountryProcessor {
     std::uint64_t depth;
   };
 
-  void ApplyCountryRules(CandidateRecord& candidate) override {
+  bool ApplyCountryRules(CandidateRecord& candidate) override {
     seen.push_back({{candidate.m_aui64RuleSets[0], candidate.m_aui64RuleSets[1],
                      candidate.m_aui64RuleSets[2]},
                     candidate.m_ui64RuleDepth});
     if (stopInSlot) m_bStopCandidates = 1;
     if (retireInSlot) candidate.m_bActive = 0;
+    return false;
   }
 
   CandidateRecord& AddSearchCandidate() { return m_candidates.AppendNew(); }

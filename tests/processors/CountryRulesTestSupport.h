@@ -1,8 +1,8 @@
 // A country processor that opens its candidate lists and its input
 // candidate to the country-rule tests, and builders of the entries those
-// tests put into candidates. The candidate-rule dispatcher is the base's,
-// which dispatches nothing further: every rule's copy stays as the rule
-// made it.
+// tests put into candidates. Search candidates start at depth 5, so a
+// rule's copies (depth 6) are not handed to the candidate-rule dispatcher:
+// every copy stays as the rule made it.
 
 #ifndef QV_TESTS_PROCESSORS_COUNTRYRULESTESTSUPPORT_H
 #define QV_TESTS_PROCESSORS_COUNTRYRULESTESTSUPPORT_H
@@ -19,7 +19,11 @@ class RuleProcessor : public CountryProcessor {
   using CountryProcessor::AppendRuleCopy;
   using CountryProcessor::CountryProcessor;
 
-  CandidateRecord& AddSearchCandidate() { return m_candidates.AppendNew(); }
+  CandidateRecord& AddSearchCandidate() {
+    CandidateRecord& c = m_candidates.AppendNew();
+    c.m_ui64RuleDepth = 5;
+    return c;
+  }
   std::uint64_t CopyCount() const { return m_addedCandidates.Count(); }
   CandidateRecord& Copy(std::uint64_t i) { return m_addedCandidates[i]; }
   CandidateRecord& Input() { return m_inputCandidate; }
