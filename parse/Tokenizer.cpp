@@ -474,6 +474,8 @@ void Tokenizer::AppendToTrailingSeparators(std::uint64_t i, const UniString& tex
   if (i >= m_tokenCount || text.IsEmpty()) return;
   m_tokens[i].trailingSeparators.Append(text);
   m_tokens[i].normalizedTrailingSeparators.Append(text);
+  // The segment tests read the separators around a segment.
+  m_segmentTests.Clear();
 }
 
 bool Tokenizer::CountRuleStep() {

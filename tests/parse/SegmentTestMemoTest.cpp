@@ -44,15 +44,19 @@ TEST(SegmentTestMemoTest, AnAnswerServesOnlyTheSameTestExtentAndCountry) {
   EXPECT_TRUE(Ask(SegmentTest::kOrdinalNumber, whole, false, computed));
   EXPECT_EQ(computed, 5);
 
-  // A store that grows or is reset forgets its answers.
-  Add(t, u"BERLIN");
+  // A store whose separators change, that grows or is reset forgets its
+  // answers.
+  t.AppendToTrailingSeparators(0, testtext::Text(u"-"));
   EXPECT_FALSE(Ask(SegmentTest::kOrdinalNumber, whole, false, computed));
   EXPECT_EQ(computed, 6);
+  Add(t, u"BERLIN");
+  EXPECT_TRUE(Ask(SegmentTest::kOrdinalNumber, whole, true, computed));
+  EXPECT_EQ(computed, 7);
   t.Reset();
   Add(t, u"12 MAIN STREET");
   const TextSegment again = TextSegment::ConstructWhole(t);
-  EXPECT_TRUE(Ask(SegmentTest::kOrdinalNumber, again, true, computed));
-  EXPECT_EQ(computed, 7);
+  EXPECT_FALSE(Ask(SegmentTest::kOrdinalNumber, again, false, computed));
+  EXPECT_EQ(computed, 8);
 }
 
 TEST(SegmentTestMemoTest, SegmentsOverCutUnitsAreNotRemembered) {
