@@ -68,9 +68,44 @@ uint32_t PearsonHash32Full(const uint8_t* key, uint32_t length) {
   return PearsonHash32Over(key, length);
 }
 
+// Four bytes of a byte array, the first in bits 0..7.
+static uint32_t LoadLittleEndian32(const uint8_t* p) {
+  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+// The same hash as JenkinsLookup2Over on a byte reader, reading the array's
+// words whole and its tail without a test per byte: the dictionaries hash
+// every key they are asked for.
 uint32_t JenkinsLookup2Hash(const uint8_t* key, uint64_t length, uint32_t seed, bool fullLength) {
-  const uint64_t count = fullLength ? length : std::min(length, kHashPrefixLimit);
-  return JenkinsLookup2Over(ByteArrayReader{key}, count, static_cast<uint32_t>(length), seed);
+  uint64_t n = fullLength ? length : std::min(length, kHashPrefixLimit);
+  uint32_t a = kLookup2GoldenRatio;
+  uint32_t b = kLookup2GoldenRatio;
+  uint32_t c = seed;
+  const uint8_t* p = key;
+  for (; n >= 12; n -= 12, p += 12) {
+    a += LoadLittleEndian32(p);
+    b += LoadLittleEndian32(p + 4);
+    c += LoadLittleEndian32(p + 8);
+    Lookup2Mix(a, b, c);
+  }
+  c += static_cast<uint32_t>(length);
+  // Tail bytes 8..10 go into c from bit 8 up (bits 0..7 hold the length).
+  switch (n) {
+    case 11: c += uint32_t{p[10]} << 24; [[fallthrough]];
+    case 10: c += uint32_t{p[9]} << 16; [[fallthrough]];
+    case 9: c += uint32_t{p[8]} << 8; [[fallthrough]];
+    case 8: b += uint32_t{p[7]} << 24; [[fallthrough]];
+    case 7: b += uint32_t{p[6]} << 16; [[fallthrough]];
+    case 6: b += uint32_t{p[5]} << 8; [[fallthrough]];
+    case 5: b += p[4]; [[fallthrough]];
+    case 4: a += uint32_t{p[3]} << 24; [[fallthrough]];
+    case 3: a += uint32_t{p[2]} << 16; [[fallthrough]];
+    case 2: a += uint32_t{p[1]} << 8; [[fallthrough]];
+    case 1: a += p[0]; [[fallthrough]];
+    default: break;
+  }
+  Lookup2Mix(a, b, c);
+  return c;
 }
 
 void BlockHash256(const uint8_t* key, uint64_t length, uint32_t state[8]) {

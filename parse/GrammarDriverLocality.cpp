@@ -6,6 +6,7 @@
 #include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/GrammarDrivers.h"
 #include "parse/ParseWorkspace.h"
+#include "parse/RuleApplicability.h"
 #include "parse/grammars/RangePredicates.h"
 #include "text/constants/CountryIndex.h"
 #include "words/CountryRecognition.h"
@@ -81,13 +82,14 @@ LevelPrePass RunLocalityLevelPrePass(GeneralParser& parser, TextSegment& segment
   const std::int32_t block = RuleIdBlockOf(LocalityGrammar);
   TextSegment work(segment);
   work.PinBounds();
+  RuleRangeShape shape;
   for (std::int32_t i = 0; i < kRuleIdListPlaces && list[i] != 0; ++i) {
     const int family = LevelFamilyOf(list[i]);
     if (family >= 0) {
       const std::int32_t id = levelIds[family];
       const GrammarRule* rule = parser.GetRuleTables().Find(LocalityGrammar, id);
       if (rule != nullptr && rule->recognize != nullptr &&
-          IsRuleApplicable(*rule, id, work, passFlags) &&
+          IsRuleApplicable(*rule, id, work, passFlags, shape) &&
           rule->recognize(work, parser.GetWorkspace(), parser, state, RulePassValue(id, *rule))) {
         state.recordedRuleIds.lists[block][i] = list[i];
         work.SetRuleId(list[i]);

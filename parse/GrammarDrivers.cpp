@@ -111,6 +111,12 @@ bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, TextSegment& seg
   return RuleApplicabilityTest(rule, static_cast<std::uint32_t>(id), segment, passFlags);
 }
 
+bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, const TextSegment& segment,
+                      std::uint32_t passFlags, RuleRangeShape& shape) {
+  shape.Refresh(segment);
+  return RuleApplicabilityTest(rule, static_cast<std::uint32_t>(id), shape, passFlags);
+}
+
 const SubGrammarTraits& GetSubGrammarTraits(std::int32_t g) {
   return kTraits[g >= 0 && g < kSubGrammarCount ? g : 0];
 }
@@ -203,11 +209,12 @@ bool ApplySubGrammar(std::int32_t g, GeneralParser& parser, TextSegment& segment
   const std::int32_t block = RuleIdBlockOf(g);
   TextSegment work(segment);
   work.PinBounds();
+  RuleRangeShape shape;
   for (std::int32_t i = from; i < kRuleIdListPlaces && list[i] != 0; ++i) {
     const std::int32_t id = list[i];
     if (state.allRulesFlag == 0 && state.recordedRuleIds.lists[block][i] != id) continue;
     const GrammarRule* rule = parser.GetRuleTables().Find(g, id);
-    if (rule != nullptr && IsRuleApplicable(*rule, id, work, passFlags)) {
+    if (rule != nullptr && IsRuleApplicable(*rule, id, work, passFlags, shape)) {
       const ElementHintMask before = work.GetHintMask();
       if (RunRule(g, parser, state, *rule, id, work)) {
         if (IsBusyOneLevelOut(state, g, id)) {

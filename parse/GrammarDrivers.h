@@ -26,6 +26,8 @@
 
 namespace QV {
 
+class RuleRangeShape;
+
 // Pass flags: 1 first rule pass, 2 second, 3 both.
 constexpr std::uint32_t kPassFirst = 1;
 constexpr std::uint32_t kPassSecond = 2;
@@ -51,6 +53,10 @@ const SubGrammarTraits& GetSubGrammarTraits(std::int32_t g);
 // step counted (refused once the budget is spent).
 bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, TextSegment& segment,
                       std::uint32_t passFlags);
+// The same for a driver that tries many rules on one segment: `shape`
+// keeps what the bounds tests read while the segment's extent stays.
+bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, const TextSegment& segment,
+                      std::uint32_t passFlags, RuleRangeShape& shape);
 
 // The locality grammar's level pre-pass inside its apply: the level rules
 // run together and one level is chosen from their hints, giving way to the

@@ -29,12 +29,37 @@
 namespace QV {
 
 class TokenRange;
+class Tokenizer;
 struct GrammarRule;
+
+// What the bounds and kind tests read of a range (its match text's length,
+// its word units, the letter/digit kind of its tokens), worked out once for
+// the many rules a driver tries on one extent. Refresh works it out again
+// only when the range's store or extent changed.
+class RuleRangeShape {
+ public:
+  void Refresh(const TokenRange& range);
+  // The bounds and kind tests alone (no budget step).
+  bool Passes(const GrammarRule& rule) const;
+  Tokenizer* GetStore() const { return m_store; }
+
+ private:
+  bool m_known = false;
+  Tokenizer* m_store = nullptr;
+  std::uint64_t m_start = 0;
+  std::uint64_t m_count = 0;
+  std::uint64_t m_chars = 0;
+  std::uint64_t m_units = 0;
+  std::uint32_t m_kinds = 0;  // 1 digits, 2 letters
+};
 
 bool RuleApplicabilityTest(const GrammarRule& rule, std::uint32_t ruleId, const TokenRange& range,
                            const std::uint32_t& pass);
 // The bounds, kind and budget steps alone, without the pass gates.
 bool RuleBoundsTest(const GrammarRule& rule, const TokenRange& range);
+// The same tests on a shape already refreshed for the range.
+bool RuleApplicabilityTest(const GrammarRule& rule, std::uint32_t ruleId,
+                           const RuleRangeShape& shape, const std::uint32_t& pass);
 
 }  // namespace QV
 

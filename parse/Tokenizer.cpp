@@ -125,6 +125,7 @@ void Tokenizer::SwapStorage(Storage& storage) {
   m_unitAttributes.swap(storage.unitAttributes);
   m_memo.swap(storage.memo);
   m_memoRecords.swap(storage.memoRecords);
+  m_segmentTests.Swap(storage.segmentTests);
 }
 
 namespace {
@@ -154,6 +155,7 @@ void ReleaseNestedFromLast(std::vector<std::vector<T>>& lists) {
 }  // namespace
 
 void Tokenizer::Reset() {
+  m_segmentTests.Clear();
   m_cutUnitMaps.clear();
   m_memoRecords.clear();
   m_memo.clear();
@@ -184,6 +186,7 @@ Tokenizer::~Tokenizer() {
   if (m_storageFromParser && m_parser != nullptr) {
     // The same order as below, the lists' room kept for the parser's next
     // short-lived store.
+    m_segmentTests.Clear();
     ClearFromLast(m_memo);
     ClearFromLast(m_memoRecords);
     ClearFromLast(m_unitAttributes);
@@ -310,7 +313,11 @@ void Tokenizer::AddText(UniString text, std::uint32_t originFlags,
     ++position;
     leading = std::move(pending);
   }
-  if (m_tokenCount > firstNew) BuildWordUnits(firstNew);
+  if (m_tokenCount > firstNew) {
+    BuildWordUnits(firstNew);
+    // New units may change what the text around a segment is.
+    m_segmentTests.Clear();
+  }
 }
 
 UniString Tokenizer::AssembleText(std::uint64_t start, std::uint64_t count,
@@ -467,6 +474,8 @@ void Tokenizer::AppendToTrailingSeparators(std::uint64_t i, const UniString& tex
   if (i >= m_tokenCount || text.IsEmpty()) return;
   m_tokens[i].trailingSeparators.Append(text);
   m_tokens[i].normalizedTrailingSeparators.Append(text);
+  // The segment tests read the separators around a segment.
+  m_segmentTests.Clear();
 }
 
 bool Tokenizer::CountRuleStep() {

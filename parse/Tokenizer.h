@@ -29,6 +29,7 @@
 
 #include "base/Allocator.h"
 #include "parse/ElementHints.h"
+#include "parse/SegmentTestMemo.h"
 #include "parse/SubGrammarMemo.h"
 #include "parse/TokenEntry.h"
 #include "text/UniString.h"
@@ -313,6 +314,9 @@ class Tokenizer {
     }
   }
 
+  // The answers of pure segment tests for this store's parse.
+  SegmentTestMemo& GetSegmentTestMemo() { return m_segmentTests; }
+
   std::uint64_t GetTokenCount() const { return m_tokenCount; }
   // The token at index i; the shared empty token past the end.
   const TokenEntry& GetToken(std::uint64_t i) const {
@@ -381,6 +385,7 @@ class Tokenizer {
   std::vector<UnitAttributes> m_unitAttributes;
   std::vector<std::vector<GrammarMemoEntry>> m_memo;
   std::vector<GrammarMemoNode> m_memoRecords;
+  SegmentTestMemo m_segmentTests;
   struct CutMapsEntry {
     bool cutStartSet, cutEndSet;
     std::uint64_t cutStart, cutEnd, tokenCount;
@@ -403,6 +408,7 @@ struct Tokenizer::Storage {
   std::vector<UnitAttributes> unitAttributes;
   std::vector<std::vector<GrammarMemoEntry>> memo;
   std::vector<GrammarMemoNode> memoRecords;
+  SegmentTestMemo segmentTests;
 };
 
 }  // namespace QV

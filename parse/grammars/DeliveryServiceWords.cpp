@@ -3,6 +3,7 @@
 #include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/WordClassDictionary.h"
 #include "match/MatchingLibrary.h"
+#include "parse/RememberedSegmentTest.h"
 #include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/grammars/WordHelpers.h"
 #include "text/CharClass.h"
@@ -121,7 +122,7 @@ bool ParseDeliveryServiceWords(const UniString& word, std::int32_t country, std:
   return IsCanadianPhrase(first, second, country);
 }
 
-bool IsPostBoxToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+static bool PostBoxTokenTest(const TextSegment& s) {
   if (HasNoCharacters(s)) return false;
   const std::int32_t country = s.GetCountryIndex();
   if (country == Country::kSGP || country == Country::kCHN) {
@@ -149,6 +150,10 @@ bool IsPostBoxToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*)
     if (written == s2) return true;
   }
   return false;
+}
+
+bool IsPostBoxToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+  return RememberedSegmentTest(SegmentTest::kPostBoxToken, s, [&] { return PostBoxTokenTest(s); });
 }
 
 }  // namespace QV

@@ -4,6 +4,7 @@
 
 #include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/WordClassDictionary.h"
+#include "parse/RememberedSegmentTest.h"
 #include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/grammars/WordHelpers.h"
 #include "text/CharClass.h"
@@ -165,7 +166,7 @@ bool IsNumberWithLetterAToken(const TextSegment& s, const ParseWorkspace*, Gener
   return SignToken(s, u"Aa");
 }
 
-bool IsOrdinalNumberToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+static bool OrdinalNumberTest(const TextSegment& s) {
   if (HasNoCharacters(s) || s.GetUnitCount() > 2) return false;
   if (s.GetUnitCount() == 2 && s.GetToken(1).digitsOnly != 0 &&
       !s.GetToken(0).trailingSeparators.IsEmpty()) {
@@ -185,6 +186,11 @@ bool IsOrdinalNumberToken(const TextSegment& s, const ParseWorkspace*, GeneralPa
   if (last != u'.') return false;
   text.TruncateTo(text.GetCharLength() - 1);
   return IsOrdinalDictionaryWord(text, country);
+}
+
+bool IsOrdinalNumberToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+  return RememberedSegmentTest(SegmentTest::kOrdinalNumber, s,
+                               [&] { return OrdinalNumberTest(s); });
 }
 
 bool IsRoadSectionToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "parse/RememberedSegmentTest.h"
 #include "parse/grammars/DeliveryServiceWords.h"
 #include "parse/grammars/OrdinalSectionWords.h"
 #include "parse/grammars/WordHelpers.h"
@@ -101,7 +102,7 @@ bool IsBoxNumberCode(UniString& word) {
   return IsDigits(word);
 }
 
-bool IsPostBoxPhrase(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+static bool PostBoxPhraseTest(const TextSegment& s) {
   UniString text = s.GetText(0);
   // A phrase has two words at least: a text without a blank is none.
   if (text.FindChar(u' ', 0) < 0) return false;
@@ -143,6 +144,11 @@ bool IsPostBoxPhrase(const TextSegment& s, const ParseWorkspace*, GeneralParser*
   if (!keyword(*w[next])) return IsCodeCopy(*w[next]);
   if (next + 1 == w.size()) return true;
   return IsNumberWord(*w[next + 1]);
+}
+
+bool IsPostBoxPhrase(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+  return RememberedSegmentTest(SegmentTest::kPostBoxPhrase, s,
+                               [&] { return PostBoxPhraseTest(s); });
 }
 
 bool FindPostBoxWords(const StringList& words, std::int32_t country, std::uint64_t& first,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "parse/RememberedSegmentTest.h"
 #include "parse/grammars/OrdinalSectionWords.h"
 #include "text/UniString.h"
 
@@ -75,7 +76,7 @@ bool FollowsPostWord(const TextSegment& s) {
 
 }  // namespace
 
-bool IsRuralLocationPhrase(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+static bool RuralLocationPhraseTest(const TextSegment& s) {
   if (s.HasNoUnits()) return false;
   const std::vector<Word> words = SplitAtBlanks(s.CopyMatchText());
   if (words.empty()) return false;
@@ -98,6 +99,11 @@ bool IsRuralLocationPhrase(const TextSegment& s, const ParseWorkspace*, GeneralP
     }
   }
   return true;
+}
+
+bool IsRuralLocationPhrase(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+  return RememberedSegmentTest(SegmentTest::kRuralLocationPhrase, s,
+                               [&] { return RuralLocationPhraseTest(s); });
 }
 
 }  // namespace QV

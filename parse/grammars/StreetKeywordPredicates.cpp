@@ -2,6 +2,7 @@
 
 #include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/WordClassDictionary.h"
+#include "parse/RememberedSegmentTest.h"
 #include "parse/grammars/LexiconClassPredicates.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
@@ -56,7 +57,7 @@ bool HasMarkerClass(const WordInfo& info) { return (info.classBits & WORD_SUB_BU
 
 }  // namespace
 
-bool IsHouseNumberMarkerToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+static bool HouseNumberMarkerTest(const TextSegment& s) {
   if (HasNoCharacters(s)) return false;
   const UniString& text = s.GetMatchText();
   if (StartsWithOrdinalSign(text)) return false;
@@ -77,6 +78,11 @@ bool IsHouseNumberMarkerToken(const TextSegment& s, const ParseWorkspace*, Gener
   }
   if (!HasMarkerClass(s.GetWordInfoAt(0, s.GetUnitCount()))) return false;
   return country == Country::kAUS || text.GetCharLength() > 1;
+}
+
+bool IsHouseNumberMarkerToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+  return RememberedSegmentTest(SegmentTest::kHouseNumberMarker, s,
+                               [&] { return HouseNumberMarkerTest(s); });
 }
 
 bool IsHouseNumberMarkerRange(const TokenRange& range, const ParseWorkspace*, GeneralParser*) {
@@ -170,7 +176,7 @@ bool IsIndustrialZoneToken(const TextSegment& s, const ParseWorkspace*, GeneralP
   return text.EqualsAscii("ZONA INDUSTRIAL") || text.EqualsAscii("Z IND");
 }
 
-bool IsNumberSignToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+static bool NumberSignTest(const TextSegment& s) {
   if (HasNoCharacters(s)) return false;
   const WordInfo& info = s.GetWordInfoAt(0, s.GetUnitCount());
   if ((info.classBits & WORD_NUMBER) != 0 &&
@@ -189,6 +195,10 @@ bool IsNumberSignToken(const TextSegment& s, const ParseWorkspace*, GeneralParse
     return startsWithN && s.GetCountryIndex() == Country::kTUR;
   }
   return length == 1 && (first == '#' || first == 0x2116);
+}
+
+bool IsNumberSignToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
+  return RememberedSegmentTest(SegmentTest::kNumberSign, s, [&] { return NumberSignTest(s); });
 }
 
 bool IsKilometreToken(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {

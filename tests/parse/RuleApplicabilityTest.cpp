@@ -97,5 +97,28 @@ TEST(RuleApplicabilityTest, TheBudgetRefusesTheFifteenThousandthRun) {
   EXPECT_TRUE(RuleApplicabilityTest(rule, 1, r, 1));
 }
 
+TEST(RuleApplicabilityTest, AShapeFollowsTheExtentItIsRefreshedFor) {
+  Tokenizer t(nullptr, 0);
+  Add(t, u"12 MAIN");
+  TokenRange r = TokenRange::ConstructWhole(t);
+  const GrammarRule digits = Rule(1, 1024, 1, 1024, 1, 1);
+  const GrammarRule shortText = Rule(1, 2, 1, 1, 4, 1);
+  RuleRangeShape shape;
+  shape.Refresh(r);
+  EXPECT_FALSE(RuleApplicabilityTest(digits, 1, shape, 1));
+  EXPECT_FALSE(RuleApplicabilityTest(shortText, 1, shape, 1));
+  EXPECT_EQ(t.GetRuleSteps(), 0u);  // refused rules cost no step
+  r.DropBack(1);
+  shape.Refresh(r);
+  EXPECT_TRUE(RuleApplicabilityTest(digits, 1, shape, 1));
+  EXPECT_TRUE(RuleApplicabilityTest(shortText, 1, shape, 1));
+  EXPECT_EQ(t.GetRuleSteps(), 2u);
+  // The same extent in another store is another shape.
+  Tokenizer other(nullptr, 0);
+  Add(other, u"ROAD");
+  shape.Refresh(TokenRange::ConstructWhole(other));
+  EXPECT_FALSE(RuleApplicabilityTest(digits, 1, shape, 1));
+}
+
 }  // namespace
 }  // namespace QV
