@@ -16,6 +16,7 @@
 #include "model/AddressEntries.h"
 #include "model/ElementItemList.h"
 #include "processors/CandidateRecord.h"
+#include "processors/RuleTextTests.h"
 #include "text/CharClass.h"
 #include "text/UniString.h"
 
@@ -23,19 +24,6 @@ namespace QV::RuleTexts {
 
 inline bool IsAsciiLower(std::uint32_t cp) { return cp >= u'a' && cp <= u'z'; }
 inline bool IsAsciiUpper(std::uint32_t cp) { return cp >= u'A' && cp <= u'Z'; }
-
-// The seventeen separator characters of the rule texts: the blank and
-// # & ' ( ) , - . / : ; ^ _ ` { }.
-inline bool IsRuleSeparator(std::uint32_t cp) {
-  switch (cp) {
-    case 0x20: case 0x23: case 0x26: case 0x27: case 0x28: case 0x29: case 0x2C: case 0x2D:
-    case 0x2E: case 0x2F: case 0x3A: case 0x3B: case 0x5E: case 0x5F: case 0x60: case 0x7B:
-    case 0x7D:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // `a` and `b` with one blank between them, none when `a` already ends in a
 // blank or either is empty.

@@ -113,7 +113,7 @@ bool CountryProcessor::RuleNumberDescriptorIntoStreetName(CandidateRecord& candi
     name = JoinedWithBlank(name, first);
     std::int32_t k = 0;
     const std::int32_t length = static_cast<std::int32_t>(number.GetCharLength());
-    while (k < length && IsRuleSeparator(number.CodePointAt(k))) ++k;
+    while (k < length && IsSeparatorCharacter(number.CodePointAt(k))) ++k;
     number = UniString::ConstructSubstring(number, k, length - k);
     copy.SetStreetPartElementListText(a, 0, 0, number);
     candidate.m_bActive = 0;

@@ -5,6 +5,7 @@
 // letters they resemble.
 
 #include "processors/CountryProcessor.h"
+#include "processors/RuleTextTests.h"
 
 #include "processors/CandidateRuleTexts.h"
 #include "processors/EntryErasers.h"
@@ -36,76 +37,7 @@ bool IsCompassOrCentralWord(const UniString& word) {
   return false;
 }
 
-// The letter a look-alike digit stands for, 0 for any other character.
-char16_t LookalikeLetter(std::uint32_t cp) {
-  switch (cp) {
-    case u'0': return u'O';
-    case u'1': return u'I';
-    case u'2': return u'Z';
-    case u'5': return u'S';
-    case u'6': return u'G';
-    case u'8': return u'B';
-    default: return 0;
-  }
-}
-
-bool ReplaceLookalikeDigitRange(UniString& text, std::int32_t from, std::int32_t to) {
-  bool replaced = false;
-  for (std::int32_t k = from; k < to; ++k) {
-    const char16_t letter = LookalikeLetter(text.CodePointAt(k));
-    if (letter == 0) continue;
-    text.SetCodePointAt(k, letter);
-    replaced = true;
-  }
-  return replaced;
-}
-
 }  // namespace
-
-// Stand-in: the rule text tests own RepairLookalikeDigits; this is the
-// least the street-name repair needs, written as they describe it, until
-// theirs replaces it. Digits inside a letter word become the letters they
-// resemble (GR0VE -> GROVE); a digit opening a word or next to a digit
-// stays.
-static bool RepairLookalikeDigits(UniString& text, std::int32_t country) {
-  if ((text.GetClassFlags() & CC_DIGIT) == 0 || text.GetCharLength() <= 1) return false;
-  const bool belgium = country == Country::kBEL;
-  std::int32_t i = belgium ? 0 : 1;
-  std::int32_t last = 0;
-  bool changed = false;
-  const std::int32_t length = static_cast<std::int32_t>(text.GetCharLength());
-  // Every round moves i forward, so the loop ends.
-  while (i < length) {
-    const std::uint32_t c = text.CodePointAt(i);
-    if (IsRuleSeparator(c)) {
-      last = i++;
-      continue;
-    }
-    if (LookalikeLetter(c) == 0 || i == length - 1) {
-      ++i;
-      continue;
-    }
-    if ((i <= last + 1 && !belgium) || (i > 0 && IsAsciiDigit(text.CodePointAt(i - 1)))) {
-      ++i;
-      continue;
-    }
-    const std::int32_t j = i + 1;
-    const std::uint32_t d = text.CodePointAt(j);
-    if (IsAsciiDigit(d) || IsRuleSeparator(d)) {
-      i = j;
-      continue;
-    }
-    std::int32_t e = j + 1;
-    while (e < length && !IsRuleSeparator(text.CodePointAt(e))) ++e;
-    if (i > last + 1 || e > j) {
-      changed |= ReplaceLookalikeDigitRange(text, i, e);
-      i = e + 1;
-    } else {
-      i = j;
-    }
-  }
-  return changed;
-}
 
 bool CountryProcessor::RuleBuildingIntoStreet(CandidateRecord& candidate) {
   if (IsRuleBlocked(candidate, kBuildingIntoStreetBit, 0)) return false;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "model/AddressRecord.h"
+#include "processors/RuleTextTests.h"
 #include "text/CharClass.h"
 #include "text/UniString.h"
 
@@ -40,19 +41,6 @@ inline bool HasLetterClass(const UniString& text) {
     if ((cls & (CC_UPPER | CC_LOWER)) != 0) return true;
   }
   return false;
-}
-
-// Stand-in: the rule text tests own IsSeparatorCharacter (code point); this
-// private copy holds the same seventeen separators until they are merged.
-inline bool IsSeparatorCharacter(std::uint32_t cp) {
-  switch (cp) {
-    case ' ': case '#': case '&': case '(': case ')': case ',': case '-': case '.':
-    case '/': case ':': case ';': case '^': case '_': case '{': case '}': case '\'':
-    case '`':
-      return true;
-    default:
-      return false;
-  }
 }
 
 // True when some character lies above U+00FF.
