@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "bench/CountingAllocator.h"
+#include "bench/ProcessorSurroundings.h"
 #include "processors/CountryProcessor.h"
 #include "text/constants/CountryIndex.h"
 
@@ -33,33 +34,6 @@ class TreeProcessor : public CountryProcessor {
   }
 };
 
-struct Surroundings {
-  explicit Surroundings(ZBRL::Allocator* allocator)
-      : inputRecord(allocator), parse(allocator), results(allocator), aux(allocator) {}
-  CountryProcessorArguments Arguments(ZBRL::Allocator* allocator) {
-    CountryProcessorArguments a;
-    a.allocator = allocator;
-    a.request = ProcessorRequest{allocator, nullptr, nullptr};
-    a.country = Country::kDEU;
-    a.modeUsed = kProcessBatch;
-    a.process = &process;
-    a.result = &result;
-    a.input = &input;
-    a.inputRecord = &inputRecord;
-    a.parseCandidates = &parse;
-    a.results = &results;
-    a.auxRecords = &aux;
-    a.overflow = &yesNo;
-    return a;
-  }
-  ProcessSettings process;
-  ResultSettings result;
-  InputSettings input;
-  AddressRecord inputRecord;
-  AddressRecordList parse, results, aux;
-  bool yesNo = false;
-};
-
 UniString Latin1(const char* text) {
   UniString out;
   out.AssignLatin1(text, static_cast<std::uint32_t>(std::char_traits<char>::length(text)));
@@ -82,8 +56,8 @@ void FillChainingCandidate(CandidateRecord& c) {
 
 void BM_RuleTreeAtBound(benchmark::State& state) {
   bench::CountingAllocator heap;
-  Surroundings s(&heap);
-  TreeProcessor p(s.Arguments(&heap));
+  bench::ProcessorSurroundings s(&heap);
+  TreeProcessor p(s.Arguments(&heap, Country::kDEU, kProcessBatch));
   CandidateRecord& root = p.m_candidates.AppendNew();
   FillChainingCandidate(root);
   CandidateRecord filler(&heap);
@@ -111,8 +85,8 @@ BENCHMARK(BM_RuleTreeAtBound);
 
 void BM_RuleChainToDepthSix(benchmark::State& state) {
   bench::CountingAllocator heap;
-  Surroundings s(&heap);
-  TreeProcessor p(s.Arguments(&heap));
+  bench::ProcessorSurroundings s(&heap);
+  TreeProcessor p(s.Arguments(&heap, Country::kDEU, kProcessBatch));
   CandidateRecord& root = p.m_candidates.AppendNew();
   FillChainingCandidate(root);
   // Start three levels down so the chain of three rules ends at depth 6.
@@ -133,8 +107,8 @@ BENCHMARK(BM_RuleChainToDepthSix);
 
 void BM_IsRuleBlocked(benchmark::State& state) {
   bench::CountingAllocator heap;
-  Surroundings s(&heap);
-  TreeProcessor p(s.Arguments(&heap));
+  bench::ProcessorSurroundings s(&heap);
+  TreeProcessor p(s.Arguments(&heap, Country::kDEU, kProcessBatch));
   CandidateRecord& c = p.m_candidates.AppendNew();
   for (std::uint32_t bit = 0; bit < 30; ++bit) {
     p.m_addedCandidates.AppendCopy(c).m_aui64RuleSets[1] = std::uint64_t{1} << bit;

@@ -19,6 +19,7 @@
 
 #include "Quorvat5.h"
 #include "base/HeapManager.h"
+#include "bench/ProcessorSurroundings.h"
 #include "processors/CountryProcessor.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/TempFile.h"
@@ -116,15 +117,11 @@ void BM_CompletionReads(benchmark::State& state) {
   ZBRL::DatabaseFile::Open(ref, &heap, File().path.c_str(), false, false, 16, 1);
   AddressDatabaseFile file(&heap, ref.Get(), File().path.c_str(), 0, FormatVersionRange{2, 2816},
                            true, true, false, 100, "");
-  ProcessSettings process;
-  ResultSettings result;
-  InputSettings input;
   const char* street = kLatin1Prefixes[state.range(0)];
   std::uint64_t groups = 0, records = 0;
   for (auto _ : state) {
-    AddressRecord inputRecord(&heap);
-    AddressRecordList parse(&heap), results(&heap), aux(&heap);
-    AddressRecord& r = parse.AppendNew();
+    bench::ProcessorSurroundings s(&heap);
+    AddressRecord& r = s.parse.AppendNew();
     UniString text;
     text.AssignLatin1(street, static_cast<std::uint32_t>(std::strlen(street)));
     r.SetStreetElementListText(r.AddStreetEntry(0x1, 0, 0), 2, text);
@@ -133,20 +130,8 @@ void BM_CompletionReads(benchmark::State& state) {
     locality.AssignLatin1("BERLIN", 6);
     r.SetPostalCodeElementListText(r.AddPostalCodeEntry(0x1), 0, postal);
     r.SetLocalityElementListText(r.AddLocalityEntry(0x1), 0, locality);
-    bool overflow = false;
-    CountryProcessorArguments a;
-    a.allocator = &heap;
-    a.request = ProcessorRequest{&heap, &file, nullptr};
-    a.country = Country::kDEU;
-    a.modeUsed = kProcessFastCompletion;
-    a.process = &process;
-    a.result = &result;
-    a.input = &input;
-    a.inputRecord = &inputRecord;
-    a.parseCandidates = &parse;
-    a.results = &results;
-    a.auxRecords = &aux;
-    a.overflow = &overflow;
+    const CountryProcessorArguments a =
+        s.Arguments(&heap, Country::kDEU, kProcessFastCompletion, &file);
     CompletionProbe p(a);
     p.Run();
     groups = std::max(groups, p.m_referenceIdSearch.m_ui64GroupsRead);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bench/CountingAllocator.h"
+#include "bench/ProcessorSurroundings.h"
 #include "processors/CountryProcessor.h"
 #include "text/constants/CountryIndex.h"
 
@@ -23,41 +24,13 @@ class RankingProbe : public CountryProcessor {
   using CountryProcessor::m_stSavedStatesInUse;
 };
 
-struct Surroundings {
-  explicit Surroundings(ZBRL::Allocator* heap)
-      : inputRecord(heap), parse(heap), results(heap), aux(heap) {
-    parse.AppendNew();
-  }
-  CountryProcessorArguments Arguments(ZBRL::Allocator* heap, std::int32_t mode) {
-    CountryProcessorArguments a;
-    a.allocator = heap;
-    a.request = ProcessorRequest{heap, nullptr, nullptr};
-    a.country = Country::kDEU;
-    a.modeUsed = mode;
-    a.process = &process;
-    a.result = &result;
-    a.input = &input;
-    a.inputRecord = &inputRecord;
-    a.parseCandidates = &parse;
-    a.results = &results;
-    a.auxRecords = &aux;
-    a.overflow = &yesNo;
-    return a;
-  }
-  ProcessSettings process;
-  ResultSettings result;
-  InputSettings input;
-  AddressRecord inputRecord;
-  AddressRecordList parse, results, aux;
-  bool yesNo = false;
-};
-
 // The current candidate against `slots` ranked ones; the ranked list is put
 // back after every call so that each call compares with all of them.
 void BM_RankCurrentCandidate(benchmark::State& state) {
   bench::CountingAllocator heap;
-  Surroundings s(&heap);
-  RankingProbe p(s.Arguments(&heap, kProcessBatch));
+  bench::ProcessorSurroundings s(&heap);
+  s.parse.AppendNew();
+  RankingProbe p(s.Arguments(&heap, Country::kDEU, kProcessBatch));
   const auto slots = static_cast<std::uint64_t>(state.range(0));
   for (std::uint64_t i = 0; i < slots; ++i) {
     p.m_matchState.Reset();
@@ -85,10 +58,11 @@ BENCHMARK(BM_RankCurrentCandidate)->Arg(1)->Arg(10)->Arg(99)->Arg(100);
 // "1-99" in INTERACTIVE with RangesToExpand ALL: 50 result records.
 void BM_ExpandRange(benchmark::State& state) {
   bench::CountingAllocator heap;
-  Surroundings s(&heap);
+  bench::ProcessorSurroundings s(&heap);
+  s.parse.AppendNew();
   s.result.RangesToExpand = ValueCode(NameValue(kRangesToExpandNamesList, "ALL"));
   s.result.MaxResultCount = 100;
-  RankingProbe p(s.Arguments(&heap, kProcessInteractive));
+  RankingProbe p(s.Arguments(&heap, Country::kDEU, kProcessInteractive));
   MatchState match(&heap);
   CandidateReference reference(&heap);
   CandidateAttributes snapshot(&heap);

@@ -18,6 +18,7 @@
 #include "base/DatabaseFile.h"
 #include "base/HeapManager.h"
 #include "bench/CountingAllocator.h"
+#include "bench/ProcessorSurroundings.h"
 #include "processors/CountryProcessor.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
@@ -86,26 +87,10 @@ void BM_SearchReferenceData(benchmark::State& state) {
   Fixture& f = FixtureOf(static_cast<std::uint32_t>(state.range(0)));
   const auto levelIndex = static_cast<std::size_t>(state.range(1));
   bench::CountingAllocator heap;
-  ProcessSettings process;
-  process.OptimizationLevel = kLevels[levelIndex];
-  ResultSettings result;
-  InputSettings input;
-  AddressRecord inputRecord(&heap);
-  AddressRecordList parse(&heap), results(&heap), aux(&heap);
-  bool overflow = false;
-  CountryProcessorArguments a;
-  a.allocator = &heap;
-  a.request = ProcessorRequest{&heap, f.file.get(), nullptr};
-  a.country = Country::kDEU;
-  a.modeUsed = kProcessBatch;
-  a.process = &process;
-  a.result = &result;
-  a.input = &input;
-  a.inputRecord = &inputRecord;
-  a.parseCandidates = &parse;
-  a.results = &results;
-  a.auxRecords = &aux;
-  a.overflow = &overflow;
+  bench::ProcessorSurroundings s(&heap);
+  s.process.OptimizationLevel = kLevels[levelIndex];
+  const CountryProcessorArguments a =
+      s.Arguments(&heap, Country::kDEU, kProcessBatch, f.file.get());
   std::uint64_t reads = 0, searches = 0;
   std::int64_t blocks = 0;
   for (auto _ : state) {
