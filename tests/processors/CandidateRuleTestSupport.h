@@ -9,12 +9,13 @@
 #include <string>
 
 #include "CountryProcessorFixture.h"
+#include "CountryRulesTestSupport.h"
 
 namespace QV::ProcessorTesting {
 
-class RuleProbe : public CountryProcessor {
+class RuleProbe : public RuleProcessor {
  public:
-  using CountryProcessor::CountryProcessor;
+  using RuleProcessor::RuleProcessor;
   using CountryProcessor::RuleAddInfoIntoStreetName;
   using CountryProcessor::RuleAUSStreetToBuilding;
   using CountryProcessor::RuleBuildingAfterStreetName;
@@ -58,14 +59,7 @@ class RuleProbe : public CountryProcessor {
   using CountryProcessor::m_ui16CandidateRules;
 
   // A candidate of the first list at depth 5.
-  CandidateRecord& NewCandidate() {
-    CandidateRecord& c = m_candidates.AppendNew();
-    c.m_ui64RuleDepth = 5;
-    return c;
-  }
-  std::uint64_t CopyCount() const { return m_addedCandidates.Count(); }
-  CandidateRecord& Copy(std::uint64_t i) { return m_addedCandidates[i]; }
-  CandidateRecord& Input() { return m_inputCandidate; }
+  CandidateRecord& NewCandidate() { return AddSearchCandidate(); }
 };
 
 class CandidateRuleTest : public CountryProcessorFixture {
