@@ -10,13 +10,13 @@
 
 #include "processors/CountryProcessor.h"
 #include "processors/MatchStateReads.h"
+#include "processors/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
 #include "words/KeywordHelpers.h"
 
 namespace QV {
 namespace {
 
-constexpr std::int32_t kStrictnessWide = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
 constexpr std::uint64_t kLongGroup = 100;
 // Pairs of longer groups are kept in the store's ascending taken-pair groups.
 constexpr std::uint64_t kGroupedPairs = 50;
@@ -271,7 +271,7 @@ bool CountryProcessor::ReadCompletionGroup(std::uint64_t g) {
                        m_bStopAfterFirstRecord != 0 && count - i - 1 >= 10 && nextDiffers;
     if (m_bStopSearch == 0 && !early) continue;
     const bool goOn = (m_bExactCandidateRanked == 0 && (m_ui32TermSummary & 0x8) != 0) ||
-                      strictness == kStrictnessWide ||
+                      strictness == kOptimizationLevelWide ||
                       (i <= kStopPosition && m_tlLocalityKeys.Count() == 0 &&
                        m_tlSubLocalityKeys.Count() == 0 &&
                        (m_tlPostalKeys.Count() == 0 || (m_ui16SearchKinds & 0x4) == 0));
@@ -416,7 +416,7 @@ void CountryProcessor::ExpandCompletionGroups(std::uint64_t a, bool withPairGrou
     const auto b = static_cast<std::uint64_t>(best);
     pending.Words()[b / 32] &= ~(1u << (b % 32));
     const std::uint64_t n = groups[b].idCount;
-    if (m_eCountry != Country::kAUS && strictness != kStrictnessWide && n >= kLargeTailGroup) continue;
+    if (m_eCountry != Country::kAUS && strictness != kOptimizationLevelWide && n >= kLargeTailGroup) continue;
     if ((!r || c) || read + n < a / 10 || (m_bSingleLineInput != 0 && read + n < a / 5)) {
       read += n;
       r = ReadCompletionGroup(b) || r;

@@ -15,7 +15,6 @@
 namespace QV {
 namespace {
 
-constexpr std::int32_t kStrictnessWide = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
 constexpr std::uint64_t kCompletionLimit = 5000;
 constexpr std::int32_t kLevelStrong = 5;
 constexpr std::int32_t kLevelWeak = 7;

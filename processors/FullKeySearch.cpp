@@ -8,6 +8,7 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ResultSettingCodes.h"
 #include "processors/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 
@@ -15,7 +16,6 @@ namespace QV {
 namespace {
 
 constexpr std::int32_t kLevelNarrow = ValueCode(NameValue(kOptimizationLevelNamesList, "NARROW"));
-constexpr std::int32_t kLevelWide = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
 
 bool EndsWithX(const UniString& key) {
   const std::uint32_t n = key.GetUnitLength();
@@ -117,7 +117,7 @@ void CountryProcessor::SearchAllKeyLists() {
   const auto finished = [this] { return m_bStopSearch != 0 || IsSearchFinished(); };
   const auto levelPass = [&] {
     m_bLevelPassDone = 1;
-    RunLocalityLevelPass(depth != kLevelWide);
+    RunLocalityLevelPass(depth != kOptimizationLevelWide);
   };
   const auto settledReturn = [&] {
     return !mode2 && HasFinalLocalityCandidate(false) && !HasNoPositiveCandidate() &&
@@ -498,10 +498,10 @@ void CountryProcessor::SearchAllKeyLists() {
     store.m_ui64IdRecordWeight = s;
   }
   if (c == Country::kCAN || postalMatched() || HasConfidentCandidate(0) || depth == kLevelNarrow ||
-      (g && depth != kLevelWide)) {
+      (g && depth != kOptimizationLevelWide)) {
     return;
   }
-  const std::uint32_t cycles = depth == kLevelWide ? 2 : 1;
+  const std::uint32_t cycles = depth == kOptimizationLevelWide ? 2 : 1;
   for (std::uint32_t r = 1; r <= cycles && !HasConfidentCandidate(0); ++r) {
     BuildMainSets(r);
     for (std::uint64_t j = 0; j < MainSetCount(); ++j) {

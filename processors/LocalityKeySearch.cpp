@@ -6,13 +6,13 @@
 // candidate is good enough.
 
 #include "processors/CountryProcessor.h"
+#include "processors/ResultSettingCodes.h"
 
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
-constexpr std::int32_t kLevelWide = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
 
 }  // namespace
 
@@ -41,7 +41,7 @@ WordHit* CountryProcessor::NextUnreadSet(bool side) {
 void CountryProcessor::SearchLocalityKeys() {
   m_bSearchMarked = 1;
   const bool mode2 = m_eProcessMode == kProcessFastCompletion;
-  const bool wide = StrictnessOf(m_pProcessParameters) == kLevelWide;
+  const bool wide = StrictnessOf(m_pProcessParameters) == kOptimizationLevelWide;
   // The side sets, their scopes the distinct second ids of their entries.
   BuildSideSets();
   // A locality input: its candidates come straight from the sets.

@@ -14,7 +14,6 @@
 namespace QV {
 namespace {
 
-constexpr std::int32_t kLevelWide = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
 constexpr std::int32_t kNearExact = 989999;
 
 }  // namespace
@@ -65,7 +64,7 @@ void CountryProcessor::AddScopesOfLocalityKey(std::uint32_t scopeId, std::uint32
 
 void CountryProcessor::ReadCandidateSetIds(bool firstCycle) {
   const std::int32_t scope = m_pProcessParameters != nullptr ? m_pProcessParameters->MatchingScope : 0;
-  const bool wide = StrictnessOf(m_pProcessParameters) == kLevelWide;
+  const bool wide = StrictnessOf(m_pProcessParameters) == kOptimizationLevelWide;
   const bool gbr = m_eCountry == Country::kGBR;
   // 1. A settled completion search reads nothing more.
   if (m_eProcessMode == kProcessFastCompletion && scope != kScopeLocalityLevel &&

@@ -8,7 +8,6 @@
 namespace QV {
 namespace {
 
-constexpr std::int32_t kStrictnessWide = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
 constexpr std::int32_t kStrictnessNarrow =
     ValueCode(NameValue(kOptimizationLevelNamesList, "NARROW"));
 constexpr std::int32_t kSingleLineFormat =
@@ -104,7 +103,7 @@ MatchingLibProcessor::MatchingLibProcessor(const CountryProcessorArguments& a)
       m_i32ScoreMarginA = m_i32ScoreMarginB = 0;
       m_stModeCode = fast ? 3 : 0;
       break;
-    case kStrictnessWide:
+    case kOptimizationLevelWide:
       m_i32AcceptScore = 650000;
       m_i32ScoreMarginA = m_i32ScoreMarginB = 0;
       m_stModeCode = fast ? 5 : 2;

@@ -14,7 +14,6 @@ namespace QV {
 namespace {
 
 constexpr std::int32_t kLevelNarrow = ValueCode(NameValue(kOptimizationLevelNamesList, "NARROW"));
-constexpr std::int32_t kLevelWide = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
 
 constexpr char16_t kWildcard = u'%';
 constexpr char16_t kScopeMarker = 0x00A7;  // '§'
@@ -34,7 +33,7 @@ std::uint64_t Times(std::uint64_t a, std::uint64_t b) {
 std::uint64_t CountryProcessor::SearchEffortRowOf(const ProcessSettings* process,
                                                   std::int32_t mode) {
   const std::int32_t level = StrictnessOf(process);
-  const std::uint64_t row = level == kLevelNarrow ? 0 : level == kLevelWide ? 2 : 1;
+  const std::uint64_t row = level == kLevelNarrow ? 0 : level == kOptimizationLevelWide ? 2 : 1;
   return mode == kProcessFastCompletion ? row + 3 : row;
 }
 

@@ -4,13 +4,13 @@
 // their groups in up to three cycles of shrinking limits.
 
 #include "processors/CountryProcessor.h"
+#include "processors/ResultSettingCodes.h"
 
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
-constexpr std::int32_t kLevelWide = ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
 
 }  // namespace
 
@@ -107,7 +107,7 @@ void CountryProcessor::SearchPostalKeys() {
       }
     }
     if (HasConfidentCandidate(0)) return;
-    if (r == 1 && StrictnessOf(m_pProcessParameters) != kLevelWide) return;
+    if (r == 1 && StrictnessOf(m_pProcessParameters) != kOptimizationLevelWide) return;
   }
 }
 

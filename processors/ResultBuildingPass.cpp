@@ -3,6 +3,7 @@
 // percentage, address type), within the request's MaxResultCount.
 
 #include "processors/CountryProcessor.h"
+#include "processors/ResultSettingCodes.h"
 
 #include "text/constants/CountryIndex.h"
 
@@ -72,7 +73,7 @@ void CountryProcessor::BuildResults() {
       }
     }
   } else if (m_candidates.Count() != 0) {
-    const bool wide = StrictnessOf(m_pProcessParameters) == ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"));
+    const bool wide = StrictnessOf(m_pProcessParameters) == kOptimizationLevelWide;
     const std::int32_t maxResults = MaxResultCount();
     for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
       if (maxResults < 0 || i > static_cast<std::uint64_t>(maxResults)) {
