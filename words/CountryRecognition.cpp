@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "lexicon/AsciiCountryKeyParts.h"
 #include "lexicon/CountryRecognitionDictionary.h"
 #include "lexicon/KeywordTables.h"
 #include "text/CharClass.h"
@@ -234,6 +235,10 @@ CountryRecognitionResult::KeySearch CountryRecognitionResult::SearchKey(const Un
   // building and normalising a copy of each.
   char plain[kMaxKey + 1];
   const bool isPlain = IsPlainKey(u, plain, sizeof plain);
+  // Other keys of ASCII units have parts whose forms are slices of one
+  // filtered copy.
+  AsciiCountryKeyParts ascii;
+  const bool isAscii = !isPlain && ascii.Build(u);
   auto find = [&](std::int32_t start, std::int32_t length) -> std::uint32_t {
     if (length <= 0) return 0;
     if (isPlain && start >= 0 && start + length <= n) {
@@ -241,6 +246,8 @@ CountryRecognitionResult::KeySearch CountryRecognitionResult::SearchKey(const Un
       return FindCountryRecognitionKey(reinterpret_cast<const std::uint8_t*>(plain) + start,
                                        static_cast<std::uint32_t>(length));
     }
+    std::uint32_t entry = 0;
+    if (isAscii && ascii.Find(start, length, entry)) return entry;
     UniString probe = UniString::ConstructSubstring(u, start, length);
     UniString onAllocator(m_allocator, probe);
     return FindCountryRecognitionEntry(onAllocator, true);
