@@ -40,15 +40,52 @@ std::uint32_t BuiltInLookupKeyword(UniString& key, std::int32_t table) {
 
 std::u16string UnitsOf(const UniString& s) { return std::u16string(s.GetUnits(), s.GetUnitLength()); }
 
-std::u16string CodeOf(std::int32_t country) {
-  const std::string_view code = CountryAlpha3Code(country);
-  return std::u16string(code.begin(), code.end());
-}
-
 // The last n characters of a text without surrogates (all of it when short).
 std::u16string LastChars(const std::u16string& s, std::size_t n) {
   return n >= s.size() ? s : s.substr(s.size() - n);
 }
+
+// The key of a keyword look-up over a span, built without a copy of the
+// whole text: the first units that the key can keep, the length of the whole
+// and whether it is blank (spaces, tabs and no-break spaces only; so is an
+// empty key). A key above 57 units keeps 55 and the count of those left out;
+// then the country code follows.
+class KeywordKey {
+ public:
+  // Room for the longest key: 57 units, or 55 and a count, then a code.
+  static constexpr std::size_t kMaxLookupUnits = kLongKeyLimit + 32;
+
+  void Add(const UniString& s) {
+    const char16_t* p = s.GetUnits();
+    const std::uint32_t n = s.GetUnitLength();
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const char16_t u = p[i];
+      if (u != u' ' && u != u'\t' && u != u'\u00A0') m_onlySpace = false;
+      if (m_size < kLongKeyLimit) m_kept[m_size] = u;
+      ++m_size;
+    }
+  }
+  bool IsOnlySpace() const { return m_onlySpace; }
+
+  // Writes the look-up key ending in `code` to `out` (kMaxLookupUnits
+  // units); returns its length.
+  std::size_t BuildLookupKey(std::string_view code, char16_t* out) const {
+    std::size_t n = std::min(m_size, kLongKeyLimit);
+    std::copy(m_kept, m_kept + n, out);
+    if (m_size > kLongKeyLimit) {
+      n = kLongKeyKeep;
+      for (char c : std::to_string(m_size - kLongKeyKeep)) out[n++] = static_cast<char16_t>(c);
+    }
+    const std::size_t codeUnits = std::min(code.size(), kMaxLookupUnits - n);
+    for (std::size_t i = 0; i < codeUnits; ++i) out[n++] = static_cast<unsigned char>(code[i]);
+    return n;
+  }
+
+ private:
+  char16_t m_kept[kLongKeyLimit];
+  std::size_t m_size = 0;
+  bool m_onlySpace = true;
+};
 
 }  // namespace
 
@@ -183,28 +220,21 @@ bool Tokenizer::ComputeKeywordAttribute(std::uint32_t bit, std::uint64_t start,
     default: break;
   }
   const bool firstKind = bit == SPAN_KEYWORD_TABLE_9 || bit == SPAN_KEYWORD_TABLE_10;
-  const std::u16string code = CodeOf(m_countryIndex);
+  const std::string_view code = CountryAlpha3Code(m_countryIndex);
 
-  auto lookUp = [&](std::u16string key) {
-    if (key.size() > kLongKeyLimit) {
-      const std::size_t left = key.size() - kLongKeyKeep;
-      key.resize(kLongKeyKeep);
-      for (char c : std::to_string(left)) key.push_back(static_cast<char16_t>(c));
-    }
-    key += code;
+  auto lookUp = [&](const KeywordKey& key) {
+    char16_t units[KeywordKey::kMaxLookupUnits];
+    const std::size_t n = key.BuildLookupKey(code, units);
     UniString k = UniString::ConstructFromUnitsCountedWithAllocator(
-        m_allocator, key.data(), static_cast<std::uint32_t>(key.size()));
+        m_allocator, units, static_cast<std::uint32_t>(n));
     return m_lexicon->lookupKeyword(k, table) != 0;
   };
-  auto onlySpace = [](const std::u16string& key) {
-    return key.find_first_not_of(u" \t\u00A0") == std::u16string::npos;
-  };
 
-  std::u16string key;
-  for (std::uint64_t k = start; k <= end; ++k) key += UnitsOf(m_tokens[k].lookupText);
-  if (onlySpace(key)) {
+  KeywordKey key;
+  for (std::uint64_t k = start; k <= end; ++k) key.Add(m_tokens[k].lookupText);
+  if (key.IsOnlySpace()) {
     if (!firstKind) return false;
-    for (std::uint64_t k = start; k <= end; ++k) key += UnitsOf(m_tokens[k].matchText);
+    for (std::uint64_t k = start; k <= end; ++k) key.Add(m_tokens[k].matchText);
   }
   if (lookUp(key)) return true;
   if (!firstKind) return false;
@@ -227,9 +257,10 @@ bool Tokenizer::ComputeKeywordAttribute(std::uint32_t bit, std::uint64_t start,
   UniString upper = UniString::ConstructFromUnitsCountedWithAllocator(
       m_allocator, canonical.data(), static_cast<std::uint32_t>(canonical.size()));
   upper.ToUpperRange(0, -1);
-  canonical = UnitsOf(upper);
-  if (onlySpace(canonical)) return false;
-  return lookUp(canonical);
+  KeywordKey canonicalKey;
+  canonicalKey.Add(upper);
+  if (canonicalKey.IsOnlySpace()) return false;
+  return lookUp(canonicalKey);
 }
 
 bool Tokenizer::ComputeTextTestAttribute(std::uint32_t bit, std::uint64_t start,

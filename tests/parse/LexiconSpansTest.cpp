@@ -131,6 +131,28 @@ TEST_F(LexiconSpansTest, LongKeywordKeysKeep55CharactersAndTheCount) {
   EXPECT_EQ(g_asked, (std::vector<std::string>{seventy + "15DEU#15"}));
 }
 
+TEST_F(LexiconSpansTest, KeywordKeysAreCutOnlyAbove57Characters) {
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ";
+  struct Case {
+    std::size_t length;  // of the two words together
+    std::string key;
+  };
+  const Case cases[] = {
+      {56, letters.substr(0, 56) + "DEU#15"},
+      {57, letters.substr(0, 57) + "DEU#15"},
+      {58, letters.substr(0, 55) + "3DEU#15"},
+      {60, letters.substr(0, 55) + "5DEU#15"},
+  };
+  for (const Case& c : cases) {
+    g_asked.clear();
+    const std::string first = letters.substr(0, 30), second = letters.substr(30, c.length - 30);
+    Tokenizer& t = Make(std::u16string(first.begin(), first.end()) + u" " +
+                        std::u16string(second.begin(), second.end()));
+    EXPECT_FALSE(t.GetSpanAttribute(SPAN_KEYWORD_TABLE_15, 0, 1));
+    EXPECT_EQ(g_asked, (std::vector<std::string>{c.key})) << c.length;
+  }
+}
+
 TEST_F(LexiconSpansTest, KeywordSecondTryUsesCanonicalForms) {
   // Without a canonical form the second key equals the first and misses too.
   Tokenizer& t = Make(u"A B");
