@@ -22,16 +22,30 @@ bool Contains(const UniString& set, char16_t u) {
 
 std::uint64_t Distance(std::uint64_t a, std::uint64_t b) { return a > b ? a - b : b - a; }
 
+// The sets a context starts with, built once: a context is made for every
+// postal-code trial, and copying a short set is far cheaper than decoding it.
+struct StartingSets {
+  UniString allowedSeparators = Latin(" -");
+  UniString secondPassSeparators = Latin(" -.");
+  UniString lettersLikeDigits = Latin("OI");
+  UniString digitsLikeLetters = Latin("01");
+};
+
+const StartingSets& Sets() {
+  static const StartingSets sets;
+  return sets;
+}
+
 }  // namespace
 
 CountryParseContext::CountryParseContext(std::uint64_t expected, std::int32_t passValue)
     : expectedLength(expected),
       maximumLength(expected + 1),
       minimumLength(expected <= 4 ? expected - 1 : expected - 2),
-      allowedSeparators(Latin(" -")),
-      secondPassSeparators(Latin(" -.")),
-      lettersLikeDigits(Latin("OI")),
-      digitsLikeLetters(Latin("01")),
+      allowedSeparators(Sets().allowedSeparators),
+      secondPassSeparators(Sets().secondPassSeparators),
+      lettersLikeDigits(Sets().lettersLikeDigits),
+      digitsLikeLetters(Sets().digitsLikeLetters),
       pass(passValue) {
   if (expected == 0) minimumLength = ~0ull;  // admits no length
   if (expected + 1 >= kPatternSlots) {
