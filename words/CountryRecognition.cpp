@@ -248,9 +248,9 @@ CountryRecognitionResult::KeySearch CountryRecognitionResult::SearchKey(const Un
     }
     std::uint32_t entry = 0;
     if (isAscii && ascii.Find(start, length, entry)) return entry;
+    // The part on the key's own allocator, normalised in place.
     UniString probe = UniString::ConstructSubstring(u, start, length);
-    UniString onAllocator(m_allocator, probe);
-    return FindCountryRecognitionEntry(onAllocator, true);
+    return FindCountryRecognitionEntry(probe, true);
   };
   KeySearch r;
   r.attempts = 1;

@@ -127,8 +127,9 @@ bool IsPlainLexiconWord(const UniString& word, std::int32_t country) {
 
 bool IsLexiconClass2000Token(const TextSegment& s, const ParseWorkspace*, GeneralParser*) {
   if (HasNoCharacters(s)) return false;
-  if (s.GetCountryIndex() != Country::kFRA) {
-    const UniString& text = s.GetMatchText();
+  const UniString& text = s.GetMatchText();
+  // A text of letters, digits and spaces holds neither "/" nor ".".
+  if (s.GetCountryIndex() != Country::kFRA && (text.GetClassFlags() & CC_NON_ALNUM) != 0) {
     std::int32_t at = text.FindChar('/', 0);
     if (at < 0) at = text.FindChar('.', 0);
     const std::int32_t length = static_cast<std::int32_t>(text.GetCharLength());
