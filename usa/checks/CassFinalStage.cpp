@@ -35,13 +35,6 @@ bool CassMatcher::ChooseFinalCandidate(CassProcessor& p, bool firstPass) {
   return true;
 }
 
-void CassMatcher::CompleteCandidate(CassProcessor&, CassCandidate& target,
-                                    const CassCandidate& source) {
-  ByteString delimiter(m_pAllocator, target.ResultDelimiter.Get());
-  target.CopyFrom(source);
-  target.ResultDelimiter.Set(delimiter);
-}
-
 void CassMatcher::AssignUniqueZipDefault(CassProcessor&) {}
 
 }  // namespace QV
