@@ -638,6 +638,4 @@ bool CassMatcher::ChooseFinalCandidate(CassProcessor& p, bool firstPass) {
   return Choice(*this, p, scoring).Run();
 }
 
-void CassMatcher::AssignUniqueZipDefault(CassProcessor&) {}
-
 }  // namespace QV
