@@ -54,9 +54,9 @@ constexpr int kFlagListedAlternative = 34;
 constexpr int kFlagWithdrawn = 35;
 constexpr int kFlagSpecialStreet = 36;
 // Request flags beyond the shared ones.
-constexpr int kRunFirmOnly = 7;
-constexpr int kRunUrbanization = 11;
-constexpr int kRunKeepRank65 = 65;
+constexpr int kRunZipPresent = 7;
+constexpr int kRunPuertoRico = 11;
+constexpr int kRunNoRankDifferenceRule = 65;
 constexpr int kRunCityPairCheck = 74;
 constexpr std::int32_t kStepRangeCompletion = 224;
 constexpr std::int32_t kSuggestionThreshold = 6500;
@@ -220,7 +220,7 @@ bool Choice::NonCertified45(Go& go) {
       } else if (Upper(in.City).Differs(std.City) && Pair(std.Zip, std.City)) {
         c0.Zip.Set(std.Zip);
         c0.City.Set(std.City);
-      } else if (Flag(kRunFirmOnly) && Empty(in.City) &&
+      } else if (Flag(kRunZipPresent) && Empty(in.City) &&
                  (Empty(in.State) || std.State.Equals(c0.State.Get())) &&
                  Pair(in.Zip, c0.City.Get())) {
         c0.MatchFlags[kFlagZipPairListed] = c0.MatchFlags[kFlagZipKeyListed] = 1;
@@ -228,7 +228,7 @@ bool Choice::NonCertified45(Go& go) {
         return Reject6();
       }
     } else if (general && f[kFlagPairAlternate] == 0 && f[kFlagZipKey32] == 0 &&
-               !Flag(kRunFirmOnly)) {
+               !Flag(kRunZipPresent)) {
       return false;
     }
   }
@@ -247,7 +247,7 @@ bool Choice::CityCheck(Go& go) {
   }
   // The request asks no separate city check, so only a ZIP code that
   // disagrees with both of the request's puts the city in doubt.
-  const bool doubt = Flag(kRunFirmOnly) && c0.Zip.Get().Differs(in.Zip) &&
+  const bool doubt = Flag(kRunZipPresent) && c0.Zip.Get().Differs(in.Zip) &&
                      c0.Zip.Get().Differs(p_.Standard.Zip);
   if (!doubt) return false;
   if (f[kFlagWithdrawn] != 0 && c0.Parts.Codes[0] != 10000) {
@@ -380,7 +380,7 @@ bool Choice::Difference200() {
   const CassCandidate& c0 = C(0);
   const CassCandidate& c1 = C(1);
   if (c0.RankScore - c1.RankScore != 200 || Same(c0.FinanceNumber, c1.FinanceNumber) ||
-      Flag(kRunKeepRank65) || Flag(kRunUrbanization)) {
+      Flag(kRunNoRankDifferenceRule) || Flag(kRunPuertoRico)) {
     return Tie();
   }
   Unresolved();
@@ -444,7 +444,7 @@ bool Choice::TieBreak(std::uint64_t k) {
     SortByRank(Count());
     return Complete(true);
   }
-  if (Flag(kRunHasPoBox) && !Flag(kRunFirmOnly) && agree(ck, false) && agree(c1, false)) {
+  if (Flag(kRunHasPoBox) && !Flag(kRunZipPresent) && agree(ck, false) && agree(c1, false)) {
     return Ambiguous(k);
   }
   if (ck.MatchFlags[kFlagBaseBonus] != 0 && c0.MatchFlags[kFlagBaseBonus] != 0) return Ambiguous(k);
@@ -454,7 +454,7 @@ bool Choice::TieBreak(std::uint64_t k) {
       (c0.UnitState == ck.UnitState || c0.UnitState == c1.UnitState)) {
     return Ambiguous(k);
   }
-  if (Flag(kRunUrbanization) && !Same(ck.Zip4, c0.Zip4) && Empty(p_.Parsed.Urbanization) &&
+  if (Flag(kRunPuertoRico) && !Same(ck.Zip4, c0.Zip4) && Empty(p_.Parsed.Urbanization) &&
       (c0.UnitState == ck.UnitState || c0.UnitState == c1.UnitState)) {
     return Ambiguous(k);
   }
@@ -531,7 +531,7 @@ bool Choice::Several() {
   const CassCandidate& a = C(0);
   const CassCandidate& b = C(1);
   if (StreetLevel() && Same(a.Zip, b.Zip) && Same(a.Parts.WholeStreet, b.Parts.WholeStreet)) {
-    if (Flag(kRunFirmOnly)) return Complete(true);
+    if (Flag(kRunZipPresent)) return Complete(true);
     for (std::uint64_t i = 1; i < Count(); ++i) {
       if (!Same(C(i).Zip, a.Zip)) return false;
     }

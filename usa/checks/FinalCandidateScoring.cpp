@@ -66,10 +66,9 @@ constexpr int kMarkNeedsAliasCheck = 1;
 constexpr int kMarkOtherZip = 4;
 constexpr int kMarkStreetVariant = 5;
 // Request flags beyond the shared ones.
-constexpr int kRunFirmOnly = 7;
-constexpr int kRunUnitWord = 8;
-constexpr int kRunUrbanization = 11;
-constexpr int kRunKept = 66;
+constexpr int kRunZipPresent = 7;
+constexpr int kRunHasAddOn = 8;
+constexpr int kRunPuertoRico = 11;
 constexpr int kRunAltFirst = 75;
 constexpr int kRunAltLast = 79;
 
@@ -213,20 +212,20 @@ std::uint32_t Scoring::Rank(CassCandidate& c, std::uint32_t base, bool& unitFlag
   const std::uint8_t* f = c.MatchFlags;
   std::uint32_t r = base + (f[kFlagBaseBonus] != 0 ? 1001 : 0);
   // Firm and unit.
-  if (f[kFlagFirmUnit] != 0 && !Flag(kRunFirmOnly) && !Empty(in.UnitType1)) {
+  if (f[kFlagFirmUnit] != 0 && !Flag(kRunZipPresent) && !Empty(in.UnitType1)) {
     if (Is(c.RecordType, "F")) r += 32000;
     if (primary == 0 && secondary == 0) r += Empty(c.ReferenceFirm) ? 36100 : 39300;
   }
   // High-rise and firm.
   if (f[kFlagParsedNumber] == 0) {
-    if (Flag(kRunUnitWord) && c.Zip4.Get().Equals(in.Zip4) &&
+    if (Flag(kRunHasAddOn) && c.Zip4.Get().Equals(in.Zip4) &&
         (c.UnitState == 3 || !Empty(c.ReferenceFirm))) {
       if (Is(c.RecordType, "F")) {
         r += 321000;
         c.MatchFlags[kFlagFirmTaken] = 1;
       }
     } else if (Is(c.RecordType, "H") && !Empty(c.ReferenceFirm) && c.FirmScore == 0 &&
-               !Flag(kRunUnitWord) && !Flag(kRunKept) && Is(in.UnitType1, "#")) {
+               !Flag(kRunHasAddOn) && !Flag(kRunKeptAcrossReset) && Is(in.UnitType1, "#")) {
       r += 1;
     }
   }
@@ -297,7 +296,7 @@ std::uint32_t Scoring::Rank(CassCandidate& c, std::uint32_t base, bool& unitFlag
       case 13: r += 15000; break;
       default:
         if (c.MatchKind >= 3 && c.MatchKind <= 11) {
-          r += Flag(kRunUrbanization) ? 11500 : 12000;
+          r += Flag(kRunPuertoRico) ? 11500 : 12000;
           if (UnitTestFails(c)) {
             if (c.MatchKind == 5 && in.UnitNumber1.GetLength() > 1) r += 100;
             c.MatchScore -= 200;
@@ -342,7 +341,7 @@ std::uint32_t Scoring::Rank(CassCandidate& c, std::uint32_t base, bool& unitFlag
   if (c.LocalityScore > 4000) r += c.LocalityScore;
   if (c.UrbanizationState > 4000) r += static_cast<std::uint32_t>(c.UrbanizationState);
   if (c.LocalityScore == 0 && !Empty(c.CityAlternative)) r += 3;
-  if (Flag(kRunUrbanization) && Empty(c.Urbanization) && Empty(in.Urbanization)) r += 3;
+  if (Flag(kRunPuertoRico) && Empty(c.Urbanization) && Empty(in.Urbanization)) r += 3;
   std::uint32_t boxes = 0;
   if (boxAddress && Is(c.RecordType, "P")) boxes = 1;
   r += c.StateScore + static_cast<std::uint32_t>(street) + static_cast<std::uint32_t>(c.FirmScore) +
@@ -427,7 +426,7 @@ std::int32_t Scoring::Validate(CassCandidate& c, std::int32_t r, bool unitFlag) 
   const ByteString& lastLineZip = p_.Standard.Zip;
   const ByteString& zip = c.Zip.Get();
   std::int32_t v = r;
-  if (Certified() || Flag(kRunKept)) {
+  if (Certified() || Flag(kRunKeptAcrossReset)) {
     if (!Empty(lastLineZip) && lastLineZip.Differs(zip) && c.Parts.Marks[kMarkOtherZip] != 0) {
       v = reject;
       Digit(6, 7);
@@ -463,7 +462,7 @@ std::int32_t Scoring::Validate(CassCandidate& c, std::int32_t r, bool unitFlag) 
     }
   }
   if (c.MatchKind == 1 && Is(c.RecordType, "F")) v = reject;
-  if (Flag(kRunKept) && !unitFlag && lastLineZip.Differs(zip)) v = reject;
+  if (Flag(kRunKeptAcrossReset) && !unitFlag && lastLineZip.Differs(zip)) v = reject;
   return v;
 }
 
