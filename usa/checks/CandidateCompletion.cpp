@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "usa/CassProcessor.h"
+#include "usa/checks/FinalStageNames.h"
 #include "usa/DeliveryPoint.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
@@ -25,14 +26,8 @@ namespace QV {
 
 namespace {
 
-// Candidate flags.
-constexpr int kZipPairListed = 8;
-constexpr int kSplitSecondaryText = 39;
-constexpr int kHighRiseDefault = 27;
-constexpr int kHighRiseOther = 28;
-constexpr int kRuralNoNumber = 29;
-constexpr int kRuralOther = 30;
-constexpr int kZipKeyListed = 31;
+using namespace FinalStage;
+
 // Trailing (record) bytes.
 constexpr int kCopiedRecordByte = 1;
 constexpr int kDzpZipListed = 3;
@@ -49,17 +44,6 @@ constexpr int kStreetDigit = 6;
 constexpr std::uint32_t kMaxKeyLength = 28;
 constexpr std::uint32_t kShortCityLength = 13;
 
-using MatcherText::Is;
-bool Is(const LazyByteString& f, const char* v) { return Is(f.Get(), v); }
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
-bool Empty(const LazyByteString& f) { return f.Get().GetLength() == 0; }
-bool Same(const LazyByteString& a, const ByteString& b) { return a.Get().Equals(b); }
-
-ByteString Upper(const ByteString& t) {
-  ByteString u(t);
-  u.ToUpper();
-  return u;
-}
 
 // The index of `v` in `t` at or after 0, or -1.
 std::int64_t IndexOf(const ByteString& t, const char* v) {
@@ -256,7 +240,7 @@ void Completion::CandidateStreet() {
 
 void Completion::SecondaryText() {
   const ByteString& text = s_.UnitListText.Get();
-  if (s_.MatchFlags[kSplitSecondaryText] == 0 || Empty(text) || !Empty(t_.UnitDesignator1) ||
+  if (s_.MatchFlags[kFlagSplitSecondaryText] == 0 || Empty(text) || !Empty(t_.UnitDesignator1) ||
       !Empty(t_.UnitNumber1)) {
     return;
   }
@@ -344,7 +328,7 @@ void Completion::LevelFill() {
 void Completion::ZipKeyCheck() {
   const ByteString& zip = t_.Zip.Get();
   if (Empty(zip) || zip.GetLength() > kMaxKeyLength) return;
-  if (m_.m_usTables.FindText(UsTableRoles::kZipIndex, zip) != 0) s_.MatchFlags[kZipKeyListed] = 1;
+  if (m_.m_usTables.FindText(UsTableRoles::kZipIndex, zip) != 0) s_.MatchFlags[kFlagZipKeyListed] = 1;
 }
 
 void Completion::ZipAndAddOn() {
@@ -377,7 +361,7 @@ void Completion::ZipAndAddOn() {
     t_.Zip.Set(lastLineZip);
   } else {
     t_.Zip.Set(in.Zip);
-    check = s_.MatchFlags[kZipPairListed] != 0;
+    check = s_.MatchFlags[kFlagZipPairListed] != 0;
   }
   if (check) ZipKeyCheck();
   t_.Zip4.Set(in.Zip4);
@@ -425,18 +409,18 @@ void Completion::Codes() {
 
 void Completion::RecordTypeFlags() {
   std::uint8_t* f = t_.MatchFlags;
-  f[kHighRiseDefault] = f[kHighRiseOther] = f[kRuralNoNumber] = f[kRuralOther] = 0;
+  f[kFlagHighRiseDefault] = f[kFlagHighRiseOther] = f[kFlagRuralNoNumber] = f[kFlagRuralOther] = 0;
   if (Is(t_.RecordType, "R") && t_.MatchKind == 1 && Empty(t_.PrimaryNumber)) {
-    f[kRuralNoNumber] = 1;
+    f[kFlagRuralNoNumber] = 1;
   } else if (Is(t_.RecordType, "R")) {
-    f[kRuralOther] = 1;
+    f[kFlagRuralOther] = 1;
   } else if (Is(t_.RecordType, "H") && IsHighriseDefault(s_, p_)) {
-    f[kHighRiseDefault] = 1;
+    f[kFlagHighRiseDefault] = 1;
   } else if (Is(t_.RecordType, "H")) {
-    f[kHighRiseOther] = 1;
+    f[kFlagHighRiseOther] = 1;
   }
   for (int k = 0; k < CassCandidate::kMatchFlagCount; ++k) {
-    if (k < kHighRiseDefault || k > kRuralOther) f[k] = s_.MatchFlags[k];
+    if (k < kFlagHighRiseDefault || k > kFlagRuralOther) f[k] = s_.MatchFlags[k];
   }
   t_.MatchScore = s_.MatchScore;
   t_.LocalityScore = s_.LocalityScore;

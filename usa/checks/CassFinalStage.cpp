@@ -13,6 +13,7 @@
 // text 12 and its kind its word class.
 #include "base/Sort.h"
 #include "usa/CassProcessor.h"
+#include "usa/checks/FinalStageNames.h"
 #include "usa/CassSteps.h"
 #include "usa/checks/CandidateComparison.h"
 #include "usa/checks/FinalStage.h"
@@ -24,40 +25,11 @@ namespace QV {
 
 namespace {
 
-using MatcherText::Is;
-bool Is(const LazyByteString& f, const char* v) { return Is(f.Get(), v); }
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
-bool Empty(const LazyByteString& f) { return f.Get().GetLength() == 0; }
-bool Same(const LazyByteString& a, const LazyByteString& b) { return a.Get().Equals(b.Get()); }
+using namespace FinalStage;
 
-ByteString Upper(const ByteString& t) {
-  ByteString u(t);
-  u.ToUpper();
-  return u;
-}
 
 int ByRank(void* a, void* b) { return CompareCassCandidates(a, b); }
 
-// Candidate flags.
-constexpr int kFlagCityFromReference = 1;
-constexpr int kFlagFirstTwoZipDigits = 3;
-constexpr int kFlagPairAlternate = 6;
-constexpr int kFlagZipPairListed = 8;
-constexpr int kFlagCityKept = 10;
-constexpr int kFlagPerfectStreet = 15;
-constexpr int kFlagUnresolved = 20;
-constexpr int kFlagBaseBonus = 21;
-constexpr int kFlagZipKeyListed = 31;
-constexpr int kFlagZipKey32 = 32;
-constexpr int kFlagNoResultCandidate = 33;
-constexpr int kFlagListedAlternative = 34;
-constexpr int kFlagWithdrawn = 35;
-constexpr int kFlagSpecialStreet = 36;
-// Request flags beyond the shared ones.
-constexpr int kRunZipPresent = 7;
-constexpr int kRunPuertoRico = 11;
-constexpr int kRunNoRankDifferenceRule = 65;
-constexpr int kRunCityPairCheck = 74;
 constexpr std::int32_t kStepRangeCompletion = 224;
 constexpr std::int32_t kSuggestionThreshold = 6500;
 

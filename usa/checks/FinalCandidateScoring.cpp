@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "usa/CassProcessor.h"
+#include "usa/checks/FinalStageNames.h"
 #include "usa/checks/FinalStage.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
@@ -27,50 +28,12 @@ namespace QV {
 
 namespace {
 
-using MatcherText::Is;
-bool Is(const LazyByteString& f, const char* v) { return Is(f.Get(), v); }
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
-bool Empty(const LazyByteString& f) { return f.Get().GetLength() == 0; }
+using namespace FinalStage;
 
-ByteString Upper(const ByteString& t) {
-  ByteString u(t);
-  u.ToUpper();
-  return u;
-}
 
 constexpr std::uint32_t kSearchedKinds =
     kWorkItemStreetKey | kWorkItemPoBoxKey | kWorkItemGeneralDeliveryKey;
 
-// Candidate flags.
-constexpr int kFlagCityFromReference = 1;
-constexpr int kFlagFirstTwoZipDigits = 3;
-constexpr int kFlagPairAlternate = 6;
-constexpr int kFlagZipPairListed = 8;
-constexpr int kFlagStreetRefresh = 11;
-constexpr int kFlagStreetBonus = 12;
-constexpr int kFlagZipFromInput13 = 13;
-constexpr int kFlagZipFromInput14 = 14;
-constexpr int kFlagPerfectStreet = 15;
-constexpr int kFlagBaseBonus = 21;
-constexpr int kFlagFirmUnit = 23;
-constexpr int kFlagParsedNumber = 24;
-constexpr int kFlagZipKeyListed = 31;
-constexpr int kFlagZipKey32 = 32;
-constexpr int kFlagNoResultCandidate = 33;
-constexpr int kFlagWithdrawn = 35;
-constexpr int kFlagSpecialStreet = 36;
-constexpr int kFlagFirmTaken = 39;
-// Street marks.
-constexpr int kMarkAliasMatched = 0;
-constexpr int kMarkNeedsAliasCheck = 1;
-constexpr int kMarkOtherZip = 4;
-constexpr int kMarkStreetVariant = 5;
-// Request flags beyond the shared ones.
-constexpr int kRunZipPresent = 7;
-constexpr int kRunHasAddOn = 8;
-constexpr int kRunPuertoRico = 11;
-constexpr int kRunAltFirst = 75;
-constexpr int kRunAltLast = 79;
 
 constexpr std::int32_t kSpecialStreetScore = 7023;
 
@@ -222,7 +185,7 @@ std::uint32_t Scoring::Rank(CassCandidate& c, std::uint32_t base, bool& unitFlag
         (c.UnitState == 3 || !Empty(c.ReferenceFirm))) {
       if (Is(c.RecordType, "F")) {
         r += 321000;
-        c.MatchFlags[kFlagFirmTaken] = 1;
+        c.MatchFlags[kFlagSplitSecondaryText] = 1;
       }
     } else if (Is(c.RecordType, "H") && !Empty(c.ReferenceFirm) && c.FirmScore == 0 &&
                !Flag(kRunHasAddOn) && !Flag(kRunKeptAcrossReset) && Is(in.UnitType1, "#")) {

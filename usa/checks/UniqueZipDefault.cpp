@@ -10,6 +10,7 @@
 // search runs with the delivery service text (Input.DeliveryExtra)
 // "GENERAL DELIVERY".
 #include "usa/CassProcessor.h"
+#include "usa/checks/FinalStageNames.h"
 #include "usa/checks/ZipPlus4Check.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
@@ -18,13 +19,11 @@ namespace QV {
 
 namespace {
 
+using namespace FinalStage;
+
 constexpr int kMatchFlags[] = {4, 5, 7, 8, 31, 32, 33, 34};
-constexpr int kFlagTakeGeneralDeliveryCity = 7;
-constexpr int kRunCityFromRecord = 73;
 constexpr std::int32_t kStepUniqueZip = 192;
 
-bool Empty(const ByteString& t) { return t.GetLength() == 0; }
-bool Empty(const LazyByteString& f) { return f.Get().GetLength() == 0; }
 
 // The first candidate's texts and match flags across the nested run.
 struct Saved {

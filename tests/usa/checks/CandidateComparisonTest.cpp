@@ -16,10 +16,7 @@
 namespace QV {
 namespace {
 
-std::string S(const LazyByteString& s) {
-  const ByteString& b = s.Get();
-  return std::string(reinterpret_cast<const char*>(b.GetBuffer()), b.GetLength());
-}
+using Testing::S;
 
 class CandidateComparisonTest : public ::testing::Test {
  protected:

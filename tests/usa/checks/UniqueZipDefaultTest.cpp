@@ -11,10 +11,7 @@
 namespace QV {
 namespace {
 
-std::string S(const LazyByteString& s) {
-  const ByteString& b = s.Get();
-  return std::string(reinterpret_cast<const char*>(b.GetBuffer()), b.GetLength());
-}
+using Testing::S;
 
 class UniqueZipDefaultTest : public Testing::UsReferenceFixture {
  protected:
