@@ -531,6 +531,7 @@ void Choice::Suggestions() {
   if (p_.ExpandAllRanges != 0 && !LocalityLevel() && !StreetLevel()) {
     m_.ShareResultQuota(p_, threshold, &n, &x);
   }
+  if (p_.ResultCount == 0) p_.ResultCount = 1;  // the first result is always there
   const std::uint64_t max = p_.MaxResultCount;
   const std::uint64_t limit = max < Count() ? max : Count();
   bool full = false;

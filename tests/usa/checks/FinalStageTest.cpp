@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "usa/matcher/UsReferenceFixture.h"
 
@@ -211,6 +212,30 @@ TEST_F(FinalStageTest, EqualBatchCandidatesAreNotChosenBetween) {
   EXPECT_FALSE(Choose());
   EXPECT_EQ(R0().MatchFlags[kListedAlternative], 1);
   EXPECT_EQ(p->ElementStatus.GetDigit1(6), 5);  // the streets differ
+}
+
+TEST_F(FinalStageTest, InteractiveSuggestionsSkipARepeatedAddress) {
+  CassProcessor* q =
+      CassProcessor::Construct(ZBRL::Allocate(&working, sizeof(CassProcessor)), &working, 3);
+  std::swap(p, q);
+  p->InteractiveMode = 1;
+  p->Parsed.City.AssignCString("SPRINGFIELD");
+  p->Parsed.Zip.AssignCString("62701");
+  p->RunFlags[kRunHasStreet] = 1;
+  for (const char* number : {"123", "123", "125", "127"}) {
+    CassCandidate& c = Add();
+    c.PrimaryNumber.SetCString(number);
+    c.RankScore = 10050000;
+    c.MatchScore = 9000;
+  }
+  EXPECT_FALSE(Choose());
+  ASSERT_EQ(p->ResultCount, 2u);
+  EXPECT_EQ(S(p->Candidates[0]->PrimaryNumber), "123");
+  EXPECT_EQ(S(p->Candidates[1]->PrimaryNumber), "125");
+  EXPECT_EQ(p->Candidates[1]->MatchFlags[kListedAlternative], 1);
+  EXPECT_EQ(p->CountOverflow, 0);
+  std::swap(p, q);
+  CassProcessor::Destruct({&working, q});
 }
 
 }  // namespace
