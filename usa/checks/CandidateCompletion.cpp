@@ -56,18 +56,14 @@ std::int64_t IndexOf(const ByteString& t, const char* v) {
 
 std::uint8_t First(const ByteString& t) { return t.GetLength() == 0 ? 0 : t.GetCharAt(0); }
 
-class Completion {
+class Completion : StageAccess {
  public:
   Completion(CassMatcher& m, CassProcessor& p, CassCandidate& t, CassCandidate& s, bool further)
-      : m_(m), p_(p), t_(t), s_(s), further_(further) {}
+      : StageAccess(m, p), t_(t), s_(s), further_(further) {}
 
   void Run();
 
  private:
-  bool Certified() const { return p_.CertifiedMode != 0; }
-  bool LocalityLevel() const { return p_.LocalityLevelScope != 0; }
-  bool StreetLevel() const { return p_.StreetLevelScope != 0; }
-  bool Flag(int n) const { return p_.RunFlags[n] != 0; }
   bool NumberUsable() const {
     return !Empty(s_.PrimaryNumber) && !Is(s_.PrimaryNumber, "-");
   }
@@ -91,8 +87,6 @@ class Completion {
   void ShortCity();
   void StatusDigits();
 
-  CassMatcher& m_;
-  CassProcessor& p_;
   CassCandidate& t_;
   CassCandidate& s_;
   bool further_;

@@ -33,27 +33,17 @@ int ByRank(void* a, void* b) { return CompareCassCandidates(a, b); }
 constexpr std::int32_t kStepRangeCompletion = 224;
 constexpr std::int32_t kSuggestionThreshold = 6500;
 
-class Choice {
+class Choice : StageAccess {
  public:
-  Choice(CassMatcher& m, CassProcessor& p, const FinalScoring& s) : m_(m), p_(p), s_(s) {}
+  Choice(CassMatcher& m, CassProcessor& p, const FinalScoring& s) : StageAccess(m, p), s_(s) {}
 
   bool Run();
 
  private:
   enum class Go { kRule6, kRule7, kRule8, kRule9, kRule10, kReturn };
 
-  bool Certified() const { return p_.CertifiedMode != 0; }
-  bool Interactive() const { return p_.InteractiveMode != 0; }
-  bool LocalityLevel() const { return p_.LocalityLevelScope != 0; }
-  bool StreetLevel() const { return p_.StreetLevelScope != 0; }
-  bool Flag(int n) const { return p_.RunFlags[n] != 0; }
-  std::uint64_t Count() const { return m_.m_stCandidatesAdded; }
-  CassCandidate& C(std::uint64_t k) { return *m_.m_candidates[k]; }
   CassCandidate& R0() { return *p_.Candidates[0]; }
   bool Pair(const ByteString& a, const ByteString& b) const { return m_.IsKnownZipCityPair(a, b); }
-  void Digit(std::uint32_t position, std::uint16_t value) {
-    p_.ElementStatus.SetDigit1(position, value);
-  }
   void SortByRank(std::uint64_t n) {
     if (n > 1) ZBRL::QuickSortPointers(m_.m_candidates.Items(), n, &ByRank);
   }
@@ -93,8 +83,6 @@ class Choice {
   bool Several();
   void Suggestions();
 
-  CassMatcher& m_;
-  CassProcessor& p_;
   const FinalScoring& s_;
   bool open_ = false;  // E: the choice is open
   bool lead_ = false;  // L: the first leads clearly

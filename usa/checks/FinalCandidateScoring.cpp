@@ -37,23 +37,13 @@ constexpr std::uint32_t kSearchedKinds =
 
 constexpr std::int32_t kSpecialStreetScore = 7023;
 
-class Scoring {
+class Scoring : StageAccess {
  public:
-  Scoring(CassMatcher& m, CassProcessor& p, FinalScoring& out) : m_(m), p_(p), out_(out) {}
+  Scoring(CassMatcher& m, CassProcessor& p, FinalScoring& out) : StageAccess(m, p), out_(out) {}
 
   void Run();
 
  private:
-  bool Certified() const { return p_.CertifiedMode != 0; }
-  bool Interactive() const { return p_.InteractiveMode != 0; }
-  bool LocalityLevel() const { return p_.LocalityLevelScope != 0; }
-  bool StreetLevel() const { return p_.StreetLevelScope != 0; }
-  bool Flag(int n) const { return p_.RunFlags[n] != 0; }
-  std::uint64_t Count() const { return m_.m_stCandidatesAdded; }
-  CassCandidate& C(std::uint64_t k) { return *m_.m_candidates[k]; }
-  void Digit(std::uint32_t position, std::uint16_t value) {
-    p_.ElementStatus.SetDigit1(position, value);
-  }
 
   bool AliasKept(CassCandidate& c);
   bool Base(CassCandidate& c, std::uint32_t& base);
@@ -64,8 +54,6 @@ class Scoring {
   std::int32_t Validate(CassCandidate& c, std::int32_t r, bool unitFlag);
   bool UnitTestFails(const CassCandidate& c) const;
 
-  CassMatcher& m_;
-  CassProcessor& p_;
   FinalScoring& out_;
   int level_ = 3;
   bool earliestScoredSeen_ = false;

@@ -1,6 +1,6 @@
 // The candidate flags, street marks and request flags that the final stage
-// and the completion read, by what they mean there, and the short text
-// tests they share.
+// and the completion read, by what they mean there, the short text tests
+// they share and their view of the request.
 //
 // Thread-safety: constants and pure functions.
 
@@ -8,7 +8,9 @@
 #define QV_USA_CHECKS_FINALSTAGENAMES_H
 
 #include "usa/ByteString.h"
+#include "usa/CassProcessor.h"
 #include "usa/LazyByteString.h"
+#include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
 
 namespace QV::FinalStage {
@@ -69,6 +71,28 @@ inline ByteString Upper(const ByteString& t) {
   u.ToUpper();
   return u;
 }
+
+// The request and matcher as the stages read them: the processing level,
+// the request flags, the candidates and the status digits.
+class StageAccess {
+ public:
+  StageAccess(CassMatcher& m, CassProcessor& p) : m_(m), p_(p) {}
+
+ protected:
+  bool Certified() const { return p_.CertifiedMode != 0; }
+  bool Interactive() const { return p_.InteractiveMode != 0; }
+  bool LocalityLevel() const { return p_.LocalityLevelScope != 0; }
+  bool StreetLevel() const { return p_.StreetLevelScope != 0; }
+  bool Flag(int n) const { return p_.RunFlags[n] != 0; }
+  std::uint64_t Count() const { return m_.m_stCandidatesAdded; }
+  CassCandidate& C(std::uint64_t k) { return *m_.m_candidates[k]; }
+  void Digit(std::uint32_t position, std::uint16_t value) {
+    p_.ElementStatus.SetDigit1(position, value);
+  }
+
+  CassMatcher& m_;
+  CassProcessor& p_;
+};
 
 }  // namespace QV::FinalStage
 
