@@ -9,6 +9,7 @@
 #include "support/EngineFixture.h"
 #include "support/TempFile.h"
 #include "support/usa/CassFileSetWriter.h"
+#include "support/usa/DeliveryPointBitTable.h"
 #include "support/usa/UsReferenceWriter.h"
 
 namespace QV {
@@ -109,8 +110,12 @@ TEST_F(CassBatchTest, CertifiedWithoutTheCassFiles) {
   EXPECT_EQ(Result("ProcessStatus"), "N2");
 }
 
+// The delivery-point table of the set holds 123 MAIN ST, 62701-1234; the
+// attribute tables hold nothing.
 TEST_F(CassBatchTest, CertifiedOverTheCompleteFileSet) {
-  Testing::WriteCassFileSet(temp, Testing::CassStreetKeyLine("62701", "", "MAIN", "ST", ""));
+  Testing::WriteCassFileSet(
+      temp, Testing::CassStreetKeyLine("62701", "", "MAIN", "ST", ""), {},
+      {{"USA5C113.MD", Testing::DeliveryPointBitTable(nullptr, {{"627011234", "123"}})}});
   EXPECT_EQ(Initialize("CERTIFIED"), 0) << initializeMessage;
   Process("CERTIFIED", "123 MAIN ST", "SPRINGFIELD IL 62701", "EnrichmentCASS=\"ON\"");
   char cass[16] = {};
@@ -119,6 +124,21 @@ TEST_F(CassBatchTest, CertifiedOverTheCompleteFileSet) {
   EXPECT_EQ(Enrichment("CASS", "CARRIER_ROUTE"), "C001");
   EXPECT_EQ(Enrichment("CASS", "RECORDTYPE"), "S");
   EXPECT_EQ(Element("PostalCode"), "62701-1234");
+  EXPECT_EQ(Enrichment("CASS", "DPV_CONFIRMATION"), "Y");
+  EXPECT_EQ(Enrichment("CASS", "DPV_CONFIRMATION_3553"), "Y");
+  EXPECT_EQ(Enrichment("CASS", "DPV_FOOTNOTE_1"), "AA");
+  EXPECT_EQ(Enrichment("CASS", "DPV_FOOTNOTE_2"), "BB");
+  EXPECT_EQ(Enrichment("CASS", "DPV_CMRA"), "N");
+}
+
+TEST_F(CassBatchTest, CertifiedDeliveryPointNotConfirmedWithdrawsTheAddOn) {
+  Testing::WriteCassFileSet(temp, Testing::CassStreetKeyLine("62701", "", "MAIN", "ST", ""));
+  EXPECT_EQ(Initialize("CERTIFIED"), 0) << initializeMessage;
+  Process("CERTIFIED", "123 MAIN ST", "SPRINGFIELD IL 62701", "EnrichmentCASS=\"ON\"");
+  EXPECT_EQ(Enrichment("CASS", "DPV_CONFIRMATION"), "N");
+  EXPECT_EQ(Enrichment("CASS", "DPV_FOOTNOTE_1"), "AA");
+  EXPECT_EQ(Enrichment("CASS", "DPV_FOOTNOTE_2"), "M3");
+  EXPECT_EQ(Element("PostalCode"), "62701");
 }
 
 TEST_F(CassBatchTest, CertifiedWithOneCassFileMissing) {
@@ -129,6 +149,8 @@ TEST_F(CassBatchTest, CertifiedWithOneCassFileMissing) {
   char cass[16] = {};
   QV_GetResultEnrichmentDataParameter(ao, 1, "CASSStatus", cass, sizeof cass);
   EXPECT_STREQ(cass, "ECA1");
+  // Without its delivery-point tables the address is not checked.
+  EXPECT_EQ(Enrichment("CASS", "DPV_FOOTNOTE_1"), "A1");
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // alternative last line, the address conversion, the early-warning data and
 // the firm suites.
 //
-// Stand-in: each answers false (nothing applies) until the CASS checks
-// build the ZIP move, the conversion, the early-warning lookup and the
-// SuiteLink lookups.
+// Stand-in: the conversion, early-warning and suite checks answer false
+// (nothing applies) until the CASS checks build the conversion, the
+// early-warning lookup and the SuiteLink lookups.
 //
 // Thread-safety: as the matcher's; one request.
 
@@ -17,7 +17,9 @@ class CassMatcher;
 struct CassProcessor;
 struct CassCandidate;
 
-inline bool TryAlternateLastLine(CassMatcher&, CassProcessor&) { return false; }
+// Runs the request again on the last line of another listed ZIP code and
+// city of its street (AlternateLastLine.cpp); true when it did.
+bool TryAlternateLastLine(CassMatcher& m, CassProcessor& p);
 inline bool QualifiesForConversion(CassMatcher&, CassProcessor&) { return false; }
 inline bool IsEarlyWarningAddress(CassMatcher&, CassProcessor&) { return false; }
 inline bool SuiteHasZip4(CassMatcher&, const CassCandidate&) { return false; }

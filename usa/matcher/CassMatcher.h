@@ -188,8 +188,12 @@ class CassMatcher {
   // Evaluates the pending work items and chooses the run's result into the
   // processor's candidates; true when there was one.
   bool ChooseFinalCandidate(CassProcessor& p, bool firstPass);
-  // Fills result candidate `target` from matcher candidate `source`.
-  void CompleteCandidate(CassProcessor& p, CassCandidate& target, const CassCandidate& source);
+  // Fills result candidate `target` from matcher candidate `source`: the
+  // reference values or the input's own by the processing level and the
+  // record kind. `further` when `target` is a result behind the first.
+  // Marks the source's ZIP key flag and may give back its city penalty.
+  void CompleteCandidate(CassProcessor& p, CassCandidate& target, CassCandidate& source,
+                         bool further = false);
   // The delivery-point check of a candidate (mode 1 full, 0 light): its
   // delivery-point code, 0 not checked, 1 not confirmed, 2 to 4 confirmed.
   std::int32_t CheckDeliveryPoint(CassProcessor& p, CassCandidate& c, std::int32_t mode);
@@ -206,6 +210,11 @@ class CassMatcher {
   // Lifts the first high-rise candidate without a unit after `index` 1000
   // points above the first candidate; true when one was lifted.
   bool PromoteHighRiseDefault(std::uint64_t index);
+  // With exactly two candidates that have a carrier route (the first
+  // always counts), of equal rank, record type, route, finance number and
+  // urbanization but another add-on or city: their route into `out`, true.
+  // Otherwise false and `out` unchanged.
+  bool GetCommonRouteOfPair(LazyByteString& out) const;
   // The input-level result of a working candidate (outcome 192).
   void AssignUniqueZipDefault(CassProcessor& p);
   // Copies the inner matcher's candidates that tie with its best one on

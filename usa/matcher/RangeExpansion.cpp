@@ -244,7 +244,7 @@ bool CassMatcher::ExpandCandidateRanges(CassProcessor& p, CassCandidate& group,
       for (const char* op : {"~", "=", "+"}) n.Replace(ByteString(m_pAllocator, op), dash);
       CassCandidate& r = slots.Last();
       ApplyInputUnit(p, r);
-      CompleteCandidate(p, r, group);
+      CompleteCandidate(p, r, group, true);
       const std::uint32_t name = group.FirstNameIndex + u;
       if (!scope && name < record.nameCount) {
         FillCandidateZipAndLocality(p, r, values, static_cast<std::int32_t>(name));

@@ -10,6 +10,7 @@
 #ifndef QV_TESTS_SUPPORT_USA_CASSFILESETWRITER_H
 #define QV_TESTS_SUPPORT_USA_CASSFILESETWRITER_H
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,9 +34,20 @@ inline std::string CassStreetKeyLine(const std::string& zip, const std::string& 
   return k + "\n";
 }
 
-// Writes the set; the files named in `missing` are left out.
+// The CASS files read as bit tables: the conversion table, the seven
+// delivery-point tables and the two of the early-warning data.
+inline bool IsBitTable(const std::string& name) {
+  static const std::set<std::string> kBitTables = {
+      "USA5C104.MD", "USA5C113.MD", "USA5C114.MD", "USA5C126.MD", "USA5C127.MD",
+      "USA5C128.MD", "USA5C120.MD", "USA5C121.MD", "USA5C122.MD", "USA5C123.MD"};
+  return kBitTables.count(name) != 0;
+}
+
+// Writes the set; the files named in `missing` are left out, those named
+// in `contents` get that content instead of the placeholder.
 inline void WriteCassFileSet(TempFiles& temp, const std::string& keyLines,
-                             const std::set<std::string>& missing = {}) {
+                             const std::set<std::string>& missing = {},
+                             const std::map<std::string, ByteVector>& contents = {}) {
   auto wanted = [&missing](const char* name) { return missing.count(name) == 0; };
   static const char* const kUsFiles[] = {"USA5C102.MD", "USA5C112.MD", "USA5C116.MD",
                                          "USA5C118.MD", "USA5C119.MD"};
@@ -62,9 +74,11 @@ inline void WriteCassFileSet(TempFiles& temp, const std::string& keyLines,
   for (int slot = 0; slot < 20; ++slot) {
     const char* name = kRawFiles[slot];
     if (!wanted(name)) continue;
-    if (slot == 0) {
+    if (contents.count(name) != 0) {
+      temp.Write(name, contents.at(name));
+    } else if (slot == 0) {
       temp.Write(name, keyLines);
-    } else if (slot == 18 || slot == 19) {
+    } else if (IsBitTable(name)) {
       temp.Write(name, ByteVector(1024, 0));
     } else {
       temp.Write(name, std::string(CassStreetKeyLine("00000", "", "-", "", "")));

@@ -19,6 +19,7 @@
 #define QV_TESTS_SUPPORT_USA_USREFERENCEWRITER_H
 
 #include <cstdint>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -173,6 +174,14 @@ class UsReferenceWriter {
     }
     for (const auto& [city, ids] : byCity) {
       AddCity(city.substr(0, 28), {0, static_cast<std::uint32_t>(ids.size()), Words(ids), 0});
+    }
+    // Each ZIP code is listed with its city as the preferred pair.
+    auto& zipKeys = m_keys[UsTableRoles::kZipIndex];
+    for (const Address& a : addresses) {
+      const std::string pair = ("_" + a.zip + a.city).substr(0, 28);
+      if (std::find(zipKeys.begin(), zipKeys.end(), pair) == zipKeys.end()) {
+        AddZip(pair, {0x000308, 0, 0, 0});
+      }
     }
   }
 

@@ -15,6 +15,7 @@
 #include "usa/EmbeddedTables.h"
 #include "usa/MessageDigest.h"
 #include "usa/checks/DeliveryPointTables.h"
+#include "support/usa/DeliveryPointBitTable.h"
 
 namespace QV {
 namespace {
@@ -24,13 +25,7 @@ using Slot = DeliveryPointTables::Slot;
 const char* const kTableFiles[7] = {"USA5C113.MD", "USA5C114.MD", "USA5C126.MD", "USA5C127.MD",
                                     "USA5C128.MD", "USA5C120.MD", "USA5C121.MD"};
 
-// An address of a table: ZIP+4, number, unit designator, unit number.
-struct Address {
-  const char* zip4;
-  const char* number;
-  const char* designator = "";
-  const char* unit = "";
-};
+using Address = Testing::DeliveryPointAddress;
 
 const EmbeddedTableSource kNoTables[kEmbeddedTableCount] = {};
 
@@ -42,27 +37,13 @@ class DeliveryPointCheckTest : public Testing::UsReferenceFixture {
   // and opens them; `missing` tables are left out.
   void WriteTables(const std::map<Slot, std::vector<Address>>& addresses,
                    std::vector<Slot> missing = {}) {
-    const DeliveryPointTables keys(nullptr);
     for (int s = 0; s < DeliveryPointTables::kSlotCount; ++s) {
       bool skip = false;
       for (Slot m : missing) skip |= m == s;
       if (skip) continue;
-      std::vector<std::uint8_t> table(1024, 0);
       auto it = addresses.find(static_cast<Slot>(s));
-      if (it != addresses.end()) {
-        for (const Address& a : it->second) {
-          std::uint8_t mapped = 0, key[8];
-          keys.BuildKey(&working, nullptr, B(a.zip4), B(a.number), B(a.designator), B(a.unit),
-                        &mapped, key);
-          Digest20 d;
-          DigestSha256PrefixOf8(&d, key);
-          for (int k = 0; k <= 16; k += 2) {
-            const std::uint32_t w = (std::uint32_t{d.bytes[k]} << 24) | (d.bytes[k + 1] << 16) |
-                                    (d.bytes[k + 2] << 8) | d.bytes[k + 3];
-            table[w & 1023] |= static_cast<std::uint8_t>(0x80u >> (d.bytes[k] >> 5));
-          }
-        }
-      }
+      const Testing::ByteVector table = Testing::DeliveryPointBitTable(
+          &working, it != addresses.end() ? it->second : std::vector<Address>{});
       temp.Write(kTableFiles[s], table);
     }
     set.Open(&manager, ByteString(&working, (temp.Root() + "/").c_str()), false, false);

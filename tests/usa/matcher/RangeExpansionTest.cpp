@@ -151,7 +151,9 @@ TEST_F(RangeExpansionTest, StreetLevelKeepsOneResultPerZip) {
   Prepare(10);
   q->StreetLevelScope = 1;
   Expand("1+9|11+19", 20);
-  EXPECT_EQ(Numbers(), (std::vector<std::string>{"1"}));
+  // At street level a result keeps the request's own primary number (none
+  // here), not the expanded one.
+  EXPECT_EQ(Numbers(), (std::vector<std::string>{""}));
   EXPECT_EQ(q->Candidates[0]->MatchFlags[34], 0);
 }
 

@@ -20,6 +20,12 @@
 
 namespace QV::Testing {
 
+// A candidate text as a std::string (an unset text reads as empty).
+inline std::string S(const LazyByteString& s) {
+  const ByteString& b = s.Get();
+  return std::string(reinterpret_cast<const char*>(b.GetBuffer()), b.GetLength());
+}
+
 class UsReferenceFixture : public ::testing::Test {
  protected:
   UsReferenceFixture() {

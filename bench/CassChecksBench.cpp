@@ -1,0 +1,113 @@
+// Benchmarks of the CASS checks: the final stage over 1 to 1,000 scored
+// candidates (certified, each candidate scored again every call) and the
+// completion of one chosen candidate; heap blocks per call as "allocs".
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "base/HeapManager.h"
+#include "base/MemoryRegion.h"
+#include "bench/CountingAllocator.h"
+#include "refdata/DatabaseInfo.h"
+#include "refdata/DatabaseManager.h"
+#include "tests/support/usa/UsReferenceWriter.h"
+#include "text/constants/CountryIndex.h"
+#include "usa/CassProcessor.h"
+#include "usa/matcher/CassMatcher.h"
+
+namespace {
+
+using namespace QV;
+
+// The matcher makes candidates only while its allocator reports room.
+struct Heap : bench::CountingAllocator {
+  std::uint64_t GetFreeBytes() const override { return std::uint64_t{1} << 40; }
+};
+
+// Springfield IL 62701 with MAIN ST, and a request for 123 MAIN ST there.
+struct Surroundings {
+  // Request texts, candidates and working texts come from `heap`.
+  explicit Surroundings(Heap* heap) : context(heap) {
+    Testing::UsReferenceWriter w;
+    w.AddAddresses(
+        {{"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"}});
+    w.Write(temp, "USA5BI.MD");
+    manager.Construct(&objects, &objects, false);
+    manager.OpenEntry(Testing::Wide(temp.Root() + "/"), Country::kUSA, kDatabaseBatchInteractive,
+                      true, true, true);
+    p = CassProcessor::Construct(ZBRL::Allocate(context, sizeof(CassProcessor)), context, 1);
+    p->CertifiedMode = 1;
+    p->Parsed.PrimaryNumber.AssignCString("123");
+    p->Parsed.City.AssignCString("SPRINGFIELD");
+    p->Parsed.State.AssignCString("IL");
+    p->Parsed.Zip.AssignCString("62701");
+    p->Standard.Zip.AssignCString("62701");
+    p->RunFlags[kRunHasStreet] = 1;
+  }
+  ~Surroundings() {
+    CassProcessor::Destruct({context, p});
+    manager.Destroy();
+  }
+  // `count` candidates of 62701 MAIN ST with add-ons 1000 on.
+  void Fill(CassMatcher& m, std::int64_t count) {
+    for (std::int64_t k = 0; k < count && m.AddCandidate(); ++k) {
+      CassCandidate& c = m.LastCandidate();
+      c.Zip.SetCString("62701");
+      c.Zip4.SetCString(std::to_string(1000 + k).c_str());
+      c.City.SetCString("SPRINGFIELD");
+      c.State.SetCString("IL");
+      c.PrimaryNumber.SetCString("123");
+      c.Parts.StreetName.SetCString("MAIN");
+      c.Parts.StreetSuffix.SetCString("ST");
+      c.Parts.WholeStreet.SetCString("MAIN ST");
+      c.Parts.Codes[0] = 10000 - static_cast<std::int32_t>(k % 100);
+      c.CarrierRoute.SetCString("C001");
+      c.RecordType.SetCString("S");
+      c.LocalityScore = c.StateScore = c.ZipScore = 10000;
+      c.MatchKind = 13;
+      c.RankLevel = c.RankClass = 0;
+    }
+  }
+
+  Testing::TempFiles temp;
+  ZBRL::HeapManager objects{64u << 20, "Objects"};
+  DatabaseManager manager;
+  ZBRL::Allocator* context;
+  ZBRL::MemoryRegion region = ZBRL::MemoryRegion::ConstructFromHeap(64u << 20, "CASS Result");
+  CassProcessor* p = nullptr;
+};
+
+void BM_ChooseFinalCandidate(benchmark::State& state) {
+  Heap heap;
+  Surroundings s(&heap);
+  CassMatcher m(s.context, &s.region, &s.manager, nullptr, nullptr);
+  s.Fill(m, state.range(0));
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    for (std::uint64_t k = 0; k < m.CandidateCount(); ++k) m.Candidate(k).RankScore = 0;
+    benchmark::DoNotOptimize(m.ChooseFinalCandidate(*s.p, true));
+  }
+  bench::ReportAllocations(state, heap, before);
+  state.counters["candidates"] = static_cast<double>(m.CandidateCount());
+}
+BENCHMARK(BM_ChooseFinalCandidate)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
+
+void BM_CompleteCandidate(benchmark::State& state) {
+  Heap heap;
+  Surroundings s(&heap);
+  CassMatcher m(s.context, &s.region, &s.manager, nullptr, nullptr);
+  s.Fill(m, 1);
+  CassCandidate& target = *s.p->Candidates[0];
+  m.CompleteCandidate(*s.p, target, m.Candidate(0));  // the target's fields exist from here on
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    m.CompleteCandidate(*s.p, target, m.Candidate(0));
+    benchmark::DoNotOptimize(target.Zip4.Get().GetLength());
+  }
+  bench::ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_CompleteCandidate);
+
+}  // namespace
