@@ -2,11 +2,12 @@
 // the address-conversion tables, the firm and suite lookup and the record
 // file pair.
 //
-// Stand-in: each object only opens and keeps what it reads (its CASS tables
-// and file objects), answers its readiness and releases; the CASS checks
-// replace this file with the full objects (the conversion index over table
-// 8 and its bit table, the ZIP+4 key index over table 15, the record
-// lookups).
+// Stand-in: the conversion and firm-suite objects only open and keep what
+// they read (their CASS tables and file objects), answer their readiness
+// and release; the CASS checks replace them with the full objects (the
+// conversion index over table 8 and its bit table, the ZIP+4 key index over
+// table 15). The record-file pair's range lookup is in
+// usa/checks/RangeLookup.cpp.
 //
 // Thread-safety: built once when the US reference data is opened, then
 // read-only.
@@ -20,6 +21,7 @@
 #include "refdata/UsDatabaseFile.h"
 #include "text/UniString.h"
 #include "usa/ByteString.h"
+#include "usa/LazyByteString.h"
 
 namespace QV {
 
@@ -75,15 +77,17 @@ struct RecordFilePair {
     if (m_pFirst == nullptr && m_pSecond == nullptr) return 1;
     return FileObjectUsable(m_pFirst) && FileObjectUsable(m_pSecond) ? 0 : 2;
   }
-  // Whether the record files list the delivery point of the ZIP+4 with its
-  // route and texts.
-  // Stand-in: answers false until the CASS checks build the record lookup.
-  bool LookupRange(ContextCache* /*cache*/, const ByteString& /*zip*/,
-                   const ByteString& /*addOn*/, const ByteString& /*deliveryPoint*/,
-                   const ByteString& /*route*/, const ByteString& /*trailing*/,
-                   const ByteString& /*first*/, const ByteString& /*second*/) const {
-    return false;
-  }
+  // The range of add-ons and delivery points holding the candidate (ZIP,
+  // add-on, delivery point, carrier route) in the pair, with its range
+  // letter and number written to the two outputs; "D" and "0000" when the
+  // key has an entry but no range fits, or when it has none and the
+  // footnote is one of F1, U1, G1, BB, CC, N1. False (nothing written)
+  // otherwise. Only for a pair whose GetStatus() is 0. Damaged tables raise
+  // AssertException.
+  bool LookupRange(ZBRL::Allocator* allocator, ContextCache* cache, const ByteString& zip,
+                   const ByteString& addOn, const ByteString& deliveryPoint,
+                   const ByteString& route, const ByteString& footnote,
+                   LazyByteString& rangeLetter, LazyByteString& rangeNumber) const;
   const AddressDatabaseFile* m_pFirst;
   const AddressDatabaseFile* m_pSecond;
 };
