@@ -2,10 +2,9 @@
 // the address-conversion tables, the firm and suite lookup and the record
 // file pair.
 //
-// Stand-in: the conversion and firm-suite objects only open and keep what
-// they read (their CASS tables and file objects), answer their readiness
-// and release; the CASS checks replace them with the full objects (the
-// conversion index over table 8 and its bit table, the ZIP+4 key index over
+// Stand-in: the firm-suite object only opens and keeps what it reads (its
+// CASS table and file objects), answers its readiness and releases; the
+// CASS checks replace it with the full object (the ZIP+4 key index over
 // table 15). The record-file pair's range lookup is in
 // usa/checks/RangeLookup.cpp.
 //
@@ -21,6 +20,7 @@
 #include "refdata/UsDatabaseFile.h"
 #include "text/UniString.h"
 #include "usa/ByteString.h"
+#include "usa/KeyedLineTable.h"
 #include "usa/LazyByteString.h"
 
 namespace QV {
@@ -34,23 +34,40 @@ inline bool CassTablePresent(const CassSlot* slot) {
   return slot != nullptr && slot->GetFile() != nullptr;
 }
 
-// Record file 0 and CASS tables 8 and 1.
-struct ConversionTables {
-  ConversionTables(DatabaseManager* manager, const UniString& directory, bool keepFailedFiles,
-                   bool preload) {
+// The tables of the address conversion: the index of the 41-byte keys that
+// begin the lines of CASS table 8 ("USA5C111.MD"), the bit table (CASS table
+// 1, "USA5C104.MD") and record file 0 ("USA5C103.MD"). Without table 8 the
+// bit table is not opened either.
+struct ConversionTables : KeyedLineTable {
+  static constexpr std::uint32_t kKeyLength = 41;
+
+  ConversionTables(ZBRL::Allocator* allocator, DatabaseManager* manager, ContextCache* cache,
+                   const UniString& directory, bool keepFailedFiles, bool preload)
+      : KeyedLineTable(allocator) {
     m_pRecordFile = manager->GetCassAddressFile(0);
     manager->OpenCassRawFile(directory, 8, keepFailedFiles, preload);
-    manager->OpenCassRawFile(directory, 1, keepFailedFiles, preload);
     m_pIndexTable = manager->GetCassRawFile(8);
+    if (m_pIndexTable == nullptr) return;
+    m_pTableView = &m_pIndexTable->View();
+    const std::uint64_t size =
+        m_pIndexTable->GetFile() != nullptr ? m_pIndexTable->GetFile()->GetSize() : 0;
+    IndexLines(m_pIndexTable->View(), size, cache, kKeyLength);
+    manager->OpenCassRawFile(directory, 1, keepFailedFiles, preload);
     m_pBitTable = manager->GetCassRawFile(1);
+    if (m_pBitTable != nullptr && m_pBitTable->GetFile() != nullptr) {
+      m_pBitView = &m_pBitTable->View();
+      m_ui32BitTableSize = static_cast<std::uint32_t>(m_pBitTable->GetFile()->GetSize());
+    }
   }
   bool IsReady() const {
     return CassTablePresent(m_pIndexTable) && CassTablePresent(m_pBitTable) &&
            FileObjectUsable(m_pRecordFile);
   }
-  const AddressDatabaseFile* m_pRecordFile;
-  const CassSlot* m_pIndexTable;
-  const CassSlot* m_pBitTable;
+  std::uint32_t m_ui32BitTableSize = 0;
+  const ByteView* m_pBitView = nullptr;
+  const AddressDatabaseFile* m_pRecordFile = nullptr;
+  const CassSlot* m_pIndexTable = nullptr;
+  const CassSlot* m_pBitTable = nullptr;
 };
 
 // CASS US files 3 and 4 and CASS table 15.
