@@ -63,6 +63,12 @@ struct ConversionTables : KeyedLineTable {
     return CassTablePresent(m_pIndexTable) && CassTablePresent(m_pBitTable) &&
            FileObjectUsable(m_pRecordFile);
   }
+  // 1 when the street key of ZIP code and parts (the name's trailing blanks
+  // removed) begins a line of the table; without a name, 1 only for the
+  // ZIP code "02127" with a pre-directional or `flag`. 0 without the table
+  // or the bit table, or with an unusable record file.
+  int IsKeyLine(const ByteString& zip, const ByteString& pre, const ByteString& name,
+                const ByteString& suffix, const ByteString& post, bool flag) const;
   std::uint32_t m_ui32BitTableSize = 0;
   const ByteView* m_pBitView = nullptr;
   const AddressDatabaseFile* m_pRecordFile = nullptr;

@@ -2,9 +2,8 @@
 // alternative last line, the address conversion, the early-warning data and
 // the firm suites.
 //
-// Stand-in: each answers false (nothing applies) until the CASS checks
-// build the ZIP move, the conversion, the early-warning lookup and the
-// SuiteLink lookups.
+// Stand-in: the ZIP move, the early-warning lookup and the SuiteLink
+// lookups answer false (nothing applies) until the CASS checks build them.
 //
 // Thread-safety: as the matcher's; one request.
 
@@ -18,7 +17,10 @@ struct CassProcessor;
 struct CassCandidate;
 
 inline bool TryAlternateLastLine(CassMatcher&, CassProcessor&) { return false; }
-inline bool QualifiesForConversion(CassMatcher&, CassProcessor&) { return false; }
+// Whether the matched address is one the conversion tables cover; on true
+// the standard street holds the spelling that matched
+// (ConversionQualification.cpp).
+bool QualifiesForConversion(CassMatcher& m, CassProcessor& p);
 inline bool IsEarlyWarningAddress(CassMatcher&, CassProcessor&) { return false; }
 inline bool SuiteHasZip4(CassMatcher&, const CassCandidate&) { return false; }
 inline bool MatchFirmSuite(CassMatcher&, CassProcessor&, const CassCandidate&) { return false; }
