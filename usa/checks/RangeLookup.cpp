@@ -13,20 +13,17 @@
 #include <cstdint>
 #include <string_view>
 
-#include "refdata/LookupString.h"
 #include "usa/CassCheckTables.h"
 #include "usa/LazyByteString.h"
 #include "usa/checks/CheckDecimal.h"
+#include "usa/checks/RecordFileReads.h"
 
 namespace QV {
 
 namespace {
 
 constexpr int kEntryTable = 16;
-constexpr int kIdTable = 11;
 constexpr int kSlotTable = 13;
-constexpr int kCharacterTable = 10;
-constexpr std::uint32_t kNoOffset = 0xFFFFFFFCu;
 
 // Footnotes for which a key without entry still takes the default range.
 bool TakesDefaultWithoutKey(const ByteString& footnote) {
@@ -68,33 +65,21 @@ bool RecordFilePair::LookupRange(ZBRL::Allocator* allocator, ContextCache* cache
   key.Append(route);
   key.Append(addOn);
   if (key.GetLength() != 0) key.Truncate(static_cast<std::int32_t>(key.GetLength()) - 1);
-  std::uint32_t entry = 0;
-  if (key.GetLength() != 0 && m_pSecond->GetIndexCount() > 0) {
-    entry = m_pSecond->Index(0).FindText(cache, ConstructUniStringFromByteString(key));
-  }
+  const std::uint32_t entry = FindRecordEntry(*m_pSecond, cache, 0, key);
   if (entry == 0) {
     if (!TakesDefaultWithoutKey(footnote)) return false;
     WriteDefaultRange(rangeLetter, rangeNumber);
     return true;
   }
-
-  const RecordBytes<16> record =
-      m_pSecond->View<RecordBytes<16>>(kEntryTable).GetElement(cache, entry);
-  const std::uint32_t count = record.U32(4);
-  std::uint32_t offset = record.U32(8);
-  if (offset == kNoOffset) offset = 0;
+  const RecordIds ids = ReadRecordIds(*m_pSecond, cache, kEntryTable, entry);
   const std::int64_t addOnValue = CheckDecimal(addOn);
   const std::int64_t pointValue = CheckDecimal(deliveryPoint);
-  const ArrayView<StoredId> ids = m_pSecond->View<StoredId>(kIdTable);
-  const ArrayView<LookupSlot> slots = m_pFirst->View<LookupSlot>(kSlotTable);
-  const ByteView characters = m_pFirst->View<std::uint8_t>(kCharacterTable);
   // Every id is read through the id table's bounds check, so a damaged
   // count ends at the table's end with an AssertException.
-  for (std::uint64_t i = 0; i < count; ++i) {
-    const std::uint32_t id = IdValue(ids.GetElement(cache, offset / 4 + i));
-    ByteString text(allocator);
-    text.AssignUniString(ReadLookupString(allocator, cache, slots, characters, id,
-                                          m_pFirst->GetTextEncoding()));
+  for (std::uint64_t i = 0; i < ids.count; ++i) {
+    const ByteString text =
+        ReadRecordText(allocator, *m_pFirst, cache, kSlotTable,
+                       RecordIdAt(*m_pSecond, cache, ids, i), m_pFirst->GetTextEncoding());
     if (!InRange(CheckDecimal(Piece(allocator, text, 0, 4)), addOnValue,
                  CheckDecimal(Piece(allocator, text, 4, 4))) ||
         !InRange(CheckDecimal(Piece(allocator, text, 8, 2)), pointValue,
