@@ -63,6 +63,23 @@ struct ConversionLookup {
   // first, each byte its digit plus one; a 0 byte ends the value (its
   // digit and the ones after it count 0).
   std::uint64_t DecodeValue() const;
+  // The numbers of range text `ranges` ("|"-separated pieces "low-high",
+  // optionally followed by 0xA7, a carrier route and a record type) whose
+  // last two digits are `deliveryPoint`, "|"-separated into `numbers`, with
+  // the route and record type of the text; 1 when a number was listed.
+  // `parity`: a range of odd (even) bounds lists only odd (even) numbers;
+  // `all`: repeated numbers are listed again. At most 30 hundreds are
+  // stepped through per text.
+  int SearchRange(const ByteString& ranges, const ByteString& deliveryPoint, ByteString& route,
+                  ByteString& recordType, ByteString& numbers, bool parity, bool all);
+  // The same for a box range text "ranges!add-on starts\xA7routes and
+  // types" whose box ranges each cover a span of add-ons from their start:
+  // only ranges whose span reaches `addOn`; the first range (in text order)
+  // that lists numbers, unless a later one lists a number longer than
+  // `boxNumber`.
+  int SearchBoxRange(const ByteString& ranges, const ByteString& deliveryPoint,
+                     const ByteString& boxNumber, const ByteString& addOn, ByteString& route,
+                     ByteString& recordType, ByteString& numbers);
   // The conversion code applied to the request's first candidate; 1 when
   // the address was rewritten.
   std::uint8_t RewriteAddress(const ByteString& code, CassMatcher& matcher);
