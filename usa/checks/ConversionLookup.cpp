@@ -172,12 +172,6 @@ std::uint64_t ConversionLookup::DecodeValue() const {
   return value;
 }
 
-// Stand-in: the rewrite of the address from its conversion code is not
-// built yet; the matched address stays as it is.
-std::uint8_t ConversionLookup::RewriteAddress(const ByteString& /*code*/, CassMatcher& /*matcher*/) {
-  return 0;
-}
-
 ByteString FormatConversionValue(ZBRL::Allocator* allocator, std::uint64_t value) {
   const std::uint32_t q = static_cast<std::uint32_t>(value / 100);
   const std::uint32_t r = static_cast<std::uint32_t>(value % 100);

@@ -30,6 +30,7 @@
 namespace QV {
 
 class CassMatcher;
+struct CassCandidate;
 class DatabaseManager;
 struct CassProcessor;
 
@@ -80,9 +81,20 @@ struct ConversionLookup {
   int SearchBoxRange(const ByteString& ranges, const ByteString& deliveryPoint,
                      const ByteString& boxNumber, const ByteString& addOn, ByteString& route,
                      ByteString& recordType, ByteString& numbers);
-  // The conversion code applied to the request's first candidate; 1 when
-  // the address was rewritten.
+  // The conversion code (ZIP code, add-on, delivery point) applied to the
+  // request's first candidate from the ZIP+4 detail records of record file
+  // 0: the one record that yields a number with the code's delivery point
+  // gives the new address (return code "A", or "92" after the retry without
+  // the unit); otherwise the return code is "14". 1 when the ZIP+4 is in the
+  // file, whatever the outcome; 0 (nothing written) otherwise.
   std::uint8_t RewriteAddress(const ByteString& code, CassMatcher& matcher);
+  // The number of list `numbers` that the delivery-point check confirms
+  // ("BB") for the probe: the entered number first when the list begins
+  // with it (or holds it after a "|"), else the pieces from the last. Two
+  // confirmed pieces, or a confirmed piece while `number` already holds
+  // one, are ambiguous: `number` is emptied, `ambiguous` set, false.
+  bool ConfirmNumberCandidates(const ByteString& numbers, ByteString& number, CassCandidate& probe,
+                               CassMatcher& matcher, bool& ambiguous);
 
   ZBRL::Allocator* m_pAllocator;
   ContextCache* m_pCache;

@@ -5,11 +5,11 @@
 //
 // Fields, as the rest of the US path names them: the parsed street parts
 // are the input parts, the standard street parts the standardised ones; the
-// street's lookup name (further text 4) is the second form of its name that
-// a key may use whole, further text 12 its extra text; the candidate's LACS
+// street's lookup name (kPartsLookupName) is the second form of its name
+// that a key may use whole, kPartsExtraText its extra text; the candidate's LACS
 // indicator is the conversion indicator ("L": already converted) and its
-// LACS return code the conversion return code; the parsed route-box number
-// is the text beside the primary number.
+// LACS return code the conversion return code; the parsed route-box
+// designator is the text beside the primary number.
 
 #include <cstring>
 
@@ -97,7 +97,7 @@ bool QualifiesForConversion(CassMatcher& m, CassProcessor& p) {
                       FileObjectUsable(tables->m_pRecordFile);
   const std::uint8_t* f = p.RunFlags;
   const bool routeWithoutBox =
-      (f[kFlagRuralRoute] != 0 || f[kFlagHighwayContract] != 0) && p.Parsed.RouteBoxNumber.IsEmpty();
+      (f[kFlagRuralRoute] != 0 || f[kFlagHighwayContract] != 0) && p.Parsed.RouteBoxDesignator.IsEmpty();
   const bool stage = (first.Zip4.Get().IsEmpty() || routeWithoutBox) && usable;
   const bool converted = Is(first.LacsIndicator.Get(), "L");
 
