@@ -37,7 +37,8 @@ inline bool CassTablePresent(const CassSlot* slot) {
 // The tables of the address conversion: the index of the 41-byte keys that
 // begin the lines of CASS table 8 ("USA5C111.MD"), the bit table (CASS table
 // 1, "USA5C104.MD") and record file 0 ("USA5C103.MD"). Without table 8 the
-// bit table is not opened either.
+// bit table is not opened either; a bit table whose size is not a power of
+// two counts as absent.
 struct ConversionTables : KeyedLineTable {
   static constexpr std::uint32_t kKeyLength = 41;
 
@@ -54,10 +55,17 @@ struct ConversionTables : KeyedLineTable {
     IndexLines(m_pIndexTable->View(), size, cache, kKeyLength);
     manager->OpenCassRawFile(directory, 1, keepFailedFiles, preload);
     m_pBitTable = manager->GetCassRawFile(1);
-    if (m_pBitTable != nullptr && m_pBitTable->GetFile() != nullptr) {
-      m_pBitView = &m_pBitTable->View();
-      m_ui32BitTableSize = static_cast<std::uint32_t>(m_pBitTable->GetFile()->GetSize());
+    // A bit table must have a power-of-two size (at most 2 GiB): any other
+    // would pick its bytes wrongly, so it counts as absent.
+    const std::uint64_t bits =
+        m_pBitTable != nullptr && m_pBitTable->GetFile() != nullptr ? m_pBitTable->GetFile()->GetSize()
+                                                                    : 0;
+    if (bits == 0 || (bits & (bits - 1)) != 0 || bits > (std::uint64_t{1} << 31)) {
+      m_pBitTable = nullptr;
+      return;
     }
+    m_pBitView = &m_pBitTable->View();
+    m_ui32BitTableSize = static_cast<std::uint32_t>(bits);
   }
   bool IsReady() const {
     return CassTablePresent(m_pIndexTable) && CassTablePresent(m_pBitTable) &&

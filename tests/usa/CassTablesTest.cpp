@@ -343,6 +343,16 @@ TEST_P(CassTablesTest, ConversionTablesIndexTheKeysOfTableEight) {
   EXPECT_FALSE(tables.IsReady());
 }
 
+TEST_P(CassTablesTest, ConversionBitTableOfAnotherSizeIsAbsent) {
+  WriteSlot(8, Key("62701", "", "MAIN", "ST", "") + "\n");
+  WriteSlot(1, std::vector<std::uint8_t>(1000, 0xFF));
+  const UniString directory = ConstructUniStringFromByteString(Directory());
+  ConversionTables tables(m_region.get(), &m_manager, nullptr, directory, false, Preload());
+  EXPECT_EQ(tables.m_pBitView, nullptr);
+  EXPECT_EQ(tables.m_ui32BitTableSize, 0u);
+  EXPECT_FALSE(tables.IsReady());
+}
+
 TEST_P(CassTablesTest, ConversionTablesWithoutTableEightOpenNoBitTable) {
   WriteSlot(1, std::vector<std::uint8_t>(256, 0));
   const UniString directory = ConstructUniStringFromByteString(Directory());

@@ -23,6 +23,7 @@ constexpr int kFlagPoBox = kRunHasPoBox;
 constexpr int kFlagStreet = kRunHasStreet;
 constexpr int kFlagNoBlankBeforeSuffix = kRunNoBlankBeforeSuffix;
 constexpr std::uint32_t kLastRetryOffset = 24;
+constexpr std::uint64_t kLargestCode = 100000000000ull;
 
 bool IsConverted(const CassCandidate& c) {
   const ByteString& t = c.LacsIndicator.Get();
@@ -173,6 +174,9 @@ std::uint64_t ConversionLookup::DecodeValue() const {
 }
 
 ByteString FormatConversionValue(ZBRL::Allocator* allocator, std::uint64_t value) {
+  // Eleven digits at most: a larger value is no code (damaged data would
+  // otherwise give a cut one).
+  if (value >= kLargestCode) return ByteString(allocator);
   const std::uint32_t q = static_cast<std::uint32_t>(value / 100);
   const std::uint32_t r = static_cast<std::uint32_t>(value % 100);
   std::string text = std::to_string(q).substr(0, 9);
@@ -209,6 +213,7 @@ std::uint8_t RunConversionLookup(ConversionLookup& lookup, CassMatcher& matcher)
   const std::uint64_t value = lookup.DecodeValue();
   if (value == ConversionLookup::kNoValue) return 0;
   const ByteString code = FormatConversionValue(lookup.m_pAllocator, value);
+  if (code.GetLength() == 0) return 0;
   return lookup.RewriteAddress(code, matcher);
 }
 

@@ -115,8 +115,8 @@ struct ConversionLookup {
 };
 
 // The 11-digit conversion code of a decoded value (its decimal digits with
-// leading zeros); empty for a value below 1,000,000. Past 11 digits the
-// value's hundreds are cut to their first nine digits.
+// leading zeros); empty for a value below 1,000,000 or of more than 11
+// digits.
 ByteString FormatConversionValue(ZBRL::Allocator* allocator, std::uint64_t value);
 
 // The whole lookup for an attached lookup: 1 when a conversion code was

@@ -64,7 +64,9 @@ inline void WriteCassFileSet(TempFiles& temp, const std::string& keyLines,
     if (!wanted(name)) continue;
     if (slot == 0) {
       temp.Write(name, keyLines);
-    } else if (slot == 18 || slot == 19) {
+    } else if (slot == 1 || slot == 18 || slot == 19) {
+      // Bit tables: the conversion table "USA5C104.MD" and the two of the
+      // built-in checks.
       temp.Write(name, ByteVector(1024, 0));
     } else {
       temp.Write(name, std::string(CassStreetKeyLine("00000", "", "-", "", "")));

@@ -31,8 +31,8 @@ TEST(ConversionValueTest, CodeTextOfADecodedValue) {
   } cases[] = {
       {1234567, "00001234567"}, {62701123405, "62701123405"}, {1000000, "00001000000"},
       {999999, ""},             {1, ""},
-      // Past eleven digits the quotient is cut to nine.
-      {123456789012, "12345678912"},
+      // Past eleven digits there is no code, not a cut one.
+      {123456789012, ""},               {99999999999, "99999999999"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Text(FormatConversionValue(&region, c.value)), c.code) << c.value;
