@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "usa/checks/CheckDecimal.h"
@@ -58,20 +59,28 @@ struct RangeBound {
 bool OddDigit(char c) { return IsDigit(c) && ((c - '0') & 1) != 0; }
 bool EvenDigit(char c) { return IsDigit(c) && ((c - '0') & 1) == 0; }
 
-void AddNumber(std::string& list, const std::string& entry, bool all) {
-  if (list.empty()) {
-    list = entry;
-    return;
+// The number list of one search, and the numbers already in it (so that a
+// wide damaged range stays linear in its entries).
+struct NumberList {
+  std::string text;
+  std::unordered_set<std::string> listed;
+
+  void Add(const std::string& entry, bool all) {
+    const bool fresh = listed.insert(entry).second;
+    if (text.empty()) {  // entries are never empty: the first one
+      text = entry;
+      return;
+    }
+    if (!all && !fresh) return;
+    text += '|';
+    text += entry;
   }
-  if (!all && ("|" + list + "|").find("|" + entry + "|") != std::string::npos) return;
-  list += '|';
-  list += entry;
-}
+};
 
 // The numbers of one piece, a hundred at a time from the first one at or
 // above the low bound; `steps` is shared by the pieces of one text.
 void ExpandRangeNumbers(const RangeBound& low, const RangeBound& high, RangeBound& query,
-                        std::string& list, int& steps, bool parity, bool all) {
+                        NumberList& list, int& steps, bool parity, bool all) {
   while (++steps <= kMaxSteps) {
     if (low.value > query.value) {
       query.SetValue(query.value + (low.value - query.value + 99) / 100 * 100);
@@ -95,7 +104,7 @@ void ExpandRangeNumbers(const RangeBound& low, const RangeBound& high, RangeBoun
         entry += query.digits;
         if (s != 0) entry += static_cast<char>(s);
         entry += suffixTail;
-        AddNumber(list, entry, all);
+        list.Add(entry, all);
       }
     }
     query.SetValue(query.value + 100);
@@ -137,7 +146,7 @@ int ConversionLookup::SearchRange(const ByteString& ranges, const ByteString& de
     foundType = text.substr(n - 1);
     text.resize(n - 6);
   }
-  std::string list;
+  NumberList list;
   int steps = 0;
   for (const std::string& piece : SplitAll(text, '|')) {
     // Bounds may hold dashes themselves: the middle dash divides them.
@@ -160,8 +169,8 @@ int ConversionLookup::SearchRange(const ByteString& ranges, const ByteString& de
     RangeBound query(Std(deliveryPoint));
     ExpandRangeNumbers(low, high, query, list, steps, parity, all);
   }
-  if (list.empty()) return 0;
-  SetText(numbers, list);
+  if (list.text.empty()) return 0;
+  SetText(numbers, list.text);
   SetText(route, foundRoute);
   SetText(recordType, foundType);
   return 1;
