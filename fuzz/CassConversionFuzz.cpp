@@ -9,9 +9,10 @@
 //      with up to three bytes damaged, then a ZIP+4 code of the input
 //      through RewriteAddress and LookupRange.
 // Damaged tables may end a lookup with AssertException or FileException;
-// nothing else may leave, no access may fall outside a buffer, number
-// lists hold only "|"-separated non-empty numbers, and every block of the
-// request's heap comes back.
+// nothing else may leave, no access may fall outside a buffer, a search
+// answers 1 exactly when it listed numbers, and every block of the
+// request's heap comes back. (A number may hold any byte between its
+// bounds' prefixes, "|" too, so the lists are not checked for shape.)
 
 #include <cstddef>
 #include <cstdint>
@@ -57,13 +58,6 @@ std::vector<std::string> Fields(const std::uint8_t* data, std::size_t size, std:
 
 ByteString B(ZBRL::Allocator* a, const std::string& s) {
   return ByteString(a, s.data(), static_cast<std::uint32_t>(s.size()));
-}
-
-void CheckList(const ByteString& list) {
-  const std::string text(list.GetLength() != 0 ? list.GetBuffer() : "", list.GetLength());
-  if (text.empty()) return;
-  Check(text.front() != '|' && text.back() != '|');
-  Check(text.find("||") == std::string::npos);
 }
 
 void Records(ZBRL::Allocator* a, const std::uint8_t* data, std::size_t size) {
@@ -150,13 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                            (flags & 1) != 0, (flags & 2) != 0);
       Check(found == (numbers.GetLength() != 0 ? 1 : 0));
       Check(found == 1 || (route.GetLength() == 0 && type.GetLength() == 0));
-      CheckList(numbers);
     } else if (mode == 1) {
       const auto f = Fields(data, size, 4);
       const int found = lookup.SearchBoxRange(B(a, f[0]), B(a, f[1]), B(a, f[2]), B(a, f[3]),
                                               route, type, numbers);
       Check(found == 0 || numbers.GetLength() != 0);
-      CheckList(numbers);
     } else if (mode == 2) {
       CassCandidate probe(a);
       Zip4Detail detail(a);

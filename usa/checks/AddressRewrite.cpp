@@ -248,8 +248,8 @@ std::uint8_t ConversionLookup::RewriteAddress(const ByteString& code, CassMatche
   }
 
   // The city of the last record read.
-  if (p.AbbreviateElements != 0 && probe.CityAlternative.Get().GetLength() != 0) {
-    first.City.Set(probe.CityAlternative.Get());
+  if (p.AbbreviateElements != 0 && probe.LocalityVariant.Get().GetLength() != 0) {
+    first.City.Set(probe.LocalityVariant.Get());
   } else {
     SetOrClear(first.City, Is(probe.NameUsage.Get(), "Y") ? probe.City.Get()
                                                           : probe.LocalityLastLine.Get());

@@ -67,7 +67,7 @@ void ParseZip4DetailRecord(const ByteString& text, CassCandidate& probe, bool po
   TakeField(rest, bar, recordType);
   TakeField(rest, bar, route);
   TakeField(rest, bar, field);  // not used
-  for (LazyByteString* target : {&probe.City, &probe.CityAlternative, &probe.NameUsage,
+  for (LazyByteString* target : {&probe.City, &probe.LocalityVariant, &probe.NameUsage,
                                  &probe.LocalityLastLine, &probe.State, &probe.CountyName}) {
     TakeField(rest, bar, field);
     target->Set(field);

@@ -11,7 +11,7 @@
 // the byte 0xA7, the carrier route and the record type ("100-198\xA7C005S").
 //
 // The probe's fields, as the candidate names them: the abbreviated city is
-// its CityAlternative, the city indicator its NameUsage, the preferred
+// its LocalityVariant, the city indicator its NameUsage, the preferred
 // city its LocalityLastLine, the county its CountyName.
 //
 // Thread-safety: the file is shared and read-only; the cache is the

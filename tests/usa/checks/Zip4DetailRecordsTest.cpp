@@ -90,7 +90,7 @@ TEST_F(Zip4DetailTest, RecordFieldsGoToTheProbe) {
   ParseZip4DetailRecord(
       ByteString(&working, "N_MAIN_ST_|1_9_O||||C001|x|SPRINGFIELD|SPFLD|N|CAPITAL CITY|IL|SANGAMON|more"),
       probe, false, detail);
-  EXPECT_EQ(Text(probe.CityAlternative), "SPFLD");
+  EXPECT_EQ(Text(probe.LocalityVariant), "SPFLD");
   EXPECT_EQ(Text(probe.NameUsage), "N");
   EXPECT_EQ(Text(probe.LocalityLastLine), "CAPITAL CITY");
   EXPECT_EQ(Text(probe.State), "IL");
