@@ -2,11 +2,11 @@
 // the address-conversion tables, the firm and suite lookup and the record
 // file pair.
 //
-// Stand-in: each object only opens and keeps what it reads (its CASS tables
-// and file objects), answers its readiness and releases; the CASS checks
-// replace this file with the full objects (the conversion index over table
-// 8 and its bit table, the ZIP+4 key index over table 15, the record
-// lookups).
+// Stand-in: the firm-suite object only opens and keeps what it reads (its
+// CASS table and file objects), answers its readiness and releases; the
+// CASS checks replace it with the full object (the ZIP+4 key index over
+// table 15). The record-file pair's range lookup is in
+// usa/checks/RangeLookup.cpp.
 //
 // Thread-safety: built once when the US reference data is opened, then
 // read-only.
@@ -20,6 +20,8 @@
 #include "refdata/UsDatabaseFile.h"
 #include "text/UniString.h"
 #include "usa/ByteString.h"
+#include "usa/KeyedLineTable.h"
+#include "usa/LazyByteString.h"
 
 namespace QV {
 
@@ -32,23 +34,54 @@ inline bool CassTablePresent(const CassSlot* slot) {
   return slot != nullptr && slot->GetFile() != nullptr;
 }
 
-// Record file 0 and CASS tables 8 and 1.
-struct ConversionTables {
-  ConversionTables(DatabaseManager* manager, const UniString& directory, bool keepFailedFiles,
-                   bool preload) {
+// The tables of the address conversion: the index of the 41-byte keys that
+// begin the lines of CASS table 8 ("USA5C111.MD"), the bit table (CASS table
+// 1, "USA5C104.MD") and record file 0 ("USA5C103.MD"). Without table 8 the
+// bit table is not opened either; a bit table whose size is not a power of
+// two counts as absent.
+struct ConversionTables : KeyedLineTable {
+  static constexpr std::uint32_t kKeyLength = 41;
+
+  ConversionTables(ZBRL::Allocator* allocator, DatabaseManager* manager, ContextCache* cache,
+                   const UniString& directory, bool keepFailedFiles, bool preload)
+      : KeyedLineTable(allocator) {
     m_pRecordFile = manager->GetCassAddressFile(0);
     manager->OpenCassRawFile(directory, 8, keepFailedFiles, preload);
-    manager->OpenCassRawFile(directory, 1, keepFailedFiles, preload);
     m_pIndexTable = manager->GetCassRawFile(8);
+    if (m_pIndexTable == nullptr) return;
+    m_pTableView = &m_pIndexTable->View();
+    const std::uint64_t size =
+        m_pIndexTable->GetFile() != nullptr ? m_pIndexTable->GetFile()->GetSize() : 0;
+    IndexLines(m_pIndexTable->View(), size, cache, kKeyLength);
+    manager->OpenCassRawFile(directory, 1, keepFailedFiles, preload);
     m_pBitTable = manager->GetCassRawFile(1);
+    // A bit table must have a power-of-two size (at most 2 GiB): any other
+    // would pick its bytes wrongly, so it counts as absent.
+    const std::uint64_t bits =
+        m_pBitTable != nullptr && m_pBitTable->GetFile() != nullptr ? m_pBitTable->GetFile()->GetSize()
+                                                                    : 0;
+    if (bits == 0 || (bits & (bits - 1)) != 0 || bits > (std::uint64_t{1} << 31)) {
+      m_pBitTable = nullptr;
+      return;
+    }
+    m_pBitView = &m_pBitTable->View();
+    m_ui32BitTableSize = static_cast<std::uint32_t>(bits);
   }
   bool IsReady() const {
     return CassTablePresent(m_pIndexTable) && CassTablePresent(m_pBitTable) &&
            FileObjectUsable(m_pRecordFile);
   }
-  const AddressDatabaseFile* m_pRecordFile;
-  const CassSlot* m_pIndexTable;
-  const CassSlot* m_pBitTable;
+  // 1 when the street key of ZIP code and parts (the name's trailing blanks
+  // removed) begins a line of the table; without a name, 1 only for the
+  // ZIP code "02127" with a pre-directional or `flag`. 0 without the table
+  // or the bit table, or with an unusable record file.
+  int IsKeyLine(const ByteString& zip, const ByteString& pre, const ByteString& name,
+                const ByteString& suffix, const ByteString& post, bool flag) const;
+  std::uint32_t m_ui32BitTableSize = 0;
+  const ByteView* m_pBitView = nullptr;
+  const AddressDatabaseFile* m_pRecordFile = nullptr;
+  const CassSlot* m_pIndexTable = nullptr;
+  const CassSlot* m_pBitTable = nullptr;
 };
 
 // CASS US files 3 and 4 and CASS table 15.
@@ -75,15 +108,17 @@ struct RecordFilePair {
     if (m_pFirst == nullptr && m_pSecond == nullptr) return 1;
     return FileObjectUsable(m_pFirst) && FileObjectUsable(m_pSecond) ? 0 : 2;
   }
-  // Whether the record files list the delivery point of the ZIP+4 with its
-  // route and texts.
-  // Stand-in: answers false until the CASS checks build the record lookup.
-  bool LookupRange(ContextCache* /*cache*/, const ByteString& /*zip*/,
-                   const ByteString& /*addOn*/, const ByteString& /*deliveryPoint*/,
-                   const ByteString& /*route*/, const ByteString& /*trailing*/,
-                   const ByteString& /*first*/, const ByteString& /*second*/) const {
-    return false;
-  }
+  // The range of add-ons and delivery points holding the candidate (ZIP,
+  // add-on, delivery point, carrier route) in the pair, with its range
+  // letter and number written to the two outputs; "D" and "0000" when the
+  // key has an entry but no range fits, or when it has none and the
+  // footnote is one of F1, U1, G1, BB, CC, N1. False (nothing written)
+  // otherwise. Only for a pair whose GetStatus() is 0. Damaged tables raise
+  // AssertException.
+  bool LookupRange(ZBRL::Allocator* allocator, ContextCache* cache, const ByteString& zip,
+                   const ByteString& addOn, const ByteString& deliveryPoint,
+                   const ByteString& route, const ByteString& footnote,
+                   LazyByteString& rangeLetter, LazyByteString& rangeNumber) const;
   const AddressDatabaseFile* m_pFirst;
   const AddressDatabaseFile* m_pSecond;
 };

@@ -104,12 +104,15 @@ bool CassBitTables::Test(ContextCache* cache, const CassTableHandle& handle,
   BuildBitTableKey(text, suffix, key, n);
   Digest20 d;
   DigestSha256Prefix(&d, reinterpret_cast<const std::uint8_t*>(key), n);
-  const ByteView& view = handle.m_pView->View();
+  return DigestBitsSet(cache, handle.m_pView->View(), handle.m_ui32Size, d);
+}
+
+bool DigestBitsSet(ContextCache* cache, const ByteView& table, std::uint32_t size,
+                   const Digest20& digest) {
   for (int k = 0; k <= 16; k += 2) {
-    const std::uint32_t w = LoadU32BE(d.bytes + k);
-    const std::uint32_t index = w & (handle.m_ui32Size - 1);
-    const std::uint8_t mask = static_cast<std::uint8_t>(0x80u >> (d.bytes[k] >> 5));
-    if ((view.GetElement(cache, index) & mask) == 0) return false;
+    const std::uint32_t index = LoadU32BE(digest.bytes + k) & (size - 1);
+    const std::uint8_t mask = static_cast<std::uint8_t>(0x80u >> (digest.bytes[k] >> 5));
+    if ((table.GetElement(cache, index) & mask) == 0) return false;
   }
   return true;
 }

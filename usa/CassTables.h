@@ -123,6 +123,13 @@ int DigestSha1Of8(Digest20* out, const std::uint8_t* data);
 int DigestSha256Prefix(Digest20* out, const std::uint8_t* data, std::uint32_t n);
 int DigestSha256PrefixOf8(Digest20* out, const std::uint8_t* data);
 
+// Whether the nine bits that a digest chooses are all set in a bit table of
+// `size` bytes (a power of two): for k = 0 to 8 the big-endian word of
+// digest bytes 2k to 2k+3, AND size - 1, is the byte, and the top three bits
+// of byte 2k pick its bit from the most significant one.
+bool DigestBitsSet(ContextCache* cache, const ByteView& table, std::uint32_t size,
+                   const Digest20& digest);
+
 }  // namespace QV
 
 #endif  // QV_USA_CASSTABLES_H

@@ -103,7 +103,7 @@ bool EmbeddedTables::AttachUsViews(ZBRL::Allocator* allocator, DatabaseManager* 
     EmbeddedViewSlot& slot = views[kUsSlotIndexView];
     if (cell[5] != kUsable || slot.view != nullptr) return;
     const auto* tables = BuildView<ConversionTables>(slot, [&](void* storage) {
-      return new (storage) ConversionTables(manager, path, keepFailedFiles, cached);
+      return new (storage) ConversionTables(allocator, manager, cache, path, keepFailedFiles, cached);
     });
     if (!tables->IsReady()) cell[5] = kNotUsable;
   });

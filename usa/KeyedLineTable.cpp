@@ -34,6 +34,24 @@ void KeyedLineTable::InitIndex(const ByteView* view, std::uint64_t expected) {
   m_ui32NextFree = static_cast<std::uint32_t>(buckets);
 }
 
+void KeyedLineTable::IndexLines(const ByteView& view, std::uint64_t size, ContextCache* cache,
+                                std::uint32_t keyLength) {
+  InitIndex(&view, (size + 89) / 90);
+  std::uint64_t position = 0;
+  while (position < size) {
+    std::uint64_t end = position;
+    std::uint32_t characters = 0;
+    while (end < size && characters < kMaxLineLength) {
+      const std::uint8_t c = view.GetElement(cache, end++);
+      if (c == '\n') break;
+      if (c != '\r') ++characters;
+    }
+    if (end - position < keyLength) return;
+    Insert(position, keyLength);
+    position = end;
+  }
+}
+
 void KeyedLineTable::ReadKey(std::uint64_t position, std::uint32_t length,
                              std::uint8_t* out) const {
   m_pKeyView->CheckIndex(position);

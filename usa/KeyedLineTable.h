@@ -43,6 +43,7 @@ struct KeyedLineSlot {
 class KeyedLineTable {
  public:
   static constexpr std::uint32_t kMaxKeyLength = 1024;
+  static constexpr std::uint32_t kMaxLineLength = 1024;
 
   // Growth mode 1, no slots, mask 0, next free 0, no views.
   explicit KeyedLineTable(ZBRL::Allocator* allocator) : m_aSlots(allocator, 1) {}
@@ -60,6 +61,13 @@ class KeyedLineTable {
   int Insert(std::uint64_t position, std::uint32_t length);
   // 1 when a key of that length and those bytes is indexed, else 0.
   int Contains(const std::uint8_t* key, std::uint32_t length) const;
+  // Sizes the index for a table file of `size` bytes (one expected key per
+  // 90 bytes) and enters the first `keyLength` bytes of each line: a line
+  // runs up to and including its line feed, or to 1,024 characters other
+  // than carriage returns, or to the end of the file; the first line
+  // shorter than the key ends the scan.
+  void IndexLines(const ByteView& view, std::uint64_t size, ContextCache* cache,
+                  std::uint32_t keyLength);
 
   std::uint32_t Mask() const { return m_ui32Mask; }
   std::uint64_t SlotCount() const { return m_aSlots.Count(); }

@@ -24,22 +24,7 @@ void StreetKeyIndex::Build(StreetKeyIndex* index, ZBRL::Allocator* allocator,
   const ByteView& view = slot->View();
   index->m_pTableView = &view;
   const std::uint64_t size = slot->GetFile() != nullptr ? slot->GetFile()->GetSize() : 0;
-  index->InitIndex(&view, slot->GetFile() != nullptr ? (size + 89) / 90 : 0);
-  std::uint64_t position = 0;
-  while (position < size) {
-    // One line: up to and including its line feed, or 1,024 characters
-    // other than carriage returns, or the end of the file.
-    std::uint64_t end = position;
-    std::uint32_t characters = 0;
-    while (end < size && characters < kMaxLineLength) {
-      const std::uint8_t c = view.GetElement(cache, end++);
-      if (c == '\n') break;
-      if (c != '\r') ++characters;
-    }
-    if (end - position < kKeyLength) return;  // a short line ends the build
-    index->Insert(position, kKeyLength);
-    position = end;
-  }
+  index->IndexLines(view, size, cache, kKeyLength);
 }
 
 void BuildStreetKey(const ByteString& zip, const ByteString& preDirectional,

@@ -31,7 +31,6 @@ struct CassProcessor;
 class StreetKeyIndex : public KeyedLineTable {
  public:
   static constexpr std::uint32_t kKeyLength = 41;
-  static constexpr std::uint32_t kMaxLineLength = 1024;
 
   explicit StreetKeyIndex(ZBRL::Allocator* allocator) : KeyedLineTable(allocator) {}
 

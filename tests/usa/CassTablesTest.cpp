@@ -15,6 +15,7 @@
 #include "support/ModelTestSupport.h"
 #include "support/TempFile.h"
 #include "text/UniString.h"
+#include "usa/CassCheckTables.h"
 #include "usa/CassProcessor.h"
 #include "usa/CassTables.h"
 #include "usa/EmbeddedTables.h"
@@ -320,6 +321,47 @@ TEST_P(CassTablesTest, AttachUsViewsBuildsEachViewOnce) {
   tables.AttachUsViews(m_region.get(), &m_manager, nullptr, mode, false, true, cells);
   EXPECT_EQ(tables.GetStreetKeyIndex(), index);
   EXPECT_EQ(tables.GetCassBitTables(), bitTables);
+}
+
+TEST_P(CassTablesTest, ConversionTablesIndexTheKeysOfTableEight) {
+  const std::string first = Key("62701", "", "MAIN", "ST", "");
+  const std::string second = Key("62701", "N", "OAK", "AVE", "");
+  // Two lines, the second without a line feed; a duplicate key is indexed once.
+  WriteSlot(8, first + " CONVERTED TEXT\r\n" + first + "\n" + second);
+  WriteSlot(1, std::vector<std::uint8_t>(256, 0));
+  const UniString directory = ConstructUniStringFromByteString(Directory());
+  ConversionTables tables(m_region.get(), &m_manager, nullptr, directory, false, Preload());
+  const auto has = [&tables](const std::string& key) {
+    return tables.Contains(reinterpret_cast<const std::uint8_t*>(key.data()), 41) == 1;
+  };
+  EXPECT_TRUE(has(first));
+  EXPECT_TRUE(has(second));
+  EXPECT_FALSE(has(Key("62701", "", "MAIN", "AVE", "")));
+  EXPECT_EQ(tables.m_ui32BitTableSize, 256u);
+  ASSERT_NE(tables.m_pBitView, nullptr);
+  // No record file 0 has been opened: the tables are not ready.
+  EXPECT_FALSE(tables.IsReady());
+}
+
+TEST_P(CassTablesTest, ConversionBitTableOfAnotherSizeIsAbsent) {
+  WriteSlot(8, Key("62701", "", "MAIN", "ST", "") + "\n");
+  WriteSlot(1, std::vector<std::uint8_t>(1000, 0xFF));
+  const UniString directory = ConstructUniStringFromByteString(Directory());
+  ConversionTables tables(m_region.get(), &m_manager, nullptr, directory, false, Preload());
+  EXPECT_EQ(tables.m_pBitView, nullptr);
+  EXPECT_EQ(tables.m_ui32BitTableSize, 0u);
+  EXPECT_FALSE(tables.IsReady());
+}
+
+TEST_P(CassTablesTest, ConversionTablesWithoutTableEightOpenNoBitTable) {
+  WriteSlot(1, std::vector<std::uint8_t>(256, 0));
+  const UniString directory = ConstructUniStringFromByteString(Directory());
+  ConversionTables tables(m_region.get(), &m_manager, nullptr, directory, false, Preload());
+  const std::string key = Key("62701", "", "MAIN", "ST", "");
+  EXPECT_EQ(tables.Contains(reinterpret_cast<const std::uint8_t*>(key.data()), 41), 0);
+  EXPECT_EQ(tables.m_pBitView, nullptr);
+  EXPECT_EQ(tables.m_ui32BitTableSize, 0u);
+  EXPECT_FALSE(tables.IsReady());
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadAndPreloaded, CassTablesTest, ::testing::Bool());

@@ -2,9 +2,9 @@
 // alternative last line, the address conversion, the early-warning data and
 // the firm suites.
 //
-// Stand-in: the conversion, early-warning and suite checks answer false
-// (nothing applies) until the CASS checks build the conversion, the
-// early-warning lookup and the SuiteLink lookups.
+// Stand-in: the early-warning and suite checks answer false (nothing
+// applies) until the CASS checks build the early-warning lookup and the
+// SuiteLink lookups.
 //
 // Thread-safety: as the matcher's; one request.
 
@@ -20,7 +20,10 @@ struct CassCandidate;
 // Runs the request again on the last line of another listed ZIP code and
 // city of its street (AlternateLastLine.cpp); true when it did.
 bool TryAlternateLastLine(CassMatcher& m, CassProcessor& p);
-inline bool QualifiesForConversion(CassMatcher&, CassProcessor&) { return false; }
+// Whether the matched address is one the conversion tables cover; on true
+// the standard street holds the spelling that matched
+// (ConversionQualification.cpp).
+bool QualifiesForConversion(CassMatcher& m, CassProcessor& p);
 inline bool IsEarlyWarningAddress(CassMatcher&, CassProcessor&) { return false; }
 inline bool SuiteHasZip4(CassMatcher&, const CassCandidate&) { return false; }
 inline bool MatchFirmSuite(CassMatcher&, CassProcessor&, const CassCandidate&) { return false; }

@@ -27,12 +27,7 @@ bool ProbeBitTable(ContextCache* cache, const ByteView& table, std::uint32_t siz
                    const std::uint8_t key[8]) {
   Digest20 d;
   DigestSha256PrefixOf8(&d, key);
-  for (int k = 0; k <= 16; k += 2) {
-    const std::uint32_t index = LoadU32BE(d.bytes + k) & (size - 1);
-    const std::uint8_t mask = static_cast<std::uint8_t>(0x80u >> (d.bytes[k] >> 5));
-    if ((table.GetElement(cache, index) & mask) == 0) return false;
-  }
-  return true;
+  return DigestBitsSet(cache, table, size, d);
 }
 
 DeliveryPointTables::DeliveryPointTables(const CassTableSet* set) {

@@ -9,36 +9,15 @@
 
 #include "usa/CassCandidate.h"
 #include "usa/CassProcessor.h"
+#include "usa/checks/CheckDecimal.h"
 
 namespace QV {
 
 namespace {
 
-// The text's value as a decimal integer: leading white space skipped, an
-// optional sign, digits up to the first other byte; empty text is 0. Large
-// values saturate.
-std::int64_t DecimalValue(const ByteString& text) {
-  std::uint32_t i = 0;
-  const std::uint32_t n = text.GetLength();
-  while (i < n && (text.GetCharAt(i) == ' ' || (text.GetCharAt(i) >= '\t' && text.GetCharAt(i) <= '\r'))) {
-    ++i;
-  }
-  bool negative = false;
-  if (i < n && (text.GetCharAt(i) == '+' || text.GetCharAt(i) == '-')) {
-    negative = text.GetCharAt(i) == '-';
-    ++i;
-  }
-  std::int64_t value = 0;
-  constexpr std::int64_t kCap = std::int64_t{1} << 60;
-  for (; i < n && text.GetCharAt(i) >= '0' && text.GetCharAt(i) <= '9'; ++i) {
-    if (value < kCap) value = value * 10 + (text.GetCharAt(i) - '0');
-  }
-  return negative ? -value : value;
-}
-
 bool Within(const ByteString& i, const ByteString& lo, const ByteString& hi) {
-  const std::int64_t v = DecimalValue(i);
-  return DecimalValue(lo) <= v && v <= DecimalValue(hi);
+  const std::int64_t v = CheckDecimal(i);
+  return CheckDecimal(lo) <= v && v <= CheckDecimal(hi);
 }
 
 bool BeginsWithZero(const ByteString& text) { return text.GetCharAt(0) == '0' && text.GetLength() != 0; }
@@ -64,7 +43,7 @@ ByteString DerivePoBoxAddOn(ZBRL::Allocator* allocator, const CassProcessor& p,
   // widening ends once the whole of both ends is taken: a range whose low
   // end stays above its high end is damaged and gives no add-on.
   const std::uint32_t widest = std::max(low.GetLength(), high.GetLength());
-  for (std::uint32_t n = 4; DecimalValue(hi) < DecimalValue(lo); ++n) {
+  for (std::uint32_t n = 4; CheckDecimal(hi) < CheckDecimal(lo); ++n) {
     if (n > widest) return result;
     const std::int32_t keep = static_cast<std::int32_t>(n);
     i.Assign(box).KeepRight(keep);

@@ -210,9 +210,9 @@ std::uint32_t CassMatcher::CheckBuiltInTableB(const CassProcessor& p, CassCandid
     c.SecondCheckValue = 0;
     return 0;
   }
-  if (table->LookupRange(m_pBlockCache, c.Zip.Get(), c.Zip4.Get(), c.DeliveryPoint.Get(),
-                  c.CarrierRoute.Get(), c.TrailingTexts[1].Get(), c.CheckTexts[1].Get(),
-                  c.CheckTexts[2].Get())) {
+  if (table->LookupRange(m_pAllocator, m_pBlockCache, c.Zip.Get(), c.Zip4.Get(),
+                         c.DeliveryPoint.Get(), c.CarrierRoute.Get(), c.TrailingTexts[1].Get(),
+                         c.CheckTexts[1], c.CheckTexts[2])) {
     c.SecondCheckValue = 1;
   }
   return c.SecondCheckValue;

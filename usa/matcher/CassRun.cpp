@@ -9,6 +9,7 @@
 #include "usa/UsLineParser.h"
 #include "usa/UsLookupContext.h"
 #include "usa/checks/CassRetries.h"
+#include "usa/checks/ConversionLookup.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
 
@@ -322,7 +323,7 @@ Next Run::Step12() {
 
 Next Run::Step15() {
   if (p.CheckRetryCount == 0 && p.StreetRetryCount == 0 && p.RunFlags[28] == 0 &&
-      QualifiesForConversion(m, p)) {
+      QualifiesForConversion(m, p) && RunAddressConversion(m, p, m_manager, m_cache) == 1) {
     m.CheckDeliveryPoint(p, W(), 1);
     LookupElot(LastResult());
     Dispatch(186);
