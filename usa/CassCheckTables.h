@@ -2,11 +2,9 @@
 // the address-conversion tables, the firm and suite lookup and the record
 // file pair.
 //
-// Stand-in: the firm-suite object only opens and keeps what it reads (its
-// CASS table and file objects), answers its readiness and releases; the
-// CASS checks replace it with the full object (the ZIP+4 key index over
-// table 15). The record-file pair's range lookup is in
-// usa/checks/RangeLookup.cpp.
+// The record-file pair's range lookup is in usa/checks/RangeLookup.cpp,
+// the conversion qualification in usa/checks/ConversionQualification.cpp,
+// the firm-suite list test in usa/checks/FirmSuiteList.cpp.
 //
 // Thread-safety: built once when the US reference data is opened, then
 // read-only.
@@ -84,19 +82,37 @@ struct ConversionTables : KeyedLineTable {
   const CassSlot* m_pBitTable = nullptr;
 };
 
-// CASS US files 3 and 4 and CASS table 15.
-struct FirmSuiteLookup {
-  FirmSuiteLookup(DatabaseManager* manager, const UniString& directory, bool keepFailedFiles,
-                  bool preload) {
+// The firm-suite lookup: the list of qualifying ZIP+4 codes (the 9-byte
+// keys that begin the lines of CASS table 15, "USA5C117.MD") and the two
+// firm-suite data files (US files 3 and 4, "USA5C118.MD" and
+// "USA5C119.MD"; the second is optional). Usable with the table and a
+// usable first data file.
+struct FirmSuiteLookup : KeyedLineTable {
+  static constexpr std::uint32_t kKeyLength = 9;
+
+  FirmSuiteLookup(ZBRL::Allocator* allocator, DatabaseManager* manager, ContextCache* cache,
+                  const UniString& directory, bool keepFailedFiles, bool preload)
+      : KeyedLineTable(allocator) {
     m_pFirmFile = manager->GetCassUsFile(3);
     m_pSuiteFile = manager->GetCassUsFile(4);
     manager->OpenCassRawFile(directory, 15, keepFailedFiles, preload);
     m_pTable = manager->GetCassRawFile(15);
+    if (m_pTable == nullptr) return;
+    m_pTableView = &m_pTable->View();
+    const std::uint64_t size = m_pTable->GetFile() != nullptr ? m_pTable->GetFile()->GetSize() : 0;
+    // One expected key per 10 bytes: nine key bytes and a line feed.
+    InitIndex(m_pTableView, (size + 9) / 10);
+    ScanLines(*m_pTableView, size, cache, kKeyLength);
   }
   bool IsReady() const { return CassTablePresent(m_pTable) && FileObjectUsable(m_pFirmFile); }
-  const UsDatabaseFile* m_pFirmFile;
-  const UsDatabaseFile* m_pSuiteFile;
-  const CassSlot* m_pTable;
+  // Whether the ZIP+4 of `zip` (at most 5 characters) and `addOn` (at most
+  // 4), blank-filled to nine bytes, begins a line of the table; false
+  // without the table or a usable first data file, or with an empty part.
+  bool IsListedZip4(const ByteString& zip, const ByteString& addOn) const;
+
+  const UsDatabaseFile* m_pFirmFile = nullptr;
+  const UsDatabaseFile* m_pSuiteFile = nullptr;
+  const CassSlot* m_pTable = nullptr;
 };
 
 // Record files 1 and 2.

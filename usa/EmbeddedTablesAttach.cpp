@@ -137,7 +137,7 @@ bool EmbeddedTables::AttachUsViews(ZBRL::Allocator* allocator, DatabaseManager* 
     EmbeddedViewSlot& slot = views[kUsSlotRangeView];
     if (cell[6] != kUsable || slot.view != nullptr) return;
     const auto* lookup = BuildView<FirmSuiteLookup>(slot, [&](void* storage) {
-      return new (storage) FirmSuiteLookup(manager, path, keepFailedFiles, cached);
+      return new (storage) FirmSuiteLookup(allocator, manager, cache, path, keepFailedFiles, cached);
     });
     if (!lookup->IsReady()) cell[6] = kNotUsable;
   });

@@ -37,6 +37,11 @@ void KeyedLineTable::InitIndex(const ByteView* view, std::uint64_t expected) {
 void KeyedLineTable::IndexLines(const ByteView& view, std::uint64_t size, ContextCache* cache,
                                 std::uint32_t keyLength) {
   InitIndex(&view, (size + 89) / 90);
+  ScanLines(view, size, cache, keyLength);
+}
+
+void KeyedLineTable::ScanLines(const ByteView& view, std::uint64_t size, ContextCache* cache,
+                               std::uint32_t keyLength) {
   std::uint64_t position = 0;
   while (position < size) {
     std::uint64_t end = position;

@@ -62,12 +62,15 @@ class KeyedLineTable {
   // 1 when a key of that length and those bytes is indexed, else 0.
   int Contains(const std::uint8_t* key, std::uint32_t length) const;
   // Sizes the index for a table file of `size` bytes (one expected key per
-  // 90 bytes) and enters the first `keyLength` bytes of each line: a line
-  // runs up to and including its line feed, or to 1,024 characters other
-  // than carriage returns, or to the end of the file; the first line
-  // shorter than the key ends the scan.
+  // 90 bytes) and scans its lines (ScanLines).
   void IndexLines(const ByteView& view, std::uint64_t size, ContextCache* cache,
                   std::uint32_t keyLength);
+  // Enters the first `keyLength` bytes of each line of the view's `size`
+  // bytes: a line runs up to and including its line feed, or to 1,024
+  // characters other than carriage returns, or to the end of the file; the
+  // first line shorter than the key ends the scan.
+  void ScanLines(const ByteView& view, std::uint64_t size, ContextCache* cache,
+                 std::uint32_t keyLength);
 
   std::uint32_t Mask() const { return m_ui32Mask; }
   std::uint64_t SlotCount() const { return m_aSlots.Count(); }

@@ -14,6 +14,7 @@
 #include "refdata/DatabaseManager.h"
 #include "support/ModelTestSupport.h"
 #include "support/TempFile.h"
+#include "support/refdb/RefDbWriter.h"
 #include "text/UniString.h"
 #include "usa/CassCheckTables.h"
 #include "usa/CassProcessor.h"
@@ -362,6 +363,52 @@ TEST_P(CassTablesTest, ConversionTablesWithoutTableEightOpenNoBitTable) {
   EXPECT_EQ(tables.m_pBitView, nullptr);
   EXPECT_EQ(tables.m_ui32BitTableSize, 0u);
   EXPECT_FALSE(tables.IsReady());
+}
+
+TEST_P(CassTablesTest, FirmSuiteListOfZipPlusFourKeys) {
+  // Nine digits ended by CR LF; a blank-filled short key; eight digits and
+  // a line feed (its key holds the line feed and never matches).
+  WriteSlot(15, std::string("123456789\r\n") + "1234 67  \n" + "12345678\n" + "987654321");
+  const UniString directory = ConstructUniStringFromByteString(Directory());
+  const auto B = [this](const char* t) { return ByteString(m_region.get(), t); };
+  {
+    // Without the first data file nothing is listed.
+    FirmSuiteLookup lookup(m_region.get(), &m_manager, nullptr, directory, false, Preload());
+    EXPECT_FALSE(lookup.IsListedZip4(B("12345"), B("6789")));
+    EXPECT_FALSE(lookup.IsReady());
+  }
+  Testing::UsFileWriter w;
+  w.format = 1284;
+  w.indexes[5] = Testing::BuildKeyIndex({"-"}, 1);
+  w.Write(m_files, "USA5C118.MD");
+  ASSERT_EQ(m_manager.OpenCassUsFile(directory, 3, true, false, false), 0);
+  FirmSuiteLookup lookup(m_region.get(), &m_manager, nullptr, directory, false, Preload());
+  EXPECT_TRUE(lookup.IsReady());
+  const struct {
+    const char* zip;
+    const char* addOn;
+    bool listed;
+  } cases[] = {
+      {"12345", "6789", true}, {"1234", "67", true},  {"123456", "6789", true},
+      {"98765", "4321", true}, {"12345", "678", false}, {"", "6789", false},
+      {"12345", "", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lookup.IsListedZip4(B(c.zip), B(c.addOn)), c.listed) << c.zip << " " << c.addOn;
+  }
+}
+
+TEST_P(CassTablesTest, FirmSuiteListEndsAtAShortFirstLine) {
+  WriteSlot(15, std::string("1234\n") + "123456789\n");
+  Testing::UsFileWriter w;
+  w.format = 1284;
+  w.indexes[5] = Testing::BuildKeyIndex({"-"}, 1);
+  w.Write(m_files, "USA5C118.MD");
+  const UniString directory = ConstructUniStringFromByteString(Directory());
+  ASSERT_EQ(m_manager.OpenCassUsFile(directory, 3, true, false, false), 0);
+  FirmSuiteLookup lookup(m_region.get(), &m_manager, nullptr, directory, false, Preload());
+  EXPECT_FALSE(lookup.IsListedZip4(ByteString(m_region.get(), "12345"),
+                                   ByteString(m_region.get(), "6789")));
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadAndPreloaded, CassTablesTest, ::testing::Bool());

@@ -2,9 +2,9 @@
 // alternative last line, the address conversion, the early-warning data and
 // the firm suites.
 //
-// Stand-in: the early-warning and suite checks answer false (nothing
-// applies) until the CASS checks build the early-warning lookup and the
-// SuiteLink lookups.
+// Stand-in: the early-warning check and the firm-suite match answer false
+// (nothing applies) until the CASS checks build the early-warning lookup
+// and the suite search.
 //
 // Thread-safety: as the matcher's; one request.
 
@@ -25,7 +25,9 @@ bool TryAlternateLastLine(CassMatcher& m, CassProcessor& p);
 // (ConversionQualification.cpp).
 bool QualifiesForConversion(CassMatcher& m, CassProcessor& p);
 inline bool IsEarlyWarningAddress(CassMatcher&, CassProcessor&) { return false; }
-inline bool SuiteHasZip4(CassMatcher&, const CassCandidate&) { return false; }
+// Whether the candidate's ZIP+4 is on the firm-suite list
+// (FirmSuiteList.cpp).
+bool SuiteHasZip4(CassMatcher& m, const CassCandidate& c);
 inline bool MatchFirmSuite(CassMatcher&, CassProcessor&, const CassCandidate&) { return false; }
 
 }  // namespace QV
