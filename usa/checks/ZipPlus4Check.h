@@ -1,8 +1,9 @@
-// The confirmation of a ZIP+4 against the reference data, which fills the
-// carrier route and the record type of the add-on.
+// The carrier route and record type of a unique ZIP code's add-on, from the
+// "UNQ" records of the main US file: the key "UNQ" + ZIP code + add-on in
+// its ZIP index leads to a 16-byte record whose route code (bytes 1-3)
+// decodes to a record type and a carrier route.
 //
-// Stand-in: answers false (nothing confirmed, nothing filled) until the CASS
-// checks build the unique ZIP and route lookup.
+//     LookupUniqueZipRoute(matcher, zip, addOn, route, type);   // false: "C000", "S"
 //
 // Thread-safety: as the matcher's; one request.
 
@@ -15,11 +16,13 @@ namespace QV {
 
 class CassMatcher;
 
-inline bool LookupUniqueZipRoute(CassMatcher& /*matcher*/, const ByteString& /*zip*/,
-                                 const ByteString& /*addOn*/, ByteString& /*carrierRoute*/,
-                                 ByteString& /*recordType*/) {
-  return false;
-}
+// True when a record with a route code other than 0 was found (its code
+// decoded into `recordType` and `carrierRoute`; a code outside the
+// decodable range leaves them as they were). A record with route code 0
+// writes "C000" and "S"; no record writes them only when `recordType` is
+// empty. Reads outside the file's tables throw AssertException.
+bool LookupUniqueZipRoute(CassMatcher& matcher, const ByteString& zip, const ByteString& addOn,
+                          ByteString& carrierRoute, ByteString& recordType);
 
 }  // namespace QV
 
