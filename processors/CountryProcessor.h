@@ -112,7 +112,7 @@ class CountryProcessor : public MatchingLibProcessor {
   void AdjustTermText(UniString& descriptor, const UniString& text, std::int64_t kind) override;
   // 5 [nothing] country step of the locality term of a candidate entry.
   void AdjustResultEntry(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override;
-  // 6 [country base (stand-in)] country handling of the route and station words of a delivery-service term.
+  // 6 [base body] country handling of the route and station words of a delivery-service term.
   void ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override;
   // 7 [false] true when the country handled a sub-building term of candidate c itself.
   bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term, std::uint64_t c) override;
@@ -130,7 +130,7 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t HandleIrishSlashBuilding(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term, std::uint64_t c) override;
   // 14 [nothing] sub-building word pattern of a word.
   void SubBuildingWordPattern(UniString& pattern, const UniString& word) override;
-  // 15 [country base (stand-in)] TUR street-word pattern of a word (empty: none).
+  // 15 [base body] TUR street-word pattern of a word (empty: none).
   void TurkishStreetWordPattern(UniString& pattern, const UniString& word) override;
   // 16 [country base (stand-in)] conversion of the tokens of a term list.
   void ConvertTermTokens(InputTermRow& row) override;
@@ -154,7 +154,7 @@ class CountryProcessor : public MatchingLibProcessor {
   void BeforeFallbackResult() override;
   // 26 [false] true when the result status codes must be recomputed.
   bool ForceStatusCodes() override;
-  // 27 [country base (stand-in false)] country comparison form of one word; true when the caller must not convert it itself.
+  // 27 [base body] country comparison form of one word; true when the caller must not convert it itself.
   bool TransliterateWord(UniString& word) override;
   // 28 [country base (stand-in)] country adjustment of result status codes.
   void AdjustStatusCodes(CandidateRecord& result) override;
@@ -170,13 +170,13 @@ class CountryProcessor : public MatchingLibProcessor {
   void FormatElementText(UniString& text, bool stripZeros) override;
   // 34 [base body] variant pattern and comparison key of a descriptor word.
   void StreetDescriptorWords(UniString& pattern, UniString& key, const UniString& word, std::int64_t kind, bool padWordCounts, bool noInitialAbbreviation, bool keywordsOnly) override;
-  // 35 [country base (stand-in false)] completion of the key of a non-Latin word; true when completed.
+  // 35 [base body] completion of the key of a non-Latin word; true when completed.
   bool CompleteNonLatinKey(UniString& key) override;
   // 36 [base body] variant pattern and key of a directional word.
   void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word, std::int64_t kind, bool pad) override;
   // 37 [base body] word-by-word variant pattern of a name text.
   void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key, UniString& variantPattern, const UniString& text, std::int64_t kind, std::int64_t reservedFlag, bool referenceText) override;
-  // 38 [country base (stand-in score)] scores two texts as street names.
+  // 38 [base body] scores two texts as street names.
   std::int32_t ScoreTextPair(const UniString& a, const UniString& b) override;
   // 39 [false] true when a country rule must not run.
   virtual bool IsRuleSuppressed(std::int32_t rule);
@@ -321,7 +321,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void AfterCandidates();
   // 47 [country base (stand-in)] country search terms of city states.
   virtual void AddCityStateTerms();
-  // 48 [country base (stand-in)] country adjustment of the default search terms.
+  // 48 [base body] country adjustment of the default search terms.
   virtual void AdjustDefaultSearchTerms();
   // 49 [nothing] country step after a reference record was read.
   virtual void OnReferenceFetched(ProcessorSnapshot& snapshot);
@@ -471,7 +471,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool UseCertifiedPath();
   // 122 [country base (stand-in false)] true when the first candidate holds nothing to match.
   virtual bool IsInputUnmatchable(const CandidateRecord& candidate);
-  // 123 [country base (stand-in)] drops duplicate street states before a result is built.
+  // 123 [base body] drops duplicate street states before a result is built.
   virtual void DropDuplicateStreetStates();
   // 124 [country base (stand-in)] country adjustment of the result count.
   virtual void AdjustResultCount();

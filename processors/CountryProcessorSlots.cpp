@@ -118,7 +118,6 @@ void CountryProcessor::ScoreReferenceElement(ElementMatch& /*match*/, const Sear
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::AdjustReferenceScore(ElementMatch& /*match*/) {}
 bool CountryProcessor::CompareRowTerms(std::uint64_t /*row*/, std::uint64_t /*column*/) { return false; }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::OnSearchTermsMatched() {}
 bool CountryProcessor::IsPostBoxWord(const UniString& /*word*/) { return false; }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
