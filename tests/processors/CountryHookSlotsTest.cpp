@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "StreetEntrySupport.h"
 #include "TermMatchingTestSupport.h"
 #include "WideTextSupport.h"
 #include "text/constants/CountryIndex.h"
@@ -13,6 +14,7 @@
 namespace QV {
 namespace {
 
+using ProcessorTesting::AddStreet;
 using ProcessorTesting::CountryProcessorFixture;
 using ProcessorTesting::Narrow;
 using ProcessorTesting::Text;
@@ -38,18 +40,7 @@ class SlotProbe : public ProcessorTesting::TermProbe {
   using CountryProcessor::m_usReferencePostalCode;
 };
 
-class CountryHookSlotsTest : public CountryProcessorFixture {
- protected:
-  static std::uint64_t Street(CandidateRecord& record, const char* name, const char* number) {
-    const std::uint64_t s = record.AddStreetEntry(0x1, 0, 0);
-    record.SetStreetElementListText(s, 2, Text(name));
-    if (number != nullptr) {
-      record.AddStreetPart(s, 0, 0);
-      record.SetStreetPartElementListText(s, 0, 0, Text(number));
-    }
-    return s;
-  }
-};
+using CountryHookSlotsTest = CountryProcessorFixture;
 
 // Candidate texts: the element completion splits an Austrian door number
 // off the house number, the candidate repair takes a house number that is
@@ -66,7 +57,7 @@ TEST_F(CountryHookSlotsTest, CandidateStepsReachTheCountryBodies) {
                          Split{Country::kDEU, "12/3", "12/3", 0}}) {
     SlotProbe p(Arguments(c.country, kProcessBatch));
     CandidateRecord record(&allocator);
-    Street(record, "HAUPTSTRASSE", c.number);
+    AddStreet(record, "HAUPTSTRASSE", c.number);
     p.CompleteCandidateElements(record);
     ASSERT_EQ(record.GetStreetCount(), 1u) << c.number;
     EXPECT_EQ(Narrow(record.GetStreetPartElementList(0, 0, 0).JoinText()), c.house) << c.number;
@@ -84,7 +75,7 @@ TEST_F(CountryHookSlotsTest, CandidateStepsReachTheCountryBodies) {
     SlotProbe p(Arguments(Country::kDEU, kProcessBatch));
     p.m_bPostalCodeLength = 4;
     CandidateRecord record(&allocator);
-    Street(record, "MARIENPLATZ", c.number);
+    AddStreet(record, "MARIENPLATZ", c.number);
     record.AddPostalCodeEntry(0x1);
     record.SetPostalCodeElementListText(0, 0, Text(c.postal));
     p.RewriteCandidate(record);
@@ -100,7 +91,7 @@ TEST_F(CountryHookSlotsTest, CandidateStepsReachTheCountryBodies) {
                         Bare{Country::kAUT, "STRASSE", false}}) {
     SlotProbe p(Arguments(c.country, kProcessBatch));
     CandidateRecord record(&allocator);
-    Street(record, c.street, nullptr);
+    AddStreet(record, c.street, nullptr);
     EXPECT_EQ(p.IsInputUnmatchable(record), c.unmatchable) << c.street;
   }
 }
