@@ -103,26 +103,33 @@ class CountryProcessor : public MatchingLibProcessor {
   // The run sequence: the internal status.
   std::int32_t Run();
 
+  // The first record the decision step hands on: the matched postal text and
+  // its flag.
+  struct DecisionRecord {
+    explicit DecisionRecord(ZBRL::Allocator* allocator) : text(allocator) {}
+    UniString text;
+    bool flag = false;
+  };
   // <slots>
   // 2 [false] country adjustment of a candidate's completed elements.
   bool AdjustCompletedElements(CandidateRecord& candidate) override;
   // 3 [country base (stand-in)] variant patterns of the texts of an input term.
   void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
-  // 4 [country base (stand-in)] country descriptor word of a term text of term kind `kind`; may fill the descriptor.
-  void AdjustTermText(UniString& descriptor, const UniString& text, std::int64_t kind) override;
+  // 4 [base body] country prefix of a term text of term kind `kind` (MEX: a leading province keyword of a locality moves into the descriptor; THA: locality and province prefixes dropped).
+  void AdjustTermText(UniString& descriptor, UniString& text, std::int64_t kind) override;
   // 5 [nothing] country step of the locality term of a candidate entry.
   void AdjustResultEntry(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override;
-  // 6 [country base (stand-in)] country handling of the route and station words of a delivery-service term.
+  // 6 [base body] country handling of the route and station words of a delivery-service term.
   void ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override;
   // 7 [false] true when the country handled a sub-building term of candidate c itself.
   bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term, std::uint64_t c) override;
-  // 8 [country base (stand-in)] country completion of a candidate's street entries.
+  // 8 [base body] country completion of a candidate's street entries (a bare street text split into name and street word).
   void CompleteCandidateStreets(CandidateRecord& candidate) override;
-  // 9 [country base (stand-in)] country completion of the street parts and sub-buildings of a candidate.
+  // 9 [base body] country completion of the street parts and sub-buildings of a candidate (AUT: house number 12/3 into 12 and a sub-building 3).
   void CompleteCandidateStreetParts(CandidateRecord& candidate) override;
   // 10 [nothing] third country step of element completion.
   void CompleteCandidateElementsC(CandidateRecord& candidate) override;
-  // 11 [country base (stand-in)] country completion of a candidate's sub-building entries.
+  // 11 [base body] country completion of a candidate's sub-building entries (designator and number split).
   void CompleteCandidateSubBuildings(CandidateRecord& candidate) override;
   // 12 [nothing] country tidying of the number text of a delivery-service term.
   void AdjustMarkedEntry(UniString& number) override;
@@ -130,60 +137,60 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t HandleIrishSlashBuilding(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term, std::uint64_t c) override;
   // 14 [nothing] sub-building word pattern of a word.
   void SubBuildingWordPattern(UniString& pattern, const UniString& word) override;
-  // 15 [country base (stand-in)] TUR street-word pattern of a word (empty: none).
+  // 15 [base body] TUR street-word pattern of a word (empty: none).
   void TurkishStreetWordPattern(UniString& pattern, const UniString& word) override;
   // 16 [country base (stand-in)] conversion of the tokens of a term list.
   void ConvertTermTokens(InputTermRow& row) override;
   // 17 [nothing] country step after the match state was reset for a result.
   void OnMatchStateReset(MatchState& state) override;
-  // 18 [country base (stand-in)] country adjustment of the summary flags.
+  // 18 [base body] country adjustment of the summary flags (IND, NZL).
   void AdjustSummaryFlags(std::uint32_t& flags) override;
   // 19 [nothing] country step of candidate selection.
   void AdjustCandidateSelection(std::uint64_t candidate) override;
-  // 20 [country base (stand-in 0)] country comparison of two element values (0: no opinion).
-  std::int32_t CompareElementValues(const UniString& a, const UniString& b, std::int64_t kind) override;
+  // 20 [base body] country form of the texts of an input term (DEU leading zeros, GBR upper case).
+  void CompareElementValues(InputTerm& input, MatchState& state) override;
   // 21 [nothing] country comparison of route values.
   void CompareRouteValues(ElementMatch& match, const UniString& value) override;
   // 22 [nothing] country comparison of delivery values.
   void CompareDeliveryValues(ElementMatch& match, const UniString& value) override;
   // 23 [country base (stand-in)] province entry of level 1 of the input record (CAN, AUS, USA, MEX, ITA; code 13).
   void ChooseProvinceEntry(CandidateRecord& candidate, std::int32_t elementCode) override;
-  // 24 [country base (stand-in)] lane, alley and entrance words of a result.
-  void ApplyLaneAndAlleyWords(CandidateRecord& result) override;
+  // 24 [base body] street and house-number finishing of a result record (TWN lanes, alleys and number ranges, IRL, the kept house-number remainder, HKG sub-buildings).
+  void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) override;
   // 25 [base body] country step before the fallback result; the base clears the status-code mask.
   void BeforeFallbackResult() override;
   // 26 [false] true when the result status codes must be recomputed.
   bool ForceStatusCodes() override;
-  // 27 [country base (stand-in false)] country comparison form of one word; true when the caller must not convert it itself.
+  // 27 [base body] country comparison form of one word; true when the caller must not convert it itself.
   bool TransliterateWord(UniString& word) override;
   // 28 [country base (stand-in)] country adjustment of result status codes.
   void AdjustStatusCodes(CandidateRecord& result) override;
-  // 29 [country base (stand-in)] MYS: adjustment of a single street entry.
-  void AdjustMalaysianStreet(CandidateRecord& candidate) override;
+  // 29 [base body] MYS: house-number status of a single street without a number.
+  void AdjustMalaysianStreet(MatchState& state) override;
   // 30 [base body] variant pattern of a term whose whole text has one short form; returns false.
   bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override;
-  // 31 [country base (stand-in 0)] status digit of the residue entries.
-  std::int32_t ResidueStatusDigit(const CandidateRecord& result) override;
+  // 31 [base body] status-digit check of a candidate's status text against the reference's.
+  std::int32_t ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate, const UniString& status, const UniString& reference) override;
   // 32 [base body] whether the 18 element status codes allow the better result codes.
   bool ClassifyStatusCode(const MatchState& match, const UniString& codes) override;
   // 33 [base body] normalisation of the number text of an element.
   void FormatElementText(UniString& text, bool stripZeros) override;
   // 34 [base body] variant pattern and comparison key of a descriptor word.
   void StreetDescriptorWords(UniString& pattern, UniString& key, const UniString& word, std::int64_t kind, bool padWordCounts, bool noInitialAbbreviation, bool keywordsOnly) override;
-  // 35 [country base (stand-in false)] completion of the key of a non-Latin word; true when completed.
+  // 35 [base body] completion of the key of a non-Latin word; true when completed.
   bool CompleteNonLatinKey(UniString& key) override;
   // 36 [base body] variant pattern and key of a directional word.
   void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word, std::int64_t kind, bool pad) override;
   // 37 [base body] word-by-word variant pattern of a name text.
   void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key, UniString& variantPattern, const UniString& text, std::int64_t kind, std::int64_t reservedFlag, bool referenceText) override;
-  // 38 [country base (stand-in score)] scores two texts as street names.
+  // 38 [base body] scores two texts as street names.
   std::int32_t ScoreTextPair(const UniString& a, const UniString& b) override;
   // 39 [false] true when a country rule must not run.
   virtual bool IsRuleSuppressed(std::int32_t rule);
   // 40 [nothing] country step of the compass-word rule.
   virtual void OnCompassWords(CandidateRecord& candidate);
-  // 41 [country base (stand-in)] sub-building text step of the compass-word rule.
-  virtual void CompassSubBuildingText(CandidateRecord& candidate, UniString& text);
+  // 41 [base body] SGP: unit-word code of a sub-building entry.
+  virtual void CompassSubBuildingText(const CandidateRecord& candidate, std::int32_t* codes, std::uint64_t index);
   // 42 [true] true when the country handled a street that is a number only.
   virtual bool HandleNumberOnlyStreet(CandidateRecord& candidate);
   // 43 [false] true when a rule may move an element value.
@@ -321,11 +328,11 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void AfterCandidates();
   // 47 [country base (stand-in)] country search terms of city states.
   virtual void AddCityStateTerms();
-  // 48 [country base (stand-in)] country adjustment of the default search terms.
+  // 48 [base body] country adjustment of the default search terms.
   virtual void AdjustDefaultSearchTerms();
   // 49 [nothing] country step after a reference record was read.
   virtual void OnReferenceFetched(ProcessorSnapshot& snapshot);
-  // 50 [country base (stand-in false)] TUR: true when the first text group is set and its count is at most 3.
+  // 50 [base body] TUR: the rule flag while the rule counter is at most 3.
   virtual bool UsesTextGroups();
   // 51 [nothing] country adjustment of a merged result.
   virtual void AdjustMergedResult(CandidateRecord& result);
@@ -335,7 +342,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void AdjustRankedResult(CandidateRecord& result);
   // 54 [false] true when the second result list takes precedence.
   virtual bool PreferSecondList();
-  // 55 [country base (stand-in 0)] country part of the acceptance of a match: 1 accept, 2 reject, 0 decide as usual.
+  // 55 [base body] country part of the acceptance of a match: 1 accept, 2 reject, 0 decide as usual.
   virtual std::int32_t AcceptsMatch(const MatchState& state);
   // 56 [country base (stand-in false)] true when the result lists are not merged.
   virtual bool SkipsResultMerging();
@@ -349,7 +356,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool IsCedexResult(const CandidateRecord& result);
   // 61 [false] true when a result is dropped in merging.
   virtual bool DropsResult(const CandidateRecord& result);
-  // 62 [country base (stand-in false)] true when an input term of row 5 or of the lookup row has a text of more than two characters.
+  // 62 [base body] true when a reference hit of the first, else of the second pass was counted more than twice.
   virtual bool SummariseTerms();
   // 63 [false] country comparison of two results.
   virtual bool ComparesResultsA(const CandidateRecord& a, const CandidateRecord& b);
@@ -367,8 +374,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool MatchesJapaneseUnit(const UniString& a, const UniString& b);
   // 70 [false] true when the country handled a province search term itself.
   bool MatchProvinceSearchTerm(SearchTerm& term, const UniString& word) override;
-  // 71 [country base (stand-in)] choice of the input-term row for a search term (row unchanged: the usual row).
-  virtual void ChooseTermRow(const SearchTerm& term, std::int64_t& row);
+  // 71 [base body] true when the country holds a search term equal to the input term at (row, column).
+  virtual bool ChooseTermRow(SearchTerm& term, std::int64_t row, std::int64_t column);
   // 72 [nothing] country step after a search term was linked to an input term.
   virtual void OnTermLinked(SearchTerm& term, InputTerm& input);
   // 73 [nothing] country step of a unit word.
@@ -379,10 +386,10 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void MatchSuiteWords(CandidateRecord& candidate);
   // 76 [false] true when a unit match is forced.
   virtual bool IsUnitMatchForced(const UniString& word);
-  // 77 [country base (stand-in)] scoring of an element against the reference.
-  virtual void ScoreReferenceElement(ElementMatch& match, const SearchTerm& term);
-  // 78 [country base (stand-in)] adjustment of a reference score.
-  virtual void AdjustReferenceScore(ElementMatch& match);
+  // 77 [base body] true when the country settled the score of a postal-code input term (TUR, IRL, KOR).
+  virtual bool ScoreReferenceElement(InputTerm& input, std::int32_t& score, const UniString& qualifier);
+  // 78 [base body] qualifier match of a postal code (SAU, IRN).
+  virtual void AdjustReferenceScore(InputTerm& input, const UniString& qualifier, std::uint32_t lookupId);
   // 79 [false] CAN: comparison of the input terms of a row and column (no base step calls it).
   virtual bool CompareRowTerms(std::uint64_t row, std::uint64_t column);
   // 80 [base body] country adjustment of the street score limit (MEX +50,000).
@@ -399,8 +406,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool IsNameParticle(const UniString& word);
   // 86 [false] true when the word becomes the term's text.
   virtual bool AcceptTermWord(SearchTerm& term, const UniString& word);
-  // 87 [country base (stand-in)] matching of a route search term to an input term.
-  virtual void MatchRouteTerm(SearchTerm& term, InputTerm& input);
+  // 87 [base body] a delivery-service term matched again with a new text.
+  virtual void MatchRouteTerm(SearchTerm& term, std::int64_t unused, const UniString& text, std::int32_t referenceId);
   // 88 [nothing] country step of a street keyword.
   virtual void OnStreetKeyword(SearchTerm& term, const UniString& partText);
   // 89 [nothing] country step of a suite keyword.
@@ -409,8 +416,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool IsBuildingKeyword(const UniString& word);
   // 91 [false] CAN: general-delivery test (no base step calls it).
   virtual bool IsGeneralDelivery(const UniString& word);
-  // 92 [country base (stand-in score)] scoring of two street names.
-  virtual std::int32_t ScoreStreetNames(const UniString& a, const UniString& b);
+  // 92 [base body] country penalty of a street score (TUR, AUT, CHN).
+  virtual void ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail, std::int32_t& score);
   // 93 [false] true when a reference entry stays although the general rule would skip it.
   bool KeepsReferenceEntry(const MatchState& state, std::uint64_t combination) override;
   // 94 [country base (stand-in)] care-of and post-office words of a reference record.
@@ -427,8 +434,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool IsReferencePostBox(std::int64_t slot);
   // 100 [false] true when the country settled a reference alternative (it may set best).
   virtual bool IsReferenceSpecial(const char* start, const char* end, std::int64_t slot, std::int32_t& best);
-  // 101 [country base (stand-in)] marks a rule match in an element result.
-  virtual void MarkRuleMatch(ElementResult& result);
+  // 101 [base body] marks the locality result as a rule match.
+  virtual void MarkRuleMatch(MatchState& state);
   // 102 [nothing] country step after reference values were assigned.
   virtual void OnReferenceAssigned(CandidateRecord& candidate);
   // 103 [false] country rule of the ranking cascade.
@@ -453,25 +460,25 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& order);
   // 113 [false] true when a candidate is preferred.
   virtual bool PrefersCandidate(const MatchState& a, const MatchState& b);
-  // 114 [country base (stand-in)] country adjustment of an assigned element.
+  // 114 [base body] country adjustment of the total score of the match state (SAU qualifier).
   virtual void AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind);
   // 115 [nothing] country step after an element was assigned.
   virtual void OnElementAssigned(CandidateRecord& candidate, std::int64_t kind);
-  // 116 [country base (stand-in)] country adjustment of an assigned building.
-  virtual void AdjustAssignedBuilding(CandidateRecord& candidate);
-  // 117 [country base (stand-in)] IRL: keeps only the candidates that slot 118 accepts.
+  // 116 [base body] true when the building match is confirmed (TUR, TWN).
+  virtual bool AdjustAssignedBuilding(MatchState& state);
+  // 117 [base body] IRL: keeps only the candidates that slot 118 accepts.
   virtual void FilterCandidates();
-  // 118 [country base (stand-in false)] true when a candidate stays under FilterCandidates.
+  // 118 [base body] true when a candidate stays under FilterCandidates (IRL: its locality chain is in the reference data).
   virtual bool IsCandidateKept(const CandidateRecord& candidate);
-  // 119 [country base (stand-in)] country rewrite of a candidate's entries before the rules.
+  // 119 [base body] country repair of a candidate's entries before the rules.
   virtual void RewriteCandidate(CandidateRecord& candidate);
   // 120 [base body] sets the options of the reference evaluation at the start of the run (bit 0 for IND).
   virtual void SetDefaultReferenceKinds();
   // 121 [false] true when the CERTIFIED run ends with the plain result copies.
   virtual bool UseCertifiedPath();
-  // 122 [country base (stand-in false)] true when the first candidate holds nothing to match.
+  // 122 [base body] true when the first candidate holds nothing to match (DEU a bare street word, IRL short names).
   virtual bool IsInputUnmatchable(const CandidateRecord& candidate);
-  // 123 [country base (stand-in)] drops duplicate street states before a result is built.
+  // 123 [base body] drops duplicate street states before a result is built.
   virtual void DropDuplicateStreetStates();
   // 124 [country base (stand-in)] country adjustment of the result count.
   virtual void AdjustResultCount();
@@ -479,8 +486,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void OnResultsBuilt();
   // 126 [false] true when a result is skipped.
   virtual bool SkipsResult(const CandidateRecord& result);
-  // 127 [country base (stand-in)] unit and post-box completion of a result.
-  virtual void CompleteResultUnits(CandidateRecord& result);
+  // 127 [base body] country decision codes of the current candidate's matches; true ends the decision step.
+  virtual bool CompleteResultUnits(MatchState& state, const DecisionRecord& a, std::int32_t kindB);
   // 128 [false] true when an unmatched result stays.
   virtual bool KeepsUnmatchedResult(const CandidateRecord& result);
   // 129 [nothing] country step at the end of a CERTIFIED run.
@@ -489,8 +496,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void FinishResults();
   // 131 [nothing] country step of a result route.
   virtual void OnResultRoute(CandidateRecord& result);
-  // 132 [country base (stand-in)] country adjustment of a result unit.
-  virtual void AdjustResultUnit(CandidateRecord& result);
+  // 132 [base body] country adjustment of the result flags (CHN).
+  virtual void AdjustResultUnit(std::uint32_t& flags, std::int32_t localities);
   // 133 [false] true when a result record is skipped.
   virtual bool SkipsResultRecord(const CandidateRecord& result);
   // 134 [nothing] country step of a result street.
@@ -517,8 +524,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void FormatResultLocality(UniString& text, const CandidateRecord& result);
   // 145 [nothing] country step of a result line.
   virtual void OnResultLine(CandidateRecord& result);
-  // 146 [country base (stand-in)] country adjustment of a result line.
-  virtual void AdjustResultLine(UniString& line);
+  // 146 [base body] narrows the status positions to the elements of the result's letters.
+  virtual void AdjustResultLine(const UniString& letters, MatchState& state);
   // 147 [country base (stand-in)] prepares a result slot.
   virtual void PrepareResult(std::uint64_t slot);
   // 148 [false] true when a result line stays.
@@ -529,12 +536,12 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void OnResultBuilding(CandidateRecord& result);
   // 151 [country base (stand-in)] street line of a result.
   virtual void WriteResultStreetLine(CandidateRecord& result);
-  // 152 [country base (stand-in)] locality and province entries of a result.
-  virtual void WriteResultLocalities(CandidateRecord& result);
-  // 153 [country base (stand-in)] organization entries of a result.
-  virtual void WriteResultOrganization(CandidateRecord& result);
-  // 154 [country base (stand-in)] elements of a result record.
-  virtual void WriteResultElements(CandidateRecord& result);
+  // 152 [base body] trailing input words of the locality become a residue entry.
+  virtual void WriteResultLocalities(CandidateRecord& result, MatchState& state);
+  // 153 [base body] trailing input words of the organization become a residue entry.
+  virtual void WriteResultOrganization(CandidateRecord& result, MatchState& state);
+  // 154 [base body] country moves of result elements (CHN: a number-like sub-building or building becomes the house number).
+  virtual void WriteResultElements(CandidateRecord& result, MatchState& state);
   // 155 [country base (stand-in)] street-level candidate matches of a result.
   virtual void PrepareStreetLevels(CandidateRecord& result);
   // 156 [country base (stand-in)] building entry of a result.
@@ -545,8 +552,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void ResultCodeLetter(UniString& letter, const CandidateRecord& result);
   // 159 [nothing] sector words of a country.
   virtual void GetSectorWords(UniString& words);
-  // 160 [country base (stand-in)] route words of a country.
-  virtual void GetRouteWords(UniString& words);
+  // 160 [base body] the number text of a street term in its country form.
+  virtual void GetRouteWords(const CandidateRecord& candidate, InputTerm& input);
   // 161 [nothing] street words of a country.
   virtual void GetStreetWords(UniString& words);
   // 162 [country base (stand-in)] variant patterns of the texts of an input term for the street keywords.
@@ -895,13 +902,6 @@ class CountryProcessor : public MatchingLibProcessor {
   bool IsKnownDeliveryServiceWord(const UniString& text);
 
   // Match-decision hooks (MatchDecisionHooks.cpp).
-  // The first record the decision step hands on: the matched postal text and
-  // its flag.
-  struct DecisionRecord {
-    explicit DecisionRecord(ZBRL::Allocator* allocator) : text(allocator) {}
-    UniString text;
-    bool flag = false;
-  };
   // Country decision codes of the current candidate's matches (7 accepted,
   // 8 rejected, 6 taken from the reference); true ends the decision step.
   // `kindB` is the kind value of the second record of the decision step.
@@ -922,9 +922,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // CHN: result flag 0x8 becomes 0x4 when the source has more than one
   // locality.
   virtual void AdjustChineseResultFlags(std::uint32_t& flags, std::int32_t localities);
-  // IND: state flag 0x8 from the first reference record's flags; NZL: state
-  // flags 0x1, 0x2 and 0x8 together lose 0x2.
-  virtual void AdjustStateForCountry();
+  // IND: flag 0x8 from the first reference record's flags; NZL: flags 0x1,
+  // 0x2 and 0x8 together lose 0x2.
+  void AdjustStateForCountry(std::uint32_t& flags);
   // The status-digit check of a candidate's 18-digit status text against
   // the reference's: 1 or a reference digit that stops it, the position
   // after the digit that marked it (1 to 18), or 18; the check flag is kept
@@ -989,12 +989,10 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bStreetContext = 0;
   // Set when the Irish candidate filter deactivated candidates.
   std::uint8_t m_bCandidatesFiltered = 0;
-  // The match-decision state: the processor's state flags, the flags of the
-  // first reference record, the status-check flag (0, 1 or a digit value
+  // The match-decision state: the flags of the first reference record, the status-check flag (0, 1 or a digit value
   // to repeat) and the candidates it concerns, the Turkish rule flags and
   // counter, the acceptance limits, the input marks and the hit counts of
   // the first and second pass of reference hits.
-  std::uint16_t m_ui16StateFlags = 0;
   std::uint32_t m_ui32FirstReferenceFlags = 0;
   std::uint8_t m_bStatusCheckFlag = 0;
   ZBRL::BitSet m_bsStatusCheckCandidates{m_pAllocator, 128, 128, 1};

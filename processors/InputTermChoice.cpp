@@ -42,7 +42,7 @@ bool CountryProcessor::ChooseInputTermForSearchTerm(SearchTerm& term, std::int64
     if (m_bInRematch != 0 && !TestBit(input.m_bsCandidates, m_matchState.m_stCurrentCandidate)) continue;
     if ((ElementSlot(input) == wantedSlot) != slotEqual) continue;
 
-    bool chosen = row == term.m_i64Kind && IsTermEquivalent(term, row, column);
+    bool chosen = row == term.m_i64Kind && ChooseTermRow(term, row, column);
     if (!chosen) chosen = SameNonEmpty(SecondKey(term), SecondKey(input));
     if (!chosen && !DescriptorKey(term).IsEmpty()) {
       chosen = !FullText(term).IsEmpty() && Same(term.m_usKeyText, FullText(input));

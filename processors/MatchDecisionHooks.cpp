@@ -68,7 +68,7 @@ void CountryProcessor::FilterCandidatesForCountry() {
   ZBRL::GrowableBuffer<std::uint8_t> accepted{m_pAllocator, 1};
   bool any = false;
   for (std::uint64_t i = 0; i < n; ++i) {
-    const std::uint8_t yes = CheckIrishLocalityChain(m_candidates[i]) ? 1 : 0;
+    const std::uint8_t yes = IsCandidateKept(m_candidates[i]) ? 1 : 0;
     accepted.Append(&yes);
     any = any || yes != 0;
   }
@@ -208,11 +208,11 @@ bool CountryProcessor::DecideCountryMatchCodes(MatchState& state, const Decision
   return false;
 }
 
-void CountryProcessor::AdjustStateForCountry() {
+void CountryProcessor::AdjustStateForCountry(std::uint32_t& flags) {
   if (m_eCountry == Country::kIND) {
-    if ((m_ui32FirstReferenceFlags & 0x8) != 0) m_ui16StateFlags |= 0x8;
+    if ((m_ui32FirstReferenceFlags & 0x8) != 0) flags |= 0x8;
   } else if (m_eCountry == Country::kNZL) {
-    if ((m_ui16StateFlags & 0xB) == 0xB) m_ui16StateFlags &= static_cast<std::uint16_t>(~0x2u);
+    if ((flags & 0xB) == 0xB) flags &= ~0x2u;
   }
 }
 

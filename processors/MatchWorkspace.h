@@ -451,9 +451,9 @@ class MatchWorkspace {
 
   // ---- Candidate element terms (CandidateElementTerms.cpp) -------------------------
 
-  // Processor slot 4: a country's descriptor word of a term text; may fill
-  // `descriptor`.
-  virtual void AdjustTermText(UniString&, const UniString&, std::int64_t) {}
+  // Processor slot 4: a country's prefix of a term text; may fill
+  // `descriptor` and shorten the text.
+  virtual void AdjustTermText(UniString&, UniString&, std::int64_t) {}
   // Processor slots 5 and 6: the country steps of a locality and a
   // delivery-service term of candidate entry `entry`.
   virtual void AdjustResultEntry(CandidateRecord&, std::uint64_t, InputTerm&) {}

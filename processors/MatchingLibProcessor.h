@@ -97,7 +97,7 @@ class MatchingLibProcessor : public MatchWorkspace {
   // Slots 2 to 38, in order (contracts in CountryProcessor.h).
   virtual bool AdjustCompletedElements(CandidateRecord& candidate) = 0;
   void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override = 0;
-  void AdjustTermText(UniString& descriptor, const UniString& text, std::int64_t kind) override = 0;
+  void AdjustTermText(UniString& descriptor, UniString& text, std::int64_t kind) override = 0;
   void AdjustResultEntry(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override = 0;
   void ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override = 0;
   bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term,
@@ -115,19 +115,20 @@ class MatchingLibProcessor : public MatchWorkspace {
   virtual void OnMatchStateReset(MatchState& state) = 0;
   virtual void AdjustSummaryFlags(std::uint32_t& flags) = 0;
   virtual void AdjustCandidateSelection(std::uint64_t candidate) = 0;
-  virtual std::int32_t CompareElementValues(const UniString& a, const UniString& b,
-                                            std::int64_t kind) = 0;
+  virtual void CompareElementValues(InputTerm& input, MatchState& state) = 0;
   virtual void CompareRouteValues(ElementMatch& match, const UniString& value) = 0;
   virtual void CompareDeliveryValues(ElementMatch& match, const UniString& value) = 0;
   virtual void ChooseProvinceEntry(CandidateRecord& candidate, std::int32_t elementCode) = 0;
-  virtual void ApplyLaneAndAlleyWords(CandidateRecord& result) = 0;
+  virtual void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state,
+                                      std::int32_t flag) = 0;
   virtual void BeforeFallbackResult() = 0;
   virtual bool ForceStatusCodes() = 0;
   virtual bool TransliterateWord(UniString& word) = 0;
   virtual void AdjustStatusCodes(CandidateRecord& result) = 0;
-  virtual void AdjustMalaysianStreet(CandidateRecord& candidate) = 0;
+  virtual void AdjustMalaysianStreet(MatchState& state) = 0;
   bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override = 0;
-  virtual std::int32_t ResidueStatusDigit(const CandidateRecord& result) = 0;
+  virtual std::int32_t ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate,
+                                          const UniString& status, const UniString& reference) = 0;
   virtual bool ClassifyStatusCode(const MatchState& match, const UniString& codes) = 0;
   void FormatElementText(UniString& text, bool stripZeros) override = 0;
   void StreetDescriptorWords(UniString& pattern, UniString& key, const UniString& word,

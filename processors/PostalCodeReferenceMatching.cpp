@@ -114,7 +114,7 @@ void CountryProcessor::MatchElementAgainstReference(std::uint32_t lookupId) {
     std::int32_t s = 0;
     if (SameUnits(k, r) || SameUnits(t, r)) {
       s = kExactScore;
-    } else if (ScorePostalCodeTerm(input, s, qualifier)) {
+    } else if (ScoreReferenceElement(input, s, qualifier)) {
       // The country settled the score.
     } else if ((m_ui32CountryOptions & 0x40000) != 0) {
       s = kLength == rLength ? libraryScore(k, r) : 0;
@@ -190,7 +190,7 @@ void CountryProcessor::MatchElementAgainstReference(std::uint32_t lookupId) {
   }
   if (match.m_i32Kind > m_i32HighestPostalKind) m_i32HighestPostalKind = match.m_i32Kind;
   if (!qualifier.IsEmpty() && match.m_pInputTerm != nullptr) {
-    MatchPostalCodeQualifier(*match.m_pInputTerm, qualifier, lookupId);
+    AdjustReferenceScore(*match.m_pInputTerm, qualifier, lookupId);
   }
   if (match.m_i32Quality == 13) {
     m_ui32OutcomeFlags |= static_cast<std::uint32_t>(flags);

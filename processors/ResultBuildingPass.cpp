@@ -32,7 +32,7 @@ std::uint32_t CountryProcessor::BuildResult(std::uint64_t index, std::uint64_t c
     m_results[index].ResetResultFields();
   }
   CandidateRecord& result = m_results[index];
-  if (m_eCountry == Country::kCAN) ApplyLaneAndAlleyWords(*candidate);
+  if (m_eCountry == Country::kCAN) ApplyLaneAndAlleyWords(*candidate, state, 1);
   // A copy-only result is provisional: the result building completes it
   // from the reference data afterwards.
   CopyCandidateToResult(result, *candidate, state, copyOnly);

@@ -70,7 +70,7 @@ bool CountryProcessor::IsExactInputTerm(SearchTerm& term, std::int64_t row, std:
     next = 1;
   } else {
     if (ownRow) matchType = 2;
-    if (IsTermEquivalent(term, row, column)) {
+    if (ChooseTermRow(term, row, column)) {
       eq = true;
       next = 1;
     } else if (NormalizedKey(term).EndsWithAscii(".")) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "StreetEntrySupport.h"
 #include "TermMatchingTestSupport.h"
 #include "WideTextSupport.h"
 #include "text/constants/CountryIndex.h"
@@ -13,6 +14,7 @@
 namespace QV {
 namespace {
 
+using ProcessorTesting::AddStreet;
 using ProcessorTesting::CountryProcessorFixture;
 using ProcessorTesting::Narrow;
 using ProcessorTesting::Text;
@@ -28,15 +30,6 @@ class RepairProbe : public ProcessorTesting::TermProbe {
 
 class CandidateElementRepairsTest : public CountryProcessorFixture {
  protected:
-  static std::uint64_t Street(CandidateRecord& record, const char* name, const char* number) {
-    const std::uint64_t s = record.AddStreetEntry(0x1, 0, 0);
-    record.SetStreetElementListText(s, 2, Text(name));
-    if (number != nullptr) {
-      record.AddStreetPart(s, 0, 0);
-      record.SetStreetPartElementListText(s, 0, 0, Text(number));
-    }
-    return s;
-  }
   static void Locality(CandidateRecord& record, std::uint32_t level, const char* text,
                        std::int64_t token1, std::int64_t token2) {
     const std::uint64_t i = record.AddLocalityEntry(level);
@@ -58,7 +51,7 @@ TEST_F(CandidateElementRepairsTest, PostalCodeTakenForAHouseNumber) {
     RepairProbe p(Arguments(Country::kDEU, kProcessBatch));
     p.m_bPostalCodeLength = 5;
     CandidateRecord record(&allocator);
-    Street(record, "MARIENPLATZ", c.number);
+    AddStreet(record, "MARIENPLATZ", c.number);
     record.AddPostalCodeEntry(0x1);
     record.SetPostalCodeElementListText(0, 0, Text(c.postal));
     p.RepairCandidateElements(record);
@@ -79,7 +72,7 @@ TEST_F(CandidateElementRepairsTest, CzechLocalitiesOfOneTokenMerge) {
   Locality(record, 0x1, "BRNO", 5, 1);
   Locality(record, 0x2, "SMICHOV", 3, 2);
   // A postal code equal to the house number would otherwise also move.
-  Street(record, "NARODNI", "11000");
+  AddStreet(record, "NARODNI", "11000");
   record.AddPostalCodeEntry(0x1);
   record.SetPostalCodeElementListText(0, 0, Text("11000"));
   p.RepairCandidateElements(record);
@@ -102,7 +95,7 @@ TEST_F(CandidateElementRepairsTest, CzechLocalitiesOfOneTokenMerge) {
 TEST_F(CandidateElementRepairsTest, ItalianNumberInTheStreetName) {
   RepairProbe p(Arguments(Country::kITA, kProcessBatch));
   CandidateRecord record(&allocator);
-  Street(record, "VIA XX SETTEMBRE", "20 12");
+  AddStreet(record, "VIA XX SETTEMBRE", "20 12");
   p.RepairCandidateElements(record);
   EXPECT_EQ(Narrow(record.GetStreetElementList(0, 2).JoinText()), "VIA XX SETTEMBRE 20");
   EXPECT_EQ(Narrow(record.GetStreetPartElementList(0, 0, 0).JoinText()), "12");
@@ -112,7 +105,7 @@ TEST_F(CandidateElementRepairsTest, LuxembourgRueAbbreviation) {
   for (const char* first : {"R.", "RUE"}) {
     RepairProbe p(Arguments(Country::kLUX, kProcessBatch));
     CandidateRecord record(&allocator);
-    Street(record, (std::string(first) + " des Bains").c_str(), nullptr);
+    AddStreet(record, (std::string(first) + " des Bains").c_str(), nullptr);
     record.SetStreetElementListText(0, 4, Text("Luxembourg-ville"));
     p.RepairCandidateElements(record);
     const bool changed = std::string(first) == "R.";
@@ -127,7 +120,7 @@ TEST_F(CandidateElementRepairsTest, FlagsOfArabEmiratesAndMexico) {
   RepairProbe are(Arguments(Country::kARE, kProcessBatch));
   are.m_bStreetContext = 1;
   CandidateRecord record(&allocator);
-  Street(record, "SHEIKH ZAYED ROAD", nullptr);
+  AddStreet(record, "SHEIKH ZAYED ROAD", nullptr);
   record.AddBuildingEntry(0x1, 0, 0);
   are.RepairCandidateElements(record);
   EXPECT_EQ(are.m_bStreetContext, 0);

@@ -286,11 +286,11 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
   EXPECT_EQ(value, 7);
   EXPECT_EQ(wide, 7);
   EXPECT_EQ(record.GetStreetCount(), 0u);
-  // Neutral answers of the steps still to come.
+  // A German processor without a street match leaves the acceptance to the
+  // usual rules and holds no term equal to a missing input term.
   EXPECT_EQ(p.AcceptsMatch(state), 0);
   EXPECT_TRUE(p.CompareMergedTexts(text, other));
-  p.ChooseTermRow(search, wide);
-  EXPECT_EQ(wide, 7);
+  EXPECT_FALSE(p.ChooseTermRow(search, 0, 0));
 }
 
 }  // namespace

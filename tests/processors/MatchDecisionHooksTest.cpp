@@ -21,7 +21,7 @@ class DecisionProbe : public ProcessorTesting::TermProbe {
   using CountryProcessor::m_candidates;
   using CountryProcessor::m_i32FirstAcceptanceLimit;
   using CountryProcessor::m_i32SecondAcceptanceLimit;
-  using CountryProcessor::m_ui16StateFlags;
+  using CountryProcessor::m_ui32FirstReferenceFlags;
   using CountryProcessor::m_ui32StatusPositionMask;
   ElementMatch& Row0(std::int64_t kind) { return EnsureMatchRows(0)->m_aMatches[kind]; }
 };
@@ -245,12 +245,18 @@ TEST_F(MatchDecisionHooksTest, AcceptanceBonusBelowTheLimits) {
 
 TEST_F(MatchDecisionHooksTest, StateFlagsOfNewZealandAndIndianMarks) {
   DecisionProbe nzl(Arguments(Country::kNZL, kProcessBatch));
-  for (const std::uint16_t flags : {0xB, 0x3}) {
-    nzl.m_ui16StateFlags = flags;
-    nzl.AdjustStateForCountry();
-    EXPECT_EQ(nzl.m_ui16StateFlags, flags == 0xB ? 0x9 : 0x3);
+  for (const std::uint32_t flags : {0xBu, 0x3u}) {
+    std::uint32_t f = flags;
+    nzl.AdjustSummaryFlags(f);
+    EXPECT_EQ(f, flags == 0xB ? 0x9u : 0x3u);
   }
   DecisionProbe ind(Arguments(Country::kIND, kProcessBatch));
+  for (const std::uint32_t reference : {0x8u, 0x7u}) {
+    ind.m_ui32FirstReferenceFlags = reference;
+    std::uint32_t f = 0x3;
+    ind.AdjustSummaryFlags(f);
+    EXPECT_EQ(f, reference == 0x8 ? 0xBu : 0x3u);
+  }
   ind.MarkIndianInput();
   EXPECT_TRUE(ind.m_bsInputMarks.Any());
   DecisionProbe deu(Arguments(Country::kDEU, kProcessBatch));

@@ -1,7 +1,17 @@
 #!/usr/bin/env python3
 """Writes the slot declarations of CountryProcessor.h (between the markers)
-and processors/CountryProcessorSlots.cpp from the slot table below the
-script (slot|signature|default|contract). Run from the repository root."""
+and processors/CountryProcessorSlots.cpp from the slot table
+(slot|signature|default|contract). Run from the repository root.
+
+Defaults: false, true, nothing, zero (empty answers); stand-in, stand-in-0,
+stand-in-false, stand-in-true, stand-in-score (neutral answers of a slot
+whose base behaviour is still to come); body (the base body is defined in
+a source file of its concern); calls:EXPR (the base forwards to EXPR, the
+base body under its own name; the slot's parameters keep their names);
+code:STATEMENTS (a short base body written here, lines separated by \\n).
+
+In the header only each slot's comment line and declaration are rewritten;
+the other declarations that sit between the slots stay where they are."""
 import re
 import sys
 
@@ -19,7 +29,8 @@ WORKSPACE_SLOTS = {70, 93}
 def rows():
     table = open(sys.argv[1]).read().splitlines()
     for line in table:
-        slot, signature, default, contract = line.split('|')
+        slot, signature, rest = line.split('|', 2)
+        default, contract = rest.rsplit('|', 1)
         yield int(slot), signature, default, contract
 
 
@@ -46,6 +57,8 @@ def main():
     body = []
     for slot, signature, default, contract in rows():
         label = {'body': 'base body', 'zero': '0'}.get(default, default)
+        if default.startswith('calls:') or default.startswith('code:'):
+            label = 'base body'
         if default.startswith('stand-in'):
             label = 'country base (stand-in ' + default[9:] + ')' if default != 'stand-in' else 'country base (stand-in)'
         decl.append('  // %d [%s] %s.' % (slot, label, contract))
@@ -56,6 +69,24 @@ def main():
             continue
         head, params = unnamed(signature)
         ret, name = head.rsplit(' ', 1)
+        if default.startswith('calls:') or default.startswith('code:'):
+            used = default.split(':', 1)[1]
+            named = []
+            for param in [q.strip() for q in signature.split('(', 1)[1][:-1].split(',') if q.strip()]:
+                m = re.match(r'(.*?)(\w+)$', param)
+                if re.search(r'\b%s\b' % m.group(2), used):
+                    named.append(param)
+                else:
+                    named.append(m.group(1).rstrip() + ' /*' + m.group(2) + '*/')
+            named = ', '.join(named)
+            if default.startswith('calls:'):
+                expr = default[len('calls:'):]
+                text = ' %s%s; ' % ('' if ret == 'void' else 'return ', expr)
+            else:
+                lines = default[len('code:'):].split('\\n')
+                text = '\n' + ''.join('  %s\n' % l for l in lines)
+            body.append('%s CountryProcessor::%s(%s) {%s}' % (ret, name, named, text))
+            continue
         result = {
             'false': 'return false;', 'true': 'return true;', 'nothing': '', 'zero': 'return 0;',
             'stand-in': '', 'stand-in-0': 'return 0;', 'stand-in-false': 'return false;',
@@ -72,22 +103,48 @@ def main():
     header = open('processors/CountryProcessor.h').read()
     start = header.index('  // <slots>\n') + len('  // <slots>\n')
     end = header.index('  // </slots>\n')
-    header = header[:start] + '\n'.join(decl) + '\n' + header[end:]
+    old = header[start:end].splitlines()
+    generated = {}
+    for i in range(0, len(decl), 2):
+        generated[int(decl[i].split()[1])] = decl[i:i + 2]
+    out = []
+    k = 0
+    while k < len(old):
+        m = re.match(r'  // (\d+) \[', old[k])
+        if m and int(m.group(1)) in generated:
+            out.extend(generated.pop(int(m.group(1))))
+            k += 1
+            while not old[k].rstrip().endswith(';'):
+                k += 1
+            k += 1
+            continue
+        out.append(old[k])
+        k += 1
+    for slot in sorted(generated):
+        out.extend(generated[slot])
+    header = header[:start] + '\n'.join(out) + '\n' + header[end:]
     open('processors/CountryProcessor.h', 'w').write(header)
+    scorer = ''
+    if any('NeutralTextScore' in line for line in body):
+        scorer = ('#include <string_view>\n\n'
+                  'namespace QV {\nnamespace {\n\n'
+                  '// 1,000,000 for texts equal once normalised for comparison, else 0.\n'
+                  'std::int32_t NeutralTextScore(const UniString& a, const UniString& b) {\n'
+                  '  UniString x(a), y(b);\n'
+                  '  x.NormalizeForCompare(false);\n'
+                  '  y.NormalizeForCompare(false);\n'
+                  '  const std::u16string_view u(x.GetUnits(), x.GetUnitLength());\n'
+                  '  return !u.empty() && u == std::u16string_view(y.GetUnits(), y.GetUnitLength()) ? 1000000 : 0;\n'
+                  '}\n\n'
+                  '}  // namespace\n\n')
+    else:
+        scorer = 'namespace QV {\n\n'
     cpp = ('// The slots of CountryProcessor whose base answer is empty (false, true,\n'
-           '// 0 or nothing), and the neutral answers of the slots whose base\n'
-           '// behaviour belongs to the processor steps still to come. Generated by\n'
+           '// 0 or nothing), the slots whose base forwards to a body of its own name,\n'
+           '// and the neutral answers of the slots whose base behaviour belongs to\n'
+           '// the processor steps still to come. Generated by\n'
            '// tools/processors/generate_slots.py from its slot table.\n\n'
-           '#include "processors/CountryProcessor.h"\n\n#include <string_view>\n\nnamespace QV {\nnamespace {\n\n'
-           '// 1,000,000 for texts equal once normalised for comparison, else 0.\n'
-           'std::int32_t NeutralTextScore(const UniString& a, const UniString& b) {\n'
-           '  UniString x(a), y(b);\n'
-           '  x.NormalizeForCompare(false);\n'
-           '  y.NormalizeForCompare(false);\n'
-           '  const std::u16string_view u(x.GetUnits(), x.GetUnitLength());\n'
-           '  return !u.empty() && u == std::u16string_view(y.GetUnits(), y.GetUnitLength()) ? 1000000 : 0;\n'
-           '}\n\n'
-           '}  // namespace\n\n' +
+           '#include "processors/CountryProcessor.h"\n\n' + scorer +
            '\n'.join(body) + '\n\n}  // namespace QV\n')
     open('processors/CountryProcessorSlots.cpp', 'w').write(cpp)
 
