@@ -19,6 +19,8 @@
 
 namespace QV {
 
+using candidate_rules::CarriesRuleBit;
+using candidate_rules::HasDigit;
 using RuleTexts::JoinedWithBlank;
 
 namespace {
@@ -40,12 +42,6 @@ constexpr std::uint16_t kUnitNumberFirst = 0x40;
 constexpr std::uint16_t kBuildingMayBeUnit = 0x200;
 constexpr std::uint16_t kKeepBareBuilding = 0x100;
 constexpr std::uint32_t kSubBuildingInput = 2048;
-
-bool Bit(const CandidateRecord& c, int set, int bit) {
-  return (c.m_aui64RuleSets[set] >> bit & 1u) != 0;
-}
-
-bool HasDigit(const UniString& text) { return (text.GetClassFlags() & CC_DIGIT) != 0; }
 
 // A British or Emirati building named as a building ("RIVER HOUSE", "UNIT
 // 4") or numbered as one ("12/14 ...") stays a building.
@@ -165,11 +161,11 @@ bool CountryProcessor::RuleReinterpretBuilding(CandidateRecord& candidate, std::
   };
   bool readingThree = false;
   const bool gate = (m_ui16ReferenceOptions & kBuildingMayBeUnit) != 0 &&
-                    candidate.GetSubBuildingCount() == 0 && !Bit(candidate, 0, 23);
+                    candidate.GetSubBuildingCount() == 0 && !CarriesRuleBit(candidate, 0, 23);
   if (gate) {
     // A unit number in the first word: "12A PARK TOWERS".
     if ((m_ui16ReferenceOptions & kUnitNumberFirst) != 0 && list(2).IsEmpty() &&
-        !Bit(candidate, 0, 14) && !Bit(candidate, 0, 23) && !candidate.HasBuildingContent(0)) {
+        !CarriesRuleBit(candidate, 0, 14) && !CarriesRuleBit(candidate, 0, 23) && !candidate.HasBuildingContent(0)) {
       UniString s(m_pAllocator);
       candidate.AddressRecord::GetBuildingText(b, s, false, false);
       const bool shape = s.FindChar(u' ', 0) >= 0 && (s.CountWords() >= 3 || !list(3).IsEmpty());
@@ -197,7 +193,7 @@ bool CountryProcessor::RuleReinterpretBuilding(CandidateRecord& candidate, std::
     }
     // The building is a sub-building.
     if (!readingThree && (list(1).IsEmpty() || (list(2).IsEmpty() && list(3).IsEmpty())) &&
-        !(c == Country::kIRL && Bit(candidate, 2, 0))) {
+        !(c == Country::kIRL && CarriesRuleBit(candidate, 2, 0))) {
       CandidateRecord& copy = AppendRuleCopy(candidate, kReinterpretBit, 0);
       copy.statusCodes.ResetDigits2();
       if ((m_ui16ReferenceOptions & kKeepBareBuilding) == 0 &&

@@ -15,6 +15,7 @@
 
 namespace QV {
 
+using candidate_rules::HasDigit;
 using candidate_rules::HasCharAboveLatin1;
 using RuleTexts::JoinedWithBlank;
 using candidate_rules::SetHouseNumber;
@@ -38,8 +39,6 @@ constexpr std::uint32_t kMaxRangeSpan = 20;
 
 bool IsAsciiDigit(char16_t u) { return u >= '0' && u <= '9'; }
 bool IsAsciiLetter(char16_t u) { return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'); }
-
-bool HasDigit(const UniString& text) { return (text.GetClassFlags() & CC_DIGIT) != 0; }
 
 // The text without its leading blanks and punctuation.
 UniString WithoutLeadingPunctuation(const UniString& text) {

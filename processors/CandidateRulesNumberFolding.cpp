@@ -15,6 +15,8 @@
 
 namespace QV {
 
+using candidate_rules::CarriesRuleBit;
+using candidate_rules::HasDigit;
 using candidate_rules::HasCharAboveLatin1;
 using candidate_rules::SetHouseNumber;
 using candidate_rules::StreetListText;
@@ -31,10 +33,6 @@ constexpr std::uint32_t kLetterWordBit = 1;        // rule set 1
 constexpr std::uint32_t kLetterJoined = 0x40;
 constexpr std::int16_t kStreetTypeWords = 1;
 
-bool Bit(const CandidateRecord& c, int set, int bit) {
-  return (c.m_aui64RuleSets[set] >> bit & 1u) != 0;
-}
-
 bool IsAsciiLetters(const UniString& text) {
   for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
     const char16_t u = text.GetUnits()[i];
@@ -42,8 +40,6 @@ bool IsAsciiLetters(const UniString& text) {
   }
   return true;
 }
-
-bool HasDigit(const UniString& text) { return (text.GetClassFlags() & CC_DIGIT) != 0; }
 
 bool EndsWithDigit(const UniString& text) {
   const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
@@ -61,8 +57,8 @@ bool CountryProcessor::RuleStreetNumberIntoStreetText(CandidateRecord& candidate
   if (m_eProcessMode == kProcessFastCompletion || c == Country::kRUS || c == Country::kTUR) {
     return false;
   }
-  if ((c == Country::kESP && (Bit(candidate, 2, 2) || Bit(candidate, 2, 10))) ||
-      (c == Country::kNLD && Bit(candidate, 2, 1))) {
+  if ((c == Country::kESP && (CarriesRuleBit(candidate, 2, 2) || CarriesRuleBit(candidate, 2, 10))) ||
+      (c == Country::kNLD && CarriesRuleBit(candidate, 2, 1))) {
     return false;
   }
   if (c == Country::kAUT && sameLine && candidate.GetBuildingCount() > 0 &&

@@ -14,6 +14,7 @@
 
 namespace QV {
 
+using candidate_rules::CarriesRuleBit;
 using candidate_rules::SetHouseNumber;
 using candidate_rules::StreetListText;
 using RuleTexts::CopyOrigin;
@@ -40,10 +41,6 @@ constexpr std::int32_t kDeliveryWordScore = 799999;
 constexpr std::int32_t kSureDeliveryWordScore = 900000;
 // The first reference option word: the street rest may be a locality.
 constexpr std::uint16_t kRestAsLocality = 0x1;
-
-bool Bit(const CandidateRecord& c, int set, int bit) {
-  return (c.m_aui64RuleSets[set] >> bit & 1u) != 0;
-}
 
 // Keyword tests on a copy of the word: the lexicon may normalise it.
 bool IsKeyword(const UniString& word, std::int32_t country, std::int16_t kind, bool strict) {
@@ -96,7 +93,7 @@ bool CountryProcessor::RuleSplitStreetAtType(CandidateRecord& candidate, std::ui
   if (found && !rest.IsEmpty() && !rest.IsAllDigits() && !upperRest.EqualsAscii("NORTH") &&
       !upperRest.EqualsAscii("SOUTH") && !upperRest.EqualsAscii("WEST") &&
       !upperRest.EqualsAscii("EAST")) {
-    if (!(c == Country::kGBR && Bit(candidate, 2, 0) && Bit(candidate, 2, 7))) {
+    if (!(c == Country::kGBR && CarriesRuleBit(candidate, 2, 0) && CarriesRuleBit(candidate, 2, 7))) {
       CandidateRecord& copy = AppendRuleCopy(candidate, kSplitAtTypeBit, 0);
       copy.SetStreetElementListText(a, 2, acc);
       copy.SetStreetElementListText(a, 4, type);
