@@ -55,6 +55,7 @@ class RuleProbe : public RuleProcessor {
   using CountryProcessor::RuleZAFAddInfoToLocality;
   using CountryProcessor::RuleZAFBuildingToLocality;
   // The street, house-number and building rules and what they read.
+  using CountryProcessor::ApplyCandidateRules;
   using CountryProcessor::RuleBRANumberFromAddInfo;
   using CountryProcessor::RuleBuildingTextIntoStreetName;
   using CountryProcessor::RuleCZEStreetFromResidue;

@@ -238,6 +238,20 @@ TEST_F(CandidateRulesStreetSplitsTest, DeliveryServiceBecomesTheStreet) {
     EXPECT_EQ(StreetNumber(copy, 0), "3");
     EXPECT_EQ(copy.GetStreetTokenInfo3(0), 4u);
   }
+  {
+    // The dispatcher hands a German delivery service with a number to it.
+    RuleProbe p(Arguments(Country::kDEU, kProcessBatch));
+    CandidateRecord& c = p.NewCandidate();
+    const std::uint64_t d = c.AddDeliveryServiceEntry(0x1);
+    c.SetDeliveryServiceElementListText(d, 1, T("AM HAFEN"));
+    c.SetDeliveryServicePartElementListText(d, c.AddDeliveryServicePart(d), 0, T("3"));
+    EXPECT_FALSE(p.ApplyCandidateRules(c));
+    bool reached = false;
+    for (std::uint64_t i = 0; i < p.CopyCount(); ++i) {
+      reached = reached || p.Copy(i).m_aui64RuleSets[0] == (std::uint64_t{1} << 9);
+    }
+    EXPECT_TRUE(reached);
+  }
   // Canada: a rural road with a unit number; a route stays a delivery service.
   const struct {
     const char* text;
