@@ -162,7 +162,7 @@ bool CountryProcessor::ApplyCandidateRulesForEveryCountry(CandidateRecord& c, st
       return true;
     }
   }
-  if ((country == Country::kCAN || m_bGermanSpelling != 0) && Exists(ds1) &&
+  if ((country == Country::kCAN || m_bGermanSpeaking != 0) && Exists(ds1) &&
       c.HasDeliveryServiceContent(ds1) && c.GetDeliveryServiceCount() == 1 &&
       c.GetStreetCount() == 0 && !HasText(c.GetDeliveryServiceElementList(ds1, 2))) {
     if (RuleDeliveryServiceToStreet(c, ds1)) return true;

@@ -90,6 +90,13 @@ inline bool HasCharAboveLatin1(const UniString& text) {
   return (text.GetClassFlags() & CC_NON_LATIN1) != 0;
 }
 
+inline bool HasDigit(const UniString& text) { return (text.GetClassFlags() & CC_DIGIT) != 0; }
+
+// True when the candidate carries bit `bit` of rule set `set`.
+inline bool CarriesRuleBit(const CandidateRecord& c, int set, int bit) {
+  return (c.m_aui64RuleSets[set] >> bit & 1u) != 0;
+}
+
 }  // namespace QV::candidate_rules
 
 #endif  // QV_PROCESSORS_CANDIDATERULETEXTS_H

@@ -1,8 +1,12 @@
-// Candidate rules for buildings and sub-buildings: a Taiwanese building
-// text read on the line before its locality is itself a locality, a
-// building name ending in a number gives that number to the building, a
-// Hong Kong building moves to the second level, two sub-buildings merge
-// into one, and a single building and sub-building merge into one entry.
+// Candidate rules for buildings and sub-buildings: a building or
+// sub-building text that belongs to the street name, a building whose
+// first word is a unit number or that is a sub-building or an
+// organization, a sub-building that takes the number printed after it, a
+// Taiwanese building text read on the line before its locality is itself a
+// locality, a building name ending in a number gives that number to the
+// building, a Hong Kong building moves to the second level, two
+// sub-buildings merge into one, and a single building and sub-building
+// merge into one entry.
 
 #include <string>
 
@@ -15,6 +19,10 @@
 
 namespace QV {
 
+using candidate_rules::CarriesRuleBit;
+using candidate_rules::HasDigit;
+using RuleTexts::JoinedWithBlank;
+
 namespace {
 
 constexpr std::uint32_t kTwnBuildingBit = 36;        // rule set 0
@@ -23,6 +31,32 @@ constexpr std::uint32_t kMergeSubBuildingsBit = 12;  // rule set 1
 constexpr std::uint32_t kBuildingNumberBit = 24;     // rule set 1
 constexpr std::uint32_t kHkgLevelBit = 30;           // rule set 1
 constexpr std::uint32_t kAddedLevel1 = 0x41;
+constexpr std::uint32_t kBuildingIntoStreetBit = 10;     // rule set 0
+constexpr std::uint32_t kSubBuildingIntoStreetBit = 11;  // rule set 0
+constexpr std::uint32_t kReinterpretBit = 16;            // rule set 0
+constexpr std::uint32_t kTakesNumberBit = 42;            // rule set 0
+// The reference option words: a unit number may lead the building text
+// (0x40), a building may be a sub-building (0x200), and a building without
+// any text but its number stays beside the sub-building it becomes (0x100).
+constexpr std::uint16_t kUnitNumberFirst = 0x40;
+constexpr std::uint16_t kBuildingMayBeUnit = 0x200;
+constexpr std::uint16_t kKeepBareBuilding = 0x100;
+constexpr std::uint32_t kSubBuildingInput = 2048;
+
+// A British or Emirati building named as a building ("RIVER HOUSE", "UNIT
+// 4") or numbered as one ("12/14 ...") stays a building.
+bool NamesItselfABuilding(UniString t) {
+  t.ToUpper();
+  if (t.IsEmpty()) return false;
+  for (const char* word : {"UNIT", "HOUSE", "BUILDING"}) {
+    const std::string tail = std::string(" ") + word;
+    const std::string head = std::string(word) + " ";
+    if (t.EqualsAscii(word) || t.EndsWithAscii(tail.c_str()) || t.StartsWithAscii(head.c_str())) {
+      return true;
+    }
+  }
+  return IsAsciiDigit(t.CodePointAt(0)) && UniString::ConstructFirstWord(t).FindChar(u'/', 0) >= 0;
+}
 
 // The text upper-cased and trimmed as plain ASCII for the word tables; empty
 // when it holds anything else.
@@ -49,6 +83,200 @@ UniString FirstListText(std::initializer_list<int> lists, Get get) {
 }
 
 }  // namespace
+
+bool CountryProcessor::IsJoinedStreetTextAccepted(const UniString& text,
+                                                   std::uint64_t inputStreet,
+                                                   std::uint64_t line) const {
+  if (inputStreet < m_inputCandidate.GetStreetCount()) {
+    UniString given(m_pAllocator);
+    m_inputCandidate.AddressRecord::GetStreetText(inputStreet, given, false, true);
+    if (given.Find(text, 0) >= 0) return true;
+  }
+  return m_inputCandidate.AddressLineContains(text, line);
+}
+
+bool CountryProcessor::RuleBuildingTextIntoStreetName(CandidateRecord& candidate,
+                                                      std::uint64_t a, std::uint64_t b,
+                                                      std::uint64_t inputStreet,
+                                                      std::uint64_t line, bool noPrefix) {
+  if (IsRuleBlocked(candidate, kBuildingIntoStreetBit, 0)) return false;
+  if (a >= candidate.GetStreetCount() || b >= candidate.GetBuildingCount()) return false;
+  const AddressRecord& record = candidate;
+  UniString s(m_pAllocator), n(m_pAllocator), st(m_pAllocator);
+  record.GetBuildingText(b, s, false, false);
+  candidate.GetBuildingText(b, n, true);
+  record.GetStreetText(a, st, false, false);
+  // The building before the street ("ROSE COURT HIGH STREET"), else after.
+  UniString t(m_pAllocator);
+  bool accepted = false;
+  if (noPrefix && n.IsEmpty()) {
+    t = JoinedWithBlank(s, st);
+    accepted = IsJoinedStreetTextAccepted(t, inputStreet, line);
+  }
+  if (!accepted) {
+    t = JoinedWithBlank(st, s);
+    if (!IsJoinedStreetTextAccepted(t, inputStreet, line)) return false;
+  }
+  CandidateRecord& copy = AppendRuleCopy(candidate, kBuildingIntoStreetBit, 0);
+  copy.ClearStreetEntry(a);
+  copy.SetStreetElementListText(a, 2, t);
+  EraseBuildingEntry(copy, b);
+  copy.ShiftBuildingLevels(1);
+  if (!n.IsEmpty()) copy.SetStreetPartElementListText(a, copy.AddStreetPart(a, 0, 0), 0, n);
+  return ApplyCandidateRulesGuarded(copy);
+}
+
+bool CountryProcessor::RuleSubBuildingTextIntoStreetName(CandidateRecord& candidate,
+                                                         std::uint64_t a, std::uint64_t u,
+                                                         std::uint64_t inputStreet,
+                                                         std::uint64_t line, bool noPrefix,
+                                                         bool noSuffix) {
+  if (IsRuleBlocked(candidate, kSubBuildingIntoStreetBit, 0)) return false;
+  if (a >= candidate.GetStreetCount() || u >= candidate.GetSubBuildingCount()) return false;
+  if (!noPrefix && !noSuffix) return false;
+  const UniString name = candidate.GetStreetElementList(a, 2).JoinText();
+  UniString v(m_pAllocator);
+  candidate.AddressRecord::GetSubBuildingText(u, v, true);
+  const UniString t = noPrefix ? JoinedWithBlank(v, name) : JoinedWithBlank(name, v);
+  if (!IsJoinedStreetTextAccepted(t, inputStreet, line)) return false;
+  CandidateRecord& copy = AppendRuleCopy(candidate, kSubBuildingIntoStreetBit, 0);
+  copy.SetStreetElementListText(a, 2, t);
+  EraseSubBuildingEntry(copy, u);
+  bool numbered = false;
+  if (inputStreet < m_inputCandidate.GetStreetCount()) {
+    UniString given(m_pAllocator);
+    m_inputCandidate.AddressRecord::GetStreetText(inputStreet, given, false, false);
+    numbered = HasDigit(given);
+  }
+  if (!numbered) m_bStreetMerge = 1;
+  return ApplyCandidateRulesGuarded(copy);
+}
+
+bool CountryProcessor::RuleReinterpretBuilding(CandidateRecord& candidate, std::uint64_t b) {
+  if (IsRuleBlocked(candidate, kReinterpretBit, 0)) return false;
+  if (b >= candidate.GetBuildingCount()) return false;
+  const std::int32_t c = m_eCountry;
+  const auto list = [&candidate, b](int e) -> const ElementItemList& {
+    return candidate.GetBuildingElementList(b, e);
+  };
+  bool readingThree = false;
+  const bool gate = (m_ui16ReferenceOptions & kBuildingMayBeUnit) != 0 &&
+                    candidate.GetSubBuildingCount() == 0 && !CarriesRuleBit(candidate, 0, 23);
+  if (gate) {
+    // A unit number in the first word: "12A PARK TOWERS".
+    if ((m_ui16ReferenceOptions & kUnitNumberFirst) != 0 && list(2).IsEmpty() &&
+        !CarriesRuleBit(candidate, 0, 14) && !CarriesRuleBit(candidate, 0, 23) && !candidate.HasBuildingContent(0)) {
+      UniString s(m_pAllocator);
+      candidate.AddressRecord::GetBuildingText(b, s, false, false);
+      const bool shape = s.FindChar(u' ', 0) >= 0 && (s.CountWords() >= 3 || !list(3).IsEmpty());
+      UniString w = shape ? UniString::TakeFirstWord(s) : UniString(m_pAllocator);
+      UniString unit(m_pAllocator, w);
+      unit.NormalizeForCompare(false);
+      if (shape && RuleTexts::HasLetter(w) && HasDigit(w) && !unit.IsEmpty()) {
+        CandidateRecord& copy = AppendRuleCopy(candidate, kReinterpretBit, 0);
+        copy.statusCodes.ResetDigits2();
+        UniString num(m_pAllocator);
+        if (IsAsciiDigit(unit.CodePointAt(0))) {
+          num = UniString::TakeFirstWord(unit);
+        } else if (IsAsciiDigit(
+                       unit.CodePointAt(static_cast<std::int32_t>(unit.GetCharLength()) - 1))) {
+          num = UniString::TakeLastWord(unit);
+        }
+        copy.AddSubBuilding(unit, candidate.GetBuildingTokenInfo1(b));
+        if (!num.IsEmpty() && copy.GetSubBuildingCount() > 0) {
+          copy.SetSubBuildingPartElementListText(0, copy.AddSubBuildingPart(0), 0, num);
+        }
+        copy.SetBuildingElementListText(b, 1, s);
+        if (ApplyCandidateRulesGuarded(copy)) return true;
+        readingThree = !num.IsEmpty();
+      }
+    }
+    // The building is a sub-building.
+    if (!readingThree && (list(1).IsEmpty() || (list(2).IsEmpty() && list(3).IsEmpty())) &&
+        !(c == Country::kIRL && CarriesRuleBit(candidate, 2, 0))) {
+      CandidateRecord& copy = AppendRuleCopy(candidate, kReinterpretBit, 0);
+      copy.statusCodes.ResetDigits2();
+      if ((m_ui16ReferenceOptions & kKeepBareBuilding) == 0 &&
+          candidate.AreBuildingElementsEmpty(b)) {
+        candidate.m_bActive = 0;
+      }
+      copy.MoveBuildingToSubBuilding(b, true);
+      if (ApplyCandidateRulesGuarded(copy)) return true;
+    }
+  }
+  // The building is an organization.
+  if (candidate.GetOrganizationCount() != 0 || candidate.GetBuildingPartCount(0) != 0 ||
+      !candidate.GetBuildingElementList(0, 6).IsEmpty()) {
+    return false;
+  }
+  if ((c == Country::kGBR || c == Country::kARE) && NamesItselfABuilding(list(1).JoinText())) {
+    return false;
+  }
+  if ((c == Country::kCZE || c == Country::kSVK) && list(1).JoinText().IsAllDigits()) {
+    return false;
+  }
+  CandidateRecord& copy = AppendRuleCopy(candidate, kReinterpretBit, 0);
+  copy.MoveBuildingToOrganization(b);
+  return ApplyCandidateRulesGuarded(copy);
+}
+
+bool CountryProcessor::RuleSubBuildingTakesNumber(CandidateRecord& candidate, std::uint64_t u) {
+  if (IsRuleBlocked(candidate, kTakesNumberBit, 0)) return false;
+  if (u >= candidate.GetSubBuildingCount() || candidate.GetSubBuildingPartCount(u) == 0) {
+    return false;
+  }
+  UniString n(m_pAllocator);
+  candidate.GetSubBuildingText(u, n, true);
+  if (HasDigit(n)) return false;
+  const std::int64_t line = candidate.GetSubBuildingTokenInfo1(u);
+  const std::int64_t order = candidate.GetSubBuildingTokenInfo2(u);
+  const std::uint32_t kind = candidate.GetSubBuildingTokenInfo3(u);
+  // The number printed after the sub-building on its line: a building's
+  // number, else a street that is only a number.
+  UniString m(m_pAllocator);
+  const bool fromBuilding =
+      candidate.GetBuildingCount() == 1 && candidate.GetBuildingTokenInfo3(0) == kind &&
+      candidate.GetBuildingTokenInfo1(0) == line && candidate.GetBuildingTokenInfo2(0) >= order &&
+      candidate.GetBuildingPartCount(0) > 0 && [&] {
+        candidate.GetBuildingText(0, m, true);
+        return HasDigit(m);
+      }();
+  if (!fromBuilding) {
+    if (candidate.GetStreetCount() != 1 || candidate.GetStreetTokenInfo3(0) != kind ||
+        candidate.GetStreetTokenInfo1(0) != line || candidate.GetStreetTokenInfo2(0) < order) {
+      return false;
+    }
+    m.AssignUnits(nullptr, 0);
+    if (candidate.IsStreetEntryBare(0, false)) {
+      candidate.GetStreetText(0, m, true);
+    } else if (candidate.GetStreetPartCount(0) == 0) {
+      candidate.AddressRecord::GetStreetText(0, m, false, false);
+    }
+    if (!HasDigit(m) || m.FindChar(u' ', 0) >= 0) return false;
+    candidate.m_bActive = 0;
+  }
+  CandidateRecord& copy = AppendRuleCopy(candidate, kTakesNumberBit, 0);
+  UniString name(m_pAllocator);
+  candidate.AddressRecord::GetSubBuildingText(u, name, false);
+  const UniString t = JoinedWithBlank(name, n);
+  copy.ClearSubBuildingEntry(u);
+  copy.SetSubBuildingElementListText(u, 1, t);
+  // The old number and its affixes are now part of the name.
+  copy.GetSubBuildingPartElementList(u, 0, 2).Clear();
+  copy.GetSubBuildingPartElementList(u, 0, 3).Clear();
+  copy.SetSubBuildingPartElementListText(u, 0, 0, m);
+  if (fromBuilding) {
+    if (copy.AreBuildingElementsEmpty(0)) {
+      EraseBuildingEntry(copy, 0);
+    } else {
+      copy.ClearBuildingParts(0);
+    }
+  } else {
+    EraseStreetEntry(copy, 0);
+  }
+  if (kind == kSubBuildingInput) candidate.m_bActive = 0;
+  return ApplyCandidateRulesGuarded(copy);
+}
 
 bool CountryProcessor::RuleTWNBuildingToLocality(CandidateRecord& candidate, std::uint64_t b) {
   if (IsRuleBlocked(candidate, kTwnBuildingBit, 0)) return false;

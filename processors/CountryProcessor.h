@@ -1464,6 +1464,28 @@ class CountryProcessor : public MatchingLibProcessor {
   bool RuleBuildingNumberFromName(CandidateRecord& candidate, std::uint64_t b);
   bool RuleTWNBuildingToLocality(CandidateRecord& candidate, std::uint64_t b);
   bool RuleHKGBuildingLevel2(CandidateRecord& candidate, std::uint64_t b);
+  // What the street, house-number and building rules read besides the
+  // candidate: a joined street text is accepted when the input record's
+  // level-1 street (`inputStreet`, 255 none) holds it or its input line
+  // `line` does; the texts a country's processor may claim (a postal code
+  // written into the street, a text it parses into the street or into a
+  // delivery service: the base claims none); the street-merge flag, which
+  // the sub-building rule sets for the later steps of the address.
+  bool IsJoinedStreetTextAccepted(const UniString& text, std::uint64_t inputStreet,
+                                  std::uint64_t line) const;
+  virtual bool IsPostalCodeText(const UniString& /*text*/) { return false; }
+  virtual bool TakeTextAsStreet(CandidateRecord& /*candidate*/, const UniString& /*text*/) {
+    return false;
+  }
+  virtual bool TakeDeliveryServiceText(CandidateRecord& /*candidate*/, std::uint64_t /*i*/,
+                                       const UniString& /*text*/) {
+    return false;
+  }
+  std::uint8_t m_bStreetMerge = 0;
+  // Places the text split off a street name (`source`'s street `a`) into
+  // `copy`: a locality the lexicon knows, else a building.
+  void PlaceSplitStreetText(CandidateRecord& copy, const CandidateRecord& source, std::uint64_t a,
+                            const UniString& text);
   // Entry levels and repeated elements (CandidateRulesLevels.cpp).
   bool RuleSecondStreetNumber(CandidateRecord& candidate);
   bool RuleLocalitiesSameLevel(CandidateRecord& candidate);

@@ -177,7 +177,10 @@ TEST_F(CandidateRuleDispatcherTest, LetteredRoadCopyIsNotDispatched) {
     c.SetStreetPartTokenInfo1(s, 0, 1);
     EXPECT_FALSE(p.ApplyCandidateRules(c)) << k.name << " " << k.number;
     EXPECT_TRUE(c.IsActive());
-    EXPECT_EQ(p.seen.size(), 1u) << k.name << " " << k.number;
+    // Other rules' copies are dispatched; the lettered road's never is.
+    for (const auto& entry : p.seen) {
+      EXPECT_EQ(entry.sets[1] & B(5), 0u) << k.name << " " << k.number;
+    }
     std::uint64_t lettered = 0;
     for (std::uint64_t i = 0; i < p.RuleCandidates().Count(); ++i) {
       const CandidateRecord& copy = p.RuleCandidates()[i];
@@ -201,6 +204,9 @@ TEST_F(CandidateRuleDispatcherTest, LetteredRoadCopyAtTheLimitStops) {
   c.AddStreetPart(s, 0, 0);
   c.SetStreetPartElementListText(s, 0, 0, Text("12"));
   c.SetStreetPartTokenInfo1(s, 0, 1);
+  // The name-tail bit keeps the number-into-name rule, which comes first,
+  // from making the copy at the limit.
+  c.m_aui64RuleSets[0] = B(1);
   CandidateRecord filler(c.GetAllocator());
   for (int bit = 0; bit < 29; ++bit) {
     p.RuleCandidates().AppendCopy(filler).m_aui64RuleSets[2] = B(bit);

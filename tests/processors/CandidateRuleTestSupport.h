@@ -54,6 +54,28 @@ class RuleProbe : public RuleProcessor {
   using CountryProcessor::RuleSwapProvinceLevels;
   using CountryProcessor::RuleZAFAddInfoToLocality;
   using CountryProcessor::RuleZAFBuildingToLocality;
+  // The street, house-number and building rules and what they read.
+  using CountryProcessor::ApplyCandidateRules;
+  using CountryProcessor::RuleBRANumberFromAddInfo;
+  using CountryProcessor::RuleBuildingTextIntoStreetName;
+  using CountryProcessor::RuleCZEStreetFromResidue;
+  using CountryProcessor::RuleDeliveryServiceToStreet;
+  using CountryProcessor::RuleFRAOrganizationToStreet;
+  using CountryProcessor::RuleLetterWordToNumber;
+  using CountryProcessor::RuleNumberFromNameWord;
+  using CountryProcessor::RuleNumberIntoName;
+  using CountryProcessor::RuleNumberLetterSuffix;
+  using CountryProcessor::RuleNumberWordInName;
+  using CountryProcessor::RuleReinterpretBuilding;
+  using CountryProcessor::RuleSplitStreetAtSeparator;
+  using CountryProcessor::RuleSplitStreetAtType;
+  using CountryProcessor::RuleStreetNumberIntoStreetText;
+  using CountryProcessor::RuleStreetToDeliveryService;
+  using CountryProcessor::RuleSubBuildingTakesNumber;
+  using CountryProcessor::RuleSubBuildingTextIntoStreetName;
+  using CountryProcessor::m_bStreetMerge;
+  using CountryProcessor::m_lstDeliveryServiceWords;
+  using CountryProcessor::m_ui16ReferenceOptions;
   using CountryProcessor::m_bLocalitySplit;
   using CountryProcessor::m_ucHouseNumberFirst;
   using CountryProcessor::m_ui16CandidateRules;
