@@ -1418,6 +1418,23 @@ class CountryProcessor : public MatchingLibProcessor {
                                       std::uint64_t i);
   virtual void ReviewCandidateLocalities(CandidateRecord& candidate);
   virtual bool HandleEmptyRepeatedStreet(CandidateRecord& candidate, std::uint64_t street);
+  // Processor helpers beside the rules (RuleTermHelpers.cpp).
+  // Singapore and Hong Kong: flag 0x40 in the candidate's flag word.
+  void MarkCityStateCandidate(const CandidateRecord& candidate);
+  // Czech Republic and Slovakia: true when a state of a later candidate,
+  // without a first street number and with the term summary's bit 0x8,
+  // matched its level-1 building by a text of digits only.
+  bool IsDigitsOnlyBuildingMatch(const MatchState& state);
+  // Turkey, with both street-type words known: the street terms whose
+  // street-type word is the first or the second get their bit in
+  // m_bsStreetTypeTermsA or B.
+  void MarkStreetTypeTerms();
+  // Puts the text left over from a partly matched street where the country
+  // keeps it: the street's additional information (MEX, TUR), a building
+  // (CHN), the house number (JPN, digits only) or a residue entry.
+  void PlaceStreetRemainder(CandidateRecord& candidate, MatchState& state, const UniString& text);
+  ZBRL::BitSet m_bsStreetTypeTermsA{m_pAllocator, 128, 128, 1};
+  ZBRL::BitSet m_bsStreetTypeTermsB{m_pAllocator, 128, 128, 1};
   // The fast-completion run's name for the level-conflict step.
   void ApplyCompassWords(CandidateRecord& candidate) { ResolveLevelConflicts(candidate); }
   // Stand-in: the reference settings do not read the street-level mode and

@@ -28,16 +28,6 @@ class CleanUpProbe : public RuleProcessor {
   void SetSubBuildingTriples() { m_bSubBuildingTriples = 1; }
 };
 
-std::string Residues(const CandidateRecord& r) {
-  std::string out;
-  UniString t(r.GetAllocator());
-  for (std::uint64_t i = 0; i < r.residueEntries.Count(); ++i) {
-    r.GetResidueText(i, t);
-    out += (out.empty() ? "" : ",") + Narrow(t);
-  }
-  return out;
-}
-
 class CandidateLevelCleanUpTest : public CountryProcessorFixture {};
 
 TEST_F(CandidateLevelCleanUpTest, UnlevelledSubBuildingsGetTheirPlaceAsLevel) {
@@ -103,7 +93,7 @@ TEST_F(CandidateLevelCleanUpTest, RepeatedLevel2StreetGoesToTheResidue) {
     AddStreet(c, 0x2, k.second);
     p.MoveRepeatedLevel2ToResidue(c);
     EXPECT_EQ(c.streetEntries.Count(), k.moved ? 1u : 2u) << k.first << " " << k.country;
-    EXPECT_EQ(Residues(c), k.moved ? std::string(k.second) : "") << k.first;
+    EXPECT_EQ(ResidueTexts(c), k.moved ? std::string(k.second) : "") << k.first;
   }
 }
 
@@ -116,7 +106,7 @@ TEST_F(CandidateLevelCleanUpTest, StreetNumbersCountOnlyWhenTheSettingsSaySo) {
     AddStreetNumber(c, AddStreet(c, 0x2, "HAUPTSTRASSE"), "2");
     p.MoveRepeatedLevel2ToResidue(c);
     EXPECT_EQ(c.streetEntries.Count(), withNumber ? 2u : 1u);
-    EXPECT_EQ(Residues(c), withNumber ? "" : "HAUPTSTRASSE");
+    EXPECT_EQ(ResidueTexts(c), withNumber ? "" : "HAUPTSTRASSE");
   }
 }
 
@@ -135,7 +125,7 @@ TEST_F(CandidateLevelCleanUpTest, OtherRepeatedElementsGoToTheResidue) {
   EXPECT_EQ(c.buildingEntries.Count(), 1u);
   EXPECT_EQ(c.subBuildingEntries.Count(), 1u);  // two empty ones: moved, no residue
   EXPECT_EQ(c.organizationEntries.Count(), 1u);
-  EXPECT_EQ(Residues(c), "Haus A,ACME");
+  EXPECT_EQ(ResidueTexts(c), "Haus A,ACME");
 
   // A building marked 0x200 and, with sub-building triples, two empty
   // sub-buildings stay.

@@ -48,16 +48,6 @@ std::string PostalCodes(const AddressRecord& r) {
   return out;
 }
 
-std::string Residues(const CandidateRecord& r) {
-  std::string out;
-  UniString t(r.GetAllocator());
-  for (std::uint64_t i = 0; i < r.residueEntries.Count(); ++i) {
-    r.GetResidueText(i, t);
-    out += (out.empty() ? "" : ",") + Narrow(t);
-  }
-  return out;
-}
-
 // Localities as "TEXT/level", in list order.
 std::string Localities(const AddressRecord& r) {
   std::string out;
@@ -112,12 +102,12 @@ TEST_F(LevelConflictResolutionTest, EachPostalCodeGetsACandidateOfItsOwn) {
   AddPostalCode(c, "80331");
   p.ResolveLevelConflicts(c);
   EXPECT_EQ(PostalCodes(c), "10115");
-  EXPECT_EQ(Residues(c), "20095,80331");
+  EXPECT_EQ(ResidueTexts(c), "20095,80331");
   ASSERT_EQ(p.SearchCount(), 3u);
   EXPECT_EQ(PostalCodes(p.Search(1)), "20095");
-  EXPECT_EQ(Residues(p.Search(1)), "10115,80331");
+  EXPECT_EQ(ResidueTexts(p.Search(1)), "10115,80331");
   EXPECT_EQ(PostalCodes(p.Search(2)), "80331");
-  EXPECT_EQ(Residues(p.Search(2)), "10115,20095");
+  EXPECT_EQ(ResidueTexts(p.Search(2)), "10115,20095");
   EXPECT_EQ(p.CopyCount(), 0u);
 }
 
@@ -136,7 +126,7 @@ TEST_F(LevelConflictResolutionTest, PostalCodesUnknownWithTheLocalityGoToTheResi
   AddPostalCode(c, "75001");
   p.ResolveLevelConflicts(c);
   EXPECT_EQ(PostalCodes(c), "75001");
-  EXPECT_EQ(Residues(c), "99999");
+  EXPECT_EQ(ResidueTexts(c), "99999");
   EXPECT_EQ(p.SearchCount(), 1u);
 }
 
