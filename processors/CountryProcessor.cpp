@@ -301,9 +301,10 @@ void CountryProcessor::ProcessCandidates() {
     candidate.TidyEntries();
     candidate.NormalizeEntryNumbers();
     RewriteCandidate(candidate);
-    ApplyCompassWords(candidate);
-    SplitCandidateEntries(candidate);
-    CompleteLocalityEntries(candidate);
+    // Copies the level conflicts append are walked by this same loop.
+    ResolveLevelConflicts(candidate);
+    NormaliseCandidateLevels(candidate);
+    MoveRepeatedLevel2ToResidue(candidate);
     if (i == 0 && candidate.GetStreetCount() == 2) MergeTwoStreets(candidate);
   }
   for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
@@ -320,9 +321,9 @@ void CountryProcessor::ProcessCandidates() {
   AfterCandidates();
   if (ShouldAddInputCandidate(m_candidates.Count() > 0 ? &m_candidates[0] : nullptr)) {
     CandidateRecord& added = m_addedCandidates.AppendNew(m_inputCandidate);
-    SplitCandidateEntries(added);
+    NormaliseCandidateLevels(added);
     CompleteCandidateElements(added);
-    ApplyCompassWords(added);
+    ResolveLevelConflicts(added);
   }
   for (std::uint64_t j = 0; j < m_addedCandidates.Count(); ++j) {
     const std::uint64_t index = j + m_candidates.Count();

@@ -1372,9 +1372,77 @@ class CountryProcessor : public MatchingLibProcessor {
   void SetResultStatusCodes();
   void AdjustResultStatusCodes();
   bool FindStreetTypeForm(const UniString& text);
-  void ApplyCompassWords(CandidateRecord& candidate);
-  void SplitCandidateEntries(CandidateRecord& candidate);
-  void CompleteLocalityEntries(CandidateRecord& candidate);
+  // Level clean-up and level conflicts, run on every candidate before the
+  // rules (CandidateLevelCleanUp.cpp, LevelConflictResolution.cpp).
+  // The level list of the sub-building entries that ResolveLevelConflicts
+  // keeps: one level per entry, 0 past the sixth; entries past the capacity
+  // are not listed and keep their levels.
+  struct SubBuildingLevelList {
+    static constexpr std::uint64_t kCapacity = 32;
+    std::uint64_t levels[kCapacity] = {};
+    std::uint64_t count = 0;
+  };
+  // Unlevelled sub-buildings get levels; the lowest street and locality go
+  // to level 1 where the reference settings' level modes ask for it.
+  void NormaliseCandidateLevels(CandidateRecord& candidate);
+  // A level-2 street, delivery service, building, sub-building or
+  // organization that repeats its level-1 entry goes to the residue.
+  void MoveRepeatedLevel2ToResidue(CandidateRecord& candidate);
+  // True when some search candidate has a locality of exactly `text`; every
+  // other search candidate is retired.
+  bool KeepCandidatesWithLocality(const UniString& text);
+  // The lowest locality level 1-5 that no locality of `candidate` holds; 6
+  // when all five are held.
+  static std::uint32_t FindFreeLocalityLevel(const CandidateRecord& candidate);
+  // Separates the entries of one kind that compete for a level: unique
+  // sub-building levels without gaps, one postal code per candidate, two
+  // localities or two streets of one level resolved or split into copies
+  // (appended to the search candidates; streets to the rule candidates).
+  void ResolveLevelConflicts(CandidateRecord& candidate);
+  // Brazil: a locality "CITY-ST" gives the province ST and keeps CITY; false
+  // when either side is empty or the province part holds a blank.
+  bool SplitHyphenatedLocality(CandidateRecord& candidate, std::uint64_t locality,
+                               UniString text);
+  // The steps of ResolveLevelConflicts for two localities of one level.
+  void ResolveLocalityLevels(CandidateRecord& candidate);
+  void MoveChosenLocality(CandidateRecord& candidate, std::uint64_t locality);
+  bool ChooseLocalityByPostalCode(CandidateRecord& candidate, std::uint64_t i, std::uint64_t j,
+                                  UniString& ti, UniString& tj);
+  bool MoveNumberedLocalityToStreet(CandidateRecord& candidate, std::uint64_t i,
+                                    std::uint64_t j);
+  // Hooks of the level-conflict step; the bases do nothing, the
+  // empty-street one answers true (the street stays).
+  virtual void AdjustSubBuildingLevel(CandidateRecord& candidate, SubBuildingLevelList& levels,
+                                      std::uint64_t i);
+  virtual void ReviewCandidateLocalities(CandidateRecord& candidate);
+  virtual bool HandleEmptyRepeatedStreet(CandidateRecord& candidate, std::uint64_t street);
+  // Processor helpers beside the rules (RuleTermHelpers.cpp).
+  // Singapore and Hong Kong: flag 0x40 in the candidate's flag word.
+  void MarkCityStateCandidate(const CandidateRecord& candidate);
+  // Czech Republic and Slovakia: true when a state of a later candidate,
+  // without a first street number and with the term summary's bit 0x8,
+  // matched its level-1 building by a text of digits only.
+  bool IsDigitsOnlyBuildingMatch(const MatchState& state);
+  // Turkey, with both street-type words known: the street terms whose
+  // street-type word is the first or the second get their bit in
+  // m_bsStreetTypeTermsA or B.
+  void MarkStreetTypeTerms();
+  // Puts the text left over from a partly matched street where the country
+  // keeps it: the street's additional information (MEX, TUR), a building
+  // (CHN), the house number (JPN, digits only) or a residue entry.
+  void PlaceStreetRemainder(CandidateRecord& candidate, MatchState& state, const UniString& text);
+  ZBRL::BitSet m_bsStreetTypeTermsA{m_pAllocator, 128, 128, 1};
+  ZBRL::BitSet m_bsStreetTypeTermsB{m_pAllocator, 128, 128, 1};
+  // The fast-completion run's name for the level-conflict step.
+  void ApplyCompassWords(CandidateRecord& candidate) { ResolveLevelConflicts(candidate); }
+  // Stand-in: the reference settings do not read the street-level mode and
+  // the street-with-number switch yet; both stay 0 until they do.
+  std::uint8_t m_ui8StreetLevelMode = 0;
+  std::uint8_t m_bStreetWithNumber = 0;
+  // Set once a candidate held two localities of one level; 1 while the copy
+  // made for two streets of one level is being marked.
+  std::uint8_t m_bEqualLevelLocalities = 0;
+  std::uint8_t m_bMarkingStreetLevelCopy = 0;
   void MergeTwoStreets(CandidateRecord& candidate);
   // True when the caller must stop.
   bool ApplyCandidateRules(CandidateRecord& candidate);

@@ -73,9 +73,6 @@ bool CountryProcessor::FindStreetTypeForm(const UniString& text) {
 
 // Stand-in: the candidate steps of "Country and candidate rules,
 // FASTCOMPLETION".
-void CountryProcessor::ApplyCompassWords(CandidateRecord& /*candidate*/) {}
-void CountryProcessor::SplitCandidateEntries(CandidateRecord& /*candidate*/) {}
-void CountryProcessor::CompleteLocalityEntries(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::MergeTwoStreets(CandidateRecord& /*candidate*/) {}
 
 // The reference settings, from the header of the country's reference

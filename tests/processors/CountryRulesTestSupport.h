@@ -85,6 +85,17 @@ inline std::string StreetNumber(const AddressRecord& r, std::uint64_t s) {
   return Narrow(r.GetStreetPartElementList(s, 0, 0).JoinText());
 }
 
+// The residue entries' texts, joined with ",".
+inline std::string ResidueTexts(const CandidateRecord& r) {
+  std::string out;
+  UniString t(r.GetAllocator());
+  for (std::uint64_t i = 0; i < r.residueEntries.Count(); ++i) {
+    r.GetResidueText(i, t);
+    out += (out.empty() ? "" : ",") + Narrow(t);
+  }
+  return out;
+}
+
 }  // namespace QV::ProcessorTesting
 
 #endif  // QV_TESTS_PROCESSORS_COUNTRYRULESTESTSUPPORT_H

@@ -118,5 +118,134 @@ TEST_F(RuleTermHelpersTest, LineWithOnlyStreetAndNumber) {
   }
 }
 
+// Opens the processor's match workspace to the helpers' tests.
+class HelperProbe : public RuleProcessor {
+ public:
+  using CountryProcessor::IsDigitsOnlyBuildingMatch;
+  using CountryProcessor::MarkCityStateCandidate;
+  using CountryProcessor::MarkStreetTypeTerms;
+  using CountryProcessor::PlaceStreetRemainder;
+  using RuleProcessor::RuleProcessor;
+  std::uint32_t CandidateFlags(std::uint64_t c) const { return m_aCandidateTable[c].m_ui32Flags; }
+  void SetTermSummary(std::uint32_t summary) { m_ui32TermSummary = summary; }
+  InputTerm& AddStreetTerm(const char* typeWord, bool withCandidate) {
+    InputTerm& term = m_inputTermRows[kTermStreet].AppendNew();
+    term.m_usTrailingDescriptor = Text(typeWord);
+    if (withCandidate) SetBit(term.m_bsCandidates, 0);
+    return term;
+  }
+  void SetStreetTypeWords(const char* a, const char* b) {
+    m_usStreetTypeWordA = Text(a);
+    m_usStreetTypeWordB = Text(b);
+    m_bBothStreetTypeWords = 1;
+  }
+  bool StreetTypeTermA(std::uint64_t i) const { return TestBit(m_bsStreetTypeTermsA, i); }
+  bool StreetTypeTermB(std::uint64_t i) const { return TestBit(m_bsStreetTypeTermsB, i); }
+};
+
+TEST_F(RuleTermHelpersTest, CityStateCandidatesAreFlagged) {
+  for (const std::int32_t country : {Country::kSGP, Country::kHKG, Country::kMYS}) {
+    HelperProbe p(Arguments(country, kProcessBatch));
+    CandidateRecord& c = p.AddSearchCandidate();
+    c.m_stListIndex = 3;
+    p.MarkCityStateCandidate(c);
+    EXPECT_EQ(p.CandidateFlags(3), country == Country::kMYS ? 0u : 0x40u) << country;
+    c.m_stListIndex = 500;  // past the flag table: nothing written
+    p.MarkCityStateCandidate(c);
+  }
+}
+
+TEST_F(RuleTermHelpersTest, DigitsOnlyBuildingMatch) {
+  struct Case {
+    std::int32_t country;
+    std::uint64_t candidate;
+    std::int32_t numberKind;  // of the first street number result
+    std::uint32_t summary;
+    const char* building;
+    bool expected;
+  };
+  const Case cases[] = {
+      {Country::kCZE, 1, 0, 0x8, "12", true},
+      {Country::kSVK, 2, 0, 0x9, "7", true},
+      {Country::kCZE, 1, 0, 0x8, "12A", false},
+      {Country::kCZE, 1, 0, 0x8, "", false},
+      {Country::kCZE, 0, 0, 0x8, "12", false},  // the first candidate never
+      {Country::kCZE, 1, 2, 0x8, "12", false},
+      {Country::kCZE, 1, 0, 0x4, "12", false},
+      {Country::kDEU, 1, 0, 0x8, "12", false},
+  };
+  for (const Case& k : cases) {
+    HelperProbe p(Arguments(k.country, kProcessBatch));
+    p.SetTermSummary(k.summary);
+    MatchState state(&allocator);
+    state.Reset();
+    state.m_stCurrentCandidate = k.candidate;
+    state.m_aResults[0].m_i32Kind = k.numberKind;
+    state.MatchAt(0, kTermBuilding)->m_usText = Text(k.building);
+    EXPECT_EQ(p.IsDigitsOnlyBuildingMatch(state), k.expected)
+        << k.country << " " << k.candidate << " " << k.building;
+  }
+}
+
+TEST_F(RuleTermHelpersTest, TurkishStreetTypeTermsAreMarked) {
+  HelperProbe p(Arguments(Country::kTUR, kProcessBatch));
+  p.SetStreetTypeWords("SOKAK", "CADDESI");
+  p.AddStreetTerm("CADDESI", true);
+  p.AddStreetTerm("SOKAK", true);
+  p.AddStreetTerm("SOKAK", false);  // no candidate: not looked at
+  p.AddStreetTerm("BULVARI", true);
+  p.MarkStreetTypeTerms();
+  EXPECT_FALSE(p.StreetTypeTermA(0));
+  EXPECT_TRUE(p.StreetTypeTermB(0));
+  EXPECT_TRUE(p.StreetTypeTermA(1));
+  EXPECT_FALSE(p.StreetTypeTermA(2));
+  EXPECT_FALSE(p.StreetTypeTermA(3));
+  EXPECT_FALSE(p.StreetTypeTermB(3));
+
+  HelperProbe greek(Arguments(Country::kGRC, kProcessBatch));
+  greek.SetStreetTypeWords("SOKAK", "CADDESI");
+  greek.AddStreetTerm("SOKAK", true);
+  greek.MarkStreetTypeTerms();
+  EXPECT_FALSE(greek.StreetTypeTermA(0));
+}
+
+TEST_F(RuleTermHelpersTest, StreetRemainderFindsItsPlace) {
+  struct Case {
+    std::int32_t country;
+    const char* text;
+    const char* place;  // "info", "building", "number" or "residue"
+  };
+  const Case cases[] = {
+      {Country::kMEX, "INT 4", "info"},     {Country::kTUR, "NO 4", "info"},
+      {Country::kCHN, "A", "building"},     {Country::kJPN, "12", "number"},
+      {Country::kJPN, "12A", "residue"},    {Country::kDEU, "HINTERHAUS", "residue"},
+  };
+  for (const Case& k : cases) {
+    HelperProbe p(Arguments(k.country, kProcessBatch));
+    AddStreet(p.Input(), 0x1, "INPUT");
+    CandidateRecord& c = p.AddSearchCandidate();
+    const std::uint64_t s = AddStreet(c, 0x1, "HAUPTSTRASSE", 0, 7);
+    MatchState state(&allocator);
+    state.Reset();
+    p.PlaceStreetRemainder(c, state, Text(k.text));
+    const std::string place = k.place;
+    const ElementMatch& street = *state.MatchAt(0, kTermStreet);
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(Narrow(c.GetStreetElementList(s, 9).JoinText()), place == "info" ? k.text : "");
+    EXPECT_EQ(street.m_i32OriginCode, place == "info" ? 6 : 0);
+    EXPECT_EQ(c.buildingEntries.Count(), place == "building" ? 1u : 0u);
+    EXPECT_EQ(state.MatchAt(0, kTermBuilding)->m_i32Quality, place == "building" ? 4 : 0);
+    EXPECT_EQ(StreetNumber(c, s), place == "number" ? k.text : "");
+    EXPECT_EQ(state.m_aResults[0].m_i32Quality, place == "number" ? 4 : 0);
+    ASSERT_EQ(c.residueEntries.Count(), place == "residue" ? 1u : 0u);
+    if (place == "residue") {
+      EXPECT_EQ(Narrow(c.GetResidueElementList(0, 0).JoinText()), k.text);
+      EXPECT_EQ(c.GetResidueTokenInfo1(0), 7);
+      EXPECT_EQ(street.m_i32Kind, 4);  // the input has a street
+      EXPECT_EQ(street.m_i32Quality, 7);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace QV
