@@ -15,6 +15,7 @@ class CompletionProbe : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::ComputeCandidateScore;
+  using CountryProcessor::IsMatchStateIncomplete;
   using CountryProcessor::IsWeakMatchState;
   using CountryProcessor::m_bResultsCut;
   using CountryProcessor::m_i32BestScore;
@@ -142,6 +143,63 @@ TEST_F(FastCompletionTest, WeakStates) {
   EXPECT_TRUE(weak());
   p.m_matchState.m_i32Score = 400001;
   EXPECT_FALSE(weak());
+  // A typed street left without any match beside an exact place is weak
+  // however high the total; without a typed street the total decides.
+  p.MakeStrong();
+  p.m_matchState.m_i32Score = 1000000;
+  CompletionProbe::Set(p.Level1(kTermStreet), 0, 0, 0);
+  p.m_ui32TermSummary = 0x64;
+  EXPECT_TRUE(weak());
+  p.m_ui32TermSummary = 0x60;
+  EXPECT_FALSE(weak());
+}
+
+// The gap code: the summary bits of the level-1 street side that the state
+// left unmatched (an element without a match, or one of quality 8; a house
+// number of quality 8).
+TEST_F(FastCompletionTest, GapCodeOfAnIncompleteState) {
+  CompletionProbe& p = Make();
+  struct Case {
+    std::uint32_t summary;
+    std::int32_t streetKind, streetQuality, numberQuality;
+    std::int32_t gap;
+  };
+  const Case cases[] = {
+      {0x64, 4, 13, 0, 0},       // the typed street matched
+      {0x64, 0, 0, 0, 0x4},      // matched on the place alone
+      {0x64, 4, 8, 0, 0x4},      // street text present, not matched
+      {0x60, 0, 0, 0, 0},        // no street typed
+      {0x6C, 4, 13, 13, 0},      // street and house number matched
+      {0x6C, 4, 13, 8, 0x8},     // the house number not matched
+      {0x7D, 0, 0, 8, 0x1D},     // organisation, street, number, delivery service
+  };
+  for (const Case& c : cases) {
+    p.MakeStrong();
+    CompletionProbe::Set(p.Level1(kTermStreet), c.streetKind, c.streetQuality, 900000);
+    p.m_matchState.m_aResults[0].m_i32Quality = c.numberQuality;
+    p.m_ui32TermSummary = c.summary;
+    EXPECT_EQ(p.IsMatchStateIncomplete(p.m_matchState), c.gap)
+        << std::hex << c.summary << " " << c.streetKind << " " << c.streetQuality;
+  }
+}
+
+// A state matched on the place alone ranks beside the completed street: the
+// street state is the only result and the level is strong.
+TEST_F(FastCompletionTest, PlaceOnlyStateGivesWayToTheStreet) {
+  CompletionProbe& p = Make(2);
+  p.m_ui32TermSummary = 0x64;
+  p.MakeStrong();
+  CompletionProbe::Set(p.Level1(kTermStreet), 0, 0, 0);
+  p.Rank(0, 850000, 0);
+  p.MakeStrong();
+  CompletionProbe::Set(p.Level1(kTermStreet), 4, 7, 941000);
+  p.Rank(1, 860000, 1);
+  p.m_i32BestScore = 860000;
+  p.SelectResultMatchStates();
+  EXPECT_EQ(p.ResultLevel(), 5);
+  EXPECT_EQ(p.m_ui64BestCandidate, 1u);
+  EXPECT_EQ(p.m_matchStates[0].m_i32Score, 0);  // unselected
+  EXPECT_EQ(p.m_results.Count(), 1u);
 }
 
 // Without a ranked state the level is 8 ("nothing"), no result is built
