@@ -3103,6 +3103,11 @@ class CountryProcessor : public MatchingLibProcessor {
   void RunCompletionLookups();
   void SelectResultMatchStates();
   void KeepCloseRivals(ZBRL::BitSet& selected, std::uint64_t& count, std::uint64_t best);
+  // A strong first state whose postal code matched only weakly narrows the
+  // search to that postal code: the main sets are rebuilt from it and their
+  // postal-code scopes go to the completion store.
+  void PromotePostalCode(const MatchState& state);
+  void AddPostalSetScopes(WordHit& set);
   void CloseFastCompletionRun();
   void MarkStreetTypeSpelling();
   static std::int32_t IndexAt(const MatchState& state, std::int64_t slot);

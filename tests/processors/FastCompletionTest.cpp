@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CountryProcessorFixture.h"
+#include "processors/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -18,6 +19,8 @@ class CompletionProbe : public CountryProcessor {
   using CountryProcessor::IsMatchStateIncomplete;
   using CountryProcessor::IsWeakMatchState;
   using CountryProcessor::m_bResultsCut;
+  using CountryProcessor::m_bSkipImproveCheck;
+  using CountryProcessor::m_tlPostalKeys;
   using CountryProcessor::m_i32BestScore;
   using CountryProcessor::m_matchState;
   using CountryProcessor::m_matchStates;
@@ -200,6 +203,29 @@ TEST_F(FastCompletionTest, PlaceOnlyStateGivesWayToTheStreet) {
   EXPECT_EQ(p.m_ui64BestCandidate, 1u);
   EXPECT_EQ(p.m_matchStates[0].m_i32Score, 0);  // unselected
   EXPECT_EQ(p.m_results.Count(), 1u);
+}
+
+// In WIDE, a strong first state whose postal code matched weakly (quality
+// 7) beside an exact-enough street and an unmatched locality narrows the
+// search to its postal code; otherwise the postal keys stay as they are.
+TEST_F(FastCompletionTest, WidePostalPromotionOfTheFirstState) {
+  for (const bool wide : {false, true}) {
+    process.OptimizationLevel = wide ? kOptimizationLevelWide : 0;
+    CompletionProbe& p = Make();
+    p.m_ui32TermSummary = 0x64;
+    p.MakeStrong();
+    CompletionProbe::Set(p.Level1(kTermStreet), 4, 7, 900000);
+    CompletionProbe::Set(p.Level1(kTermLocality), 0, 8, 0);
+    CompletionProbe::Set(p.m_matchState.m_emPostalCode, 4, 7, 800000);
+    p.m_matchState.m_emPostalCode.m_usText = Testing::Wide("10115");
+    p.Rank(0, 900000);
+    p.m_i32BestScore = 900000;
+    p.SelectResultMatchStates();
+    ASSERT_EQ(p.m_tlPostalKeys.Count(), wide ? 1u : 0u);
+    EXPECT_EQ(p.m_bSkipImproveCheck, wide ? 1 : 0);
+    if (wide) EXPECT_EQ(ProcessorTesting::Narrow(p.m_tlPostalKeys[0]->m_usText), "10115");
+    EXPECT_EQ(p.m_results.Count(), 1u) << wide;  // the state stays selected
+  }
 }
 
 // Without a ranked state the level is 8 ("nothing"), no result is built
