@@ -47,9 +47,9 @@ const char* const kLatin1Prefixes[] = {"Ch", "Chaus", "Chausseestra\xDF" "e 1"};
 struct CompletionFile {
   CompletionFile() {
     Testing::CompletionReferenceWriter w;
-    w.AddStreet("CHAUSSEESTRASSE", "10115", "BERLIN");
-    w.AddStreet("CHARITEPLATZ", "10117", "BERLIN");
-    w.AddStreet("CHORINER STRASSE", "10119", "BERLIN");
+    w.AddStreet("Chausseestra\xDF" "e", "10115");
+    w.AddStreet("Chariteplatz", "10117");
+    w.AddStreet("Choriner Stra\xDF" "e", "10119");
     path = w.Write(temp, "DEU");
     dir = path.substr(0, path.size() - std::string("DEU5FC.MD").size());
   }

@@ -149,10 +149,13 @@ int main(int argc, char** argv) {
       fprintf(stderr, "unusable database directory\n");
       return 2;
     }
+    /* FASTCOMPLETION reads its own file of the directory (DEU5FC.MD). */
+    const char* type =
+        strcmp(mode, "FASTCOMPLETION") == 0 ? "FASTCOMPLETION" : "BATCH_INTERACTIVE";
     snprintf(config, sizeof config,
-             "<SetConfig><General/><DataBase CountryISO3=\"DEU\" Type=\"BATCH_INTERACTIVE\" "
+             "<SetConfig><General/><DataBase CountryISO3=\"DEU\" Type=\"%s\" "
              "Path=\"%s/\"/></SetConfig>",
-             database);
+             type, database);
   } else {
     snprintf(config, sizeof config, "<SetConfig><General/></SetConfig>");
   }

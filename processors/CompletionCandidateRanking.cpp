@@ -103,7 +103,11 @@ bool CountryProcessor::IsWeakMatchState(const MatchState& s) const {
   auto weakLevel1 = [&s](std::int64_t slot) {
     return QualityAt(s, 0, slot) == 8 || ScoreAt(s, 0, slot) < 800000;
   };
-  if (QualityAt(s, 0, kTermStreet) == 7 && ScoreAt(s, 0, kTermStreet) == 0 &&
+  // A street of the input that found nothing: scored 0 with quality 7, or
+  // left without a match at all.
+  const bool streetMissed = QualityAt(s, 0, kTermStreet) == 7 ||
+                            ((m_ui32TermSummary & 0x4) != 0 && KindAt(s, 0, kTermStreet) == 0);
+  if (streetMissed && ScoreAt(s, 0, kTermStreet) == 0 &&
       weakLevel1(kTermDeliveryService) && weakLevel1(kTermBuilding) &&
       weakLevel1(kTermOrganization) &&
       (s.m_rows.Count() < 2 || QualityAt(s, 1, kTermStreet) == 8 ||

@@ -255,6 +255,10 @@ bool CountryProcessor::ReadCompletionGroup(std::uint64_t g) {
     const std::uint32_t second = IdValue(ids.subIds[i]);
     SetCurrentPair(first, second);
     if (store.AddIfAbsent(first, second, large) == 0 || !IsMatchAcceptable()) continue;
+    // The pair's lookup text is the reference text its acceptance read: a
+    // record whose sub-entries hold no number the input gives is still
+    // evaluated on it.
+    SetCurrentReference(second, first, m_usReferenceText);
     FetchReferenceRecord(snapshot);
     ++store.m_ui64RecordsRead;
     if (StatesInUse() != 0) found = true;

@@ -79,7 +79,13 @@ bool ReferenceIdSearch::AddCompletionKeyGroup(const UniString& prefix, const Uni
   const UniString head = PrefixOf(m_pAllocator, prefix);
   UniString key(m_pAllocator);
   if (postalScope && !scopeKey.StartsWithAscii("#")) key.AppendAscii("#");
-  key.Append(scopeKey);
+  // The search's scope keys end in "_" ("#10115_", "12_"); a completion key
+  // joins the scope to its prefix with "~" alone ("#10115~CH", "12~CH").
+  if (scopeKey.EndsWithAscii("_")) {
+    key.Append(UniString::ConstructLeft(scopeKey, static_cast<std::int32_t>(scopeKey.GetCharLength()) - 1));
+  } else {
+    key.Append(scopeKey);
+  }
   key.AppendAscii("~");
   key.Append(head);
   const int kind = postalScope ? 1 : 2;

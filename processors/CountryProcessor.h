@@ -3191,6 +3191,11 @@ class CountryProcessor : public MatchingLibProcessor {
   void RunCompletionLookups();
   void SelectResultMatchStates();
   void KeepCloseRivals(ZBRL::BitSet& selected, std::uint64_t& count, std::uint64_t best);
+  // A strong first state whose postal code matched only weakly narrows the
+  // search to that postal code: the main sets are rebuilt from it and their
+  // postal-code scopes go to the completion store.
+  void PromotePostalCode(const MatchState& state);
+  void AddPostalSetScopes(WordHit& set);
   void CloseFastCompletionRun();
   void MarkStreetTypeSpelling();
   static std::int32_t IndexAt(const MatchState& state, std::int64_t slot);
@@ -3216,13 +3221,15 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void OnCompletionGroupStopped(std::uint64_t group, std::uint64_t position,
                                         ProcessorSnapshot& snapshot);
   virtual void ReviewRankedMatchStates() {}
-  // Stand-in: the completeness test, the strong place-term test and the
-  // search-stop decision come with the element corrections ("Ranking and
-  // result building"); until then every state counts as complete, no
-  // place term as strong, and a ranked candidate does not stop the search.
-  std::int32_t IsMatchStateIncomplete(const MatchState& /*state*/) const { return 0; }
+  // 0 when the state matched the level-1 street side of the input, else
+  // the summary bits of what it left unmatched.
+  std::int32_t IsMatchStateIncomplete(const MatchState& state) const;
+  // Stand-in: the strength of a place term is set by no step yet; until
+  // one sets it, no locality or postal-code term counts as strong.
   bool HasStrongPlaceTerm() const { return false; }
-  void DecideSearchStop() {}
+  // After a ranked candidate: stops the search when the record budget is
+  // spent or the candidate matched every element exactly.
+  void DecideSearchStop();
   ProcessorTokenList m_tlCompletionPrefixes{m_pAllocator};
   std::uint64_t m_ui64SelectedMatchStates = 0;
   std::uint32_t m_ui32ScoreOptions = 0;

@@ -149,6 +149,7 @@ void CountryProcessor::SelectResultMatchStates() {
 
   // 3. The first selection.
   bool postalGood = false;
+  bool promotion = false;
   std::int64_t first = -1;
   for (std::uint64_t k = 0; k < n; ++k) {
     MatchState& s = m_matchStates[k];
@@ -171,6 +172,29 @@ void CountryProcessor::SelectResultMatchStates() {
       if (locality != nullptr && locality->m_i32Score == 999999 && locality->m_i32Quality == 7) {
         locality->m_i32Kind = 5;
         locality->m_i32Quality = 11;
+      }
+      // Stand-in: the state's reference kind word and the final-locality
+      // test are not kept yet; no state is of kind 0x20 and a locality
+      // counts as final only when it was not matched (quality 8).
+      if (k == 0 && !promotion && StrictnessOf(m_pProcessParameters) == kOptimizationLevelWide &&
+          m_eCountry != Country::kGBR && s.m_emPostalCode.m_i32Quality == 7 &&
+          ScoreAt(s, 0, kTermStreet) > 880000 && QualityAt(s, 0, kTermLocality) == 8) {
+        promotion = true;
+      }
+    }
+  }
+
+  // 4. The postal promotion: the states are selected again against the
+  // narrowed search.
+  if (promotion) {
+    PromotePostalCode(m_matchStates[0]);
+    for (std::uint64_t k = 0; k < n; ++k) Unselect(selected, k, count);
+    first = -1;
+    for (std::uint64_t k = 0; k < n; ++k) {
+      const std::int32_t total = m_matchStates[k].m_i32Score;
+      if (total > 0 && (m_bResultsCut != 0 || total >= 880000 || m_i32BestScore < kPerfect)) {
+        Select(selected, k, count);
+        if (first < 0) first = static_cast<std::int64_t>(k);
       }
     }
   }
@@ -277,6 +301,40 @@ void CountryProcessor::SelectResultMatchStates() {
     EmitNextBestResults(selected);
     if (TestBit(selected, static_cast<std::uint64_t>(next))) break;
     --count;
+  }
+}
+
+void CountryProcessor::PromotePostalCode(const MatchState& state) {
+  m_bSkipImproveCheck = 1;
+  m_bSearchComplete = 0;
+  m_bStopSearch = 0;
+  m_tlPostalKeys.Clear();
+  m_tokenizer.AddToken(state.m_emPostalCode.m_usText, m_tlPostalKeys, false);
+  if (!HasReferenceTables()) return;
+  BuildMainSets(0);
+  WordHitList& sets = m_candidateSets.PostalCodeHits();
+  for (std::uint64_t i = 0; i < sets.Count(); ++i) AddPostalSetScopes(sets[i]);
+}
+
+// A set of few postal-code entries gives each entry's scopes, as post-box
+// scope and plain; a set that changes its entry six times or more is only
+// marked read.
+void CountryProcessor::AddPostalSetScopes(WordHit& set) {
+  constexpr std::uint64_t kMaxEntryChanges = 6;
+  const std::uint64_t n = set.PairCount();
+  set.info.marks[kMarkMatched] = 1;
+  std::uint64_t changes = 0;
+  for (std::uint64_t i = 1; i < n; ++i) changes += set.Id(i) != set.Id(i - 1) ? 1 : 0;
+  if (changes >= kMaxEntryChanges) return;
+  const auto count = static_cast<std::uint32_t>(n);
+  for (std::uint64_t a = 0; a < n; ++a) {
+    const std::uint32_t id = set.Id(a);
+    if (a > 0 && id == set.Id(a - 1)) continue;
+    m_ui32CurrentScopeId = set.SubId(a);
+    MatchElementAgainstReference(id);
+    const UniString text(m_pAllocator, m_usReferencePostalCode);
+    AddPostalCodeScope(text, id, count, false, true, true);
+    AddPostalCodeScope(text, id, count, false, true, false);
   }
 }
 

@@ -19,8 +19,8 @@ class FastCompletionApiTest : public Testing::EngineFixture {
  protected:
   void SetUp() override {
     Testing::CompletionReferenceWriter w;
-    w.AddStreet("CHAUSSEESTRASSE", "10115", "BERLIN");
-    w.AddStreet("CHARITEPLATZ", "10117", "BERLIN");
+    w.AddStreet("Chausseestra\xDF" "e", "10115");
+    w.AddStreet("Chariteplatz", "10117");
     const std::string path = w.Write(temp, "DEU");
     const std::string dir = path.substr(0, path.size() - std::string("DEU5FC.MD").size());
     const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"DEU\" "
@@ -31,7 +31,8 @@ class FastCompletionApiTest : public Testing::EngineFixture {
   QV_STATUS Process(const char* street) {
     EXPECT_EQ(QV_ClearData(ao), 0);
     const char* xml =
-        "<Parameters><Process Mode=\"FASTCOMPLETION\"/><Result MaxResultCount=\"5\"/></Parameters>";
+        "<Parameters><Process Mode=\"FASTCOMPLETION\"/><Input Encoding=\"UTF-8\"/>"
+        "<Result Encoding=\"UTF-8\" MaxResultCount=\"5\"/></Parameters>";
     EXPECT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
     const char* elements[][2] = {{"Street", street}, {"PostalCode", "10115"},
                                  {"Locality", "Berlin"}, {"Country", "Deutschland"}};
@@ -66,6 +67,22 @@ TEST_F(FastCompletionApiTest, TypedElementsRunWithoutParsing) {
     EXPECT_LE(n, 5u) << street;
     EXPECT_EQ(Element(1, "PostalCode"), "10115") << street;
   }
+}
+
+// A cut-short street is completed from the reference: the reference street
+// comes first with the typed postal code and locality, and a state matched
+// on the place alone does not stand in its way.
+TEST_F(FastCompletionApiTest, CutShortStreetIsCompleted) {
+  ASSERT_EQ(Process("Chaussee"), 0) << Extended(ao);
+  EXPECT_EQ(Result("ModeUsed"), "FASTCOMPLETION");
+  const uint32_t n = Count();
+  ASSERT_GE(n, 1u);
+  EXPECT_LE(n, 5u);
+  EXPECT_EQ(Element(1, "Street"), "Chausseestra\xC3\x9F" "e");
+  EXPECT_EQ(Element(1, "PostalCode"), "10115");
+  EXPECT_EQ(Element(1, "Locality"), "Berlin");
+  // A strong state was selected and no digit of its status shows doubt.
+  EXPECT_EQ(Result("ProcessStatus"), "Q3");
 }
 
 }  // namespace

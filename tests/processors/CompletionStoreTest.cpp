@@ -74,15 +74,15 @@ TEST_F(CompletionStoreTest, RequestsFindTheirUnscopedGroup) {
 }
 
 // Scope groups: a postal-code scope gives kind 1 ("#" added once), a
-// locality scope kind 2, each under its scope id; they mark the requests
-// of their prefix.
+// locality scope kind 2, each under its scope id; the search's scope keys
+// lose their closing "_"; they mark the requests of their prefix.
 TEST_F(CompletionStoreTest, ScopeGroupsByKind) {
-  ReferenceIdSearch& s = Store({{"#10115~CH", 2}, {"BERLIN~CH", 4}, {"~CH", 9}});
+  ReferenceIdSearch& s = Store({{"#10115~CH", 2}, {"12~CH", 4}, {"~CH", 9}});
   Request("Chaussee");
-  EXPECT_TRUE(s.AddCompletionKeyGroup(Text("Ch"), Text("10115"), 7, 1, true));
-  EXPECT_TRUE(s.AddCompletionKeyGroup(Text("CH"), Text("BERLIN"), 8, 1, false));
+  EXPECT_TRUE(s.AddCompletionKeyGroup(Text("Ch"), Text("10115_"), 7, 1, true));
+  EXPECT_TRUE(s.AddCompletionKeyGroup(Text("CH"), Text("12_"), 8, 1, false));
   EXPECT_TRUE(s.AddCompletionKeyGroup(Text("CH"), Text("#10115"), 7, 1, true));  // known
-  EXPECT_FALSE(s.AddCompletionKeyGroup(Text("CH"), Text("10117"), 9, 1, true));
+  EXPECT_FALSE(s.AddCompletionKeyGroup(Text("CH"), Text("10117_"), 9, 1, true));
   EXPECT_FALSE(s.AddCompletionKeyGroup(Text("CH"), Text(""), 9, 1, false));
   ASSERT_EQ(s.ThirdList().Count(), 3u);
   EXPECT_EQ(Narrow(s.ThirdList()[1].keyText), "#10115~CH");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CountryProcessorFixture.h"
+#include "processors/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -15,8 +16,11 @@ class CompletionProbe : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::ComputeCandidateScore;
+  using CountryProcessor::IsMatchStateIncomplete;
   using CountryProcessor::IsWeakMatchState;
   using CountryProcessor::m_bResultsCut;
+  using CountryProcessor::m_bSkipImproveCheck;
+  using CountryProcessor::m_tlPostalKeys;
   using CountryProcessor::m_i32BestScore;
   using CountryProcessor::m_matchState;
   using CountryProcessor::m_matchStates;
@@ -142,6 +146,86 @@ TEST_F(FastCompletionTest, WeakStates) {
   EXPECT_TRUE(weak());
   p.m_matchState.m_i32Score = 400001;
   EXPECT_FALSE(weak());
+  // A typed street left without any match beside an exact place is weak
+  // however high the total; without a typed street the total decides.
+  p.MakeStrong();
+  p.m_matchState.m_i32Score = 1000000;
+  CompletionProbe::Set(p.Level1(kTermStreet), 0, 0, 0);
+  p.m_ui32TermSummary = 0x64;
+  EXPECT_TRUE(weak());
+  p.m_ui32TermSummary = 0x60;
+  EXPECT_FALSE(weak());
+}
+
+// The gap code: the summary bits of the level-1 street side that the state
+// left unmatched (an element without a match, or one of quality 8; a house
+// number of quality 8).
+TEST_F(FastCompletionTest, GapCodeOfAnIncompleteState) {
+  CompletionProbe& p = Make();
+  struct Case {
+    std::uint32_t summary;
+    std::int32_t streetKind, streetQuality, numberQuality;
+    std::int32_t gap;
+  };
+  const Case cases[] = {
+      {0x64, 4, 13, 0, 0},       // the typed street matched
+      {0x64, 0, 0, 0, 0x4},      // matched on the place alone
+      {0x64, 4, 8, 0, 0x4},      // street text present, not matched
+      {0x60, 0, 0, 0, 0},        // no street typed
+      {0x6C, 4, 13, 13, 0},      // street and house number matched
+      {0x6C, 4, 13, 8, 0x8},     // the house number not matched
+      {0x7D, 0, 0, 8, 0x1D},     // organisation, street, number, delivery service
+  };
+  for (const Case& c : cases) {
+    p.MakeStrong();
+    CompletionProbe::Set(p.Level1(kTermStreet), c.streetKind, c.streetQuality, 900000);
+    p.m_matchState.m_aResults[0].m_i32Quality = c.numberQuality;
+    p.m_ui32TermSummary = c.summary;
+    EXPECT_EQ(p.IsMatchStateIncomplete(p.m_matchState), c.gap)
+        << std::hex << c.summary << " " << c.streetKind << " " << c.streetQuality;
+  }
+}
+
+// A state matched on the place alone ranks beside the completed street: the
+// street state is the only result and the level is strong.
+TEST_F(FastCompletionTest, PlaceOnlyStateGivesWayToTheStreet) {
+  CompletionProbe& p = Make(2);
+  p.m_ui32TermSummary = 0x64;
+  p.MakeStrong();
+  CompletionProbe::Set(p.Level1(kTermStreet), 0, 0, 0);
+  p.Rank(0, 850000, 0);
+  p.MakeStrong();
+  CompletionProbe::Set(p.Level1(kTermStreet), 4, 7, 941000);
+  p.Rank(1, 860000, 1);
+  p.m_i32BestScore = 860000;
+  p.SelectResultMatchStates();
+  EXPECT_EQ(p.ResultLevel(), 5);
+  EXPECT_EQ(p.m_ui64BestCandidate, 1u);
+  EXPECT_EQ(p.m_matchStates[0].m_i32Score, 0);  // unselected
+  EXPECT_EQ(p.m_results.Count(), 1u);
+}
+
+// In WIDE, a strong first state whose postal code matched weakly (quality
+// 7) beside an exact-enough street and an unmatched locality narrows the
+// search to its postal code; otherwise the postal keys stay as they are.
+TEST_F(FastCompletionTest, WidePostalPromotionOfTheFirstState) {
+  for (const bool wide : {false, true}) {
+    process.OptimizationLevel = wide ? kOptimizationLevelWide : 0;
+    CompletionProbe& p = Make();
+    p.m_ui32TermSummary = 0x64;
+    p.MakeStrong();
+    CompletionProbe::Set(p.Level1(kTermStreet), 4, 7, 900000);
+    CompletionProbe::Set(p.Level1(kTermLocality), 0, 8, 0);
+    CompletionProbe::Set(p.m_matchState.m_emPostalCode, 4, 7, 800000);
+    p.m_matchState.m_emPostalCode.m_usText = Testing::Wide("10115");
+    p.Rank(0, 900000);
+    p.m_i32BestScore = 900000;
+    p.SelectResultMatchStates();
+    ASSERT_EQ(p.m_tlPostalKeys.Count(), wide ? 1u : 0u);
+    EXPECT_EQ(p.m_bSkipImproveCheck, wide ? 1 : 0);
+    if (wide) EXPECT_EQ(ProcessorTesting::Narrow(p.m_tlPostalKeys[0]->m_usText), "10115");
+    EXPECT_EQ(p.m_results.Count(), 1u) << wide;  // the state stays selected
+  }
 }
 
 // Without a ranked state the level is 8 ("nothing"), no result is built

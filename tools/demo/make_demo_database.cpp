@@ -1,9 +1,13 @@
-// Builds the demonstration database "DEU5BI.MD" of the sample host from the
-// authored street list tools/demo/berlin_streets.tsv (street, postal code,
+// Builds the demonstration databases "DEU5BI.MD" (BATCH and INTERACTIVE)
+// and "DEU5FC.MD" (FASTCOMPLETION) of the sample host from the authored
+// street list tools/demo/berlin_streets.tsv (street, postal code,
 // house-number range per line; UTF-8): the locality Berlin, one postal-code
 // record per code and one street record with its range per line, keyed as
 // the German search looks streets up, under the postal code
-// ("#10115_CHAUSESTRASE") and under the locality's scope ("12_...").
+// ("#10115_CHAUSESTRASE") and under the locality's scope ("12_..."); the
+// completion file also keys every street by its first two letters under
+// its postal code, under the locality's scope and without scope
+// ("#10115~CH", "12~CH", "~CH").
 //
 //   qv_demo_database berlin_streets.tsv OUTPUT_DIR
 //
@@ -20,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "support/refdb/CompletionReferenceWriter.h"
 #include "support/refdb/GermanStreetReference.h"
 
 namespace {
@@ -45,29 +50,14 @@ bool ToLatin1(const std::string& utf8, std::string& out) {
   return true;
 }
 
-std::string StreetKey(const std::string& latin1) {
-  std::string spelt;
-  for (const char ch : latin1) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (c == 0xDF) {
-      spelt += "SS";
-    } else if (c == 0xC4 || c == 0xE4) {
-      spelt += "AE";
-    } else if (c == 0xD6 || c == 0xF6) {
-      spelt += "OE";
-    } else if (c == 0xDC || c == 0xFC) {
-      spelt += "UE";
-    } else if (c >= 'a' && c <= 'z') {
-      spelt += static_cast<char>(c - 'a' + 'A');
-    } else if (c >= 'A' && c <= 'Z') {
-      spelt += static_cast<char>(c);
-    }
+bool WriteFile(const std::string& path, const QV::Testing::ByteVector& image) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  if (!out) {
+    std::cerr << "cannot write " << path << "\n";
+    return false;
   }
-  std::string key;
-  for (const char c : spelt) {
-    if (key.empty() || key.back() != c) key += c;
-  }
-  return key;
+  return true;
 }
 
 }  // namespace
@@ -84,6 +74,7 @@ int main(int argc, char** argv) {
   }
   ReferenceDataWriter w;
   QV::Testing::SetGermanStreetSettings(w);
+  QV::Testing::CompletionReferenceWriter completion;
   const std::uint32_t locality = QV::Testing::AddBerlin(w);
   std::map<std::string, std::uint32_t> postalCodes;
   std::string line;
@@ -96,7 +87,8 @@ int main(int argc, char** argv) {
     std::stringstream split(line);
     for (std::string f; std::getline(split, f, '\t');) fields.push_back(f);
     std::string name;
-    if (fields.size() != 3 || !ToLatin1(fields[0], name) || StreetKey(name).size() < 3 ||
+    if (fields.size() != 3 || !ToLatin1(fields[0], name) ||
+        QV::Testing::GermanStreetKey(name).size() < 3 ||
         fields[1].size() != 5 || fields[1].find_first_not_of("0123456789") != std::string::npos ||
         fields[2].find_first_not_of("0123456789-") != std::string::npos) {
       std::cerr << argv[1] << ":" << number << ": not a street line\n";
@@ -111,14 +103,11 @@ int main(int argc, char** argv) {
     }
     const std::uint32_t street = w.AddLookupString(0, "__" + name + "__\xA4S101");
     const std::uint32_t numbers = w.AddReferenceRecord({found->second}, {locality}, fields[2] + "|");
-    QV::Testing::AddStreetKeys(w, code, StreetKey(name), street, numbers);
+    QV::Testing::AddStreetKeys(w, code, QV::Testing::GermanStreetKey(name), street, numbers);
+    completion.AddStreet(name, code, fields[2]);
   }
-  const QV::Testing::ByteVector& image = w.Build();
-  const std::string path = std::string(argv[2]) + "/DEU5BI.MD";
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-  if (!out) {
-    std::cerr << "cannot write " << path << "\n";
+  if (!WriteFile(std::string(argv[2]) + "/DEU5BI.MD", w.Build()) ||
+      !WriteFile(std::string(argv[2]) + "/DEU5FC.MD", completion.Build())) {
     return 1;
   }
   return 0;

@@ -1,16 +1,17 @@
 // CompletionReferenceWriter: the FASTCOMPLETION file of a country (ISO3 +
-// "5FC.MD", the layout of the batch file) with the completion keys of its
-// streets: "#<postal code>~<prefix>", "<locality>~<prefix>" and
-// "~<prefix>", the prefix being a street word's first two characters,
-// beside the plain key of each street.
+// "5FC.MD", the layout of the batch file) over the German street layout:
+// Berlin, one postal-code record per code, one street record per street
+// with its house-number range, the street keys of the batch file and the
+// completion keys of every street: "#<postal code>~<prefix>" (postal-code
+// scope), "<locality scope>~<prefix>" (Berlin's scope, 12) and
+// "~<prefix>" (no scope), the prefix being the first two characters of the
+// street key.
 //
 //     QV::Testing::CompletionReferenceWriter w;
-//     w.AddStreet("CHAUSSEESTRASSE", "10115", "BERLIN");
+//     w.AddStreet("Chausseestra\xDF" "e", "10115");
 //     std::string path = w.Write(temp, "DEU");   // ".../DEU5FC.MD"
 //
-// Each street is one lookup text and one reference record (house numbers
-// 1 to 21); every key of a street lists the pair (its lookup id, its
-// record).
+// Every key of a street lists the pair (its lookup id, its record).
 //
 // Thread-safety: one writer per test.
 
@@ -23,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/refdb/GermanStreetReference.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
 
 namespace QV::Testing {
@@ -31,46 +33,61 @@ class CompletionReferenceWriter {
  public:
   ReferenceDataWriter data;
 
-  // The search uses postal-code keys and the street row; texts are
-  // Latin-1.
   CompletionReferenceWriter() {
-    data.settings.referenceKindFlags = 0x44;
-    data.settings.textCharset = 1;  // Latin-1 texts
+    SetGermanStreetSettings(data);
+    m_locality = AddBerlin(data);
   }
 
-  // A street (upper case, Latin-1 bytes) in a postal code and locality.
+  // A street of Berlin (Latin-1 bytes, as written) in a postal code, with
+  // its house numbers ("1-21").
   void AddStreet(const std::string& street, const std::string& postalCode,
-                 const std::string& locality) {
-    const std::uint32_t lookup = data.AddLookupString(0, street + "\xA4S1");
-    const std::uint32_t record = data.AddReferenceRecord({lookup}, {lookup}, "1-21|");
-    const std::pair<std::uint32_t, std::uint32_t> pair{lookup, record};
-    const std::string prefix = street.substr(0, 2);
-    for (const std::string& key :
-         {"#" + postalCode + "~" + prefix, locality + "~" + prefix, "~" + prefix, street}) {
-      m_wordKeys[key].push_back(pair);
+                 const std::string& numbers = "1-21") {
+    auto code = m_postalCodes.find(postalCode);
+    if (code == m_postalCodes.end()) {
+      const std::uint32_t id = data.AddLookupString(2, postalCode + "\xA4" "001");
+      data.AddKey(1, postalCode, {id}, {0});
+      code = m_postalCodes.emplace(postalCode, id).first;
     }
+    const std::uint32_t lookup = data.AddLookupString(0, "__" + street + "__\xA4S101");
+    const std::uint32_t record =
+        data.AddReferenceRecord({code->second}, {m_locality}, numbers + "|");
+    const std::string key = GermanStreetKey(street);
+    AddStreetKeys(data, postalCode, key, lookup, record);
+    const std::string prefix = key.substr(0, 2);
+    for (const std::string& completion :
+         {"#" + postalCode + "~" + prefix, std::to_string(kBerlinScope) + "~" + prefix, "~" + prefix}) {
+      m_completionKeys[completion].push_back({lookup, record});
+    }
+  }
+
+  // The file's bytes.
+  ByteVector& Build() {
+    if (!m_keysAdded) AddCompletionKeys();
+    return data.Build();
   }
 
   // Writes `iso3` + "5FC.MD"; returns its path.
   std::string Write(TempFiles& temp, const std::string& iso3) {
-    AddKeys(0, m_wordKeys);
-    return data.Write(temp, iso3 + "5FC.MD");
+    return temp.Write(iso3 + "5FC.MD", Build());
   }
 
  private:
-  using Keys = std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>>;
-  void AddKeys(int index, const Keys& keys) {
-    for (const auto& [key, pairs] : keys) {
+  void AddCompletionKeys() {
+    m_keysAdded = true;
+    for (const auto& [key, pairs] : m_completionKeys) {
       std::vector<std::uint32_t> ids, linked;
       for (const auto& [a, b] : pairs) {
         ids.push_back(a);
         linked.push_back(b);
       }
-      data.AddKey(index, key, ids, linked);
+      data.AddKey(0, key, ids, linked);
     }
   }
 
-  Keys m_wordKeys;
+  std::uint32_t m_locality = 0;
+  bool m_keysAdded = false;
+  std::map<std::string, std::uint32_t> m_postalCodes;
+  std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> m_completionKeys;
 };
 
 }  // namespace QV::Testing

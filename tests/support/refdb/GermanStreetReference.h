@@ -54,6 +54,34 @@ inline std::uint32_t AddBerlin(ReferenceDataWriter& w) {
   return locality;
 }
 
+// The street key of a Latin-1 street name as the German search forms it:
+// upper case, umlauts and "\xDF" spelt out, letters only, runs of one
+// letter written once ("Chausseestra\xDF" "e" gives "CHAUSESTRASE").
+inline std::string GermanStreetKey(const std::string& latin1) {
+  std::string spelt;
+  for (const char ch : latin1) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c == 0xDF) {
+      spelt += "SS";
+    } else if (c == 0xC4 || c == 0xE4) {
+      spelt += "AE";
+    } else if (c == 0xD6 || c == 0xF6) {
+      spelt += "OE";
+    } else if (c == 0xDC || c == 0xFC) {
+      spelt += "UE";
+    } else if (c >= 'a' && c <= 'z') {
+      spelt += static_cast<char>(c - 'a' + 'A');
+    } else if (c >= 'A' && c <= 'Z') {
+      spelt += static_cast<char>(c);
+    }
+  }
+  std::string key;
+  for (const char c : spelt) {
+    if (key.empty() || key.back() != c) key += c;
+  }
+  return key;
+}
+
 // The two keys of a street's group: under its postal code and under
 // Berlin's scope.
 inline void AddStreetKeys(ReferenceDataWriter& w, const std::string& postalCode,
