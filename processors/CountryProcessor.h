@@ -2463,8 +2463,14 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void FinishConflictStep() {}
   // Steps of the conflict resolution whose own rules are not built yet.
   void RevalidateMatchesForCandidate();
-  void DropWeakLevelMatches();
   void RealignLevelMatches();
+  // The level-drop rules (LevelMatchDrops.cpp): weak organization,
+  // building and sub-building matches of level row `row` leave the current
+  // state, their element results with them (sub-building results stay
+  // while the reference keeps them).
+  void DropWeakLevelMatch(std::int64_t kind, std::uint64_t row);
+  void DropWeakLevelMatches();
+  void ResetLevelResult(std::int64_t index);
   // The outcome of the current state (OutcomeDecision.cpp): 0 nothing, 4
   // complete by itself.
   std::int32_t ClassifyCandidateOutcome();

@@ -210,10 +210,9 @@ void CountryProcessor::DropConflictingElementMatches() {
   SetResultNotes();
 }
 
-// Stand-in: the revalidation and the level-drop and level-realignment
-// rules come with their own steps; until then nothing else changes.
+// Stand-in: the revalidation and the level-realignment rules come with
+// their own steps; until then nothing else changes.
 void CountryProcessor::RevalidateMatchesForCandidate() {}
-void CountryProcessor::DropWeakLevelMatches() {}
 void CountryProcessor::RealignLevelMatches() {}
 
 }  // namespace QV
