@@ -123,6 +123,8 @@ void CountryProcessor::DropWeakLevelMatch(std::int64_t kind, std::uint64_t row) 
         if (S.m_rows[0].m_aMatches[kTermOrganization].m_i32Score > 879999) return;
       }
     }
+    // Stand-in: the country settings do not mark rule-matched element
+    // results yet, so a rule number of code 4 does not hold its level.
     if (kind <= kTermSubBuilding && row <= 1 && index >= 0) {
       const ElementResult& r = results[index];
       if (r.m_i32Kind == 3 || r.m_i32Quality == 9 || r.m_i32Quality == 13) return;

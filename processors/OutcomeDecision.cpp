@@ -123,7 +123,6 @@ bool CountryProcessor::RecordBestMatchState() {
   const bool valuesEmpty = m_currentReference.m_ausTexts[kReferenceValuesCodes].IsEmpty();
   const ElementMatch& postal = S.m_emPostalCode;
   const ElementMatch* locality = S.MatchAt(0, kTermLocality);
-  const ElementMatch* street = S.MatchAt(0, kTermStreet);
   auto record = [&](std::int32_t outcome, bool withHook) {
     if (withHook) {
       if (CandidateRecord* c = GetCandidate(S.m_stCurrentCandidate)) AdjustAssignedElement(*c, -1);
@@ -244,6 +243,9 @@ bool CountryProcessor::RecordBestMatchState() {
     if (noTermsAt(0, false) && (rows == 1 || noTermsAt(1, true))) return true;
   }
 
+  // Stand-in: the entry counts of the reference look-up are not kept yet,
+  // so the British organization exception (a first entry counted twice)
+  // never applies.
   std::int32_t outcome = 3;
   if (!(postal.m_i32Quality == 8 && KindAt(S, 0, kTermLocality) == 3 && !fast &&
         m_i32ExactEnoughOption != 1)) {
@@ -255,7 +257,6 @@ bool CountryProcessor::RecordBestMatchState() {
     }
     outcome = 2;
   }
-  (void)street;
   return recordIfBetter(outcome);
 }
 
@@ -365,8 +366,9 @@ bool CountryProcessor::IsAcceptedResult() {
 }
 
 void CountryProcessor::ClearResultSettledForRules() {
-  // Rule candidates (bit 7 of their second rule-bit set) are not recorded
-  // yet, so only the early-run case applies.
+  // Stand-in: the rule bits of the rule candidates are not kept beside the
+  // saved candidate set yet; until they are, only the early-run case
+  // clears the flag.
   if (m_bResultSettled != 0 && m_ui32SearchEffort < 100) m_bResultSettled = 0;
 }
 

@@ -114,8 +114,8 @@ bool CountryProcessor::AreAreaMatchesStrong(const MatchState& s) const {
 bool CountryProcessor::IsPostalCodeAccepted() const {
   const ElementMatch& postal = m_matchState.m_emPostalCode;
   if (postal.m_i32Quality > 7 || (m_usElementPresence & 0x4) == 0) return true;
-  // The reference entry list of the look-up is not kept apart from the
-  // groups yet: the postal code stands on its text.
+  // Stand-in: the entry counts of the reference look-up are not kept yet;
+  // until they are, the postal code stands on its text alone.
   if ((m_ui32TermSummary & 0x20) == 0) return false;
   const InputTermRow& terms = m_inputTermRows[kTermPostalCode];
   if (terms.Count() == 0) return false;
