@@ -32,6 +32,7 @@ CandidateReference::CandidateReference(ZBRL::Allocator* allocator,
   std::memcpy(m_abFlags, source.m_abFlags, sizeof m_abFlags);
   std::memcpy(m_abFixedResults, source.m_abFixedResults, sizeof m_abFixedResults);
   m_bMatchDropped = source.m_bMatchDropped;
+  m_bKeepSubBuildingResults = source.m_bKeepSubBuildingResults;
 }
 
 void CandidateReference::Assign(const CandidateReference& source) {
@@ -49,6 +50,7 @@ void CandidateReference::Assign(const CandidateReference& source) {
   m_bOrganizationFlag = source.m_bOrganizationFlag;
   std::memcpy(m_abFixedResults, source.m_abFixedResults, sizeof m_abFixedResults);
   m_bMatchDropped = source.m_bMatchDropped;
+  m_bKeepSubBuildingResults = source.m_bKeepSubBuildingResults;
 }
 
 }  // namespace QV

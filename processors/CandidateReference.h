@@ -61,6 +61,8 @@ struct CandidateReference {
   std::uint8_t m_abFixedResults[8] = {};
   // Set when a step dropped the organization match of its state.
   std::uint8_t m_bMatchDropped = 0;
+  // Its sub-building results stand even when the sub-building match goes.
+  std::uint8_t m_bKeepSubBuildingResults = 0;
 };
 
 using CandidateReferenceArray = RecordArray<CandidateReference>;

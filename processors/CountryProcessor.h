@@ -1817,10 +1817,11 @@ class CountryProcessor : public MatchingLibProcessor {
   // Stand-in: the origin settling of the area matches arrives with the
   // processor steps; nothing changes until then.
   void SettleAreaMatchOrigins();
-  // Stand-in: until the element corrections bring it, true when an input
-  // term of (kind, level index) holds candidate `candidate`.
+  // True when an input term of row `kind` at level index `levelIndex`
+  // covers `candidate`; with `strict` a blank term with a number does not
+  // count (ResultStateTests.cpp).
   bool HasCoveringInputTerm(std::int64_t kind, std::int64_t levelIndex, std::uint64_t candidate,
-                            bool exact);
+                            bool strict) const;
   // The postal-code and locality lookup texts of a lookup id (empty for id
   // 0 or a slot without text); false without reference tables.
   bool ReadPostalCodeText(std::uint32_t lookupId, UniString& text);
@@ -2550,8 +2551,14 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void FinishConflictStep() {}
   // Steps of the conflict resolution whose own rules are not built yet.
   void RevalidateMatchesForCandidate();
-  void DropWeakLevelMatches();
   void RealignLevelMatches();
+  // The level-drop rules (LevelMatchDrops.cpp): weak organization,
+  // building and sub-building matches of level row `row` leave the current
+  // state, their element results with them (sub-building results stay
+  // while the reference keeps them).
+  void DropWeakLevelMatch(std::int64_t kind, std::uint64_t row);
+  void DropWeakLevelMatches();
+  void ResetLevelResult(std::int64_t index);
   // The outcome of the current state (OutcomeDecision.cpp): 0 nothing, 4
   // complete by itself.
   std::int32_t ClassifyCandidateOutcome();
@@ -2563,6 +2570,57 @@ class CountryProcessor : public MatchingLibProcessor {
   // False when a live ranked state with a reference text has a strong match.
   bool AreResultStatesAcceptable(bool strict);
   void SetResultNotes();
+  // The best partial state of the run (OutcomeDecision.cpp): true when the
+  // current candidate's evaluation ends here (it became the best state, or
+  // it cannot beat it).
+  bool RecordBestMatchState();
+  // Completeness of a state: every element of level 1 either matched for
+  // good or absent, no element result open (sets result notes 12, 13, 2
+  // and, in the first pass, 1).
+  bool IsStateComplete(const MatchState& state, bool secondPass);
+  bool IsStateCompleteForCountry(const MatchState& state, bool secondPass);
+  // False while an element result with a kind still holds an unconfirmed
+  // number.
+  bool AreNumberResultsSettled(const MatchState& state) const;
+  bool IsAcceptedResult();
+  void ClearResultSettledForRules();
+  // The country's own review of m_bResultSettled; false: the base has
+  // none, the general test applies.
+  virtual bool ReviewResultSettled() { return false; }
+  // Stand-in: the digits-only building test of the country rules is not
+  // built; until it is, no building match counts as digits only.
+  bool IsDigitsOnlyBuildingMatch() const { return false; }
+  // The element result of element `kind` at level row `row`, or null.
+  static const ElementResult* ElementResultAt(const MatchState& state, std::int64_t kind,
+                                              std::uint64_t row);
+  // Result-state tests (ResultStateTests.cpp).
+  bool PassesMatchThreshold(const MatchState& state, std::int32_t threshold,
+                            const CandidateAttributes& snapshot, bool needPerfect) const;
+  bool IsStateAcceptedAt(const MatchState& state, std::int32_t threshold,
+                         const CandidateAttributes& snapshot, bool needPerfect) const;
+  bool AreLocalityMatchesStrong(const MatchState& state);
+  bool HasStrongDeeperLocality(const MatchState& state) const;
+  bool AreAreaMatchesStrong(const MatchState& state) const;
+  bool IsPostalCodeAccepted() const;
+  bool HasSettledState() const;
+  bool NoStateBeatsCurrent() const;
+  bool HasPerfectNumberConflict() const;
+  void MarkCompleteResultNote();
+  void ResetUncoveredMatch(ElementMatch& match, std::int64_t row, std::int64_t levelIndex);
+  // The live ranked states with their records (as many as all three lists
+  // hold).
+  std::uint64_t RankedStateCount() const;
+  // The best partial state and its record; an equal score replaces it
+  // unless m_bBestFixed is set.
+  MatchState m_bestMatchState{m_pAllocator};
+  CandidateReference m_bestReference{m_pAllocator};
+  std::uint8_t m_bBestFixed = 0;
+  // End flags of the run: the result search may stop; a perfect street and
+  // locality was found.
+  std::uint8_t m_bResultSettled = 0;
+  std::uint8_t m_bExactResult = 0;
+  // The reference id of the current match (-1: none).
+  std::int32_t m_i32ReferenceIndex = -1;
   void FinishFastCompletionCandidate();
   std::uint8_t m_bInRematch = 0;
   std::uint8_t m_bConflictStepDeclined = 0;

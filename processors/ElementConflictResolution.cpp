@@ -175,6 +175,14 @@ void CountryProcessor::DropConflictingElementMatches() {
       }
     }
   }
+  // A street-side candidate whose outcome is not allowed by itself may end
+  // here as the run's best partial state.
+  const std::uint64_t candidate = s.m_stCurrentCandidate;
+  const bool streetSide = candidate < kCandidateTableSize &&
+                          (m_aCandidateTable[candidate].m_ui32Flags & 0x611f) != 0;
+  if (m_eCountry != Country::kJPN && streetSide && !IsOutcomeAllowed() && RecordBestMatchState()) {
+    return decline();
+  }
   if (m_eProcessMode == kProcessFastCompletion) {
     FinishFastCompletionCandidate();
     return;
@@ -202,12 +210,9 @@ void CountryProcessor::DropConflictingElementMatches() {
   SetResultNotes();
 }
 
-// Stand-in: the revalidation, the level-drop and level-realignment rules,
-// and the result notes come with their own steps; until then nothing else
-// changes.
+// Stand-in: the revalidation and the level-realignment rules come with
+// their own steps; until then nothing else changes.
 void CountryProcessor::RevalidateMatchesForCandidate() {}
-void CountryProcessor::DropWeakLevelMatches() {}
 void CountryProcessor::RealignLevelMatches() {}
-void CountryProcessor::SetResultNotes() {}
 
 }  // namespace QV

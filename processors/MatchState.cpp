@@ -41,6 +41,7 @@ void MatchState::Assign(const MatchState& source) {
   m_i32Tail = source.m_i32Tail;
   m_bTail2 = source.m_bTail2;
   m_bUniqueSinglePair = source.m_bUniqueSinglePair;
+  m_bHoldLevels = source.m_bHoldLevels;
 }
 
 void MatchState::Reset() {
@@ -55,6 +56,7 @@ void MatchState::Reset() {
   m_i32Tail = 0;
   m_bTail2 = 0;
   m_bUniqueSinglePair = 0;
+  m_bHoldLevels = 0;
   m_emPostalCode.Reset(false);
   m_emExtra.Reset(false);
   m_emGroup8.Reset(false);

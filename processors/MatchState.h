@@ -87,6 +87,9 @@ class MatchState {
   std::uint8_t m_bTail2 = 0;
   // Set while a pair group of one unique pair is read.
   std::uint8_t m_bUniqueSinglePair = 0;
+  // Set when the state's deeper levels must stay as matched: the level-drop
+  // rules leave it alone and a best state keeps it as partial.
+  std::uint8_t m_bHoldLevels = 0;
 };
 
 }  // namespace QV

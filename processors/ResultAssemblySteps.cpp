@@ -15,8 +15,6 @@ void CountryProcessor::FormatLaneAndAlleyNumbers(CandidateRecord& result, MatchS
 void CountryProcessor::AdjustResultFlags(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::KeepInputLanguage(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::CompletePostalCodeExtension(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-void CountryProcessor::AssignReferenceAreaWords(MatchState& /*state*/, CandidateReference& /*reference*/,
-                                                std::uint64_t /*result*/, std::uint64_t /*candidate*/) {}
 void CountryProcessor::AdjustResultBuildings(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::ReviewResultBuilding(CandidateRecord& /*result*/, MatchState& /*state*/,
                                             CandidateAttributes& /*snapshot*/,

@@ -95,18 +95,6 @@ bool CountryProcessor::IsLocalityMatchConclusive() const {
 
 void CountryProcessor::SettleAreaMatchOrigins() {}
 
-bool CountryProcessor::HasCoveringInputTerm(std::int64_t kind, std::int64_t levelIndex,
-                                            std::uint64_t candidate, bool /*exact*/) {
-  if (kind < 0 || kind >= kInputTermRowCount) return false;
-  const InputTermRow& terms = m_inputTermRows[kind];
-  for (std::uint64_t i = 0; i < terms.Count(); ++i) {
-    if (ElementSlot(terms[i]) == levelIndex + 1 && TestBit(terms[i].m_bsCandidates, candidate)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // Postal-code texts are single-byte text whatever the data declares.
 bool CountryProcessor::ReadPostalCodeText(std::uint32_t lookupId, UniString& text) {
   if (!HasReferenceTables()) return false;

@@ -145,5 +145,18 @@ TEST_F(BatchResultApiTest, HouseNumbersOfAlternativesAndRanges) {
   }
 }
 
+// A street found beside a postal code the reference does not hold: the
+// result the run falls back on still carries its statuses (they were
+// empty while the saved states did not survive the end of the run).
+TEST_F(BatchResultApiTest, RejectedStatesStillLeaveAStatusedResult) {
+  Process({"Chausseestraße 5", "10117 Berlin", "Deutschland"});
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Result("ProcessStatus").size(), 2u) << summary;
+  EXPECT_FALSE(Data("ResultPercentage").empty()) << summary;
+  EXPECT_EQ(Data("ElementResultStatus").size(), 20u) << summary;
+  EXPECT_EQ(Data("ElementInputStatus").size(), 20u) << summary;
+}
+
 }  // namespace
 }  // namespace QV
