@@ -1422,7 +1422,7 @@ class CountryProcessor : public MatchingLibProcessor {
   // Czech Republic and Slovakia: true when a state of a later candidate,
   // without a first street number and with the term summary's bit 0x8,
   // matched its level-1 building by a text of digits only.
-  bool IsDigitsOnlyBuildingMatch(const MatchState& state);
+  bool IsDigitsOnlyBuildingMatch(const MatchState& state) const;
   // Turkey, with both street-type words known: the street terms whose
   // street-type word is the first or the second get their bit in
   // m_bsStreetTypeTermsA or B.
@@ -2587,9 +2587,6 @@ class CountryProcessor : public MatchingLibProcessor {
   // The country's own review of m_bResultSettled; false: the base has
   // none, the general test applies.
   virtual bool ReviewResultSettled() { return false; }
-  // Stand-in: the digits-only building test of the country rules is not
-  // built; until it is, no building match counts as digits only.
-  bool IsDigitsOnlyBuildingMatch() const { return false; }
   // The element result of element `kind` at level row `row`, or null.
   static const ElementResult* ElementResultAt(const MatchState& state, std::int64_t kind,
                                               std::uint64_t row);

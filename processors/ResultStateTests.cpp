@@ -67,7 +67,7 @@ bool CountryProcessor::IsStateAcceptedAt(const MatchState& s, std::int32_t thres
   const ElementMatch* street = s.MatchAt(0, kTermStreet);
   const bool fairFrenchStreet = m_eCountry == Country::kFRA && street != nullptr &&
                                 street->m_i32Quality == 7 && street->m_i32OriginCode == 1;
-  return !fairFrenchStreet && s.m_i32Mark != 3 && !IsDigitsOnlyBuildingMatch() &&
+  return !fairFrenchStreet && s.m_i32Mark != 3 && !IsDigitsOnlyBuildingMatch(s) &&
          PassesMatchThreshold(s, threshold, snapshot, needPerfect);
 }
 

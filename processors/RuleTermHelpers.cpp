@@ -114,7 +114,7 @@ void CountryProcessor::MarkCityStateCandidate(const CandidateRecord& candidate) 
   }
 }
 
-bool CountryProcessor::IsDigitsOnlyBuildingMatch(const MatchState& state) {
+bool CountryProcessor::IsDigitsOnlyBuildingMatch(const MatchState& state) const {
   if (m_eCountry != Country::kCZE && m_eCountry != Country::kSVK) return false;
   if (state.m_stCurrentCandidate == 0 || state.m_aResults[0].m_i32Kind != 0) return false;
   if ((m_ui32TermSummary & 0x8) == 0) return false;
