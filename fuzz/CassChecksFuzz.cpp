@@ -1,5 +1,5 @@
 // Fuzz target of the CASS checks: the address conversion and the record-file
-// CASS checks. The first byte picks what the rest of the input drives:
+// lookups. The first byte picks what the rest of the input drives:
 //   0  SearchRange on a range text (second byte: parity and all flags), the
 //      delivery point after the first 0x00 byte;
 //   1  SearchBoxRange on a box range text, delivery point, box number and
