@@ -2984,6 +2984,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // for a reduced read); `touched` is set when it was read.
   void ReadScopeIdSet(ScopeIdSet& set, std::uint8_t& touched, bool reduced);
   void ReadCandidateSet(WordHit& set, std::uint8_t& touched, bool reduced);
+  // The entry lists and candidates of a set as the reads see them.
+  static ScopeSetView EntryView(const ScopeIdSet& set);
+  static ScopeSetView EntryView(const WordHit& set);
   template <typename Complete>
   void ReadSetEntries(const ScopeSetView& set, bool forced,
                       const ZBRL::GrowableBuffer<std::uint32_t>* admitted, std::uint8_t& touched,

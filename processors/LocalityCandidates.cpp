@@ -63,22 +63,11 @@ bool CountryProcessor::BuildLocalityCandidates() {
 }
 
 void CountryProcessor::BuildCandidatesFromScopeIds(ScopeIdSet& set, std::uint64_t level) {
-  ScopeSetView view;
-  view.entryIds = set.entryIds.Items();
-  view.secondIds = set.secondIds.Items();
-  view.entries = set.EntryCount();
-  view.candidates = &set.candidates;
-  BuildCandidatesFromView(view, level);
+  BuildCandidatesFromView(EntryView(set), level);
 }
 
 void CountryProcessor::BuildCandidatesFromSet(WordHit& set, std::uint64_t level) {
-  ScopeSetView view;
-  view.entryIds = set.ids.Data();
-  view.secondIds = set.subIds.Data();
-  view.bigEndian = true;
-  view.entries = set.PairCount();
-  view.candidates = &set.info.candidates;
-  BuildCandidatesFromView(view, level);
+  BuildCandidatesFromView(EntryView(set), level);
 }
 
 void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uint64_t v) {

@@ -173,26 +173,36 @@ bool CountryProcessor::ReadPairs(const ScopeSetView& set, std::uint32_t scopeId,
   return done;
 }
 
-void CountryProcessor::ReadScopeIdSet(ScopeIdSet& set, std::uint8_t& touched, bool reduced) {
+ScopeSetView CountryProcessor::EntryView(const ScopeIdSet& set) {
   ScopeSetView view;
   view.entryIds = set.entryIds.Items();
   view.secondIds = set.secondIds.Items();
   view.entries = set.EntryCount();
-  const ZBRL::GrowableBuffer<std::uint32_t>* admitted =
-      set.pairFilter != 0 ? &set.admittedSecondIds : nullptr;
-  ReadSetEntries(view, set.forced != 0, admitted, touched, reduced,
-                 [&](std::uint64_t n) { CompleteScopeMatch(set, n); });
+  view.candidates = &set.candidates;
+  return view;
 }
 
-// A side set is never forced and has no pair filter; its entries are its
-// (id, sub-id) pairs.
-void CountryProcessor::ReadCandidateSet(WordHit& set, std::uint8_t& touched, bool reduced) {
+// A side set's entries are its (id, sub-id) pairs, stored big-endian.
+ScopeSetView CountryProcessor::EntryView(const WordHit& set) {
   ScopeSetView view;
   view.entryIds = set.ids.Data();
   view.secondIds = set.subIds.Data();
   view.bigEndian = true;
   view.entries = set.PairCount();
-  ReadSetEntries(view, false, nullptr, touched, reduced, [&](std::uint64_t n) {
+  view.candidates = &set.info.candidates;
+  return view;
+}
+
+void CountryProcessor::ReadScopeIdSet(ScopeIdSet& set, std::uint8_t& touched, bool reduced) {
+  const ZBRL::GrowableBuffer<std::uint32_t>* admitted =
+      set.pairFilter != 0 ? &set.admittedSecondIds : nullptr;
+  ReadSetEntries(EntryView(set), set.forced != 0, admitted, touched, reduced,
+                 [&](std::uint64_t n) { CompleteScopeMatch(set, n); });
+}
+
+// A side set is never forced and has no pair filter.
+void CountryProcessor::ReadCandidateSet(WordHit& set, std::uint8_t& touched, bool reduced) {
+  ReadSetEntries(EntryView(set), false, nullptr, touched, reduced, [&](std::uint64_t n) {
     CompleteKeptMatch(false, set.Size(), n);
   });
 }
