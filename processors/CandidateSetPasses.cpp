@@ -126,14 +126,16 @@ bool CountryProcessor::RestartCandidateMatching(std::uint64_t size, std::int32_t
   return true;
 }
 
+void CountryProcessor::MarkCandidatesCut() {
+  m_bResultsCut = 1;
+  if (m_elementStatusCodes.GetDigit1(0) == 12) return;
+  m_elementStatusCodes.SetDigit1(2, 12);
+  if ((m_ui16SearchKinds & 0x1) != 0) m_elementStatusCodes.SetDigit1(3, 12);
+}
+
 void CountryProcessor::LimitCandidateCount(std::uint64_t& out, std::uint64_t p, std::uint64_t q,
                                            std::uint64_t limit, std::uint64_t others) {
-  const auto cut = [this] {
-    m_bResultsCut = 1;
-    if (m_elementStatusCodes.GetDigit1(0) == 12) return;
-    m_elementStatusCodes.SetDigit1(2, 12);
-    if ((m_ui16SearchKinds & 0x1) != 0) m_elementStatusCodes.SetDigit1(3, 12);
-  };
+  const auto cut = [this] { MarkCandidatesCut(); };
   if (p > limit) {
     cut();
     out = limit;

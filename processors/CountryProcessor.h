@@ -3126,6 +3126,14 @@ class CountryProcessor : public MatchingLibProcessor {
   // its limit (row 1 of the limit table; a twentieth with strict reads, less
   // for a reduced read); `touched` is set when it was read.
   void ReadScopeIdSet(ScopeIdSet& set, std::uint8_t& touched, bool reduced);
+  void ReadCandidateSet(WordHit& set, std::uint8_t& touched, bool reduced);
+  // The entry lists and candidates of a set as the reads see them.
+  static ScopeSetView EntryView(const ScopeIdSet& set);
+  static ScopeSetView EntryView(const WordHit& set);
+  template <typename Complete>
+  void ReadSetEntries(const ScopeSetView& set, bool forced,
+                      const ZBRL::GrowableBuffer<std::uint32_t>* admitted, std::uint8_t& touched,
+                      bool reduced, Complete complete);
   void MarkAreaTermLevels();
   // The postal-entry passes over a main set (PostalEntryPasses.cpp): the
   // entries' postal-code matches (cached), their scope keys and, unless
@@ -3135,9 +3143,10 @@ class CountryProcessor : public MatchingLibProcessor {
   static std::uint64_t DistinctEntryCount(const WordHit& set);
   // A country's step when the first entry of a set matched well.
   virtual void OnStrongPostalEntry(const WordHit& /*set*/) {}
-  // True when the first or last scope set holds entry ids.
+  // True when the first or last scope set (of the list) holds entry ids.
   bool HasUsableScopeSet() const;
-  // The entries of the scope sets that lie in `scopeId`.
+  static bool FirstOrLastScopeSetHolds(const OwnedPointerList<ScopeIdSet>& list);
+  // The entries of the three scope lists' sets that lie in `scopeId`.
   std::uint64_t CountScopeIdOccurrences(std::uint32_t scopeId) const;
   // The number of groups of the store's two lists.
   std::uint64_t GroupCounter() const;
@@ -3232,8 +3241,38 @@ class CountryProcessor : public MatchingLibProcessor {
   // Tries the first locality key with its last and with its first
   // character removed and searches under every locality found.
   void SearchTrimmedLocalityKey();
-  bool BuildLocalityCandidates();
+  // The level pass (LocalityLevelPass.cpp): the fixed scope set, the three
+  // scope lists and the two side lists read directly, each step ending the
+  // pass once a good enough candidate stands.
   void RunLocalityLevelPass(bool notWide);
+  // Candidates straight from the sets for an input of areas only
+  // (LocalityCandidates.cpp): true when the search needs nothing more.
+  bool BuildLocalityCandidates();
+  // The entries of a set matched one by one and sorted into five classes by
+  // how well their locality at level v matched; the classes become
+  // candidates in order, at most 100 in all.
+  void BuildCandidatesFromScopeIds(ScopeIdSet& set, std::uint64_t level);
+  void BuildCandidatesFromSet(WordHit& set, std::uint64_t level);
+  void BuildCandidatesFromView(const ScopeSetView& set, std::uint64_t level);
+  // The collected entries of the first ids (at most 100) with the running
+  // totals; the same with the count cut to the room left, then built.
+  void CollectSetEntries(const ZBRL::GrowableBuffer<std::uint32_t>& ids,
+                         ZBRL::GrowableBuffer<std::uint32_t>& entries,
+                         ZBRL::GrowableBuffer<std::uint64_t>& totals, std::uint64_t& total);
+  void BuildCandidatesFromIds(const ZBRL::GrowableBuffer<std::uint32_t>& ids, bool flag);
+  // The entries of reference id `id` appended to `entries` (at most `room`);
+  // their number.
+  std::uint64_t CollectEntries(ZBRL::GrowableBuffer<std::uint32_t>& entries, std::uint32_t id,
+                               bool firstClass, std::uint64_t room);
+  bool CollectsPostalCodeEntries() const;
+  // Candidates from the first `count` collected entries.
+  void BuildCandidatesFromEntries(std::uint64_t count, const ZBRL::GrowableBuffer<std::uint32_t>& entries);
+  // True when a set made by candidates `bits` serves candidates whose input
+  // names no street-side element.
+  bool SharesPlaceOnlyCandidate(const ZBRL::BitSet& bits) const;
+  // Marks the results as cut (status digits 2, and 3 for search kind 0x1,
+  // unless digit 0 already tells it).
+  void MarkCandidatesCut();
   void PassPostalEntries(std::uint64_t set, bool plain);
   void ReadCandidateSetIds(bool firstCycle);
   void RequestCompletions(std::int32_t pass);
@@ -3341,8 +3380,12 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bTrimmedSearch = 0;
   std::uint32_t m_ui32CandidateFlagWord = 0;
   std::uint16_t m_ui16ReferenceOptions = 0;
-  // The scope sets and the scope id of the current reference.
+  // The scope sets and the scope id of the current reference; the second
+  // and third scope lists hold the sets of the lower locality levels, read
+  // by the level pass (the second also gives place-only candidates).
   OwnedPointerList<ScopeIdSet> m_scopeSets{m_pAllocator, 1};
+  OwnedPointerList<ScopeIdSet> m_secondScopeSets{m_pAllocator, 1};
+  OwnedPointerList<ScopeIdSet> m_thirdScopeSets{m_pAllocator, 1};
   std::uint32_t m_ui32CurrentScopeId = 0;
 
   // ---- Locality, street-join, building, sub-building, area, postal and

@@ -47,7 +47,8 @@ void CountryProcessor::BuildSideSets() {
 
 bool CountryProcessor::HasUsableSet() const {
   if (FirstOrLastHolds(m_directIdLists)) return true;
-  return HasUsableScopeSet() || m_fixedScopeSetA.EntryCount() != 0 ||
+  return HasUsableScopeSet() || FirstOrLastScopeSetHolds(m_secondScopeSets) ||
+         m_fixedScopeSetA.EntryCount() != 0 ||
          (m_bFixedScopeSetBInUse != 0 && m_fixedScopeSetB.EntryCount() != 0);
 }
 
@@ -57,7 +58,8 @@ bool CountryProcessor::PrepareStoreRetry() { return m_pGroupStore->RetryWithoutS
 
 bool CountryProcessor::HasDirectHits() const {
   if (FirstOrLastHolds(m_directIdLists)) return true;
-  return HasUsableScopeSet() || m_fixedScopeSetA.EntryCount() != 0;
+  return FirstOrLastScopeSetHolds(m_secondScopeSets) || HasUsableScopeSet() ||
+         m_fixedScopeSetA.EntryCount() != 0;
 }
 
 void CountryProcessor::MatchIdList(const ZBRL::GrowableBuffer<std::uint32_t>& list) {

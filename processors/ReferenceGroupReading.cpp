@@ -160,9 +160,11 @@ void CountryProcessor::ExpandGroupThroughCandidateSets(std::int32_t scopeId, std
       return;
     }
     bool any = false;
-    for (std::uint64_t s = 0; s < m_scopeSets.Count(); ++s) {
-      any = ReadScopePairs(m_scopeSets[s], scope, index) || any;
-      if (done()) return;
+    for (OwnedPointerList<ScopeIdSet>* list : {&m_scopeSets, &m_secondScopeSets, &m_thirdScopeSets}) {
+      for (std::uint64_t s = 0; s < list->Count(); ++s) {
+        any = ReadScopePairs((*list)[s], scope, index) || any;
+        if (done()) return;
+      }
     }
     if (any) return;
   }

@@ -39,12 +39,6 @@ bool CountryProcessor::HasSettledLocalityCandidate() { return false; }
 bool CountryProcessor::ShouldContinueSearch() {
   return !(m_matchStates.Count() == 1 && HasConfidentCandidate(0));
 }
-// Stand-in: the candidates built straight from the sets and the locality
-// level pass arrive with the candidate-set passes; until then a locality
-// input without street-side terms ends the search, and the level pass
-// reads nothing.
-bool CountryProcessor::BuildLocalityCandidates() { return (m_ui32TermSummary & 0x611f) == 0; }
-void CountryProcessor::RunLocalityLevelPass(bool /*notWide*/) {}
 
 // Stand-in: the keep and finish tests and the reference id lists arrive
 // with the processor steps; until then no match is kept beyond its

@@ -209,20 +209,11 @@ void CountryProcessor::ReadSetDirect(const ScopeSetView& view, std::int32_t thre
 }
 
 void CountryProcessor::ReadScopeIdSetDirect(ScopeIdSet& set, std::int32_t threshold) {
-  ScopeSetView view;
-  view.entryIds = set.entryIds.Items();
-  view.secondIds = set.secondIds.Items();
-  view.entries = set.EntryCount();
-  ReadSetDirect(view, threshold);
+  ReadSetDirect(EntryView(set), threshold);
 }
 
 void CountryProcessor::ReadCandidateSetDirect(WordHit& set, std::int32_t threshold) {
-  ScopeSetView view;
-  view.entryIds = set.ids.Data();
-  view.secondIds = set.subIds.Data();
-  view.bigEndian = true;
-  view.entries = set.ids.Count() < set.subIds.Count() ? set.ids.Count() : set.subIds.Count();
-  ReadSetDirect(view, threshold);
+  ReadSetDirect(EntryView(set), threshold);
 }
 
 }  // namespace QV

@@ -173,11 +173,48 @@ bool CountryProcessor::ReadPairs(const ScopeSetView& set, std::uint32_t scopeId,
   return done;
 }
 
+ScopeSetView CountryProcessor::EntryView(const ScopeIdSet& set) {
+  ScopeSetView view;
+  view.entryIds = set.entryIds.Items();
+  view.secondIds = set.secondIds.Items();
+  view.entries = set.EntryCount();
+  view.candidates = &set.candidates;
+  return view;
+}
+
+// A side set's entries are its (id, sub-id) pairs, stored big-endian.
+ScopeSetView CountryProcessor::EntryView(const WordHit& set) {
+  ScopeSetView view;
+  view.entryIds = set.ids.Data();
+  view.secondIds = set.subIds.Data();
+  view.bigEndian = true;
+  view.entries = set.PairCount();
+  view.candidates = &set.info.candidates;
+  return view;
+}
+
 void CountryProcessor::ReadScopeIdSet(ScopeIdSet& set, std::uint8_t& touched, bool reduced) {
+  const ZBRL::GrowableBuffer<std::uint32_t>* admitted =
+      set.pairFilter != 0 ? &set.admittedSecondIds : nullptr;
+  ReadSetEntries(EntryView(set), set.forced != 0, admitted, touched, reduced,
+                 [&](std::uint64_t n) { CompleteScopeMatch(set, n); });
+}
+
+// A side set is never forced and has no pair filter.
+void CountryProcessor::ReadCandidateSet(WordHit& set, std::uint8_t& touched, bool reduced) {
+  ReadSetEntries(EntryView(set), false, nullptr, touched, reduced, [&](std::uint64_t n) {
+    CompleteKeptMatch(false, set.Size(), n);
+  });
+}
+
+template <typename Complete>
+void CountryProcessor::ReadSetEntries(const ScopeSetView& set, bool forced,
+                                      const ZBRL::GrowableBuffer<std::uint32_t>* admitted,
+                                      std::uint8_t& touched, bool reduced, Complete complete) {
   if (m_bScopeReadDone != 0) return;
   m_bReadAccepted = 0;
   m_bLocalityComplete = 0;
-  const std::uint64_t n = set.EntryCount();
+  const std::uint64_t n = set.entries;
   if (n == 0) return;
   const std::uint64_t column = m_ui64EffortRow < 6 ? m_ui64EffortRow : 5;
   std::uint64_t limit = kSearchLimitTable[1][column];
@@ -187,7 +224,7 @@ void CountryProcessor::ReadScopeIdSet(ScopeIdSet& set, std::uint8_t& touched, bo
     const std::uint64_t e = m_tlPostalKeys.Count() != 0 ? limit / 8 : limit / 4;
     limit = !HasConfidentCandidate(0) && !IsOutcomeAllowed() ? 3 * e / 4 : e / 2;
   }
-  if (set.forced == 0 && n > limit) return;
+  if (!forced && n > limit) return;
   touched = 1;
   std::int32_t threshold;
   if (m_eProcessMode == kProcessFastCompletion) {
@@ -199,11 +236,11 @@ void CountryProcessor::ReadScopeIdSet(ScopeIdSet& set, std::uint8_t& touched, bo
   if (m_bStrictReads != 0) threshold = 999000;
   const bool eastAsian = m_eCountry == Country::kJPN || m_eCountry == Country::kCHN;
   for (std::uint64_t i = 0; i < n; ++i) {
-    const std::uint32_t d = set.entryIds[i];
-    if (i > 0 && set.entryIds[i - 1] == d) continue;
+    const std::uint32_t d = set.EntryId(i);
+    if (i > 0 && set.EntryId(i - 1) == d) continue;
     m_bLocalityComplete = 0;
     std::uint64_t at = 0;
-    if (set.pairFilter != 0 && !FindIdFrom(set.admittedSecondIds, 0, set.secondIds[i], at)) continue;
+    if (admitted != nullptr && !FindIdFrom(*admitted, 0, set.SecondId(i), at)) continue;
     if (m_candidateSets.MarkSeenInSet1(d) != 0) {
       if (!MatchSearchTerms(d, false) && i > 0) continue;
       if (RestartCandidateMatching(n, threshold)) continue;
@@ -211,9 +248,9 @@ void CountryProcessor::ReadScopeIdSet(ScopeIdSet& set, std::uint8_t& touched, bo
                static_cast<std::uint32_t>(m_i32CurrentLocalityIndex) != d) {
       continue;
     }
-    m_ui32CurrentScopeId = set.secondIds[i];
+    m_ui32CurrentScopeId = set.SecondId(i);
     ClearReferenceIdLists();
-    CompleteScopeMatch(set, n);
+    complete(n);
     MarkAreaTermLevels();
     if (m_bStopSearch != 0 || IsSearchFinished() || IsSearchBudgetSpent()) return;
     if (m_bLocalityComplete != 0 && (!eastAsian || i > 100)) return;
@@ -234,15 +271,21 @@ void CountryProcessor::MarkAreaTermLevels() {
 }
 
 bool CountryProcessor::HasUsableScopeSet() const {
-  const std::uint64_t n = m_scopeSets.Count();
-  return n != 0 && (m_scopeSets[0].EntryCount() != 0 || m_scopeSets[n - 1].EntryCount() != 0);
+  return FirstOrLastScopeSetHolds(m_scopeSets);
+}
+
+bool CountryProcessor::FirstOrLastScopeSetHolds(const OwnedPointerList<ScopeIdSet>& list) {
+  const std::uint64_t n = list.Count();
+  return n != 0 && (list[0].EntryCount() != 0 || list[n - 1].EntryCount() != 0);
 }
 
 std::uint64_t CountryProcessor::CountScopeIdOccurrences(std::uint32_t scopeId) const {
   std::uint64_t n = 0;
-  for (std::uint64_t s = 0; s < m_scopeSets.Count(); ++s) {
-    const ScopeIdSet& set = m_scopeSets[s];
-    for (std::uint64_t i = 0; i < set.EntryCount(); ++i) n += set.secondIds[i] == scopeId ? 1 : 0;
+  for (const OwnedPointerList<ScopeIdSet>* list : {&m_scopeSets, &m_secondScopeSets, &m_thirdScopeSets}) {
+    for (std::uint64_t s = 0; s < list->Count(); ++s) {
+      const ScopeIdSet& set = (*list)[s];
+      for (std::uint64_t i = 0; i < set.EntryCount(); ++i) n += set.secondIds[i] == scopeId ? 1 : 0;
+    }
   }
   return n;
 }

@@ -49,11 +49,14 @@ TEST_F(LocalityKeySearchTest, StreetGroupOfTheLocalityScopeIsRead) {
   EXPECT_EQ(Narrow(groups[0].keyText), "12_HAUPT");
   EXPECT_EQ(groups[0].groupValue, 12);
   EXPECT_EQ(groups[0].used, 1);
-  EXPECT_EQ(p.m_ui32SearchEffort, 4u * 3);
+  // The group's three entries, and the locality entry the level pass reads
+  // directly.
+  EXPECT_EQ(p.m_ui32SearchEffort, 4u * 4);
 }
 
 TEST_F(LocalityKeySearchTest, LocalityInputReadsNoGroup) {
   LocalityProbe& p = Locality();
+  p.m_ui32TermSummary = 0x40;  // a level-1 locality term only
   p.SearchReferenceData();
   EXPECT_EQ(p.m_candidateSets.FirstWordHits().Count(), 1u);
   EXPECT_EQ(p.m_pGroupStore->SecondList().Count(), 0u);

@@ -50,7 +50,7 @@ inline constexpr std::uint32_t kBerlinScope = 12;
 // Berlin as a level-1 locality and its locality key; returns its lookup id.
 inline std::uint32_t AddBerlin(ReferenceDataWriter& w) {
   const std::uint32_t locality = w.AddLookupString(0, "_Berlin__\xA4L11111");
-  w.AddKey(0, "BERLIN", {kBerlinScope}, {locality});
+  w.AddKey(0, "BERLIN", {locality}, {kBerlinScope});
   return locality;
 }
 
