@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "bench/CountingAllocator.h"
-#include "bench/ProcessorSurroundings.h"
+#include "tests/support/ProcessorSurroundings.h"
 #include "processors/CountryProcessor.h"
 #include "text/constants/CountryIndex.h"
 
@@ -56,7 +56,7 @@ void FillChainingCandidate(CandidateRecord& c) {
 
 void BM_RuleTreeAtBound(benchmark::State& state) {
   bench::CountingAllocator heap;
-  bench::ProcessorSurroundings s(&heap);
+  Testing::ProcessorSurroundings s(&heap);
   TreeProcessor p(s.Arguments(&heap, Country::kDEU, kProcessBatch));
   CandidateRecord& root = p.m_candidates.AppendNew();
   FillChainingCandidate(root);
@@ -85,7 +85,7 @@ BENCHMARK(BM_RuleTreeAtBound);
 
 void BM_RuleChainToDepthSix(benchmark::State& state) {
   bench::CountingAllocator heap;
-  bench::ProcessorSurroundings s(&heap);
+  Testing::ProcessorSurroundings s(&heap);
   TreeProcessor p(s.Arguments(&heap, Country::kDEU, kProcessBatch));
   CandidateRecord& root = p.m_candidates.AppendNew();
   FillChainingCandidate(root);
@@ -107,7 +107,7 @@ BENCHMARK(BM_RuleChainToDepthSix);
 
 void BM_IsRuleBlocked(benchmark::State& state) {
   bench::CountingAllocator heap;
-  bench::ProcessorSurroundings s(&heap);
+  Testing::ProcessorSurroundings s(&heap);
   TreeProcessor p(s.Arguments(&heap, Country::kDEU, kProcessBatch));
   CandidateRecord& c = p.m_candidates.AppendNew();
   for (std::uint32_t bit = 0; bit < 30; ++bit) {

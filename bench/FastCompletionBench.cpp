@@ -19,7 +19,7 @@
 
 #include "Quorvat5.h"
 #include "base/HeapManager.h"
-#include "bench/ProcessorSurroundings.h"
+#include "tests/support/ProcessorSurroundings.h"
 #include "processors/CountryProcessor.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/TempFile.h"
@@ -120,7 +120,7 @@ void BM_CompletionReads(benchmark::State& state) {
   const char* street = kLatin1Prefixes[state.range(0)];
   std::uint64_t groups = 0, records = 0;
   for (auto _ : state) {
-    bench::ProcessorSurroundings s(&heap);
+    Testing::ProcessorSurroundings s(&heap);
     AddressRecord& r = s.parse.AppendNew();
     UniString text;
     text.AssignLatin1(street, static_cast<std::uint32_t>(std::strlen(street)));

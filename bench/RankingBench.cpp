@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "bench/CountingAllocator.h"
-#include "bench/ProcessorSurroundings.h"
+#include "tests/support/ProcessorSurroundings.h"
 #include "processors/CountryProcessor.h"
 #include "text/constants/CountryIndex.h"
 
@@ -28,7 +28,7 @@ class RankingProbe : public CountryProcessor {
 // back after every call so that each call compares with all of them.
 void BM_RankCurrentCandidate(benchmark::State& state) {
   bench::CountingAllocator heap;
-  bench::ProcessorSurroundings s(&heap);
+  Testing::ProcessorSurroundings s(&heap);
   s.parse.AppendNew();
   RankingProbe p(s.Arguments(&heap, Country::kDEU, kProcessBatch));
   const auto slots = static_cast<std::uint64_t>(state.range(0));
@@ -58,7 +58,7 @@ BENCHMARK(BM_RankCurrentCandidate)->Arg(1)->Arg(10)->Arg(99)->Arg(100);
 // "1-99" in INTERACTIVE with RangesToExpand ALL: 50 result records.
 void BM_ExpandRange(benchmark::State& state) {
   bench::CountingAllocator heap;
-  bench::ProcessorSurroundings s(&heap);
+  Testing::ProcessorSurroundings s(&heap);
   s.parse.AppendNew();
   s.result.RangesToExpand = ValueCode(NameValue(kRangesToExpandNamesList, "ALL"));
   s.result.MaxResultCount = 100;

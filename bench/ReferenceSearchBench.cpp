@@ -18,7 +18,7 @@
 #include "base/DatabaseFile.h"
 #include "base/HeapManager.h"
 #include "bench/CountingAllocator.h"
-#include "bench/ProcessorSurroundings.h"
+#include "tests/support/ProcessorSurroundings.h"
 #include "processors/CountryProcessor.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
@@ -87,7 +87,7 @@ void BM_SearchReferenceData(benchmark::State& state) {
   Fixture& f = FixtureOf(static_cast<std::uint32_t>(state.range(0)));
   const auto levelIndex = static_cast<std::size_t>(state.range(1));
   bench::CountingAllocator heap;
-  bench::ProcessorSurroundings s(&heap);
+  Testing::ProcessorSurroundings s(&heap);
   s.process.OptimizationLevel = kLevels[levelIndex];
   const CountryProcessorArguments a =
       s.Arguments(&heap, Country::kDEU, kProcessBatch, f.file.get());

@@ -15,6 +15,7 @@
 
 #include "base/HeapManager.h"
 #include "processors/CountryProcessor.h"
+#include "tests/support/ProcessorSurroundings.h"
 #include "text/constants/CountryIndex.h"
 
 namespace {
@@ -153,25 +154,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 4096) return 0;
   Reader in(data, size);
   ZBRL::HeapManager heap(256u << 20, "Fuzz");
-  ProcessSettings process;
-  ResultSettings result;
-  InputSettings input;
-  AddressRecord inputRecord(&heap);
-  AddressRecordList parse(&heap), results(&heap), aux(&heap);
-  bool yesNo = false;
-  CountryProcessorArguments a;
-  a.allocator = &heap;
-  a.request = ProcessorRequest{&heap, nullptr, nullptr};
-  a.country = kCountries[in.Byte() % std::size(kCountries)];
-  a.modeUsed = in.Byte() % 4;
-  a.process = &process;
-  a.result = &result;
-  a.input = &input;
-  a.inputRecord = &inputRecord;
-  a.parseCandidates = &parse;
-  a.results = &results;
-  a.auxRecords = &aux;
-  a.overflow = &yesNo;
+  Testing::ProcessorSurroundings around(&heap);
+  const std::int32_t country = kCountries[in.Byte() % std::size(kCountries)];
+  const std::int32_t mode = in.Byte() % 4;
+  const CountryProcessorArguments a = around.Arguments(&heap, country, mode);
   FuzzProcessor p(a);
   const std::uint8_t setup = in.Byte();
   p.m_ucHouseNumberFirst = setup & 1;

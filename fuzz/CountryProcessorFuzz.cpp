@@ -26,6 +26,7 @@
 #include "processors/NumericRange.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
+#include "tests/support/ProcessorSurroundings.h"
 #include "text/constants/CountryIndex.h"
 
 namespace {
@@ -100,26 +101,11 @@ void RunProcessor(const std::string& number, const std::string& text, const std:
   ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
   AddressDatabaseFile file(&heap, ref.Get(), path.c_str(), 0, FormatVersionRange{2, 2816},
                            false, false, false, 20, "");
-  ProcessSettings process;
-  ResultSettings result;
-  InputSettings input;
-  AddressRecord inputRecord(&heap);
-  AddressRecordList parse(&heap), results(&heap), aux(&heap);
-  parse.AppendNew();
-  bool yesNo = false;
-  CountryProcessorArguments a;
-  a.allocator = &heap;
-  a.request = ProcessorRequest{&heap, &file, nullptr};
-  a.country = byte(13) % 2 == 0 ? Country::kDEU : Country::kGBR;
-  a.modeUsed = byte(14) % 4;
-  a.process = &process;
-  a.result = &result;
-  a.input = &input;
-  a.inputRecord = &inputRecord;
-  a.parseCandidates = &parse;
-  a.results = &results;
-  a.auxRecords = &aux;
-  a.overflow = &yesNo;
+  Testing::ProcessorSurroundings around(&heap);
+  around.parse.AppendNew();
+  const std::int32_t country = byte(13) % 2 == 0 ? Country::kDEU : Country::kGBR;
+  const std::int32_t mode = byte(14) % 4;
+  const CountryProcessorArguments a = around.Arguments(&heap, country, mode, &file);
   FuzzProcessor p(a);
   p.SetNumberSlotMap({0, 5, -1, 1, -1, -1, -1, -1});
   p.AddStreetTerm(number);

@@ -24,6 +24,7 @@
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
 #include "text/StringList.h"
+#include "tests/support/ProcessorSurroundings.h"
 #include "text/constants/CountryIndex.h"
 
 namespace {
@@ -145,27 +146,12 @@ void Run(const std::string& text, const std::string& settings) {
   ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
   AddressDatabaseFile file(&heap, ref.Get(), path.c_str(), 0, FormatVersionRange{2, 2816}, false,
                            false, false, 20, "");
-  ProcessSettings process;
-  ResultSettings result;
-  InputSettings input;
-  AddressRecord inputRecord(&heap);
-  AddressRecordList parse(&heap), results(&heap), aux(&heap);
-  AddressRecord& candidate = parse.AppendNew();
+  Testing::ProcessorSurroundings around(&heap);
+  AddressRecord& candidate = around.parse.AppendNew();
   candidate.AddStreetEntry(0x1, 0, 0);
-  bool yesNo = false;
-  CountryProcessorArguments a;
-  a.allocator = &heap;
-  a.request = ProcessorRequest{&heap, &file, nullptr};
-  a.country = kCountries[choice % (sizeof kCountries / sizeof kCountries[0])];
-  a.modeUsed = choice / 16 % 4;
-  a.process = &process;
-  a.result = &result;
-  a.input = &input;
-  a.inputRecord = &inputRecord;
-  a.parseCandidates = &parse;
-  a.results = &results;
-  a.auxRecords = &aux;
-  a.overflow = &yesNo;
+  const std::int32_t country = kCountries[choice % (sizeof kCountries / sizeof kCountries[0])];
+  const std::int32_t mode = choice / 16 % 4;
+  const CountryProcessorArguments a = around.Arguments(&heap, country, mode, &file);
   FuzzProcessor p(a);
   p.Configure(settings);
   p.Exercise(text);

@@ -34,6 +34,7 @@
 #include "processors/CountryProcessor.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
+#include "tests/support/ProcessorSurroundings.h"
 #include "text/constants/CountryIndex.h"
 
 namespace {
@@ -71,42 +72,27 @@ constexpr std::int32_t kCountries[] = {Country::kDEU, Country::kFRA, Country::kC
                                        Country::kKOR, Country::kJPN, Country::kIRL,
                                        Country::kGBR, Country::kIND, Country::kARE};
 
+// The heap of one processor's surroundings, made before them.
+struct FuzzHeap {
+  ZBRL::HeapManager heap{256u << 20, "Fuzz"};
+};
+
 // The surroundings of one processor over a written file: heap, file,
 // settings and record lists.
-struct FuzzSurroundings {
+struct FuzzSurroundings : FuzzHeap, Testing::ProcessorSurroundings {
   explicit FuzzSurroundings(const std::string& path)
-      : ref(&heap), inputRecord(&heap), parse(&heap), results(&heap), aux(&heap) {
+      : Testing::ProcessorSurroundings(&heap), ref(&heap) {
     ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
     file = std::make_unique<AddressDatabaseFile>(&heap, ref.Get(), path.c_str(), 0,
                                                  FormatVersionRange{2, 2816}, false, false,
                                                  false, 20, "");
   }
   CountryProcessorArguments Arguments(std::int32_t country, std::int32_t mode) {
-    CountryProcessorArguments a;
-    a.allocator = &heap;
-    a.request = ProcessorRequest{&heap, file.get(), nullptr};
-    a.country = country;
-    a.modeUsed = mode;
-    a.process = &process;
-    a.result = &result;
-    a.input = &input;
-    a.inputRecord = &inputRecord;
-    a.parseCandidates = &parse;
-    a.results = &results;
-    a.auxRecords = &aux;
-    a.overflow = &yesNo;
-    return a;
+    return ProcessorSurroundings::Arguments(&heap, country, mode, file.get());
   }
 
-  ZBRL::HeapManager heap{256u << 20, "Fuzz"};
   ZBRL::DatabaseFileRef ref;
   std::unique_ptr<AddressDatabaseFile> file;
-  ProcessSettings process;
-  ResultSettings result;
-  InputSettings input;
-  AddressRecord inputRecord;
-  AddressRecordList parse, results, aux;
-  bool yesNo = false;
 };
 
 [[gnu::noinline]] void Run(const std::vector<std::string>& parts) {

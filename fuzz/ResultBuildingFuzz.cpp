@@ -17,6 +17,7 @@
 
 #include "base/HeapManager.h"
 #include "processors/CountryProcessor.h"
+#include "tests/support/ProcessorSurroundings.h"
 #include "text/constants/CountryIndex.h"
 
 namespace {
@@ -49,32 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
 
   ZBRL::HeapManager heap(64u << 20, "Fuzz");
-  ProcessSettings process;
-  ResultSettings result;
-  InputSettings input;
-  result.RangesToExpand = byte(0) % 3;
-  result.FlexibleRangeExpansion = byte(1) % 2;
-  result.MaxResultCount = 1 + byte(2) % 20;
-  AddressRecord inputRecord(&heap);
-  AddressRecordList parse(&heap), results(&heap), aux(&heap);
-  AddressRecord& candidate = parse.AppendNew();
+  Testing::ProcessorSurroundings around(&heap);
+  around.result.RangesToExpand = byte(0) % 3;
+  around.result.FlexibleRangeExpansion = byte(1) % 2;
+  around.result.MaxResultCount = 1 + byte(2) % 20;
+  AddressRecord& candidate = around.parse.AppendNew();
   const std::uint64_t street = candidate.AddStreetEntry(0x1, 0, 0);
   candidate.SetStreetElementListText(street, 2, Latin1(slot));
-  bool yesNo = false;
-  CountryProcessorArguments a;
-  a.allocator = &heap;
-  a.request = ProcessorRequest{&heap, nullptr, nullptr};
   static const std::int32_t kCountries[] = {Country::kDEU, Country::kTWN, Country::kAUT, Country::kGBR};
-  a.country = kCountries[byte(3) % 4];
-  a.modeUsed = byte(4) % 4;
-  a.process = &process;
-  a.result = &result;
-  a.input = &input;
-  a.inputRecord = &inputRecord;
-  a.parseCandidates = &parse;
-  a.results = &results;
-  a.auxRecords = &aux;
-  a.overflow = &yesNo;
+  const std::int32_t country = kCountries[byte(3) % 4];
+  const std::int32_t mode = byte(4) % 4;
+  const CountryProcessorArguments a = around.Arguments(&heap, country, mode);
   FuzzProcessor p(a);
 
   MatchState state(&heap);

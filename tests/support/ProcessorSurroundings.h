@@ -1,21 +1,21 @@
-// What a country processor needs around it in a benchmark: the settings,
-// the input record, the parse candidates, the result lists and the
-// overflow flag, and the arguments that hand them to a processor.
+// What a country processor needs around it in a benchmark or a fuzz target:
+// the settings, the input record, the parse candidates, the result lists and
+// the overflow flag, and the arguments that hand them to a processor.
 //
-//     bench::ProcessorSurroundings s(&heap);
+//     Testing::ProcessorSurroundings s(&heap);
 //     s.parse.AppendNew();                                   // one parse candidate
 //     Probe p(s.Arguments(&heap, Country::kDEU, kProcessBatch));
 //
-// Thread-safety: one benchmark thread.
+// Thread-safety: one thread.
 
-#ifndef QV_BENCH_PROCESSORSURROUNDINGS_H
-#define QV_BENCH_PROCESSORSURROUNDINGS_H
+#ifndef QV_TESTS_SUPPORT_PROCESSORSURROUNDINGS_H
+#define QV_TESTS_SUPPORT_PROCESSORSURROUNDINGS_H
 
 #include <cstdint>
 
 #include "processors/CountryProcessor.h"
 
-namespace QV::bench {
+namespace QV::Testing {
 
 struct ProcessorSurroundings {
   explicit ProcessorSurroundings(ZBRL::Allocator* allocator)
@@ -50,6 +50,6 @@ struct ProcessorSurroundings {
   bool overflow = false;
 };
 
-}  // namespace QV::bench
+}  // namespace QV::Testing
 
-#endif  // QV_BENCH_PROCESSORSURROUNDINGS_H
+#endif  // QV_TESTS_SUPPORT_PROCESSORSURROUNDINGS_H
