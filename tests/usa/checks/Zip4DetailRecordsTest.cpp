@@ -15,13 +15,11 @@
 #include "usa/checks/BuiltInUnitCorrections.h"
 #include "usa/checks/Zip4DetailRecords.h"
 #include "support/TempFile.h"
-#include "support/refdb/RefDbWriter.h"
+#include "support/usa/Zip4RecordFileWriter.h"
 
 namespace QV {
 namespace {
 
-using Testing::AddressFileWriter;
-using Testing::ByteVector;
 
 std::string Text(const ByteString& s) {
   return std::string(s.GetLength() != 0 ? s.GetBuffer() : "", s.GetLength());
@@ -99,26 +97,11 @@ TEST_F(Zip4DetailTest, RecordFieldsGoToTheProbe) {
 
 TEST_F(Zip4DetailTest, ZipPlusFourFindsItsRecords) {
   Testing::TempFiles temp;
-  AddressFileWriter w;
-  w.headerBytes[315] = ByteVector{0};  // a declared charset other than Latin-1
-  w.SetIndex(0, Testing::BuildKeyIndex({"-"}, 1));
-  w.SetIndex(1, Testing::BuildKeyIndex({"627011234", "627015678"}, 1));
   const std::vector<std::string> texts = {"N_MAIN_ST_|100_198_E||||C005", "OAK|5_5_B|||S|C002"};
-  auto fill = [&](std::uint32_t base) {
-    ByteVector slots, chars;
-    for (const auto& t : texts) Testing::AddLookupText(slots, chars, base, t);
-    w.Section(1008) = chars;
-    w.Section(1024) = slots;
-  };
-  fill(0);
-  w.Build();
-  fill(w.OffsetOf(1008));
-  w.Section(1012) = Testing::U32s({1, 0, 2});
-  // 627011234: ids 1 and 0; 627015678: id 2 through the no-offset marker's
-  // element 0 would be id 1, so it lists its own at byte 8.
-  w.Section(1044) = Testing::U32s({0, 2, 0, 0, 0, 1, 8, 0});
-  w.Build();
-  const std::string path = w.Write(temp, "USA5C103.MD");
+  // 627011234 lists its record and id 0; the file declares no Latin-1
+  // charset, yet the records are read as Latin-1.
+  const std::string path =
+      Testing::WriteZip4RecordFile(temp, {{"627011234", {texts[0], ""}}, {"627015678", {texts[1]}}});
   ZBRL::HeapManager heap(16 << 20, "Files");
   ZBRL::DatabaseFileRef ref(&heap);
   ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
