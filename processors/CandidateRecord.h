@@ -48,6 +48,10 @@
 
 namespace QV {
 
+// The level flags of an entry that a rule adds at level 1: level 1 and the
+// added-entry mark.
+inline constexpr std::uint32_t kAddedLevel1 = 0x41;
+
 class CandidateRecord : public AddressRecord {
  public:
   // The mark that an adder sets on the entries it creates (Contact and

@@ -30,7 +30,6 @@ constexpr std::uint32_t kMergeBuildingBit = 14;      // rule set 0
 constexpr std::uint32_t kMergeSubBuildingsBit = 12;  // rule set 1
 constexpr std::uint32_t kBuildingNumberBit = 24;     // rule set 1
 constexpr std::uint32_t kHkgLevelBit = 30;           // rule set 1
-constexpr std::uint32_t kAddedLevel1 = 0x41;
 constexpr std::uint32_t kBuildingIntoStreetBit = 10;     // rule set 0
 constexpr std::uint32_t kSubBuildingIntoStreetBit = 11;  // rule set 0
 constexpr std::uint32_t kReinterpretBit = 16;            // rule set 0

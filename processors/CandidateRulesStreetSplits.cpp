@@ -33,7 +33,6 @@ constexpr std::uint32_t kFromDeliveryServiceBit = 9;  // rule set 0
 constexpr std::int16_t kStreetTypeWords = 1;
 constexpr std::int16_t kKind2Words = 2;
 constexpr std::int16_t kBuildingWords = 3;
-constexpr std::uint32_t kAddedLevel1 = 0x41;
 // A residue entry made by a move carries this level flag only.
 constexpr std::uint32_t kResidueFlags = 0x80000000u;
 // Delivery-service words score at least this against the street text.

@@ -16,7 +16,6 @@ using namespace country_rules;
 namespace {
 
 constexpr std::uint32_t kRuleSet = 2;
-constexpr std::uint32_t kAddedLevel1 = 0x41;
 // China
 constexpr std::uint32_t kUnnamedStreetBit = 0;
 constexpr std::uint32_t kStreetFromBuildingBit = 1;

@@ -30,7 +30,6 @@ constexpr std::uint32_t kUnitNumberBitBase = 7;
 constexpr std::uint32_t kBlockBit = 11;
 constexpr std::uint32_t kRoomBit = 12;
 constexpr std::uint32_t kStreetToBuildingBit = 13;
-constexpr std::uint32_t kAddedLevel1 = 0x41;
 constexpr std::uint32_t kAddedLevel2 = 0x42;
 // Entry-fix flag of a phase number that was written as a Roman numeral.
 constexpr std::uint32_t kRomanPhase = 0x1000;

@@ -32,7 +32,6 @@ constexpr std::uint32_t kStreetToOrganizationBit = 10;
 constexpr std::uint32_t kBuildingToOrganizationBit = 11;
 constexpr std::uint32_t kResidueToOrganizationBit = 12;
 constexpr std::uint32_t kFirstStreetToOrganizationBit = 13;
-constexpr std::uint32_t kAddedLevel1 = 0x41;
 constexpr std::uint32_t kOrganizationLevel1 = 9;
 // Origin flags of a delivery-address or formatted-address line.
 constexpr std::uint32_t kLineOrigin = 4;

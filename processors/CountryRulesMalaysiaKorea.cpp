@@ -18,7 +18,6 @@ namespace {
 constexpr std::uint32_t kRuleSet = 2;
 constexpr std::uint32_t kJalanBit = 0;
 constexpr std::uint32_t kProvinceBit = 1;
-constexpr std::uint32_t kAddedLevel1 = 0x41;
 // Korea
 constexpr std::uint32_t kResidueLocalityBit = 0;
 constexpr std::uint32_t kLatinResidueBit = 1;

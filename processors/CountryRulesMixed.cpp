@@ -20,7 +20,6 @@ namespace {
 constexpr std::uint32_t kRuleSet = 2;
 constexpr std::uint32_t kFirstBit = 0;
 constexpr std::uint32_t kSecondBit = 1;
-constexpr std::uint32_t kAddedLevel1 = 0x41;
 constexpr std::uint32_t kStreetWordsRewritten = 0x40;
 constexpr std::uint32_t kColombianWordsJoined = 0x40;
 

@@ -18,7 +18,6 @@ using namespace country_rules;
 namespace {
 
 constexpr std::uint32_t kRuleSet = 2;
-constexpr std::uint32_t kAddedLevel1 = 0x41;
 constexpr std::uint64_t kNone = 255;
 // Netherlands
 constexpr std::uint32_t kPostalLettersBit = 0;

@@ -18,7 +18,6 @@ using namespace country_rules;
 namespace {
 
 constexpr std::uint32_t kRuleSet = 2;
-constexpr std::uint32_t kAddedLevel1 = 0x41;
 // Russia
 constexpr std::uint32_t kBuildingNumberBit = 0;
 constexpr std::uint32_t kStreetAndFlatBit = 1;

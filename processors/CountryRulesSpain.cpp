@@ -28,9 +28,7 @@ constexpr std::uint32_t kStreetWordsRewritten = 0x40;
 // Entry-fix flags: a parenthesised text became a building or a locality.
 constexpr std::uint32_t kParenthesisBuilding = 0x1000;
 constexpr std::uint32_t kParenthesisLocality = 0x8;
-// Level flags of an added level-1 entry, and of the second sub-building of
-// the PLANTA rule.
-constexpr std::uint32_t kAddedLevel1 = 0x41;
+// Level flags of the second sub-building of the PLANTA rule.
 constexpr std::uint32_t kPlantaSubBuildingLevel = 0x402;
 // A street name has at most this many words worth looking at.
 constexpr int kMaxNumberWords = 64;

@@ -16,7 +16,6 @@ using namespace country_rules;
 
 namespace {
 
-constexpr std::uint32_t kAddedLevel1 = 0x41;
 constexpr std::uint32_t kResidueLevel = 0x80000000u;
 // Rule bits of set 0 of the two locality joins.
 constexpr std::uint32_t kLocalityIntoStreetBit = 13;
