@@ -149,7 +149,10 @@ bool CassMatcher::MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item
           (entryNumber > firms.Count() && entryNumber <= units.Count())) {
         return false;
       }
-      if (entryNumber == 0 || entryNumber > units.Count()) continue;
+      if (entryNumber == 0 || entryNumber > units.Count()) {
+        StandardizeLastCandidateWords();
+        continue;
+      }
       c.List2Value = firms.Value(static_cast<std::uint64_t>(entry));
       c.List3Value = units.Value(static_cast<std::uint64_t>(entry));
       FillCandidateZipAndLocality(p, c, lastLines, entry);
@@ -175,6 +178,7 @@ bool CassMatcher::MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item
       } else if (Empty(p.Input.Urbanization)) {
         success = true;
       }
+      StandardizeLastCandidateWords();
       if (!emptyTry) number.Assign(saved);
     }
   } else {
