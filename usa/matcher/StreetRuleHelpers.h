@@ -23,6 +23,7 @@ inline constexpr int kRunDeliveryLineScan = 9;
 inline constexpr int kRunPuertoRico = 11;
 inline constexpr int kRunAlternateNameAllowed = 38;
 inline constexpr int kRunStandardiseAlternate = 40;
+inline constexpr int kRunCorrectedHouseNumber = 43;
 inline constexpr int kRunZipKind3 = 66;
 // Similarities below this reject.
 inline constexpr std::uint32_t kMinimumSimilarity = 6363;
