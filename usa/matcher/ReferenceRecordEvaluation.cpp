@@ -115,7 +115,7 @@ class Evaluation {
   Evaluation(CassMatcher& m, CassProcessor& p, UsAddressParts& out, std::int32_t* status)
       : m_(m), p_(p), out_(out), status_(status), a_(m.m_pAllocator), A(p.Parsed.Parts),
         B(p.Standard.Parts), ref(a_), refDots(a_), inWhole(a_), inWhole2(a_), inNoDots(a_),
-        v4(a_), numberWord(a_), numberDigits(a_), vn1(a_), vn2(a_), vn2s(a_), vn3(a_),
+        v1(a_), v4(a_), numberWord(a_), numberDigits(a_), vn1(a_), vn2(a_), vn2s(a_), vn3(a_),
         nameAWithoutN(a_), vi2(a_) {
     ref = Join(a_, {&P1(), &P2(), &P3(), &P4()});
     TakeWholeTexts();
@@ -183,10 +183,11 @@ class Evaluation {
   UsAddressParts& A;
   UsAddressParts& B;
   ByteString ref, refDots, inWhole, inWhole2, inNoDots;
-  // Variants the later rule groups compare too: B's suffix on A's parts, the
+  // Variants the later rule groups compare too: the name written as a
+  // directional, B's suffix on A's parts, the
   // number word N in front of the name (its digits D, the texts without it)
   // and the name without its initial.
-  ByteString v4, numberWord, numberDigits, vn1, vn2, vn2s, vn3, nameAWithoutN, vi2;
+  ByteString v1, v4, numberWord, numberDigits, vn1, vn2, vn2s, vn3, nameAWithoutN, vi2;
   // An initial of the name went to the house number in this evaluation.
   bool houseNumberCorrected = false;
 };
@@ -258,7 +259,7 @@ Outcome Evaluation::ExactRules() {
   const bool standardise = Flag(kFlagStandardiseAlternate);
 
   // Directional-name variants (the street name written as a directional).
-  ByteString v1(a_), v2(a_), v3(a_);
+  ByteString v2(a_), v3(a_);
   if (!Empty(preA) && !standardise && Empty(nameA) && !Empty(sufA)) {
     ByteString pre(preA);
     if (pre.GetLength() == 1 && P2().GetLength() >= 2) ExpandDirection(pre);
@@ -702,7 +703,7 @@ Outcome Evaluation::AgreementRules(bool retryUndone, std::uint8_t flag) {
                         upperNameA, upperNameB, upperPreA,  upperPreB,  upperSufA,  upperSufB,
                         upperPostA, upperPostB, nameA,      nameB,      preA,       preB,
                         sufA,       sufB,       postA,      postB,      swapA,      swapB,
-                        inputDirOnly, refDirOnly, nameOK,   preAny,     v4,
+                        inputDirOnly, refDirOnly, nameOK,   preAny,     v1,         v4,
                         vn1,        vn2,        vn2s,       nameAWithoutN, numberWord,
                         numberDigits, vi2,      houseNumberCorrected};
   const Outcome early = Of(ApplyEarlyMisplacedPartRules(terms));

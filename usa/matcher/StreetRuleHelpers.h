@@ -73,6 +73,8 @@ EvaluationOutcome SimilarNamesOnA(StreetAgreement& t);       // status 8
 EvaluationOutcome SimilarNamesWithoutSuffix(StreetAgreement& t);  // status 11
 EvaluationOutcome SwappedDirectionalsSimilar(StreetAgreement& t);  // status 18
 EvaluationOutcome SimilarNames(StreetAgreement& t);          // status 9
+// SimilarNames on the names without the number word in front; status 18.
+EvaluationOutcome SimilarNumberCutNames(StreetAgreement& t);
 EvaluationOutcome NamesSharingTheirStart(StreetAgreement& t);  // status 17
 EvaluationOutcome GeneralSimilarity(StreetAgreement& t);     // status 18
 // The whole-street group; accepts or rejects.

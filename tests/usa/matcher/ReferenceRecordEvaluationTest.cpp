@@ -313,6 +313,24 @@ TEST_F(EvaluationTest, NumberWordInFrontOfTheName) {
   EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "ONE MAIN");
 }
 
+TEST_F(EvaluationTest, SimilarNameAfterTheNumberWord) {
+  Records({"|MAPLEWOOD|AVE|N"});
+  Input({"", "ONE MAPLEWOD", "AVE", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(Score(), 9411u);  // MAPLEWOOD and MAPLEWOD: 94.11 %
+  EXPECT_EQ(S(p->Parsed.PrimaryNumber), "1");
+  EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "MAPLEWOD");
+}
+
+TEST_F(EvaluationTest, DirectionWordInsideTheNameBesideAnotherSuffix) {
+  Records({"|SHORE|RD|"});
+  Input({"", "SHORE NO", "AVE", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 11);
+  EXPECT_EQ(Score(), 7500u);
+}
+
 TEST_F(EvaluationTest, LetterOfTheHouseNumberReadAsTheName) {
   Records({"N|MAPLE|AVE|"});
   p->RunFlags[11] = 1;  // Puerto Rico: no containment step
