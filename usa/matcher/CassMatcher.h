@@ -37,6 +37,7 @@
 namespace QV {
 
 class DatabaseManager;
+class ByteStringList;
 class ContextCache;
 class EmbeddedTables;
 struct CassProcessor;
@@ -262,6 +263,13 @@ class CassMatcher {
   // when the key is absent, lists more than 126,000 ids or has no text list.
   bool ReadZip4KeyLists(const ByteString& key, std::uint32_t base, UsWordList& streetIds,
                         UsWordList& textIds) const;
+  // Street record `id` of such a key: its entries (split at "|") and their
+  // last-line words; false when it has no entries.
+  bool ReadUnitEntries(std::uint32_t id, StreetRecord& record, ByteStringList& entries,
+                       UsWordList& lastLines) const;
+  // Whether entry `k`'s last line lies outside the ZIP code the first work
+  // item found (never when that item has no ZIP key).
+  bool IsEntryOfOtherZip(const UsWordList& lastLines, std::uint64_t k) const;
 
   // --- Street aliases ----------------------------------------------------------
   // The alias keys of the candidate joined by "|": the whole-street key,

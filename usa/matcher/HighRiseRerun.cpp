@@ -6,6 +6,7 @@
 #include "usa/CassProcessor.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
+#include "usa/matcher/MatcherTextHelpers.h"
 #include "usa/matcher/ReferenceCodes.h"
 #include "usa/matcher/UsTableRoles.h"
 
@@ -16,13 +17,6 @@ namespace {
 using namespace MatcherText;
 
 constexpr int kFlagHighRiseDone = 21;
-
-bool HasRangeSign(const ByteString& entry) {
-  for (char sign : {'=', '-', '%', '+', '~'}) {
-    if (entry.FindChar(sign) != ByteString::kNotFound) return true;
-  }
-  return false;
-}
 
 // The nested request, released however the nested run ends.
 class NestedRequest {
@@ -57,36 +51,18 @@ bool CassMatcher::RerunWithBaseRecord(CassProcessor& p, std::uint32_t base, cons
                          key.GetLength() - tailAt);
   ByteString inputStreet(p.Parsed.Parts.WholeStreet.Get());
   inputStreet.ToUpper();
-  const ByteView data = m_usTables.Table(UsTableRoles::kDataTable);
-  const ByteString bar(m_pAllocator, "|");
   bool result = false;
   for (std::uint64_t j = 0; j < streetIds.Count(); ++j) {
-    const StreetRecord record = m_usTables.ReadStreetRecord(streetIds.Value(j));
-    UsByteList bytes(m_pAllocator);
-    UsTableView::ReadTextRange(m_pBlockCache, data, record.namesOffset, record.namesLength,
-                               bytes, true);
-    const ByteString names(m_pAllocator, reinterpret_cast<const char*>(bytes.First),
-                           static_cast<std::uint32_t>(bytes.ByteCount));
+    StreetRecord record;
     ByteStringList entries(m_pAllocator);
-    if (entries.Split(names, bar, nullptr) == 0) continue;
     UsWordList lastLines(m_pAllocator);
-    UsTableView::ReadWordRangeInPlace(m_pBlockCache, data, record.listOffset[0],
-                                      record.listBytes[0], lastLines);
-    const CassWorkItem* item = m_workItems.Count() != 0 ? m_workItems[0] : nullptr;
-    const bool zipTest =
-        item != nullptr && item->ZipKeyIndex != 0 && item->ZipSecondList.Count() != 0;
+    if (!ReadUnitEntries(streetIds.Value(j), record, entries, lastLines)) continue;
     std::uint64_t i = 0;
     for (const ByteStringList::Node* node = entries.GetFirst(); node != nullptr;
          node = node->next, ++i) {
       const ByteString number(m_pAllocator, Is(node->text, "-") ? "0" : "");
       const ByteString& entry = Empty(number) ? node->text : number;
-      if (zipTest) {
-        const std::uint32_t lastLine = i < lastLines.Count() ? lastLines.Value(i) : 0;
-        if (static_cast<std::uint32_t>((lastLine & 0xFFFF) - 1) != item->ZipSecondList.Value(0)) {
-          continue;
-        }
-      }
-      if (HasRangeSign(entry)) continue;
+      if (IsEntryOfOtherZip(lastLines, i) || HoldsRangeSign(entry)) continue;
       CassCandidate temp(m_pAllocator);
       FillCandidateFromRangeEntry(p, temp, record, static_cast<std::int32_t>(i), 0);
       if (!Is(temp.RecordType.Get(), "H") || !Is(temp.BaseAlternateCode.Get(), "B")) continue;

@@ -8,6 +8,7 @@
 #include "usa/matcher/CandidateRanking.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
+#include "usa/matcher/MatcherTextHelpers.h"
 #include "usa/matcher/ReferenceCodes.h"
 #include "usa/matcher/SpecialAddresses.h"
 #include "usa/matcher/UsTableRoles.h"
@@ -50,19 +51,6 @@ bool HasUnitSignAfterFirst(const ByteString& line) {
     if (line.GetBuffer()[i] == '#') return true;
   }
   return false;
-}
-
-bool HasRangeSign(const ByteString& entry) {
-  for (char sign : {'=', '-', '%', '+', '~'}) {
-    if (entry.FindChar(sign) != ByteString::kNotFound) return true;
-  }
-  return false;
-}
-
-ByteString Upper(const ByteString& text) {
-  ByteString out(text);
-  out.ToUpper();
-  return out;
 }
 
 bool IsHighRise(const CassCandidate& c, const char* code) {
@@ -124,6 +112,28 @@ bool CassMatcher::ReadZip4KeyLists(const ByteString& key, std::uint32_t base,
   }
   UsTableView::ReadWordRange(m_pBlockCache, data, textList, std::uint64_t{count} * 4, textIds);
   return textIds.Count() != 0;
+}
+
+bool CassMatcher::ReadUnitEntries(std::uint32_t id, StreetRecord& record,
+                                  ByteStringList& entries, UsWordList& lastLines) const {
+  record = m_usTables.ReadStreetRecord(id);
+  const ByteView data = m_usTables.Table(UsTableRoles::kDataTable);
+  UsByteList bytes(m_pAllocator);
+  UsTableView::ReadTextRange(m_pBlockCache, data, record.namesOffset, record.namesLength, bytes,
+                             true);
+  const ByteString names(m_pAllocator, reinterpret_cast<const char*>(bytes.First),
+                         static_cast<std::uint32_t>(bytes.ByteCount));
+  if (entries.Split(names, ByteString(m_pAllocator, "|"), nullptr) == 0) return false;
+  UsTableView::ReadWordRangeInPlace(m_pBlockCache, data, record.listOffset[0],
+                                    record.listBytes[0], lastLines);
+  return true;
+}
+
+bool CassMatcher::IsEntryOfOtherZip(const UsWordList& lastLines, std::uint64_t k) const {
+  const CassWorkItem* item = m_workItems.Count() != 0 ? m_workItems[0] : nullptr;
+  if (item == nullptr || item->ZipKeyIndex == 0 || item->ZipSecondList.Count() == 0) return false;
+  const std::uint32_t lastLine = k < lastLines.Count() ? lastLines.Value(k) : 0;
+  return static_cast<std::uint32_t>((lastLine & 0xFFFF) - 1) != item->ZipSecondList.Value(0);
 }
 
 void CassMatcher::RunHighRisePass(CassProcessor& p, std::uint32_t base) {
@@ -204,25 +214,15 @@ bool CassMatcher::SearchHighRiseUnits(CassProcessor& p, CassCandidate& h, std::u
   std::uint32_t slotCount = 0;
 
   const std::uint64_t firstAdded = m_stCandidatesAdded;
-  const CassWorkItem* item = m_workItems.Count() != 0 ? m_workItems[0] : nullptr;
-  const bool zipTest = item != nullptr && item->ZipKeyIndex != 0 && item->ZipSecondList.Count() != 0;
   const ByteView data = m_usTables.Table(UsTableRoles::kDataTable);
-  const ByteString bar(m_pAllocator, "|");
-  const ByteString primary = Upper(pa.PrimaryNumber);
+  const ByteString primary = Uppercased(pa.PrimaryNumber);
   const CassCandidate& request = *p.Candidates[0];
 
   for (std::uint64_t j = 0; j < streetIds.Count(); ++j) {
-    const StreetRecord record = m_usTables.ReadStreetRecord(streetIds.Value(j));
-    UsByteList bytes(m_pAllocator);
-    UsTableView::ReadTextRange(m_pBlockCache, data, record.namesOffset, record.namesLength,
-                               bytes, true);
-    const ByteString names(m_pAllocator, reinterpret_cast<const char*>(bytes.First),
-                           static_cast<std::uint32_t>(bytes.ByteCount));
+    StreetRecord record;
     ByteStringList entries(m_pAllocator);
-    if (entries.Split(names, bar, nullptr) == 0) continue;
     UsWordList lastLines(m_pAllocator), firms(m_pAllocator), units(m_pAllocator);
-    UsTableView::ReadWordRangeInPlace(m_pBlockCache, data, record.listOffset[0],
-                                      record.listBytes[0], lastLines);
+    if (!ReadUnitEntries(streetIds.Value(j), record, entries, lastLines)) continue;
     UsTableView::ReadWordRangeInPlace(m_pBlockCache, data, record.listOffset[1],
                                       record.listBytes[1], firms);
     UsTableView::ReadWordRangeInPlace(m_pBlockCache, data, record.listOffset[2],
@@ -240,11 +240,7 @@ bool CassMatcher::SearchHighRiseUnits(CassProcessor& p, CassCandidate& h, std::u
       for (const ByteStringList::Node* node = entries.GetFirst(); node != nullptr && !restart;
            node = node->next, ++k) {
         const ByteString entry = EntryText(node, m_pAllocator);
-        if (zipTest && static_cast<std::uint32_t>((valueOf(lastLines, k) & 0xFFFF) - 1) !=
-                           item->ZipSecondList.Value(0)) {
-          continue;
-        }
-        if (HasRangeSign(entry)) continue;
+        if (IsEntryOfOtherZip(lastLines, k) || HoldsRangeSign(entry)) continue;
         CassCandidate temp(m_pAllocator);
         FillCandidateFromRangeEntry(p, temp, record, static_cast<std::int32_t>(k), 0);
         const bool lowAddOn = temp.Zip4.Get().Equals(addOnLow);
@@ -327,10 +323,12 @@ bool CassMatcher::SearchHighRiseUnits(CassProcessor& p, CassCandidate& h, std::u
                       u.Parts.PostDirectional);
           u.Parts.JoinStreet();
           const UsAddressParts& in = pa.Parts;
-          const bool same = u.Parts.PreDirectional.Get().Equals(Upper(in.PreDirectional.Get())) &&
-                            u.Parts.StreetName.Get().Equals(Upper(in.StreetName.Get())) &&
-                            u.Parts.StreetSuffix.Get().Equals(Upper(in.StreetSuffix.Get())) &&
-                            u.Parts.PostDirectional.Get().Equals(Upper(in.PostDirectional.Get()));
+          bool same = true;
+          for (LazyByteString UsAddressParts::*part :
+               {&UsAddressParts::PreDirectional, &UsAddressParts::StreetName,
+                &UsAddressParts::StreetSuffix, &UsAddressParts::PostDirectional}) {
+            same = same && (u.Parts.*part).Get().Equals(Uppercased((in.*part).Get()));
+          }
           u.Parts.Codes[0] = same ? 10000 : 8000;
         }
       }
@@ -339,7 +337,7 @@ bool CassMatcher::SearchHighRiseUnits(CassProcessor& p, CassCandidate& h, std::u
   }
 
   if (moved && Is(pa.UnitType1, "#") && Is(st.UnitType1, "#") &&
-      Upper(pa.UnitNumber1).Equals(primary) && Upper(st.UnitNumber1).Equals(primary)) {
+      Uppercased(pa.UnitNumber1).Equals(primary) && Uppercased(st.UnitNumber1).Equals(primary)) {
     pa.UnitType1.Clear();
     st.UnitType1.Clear();
     pa.UnitNumber1.Clear();
@@ -384,7 +382,7 @@ bool CassMatcher::ScoreFirmName(CassProcessor& p, const ByteString& first,
   } else {
     c.ReferenceFirm.Set(firm);
   }
-  const ByteString a = Upper(first), b = Upper(second);
+  const ByteString a = Uppercased(first), b = Uppercased(second);
   std::int32_t s1 = 0, s2 = 0;
   if (Empty(a)) {
     s2 = static_cast<std::int32_t>(100 * UsTextComparer::SimilarityPercent(firm, b));
