@@ -276,6 +276,28 @@ TEST_F(HighRiseTest, UnitSearchFindsNothingWithoutTheKey) {
   EXPECT_EQ(Str(p->Parsed.UnitNumber1), "");  // the request is untouched
 }
 
+TEST_F(HighRiseTest, KeyListsUpToTheirBound) {
+  const std::vector<std::uint32_t> many(126000, 0);
+  const std::uint32_t texts = w.Words(many);
+  const std::uint32_t ids = w.Words(many);
+  w.AddZip("7_627011234#", {126000, texts, ids, 0});
+  w.AddZip("7_627015678#", {126001, texts, ids, 0});
+  w.AddZip("7_627019999#", {1, 0, ids, 0});  // no address-text list
+  OpenWithTables();
+  UsWordList streetIds(&working), textIds(&working);
+  ASSERT_TRUE(matcher->ReadZip4KeyLists(ByteString(&working, "627011234"), 7, streetIds, textIds));
+  EXPECT_EQ(streetIds.Count(), 126000u);
+  EXPECT_EQ(textIds.Count(), 126000u);
+  for (const char* key : {"627015678", "627019999", "627010000"}) {
+    UsWordList s(&working), t(&working);
+    EXPECT_FALSE(matcher->ReadZip4KeyLists(ByteString(&working, key), 7, s, t)) << key;
+  }
+  // Ids of no record give no entries: the search reads them all and adds nothing.
+  InputStreet("100", "N", "MAIN", "ST");
+  EXPECT_FALSE(Search(AddBuilding()));
+  EXPECT_EQ(matcher->CandidateCount(), 1u);
+}
+
 // The pass over the candidates of a fitted number: a building of the input
 // ZIP without a unit sign in the input line gets its units, unless one of
 // the entry conditions holds.
