@@ -363,6 +363,20 @@ TEST_F(HighRisePassTest, UnitsOfTheBuildingOrNoneByTheEntryConditions) {
   }
 }
 
+TEST_F(HighRisePassTest, BuiltInSpecialAddressEndsThePass) {
+  Write();
+  Prepare();
+  matcher->Candidate(0).NumberState = 13;  // the building itself gets no units
+  ASSERT_TRUE(matcher->AddCandidate());
+  CassCandidate& special = matcher->LastCandidate();
+  special.Zip.SetCString("12590");
+  special.Parts.WholeStreet.SetCString("LITTLE FALLS TRAILER PARK");
+  matcher->RunHighRisePass(*p, 7);
+  EXPECT_EQ(special.MatchFlags[20], 1);
+  EXPECT_EQ(matcher->Candidate(0).MatchFlags[20], 1);
+  EXPECT_EQ(matcher->CandidateCount(), 2u);
+}
+
 // The nested run: the building 101 N MAIN ST has its base record at
 // 101 ELM ST, which the reference data lists with its own route.
 class HighRiseRerunTest : public HighRiseTest {
