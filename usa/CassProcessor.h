@@ -252,7 +252,8 @@ struct CassProcessor {
   std::uint32_t CheckRetryCount = 0;
   std::uint32_t StreetRetryCount = 0;
   std::uint32_t CityRetryCount = 0;
-  std::uint32_t MatcherRetryCount = 0;
+  std::uint32_t MatcherRetryCount = 0;  // non-zero: no further nested base-record run
+  std::uint32_t BaseRecordRunCount = 0;  // nested base-record runs started for the request
   std::uint32_t ZipRetryCount = 0;
   FieldArray<ByteString, kLookupStringCount> LookupStrings;
   std::uint32_t LookupStringCount = 0;

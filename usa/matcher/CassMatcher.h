@@ -37,6 +37,7 @@
 namespace QV {
 
 class DatabaseManager;
+class ByteStringList;
 class ContextCache;
 class EmbeddedTables;
 struct CassProcessor;
@@ -232,6 +233,43 @@ class CassMatcher {
   // A number word in front of the parsed street name ("ONE MAIN") moved into
   // the primary number in its digit form ("1"), in both parses.
   static void SplitNumberWord(CassProcessor& p, const ByteString& word, const ByteString& digits);
+  // The standard forms of the last candidate's street suffix (the spelled-out
+  // type) and of its three unit designators, where a form is still empty.
+  void StandardizeLastCandidateWords();
+
+  // --- High-rise units ----------------------------------------------------------
+  // Refines the candidates to unit level in the certified and wide modes:
+  // orders them and sends each high-rise alternate record of the input ZIP
+  // to the base-record re-run (input line with "#") or the unit search.
+  // `base` is the work item's base number.
+  void RunHighRisePass(CassProcessor& p, std::uint32_t base);
+  // One candidate per base high-rise entry of the ZIP+4 key zip + addOnLow,
+  // scored on the input's street and firm; true when any was added.
+  bool SearchHighRiseUnits(CassProcessor& p, CassCandidate& c, std::uint32_t base,
+                           const ByteString& zip, const ByteString& addOnLow);
+  // Scores firm text `id` against `first` (or, when that is empty,
+  // `second`) into the candidate's firm and name score; false only for an
+  // empty firm text.
+  bool ScoreFirmName(CassProcessor& p, const ByteString& first, const ByteString& second,
+                     CassCandidate& c, std::uint32_t id);
+  // Runs the whole CASS flow once more, nested, on the address line of the
+  // base record of ZIP+4 key zip + keyTail with the request's unit; at most
+  // once per request. True when the nested run gave a carrier route (or
+  // the base record's street is the input's own).
+  bool RerunWithBaseRecord(CassProcessor& p, std::uint32_t base, const ByteString& zip,
+                           const ByteString& keyTail);
+  // The street-record ids and the street-text ids the ZIP+4 key lists
+  // (the ZIP index from data version 5, the street-key index before); false
+  // when the key is absent, lists more than 126,000 ids or has no text list.
+  bool ReadZip4KeyLists(const ByteString& key, std::uint32_t base, UsWordList& streetIds,
+                        UsWordList& textIds) const;
+  // Street record `id` of such a key: its entries (split at "|") and their
+  // last-line words; false when it has no entries.
+  bool ReadUnitEntries(std::uint32_t id, StreetRecord& record, ByteStringList& entries,
+                       UsWordList& lastLines) const;
+  // Whether entry `k`'s last line lies outside the ZIP code the first work
+  // item found (never when that item has no ZIP key).
+  bool IsEntryOfOtherZip(const UsWordList& lastLines, std::uint64_t k) const;
 
   // --- Street aliases ----------------------------------------------------------
   // The alias keys of the candidate joined by "|": the whole-street key,

@@ -79,6 +79,7 @@ bool CassMatcher::SearchWorkItem(CassProcessor& p, const CassWorkItem& item, boo
     c.MatchFlags[kFlagMatcherMatch] = 1;
     c.Parts.CopyFrom(parts);
     c.Parts.JoinStreet();
+    StandardizeLastCandidateWords();
     if (parts.Marks[kMarkRejectedAlternative] != 0) c.MatchFlags[kFlagRejectedKnownStreet] = 1;
     if (item.CityAlternative > 1) c.MatchFlags[kFlagLaterAlternative] = 1;
 
@@ -114,6 +115,7 @@ bool CassMatcher::SearchWorkItem(CassProcessor& p, const CassWorkItem& item, boo
     if (found) {
       // The high-rise refinement follows a fitting number in the certified
       // and wide modes.
+      if (p.CertifiedMode != 0 || p.WideOptimization != 0) RunHighRisePass(p, base);
       result = true;
     } else if (LastCandidate().MatchFlags[kFlagHighRiseDone] != 0) {
       result = true;

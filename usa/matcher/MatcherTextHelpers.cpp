@@ -120,6 +120,13 @@ bool ContainsStoredId(const StoredId* ids, std::uint64_t count, std::uint32_t id
   return false;
 }
 
+bool HoldsRangeSign(const ByteString& text) {
+  for (char sign : {'=', '-', '%', '+', '~'}) {
+    if (text.FindChar(sign) != ByteString::kNotFound) return true;
+  }
+  return false;
+}
+
 ByteString Uppercased(const ByteString& text) {
   ByteString u(text);
   u.ToUpper();

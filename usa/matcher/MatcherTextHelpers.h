@@ -47,6 +47,9 @@ bool ContainsStoredId(const StoredId* ids, std::uint64_t count, std::uint32_t id
 
 // An upper-cased copy.
 ByteString Uppercased(const ByteString& text);
+// The text holds a range sign ("=", "-", "%", "+" or "~"): a range entry,
+// never a single number.
+bool HoldsRangeSign(const ByteString& text);
 // The last word (no leading blank), and the text without its first word
 // (empty for a text of one word).
 ByteString LastWordOf(const ByteString& text);

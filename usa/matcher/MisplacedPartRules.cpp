@@ -64,9 +64,10 @@ ByteString AbbreviatedName(const UsAddressParts& parts) {
 
 bool PostAgrees(const StreetAgreement& t) { return t.isPostA || t.isPostB; }
 
-// A direction word "SO"/"NO" spelled as the first or last word of A's name.
-EvaluationOutcome DirectionInsideName(StreetAgreement& t) {
-  if (!t.isSufB && !Empty(t.sufA)) return EvaluationOutcome::kContinue;
+// The record's name is A's or B's name without a direction word "SO"/"NO"
+// spelled as its first or last word, the record's directionals empty or
+// found in A's name.
+bool DirectionWordInsideName(const StreetAgreement& t) {
   const ByteString& r = P2(t);
   for (const ByteString* name : {&t.nameA, &t.nameB}) {
     if (name->CountWords() < 2) continue;
@@ -85,11 +86,15 @@ EvaluationOutcome DirectionInsideName(StreetAgreement& t) {
     }
     const bool directionals = (Empty(P1(t)) || Contains(t.nameA, P1(t))) &&
                               (Empty(P4(t)) || Contains(t.nameA, P4(t)));
-    if (r.Equals(rest) && directionals) {
-      return Accept(t, 4, Empty(P1(t)) && Empty(P4(t)) ? 8900 : 9000);
-    }
+    if (r.Equals(rest) && directionals) return true;
   }
-  return EvaluationOutcome::kContinue;
+  return false;
+}
+
+EvaluationOutcome DirectionInsideName(StreetAgreement& t) {
+  if (!t.isSufB && !Empty(t.sufA)) return EvaluationOutcome::kContinue;
+  if (!DirectionWordInsideName(t)) return EvaluationOutcome::kContinue;
+  return Accept(t, 4, Empty(P1(t)) && Empty(P4(t)) ? 8900 : 9000);
 }
 
 EvaluationOutcome DirectionWordStartsB(StreetAgreement& t) {
@@ -223,6 +228,26 @@ EvaluationOutcome ShiftedParts(StreetAgreement& t) {
   return EvaluationOutcome::kContinue;
 }
 
+// Records with a part more than the input: the name written as a
+// directional at the record's second character, a directional of the
+// record's own beside another suffix, a direction word inside the name
+// beside another suffix.
+EvaluationOutcome RecordWithAnotherPart(StreetAgreement& t) {
+  if (t.flag == 0 && !Empty(t.v1) && t.ref.Find(t.v1, 0) == 2) {
+    SetReview(t, true);
+    return Accept(t, 8, 7700);
+  }
+  const bool otherSuffix = !Empty(t.sufA) && !Empty(P3(t)) && !P3(t).Equals(t.sufA);
+  if (!otherSuffix) return EvaluationOutcome::kContinue;
+  const bool ownDirectional = (Empty(t.postA) && !Empty(P4(t))) || (Empty(t.preA) && !Empty(P1(t)));
+  if (t.inWhole.CountWords() + 1 == t.ref.CountWords() && (t.isNameA || t.isNameB) &&
+      ownDirectional) {
+    return Accept(t, 11, 7500);
+  }
+  if (DirectionWordInsideName(t)) return Accept(t, 11, 7500);
+  return EvaluationOutcome::kContinue;
+}
+
 EvaluationOutcome LateAgreements(StreetAgreement& t) {
   const ByteString& r = P2(t);
   if ((t.isNameA || t.isNameB) && Empty(t.postA) && Empty(P4(t)) && EqualsNonEmpty(P3(t), t.sufA)) {
@@ -301,8 +326,10 @@ EvaluationOutcome ApplyMisplacedPartRules(StreetAgreement& t) {
   if (t.preAny && !Empty(P3(t)) && EqualsNonEmpty(r, Spaced(a, AbbreviatedName(t.A), t.sufA))) {
     return Accept(t, 11, 9100);
   }
-  for (auto group : {ShorterInput, SimilarNamesOnA, SimilarNames, SimilarNamesWithoutSuffix,
-                     NamesSharingTheirStart, RunTogether8800, ShiftedParts, LateAgreements}) {
+  for (auto group : {ShorterInput, SimilarNamesOnA, SimilarNames, SimilarNumberCutNames,
+                     SimilarNamesWithoutSuffix,
+                     NamesSharingTheirStart, RunTogether8800, ShiftedParts, RecordWithAnotherPart,
+                     LateAgreements}) {
     const EvaluationOutcome o = group(t);
     if (o != EvaluationOutcome::kContinue) return o;
   }

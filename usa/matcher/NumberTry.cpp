@@ -94,7 +94,7 @@ bool CassMatcher::MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item
           ? static_cast<std::int32_t>(firstItem->ZipSecondList.Value(0))
           : 0;
   if ((p.LocalityLevelScope == 0 && p.StreetLevelScope == 0) || f[kRunHasGeneralDelivery] != 0) {
-    if (last && (f[70] != 0 || Empty(p.Input.Urbanization))) {
+    if (last && (f[70] != 0 || Empty(p.Input.Organization))) {
       if (firstItem != nullptr && firstItem->ZipSecondList.Count() != 0) {
         ByteString digits(m_pAllocator, "1234567890");
         match(zipId, digits);
@@ -149,7 +149,10 @@ bool CassMatcher::MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item
           (entryNumber > firms.Count() && entryNumber <= units.Count())) {
         return false;
       }
-      if (entryNumber == 0 || entryNumber > units.Count()) continue;
+      if (entryNumber == 0 || entryNumber > units.Count()) {
+        StandardizeLastCandidateWords();
+        continue;
+      }
       c.List2Value = firms.Value(static_cast<std::uint64_t>(entry));
       c.List3Value = units.Value(static_cast<std::uint64_t>(entry));
       FillCandidateZipAndLocality(p, c, lastLines, entry);
@@ -172,9 +175,10 @@ bool CassMatcher::MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item
       if (c.List2Value != 0) {
         MatchFirmName(p, c, c.List2Value);
         if (last && Is(c.RecordType.Get(), "H") && c.FirmScore == 10000) success = true;
-      } else if (Empty(p.Input.Urbanization)) {
+      } else if (Empty(p.Input.Organization)) {
         success = true;
       }
+      StandardizeLastCandidateWords();
       if (!emptyTry) number.Assign(saved);
     }
   } else {

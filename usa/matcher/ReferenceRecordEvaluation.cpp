@@ -9,6 +9,9 @@
 #include <initializer_list>
 
 #include "usa/CassProcessor.h"
+#include "usa/NumberConversions.h"
+#include "usa/NumberWords.h"
+#include "usa/ParseString.h"
 #include "usa/checks/UsTextComparer.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherTextHelpers.h"
@@ -111,7 +114,9 @@ class Evaluation {
  public:
   Evaluation(CassMatcher& m, CassProcessor& p, UsAddressParts& out, std::int32_t* status)
       : m_(m), p_(p), out_(out), status_(status), a_(m.m_pAllocator), A(p.Parsed.Parts),
-        B(p.Standard.Parts), ref(a_), refDots(a_), inWhole(a_), inWhole2(a_), inNoDots(a_) {
+        B(p.Standard.Parts), ref(a_), refDots(a_), inWhole(a_), inWhole2(a_), inNoDots(a_),
+        v1(a_), v4(a_), numberWord(a_), numberDigits(a_), vn1(a_), vn2(a_), vn2s(a_), vn3(a_),
+        nameAWithoutN(a_), vi2(a_) {
     ref = Join(a_, {&P1(), &P2(), &P3(), &P4()});
     TakeWholeTexts();
     refDots.Assign(ref);
@@ -154,6 +159,17 @@ class Evaluation {
     return Outcome::kAccept;
   }
 
+  void BuildNumberWordVariants();
+  Outcome ShortenedNameExit(bool exact) {
+    if (exact) {
+      Set(1, 10000);
+    } else {
+      Set(1, 9950);
+      out_.Marks[kMarkVariant] = 1;
+    }
+    CassMatcher::SplitNumberWord(p_, numberWord, numberDigits);
+    return Outcome::kAccept;
+  }
   Outcome ExactRules();
   Outcome ContainmentRules();
   Outcome UnitTextInsideRecord();
@@ -167,7 +183,69 @@ class Evaluation {
   UsAddressParts& A;
   UsAddressParts& B;
   ByteString ref, refDots, inWhole, inWhole2, inNoDots;
+  // Variants the later rule groups compare too: the name written as a
+  // directional, B's suffix on A's parts, the
+  // number word N in front of the name (its digits D, the texts without it)
+  // and the name without its initial.
+  ByteString v1, v4, numberWord, numberDigits, vn1, vn2, vn2s, vn3, nameAWithoutN, vi2;
+  // An initial of the name went to the house number in this evaluation.
+  bool houseNumberCorrected = false;
 };
+
+// The text without its first `n` characters, trimmed.
+ByteString CutFront(const ByteString& t, std::uint32_t n) {
+  ByteString out(t);
+  if (n >= out.GetLength()) {
+    out.Clear();
+  } else {
+    out.KeepSubstring(static_cast<std::int32_t>(n), -1);
+    out.Trim();
+  }
+  return out;
+}
+
+// A spelled number in front of the name, as in "ONE MAIN ST" or
+// "ONEMAIN ST" for "MAIN ST".
+void Evaluation::BuildNumberWordVariants() {
+  const ByteString& nameA = A.StreetName.Get();
+  if (!Empty(p_.Parsed.PrimaryNumber) || nameA.CountWords() < 2 ||
+      nameA.FindChar('&') != ByteString::kNotFound || !IsLetter(CharAt(inWhole, 0))) {
+    return;
+  }
+  const ByteString first = FirstWord(inWhole);
+  if (IsNumberWord(inWhole.GetBuffer())) {
+    numberWord = first;
+  } else {
+    for (std::uint32_t n = first.GetLength(); n-- > 1 && Empty(numberWord);) {
+      const ByteString part(a_, first.GetBuffer(), n);
+      if (IsNumberWord(part.GetBuffer())) numberWord = part;
+    }
+  }
+  if (Empty(numberWord)) return;
+  if (ClassifyNumberWord(numberWord.GetBuffer()) == NumberWordKind::CardinalWords) {
+    ParseString words(a_), digits(a_);
+    words.AssignByteString(numberWord);
+    const ParseString* d = CardinalWordsToDigits(digits, words);
+    numberDigits = ByteString(a_, d->GetText(), static_cast<std::uint32_t>(d->GetLength()));
+  }
+  const std::uint32_t n = numberWord.GetLength();
+  nameAWithoutN = CutFront(Upper(a_, nameA), n);
+  vn1 = CutFront(inWhole, n);
+  const bool bHasWord = StartsWith(inWhole2, numberWord);
+  const std::uint32_t cut = bHasWord ? n : numberDigits.GetLength();
+  vn2 = CutFront(inWhole2, cut);
+  vn2s = CutFront(Upper(a_, B.StreetName.Get()), cut);
+  if (StartsWith(vn1, "ST ") && StartsWith(vn2, "STREET ")) {
+    vn2.KeepSubstring(7, -1);
+    vn2 = ByteString(a_, "SAINT ").Append(vn2);
+  }
+  for (const char* word : {"NORTH", "SOUTH", "EAST", "WEST"}) {
+    if (StartsWith(vn2, word)) {
+      vn3 = AbbreviateDirectionWords(vn2);
+      break;
+    }
+  }
+}
 
 Outcome Evaluation::ExactRules() {
   const ByteString& preA = A.PreDirectional.Get();
@@ -181,7 +259,7 @@ Outcome Evaluation::ExactRules() {
   const bool standardise = Flag(kFlagStandardiseAlternate);
 
   // Directional-name variants (the street name written as a directional).
-  ByteString v1(a_), v2(a_), v3(a_), v4(a_);
+  ByteString v2(a_), v3(a_);
   if (!Empty(preA) && !standardise && Empty(nameA) && !Empty(sufA)) {
     ByteString pre(preA);
     if (pre.GetLength() == 1 && P2().GetLength() >= 2) ExpandDirection(pre);
@@ -203,8 +281,9 @@ Outcome Evaluation::ExactRules() {
     v3 = Join(a_, {&preB, &nameA, &sufB, &postB});
     if (!preA.Equals(preB) || !postA.Equals(postB)) v4 = Join(a_, {&preA, &nameA, &sufB, &postA});
   }
+  BuildNumberWordVariants();
   // Initial-letter variants ("O NEIL" read as "ONEIL").
-  ByteString vi1(a_), vi2(a_);
+  ByteString vi1(a_);
   if (Empty(preB) && nameB.CountWords() >= 2 && IsLetter(CharAt(nameB, 0)) &&
       (CharAt(nameB, 1) == ' ' ||
        (IsLetter(CharAt(nameA, 0)) && CharAt(nameA, 1) == '.' && CharAt(nameA, 2) == ' '))) {
@@ -263,6 +342,11 @@ Outcome Evaluation::ExactRules() {
     p_.Standard.PrimaryNumber.Clear();
     return Outcome::kAccept;
   }
+  // Rules 5 and 6: the name without its number word.
+  if (!Empty(vn1) && ref.Equals(vn1)) return ShortenedNameExit(true);
+  if ((!Empty(vn2) && ref.Equals(vn2)) || (!Empty(vn3) && ref.Equals(vn3))) {
+    return ShortenedNameExit(false);
+  }
   // Rule 8: the initial glued to the name.
   if (!Empty(vi1) && ref.Equals(vi1)) {
     Set(1, 9950);
@@ -279,6 +363,7 @@ Outcome Evaluation::ExactRules() {
     B.StreetName.Materialise().DropFirstWord();
     Rejoin();
     p_.RunFlags[kFlagCorrectedHouseNumber] = 1;
+    houseNumberCorrected = true;
     return UnitTextInsideRecord();
   }
   // Rule 10: the first word of the name extends the house number
@@ -313,6 +398,15 @@ Outcome Evaluation::ContainmentRules() {
       (CharAt(inWhole, ref.GetLength()) == ' ' || CharAt(inWhole, ref.GetLength()) == '-')) {
     Score(9900);
     m_.AssignSurplusStreetText(p_, &out_, ref, inWhole, inWhole2);
+    return Outcome::kAccept;
+  }
+  // b. The same after the number word in front of the name.
+  if (!Empty(vn1) && ref.GetLength() >= 2 && StartsWith(vn1, ref) &&
+      (CharAt(vn1, ref.GetLength()) == ' ' || CharAt(vn1, ref.GetLength()) == '-')) {
+    Score(9900);
+    ByteString rest(vn1), rest2(vn2);
+    m_.AssignSurplusStreetText(p_, &out_, ref, rest, rest2);
+    CassMatcher::SplitNumberWord(p_, numberWord, numberDigits);
     return Outcome::kAccept;
   }
   // c. One word more than the record: a unit number, a directional unit or
@@ -609,7 +703,9 @@ Outcome Evaluation::AgreementRules(bool retryUndone, std::uint8_t flag) {
                         upperNameA, upperNameB, upperPreA,  upperPreB,  upperSufA,  upperSufB,
                         upperPostA, upperPostB, nameA,      nameB,      preA,       preB,
                         sufA,       sufB,       postA,      postB,      swapA,      swapB,
-                        inputDirOnly, refDirOnly, nameOK,   preAny};
+                        inputDirOnly, refDirOnly, nameOK,   preAny,     v1,         v4,
+                        vn1,        vn2,        vn2s,       nameAWithoutN, numberWord,
+                        numberDigits, vi2,      houseNumberCorrected};
   const Outcome early = Of(ApplyEarlyMisplacedPartRules(terms));
   if (early != Outcome::kContinue) return early;
   // 8. Swapped directionals.

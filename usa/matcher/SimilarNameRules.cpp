@@ -294,6 +294,23 @@ EvaluationOutcome SimilarNames(StreetAgreement& t) {
   return CertifiedTail(t, score);
 }
 
+EvaluationOutcome SimilarNumberCutNames(StreetAgreement& t) {
+  if (Empty(t.vn1)) return EvaluationOutcome::kContinue;
+  StreetAgreement cut{t.matcher, t.p,      t.out,     t.status,      t.allocator, t.A,
+                      t.B,       t.ref,    t.inWhole, t.inWhole2,    t.inNoDots,  t.flag,
+                      t.nameAWithoutN,     t.vn2s,    t.preA,        t.preB,      t.sufA,
+                      t.sufB,    t.postA,  t.postB,   t.isNameA,     t.isNameB,   t.isPreA,
+                      t.isPreB,  t.isSufA, t.isSufB,  t.isPostA,     t.isPostB,   t.swapA,
+                      t.swapB,   t.inputDirOnly,      t.refDirOnly,  t.nameOK,    t.preAny,
+                      t.v1,      t.v4,     t.vn1,     t.vn2,         t.vn2s,      t.nameAWithoutN,
+                      t.numberWord,        t.numberDigits,           t.vi2,       t.houseNumberCorrected};
+  const EvaluationOutcome o = SimilarNames(cut);
+  if (o != EvaluationOutcome::kAccept) return o;
+  *t.status = 18;
+  CassMatcher::SplitNumberWord(t.p, t.numberWord, t.numberDigits);
+  return o;
+}
+
 EvaluationOutcome NamesSharingTheirStart(StreetAgreement& t) {
   const ByteString& r = P2(t);
   const std::uint32_t blank = r.FindChar(' ');

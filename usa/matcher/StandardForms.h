@@ -2,31 +2,34 @@
 // looks up: "|"-separated, the first the standard form, the later ones
 // alternatives.
 //
-// Stand-in: each text is its own only standard form (upper-cased, cut to
-// the buffer) until the US word standardiser provides the street-name and
-// city-word forms.
+// A street's standard form spells its pre-directional, its type and its
+// post-directional the short way of the US word tables ("NORTH MAIN
+// STREET" is "N MAIN ST"); the name words between stay as written, and a
+// name keeps at least one word of its own. When that differs from the
+// upper-cased text (blanks folded), the text follows as the one
+// alternative. A city has its upper-cased text, blanks folded, as its only
+// form: the city index keys the names as they are spelled.
 //
-// Thread-safety: pure.
+//     ByteString forms = StandardizeStreetName(name, 127, allocator, tables);
+//
+// Failures: a refused allocation throws OutOfMemoryException.
+// Thread-safety: the constant word tables only; any thread.
 
 #ifndef QV_USA_MATCHER_STANDARDFORMS_H
 #define QV_USA_MATCHER_STANDARDFORMS_H
 
 #include <cstdint>
 
+#include "base/Allocator.h"
 #include "usa/ByteString.h"
+#include "usa/UsLookupContext.h"
 
 namespace QV {
 
-// At most `limit` characters of forms.
-inline ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit) {
-  ByteString forms(text);
-  forms.ToUpper();
-  if (forms.GetLength() > limit) forms.Truncate(static_cast<std::int32_t>(limit));
-  return forms;
-}
-inline ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit) {
-  return StandardizeStreetName(text, limit);
-}
+// At most `limit` characters of forms (a cut never leaves a trailing "|").
+ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
+                                 ZBRL::Allocator* allocator, UsTableHandle tables);
+ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit);
 
 }  // namespace QV
 

@@ -49,6 +49,21 @@ struct StreetAgreement {
   // Whether the record's part equals A's or B's.
   bool isNameA, isNameB, isPreA, isPreB, isSufA, isSufB, isPostA, isPostB;
   bool swapA, swapB, inputDirOnly, refDirOnly, nameOK, preAny;
+  // Variants of the input (empty where their rule did not apply): the name
+  // written as a directional; B's suffix on A's parts; without the number word N in front of the name (A's whole
+  // street, B's whole street, B's name, A's name), N and its digits; B's
+  // name without its initial.
+  const ByteString& v1;
+  const ByteString& v4;
+  const ByteString& vn1;
+  const ByteString& vn2;
+  const ByteString& vn2s;
+  const ByteString& nameAWithoutN;
+  const ByteString& numberWord;
+  const ByteString& numberDigits;
+  const ByteString& vi2;
+  // An initial of the name already went to the house number.
+  bool houseNumberCorrected;
 };
 
 // The misplaced-part groups that come before the directional rules:

@@ -128,7 +128,7 @@ bool CassMatcher::TryAlternativeStandardNames(ByteString& name, std::uint32_t id
                                               std::uint64_t parent) {
   if (Empty(name)) return false;
   name.RemoveChar('\'');
-  if (!Empty(name)) name = StandardizeStreetName(name, 127);
+  if (!Empty(name)) name = StandardizeStreetName(name, 127, m_pAllocator, &m_pEmbeddedTables);
   ByteStringList forms(m_pAllocator);
   forms.Split(name, Text(m_pAllocator, "|"), nullptr);
   bool r = false;
@@ -142,7 +142,7 @@ bool CassMatcher::TryAlternativeStandardNames(ByteString& name, std::uint32_t id
 bool CassMatcher::TryStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent) {
   if (Empty(name)) return false;
   name.RemoveChar('\'');
-  if (!Empty(name)) name = StandardizeStreetName(name, 127);
+  if (!Empty(name)) name = StandardizeStreetName(name, 127, m_pAllocator, &m_pEmbeddedTables);
   ByteStringList forms(m_pAllocator);
   if (forms.Split(name, Text(m_pAllocator, "|"), nullptr) == 0) return false;
   return AddStreetKeyItem(forms.First()->text, id, parent);

@@ -23,6 +23,7 @@ inline constexpr int kRunDeliveryLineScan = 9;
 inline constexpr int kRunPuertoRico = 11;
 inline constexpr int kRunAlternateNameAllowed = 38;
 inline constexpr int kRunStandardiseAlternate = 40;
+inline constexpr int kRunCorrectedHouseNumber = 43;
 inline constexpr int kRunZipKind3 = 66;
 // Similarities below this reject.
 inline constexpr std::uint32_t kMinimumSimilarity = 6363;
@@ -72,6 +73,8 @@ EvaluationOutcome SimilarNamesOnA(StreetAgreement& t);       // status 8
 EvaluationOutcome SimilarNamesWithoutSuffix(StreetAgreement& t);  // status 11
 EvaluationOutcome SwappedDirectionalsSimilar(StreetAgreement& t);  // status 18
 EvaluationOutcome SimilarNames(StreetAgreement& t);          // status 9
+// SimilarNames on the names without the number word in front; status 18.
+EvaluationOutcome SimilarNumberCutNames(StreetAgreement& t);
 EvaluationOutcome NamesSharingTheirStart(StreetAgreement& t);  // status 17
 EvaluationOutcome GeneralSimilarity(StreetAgreement& t);     // status 18
 // The whole-street group; accepts or rejects.

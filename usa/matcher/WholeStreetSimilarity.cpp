@@ -41,18 +41,24 @@ char CharFromEnd(const ByteString& t, std::uint32_t k) {
   return t.GetLength() > k ? static_cast<char>(t.GetCharAt(t.GetLength() - 1 - k)) : '\0';
 }
 
+// Whether the input texts compared are those without the number word.
+bool WithoutNumberWord(const StreetAgreement& t) { return Empty(t.v4) && !Empty(t.vn1); }
+
 // Names contained in each other; kContinue goes on with the next step.
 EvaluationOutcome Contained(StreetAgreement& t, std::uint32_t score) {
   const ByteString& r = P2(t);
-  const std::int64_t p1 = Position(r, t.nameA), p2 = Position(t.nameA, r),
-                     p3 = Position(t.nameB, r);
+  const bool cut = WithoutNumberWord(t);
+  const ByteString& t3 = cut ? t.nameAWithoutN : t.nameA;
+  const ByteString& t4 = cut ? t.vn2s : t.nameB;
+  const std::int64_t p1 = Position(r, t3), p2 = Position(t3, r), p3 = Position(t4, r);
   if (score < 8000) {
     const bool any = p1 >= 0 || p2 >= 0 || p3 >= 0;
-    if (!any || !BlankBefore(r, p1) || !BlankBefore(t.nameA, p2) || !BlankBefore(t.nameB, p3)) {
+    if (!any || !BlankBefore(r, p1) || !BlankBefore(t3, p2) || !BlankBefore(t4, p3)) {
       return EvaluationOutcome::kContinue;
     }
   }
-  if (!t.isPreA && !t.isPreB && !t.isPostA && !t.isPostB && !t.swapA && !t.swapB &&
+  // No directional agrees on one side, and nothing explains it.
+  if (((!t.isPreA && !t.isPreB) || (!t.isPostA && !t.isPostB)) && !t.swapA && !t.swapB &&
       !t.inputDirOnly && !t.refDirOnly) {
     t.out.Codes[0] = 0;
     return EvaluationOutcome::kReject;
@@ -68,7 +74,26 @@ EvaluationOutcome Contained(StreetAgreement& t, std::uint32_t score) {
     SetReview(t, false);
     return Accept(t, 18, Shifted(score, -2000));
   }
+  if (cut) CassMatcher::SplitNumberWord(t.p, t.numberWord, t.numberDigits);
   return Accept(t, 18, Shifted(score, -2000));
+}
+
+// A letter read as the first word of the name belongs to the house number
+// ("12 B MAIN ST" on "|MAIN|ST|" is number "12B").
+EvaluationOutcome HouseNumberLetter(StreetAgreement& t, std::uint32_t score) {
+  if (t.houseNumberCorrected || Empty(t.vi2)) return EvaluationOutcome::kContinue;
+  if (!StartsWith(P2(t), WithoutFirstWord(t.nameB))) return EvaluationOutcome::kContinue;
+  const std::uint8_t letter = static_cast<std::uint8_t>(First(t.nameB));
+  t.p.Parsed.PrimaryNumber.AppendChar(letter);
+  t.p.Standard.PrimaryNumber.AppendChar(letter);
+  t.p.RunFlags[kRunCorrectedHouseNumber] = 1;
+  for (UsAddressParts* parts : {&t.A, &t.B}) {
+    if (!Empty(parts->StreetName.Get())) parts->StreetName.Materialise().DropFirstWord();
+    parts->JoinStreet();
+  }
+  t.inWhole.Assign(t.A.WholeStreet.Get()).ToUpper();
+  t.inWhole2.Assign(t.B.WholeStreet.Get()).ToUpper();
+  return Accept(t, 18, score + 1000);
 }
 
 }  // namespace
@@ -76,8 +101,10 @@ EvaluationOutcome Contained(StreetAgreement& t, std::uint32_t score) {
 EvaluationOutcome WholeStreetSimilarity(StreetAgreement& t) {
   t.out.JoinStreet();
   const ByteString recWhole(t.out.WholeStreet.Get());
-  const ByteString& t1 = t.inWhole;
-  const ByteString t2(t.inWhole2);
+  // The input texts: B's suffix on A's parts, else without the number
+  // word, else the whole input streets.
+  const ByteString t1(!Empty(t.v4) ? t.v4 : !Empty(t.vn1) ? t.vn1 : t.inWhole);
+  const ByteString t2(WithoutNumberWord(t) ? t.vn2 : t.inWhole2);
   std::uint32_t score = std::max(Sim(recWhole, t2), Sim(recWhole, t1));
   t.out.Codes[0] = static_cast<std::int32_t>(score);
   if (RunFlag(t, kRunStandardiseAlternate)) return Reject(t);
@@ -141,6 +168,8 @@ EvaluationOutcome WholeStreetSimilarity(StreetAgreement& t) {
     const EvaluationOutcome o = Contained(t, score);
     if (o != EvaluationOutcome::kContinue) return o;
   }
+  const EvaluationOutcome letter = HouseNumberLetter(t, score);
+  if (letter != EvaluationOutcome::kContinue) return letter;
   const bool dirOnly = t.inputDirOnly || t.refDirOnly;
   // Equal word counts.
   if (r.CountWords() == t.nameA.CountWords() && First(r) == First(t.nameA)) {

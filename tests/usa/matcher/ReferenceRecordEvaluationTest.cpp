@@ -275,6 +275,77 @@ TEST_F(EvaluationTest, WholeStreetSimilarity) {
   EXPECT_EQ(p->ElementStatus.GetDigit1(6), 3);
 }
 
+TEST_F(EvaluationTest, NumberWordInFrontOfTheName) {
+  Records({"|MAIN|ST|", "|SAINT JAMES|PL|"});
+  struct Case {
+    std::uint32_t id;
+    const char* name;    // A's and B's street name
+    const char* whole;   // the whole street texts, when not the parts joined
+    std::uint32_t score;
+    const char* number;  // both house numbers afterwards
+    const char* nameAfter;
+  } cases[] = {
+      {1, "ONE MAIN", "", 10000, "1", "MAIN"},           // the name without the word
+      {1, "ONEMAIN X", "ONEMAIN ST", 10000, "1", "MAIN X"},  // the word glued to the name
+      {1, "ONE MAIN", "ONE MAIN ST REAR", 9900, "1", "MAIN"},  // and surplus text after it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.whole[0] != 0 ? c.whole : c.name);
+    Input({"", c.name, c.id == 1 ? "ST" : "PL", ""});
+    if (c.whole[0] != 0) {
+      p->Parsed.Parts.WholeStreet.SetCString(c.whole);
+      p->Standard.Parts.WholeStreet.SetCString(c.whole);
+    }
+    p->Parsed.PrimaryNumber.Clear();
+    p->Standard.PrimaryNumber.Clear();
+    ASSERT_TRUE(Evaluate(c.id));
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(S(p->Parsed.PrimaryNumber), c.number);
+    EXPECT_EQ(S(p->Standard.PrimaryNumber), c.number);
+    EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), c.nameAfter);
+  }
+  // With a house number of its own the word stays in the name.
+  Input({"", "ONE MAIN", "ST", ""});
+  p->Parsed.PrimaryNumber.AssignCString("5");
+  p->Standard.PrimaryNumber.AssignCString("5");
+  Evaluate(1);
+  EXPECT_EQ(S(p->Parsed.PrimaryNumber), "5");
+  EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "ONE MAIN");
+}
+
+TEST_F(EvaluationTest, SimilarNameAfterTheNumberWord) {
+  Records({"|MAPLEWOOD|AVE|N"});
+  Input({"", "ONE MAPLEWOD", "AVE", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(Score(), 9411u);  // MAPLEWOOD and MAPLEWOD: 94.11 %
+  EXPECT_EQ(S(p->Parsed.PrimaryNumber), "1");
+  EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "MAPLEWOD");
+}
+
+TEST_F(EvaluationTest, DirectionWordInsideTheNameBesideAnotherSuffix) {
+  Records({"|SHORE|RD|"});
+  Input({"", "SHORE NO", "AVE", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 11);
+  EXPECT_EQ(Score(), 7500u);
+}
+
+TEST_F(EvaluationTest, LetterOfTheHouseNumberReadAsTheName) {
+  Records({"N|MAPLE|AVE|"});
+  p->RunFlags[11] = 1;  // Puerto Rico: no containment step
+  Input({"", "B MAPLE", "AVE", ""});
+  p->Parsed.PrimaryNumber.AssignCString("12");
+  p->Standard.PrimaryNumber.AssignCString("12");
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(S(p->Parsed.PrimaryNumber), "12B");
+  EXPECT_EQ(S(p->Standard.PrimaryNumber), "12B");
+  EXPECT_EQ(S(p->Parsed.Parts.WholeStreet.Get()), "MAPLE AVE");
+  EXPECT_EQ(p->RunFlags[43], 1);
+  EXPECT_EQ(Score(), 10545u);  // the whole streets' 95.45 % plus 1000
+}
+
 TEST_F(EvaluationTest, SimilarNameGroups) {
   Records({"N|MAPLEWOOD|ST|", "|MARYLAND|ST|", "|MAPLEWOOOD||"});
   // Directionals agreeing on A: 94.11 % less 100.

@@ -1,0 +1,90 @@
+// The standard forms of street and city names that the street-key and city
+// lookups try.
+#include "usa/matcher/StandardForms.h"
+
+#include "usa/ByteStringList.h"
+#include "usa/ParseString.h"
+#include "usa/WordStandardForms.h"
+
+namespace QV {
+
+namespace {
+
+constexpr std::uint32_t kDirectionalClass = 0x40;
+constexpr std::uint32_t kStreetTypeClass = 0x80;
+
+// The upper-cased text with single blanks between its words.
+ByteString FoldedUpper(const ByteString& text) {
+  ByteString out(text);
+  out.ToUpper();
+  out.ReplaceRepeatedly(ByteString(out.GetAllocator(), "  "), ByteString(out.GetAllocator(), " "));
+  out.Trim();
+  return out;
+}
+
+// The word's short form for the word class, when the tables know it.
+bool ShortForm(ZBRL::Allocator* allocator, UsTableHandle tables, const ByteString& word,
+               std::uint32_t wordClass, ByteString& out) {
+  ParseString w(allocator);
+  w.AssignByteString(word);
+  ParseString first(allocator);
+  if (!StandardiseWordShort(allocator, w, wordClass, &first, nullptr, nullptr, nullptr, tables) ||
+      first.IsEmpty()) {
+    return false;
+  }
+  out = ByteString(allocator, first.GetText(), static_cast<std::uint32_t>(first.GetLength()));
+  return true;
+}
+
+void Cut(ByteString& forms, std::uint32_t limit) {
+  if (forms.GetLength() <= limit) return;
+  forms.Truncate(static_cast<std::int32_t>(limit));
+  while (forms.GetLength() != 0 && forms.GetBuffer()[forms.GetLength() - 1] == '|') {
+    forms.Truncate(static_cast<std::int32_t>(forms.GetLength() - 1));
+  }
+}
+
+}  // namespace
+
+ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
+                                 ZBRL::Allocator* allocator, UsTableHandle tables) {
+  const ByteString written = FoldedUpper(text);
+  ByteStringList words(allocator);
+  const std::uint32_t n = words.Split(written, ByteString(allocator, " "), nullptr);
+  // Pieces by position: the name keeps at least one word of its own.
+  const ByteStringList::NodeArray& nodes = words.GetNodeArray();
+  auto word = [&](std::uint32_t i) -> ByteString& { return nodes.nodes[i]->text; };
+  ByteString form(allocator);
+  if (n >= 2 && nodes.count == n) {
+    std::uint32_t last = n - 1;
+    if (ShortForm(allocator, tables, word(last), kStreetTypeClass, form)) {
+      word(last) = form;
+    } else if (n >= 3 && ShortForm(allocator, tables, word(last), kDirectionalClass, form)) {
+      word(last) = form;
+      if (ShortForm(allocator, tables, word(last - 1), kStreetTypeClass, form)) {
+        word(last - 1) = form;
+      }
+    }
+    if (n >= 3 && ShortForm(allocator, tables, word(0), kDirectionalClass, form)) word(0) = form;
+  }
+  ByteString standard(allocator);
+  for (const ByteStringList::Node* node = words.GetFirst(); node != nullptr; node = node->next) {
+    if (standard.GetLength() != 0) standard.AppendChar(' ');
+    standard.Append(node->text);
+  }
+  if (n == 0) standard = written;
+  if (!standard.Equals(written)) {
+    standard.AppendChar('|');
+    standard.Append(written);
+  }
+  Cut(standard, limit);
+  return standard;
+}
+
+ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit) {
+  ByteString forms = FoldedUpper(text);
+  Cut(forms, limit);
+  return forms;
+}
+
+}  // namespace QV
