@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "support/usa/UsReferenceWriter.h"
+#include "tests/support/usa/UsReferenceWriter.h"
 #include "usa/MessageDigest.h"
 #include "usa/checks/UsDataFileRoles.h"
 
