@@ -1,6 +1,7 @@
 // Benchmarks of the CASS checks: the final stage over 1 to 1,000 scored
-// candidates (certified, each candidate scored again every call) and the
-// completion of one chosen candidate; heap blocks per call as "allocs".
+// candidates (certified, each candidate scored again every call), the
+// completion of one chosen candidate, the normalised words of a firm name
+// and one firm-word lookup; heap blocks per call as "allocs".
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "tests/support/usa/UsReferenceWriter.h"
 #include "text/constants/CountryIndex.h"
 #include "usa/CassProcessor.h"
+#include "usa/checks/FirmNameWords.h"
 #include "usa/matcher/CassMatcher.h"
 
 namespace {
@@ -109,5 +111,27 @@ void BM_CompleteCandidate(benchmark::State& state) {
   bench::ReportAllocations(state, heap, before);
 }
 BENCHMARK(BM_CompleteCandidate);
+
+// A firm name of six words: cleaning, splitting, standard forms (two of
+// them stop words) and sorting, on a fresh word object per call.
+void BM_FirmNameWords(benchmark::State& state) {
+  Heap heap;
+  const ByteString name(&heap, "Intl. Matl Svcs of N America, Inc.");
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    FirmNameWords w(&heap);
+    ByteString text(&heap, name);
+    w.Build(text, false);
+    benchmark::DoNotOptimize(w.OutputCount());
+  }
+  bench::ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_FirmNameWords);
+
+void BM_FindFirmWord(benchmark::State& state) {
+  static const std::uint8_t kKey[] = {'D', 'E', 'V', 'L', 'P', 'M', 'T'};
+  for (auto _ : state) benchmark::DoNotOptimize(FindFirmWord(kKey, sizeof kKey));
+}
+BENCHMARK(BM_FindFirmWord);
 
 }  // namespace

@@ -19,7 +19,7 @@ stored check equals len(key) ^ pearson16(key). Firm words: seed 0xa4a6104e,
 
 The generator refuses: a key outside 1 to 12 letters and digits (stop words
 2 to 12), a key given twice, a standard form that is not a listed
-replacement word, a key that is a replacement word, two keys the fixed
+replacement word, a key that is a replacement word or a stop word, two keys the fixed
 seed cannot separate (same bucket and base), and a table whose keys do not
 each reach a position of their own. It checks the fifteen one-character
 keys' standard forms and the stop words that are standard forms too.
@@ -84,6 +84,9 @@ def load(root):
         if not valid_key(w, 2) or w in stops:
             sys.exit(f"stop_words.txt:{n}: not a stop word or given twice: {w!r}")
         stops.append(w)
+    for key in words:
+        if key in stops:
+            sys.exit(f"key {key} is a stop word too: the stop word would never be reached")
     forms = set(words.values())
     missing = STOP_FORMS - set(stops)
     if missing:
