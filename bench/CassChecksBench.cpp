@@ -1,18 +1,23 @@
 // Benchmarks of the CASS checks: the final stage over 1 to 1,000 scored
 // candidates (certified, each candidate scored again every call), the
 // completion of one chosen candidate, the normalised words of a firm name
-// and one firm-word lookup; heap blocks per call as "allocs".
+// and one firm-word lookup; heap blocks per call as "allocs". Last, one
+// CERTIFIED address through the C interface over the complete CASS file
+// set (delivery point confirmed), per address.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 
+#include "Quorvat5.h"
 #include "base/HeapManager.h"
 #include "base/MemoryRegion.h"
 #include "bench/CountingAllocator.h"
 #include "refdata/DatabaseInfo.h"
 #include "refdata/DatabaseManager.h"
+#include "tests/support/usa/CassFileSetWriter.h"
+#include "tests/support/usa/DeliveryPointBitTable.h"
 #include "tests/support/usa/UsReferenceWriter.h"
 #include "text/constants/CountryIndex.h"
 #include "usa/CassProcessor.h"
@@ -133,5 +138,48 @@ void BM_FindFirmWord(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FindFirmWord(kKey, sizeof kKey));
 }
 BENCHMARK(BM_FindFirmWord);
+
+// The engine over 62701 MAIN ST with every CASS file, 123 MAIN ST in the
+// delivery-point table; one address object in CERTIFIED mode.
+QV_HANDLE CertifiedObject() {
+  static Testing::TempFiles temp;
+  Testing::UsReferenceWriter w;
+  w.AddAddresses(
+      {{"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"}});
+  w.Write(temp, "USA5BI.MD");
+  Testing::WriteCassFileSet(
+      temp, Testing::CassStreetKeyLine("62701", "", "MAIN", "ST", ""), {},
+      {{"USA5C113.MD", Testing::DeliveryPointBitTable(nullptr, {{"627011234", "123"}})}});
+  const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"USA\" "
+                             "Type=\"CERTIFIED\" Path=\"" + temp.Root() + "/\"/></SetConfig>";
+  QV_HANDLE ao = 0;
+  if (QV_Initialize(config.c_str(), nullptr, nullptr, nullptr) != 0 ||
+      QV_GetAddressObject(&ao) != 0 ||
+      QV_SetParametersXML(ao,
+                          "<Parameters><Process Mode=\"CERTIFIED\" EnrichmentCASS=\"ON\"/>"
+                          "<Input ForceCountryISO3=\"USA\"/></Parameters>",
+                          0, nullptr) != 0) {
+    return 0;
+  }
+  return ao;
+}
+
+void BM_CertifiedThroughProcess(benchmark::State& state) {
+  static const QV_HANDLE ao = CertifiedObject();
+  if (ao == 0) {
+    state.SkipWithError("initialisation failed");
+    return;
+  }
+  char status[16] = {};
+  for (auto _ : state) {
+    QV_SetInputAddressLine(ao, "DeliveryAddressLine", 1, "123 MAIN ST");
+    QV_SetInputAddressLine(ao, "CountrySpecificLocalityLine", 1, "SPRINGFIELD IL 62701");
+    QV_Process(ao);
+    QV_GetResultEnrichmentDataParameter(ao, 1, "CASSStatus", status, sizeof status);
+    QV_ClearData(ao);
+  }
+  if (std::string(status) != "ECA5") state.SkipWithError("not certified");
+}
+BENCHMARK(BM_CertifiedThroughProcess)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
