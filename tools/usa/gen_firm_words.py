@@ -31,7 +31,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from gen_match_tables import perfect_hash  # noqa: E402
+from gen_match_tables import c_array, perfect_hash  # noqa: E402
 from gen_word_tables import Hashes  # noqa: E402
 
 WORD_SEED, WORD_BUCKETS, WORD_SHIFT = 0xA4A6104E, 512, 23
@@ -114,14 +114,6 @@ def build(hashes, keys, seed, buckets, shift, dbits, what):
     for k, p in ids.items():
         lengths[p] = len(k)
     return table, check, ids, lengths
-
-
-def c_array(ctype, name, values, per_line=16):
-    out = [f"const {ctype} {name}[{len(values)}] = {{"]
-    for i in range(0, len(values), per_line):
-        out.append("    " + ", ".join(str(v) for v in values[i:i + per_line]) + ",")
-    out.append("};")
-    return "\n".join(out)
 
 
 def generate(root, output, counts):

@@ -5,6 +5,7 @@
 // 5)", "100 - ACME WIDGETS"), then its words one by one.
 
 #include "usa/CassCandidate.h"
+#include "usa/CassProcessor.h"
 #include "usa/CassCheckTables.h"
 #include "usa/EmbeddedTables.h"
 #include "usa/checks/CassRetries.h"
@@ -242,13 +243,18 @@ bool RunFirmSuiteStage(const FirmSuiteLookup& lookup, ZBRL::Allocator* a, Contex
   return Apply(w, chosen, c);
 }
 
-bool MatchFirmSuite(CassMatcher& m, CassProcessor&, CassCandidate& c) {
+bool MatchFirmSuite(CassMatcher& m, CassProcessor& p, CassCandidate& c) {
   const FirmSuiteLookup* lookup =
       m.m_pEmbeddedTables != nullptr
           ? static_cast<const FirmSuiteLookup*>(
                 m.m_pEmbeddedTables->views[EmbeddedTables::kUsSlotRangeView].view)
           : nullptr;
-  return lookup != nullptr && RunFirmSuiteStage(*lookup, m.m_pAllocator, m.m_usTables.m_pCache, c);
+  if (lookup == nullptr) return false;
+  // The candidate's firm line is filled from the request when its step is
+  // dispatched, after this stage; until then the request's firm stands for
+  // it.
+  if (c.Firm.Get().IsEmpty()) c.Firm.Set(p.Parsed.Firm);
+  return RunFirmSuiteStage(*lookup, m.m_pAllocator, m.m_usTables.m_pCache, c);
 }
 
 }  // namespace QV

@@ -41,6 +41,13 @@ class FirmSuiteStageTest : public Testing::UsReferenceFixture {
   }
   bool Run(CassCandidate& c) { return RunFirmSuiteStage(*lookup, &working, nullptr, c); }
   std::string Unit(const CassCandidate& c) { return S(c.UnitDesignator1) + " " + S(c.UnitNumber1); }
+  // The stage on a candidate of firm line `firm` writes `unit` (nullptr:
+  // none).
+  void ExpectUnit(const char* firm, const char* unit) {
+    auto c = Candidate(firm);
+    EXPECT_EQ(Run(*c), unit != nullptr) << firm;
+    if (unit != nullptr) EXPECT_EQ(Unit(*c), unit) << firm;
+  }
 
   std::unique_ptr<FirmSuiteLookup> lookup;
 };
@@ -85,11 +92,7 @@ TEST_F(FirmSuiteStageTest, FirmPartOfACompositeLine) {
       // Two plain parts are joined again; two of their three words miss.
       {"ACME/WIDGET DIVISION", nullptr},
   };
-  for (const auto& k : cases) {
-    auto c = Candidate(k.firm);
-    EXPECT_EQ(Run(*c), k.unit != nullptr) << k.firm;
-    if (k.unit != nullptr) EXPECT_EQ(Unit(*c), k.unit) << k.firm;
-  }
+  for (const auto& k : cases) ExpectUnit(k.firm, k.unit);
 }
 
 TEST_F(FirmSuiteStageTest, WordPassToleratesOneMissAmongThreeWords) {
@@ -106,11 +109,7 @@ TEST_F(FirmSuiteStageTest, WordPassToleratesOneMissAmongThreeWords) {
       {"ALPHA BRAVO DELTA", false},   // a second miss ends the stage
       {"THE INC", false},             // nothing left to ask
   };
-  for (const auto& k : cases) {
-    auto c = Candidate(k.firm);
-    EXPECT_EQ(Run(*c), k.written) << k.firm;
-    if (k.written) EXPECT_EQ(Unit(*c), "STE 5") << k.firm;
-  }
+  for (const auto& k : cases) ExpectUnit(k.firm, k.written ? "STE 5" : nullptr);
 }
 
 TEST_F(FirmSuiteStageTest, SeveralSuitesChooseOnlyOnAgreement) {
@@ -125,11 +124,7 @@ TEST_F(FirmSuiteStageTest, SeveralSuitesChooseOnlyOnAgreement) {
     const char* unit;
   } cases[] = {
       {"ALPHA", "STE 5"}, {"BRAVO", "STE 5"}, {"CHARLIE", nullptr}, {"DELTA", nullptr}};
-  for (const auto& k : cases) {
-    auto c = Candidate(k.firm);
-    EXPECT_EQ(Run(*c), k.unit != nullptr) << k.firm;
-    if (k.unit != nullptr) EXPECT_EQ(Unit(*c), k.unit) << k.firm;
-  }
+  for (const auto& k : cases) ExpectUnit(k.firm, k.unit);
 }
 
 TEST_F(FirmSuiteStageTest, ReplacedUnitIsKeptAmongTheAlternativeLines) {
