@@ -39,6 +39,7 @@
 #include "usa/checks/DeliveryPointTables.h"
 #include "usa/checks/FirmNameWords.h"
 #include "usa/checks/FirmSuiteStage.h"
+#include "usa/checks/FirmWordTables.h"
 #include "usa/checks/SuiteAddressKey.h"
 #include "usa/checks/Zip4DetailRecords.h"
 #include "usa/matcher/CassMatcher.h"
