@@ -168,8 +168,11 @@ struct SuiteFiles {
 
 std::vector<std::uint8_t> Damaged(Testing::ByteVector image, const std::uint8_t*& data,
                                   std::size_t& size) {
-  for (int k = 0; k < 3 && size >= 3 && !image.empty(); ++k, data += 3, size -= 3) {
-    image[((std::size_t{data[0]} << 8) | data[1]) % image.size()] = data[2];
+  // Up to three damaged bytes: position (two bytes; none beyond the image)
+  // and value.
+  for (int k = 0; k < 3 && size >= 3; ++k, data += 3, size -= 3) {
+    const std::size_t position = (std::size_t{data[0]} << 8) | data[1];
+    if (position < image.size()) image[position] = data[2];
   }
   return image;
 }
@@ -182,7 +185,9 @@ void Suites(ZBRL::Allocator* a, const std::uint8_t* data, std::size_t size, std:
   suites.List(Testing::kSuiteKey123, "BRAVO", {"STE|5|1"});
   suites.List(Testing::kSuiteKey123, "CHARLIE", {"STE|5|1", "APT|9|1"});
   suites.ListInSecondIndex(Testing::kSuiteKey123, "DELTA", {"FL|2|12345"});
-  suites.w.AddZip("123456789", {1, suites.w.Words({0}), 0, 0});
+  // The ZIP+4 maps to its own add-on, so the address key stays that of 123.
+  const std::uint32_t addOn = suites.w.AddText(UsDataFileRoles::kSlotTable1, "6789");
+  suites.w.AddZip("123456789", {1, suites.w.Words({addOn}), 0, 0});
   temp.Write("USA5C118.MD", Damaged(suites.w.Build(), data, size));
   Testing::FirmSuiteData second;
   second.ListInSecondIndex(Testing::kSuiteKey123, "ECHO", {"STE|\xC9|1"}, (flags & 2) ? 126001 : -1);
@@ -210,7 +215,7 @@ void Suites(ZBRL::Allocator* a, const std::uint8_t* data, std::size_t size, std:
   c.Firm.Set(B(a, f[0]));
   c.Zip.SetCString("12345");
   c.Zip4.SetCString("6789");
-  c.PrimaryNumber.Set(B(a, f[1].empty() ? std::string("123") : f[1]));
+  c.PrimaryNumber.Set(B(a, (flags & 4) != 0 ? f[1] : std::string("123")));
   try {
     const bool written = RunFirmSuiteStage(lookup, a, nullptr, c);
     Check(written == (c.UnitState == 3));
