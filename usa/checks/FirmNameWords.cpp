@@ -80,7 +80,12 @@ void EncodeBytesAsLetters(const std::uint8_t bytes[8], ByteString& out) {
   }
 }
 
-FirmNameWords::FirmNameWords(ZBRL::Allocator* allocator) : m_pAllocator(allocator) {
+FirmNameWords::FirmNameWords(ZBRL::Allocator* allocator)
+    : m_pAllocator(allocator),
+      m_aOutputWords{ByteString(allocator), ByteString(allocator), ByteString(allocator),
+                     ByteString(allocator), ByteString(allocator), ByteString(allocator),
+                     ByteString(allocator), ByteString(allocator), ByteString(allocator),
+                     ByteString(allocator)} {
   for (std::uint32_t i = 0; i < kMaxWords; ++i) m_pOutputIndex[i] = &m_aOutputWords[i];
 }
 

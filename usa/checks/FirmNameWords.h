@@ -62,6 +62,8 @@ struct FirmNameWords {
   // Appends a pair (only while fewer than 45 are held).
   void AppendPair(const ByteString& designator, const ByteString& number);
 
+  // The output words are on the object's allocator; the pairs, split and
+  // merged words on the default allocator.
   ZBRL::Allocator* m_pAllocator;
   ByteString m_aOutputWords[10];
   ByteString* m_pOutputIndex[kMaxWords];
