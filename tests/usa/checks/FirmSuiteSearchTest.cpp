@@ -82,6 +82,22 @@ TEST_F(FirmSuiteSearchTest, SuitesWhoseZipPrefixFitsArePaired) {
   EXPECT_FALSE(found);
 }
 
+TEST_F(FirmSuiteSearchTest, NothingWithoutTheFirstDataFile) {
+  // Only the second file lists the name: without the first nothing is read.
+  Testing::UsReferenceWriter main;
+  Open(main);
+  Testing::FirmSuiteData second;
+  second.List(kSuiteKey123, "ACME", {"STE|1|1"});
+  second.w.Write(temp, "USA5C119.MD");
+  const UniString d = Testing::Wide(temp.Root() + "/");
+  ASSERT_EQ(manager.OpenCassUsFile(d, 4, true, false, false), 0);
+  lookup = std::make_unique<FirmSuiteLookup>(&working, &manager, nullptr, d, false, false);
+  found = true;
+  EXPECT_FALSE(Find("ACME"));
+  EXPECT_FALSE(found);
+  EXPECT_EQ(words.m_ui32PairCount, 0u);
+}
+
 TEST_F(FirmSuiteSearchTest, SingleSuitesAgainstHeldPairs) {
   Testing::FirmSuiteData data;
   data.List(kSuiteKey123, "ACME", {"STE|100|123"});
