@@ -1,20 +1,27 @@
 // Benchmarks of the CASS checks: the final stage over 1 to 1,000 scored
-// candidates (certified, each candidate scored again every call) and the
-// completion of one chosen candidate; heap blocks per call as "allocs".
+// candidates (certified, each candidate scored again every call), the
+// completion of one chosen candidate, the normalised words of a firm name
+// and one firm-word lookup; heap blocks per call as "allocs". Last, one
+// CERTIFIED address through the C interface over the complete CASS file
+// set (delivery point confirmed), per address.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 
+#include "Quorvat5.h"
 #include "base/HeapManager.h"
 #include "base/MemoryRegion.h"
 #include "bench/CountingAllocator.h"
 #include "refdata/DatabaseInfo.h"
 #include "refdata/DatabaseManager.h"
+#include "tests/support/usa/CassFileSetWriter.h"
+#include "tests/support/usa/DeliveryPointBitTable.h"
 #include "tests/support/usa/UsReferenceWriter.h"
 #include "text/constants/CountryIndex.h"
 #include "usa/CassProcessor.h"
+#include "usa/checks/FirmNameWords.h"
 #include "usa/matcher/CassMatcher.h"
 
 namespace {
@@ -109,5 +116,70 @@ void BM_CompleteCandidate(benchmark::State& state) {
   bench::ReportAllocations(state, heap, before);
 }
 BENCHMARK(BM_CompleteCandidate);
+
+// A firm name of six words: cleaning, splitting, standard forms (two of
+// them stop words) and sorting, on a fresh word object per call.
+void BM_FirmNameWords(benchmark::State& state) {
+  Heap heap;
+  const ByteString name(&heap, "Intl. Matl Svcs of N America, Inc.");
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    FirmNameWords w(&heap);
+    ByteString text(&heap, name);
+    w.Build(text, false);
+    benchmark::DoNotOptimize(w.OutputCount());
+  }
+  bench::ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_FirmNameWords);
+
+void BM_FindFirmWord(benchmark::State& state) {
+  static const std::uint8_t kKey[] = {'D', 'E', 'V', 'L', 'P', 'M', 'T'};
+  for (auto _ : state) benchmark::DoNotOptimize(FindFirmWord(kKey, sizeof kKey));
+}
+BENCHMARK(BM_FindFirmWord);
+
+// The engine over 62701 MAIN ST with every CASS file, 123 MAIN ST in the
+// delivery-point table; one address object in CERTIFIED mode.
+QV_HANDLE CertifiedObject() {
+  static Testing::TempFiles temp;
+  Testing::UsReferenceWriter w;
+  w.AddAddresses(
+      {{"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"}});
+  w.Write(temp, "USA5BI.MD");
+  Testing::WriteCassFileSet(
+      temp, Testing::CassStreetKeyLine("62701", "", "MAIN", "ST", ""), {},
+      {{"USA5C113.MD", Testing::DeliveryPointBitTable(nullptr, {{"627011234", "123"}})}});
+  const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"USA\" "
+                             "Type=\"CERTIFIED\" Path=\"" + temp.Root() + "/\"/></SetConfig>";
+  QV_HANDLE ao = 0;
+  if (QV_Initialize(config.c_str(), nullptr, nullptr, nullptr) != 0 ||
+      QV_GetAddressObject(&ao) != 0 ||
+      QV_SetParametersXML(ao,
+                          "<Parameters><Process Mode=\"CERTIFIED\" EnrichmentCASS=\"ON\"/>"
+                          "<Input ForceCountryISO3=\"USA\"/></Parameters>",
+                          0, nullptr) != 0) {
+    return 0;
+  }
+  return ao;
+}
+
+void BM_CertifiedThroughProcess(benchmark::State& state) {
+  static const QV_HANDLE ao = CertifiedObject();
+  if (ao == 0) {
+    state.SkipWithError("initialisation failed");
+    return;
+  }
+  char status[16] = {};
+  for (auto _ : state) {
+    QV_SetInputAddressLine(ao, "DeliveryAddressLine", 1, "123 MAIN ST");
+    QV_SetInputAddressLine(ao, "CountrySpecificLocalityLine", 1, "SPRINGFIELD IL 62701");
+    QV_Process(ao);
+    QV_GetResultEnrichmentDataParameter(ao, 1, "CASSStatus", status, sizeof status);
+    QV_ClearData(ao);
+  }
+  if (std::string(status) != "ECA5") state.SkipWithError("not certified");
+}
+BENCHMARK(BM_CertifiedThroughProcess)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

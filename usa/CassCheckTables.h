@@ -4,7 +4,8 @@
 //
 // The record-file pair's range lookup is in usa/checks/RangeLookup.cpp,
 // the conversion qualification in usa/checks/ConversionQualification.cpp,
-// the firm-suite list test in usa/checks/FirmSuiteList.cpp.
+// the firm-suite list test in usa/checks/FirmSuiteList.cpp, the suite
+// search in usa/checks/FirmSuiteSearch.cpp.
 //
 // Thread-safety: built once when the US reference data is opened, then
 // read-only.
@@ -22,6 +23,8 @@
 #include "usa/LazyByteString.h"
 
 namespace QV {
+
+struct FirmNameWords;
 
 // Whether a file object is there and usable.
 inline bool FileObjectUsable(const DatabaseFileBase* file) {
@@ -109,6 +112,21 @@ struct FirmSuiteLookup : KeyedLineTable {
   // 4), blank-filled to nine bytes, begins a line of the table; false
   // without the table or a usable first data file, or with an empty part.
   bool IsListedZip4(const ByteString& zip, const ByteString& addOn) const;
+  // The suites the data files list for the firm name `firm` at the address
+  // (primary number, ZIP code, add-on): its record is found under the
+  // SHA-256 digest of the address key and the name's first 40 characters
+  // (keyed index 1 of both files, then keyed index 2 of both); `found` tells
+  // whether a record was found. Each of its first 45 suites whose ZIP
+  // prefix begins the ZIP code is appended to the pairs of `words` (at most
+  // 45 in all). True when the first suites are found on empty pairs, or a
+  // suite repeats a held pair (`matched` := that pair's index); a single
+  // new suite among held pairs gives false. `matched` is also set to 0 for
+  // a single suite on empty pairs, else left as it was. False without a
+  // usable first data file or with an empty name. Damaged tables raise
+  // AssertException.
+  bool FindSuites(ZBRL::Allocator* allocator, ContextCache* cache, FirmNameWords& words,
+                  const ByteString& firm, const ByteString& number, const ByteString& zip,
+                  const ByteString& addOn, std::int32_t* matched, bool* found) const;
 
   const UsDatabaseFile* m_pFirmFile = nullptr;
   const UsDatabaseFile* m_pSuiteFile = nullptr;

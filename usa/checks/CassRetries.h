@@ -2,10 +2,6 @@
 // alternative last line, the address conversion, the early-warning data and
 // the firm suites.
 //
-// Stand-in: the early-warning check and the firm-suite match answer false
-// (nothing applies) until the CASS checks build the early-warning lookup
-// and the suite search.
-//
 // Thread-safety: as the matcher's; one request.
 
 #ifndef QV_USA_CHECKS_CASSRETRIES_H
@@ -24,11 +20,15 @@ bool TryAlternateLastLine(CassMatcher& m, CassProcessor& p);
 // the standard street holds the spelling that matched
 // (ConversionQualification.cpp).
 bool QualifiesForConversion(CassMatcher& m, CassProcessor& p);
-inline bool IsEarlyWarningAddress(CassMatcher&, CassProcessor&) { return false; }
+// Whether the early-warning data (the street-key table) list the request's
+// ZIP code and street (EarlyWarning.cpp).
+bool IsEarlyWarningAddress(CassMatcher& m, CassProcessor& p);
 // Whether the candidate's ZIP+4 is on the firm-suite list
 // (FirmSuiteList.cpp).
 bool SuiteHasZip4(CassMatcher& m, const CassCandidate& c);
-inline bool MatchFirmSuite(CassMatcher&, CassProcessor&, const CassCandidate&) { return false; }
+// The firm-name secondary-unit stage on the candidate: true when it wrote
+// the unit the firm-suite data list for its firm (FirmSuiteStage.cpp).
+bool MatchFirmSuite(CassMatcher& m, CassProcessor& p, CassCandidate& c);
 
 }  // namespace QV
 

@@ -99,6 +99,14 @@ class UsReferenceWriter {
     m_streetKeys.push_back(r);
     return static_cast<std::uint32_t>(m_streetKeys.size());
   }
+  // A key of the street-key index with a 24-byte record of its own in byte
+  // table 31 (record table 2 of the firm-suite data files): the id count in
+  // its low 24 bits, then the data-table offset of the ids (0: none).
+  std::uint32_t AddSuiteRecord(const std::string& key, std::uint32_t idCount, DataOffset idList) {
+    m_keys[UsTableRoles::kStreetKeyIndex].push_back(key);
+    m_suiteRecords.push_back({idCount, idList});
+    return static_cast<std::uint32_t>(m_suiteRecords.size());
+  }
   // A key of the firm-name or the delivery-line index.
   void AddKey(int index, const std::string& key) { m_keys[index].push_back(key); }
   // A street record; its 1-based reference id.
@@ -215,6 +223,10 @@ class UsReferenceWriter {
   struct Slot {
     std::uint32_t offset, length;
   };
+  struct SuiteRecord {
+    std::uint32_t idCount;
+    DataOffset idList;
+  };
   struct AliasGroup {
     std::uint32_t firstWord;
     DataOffset idList;
@@ -279,6 +291,14 @@ class UsReferenceWriter {
       Put32(keys, keys.size(), r.second);
       Put32(keys, keys.size(), optional(r.secondList, r.secondList != 0));
     }
+    ByteVector& suites = m_file.Section(210);
+    suites.clear();
+    for (const SuiteRecord& r : m_suiteRecords) {
+      Put32(suites, suites.size(), r.idCount & 0xFFFFFF);
+      Put32(suites, suites.size(), 0);
+      Put32(suites, suites.size(), optional(r.idList, r.idList != 0));
+      for (int k = 0; k < 3; ++k) Put32(suites, suites.size(), 0);
+    }
     ByteVector& streets = m_file.Section(230);
     streets.clear();
     for (const StreetRecord& r : m_streets) {
@@ -299,6 +319,7 @@ class UsReferenceWriter {
   std::vector<CityRecord> m_cities;
   std::vector<AliasGroup> m_aliasGroups;
   std::vector<StreetKeyRecord> m_streetKeys;
+  std::vector<SuiteRecord> m_suiteRecords;
   std::vector<StreetRecord> m_streets;
 };
 
