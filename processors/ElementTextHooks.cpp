@@ -252,6 +252,7 @@ void CountryProcessor::WriteSubBuildingElement(MatchState& state, const UniStrin
       value.GetCharLength() < 2 || value.CodePointAt(1) != u'1') {
     return;
   }
+  if (candidate >= FirstCandidates().Count() + SecondCandidates().Count()) return;
   CandidateRecord* record = GetCandidate(candidate);
   ElementMatch* sub = state.MatchAt(0, kTermSubBuilding);
   if (record == nullptr || sub == nullptr || record->GetSubBuildingCount() != 1 ||

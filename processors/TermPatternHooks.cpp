@@ -104,7 +104,9 @@ bool CountryProcessor::FinishCandidateSets() {
   for (std::uint64_t t = 0; t < postal.Count() && allShort; ++t) {
     allShort = m_bPostalCodeLength >= postal[t].m_usEntryText.GetCharLength() + 3;
   }
-  if (allShort) m_ui8CandidateSetFlags = static_cast<std::uint8_t>((m_ui8CandidateSetFlags & ~1u) | 2u);
+  if (allShort) {
+    m_ui8CandidateSetFlags = static_cast<std::uint8_t>((m_ui8CandidateSetFlags & ~1u) | 2u);
+  }
   if (m_eCountry == Country::kSGP && (m_ui32TermSummary & 0x611f) == 0) {
     BuildMainSets(0);
     m_candidateSets.BuildCandidateSets(false);

@@ -66,7 +66,8 @@ TEST_F(ElementWriteHookSlotsTest, IrishSlashNumberJoinsTheBuilding) {
 // The staircase word over a lone sub-building "ST" (any case) of an
 // Austrian candidate: the entry keeps the text as its name and the match is
 // settled (kind 2, quality 4, decision code 1); any other word, value,
-// text, quality or country changes nothing.
+// text, quality, country or a candidate number past the lists changes
+// nothing.
 TEST_F(ElementWriteHookSlotsTest, AustrianStaircaseWordBecomesTheName) {
   struct Case {
     Country::Index country;
@@ -74,16 +75,18 @@ TEST_F(ElementWriteHookSlotsTest, AustrianStaircaseWordBecomesTheName) {
     const char* value;
     const char* text;
     std::int32_t resultQuality;
+    std::uint64_t candidate;
     bool settled;
   };
   const Case cases[] = {
-      {Country::kAUT, "Stiege___", "S1", "St", 4, true},
-      {Country::kAUT, "Stiege___", "S2", "St", 4, false},
-      {Country::kAUT, "Tuer___", "S1", "St", 4, false},
-      {Country::kAUT, "Stiege___", "S1", "STIEGE", 4, false},
-      {Country::kAUT, "Stiege___", "S1", "ST", 3, false},
-      {Country::kAUT, "Stiege___", "1", "ST", 4, false},
-      {Country::kDEU, "Stiege___", "S1", "ST", 4, false},
+      {Country::kAUT, "Stiege___", "S1", "St", 4, 0, true},
+      {Country::kAUT, "Stiege___", "S2", "St", 4, 0, false},
+      {Country::kAUT, "Tuer___", "S1", "St", 4, 0, false},
+      {Country::kAUT, "Stiege___", "S1", "STIEGE", 4, 0, false},
+      {Country::kAUT, "Stiege___", "S1", "ST", 3, 0, false},
+      {Country::kAUT, "Stiege___", "1", "ST", 4, 0, false},
+      {Country::kAUT, "Stiege___", "S1", "ST", 4, 7, false},
+      {Country::kDEU, "Stiege___", "S1", "ST", 4, 0, false},
   };
   for (const Case& c : cases) {
     AddParseCandidates(1);
@@ -97,7 +100,7 @@ TEST_F(ElementWriteHookSlotsTest, AustrianStaircaseWordBecomesTheName) {
     ElementMatch& match = p.Match(kTermSubBuilding, 0);
     match.m_i32Kind = 3;
     p.m_matchState.m_aResults[5].m_i32Quality = c.resultQuality;
-    p.FormatResultSubBuilding(p.m_matchState, Text(c.word), Text(c.value), 0);
+    p.FormatResultSubBuilding(p.m_matchState, Text(c.word), Text(c.value), c.candidate);
     const std::string label = std::string(c.word) + " " + c.value + " " + c.text;
     EXPECT_EQ(match.m_i32Kind, c.settled ? 2 : 3) << label;
     EXPECT_EQ(match.m_i32Quality, c.settled ? 4 : 0) << label;

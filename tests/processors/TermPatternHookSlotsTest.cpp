@@ -207,7 +207,8 @@ TEST_F(DelegatingSlotsTest, ResultSlotAndItalianStreetLevels) {
   ASSERT_EQ(Result().GetStreetCount(), 1u);
   EXPECT_EQ(Narrow(Result().GetStreetElementList(0, 2).JoinText()), "STREET 0");
 
-  for (const auto& [country, streets] : {std::pair{Country::kITA, 1u}, std::pair{Country::kDEU, 2u}}) {
+  for (const auto& [country, streets] :
+       {std::pair{Country::kITA, 1u}, std::pair{Country::kDEU, 2u}}) {
     Make(country);
     for (std::uint32_t level : {0x1u, 0x2u}) {
       Result().SetStreetElementListText(Result().AddStreetEntry(level, 0, 0), 2, Text("VIA ROMA"));
