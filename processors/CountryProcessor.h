@@ -113,7 +113,7 @@ class CountryProcessor : public MatchingLibProcessor {
   // <slots>
   // 2 [false] country adjustment of a candidate's completed elements.
   bool AdjustCompletedElements(CandidateRecord& candidate) override;
-  // 3 [country base (stand-in)] variant patterns of the texts of an input term.
+  // 3 [base body] variant patterns of the texts of an input term (MYS, SGP, KOR, COL, FRA, GBR: rows 0, 2 and 3; TWN, ARM, THA: the street row).
   void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
   // 4 [base body] country prefix of a term text of term kind `kind` (MEX: a leading province keyword of a locality moves into the descriptor; THA: locality and province prefixes dropped).
   void AdjustTermText(UniString& descriptor, UniString& text, std::int64_t kind) override;
@@ -133,7 +133,7 @@ class CountryProcessor : public MatchingLibProcessor {
   void CompleteCandidateSubBuildings(CandidateRecord& candidate) override;
   // 12 [nothing] country tidying of the number text of a delivery-service term.
   void AdjustMarkedEntry(UniString& number) override;
-  // 13 [country base (stand-in 0)] IRL: the building number of a term written with a '/' (0: not handled).
+  // 13 [base body] IRL: a building number written with a '/' joins the building name (0: the term is still registered plainly).
   std::int32_t HandleIrishSlashBuilding(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term, std::uint64_t c) override;
   // 14 [nothing] sub-building word pattern of a word.
   void SubBuildingWordPattern(UniString& pattern, const UniString& word) override;
@@ -326,7 +326,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool ApplyCountryRules(CandidateRecord& candidate);
   // 46 [nothing] country step after all candidates were prepared.
   virtual void AfterCandidates();
-  // 47 [country base (stand-in)] country search terms of city states.
+  // 47 [base body] the input-term rows tokenised for the default search terms.
   virtual void AddCityStateTerms();
   // 48 [base body] country adjustment of the default search terms.
   virtual void AdjustDefaultSearchTerms();
@@ -344,7 +344,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool PreferSecondList();
   // 55 [base body] country part of the acceptance of a match: 1 accept, 2 reject, 0 decide as usual.
   virtual std::int32_t AcceptsMatch(const MatchState& state);
-  // 56 [country base (stand-in false)] true when the result lists are not merged.
+  // 56 [base body] use of the candidate sets after the ranking (SGP: the postal-code sets are built; true when they were).
   virtual bool SkipsResultMerging();
   // 57 [country base (stand-in true)] true when two result texts are to be searched for in merging.
   virtual bool CompareMergedTexts(const UniString& a, const UniString& b);
@@ -456,8 +456,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual std::int32_t RankF(const MatchState& a, const MatchState& b);
   // 111 [country base (stand-in)] country comparison of two candidates (order unchanged).
   virtual void CompareCandidates(const MatchState& a, const MatchState& b, std::int32_t& order);
-  // 112 [country base (stand-in)] second country comparison of two candidates (order unchanged).
-  virtual void CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& order);
+  // 112 [base body] country weight of candidate a against candidate b (HKG, SGP, CZE, SVK: a complete building).
+  virtual void CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight);
   // 113 [false] true when a candidate is preferred.
   virtual bool PrefersCandidate(const MatchState& a, const MatchState& b);
   // 114 [base body] country adjustment of the total score of the match state (SAU qualifier).
@@ -518,16 +518,16 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool KeepsResultValue(const CandidateRecord& result);
   // 142 [country base (stand-in)] province text of a result.
   virtual void FormatResultProvince(UniString& text, const CandidateRecord& result);
-  // 143 [country base (stand-in)] sub-building text of a result.
-  virtual void FormatResultSubBuilding(UniString& text, const CandidateRecord& result);
+  // 143 [base body] write-back of a sub-building element (AUT: the staircase word ST).
+  virtual void FormatResultSubBuilding(MatchState& state, const UniString& word, const UniString& value, std::uint64_t candidate);
   // 144 [country base (stand-in)] locality text of a result.
   virtual void FormatResultLocality(UniString& text, const CandidateRecord& result);
   // 145 [nothing] country step of a result line.
   virtual void OnResultLine(CandidateRecord& result);
   // 146 [base body] narrows the status positions to the elements of the result's letters.
   virtual void AdjustResultLine(const UniString& letters, MatchState& state);
-  // 147 [country base (stand-in)] prepares a result slot.
-  virtual void PrepareResult(std::uint64_t slot);
+  // 147 [base body] prepares result slot 0 from the state's current candidate.
+  virtual void PrepareResult(MatchState& state);
   // 148 [false] true when a result line stays.
   virtual bool KeepsResultLine(const UniString& line);
   // 149 [nothing] FRA: locality score adjustment (no base step calls it).
@@ -542,8 +542,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void WriteResultOrganization(CandidateRecord& result, MatchState& state);
   // 154 [base body] country moves of result elements (CHN: a number-like sub-building or building becomes the house number).
   virtual void WriteResultElements(CandidateRecord& result, MatchState& state);
-  // 155 [country base (stand-in)] street-level candidate matches of a result.
-  virtual void PrepareStreetLevels(CandidateRecord& result);
+  // 155 [base body] street-level candidate matches of a result (ITA: upper street levels released).
+  virtual void PrepareStreetLevels(CandidateRecord& result, MatchState& state);
   // 156 [country base (stand-in)] building entry of a result.
   virtual void WriteResultBuilding(CandidateRecord& result);
   // 157 [country base (stand-in)] TUR street words SOKAK and CADDE of a result.
@@ -556,7 +556,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void GetRouteWords(const CandidateRecord& candidate, InputTerm& input);
   // 161 [nothing] street words of a country.
   virtual void GetStreetWords(UniString& words);
-  // 162 [country base (stand-in)] variant patterns of the texts of an input term for the street keywords.
+  // 162 [base body] variant patterns of the texts of a street input term for the street keywords.
   virtual void KeywordTermVariantPatterns(InputTerm& term);
   // 163 [false] true when a delivery word is the country's.
   virtual bool IsFrenchDeliveryWord(const UniString& word);
@@ -1005,6 +1005,42 @@ class CountryProcessor : public MatchingLibProcessor {
   ZBRL::BitSet m_bsInputMarks{m_pAllocator, 128, 128, 1};
   ZBRL::GrowableBuffer<std::uint32_t> m_firstPassHitCounts{m_pAllocator, 1};
   ZBRL::GrowableBuffer<std::uint32_t> m_secondPassHitCounts{m_pAllocator, 1};
+
+ public:
+  // Term-pattern, candidate-set and delegating hooks (TermPatternHooks.cpp).
+  // The variant patterns of an input term of row `row` (of a street term)
+  // into its two pattern texts, by country; the street-pattern flag (the
+  // Thai flag) records patterns of the street row.
+  void BuildTermVariants(InputTerm& term, std::int64_t row);
+  void BuildStreetTermVariants(InputTerm& term);
+  // Tokenises rows 0 (reference option 0x40), 2, 3 (0x200) and 4 (0x400);
+  // rows 0 and 4 again when no token resulted.
+  void BuildDefaultSearchTerms();
+  // Candidate-set flags for short postal codes; SGP without street-side
+  // terms: the candidate sets of the postal-code tokens (true); IND false.
+  bool FinishCandidateSets();
+  void PrepareResultSlot0(MatchState& state);
+  void PrepareItalianStreetLevels(CandidateRecord& result, MatchState& state);
+  // IRL: a building number with a '/' after its first character is joined
+  // to the building's name, and the joined text registered as a building
+  // term of candidate `c`; always false (the caller goes on).
+  bool ReplaceBuildingByInputText(CandidateRecord& candidate, std::uint64_t b, InputTerm& term,
+                                  std::uint64_t c);
+  // AUT: the staircase word "Stiege___" over a lone sub-building "ST" takes
+  // the sub-building's text as its name.
+  void WriteSubBuildingElement(MatchState& state, const UniString& word, const UniString& value,
+                               std::uint64_t candidate);
+  // HKG, SGP, CZE, SVK: +2 for a whose street and complete building beat a
+  // b without a building.
+  void AddComparisonWeight(const MatchState& a, const MatchState& b, std::int32_t& weight);
+
+ protected:
+  // The pattern flags of the street row (general and Thai) and the
+  // candidate-set flags (bit 0 the full postal-code sets, bit 1 the sets of
+  // a postal code too short for them).
+  std::uint8_t m_bStreetPatternFlag = 0;
+  std::uint8_t m_bThaiPatternFlag = 0;
+  std::uint8_t m_ui8CandidateSetFlags = 0;
 
  public:
   // ---- End of the processor hooks ------------------------------------------------

@@ -9,8 +9,7 @@
 namespace QV {
 
 bool CountryProcessor::AdjustCompletedElements(CandidateRecord& /*candidate*/) { return false; }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::InputTermVariantPatterns(InputTerm& /*term*/, std::int64_t /*row*/) {}
+void CountryProcessor::InputTermVariantPatterns(InputTerm& term, std::int64_t row) { BuildTermVariants(term, row); }
 void CountryProcessor::AdjustTermText(UniString& descriptor, UniString& text, std::int64_t kind) { SplitSearchTermPrefix(descriptor, text, kind); }
 void CountryProcessor::AdjustResultEntry(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, InputTerm& /*term*/) {}
 void CountryProcessor::ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) { NoteDeliveryServiceTerm(candidate, entry, term); }
@@ -20,8 +19,7 @@ void CountryProcessor::CompleteCandidateStreetParts(CandidateRecord& candidate) 
 void CountryProcessor::CompleteCandidateElementsC(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::CompleteCandidateSubBuildings(CandidateRecord& candidate) { SplitSubBuildingNumbers(candidate); }
 void CountryProcessor::AdjustMarkedEntry(UniString& /*number*/) {}
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-std::int32_t CountryProcessor::HandleIrishSlashBuilding(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, InputTerm& /*term*/, std::uint64_t /*c*/) { return 0; }
+std::int32_t CountryProcessor::HandleIrishSlashBuilding(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term, std::uint64_t c) { return ReplaceBuildingByInputText(candidate, entry, term, c); }
 void CountryProcessor::SubBuildingWordPattern(UniString& /*pattern*/, const UniString& /*word*/) {}
 void CountryProcessor::TurkishStreetWordPattern(UniString& pattern, const UniString& word) { GetStreetTypePattern(pattern, word); }
 // Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
@@ -49,8 +47,7 @@ bool CountryProcessor::HandleNumberOnlyStreet(CandidateRecord& /*candidate*/) { 
 bool CountryProcessor::AllowsRuleMove(const CandidateRecord& /*candidate*/) { return false; }
 bool CountryProcessor::AllowsCandidateRules(const CandidateRecord& /*candidate*/) { return false; }
 void CountryProcessor::AfterCandidates() {}
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::AddCityStateTerms() {}
+void CountryProcessor::AddCityStateTerms() { BuildDefaultSearchTerms(); }
 void CountryProcessor::AdjustDefaultSearchTerms() {
   InputTermRow& streets = m_inputTermRows[0];
   for (std::uint64_t i = 0; i < streets.Count(); ++i) PrepareStreetTermTokens(streets[i]);
@@ -62,8 +59,7 @@ void CountryProcessor::AdjustMergedRoute(CandidateRecord& /*result*/) {}
 void CountryProcessor::AdjustRankedResult(CandidateRecord& /*result*/) {}
 bool CountryProcessor::PreferSecondList() { return false; }
 std::int32_t CountryProcessor::AcceptsMatch(const MatchState& /*state*/) { return GetAcceptanceBonus(); }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-bool CountryProcessor::SkipsResultMerging() { return false; }
+bool CountryProcessor::SkipsResultMerging() { return FinishCandidateSets(); }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 bool CountryProcessor::CompareMergedTexts(const UniString& /*a*/, const UniString& /*b*/) { return true; }
 bool CountryProcessor::KeepsResult(const CandidateRecord& /*result*/) { return false; }
@@ -127,8 +123,7 @@ void CountryProcessor::OnConflictCheck() {}
 std::int32_t CountryProcessor::RankF(const MatchState& /*a*/, const MatchState& /*b*/) { return 0; }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::CompareCandidates(const MatchState& /*a*/, const MatchState& /*b*/, std::int32_t& /*order*/) {}
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::CompareCandidateDetails(const MatchState& /*a*/, const MatchState& /*b*/, std::int32_t& /*order*/) {}
+void CountryProcessor::CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight) { AddComparisonWeight(a, b, weight); }
 bool CountryProcessor::PrefersCandidate(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
 void CountryProcessor::AdjustAssignedElement(CandidateRecord& /*candidate*/, std::int64_t /*kind*/) { AdjustQualifierPenalty(); }
 void CountryProcessor::OnElementAssigned(CandidateRecord& /*candidate*/, std::int64_t /*kind*/) {}
@@ -161,14 +156,12 @@ void CountryProcessor::OnResultValue(CandidateRecord& /*result*/) {}
 bool CountryProcessor::KeepsResultValue(const CandidateRecord& /*result*/) { return false; }
 // Stand-in: neutral until "Ranking and result building" brings it.
 void CountryProcessor::FormatResultProvince(UniString& /*text*/, const CandidateRecord& /*result*/) {}
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::FormatResultSubBuilding(UniString& /*text*/, const CandidateRecord& /*result*/) {}
+void CountryProcessor::FormatResultSubBuilding(MatchState& state, const UniString& word, const UniString& value, std::uint64_t candidate) { WriteSubBuildingElement(state, word, value, candidate); }
 // Stand-in: neutral until "Ranking and result building" brings it.
 void CountryProcessor::FormatResultLocality(UniString& /*text*/, const CandidateRecord& /*result*/) {}
 void CountryProcessor::OnResultLine(CandidateRecord& /*result*/) {}
 void CountryProcessor::AdjustResultLine(const UniString& letters, MatchState& state) { NarrowStatusPositionMask(letters, state); }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::PrepareResult(std::uint64_t /*slot*/) {}
+void CountryProcessor::PrepareResult(MatchState& state) { PrepareResultSlot0(state); }
 bool CountryProcessor::KeepsResultLine(const UniString& /*line*/) { return false; }
 void CountryProcessor::AdjustLocalityScore(ElementMatch& /*match*/) {}
 void CountryProcessor::OnResultBuilding(CandidateRecord& /*result*/) {}
@@ -177,8 +170,7 @@ void CountryProcessor::WriteResultStreetLine(CandidateRecord& /*result*/) {}
 void CountryProcessor::WriteResultLocalities(CandidateRecord& result, MatchState& state) { SplitLocalityRemainder(result, state); }
 void CountryProcessor::WriteResultOrganization(CandidateRecord& result, MatchState& state) { SplitOrganizationRemainder(result, state); }
 void CountryProcessor::WriteResultElements(CandidateRecord& result, MatchState& state) { MoveNumberToHouseNumber(result, state); }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::PrepareStreetLevels(CandidateRecord& /*result*/) {}
+void CountryProcessor::PrepareStreetLevels(CandidateRecord& result, MatchState& state) { PrepareItalianStreetLevels(result, state); }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::WriteResultBuilding(CandidateRecord& /*result*/) {}
 // Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
@@ -188,8 +180,7 @@ void CountryProcessor::ResultCodeLetter(UniString& /*letter*/, const CandidateRe
 void CountryProcessor::GetSectorWords(UniString& /*words*/) {}
 void CountryProcessor::GetRouteWords(const CandidateRecord& candidate, InputTerm& input) { NormalizeHouseNumberTerm(candidate, input); }
 void CountryProcessor::GetStreetWords(UniString& /*words*/) {}
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::KeywordTermVariantPatterns(InputTerm& /*term*/) {}
+void CountryProcessor::KeywordTermVariantPatterns(InputTerm& term) { BuildStreetTermVariants(term); }
 bool CountryProcessor::IsFrenchDeliveryWord(const UniString& /*word*/) { return false; }
 void CountryProcessor::PostProcessResults() {}
 

@@ -1,7 +1,9 @@
 // Country changes of element texts before they are matched: prefixes of
 // locality and province terms, leading zeros and case of input terms,
-// house-number texts of street terms, and the tests that take an address
-// for a bare street or a Malaysian street without a number.
+// house-number texts of street terms, the tests that take an address for a
+// bare street or a Malaysian street without a number, an Irish building
+// number written with a '/' joined to its building, and the Austrian
+// staircase word written back as a sub-building name.
 
 #include "processors/CountryProcessor.h"
 #include "processors/ProcessorWordConstants.h"
@@ -221,6 +223,56 @@ void CountryProcessor::NormalizeHouseNumberTerm(const CandidateRecord& /*candida
       }
     }
   }
+}
+
+bool CountryProcessor::ReplaceBuildingByInputText(CandidateRecord& candidate, std::uint64_t b,
+                                                  InputTerm& term, std::uint64_t c) {
+  if (m_eCountry != Country::kIRL || b >= candidate.buildingEntries.Count() ||
+      term.m_usNumberText.FindChar(u'/', 1) <= 0) {
+    return false;
+  }
+  InputTerm joined(m_pWorkAllocator, term);
+  UniString whole(m_pWorkAllocator);
+  candidate.GetBuildingText(b, whole, false, false);
+  whole.AppendWithSeparator(term.m_usNumberText, u' ');
+  candidate.buildingEntries[b].parts.Clear();
+  for (int e = 0; e < 10; ++e) candidate.GetBuildingElementList(b, e).Clear();
+  ToUpperIfLower(whole);
+  candidate.SetBuildingElementListText(b, 1, whole);
+  SetTermTextAndKey(joined, whole);
+  RegisterCandidateTerm(joined, kTermBuilding, c);
+  return false;
+}
+
+void CountryProcessor::WriteSubBuildingElement(MatchState& state, const UniString& word,
+                                               const UniString& value, std::uint64_t candidate) {
+  // Stand-in: the general sub-building write-back of the result building
+  // is not built; only the Austrian staircase case acts.
+  if (m_eCountry != Country::kAUT || !word.EqualsAscii("Stiege___") ||
+      value.GetCharLength() < 2 || value.CodePointAt(1) != u'1') {
+    return;
+  }
+  if (candidate >= FirstCandidates().Count() + SecondCandidates().Count()) return;
+  CandidateRecord* record = GetCandidate(candidate);
+  ElementMatch* sub = state.MatchAt(0, kTermSubBuilding);
+  if (record == nullptr || sub == nullptr || record->GetSubBuildingCount() != 1 ||
+      record->GetSubBuildingPartCount(0) == 0 || sub->m_i32Kind != 3 ||
+      state.m_aResults[5].m_i32Quality != 4) {
+    return;
+  }
+  UniString text(m_pAllocator);
+  record->AddressRecord::GetSubBuildingText(0, text, false);
+  UniString upper(m_pAllocator, text);
+  ToUpperIfLower(upper);
+  if (!upper.EqualsAscii("ST")) return;
+  // The staircase word alone: the entry keeps it as its name and the match
+  // is settled as a taken-over sub-building.
+  record->ClearSubBuildingEntry(0);
+  record->SetSubBuildingElementListText(0, 1, text);
+  sub->m_i32Kind = 2;
+  sub->m_i32Quality = 4;
+  sub->m_i32ResolutionCode = 1;
+  sub->m_bLocked = 1;
 }
 
 }  // namespace QV

@@ -19,7 +19,9 @@ InputTerm::InputTerm(Allocator* allocator)
       m_bsCandidates(allocator, 128, 128, 1),
       m_usBracketFreeText(allocator),
       m_usNumberText(allocator),
-      m_usExtraText6(allocator) {}
+      m_usExtraText6(allocator),
+      m_usPattern1(allocator),
+      m_usPattern2(allocator) {}
 
 InputTerm::InputTerm(Allocator* allocator, const InputTerm& source) : InputTerm(allocator) {
   Assign(source);
@@ -33,6 +35,8 @@ void InputTerm::Reset() {
   m_i64RepresentativeIndex = 0;
   EmptyText(m_usBracketFreeText);
   EmptyText(m_usNumberText);
+  EmptyText(m_usPattern1);
+  EmptyText(m_usPattern2);
   m_recNumber.Reset();
   m_i64SourceRow = 0;
   m_bUnclaimed = 1;
@@ -50,6 +54,8 @@ void InputTerm::Assign(const InputTerm& other) {
     m_usBracketFreeText.AssignOrClear(other.m_usBracketFreeText);
     m_usNumberText.AssignOrClear(other.m_usNumberText);
     m_usExtraText6.AssignOrClear(other.m_usExtraText6);
+    m_usPattern1.AssignOrClear(other.m_usPattern1);
+    m_usPattern2.AssignOrClear(other.m_usPattern2);
   }
   m_recNumber = other.m_recNumber;
   m_i64SourceRow = other.m_i64SourceRow;

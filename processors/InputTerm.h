@@ -33,12 +33,12 @@ class InputTerm : public TermBase {
   ~InputTerm() override = default;
 
   // The TermBase reset; level 0, candidate bits cleared (words kept), flags
-  // 0, representative index 0, bracket-free and number texts emptied (the
+  // 0, representative index 0, bracket-free, number and pattern texts emptied (the
   // sixth further text kept), number record reset, source row 0.
   void Reset() override;
 
   // TermBase::Assign, then level, candidate bits, flags, representative
-  // index, the three texts (not for the term itself), number record and
+  // index, the three texts and the two patterns (not for the term itself), number record and
   // source row.
   void Assign(const InputTerm& other);
 
@@ -60,6 +60,10 @@ class InputTerm : public TermBase {
   UniString m_usBracketFreeText;
   UniString m_usNumberText;
   UniString m_usExtraText6;
+  // The two variant patterns of the term's text (the first and second
+  // output of the processor's variant-pattern builder).
+  UniString m_usPattern1;
+  UniString m_usPattern2;
   NumberRecord m_recNumber;
   std::int64_t m_i64SourceRow = 0;
   // 1 while the term may still give its leading words to another element.

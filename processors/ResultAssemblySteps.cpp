@@ -20,9 +20,7 @@ void CountryProcessor::ReviewResultBuilding(CandidateRecord& /*result*/, MatchSt
                                             CandidateAttributes& /*snapshot*/,
                                             CandidateReference& /*reference*/) {}
 
-void CountryProcessor::BuildFallbackResult(MatchState& state) {
-  PrepareResultSlot(0, state.m_stCurrentCandidate, state, true);
-}
+void CountryProcessor::BuildFallbackResult(MatchState& state) { PrepareResult(state); }
 
 // Stand-in: the result level of a skipped result building is settled from
 // the street, locality and postal-code matches as the input level is.

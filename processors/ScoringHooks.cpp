@@ -1,6 +1,7 @@
 // Country adjustments of the scoring and comparison of terms: unit words of
 // Singapore, the loose equality of terms written with blanks or hyphens,
-// and the score limit of the street.
+// the score limit of the street, and the weight one candidate gains over
+// another for its building.
 
 #include "processors/CountryProcessor.h"
 #include "processors/TermTextRoles.h"
@@ -155,6 +156,37 @@ void CountryProcessor::PenaliseStreetScore(SearchTerm& reference, InputTerm& inp
 
 void CountryProcessor::AdjustScoreLimit(std::int32_t& limit) {
   if (m_eCountry == Country::kMEX) limit += 50000;
+}
+
+void CountryProcessor::AddComparisonWeight(const MatchState& a, const MatchState& b,
+                                            std::int32_t& weight) {
+  // Stand-in: the Indian weight counts rows "without extra locality
+  // entries", which the candidate ranking defines; it is not built.
+  if (m_eCountry != Country::kHKG && m_eCountry != Country::kSGP && m_eCountry != Country::kCZE &&
+      m_eCountry != Country::kSVK) {
+    return;
+  }
+  const ElementMatch* street = a.MatchAt(0, kTermStreet);
+  const ElementMatch* building = a.MatchAt(0, kTermBuilding);
+  const ElementMatch* locality = a.MatchAt(0, kTermLocality);
+  if (street == nullptr || building == nullptr || locality == nullptr) return;
+  // Complete: quality 13, or 7 and 8 while the state has its first row only.
+  const bool singleRow = a.m_rows.Count() == 1;
+  const auto complete = [singleRow](const ElementMatch& m) {
+    return m.m_i32Quality == 13 || (singleRow && (m.m_i32Quality == 7 || m.m_i32Quality == 8));
+  };
+  if (street->m_i32Quality < 7 || !(complete(*building) || complete(a.m_emPostalCode)) ||
+      building->m_i32Quality <= 6) {
+    return;
+  }
+  const ElementMatch* otherBuilding = b.MatchAt(0, kTermBuilding);
+  const ElementMatch* otherLocality = b.MatchAt(0, kTermLocality);
+  if ((otherBuilding != nullptr && !otherBuilding->m_usText.IsEmpty()) ||
+      a.m_emPostalCode.m_i32Score < b.m_emPostalCode.m_i32Score) {
+    return;
+  }
+  const std::int32_t otherScore = otherLocality != nullptr ? otherLocality->m_i32Score : 0;
+  if (locality->m_i32Score >= otherScore) weight += 2;
 }
 
 }  // namespace QV

@@ -16,7 +16,7 @@ namespace {
 
 void CountryProcessor::PrepareResultStreetLevels(CandidateRecord& result, MatchState& state,
                                                  CandidateAttributes& /*snapshot*/) {
-  if (m_eCountry == Country::kITA) ReleaseUpperStreetLevels(result, state, false);
+  PrepareStreetLevels(result, state);
 }
 
 void CountryProcessor::ReleaseUpperStreetLevels(CandidateRecord& result, MatchState& state, bool /*flag*/) {
