@@ -30,14 +30,14 @@ namespace QV {
 template <class T>
 class ParseValueList {
  public:
-  // Empty list with room for `initialCapacity` values (none allocated when
-  // 0). `base` is the range every new value is first constructed over; it
-  // must outlive the list.
+  // Empty list with room for `initialCapacity` values. The array is taken
+  // at the first append (most lists of a parse stay empty, so an eager
+  // array would be a heap block for nothing); until then Capacity() reports
+  // the room the list will start with. `base` is the range every new value
+  // is first constructed over; it must outlive the list.
   ParseValueList(ZBRL::Allocator* allocator, const TokenRange* base,
                  std::uint64_t initialCapacity)
-      : m_items(allocator, 1), m_base(base) {
-    if (initialCapacity != 0) m_items.ReserveExactly(initialCapacity);
-  }
+      : m_items(allocator, 1), m_base(base), m_pendingCapacity(initialCapacity) {}
   ~ParseValueList() { Clear(); }
   ParseValueList(const ParseValueList&) = delete;
   ParseValueList& operator=(const ParseValueList&) = delete;
@@ -49,6 +49,10 @@ class ParseValueList {
   // Appends a value constructed from `args`; returns its index.
   template <class... Args>
   std::uint64_t Emplace(Args&&... args) {
+    if (m_pendingCapacity != 0) {
+      m_items.ReserveExactly(m_pendingCapacity);
+      m_pendingCapacity = 0;
+    }
     m_items.Reserve(m_items.Count() + 1);
     void* storage = ZBRL::Allocate(GetAllocator(), sizeof(T));
     T* value;
@@ -64,7 +68,9 @@ class ParseValueList {
 
   std::uint64_t Count() const { return m_items.Count(); }
   bool IsEmpty() const { return m_items.Count() == 0; }
-  std::uint64_t Capacity() const { return m_items.Capacity(); }
+  std::uint64_t Capacity() const {
+    return m_pendingCapacity > m_items.Capacity() ? m_pendingCapacity : m_items.Capacity();
+  }
   // Unchecked; the index must be below Count().
   T& operator[](std::uint64_t i) { return *m_items[i]; }
   const T& operator[](std::uint64_t i) const { return *m_items[i]; }
@@ -101,6 +107,7 @@ class ParseValueList {
   void Clear() {
     DestroyValues();
     m_items.ReleaseStorage();
+    m_pendingCapacity = 0;
   }
 
   ZBRL::Allocator* GetAllocator() const { return m_items.GetAllocator(); }
@@ -114,6 +121,7 @@ class ParseValueList {
 
   ZBRL::PointerList<T*> m_items;
   const TokenRange* m_base;
+  std::uint64_t m_pendingCapacity;  // the first array's size, until it is taken
 };
 
 }  // namespace QV

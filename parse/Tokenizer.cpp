@@ -143,28 +143,19 @@ void ClearFromLast(std::vector<T>& list) {
   while (!list.empty()) list.pop_back();
 }
 
-template <typename T>
-void ReleaseNestedFromLast(std::vector<std::vector<T>>& lists) {
-  while (!lists.empty()) {
-    ReleaseFromLast(lists.back());
-    lists.pop_back();
-  }
-  lists.shrink_to_fit();
-}
-
 }  // namespace
 
 void Tokenizer::Reset() {
   m_segmentTests.Clear();
   m_cutUnitMaps.clear();
   m_memoRecords.clear();
-  m_memo.clear();
+  m_memo.ClearRows();
   m_unitAttributes.clear();
-  m_spans.clear();
+  m_spans.ClearRows();
   m_tokenToUnit.clear();
   m_unitToToken.clear();
-  m_joinedEntryCache.clear();
-  m_assembledTextCache.clear();
+  m_joinedEntryCache.ClearRows();
+  m_assembledTextCache.ClearRows();
   m_lexiconFlagWords.clear();
   m_textStarts.clear();
   m_markBytes.clear();
@@ -187,14 +178,14 @@ Tokenizer::~Tokenizer() {
     // The same order as below, the lists' room kept for the parser's next
     // short-lived store.
     m_segmentTests.Clear();
-    ClearFromLast(m_memo);
+    m_memo.ClearRows();
     ClearFromLast(m_memoRecords);
     ClearFromLast(m_unitAttributes);
-    ClearFromLast(m_spans);
+    m_spans.ClearRows();
     ClearFromLast(m_tokenToUnit);
     ClearFromLast(m_unitToToken);
-    ClearFromLast(m_joinedEntryCache);
-    ClearFromLast(m_assembledTextCache);
+    m_joinedEntryCache.ClearRows();
+    m_assembledTextCache.ClearRows();
     ClearFromLast(m_lexiconFlagWords);
     ClearFromLast(m_textStarts);
     ClearFromLast(m_markBytes);
@@ -208,14 +199,14 @@ Tokenizer::~Tokenizer() {
     }
     return;
   }
-  ReleaseNestedFromLast(m_memo);
+  m_memo.Release();
   ReleaseFromLast(m_memoRecords);
   ReleaseFromLast(m_unitAttributes);
-  ReleaseNestedFromLast(m_spans);
+  m_spans.Release();
   ReleaseFromLast(m_tokenToUnit);
   ReleaseFromLast(m_unitToToken);
-  ReleaseNestedFromLast(m_joinedEntryCache);
-  ReleaseNestedFromLast(m_assembledTextCache);  // each entry's texts from the fourth
+  m_joinedEntryCache.Release();
+  m_assembledTextCache.Release();  // each entry's texts from the fourth
   ReleaseFromLast(m_lexiconFlagWords);
   ReleaseFromLast(m_textStarts);
   ReleaseFromLast(m_markBytes);

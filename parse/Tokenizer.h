@@ -29,6 +29,7 @@
 
 #include "base/Allocator.h"
 #include "parse/ElementHints.h"
+#include "parse/ReusableRows.h"
 #include "parse/SegmentTestMemo.h"
 #include "parse/SubGrammarMemo.h"
 #include "parse/TokenEntry.h"
@@ -373,17 +374,17 @@ class Tokenizer {
   std::vector<std::uint64_t> m_textStarts;
   std::uint32_t m_originFlagWord = 1;
   std::vector<std::uint32_t> m_lexiconFlagWords;
-  std::vector<std::vector<TextCacheEntry>> m_assembledTextCache;
-  std::vector<std::vector<std::unique_ptr<JoinedTokenEntry>>> m_joinedEntryCache;
+  ReusableRows<TextCacheEntry> m_assembledTextCache;
+  ReusableRows<std::unique_ptr<JoinedTokenEntry>> m_joinedEntryCache;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> m_unitToToken;
   std::vector<std::uint64_t> m_tokenToUnit;
   std::uint64_t m_wordUnitCount = 0;
   bool m_joinedUnits = false;
   std::uint64_t m_ruleSteps = 0;
   std::uint64_t m_totalRuleSteps = 0;
-  std::vector<std::vector<SpanRecord>> m_spans;
+  ReusableRows<SpanRecord> m_spans;
   std::vector<UnitAttributes> m_unitAttributes;
-  std::vector<std::vector<GrammarMemoEntry>> m_memo;
+  ReusableRows<GrammarMemoEntry> m_memo;
   std::vector<GrammarMemoNode> m_memoRecords;
   SegmentTestMemo m_segmentTests;
   struct CutMapsEntry {
@@ -400,13 +401,13 @@ struct Tokenizer::Storage {
   std::vector<std::uint8_t> markBytes;
   std::vector<std::uint64_t> textStarts;
   std::vector<std::uint32_t> lexiconFlagWords;
-  std::vector<std::vector<TextCacheEntry>> assembledTextCache;
-  std::vector<std::vector<std::unique_ptr<JoinedTokenEntry>>> joinedEntryCache;
+  ReusableRows<TextCacheEntry> assembledTextCache;
+  ReusableRows<std::unique_ptr<JoinedTokenEntry>> joinedEntryCache;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> unitToToken;
   std::vector<std::uint64_t> tokenToUnit;
-  std::vector<std::vector<SpanRecord>> spans;
+  ReusableRows<SpanRecord> spans;
   std::vector<UnitAttributes> unitAttributes;
-  std::vector<std::vector<GrammarMemoEntry>> memo;
+  ReusableRows<GrammarMemoEntry> memo;
   std::vector<GrammarMemoNode> memoRecords;
   SegmentTestMemo segmentTests;
 };

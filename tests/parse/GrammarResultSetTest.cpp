@@ -21,7 +21,7 @@ class GrammarResultSetTest : public ::testing::Test {
   TokenRange whole;
 };
 
-TEST_F(GrammarResultSetTest, AFreshSetIsEmptyButOwnsItsArrays) {
+TEST_F(GrammarResultSetTest, AFreshSetIsEmptyWithRoomUpToItsLimits) {
   GrammarResultSet set(allocator, whole);
   EXPECT_TRUE(set.IsEmpty());
   EXPECT_EQ(set.CountryList.Capacity(), 3u);

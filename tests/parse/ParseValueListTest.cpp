@@ -52,10 +52,19 @@ TEST_F(ParseValueListTest, EveryBlockComesBackFromAWholeParseOfValues) {
 }
 
 TEST_F(ParseValueListTest, AFailedConstructionLeavesNothingTaken) {
-  // The fourteen arrays of a grammar result set: each failure point.
-  for (std::int64_t allowed = 0; allowed < 14; ++allowed) {
+  // A grammar result set takes nothing until a list gets its first value;
+  // a refused array or a refused value leaves that list empty.
+  for (std::int64_t allowed = 0; allowed < 2; ++allowed) {
     WrappedAllocator refusing(region.get(), false, allowed);
-    EXPECT_THROW(GrammarResultSet(&refusing, whole), ZBRL::Exception::OutOfMemoryException) << allowed;
+    {
+      GrammarResultSet set(&refusing, whole);
+      EXPECT_FALSE(region.IsInUse()) << allowed;
+      EXPECT_THROW(set.StreetList.AppendNew(), ZBRL::Exception::OutOfMemoryException) << allowed;
+      EXPECT_TRUE(set.IsEmpty()) << allowed;
+      refusing.SetAllowed(-1);
+      set.StreetList.AppendNew();
+      EXPECT_EQ(set.StreetList.Capacity(), 6u) << allowed;
+    }
     EXPECT_FALSE(region.IsInUse()) << allowed;
   }
   // A value that cannot be had leaves the list as it was.
