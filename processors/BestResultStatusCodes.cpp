@@ -7,7 +7,8 @@
 // the second; a result with a sub-building gets its sub-building digit.
 //
 // The first string holds digits 0-6, the second hexadecimal digits (15 a
-// perfect element, 14 a Canadian locality level of kind 5).
+// perfect element, 14 a Canadian element of kind 5). Without reference
+// tables no key finds a group.
 
 #include "processors/CountryProcessor.h"
 
@@ -116,7 +117,9 @@ void CountryProcessor::SetBestResultStatusCodes() {
       if (m_tlPostalKeys.Count() == 0) ComposePostalKeys(m_tlPostalKeys);
       WordHitList& groups = m_candidateSets.PostalCodeHits();
       m_candidateSets.ClearWordHits(groups);
-      m_candidateSets.LookupPostalCodeTokens(m_tlPostalKeys, m_bPostalCodeLength, 0);
+      if (HasReferenceTables()) {
+        m_candidateSets.LookupPostalCodeTokens(m_tlPostalKeys, m_bPostalCodeLength, 0);
+      }
       if (groups.Count() == 0) {
         codes.SetDigit1(kPostalPosition, 3);
         if (levelZero) {
@@ -187,8 +190,10 @@ void CountryProcessor::SetBestResultStatusCodes() {
     if (m_tlLocalityKeys.Count() == 0) ComposeLocalityKeys();
     WordHitList& groups = m_candidateSets.FirstWordHits();
     m_candidateSets.ClearWordHits(groups);
-    m_candidateSets.LookupWordList(m_tlLocalityKeys, m_tlLocalityKeyParts, m_tlProvinceKeys, groups,
-                                   m_eCountry, false, false);
+    if (HasReferenceTables()) {
+      m_candidateSets.LookupWordList(m_tlLocalityKeys, m_tlLocalityKeyParts, m_tlProvinceKeys,
+                                     groups, m_eCountry, false, false);
+    }
     int best = m_tlLocalityKeys.Count() != 0 ? 3 : 0;
     if (groups.Count() == 0 && best == 0) return;
     const InputTermRow& localities = m_inputTermRows[kTermLocality];
