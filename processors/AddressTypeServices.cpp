@@ -107,10 +107,12 @@ void CountryProcessor::GetDeliveryServiceTypeCode(UniString& out, const UniStrin
   }
 }
 
-// Stand-in: the grouping of the postal-code and locality keys into candidate
-// sets comes with the status codes of the best result; until then there are
-// no groups, so the area matches are never marked.
-static bool AreaGroupsLackIds() { return false; }
+// True when the input's postal codes and its level-1 locality words were
+// both found in the reference index, yet no reference id lies under both.
+static bool AreaGroupsLackIds(const CandidateSetStore& sets) {
+  return sets.PostalCodeHits().Count() != 0 && sets.FirstWordHits().Count() != 0 &&
+         !sets.HasPostalCodeSets();
+}
 
 void CountryProcessor::MarkAreaMatchStatus(MatchState& state) {
   const std::int32_t level = ResultLevel();
@@ -121,7 +123,7 @@ void CountryProcessor::MarkAreaMatchStatus(MatchState& state) {
   ElementMatch* locality = state.MatchAt(0, kTermLocality);
   ElementMatch& postal = state.m_emPostalCode;
   if (locality == nullptr || locality->m_i32Kind == 0 || postal.m_i32Kind == 0) return;
-  if (!AreaGroupsLackIds()) return;
+  if (!AreaGroupsLackIds(m_candidateSets)) return;
   const ElementMatch* upper = state.MatchAt(1, kTermLocality);
   if (upper != nullptr && upper->m_i32Status != 0) return;
   if (locality->m_i32Status == 0) locality->m_i32Status = 6;

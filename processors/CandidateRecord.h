@@ -88,6 +88,7 @@ class CandidateRecord : public AddressRecord {
         m_usHintScore(allocator, source.m_usHintScore),
         m_bParsed(source.m_bParsed) {
     for (int i = 0; i < 6; ++i) m_abState[i] = source.m_abState[i];
+    m_secondStatusCodes.Assign(source.m_secondStatusCodes);
   }
   // Destroys the embedded record: every list, string and inner region.
   virtual ~CandidateRecord();
@@ -183,6 +184,12 @@ class CandidateRecord : public AddressRecord {
   // entry i (a one-letter after-text or a number ending in a letter after a
   // digit; a one-letter street word).
   std::uint32_t CountSingleLetterDesignators(std::uint64_t i) const;
+  // How street entry i carries its house number
+  // (CandidateRecordStreetNumbering.cpp): 0 none (no part sub-entry, an
+  // empty number list), 1 one number (one part sub-entry, or the number
+  // list alone), 2 several numbers (part sub-entries), which the checks of
+  // a single house number leave alone. 0 at or past the count.
+  std::uint32_t ClassifyStreetNumbering(std::uint64_t i) const;
 
   // ---------------------------------------------------------------------------
   // House number into the street text (CandidateRecordFolding.cpp)
@@ -435,6 +442,9 @@ class CandidateRecord : public AddressRecord {
   // the parse (the rules that derive candidates clear it).
   UniString m_usHintScore;
   std::uint8_t m_bParsed = 1;
+  // The result's second status record: the processor's own status codes,
+  // kept when the best result's codes are settled.
+  ElementStatusCodes m_secondStatusCodes{GetAllocator()};
 };
 
 // The comparator of candidate lists sorted by street text (QuickSort over

@@ -258,7 +258,7 @@ std::int32_t CountryProcessor::Run() {
     if (m_results.Count() != 0 && m_results[0].GetProvinceCount() == 0) m_i32ProvinceLevelResult = 0;
     MarkStreetTypeSpelling();
   }
-  if (!CanSkipStatusCodes()) SetResultStatusCodes();
+  if (!CanSkipStatusCodes()) SetBestResultStatusCodes();
   AdjustResultStatusCodes();
   if (m_eProcessMode == kProcessCertified) FinishCertified();
   FinishResults();

@@ -163,7 +163,7 @@ class CountryProcessor : public MatchingLibProcessor {
   bool ForceStatusCodes() override;
   // 27 [base body] country comparison form of one word; true when the caller must not convert it itself.
   bool TransliterateWord(UniString& word) override;
-  // 28 [country base (stand-in)] country adjustment of result status codes.
+  // 28 [nothing] country adjustment of result status codes.
   void AdjustStatusCodes(CandidateRecord& result) override;
   // 29 [base body] MYS: house-number status of a single street without a number.
   void AdjustMalaysianStreet(MatchState& state) override;
@@ -516,11 +516,11 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void OnResultValue(CandidateRecord& result);
   // 141 [false] true when a result value stays.
   virtual bool KeepsResultValue(const CandidateRecord& result);
-  // 142 [country base (stand-in)] province text of a result.
+  // 142 [nothing] province text of a result.
   virtual void FormatResultProvince(UniString& text, const CandidateRecord& result);
   // 143 [base body] write-back of a sub-building element (AUT: the staircase word ST).
   virtual void FormatResultSubBuilding(MatchState& state, const UniString& word, const UniString& value, std::uint64_t candidate);
-  // 144 [country base (stand-in)] locality text of a result.
+  // 144 [nothing] locality text of a result.
   virtual void FormatResultLocality(UniString& text, const CandidateRecord& result);
   // 145 [nothing] country step of a result line.
   virtual void OnResultLine(CandidateRecord& result);
@@ -548,7 +548,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void WriteResultBuilding(CandidateRecord& result);
   // 157 [country base (stand-in)] TUR street words SOKAK and CADDE of a result.
   virtual void ApplyTurkishStreetWords(CandidateRecord& result);
-  // 158 [country base (stand-in)] result code letter.
+  // 158 [nothing] result code letter.
   virtual void ResultCodeLetter(UniString& letter, const CandidateRecord& result);
   // 159 [nothing] sector words of a country.
   virtual void GetSectorWords(UniString& words);
@@ -1405,7 +1405,20 @@ class CountryProcessor : public MatchingLibProcessor {
   void AddCityStateSearchTerms();
   void PostProcessResultLists();
   bool CanSkipStatusCodes();
-  void SetResultStatusCodes();
+  // Status codes of the best result (BestResultStatusCodes.cpp): the
+  // postal-code, locality and province digits of the first result, taken
+  // from the matching where it decided them, else from the best match kind
+  // the reference ids of the input's postal-code and locality keys reach.
+  void SetBestResultStatusCodes();
+  // Raises `best` to the level-1 locality match kind the ids of `group`
+  // reach (a kind 4 only above 800,000); ids evaluated earlier in the run
+  // are skipped, a group of more than 100 ids is not read.
+  void EvaluateLocalityGroup(const WordHit& group, int& best);
+  // Status digits the matching prepares for the postal code, the locality
+  // (3, 5 and 6 decide it) and the province (0: none).
+  std::int32_t m_i32PostalCodeStatus = 0;
+  std::int32_t m_i32LocalityStatus = 0;
+  std::int32_t m_i32ProvinceStatus = 0;
   void AdjustResultStatusCodes();
   bool FindStreetTypeForm(const UniString& text);
   // Level clean-up and level conflicts, run on every candidate before the

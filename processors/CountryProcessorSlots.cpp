@@ -35,7 +35,6 @@ void CountryProcessor::ChooseProvinceEntry(CandidateRecord& /*candidate*/, std::
 void CountryProcessor::ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) { FinishResultStreetNumbers(result, state, flag); }
 bool CountryProcessor::ForceStatusCodes() { return false; }
 bool CountryProcessor::TransliterateWord(UniString& word) { return NormalizeStreetTextForSplit(word); }
-// Stand-in: neutral until "Ranking and result building" brings it.
 void CountryProcessor::AdjustStatusCodes(CandidateRecord& /*result*/) {}
 void CountryProcessor::AdjustMalaysianStreet(MatchState& state) { CheckMalaysianStreetNumber(state); }
 std::int32_t CountryProcessor::ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate, const UniString& status, const UniString& reference) { return CheckStatusDigits(state, candidate, status, reference); }
@@ -154,10 +153,8 @@ bool CountryProcessor::IsResultPostBox(const CandidateRecord& /*result*/, std::u
 bool CountryProcessor::IsResultRoute(const CandidateRecord& /*result*/, std::uint64_t /*entry*/) { return false; }
 void CountryProcessor::OnResultValue(CandidateRecord& /*result*/) {}
 bool CountryProcessor::KeepsResultValue(const CandidateRecord& /*result*/) { return false; }
-// Stand-in: neutral until "Ranking and result building" brings it.
 void CountryProcessor::FormatResultProvince(UniString& /*text*/, const CandidateRecord& /*result*/) {}
 void CountryProcessor::FormatResultSubBuilding(MatchState& state, const UniString& word, const UniString& value, std::uint64_t candidate) { WriteSubBuildingElement(state, word, value, candidate); }
-// Stand-in: neutral until "Ranking and result building" brings it.
 void CountryProcessor::FormatResultLocality(UniString& /*text*/, const CandidateRecord& /*result*/) {}
 void CountryProcessor::OnResultLine(CandidateRecord& /*result*/) {}
 void CountryProcessor::AdjustResultLine(const UniString& letters, MatchState& state) { NarrowStatusPositionMask(letters, state); }
@@ -175,7 +172,6 @@ void CountryProcessor::PrepareStreetLevels(CandidateRecord& result, MatchState& 
 void CountryProcessor::WriteResultBuilding(CandidateRecord& /*result*/) {}
 // Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
 void CountryProcessor::ApplyTurkishStreetWords(CandidateRecord& /*result*/) {}
-// Stand-in: neutral until "Ranking and result building" brings it.
 void CountryProcessor::ResultCodeLetter(UniString& /*letter*/, const CandidateRecord& /*result*/) {}
 void CountryProcessor::GetSectorWords(UniString& /*words*/) {}
 void CountryProcessor::GetRouteWords(const CandidateRecord& candidate, InputTerm& input) { NormalizeHouseNumberTerm(candidate, input); }

@@ -52,7 +52,6 @@ void CountryProcessor::AddCityStateSearchTerms() {}
 
 // Stand-in: the result-list steps of "Ranking and result building".
 void CountryProcessor::PostProcessResultLists() {}
-void CountryProcessor::SetResultStatusCodes() {}
 void CountryProcessor::AdjustResultStatusCodes() {}
 
 bool CountryProcessor::CanSkipStatusCodes() {

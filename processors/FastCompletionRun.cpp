@@ -115,7 +115,7 @@ void CountryProcessor::CloseFastCompletionRun() {
   // reference, as after a search that found nothing.
   if (m_results.Count() == 0) BuildResults();
   if (m_results.Count() == 0) WriteFallbackResult();
-  if (!CanSkipStatusCodes()) SetResultStatusCodes();
+  if (!CanSkipStatusCodes()) SetBestResultStatusCodes();
   AdjustResultStatusCodes();
   MarkStreetTypeSpelling();
   FinishResults();

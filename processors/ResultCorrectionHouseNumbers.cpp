@@ -17,11 +17,6 @@ namespace {
 
 using namespace ResultCorrection;
 
-// Stand-in: the numbering class of a street entry belongs to the candidate
-// record's street services, which are not built yet; until then no entry
-// is of the class (2) that keeps its house number out of these checks.
-int ClassifyStreetNumbering(const CandidateRecord& /*candidate*/, std::uint64_t /*street*/) { return 0; }
-
 UniString StreetTextOf(const CandidateRecord* r, std::uint64_t i) {
   UniString out;
   if (r != nullptr && i < r->GetStreetCount()) r->GetStreetText(i, out, false, true);
@@ -56,7 +51,7 @@ void CountryProcessor::CorrectHouseNumber(CandidateRecord& result, const Candida
   const std::uint64_t b = result.FindStreetEntryByLevel(LevelFlag(1), false);
   if (b == kMissing || result.GetStreetPartCount(b) == 0) return;
   const bool hasSource = source != nullptr && b < source->GetStreetCount();
-  if (hasSource && ClassifyStreetNumbering(*source, b) == 2) return;
+  if (hasSource && source->ClassifyStreetNumbering(b) == 2) return;
   ElementMatch* street = state.MatchAt(0, kTermStreet);
   const std::int32_t q = QualityOf(street);
   ElementResult& number = state.m_aResults[0];

@@ -77,6 +77,28 @@ TEST_F(HouseNumberCorrectionTest, CasesOfTheNumber) {
   }
 }
 
+// A source street that carries several numbers of its own is left to them:
+// the number the source text lacks stays.
+TEST_F(HouseNumberCorrectionTest, SourceWithSeveralNumbersKeepsTheNumber) {
+  for (const int sourceNumbers : {1, 2}) {
+    SCOPED_TRACE(sourceNumbers);
+    auto p = Make(Country::kGBR);
+    result.Clear();
+    state.Reset();
+    const std::uint64_t b = AddStreet(1, "ELM ROAD 5", "5");
+    SetMatch(1, kTermStreet, 4, 7);
+    CandidateRecord source(&allocator);
+    source.AddStreetEntry(1, 0, 0);
+    source.SetStreetElementListText(0, 2, Text("ELM ROAD"));
+    for (int n = 0; n < sourceNumbers; ++n) {
+      const std::uint64_t part = source.AddStreetPart(0, 0, 0);
+      source.SetStreetPartElementListText(0, part, 0, Text(n == 0 ? "7" : "9"));
+    }
+    p->CorrectHouseNumber(result, &source, state);
+    EXPECT_EQ(StreetNumber(b), sourceNumbers == 2 ? "5" : "-");
+  }
+}
+
 TEST_F(HouseNumberCorrectionTest, NumberRepeatedInTheBuilding) {
   auto p = Make(Country::kGBR);
   AddStreet(1, "HIGH STREET", "12");
