@@ -1,9 +1,10 @@
 // Benchmarks of the CASS checks: the final stage over 1 to 1,000 scored
 // candidates (certified, each candidate scored again every call), the
-// completion of one chosen candidate, the normalised words of a firm name
-// and one firm-word lookup; heap blocks per call as "allocs". Last, one
-// CERTIFIED address through the C interface over the complete CASS file
-// set (delivery point confirmed), per address.
+// completion of one chosen candidate, the normalised words of a firm name,
+// one firm-word lookup, one delivery-point probe and one conversion lookup;
+// heap blocks per call as "allocs". Last, one CERTIFIED address through the
+// C interface over the complete CASS file set (delivery point confirmed),
+// per address.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,10 @@
 #include "tests/support/usa/UsReferenceWriter.h"
 #include "text/constants/CountryIndex.h"
 #include "usa/CassProcessor.h"
+#include "usa/CassTables.h"
+#include "usa/EmbeddedTables.h"
+#include "usa/checks/ConversionLookup.h"
+#include "usa/checks/DeliveryPointTables.h"
 #include "usa/checks/FirmNameWords.h"
 #include "usa/matcher/CassMatcher.h"
 
@@ -138,6 +143,81 @@ void BM_FindFirmWord(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FindFirmWord(kKey, sizeof kKey));
 }
 BENCHMARK(BM_FindFirmWord);
+
+// One probe of a present key: its SHA-256 and the nine bits it chooses in a
+// table of 1 MiB. The probe takes no allocator; the heap count shows that
+// building the key is the only part of a delivery-point test that
+// allocates, and it is done once, outside the loop.
+void BM_DeliveryPointProbe(benchmark::State& state) {
+  Heap heap;
+  const Testing::ByteVector table =
+      Testing::DeliveryPointBitTable(&heap, {{"627011234", "123"}}, std::uint32_t{1} << 20);
+  const ByteView view(nullptr, 0, table.data(), 0, table.size());
+  const DeliveryPointTables keys(nullptr);
+  std::uint8_t mapped = 0, key[8];
+  keys.BuildKey(&heap, nullptr, ByteString(&heap, "627011234"), ByteString(&heap, "123"),
+                ByteString(&heap, ""), ByteString(&heap, ""), &mapped, key);
+  const std::int64_t before = heap.count;
+  bool present = true;
+  for (auto _ : state) {
+    present = ProbeBitTable(nullptr, view, static_cast<std::uint32_t>(table.size()), key) && present;
+    benchmark::DoNotOptimize(present);
+  }
+  bench::ReportAllocations(state, heap, before);
+  if (!present) state.SkipWithError("key not found");
+}
+BENCHMARK(BM_DeliveryPointProbe);
+
+// One conversion lookup of 123 MAIN ST 62701 against the conversion bit
+// table of the CASS files: the 55-byte key of the standardised address, its
+// digest and the bit test. The table holds the key of another address, as
+// for most addresses of a run, which are not converted.
+void BM_ConversionLookup(benchmark::State& state) {
+  Heap heap;
+  Surroundings s(&heap);
+  std::string other = "62701999 MAIN ST";
+  other.resize(ConversionLookup::kKeyLength, ' ');
+  Digest20 d;
+  DigestSha256Prefix(&d, reinterpret_cast<const std::uint8_t*>(other.data()),
+                     ConversionLookup::kKeyLength);
+  Testing::ByteVector bits(1024, 0);
+  for (int k = 0; k <= 16; k += 2) {
+    const std::uint32_t w = LoadU32BE(d.bytes + k);
+    bits[w & 1023] |= static_cast<std::uint8_t>(0x80u >> (d.bytes[k] >> 5));
+  }
+  Testing::WriteCassFileSet(s.temp, Testing::CassStreetKeyLine("62701", "", "MAIN", "ST", ""), {},
+                            {{"USA5C104.MD", bits}});
+  const UniString dir = Testing::Wide(s.temp.Root() + "/");
+  if (s.manager.OpenCassAddressFile(dir, 0, true, false, false) != 0) {
+    state.SkipWithError("no record file");
+    return;
+  }
+  EmbeddedTables tables(&s.objects);
+  tables.databasePath.AssignCString((s.temp.Root() + "/").c_str());
+  std::int32_t cells[8];
+  tables.AttachUsViews(&s.objects, &s.manager, nullptr, 1, false, true, cells);
+  const auto* conversion =
+      static_cast<const ConversionTables*>(tables.views[EmbeddedTables::kUsSlotIndexView].view);
+  CassMatcher m(s.context, &s.region, &s.manager, nullptr, nullptr);
+  m.m_pEmbeddedTables = &tables;
+  s.p->Standard.PrimaryNumber.AssignCString("123");
+  s.p->Standard.Parts.StreetName.SetCString("MAIN");
+  s.p->Standard.Parts.StreetSuffix.SetCString("ST");
+  const std::int64_t before = heap.count;
+  std::uint8_t rewritten = 0;
+  for (auto _ : state) {
+    ConversionLookup lookup(s.context, nullptr, s.manager.GetCassAddressFile(0));
+    if (lookup.Attach(conversion, s.p) == 0) {
+      state.SkipWithError("no conversion tables");
+      break;
+    }
+    rewritten |= RunConversionLookup(lookup, m);
+    benchmark::DoNotOptimize(rewritten);
+  }
+  bench::ReportAllocations(state, heap, before);
+  if (rewritten != 0) state.SkipWithError("converted");
+}
+BENCHMARK(BM_ConversionLookup);
 
 // The engine over 62701 MAIN ST with every CASS file, 123 MAIN ST in the
 // delivery-point table; one address object in CERTIFIED mode.

@@ -92,6 +92,8 @@ TEST_F(FirmNameWordsTest, StandardForms) {
       {"TLRG", "TAILORING"}, {"PARTNRSH", "PARTNERSHIP"}, {"CATHO", "CATHOLIC"},
       {"ASSOCD", "ASSOCIATED"}, {"IT", "ITALIAN"}, {"DEVLPMT", "DEVELOPMENT"},
       {"MOUNTAINS", "MOUNTAIN"},  // a key longer than its form
+      {"PARTNERSHIPS", "PARTNERSHIP"},  // twelve characters: the longest key still looked up
+      {"INCORPORATED", ""},             // and the longest stop word
       {"W", ""},         // WEST is a stop word
       {"SVC", ""},       // SERVICE is one too
       {"INC", ""},       // a stop word itself
