@@ -144,7 +144,9 @@ TEST_F(AddressRewriteTest, UnitDecisions) {
     ASSERT_EQ(Rewrite(c.code), 1);
     EXPECT_EQ(Text(First().LacsLinkReturnCode), c.returnCode);
     EXPECT_EQ(Text(First().UnitNumber1), c.unit);
-    if (*c.unit != 0) EXPECT_EQ(Text(First().UnitDesignator1), "APT");
+    if (*c.unit != 0) {
+      EXPECT_EQ(Text(First().UnitDesignator1), "APT");
+    }
     manager.Destroy();
     manager.Construct(&objects, &preloadHeap, false);
     First().LacsLinkReturnCode.SetCString("");

@@ -166,7 +166,9 @@ TEST_F(FinalStageTest, CertifiedRankDifferenceOf200IsUnresolved) {
     EXPECT_EQ(Choose(), k.completed) << k.difference;
     EXPECT_EQ(R0().MatchFlags[kUnresolved], k.completed ? 0 : 1) << k.difference;
     EXPECT_EQ(R0().MatchFlags[kListedAlternative], k.completed ? 0 : 1) << k.difference;
-    if (k.completed) EXPECT_EQ(S(R0().Zip4), "1234");
+    if (k.completed) {
+      EXPECT_EQ(S(R0().Zip4), "1234");
+    }
   }
 }
 

@@ -46,7 +46,9 @@ class FirmSuiteStageTest : public Testing::UsReferenceFixture {
   void ExpectUnit(const char* firm, const char* unit) {
     auto c = Candidate(firm);
     EXPECT_EQ(Run(*c), unit != nullptr) << firm;
-    if (unit != nullptr) EXPECT_EQ(Unit(*c), unit) << firm;
+    if (unit != nullptr) {
+      EXPECT_EQ(Unit(*c), unit) << firm;
+    }
   }
 
   std::unique_ptr<FirmSuiteLookup> lookup;
