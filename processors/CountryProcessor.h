@@ -1428,8 +1428,8 @@ class CountryProcessor : public MatchingLibProcessor {
   // m_bsStreetTypeTermsA or B.
   void MarkStreetTypeTerms();
   // Widens the range numbers of a range term to the whole words of its
-  // first key that hold them (12 in "12A-14B" becomes "12A"), and stores
-  // their values; both are emptied when the key does not hold them so.
+  // first key that hold them (12 of "NR 12A BIS 14B" becomes "12A"), and
+  // stores their values; both are emptied when the key does not hold them.
   void ExpandTermRangeWords(InputTerm& term);
   // Hong Kong, Taiwan and Macau: when the first match state's street,
   // building and locality are not yet strong, tries the numbered variants
