@@ -52,6 +52,15 @@ class TurkishStreetResultHookTest : public CountryProcessorFixture {
     street.m_i32Quality = 13;
     street.m_usText = Text(&allocator, matched);
   }
+  // The SOKAK result: level 1 "GUL SOKAK" matched, a level-2 street of
+  // kind 1, finished by the hook.
+  void FinishSokakResult(ResultHookProbe& p, CandidateRecord& r) {
+    MatchState s(&allocator);
+    TwoStreets(r, s, "GUL SOKAK");
+    s.m_rows[1].m_aMatches[kTermStreet].m_i32Kind = 1;
+    SetStatus(r, "00000034120000000000", "00000078500000000000");
+    p.FinishCountryResult(r, s);
+  }
 };
 
 TEST_F(TurkishStreetResultHookTest, CaddeHandsItsNumberStatusToTheSecondStreet) {
@@ -80,11 +89,7 @@ TEST_F(TurkishStreetResultHookTest, SokakStreetComesFirst) {
   p.m_usStreetTypeStreetA = Text(&allocator, "ATATURK CADDE");
   p.m_usStreetTypeStreetB = Text(&allocator, "GUL SOKAK");
   CandidateRecord r(&allocator);
-  MatchState s(&allocator);
-  TwoStreets(r, s, "GUL SOKAK");
-  s.m_rows[1].m_aMatches[kTermStreet].m_i32Kind = 1;
-  SetStatus(r, "00000034120000000000", "00000078500000000000");
-  p.FinishCountryResult(r, s);
+  FinishSokakResult(p, r);
   // Position 6 takes the status digit and '9', the old 6 moves to 7, the
   // house numbers exchange their characters.
   EXPECT_EQ(std::string(r.elementInputStatus), "00000053210000000000");
@@ -145,11 +150,7 @@ TEST_F(TurkishStreetResultHookTest, EachStreetTypeWordKeepsItsStrongestStreet) {
   // The kept streets reorder a SOKAK result: its level-2 street takes the
   // CADDE text and the SOKAK street comes first.
   CandidateRecord r(&allocator);
-  MatchState s(&allocator);
-  TwoStreets(r, s, "GUL SOKAK");
-  s.m_rows[1].m_aMatches[kTermStreet].m_i32Kind = 1;
-  SetStatus(r, "00000034120000000000", "00000078500000000000");
-  p.FinishCountryResult(r, s);
+  FinishSokakResult(p, r);
   EXPECT_EQ(std::string(r.elementInputStatus), "00000053210000000000");
   ASSERT_EQ(r.streetEntries.Count(), 2u);
   EXPECT_EQ(Narrow(r.GetStreetElementList(0, 2).JoinText()), "ATATURK CADDE");
