@@ -7,6 +7,7 @@
 
 #include "processors/CandidateRuleTexts.h"
 #include "processors/TermBase.h"
+#include "refdata/IdSet.h"
 #include "words/KeywordHelpers.h"
 
 namespace QV {
@@ -58,10 +59,12 @@ bool CountryProcessor::IsWordIndexKey(const UniString& key) const {
   return m_referenceFile->Index(0).FindText(m_referenceTables.cache, key) != 0;
 }
 
-// Stand-in: the reference data's locality name dictionary is not read yet
-// ("Country-processor base" brings it); until it is, no text is a known
-// locality name and the locality rules cut every text that fits.
-bool CountryProcessor::IsKnownLocalityName(const UniString& /*text*/) const { return false; }
+bool CountryProcessor::IsKnownLocalityName(const UniString& text) const {
+  if (text.IsEmpty() || !HasReferenceTables()) return false;
+  UniString key(text);
+  IdSet ids(m_pAllocator, m_referenceTables, m_eCountry);
+  return ids.LoadKind(key, 2);
+}
 
 bool CountryProcessor::RuleLocalityProvinceSuffix(CandidateRecord& candidate, std::uint64_t l1) {
   if (IsRuleBlocked(candidate, kProvinceSuffixBit, 0)) return false;

@@ -334,6 +334,9 @@ void CountryProcessor::ProcessCandidates() {
     if (m_bSpain != 0) CollectStreetWords(candidate);
     AcceptCandidate(candidate, index, false);
   }
+  // Every street term exists now: the Turkish terms of the two street-type
+  // words are marked for the evaluation.
+  MarkStreetTypeTerms();
   if (m_stFirstAccepted >= m_candidates.Count()) m_stFirstAccepted = 0;
 }
 

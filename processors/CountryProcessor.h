@@ -139,8 +139,8 @@ class CountryProcessor : public MatchingLibProcessor {
   void SubBuildingWordPattern(UniString& pattern, const UniString& word) override;
   // 15 [base body] TUR street-word pattern of a word (empty: none).
   void TurkishStreetWordPattern(UniString& pattern, const UniString& word) override;
-  // 16 [country base (stand-in)] conversion of the tokens of a term list.
-  void ConvertTermTokens(InputTermRow& row) override;
+  // 16 [base body] country adjustment of the number results of a match state (sub-building terms, house-number flags).
+  void ConvertTermTokens(MatchState& state) override;
   // 17 [nothing] country step after the match state was reset for a result.
   void OnMatchStateReset(MatchState& state) override;
   // 18 [base body] country adjustment of the summary flags (IND, NZL).
@@ -153,8 +153,8 @@ class CountryProcessor : public MatchingLibProcessor {
   void CompareRouteValues(ElementMatch& match, const UniString& value) override;
   // 22 [nothing] country comparison of delivery values.
   void CompareDeliveryValues(ElementMatch& match, const UniString& value) override;
-  // 23 [country base (stand-in)] province entry of level 1 of the input record (CAN, AUS, USA, MEX, ITA; code 13).
-  void ChooseProvinceEntry(CandidateRecord& candidate, std::int32_t elementCode) override;
+  // 23 [base body] province match against the province entry of level 1 of the input record (CAN, AUS, USA, MEX, ITA; quality 13).
+  void ChooseProvinceEntry(MatchState& state) override;
   // 24 [base body] street and house-number finishing of a result record (TWN lanes, alleys and number ranges, IRL, the kept house-number remainder, HKG sub-buildings).
   void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) override;
   // 25 [base body] country step before the fallback result; the base clears the status-code mask.
@@ -504,8 +504,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void OnResultStreet(CandidateRecord& result);
   // 135 [false] true when a locality word stays.
   virtual bool KeepsLocalityWord(const UniString& word);
-  // 136 [country base (stand-in)] postal-code element of a result.
-  virtual void AdjustResultPostalCode(CandidateRecord& result);
+  // 136 [base body] postal-code element of a result (IRN, SAU: the input's extension).
+  virtual void AdjustResultPostalCode(CandidateRecord& result, MatchState& state);
   // 137 [country base (stand-in)] completion of a result's elements from the reference area words.
   virtual void AssignReferenceAreaWords(CandidateRecord& result);
   // 138 [false] true when a result entry is a post box.
@@ -546,8 +546,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void PrepareStreetLevels(CandidateRecord& result, MatchState& state);
   // 156 [country base (stand-in)] building entry of a result.
   virtual void WriteResultBuilding(CandidateRecord& result);
-  // 157 [country base (stand-in)] TUR street words SOKAK and CADDE of a result.
-  virtual void ApplyTurkishStreetWords(CandidateRecord& result);
+  // 157 [base body] TUR street words SOKAK and CADDE of a result, ESP sub-buildings.
+  virtual void ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state);
   // 158 [nothing] result code letter.
   virtual void ResultCodeLetter(UniString& letter, const CandidateRecord& result);
   // 159 [nothing] sector words of a country.
@@ -1476,6 +1476,22 @@ class CountryProcessor : public MatchingLibProcessor {
   // street-type word is the first or the second get their bit in
   // m_bsStreetTypeTermsA or B.
   void MarkStreetTypeTerms();
+  // Widens the range numbers of a range term to the whole words of its
+  // first key that hold them (12 of "NR 12A BIS 14B" becomes "12A"), and
+  // stores their values; both are emptied when the key does not hold them.
+  void ExpandTermRangeWords(InputTerm& term);
+  // Hong Kong, Taiwan and Macau: when the first match state's street,
+  // building and locality are not yet strong, tries the numbered variants
+  // "1_" ... "n_" of the leading term tokens and searches again after a hit.
+  void SearchNumberedVariants();
+  // Stand-in: the numbered-variant match and the re-search belong to the
+  // result-list post-processing, not built yet; until then no variant
+  // matches and nothing is searched again.
+  virtual void MatchNumberedVariant(const ProcessorToken& token, const UniString& prefix,
+                                    std::int32_t k, std::int32_t n, std::int32_t mode, bool& first,
+                                    bool& found);
+  virtual void SearchResultsAgain(std::int32_t limit);
+  std::uint8_t m_bNumberedVariantFound = 0;
   // Puts the text left over from a partly matched street where the country
   // keeps it: the street's additional information (MEX, TUR), a building
   // (CHN), the house number (JPN, digits only) or a residue entry.
@@ -2166,7 +2182,6 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void FormatLaneAndAlleyNumbers(CandidateRecord& result, MatchState& state, int pass);
   virtual void AdjustResultFlags(CandidateRecord& result, MatchState& state);
   virtual void KeepInputLanguage(CandidateRecord& result, MatchState& state);
-  virtual void CompletePostalCodeExtension(CandidateRecord& result, MatchState& state);
   virtual void AssignReferenceAreaWords(MatchState& state, CandidateReference& reference,
                                         std::uint64_t result, std::uint64_t candidate);
   virtual void AdjustResultBuildings(CandidateRecord& result, MatchState& state);
@@ -2174,7 +2189,6 @@ class CountryProcessor : public MatchingLibProcessor {
                                          CandidateAttributes& snapshot);
   virtual void ReviewResultBuilding(CandidateRecord& result, MatchState& state,
                                     CandidateAttributes& snapshot, CandidateReference& reference);
-  virtual void FinishCountryResult(CandidateRecord& result, MatchState& state);
   void ChooseResultLanguage(std::uint64_t result, MatchState& state, const CandidateReference& reference,
                             bool secondPass);
   void SetResultPostalCode(std::uint64_t result, const UniString& text);
@@ -3509,12 +3523,30 @@ class CountryProcessor : public MatchingLibProcessor {
   void PrepareStreetTermTokens(InputTerm& term);
   // The tokens of the Malaysian street terms that end in a number.
   ProcessorTokenList m_lstTermTokens{m_pAllocator};
-  // Stand-in: the Turkish street-type state that the street-type word
-  // collection of the result building keeps (the status digit of the main
-  // street and the two street texts); until that collection is built they
-  // stay 0 and empty, and the SOKAK reordering of Turkish results never
-  // applies.
+  // The number results of a match state: a sub-building term placed for
+  // its candidate, and the house-number flags that other steps set.
+  void AdjustNumberResultStatus(MatchState& state);
+  // CAN, AUS, USA, MEX and ITA: a perfect level-1 province match on a
+  // province written out in full is lowered.
+  void AdjustProvinceMatch(MatchState& state);
+  // IRN and SAU: the postal-code extension of the input completes the
+  // result's postal code.
+  void CompletePostalCodeExtension(CandidateRecord& result, MatchState& state);
+  // The Turkish street levels and the Spanish sub-buildings of a result
+  // (TurkishStreetResultHook.cpp).
+  void FinishCountryResult(CandidateRecord& result, MatchState& state);
+  // Turkey, with both street-type words known: keeps the strongest street
+  // text matched through a term of each street-type word, with its match
+  // kind, for the street reordering of the results.
+  void KeepTurkishStreetTypeStreets(const MatchState& state);
+  // Set once a placed sub-building term covers the current candidate.
+  std::uint8_t m_bSubBuildingTermSeen = 0;
+  // Set by the candidate marking (partial) and by the French and US
+  // processors (overridden); m_bHouseNumberFlag is the corrected flag.
+  std::uint8_t m_bHouseNumberPartial = 0;
+  std::uint8_t m_bHouseNumberOverridden = 0;
   std::int32_t m_i32StreetTypeStatusA = 0;
+  std::int32_t m_i32StreetTypeStatusB = 0;
   UniString m_usStreetTypeStreetA{m_pAllocator};
   UniString m_usStreetTypeStreetB{m_pAllocator};
 };

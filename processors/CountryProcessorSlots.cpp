@@ -22,16 +22,14 @@ void CountryProcessor::AdjustMarkedEntry(UniString& /*number*/) {}
 std::int32_t CountryProcessor::HandleIrishSlashBuilding(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term, std::uint64_t c) { return ReplaceBuildingByInputText(candidate, entry, term, c); }
 void CountryProcessor::SubBuildingWordPattern(UniString& /*pattern*/, const UniString& /*word*/) {}
 void CountryProcessor::TurkishStreetWordPattern(UniString& pattern, const UniString& word) { GetStreetTypePattern(pattern, word); }
-// Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-void CountryProcessor::ConvertTermTokens(InputTermRow& /*row*/) {}
+void CountryProcessor::ConvertTermTokens(MatchState& state) { AdjustNumberResultStatus(state); }
 void CountryProcessor::OnMatchStateReset(MatchState& /*state*/) {}
 void CountryProcessor::AdjustSummaryFlags(std::uint32_t& flags) { AdjustStateForCountry(flags); }
 void CountryProcessor::AdjustCandidateSelection(std::uint64_t /*candidate*/) {}
 void CountryProcessor::CompareElementValues(InputTerm& input, MatchState& state) { NormalizeInputTermText(input, state); }
 void CountryProcessor::CompareRouteValues(ElementMatch& /*match*/, const UniString& /*value*/) {}
 void CountryProcessor::CompareDeliveryValues(ElementMatch& /*match*/, const UniString& /*value*/) {}
-// Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-void CountryProcessor::ChooseProvinceEntry(CandidateRecord& /*candidate*/, std::int32_t /*elementCode*/) {}
+void CountryProcessor::ChooseProvinceEntry(MatchState& state) { AdjustProvinceMatch(state); }
 void CountryProcessor::ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) { FinishResultStreetNumbers(result, state, flag); }
 bool CountryProcessor::ForceStatusCodes() { return false; }
 bool CountryProcessor::TransliterateWord(UniString& word) { return NormalizeStreetTextForSplit(word); }
@@ -145,8 +143,7 @@ void CountryProcessor::AdjustResultUnit(std::uint32_t& flags, std::int32_t local
 bool CountryProcessor::SkipsResultRecord(const CandidateRecord& /*result*/) { return false; }
 void CountryProcessor::OnResultStreet(CandidateRecord& /*result*/) {}
 bool CountryProcessor::KeepsLocalityWord(const UniString& /*word*/) { return false; }
-// Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-void CountryProcessor::AdjustResultPostalCode(CandidateRecord& /*result*/) {}
+void CountryProcessor::AdjustResultPostalCode(CandidateRecord& result, MatchState& state) { CompletePostalCodeExtension(result, state); }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::AssignReferenceAreaWords(CandidateRecord& /*result*/) {}
 bool CountryProcessor::IsResultPostBox(const CandidateRecord& /*result*/, std::uint64_t /*entry*/) { return false; }
@@ -170,8 +167,7 @@ void CountryProcessor::WriteResultElements(CandidateRecord& result, MatchState& 
 void CountryProcessor::PrepareStreetLevels(CandidateRecord& result, MatchState& state) { PrepareItalianStreetLevels(result, state); }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::WriteResultBuilding(CandidateRecord& /*result*/) {}
-// Stand-in: neutral until "Country and candidate rules, FASTCOMPLETION" brings it.
-void CountryProcessor::ApplyTurkishStreetWords(CandidateRecord& /*result*/) {}
+void CountryProcessor::ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state) { FinishCountryResult(result, state); }
 void CountryProcessor::ResultCodeLetter(UniString& /*letter*/, const CandidateRecord& /*result*/) {}
 void CountryProcessor::GetSectorWords(UniString& /*words*/) {}
 void CountryProcessor::GetRouteWords(const CandidateRecord& candidate, InputTerm& input) { NormalizeHouseNumberTerm(candidate, input); }

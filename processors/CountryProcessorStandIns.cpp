@@ -70,10 +70,6 @@ bool CountryProcessor::FindStreetTypeForm(const UniString& text) {
   return text.FindAscii("STRA", 0) >= 0 || text.FindAscii("STR.", 0) >= 0;
 }
 
-// Stand-in: the candidate steps of "Country and candidate rules,
-// FASTCOMPLETION".
-void CountryProcessor::MergeTwoStreets(CandidateRecord& /*candidate*/) {}
-
 // The reference settings, from the header of the country's reference
 // file; without one every setting stays 0.
 void CountryProcessor::ReadReferenceSettings() {

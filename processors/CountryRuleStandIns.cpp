@@ -6,10 +6,6 @@
 
 namespace QV {
 
-// Stand-in: the district prefix of a Chinese street needs the keyword form
-// of the word helpers, not built yet; until then the rule does not apply.
-bool CountryProcessor::SplitDistrictPrefixFromStreet(CandidateRecord& /*candidate*/, std::uint64_t /*s1*/) { return false; }
-
 // Stand-in: the South African postal-code split of a building line needs
 // the postal-code lookup of the reference data and the run's rule stop;
 // until they exist the rule does not apply.

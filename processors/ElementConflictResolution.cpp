@@ -166,6 +166,7 @@ void CountryProcessor::DropConflictingElementMatches() {
     locality.m_i32Score = LocalityThreshold();
   }
   RealignLevelMatches();
+  KeepTurkishStreetTypeStreets(s);
   if (rows >= 3 && s.m_rows.Count() >= 3) {
     for (std::uint64_t row = 1; row < s.m_rows.Count(); ++row) {
       ElementMatch& m = s.m_rows[row].m_aMatches[kTermLocality];

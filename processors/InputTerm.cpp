@@ -21,7 +21,9 @@ InputTerm::InputTerm(Allocator* allocator)
       m_usNumberText(allocator),
       m_usExtraText6(allocator),
       m_usPattern1(allocator),
-      m_usPattern2(allocator) {}
+      m_usPattern2(allocator),
+      m_usRangeLowText(allocator),
+      m_usRangeHighText(allocator) {}
 
 InputTerm::InputTerm(Allocator* allocator, const InputTerm& source) : InputTerm(allocator) {
   Assign(source);
@@ -42,6 +44,10 @@ void InputTerm::Reset() {
   m_bUnclaimed = 1;
   m_bWeak = 0;
   m_bRescore = 0;
+  EmptyText(m_usRangeLowText);
+  EmptyText(m_usRangeHighText);
+  m_ui64RangeLow = 0;
+  m_ui64RangeHigh = 0;
 }
 
 void InputTerm::Assign(const InputTerm& other) {
@@ -56,7 +62,11 @@ void InputTerm::Assign(const InputTerm& other) {
     m_usExtraText6.AssignOrClear(other.m_usExtraText6);
     m_usPattern1.AssignOrClear(other.m_usPattern1);
     m_usPattern2.AssignOrClear(other.m_usPattern2);
+    m_usRangeLowText.AssignOrClear(other.m_usRangeLowText);
+    m_usRangeHighText.AssignOrClear(other.m_usRangeHighText);
   }
+  m_ui64RangeLow = other.m_ui64RangeLow;
+  m_ui64RangeHigh = other.m_ui64RangeHigh;
   m_recNumber = other.m_recNumber;
   m_i64SourceRow = other.m_i64SourceRow;
   m_bUnclaimed = other.m_bUnclaimed;

@@ -34,7 +34,8 @@ class InputTerm : public TermBase {
 
   // The TermBase reset; level 0, candidate bits cleared (words kept), flags
   // 0, representative index 0, bracket-free, number and pattern texts emptied (the
-  // sixth further text kept), number record reset, source row 0.
+  // sixth further text kept), number record reset, source row 0, range
+  // texts emptied and their values 0.
   void Reset() override;
 
   // TermBase::Assign, then level, candidate bits, flags, representative
@@ -72,6 +73,12 @@ class InputTerm : public TermBase {
   // term with the re-scoring mark is scored again under a near-exact link.
   std::uint8_t m_bWeak = 0;
   std::uint8_t m_bRescore = 0;
+  // The two number texts of a range term (12 and 14 of "12-14") and their
+  // values; empty and 0 for other terms.
+  UniString m_usRangeLowText;
+  UniString m_usRangeHighText;
+  std::uint64_t m_ui64RangeLow = 0;
+  std::uint64_t m_ui64RangeHigh = 0;
 };
 
 }  // namespace QV

@@ -367,6 +367,7 @@ void CountryProcessor::AdjustMatchForCandidate(MatchState& state, const Candidat
       house.m_i32Quality = 2;
     }
   }
+  ConvertTermTokens(state);
 }
 
 void CountryProcessor::RecheckEntryMatch(UniString& text, const CandidateRecord& candidate,

@@ -111,14 +111,14 @@ class MatchingLibProcessor : public MatchWorkspace {
                                         InputTerm& term, std::uint64_t c) override = 0;
   virtual void SubBuildingWordPattern(UniString& pattern, const UniString& word) = 0;
   virtual void TurkishStreetWordPattern(UniString& pattern, const UniString& word) = 0;
-  virtual void ConvertTermTokens(InputTermRow& row) = 0;
+  virtual void ConvertTermTokens(MatchState& state) = 0;
   virtual void OnMatchStateReset(MatchState& state) = 0;
   virtual void AdjustSummaryFlags(std::uint32_t& flags) = 0;
   virtual void AdjustCandidateSelection(std::uint64_t candidate) = 0;
   virtual void CompareElementValues(InputTerm& input, MatchState& state) = 0;
   virtual void CompareRouteValues(ElementMatch& match, const UniString& value) = 0;
   virtual void CompareDeliveryValues(ElementMatch& match, const UniString& value) = 0;
-  virtual void ChooseProvinceEntry(CandidateRecord& candidate, std::int32_t elementCode) = 0;
+  virtual void ChooseProvinceEntry(MatchState& state) = 0;
   virtual void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state,
                                       std::int32_t flag) = 0;
   virtual void BeforeFallbackResult() = 0;

@@ -14,7 +14,6 @@ void CountryProcessor::FormatLaneAndAlleyNumbers(CandidateRecord& result, MatchS
 }
 void CountryProcessor::AdjustResultFlags(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::KeepInputLanguage(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-void CountryProcessor::CompletePostalCodeExtension(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::AdjustResultBuildings(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::ReviewResultBuilding(CandidateRecord& /*result*/, MatchState& /*state*/,
                                             CandidateAttributes& /*snapshot*/,

@@ -56,6 +56,7 @@ void CountryProcessor::BuildResults() {
   SetResultLevel(mode == kProcessFastCompletion ? 8 : 4);
   BeforeFallbackResult();
   m_matchState.Reset();
+  m_bSubBuildingTermSeen = 0;
   SelectCurrentCandidate(true, true);
   OnMatchStateReset(m_matchState);
   const std::int32_t country = m_eCountry;

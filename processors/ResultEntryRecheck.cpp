@@ -96,6 +96,7 @@ void CountryProcessor::RecheckResultEntries(MatchState& state, const CandidateRe
   for (std::uint64_t i = 0; i < result.GetProvinceCount(); ++i) {
     RecheckProvinceEntry(result, i, candidate, state);
   }
+  ChooseProvinceEntry(state);
 }
 
 void CountryProcessor::RecheckProvinceEntry(const CandidateRecord& result, std::uint64_t i,

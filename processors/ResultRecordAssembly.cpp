@@ -90,7 +90,7 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
         m_bCorrectionApplied = 1;
       } else {
         SetResultPostalCode(n, postal.m_usText);
-        CompletePostalCodeExtension(result, state);
+        AdjustResultPostalCode(result, state);
       }
     }
   }
@@ -205,7 +205,7 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
   FinishResultWithinLimit(state, n);
   SplitSubBuildingDesignator(n);
   MoveSubBuildingTypeWord(n);
-  FinishCountryResult(result, state);
+  ApplyTurkishStreetWords(result, state);
   SetAddressType(result, state, reference);
 }
 

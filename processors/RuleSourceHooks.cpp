@@ -2,13 +2,16 @@
 // the South African delivery words, the Turkish street-type patterns, the
 // Russian street word, the street text before the street-type split
 // (Russian endings, German umlaut spellings) and the Malaysian street terms
-// that end in a number. Each acts for its countries only and leaves every
-// other country alone.
+// that end in a number; the number results of a match state (a placed
+// sub-building term, the house-number flags), a province written out in
+// full, and the postal-code extensions of Iran and Saudi Arabia. Each acts
+// for its countries only and leaves every other country alone.
 
 #include "processors/CountryProcessor.h"
 
 #include <string_view>
 
+#include "processors/InputTermRow.h"
 #include "processors/ProcessorUtilities.h"
 #include "processors/ProcessorWordConstants.h"
 #include "processors/RuleWordTables.h"
@@ -119,6 +122,111 @@ void CountryProcessor::PrepareStreetTermTokens(InputTerm& term) {
   const UniString w = UniString::TakeTailAt(u' ', t);
   if (w.IsEmpty() || !HasOnlyDigitClass(w)) return;
   m_tokenizer.TokenizeElement(t, m_lstTermTokens);
+}
+
+void CountryProcessor::AdjustNumberResultStatus(MatchState& state) {
+  const InputTermRow& units = m_inputTermRows[kTermSubBuilding];
+  for (std::uint64_t i = 0; i < units.Count() && m_bSubBuildingTermSeen == 0; ++i) {
+    if (units[i].m_abFlags[1] != 0 && TestBit(units[i].m_bsCandidates, state.m_stCurrentCandidate)) {
+      m_bSubBuildingTermSeen = 1;
+    }
+  }
+  const std::int32_t unitResult = state.m_aResults[5].m_i32Quality;
+  ElementMatch* unit = state.MatchAt(0, kTermSubBuilding);
+  if (m_bSubBuildingTermSeen != 0 && unit != nullptr) {
+    if (m_eCountry == Country::kAUS) {
+      if (unitResult == 13) {
+        unit->m_i32Kind = 4;
+        unit->m_i32Quality = 7;
+        unit->m_i32OriginCode = 3;
+      }
+    } else if (unitResult == 4) {
+      unit->m_i32Kind = 4;
+      unit->m_i32Quality = 7;
+    }
+  }
+  ElementResult& house = state.m_aResults[0];
+  if (m_bHouseNumberPartial != 0) {
+    house.m_i32Kind = 3;
+    house.m_i32Quality = house.m_usText1.IsEmpty() ? 6 : 7;
+  }
+  auto set = [&house](std::int32_t kind, std::int32_t quality) {
+    house.m_i32Kind = kind;
+    house.m_i32Quality = quality;
+  };
+  const std::int32_t q = house.m_i32Quality;
+  if (m_bHouseNumberOverridden != 0) {
+    if (m_eCountry == Country::kCAN) {
+      if (q == 13) {
+        set(4, 7);
+      } else if (q == 9 || q == 4) {
+        set(4, 9);
+      }
+    } else if (q == 4) {
+      house.m_i32Quality = 2;
+      house.m_i32Code2 = 2;
+    } else if (q == 13) {
+      set(5, 12);
+      house.m_i32Code2 = 3;
+    }
+  } else if (m_bHouseNumberFlag != 0) {
+    if (q == 13) {
+      set(5, 12);
+    } else if (q == 4) {
+      house.m_i32Quality = 2;
+      house.m_i32Code2 = 2;
+    }
+  }
+}
+
+void CountryProcessor::AdjustProvinceMatch(MatchState& state) {
+  const std::int32_t c = m_eCountry;
+  if (c != Country::kCAN && c != Country::kAUS && c != Country::kUSA && c != Country::kMEX &&
+      c != Country::kITA) {
+    return;
+  }
+  const ElementMatch* province = state.MatchAt(0, kTermProvince);
+  if (province == nullptr || province->m_i32Quality != 13) return;
+  const AddressRecord* record = &m_inputCandidate;
+  std::uint64_t entry = record->FindProvinceEntryByLevel(0x1, false);
+  if (entry >= record->GetProvinceCount()) {
+    if (m_candidates.Count() == 0) return;
+    record = &m_candidates[0];
+    entry = record->FindProvinceEntryByLevel(0x1, false);
+    if (entry >= record->GetProvinceCount()) return;
+  }
+  LowerLongProvinceMatch(*record, entry, state);
+}
+
+void CountryProcessor::CompletePostalCodeExtension(CandidateRecord& result, MatchState& state) {
+  if (m_eCountry != Country::kIRN && m_eCountry != Country::kSAU) return;
+  const ElementMatch& postal = state.m_emPostalCode;
+  ElementMatch& extension = state.m_emExtra;
+  const InputTerm* term = postal.m_pInputTerm;
+  // The postal-code term keeps the part of the input code after its main
+  // part as its fifth further text.
+  if (term == nullptr || result.GetPostalCodeCount() == 0) return;
+  const UniString& tail = term->m_usExtraText5;
+  if (m_eCountry == Country::kIRN) {
+    if (postal.m_usText.GetCharLength() < 7 && extension.m_usText.IsEmpty() && !tail.IsEmpty() &&
+        result.GetPostalCodeElementList(0, 4).IsEmpty()) {
+      result.SetPostalCodeElementListText(0, 4, tail);
+      extension.m_i32Kind = 2;
+      extension.m_i32Quality = 4;
+    }
+    return;
+  }
+  auto weak = [&state](std::int64_t kind) {
+    const ElementMatch* m = state.MatchAt(0, kind);
+    return m == nullptr || m->IsWeak();
+  };
+  if (extension.m_i32Quality == 7 && tail.GetCharLength() == 4 && weak(kTermStreet) &&
+      weak(kTermDeliveryService) && weak(kTermBuilding) && weak(kTermOrganization)) {
+    result.SetPostalCodeElementListText(0, 4, tail);
+    extension.m_i32Kind = 2;
+    extension.m_i32Quality = 4;
+    extension.m_i32OriginCode = 1;
+  }
 }
 
 }  // namespace QV

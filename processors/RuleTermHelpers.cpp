@@ -2,12 +2,15 @@
 // rules: the split of a trailing street-type word off a street text, the
 // Colombian rewrite of street names whose numbers and letters the input
 // wrote apart (CLL 45 SUR 12 A is CL 45S 12A), the city-state candidate
-// flag, the Czech digits-only building test, the Turkish street-type terms
-// and the place of a text left over from a partly matched street.
+// flag, the Czech digits-only building test, the Turkish street-type terms,
+// the range numbers of a term widened to their words, the numbered-variant
+// search of Hong Kong, Taiwan and Macau and the place of a text left over
+// from a partly matched street.
 
 #include "processors/CountryProcessor.h"
 
 #include "processors/CountryRuleTexts.h"
+#include "processors/InputTerm.h"
 #include "processors/TermKeyRoles.h"
 #include "processors/TermBase.h"
 #include "processors/ProcessorWordConstants.h"
@@ -136,6 +139,71 @@ void CountryProcessor::MarkStreetTypeTerms() {
     }
   }
 }
+
+void CountryProcessor::ExpandTermRangeWords(InputTerm& term) {
+  UniString& low = term.m_usRangeLowText;
+  UniString& high = term.m_usRangeHighText;
+  if (low.IsEmpty() || high.IsEmpty()) return;
+  term.m_ui64RangeLow = low.ToUnsigned();
+  term.m_ui64RangeHigh = high.ToUnsigned();
+  const UniString& key = FirstKey(term);
+  const std::int32_t i = key.Find(low, 0);
+  const std::int32_t j = i < 0 ? -1 : key.FindChar(u' ', i + 1);
+  if (i >= 0 && j > i) {
+    const std::int32_t k = key.Find(high, j + 1);
+    if (k > j) {
+      low = UniString::ConstructSubstring(key, i, j - i);
+      const std::int32_t l = key.FindChar(u' ', k + 1);
+      high = UniString::ConstructSubstring(key, k, l > k ? l - k : -1);
+      return;
+    }
+  }
+  term.m_ui64RangeLow = 0;
+  term.m_ui64RangeHigh = 0;
+  EmptyText(low);
+  EmptyText(high);
+}
+
+void CountryProcessor::SearchNumberedVariants() {
+  const std::int32_t c = m_eCountry;
+  if (c != Country::kHKG && c != Country::kTWN && c != Country::kMAC) return;
+  if (m_stSavedStatesInUse == 0 || m_matchStates.Count() == 0) return;
+  auto score = [this](std::int64_t kind) {
+    const ElementMatch* m = m_matchStates[0].MatchAt(0, kind);
+    return m == nullptr ? 0 : m->m_i32Score;
+  };
+  const ElementMatch* locality = m_matchStates[0].MatchAt(0, kTermLocality);
+  if (locality != nullptr && locality->m_i32Score > 799999 && locality->m_i32Quality != 8) return;
+  if (score(kTermStreet) > 949999 || score(kTermBuilding) > 949999) return;
+  const std::int32_t n = c == Country::kHKG ? 150 : 10;
+  bool first = true;
+  bool found = false;
+  const std::uint64_t tokens = m_lstTermTokens.Count() < 10 ? m_lstTermTokens.Count() : 10;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    UniString prefix = UniString::ConstructFromNumber(m_pAllocator, static_cast<std::uint32_t>(k));
+    prefix.AppendCodePoint(u'_');
+    for (std::uint64_t t = 0; t < tokens; ++t) {
+      const ProcessorToken& token = *m_lstTermTokens[t];
+      const std::uint32_t length = token.m_usText.GetCharLength();
+      if (t > 1 && length <= 6) continue;
+      MatchNumberedVariant(token, prefix, k, n, 2, first, found);
+      if (found && length > 4) m_bNumberedVariantFound = 1;
+    }
+  }
+  if (!found) return;
+  SearchResultsAgain(500);
+  if (m_stSavedStatesInUse != 0 && m_matchStates.Count() != 0 &&
+      (score(kTermStreet) > 880000 || score(kTermBuilding) > 880000)) {
+    m_bResultSettled = 1;
+  }
+}
+
+// Stand-in: no numbered variant matches and nothing is searched again until
+// the result-list post-processing brings both steps.
+void CountryProcessor::MatchNumberedVariant(const ProcessorToken& /*token*/, const UniString& /*prefix*/,
+                                            std::int32_t /*k*/, std::int32_t /*n*/, std::int32_t /*mode*/,
+                                            bool& /*first*/, bool& /*found*/) {}
+void CountryProcessor::SearchResultsAgain(std::int32_t /*limit*/) {}
 
 void CountryProcessor::PlaceStreetRemainder(CandidateRecord& candidate, MatchState& state,
                                             const UniString& text) {

@@ -5,7 +5,9 @@
 // staircase, floor and door: sub-buildings whose type word is none of the
 // Spanish ones are emptied (their text kept as residue when they were not
 // matched at all), bare numbered ones get the type word of their level, and
-// their status characters follow.
+// their status characters follow. While candidates are evaluated, the
+// strongest street matched through a term of each of the two street-type
+// words is kept for the reordering.
 
 #include "processors/CountryProcessor.h"
 
@@ -85,6 +87,31 @@ void AdjustSpanishSubBuilding(CandidateRecord& result, const MatchState& state, 
 }
 
 }  // namespace
+
+// The first candidate's two streets tell the street-type words of the
+// address.
+void CountryProcessor::MergeTwoStreets(CandidateRecord& candidate) { CollectStreetTypeWords(candidate); }
+
+void CountryProcessor::KeepTurkishStreetTypeStreets(const MatchState& state) {
+  if (m_eCountry != Country::kTUR || m_bBothStreetTypeWords == 0) return;
+  const ElementMatch* street = state.MatchAt(0, kTermStreet);
+  if (street == nullptr || street->m_i32Score <= 879999) return;
+  const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+  if (state.m_emPostalCode.m_i32Quality != 13 &&
+      (locality == nullptr || locality->m_i32Score <= 879999)) {
+    return;
+  }
+  if (street->m_i64InputTermColumn < 0) return;
+  const auto column = static_cast<std::uint64_t>(street->m_i64InputTermColumn);
+  if (TestBit(m_bsStreetTypeTermsA, column) && street->m_i32Kind > m_i32StreetTypeStatusA) {
+    m_i32StreetTypeStatusA = street->m_i32Kind;
+    m_usStreetTypeStreetA.Assign(street->m_usText);
+  }
+  if (TestBit(m_bsStreetTypeTermsB, column) && street->m_i32Kind > m_i32StreetTypeStatusB) {
+    m_i32StreetTypeStatusB = street->m_i32Kind;
+    m_usStreetTypeStreetB.Assign(street->m_usText);
+  }
+}
 
 void CountryProcessor::FinishCountryResult(CandidateRecord& result, MatchState& state) {
   char* is = result.elementInputStatus;

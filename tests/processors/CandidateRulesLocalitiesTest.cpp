@@ -71,6 +71,21 @@ TEST_F(CandidateRulesLocalitiesTest, ProvinceSuffixRunsOncePerHistory) {
   EXPECT_EQ(p.CopyCount(), 1u);
 }
 
+TEST_F(CandidateRulesLocalitiesTest, KnownLocalityNameKeepsItsLetters) {
+  // "LAKE PA" is a locality of the reference data (its key without blanks);
+  // "SPRINGFIELD IL" is not.
+  Testing::ReferenceDataWriter writer;
+  writer.AddKey(0, "LAKEPA", {3}, {});
+  UseDatabase(writer, "USA5BI.MD");
+  for (const auto& [name, copied] : {std::pair{"LAKE PA", false}, std::pair{"SPRINGFIELD IL", true}}) {
+    RuleProbe p(Arguments(Country::kUSA, kProcessBatch));
+    CandidateRecord& c = p.NewCandidate();
+    AddLocality(c, 0x1, name, 1, 0, 4);
+    EXPECT_FALSE(p.RuleLocalityProvinceSuffix(c, 0)) << name;
+    EXPECT_EQ(p.CopyCount(), copied ? 1u : 0u) << name;
+  }
+}
+
 TEST_F(CandidateRulesLocalitiesTest, LevelTwoLocalityFromTheUnitLine) {
   // "B WELLINGTON" after the unit on its line: the letter is the unit's
   // suffix and the rest a known locality; "OLD TOWN" is none and goes to

@@ -103,3 +103,53 @@ TEST_F(CountryRulesChinaKoreaTest, KoreanResidueJoinsTheLocalityBothWays) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(CountryRulesChinaKoreaTest, DistrictPrefixOfTheStreetBecomesALocality) {
+  // The key index holds a character above U+00FF as '_': every
+  // three-character Chinese head is the key "___", district 7.
+  struct Case {
+    const char16_t* name;
+    bool withReference;
+    const char16_t* district;  // nullptr: no copy
+    const char16_t* street;
+  };
+  const Case cases[] = {
+      {u"\u6D77\u6DC0\u533A\u4E2D\u5173\u6751\u5927\u8857", true, u"\u6D77\u6DC0\u533A",
+       u"\u4E2D\u5173\u6751\u5927\u8857"},
+      {u"\u6D77\u6DC0\u533A\u4E2D\u5173", true, nullptr, nullptr},  // five characters
+      {u"HAIDIANQU ZHONGGUANCUN", true, nullptr, nullptr},           // Latin only
+      {u"\u6D77\u6DC0\u533A\u4E2D\u5173\u6751\u5927\u8857", false, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.withReference ? "with reference" : "without reference");
+    if (c.withReference) {
+      Testing::ReferenceDataWriter writer;
+      writer.AddKey(0, "___", {7}, {});
+      UseDatabase(writer, "CHN5BI.MD");
+    } else {
+      database.reset();
+    }
+    RuleProcessor p(Arguments(Country::kCHN, kProcessBatch));
+    CandidateRecord& candidate = p.AddSearchCandidate();
+    const std::uint64_t s = candidate.AddStreetEntry(0x1, 0, 0);
+    candidate.SetStreetElementListText(s, 2, Wide(c.name));
+    EXPECT_FALSE(p.SplitDistrictPrefixFromStreet(candidate, s));
+    if (c.district == nullptr) {
+      EXPECT_EQ(p.CopyCount(), 0u);
+      continue;
+    }
+    ASSERT_EQ(p.CopyCount(), 1u);
+    CandidateRecord& copy = p.Copy(0);
+    ASSERT_EQ(copy.GetLocalityCount(), 1u);
+    EXPECT_EQ(copy.GetLocalityLevelFlags(0), 0x44u);
+    EXPECT_EQ(Units(copy.GetLocalityElementList(0, 1)), c.district);
+    EXPECT_EQ(Units(copy.GetStreetElementList(s, 2)), c.street);
+    EXPECT_EQ(candidate.GetLocalityCount(), 0u);  // the given candidate stays
+  }
+}
+
+}  // namespace
+}  // namespace QV

@@ -30,7 +30,7 @@ class BuildingProbe : public CountryProcessor {
   using CountryProcessor::m_stSavedStatesInUse;
   using CountryProcessor::m_ui16RangeElementMask;
 
-  void FinishCountryResult(CandidateRecord& /*result*/, MatchState& state) override {
+  void ApplyTurkishStreetWords(CandidateRecord& /*result*/, MatchState& state) override {
     const UniString& t = state.m_aResults[watched].m_usText1;
     built.emplace_back(t.GetUnits(), t.GetUnits() + t.GetUnitLength());
     origins.push_back(state.m_aResults[watched].m_i32Code2);

@@ -1,11 +1,17 @@
 // The text helpers beside the rules: the split of a trailing street word,
 // the Colombian street-word rewrite, the placing of a left-over text, the
-// locality word joined to the street, and the street-only line test.
+// locality word joined to the street, the street-only line test, the range
+// numbers of a term and the numbered-variant search.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "CountryRulesTestSupport.h"
+#include "processors/InputTerm.h"
 #include "text/constants/CountryIndex.h"
+#include "words/ProcessorToken.h"
 
 namespace QV {
 namespace {
@@ -121,6 +127,7 @@ TEST_F(RuleTermHelpersTest, LineWithOnlyStreetAndNumber) {
 // Opens the processor's match workspace to the helpers' tests.
 class HelperProbe : public RuleProcessor {
  public:
+  using CountryProcessor::ExpandTermRangeWords;
   using CountryProcessor::IsDigitsOnlyBuildingMatch;
   using CountryProcessor::MarkCityStateCandidate;
   using CountryProcessor::MarkStreetTypeTerms;
@@ -244,6 +251,177 @@ TEST_F(RuleTermHelpersTest, StreetRemainderFindsItsPlace) {
       EXPECT_EQ(street.m_i32Kind, 4);  // the input has a street
       EXPECT_EQ(street.m_i32Quality, 7);
     }
+  }
+}
+
+TEST_F(RuleTermHelpersTest, RangeNumbersWidenToTheirWordsOfTheKey) {
+  struct Case {
+    const char* key;
+    const char* low;
+    const char* high;
+    const char* expectedLow;
+    const char* expectedHigh;
+    std::uint64_t lowValue;
+    std::uint64_t highValue;
+  };
+  HelperProbe p(Arguments(Country::kDEU, kProcessBatch));
+  for (const Case& c : {
+           Case{"NR 12A BIS 14B", "12", "14", "12A", "14B", 12, 14},
+           Case{"12 BIS 14 HAUS", "12", "14", "12", "14", 12, 14},
+           Case{"HAUS 12", "12", "14", "", "", 0, 0},     // no blank after the low number
+           Case{"12 BIS 13", "12", "14", "", "", 0, 0},   // the high number not after it
+           Case{"14 12 BIS", "12", "14", "", "", 0, 0},   // the high number only before it
+           Case{"12 BIS 14", "", "14", "", "14", 7, 7},   // not a range term: untouched
+       }) {
+    SCOPED_TRACE(c.key);
+    InputTerm term(&allocator);
+    term.m_usCleanText = Text(c.key);
+    term.m_usRangeLowText = Text(c.low);
+    term.m_usRangeHighText = Text(c.high);
+    term.m_ui64RangeLow = 7;
+    term.m_ui64RangeHigh = 7;
+    p.ExpandTermRangeWords(term);
+    EXPECT_EQ(Narrow(term.m_usRangeLowText), c.expectedLow);
+    EXPECT_EQ(Narrow(term.m_usRangeHighText), c.expectedHigh);
+    EXPECT_EQ(term.m_ui64RangeLow, c.lowValue);
+    EXPECT_EQ(term.m_ui64RangeHigh, c.highValue);
+  }
+}
+
+// Records each numbered-variant attempt; the attempt (k, token) named by
+// `hitAt`/`hitToken` succeeds, and the re-search may make the first state's
+// street strong.
+class VariantSpy : public HelperProbe {
+ public:
+  using CountryProcessor::m_bNumberedVariantFound;
+  using CountryProcessor::m_bResultSettled;
+  using CountryProcessor::SearchNumberedVariants;
+  using HelperProbe::HelperProbe;
+
+  // The first saved match state, with one level row.
+  MatchState& AddState() {
+    if (m_matchStates.Count() == 0) m_matchStates.AppendNew();
+    m_stSavedStatesInUse = 1;
+    MatchState& s = m_matchStates[0];
+    if (s.m_rows.Count() == 0) s.m_rows.AppendNew();
+    return s;
+  }
+  void AddToken(const char* text) {
+    ZBRL::BitSet none(m_pAllocator, 128, 128, 1);
+    m_lstTermTokens.PushNew(Text(text), 0, 0, false, none);
+  }
+  void MatchNumberedVariant(const ProcessorToken& token, const UniString& prefix, std::int32_t k,
+                            std::int32_t n, std::int32_t mode, bool& first, bool& found) override {
+    tried.push_back(Narrow(prefix) + Narrow(token.m_usText));
+    EXPECT_EQ(mode, 2);
+    EXPECT_TRUE(first);
+    largest = n;
+    if (k == hitAt && Narrow(token.m_usText) == hitToken) found = true;
+  }
+  void SearchResultsAgain(std::int32_t limit) override {
+    searchLimit = limit;
+    if (strongAfterSearch) m_matchStates[0].m_rows[0].m_aMatches[kTermStreet].m_i32Score = 880001;
+  }
+
+  std::vector<std::string> tried;
+  std::int32_t largest = 0;
+  std::int32_t searchLimit = 0;
+  std::int32_t hitAt = 0;
+  std::string hitToken;
+  bool strongAfterSearch = false;
+};
+
+TEST_F(RuleTermHelpersTest, NumberedVariantsTryTheLeadingAndTheLongTokens) {
+  VariantSpy p(Arguments(Country::kHKG, kProcessBatch));
+  p.AddState();
+  for (const char* t : {"A", "B", "SHORTS", "LONGNAME", "C", "D", "E", "F", "G", "H", "ELEVENTH"}) {
+    p.AddToken(t);
+  }
+  p.SearchNumberedVariants();
+  // Tokens 0 and 1 and those over six characters, among the first ten.
+  ASSERT_EQ(p.tried.size(), 150u * 3);
+  EXPECT_EQ(p.tried[0], "1_A");
+  EXPECT_EQ(p.tried[1], "1_B");
+  EXPECT_EQ(p.tried[2], "1_LONGNAME");
+  EXPECT_EQ(p.tried.back(), "150_LONGNAME");
+  EXPECT_EQ(p.largest, 150);
+  EXPECT_EQ(p.searchLimit, 0);  // no hit: no search again
+  EXPECT_EQ(p.m_bNumberedVariantFound, 0);
+
+  VariantSpy none(Arguments(Country::kHKG, kProcessBatch));  // no saved state
+  none.AddToken("A");
+  none.SearchNumberedVariants();
+  EXPECT_TRUE(none.tried.empty());
+
+  VariantSpy taiwan(Arguments(Country::kTWN, kProcessBatch));
+  taiwan.AddState();
+  taiwan.AddToken("A");
+  taiwan.SearchNumberedVariants();
+  EXPECT_EQ(taiwan.tried.size(), 10u);
+  EXPECT_EQ(taiwan.largest, 10);
+}
+
+TEST_F(RuleTermHelpersTest, NumberedVariantsWaitForAWeakFirstState) {
+  struct Case {
+    const char* name;
+    std::int32_t country;
+    std::int32_t street;
+    std::int32_t building;
+    std::int32_t locality;
+    std::int32_t localityQuality;
+    bool searched;
+  };
+  const Case cases[] = {
+      {"weak state", Country::kMAC, 949999, 949999, 799999, 7, true},
+      {"strong street", Country::kMAC, 950000, 0, 0, 7, false},
+      {"strong building", Country::kMAC, 0, 950000, 0, 7, false},
+      {"strong locality", Country::kMAC, 0, 0, 800000, 7, false},
+      {"locality without input", Country::kMAC, 0, 0, 800000, 8, true},
+      {"other country", Country::kSGP, 0, 0, 0, 7, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VariantSpy p(Arguments(c.country, kProcessBatch));
+    CandidateMatch& row = p.AddState().m_rows[0];
+    row.m_aMatches[kTermStreet].m_i32Score = c.street;
+    row.m_aMatches[kTermBuilding].m_i32Score = c.building;
+    row.m_aMatches[kTermLocality].m_i32Score = c.locality;
+    row.m_aMatches[kTermLocality].m_i32Quality = c.localityQuality;
+    p.AddToken("A");
+    p.SearchNumberedVariants();
+    EXPECT_EQ(!p.tried.empty(), c.searched);
+  }
+}
+
+TEST_F(RuleTermHelpersTest, NumberedVariantHitSearchesAgain) {
+  struct Case {
+    const char* name;
+    const char* hitToken;
+    bool strongAfterSearch;
+    std::uint8_t variantFound;
+    std::uint8_t settled;
+  };
+  const Case cases[] = {
+      {"long token, strong street", "LONGNAME", true, 1, 1},
+      {"long token, still weak", "LONGNAME", false, 1, 0},
+      // A hit on a short leading token marks no variant: every token tried
+      // afterwards is short too.
+      {"short token", "A", true, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VariantSpy p(Arguments(Country::kHKG, kProcessBatch));
+    p.AddState();
+    p.AddToken("A");
+    p.AddToken("B");
+    if (std::string(c.hitToken) == "LONGNAME") p.AddToken("LONGNAME");
+    p.hitAt = 3;
+    p.hitToken = c.hitToken;
+    p.strongAfterSearch = c.strongAfterSearch;
+    p.SearchNumberedVariants();
+    EXPECT_EQ(p.searchLimit, 500);
+    EXPECT_EQ(p.m_bNumberedVariantFound, c.variantFound);
+    EXPECT_EQ(p.m_bResultSettled, c.settled);
   }
 }
 

@@ -1,5 +1,6 @@
-// The last country repairs of a result record: Turkish street levels and
-// Spanish sub-buildings.
+// The last country repairs of a result record: Turkish street levels (with
+// the street texts kept while candidates are evaluated) and Spanish
+// sub-buildings.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,14 @@ using ProcessorTesting::Text;
 class ResultHookProbe : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
+  using CountryProcessor::FinishCountryResult;
+  using CountryProcessor::KeepTurkishStreetTypeStreets;
+  using CountryProcessor::m_bBothStreetTypeWords;
+  using CountryProcessor::m_bsStreetTypeTermsA;
+  using CountryProcessor::m_bsStreetTypeTermsB;
   using CountryProcessor::m_bSubBuildingTriples;
   using CountryProcessor::m_i32StreetTypeStatusA;
+  using CountryProcessor::m_i32StreetTypeStatusB;
   using CountryProcessor::m_usStreetTypeStreetA;
   using CountryProcessor::m_usStreetTypeStreetB;
 };
@@ -44,6 +51,15 @@ class TurkishStreetResultHookTest : public CountryProcessorFixture {
     ElementMatch& street = s.m_rows[0].m_aMatches[kTermStreet];
     street.m_i32Quality = 13;
     street.m_usText = Text(&allocator, matched);
+  }
+  // The SOKAK result: level 1 "GUL SOKAK" matched, a level-2 street of
+  // kind 1, finished by the hook.
+  void FinishSokakResult(ResultHookProbe& p, CandidateRecord& r) {
+    MatchState s(&allocator);
+    TwoStreets(r, s, "GUL SOKAK");
+    s.m_rows[1].m_aMatches[kTermStreet].m_i32Kind = 1;
+    SetStatus(r, "00000034120000000000", "00000078500000000000");
+    p.FinishCountryResult(r, s);
   }
 };
 
@@ -73,11 +89,7 @@ TEST_F(TurkishStreetResultHookTest, SokakStreetComesFirst) {
   p.m_usStreetTypeStreetA = Text(&allocator, "ATATURK CADDE");
   p.m_usStreetTypeStreetB = Text(&allocator, "GUL SOKAK");
   CandidateRecord r(&allocator);
-  MatchState s(&allocator);
-  TwoStreets(r, s, "GUL SOKAK");
-  s.m_rows[1].m_aMatches[kTermStreet].m_i32Kind = 1;
-  SetStatus(r, "00000034120000000000", "00000078500000000000");
-  p.FinishCountryResult(r, s);
+  FinishSokakResult(p, r);
   // Position 6 takes the status digit and '9', the old 6 moves to 7, the
   // house numbers exchange their characters.
   EXPECT_EQ(std::string(r.elementInputStatus), "00000053210000000000");
@@ -86,6 +98,80 @@ TEST_F(TurkishStreetResultHookTest, SokakStreetComesFirst) {
   EXPECT_EQ(r.GetStreetLevel(0), 1u);  // sorted: the numbered street first
   EXPECT_EQ(r.GetStreetPartCount(0), 1u);
   EXPECT_EQ(Narrow(r.GetStreetElementList(0, 2).JoinText()), "ATATURK CADDE");
+}
+
+TEST_F(TurkishStreetResultHookTest, EachStreetTypeWordKeepsItsStrongestStreet) {
+  ResultHookProbe p(Arguments(Country::kTUR, kProcessBatch));
+  p.m_bBothStreetTypeWords = 1;
+  SetBit(p.m_bsStreetTypeTermsA, 0);  // the CADDE term
+  SetBit(p.m_bsStreetTypeTermsB, 1);  // the SOKAK term
+  struct Step {
+    const char* name;
+    std::int64_t column;
+    std::int32_t kind;
+    std::int32_t score;
+    std::int32_t postalQuality;
+    std::int32_t localityScore;
+    const char* text;
+    std::int32_t kindA;  // kept afterwards
+    const char* textA;
+    std::int32_t kindB;
+    const char* textB;
+  };
+  const Step steps[] = {
+      {"first CADDE match", 0, 5, 900000, 13, 0, "ATATURK CADDE", 5, "ATATURK CADDE", 0, ""},
+      {"weaker kind", 0, 4, 990000, 13, 0, "INONU CADDE", 5, "ATATURK CADDE", 0, ""},
+      {"street score too low", 0, 6, 879999, 13, 0, "INONU CADDE", 5, "ATATURK CADDE", 0, ""},
+      {"neither postal code nor locality", 1, 6, 950000, 7, 879999, "GUL SOKAK", 5,
+       "ATATURK CADDE", 0, ""},
+      {"strong locality", 1, 6, 950000, 7, 880000, "GUL SOKAK", 5, "ATATURK CADDE", 6,
+       "GUL SOKAK"},
+      {"term of no street-type word", 2, 6, 990000, 13, 0, "LALE SOKAK", 5, "ATATURK CADDE", 6,
+       "GUL SOKAK"},
+      {"no term", -1, 6, 990000, 13, 0, "LALE SOKAK", 5, "ATATURK CADDE", 6, "GUL SOKAK"},
+  };
+  for (const Step& k : steps) {
+    SCOPED_TRACE(k.name);
+    MatchState s(&allocator);
+    ElementMatch& street = s.m_rows.AppendNew().m_aMatches[kTermStreet];
+    street.m_i64InputTermColumn = k.column;
+    street.m_i32Kind = k.kind;
+    street.m_i32Score = k.score;
+    street.m_usText = Text(&allocator, k.text);
+    s.m_rows[0].m_aMatches[kTermLocality].m_i32Score = k.localityScore;
+    s.m_emPostalCode.m_i32Quality = k.postalQuality;
+    p.KeepTurkishStreetTypeStreets(s);
+    EXPECT_EQ(p.m_i32StreetTypeStatusA, k.kindA);
+    EXPECT_EQ(Narrow(p.m_usStreetTypeStreetA), k.textA);
+    EXPECT_EQ(p.m_i32StreetTypeStatusB, k.kindB);
+    EXPECT_EQ(Narrow(p.m_usStreetTypeStreetB), k.textB);
+  }
+
+  // The kept streets reorder a SOKAK result: its level-2 street takes the
+  // CADDE text and the SOKAK street comes first.
+  CandidateRecord r(&allocator);
+  FinishSokakResult(p, r);
+  EXPECT_EQ(std::string(r.elementInputStatus), "00000053210000000000");
+  ASSERT_EQ(r.streetEntries.Count(), 2u);
+  EXPECT_EQ(Narrow(r.GetStreetElementList(0, 2).JoinText()), "ATATURK CADDE");
+}
+
+TEST_F(TurkishStreetResultHookTest, OnlyTurkeyWithBothStreetTypeWordsKeepsStreets) {
+  for (const bool both : {false, true}) {
+    ResultHookProbe p(Arguments(both ? Country::kAZE : Country::kTUR, kProcessBatch));
+    p.m_bBothStreetTypeWords = both ? 1 : 0;
+    SetBit(p.m_bsStreetTypeTermsA, 0);
+    MatchState s(&allocator);
+    ElementMatch& street = s.m_rows.AppendNew().m_aMatches[kTermStreet];
+    street.m_i64InputTermColumn = 0;
+    street.m_i32Kind = 6;
+    street.m_i32Score = 1000000;
+    street.m_usText = Text(&allocator, "ATATURK CADDE");
+    s.m_emPostalCode.m_i32Quality = 13;
+    p.KeepTurkishStreetTypeStreets(s);
+    EXPECT_EQ(p.m_i32StreetTypeStatusA, 0);
+    EXPECT_TRUE(p.m_usStreetTypeStreetA.IsEmpty());
+  }
 }
 
 TEST_F(TurkishStreetResultHookTest, SpanishSubBuildingsGetTheirTypeWords) {
