@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ReferenceRecordProbe.h"
 #include "TermMatchingTestSupport.h"
 #include "text/constants/CountryIndex.h"
 
@@ -150,6 +151,65 @@ TEST_F(SoleBestCandidateTest, NothingChangesUnlessTheStateBeatsEveryOther) {
     EXPECT_EQ(p.m_matchStates[1].m_i32Score, c.second);
     EXPECT_EQ(p.m_matchStates[0].m_rows[0].m_aMatches[kTermSubBuilding].m_i32Kind, 2);
     EXPECT_EQ(p.m_matchStates[0].m_aResults[5].m_i32Quality, 8);
+  }
+}
+
+
+class SoleBestFinishProbe : public ProcessorTesting::RecordProbe {
+ public:
+  using RecordProbe::RecordProbe;
+  using CountryProcessor::FinishRun;
+  using CountryProcessor::m_i32BestScore;
+  using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_savedAttributes;
+  using CountryProcessor::m_savedReferences;
+  using CountryProcessor::m_stSavedStatesInUse;
+  using CountryProcessor::m_stSoleBestCandidate;
+
+  // A saved state with exact postal code, locality and street, and an
+  // exact level-2 sub-building number beside an unmatched level-1 one
+  // (`unitQuality`: element result 6).
+  void AddState(std::int32_t score, std::int32_t unitQuality) {
+    if (m_stSavedStatesInUse == 0) m_matchStates.Clear();
+    MatchState& s = m_matchStates.AppendNew();
+    s.m_rows.AppendNew();
+    s.m_i32Score = score;
+    for (ElementMatch* m : {&s.m_emPostalCode, &s.m_rows[0].m_aMatches[kTermLocality],
+                            &s.m_rows[0].m_aMatches[kTermStreet]}) {
+      m->m_i32Kind = 6;
+      m->m_i32Quality = 13;
+      m->m_i32Score = 1000000;
+    }
+    s.m_aResults[5].m_i32Quality = 8;
+    s.m_aResults[6].m_i32Quality = unitQuality;
+    m_stSavedStatesInUse = m_matchStates.Count();
+    while (m_savedReferences.Count() < m_matchStates.Count()) m_savedReferences.AppendNew();
+    while (m_savedAttributes.Count() < m_matchStates.Count()) m_savedAttributes.AppendNew();
+    if (score > m_i32BestScore) m_i32BestScore = score;
+  }
+};
+
+class SoleBestFinishTest : public ProcessorTesting::ReferenceRecordFixture {};
+
+TEST_F(SoleBestFinishTest, TheEndOfRunAsksForTheSoleBestState) {
+  const struct {
+    std::int32_t country;
+    std::int32_t unitQuality;
+    bool alone;
+  } cases[] = {
+      {Country::kAUS, 13, true},
+      {Country::kAUS, 7, false},  // the level-2 number is not exact
+      {Country::kDEU, 13, false},
+  };
+  for (const auto& c : cases) {
+    AddParseCandidates(1);
+    result.MaxResultCount = 1;
+    SoleBestFinishProbe p(Arguments(c.country, kProcessBatch));
+    p.AddState(950000, c.unitQuality);
+    p.AddState(900000, c.unitQuality);
+    p.FinishRun();
+    EXPECT_EQ(p.m_stSoleBestCandidate, c.alone ? 1u : 0u) << c.country << " " << c.unitQuality;
+    EXPECT_EQ(p.m_matchStates[1].m_i32Score == 0, c.alone) << c.country << " " << c.unitQuality;
   }
 }
 
