@@ -166,20 +166,13 @@ class SoleBestFinishProbe : public ProcessorTesting::RecordProbe {
   using CountryProcessor::m_stSavedStatesInUse;
   using CountryProcessor::m_stSoleBestCandidate;
 
-  // A saved state with exact postal code, locality and street, and an
-  // exact level-2 sub-building number beside an unmatched level-1 one
-  // (`unitQuality`: element result 6).
+  // A saved state whose level-2 sub-building number has quality
+  // `unitQuality` (element result 6) beside an unmatched level-1 one.
   void AddState(std::int32_t score, std::int32_t unitQuality) {
     if (m_stSavedStatesInUse == 0) m_matchStates.Clear();
     MatchState& s = m_matchStates.AppendNew();
     s.m_rows.AppendNew();
     s.m_i32Score = score;
-    for (ElementMatch* m : {&s.m_emPostalCode, &s.m_rows[0].m_aMatches[kTermLocality],
-                            &s.m_rows[0].m_aMatches[kTermStreet]}) {
-      m->m_i32Kind = 6;
-      m->m_i32Quality = 13;
-      m->m_i32Score = 1000000;
-    }
     s.m_aResults[5].m_i32Quality = 8;
     s.m_aResults[6].m_i32Quality = unitQuality;
     m_stSavedStatesInUse = m_matchStates.Count();

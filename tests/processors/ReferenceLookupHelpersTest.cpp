@@ -24,6 +24,21 @@ class LookupProbe : public ProcessorTesting::TermProbe {
   using CountryProcessor::SplitPostalCodeFromName;
 };
 
+// What SplitPostalCodeFromName leaves of `text`.
+struct SplitOutcome {
+  bool result;
+  std::string postalCode;
+  std::string rest;
+  std::string name;
+};
+SplitOutcome Split(LookupProbe& p, const char* text) {
+  UniString rest = Text(text);
+  UniString postalCode = Text("OLD");
+  UniString name = Text("OLD");
+  const bool result = p.SplitPostalCodeFromName(rest, postalCode, name);
+  return {result, Narrow(postalCode), Narrow(rest), Narrow(name)};
+}
+
 class ReferenceLookupHelpersTest : public CountryProcessorFixture {
  protected:
   // Lookup ids 1, 2, ... are the texts in order.
@@ -140,13 +155,11 @@ TEST_F(PostalCodeSplitTest, PostalCodeAtEitherEndAndTheName) {
   for (const auto& c : cases) {
     LookupProbe p(Arguments(Country::kZAF, kProcessBatch));
     p.m_bPostalCodeLength = 4;
-    UniString text = Text(c.text);
-    UniString postalCode = Text("OLD");
-    UniString name = Text("OLD");
-    EXPECT_EQ(p.SplitPostalCodeFromName(text, postalCode, name), c.result) << c.text;
-    EXPECT_EQ(Narrow(postalCode), c.postalCode) << c.text;
-    EXPECT_EQ(Narrow(text), c.rest) << c.text;
-    EXPECT_EQ(Narrow(name), c.name) << c.text;
+    const SplitOutcome split = Split(p, c.text);
+    EXPECT_EQ(split.result, c.result) << c.text;
+    EXPECT_EQ(split.postalCode, c.postalCode) << c.text;
+    EXPECT_EQ(split.rest, c.rest) << c.text;
+    EXPECT_EQ(split.name, c.name) << c.text;
   }
 }
 
@@ -155,24 +168,20 @@ TEST_F(PostalCodeSplitTest, AWordThatIsNoKeyIsNoPostalCodeWithoutALength) {
   // postal code of length 0.
   LookupProbe p(Arguments(Country::kZAF, kProcessBatch));
   p.m_bPostalCodeLength = 0;
-  UniString text = Text("Sandton Central");
-  UniString postalCode(&allocator);
-  UniString name(&allocator);
-  EXPECT_FALSE(p.SplitPostalCodeFromName(text, postalCode, name));
-  EXPECT_EQ(Narrow(postalCode), "");
-  EXPECT_EQ(Narrow(text), "Sandton Central");
+  const SplitOutcome split = Split(p, "Sandton Central");
+  EXPECT_FALSE(split.result);
+  EXPECT_EQ(split.postalCode, "");
+  EXPECT_EQ(split.rest, "Sandton Central");
 }
 
 TEST_F(ReferenceLookupHelpersTest, WithoutReferenceDataNothingIsFound) {
   LookupProbe p(Arguments(Country::kZAF, kProcessBatch));
   p.m_bPostalCodeLength = 4;
-  UniString text = Text("Sandton 2196");
-  UniString postalCode(&allocator);
-  UniString name(&allocator);
-  EXPECT_FALSE(p.SplitPostalCodeFromName(text, postalCode, name));
-  EXPECT_EQ(Narrow(postalCode), "");
-  EXPECT_EQ(Narrow(text), "Sandton 2196");
-  EXPECT_EQ(Narrow(name), "");
+  const SplitOutcome split = Split(p, "Sandton 2196");
+  EXPECT_FALSE(split.result);
+  EXPECT_EQ(split.postalCode, "");
+  EXPECT_EQ(split.rest, "Sandton 2196");
+  EXPECT_EQ(split.name, "");
   std::uint64_t level = 0;
   std::uint64_t kind = 0;
   EXPECT_FALSE(p.FindTextInLookupValues(Text("SANDTON"), 1, level, kind));
