@@ -59,6 +59,7 @@ TEST_F(ReferenceLookupHelpersTest, ValuesOfALookupId) {
       "_A_|_B_\xA4L11111",                                     // 5: lists of unequal length
       "_BAVARIA__BY|_BAYERN_\xA4P1011|A1",                     // 6: a province
       "",                                                      // 7: empty
+      "_" + std::string(300, 'A') + "_|_LONG_\xA4L11111|L21111",  // 8: over 256 bytes
   });
   const struct {
     std::uint32_t id;
@@ -81,6 +82,7 @@ TEST_F(ReferenceLookupHelpersTest, ValuesOfALookupId) {
       {6, "bavaria", true, 0, 5, false, false},  // a province value reports 5
       {6, "BAYERN", true, 0, 6, false, false},   // its added form the term's kind
       {7, "A", false, 0, 0, false, false},
+      {8, "LONG", true, 1, 5, false, false},  // read whole
       {0, "A", false, 0, 0, false, false},
   };
   for (const auto& c : cases) {
