@@ -19,32 +19,19 @@ constexpr std::uint32_t kPostalCodeLocalityBit = 24;  // set 0
 // The longest locality key compared with the word index.
 constexpr std::int32_t kMaxLocalityKey = 21;
 
-// Stand-in: the reference key form of a text ("Processor tokenizer, word
-// helpers and country recognition" brings ToReferenceKeyForm); until then
-// the key is the text upper-cased with its blanks removed.
+// The reference key form of a locality text: the form the reference
+// search gives its locality keys (upper-cased, letters, digits and blanks
+// only), with the blanks removed.
 UniString ReferenceKeyOf(const UniString& text) {
   UniString key(text);
   ToUpperIfLower(key);
+  key.ApplyFilterPass(0);
   key.RemoveCodePoint(u' ');
   return key;
 }
 
 bool IsIndexKeyLength(const UniString& key) {
   return key.GetCharLength() >= 6 && key.GetCharLength() <= 28;
-}
-
-// Stand-in: the reference look-up helpers own MatchLookupEntryName and
-// MatchLookupToRecord; until they come no reference name is read, so no
-// lookup id names a locality and the postal code rewrites nothing.
-bool MatchLookupEntryName(const UniString& /*text*/, std::uint32_t /*id*/, std::int32_t& level,
-                          std::int32_t& type) {
-  level = 0;
-  type = 0;
-  return false;
-}
-bool MatchLookupToRecord(const CandidateRecord& /*copy*/, const UniString& /*text*/,
-                         std::int32_t /*level*/, std::int32_t /*type*/) {
-  return false;
 }
 
 }  // namespace
@@ -147,11 +134,13 @@ bool CountryProcessor::ApplyPostalCodeLocalityMatch(CandidateRecord& candidate,
                                                     WordPairMatcher& matcher, const UniString& key,
                                                     const UniString& text, std::int32_t mode) {
   if (!matcher.Intersect(key)) return false;
+  // The shared ids come from the postal code's linked ids, in host order.
   const CandidateSet& shared = matcher.Result();
   for (std::uint64_t i = 0; i < shared.ids.Count(); ++i) {
+    const std::uint32_t id = shared.ids[i];
     std::int32_t level = 0;
     std::int32_t type = 0;
-    if (!MatchLookupEntryName(text, IdValue(shared.ids[i]), level, type)) continue;
+    if (!MatchLookupEntryName(text, id, level, type)) continue;
     if (level > 3) return false;
     if (type != 5) continue;
 
@@ -175,7 +164,7 @@ bool CountryProcessor::ApplyPostalCodeLocalityMatch(CandidateRecord& candidate,
     copy.SetLocalityElementListText(x, 1, text);
     std::int32_t otherLevel = 0;
     std::int32_t otherType = 0;
-    if (MatchLookupEntryName(accumulated, IdValue(shared.ids[i]), otherLevel, otherType)) {
+    if (MatchLookupEntryName(accumulated, id, otherLevel, otherType)) {
       if (otherType == 5) {
         copy.AddLocality(accumulated, copy.localityEntries.At(x).fields.token1);
       } else if (otherType == 6 && copy.provinceEntries.Count() == 0) {
@@ -187,6 +176,54 @@ bool CountryProcessor::ApplyPostalCodeLocalityMatch(CandidateRecord& candidate,
     }
     stop = 1;
     return ApplyCandidateRulesGuarded(copy);
+  }
+  return false;
+}
+
+bool CountryProcessor::MatchLookupEntryName(const UniString& text, std::uint32_t id,
+                                            std::int32_t& level, std::int32_t& type) {
+  std::uint64_t valueLevel = 0;
+  std::uint64_t kind = 0;
+  if (!FindTextInLookupValues(text, id, valueLevel, kind)) return false;
+  level = static_cast<std::int32_t>(valueLevel);
+  type = static_cast<std::int32_t>(kind);
+  return true;
+}
+
+bool CountryProcessor::MatchLookupToRecord(CandidateRecord& copy, const UniString& text,
+                                           std::int32_t level, std::int32_t type) {
+  if (!HasReferenceTables() || text.IsEmpty()) return false;
+  // The lookup ids that the text's key posts, in order; the first whose
+  // values name the text places it.
+  WordPairMatcher words(m_pAllocator, m_referenceTables);
+  words.SetSecondWord(ReferenceKeyOf(text));
+  const WordHit& hit = words.SecondHit();
+  if (hit.info.recordNumber == 0) return false;
+  for (std::uint64_t i = 0; i < hit.ids.Count(); ++i) {
+    std::uint64_t found = 0;
+    std::uint64_t kind = 0;
+    if (!FindTextInLookupValues(text, hit.Id(i), found, kind)) continue;
+    // The caller has just filled that level and type.
+    if (static_cast<std::int32_t>(found) == level && static_cast<std::int32_t>(kind) == type) {
+      continue;
+    }
+    const std::uint32_t mask = std::uint32_t{1} << found;
+    if (kind == kTermLocality) {
+      std::uint64_t x = copy.FindLocalityEntryByLevel(mask, false);
+      if (x >= copy.localityEntries.Count()) {
+        x = copy.AddLocalityEntry(mask | 0x40);
+      } else {
+        copy.ClearLocalityEntry(x);
+      }
+      copy.SetLocalityElementListText(x, 1, text);
+      return true;
+    }
+    // A province is added only where the copy has none at that level.
+    if (kind == kTermProvince &&
+        copy.FindProvinceEntryByLevel(mask, false) >= copy.provinceEntries.Count()) {
+      copy.SetProvinceElementListText(copy.AddProvinceEntry(mask | 0x40), 3, text);
+      return true;
+    }
   }
   return false;
 }

@@ -1874,7 +1874,8 @@ class CountryProcessor : public MatchingLibProcessor {
   // Stand-in: until the processor steps bring the area reset, the locality
   // and province matches of every row are reset keeping their match kinds.
   void ResetAreaMatches();
-  // Stand-in: joined locality levels (China) arrive with the processor steps.
+  // China: the level-2 and level-3 locality terms matched again as one
+  // (RematchJoinedLocalityTerms).
   void MatchJoinedLocalityLevels(std::int32_t referenceId);
   // Stand-in: until the processor steps bring it, conclusive when the
   // level-1 locality match has quality code 13.
@@ -3514,6 +3515,47 @@ class CountryProcessor : public MatchingLibProcessor {
   // The set-up flag: 1 when the set-up found an empty setting text outside
   // FASTCOMPLETION.
   std::uint8_t m_bSetUpIncomplete = 0;
+
+  // ---- Reference look-ups of the country rules; China and Australia matching ----
+  // True when `text` (compared upper-cased) is a locality or province value
+  // of the coded text of lookup id `id`: `level` receives the value's level
+  // (0 to 5) and `kind` 5, or, for a further form of a value ('A' code),
+  // the kind of the search term it belongs to. Each value is given to the
+  // search term of its kind and level (made when missing), which keeps it
+  // as its text; a value that term already holds is not reported again.
+  // The outputs are written only on a match. Lists of unequal length set
+  // status 206; a too short 'L' or 'P' code also sets m_bResultSettled.
+  bool FindTextInLookupValues(const UniString& text, std::uint32_t id, std::uint64_t& level,
+                              std::uint64_t& kind);
+  // Cuts a postal code off `text`: its last word, else its first, when the
+  // postal-code index knows it at the postal-code length (or the country's
+  // postal-code shape fits); `text` keeps the rest and `postalCode` gets the
+  // word as written (empty when none). `name` gets the rest when it is a
+  // locality key, else it is emptied. True when a postal code was cut off
+  // and the rest is a locality of it.
+  bool SplitPostalCodeFromName(UniString& text, UniString& postalCode, UniString& name);
+  // The postal-code check's reference look-ups: whether `text` names a
+  // value of lookup id `id` (its level, and type 5 or 6), and the placing
+  // of a locality or province text that another lookup id names into
+  // `copy` (true when placed; never at `level`/`type`, which the caller
+  // has just filled).
+  bool MatchLookupEntryName(const UniString& text, std::uint32_t id, std::int32_t& level,
+                            std::int32_t& type);
+  bool MatchLookupToRecord(CandidateRecord& copy, const UniString& text, std::int32_t level,
+                           std::int32_t type);
+  // China: the locality terms of levels 2 and 3 joined and matched as one
+  // term; when it beats both current locality matches of those levels it
+  // fills them (with `value` as their index).
+  void RematchJoinedLocalityTerms(std::int32_t value);
+  // Australia: when match state `n` beats every other one, the others are
+  // reset, n's level-1 sub-building match and result are cleared, and
+  // m_stSoleBestCandidate becomes 1.
+  void KeepSoleBestCandidate(std::uint64_t n);
+  // True when state `a` beats state `b` in the candidate comparison.
+  bool IsMatchStateBetter(std::uint64_t a, std::uint64_t b);
+  // The comparison option the sole-best test passes on, and its outcome.
+  std::uint8_t m_bComparisonOption = 0;
+  std::uint64_t m_stSoleBestCandidate = 0;
 
   // ---- The base hooks of the rule source file ------------------------------
   void NoteDeliveryServiceTerm(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term);

@@ -212,8 +212,12 @@ void CountryProcessor::FinishRun() {
   MatchState& B = m_matchStates[b];
   if (m_ui64LiveStates < wanted && !(maximum < 2 && IsOutcomeAllowed())) moreResults(false);
 
-  // Stand-in: the Australian sub-building level rule of the country rules
-  // (a best state with an exact third sub-building level) is not applied.
+  // 11: a best state with an exact level-2 sub-building number and no
+  // level-1 one may stand alone (Australia).
+  if (m_ui64LiveStates > 1 && B.m_aResults[6].m_i32Quality == 13 &&
+      B.m_aResults[5].m_i32Quality == 8 && Row0(B, kTermSubBuilding, none).m_i32Kind == 0) {
+    KeepSoleBestCandidate(b);
+  }
   // 12-13: allotment.
   m_ui64BestCandidate = B.m_stCurrentCandidate;
   AllotResults(live);

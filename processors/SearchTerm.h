@@ -66,6 +66,10 @@ class SearchTerm : public TermBase {
   // As SetFromRecord; then the fields from field m on move out of the
   // working text into the trailing text (never for a record ending in '_').
   void SetFromRecordRange(const UniString& record, std::int32_t n, std::int32_t m);
+  // Resets the term; the working text becomes `text` upper-cased and the
+  // entry text its field n (after the n-th '_', up to the next one; all of
+  // the text when it holds no '_'), trimmed; then BuildKeyText.
+  void SetText(const UniString& text, std::int32_t n);
   // Copies the field that begins after position `start` of `text` into
   // `destination` (left unchanged for an empty field) and returns the
   // position of the '_' that ends it (-1 when none).

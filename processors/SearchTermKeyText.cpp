@@ -24,6 +24,19 @@ void SearchTerm::SetFromRecord(const UniString& record, std::int32_t n) {
   SetFromRecordRange(record, n, -1);
 }
 
+void SearchTerm::SetText(const UniString& text, std::int32_t n) {
+  if (text.FindChar(u'_', 0) >= 0) {
+    SetFromRecord(text, n);
+    return;
+  }
+  Reset();
+  if (&text != &m_usWorkingText) m_usWorkingText.AssignOrClear(text);
+  ToUpperIfLower(m_usWorkingText);
+  m_usEntryText.AssignOrClear(m_usWorkingText);
+  m_usEntryText.TrimIfSpaced();
+  BuildKeyText();
+}
+
 void SearchTerm::SetFromRecordRange(const UniString& record, std::int32_t n, std::int32_t m) {
   Reset();
   if (&record != &m_usWorkingText) m_usWorkingText.AssignOrClear(record);

@@ -86,8 +86,6 @@ void CountryProcessor::ResetAreaMatches() {
   }
 }
 
-void CountryProcessor::MatchJoinedLocalityLevels(std::int32_t /*referenceId*/) {}
-
 bool CountryProcessor::IsLocalityMatchConclusive() const {
   const ElementMatch* locality = m_matchState.MatchAt(0, kTermLocality);
   return locality != nullptr && locality->m_i32Quality == 13;

@@ -22,6 +22,14 @@ class CandidateRulesPostalCheckTest : public CandidateRuleTest {
     writer.AddKey(0, "RIVOLI", {30}, {1});
     writer.AddKey(0, "HALLES", {50}, {1});
     writer.AddKey(0, "LOUVRES", {60}, {1});
+    // Lookup id 30 names PARIS and its district BEAUBOURG, id 31 the
+    // district CHATELET; BEAUBOURG posts 30, CHATELET 30 and 31.
+    writer.settings.textCharset = 1;
+    for (int id = 1; id < 30; ++id) writer.AddLookupString(0, "_OTHER_\xA4L11111");
+    writer.AddLookupString(0, "_PARIS_|_BEAUBOURG_\xA4L11111|L21111");
+    writer.AddLookupString(0, "_CHATELET_\xA4L21111");
+    writer.AddKey(0, "BEAUBOURG", {30}, {1});
+    writer.AddKey(0, "CHATELET", {30, 31}, {1, 1});
     UseDatabase(writer, "FRA5BI.MD");
   }
   // Postal code 75001 and the localities L1 "PARIS" and L2 `l2` on the
@@ -74,6 +82,39 @@ TEST_F(CandidateRulesPostalCheckTest, UnconfirmedOrOtherLineLocalitiesStay) {
     EXPECT_FALSE(p.RulePostalCodeLocality(c, 0, 1, 255)) << k.locality;
     EXPECT_EQ(p.CopyCount(), 0u) << k.locality;
     EXPECT_TRUE(c.IsActive());
+  }
+}
+
+TEST_F(CandidateRulesPostalCheckTest, LeadingWordsOfTheCodesLocalityAreRewritten) {
+  // "<district> PARIS" as the level-1 locality: the district's key shares
+  // id 30 with the postal code and the rest, PARIS, is a value of id 30.
+  const struct {
+    const char* locality;
+    const char* district;  // the text the copy keeps beside PARIS
+    std::uint32_t districtLevel;
+    bool retired;          // the given candidate
+  } cases[] = {
+      // A value of id 30 too: added as a further locality.
+      {"BEAUBOURG PARIS", "BEAUBOURG", 0, false},
+      // A value of id 31 only: placed at its own level, and the copy
+      // replaces the candidate.
+      {"CHATELET PARIS", "CHATELET", 2, true},
+  };
+  for (const auto& k : cases) {
+    RuleProbe p(Arguments(Country::kFRA, kProcessBatch));
+    CandidateRecord& c = p.NewCandidate();
+    const std::uint64_t pc = c.AddPostalCodeEntry(0x1);
+    c.SetPostalCodeElementListText(pc, 0, T("75001"));
+    c.SetLocalityElementListText(c.AddLocalityEntry(0x1), 1, T(k.locality));
+    EXPECT_FALSE(p.RulePostalCodeLocality(c, 0, 255, 255)) << k.locality;
+    ASSERT_EQ(p.CopyCount(), 1u) << k.locality;
+    EXPECT_EQ(c.IsActive(), !k.retired) << k.locality;
+    const CandidateRecord& copy = p.Copy(0);
+    ASSERT_EQ(copy.localityEntries.Count(), 2u) << k.locality;
+    EXPECT_EQ(S(copy.GetLocalityElementList(0, 1)), "PARIS");
+    EXPECT_EQ(copy.GetLocalityLevel(0), 1u);
+    EXPECT_EQ(S(copy.GetLocalityElementList(1, 1)), k.district);
+    if (k.districtLevel != 0) EXPECT_EQ(copy.GetLocalityLevel(1), k.districtLevel);
   }
 }
 
