@@ -20,8 +20,10 @@ void CountryProcessor::ReviewResultBuilding(CandidateRecord& /*result*/, MatchSt
                                             CandidateAttributes& /*snapshot*/,
                                             CandidateReference& /*reference*/) {}
 
+// The result of a state that is not accepted is built in full, so that it
+// carries the statuses that say how far the input was confirmed.
 void CountryProcessor::BuildFallbackResult(MatchState& state) {
-  PrepareResultSlot(0, state.m_stCurrentCandidate, state, true);
+  PrepareResultSlot(0, state.m_stCurrentCandidate, state, false);
 }
 
 // Stand-in: the result level of a skipped result building is settled from

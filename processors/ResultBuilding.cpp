@@ -150,7 +150,7 @@ void CountryProcessor::BuildResultsForMatchState(MatchState& state, CandidateRef
     }
   }
   if (ResultLevel() > 1 && single) {
-    PrepareResultSlot(0, state.m_stCurrentCandidate, state, true);
+    PrepareResultSlot(0, state.m_stCurrentCandidate, state, false);
     return;
   }
   ExpandElementAlternatives(state, reference, snapshot, 0);
