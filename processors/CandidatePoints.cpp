@@ -21,17 +21,46 @@ bool Strong(const ElementMatch* m) {
 
 const UniString& TextOf(const ElementMatch* m) { return m != nullptr ? m->m_usText : EmptyUniString; }
 
+// The summary bit of the input terms of an element group at a level (row);
+// 0 where the summary has none.
+std::uint32_t PresentBit(int group, std::uint64_t row) {
+  static constexpr std::uint32_t kLocality[6] = {0x40, 0x200, 0x400, 0x10000, 0x20000, 0x40000};
+  static constexpr std::uint32_t kProvince[3] = {0x80, 0x1000, 0x8000};
+  switch (group) {
+    case kTermStreet:
+      return row == 0 ? 0x4 : row == 1 ? 0x2000 : 0;
+    case kTermDeliveryService:
+      return row == 0 ? 0x10 : row == 1 ? 0x4000 : 0;
+    case kTermBuilding:
+      return row == 0 ? 0x2 : 0;
+    case kTermSubBuilding:
+      return row == 0 ? 0x100 : 0;
+    case kTermOrganization:
+      return row == 0 ? 0x1 : 0;
+    case kTermLocality:
+      return row < 6 ? kLocality[row] : 0;
+    case kTermProvince:
+      return row < 3 ? kProvince[row] : 0;
+    default:
+      return 0;
+  }
+}
+
 // Stand-in: the matching library does not report the weight of an element
-// match yet; until it does, every element match with a kind weighs 1, so
-// the score is the plain average of each part's matches.
-void GiveUnweightedMatchesUnitWeight(MatchState& state) {
-  auto give = [](ElementMatch& m) {
-    if (m.m_i32Kind != 0 && m.m_mfMatch.m_i32Weight == 0) m.m_mfMatch.m_i32Weight = 1;
+// match yet; until it does, every element match with a kind weighs 1, and
+// so does one that the input holds (by the term summary) but the reference
+// did not match: an input street the reference lacks lowers the score
+// instead of dropping out of it.
+void GiveUnweightedMatchesUnitWeight(MatchState& state, std::uint32_t present) {
+  auto give = [](ElementMatch& m, bool expected) {
+    if ((m.m_i32Kind != 0 || expected) && m.m_mfMatch.m_i32Weight == 0) m.m_mfMatch.m_i32Weight = 1;
   };
-  give(state.m_emPostalCode);
-  give(state.m_emGroup8);
+  give(state.m_emPostalCode, (present & 0x20) != 0);
+  give(state.m_emGroup8, false);
   for (std::uint64_t r = 0; r < state.m_rows.Count(); ++r) {
-    for (ElementMatch& m : state.m_rows[r].m_aMatches) give(m);
+    for (int g = 0; g < CandidateMatch::kGroups; ++g) {
+      give(state.m_rows[r].m_aMatches[g], (present & PresentBit(g, r)) != 0);
+    }
   }
 }
 
@@ -59,7 +88,7 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
     if (!locality) present &= ~0x640u;
     if (!province) present &= ~0x9080u;
   }
-  GiveUnweightedMatchesUnitWeight(state);
+  GiveUnweightedMatchesUnitWeight(state, present);
   ScoreWeights weights;
   weights.Distribute(state, present, country, GetCheckedElements(), GetEmphasisElements(),
                      options, useRows);

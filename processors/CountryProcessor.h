@@ -2613,9 +2613,15 @@ class CountryProcessor : public MatchingLibProcessor {
   bool IsWeakLocalityOrStreet() const;
   virtual bool DeclinesConflictStep() { return false; }
   virtual void FinishConflictStep() {}
-  // Steps of the conflict resolution whose own rules are not built yet.
+  // Revalidation and realignment of the current state's matches
+  // (MatchRevalidation.cpp): matches whose input term does not hold for the
+  // current candidate, element results against the term coverage, matches
+  // linked to a term of another level. The two hooks settle the results of
+  // the delivery-service and second street numbers.
   void RevalidateMatchesForCandidate();
   void RealignLevelMatches();
+  virtual void SettleDeliveryNumberResult(MatchState& state);
+  virtual void ReviewSecondStreetNumber(MatchState& /*state*/) {}
   // The level-drop rules (LevelMatchDrops.cpp): weak organization,
   // building and sub-building matches of level row `row` leave the current
   // state, their element results with them (sub-building results stay
@@ -2668,6 +2674,15 @@ class CountryProcessor : public MatchingLibProcessor {
   bool HasPerfectNumberConflict() const;
   void MarkCompleteResultNote();
   void ResetUncoveredMatch(ElementMatch& match, std::int64_t row, std::int64_t levelIndex);
+  // The tests by which the search settles (ResultStateTests.cpp); the
+  // candidate-set tests and the search-settled test (IsSearchFinished) set
+  // m_bResultSettled when the search effort is spent.
+  bool HasLocalityCompleteState();
+  bool HasCompleteLocalityResult(bool lenient);
+  bool FindCompleteStateResult();
+  bool IsCandidateSetSettled();
+  bool IsCandidateSetAccepted();
+  bool AreOrganizationStatesUnmatched() const;
   // The live ranked states with their records (as many as all three lists
   // hold).
   std::uint64_t RankedStateCount() const;

@@ -211,9 +211,4 @@ void CountryProcessor::DropConflictingElementMatches() {
   SetResultNotes();
 }
 
-// Stand-in: the revalidation and the level-realignment rules come with
-// their own steps; until then nothing else changes.
-void CountryProcessor::RevalidateMatchesForCandidate() {}
-void CountryProcessor::RealignLevelMatches() {}
-
 }  // namespace QV

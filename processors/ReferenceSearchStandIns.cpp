@@ -21,30 +21,19 @@ bool CountryProcessor::AreElementMatchesStrong(const MatchState& /*state*/) cons
 bool CountryProcessor::HasStrongStreetResults() const { return false; }
 
 
-// Stand-in: the candidate tests of the element corrections and result
-// building ("Ranking and result building"); until they land no candidate is
-// final, settled, complete or accepted, no candidate scores, and the result
-// stays open, so the search runs its passes.
-bool CountryProcessor::HasFinalLocalityCandidate(bool /*flag*/) { return false; }
+// Stand-in: the remaining candidate tests of the element corrections and
+// result building; until they land no candidate scores, no read is strict
+// and the result stays open, so the search runs its passes.
 bool CountryProcessor::HasNoPositiveCandidate() { return true; }
-bool CountryProcessor::HasFinalCandidate() { return false; }
 bool CountryProcessor::IsResultOpen() { return !HasConfidentCandidate(0); }
-bool CountryProcessor::HasCompleteLocalityCandidate() { return false; }
-bool CountryProcessor::LeavesElement4Unmatched() { return false; }
 void CountryProcessor::MarkStrictReads() {}
-bool CountryProcessor::HasAcceptedCandidate() { return false; }
-bool CountryProcessor::AreLocalityLevelsSettled(const MatchState& /*state*/) { return false; }
-bool CountryProcessor::IsSearchSettled() { return HasUsableSet() || IsSearchBudgetSpent(); }
-bool CountryProcessor::HasSettledLocalityCandidate() { return false; }
 bool CountryProcessor::ShouldContinueSearch() {
   return !(m_matchStates.Count() == 1 && HasConfidentCandidate(0));
 }
 
-// Stand-in: the keep and finish tests and the reference id lists arrive
-// with the processor steps; until then no match is kept beyond its
-// locality score and the search never counts as finished.
+// Stand-in: the keep test and the reference id lists arrive with the
+// processor steps; until then no match is kept beyond its locality score.
 bool CountryProcessor::IsMatchWorthKeeping() { return false; }
-bool CountryProcessor::IsSearchFinished() { return false; }
 void CountryProcessor::ClearReferenceIdLists() {}
 
 // Stand-in: the confirmation test arrives with the element corrections and

@@ -19,6 +19,8 @@ void CountryProcessor::ReviewResultBuilding(CandidateRecord& /*result*/, MatchSt
                                             CandidateAttributes& /*snapshot*/,
                                             CandidateReference& /*reference*/) {}
 
+// The result of a state that is not accepted is built in full, so that it
+// carries the statuses that say how far the input was confirmed.
 void CountryProcessor::BuildFallbackResult(MatchState& state) { PrepareResult(state); }
 
 // Stand-in: the result level of a skipped result building is settled from

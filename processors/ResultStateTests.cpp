@@ -219,4 +219,182 @@ void CountryProcessor::ResetUncoveredMatch(ElementMatch& m, std::int64_t row, st
   if (reset) m.Reset(true);
 }
 
+bool CountryProcessor::HasLocalityCompleteState() {
+  const std::uint64_t n = RankedStateCount();
+  for (std::uint64_t i = 0; i < n; ++i) {
+    if (m_matchStates[i].m_i32Mark != 3 && IsLocalityComplete(m_matchStates[i])) return true;
+  }
+  return false;
+}
+
+bool CountryProcessor::HasCompleteLocalityResult(bool lenient) {
+  const std::uint64_t n = RankedStateCount();
+  if (m_eCountry != Country::kCAN && AreResultStatesAcceptable(false) &&
+      (n == 0 || m_matchStates[0].m_aResults[2].m_i32Kind == 0)) {
+    return false;
+  }
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const MatchState& s = m_matchStates[i];
+    if (s.m_i32Mark == 3) continue;
+    if (m_eCountry == Country::kAUS && s.m_aResults[0].m_i32Kind == 3) continue;
+    const std::int32_t locality = QualityAt(s, 0, kTermLocality);
+    if (!AreLocalityMatchesStrong(s) || (locality != 8 && locality <= 11)) continue;
+    if (!lenient && !IsPerfectCode(s.m_emPostalCode.m_i32Quality)) continue;
+    const std::int32_t postalFloor = lenient ? 550000 : 860000;
+    // Stand-in: the street-length exception (a fair street whose input term
+    // is much longer) and the British building-number rule wait for the
+    // input term's length value and the record's building counts; until
+    // then a qualifying state gives true.
+    if (IsStateAcceptedAt(s, 800000, m_savedAttributes[i], false) ||
+        (s.m_emPostalCode.m_i32Score > postalFloor && IsStateAcceptedAt(s, 800000, m_savedAttributes[i], true))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CountryProcessor::FindCompleteStateResult() {
+  const std::uint64_t n = RankedStateCount();
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const MatchState& s = m_matchStates[i];
+    if (s.m_emPostalCode.m_i32Quality <= 9 || KindAt(s, 0, kTermLocality) == 3) continue;
+    const bool dependentOfKind3 = (s.m_i32OutcomeFlags & 0x1) != 0 && KindAt(s, 1, kTermLocality) == 3;
+    bool eligible;
+    if (m_eCountry == Country::kARG) {
+      eligible = s.m_aResults[0].m_i32Kind != 3 && !dependentOfKind3;
+    } else {
+      const bool frenchClean = m_eCountry != Country::kFRA || (s.m_i32OutcomeFlags & 0x40) != 0 ||
+                               ScoreAt(s, 0, kTermOrganization) == kExact;
+      eligible = frenchClean && !dependentOfKind3;
+    }
+    if (eligible) return IsStateCompleteForCountry(s, true);
+  }
+  return false;
+}
+
+bool CountryProcessor::IsCandidateSetSettled() {
+  if (HasUsableSet()) return true;
+  if (IsSearchBudgetSpent()) {
+    m_bResultSettled = 1;
+    return true;
+  }
+  const std::uint64_t n = RankedStateCount();
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const MatchState& s = m_matchStates[i];
+    const bool strongArea = AreAreaMatchesStrong(s);
+    if (s.m_emPostalCode.m_i32Index == m_i32ReferenceIndex && strongArea) {
+      m_bResultSettled = 1;
+      return true;
+    }
+    if ((s.m_i32OutcomeFlags & 0x1) == 0 && strongArea &&
+        IsStateAcceptedAt(s, 800000, m_savedAttributes[i], false)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CountryProcessor::IsCandidateSetAccepted() {
+  if (!HasUsableSet()) return false;
+  if (IsSearchBudgetSpent()) {
+    m_bResultSettled = 1;
+    return true;
+  }
+  if (IsOutcomeAllowed()) return false;
+  const std::uint64_t n = RankedStateCount();
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const MatchState& s = m_matchStates[i];
+    if ((s.m_i32OutcomeFlags & 0x1) != 0) continue;
+    std::int32_t threshold = 800000;
+    if (m_i32ReferenceIndex != -1) {
+      const std::uint64_t deeper = s.m_rows.Count() >= 3 ? 2 : 1;
+      if (s.m_emPostalCode.m_i32Score <= 699999 && QualityAt(s, deeper, kTermLocality) == 7 &&
+          ScoreAt(s, deeper, kTermLocality) < 800000) {
+        continue;
+      }
+      if (s.m_emPostalCode.m_i32Score <= 900000) threshold = 920000;
+    }
+    if (IsStateAcceptedAt(s, threshold, m_savedAttributes[i], false)) return true;
+  }
+  return false;
+}
+
+bool CountryProcessor::AreOrganizationStatesUnmatched() const {
+  if ((m_ui32TermSummary & 0x1) != 0 || (m_ui16ReferenceOptions & 0x1) == 0) return false;
+  const std::uint64_t n = RankedStateCount();
+  bool any = false;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const MatchState& s = m_matchStates[i];
+    if (s.m_emPostalCode.m_i32Quality <= 9) continue;
+    if (QualityAt(s, 0, kTermOrganization) != 8) return false;
+    any = true;
+  }
+  return any;
+}
+
+// The search is settled once its effort is spent, or when a state of the
+// current reference is complete in its area and (with a delivery-service
+// input) has its delivery number exact, or otherwise passes 880,000 with a
+// perfect match.
+bool CountryProcessor::IsSearchFinished() {
+  if (IsSearchBudgetSpent()) {
+    m_bResultSettled = 1;
+    return true;
+  }
+  const std::uint64_t n = RankedStateCount();
+  if ((m_ui32TermSummary & 0x10) != 0) {
+    if (!HasSettledState()) return false;
+    for (std::uint64_t i = 0; i < n; ++i) {
+      const MatchState& s = m_matchStates[i];
+      if ((s.m_emPostalCode.m_i32Index == m_i32ReferenceIndex || s.m_emPostalCode.m_i32Quality == 8) &&
+          IsLocalityComplete(s) && IsPerfectCode(s.m_aResults[2].m_i32Quality)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const MatchState& s = m_matchStates[i];
+    if (s.m_emPostalCode.m_i32Index == m_i32ReferenceIndex && IsLocalityComplete(s) && !IsOutcomeAllowed() &&
+        IsStateAcceptedAt(s, 880000, m_savedAttributes[i], true)) {
+      m_bResultSettled = 1;
+      return true;
+    }
+    if (m_eCountry == Country::kJPN && s.m_rows.Count() >= 2 && QualityAt(s, 0, kTermStreet) > 9 &&
+        QualityAt(s, 1, kTermStreet) > 9 && QualityAt(s, 0, kTermLocality) > 9 &&
+        KindAt(s, 0, kTermOrganization) != 3 && s.m_aResults[0].m_i32Kind != 3 &&
+        s.m_aResults[1].m_i32Kind != 3 &&
+        (s.m_emPostalCode.m_i32Kind == 0 || s.m_emPostalCode.m_i32Kind > 4)) {
+      bool deeperSettled = true;
+      for (std::uint64_t row = 1; row < s.m_rows.Count(); ++row) {
+        const std::int32_t k = KindAt(s, row, kTermLocality);
+        deeperSettled = deeperSettled && (k == 0 || k > 4);
+      }
+      if (deeperSettled) return true;
+    }
+  }
+  return false;
+}
+
+// The search asks these tests by names of its own; a spent search effort
+// also stops the search.
+bool CountryProcessor::IsSearchSettled() {
+  const bool settled = IsCandidateSetSettled();
+  if (IsSearchBudgetSpent()) m_bStopSearch = 1;
+  return settled;
+}
+bool CountryProcessor::HasAcceptedCandidate() {
+  const bool accepted = IsCandidateSetAccepted();
+  if (accepted && IsSearchBudgetSpent()) m_bStopSearch = 1;
+  return accepted;
+}
+bool CountryProcessor::HasSettledLocalityCandidate() { return HasSettledState(); }
+bool CountryProcessor::HasCompleteLocalityCandidate() { return HasLocalityCompleteState(); }
+bool CountryProcessor::HasFinalLocalityCandidate(bool flag) { return HasCompleteLocalityResult(flag); }
+bool CountryProcessor::HasFinalCandidate() { return FindCompleteStateResult(); }
+bool CountryProcessor::LeavesElement4Unmatched() { return AreOrganizationStatesUnmatched(); }
+bool CountryProcessor::AreLocalityLevelsSettled(const MatchState& state) {
+  return AreLocalityMatchesStrong(state);
+}
+
 }  // namespace QV

@@ -119,8 +119,10 @@ bool CountryProcessor::FinishCandidateSets() {
   return false;
 }
 
+// Result 0 is written in full (its statuses too), also when it is the
+// only result a weak state leaves.
 void CountryProcessor::PrepareResultSlot0(MatchState& state) {
-  PrepareResultSlot(0, state.m_stCurrentCandidate, state, true);
+  PrepareResultSlot(0, state.m_stCurrentCandidate, state, false);
 }
 
 void CountryProcessor::PrepareItalianStreetLevels(CandidateRecord& result, MatchState& state) {

@@ -137,7 +137,7 @@ TEST_F(BatchResultApiTest, HouseNumbersOfAlternativesAndRanges) {
   };
   for (const Case& c : {Case{"Invalidenstraße 5", "V4"}, Case{"Invalidenstraße 20", "V4"},
                         Case{"Invalidenstraße 14", "V4"}, Case{"Invalidenstraße 13", "V4"},
-                        Case{"Invalidenstraße 500", "V2"}}) {
+                        Case{"Invalidenstraße 500", "I4"}}) {
     Process({c.street, "10115 Berlin", "Deutschland"});
     EXPECT_EQ(status, 0) << c.street << " " << summary;
     EXPECT_EQ(Result("ProcessStatus"), c.status) << c.street << " " << summary;
@@ -156,6 +156,38 @@ TEST_F(BatchResultApiTest, RejectedStatesStillLeaveAStatusedResult) {
   EXPECT_FALSE(Data("ResultPercentage").empty()) << summary;
   EXPECT_EQ(Data("ElementResultStatus").size(), 20u) << summary;
   EXPECT_EQ(Data("ElementInputStatus").size(), 20u) << summary;
+}
+
+// A street the reference does not hold, beside a postal code and locality
+// it does: the unmatched street weighs in the score, so the address is only
+// to be confirmed, and its result still carries its statuses (the area
+// found, the street and number not).
+TEST_F(BatchResultApiTest, StreetMissingFromTheReferenceIsNotVerified) {
+  Process({"Hauptstraße 1", "10115 Berlin", "Deutschland"});
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Element("Street"), "Hauptstraße");
+  EXPECT_EQ(Result("ProcessStatus"), "I4") << summary;
+  EXPECT_EQ(Data("MailabilityScore"), "2") << summary;
+  EXPECT_EQ(Data("ResultPercentage"), "0.00") << summary;
+  const std::string resultStatus = Data("ElementResultStatus");
+  const std::string inputStatus = Data("ElementInputStatus");
+  ASSERT_EQ(resultStatus.size(), 20u) << summary;
+  ASSERT_EQ(inputStatus.size(), 20u) << summary;
+  EXPECT_EQ(resultStatus.substr(0, 18), std::string(18, '0')) << summary;
+  EXPECT_EQ(inputStatus.substr(0, 3), "606") << summary;
+  EXPECT_EQ(inputStatus[6], '0') << summary;
+}
+
+// Without a postal code the locality's street groups are searched: the
+// exact street is verified.
+TEST_F(BatchResultApiTest, ExactStreetWithoutPostalCodeIsVerified) {
+  Process({"Chausseestraße 10", "Berlin", "Deutschland"});
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Element("Street"), "Chausseestraße");
+  EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
+  EXPECT_EQ(Data("ResultPercentage"), "100.00") << summary;
 }
 
 }  // namespace

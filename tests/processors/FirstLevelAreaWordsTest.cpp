@@ -56,6 +56,10 @@ TEST_F(FirstLevelAreaWordsTest, DependentLocalityMatchesAreReset) {
       p->m_matchState.m_rows.AppendNew();
       p->Match(r, kTermLocality).m_i32Score = 800000;
       p->Match(r, kTermProvince).m_i32Score = 800000;
+      // Matched areas (a match without kind, code or text is dropped as
+      // uncovered).
+      p->Match(r, kTermLocality).m_i32Kind = 4;
+      p->Match(r, kTermProvince).m_i32Kind = 4;
     }
     p->KeepFirstLevelAreaWords();
     EXPECT_EQ(p->Match(0, kTermLocality).m_i32Score, 800000);
