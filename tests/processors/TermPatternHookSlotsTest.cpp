@@ -196,8 +196,8 @@ TEST_F(TermPatternHookSlotsTest, CandidateSetsAfterTheRanking) {
 
 class DelegatingSlotsTest : public ProcessorTesting::ValueWriterFixture {};
 
-// Result slot 0 is prepared from the state's current candidate (a copy of
-// the candidate, nothing else), and only Italy releases the upper street
+// Result slot 0 is prepared from the state's current candidate,
+// and only Italy releases the upper street
 // levels of a result.
 TEST_F(DelegatingSlotsTest, ResultSlotAndItalianStreetLevels) {
   probe->m_results.Clear();
