@@ -2935,8 +2935,21 @@ class CountryProcessor : public MatchingLibProcessor {
   bool IsExactEnough(const MatchState& state) const;
   bool NeedsConfirmation(const MatchState& state) const;
   std::uint64_t StatesInUse() const;
-  // Candidate-state expansion (CandidateStateExpansion.cpp).
+  // Candidate-state expansion (CandidateStateExpansion.cpp): the states
+  // with alternatives become one state per alternative, up to the results
+  // limit; the state, its reference, attributes and alternatives entry keep
+  // one index. ApplyReferenceRecord gives a state the element values of
+  // reference record `index` (the sub-entry of its postal-code reference).
   void ExpandCandidateStates();
+  void ApplyReferenceRecord(MatchState& state, CandidateReference& reference,
+                            std::int32_t index);
+  std::uint64_t AddAlternativeStates(std::uint64_t inUse, std::uint64_t maximum);
+  void SettleBuildingLevelKeeps();
+  void AlignStateRecords(std::uint64_t n);
+  void RemoveStateRecords(std::uint64_t i);
+  void CopyStateRecords(std::uint64_t from, std::uint64_t to);
+  // Results 5 and 6 take reference values even at quality 9.
+  std::uint8_t m_bSubBuildingOption = 0;
   // Country hooks of the end of a run; the base versions are neutral.
   struct FinishValue {
     std::int64_t first = 0;
@@ -3149,6 +3162,8 @@ class CountryProcessor : public MatchingLibProcessor {
   void SelectCurrentGroup(std::uint32_t kind, std::uint64_t index);
   // Stores a pair as the current reference pair (lookup id, record index).
   void SetCurrentPair(std::uint32_t first, std::uint32_t second);
+  // Makes the reference text read for an accepted pair its lookup text.
+  void TakeReferenceTextForPair(std::uint32_t first, std::uint32_t second);
   // The early-stop test of a group read at position i.
   bool ShouldStopGroupRead(std::uint64_t i, std::uint64_t count) const;
   // Removes from K7 every token without "%" at index 2 or later.

@@ -26,6 +26,13 @@ void CountryProcessor::SetCurrentPair(std::uint32_t first, std::uint32_t second)
   m_ui32RecordIndex = second;
 }
 
+// The reference text the acceptance test read for the pair is the pair's
+// lookup text: a record whose sub-entries hold none of the input's numbers
+// is still evaluated on it.
+void CountryProcessor::TakeReferenceTextForPair(std::uint32_t first, std::uint32_t second) {
+  SetCurrentReference(second, first, m_usReferenceText);
+}
+
 bool CountryProcessor::ShouldStopGroupRead(std::uint64_t i, std::uint64_t count) const {
   if (m_bReadAccepted == 0 || m_matchState.m_aResults[0].m_i32Kind == 1 || m_bNoEarlyStop != 0) {
     return false;
@@ -55,6 +62,7 @@ void CountryProcessor::ReadCurrentGroup(bool listReady) {
     SetCurrentPair(first, second);
     if (m_pGroupStore->AddIfAbsent(first, second, large) == 0) continue;
     if (!IsMatchAcceptable()) continue;
+    TakeReferenceTextForPair(first, second);
     FetchReferenceRecord(snapshot);
     OnRecordFetched();
     bool stop;
@@ -118,6 +126,7 @@ void CountryProcessor::ExpandPairGroup(std::uint64_t index, std::uint64_t maxRec
         continue;
       }
     }
+    TakeReferenceTextForPair(first, second);
     FetchReferenceRecord(snapshot);
     tried = true;
     if (m_eCountry == Country::kCAN && m_bStopSearch != 0) {

@@ -76,6 +76,7 @@ void CountryProcessor::ReadCanadianMainSet(const WordHit& set) {
     m_ui32RecordIndex = ids.Items()[0];
     m_ui32LookupId = subIds.Items()[0];
     if (!IsMatchAcceptable()) continue;
+    TakeReferenceTextForPair(subIds.Items()[0], ids.Items()[0]);
     FetchReferenceRecord(snapshot);
     // Stand-in: the early end when the ranking list is full of perfect
     // results ("Ranking and result building") needs the ranking list.

@@ -1,8 +1,12 @@
 // The reading of groups: pair groups under a record limit, the empty pair,
 // the budget return (which also clears the unique-pair flag), a current
-// group read once per pair, and the postal-code match cache.
+// group read once per pair and on each pair's reference text, and the
+// postal-code match cache.
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "ReferenceSearchTestSupport.h"
 
@@ -106,6 +110,32 @@ TEST_F(ReferenceGroupReadingTest, CurrentGroupReadsEachPairOnceAndEmptyGroupNoth
   EXPECT_EQ(store.FirstList()[0].used, 0);  // no ids: never chosen
   EXPECT_EQ(store.FirstList()[1].used, 1);
   EXPECT_EQ(store.SecondList()[0].used, 1);
+}
+
+// The reference text that the acceptance test read for a pair is the
+// lookup text the pair's record is evaluated with.
+class LookupTextProbe : public SearchProbe {
+ public:
+  using SearchProbe::SearchProbe;
+  using CountryProcessor::m_i32InterpretationMode;
+  using CountryProcessor::m_usReferenceText;
+  // The country accepts every record it reads.
+  std::int32_t AcceptsMatch(const MatchState& /*state*/) override { return 1; }
+  void OnRecordFetched() override { seen.push_back(ProcessorTesting::Narrow(m_usLookupText)); }
+  std::vector<std::string> seen;
+};
+
+TEST_F(ReferenceGroupReadingTest, AcceptedPairsAreEvaluatedOnTheirReferenceText) {
+  const GroupIds a = AddGroup(2, 1);
+  UseDatabase(writer, "DEU5BI.MD");
+  LookupTextProbe p(Arguments(Country::kDEU, kProcessBatch));
+  // The records' text as an earlier read left it, taken as known.
+  p.m_i32InterpretationMode = 2;
+  p.m_usReferenceText = Text("HAUPTSTRASSE\xA4S1");
+  Entry(*p.m_pGroupStore, 1, a);
+  p.ExpandReferenceGroups(1000, false, false);
+  ASSERT_EQ(p.seen.size(), 2u);
+  for (const std::string& text : p.seen) EXPECT_EQ(text, "HAUPTSTRASSE\xA4S1");
 }
 
 TEST_F(ReferenceGroupReadingTest, PostalCodeMatchCache) {
