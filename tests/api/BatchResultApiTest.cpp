@@ -1,6 +1,7 @@
 // BATCH results built from a German reference file through the C
-// interface: a street found with a spelling fault, the exact street, and
-// an address the reference does not hold.
+// interface: a street found with a spelling fault, the exact street, an
+// address the reference does not hold, and the status codes of results
+// the matching did not settle.
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,32 @@ TEST_F(BatchResultApiTest, ExactStreetWithoutPostalCodeIsVerified) {
   EXPECT_EQ(Element("Street"), "Chausseestraße");
   EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
   EXPECT_EQ(Data("ResultPercentage"), "100.00") << summary;
+}
+
+// Results the matching leaves weak get their locality digit from the
+// reference index: not found 3; found at full length 4 (Berlin's entry was
+// already matched by the search, so it is not matched again); no locality
+// in the input, no digit. The street results keep theirs.
+TEST_F(BatchResultApiTest, LocalityDigitOfWeakResults) {
+  struct Case {
+    const char* street;
+    const char* lastLine;
+    char locality;
+  };
+  for (const Case& c : {Case{"Hauptstraße 1", "99998 Nirgendwo", '3'},
+                        Case{"Hauptstraße 1", "99998 Berlin", '4'},
+                        Case{"Hauptstraße 1", "10115", '0'},
+                        Case{"Chausseestraße 10", "10115 Berlin", '0'}}) {
+    SCOPED_TRACE(std::string(c.street) + ", " + c.lastLine);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    Process({c.street, c.lastLine, "Deutschland"});
+    EXPECT_EQ(status, 0) << Extended(ao);
+    ASSERT_EQ(count, 1u);
+    const std::string codes = Data("AddressResolutionCode");
+    ASSERT_EQ(codes.size(), 20u);
+    EXPECT_EQ(codes[2], c.locality);
+    EXPECT_EQ(Data("ExtElementStatus"), std::string(20, '0'));
+  }
 }
 
 }  // namespace
