@@ -38,6 +38,7 @@
 namespace QV {
 
 class AddressDatabaseFile;
+class GeneralParser;
 class ContextCache;
 class EmbeddedTables;
 class DatabaseManager;
@@ -258,6 +259,13 @@ class AddressObject {
   CjkProcessor m_cjkMachines[kCjkBlockCount];
   ZBRL::TraceBuffer m_inputTrace;
   ZBRL::TraceBuffer m_parametersTrace;
+  // The general parser of the object's addresses, built at the first one
+  // and reset for each next one, so that its token stores and workspace
+  // keep their room instead of being built again for every address.
+  GeneralParser* m_generalParser = nullptr;
+  void* m_generalParserStorage = nullptr;
+  GeneralParser& PrepareGeneralParser();
+  void ReleaseGeneralParser();
 };
 
 }  // namespace QV

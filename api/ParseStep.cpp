@@ -41,34 +41,6 @@ class ModeRestore {
 
 constexpr std::int32_t kStatusTooManyLines = 401;
 
-// The parser of one address, on storage from the request's allocator (it
-// is too large for a host thread's stack); destroyed and freed however the
-// step ends.
-class ParserHolder {
- public:
-  explicit ParserHolder(ZBRL::Allocator* allocator)
-      : m_allocator(allocator), m_storage(ZBRL::Allocate(allocator, sizeof(GeneralParser))) {
-    try {
-      m_parser = new (m_storage) GeneralParser(allocator);
-    } catch (...) {
-      m_allocator->Free(m_storage, sizeof(GeneralParser));
-      throw;
-    }
-  }
-  ~ParserHolder() {
-    m_parser->~GeneralParser();
-    m_allocator->Free(m_storage, sizeof(GeneralParser));
-  }
-  ParserHolder(const ParserHolder&) = delete;
-  ParserHolder& operator=(const ParserHolder&) = delete;
-  GeneralParser& Get() { return *m_parser; }
-
- private:
-  ZBRL::Allocator* m_allocator;
-  void* m_storage;
-  GeneralParser* m_parser = nullptr;
-};
-
 }  // namespace
 
 // The US line parser takes US addresses (api/UsParseStep.cpp), the CJK
@@ -95,9 +67,7 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
         p.Process.Mode = kModeCertified;
       }
     }
-    ZBRL::Allocator* allocator = ZBRL::GetDefaultAllocator();
-    ParserHolder holder(allocator);
-    GeneralParser& parser = holder.Get();
+    GeneralParser& parser = PrepareGeneralParser();
     ParseWorkspace& ws = *parser.GetWorkspace();
     SelectInputDelimiter(ws, p.Input.FormatDelimiter);
     SelectResultDelimiter(ws, p.Result.FormatDelimiter);
@@ -147,6 +117,34 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   std::memcpy(m_countOverflow, capped ? "YES" : "NO", capped ? 4 : 3);
   std::memcpy(m_processStatus, !ok ? "S1" : target.Count() == 1 ? "S4" : "S3", 3);
   return status;
+}
+
+// The parser lives on storage from the default allocator (it is too large
+// for a host thread's stack). A parser reset between addresses starts as a
+// fresh one, its lists keeping their room.
+GeneralParser& AddressObject::PrepareGeneralParser() {
+  if (m_generalParser != nullptr) {
+    m_generalParser->Reset();
+    return *m_generalParser;
+  }
+  ZBRL::Allocator* allocator = ZBRL::GetDefaultAllocator();
+  void* storage = ZBRL::Allocate(allocator, sizeof(GeneralParser));
+  try {
+    m_generalParser = new (storage) GeneralParser(allocator);
+  } catch (...) {
+    allocator->Free(storage, sizeof(GeneralParser));
+    throw;
+  }
+  m_generalParserStorage = storage;
+  return *m_generalParser;
+}
+
+void AddressObject::ReleaseGeneralParser() {
+  if (m_generalParser == nullptr) return;
+  m_generalParser->~GeneralParser();
+  ZBRL::GetDefaultAllocator()->Free(m_generalParserStorage, sizeof(GeneralParser));
+  m_generalParser = nullptr;
+  m_generalParserStorage = nullptr;
 }
 
 }  // namespace QV
