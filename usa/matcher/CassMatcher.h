@@ -25,6 +25,7 @@
 #define QV_USA_MATCHER_CASSMATCHER_H
 
 #include <cstdint>
+#include <string>
 
 #include "base/Allocator.h"
 #include "base/GrowableBuffer.h"
@@ -115,6 +116,10 @@ class CassMatcher {
   bool AddStreetKeyItem(const ByteString& name, std::uint32_t id, std::uint64_t parent);
   bool TryStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent);
   bool TryAlternativeStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent);
+  // The standard forms of a street name (StandardizeStreetName, at most 127
+  // characters), remembered for the last name asked: the street-key search
+  // asks the same input names again for every id of a request.
+  ByteString StandardStreetForms(const ByteString& name);
   bool TryStreetNameVariants(CassProcessor& p, const ByteString& t, std::uint32_t id,
                              std::uint64_t parent, std::uint8_t mode);
   bool TryPoBoxKey(std::uint32_t id, std::uint64_t parent);
@@ -310,6 +315,9 @@ class CassMatcher {
   const UsDatabaseFile* m_pStreetAliasDatabase;
   const EmbeddedTables* m_pEmbeddedTables;
   ContextCache* m_pContextCache;
+  std::string m_lastStandardName;
+  std::string m_lastStandardForms;
+  bool m_bLastStandardKnown = false;
   std::uint32_t m_ulCityKey = 0;
   std::uint32_t m_ulZipKey = 0;
   std::uint32_t m_ulStreetKey = 0;

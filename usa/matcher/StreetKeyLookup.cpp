@@ -124,11 +124,27 @@ bool CassMatcher::AddStreetKeyItem(const ByteString& name, std::uint32_t id, std
   return true;
 }
 
+ByteString CassMatcher::StandardStreetForms(const ByteString& name) {
+  const std::string asked = name.GetLength() != 0 ? std::string(name.GetBuffer(), name.GetLength())
+                                                 : std::string();
+  if (!m_bLastStandardKnown || asked != m_lastStandardName) {
+    const ByteString forms = StandardizeStreetName(name, 127, m_pAllocator, &m_pEmbeddedTables);
+    std::string text =
+        forms.GetLength() != 0 ? std::string(forms.GetBuffer(), forms.GetLength()) : std::string();
+    m_bLastStandardKnown = false;
+    m_lastStandardName = asked;
+    m_lastStandardForms.swap(text);
+    m_bLastStandardKnown = true;
+  }
+  return ByteString(m_pAllocator, m_lastStandardForms.data(),
+                    static_cast<std::uint32_t>(m_lastStandardForms.size()));
+}
+
 bool CassMatcher::TryAlternativeStandardNames(ByteString& name, std::uint32_t id,
                                               std::uint64_t parent) {
   if (Empty(name)) return false;
   name.RemoveChar('\'');
-  if (!Empty(name)) name = StandardizeStreetName(name, 127, m_pAllocator, &m_pEmbeddedTables);
+  if (!Empty(name)) name = StandardStreetForms(name);
   ByteStringList forms(m_pAllocator);
   forms.Split(name, Text(m_pAllocator, "|"), nullptr);
   bool r = false;
@@ -142,7 +158,7 @@ bool CassMatcher::TryAlternativeStandardNames(ByteString& name, std::uint32_t id
 bool CassMatcher::TryStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent) {
   if (Empty(name)) return false;
   name.RemoveChar('\'');
-  if (!Empty(name)) name = StandardizeStreetName(name, 127, m_pAllocator, &m_pEmbeddedTables);
+  if (!Empty(name)) name = StandardStreetForms(name);
   ByteStringList forms(m_pAllocator);
   if (forms.Split(name, Text(m_pAllocator, "|"), nullptr) == 0) return false;
   return AddStreetKeyItem(forms.First()->text, id, parent);
