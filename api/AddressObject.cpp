@@ -53,7 +53,6 @@ AddressObject::AddressObject(ZBRL::Allocator* engineHeap, ZBRL::Allocator* regio
 }
 
 AddressObject::~AddressObject() {
-  ReleaseGeneralParser();
   m_parametersTrace.Release();
   m_inputTrace.Release();
   for (int i = kCjkBlockCount - 1; i >= 0; --i) CjkProcessor::Destruct(m_cjkMachines[i]);

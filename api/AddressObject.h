@@ -28,6 +28,7 @@
 #include <cstdint>
 
 #include "QV_XMLParser/Parameters.h"
+#include "api/PlacedParser.h"
 #include "api/StatusCodes.h"
 #include "base/Allocator.h"
 #include "cjk/machine/CjkProcessor.h"
@@ -38,7 +39,6 @@
 namespace QV {
 
 class AddressDatabaseFile;
-class GeneralParser;
 class ContextCache;
 class EmbeddedTables;
 class DatabaseManager;
@@ -262,10 +262,8 @@ class AddressObject {
   // The general parser of the object's addresses, built at the first one
   // and reset for each next one, so that its token stores and workspace
   // keep their room instead of being built again for every address.
-  GeneralParser* m_generalParser = nullptr;
-  void* m_generalParserStorage = nullptr;
+  PlacedParser m_generalParser;
   GeneralParser& PrepareGeneralParser();
-  void ReleaseGeneralParser();
 };
 
 }  // namespace QV

@@ -7,6 +7,7 @@
 
 #include "api/AddressObject.h"
 #include "base/Exceptions.h"
+#include "api/PlacedParser.h"
 #include "hints/HintContext.h"
 #include "hints/HintParser.h"
 #include "parse/GeneralParser.h"
@@ -14,19 +15,6 @@
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
-namespace {
-
-// Destroys the step's parser in place and gives its storage back.
-struct PlacedParserDelete {
-  ZBRL::Allocator* allocator;
-  void operator()(GeneralParser* parser) const {
-    parser->~GeneralParser();
-    allocator->Free(parser, sizeof(GeneralParser));
-  }
-};
-
-}  // namespace
-
 std::int32_t AddressObject::RunFreeformHintParser(ZBRL::Allocator* scratch,
                                                   const AddressDatabaseFile* database,
                                                   ContextCache* cache) {
@@ -37,16 +25,9 @@ std::int32_t AddressObject::RunFreeformHintParser(ZBRL::Allocator* scratch,
   const std::int32_t result = m_inputRecord.HasElementsBesideCompleteAddress() ? 400 : 0;
   ZBRL::Allocator* allocator = scratch != nullptr ? scratch : ZBRL::GetDefaultAllocator();
   std::int32_t country = m_country;
-  // The parser is too large for a host thread's stack: it lives on the
-  // processing context's allocator and goes however the step ends.
-  void* storage = ZBRL::Allocate(allocator, sizeof(GeneralParser));
-  std::unique_ptr<GeneralParser, PlacedParserDelete> placed(nullptr, {allocator});
-  try {
-    placed.reset(new (storage) GeneralParser(allocator));
-  } catch (...) {
-    allocator->Free(storage, sizeof(GeneralParser));
-    throw;
-  }
+  // The parser lives on the processing context's allocator and goes
+  // however the step ends.
+  const PlacedParser placed = MakePlacedParser(allocator);
   GeneralParser& parser = *placed;
   parser.SetCountryIndex(country);
   parser.LoadCountryRuleLists(country);

@@ -2,7 +2,6 @@
 // candidates through the general parser.
 
 #include <cstring>
-#include <new>
 
 #include "api/AddressObject.h"
 #include "api/ProcessModes.h"
@@ -119,32 +118,15 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   return status;
 }
 
-// The parser lives on storage from the default allocator (it is too large
-// for a host thread's stack). A parser reset between addresses starts as a
-// fresh one, its lists keeping their room.
+// A parser reset between addresses starts as a fresh one, its lists
+// keeping their room.
 GeneralParser& AddressObject::PrepareGeneralParser() {
   if (m_generalParser != nullptr) {
     m_generalParser->Reset();
-    return *m_generalParser;
+  } else {
+    m_generalParser = MakePlacedParser(ZBRL::GetDefaultAllocator());
   }
-  ZBRL::Allocator* allocator = ZBRL::GetDefaultAllocator();
-  void* storage = ZBRL::Allocate(allocator, sizeof(GeneralParser));
-  try {
-    m_generalParser = new (storage) GeneralParser(allocator);
-  } catch (...) {
-    allocator->Free(storage, sizeof(GeneralParser));
-    throw;
-  }
-  m_generalParserStorage = storage;
   return *m_generalParser;
-}
-
-void AddressObject::ReleaseGeneralParser() {
-  if (m_generalParser == nullptr) return;
-  m_generalParser->~GeneralParser();
-  ZBRL::GetDefaultAllocator()->Free(m_generalParserStorage, sizeof(GeneralParser));
-  m_generalParser = nullptr;
-  m_generalParserStorage = nullptr;
 }
 
 }  // namespace QV
