@@ -104,10 +104,33 @@ void ElementStandardizeOptions::SetCountry(std::int32_t country) {
   ReloadDefaults();
 }
 
+namespace {
+
+// The default casings of every triple, one row per country index (row 0: no
+// country). They depend on nothing but the lists above, so they are worked
+// out once, on first use, instead of for every options object.
+struct DefaultCasingTable {
+  std::int8_t rows[kMaxCountryIndex + 1][ElementStandardizeOptions::kTripleCount];
+
+  DefaultCasingTable() {
+    for (std::int32_t country = 0; country <= kMaxCountryIndex; ++country)
+      for (std::int32_t g = 0, k = 0; g < kOptionGroupCount; ++g)
+        for (std::int32_t t = 0; t < kOptionGroupSize[g]; ++t, ++k)
+          rows[country][k] = static_cast<std::int8_t>(DefaultElementCasing(g, t, country));
+  }
+};
+
+const std::int8_t* DefaultCasingRow(std::int32_t country) {
+  static const DefaultCasingTable table;
+  return table.rows[country > 0 && country <= kMaxCountryIndex ? country : 0];
+}
+
+}  // namespace
+
 void ElementStandardizeOptions::ReloadDefaults() {
-  for (std::int32_t g = 0, k = 0; g < kOptionGroupCount; ++g)
-    for (std::int32_t t = 0; t < kOptionGroupSize[g]; ++t, ++k)
-      m_triples[k] = ElementOption{DefaultElementCasing(g, t, m_country), 1024, 2};
+  const std::int8_t* casings = DefaultCasingRow(m_country);
+  for (std::int32_t k = 0; k < kTripleCount; ++k)
+    m_triples[k] = ElementOption{casings[k], 1024, 2};
 }
 
 ElementOption ElementStandardizeOptions::Triple(std::int32_t group, std::int32_t triple) const {

@@ -18,10 +18,12 @@ bool AlsoDependent(const TextSegment& segment, const UniString& text, std::int32
 
 bool RecognizeLocality1(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
-  if (HasPostalCodeAtAnEnd(segment)) return false;
+  // The name test reads the keyword tables alone; it goes first so that a
+  // segment no table knows never pays for the postal-code trials.
   const std::int32_t country = parser.GetCountryIndex();
   const UniString text = segment.GetText(0);
   if (!IsKnownLocalityName(text, country)) return false;
+  if (HasPostalCodeAtAnEnd(segment)) return false;
   MarkLocality(segment, AlsoDependent(segment, text, country) ? C_LO1 | C_LO2 : C_LO1, passValue);
   return true;
 }

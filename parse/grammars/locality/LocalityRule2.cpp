@@ -33,6 +33,10 @@ bool AllowsLeadingNumber(std::int32_t country) {
 bool RecognizeLocality2(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
   const std::int32_t country = parser.GetCountryIndex();
+  // The name test reads the keyword tables alone; it goes first so that a
+  // segment no table knows never pays for the postal-code trials.
+  const UniString text = MatchTextWithStop(segment);
+  if (!IsKnownDependentLocalityName(text, country)) return false;
   if (HasPostalCodeAtAnEnd(segment, country == Country::kBRA)) return false;
   if (country != Country::kIRL) {
     const TokenEntry& first = segment.GetTokenAt(0, false);
@@ -46,8 +50,6 @@ bool RecognizeLocality2(TextSegment& segment, ParseWorkspace* workspace, General
                                                            kLocalityAnyUnits, 1);
     if (!HasNoCharacters(number)) return false;
   }
-  const UniString text = MatchTextWithStop(segment);
-  if (!IsKnownDependentLocalityName(text, country)) return false;
   MarkLocality(segment, AlsoLocality(segment, text, country) ? C_LO2 | C_LO1 : C_LO2, passValue);
   return true;
 }

@@ -10,12 +10,14 @@ namespace {
 
 bool RecognizeLocality3(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
+  // The name test reads the district table alone; it goes first so that a
+  // segment no table knows never pays for the street trial.
+  if (!IsKnownLevel3Name(MatchTextWithStop(segment), parser.GetCountryIndex())) return false;
   TextSegment rest(segment);
   TextSegment street;
   std::uint32_t pass = 1;
   rest.TakeLongestPrefixOf(street, StreetGrammar, pass, false, true);
   if (!HasNoCharacters(street)) return false;
-  if (!IsKnownLevel3Name(MatchTextWithStop(segment), parser.GetCountryIndex())) return false;
   MarkLocality(segment, C_LO3, passValue);
   return true;
 }

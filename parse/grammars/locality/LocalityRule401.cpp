@@ -9,8 +9,11 @@ namespace {
 
 bool RecognizeLocality401(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                           GrammarRunState&, std::uint32_t passValue) {
-  if (!PassesOriginTest(segment, parser) || HasPostalCodeAtAnEnd(segment)) return false;
+  if (!PassesOriginTest(segment, parser)) return false;
+  // The name test reads the keyword tables alone; it goes first so that a
+  // segment no table knows never pays for the postal-code trials.
   if (!IsKnownLocalityName(MatchTextWithStop(segment), parser.GetCountryIndex())) return false;
+  if (HasPostalCodeAtAnEnd(segment)) return false;
   MarkLocality(segment, C_LO1, passValue);
   return true;
 }

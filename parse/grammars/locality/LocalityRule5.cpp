@@ -37,11 +37,13 @@ UniString SplitQualifier(UniString& text, std::int32_t country) {
 
 bool RecognizeLocality5(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
-  if (HasPostalCodeAtAnEnd(segment)) return false;
   const std::int32_t country = parser.GetCountryIndex();
+  // The name test reads the keyword tables alone; it goes first so that a
+  // segment no table knows never pays for the postal-code trials.
   UniString name = MatchTextWithStop(segment);
   SplitQualifier(name, country);
   if (!IsKnownNameKey(name, country, true)) return false;
+  if (HasPostalCodeAtAnEnd(segment)) return false;
   MarkLocality(segment, C_LO1, passValue);
   return true;
 }

@@ -9,10 +9,13 @@ namespace {
 
 bool RecognizeLocality712(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                           GrammarRunState&, std::uint32_t passValue) {
-  if (HasPostalCodeAtAnEnd(segment) || segment.GetFirstToken().lettersOnly == 0) return false;
+  if (segment.GetFirstToken().lettersOnly == 0) return false;
+  // The name test reads the keyword tables alone; it goes first so that a
+  // segment no table knows never pays for the postal-code trials.
   if (!IsKnownDependentLocalityName(MatchTextWithStop(segment), parser.GetCountryIndex())) {
     return false;
   }
+  if (HasPostalCodeAtAnEnd(segment)) return false;
   MarkLocality(segment, C_LO2, passValue);
   return true;
 }

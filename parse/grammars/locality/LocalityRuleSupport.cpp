@@ -322,6 +322,9 @@ StreetToken* AddStreetChild(GrammarResultSet* results, const TokenRange& part) {
 
 bool RecognizeLocalityNameAlone(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                                 GrammarRunState&, std::uint32_t passValue) {
+  // The name test reads the keyword tables alone; it goes first so that a
+  // segment no table knows never pays for the postal-code trials.
+  if (!IsKnownLocalityName(MatchTextWithStop(segment), parser.GetCountryIndex())) return false;
   if (HasPostalCodeAtAnEnd(segment, true)) return false;
   const std::uint64_t units = segment.GetUnitCount();
   for (std::uint64_t i = 0; i + 1 < units; ++i) {
@@ -330,7 +333,6 @@ bool RecognizeLocalityNameAlone(TextSegment& segment, ParseWorkspace*, GeneralPa
     if (separator.EqualsAscii("/")) return false;
   }
   if (HasPostalCodeSuffix(segment)) return false;
-  if (!IsKnownLocalityName(MatchTextWithStop(segment), parser.GetCountryIndex())) return false;
   MarkLocality(segment, C_LO1, passValue);
   return true;
 }
