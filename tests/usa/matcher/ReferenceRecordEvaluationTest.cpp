@@ -260,8 +260,10 @@ TEST_F(EvaluationTest, WholeStreetSimilarity) {
   EXPECT_EQ(Score(), 5933u);
   EXPECT_EQ(out->Marks[4], 1);
   p->RunFlags[11] = 0;
-  // Both with a suffix: an ordinal ending of the input's number.
-  Input({"", "21", "AVE", ""});
+  // Both with a suffix: an ordinal ending of the input's number (A's name
+  // is no plain number, so the ordinal is not simply attached to it).
+  Fill(p->Parsed.Parts, {"", "21A", "AVE", ""});
+  Fill(p->Standard.Parts, {"", "21", "AVE", ""});
   ASSERT_TRUE(Evaluate(2));
   EXPECT_EQ(status, 17);
   EXPECT_EQ(Score(), 8500u);  // 75.00 % + 1000
@@ -311,6 +313,71 @@ TEST_F(EvaluationTest, NumberWordInFrontOfTheName) {
   Evaluate(1);
   EXPECT_EQ(S(p->Parsed.PrimaryNumber), "5");
   EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "ONE MAIN");
+}
+
+TEST_F(EvaluationTest, NumberOfTheNameSpelledOrWithItsOrdinal) {
+  Records({"|FIVE POINTS|RD|", "|FIFTH|AVE|", "|5TH|AVE|"});
+  struct Case {
+    std::uint32_t id;
+    Street input;
+    std::uint32_t score;
+    std::uint8_t variantFlag;
+  } cases[] = {
+      {1, {"", "5 POINTS", "RD", ""}, 9950, 1},  // the number in words
+      {2, {"", "5TH", "AVE", ""}, 9950, 1},      // the ordinal in words
+      {3, {"", "5 TH", "AVE", ""}, 10000, 0},    // a detached ordinal attached
+      {3, {"", "5", "AVE", ""}, 10000, 0},       // the record's ordinal given to it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input.name);
+    Input(c.input);
+    p->Parsed.PrimaryNumber.Clear();
+    p->Standard.PrimaryNumber.Clear();
+    ASSERT_TRUE(Evaluate(c.id));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(out->Marks[6], c.variantFlag);
+  }
+  // Another number gets no ordinal of the record's.
+  Input({"", "6", "AVE", ""});
+  Evaluate(3);
+  EXPECT_FALSE(status == 1 && Score() == 10000u);
+}
+
+TEST_F(EvaluationTest, NumberWordOfTheNameExtendsTheHouseNumber) {
+  // "123 45 MAIN ST": the 45 belongs to the house number.
+  Records({"|MAIN|ST|"});
+  Input({"", "45 MAIN", "ST", ""});
+  p->Parsed.PrimaryNumber.AssignCString("123");
+  p->Standard.PrimaryNumber.AssignCString("123");
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(S(p->Parsed.PrimaryNumber), "123-45");
+  EXPECT_EQ(S(p->Standard.PrimaryNumber), "123-45");
+  EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "MAIN");
+  EXPECT_EQ(S(p->Standard.Parts.StreetName.Get()), "MAIN");
+}
+
+TEST_F(EvaluationTest, OneLetterStandingForTheFirstWordOfTheRecord) {
+  Records({"|EAST MAIN|ST|", "|MAIN|ST|"});
+  struct Case {
+    std::uint32_t id;
+    const char* name;
+    bool noUnitFolding;
+    bool marked;
+  } cases[] = {
+      {1, "E MAIN", false, true},
+      {1, "E MAIN", true, false},    // unit folding is off
+      {1, "E ELM", false, false},    // the rest differs
+      {2, "E MAIN", false, false},   // no word of the record for the letter
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Input({"", c.name, "ST", ""});
+    p->RunFlags[53] = c.noUnitFolding ? 1 : 0;
+    p->RunFlags[54] = 0;
+    Evaluate(c.id);
+    EXPECT_EQ(p->RunFlags[54] != 0, c.marked);
+  }
 }
 
 TEST_F(EvaluationTest, SimilarNameAfterTheNumberWord) {
