@@ -313,6 +313,10 @@ class CassMatcher {
   // spellings of state, county, highway, road and route streets; mode 1
   // ignores the directionals.
   bool CompareStreetParts(CassProcessor& p, const UsAddressParts& P, std::uint8_t mode);
+  // Whether the standard parse's street name with HOLLOW, RIDGE and VILLAGE
+  // abbreviated (HOLW, RDG, VLG) is the whole street of `parts` (joined
+  // again here); false when the name holds none of the three.
+  bool MatchAbbreviatedAlternateName(const CassProcessor& p, UsAddressParts& parts);
 
   ZBRL::Allocator* m_pAllocator;
   ZBRL::Allocator* m_pRegion;

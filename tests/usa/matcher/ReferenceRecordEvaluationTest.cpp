@@ -380,6 +380,61 @@ TEST_F(EvaluationTest, OneLetterStandingForTheFirstWordOfTheRecord) {
   }
 }
 
+TEST_F(EvaluationTest, LateMisplacedPartRules) {
+  Records({"N|CALLE LUNA||", "", "|MAIN|ST|", "|OAK HOLW||"});
+  struct Case {
+    const char* what;
+    std::uint32_t id;
+    bool puertoRico;
+    const char* name;
+    std::int32_t status;
+    std::uint32_t score;
+    std::uint8_t review;
+    const char* number;  // the house number afterwards
+  } cases[] = {
+      {"a leading word more on the record's side", 1, true, "LUNA", 18, 9000, 1, ""},
+      {"the record's name begins the input's without its number word", 3, false, "ONE MAINLY",
+       9, 9100, 0, "1"},
+      {"HOLLOW written short", 4, false, "OAK HOLLOW", 18, 8000, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p->RunFlags[11] = c.puertoRico ? 1 : 0;
+    Input({"", c.name, c.id == 3 ? "ST" : "", ""});
+    p->Parsed.PrimaryNumber.Clear();
+    p->Standard.PrimaryNumber.Clear();
+    ASSERT_TRUE(Evaluate(c.id));
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(out->Marks[4], c.review);
+    EXPECT_EQ(S(p->Parsed.PrimaryNumber), c.number);
+  }
+}
+
+TEST_F(EvaluationTest, AbbreviatedAlternateName) {
+  Records({"|OAK||"});
+  struct Case {
+    const char* name;       // the standard parse's street name
+    const char* record;     // the record's name and suffix
+    const char* suffix;
+    bool matches;
+  } cases[] = {
+      {"OAK HOLLOW", "OAK HOLW", "", true},
+      {"Oak Ridge", "OAK", "RDG", true},      // upper-cased; the record joined again
+      {"VILLAGE GREEN", "VLG GREEN", "", true},
+      {"OAK HOLLOW", "OAK HOLLOW", "", false},
+      {"OAK", "OAK", "", false},              // nothing to abbreviate
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p->Standard.Parts.StreetName.SetCString(c.name);
+    UsAddressParts record(&working);
+    record.StreetName.SetCString(c.record);
+    record.StreetSuffix.SetCString(c.suffix);
+    EXPECT_EQ(matcher->MatchAbbreviatedAlternateName(*p, record), c.matches);
+  }
+}
+
 TEST_F(EvaluationTest, SimilarNameAfterTheNumberWord) {
   Records({"|MAPLEWOOD|AVE|N"});
   Input({"", "ONE MAPLEWOD", "AVE", ""});
