@@ -210,6 +210,14 @@ ByteString CutFront(const ByteString& t, std::uint32_t n) {
   return out;
 }
 
+// `front` written before the field's text (an empty field stays empty).
+void PutInFront(LazyByteString& field, const ByteString& front) {
+  if (Empty(field.Get())) return;
+  ByteString text(front);
+  text.Append(field.Get());
+  field.Set(text);
+}
+
 bool IsAllDigits(const ByteString& t) { return !Empty(t) && t.IsDigitsOrBlanks(); }
 
 // The text with its first word equal to `word` replaced by `by`; the text
@@ -532,6 +540,60 @@ Outcome Evaluation::ContainmentRules() {
         p_.RunFlags[kFlagLeadingLetter] = 1;
         return UnitTextInsideRecord();
       }
+    }
+    // A unit number written in front of the street ("4 MAIN ST" for the
+    // record "4 MAIN ST" and unit 4): it goes back into the street names
+    // and the record does not count as found.
+    const ByteString& unitB = p_.Standard.UnitNumber1;
+    if (!Empty(unitB) && ref.CountWords() >= 2 && StartsWith(ref, Upper(a_, unitB))) {
+      const ByteString refRest = WithoutFirstWord(ref);
+      if (blank != ByteString::kNotFound &&
+          ((!Empty(inWhole) && refRest.Equals(inWhole)) ||
+           (!Empty(inWhole2) && refRest.Equals(inWhole2)))) {
+        p_.Standard.UnitType1.Clear();
+        p_.Standard.UnitNumber1.Clear();
+        ByteString front(p_.Parsed.UnitNumber1);
+        front.AppendChar(' ');
+        ByteString frontB(a_, front.GetBuffer(), front.GetLength() < 2 ? front.GetLength() : 2);
+        PutInFront(A.StreetName, front);
+        PutInFront(B.StreetName, frontB);
+        for (LazyByteString* f : {&A.WholeStreet, &B.WholeStreet, &A.ExtraTexts[kTextAbbreviatedName],
+                                  &B.ExtraTexts[kTextAbbreviatedName]}) {
+          PutInFront(*f, frontB);
+        }
+        p_.Parsed.UnitNumber1.Clear();
+        TakeWholeTexts();
+        Score(1000);
+        return Outcome::kReject;
+      }
+    }
+  }
+  // e. A one-letter first word in front of the record street is the unit
+  // ("E MAIN ST" on "MAIN ST": unit "# E").
+  const bool scopesOpen = p_.LocalityLevelScope == 0 && p_.StreetLevelScope == 0 &&
+                          p_.DeliveryPointLevelScope == 0;
+  if ((p_.CertifiedMode != 0 || scopesOpen) && !Flag(kFlagNoUnitFolding) &&
+      !Flag(kFlagLeadingLetter) && Empty(p_.Parsed.UnitType1) && Empty(p_.Parsed.UnitNumber1) &&
+      Empty(A.PreDirectional.Get()) && !Empty(A.StreetName.Get())) {
+    auto letterAndRef = [this](const ByteString& whole) {
+      return whole.GetLength() == ref.GetLength() + 2 && IsLetter(CharAt(whole, 0)) &&
+             CharAt(whole, 1) == ' ' && EndsWith(whole, ref);
+    };
+    const ByteString& source = letterAndRef(inWhole) ? inWhole : inWhole2;
+    if (!Empty(ref) && letterAndRef(source)) {
+      p_.RunFlags[kFlagNoUnitFolding] = 1;
+      p_.Standard.UnitType1.AssignCString("#");
+      const ByteString letter(a_, source.GetBuffer(), 1);
+      p_.Parsed.UnitNumber1.Assign(letter);
+      p_.Standard.UnitNumber1.Assign(letter).ToUpper();
+      for (LazyByteString* f : {&A.StreetName, &B.StreetName, &A.WholeStreet, &B.WholeStreet,
+                                &A.ExtraTexts[kTextAbbreviatedName],
+                                &B.ExtraTexts[kTextAbbreviatedName]}) {
+        if (!Empty(f->Get())) f->Materialise().DropFirstWord();
+      }
+      TakeWholeTexts();
+      Score(9900);
+      return Outcome::kAccept;
     }
   }
   // f. The urbanization belongs to the street name.

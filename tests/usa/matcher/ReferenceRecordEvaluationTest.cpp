@@ -435,6 +435,58 @@ TEST_F(EvaluationTest, AbbreviatedAlternateName) {
   }
 }
 
+TEST_F(EvaluationTest, OneLetterInFrontOfTheRecordStreetIsTheUnit) {
+  Records({"|MAIN|ST|"});
+  struct Case {
+    const char* what;
+    bool certified;
+    bool streetScope;
+    const char* unitAfter;
+  } cases[] = {
+      {"certified", true, true, "E"},
+      {"no scope set", false, false, "E"},
+      {"a scope outside certified mode", false, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // (With most letters the initial rule moves the letter to the house
+    // number first; a compass letter it leaves alone.)
+    Input({"", "E MAIN", "ST", ""});
+    p->CertifiedMode = c.certified ? 1 : 0;
+    p->StreetLevelScope = c.streetScope ? 1 : 0;
+    p->RunFlags[53] = 0;
+    for (ByteString* u : {&p->Parsed.UnitType1, &p->Parsed.UnitNumber1, &p->Standard.UnitType1,
+                          &p->Standard.UnitNumber1}) {
+      u->Clear();
+    }
+    const bool accepted = Evaluate(1);
+    EXPECT_EQ(S(p->Parsed.UnitNumber1), c.unitAfter);
+    if (*c.unitAfter == 0) continue;
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(Score(), 9900u);
+    EXPECT_EQ(S(p->Standard.UnitType1), "#");
+    EXPECT_EQ(S(p->Standard.UnitNumber1), "E");
+    EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "MAIN");
+    EXPECT_EQ(S(p->Standard.Parts.WholeStreet.Get()), "MAIN ST");
+    EXPECT_EQ(p->RunFlags[53], 1);  // no unit folding after this
+  }
+}
+
+TEST_F(EvaluationTest, UnitNumberWrittenInFrontOfTheStreetGoesBackIntoIt) {
+  Records({"|4 MAIN|ST|"});
+  Input({"", "MAIN", "ST", ""});
+  for (ByteString* u : {&p->Parsed.UnitNumber1, &p->Standard.UnitNumber1}) u->AssignCString("4");
+  p->Standard.UnitType1.AssignCString("#");
+  EXPECT_FALSE(Evaluate(1));
+  EXPECT_EQ(Score(), 1000u);
+  EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "4 MAIN");
+  EXPECT_EQ(S(p->Standard.Parts.StreetName.Get()), "4 MAIN");
+  EXPECT_EQ(S(p->Parsed.Parts.WholeStreet.Get()), "4 MAIN ST");
+  EXPECT_EQ(p->Parsed.UnitNumber1.GetLength(), 0u);
+  EXPECT_EQ(p->Standard.UnitNumber1.GetLength(), 0u);
+  EXPECT_EQ(p->Standard.UnitType1.GetLength(), 0u);
+}
+
 TEST_F(EvaluationTest, SimilarNameAfterTheNumberWord) {
   Records({"|MAPLEWOOD|AVE|N"});
   Input({"", "ONE MAPLEWOD", "AVE", ""});
