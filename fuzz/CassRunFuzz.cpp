@@ -40,6 +40,14 @@ const Testing::ByteVector& Image() {
         {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
         {"62701", "SPRINGFIELD", "IL", "N", "OAK", "AVE", "", "1~99", 4000, 4099, 'H', "C003"},
         {"62702", "SPRINGFIELD", "IL", "", "PO BOX", "", "", "1~999", 1, 99, 'P', "B001"},
+        // Streets for the number forms and the name variants: a hyphenated
+        // range (trailing letters and pending units), an ordinal, a spelled
+        // number, a direction word and a short-written HOLLOW.
+        {"62701", "SPRINGFIELD", "IL", "", "ELM", "ST", "", "12-14", 2000, 2099, 'S', "C004"},
+        {"62701", "SPRINGFIELD", "IL", "", "5TH", "AVE", "", "1+99", 2100, 2199, 'S', "C005"},
+        {"62701", "SPRINGFIELD", "IL", "", "FIVE POINTS", "RD", "", "1+99", 2200, 2299, 'S', "C006"},
+        {"62701", "SPRINGFIELD", "IL", "", "EAST MAIN", "ST", "", "1+99", 2300, 2399, 'S', "C007"},
+        {"62701", "SPRINGFIELD", "IL", "", "OAK HOLW", "", "", "1+99", 2400, 2499, 'S', "C008"},
     });
     return w.Build();
   }();

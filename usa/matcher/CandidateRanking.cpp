@@ -94,7 +94,7 @@ int CompareCandidates(const CassCandidate& a, const CassCandidate& b) {
   if (b.UnitState == -1 && a.UnitState >= 0) return kAFirst;
   if ((r = HigherFirst(a.NumberState, b.NumberState)) != 0) return r;
   if ((r = ClassAndLevel(a, b)) != 0) return r;
-  if ((r = LowerFirst(a.MismatchCount, b.MismatchCount)) != 0) return r;
+  if ((r = LowerFirst(a.StreetPoints, b.StreetPoints)) != 0) return r;  // the penalty points
   if ((r = ExactSimilarity(a.PrimarySimilarity, b.PrimarySimilarity)) != 0) return r;
   if ((r = ExactSimilarity(a.SecondarySimilarity, b.SecondarySimilarity)) != 0) return r;
   if ((r = SmallerWithUnit(a.RankClass, b.RankClass, a, b)) != 0) return r;

@@ -131,6 +131,13 @@ class CassMatcher {
   // of the records that fit and tries the input's numbers against their
   // ranges; true when a number fitted.
   bool SearchWorkItem(CassProcessor& p, const CassWorkItem& item, bool flag);
+  // The number tries of a street-key item whose input has a primary
+  // number (record `index`, evaluated with `status`): a pending unit
+  // joined to the number, the number as written, without blanks, with a
+  // trailing letter as its unit, after the post-directional. True when one
+  // fitted; the request's number and unit fields keep the form that did.
+  bool TryNumberWithUnits(CassProcessor& p, const CassWorkItem& item, std::uint32_t index,
+                          const UsAddressParts& parts, std::int32_t status);
   // One number text against the ranges of record `index` of the item.
   bool MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item, std::uint32_t index,
                            const UsAddressParts& parts, ByteString& number, bool last);
@@ -306,6 +313,10 @@ class CassMatcher {
   // spellings of state, county, highway, road and route streets; mode 1
   // ignores the directionals.
   bool CompareStreetParts(CassProcessor& p, const UsAddressParts& P, std::uint8_t mode);
+  // Whether the standard parse's street name with HOLLOW, RIDGE and VILLAGE
+  // abbreviated (HOLW, RDG, VLG) is the whole street of `parts` (joined
+  // again here); false when the name holds none of the three.
+  bool MatchAbbreviatedAlternateName(const CassProcessor& p, UsAddressParts& parts);
 
   ZBRL::Allocator* m_pAllocator;
   ZBRL::Allocator* m_pRegion;

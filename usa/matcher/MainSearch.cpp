@@ -2,6 +2,9 @@
 // street-key work item: each id evaluated once, every fitting record made a
 // candidate, and the input's numbers tried against its ranges.
 #include "usa/CassProcessor.h"
+#include "usa/NumberConversions.h"
+#include "usa/NumberWords.h"
+#include "usa/ParseString.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/UsTableRoles.h"
 #include "usa/matcher/MatcherText.h"
@@ -18,8 +21,54 @@ constexpr int kFlagLaterAlternative = 6;
 constexpr int kFlagRejectedKnownStreet = 11;
 constexpr int kFlagHighRiseDone = 21;
 constexpr int kFlagMatcherMatch = 33;
+constexpr int kFlagNumberEndsInLetters = 35;
 constexpr int kMarkRejectedAlternative = 0;
 constexpr int kMarkAcceptedAlternative = 1;
+constexpr std::int32_t kLettersMarkScore = 8499;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A spelled number in front of the input street ("ONE MAIN ST") that the
+// record's name does not carry becomes the primary number when the input
+// has none.
+void SplitLeadingNumberWord(CassProcessor& p, const CassCandidate& c) {
+  const ByteString& refName = c.Parts.StreetName.Get();
+  if (Is(refName, "PO BOX") || !Empty(p.Parsed.PrimaryNumber)) return;
+  ByteString whole(p.Parsed.Parts.WholeStreet.Get());
+  whole.ToUpper();
+  const std::uint32_t blank = whole.FindChar(' ');
+  if (blank == ByteString::kNotFound || blank == 0) return;
+  ByteString word(whole);
+  word.Truncate(blank);
+  if (!IsNumberWord(word.GetBuffer()) || p.Parsed.Parts.StreetName.Get().CountWords() < 2) return;
+  ByteString upperRef(refName);
+  upperRef.ToUpper();
+  if (StartsWith(upperRef, word)) return;
+  if (ClassifyNumberWord(word.GetBuffer()) != NumberWordKind::CardinalWords) return;
+  ZBRL::Allocator* a = whole.GetAllocator();
+  ParseString words(a), digits(a);
+  words.AssignByteString(word);
+  const ParseString* d = CardinalWordsToDigits(digits, words);
+  if (d == nullptr || d->GetLength() == 0) return;
+  CassMatcher::SplitNumberWord(
+      p, word, ByteString(a, d->GetText(), static_cast<std::uint32_t>(d->GetLength())));
+}
+
+// A number that found no range although it ends in two letters and a unit
+// was given beside it: the record fitted well, so the number itself is
+// marked as the mismatch (and, in certified mode, in the status digits).
+void MarkNumberEndingInLetters(CassProcessor& p, CassCandidate& c) {
+  const ByteString& number = p.Parsed.PrimaryNumber;
+  const std::uint32_t n = number.GetLength();
+  if (n <= 2 || Empty(p.Parsed.UnitNumber1) || c.Parts.Codes[0] <= kLettersMarkScore) return;
+  const char* t = number.GetBuffer();
+  if (IsDigit(t[n - 1]) || IsDigit(t[n - 2])) return;
+  c.MatchFlags[kFlagNumberEndsInLetters] = 1;
+  if (p.CertifiedMode != 0) {
+    p.ElementStatus.SetDigit1(2, 8);
+    p.ElementStatus.SetDigit1(0, 8);
+  }
+}
 
 
 }  // namespace
@@ -83,7 +132,9 @@ bool CassMatcher::SearchWorkItem(CassProcessor& p, const CassWorkItem& item, boo
     if (parts.Marks[kMarkRejectedAlternative] != 0) c.MatchFlags[kFlagRejectedKnownStreet] = 1;
     if (item.CityAlternative > 1) c.MatchFlags[kFlagLaterAlternative] = 1;
 
-    // The number tries.
+    SplitLeadingNumberWord(p, c);
+
+    // The number tries, until one fits.
     bool found = false;
     const std::uint32_t index = static_cast<std::uint32_t>(i);
     auto attempt = [&](const ByteString& text) {
@@ -108,7 +159,9 @@ bool CassMatcher::SearchWorkItem(CassProcessor& p, const CassWorkItem& item, boo
       number.Clear();
       p.Standard.PrimaryNumber.Clear();
     }
-    if (!found && streetKeyItem && !Empty(number)) attempt(number);
+    if (!found && streetKeyItem && !Empty(number)) {
+      found = TryNumberWithUnits(p, item, index, parts, status);
+    }
     if (!found && (deliveryItem || (Empty(number) && (Empty(box) || f[kRunHasMilitaryBox] != 0)))) {
       attempt(number);
     }
@@ -117,9 +170,10 @@ bool CassMatcher::SearchWorkItem(CassProcessor& p, const CassWorkItem& item, boo
       // and wide modes.
       if (p.CertifiedMode != 0 || p.WideOptimization != 0) RunHighRisePass(p, base);
       result = true;
-    } else if (LastCandidate().MatchFlags[kFlagHighRiseDone] != 0) {
-      result = true;
+      continue;
     }
+    MarkNumberEndingInLetters(p, LastCandidate());
+    if (LastCandidate().MatchFlags[kFlagHighRiseDone] != 0) result = true;
   }
   return result;
 }

@@ -194,6 +194,37 @@ EvaluationOutcome ShorterInput(StreetAgreement& t) {
   return Accept(t, 11, s - 900);
 }
 
+// Puerto Rico names that differ by a leading word: the record's name
+// without its first word is the input's, or the input's names without
+// theirs are the record's.
+bool NameTail(const StreetAgreement& t) {
+  if (!RunFlag(t, kRunPuertoRico)) return false;
+  const ByteString& r = P2(t);
+  const std::uint32_t words = r.CountWords();
+  const std::uint32_t wordsA = t.nameA.CountWords();
+  if (words > wordsA) {
+    const ByteString rest = WithoutFirstWordOf(r);
+    return EqualsNonEmpty(rest, t.nameB) || EqualsNonEmpty(rest, t.nameA);
+  }
+  if (Empty(P3(t)) && words < wordsA) {
+    return !Empty(r) && WithoutFirstWordOf(t.nameA).Equals(r) && WithoutFirstWordOf(t.nameB).Equals(r);
+  }
+  return false;
+}
+
+EvaluationOutcome NameTailRule(StreetAgreement& t) {
+  if (!NameTail(t)) return EvaluationOutcome::kContinue;
+  if (t.isPreB && t.isPostB) {
+    SetReview(t, true);
+    return Accept(t, 11, 9100);
+  }
+  if (t.refDirOnly) {
+    SetReview(t, true);
+    return Accept(t, 18, 9000);
+  }
+  return EvaluationOutcome::kContinue;
+}
+
 // Run-together names scored 8800.
 EvaluationOutcome RunTogether8800(StreetAgreement& t) {
   ZBRL::Allocator* a = t.allocator;
@@ -251,6 +282,13 @@ EvaluationOutcome RecordWithAnotherPart(StreetAgreement& t) {
 EvaluationOutcome LateAgreements(StreetAgreement& t) {
   const ByteString& r = P2(t);
   if ((t.isNameA || t.isNameB) && Empty(t.postA) && Empty(P4(t)) && EqualsNonEmpty(P3(t), t.sufA)) {
+    return Accept(t, 9, 9100);
+  }
+  // The same after the number word in front of the input's name.
+  if (Empty(t.postA) && Empty(P4(t)) && !Empty(r) &&
+      (StartsWith(t.vn1, r) || StartsWith(t.vn2, r)) &&
+      (EqualsNonEmpty(P3(t), t.sufA) || EqualsNonEmpty(P3(t), t.sufB))) {
+    CassMatcher::SplitNumberWord(t.p, t.numberWord, t.numberDigits);
     return Accept(t, 9, 9100);
   }
   const ByteString j1 = GluedIfAll(t.allocator, {&t.nameA, &t.sufA});
@@ -323,10 +361,14 @@ EvaluationOutcome ApplyMisplacedPartRules(StreetAgreement& t) {
   if (t.isPreB && EqualsNonEmpty(r, AbbreviatedName(t.B)) && t.isPostB && t.isSufB) {
     return Accept(t, 17, 9100);
   }
-  if (t.preAny && !Empty(P3(t)) && EqualsNonEmpty(r, Spaced(a, AbbreviatedName(t.A), t.sufA))) {
-    return Accept(t, 11, 9100);
+  if (t.preAny && !Empty(P3(t))) {
+    if (EqualsNonEmpty(r, Spaced(a, AbbreviatedName(t.A), t.sufA))) return Accept(t, 11, 9100);
+    if (EqualsNonEmpty(r, t.vn2)) {
+      CassMatcher::SplitNumberWord(t.p, t.numberWord, t.numberDigits);
+      return Accept(t, 11, 9100);
+    }
   }
-  for (auto group : {ShorterInput, SimilarNamesOnA, SimilarNames, SimilarNumberCutNames,
+  for (auto group : {ShorterInput, NameTailRule, SimilarNamesOnA, SimilarNames, SimilarNumberCutNames,
                      SimilarNamesWithoutSuffix,
                      NamesSharingTheirStart, RunTogether8800, ShiftedParts, RecordWithAnotherPart,
                      LateAgreements}) {
@@ -339,10 +381,17 @@ EvaluationOutcome ApplyMisplacedPartRules(StreetAgreement& t) {
     SetReview(t, true);
     return Accept(t, 18, 8000);
   }
-  if ((t.isNameA || t.isNameB) && !t.isSufB &&
+  if (RunFlag(t, kRunDeliveryLineScan)) {
+    if (t.matcher.CompareStreetParts(t.p, t.out, 0)) return Accept(t, 18, 8000);
+    if (t.matcher.CompareStreetParts(t.p, t.out, 1)) return Accept(t, 18, 7900);
+  }
+  const bool nameBCut = EqualsNonEmpty(r, t.vn2s);
+  if ((t.isNameA || t.isNameB || nameBCut) && !t.isSufB &&
       ((t.preAny && PostAgrees(t)) || t.swapA || t.swapB)) {
+    if (nameBCut) CassMatcher::SplitNumberWord(t.p, t.numberWord, t.numberDigits);
     return Accept(t, 11, 7550);
   }
+  if (t.matcher.MatchAbbreviatedAlternateName(t.p, t.out)) return Accept(t, 18, 8000);
   const EvaluationOutcome swapped = SwappedDirectionalsSimilar(t);
   if (swapped != EvaluationOutcome::kContinue) return swapped;
   if (!t.isSufA && !t.isSufB && t.preAny) {

@@ -116,7 +116,8 @@ class Evaluation {
       : m_(m), p_(p), out_(out), status_(status), a_(m.m_pAllocator), A(p.Parsed.Parts),
         B(p.Standard.Parts), ref(a_), refDots(a_), inWhole(a_), inWhole2(a_), inNoDots(a_),
         v1(a_), v4(a_), numberWord(a_), numberDigits(a_), vn1(a_), vn2(a_), vn2s(a_), vn3(a_),
-        nameAWithoutN(a_), vi2(a_) {
+        nameAWithoutN(a_), vi2(a_), vw1(a_), vw2(a_), vw3(a_), spelledNameA(a_),
+        spelledNameB(a_) {
     ref = Join(a_, {&P1(), &P2(), &P3(), &P4()});
     TakeWholeTexts();
     refDots.Assign(ref);
@@ -160,6 +161,8 @@ class Evaluation {
   }
 
   void BuildNumberWordVariants();
+  void BuildSpelledNumberVariants(bool suffixVariant);
+  void AttachDetachedOrdinals();
   Outcome ShortenedNameExit(bool exact) {
     if (exact) {
       Set(1, 10000);
@@ -188,6 +191,9 @@ class Evaluation {
   // number word N in front of the name (its digits D, the texts without it)
   // and the name without its initial.
   ByteString v1, v4, numberWord, numberDigits, vn1, vn2, vn2s, vn3, nameAWithoutN, vi2;
+  // The leading number of A's name written in words, in both whole texts
+  // and both names; the name without that number.
+  ByteString vw1, vw2, vw3, spelledNameA, spelledNameB;
   // An initial of the name went to the house number in this evaluation.
   bool houseNumberCorrected = false;
 };
@@ -202,6 +208,79 @@ ByteString CutFront(const ByteString& t, std::uint32_t n) {
     out.Trim();
   }
   return out;
+}
+
+// `front` written before the field's text (an empty field stays empty).
+void PutInFront(LazyByteString& field, const ByteString& front) {
+  if (Empty(field.Get())) return;
+  ByteString text(front);
+  text.Append(field.Get());
+  field.Set(text);
+}
+
+bool IsAllDigits(const ByteString& t) { return !Empty(t) && t.IsDigitsOrBlanks(); }
+
+// The text with its first word equal to `word` replaced by `by`; the text
+// itself when no word equals it.
+ByteString ReplaceWord(ZBRL::Allocator* a, const ByteString& text, const ByteString& word,
+                       const ByteString& by) {
+  const std::uint32_t n = word.GetLength();
+  for (std::uint32_t at = text.Find(word, 0); at != ByteString::kNotFound && n != 0;
+       at = text.Find(word, at + 1)) {
+    const bool startsWord = at == 0 || CharAt(text, at - 1) == ' ';
+    const bool endsWord = at + n == text.GetLength() || CharAt(text, at + n) == ' ';
+    if (!startsWord || !endsWord) continue;
+    ByteString out(a, text.GetBuffer(), at);
+    out.Append(by);
+    out.Append(ByteString(a, text.GetBuffer() + at + n, text.GetLength() - at - n));
+    return out;
+  }
+  return ByteString(text);
+}
+
+// "5TH AVE" read as "FIFTH AVE": the leading number of A's name in words.
+void Evaluation::BuildSpelledNumberVariants(bool suffixVariant) {
+  const ByteString& nameA = A.StreetName.Get();
+  const char c = CharAt(nameA, 0);
+  if (c < '0' || c > '9') return;
+  const ByteString first = Upper(a_, FirstWord(nameA));
+  ParseString number(a_), words(a_);
+  number.AssignByteString(first);
+  const ParseString* w = IsAllDigits(first) ? DigitsToCardinalWords(words, number)
+                                            : OrdinalDigitsToWords(words, number);
+  if (w != nullptr && w->GetLength() > 0) {
+    const ByteString spelled(a_, w->GetText(), static_cast<std::uint32_t>(w->GetLength()));
+    vw1 = ReplaceWord(a_, inWhole, first, spelled);
+    vw2 = ReplaceWord(a_, inWhole2, first, spelled);
+    spelledNameA = ReplaceWord(a_, Upper(a_, nameA), first, spelled);
+    spelledNameB = ReplaceWord(a_, Upper(a_, B.StreetName.Get()), first, spelled);
+  }
+  if (nameA.CountWords() >= 2) {
+    const ByteString& nameB = B.StreetName.Get();
+    const bool takeA = (Flag(kFlagStandardiseAlternate) && suffixVariant) || Empty(nameB);
+    const ByteString rest = WithoutFirstWord(takeA ? nameA : nameB);
+    vw3 = Join(a_, {&B.PreDirectional.Get(), &rest, &B.StreetSuffix.Get(),
+                    &B.PostDirectional.Get()});
+  }
+}
+
+// "5 TH AVE" and "5 AVE" read as "5TH AVE" when the record's name begins
+// with an ordinal number.
+void Evaluation::AttachDetachedOrdinals() {
+  const ByteString digits = FirstWord(A.StreetName.Get());
+  if (!IsAllDigits(digits) || !P2().HasLettersAndDigits()) return;
+  ByteString s = FirstWord(P2());
+  if (s.GetLength() < 2) return;
+  s.KeepRight(2);
+  if (!Is(s, "ST") && !Is(s, "ND") && !Is(s, "RD") && !Is(s, "TH")) return;
+  for (UsAddressParts* parts : {&A, &B}) {
+    ByteString ordinal = FirstWord(parts->StreetName.Get());
+    if (!IsAllDigits(ordinal)) continue;
+    ordinal.Append(s);
+    ByteString& whole = parts == &A ? inWhole : inWhole2;
+    whole = Join(a_, {&parts->PreDirectional.Get(), &ordinal, &parts->StreetSuffix.Get(),
+                      &parts->PostDirectional.Get()});
+  }
 }
 
 // A spelled number in front of the name, as in "ONE MAIN ST" or
@@ -298,6 +377,8 @@ Outcome Evaluation::ExactRules() {
       vi2 = Join(a_, {&preB, &rest, &sufB, &postB});
     }
   }
+  BuildSpelledNumberVariants(!Empty(v3));
+  AttachDetachedOrdinals();
   // The first word of A's name read as part of the house number.
   ByteString vm(a_);
   if (FirstWord(nameA).HasLettersAndDigits() && nameB.CountWords() >= 2) {
@@ -347,6 +428,12 @@ Outcome Evaluation::ExactRules() {
   if ((!Empty(vn2) && ref.Equals(vn2)) || (!Empty(vn3) && ref.Equals(vn3))) {
     return ShortenedNameExit(false);
   }
+  // Rule 7: the leading number spelled out.
+  if ((!Empty(vw2) && ref.Equals(vw2)) || (!Empty(vw1) && ref.Equals(vw1))) {
+    Set(1, 9950);
+    out_.Marks[kMarkVariant] = 1;
+    return Outcome::kAccept;
+  }
   // Rule 8: the initial glued to the name.
   if (!Empty(vi1) && ref.Equals(vi1)) {
     Set(1, 9950);
@@ -368,12 +455,15 @@ Outcome Evaluation::ExactRules() {
   }
   // Rule 10: the first word of the name extends the house number
   // ("123 45 MAIN ST" is number "123-45" on "MAIN ST").
-  if (!Empty(p_.Parsed.PrimaryNumber) && !Empty(vm) &&
-      (ref.Equals(vm) ||
-       ((!(CharAt(P2(), 0) >= '0' && CharAt(P2(), 0) <= '9')) &&
-        (CharAt(ref, ref.GetLength() - 2) != ' ' ||
-         CharAt(ref, ref.GetLength() - 1) == CharAt(vm, vm.GetLength() - 1)) &&
-        UsTextComparer::SimilarityPercent(ref, vm) > 80))) {
+  auto extendsNumber = [&](const ByteString& v) {
+    return !Empty(v) &&
+           (ref.Equals(v) ||
+            ((!(CharAt(P2(), 0) >= '0' && CharAt(P2(), 0) <= '9')) &&
+             (CharAt(ref, ref.GetLength() - 2) != ' ' ||
+              CharAt(ref, ref.GetLength() - 1) == CharAt(v, v.GetLength() - 1)) &&
+             UsTextComparer::SimilarityPercent(ref, v) > 80));
+  };
+  if (!Empty(p_.Parsed.PrimaryNumber) && (extendsNumber(vw3) || extendsNumber(vm))) {
     for (UsAddressParts* parts : {&A, &B}) {
       ByteString& number = parts == &A ? p_.Parsed.PrimaryNumber : p_.Standard.PrimaryNumber;
       const ByteString word = FirstWord(parts->StreetName.Get());
@@ -437,6 +527,74 @@ Outcome Evaluation::ContainmentRules() {
     out_.Marks[kMarkExtraWord] = 1;
     out_.Marks[kMarkReview] = 1;
     return Outcome::kAccept;
+  }
+  // d. A one-letter first word of the input standing for the record's
+  // first word ("E MAIN ST" on "EAST MAIN ST").
+  if (!Flag(kFlagNoUnitFolding)) {
+    const std::uint32_t blank = ref.FindChar(' ');
+    if (blank != ByteString::kNotFound && blank >= 2 && FirstWord(inWhole).GetLength() == 1) {
+      const ByteString refRest(a_, ref.GetBuffer() + blank + 1, ref.GetLength() - blank - 1);
+      const ByteString rest = WithoutFirstWord(inWhole);
+      const ByteString rest2 = WithoutFirstWord(inWhole2);
+      if ((!Empty(rest) && refRest.Equals(rest)) || (!Empty(rest2) && refRest.Equals(rest2))) {
+        p_.RunFlags[kFlagLeadingLetter] = 1;
+        return UnitTextInsideRecord();
+      }
+    }
+    // A unit number written in front of the street ("4 MAIN ST" for the
+    // record "4 MAIN ST" and unit 4): it goes back into the street names
+    // and the record does not count as found.
+    const ByteString& unitB = p_.Standard.UnitNumber1;
+    if (!Empty(unitB) && ref.CountWords() >= 2 && StartsWith(ref, Upper(a_, unitB))) {
+      const ByteString refRest = WithoutFirstWord(ref);
+      if (blank != ByteString::kNotFound &&
+          ((!Empty(inWhole) && refRest.Equals(inWhole)) ||
+           (!Empty(inWhole2) && refRest.Equals(inWhole2)))) {
+        p_.Standard.UnitType1.Clear();
+        p_.Standard.UnitNumber1.Clear();
+        ByteString front(p_.Parsed.UnitNumber1);
+        front.AppendChar(' ');
+        ByteString frontB(a_, front.GetBuffer(), front.GetLength() < 2 ? front.GetLength() : 2);
+        PutInFront(A.StreetName, front);
+        PutInFront(B.StreetName, frontB);
+        for (LazyByteString* f : {&A.WholeStreet, &B.WholeStreet, &A.ExtraTexts[kTextAbbreviatedName],
+                                  &B.ExtraTexts[kTextAbbreviatedName]}) {
+          PutInFront(*f, frontB);
+        }
+        p_.Parsed.UnitNumber1.Clear();
+        TakeWholeTexts();
+        Score(1000);
+        return Outcome::kReject;
+      }
+    }
+  }
+  // e. A one-letter first word in front of the record street is the unit
+  // ("E MAIN ST" on "MAIN ST": unit "# E").
+  const bool scopesOpen = p_.LocalityLevelScope == 0 && p_.StreetLevelScope == 0 &&
+                          p_.DeliveryPointLevelScope == 0;
+  if ((p_.CertifiedMode != 0 || scopesOpen) && !Flag(kFlagNoUnitFolding) &&
+      !Flag(kFlagLeadingLetter) && Empty(p_.Parsed.UnitType1) && Empty(p_.Parsed.UnitNumber1) &&
+      Empty(A.PreDirectional.Get()) && !Empty(A.StreetName.Get())) {
+    auto letterAndRef = [this](const ByteString& whole) {
+      return whole.GetLength() == ref.GetLength() + 2 && IsLetter(CharAt(whole, 0)) &&
+             CharAt(whole, 1) == ' ' && EndsWith(whole, ref);
+    };
+    const ByteString& source = letterAndRef(inWhole) ? inWhole : inWhole2;
+    if (!Empty(ref) && letterAndRef(source)) {
+      p_.RunFlags[kFlagNoUnitFolding] = 1;
+      p_.Standard.UnitType1.AssignCString("#");
+      const ByteString letter(a_, source.GetBuffer(), 1);
+      p_.Parsed.UnitNumber1.Assign(letter);
+      p_.Standard.UnitNumber1.Assign(letter).ToUpper();
+      for (LazyByteString* f : {&A.StreetName, &B.StreetName, &A.WholeStreet, &B.WholeStreet,
+                                &A.ExtraTexts[kTextAbbreviatedName],
+                                &B.ExtraTexts[kTextAbbreviatedName]}) {
+        if (!Empty(f->Get())) f->Materialise().DropFirstWord();
+      }
+      TakeWholeTexts();
+      Score(9900);
+      return Outcome::kAccept;
+    }
   }
   // f. The urbanization belongs to the street name.
   if (Flag(kFlagUrbanizationPresent) && StartsWith(ref, inWhole)) {
@@ -615,8 +773,10 @@ Outcome Evaluation::AgreementRules(bool retryUndone, std::uint8_t flag) {
   }
   // 4. A similar name with the directionals agreeing or on one side only.
   const std::uint32_t best = static_cast<std::uint32_t>(
-      100 * std::max(UsTextComparer::SimilarityPercent(P2(), upperNameA),
-                     UsTextComparer::SimilarityPercent(P2(), upperNameB)));
+      100 * std::max(UsTextComparer::SimilarityPercent(
+                         P2(), Empty(spelledNameA) ? upperNameA : spelledNameA),
+                     UsTextComparer::SimilarityPercent(
+                         P2(), Empty(spelledNameB) ? upperNameB : spelledNameB)));
   if (best > 8000 && ((preB && postB) || inputDirOnly || refDirOnly)) {
     Set(17, best - 1000);
     return Outcome::kAccept;

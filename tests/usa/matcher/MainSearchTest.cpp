@@ -117,6 +117,160 @@ TEST_F(MainSearchTest, AnIdReachedTwiceIsEvaluatedOnce) {
   EXPECT_EQ(matcher->CandidateCount(), n);
 }
 
+// The unit steps of a street-key item. Each case writes one MAIN ST record
+// of the given range and runs the search on a fresh matcher and request.
+class MainSearchUnitStepsTest : public MainSearchTest {
+ protected:
+  struct Request {
+    const char* range;
+    const char* number;
+    const char* unit = "";
+    bool pendingUnit = false;  // the unit was split off the number earlier
+    bool certified = true;
+    bool deliveryPointScope = false;
+    bool numberCleanup = false;
+    const char* city = "SPRINGFIELD";
+  };
+  bool Run(const Request& r) {
+    matcher.reset();
+    CassProcessor::Destruct({&working, p});
+    manager.Destroy();
+    manager.Construct(&objects, &preloadHeap, /*memoryMapped=*/false);
+    p = CassProcessor::Construct(ZBRL::Allocate(&working, sizeof(CassProcessor)), &working, 1);
+    UsReferenceWriter writer;
+    writer.AddAddresses(
+        {{"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", r.range, 1234, 1234, 'S', "C001"}});
+    Open(writer);
+    Parse(r.number, "MAIN", "ST");
+    p->CertifiedMode = r.certified ? 1 : 0;
+    p->DeliveryPointLevelScope = r.deliveryPointScope ? 1 : 0;
+    p->RunFlags[11] = r.numberCleanup ? 1 : 0;
+    p->RunFlags[51] = r.pendingUnit ? 1 : 0;
+    p->Standard.City.AssignCString(r.city);
+    for (ByteString* u : {&p->Parsed.UnitNumber1, &p->Standard.UnitNumber1}) u->AssignCString(r.unit);
+    for (ByteString* d : {&p->Parsed.UnitType1, &p->Standard.UnitType1}) {
+      d->AssignCString(*r.unit != 0 ? "#" : "");
+    }
+    return Search();
+  }
+  static std::string T(const ByteString& b) { return std::string(b.GetBuffer(), b.GetLength()); }
+};
+
+TEST_F(MainSearchUnitStepsTest, TheNumberIsTriedInItsOtherForms) {
+  struct Case {
+    const char* what;
+    Request request;
+    bool found;
+    const char *number, *unit, *designator;
+    bool pendingAfter;
+  } cases[] = {
+      {"a trailing letter becomes the unit", {"12-14", "12B"}, true, "12", "B", "#", false},
+      {"the split is undone when 12 fits no better", {"12A", "12B"}, false, "12B", "", "", false},
+      {"no split in a delivery-point scope outside certified mode",
+       {"12-14", "12B", "", false, false, true}, false, "12B", "", "", false},
+      {"a pending unit is joined with a hyphen", {"12-4", "12", "4", true}, true, "12-4", "", "",
+       false},
+      {"Flushing joins it without one",
+       {"12-4", "12", "4", true, true, false, false, "FLUSHING"}, true, "124", "", "", false},
+      {"a pending unit nothing fits stays pending", {"12A", "12", "4", true}, false, "12", "4",
+       "#", true},
+      {"a number cleanup tries the number without blanks",
+       {"12", "1 2", "", false, true, false, true}, true, "1 2", "", "", false},
+      {"no cleanup, no such try", {"12", "1 2"}, false, "1 2", "", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Run(c.request), c.found);
+    EXPECT_EQ(T(p->Parsed.PrimaryNumber), c.number);
+    EXPECT_EQ(T(p->Standard.PrimaryNumber), c.number);
+    EXPECT_EQ(T(p->Parsed.UnitNumber1), c.unit);
+    EXPECT_EQ(T(p->Standard.UnitNumber1), c.unit);
+    EXPECT_EQ(T(p->Parsed.UnitType1), c.designator);
+    EXPECT_EQ(p->RunFlags[51] != 0, c.pendingAfter);
+  }
+}
+
+TEST_F(MainSearchUnitStepsTest, APostDirectionalIsTriedInFrontOfTheNumber) {
+  ASSERT_FALSE(Run({"N123", "123"}));
+  p->Parsed.Parts.PostDirectional.SetCString("N");
+  const CassWorkItem& item = *matcher->m_workItems[matcher->m_workItems.Count() - 1];
+  const UsAddressParts& parts = matcher->LastCandidate().Parts;
+  // Only after the evaluator's post-directional status, with both the
+  // cleanup and the join allowed.
+  p->RunFlags[11] = 1;
+  EXPECT_FALSE(matcher->TryNumberWithUnits(*p, item, 0, parts, 9));
+  p->RunFlags[42] = 1;
+  EXPECT_FALSE(matcher->TryNumberWithUnits(*p, item, 0, parts, 1));
+  ASSERT_TRUE(matcher->TryNumberWithUnits(*p, item, 0, parts, 9));
+  EXPECT_EQ(S(matcher->LastCandidate().Zip4), "1234");
+  EXPECT_EQ(matcher->LastCandidate().Parts.Codes[0], 10000);
+  EXPECT_EQ(T(p->Parsed.PrimaryNumber), "123");
+}
+
+TEST_F(MainSearchUnitStepsTest, ANumberEndingInTwoLettersBesideAUnitIsMarked) {
+  struct Case {
+    const char* number;
+    bool certified;
+    bool marked;
+    int digit;  // at positions 0 and 2
+  } cases[] = {
+      {"12AB", true, true, 8},
+      {"12AB", false, true, 0},
+      {"12A", true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    Request r{"1~9", c.number, "4"};
+    r.certified = c.certified;
+    ASSERT_FALSE(Run(r));
+    EXPECT_EQ(matcher->LastCandidate().MatchFlags[35] != 0, c.marked);
+    EXPECT_EQ(p->ElementStatus.GetDigit1(0), c.digit);
+    EXPECT_EQ(p->ElementStatus.GetDigit1(2), c.digit);
+    EXPECT_EQ(p->ElementStatus.GetDigit1(1), 0);
+  }
+}
+
+TEST_F(MainSearchTest, ASpelledNumberBeforeTheStreetBecomesThePrimaryNumber) {
+  struct Case {
+    const char* number;
+    const char* name;
+    const char *numberAfter, *nameAfter;
+  } cases[] = {
+      {"", "ONE MAIN", "1", "MAIN"},
+      {"7", "ONE MAIN", "7", "ONE MAIN"},   // the input has its number
+      {"", "FIRST MAIN", "", "FIRST MAIN"},  // an ordinal stays a name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UsReferenceWriter writer;
+    writer.AddAddresses(
+        {{"62701", "SPRINGFIELD", "IL", "", "ELM", "ST", "", "1~9", 1234, 1234, 'S', "C001"}});
+    matcher.reset();
+    CassProcessor::Destruct({&working, p});
+    manager.Destroy();
+    manager.Construct(&objects, &preloadHeap, /*memoryMapped=*/false);
+    p = CassProcessor::Construct(ZBRL::Allocate(&working, sizeof(CassProcessor)), &working, 1);
+    Open(writer);
+    // The work items of ELM ST; then the input street becomes another one,
+    // whose known alternative ELM ST is, so that the search takes the ELM
+    // record although the names differ.
+    Parse("", "ELM", "ST");
+    ASSERT_TRUE(matcher->SearchByZipAndCity(*p, 1));
+    Parse(c.number, c.name, "ST");
+    p->LookupStrings[0].AssignCString("ELM ST");
+    p->LookupStringCount = 1;
+    for (std::uint64_t i = matcher->m_stMark; i < matcher->m_workItems.Count(); ++i) {
+      const CassWorkItem& item = *matcher->m_workItems[i];
+      if ((item.KindFlags & kWorkItemStreetKey) != 0) matcher->SearchWorkItem(*p, item, false);
+    }
+    ASSERT_GE(matcher->CandidateCount(), 1u);
+    EXPECT_EQ(std::string(p->Parsed.PrimaryNumber.GetBuffer(), p->Parsed.PrimaryNumber.GetLength()),
+              c.numberAfter);
+    EXPECT_EQ(S(p->Parsed.Parts.StreetName), c.nameAfter);
+    EXPECT_EQ(S(p->Standard.Parts.StreetName), c.nameAfter);
+  }
+}
+
 TEST(LocalityTextTest, Fields) {
   struct Case {
     const char* text;

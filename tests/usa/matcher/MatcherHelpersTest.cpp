@@ -100,11 +100,11 @@ TEST_F(RankingTest, Cascade) {
   EXPECT_GT(Compare(), 0);
   b.UnitState = -1;
   // Rule 9 before rule 10.
-  a.MismatchCount = 1;
+  a.StreetPoints = 1;  // the penalty points the matcher adds
   a.PrimarySimilarity = 10000;
   b.PrimarySimilarity = 9999;
   EXPECT_GT(Compare(), 0);
-  b.MismatchCount = 1;
+  b.StreetPoints = 1;
   EXPECT_LT(Compare(), 0);
 }
 

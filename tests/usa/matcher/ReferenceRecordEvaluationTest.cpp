@@ -260,8 +260,10 @@ TEST_F(EvaluationTest, WholeStreetSimilarity) {
   EXPECT_EQ(Score(), 5933u);
   EXPECT_EQ(out->Marks[4], 1);
   p->RunFlags[11] = 0;
-  // Both with a suffix: an ordinal ending of the input's number.
-  Input({"", "21", "AVE", ""});
+  // Both with a suffix: an ordinal ending of the input's number (A's name
+  // is no plain number, so the ordinal is not simply attached to it).
+  Fill(p->Parsed.Parts, {"", "21A", "AVE", ""});
+  Fill(p->Standard.Parts, {"", "21", "AVE", ""});
   ASSERT_TRUE(Evaluate(2));
   EXPECT_EQ(status, 17);
   EXPECT_EQ(Score(), 8500u);  // 75.00 % + 1000
@@ -311,6 +313,178 @@ TEST_F(EvaluationTest, NumberWordInFrontOfTheName) {
   Evaluate(1);
   EXPECT_EQ(S(p->Parsed.PrimaryNumber), "5");
   EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "ONE MAIN");
+}
+
+TEST_F(EvaluationTest, NumberOfTheNameSpelledOrWithItsOrdinal) {
+  Records({"|FIVE POINTS|RD|", "|FIFTH|AVE|", "|5TH|AVE|"});
+  struct Case {
+    std::uint32_t id;
+    Street input;
+    std::uint32_t score;
+    std::uint8_t variantFlag;
+  } cases[] = {
+      {1, {"", "5 POINTS", "RD", ""}, 9950, 1},  // the number in words
+      {2, {"", "5TH", "AVE", ""}, 9950, 1},      // the ordinal in words
+      {3, {"", "5 TH", "AVE", ""}, 10000, 0},    // a detached ordinal attached
+      {3, {"", "5", "AVE", ""}, 10000, 0},       // the record's ordinal given to it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input.name);
+    Input(c.input);
+    p->Parsed.PrimaryNumber.Clear();
+    p->Standard.PrimaryNumber.Clear();
+    ASSERT_TRUE(Evaluate(c.id));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(out->Marks[6], c.variantFlag);
+  }
+  // Another number gets no ordinal of the record's.
+  Input({"", "6", "AVE", ""});
+  Evaluate(3);
+  EXPECT_FALSE(status == 1 && Score() == 10000u);
+}
+
+TEST_F(EvaluationTest, NumberWordOfTheNameExtendsTheHouseNumber) {
+  // "123 45 MAIN ST": the 45 belongs to the house number.
+  Records({"|MAIN|ST|"});
+  Input({"", "45 MAIN", "ST", ""});
+  p->Parsed.PrimaryNumber.AssignCString("123");
+  p->Standard.PrimaryNumber.AssignCString("123");
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(S(p->Parsed.PrimaryNumber), "123-45");
+  EXPECT_EQ(S(p->Standard.PrimaryNumber), "123-45");
+  EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "MAIN");
+  EXPECT_EQ(S(p->Standard.Parts.StreetName.Get()), "MAIN");
+}
+
+TEST_F(EvaluationTest, OneLetterStandingForTheFirstWordOfTheRecord) {
+  Records({"|EAST MAIN|ST|", "|MAIN|ST|"});
+  struct Case {
+    std::uint32_t id;
+    const char* name;
+    bool noUnitFolding;
+    bool marked;
+  } cases[] = {
+      {1, "E MAIN", false, true},
+      {1, "E MAIN", true, false},    // unit folding is off
+      {1, "E ELM", false, false},    // the rest differs
+      {2, "E MAIN", false, false},   // no word of the record for the letter
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Input({"", c.name, "ST", ""});
+    p->RunFlags[53] = c.noUnitFolding ? 1 : 0;
+    p->RunFlags[54] = 0;
+    Evaluate(c.id);
+    EXPECT_EQ(p->RunFlags[54] != 0, c.marked);
+  }
+}
+
+TEST_F(EvaluationTest, LateMisplacedPartRules) {
+  Records({"N|CALLE LUNA||", "", "|MAIN|ST|", "|OAK HOLW||"});
+  struct Case {
+    const char* what;
+    std::uint32_t id;
+    bool puertoRico;
+    const char* name;
+    std::int32_t status;
+    std::uint32_t score;
+    std::uint8_t review;
+    const char* number;  // the house number afterwards
+  } cases[] = {
+      {"a leading word more on the record's side", 1, true, "LUNA", 18, 9000, 1, ""},
+      {"the record's name begins the input's without its number word", 3, false, "ONE MAINLY",
+       9, 9100, 0, "1"},
+      {"HOLLOW written short", 4, false, "OAK HOLLOW", 18, 8000, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p->RunFlags[11] = c.puertoRico ? 1 : 0;
+    Input({"", c.name, c.id == 3 ? "ST" : "", ""});
+    p->Parsed.PrimaryNumber.Clear();
+    p->Standard.PrimaryNumber.Clear();
+    ASSERT_TRUE(Evaluate(c.id));
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(out->Marks[4], c.review);
+    EXPECT_EQ(S(p->Parsed.PrimaryNumber), c.number);
+  }
+}
+
+TEST_F(EvaluationTest, AbbreviatedAlternateName) {
+  Records({"|OAK||"});
+  struct Case {
+    const char* name;       // the standard parse's street name
+    const char* record;     // the record's name and suffix
+    const char* suffix;
+    bool matches;
+  } cases[] = {
+      {"OAK HOLLOW", "OAK HOLW", "", true},
+      {"Oak Ridge", "OAK", "RDG", true},      // upper-cased; the record joined again
+      {"VILLAGE GREEN", "VLG GREEN", "", true},
+      {"OAK HOLLOW", "OAK HOLLOW", "", false},
+      {"OAK", "OAK", "", false},              // nothing to abbreviate
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p->Standard.Parts.StreetName.SetCString(c.name);
+    UsAddressParts record(&working);
+    record.StreetName.SetCString(c.record);
+    record.StreetSuffix.SetCString(c.suffix);
+    EXPECT_EQ(matcher->MatchAbbreviatedAlternateName(*p, record), c.matches);
+  }
+}
+
+TEST_F(EvaluationTest, OneLetterInFrontOfTheRecordStreetIsTheUnit) {
+  Records({"|MAIN|ST|"});
+  struct Case {
+    const char* what;
+    bool certified;
+    bool streetScope;
+    const char* unitAfter;
+  } cases[] = {
+      {"certified", true, true, "E"},
+      {"no scope set", false, false, "E"},
+      {"a scope outside certified mode", false, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // (With most letters the initial rule moves the letter to the house
+    // number first; a compass letter it leaves alone.)
+    Input({"", "E MAIN", "ST", ""});
+    p->CertifiedMode = c.certified ? 1 : 0;
+    p->StreetLevelScope = c.streetScope ? 1 : 0;
+    p->RunFlags[53] = 0;
+    for (ByteString* u : {&p->Parsed.UnitType1, &p->Parsed.UnitNumber1, &p->Standard.UnitType1,
+                          &p->Standard.UnitNumber1}) {
+      u->Clear();
+    }
+    const bool accepted = Evaluate(1);
+    EXPECT_EQ(S(p->Parsed.UnitNumber1), c.unitAfter);
+    if (*c.unitAfter == 0) continue;
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(Score(), 9900u);
+    EXPECT_EQ(S(p->Standard.UnitType1), "#");
+    EXPECT_EQ(S(p->Standard.UnitNumber1), "E");
+    EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "MAIN");
+    EXPECT_EQ(S(p->Standard.Parts.WholeStreet.Get()), "MAIN ST");
+    EXPECT_EQ(p->RunFlags[53], 1);  // no unit folding after this
+  }
+}
+
+TEST_F(EvaluationTest, UnitNumberWrittenInFrontOfTheStreetGoesBackIntoIt) {
+  Records({"|4 MAIN|ST|"});
+  Input({"", "MAIN", "ST", ""});
+  for (ByteString* u : {&p->Parsed.UnitNumber1, &p->Standard.UnitNumber1}) u->AssignCString("4");
+  p->Standard.UnitType1.AssignCString("#");
+  EXPECT_FALSE(Evaluate(1));
+  EXPECT_EQ(Score(), 1000u);
+  EXPECT_EQ(S(p->Parsed.Parts.StreetName.Get()), "4 MAIN");
+  EXPECT_EQ(S(p->Standard.Parts.StreetName.Get()), "4 MAIN");
+  EXPECT_EQ(S(p->Parsed.Parts.WholeStreet.Get()), "4 MAIN ST");
+  EXPECT_EQ(p->Parsed.UnitNumber1.GetLength(), 0u);
+  EXPECT_EQ(p->Standard.UnitNumber1.GetLength(), 0u);
+  EXPECT_EQ(p->Standard.UnitType1.GetLength(), 0u);
 }
 
 TEST_F(EvaluationTest, SimilarNameAfterTheNumberWord) {
