@@ -60,6 +60,7 @@
 #include "processors/ReferenceWorkBlock.h"
 #include "processors/SearchTermList.h"
 #include "processors/StandardizedWordCache.h"
+#include "processors/UnmatchedText.h"
 #include "processors/TextGroupPair.h"
 #include "refdata/DatabaseTables.h"
 #include "text/StringList.h"
@@ -2622,6 +2623,35 @@ class CountryProcessor : public MatchingLibProcessor {
   void RealignLevelMatches();
   virtual void SettleDeliveryNumberResult(MatchState& state);
   virtual void ReviewSecondStreetNumber(MatchState& /*state*/) {}
+  // The steps of the two: the reference record evaluated again under the
+  // revalidated matches (m_bInRematchEvaluation is set meanwhile, so that a
+  // revalidation inside it does not evaluate again); the element results
+  // checked against the first coverage record of the candidate; a
+  // reference-only match of (row, kind) linked to a free input term of
+  // another element with equal keys; the results whose number stands in
+  // another term than their match's; the area matches of levels the input
+  // lacks.
+  void ReevaluateReferenceRecord();
+  void CheckResultsAgainstCoverage();
+  void LinkMatchByKeys(std::uint64_t row, std::int64_t kind);
+  void DropResultsOfOtherTerms();
+  void DropAreaMatchesWithoutLevel();
+  std::uint8_t m_bInRematchEvaluation = 0;
+  // The redistribution of the surplus words of a partly matched street,
+  // locality, province or postal code to the elements that found no input
+  // (UnmatchedTextRedistribution.cpp): a new candidate that becomes the
+  // current one. The split finds the phrase of T that scores best against
+  // `term` (raising its score) and gives the words before and after it.
+  void RedistributeUnmatchedText();
+  void SplitTextAroundMatch(SearchTerm& term, const UniString& T, UniString& before, UniString& best,
+                            UniString& after, bool skipSecond, bool skipFirst, bool useLinkedLength);
+  void DistributeUnmatchedText(UniString& text, CandidateRecord& candidate);
+  void SplitProvinceAgain(SearchTerm& term, const UniString& T, UniString& before, UniString& best,
+                          UniString& after);
+  bool SplitPostalCodeFromText(UniString& text, UniString& postal, UniString& before, ElementMatch& match,
+                               std::int64_t termIndex);
+  void StoreResidueText(CandidateRecord& candidate, const UniString& text);
+  UnmatchedTextList m_unmatchedTexts{m_pAllocator};
   // The level-drop rules (LevelMatchDrops.cpp): weak organization,
   // building and sub-building matches of level row `row` leave the current
   // state, their element results with them (sub-building results stay

@@ -60,6 +60,8 @@ TEST_F(FirstLevelAreaWordsTest, DependentLocalityMatchesAreReset) {
       // uncovered).
       p->Match(r, kTermLocality).m_i32Kind = 4;
       p->Match(r, kTermProvince).m_i32Kind = 4;
+      // The input holds a locality and a province of the row's level.
+      p->m_ui32AreaLevels |= (1u << (r + 1)) | (1u << (r + 7));
     }
     p->KeepFirstLevelAreaWords();
     EXPECT_EQ(p->Match(0, kTermLocality).m_i32Score, 800000);

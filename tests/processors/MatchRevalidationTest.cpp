@@ -22,6 +22,9 @@ class RevalidationProbe : public CountryProcessor {
   using CountryProcessor::m_savedMatchState;
   using CountryProcessor::RealignLevelMatches;
   using CountryProcessor::RevalidateMatchesForCandidate;
+  using CountryProcessor::m_searchTerms;
+  using CountryProcessor::m_termCoverage;
+  using CountryProcessor::m_ui32AreaLevels;
 
   ElementMatch& At(std::int64_t kind, std::uint64_t row = 0) {
     while (m_matchState.m_rows.Count() <= row) m_matchState.m_rows.AppendNew();
@@ -163,9 +166,142 @@ TEST_F(MatchRevalidationTest, RealignmentAddsTheTermsLevelAndDropsUncoveredWeakM
   RevalidationProbe::Set(q->At(kTermLocality, 1), 1, 6, 300000);
   RevalidationProbe::Set(q->At(kTermLocality, 0), 1, 6, 300000);
   q->AddTerm(kTermLocality, 1, true);
+  q->m_ui32AreaLevels = 0x6;  // the input has localities at levels 1 and 2
   q->RealignLevelMatches();
   EXPECT_EQ(q->m_matchState.MatchAt(0, kTermLocality)->m_i32Quality, 6) << "level 1 is covered";
   EXPECT_EQ(q->m_matchState.MatchAt(1, kTermLocality)->m_i32Quality, 0) << "level 2 is not";
+}
+
+// A weak area match stays only at a level the input holds an area entry of.
+TEST_F(MatchRevalidationTest, AreaMatchesOfLevelsTheInputLacksAreDropped) {
+  struct Case {
+    const char* what;
+    std::uint32_t levels;
+    std::int64_t kind;
+    std::int32_t want;
+  };
+  const Case cases[] = {
+      {"locality level in the input", 0x2, kTermLocality, 6},
+      {"locality level not in the input", 0x4, kTermLocality, 0},
+      {"province level in the input", 0x80, kTermProvince, 6},
+      {"province level not in the input", 0x2, kTermProvince, 0},
+  };
+  for (const Case& c : cases) {
+    auto p = Make();
+    RevalidationProbe::Set(p->At(c.kind, 0), 1, 6, 300000);
+    p->AddTerm(c.kind, 1, true);
+    p->m_ui32AreaLevels = c.levels;
+    p->RealignLevelMatches();
+    EXPECT_EQ(p->m_matchState.MatchAt(0, c.kind)->m_i32Quality, c.want) << c.what;
+  }
+}
+
+// A matched element whose input term does not hold for the candidate is
+// matched again against the candidate's values (here nothing of the input
+// matches, so it loses its term); a Japanese perfect level-1 street with
+// two rows is left alone, a fair one is matched again.
+TEST_F(MatchRevalidationTest, MatchesOfTermsElsewhereAreMatchedAgain) {
+  struct Case {
+    const char* what;
+    std::int32_t country;
+    std::int32_t score;
+    bool again;
+  };
+  const Case cases[] = {
+      {"street of another candidate's term", Country::kDEU, 900000, true},
+      {"Japanese perfect street", Country::kJPN, 1000000, false},
+      {"Japanese fair street", Country::kJPN, 900000, true},
+  };
+  for (const Case& c : cases) {
+    auto p = Make(c.country);
+    p->At(kTermStreet, 1);
+    ElementMatch& m = p->At(kTermStreet, 0);
+    RevalidationProbe::Set(m, 4, 7, c.score);
+    p->AddTerm(kTermStreet, 1, false);
+    p->Link(m, kTermStreet);
+    SearchTerm& term = p->m_searchTerms.AppendNew(c.country, kTermStreet, 0);
+    term.SetText(Text("NAME"), 0);
+    p->RevalidateMatchesForCandidate();
+    const ElementMatch& after = *p->m_matchState.MatchAt(0, kTermStreet);
+    EXPECT_EQ(after.m_pInputTerm == nullptr, c.again) << c.what;
+    EXPECT_EQ(after.m_i32Score != c.score, c.again) << c.what;
+    if (c.again) {
+      EXPECT_EQ(p->m_savedMatchState.MatchAt(0, kTermStreet)->m_i32Score, c.score) << c.what;
+    }
+  }
+}
+
+// Each element result with a kind is held against the first coverage record
+// of the candidate: a result whose number the record's term carries stays;
+// one without a value is reset; one with a value becomes unmatched at
+// 200,000; without any record for the candidate the result is reset.
+TEST_F(MatchRevalidationTest, ElementResultsFollowTheTermCoverage) {
+  struct Case {
+    const char* what;
+    bool record;       // a coverage record holds the candidate
+    int numberKind;    // of the record's street term
+    std::int64_t count;
+    std::uint8_t open;
+    std::int32_t wantKind, wantQuality, wantScore;
+  };
+  const Case cases[] = {
+      {"number carried by the term", true, 1, 2, 1, 4, 13, 1000000},
+      {"term without a number, no value", true, 0, 0, 1, 0, 0, 0},
+      {"term without a number, a value", true, 0, 2, 1, 0, 8, 200000},
+      {"settled value", true, 0, 2, 0, 4, 13, 1000000},
+      {"no record for the candidate", false, 1, 2, 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto p = Make();
+    p->At(kTermStreet, 0);
+    InputTerm& term = p->AddTerm(kTermStreet, 1, true);
+    term.m_recNumber.m_i32NumberKind = c.numberKind;
+    TermCoverageRecord& record = p->m_termCoverage.AppendNew();
+    record.m_ai64Rows[0] = kTermStreet;
+    record.m_ai64Columns[0] = 0;
+    if (c.record) SetBit(record.m_bsCandidates, 0);
+    ElementResult& r = p->m_matchState.m_aResults[0];
+    r.m_i32Kind = 4;
+    r.m_i32Quality = 13;
+    r.m_i32Score = 1000000;
+    r.m_i64Count = c.count;
+    r.m_bRuleFlag = c.open;
+    p->RevalidateMatchesForCandidate();
+    EXPECT_EQ(r.m_i32Kind, c.wantKind) << c.what;
+    EXPECT_EQ(r.m_i32Quality, c.wantQuality) << c.what;
+    EXPECT_EQ(r.m_i32Score, c.wantScore) << c.what;
+  }
+}
+
+// A reference-only match with a text is linked to a free input term of
+// another element whose name is the same; as nothing of that kind stands
+// weakly in the term's place, the match locks as a perfect rule match. A
+// text of blanks, or one no input term carries, stays unlinked.
+TEST_F(MatchRevalidationTest, ReferenceOnlyMatchesLinkByEqualKeys) {
+  struct Case {
+    const char* what;
+    const char* text;
+    bool linked;
+  };
+  const Case cases[] = {
+      {"the same name in the locality row", "KREUZBERG", true},
+      {"another name", "MITTE", false},
+      {"blanks only", "   ", false},
+  };
+  for (const Case& c : cases) {
+    auto p = Make();
+    ElementMatch& m = p->At(kTermStreet, 0);
+    RevalidationProbe::Set(m, 0, 8, 650000);
+    m.m_usText = Text(c.text);
+    InputTerm& locality = p->AddTerm(kTermLocality, 1, true);
+    locality.m_usEntryText = Text("KREUZBERG");
+    p->m_ui32AreaLevels = 0x2;
+    p->RealignLevelMatches();
+    const ElementMatch& after = *p->m_matchState.MatchAt(0, kTermStreet);
+    EXPECT_EQ(after.m_i64InputTermRow == kTermLocality && after.m_pInputTerm != nullptr, c.linked) << c.what;
+    EXPECT_EQ(after.m_i32Quality, c.linked ? 13 : 8) << c.what;
+    EXPECT_EQ(after.m_bLocked, c.linked ? 1 : 0) << c.what;
+  }
 }
 
 }  // namespace

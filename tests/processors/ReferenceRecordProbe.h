@@ -61,6 +61,7 @@ class RecordProbe : public CountryProcessor {
   using CountryProcessor::m_ui32SearchEffort;
   using CountryProcessor::m_ui32SettingsFlags;
   using CountryProcessor::m_ui32TermSummary;
+  using CountryProcessor::m_ui32AreaLevels;
   using CountryProcessor::m_usReferenceText;
   using CountryProcessor::m_usSecondReferenceText;
 

@@ -56,6 +56,8 @@ class ProbeProcessor : public CountryProcessor {
     m_matchState.m_rows[0].m_aMatches[kTermLocality].m_i32Index = kArea;
     InputTerm& term = m_inputTermRows[kTermStreet].AppendNew();
     term.m_usNumberText = Text(number);
+    // As the number parsing of the coverage marks it: a number with a digit.
+    term.m_recNumber.m_i32NumberKind = std::string(number).find_first_of("0123456789") != std::string::npos;
     TermCoverageRecord& c = m_termCoverage.AppendNew();
     c.m_ai64Rows[0] = kTermStreet;
     c.m_ai64Columns[0] = 0;
@@ -98,7 +100,10 @@ TEST_F(ReferenceRecordTest, SlotScoresOfOneSection) {
     std::int32_t score, kind, quality;
   };
   const Case cases[] = {
-      {"S/N|", "", -1, kProcessBatch, 1000000, 6, 13},
+      // "S/N" fits an input without a number perfectly, but no input term
+      // carries the number of the result, so the conflict step leaves it
+      // unmatched.
+      {"S/N|", "", -1, kProcessBatch, 200000, 0, 8},
       {"1-21|", "", -1, kProcessBatch, 200000, 0, 7},  // the flag is cleared: 7, not 8
       {";\xA4" "4|", "12", 4, kProcessBatch, 600000, 2, 4},
       {"1-21|", "15", -1, kProcessBatch, 1000000, 6, 13},
@@ -251,6 +256,17 @@ TEST_F(ReferenceRecordTest, SpanishGroupsWinOnTheMiddleScore) {
   ProbeProcessor p(Arguments(Country::kESP, kProcessBatch));
   p.SetNumberSlotMap({0, 5, -1, -1, -1, -1, -1, -1});
   p.AddStreetTerm("5");
+  // The sub-building terms that carry the numbers of results 5 to 7.
+  const char* parts[3] = {"1", "4", "3"};
+  for (std::int64_t level = 1; level <= 3; ++level) {
+    InputTerm& term = p.m_inputTermRows[kTermSubBuilding].AppendNew();
+    term.m_i64Level = level;
+    term.m_usNumberText = Text(parts[level - 1]);
+    term.m_recNumber.m_i32NumberKind = 1;
+    SetBit(term.m_bsCandidates, 0);
+    p.m_termCoverage[0].m_ai64Rows[4 + level] = kTermSubBuilding;
+    p.m_termCoverage[0].m_ai64Columns[4 + level] = level - 1;
+  }
   CandidateTextRecord& numbers = p.m_streetWords.AppendNew();
   numbers.AddText(Text("5"), 0);
   numbers.AddText(Text("1"), 5);
@@ -357,6 +373,8 @@ TEST_F(ReferenceRecordTest, AMatchedStreetKeepsToItsCandidates) {
     if (matched) {
       p.Street().m_i32Quality = 7;
       SetBit(p.Street().m_bsCandidates, 1);
+      // The state is the matched street's candidate's.
+      p.m_matchState.m_stCurrentCandidate = 1;
     }
     p.Fetch(record, Text("HAUPTSTRASSE"));
     EXPECT_EQ(p.RecordedMatches(), 2u) << matched;
