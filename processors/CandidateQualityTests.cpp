@@ -152,23 +152,27 @@ bool CountryProcessor::ConfirmStrongCandidates() {
   return true;
 }
 
-// Stand-in: the candidate confirmation of the element corrections
-// ("Ranking and result building") answers per country; until then the
-// completeness test decides.
-bool CountryProcessor::ConfirmCandidate(const MatchState& state, std::int32_t) {
-  return IsCandidateComplete(state, false);
+// The confirmation of a candidate is its completeness as a whole address
+// (the Irish and Colombian exceptions live in IsStateComplete); `count` is
+// the second-pass switch of that test.
+bool CountryProcessor::ConfirmCandidate(const MatchState& state, std::int32_t count) {
+  return IsStateComplete(state, count != 0);
 }
 
-// Stand-in: the element corrections ("Ranking and result building") own
-// this test; until then its stated rule: a row-0 locality above 859,999 and
-// a matched, not only referenced dependent locality above 860,000.
 bool CountryProcessor::HasStrongDependentLocality(const MatchState& state) const {
-  if (state.m_rows.Count() == 0 || Locality(state, 0).m_i32Score <= 859999) return false;
-  for (std::uint64_t row = 1; row <= 3 && row < state.m_rows.Count(); ++row) {
-    const ElementMatch& m = Locality(state, row);
-    if (m.m_i32Kind != 0 && m.m_i32Quality != 8 && m.m_i32Score > 860000) return true;
-  }
-  return false;
+  return HasStrongDeeperLocality(state);
+}
+
+// The completeness test of a candidate state, with the country exceptions
+// (Canada never, Brazil and Turkey on their conditions).
+bool CountryProcessor::IsCandidateComplete(const MatchState& state, bool strict) {
+  return IsStateCompleteForCountry(state, strict);
+}
+
+// A candidate is acceptable when one of its element matches is strong
+// enough; the Irish and Colombian exceptions refuse it.
+bool CountryProcessor::IsCandidateAcceptable(const MatchState& state, bool flag) {
+  return HasStrongElementMatchForCountry(state, flag);
 }
 
 }  // namespace QV

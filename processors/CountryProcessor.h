@@ -3274,10 +3274,11 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint64_t CountScopeIdOccurrences(std::uint32_t scopeId) const;
   // The number of groups of the store's two lists.
   std::uint64_t GroupCounter() const;
-  // Stand-in: the services below arrive with other steps of the search
-  // (ReferenceSearchStandIns.cpp says which).
+  // The strength tests of the group reader (SearchCandidateTests.cpp).
   bool AreElementMatchesStrong(const MatchState& state) const;
   bool HasStrongStreetResults() const;
+  // Stand-in: the services below arrive with other steps of the search
+  // (ReferenceSearchStandIns.cpp says which).
   void ExpandCompletionGroups(std::uint64_t limit, bool withPairGroups);
   void RecomposeMarkedKeys();
   void ReadSetPairs(std::int32_t scopeId, std::uint64_t index);
@@ -3328,6 +3329,9 @@ class CountryProcessor : public MatchingLibProcessor {
   bool HasNoPositiveCandidate();
   bool HasFinalCandidate();
   bool IsResultOpen();
+  // The country's answer of IsResultOpen once a confident candidate
+  // exists; the base keeps the result closed.
+  virtual bool IsResultOpenForCountry() { return false; }
   bool HasCompleteLocalityCandidate();
   bool LeavesElement4Unmatched();
   void MarkStrictReads();
@@ -3454,7 +3458,7 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_i32CompleteStreetScore = 0;
   std::uint8_t m_bExactCandidateRanked = 0;
   std::uint8_t m_bStrongPlaceTerm = 0;
-  bool HasNoConfirmedCandidate(bool strict) const;
+  bool HasNoConfirmedCandidate(bool strict);
   bool PrepareStoreRetry();
   std::uint64_t MainSetCount() const;
   std::int32_t MainSetKind(std::uint64_t set) const;

@@ -26,9 +26,4 @@ bool CountryProcessor::TryLookupKey(UniString& text) {
 // matched until then.
 void CountryProcessor::MatchLookupResultEntries(bool) {}
 
-// Stand-in: the exact-street test comes with the element corrections of the
-// reference search; without a search summary there is no exact street
-// candidate.
-bool CountryProcessor::HasExactStreetCandidate() const { return false; }
-
 }  // namespace QV

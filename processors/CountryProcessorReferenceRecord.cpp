@@ -252,9 +252,7 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
   // Pass 2: every other sub-entry, unless every combination came out clean.
   bool allClean = combinations != 0;
   for (bool c : clean) allClean = allClean && c;
-  // Stand-in: "all locality matches strong" comes with the element
-  // corrections; until then pass 2 is never skipped for it.
-  const bool skip = pass1 && allClean && false;
+  const bool skip = pass1 && allClean && AreLocalityMatchesStrong(m_matchState);
   if (!skip && !SkipsReferenceField()) {
     const char* p = text;
     for (std::uint64_t i = 0; i < count && p < end; ++i) {

@@ -1,8 +1,7 @@
 // The term-matching services that the reference-record interpretation calls
 // and that other parts of the processor provide: the filling of a search
 // term from a reference word, the scoring of a term against the input
-// terms, the candidate completeness test and the demotion of an element
-// match. Each is the least the interpretation needs.
+// terms. Each is the least the interpretation needs.
 
 #include "processors/CountryProcessor.h"
 
@@ -15,27 +14,6 @@ void CountryProcessor::MatchUnitWordsFallback(SearchTerm& term) {
   ScoreSearchTermAgainstInput(term, term.m_i64Kind, latin ? 1 : 0,
                               GetScoreLimit(term.m_i64Kind, term.m_i64SubKind), 1,
                               term.m_i64SubKind + 1);
-}
-
-// Stand-in: the completeness test of the element corrections ("Ranking and
-// result building") answers for each country; until then no state is
-// complete, so that the alternative names and repairs always run.
-bool CountryProcessor::IsCandidateComplete(const MatchState&, bool) { return false; }
-
-// Stand-in: the demotion of the element corrections ("Ranking and result
-// building"); until then the match loses its variant mark (without
-// confirm) or its match (with confirm).
-void CountryProcessor::DemoteElementMatch(MatchState& state, std::int64_t slot, std::uint64_t row,
-                                          bool confirm) {
-  if (row >= state.m_rows.Count() || slot < 0 || slot >= CandidateMatch::kGroups) return;
-  ElementMatch& match = state.m_rows[row].m_aMatches[slot];
-  if (!confirm) {
-    match.m_i32CountValue = 0;
-  } else {
-    match.Reset(true);
-  }
-  match.m_abTrail[0] = 1;
-  m_bMarkedElement = 1;
 }
 
 // Stand-in: the delivery-service filling of the term matching ("keys, term

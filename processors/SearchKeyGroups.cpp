@@ -342,12 +342,4 @@ bool CountryProcessor::SkipScopeKey(const ProcessorToken& /*key*/, const UniStri
   return false;
 }
 
-// Stand-in: the result checks arrive with the element corrections and
-// result building; until then results can always improve and no candidate
-// is confident.
-bool CountryProcessor::CanImproveResults() const { return true; }
-bool CountryProcessor::HasConfidentCandidate(std::int32_t /*level*/) const { return false; }
-// Stand-in: the delivery-service-only test arrives with the processor steps.
-bool CountryProcessor::IsDeliveryServiceOnly() const { return false; }
-
 }  // namespace QV

@@ -109,11 +109,21 @@ TEST_F(EndOfRunSequenceTest, OutcomeLevelOfTheBestState) {
 // 999,996 is not raised; with an inexact house number the clean-score test
 // decides (no candidate counts as complete yet: level 1).
 TEST_F(EndOfRunSequenceTest, ScoreJustBelowExactStays) {
+  {
+    // A house number scored 500,000 keeps the result scores from being
+    // clean, so only the raise above 999,996 could make the state exact.
+    auto p = Finisher();
+    AddState(*p, 999996).m_aResults[0].m_i32Score = 500000;
+    p->FinishRun();
+    EXPECT_EQ(p->m_matchStates[0].m_i32Score, 999996);
+    EXPECT_EQ(p->ResultLevel(), 1);
+  }
+  // A complete state with clean result scores is exact.
   auto p = Finisher();
   AddState(*p, 999996);
   p->FinishRun();
-  EXPECT_EQ(p->m_matchStates[0].m_i32Score, 999996);
-  EXPECT_EQ(p->ResultLevel(), 1);
+  EXPECT_EQ(p->m_matchStates[0].m_i32Score, 1000000);
+  EXPECT_EQ(p->ResultLevel(), 0);
 }
 
 // Negative and zero scores are not live; the first live state is the best
@@ -157,6 +167,8 @@ TEST_F(EndOfRunSequenceTest, LiveStatesAndTheirScores) {
     ElementMatch& locality = AddState(*p, 640000).m_rows[0].m_aMatches[kTermLocality];
     locality.m_i32Quality = 7;
     locality.m_i32Score = 300000;
+    // An unconfirmed house number (code 7) leaves the state incomplete.
+    s.m_aResults[0].m_i32Quality = 7;
     p->FinishRun();
     EXPECT_EQ(p->m_matchStates[0].m_i32Score, score == 650000 ? 570000 : 649999);
     EXPECT_EQ(p->ResultLevel(), 4);

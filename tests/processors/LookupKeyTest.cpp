@@ -18,7 +18,26 @@ class ProbeProcessor : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::m_lookupResult;
+  using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_savedAttributes;
+  using CountryProcessor::m_savedReferences;
+  using CountryProcessor::m_stSavedStatesInUse;
+  using CountryProcessor::m_ui32TermSummary;
   using CountryProcessor::TryLookupKey;
+
+  // One saved state with an exact postal code and a house number of
+  // `numberQuality`.
+  void SaveExactState(std::int32_t numberQuality) {
+    m_matchStates.Clear();
+    MatchState& s = m_matchStates.AppendNew();
+    s.m_rows.AppendNew();
+    s.m_i32Score = 900000;
+    s.m_emPostalCode.m_i32Quality = 13;
+    s.m_aResults[0].m_i32Quality = numberQuality;
+    m_savedReferences.AppendNew();
+    m_savedAttributes.AppendNew();
+    m_stSavedStatesInUse = 1;
+  }
 };
 
 class LookupKeyTest : public CountryProcessorFixture {};
@@ -54,6 +73,28 @@ TEST_F(LookupKeyTest, KeysAreCutTo28CharactersAndReadTheirEntry) {
   EXPECT_EQ(p.m_lookupResult.values[0], 6u);
   UniString empty;
   EXPECT_FALSE(p.TryLookupKey(empty));
+}
+
+// A found key ends the variants unless an exact result still lacks its
+// house number (street and number in the input).
+TEST_F(LookupKeyTest, AFoundKeyEndsTheVariantsUnlessTheExactResultLacksItsNumber) {
+  struct Case {
+    std::uint32_t summary;
+    std::int32_t numberQuality;
+    bool found;
+  };
+  const Case cases[] = {{0xC, 7, false}, {0xC, 13, true}, {0xC, 9, true}, {0x4, 7, true}};
+  Testing::ReferenceDataWriter writer;
+  writer.AddKey(0, "MAIN ST N", {1, 2}, {3, 4}, 77);
+  UseDatabase(writer, "DEU5BI.MD");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.summary << " " << c.numberQuality);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    p.m_ui32TermSummary = c.summary;
+    p.SaveExactState(c.numberQuality);
+    UniString text = Text("MAIN ST N");
+    EXPECT_EQ(p.TryLookupKey(text), c.found);
+  }
 }
 
 }  // namespace

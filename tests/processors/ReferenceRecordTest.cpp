@@ -449,4 +449,37 @@ TEST_F(ReferenceRecordTest, LeftoverNumbersAreComparedAsRanges) {
   EXPECT_EQ(p.CompareNumberTexts(Text("1-21"), Text("15"), 0), 1000000);
 }
 
+// After a clean first pass over the target id's sub-entries, the other
+// sub-entries are read only while a locality match is still weak.
+TEST_F(ReferenceRecordTest, ACleanFirstPassSkipsTheOtherEntriesOnlyWithStrongLocalities) {
+  struct Case {
+    const char* what;
+    std::int32_t localityKind, localityQuality, localityScore;
+    std::uint64_t recorded;
+  };
+  const Case cases[] = {
+      {"no locality match", 0, 0, 0, 1},
+      {"a strong locality", 4, 7, 900000, 1},
+      {"a locality of code 8", 0, 8, 300000, 1},
+      {"a weak locality", 4, 7, 700000, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint32_t record = UseRecord("12|12|", 2);
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    p.SetNumberSlotMap(kStreetOnly);
+    p.AddStreetTerm("12");
+    p.m_ui32TargetPrimaryId = 1;
+    ElementMatch& locality = p.m_matchState.m_rows[0].m_aMatches[kTermLocality];
+    locality.m_i32Kind = c.localityKind;
+    locality.m_i32Quality = c.localityQuality;
+    locality.m_i32Score = c.localityScore;
+    p.Fetch(record, Text("HAUPTSTRASSE"));
+    EXPECT_EQ(p.RecordedMatches(), c.recorded);
+    parseCandidates.Clear();
+  }
+}
+
+
 }  // namespace QV
