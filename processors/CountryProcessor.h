@@ -347,8 +347,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual std::int32_t AcceptsMatch(const MatchState& state);
   // 56 [base body] use of the candidate sets after the ranking (SGP: the postal-code sets are built; true when they were).
   virtual bool SkipsResultMerging();
-  // 57 [country base (stand-in true)] true when two result texts are to be searched for in merging.
-  virtual bool CompareMergedTexts(const UniString& a, const UniString& b);
+  // 57 [base body] true when the current result is final for the merging (true: search on).
+  virtual bool CompareMergedTexts();
   // 58 [false] true when a result stays in merging.
   virtual bool KeepsResult(const CandidateRecord& result);
   // 59 [false] FRA: resets the candidate matches in CERTIFIED mode (no base step calls it).
@@ -401,10 +401,10 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool IsPostBoxWord(const UniString& word);
   // 83 [country base (stand-in)] scoring and status digit of a post-box match.
   virtual void ScorePostBox(ElementMatch& match, const UniString& word);
-  // 84 [country base (stand-in)] kind of a post-box word (kind unchanged).
-  virtual void PostBoxKind(const UniString& word, std::int32_t& kind);
-  // 85 [country base (stand-in false)] true for name particles such as DE and DU.
-  virtual bool IsNameParticle(const UniString& word);
+  // 84 [base body] TWN: the input term takes quality 13 when its section number lies in the reference term's section range.
+  virtual void PostBoxKind(InputTerm& input, const SearchTerm& reference);
+  // 85 [base body] TWN: an exact street term whose linked input text is a reference name written otherwise scores 995,000.
+  virtual void IsNameParticle(SearchTerm& term);
   // 86 [false] true when the word becomes the term's text.
   virtual bool AcceptTermWord(SearchTerm& term, const UniString& word);
   // 87 [base body] a delivery-service term matched again with a new text.
@@ -421,7 +421,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail, std::int32_t& score);
   // 93 [false] true when a reference entry stays although the general rule would skip it.
   bool KeepsReferenceEntry(const MatchState& state, std::uint64_t combination) override;
-  // 94 [country base (stand-in)] care-of and post-office words of a reference record.
+  // 94 [base body] country step before a reference sub-entry is matched (care-of post-office texts, the post-office value, the second street score).
   virtual void ReadCareOfWords(std::uint64_t subEntry);
   // 95 [true] true when a reference record is accepted.
   virtual bool AcceptsReferenceRecord();
@@ -443,10 +443,10 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool RankA(const MatchState& a, const MatchState& b);
   // 104 [false] country rule of the ranking cascade.
   virtual bool RankB(const MatchState& a, const MatchState& b);
-  // 105 [country base (stand-in)] country rule of the ranking cascade (order unchanged).
-  virtual void RankC(const MatchState& a, const MatchState& b, std::int32_t& order);
-  // 106 [country base (stand-in)] country rule of the ranking cascade (order unchanged).
-  virtual void RankD(const MatchState& a, const MatchState& b, std::int32_t& order);
+  // 105 [base body] TWN: the texts of the level-1 street search term are kept for the ranking.
+  virtual void RankC();
+  // 106 [base body] country bonus of the ranking (200,000 unless kept; 0 unless a ranking score is exact in a country that keeps it).
+  virtual void RankD(std::int32_t& bonus, bool keep);
   // 107 [false] country rule of the ranking cascade.
   virtual bool RankE(const MatchState& a, const MatchState& b);
   // 108 [false] true when conflicting element matches stay.
@@ -481,7 +481,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool IsInputUnmatchable(const CandidateRecord& candidate);
   // 123 [base body] drops duplicate street states before a result is built.
   virtual void DropDuplicateStreetStates();
-  // 124 [country base (stand-in)] country adjustment of the result count.
+  // 124 [base body] IRL: the Irish step over the saved snapshots.
   virtual void AdjustResultCount();
   // 125 [nothing] country step after the results were built.
   virtual void OnResultsBuilt();
@@ -507,8 +507,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool KeepsLocalityWord(const UniString& word);
   // 136 [base body] postal-code element of a result (IRN, SAU: the input's extension).
   virtual void AdjustResultPostalCode(CandidateRecord& result, MatchState& state);
-  // 137 [country base (stand-in)] completion of a result's elements from the reference area words.
-  virtual void AssignReferenceAreaWords(CandidateRecord& result);
+  // 137 [base body] distribution of the reference record's area words into result `result` of candidate `candidate`.
+  virtual void AssignReferenceAreaWords(MatchState& state, CandidateReference& reference, std::uint64_t result, std::uint64_t candidate);
   // 138 [false] true when a result entry is a post box.
   virtual bool IsResultPostBox(const CandidateRecord& result, std::uint64_t entry);
   // 139 [false] true when a result entry is a route.
@@ -1020,6 +1020,8 @@ class CountryProcessor : public MatchingLibProcessor {
   // Candidate-set flags for short postal codes; SGP without street-side
   // terms: the candidate sets of the postal-code tokens (true); IND false.
   bool FinishCandidateSets();
+  // COL: the Colombian preparation of a street input term.
+  virtual void PrepareColombianStreetTerm(InputTerm& term);
   void PrepareResultSlot0(MatchState& state);
   void PrepareItalianStreetLevels(CandidateRecord& result, MatchState& state);
   // IRL: a building number with a '/' after its first character is joined
@@ -1042,6 +1044,68 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bStreetPatternFlag = 0;
   std::uint8_t m_bThaiPatternFlag = 0;
   std::uint8_t m_ui8CandidateSetFlags = 0;
+
+ public:
+  // Ranking, Taiwanese term and Irish snapshot hooks (RankingHooks.cpp,
+  // TaiwaneseTermHooks.cpp).
+  // 200,000 unless the keep flag is set; then 0 unless the mode is not 2,
+  // one of the two ranking scores is exact and (EGY) the country value is
+  // 3 or (CHN) the ranking marks are not empty.
+  void GetRankingBonus(std::int32_t& bonus, bool keep);
+  // The Irish step over the saved snapshots that RunIrishSnapshotStep runs.
+  virtual void MarkIrishSnapshots();
+  // TWN: the input term takes quality 13 when its section number lies in
+  // the reference term's section range.
+  void CompareSectionRange(InputTerm& input, const SearchTerm& reference);
+  void MatchSectionRange(InputTerm& input, const SearchTerm& reference);
+  // TWN: the texts of the level-1 street search term are kept.
+  void CopyTaiwaneseDefaultTerm();
+  void CopyStreetTermTexts();
+  // TWN: an exact street term whose linked input text is a reference name
+  // written otherwise scores 995,000.
+  void CheckTaiwaneseReferenceName(SearchTerm& term);
+  // One reference name record: the name the input may hold, the reference's
+  // own writing and its last field (only records with 0 are read).
+  struct ReferenceNameRecord {
+    UniString name;
+    UniString text;
+    std::int64_t last = 0;
+  };
+  // Whether the current result is final for the merging (true at once
+  // outside the first pass); its parts follow the country fetch step below:
+  // the general completeness test, an organisation match that leaves
+  // nothing open, the matched street against its kept reference text.
+  bool IsResultFinal();
+  // AUS, NZL: a care-of post-office postal text drops the post-office
+  // value; CHE: "POSTFACH" without a locality reference resets the locality
+  // result; a post-office value gives the postal match its score, a second
+  // street score row 1's street (CountryReferenceFetch.cpp).
+  void FetchCountryReferenceRecord(std::uint64_t subEntry);
+  virtual bool IsStreetMatchComplete(const MatchState& state);
+  bool IsOrganizationOpenEnded(const MatchState& state) const;
+  bool StreetDiffersFromReference(const ElementMatch& street) const;
+
+ protected:
+  // The two scores and the country value the ranking bonus reads, and the
+  // ranking marks of Chinese candidates.
+  std::int32_t m_ai32RankingScores[2] = {};
+  std::int32_t m_i32RankingCountryValue = 0;
+  ZBRL::BitSet m_bsRankingMarks{m_pAllocator, 128, 128, 1};
+  // The texts 0 to 3 of the level-1 street search term, kept for Taiwan.
+  UniString m_ausDefaultStreetTexts[4] = {UniString{m_pAllocator}, UniString{m_pAllocator},
+                                          UniString{m_pAllocator}, UniString{m_pAllocator}};
+  // The reference name records of the Taiwanese street names.
+  std::vector<ReferenceNameRecord> m_referenceNameRecords;
+  // The finality test's pass counter of the result merging (the Spanish
+  // flag and street reference text of the state stand after the next three).
+  std::int32_t m_i32PassCounter = 0;
+  // The post-office value, the second street score and the reference-data
+  // flag of Swiss post boxes the country fetch step reads.
+  std::int32_t m_i32PostOfficeValue = 0;
+  std::int32_t m_i32SecondStreetScore = 0;
+  std::uint8_t m_bPostBoxReferenceFlag = 0;
+  std::uint8_t m_bStateEspFlag = 0;
+  UniString m_usStreetReferenceText{m_pAllocator};
 
  public:
   // ---- End of the processor hooks ------------------------------------------------
@@ -2184,8 +2248,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void FormatLaneAndAlleyNumbers(CandidateRecord& result, MatchState& state, int pass);
   virtual void AdjustResultFlags(CandidateRecord& result, MatchState& state);
   virtual void KeepInputLanguage(CandidateRecord& result, MatchState& state);
-  virtual void AssignReferenceAreaWords(MatchState& state, CandidateReference& reference,
-                                        std::uint64_t result, std::uint64_t candidate);
+  // (AssignReferenceAreaWords is slot 137.)
   virtual void AdjustResultBuildings(CandidateRecord& result, MatchState& state);
   virtual void PrepareResultStreetLevels(CandidateRecord& result, MatchState& state,
                                          CandidateAttributes& snapshot);

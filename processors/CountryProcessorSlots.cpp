@@ -57,8 +57,7 @@ void CountryProcessor::AdjustRankedResult(CandidateRecord& /*result*/) {}
 bool CountryProcessor::PreferSecondList() { return false; }
 std::int32_t CountryProcessor::AcceptsMatch(const MatchState& /*state*/) { return GetAcceptanceBonus(); }
 bool CountryProcessor::SkipsResultMerging() { return FinishCandidateSets(); }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-bool CountryProcessor::CompareMergedTexts(const UniString& /*a*/, const UniString& /*b*/) { return true; }
+bool CountryProcessor::CompareMergedTexts() { return IsResultFinal(); }
 bool CountryProcessor::KeepsResult(const CandidateRecord& /*result*/) { return false; }
 bool CountryProcessor::ResetCertifiedMatches() { return false; }
 bool CountryProcessor::IsCedexResult(const CandidateRecord& /*result*/) { return false; }
@@ -86,10 +85,8 @@ void CountryProcessor::OnSearchTermsMatched() {}
 bool CountryProcessor::IsPostBoxWord(const UniString& /*word*/) { return false; }
 // Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::ScorePostBox(ElementMatch& /*match*/, const UniString& /*word*/) {}
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::PostBoxKind(const UniString& /*word*/, std::int32_t& /*kind*/) {}
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-bool CountryProcessor::IsNameParticle(const UniString& /*word*/) { return false; }
+void CountryProcessor::PostBoxKind(InputTerm& input, const SearchTerm& reference) { CompareSectionRange(input, reference); }
+void CountryProcessor::IsNameParticle(SearchTerm& term) { CheckTaiwaneseReferenceName(term); }
 bool CountryProcessor::AcceptTermWord(SearchTerm& /*term*/, const UniString& /*word*/) { return false; }
 void CountryProcessor::MatchRouteTerm(SearchTerm& term, std::int64_t unused, const UniString& text, std::int32_t referenceId) { RematchDeliveryServiceTerm(term, unused, text, referenceId); }
 void CountryProcessor::OnStreetKeyword(SearchTerm& /*term*/, const UniString& /*partText*/) {}
@@ -98,8 +95,7 @@ bool CountryProcessor::IsBuildingKeyword(const UniString& /*word*/) { return fal
 bool CountryProcessor::IsGeneralDelivery(const UniString& /*word*/) { return false; }
 void CountryProcessor::ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail, std::int32_t& score) { PenaliseStreetScore(reference, input, detail, score); }
 bool CountryProcessor::KeepsReferenceEntry(const MatchState& /*state*/, std::uint64_t /*combination*/) { return false; }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::ReadCareOfWords(std::uint64_t /*subEntry*/) {}
+void CountryProcessor::ReadCareOfWords(std::uint64_t subEntry) { FetchCountryReferenceRecord(subEntry); }
 bool CountryProcessor::AcceptsReferenceRecord() { return true; }
 bool CountryProcessor::SkipsReferenceField() { return false; }
 bool CountryProcessor::SkipsReferenceLine(const ProcessorSnapshot& /*snapshot*/) { return false; }
@@ -110,10 +106,8 @@ void CountryProcessor::MarkRuleMatch(MatchState& state) { MarkLocalityResultByRu
 void CountryProcessor::OnReferenceAssigned(CandidateRecord& /*candidate*/) {}
 bool CountryProcessor::RankA(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
 bool CountryProcessor::RankB(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::RankC(const MatchState& /*a*/, const MatchState& /*b*/, std::int32_t& /*order*/) {}
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::RankD(const MatchState& /*a*/, const MatchState& /*b*/, std::int32_t& /*order*/) {}
+void CountryProcessor::RankC() { CopyTaiwaneseDefaultTerm(); }
+void CountryProcessor::RankD(std::int32_t& bonus, bool keep) { GetRankingBonus(bonus, keep); }
 bool CountryProcessor::RankE(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
 bool CountryProcessor::SkipsConflictCheck() { return false; }
 void CountryProcessor::OnConflictCheck() {}
@@ -130,8 +124,7 @@ bool CountryProcessor::IsCandidateKept(const CandidateRecord& candidate) { retur
 void CountryProcessor::RewriteCandidate(CandidateRecord& candidate) { RepairCandidateElements(candidate); }
 bool CountryProcessor::UseCertifiedPath() { return false; }
 bool CountryProcessor::IsInputUnmatchable(const CandidateRecord& candidate) { return IsBareStreetAddress(candidate); }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::AdjustResultCount() {}
+void CountryProcessor::AdjustResultCount() { RunIrishSnapshotStep(); }
 void CountryProcessor::OnResultsBuilt() {}
 bool CountryProcessor::SkipsResult(const CandidateRecord& /*result*/) { return false; }
 bool CountryProcessor::CompleteResultUnits(MatchState& state, const DecisionRecord& a, std::int32_t kindB) { return DecideCountryMatchCodes(state, a, kindB); }
@@ -144,8 +137,6 @@ bool CountryProcessor::SkipsResultRecord(const CandidateRecord& /*result*/) { re
 void CountryProcessor::OnResultStreet(CandidateRecord& /*result*/) {}
 bool CountryProcessor::KeepsLocalityWord(const UniString& /*word*/) { return false; }
 void CountryProcessor::AdjustResultPostalCode(CandidateRecord& result, MatchState& state) { CompletePostalCodeExtension(result, state); }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::AssignReferenceAreaWords(CandidateRecord& /*result*/) {}
 bool CountryProcessor::IsResultPostBox(const CandidateRecord& /*result*/, std::uint64_t /*entry*/) { return false; }
 bool CountryProcessor::IsResultRoute(const CandidateRecord& /*result*/, std::uint64_t /*entry*/) { return false; }
 void CountryProcessor::OnResultValue(CandidateRecord& /*result*/) {}

@@ -120,6 +120,8 @@ class ElementMatch {
   // 2, 6 and 7 set by steps and rules), and the mark that a step changed it.
   std::int32_t m_i32Status = 0;
   std::uint8_t m_bChanged = 0;
+  // Set when the match holds a second link to an input term.
+  std::uint8_t m_bSecondLink = 0;
 };
 
 }  // namespace QV

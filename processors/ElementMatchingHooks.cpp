@@ -139,10 +139,9 @@ void CountryProcessor::RematchDeliveryServiceTerm(SearchTerm& term, std::int64_t
 // (processor steps) replaces this; until then no delivery word links a term.
 bool CountryProcessor::TryDeliveryServiceWords(SearchTerm& /*term*/) { return false; }
 
-// Stand-in: the marking of the saved Irish snapshots belongs to the element
-// corrections and result building, not built yet; until then the step
-// leaves the snapshots as they are.
-void CountryProcessor::RunIrishSnapshotStep() {}
+void CountryProcessor::RunIrishSnapshotStep() {
+  if (m_eCountry == Country::kIRL) MarkIrishSnapshots();
+}
 
 bool CountryProcessor::CheckIrishLocalityChain(const AddressRecord& record) {
   if (m_eCountry != Country::kIRL || !HasReferenceTables()) return false;

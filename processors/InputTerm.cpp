@@ -48,6 +48,7 @@ void InputTerm::Reset() {
   EmptyText(m_usRangeHighText);
   m_ui64RangeLow = 0;
   m_ui64RangeHigh = 0;
+  m_i32QualityCode = 0;
 }
 
 void InputTerm::Assign(const InputTerm& other) {
@@ -67,6 +68,7 @@ void InputTerm::Assign(const InputTerm& other) {
   }
   m_ui64RangeLow = other.m_ui64RangeLow;
   m_ui64RangeHigh = other.m_ui64RangeHigh;
+  m_i32QualityCode = other.m_i32QualityCode;
   m_recNumber = other.m_recNumber;
   m_i64SourceRow = other.m_i64SourceRow;
   m_bUnclaimed = other.m_bUnclaimed;

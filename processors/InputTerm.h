@@ -79,6 +79,9 @@ class InputTerm : public TermBase {
   UniString m_usRangeHighText;
   std::uint64_t m_ui64RangeLow = 0;
   std::uint64_t m_ui64RangeHigh = 0;
+  // The quality code the section-range comparison gives the term (13: its
+  // section lies in the reference's range).
+  std::int32_t m_i32QualityCode = 0;
 };
 
 }  // namespace QV

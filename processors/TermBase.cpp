@@ -87,6 +87,8 @@ void TermBase::Reset() {
   m_i32DigitCount = 0;
   m_i32MinLetterCount = 0;
   m_i32MaxLetterCount = 0;
+  m_i64SectionLow = 0;
+  m_i64SectionHigh = 0;
 }
 
 void TermBase::Assign(const TermBase& other) {
@@ -101,6 +103,8 @@ void TermBase::Assign(const TermBase& other) {
   m_i32DigitCount = other.m_i32DigitCount;
   m_i32MinLetterCount = other.m_i32MinLetterCount;
   m_i32MaxLetterCount = other.m_i32MaxLetterCount;
+  m_i64SectionLow = other.m_i64SectionLow;
+  m_i64SectionHigh = other.m_i64SectionHigh;
 }
 
 void BlankForComparison(UniString& text) {

@@ -132,6 +132,10 @@ class TermBase {
   std::int32_t m_i32DigitCount = 0;
   std::int32_t m_i32MinLetterCount = 0;
   std::int32_t m_i32MaxLetterCount = 0;
+  // The section range of a Taiwanese street term (lower and upper section
+  // number; 0 when absent).
+  std::int64_t m_i64SectionLow = 0;
+  std::int64_t m_i64SectionHigh = 0;
 
  private:
   // The texts in declaration order, the working text among them.

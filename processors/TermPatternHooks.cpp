@@ -68,10 +68,9 @@ void CountryProcessor::BuildStreetTermVariants(InputTerm& term) {
   const UniString& text1 = FullText(term);
   if (IsOneOf(m_eCountry, {Country::kMYS, Country::kSGP, Country::kCOL, Country::kFRA,
                            Country::kGBR})) {
-    // Stand-in: the Colombian street-term step that follows the patterns
-    // of a Colombian street is not built; its patterns stay as built here.
     if (HasBlank(text1)) {
       build(text1);
+      if (m_eCountry == Country::kCOL) PrepareColombianStreetTerm(term);
     } else if (text1.IsEmpty() && HasBlank(NormalizedText(term))) {
       build(NormalizedText(term));
     }
@@ -114,10 +113,16 @@ bool CountryProcessor::FinishCandidateSets() {
     // not built; the sets stay built for the search that reads them.
     return true;
   }
-  // Stand-in: the Colombian street-term step over the street row is not
-  // built; Colombia answers false as every other country.
+  if (m_eCountry == Country::kCOL) {
+    InputTermRow& streets = m_inputTermRows[kTermStreet];
+    for (std::uint64_t t = 0; t < streets.Count(); ++t) PrepareColombianStreetTerm(streets[t]);
+  }
   return false;
 }
+
+// Stand-in: the Colombian preparation of a street term belongs to the
+// country rules, which do not give it yet; the term stays as it is.
+void CountryProcessor::PrepareColombianStreetTerm(InputTerm& /*term*/) {}
 
 // Result 0 is written in full (its statuses too), also when it is the
 // only result a weak state leaves.

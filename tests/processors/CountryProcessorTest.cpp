@@ -289,7 +289,7 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
   // A German processor without a street match leaves the acceptance to the
   // usual rules and holds no term equal to a missing input term.
   EXPECT_EQ(p.AcceptsMatch(state), 0);
-  EXPECT_TRUE(p.CompareMergedTexts(text, other));
+  EXPECT_TRUE(p.CompareMergedTexts());
   EXPECT_FALSE(p.ChooseTermRow(search, 0, 0));
 }
 

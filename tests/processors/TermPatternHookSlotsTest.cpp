@@ -194,6 +194,44 @@ TEST_F(TermPatternHookSlotsTest, CandidateSetsAfterTheRanking) {
   }
 }
 
+// Colombia hands its multi-word street keywords, and after the ranking
+// every street input term, to the Colombian street-term preparation; the
+// other countries never do, and the sets answer stays false.
+class ColombianProbe : public PatternProbe {
+ public:
+  using PatternProbe::PatternProbe;
+  int prepared = 0;
+  void PrepareColombianStreetTerm(InputTerm& /*term*/) override { ++prepared; }
+};
+
+TEST_F(TermPatternHookSlotsTest, ColombianStreetTermsArePrepared) {
+  struct Case {
+    Country::Index country;
+    const char* text1;
+    int keyword;
+  };
+  const Case cases[] = {
+      {Country::kCOL, "CALLE 26", 1},
+      {Country::kCOL, "CALLE26", 0},
+      {Country::kGBR, "FIFTH AVENUE", 0},
+  };
+  for (const Case& c : cases) {
+    ColombianProbe p(Arguments(c.country, kProcessBatch));
+    InputTerm term(&allocator);
+    SetTexts(term, {"X", c.text1, "", ""});
+    p.KeywordTermVariantPatterns(term);
+    EXPECT_EQ(p.prepared, c.keyword) << c.country << " " << c.text1;
+  }
+  for (const Country::Index country : {Country::kCOL, Country::kGBR}) {
+    ColombianProbe p(Arguments(country, kProcessBatch));
+    p.AddInput(kTermStreet, "CALLE 26");
+    p.AddInput(kTermStreet, "CARRERA 7");
+    p.AddInput(kTermBuilding, "TORRE A");
+    EXPECT_FALSE(p.SkipsResultMerging()) << country;
+    EXPECT_EQ(p.prepared, country == Country::kCOL ? 2 : 0) << country;
+  }
+}
+
 class DelegatingSlotsTest : public ProcessorTesting::ValueWriterFixture {};
 
 // Result slot 0 is prepared from the state's current candidate,
