@@ -631,7 +631,7 @@ TEST_F(SimilarNameCasesTest, AnotherOrdinalEndingOfTheSameNumber) {
 }
 
 TEST_F(SimilarNameCasesTest, RunTogetherNamesAndRecordStreetsThatBeginTheInput) {
-  Records({"N|OAK RIDGE|RD|", "|CALLE LUNA||", "|CALLE 1||"});
+  Records({"N|OAK RIDGE|RD|", "|CALLE LUNA||", "|RUTA 1A||"});
   // The input runs the record's two words together, another suffix.
   InputWithOtherDirectional({"N", "OAKRIDGE", "AVE", ""});
   ASSERT_TRUE(Evaluate(1));
@@ -655,9 +655,15 @@ TEST_F(SimilarNameCasesTest, RunTogetherNamesAndRecordStreetsThatBeginTheInput) 
   EXPECT_EQ(status, 0);
   p->CertifiedMode = 0;
   p->RunFlags[13] = 0;
-  // A number of the record street followed by another digit is no prefix.
-  Input({"", "CALLE 12", "", ""});
-  Evaluate(3);
+  p->RunFlags[11] = 0;
+  // After a record street of letters and digits the input may go on with a
+  // letter, not with a digit.
+  Input({"", "RUTA 1AB X Y", "", ""});
+  ASSERT_TRUE(Evaluate(3));
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(ExtraWords(), "X Y");
+  Input({"", "RUTA 1A5 X Y", "", ""});
+  EXPECT_FALSE(Evaluate(3));
   EXPECT_EQ(out->Marks[2], 0);
   EXPECT_EQ(ExtraWords(), "");
 }
