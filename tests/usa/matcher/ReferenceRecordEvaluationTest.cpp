@@ -580,7 +580,7 @@ class SimilarNameCasesTest : public EvaluationTest {
 
 TEST_F(SimilarNameCasesTest, PuertoRicoNamesAndFirstLetterSimilarity) {
   Records({"N|CARRETERA 12||", "N|CARRETERA 123||", "N|CAMINO REAL||", "N|CALLE MARRO||",
-           "N|CAMINO VIEJOS||", "|MARYLAND||"});
+           "N|CAMINO VIEJOS||", "|MARYLAND||", "|OAKS NORTH||"});
   struct Case {
     const char* what;
     std::uint32_t id;
@@ -600,6 +600,8 @@ TEST_F(SimilarNameCasesTest, PuertoRicoNamesAndFirstLetterSimilarity) {
       // 66.66 % on the rest, other initials after the first word.
       {"Puerto Rico gate at 8000", 5, true, "CAMINO BIEJO", false, 0, 0, 1},
       {"outside Puerto Rico", 6, false, "MARYLEAF", true, 18, 7500, 1},
+      // 70.00 %: a direction word of the record that the input lacks.
+      {"direction word", 7, false, "OAK SOUTH", false, 0, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
