@@ -189,8 +189,8 @@ EvaluationOutcome PuertoRicoNames(StreetAgreement& t) {
 }
 
 EvaluationOutcome FirstLetterSimilarity(StreetAgreement& t) {
-  if (RunFlag(t, kRunPuertoRico) || !t.isPreA || !FirstLettersAgree(t) ||
-      !(t.isSufA || t.isSufB) || !t.isPostA) {
+  if (RunFlag(t, kRunPuertoRico) || !t.isPreA || !(t.isSufA || t.isSufB) || !t.isPostA ||
+      !FirstLettersAgree(t)) {
     return EvaluationOutcome::kContinue;
   }
   const ByteString& r = P2(t);
