@@ -370,8 +370,9 @@ EvaluationOutcome ApplyMisplacedPartRules(StreetAgreement& t) {
   }
   for (auto group : {ShorterInput, NameTailRule, SimilarNamesOnA, SimilarNames, SimilarNumberCutNames,
                      SimilarNamesWithoutSuffix,
-                     NamesSharingTheirStart, RunTogether8800, ShiftedParts, RecordWithAnotherPart,
-                     LateAgreements}) {
+                     NamesSharingTheirStart, PuertoRicoNames, FirstLetterSimilarity,
+                     RunTogether8800, ShiftedParts, RecordWithAnotherPart, LateAgreements,
+                     RunTogetherOrPrefix}) {
     const EvaluationOutcome o = group(t);
     if (o != EvaluationOutcome::kContinue) return o;
   }

@@ -94,6 +94,14 @@ bool AllDigits(const ByteString& t) {
   return true;
 }
 
+bool OrdinalEnding(const ByteString& name) {
+  if (name.GetLength() < 2) return false;
+  const char a = static_cast<char>(name.GetCharAt(name.GetLength() - 2));
+  const char b = static_cast<char>(name.GetCharAt(name.GetLength() - 1));
+  return (a == 'S' && b == 'T') || (a == 'N' && b == 'D') || (a == 'R' && b == 'D') ||
+         (a == 'T' && b == 'H');
+}
+
 bool AllLetters(const ByteString& t) {
   if (Empty(t)) return false;
   for (std::uint32_t i = 0; i < t.GetLength(); ++i) {

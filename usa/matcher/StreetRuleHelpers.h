@@ -52,6 +52,8 @@ bool IsLetterByte(std::uint8_t c);
 char Last(const ByteString& t);
 bool AllDigits(const ByteString& t);
 bool AllLetters(const ByteString& t);
+// The text ends in "ST", "ND", "RD" or "TH".
+bool OrdinalEnding(const ByteString& name);
 // The record's name shares its first two letters with A's, or a name
 // fuzzy flag holds.
 bool FirstLettersAgree(const StreetAgreement& t);
@@ -77,6 +79,13 @@ EvaluationOutcome SimilarNames(StreetAgreement& t);          // status 9
 EvaluationOutcome SimilarNumberCutNames(StreetAgreement& t);
 EvaluationOutcome NamesSharingTheirStart(StreetAgreement& t);  // status 17
 EvaluationOutcome GeneralSimilarity(StreetAgreement& t);     // status 18
+// Puerto Rico names of equal word count, and outside Puerto Rico names
+// sharing their first two letters with agreeing parts: status 18.
+EvaluationOutcome PuertoRicoNames(StreetAgreement& t);
+EvaluationOutcome FirstLetterSimilarity(StreetAgreement& t);
+// A name run together or split apart (status 11), and a record street
+// that begins the input's, the rest kept as extra words (status 18).
+EvaluationOutcome RunTogetherOrPrefix(StreetAgreement& t);
 // The whole-street group; accepts or rejects.
 EvaluationOutcome WholeStreetSimilarity(StreetAgreement& t);
 

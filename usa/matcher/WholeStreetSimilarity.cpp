@@ -19,14 +19,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool OrdinalEnding(const ByteString& name) {
-  if (name.GetLength() < 2) return false;
-  const char a = static_cast<char>(name.GetCharAt(name.GetLength() - 2));
-  const char b = static_cast<char>(name.GetCharAt(name.GetLength() - 1));
-  return (a == 'S' && b == 'T') || (a == 'N' && b == 'D') || (a == 'R' && b == 'D') ||
-         (a == 'T' && b == 'H');
-}
-
 // Position of `part` in `whole`, -1 when absent; a find at a position above
 // 0 counts only after a blank.
 std::int64_t Position(const ByteString& whole, const ByteString& part) {

@@ -237,9 +237,11 @@ TEST_F(EvaluationTest, MisplacedParts) {
 }
 
 TEST_F(EvaluationTest, GeneralSimilarity) {
-  // MARYLAND against MARYLEAF is 75.00 % similar: 500 less, a review.
+  // MARYLAND against MXRYLEND is 75.00 % similar: 500 less, a review.
+  // (Names that share their first two letters, as MARYLEAF, are scored
+  // before; see SimilarNameCasesTest.)
   Records({"|MARYLAND||"});
-  Input({"", "MARYLEAF", "", ""});
+  Input({"", "MXRYLEND", "", ""});
   ASSERT_TRUE(Evaluate(1));
   EXPECT_EQ(status, 18);
   EXPECT_EQ(Score(), 7000u);
@@ -252,27 +254,45 @@ TEST_F(EvaluationTest, GeneralSimilarity) {
 
 TEST_F(EvaluationTest, WholeStreetSimilarity) {
   Records({"|CARRETERA 12||", "|21ST|AVE|"});
-  // Puerto Rico: numbered streets that end alike (58.33 % + 100).
+  // Puerto Rico: the names are scored before the whole streets: the digits
+  // agree (100) and after the street type CARR the rest is the same.
   p->RunFlags[11] = 1;
   Input({"", "CARR 12", "", ""});
   ASSERT_TRUE(Evaluate(1));
-  EXPECT_EQ(status, 17);
-  EXPECT_EQ(Score(), 5933u);
-  EXPECT_EQ(out->Marks[4], 1);
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(Score(), 10100u);
+  EXPECT_EQ(out->Marks[4], 0);
   p->RunFlags[11] = 0;
+  // For a ZIP record of kind 3: numbered streets that end alike
+  // (25.00 % + 100).
+  p->RunFlags[66] = 1;
+  Input({"", "KM 12", "", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 17);
+  EXPECT_EQ(Score(), 2600u);
+  EXPECT_EQ(out->Marks[4], 1);
+  p->RunFlags[66] = 0;
   // Both with a suffix: an ordinal ending of the input's number (A's name
-  // is no plain number, so the ordinal is not simply attached to it).
-  Fill(p->Parsed.Parts, {"", "21A", "AVE", ""});
+  // is no plain number, so the ordinal is not simply attached to it; A's
+  // pre-directional keeps the first-letter similarity out).
+  Fill(p->Parsed.Parts, {"N", "21A", "AVE", ""});
   Fill(p->Standard.Parts, {"", "21", "AVE", ""});
   ASSERT_TRUE(Evaluate(2));
   EXPECT_EQ(status, 17);
   EXPECT_EQ(Score(), 8500u);  // 75.00 % + 1000
+  // With every part agreeing, the first-letter similarity takes it: the
+  // digits agree (5000 + 100) and 21 begins 21ST.
+  Fill(p->Parsed.Parts, {"", "21A", "AVE", ""});
+  ASSERT_TRUE(Evaluate(2));
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(Score(), 7100u);
   Input({"", "22", "AVE", ""});
   EXPECT_FALSE(Evaluate(2));
   EXPECT_EQ(p->ElementStatus.GetDigit1(6), 0);
   // In certified mode a mixed input name that fails is marked.
   p->CertifiedMode = 1;
-  Input({"", "21RD", "AVE", ""});
+  Fill(p->Parsed.Parts, {"N", "21RD", "AVE", ""});
+  Fill(p->Standard.Parts, {"", "21RD", "AVE", ""});
   EXPECT_FALSE(Evaluate(2));
   EXPECT_EQ(p->ElementStatus.GetDigit1(6), 3);
 }
@@ -543,6 +563,111 @@ TEST_F(EvaluationTest, SimilarNameGroups) {
   ASSERT_TRUE(Evaluate(3));
   EXPECT_EQ(status, 18);
   EXPECT_EQ(Score(), 8973u);
+}
+
+class SimilarNameCasesTest : public EvaluationTest {
+ protected:
+  // The standard parse reads another pre-directional than the record and
+  // the parsed street, which keeps the early similar-name rule out.
+  void InputWithOtherDirectional(const Street& a) {
+    Fill(p->Parsed.Parts, a);
+    Street b = a;
+    b.pre = "NE";
+    Fill(p->Standard.Parts, b);
+  }
+  std::string ExtraWords() const { return S(out->ExtraTexts[13].Get()); }
+};
+
+TEST_F(SimilarNameCasesTest, PuertoRicoNamesAndFirstLetterSimilarity) {
+  Records({"N|CARRETERA 12||", "N|CARRETERA 123||", "N|CAMINO REAL||", "N|CALLE MARRO||",
+           "N|CAMINO VIEJOS||", "|MARYLAND||", "|OAKS NORTH||"});
+  struct Case {
+    const char* what;
+    std::uint32_t id;
+    bool puertoRico;
+    const char* name;  // the input's name, pre-directional N
+    bool accepted;
+    std::int32_t status;
+    std::uint32_t score;
+    std::uint8_t review;
+  } cases[] = {
+      // Agreeing digits count 100 on the rest after the street type.
+      {"digits agree", 1, true, "CARR 12", true, 18, 10100, 0},
+      {"digits differ", 2, true, "CARR 124", false, 0, 0, 0},
+      {"Spanish street type in front", 3, true, "CAM REAL", true, 18, 10000, 0},
+      // A doubled letter of the whole street before the name's (9040, not 8840).
+      {"doubled letter", 4, true, "CALLE MARO", true, 18, 9040, 0},
+      // 66.66 % on the rest, other initials after the first word.
+      {"Puerto Rico gate at 8000", 5, true, "CAMINO BIEJO", false, 0, 0, 1},
+      {"outside Puerto Rico", 6, false, "MARYLEAF", true, 18, 7500, 1},
+      // 70.00 %: a direction word of the record that the input lacks.
+      {"direction word", 7, false, "OAK SOUTH", false, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p->RunFlags[11] = c.puertoRico ? 1 : 0;
+    if (c.puertoRico) {
+      InputWithOtherDirectional({"N", c.name, "", ""});
+    } else {
+      Input({"", c.name, "", ""});
+    }
+    EXPECT_EQ(Evaluate(c.id), c.accepted);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(out->Marks[4], c.review);
+  }
+}
+
+TEST_F(SimilarNameCasesTest, AnotherOrdinalEndingOfTheSameNumber) {
+  // 21RD for 21ST, every other part agreeing: 50.00 % + 100 for the digits,
+  // + 1000 for the ordinal, even in certified mode.
+  Records({"|21ST|AVE|"});
+  p->CertifiedMode = 1;
+  Input({"", "21RD", "AVE", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 17);
+  EXPECT_EQ(Score(), 6100u);
+  // 22ND has other digits.
+  Input({"", "22ND", "AVE", ""});
+  EXPECT_FALSE(Evaluate(1));
+}
+
+TEST_F(SimilarNameCasesTest, RunTogetherNamesAndRecordStreetsThatBeginTheInput) {
+  Records({"N|OAK RIDGE|RD|", "|CALLE LUNA||", "|RUTA 1A||"});
+  // The input runs the record's two words together, another suffix.
+  InputWithOtherDirectional({"N", "OAKRIDGE", "AVE", ""});
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 11);
+  EXPECT_EQ(Score(), 8000u);
+  EXPECT_EQ(out->Marks[4], 1);
+  // The input goes on after the record street: its hyphen becomes a blank
+  // and the rest is kept as extra words.
+  p->RunFlags[11] = 1;
+  Input({"", "CALLE LUNAS 5-B REAR", "", ""});
+  ASSERT_TRUE(Evaluate(2));
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(Score(), 8000u);
+  EXPECT_EQ(ExtraWords(), "5 B REAR");
+  EXPECT_EQ(out->Marks[2], 1);
+  EXPECT_EQ(out->Marks[4], 1);
+  // Certified, with the urbanization that may belong to the street.
+  p->CertifiedMode = 1;
+  p->RunFlags[13] = 1;
+  EXPECT_FALSE(Evaluate(2));
+  EXPECT_EQ(status, 0);
+  p->CertifiedMode = 0;
+  p->RunFlags[13] = 0;
+  p->RunFlags[11] = 0;
+  // After a record street of letters and digits the input may go on with a
+  // letter, not with a digit.
+  Input({"", "RUTA 1AB X Y", "", ""});
+  ASSERT_TRUE(Evaluate(3));
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(ExtraWords(), "X Y");
+  Input({"", "RUTA 1A5 X Y", "", ""});
+  EXPECT_FALSE(Evaluate(3));
+  EXPECT_EQ(out->Marks[2], 0);
+  EXPECT_EQ(ExtraWords(), "");
 }
 
 }  // namespace
