@@ -48,6 +48,7 @@ void InputTerm::Reset() {
   EmptyText(m_usRangeHighText);
   m_ui64RangeLow = 0;
   m_ui64RangeHigh = 0;
+  m_ui8Strength = 0;
 }
 
 void InputTerm::Assign(const InputTerm& other) {
@@ -72,6 +73,7 @@ void InputTerm::Assign(const InputTerm& other) {
   m_bUnclaimed = other.m_bUnclaimed;
   m_bWeak = other.m_bWeak;
   m_bRescore = other.m_bRescore;
+  m_ui8Strength = other.m_ui8Strength;
 }
 
 void InputTerm::AddNameAlternative(const UniString& text) {

@@ -79,6 +79,10 @@ class InputTerm : public TermBase {
   UniString m_usRangeHighText;
   std::uint64_t m_ui64RangeLow = 0;
   std::uint64_t m_ui64RangeHigh = 0;
+  // How firmly the input names this place: a locality or postal-code term
+  // above 2 makes the completion search keep weaker candidates. No step
+  // rates a term yet, so every term stays at 0.
+  std::uint8_t m_ui8Strength = 0;
 };
 
 }  // namespace QV
