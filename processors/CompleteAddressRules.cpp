@@ -1,8 +1,9 @@
 // The complete-address rules: when the input's complete address shows that
 // two entries of a candidate stand together (two locality levels, a
 // building and a locality, a street and a building), a copy with the two
-// joined into one entry is added; in the United States a building whose
-// text is a known locality becomes the locality.
+// joined into one entry is added; in the United States a joined text the
+// reference data knows takes the starting candidate out of the rules, and
+// a building whose text is a known locality becomes the locality.
 
 #include "processors/CountryProcessor.h"
 
@@ -34,10 +35,6 @@ UniString JoinTexts(const UniString& first, const UniString& second) {
   joined.AppendWithSeparator(second, u' ');
   return joined;
 }
-
-}  // namespace
-
-namespace {
 
 // The text, then the text after character filter 11, as `load` finds it.
 template <typename Load>
