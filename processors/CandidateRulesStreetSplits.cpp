@@ -6,6 +6,7 @@
 // word, a French organization that is a street, a Czech street left in a
 // residue or second locality, and a delivery service that is a street.
 
+#include "lexicon/WordClassDictionary.h"
 #include "processors/CandidateRuleTexts.h"
 #include "processors/CountryProcessor.h"
 #include "processors/EntryErasers.h"
@@ -47,11 +48,15 @@ bool IsKeyword(const UniString& word, std::int32_t country, std::int16_t kind, b
   return IsElementKeyword(probe, country, kind, strict);
 }
 
-// Stand-in: the lexicon holds no abbreviation dictionaries yet ("Lexicon"
-// brings them); until it does no word is a country abbreviation.
-bool IsCountryAbbreviationWord(const UniString& /*word*/, std::int32_t /*country*/,
+// True when the lexicon files the word (trimmed; case, blanks and
+// apostrophes do not count) under the abbreviation class for the country
+// or for every country. The dictionary has one abbreviation class, so every
+// type asks it.
+bool IsCountryAbbreviationWord(const UniString& word, std::int32_t country,
                                std::uint32_t /*type*/) {
-  return false;
+  UniString probe(word);
+  probe.TrimSimple();
+  return HasWordClass(probe, country, WORD_ABBREVIATION, true);
 }
 
 // The type words so plain that the reading with the name as type word

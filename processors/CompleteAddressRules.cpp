@@ -1,8 +1,9 @@
 // The complete-address rules: when the input's complete address shows that
 // two entries of a candidate stand together (two locality levels, a
 // building and a locality, a street and a building), a copy with the two
-// joined into one entry is added; in the United States a building whose
-// text is a known locality becomes the locality.
+// joined into one entry is added; in the United States a joined text the
+// reference data knows takes the starting candidate out of the rules, and
+// a building whose text is a known locality becomes the locality.
 
 #include "processors/CountryProcessor.h"
 
@@ -35,16 +36,28 @@ UniString JoinTexts(const UniString& first, const UniString& second) {
   return joined;
 }
 
+// The text, then the text after character filter 11, as `load` finds it.
+template <typename Load>
+bool FoundAsIsOrFiltered(const UniString& text, Load load) {
+  UniString key(text.GetAllocator(), text);
+  if (load(key)) return true;
+  UniString filtered(text.GetAllocator(), text);
+  filtered.ApplyFilterPass(11);
+  return load(filtered);
+}
+
 }  // namespace
 
 bool CountryProcessor::IsKnownUsLocality(const UniString& text) {
   if (!HasReferenceTables()) return false;
   IdSet set(m_pAllocator, m_referenceTables, Country::kUSA);
-  UniString key(m_pAllocator, text);
-  if (set.LoadKind(key, 1)) return true;
-  UniString filtered(m_pAllocator, text);
-  filtered.ApplyFilterPass(11);
-  return set.LoadKind(filtered, 1);
+  return FoundAsIsOrFiltered(text, [&](UniString& key) { return set.LoadKind(key, 1); });
+}
+
+bool CountryProcessor::IsKnownUsText(const UniString& text) {
+  if (!HasReferenceTables()) return false;
+  IdSet set(m_pAllocator, m_referenceTables, Country::kUSA);
+  return FoundAsIsOrFiltered(text, [&](UniString& key) { return set.LoadFromText(key); });
 }
 
 bool CountryProcessor::ApplyCompleteAddressRules(CandidateRecord& candidate) {
@@ -54,6 +67,7 @@ bool CountryProcessor::ApplyCompleteAddressRules(CandidateRecord& candidate) {
   const std::uint64_t s1 = candidate.FindStreetEntryByLevel(0x1, false);
   const std::uint64_t s2 = candidate.FindStreetEntryByLevel(0x2, false);
   const std::uint64_t b1 = candidate.FindBuildingEntryByLevel(0x1, false);
+  const std::uint64_t d1 = candidate.FindDeliveryServiceEntryByLevel(0x1, false);
   constexpr std::uint64_t kNone = AddressRecord::kNotFound;
   if (m_inputCandidate.addressCompleteEntries.Count() == 0) return false;
   const UniString complete = m_inputCandidate.GetAddressCompleteElementList(0, 0).JoinText();
@@ -65,19 +79,42 @@ bool CountryProcessor::ApplyCompleteAddressRules(CandidateRecord& candidate) {
   }
   if (l1 == kNone) return b1 != kNone && RuleBuildingAsLocality(candidate, b1);
   if (b1 != kNone && RuleJoinBuildingLocality(candidate, complete, b1, l1)) return true;
-  // Stand-in: the complete-address street and delivery-service rules of the
-  // country rules follow the joined localities here once they exist.
-  if (l2 != kNone && RuleJoinLocalityLevels(candidate, complete, l1, l2)) return true;
+  if (l2 == kNone) return false;
+  if (RuleJoinLocalityLevels(candidate, complete, l1, l2)) return true;
+  const auto held = [&](int list) { return !candidate.IsStreetElementListEmpty(s1, list); };
+  if (m_bCompleteStreetOption != 0 && candidate.GetStreetCount() == 1 && s1 != kNone &&
+      held(4) && held(6) && held(3) && held(5) &&
+      RuleCompleteAddressStreet(candidate, complete, s1,
+                                candidate.FindLocalityEntryByLevel(0x1, false),
+                                candidate.FindLocalityEntryByLevel(0x2, false))) {
+    return true;
+  }
+  return d1 != kNone && RuleCompleteAddressDeliveryService(candidate, complete, d1, l1, l2);
+}
+
+bool CountryProcessor::RuleCompleteAddressStreet(CandidateRecord& /*candidate*/,
+                                                 const UniString& /*complete*/,
+                                                 std::uint64_t /*entry*/, std::uint64_t /*l1*/,
+                                                 std::uint64_t /*l2*/) {
+  return false;
+}
+
+bool CountryProcessor::RuleCompleteAddressDeliveryService(CandidateRecord& /*candidate*/,
+                                                          const UniString& /*complete*/,
+                                                          std::uint64_t /*entry*/,
+                                                          std::uint64_t /*l1*/,
+                                                          std::uint64_t /*l2*/) {
   return false;
 }
 
 template <typename Edit>
 bool CountryProcessor::AddJoinedCopy(CandidateRecord& candidate, const UniString& complete,
                                      const UniString& joined, int set, std::uint32_t bit,
-                                     bool localityCheck, Edit edit) {
+                                     bool (CountryProcessor::*known)(const UniString&),
+                                     Edit edit) {
   if (complete.Find(joined, 0) < 0) return false;
   edit(AppendMarkedCopy(m_candidates, candidate, set, bit));
-  if (localityCheck && m_eCountry == Country::kUSA && IsKnownUsLocality(joined)) {
+  if (known != nullptr && m_eCountry == Country::kUSA && (this->*known)(joined)) {
     candidate.m_bTakesRules = 0;
   }
   return !IsCandidateCountWithinLimit();
@@ -92,7 +129,8 @@ bool CountryProcessor::RuleJoinLocalityLevels(CandidateRecord& candidate,
   candidate.GetLocalityText(a, first, false);
   candidate.GetLocalityText(b, second, false);
   const UniString joined = JoinTexts(first, second);
-  return AddJoinedCopy(candidate, complete, joined, 1, kJoinLocalityLevelsBit, true,
+  return AddJoinedCopy(candidate, complete, joined, 1, kJoinLocalityLevelsBit,
+                       &CountryProcessor::IsKnownUsLocality,
                        [&](CandidateRecord& copy) {
                          copy.localityEntries.RemoveAt(a > b ? a : b);
                          copy.localityEntries.RemoveAt(a > b ? b : a);
@@ -109,7 +147,8 @@ bool CountryProcessor::RuleJoinBuildingLocality(CandidateRecord& candidate,
   candidate.AddressRecord::GetBuildingText(a, building, true, false);
   candidate.GetLocalityText(b, locality, false);
   const UniString joined = JoinTexts(building, locality);
-  return AddJoinedCopy(candidate, complete, joined, 0, kJoinBuildingLocalityBit, true,
+  return AddJoinedCopy(candidate, complete, joined, 0, kJoinBuildingLocalityBit,
+                       &CountryProcessor::IsKnownUsLocality,
                        [&](CandidateRecord& copy) {
                          copy.localityEntries.RemoveAt(b);
                          EraseBuildingEntry(copy, a);
@@ -126,9 +165,8 @@ bool CountryProcessor::RuleJoinStreetBuilding(CandidateRecord& candidate,
   candidate.AddressRecord::GetStreetText(a, street, true, false);
   candidate.AddressRecord::GetBuildingText(b, building, true, false);
   const UniString joined = JoinTexts(street, building);
-  // Stand-in: the street-text id look-up of the reference data decides the
-  // starting candidate's rule flag in the United States once it exists.
-  return AddJoinedCopy(candidate, complete, joined, 0, kJoinStreetBuildingBit, false,
+  return AddJoinedCopy(candidate, complete, joined, 0, kJoinStreetBuildingBit,
+                       &CountryProcessor::IsKnownUsText,
                        [&](CandidateRecord& copy) {
                          EraseStreetEntry(copy, a);
                          EraseBuildingEntry(copy, b);

@@ -1613,8 +1613,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // locality-level modes yet; both stay 0 until they do.
   std::uint8_t m_ui8StreetLocalityMode = 0;
   std::uint8_t m_ui8LocalityLevelMode = 0;
-  // Stand-in: the street analysis of the Turkish input does not record its
-  // flag yet; 0 until it does.
+  // Set once the street analysis of a Turkish input has run; then the
+  // second-street-first rule keeps the house number with the level-1
+  // street. No step records it yet, so it stays 0.
   std::uint8_t m_bStreetAnalysed = 0;
   // Candidate rules (CandidateRules<Topic>.cpp). Each takes the candidate
   // and the entry indexes it works on (255 for none) and answers true when
@@ -1725,17 +1726,31 @@ class CountryProcessor : public MatchingLibProcessor {
   bool RuleJoinStreetBuilding(CandidateRecord& candidate, const UniString& complete,
                               std::uint64_t a, std::uint64_t b);
   bool RuleBuildingAsLocality(CandidateRecord& candidate, std::uint64_t a);
+  // The street and delivery-service readings of the complete address
+  // (entry, localities of levels 1 and 2); no reading is defined for
+  // either, so both answer false and add nothing.
+  bool RuleCompleteAddressStreet(CandidateRecord& candidate, const UniString& complete,
+                                 std::uint64_t entry, std::uint64_t l1, std::uint64_t l2);
+  bool RuleCompleteAddressDeliveryService(CandidateRecord& candidate, const UniString& complete,
+                                          std::uint64_t entry, std::uint64_t l1,
+                                          std::uint64_t l2);
+  // The complete-street option: the street reading of the complete address
+  // is tried. No setting fills it yet; 0 keeps the reading off.
+  std::uint8_t m_bCompleteStreetOption = 0;
   // True when the reference data of the United States knows `text` as a
   // locality (kind 1), also after character filter 11.
   bool IsKnownUsLocality(const UniString& text);
+  // The same for a text with reference ids of its own (a street text).
+  bool IsKnownUsText(const UniString& text);
   // When `complete` holds `joined`: a copy of `candidate` marked with `bit`
-  // of rule set `set`, edited by `edit`; with `localityCheck`, a US
-  // locality known as `joined` takes `candidate` out of the rules. True
-  // when the candidate limit is exceeded afterwards.
+  // of rule set `set`, edited by `edit`; in the United States, when `known`
+  // (a reference test, or null for none) knows `joined`, `candidate` is
+  // taken out of the rules. True when the candidate limit is exceeded
+  // afterwards.
   template <typename Edit>
   bool AddJoinedCopy(CandidateRecord& candidate, const UniString& complete,
-                     const UniString& joined, int set, std::uint32_t bit, bool localityCheck,
-                     Edit edit);
+                     const UniString& joined, int set, std::uint32_t bit,
+                     bool (CountryProcessor::*known)(const UniString&), Edit edit);
   // Whether a copy of the input record joins the second candidate list
   // after the rules; `first` is the first search candidate, null when the
   // search found none.
@@ -3509,9 +3524,8 @@ class CountryProcessor : public MatchingLibProcessor {
   // 0 when the state matched the level-1 street side of the input, else
   // the summary bits of what it left unmatched.
   std::int32_t IsMatchStateIncomplete(const MatchState& state) const;
-  // Stand-in: the strength of a place term is set by no step yet; until
-  // one sets it, no locality or postal-code term counts as strong.
-  bool HasStrongPlaceTerm() const { return false; }
+  // True when a locality or postal-code input term has a strength above 2.
+  bool HasStrongPlaceTerm() const;
   // After a ranked candidate: stops the search when the record budget is
   // spent or the candidate matched every element exactly.
   void DecideSearchStop();
@@ -3710,8 +3724,10 @@ class CountryProcessor : public MatchingLibProcessor {
   void KeepTurkishStreetTypeStreets(const MatchState& state);
   // Set once a placed sub-building term covers the current candidate.
   std::uint8_t m_bSubBuildingTermSeen = 0;
-  // Set by the candidate marking (partial) and by the French and US
-  // processors (overridden); m_bHouseNumberFlag is the corrected flag.
+  // A house number read only in part, and one the country's own steps
+  // replaced: the house-number result adjustment lowers its result for
+  // either. No step sets them yet, so both stay 0; m_bHouseNumberFlag is
+  // the corrected flag.
   std::uint8_t m_bHouseNumberPartial = 0;
   std::uint8_t m_bHouseNumberOverridden = 0;
   std::int32_t m_i32StreetTypeStatusA = 0;

@@ -2,14 +2,17 @@
 // that is the house number, a flat written after the house number on the
 // street's line, the word GOROD in front of a city and a flat number at the
 // end of the street text; and South African locality pairs written in the
-// other order. All use rule set 2.
+// other order and building lines that hold a locality with its postal
+// code. All use rule set 2.
 
 #include "processors/CountryProcessor.h"
 
 #include "processors/CountryRuleTexts.h"
 #include "processors/EntryErasers.h"
+#include "processors/PostalCodeLookup.h"
 #include "processors/TermBase.h"
 #include "refdata/IdSet.h"
+#include "words/TokenKeys.h"
 
 namespace QV {
 
@@ -24,6 +27,7 @@ constexpr std::uint32_t kStreetAndFlatBit = 1;
 constexpr std::uint32_t kGorodBit = 2;
 constexpr std::uint32_t kStreetTailBit = 3;
 // South Africa
+constexpr std::uint32_t kBuildingPostalCodeBit = 0;
 constexpr std::uint32_t kLocalityPairBit = 1;
 constexpr std::uint32_t kOverlappingLocalitiesBit = 2;
 // The sub-building attribute of a flat written on the street's line.
@@ -32,10 +36,24 @@ constexpr std::uint32_t kFlatOnStreetLineAttr = 0x1000;
 constexpr std::uint32_t kGorodDropped = 0x4;
 // Position of the building in the second status string.
 constexpr std::uint32_t kBuildingStatusPosition = 8;
+// Positions of the postal code and the locality in the first status string.
+constexpr std::uint32_t kPostalCodeStatusPosition = 0;
+constexpr std::uint32_t kLocalityStatusPosition = 2;
+// The status digit of an element the input contradicts.
+constexpr std::uint16_t kConflictStatus = 4;
+// Level flags of a residue entry.
+constexpr std::uint32_t kResidueLevel = 0x80000000u;
 // Words the street tail rule looks at from the end.
 constexpr int kMaxTailWords = 3;
 
 bool IsWhiteSpace(std::uint32_t cp) { return (CharClassOf(cp) & CC_SPACE) != 0; }
+
+// A text as the reference keys compare it: upper case, no blanks.
+UniString CompareKey(const UniString& text) {
+  UniString key = Upper(text);
+  RemoveBlanks(key);
+  return key;
+}
 
 }  // namespace
 
@@ -142,6 +160,51 @@ bool CountryProcessor::SplitStreetTailToSubBuilding(CandidateRecord& candidate, 
     copy.SetStreetPartElementListText(s1, 0, 0, word);
     return ApplyCandidateRulesGuarded(copy);
   }
+  return false;
+}
+
+bool CountryProcessor::SplitBuildingPostalCode(CandidateRecord& candidate, std::uint64_t building) {
+  if (IsRuleBlocked(candidate, kBuildingPostalCodeBit, kRuleSet)) return false;
+  if (building >= candidate.GetBuildingCount()) return false;
+  UniString name(m_pAllocator);
+  static_cast<const AddressRecord&>(candidate).GetBuildingText(building, name, false, false);
+  UniString postalCode(m_pAllocator);
+  UniString locality(m_pAllocator);
+  SplitPostalCodeFromName(name, postalCode, locality);
+  if (postalCode.IsEmpty() || locality.IsEmpty()) return false;
+  // A building line that names another postal code or a locality outside
+  // its postal code contradicts the input: the rules of the run stop and
+  // the building is kept as residue.
+  const auto conflict = [&](std::uint32_t position) {
+    m_bStopCandidates = 1;
+    m_elementStatusCodes.SetDigit1(position, kConflictStatus);
+    candidate.MoveBuildingToResidue(building, false);
+    return true;
+  };
+  const bool hasPostalCode = candidate.GetPostalCodeCount() != 0;
+  if (hasPostalCode) {
+    UniString given(m_pAllocator);
+    candidate.GetPostalCodeText(0, given);
+    if (!SameUnits(CompareKey(given), postalCode)) return conflict(kPostalCodeStatusPosition);
+  }
+  if (candidate.GetLocalityCount() == 0) return false;
+  const UniString givenLocality = CompareKey(candidate.GetLocalityElementList(0, 1).JoinText());
+  PostalCodeLookup lookup(m_pAllocator, m_referenceTables);
+  lookup.Load(postalCode);
+  if (!lookup.MatchesLocality(givenLocality)) return conflict(kLocalityStatusPosition);
+  CandidateRecord& copy = AppendRuleCopy(candidate, kBuildingPostalCodeBit, kRuleSet);
+  copy.AddLocality(locality, 0);
+  if (hasPostalCode) {
+    const std::uint64_t r = copy.AddResidueEntry(kResidueLevel, 0);
+    copy.SetResidueElementListText(r, 1, postalCode);
+    copy.SetResidueTokenInfo1(r, candidate.GetBuildingTokenInfo1(building));
+  } else {
+    const std::uint64_t p = copy.AddPostalCodeEntry(1);
+    copy.SetPostalCodeElementListText(p, 3, postalCode);
+  }
+  EraseBuildingEntry(copy, building);
+  if (ApplyCandidateRulesGuarded(copy)) return true;
+  candidate.m_bActive = 0;
   return false;
 }
 

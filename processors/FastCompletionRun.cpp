@@ -35,6 +35,16 @@ void Select(ZBRL::BitSet& set, std::uint64_t bit, std::uint64_t& count) {
 
 }  // namespace
 
+bool CountryProcessor::HasStrongPlaceTerm() const {
+  for (const std::int64_t row : {kTermLocality, kTermPostalCode}) {
+    const InputTermRow& terms = m_inputTermRows[row];
+    for (std::uint64_t i = 0; i < terms.Count(); ++i) {
+      if (terms[i].m_ui8Strength > 2) return true;
+    }
+  }
+  return false;
+}
+
 void CountryProcessor::RunFastCompletion() {
   if (m_i32Status != kProcessorDone) return;
   m_ui64BestCandidate = 0;

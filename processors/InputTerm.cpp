@@ -49,6 +49,7 @@ void InputTerm::Reset() {
   m_ui64RangeLow = 0;
   m_ui64RangeHigh = 0;
   m_i32QualityCode = 0;
+  m_ui8Strength = 0;
 }
 
 void InputTerm::Assign(const InputTerm& other) {
@@ -74,6 +75,7 @@ void InputTerm::Assign(const InputTerm& other) {
   m_bUnclaimed = other.m_bUnclaimed;
   m_bWeak = other.m_bWeak;
   m_bRescore = other.m_bRescore;
+  m_ui8Strength = other.m_ui8Strength;
 }
 
 void InputTerm::AddNameAlternative(const UniString& text) {

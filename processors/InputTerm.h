@@ -82,6 +82,10 @@ class InputTerm : public TermBase {
   // The quality code the section-range comparison gives the term (13: its
   // section lies in the reference's range).
   std::int32_t m_i32QualityCode = 0;
+  // How firmly the input names this place: a locality or postal-code term
+  // above 2 makes the completion search keep weaker candidates. No step
+  // rates a term yet, so every term stays at 0.
+  std::uint8_t m_ui8Strength = 0;
 };
 
 }  // namespace QV

@@ -4,6 +4,7 @@
 
 #include "processors/CountryProcessor.h"
 #include "processors/PatternText.h"
+#include "processors/RuleTextTests.h"
 #include "processors/TermTextRoles.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
@@ -63,18 +64,10 @@ std::int32_t LettersAroundNumbers(const UniString& input, const UniString& term)
 
 }  // namespace
 
-// Stand-in: the Dutch digit-to-letter rewrite of the country rules
-// ("Country and candidate rules") replaces this; until then the digits that
-// stand for the six letters a key may start with (0 O, 1 I, 2 Z, 5 S, 6 G,
-// 8 B) are rewritten, others stay.
+// The digits of a Dutch key word that stand for letters (0 O, 1 I, 2 Z,
+// 5 S, 6 G, 8 B) become those letters; the other digits stay.
 void CountryProcessor::RewriteDigitsAsLetters(UniString& word) {
-  for (std::int32_t i = 0; i < Length(word); ++i) {
-    static constexpr char16_t kLetters[] = u"OIZ??SG?B?";
-    const std::uint32_t d = word.CodePointAt(i);
-    if (d >= u'0' && d <= u'9' && kLetters[d - u'0'] != u'?') {
-      word.SetCodePointAt(i, kLetters[d - u'0']);
-    }
-  }
+  ReplaceLookalikeDigits(word, 0, Length(word));
 }
 
 bool CountryProcessor::FailsFormTests(const SearchTerm& term, const InputTerm& input) const {

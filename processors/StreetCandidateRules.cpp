@@ -45,8 +45,9 @@ bool IsAllZeros(const UniString& word) {
 
 }  // namespace
 
-// Stand-in: the country rules' dispatcher support ("Country and candidate
-// rules") owns this test; it is written here as those rules describe it.
+// True when the candidate takes no rules, or when some candidate of either
+// list already carries the candidate's rule bits with `bit` added to set 1:
+// the street rule then made that reading before.
 bool CountryProcessor::IsRuleOutcomePresent(const CandidateRecord& candidate,
                                             std::uint32_t bit) const {
   if (candidate.m_bTakesRules == 0) return true;

@@ -106,6 +106,39 @@ TEST_F(CandidateRulesStreetSplitsTest, SplitAtSeparator) {
   EXPECT_EQ(S(p.Copy(1).GetBuildingElementList(0, 1)), "ABCDE");
 }
 
+// The side that is not the street becomes a locality when the lexicon
+// knows the place, but not when the word is one of its abbreviations
+// (CENTRAL, a district of Hong Kong, is also the long form of CTRL).
+TEST_F(CandidateRulesStreetSplitsTest, SplitAtSeparatorPlacesAKnownLocality) {
+  const struct {
+    const char* street;
+    bool locality;  // else a building
+    const char* other;
+  } cases[] = {
+      {"QUEENS ROAD, WAN CHAI", true, "WAN CHAI"},
+      {"QUEENS ROAD, CENTRAL", false, "CENTRAL"},
+      {"QUEENS ROAD, ABCDEF", false, "ABCDEF"},
+  };
+  for (const auto& k : cases) {
+    RuleProbe p(Arguments(Country::kHKG, kProcessBatch));
+    CandidateRecord& c = p.NewCandidate();
+    AddStreet(c, 0x1, k.street, 4, 2);
+    EXPECT_FALSE(p.RuleSplitStreetAtSeparator(c, 0, true, true, false));
+    ASSERT_EQ(p.CopyCount(), 2u) << k.street;
+    const CandidateRecord& copy = p.Copy(0);
+    EXPECT_EQ(StreetName(copy, 0), "QUEENS ROAD") << k.street;
+    EXPECT_EQ(copy.GetLocalityCount(), k.locality ? 1u : 0u) << k.street;
+    EXPECT_EQ(copy.GetBuildingCount(), k.locality ? 0u : 1u) << k.street;
+    UniString text;
+    if (k.locality) {
+      copy.GetLocalityText(0, text, false);
+    } else {
+      copy.AddressRecord::GetBuildingText(0, text, false, false);
+    }
+    EXPECT_EQ(ProcessorTesting::Narrow(text), k.other) << k.street;
+  }
+}
+
 // Spain splits at a slash well inside the name; a right side that is the
 // house number itself becomes a residue.
 TEST_F(CandidateRulesStreetSplitsTest, SplitAtSeparatorSpanishSlashAndNumber) {

@@ -32,6 +32,8 @@ class RuleProcessor : public CountryProcessor {
   using CountryProcessor::RuleSeveralPostalCodes;
   using CountryProcessor::RuleStreetTypeAsName;
   using CountryProcessor::RuleStreetsSameLevel;
+  using CountryProcessor::RuleSecondStreetFirst;
+  using CountryProcessor::m_bStreetAnalysed;
 
   CandidateRecord& Isolated() {
     CandidateRecord& c = m_candidates.AppendNew();
@@ -323,6 +325,44 @@ TEST_F(CandidateRulesTest, SecondStreetHoldingOnlyANumber) {
     EXPECT_EQ(List(joined, 0, 2), "2 SMITH");
     EXPECT_EQ(List(joined, 0, 4), "ST");
     EXPECT_EQ(Number(joined, 0), "45");
+  }
+}
+
+// The second street first: in Turkey, once the street analysis has run,
+// the house number goes with the street on level 1, on the given
+// candidate and on the copy alike.
+TEST_F(CandidateRulesTest, SecondStreetFirstCarriesTheTurkishNumber) {
+  const struct {
+    bool analysed;
+    bool numberOnFirst;
+    const char* givenFirst;   // the number of the given candidate's streets
+    const char* givenSecond;
+    const char* copyFirst;    // the copy's level-1 and level-2 streets
+    const char* copySecond;
+  } cases[] = {
+      {true, false, "12", "", "12", ""},
+      {false, false, "", "12", "12", ""},
+      {true, true, "12", "", "12", ""},
+      {false, true, "12", "", "", "12"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.analysed) + std::to_string(k.numberOnFirst));
+    RuleProcessor p(Arguments(Country::kTUR, kProcessBatch));
+    p.m_bStreetAnalysed = k.analysed ? 1 : 0;
+    CandidateRecord& c = p.Isolated();
+    AddStreet(c, "ATATURK CADDESI", k.numberOnFirst ? "12" : "");
+    const std::uint64_t second = AddStreet(c, "CUMHURIYET SOKAK", k.numberOnFirst ? "" : "12");
+    c.SetStreetLevel(second, 2);
+    EXPECT_FALSE(p.RuleSecondStreetFirst(c, 0, second));
+    EXPECT_EQ(Number(c, 0), k.givenFirst);
+    EXPECT_EQ(Number(c, second), k.givenSecond);
+    ASSERT_EQ(p.Copies().Count(), 1u);
+    const CandidateRecord& copy = p.Copies()[0];
+    ASSERT_EQ(copy.GetStreetCount(), 2u);
+    EXPECT_EQ(List(copy, 0, 2), "CUMHURIYET SOKAK");
+    EXPECT_EQ(copy.GetStreetLevel(0), 1u);
+    EXPECT_EQ(Number(copy, 0), k.copyFirst);
+    EXPECT_EQ(Number(copy, 1), k.copySecond);
   }
 }
 

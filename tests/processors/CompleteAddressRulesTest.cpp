@@ -87,6 +87,32 @@ TEST_F(CompleteAddressRulesTest, StreetAndBuildingComeFirst) {
   EXPECT_EQ(area.m_aui64RuleSets[0], std::uint64_t{1} << 10);
 }
 
+// In the United States a joined street the reference data knows by its
+// own ids takes the starting candidate out of the rules; the copy stays.
+TEST_F(CompleteAddressRulesTest, AKnownUsStreetTextEndsTheRulesOfTheStartingCandidate) {
+  Testing::ReferenceDataWriter writer;
+  writer.AddIdRecord({7}, {}, {});
+  writer.AddKey(1, "ROSELANECOTTAGE", {1}, {1});
+  UseDatabase(writer, "USA5BI.MD");
+  UseComplete("ROSE LANE COTTAGE ROSE LANE HOUSE SPRINGFIELD");
+  const struct {
+    const char* building;
+    bool known;
+  } cases[] = {{"COTTAGE", true}, {"HOUSE", false}};
+  for (const auto& k : cases) {
+    CompleteRuleProcessor p(Arguments(Country::kUSA, kProcessBatch));
+    CandidateRecord& c = p.AddCandidate();
+    c.SetStreetElementListText(c.AddStreetEntry(0x1, 0, 0), 2, Text("ROSE LANE"));
+    c.SetBuildingElementListText(c.AddBuildingEntry(0x1, 0, 0), 1, Text(k.building));
+    EXPECT_FALSE(p.ApplyCompleteAddressRules(c));
+    ASSERT_EQ(p.Count(), 2u);
+    EXPECT_EQ(Narrow(p.At(1).GetStreetElementList(0, 2).JoinText()),
+              std::string("ROSE LANE ") + k.building);
+    EXPECT_EQ(p.At(1).m_bTakesRules, 1u);
+    EXPECT_EQ(c.m_bTakesRules, k.known ? 0u : 1u) << k.building;
+  }
+}
+
 TEST_F(CompleteAddressRulesTest, NothingWithoutRulesACompleteTextOrRoomForCandidates) {
   CompleteRuleProcessor none(Arguments(Country::kGBR, kProcessBatch));
   CandidateRecord& c = none.AddCandidate();

@@ -16,6 +16,7 @@ class CompletionProbe : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::ComputeCandidateScore;
+  using CountryProcessor::HasStrongPlaceTerm;
   using CountryProcessor::IsMatchStateIncomplete;
   using CountryProcessor::IsWeakMatchState;
   using CountryProcessor::m_bResultsCut;
@@ -285,6 +286,27 @@ TEST_F(FastCompletionTest, CutCountLowersTotalsDownToZero) {
   p.SelectResultMatchStates();
   EXPECT_EQ(p.m_matchStates[0].m_i32Score, 0);
   EXPECT_EQ(p.m_matchStates[1].m_i32Score, 820000);
+}
+
+// Only a locality or postal-code term rated above 2 is a strong place.
+TEST_F(FastCompletionTest, StrongPlaceTerms) {
+  const struct {
+    std::int64_t row;
+    std::uint8_t strength;
+    bool strong;
+  } cases[] = {
+      {kTermLocality, 3, true},   {kTermPostalCode, 3, true}, {kTermLocality, 2, false},
+      {kTermPostalCode, 0, false}, {kTermProvince, 3, false}, {kTermStreet, 9, false},
+  };
+  for (const auto& c : cases) {
+    CompletionProbe& p = Make();
+    EXPECT_FALSE(p.HasStrongPlaceTerm());
+    InputTerm& weak = p.m_inputTermRows[c.row].AppendNew();
+    weak.m_ui8Strength = 1;
+    InputTerm& term = p.m_inputTermRows[c.row].AppendNew();
+    term.m_ui8Strength = c.strength;
+    EXPECT_EQ(p.HasStrongPlaceTerm(), c.strong) << c.row << " " << int{c.strength};
+  }
 }
 
 // The completion prefixes: the first two characters of every word of a

@@ -139,5 +139,37 @@ TEST_F(SearchTermLinkingTest, NameEqualityFallbackLinksAtTheModeValue) {
   }
 }
 
+class DutchDigitProbe : public TermProbe {
+ public:
+  using TermProbe::TermProbe;
+  using CountryProcessor::ScoreDutchDigitWord;
+};
+
+// A Dutch input whose first word is digits standing for letters (8 B,
+// 0 O, 1 I, 5 S) is scored again read as letters, 100,000 below the pair
+// score; a digit that stands for no letter, a word that is not digits
+// alone, or a term key starting with another letter leave the score.
+TEST_F(SearchTermLinkingTest, DutchDigitWordsReadAsLetters) {
+  const struct {
+    const char* term;
+    const char* input;
+    std::int32_t score;
+  } cases[] = {
+      {"BOOI", "8001", 900000},
+      {"SIOB", "5108", 900000},
+      {"BOOI", "8031", 1000},  // 3 stands for no letter
+      {"BOOI", "80O1", 1000},  // not digits alone
+      {"KOOI", "8001", 1000},  // the key starts with no look-alike letter
+  };
+  for (const auto& c : cases) {
+    DutchDigitProbe p(Arguments(Country::kNLD, kProcessBatch));
+    InputTerm& input = p.AddInput(kTermStreet, c.input, 1);
+    SearchTerm& term = p.Term(kTermStreet, 0, c.term);
+    std::int32_t score = 1000;
+    p.ScoreDutchDigitWord(term, input, score);
+    EXPECT_EQ(score, c.score) << c.term << " / " << c.input;
+  }
+}
+
 }  // namespace
 }  // namespace QV
