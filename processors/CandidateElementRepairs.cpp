@@ -138,10 +138,12 @@ bool CountryProcessor::MergeLocalityEntryPair(CandidateRecord& candidate, std::u
   return true;
 }
 
-// Stand-in: the delivery-service word list of the element corrections
-// ("Processor element corrections and result building") replaces this; no
-// joined delivery text is known until then.
-bool CountryProcessor::IsKnownDeliveryServiceWord(const UniString& /*text*/) { return false; }
+// True when the text, case aside, is a delivery-service word of the
+// country's reference data; the text itself is left as it is.
+bool CountryProcessor::IsKnownDeliveryServiceWord(const UniString& text) {
+  UniString word(text);
+  return FindDeliveryServiceWord(word);
+}
 
 bool CountryProcessor::MergeCzechLocalities(CandidateRecord& candidate) {
   const std::uint64_t count = candidate.GetLocalityCount();

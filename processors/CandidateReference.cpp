@@ -33,6 +33,7 @@ CandidateReference::CandidateReference(ZBRL::Allocator* allocator,
   std::memcpy(m_abFixedResults, source.m_abFixedResults, sizeof m_abFixedResults);
   m_bMatchDropped = source.m_bMatchDropped;
   m_bKeepSubBuildingResults = source.m_bKeepSubBuildingResults;
+  std::memcpy(m_abMarkedGroups, source.m_abMarkedGroups, sizeof m_abMarkedGroups);
 }
 
 void CandidateReference::Assign(const CandidateReference& source) {
@@ -51,6 +52,7 @@ void CandidateReference::Assign(const CandidateReference& source) {
   std::memcpy(m_abFixedResults, source.m_abFixedResults, sizeof m_abFixedResults);
   m_bMatchDropped = source.m_bMatchDropped;
   m_bKeepSubBuildingResults = source.m_bKeepSubBuildingResults;
+  std::memcpy(m_abMarkedGroups, source.m_abMarkedGroups, sizeof m_abMarkedGroups);
 }
 
 }  // namespace QV

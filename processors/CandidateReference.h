@@ -63,6 +63,9 @@ struct CandidateReference {
   std::uint8_t m_bMatchDropped = 0;
   // Its sub-building results stand even when the sub-building match goes.
   std::uint8_t m_bKeepSubBuildingResults = 0;
+  // Per element result: set when the element's reference text holds marked
+  // groups (U+00AC-delimited alternatives, each counted as one value).
+  std::uint8_t m_abMarkedGroups[8] = {};
 };
 
 using CandidateReferenceArray = RecordArray<CandidateReference>;

@@ -3043,6 +3043,22 @@ class CountryProcessor : public MatchingLibProcessor {
   bool IsExactEnough(const MatchState& state) const;
   bool NeedsConfirmation(const MatchState& state) const;
   std::uint64_t StatesInUse() const;
+  // Result-building steps of the run's end and the element corrections.
+  // The British copied-candidate rule of the live set (EndOfRunSequence.cpp).
+  void DropBritishSubBuildingCopy(MatchState& state);
+  // Two steps of the conflict step (ElementConflictResolution.cpp): an exact
+  // sub-building number settles the sub-building match; the state's
+  // delivery-service mark and note 34.
+  void TakeSubBuildingFromNumber(MatchState& state);
+  void MarkDeliveryServiceInPlay(MatchState& state);
+  // The delivery-service word of a result without coded values
+  // (ReferenceWordAssignment.cpp).
+  void AssignFallbackDeliveryServiceWord(CandidateRecord& result);
+  // The Canadian sub-building range of the level drops (LevelMatchDrops.cpp).
+  void DropCanadianSubBuildingRange(MatchState& state);
+  // One bit per element result (0-7) whose number a country rule may settle
+  // with code 4 and still hold its level; read by the level drops.
+  std::uint32_t m_ui32RuleElementResults = 0;
   // Candidate-state expansion (CandidateStateExpansion.cpp): the states
   // with alternatives become one state per alternative, up to the results
   // limit; the state, its reference, attributes and alternatives entry keep

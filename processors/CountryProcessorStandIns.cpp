@@ -52,7 +52,9 @@ void CountryProcessor::AddCityStateSearchTerms() {}
 
 // Stand-in: the result-list steps of "Ranking and result building".
 void CountryProcessor::PostProcessResultLists() {}
-void CountryProcessor::AdjustResultStatusCodes() {}
+
+// The statuses of all results of the run in their final, consistent form.
+void CountryProcessor::AdjustResultStatusCodes() { FinishResultStatuses(); }
 
 bool CountryProcessor::CanSkipStatusCodes() {
   if (ForceStatusCodes()) return false;
@@ -64,10 +66,10 @@ bool CountryProcessor::CanSkipStatusCodes() {
   return true;
 }
 
-// Stand-in: "Ranking and result building" recognises the street-type
-// written forms; until then STRA and STR. are looked for.
+// True when the (upper-case) text ends in a written form of the German
+// street type: STR, STR., STRASSE or STRAßE.
 bool CountryProcessor::FindStreetTypeForm(const UniString& text) {
-  return text.FindAscii("STRA", 0) >= 0 || text.FindAscii("STR.", 0) >= 0;
+  return GetGermanStreetTypeLength(text) != 0;
 }
 
 // The reference settings, from the header of the country's reference

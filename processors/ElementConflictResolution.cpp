@@ -102,6 +102,70 @@ bool CountryProcessor::IsWeakLocalityOrStreet() const {
   return ScoreAt(s, 1, kTermLocality) < high;
 }
 
+// An exact sub-building number settles a sub-building match that is not
+// exact: a match without text or input takes the number's values; one
+// linked to an input term of no words but its number is linked to it.
+void CountryProcessor::TakeSubBuildingFromNumber(MatchState& s) {
+  const ElementResult& number = s.m_aResults[5];
+  ElementMatch* match = s.MatchAt(0, kTermSubBuilding);
+  if (match == nullptr || number.m_i32Quality != 13 || match->m_i32Quality == 13) return;
+  UniString trimmed(match->m_usText);
+  trimmed.TrimFull();
+  const bool lenient = trimmed.IsEmpty() && match->m_i32Quality == 8 && match->m_i32Kind == 0;
+  std::int64_t column = -1;
+  const std::int64_t j = number.m_i64CoverageIndex;
+  if (j >= 0 && static_cast<std::uint64_t>(j) < m_termCoverage.Count()) {
+    const TermCoverageRecord& coverage = m_termCoverage[static_cast<std::uint64_t>(j)];
+    if (coverage.m_ai64Rows[5] == kTermSubBuilding) column = coverage.m_ai64Columns[5];
+  }
+  InputTermRow& row = m_inputTermRows[kTermSubBuilding];
+  const bool inRow = column >= 0 && static_cast<std::uint64_t>(column) < row.Count();
+  auto settle = [&] {
+    match->m_i32Quality = 13;
+    match->m_i32Kind = number.m_i32Kind;
+    match->m_i32Score = number.m_i32Score;
+  };
+  if (!inRow) {
+    if (lenient) settle();
+    return;
+  }
+  InputTerm& term = row[static_cast<std::uint64_t>(column)];
+  UniString text(term.m_usEntryText);
+  text.TrimFull();
+  bool digits = !text.IsEmpty();
+  for (std::int32_t i = 0; digits && i < static_cast<std::int32_t>(text.GetCharLength()); ++i) {
+    const std::uint32_t c = text.CodePointAt(i);
+    digits = c >= u'0' && c <= u'9';
+  }
+  if (!text.IsEmpty() && !digits && !lenient) return;
+  match->m_i64InputTermRow = kTermSubBuilding;
+  match->m_i64InputTermColumn = column;
+  match->m_pInputTerm = &term;
+  settle();
+}
+
+// The delivery-service mark of the state: cleared when nothing of the
+// delivery service is left, set when its number scored or has no input, or
+// when the reference data carries no delivery services and the number has
+// a kind; note 34 for a certain postal code beside a matched number.
+void CountryProcessor::MarkDeliveryServiceInPlay(MatchState& s) {
+  const ElementResult& number = s.m_aResults[2];
+  const ElementMatch* first = s.MatchAt(0, kTermDeliveryService);
+  const ElementMatch* second = s.MatchAt(1, kTermDeliveryService);
+  constexpr std::int32_t kBit = MatchState::kDeliveryServiceInPlay;
+  if ((s.m_i32OutcomeFlags & kBit) != 0 && number.m_i32Quality == 0 && number.m_i32Kind == 0 &&
+      (first == nullptr || first->m_i32Kind == 0) && (second == nullptr || second->m_i32Kind == 0)) {
+    s.m_i32OutcomeFlags &= ~kBit;
+  }
+  if (number.m_i32Score > 0 || number.m_i32Quality == 8 ||
+      ((m_usElementPresence & 0x10) == 0 && number.m_i32Kind != 0)) {
+    s.m_i32OutcomeFlags |= kBit;
+  }
+  if (s.m_emPostalCode.m_i32Quality > 9 && (number.m_i32Kind == 3 || number.m_i32Quality > 6)) {
+    SetResultNote(34);
+  }
+}
+
 void CountryProcessor::DropConflictingElementMatches() {
   if (m_bInRematch != 0) return;
   MatchState& s = m_matchState;
@@ -120,10 +184,13 @@ void CountryProcessor::DropConflictingElementMatches() {
       }
     }
   }
-  // Stand-in: the sub-building taken from its number, the current-candidate
-  // choice, the text redistribution and the revalidation come with their
-  // own steps; until then only the revalidation hook runs.
-  if (m_bIgnoreCandidateIndex == 0) RevalidateMatchesForCandidate();
+  TakeSubBuildingFromNumber(s);
+  if (m_bIgnoreCandidateIndex == 0) {
+    ChooseCandidateByPoints();
+    RevalidateMatchesForCandidate();
+  } else {
+    s.m_stCurrentCandidate = m_addedCandidates.Count();
+  }
 
   ElementMatch& locality = s.m_rows[0].m_aMatches[kTermLocality];
   ElementMatch& street = s.m_rows[0].m_aMatches[kTermStreet];
@@ -176,6 +243,7 @@ void CountryProcessor::DropConflictingElementMatches() {
       }
     }
   }
+  MarkDeliveryServiceInPlay(s);
   // A street-side candidate whose outcome is not allowed by itself may end
   // here as the run's best partial state.
   const std::uint64_t candidate = s.m_stCurrentCandidate;

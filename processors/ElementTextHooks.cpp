@@ -246,25 +246,26 @@ bool CountryProcessor::ReplaceBuildingByInputText(CandidateRecord& candidate, st
 
 void CountryProcessor::WriteSubBuildingElement(MatchState& state, const UniString& word,
                                                const UniString& value, std::uint64_t candidate) {
-  // Stand-in: the general sub-building write-back of the result building
-  // is not built; only the Austrian staircase case acts.
+  // Everything but the Austrian staircase goes to the general write-back
+  // of a reference sub-building value (`word` the value, `value` its code).
+  auto general = [&] { StoreReferenceSubBuilding(state, word, value, candidate); };
   if (m_eCountry != Country::kAUT || !word.EqualsAscii("Stiege___") ||
       value.GetCharLength() < 2 || value.CodePointAt(1) != u'1') {
-    return;
+    return general();
   }
-  if (candidate >= FirstCandidates().Count() + SecondCandidates().Count()) return;
+  if (candidate >= FirstCandidates().Count() + SecondCandidates().Count()) return general();
   CandidateRecord* record = GetCandidate(candidate);
   ElementMatch* sub = state.MatchAt(0, kTermSubBuilding);
   if (record == nullptr || sub == nullptr || record->GetSubBuildingCount() != 1 ||
       record->GetSubBuildingPartCount(0) == 0 || sub->m_i32Kind != 3 ||
       state.m_aResults[5].m_i32Quality != 4) {
-    return;
+    return general();
   }
   UniString text(m_pAllocator);
   record->AddressRecord::GetSubBuildingText(0, text, false);
   UniString upper(m_pAllocator, text);
   ToUpperIfLower(upper);
-  if (!upper.EqualsAscii("ST")) return;
+  if (!upper.EqualsAscii("ST")) return general();
   // The staircase word alone: the entry keeps it as its name and the match
   // is settled as a taken-over sub-building.
   record->ClearSubBuildingEntry(0);

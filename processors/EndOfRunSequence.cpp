@@ -31,6 +31,31 @@ const ElementMatch& Row0(const MatchState& s, std::int64_t kind, const ElementMa
 
 }  // namespace
 
+// A British state whose candidate a rule copied (bit 3 of the candidate's
+// first flag byte) and whose sub-building match holds no text over an
+// unscored number loses that match, and the copy takes back the address of
+// the candidate it was made from: the nearest earlier one without the bit.
+void CountryProcessor::DropBritishSubBuildingCopy(MatchState& s) {
+  constexpr std::uint8_t kRuleCopy = 0x8;
+  CandidateRecord* marked = GetCandidate(s.m_stCurrentCandidate);
+  ElementMatch* building = s.MatchAt(0, kTermBuilding);
+  ElementMatch* subBuilding = s.MatchAt(0, kTermSubBuilding);
+  if (marked == nullptr || building == nullptr || subBuilding == nullptr) return;
+  if (building->m_i32Quality != 7 || subBuilding->m_i32Kind != 2 || !subBuilding->m_usText.IsEmpty() ||
+      s.m_aResults[5].m_i32Quality != 0 || (marked->m_abState[0] & kRuleCopy) == 0) {
+    return;
+  }
+  subBuilding->Reset(false);
+  const CandidateRecord* addressed = marked;
+  while (addressed != nullptr && (addressed->m_abState[0] & kRuleCopy) != 0 && s.m_stCurrentCandidate > 0) {
+    --s.m_stCurrentCandidate;
+    addressed = GetCandidate(s.m_stCurrentCandidate);
+    if (addressed != nullptr && addressed != marked) {
+      static_cast<AddressRecord&>(*marked) = static_cast<const AddressRecord&>(*addressed);
+    }
+  }
+}
+
 std::uint64_t CountryProcessor::StatesInUse() const {
   return std::min<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count());
 }
@@ -151,9 +176,6 @@ void CountryProcessor::FinishRun() {
   if (mode == kProcessFastCompletion || mode == kProcessInteractive) ExpandCandidateStates();
 
   // 6-7: the live set.
-  // Stand-in: the delivery-service conflict mark of the element corrections
-  // and the British sub-building rule (it reads a candidate flag byte that
-  // no step sets yet) are not applied.
   const std::uint64_t states = StatesInUse();
   while (m_savedReferences.Count() < states) m_savedReferences.AppendNew();
   while (m_savedAttributes.Count() < states) m_savedAttributes.AppendNew();
@@ -180,7 +202,13 @@ void CountryProcessor::FinishRun() {
         Row0(s, kTermDeliveryService, none).m_i32Score <= kLatePenaltyLimits[row][0]) {
       s.m_i32Score -= 80000;
     }
+    // A delivery service the conflict step marked, whose number is present
+    // but unmatched, is held to its level.
+    if ((s.m_i32OutcomeFlags & MatchState::kDeliveryServiceInPlay) != 0 && s.m_aResults[2].m_i32Quality == 4) {
+      if (ElementMatch* delivery = s.MatchAt(0, kTermDeliveryService)) delivery->m_i32ExtendedCode = 1;
+    }
     if (s.m_i32Mark == 3) s.m_i32Score = 400000;
+    if (country == Country::kGBR) DropBritishSubBuildingCopy(s);
     SetBit(live, i);
     ++m_ui64LiveStates;
     if (best < 0) best = static_cast<std::int64_t>(i);

@@ -98,12 +98,16 @@ bool HasCharAboveLatin1(const UniString& text) {
 
 }  // namespace
 
-void CountryProcessor::AdjustSubBuildingLevel(CandidateRecord& /*candidate*/,
-                                              SubBuildingLevelList& /*levels*/,
-                                              std::uint64_t /*i*/) {
-  // Stand-in: the Singapore unit and level words choose a sub-building's
-  // level in the processor hooks ("Processor hooks and candidate sets");
-  // until then no level is changed.
+// Singapore: a sub-building's word chooses its level: a suite or unit word
+// level 2, a level word level 1, anything else 6.
+void CountryProcessor::AdjustSubBuildingLevel(CandidateRecord& candidate, SubBuildingLevelList& levels,
+                                              std::uint64_t i) {
+  if (m_eCountry != Country::kSGP || i >= 6 || i >= levels.count || i >= candidate.GetSubBuildingCount()) {
+    return;
+  }
+  std::int32_t codes[6] = {};
+  ClassifyUnitWord(candidate, codes, i);
+  levels.levels[i] = static_cast<std::uint64_t>(codes[i]);
 }
 
 void CountryProcessor::ReviewCandidateLocalities(CandidateRecord& /*candidate*/) {}

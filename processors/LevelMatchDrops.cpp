@@ -123,11 +123,12 @@ void CountryProcessor::DropWeakLevelMatch(std::int64_t kind, std::uint64_t row) 
         if (S.m_rows[0].m_aMatches[kTermOrganization].m_i32Score > 879999) return;
       }
     }
-    // Stand-in: the country settings do not mark rule-matched element
-    // results yet, so a rule number of code 4 does not hold its level.
+    // A number the reference confirmed, or one the country settings let a
+    // rule settle (code 4), holds its level.
     if (kind <= kTermSubBuilding && row <= 1 && index >= 0) {
       const ElementResult& r = results[index];
       if (r.m_i32Kind == 3 || r.m_i32Quality == 9 || r.m_i32Quality == 13) return;
+      if (r.m_i32Quality == 4 && (m_ui32RuleElementResults & (1u << index)) != 0) return;
     }
     DropElementMatch(S, kind, row, true);
     return;
@@ -145,6 +146,35 @@ void CountryProcessor::DropWeakLevelMatch(std::int64_t kind, std::uint64_t row) 
   m.m_bChanged = 1;
   m_currentReference.m_bMatchDropped = 1;
   ResetLevelResult(index);
+}
+
+// Canada: a perfect postal code with a sub-building number the reference
+// gave as part of its element values takes that part as the number's
+// second text; a range or list there ('-', ';', '+', '~') leaves the
+// level-1 sub-building match no single value, so it is dropped.
+void CountryProcessor::DropCanadianSubBuildingRange(MatchState& S) {
+  ElementResult& number = S.m_aResults[5];
+  const ElementMatch* sub = S.MatchAt(0, kTermSubBuilding);
+  const bool open = (sub != nullptr && sub->m_i32Kind == 0 && sub->m_i32Quality == 8) || number.m_i32Kind == 3;
+  if ((S.m_i32OutcomeFlags & 0x10) == 0 || S.m_emPostalCode.m_i32Quality != 13 || !open ||
+      number.m_i64Count <= 0 || !number.m_usText2.IsEmpty()) {
+    return;
+  }
+  const UniString& values = m_currentReference.m_ausTexts[kReferenceElementValues];
+  const std::int64_t length = static_cast<std::int64_t>(values.GetCharLength());
+  const std::int64_t start = number.m_i64Value;
+  // A span outside the values text is bad reference data: nothing is read.
+  if (start < 0 || start >= length || number.m_i64Count > length - start) return;
+  number.m_usText2.Assign(UniString::ConstructSubstring(values, static_cast<std::int32_t>(start),
+                                                        static_cast<std::int32_t>(number.m_i64Count)));
+  const UniString& part = number.m_usText2;
+  for (std::int32_t i = 1; i < static_cast<std::int32_t>(part.GetCharLength()); ++i) {
+    const std::uint32_t ch = part.CodePointAt(i);
+    if (ch == u'-' || ch == u';' || ch == u'+' || ch == u'~') {
+      if (S.m_rows.Count() != 0) DropElementMatch(S, kTermSubBuilding, 0, true);
+      return;
+    }
+  }
 }
 
 void CountryProcessor::DropWeakLevelMatches() {
@@ -169,9 +199,9 @@ void CountryProcessor::DropWeakLevelMatches() {
   }
 
   bool australianStop = false;
-  // Stand-in: the Canadian sub-building range taken from the reference
-  // element values is not read yet; Canada goes on with the clean-up.
-  if (c != Country::kCAN) {
+  if (c == Country::kCAN) {
+    DropCanadianSubBuildingRange(S);
+  } else {
     for (std::uint64_t row = 0; row < S.m_rows.Count(); ++row) {
       const bool perfectNumber =
           (row == 0 && c != Country::kAUS &&

@@ -68,6 +68,11 @@ class MatchState {
   // at no row of the state changes nothing.
   void ConfirmIndexedText(const IndexedText& origin, const UniString& text);
 
+  // Bit of m_i32OutcomeFlags: the conflict step found the candidate's
+  // delivery service in play (a delivery-service number scored or without
+  // input, or one the reference data cannot confirm).
+  static constexpr std::int32_t kDeliveryServiceInPlay = 0x10;
+
   std::int32_t m_i32OutcomeFlags = 0;
   std::int32_t m_i32Score = 0;
   std::int32_t m_i32Mark = 0;

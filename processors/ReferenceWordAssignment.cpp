@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "processors/PatternText.h"
+#include "processors/TermTextRoles.h"
 #include "processors/ValueParts.h"
 #include "text/constants/CountryIndex.h"
 
@@ -43,14 +44,28 @@ void KeepInputOrigin(ElementMatch& m) {
 
 }  // namespace
 
+// Without coded values in a country whose reference data lists no
+// delivery services, a numbered level-1 delivery service of the result
+// takes the reference data's word the input used for it, or else the
+// list's first word.
+void CountryProcessor::AssignFallbackDeliveryServiceWord(CandidateRecord& result) {
+  const std::uint64_t entry = result.FindDeliveryServiceEntryByLevel(0x1, false);
+  if (entry >= result.deliveryServiceEntries.Count() || result.GetDeliveryServicePartCount(entry) == 0) return;
+  SearchTerm term(m_pAllocator, m_eCountry, kTermDeliveryService, 0);
+  if (ChooseDeliveryServiceWordTerm(term)) {
+    result.SetDeliveryServiceElementListText(entry, 1, TermText(term));
+  } else if (!m_lstDeliveryServiceWords.empty()) {
+    result.SetDeliveryServiceElementListText(entry, 1, m_lstDeliveryServiceWords.front());
+  }
+}
+
 bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& reference,
                                          CandidateAttributes& snapshot, std::uint64_t index) {
   if (index >= m_results.Count()) return true;
   CandidateRecord& result = m_results[index];
   const UniString& coded = reference.m_ausTexts[kReferenceValuesCodes];
   if (coded.IsEmpty() && (m_usElementPresence & 0x10) == 0) {
-    // Stand-in: the delivery-service word of the fallback comes with the
-    // delivery-service value writer; until then the result keeps its own.
+    AssignFallbackDeliveryServiceWord(result);
     return true;
   }
   if (state.m_rows.Count() == 0) state.m_rows.AppendNew();

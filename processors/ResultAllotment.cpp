@@ -155,10 +155,12 @@ std::int32_t CountryProcessor::CountRangeValues(const UniString& text, std::int6
   return static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
 }
 
-// Stand-in: the matching steps that record which reference texts of a
-// state carry marked groups are not built; until then none does.
-bool CountryProcessor::ContextEntryHasMarkedGroups(std::uint64_t, std::int64_t) const {
-  return false;
+// Whether element result `element` of saved state `state` stands on a
+// reference text of marked groups; false for a state or element without
+// a saved reference entry.
+bool CountryProcessor::ContextEntryHasMarkedGroups(std::uint64_t state, std::int64_t element) const {
+  if (state >= m_savedReferences.Count() || element < 0 || element >= kNumberSlots) return false;
+  return m_savedReferences[state].m_abMarkedGroups[element] != 0;
 }
 
 std::uint64_t CountryProcessor::CountStateValues(std::uint64_t i) {

@@ -105,11 +105,12 @@ bool CountryProcessor::ExtendOpenLaneNumber(UniString& copy, const UniString& te
   return true;
 }
 
-// Stand-in: the variant pattern of an open lane number comes from the
-// term-pattern hooks' pattern builder once it writes open ranges ("12+",
-// "12-"); until then there is none and open lane numbers stay as they are.
-void CountryProcessor::OpenLaneNumberPattern(const UniString& /*text*/, UniString& pattern) {
-  pattern.KeepRight(0);
+// The variant pattern of a second-level street text: the first number
+// pattern the country's pattern builder gives (an open range such as "12+"
+// where the country writes one).
+void CountryProcessor::OpenLaneNumberPattern(const UniString& text, UniString& pattern) {
+  UniString second(m_pAllocator);
+  m_wordContext.ExtractNumbers(text, pattern, second);
 }
 
 void CountryProcessor::ComposeChineseHouseNumber(const UniString& number, UniString& out) const {
@@ -287,8 +288,10 @@ void CountryProcessor::FinishResultStreetNumbers(CandidateRecord& result, MatchS
   }
 }
 
-// Stand-in: the Irish result step of the result building replaces this;
-// until it is built the record stays as it is.
-void CountryProcessor::RunIrishResultStep(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+// The Irish result step: the unmatched words of the residue get their
+// second chance as elements of the result.
+void CountryProcessor::RunIrishResultStep(CandidateRecord& result, MatchState& state) {
+  RedistributeResidueEntries(result, state);
+}
 
 }  // namespace QV

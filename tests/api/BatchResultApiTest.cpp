@@ -32,10 +32,11 @@ class BatchResultApiTest : public Testing::EngineFixture {
     ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
     ASSERT_EQ(QV_GetAddressObject(&ao), 0);
   }
-  void Process(const std::vector<const char*>& lines, const char* mode = "BATCH") {
+  void Process(const std::vector<const char*>& lines, const char* mode = "BATCH",
+               const char* resultSettings = "") {
     const std::string xml = std::string("<Parameters><Process Mode=\"") + mode +
-                            "\"/><Input Encoding=\"UTF-8\"/><Result Encoding=\"UTF-8\"/>"
-                            "</Parameters>";
+                            "\"/><Input Encoding=\"UTF-8\"/><Result Encoding=\"UTF-8\" " +
+                            resultSettings + "/></Parameters>";
     ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
     std::uint32_t i = 1;
     for (const char* line : lines) {
@@ -102,6 +103,20 @@ TEST_F(BatchResultApiTest, ExactStreetIsVerified) {
     EXPECT_EQ(resultStatus[at], 'F') << at;
     EXPECT_EQ(inputStatus[at], '6') << at;
   }
+}
+
+// The relevance text of a verified result: '1' at position 18 (no element
+// is asked for, so the element positions stay '0'); a request from the
+// result's own country has its last two positions cleared.
+TEST_F(BatchResultApiTest, ElementRelevanceOfAVerifiedResult) {
+  Process({"Chausseestraße 10", "10115 Berlin", "Deutschland"});
+  ASSERT_EQ(count, 1u) << summary;
+  const std::string relevance = Data("ElementRelevance");
+  EXPECT_EQ(relevance, "00000000000000000010") << summary;
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  Process({"Chausseestraße 10", "10115 Berlin", "Deutschland"}, "BATCH", "CountryOfOriginISO3=\"DEU\"");
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Data("ElementRelevance"), relevance.substr(0, 18) + "00");
 }
 
 // An address the reference does not hold gives the fallback result.

@@ -26,6 +26,7 @@ class RepairProbe : public ProcessorTesting::TermProbe {
   using TermProbe::TermProbe;
   using CountryProcessor::m_bNumberInBuilding;
   using CountryProcessor::m_bStreetContext;
+  using CountryProcessor::m_lstDeliveryServiceWords;
 };
 
 class CandidateElementRepairsTest : public CountryProcessorFixture {
@@ -137,6 +138,36 @@ TEST_F(CandidateElementRepairsTest, SouthAfricanPostnetBox) {
   p.RepairCandidateElements(record);
   EXPECT_EQ(Narrow(record.GetDeliveryServiceElementList(0, 1).JoinText()), "Postnet Suite");
   EXPECT_EQ(record.m_ui32ProcessorFlags & 0x400u, 0x400u);
+}
+
+// A delivery-service word split over the descriptor and its leading text
+// is joined into the descriptor when the reference data lists the joined
+// word; other texts stay split.
+TEST_F(CandidateElementRepairsTest, DeliveryServiceWordSplitOverTwoLists) {
+  struct Case {
+    const char* descriptor;
+    const char* leading;
+    const char* joined;  // nullptr: left as it was
+  };
+  for (const Case& c : {Case{"po", "box", "po box"}, Case{"GPO", "BOX ", "GPO BOX"},
+                        Case{"PO", "BAG", nullptr}, Case{"BOX", "", "BOX"}}) {
+    RepairProbe p(Arguments(Country::kAUS, kProcessBatch));
+    p.m_lstDeliveryServiceWords = {Text("PO BOX"), Text("GPO BOX"), Text("BOX")};
+    CandidateRecord record(&allocator);
+    const std::uint64_t d = record.AddDeliveryServiceEntry(0x1);
+    record.SetDeliveryServiceElementListText(d, 1, Text(c.descriptor));
+    record.SetDeliveryServiceElementListText(d, 2, Text(c.leading));
+    p.RepairCandidateElements(record);
+    const std::string list1 = Narrow(record.GetDeliveryServiceElementList(d, 1).JoinText());
+    const std::string list2 = Narrow(record.GetDeliveryServiceElementList(d, 2).JoinText());
+    if (c.joined != nullptr) {
+      EXPECT_EQ(list1, c.joined) << c.descriptor;
+      EXPECT_EQ(list2, "") << c.descriptor;
+    } else {
+      EXPECT_EQ(list1, c.descriptor);
+      EXPECT_EQ(list2, c.leading);
+    }
+  }
 }
 
 TEST_F(CandidateElementRepairsTest, HongKongPhasesAndUnitNumbers) {

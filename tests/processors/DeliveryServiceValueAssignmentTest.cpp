@@ -86,5 +86,53 @@ TEST_F(DeliveryServiceValueAssignmentTest, EmptyWordListFindsNoTerm) {
   EXPECT_EQ(Narrow(term.m_usKeyText), "KEEP");
 }
 
+// Releasing an entry the value writer replaces: its text goes to a new
+// residue entry noted with its kind and level in the state's residue
+// origins; an empty entry is only removed; a kind outside the address
+// elements changes nothing.
+TEST_F(DeliveryServiceValueAssignmentTest, ReleasedEntryGoesToTheResidueWithItsOrigin) {
+  CandidateRecord& r = Result();
+  const std::uint64_t d = r.AddDeliveryServiceEntry(0x2);
+  r.SetDeliveryServiceElementListText(d, 1, Text("PO BOX"));
+  EXPECT_FALSE(probe->ReleaseEntry(r, d, state, 9, 2));
+  EXPECT_EQ(r.GetDeliveryServiceCount(), 1u);
+  EXPECT_TRUE(probe->ReleaseEntry(r, d, state, kTermDeliveryService, 2));
+  EXPECT_EQ(r.GetDeliveryServiceCount(), 0u);
+  ASSERT_EQ(r.GetResidueCount(), 1u);
+  ASSERT_GE(state.m_texts.Count(), 1u);
+  EXPECT_EQ(Narrow(state.m_texts[0].m_usText), "PO BOX");
+  EXPECT_EQ(state.m_texts[0].m_i64Index1, kTermDeliveryService);
+  EXPECT_EQ(state.m_texts[0].m_i64Index2, 2);
+
+  r.AddBuildingEntry(0x1, 0, 0);
+  EXPECT_FALSE(probe->ReleaseEntry(r, 0, state, kTermBuilding, 1));
+  EXPECT_EQ(r.GetBuildingCount(), 0u);
+  EXPECT_EQ(r.GetResidueCount(), 1u);
+  EXPECT_FALSE(probe->ReleaseEntry(r, 4, state, kTermBuilding, 1));  // past the list
+}
+
+// Without coded values, in a country whose reference data lists no
+// delivery services, a numbered level-1 delivery service for which no input
+// term names a list word takes the list's first word; one without a number
+// keeps its own.
+TEST_F(DeliveryServiceValueAssignmentTest, FallbackWordOfResultsWithoutCodedValues) {
+  struct Case {
+    bool numbered;
+    const char* expected;
+  };
+  for (const Case& c : {Case{true, "PO BOX"}, Case{false, "LOCKED BAG"}}) {
+    Make(Country::kAUS);
+    probe->m_usElementPresence = 0xFFEF;
+    CandidateRecord& r = Result();
+    const std::uint64_t d = r.AddDeliveryServiceEntry(0x1);
+    r.SetDeliveryServiceElementListText(d, 1, Text("LOCKED BAG"));
+    if (c.numbered) r.SetDeliveryServicePartElementListText(d, r.AddDeliveryServicePart(d), 0, Text("12"));
+    CandidateReference reference(&allocator);
+    CandidateAttributes snapshot(&allocator);
+    EXPECT_TRUE(probe->AssignResultWords(state, reference, snapshot, 0));
+    EXPECT_EQ(List1(d), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -21,6 +21,7 @@ class ElementWriteProbe : public ProcessorTesting::TermProbe {
  public:
   using TermProbe::TermProbe;
   using CountryProcessor::m_candidates;
+  using CountryProcessor::m_results;
 };
 
 using ElementWriteHookSlotsTest = CountryProcessorFixture;
@@ -106,6 +107,24 @@ TEST_F(ElementWriteHookSlotsTest, AustrianStaircaseWordBecomesTheName) {
     EXPECT_EQ(match.m_i32Quality, c.settled ? 4 : 0) << label;
     EXPECT_EQ(match.m_i32ResolutionCode, c.settled ? 1 : 0) << label;
     EXPECT_EQ(Narrow(candidate.GetSubBuildingElementList(s, 1).JoinText()), c.text) << label;
+  }
+}
+
+// Everything but the Austrian staircase is the general write-back of a
+// reference sub-building value: the value's parts go into the result's
+// sub-building entry of the code's level.
+TEST_F(ElementWriteHookSlotsTest, OtherSubBuildingValuesAreWrittenBack) {
+  for (const Country::Index country : {Country::kDEU, Country::kAUT}) {
+    AddParseCandidates(1);
+    ElementWriteProbe p(Arguments(country, kProcessBatch));
+    parseCandidates.Clear();
+    p.m_results.AppendNew();
+    p.FormatResultSubBuilding(p.m_matchState, Text("APT_12__"), Text("U101"), 0);
+    const CandidateRecord& result = p.m_results[0];
+    ASSERT_EQ(result.GetSubBuildingCount(), 1u) << country;
+    EXPECT_EQ(Narrow(result.GetSubBuildingElementList(0, 2).JoinText()), "APT") << country;
+    EXPECT_EQ(Narrow(result.GetSubBuildingElementList(0, 1).JoinText()), "12") << country;
+    EXPECT_EQ(result.GetSubBuildingAttr3(0), 0x40000000u) << country;
   }
 }
 

@@ -194,5 +194,58 @@ TEST_F(EndOfRunSequenceTest, TheCurrentMatchBecomesACandidateState) {
   EXPECT_TRUE(p->m_matchStates[0].m_rows[0].m_aMatches[kTermLocality].m_usText.EqualsAscii("BERLIN"));
 }
 
+// A live state whose delivery service the conflict step marked and whose
+// delivery-service number is present but unmatched (code 4) keeps its
+// delivery-service match at its level.
+TEST_F(EndOfRunSequenceTest, MarkedDeliveryServiceHeldToItsLevel) {
+  struct Case {
+    std::int32_t flags;
+    std::int32_t numberQuality;
+    std::int32_t levelMark;
+  };
+  for (const Case& c : {Case{MatchState::kDeliveryServiceInPlay, 4, 1}, Case{0, 4, 0},
+                        Case{MatchState::kDeliveryServiceInPlay, 7, 0}}) {
+    auto p = Finisher();
+    MatchState& s = AddState(*p, 1000000);
+    s.m_i32OutcomeFlags = c.flags;
+    s.m_aResults[2].m_i32Quality = c.numberQuality;
+    p->FinishRun();
+    EXPECT_EQ(p->m_matchStates[0].m_rows[0].m_aMatches[kTermDeliveryService].m_i32ExtendedCode, c.levelMark)
+        << c.flags << " " << c.numberQuality;
+  }
+}
+
+// Great Britain: a state on a rule copy of a candidate (bit 3 of its first
+// flag byte) with a fair building and an empty, unscored sub-building
+// loses that sub-building; the copy takes back the address of the nearest
+// earlier candidate without the bit, and the state moves to it. Elsewhere
+// the state stays on the copy.
+TEST_F(EndOfRunSequenceTest, BritishRuleCopyTakesBackItsOriginal) {
+  for (const std::int32_t country : {Country::kGBR, Country::kDEU}) {
+    SCOPED_TRACE(country);
+    auto p = Finisher(country);
+    p->m_candidates.Clear();
+    for (const char* street : {"HIGH STREET", "HIGH STREET FLAT", "HIGH ST"}) {
+      AddressRecord record(&allocator);
+      record.SetStreetElementListText(record.AddStreetEntry(0x1, 0, 0), 2, ProcessorTesting::Text(street));
+      p->m_candidates.AppendNew(record);
+    }
+    p->m_candidates[1].m_abState[0] = 0x8;
+    p->m_candidates[2].m_abState[0] = 0x8;
+    MatchState& s = AddState(*p, 1000000);
+    s.m_stCurrentCandidate = 2;
+    ElementMatch& building = s.m_rows[0].m_aMatches[kTermBuilding];
+    building.m_i32Kind = 4;
+    building.m_i32Quality = 7;
+    s.m_rows[0].m_aMatches[kTermSubBuilding].m_i32Kind = 2;
+    p->FinishRun();
+    const bool gbr = country == Country::kGBR;
+    EXPECT_EQ(p->m_ui64BestCandidate, gbr ? 0u : 2u);
+    UniString text(&allocator);
+    p->m_candidates[2].GetStreetText(0, text, false, false);
+    EXPECT_TRUE(text.EqualsAscii(gbr ? "HIGH STREET" : "HIGH ST"));
+  }
+}
+
 }  // namespace
 }  // namespace QV

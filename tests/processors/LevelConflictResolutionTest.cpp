@@ -93,6 +93,38 @@ TEST_F(LevelConflictResolutionTest, SubBuildingLevelsBecomeUniqueWithoutGaps) {
   }
 }
 
+// Singapore: the sub-building word chooses the level (a level word 1, a
+// unit or suite word 2, any other word 6, which then takes the lowest free
+// level); elsewhere the entries keep their levels.
+TEST_F(LevelConflictResolutionTest, SingaporeSubBuildingWordsChooseTheLevel) {
+  struct Case {
+    std::int32_t country;
+    std::vector<const char*> words;  // the first at level 1, the next at 2
+    std::string expected;
+  };
+  const Case cases[] = {
+      {Country::kSGP, {"UNIT", "LVL"}, "LVL/1,UNIT/2"},
+      {Country::kSGP, {"SUITE", "SHOP"}, "SHOP/1,SUITE/2"},
+      {Country::kDEU, {"UNIT", "LVL"}, "UNIT/1,LVL/2"},
+  };
+  for (const Case& k : cases) {
+    LevelProbe p(Arguments(k.country, kProcessBatch));
+    CandidateRecord& c = p.AddSearchCandidate();
+    std::uint32_t level = 1;
+    for (const char* word : k.words) {
+      AddSubBuilding(c, level, word);
+      level <<= 1;
+    }
+    p.ResolveLevelConflicts(c);
+    std::string got;
+    for (std::uint64_t i = 0; i < c.subBuildingEntries.Count(); ++i) {
+      got += (i == 0 ? "" : ",") + Narrow(c.GetSubBuildingElementList(i, 1).JoinText()) + "/" +
+             std::to_string(c.GetSubBuildingLevel(i));
+    }
+    EXPECT_EQ(got, k.expected) << k.words[0];
+  }
+}
+
 TEST_F(LevelConflictResolutionTest, EachPostalCodeGetsACandidateOfItsOwn) {
   LevelProbe p(Arguments(Country::kDEU, kProcessBatch));
   CandidateRecord& c = p.AddSearchCandidate();

@@ -20,6 +20,7 @@ class DropProbe : public CountryProcessor {
   using CountryProcessor::DropWeakLevelMatches;
   using CountryProcessor::m_currentReference;
   using CountryProcessor::m_matchState;
+  using CountryProcessor::m_ui32RuleElementResults;
 
   ElementMatch& At(std::int64_t kind) { return m_matchState.m_rows[0].m_aMatches[kind]; }
 };
@@ -105,6 +106,58 @@ TEST_F(LevelMatchDropsTest, AnUnmatchedReferenceBuildingGoesWithItsNumberUnlessC
     EXPECT_EQ(building.m_bChanged != 0, dropped);
     EXPECT_EQ(p->m_currentReference.m_bMatchDropped != 0, dropped);
     EXPECT_EQ(number.m_i32Score, dropped ? 0 : 700000);
+  }
+}
+
+// A weak sub-building whose number a rule settled (code 4) holds its level
+// only where the country settings allow rule numbers for that result.
+TEST_F(LevelMatchDropsTest, RuleSettledNumberHoldsItsLevelWhereAllowed) {
+  for (const std::uint32_t allowed : {0x20u, 0x10u, 0u}) {
+    auto p = Make(Country::kDEU);
+    p->m_ui32RuleElementResults = allowed;
+    ElementMatch& sub = p->At(kTermSubBuilding);
+    sub.m_usText = Text("APT");
+    sub.m_i32Kind = 4;
+    sub.m_i32Quality = 7;
+    sub.m_i32Score = 500000;
+    p->m_matchState.m_aResults[5].m_i32Kind = 2;
+    p->m_matchState.m_aResults[5].m_i32Quality = 4;
+    p->DropWeakLevelMatches();
+    EXPECT_EQ(sub.m_i32Score, allowed == 0x20u ? 500000 : 0) << allowed;
+  }
+}
+
+// Canada: under a perfect postal code an open sub-building number takes
+// its piece of the reference element values as its second text; a range
+// or list there drops the level-1 sub-building match, a single value or a
+// piece outside the text does not.
+TEST_F(LevelMatchDropsTest, CanadianSubBuildingRangeFromTheReference) {
+  struct Case {
+    std::int64_t start;
+    std::int64_t length;
+    const char* second;  // the number's second text afterwards
+    bool dropped;
+  };
+  // The values text: "100 MAIN ST|1-12|7".
+  const Case cases[] = {{12, 4, "1-12", true}, {17, 1, "7", false}, {16, 3, "", false}, {-1, 2, "", false}};
+  for (const Case& c : cases) {
+    auto p = Make(Country::kCAN);
+    p->m_matchState.m_i32OutcomeFlags = 0x10;
+    p->m_matchState.m_emPostalCode.m_i32Quality = 13;
+    p->m_currentReference.m_ausTexts[kReferenceElementValues] = Text("100 MAIN ST|1-12|7");
+    ElementResult& number = p->m_matchState.m_aResults[5];
+    number.m_i32Kind = 3;
+    number.m_i32Quality = 7;
+    number.m_i64Value = c.start;
+    number.m_i64Count = c.length;
+    ElementMatch& sub = p->At(kTermSubBuilding);
+    sub.m_usText = Text("UNIT");
+    sub.m_i32Kind = 6;
+    sub.m_i32Quality = 13;
+    sub.m_i32Score = 1000000;
+    p->DropWeakLevelMatches();
+    EXPECT_EQ(ProcessorTesting::Narrow(number.m_usText2), c.second) << c.start;
+    EXPECT_EQ(sub.m_i32Score == 0, c.dropped) << c.start;
   }
 }
 

@@ -85,5 +85,18 @@ TEST_F(ResidueRedistributionTest, SwitchOffOrNoResidueChangesNothing) {
   EXPECT_EQ(Record().GetBuildingCount(), 0u);
 }
 
+// The street and house-number finishing of a result runs the
+// redistribution as its Irish step, and for Ireland only.
+TEST_F(ResidueRedistributionTest, StreetFinishingRunsItForIreland) {
+  for (const std::int32_t country : {Country::kIRL, Country::kDEU}) {
+    Record().Clear();
+    residue->m_eCountry = country;
+    Residue("ROSE COTTAGE");
+    residue->FinishResultStreetNumbers(Record(), state, 0);
+    EXPECT_EQ(Record().GetBuildingCount(), country == Country::kIRL ? 1u : 0u) << country;
+    EXPECT_EQ(Record().GetResidueCount(), country == Country::kIRL ? 0u : 1u) << country;
+  }
+}
+
 }  // namespace
 }  // namespace QV

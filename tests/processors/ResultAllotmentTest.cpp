@@ -120,6 +120,20 @@ TEST_F(ResultAllotmentTest, RecordsGoOutInRankOrderOnePerCycle) {
   EXPECT_EQ(p->m_bAlternativesFound, 1);
 }
 
+// A reference text of marked groups counts one value per group when its
+// saved reference entry says so; otherwise the same text counts by its
+// ';' list.
+TEST_F(ResultAllotmentTest, MarkedGroupsCountWhereTheReferenceMarksThem) {
+  for (const bool marked : {true, false}) {
+    result.MaxResultCount = 4;
+    auto p = Probe(Country::kDEU);
+    MatchState& a = AddState(*p, 800000, "\xAC" "1;2\xAC;\xAC" "3\xAC");
+    p->m_savedReferences[0].m_abMarkedGroups[0] = marked ? 1 : 0;
+    Allot(*p, {0});
+    EXPECT_EQ(a.m_stWork, marked ? 2u : 3u) << marked;
+  }
+}
+
 TEST_F(ResultAllotmentTest, TheBestScoredStatesTakeAllWhenTheyHaveEnoughValues) {
   result.MaxResultCount = 4;
   auto p = Probe(Country::kDEU);

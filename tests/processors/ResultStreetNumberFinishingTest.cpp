@@ -205,5 +205,29 @@ TEST_F(ResultStreetNumberFinishingTest, HongKongSlashSubBuildings) {
   EXPECT_EQ(ProcessorTesting::Narrow(record.GetSubBuildingElementList(2, 1).JoinText()), "FLAT 3");
 }
 
+// An open second-level number of a Taiwanese result (its variant pattern
+// ends in '+', '-' or '~') becomes a closed range: even numbers upward end
+// at 998, the others at 999; an odd number upward stays open.
+TEST_F(ResultStreetNumberFinishingTest, OpenLaneNumberOfAResult) {
+  struct Case {
+    const char* lane;
+    const char* written;
+  };
+  for (const Case& c : {Case{"LANE 12+", "LANE 12-998"}, Case{"LANE 13+", "LANE 13+"},
+                        Case{"LANE 12~", "LANE 12-999"}, Case{"LANE 12", "LANE 12"}}) {
+    FinishingProbe p(Arguments(Country::kTWN, kProcessBatch));
+    OutputCodes(p);
+    p.EnsureMatchRows(1)->m_aMatches[kTermStreet].m_i32Quality = 7;
+    CandidateRecord record(&allocator);
+    MainStreet(record, u"\u4E2D\u5C71\u8DEF", nullptr);
+    const std::uint64_t lane = record.AddStreetEntry(0x2, 0, 0);
+    record.SetStreetElementListText(lane, 2, Text(c.lane));
+    p.FinishResultStreetNumbers(record, p.m_matchState, 0);
+    UniString text;
+    record.GetFullStreetText(lane, text);
+    EXPECT_EQ(ProcessorTesting::Narrow(text), c.written) << c.lane;
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -43,6 +43,36 @@ TEST_F(StreetNameWordCorrectionsTest, EndingLengths) {
   EXPECT_EQ(CountryProcessor::GetGermanStreetTypeLength(Text("HAUPTWEG")), 0u);
 }
 
+class SpellingProbe : public ProcessorTesting::ValueWriterProbe {
+ public:
+  using ValueWriterProbe::ValueWriterProbe;
+  using CountryProcessor::m_bGermanSpeaking;
+  using CountryProcessor::m_bStreetMarking;
+  using CountryProcessor::MarkStreetTypeSpelling;
+};
+
+// The street-type spelling mark of the first result: its level-1 street's
+// trailing type, upper-cased, ends in a written form of the German street
+// type.
+TEST_F(StreetNameWordCorrectionsTest, StreetTypeSpellingOfTheFirstResult) {
+  struct Case {
+    const char* type;
+    bool marked;
+  };
+  for (const Case& c : {Case{"Str.", true}, Case{"strasse", true}, Case{"Str", true}, Case{"Stra", false},
+                        Case{"Weg", false}}) {
+    SpellingProbe p(Arguments(Country::kDEU, kProcessBatch));
+    p.m_bStreetMarking = 1;
+    p.m_bGermanSpeaking = 1;
+    CandidateRecord& result = p.m_results.AppendNew();
+    const std::uint64_t s = result.AddStreetEntry(0x1, 0, 0);
+    result.SetStreetElementListText(s, 2, Text("Haupt"));
+    result.SetStreetElementListText(s, 4, Text(c.type));
+    p.MarkStreetTypeSpelling();
+    EXPECT_EQ(result.GetStreetAttr3(s), c.marked ? 1048576u : 0u) << c.type;
+  }
+}
+
 TEST_F(StreetNameWordCorrectionsTest, FormFlagsBySetting) {
   struct Case {
     std::int32_t preferred;
