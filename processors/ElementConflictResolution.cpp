@@ -187,6 +187,7 @@ void CountryProcessor::DropConflictingElementMatches() {
   TakeSubBuildingFromNumber(s);
   if (m_bIgnoreCandidateIndex == 0) {
     ChooseCandidateByPoints();
+    if (m_bRedistributeText != 0) RedistributeUnmatchedText();
     RevalidateMatchesForCandidate();
   } else {
     s.m_stCurrentCandidate = m_addedCandidates.Count();
