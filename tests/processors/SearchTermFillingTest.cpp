@@ -125,6 +125,8 @@ TEST_F(SearchTermFillingTest, InputTextsFillNameDescriptorsAndExtra) {
       {"_BERLIN__MITTE", kTermLocality, "_BERLIN_", "BERLIN", "MITTE"},  // extra cut off
       {"__MITTE", kTermLocality, "__MITTE", "", ""},                      // no name
       {"_A12_", kTermBuilding, "_A12_", "A 12", ""},                      // number separated
+      {"____", kTermLocality, "____", "", ""},                            // no piece at all
+      {"___X", kTermLocality, "__", "", "X"},
   };
   for (const Case& c : cases) {
     SearchTerm& term = p.m_searchTerms[p.FindOrAddSearchTerm(c.kind, 0)];
