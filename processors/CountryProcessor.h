@@ -772,7 +772,9 @@ class CountryProcessor : public MatchingLibProcessor {
                              std::int32_t deduction);
   virtual bool MatchSubBuildingTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
                                     std::int32_t deduction);
-  // The similarity of two element texts.
+  // The similarity of two element texts: the kind-aware pair score of the
+  // term kind `kind` against an input text of kind (row) `code`, the input
+  // side first; a non-zero `flag` keeps FASTCOMPLETION's blend off.
   virtual std::int32_t ScoreElementTexts(std::int64_t kind, std::int64_t code, const UniString& a,
                                          const UniString& b, std::int32_t flag);
   // True when the country holds the term equal to the input term.
@@ -1279,6 +1281,17 @@ class CountryProcessor : public MatchingLibProcessor {
   // it) "^^_" name pattern of the rest "__" of a street term with no
   // descriptor or type words and a name of several words.
   void BuildFrenchAlternatePattern(SearchTerm& term);
+  // Fills `term` from an input-side text "descriptor_name_descriptor_
+  // extra" (a text without '_' is a bare name; kind and sub-kind kept).
+  void PrepareSearchTermWords(SearchTerm& term, const UniString& text) override;
+  // Street and building words of the tagged reference texts fill their
+  // terms as reference words without a language.
+  void PrepareStreetSearchTermWords(SearchTerm& term, const UniString& word,
+                                    std::int32_t mode) override;
+  // A space between the name's trailing digits and the letters before them,
+  // carried into the key text; the normalised name follows the name when
+  // `normalisedToo`.
+  void SeparateNameNumber(SearchTerm& term, bool normalisedToo);
   // The processor's street-form setting (1, 2, 4, 8 turn the keyword
   // splits of reference words off).
   std::uint32_t m_ui32StreetForm = 0;
@@ -1940,15 +1953,13 @@ class CountryProcessor : public MatchingLibProcessor {
   ElementMatch* FindMatchOfInputTerm(std::int64_t row, std::int64_t column, std::int64_t& kind,
                                      std::int64_t& levelIndex);
   // Processor-step services of the term matching.
-  // Stand-in: until the processor steps ("Processor steps") score terms,
-  // 1,000,000 when the term's normalised key equals the input term's
-  // normalised key or full text, else the reference scorer's value.
+  // The street score of `term` against `input` (ScoreStreetTerm).
   std::int32_t ScoreTermAgainstInputTerm(SearchTerm& term, InputTerm& input, MatchFlags& detail);
-  // Stand-in: until the processor steps bring the street matcher, the word
-  // matcher of the other kinds.
+  // The street matcher: links `term` to the input term of `row` whose score
+  // reaches `minimum` and beats the term's (ScoreSearchTermAgainstInput).
   void MatchStreetTerm(SearchTerm& term, std::int64_t row, std::int32_t minimum, bool sameLevel);
-  // Stand-in: until the processor steps bring the qualifier word comparison,
-  // the score stays.
+  // Raises `score` when the qualifier's letters are the initials of the
+  // words of `text` (ScoreInitials).
   void AdjustScoreByQualifier(std::int32_t& score, const UniString& text,
                               const UniString& qualifier);
   // Stand-in: until the processor steps bring the area reset, the locality

@@ -253,11 +253,13 @@ class MatchWorkspace {
   // The filling routines of the search terms from one tagged word (fields
   // separated by '_'): streets and buildings (mode 0 here), sub-buildings,
   // organisations and localities, provinces.
-  // Stand-in: until the processor steps ("Processor steps") and the
-  // candidate sets ("Processor hooks and candidate sets") fill the terms,
-  // each resets the term, keeps the upper-cased word as working text and
-  // takes its first non-empty field as entry text (the province form needs
-  // three fields, else the status becomes 206); then BuildKeyText.
+  // The country processor fills street and other terms itself; the base
+  // bodies (a workspace without a processor) reset the term, keep the
+  // upper-cased word as working text and take its first non-empty field as
+  // entry text; then BuildKeyText.
+  // Stand-in: until the candidate sets ("Processor hooks and candidate
+  // sets") fill province terms, the province form is the base body above
+  // once the word has three fields (else the status becomes 206).
   virtual void PrepareStreetSearchTermWords(SearchTerm& term, const UniString& word,
                                             std::int32_t mode);
   virtual void PrepareSearchTermWords(SearchTerm& term, const UniString& word);

@@ -40,17 +40,18 @@ UniString Right(const UniString& text, std::int32_t n) {
   return out;
 }
 
-// The first `kPieces` pieces of `text` between '_' characters, trimmed; an
-// empty piece keeps its position. A text without any '_' is a bare name.
-void SplitPieces(const UniString& text, UniString (&pieces)[kPieces]) {
+// The first `count` pieces of `text` between '_' characters, trimmed; an
+// empty piece keeps its position. A text without any '_' is a bare name,
+// placed at `namePiece`.
+void SplitPieces(const UniString& text, UniString* pieces, int count, int namePiece) {
   if (text.FindChar(u'_', 0) < 0) {
-    for (UniString& piece : pieces) EmptyText(piece);
-    pieces[2].AssignOrClear(text);
-    pieces[2].TrimIfSpaced();
+    for (int i = 0; i < count; ++i) EmptyText(pieces[i]);
+    pieces[namePiece].AssignOrClear(text);
+    pieces[namePiece].TrimIfSpaced();
     return;
   }
   std::int32_t start = 0;
-  for (int i = 0; i < kPieces; ++i) {
+  for (int i = 0; i < count; ++i) {
     EmptyText(pieces[i]);
     if (start > Length(text)) continue;
     const std::int32_t end = text.FindChar(u'_', start);
@@ -118,12 +119,21 @@ void CountryProcessor::SplitTermName(SearchTerm& term, const UniString& name) {
                     term.m_usNameVariant, name, term.m_i64Kind, term.m_i64SubKind + 1, true);
 }
 
-// Stand-in: the street-type suffix test of the term rules ("Processor
-// steps") replaces this; until then a suffix is a street type when it is a
-// street keyword of the country.
+// A suffix of a compound street name that stands for its street type: a
+// street keyword of the country other than "ALLEE" and "STR" and not one of
+// the USA (those are English words that end many names), or one of the
+// settlement and "STRASSE" forms.
 bool CountryProcessor::IsStreetTypeSuffix(const UniString& suffix) {
+  static const char* const kForms[] = {"SIEDLUNG", "SDLG", "SDL", "SDLG.", "SDL.", "STRABE"};
+  for (const char* form : kForms) {
+    if (suffix.EqualsAscii(form)) return true;
+  }
+  if (Length(suffix) <= 9 && suffix.StartsWithAscii("STRASSE")) return true;
+  if (suffix.EqualsAscii("ALLEE") || suffix.EqualsAscii("STR")) return false;
   UniString word(m_pAllocator, suffix);
-  return IsElementKeyword(word, m_eCountry, 1, true);
+  if (!IsElementKeyword(word, m_eCountry, 1, true)) return false;
+  UniString english(m_pAllocator, suffix);
+  return !IsElementKeyword(english, Country::kUSA, 1, true);
 }
 
 bool CountryProcessor::AllowsCompoundSplit(std::int64_t languageSlot) const {
@@ -181,7 +191,7 @@ void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniSt
   UniString pieces[kPieces] = {UniString(m_pAllocator), UniString(m_pAllocator),
                                UniString(m_pAllocator), UniString(m_pAllocator),
                                UniString(m_pAllocator), UniString(m_pAllocator)};
-  SplitPieces(FullText(term), pieces);
+  SplitPieces(FullText(term), pieces, kPieces, 2);
   const std::int64_t kind = term.m_i64Kind;
   const bool street = kind == kTermStreet;
   if (!pieces[0].IsEmpty()) FillTermDescriptor(term, pieces[0], kind, false);
@@ -288,19 +298,74 @@ void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniSt
   term.m_usKeyText.AssignOrClear(FullText(term));
   term.m_usKeyText.RemoveCodePoint(u'_');
   if (!term.m_usKeyText.HasCharAbove(0xFF)) term.m_usKeyText.ReplaceCodePoint(0xA0, u' ');
-  UniString separated(m_pAllocator, name);
-  if (separated.SeparateTrailingNumber()) {
-    if (!term.m_usKeyText.IsEmpty() && !name.IsEmpty() &&
-        (term.m_usKeyText.GetClassFlags() & CharClassOf(name.FirstCodePoint())) ==
-            CharClassOf(name.FirstCodePoint())) {
-      term.m_usKeyText.ReplaceAll(name, separated);
-    }
-    name.AssignOrClear(separated);
-  }
+  SeparateNameNumber(term, false);
   UniString key(m_pAllocator, term.m_usKeyText);
   GetElementNormalizer().NormalizeField(NormalizedKey(term), key, static_cast<std::int32_t>(kind));
   term.ComposeKeys(kind, m_eCountry);
   if (m_eCountry == Country::kFRA && street) BuildFrenchAlternatePattern(term);
+}
+
+void CountryProcessor::SeparateNameNumber(SearchTerm& term, bool normalisedToo) {
+  UniString& name = TermText(term);
+  UniString separated(m_pAllocator, name);
+  if (!separated.SeparateTrailingNumber()) return;
+  if (!term.m_usKeyText.IsEmpty() && !name.IsEmpty() &&
+      (term.m_usKeyText.GetClassFlags() & CharClassOf(name.FirstCodePoint())) ==
+          CharClassOf(name.FirstCodePoint())) {
+    term.m_usKeyText.ReplaceAll(name, separated);
+  }
+  name.AssignOrClear(separated);
+  if (normalisedToo) NormalizedText(term).AssignOrClear(separated);
+}
+
+void CountryProcessor::PrepareStreetSearchTermWords(SearchTerm& term, const UniString& word,
+                                                    std::int32_t /*mode*/) {
+  FillSearchTermFromReference(term, word, 0);
+}
+
+void CountryProcessor::PrepareSearchTermWords(SearchTerm& term, const UniString& text) {
+  constexpr int kInputPieces = 4;
+  term.Reset();
+  FullText(term).AssignOrClear(text);
+  ToUpperIfLower(FullText(term));
+  UniString pieces[kInputPieces] = {UniString(m_pAllocator), UniString(m_pAllocator),
+                                    UniString(m_pAllocator), UniString(m_pAllocator)};
+  SplitPieces(FullText(term), pieces, kInputPieces, 1);
+  const std::int64_t kind = term.m_i64Kind;
+  if (!pieces[0].IsEmpty()) FillTermDescriptor(term, pieces[0], kind, false);
+  UniString& name = TermText(term);
+  if (!pieces[1].IsEmpty()) {
+    name.Assign(pieces[1]);
+    name.TrimIfSpaced();
+    ToUpperIfLower(name);
+    SplitTermName(term, name);
+  }
+  if (!pieces[2].IsEmpty()) FillTermDescriptor(term, pieces[2], kind, true);
+  if (!pieces[3].IsEmpty()) {
+    TailText(term).Assign(pieces[3]);
+    // The raw text keeps the pieces before the extra one.
+    const std::int32_t keep = Length(FullText(term)) - Length(pieces[3]) - 1;
+    if (keep > 0) {
+      FullText(term).Truncate(keep);
+    } else {
+      EmptyText(FullText(term));
+    }
+  }
+  {
+    UniString copy(m_pAllocator, name);
+    GetElementNormalizer().NormalizeField(NormalizedText(term), copy,
+                                          static_cast<std::int32_t>(kind));
+  }
+  QualifierText(term).TrimIfSpaced();
+  term.m_usQualifierText2.TrimIfSpaced();
+  term.m_usKeyText.AssignOrClear(m_eCountry == Country::kCAN && kind == kTermLocality
+                                     ? name
+                                     : FullText(term));
+  term.m_usKeyText.RemoveCodePoint(u'_');
+  SeparateNameNumber(term, true);
+  UniString key(m_pAllocator, term.m_usKeyText);
+  GetElementNormalizer().NormalizeField(NormalizedKey(term), key, static_cast<std::int32_t>(kind));
+  term.ComposeKeys(kind, m_eCountry);
 }
 
 void CountryProcessor::BuildFrenchAlternatePattern(SearchTerm& term) {

@@ -28,13 +28,10 @@ bool CountryProcessor::MatchSubBuildingTerm(SearchTerm& /*term*/, std::int64_t /
   return false;
 }
 
-// Stand-in: until the processor steps bring the element-text scorer, the
-// matching library's string comparison of the two texts.
-std::int32_t CountryProcessor::ScoreElementTexts(std::int64_t /*kind*/, std::int64_t /*code*/,
+std::int32_t CountryProcessor::ScoreElementTexts(std::int64_t kind, std::int64_t code,
                                                  const UniString& a, const UniString& b,
-                                                 std::int32_t /*flag*/) {
-  if (a.IsEmpty() || b.IsEmpty()) return 0;
-  return m_matchingLibrary.CompareStrings(kMatcher16, a, b, 1);
+                                                 std::int32_t flag) {
+  return ScoreTextPair(kind, code, a, b, flag != 0);
 }
 
 void CountryProcessor::NoteQualifierMatch(SearchTerm& /*term*/, std::int64_t /*column*/,
@@ -57,23 +54,26 @@ void CountryProcessor::SplitStreetDescriptorWords(UniString& first, UniString& s
 // steps; the term's texts stay as they are until then.
 void CountryProcessor::ComposeVariantTexts(SearchTerm& /*term*/, const UniString& /*variant*/) {}
 
+// The street scorer: 1,000,000 at once for equal normalised keys (or the
+// term's key equal to the input's full text), else the key or native-key
+// measures less their penalty.
 std::int32_t CountryProcessor::ScoreTermAgainstInputTerm(SearchTerm& term, InputTerm& input,
-                                                         MatchFlags& /*detail*/) {
-  if (!NormalizedKey(term).IsEmpty() && (SameUnits(NormalizedKey(term), NormalizedKey(input)) ||
-                                         SameUnits(NormalizedKey(term), FullText(input)))) {
-    return kExactScore;
-  }
-  TermScoreRecord record;
-  return ScoreTermAgainstReference(term, input, term.m_i64Kind, record);
+                                                         MatchFlags& detail) {
+  return ScoreStreetTerm(term, input, detail);
 }
 
+// The street matcher is the input-term linking of Latin terms at level 1:
+// with `sameLevel` only the input terms of level 1 are tried, else only the
+// others.
 void CountryProcessor::MatchStreetTerm(SearchTerm& term, std::int64_t row, std::int32_t minimum,
                                        bool sameLevel) {
-  MatchTermWords(term, row, minimum, sameLevel);
+  ScoreSearchTermAgainstInput(term, row, 0, minimum, sameLevel ? 1 : 0, 1);
 }
 
-void CountryProcessor::AdjustScoreByQualifier(std::int32_t& /*score*/, const UniString& /*text*/,
-                                              const UniString& /*qualifier*/) {}
+void CountryProcessor::AdjustScoreByQualifier(std::int32_t& score, const UniString& text,
+                                              const UniString& qualifier) {
+  ScoreInitials(score, text, qualifier);
+}
 
 void CountryProcessor::ResetAreaMatches() {
   for (std::uint64_t r = 0; r < m_matchState.m_rows.Count(); ++r) {

@@ -109,5 +109,102 @@ TEST_F(SearchTermFillingTest, FrenchAlternatePatternOfAPlainName) {
   EXPECT_EQ(Fill(p, "RUE__VICTOR HUGO").m_i32AlternatePattern, 0);
 }
 
+// Input-side texts: descriptor, name, trailing descriptor, extra.
+TEST_F(SearchTermFillingTest, InputTextsFillNameDescriptorsAndExtra) {
+  TermProbe p(Arguments(Country::kDEU, kProcessBatch));
+  struct Case {
+    const char* text;
+    std::int64_t kind;
+    const char* raw;
+    const char* name;
+    const char* extra;
+  };
+  const Case cases[] = {
+      {"ALTER MARKT", kTermLocality, "ALTER MARKT", "ALTER MARKT", ""},  // bare name
+      {"_Berlin_", kTermLocality, "_BERLIN_", "BERLIN", ""},
+      {"_BERLIN__MITTE", kTermLocality, "_BERLIN_", "BERLIN", "MITTE"},  // extra cut off
+      {"__MITTE", kTermLocality, "__MITTE", "", ""},                      // no name
+      {"_A12_", kTermBuilding, "_A12_", "A 12", ""},                      // number separated
+      {"____", kTermLocality, "____", "", ""},                            // no piece at all
+      {"___X", kTermLocality, "__", "", "X"},
+  };
+  for (const Case& c : cases) {
+    SearchTerm& term = p.m_searchTerms[p.FindOrAddSearchTerm(c.kind, 0)];
+    p.PrepareSearchTermWords(term, Text(c.text));
+    EXPECT_EQ(Narrow(FullText(term)), c.raw) << c.text;
+    EXPECT_EQ(Narrow(TermText(term)), c.name) << c.text;
+    EXPECT_EQ(Narrow(TailText(term)), c.extra) << c.text;
+    EXPECT_EQ(term.m_i64Kind, c.kind) << c.text;
+  }
+  // The separated number reaches the key text and the normalised name.
+  SearchTerm& building = p.m_searchTerms[p.FindOrAddSearchTerm(kTermBuilding, 0)];
+  p.PrepareSearchTermWords(building, Text("_A12_"));
+  EXPECT_EQ(Narrow(building.m_usKeyText), "A 12");
+  EXPECT_TRUE(Holds(NormalizedText(building), " 12")) << Narrow(NormalizedText(building));
+  EXPECT_FALSE(NormalizedKey(building).IsEmpty());
+  EXPECT_FALSE(building.m_usKey.IsEmpty());
+}
+
+TEST_F(SearchTermFillingTest, InputTextDescriptorsAndCanadianLocalityKey) {
+  TermProbe p(Arguments(Country::kDEU, kProcessBatch));
+  SearchTerm& street = p.m_searchTerms[p.FindOrAddSearchTerm(kTermStreet, 0)];
+  p.PrepareSearchTermWords(street, Text("AM_MARKT_PLATZ"));
+  EXPECT_EQ(Narrow(TermText(street)), "MARKT");
+  EXPECT_FALSE(PreDescriptor(street).IsEmpty());
+  EXPECT_FALSE(PostDescriptor(street).IsEmpty());
+  // The descriptor text holds the piece last given to the descriptor words.
+  EXPECT_EQ(Narrow(QualifierText(street)), "PLATZ");
+  EXPECT_EQ(Narrow(street.m_usKeyText), "AMMARKTPLATZ");
+
+  // Canada keys a locality by its name alone.
+  TermProbe can(Arguments(Country::kCAN, kProcessBatch));
+  SearchTerm& city = can.m_searchTerms[can.FindOrAddSearchTerm(kTermLocality, 0)];
+  can.PrepareSearchTermWords(city, Text("ST_LAURENT_"));
+  EXPECT_EQ(Narrow(city.m_usKeyText), "LAURENT");
+  SearchTerm& street2 = can.m_searchTerms[can.FindOrAddSearchTerm(kTermStreet, 0)];
+  can.PrepareSearchTermWords(street2, Text("ST_LAURENT_"));
+  EXPECT_EQ(Narrow(street2.m_usKeyText), "STLAURENT");
+}
+
+TEST_F(SearchTermFillingTest, StreetTypeSuffixes) {
+  TermProbe p(Arguments(Country::kDEU, kProcessBatch));
+  struct Case {
+    const char* suffix;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"SIEDLUNG", true}, {"SDLG", true}, {"SDL.", true}, {"STRABE", true},
+      {"STRASSE", true},  {"STRASSEN", true}, {"STRASSE12", true},
+      {"STRASSE123", false},  // longer than nine characters
+      {"ALLEE", false},       {"STR", false},   {"HAUPT", false}, {"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(p.IsStreetTypeSuffix(Text(c.suffix)), c.expected) << c.suffix;
+  }
+  // A compound street keeps "...ALLEE" as its name.
+  SearchTerm& allee = Fill(p, "SONNENALLEE");
+  EXPECT_TRUE(PostDescriptor(allee).IsEmpty()) << Narrow(PostDescriptor(allee));
+  SearchTerm& siedlung = Fill(p, "WALDSIEDLUNG");
+  EXPECT_TRUE(Holds(PostDescriptor(siedlung), "SIEDLUNG")) << Narrow(PostDescriptor(siedlung));
+  EXPECT_TRUE(Holds(siedlung.m_usNamePart, "WALD")) << Narrow(siedlung.m_usNamePart);
+}
+
+// The tagged word texts of a reference entry: street words fill their terms
+// as reference words, locality words as input-side texts.
+TEST_F(SearchTermFillingTest, TaggedReferenceWordsFillTheirTerms) {
+  TermProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.BuildSearchTerms(Text("_Berlin__Mitte\xA4L1"), Text("Hauptstr\xA4S1"), false);
+  const std::int64_t street = p.FindSearchTerm(kTermStreet, 0);
+  ASSERT_GE(street, 0);
+  const SearchTerm& s = p.m_searchTerms[static_cast<std::uint64_t>(street)];
+  EXPECT_TRUE(Holds(PostDescriptor(s), "STR")) << Narrow(PostDescriptor(s));
+  EXPECT_FALSE(Holds(s.m_usNamePart, "STR")) << Narrow(s.m_usNamePart);
+  const std::int64_t city = p.FindSearchTerm(kTermLocality, 0);
+  ASSERT_GE(city, 0);
+  const SearchTerm& l = p.m_searchTerms[static_cast<std::uint64_t>(city)];
+  EXPECT_EQ(Narrow(TermText(l)), "BERLIN");
+  EXPECT_EQ(Narrow(TailText(l)), "MITTE");
+}
+
 }  // namespace
 }  // namespace QV
