@@ -24,6 +24,8 @@ class RedistributionProbe : public CountryProcessor {
   using CountryProcessor::m_inputTermRows;
   using CountryProcessor::m_matchState;
   using CountryProcessor::m_searchTerms;
+  using CountryProcessor::DropConflictingElementMatches;
+  using CountryProcessor::m_bRedistributeText;
   using CountryProcessor::RedistributeUnmatchedText;
   using CountryProcessor::SplitTextAroundMatch;
 
@@ -119,6 +121,20 @@ TEST_F(UnmatchedTextRedistributionTest, PostalCodeFieldWordsGoToUnmatchedElement
     EXPECT_FALSE(p->m_candidates[0].IsActive()) << c.what;
     EXPECT_EQ(p->LocalityOf(added), c.locality) << c.what;
     EXPECT_EQ(p->ResidueOf(added), c.residue) << c.what;
+  }
+}
+
+// The conflict step hands the chosen candidate's surplus words on only for
+// a country that asks for it.
+TEST_F(UnmatchedTextRedistributionTest, TheConflictStepRedistributesWhenAsked) {
+  for (const bool asked : {false, true}) {
+    auto p = Make();
+    p->MatchPostalCodeOutOf("10115 BERLIN");
+    p->LeaveLocalityUnmatched("BERLIN");
+    p->m_bRedistributeText = asked ? 1 : 0;
+    p->DropConflictingElementMatches();
+    ASSERT_EQ(p->m_addedCandidates.Count(), asked ? 1u : 0u) << asked;
+    if (asked) EXPECT_EQ(p->LocalityOf(p->m_addedCandidates[0]), "BERLIN");
   }
 }
 
