@@ -76,9 +76,12 @@ TEST_F(ReferenceSettingsHeaderTest, TextFieldsStayWithinTheirFields) {
   Testing::ReferenceDataWriter w;
   w.settings.wordList = std::string(200, 'W');
   w.settings.languageList = std::string(80, 'L');
+  w.settings.longestPostalCode = 5;
   auto file = OpenAddress(w.Write(temp, "DEU5BI.MD"), kNone);
   ASSERT_EQ(file->GetStatus(), 0);
-  EXPECT_EQ(std::string(file->Header().wordList), std::string(128, 'W'));
+  // The word list stops before the longest postal code at byte 302.
+  EXPECT_EQ(std::string(file->Header().wordList), std::string(123, 'W'));
+  EXPECT_EQ(file->Header().longestPostalCode, 5);
   EXPECT_EQ(std::string(file->Header().languageList), std::string(59, 'L'));
 }
 

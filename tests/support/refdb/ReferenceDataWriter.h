@@ -44,7 +44,7 @@ struct ReferenceSettingsFields {
   std::uint8_t maxKeyLength = 0;         // 110
   std::uint8_t optionByte5 = 0;          // 119
   std::string languageList;              // 120, at most 59 bytes
-  std::string wordList;                  // 179, at most 128 bytes (UTF-8)
+  std::string wordList;                  // 179, at most 123 bytes (UTF-8)
   std::uint8_t longestPostalCode = 0;    // 302
   std::uint8_t extraBytes[8] = {};       // 307-314
   std::uint8_t textCharset = 0;          // 315 (non-zero: Latin-1 texts)
@@ -73,7 +73,7 @@ struct ReferenceSettingsFields {
     Put8(b, 110, maxKeyLength);
     Put8(b, 119, optionByte5);
     PutText(b, 120, languageList.substr(0, 59));
-    PutText(b, 179, wordList.substr(0, 128));
+    PutText(b, 179, wordList.substr(0, 123));
     Put8(b, 302, longestPostalCode);
     for (int i = 0; i < 8; ++i) Put8(b, 307 + i, extraBytes[i]);
     Put8(b, 315, textCharset);
@@ -91,7 +91,7 @@ struct ReferenceSettingsFields {
     // version and section fields) stay untouched.
     const std::pair<std::size_t, std::size_t> fields[] = {
         {6, 4},   {99, 2},  {101, 4}, {109, 2},  {119, 1}, {120, 59},
-        {179, 128}, {302, 1}, {307, 12}, {610, 4}, {678, 15}};
+        {179, 123}, {302, 1}, {307, 12}, {610, 4}, {678, 15}};
     for (const auto& [at, n] : fields) header[at] = ByteVector(b.begin() + at, b.begin() + at + n);
   }
 };
