@@ -47,7 +47,9 @@ void MatchWorkspace::ReadReferencePartBits(std::uint32_t lookupId, std::uint32_t
   if (record.idCount == 0 || record.byteCount == 0) return;
   RangeBuffer<StoredId> ids(m_pWorkAllocator, 1);
   RangeBuffer<std::uint8_t> bytes(m_pWorkAllocator, 1);
-  tables->ReadReferenceIdList1(record, ids);
+  // Sub-entry i belongs to primary id i (the stored form holds the
+  // secondary list first).
+  tables->ReadReferenceIdList2(record, ids);
   tables->ReadReferenceBytes(record, bytes);
   const char* p = reinterpret_cast<const char*>(bytes.Data());
   const char* end = p + bytes.Count();

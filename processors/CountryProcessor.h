@@ -1384,10 +1384,10 @@ class CountryProcessor : public MatchingLibProcessor {
   // A postal-code text the reference index does not know; the base knows
   // none.
   virtual bool AcceptPostalCodeText(const UniString& /*text*/) { return false; }
-  // Stand-in: the reference settings do not read the longest house number
-  // and the data variant yet; until they do both are 0 (Great Britain:
-  // house numbers of 4 characters).
+  // The longest house number of the reference settings (setting byte 1).
   std::uint8_t m_bMaxHouseNumberLength = 0;
+  // Stand-in: no header value is known to give the data variant; 0 until
+  // the reference settings read it.
   std::uint8_t m_bDataVariant = 0;
   // The strict single-line mode and the single-line text (trimmed, upper
   // case) that the filter reads.

@@ -81,6 +81,8 @@ void CountryProcessor::ReadReferenceSettings() {
   v.referenceVersion = h.referenceVersion;
   v.tokenScheme = h.tokenScheme;
   v.optionByte1 = h.optionByte1;
+  v.shortestPostalCode = h.shortestPostalCode;
+  v.longestPostalCode = h.longestPostalCode;
   v.matchOptionFlags = h.matchOptionFlags;
   v.candidateRules = h.candidateRules;
   v.minKeyLength = h.minKeyLength;
@@ -105,6 +107,12 @@ void CountryProcessor::ReadReferenceSettings() {
   m_ui16MatchOptionFlags = m_settings.m_ui16MatchOptionFlags;
   m_ui32MatchOptions = m_settings.m_ui32MatchOptions;
   for (int i = 0; i < 6; ++i) m_abSettings[i] = m_settings.m_aui8SettingBytes[i];
+  m_bMinPostalCodeLength = m_settings.m_ui8MinPostalCodeLength;
+  m_bPostalCodeLength = m_settings.m_ui8PostalCodeLength;
+  // Setting byte 1 is the country's most house-number digits (4 for Great
+  // Britain when the header gives none).
+  m_bMaxHouseNumberLength = m_abSettings[0];
+  m_bMaxHouseNumberDigits = m_abSettings[0];
   m_ui16ReferenceVersion = m_settings.m_ui16ReferenceVersion;
   m_ui16TokenScheme = m_settings.m_ui16TokenScheme;
   m_ui32ReferenceFlags = m_settings.m_ui32ReferenceFlags;

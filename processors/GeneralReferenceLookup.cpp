@@ -88,16 +88,29 @@ std::int64_t GeneralReferenceLookup::SelectEntry(std::uint32_t& outList, bool in
     }
   }
   if (outList == 1 || outList == 2) {
-    const ReferenceWordEntry& e = (outList == 1 ? first : second)[static_cast<std::uint64_t>(result)];
-    m_bLoaded = 0;
-    m_ui32SelectionRecord = e.recordNumber;
-    m_ui32SelectionValue = e.entryValue;
-    m_ui32SelectionIdCount = e.idCount;
-    m_ui32SelectionIdOffset = e.idOffset;
-    m_ui32SelectionSubIdOffset = e.subIdOffset;
-    m_usSelectionKey.AssignOrClear(e.keyText);
+    Select((outList == 1 ? first : second)[static_cast<std::uint64_t>(result)]);
   }
   return result;
+}
+
+bool GeneralReferenceLookup::SelectKey(const UniString& key) {
+  const std::uint32_t record = FindWord(key);
+  if (record == 0) return false;
+  ReferenceWordEntry entry(m_pAllocator);
+  SetEntryRecord(entry, record);
+  entry.keyText.AssignOrClear(key);
+  Select(entry);
+  return true;
+}
+
+void GeneralReferenceLookup::Select(const ReferenceWordEntry& e) {
+  m_bLoaded = 0;
+  m_ui32SelectionRecord = e.recordNumber;
+  m_ui32SelectionValue = e.entryValue;
+  m_ui32SelectionIdCount = e.idCount;
+  m_ui32SelectionIdOffset = e.idOffset;
+  m_ui32SelectionSubIdOffset = e.subIdOffset;
+  m_usSelectionKey.AssignOrClear(e.keyText);
 }
 
 void GeneralReferenceLookup::ClearSelectionValues() {

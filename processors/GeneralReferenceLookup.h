@@ -52,6 +52,9 @@ class GeneralReferenceLookup : public ReferenceIdGroups {
   // Empties the entry lists and cached records, the shared ids and the
   // selection values; the selection key text and record number stay.
   void ResetLookup() override;
+  // Looks `key` up in the word index and, when it is there, makes its entry
+  // the selection with `key` as its key text; false when it is absent.
+  bool SelectKey(const UniString& key);
 
   // The ids shared by the collected pairs (or the selection's postings)
   // and their sub-ids.
@@ -69,6 +72,7 @@ class GeneralReferenceLookup : public ReferenceIdGroups {
 
  private:
   void ClearSelectionValues();
+  void Select(const ReferenceWordEntry& e);
   // True when `b` is a partner of `a` for the shared-pair collection.
   bool ArePartners(const ReferenceWordEntry& a, const ReferenceWordEntry& b,
                    std::int64_t source) const;

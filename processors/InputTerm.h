@@ -73,6 +73,8 @@ class InputTerm : public TermBase {
   // term with the re-scoring mark is scored again under a near-exact link.
   std::uint8_t m_bWeak = 0;
   std::uint8_t m_bRescore = 0;
+  // Set when a rule-made candidate of the term supports a "%" search token.
+  std::uint8_t m_bWildcardSupported = 0;
   // The two number texts of a range term (12 and 14 of "12-14") and their
   // values; empty and 0 for other terms.
   UniString m_usRangeLowText;

@@ -6,10 +6,6 @@
 
 namespace QV {
 
-// Stand-in: the country searches of their own (Singapore, Colombia) arrive
-// with the country rules; until then the generic drivers run.
-bool CountryProcessor::RunOwnSearch() { return false; }
-
 // Stand-in: the row-0 term keys are recomposed from their "@" parts once the
 // input terms learn it (match records); until then they stay as built.
 void CountryProcessor::RecomposeMarkedKeys() {}

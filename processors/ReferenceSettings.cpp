@@ -22,6 +22,9 @@ void ReferenceSettings::Read(const ReferenceHeaderValues& header, std::int32_t c
   // candidate ranking ("Candidate records, search keys...") derives them.
   m_ui32MatchOptions = m_ui16MatchOptionFlags;
 
+  m_ui8MinPostalCodeLength = header.shortestPostalCode;
+  m_ui8PostalCodeLength = header.longestPostalCode;
+
   m_aui8SettingBytes[0] = header.optionByte1;
   if (m_aui8SettingBytes[0] == 0 && country == Country::kGBR) m_aui8SettingBytes[0] = 4;
   m_aui8SettingBytes[1] = header.minKeyLength;

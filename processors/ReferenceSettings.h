@@ -32,6 +32,7 @@ struct ReferenceHeaderValues {
   std::uint16_t referenceVersion = 0;
   std::uint16_t tokenScheme = 0;
   std::uint8_t optionByte1 = 0;
+  std::uint8_t shortestPostalCode = 0;
   std::uint16_t matchOptionFlags = 0;
   std::uint16_t candidateRules = 0;
   std::uint8_t minKeyLength = 0;
@@ -39,6 +40,7 @@ struct ReferenceHeaderValues {
   std::uint8_t optionByte5 = 0;
   const char* languageList = "";  // single-byte characters
   const char* wordList = "";      // UTF-8
+  std::uint8_t longestPostalCode = 0;
   std::uint8_t extraBytes[8] = {};
   std::uint8_t textCharsetChoice = 0;
   std::uint8_t referenceQuality = 0;
@@ -79,6 +81,10 @@ class ReferenceSettings {
   std::uint32_t m_ui32ReferenceFlags = 0;
   std::uint16_t m_ui16ElementOptions = 0;
   std::uint8_t m_ui8ElementOptionByte = 0;
+  // The country's shortest and longest postal code, in characters (0: no
+  // length known).
+  std::uint8_t m_ui8MinPostalCodeLength = 0;
+  std::uint8_t m_ui8PostalCodeLength = 0;
 
   // The settings of the processor.
   std::int32_t m_i32TextCharset = 0;

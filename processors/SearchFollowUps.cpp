@@ -20,9 +20,24 @@ UniString Word(ZBRL::Allocator* allocator, const char* text) {
 
 }  // namespace
 
-// Stand-in: the key-group reading of the search ("Candidate records, search
-// keys": the search itself) replaces this; until then no key is found.
-bool CountryProcessor::ReadKeyGroup(const UniString& /*text*/) { return false; }
+// The text (cut to the index's key length) becomes the first store's
+// selection and its group is read; the answer says whether that settled
+// the street.
+bool CountryProcessor::ReadKeyGroup(const UniString& text) {
+  if (!HasReferenceTables()) return false;
+  UniString key(m_pAllocator, text);
+  key.Truncate(static_cast<std::int32_t>(kKeyCharacters));
+  if (!m_generalLookup.SelectKey(key)) return false;
+  m_usCurrentGroupKey.AssignOrClear(key);
+  m_currentGroupIds.idCount = m_generalLookup.m_ui32SelectionIdCount;
+  m_currentGroupIds.idOffset = m_generalLookup.m_ui32SelectionIdOffset;
+  m_currentGroupIds.subIdOffset = m_generalLookup.m_ui32SelectionSubIdOffset;
+  m_currentGroupIds.ids.Clear();
+  m_currentGroupIds.subIds.Clear();
+  m_currentGroupIds.loaded = 0;
+  ReadCurrentGroup(false);
+  return !HasStrongStreetResults();
+}
 
 void CountryProcessor::TryCompassKeys() {
   m_bSkipFollowUp = 1;

@@ -125,10 +125,50 @@ void CountryProcessor::ComposeStreetSideKeys() {
   PruneWildcardTokens();
 }
 
-// Stand-in: the wildcard pruning needs the rule bit sets of the rule-made
-// candidates ("Country and candidate rules"); until then every "%" token
-// stays in K6.
-void CountryProcessor::PruneWildcardTokens() {}
+// A "%" street token stays a search token only where a rule-made candidate
+// it covers says its rule may stand for the missing words; the others move
+// to the wildcard tokens. Czechia, Austria and Colombia keep them all.
+void CountryProcessor::PruneWildcardTokens() {
+  const bool keepAll =
+      m_eCountry == Country::kCZE || m_eCountry == Country::kAUT || m_eCountry == Country::kCOL;
+  const std::uint64_t firstCount = FirstCandidates().Count();
+  CandidateList& added = SecondCandidates();
+  auto supports = [this](const CandidateRecord& c) {
+    const std::uint64_t a = c.m_aui64RuleSets[0];
+    const std::uint64_t b = c.m_aui64RuleSets[1];
+    if (m_bDataVariant == 0) return (a & 0x1u) != 0 || (b & 0x40u) != 0;
+    return m_bDataVariant == 1 && (b & 0x350u) != 0;
+  };
+  for (std::uint64_t i = 0; i < m_tlSearchTokens.Count();) {
+    ProcessorToken& token = *m_tlSearchTokens[i];
+    if (keepAll) {
+      token.m_bMarked = 1;
+      ++i;
+      continue;
+    }
+    const UniString& text = token.m_usText;
+    if (token.m_ulSourceIndex != 0 || text.IsEmpty() || text.GetUnits()[0] != u'%') {
+      ++i;
+      continue;
+    }
+    bool supported = false;
+    for (std::uint64_t k = 0; k < added.Count(); ++k) {
+      if (!TestBit(token.m_bsCandidates, firstCount + k) || !supports(added[k])) continue;
+      supported = true;
+      InputTermRow& streets = m_inputTermRows[kTermStreet];
+      for (std::uint64_t t = 0; t < streets.Count(); ++t) {
+        if (TestBit(streets[t].m_bsCandidates, firstCount + k)) streets[t].m_bWildcardSupported = 1;
+      }
+    }
+    if (supported) {
+      token.m_bMarked = 1;
+      ++i;
+      continue;
+    }
+    m_tlWildcardTokens.PushCopy(token);
+    m_tlSearchTokens.RemoveAt(i);
+  }
+}
 
 // Stand-in: the processor's street-key splitter (the processor base) will
 // split a key piece into its word keys; until then a piece is one token

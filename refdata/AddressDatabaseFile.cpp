@@ -41,12 +41,15 @@ std::int32_t AddressDatabaseFile::ReadHeader(std::int32_t inputStatus, FormatVer
     h.referenceVersion = LoadU16BE(b + 6);
     h.tokenScheme = LoadU16BE(b + 8);
     h.optionByte1 = b[99];
+    h.shortestPostalCode = b[100];
     h.matchOptionFlags = LoadU16BE(b + 101);
     h.candidateRules = LoadU16BE(b + 103);
     h.minKeyLength = b[109];
     h.maxKeyLength = b[110];
     h.optionByte5 = b[119];
-    CopyTextField(h.wordList, b + 179, 128);
+    // The word list ends before byte 302, the longest postal code.
+    CopyTextField(h.wordList, b + 179, 123);
+    h.longestPostalCode = b[302];
     std::memcpy(h.extraBytes, b + 307, 8);
     h.referenceQuality = b[316];
     h.optionByte6 = b[317];

@@ -35,12 +35,14 @@ struct AddressFileHeader {
   std::uint16_t referenceVersion = 0;   // offset 6
   std::uint16_t tokenScheme = 0;        // offset 8
   std::uint8_t optionByte1 = 0;         // offset 99
+  std::uint8_t shortestPostalCode = 0;  // offset 100 (characters)
   std::uint16_t matchOptionFlags = 0;   // offset 101
   std::uint16_t candidateRules = 0;     // offset 103
   std::uint8_t minKeyLength = 0;        // offset 109
   std::uint8_t maxKeyLength = 0;        // offset 110
   std::uint8_t optionByte5 = 0;         // offset 119 (house-number order)
   char wordList[129] = {};              // offset 179, 128 bytes of UTF-8
+  std::uint8_t longestPostalCode = 0;   // offset 302 (characters)
   std::uint8_t extraBytes[8] = {};      // offsets 307-314 (extra byte 1: street format)
   std::uint8_t referenceQuality = 0;    // offset 316
   std::uint8_t optionByte6 = 0;         // offset 317

@@ -36,11 +36,12 @@ constexpr std::int32_t kPostalReference = 7;
 class CandidateStateExpansionTest : public CountryProcessorFixture {
  protected:
   // A reference file with ten lookup texts and one record whose sub-entry
-  // (ids 7) holds the house number 12 and the sub-building 3.
+  // (primary id 7, secondary id 70: only the primary names the sub-entry)
+  // holds the house number 12 and the sub-building 3.
   std::unique_ptr<ExpansionProbe> Make(std::int32_t maximum) {
     Testing::ReferenceDataWriter writer;
     for (int i = 1; i <= 10; ++i) writer.AddLookupString(0, "TEXT" + std::to_string(i));
-    record = writer.AddReferenceRecord({kPostalReference}, {kPostalReference}, "12\xA4" "3|");
+    record = writer.AddReferenceRecord({kPostalReference}, {70}, "12\xA4" "3|");
     UseDatabase(writer, "DEU5BI.MD");
     AddParseCandidates(3);
     result.MaxResultCount = maximum;

@@ -121,5 +121,33 @@ TEST_F(HouseNumberSplitTest, OverlongHouseNumbers) {
   EXPECT_EQ(p.GetMaxHouseNumber(false), 999998u);
 }
 
+// The digit count comes from setting byte 1 of the country's reference
+// header; Great Britain counts 4 digits when the header gives none.
+TEST_F(HouseNumberSplitTest, DigitCountOfTheReferenceHeader) {
+  struct Case {
+    std::int32_t country;
+    const char* file;
+    std::uint8_t optionByte1;
+    const char* text;
+    bool overlong;
+  };
+  const Case cases[] = {
+      {Country::kDEU, "DEU5BI.MD", 3, "123", false}, {Country::kDEU, "DEU5BI.MD", 3, "1234", true},
+      {Country::kDEU, "DEU5BI.MD", 5, "12345", false},
+      {Country::kGBR, "GBR5BI.MD", 0, "1234", false}, {Country::kGBR, "GBR5BI.MD", 0, "12345", true},
+      {Country::kGBR, "GBR5BI.MD", 2, "123", true},
+  };
+  AddParseCandidates(1);
+  for (const Case& c : cases) {
+    Testing::ReferenceDataWriter writer;
+    writer.settings.optionByte1 = c.optionByte1;
+    writer.AddKey(0, "BERLIN", {1}, {1});
+    UseDatabase(writer, c.file);
+    CountryProcessor p(Arguments(c.country, kProcessBatch));
+    UniString text = Text(c.text);
+    EXPECT_EQ(p.IsOverlongHouseNumber(text), c.overlong) << c.file << " " << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -138,6 +138,25 @@ TEST_F(ReferenceGroupReadingTest, AcceptedPairsAreEvaluatedOnTheirReferenceText)
   for (const std::string& text : p.seen) EXPECT_EQ(text, "HAUPTSTRASSE\xA4S1");
 }
 
+// A key the word index holds (looked up with at most 28 characters) has its
+// group read, once per pair, and becomes the current lookup key; a key it
+// does not hold reads nothing.
+TEST_F(ReferenceGroupReadingTest, KeyGroupOfAVariantKey) {
+  writer.AddKey(0, "HAUPTSTRASSEN", {1, 2, 3}, {1, 1, 1});
+  writer.AddKey(0, "ABCDEFGHIJKLMNOPQRSTUVWXYZAB", {4}, {1});
+  SearchProbe& p = Processor();
+  EXPECT_FALSE(p.ReadKeyGroup(Text("HAUPTSTRASSEX")));
+  EXPECT_EQ(p.m_ui32SearchEffort, 0u);
+  EXPECT_TRUE(p.ReadKeyGroup(Text("HAUPTSTRASSEN")));
+  EXPECT_EQ(p.m_ui32SearchEffort, 4u * 3);
+  EXPECT_EQ(ProcessorTesting::Narrow(p.m_generalLookup.m_usSelectionKey), "HAUPTSTRASSEN");
+  // Its pairs are taken: read again, nothing is fetched.
+  EXPECT_TRUE(p.ReadKeyGroup(Text("HAUPTSTRASSEN")));
+  EXPECT_EQ(p.m_ui32SearchEffort, 4u * 3);
+  EXPECT_TRUE(p.ReadKeyGroup(Text("ABCDEFGHIJKLMNOPQRSTUVWXYZABCD")));
+  EXPECT_EQ(p.m_ui32SearchEffort, 4u * 4);
+}
+
 TEST_F(ReferenceGroupReadingTest, PostalCodeMatchCache) {
   SearchProbe& p = Processor();
   EXPECT_EQ(p.FindCachedPostalCodeMatch(7), -1);

@@ -25,12 +25,16 @@ class SearchProbe : public CountryProcessor {
   using CountryProcessor::m_bStopSearch;
   using CountryProcessor::m_candidateSets;
   using CountryProcessor::m_cachedPostalCodeMatches;
+  using CountryProcessor::m_generalLookup;
   using CountryProcessor::m_i32BestResultScore;
   using CountryProcessor::m_i32MergeValue;
   using CountryProcessor::m_matchState;
   using CountryProcessor::m_pGroupStore;
   using CountryProcessor::m_referenceIdSearch;
   using CountryProcessor::m_tlPostalKeys;
+  using CountryProcessor::m_tlSearchTokens;
+  using CountryProcessor::m_tlTermKeys;
+  using CountryProcessor::MainSetCount;
   using CountryProcessor::m_ui16OutcomeOptions;
   using CountryProcessor::m_ui16SearchKinds;
   using CountryProcessor::m_ui32ReferenceFlagWord;

@@ -69,6 +69,35 @@ TEST_F(SearchKeyListsTest, PostalCodeKeys) {
   }
 }
 
+// The lengths come from the country's reference header (shortest at byte
+// 100, longest at byte 302): a short postal code is padded only when the
+// file gives one length for all its codes.
+TEST_F(SearchKeyListsTest, PostalCodeLengthsOfTheReferenceHeader) {
+  struct Case {
+    std::uint8_t shortest, longest;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {5, 5, {"1234", "01234"}},
+      {4, 5, {"1234"}},
+      {0, 0, {"1234"}},
+      {6, 6, {"1234", "001234"}},
+  };
+  for (const Case& c : cases) {
+    Testing::ReferenceDataWriter writer;
+    writer.settings.shortestPostalCode = c.shortest;
+    writer.settings.longestPostalCode = c.longest;
+    writer.AddKey(0, "BERLIN", {1}, {1});
+    UseDatabase(writer, "DEU5BI.MD");
+    KeyProbe p(Arguments(Country::kDEU, kProcessBatch));
+    EXPECT_EQ(p.m_bMinPostalCodeLength, c.shortest);
+    EXPECT_EQ(p.m_bPostalCodeLength, c.longest);
+    p.AddInput(kLookupTermRow, "1234");
+    p.ComposePostalKeys(p.m_tlPostalKeys);
+    EXPECT_EQ(Texts(p.m_tlPostalKeys), c.keys) << int{c.shortest} << "-" << int{c.longest};
+  }
+}
+
 TEST_F(SearchKeyListsTest, CityStatesAndSearchKinds) {
   struct Case {
     std::int32_t country;

@@ -25,6 +25,10 @@ class KeyProbe : public TermProbe {
   using CountryProcessor::m_tlTermKeys;
   using CountryProcessor::m_tokenizer;
   using CountryProcessor::m_tokenRows;
+  using CountryProcessor::m_addedCandidates;
+  using CountryProcessor::m_bDataVariant;
+  using CountryProcessor::m_candidates;
+  using CountryProcessor::m_tlWildcardTokens;
   using CountryProcessor::m_ui16SearchKinds;
 };
 
@@ -148,6 +152,52 @@ TEST_F(StreetSideKeysTest, KeyHookRowsFollowTheSearchKinds) {
   rows.clear();
   for (std::uint64_t i = 0; i < q.m_tokenRows.Count(); ++i) rows.insert(q.m_tokenRows.Items()[i]);
   EXPECT_EQ(rows, std::set<std::uint64_t>({3}));
+}
+
+// A "%" street token stays a search token only when a rule-made candidate
+// it covers carries a supporting rule bit (which bits depends on the data
+// variant); the street terms of that candidate are marked. Tokens of other
+// rows and plain tokens are left alone; three countries keep every token.
+TEST_F(StreetSideKeysTest, WildcardTokensNeedASupportingRule) {
+  struct Case {
+    std::int32_t country;
+    std::uint8_t variant;
+    std::uint64_t set0, set1;
+    bool kept;
+  };
+  const Case cases[] = {
+      {Country::kDEU, 0, 0x1, 0, true},     {Country::kDEU, 0, 0, 0x40, true},
+      {Country::kDEU, 0, 0, 0x10, false},   {Country::kDEU, 1, 0, 0x10, true},
+      {Country::kDEU, 1, 0, 0x200, true},   {Country::kDEU, 1, 0x1, 0x1, false},
+      {Country::kDEU, 2, 0x1, 0x40, false}, {Country::kAUT, 0, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    KeyProbe p(Arguments(c.country, kProcessBatch));
+    p.m_bDataVariant = c.variant;
+    p.m_candidates.AppendNew();
+    CandidateRecord& made = p.m_addedCandidates.AppendNew();  // candidate index 1
+    made.m_aui64RuleSets[0] = c.set0;
+    made.m_aui64RuleSets[1] = c.set1;
+    InputTerm& street = p.AddInput(kTermStreet, "HAUPT", 1, {1});
+    ZBRL::BitSet covers(&allocator, 128, 128, 1);
+    SetBit(covers, 1);
+    ZBRL::BitSet none(&allocator, 128, 128, 1);
+    p.m_tlSearchTokens.PushNew(Text("PLAIN"), 0, 0, false, covers);
+    p.m_tlSearchTokens.PushNew(Text("%HAUPT"), 0, 0, false, covers);
+    p.m_tlSearchTokens.PushNew(Text("%OTHER"), 3, 0, false, none);  // another row
+    p.m_tlSearchTokens.PushNew(Text("%NONE"), 0, 0, false, none);   // covers no rule copy
+    p.PruneWildcardTokens();
+    const std::set<std::string> kept = Texts(p.m_tlSearchTokens);
+    EXPECT_EQ(kept.count("%HAUPT"), c.kept ? 1u : 0u) << c.country << " " << int{c.variant};
+    EXPECT_EQ(kept.count("PLAIN") + kept.count("%OTHER"), 2u);
+    const bool keepsAll = c.country == Country::kAUT;
+    std::set<std::string> moved;
+    if (!keepsAll) moved = c.kept ? std::set<std::string>{"%NONE"}
+                                  : std::set<std::string>{"%HAUPT", "%NONE"};
+    EXPECT_EQ(Texts(p.m_tlWildcardTokens), moved);
+    EXPECT_EQ(street.m_bWildcardSupported, c.kept && !keepsAll ? 1 : 0);
+    EXPECT_EQ(p.m_tlSearchTokens[0]->m_bMarked, keepsAll ? 1 : 0);  // PLAIN
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ TEST_F(ReferenceSettingsHeaderTest, SettingsLieAtTheirOffsets) {
   s.referenceVersion = 0x0102;
   s.tokenScheme = 0x0304;
   s.optionByte1 = 5;
+  s.shortestPostalCode = 4;
   s.matchOptionFlags = 0x0607;
   s.candidateRules = 0x0809;
   s.minKeyLength = 3;
@@ -27,6 +28,7 @@ TEST_F(ReferenceSettingsHeaderTest, SettingsLieAtTheirOffsets) {
   s.optionByte5 = 2;
   s.languageList = "1;DEU|2;ENG";
   s.wordList = "STRASSE|WEG";
+  s.longestPostalCode = 7;
   for (int i = 0; i < 8; ++i) s.extraBytes[i] = static_cast<std::uint8_t>(10 + i);
   s.textCharset = 1;
   s.referenceQuality = 18;
@@ -46,6 +48,7 @@ TEST_F(ReferenceSettingsHeaderTest, SettingsLieAtTheirOffsets) {
   EXPECT_EQ(h.referenceVersion, 0x0102);
   EXPECT_EQ(h.tokenScheme, 0x0304);
   EXPECT_EQ(h.optionByte1, 5);
+  EXPECT_EQ(h.shortestPostalCode, 4);
   EXPECT_EQ(h.matchOptionFlags, 0x0607);
   EXPECT_EQ(h.candidateRules, 0x0809);
   EXPECT_EQ(h.minKeyLength, 3);
@@ -53,6 +56,7 @@ TEST_F(ReferenceSettingsHeaderTest, SettingsLieAtTheirOffsets) {
   EXPECT_EQ(h.optionByte5, 2);
   EXPECT_STREQ(h.languageList, "1;DEU|2;ENG");
   EXPECT_STREQ(h.wordList, "STRASSE|WEG");
+  EXPECT_EQ(h.longestPostalCode, 7);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(h.extraBytes[i], 10 + i) << i;
   EXPECT_EQ(h.encodingByte, 1);
   EXPECT_EQ(file->GetTextEncoding(), 9);
@@ -72,9 +76,12 @@ TEST_F(ReferenceSettingsHeaderTest, TextFieldsStayWithinTheirFields) {
   Testing::ReferenceDataWriter w;
   w.settings.wordList = std::string(200, 'W');
   w.settings.languageList = std::string(80, 'L');
+  w.settings.longestPostalCode = 5;
   auto file = OpenAddress(w.Write(temp, "DEU5BI.MD"), kNone);
   ASSERT_EQ(file->GetStatus(), 0);
-  EXPECT_EQ(std::string(file->Header().wordList), std::string(128, 'W'));
+  // The word list stops before the longest postal code at byte 302.
+  EXPECT_EQ(std::string(file->Header().wordList), std::string(123, 'W'));
+  EXPECT_EQ(file->Header().longestPostalCode, 5);
   EXPECT_EQ(std::string(file->Header().languageList), std::string(59, 'L'));
 }
 

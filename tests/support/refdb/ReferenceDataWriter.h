@@ -37,13 +37,15 @@ struct ReferenceSettingsFields {
   std::uint16_t referenceVersion = 0;    // 6
   std::uint16_t tokenScheme = 0;         // 8
   std::uint8_t optionByte1 = 0;          // 99
+  std::uint8_t shortestPostalCode = 0;   // 100
   std::uint16_t matchOptionFlags = 0;    // 101
   std::uint16_t candidateRules = 0;      // 103
   std::uint8_t minKeyLength = 0;         // 109
   std::uint8_t maxKeyLength = 0;         // 110
   std::uint8_t optionByte5 = 0;          // 119
   std::string languageList;              // 120, at most 59 bytes
-  std::string wordList;                  // 179, at most 128 bytes (UTF-8)
+  std::string wordList;                  // 179, at most 123 bytes (UTF-8)
+  std::uint8_t longestPostalCode = 0;    // 302
   std::uint8_t extraBytes[8] = {};       // 307-314
   std::uint8_t textCharset = 0;          // 315 (non-zero: Latin-1 texts)
   std::uint8_t referenceQuality = 0;     // 316
@@ -64,13 +66,15 @@ struct ReferenceSettingsFields {
     Put16(b, 6, referenceVersion);
     Put16(b, 8, tokenScheme);
     Put8(b, 99, optionByte1);
+    Put8(b, 100, shortestPostalCode);
     Put16(b, 101, matchOptionFlags);
     Put16(b, 103, candidateRules);
     Put8(b, 109, minKeyLength);
     Put8(b, 110, maxKeyLength);
     Put8(b, 119, optionByte5);
     PutText(b, 120, languageList.substr(0, 59));
-    PutText(b, 179, wordList.substr(0, 128));
+    PutText(b, 179, wordList.substr(0, 123));
+    Put8(b, 302, longestPostalCode);
     for (int i = 0; i < 8; ++i) Put8(b, 307 + i, extraBytes[i]);
     Put8(b, 315, textCharset);
     Put8(b, 316, referenceQuality);
@@ -86,8 +90,8 @@ struct ReferenceSettingsFields {
     // Each field on its own, so that the writer's other header bytes (the
     // version and section fields) stay untouched.
     const std::pair<std::size_t, std::size_t> fields[] = {
-        {6, 4},   {99, 1},  {101, 4}, {109, 2},  {119, 1}, {120, 59},
-        {179, 128}, {307, 12}, {610, 4}, {678, 15}};
+        {6, 4},   {99, 2},  {101, 4}, {109, 2},  {119, 1}, {120, 59},
+        {179, 123}, {302, 1}, {307, 12}, {610, 4}, {678, 15}};
     for (const auto& [at, n] : fields) header[at] = ByteVector(b.begin() + at, b.begin() + at + n);
   }
 };
