@@ -253,6 +253,14 @@ TEST_F(ElementConflictResolutionTest, DeliveryServiceMark) {
     number.m_i32Score = c.score;
     number.m_i32Kind = c.kind;
     number.m_i32Quality = c.quality;
+    // The number comes from a delivery-service number of the input, as in a
+    // run (a result no input term covers is dropped before the mark).
+    InputTerm& term = p->m_inputTermRows[kTermDeliveryService].AppendNew();
+    term.m_recNumber.m_i32NumberKind = 1;
+    TermCoverageRecord& coverage = p->m_termCoverage.AppendNew();
+    SetBit(coverage.m_bsCandidates, 0);
+    coverage.m_ai64Rows[2] = kTermDeliveryService;
+    coverage.m_ai64Columns[2] = 0;
     p->Match(0, kTermDeliveryService).m_i32Kind = c.deliveryKind;
     p->DropConflictingElementMatches();
     EXPECT_EQ((p->m_matchState.m_i32OutcomeFlags & MatchState::kDeliveryServiceInPlay) != 0, c.marked)

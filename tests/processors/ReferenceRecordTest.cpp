@@ -33,6 +33,7 @@ class ProbeProcessor : public CountryProcessor {
   using CountryProcessor::m_bStreetNote;
   using CountryProcessor::m_i32StreetScoreCeiling;
   using CountryProcessor::m_ui32TermSummary;
+  using CountryProcessor::SelectedCandidates;
 
   // A second combination of the same street term for candidate 1.
   void AddSecondCandidate() {
@@ -369,10 +370,17 @@ TEST_F(ReferenceRecordTest, AMatchedStreetKeepsToItsCandidates) {
     p.SetNumberSlotMap(kStreetOnly);
     p.AddStreetTerm("12");
     p.AddSecondCandidate();
+    // Both candidates are in play, as in a run.
+    SetBit(p.SelectedCandidates(), 0);
+    SetBit(p.SelectedCandidates(), 1);
     p.m_matchState.m_i32OutcomeFlags |= 0x1;
     if (matched) {
       p.Street().m_i32Quality = 7;
       SetBit(p.Street().m_bsCandidates, 1);
+      // Matched from the input's street term.
+      p.Street().m_pInputTerm = &p.m_inputTermRows[kTermStreet][0];
+      p.Street().m_i64InputTermRow = kTermStreet;
+      p.Street().m_i64InputTermColumn = 0;
       // The state is the matched street's candidate's.
       p.m_matchState.m_stCurrentCandidate = 1;
     }
