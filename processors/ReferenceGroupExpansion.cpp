@@ -56,12 +56,7 @@ void CountryProcessor::SelectCurrentGroup(std::uint32_t kind, std::uint64_t inde
   const ReferenceWordEntry& e =
       kind == 1 ? m_pGroupStore->FirstList()[index] : m_pGroupStore->SecondList()[index];
   m_usCurrentGroupKey.AssignOrClear(e.keyText);
-  m_currentGroupIds.idCount = e.idCount;
-  m_currentGroupIds.idOffset = e.idOffset;
-  m_currentGroupIds.subIdOffset = e.subIdOffset;
-  m_currentGroupIds.ids.Clear();
-  m_currentGroupIds.subIds.Clear();
-  m_currentGroupIds.loaded = 0;
+  m_currentGroupIds.Select(e.idCount, e.idOffset, e.subIdOffset);
 }
 
 bool CountryProcessor::AcceptsPostalScopeGroup(const ReferenceWordEntry& group,

@@ -206,6 +206,16 @@ struct SelectedEntryIds {
   explicit SelectedEntryIds(ZBRL::Allocator* allocator) : ids(allocator, 1), subIds(allocator, 1) {}
 
   void Load(ReferenceIdGroups& groups);
+  // Takes another entry's count and offsets; its lists are read again on
+  // the next Load.
+  void Select(std::uint32_t count, std::uint32_t offset, std::uint32_t subOffset) {
+    idCount = count;
+    idOffset = offset;
+    subIdOffset = subOffset;
+    ids.Clear();
+    subIds.Clear();
+    loaded = 0;
+  }
 
   std::uint32_t idCount = 0;
   std::uint32_t idOffset = 0;

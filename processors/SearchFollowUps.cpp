@@ -29,12 +29,9 @@ bool CountryProcessor::ReadKeyGroup(const UniString& text) {
   key.Truncate(static_cast<std::int32_t>(kKeyCharacters));
   if (!m_generalLookup.SelectKey(key)) return false;
   m_usCurrentGroupKey.AssignOrClear(key);
-  m_currentGroupIds.idCount = m_generalLookup.m_ui32SelectionIdCount;
-  m_currentGroupIds.idOffset = m_generalLookup.m_ui32SelectionIdOffset;
-  m_currentGroupIds.subIdOffset = m_generalLookup.m_ui32SelectionSubIdOffset;
-  m_currentGroupIds.ids.Clear();
-  m_currentGroupIds.subIds.Clear();
-  m_currentGroupIds.loaded = 0;
+  m_currentGroupIds.Select(m_generalLookup.m_ui32SelectionIdCount,
+                           m_generalLookup.m_ui32SelectionIdOffset,
+                           m_generalLookup.m_ui32SelectionSubIdOffset);
   ReadCurrentGroup(false);
   return !HasStrongStreetResults();
 }
