@@ -178,6 +178,32 @@ TEST_F(NumberTryTest, SurplusTextMovesIntoTheUnitByTheKindOfFit) {
   }
 }
 
+TEST_F(NumberTryTest, ANumberIsRewrittenOncePerTry) {
+  // Two entries that both fit: the second result sees the number as the
+  // first left it, and neither rule applies to it again.
+  struct Case {
+    const char *range, *number;
+    std::uint32_t kind;
+    const char* rewritten;
+  } cases[] = {
+      {"12-3|12-3", "123", 10, "12-3"},  // not "12--3"
+      {"12A|12A", "A12", 11, "12A"},     // not turned back to "A12"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    Request r{c.range, c.number};
+    r.entryZips = {"62701"};
+    EXPECT_TRUE(Try(r, nullptr));
+    const std::uint64_t n = matcher->CandidateCount();
+    ASSERT_GE(n, 2u);
+    for (std::uint64_t i : {n - 2, n - 1}) {
+      EXPECT_EQ(matcher->Candidate(i).MatchKind, c.kind);
+      EXPECT_EQ(S(matcher->Candidate(i).PrimaryNumber), c.rewritten);
+    }
+    EXPECT_EQ(matcher->Candidate(n - 1).MatchedNameIndex, 1u);
+  }
+}
+
 TEST_F(NumberTryTest, ANumberFittingNothingOffersOneCandidatePerLastLine) {
   // Three entries, the first two in 62701, the last in 62702.
   Request r{"1~9|11~19|21~29", "99999"};
