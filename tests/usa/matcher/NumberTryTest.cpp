@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "usa/CassProcessor.h"
+#include "usa/HouseNumberMatch.h"
+#include "usa/matcher/UsTableRoles.h"
 #include "usa/matcher/UsReferenceFixture.h"
 
 namespace QV {
@@ -284,6 +286,55 @@ TEST_F(NumberTryTest, ABoxInTwoRangesTakesTheFirstWithTheInputAddOn) {
     EXPECT_EQ(S(c.Zip4), pair ? "5555" : "1234");
     EXPECT_EQ(c.MatchedNameIndex, pair ? 0u : 1u);
   }
+}
+
+TEST_F(NumberTryTest, ReadyFitsFillTheLastCandidateAndNewOnes) {
+  Request r{"1~9|11~19", "99999"};
+  r.entryZips = {"62702"};
+  const std::uint32_t none[4] = {0, 0, 0, 0};
+  NumberRangeMatch in{}, letter{};
+  NumberRangeMatch::Init(&in, 1, 13, 1, 0, 3, none, false, false);
+  NumberRangeMatch::Init(&letter, 2, 5, 1, 0, 3, none, false, false);
+  struct Case {
+    bool certified;
+    std::uint64_t added;  // candidates beyond the street's own
+  } cases[] = {{true, 1}, {false, 0}};  // outside certified mode one kind only
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.certified);
+    r.certified = c.certified;
+    EXPECT_FALSE(Try(r, nullptr));
+    const std::uint64_t before = matcher->CandidateCount();
+    const StreetRecord record = matcher->m_usTables.ReadStreetRecord(1);
+    UsWordList lastLines(&working);
+    UsTableView::ReadWordRangeInPlace(matcher->m_pBlockCache,
+                                      matcher->m_usTables.Table(UsTableRoles::kDataTable),
+                                      record.listOffset[0], record.listBytes[0], lastLines);
+    NumberRangeMatchList results(&working);
+    results.AddMatch(2, in);
+    results.AddMatch(2, letter);
+    ASSERT_EQ(results.m_i32Count, 2);
+    UsAddressParts parts(&working);
+    parts.CopyFrom(matcher->LastCandidate().Parts);
+    const ByteString number(&working, "5");
+    ASSERT_TRUE(matcher->AddCandidatesFromMatches(*p, parts, number, record, lastLines, &results));
+    ASSERT_EQ(matcher->CandidateCount(), before + c.added);
+    const CassCandidate& a = matcher->Candidate(before - 1);
+    EXPECT_EQ(a.MatchKind, 13u);
+    EXPECT_EQ(S(a.Zip), "62701");
+    EXPECT_EQ(S(a.Zip4), "1234");
+    EXPECT_EQ(S(a.PrimaryNumber), "5");
+    if (c.added == 0) continue;
+    const CassCandidate& b = matcher->LastCandidate();
+    EXPECT_EQ(b.MatchKind, 5u);
+    EXPECT_EQ(b.MatchedNameIndex, 1u);
+    EXPECT_EQ(S(b.Zip), "62702");
+    EXPECT_EQ(S(b.Parts.StreetName), "MAIN");
+    // 1 for the kind, 2 for an entry without a unit list, 1 without a firm.
+    EXPECT_EQ(b.StreetPoints, 4u);
+  }
+  EXPECT_TRUE(matcher->AddCandidatesFromMatches(*p, UsAddressParts(&working),
+                                                ByteString(&working, "5"), StreetRecord{},
+                                                UsWordList(&working), nullptr));
 }
 
 }  // namespace
