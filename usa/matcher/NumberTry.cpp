@@ -31,7 +31,7 @@ constexpr int kFlagHighRiseDone = 21;
 
 // Request flags the number try reads or writes.
 constexpr int kRunZipPresent = 7;
-constexpr int kRunNoNumberSplit = 11;
+constexpr int kRunPuertoRico = 11;
 constexpr int kRunUnitSplitPending = 51;
 constexpr int kRunShiftUnits = 52;
 constexpr int kRunUnitNumberExtended = 60;
@@ -215,7 +215,7 @@ bool SurplusText::Apply(CassCandidate& c, std::uint32_t& kind, std::uint32_t spl
         }
         break;
       }
-      if (hasUnit || Contains(p_.Parsed.RouteBoxNumber, "-") || Flag(kRunNoNumberSplit) ||
+      if (hasUnit || Contains(p_.Parsed.RouteBoxNumber, "-") || Flag(kRunPuertoRico) ||
           !UnitsMovable()) {
         break;
       }

@@ -35,7 +35,7 @@ class NumberTryTest : public Testing::UsReferenceFixture {
     bool deliveryPointScope = false;
     bool shiftPending = false;  // request flag 52 already set
     bool splitPending = false;  // request flag 51
-    bool noSplit = false;       // request flag 11
+    bool puertoRico = false;    // request flag 11
     const char* name = "MAIN";
     const char* suffix = "ST";
     std::vector<std::string> entryZips = {};
@@ -85,7 +85,7 @@ class NumberTryTest : public Testing::UsReferenceFixture {
     }
     p->CertifiedMode = r.certified ? 1 : 0;
     p->DeliveryPointLevelScope = r.deliveryPointScope ? 1 : 0;
-    p->RunFlags[11] = r.noSplit ? 1 : 0;
+    p->RunFlags[11] = r.puertoRico ? 1 : 0;
     p->RunFlags[51] = r.splitPending ? 1 : 0;
     p->RunFlags[52] = r.shiftPending ? 1 : 0;
     p->RunFlags[60] = 0;
@@ -133,7 +133,7 @@ TEST_F(NumberTryTest, SurplusTextMovesIntoTheUnitByTheKindOfFit) {
       {"a moved unit replaces the unit number", {"12", "12-5", "#", "7", true, false, true}, 4,
        "12", "5", "7", "#", "", "", true, false},
       {"hyphen part becomes the unit", {"12", "12-5"}, 4, "12", "5", "5", "#", "", "", true, false},
-      {"no split with the number cleanup off",
+      {"a Puerto Rico number keeps its hyphen",
        {"12", "12-5", "", "", true, false, false, false, true}, 4, "12-5", "", "", "", "", "",
        false, false},
       {"kind 3: digits and a letter after the hyphen", {"12", "12-5A"}, 3, "12", "5A", "5A", "#",
