@@ -42,6 +42,7 @@ class ByteStringList;
 class ContextCache;
 class EmbeddedTables;
 struct CassProcessor;
+class NumberRangeMatchList;
 
 class CassMatcher {
  public:
@@ -141,6 +142,21 @@ class CassMatcher {
   // One number text against the ranges of record `index` of the item.
   bool MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item, std::uint32_t index,
                            const UsAddressParts& parts, ByteString& number, bool last);
+  // The number try's fill of ZIP and locality for entry `entry` with the
+  // ZIP-equals-input and alternate-city flags (nothing for an entry beyond
+  // the last-line values).
+  void FillZipFlags(CassProcessor& p, CassCandidate& c, const UsWordList& lastLines,
+                    std::int32_t entry);
+  // No number fitted record `id`: one candidate per run of its entries that
+  // share a last line (the last candidate takes the first run).
+  void SpreadRecordGroups(CassProcessor& p, const UsAddressParts& parts, std::uint32_t id,
+                          const UsWordList& lastLines);
+  // The per-fit filling of the number try for fits already made (no range
+  // matching, no text adjustment): the first fit fills the last candidate,
+  // each further one a new candidate.
+  bool AddCandidatesFromMatches(CassProcessor& p, const UsAddressParts& parts,
+                                const ByteString& number, const StreetRecord& record,
+                                const UsWordList& lastLines, const NumberRangeMatchList* results);
   // ZIP, state and locality of name `index` from the per-name last-line
   // values; false for a negative index.
   bool FillCandidateZipAndLocality(CassProcessor& p, CassCandidate& c, const UsWordList& values,

@@ -130,6 +130,9 @@ class UsReferenceWriter {
     std::uint32_t addOnLow = 0, addOnHigh = 0;
     char recordType = 'S';              // S, P, R, H, F or G
     std::string route = "C001";         // a letter and three digits
+    // A range of several entries ("1~9|11~19"): the ZIP codes of the
+    // entries after the first, which has `zip`.
+    std::vector<std::string> entryZips = {};
   };
 
   // The streets of `addresses`, one street record each (reference ids in
@@ -150,6 +153,12 @@ class UsReferenceWriter {
       const std::string locality = a.city + "_" + a.state + "NA";
       if (!localities.count(locality)) localities[locality] = AddText(UsTableRoles::kLocalityTexts, locality);
       const std::uint32_t lastLine = (zipStates[zipState] + 1) | ((localities[locality] ^ 0x8000u) << 16);
+      std::vector<std::uint32_t> lastLines{lastLine};
+      for (const std::string& entryZip : a.entryZips) {
+        const std::string other = entryZip + "_" + a.state;
+        if (!zipStates.count(other)) zipStates[other] = AddText(UsTableRoles::kZipStateTexts, other);
+        lastLines.push_back((zipStates[other] + 1) | ((localities[locality] ^ 0x8000u) << 16));
+      }
       const std::uint32_t types[] = {'R', 0x60000000, 'P', 0x50000000, 'S', 0x40000000,
                                      'F', 0x30000000, 'H', 0x20000000, 'G', 0x10000000};
       std::uint32_t addOn = a.addOnLow * 10000 + a.addOnHigh;
@@ -161,12 +170,13 @@ class UsReferenceWriter {
       StreetRecord r;
       r.names = Bytes(a.range);
       r.namesLength = static_cast<std::uint32_t>(a.range.size());
-      r.nameCount = 1;
-      r.lists[0] = Words({lastLine});
-      r.lists[1] = Words({0});
-      r.lists[2] = Words({0});
-      r.lists[3] = Words({addOn});
-      r.lists[4] = Words({route});
+      const std::size_t n = lastLines.size();
+      r.nameCount = static_cast<std::uint32_t>(n);
+      r.lists[0] = Words(lastLines);
+      r.lists[1] = Words(std::vector<std::uint32_t>(n, 0));
+      r.lists[2] = Words(std::vector<std::uint32_t>(n, 0));
+      r.lists[3] = Words(std::vector<std::uint32_t>(n, addOn));
+      r.lists[4] = Words(std::vector<std::uint32_t>(n, route));
       AddStreet(r);
       std::string key = std::to_string(id) + "_";
       for (char c : whole) {
