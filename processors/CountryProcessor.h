@@ -54,13 +54,13 @@
 #include "processors/ReferenceSettings.h"
 #include "processors/ReferenceTypeMasks.h"
 #include "processors/GeneralReferenceLookup.h"
+#include "processors/IndexedText.h"
 #include "processors/ReferenceIdSearch.h"
 #include "processors/ScopeIdSet.h"
 #include "processors/ReferencePairArray.h"
 #include "processors/ReferenceWorkBlock.h"
 #include "processors/SearchTermList.h"
 #include "processors/StandardizedWordCache.h"
-#include "processors/UnmatchedText.h"
 #include "processors/TextGroupPair.h"
 #include "refdata/DatabaseTables.h"
 #include "text/StringList.h"
@@ -1098,14 +1098,14 @@ class CountryProcessor : public MatchingLibProcessor {
                                           UniString{m_pAllocator}, UniString{m_pAllocator}};
   // The reference name records of the Taiwanese street names.
   std::vector<ReferenceNameRecord> m_referenceNameRecords;
-  // The finality test's pass counter of the result merging (the Spanish
-  // flag and street reference text of the state stand after the next three).
-  std::int32_t m_i32PassCounter = 0;
   // The post-office value, the second street score and the reference-data
   // flag of Swiss post boxes the country fetch step reads.
   std::int32_t m_i32PostOfficeValue = 0;
   std::int32_t m_i32SecondStreetScore = 0;
   std::uint8_t m_bPostBoxReferenceFlag = 0;
+  // What the finality test reads: the result merging's pass counter, the
+  // state's Spanish flag and the street's kept reference text.
+  std::int32_t m_i32PassCounter = 0;
   std::uint8_t m_bStateEspFlag = 0;
   UniString m_usStreetReferenceText{m_pAllocator};
 
@@ -2740,7 +2740,10 @@ class CountryProcessor : public MatchingLibProcessor {
   bool SplitPostalCodeFromText(UniString& text, UniString& postal, UniString& before, ElementMatch& match,
                                std::int64_t termIndex);
   void StoreResidueText(CandidateRecord& candidate, const UniString& text);
-  UnmatchedTextList m_unmatchedTexts{m_pAllocator};
+  // The elements of the current candidate that found no input, offered the
+  // surplus words: the search term's key text (its text when the key is
+  // empty), the element kind (index 1) and the level (index 2).
+  IndexedTextList m_unmatchedTexts{m_pAllocator};
   // The level-drop rules (LevelMatchDrops.cpp): weak organization,
   // building and sub-building matches of level row `row` leave the current
   // state, their element results with them (sub-building results stay

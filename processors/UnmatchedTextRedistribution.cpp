@@ -118,14 +118,13 @@ void CountryProcessor::DistributeUnmatchedText(UniString& T, CandidateRecord& C)
   std::uint64_t used = m_unmatchedTexts.Count();
   std::int64_t termIndex = -1;
   for (std::uint64_t u = 0; u < m_unmatchedTexts.Count(); ++u) {
-    const UnmatchedText& item = m_unmatchedTexts[u];
-    const std::int64_t i = FindSearchTerm(static_cast<std::int64_t>(item.m_u64Kind),
-                                          static_cast<std::int64_t>(item.m_u64Level));
+    const IndexedText& item = m_unmatchedTexts[u];
+    const std::int64_t i = FindSearchTerm(item.m_i64Index1, item.m_i64Index2);
     if (i < 0) continue;
     SearchTerm& q = m_searchTerms[static_cast<std::uint64_t>(i)];
     EmptyText(P);
     SplitTextAroundMatch(q, T, B, P, A, false, false, false);
-    if (item.m_u64Kind == kTermProvince) SplitProvinceAgain(q, T, B, P, A);
+    if (item.m_i64Index1 == kTermProvince) SplitProvinceAgain(q, T, B, P, A);
     if (!P.IsEmpty()) {
       used = u;
       termIndex = i;
@@ -230,10 +229,10 @@ void CountryProcessor::RedistributeUnmatchedText() {
       if (i < 0) continue;
       const SearchTerm& term = m_searchTerms[static_cast<std::uint64_t>(i)];
       m_unmatchedTexts.Reserve(m_unmatchedTexts.Count() + 1);
-      UnmatchedText& item = m_unmatchedTexts.AppendNew();
+      IndexedText& item = m_unmatchedTexts.AppendNew();
       item.m_usText = term.m_usKeyText.IsEmpty() ? TermText(term) : term.m_usKeyText;
-      item.m_u64Kind = static_cast<std::uint64_t>(k);
-      item.m_u64Level = j;
+      item.m_i64Index1 = k;
+      item.m_i64Index2 = static_cast<std::int64_t>(j);
     }
   }
   if (m_unmatchedTexts.Count() == 0 && S.m_emPostalCode.m_i32Quality != 8 && !postalPartly) return;
@@ -245,6 +244,20 @@ void CountryProcessor::RedistributeUnmatchedText() {
   bool postalFound = false;
   bool keep = false;
   UniString B(m_pAllocator), P(m_pAllocator), A(m_pAllocator), M(m_pAllocator), T(m_pAllocator);
+  // After a split: the words kept so far go to the elements that lack input
+  // (what none takes becomes a locality) and the words before the match are
+  // kept instead; without words before it, the kept words stand for them.
+  auto keepWordsBefore = [&](UniString& kept) {
+    if (B.IsEmpty()) {
+      B = kept;
+      return;
+    }
+    if (!kept.IsEmpty()) {
+      DistributeUnmatchedText(kept, N);
+      if (!kept.IsEmpty()) N.AddLocality(kept, 0);
+    }
+    kept = B;
+  };
 
   // The postal-code field is split against the postal-code search term;
   // without one the field is left as it is.
@@ -279,15 +292,7 @@ void CountryProcessor::RedistributeUnmatchedText() {
       if (e == AddressRecord::kNotFound || e >= N.GetLocalityCount()) e = N.AddLocalityEntry(1);
       N.ClearLocalityEntry(e);
       N.SetLocalityElementListText(e, 1, P);
-      if (!B.IsEmpty()) {
-        if (!M.IsEmpty()) {
-          DistributeUnmatchedText(M, N);
-          if (!M.IsEmpty()) N.AddLocality(M, 0);
-        }
-        M = B;
-      } else {
-        B = M;
-      }
+      keepWordsBefore(M);
     }
     const std::uint64_t se = N.FindStreetEntryByLevel(1, false);
     if (streetFair && se != AddressRecord::kNotFound && se < N.GetStreetCount()) {
@@ -347,15 +352,7 @@ void CountryProcessor::RedistributeUnmatchedText() {
       const std::uint64_t added = N.AddProvinceEntry(kProvinceLevel1);
       N.SetProvinceElementListText(added, 3, P);
       N.SortProvinceEntriesByLevel();
-      if (!B.IsEmpty()) {
-        if (!Np.IsEmpty()) {
-          DistributeUnmatchedText(Np, N);
-          if (!Np.IsEmpty()) N.AddLocality(Np, 0);
-        }
-        Np = B;
-      } else {
-        B = Np;
-      }
+      keepWordsBefore(Np);
       DistributeUnmatchedText(Np, N);
       if (!Np.IsEmpty()) {
         if (N.GetLocalityCount() <= 2) {
