@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TinyDictionary.h"
 
 namespace QV {
@@ -86,6 +89,49 @@ TEST(CountryRecognitionTest, EntryLookupNormalisesOnlyOnRequest) {
   EXPECT_EQ(FindCountryRecognitionEntry(Countries().Tables(), spaced, false), 0u);
   EXPECT_EQ(CountryRecognitionValue(Countries().Tables(), 0), 0u);
   EXPECT_EQ(CountryRecognitionValue(Countries().Tables(), 5), 0u);
+}
+
+// The key filter only ever refuses: with the slot of every key set the keys
+// are found, and a key whose slot is clear is refused before its hash.
+TEST(CountryRecognitionTest, KeyFilterRefusesOnlyKeysWhoseSlotIsClear) {
+  std::vector<std::uint64_t> filter(std::size_t{1} << (kCountryKeyFilterBits - 6), 0);
+  auto set = [&](const std::string& k) {
+    const std::uint32_t slot =
+        CountryKeyFilterSlot(reinterpret_cast<const std::uint8_t*>(k.data()),
+                             static_cast<std::uint32_t>(k.size()));
+    filter[slot >> 6] |= std::uint64_t{1} << (slot & 63);
+  };
+  CountryRecognitionTables filtered = Countries().Tables();
+  filtered.keyFilter = filter.data();
+  auto find = [&](const std::string& k) {
+    return FindCountryRecognitionKey(filtered, reinterpret_cast<const std::uint8_t*>(k.data()),
+                                     static_cast<std::uint32_t>(k.size()));
+  };
+  EXPECT_EQ(find("DEUTSCHLAND"), 0u);  // its slot is still clear
+  for (const std::string& k : {std::string("DEUTSCHLAND"), std::string("PRI"),
+                               std::string("USA"), k28}) {
+    set(k);
+  }
+  for (const std::string& k : {std::string("DEUTSCHLAND"), std::string("PRI"),
+                               std::string("USA"), k28}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(find(k), Countries().EntryOf(k));
+  }
+  EXPECT_EQ(find("DEUTSCHLANDS"), 0u);
+}
+
+// The built-in filter is written by the table generator with its own copy of
+// the slot function: the words of every length that name countries are
+// still found through it.
+TEST(CountryRecognitionTest, BuiltInKeyFilterAdmitsTheCountryWords) {
+  ASSERT_NE(BuiltInCountryRecognitionTables().keyFilter, nullptr);
+  for (const char* word : {"DEUTSCHLAND", "GERMANY", "FRANCE", "ENGLAND", "GREATBRITAIN",
+                           "NEDERLAND", "SCHWEIZ", "ESPANA", "ITALIA", "CANADA",
+                           "AUSTRALIA", "NEWZEALAND", "UNITEDSTATESOFAMERICA", "UK"}) {
+    SCOPED_TRACE(word);
+    UniString w = Latin1(word);
+    EXPECT_NE(FindCountryRecognitionEntry(w, true), 0u);
+  }
 }
 
 }  // namespace
