@@ -8,10 +8,7 @@ namespace QV {
 
 std::uint32_t FindCountryRecognitionKey(const CountryRecognitionTables& t,
                                         const std::uint8_t* key, std::uint32_t length) {
-  if (t.keyFilter != nullptr) {
-    const std::uint32_t slot = CountryKeyFilterSlot(key, length);
-    if ((t.keyFilter[slot >> 6] & (std::uint64_t{1} << (slot & 63))) == 0) return 0;
-  }
+  if (!KeyFilterAdmits(t.keyFilter, t.keyFilterBits, key, length)) return 0;
   return PerfectHashLookup(t.dict, key, length);
 }
 

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 
+#include "base/KeyFilter.h"
 #include "lexicon/PerfectHashDictionary.h"
 #include "text/UniString.h"
 
@@ -29,30 +30,16 @@ namespace QV {
 
 inline constexpr std::uint32_t kCountryWordMaxKey = 28;
 
-// The bits of the key filter: 2^16 bits, one set per key of the dictionary.
-inline constexpr std::uint32_t kCountryKeyFilterBits = 16;
-
-// The filter slot of a key: its length, first three and last two bytes (0
-// where the key is shorter), mixed. The generator sets the same slots.
-constexpr std::uint32_t CountryKeyFilterSlot(const std::uint8_t* key, std::uint32_t n) {
-  auto at = [&](std::uint32_t i) -> std::uint32_t { return i < n ? key[i] : 0u; };
-  std::uint32_t h = n * 0x9E3779B1u;
-  h ^= at(0) | (at(1) << 8) | (at(2) << 16) | (n >= 1 ? at(n - 1) << 24 : 0u);
-  h *= 0x85EBCA6Bu;
-  h ^= (n >= 2 ? at(n - 2) << 7 : 0u) ^ (h >> 13);
-  h *= 0xC2B2AE35u;
-  h ^= h >> 16;
-  return h & ((1u << kCountryKeyFilterBits) - 1);
-}
-
 // The dictionary and its records: entry e's 16-byte record at (e - 1) x 16,
-// one zero record after the last. The key filter (2^16 bits, or null) has the
-// slot of every key set: a key whose slot is clear is not in the dictionary,
-// which spares the hash of most of the parts a country search tries.
+// one zero record after the last. The key filter (2^keyFilterBits bits, or
+// null; see base/KeyFilter.h) has the slot of every key set: a key whose slot
+// is clear is not in the dictionary, which spares the hash of most of the
+// parts a country search tries.
 struct CountryRecognitionTables {
   PerfectHashDictionary dict;
   const std::uint8_t* records;
   const std::uint64_t* keyFilter = nullptr;
+  std::uint32_t keyFilterBits = 0;
 };
 
 const CountryRecognitionTables& BuiltInCountryRecognitionTables();

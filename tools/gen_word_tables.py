@@ -549,6 +549,31 @@ def lexicon_table_source(name, t):
 # --- Output helpers ----------------------------------------------------------
 
 
+def key_filter_slot(key, bits):
+    """The filter slot of a key: its length, first three and last two bytes
+    (0 where the key is shorter), mixed. base/KeyFilter.h's KeyFilterSlot
+    computes the same; the two change together."""
+    n = len(key)
+    at = lambda i: key[i] if 0 <= i < n else 0
+    h = (n * 0x9E3779B1) & 0xFFFFFFFF
+    h ^= at(0) | (at(1) << 8) | (at(2) << 16) | (at(n - 1) << 24)
+    h = (h * 0x85EBCA6B) & 0xFFFFFFFF
+    h ^= (at(n - 2) << 7) ^ (h >> 13)
+    h = (h * 0xC2B2AE35) & 0xFFFFFFFF
+    h ^= h >> 16
+    return h & ((1 << bits) - 1)
+
+
+def key_filter(keys, bits):
+    """2^bits bits as 64-bit words, the slot of every key set: a clear bit
+    proves a key absent."""
+    words = [0] * ((1 << bits) // 64)
+    for key in keys:
+        slot = key_filter_slot(key, bits)
+        words[slot >> 6] |= 1 << (slot & 63)
+    return words
+
+
 def c_array(ctype, name, values, per_line=12, fmt="{}"):
     lines = [f"const {ctype} {name}[{len(values)}] = {{"]
     for i in range(0, len(values), per_line):
@@ -850,6 +875,9 @@ def country_codes(root):
     return {c: i + 1 for i, c in enumerate(codes)}
 
 
+REGION_KEY_FILTER_BITS = 18
+
+
 def gen_regions(hashes, args):
     latin = Latin()
     alpha3 = {c["alpha_2"]: c["alpha_3"]
@@ -912,9 +940,13 @@ def gen_regions(hashes, args):
     out.append(c_bytes("kRegionSearchPool", bytes(pool1)))
     out.append(c_bytes("kRegionNamePool", bytes(pool2)))
     out.append(c_bytes("kRegionShortPool", bytes(pool3)))
+    out.append(c_array("std::uint64_t", "kRegionKeyFilter",
+                       key_filter(keys, REGION_KEY_FILTER_BITS), 4,
+                       "0x{:016x}u"))
     out += footer(["Region"], False, extra=[
         "const RegionTableData kRegionTableData = {kRegionHash, kRegionRecords,",
-        f"    {size}, kRegionSearchPool, {len(pool1)}, kRegionNamePool, kRegionShortPool, {len(pool2)}}};"])
+        f"    {size}, kRegionSearchPool, {len(pool1)}, kRegionNamePool, kRegionShortPool, {len(pool2)},",
+        f"    kRegionKeyFilter, {REGION_KEY_FILTER_BITS}}};"])
     write_or_check(args, "\n".join(out))
 
 

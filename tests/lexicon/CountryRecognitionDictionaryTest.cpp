@@ -94,15 +94,17 @@ TEST(CountryRecognitionTest, EntryLookupNormalisesOnlyOnRequest) {
 // The key filter only ever refuses: with the slot of every key set the keys
 // are found, and a key whose slot is clear is refused before its hash.
 TEST(CountryRecognitionTest, KeyFilterRefusesOnlyKeysWhoseSlotIsClear) {
-  std::vector<std::uint64_t> filter(std::size_t{1} << (kCountryKeyFilterBits - 6), 0);
+  constexpr std::uint32_t kBits = 12;
+  std::vector<std::uint64_t> filter(std::size_t{1} << (kBits - 6), 0);
   auto set = [&](const std::string& k) {
     const std::uint32_t slot =
-        CountryKeyFilterSlot(reinterpret_cast<const std::uint8_t*>(k.data()),
-                             static_cast<std::uint32_t>(k.size()));
+        KeyFilterSlot(reinterpret_cast<const std::uint8_t*>(k.data()),
+                      static_cast<std::uint32_t>(k.size()), kBits);
     filter[slot >> 6] |= std::uint64_t{1} << (slot & 63);
   };
   CountryRecognitionTables filtered = Countries().Tables();
   filtered.keyFilter = filter.data();
+  filtered.keyFilterBits = kBits;
   auto find = [&](const std::string& k) {
     return FindCountryRecognitionKey(filtered, reinterpret_cast<const std::uint8_t*>(k.data()),
                                      static_cast<std::uint32_t>(k.size()));

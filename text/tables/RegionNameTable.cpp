@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/Allocator.h"
+#include "base/KeyFilter.h"
 #include "text/constants/CountryIndex.h"
 #include "text/tables/UnsplitWordTable.h"
 #include "text/tables/WordTableData.h"
@@ -44,6 +45,9 @@ UniString PoolText(ZBRL::Allocator* allocator, const char* pool, std::uint32_t p
 std::uint32_t RegionNameCount() { return Data().hash.size; }
 
 std::uint32_t LookupRegionNameBytes(const std::uint8_t* key, std::uint32_t length) {
+  if (!KeyFilterAdmits(Data().keyFilter, Data().keyFilterBits, key, length)) {
+    return 0;
+  }
   return PerfectHashLookup(Data().hash, kRegionLayout, key, length, length, false);
 }
 

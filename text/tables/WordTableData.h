@@ -22,6 +22,10 @@ struct RegionTableData {
   const char* namePool;   // standard names
   const char* shortPool;  // short forms, at the offsets of the names
   std::uint32_t namePoolSize;
+  // The key filter of the hash (2^keyFilterBits bits; see base/KeyFilter.h),
+  // or null.
+  const std::uint64_t* keyFilter = nullptr;
+  std::uint32_t keyFilterBits = 0;
 };
 extern const RegionTableData kRegionTableData;
 

@@ -163,30 +163,7 @@ def preamble(what):
 
 # --- Country recognition ----------------------------------------------------------
 
-COUNTRY_KEY_FILTER_BITS = 16  # must match kCountryKeyFilterBits
-
-
-def country_key_filter_slot(key):
-    """The filter bit of a key: its length, first three and last two bytes
-    (0 where the key is shorter), mixed. Mirrors CountryKeyFilterSlot."""
-    n = len(key)
-    at = lambda i: key[i] if 0 <= i < n else 0
-    h = (n * 0x9E3779B1) & 0xFFFFFFFF
-    h ^= at(0) | (at(1) << 8) | (at(2) << 16) | (at(n - 1) << 24)
-    h = (h * 0x85EBCA6B) & 0xFFFFFFFF
-    h ^= (at(n - 2) << 7) ^ (h >> 13)
-    h = (h * 0xC2B2AE35) & 0xFFFFFFFF
-    h ^= h >> 16
-    return h & ((1 << COUNTRY_KEY_FILTER_BITS) - 1)
-
-
-def country_key_filter(keys):
-    """One bit per key slot: a clear bit proves a key absent."""
-    words = [0] * ((1 << COUNTRY_KEY_FILTER_BITS) // 64)
-    for key in keys:
-        slot = country_key_filter_slot(key)
-        words[slot >> 6] |= 1 << (slot & 63)
-    return words
+COUNTRY_KEY_FILTER_BITS = 16
 
 
 
@@ -891,11 +868,11 @@ def main():
     out.append(c_bytes_array("kCountryWordRecordBytes", records))
     out += gwt.lexicon_table_source("ShortCountryWord", st)
     out.append(gwt.c_array("std::int32_t", "kShortCountryWordCountry", short_country, 16))
-    key_filter = country_key_filter(ct.entry)
+    key_filter = gwt.key_filter(ct.entry, COUNTRY_KEY_FILTER_BITS)
     out.append(gwt.c_array("std::uint64_t", "kCountryRecognitionKeyFilter", key_filter, 4,
                            "0x{:016x}u"))
     out += ["const CountryRecognitionTables kCountryTables = {kCountryRecognitionDictionary, "
-            "kCountryWordRecordBytes, kCountryRecognitionKeyFilter};",
+            f"kCountryWordRecordBytes, kCountryRecognitionKeyFilter, {COUNTRY_KEY_FILTER_BITS}}};",
             "const ShortCountryWordTables kShortTables = {kShortCountryWordDictionary, "
             "kShortCountryWordCountry};",
             "}  // namespace", "",
