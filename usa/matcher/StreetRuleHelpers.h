@@ -25,6 +25,9 @@ inline constexpr int kRunAlternateNameAllowed = 38;
 inline constexpr int kRunStandardiseAlternate = 40;
 inline constexpr int kRunCorrectedHouseNumber = 43;
 inline constexpr int kRunZipKind3 = 66;
+// Set when the alias types of the street alias table were applied to the
+// input street.
+inline constexpr int kRunAliasApplied = 68;
 // Similarities below this reject.
 inline constexpr std::uint32_t kMinimumSimilarity = 6363;
 

@@ -99,7 +99,7 @@ EvaluationOutcome WholeStreetSimilarity(StreetAgreement& t) {
   const ByteString t2(WithoutNumberWord(t) ? t.vn2 : t.inWhole2);
   std::uint32_t score = std::max(Sim(recWhole, t2), Sim(recWhole, t1));
   t.out.Codes[0] = static_cast<std::int32_t>(score);
-  if (RunFlag(t, kRunStandardiseAlternate)) return Reject(t);
+  if (RunFlag(t, kRunStandardiseAlternate) || RunFlag(t, kRunAliasApplied)) return Reject(t);
   // Numbered streets that end alike.
   if (IsDigit(Last(recWhole)) && IsDigit(Last(t.A.WholeStreet.Get())) &&
       LastWord(recWhole).Equals(LastWord(t1))) {

@@ -168,7 +168,7 @@ TEST_F(EvaluationTest, UnitFoldingRetry) {
 }
 
 TEST_F(EvaluationTest, AgreementRules) {
-  Records({"|MAIN|ST|E", "NE|MAIN|ST|", "|MAIN|ST|", "N|MAIN|ST|", "|OAK||"});
+  Records({"|MAIN|ST|E", "NE|MAIN|ST|", "|MAIN|ST|", "N|MAIN|ST|", "|OAK||", "|CALLE 1||"});
   struct Case {
     std::uint32_t id;
     Street input;
@@ -183,6 +183,9 @@ TEST_F(EvaluationTest, AgreementRules) {
       {4, {"", "MAIN", "ST", ""}, true, 17, 9000},    // a directional on one side only
       {4, {"S", "ELM", "ST", ""}, false, 0, 0},
       {3, {"", "MAPLE", "ST", ""}, false, 0, 0},
+      // A name above 80 % similar with every directional agreeing is taken
+      // at 1000 less, before any rule compares the digits of the names.
+      {6, {"", "CALLE 12", "", ""}, true, 17, 8333},
   };
   for (const Case& c : cases) {
     Input(c.input);
@@ -271,6 +274,11 @@ TEST_F(EvaluationTest, WholeStreetSimilarity) {
   EXPECT_EQ(status, 17);
   EXPECT_EQ(Score(), 2600u);
   EXPECT_EQ(out->Marks[4], 1);
+  // Not once the alias types of the alias table changed the input street.
+  p->RunFlags[68] = 1;
+  EXPECT_FALSE(Evaluate(1));
+  EXPECT_EQ(status, 0);
+  p->RunFlags[68] = 0;
   p->RunFlags[66] = 0;
   // Both with a suffix: an ordinal ending of the input's number (A's name
   // is no plain number, so the ordinal is not simply attached to it; A's
@@ -580,7 +588,7 @@ class SimilarNameCasesTest : public EvaluationTest {
 
 TEST_F(SimilarNameCasesTest, PuertoRicoNamesAndFirstLetterSimilarity) {
   Records({"N|CARRETERA 12||", "N|CARRETERA 123||", "N|CAMINO REAL||", "N|CALLE MARRO||",
-           "N|CAMINO VIEJOS||", "|MARYLAND||", "|OAKS NORTH||"});
+           "N|CAMINO VIEJOS||", "|MARYLAND||", "|OAKS NORTH||", "N|RCH LUNA||"});
   struct Case {
     const char* what;
     std::uint32_t id;
@@ -595,6 +603,8 @@ TEST_F(SimilarNameCasesTest, PuertoRicoNamesAndFirstLetterSimilarity) {
       {"digits agree", 1, true, "CARR 12", true, 18, 10100, 0},
       {"digits differ", 2, true, "CARR 124", false, 0, 0, 0},
       {"Spanish street type in front", 3, true, "CAM REAL", true, 18, 10000, 0},
+      // 80.00 % on the rest after "RCH" (94.11 % on the whole names).
+      {"the shortest ranch type", 8, true, "RCH LUNAR", true, 18, 8000, 0},
       // A doubled letter of the whole street before the name's (9040, not 8840).
       {"doubled letter", 4, true, "CALLE MARO", true, 18, 9040, 0},
       // 66.66 % on the rest, other initials after the first word.
