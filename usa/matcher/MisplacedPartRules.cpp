@@ -162,7 +162,8 @@ EvaluationOutcome RunTogether(StreetAgreement& t) {
     if (fits) return Accept(t, 17, 8900);
   }
   if (((Empty(t.nameB) && t.isSufB) ||
-       (RunFlag(t, kRunStandardiseAlternate) && EqualsNonEmpty(t.nameA, P3(t)))) &&
+       (RunFlag(t, kRunStandardiseAlternate) &&
+        (EqualsNonEmpty(t.nameA, P3(t)) || EqualsNonEmpty(t.standardNameA, P3(t))))) &&
       t.isPostA) {
     for (const auto& w : kDirectionWords) {
       if (StartsWith(r, w[0]) && Is(t.preB, w[1])) return Accept(t, 17, 8900);

@@ -16,6 +16,7 @@
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherTextHelpers.h"
 #include "usa/matcher/ReferenceCodes.h"
+#include "usa/matcher/StandardForms.h"
 #include "usa/matcher/StreetAgreement.h"
 #include "usa/matcher/UsTableRoles.h"
 #include "usa/matcher/MatcherText.h"
@@ -117,7 +118,7 @@ class Evaluation {
         B(p.Standard.Parts), ref(a_), refDots(a_), inWhole(a_), inWhole2(a_), inNoDots(a_),
         v1(a_), v4(a_), numberWord(a_), numberDigits(a_), vn1(a_), vn2(a_), vn2s(a_), vn3(a_),
         nameAWithoutN(a_), vi2(a_), vw1(a_), vw2(a_), vw3(a_), spelledNameA(a_),
-        spelledNameB(a_) {
+        spelledNameB(a_), standardNameA(a_) {
     ref = Join(a_, {&P1(), &P2(), &P3(), &P4()});
     TakeWholeTexts();
     refDots.Assign(ref);
@@ -194,6 +195,9 @@ class Evaluation {
   // The leading number of A's name written in words, in both whole texts
   // and both names; the name without that number.
   ByteString vw1, vw2, vw3, spelledNameA, spelledNameB;
+  // A's name in its standard spelling, made when the alternate name is to
+  // be standardised (empty otherwise).
+  ByteString standardNameA;
   // An initial of the name went to the house number in this evaluation.
   bool houseNumberCorrected = false;
 };
@@ -257,8 +261,9 @@ void Evaluation::BuildSpelledNumberVariants(bool suffixVariant) {
   }
   if (nameA.CountWords() >= 2) {
     const ByteString& nameB = B.StreetName.Get();
-    const bool takeA = (Flag(kFlagStandardiseAlternate) && suffixVariant) || Empty(nameB);
-    const ByteString rest = WithoutFirstWord(takeA ? nameA : nameB);
+    const bool standardA = Flag(kFlagStandardiseAlternate) && suffixVariant;
+    const ByteString rest =
+        WithoutFirstWord(standardA ? standardNameA : Empty(nameB) ? nameA : nameB);
     vw3 = Join(a_, {&B.PreDirectional.Get(), &rest, &B.StreetSuffix.Get(),
                     &B.PostDirectional.Get()});
   }
@@ -337,12 +342,16 @@ Outcome Evaluation::ExactRules() {
   const ByteString& postB = B.PostDirectional.Get();
   const bool standardise = Flag(kFlagStandardiseAlternate);
 
-  // Directional-name variants (the street name written as a directional).
+  if (standardise) standardNameA = StandardStreetWords(nameA, a_, &m_.m_pEmbeddedTables);
+  // Directional-name variants (the street name written as a directional,
+  // or A's name in its standard spelling between the directionals).
   ByteString v2(a_), v3(a_);
-  if (!Empty(preA) && !standardise && Empty(nameA) && !Empty(sufA)) {
+  if (!Empty(preA) && (standardise || (Empty(nameA) && !Empty(sufA)))) {
+    const ByteString& s1 = standardise ? standardNameA : sufB;
+    const ByteString& s2 = standardise ? nameA : sufA;
     ByteString pre(preA);
     if (pre.GetLength() == 1 && P2().GetLength() >= 2) ExpandDirection(pre);
-    v1 = Join(a_, {&pre, &sufB, &postB});
+    v1 = Join(a_, {&pre, &s1, &postB});
     ByteString preB2(preB);
     if (preB2.GetLength() == 2) {
       if (CharAt(preB2, 1) == 'E') {
@@ -352,13 +361,15 @@ Outcome Evaluation::ExactRules() {
         preB2.Replace(ByteString(a_, "W"), ByteString(a_, " WEST"));
       }
     }
-    v2 = Join(a_, {&preB2, &sufA, &postB});
+    v2 = Join(a_, {&preB2, &s2, &postB});
   }
-  // Suffix variants: B's shorter suffix on A's name.
-  if (A.WholeStreet.Get().GetLength() != B.WholeStreet.Get().GetLength() && !standardise &&
-      sufB.GetLength() < sufA.GetLength()) {
-    v3 = Join(a_, {&preB, &nameA, &sufB, &postB});
-    if (!preA.Equals(preB) || !postA.Equals(postB)) v4 = Join(a_, {&preA, &nameA, &sufB, &postA});
+  // Suffix variants: B's suffix on A's name (standardised when asked; else
+  // only a shorter suffix of B's).
+  if (A.WholeStreet.Get().GetLength() != B.WholeStreet.Get().GetLength() &&
+      (standardise || sufB.GetLength() < sufA.GetLength())) {
+    const ByteString& n = standardise ? standardNameA : nameA;
+    v3 = Join(a_, {&preB, &n, &sufB, &postB});
+    if (!preA.Equals(preB) || !postA.Equals(postB)) v4 = Join(a_, {&preA, &n, &sufB, &postA});
   }
   BuildNumberWordVariants();
   // Initial-letter variants ("O NEIL" read as "ONEIL").
@@ -865,7 +876,7 @@ Outcome Evaluation::AgreementRules(bool retryUndone, std::uint8_t flag) {
                         sufA,       sufB,       postA,      postB,      swapA,      swapB,
                         inputDirOnly, refDirOnly, nameOK,   preAny,     v1,         v4,
                         vn1,        vn2,        vn2s,       nameAWithoutN, numberWord,
-                        numberDigits, vi2,      houseNumberCorrected};
+                        numberDigits, vi2,      houseNumberCorrected, standardNameA};
   const Outcome early = Of(ApplyEarlyMisplacedPartRules(terms));
   if (early != Outcome::kContinue) return early;
   // 8. Swapped directionals.

@@ -311,7 +311,8 @@ EvaluationOutcome SimilarNumberCutNames(StreetAgreement& t) {
                       t.isPreB,  t.isSufA, t.isSufB,  t.isPostA,     t.isPostB,   t.swapA,
                       t.swapB,   t.inputDirOnly,      t.refDirOnly,  t.nameOK,    t.preAny,
                       t.v1,      t.v4,     t.vn1,     t.vn2,         t.vn2s,      t.nameAWithoutN,
-                      t.numberWord,        t.numberDigits,           t.vi2,       t.houseNumberCorrected};
+                      t.numberWord,        t.numberDigits,           t.vi2,       t.houseNumberCorrected,
+                      t.standardNameA};
   const EvaluationOutcome o = SimilarNames(cut);
   if (o != EvaluationOutcome::kAccept) return o;
   *t.status = 18;

@@ -64,6 +64,9 @@ struct StreetAgreement {
   const ByteString& vi2;
   // An initial of the name already went to the house number.
   bool houseNumberCorrected;
+  // A's name in its standard spelling when the alternate name is to be
+  // standardised, else empty.
+  const ByteString& standardNameA;
 };
 
 // The misplaced-part groups that come before the directional rules:

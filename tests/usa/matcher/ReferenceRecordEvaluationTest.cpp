@@ -96,6 +96,46 @@ TEST_F(EvaluationTest, ExactAndVariantRules) {
   EXPECT_EQ(p->Standard.PrimaryNumber.GetLength(), 0u);
 }
 
+TEST_F(EvaluationTest, VariantsWithTheStandardSpellingOfTheName) {
+  // With the alternate name to be standardised, A's name in its standard
+  // spelling stands between the directionals, and takes B's suffix.
+  Records({"NORTH|COUNTY ROAD 5||", "|COUNTY ROAD 5|RD|"});
+  struct Case {
+    std::uint32_t id;
+    Street a, b;
+  } cases[] = {
+      {1, {"N", "C R 5", "", ""}, {"N", "C R 5", "", ""}},
+      {2, {"", "C R 5", "", ""}, {"", "C R 5", "RD", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Fill(p->Parsed.Parts, c.a);
+    Fill(p->Standard.Parts, c.b);
+    p->RunFlags[40] = 1;
+    ASSERT_TRUE(Evaluate(c.id));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(Score(), 9950u);
+    EXPECT_EQ(out->Marks[6], 1);
+    p->RunFlags[40] = 0;
+    Fill(p->Parsed.Parts, c.a);
+    Fill(p->Standard.Parts, c.b);
+    Evaluate(c.id);
+    EXPECT_NE(Score(), 9950u);
+  }
+}
+
+TEST_F(EvaluationTest, NameReadAsTheSuffixInItsStandardSpelling) {
+  // A's name "C R" is the record's suffix COUNTY ROAD in its standard
+  // spelling, and B's pre-directional begins the record's name.
+  Records({"|NORTH PARK|COUNTY ROAD|"});
+  Fill(p->Parsed.Parts, {"", "C R", "", ""});
+  Fill(p->Standard.Parts, {"N", "", "", ""});
+  p->RunFlags[40] = 1;
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 17);
+  EXPECT_EQ(Score(), 8900u);
+}
+
 TEST_F(EvaluationTest, BoxAndGeneralDeliveryRecordsAcceptAtOnce) {
   Records({"|PO BOX||", "|GENERAL DELIVERY||"});
   Input({"", "SOMETHING ELSE", "", ""});
