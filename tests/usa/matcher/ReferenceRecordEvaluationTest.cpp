@@ -168,6 +168,47 @@ TEST_F(EvaluationTest, ContainedRecordStreet) {
   EXPECT_EQ(status, 0);  // containment leaves the status as it was
 }
 
+TEST_F(EvaluationTest, SurplusAfterTheRecordStreet) {
+  Records({"|MAIN|ST|"});
+  struct Case {
+    const char* what;
+    const char* post;      // A's and B's post-directional
+    const char* surplus;   // the input's words after MAIN ST
+    const char* unitType;  // the input's unit before
+    const char* unit;
+    bool shortUnit;        // run flag 61
+    std::uint32_t score;
+    const char* unitAfter;
+    const char* extra;     // the extra-word text
+    const char* postAfter;
+  } cases[] = {
+      {"a letter before the unit number", "", "B", "", "12", false, 9900, "B12", "", ""},
+      {"a digit is no such letter", "", "5", "", "12", false, 8900, "12", "5", ""},
+      {"the short unit's directional", "N", "N", "APT", "3", true, 10000, "3N", "", ""},
+      {"else an extra word", "N", "N", "APT", "3", false, 8900, "3", "N", "N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Input({"", "MAIN", "ST", c.post});
+    const std::string whole = std::string("MAIN ST ") + c.surplus;
+    p->Parsed.Parts.WholeStreet.SetCString(whole.c_str());
+    p->Standard.Parts.WholeStreet.SetCString(whole.c_str());
+    p->Parsed.UnitType1.AssignCString(c.unitType);
+    p->Standard.UnitType1.AssignCString(c.unitType);
+    p->Parsed.UnitNumber1.AssignCString(c.unit);
+    p->Standard.UnitNumber1.AssignCString(c.unit);
+    p->RunFlags[61] = c.shortUnit ? 1 : 0;
+    ASSERT_TRUE(Evaluate(1));
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(S(p->Parsed.UnitNumber1), c.unitAfter);
+    EXPECT_EQ(S(p->Standard.UnitNumber1), c.unitAfter);
+    EXPECT_EQ(S(out->ExtraTexts[13].Get()), c.extra);
+    EXPECT_EQ(out->Marks[2], c.extra[0] != 0 ? 1 : 0);
+    EXPECT_EQ(out->Marks[4], 0);  // one extra word is no review
+    EXPECT_EQ(S(p->Parsed.Parts.PostDirectional.Get()), c.postAfter);
+  }
+}
+
 TEST_F(EvaluationTest, UnitTextInsideTheRecordStreet) {
   Records({"|PARK 4||"});
   Input({"", "PARK", "", ""});
