@@ -125,13 +125,15 @@ EvaluationOutcome RunTogether(StreetAgreement& t) {
   ZBRL::Allocator* a = t.allocator;
   const ByteString& r = P2(t);
   const ByteString& written = SuffixWritten(t);
-  const ByteString j1 = GluedIfAll(a, {&t.nameA, &t.sufA});
-  const ByteString j3 = GluedIfAll(a, {&t.nameB, &written});
-  const ByteString j5 = GluedIfAll(a, {&t.nameA, &written});
+  const ByteString& nA = CutNameA(t);
+  const ByteString& nB = CutNameB(t);
+  const ByteString j1 = GluedIfAll(a, {&nA, &t.sufA});
+  const ByteString j3 = GluedIfAll(a, {&nB, &written});
+  const ByteString j5 = GluedIfAll(a, {&nA, &written});
   if (t.preAny && !PostAgrees(t) && !Empty(P3(t)) && Empty(t.sufA) && Empty(t.sufB)) {
-    const ByteString j10 = Glued(a, {&t.postA, &t.nameA, &t.sufA});
-    const ByteString j11 = Glued(a, {&t.postA, &t.nameB, &written});
-    const ByteString j14 = Spaced(a, t.nameA, t.postA);
+    const ByteString j10 = Glued(a, {&t.postA, &nA, &t.sufA});
+    const ByteString j11 = Glued(a, {&t.postA, &nB, &written});
+    const ByteString j14 = Spaced(a, nA, t.postA);
     if (EqualsNonEmpty(r, j10) || EqualsNonEmpty(r, j11) || EqualsNonEmpty(r, j14)) {
       return Accept(t, 17, 8510);
     }
@@ -143,9 +145,9 @@ EvaluationOutcome RunTogether(StreetAgreement& t) {
     }
   }
   if (!t.preAny && PostAgrees(t) && !Empty(P3(t))) {
-    const ByteString j6 = Glued(a, {&t.preA, &t.nameA, &t.sufA});
-    const ByteString j7 = Glued(a, {&t.preA, &t.nameB, &written});
-    const ByteString j8 = Glued(a, {&t.preA, &t.nameA, &written});
+    const ByteString j6 = Glued(a, {&t.preA, &nA, &t.sufA});
+    const ByteString j7 = Glued(a, {&t.preA, &nB, &written});
+    const ByteString j8 = Glued(a, {&t.preA, &nA, &written});
     const ByteString& number = t.p.Parsed.PrimaryNumber;
     const bool numberSuffix =
         !Empty(P1(t)) && number.HasLettersAndDigits() && EndsWith(Uppercased(number), P1(t));
@@ -235,7 +237,7 @@ EvaluationOutcome RunTogether8800(StreetAgreement& t) {
   if (Empty(t.nameA) && EqualsNonEmpty(r, j13) && Empty(P1(t)) && t.isPostA) {
     return Accept(t, 17, 8800);
   }
-  if (!Empty(t.sufA) && dirs && EqualsNonEmpty(r, GluedIfAll(a, {&t.nameA, &t.sufA}))) {
+  if (!Empty(t.sufA) && dirs && EqualsNonEmpty(r, GluedIfAll(a, {&CutNameA(t), &t.sufA}))) {
     return Accept(t, 17, 8800);
   }
   ByteString bare(t.nameA);
@@ -292,7 +294,7 @@ EvaluationOutcome LateAgreements(StreetAgreement& t) {
     CassMatcher::SplitNumberWord(t.p, t.numberWord, t.numberDigits);
     return Accept(t, 9, 9100);
   }
-  const ByteString j1 = GluedIfAll(t.allocator, {&t.nameA, &t.sufA});
+  const ByteString j1 = GluedIfAll(t.allocator, {&CutNameA(t), &t.sufA});
   if (t.p.CertifiedMode == 0 && !Empty(t.sufA) && EqualsNonEmpty(r, j1) && (t.isPreA || t.isPostA)) {
     const bool contained = Contains(t.ref, t.inWhole2) || Contains(t.inWhole2, t.ref);
     return Accept(t, 17, contained ? 8200 : 8100);
@@ -332,7 +334,7 @@ EvaluationOutcome ApplyEarlyMisplacedPartRules(StreetAgreement& t) {
   if (Empty(t.nameA) && Empty(P1(t)) && EqualsNonEmpty(r, t.preA) && t.isPostA && t.isSufA) {
     return Accept(t, 17, 9000);
   }
-  if (t.preAny && EqualsNonEmpty(r, GluedIfAll(a, {&t.nameA, &t.sufA})) && Empty(P3(t)) &&
+  if (t.preAny && EqualsNonEmpty(r, GluedIfAll(a, {&CutNameA(t), &t.sufA})) && Empty(P3(t)) &&
       PostAgrees(t)) {
     return Accept(t, 17, 9000);
   }
@@ -347,11 +349,11 @@ EvaluationOutcome ApplyMisplacedPartRules(StreetAgreement& t) {
   if (t.isPreB && Empty(P3(t)) && t.isPostB) {
     const bool fits = Empty(t.nameB)
                           ? EqualsNonEmpty(r, written)
-                          : (EqualsNonEmpty(r, Spaced(a, t.nameA, written)) ||
-                             EqualsNonEmpty(r, GluedIfAll(a, {&t.nameB, &written})));
+                          : (EqualsNonEmpty(r, Spaced(a, CutNameA(t), written)) ||
+                             EqualsNonEmpty(r, GluedIfAll(a, {&CutNameB(t), &written})));
     if (fits) return Accept(t, 17, 9000);
   }
-  if (Empty(P1(t)) && EqualsNonEmpty(r, Glued(a, {&t.preA, &t.nameA})) && !Empty(t.preA) &&
+  if (Empty(P1(t)) && EqualsNonEmpty(r, Glued(a, {&t.preA, &CutNameA(t)})) && !Empty(t.preA) &&
       t.isPostA && t.isSufA) {
     return Accept(t, 8, 9000);
   }
@@ -397,7 +399,7 @@ EvaluationOutcome ApplyMisplacedPartRules(StreetAgreement& t) {
   const EvaluationOutcome swapped = SwappedDirectionalsSimilar(t);
   if (swapped != EvaluationOutcome::kContinue) return swapped;
   if (!t.isSufA && !t.isSufB && t.preAny) {
-    ByteString j12(t.nameA);
+    ByteString j12(CutNameA(t));
     if (!Empty(written)) {
       j12.AppendChar(' ');
       j12.Append(written);

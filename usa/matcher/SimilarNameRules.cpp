@@ -249,12 +249,14 @@ EvaluationOutcome SwappedDirectionalsSimilar(StreetAgreement& t) {
   if (t.isSufA || t.isSufB || !directionals) return EvaluationOutcome::kContinue;
   const ByteString& written = t.B.ExtraTexts[kPartsSuffixWord].Get();
   ByteString j3(t.allocator), j5(t.allocator);
-  if (!Empty(t.nameB) && !Empty(written)) {
-    j3.Assign(t.nameB);
+  const ByteString& nA = CutNameA(t);
+  const ByteString& nB = CutNameB(t);
+  if (!Empty(nB) && !Empty(written)) {
+    j3.Assign(nB);
     j3.Append(written);
   }
-  if (!Empty(t.nameA) && !Empty(written)) {
-    j5.Assign(t.nameA);
+  if (!Empty(nA) && !Empty(written)) {
+    j5.Assign(nA);
     j5.Append(written);
   }
   const std::uint32_t score = std::max(Sim(P2(t), j3), Sim(P2(t), j5));
@@ -282,7 +284,7 @@ EvaluationOutcome SimilarNames(StreetAgreement& t) {
   if (!Empty(t.postB)) {
     ByteString post(t.postB);
     ExpandDirection(post);
-    j16.Assign(t.nameA);
+    j16.Assign(CutNameA(t));
     j16.AppendChar(' ');
     j16.Append(post);
     j16.AppendChar(' ');

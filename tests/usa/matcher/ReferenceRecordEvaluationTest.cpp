@@ -386,6 +386,19 @@ TEST_F(EvaluationTest, WholeStreetSimilarity) {
   EXPECT_EQ(p->ElementStatus.GetDigit1(6), 3);
 }
 
+TEST_F(EvaluationTest, RunTogetherTextsLeaveOutTheNumberWord) {
+  // "ONE OAK DL" read without its number word runs together as OAKDL; the
+  // record's pre-directional agrees with neither parse.
+  Records({"S|OAKDL|RD|"});
+  Input({"", "ONE OAK", "DL", ""});
+  p->Parsed.PrimaryNumber.Clear();
+  p->Standard.PrimaryNumber.Clear();
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 17);
+  EXPECT_EQ(Score(), 8510u);
+  EXPECT_EQ(out->Marks[4], 1);
+}
+
 TEST_F(EvaluationTest, NumberWordInFrontOfTheName) {
   Records({"|MAIN|ST|", "|SAINT JAMES|PL|"});
   struct Case {
