@@ -148,11 +148,14 @@ EvaluationOutcome RunTogether(StreetAgreement& t) {
     const ByteString j6 = Glued(a, {&t.preA, &nA, &t.sufA});
     const ByteString j7 = Glued(a, {&t.preA, &nB, &written});
     const ByteString j8 = Glued(a, {&t.preA, &nA, &written});
-    const ByteString& number = t.p.Parsed.PrimaryNumber;
-    const bool numberSuffix =
-        !Empty(P1(t)) && number.HasLettersAndDigits() && EndsWith(Uppercased(number), P1(t));
-    if (!numberSuffix &&
-        (EqualsNonEmpty(r, j6) || EqualsNonEmpty(r, j7) || EqualsNonEmpty(r, j8))) {
+    if (EqualsNonEmpty(r, j6) || EqualsNonEmpty(r, j7) || EqualsNonEmpty(r, j8)) {
+      // A house number that ends with the record's pre-directional gives
+      // it back to the street.
+      if (MoveDirectionalFromHouseNumber(t.p, P1(t))) {
+        t.inWhole.Assign(t.A.WholeStreet.Get()).ToUpper();
+        t.inWhole2.Assign(t.B.WholeStreet.Get()).ToUpper();
+        return Accept(t, 1, 10000);
+      }
       SetReview(t, true);
       return Accept(t, 17, 8510);
     }

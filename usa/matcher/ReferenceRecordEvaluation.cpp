@@ -825,35 +825,10 @@ Outcome Evaluation::AgreementRules(bool retryUndone, std::uint8_t flag) {
   }
   if (toRule6 && nameOK && (sufB || sufA) && (postB || postA)) {
     // 6. The house-number suffix rule: "123N" on "N MAIN ST".
-    bool fired = false;
-    ByteString& numberA = p_.Parsed.PrimaryNumber;
-    if (!Empty(numberA) && !Empty(P1()) && numberA.HasLettersAndDigits() && EndsWith(numberA, P1())) {
-      numberA.Truncate(static_cast<std::int32_t>(numberA.GetLength() - P1().GetLength()));
-      ByteString& numberB = p_.Standard.PrimaryNumber;
-      if (EndsWith(numberB, P1())) {
-        numberB.Truncate(static_cast<std::int32_t>(numberB.GetLength() - P1().GetLength()));
-      }
-      A.PreDirectional.Set(P1());
-      B.PreDirectional.Set(P1());
-      Rejoin();
+    const bool fired = MoveDirectionalFromHouseNumber(p_, P1());
+    if (fired) {
+      TakeWholeTexts();
       Set(1, 10000);
-      fired = true;
-      if (Flag(kFlagShiftUnits) && p_.Parsed.UnitNumber1.Equals(P1())) {
-        CassParsedFields& pa = p_.Parsed;
-        CassStandardFields& st = p_.Standard;
-        pa.UnitType1.Assign(pa.UnitType2);
-        pa.UnitNumber1.Assign(pa.UnitNumber2);
-        pa.UnitType2.Assign(pa.UnitType3);
-        pa.UnitNumber2.Assign(pa.UnitNumber3);
-        pa.UnitType3.Clear();
-        pa.UnitNumber3.Clear();
-        st.UnitType1.Assign(st.UnitType2);
-        st.UnitNumber1.Assign(st.UnitNumber2);
-        st.UnitType2.Assign(st.UnitType3);
-        st.UnitNumber2.Assign(st.UnitNumber3);
-        st.UnitType3.Clear();
-        st.UnitNumber3.Clear();
-      }
     }
     if (!Empty(P1()) && !Empty(upperPreB) && HasOppositeOrUnrelated(P1(), upperPreB)) {
       Set(0, 0);
@@ -924,6 +899,41 @@ Outcome Evaluation::AgreementRules(bool retryUndone, std::uint8_t flag) {
 }
 
 }  // namespace
+
+bool MoveDirectionalFromHouseNumber(CassProcessor& p, const ByteString& directional) {
+  ByteString& numberA = p.Parsed.PrimaryNumber;
+  if (Empty(numberA) || Empty(directional) || !numberA.HasLettersAndDigits() ||
+      !EndsWith(numberA, directional)) {
+    return false;
+  }
+  const ByteString pre(directional);
+  numberA.Truncate(static_cast<std::int32_t>(numberA.GetLength() - pre.GetLength()));
+  ByteString& numberB = p.Standard.PrimaryNumber;
+  if (EndsWith(numberB, pre)) {
+    numberB.Truncate(static_cast<std::int32_t>(numberB.GetLength() - pre.GetLength()));
+  }
+  for (UsAddressParts* parts : {&p.Parsed.Parts, &p.Standard.Parts}) {
+    parts->PreDirectional.Set(pre);
+    parts->JoinStreet();
+  }
+  if (p.RunFlags[kFlagShiftUnits] != 0 && p.Parsed.UnitNumber1.Equals(pre)) {
+    CassParsedFields& pa = p.Parsed;
+    CassStandardFields& st = p.Standard;
+    pa.UnitType1.Assign(pa.UnitType2);
+    pa.UnitNumber1.Assign(pa.UnitNumber2);
+    pa.UnitType2.Assign(pa.UnitType3);
+    pa.UnitNumber2.Assign(pa.UnitNumber3);
+    pa.UnitType3.Clear();
+    pa.UnitNumber3.Clear();
+    st.UnitType1.Assign(st.UnitType2);
+    st.UnitNumber1.Assign(st.UnitNumber2);
+    st.UnitType2.Assign(st.UnitType3);
+    st.UnitNumber2.Assign(st.UnitNumber3);
+    st.UnitType3.Clear();
+    st.UnitNumber3.Clear();
+  }
+  return true;
+}
 
 bool CassMatcher::EvaluateReferenceRecord(CassProcessor& p, std::uint32_t lookupId,
                                           std::int32_t* status, UsAddressParts* out,

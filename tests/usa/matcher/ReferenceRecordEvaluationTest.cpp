@@ -399,6 +399,35 @@ TEST_F(EvaluationTest, RunTogetherTextsLeaveOutTheNumberWord) {
   EXPECT_EQ(out->Marks[4], 1);
 }
 
+TEST_F(EvaluationTest, RunTogetherNameWhoseDirectionalEndsTheHouseNumber) {
+  // "12N OAK DL" on "N OAKDL RD": the N of the house number is the
+  // record's pre-directional; without it the name is only run together.
+  Records({"N|OAKDL|RD|"});
+  struct Case {
+    const char* number;
+    std::int32_t status;
+    std::uint32_t score;
+    const char* numberAfter;
+    const char* preAfter;
+  } cases[] = {
+      {"12N", 1, 10000, "12", "N"},
+      {"12", 17, 8510, "12", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    Input({"", "OAK", "DL", ""});
+    p->Parsed.PrimaryNumber.AssignCString(c.number);
+    p->Standard.PrimaryNumber.AssignCString(c.number);
+    ASSERT_TRUE(Evaluate(1));
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(S(p->Parsed.PrimaryNumber), c.numberAfter);
+    EXPECT_EQ(S(p->Standard.PrimaryNumber), c.numberAfter);
+    EXPECT_EQ(S(p->Parsed.Parts.PreDirectional.Get()), c.preAfter);
+    EXPECT_EQ(S(p->Standard.Parts.PreDirectional.Get()), c.preAfter);
+  }
+}
+
 TEST_F(EvaluationTest, NumberWordInFrontOfTheName) {
   Records({"|MAIN|ST|", "|SAINT JAMES|PL|"});
   struct Case {
