@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "usa/CassProcessor.h"
+#include "usa/checks/UsTextComparer.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
 #include "usa/matcher/MatcherTextHelpers.h"
@@ -246,6 +247,33 @@ EvaluationOutcome RunTogether8800(StreetAgreement& t) {
   ByteString bare(t.nameA);
   bare.RemoveChar(' ');
   if (Empty(t.sufA) && dirs && EqualsNonEmpty(r, bare)) return Accept(t, 17, 8800);
+  // The suffix run together with the unit designator, no name: the record
+  // no longer counts as the caller's plain candidate.
+  const ByteString designator = Uppercased(t.p.Parsed.UnitType1);
+  const ByteString j15 = GluedIfAll(a, {&t.sufA, &designator});
+  if (Empty(t.nameA) && !Empty(t.sufA) && !Empty(designator) && dirs && EqualsNonEmpty(r, j15)) {
+    t.out.Marks[3] = 0;
+    return Accept(t, 17, 8800);
+  }
+  // B's name and its suffix as written, as the record's one name.
+  const ByteString& written = SuffixWritten(t);
+  if (!RunFlag(t, kRunDeliveryLineScan) && RunFlag(t, kRunAlternateNameAllowed) && dirs &&
+      StartsWith(r, t.nameB) && !Empty(t.sufA) && r.CountWords() == t.nameB.CountWords() + 1 &&
+      !Empty(written)) {
+    const std::uint32_t blank = r.FindChar(' ');
+    ByteString spaced(a, " ");
+    spaced.Append(written);
+    if (blank != ByteString::kNotFound && r.Find(spaced, blank) == blank) {
+      SetReview(t, true);
+      return Accept(t, 17, 8610);
+    }
+  }
+  // No name, the suffix alone: the suffix as written less an S or E.
+  if (Empty(t.nameA) && !Empty(t.sufA) && t.preAny &&
+      (LooseOnCopies(UsTextComparer::EqualIgnoringSAndE, t.ref, t.inWhole2) ||
+       LooseOnCopies(UsTextComparer::EqualIgnoringSAndE, r, written))) {
+    return Accept(t, 18, 9900);
+  }
   return EvaluationOutcome::kContinue;
 }
 

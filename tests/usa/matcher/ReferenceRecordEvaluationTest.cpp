@@ -428,6 +428,43 @@ TEST_F(EvaluationTest, RunTogetherNameWhoseDirectionalEndsTheHouseNumber) {
   }
 }
 
+TEST_F(EvaluationTest, RunTogetherSuffixAndSuffixWritten) {
+  Records({"N|STAPT||", "|OAK MEADOWS||", "N|STREETS||"});
+  struct Case {
+    const char* what;
+    std::uint32_t id;
+    Street a, b;
+    const char* unitType;  // A's unit designator
+    const char* written;   // B's suffix as written
+    bool alternateName;    // run flag 38
+    std::int32_t status;
+    std::uint32_t score;
+    std::uint8_t review;
+    std::uint8_t plain;    // the mark the caller set
+  } cases[] = {
+      {"suffix and unit designator", 1, {"N", "", "ST", ""}, {"N", "", "ST", ""}, "APT", "", false,
+       17, 8800, 0, 0},
+      {"name and suffix written", 2, {"", "OAK", "MDW", ""}, {"N", "OAK", "MDW", ""}, "", "MEADOW",
+       true, 17, 8610, 1, 1},
+      {"suffix written less an S", 3, {"N", "", "ST", ""}, {"N", "", "ST", ""}, "", "STREET", false,
+       18, 9900, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill(p->Parsed.Parts, c.a);
+    Fill(p->Standard.Parts, c.b);
+    p->Parsed.UnitType1.AssignCString(c.unitType);
+    p->Parsed.UnitNumber1.AssignCString(c.unitType[0] != 0 ? "4" : "");  // no unit folding
+    p->Standard.Parts.ExtraTexts[2].SetCString(c.written);
+    p->RunFlags[38] = c.alternateName ? 1 : 0;
+    ASSERT_TRUE(Evaluate(c.id));
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(out->Marks[4], c.review);
+    EXPECT_EQ(out->Marks[3], c.plain);
+  }
+}
+
 TEST_F(EvaluationTest, NumberWordInFrontOfTheName) {
   Records({"|MAIN|ST|", "|SAINT JAMES|PL|"});
   struct Case {
