@@ -298,7 +298,9 @@ EvaluationOutcome ShiftedParts(StreetAgreement& t) {
 // record's own beside another suffix, a direction word inside the name
 // beside another suffix.
 EvaluationOutcome RecordWithAnotherPart(StreetAgreement& t) {
-  if (t.flag == 0 && !Empty(t.v1) && t.ref.Find(t.v1, 0) == 2) {
+  // Not asked for when the caller's flag is set.
+  if (t.flag != 0) return EvaluationOutcome::kContinue;
+  if (!Empty(t.v1) && t.ref.Find(t.v1, 0) == 2) {
     SetReview(t, true);
     return Accept(t, 8, 7700);
   }

@@ -691,6 +691,10 @@ TEST_F(EvaluationTest, DirectionWordInsideTheNameBesideAnotherSuffix) {
   ASSERT_TRUE(Evaluate(1));
   EXPECT_EQ(status, 11);
   EXPECT_EQ(Score(), 7500u);
+  // Not with the caller's flag set.
+  status = 0;
+  EXPECT_FALSE(matcher->EvaluateReferenceRecord(*p, 1, &status, out.get(), 1));
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(EvaluationTest, LetterOfTheHouseNumberReadAsTheName) {
