@@ -260,7 +260,9 @@ EvaluationOutcome SwappedDirectionalsSimilar(StreetAgreement& t) {
     j5.Append(written);
   }
   const std::uint32_t score = std::max(Sim(P2(t), j3), Sim(P2(t), j5));
-  if (score <= 7000 || Empty(j3)) return EvaluationOutcome::kContinue;
+  // Above 7,000 the record is decided here; without J3 (no name on B) its
+  // first characters cannot agree with J3's.
+  if (score <= 7000) return EvaluationOutcome::kContinue;
   const ByteString& r = P2(t);
   if (r.HasLettersAndDigits() && !UsTextComparer::NumbersAgree(r, j3)) return Reject(t);
   bool shared = false;

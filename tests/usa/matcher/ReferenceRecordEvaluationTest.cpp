@@ -465,6 +465,27 @@ TEST_F(EvaluationTest, RunTogetherSuffixAndSuffixWritten) {
   }
 }
 
+TEST_F(EvaluationTest, SwappedOrAgreeingDirectionalsWithASimilarRunTogetherName) {
+  // No suffix agrees, the pre-directional agrees on A: the record's name
+  // against A's and B's names run together with B's suffix as written.
+  Records({"N|MAPLEWOODS||"});
+  Fill(p->Parsed.Parts, {"N", "MAPLEWOOD", "SQ", ""});
+  Fill(p->Standard.Parts, {"NE", "MAPLEWOOD", "SQ", ""});
+  p->Standard.Parts.ExtraTexts[2].SetCString("SQR");
+  // 88.23 % against MAPLEWOODSQR, whose first characters it shares: 500
+  // less, a review.
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(Score(), 8323u);
+  EXPECT_EQ(out->Marks[4], 1);
+  // Without a name on B there is no such text to agree with: rejected,
+  // though the general similarity would take it.
+  Fill(p->Standard.Parts, {"NE", "", "SQ", ""});
+  EXPECT_FALSE(Evaluate(1));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Score(), 0u);
+}
+
 TEST_F(EvaluationTest, NumberWordInFrontOfTheName) {
   Records({"|MAIN|ST|", "|SAINT JAMES|PL|"});
   struct Case {
