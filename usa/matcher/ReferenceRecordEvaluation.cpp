@@ -917,20 +917,17 @@ bool MoveDirectionalFromHouseNumber(CassProcessor& p, const ByteString& directio
     parts->JoinStreet();
   }
   if (p.RunFlags[kFlagShiftUnits] != 0 && p.Parsed.UnitNumber1.Equals(pre)) {
-    CassParsedFields& pa = p.Parsed;
-    CassStandardFields& st = p.Standard;
-    pa.UnitType1.Assign(pa.UnitType2);
-    pa.UnitNumber1.Assign(pa.UnitNumber2);
-    pa.UnitType2.Assign(pa.UnitType3);
-    pa.UnitNumber2.Assign(pa.UnitNumber3);
-    pa.UnitType3.Clear();
-    pa.UnitNumber3.Clear();
-    st.UnitType1.Assign(st.UnitType2);
-    st.UnitNumber1.Assign(st.UnitNumber2);
-    st.UnitType2.Assign(st.UnitType3);
-    st.UnitNumber2.Assign(st.UnitNumber3);
-    st.UnitType3.Clear();
-    st.UnitNumber3.Clear();
+    // Units 2 and 3 move up a slot on both parses.
+    auto shift = [](auto& fields) {
+      fields.UnitType1.Assign(fields.UnitType2);
+      fields.UnitNumber1.Assign(fields.UnitNumber2);
+      fields.UnitType2.Assign(fields.UnitType3);
+      fields.UnitNumber2.Assign(fields.UnitNumber3);
+      fields.UnitType3.Clear();
+      fields.UnitNumber3.Clear();
+    };
+    shift(p.Parsed);
+    shift(p.Standard);
   }
   return true;
 }
