@@ -23,6 +23,11 @@ struct Street {
   const char *pre, *name, *suffix, *post;
 };
 
+struct CassUnitText {
+  ByteString* text;
+  const char* value;
+};
+
 class EvaluationTest : public Testing::UsReferenceFixture {
  protected:
 
@@ -426,6 +431,26 @@ TEST_F(EvaluationTest, RunTogetherNameWhoseDirectionalEndsTheHouseNumber) {
     EXPECT_EQ(S(p->Parsed.Parts.PreDirectional.Get()), c.preAfter);
     EXPECT_EQ(S(p->Standard.Parts.PreDirectional.Get()), c.preAfter);
   }
+  // Read as unit 1 as well, the directional leaves the units when they
+  // are to be shifted: unit 2 moves up.
+  Input({"", "OAK", "DL", ""});
+  p->Parsed.PrimaryNumber.AssignCString("12N");
+  p->Standard.PrimaryNumber.AssignCString("12N");
+  p->RunFlags[52] = 1;
+  for (CassUnitText u : {CassUnitText{&p->Parsed.UnitType1, "#"}, {&p->Parsed.UnitNumber1, "N"},
+                         {&p->Parsed.UnitType2, "APT"}, {&p->Parsed.UnitNumber2, "4"},
+                         {&p->Standard.UnitType1, "#"}, {&p->Standard.UnitNumber1, "N"},
+                         {&p->Standard.UnitType2, "APT"}, {&p->Standard.UnitNumber2, "4"}}) {
+    u.text->AssignCString(u.value);
+  }
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(S(p->Parsed.UnitType1), "APT");
+  EXPECT_EQ(S(p->Parsed.UnitNumber1), "4");
+  EXPECT_EQ(S(p->Parsed.UnitNumber2), "");
+  EXPECT_EQ(S(p->Standard.UnitType1), "APT");
+  EXPECT_EQ(S(p->Standard.UnitNumber1), "4");
+  EXPECT_EQ(S(p->Standard.UnitNumber2), "");
 }
 
 TEST_F(EvaluationTest, RunTogetherSuffixAndSuffixWritten) {
