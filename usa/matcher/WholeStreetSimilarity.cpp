@@ -119,7 +119,7 @@ EvaluationOutcome WholeStreetSimilarity(StreetAgreement& t) {
       w.KeepFirstWord();
       return w;
     }();
-    if (t.ref.CountWords() >= 2 && first.GetLength() >= 1 && first.GetLength() <= 2) {
+    if (first.GetLength() >= 1 && first.GetLength() <= 2) {
       t.ref.DropFirstWord();
       t.inWhole.DropFirstWord();
       dropped = true;

@@ -342,7 +342,7 @@ TEST_F(EvaluationTest, GeneralSimilarity) {
 }
 
 TEST_F(EvaluationTest, WholeStreetSimilarity) {
-  Records({"|CARRETERA 12||", "|21ST|AVE|"});
+  Records({"|CARRETERA 12||", "|21ST|AVE|", "|K2||"});
   // Puerto Rico: the names are scored before the whole streets: the digits
   // agree (100) and after the street type CARR the rest is the same.
   p->RunFlags[11] = 1;
@@ -351,6 +351,13 @@ TEST_F(EvaluationTest, WholeStreetSimilarity) {
   EXPECT_EQ(status, 18);
   EXPECT_EQ(Score(), 10100u);
   EXPECT_EQ(out->Marks[4], 0);
+  // A record name of one short word is no prefix of its own: "K2" does
+  // not stand for "J2" by their common tail.
+  p->RunFlags[7] = 1;
+  Input({"", "J2", "", ""});
+  EXPECT_FALSE(Evaluate(3));
+  EXPECT_EQ(status, 0);
+  p->RunFlags[7] = 0;
   p->RunFlags[11] = 0;
   // For a ZIP record of kind 3: numbered streets that end alike
   // (25.00 % + 100).
