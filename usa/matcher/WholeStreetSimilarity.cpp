@@ -120,8 +120,9 @@ EvaluationOutcome WholeStreetSimilarity(StreetAgreement& t) {
       return w;
     }();
     if (first.GetLength() >= 1 && first.GetLength() <= 2) {
-      t.ref.DropFirstWord();
-      t.inWhole.DropFirstWord();
+      // A text of one word has nothing left.
+      t.ref = WithoutFirstWord(t.ref);
+      t.inWhole = WithoutFirstWord(t.inWhole);
       dropped = true;
     }
     const ByteString& in = t.inWhole;
