@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "usa/CassProcessor.h"
+#include "usa/checks/UsTextComparer.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherText.h"
 #include "usa/matcher/MatcherTextHelpers.h"
@@ -125,13 +126,15 @@ EvaluationOutcome RunTogether(StreetAgreement& t) {
   ZBRL::Allocator* a = t.allocator;
   const ByteString& r = P2(t);
   const ByteString& written = SuffixWritten(t);
-  const ByteString j1 = GluedIfAll(a, {&t.nameA, &t.sufA});
-  const ByteString j3 = GluedIfAll(a, {&t.nameB, &written});
-  const ByteString j5 = GluedIfAll(a, {&t.nameA, &written});
+  const ByteString& nA = CutNameA(t);
+  const ByteString& nB = CutNameB(t);
+  const ByteString j1 = GluedIfAll(a, {&nA, &t.sufA});
+  const ByteString j3 = GluedIfAll(a, {&nB, &written});
+  const ByteString j5 = GluedIfAll(a, {&nA, &written});
   if (t.preAny && !PostAgrees(t) && !Empty(P3(t)) && Empty(t.sufA) && Empty(t.sufB)) {
-    const ByteString j10 = Glued(a, {&t.postA, &t.nameA, &t.sufA});
-    const ByteString j11 = Glued(a, {&t.postA, &t.nameB, &written});
-    const ByteString j14 = Spaced(a, t.nameA, t.postA);
+    const ByteString j10 = Glued(a, {&t.postA, &nA, &t.sufA});
+    const ByteString j11 = Glued(a, {&t.postA, &nB, &written});
+    const ByteString j14 = Spaced(a, nA, t.postA);
     if (EqualsNonEmpty(r, j10) || EqualsNonEmpty(r, j11) || EqualsNonEmpty(r, j14)) {
       return Accept(t, 17, 8510);
     }
@@ -143,14 +146,17 @@ EvaluationOutcome RunTogether(StreetAgreement& t) {
     }
   }
   if (!t.preAny && PostAgrees(t) && !Empty(P3(t))) {
-    const ByteString j6 = Glued(a, {&t.preA, &t.nameA, &t.sufA});
-    const ByteString j7 = Glued(a, {&t.preA, &t.nameB, &written});
-    const ByteString j8 = Glued(a, {&t.preA, &t.nameA, &written});
-    const ByteString& number = t.p.Parsed.PrimaryNumber;
-    const bool numberSuffix =
-        !Empty(P1(t)) && number.HasLettersAndDigits() && EndsWith(Uppercased(number), P1(t));
-    if (!numberSuffix &&
-        (EqualsNonEmpty(r, j6) || EqualsNonEmpty(r, j7) || EqualsNonEmpty(r, j8))) {
+    const ByteString j6 = Glued(a, {&t.preA, &nA, &t.sufA});
+    const ByteString j7 = Glued(a, {&t.preA, &nB, &written});
+    const ByteString j8 = Glued(a, {&t.preA, &nA, &written});
+    if (EqualsNonEmpty(r, j6) || EqualsNonEmpty(r, j7) || EqualsNonEmpty(r, j8)) {
+      // A house number that ends with the record's pre-directional gives
+      // it back to the street.
+      if (MoveDirectionalFromHouseNumber(t.p, P1(t))) {
+        t.inWhole.Assign(t.A.WholeStreet.Get()).ToUpper();
+        t.inWhole2.Assign(t.B.WholeStreet.Get()).ToUpper();
+        return Accept(t, 1, 10000);
+      }
       SetReview(t, true);
       return Accept(t, 17, 8510);
     }
@@ -162,7 +168,8 @@ EvaluationOutcome RunTogether(StreetAgreement& t) {
     if (fits) return Accept(t, 17, 8900);
   }
   if (((Empty(t.nameB) && t.isSufB) ||
-       (RunFlag(t, kRunStandardiseAlternate) && EqualsNonEmpty(t.nameA, P3(t)))) &&
+       (RunFlag(t, kRunStandardiseAlternate) &&
+        (EqualsNonEmpty(t.nameA, P3(t)) || EqualsNonEmpty(t.standardNameA, P3(t))))) &&
       t.isPostA) {
     for (const auto& w : kDirectionWords) {
       if (StartsWith(r, w[0]) && Is(t.preB, w[1])) return Accept(t, 17, 8900);
@@ -234,12 +241,39 @@ EvaluationOutcome RunTogether8800(StreetAgreement& t) {
   if (Empty(t.nameA) && EqualsNonEmpty(r, j13) && Empty(P1(t)) && t.isPostA) {
     return Accept(t, 17, 8800);
   }
-  if (!Empty(t.sufA) && dirs && EqualsNonEmpty(r, GluedIfAll(a, {&t.nameA, &t.sufA}))) {
+  if (!Empty(t.sufA) && dirs && EqualsNonEmpty(r, GluedIfAll(a, {&CutNameA(t), &t.sufA}))) {
     return Accept(t, 17, 8800);
   }
   ByteString bare(t.nameA);
   bare.RemoveChar(' ');
   if (Empty(t.sufA) && dirs && EqualsNonEmpty(r, bare)) return Accept(t, 17, 8800);
+  // The suffix run together with the unit designator, no name: the record
+  // no longer counts as the caller's plain candidate.
+  const ByteString designator = Uppercased(t.p.Parsed.UnitType1);
+  const ByteString j15 = GluedIfAll(a, {&t.sufA, &designator});
+  if (Empty(t.nameA) && !Empty(t.sufA) && !Empty(designator) && dirs && EqualsNonEmpty(r, j15)) {
+    t.out.Marks[3] = 0;
+    return Accept(t, 17, 8800);
+  }
+  // B's name and its suffix as written, as the record's one name.
+  const ByteString& written = SuffixWritten(t);
+  if (!RunFlag(t, kRunDeliveryLineScan) && RunFlag(t, kRunAlternateNameAllowed) && dirs &&
+      StartsWith(r, t.nameB) && !Empty(t.sufA) && r.CountWords() == t.nameB.CountWords() + 1 &&
+      !Empty(written)) {
+    const std::uint32_t blank = r.FindChar(' ');
+    ByteString spaced(a, " ");
+    spaced.Append(written);
+    if (blank != ByteString::kNotFound && r.Find(spaced, blank) == blank) {
+      SetReview(t, true);
+      return Accept(t, 17, 8610);
+    }
+  }
+  // No name, the suffix alone: the suffix as written less an S or E.
+  if (Empty(t.nameA) && !Empty(t.sufA) && t.preAny &&
+      (LooseOnCopies(UsTextComparer::EqualIgnoringSAndE, t.ref, t.inWhole2) ||
+       LooseOnCopies(UsTextComparer::EqualIgnoringSAndE, r, written))) {
+    return Accept(t, 18, 9900);
+  }
   return EvaluationOutcome::kContinue;
 }
 
@@ -264,7 +298,9 @@ EvaluationOutcome ShiftedParts(StreetAgreement& t) {
 // record's own beside another suffix, a direction word inside the name
 // beside another suffix.
 EvaluationOutcome RecordWithAnotherPart(StreetAgreement& t) {
-  if (t.flag == 0 && !Empty(t.v1) && t.ref.Find(t.v1, 0) == 2) {
+  // Not asked for when the caller's flag is set.
+  if (t.flag != 0) return EvaluationOutcome::kContinue;
+  if (!Empty(t.v1) && t.ref.Find(t.v1, 0) == 2) {
     SetReview(t, true);
     return Accept(t, 8, 7700);
   }
@@ -291,7 +327,7 @@ EvaluationOutcome LateAgreements(StreetAgreement& t) {
     CassMatcher::SplitNumberWord(t.p, t.numberWord, t.numberDigits);
     return Accept(t, 9, 9100);
   }
-  const ByteString j1 = GluedIfAll(t.allocator, {&t.nameA, &t.sufA});
+  const ByteString j1 = GluedIfAll(t.allocator, {&CutNameA(t), &t.sufA});
   if (t.p.CertifiedMode == 0 && !Empty(t.sufA) && EqualsNonEmpty(r, j1) && (t.isPreA || t.isPostA)) {
     const bool contained = Contains(t.ref, t.inWhole2) || Contains(t.inWhole2, t.ref);
     return Accept(t, 17, contained ? 8200 : 8100);
@@ -331,7 +367,7 @@ EvaluationOutcome ApplyEarlyMisplacedPartRules(StreetAgreement& t) {
   if (Empty(t.nameA) && Empty(P1(t)) && EqualsNonEmpty(r, t.preA) && t.isPostA && t.isSufA) {
     return Accept(t, 17, 9000);
   }
-  if (t.preAny && EqualsNonEmpty(r, GluedIfAll(a, {&t.nameA, &t.sufA})) && Empty(P3(t)) &&
+  if (t.preAny && EqualsNonEmpty(r, GluedIfAll(a, {&CutNameA(t), &t.sufA})) && Empty(P3(t)) &&
       PostAgrees(t)) {
     return Accept(t, 17, 9000);
   }
@@ -346,11 +382,11 @@ EvaluationOutcome ApplyMisplacedPartRules(StreetAgreement& t) {
   if (t.isPreB && Empty(P3(t)) && t.isPostB) {
     const bool fits = Empty(t.nameB)
                           ? EqualsNonEmpty(r, written)
-                          : (EqualsNonEmpty(r, Spaced(a, t.nameA, written)) ||
-                             EqualsNonEmpty(r, GluedIfAll(a, {&t.nameB, &written})));
+                          : (EqualsNonEmpty(r, Spaced(a, CutNameA(t), written)) ||
+                             EqualsNonEmpty(r, GluedIfAll(a, {&CutNameB(t), &written})));
     if (fits) return Accept(t, 17, 9000);
   }
-  if (Empty(P1(t)) && EqualsNonEmpty(r, Glued(a, {&t.preA, &t.nameA})) && !Empty(t.preA) &&
+  if (Empty(P1(t)) && EqualsNonEmpty(r, Glued(a, {&t.preA, &CutNameA(t)})) && !Empty(t.preA) &&
       t.isPostA && t.isSufA) {
     return Accept(t, 8, 9000);
   }
@@ -396,7 +432,7 @@ EvaluationOutcome ApplyMisplacedPartRules(StreetAgreement& t) {
   const EvaluationOutcome swapped = SwappedDirectionalsSimilar(t);
   if (swapped != EvaluationOutcome::kContinue) return swapped;
   if (!t.isSufA && !t.isSufB && t.preAny) {
-    ByteString j12(t.nameA);
+    ByteString j12(CutNameA(t));
     if (!Empty(written)) {
       j12.AppendChar(' ');
       j12.Append(written);

@@ -20,8 +20,8 @@ using namespace MatcherText;
 namespace {
 
 // Spanish street types that begin Puerto Rico names. Lookups are screened
-// by first and second letter and by length as the keyword sets are; "RCH"
-// has a second letter the screen does not admit, so it is never found.
+// by first and second letter and by length as the keyword sets are; every
+// type of the list passes the screen.
 constexpr const char* kSpanishStreetTypes[] = {
     "AVENIDA", "AVE",     "CALLE",   "CLL",   "CAMINITO", "CMT",   "CAMINO", "CAM",
     "CERRADA", "CER",     "CHALAN",  "CIRCULO", "ENTRADA", "PASEO", "PSO",    "PLACITA",

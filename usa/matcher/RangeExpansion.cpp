@@ -234,10 +234,12 @@ bool CassMatcher::ExpandCandidateRanges(CassProcessor& p, CassCandidate& group,
       slots.Open(false, &refused);
       if (refused) break;
       group.PrimaryNumber.Set(number->text);
+      // Marked: a number before the last of the quota, or one that keeps
+      // the rest of its range open.
       bool mark = false;
       if (i >= 1) {
-        mark = quota != 0 ? i < c2 - 1 : OperatorAt(group.PrimaryNumber.Get(), '-') !=
-                                             ByteString::kNotFound;
+        mark = (quota != 0 && i + 1 < c2) ||
+               OperatorAt(group.PrimaryNumber.Get(), '-') != ByteString::kNotFound;
       }
       ByteString& n = group.PrimaryNumber.Materialise();
       const ByteString dash(m_pAllocator, "-");

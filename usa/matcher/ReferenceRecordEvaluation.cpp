@@ -16,6 +16,7 @@
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherTextHelpers.h"
 #include "usa/matcher/ReferenceCodes.h"
+#include "usa/matcher/StandardForms.h"
 #include "usa/matcher/StreetAgreement.h"
 #include "usa/matcher/UsTableRoles.h"
 #include "usa/matcher/MatcherText.h"
@@ -117,7 +118,7 @@ class Evaluation {
         B(p.Standard.Parts), ref(a_), refDots(a_), inWhole(a_), inWhole2(a_), inNoDots(a_),
         v1(a_), v4(a_), numberWord(a_), numberDigits(a_), vn1(a_), vn2(a_), vn2s(a_), vn3(a_),
         nameAWithoutN(a_), vi2(a_), vw1(a_), vw2(a_), vw3(a_), spelledNameA(a_),
-        spelledNameB(a_) {
+        spelledNameB(a_), standardNameA(a_) {
     ref = Join(a_, {&P1(), &P2(), &P3(), &P4()});
     TakeWholeTexts();
     refDots.Assign(ref);
@@ -194,6 +195,9 @@ class Evaluation {
   // The leading number of A's name written in words, in both whole texts
   // and both names; the name without that number.
   ByteString vw1, vw2, vw3, spelledNameA, spelledNameB;
+  // A's name in its standard spelling, made when the alternate name is to
+  // be standardised (empty otherwise).
+  ByteString standardNameA;
   // An initial of the name went to the house number in this evaluation.
   bool houseNumberCorrected = false;
 };
@@ -257,8 +261,9 @@ void Evaluation::BuildSpelledNumberVariants(bool suffixVariant) {
   }
   if (nameA.CountWords() >= 2) {
     const ByteString& nameB = B.StreetName.Get();
-    const bool takeA = (Flag(kFlagStandardiseAlternate) && suffixVariant) || Empty(nameB);
-    const ByteString rest = WithoutFirstWord(takeA ? nameA : nameB);
+    const bool standardA = Flag(kFlagStandardiseAlternate) && suffixVariant;
+    const ByteString rest =
+        WithoutFirstWord(standardA ? standardNameA : Empty(nameB) ? nameA : nameB);
     vw3 = Join(a_, {&B.PreDirectional.Get(), &rest, &B.StreetSuffix.Get(),
                     &B.PostDirectional.Get()});
   }
@@ -337,12 +342,16 @@ Outcome Evaluation::ExactRules() {
   const ByteString& postB = B.PostDirectional.Get();
   const bool standardise = Flag(kFlagStandardiseAlternate);
 
-  // Directional-name variants (the street name written as a directional).
+  if (standardise) standardNameA = StandardStreetWords(nameA, a_, &m_.m_pEmbeddedTables);
+  // Directional-name variants (the street name written as a directional,
+  // or A's name in its standard spelling between the directionals).
   ByteString v2(a_), v3(a_);
-  if (!Empty(preA) && !standardise && Empty(nameA) && !Empty(sufA)) {
+  if (!Empty(preA) && (standardise || (Empty(nameA) && !Empty(sufA)))) {
+    const ByteString& s1 = standardise ? standardNameA : sufB;
+    const ByteString& s2 = standardise ? nameA : sufA;
     ByteString pre(preA);
     if (pre.GetLength() == 1 && P2().GetLength() >= 2) ExpandDirection(pre);
-    v1 = Join(a_, {&pre, &sufB, &postB});
+    v1 = Join(a_, {&pre, &s1, &postB});
     ByteString preB2(preB);
     if (preB2.GetLength() == 2) {
       if (CharAt(preB2, 1) == 'E') {
@@ -352,13 +361,15 @@ Outcome Evaluation::ExactRules() {
         preB2.Replace(ByteString(a_, "W"), ByteString(a_, " WEST"));
       }
     }
-    v2 = Join(a_, {&preB2, &sufA, &postB});
+    v2 = Join(a_, {&preB2, &s2, &postB});
   }
-  // Suffix variants: B's shorter suffix on A's name.
-  if (A.WholeStreet.Get().GetLength() != B.WholeStreet.Get().GetLength() && !standardise &&
-      sufB.GetLength() < sufA.GetLength()) {
-    v3 = Join(a_, {&preB, &nameA, &sufB, &postB});
-    if (!preA.Equals(preB) || !postA.Equals(postB)) v4 = Join(a_, {&preA, &nameA, &sufB, &postA});
+  // Suffix variants: B's suffix on A's name (standardised when asked; else
+  // only a shorter suffix of B's).
+  if (A.WholeStreet.Get().GetLength() != B.WholeStreet.Get().GetLength() &&
+      (standardise || sufB.GetLength() < sufA.GetLength())) {
+    const ByteString& n = standardise ? standardNameA : nameA;
+    v3 = Join(a_, {&preB, &n, &sufB, &postB});
+    if (!preA.Equals(preB) || !postA.Equals(postB)) v4 = Join(a_, {&preA, &n, &sufB, &postA});
   }
   BuildNumberWordVariants();
   // Initial-letter variants ("O NEIL" read as "ONEIL").
@@ -814,35 +825,10 @@ Outcome Evaluation::AgreementRules(bool retryUndone, std::uint8_t flag) {
   }
   if (toRule6 && nameOK && (sufB || sufA) && (postB || postA)) {
     // 6. The house-number suffix rule: "123N" on "N MAIN ST".
-    bool fired = false;
-    ByteString& numberA = p_.Parsed.PrimaryNumber;
-    if (!Empty(numberA) && !Empty(P1()) && numberA.HasLettersAndDigits() && EndsWith(numberA, P1())) {
-      numberA.Truncate(static_cast<std::int32_t>(numberA.GetLength() - P1().GetLength()));
-      ByteString& numberB = p_.Standard.PrimaryNumber;
-      if (EndsWith(numberB, P1())) {
-        numberB.Truncate(static_cast<std::int32_t>(numberB.GetLength() - P1().GetLength()));
-      }
-      A.PreDirectional.Set(P1());
-      B.PreDirectional.Set(P1());
-      Rejoin();
+    const bool fired = MoveDirectionalFromHouseNumber(p_, P1());
+    if (fired) {
+      TakeWholeTexts();
       Set(1, 10000);
-      fired = true;
-      if (Flag(kFlagShiftUnits) && p_.Parsed.UnitNumber1.Equals(P1())) {
-        CassParsedFields& pa = p_.Parsed;
-        CassStandardFields& st = p_.Standard;
-        pa.UnitType1.Assign(pa.UnitType2);
-        pa.UnitNumber1.Assign(pa.UnitNumber2);
-        pa.UnitType2.Assign(pa.UnitType3);
-        pa.UnitNumber2.Assign(pa.UnitNumber3);
-        pa.UnitType3.Clear();
-        pa.UnitNumber3.Clear();
-        st.UnitType1.Assign(st.UnitType2);
-        st.UnitNumber1.Assign(st.UnitNumber2);
-        st.UnitType2.Assign(st.UnitType3);
-        st.UnitNumber2.Assign(st.UnitNumber3);
-        st.UnitType3.Clear();
-        st.UnitNumber3.Clear();
-      }
     }
     if (!Empty(P1()) && !Empty(upperPreB) && HasOppositeOrUnrelated(P1(), upperPreB)) {
       Set(0, 0);
@@ -865,7 +851,7 @@ Outcome Evaluation::AgreementRules(bool retryUndone, std::uint8_t flag) {
                         sufA,       sufB,       postA,      postB,      swapA,      swapB,
                         inputDirOnly, refDirOnly, nameOK,   preAny,     v1,         v4,
                         vn1,        vn2,        vn2s,       nameAWithoutN, numberWord,
-                        numberDigits, vi2,      houseNumberCorrected};
+                        numberDigits, vi2,      houseNumberCorrected, standardNameA};
   const Outcome early = Of(ApplyEarlyMisplacedPartRules(terms));
   if (early != Outcome::kContinue) return early;
   // 8. Swapped directionals.
@@ -913,6 +899,38 @@ Outcome Evaluation::AgreementRules(bool retryUndone, std::uint8_t flag) {
 }
 
 }  // namespace
+
+bool MoveDirectionalFromHouseNumber(CassProcessor& p, const ByteString& directional) {
+  ByteString& numberA = p.Parsed.PrimaryNumber;
+  if (Empty(numberA) || Empty(directional) || !numberA.HasLettersAndDigits() ||
+      !EndsWith(numberA, directional)) {
+    return false;
+  }
+  const ByteString pre(directional);
+  numberA.Truncate(static_cast<std::int32_t>(numberA.GetLength() - pre.GetLength()));
+  ByteString& numberB = p.Standard.PrimaryNumber;
+  if (EndsWith(numberB, pre)) {
+    numberB.Truncate(static_cast<std::int32_t>(numberB.GetLength() - pre.GetLength()));
+  }
+  for (UsAddressParts* parts : {&p.Parsed.Parts, &p.Standard.Parts}) {
+    parts->PreDirectional.Set(pre);
+    parts->JoinStreet();
+  }
+  if (p.RunFlags[kFlagShiftUnits] != 0 && p.Parsed.UnitNumber1.Equals(pre)) {
+    // Units 2 and 3 move up a slot on both parses.
+    auto shift = [](auto& fields) {
+      fields.UnitType1.Assign(fields.UnitType2);
+      fields.UnitNumber1.Assign(fields.UnitNumber2);
+      fields.UnitType2.Assign(fields.UnitType3);
+      fields.UnitNumber2.Assign(fields.UnitNumber3);
+      fields.UnitType3.Clear();
+      fields.UnitNumber3.Clear();
+    };
+    shift(p.Parsed);
+    shift(p.Standard);
+  }
+  return true;
+}
 
 bool CassMatcher::EvaluateReferenceRecord(CassProcessor& p, std::uint32_t lookupId,
                                           std::int32_t* status, UsAddressParts* out,

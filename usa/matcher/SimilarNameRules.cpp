@@ -249,16 +249,20 @@ EvaluationOutcome SwappedDirectionalsSimilar(StreetAgreement& t) {
   if (t.isSufA || t.isSufB || !directionals) return EvaluationOutcome::kContinue;
   const ByteString& written = t.B.ExtraTexts[kPartsSuffixWord].Get();
   ByteString j3(t.allocator), j5(t.allocator);
-  if (!Empty(t.nameB) && !Empty(written)) {
-    j3.Assign(t.nameB);
+  const ByteString& nA = CutNameA(t);
+  const ByteString& nB = CutNameB(t);
+  if (!Empty(nB) && !Empty(written)) {
+    j3.Assign(nB);
     j3.Append(written);
   }
-  if (!Empty(t.nameA) && !Empty(written)) {
-    j5.Assign(t.nameA);
+  if (!Empty(nA) && !Empty(written)) {
+    j5.Assign(nA);
     j5.Append(written);
   }
   const std::uint32_t score = std::max(Sim(P2(t), j3), Sim(P2(t), j5));
-  if (score <= 7000 || Empty(j3)) return EvaluationOutcome::kContinue;
+  // Above 7,000 the record is decided here; without J3 (no name on B) its
+  // first characters cannot agree with J3's.
+  if (score <= 7000) return EvaluationOutcome::kContinue;
   const ByteString& r = P2(t);
   if (r.HasLettersAndDigits() && !UsTextComparer::NumbersAgree(r, j3)) return Reject(t);
   bool shared = false;
@@ -282,7 +286,7 @@ EvaluationOutcome SimilarNames(StreetAgreement& t) {
   if (!Empty(t.postB)) {
     ByteString post(t.postB);
     ExpandDirection(post);
-    j16.Assign(t.nameA);
+    j16.Assign(CutNameA(t));
     j16.AppendChar(' ');
     j16.Append(post);
     j16.AppendChar(' ');
@@ -311,7 +315,8 @@ EvaluationOutcome SimilarNumberCutNames(StreetAgreement& t) {
                       t.isPreB,  t.isSufA, t.isSufB,  t.isPostA,     t.isPostB,   t.swapA,
                       t.swapB,   t.inputDirOnly,      t.refDirOnly,  t.nameOK,    t.preAny,
                       t.v1,      t.v4,     t.vn1,     t.vn2,         t.vn2s,      t.nameAWithoutN,
-                      t.numberWord,        t.numberDigits,           t.vi2,       t.houseNumberCorrected};
+                      t.numberWord,        t.numberDigits,           t.vi2,       t.houseNumberCorrected,
+                      t.standardNameA};
   const EvaluationOutcome o = SimilarNames(cut);
   if (o != EvaluationOutcome::kAccept) return o;
   *t.status = 18;

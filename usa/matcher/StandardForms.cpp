@@ -4,6 +4,7 @@
 
 #include "usa/ByteStringList.h"
 #include "usa/ParseString.h"
+#include "usa/StreetWordRewriting.h"
 #include "usa/WordStandardForms.h"
 
 namespace QV {
@@ -85,6 +86,16 @@ ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit) {
   ByteString forms = FoldedUpper(text);
   Cut(forms, limit);
   return forms;
+}
+
+ByteString StandardStreetWords(const ByteString& text, ZBRL::Allocator* allocator,
+                               UsTableHandle tables) {
+  ParseString words(allocator);
+  words.AssignByteString(text);
+  StandardiseStreetWords(allocator, words, tables);
+  ByteString out(allocator, words.GetText(), static_cast<std::uint32_t>(words.GetLength()));
+  out.ToUpper();
+  return out;
 }
 
 }  // namespace QV

@@ -30,6 +30,10 @@ namespace QV {
 ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
                                  ZBRL::Allocator* allocator, UsTableHandle tables);
 ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit);
+// The street words of `text` in the line parser's standard spelling
+// ("C R 5" is "COUNTY ROAD 5"), upper-cased.
+ByteString StandardStreetWords(const ByteString& text, ZBRL::Allocator* allocator,
+                               UsTableHandle tables);
 
 }  // namespace QV
 

@@ -64,7 +64,17 @@ struct StreetAgreement {
   const ByteString& vi2;
   // An initial of the name already went to the house number.
   bool houseNumberCorrected;
+  // A's name in its standard spelling when the alternate name is to be
+  // standardised, else empty.
+  const ByteString& standardNameA;
 };
+
+// The house-number suffix rule: a house number that ends with the record's
+// pre-directional ("123N" on "N MAIN ST") gives that directional to both
+// parses, whose whole streets are rebuilt (the units move up a slot when
+// the request asks for it and unit 1 was that directional). False, with
+// nothing changed, when the number does not end so.
+bool MoveDirectionalFromHouseNumber(CassProcessor& p, const ByteString& directional);
 
 // The misplaced-part groups that come before the directional rules:
 // a direction word spelled inside the name and the part agreements not yet

@@ -20,7 +20,9 @@ using namespace MatcherText;
 
 constexpr int kRunNoAlias = 68;
 constexpr int kRunPuertoRico = 11;
-constexpr int kRunLeadingLetter = 54;
+// Set when the record evaluation appended a letter of the street to the
+// house number.
+constexpr int kRunLetterAddedToNumber = 43;
 
 ByteString Replaced(const ByteString& t, const char* from, const char* to) {
   ByteString out(t);
@@ -263,12 +265,12 @@ bool CassMatcher::AliasFitsInputStreet(CassProcessor& p, const CassCandidate& c,
     }
     return true;
   }
-  if (p.RunFlags[kRunLeadingLetter] != 0 && cw.GetLength() > 1 && cw.GetCharAt(1) == ' ' &&
+  if (p.RunFlags[kRunLetterAddedToNumber] != 0 && cw.GetLength() > 1 && cw.GetCharAt(1) == ' ' &&
       !cw.Equals(a) && !cw.Equals(b) && UsTextComparer::WordsAreLeadingParts(f, cw)) {
     for (ByteString* number : {&p.Parsed.PrimaryNumber, &p.Standard.PrimaryNumber}) {
       if (!Empty(*number)) number->Truncate(static_cast<std::int32_t>(number->GetLength() - 1));
     }
-    p.RunFlags[kRunLeadingLetter] = 0;
+    p.RunFlags[kRunLetterAddedToNumber] = 0;
     return true;
   }
   if (f.IsLettersOrBlanks() && f.CountWords() > 1 && a.CountWords() > 1 &&

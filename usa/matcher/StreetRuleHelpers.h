@@ -25,6 +25,9 @@ inline constexpr int kRunAlternateNameAllowed = 38;
 inline constexpr int kRunStandardiseAlternate = 40;
 inline constexpr int kRunCorrectedHouseNumber = 43;
 inline constexpr int kRunZipKind3 = 66;
+// Set when the alias types of the street alias table were applied to the
+// input street.
+inline constexpr int kRunAliasApplied = 68;
 // Similarities below this reject.
 inline constexpr std::uint32_t kMinimumSimilarity = 6363;
 
@@ -32,6 +35,15 @@ inline constexpr std::uint32_t kMinimumSimilarity = 6363;
 std::uint32_t Sim(const ByteString& a, const ByteString& b);
 // The larger of the record name's similarity with B's and with A's name.
 std::uint32_t NameSim(const StreetAgreement& t);
+// A's and B's names without the number word in front when the input has
+// one ("ONE OAK" is "OAK"), else the names: the names the run-together
+// texts are built from.
+inline const ByteString& CutNameA(const StreetAgreement& t) {
+  return t.vn1.GetLength() != 0 ? t.nameAWithoutN : t.nameA;
+}
+inline const ByteString& CutNameB(const StreetAgreement& t) {
+  return t.vn1.GetLength() != 0 ? t.vn2s : t.nameB;
+}
 inline const ByteString& P1(const StreetAgreement& t) { return t.out.PreDirectional.Get(); }
 inline const ByteString& P2(const StreetAgreement& t) { return t.out.StreetName.Get(); }
 inline const ByteString& P3(const StreetAgreement& t) { return t.out.StreetSuffix.Get(); }

@@ -101,7 +101,10 @@ bool CassMatcher::AssignSurplusStreetText(CassProcessor& p, UsAddressParts* out,
   CassStandardFields& st = p.Standard;
   ByteString post(a.PostDirectional.Get());
   post.ToUpper();
-  if (!surplus.Equals(post) && surplus.GetLength() == 1 && !Empty(pa.UnitNumber1)) {
+  const char first = static_cast<char>(surplus.GetCharAt(0));
+  const bool oneLetter =
+      surplus.GetLength() == 1 && ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'));
+  if (!surplus.Equals(post) && oneLetter && !Empty(pa.UnitNumber1)) {
     ByteString unit(surplus);
     unit.Append(pa.UnitNumber1);
     pa.UnitNumber1.Assign(unit);

@@ -99,7 +99,7 @@ EvaluationOutcome WholeStreetSimilarity(StreetAgreement& t) {
   const ByteString t2(WithoutNumberWord(t) ? t.vn2 : t.inWhole2);
   std::uint32_t score = std::max(Sim(recWhole, t2), Sim(recWhole, t1));
   t.out.Codes[0] = static_cast<std::int32_t>(score);
-  if (RunFlag(t, kRunStandardiseAlternate)) return Reject(t);
+  if (RunFlag(t, kRunStandardiseAlternate) || RunFlag(t, kRunAliasApplied)) return Reject(t);
   // Numbered streets that end alike.
   if (IsDigit(Last(recWhole)) && IsDigit(Last(t.A.WholeStreet.Get())) &&
       LastWord(recWhole).Equals(LastWord(t1))) {
@@ -119,9 +119,10 @@ EvaluationOutcome WholeStreetSimilarity(StreetAgreement& t) {
       w.KeepFirstWord();
       return w;
     }();
-    if (t.ref.CountWords() >= 2 && first.GetLength() >= 1 && first.GetLength() <= 2) {
-      t.ref.DropFirstWord();
-      t.inWhole.DropFirstWord();
+    if (first.GetLength() >= 1 && first.GetLength() <= 2) {
+      // A text of one word has nothing left.
+      t.ref = WithoutFirstWord(t.ref);
+      t.inWhole = WithoutFirstWord(t.inWhole);
       dropped = true;
     }
     const ByteString& in = t.inWhole;

@@ -5,6 +5,7 @@
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/MatcherTextHelpers.h"
 #include "usa/matcher/MatcherText.h"
+#include "usa/matcher/StandardForms.h"
 
 namespace QV {
 
@@ -81,8 +82,8 @@ bool CassMatcher::EvaluateWorkItem(CassProcessor& p, const ZBRL::GrowableBuffer<
         if (!Empty(t)) attempt(t);
       }
       if (f[kFlagNoAlias] == 0 && f[kFlagStandardiseName] != 0) {
-        ByteString name(a.StreetName.Get());
-        name.ToUpper();
+        const ByteString name =
+            StandardStreetWords(Uppercased(a.StreetName.Get()), m_pAllocator, &m_pEmbeddedTables);
         t.Assign(b.PreDirectional.Get());
         t.AppendChar(' ');
         t.Append(name);

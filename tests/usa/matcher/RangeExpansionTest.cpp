@@ -135,6 +135,32 @@ TEST_F(RangeExpansionTest, ResultsFilledFromTheStreetRecord) {
   EXPECT_EQ(q->Candidates[1]->MatchFlags[19], 0);  // the last of the quota
 }
 
+TEST_F(RangeExpansionTest, TheExpansionMarkCoversTheOpenRest) {
+  // Every number before the last of the quota is marked; the last one only
+  // when it keeps the rest of the range open ("3-9").
+  Prepare(5);
+  q->ExpandAllRanges = 1;
+  struct Case {
+    bool flexible;
+    std::vector<std::string> numbers;
+    std::vector<std::uint8_t> marks;
+  } cases[] = {
+      {true, {"1", "2", "3-9"}, {0, 1, 1}},
+      {false, {"1", "2", "3"}, {0, 1, 0}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.flexible);
+    q->FlexibleRanges = k.flexible ? 1 : 0;
+    q->ResultCount = 1;
+    ClearLazy(q->Candidates[0]->PrimaryNumber);
+    Expand("1+9", 3);
+    ASSERT_EQ(Numbers(), k.numbers);
+    for (std::uint64_t i = 0; i < k.marks.size(); ++i) {
+      EXPECT_EQ(q->Candidates[i]->MatchFlags[19], k.marks[i]) << i;
+    }
+  }
+}
+
 TEST_F(RangeExpansionTest, TheResultSlotsBound) {
   Prepare(3);
   EXPECT_TRUE(Expand("1+9", 20) == false);

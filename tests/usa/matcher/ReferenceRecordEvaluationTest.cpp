@@ -23,6 +23,11 @@ struct Street {
   const char *pre, *name, *suffix, *post;
 };
 
+struct CassUnitText {
+  ByteString* text;
+  const char* value;
+};
+
 class EvaluationTest : public Testing::UsReferenceFixture {
  protected:
 
@@ -96,6 +101,46 @@ TEST_F(EvaluationTest, ExactAndVariantRules) {
   EXPECT_EQ(p->Standard.PrimaryNumber.GetLength(), 0u);
 }
 
+TEST_F(EvaluationTest, VariantsWithTheStandardSpellingOfTheName) {
+  // With the alternate name to be standardised, A's name in its standard
+  // spelling stands between the directionals, and takes B's suffix.
+  Records({"NORTH|COUNTY ROAD 5||", "|COUNTY ROAD 5|RD|"});
+  struct Case {
+    std::uint32_t id;
+    Street a, b;
+  } cases[] = {
+      {1, {"N", "C R 5", "", ""}, {"N", "C R 5", "", ""}},
+      {2, {"", "C R 5", "", ""}, {"", "C R 5", "RD", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Fill(p->Parsed.Parts, c.a);
+    Fill(p->Standard.Parts, c.b);
+    p->RunFlags[40] = 1;
+    ASSERT_TRUE(Evaluate(c.id));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(Score(), 9950u);
+    EXPECT_EQ(out->Marks[6], 1);
+    p->RunFlags[40] = 0;
+    Fill(p->Parsed.Parts, c.a);
+    Fill(p->Standard.Parts, c.b);
+    Evaluate(c.id);
+    EXPECT_NE(Score(), 9950u);
+  }
+}
+
+TEST_F(EvaluationTest, NameReadAsTheSuffixInItsStandardSpelling) {
+  // A's name "C R" is the record's suffix COUNTY ROAD in its standard
+  // spelling, and B's pre-directional begins the record's name.
+  Records({"|NORTH PARK|COUNTY ROAD|"});
+  Fill(p->Parsed.Parts, {"", "C R", "", ""});
+  Fill(p->Standard.Parts, {"N", "", "", ""});
+  p->RunFlags[40] = 1;
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 17);
+  EXPECT_EQ(Score(), 8900u);
+}
+
 TEST_F(EvaluationTest, BoxAndGeneralDeliveryRecordsAcceptAtOnce) {
   Records({"|PO BOX||", "|GENERAL DELIVERY||"});
   Input({"", "SOMETHING ELSE", "", ""});
@@ -126,6 +171,47 @@ TEST_F(EvaluationTest, ContainedRecordStreet) {
   EXPECT_EQ(S(p->Standard.UnitNumber1), "4B");
   EXPECT_EQ(p->RunFlags[59], 1);
   EXPECT_EQ(status, 0);  // containment leaves the status as it was
+}
+
+TEST_F(EvaluationTest, SurplusAfterTheRecordStreet) {
+  Records({"|MAIN|ST|"});
+  struct Case {
+    const char* what;
+    const char* post;      // A's and B's post-directional
+    const char* surplus;   // the input's words after MAIN ST
+    const char* unitType;  // the input's unit before
+    const char* unit;
+    bool shortUnit;        // run flag 61
+    std::uint32_t score;
+    const char* unitAfter;
+    const char* extra;     // the extra-word text
+    const char* postAfter;
+  } cases[] = {
+      {"a letter before the unit number", "", "B", "", "12", false, 9900, "B12", "", ""},
+      {"a digit is no such letter", "", "5", "", "12", false, 8900, "12", "5", ""},
+      {"the short unit's directional", "N", "N", "APT", "3", true, 10000, "3N", "", ""},
+      {"else an extra word", "N", "N", "APT", "3", false, 8900, "3", "N", "N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Input({"", "MAIN", "ST", c.post});
+    const std::string whole = std::string("MAIN ST ") + c.surplus;
+    p->Parsed.Parts.WholeStreet.SetCString(whole.c_str());
+    p->Standard.Parts.WholeStreet.SetCString(whole.c_str());
+    p->Parsed.UnitType1.AssignCString(c.unitType);
+    p->Standard.UnitType1.AssignCString(c.unitType);
+    p->Parsed.UnitNumber1.AssignCString(c.unit);
+    p->Standard.UnitNumber1.AssignCString(c.unit);
+    p->RunFlags[61] = c.shortUnit ? 1 : 0;
+    ASSERT_TRUE(Evaluate(1));
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(S(p->Parsed.UnitNumber1), c.unitAfter);
+    EXPECT_EQ(S(p->Standard.UnitNumber1), c.unitAfter);
+    EXPECT_EQ(S(out->ExtraTexts[13].Get()), c.extra);
+    EXPECT_EQ(out->Marks[2], c.extra[0] != 0 ? 1 : 0);
+    EXPECT_EQ(out->Marks[4], 0);  // one extra word is no review
+    EXPECT_EQ(S(p->Parsed.Parts.PostDirectional.Get()), c.postAfter);
+  }
 }
 
 TEST_F(EvaluationTest, UnitTextInsideTheRecordStreet) {
@@ -168,7 +254,7 @@ TEST_F(EvaluationTest, UnitFoldingRetry) {
 }
 
 TEST_F(EvaluationTest, AgreementRules) {
-  Records({"|MAIN|ST|E", "NE|MAIN|ST|", "|MAIN|ST|", "N|MAIN|ST|", "|OAK||"});
+  Records({"|MAIN|ST|E", "NE|MAIN|ST|", "|MAIN|ST|", "N|MAIN|ST|", "|OAK||", "|CALLE 1||"});
   struct Case {
     std::uint32_t id;
     Street input;
@@ -183,6 +269,9 @@ TEST_F(EvaluationTest, AgreementRules) {
       {4, {"", "MAIN", "ST", ""}, true, 17, 9000},    // a directional on one side only
       {4, {"S", "ELM", "ST", ""}, false, 0, 0},
       {3, {"", "MAPLE", "ST", ""}, false, 0, 0},
+      // A name above 80 % similar with every directional agreeing is taken
+      // at 1000 less, before any rule compares the digits of the names.
+      {6, {"", "CALLE 12", "", ""}, true, 17, 8333},
   };
   for (const Case& c : cases) {
     Input(c.input);
@@ -253,7 +342,7 @@ TEST_F(EvaluationTest, GeneralSimilarity) {
 }
 
 TEST_F(EvaluationTest, WholeStreetSimilarity) {
-  Records({"|CARRETERA 12||", "|21ST|AVE|"});
+  Records({"|CARRETERA 12||", "|21ST|AVE|", "|K2||"});
   // Puerto Rico: the names are scored before the whole streets: the digits
   // agree (100) and after the street type CARR the rest is the same.
   p->RunFlags[11] = 1;
@@ -262,6 +351,13 @@ TEST_F(EvaluationTest, WholeStreetSimilarity) {
   EXPECT_EQ(status, 18);
   EXPECT_EQ(Score(), 10100u);
   EXPECT_EQ(out->Marks[4], 0);
+  // A record name of one short word is no prefix of its own: "K2" does
+  // not stand for "J2" by their common tail.
+  p->RunFlags[7] = 1;
+  Input({"", "J2", "", ""});
+  EXPECT_FALSE(Evaluate(3));
+  EXPECT_EQ(status, 0);
+  p->RunFlags[7] = 0;
   p->RunFlags[11] = 0;
   // For a ZIP record of kind 3: numbered streets that end alike
   // (25.00 % + 100).
@@ -271,6 +367,11 @@ TEST_F(EvaluationTest, WholeStreetSimilarity) {
   EXPECT_EQ(status, 17);
   EXPECT_EQ(Score(), 2600u);
   EXPECT_EQ(out->Marks[4], 1);
+  // Not once the alias types of the alias table changed the input street.
+  p->RunFlags[68] = 1;
+  EXPECT_FALSE(Evaluate(1));
+  EXPECT_EQ(status, 0);
+  p->RunFlags[68] = 0;
   p->RunFlags[66] = 0;
   // Both with a suffix: an ordinal ending of the input's number (A's name
   // is no plain number, so the ordinal is not simply attached to it; A's
@@ -295,6 +396,126 @@ TEST_F(EvaluationTest, WholeStreetSimilarity) {
   Fill(p->Standard.Parts, {"", "21RD", "AVE", ""});
   EXPECT_FALSE(Evaluate(2));
   EXPECT_EQ(p->ElementStatus.GetDigit1(6), 3);
+}
+
+TEST_F(EvaluationTest, RunTogetherTextsLeaveOutTheNumberWord) {
+  // "ONE OAK DL" read without its number word runs together as OAKDL; the
+  // record's pre-directional agrees with neither parse.
+  Records({"S|OAKDL|RD|"});
+  Input({"", "ONE OAK", "DL", ""});
+  p->Parsed.PrimaryNumber.Clear();
+  p->Standard.PrimaryNumber.Clear();
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 17);
+  EXPECT_EQ(Score(), 8510u);
+  EXPECT_EQ(out->Marks[4], 1);
+}
+
+TEST_F(EvaluationTest, RunTogetherNameWhoseDirectionalEndsTheHouseNumber) {
+  // "12N OAK DL" on "N OAKDL RD": the N of the house number is the
+  // record's pre-directional; without it the name is only run together.
+  Records({"N|OAKDL|RD|"});
+  struct Case {
+    const char* number;
+    std::int32_t status;
+    std::uint32_t score;
+    const char* numberAfter;
+    const char* preAfter;
+  } cases[] = {
+      {"12N", 1, 10000, "12", "N"},
+      {"12", 17, 8510, "12", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    Input({"", "OAK", "DL", ""});
+    p->Parsed.PrimaryNumber.AssignCString(c.number);
+    p->Standard.PrimaryNumber.AssignCString(c.number);
+    ASSERT_TRUE(Evaluate(1));
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(S(p->Parsed.PrimaryNumber), c.numberAfter);
+    EXPECT_EQ(S(p->Standard.PrimaryNumber), c.numberAfter);
+    EXPECT_EQ(S(p->Parsed.Parts.PreDirectional.Get()), c.preAfter);
+    EXPECT_EQ(S(p->Standard.Parts.PreDirectional.Get()), c.preAfter);
+  }
+  // Read as unit 1 as well, the directional leaves the units when they
+  // are to be shifted: unit 2 moves up.
+  Input({"", "OAK", "DL", ""});
+  p->Parsed.PrimaryNumber.AssignCString("12N");
+  p->Standard.PrimaryNumber.AssignCString("12N");
+  p->RunFlags[52] = 1;
+  for (CassUnitText u : {CassUnitText{&p->Parsed.UnitType1, "#"}, {&p->Parsed.UnitNumber1, "N"},
+                         {&p->Parsed.UnitType2, "APT"}, {&p->Parsed.UnitNumber2, "4"},
+                         {&p->Standard.UnitType1, "#"}, {&p->Standard.UnitNumber1, "N"},
+                         {&p->Standard.UnitType2, "APT"}, {&p->Standard.UnitNumber2, "4"}}) {
+    u.text->AssignCString(u.value);
+  }
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(S(p->Parsed.UnitType1), "APT");
+  EXPECT_EQ(S(p->Parsed.UnitNumber1), "4");
+  EXPECT_EQ(S(p->Parsed.UnitNumber2), "");
+  EXPECT_EQ(S(p->Standard.UnitType1), "APT");
+  EXPECT_EQ(S(p->Standard.UnitNumber1), "4");
+  EXPECT_EQ(S(p->Standard.UnitNumber2), "");
+}
+
+TEST_F(EvaluationTest, RunTogetherSuffixAndSuffixWritten) {
+  Records({"N|STAPT||", "|OAK MEADOWS||", "N|STREETS||"});
+  struct Case {
+    const char* what;
+    std::uint32_t id;
+    Street a, b;
+    const char* unitType;  // A's unit designator
+    const char* written;   // B's suffix as written
+    bool alternateName;    // run flag 38
+    std::int32_t status;
+    std::uint32_t score;
+    std::uint8_t review;
+    std::uint8_t plain;    // the mark the caller set
+  } cases[] = {
+      {"suffix and unit designator", 1, {"N", "", "ST", ""}, {"N", "", "ST", ""}, "APT", "", false,
+       17, 8800, 0, 0},
+      {"name and suffix written", 2, {"", "OAK", "MDW", ""}, {"N", "OAK", "MDW", ""}, "", "MEADOW",
+       true, 17, 8610, 1, 1},
+      {"suffix written less an S", 3, {"N", "", "ST", ""}, {"N", "", "ST", ""}, "", "STREET", false,
+       18, 9900, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill(p->Parsed.Parts, c.a);
+    Fill(p->Standard.Parts, c.b);
+    p->Parsed.UnitType1.AssignCString(c.unitType);
+    p->Parsed.UnitNumber1.AssignCString(c.unitType[0] != 0 ? "4" : "");  // no unit folding
+    p->Standard.Parts.ExtraTexts[2].SetCString(c.written);
+    p->RunFlags[38] = c.alternateName ? 1 : 0;
+    ASSERT_TRUE(Evaluate(c.id));
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(Score(), c.score);
+    EXPECT_EQ(out->Marks[4], c.review);
+    EXPECT_EQ(out->Marks[3], c.plain);
+  }
+}
+
+TEST_F(EvaluationTest, SwappedOrAgreeingDirectionalsWithASimilarRunTogetherName) {
+  // No suffix agrees, the pre-directional agrees on A: the record's name
+  // against A's and B's names run together with B's suffix as written.
+  Records({"N|MAPLEWOODS||"});
+  Fill(p->Parsed.Parts, {"N", "MAPLEWOOD", "SQ", ""});
+  Fill(p->Standard.Parts, {"NE", "MAPLEWOOD", "SQ", ""});
+  p->Standard.Parts.ExtraTexts[2].SetCString("SQR");
+  // 88.23 % against MAPLEWOODSQR, whose first characters it shares: 500
+  // less, a review.
+  ASSERT_TRUE(Evaluate(1));
+  EXPECT_EQ(status, 18);
+  EXPECT_EQ(Score(), 8323u);
+  EXPECT_EQ(out->Marks[4], 1);
+  // Without a name on B there is no such text to agree with: rejected,
+  // though the general similarity would take it.
+  Fill(p->Standard.Parts, {"NE", "", "SQ", ""});
+  EXPECT_FALSE(Evaluate(1));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Score(), 0u);
 }
 
 TEST_F(EvaluationTest, NumberWordInFrontOfTheName) {
@@ -523,6 +744,10 @@ TEST_F(EvaluationTest, DirectionWordInsideTheNameBesideAnotherSuffix) {
   ASSERT_TRUE(Evaluate(1));
   EXPECT_EQ(status, 11);
   EXPECT_EQ(Score(), 7500u);
+  // Not with the caller's flag set.
+  status = 0;
+  EXPECT_FALSE(matcher->EvaluateReferenceRecord(*p, 1, &status, out.get(), 1));
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(EvaluationTest, LetterOfTheHouseNumberReadAsTheName) {
@@ -580,7 +805,7 @@ class SimilarNameCasesTest : public EvaluationTest {
 
 TEST_F(SimilarNameCasesTest, PuertoRicoNamesAndFirstLetterSimilarity) {
   Records({"N|CARRETERA 12||", "N|CARRETERA 123||", "N|CAMINO REAL||", "N|CALLE MARRO||",
-           "N|CAMINO VIEJOS||", "|MARYLAND||", "|OAKS NORTH||"});
+           "N|CAMINO VIEJOS||", "|MARYLAND||", "|OAKS NORTH||", "N|RCH LUNA||"});
   struct Case {
     const char* what;
     std::uint32_t id;
@@ -595,6 +820,8 @@ TEST_F(SimilarNameCasesTest, PuertoRicoNamesAndFirstLetterSimilarity) {
       {"digits agree", 1, true, "CARR 12", true, 18, 10100, 0},
       {"digits differ", 2, true, "CARR 124", false, 0, 0, 0},
       {"Spanish street type in front", 3, true, "CAM REAL", true, 18, 10000, 0},
+      // 80.00 % on the rest after "RCH" (94.11 % on the whole names).
+      {"the shortest ranch type", 8, true, "RCH LUNAR", true, 18, 8000, 0},
       // A doubled letter of the whole street before the name's (9040, not 8840).
       {"doubled letter", 4, true, "CALLE MARO", true, 18, 9040, 0},
       // 66.66 % on the rest, other initials after the first word.

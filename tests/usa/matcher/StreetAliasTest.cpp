@@ -191,6 +191,42 @@ TEST_F(StreetAliasTest, RoadRouteAndHighwaySpellings) {
   EXPECT_FALSE(matcher->CompareStreetParts(*p, P, 0));
 }
 
+TEST_F(StreetAliasTest, ALetterMovedIntoTheHouseNumberGoesBack) {
+  // The record evaluation read "12 B MAIN ST" as number 12B on MAIN ST; an
+  // alias whose first street's words begin with "B MAIN ST" takes the
+  // letter back out of the number.
+  Aliases("X", {});
+  Input("", "MAIN", "ST", "");
+  Street(C().Parts, "", "B MAIN", "ST", "");
+  const char* text = "A|BROAD MAIN|ST|$B|OAK|ST|#";
+  struct Case {
+    std::uint8_t letterAdded;  // run flag 43
+    std::uint8_t leadingLetter;  // run flag 54: no letter was added
+    bool fits;
+    const char* number;
+  } cases[] = {
+      {1, 0, true, "12"},
+      {0, 1, false, "12B"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.letterAdded);
+    p->RunFlags[43] = k.letterAdded;
+    p->RunFlags[54] = k.leadingLetter;
+    p->Parsed.PrimaryNumber.AssignCString("12B");
+    p->Standard.PrimaryNumber.AssignCString("12B");
+    std::string t(text);
+    for (char& ch : t) {
+      if (ch == '$') ch = static_cast<char>(0xA7);
+    }
+    EXPECT_EQ(matcher->AliasFitsInputStreet(*p, C(), ByteString(&working, "12345NMAINST"),
+                                            ByteString(&working, t.c_str())),
+              k.fits);
+    EXPECT_EQ(S(p->Parsed.PrimaryNumber), k.number);
+    EXPECT_EQ(S(p->Standard.PrimaryNumber), k.number);
+    EXPECT_EQ(p->RunFlags[43], 0);
+  }
+}
+
 TEST_F(StreetAliasTest, AliasTypes) {
   Aliases("12345CR12", {"C|CR 12||$B|COUNTY ROAD 12||#"});
   EXPECT_FALSE(matcher->ApplyAliasTypes(*p, C(), false, false));  // a group was found

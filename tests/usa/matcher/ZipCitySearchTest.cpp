@@ -120,6 +120,25 @@ TEST_F(ZipCitySearchTest, StreetKeys) {
   EXPECT_FALSE(matcher->TryPoBoxKey(3, 0));
 }
 
+TEST_F(ZipCitySearchTest, TheStandardSpellingOfTheNameIsTriedWhenAsked) {
+  w.AddStreetKey("3_COUNTYROAD5", {1, w.Words({3}), 0, 0});
+  w.AddStreetKey("5_COUNTYROAD5", {1, w.Words({5}), 0, 0});
+  Write({3});
+  matcher->m_workItems.Push()->KindFlags = kWorkItemZip;
+  Address("C R 5", "C R 5");
+  p->Parsed.Parts.StreetName.SetCString("C R 5");
+  p->Standard.Parts.StreetName.SetCString("C R 5");
+  // The name as written has no street key; its standard spelling has.
+  for (const std::uint32_t id : {3u, 5u}) {
+    SCOPED_TRACE(id);
+    const bool standardise = id == 5;
+    p->RunFlags[40] = standardise ? 1 : 0;
+    ZBRL::GrowableBuffer<std::uint32_t> ids(&working, 1);
+    ids.Append(&id);
+    EXPECT_EQ(matcher->EvaluateWorkItem(*p, ids, 0, 1), standardise);
+  }
+}
+
 TEST_F(ZipCitySearchTest, VariantsOfTheAlternatesMode) {
   Write({3});
   matcher->m_workItems.Push();
