@@ -271,6 +271,25 @@ TEST_F(MainSearchTest, ASpelledNumberBeforeTheStreetBecomesThePrimaryNumber) {
   }
 }
 
+TEST_F(MainSearchTest, ASecondBoxNumberThatFitsMarksTheFirstCandidatesKind) {
+  // A PO box given twice ("PO BOX 25" beside a second box text): the second
+  // box text is tried first, and its fit sets the kind of the matcher's
+  // first candidate to 2.
+  w.AddAddresses(
+      {{"62701", "SPRINGFIELD", "IL", "", "PO BOX", "", "", "1~99", 2500, 2599, 'P', "C001"}});
+  Open(w);
+  Parse("", "PO BOX", "");
+  p->RunFlags[kRunHasStreet] = 0;
+  p->RunFlags[kRunHasPoBox] = 1;
+  p->Parsed.DualBoxNumber.AssignCString("25");
+  p->Standard.DualBoxNumber.AssignCString("25");
+  ASSERT_TRUE(Search());
+  ASSERT_GE(matcher->CandidateCount(), 1u);
+  EXPECT_EQ(S(matcher->Candidate(0).Parts.StreetName), "PO BOX");
+  EXPECT_EQ(S(matcher->Candidate(0).PrimaryNumber), "25");
+  EXPECT_EQ(matcher->Candidate(0).MatchKind, 2u);
+}
+
 TEST(LocalityTextTest, Fields) {
   struct Case {
     const char* text;
