@@ -498,6 +498,7 @@ bool CassMatcher::MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item
       CassCandidate probe(m_pAllocator);
       FillCandidateZipAndLocality(p, probe, lastLines, 0);
       c.MatchFlags[kFlagZipEqualsInput] = probe.Zip.Get().Equals(p.Standard.Zip) ? 1 : 0;
+      if (probe.FirstCount != 0) c.MatchFlags[kFlagAlternateCity] = 1;
     }
     if (f[6] != 0 || f[2] != 0 || f[3] != 0 || f[1] != 0) {
       const bool street = !Empty(p.Parsed.Parts.StreetName.Get());
@@ -525,7 +526,9 @@ void CassMatcher::FillZipFlags(CassProcessor& p, CassCandidate& c, const UsWordL
   if (entry < 0 || static_cast<std::uint64_t>(entry) >= lastLines.Count()) return;
   FillCandidateZipAndLocality(p, c, lastLines, entry);
   c.MatchFlags[kFlagZipEqualsInput] = c.Zip.Get().Equals(p.Standard.Zip) ? 1 : 0;
-  if (c.MatchFlags[kFlagLaterAlternative] != 0) c.MatchFlags[kFlagAlternateCity] = 1;
+  if (c.FirstCount != 0 || c.MatchFlags[kFlagLaterAlternative] != 0) {
+    c.MatchFlags[kFlagAlternateCity] = 1;
+  }
 }
 
 // Nothing fitted: the record's entries are spread over candidates, one per

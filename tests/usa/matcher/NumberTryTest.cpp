@@ -225,6 +225,22 @@ TEST_F(NumberTryTest, TheFitsMatchBytesAreKeptOnTheCandidate) {
   }
 }
 
+TEST_F(NumberTryTest, ACountedLastLineMakesTheCityAnAlternateOne) {
+  for (std::uint32_t count : {0u, 1u}) {
+    SCOPED_TRACE(count);
+    Request r{"12", "12"};
+    prepare_ = [&] {
+      matcher->LastCandidate().FirstCount = count;
+      // A city unlike the record's, so that the locality likeness does not
+      // mark the city as well.
+      p->Parsed.City.AssignCString("QUINCY");
+      p->Standard.City.AssignCString("QUINCY");
+    };
+    EXPECT_TRUE(Try(r, nullptr));
+    EXPECT_EQ(matcher->LastCandidate().MatchFlags[14], count != 0 ? 1 : 0);
+  }
+}
+
 TEST_F(NumberTryTest, ANumberIsRewrittenOncePerTry) {
   // Two entries that both fit: the second result sees the number as the
   // first left it, and neither rule applies to it again.
