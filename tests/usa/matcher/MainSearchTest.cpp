@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/Exceptions.h"
 #include "text/UniStringTestSupport.h"
 #include "usa/CassProcessor.h"
 #include "usa/matcher/LocalityText.h"
@@ -269,6 +270,27 @@ TEST_F(MainSearchTest, ASpelledNumberBeforeTheStreetBecomesThePrimaryNumber) {
     EXPECT_EQ(S(p->Parsed.Parts.StreetName), c.nameAfter);
     EXPECT_EQ(S(p->Standard.Parts.StreetName), c.nameAfter);
   }
+}
+
+TEST_F(MainSearchTest, AnIdRangeOfMoreThan126000IdsIsNotSearched) {
+  w.AddAddresses({{"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234,
+                   'S', "C001"}});
+  Open(w);
+  Parse("123", "MAIN", "ST");
+  CassWorkItem item(&working);
+  item.KindFlags = kWorkItemStreetKey;
+  // No start, or too many ids: refused before the table is read.
+  item.StreetKey.idListOffset = 0;
+  item.StreetKey.idCount = 1;
+  EXPECT_FALSE(matcher->SearchWorkItem(*p, item, false));
+  item.StreetKey.idListOffset = 4;
+  item.StreetKey.idCount = 126001;
+  EXPECT_FALSE(matcher->SearchWorkItem(*p, item, false));
+  EXPECT_EQ(matcher->CandidateCount(), 0u);
+  // 126,000 ids are read: the range runs past this small table, which the
+  // table view refuses.
+  item.StreetKey.idCount = 126000;
+  EXPECT_THROW(matcher->SearchWorkItem(*p, item, false), ZBRL::Exception::AssertException);
 }
 
 TEST_F(MainSearchTest, ASecondBoxNumberThatFitsMarksTheFirstCandidatesKind) {
