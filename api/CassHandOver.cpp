@@ -43,6 +43,10 @@ class ScopedCassProcessor {
   CassProcessor* m_processor;
 };
 
+// The Province lists of the state: its code and its ISO form.
+constexpr int kProvinceCodeList = 2;
+constexpr int kProvinceIsoList = 4;
+
 // CountryOfOriginISO3 "USA" or "US".
 bool IsUsaOrigin(const UniString& origin) {
   const char16_t* u = origin.GetUnits();
@@ -140,6 +144,11 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
     char relevance[21] = {};
     WriteElementRelevance(allocator, cass, i, true, relevance, domestic);
     r.resultTexts[kElementRelevance].AssignLatin1(relevance, 20);
+    // A validated or corrected address publishes its state code as the ISO
+    // form of the province too.
+    if ((process[0] == 'V' || process[0] == 'C') && r.GetProvinceCount() != 0) {
+      r.SetProvinceElementList(0, kProvinceIsoList, r.GetProvinceElementList(0, kProvinceCodeList));
+    }
   }
   if (cass.ResultCount > count) {
     std::memcpy(m_countOverflow, "YES", 4);

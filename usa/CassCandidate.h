@@ -181,6 +181,10 @@ struct CassCandidate {
   std::uint32_t SecondCheckValue = 0;
   std::uint32_t StreetRecordId = 0;
   std::uint32_t FirstNameIndex = 0;
+  // A count of the candidate's last line: when non-zero, the city counts as
+  // an alternate one (nothing fills it yet; 0 keeps the later-alternative
+  // flag the only source).
+  std::uint32_t FirstCount = 0;
   // The default and exact-match marks of high-rise and rural-route records,
   // and the box-only mark of the ZIP code.
   std::uint8_t HighriseDefault = 0;

@@ -29,6 +29,7 @@ namespace QV {
 class ByteString;
 class ParseString;
 struct CassProcessor;
+struct UsResidueLines;
 
 // Where the engine keeps its EmbeddedTables pointer.
 using UsTableHandle = const EmbeddedTables* const*;
@@ -66,6 +67,13 @@ struct UsLookupContext {
   bool TakeZipFromEnd(ParseString& line, CassProcessor& processor) const;
   bool TakeZipFromFront(ParseString& line, CassProcessor& processor) const;
   bool TakeStateFromEnd(ParseString& line, CassProcessor& processor) const;
+
+  // --- The line slots of a request (UsLineSlots.cpp) ---------------------------
+  // Parses a text into the six line slots as the line parser keeps a text
+  // it takes out of a line: a copy, trimmed and upper-cased, goes into the
+  // first empty slot, or after a blank onto the sixth once all six are
+  // taken. An empty text (after trimming) changes nothing.
+  void ParseIntoLineSlots(UsResidueLines& slots, const ByteString& text) const;
 };
 
 // The tables behind a handle when they are usable (status not negative),

@@ -80,6 +80,11 @@ TEST_F(CassBatchTest, StreetAddressGetsItsAddOn) {
   EXPECT_EQ(Element("Street", "NAME"), "MAIN");
   EXPECT_EQ(Element("Number", "NUMBER"), "123");
   EXPECT_EQ(Result("ModeUsed"), "BATCH");
+  // A validated address gives its state code as the ISO form as well.
+  const std::string status = Result("ProcessStatus");
+  EXPECT_TRUE(status[0] == 'V' || status[0] == 'C') << status;
+  EXPECT_EQ(Element("Province", "ABBREVIATION"), "IL");
+  EXPECT_EQ(Element("Province", "ISO"), "IL");
   // One SupplementaryUS record with the record type; no CASS record outside
   // CERTIFIED.
   EXPECT_EQ(Enrichment("SupplementaryUS", "RECORD_TYPE"), "S");
@@ -94,6 +99,10 @@ TEST_F(CassBatchTest, NumberOutsideTheRangesKeepsTheZipAlone) {
   Process("BATCH", "501 MAIN ST", "SPRINGFIELD IL 62701");
   EXPECT_EQ(Element("PostalCode"), "62701");
   EXPECT_NE(Data("AddressType"), "S");
+  // Not validated: the state keeps its code only.
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I");
+  EXPECT_EQ(Element("Province", "ABBREVIATION"), "IL");
+  EXPECT_EQ(Element("Province", "ISO"), "");
 }
 
 TEST_F(CassBatchTest, CertifiedWithoutTheCassFiles) {

@@ -123,6 +123,7 @@ void CassCandidate::CopyFrom(const CassCandidate& source) {
   SecondCheckValue = source.SecondCheckValue;
   StreetRecordId = source.StreetRecordId;
   FirstNameIndex = source.FirstNameIndex;
+  FirstCount = source.FirstCount;
   Marker = source.Marker;
   HighriseDefault = source.HighriseDefault;
   HighriseExact = source.HighriseExact;

@@ -76,6 +76,13 @@ int SmallerWithUnit(std::int32_t a, std::int32_t b, const CassCandidate& ca,
   return aSmaller ? kAFirst : kBFirst;
 }
 
+// The name score and the name score taken with the input's units (10,000
+// exact); a negative value reads as above every score, as it does unsigned.
+std::uint32_t NameScore(const CassCandidate& c) { return static_cast<std::uint32_t>(c.FirmScore); }
+std::uint32_t UnitNameScore(const CassCandidate& c) {
+  return static_cast<std::uint32_t>(c.UnitFirmScore);
+}
+
 }  // namespace
 
 int CompareCandidates(const CassCandidate& a, const CassCandidate& b) {
@@ -95,14 +102,14 @@ int CompareCandidates(const CassCandidate& a, const CassCandidate& b) {
   if ((r = HigherFirst(a.NumberState, b.NumberState)) != 0) return r;
   if ((r = ClassAndLevel(a, b)) != 0) return r;
   if ((r = LowerFirst(a.StreetPoints, b.StreetPoints)) != 0) return r;  // the penalty points
-  if ((r = ExactSimilarity(a.PrimarySimilarity, b.PrimarySimilarity)) != 0) return r;
-  if ((r = ExactSimilarity(a.SecondarySimilarity, b.SecondarySimilarity)) != 0) return r;
+  if ((r = ExactSimilarity(NameScore(a), NameScore(b))) != 0) return r;
+  if ((r = ExactSimilarity(UnitNameScore(a), UnitNameScore(b))) != 0) return r;
   if ((r = SmallerWithUnit(a.RankClass, b.RankClass, a, b)) != 0) return r;
   if ((r = SmallerWithUnit(a.RankLevel, b.RankLevel, a, b)) != 0) return r;
   if ((r = LowerFirst(a.UnitState, b.UnitState)) != 0) return r;
   if ((r = LowerFirst(a.MatchFlags[23], b.MatchFlags[23])) != 0) return r;
-  if ((r = HigherFirst(a.PrimarySimilarity, b.PrimarySimilarity)) != 0) return r;
-  if ((r = HigherFirst(a.SecondarySimilarity, b.SecondarySimilarity)) != 0) return r;
+  if ((r = HigherFirst(NameScore(a), NameScore(b))) != 0) return r;
+  if ((r = HigherFirst(UnitNameScore(a), UnitNameScore(b))) != 0) return r;
   if (a.RankLevel == 0 && b.RankLevel == 0 &&
       (r = LowerFirst(a.UnitNumber1.Get().GetLength(), b.UnitNumber1.Get().GetLength())) != 0) {
     return r;

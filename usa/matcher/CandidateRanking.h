@@ -1,6 +1,9 @@
 // CompareCassCandidates: the order of preference of the CASS candidates of
 // one request, best first: a fixed cascade of tie-breaks over the scores,
-// match states, similarities and texts of two candidates.
+// match states, similarities and texts of two candidates. Its similarity
+// keys are the name scores the matcher writes: FirmScore, then the score
+// taken with the input's units, UnitFirmScore; its mismatch count is the
+// penalty points, StreetPoints.
 //
 //     ZBRL::QuickSortPointers(list.Items(), list.Count(), &CompareCassCandidates);
 //

@@ -325,6 +325,11 @@ Next Run::Step15() {
   if (p.CheckRetryCount == 0 && p.StreetRetryCount == 0 && p.RunFlags[28] == 0 &&
       QualifiesForConversion(m, p) && RunAddressConversion(m, p, m_manager, m_cache) == 1) {
     m.CheckDeliveryPoint(p, W(), 1);
+    // The converted address lies in another ZIP code than the input's
+    // ZIP+4: the input's ZIP+4 is checked on its own.
+    if (p.RunFlags[66] != 0 && !Empty(p.Parsed.Zip4) && !p.Parsed.Zip.Equals(W().Zip.Get())) {
+      m.AcceptInputZipPlus4(p);
+    }
     LookupElot(LastResult());
     Dispatch(186);
     TailT();

@@ -278,7 +278,9 @@ bool CassMatcher::SearchHighRiseUnits(CassProcessor& p, CassCandidate& h, std::u
         c.MatchFlags[kFlagZipKind3] = temp.MatchFlags[kFlagZipKind3];
         FillCandidateZipAndLocality(p, c, lastLines, static_cast<std::int32_t>(k));
         if (c.Zip.Get().Equals(st.Zip)) c.MatchFlags[kFlagZipEqualsInput] = 1;
-        if (c.MatchFlags[kFlagLaterAlternative] != 0) c.MatchFlags[kFlagAlternateCity] = 1;
+        if (c.FirstCount != 0 || c.MatchFlags[kFlagLaterAlternative] != 0) {
+          c.MatchFlags[kFlagAlternateCity] = 1;
+        }
         c.MatchFlags[kFlagHighRiseDone] = 1;
         c.MatchedNameIndex = static_cast<std::uint32_t>(k);
         c.List2Value = firmId;

@@ -147,7 +147,8 @@ bool CassMatcher::SearchWorkItem(CassProcessor& p, const CassWorkItem& item, boo
     ByteString& number = p.Parsed.PrimaryNumber;
     if (!Empty(p.Parsed.DualBoxNumber) && f[kRunHasPoBox] != 0 && boxKeyItem &&
         attempt(p.Parsed.DualBoxNumber)) {
-      p.Candidates[0]->RecordFlags[0] = 2;
+      Candidate(0).MatchKind = 2;
+      Candidate(0).NumberState = 2;
     }
     if (!found && !Empty(box) && Is(parts.StreetName.Get(), "PO BOX") && boxKeyItem) {
       attempt(box);

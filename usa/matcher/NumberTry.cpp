@@ -5,6 +5,7 @@
 
 #include "usa/CassProcessor.h"
 #include "usa/HouseNumberMatch.h"
+#include "usa/UsLookupContext.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/UsTableRoles.h"
 #include "usa/matcher/MatcherText.h"
@@ -22,6 +23,8 @@ constexpr int kFlagRejectedKnownStreet = 11;
 constexpr int kFlagZipEqualsInput = 13;
 constexpr int kFlagAlternateCity = 14;
 constexpr int kFlagUnitMoved = 15;
+// The fit's two match bytes (the letter-follows and zeros-adjusted bytes
+// of the range match); the "S"-entry marks share them.
 constexpr int kFlagSEntry1 = 17;
 constexpr int kFlagSEntry2 = 18;
 constexpr int kFlagMatcherMatch = 33;
@@ -77,9 +80,10 @@ void RotateLeft(ByteString& t) {
 // result copies, and the second unit as their saved copy).
 class SurplusText {
  public:
-  SurplusText(CassProcessor& p, ByteString& number, const ByteString& saved)
-      : p_(p), number_(number), saved_(saved), before_(number.GetAllocator()),
-        after_(number.GetAllocator()) {}
+  SurplusText(const UsLookupContext& context, CassProcessor& p, ByteString& number,
+              const ByteString& saved)
+      : context_(context), p_(p), number_(number), saved_(saved),
+        before_(number.GetAllocator()), after_(number.GetAllocator()) {}
 
   // Adjusts the texts for a fit of `kind` (which kind 5 without a unit
   // rewrites to 2). False when the points of the kind are not to be added
@@ -116,6 +120,7 @@ class SurplusText {
   void MailStop();
   void KindFive(std::uint32_t& kind);
 
+  const UsLookupContext& context_;
   CassProcessor& p_;
   ByteString& number_;
   const ByteString& saved_;
@@ -152,9 +157,9 @@ void SurplusText::KindFive(std::uint32_t& kind) {
     p_.RunFlags[kRunShiftUnits] = 1;
     if (Empty(Ds())) SetHashDesignators();
   } else if (one.Equals(N()) || one.Equals(Ns())) {
-    // Stand-in: the re-parse of the letter into the delivery-line slots
-    // belongs to the lookup context, which has no such entry yet; the
-    // slots stay as the line parser left them.
+    // The letter repeats the unit already given: it goes back to the
+    // request's line slots instead of into the unit a second time.
+    context_.ParseIntoLineSlots(p_.Parsed.Residue, one);
   } else {
     SaveUnit();
     N().Assign(one);
@@ -384,7 +389,9 @@ bool CassMatcher::MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item
   const CassCandidate& first = *p.Candidates[0];
   bool success = false;
   if (results.m_i32Count > 0) {
-    SurplusText surplus(p, number, saved);
+    UsLookupContext context;
+    context.Init(m_pAllocator, &m_pEmbeddedTables);
+    SurplusText surplus(context, p, number, saved);
     bool restore = false;
     for (std::int32_t k = 0; k < results.m_i32Count; ++k) {
       if (restore) number.Assign(saved);
@@ -422,6 +429,8 @@ bool CassMatcher::MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item
       c.MatchValue3 = m.m_ui32Kind;
       c.MatchedNameIndex = static_cast<std::uint32_t>(entry);
       c.MatchValue4 = static_cast<std::uint32_t>(m.m_i32Distance);
+      c.MatchFlags[kFlagSEntry1] = m.m_bLetterFollows;
+      c.MatchFlags[kFlagSEntry2] = m.m_bZerosAdjusted;
       TakeBackMovedUnit(p, c, kind);
       if (IsPoBoxPair(p, c, results, k)) {
         c.MatchFlags[kFlagUnitMoved] = 1;
@@ -489,6 +498,7 @@ bool CassMatcher::MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item
       CassCandidate probe(m_pAllocator);
       FillCandidateZipAndLocality(p, probe, lastLines, 0);
       c.MatchFlags[kFlagZipEqualsInput] = probe.Zip.Get().Equals(p.Standard.Zip) ? 1 : 0;
+      if (probe.FirstCount != 0) c.MatchFlags[kFlagAlternateCity] = 1;
     }
     if (f[6] != 0 || f[2] != 0 || f[3] != 0 || f[1] != 0) {
       const bool street = !Empty(p.Parsed.Parts.StreetName.Get());
@@ -516,7 +526,9 @@ void CassMatcher::FillZipFlags(CassProcessor& p, CassCandidate& c, const UsWordL
   if (entry < 0 || static_cast<std::uint64_t>(entry) >= lastLines.Count()) return;
   FillCandidateZipAndLocality(p, c, lastLines, entry);
   c.MatchFlags[kFlagZipEqualsInput] = c.Zip.Get().Equals(p.Standard.Zip) ? 1 : 0;
-  if (c.MatchFlags[kFlagLaterAlternative] != 0) c.MatchFlags[kFlagAlternateCity] = 1;
+  if (c.FirstCount != 0 || c.MatchFlags[kFlagLaterAlternative] != 0) {
+    c.MatchFlags[kFlagAlternateCity] = 1;
+  }
 }
 
 // Nothing fitted: the record's entries are spread over candidates, one per

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/Exceptions.h"
 #include "text/UniStringTestSupport.h"
 #include "usa/CassProcessor.h"
 #include "usa/matcher/LocalityText.h"
@@ -269,6 +270,46 @@ TEST_F(MainSearchTest, ASpelledNumberBeforeTheStreetBecomesThePrimaryNumber) {
     EXPECT_EQ(S(p->Parsed.Parts.StreetName), c.nameAfter);
     EXPECT_EQ(S(p->Standard.Parts.StreetName), c.nameAfter);
   }
+}
+
+TEST_F(MainSearchTest, AnIdRangeOfMoreThan126000IdsIsNotSearched) {
+  w.AddAddresses({{"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234,
+                   'S', "C001"}});
+  Open(w);
+  Parse("123", "MAIN", "ST");
+  CassWorkItem item(&working);
+  item.KindFlags = kWorkItemStreetKey;
+  // No start, or too many ids: refused before the table is read.
+  item.StreetKey.idListOffset = 0;
+  item.StreetKey.idCount = 1;
+  EXPECT_FALSE(matcher->SearchWorkItem(*p, item, false));
+  item.StreetKey.idListOffset = 4;
+  item.StreetKey.idCount = 126001;
+  EXPECT_FALSE(matcher->SearchWorkItem(*p, item, false));
+  EXPECT_EQ(matcher->CandidateCount(), 0u);
+  // 126,000 ids are read: the range runs past this small table, which the
+  // table view refuses.
+  item.StreetKey.idCount = 126000;
+  EXPECT_THROW(matcher->SearchWorkItem(*p, item, false), ZBRL::Exception::AssertException);
+}
+
+TEST_F(MainSearchTest, ASecondBoxNumberThatFitsMarksTheFirstCandidatesKind) {
+  // A PO box given twice ("PO BOX 25" beside a second box text): the second
+  // box text is tried first, and its fit sets the kind of the matcher's
+  // first candidate to 2.
+  w.AddAddresses(
+      {{"62701", "SPRINGFIELD", "IL", "", "PO BOX", "", "", "1~99", 2500, 2599, 'P', "C001"}});
+  Open(w);
+  Parse("", "PO BOX", "");
+  p->RunFlags[kRunHasStreet] = 0;
+  p->RunFlags[kRunHasPoBox] = 1;
+  p->Parsed.DualBoxNumber.AssignCString("25");
+  p->Standard.DualBoxNumber.AssignCString("25");
+  ASSERT_TRUE(Search());
+  ASSERT_GE(matcher->CandidateCount(), 1u);
+  EXPECT_EQ(S(matcher->Candidate(0).Parts.StreetName), "PO BOX");
+  EXPECT_EQ(S(matcher->Candidate(0).PrimaryNumber), "25");
+  EXPECT_EQ(matcher->Candidate(0).MatchKind, 2u);
 }
 
 TEST(LocalityTextTest, Fields) {

@@ -101,11 +101,37 @@ TEST_F(RankingTest, Cascade) {
   b.UnitState = -1;
   // Rule 9 before rule 10.
   a.StreetPoints = 1;  // the penalty points the matcher adds
-  a.PrimarySimilarity = 10000;
-  b.PrimarySimilarity = 9999;
+  a.FirmScore = 10000;  // the name score
+  b.FirmScore = 9999;
   EXPECT_GT(Compare(), 0);
   b.StreetPoints = 1;
   EXPECT_LT(Compare(), 0);
+}
+
+TEST_F(RankingTest, NameScores) {
+  // Rule 10: an exact name score first, then an exact name score taken with
+  // the units; rule 14: the higher of each.
+  struct Case {
+    std::int32_t firmA, unitA, firmB, unitB;
+    int order;  // negative: A first
+  } cases[] = {
+      {10000, 0, 9999, 9999, -1},    // exact name score
+      {9000, 10000, 9999, 9999, -1},  // exact name score with the units
+      {10001, 0, 10000, 0, -1},      // above 10,000 takes no part in rule 10
+      {100, 0, 0, 5000, -1},         // rule 14: the name score first
+      {0, 4000, 0, 5000, 1},         // then the one with the units
+      {0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.firmA << "/" << c.unitA << " : " << c.firmB << "/"
+                                    << c.unitB);
+    a.FirmScore = c.firmA;
+    a.UnitFirmScore = c.unitA;
+    b.FirmScore = c.firmB;
+    b.UnitFirmScore = c.unitB;
+    const int r = Compare();
+    EXPECT_EQ((r > 0) - (r < 0), c.order);
+  }
 }
 
 TEST_F(RankingTest, LateRules) {

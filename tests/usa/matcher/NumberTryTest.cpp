@@ -39,6 +39,7 @@ class NumberTryTest : public Testing::UsReferenceFixture {
     const char* name = "MAIN";
     const char* suffix = "ST";
     std::vector<std::string> entryZips = {};
+    char recordType = 'S';
   };
 
   // One MAIN ST record of `range`; the search runs with a number that fits
@@ -52,8 +53,8 @@ class NumberTryTest : public Testing::UsReferenceFixture {
     p = CassProcessor::Construct(ZBRL::Allocate(&working, sizeof(CassProcessor)), &working, 1);
     UsReferenceWriter writer;
     writer.AddAddresses(
-        {{"62701", "SPRINGFIELD", "IL", "", r.name, r.suffix, "", r.range, 1234, 1234, 'S', "C001",
-          r.entryZips}});
+        {{"62701", "SPRINGFIELD", "IL", "", r.name, r.suffix, "", r.range, 1234, 1234, r.recordType,
+          "C001", r.entryZips}});
     Open(writer);
     p->RunFlags[7] = 1;
     p->RunFlags[kRunHasStreet] = 1;
@@ -177,6 +178,66 @@ TEST_F(NumberTryTest, SurplusTextMovesIntoTheUnitByTheKindOfFit) {
     EXPECT_EQ(p->RunFlags[60] != 0, c.extended);
     // The caller's number text is the one it passed in again.
     EXPECT_EQ(after, c.request.number);
+  }
+}
+
+TEST_F(NumberTryTest, ATrailingLetterThatRepeatsTheUnitGoesToTheLineSlots) {
+  // "12B" with unit "B": the letter is not put into the unit a second time
+  // but kept in the request's line slots; the unit stays as it was.
+  for (const char* unit : {"B", "b"}) {
+    SCOPED_TRACE(unit);
+    Request r{"12", "12B", "APT", unit};
+    prepare_ = [&] { p->Standard.UnitNumber1.AssignCString("B"); };
+    EXPECT_TRUE(Try(r, nullptr));
+    const CassCandidate& c = matcher->LastCandidate();
+    EXPECT_EQ(c.MatchKind, 5u);
+    EXPECT_EQ(S(c.PrimaryNumber), "12");
+    EXPECT_EQ(T(p->Parsed.UnitNumber1), unit);
+    EXPECT_EQ(T(p->Parsed.UnitType1), "APT");
+    EXPECT_EQ(T(p->Parsed.UnitNumber2), "");
+    EXPECT_EQ(p->RunFlags[52], 0);
+    EXPECT_EQ(T(p->Parsed.Residue.Lines[0]), "B");
+    EXPECT_EQ(T(p->Parsed.Residue.Lines[1]), "");
+  }
+}
+
+TEST_F(NumberTryTest, TheFitsMatchBytesAreKeptOnTheCandidate) {
+  // A firm record's fit carries the range matcher's two match bytes (here
+  // the zeros-adjusted one: the number had a leading zero the ranges lack);
+  // a street record ("S") without a unit list marks both instead.
+  struct Case {
+    const char *range, *number;
+    char type;
+    std::uint8_t letterFollows, zerosAdjusted;
+  } cases[] = {
+      {"12", "12", 'F', 0, 0},
+      {"12", "012", 'F', 0, 1},  // the number's leading zero is dropped
+      {"12", "12", 'S', 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.range) + " / " + c.number + " / " + c.type);
+    Request r{c.range, c.number};
+    r.recordType = c.type;
+    EXPECT_TRUE(Try(r, nullptr));
+    const CassCandidate& cand = matcher->LastCandidate();
+    EXPECT_EQ(cand.MatchFlags[17], c.letterFollows);
+    EXPECT_EQ(cand.MatchFlags[18], c.zerosAdjusted);
+  }
+}
+
+TEST_F(NumberTryTest, ACountedLastLineMakesTheCityAnAlternateOne) {
+  for (std::uint32_t count : {0u, 1u}) {
+    SCOPED_TRACE(count);
+    Request r{"12", "12"};
+    prepare_ = [&] {
+      matcher->LastCandidate().FirstCount = count;
+      // A city unlike the record's, so that the locality likeness does not
+      // mark the city as well.
+      p->Parsed.City.AssignCString("QUINCY");
+      p->Standard.City.AssignCString("QUINCY");
+    };
+    EXPECT_TRUE(Try(r, nullptr));
+    EXPECT_EQ(matcher->LastCandidate().MatchFlags[14], count != 0 ? 1 : 0);
   }
 }
 
