@@ -28,6 +28,7 @@ bool AnyHoldsScopeId(const OwnedPointerList<ScopeIdSet>& sets, std::uint32_t id)
 // postal code with second words, second-word pairs), else the full-match
 // set, else the triple set; a store without a set holds no candidate.
 bool CountryProcessor::IsCandidateInFirstSet(std::uint64_t index) const {
+  // The store lends its set lists only as mutable ones; nothing is changed.
   CandidateSetStore& store = const_cast<CandidateSetStore&>(m_candidateSets);
   const CandidateSet* first = nullptr;
   for (CandidateSetList* list : {&store.PostalFirstSets(), &store.FirstSecondSets(),
