@@ -417,9 +417,12 @@ class CandidateRecord : public AddressRecord {
   std::uint8_t m_bTakesRules = 0;
   std::uint64_t m_ui64RuleDepth = 0;
 
-  // Stand-in: the candidate's state bytes and status words as the candidate
-  // ranking ("Candidate records, search keys...") will keep them; until then
-  // a candidate is active, with no state or status bits, and copies keep
+  // Whether the candidate takes part in the run (1 from construction; a
+  // rule that replaces it clears it). State byte 0 is the marker byte (bit
+  // 1 the Colombian mark, bit 3 a rule made the candidate as a copy, bit 7
+  // a rule inserted it), byte 5 the record's first flag byte; the status
+  // words A, B1 and B2 are the record's first, second and third flag
+  // words. The ranking reads their bits; they start clear, and copies keep
   // them.
   bool IsActive() const { return m_bActive != 0; }
   std::uint8_t m_bActive = 1;

@@ -185,13 +185,17 @@ void CountryProcessor::SettleBuildingLevelKeeps() {
   }
 }
 
+void CountryProcessor::MatchReferenceTexts(UniString, UniString, bool) {}
+
 void CountryProcessor::ApplyReferenceRecord(MatchState& state, CandidateReference& reference,
                                             std::int32_t index) {
   reference.m_i32RecordIndex = index;
   UniString& block = reference.m_ausTexts[kReferenceElementValues];
   block.AssignUnits(nullptr, 0);
-  // Stand-in: the matching of the reference's locality and values texts
-  // against the state waits for that step; the state keeps its matches.
+  // The country step gets copies: the reference keeps its texts whatever it
+  // does with them.
+  MatchReferenceTexts(UniString(m_pAllocator, reference.m_ausTexts[2]),
+                      UniString(m_pAllocator, reference.m_ausTexts[1]), false);
   const std::int64_t term = FindSearchTerm(kTermOrganization, 0);
   ElementMatch* organization = state.MatchAt(0, kTermOrganization);
   if (term >= 0 && static_cast<std::uint64_t>(term) < m_searchTerms.Count() &&

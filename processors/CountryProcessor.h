@@ -3086,6 +3086,14 @@ class CountryProcessor : public MatchingLibProcessor {
   void AlignStateRecords(std::uint64_t n);
   void RemoveStateRecords(std::uint64_t i);
   void CopyStateRecords(std::uint64_t from, std::uint64_t to);
+  // Candidate records and their reference texts. CopyCandidateEntries puts
+  // the entries of every element and address line of `from` into `to` (the
+  // record's status, result and candidate fields are no entries and stay as
+  // `to` has them). MatchReferenceTexts is the country step run on copies
+  // of a reference's locality text and lookup text before a reference
+  // record is applied to a state; the base step has nothing to match.
+  static void CopyCandidateEntries(const CandidateRecord& from, CandidateRecord& to);
+  virtual void MatchReferenceTexts(UniString localityText, UniString lookupText, bool flag);
   // Results 5 and 6 take reference values even at quality 9.
   std::uint8_t m_bSubBuildingOption = 0;
   // Country hooks of the end of a run; the base versions are neutral.

@@ -1,5 +1,5 @@
 // CountryProcessor: one variant of a completed search text tried as a key
-// of the word index.
+// of the word index, and the matching of the entry it finds.
 
 #include "processors/CandidateSetStore.h"
 #include "processors/CountryProcessor.h"
@@ -21,9 +21,21 @@ bool CountryProcessor::TryLookupKey(UniString& text) {
   return !HasExactStreetCandidate();
 }
 
-// Stand-in: matching the lookup result's entries comes with the reference
-// search ("Candidate records, search keys, reference search"); nothing is
-// matched until then.
-void CountryProcessor::MatchLookupResultEntries(bool) {}
+// The lookup result's entry is read as the current group: each of its
+// (id, sub-id) pairs is matched against the input from the saved match
+// state, and the acceptable ones are recorded. Without `keepLookup` the
+// group store's lookup records are reset first, so that no pair counts as
+// read before.
+void CountryProcessor::MatchLookupResultEntries(bool keepLookup) {
+  if (!HasReferenceTables() || m_lookupResult.values[1] == 0) return;
+  if (!keepLookup) m_pGroupStore->ResetLookup();
+  ProcessorSnapshot snapshot(m_pAllocator);
+  SaveSnapshot(snapshot);
+  m_usCurrentGroupKey.AssignOrClear(m_lookupResult.text);
+  m_currentGroupIds.Select(m_lookupResult.values[1], m_lookupResult.values[2],
+                           m_lookupResult.values[3]);
+  ReadCurrentGroup(false);
+  RestoreSnapshot(snapshot);
+}
 
 }  // namespace QV

@@ -48,9 +48,7 @@ void CountryProcessor::PrepareWorkingRecords(const CandidateRecord& candidate) {
   m_searchTerms.Clear();
   m_referenceCandidate.Clear();
   m_workingCandidate.Assign(m_inputCandidate);
-  // Stand-in: the element entries are copied whole until the candidate
-  // steps copy them entry by entry.
-  m_referenceCandidate.Assign(candidate);
+  CopyCandidateEntries(candidate, m_referenceCandidate);
   if (m_inputCandidate.GetResidueCount() == 0) {
     m_workingCandidate.RemoveEmptyResidueEntries();
     m_referenceCandidate.RemoveEmptyResidueEntries();
@@ -61,6 +59,31 @@ void CountryProcessor::PrepareWorkingRecords(const CandidateRecord& candidate) {
     const std::int64_t token = m_referenceCandidate.GetContactTokenInfo1(i);
     if (token == 1 || token == 4) EraseContactEntry(m_referenceCandidate, i);
   }
+}
+
+void CountryProcessor::CopyCandidateEntries(const CandidateRecord& from, CandidateRecord& to) {
+  if (&from == &to) return;
+  const auto copy = [](auto& target, const auto& source) {
+    target.Assign(source);
+    target.Spare().AssignFrom(source.Spare());
+  };
+  copy(to.keyEntries, from.keyEntries);
+  copy(to.contactEntries, from.contactEntries);
+  copy(to.organizationEntries, from.organizationEntries);
+  copy(to.streetEntries, from.streetEntries);
+  copy(to.deliveryServiceEntries, from.deliveryServiceEntries);
+  copy(to.postalCodeEntries, from.postalCodeEntries);
+  copy(to.buildingEntries, from.buildingEntries);
+  copy(to.subBuildingEntries, from.subBuildingEntries);
+  copy(to.localityEntries, from.localityEntries);
+  copy(to.provinceEntries, from.provinceEntries);
+  copy(to.countryEntries, from.countryEntries);
+  copy(to.residueEntries, from.residueEntries);
+  copy(to.addressCompleteEntries, from.addressCompleteEntries);
+  copy(to.recipientLineEntries, from.recipientLineEntries);
+  copy(to.countrySpecificLocalityLineEntries, from.countrySpecificLocalityLineEntries);
+  copy(to.deliveryAddressLineEntries, from.deliveryAddressLineEntries);
+  copy(to.formattedAddressLineEntries, from.formattedAddressLineEntries);
 }
 
 void CountryProcessor::DetachMatchedInputTerms() {
@@ -76,10 +99,16 @@ void CountryProcessor::DetachMatchedInputTerms() {
   }
 }
 
-// Stand-in: the decision whether the postal-code path's result stands
-// belongs to the result-state steps ("Candidate records, search keys...");
-// until then it stands.
-bool CountryProcessor::ChooseEntryResult(std::int32_t) { return true; }
+// The postal-code path's result stands when one of the match states it left
+// in use holds a positive score; without one the ordinary candidate steps
+// run.
+bool CountryProcessor::ChooseEntryResult(std::int32_t) {
+  const std::uint64_t inUse = StatesInUse();
+  for (std::uint64_t s = 0; s < inUse; ++s) {
+    if (m_matchStates[s].m_i32Score > 0) return true;
+  }
+  return false;
+}
 
 void CountryProcessor::TakeChosenEntryCandidate() {
   if (m_stSavedStatesInUse == 0 || m_matchStates.Count() == 0 || m_candidates.Count() != 1) return;

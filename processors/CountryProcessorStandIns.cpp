@@ -25,11 +25,16 @@ void WriteList(const CandidateList& from, AddressRecordList* to) {
 
 }  // namespace
 
-// Stand-in: "Candidate records, search keys" writes the result from the
-// input; until then the parse candidates stand as the results.
+// No candidate stands: the one result is the input as parsed (its first
+// parse candidate; the input record itself when the parse gave none).
 void CountryProcessor::WriteFallbackResult() {
   BeforeFallbackResult();
-  CopyParseCandidates(m_pParseCandidates, m_results);
+  m_results.Clear();
+  if (m_pParseCandidates != nullptr && m_pParseCandidates->Count() != 0) {
+    m_results.AppendNew((*m_pParseCandidates)[0]);
+  } else {
+    m_results.AppendNew(static_cast<const AddressRecord&>(m_inputCandidate));
+  }
   m_aui32RunValues[2] = m_eProcessMode == kProcessFastCompletion ? 8 : 4;
 }
 

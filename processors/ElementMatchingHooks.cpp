@@ -135,9 +135,17 @@ void CountryProcessor::RematchDeliveryServiceTerm(SearchTerm& term, std::int64_t
   match->ClassifyScore(false);
 }
 
-// Stand-in: the delivery-service word step of the post-office-box matching
-// (processor steps) replaces this; until then no delivery word links a term.
-bool CountryProcessor::TryDeliveryServiceWords(SearchTerm& /*term*/) { return false; }
+// The reference data's delivery-service words tried in turn against the
+// delivery-service input terms of the term's level: the first input term
+// that holds one takes the term's link (the term keeps its own texts);
+// false when no input term holds a listed word.
+bool CountryProcessor::TryDeliveryServiceWords(SearchTerm& term) {
+  SearchTerm probe(m_pAllocator, m_eCountry, term.m_i64Kind, term.m_i64SubKind);
+  if (!ChooseDeliveryServiceWordTerm(probe)) return false;
+  LinkSearchTermToInputTerm(term, probe.m_i32Score, probe.m_i64InputTermRow,
+                            probe.m_i64InputTermColumn);
+  return true;
+}
 
 void CountryProcessor::RunIrishSnapshotStep() {
   if (m_eCountry == Country::kIRL) MarkIrishSnapshots();

@@ -205,11 +205,14 @@ void CountryProcessor::BuildCandidatesFromIds(const IdList& ids, bool /*flag*/) 
   BuildCandidatesFromEntries(total, entries);
 }
 
-// Stand-in: the store does not yet tell the postal-code entries behind an
-// id of a set; until it does, an id is its own single entry, in either
-// class, and the single-hit way (which reads its entry as a postal-code
-// entry) is not taken.
+// Stand-in: the single-hit way reads its one entry as a postal-code entry,
+// and the entries collected below are the ids themselves, not the
+// postal-code entries behind them, which the store does not tell; until it
+// does, that way is not taken.
 bool CountryProcessor::CollectsPostalCodeEntries() const { return false; }
+
+// The entries of an id, at most `room` of them: an id stands for itself, one
+// entry in either class.
 std::uint64_t CountryProcessor::CollectEntries(IdList& entries, std::uint32_t id,
                                                bool /*firstClass*/, std::uint64_t room) {
   if (room == 0) return 0;

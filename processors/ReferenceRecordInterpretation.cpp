@@ -5,11 +5,29 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/ProcessorWordConstants.h"
 #include "processors/ReferenceRecordCodes.h"
+#include "processors/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
+
+// An Indian street name whose text ends with a blank and one of the street
+// words (the street types and the Indian street words): the name becomes
+// the text without it, the descriptor the word; false when nothing splits.
+bool SplitIndianStreetWord(UniString& name, UniString& descriptor, const UniString& text) {
+  if (text.FindChar(u' ', 0) < 0) return false;
+  UniString rest(text);
+  const UniString word = UniString::TakeTailAt(u' ', rest);
+  for (const char* street : kStreetWords) {
+    if (!word.EqualsAscii(street)) continue;
+    name.AssignOrClear(rest);
+    descriptor.AssignOrClear(word);
+    return true;
+  }
+  return false;
+}
 
 // The variant marks of a filled match: the variant character at `position`
 // and the option bit decide the mark and the base (1 or 2); the base is
@@ -105,6 +123,13 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
           if (!term.m_usWorkingText.IsEmpty()) m_bStreetTextChanged = 1;
           const std::int64_t language = CodeDigit(c, 4);
           FillSearchTermFromReference(term, w, language);
+          if (m_eCountry == Country::kIND &&
+              SameUnits(NormalizedKey(term), NormalizedText(term)) &&
+              SplitIndianStreetWord(TermText(term), PostDescriptor(term),
+                                    UniString(m_pAllocator, NormalizedKey(term)))) {
+            term.m_i32CodeValue = 13;
+            ++term.m_i32CodeCounter;
+          }
           if (m_bHashMarker == 0 && term.m_usEntryText.StartsWithAscii("#", 1)) return false;
           if (row == 0 || m_eCountry == Country::kTWN) {
             ScoreSearchTermAgainstInput(term, 0, 0, GetScoreLimit(kTermStreet, row), 1, 1);

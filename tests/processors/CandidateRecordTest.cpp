@@ -47,9 +47,19 @@ TEST_F(CandidateRecordTest, CopiesAreDeep) {
   c.AddBuildingEntry(1, 0, 0);
   c.SetBuildingElementListText(0, 1, T("TOWER"));
   c.m_bActive = 0;
+  c.m_abState[0] = 0x88;
+  c.m_abState[5] = 0x10;
+  c.m_ui32StatusA = 0x10000;
+  c.m_ui32StatusB1 = 0x20000000;
+  c.m_ui32StatusB2 = 0x800;
   {
     CandidateRecord copy(&allocator, c);
     EXPECT_EQ(copy.m_bActive, 0);
+    EXPECT_EQ(copy.m_abState[0], 0x88);
+    EXPECT_EQ(copy.m_abState[5], 0x10);
+    EXPECT_EQ(copy.m_ui32StatusA, 0x10000u);
+    EXPECT_EQ(copy.m_ui32StatusB1, 0x20000000u);
+    EXPECT_EQ(copy.m_ui32StatusB2, 0x800u);
     copy.AddStreetEntry(2, 0, 0);
     copy.ClearBuildingEntry(0);
     copy.SetStreetElementListText(0, 2, T("HIGH ST"));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "CountryProcessorFixture.h"
 #include "RankingProcessorProbe.h"
@@ -27,6 +28,17 @@ class ExpansionProbe : public RankingProcessorProbe {
   using CountryProcessor::m_bSubBuildingOption;
   using CountryProcessor::m_savedAttributes;
   using CountryProcessor::StatesInUse;
+
+  // Records the texts the country step is given and changes them: the
+  // reference's own texts must not change with them.
+  void MatchReferenceTexts(UniString localityText, UniString lookupText, bool) override {
+    seenLocality = Narrow(localityText);
+    seenLookup = Narrow(lookupText);
+    localityText.AppendAscii("X");
+    lookupText.AppendAscii("X");
+  }
+  std::string seenLocality = "-";
+  std::string seenLookup = "-";
 };
 
 // The postal-code reference of the states: the primary id of the record's
@@ -185,6 +197,18 @@ TEST_F(CandidateStateExpansionTest, ReferenceRecordGivesTheResultsTheirPieces) {
   EXPECT_EQ(r[4].m_bRuleFlag, 0);
   EXPECT_EQ(r[4].m_i64Count, 2);
   EXPECT_EQ(r[1].m_i64Count, 0);
+}
+
+TEST_F(CandidateStateExpansionTest, CountryStepGetsCopiesOfTheReferenceTexts) {
+  auto p = Make(10);
+  CandidateReference& reference = p->m_currentReference;
+  reference.m_ausTexts[1] = Text("TEXT4");
+  reference.m_ausTexts[2] = Text("TEXT9");
+  p->ApplyReferenceRecord(p->m_matchState, reference, static_cast<std::int32_t>(record));
+  EXPECT_EQ(p->seenLocality, "TEXT9");
+  EXPECT_EQ(p->seenLookup, "TEXT4");
+  EXPECT_EQ(Narrow(reference.m_ausTexts[1]), "TEXT4");
+  EXPECT_EQ(Narrow(reference.m_ausTexts[2]), "TEXT9");
 }
 
 TEST_F(CandidateStateExpansionTest, RecordWithoutTextMakesCodeTwelveExact) {

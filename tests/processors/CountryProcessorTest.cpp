@@ -326,10 +326,30 @@ TEST_F(CountryProcessorTest, TheUsaOutsideFastCompletionWritesTheFallbackResultO
   CountryProcessorUSA usa(Arguments(Country::kUSA, kProcessBatch));
   EXPECT_EQ(usa.Run(), 0);
   EXPECT_EQ(usa.AreaLevels(), 0u);  // the candidate steps never ran
-  EXPECT_EQ(matchedResults.Count(), 2u);
+  // The one fallback result is the input's first parse.
+  ASSERT_EQ(matchedResults.Count(), 1u);
+  EXPECT_EQ(Narrow(matchedResults[0].GetStreetElementList(0, 2).JoinText()), "STREET 0");
   CountryProcessorUSA fast(Arguments(Country::kUSA, kProcessFastCompletion));
   fast.Run();
   EXPECT_EQ(fast.AreaLevels(), 1u << 1);
+}
+
+// Without a parse the fallback result is the input record itself.
+TEST_F(CountryProcessorTest, FallbackResultWithoutAParseIsTheInput) {
+  class FallbackProbe : public CountryProcessor {
+   public:
+    using CountryProcessor::CountryProcessor;
+    using CountryProcessor::WriteFallbackResult;
+  };
+  const std::uint64_t line = inputRecord.AddFormattedAddressLineEntry(0, 0);
+  inputRecord.SetFormattedAddressLineElementList(
+      line, 0, ElementItemList(&allocator, Text("1 MAIN ST"), 0, 0, EmptyUniString));
+  FallbackProbe p(Arguments(Country::kUSA, kProcessBatch));
+  p.WriteFallbackResult();
+  ASSERT_EQ(p.Results().Count(), 1u);
+  ASSERT_EQ(p.Results()[0].GetFormattedAddressLineCount(), 1u);
+  EXPECT_EQ(Narrow(p.Results()[0].GetFormattedAddressLineElementList(0, 0).JoinText()),
+            "1 MAIN ST");
 }
 
 TEST_F(CountryProcessorTest, GermanStreetTypesAreMarkedOnTheFirstLevelOneStreet) {

@@ -20,6 +20,7 @@ class HookProbe : public ProcessorTesting::ScoringProbe {
   using CountryProcessor::m_postalQualifierMatch;
   using CountryProcessor::m_matchingLibrary;
   using CountryProcessor::m_usReferencePostalCode;
+  using CountryProcessor::m_lstDeliveryServiceWords;
 };
 
 using ElementMatchingHooksTest = CountryProcessorFixture;
@@ -144,6 +145,33 @@ TEST_F(ElementMatchingHooksTest, DeliveryServiceTermRematchedWithANewText) {
   p.RematchDeliveryServiceTerm(term, 0, Text("POSTFACH 1234"), 18);
   EXPECT_EQ(p.m_matchState.m_i32OutcomeFlags & 0x10, 0);
   EXPECT_EQ(p.m_matchState.MatchAt(0, kTermDeliveryService)->m_i32Index, 18);
+}
+
+// When the input's delivery service matched before and the new text links
+// no input term, the input term that holds one of the reference data's
+// delivery-service words takes the link at the exact score; without such a
+// word the term is linked to the row's first input term at 999,000. The
+// term keeps the new text either way.
+TEST_F(ElementMatchingHooksTest, DeliveryServiceWordsChooseTheLinkOfARematchedTerm) {
+  struct Case {
+    bool withWords;
+    std::int64_t column;
+    std::int32_t score;
+  };
+  const Case cases[] = {{true, 1, 1000000}, {false, 0, 999000}};
+  for (const Case& c : cases) {
+    HookProbe p(Arguments(Country::kAUS, kProcessBatch));
+    if (c.withWords) p.m_lstDeliveryServiceWords = {Text("GPO BOX"), Text("PO BOX")};
+    p.AddInput(kTermDeliveryService, "RMB 7");
+    p.AddInput(kTermDeliveryService, "PO BOX");
+    p.Match(kTermDeliveryService, 0).m_i32Kind = 1;
+    SearchTerm& term = p.Term(kTermDeliveryService, 0, "POSTFACH 99");
+    p.RematchDeliveryServiceTerm(term, 0, Text("LOCKED BAG 5"), 21);
+    EXPECT_EQ(Narrow(TermText(term)), "LOCKED BAG 5") << c.withWords;
+    EXPECT_EQ(term.m_i32Score, c.score) << c.withWords;
+    EXPECT_EQ(term.m_i64InputTermRow, kTermDeliveryService) << c.withWords;
+    EXPECT_EQ(term.m_i64InputTermColumn, c.column) << c.withWords;
+  }
 }
 
 }  // namespace

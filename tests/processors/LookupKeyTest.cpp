@@ -40,10 +40,17 @@ class ProbeProcessor : public CountryProcessor {
   }
 };
 
-class LookupKeyTest : public CountryProcessorFixture {};
+// The entries of the keys name reference records 1 to 9, which the lookup
+// result's matching reads.
+class LookupKeyTest : public CountryProcessorFixture {
+ protected:
+  LookupKeyTest() {
+    for (int i = 0; i < 9; ++i) writer.AddLookupString(0, "HAUPTSTRASSE\xA4S1");
+  }
+  Testing::ReferenceDataWriter writer;
+};
 
 TEST_F(LookupKeyTest, KeysAreCutTo28CharactersAndReadTheirEntry) {
-  Testing::ReferenceDataWriter writer;
   const std::string key28 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ12";
   writer.AddKey(0, "MAIN ST N", {1, 2}, {3, 4}, 77);
   writer.AddKey(0, key28, {}, {}, 5);
@@ -84,7 +91,6 @@ TEST_F(LookupKeyTest, AFoundKeyEndsTheVariantsUnlessTheExactResultLacksItsNumber
     bool found;
   };
   const Case cases[] = {{0xC, 7, false}, {0xC, 13, true}, {0xC, 9, true}, {0x4, 7, true}};
-  Testing::ReferenceDataWriter writer;
   writer.AddKey(0, "MAIN ST N", {1, 2}, {3, 4}, 77);
   UseDatabase(writer, "DEU5BI.MD");
   for (const Case& c : cases) {

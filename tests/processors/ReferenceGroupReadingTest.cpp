@@ -119,6 +119,8 @@ class LookupTextProbe : public SearchProbe {
   using SearchProbe::SearchProbe;
   using CountryProcessor::m_i32InterpretationMode;
   using CountryProcessor::m_usReferenceText;
+  using CountryProcessor::m_lookupResult;
+  using CountryProcessor::MatchLookupResultEntries;
   // The country accepts every record it reads.
   std::int32_t AcceptsMatch(const MatchState& /*state*/) override { return 1; }
   void OnRecordFetched() override { seen.push_back(ProcessorTesting::Narrow(m_usLookupText)); }
@@ -141,6 +143,24 @@ TEST_F(ReferenceGroupReadingTest, AcceptedPairsAreEvaluatedOnTheirReferenceText)
 // A key the word index holds (looked up with at most 28 characters) has its
 // group read, once per pair, and becomes the current lookup key; a key it
 // does not hold reads nothing.
+// The entry a keyed lookup found is read as a group: each of its pairs is
+// evaluated once, and a second reading of the same entry evaluates none.
+TEST_F(ReferenceGroupReadingTest, LookupResultEntryIsReadAsAGroup) {
+  const GroupIds a = AddGroup(3, 1);
+  UseDatabase(writer, "DEU5BI.MD");
+  LookupTextProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.m_i32InterpretationMode = 2;
+  p.m_usReferenceText = Text("HAUPTSTRASSE\xA4S1");
+  p.m_lookupResult.text = Text("HAUPTSTRASSE");
+  p.m_lookupResult.values[1] = a.count;
+  p.m_lookupResult.values[2] = a.idOffset;
+  p.m_lookupResult.values[3] = a.subIdOffset;
+  p.MatchLookupResultEntries(false);
+  EXPECT_EQ(p.seen.size(), 3u);
+  p.MatchLookupResultEntries(true);
+  EXPECT_EQ(p.seen.size(), 3u);
+}
+
 TEST_F(ReferenceGroupReadingTest, KeyGroupOfAVariantKey) {
   writer.AddKey(0, "HAUPTSTRASSEN", {1, 2, 3}, {1, 1, 1});
   writer.AddKey(0, "ABCDEFGHIJKLMNOPQRSTUVWXYZAB", {4}, {1});

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "ReferenceRecordProbe.h"
+#include "processors/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
+using ProcessorTesting::Narrow;
 using ProcessorTesting::RecordProbe;
 using ProcessorTesting::ReferenceRecordFixture;
 
@@ -128,6 +130,59 @@ TEST_F(ReferenceRecordInterpretationTest, DeliveryTypesOfTheTableAndTheRepeatedC
     EXPECT_EQ(q->m_bPassByte, 0);
     EXPECT_EQ(q->m_ui32LastDeliveryType, 0u);
     ExpectSlots(*q, {-1});
+  }
+}
+
+// A delivery word the input holds links its term to the input's delivery
+// service and fills the row's match with the record's id; another word
+// fills the match without a link.
+TEST_F(ReferenceRecordInterpretationTest, DeliveryWordIsScoredAndFillsItsRow) {
+  struct Case {
+    const char* word;
+    bool linked;
+  };
+  for (const Case c : {Case{"POSTFACH", true}, Case{"LAGERND", false}}) {
+    SCOPED_TRACE(c.word);
+    auto p = Probe(Country::kDEU);
+    p->SetDeliveryTypes({0x40});
+    p->AddInput(kTermDeliveryService, "POSTFACH");
+    p->Interpret(c.word, "D101", 9);
+    const SearchTerm* term = p->Term(kTermDeliveryService, 0);
+    ASSERT_NE(term, nullptr);
+    EXPECT_EQ(term->m_i64InputTermRow, c.linked ? kTermDeliveryService : -1);
+    const ElementMatch& match = p->Match(0, kTermDeliveryService);
+    EXPECT_EQ(match.m_i32Index, 9);
+    EXPECT_EQ(match.m_i32Score >= 1000000, c.linked) << match.m_i32Score;
+  }
+}
+
+// An Indian street whose name ends in a street word gives the word to the
+// descriptor and takes code 13; elsewhere, or with another last word, the
+// name stays whole.
+TEST_F(ReferenceRecordInterpretationTest, IndianStreetWordIsSplitOffTheName) {
+  struct Case {
+    std::int32_t country;
+    const char* word;
+    const char* name;
+    const char* descriptor;
+    std::int32_t code;
+  };
+  const Case cases[] = {
+      {Country::kIND, "GANDHI MARG", "GANDHI", "MARG", 13},
+      {Country::kIND, "NEHRU ZQX", "NEHRU ZQX", "", 0},
+      {Country::kIND, "MARG", "MARG", "", 0},
+      {Country::kDEU, "GANDHI MARG", "GANDHI MARG", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    auto p = Probe(c.country);
+    p->Interpret(c.word, "S1");
+    const SearchTerm* term = p->Term(kTermStreet, 0);
+    ASSERT_NE(term, nullptr);
+    EXPECT_EQ(Narrow(TermText(*term)), c.name);
+    EXPECT_EQ(Narrow(PostDescriptor(*term)), c.descriptor);
+    EXPECT_EQ(term->m_i32CodeValue, c.code);
+    EXPECT_EQ(term->m_i32CodeCounter, c.code == 13 ? 1 : 0);
   }
 }
 

@@ -1,7 +1,7 @@
 // The term-matching services that the reference-record interpretation calls
 // and that other parts of the processor provide: the filling of a search
 // term from a reference word, the scoring of a term against the input
-// terms. Each is the least the interpretation needs.
+// terms.
 
 #include "processors/CountryProcessor.h"
 
@@ -16,9 +16,10 @@ void CountryProcessor::MatchUnitWordsFallback(SearchTerm& term) {
                               term.m_i64SubKind + 1);
 }
 
-// Stand-in: the delivery-service filling of the term matching ("keys, term
-// matching and scoring"); until then the word is the term's text, scored
-// against the delivery-service input terms, and fills the row's match.
+// A delivery-service word of a reference record: the word, prepared as a
+// search-term text, is scored against the delivery-service input terms and
+// fills the match of the term's row with the record's id. The delivery-type
+// digits are the country's to read; the general filling does not need them.
 void CountryProcessor::FillDeliveryServiceTerm(SearchTerm& term, std::int32_t, std::int32_t,
                                                const UniString& word, std::uint32_t referenceId) {
   PrepareSearchTermWords(term, word);
