@@ -31,6 +31,7 @@ class ConflictProbe : public CountryProcessor {
   using CountryProcessor::m_currentReference;
   using CountryProcessor::m_ui16SecondSettingFlags;
   using CountryProcessor::m_bRedistributeText;
+  using CountryProcessor::m_i32CompleteStreetScore;
   ElementMatch& Match(std::uint64_t row, std::int64_t kind) {
     while (m_matchState.m_rows.Count() <= row) m_matchState.m_rows.AppendNew();
     return m_matchState.m_rows[row].m_aMatches[kind];
@@ -658,6 +659,32 @@ TEST_F(ElementConflictResolutionTest, DeeperFairLocalitiesLoweredWithoutCodedVal
     for (std::uint64_t row = 1; row < 3; ++row) SetMatch(p->Match(row, kTermLocality), 4, 7, 500000);
     p->DropConflictingElementMatches();
     EXPECT_EQ(p->m_matchState.m_rows[1].m_aMatches[kTermLocality].m_i32Score, coded ? 500000 : 350000) << coded;
+  }
+}
+
+// A candidate with complete localities and a well-scored house number
+// records its street score as the best so far; in Brazil only a street
+// matched from the street input counts.
+TEST_F(ElementConflictResolutionTest, BestStreetScoreOfCompleteCandidates) {
+  struct Case {
+    std::int32_t country;
+    std::int64_t streetRow;
+    std::int32_t numberScore;
+    std::int32_t best;
+  };
+  const Case cases[] = {{Country::kDEU, kTermStreet, 950000, 960000},
+                        {Country::kDEU, kTermStreet, 899999, 0},
+                        {Country::kBRA, kTermStreet, 950000, 960000},
+                        {Country::kBRA, kTermBuilding, 950000, 0}};
+  for (const Case& c : cases) {
+    auto p = Make(c.country);
+    p->m_bIgnoreCandidateIndex = 1;
+    SetMatch(p->Match(0, kTermLocality), 6, 13, 1000000);
+    SetMatch(p->Match(0, kTermStreet), 4, 7, 960000);
+    p->Match(0, kTermStreet).m_i64InputTermRow = c.streetRow;
+    p->m_matchState.m_aResults[0].m_i32Score = c.numberScore;
+    p->DropConflictingElementMatches();
+    EXPECT_EQ(p->m_i32CompleteStreetScore, c.best) << c.country << " " << c.streetRow << " " << c.numberScore;
   }
 }
 
