@@ -3065,6 +3065,33 @@ class CountryProcessor : public MatchingLibProcessor {
   // delivery-service mark and note 34.
   void TakeSubBuildingFromNumber(MatchState& state);
   void MarkDeliveryServiceInPlay(MatchState& state);
+  // The conflict step's other rules (ElementConflictResolution.cpp) and its
+  // services (ConflictStepServices.cpp): an unconfirmed sub-building match
+  // beside an exact number; the level drops by the state's term flags; the
+  // British second house number taken over; kept sub-building results
+  // released; duplicate input terms' candidate bits united into the
+  // matches; empty trailing level rows dropped; the current candidate
+  // marked in its linked matches of levels 1-3.
+  void SettleUnconfirmedSubBuilding(MatchState& state);
+  void DropLevelMatchesByTermFlags(MatchState& state);
+  void TakeOverBritishSecondNumber(MatchState& state);
+  void ReleaseKeptSubBuildingResults(MatchState& state);
+  void UniteDuplicateTermCandidates();
+  void CompactLevelMatches(MatchState& state);
+  void MarkCandidateTokenCoverage();
+  // Read by the conflict step, set by no step yet: the current reference
+  // entries were looked up by a number taken from the input; a search term
+  // was linked to an input term none of whose keys equals its own; bit k
+  // softens the kind-k matches (k = 0, 1) of every level; the reference
+  // data's level setting (compared with 5); the run is on the address-code
+  // path, and the entry counts of that path and of the look-up buffer.
+  std::uint8_t m_bReferenceNumberLookup = 0;
+  std::uint8_t m_bTermKeyMismatch = 0;
+  std::uint32_t m_ui32DropElementMask = 0;
+  std::uint16_t m_usDataLevelSetting = 0;
+  std::uint8_t m_bOnAddressCodePath = 0;
+  std::uint64_t m_stCodeEntryCount = 0;
+  std::uint64_t m_stLookupEntryCount = 0;
   // The delivery-service word of a result without coded values
   // (ReferenceWordAssignment.cpp).
   void AssignFallbackDeliveryServiceWord(CandidateRecord& result);

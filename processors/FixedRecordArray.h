@@ -49,6 +49,11 @@ class FixedRecordArray {
     while (m_count != 0) Slot(--m_count)->~T();
   }
 
+  // Destroys the last record; nothing when the array is empty.
+  void RemoveLast() {
+    if (m_count != 0) Slot(--m_count)->~T();
+  }
+
   // Makes this array a record-wise copy of `source`: records beyond its
   // count are destroyed, shared ones assigned, missing ones copied.
   void Assign(const FixedRecordArray& source) {
