@@ -57,7 +57,7 @@ bool CountryProcessor::IsKnownUsLocality(const UniString& text) {
 bool CountryProcessor::IsKnownUsText(const UniString& text) {
   if (!HasReferenceTables()) return false;
   IdSet set(m_pAllocator, m_referenceTables, Country::kUSA);
-  return FoundAsIsOrFiltered(text, [&](UniString& key) { return set.LoadFromText(key); });
+  return FoundAsIsOrFiltered(text, [&](UniString& key) { return set.LoadCompound(key, false); });
 }
 
 bool CountryProcessor::ApplyCompleteAddressRules(CandidateRecord& candidate) {

@@ -8,6 +8,7 @@
 
 #include "processors/CountryProcessor.h"
 #include "processors/MatchStateReads.h"
+#include "processors/PlaceOnlyCandidates.h"
 
 namespace QV {
 namespace {
@@ -72,7 +73,7 @@ void CountryProcessor::RankCompletionCandidate() {
     m_i32CompleteStreetScore = street.m_i32Score;
   }
   // 8-9.
-  if (m_rankingSwitches.m_bPlaceOnlyCandidates == 0 && !IsOutcomeAllowed() &&
+  if (!IsPlaceOnlyCandidate(m_inputTermRows, ms.m_stCurrentCandidate) && !IsOutcomeAllowed() &&
       IsMatchStateIncomplete(ms) != 0) {
     ms.m_i32Score = std::max(0, ms.m_i32Score - 150000);
   }

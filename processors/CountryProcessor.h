@@ -1562,12 +1562,14 @@ class CountryProcessor : public MatchingLibProcessor {
   // building and locality are not yet strong, tries the numbered variants
   // "1_" ... "n_" of the leading term tokens and searches again after a hit.
   void SearchNumberedVariants();
-  // Stand-in: the numbered-variant match and the re-search belong to the
-  // result-list post-processing, not built yet; until then no variant
-  // matches and nothing is searched again.
+  // One numbered variant: the token under the scope key `prefix` ("k_",
+  // scope k of n) as a term group of the second list (AddTermGroup of kind
+  // `mode`); `found` is set when a group was added, `first` is cleared.
   virtual void MatchNumberedVariant(const ProcessorToken& token, const UniString& prefix,
                                     std::int32_t k, std::int32_t n, std::int32_t mode, bool& first,
                                     bool& found);
+  // The groups added are read: ExpandReferenceGroups(limit) with neither
+  // pair groups nor listed ids first.
   virtual void SearchResultsAgain(std::int32_t limit);
   std::uint8_t m_bNumberedVariantFound = 0;
   // Puts the text left over from a partly matched street where the country
@@ -1753,7 +1755,8 @@ class CountryProcessor : public MatchingLibProcessor {
   // True when the reference data of the United States knows `text` as a
   // locality (kind 1), also after character filter 11.
   bool IsKnownUsLocality(const UniString& text);
-  // The same for a text with reference ids of its own (a street text).
+  // The same for two element texts joined by a blank (a street and its
+  // building), looked up among the compound keys.
   bool IsKnownUsText(const UniString& text);
   // When `complete` holds `joined`: a copy of `candidate` marked with `bit`
   // of rule set `set`, edited by `edit`; in the United States, when `known`

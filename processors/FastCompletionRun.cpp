@@ -9,6 +9,7 @@
 
 #include "processors/CountryProcessor.h"
 #include "processors/MatchStateReads.h"
+#include "processors/PlaceOnlyCandidates.h"
 #include "processors/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
 
@@ -59,6 +60,9 @@ void CountryProcessor::RunFastCompletion() {
     candidate.RemoveEmptyResidueEntries();
     candidate.TidyEntries();
     if (!candidate.IsActive()) continue;
+    // The country's repair before the rules, as in the run of every other
+    // mode.
+    RewriteCandidate(candidate);
     CompleteCandidateElements(candidate);
     ApplyCompassWords(candidate);
     if (m_ui16SearchKinds != 0 && IsCandidateCountWithinLimit()) ApplyCandidateRules(candidate);
@@ -258,7 +262,7 @@ void CountryProcessor::SelectResultMatchStates() {
     for (std::uint64_t k = 0; k < n; ++k) {
       if (!TestBit(selected, k)) continue;
       MatchState& s = m_matchStates[k];
-      const bool placeOnly = m_rankingSwitches.m_bPlaceOnlyCandidates != 0;
+      const bool placeOnly = IsPlaceOnlyCandidate(m_inputTermRows, s.m_stCurrentCandidate);
       if (postalGood && s.m_emPostalCode.m_i32Quality < 7) {
         Unselect(selected, k, count);
       } else if (IsMatchStateIncomplete(s) != 0 || IsWeakMatchState(s)) {

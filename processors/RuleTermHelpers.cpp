@@ -198,12 +198,19 @@ void CountryProcessor::SearchNumberedVariants() {
   }
 }
 
-// Stand-in: no numbered variant matches and nothing is searched again until
-// the result-list post-processing brings both steps.
-void CountryProcessor::MatchNumberedVariant(const ProcessorToken& /*token*/, const UniString& /*prefix*/,
-                                            std::int32_t /*k*/, std::int32_t /*n*/, std::int32_t /*mode*/,
-                                            bool& /*first*/, bool& /*found*/) {}
-void CountryProcessor::SearchResultsAgain(std::int32_t /*limit*/) {}
+void CountryProcessor::MatchNumberedVariant(const ProcessorToken& token, const UniString& prefix,
+                                            std::int32_t k, std::int32_t n, std::int32_t mode,
+                                            bool& first, bool& found) {
+  // The group step puts its tries into the token's text: a copy keeps the
+  // caller's list as it is.
+  ProcessorToken tried(m_pAllocator, token);
+  AddTermGroup(tried, prefix, static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(n), mode,
+               first, found, false);
+}
+
+void CountryProcessor::SearchResultsAgain(std::int32_t limit) {
+  ExpandReferenceGroups(limit > 0 ? static_cast<std::uint64_t>(limit) : 0, false, false);
+}
 
 void CountryProcessor::PlaceStreetRemainder(CandidateRecord& candidate, MatchState& state,
                                             const UniString& text) {

@@ -87,12 +87,14 @@ TEST_F(CompleteAddressRulesTest, StreetAndBuildingComeFirst) {
   EXPECT_EQ(area.m_aui64RuleSets[0], std::uint64_t{1} << 10);
 }
 
-// In the United States a joined street the reference data knows by its
-// own ids takes the starting candidate out of the rules; the copy stays.
+// In the United States a joined street the reference data knows as a
+// compound key takes the starting candidate out of the rules; the copy
+// stays. A postal-code key of the same text does not count.
 TEST_F(CompleteAddressRulesTest, AKnownUsStreetTextEndsTheRulesOfTheStartingCandidate) {
   Testing::ReferenceDataWriter writer;
   writer.AddIdRecord({7}, {}, {});
-  writer.AddKey(1, "ROSELANECOTTAGE", {1}, {1});
+  writer.AddKey(2, "ROSELANECOTTAGE", {1}, {1});
+  writer.AddKey(1, "ROSELANEHOUSE", {1}, {1});
   UseDatabase(writer, "USA5BI.MD");
   UseComplete("ROSE LANE COTTAGE ROSE LANE HOUSE SPRINGFIELD");
   const struct {

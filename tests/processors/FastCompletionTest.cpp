@@ -48,6 +48,10 @@ class CompletionProbe : public CountryProcessor {
     m.m_i32Score = score;
   }
   ElementMatch& Level1(int slot) { return *m_matchState.MatchAt(0, slot); }
+  // An input term of `row` that holds `candidate`.
+  void AddTerm(std::int64_t row, std::uint64_t candidate = 0) {
+    SetBit(m_inputTermRows[row].AppendNew().m_bsCandidates, candidate);
+  }
 
   // Saves the current state as ranked state `slot` with total `total` for
   // candidate `candidate`, its street entry told apart by the slot.
@@ -122,6 +126,26 @@ TEST_F(FastCompletionTest, CompletionReadingsOfNumberAndLocality) {
   p.RankCompletionCandidate();
   EXPECT_EQ(p.m_matchState.m_aResults[0].m_i32Score, 250000);
   EXPECT_EQ(p.Level1(kTermLocality).m_i32Score, 900000);
+}
+
+// An incomplete state whose outcome the input does not allow loses
+// 150,000, unless its candidate was read on its place alone.
+TEST_F(FastCompletionTest, IncompleteStateLosesUnlessPlaceOnly) {
+  std::int32_t totals[2] = {};
+  for (const bool streetTerm : {false, true}) {
+    CompletionProbe& p = Make();
+    p.m_ui32TermSummary = 0x6C;      // street, house number, locality
+    p.m_ui16OutcomeOptions = 0x400;  // the street outcome is not allowed
+    if (streetTerm) p.AddTerm(kTermStreet);
+    p.MakeStrong();
+    p.m_matchState.m_aResults[0].m_i32Quality = 8;  // the number not matched
+    p.m_matchState.m_aResults[0].m_i32Score = 900000;
+    ASSERT_NE(p.IsMatchStateIncomplete(p.m_matchState), 0);
+    p.RankCompletionCandidate();
+    totals[streetTerm ? 1 : 0] = p.m_matchState.m_i32Score;
+  }
+  EXPECT_GE(totals[1], 250000);
+  EXPECT_EQ(totals[0] - totals[1], 150000);
 }
 
 TEST_F(FastCompletionTest, WeakStates) {
@@ -257,18 +281,29 @@ TEST_F(FastCompletionTest, StrongStatesBestFirstUpToTheLimit) {
 }
 
 // Weak states beside street-side input: the level becomes 7 and the
-// state's total is raised by 150,000, never past 1,000,000.
+// state's total is raised by 150,000, never past 1,000,000 — unless the
+// state's candidate holds no street-side term (it was read on its place
+// alone).
 TEST_F(FastCompletionTest, WeakStateIsRaisedUpToTheTop) {
-  for (std::int32_t total : {500000, 900000}) {
+  struct Case {
+    std::int32_t total;
+    bool streetSideTerm;
+    std::int32_t raised;
+  };
+  const Case cases[] = {
+      {500000, true, 650000}, {900000, true, 1000000}, {500000, false, 500000}};
+  for (const Case& c : cases) {
     CompletionProbe& p = Make();
     p.m_ui32TermSummary = 0x1;
+    if (c.streetSideTerm) p.AddTerm(kTermOrganization);
+    p.AddTerm(kTermLocality);
     p.m_ui16OutcomeOptions = 0x400;  // the street-only outcome is not allowed
     p.MakeWeak();
-    p.Rank(0, total);
-    p.m_i32BestScore = total;
+    p.Rank(0, c.total);
+    p.m_i32BestScore = c.total;
     p.SelectResultMatchStates();
     EXPECT_EQ(p.ResultLevel(), 7);
-    EXPECT_EQ(p.m_matchStates[0].m_i32Score, std::min(1000000, total + 150000)) << total;
+    EXPECT_EQ(p.m_matchStates[0].m_i32Score, c.raised) << c.total << " " << c.streetSideTerm;
   }
 }
 
@@ -339,6 +374,25 @@ TEST_F(FastCompletionTest, CompletionPrefixesOfTheStreetTerms) {
   EXPECT_FALSE(TestBit(ch, 2));
   EXPECT_EQ(p.m_tlCompletionPrefixes[0]->m_bWholeTextKey, 1);  // a first word
   EXPECT_TRUE(TestBit(p.m_tlCompletionPrefixes[2]->m_bsCandidates, 4));
+}
+
+// The country's repair of a candidate runs before the rules in this mode
+// too, once for every candidate that takes part.
+class RepairCounter : public CountryProcessor {
+ public:
+  using CountryProcessor::CountryProcessor;
+  void RewriteCandidate(CandidateRecord& candidate) override {
+    ++repairs;
+    CountryProcessor::RewriteCandidate(candidate);
+  }
+  int repairs = 0;
+};
+
+TEST_F(FastCompletionTest, EveryCandidateIsRepairedBeforeTheRules) {
+  AddParseCandidates(3);
+  RepairCounter p(Arguments(Country::kDEU, kProcessFastCompletion));
+  p.Run();
+  EXPECT_EQ(p.repairs, 3);
 }
 
 }  // namespace
