@@ -3,6 +3,7 @@
 // slash, and a sub-building text into its designator and number.
 
 #include "processors/CountryProcessor.h"
+#include "processors/SubBuildingNumberWord.h"
 #include "words/KeywordHelpers.h"
 
 namespace QV {
@@ -94,18 +95,35 @@ void CountryProcessor::SplitSlashHouseNumber(CandidateRecord& candidate) {
   candidate.SetSubBuildingPartElementListText(unit, part, 0, door);
 }
 
-// Stand-in: the designator splits of the term preparation ("Processor
-// element corrections and result building") replace these; until then no
-// text splits into a designator and a number.
-bool CountryProcessor::SplitSubBuildingDesignator(const UniString& /*text*/, bool /*flag*/,
-                                                  UniString& /*designator*/,
-                                                  UniString& /*number*/) {
-  return false;
+
+// "FLAT 3", "BLOCK A FLAT 3B": the last word is the number, the words before
+// it the designator. The flag is not read by the base form.
+bool CountryProcessor::SplitSubBuildingDesignator(const UniString& text, bool /*flag*/,
+                                                  UniString& designator, UniString& number) {
+  UniString rest(m_pAllocator, text);
+  rest.TrimFull();
+  if (rest.FindChar(u' ', 0) < 0) return false;
+  UniString last = UniString::TakeLastWord(rest);
+  rest.TrimFull();
+  if (rest.IsEmpty() || !IsSubBuildingNumberWord(last)) return false;
+  designator.AssignOrClear(rest);
+  number.AssignOrClear(last);
+  return true;
 }
-bool CountryProcessor::SplitSubBuildingDesignatorAlt(const UniString& /*text*/, bool /*flag*/,
-                                                     UniString& /*designator*/,
-                                                     UniString& /*number*/) {
-  return false;
+
+// "3 REAR FLAT": a number with a digit stands first, the words after it are
+// the designator. The flag is not read by the base form.
+bool CountryProcessor::SplitSubBuildingDesignatorAlt(const UniString& text, bool /*flag*/,
+                                                     UniString& designator, UniString& number) {
+  UniString rest(m_pAllocator, text);
+  rest.TrimFull();
+  if (rest.FindChar(u' ', 0) < 0) return false;
+  UniString first = UniString::TakeFirstWord(rest);
+  rest.TrimFull();
+  if (rest.IsEmpty() || !IsSubBuildingNumberWord(first) || !first.ContainsAsciiDigit()) return false;
+  designator.AssignOrClear(rest);
+  number.AssignOrClear(first);
+  return true;
 }
 
 void CountryProcessor::SplitSubBuildingNumbers(CandidateRecord& candidate) {
