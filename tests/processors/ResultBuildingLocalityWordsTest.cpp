@@ -92,23 +92,30 @@ TEST_F(ResultBuildingLocalityWordsTest, LocalityWordLeavesTheBuilding) {
   }
 }
 
-// Without element words, or with more than one building, nothing moves.
+// Without element words, or with more than one building, nothing moves;
+// with the words and a single building it does.
 TEST_F(ResultBuildingLocalityWordsTest, NeedsWordsAndASingleBuilding) {
   const UniString reference = Text("Kings Court|Oldtown\xA4L1|L2");
-  for (const bool twoBuildings : {false, true}) {
+  struct Case {
+    bool words;
+    bool twoBuildings;
+    bool moved;
+  };
+  const Case cases[] = {{false, false, false}, {true, true, false}, {true, false, true}};
+  for (const Case& c : cases) {
     WordsProbe p(Arguments(Country::kGBR, kProcessBatch));
     CandidateRecord result(&allocator);
     result.SetBuildingElementListText(result.AddBuildingEntry(0x1, 0, 0), 1,
                                       Text("Kings Court, Oldtown"));
-    if (twoBuildings) {
+    if (c.twoBuildings) {
       result.SetBuildingElementListText(result.AddBuildingEntry(0x2, 0, 0), 1, Text("Annex"));
-      p.AddWord("Oldtown", kTermLocality, 2);
     }
+    if (c.words) p.AddWord("Oldtown", kTermLocality, 2);
     ElementMatch& building = p.Match(kTermBuilding, 0);
     building.m_i32Quality = 4;
     p.Match(kTermLocality, 1);
     p.WriteResultBuilding(result, p.m_matchState, reference);
-    EXPECT_EQ(building.m_i32Quality, 4) << twoBuildings;
+    EXPECT_EQ(building.m_i32Quality, c.moved ? 0 : 4) << c.words << c.twoBuildings;
   }
 }
 

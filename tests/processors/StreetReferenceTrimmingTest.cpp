@@ -100,7 +100,7 @@ TEST_F(StreetReferenceTrimmingTest, LongerMatchedTextLosesItsTail) {
   EXPECT_EQ(StreetText(candidate), "RUE DE LA PAIX");
 }
 
-TEST_F(StreetReferenceTrimmingTest, LeftAloneUnlessEveryConditionHolds) {
+TEST_F(StreetReferenceTrimmingTest, TrimmedOnlyWhenEveryConditionHolds) {
   struct Case {
     const char* label;
     std::int32_t quality;
@@ -108,13 +108,15 @@ TEST_F(StreetReferenceTrimmingTest, LeftAloneUnlessEveryConditionHolds) {
     std::int32_t index;
     std::uint8_t extras;
     const char* reference;
+    const char* after;
   };
   const Case cases[] = {
-      {"quality 13", 13, -1, 3, 0, "RUE DE LA PAIX"},
-      {"linked to an input row", 7, 0, 3, 0, "RUE DE LA PAIX"},
-      {"no reference entry", 7, -1, -1, 0, "RUE DE LA PAIX"},
-      {"the entry has extra texts", 7, -1, 3, 1, "RUE DE LA PAIX"},
-      {"already the reference", 7, -1, 3, 0, "RUE DE LA PAIX PARIS CEDEX"},
+      {"every condition holds", 7, -1, 3, 0, "RUE DE LA PAIX", "RUE DE LA PAIX"},
+      {"quality 13", 13, -1, 3, 0, "RUE DE LA PAIX", "RUE PAIX"},
+      {"linked to an input row", 7, 0, 3, 0, "RUE DE LA PAIX", "RUE PAIX"},
+      {"no reference entry", 7, -1, -1, 0, "RUE DE LA PAIX", "RUE PAIX"},
+      {"the entry has extra texts", 7, -1, 3, 1, "RUE DE LA PAIX", "RUE PAIX"},
+      {"already the reference", 7, -1, 3, 0, "RUE DE LA PAIX PARIS CEDEX", "RUE PAIX"},
   };
   for (const Case& c : cases) {
     TrimProbe p(Arguments(Country::kFRA, kProcessBatch));
@@ -127,7 +129,7 @@ TEST_F(StreetReferenceTrimmingTest, LeftAloneUnlessEveryConditionHolds) {
     CandidateRecord candidate(&allocator);
     AddStreet(candidate, Text("RUE PAIX"));
     p.WriteResultStreetLine(candidate, p.m_matchState);
-    EXPECT_EQ(StreetText(candidate), "RUE PAIX") << c.label;
+    EXPECT_EQ(StreetText(candidate), c.after) << c.label;
   }
 }
 
