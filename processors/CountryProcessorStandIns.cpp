@@ -46,7 +46,6 @@ void CountryProcessor::TakeSingleInputLine() {
 }
 
 // Stand-in: the term steps of "Candidate records, search keys".
-void CountryProcessor::PruneInputTerms() {}
 void CountryProcessor::MarkReferenceTerms() {}
 void CountryProcessor::AddCityStateSearchTerms() {}
 

@@ -30,6 +30,7 @@ class HelperProbe : public TermProbe {
   using CountryProcessor::MatchTermWords;
   using CountryProcessor::MatchUnitTerm;
   using CountryProcessor::MergeEquivalentInputTermSets;
+  using CountryProcessor::PruneInputTerms;
   using CountryProcessor::ResetAreaMatches;
 };
 
@@ -289,6 +290,25 @@ TEST_F(TermMatchHelpersTest, BlendComparesTheVariantsOfEqualDescriptors) {
     return score;
   };
   EXPECT_GT(blended("AM"), blended("AN"));
+}
+
+// Before the term coverage, the element rows keep only the terms of the
+// accepted candidates; the postal-code lookup row is left alone.
+TEST_F(TermMatchHelpersTest, TermsOfRejectedCandidatesArePruned) {
+  HelperProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.AddInput(kTermStreet, "HAUPTSTR", 1, {0, 1});
+  p.AddInput(kTermStreet, "BAHNHOFSTR", 1, {1});
+  p.AddInput(kTermLocality, "BERLIN", 1, {1});
+  p.AddInput(kLookupTermRow, "10115", 1, {1});
+  ZBRL::BitSet& selected = p.SelectedCandidates();
+  selected.Assign(ZBRL::BitSet(&allocator, 128, 128, 1));
+  SetBit(selected, 0);
+  p.PruneInputTerms();
+  ASSERT_EQ(p.m_inputTermRows[kTermStreet].Count(), 1u);
+  EXPECT_EQ(ProcessorTesting::Narrow(TermText(p.m_inputTermRows[kTermStreet][0])), "HAUPTSTR");
+  EXPECT_FALSE(TestBit(p.m_inputTermRows[kTermStreet][0].m_bsCandidates, 1));
+  EXPECT_EQ(p.m_inputTermRows[kTermLocality].Count(), 0u);
+  EXPECT_EQ(p.m_inputTermRows[kLookupTermRow].Count(), 1u);
 }
 
 }  // namespace
