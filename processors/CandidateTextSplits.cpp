@@ -96,34 +96,41 @@ void CountryProcessor::SplitSlashHouseNumber(CandidateRecord& candidate) {
 }
 
 
+namespace {
+
+// Splits the number word off one end of `text` (the last word, or the
+// first when `numberFirst`, which must then hold a digit); the other words
+// are the designator.
+bool SplitNumberWordOff(const UniString& text, bool numberFirst, UniString& designator,
+                        UniString& number) {
+  UniString rest(text.GetAllocator(), text);
+  rest.TrimFull();
+  if (rest.FindChar(u' ', 0) < 0) return false;
+  UniString word = numberFirst ? UniString::TakeFirstWord(rest) : UniString::TakeLastWord(rest);
+  rest.TrimFull();
+  if (rest.IsEmpty() || !IsSubBuildingNumberWord(word) ||
+      (numberFirst && !word.ContainsAsciiDigit())) {
+    return false;
+  }
+  designator.AssignOrClear(rest);
+  number.AssignOrClear(word);
+  return true;
+}
+
+}  // namespace
+
 // "FLAT 3", "BLOCK A FLAT 3B": the last word is the number, the words before
 // it the designator. The flag is not read by the base form.
 bool CountryProcessor::SplitSubBuildingDesignator(const UniString& text, bool /*flag*/,
                                                   UniString& designator, UniString& number) {
-  UniString rest(m_pAllocator, text);
-  rest.TrimFull();
-  if (rest.FindChar(u' ', 0) < 0) return false;
-  UniString last = UniString::TakeLastWord(rest);
-  rest.TrimFull();
-  if (rest.IsEmpty() || !IsSubBuildingNumberWord(last)) return false;
-  designator.AssignOrClear(rest);
-  number.AssignOrClear(last);
-  return true;
+  return SplitNumberWordOff(text, false, designator, number);
 }
 
 // "3 REAR FLAT": a number with a digit stands first, the words after it are
 // the designator. The flag is not read by the base form.
 bool CountryProcessor::SplitSubBuildingDesignatorAlt(const UniString& text, bool /*flag*/,
                                                      UniString& designator, UniString& number) {
-  UniString rest(m_pAllocator, text);
-  rest.TrimFull();
-  if (rest.FindChar(u' ', 0) < 0) return false;
-  UniString first = UniString::TakeFirstWord(rest);
-  rest.TrimFull();
-  if (rest.IsEmpty() || !IsSubBuildingNumberWord(first) || !first.ContainsAsciiDigit()) return false;
-  designator.AssignOrClear(rest);
-  number.AssignOrClear(first);
-  return true;
+  return SplitNumberWordOff(text, true, designator, number);
 }
 
 void CountryProcessor::SplitSubBuildingNumbers(CandidateRecord& candidate) {
