@@ -47,7 +47,6 @@ void CountryProcessor::TakeSingleInputLine() {
 
 // Stand-in: the term steps of "Candidate records, search keys".
 void CountryProcessor::MarkReferenceTerms() {}
-void CountryProcessor::AddCityStateSearchTerms() {}
 
 // Stand-in: the result-list steps of "Ranking and result building".
 void CountryProcessor::PostProcessResultLists() {}

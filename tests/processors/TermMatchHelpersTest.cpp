@@ -21,7 +21,9 @@ class HelperProbe : public TermProbe {
   using CountryProcessor::m_bKeepAreaMatchKinds;
   using CountryProcessor::m_bUnitConfirmed;
   using CountryProcessor::m_i32UnitMode;
+  using CountryProcessor::AddCityStateSearchTerms;
   using CountryProcessor::AddComparisonWeight;
+  using CountryProcessor::m_tlSearchTokens;
   using CountryProcessor::BlendTextSimilarity;
   using CountryProcessor::BuildComparableVariants;
   using CountryProcessor::IsLocalityMatchConclusive;
@@ -309,6 +311,30 @@ TEST_F(TermMatchHelpersTest, TermsOfRejectedCandidatesArePruned) {
   EXPECT_FALSE(TestBit(p.m_inputTermRows[kTermStreet][0].m_bsCandidates, 1));
   EXPECT_EQ(p.m_inputTermRows[kTermLocality].Count(), 0u);
   EXPECT_EQ(p.m_inputTermRows[kLookupTermRow].Count(), 1u);
+}
+
+// Only the city states search their input-term rows as default tokens, and
+// not in FASTCOMPLETION.
+TEST_F(TermMatchHelpersTest, CityStatesTokeniseTheirInputTerms) {
+  struct Case {
+    Country::Index country;
+    std::int32_t mode;
+    bool tokens;
+  };
+  const Case cases[] = {
+      {Country::kSGP, kProcessBatch, true},
+      {Country::kHKG, kProcessBatch, true},
+      {Country::kMAC, kProcessBatch, true},
+      {Country::kSGP, kProcessFastCompletion, false},
+      {Country::kDEU, kProcessBatch, false},
+  };
+  for (const Case& c : cases) {
+    HelperProbe p(Arguments(c.country, c.mode));
+    p.AddInput(kTermStreet, "ORCHARD ROAD");
+    p.AddInput(kTermBuilding, "PLAZA");
+    p.AddCityStateSearchTerms();
+    EXPECT_EQ(p.m_tlSearchTokens.Count() != 0, c.tokens) << c.country << " " << c.mode;
+  }
 }
 
 }  // namespace
