@@ -1986,7 +1986,7 @@ class CountryProcessor : public MatchingLibProcessor {
   bool ReadPostalCodeText(std::uint32_t lookupId, UniString& text);
   bool ReadLocalityText(std::uint32_t lookupId, UniString& text);
 
-  // ---- Term and match helpers of the country processor (terms33) ----------
+  // ---- Term and match helpers of the country processor --------------------
   // Set when the area reset keeps the match kinds of the locality and
   // province matches (the only behaviour a run has; no setting clears it).
   std::uint8_t m_bKeepAreaMatchKinds = 1;
