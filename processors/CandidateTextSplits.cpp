@@ -3,6 +3,7 @@
 // slash, and a sub-building text into its designator and number.
 
 #include "processors/CountryProcessor.h"
+#include "processors/SubBuildingNumberWord.h"
 #include "words/KeywordHelpers.h"
 
 namespace QV {
@@ -94,18 +95,42 @@ void CountryProcessor::SplitSlashHouseNumber(CandidateRecord& candidate) {
   candidate.SetSubBuildingPartElementListText(unit, part, 0, door);
 }
 
-// Stand-in: the designator splits of the term preparation ("Processor
-// element corrections and result building") replace these; until then no
-// text splits into a designator and a number.
-bool CountryProcessor::SplitSubBuildingDesignator(const UniString& /*text*/, bool /*flag*/,
-                                                  UniString& /*designator*/,
-                                                  UniString& /*number*/) {
-  return false;
+
+namespace {
+
+// Splits the number word off one end of `text` (the last word, or the
+// first when `numberFirst`, which must then hold a digit); the other words
+// are the designator.
+bool SplitNumberWordOff(const UniString& text, bool numberFirst, UniString& designator,
+                        UniString& number) {
+  UniString rest(text.GetAllocator(), text);
+  rest.TrimFull();
+  if (rest.FindChar(u' ', 0) < 0) return false;
+  UniString word = numberFirst ? UniString::TakeFirstWord(rest) : UniString::TakeLastWord(rest);
+  rest.TrimFull();
+  if (rest.IsEmpty() || !IsSubBuildingNumberWord(word) ||
+      (numberFirst && !word.ContainsAsciiDigit())) {
+    return false;
+  }
+  designator.AssignOrClear(rest);
+  number.AssignOrClear(word);
+  return true;
 }
-bool CountryProcessor::SplitSubBuildingDesignatorAlt(const UniString& /*text*/, bool /*flag*/,
-                                                     UniString& /*designator*/,
-                                                     UniString& /*number*/) {
-  return false;
+
+}  // namespace
+
+// "FLAT 3", "BLOCK A FLAT 3B": the last word is the number, the words before
+// it the designator. The flag is not read by the base form.
+bool CountryProcessor::SplitSubBuildingDesignator(const UniString& text, bool /*flag*/,
+                                                  UniString& designator, UniString& number) {
+  return SplitNumberWordOff(text, false, designator, number);
+}
+
+// "3 REAR FLAT": a number with a digit stands first, the words after it are
+// the designator. The flag is not read by the base form.
+bool CountryProcessor::SplitSubBuildingDesignatorAlt(const UniString& text, bool /*flag*/,
+                                                     UniString& designator, UniString& number) {
+  return SplitNumberWordOff(text, true, designator, number);
 }
 
 void CountryProcessor::SplitSubBuildingNumbers(CandidateRecord& candidate) {

@@ -383,8 +383,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void OnUnitWord(UniString& word);
   // 74 [false] true when a unit word stays.
   virtual bool IsUnitWordKept(const UniString& word);
-  // 75 [country base (stand-in)] matching of suite words.
-  virtual void MatchSuiteWords(CandidateRecord& candidate);
+  // 75 [base body] matching of suite words: true when the country linked a unit term itself (SGP designators; unit mode 2).
+  virtual bool MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column, std::int32_t deduction);
   // 76 [false] true when a unit match is forced.
   virtual bool IsUnitMatchForced(const UniString& word);
   // 77 [base body] true when the country settled the score of a postal-code input term (TUR, IRL, KOR).
@@ -399,8 +399,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void OnSearchTermsMatched();
   // 82 [false] true when a word is a post-box word of the country.
   virtual bool IsPostBoxWord(const UniString& word);
-  // 83 [country base (stand-in)] scoring and status digit of a post-box match.
-  virtual void ScorePostBox(ElementMatch& match, const UniString& word);
+  // 83 [base body] house numbers of a reference and an input term (IND scores; MYS, SGP, KOR, COL, ARM, FRA a missing or unequal number); true when the country settled the score.
+  virtual bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input, std::int32_t& flag);
   // 84 [base body] TWN: the input term takes quality 13 when its section number lies in the reference term's section range.
   virtual void PostBoxKind(InputTerm& input, const SearchTerm& reference);
   // 85 [base body] TWN: an exact street term whose linked input text is a reference name written otherwise scores 995,000.
@@ -535,8 +535,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void AdjustLocalityScore(ElementMatch& match);
   // 150 [nothing] country step of a result building.
   virtual void OnResultBuilding(CandidateRecord& result);
-  // 151 [country base (stand-in)] street line of a result.
-  virtual void WriteResultStreetLine(CandidateRecord& result);
+  // 151 [base body] street line of a result: the candidate's street trimmed to the reference name it matched.
+  virtual void WriteResultStreetLine(CandidateRecord& candidate, MatchState& state);
   // 152 [base body] trailing input words of the locality become a residue entry.
   virtual void WriteResultLocalities(CandidateRecord& result, MatchState& state);
   // 153 [base body] trailing input words of the organization become a residue entry.
@@ -545,8 +545,8 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void WriteResultElements(CandidateRecord& result, MatchState& state);
   // 155 [base body] street-level candidate matches of a result (ITA: upper street levels released).
   virtual void PrepareStreetLevels(CandidateRecord& result, MatchState& state);
-  // 156 [country base (stand-in)] building entry of a result.
-  virtual void WriteResultBuilding(CandidateRecord& result);
+  // 156 [base body] building entry of a result: a locality word at its end leaves the building match.
+  virtual void WriteResultBuilding(CandidateRecord& result, MatchState& state, const UniString& reference);
   // 157 [base body] TUR street words SOKAK and CADDE of a result, ESP sub-buildings.
   virtual void ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state);
   // 158 [nothing] result code letter.
@@ -1035,8 +1035,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // the sub-building's text as its name.
   void WriteSubBuildingElement(MatchState& state, const UniString& word, const UniString& value,
                                std::uint64_t candidate);
-  // HKG, SGP, CZE, SVK: +2 for a whose street and complete building beat a
-  // b without a building.
+  // IND: +2 when b has more than 3 rows whose locality match is empty and a
+  // has not, +2 more for more than 4; HKG, SGP, CZE, SVK: +2 for a whose
+  // street and complete building beat a b without a building.
   void AddComparisonWeight(const MatchState& a, const MatchState& b, std::int32_t& weight);
 
  protected:
@@ -1965,17 +1966,18 @@ class CountryProcessor : public MatchingLibProcessor {
   // words of `text` (ScoreInitials).
   void AdjustScoreByQualifier(std::int32_t& score, const UniString& text,
                               const UniString& qualifier);
-  // Stand-in: until the processor steps bring the area reset, the locality
-  // and province matches of every row are reset keeping their match kinds.
+  // Resets the locality and province matches of every row before a
+  // locality lookup, keeping their match kinds while m_bKeepAreaMatchKinds
+  // asks for it.
   void ResetAreaMatches();
   // China: the level-2 and level-3 locality terms matched again as one
   // (RematchJoinedLocalityTerms).
   void MatchJoinedLocalityLevels(std::int32_t referenceId);
-  // Stand-in: until the processor steps bring it, conclusive when the
-  // level-1 locality match has quality code 13.
+  // True when the level-1 locality match has quality code 13 and neither a
+  // deeper locality nor the province is matched on other candidates only.
   bool IsLocalityMatchConclusive() const;
-  // Stand-in: the origin settling of the area matches arrives with the
-  // processor steps; nothing changes until then.
+  // Stand-in: the origin settling of the area matches after a locality
+  // lookup names lookup flags no step defines; nothing changes.
   void SettleAreaMatchOrigins();
   // True when an input term of row `kind` at level index `levelIndex`
   // covers `candidate`; with `strict` a blank term with a number does not
@@ -1986,6 +1988,59 @@ class CountryProcessor : public MatchingLibProcessor {
   // 0 or a slot without text); false without reference tables.
   bool ReadPostalCodeText(std::uint32_t lookupId, UniString& text);
   bool ReadLocalityText(std::uint32_t lookupId, UniString& text);
+
+  // ---- Term and match helpers of the country processor --------------------
+  // Set when the area reset keeps the match kinds of the locality and
+  // province matches (the only behaviour a run has; no setting clears it).
+  std::uint8_t m_bKeepAreaMatchKinds = 1;
+  // The result's element words (text; index 1 the element kind, index 2 the
+  // level index, index 3 a value), rebuilt per result by the result-list
+  // post-processing before the building's locality words are checked.
+  IndexedTextList m_resultElementWords{m_pAllocator};
+  // True when `text` (upper-cased) is a locality name ('L' code) of the
+  // reference entry "names¤codes".
+  bool IsReferenceLocalityName(const UniString& text, const UniString& reference);
+  // A deeper locality word at the end of a building of quality 4 that names
+  // a locality of the reference entry leaves the building match: the
+  // locality match of its row becomes kind 5, quality 12
+  // (ResultBuildingLocalityWords.cpp).
+  void MoveLocalityWordsOutOfBuilding(CandidateRecord& result, MatchState& state,
+                                      const UniString& reference);
+  // The house numbers of a reference term (its detail text) and an input
+  // term (its number text): true when the country settled `score`; `flag`
+  // 1 when the input's number is missing or differs (HouseNumberComparison.cpp).
+  bool CompareHouseNumbers(std::int32_t& score, SearchTerm& reference, InputTerm& input,
+                           std::int32_t& flag);
+  // IND: a leading number word of `text` into `number`, the rest into
+  // `street`; false when the text does not start with one.
+  bool SplitIndianHouseNumber(UniString& number, UniString& street, const UniString& text);
+  // SGP: the unit check value (1 to 100 marks the house number as checked
+  // elsewhere) and the switch of the number test of a number only the
+  // reference holds. Read, never set by a step: 0 keeps them off.
+  std::int32_t m_i32UnitCheckValue = 0;
+  std::uint8_t m_bNumberTestFlag = 0;
+  // The unit mode (2: unit texts link by equality) and the mark that a
+  // second unit term held the same text. The mode is read, never set by a
+  // step: 0 keeps the unit links to the general test.
+  std::int32_t m_i32UnitMode = 0;
+  std::uint8_t m_bUnitConfirmed = 0;
+  // The street of the candidate trimmed to its reference name (the kept
+  // street reference text) when the row-0 street match of quality 7 has no
+  // input-term row (StreetReferenceTrimming.cpp); the rewrite puts the text
+  // into the candidate's level-1 street as its whole text.
+  void TrimStreetToReference(CandidateRecord& candidate, MatchState& state);
+  void RewriteCandidateStreet(CandidateRecord& candidate, MatchState& state, const UniString& text);
+  // What the trimming reads of the street's reference entry: whether it
+  // holds an extra text or a further word (then nothing is trimmed), and
+  // whether it is shortened by characters instead of words. Read, never set
+  // by a step: 0 for both.
+  std::uint8_t m_bStreetReferenceExtras = 0;
+  std::uint8_t m_bStreetReferenceByCharacters = 0;
+  // The comparable variants of two normalised keys: each without the words
+  // both hold (TermScoring.cpp); true when a word went and both keep one.
+  bool BuildComparableVariants(const UniString& a, const UniString& b, UniString& key1,
+                               UniString& key2);
+  // ---- end of the term and match helpers -----------------------------------
 
   // The street-side search tokens (and the completion keys of
   // FASTCOMPLETION).

@@ -75,16 +75,14 @@ bool CountryProcessor::ChooseTermRow(SearchTerm& term, std::int64_t row, std::in
 void CountryProcessor::OnTermLinked(SearchTerm& /*term*/, InputTerm& /*input*/) {}
 void CountryProcessor::OnUnitWord(UniString& /*word*/) {}
 bool CountryProcessor::IsUnitWordKept(const UniString& /*word*/) { return false; }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::MatchSuiteWords(CandidateRecord& /*candidate*/) {}
+bool CountryProcessor::MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column, std::int32_t deduction) { return MatchUnitTerm(term, row, column, deduction); }
 bool CountryProcessor::IsUnitMatchForced(const UniString& /*word*/) { return false; }
 bool CountryProcessor::ScoreReferenceElement(InputTerm& input, std::int32_t& score, const UniString& qualifier) { return ScorePostalCodeTerm(input, score, qualifier); }
 void CountryProcessor::AdjustReferenceScore(InputTerm& input, const UniString& qualifier, std::uint32_t lookupId) { MatchPostalCodeQualifier(input, qualifier, lookupId); }
 bool CountryProcessor::CompareRowTerms(std::uint64_t /*row*/, std::uint64_t /*column*/) { return false; }
 void CountryProcessor::OnSearchTermsMatched() {}
 bool CountryProcessor::IsPostBoxWord(const UniString& /*word*/) { return false; }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::ScorePostBox(ElementMatch& /*match*/, const UniString& /*word*/) {}
+bool CountryProcessor::ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input, std::int32_t& flag) { return CompareHouseNumbers(score, reference, input, flag); }
 void CountryProcessor::PostBoxKind(InputTerm& input, const SearchTerm& reference) { CompareSectionRange(input, reference); }
 void CountryProcessor::IsNameParticle(SearchTerm& term) { CheckTaiwaneseReferenceName(term); }
 bool CountryProcessor::AcceptTermWord(SearchTerm& /*term*/, const UniString& /*word*/) { return false; }
@@ -150,14 +148,12 @@ void CountryProcessor::PrepareResult(MatchState& state) { PrepareResultSlot0(sta
 bool CountryProcessor::KeepsResultLine(const UniString& /*line*/) { return false; }
 void CountryProcessor::AdjustLocalityScore(ElementMatch& /*match*/) {}
 void CountryProcessor::OnResultBuilding(CandidateRecord& /*result*/) {}
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::WriteResultStreetLine(CandidateRecord& /*result*/) {}
+void CountryProcessor::WriteResultStreetLine(CandidateRecord& candidate, MatchState& state) { TrimStreetToReference(candidate, state); }
 void CountryProcessor::WriteResultLocalities(CandidateRecord& result, MatchState& state) { SplitLocalityRemainder(result, state); }
 void CountryProcessor::WriteResultOrganization(CandidateRecord& result, MatchState& state) { SplitOrganizationRemainder(result, state); }
 void CountryProcessor::WriteResultElements(CandidateRecord& result, MatchState& state) { MoveNumberToHouseNumber(result, state); }
 void CountryProcessor::PrepareStreetLevels(CandidateRecord& result, MatchState& state) { PrepareItalianStreetLevels(result, state); }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
-void CountryProcessor::WriteResultBuilding(CandidateRecord& /*result*/) {}
+void CountryProcessor::WriteResultBuilding(CandidateRecord& result, MatchState& state, const UniString& reference) { MoveLocalityWordsOutOfBuilding(result, state, reference); }
 void CountryProcessor::ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state) { FinishCountryResult(result, state); }
 void CountryProcessor::ResultCodeLetter(UniString& /*letter*/, const CandidateRecord& /*result*/) {}
 void CountryProcessor::GetSectorWords(UniString& /*words*/) {}

@@ -51,9 +51,7 @@ void CountryProcessor::TakeSingleInputLine() {
 }
 
 // Stand-in: the term steps of "Candidate records, search keys".
-void CountryProcessor::PruneInputTerms() {}
 void CountryProcessor::MarkReferenceTerms() {}
-void CountryProcessor::AddCityStateSearchTerms() {}
 
 // Stand-in: the result-list steps of "Ranking and result building".
 void CountryProcessor::PostProcessResultLists() {}

@@ -50,6 +50,8 @@ void InputTerm::Reset() {
   m_ui64RangeHigh = 0;
   m_i32QualityCode = 0;
   m_ui8Strength = 0;
+  m_bUnitFlag = 0;
+  m_i32UnitCode = 0;
 }
 
 void InputTerm::Assign(const InputTerm& other) {
@@ -76,6 +78,8 @@ void InputTerm::Assign(const InputTerm& other) {
   m_bWeak = other.m_bWeak;
   m_bRescore = other.m_bRescore;
   m_ui8Strength = other.m_ui8Strength;
+  m_bUnitFlag = other.m_bUnitFlag;
+  m_i32UnitCode = other.m_i32UnitCode;
 }
 
 void InputTerm::AddNameAlternative(const UniString& text) {

@@ -88,6 +88,11 @@ class InputTerm : public TermBase {
   // above 2 makes the completion search keep weaker candidates. No step
   // rates a term yet, so every term stays at 0.
   std::uint8_t m_ui8Strength = 0;
+  // A unit term: the flag that its attached text is a unit number, and the
+  // table code of its designator (1 level, 2 suite) as the input gives it.
+  // No step sets them yet.
+  std::uint8_t m_bUnitFlag = 0;
+  std::int32_t m_i32UnitCode = 0;
 };
 
 }  // namespace QV

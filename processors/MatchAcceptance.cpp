@@ -6,6 +6,7 @@
 #include "processors/CountryProcessor.h"
 
 #include "processors/StringProbes.h"
+#include "processors/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -111,9 +112,32 @@ bool CountryProcessor::IsMatchAcceptable() {
   return false;
 }
 
-// Stand-in: the union of equal input terms' candidate sets belongs to the
-// element corrections ("Ranking and result building"); until then the
-// candidate sets stay as they are.
-void CountryProcessor::MergeEquivalentInputTermSets() {}
+// Input terms of one row with the same level and the same texts stand for
+// the same input words in different candidates: each takes the others'
+// candidates, and every element match linked to one of them takes its
+// term's set again.
+void CountryProcessor::MergeEquivalentInputTermSets() {
+  for (InputTermRow& terms : m_inputTermRows) {
+    for (std::uint64_t i = 0; i < terms.Count(); ++i) {
+      for (std::uint64_t j = i + 1; j < terms.Count(); ++j) {
+        InputTerm& a = terms[i];
+        InputTerm& b = terms[j];
+        if (a.m_i64Level != b.m_i64Level || !SameUnits(TermText(a), TermText(b)) ||
+            !SameUnits(FullText(a), FullText(b)) || a.m_bsCandidates.Equals(b.m_bsCandidates)) {
+          continue;
+        }
+        a.m_bsCandidates.Unite(b.m_bsCandidates);
+        b.m_bsCandidates.Assign(a.m_bsCandidates);
+      }
+    }
+  }
+  auto refresh = [](ElementMatch& match) {
+    if (match.m_pInputTerm != nullptr) match.m_bsCandidates.Unite(match.m_pInputTerm->m_bsCandidates);
+  };
+  for (std::uint64_t r = 0; r < m_matchState.m_rows.Count(); ++r) {
+    for (ElementMatch& match : m_matchState.m_rows[r].m_aMatches) refresh(match);
+  }
+  refresh(m_matchState.m_emPostalCode);
+}
 
 }  // namespace QV

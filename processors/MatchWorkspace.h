@@ -75,9 +75,9 @@ class MatchWorkspace {
   // the second parser (Thailand, the USA), which fills the record's tail.
   // The texts stay in the workspace's number-text buffers while the terms
   // live.
-  // Stand-in: until the processor's number parser ("Candidate records,
-  // search keys...") overrides it, the number kind is 1 when the text holds
-  // a digit, else 0.
+  // The number kind is 0 when the text holds no digit (no number was
+  // recognised), else 1; the forms that would give kinds 2, 3 and 6 are not
+  // told apart, and the second parser fills nothing.
   virtual void ParseTermNumber(InputTerm& term, const char* start, const char* end,
                                std::int32_t flag, std::int32_t mode, bool second);
   // True when the processor's number-mode mark is set (mode 4 for every
@@ -271,8 +271,9 @@ class MatchWorkspace {
   };
   // The similarity of the input term's words to the search term, 0 to
   // 1,000,000.
-  // Stand-in: until the processor steps ("Processor steps") score terms,
-  // 1,000,000 for equal normalised texts, else 0.
+  // The base body serves a workspace without a country processor (the
+  // country processor scores by its key measures): 1,000,000 for equal
+  // normalised texts, else 0.
   virtual std::int32_t ScoreTermAgainstReference(SearchTerm& term, InputTerm& input,
                                                  std::int64_t kind, TermScoreRecord& record);
   // The processor's reference tables; null when it has none.
@@ -467,9 +468,9 @@ class MatchWorkspace {
   virtual bool ProvinceWordPattern(TermBase&, UniString&, bool) { return false; }
   // Cleans a postal code for its term (hyphens and slashes dropped when
   // asked).
-  // Stand-in: until the number and postal-code cleaning of the candidate
-  // records ("Candidate records, search keys...") is reached from here, the
-  // blanks go and, when asked, the hyphens and slashes.
+  // The base body serves a workspace without a country processor (the
+  // country processor cleans by its own rules): the blanks go and, when
+  // asked, the hyphens and slashes.
   virtual void CleanPostalCodeText(UniString& text, bool dropHyphens);
 
   // The marking walks of one candidate (index `c`): its postal codes and

@@ -125,8 +125,11 @@ bool CountryProcessor::IsResultFinal() {
   return complete;
 }
 
-// Stand-in: the general completeness test of a street match belongs to the
-// candidate rules; until it comes no street match is complete.
-bool CountryProcessor::IsStreetMatchComplete(const MatchState& /*state*/) { return false; }
+// A street match is complete when the first row's street match carries a
+// final quality code (above 9: exact or a reference class mark).
+bool CountryProcessor::IsStreetMatchComplete(const MatchState& state) {
+  const ElementMatch* street = state.MatchAt(0, kTermStreet);
+  return street != nullptr && street->m_i32Quality > 9;
+}
 
 }  // namespace QV

@@ -4,6 +4,7 @@
 // postal code is written in its two parts.
 
 #include "processors/CountryProcessor.h"
+#include "processors/SubBuildingNumberWord.h"
 
 #include "text/constants/CountryIndex.h"
 #include "words/KeywordHelpers.h"
@@ -12,16 +13,6 @@ namespace QV {
 namespace {
 
 bool IsDigitsOnly(const UniString& text) { return !text.IsEmpty() && IsAllDigits(text); }
-
-bool IsAsciiDigitChar(std::uint32_t c) { return c >= '0' && c <= '9'; }
-
-// A number word that may stand as a sub-building number.
-bool IsUnitNumberWord(const UniString& word) {
-  const std::int32_t n = static_cast<std::int32_t>(word.GetCharLength());
-  if (n == 1 || IsDigitsOnly(word)) return n != 0;
-  return n > 1 && word.FindChar(' ', 0) < 0 &&
-         (IsAsciiDigitChar(word.CodePointAt(0)) || IsAsciiDigitChar(word.CodePointAt(n - 1)));
-}
 
 bool ListsHoldText(const CandidateRecord& r, std::uint64_t i, int a, int b) {
   return !r.GetSubBuildingElementList(i, a).IsEmpty() || !r.GetSubBuildingElementList(i, b).IsEmpty();
@@ -88,7 +79,7 @@ void CountryProcessor::SplitSubBuildingDesignator(std::uint64_t n) {
   if (name.FindChar(' ', 0) < 0) return;
   UniString number = UniString::TakeTailAt(' ', name);
   name.TrimIfSpaced();
-  if (!IsUnitNumberWord(number) || name.IsEmpty()) return;
+  if (!IsSubBuildingNumberWord(number) || name.IsEmpty()) return;
   UniString keyword(name);
   const int list = IsElementKeyword(keyword, m_eCountry, 4, false) ? 2 : 1;
   ClearSubBuildingLists(r, 0);

@@ -84,6 +84,45 @@ void CountryProcessor::ClassifyUnitWord(const CandidateRecord& candidate, std::i
   codes[index] = UnitWordCode(text);
 }
 
+// SGP: a unit term whose text is the input's unit number takes the input's
+// text and a unit code (15 when the designator's table code is the input's,
+// else 2). The countries that compare without blanks, and SGP when its rule
+// did not apply, link a term equal to a flagged unit text in unit mode 2.
+// Every link scores 1,000,000 less the deduction.
+bool CountryProcessor::MatchUnitTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
+                                     std::int32_t deduction) {
+  if (row != kTermSubBuilding || column < 0 ||
+      static_cast<std::uint64_t>(column) >= m_inputTermRows[row].Count()) {
+    return false;
+  }
+  InputTerm& input = m_inputTermRows[row][static_cast<std::uint64_t>(column)];
+  const UniString& unit = AttachedText(input);
+  const std::int32_t score = kExactScore - deduction;
+  if (m_eCountry == Country::kSGP && !unit.IsEmpty() &&
+      (term.m_usTrailingText.IsEmpty() || term.m_usTrailingText.FirstCodePoint() != u'#') &&
+      SameUnits(TermText(term), unit)) {
+    const std::int32_t code = UnitWordCode(TermText(input));
+    if (code != 6) {
+      term.m_i32UnitCode = code == input.m_i32UnitCode ? 15 : 2;
+      TermText(term).AssignOrClear(unit);
+      LinkSearchTermToInputTerm(term, score, row, column);
+      return true;
+    }
+  }
+  if (!ComparesWithoutBlanks(m_eCountry) && m_eCountry != Country::kSGP) return false;
+  if (m_i32UnitMode != 2 || input.m_bUnitFlag == 0 || unit.IsEmpty() ||
+      !SameUnits(unit, TermText(term))) {
+    return false;
+  }
+  const std::int64_t other = FindSearchTerm(kTermSubBuilding, 0);
+  if (other >= 0 && &m_searchTerms[static_cast<std::uint64_t>(other)] != &term &&
+      SameUnits(TermText(m_searchTerms[static_cast<std::uint64_t>(other)]), unit)) {
+    m_bUnitConfirmed = 1;
+  }
+  LinkSearchTermToInputTerm(term, score, row, column);
+  return true;
+}
+
 bool CountryProcessor::IsTermEquivalent(SearchTerm& term, std::int64_t row, std::int64_t column) {
   if (row < 0 || row >= kInputTermRowCount || column < 0 ||
       static_cast<std::uint64_t>(column) >= m_inputTermRows[row].Count()) {
@@ -160,8 +199,24 @@ void CountryProcessor::AdjustScoreLimit(std::int32_t& limit) {
 
 void CountryProcessor::AddComparisonWeight(const MatchState& a, const MatchState& b,
                                             std::int32_t& weight) {
-  // Stand-in: the Indian weight counts rows "without extra locality
-  // entries", which the candidate ranking defines; it is not built.
+  if (m_eCountry == Country::kIND) {
+    // A row without an extra locality entry is one whose locality match
+    // holds nothing (no kind, no text): the row stands for another
+    // element's level, not for a further locality level.
+    const auto plainRows = [](const MatchState& state) {
+      std::uint64_t n = 0;
+      for (std::uint64_t r = 0; r < state.m_rows.Count(); ++r) {
+        const ElementMatch& l = state.m_rows[r].m_aMatches[kTermLocality];
+        if (l.m_i32Kind == 0 && l.m_usText.IsEmpty()) ++n;
+      }
+      return n;
+    };
+    const std::uint64_t na = plainRows(a);
+    const std::uint64_t nb = plainRows(b);
+    if (nb > 3 && na <= 3) weight += 2;
+    if (nb > 4 && na <= 4) weight += 2;
+    return;
+  }
   if (m_eCountry != Country::kHKG && m_eCountry != Country::kSGP && m_eCountry != Country::kCZE &&
       m_eCountry != Country::kSVK) {
     return;

@@ -37,6 +37,8 @@ void SearchTerm::Reset() {
   EmptyText(m_usAlternativeKey);
   EmptyText(m_usAlternatePattern);
   m_i32AlternatePattern = 0;
+  m_i32QualityCode = 0;
+  m_i32UnitCode = 0;
   if (m_bsColumns.WordCount() != 0) {
     std::memset(m_bsColumns.Words(), 0, m_bsColumns.WordCount() * 4);
   }

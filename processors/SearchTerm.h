@@ -129,6 +129,12 @@ class SearchTerm : public TermBase {
   // first word (with a following keyword) and the rest, and its flag.
   UniString m_usAlternatePattern{m_pAllocator};
   std::int32_t m_i32AlternatePattern = 0;
+  // The quality code of the reference term's house number (13: exact);
+  // read by the Indian house-number comparison, set by no step yet.
+  std::int32_t m_i32QualityCode = 0;
+  // The unit code a Singapore unit link gives the term (15: the input's
+  // designator code agrees, 2: it does not).
+  std::int32_t m_i32UnitCode = 0;
 };
 
 }  // namespace QV

@@ -39,6 +39,7 @@ UniString TermBase::* const TermBase::kTexts[] = {
     &TermBase::m_usQualifierText2,
     &TermBase::m_usExtraText4,
     &TermBase::m_usExtraText5,
+    &TermBase::m_usNumberExtra,
 };
 
 TermBase::TermBase(Allocator* allocator)

@@ -136,6 +136,9 @@ class TermBase {
   // number; 0 when absent).
   std::int64_t m_i64SectionLow = 0;
   std::int64_t m_i64SectionHigh = 0;
+  // The extra of the term's house number (what follows the number itself);
+  // no step fills it yet.
+  UniString m_usNumberExtra{m_pAllocator};
 
  private:
   // The texts in declaration order, the working text among them.

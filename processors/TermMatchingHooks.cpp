@@ -13,15 +13,6 @@ bool CountryProcessor::WantsLengthPenalty(const SearchTerm& /*term*/) { return f
 void CountryProcessor::AdjustExactScore(SearchTerm& /*term*/, std::int64_t /*row*/,
                                         std::int64_t /*column*/, std::int32_t& /*score*/) {}
 
-// Stand-in: the country unit-term links (SGP designators, the unit mode of
-// the countries that compare without blanks) need the unit mode, the unit
-// flag and the unit text of the input terms, which the processor steps
-// ("Processor steps") bring; until then no country links a unit term itself.
-bool CountryProcessor::MatchUnitTerm(SearchTerm& /*term*/, std::int64_t /*row*/,
-                                     std::int64_t /*column*/, std::int32_t /*deduction*/) {
-  return false;
-}
-
 bool CountryProcessor::MatchSubBuildingTerm(SearchTerm& /*term*/, std::int64_t /*row*/,
                                             std::int64_t /*column*/,
                                             std::int32_t /*deduction*/) {
@@ -81,16 +72,29 @@ void CountryProcessor::ResetAreaMatches() {
       ElementMatch& match = m_matchState.m_rows[r].m_aMatches[k];
       const std::int32_t kind = match.m_i32Kind;
       match.Reset(false);
-      match.m_i32Kind = kind;
+      if (m_bKeepAreaMatchKinds != 0) match.m_i32Kind = kind;
     }
   }
 }
 
+// A deeper locality or the province contradicts the level-1 locality when it
+// is matched and holds only candidates the level-1 match does not.
 bool CountryProcessor::IsLocalityMatchConclusive() const {
   const ElementMatch* locality = m_matchState.MatchAt(0, kTermLocality);
-  return locality != nullptr && locality->m_i32Quality == 13;
+  if (locality == nullptr || locality->m_i32Quality != 13) return false;
+  auto contradicts = [&](const ElementMatch* other) {
+    return other != nullptr && other->m_i32Kind != 0 && !other->m_bsCandidates.IsEmpty() &&
+           !locality->m_bsCandidates.IsEmpty() &&
+           !other->m_bsCandidates.Intersects(locality->m_bsCandidates);
+  };
+  for (std::uint64_t r = 1; r < m_matchState.m_rows.Count(); ++r) {
+    if (contradicts(&m_matchState.m_rows[r].m_aMatches[kTermLocality])) return false;
+  }
+  return !contradicts(m_matchState.MatchAt(0, kTermProvince));
 }
 
+// Stand-in: which lookup flags and quality codes clear the origin codes of
+// the area matches is given by no step; the origins the lookup set stay.
 void CountryProcessor::SettleAreaMatchOrigins() {}
 
 // Postal-code texts are single-byte text whatever the data declares.

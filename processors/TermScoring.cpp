@@ -162,6 +162,47 @@ std::int32_t CountryProcessor::ComputeTermPenalty(const SearchTerm& term,
   return p > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<std::int32_t>(p);
 }
 
+// The words of `a` that `b` holds too (each once) leave both keys; the
+// rest of each is its comparable variant. True when a word went and both
+// variants still hold one.
+bool CountryProcessor::BuildComparableVariants(const UniString& a, const UniString& b,
+                                               UniString& key1, UniString& key2) {
+  EmptyText(key1);
+  EmptyText(key2);
+  UniString rest(m_pAllocator, b);
+  UniString words(m_pAllocator, a);
+  bool removed = false;
+  while (true) {
+    words.TrimFull();
+    if (words.IsEmpty()) break;
+    const UniString word = UniString::TakeFirstWord(words);
+    // Find the word as a whole word of the rest of b.
+    UniString scan(m_pAllocator, rest);
+    UniString kept(m_pAllocator);
+    bool found = false;
+    while (true) {
+      scan.TrimFull();
+      if (scan.IsEmpty()) break;
+      const UniString other = UniString::TakeFirstWord(scan);
+      if (!found && SameUnits(other, word)) {
+        found = true;
+        continue;
+      }
+      if (!kept.IsEmpty()) kept.AppendAscii(" ");
+      kept.Append(other);
+    }
+    if (found) {
+      removed = true;
+      rest.AssignOrClear(kept);
+      continue;
+    }
+    if (!key1.IsEmpty()) key1.AppendAscii(" ");
+    key1.Append(word);
+  }
+  key2.AssignOrClear(rest);
+  return removed && !key1.IsEmpty() && !key2.IsEmpty();
+}
+
 std::int32_t CountryProcessor::ApplyTermPenalty(std::int32_t score, std::int32_t penalty,
                                                 std::int32_t matchClass) {
   if (score == kExactScore) return kExactScore;
@@ -192,9 +233,16 @@ void CountryProcessor::BlendTextSimilarity(std::int32_t& score, SearchTerm& term
     d = 950000;
   } else if (NativeKey(term).IsEmpty() || NativeKey(input).IsEmpty()) {
     d = m_matchingLibrary.CompareStrings(kMatcher16, iKey, sKey, m_eProcessMode);
-    // Stand-in: the comparable variants of equal descriptor texts arrive
-    // with the element corrections; until then only the keys and the
-    // alternate names are compared.
+    UniString iVariant(m_pAllocator);
+    UniString sVariant(m_pAllocator);
+    if (SameUnits(PreDescriptor(term), PreDescriptor(input)) &&
+        SameUnits(PostDescriptor(term), PostDescriptor(input)) &&
+        !(PreDescriptor(term).IsEmpty() && PostDescriptor(term).IsEmpty()) &&
+        BuildComparableVariants(iKey, sKey, iVariant, sVariant)) {
+      const std::int64_t v =
+          m_matchingLibrary.CompareStrings(kMatcher16, iVariant, sVariant, m_eProcessMode);
+      if (v > d) d = v;
+    }
     const UniString& sAlt = AlternateName(term);
     const UniString& iAlt = AlternateName(input);
     if (!sAlt.IsEmpty() && !iAlt.IsEmpty()) {

@@ -17,6 +17,8 @@ class SplitProbe : public ProcessorTesting::TermProbe {
  public:
   using TermProbe::TermProbe;
   using CountryProcessor::m_bStreetWordPosition;
+  using CountryProcessor::SplitSubBuildingDesignator;
+  using CountryProcessor::SplitSubBuildingDesignatorAlt;
 };
 
 using CandidateTextSplitsTest = CountryProcessorFixture;
@@ -135,6 +137,75 @@ TEST_F(CandidateTextSplitsTest, SubBuildingNumbersOfTheUnsplitText) {
       EXPECT_EQ(Narrow(record.GetSubBuildingElementList(0, c.list).JoinText()), c.rest) << c.text;
     }
     EXPECT_EQ(record.GetSubBuildingAttr1(0), c.attr1) << c.text;
+  }
+}
+
+// The designator splits: the number last ("FLAT 3B") or, in the second
+// form, first with a digit ("3 REAR FLAT"); a text of one word, or a word
+// that is no number, splits into nothing.
+TEST_F(CandidateTextSplitsTest, DesignatorAndNumberOfASubBuildingText) {
+  struct Case {
+    const char* text;
+    bool alt;
+    const char* designator;  // null: no split
+    const char* number;
+  };
+  const Case cases[] = {
+      {"FLAT 3B", false, "FLAT", "3B"},
+      {"BLOCK A FLAT 3", false, "BLOCK A FLAT", "3"},
+      {"FLAT B", false, "FLAT", "B"},
+      {"FLAT", false, nullptr, nullptr},
+      {"NORTH WING", false, nullptr, nullptr},
+      {" FLAT 3 ", false, "FLAT", "3"},
+      {"3 REAR FLAT", true, "REAR FLAT", "3"},
+      {"A FLAT", true, nullptr, nullptr},  // a letter alone is no leading number
+      {"FLAT 3", true, nullptr, nullptr},
+      {"12", true, nullptr, nullptr},
+  };
+  SplitProbe p(Arguments(Country::kUSA, kProcessBatch));
+  for (const Case& c : cases) {
+    UniString designator = Text("OLD");
+    UniString number = Text("OLD");
+    const bool split = c.alt ? p.SplitSubBuildingDesignatorAlt(Text(c.text), false, designator, number)
+                             : p.SplitSubBuildingDesignator(Text(c.text), true, designator, number);
+    ASSERT_EQ(split, c.designator != nullptr) << c.text;
+    if (!split) {
+      EXPECT_EQ(Narrow(designator), "OLD") << c.text;
+      continue;
+    }
+    EXPECT_EQ(Narrow(designator), c.designator) << c.text;
+    EXPECT_EQ(Narrow(number), c.number) << c.text;
+  }
+}
+
+// Through the sub-building split of a new candidate: a designator list
+// keeps the designator and the number becomes a part; a leading number of
+// the unsplit text goes the second way, its keyword to list 3.
+TEST_F(CandidateTextSplitsTest, DesignatorSplitsOfANewCandidate) {
+  struct Case {
+    int list;
+    const char* text;
+    const char* number;
+    int designatorList;
+    const char* designator;
+  };
+  const Case cases[] = {
+      {1, "FLAT 3", "3", 1, "FLAT"},
+      {1, "FLAT3", "3", 1, "FLAT"},
+      {0, "3 REAR SUITE", "3", 3, "SUITE"},
+  };
+  for (const Case& c : cases) {
+    SplitProbe p(Arguments(Country::kUSA, kProcessBatch));
+    p.m_ui16SettingFlags = 0x40;
+    CandidateRecord record(&allocator);
+    record.AddSubBuildingEntry(0x1, 0, 0);
+    record.SetSubBuildingElementListText(0, c.list, Text(c.text));
+    p.SplitSubBuildingNumbers(record);
+    ASSERT_EQ(record.GetSubBuildingPartCount(0), 1u) << c.text;
+    EXPECT_EQ(Narrow(record.GetSubBuildingPartElementList(0, 0, 0).JoinText()), c.number);
+    EXPECT_EQ(Narrow(record.GetSubBuildingElementList(0, c.designatorList).JoinText()),
+              c.designator)
+        << c.text;
   }
 }
 
