@@ -25,6 +25,7 @@ class MarkingProbe : public CountryProcessor {
   using CountryProcessor::m_bRedistributeText;
   using CountryProcessor::m_candidateMarks;
   using CountryProcessor::m_candidates;
+  using CountryProcessor::m_rankingSwitches;
   using CountryProcessor::m_inputTermRows;
   using CountryProcessor::MarkCandidateElements;
   using CountryProcessor::MarkStreetEntry;
@@ -97,6 +98,7 @@ TEST_F(CandidateElementMarkingTest, APlaceOnlyCandidateIsMarkedAndACityStateHasI
     if (k.street) Street(c, "CHAUSSEESTRASSE", "10");
     p->MarkCandidateElements(c);
     EXPECT_EQ(TestBit(p->m_candidateMarks, 0), k.placeOnly) << k.country << " " << k.street;
+    EXPECT_EQ(p->m_rankingSwitches.m_bPlaceOnlyCandidates, k.placeOnly ? 1 : 0) << k.country;
     EXPECT_EQ((p->m_aCandidateTable[0].m_ui32Flags & 0x40) != 0, k.cityState) << k.country;
   }
 }
