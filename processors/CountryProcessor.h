@@ -2797,6 +2797,12 @@ class CountryProcessor : public MatchingLibProcessor {
   // above 9: exact, or settled by a country rule).
   std::uint32_t FirstReferenceEntryCount() const;
   static bool IsLocalityMatchFinal(const MatchState& state);
+  // The candidate a result is built from (ResultBuildingPass.cpp): in a
+  // settled single-result run a derived candidate gives way to its source,
+  // unless the derived-candidate option is off and a rule rewrote its
+  // unmatched house number.
+  CandidateRecord* ChooseResultCandidate(std::uint64_t candidateIndex, MatchState& state);
+  std::uint8_t m_bDerivedCandidateOption = 0;
   // The reset of an uncovered match for any state and candidate (the
   // current ones: ResetUncoveredMatch).
   void ResetUncoveredMatchOf(const MatchState& state, std::uint64_t candidate, ElementMatch& match,
