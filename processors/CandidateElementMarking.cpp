@@ -53,6 +53,13 @@ void CountryProcessor::MarkCandidateElements(CandidateRecord& candidate) {
   MarkStreetEntries(candidate, c);
   MarkDeliveryServices(candidate, c);
   MarkBuildingsSubBuildingsOrganizations(candidate, c);
+  MarkCityStateCandidate(candidate);
+  // A candidate without street-side terms is a place-only candidate; the
+  // ranking switch tells that the run has one.
+  if (c < kCandidateTableSize && (m_aCandidateTable[c].m_ui32Flags & 0x611f) == 0) {
+    SetBit(m_candidateMarks, c);
+    m_rankingSwitches.m_bPlaceOnlyCandidates = 1;
+  }
 }
 
 std::uint64_t CountryProcessor::MarkStreetEntries(CandidateRecord& candidate, std::uint64_t c) {

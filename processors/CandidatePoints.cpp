@@ -46,11 +46,12 @@ std::uint32_t PresentBit(int group, std::uint64_t row) {
   }
 }
 
-// Stand-in: the matching library does not report the weight of an element
-// match yet; until it does, every element match with a kind weighs 1, and
-// so does one that the input holds (by the term summary) but the reference
-// did not match: an input street the reference lacks lowers the score
-// instead of dropping out of it.
+// The weight of an element match in the candidate score. The matching
+// steps copy a term's flag area into its match but never give it a weight
+// of its own, so a match that has none weighs 1 when it has a kind, and so
+// does one that the input holds (by the term summary) but the reference did
+// not match: an input street the reference lacks lowers the score instead
+// of dropping out of it. A weight that is already set is left as it is.
 void GiveUnweightedMatchesUnitWeight(MatchState& state, std::uint32_t present) {
   auto give = [](ElementMatch& m, bool expected) {
     if ((m.m_i32Kind != 0 || expected) && m.m_mfMatch.m_i32Weight == 0) m.m_mfMatch.m_i32Weight = 1;

@@ -85,6 +85,8 @@ class CandidateRecord : public AddressRecord {
         m_ui32StatusB2(source.m_ui32StatusB2),
         m_ui32ProcessorFlags(source.m_ui32ProcessorFlags),
         m_aui32ChangeFlags{source.m_aui32ChangeFlags[0], source.m_aui32ChangeFlags[1]},
+        m_i64SourceIndex(source.m_i64SourceIndex),
+        m_bPreferredSource(source.m_bPreferredSource),
         m_usHintScore(allocator, source.m_usHintScore),
         m_bParsed(source.m_bParsed) {
     for (int i = 0; i < 6; ++i) m_abState[i] = source.m_abState[i];
@@ -440,6 +442,11 @@ class CandidateRecord : public AddressRecord {
   // copies start at 0).
   std::uint64_t m_stListIndex = 0;
   std::uint64_t m_stResultIndex = 0;
+  // A derived candidate's source (its index over the two candidate lists;
+  // -1 when it has none and stands for itself), and the mark by which a
+  // source is preferred. Copies keep both.
+  std::int64_t m_i64SourceIndex = -1;
+  std::uint8_t m_bPreferredSource = 0;
   // The hint parser's score of the candidate as a decimal text (empty for a
   // candidate of the general parser), and whether the candidate came from
   // the parse (the rules that derive candidates clear it).

@@ -2541,7 +2541,7 @@ class CountryProcessor : public MatchingLibProcessor {
   void SplitSubBuildingDesignator(std::uint64_t result);
   void MoveSubBuildingTypeWord(std::uint64_t result);
   void ReviewSubBuildingStatus(MatchState& state, int position);
-  // Services of the assembly whose own steps are not built yet.
+  // Services of the assembly (ResultAssemblySteps.cpp).
   void SettleResultLevel(const MatchState& state);
   void ReviewMatchCoverage(MatchState& state, std::uint64_t candidate);
   void ArrangeResultLevels(MatchState& state, std::uint64_t result);
@@ -2849,6 +2849,22 @@ class CountryProcessor : public MatchingLibProcessor {
   bool HasStrongDeeperLocality(const MatchState& state) const;
   bool AreAreaMatchesStrong(const MatchState& state) const;
   bool IsPostalCodeAccepted() const;
+  // Result and outcome steps (ResultStateTests.cpp, FastCompletionRun.cpp):
+  // the id count of the first entry the postal-code look-up found (0 when
+  // none), and whether a state's level-1 locality match is final (a code
+  // above 9: exact, or settled by a country rule).
+  std::uint32_t FirstReferenceEntryCount() const;
+  static bool IsLocalityMatchFinal(const MatchState& state);
+  // The candidate a result is built from (ResultBuildingPass.cpp): in a
+  // settled single-result run a derived candidate gives way to its source,
+  // unless the derived-candidate option is off and a rule rewrote its
+  // unmatched house number.
+  CandidateRecord* ChooseResultCandidate(std::uint64_t candidateIndex, MatchState& state);
+  std::uint8_t m_bDerivedCandidateOption = 0;
+  // The reset of an uncovered match for any state and candidate (the
+  // current ones: ResetUncoveredMatch).
+  void ResetUncoveredMatchOf(const MatchState& state, std::uint64_t candidate, ElementMatch& match,
+                             std::int64_t row, std::int64_t levelIndex);
   bool HasSettledState() const;
   bool NoStateBeatsCurrent() const;
   bool HasPerfectNumberConflict() const;

@@ -17,12 +17,6 @@ void CopyParseCandidates(const AddressRecordList* from, CandidateList& to) {
   for (std::uint64_t i = 0; i < from->Count(); ++i) to.AppendNew((*from)[i]);
 }
 
-void WriteList(const CandidateList& from, AddressRecordList* to) {
-  if (to == nullptr) return;
-  to->Clear();
-  for (std::uint64_t i = 0; i < from.Count(); ++i) to->AppendNew().Assign(from[i]);
-}
-
 }  // namespace
 
 // No candidate stands: the one result is the input as parsed (its first
@@ -38,23 +32,8 @@ void CountryProcessor::WriteFallbackResult() {
   m_aui32RunValues[2] = m_eProcessMode == kProcessFastCompletion ? 8 : 4;
 }
 
-// Stand-in: "Ranking and result building" merges each result with its saved
-// reference; until then the results are copied.
-void CountryProcessor::WriteMatchedResults() { WriteList(m_results, m_pMatchedResults); }
-
-// The one-line input's candidates are filtered.
-// Stand-in: "Ranking and result building" builds the results of the
-// filtered candidates; until then the parse candidates stand as the results.
-void CountryProcessor::TakeSingleInputLine() {
-  FilterSingleLineCandidates();
-  if (m_results.Count() == 0) CopyParseCandidates(m_pParseCandidates, m_results);
-}
-
 // Stand-in: the term steps of "Candidate records, search keys".
 void CountryProcessor::MarkReferenceTerms() {}
-
-// Stand-in: the result-list steps of "Ranking and result building".
-void CountryProcessor::PostProcessResultLists() {}
 
 // The statuses of all results of the run in their final, consistent form.
 void CountryProcessor::AdjustResultStatusCodes() { FinishResultStatuses(); }

@@ -13,7 +13,7 @@ namespace {
 using namespace ranking;
 
 void MarkWinner(const Cmp& x, int slot) {
-  if (ElementMatch* m = MutM(x, slot, 1)) m->m_i32UnmatchedMark = 10;
+  if (ElementMatch* m = MutM(x, slot, 1)) m->m_i32ExtendedCode = 10;
 }
 
 // The first word of `text` removed (up to the first blank); the rest in

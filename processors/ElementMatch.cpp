@@ -34,7 +34,6 @@ void ElementMatch::Assign(const ElementMatch& source) {
   m_i32CountValue = source.m_i32CountValue;
   m_bUnmatched = source.m_bUnmatched;
   m_bStrong = source.m_bStrong;
-  m_i32UnmatchedMark = source.m_i32UnmatchedMark;
   m_bForced = source.m_bForced;
   m_bReleased = source.m_bReleased;
   m_bReferenceValue = source.m_bReferenceValue;
@@ -62,7 +61,6 @@ void ElementMatch::Reset(bool keep) {
   std::memset(m_abTrail, 0, sizeof m_abTrail);
   m_i32CountValue = 0;
   m_bUnmatched = 0;
-  m_i32UnmatchedMark = 0;
   m_mfMatch.ResetCounters();
   m_bForced = 0;
   m_bReleased = 0;

@@ -87,6 +87,9 @@ class ElementMatch {
   std::int32_t m_i32Kind = 0;
   std::int32_t m_i32Quality = 0;
   std::int32_t m_i32ResolutionCode = 0;
+  // The extended code; the ranking uses it as the unmatched mark (1: the
+  // candidate is charged with an unmatched input element, 10: it won a
+  // delivery decision on it), which the duplicate test then reads.
   std::int32_t m_i32ExtendedCode = 0;
   std::int64_t m_i64InputTermRow = -1;
   std::int64_t m_i64InputTermColumn = -1;
@@ -98,9 +101,6 @@ class ElementMatch {
   std::int32_t m_i32CountValue = 0;
   std::uint8_t m_bUnmatched = 0;
   std::uint8_t m_bStrong = 0;
-  // Set by the ranking when the candidate is charged with an unmatched
-  // input element (1) or wins a delivery decision on it (10).
-  std::int32_t m_i32UnmatchedMark = 0;
 
   // Marks of the term matching (TermMatching.h): set when an equality test
   // forced the match to exact, when the match gave its input term up to

@@ -369,7 +369,7 @@ std::uint32_t CountryProcessor::RateFastCompletionCandidate(CandidateComparison&
           if (a.m_eResults == 1) {
             ElementMatch* org = MutM(b, kOrg, 1);
             org->m_bUnmatched = 1;
-            org->m_i32UnmatchedMark = 1;
+            org->m_i32ExtendedCode = 1;
           }
           return kOut;
         }

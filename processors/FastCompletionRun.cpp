@@ -187,12 +187,12 @@ void CountryProcessor::SelectResultMatchStates() {
         locality->m_i32Kind = 5;
         locality->m_i32Quality = 11;
       }
-      // Stand-in: the state's reference kind word and the final-locality
-      // test are not kept yet; no state is of kind 0x20 and a locality
-      // counts as final only when it was not matched (quality 8).
+      // A good (not exact) postal code of the first state, with a strong
+      // street and a locality that is unmatched or final, is promoted.
       if (k == 0 && !promotion && StrictnessOf(m_pProcessParameters) == kOptimizationLevelWide &&
-          m_eCountry != Country::kGBR && s.m_emPostalCode.m_i32Quality == 7 &&
-          ScoreAt(s, 0, kTermStreet) > 880000 && QualityAt(s, 0, kTermLocality) == 8) {
+          m_eCountry != Country::kGBR && s.m_ui32ReferenceKind != 0x20 &&
+          s.m_emPostalCode.m_i32Quality == 7 && ScoreAt(s, 0, kTermStreet) > 880000 &&
+          (QualityAt(s, 0, kTermLocality) == 8 || IsLocalityMatchFinal(s))) {
         promotion = true;
       }
     }

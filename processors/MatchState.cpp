@@ -42,6 +42,7 @@ void MatchState::Assign(const MatchState& source) {
   m_bTail2 = source.m_bTail2;
   m_bUniqueSinglePair = source.m_bUniqueSinglePair;
   m_bHoldLevels = source.m_bHoldLevels;
+  m_ui32ReferenceKind = source.m_ui32ReferenceKind;
 }
 
 void MatchState::Reset() {
@@ -57,6 +58,7 @@ void MatchState::Reset() {
   m_bTail2 = 0;
   m_bUniqueSinglePair = 0;
   m_bHoldLevels = 0;
+  m_ui32ReferenceKind = 0;
   m_emPostalCode.Reset(false);
   m_emExtra.Reset(false);
   m_emGroup8.Reset(false);

@@ -243,15 +243,18 @@ bool CountryProcessor::RecordBestMatchState() {
     if (noTermsAt(0, false) && (rows == 1 || noTermsAt(1, true))) return true;
   }
 
-  // Stand-in: the entry counts of the reference look-up are not kept yet,
-  // so the British organization exception (a first entry counted twice)
-  // never applies.
   std::int32_t outcome = 3;
   if (!(postal.m_i32Quality == 8 && KindAt(S, 0, kTermLocality) == 3 && !fast &&
         m_i32ExactEnoughOption != 1)) {
-    if (!(m_currentReference.m_bMatchDropped != 0 && !HasText(S.MatchAt(0, kTermOrganization)))) {
-      return false;
-    }
+    // A dropped organization match leaves an organization-only outcome; so
+    // does, in Great Britain, an unmatched organization whose postal-code
+    // entry spans several ids.
+    const bool dropped =
+        m_currentReference.m_bMatchDropped != 0 && !HasText(S.MatchAt(0, kTermOrganization));
+    const bool britishOrganization = m_eCountry == Country::kGBR &&
+                                     QualityAt(S, 0, kTermOrganization) == 8 &&
+                                     FirstReferenceEntryCount() >= 2;
+    if (!dropped && !britishOrganization) return false;
     for (std::int64_t kind : {kTermStreet, kTermDeliveryService, kTermBuilding, kTermSubBuilding}) {
       if (HasText(S.MatchAt(0, kind))) return false;
     }
@@ -366,10 +369,23 @@ bool CountryProcessor::IsAcceptedResult() {
 }
 
 void CountryProcessor::ClearResultSettledForRules() {
-  // Stand-in: the rule bits of the rule candidates are not kept beside the
-  // saved candidate set yet; until they are, only the early-run case
-  // clears the flag.
-  if (m_bResultSettled != 0 && m_ui32SearchEffort < 100) m_bResultSettled = 0;
+  if (m_bResultSettled == 0 || m_ui32SearchEffort >= 200) return;
+  if (m_ui32SearchEffort < 100) {
+    m_bResultSettled = 0;
+    return;
+  }
+  // Later in the run only a rule candidate among the accepted ones whose
+  // rule (bit 7 of its second rule-bit set) may still give an exact street
+  // keeps the search open.
+  if (QualityAt(m_matchState, 0, kTermStreet) < 12) return;
+  const std::uint64_t first = m_candidates.Count();
+  for (std::uint64_t j = 0; j < m_addedCandidates.Count(); ++j) {
+    if ((m_addedCandidates[j].m_aui64RuleSets[1] & (1u << 7)) != 0 &&
+        TestBit(m_acceptedCandidates, first + j)) {
+      m_bResultSettled = 0;
+      return;
+    }
+  }
 }
 
 void CountryProcessor::SetResultNotes() {

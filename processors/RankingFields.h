@@ -138,7 +138,7 @@ inline std::int32_t Cnt(const Cmp& x, int slot, std::uint64_t level = 1) {
 }
 inline std::int32_t Mark(const Cmp& x, int slot, std::uint64_t level = 1) {
   const ElementMatch* m = M(x, slot, level);
-  return m != nullptr ? m->m_i32UnmatchedMark : 0;
+  return m != nullptr ? m->m_i32ExtendedCode : 0;
 }
 inline bool HasTokens(const Cmp& x, int slot, std::uint64_t level = 1) {
   const ElementMatch* m = M(x, slot, level);

@@ -120,7 +120,7 @@ bool P7(const Cmp& x, const Cmp& y) {
     ElementMatch* org = MutM(y, kOrg, 1);
     org->m_i32Kind = 2;
     org->m_i32Quality = 4;
-    org->m_i32UnmatchedMark = 1;
+    org->m_i32ExtendedCode = 1;
     EmptyText(org->m_usText);
     org->m_bUnmatched = 1;
     Modified(y) = 1;

@@ -10,10 +10,6 @@ namespace QV {
 // input terms learn it (match records); until then they stay as built.
 void CountryProcessor::RecomposeMarkedKeys() {}
 
-// Stand-in: the remaining candidate tests; until their steps land no
-// candidate scores and no match is kept beyond its locality score.
-bool CountryProcessor::HasNoPositiveCandidate() { return true; }
-bool CountryProcessor::IsMatchWorthKeeping() { return false; }
 // Stand-in: the reference id lists arrive with the processor steps.
 void CountryProcessor::ClearReferenceIdLists() {}
 

@@ -19,12 +19,37 @@ std::uint32_t CountryProcessor::PrepareResultSlot(std::uint64_t index, std::uint
   return BuildResult(index, candidate, state, copyOnly);
 }
 
+CandidateRecord* CountryProcessor::ChooseResultCandidate(std::uint64_t candidateIndex,
+                                                        MatchState& state) {
+  CandidateRecord* candidate = GetCandidate(candidateIndex);
+  if (candidate == nullptr) return nullptr;
+  const std::int32_t level = ResultLevel();
+  const bool settled = (m_eProcessMode == kProcessBatch && level > 1) ||
+                       (m_eProcessMode == kProcessCertified && level >= 3);
+  const bool derived = candidateIndex >= m_candidates.Count() && candidateIndex < CandidateCount();
+  if (!settled || !derived) {
+    if (m_eCountry == Country::kCAN) ApplyLaneAndAlleyWords(*candidate, state, 1);
+    return candidate;
+  }
+  // A rule that rewrote the number the reference did not match keeps its
+  // own candidate while the derived-candidate option is off.
+  const bool keepsOwn = m_bDerivedCandidateOption == 0 && state.m_aResults[0].m_i32Quality == 8 &&
+                        (candidate->m_ui32ProcessorFlags & 0x40) != 0;
+  const std::int64_t source = candidate->m_i64SourceIndex;
+  if (!keepsOwn && source >= 0 && static_cast<std::uint64_t>(source) < CandidateCount()) {
+    CandidateRecord* original = GetCandidate(static_cast<std::uint64_t>(source));
+    if (m_eCountry != Country::kCOL || original->m_bPreferredSource != 0) candidate = original;
+  }
+  ApplyLaneAndAlleyWords(*candidate, state, 1);
+  return candidate;
+}
+
 std::uint32_t CountryProcessor::BuildResult(std::uint64_t index, std::uint64_t candidateIndex,
                                             MatchState& state, bool copyOnly) {
   // A record can only be appended at the end or made again in place.
   // Without any candidate nothing is built (no record is left empty).
-  CandidateRecord* candidate = GetCandidate(candidateIndex);
-  if (index > m_results.Count() || candidate == nullptr) return 0;
+  if (index > m_results.Count() || GetCandidate(candidateIndex) == nullptr) return 0;
+  CandidateRecord* candidate = ChooseResultCandidate(candidateIndex, state);
   if (index == m_results.Count()) {
     m_results.AppendNew();
   } else {
@@ -32,7 +57,6 @@ std::uint32_t CountryProcessor::BuildResult(std::uint64_t index, std::uint64_t c
     m_results[index].ResetResultFields();
   }
   CandidateRecord& result = m_results[index];
-  if (m_eCountry == Country::kCAN) ApplyLaneAndAlleyWords(*candidate, state, 1);
   // A copy-only result is provisional: the result building completes it
   // from the reference data afterwards.
   CopyCandidateToResult(result, *candidate, state, copyOnly);

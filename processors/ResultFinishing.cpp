@@ -117,6 +117,15 @@ void CountryProcessor::FinishResult(MatchState& state, std::uint64_t index) {
   char inputStatus[kStatusLength + 1];
   char resultStatus[kStatusLength + 1];
   BuildElementStatusStrings(state, m_eCountry, inputStatus, resultStatus);
+  // The country's check of the new strings (the match kinds against the
+  // quality codes); its answer concerns only the country's own later checks.
+  {
+    UniString kinds(m_pAllocator);
+    UniString qualities(m_pAllocator);
+    kinds.AssignLatin1(inputStatus, kStatusLength);
+    qualities.AssignLatin1(resultStatus, kStatusLength);
+    ResidueStatusDigit(state, result, kinds, qualities);
+  }
   ApplyRuleMarks(result, inputStatus, resultStatus);
   MergeStoredResolutionCodes(result);
   result.statusCodes.Assign(m_elementStatusCodes);

@@ -111,11 +111,23 @@ bool CountryProcessor::AreAreaMatchesStrong(const MatchState& s) const {
   return true;
 }
 
+bool CountryProcessor::IsLocalityMatchFinal(const MatchState& state) {
+  return QualityAt(state, 0, kTermLocality) > 9;
+}
+
+std::uint32_t CountryProcessor::FirstReferenceEntryCount() const {
+  if (m_pGroupStore == nullptr) return 0;
+  const ReferenceWordEntryList& entries = m_pGroupStore->FirstList();
+  return entries.Count() != 0 ? entries[0].idCount : 0;
+}
+
 bool CountryProcessor::IsPostalCodeAccepted() const {
   const ElementMatch& postal = m_matchState.m_emPostalCode;
   if (postal.m_i32Quality > 7 || (m_usElementPresence & 0x4) == 0) return true;
-  // Stand-in: the entry counts of the reference look-up are not kept yet;
-  // until they are, the postal code stands on its text alone.
+  // A postal code whose reference entry spans several ids must score well;
+  // one that names a single entry (or none was looked up) stands on its
+  // text.
+  if (FirstReferenceEntryCount() > 1) return postal.m_i32Score > 849999;
   if ((m_ui32TermSummary & 0x20) == 0) return false;
   const InputTermRow& terms = m_inputTermRows[kTermPostalCode];
   if (terms.Count() == 0) return false;
@@ -206,9 +218,15 @@ bool CountryProcessor::HasCoveringInputTerm(std::int64_t row, std::int64_t level
 }
 
 void CountryProcessor::ResetUncoveredMatch(ElementMatch& m, std::int64_t row, std::int64_t levelIndex) {
+  ResetUncoveredMatchOf(m_matchState, m_matchState.m_stCurrentCandidate, m, row, levelIndex);
+}
+
+void CountryProcessor::ResetUncoveredMatchOf(const MatchState& state, std::uint64_t candidate,
+                                             ElementMatch& m, std::int64_t row,
+                                             std::int64_t levelIndex) {
   if (m.m_i32Kind != 0 || m.m_i32Quality > 4 || !m.m_usText.IsEmpty()) return;
-  if (HasCoveringInputTerm(row, levelIndex, m_matchState.m_stCurrentCandidate, false)) return;
-  const ElementResult* r = m_matchState.m_aResults;
+  if (HasCoveringInputTerm(row, levelIndex, candidate, false)) return;
+  const ElementResult* r = state.m_aResults;
   bool reset = true;
   switch (row) {
     case 1: reset = r[2].m_i32Quality <= 4 && r[3].m_i32Quality < 5; break;

@@ -122,4 +122,10 @@ void CountryProcessor::FilterSingleLineCandidates() {
   }
 }
 
+// The single line of the input (its one formatted line or complete
+// address) becomes the processor's line text, and the candidates are
+// prepared from it: both are the candidate filter's work. The results of a
+// single-line input are built from the candidates like any other's.
+void CountryProcessor::TakeSingleInputLine() { FilterSingleLineCandidates(); }
+
 }  // namespace QV

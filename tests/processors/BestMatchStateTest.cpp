@@ -19,6 +19,15 @@ class BestStateProbe : public CountryProcessor {
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::AreAreaMatchesStrong;
   using CountryProcessor::AreNumberResultsSettled;
+  using CountryProcessor::ClearResultSettledForRules;
+  using CountryProcessor::IsPostalCodeAccepted;
+  using CountryProcessor::m_acceptedCandidates;
+  using CountryProcessor::m_addedCandidates;
+  using CountryProcessor::m_bResultSettled;
+  using CountryProcessor::m_candidates;
+  using CountryProcessor::m_pGroupStore;
+  using CountryProcessor::m_ui32SearchEffort;
+  using CountryProcessor::m_usElementPresence;
   using CountryProcessor::HasCoveringInputTerm;
   using CountryProcessor::HasResultNote;
   using CountryProcessor::HasSettledState;
@@ -47,6 +56,10 @@ class BestStateProbe : public CountryProcessor {
     m.m_i32Kind = kind;
     m.m_i32Quality = quality;
     m.m_i32Score = score;
+  }
+  // The postal-code look-up found an entry of `ids` ids first.
+  void FirstPostalEntry(std::uint32_t ids) {
+    m_pGroupStore->FirstList().AppendNew().idCount = ids;
   }
 };
 
@@ -262,6 +275,84 @@ TEST_F(BestMatchStateTest, AnUncoveredEmptyMatchIsResetUnlessItsNumbersHold) {
   p->ResetUncoveredMatch(building, kTermBuilding, 1);
   EXPECT_EQ(building.m_i32Score, 0);
   EXPECT_EQ(building.m_i32Quality, 0);
+}
+
+TEST_F(BestMatchStateTest, APostalCodeOfSeveralIdsMustScoreWhereOneOfASingleIdStandsOnItsText) {
+  struct Case {
+    const char* what;
+    std::uint32_t firstEntryIds;  // 0: no entry looked up
+    std::int32_t score;
+    const char* inputText;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"several ids, good score", 2, 850000, "99", true},
+      {"several ids, score too low", 2, 849999, "10115", false},
+      {"one id: the text decides", 1, 849999, "10115", true},
+      {"one id: another text", 1, 900000, "99", false},
+      {"no entry: the text decides", 0, 300000, "101", true},
+  };
+  for (const Case& c : cases) {
+    auto p = Make();
+    p->m_usElementPresence = 0x4;
+    p->m_ui32TermSummary = 0x20;
+    BestStateProbe::Set(p->m_matchState.m_emPostalCode, 4, 7, c.score);
+    p->m_currentReference.m_ausTexts[kReferencePostalCode] = Text("10115");
+    p->m_inputTermRows[kTermPostalCode].AppendNew().m_usEntryText = Text(c.inputText);
+    if (c.firstEntryIds != 0) p->FirstPostalEntry(c.firstEntryIds);
+    EXPECT_EQ(p->IsPostalCodeAccepted(), c.expected) << c.what;
+  }
+}
+
+TEST_F(BestMatchStateTest, ABritishUnmatchedOrganizationOfASharedPostalCodeIsAnOrganizationOutcome) {
+  for (const std::uint32_t ids : {0u, 1u, 2u}) {
+    auto p = Make(Country::kGBR);
+    p->m_ui32TermSummary = 0x61;  // organization, postal code, locality
+    BestStateProbe::Set(p->At(kTermOrganization), 4, 8, 0);
+    BestStateProbe::Set(p->At(kTermLocality), 6, 13, 1000000);
+    BestStateProbe::Set(p->m_matchState.m_emPostalCode, 6, 13, 1000000);
+    if (ids != 0) p->FirstPostalEntry(ids);
+    const bool recorded = p->RecordBestMatchState();
+    EXPECT_EQ(recorded, ids >= 2) << ids << " ids";
+    EXPECT_EQ(p->m_bestMatchState.m_i32Mark, ids >= 2 ? 2 : 0) << ids << " ids";
+  }
+  auto p = Make(Country::kDEU);
+  p->m_ui32TermSummary = 0x1;
+  BestStateProbe::Set(p->At(kTermOrganization), 4, 8, 0);
+  BestStateProbe::Set(p->m_matchState.m_emPostalCode, 6, 13, 1000000);
+  p->FirstPostalEntry(2);
+  EXPECT_FALSE(p->RecordBestMatchState()) << "only Great Britain";
+}
+
+TEST_F(BestMatchStateTest, ASettledResultReopensEarlyOrForAnAcceptedRuleCandidate) {
+  struct Case {
+    const char* what;
+    std::uint32_t effort;
+    std::int32_t streetQuality;
+    std::uint64_t ruleBits;
+    bool accepted;
+    std::uint8_t expected;
+  };
+  const Case cases[] = {
+      {"early in the run", 99, 0, 0, false, 0},
+      {"later, no rule candidate qualifies", 100, 13, 0, true, 1},
+      {"later, a rule candidate with bit 7", 150, 12, 0x80, true, 0},
+      {"later, the rule candidate is not accepted", 150, 13, 0x80, false, 1},
+      {"later, the street is not exact enough", 150, 11, 0x80, true, 1},
+      {"too late", 200, 13, 0x80, true, 1},
+  };
+  for (const Case& c : cases) {
+    auto p = Make();
+    p->m_bResultSettled = 1;
+    p->m_ui32SearchEffort = c.effort;
+    BestStateProbe::Set(p->At(kTermStreet), 4, c.streetQuality, 900000);
+    CandidateRecord& rule = p->m_addedCandidates.AppendNew();
+    rule.m_aui64RuleSets[1] = c.ruleBits;
+    // The rule candidates are numbered after the first list.
+    if (c.accepted) SetBit(p->m_acceptedCandidates, p->m_candidates.Count());
+    p->ClearResultSettledForRules();
+    EXPECT_EQ(p->m_bResultSettled, c.expected) << c.what;
+  }
 }
 
 }  // namespace

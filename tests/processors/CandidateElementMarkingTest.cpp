@@ -23,6 +23,9 @@ class MarkingProbe : public CountryProcessor {
   using CountryProcessor::m_aCandidateTable;
   using CountryProcessor::m_bMaxHouseNumberDigits;
   using CountryProcessor::m_bRedistributeText;
+  using CountryProcessor::m_candidateMarks;
+  using CountryProcessor::m_candidates;
+  using CountryProcessor::m_rankingSwitches;
   using CountryProcessor::m_inputTermRows;
   using CountryProcessor::MarkCandidateElements;
   using CountryProcessor::MarkStreetEntry;
@@ -72,6 +75,32 @@ TEST_F(CandidateElementMarkingTest, CandidateWithoutStreetKeepsItsOtherElements)
   EXPECT_TRUE(p->HasResultNote(28));
   EXPECT_EQ(p->m_inputTermRows[kTermStreet].Count(), 0u);
   EXPECT_EQ(p->m_inputTermRows[kTermLocality].Count(), 1u);
+}
+
+TEST_F(CandidateElementMarkingTest, APlaceOnlyCandidateIsMarkedAndACityStateHasItsLocality) {
+  struct Case {
+    std::int32_t country;
+    bool street;
+    bool placeOnly;
+    bool cityState;
+  };
+  const Case cases[] = {
+      {Country::kDEU, false, true, false},
+      {Country::kDEU, true, false, false},
+      {Country::kSGP, false, true, true},
+  };
+  for (const Case& k : cases) {
+    parseCandidates.Clear();
+    auto p = Make(k.country);
+    CandidateRecord& c = p->m_candidates[0];
+    while (c.GetStreetCount() != 0) c.streetEntries.RemoveAt(0);
+    c.SetPostalCodeElementListText(c.AddPostalCodeEntry(0x1), 0, Text("10115"));
+    if (k.street) Street(c, "CHAUSSEESTRASSE", "10");
+    p->MarkCandidateElements(c);
+    EXPECT_EQ(TestBit(p->m_candidateMarks, 0), k.placeOnly) << k.country << " " << k.street;
+    EXPECT_EQ(p->m_rankingSwitches.m_bPlaceOnlyCandidates, k.placeOnly ? 1 : 0) << k.country;
+    EXPECT_EQ((p->m_aCandidateTable[0].m_ui32Flags & 0x40) != 0, k.cityState) << k.country;
+  }
 }
 
 TEST_F(CandidateElementMarkingTest, LeadingHausWordIsTheTypeInGermanSpelling) {

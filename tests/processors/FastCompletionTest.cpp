@@ -253,6 +253,42 @@ TEST_F(FastCompletionTest, WidePostalPromotionOfTheFirstState) {
   }
 }
 
+// The promotion also takes a final locality (a code above 9), but never a
+// state whose reference is of kind 0x20.
+TEST_F(FastCompletionTest, WidePostalPromotionNeedsAnUnmatchedOrFinalLocality) {
+  struct Case {
+    const char* what;
+    std::int32_t localityKind;
+    std::int32_t localityQuality;
+    std::int32_t localityScore;
+    std::uint32_t referenceKind;
+    bool promoted;
+  };
+  const Case cases[] = {
+      {"locality unmatched", 0, 8, 0, 0, true},
+      {"locality exact", 6, 13, 1000000, 0, true},
+      {"locality settled by a country rule", 5, 10, 900000, 0, true},
+      {"locality only good", 4, 7, 900000, 0, false},
+      {"a reference of kind 0x20", 0, 8, 0, 0x20, false},
+  };
+  process.OptimizationLevel = kOptimizationLevelWide;
+  for (const Case& c : cases) {
+    CompletionProbe& p = Make();
+    p.m_ui32TermSummary = 0x64;
+    p.MakeStrong();
+    CompletionProbe::Set(p.Level1(kTermStreet), 4, 7, 900000);
+    CompletionProbe::Set(p.Level1(kTermLocality), c.localityKind, c.localityQuality,
+                         c.localityScore);
+    CompletionProbe::Set(p.m_matchState.m_emPostalCode, 4, 7, 800000);
+    p.m_matchState.m_emPostalCode.m_usText = Testing::Wide("10115");
+    p.m_matchState.m_ui32ReferenceKind = c.referenceKind;
+    p.Rank(0, 900000);
+    p.m_i32BestScore = 900000;
+    p.SelectResultMatchStates();
+    EXPECT_EQ(p.m_tlPostalKeys.Count(), c.promoted ? 1u : 0u) << c.what;
+  }
+}
+
 // Without a ranked state the level is 8 ("nothing"), no result is built
 // and the best candidate stays as it was.
 TEST_F(FastCompletionTest, NoRankedStateSelectsNothing) {

@@ -147,8 +147,8 @@ TEST_F(RankingPairRulesTest, DeliveryModeZeroPrefersTheScoredStreet) {
     a.M(kTermStreet).m_i32Kind = c.ka;
     b.M(kTermStreet).m_i32Kind = c.kb;
     EXPECT_EQ(p->DecideByDeliveryMode(a.cmp, b.cmp), c.decision) << c.ka << "/" << c.kb;
-    EXPECT_EQ(a.M(kTermStreet).m_i32UnmatchedMark, c.markA);
-    EXPECT_EQ(b.M(kTermStreet).m_i32UnmatchedMark, c.markB);
+    EXPECT_EQ(a.M(kTermStreet).m_i32ExtendedCode, c.markA);
+    EXPECT_EQ(b.M(kTermStreet).m_i32ExtendedCode, c.markB);
   }
   // Without a reference text on either side nothing is decided.
   ComparedCandidate a(&allocator, Country::kDEU, 1), b(&allocator, Country::kDEU, 1);
@@ -167,7 +167,7 @@ TEST_F(RankingPairRulesTest, DeliveryModeOneLeavesCanadaGermanyAndFastCompletion
       a.R(2).m_i32Kind = 4;
       const bool decides = country == Country::kAUT && mode == kProcessBatch;
       EXPECT_EQ(p->DecideByDeliveryMode(a.cmp, b.cmp), decides ? 1 : 0) << country << " " << mode;
-      EXPECT_EQ(a.M(kTermDeliveryService).m_i32UnmatchedMark, 0);  // mode 1 marks nothing
+      EXPECT_EQ(a.M(kTermDeliveryService).m_i32ExtendedCode, 0);  // mode 1 marks nothing
     }
   }
 }

@@ -17,7 +17,10 @@ using ProcessorTesting::Text;
 class AssemblyProbe : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
+  using CountryProcessor::ArrangeResultLevels;
+  using CountryProcessor::m_inputTermRows;
   using CountryProcessor::m_results;
+  using CountryProcessor::ReviewMatchCoverage;
 };
 
 std::string Narrow(const UniString& s) { return std::string(s.GetUnits(), s.GetUnits() + s.GetUnitLength()); }
@@ -116,6 +119,59 @@ TEST_F(ResultRecordAssemblyTest, CodedStreetIsWrittenIntoTheResult) {
   ASSERT_EQ(r.GetStreetCount(), 1u);
   EXPECT_EQ(Narrow(r.GetStreetElementList(0, 2).JoinText()), "CHAUSSEESTRASSE");
   EXPECT_EQ(p->GetStatus(), 0);
+}
+
+TEST_F(ResultRecordAssemblyTest, APostalCodeMatchNeedsAnInputTermCoveringItsCandidate) {
+  struct Case {
+    const char* what;
+    bool term;
+    std::uint64_t covered;  // the candidate the term covers
+    std::int32_t expectedKind;
+  };
+  const Case cases[] = {
+      {"the term covers candidate 2", true, 2, 6},
+      {"the term covers another candidate", true, 1, 0},
+      {"no postal-code term", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    parseCandidates.Clear();
+    auto p = Make(Country::kDEU);
+    state.Reset();
+    state.m_emPostalCode.m_i32Kind = 6;
+    state.m_emPostalCode.m_i32Quality = 13;
+    if (c.term) SetBit(p->m_inputTermRows[kTermPostalCode].AppendNew().m_bsCandidates, c.covered);
+    p->ReviewMatchCoverage(state, 2);
+    EXPECT_EQ(state.m_emPostalCode.m_i32Kind, c.expectedKind) << c.what;
+    EXPECT_EQ(state.m_emPostalCode.m_i32Quality, 13) << c.what;
+  }
+}
+
+TEST_F(ResultRecordAssemblyTest, TheCoverageReviewResetsUncoveredEmptyMatchesOfTheGivenState) {
+  auto p = Make(Country::kDEU);
+  state.m_rows.AppendNew();
+  ElementMatch& building = state.m_rows[1].m_aMatches[kTermBuilding];
+  building.m_i32Quality = 4;
+  building.m_i32Score = 600000;
+  state.m_aResults[4].m_i32Quality = 13;  // a confirmed building number holds it
+  p->ReviewMatchCoverage(state, 0);
+  EXPECT_EQ(building.m_i32Score, 600000);
+  state.m_aResults[4].m_i32Quality = 4;
+  p->ReviewMatchCoverage(state, 0);
+  EXPECT_EQ(building.m_i32Score, 0);
+  EXPECT_EQ(building.m_i32Quality, 0);
+}
+
+TEST_F(ResultRecordAssemblyTest, TheEntriesOfANewResultStandInLevelOrder) {
+  auto p = Make(Country::kDEU);
+  CandidateRecord& r = p->m_results.AppendNew();
+  r.SetLocalityElementListText(r.AddLocalityEntry(0x2), 1, Text("MITTE"));
+  r.SetLocalityElementListText(r.AddLocalityEntry(0x1), 1, Text("BERLIN"));
+  r.SetStreetElementListText(r.AddStreetEntry(0x2, 0, 0), 2, Text("HOF"));
+  r.SetStreetElementListText(r.AddStreetEntry(0x1, 0, 0), 2, Text("CHAUSSEESTRASSE"));
+  p->ArrangeResultLevels(state, 0);
+  EXPECT_EQ(Narrow(r.GetLocalityElementList(0, 1).JoinText()), "BERLIN");
+  EXPECT_EQ(Narrow(r.GetLocalityElementList(1, 1).JoinText()), "MITTE");
+  EXPECT_EQ(Narrow(r.GetStreetElementList(0, 2).JoinText()), "CHAUSSEESTRASSE");
 }
 
 }  // namespace

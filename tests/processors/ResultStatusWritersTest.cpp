@@ -24,6 +24,22 @@ class StatusProbe : public CountryProcessor {
   using CountryProcessor::m_ui32StatusCodeMask;
 };
 
+// Records the strings the country's status-digit check is given.
+class CheckingProbe : public StatusProbe {
+ public:
+  using StatusProbe::StatusProbe;
+  std::int32_t ResidueStatusDigit(const MatchState& /*state*/, const CandidateRecord& /*candidate*/,
+                                  const UniString& status, const UniString& reference) override {
+    ++m_iCalls;
+    m_sStatus.assign(status.GetUnits(), status.GetUnits() + status.GetUnitLength());
+    m_sReference.assign(reference.GetUnits(), reference.GetUnits() + reference.GetUnitLength());
+    return 0;
+  }
+  int m_iCalls = 0;
+  std::string m_sStatus;
+  std::string m_sReference;
+};
+
 std::string Narrow(const UniString& s) { return std::string(s.GetUnits(), s.GetUnits() + s.GetUnitLength()); }
 
 // `text` padded with '0' to the 20 characters of a status string.
@@ -188,6 +204,23 @@ TEST_F(ResultStatusWritersTest, FinishedResultCarriesStatusStrings) {
   EXPECT_STREQ(result.elementResultStatus, "F0F000C7F00000000000");
   EXPECT_STREQ(result.shortStatus, "C4");
   EXPECT_EQ(Narrow(result.resultTexts[kResultPercentage]), "100.00");
+}
+
+TEST_F(ResultStatusWritersTest, TheCountryChecksTheFreshStatusStringsOfEachFinishedResult) {
+  AddParseCandidates(1);
+  CheckingProbe p(Arguments(Country::kCAN, kProcessBatch));
+  MatchState state(&allocator);
+  state.Reset();
+  state.m_emPostalCode.m_i32Kind = 6;
+  state.m_emPostalCode.m_i32Quality = 13;
+  state.m_rows[0].m_aMatches[kTermStreet].m_i32Kind = 4;
+  state.m_rows[0].m_aMatches[kTermStreet].m_i32Quality = 7;
+  p.m_results.AppendNew();
+  p.SetResultLevel(1);
+  p.FinishResult(state, 0);
+  EXPECT_EQ(p.m_iCalls, 1);
+  EXPECT_EQ(p.m_sStatus, "60000040000000000000") << "the match kinds";
+  EXPECT_EQ(p.m_sReference, "F0000070000000000000") << "the quality codes";
 }
 
 TEST_F(ResultStatusWritersTest, SeveralResultsBecomeI3) {

@@ -20,6 +20,9 @@ class SearchProbe : public RecordProbe {
   using CountryProcessor::HasConfidentCandidate;
   using CountryProcessor::HasExactStreetCandidate;
   using CountryProcessor::HasNoConfirmedCandidate;
+  using CountryProcessor::HasNoPositiveCandidate;
+  using CountryProcessor::IsMatchWorthKeeping;
+  using CountryProcessor::m_bReadAccepted;
   using CountryProcessor::HasResultNote;
   using CountryProcessor::HasStrongStreetResults;
   using CountryProcessor::IsDeliveryServiceOnly;
@@ -181,6 +184,66 @@ TEST_F(SearchCandidateTestsTest, StrictReadsFollowACompleteCandidate) {
   p->MarkStrictReads();
   EXPECT_EQ(p->m_bStrictReads, 1);
   EXPECT_TRUE(p->HasResultNote(10));
+}
+
+TEST_F(SearchCandidateTestsTest, ACandidateCountsOnceItScoresUnlessItIsAnOrganizationOutcome) {
+  struct Case {
+    const char* what;
+    std::int32_t score;
+    std::int32_t mark;
+    std::uint8_t referenceFlag;
+    std::int32_t referenceValue;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"no score", 0, 0, 0, 0, true},
+      {"a scored state", 960000, 0, 0, 0, false},
+      {"an organization outcome without reference flag", 960000, 2, 0, 0, true},
+      {"an organization outcome with reference flag 0x1", 960000, 2, 0x1, 0, false},
+      {"another outcome kind", 960000, 3, 0, 0, false},
+      {"a first reference record with a value", 0, 0, 0, 7, false},
+  };
+  for (const Case& c : cases) {
+    auto p = Make();
+    MatchState& s = p->AddStrongState();
+    s.m_i32Score = c.score;
+    s.m_i32Mark = c.mark;
+    p->m_savedReferences[0].m_abFlags[0] = c.referenceFlag;
+    p->m_savedReferences[0].m_i32Value = c.referenceValue;
+    p->m_bReadAccepted = 1;
+    p->m_bStrictReads = 1;
+    EXPECT_EQ(p->HasNoPositiveCandidate(), c.expected) << c.what;
+    // The read flags are cleared exactly when nothing counts.
+    EXPECT_EQ(p->m_bReadAccepted, c.expected ? 0 : 1) << c.what;
+    EXPECT_EQ(p->m_bStrictReads, c.expected ? 0 : 1) << c.what;
+  }
+  auto p = Make();
+  EXPECT_TRUE(p->HasNoPositiveCandidate()) << "no ranked state";
+}
+
+TEST_F(SearchCandidateTestsTest, AWeakLocalityMatchIsKeptForAStrongUncontradictedStreet) {
+  struct Case {
+    const char* what;
+    std::int32_t streetScore;
+    std::int32_t numberKind;
+    std::int32_t numberQuality;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"strong street, number not matched", 850000, 0, 0, true},
+      {"strong street, number contradicts", 850000, 4, 6, false},
+      {"very strong street outweighs the number", 900000, 4, 6, true},
+      {"street too weak", 790000, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    auto p = Make();
+    p->m_matchState.Reset();
+    p->Match(0, kTermLocality).m_i32Score = 700000;
+    SearchProbe::Set(p->Match(0, kTermStreet), 4, 7, c.streetScore);
+    p->m_matchState.m_aResults[0].m_i32Kind = c.numberKind;
+    p->m_matchState.m_aResults[0].m_i32Quality = c.numberQuality;
+    EXPECT_EQ(p->IsMatchWorthKeeping(), c.expected) << c.what;
+  }
 }
 
 }  // namespace

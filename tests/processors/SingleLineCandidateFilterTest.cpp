@@ -23,7 +23,9 @@ class FilterProbe : public TermProbe {
   using CountryProcessor::m_bDataVariant;
   using CountryProcessor::m_bSingleLineStrict;
   using CountryProcessor::m_candidates;
+  using CountryProcessor::m_results;
   using CountryProcessor::m_usSingleLineText;
+  using CountryProcessor::TakeSingleInputLine;
 };
 
 class SingleLineCandidateFilterTest : public CountryProcessorFixture {
@@ -234,6 +236,20 @@ TEST_F(SingleLineCandidateFilterTest, PostBoxLineKeepsDeliveryServices) {
     EXPECT_EQ(p.m_candidates[0].IsActive(), !withBox) << withBox;
     EXPECT_TRUE(p.m_candidates[1].IsActive()) << withBox;
   }
+}
+
+TEST_F(SingleLineCandidateFilterTest, TheSingleInputLinePreparesTheCandidatesAndNoResult) {
+  AddParseCandidates(1);
+  FilterProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.m_candidates.Clear();
+  CandidateRecord& c = p.m_candidates.AppendNew();
+  AddLine(c, "hauptstr 5 berlin");
+  p.TakeSingleInputLine();
+  EXPECT_EQ(Narrow(p.m_usSingleLineText), "HAUPTSTR 5 BERLIN");
+  EXPECT_EQ(c.GetStreetCount(), 1u);
+  // The parse candidates are candidates, not results: the results come
+  // from the matching (or the fallback result at the end of the run).
+  EXPECT_EQ(p.m_results.Count(), 0u);
 }
 
 }  // namespace
