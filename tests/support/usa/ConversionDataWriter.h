@@ -4,7 +4,7 @@
 // of the new one and, in its value table, the bytes that the key's two
 // digests choose, spelling the new address's 11-digit conversion code.
 //
-//     QV::Testing::WriteConversionData(temp, "627029 OLD RD", "62701123406",
+//     QV::Testing::WriteConversionData(temp, "62702RR 2 BOX 5", "62701123406",
 //                                      {{"627011234", {"N_MAIN_ST_|100_198_E|||S|C005"}}});
 //
 // The value table spans its six 32 MiB sections; the file is written with
