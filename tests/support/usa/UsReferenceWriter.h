@@ -62,6 +62,9 @@ class UsReferenceWriter {
   };
 
   std::uint16_t version = 1284;
+  // The kind of the ZIP records AddAddresses writes, by ZIP code (1 for a
+  // ZIP code not named; 3 is the unique ZIP code).
+  std::map<std::string, std::uint32_t> zipKinds;
 
   // Big-endian words appended to the data table; their offset.
   DataOffset Words(const std::vector<std::uint32_t>& words) {
@@ -188,7 +191,8 @@ class UsReferenceWriter {
       byCity[a.city].push_back(id);
     }
     for (const auto& [zip, ids] : byZip) {
-      AddZip(zip, {(1u << 24) | static_cast<std::uint32_t>(ids.size()), 0, Words(ids), 0});
+      const std::uint32_t kind = zipKinds.count(zip) != 0 ? zipKinds.at(zip) : 1;
+      AddZip(zip, {(kind << 24) | static_cast<std::uint32_t>(ids.size()), 0, Words(ids), 0});
     }
     for (const auto& [city, ids] : byCity) {
       AddCity(city.substr(0, 28), {0, static_cast<std::uint32_t>(ids.size()), Words(ids), 0});

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/usa/CassFileSetWriter.h"
+#include "support/usa/ConversionDataWriter.h"
 #include "usa/CassTables.h"
 #include "usa/EmbeddedTables.h"
 #include "usa/checks/ConversionLookup.h"
@@ -46,17 +47,7 @@ class ConversionLookupTest : public Testing::UsReferenceFixture {
   void Attach(const std::vector<std::string>& bitKeys) {
     Testing::WriteCassFileSet(temp, CassStreetKeyLine("00000", "", "-", "", ""));
     temp.Write("USA5C111.MD", CassStreetKeyLine("62701", "", "MAIN", "ST", "") + "\n");
-    std::vector<std::uint8_t> bits(1024, 0);
-    for (std::string key : bitKeys) {
-      key.resize(55, ' ');
-      Digest20 d;
-      DigestSha256Prefix(&d, reinterpret_cast<const std::uint8_t*>(key.data()), 55);
-      for (int k = 0; k <= 16; k += 2) {
-        const std::uint32_t w = LoadU32BE(d.bytes + k);
-        bits[w & 1023] |= static_cast<std::uint8_t>(0x80u >> (d.bytes[k] >> 5));
-      }
-    }
-    temp.Write("USA5C104.MD", bits);
+    temp.Write("USA5C104.MD", Testing::ConversionBitTable(bitKeys));
     Testing::UsReferenceWriter w;
     Open(w);
     const UniString d = Testing::Wide(temp.Root() + "/");
