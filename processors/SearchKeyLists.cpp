@@ -133,12 +133,18 @@ void CountryProcessor::ComposeLocalityKeys() {
       m_tokenizer.SetGroup(static_cast<std::uint64_t>(ElementSlot(term)));
       m_tokenizer.SetCandidates(term.m_bsCandidates);
       const bool first = ElementSlot(term) == 1;
+      ProcessorTokenList& keys = first ? m_tlLocalityKeys : m_tlSubLocalityKeys;
+      ProcessorTokenList& parts = first ? m_tlLocalityKeyParts : m_tlSubLocalityKeyParts;
       // Every reading (cut at U+00AC) is a key piece of its own.
+      const UniString& text = TermText(term);
+      if (text.FindChar(0x00AC, 0) < 0) {
+        SplitLocalityKey(text, keys, parts);
+        continue;
+      }
       StringList pieces(m_pAllocator);
-      pieces.Split(TermText(term), UniString::ConstructFromUnitsCounted(u"\u00AC", 1));
+      pieces.Split(text, UniString::ConstructFromUnitsCounted(u"\u00AC", 1));
       for (StringList::Node* node = pieces.GetHead(); node != nullptr; node = node->next) {
-        SplitLocalityKey(node->text, first ? m_tlLocalityKeys : m_tlSubLocalityKeys,
-                         first ? m_tlLocalityKeyParts : m_tlSubLocalityKeyParts);
+        SplitLocalityKey(node->text, keys, parts);
       }
     }
   }
@@ -149,18 +155,18 @@ void CountryProcessor::ComposeLocalityKeys() {
 // are its parts.
 void CountryProcessor::SplitLocalityKey(const UniString& text, ProcessorTokenList& keys,
                                         ProcessorTokenList& parts) {
-  for (const UniString& reading : KeyPieceReadings(text)) {
+  ForEachKeyPieceReading(text, [&](const UniString& reading) {
     m_tokenizer.AddToken(KeyText(reading), keys, false);
     UniString words(m_pAllocator, reading);
     words.ApplyFilterPass(0);
     words.TrimSimple();
-    if (words.FindChar(u' ', 0) < 0) continue;
+    if (words.FindChar(u' ', 0) < 0) return;
     StringList pieces(m_pAllocator);
     pieces.Split(words, UniString::ConstructFromUnitsCounted(u" ", 1));
     for (StringList::Node* node = pieces.GetHead(); node != nullptr; node = node->next) {
       if (!node->text.IsEmpty()) m_tokenizer.AddToken(node->text, parts, false);
     }
-  }
+  });
 }
 
 }  // namespace QV

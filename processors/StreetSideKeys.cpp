@@ -175,9 +175,9 @@ void CountryProcessor::PruneWildcardTokens() {
 // empty forms "__^^__" and "____" give none.
 void CountryProcessor::SplitStreetKey(ProcessorTokenList& tokens, const UniString& piece) {
   if (piece.EqualsAscii("__^^__") || piece.EqualsAscii("____")) return;
-  for (const UniString& reading : KeyPieceReadings(piece)) {
+  ForEachKeyPieceReading(piece, [&](const UniString& reading) {
     m_tokenizer.AddToken(reading, tokens, false);
-  }
+  });
 }
 
 void CountryProcessor::SplitVariantKeys(const InputTerm& term) {
