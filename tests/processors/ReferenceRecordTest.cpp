@@ -47,6 +47,12 @@ class ProbeProcessor : public CountryProcessor {
     SetBit(c.m_bsCandidates, 1);
   }
   ElementMatch& Street() { return m_matchState.m_rows[0].m_aMatches[kTermStreet]; }
+  void SetLocality(std::int32_t kind, std::int32_t quality, std::int32_t score) {
+    ElementMatch& locality = m_matchState.m_rows[0].m_aMatches[kTermLocality];
+    locality.m_i32Kind = kind;
+    locality.m_i32Quality = quality;
+    locality.m_i32Score = score;
+  }
   // Makes `record` (with `lookupText`) current and reads it.
   void Fetch(std::uint32_t record, const UniString& lookupText) {
     SetCurrentReference(record, 1, lookupText);
@@ -483,10 +489,7 @@ TEST_F(ReferenceRecordTest, ACleanFirstPassSkipsTheOtherEntriesOnlyWithStrongLoc
     p.SetNumberSlotMap(kStreetOnly);
     p.AddStreetTerm("12");
     p.m_ui32TargetPrimaryId = 1;
-    ElementMatch& locality = p.m_matchState.m_rows[0].m_aMatches[kTermLocality];
-    locality.m_i32Kind = c.localityKind;
-    locality.m_i32Quality = c.localityQuality;
-    locality.m_i32Score = c.localityScore;
+    p.SetLocality(c.localityKind, c.localityQuality, c.localityScore);
     p.Fetch(record, Text("HAUPTSTRASSE"));
     EXPECT_EQ(p.RecordedMatches(), c.recorded);
     parseCandidates.Clear();
@@ -539,10 +542,7 @@ TEST_F(ReferenceRecordTest, TheSecondPassKeepsToTheCandidateSet) {
     p.SetNumberSlotMap(kStreetOnly);
     p.AddStreetTerm("12");
     p.m_ui32TargetPrimaryId = 1;
-    ElementMatch& locality = p.m_matchState.m_rows[0].m_aMatches[kTermLocality];
-    locality.m_i32Kind = 4;
-    locality.m_i32Quality = 7;
-    locality.m_i32Score = 700000;
+    p.SetLocality(4, 7, 700000);  // weak: the second pass runs
     if (c.set) {
       p.m_referenceCandidateSet.secondFamily.push_back({kArea + 5});
       if (!c.firstFamily.empty()) p.m_referenceCandidateSet.firstFamily.push_back({0, c.firstFamily, {}});
