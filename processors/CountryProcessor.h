@@ -55,6 +55,7 @@
 #include "processors/ReferenceTypeMasks.h"
 #include "processors/GeneralReferenceLookup.h"
 #include "processors/IndexedText.h"
+#include "processors/ReferenceCandidateSet.h"
 #include "processors/ReferenceIdSearch.h"
 #include "processors/ScopeIdSet.h"
 #include "processors/ReferencePairArray.h"
@@ -629,11 +630,16 @@ class CountryProcessor : public MatchingLibProcessor {
   bool EvaluateTargetEntriesWithoutText(ProcessorSnapshot& snapshot);
   bool EvaluateEntriesOfSecondaryId(ProcessorSnapshot& snapshot, std::uint32_t id);
   bool EvaluateEntriesByCandidateSet(bool pairMode, bool sorted, ProcessorSnapshot& snapshot);
-  // The candidate-set group of the reference reads: empty, and whether it
-  // holds a primary id (first family) or a secondary id.
+  // The candidate set of the reference reads: empty, and whether it holds
+  // a primary id (first family) or a secondary id; whether pass 2 passes
+  // over a sub-entry for it, and whether the fallback pass takes one.
   bool IsCandidateSetEmpty() const;
   bool CandidateSetHolds(std::uint32_t primary, std::uint32_t secondary, bool sorted) const;
   bool CandidateSetHoldsPair(std::uint32_t primary, std::uint32_t secondary) const;
+  bool IsOutsideCandidateSet(std::uint32_t primary, std::uint32_t secondary) const;
+  bool FallbackTakesEntry(std::uint32_t primary, std::uint32_t secondary) const;
+  // No step of the search fills it yet: it stays empty in a run.
+  ReferenceCandidateSet m_referenceCandidateSet;
   // Sub-entry scoring for combination j over the text [text, end): bit 0
   // some slot weak, bit 1 some slot strong.
   std::int32_t ScoreEntry(const char* text, const char* end, const char* entry, std::uint64_t j);
@@ -975,9 +981,8 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t m_i32OutputCodeC = 0;
   std::uint8_t m_bResultChanged = 0;
   UniString m_usHouseNumberRemainder{m_pAllocator};
-  // Stand-in: the street-word position byte of the reference-data settings
-  // (1 or 4: the street word may stand before the name); the reading of the
-  // settings fills it once it reads that byte.
+  // The street-word position byte of the reference-data settings (the
+  // street-format byte; 1 or 4: the street word may stand before the name).
   std::uint8_t m_bStreetWordPosition = 0;
   // The hyphen escape of house-number texts (a processor setting).
   std::uint8_t m_bHyphenEscape = 0;
@@ -1387,8 +1392,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual bool AcceptPostalCodeText(const UniString& /*text*/) { return false; }
   // The longest house number of the reference settings (setting byte 1).
   std::uint8_t m_bMaxHouseNumberLength = 0;
-  // Stand-in: no header value is known to give the data variant; 0 until
-  // the reference settings read it.
+  // The data variant of the reference data (header byte 2000).
   std::uint8_t m_bDataVariant = 0;
   // The strict single-line mode and the single-line text (trimmed, upper
   // case) that the filter reads.
@@ -1581,8 +1585,8 @@ class CountryProcessor : public MatchingLibProcessor {
   ZBRL::BitSet m_bsStreetTypeTermsB{m_pAllocator, 128, 128, 1};
   // The fast-completion run's name for the level-conflict step.
   void ApplyCompassWords(CandidateRecord& candidate) { ResolveLevelConflicts(candidate); }
-  // Stand-in: the reference settings do not read the street-level mode and
-  // the street-with-number switch yet; both stay 0 until they do.
+  // The street-level mode (header byte 2001) and the street-with-number
+  // switch (the house-number order of setting byte 5).
   std::uint8_t m_ui8StreetLevelMode = 0;
   std::uint8_t m_bStreetWithNumber = 0;
   // Set once a candidate held two localities of one level; 1 while the copy
@@ -1625,8 +1629,8 @@ class CountryProcessor : public MatchingLibProcessor {
   // the split of a building at a unit word.
   bool IsBuildingSubBuildingSwapAllowed(const CandidateRecord& c) const;
   bool IsBuildingUnitSplitAllowed(const CandidateRecord& c) const;
-  // Stand-in: the reference settings do not read the street-locality and
-  // locality-level modes yet; both stay 0 until they do.
+  // The street-locality mode (the street-format byte) and the
+  // locality-level mode (header byte 2002).
   std::uint8_t m_ui8StreetLocalityMode = 0;
   std::uint8_t m_ui8LocalityLevelMode = 0;
   // Set once the street analysis of a Turkish input has run; then the
@@ -1797,6 +1801,11 @@ class CountryProcessor : public MatchingLibProcessor {
   void TakeChosenEntryCandidate();
   void TrimAddedCandidatesToStates();
   void ReadReferenceSettings();
+  // The type masks, delivery-type table, delivery-service words and mode
+  // bytes of the reference header (ReferenceHeaderTables.cpp); runs after
+  // the reference settings, whose street-format and house-number-order
+  // bytes it reads.
+  void ReadReferenceTables(const AddressFileHeader& header);
 
   // The country's reference tables; none without an address database.
   bool HasReferenceTables() const { return m_referenceFile != nullptr; }
@@ -2478,11 +2487,9 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bOrganizationElement4Consumed = 0;
   std::uint8_t m_bValueSpellingCheck = 0;
   std::uint8_t m_bGermanSpelling = 0;
-  // Stand-in: the database header's type masks are not read yet; until the
-  // reference-data reading fills them every mask is 0.
+  // The type masks of the reference header's element codes and its
+  // delivery-service words (ReadReferenceTables).
   ReferenceTypeMasks m_typeMasks;
-  // Stand-in: the delivery-service words of the database header are not
-  // read yet; until then the list is empty.
   std::vector<UniString> m_lstDeliveryServiceWords;
   // The languages of the country's reference data ("..ISO3" texts) and the
   // result language state of the value writers.
@@ -3322,9 +3329,8 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bConfirmCandidates = 0;
   // The tail codes of the reference matches, accumulated.
   std::uint32_t m_aui32AccumulatedTailBits[2] = {};
-  // The delivery-type table of the reference data (code n at n - 1).
-  // Stand-in: the reference settings do not read the table yet; until the
-  // reference-data reading fills it, it is empty and "D" words stay
+  // The delivery-type table of the reference data (code n at n - 1; the
+  // header's delivery-service type masks); without it "D" words stay
   // unmatched.
   std::uint32_t m_aui32DeliveryTypes[20] = {};
   std::uint32_t m_ui32DeliveryTypeCount = 0;
@@ -3494,8 +3500,8 @@ class CountryProcessor : public MatchingLibProcessor {
   // The strength tests of the group reader (SearchCandidateTests.cpp).
   bool AreElementMatchesStrong(const MatchState& state) const;
   bool HasStrongStreetResults() const;
-  // Stand-in: the services below arrive with other steps of the search
-  // (ReferenceSearchStandIns.cpp says which).
+  // Services of the search in files of their own (ReferenceSearchStandIns.cpp
+  // holds the marked keys, the reference id lists and the candidate tests).
   void ExpandCompletionGroups(std::uint64_t limit, bool withPairGroups);
   void RecomposeMarkedKeys();
   void ReadSetPairs(std::int32_t scopeId, std::uint64_t index);

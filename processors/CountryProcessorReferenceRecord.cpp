@@ -174,6 +174,9 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
   auto primaryOf = [&](std::uint64_t i) {
     return i < m_primaryIds.Count() ? IdValue(m_primaryIds[i]) : 0u;
   };
+  auto secondaryOf = [&](std::uint64_t i) {
+    return i < m_secondaryIds.Count() ? IdValue(m_secondaryIds[i]) : 0u;
+  };
   // A sub-entry of the target id or of an id the processor listed.
   auto targeted = [&](std::uint64_t i) {
     const std::uint32_t id = primaryOf(i);
@@ -256,7 +259,8 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
   if (!skip && !SkipsReferenceField()) {
     const char* p = text;
     for (std::uint64_t i = 0; i < count && p < end; ++i) {
-      const bool take = !pass1 || m_bTakeAllInPass2 != 0 || !targeted(i);
+      const bool take = !pass1 || m_bTakeAllInPass2 != 0 ||
+                        (!targeted(i) && !IsOutsideCandidateSet(primaryOf(i), secondaryOf(i)));
       if (take) {
         mark(p);
         for (std::uint64_t j = 0; j < combinations; ++j) {
@@ -285,6 +289,10 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
     const char* p = text;
     for (std::uint64_t i = 0; i < kFallbackEntries && i < count && p < end; ++i) {
       mark(p);
+      if (!FallbackTakesEntry(primaryOf(i), secondaryOf(i))) {
+        p = Advance(p, end);
+        continue;
+      }
       for (std::uint64_t j = 0; j < combinations; ++j) {
         if (!eligible(j, p)) continue;
         PrepareCombination(j);
@@ -552,12 +560,37 @@ bool CountryProcessor::EvaluateEntriesOfSecondaryId(ProcessorSnapshot& snapshot,
   return recorded;
 }
 
-// Stand-in: the candidate-set group that narrows the reference reads by
-// family is not built yet; the set is empty, holds nothing and has no pair
-// indexes.
-bool CountryProcessor::IsCandidateSetEmpty() const { return true; }
-bool CountryProcessor::CandidateSetHolds(std::uint32_t, std::uint32_t, bool) const { return false; }
-bool CountryProcessor::CandidateSetHoldsPair(std::uint32_t, std::uint32_t) const { return false; }
+bool CountryProcessor::IsCandidateSetEmpty() const { return m_referenceCandidateSet.IsEmpty(); }
+
+bool CountryProcessor::CandidateSetHolds(std::uint32_t primary, std::uint32_t secondary,
+                                         bool sorted) const {
+  return m_referenceCandidateSet.ContainsInFirstFamily(primary) ||
+         m_referenceCandidateSet.Contains(secondary, sorted);
+}
+
+bool CountryProcessor::CandidateSetHoldsPair(std::uint32_t primary, std::uint32_t secondary) const {
+  return m_referenceCandidateSet.ContainsPair(primary, secondary);
+}
+
+// Pass 2 leaves out a sub-entry the candidate set does not hold, when the
+// set narrows by its second family and the reference does not come from
+// the input.
+bool CountryProcessor::IsOutsideCandidateSet(std::uint32_t primary, std::uint32_t secondary) const {
+  const ReferenceCandidateSet& set = m_referenceCandidateSet;
+  if (set.IsEmpty() || set.secondFamily.empty() || m_bReferenceFromInput != 0) return false;
+  const bool preset = m_ui32PresetSecondaryId != kNoId && m_eCountry != Country::kAUS &&
+                      m_eCountry != Country::kCAN;
+  if (set.firstFamily.empty() && !preset) return false;
+  return !set.ContainsInFirstFamily(primary) && !set.Contains(secondary, false);
+}
+
+// The fallback pass keeps to the set's sub-entries when its first family
+// names any.
+bool CountryProcessor::FallbackTakesEntry(std::uint32_t primary, std::uint32_t secondary) const {
+  const ReferenceCandidateSet& set = m_referenceCandidateSet;
+  if (set.IsEmpty() || set.firstFamily.empty()) return true;
+  return set.ContainsInFirstFamily(primary) || set.Contains(secondary, false);
+}
 
 bool CountryProcessor::EvaluateEntriesByCandidateSet(bool pairMode, bool sorted,
                                                      ProcessorSnapshot& snapshot) {
@@ -645,6 +678,16 @@ bool CountryProcessor::EvaluateEntriesWithoutText(ProcessorSnapshot& snapshot) {
       }
     }
     if (recorded) return true;
+    // Without first-family groups the set's sorted lists name the entries.
+    if (m_referenceCandidateSet.firstFamily.empty()) {
+      const std::uint64_t n = std::min<std::uint64_t>(count, m_secondaryIds.Count());
+      for (std::uint64_t i = 0; i < n; ++i) {
+        if (m_referenceCandidateSet.Contains(IdValue(m_secondaryIds[i]), true)) {
+          recorded = EvaluateEntryWithoutText(snapshot, i) || recorded;
+        }
+      }
+      if (recorded) return true;
+    }
   }
   auto score = [this](std::int64_t group) {
     const ElementMatch* m = m_matchState.MatchAt(0, group);

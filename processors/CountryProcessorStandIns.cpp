@@ -110,6 +110,7 @@ void CountryProcessor::ReadReferenceSettings() {
     if ((m_settings.m_ui32ReferenceKinds >> bit & 1u) != 0) SetBit(m_referenceKinds, bit);
   }
   BuildElementOptionMask();
+  ReadReferenceTables(h);
 }
 
 }  // namespace QV

@@ -298,8 +298,8 @@ void ReferenceIdSearch::AddWord(const UniString& word) {
   if (record == 0) return;
   ZBRL::BitSet none(m_pAllocator, 128, 128, 1);
   AddWordEntry(record, word, -1, 0, none);
-  // Stand-in: the marker form of a word is the word itself until the
-  // search steps that derive it ("Reference search") are built.
+  // The word's marker text is the word itself: a word that begins with "%"
+  // stays a pattern word for the marker pruning.
   ReferenceWordEntry& e = m_thirdList[m_thirdList.Count() - 1];
   e.sourceIndex = -1;
   e.tokenValue = -1;

@@ -113,10 +113,14 @@ void CountryProcessor::SearchPostalKeys() {
 
 // Singapore without street-side terms: the postal code names the address,
 // so its main sets are built from the postal-code keys and read, and the
-// generic search does not run.
-// Stand-in: the Colombian search of its own, a step per street term, is
-// not built; Colombia runs the generic search.
+// generic search does not run. Colombia first prepares each street term
+// its own way, then runs the generic search.
 bool CountryProcessor::RunOwnSearch() {
+  if (m_eCountry == Country::kCOL) {
+    InputTermRow& streets = m_inputTermRows[kTermStreet];
+    for (std::uint64_t i = 0; i < streets.Count(); ++i) PrepareColombianStreetTerm(streets[i]);
+    return false;
+  }
   if (m_eCountry != Country::kSGP || (m_ui32TermSummary & 0x611f) != 0) return false;
   BuildMainSets(0);
   for (std::uint64_t s = 0; s < MainSetCount(); ++s) ReadMainSetEntries(s, false);

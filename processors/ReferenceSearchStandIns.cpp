@@ -1,16 +1,25 @@
-// Services the reference search calls that other steps of the search bring:
-// each keeps the search running with the least behaviour until its own
-// step replaces it.
+// Small services of the reference search: the marked street keys and the
+// reference id lists.
 
 #include "processors/CountryProcessor.h"
 
 namespace QV {
 
-// Stand-in: the row-0 term keys are recomposed from their "@" parts once the
-// input terms learn it (match records); until then they stay as built.
-void CountryProcessor::RecomposeMarkedKeys() {}
+// The street terms' keys are rebuilt from their parts where a part carries
+// its "@" form.
+void CountryProcessor::RecomposeMarkedKeys() {
+  InputTermRow& streets = m_inputTermRows[kTermStreet];
+  for (std::uint64_t i = 0; i < streets.Count(); ++i) streets[i].BuildOverrideKey();
+}
 
-// Stand-in: the reference id lists arrive with the processor steps.
-void CountryProcessor::ClearReferenceIdLists() {}
+// The id lists of the current reference record (primary and secondary
+// ids, the sub-entry bytes and the work block's lists) are emptied and
+// their buffers given back.
+void CountryProcessor::ClearReferenceIdLists() {
+  m_primaryIds.ReleaseStorage();
+  m_secondaryIds.ReleaseStorage();
+  m_subEntryBytes.ReleaseStorage();
+  m_referenceWork.Release();
+}
 
 }  // namespace QV

@@ -18,9 +18,7 @@ void ReferenceSettings::Read(const ReferenceHeaderValues& header, std::int32_t c
   m_ui16MatchOptionFlags = header.matchOptionFlags;
   if (country == Country::kHKG || country == Country::kSGP) m_ui16MatchOptionFlags |= 0x01C0;
   if (country == Country::kFRA) m_ui16MatchOptionFlags |= 0x0001;
-  // Stand-in: the derived match options are the flags themselves until the
-  // candidate ranking ("Candidate records, search keys...") derives them.
-  m_ui32MatchOptions = m_ui16MatchOptionFlags;
+  m_ui32MatchOptions = DeriveMatchOptions(m_ui16MatchOptionFlags);
 
   m_ui8MinPostalCodeLength = header.shortestPostalCode;
   m_ui8PostalCodeLength = header.longestPostalCode;

@@ -69,6 +69,9 @@ class ReferenceSettings {
 
   // Rebuilds m_ui32ReferenceKinds from the reference-kind flags.
   void FillReferenceKinds(std::int32_t country);
+  // The 32-bit match options derived from the 16-bit match-option flags
+  // (after the country additions): the flags' bits, the upper half clear.
+  static std::uint32_t DeriveMatchOptions(std::uint16_t flags) { return flags; }
 
   // The settings of the matching part, in their order.
   std::uint16_t m_ui16CandidateRules = 0;

@@ -90,8 +90,12 @@ void CountryProcessor::ReadCanadianMainSet(const WordHit& set) {
     if (!IsMatchAcceptable()) continue;
     TakeReferenceTextForPair(subIds.Items()[0], ids.Items()[0]);
     FetchReferenceRecord(snapshot);
-    // Stand-in: the early end when the ranking list is full of perfect
-    // results ("Ranking and result building") needs the ranking list.
+    // A full ranking list of perfect results after more than 100 scope ids
+    // ends the reading; the state is not put back.
+    if (m_bResultsCut != 0 && s > 100 && StatesInUse() == kMaxRankedCandidates &&
+        m_i32BestScore == 1000000) {
+      return;
+    }
     RestoreSnapshot(snapshot);
   }
 }

@@ -2,6 +2,7 @@
 // with their parts, province keys and the city states' own names.
 
 #include "processors/CountryProcessor.h"
+#include "processors/KeyPieceReadings.h"
 #include "processors/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 
@@ -132,17 +133,40 @@ void CountryProcessor::ComposeLocalityKeys() {
       m_tokenizer.SetGroup(static_cast<std::uint64_t>(ElementSlot(term)));
       m_tokenizer.SetCandidates(term.m_bsCandidates);
       const bool first = ElementSlot(term) == 1;
-      SplitLocalityKey(TermText(term), first ? m_tlLocalityKeys : m_tlSubLocalityKeys,
-                       first ? m_tlLocalityKeyParts : m_tlSubLocalityKeyParts);
+      ProcessorTokenList& keys = first ? m_tlLocalityKeys : m_tlSubLocalityKeys;
+      ProcessorTokenList& parts = first ? m_tlLocalityKeyParts : m_tlSubLocalityKeyParts;
+      // Every reading (cut at U+00AC) is a key piece of its own.
+      const UniString& text = TermText(term);
+      if (text.FindChar(0x00AC, 0) < 0) {
+        SplitLocalityKey(text, keys, parts);
+        continue;
+      }
+      StringList pieces(m_pAllocator);
+      pieces.Split(text, UniString::ConstructFromUnitsCounted(u"\u00AC", 1));
+      for (StringList::Node* node = pieces.GetHead(); node != nullptr; node = node->next) {
+        SplitLocalityKey(node->text, keys, parts);
+      }
     }
   }
 }
 
-// Stand-in: until the processor's locality-key splitter arrives with the
-// processor base, the whole text is the key and no parts are made.
+// A locality key piece gives its word keys, the readings of its name, as
+// keys (filtered, blanks removed); the words of a reading of several words
+// are its parts.
 void CountryProcessor::SplitLocalityKey(const UniString& text, ProcessorTokenList& keys,
-                                        ProcessorTokenList& /*parts*/) {
-  m_tokenizer.AddToken(KeyText(text), keys, false);
+                                        ProcessorTokenList& parts) {
+  ForEachKeyPieceReading(text, [&](const UniString& reading) {
+    m_tokenizer.AddToken(KeyText(reading), keys, false);
+    UniString words(m_pAllocator, reading);
+    words.ApplyFilterPass(0);
+    words.TrimSimple();
+    if (words.FindChar(u' ', 0) < 0) return;
+    StringList pieces(m_pAllocator);
+    pieces.Split(words, UniString::ConstructFromUnitsCounted(u" ", 1));
+    for (StringList::Node* node = pieces.GetHead(); node != nullptr; node = node->next) {
+      if (!node->text.IsEmpty()) m_tokenizer.AddToken(node->text, parts, false);
+    }
+  });
 }
 
 }  // namespace QV

@@ -4,6 +4,7 @@
 // and ordinal forms of a street text.
 
 #include "processors/CountryProcessor.h"
+#include "processors/KeyPieceReadings.h"
 #include "processors/TermTextRoles.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
@@ -170,15 +171,13 @@ void CountryProcessor::PruneWildcardTokens() {
   }
 }
 
-// Stand-in: the processor's street-key splitter (the processor base) will
-// split a key piece into its word keys; until then a piece is one token
-// without its separators, and the empty forms "__^^__" and "____" are
-// ignored.
+// A street key piece gives its word keys, the readings of its name; the
+// empty forms "__^^__" and "____" give none.
 void CountryProcessor::SplitStreetKey(ProcessorTokenList& tokens, const UniString& piece) {
   if (piece.EqualsAscii("__^^__") || piece.EqualsAscii("____")) return;
-  UniString token(m_pAllocator, piece);
-  token.RemoveCodePoint(u'_');
-  if (!token.IsEmpty()) m_tokenizer.AddToken(token, tokens, false);
+  ForEachKeyPieceReading(piece, [&](const UniString& reading) {
+    m_tokenizer.AddToken(reading, tokens, false);
+  });
 }
 
 void CountryProcessor::SplitVariantKeys(const InputTerm& term) {

@@ -61,6 +61,14 @@ std::int32_t AddressDatabaseFile::ReadHeader(std::int32_t inputStatus, FormatVer
     h.referenceFlags = LoadU32BE(b + 684);
     h.kindValue = LoadU32BE(b + 688);
     h.elementOptionByte = b[692];
+    h.dataVariant = b[2000];
+    h.streetLevelMode = b[2001];
+    h.localityLevelMode = b[2002];
+    h.deliveryTypesPresent = b[2003];
+    CopyTextField(h.deliveryServiceWords, b + 2004, 128);
+    for (int i = 0; i < AddressFileHeader::kTypeMaskCount; ++i) {
+      h.typeMasks[i] = LoadU32BE(b + 2132 + 4 * i);
+    }
     std::memcpy(h.dataDate, b + 319, 3);
     std::memcpy(h.releaseDate, b + 322, 3);
     CopyTextField(h.versionText, b + 614, 64);

@@ -54,6 +54,20 @@ struct AddressFileHeader {
   std::uint32_t referenceFlags = 0;     // offset 684
   std::uint32_t kindValue = 0;          // offset 688
   std::uint8_t elementOptionByte = 0;   // offset 692
+  // The country's reference tables of the header block, one group from
+  // offset 2000: the data variant, the street-level and locality-level
+  // modes, the presence byte of the delivery-type table, the
+  // delivery-service words ('|'-separated UTF-8) and the type masks of the
+  // element codes (type n of a kind uses mask n - 1).
+  std::uint8_t dataVariant = 0;            // offset 2000
+  std::uint8_t streetLevelMode = 0;        // offset 2001
+  std::uint8_t localityLevelMode = 0;      // offset 2002
+  std::uint8_t deliveryTypesPresent = 0;   // offset 2003
+  char deliveryServiceWords[129] = {};     // offset 2004, 128 bytes of UTF-8
+  static constexpr int kTypeMaskCount = 153;
+  // Offset 2132, 153 words: 5 province, 5 locality, 20 delivery-service
+  // (the delivery-type table), 15 street, 9 building, 99 sub-building.
+  std::uint32_t typeMasks[kTypeMaskCount] = {};
   std::uint8_t dataDate[3] = {};       // offset 319: day, month, year - 2000
   std::uint8_t releaseDate[3] = {};    // offset 322
   char versionText[65] = {};           // offset 614

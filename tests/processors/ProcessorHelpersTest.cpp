@@ -68,6 +68,12 @@ TEST(ReferenceSettingsTest, HeaderValuesAndTheirCountryRules) {
   hongKong.Read(header, Country::kHKG, nullptr);
   EXPECT_EQ(hongKong.m_ui16MatchOptionFlags, 0x01C2);
   EXPECT_EQ(hongKong.m_aui8SettingBytes[4], 3);
+  // The derived match options follow the flags with the country additions.
+  EXPECT_EQ(hongKong.m_ui32MatchOptions, 0x01C2u);
+  ReferenceSettings france(&allocator);
+  header.matchOptionFlags = 0x8000;
+  france.Read(header, Country::kFRA, nullptr);
+  EXPECT_EQ(france.m_ui32MatchOptions, 0x8001u);
 }
 
 TEST(ReferenceSettingsTest, ReferenceKinds) {

@@ -97,7 +97,8 @@ TEST_F(ReferenceIdSearchTest, SecondListWeightsOfThePreferredWord) {
 
 TEST_F(ReferenceIdSearchTest, WordsOfTheThirdList) {
   const std::string long28(28, 'W');
-  ReferenceIdSearch& s = Search({{"MAIN", 2}, {long28, 1}, {"HAUPT", 3}, {"HAUP", 4}});
+  ReferenceIdSearch& s =
+      Search({{"MAIN", 2}, {long28, 1}, {"HAUPT", 3}, {"HAUP", 4}, {"%PARK", 5}});
   s.AddWord(Text((long28 + "W").c_str()));
   s.AddWord(Text("M"));
   s.AddWord(Text(""));
@@ -108,6 +109,12 @@ TEST_F(ReferenceIdSearchTest, WordsOfTheThirdList) {
   ASSERT_EQ(s.ThirdList().Count(), 2u);
   EXPECT_EQ(s.ThirdList()[1].idCount, 2u);
   EXPECT_EQ(s.ThirdList()[1].sourceIndex, -1);
+  // The marker text is the word: a "%" word stays a pattern word.
+  s.AddWord(Text("%PARK"));
+  ASSERT_EQ(s.ThirdList().Count(), 3u);
+  EXPECT_EQ(Narrow(s.ThirdList()[2].tokenText), "%PARK");
+  EXPECT_EQ(s.ThirdList()[2].secondValue, 0);
+  s.ThirdList().PopLast();
   // Keys shortened down to minimum + 1 bytes, every hit an entry.
   ZBRL::BitSet bits(&allocator, 128, 128, 1);
   bits.Words()[0] = 1;

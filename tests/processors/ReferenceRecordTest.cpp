@@ -34,6 +34,10 @@ class ProbeProcessor : public CountryProcessor {
   using CountryProcessor::m_i32StreetScoreCeiling;
   using CountryProcessor::m_ui32TermSummary;
   using CountryProcessor::SelectedCandidates;
+  using CountryProcessor::FallbackTakesEntry;
+  using CountryProcessor::m_bReferenceFromInput;
+  using CountryProcessor::m_referenceCandidateSet;
+  using CountryProcessor::m_ui32PresetSecondaryId;
 
   // A second combination of the same street term for candidate 1.
   void AddSecondCandidate() {
@@ -43,6 +47,12 @@ class ProbeProcessor : public CountryProcessor {
     SetBit(c.m_bsCandidates, 1);
   }
   ElementMatch& Street() { return m_matchState.m_rows[0].m_aMatches[kTermStreet]; }
+  void SetLocality(std::int32_t kind, std::int32_t quality, std::int32_t score) {
+    ElementMatch& locality = m_matchState.m_rows[0].m_aMatches[kTermLocality];
+    locality.m_i32Kind = kind;
+    locality.m_i32Quality = quality;
+    locality.m_i32Score = score;
+  }
   // Makes `record` (with `lookupText`) current and reads it.
   void Fetch(std::uint32_t record, const UniString& lookupText) {
     SetCurrentReference(record, 1, lookupText);
@@ -479,15 +489,84 @@ TEST_F(ReferenceRecordTest, ACleanFirstPassSkipsTheOtherEntriesOnlyWithStrongLoc
     p.SetNumberSlotMap(kStreetOnly);
     p.AddStreetTerm("12");
     p.m_ui32TargetPrimaryId = 1;
-    ElementMatch& locality = p.m_matchState.m_rows[0].m_aMatches[kTermLocality];
-    locality.m_i32Kind = c.localityKind;
-    locality.m_i32Quality = c.localityQuality;
-    locality.m_i32Score = c.localityScore;
+    p.SetLocality(c.localityKind, c.localityQuality, c.localityScore);
     p.Fetch(record, Text("HAUPTSTRASSE"));
     EXPECT_EQ(p.RecordedMatches(), c.recorded);
     parseCandidates.Clear();
   }
 }
 
+// A long record without text is walked through the candidate set's sorted
+// lists: the sub-entries of the secondary ids they hold are evaluated.
+TEST_F(ReferenceRecordTest, LongRecordsWithoutTextAreWalkedThroughTheCandidateSet) {
+  struct Case {
+    std::uint32_t sortedId;
+    std::uint64_t recorded;
+  };
+  for (const Case& c : {Case{kArea, 101}, Case{kArea + 1, 0}}) {
+    const std::uint32_t record = UseRecord(std::string(100, '|'), 101);
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    p.SetNumberSlotMap(kStreetOnly);
+    p.AddStreetTerm("12");
+    p.m_matchState.m_i32OutcomeFlags |= 0x1;
+    p.m_referenceCandidateSet.secondFamily.push_back({99});
+    p.m_referenceCandidateSet.sortedLists.push_back({c.sortedId});
+    p.Fetch(record, Text("HAUPTSTRASSE"));
+    EXPECT_EQ(p.RecordedMatches(), c.recorded) << c.sortedId;
+    parseCandidates.Clear();
+  }
+}
+
+// After a first pass over the target id, the second pass leaves out the
+// sub-entries a candidate set of second-family groups does not hold.
+TEST_F(ReferenceRecordTest, TheSecondPassKeepsToTheCandidateSet) {
+  struct Case {
+    const char* what;
+    bool set, fromInput, preset;
+    std::vector<std::uint32_t> firstFamily;
+    std::uint64_t recorded;
+  };
+  const Case cases[] = {
+      {"no candidate set", false, false, false, {}, 3},
+      {"the set holds primary id 3", true, false, false, {3}, 2},
+      {"the reference comes from the input", true, true, false, {3}, 3},
+      {"no first family and no preset id", true, false, false, {}, 3},
+      {"no first family, a preset id", true, false, true, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint32_t record = UseRecord("12|12|12|", 3);
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    p.SetNumberSlotMap(kStreetOnly);
+    p.AddStreetTerm("12");
+    p.m_ui32TargetPrimaryId = 1;
+    p.SetLocality(4, 7, 700000);  // weak: the second pass runs
+    if (c.set) {
+      p.m_referenceCandidateSet.secondFamily.push_back({kArea + 5});
+      if (!c.firstFamily.empty()) p.m_referenceCandidateSet.firstFamily.push_back({0, c.firstFamily, {}});
+    }
+    p.m_bReferenceFromInput = c.fromInput ? 1 : 0;
+    if (c.preset) p.m_ui32PresetSecondaryId = 9;
+    p.Fetch(record, Text("HAUPTSTRASSE"));
+    EXPECT_EQ(p.RecordedMatches(), c.recorded);
+    parseCandidates.Clear();
+  }
+}
+
+// The fallback pass keeps to the sub-entries of a set with first-family
+// groups: those whose primary id it holds or whose secondary id it holds.
+TEST_F(ReferenceRecordTest, TheFallbackPassKeepsToTheCandidateSetsFirstFamily) {
+  UseRecord("|", 1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  EXPECT_TRUE(p.FallbackTakesEntry(1, 2));
+  p.m_referenceCandidateSet.thirdFamily.push_back({2});
+  EXPECT_TRUE(p.FallbackTakesEntry(1, 3));  // no first family: every entry
+  p.m_referenceCandidateSet.firstFamily.push_back({0, {1}, {}});
+  EXPECT_TRUE(p.FallbackTakesEntry(1, 3));
+  EXPECT_TRUE(p.FallbackTakesEntry(4, 2));
+  EXPECT_FALSE(p.FallbackTakesEntry(4, 3));
+}
 
 }  // namespace QV

@@ -21,7 +21,13 @@ class FollowUpProbe : public TermProbe {
  public:
   using TermProbe::TermProbe;
   using CountryProcessor::m_bSkipFollowUp;
+  using CountryProcessor::m_bResultsCut;
   using CountryProcessor::m_generalLookup;
+  using CountryProcessor::m_i32BestScore;
+  using CountryProcessor::m_i32InterpretationMode;
+  using CountryProcessor::m_usReferenceText;
+  using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_stSavedStatesInUse;
   using CountryProcessor::m_ui32RecordIndex;
   bool ReadKeyGroup(const UniString& text) override {
     tried.push_back(Narrow(text));
@@ -83,6 +89,45 @@ TEST_F(SearchFollowUpsTest, CanadianScopeIdsWithoutPairsArePassedOver) {
   p.ReadCanadianMainSet(two);
   EXPECT_EQ(p.PostalCodeMatch().m_i32Index, 2);
   EXPECT_GT(p.PostalCodeMatch().m_i32Score, 799999);
+}
+
+// Once the ranking list is full of perfect results and more than 100 scope
+// ids were read, the reading ends after the record it fetched.
+TEST_F(SearchFollowUpsTest, CanadianReadingEndsWhenTheRankingListIsFullOfPerfectResults) {
+  constexpr std::uint32_t kScopes = 104;
+  Testing::ReferenceDataWriter writer;
+  WordHit set(&allocator);
+  for (std::uint32_t scope = 1; scope <= kScopes; ++scope) {
+    writer.AddLookupString(0, "MAIN STREET\xA4S1");
+    writer.AddLookupString(1, "TORONTO\xA4L1");
+    writer.AddLookupString(2, "75001\xA4" "001");
+    writer.AddReferenceRecord({}, {}, "");
+    // The pair of the scope: reference record `scope`, lookup id `scope`.
+    const std::uint32_t record = writer.AddIdRecord({scope}, {scope}, {scope});
+    set.ids.Append(StoredIdOf(scope));
+    set.subIds.Append(StoredIdOf(record));
+    set.collected.Append(&scope);
+  }
+  UseDatabase(writer, "CAN5BI.MD");
+  for (const bool full : {false, true}) {
+    FollowUpProbe p(Arguments(Country::kCAN, kProcessBatch));
+    p.m_bPostalCodeLength = 5;
+    p.AddInput(kLookupTermRow, "75001", 1, {0});
+    // Every record counts as matched already, so each one is fetched.
+    p.m_i32InterpretationMode = 2;
+    p.m_usReferenceText = Text("MAIN STREET\xA4S1");
+    if (full) {
+      for (std::uint64_t i = 0; i < 100u; ++i) {
+        p.m_matchStates.AppendNew();
+      }
+      p.m_stSavedStatesInUse = 100u;
+      p.m_bResultsCut = 1;
+      p.m_i32BestScore = 1000000;
+    }
+    p.ReadCanadianMainSet(set);
+    // Scope 102 is the first with more than 100 scope ids before it.
+    EXPECT_EQ(p.m_ui32RecordIndex, full ? 102u : kScopes) << full;
+  }
 }
 
 }  // namespace

@@ -15,16 +15,19 @@ namespace {
 using ProcessorTesting::CountryProcessorFixture;
 using ProcessorTesting::Narrow;
 using ProcessorTesting::TermProbe;
+using ProcessorTesting::Text;
 
 class KeyProbe : public TermProbe {
  public:
   using TermProbe::TermProbe;
   using CountryProcessor::m_bMinPostalCodeLength;
+  using CountryProcessor::m_tlLocalityKeyParts;
   using CountryProcessor::m_tlLocalityKeys;
   using CountryProcessor::m_tlPostalKeys;
   using CountryProcessor::m_tlProvinceKeys;
   using CountryProcessor::m_tlSubLocalityKeys;
   using CountryProcessor::m_ui16SearchKinds;
+  using CountryProcessor::SplitLocalityKey;
 };
 
 std::vector<std::string> Texts(const ProcessorTokenList& list) {
@@ -96,6 +99,34 @@ TEST_F(SearchKeyListsTest, PostalCodeLengthsOfTheReferenceHeader) {
     p.ComposePostalKeys(p.m_tlPostalKeys);
     EXPECT_EQ(Texts(p.m_tlPostalKeys), c.keys) << int{c.shortest} << "-" << int{c.longest};
   }
+}
+
+// A locality key piece gives the readings of its name as keys, blanks
+// removed, and the words of a reading of several words as its parts.
+TEST_F(SearchKeyListsTest, LocalityKeyPiecesGiveKeysAndParts) {
+  struct Case {
+    const char* piece;
+    std::vector<std::string> keys, parts;
+  } cases[] = {
+      {"BERLIN", {"BERLIN"}, {}},
+      {"BAD HOMBURG", {"BADHOMBURG"}, {"BAD", "HOMBURG"}},
+      {"__SANKT  AUGUSTIN^^ST AUGUSTIN__", {"SANKTAUGUSTIN", "STAUGUSTIN"},
+       {"SANKT", "AUGUSTIN", "ST"}},
+      {"____", {}, {}},
+  };
+  for (const Case& c : cases) {
+    KeyProbe p(Arguments(Country::kDEU, kProcessBatch));
+    p.SplitLocalityKey(Text(c.piece), p.m_tlLocalityKeys, p.m_tlLocalityKeyParts);
+    EXPECT_EQ(Texts(p.m_tlLocalityKeys), c.keys) << c.piece;
+    EXPECT_EQ(Texts(p.m_tlLocalityKeyParts), c.parts) << c.piece;
+  }
+  // The locality keys split a term's readings (cut at U+00AC) one by one.
+  AddParseCandidates(1);
+  KeyProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.AddInput(kTermLocality, "BERLIN\xAC" "BAD BERLIN", 1, {0});
+  p.ComposeSearchKeys();
+  EXPECT_EQ(Texts(p.m_tlLocalityKeys), (std::vector<std::string>{"BERLIN", "BADBERLIN"}));
+  EXPECT_EQ(Texts(p.m_tlLocalityKeyParts), (std::vector<std::string>{"BAD", "BERLIN"}));
 }
 
 TEST_F(SearchKeyListsTest, CityStatesAndSearchKinds) {

@@ -30,6 +30,7 @@ class KeyProbe : public TermProbe {
   using CountryProcessor::m_candidates;
   using CountryProcessor::m_tlWildcardTokens;
   using CountryProcessor::m_ui16SearchKinds;
+  using CountryProcessor::SplitStreetKey;
 };
 
 std::set<std::string> Texts(const ProcessorTokenList& list) {
@@ -53,6 +54,28 @@ class StreetSideKeysTest : public CountryProcessorFixture {
     return true;
   }
 };
+
+// A key piece gives the readings of its name as search tokens; its
+// descriptors and qualifiers give none.
+TEST_F(StreetSideKeysTest, StreetKeyPiecesGiveTheReadingsOfTheirName) {
+  struct Case {
+    const char* piece;
+    std::set<std::string> tokens;
+  } cases[] = {
+      {"_RUE_DU PORT__", {"DU PORT"}},
+      {"__HOLLOW^^HOLOW__", {"HOLLOW", "HOLOW"}},
+      {"__HAUPTSTRASSE^^_STR_", {"HAUPTSTRASSE"}},
+      {"__MINSHENG_SEC 2_RD", {"MINSHENG"}},
+      {"LINDENALLEE", {"LINDENALLEE"}},
+      {"__^^__", {}},
+      {"____", {}},
+  };
+  for (const Case& c : cases) {
+    KeyProbe p(Arguments(Country::kDEU, kProcessBatch));
+    p.SplitStreetKey(p.m_tlSearchTokens, Text(c.piece));
+    EXPECT_EQ(Texts(p.m_tlSearchTokens), c.tokens) << c.piece;
+  }
+}
 
 TEST_F(StreetSideKeysTest, OrdinalFormOfALeadingNumber) {
   struct Case {

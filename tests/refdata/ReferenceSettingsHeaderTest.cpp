@@ -85,6 +85,41 @@ TEST_F(ReferenceSettingsHeaderTest, TextFieldsStayWithinTheirFields) {
   EXPECT_EQ(std::string(file->Header().languageList), std::string(59, 'L'));
 }
 
+// The reference tables lie in one group from byte 2000: four mode bytes,
+// the delivery-service words and then 153 big-endian type masks.
+TEST_F(ReferenceSettingsHeaderTest, ReferenceTablesLieInOneGroup) {
+  Testing::ReferenceDataWriter w;
+  Testing::ReferenceSettingsFields& s = w.settings;
+  s.dataVariant = 1;
+  s.streetLevelMode = 2;
+  s.localityLevelMode = 3;
+  s.deliveryTypesPresent = 1;
+  s.deliveryServiceWords = "PO BOX|GPO BOX";
+  s.provinceTypeMasks[0] = 0x01020304;
+  s.localityTypeMasks[0] = 0x11;
+  s.deliveryTypeMasks[0] = 0x22;
+  s.streetTypeMasks[0] = 0x33;
+  s.buildingTypeMasks[0] = 0x44;
+  s.subBuildingTypeMasks[98] = 0x55;
+  const Testing::ByteVector& image = w.Build();
+  EXPECT_EQ(image[2000], 1);
+  EXPECT_EQ(image[2003], 1);
+  EXPECT_EQ(std::string(image.begin() + 2004, image.begin() + 2018), "PO BOX|GPO BOX");
+  EXPECT_EQ(image[2132], 0x01);
+  EXPECT_EQ(image[2135], 0x04);
+  auto file = OpenAddress(w.Write(temp, "AUS5BI.MD"), kNone);
+  ASSERT_EQ(file->GetStatus(), 0);
+  const AddressFileHeader& h = file->Header();
+  EXPECT_EQ(h.dataVariant, 1);
+  EXPECT_EQ(h.streetLevelMode, 2);
+  EXPECT_EQ(h.localityLevelMode, 3);
+  EXPECT_EQ(h.deliveryTypesPresent, 1);
+  EXPECT_STREQ(h.deliveryServiceWords, "PO BOX|GPO BOX");
+  const std::pair<int, std::uint32_t> masks[] = {
+      {0, 0x01020304}, {5, 0x11}, {10, 0x22}, {30, 0x33}, {45, 0x44}, {152, 0x55}, {1, 0}};
+  for (const auto& [i, mask] : masks) EXPECT_EQ(h.typeMasks[i], mask) << i;
+}
+
 TEST_F(ReferenceSettingsHeaderTest, RecordsOfBothFormsAndTheirLookups) {
   for (std::uint16_t format : {std::uint16_t{2815}, std::uint16_t{2816}}) {
     Testing::ReferenceDataWriter w;

@@ -58,11 +58,25 @@ struct ReferenceSettingsFields {
   std::uint32_t referenceFlags = 0;      // 684
   std::uint32_t kindValue = 0;           // 688
   std::uint8_t elementOptionByte = 0;    // 692
+  // The reference tables of the header block, from 2000.
+  std::uint8_t dataVariant = 0;           // 2000
+  std::uint8_t streetLevelMode = 0;       // 2001
+  std::uint8_t localityLevelMode = 0;     // 2002
+  std::uint8_t deliveryTypesPresent = 0;  // 2003
+  std::string deliveryServiceWords;       // 2004, at most 128 bytes (UTF-8, '|' between words)
+  // 2132, 153 big-endian words: 5 province, 5 locality, 20 delivery-service
+  // (the delivery-type table), 15 street, 9 building, 99 sub-building.
+  std::uint32_t provinceTypeMasks[5] = {};
+  std::uint32_t localityTypeMasks[5] = {};
+  std::uint32_t deliveryTypeMasks[20] = {};
+  std::uint32_t streetTypeMasks[15] = {};
+  std::uint32_t buildingTypeMasks[9] = {};
+  std::uint32_t subBuildingTypeMasks[99] = {};
 
   // The header bytes of these values (zero-padded texts, cut to their
   // fields).
   void WriteInto(std::map<std::size_t, ByteVector>& header) const {
-    ByteVector b(693, 0);
+    ByteVector b(2744, 0);
     Put16(b, 6, referenceVersion);
     Put16(b, 8, tokenScheme);
     Put8(b, 99, optionByte1);
@@ -87,11 +101,26 @@ struct ReferenceSettingsFields {
     Put32(b, 684, referenceFlags);
     Put32(b, 688, kindValue);
     Put8(b, 692, elementOptionByte);
+    Put8(b, 2000, dataVariant);
+    Put8(b, 2001, streetLevelMode);
+    Put8(b, 2002, localityLevelMode);
+    Put8(b, 2003, deliveryTypesPresent);
+    PutText(b, 2004, deliveryServiceWords.substr(0, 128));
+    std::size_t at = 2132;
+    auto masks = [&b, &at](const std::uint32_t* words, int n) {
+      for (int i = 0; i < n; ++i, at += 4) Put32(b, at, words[i]);
+    };
+    masks(provinceTypeMasks, 5);
+    masks(localityTypeMasks, 5);
+    masks(deliveryTypeMasks, 20);
+    masks(streetTypeMasks, 15);
+    masks(buildingTypeMasks, 9);
+    masks(subBuildingTypeMasks, 99);
     // Each field on its own, so that the writer's other header bytes (the
     // version and section fields) stay untouched.
     const std::pair<std::size_t, std::size_t> fields[] = {
         {6, 4},   {99, 2},  {101, 4}, {109, 2},  {119, 1}, {120, 59},
-        {179, 123}, {302, 1}, {307, 12}, {610, 4}, {678, 15}};
+        {179, 123}, {302, 1}, {307, 12}, {610, 4}, {678, 15}, {2000, 744}};
     for (const auto& [at, n] : fields) header[at] = ByteVector(b.begin() + at, b.begin() + at + n);
   }
 };
