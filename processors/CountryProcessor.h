@@ -3500,8 +3500,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // The strength tests of the group reader (SearchCandidateTests.cpp).
   bool AreElementMatchesStrong(const MatchState& state) const;
   bool HasStrongStreetResults() const;
-  // Services of the search in files of their own (ReferenceSearchStandIns.cpp
-  // holds the marked keys, the reference id lists and the candidate tests).
+  // Services of the search in files of their own (ReferenceSearchServices.cpp
+  // holds the marked keys and the reference id lists, ScoredCandidateTests.cpp
+  // the candidate tests).
   void ExpandCompletionGroups(std::uint64_t limit, bool withPairGroups);
   void RecomposeMarkedKeys();
   void ReadSetPairs(std::int32_t scopeId, std::uint64_t index);
