@@ -91,13 +91,14 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
   const UsDatabaseFile* us =
       manager != nullptr ? manager->GetUsDatabase(Country::kUSA, kDatabaseBatchInteractive)
                          : nullptr;
+  // A missing US database, or certified mode without the CASS data, is
+  // 1500 whatever the database's state; a present database then answers by
+  // its state.
   std::int32_t status = 0;
-  if (us == nullptr) {
+  if (us == nullptr || (used == kModeCertified && manager->GetCassRawFile(0) == nullptr)) {
     status = 1500;
   } else if (us->GetStatus() != 0) {
     status = StatusOfDatabaseState(us->GetStatus());
-  } else if (used == kModeCertified && manager->GetCassRawFile(0) == nullptr) {
-    status = 1500;
   }
   if (status != 0) {
     ParseInput(m_results, false, nullptr);
