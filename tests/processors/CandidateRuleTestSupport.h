@@ -61,6 +61,7 @@ class RuleProbe : public RuleProcessor {
   using CountryProcessor::RuleCZEStreetFromResidue;
   using CountryProcessor::RuleDeliveryServiceToStreet;
   using CountryProcessor::RuleFRAOrganizationToStreet;
+  using CountryProcessor::RuleISRNumberFromName;
   using CountryProcessor::RuleLetterWordToNumber;
   using CountryProcessor::RuleNumberFromNameWord;
   using CountryProcessor::RuleNumberIntoName;

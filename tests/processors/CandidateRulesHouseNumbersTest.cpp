@@ -160,5 +160,35 @@ TEST_F(CandidateRulesHouseNumbersTest, BrazilianAddInfoEndsInTheNumber) {
   EXPECT_EQ(q.CopyCount(), 0u);
 }
 
+// An Israeli name ends in its house number, which may carry letters
+// ("12A"); a last word without a digit, or a name of one word, stays.
+TEST_F(CandidateRulesHouseNumbersTest, IsraeliNameEndsInTheNumber) {
+  const struct {
+    const char* name;
+    const char* rest;    // the name of the copy; nullptr: no copy
+    const char* number;
+  } cases[] = {
+      {"HERZL 12A", "HERZL", "12A"},
+      {"DERECH HAIFA 7", "DERECH HAIFA", "7"},
+      {"HERZL ALEF", nullptr, ""},
+      {"HERZL12", nullptr, ""},
+  };
+  for (const auto& k : cases) {
+    RuleProbe p(Arguments(Country::kISR, kProcessBatch));
+    CandidateRecord& c = p.NewCandidate();
+    AddStreet(c, 0x1, k.name);
+    EXPECT_FALSE(p.RuleISRNumberFromName(c, 0, true));
+    if (k.rest == nullptr) {
+      EXPECT_EQ(p.CopyCount(), 0u) << k.name;
+      continue;
+    }
+    ASSERT_EQ(p.CopyCount(), 1u) << k.name;
+    EXPECT_EQ(StreetName(p.Copy(0), 0), k.rest);
+    EXPECT_EQ(StreetNumber(p.Copy(0), 0), k.number);
+    EXPECT_EQ(p.Copy(0).m_aui64RuleSets[1], 1u << 3);
+    EXPECT_EQ(StreetName(c, 0), k.name);
+  }
+}
+
 }  // namespace
 }  // namespace QV
