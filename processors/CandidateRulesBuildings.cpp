@@ -144,7 +144,7 @@ bool CountryProcessor::RuleSubBuildingTextIntoStreetName(CandidateRecord& candid
   bool numbered = false;
   if (inputStreet < m_inputCandidate.GetStreetCount()) {
     UniString given(m_pAllocator);
-    m_inputCandidate.AddressRecord::GetStreetText(inputStreet, given, false, false);
+    m_inputCandidate.AddressRecord::GetStreetText(inputStreet, given, true, false);
     numbered = HasDigit(given);
   }
   if (!numbered) m_bStreetMerge = 1;

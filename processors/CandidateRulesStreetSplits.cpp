@@ -11,6 +11,7 @@
 #include "processors/CountryProcessor.h"
 #include "processors/EntryErasers.h"
 #include "text/constants/CountryIndex.h"
+#include "words/ElementNormalizer.h"
 #include "words/KeywordHelpers.h"
 
 namespace QV {
@@ -101,8 +102,10 @@ bool CountryProcessor::RuleSplitStreetAtType(CandidateRecord& candidate, std::ui
       CandidateRecord& copy = AppendRuleCopy(candidate, kSplitAtTypeBit, 0);
       copy.SetStreetElementListText(a, 2, acc);
       copy.SetStreetElementListText(a, 4, type);
-      UniString key(m_pAllocator, rest);
-      key.NormalizeForCompare(false);
+      // The rest is looked up in the locality form the reference data keys.
+      UniString value(m_pAllocator, rest);
+      UniString key(m_pAllocator);
+      GetElementNormalizer().Normalize(key, value, kWordLocality);
       if (candidate.GetLocalityCount() <= 2 && IsKnownLocalityName(key)) {
         const std::uint64_t l = copy.AddLocality(rest, 0);
         CopyOrigin(copy.localityEntries[l].fields, candidate.streetEntries[a].fields);
@@ -147,19 +150,33 @@ bool CountryProcessor::RuleSplitStreetAtType(CandidateRecord& candidate, std::ui
   return false;
 }
 
+namespace {
+
 // Where the text on one side of a split street name goes when it is not
 // the street: a locality when the country's lexicon knows it, else a
-// building with the street's origin.
+// building with the street's origin line and order. Answers the building's
+// index, or none for a locality.
+constexpr std::uint64_t kNoBuilding = ~std::uint64_t{0};
+
+std::uint64_t PlaceSplitText(ZBRL::Allocator* allocator, std::int32_t country,
+                             CandidateRecord& copy, const CandidateRecord& source,
+                             std::uint64_t a, const UniString& text) {
+  if (IsCountryLexiconWord(allocator, text, country, 0) &&
+      !IsCountryAbbreviationWord(text, country, 0)) {
+    copy.AddLocality(text, source.GetStreetTokenInfo1(a));
+    return kNoBuilding;
+  }
+  return copy.AddBuilding(text, source.GetStreetTokenInfo1(a), source.GetStreetTokenInfo2(a));
+}
+
+}  // namespace
+
+// The text after the separator: a building made of it also keeps the
+// street's origin kind (the text before the separator does not).
 void CountryProcessor::PlaceSplitStreetText(CandidateRecord& copy, const CandidateRecord& source,
                                             std::uint64_t a, const UniString& text) {
-  if (IsCountryLexiconWord(m_pAllocator, text, m_eCountry, 0) &&
-      !IsCountryAbbreviationWord(text, m_eCountry, 0)) {
-    copy.AddLocality(text, source.GetStreetTokenInfo1(a));
-    return;
-  }
-  const std::uint64_t b =
-      copy.AddBuilding(text, source.GetStreetTokenInfo1(a), source.GetStreetTokenInfo2(a));
-  copy.SetBuildingTokenInfo3(b, source.GetStreetTokenInfo3(a));
+  const std::uint64_t b = PlaceSplitText(m_pAllocator, m_eCountry, copy, source, a, text);
+  if (b != kNoBuilding) copy.SetBuildingTokenInfo3(b, source.GetStreetTokenInfo3(a));
 }
 
 bool CountryProcessor::RuleSplitStreetAtSeparator(CandidateRecord& candidate, std::uint64_t a,
@@ -252,7 +269,7 @@ bool CountryProcessor::RuleSplitStreetAtSeparator(CandidateRecord& candidate, st
   if (left.HasSameUnits(n)) {
     residueNumber(copy);
   } else {
-    PlaceSplitStreetText(copy, candidate, a, left);
+    PlaceSplitText(m_pAllocator, c, copy, candidate, a, left);
   }
   return ApplyCandidateRulesGuarded(copy);
 }

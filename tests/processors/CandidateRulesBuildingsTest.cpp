@@ -82,6 +82,27 @@ TEST_F(CandidateRulesBuildingsTest, SubBuildingTextJoinsTheStreetName) {
   EXPECT_EQ(p.m_bStreetMerge, 0);
 }
 
+// The street-merge flag tells later steps that the given street came
+// without a number: an input street with its house number leaves it clear.
+TEST_F(CandidateRulesBuildingsTest, SubBuildingJoinMarksAStreetGivenWithoutNumber) {
+  const struct {
+    const char* inputNumber;  // "" none
+    std::uint8_t merge;
+  } cases[] = {{"12", 0}, {"", 1}};
+  for (const auto& k : cases) {
+    RuleProbe p(Arguments(Country::kGBR, kProcessBatch));
+    const std::uint64_t given = AddStreet(p.Input(), 0x1, "NORTH MAIN");
+    if (*k.inputNumber != 0) AddStreetNumber(p.Input(), given, k.inputNumber);
+    CandidateRecord& c = p.NewCandidate();
+    AddStreet(c, 0x1, "MAIN", 4, 1);
+    AddSubBuilding(c, 0x1, "NORTH");
+    EXPECT_FALSE(p.RuleSubBuildingTextIntoStreetName(c, 0, 0, given, 1, true, true));
+    ASSERT_EQ(p.CopyCount(), 1u) << k.inputNumber;
+    EXPECT_EQ(StreetName(p.Copy(0), 0), "NORTH MAIN");
+    EXPECT_EQ(p.m_bStreetMerge, k.merge) << k.inputNumber;
+  }
+}
+
 // With the unit options set, a first word with letters and digits is the
 // unit number; every reading is followed by the organization reading.
 TEST_F(CandidateRulesBuildingsTest, ReinterpretBuildingReadings) {

@@ -104,6 +104,9 @@ TEST_F(CandidateRulesStreetSplitsTest, SplitAtSeparator) {
   EXPECT_EQ(StreetName(p.Copy(1), 0), "FGH");
   ASSERT_EQ(p.Copy(1).GetBuildingCount(), 1u);
   EXPECT_EQ(S(p.Copy(1).GetBuildingElementList(0, 1)), "ABCDE");
+  // The text before the separator keeps the street's line, not its kind.
+  EXPECT_EQ(p.Copy(1).GetBuildingTokenInfo1(0), 2);
+  EXPECT_EQ(p.Copy(1).GetBuildingTokenInfo3(0), 0u);
 }
 
 // The side that is not the street becomes a locality when the lexicon
