@@ -143,9 +143,10 @@ bool CountryProcessor::IsLineOnlyStreetAndNumber(CandidateRecord& candidate, std
   std::uint64_t n = street.GetCharLength();
   if (!extra.IsEmpty()) {
     if (extra.GetCharLength() + 1 >= n) return false;
-    // The street text ends with its additional information: cut it off.
-    n -= extra.GetCharLength() + 1;
-    street = UniString::ConstructHead(street, static_cast<std::int32_t>(n));
+    // The street text ends with its additional information: cut it off,
+    // so that the line may hold the two apart. The length still counts it.
+    street = UniString::ConstructHead(
+        street, static_cast<std::int32_t>(n - extra.GetCharLength() - 1));
   }
   UniString number(m_pAllocator);
   if (candidate.GetStreetPartCount(s) != 0) {

@@ -110,16 +110,28 @@ TEST_F(RuleTermHelpersTest, LocalityTypeWordWrittenAfterTheStreetJoinsIt) {
 }
 
 TEST_F(RuleTermHelpersTest, LineWithOnlyStreetAndNumber) {
-  for (const char* line : {"Main Street, 12", "MAIN STREET 12 D01 F5P2"}) {
-    SCOPED_TRACE(line);
+  struct Case {
+    const char* line;
+    const char* street;
+    const char* extra;  // additional information of the street
+    bool only;
+  };
+  for (const Case& k : {
+           Case{"Main Street, 12", "Main Street", "", true},
+           Case{"MAIN STREET 12 D01 F5P2", "MAIN STREET", "", false},
+           // The additional information counts for the line's length too.
+           Case{"MAIN STREET REAR 12", "MAIN STREET", "REAR", true},
+           Case{"MAIN STREET REAR 12 D01", "MAIN STREET", "REAR", false},
+       }) {
+    SCOPED_TRACE(k.line);
     RuleProcessor p(Arguments(Country::kIRL, kProcessBatch));
-    AddFormattedLine(p.Input(), line);
+    AddFormattedLine(p.Input(), k.line);
     CandidateRecord& c = p.AddSearchCandidate();
-    AddStreet(c, 0x1, std::string(line).find("Main") == 0 ? "Main Street" : "MAIN STREET");
+    AddStreet(c, 0x1, k.street);
+    if (*k.extra != '\0') c.SetStreetElementListText(0, 9, Text(k.extra));
     AddStreetNumber(c, 0, "12");
     UniString found;
-    const bool only = p.IsLineOnlyStreetAndNumber(c, 0, found);
-    EXPECT_EQ(only, std::string(line).find("D01") == std::string::npos);
+    EXPECT_EQ(p.IsLineOnlyStreetAndNumber(c, 0, found), k.only);
     EXPECT_FALSE(found.IsEmpty());
   }
 }
