@@ -89,7 +89,7 @@ bool CountryProcessor::MoveLocalityToBareStreet(CandidateRecord& candidate, std:
   if (IsRuleBlocked(candidate, kBareStreetBit, kRuleSet)) return false;
   if (s1 >= candidate.GetStreetCount() || l3 >= candidate.GetLocalityCount()) return false;
   UniString text(m_pAllocator);
-  candidate.GetLocalityText(l3, text, false);
+  candidate.GetLocalityText(l3, text, true);
   CandidateRecord& copy = AppendRuleCopy(candidate, kBareStreetBit, kRuleSet);
   copy.SetStreetElementListText(s1, 2, text);
   copy.RemoveLocalityEntry(l3);
@@ -101,7 +101,7 @@ bool CountryProcessor::PrefixStreetWithLocality(CandidateRecord& candidate, std:
   if (IsRuleBlocked(candidate, kPrefixStreetBit, kRuleSet)) return false;
   if (s1 >= candidate.GetStreetCount() || l3 >= candidate.GetLocalityCount()) return false;
   UniString text(m_pAllocator);
-  candidate.GetLocalityText(l3, text, false);
+  candidate.GetLocalityText(l3, text, true);
   UniString street(m_pAllocator);
   static_cast<const AddressRecord&>(candidate).GetStreetText(s1, street, false, false);
   text.Append(street);

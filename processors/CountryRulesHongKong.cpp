@@ -281,8 +281,9 @@ bool CountryProcessor::MoveBuildingNumberToStreet(CandidateRecord& candidate, st
       !LineEndsWith(formatted, input.formattedAddressLineEntries.Count(), line, text)) {
     return false;
   }
+  // The house number keeps the building number's before- and after-text.
   UniString number(m_pAllocator);
-  candidate.GetBuildingText(b1, number, false);
+  candidate.GetBuildingText(b1, number, true);
   CandidateRecord& copy = AppendRuleCopy(candidate, kNumberToStreetBit, kRuleSet);
   const std::uint64_t part = copy.AddStreetPart(s1, 0, 0);
   copy.SetStreetPartElementListText(s1, part, 0, number);
@@ -315,7 +316,7 @@ bool CountryProcessor::MovePhaseToSecondBuilding(CandidateRecord& candidate, std
   UniString phase = candidate.GetBuildingElementList(b1, 3).JoinText();
   if (!Upper(phase).EqualsAscii("PHASE")) return false;
   UniString number(m_pAllocator);
-  candidate.GetBuildingText(b1, number, false);
+  candidate.GetBuildingText(b1, number, true);
   AppendWord(phase, number);
   UniString rest = BuildingText(candidate, b3, true, m_pAllocator);
   AppendWord(rest, BuildingText(candidate, b2, false, m_pAllocator));

@@ -169,8 +169,10 @@ bool CountryProcessor::JoinLetterSlashHouseNumber(CandidateRecord& candidate, st
   if (s1 >= candidate.GetStreetCount() || candidate.GetStreetPartCount(s1) == 0) return false;
   UniString name = candidate.GetStreetElementList(s1, 2).JoinText();
   UniString word = TakeLastWord(name);
+  // The number with its before- and after-text: a number such as 25 BIS is
+  // no plain house number to put the letter before.
   UniString number(m_pAllocator);
-  candidate.GetStreetText(s1, number, false);
+  candidate.GetStreetText(s1, number, true);
   if (!IsAllDigitClass(number) || word.GetCharLength() != 2 || word.CodePointAt(1) != u'/' ||
       !IsAsciiLetter(word.CodePointAt(0))) {
     return false;

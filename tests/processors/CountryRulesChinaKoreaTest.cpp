@@ -41,6 +41,55 @@ TEST_F(CountryRulesChinaKoreaTest, ShortChineseCityGetsItsSuffix) {
   EXPECT_EQ(q.CopyCount(), 0u);
 }
 
+// The level-3 locality's whole text, its further information included,
+// names the bare street.
+TEST_F(CountryRulesChinaKoreaTest, LevelThreeLocalityNamesTheBareStreet) {
+  struct Case {
+    const char* addInfo;  // locality list 9
+    const char* expected;
+  };
+  for (const Case& c : {Case{"", "CHAOYANG"}, Case{"EAST", "CHAOYANG EAST"}}) {
+    SCOPED_TRACE(c.addInfo);
+    RuleProcessor p(Arguments(Country::kCHN, kProcessBatch));
+    CandidateRecord& candidate = p.AddSearchCandidate();
+    candidate.AddStreetEntry(0x1, 0, 0);
+    const std::uint64_t l = AddLocality(candidate, 0x4, "CHAOYANG");
+    if (*c.addInfo != '\0') candidate.SetLocalityElementListText(l, 9, Text(c.addInfo));
+    EXPECT_FALSE(p.MoveLocalityToBareStreet(candidate, 0, l));
+    ASSERT_EQ(p.CopyCount(), 1u);
+    EXPECT_EQ(StreetName(p.Copy(0), 0), c.expected);
+    EXPECT_EQ(p.Copy(0).GetLocalityCount(), 0u);
+  }
+}
+
+// The district joined before the street name must stand in an input line.
+TEST_F(CountryRulesChinaKoreaTest, LevelThreeLocalityPrefixesTheStreetFoundInTheInput) {
+  struct Case {
+    const char* line;
+    const char* addInfo;  // locality list 9
+    const char* expected;  // "" when no copy is made
+  };
+  for (const Case& c : {Case{"CHAOYANGBEILU 8", "", "CHAOYANGBEILU"},
+                        Case{"CHAOYANG EASTBEILU 8", "EAST", "CHAOYANG EASTBEILU"},
+                        Case{"HAIDIAN 8", "", ""}}) {
+    SCOPED_TRACE(c.line);
+    RuleProcessor p(Arguments(Country::kCHN, kProcessBatch));
+    AddDeliveryLine(p.Input(), c.line);
+    CandidateRecord& candidate = p.AddSearchCandidate();
+    AddStreet(candidate, 0x1, "BEILU");
+    const std::uint64_t l = AddLocality(candidate, 0x4, "CHAOYANG");
+    if (*c.addInfo != '\0') candidate.SetLocalityElementListText(l, 9, Text(c.addInfo));
+    EXPECT_FALSE(p.PrefixStreetWithLocality(candidate, 0, l));
+    if (*c.expected == '\0') {
+      EXPECT_EQ(p.CopyCount(), 0u);
+      continue;
+    }
+    ASSERT_EQ(p.CopyCount(), 1u);
+    EXPECT_EQ(StreetName(p.Copy(0), 0), c.expected);
+    EXPECT_EQ(p.Copy(0).GetLocalityCount(), 0u);
+  }
+}
+
 TEST_F(CountryRulesChinaKoreaTest, LatinProvinceBecomesTheCity) {
   RuleProcessor p(Arguments(Country::kCHN, kProcessBatch));
   CandidateRecord& candidate = p.AddSearchCandidate();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "CountryRulesTestSupport.h"
 #include "text/constants/CountryIndex.h"
 
@@ -115,23 +117,61 @@ TEST_F(CountryRulesHongKongTest, StreetWithoutNumberIsReadAsBuilding) {
 
 
 TEST_F(CountryRulesHongKongTest, BuildingNumberEndingItsLineIsTheHouseNumber) {
-  for (const char* line : {"KING'S ROAD 28", "28 KING'S ROAD"}) {
-    SCOPED_TRACE(line);
+  struct Case {
+    const char* line;     // delivery line 2
+    const char* before;   // the building number's before-text
+    const char* expected;  // the new house number; "" when no copy is made
+  };
+  for (const Case& c : {Case{"KING'S ROAD 28", "", "28"}, Case{"28 KING'S ROAD", "", ""},
+                        Case{"KING'S ROAD NO 28", "NO", "NO 28"}}) {
+    SCOPED_TRACE(c.line);
     RuleProcessor p(Arguments(Country::kHKG, kProcessBatch));
     AddDeliveryLine(p.Input(), "ISLAND PLACE");
-    AddDeliveryLine(p.Input(), line);
+    AddDeliveryLine(p.Input(), c.line);
     CandidateRecord& candidate = p.AddSearchCandidate();
     AddStreet(candidate, 0x1, "KING'S ROAD", 4, 3);
     const std::uint64_t b = candidate.AddBuildingEntry(0x1, 0, 0);
     const std::uint64_t part = candidate.AddBuildingPart(b);
     candidate.SetBuildingPartElementListText(b, part, 0, Text("28"));
+    if (*c.before != '\0') candidate.SetBuildingPartElementListText(b, part, 2, Text(c.before));
     candidate.SetBuildingTokenInfo1(b, 2);
     EXPECT_FALSE(p.MoveBuildingNumberToStreet(candidate, 0, b));
-    const bool ends = std::string(line).rfind("28") == std::string(line).size() - 2;
-    ASSERT_EQ(p.CopyCount(), ends ? 1u : 0u);
-    if (!ends) continue;
-    EXPECT_EQ(StreetNumber(p.Copy(0), 0), "28");
+    const bool made = *c.expected != '\0';
+    ASSERT_EQ(p.CopyCount(), made ? 1u : 0u);
+    if (!made) continue;
+    EXPECT_EQ(StreetNumber(p.Copy(0), 0), c.expected);
     EXPECT_EQ(p.Copy(0).GetBuildingPartCount(0), 0u);
+  }
+}
+
+// PHASE with its number names building 2; building 3 takes building 2's
+// name behind its own text and number.
+TEST_F(CountryRulesHongKongTest, PhaseWordMovesToTheSecondBuilding) {
+  struct Case {
+    const char* after;  // building 1's number after-text
+    const char* phase;
+  };
+  for (const Case& c : {Case{"", "Phase 2"}, Case{"A", "Phase 2 A"}}) {
+    SCOPED_TRACE(c.after);
+    RuleProcessor p(Arguments(Country::kHKG, kProcessBatch));
+    CandidateRecord& candidate = p.AddSearchCandidate();
+    const std::uint64_t b1 = candidate.AddBuildingEntry(0x1, 0, 0);
+    candidate.SetBuildingElementListText(b1, 3, Text("Phase"));
+    const std::uint64_t part = candidate.AddBuildingPart(b1);
+    candidate.SetBuildingPartElementListText(b1, part, 0, Text("2"));
+    if (*c.after != '\0') candidate.SetBuildingPartElementListText(b1, part, 3, Text(c.after));
+    AddBuilding(candidate, 0x2, "Y");
+    const std::uint64_t b3 = AddBuilding(candidate, 0x4, "Z");
+    candidate.SetBuildingPartElementListText(b3, candidate.AddBuildingPart(b3), 0, Text("5"));
+    EXPECT_FALSE(p.MovePhaseToSecondBuilding(candidate, b1, 1, b3));
+    ASSERT_EQ(p.CopyCount(), 1u);
+    const CandidateRecord& copy = p.Copy(0);
+    ASSERT_EQ(copy.GetBuildingCount(), 3u);
+    EXPECT_TRUE(copy.IsBuildingElementListEmpty(0, 3));
+    EXPECT_EQ(copy.GetBuildingPartCount(0), 0u);
+    EXPECT_EQ(BuildingName(copy, 1), c.phase);
+    EXPECT_EQ(BuildingName(copy, 2), "Z 5 Y");
+    EXPECT_EQ(copy.GetBuildingPartCount(2), 0u);
   }
 }
 

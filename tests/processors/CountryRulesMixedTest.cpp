@@ -123,14 +123,28 @@ TEST_F(CountryRulesMixedTest, VillaNameIsSplitAtAlvorada) {
 }
 
 TEST_F(CountryRulesMixedTest, MexicanLetterSlashJoinsTheHouseNumber) {
-  RuleProcessor p(Arguments(Country::kMEX, kProcessBatch));
-  CandidateRecord& candidate = p.AddSearchCandidate();
-  AddStreet(candidate, 0x1, "INSURGENTES A/");
-  AddStreetNumber(candidate, 0, "25");
-  EXPECT_FALSE(p.ApplyCountryRules(candidate));
-  ASSERT_EQ(p.CopyCount(), 1u);
-  EXPECT_EQ(StreetName(p.Copy(0), 0), "INSURGENTES");
-  EXPECT_EQ(StreetNumber(p.Copy(0), 0), "A/25");
+  struct Case {
+    const char* before;  // the number's before-text (part list 2)
+    const char* after;   // the number's after-text (part list 3)
+    const char* expected;  // "" when no copy is made
+  };
+  for (const Case& c : {Case{"", "", "A/25"}, Case{"", "BIS", ""}, Case{"NO", "", ""}}) {
+    SCOPED_TRACE(std::string(c.before) + "|" + c.after);
+    RuleProcessor p(Arguments(Country::kMEX, kProcessBatch));
+    CandidateRecord& candidate = p.AddSearchCandidate();
+    AddStreet(candidate, 0x1, "INSURGENTES A/");
+    AddStreetNumber(candidate, 0, "25");
+    if (*c.before != '\0') candidate.SetStreetPartElementListText(0, 0, 2, Text(c.before));
+    if (*c.after != '\0') candidate.SetStreetPartElementListText(0, 0, 3, Text(c.after));
+    EXPECT_FALSE(p.ApplyCountryRules(candidate));
+    if (*c.expected == '\0') {
+      EXPECT_EQ(p.CopyCount(), 0u);
+      continue;
+    }
+    ASSERT_EQ(p.CopyCount(), 1u);
+    EXPECT_EQ(StreetName(p.Copy(0), 0), "INSURGENTES");
+    EXPECT_EQ(StreetNumber(p.Copy(0), 0), c.expected);
+  }
 }
 
 TEST_F(CountryRulesMixedTest, EgyptianContactRuleMakesNoCopyPastTheLimit) {
