@@ -4,20 +4,19 @@
 // another for its building.
 
 #include "processors/CountryProcessor.h"
+#include "processors/RuleWordTables.h"
 #include "processors/TermTextRoles.h"
 #include "words/VariantPatternBuilder.h"
 
 namespace QV {
 namespace {
 
-// The unit words: suite words (code 2) and level words (code 1).
-constexpr const char* kSuiteWords[] = {"SE", "STE", "SUITE", "U", "UNIT"};
-constexpr const char* kLevelWords[] = {"L", "LVL", "LEVEL", "FLOOR", "FL"};
-
+// A word of the rules' unit or level word table (RuleWordTables.h); the
+// unit words score as suite words (code 2), the level words code 1.
 template <std::size_t N>
-bool IsOneOf(const UniString& text, const char* const (&words)[N]) {
-  for (const char* word : words) {
-    if (text.EqualsAscii(word)) return true;
+bool IsOneOf(const UniString& text, const RuleWordPair (&words)[N]) {
+  for (const RuleWordPair& pair : words) {
+    if (text.EqualsAscii(pair.word)) return true;
   }
   return false;
 }
@@ -71,7 +70,7 @@ std::int32_t CountryProcessor::UnitWordCode(const UniString& word) {
   text.TrimFull();
   ToUpperIfLower(text);
   if (text.IsEmpty()) return 6;
-  if (IsOneOf(text, kSuiteWords)) return 2;
+  if (IsOneOf(text, kUnitWords)) return 2;
   if (IsOneOf(text, kLevelWords)) return 1;
   return 6;
 }
