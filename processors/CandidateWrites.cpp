@@ -37,6 +37,9 @@ void SplitWords(const UniString& text, std::int32_t country, std::int16_t mode,
   }
 }
 
+// The status of a sub-entry with more than eight sections.
+constexpr std::int32_t kSubEntryOverflow = 206;
+
 }  // namespace
 
 void MatchWorkspace::ReadReferencePartBits(std::uint32_t lookupId, std::uint32_t recordIndex,
@@ -61,7 +64,8 @@ void MatchWorkspace::ReadReferencePartBits(std::uint32_t lookupId, std::uint32_t
     const char* stop = nextBar(p);
     if (IdValue(ids[k]) == lookupId) {
       text.AssignLatin1(p, static_cast<std::uint32_t>(stop - p));
-      CollectSectionSlots(p, stop, m_ai64NumberSlotMap, bits);
+      // A sub-entry of more than eight sections is inconsistent data.
+      if (!CollectSectionSlots(p, stop, m_ai64NumberSlotMap, bits)) SetStatus(kSubEntryOverflow);
       if (bits.Any()) return;
     }
     p = stop < end ? stop + 1 : end;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "processors/PatternText.h"
+#include "processors/ProcessorHelpers.h"
 #include "text/constants/CountryIndex.h"
 #include "words/ChineseWordVariants.h"
 #include "words/KeywordHelpers.h"
@@ -393,8 +394,9 @@ void CountryProcessor::BuildNamePatterns(UniString& pattern, UniString& altKey, 
           d.Assign(g);
           ++groups;
         } else {
+          // Only a group of a word of three or more letters takes it.
           const std::int32_t caret = d.FindChar(u'^', 0);
-          if (caret > 4) d.Insert(abbreviation, caret + 1, static_cast<std::int32_t>(abbreviation.GetCharLength()));
+          if (caret >= 4) d.Insert(abbreviation, caret + 1, static_cast<std::int32_t>(abbreviation.GetCharLength()));
         }
       }
     }
@@ -431,11 +433,10 @@ void CountryProcessor::BuildNamePatterns(UniString& pattern, UniString& altKey, 
     variantPattern.Assign(pattern);
     const std::int32_t n = static_cast<std::int32_t>(a.GetUnitLength());
     if (n > 3 && (a.GetUnits()[n - 1] == u' ' || a.GetUnits()[n - 2] == u' ' || a.GetUnits()[n - 3] == u' ')) {
-      while (a.CountWords() > b.CountWords() && HasUnit(a, u' ')) {
-        const std::int32_t blank = a.FindUnitBackward(u' ', static_cast<std::int32_t>(a.GetUnitLength()) - 1);
-        UniString joined = UniString::ConstructLeft(a, blank);
-        joined.Append(UniString::ConstructAfterLast(a, u' '));
-        a.Assign(joined);
+      while (a.CountWords() > b.CountWords()) {
+        const std::uint32_t before = a.GetUnitLength();
+        JoinLastWord(a);
+        if (a.GetUnitLength() == before) break;
       }
     }
     if (UnitsOf(a) != UnitsOf(b)) {

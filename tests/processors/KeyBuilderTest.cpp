@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,54 @@ TEST(KeyBuilderTest, StreetKeysGiveNameWordAndJoinedTokens) {
   }
   EXPECT_EQ(partialTexts, (Texts{"LIN*NST"}));
   EXPECT_EQ(mainTexts, (Texts{"LINCOLNST", "OLD LINCOLNST"}));
+}
+
+
+// Schemes 42 to 100 go through the scheme tokenizing, which sets the
+// tokenizer's duplicate mode to 2; other schemes leave the mode alone.
+TEST(KeyBuilderTest, OnlySchemesFrom42To100UseTheSchemeTokenizing) {
+  struct Case {
+    std::uint16_t scheme;
+    std::int32_t mode;
+  };
+  const Case cases[] = {{0, 4}, {41, 4}, {42, 2}, {100, 2}, {101, 4}};
+  for (const Case& c : cases) {
+    TestAllocator allocator;
+    ProcessorTokenizer tokenizer(&allocator, Country::kDEU, 4, 1);
+    KeyBuilder builder(&allocator, &tokenizer, Country::kDEU);
+    builder.SetScheme(c.scheme);
+    ProcessorTokenList out(&allocator);
+    builder.TokenizeKey(out, Text(&allocator, "A_B_C_D_E_"));
+    EXPECT_EQ(tokenizer.GetMode(), c.mode) << c.scheme;
+  }
+}
+
+std::vector<std::string> SchemeStreetTokens(std::int32_t country, const char* key) {
+  TestAllocator allocator;
+  ProcessorTokenizer tokenizer(&allocator, country, 4, 1);
+  KeyBuilder builder(&allocator, &tokenizer, country);
+  builder.SetScheme(50);
+  ProcessorTokenList main(&allocator), partial(&allocator), first(&allocator),
+      second(&allocator);
+  builder.TokenizeStreetKey(Text(&allocator, key), main, partial, first, second);
+  std::vector<std::string> texts;
+  for (ProcessorTokenList* list : {&main, &partial, &first, &second}) {
+    for (std::uint64_t i = 0; i < list->Count(); ++i) texts.push_back(Narrow((*list)[i]->m_usText));
+  }
+  return texts;
+}
+
+bool Holds(const std::vector<std::string>& texts, const char* text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// In the scheme form a Japanese name 3-12 is also offered as 03-12; a name
+// whose first digit is 0 is not padded, nor are names of other countries.
+TEST(KeyBuilderTest, JapaneseSchemeNamesAlsoGiveTheZeroPaddedForm) {
+  EXPECT_TRUE(Holds(SchemeStreetTokens(Country::kJPN, "_X_3-12_Y_"), "0312"));
+  EXPECT_TRUE(Holds(SchemeStreetTokens(Country::kJPN, "_X_3-12_Y_"), "312"));
+  EXPECT_FALSE(Holds(SchemeStreetTokens(Country::kDEU, "_X_3-12_Y_"), "0312"));
+  EXPECT_FALSE(Holds(SchemeStreetTokens(Country::kJPN, "_X_0-12_Y_"), "0012"));
 }
 
 }  // namespace

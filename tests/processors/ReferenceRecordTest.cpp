@@ -190,6 +190,31 @@ TEST_F(ReferenceRecordTest, NineSectionsGive206) {
   EXPECT_EQ(p.GetStatus(), 206);
 }
 
+// The part bits of a sub-entry: sections up to the eighth name their slots;
+// a ninth section is inconsistent data.
+TEST_F(ReferenceRecordTest, PartBitsOfNineSectionsGive206) {
+  struct Case {
+    std::string text;
+    std::int32_t status;
+  };
+  const Case cases[] = {
+      {"1\xA4" "2\xA4" "3\xA4" "4\xA4" "5\xA4" "6\xA4" "7\xA4" "8|", 0},
+      {"1\xA4" "2\xA4" "3\xA4" "4\xA4" "5\xA4" "6\xA4" "7\xA4" "8\xA4" "9|", 206},
+  };
+  for (const Case& c : cases) {
+    const std::uint32_t record = UseRecord(c.text);
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    p.SetNumberSlotMap({0, 1, 2, 3, 4, 5, 6, 7});
+    UniString text;
+    ZBRL::BitSet bits(&allocator, 32, 32, 1);
+    p.ReadReferencePartBits(1, record, text, bits);
+    EXPECT_EQ(p.GetStatus(), c.status) << c.text;
+    EXPECT_EQ(bits.Words()[0] & 0xFFu, 0xFFu) << c.text;
+    parseCandidates.Clear();
+  }
+}
+
 TEST_F(ReferenceRecordTest, MoreThan5000SubEntriesAreNotEvaluated) {
   for (std::uint32_t count : {5000u, 5001u}) {
     std::string text;

@@ -91,7 +91,6 @@ TEST_F(WordPatternsTest, NonLatinWordsKeepTheirKey) {
 }
 
 TEST_F(WordPatternsTest, AlignVariantWordCounts) {
-  CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
   struct Case {
     std::int32_t country;
     const char *longForm, *shortForm;
@@ -106,10 +105,17 @@ TEST_F(WordPatternsTest, AlignVariantWordCounts) {
       {Country::kDEU, "A B C", "AB", false, "FALLBACK", ""},
       {Country::kDEU, "A B C", "AB", true, "A B C", "AB~$~$"},
       {Country::kDEU, "ROAD", "RD", false, "ROAD", "RD"},
+      // Italian short forms with a blank after their initial close up.
+      {Country::kITA, "VIALE", "V LE", false, "VIALE", "VLE"},
+      {Country::kDEU, "VIALE", "V LE", false, "VIA~LE", "V LE"},
+      // Same last character only: the boundary goes before it.
+      {Country::kDEU, "STRASSE", "ST XE", false, "STRASS~E", "ST XE"},
+      {Country::kDEU, "WEG", "W XG", false, "FALLBACK", ""},
   };
   for (const Case& c : cases) {
+    CountryProcessor q(Arguments(c.country, kProcessBatch));
     UniString l = Text(c.longForm), s = Text(c.shortForm);
-    p.AlignVariantWordCounts(l, s, Text("FALLBACK"), c.pad);
+    q.AlignVariantWordCounts(l, s, Text("FALLBACK"), c.pad);
     EXPECT_EQ(Narrow(l), c.longOut) << c.longForm;
     EXPECT_EQ(Narrow(s), c.shortOut) << c.longForm;
   }
@@ -167,7 +173,15 @@ TEST_F(WordPatternsTest, NamePatterns) {
   EXPECT_EQ(Names(Country::kFRA, "HALLE", 0, false), "HALLE^^HALE");
   EXPECT_EQ(Names(Country::kDEU, "JEAN-PAUL STRASSE", 0, true),
             "(JEAN^?J.^) PAUL (STRASSE^^STRASE)");
+  // A three-letter first word with a comparison form takes its initial too.
+  EXPECT_EQ(Names(Country::kDEU, "ALL-ABC STRASSE", 0, true),
+            "(ALL^?A.^AL) ABC (STRASSE^^STRASE)");
   EXPECT_EQ(Names(Country::kDEU, "HAUPTSTRASSE", 0, false), "HAUPTSTRASSE^^HAUPTSTRASE");
+  // Four groups stay; a fifth gives the normalised text.
+  EXPECT_EQ(Names(Country::kDEU, "HALLE HALLE HALLE HALLE", 0, false),
+            "(HALLE^^HALE) (HALLE^^HALE) (HALLE^^HALE) (HALLE^^HALE)");
+  EXPECT_EQ(Names(Country::kDEU, "HALLE HALLE HALLE HALLE HALLE", 0, false),
+            "HALLE HALLE HALLE HALLE HALLE^^");
   EXPECT_EQ(Names(Country::kDEU, "HAUPTWEG", 0, false, &variant), "HAUPTWEG^^");
   EXPECT_EQ(variant, "HAUPTWEG^^");
   std::string words;
