@@ -165,5 +165,67 @@ TEST_F(EarlyTieCascadeTest, SecondLocalityPairRaisesTheBestScoreInTaiwanAndChina
   }
 }
 
+// Spain: two good streets of one input term with the same last word tie
+// when their postal texts differ; with the same postal text they tie unless
+// the first word on which they part is the term's key word.
+TEST_F(EarlyTieCascadeTest, SpanishStreetsWithTheSameLastWord) {
+  struct Case {
+    const char* streetB;
+    const char* postalB;
+    const char* key;
+    bool tie;
+  };
+  const Case cases[] = {{"AVENIDA MAYOR", "28002", "CALLE", true},
+                        {"AVENIDA MAYOR", "28001", "PLAZA", true},
+                        {"AVENIDA MAYOR", "28001", "CALLE", false},
+                        {"CALLE MAYOR", "28001", "PLAZA", false},
+                        {"CALLE MENOR", "28002", "PLAZA", false}};
+  for (const Case& c : cases) {
+    auto p = Make(Country::kESP);
+    InputTerm term(&allocator);
+    term.m_usKey = Text(&allocator, c.key);
+    ComparedCandidate a(&allocator, Country::kESP, 1), b(&allocator, Country::kESP, 1);
+    a.Set(kTermStreet, 7, 4, 900000, "CALLE MAYOR").m_pInputTerm = &term;
+    b.Set(kTermStreet, 7, 4, 900000, c.streetB).m_pInputTerm = &term;
+    a.state.m_emPostalCode.m_usText = Text(&allocator, "28001");
+    b.state.m_emPostalCode.m_usText = Text(&allocator, c.postalB);
+    AgreeingArea(a.cmp);
+    a.cmp.m_eStreetSame = a.cmp.m_eStreet = 2;
+    a.cmp.m_eBuilding = 1;
+    EXPECT_EQ(p->IsEarlyTiePair(a.cmp, b.cmp), c.tie) << c.streetB << " " << c.key;
+  }
+}
+
+// Colombia: a street term read in two parts against a rival without a
+// reference text ties when the street's third part code is 1 or 6; the
+// candidate's total rises to the rival's.
+TEST_F(EarlyTieCascadeTest, ColombianTwoPartStreetTermTies) {
+  struct Case {
+    std::int32_t country, partCode;
+    bool tie;
+  };
+  const Case cases[] = {{Country::kCOL, 6, true}, {Country::kCOL, 1, true},
+                        {Country::kCOL, 2, false}, {Country::kDEU, 6, false}};
+  for (const Case& c : cases) {
+    auto p = Make(c.country);
+    InputTerm term(&allocator);
+    term.m_usExtraText4 = Text(&allocator, "CARRERA");
+    term.m_usExtraText5 = Text(&allocator, "10");
+    ComparedCandidate a(&allocator, c.country, 1), b(&allocator, c.country, 1);
+    a.SetReferenceText("A\xA4S");
+    a.state.m_i32Score = 800000;
+    b.state.m_i32Score = 900000;
+    ElementMatch& street = a.Set(kTermStreet, 7, 4, 900000, "CARRERA 10");
+    street.m_pInputTerm = &term;
+    street.m_mfMatch.m_ai32Counters[4] = c.partCode;
+    a.Build();
+    b.Build();
+    a.cmp.m_eLocality1 = a.cmp.m_eLocality2 = a.cmp.m_eLocality3 = 1;
+    a.cmp.m_eResult2 = a.cmp.m_eLocalitySame = a.cmp.m_ePostal = 1;
+    EXPECT_EQ(p->IsEarlyTiePair(a.cmp, b.cmp), c.tie) << c.country << " " << c.partCode;
+    EXPECT_EQ(a.state.m_i32Score, c.tie ? 900000 : 800000);
+  }
+}
+
 }  // namespace
 }  // namespace QV
