@@ -366,8 +366,9 @@ std::uint32_t CountryProcessor::RateFastCompletionCandidate(CandidateComparison&
         } else if (a.m_eStreetSame == 1 && Q(b, kStreet) != 8 && b.m_eResults != 3 &&
                    Same(T(a, kBuilding), T(b, kBuilding)) && K(a, kOrg) == 0 &&
                    K(b, kOrg) == 0 && Q(a, kOrg) == 8 && Q(b, kOrg) == 0) {
-          if (a.m_eResults == 1) {
-            ElementMatch* org = MutM(b, kOrg, 1);
+          // A rival without a level has no organisation match to mark.
+          ElementMatch* org = MutM(b, kOrg, 1);
+          if (a.m_eResults == 1 && org != nullptr) {
             org->m_bUnmatched = 1;
             org->m_i32ExtendedCode = 1;
           }

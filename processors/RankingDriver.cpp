@@ -43,6 +43,24 @@ bool SameBuildingForCanada(const Cmp& a, const Cmp& b) {
          SameUnits(T(a, kBuilding), T(b, kBuilding));
 }
 
+// Hands a comparison record's status (206 after a result span that reaches
+// past its text) on to the processor when the record's pair step ends,
+// whichever way it ends.
+class ComparisonStatusForward {
+ public:
+  ComparisonStatusForward(CountryProcessor& processor, const CandidateComparison& record)
+      : m_processor(processor), m_record(record) {}
+  ComparisonStatusForward(const ComparisonStatusForward&) = delete;
+  ComparisonStatusForward& operator=(const ComparisonStatusForward&) = delete;
+  ~ComparisonStatusForward() {
+    if (m_record.m_i32Status != 0) m_processor.SetStatus(m_record.m_i32Status);
+  }
+
+ private:
+  CountryProcessor& m_processor;
+  const CandidateComparison& m_record;
+};
+
 }  // namespace
 
 bool CountryProcessor::AdjustScoreWindow(std::int32_t& window, bool dropped) {
@@ -115,6 +133,7 @@ void CountryProcessor::RankCurrentCandidate() {
   // 6. The current candidate's comparison record.
   CandidateComparison a;
   BuildCurrentComparison(a, mode);
+  const ComparisonStatusForward forwardCurrent(*this, a);
   const bool haveSets = m_candidateSets.HasCandidateSets();
   if (haveSets && IsCandidateInFirstSet(current.m_stCurrentCandidate)) a.m_bCandidateSetMember = 1;
   bool drop[kMaxRankedCandidates] = {};
@@ -132,6 +151,7 @@ void CountryProcessor::RankCurrentCandidate() {
     m_bKeepAsAlternative = 0;
     CandidateComparison b;
     BuildRankedComparison(b, k, mode);
+    const ComparisonStatusForward forwardRanked(*this, b);
     const bool sameBuilding = m_eCountry == Country::kCAN && SameBuildingForCanada(a, b);
     if (haveSets && IsCandidateInFirstSet(other.m_stCurrentCandidate)) a.m_bCandidateSetMember = 1;
 
@@ -321,6 +341,7 @@ void CountryProcessor::RankCurrentCandidate() {
     if (fast) {
       CandidateComparison b;
       BuildRankedComparison(b, k, mode);
+      const ComparisonStatusForward forwardRanked(*this, b);
       if (a.IsSameCandidate(b, true, m_rankingSwitches.m_bCompareLocalityTexts != 0, false)) {
         return;
       }
@@ -355,6 +376,7 @@ void CountryProcessor::RankCurrentCandidate() {
     for (std::uint64_t k = 0; k < ranked; ++k) {
       CandidateComparison b;
       BuildRankedComparison(b, k, mode);
+      const ComparisonStatusForward forwardRanked(*this, b);
       if (a.IsSameCandidate(b, true, m_rankingSwitches.m_bCompareLocalityTexts != 0, false)) {
         return;
       }

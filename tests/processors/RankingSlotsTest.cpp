@@ -82,5 +82,33 @@ TEST_F(RankingSlotsTest, ReplaceableSlotOfAShortFastCompletionList) {
   EXPECT_EQ(p->FindReplaceableCandidate(), 0u);
 }
 
+// In a full FASTCOMPLETION list the slot given up is the lowest total, but
+// a slot beaten by another is given up before any slot that beats it, and
+// a slot beaten by the one after it stays the choice.
+TEST_F(RankingSlotsTest, FastCompletionGivesUpBeatenSlotsFirst) {
+  auto p = Make(kProcessFastCompletion);
+  const std::int32_t totals[] = {800000, 900000, 850000};
+  for (std::uint64_t i = 0; i < 3; ++i) {
+    p->m_matchState.m_i32Score = totals[i];
+    p->m_matchState.m_stCurrentCandidate = i;
+    p->StoreCurrentCandidate(i);
+  }
+  p->m_stSavedStatesInUse = 3;
+  EXPECT_EQ(p->FindReplaceableCandidate(), 0u);
+  SetBit(p->m_savedReferences[0].m_bsCompared, 1);  // slot 0 beats slot 1
+  EXPECT_EQ(p->FindReplaceableCandidate(), 2u);
+  SetBit(p->m_savedReferences[2].m_bsCompared, 1);  // and so does slot 2
+  EXPECT_EQ(p->FindReplaceableCandidate(), 1u);
+  // Outside FASTCOMPLETION the beaten marks do not count.
+  auto batch = Make(kProcessBatch);
+  for (std::uint64_t i = 0; i < 3; ++i) {
+    batch->m_matchState.m_i32Score = totals[i];
+    batch->StoreCurrentCandidate(i);
+  }
+  batch->m_stSavedStatesInUse = 3;
+  SetBit(batch->m_savedReferences[0].m_bsCompared, 1);
+  EXPECT_EQ(batch->FindReplaceableCandidate(), 0u);
+}
+
 }  // namespace
 }  // namespace QV
