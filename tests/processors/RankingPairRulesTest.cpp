@@ -212,5 +212,32 @@ TEST_F(RankingPairRulesTest, MatchAgreement) {
   EXPECT_TRUE(CountryProcessor::MatchesAgree(nullptr, nullptr));
 }
 
+// The unmatched-locality test: a rival's real building or organisation
+// match above this candidate's rules it out even when this candidate has
+// no level at all; its street and delivery-service matches count only when
+// both sides have levels.
+TEST_F(RankingPairRulesTest, UnmatchedLocalityAgainstARivalsStrongerElements) {
+  struct Case {
+    int slot;
+    bool lacks;
+  };
+  const Case cases[] = {{kTermBuilding, false}, {kTermOrganization, false},
+                        {kTermStreet, true}, {kTermDeliveryService, true}};
+  for (const Case& c : cases) {
+    ComparedCandidate a(&allocator, Country::kDEU, 1), b(&allocator, Country::kDEU, 1);
+    a.state.ClearRows();
+    ASSERT_EQ(a.state.m_rows.Count(), 0u);
+    b.Set(kTermLocality, 8, 3, 0, "MITTE");
+    b.Set(c.slot, 7, 4, 500000, "X");
+    EXPECT_EQ(CC::LacksUnmatchedElement(a.cmp, b.cmp, kTermLocality, 0), c.lacks) << c.slot;
+  }
+  // With a level on both sides the street counts too.
+  ComparedCandidate a(&allocator, Country::kDEU, 1), b(&allocator, Country::kDEU, 1);
+  b.Set(kTermLocality, 8, 3, 0, "MITTE");
+  EXPECT_TRUE(CC::LacksUnmatchedElement(a.cmp, b.cmp, kTermLocality, 0));
+  b.Set(kTermStreet, 7, 4, 500000, "X");
+  EXPECT_FALSE(CC::LacksUnmatchedElement(a.cmp, b.cmp, kTermLocality, 0));
+}
+
 }  // namespace
 }  // namespace QV
