@@ -290,6 +290,66 @@ TEST_F(ResultRecordEditsTest, TwoRowsWithAStrongPostalCodeGiveResolutionSix) {
   EXPECT_STREQ(p->m_elementStatusCodes.GetText1(), "60600000000000000000");
 }
 
+// With one row the area codes come from the postal code and the level-1
+// locality as with two.
+TEST_F(ResultRecordEditsTest, OneRowWithAStrongPostalCodeGivesResolutionSix) {
+  auto p = Make(Country::kDEU, kProcessInteractive);
+  MatchState state(&allocator);
+  state.Reset();
+  ASSERT_EQ(state.m_rows.Count(), 1u);
+  state.m_emPostalCode.m_i32Kind = 4;
+  state.m_emPostalCode.m_usText.Assign(Text("10115"));
+  state.m_emPostalCode.m_i32Score = 700000;
+  state.m_rows[0].m_aMatches[kTermLocality].m_i32Kind = 4;
+  state.m_rows[0].m_aMatches[kTermLocality].m_i32Score = 700000;
+  p->SetResultLevel(2);
+  p->BuildResolutionCodes(state);
+  EXPECT_STREQ(p->m_elementStatusCodes.GetText1(), "70700000000000000000");
+}
+
+// The country's status-code hook runs on the match state before the
+// resolution digits are read (only when they are built); the Malaysian
+// street hook before the extended digits.
+class StatusHookProbe : public EditProbe {
+ public:
+  using EditProbe::EditProbe;
+  using CountryProcessor::m_candidates;
+  int statusCalls = 0;
+  void AdjustStatusCodes(MatchState& state) override {
+    ++statusCalls;
+    state.m_emPostalCode.m_i32ResolutionCode = 3;
+  }
+};
+
+TEST_F(ResultRecordEditsTest, CountryHooksOfTheResolutionCodes) {
+  if (parseCandidates.Count() == 0) AddParseCandidates(1);
+  StatusHookProbe p(Arguments(Country::kDEU, kProcessInteractive));
+  MatchState state(&allocator);
+  state.Reset();
+  p.SetResultLevel(1);
+  p.BuildResolutionCodes(state);
+  EXPECT_EQ(p.statusCalls, 0);
+  EXPECT_FALSE(p.m_elementStatusCodes.HasNonZeroDigit1());
+  p.SetResultLevel(2);
+  p.BuildResolutionCodes(state);
+  EXPECT_EQ(p.statusCalls, 1);
+  EXPECT_EQ(p.m_elementStatusCodes.GetDigit1(0), 3);
+
+  // Malaysia: a single street without a number marks the house number.
+  StatusHookProbe m(Arguments(Country::kMYS, kProcessInteractive));
+  if (m.m_candidates.Count() == 0) m.m_candidates.AppendNew();
+  CandidateRecord& candidate = m.m_candidates[0];
+  ASSERT_LE(candidate.GetStreetCount(), 1u);
+  if (candidate.GetStreetCount() == 0) candidate.AddStreetEntry(0x1, 0, 0);
+  candidate.SetStreetElementListText(0, 2, Text("JALAN AMPANG"));
+  MatchState mys(&allocator);
+  mys.Reset();
+  mys.m_aResults[0].m_i32Quality = 9;
+  m.SetResultLevel(1);
+  m.BuildResolutionCodes(mys);
+  EXPECT_EQ(mys.m_aResults[0].m_i32StatusDigit, 4);
+}
+
 TEST_F(ResultRecordEditsTest, RuleMarksOfCorrectedAndAdjustedPositions) {
   auto p = Make(Country::kDEU);
   CandidateRecord r(&allocator);
