@@ -275,36 +275,33 @@ TEST_F(ResultRecordEditsTest, ExtendedDigitsFromMatches) {
   EXPECT_STREQ(p->m_elementStatusCodes.GetText2(), "00000000000000000000");
 }
 
-TEST_F(ResultRecordEditsTest, TwoRowsWithAStrongPostalCodeGiveResolutionSix) {
-  auto p = Make(Country::kDEU, kProcessInteractive);
-  MatchState state(&allocator);
-  state.Reset();
-  state.m_rows.AppendNew();
-  state.m_emPostalCode.m_i32Kind = 4;
-  state.m_emPostalCode.m_usText.Assign(Text("10115"));
-  state.m_emPostalCode.m_i32Score = 900000;
-  state.m_rows[0].m_aMatches[kTermLocality].m_i32Kind = 4;
-  state.m_rows[0].m_aMatches[kTermLocality].m_i32Score = 700000;
-  p->SetResultLevel(2);
-  p->BuildResolutionCodes(state);
-  EXPECT_STREQ(p->m_elementStatusCodes.GetText1(), "60600000000000000000");
-}
-
-// With one row the area codes come from the postal code and the level-1
-// locality as with two.
-TEST_F(ResultRecordEditsTest, OneRowWithAStrongPostalCodeGivesResolutionSix) {
-  auto p = Make(Country::kDEU, kProcessInteractive);
-  MatchState state(&allocator);
-  state.Reset();
-  ASSERT_EQ(state.m_rows.Count(), 1u);
-  state.m_emPostalCode.m_i32Kind = 4;
-  state.m_emPostalCode.m_usText.Assign(Text("10115"));
-  state.m_emPostalCode.m_i32Score = 700000;
-  state.m_rows[0].m_aMatches[kTermLocality].m_i32Kind = 4;
-  state.m_rows[0].m_aMatches[kTermLocality].m_i32Score = 700000;
-  p->SetResultLevel(2);
-  p->BuildResolutionCodes(state);
-  EXPECT_STREQ(p->m_elementStatusCodes.GetText1(), "70700000000000000000");
+// Without any other resolution digit the postal code and the level-1
+// locality give the area codes, with one row as with two.
+TEST_F(ResultRecordEditsTest, AreaCodesOfThePostalCodeAndLocality) {
+  struct Case {
+    std::uint64_t rows;
+    std::int32_t postalScore, localityScore;
+    const char* codes;
+  };
+  const Case cases[] = {{2, 900000, 700000, "60600000000000000000"},
+                        {1, 900000, 700000, "60600000000000000000"},
+                        {1, 700000, 700000, "70700000000000000000"},
+                        {1, 700000, 900000, "60600000000000000000"},
+                        {1, 900000, 900000, "00000000000000000000"}};
+  for (const Case& c : cases) {
+    auto p = Make(Country::kDEU, kProcessInteractive);
+    MatchState state(&allocator);
+    state.Reset();
+    while (state.m_rows.Count() < c.rows) state.m_rows.AppendNew();
+    state.m_emPostalCode.m_i32Kind = 4;
+    state.m_emPostalCode.m_usText.Assign(Text("10115"));
+    state.m_emPostalCode.m_i32Score = c.postalScore;
+    state.m_rows[0].m_aMatches[kTermLocality].m_i32Kind = 4;
+    state.m_rows[0].m_aMatches[kTermLocality].m_i32Score = c.localityScore;
+    p->SetResultLevel(2);
+    p->BuildResolutionCodes(state);
+    EXPECT_STREQ(p->m_elementStatusCodes.GetText1(), c.codes) << c.rows << " " << c.postalScore;
+  }
 }
 
 // The country's status-code hook runs on the match state before the
