@@ -23,6 +23,23 @@ bool TestBit64(const std::uint64_t (&bits)[2], std::int64_t i) {
   return i >= 0 && i < 128 && (bits[i / 64] >> (i % 64) & 1) != 0;
 }
 
+// Whether some candidate set of the store holds candidate `in` but not
+// candidate `out` (membership is the candidate's bit in the set's bits; a
+// full-match or triple set without ids is no set).
+bool SomeSetHoldsOnly(CandidateSetStore& store, std::uint64_t in, std::uint64_t out) {
+  auto holdsOnly = [&](const CandidateSet& set) {
+    return TestBit(set.info.candidates, in) && !TestBit(set.info.candidates, out);
+  };
+  for (CandidateSetList* list : {&store.PostalFirstSets(), &store.FirstSecondSets(),
+                                 &store.PostalSecondSets(), &store.SecondPairSets()}) {
+    for (std::uint64_t i = 0; i < list->Count(); ++i) {
+      if (holdsOnly((*list)[i])) return true;
+    }
+  }
+  return (store.FullMatchSet().HasIds() && holdsOnly(store.FullMatchSet())) ||
+         (store.TripleSet().HasIds() && holdsOnly(store.TripleSet()));
+}
+
 }  // namespace
 
 std::int32_t CountryProcessor::RankCandidatePair(CandidateComparison& a, CandidateComparison& b,
@@ -263,9 +280,10 @@ std::int32_t CountryProcessor::RankCandidatePair(CandidateComparison& a, Candida
         step = k18;
         const bool frca = c == Country::kFRA || c == Country::kCAN;
         if (!frca && a.m_eStreet == 1 && streetSame == 2 && haveSets) {
-          const bool inA = IsCandidateInFirstSet(a.m_pState->m_stCurrentCandidate);
-          const bool inB = IsCandidateInFirstSet(b.m_pState->m_stCurrentCandidate);
-          const bool x = inB && !inA, y = inA && !inB;
+          const std::uint64_t ia = a.m_pState->m_stCurrentCandidate;
+          const std::uint64_t ib = b.m_pState->m_stCurrentCandidate;
+          const bool x = SomeSetHoldsOnly(m_candidateSets, ib, ia);
+          const bool y = SomeSetHoldsOnly(m_candidateSets, ia, ib);
           if (!x && y && Chars(T(a, kStreet)) < Chars(T(b, kStreet))) return 2;
           if (!y && x && Chars(T(b, kStreet)) < Chars(T(a, kStreet))) return 1;
         }
@@ -456,7 +474,9 @@ std::int32_t CountryProcessor::RankCandidatePair(CandidateComparison& a, Candida
         break;
       case k25: {
         step = kEnd;
-        if (!(postal == 1 && localitySame == 1)) break;
+        // Japan's first item needs only its street guard.
+        const bool postalGuard = postal == 1 && localitySame == 1;
+        if (!postalGuard && c != Country::kJPN) break;
         if (streetSame == 1 && building == 1 && result2 == 1) {
           if (c == Country::kJPN && !sameCandidate && records && Levels(a) >= 2 &&
               Levels(b) >= 2 && T(a, kStreet).IsEmpty() && T(b, kStreet).IsEmpty() &&
@@ -472,6 +492,7 @@ std::int32_t CountryProcessor::RankCandidatePair(CandidateComparison& a, Candida
             if (tb && !ta) return 2;
           }
         }
+        if (!postalGuard) break;
         if (streetSame == 1) {
           if (Same(T(a, kDelivery), T(b, kDelivery)) && !T(a, kDelivery).IsEmpty() &&
               RK(a, 2) == 0 && RK(b, 2) == 0) {

@@ -93,9 +93,13 @@ bool CandidateComparison::LacksUnmatchedElement(CandidateComparison& a,
       if (n == 1 && (RQ(b, 6) == 13 || (RQ(b, 5) == 13 && RQ(a, 5) != 13))) return false;
       break;
     case kLocality:
-      if (Levels(a) != 0 && Levels(b) != 0) {
-        for (int slot : {kStreet, kDelivery, kBuilding, kOrg}) {
-          if (RealMatch(b, slot) && S(b, slot) > S(a, slot)) return false;
+      // The street and delivery-service matches count only when both sides
+      // have levels; the building and organisation matches always.
+      for (int slot : {kStreet, kDelivery, kBuilding, kOrg}) {
+        const bool bothLevels = Levels(a) != 0 && Levels(b) != 0;
+        if ((bothLevels || slot == kBuilding || slot == kOrg) && RealMatch(b, slot) &&
+            S(b, slot) > S(a, slot)) {
+          return false;
         }
       }
       break;

@@ -89,21 +89,24 @@ bool ChineseJapaneseExclusion(const Cmp& x, const Cmp& y) {
          Q(y, kLocality, 3) == 7 && Q(y, kStreet) == 1 && Q(y, kStreet, 2) > 12;
 }
 
-// The Japanese locality patterns: -1 a pattern says no, 1 the full-term
-// pattern says yes, 0 none applies.
-int JapaneseLocalityPatterns(const Cmp& x, const Cmp& y) {
-  if (x.m_eCountry != Country::kJPN || Lv(x) <= 2 || Lv(y) <= 2) return 0;
-  if (P(x).m_i32Quality == 7) {
-    const std::int32_t k3 = K(x, kLocality, 3), q3 = Q(x, kLocality, 3);
-    if (K(x, kLocality) != 0 && Q(y, kLocality) == 13 && Q(y, kLocality, 3) == 13 &&
-        ((k3 != 0 && q3 <= 12) || (k3 == 0 && q3 == 8))) {
-      return -1;
-    }
-    if (Q(x, kLocality) == 13 && Q(y, kLocality) == 13 && K(x, kLocality, 3) == 0 &&
-        K(y, kLocality, 3) == 0 && Q(x, kLocality, 3) == 8 && Q(y, kLocality, 3) == 8) {
-      return -1;
-    }
+// The two Japanese patterns of a postal code of quality 7: true when one
+// of them says no.
+bool JapaneseWeakPostalExclusion(const Cmp& x, const Cmp& y) {
+  if (x.m_eCountry != Country::kJPN || Lv(x) <= 2 || Lv(y) <= 2 || P(x).m_i32Quality != 7) {
+    return false;
   }
+  const std::int32_t k3 = K(x, kLocality, 3), q3 = Q(x, kLocality, 3);
+  if (K(x, kLocality) != 0 && Q(y, kLocality) == 13 && Q(y, kLocality, 3) == 13 &&
+      ((k3 != 0 && q3 <= 12) || (k3 == 0 && q3 == 8))) {
+    return true;
+  }
+  return Q(x, kLocality) == 13 && Q(y, kLocality) == 13 && K(x, kLocality, 3) == 0 &&
+         K(y, kLocality, 3) == 0 && Q(x, kLocality, 3) == 8 && Q(y, kLocality, 3) == 8;
+}
+
+// The Japanese full-term pattern: 1 it says yes, -1 no, 0 it does not apply.
+int JapaneseFullTermPattern(const Cmp& x, const Cmp& y) {
+  if (x.m_eCountry != Country::kJPN || Lv(x) <= 2 || Lv(y) <= 2) return 0;
   if (P(x).m_i32Quality <= 12 && P(y).m_i32Quality == 13 && Q(x, kLocality) > 12 &&
       Term(x, kLocality) != nullptr) {
     if (Q(x, kLocality, 2) != 0 || Term(x, kLocality, 2) != nullptr ||
@@ -119,6 +122,13 @@ int JapaneseLocalityPatterns(const Cmp& x, const Cmp& y) {
     }
   }
   return 0;
+}
+
+// The three Japanese locality patterns together: -1 a pattern says no, 1
+// the full-term pattern says yes, 0 none applies.
+int JapaneseLocalityPatterns(const Cmp& x, const Cmp& y) {
+  if (JapaneseWeakPostalExclusion(x, y)) return -1;
+  return JapaneseFullTermPattern(x, y);
 }
 
 bool IrishLocalityExclusion(const Cmp& x, const Cmp& y) {
@@ -155,12 +165,13 @@ bool PrefersReferenceText(const Cmp& x, const Cmp& y) {
            (Q(x, kLocality, 2) != 13 && Q(y, kLocality, 2) == 13))) {
         return false;
       }
-      if (JapaneseLocalityPatterns(x, y) < 0 && P(x).m_i32Quality == 7) return false;
+      if (JapaneseWeakPostalExclusion(x, y)) return false;
     }
   }
   if (IrishLocalityExclusion(x, y)) return false;
-  const int jp = JapaneseLocalityPatterns(x, y);
-  if (jp != 0 && P(x).m_i32Quality != 7) return jp > 0;
+  // The full-term pattern decides whatever the quality of x's postal code.
+  const int jp = JapaneseFullTermPattern(x, y);
+  if (jp != 0) return jp > 0;
   return true;
 }
 
@@ -584,9 +595,8 @@ bool PrefersReferencePostal(const Cmp& x, const Cmp& y) {
           }
           return true;
         }
-      } else if ((endX & 0x10) != 0 && (endY & 0x10) == 0) {
-        return true;
       }
+      if (K(x, kOrg) >= 4 && (endX & 0x10) != 0 && (endY & 0x10) == 0) return true;
     }
   }
   // The postal test.
@@ -897,6 +907,10 @@ bool IsBuildingBetter(const Cmp& x, const Cmp& y, std::uint64_t level, std::int3
   return false;
 }
 
+// Two British tie rules the cascade keeps a place for: the postal-code
+// building preference and the preference by the last word of the
+// sub-building text. No rule is given for either, so the base prefers
+// neither side and the cascade goes on.
 bool PrefersPostalBuilding(const Cmp& /*x*/, const Cmp& /*y*/) { return false; }
 bool PrefersUnitLastWord(const Cmp& /*x*/, const Cmp& /*y*/) { return false; }
 

@@ -166,7 +166,7 @@ class CountryProcessor : public MatchingLibProcessor {
   // 27 [base body] country comparison form of one word; true when the caller must not convert it itself.
   bool TransliterateWord(UniString& word) override;
   // 28 [nothing] country adjustment of result status codes.
-  void AdjustStatusCodes(CandidateRecord& result) override;
+  void AdjustStatusCodes(MatchState& state) override;
   // 29 [base body] MYS: house-number status of a single street without a number.
   void AdjustMalaysianStreet(MatchState& state) override;
   // 30 [base body] variant pattern of a term whose whole text has one short form; returns false.

@@ -6,7 +6,10 @@
 
 #include "processors/CountryProcessor.h"
 
+#include <iterator>
+
 #include "processors/PatternText.h"
+#include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -22,6 +25,36 @@ void NormaliseForRecheck(UniString& text) {
     text.SetCodePointAt(i, ' ');
   }
 }
+
+// Full-width katakana of the half-width katakana U+FF66 to U+FF9D.
+constexpr char16_t kFullWidthOfHalfWidthKana[] = {
+    0x30F2, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30E3, 0x30E5, 0x30E7, 0x30C3, 0x30FC,
+    0x30A2, 0x30A4, 0x30A6, 0x30A8, 0x30AA, 0x30AB, 0x30AD, 0x30AF, 0x30B1, 0x30B3, 0x30B5,
+    0x30B7, 0x30B9, 0x30BB, 0x30BD, 0x30BF, 0x30C1, 0x30C4, 0x30C6, 0x30C8, 0x30CA, 0x30CB,
+    0x30CC, 0x30CD, 0x30CE, 0x30CF, 0x30D2, 0x30D5, 0x30D8, 0x30DB, 0x30DE, 0x30DF, 0x30E0,
+    0x30E1, 0x30E2, 0x30E4, 0x30E6, 0x30E8, 0x30E9, 0x30EA, 0x30EB, 0x30EC, 0x30ED, 0x30EF,
+    0x30F3};
+static_assert(std::size(kFullWidthOfHalfWidthKana) == 0xFF9D - 0xFF66 + 1);
+
+// The Japanese comparison form of a text: hiragana (U+3041 to U+3096) and
+// half-width katakana written as full-width katakana; every other
+// character kept.
+UniString FullWidthKatakana(ZBRL::Allocator* allocator, const UniString& text) {
+  UniString out(allocator);
+  const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
+  for (std::int32_t i = 0; i < n; ++i) {
+    std::uint32_t cp = text.CodePointAt(i);
+    if (cp >= 0x3041 && cp <= 0x3096) {
+      cp += 0x60;
+    } else if (cp >= 0xFF66 && cp <= 0xFF9D) {
+      cp = kFullWidthOfHalfWidthKana[cp - 0xFF66];
+    }
+    out.AppendCodePoint(cp);
+  }
+  return out;
+}
+
+constexpr char16_t kAza = 0x5B57;  // the section character of Japanese localities
 
 bool HasText(const ElementMatch& m) { return !m.m_usText.IsEmpty(); }
 bool HasText(const ElementResult& e) { return !e.m_usText1.IsEmpty(); }
@@ -450,8 +483,9 @@ void CountryProcessor::RecheckEntryMatch(UniString& text, const CandidateRecord&
       break;
   }
   if (reference.IsEmpty()) {
-    const std::uint64_t slot = levelIndex == 0 ? 5 : 6;
-    if (kind == kTermSubBuilding && match.m_i32Quality == 13 && !text.IsEmpty() && levelIndex <= 1 &&
+    // The entry's own kind and level index (those of its input term).
+    const std::uint64_t slot = b == 0 ? 5 : 6;
+    if (k == kTermSubBuilding && match.m_i32Quality == 13 && !text.IsEmpty() && b <= 1 &&
         state.m_aResults[slot].m_i32Quality == 13) {
       match.m_i32Kind = 5;
       match.m_i32Quality = 12;
@@ -460,7 +494,19 @@ void CountryProcessor::RecheckEntryMatch(UniString& text, const CandidateRecord&
     return;
   }
   NormaliseForRecheck(reference);
-  if (reference.HasSameUnits(text)) return;
+  // Japan: kana compared in full-width katakana too; a leading section
+  // character of the result text that the reference lacks is dropped.
+  UniString kana(m_pAllocator);
+  if (m_eCountry == Country::kJPN) {
+    if ((reference.GetClassFlags() & CC_KANA) != 0 && (text.GetClassFlags() & CC_KANA) != 0) {
+      kana = FullWidthKatakana(m_pAllocator, text);
+    }
+    if ((text.GetClassFlags() & CC_HAN) != 0 && text.FirstCodePoint() == kAza &&
+        reference.FirstCodePoint() != kAza) {
+      text.KeepRange(1, -1);
+    }
+  }
+  if (reference.HasSameUnits(text) || (!kana.IsEmpty() && reference.HasSameUnits(kana))) return;
   switch (k) {
     case kTermDeliveryService:
       candidate.GetDeliveryServiceText(i, reference, true, true);
@@ -482,7 +528,15 @@ void CountryProcessor::RecheckEntryMatch(UniString& text, const CandidateRecord&
       if (reference.HasSameUnits(text)) return;
       break;
     case kTermStreet:
-      if (m_eCountry == Country::kBRA && reference.StartsOrEndsWithWord(text)) return;
+      if (m_eCountry == Country::kTWN && (reference.GetClassFlags() & CC_HEBREW) == 0) {
+        // The street text with its directional words first.
+        candidate.GetFullStreetText(i, reference);
+        NormaliseForRecheck(reference);
+        if (reference.HasSameUnits(text)) return;
+      }
+      if (m_eCountry == Country::kBRA && (reference.StartsWith(text) || reference.EndsWith(text))) {
+        return;
+      }
       break;
     default:
       break;

@@ -124,7 +124,7 @@ class MatchingLibProcessor : public MatchWorkspace {
   virtual void BeforeFallbackResult() = 0;
   virtual bool ForceStatusCodes() = 0;
   virtual bool TransliterateWord(UniString& word) = 0;
-  virtual void AdjustStatusCodes(CandidateRecord& result) = 0;
+  virtual void AdjustStatusCodes(MatchState& state) = 0;
   virtual void AdjustMalaysianStreet(MatchState& state) = 0;
   bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override = 0;
   virtual std::int32_t ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate,

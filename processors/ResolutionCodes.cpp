@@ -122,6 +122,7 @@ void CountryProcessor::BuildResolutionCodes(MatchState& state) {
   if (level < 2 || (mode == kProcessFastCompletion && level != 8)) {
     codes.ResetDigits1();
   } else {
+    AdjustStatusCodes(state);
     setR(0, state.m_emPostalCode.m_i32ResolutionCode);
     for (const auto& p : kRowPositions) {
       if (const ElementMatch* m = matchAt(0, p.group)) setR(p.position, m->m_i32ResolutionCode);
@@ -159,35 +160,38 @@ void CountryProcessor::BuildResolutionCodes(MatchState& state) {
       }
       SetResolutionDigitFromResult(11, state.m_aResults[3], 3);
       SetResolutionDigitFromResult(15, state.m_aResults[6], 6);
-      const ElementMatch& postal = state.m_emPostalCode;
-      if (!codes.HasNonZeroDigit1() && postal.m_i32Kind != 0 && !postal.m_usText.IsEmpty()) {
-        const ElementMatch& locality1 = state.m_rows[0].m_aMatches[kTermLocality];
-        const ElementMatch& locality2 = state.m_rows[1].m_aMatches[kTermLocality];
-        const bool postalStrong = postal.m_i32Score > 799999;
-        bool fallback = locality1.m_i32Kind == 0;
-        if (!fallback) {
-          if (locality1.m_i32Score > 799999) {
-            if (!postalStrong) {
-              codes.SetDigit1(0, 6);
-              codes.SetDigit1(2, 6);
-            } else {
-              fallback = true;
-            }
-          } else {
-            const std::uint16_t v = postalStrong ? 6 : 7;
-            codes.SetDigit1(0, v);
-            codes.SetDigit1(2, v);
-          }
-        }
-        if (fallback && locality1.m_i32Quality == 8 && locality2.m_i32Kind != 0) {
-          if (locality2.m_i32Score < 800000) {
-            const std::uint16_t v = postalStrong ? 6 : 7;
-            codes.SetDigit1(0, v);
-            codes.SetDigit1(3, v);
-          } else if (!postalStrong) {
+    }
+    // Nothing set yet: the postal code and the locality give the codes of
+    // the area (the level-2 locality only with two or more rows).
+    const ElementMatch& postal = state.m_emPostalCode;
+    if (!codes.HasNonZeroDigit1() && postal.m_i32Kind != 0 && !postal.m_usText.IsEmpty()) {
+      const ElementMatch* locality1 = matchAt(0, kTermLocality);
+      const ElementMatch* locality2 = rows >= 2 ? matchAt(1, kTermLocality) : nullptr;
+      const bool postalStrong = postal.m_i32Score > 799999;
+      bool fallback = locality1 == nullptr || locality1->m_i32Kind == 0;
+      if (!fallback) {
+        if (locality1->m_i32Score > 799999) {
+          if (!postalStrong) {
             codes.SetDigit1(0, 6);
-            codes.SetDigit1(3, 6);
+            codes.SetDigit1(2, 6);
+          } else {
+            fallback = true;
           }
+        } else {
+          const std::uint16_t v = postalStrong ? 6 : 7;
+          codes.SetDigit1(0, v);
+          codes.SetDigit1(2, v);
+        }
+      }
+      if (fallback && locality1 != nullptr && locality1->m_i32Quality == 8 &&
+          locality2 != nullptr && locality2->m_i32Kind != 0) {
+        if (locality2->m_i32Score < 800000) {
+          const std::uint16_t v = postalStrong ? 6 : 7;
+          codes.SetDigit1(0, v);
+          codes.SetDigit1(3, v);
+        } else if (!postalStrong) {
+          codes.SetDigit1(0, 6);
+          codes.SetDigit1(3, 6);
         }
       }
     }
@@ -199,6 +203,7 @@ void CountryProcessor::BuildResolutionCodes(MatchState& state) {
     return;
   }
   ClearExtDigits();
+  AdjustMalaysianStreet(state);
   TakeResultExtCodes(state);
   ApplyPostalExtRule(state);
   SetExtDigitFromMatch(0, state.m_emPostalCode);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RankingTestSupport.h"
+#include "WideTextSupport.h"
 #include "processors/CascadeRulePredicates.h"
 #include "processors/InputTerm.h"
 #include "processors/TermBase.h"
@@ -153,6 +154,54 @@ TEST_F(CascadeRulePredicatesTest, SharedNumberWords) {
     EXPECT_EQ(SharesNumberWord(&alloc, Text(&alloc, c.a), Text(&alloc, c.b)), c.shared)
         << c.a << " / " << c.b;
   }
+}
+
+// The Japanese full-term pattern decides the reference-text preference
+// whatever the quality of x's postal code, 7 included: a rival whose level-3
+// locality is its own input term starting with the "large section" word
+// keeps x from winning.
+TEST_F(CascadeRulePredicatesTest, JapaneseFullTermPatternDecidesTheReferenceText) {
+  InputTerm l1x(&alloc), l3x(&alloc), l1y(&alloc), l3y(&alloc);
+  const char16_t section[] = {0x5927, 0x5B57, 0x672C, 0x90F7, 0};  // starts with the section word
+  struct Case {
+    std::int32_t postalQ;
+    std::int32_t rivalLevel2Q;  // a rival level-2 locality makes the pattern say yes
+    bool preferred;
+  };
+  const Case cases[] = {{7, 0, false}, {8, 0, false}, {7, 7, true}, {8, 7, true}};
+  for (const Case& c : cases) {
+    ComparedCandidate x(&alloc, Country::kJPN, 1, 3), y(&alloc, Country::kJPN, 1, 3);
+    x.SetReferenceText("X\xA4S");
+    x.Set(kTermStreet, 13, 6, 1000000, "A");
+    x.state.m_emPostalCode.m_i32Quality = c.postalQ;
+    y.state.m_emPostalCode.m_i32Quality = 13;
+    x.Set(kTermLocality, 13, 6, 1000000, "T").m_pInputTerm = &l1x;
+    x.Set(kTermLocality, 13, 6, 1000000, "S", 3).m_pInputTerm = &l3x;
+    y.Set(kTermLocality, 13, 6, 1000000, "T").m_pInputTerm = &l1y;
+    y.Set(kTermLocality, c.rivalLevel2Q, 4, 800000, "", 2);
+    ElementMatch& y3 = y.Set(kTermLocality, 13, 6, 1000000, "", 3);
+    y3.m_usText = ProcessorTesting::Wide(section);
+    y3.m_pInputTerm = &l3y;
+    l3y.m_usEntryText = ProcessorTesting::Wide(section);
+    EXPECT_EQ(PrefersReferenceText(x.cmp, y.cmp), c.preferred) << c.postalQ << " " << c.rivalLevel2Q;
+  }
+}
+
+// The organisation-kind rule of the reference-postal preference holds also
+// when an organisation match was dropped.
+TEST_F(CascadeRulePredicatesTest, ReferencePostalEndFlagsWithADroppedOrganization) {
+  ComparedCandidate x(&alloc, Country::kDEU, 1), y(&alloc, Country::kDEU, 1);
+  x.state.m_emPostalCode.m_i32Quality = y.state.m_emPostalCode.m_i32Quality = 13;
+  x.state.m_i32Tail = 0x10;
+  x.cmp.m_ePostal = x.cmp.m_eStreetSame = x.cmp.m_eResults = 1;
+  ElementMatch& org = x.Set(kTermOrganization, 7, 4, 800000, "ACME");
+  EXPECT_TRUE(PrefersReferencePostal(x.cmp, y.cmp));
+  org.m_bUnmatched = 1;
+  EXPECT_TRUE(PrefersReferencePostal(x.cmp, y.cmp));
+  // Without the end flag x has nothing the rival lacks.
+  x.state.m_i32Tail = 0;
+  y.state.m_i32Tail = 0x1;
+  EXPECT_FALSE(PrefersReferencePostal(x.cmp, y.cmp));
 }
 
 }  // namespace

@@ -16,6 +16,13 @@ using ProcessorTesting::ComparedCandidate;
 using ProcessorTesting::CountryProcessorFixture;
 using ProcessorTesting::RankingProcessorProbe;
 
+// The probe with the candidate-set store opened up.
+class CandidateSetRankingProbe : public RankingProcessorProbe {
+ public:
+  using RankingProcessorProbe::RankingProcessorProbe;
+  using CountryProcessor::m_candidateSets;
+};
+
 class RankingCascadesTest : public CountryProcessorFixture {
  protected:
   std::unique_ptr<RankingProcessorProbe> Make(std::int32_t country,
@@ -187,6 +194,50 @@ TEST_F(RankingCascadesTest, OrganizationValueOfTheReferenceText) {
   EXPECT_TRUE(p->IsOrganizationBetter(second, beta));
   EXPECT_FALSE(p->IsOrganizationBetter(second, gamma));  // 900,000 is not below
   EXPECT_FALSE(p->IsOrganizationBetter(gamma, beta));    // nor above
+}
+
+// Two different candidates on different streets of the same locality: a
+// candidate set that holds only the one with the shorter street text
+// decides for the other, whichever set of the store it is.
+TEST_F(RankingCascadesTest, ACandidateSetHoldingOnlyOneSideDecides) {
+  AddParseCandidates(2);
+  CandidateSetRankingProbe p(Arguments(Country::kDEU, kProcessBatch));
+  ComparedCandidate a(&allocator, Country::kDEU, 1), b(&allocator, Country::kDEU, 1);
+  b.state.m_stCurrentCandidate = 1;
+  a.Set(kTermStreet, 7, 4, 900000, "AM HOF");
+  b.Set(kTermStreet, 7, 4, 900000, "AM HOFGARTEN");
+  a.cmp.m_eLocalitySame = a.cmp.m_eStreet = 1;
+  a.cmp.m_eStreetSame = 2;
+  // The first set holds both candidates, the second only a.
+  CandidateSet& both = p.m_candidateSets.PostalFirstSets().AppendNew();
+  both.Append(1, 1);
+  SetBit(both.info.candidates, 0);
+  SetBit(both.info.candidates, 1);
+  CandidateSet& onlyA = p.m_candidateSets.PostalFirstSets().AppendNew();
+  onlyA.Append(2, 2);
+  SetBit(onlyA.info.candidates, 0);
+  EXPECT_EQ(p.RankCandidatePair(a.cmp, b.cmp, false), 2);
+  // Held by no set alone, the pair goes on to the record rules (a's record
+  // word is clear and its total not lower: a wins).
+  SetBit(onlyA.info.candidates, 1);
+  EXPECT_EQ(p.RankCandidatePair(a.cmp, b.cmp, false), 1);
+}
+
+// Japan's house-number token rule needs only the same street, building and
+// second result; elsewhere it also needs the same postal code and
+// locality.
+TEST_F(RankingCascadesTest, JapaneseTokenRuleNeedsOnlyTheStreetGuard) {
+  for (const std::int32_t country : {Country::kJPN, Country::kDEU}) {
+    auto p = Make(country);
+    ComparedCandidate a(&allocator, country, 1), b(&allocator, country, 1);
+    b.state.m_stCurrentCandidate = 1;
+    a.Set(kTermStreet, 7, 4, 900000, "A");
+    b.Set(kTermStreet, 7, 4, 900000, "A");
+    SetBit(a.R(0).m_bsTokens, 0);
+    a.cmp.m_eStreetSame = a.cmp.m_eBuilding = a.cmp.m_eResult2 = 1;
+    EXPECT_EQ(p->RankCandidatePair(a.cmp, b.cmp, false), country == Country::kJPN ? 1 : 0)
+        << country;
+  }
 }
 
 }  // namespace

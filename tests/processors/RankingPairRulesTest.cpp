@@ -20,6 +20,14 @@ using ProcessorTesting::RankingProcessorProbe;
 using ProcessorTesting::Text;
 using CC = CandidateComparison;
 
+// The probe with the candidate lists opened up.
+class CandidateListProbe : public RankingProcessorProbe {
+ public:
+  using RankingProcessorProbe::RankingProcessorProbe;
+  using CountryProcessor::m_addedCandidates;
+  using CountryProcessor::m_candidates;
+};
+
 class RankingPairRulesTest : public CountryProcessorFixture {
  protected:
   std::unique_ptr<RankingProcessorProbe> Make(std::int32_t country,
@@ -85,6 +93,56 @@ TEST_F(RankingPairRulesTest, PerfectRuleDecidesOnlyWhenItsGatesAllow) {
   // A locality of quality 11 on either side closes the gate.
   b.M(kTermLocality).m_i32Quality = 11;
   EXPECT_FALSE(p->IsPerfectRuleApplicable(a.cmp, b.cmp));
+}
+
+// The gates of the perfect rule: direct rating of different candidates,
+// unmatched building text in the countries that read it, unmatched
+// sub-buildings in FASTCOMPLETION, and a rule-inserted candidate matched
+// by either street of a pair of different streets.
+TEST_F(RankingPairRulesTest, PerfectRuleGatesOfRatingCountryModeAndInsertedCandidates) {
+  AddParseCandidates(2);
+  auto open = [&](std::int32_t country, std::int32_t mode) {
+    auto p = std::make_unique<CandidateListProbe>(Arguments(country, mode));
+    p->m_ui32TermSummary = 0x4;
+    return p;
+  };
+  {
+    auto p = open(Country::kDEU, kProcessBatch);
+    ComparedCandidate a(&allocator, Country::kDEU, 1), b(&allocator, Country::kDEU, 1);
+    MakePerfect(a);
+    p->m_rankingSwitches.m_bDirectRating = 1;
+    EXPECT_TRUE(p->IsPerfectRuleApplicable(a.cmp, b.cmp));  // the same candidate
+    b.state.m_stCurrentCandidate = 1;
+    EXPECT_FALSE(p->IsPerfectRuleApplicable(a.cmp, b.cmp));
+  }
+  for (const std::int32_t country : {Country::kSGP, Country::kDEU}) {
+    auto p = open(country, kProcessBatch);
+    ComparedCandidate a(&allocator, country, 1), b(&allocator, country, 1);
+    MakePerfect(a);
+    b.M(kTermBuilding).m_i32Quality = 8;
+    EXPECT_EQ(p->IsPerfectRuleApplicable(a.cmp, b.cmp), country == Country::kDEU) << country;
+  }
+  for (const std::int32_t mode : {kProcessFastCompletion, kProcessBatch}) {
+    auto p = open(Country::kDEU, mode);
+    ComparedCandidate a(&allocator, Country::kDEU, mode), b(&allocator, Country::kDEU, mode, 2);
+    MakePerfect(a);
+    b.M(kTermSubBuilding, 2).m_i32Quality = 8;
+    EXPECT_EQ(p->IsPerfectRuleApplicable(a.cmp, b.cmp), mode == kProcessBatch) << mode;
+  }
+  {
+    auto p = open(Country::kDEU, kProcessBatch);
+    ComparedCandidate a(&allocator, Country::kDEU, 1), b(&allocator, Country::kDEU, 1);
+    MakePerfect(a);
+    b.Set(kTermStreet, 12, 5, 950000, "CHAUSSEESTR");
+    a.cmp.m_eStreetSame = 2;
+    CandidateRecord& added = p->m_addedCandidates.AppendNew();
+    SetBit(b.M(kTermStreet).m_bsCandidates, p->m_candidates.Count());
+    EXPECT_TRUE(p->IsPerfectRuleApplicable(a.cmp, b.cmp));  // not inserted by a rule
+    added.m_abState[0] = 0x80;
+    EXPECT_FALSE(p->IsPerfectRuleApplicable(a.cmp, b.cmp));
+    a.cmp.m_eStreetSame = 1;
+    EXPECT_TRUE(p->IsPerfectRuleApplicable(a.cmp, b.cmp));
+  }
 }
 
 TEST_F(RankingPairRulesTest, CanadianRuralRouteSkipsThePerfectRule) {
@@ -210,6 +268,33 @@ TEST_F(RankingPairRulesTest, MatchAgreement) {
     EXPECT_EQ(CountryProcessor::MatchesAgree(&x, &y), c.agree) << c.qx << "/" << c.qy;
   }
   EXPECT_TRUE(CountryProcessor::MatchesAgree(nullptr, nullptr));
+}
+
+// The unmatched-locality test: a rival's real building or organisation
+// match above this candidate's rules it out even when this candidate has
+// no level at all; its street and delivery-service matches count only when
+// both sides have levels.
+TEST_F(RankingPairRulesTest, UnmatchedLocalityAgainstARivalsStrongerElements) {
+  struct Case {
+    int slot;
+    bool lacks;
+  };
+  const Case cases[] = {{kTermBuilding, false}, {kTermOrganization, false},
+                        {kTermStreet, true}, {kTermDeliveryService, true}};
+  for (const Case& c : cases) {
+    ComparedCandidate a(&allocator, Country::kDEU, 1), b(&allocator, Country::kDEU, 1);
+    a.state.ClearRows();
+    ASSERT_EQ(a.state.m_rows.Count(), 0u);
+    b.Set(kTermLocality, 8, 3, 0, "MITTE");
+    b.Set(c.slot, 7, 4, 500000, "X");
+    EXPECT_EQ(CC::LacksUnmatchedElement(a.cmp, b.cmp, kTermLocality, 0), c.lacks) << c.slot;
+  }
+  // With a level on both sides the street counts too.
+  ComparedCandidate a(&allocator, Country::kDEU, 1), b(&allocator, Country::kDEU, 1);
+  b.Set(kTermLocality, 8, 3, 0, "MITTE");
+  EXPECT_TRUE(CC::LacksUnmatchedElement(a.cmp, b.cmp, kTermLocality, 0));
+  b.Set(kTermStreet, 7, 4, 500000, "X");
+  EXPECT_FALSE(CC::LacksUnmatchedElement(a.cmp, b.cmp, kTermLocality, 0));
 }
 
 }  // namespace

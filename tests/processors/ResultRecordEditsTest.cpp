@@ -275,19 +275,76 @@ TEST_F(ResultRecordEditsTest, ExtendedDigitsFromMatches) {
   EXPECT_STREQ(p->m_elementStatusCodes.GetText2(), "00000000000000000000");
 }
 
-TEST_F(ResultRecordEditsTest, TwoRowsWithAStrongPostalCodeGiveResolutionSix) {
-  auto p = Make(Country::kDEU, kProcessInteractive);
+// Without any other resolution digit the postal code and the level-1
+// locality give the area codes, with one row as with two.
+TEST_F(ResultRecordEditsTest, AreaCodesOfThePostalCodeAndLocality) {
+  struct Case {
+    std::uint64_t rows;
+    std::int32_t postalScore, localityScore;
+    const char* codes;
+  };
+  const Case cases[] = {{2, 900000, 700000, "60600000000000000000"},
+                        {1, 900000, 700000, "60600000000000000000"},
+                        {1, 700000, 700000, "70700000000000000000"},
+                        {1, 700000, 900000, "60600000000000000000"},
+                        {1, 900000, 900000, "00000000000000000000"}};
+  for (const Case& c : cases) {
+    auto p = Make(Country::kDEU, kProcessInteractive);
+    MatchState state(&allocator);
+    state.Reset();
+    while (state.m_rows.Count() < c.rows) state.m_rows.AppendNew();
+    state.m_emPostalCode.m_i32Kind = 4;
+    state.m_emPostalCode.m_usText.Assign(Text("10115"));
+    state.m_emPostalCode.m_i32Score = c.postalScore;
+    state.m_rows[0].m_aMatches[kTermLocality].m_i32Kind = 4;
+    state.m_rows[0].m_aMatches[kTermLocality].m_i32Score = c.localityScore;
+    p->SetResultLevel(2);
+    p->BuildResolutionCodes(state);
+    EXPECT_STREQ(p->m_elementStatusCodes.GetText1(), c.codes) << c.rows << " " << c.postalScore;
+  }
+}
+
+// The country's status-code hook runs on the match state before the
+// resolution digits are read (only when they are built); the Malaysian
+// street hook before the extended digits.
+class StatusHookProbe : public EditProbe {
+ public:
+  using EditProbe::EditProbe;
+  using CountryProcessor::m_candidates;
+  int statusCalls = 0;
+  void AdjustStatusCodes(MatchState& state) override {
+    ++statusCalls;
+    state.m_emPostalCode.m_i32ResolutionCode = 3;
+  }
+};
+
+TEST_F(ResultRecordEditsTest, CountryHooksOfTheResolutionCodes) {
+  if (parseCandidates.Count() == 0) AddParseCandidates(1);
+  StatusHookProbe p(Arguments(Country::kDEU, kProcessInteractive));
   MatchState state(&allocator);
   state.Reset();
-  state.m_rows.AppendNew();
-  state.m_emPostalCode.m_i32Kind = 4;
-  state.m_emPostalCode.m_usText.Assign(Text("10115"));
-  state.m_emPostalCode.m_i32Score = 900000;
-  state.m_rows[0].m_aMatches[kTermLocality].m_i32Kind = 4;
-  state.m_rows[0].m_aMatches[kTermLocality].m_i32Score = 700000;
-  p->SetResultLevel(2);
-  p->BuildResolutionCodes(state);
-  EXPECT_STREQ(p->m_elementStatusCodes.GetText1(), "60600000000000000000");
+  p.SetResultLevel(1);
+  p.BuildResolutionCodes(state);
+  EXPECT_EQ(p.statusCalls, 0);
+  EXPECT_FALSE(p.m_elementStatusCodes.HasNonZeroDigit1());
+  p.SetResultLevel(2);
+  p.BuildResolutionCodes(state);
+  EXPECT_EQ(p.statusCalls, 1);
+  EXPECT_EQ(p.m_elementStatusCodes.GetDigit1(0), 3);
+
+  // Malaysia: a single street without a number marks the house number.
+  StatusHookProbe m(Arguments(Country::kMYS, kProcessInteractive));
+  if (m.m_candidates.Count() == 0) m.m_candidates.AppendNew();
+  CandidateRecord& candidate = m.m_candidates[0];
+  ASSERT_LE(candidate.GetStreetCount(), 1u);
+  if (candidate.GetStreetCount() == 0) candidate.AddStreetEntry(0x1, 0, 0);
+  candidate.SetStreetElementListText(0, 2, Text("JALAN AMPANG"));
+  MatchState mys(&allocator);
+  mys.Reset();
+  mys.m_aResults[0].m_i32Quality = 9;
+  m.SetResultLevel(1);
+  m.BuildResolutionCodes(mys);
+  EXPECT_EQ(mys.m_aResults[0].m_i32StatusDigit, 4);
 }
 
 TEST_F(ResultRecordEditsTest, RuleMarksOfCorrectedAndAdjustedPositions) {
