@@ -124,5 +124,24 @@ TEST_F(LeftoverMatchingTest, ANumberWordLeftBeforeAStreetBecomesDigits) {
   EXPECT_EQ(work.m_ui32ProcessorFlagWord & 0x100, 0x100u);
 }
 
+// An Irish county that fails to match its province term ends the search:
+// with nothing found before it, the later words are not tried.
+TEST_F(LeftoverMatchingTest, AFailedIrishCountyEndsTheSearch) {
+  TestWorkspace ireland(&allocator, Country::kIRL);
+  InputTermRow irish(&allocator, 1);
+  ireland.AddLeftoverTerm(irish, Text(&allocator, "CO. CORK"), kTermProvince);
+  ireland.AddLeftoverTerm(irish, Text(&allocator, "X KERRY"), kTermLocality);
+  SearchTerm& county = ireland.m_searchTerms.AppendNew(Country::kIRL, kTermProvince, 0);
+  county.m_usEntryText = Text(&allocator, "KERRY");
+  InputTerm probe(&allocator);
+  UniString words = Text(&allocator, "KERRY");
+  ireland.PrepareInputTerm(probe, words, kTermProvince);
+  county.m_usNormalizedText = probe.m_usNormalizedText;
+  EXPECT_FALSE(ireland.AssignInputTextToSearchTerm(irish, county, open, false, false));
+  EXPECT_FALSE(county.IsLinked());
+  ASSERT_EQ(irish.Count(), 2u);
+  EXPECT_EQ(Narrow(irish[1].m_usEntryText), "X KERRY");
+}
+
 }  // namespace
 }  // namespace QV
