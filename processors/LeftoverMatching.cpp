@@ -26,6 +26,15 @@ void ClearBit(ZBRL::BitSet& bits, std::int64_t bit) {
   }
 }
 
+// Moves the last term of `row` to index i, the terms from i on one place
+// up (by copies: the row owns its terms).
+void MoveLastTermTo(InputTermRow& row, std::uint64_t i) {
+  if (i + 1 >= row.Count()) return;
+  InputTerm moved(row.GetAllocator(), row[row.Count() - 1]);
+  for (std::uint64_t j = row.Count() - 1; j > i; --j) row[j].Assign(row[j - 1]);
+  row[i].Assign(moved);
+}
+
 bool HasBlank(const UniString& text) { return text.FindChar(u' ', 0) >= 0; }
 
 // Drops the first word of `text` and returns it.
@@ -351,9 +360,15 @@ bool LeftoverMatch::Commit(bool trial) {
       if (at + m_best.GetCharLength() >= text.GetCharLength()) right.AssignUnits(nullptr, 0);
       left.TrimIfSpaced();
       right.TrimIfSpaced();
+      // The two pieces take T's place in the list (an empty piece is no
+      // leftover).
       m_leftovers.RemoveAt(m_bestIndex);
-      if (!left.IsEmpty()) newLeftover(left, kind);
-      if (!right.IsEmpty()) newLeftover(right, kind);
+      std::uint64_t place = m_bestIndex;
+      for (const UniString* piece : {&left, &right}) {
+        if (piece->IsEmpty()) continue;
+        newLeftover(*piece, kind);
+        MoveLastTermTo(m_leftovers, place++);
+      }
     }
   } else {
     bool done = false;
