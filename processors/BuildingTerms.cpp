@@ -107,7 +107,7 @@ void MatchWorkspace::BuildBuildingTerms(CandidateRecord& candidate, std::uint64_
     if (country == Country::kTUR && !text.IsEmpty()) {
       UniString last = UniString::ConstructAfterLast(text, u' ');
       term.m_usQualifierText = last;
-      if (IsElementKeyword(last, country, 3, false) && text.FindChar(u' ', 0) > 0) {
+      if (IsElementKeyword(last, country, 3, false)) {
         UniString rest(text);
         UniString::TakeTailAt(u' ', rest);
         candidate.SetBuildingElementListText(i, 3, last);
@@ -116,7 +116,7 @@ void MatchWorkspace::BuildBuildingTerms(CandidateRecord& candidate, std::uint64_
       } else {
         UniString first = UniString::ConstructBeforeFirst(text, u' ');
         term.m_usQualifierText = first;
-        if (IsElementKeyword(first, country, 3, false) && text.FindChar(u' ', 0) > 0) {
+        if (IsElementKeyword(first, country, 3, false)) {
           UniString rest(text);
           UniString::TakeHeadAt(u' ', rest);
           candidate.SetBuildingElementListText(i, 2, first);

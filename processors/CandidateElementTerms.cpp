@@ -321,15 +321,15 @@ void MatchWorkspace::BuildDeliveryServiceTerm(CandidateRecord& candidate, std::u
     if (level == 1 || level == 2) AddFlag(*this, c, 0x10);
   }
   if (term.m_usWorkingText.IsEmpty() && number.IsEmpty()) return;
-  InputTerm second(m_pWorkAllocator);
-  second.Assign(term);
   RegisterCandidateTerm(term, kTermDeliveryService, c);
   AddFlag(*this, c, 0x10);
-  if (level > 1 && !second.m_usNumberText.IsEmpty() && !second.m_usWorkingText.IsEmpty()) {
-    AppendBlank(second.m_usEntryText, second.m_usNumberText);
-    AppendBlank(second.m_usWorkingText, second.m_usNumberText);
-    EmptyText(second.m_usNumberText);
-    RegisterCandidateTerm(second, kTermDeliveryService, c);
+  // The registered term again, its number now in its texts: its key and
+  // normalised texts stay those of the first registration.
+  if (level > 1 && !number.IsEmpty() && !term.m_usWorkingText.IsEmpty()) {
+    AppendBlank(term.m_usEntryText, number);
+    AppendBlank(term.m_usWorkingText, number);
+    EmptyText(number);
+    RegisterCandidateTerm(term, kTermDeliveryService, c);
   }
 }
 

@@ -19,6 +19,16 @@ bool HasSeparatorAfterFirst(const UniString& text) {
   return text.FindChar(u' ', 1) >= 0 || text.FindChar(u',', 1) >= 0;
 }
 
+// True when some search term of this kind and sub-kind is linked.
+bool HasLinkedSearchTerm(const SearchTermList& terms, std::int64_t kind, std::int64_t subKind) {
+  for (std::uint64_t i = 0; i < terms.Count(); ++i) {
+    if (terms[i].m_i64Kind == kind && terms[i].m_i64SubKind == subKind && terms[i].IsLinked()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The text of an address line entry: its first element list joined.
 UniString LineText(const AddressLineEntryArray& lines, std::uint64_t i) {
   return lines.At(i).List(0).JoinText();
@@ -109,10 +119,11 @@ bool MatchWorkspace::AssignInputTerms(std::uint32_t lookupId, std::uint32_t reco
         ++k;
         continue;
       }
+      // The full text keeps the words as the leftover was built: the
+      // single-word test below reads it.
       if (text.IsEmpty()) {
         work.leftovers.RemoveAt(k);
       } else {
-        work.leftovers[k].m_usWorkingText = text;
         ++k;
       }
     }
@@ -245,6 +256,7 @@ bool MatchWorkspace::AssignInputTerms(std::uint32_t lookupId, std::uint32_t reco
         // The postal-code element whole: its entries and the record's
         // postal-code input kinds.
         entry.postalCodeEntries.Assign(parse->postalCodeEntries);
+        entry.postalCodeEntries.Spare().AssignFrom(parse->postalCodeEntries.Spare());
         for (int k = 0; k < 3; ++k) entry.postalCodeInputKinds[k] = parse->postalCodeInputKinds[k];
       }
       decided = true;
@@ -290,12 +302,10 @@ bool MatchWorkspace::AssignInputTerms(std::uint32_t lookupId, std::uint32_t reco
     const std::uint32_t bits = work.partBits.Words()[0];
     if (entry.GetStreetCount() == 2 && (bits & 0x2) != 0 && entry.GetStreetLevel(1) == 2 &&
         entry.GetStreetPartCount(1) == 0) {
-      const std::int64_t i = FindSearchTerm(kTermStreet, 1);
-      if (i >= 0 && m_searchTerms[i].IsLinked()) entry.MoveStreetParts(0, 1);
+      if (HasLinkedSearchTerm(m_searchTerms, kTermStreet, 1)) entry.MoveStreetParts(0, 1);
     } else if (entry.GetBuildingCount() != 0 && (bits & 0x10) != 0 &&
                entry.GetBuildingPartCount(0) == 0) {
-      const std::int64_t i = FindSearchTerm(kTermBuilding, 0);
-      if (i >= 0 && m_searchTerms[i].IsLinked()) entry.MoveStreetPartsToBuilding(0, 0);
+      if (HasLinkedSearchTerm(m_searchTerms, kTermBuilding, 0)) entry.MoveStreetPartsToBuilding(0, 0);
     }
   }
   return work.accept;

@@ -26,6 +26,15 @@ void ClearBit(ZBRL::BitSet& bits, std::int64_t bit) {
   }
 }
 
+// Moves the last term of `row` to index i, the terms from i on one place
+// up (by copies: the row owns its terms).
+void MoveLastTermTo(InputTermRow& row, std::uint64_t i) {
+  if (i + 1 >= row.Count()) return;
+  InputTerm moved(row.GetAllocator(), row[row.Count() - 1]);
+  for (std::uint64_t j = row.Count() - 1; j > i; --j) row[j].Assign(row[j - 1]);
+  row[i].Assign(moved);
+}
+
 bool HasBlank(const UniString& text) { return text.FindChar(u' ', 0) >= 0; }
 
 // Drops the first word of `text` and returns it.
@@ -88,7 +97,11 @@ class LeftoverMatch {
     return m_irish && m_term.m_i64Kind == kTermLocality &&
            t.m_usEntryText.StartsWithAscii("CO. ", -1);
   }
-  bool PrefixSearch();
+  // How the prefix search ended: on a perfect score or an accepted Irish
+  // county (the front refinement follows), on a county that failed (the
+  // search ends there), or after the last input term.
+  enum class PrefixEnd { kRefine, kCountyFailed, kWalked };
+  PrefixEnd PrefixSearch();
   bool SuffixSearch(bool onBest, bool& perfect);
   void Refinement(Refine direction);
 
@@ -112,8 +125,14 @@ class LeftoverMatch {
   bool m_refinedBetter = false;
 };
 
-// Returns true when it ended with a perfect score.
-bool LeftoverMatch::PrefixSearch() {
+bool HasSearchTermOfKind(const SearchTermList& terms, std::int64_t kind) {
+  for (std::uint64_t i = 0; i < terms.Count(); ++i) {
+    if (terms[i].m_i64Kind == kind) return true;
+  }
+  return false;
+}
+
+LeftoverMatch::PrefixEnd LeftoverMatch::PrefixSearch() {
   const bool termHasDigit = (m_term.m_usEntryText.GetClassFlags() & CC_DIGIT) != 0;
   for (std::uint64_t k = m_leftovers.Count(); k-- > 0;) {
     const InputTerm& t = m_leftovers[k];
@@ -123,7 +142,8 @@ bool LeftoverMatch::PrefixSearch() {
     bool hasLeading = false;
     bool screen = !termHasDigit;
     if (screen && m_irish && !m_open.Any() &&
-        m_work.FindSearchTerm(kTermSubBuilding, 0) >= 0 && m_work.GetInputCandidate() != nullptr &&
+        HasSearchTermOfKind(m_work.m_searchTerms, kTermSubBuilding) &&
+        m_work.GetInputCandidate() != nullptr &&
         m_work.GetInputCandidate()->GetSubBuildingCount() == 0) {
       screen = false;
     }
@@ -140,9 +160,9 @@ bool LeftoverMatch::PrefixSearch() {
       if (s == kExactScore || (s >= 900000 && !m_strict)) {
         if (!w.StartsWithAscii("CO. ", -1)) w.PrependAsciiN("CO. ", 4);
         Take(s, w, k);
-        return true;
+        return PrefixEnd::kRefine;
       }
-      return false;
+      return PrefixEnd::kCountyFailed;
     }
     std::int32_t firstAccepted = 0;
     bool acceptedForT = false;
@@ -156,7 +176,7 @@ bool LeftoverMatch::PrefixSearch() {
         Take(s, w, k);
         m_split = leading;
         m_hasSplit = hasLeading;
-        if (s == kExactScore) return true;
+        if (s == kExactScore) return PrefixEnd::kRefine;
         if (!acceptedForT && StartsWithText(m_term.m_usEntryText, w)) break;
         if (!acceptedForT) firstAccepted = s;
         acceptedForT = true;
@@ -171,7 +191,7 @@ bool LeftoverMatch::PrefixSearch() {
       }
     }
   }
-  return false;
+  return PrefixEnd::kWalked;
 }
 
 bool LeftoverMatch::SuffixSearch(bool onBest, bool& perfect) {
@@ -236,7 +256,9 @@ void LeftoverMatch::Refinement(Refine direction) {
 
 bool LeftoverMatch::Search() {
   if (m_leftovers.Count() == 0) return false;
-  if (PrefixSearch()) {
+  const PrefixEnd prefix = PrefixSearch();
+  if (prefix == PrefixEnd::kCountyFailed && m_bestIndex == kNoTerm) return false;
+  if (prefix != PrefixEnd::kWalked) {
     Refinement(Refine::kFront);
     return true;
   }
@@ -338,9 +360,15 @@ bool LeftoverMatch::Commit(bool trial) {
       if (at + m_best.GetCharLength() >= text.GetCharLength()) right.AssignUnits(nullptr, 0);
       left.TrimIfSpaced();
       right.TrimIfSpaced();
+      // The two pieces take T's place in the list (an empty piece is no
+      // leftover).
       m_leftovers.RemoveAt(m_bestIndex);
-      if (!left.IsEmpty()) newLeftover(left, kind);
-      if (!right.IsEmpty()) newLeftover(right, kind);
+      std::uint64_t place = m_bestIndex;
+      for (const UniString* piece : {&left, &right}) {
+        if (piece->IsEmpty()) continue;
+        newLeftover(*piece, kind);
+        MoveLastTermTo(m_leftovers, place++);
+      }
     }
   } else {
     bool done = false;

@@ -36,6 +36,13 @@ void AddResidue(AddressRecord& record, const UniString& text, std::uint32_t code
   record.SetResidueTokenInfo3(i, code);
 }
 
+// The element of the parse candidate whole: its entries and its spare entry.
+template <typename Entries>
+void CopyElement(Entries& target, const Entries& source) {
+  target.Assign(source);
+  target.Spare().AssignFrom(source.Spare());
+}
+
 UniString LastWord(const UniString& text) { return UniString::ConstructAfterLast(text, u' '); }
 UniString FirstWord(const UniString& text) { return UniString::ConstructBeforeFirst(text, u' '); }
 
@@ -148,13 +155,13 @@ void MatchWorkspace::PlaceRejectedLeftovers(AssignmentWork& work) {
       if (parse->GetDeliveryServiceCount() == 1 && entry.GetDeliveryServiceCount() == 0) {
         parse->GetDeliveryServiceText(0, element, true, true);
         if (SameUnits(element, text)) {
-          entry.deliveryServiceEntries.Assign(parse->deliveryServiceEntries);
+          CopyElement(entry.deliveryServiceEntries, parse->deliveryServiceEntries);
           continue;
         }
       } else if (parse->GetStreetCount() == 1 && entry.GetStreetCount() == 0) {
         parse->GetStreetText(0, element, true, true);
         if (SameUnits(element, text)) {
-          entry.streetEntries.Assign(parse->streetEntries);
+          CopyElement(entry.streetEntries, parse->streetEntries);
           continue;
         }
       }
@@ -278,7 +285,7 @@ void MatchWorkspace::PlaceUnmatchedInputTerms(AssignmentWork& work) {
         ToUpperIfLower(organization);
         if (SameUnits(organization, t.m_usEntryText)) {
           if (i == 0 && parse->GetOrganizationCount() == terms.Count()) {
-            entry.organizationEntries.Assign(parse->organizationEntries);
+            CopyElement(entry.organizationEntries, parse->organizationEntries);
             break;
           }
           const std::uint64_t o = entry.AddOrganizationEntry(8, 0);

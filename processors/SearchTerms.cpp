@@ -151,7 +151,12 @@ void MatchWorkspace::BuildSearchTerms(const UniString& areaText, const UniString
       m_matchState.m_rows.AppendNew();
     }
   };
-  auto fillArea = [this](SearchTerm& term, std::uint32_t letter, const UniString& word) {
+  // The term filled last, area terms included: an alternative word of a
+  // delivery letter without a term of its own refills it.
+  SearchTerm* lastBuilt = nullptr;
+  auto fillArea = [this, &lastBuilt](SearchTerm& term, std::uint32_t letter,
+                                     const UniString& word) {
+    lastBuilt = &term;
     if (letter == 'L' || !MatchProvinceSearchTerm(term, word)) {
       if (letter == 'L') {
         PrepareSearchTermWords(term, word);
@@ -183,6 +188,7 @@ void MatchWorkspace::BuildSearchTerms(const UniString& areaText, const UniString
       if (FindAlternative(tag, word, altWord, afterTag, afterWord) != nullptr) {
         SearchTerm& term = m_searchTerms[FindOrAddSearchTerm(kind, t.level - 1)];
         PrepareSearchTermWords(term, UpperWord(m_pWorkAllocator, altWord->text));
+        lastBuilt = &term;
       } else {
         fillArea(m_searchTerms[FindOrAddSearchTerm(kind, t.level - 1)], t.letter, upper);
       }
@@ -199,7 +205,6 @@ void MatchWorkspace::BuildSearchTerms(const UniString& areaText, const UniString
   if (!SplitTagged(deliveryText, delivery)) return;
   std::uint64_t position = 0;
   bool secondLevelStreet = false;
-  SearchTerm* lastBuilt = nullptr;
   word = delivery.words.GetHead();
   tag = delivery.tags.GetHead();
   while (word != nullptr && tag != nullptr) {

@@ -109,5 +109,23 @@ TEST(BuildingTermsTest, CompactNumbers) {
   }
 }
 
+// A Turkish building name that is only a building word becomes the entry's
+// trailing descriptor: the name is empty and the number alone is a term.
+TEST(BuildingTermsTest, ATurkishBuildingWordAloneBecomesTheDescriptor) {
+  TestAllocator allocator;
+  TestWorkspace work(&allocator, Country::kTUR);
+  CandidateRecord candidate(&allocator);
+  candidate.AddBuildingEntry(1, 0, 0);
+  candidate.SetBuildingElementListText(0, 1, Text(&allocator, "BLOK"));
+  candidate.AddBuildingPart(0);
+  candidate.SetBuildingPartElementListText(0, 0, 0, Text(&allocator, "2"));
+  work.MarkBuildingsSubBuildingsOrganizations(candidate, 0);
+  EXPECT_EQ(Narrow(candidate.GetBuildingElementList(0, 3).JoinText()), "BLOK");
+  EXPECT_TRUE(candidate.GetBuildingElementList(0, 1).JoinText().IsEmpty());
+  const InputTermRow& row = work.m_inputTermRows[kTermBuilding];
+  ASSERT_EQ(row.Count(), 1u);
+  EXPECT_EQ(Narrow(row[0].m_usEntryText), "2");
+}
+
 }  // namespace
 }  // namespace QV

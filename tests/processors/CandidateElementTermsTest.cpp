@@ -118,5 +118,25 @@ TEST(ElementTermsTest, DeliveryServices) {
   EXPECT_EQ(Narrow(row[1].m_usWorkingText), "POSTFACH 1234");
 }
 
+// The second registration of a numbered delivery service is the finished
+// first term with its number moved into its texts: the key and the
+// normalised text it was registered with stay.
+TEST(ElementTermsTest, TheNumberedDeliveryServiceIsRegisteredAgainAsFinished) {
+  TestAllocator allocator;
+  TestWorkspace work(&allocator, Country::kDEU);
+  CandidateRecord candidate(&allocator);
+  candidate.AddDeliveryServiceEntry(2);
+  candidate.SetDeliveryServiceElementListText(0, 2, Text(&allocator, "Postfach"));
+  candidate.AddDeliveryServicePart(0);
+  candidate.SetDeliveryServicePartElementListText(0, 0, 0, Text(&allocator, "0012"));
+  work.MarkDeliveryServices(candidate, 0);
+  const InputTermRow& row = work.m_inputTermRows[kTermDeliveryService];
+  ASSERT_EQ(row.Count(), 2u);
+  EXPECT_EQ(Narrow(row[0].m_usNumberText), "12");  // normalised at the first registration
+  EXPECT_EQ(Narrow(row[1].m_usWorkingText), "POSTFACH 12");
+  EXPECT_EQ(Narrow(row[1].m_usKey), Narrow(row[0].m_usKey));
+  EXPECT_EQ(Narrow(row[1].m_usNormalizedText), Narrow(row[0].m_usNormalizedText));
+}
+
 }  // namespace
 }  // namespace QV

@@ -125,5 +125,56 @@ TEST_F(AssignmentTest, WithoutSearchTermsOnlyIrelandAccepts) {
   EXPECT_TRUE(ireland.AssignInputTerms(1, 1));
 }
 
+// A delivery line "10 SW1A" loses the lookup text SW1A, but its full text
+// keeps both words: no leftover is a single word, so an open first-level
+// locality does not hold its turn against a longer building term.
+TEST_F(AssignmentTest, AStrippedLeftoverKeepsItsFullTextForTheSingleWordTest) {
+  Input(kLookupTermRow, 0, "SW1A");
+  const std::uint64_t line = work.working.AddDeliveryAddressLineEntry(1, 0);
+  work.working.deliveryAddressLineEntries.At(line).List(0).AppendValue(
+      Text(&allocator, "10 SW1A"), 0, 0);
+  Term(kTermLocality, 0, "10");
+  SearchTerm& building = Term(kTermBuilding, 0, "10");
+  building.m_usWorkingText = Text(&allocator, "10 XX");
+  work.AssignInputTerms(1, 1);
+  EXPECT_EQ(work.m_searchTerms[1].m_i32Tag, 8);
+  EXPECT_NE(work.m_searchTerms[0].m_i32Tag, 8);
+}
+
+// An entry whose open terms are few takes the first parse candidate's
+// postal-code element whole, its spare entry included.
+TEST_F(AssignmentTest, ThePostalCodeElementIsCopiedWithItsSpareEntry) {
+  Input(kTermStreet, 1, "HIGH STREET");
+  Term(kTermStreet, 0, "HIGH STREET");
+  work.parse.postalCodeEntries.Spare().List(0).AppendValue(Text(&allocator, "LS1 4AP"), 0, 0);
+  EXPECT_TRUE(work.AssignInputTerms(1, 1));
+  EXPECT_EQ(Narrow(work.reference.postalCodeEntries.Spare().List(0).JoinText()), "LS1 4AP");
+}
+
+// Copying a whole element of the first parse candidate takes its spare
+// entry too: the organizations of unmatched terms, and for Ireland the
+// street that a rejected leftover repeats.
+TEST_F(AssignmentTest, WholeElementCopiesTakeTheSpareEntry) {
+  const std::uint64_t o = work.parse.AddOrganizationEntry(1, 0);
+  work.parse.SetOrganizationElementListText(o, 1, Text(&allocator, "ACME LTD"));
+  work.parse.organizationEntries.Spare().List(1).AppendValue(Text(&allocator, "SPARE"), 0, 0);
+  Input(kTermOrganization, 1, "ACME LTD").m_abFlags[1] = 0;
+  work.PlaceUnmatchedInputTerms(placement);
+  ASSERT_EQ(work.reference.GetOrganizationCount(), 1u);
+  EXPECT_EQ(Narrow(work.reference.organizationEntries.Spare().List(1).JoinText()), "SPARE");
+
+  TestAllocator local;
+  TestWorkspace ireland(&local, Country::kIRL);
+  MatchWorkspace::AssignmentWork rejected(&local);
+  const std::uint64_t s = ireland.parse.AddStreetEntry(1, 0, 0);
+  ireland.parse.SetStreetElementListText(s, 2, Text(&local, "MAIN STREET"));
+  ireland.parse.streetEntries.Spare().List(2).AppendValue(Text(&local, "SPARE"), 0, 0);
+  ireland.AddLeftoverTerm(rejected.leftovers, Text(&local, "MAIN STREET"), kTermStreet);
+  ireland.PlaceRejectedLeftovers(rejected);
+  ASSERT_EQ(ireland.reference.GetStreetCount(), 1u);
+  EXPECT_EQ(ireland.reference.GetResidueCount(), 0u);
+  EXPECT_EQ(Narrow(ireland.reference.streetEntries.Spare().List(2).JoinText()), "SPARE");
+}
+
 }  // namespace
 }  // namespace QV

@@ -124,5 +124,56 @@ TEST_F(LeftoverMatchingTest, ANumberWordLeftBeforeAStreetBecomesDigits) {
   EXPECT_EQ(work.m_ui32ProcessorFlagWord & 0x100, 0x100u);
 }
 
+// An Irish county that fails to match its province term ends the search:
+// with nothing found before it, the later words are not tried.
+TEST_F(LeftoverMatchingTest, AFailedIrishCountyEndsTheSearch) {
+  TestWorkspace ireland(&allocator, Country::kIRL);
+  InputTermRow irish(&allocator, 1);
+  ireland.AddLeftoverTerm(irish, Text(&allocator, "CO. CORK"), kTermProvince);
+  ireland.AddLeftoverTerm(irish, Text(&allocator, "X KERRY"), kTermLocality);
+  SearchTerm& county = ireland.m_searchTerms.AppendNew(Country::kIRL, kTermProvince, 0);
+  county.m_usEntryText = Text(&allocator, "KERRY");
+  InputTerm probe(&allocator);
+  UniString words = Text(&allocator, "KERRY");
+  ireland.PrepareInputTerm(probe, words, kTermProvince);
+  county.m_usNormalizedText = probe.m_usNormalizedText;
+  EXPECT_FALSE(ireland.AssignInputTextToSearchTerm(irish, county, open, false, false));
+  EXPECT_FALSE(county.IsLinked());
+  ASSERT_EQ(irish.Count(), 2u);
+  EXPECT_EQ(Narrow(irish[1].m_usEntryText), "X KERRY");
+}
+
+// Scores by the candidate text alone.
+class TextScoredWorkspace : public TestWorkspace {
+ public:
+  using TestWorkspace::TestWorkspace;
+  std::int32_t ScoreTermAgainstReference(SearchTerm&, InputTerm& input, std::int64_t,
+                                         TermScoreRecord&) override {
+    const std::string text = Narrow(input.m_usEntryText);
+    if (text == "MAIN ST") return 1000000;
+    if (text == "MAIN ST Y") return 950000;
+    return 0;
+  }
+};
+
+// A match inside a leftover, found by the refinement, splits it into the
+// words before and after the match, which take its place in the list.
+TEST_F(LeftoverMatchingTest, TheWordsAroundARefinedMatchTakeTheLeftoversPlace) {
+  TextScoredWorkspace scored(&allocator, Country::kGBR);
+  InputTermRow list(&allocator, 1);
+  scored.AddLeftoverTerm(list, Text(&allocator, "X MAIN ST Y"), kTermLocality);
+  scored.AddLeftoverTerm(list, Text(&allocator, "Z"), kTermLocality);
+  SearchTerm& street = scored.m_searchTerms.AppendNew(Country::kGBR, kTermStreet, 0);
+  street.m_usEntryText = Text(&allocator, "MAIN ST");
+  EXPECT_TRUE(scored.AssignInputTextToSearchTerm(list, street, open, false, false));
+  ASSERT_TRUE(street.IsLinked());
+  EXPECT_EQ(Narrow(street.m_pInputTerm->m_usEntryText), "MAIN ST");
+  ASSERT_EQ(list.Count(), 3u);
+  EXPECT_EQ(Narrow(list[0].m_usEntryText), "X");
+  EXPECT_EQ(Narrow(list[1].m_usEntryText), "Y");
+  EXPECT_EQ(Narrow(list[2].m_usEntryText), "Z");
+  EXPECT_EQ(list[1].m_i64SourceRow, kTermStreet);
+}
+
 }  // namespace
 }  // namespace QV

@@ -115,5 +115,15 @@ TEST_F(SearchTermsTest, DeliveryAlternativesReplaceTheirWord) {
   EXPECT_EQ(Map(), (Slots{-1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
+TEST_F(SearchTermsTest, ADeliveryAlternativeWithoutATermOfItsOwnRefillsTheLastTerm) {
+  // The last term of the call may be an area term.
+  Build(u"Kent\u00A4L1", u"x|North\u00A4X1|A13", true);
+  EXPECT_EQ(Terms(), (Pairs{{5, 0}}));
+  EXPECT_EQ(EntryOf(5, 0), "NORTH");
+  // With no term built before it, the alternative is dropped.
+  Build(u"", u"x|North\u00A4X1|A13", true);
+  EXPECT_TRUE(Terms().empty());
+}
+
 }  // namespace
 }  // namespace QV
