@@ -115,6 +115,11 @@ TEST_F(TermMatchHelpersTest, RussianWordKindsFoldOnlyNewlyReadWords) {
   kind = 4;
   p.FoldRussianWordKind(kind, gagarina, kTermStreet);
   EXPECT_EQ(kind, 3);  // kinds differ
+  // A newly read word without a kind differs from a kind seen before.
+  InputTerm& pushkina = p.AddInput(kTermStreet, "PUSHKINA");
+  kind = 5;
+  p.FoldRussianWordKind(kind, pushkina, kTermStreet);
+  EXPECT_EQ(kind, 3);
 }
 
 TEST_F(TermMatchHelpersTest, ConclusiveLevelOneLocality) {
