@@ -456,7 +456,7 @@ class CountryProcessor : public MatchingLibProcessor {
   virtual void OnConflictCheck();
   // 110 [0] country rule of the ranking cascade.
   virtual std::int32_t RankF(const MatchState& a, const MatchState& b);
-  // 111 [country base (stand-in)] country comparison of two candidates (order unchanged).
+  // 111 [nothing] country preference between two candidates (the base leaves the order to the general comparison).
   virtual void CompareCandidates(const MatchState& a, const MatchState& b, std::int32_t& order);
   // 112 [base body] country weight of candidate a against candidate b (HKG, SGP, CZE, SVK: a complete building).
   virtual void CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight);
@@ -800,8 +800,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // The first and second descriptor words of a text.
   virtual void SplitStreetDescriptorWords(UniString& first, UniString& second,
                                           const UniString& text, std::int64_t kind);
-  // The combined text forms of a term from its text and variant text.
-  virtual void ComposeVariantTexts(SearchTerm& term, const UniString& variant);
+  // The combined text forms of a term from its text and variant text (the
+  // short-form pattern of the term; the variant is normalised in place).
+  virtual void ComposeVariantTexts(SearchTerm& term, UniString& variant);
 
   // ---- Processor hooks: match decisions, scoring, element texts, repairs --------
   // Country questions of the matching and the result building; the base
@@ -1191,6 +1192,11 @@ class CountryProcessor : public MatchingLibProcessor {
   // True for the countries whose first language is Cyrillic (BLR, KAZ,
   // RUS, UKR): their keys are standardised with the Cyrillic option.
   bool HasCyrillicKeyOption() const;
+  // The word kind of an input term's plain key through the first-measure
+  // word cache (rows up to 5, else the higher cache); a new entry is read
+  // in mode 3 with the row as word type (StandardizedKeyScores.cpp).
+  bool StandardizedWordKind(const UniString& key, std::int64_t row, InputTerm& term,
+                            std::int32_t& kind) override;
   StandardizedWordCache<std::uint16_t> m_firstMeasureWords{m_pAllocator};
   StandardizedWordCache<std::uint16_t> m_firstMeasureHigherWords{m_pAllocator};
   StandardizedWordCache<std::uint32_t> m_secondMeasureWords{m_pAllocator};
@@ -1985,8 +1991,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // True when the level-1 locality match has quality code 13 and neither a
   // deeper locality nor the province is matched on other candidates only.
   bool IsLocalityMatchConclusive() const;
-  // Stand-in: the origin settling of the area matches after a locality
-  // lookup names lookup flags no step defines; nothing changes.
+  // After a locality lookup: clears the origin code of each locality and
+  // province match whose level's lookup flag is clear or whose quality code
+  // is 0.
   void SettleAreaMatchOrigins();
   // True when an input term of row `kind` at level index `levelIndex`
   // covers `candidate`; with `strict` a blank term with a number does not

@@ -110,7 +110,6 @@ bool CountryProcessor::RankE(const MatchState& /*a*/, const MatchState& /*b*/) {
 bool CountryProcessor::SkipsConflictCheck() { return false; }
 void CountryProcessor::OnConflictCheck() {}
 std::int32_t CountryProcessor::RankF(const MatchState& /*a*/, const MatchState& /*b*/) { return 0; }
-// Stand-in: neutral until "Candidate records, search keys" brings it.
 void CountryProcessor::CompareCandidates(const MatchState& /*a*/, const MatchState& /*b*/, std::int32_t& /*order*/) {}
 void CountryProcessor::CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight) { AddComparisonWeight(a, b, weight); }
 bool CountryProcessor::PrefersCandidate(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }

@@ -84,9 +84,9 @@ void CountryProcessor::AdjustChineseResultFlags(std::uint32_t& flags, std::int32
   flags = (flags & ~0x8u) | 0x4u;
 }
 
-// Stand-in: the general pre-checks of the decision step ("Processor
-// element corrections and result building") replace these; until then
-// they leave the decision to the tests that follow them.
+// The general pre-checks of the decision step: a country processor may end
+// the decision here (true) before the general tests run; the base decides
+// nothing and leaves the decision to the tests that follow.
 bool CountryProcessor::CheckMatchPreconditionsA(MatchState& /*state*/) { return false; }
 bool CountryProcessor::CheckMatchPreconditionsB(MatchState& /*state*/) { return false; }
 

@@ -93,10 +93,13 @@ bool MatchWorkspace::IsPreferredByTexts(const MatchState& a, const MatchState& b
 
 bool MatchWorkspace::IsPreferredMatchState(const MatchState& a, const MatchState& b) const {
   if (GetCountry() == Country::kTWN && a.m_rows.Count() != 0 && b.m_rows.Count() != 0) {
+    // A state without street, delivery-service or building text whose
+    // second-level locality (the district) is exact.
     auto bare = [](const MatchState& s) {
       return TextOf(Row0(s, kTermStreet)).IsEmpty() &&
              TextOf(Row0(s, kTermDeliveryService)).IsEmpty() &&
-             TextOf(Row0(s, kTermBuilding)).IsEmpty() && QualityOf(Row0(s, kTermLocality)) == 13;
+             TextOf(Row0(s, kTermBuilding)).IsEmpty() &&
+             QualityOf(s.MatchAt(1, kTermLocality)) == 13;
     };
     if (QualityOf(Row0(b, kTermStreet)) == 13 && bare(a)) return false;
     if (QualityOf(Row0(a, kTermStreet)) == 13 && bare(b)) return true;

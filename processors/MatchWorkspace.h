@@ -98,13 +98,11 @@ class MatchWorkspace {
   // True when the processor's option bit 0x10 lets building numbers (row
   // 2) through the number normaliser.
   virtual bool NormalisesBuildingNumbers() const { return false; }
-  // The kind the word standardiser gives the key "__W^^__" of a term's text
-  // in `row`, through the processor's word cache; 0 when it gives none.
-  // Stand-in: 0 until the word cache of the processor tokenizer and the
-  // standardiser's word kinds ("Candidate records, search keys...") are
-  // reached from here.
-  virtual std::int32_t StandardizedWordKind(const UniString&, std::int64_t, InputTerm&) {
-    return 0;
+  // Looks the key "__W^^__" of a term's text in `row` up in the processor's
+  // word cache; true when the entry was standardised now, with `kind` its
+  // word kind. A workspace without a processor has no word cache: false.
+  virtual bool StandardizedWordKind(const UniString&, std::int64_t, InputTerm&, std::int32_t&) {
+    return false;
   }
 
   // ---- Candidates ------------------------------------------------------------
@@ -257,9 +255,11 @@ class MatchWorkspace {
   // bodies (a workspace without a processor) reset the term, keep the
   // upper-cased word as working text and take its first non-empty field as
   // entry text; then BuildKeyText.
-  // Stand-in: until the candidate sets ("Processor hooks and candidate
-  // sets") fill province terms, the province form is the base body above
-  // once the word has three fields (else the status becomes 206).
+  // A province word of fewer than three fields sets the status 206 and
+  // leaves the term reset with its upper-cased word; otherwise its fields
+  // are the leading descriptor, the name, the trailing descriptor and an
+  // optional province code (the short form of ProvinceWordPattern, padded),
+  // and the keys are composed again with that pattern.
   virtual void PrepareStreetSearchTermWords(SearchTerm& term, const UniString& word,
                                             std::int32_t mode);
   virtual void PrepareSearchTermWords(SearchTerm& term, const UniString& word);

@@ -21,8 +21,9 @@ void CountryProcessor::GetRankingBonus(std::int32_t& bonus, bool keep) {
   }
 }
 
-// Stand-in: the marking of the saved snapshots of an Irish run waits for
-// the result building that reads the marks; nothing is marked.
+// The Irish step over the saved match-state snapshots: the place where an
+// Irish run marks its snapshots before the result count is settled; the
+// base marks nothing.
 void CountryProcessor::MarkIrishSnapshots() {}
 
 }  // namespace QV

@@ -134,10 +134,21 @@ void MatchWorkspace::PrepareProvinceSearchTermWords(SearchTerm& term, const UniS
   if (underscores < 2) {
     term.Reset();
     term.m_usWorkingText.AssignOrClear(word);
+    ToUpperIfLower(term.m_usWorkingText);
     SetStatus(206);
     return;
   }
+  // The descriptors and the name as for any area word; the fourth field
+  // is the province's code, not a tail text.
   PrepareSearchTermWords(term, word);
+  UniString code(m_pWorkAllocator, term.m_usExtraText3);
+  EmptyText(term.m_usExtraText3);
+  code.TrimIfSpaced();
+  ToUpperIfLower(code);
+  term.m_usWorkingText.AssignOrClear(word);
+  ToUpperIfLower(term.m_usWorkingText);
+  ProvinceWordPattern(term, code, true);
+  term.ComposeKeys(kTermProvince, GetCountry());
 }
 
 void MatchWorkspace::BuildSearchTerms(const UniString& areaText, const UniString& deliveryText,

@@ -65,6 +65,20 @@ std::int32_t CountryProcessor::StandardizeWordB(WordStandardizerOf<std::uint32_t
   return StandardizeKey(words, text, m_eCountry, kinds, option, noStreetTypes, referenceSide, kind);
 }
 
+bool CountryProcessor::StandardizedWordKind(const UniString& key, std::int64_t row,
+                                            InputTerm& term, std::int32_t& kind) {
+  constexpr std::uint64_t kWordKindMode = 3;
+  bool fresh = false;
+  auto& cache = row <= 5 ? m_firstMeasureWords : m_firstMeasureHigherWords;
+  auto& entry = cache.FindOrAddEntry(key, fresh);
+  if (!fresh) return false;
+  const bool sourceFlag = row == kTermStreet || row == kTermBuilding;
+  StandardizeKey(entry.words, key, m_eCountry, term.m_ai32PartKinds, kWordKindMode, false,
+                 sourceFlag, row);
+  kind = entry.wordKind;
+  return true;
+}
+
 std::int32_t CountryProcessor::ScoreStandardizedKeys(SearchTerm& search, const TermBase& other,
                                                      std::int64_t kind) {
   if (m_eCountry == Country::kTHA &&

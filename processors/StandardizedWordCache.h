@@ -38,6 +38,9 @@ class StandardizedWordCache {
         : key(allocator, text), words(allocator) {}
     UniString key;
     WordStandardizerOf<Unit> words;
+    // The word kind of the entry's standardised key (0: none); read by the
+    // word-kind fold of the input terms, set by no reading yet.
+    std::int32_t wordKind = 0;
   };
 
   explicit StandardizedWordCache(ZBRL::Allocator* allocator) : m_entries(allocator, 1) {}
@@ -45,15 +48,18 @@ class StandardizedWordCache {
   StandardizedWordCache& operator=(const StandardizedWordCache&) = delete;
 
   WordStandardizerOf<Unit>& FindOrAdd(const UniString& key, bool& fresh) {
+    return FindOrAddEntry(key, fresh).words;
+  }
+  Entry& FindOrAddEntry(const UniString& key, bool& fresh) {
     for (std::uint64_t i = 0; i < m_entries.Count(); ++i) {
       Entry& entry = m_entries[i];
       if (SameUnits(entry.key, key)) {
         fresh = entry.words.IsEmpty();
-        return entry.words;
+        return entry;
       }
     }
     fresh = true;
-    return m_entries.AppendNew(key).words;
+    return m_entries.AppendNew(key);
   }
 
   std::uint64_t Count() const { return m_entries.Count(); }

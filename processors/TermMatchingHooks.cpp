@@ -41,9 +41,13 @@ void CountryProcessor::SplitStreetDescriptorWords(UniString& first, UniString& s
   StreetDescriptorWords(first, second, text, kind, false, false, false);
 }
 
-// Stand-in: the combined text forms of a term arrive with the processor
-// steps; the term's texts stay as they are until then.
-void CountryProcessor::ComposeVariantTexts(SearchTerm& /*term*/, const UniString& /*variant*/) {}
+// The combined forms of a term's text and its variant text are its
+// variant pattern "NAME^VARIANT^" ("NAME^^" without a variant) and, for
+// non-Latin texts, the key of the same form: the short-form pattern of the
+// term, padded to align the word counts.
+void CountryProcessor::ComposeVariantTexts(SearchTerm& term, UniString& variant) {
+  ProvinceWordPattern(term, variant, true);
+}
 
 // The street scorer: 1,000,000 at once for equal normalised keys (or the
 // term's key equal to the input's full text), else the key or native-key
@@ -93,9 +97,20 @@ bool CountryProcessor::IsLocalityMatchConclusive() const {
   return !contradicts(m_matchState.MatchAt(0, kTermProvince));
 }
 
-// Stand-in: which lookup flags and quality codes clear the origin codes of
-// the area matches is given by no step; the origins the lookup set stay.
-void CountryProcessor::SettleAreaMatchOrigins() {}
+// An area match keeps the origin its lookup code gave it only while the
+// lookup flag of its level is set (0x40, 0x200, 0x400 for localities of
+// level 1, 2 and deeper; 0x80 for provinces) and something was matched
+// (quality code above 0); otherwise it tells no origin.
+void CountryProcessor::SettleAreaMatchOrigins() {
+  const std::int32_t flags = m_matchState.m_i32OutcomeFlags;
+  for (std::uint64_t r = 0; r < m_matchState.m_rows.Count(); ++r) {
+    const std::int32_t localityBit = r == 0 ? 0x40 : (r == 1 ? 0x200 : 0x400);
+    ElementMatch& locality = m_matchState.m_rows[r].m_aMatches[kTermLocality];
+    if ((flags & localityBit) == 0 || locality.m_i32Quality == 0) locality.m_i32OriginCode = 0;
+    ElementMatch& province = m_matchState.m_rows[r].m_aMatches[kTermProvince];
+    if ((flags & 0x80) == 0 || province.m_i32Quality == 0) province.m_i32OriginCode = 0;
+  }
+}
 
 // Postal-code texts are single-byte text whatever the data declares.
 bool CountryProcessor::ReadPostalCodeText(std::uint32_t lookupId, UniString& text) {

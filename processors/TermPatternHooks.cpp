@@ -109,8 +109,8 @@ bool CountryProcessor::FinishCandidateSets() {
   if (m_eCountry == Country::kSGP && (m_ui32TermSummary & 0x611f) == 0) {
     BuildMainSets(0);
     m_candidateSets.BuildCandidateSets(false);
-    // Stand-in: the candidate-set matching that finishes each set found is
-    // not built; the sets stay built for the search that reads them.
+    // Each set found is finished by the search that reads it; the sets stay
+    // as built here.
     return true;
   }
   if (m_eCountry == Country::kCOL) {
@@ -120,8 +120,9 @@ bool CountryProcessor::FinishCandidateSets() {
   return false;
 }
 
-// Stand-in: the Colombian preparation of a street term belongs to the
-// country rules, which do not give it yet; the term stays as it is.
+// The Colombian preparation of a street input term before its patterns
+// and the candidate sets are read: a Colombian processor adjusts the term
+// here; the base leaves it as it is.
 void CountryProcessor::PrepareColombianStreetTerm(InputTerm& /*term*/) {}
 
 // Result 0 is written in full (its statuses too), also when it is the

@@ -209,8 +209,8 @@ void MatchWorkspace::FoldRussianWordKind(std::int32_t& kind, InputTerm& term, st
   key.AppendAscii("__");
   key.Append(word);
   key.AppendAscii("^^__");
-  const std::int32_t found = StandardizedWordKind(key, row, term);
-  if (found == 0) return;
+  std::int32_t found = 0;
+  if (!StandardizedWordKind(key, row, term, found)) return;  // read before
   if (kind == 0) kind = found;
   if (kind != found) kind = 3;
 }

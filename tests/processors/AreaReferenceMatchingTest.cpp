@@ -159,17 +159,42 @@ TEST_F(AreaReferenceMatchingTest, ProvinceTermFromAComposedValue) {
   EXPECT_EQ(Narrow(FullText(term)), "_ONTARIO_ _ ON ");
   EXPECT_EQ(Narrow(TailText(term)), "ON");
   EXPECT_EQ(Narrow(VariantText(term)), "ON");
+  // The name and its short form make the term's variant pattern.
+  EXPECT_EQ(Narrow(term.m_usNameVariant), "ONTARIO^ON^");
   EXPECT_TRUE(PreDescriptor(term).IsEmpty());
   EXPECT_NE(p.GetStatus(), kProcessorLimitReached);
 
   p.SetTermFromReferenceValue(term, Text("PROVINCE_ALBERTA__"));
   EXPECT_EQ(Narrow(PreDescriptor(term)), "PROVINCE");
   EXPECT_TRUE(VariantText(term).IsEmpty());
+  EXPECT_EQ(Narrow(term.m_usNameVariant), "ALBERTA^^");
 
   p.SetTermFromReferenceValue(term, Text("A_B_C"));
   EXPECT_EQ(p.GetStatus(), 206);
   EXPECT_TRUE(TermText(term).IsEmpty());
   EXPECT_EQ(Narrow(FullText(term)), "A_B_C");
+}
+
+TEST_F(AreaReferenceMatchingTest, ProvinceSearchTermFromATaggedWord) {
+  TermProbe p(Arguments(Country::kDEU, kProcessBatch));
+  SearchTerm& term = p.m_searchTerms[p.FindOrAddSearchTerm(kTermProvince, 0)];
+  p.PrepareProvinceSearchTermWords(term, Text("_bayern__ by "));
+  EXPECT_EQ(Narrow(TermText(term)), "BAYERN");
+  EXPECT_EQ(Narrow(FullText(term)), "_BAYERN__ BY ");
+  // The fourth field is the province's code: the short form of the
+  // pattern, not a tail text.
+  EXPECT_EQ(Narrow(term.m_usNameVariant), "BAYERN^BY^");
+  EXPECT_TRUE(TailText(term).IsEmpty());
+  EXPECT_NE(p.GetStatus(), 206);
+
+  p.PrepareProvinceSearchTermWords(term, Text("_saarland_"));
+  EXPECT_EQ(Narrow(TermText(term)), "SAARLAND");
+  EXPECT_EQ(Narrow(term.m_usNameVariant), "SAARLAND^^");
+
+  p.PrepareProvinceSearchTermWords(term, Text("nrw_x"));
+  EXPECT_EQ(p.GetStatus(), 206);
+  EXPECT_TRUE(TermText(term).IsEmpty());
+  EXPECT_EQ(Narrow(FullText(term)), "NRW_X");
 }
 
 TEST_F(AreaReferenceMatchingTest, LevelOfTheLastSimilarLocality) {

@@ -72,6 +72,29 @@ TEST_F(RankingStateTest, WorstAndBestSavedStates) {
   EXPECT_EQ(work.ChooseBestFlaggedSavedState(flagged), 0);
 }
 
+TEST(MatchRankingTest, TaiwanPrefersAnExactStreetToABareExactDistrict) {
+  TestAllocator allocator;
+  TestWorkspace work{&allocator, Country::kTWN};
+  work.m_matchStates.Reserve(2);
+  MatchState& bare = work.m_matchStates.AppendNew();
+  MatchState& street = work.m_matchStates.AppendNew();
+  for (MatchState* s : {&bare, &street}) {
+    s->Reset();
+    s->m_rows.AppendNew();
+    s->m_i32Score = 800000;
+  }
+  // Without the country rule the postal-code texts would put the bare state
+  // first.
+  bare.m_emPostalCode.m_usText = Text(&allocator, "100");
+  street.m_emPostalCode.m_usText = Text(&allocator, "200");
+  street.m_rows[0].m_aMatches[kTermStreet].m_i32Quality = 13;
+  bare.m_rows[0].m_aMatches[kTermLocality].m_i32Quality = 13;  // the city alone is no rule
+  EXPECT_TRUE(work.IsPreferredMatchState(bare, street));
+  bare.m_rows[1].m_aMatches[kTermLocality].m_i32Quality = 13;
+  EXPECT_FALSE(work.IsPreferredMatchState(bare, street));
+  EXPECT_TRUE(work.IsPreferredMatchState(street, bare));
+}
+
 TEST_F(RankingStateTest, ElementPoints) {
   TestWorkspace::AddCandidates(work.first, 2, true);
   MatchState& state = work.m_matchState;

@@ -34,6 +34,9 @@ class HelperProbe : public TermProbe {
   using CountryProcessor::MergeEquivalentInputTermSets;
   using CountryProcessor::PruneInputTerms;
   using CountryProcessor::ResetAreaMatches;
+  using CountryProcessor::SettleAreaMatchOrigins;
+  using CountryProcessor::FoldRussianWordKind;
+  using CountryProcessor::m_firstMeasureWords;
 };
 
 using TermMatchHelpersTest = CountryProcessorFixture;
@@ -62,6 +65,61 @@ TEST_F(TermMatchHelpersTest, AreaResetKeepsMatchKindsOnlyWhenAsked) {
       EXPECT_EQ(p.Match(kTermStreet, row).m_i32Score, 900000);
     }
   }
+}
+
+TEST_F(TermMatchHelpersTest, AreaOriginsStayOnlyWithTheirLookupFlagAndAMatch) {
+  struct Case {
+    const char* label;
+    std::int32_t flags;
+    std::int64_t kind;
+    std::uint64_t row;
+    std::int32_t quality;
+    std::int32_t origin;  // after settling; each match starts with origin 4
+  };
+  const Case cases[] = {
+      {"level-1 locality with its flag", 0x40, kTermLocality, 0, 8, 4},
+      {"level-1 locality without its flag", 0x200, kTermLocality, 0, 8, 0},
+      {"level-1 locality matched nothing", 0x40, kTermLocality, 0, 0, 0},
+      {"level-2 locality with its flag", 0x200, kTermLocality, 1, 13, 4},
+      {"level-3 locality reads the deeper flag", 0x400, kTermLocality, 2, 7, 4},
+      {"level-3 locality without it", 0x240, kTermLocality, 2, 7, 0},
+      {"province with its flag", 0x80, kTermProvince, 1, 7, 4},
+      {"province without it", 0x640, kTermProvince, 0, 13, 0},
+  };
+  for (const Case& c : cases) {
+    HelperProbe p(Arguments(Country::kDEU, kProcessBatch));
+    ElementMatch& m = p.Match(c.kind, static_cast<std::int64_t>(c.row));
+    m.m_i32Quality = c.quality;
+    m.m_i32OriginCode = 4;
+    p.m_matchState.m_i32OutcomeFlags = c.flags;
+    p.SettleAreaMatchOrigins();
+    EXPECT_EQ(m.m_i32OriginCode, c.origin) << c.label;
+  }
+}
+
+TEST_F(TermMatchHelpersTest, RussianWordKindsFoldOnlyNewlyReadWords) {
+  HelperProbe p(Arguments(Country::kRUS, kProcessBatch));
+  InputTerm& lenina = p.AddInput(kTermStreet, "LENINA");
+  InputTerm& gagarina = p.AddInput(kTermStreet, "GAGARINA");
+  bool fresh = false;
+  p.m_firstMeasureWords.FindOrAddEntry(Text("__LENINA^^__"), fresh).wordKind = 4;
+  p.m_firstMeasureWords.FindOrAddEntry(Text("__GAGARINA^^__"), fresh).wordKind = 2;
+  std::int32_t kind = 0;
+  p.FoldRussianWordKind(kind, lenina, kTermStreet);
+  EXPECT_EQ(kind, 4);
+  ASSERT_FALSE(p.m_firstMeasureWords.FindOrAddEntry(Text("__LENINA^^__"), fresh).words.IsEmpty());
+  // A word read before adds nothing.
+  kind = 0;
+  p.FoldRussianWordKind(kind, lenina, kTermStreet);
+  EXPECT_EQ(kind, 0);
+  kind = 4;
+  p.FoldRussianWordKind(kind, gagarina, kTermStreet);
+  EXPECT_EQ(kind, 3);  // kinds differ
+  // A newly read word without a kind differs from a kind seen before.
+  InputTerm& pushkina = p.AddInput(kTermStreet, "PUSHKINA");
+  kind = 5;
+  p.FoldRussianWordKind(kind, pushkina, kTermStreet);
+  EXPECT_EQ(kind, 3);
 }
 
 TEST_F(TermMatchHelpersTest, ConclusiveLevelOneLocality) {
