@@ -36,6 +36,7 @@ bool CountryProcessor::ExpandCandidateSets() {
         m_matchState.m_emPostalCode.m_i32Index != -1) {
       return false;
     }
+    FilterSideSet(*set);
     PassCandidateSet(*set, true, false);
     ExpandReferenceGroups(limit, true, false);
     if (m_bStopSearch != 0 || IsSearchBudgetSpent()) return true;

@@ -7,6 +7,7 @@
 // followed by the stop tests.
 
 #include "processors/CountryProcessor.h"
+#include "processors/JapaneseSearchEnd.h"
 
 #include "processors/ResultSettingCodes.h"
 #include "processors/TermTextRoles.h"
@@ -101,6 +102,23 @@ bool CountryProcessor::IsLocalityComplete(const MatchState& state) {
   return complete;
 }
 
+bool IsJapaneseSearchSettled(const MatchState& s, const CandidateReference& reference) {
+  if (reference.m_i32Value == 0 || s.m_emPostalCode.m_i32Quality != 13) return false;
+  const std::uint64_t levels = s.m_rows.Count();
+  if (QualityAt(s, 0, kTermLocality) <= 10 || levels <= 1) return false;
+  const std::int32_t second = QualityAt(s, 1, kTermLocality);
+  if (second != 0 && second <= 10) return false;
+  if (levels != 2 && QualityAt(s, 2, kTermLocality) <= 10) return false;
+  for (const std::int64_t kind : {kTermStreet, kTermBuilding, kTermSubBuilding, kTermOrganization}) {
+    if (QualityAt(s, 0, kind) == 7) return false;
+  }
+  const ElementMatch* street2 = s.MatchAt(1, kTermStreet);
+  const bool linked = street2 != nullptr && street2->m_pInputTerm != nullptr;
+  const std::int32_t kind2 = street2 != nullptr ? street2->m_i32Kind : 0;
+  if (s.m_aResults[0].m_i32Quality == 4 && linked) return kind2 != 3;
+  return kind2 == 2 && QualityAt(s, 0, kTermStreet) != 8;
+}
+
 void CountryProcessor::SearchAllKeyLists() {
   m_bSearchMarked = 1;
   const bool mode2 = m_eProcessMode == kProcessFastCompletion;
@@ -112,7 +130,11 @@ void CountryProcessor::SearchAllKeyLists() {
   WordHitList& sideA = m_candidateSets.FirstWordHits();
   WordHitList& sideB = m_candidateSets.SecondWordHits();
   const InputTermRow& postalRow = m_inputTermRows[kLookupTermRow];
-  const MatchState* first = m_matchStates.Count() != 0 ? &m_matchStates[0] : nullptr;
+  // The first candidate's match state as it stands at each test: candidates
+  // are ranked (and their states replaced) while the search reads.
+  const auto first = [this]() -> const MatchState* {
+    return m_matchStates.Count() != 0 ? &m_matchStates[0] : nullptr;
+  };
   const CandidateRecord* firstCandidate = m_candidates.Count() != 0 ? &m_candidates[0] : nullptr;
   const auto postalMatched = [this] { return m_matchState.m_emPostalCode.m_i32Index != -1; };
   const auto stopped = [this] { return m_bStopSearch != 0; };
@@ -183,13 +205,13 @@ void CountryProcessor::SearchAllKeyLists() {
         }
       }
     }
-    if (c == Country::kIRL && first != nullptr && first->m_i32Score == 0 &&
+    if (c == Country::kIRL && first() != nullptr && first()->m_i32Score == 0 &&
         (m_ui32CandidateFlagWord & 0x1) != 0) {
       ReadMainSetEntries(j, true);
     }
     if (stopped()) {
       if (c == Country::kFRA) return;
-      const ElementMatch* delivery = first != nullptr ? first->MatchAt(0, kTermDeliveryService) : nullptr;
+      const ElementMatch* delivery = first() != nullptr ? first()->MatchAt(0, kTermDeliveryService) : nullptr;
       if ((delivery != nullptr && !delivery->m_usText.IsEmpty()) || !HasNoConfirmedCandidate(false)) {
         return;
       }
@@ -200,7 +222,10 @@ void CountryProcessor::SearchAllKeyLists() {
   }
   // 6-7.
   if (m_bEmptyPairSeen != 0 && !HasUsableSet()) ReadCandidateSetIds(false);
-  if (c != Country::kFRA && settledReturn()) return;
+  if (c != Country::kFRA && (settledReturn() || (c == Country::kJPN && first() != nullptr && m_savedReferences.Count() != 0 &&
+                                   IsJapaneseSearchSettled(*first(), m_savedReferences[0])))) {
+    return;
+  }
 
   // 8. Entries found directly: the fixed scope sets with the scope weight 1.
   if (HasUsableSet()) {
@@ -234,10 +259,10 @@ void CountryProcessor::SearchAllKeyLists() {
   // 9. A small fixed scope set B is read directly.
   if (m_bFixedScopeSetBInUse != 0) {
     const bool japaneseSkip =
-        c == Country::kJPN && first != nullptr && first->m_rows.Count() >= 3 &&
-        first->m_emPostalCode.m_i32Quality == 7 && QualityAt(*first, 0, kTermStreet) == 0 &&
-        QualityAt(*first, 1, kTermStreet) == 0 && QualityAt(*first, 0, kTermBuilding) == 7 &&
-        QualityAt(*first, 0, kTermSubBuilding) == 7;
+        c == Country::kJPN && first() != nullptr && first()->m_rows.Count() >= 3 &&
+        first()->m_emPostalCode.m_i32Quality == 7 && QualityAt(*first(), 0, kTermStreet) == 0 &&
+        QualityAt(*first(), 1, kTermStreet) == 0 && QualityAt(*first(), 0, kTermBuilding) == 7 &&
+        QualityAt(*first(), 0, kTermSubBuilding) == 7;
     if (!japaneseSkip && m_fixedScopeSetB.EntryCount() < 300) {
       ReadScopeIdSetDirect(m_fixedScopeSetB, m_bestLocalityMatch.m_i32Score);
       return;
@@ -320,8 +345,8 @@ void CountryProcessor::SearchAllKeyLists() {
   const InputTermRow& deliveryRow = m_inputTermRows[kTermDeliveryService];
   const bool pacific = c == Country::kAUS || c == Country::kNZL;
   if (!IsDeliveryServiceOnly() || deliveryRow.Count() == 0 || deliveryRow[0].m_usNumberText.IsEmpty()) {
-    if (pacific && first != nullptr && QualityAt(*first, 0, kTermLocality) > 9 &&
-        QualityAt(*first, 0, kTermDeliveryService) > 9) {
+    if (pacific && first() != nullptr && QualityAt(*first(), 0, kTermLocality) > 9 &&
+        QualityAt(*first(), 0, kTermDeliveryService) > 9) {
       return;
     }
     if (finishTest()) return;
@@ -338,9 +363,9 @@ void CountryProcessor::SearchAllKeyLists() {
       } else if (!pacific) {
         if (finishTest()) return;
       } else {
-        const ElementMatch* delivery = first != nullptr ? first->MatchAt(0, kTermDeliveryService) : nullptr;
+        const ElementMatch* delivery = first() != nullptr ? first()->MatchAt(0, kTermDeliveryService) : nullptr;
         const UniString& t = TermText(deliveryRow[0]);
-        if (first != nullptr && QualityAt(*first, 0, kTermLocality) > 9 && !t.IsEmpty() &&
+        if (first() != nullptr && QualityAt(*first(), 0, kTermLocality) > 9 && !t.IsEmpty() &&
             delivery != nullptr && SameUnits(t, delivery->m_usText)) {
           return;
         }
@@ -359,7 +384,7 @@ void CountryProcessor::SearchAllKeyLists() {
         ReadCandidateSetIds(false);
       }
       if (c != Country::kJPN) return;
-      if (m_i32CurrentLocalityIndex != -1) return;
+      if (HasDirectHits() || m_i32CurrentLocalityIndex != -1) return;
       for (std::uint64_t i = 0; i < sideA.Count(); ++i) {
         if (sideA[i].collected.Count() < 300) {
           ReadCandidateSetDirect(sideA[i], m_bestLocalityMatch.m_i32Score);
@@ -405,7 +430,7 @@ void CountryProcessor::SearchAllKeyLists() {
     }
   } else {
     if ((m_i32BestScore < 900000 || HasNoConfirmedCandidate(false)) && MainSetCount() != 0 &&
-        MainSetKind(0) == 1 && !IsLocalityComplete(first != nullptr ? *first : m_matchState)) {
+        MainSetKind(0) == 1 && !IsLocalityComplete(first() != nullptr ? *first() : m_matchState)) {
       ReadCandidateSetIds(false);
     }
     if (m_bHalveLimits == 0 && m_tlLocalityKeys.Count() == 1) SearchTrimmedLocalityKey();

@@ -24,6 +24,7 @@ void CountryProcessor::PassPostalEntries(WordHit& set, bool plain) {
   const std::uint64_t d = DistinctEntryCount(set);
   const std::uint64_t column = m_ui64EffortRow < 6 ? m_ui64EffortRow : 5;
   const bool listMode = !plain;
+  set.info.marks[kMarkPass1Done] = 1;
   if (n > 0 && d > kSearchLimitTable[2][column]) {
     AddInputPostalCodeScope(listMode);
     return;
@@ -61,7 +62,7 @@ void CountryProcessor::PassPostalEntries(WordHit& set, bool plain) {
     if ((m_ui32TermSummary & 0x10) != 0) {
       // A post-box input reads the groups of each well-matched entry.
       if (quality >= 10) ExpandReferenceGroups(500, false, false);
-      if (m_bStopOnPostBox != 0 && (m_eCountry != Country::kCAN || m_i32BestResultScore >= 900000) &&
+      if (m_bStopOnPostBox != 0 && (m_eCountry != Country::kCAN || m_i32BestScore >= 900000) &&
           m_inputTermRows[kTermDeliveryService].Count() != 0) {
         m_bStopSearch = 1;
         return;

@@ -132,7 +132,7 @@ bool CountryProcessor::AcceptsLocalityScopeGroup(const ReferenceWordEntry& group
   }
   // The score rule, then the side test.
   const bool postalKeys = (m_ui16SearchKinds & 0x4) != 0;
-  const std::int32_t best = m_i32BestResultScore;
+  const std::int32_t best = m_i32BestScore;
   const bool read = m_eCountry == Country::kBRA
                         ? best <= 900000 && (postalKeys || best <= 800000)
                         : postalKeys || best <= 800000;

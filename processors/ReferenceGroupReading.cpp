@@ -34,7 +34,8 @@ void CountryProcessor::TakeReferenceTextForPair(std::uint32_t first, std::uint32
 }
 
 bool CountryProcessor::ShouldStopGroupRead(std::uint64_t i, std::uint64_t count) const {
-  if (m_bReadAccepted == 0 || m_matchState.m_aResults[0].m_i32Kind == 1 || m_bNoEarlyStop != 0) {
+  if (m_bReadAccepted == 0 || m_matchState.m_aResults[0].m_i32Kind == 1 || m_bNoEarlyStop != 0 ||
+      m_currentReference.m_abFlags[1] != 0) {
     return false;
   }
   const RangeBuffer<StoredId>& ids = m_currentGroupIds.ids;

@@ -204,8 +204,8 @@ void CountryProcessor::AddScopeGroupsOnce(const UniString& scopeKey, std::uint32
 void CountryProcessor::AddPostBoxGroup(const UniString& scopeKey, std::uint32_t scopeId,
                                        std::uint32_t scopeCount, std::int32_t kind) {
   if (m_inputTermRows[kTermDeliveryService].Count() == 0) return;
-  if (m_eCountry == Country::kSGP && kind != 0 && (m_aui32SummaryFlags[0] & 0x4000) == 0 &&
-      m_i32BestResultScore > 879999 && HasConfidentCandidate(0)) {
+  if (m_eCountry == Country::kSGP && kind != 0 && (m_ui32TermSummary & 0x4000) == 0 &&
+      m_i32BestScore > 879999 && HasConfidentCandidate(0)) {
     return;
   }
   ProcessorToken token(m_pAllocator);
@@ -288,6 +288,7 @@ void CountryProcessor::AddMarkedLocalityScope(std::uint32_t id, std::uint32_t co
 void CountryProcessor::AddLocalityScopeOf(std::uint32_t id, std::uint32_t count, bool listMode,
                                           bool marked) {
   if (MarkScopeIdUsed(id, listMode, marked)) return;
+  m_ui32CurrentScopeId = id;
   UniString key = UniString::ConstructFromNumber(m_pAllocator, id);
   key.AppendAscii("_");
   if (marked) key.AppendCodePoint(0xA7);

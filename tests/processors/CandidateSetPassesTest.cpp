@@ -20,6 +20,7 @@ class SetPassProbe : public SearchProbe {
   using CountryProcessor::LimitCandidateCount;
   using CountryProcessor::m_bResultsCut;
   using CountryProcessor::m_i32MaxResults;
+  using CountryProcessor::m_searchTerms;
   using CountryProcessor::m_tlSearchTokens;
   using CountryProcessor::RestartCandidateMatching;
 };
@@ -112,6 +113,26 @@ TEST_F(CandidateSetPassesTest, SetPassLimitByCountry) {
     const ReferenceWordEntryList& groups = p.m_pGroupStore->SecondList();
     ASSERT_EQ(groups.Count(), 1u) << country;
     EXPECT_EQ(groups[0].used, country == Country::kKOR ? 1 : 0) << country;
+  }
+}
+
+// Before its pass, a side set of more than ten scopes is narrowed to its
+// well-matched entries (no set being usable and no street token to search),
+// which matches its entries and leaves no search term behind; a set of ten
+// scopes is passed as it is.
+TEST_F(CandidateSetPassesTest, LargeSideSetIsFilteredBeforeItsPass) {
+  for (const std::uint32_t scopes : {11u, 10u}) {
+    SetPassProbe& p = Probe();
+    p.m_searchTerms.AppendNew(Country::kDEU, kTermLocality, 0);
+    WordHit& set = p.m_candidateSets.FirstWordHits().AppendNew();
+    for (std::uint32_t i = 1; i <= scopes; ++i) {
+      set.ids.Append(StoredIdOf(i));
+      set.subIds.Append(StoredIdOf(100 + i));
+      const std::uint32_t scope = 100 + i;
+      set.collected.Append(&scope);
+    }
+    EXPECT_FALSE(p.ExpandCandidateSets());
+    EXPECT_EQ(p.m_searchTerms.Count(), scopes > 10 ? 0u : 1u) << scopes;
   }
 }
 

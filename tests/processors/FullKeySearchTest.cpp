@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ReferenceSearchTestSupport.h"
+#include "processors/JapaneseSearchEnd.h"
 
 namespace QV {
 namespace {
@@ -64,6 +65,46 @@ TEST_F(FullKeySearchTest, MainSetOfThePostalKeyIsPassedFirst) {
   EXPECT_EQ(Narrow(p.m_pGroupStore->FirstList()[0].keyText), "#75001_HAUPT");
   EXPECT_EQ(p.m_pGroupStore->FirstList()[0].used, 1);
   EXPECT_GE(p.m_ui32SearchEffort, 4u * 3);
+}
+
+// Japan ends the search after the main sets when its first candidate is a
+// numbered entry with exact postal code and locality levels and a settled
+// street side.
+TEST_F(FullKeySearchTest, JapaneseFirstCandidateSettlesTheSearch) {
+  struct Case {
+    const char* name;
+    std::int32_t value, postal, level3, building, houseNumber, street2Kind, street1;
+    bool linked, settled;
+  };
+  const Case cases[] = {
+      {"numbered, linked street", 1, 13, -1, 0, 4, 1, 0, true, true},
+      {"entry value 0", 0, 13, -1, 0, 4, 1, 0, true, false},
+      {"postal code not exact", 1, 12, -1, 0, 4, 1, 0, true, false},
+      {"doubtful building", 1, 13, -1, 7, 4, 1, 0, true, false},
+      {"linked street of kind 3", 1, 13, -1, 0, 4, 3, 0, true, false},
+      {"unlinked street of kind 2", 1, 13, -1, 0, 4, 2, 0, false, true},
+      {"kind 2, level-1 street code 8", 1, 13, -1, 0, 4, 2, 8, false, false},
+      {"third level exact", 1, 13, 11, 0, 4, 1, 0, true, true},
+      {"third level not exact", 1, 13, 10, 0, 4, 1, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    InputTerm term(&allocator);
+    CandidateReference reference(&allocator);
+    reference.m_i32Value = c.value;
+    MatchState s(&allocator);
+    const int levels = c.level3 < 0 ? 2 : 3;
+    for (int r = 0; r < levels; ++r) s.m_rows.AppendNew();
+    s.m_emPostalCode.m_i32Quality = c.postal;
+    s.m_rows[0].m_aMatches[kTermLocality].m_i32Quality = 11;
+    if (levels == 3) s.m_rows[2].m_aMatches[kTermLocality].m_i32Quality = c.level3;
+    s.m_rows[0].m_aMatches[kTermBuilding].m_i32Quality = c.building;
+    s.m_rows[0].m_aMatches[kTermStreet].m_i32Quality = c.street1;
+    s.m_aResults[0].m_i32Quality = c.houseNumber;
+    ElementMatch& street2 = s.m_rows[1].m_aMatches[kTermStreet];
+    street2.m_i32Kind = c.street2Kind;
+    if (c.linked) street2.m_pInputTerm = &term;
+    EXPECT_EQ(IsJapaneseSearchSettled(s, reference), c.settled) << c.name;
+  }
 }
 
 // Postal-code and locality input whose keys found neither a main set nor a

@@ -18,6 +18,9 @@ using ProcessorTesting::Text;
 class LocalityProbe : public SearchProbe {
  public:
   using SearchProbe::SearchProbe;
+  using CountryProcessor::m_bFixedScopeSetBInUse;
+  using CountryProcessor::m_bSearchComplete;
+  using CountryProcessor::m_fixedScopeSetB;
   using CountryProcessor::m_scopeSets;
   using CountryProcessor::m_tlLocalityKeys;
   using CountryProcessor::m_tlSearchTokens;
@@ -26,17 +29,21 @@ class LocalityProbe : public SearchProbe {
 
 class LocalityKeySearchTest : public ReferenceSearchFixture {
  protected:
-  LocalityProbe& Locality() {
-    writer.AddKey(0, "BERLIN", {50}, {12});
-    writer.AddKey(0, "12_HAUPT", {1, 2, 3}, {1, 1, 1});
+  LocalityProbe& Locality(std::int32_t country = Country::kDEU) {
+    if (!keysAdded) {
+      writer.AddKey(0, "BERLIN", {50}, {12});
+      writer.AddKey(0, "12_HAUPT", {1, 2, 3}, {1, 1, 1});
+      keysAdded = true;
+    }
     UseDatabase(writer, "DEU5BI.MD");
-    locality = std::make_unique<LocalityProbe>(Arguments(Country::kDEU, kProcessBatch));
+    locality = std::make_unique<LocalityProbe>(Arguments(country, kProcessBatch));
     ZBRL::BitSet bits(&allocator, 128, 128, 1);
     locality->m_tlLocalityKeys.PushNew(Text("BERLIN"), 0, 0, false, bits);
     locality->m_tlSearchTokens.PushNew(Text("HAUPT"), 0, 0, false, bits);
     return *locality;
   }
   std::unique_ptr<LocalityProbe> locality;
+  bool keysAdded = false;
 };
 
 TEST_F(LocalityKeySearchTest, StreetGroupOfTheLocalityScopeIsRead) {
@@ -76,6 +83,62 @@ TEST_F(LocalityKeySearchTest, ScopeSetsFewestScopesFirstOncePerSide) {
   EXPECT_EQ(p.NextScopeSet(false), &narrow);
   wide.passed[1] = 1;
   EXPECT_EQ(p.NextScopeSet(true), nullptr);
+}
+
+// The scopes found for the whole address come first; when they hold fewer
+// than 300 entries, their direct read ends the search before any locality
+// scope is searched.
+TEST_F(LocalityKeySearchTest, SmallWholeAddressScopeSetEndsTheSearch) {
+  LocalityProbe& p = Locality();
+  p.m_ui32TermSummary = 0x1;
+  p.m_bFixedScopeSetBInUse = 1;
+  p.m_fixedScopeSetB.AppendEntry(7, 12);
+  p.SearchReferenceData();
+  EXPECT_EQ(p.m_pGroupStore->SecondList().Count(), 0u);
+}
+
+// Brazil: locality keys whose every set is broad (over 1000 entries and 50
+// scopes) are too unspecific to search; one entry fewer and the street
+// group of the scope is found.
+TEST_F(LocalityKeySearchTest, BrazilDoesNotSearchBroadLocalitySets) {
+  // Each set's entries spread over 60 scopes, scope 12 among them.
+  for (const char* key : {"SAOPAULO", "RIO"}) {
+    const std::uint32_t entries = key[0] == 'S' ? 1001 : 1000;
+    std::vector<std::uint32_t> ids, subIds;
+    for (std::uint32_t i = 0; i < entries; ++i) {
+      ids.push_back(1 + i / 11);  // street records 1 to 91
+      subIds.push_back(12 + i % 60);
+    }
+    writer.AddKey(0, key, ids, subIds);
+  }
+  for (const char* key : {"SAOPAULO", "RIO"}) {
+    LocalityProbe& p = Locality(Country::kBRA);
+    p.m_tlLocalityKeys.Clear();
+    ZBRL::BitSet bits(&allocator, 128, 128, 1);
+    p.m_tlLocalityKeys.PushNew(Text(key), 0, 0, false, bits);
+    p.m_ui32TermSummary = 0x1;
+    p.SearchReferenceData();
+    ASSERT_EQ(p.m_candidateSets.FirstWordHits().Count(), 1u) << key;
+    EXPECT_EQ(p.m_pGroupStore->SecondList().Count(), key[0] == 'S' ? 0u : 1u) << key;
+  }
+}
+
+// Hong Kong, Taiwan and Macao also search numbered scopes ("1_" to "150_"
+// in Hong Kong, to "10_" in Taiwan and Macao) with the first street tokens
+// once the side sets gave no final candidate; other countries have none.
+TEST_F(LocalityKeySearchTest, NumberedScopesOfTheCityStates) {
+  writer.AddKey(0, "150_HAUPT", {4, 5}, {150, 150});
+  for (const std::int32_t country : {Country::kHKG, Country::kMAC, Country::kDEU}) {
+    LocalityProbe& p = Locality(country);
+    p.m_ui32TermSummary = 0x1;
+    p.SearchReferenceData();
+    const ReferenceWordEntryList& groups = p.m_pGroupStore->SecondList();
+    bool numbered = false;
+    for (std::uint64_t i = 0; i < groups.Count(); ++i) {
+      if (Narrow(groups[i].keyText) == "150_HAUPT") numbered = groups[i].used == 1;
+    }
+    EXPECT_EQ(numbered, country == Country::kHKG) << country;
+  }
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(ReferenceGroupExpansionTest, LocalityScopeGroupRules) {
     ReferenceIdGroups& store = *p.m_pGroupStore;
     store.m_ui64SecondListWeight = 10;
     store.m_ui32SecondListSum = c.count;
-    p.m_i32BestResultScore = c.best;
+    p.m_i32BestScore = c.best;
     ReferenceWordEntry e(&allocator);
     e.keyText = Text("SHORTKEY");
     e.tokenText = Text(c.token);

@@ -177,6 +177,43 @@ TEST_F(ReferenceGroupReadingTest, KeyGroupOfAVariantKey) {
   EXPECT_EQ(p.m_ui32SearchEffort, 4u * 4);
 }
 
+class EarlyStopProbe : public SearchProbe {
+ public:
+  using SearchProbe::SearchProbe;
+  using CountryProcessor::m_bNoEarlyStop;
+  using CountryProcessor::m_bReadAccepted;
+  using CountryProcessor::m_currentGroupIds;
+  using CountryProcessor::m_currentReference;
+  using CountryProcessor::SelectCurrentGroup;
+  using CountryProcessor::ShouldStopGroupRead;
+};
+
+// A group read ends after an accepted record with strong area matches when
+// the next pair belongs to another entry; a flagged record, a forbidden
+// early stop or the last pair of the group let the read go on.
+TEST_F(ReferenceGroupReadingTest, EarlyStopOfAGroupRead) {
+  const GroupIds two = AddGroup(2, 1);  // first ids 1 and 2
+  UseDatabase(writer, "DEU5BI.MD");
+  EarlyStopProbe p(Arguments(Country::kDEU, kProcessBatch));
+  ReferenceIdGroups& store = *p.m_pGroupStore;
+  Entry(store, 1, two);
+  p.SelectCurrentGroup(1, 0);
+  p.m_currentGroupIds.Load(store);
+  p.m_bReadAccepted = 1;
+  p.m_matchState.m_emPostalCode.m_i32Kind = 1;
+  p.m_matchState.m_rows.AppendNew();
+  ElementMatch& locality = p.m_matchState.m_rows[0].m_aMatches[kTermLocality];
+  locality.m_i32Kind = 1;
+  locality.m_i32Quality = 8;
+  EXPECT_TRUE(p.ShouldStopGroupRead(0, 2));
+  EXPECT_FALSE(p.ShouldStopGroupRead(1, 2));  // no next pair
+  p.m_currentReference.m_abFlags[1] = 1;
+  EXPECT_FALSE(p.ShouldStopGroupRead(0, 2));
+  p.m_currentReference.m_abFlags[1] = 0;
+  p.m_bNoEarlyStop = 1;
+  EXPECT_FALSE(p.ShouldStopGroupRead(0, 2));
+}
+
 TEST_F(ReferenceGroupReadingTest, PostalCodeMatchCache) {
   SearchProbe& p = Processor();
   EXPECT_EQ(p.FindCachedPostalCodeMatch(7), -1);

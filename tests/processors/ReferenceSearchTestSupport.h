@@ -26,7 +26,7 @@ class SearchProbe : public CountryProcessor {
   using CountryProcessor::m_candidateSets;
   using CountryProcessor::m_cachedPostalCodeMatches;
   using CountryProcessor::m_generalLookup;
-  using CountryProcessor::m_i32BestResultScore;
+  using CountryProcessor::m_i32BestScore;
   using CountryProcessor::m_i32MergeValue;
   using CountryProcessor::m_matchState;
   using CountryProcessor::m_pGroupStore;

@@ -30,6 +30,7 @@ class GroupProbe : public TermProbe {
   using CountryProcessor::m_tlSearchTokens;
   using CountryProcessor::m_tlWildcardTokens;
   using CountryProcessor::m_ui16PostalKeyForm;
+  using CountryProcessor::m_ui32CurrentScopeId;
   bool AddKeyGroup(const ProcessorToken& token, const UniString& scopeKey, std::uint32_t,
                    std::uint32_t, std::int32_t listKind, bool, bool needLong,
                    bool alternate) override {
@@ -158,9 +159,17 @@ TEST_F(SearchKeyGroupsTest, ScopeKeyOnceAndLocalityIdsOnce) {
   p.AddLocalityScope(4711, 3, true);
   ASSERT_GT(p.tried.size(), once);
   EXPECT_EQ(p.tried.back().substr(0, 6), "4711_|");
+  // The scope's id is the current reference's scope while its groups are
+  // added (a record read under it is filed under that locality).
+  EXPECT_EQ(p.m_ui32CurrentScopeId, 4711u);
   const std::size_t afterLocality = p.tried.size();
+  p.AddMarkedLocalityScope(815, 3, true);
+  EXPECT_EQ(p.m_ui32CurrentScopeId, 815u);
+  const std::size_t afterMarked = p.tried.size();
+  EXPECT_GT(afterMarked, afterLocality);
   p.AddLocalityScope(4711, 3, true);
-  EXPECT_EQ(p.tried.size(), afterLocality);
+  EXPECT_EQ(p.tried.size(), afterMarked);
+  EXPECT_EQ(p.m_ui32CurrentScopeId, 815u);  // a scope seen before is not taken up
   p.AddMarkedLocalityScope(4711, 3, true);
   EXPECT_EQ(p.tried.back().substr(0, 7), std::string("4711_\xA7|"));
 }
