@@ -2173,7 +2173,6 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bLeftSideOnly = 0;
   std::uint8_t m_bKeepEarlyStop = 0;
   std::uint8_t m_bSkipImproveCheck = 0;
-  std::int32_t m_i32BestResultScore = 0;
   std::int32_t m_i32CurrentLocalityIndex = -1;
   std::int32_t m_i32CurrentPostalIndex = -1;
   // The scoring options of the processor: the penalty mode (2 doubles
