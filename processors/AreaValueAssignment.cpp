@@ -199,11 +199,24 @@ void CountryProcessor::SetValueLanguage(CandidateRecord& result, const UniString
   const std::uint64_t k = c >= u'0' && c <= u'9' ? c - u'0' : 0;
   if (k == m_stLanguageChoice) m_bLanguageAssigned = 1;
   m_stAssignedLanguage = k;
-  if (m_stLanguageChoice != 0 || m_lstLanguages.empty()) return;
-  m_stLanguageCursor = (k != 0 && k - 1 < m_lstLanguages.size()) ? k - 1 : 0;
-  UniString& language = m_lstLanguages[m_stLanguageCursor];
-  const std::int32_t n = static_cast<std::int32_t>(language.GetCharLength());
-  if (n > 3) language.KeepRight(3);
+  if (m_stLanguageChoice != 0) return;
+  // Entry k of the reference data's language list ("n;XXX"), else its first
+  // entry; the entry keeps its cut ISO3 text.
+  StringList& languages = m_settings.m_lookupWordsB;
+  StringList::Node* node = languages.GetHead();
+  if (node == nullptr) return;
+  m_stLanguageCursor = 0;
+  if (k != 0 && k - 1 < m_settings.m_u64LanguageCount) {
+    StringList::Node* at = node;
+    for (std::uint64_t j = 0; j + 1 < k && at != nullptr; ++j) at = at->next;
+    if (at != nullptr) {
+      node = at;
+      m_stLanguageCursor = k - 1;
+    }
+  }
+  UniString& language = node->text;
+  if (language.GetCharLength() > 3) language.KeepRight(3);
+  result.resultTexts[kLanguageIso3].Assign(language);
   SetResultLanguageFlag(result, language);
 }
 

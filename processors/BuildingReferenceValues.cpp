@@ -274,13 +274,13 @@ void CountryProcessor::StoreReferenceSubBuilding(MatchState& state, const UniStr
       attr1 |= (tail.GetClassFlags() & CC_NON_LATIN1) ? 0x6u : 0x2u;
     }
   }
-  if (h && !tailEmpty) {
+  if (h) {
     if (!typeEmpty || !numberEmpty) {
       unitResult.m_usText1.Append(tail);
       tailEmpty = true;
     } else {
       attr3 |= 0x10u;
-      if (tail.GetUnits()[0] == u'/') {
+      if (!tailEmpty && tail.GetUnits()[0] == u'/') {
         attr3 |= 0x20u;
         DropFirstChar(tail);
       }

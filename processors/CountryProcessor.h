@@ -2383,6 +2383,17 @@ class CountryProcessor : public MatchingLibProcessor {
                          const UniString& code, std::uint64_t result, bool writeWords);
   void AssignAbbreviatedStreetWords(CandidateRecord& result, const UniString& value,
                                     const UniString& code);
+  // The primary-language parts of a level-1 street written from a language
+  // alternative, kept in lists 13 to 18 of entry `entry`; consumes the value.
+  void AssignSecondLanguageStreetWords(UniString& primaryValue, std::uint64_t entry,
+                                       CandidateRecord& result);
+  // Hooks of the street writer: the review of a post-directional written
+  // from a language alternative under PRESERVE_INPUT (the base does
+  // nothing), and whether a street-type text ends with a compass word that
+  // belongs to the post-directional (the base answers false).
+  virtual void ReviewAlternativePostDirectional(CandidateRecord& /*result*/, std::uint64_t /*entry*/,
+                                                ElementMatch& /*match*/, const UniString& /*part*/) {}
+  virtual bool EndsWithDirectionalWord(const UniString& /*text*/) const { return false; }
   // ---- Value writers of areas, delivery services, buildings, sub-buildings
   // and organisations (AreaValueAssignment.cpp, AreaReferenceValues.cpp,
   // DeliveryServiceValueAssignment.cpp, BuildingReferenceValues.cpp,
@@ -2475,9 +2486,10 @@ class CountryProcessor : public MatchingLibProcessor {
            (m_eCountry == Country::kKOR || m_bHashMarker != 0);
   }
   // Takes entry `entry` of `kind` out of `result`: its text goes to the
-  // residue, an empty entry is dropped.
+  // residue (a street's number first with `numberFirst`), an empty entry is
+  // dropped.
   bool ReleaseEntry(CandidateRecord& result, std::uint64_t entry, MatchState& state,
-                    std::int64_t kind, std::uint32_t level);
+                    std::int64_t kind, std::uint32_t level, bool numberFirst = false);
   // The allowed bits of the mask of type `n`; status 206 (and 0) for a
   // number outside the table, 206 for a mask with bits outside `allowed`.
   std::uint32_t AllowedTypeBits(ReferenceTypeMasks::Table table, std::int64_t n,
@@ -2497,9 +2509,8 @@ class CountryProcessor : public MatchingLibProcessor {
   // delivery-service words (ReadReferenceTables).
   ReferenceTypeMasks m_typeMasks;
   std::vector<UniString> m_lstDeliveryServiceWords;
-  // The languages of the country's reference data ("..ISO3" texts) and the
-  // result language state of the value writers.
-  std::vector<UniString> m_lstLanguages;
+  // The result language state of the value writers (the cursor indexes the
+  // reference data's language list, ReferenceSettings::m_lookupWordsB).
   std::uint64_t m_stLanguageCursor = 0;
   std::uint64_t m_stLanguageChoice = 0;
   std::uint64_t m_stAssignedLanguage = 0;

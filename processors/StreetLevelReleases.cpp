@@ -19,7 +19,7 @@ void CountryProcessor::PrepareResultStreetLevels(CandidateRecord& result, MatchS
   PrepareStreetLevels(result, state);
 }
 
-void CountryProcessor::ReleaseUpperStreetLevels(CandidateRecord& result, MatchState& state, bool /*flag*/) {
+void CountryProcessor::ReleaseUpperStreetLevels(CandidateRecord& result, MatchState& state, bool flag) {
   for (std::uint64_t i = 0; i < result.GetStreetCount();) {
     const std::uint32_t level = result.GetStreetLevel(i);
     if (level < 2 || level > 6) {
@@ -34,7 +34,7 @@ void CountryProcessor::ReleaseUpperStreetLevels(CandidateRecord& result, MatchSt
       state.m_aResults[1].m_i32Kind = 1;
       state.m_aResults[1].m_i32Quality = 6;
     }
-    if (!ReleaseEntry(result, i, state, kTermStreet, level)) {
+    if (!ReleaseEntry(result, i, state, kTermStreet, level, flag)) {
       street.Reset(false);
       state.m_aResults[1].Reset();
     }

@@ -11,9 +11,9 @@ namespace QV {
 // only removed. True when text was moved; false for a kind outside the
 // address elements or an entry past the list.
 bool CountryProcessor::ReleaseEntry(CandidateRecord& result, std::uint64_t entry, MatchState& state,
-                                    std::int64_t kind, std::uint32_t level) {
+                                    std::int64_t kind, std::uint32_t level, bool numberFirst) {
   if (kind < kTermStreet || kind > kTermPostalCode) return false;
-  return MoveEntryToResidue(result, entry, state, kind, static_cast<std::int64_t>(level), false);
+  return MoveEntryToResidue(result, entry, state, kind, static_cast<std::int64_t>(level), numberFirst);
 }
 
 }  // namespace QV

@@ -117,6 +117,44 @@ TEST_F(AreaValueAssignmentTest, AlternativeNameGetsOrigin5UnlessSet) {
   EXPECT_EQ(Match(0, kTermLocality).m_i32OriginCode, 0);
 }
 
+TEST_F(AreaValueAssignmentTest, FirstLevelLocalityCodeSetsTheResultLanguage) {
+  struct Case {
+    const char* code;
+    std::uint64_t choice;
+    const char* language;
+    std::int32_t flag;
+    bool assigned;
+  };
+  const Case cases[] = {
+      {"L1120", 0, "FRA", 1, false},   // language 2
+      {"L1110", 0, "DEU", 16, false},  // language 1
+      {"L1100", 0, "DEU", 16, true},   // no language: the first entry
+      {"L1150", 0, "DEU", 16, false},  // past the list: the first entry
+      {"L1120", 2, "", 0, true},       // a chosen language is kept
+  };
+  for (const Case& c : cases) {
+    Make(Country::kCHE);
+    probe->m_settings.m_lookupWordsB.Clear();
+    probe->m_settings.m_u64LanguageCount =
+        probe->m_settings.m_lookupWordsB.Split(Text("1;DEU|2;FRA"), Text("|"));
+    probe->m_stLanguageChoice = c.choice;
+    probe->m_bLanguageAssigned = 0;
+    Result().resultTexts[kLanguageIso3].Assign(Text(""));
+    Result().m_i32LanguageFlag = 0;
+    Locality("BIEL___", c.code);
+    EXPECT_EQ(Narrow(Result().resultTexts[kLanguageIso3]), c.language) << c.code;
+    EXPECT_EQ(Result().m_i32LanguageFlag, c.flag) << c.code;
+    EXPECT_EQ(probe->m_bLanguageAssigned != 0, c.assigned) << c.code;
+    EXPECT_EQ(probe->m_stAssignedLanguage, static_cast<std::uint64_t>(c.code[3] - '0')) << c.code;
+  }
+  // The entry keeps its cut ISO3 text.
+  probe->m_stLanguageChoice = 0;
+  probe->m_settings.m_lookupWordsB.Clear();
+  probe->m_settings.m_lookupWordsB.Split(Text("1;DEU|2;FRA"), Text("|"));
+  Locality("BIEL___", "L1110");
+  EXPECT_EQ(Narrow(probe->m_settings.m_lookupWordsB.GetHead()->text), "DEU");
+}
+
 TEST_F(AreaValueAssignmentTest, LevelTwoProvinceAddsTheFirstLevelEntry) {
   Province("_BAYERN_BY_", "P21");
   ASSERT_EQ(Result().provinceEntries.Count(), 2u);

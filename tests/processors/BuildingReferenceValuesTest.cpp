@@ -132,5 +132,35 @@ TEST_F(BuildingReferenceValuesTest, OrganizationLevelsAndCodes) {
   EXPECT_EQ(probe->GetStatus(), 206);
 }
 
+TEST_F(BuildingReferenceValuesTest, HongKongTrailingPartOfASubBuilding) {
+  struct Case {
+    const char* value;
+    const char* resultText;  // the sub-building result's text before
+    const char* list3;
+    const char* textAfter;
+    std::uint32_t attr1;
+    std::uint32_t attr3;
+  };
+  const Case cases[] = {
+      // A stored type or number takes the trailing part into the result's text.
+      {"FLAT_A_B_", "12", "", "12B", 0x3, 0x40000000},
+      // Without them the part stays, marked, a leading '/' removed.
+      {"__/B_", "12", "B", "12", 0x2, 0x40000030},
+      {"___", "12", "", "12", 0x0, 0x40000010},
+      // No number in the result: the part is written as it stands.
+      {"__/B_", "", "/B", "", 0x2, 0x40000000},
+  };
+  for (const Case& c : cases) {
+    Make(Country::kHKG);
+    state.m_aResults[5].m_usText1 = Text(c.resultText);
+    Unit(c.value, "U101");
+    ASSERT_EQ(Result().subBuildingEntries.Count(), 1u) << c.value;
+    EXPECT_EQ(UnitList(0, 3), c.list3) << c.value << " " << c.resultText;
+    EXPECT_EQ(Narrow(state.m_aResults[5].m_usText1), c.textAfter) << c.value << " " << c.resultText;
+    EXPECT_EQ(Result().GetSubBuildingAttr1(0), c.attr1) << c.value << " " << c.resultText;
+    EXPECT_EQ(Result().GetSubBuildingAttr3(0), c.attr3) << c.value << " " << c.resultText;
+  }
+}
+
 }  // namespace
 }  // namespace QV

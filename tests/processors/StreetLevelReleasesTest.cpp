@@ -51,6 +51,17 @@ TEST_F(StreetLevelReleasesTest, EmptyUpperStreetIsErasedAndItsMatchReset) {
   EXPECT_EQ(Match(3, kTermStreet).m_i32Quality, 0);
 }
 
+TEST_F(StreetLevelReleasesTest, TheFlagPutsTheNumberFirstInTheResidue) {
+  for (bool numberFirst : {false, true}) {
+    Make(Country::kITA);
+    Street(0x2, "VIA MILANO");
+    Result().SetStreetElementListText(0, 7, Text("12"));
+    probe->ReleaseUpperStreetLevels(Result(), state, numberFirst);
+    ASSERT_EQ(Result().residueEntries.Count(), 1u);
+    EXPECT_EQ(ResidueText(0), numberFirst ? "12 VIA MILANO" : "VIA MILANO 12");
+  }
+}
+
 TEST_F(StreetLevelReleasesTest, BritishBuildingNamedLikeTheLocality) {
   struct Case {
     std::int32_t localityQuality;

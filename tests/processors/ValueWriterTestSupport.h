@@ -17,6 +17,7 @@ class ValueWriterProbe : public CountryProcessor {
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::m_eCountry;
   using CountryProcessor::m_results;
+  using CountryProcessor::m_settings;
 };
 
 class ValueWriterFixture : public CountryProcessorFixture {
