@@ -1264,6 +1264,17 @@ class CountryProcessor : public MatchingLibProcessor {
   // better against the term's key.
   void ScoreDutchDigitWord(const SearchTerm& term, const InputTerm& input, std::int32_t& score);
   void RewriteDigitsAsLetters(UniString& word);
+  // Japanese: a two-thirds score of two three-character names that share
+  // their first and last character, and a class name "X組", are raised.
+  static void RaiseJapaneseNameScore(const UniString& termName, const UniString& inputName,
+                                     std::int32_t& score);
+  // China (ChineseSplitCandidate.cpp): once per record, a street-less input
+  // term whose text ends in the term's key and whose tail is a line of the
+  // input gives a copy of the first candidate with the head as its
+  // building and the tail as its street.
+  void AddChineseSplitCandidate(const SearchTerm& term, const InputTerm& input,
+                                std::int32_t score, std::int64_t row);
+  std::uint8_t m_bChineseSplit = 0;
   // The settings the search-term links read: the digit-start setting, the
   // processor's candidate set and the short-name mismatch mark they set;
   // the script option word of the native-key comparison.
@@ -1307,6 +1318,10 @@ class CountryProcessor : public MatchingLibProcessor {
   // The processor's street-form setting (1, 2, 4, 8 turn the keyword
   // splits of reference words off).
   std::uint32_t m_ui32StreetForm = 0;
+  // The street type the element corrections keep for the current street
+  // ("KM" makes a reference street name lose its trailing " KM"); no step
+  // sets it yet.
+  UniString m_usCurrentStreetType{m_pAllocator};
 
   // ---- Street-side search keys (StreetSideKeys.cpp) ---------------------------
   // The key hook: ComposeStreetKeys over the rows the search kinds select
@@ -2283,6 +2298,10 @@ class CountryProcessor : public MatchingLibProcessor {
   // referenced dependent locality confirms); set by no country yet.
   std::uint8_t m_bHouseNumberSwitch = 0;
   std::uint16_t m_ui16FurtherOptions = 0;
+  // The number of items of the first entry of the processor's list of
+  // alternative postal codes (0 without one); a postal code with more than
+  // one alternative is only partly confirmed. Set by no step yet.
+  std::uint64_t m_ui64AlternativePostalItems = 0;
 
   // The allotment of result records to the live saved states and the value
   // counts of their reference texts (ResultAllotment.cpp). Counts saturate;
@@ -3633,7 +3652,6 @@ class CountryProcessor : public MatchingLibProcessor {
   // their number.
   std::uint64_t CollectEntries(ZBRL::GrowableBuffer<std::uint32_t>& entries, std::uint32_t id,
                                bool firstClass, std::uint64_t room);
-  bool CollectsPostalCodeEntries() const;
   // Candidates from the first `count` collected entries.
   void BuildCandidatesFromEntries(std::uint64_t count, const ZBRL::GrowableBuffer<std::uint32_t>& entries);
   // True when a set made by candidates `bits` serves candidates whose input

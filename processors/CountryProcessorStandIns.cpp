@@ -32,9 +32,6 @@ void CountryProcessor::WriteFallbackResult() {
   m_aui32RunValues[2] = m_eProcessMode == kProcessFastCompletion ? 8 : 4;
 }
 
-// Stand-in: the term steps of "Candidate records, search keys".
-void CountryProcessor::MarkReferenceTerms() {}
-
 // The statuses of all results of the run in their final, consistent form.
 void CountryProcessor::AdjustResultStatusCodes() { FinishResultStatuses(); }
 

@@ -52,6 +52,7 @@ void InputTerm::Reset() {
   m_ui8Strength = 0;
   m_bUnitFlag = 0;
   m_i32UnitCode = 0;
+  m_bTextGroupMark = 0;
 }
 
 void InputTerm::Assign(const InputTerm& other) {
@@ -80,6 +81,7 @@ void InputTerm::Assign(const InputTerm& other) {
   m_ui8Strength = other.m_ui8Strength;
   m_bUnitFlag = other.m_bUnitFlag;
   m_i32UnitCode = other.m_i32UnitCode;
+  m_bTextGroupMark = other.m_bTextGroupMark;
 }
 
 void InputTerm::AddNameAlternative(const UniString& text) {

@@ -141,8 +141,9 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
     total += n;
     totals.Append(&total);
   }
-  // A single postal-code entry: its main set is read instead.
-  if (CollectsPostalCodeEntries() && total == 1 && (m_ui32TermSummary & kStreetSideTerms) == 0 &&
+  // A single entry and no street-side term: the main sets are rebuilt from
+  // the entry's reference text, and a single main set is read instead.
+  if (total == 1 && (m_ui32TermSummary & kStreetSideTerms) == 0 &&
       (set.entries == 1 || (m == 1 && b.Count() == 0 && c.Count() == 0))) {
     MatchElementAgainstReference(entries[0]);
     const UniString& key = m_currentReference.m_ausTexts[0];
@@ -204,12 +205,6 @@ void CountryProcessor::BuildCandidatesFromIds(const IdList& ids, bool /*flag*/) 
   }
   BuildCandidatesFromEntries(total, entries);
 }
-
-// Stand-in: the single-hit way reads its one entry as a postal-code entry,
-// and the entries collected below are the ids themselves, not the
-// postal-code entries behind them, which the store does not tell; until it
-// does, that way is not taken.
-bool CountryProcessor::CollectsPostalCodeEntries() const { return false; }
 
 // The entries of an id, at most `room` of them: an id stands for itself, one
 // entry in either class.

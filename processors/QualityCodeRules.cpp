@@ -367,8 +367,9 @@ bool CountryProcessor::ConfirmQualityCodes(MatchState& state, CandidateReference
         const bool openStreet = L.m_i32Kind == 3 && St.m_i32Quality <= 10;
         if ((flags & 0x4) == 0) {
           if ((L.m_i32Quality == 10 || L.m_i32Quality == 11) && terms(8) && secondTextEmpty) {
+            // A locality search term not made yet has no match value.
             const std::int64_t t = FindSearchTerm(kTermLocality, 0);
-            if (t >= 0 && m_searchTerms[static_cast<std::uint64_t>(t)].m_i32Score == 0) {
+            if (t < 0 || m_searchTerms[static_cast<std::uint64_t>(t)].m_i32Score == 0) {
               Confirm(L);
               return true;
             }
@@ -437,8 +438,15 @@ bool CountryProcessor::ConfirmQualityCodes(MatchState& state, CandidateReference
           // Test C.
           if (referenceIndex) {
             if (!option4 && buildingTest()) return true;
-            answered = P.m_i32Quality == 7 ? testB() : finalTest();
+            answered = P.m_i32Quality == 7 && testB();
           } else if (P.m_i32Quality == 7) {
+            // A postal code with several alternatives is confirmed only in
+            // part.
+            if (P.m_i32Score < 900000 && m_ui64AlternativePostalItems > 1 &&
+                (R < 3 || L.m_i32Quality < 10 || DL.m_i32Quality < 10 || L3.m_i32Quality < 10)) {
+              P.m_i32ResolutionCode = 5;
+              return true;
+            }
             if (!option4 && !St.m_usText.IsEmpty() && buildingTest()) return true;
             answered = testB();
           } else {

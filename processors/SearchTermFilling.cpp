@@ -231,6 +231,10 @@ void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniSt
     }
     SplitTermName(term, name);
   }
+  // A street whose kept type is the kilometre mark loses it from its name.
+  if (street && name.EndsWithAscii(" KM") && m_usCurrentStreetType.EqualsAscii("KM")) {
+    name.Truncate(Length(name) - 3);
+  }
   {
     UniString key(m_pAllocator, name);
     GetElementNormalizer().NormalizeField(NormalizedText(term), key, static_cast<std::int32_t>(kind));
@@ -263,12 +267,20 @@ void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniSt
         (m_eCountry == Country::kUSA || descriptor.FindChar(u' ', 0) >= 0)) {
       const UniString last = UniString::ConstructLastWord(descriptor);
       term.m_usQualifierText2.Assign(last);
-      if (IsCompassWord(last) && Length(last) < Length(descriptor)) {
-        descriptor.Truncate(Length(descriptor) - Length(last));
-        descriptor.TrimIfSpaced();
+      // A compass word is the trailing type, also when it is the whole
+      // descriptor.
+      if (IsCompassWord(last)) {
+        const std::int32_t keep = Length(descriptor) - Length(last);
+        if (keep > 0) {
+          descriptor.Truncate(keep);
+          descriptor.TrimIfSpaced();
+        } else {
+          EmptyText(descriptor);
+        }
         FillTermType(term, last, true);
       }
     }
+    QualifierText(term).AssignOrClear(descriptor);
     if (!descriptor.IsEmpty()) FillTermDescriptor(term, descriptor, kind, true);
   } else if (street) {
     compoundForbidden = !AllowsCompoundSplit(languageSlot);
@@ -386,7 +398,7 @@ void CountryProcessor::BuildFrenchAlternatePattern(SearchTerm& term) {
     first.Append(next);
   }
   UniString pattern(m_pAllocator), alt(m_pAllocator), key(m_pAllocator), variant(m_pAllocator);
-  BuildNamePatterns(pattern, alt, key, variant, rest, kTermStreet, 0, true);
+  BuildNamePatterns(pattern, alt, key, variant, rest, kTermStreet, term.m_i64SubKind + 1, false);
   UniString& out = term.m_usAlternatePattern;
   out.AssignOrClear(UniString());
   out.AppendAscii("_");

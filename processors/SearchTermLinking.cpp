@@ -13,6 +13,8 @@ namespace QV {
 namespace {
 
 constexpr std::int32_t kLinkExact = 1000000;
+// The class bits of the CJK scripts (Han, its groups, the Japanese marks).
+constexpr std::uint32_t kCjkClasses = 0x3C0;
 
 bool HasDigit(const UniString& text) { return (text.GetClassFlags() & CC_DIGIT) != 0; }
 
@@ -62,7 +64,34 @@ std::int32_t LettersAroundNumbers(const UniString& input, const UniString& term)
   return n;
 }
 
+bool HoldsCjk(const UniString& text) { return (text.GetClassFlags() & kCjkClasses) != 0; }
+
+bool EndsWithUnits(const UniString& text, const char16_t* units, std::uint32_t n) {
+  return text.EndsWith(UniString::ConstructFromUnitsCounted(units, n));
+}
+
 }  // namespace
+
+// Japanese names: two three-character names without digits that share their
+// first and last character and score two thirds are as good as 800,000,
+// unless the term names a block or lot (丁目, 番, 番地, 条); a two-character
+// class name "X組" at 800,000 against an input "?X組" gains 50.
+void CountryProcessor::RaiseJapaneseNameScore(const UniString& tName, const UniString& iName,
+                                              std::int32_t& s) {
+  if (s == 666666 && Length(tName) == 3 && Length(iName) == 3 && HoldsCjk(tName) &&
+      HoldsCjk(iName) && !HasDigit(tName) && !HasDigit(iName) &&
+      !EndsWithUnits(tName, u"\u4E01\u76EE", 2) && !EndsWithUnits(tName, u"\u756A", 1) &&
+      !EndsWithUnits(tName, u"\u756A\u5730", 2) && !EndsWithUnits(tName, u"\u6761", 1) &&
+      tName.CodePointAt(0) == iName.CodePointAt(0) && tName.CodePointAt(2) == iName.CodePointAt(2)) {
+    s = 800000;
+  }
+  if (s != 800000 || Length(tName) != 2) return;
+  const UniString wide = UniString::ConstructFullWidthDigits(iName);
+  if (Length(wide) == 3 && HoldsCjk(tName) && HoldsCjk(wide) && EndsWithUnits(tName, u"\u7D44", 1) &&
+      EndsWithUnits(wide, u"\u7D44", 1) && wide.CodePointAt(1) == tName.CodePointAt(0)) {
+    s += 50;
+  }
+}
 
 // The digits of a Dutch key word that stand for letters (0 O, 1 I, 2 Z,
 // 5 S, 6 G, 8 B) become those letters; the other digits stay.
@@ -168,10 +197,11 @@ bool CountryProcessor::ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_
     } else if (iKey.IsEmpty()) {
       if (!frenchRuleAllows()) continue;
     } else if (row != 0) {
+      // Keys that begin alike go on when the term's is at most three
+      // characters longer, or when the input term is the first candidate's.
       const bool close = !NormalizedText(input).IsEmpty() && FirstCharsEqual(tKey, iKey) &&
-                         Length(tKey) <= Length(iKey) + 3;
-      const bool goesOn = close || TestBit(input.m_bsCandidates, 0) ||
-                          (m_bDigitStartSetting != 0 && StartsWithDigit(iKey));
+                         (Length(tKey) <= Length(iKey) + 3 || TestBit(input.m_bsCandidates, 0));
+      const bool goesOn = close || (m_bDigitStartSetting != 0 && StartsWithDigit(iKey));
       if (!goesOn && !frenchRuleAllows()) continue;
     }
     const bool atLevel = slot == level;
@@ -224,6 +254,8 @@ bool CountryProcessor::ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_
           s = 800000;
         }
       }
+      if (m_eCountry == Country::kCHN) AddChineseSplitCandidate(term, input, s, row);
+      if (m_eCountry == Country::kJPN) RaiseJapaneseNameScore(TermText(term), TermText(input), s);
       if (m_eCountry == Country::kMEX && detail.m_ai32Counters[0] == 11) {
         s = static_cast<std::int32_t>((static_cast<std::int64_t>(s) + kLinkExact) / 2);
       }

@@ -14,14 +14,15 @@ std::int32_t SubtractClampedAtZero(std::int32_t& value, std::int32_t amount) {
 
 SearchTerm& CountryProcessor::RematchSearchTerm(std::int64_t kind, std::int64_t subKind) {
   SearchTerm& term = m_searchTerms[FindOrAddSearchTerm(kind, subKind)];
-  CandidateMatch* row = EnsureMatchRows(subKind);
-  if ((FullText(term).IsEmpty() && term.m_usKeyText.IsEmpty()) || row == nullptr || kind < 0 ||
+  if ((FullText(term).IsEmpty() && term.m_usKeyText.IsEmpty()) || kind < 0 ||
       kind >= CandidateMatch::kGroups) {
     return term;
   }
+  CandidateMatch* row = EnsureMatchRows(subKind);
+  if (row == nullptr) return term;
   ElementMatch& match = row->m_aMatches[kind];
-  // The rematch count survives the reset.
-  const std::int32_t rematched = match.m_i32ExtendedCode;
+  // The variant base of the record's code survives the reset.
+  const std::int32_t rematched = match.m_i32CountValue;
   match.Reset(false);
   if (HasCoveringInputTerm(kind, subKind, m_matchState.m_stCurrentCandidate, false)) {
     match.m_i32Kind = 1;
@@ -33,11 +34,14 @@ SearchTerm& CountryProcessor::RematchSearchTerm(std::int64_t kind, std::int64_t 
     MatchTermWords(term, kind, limit, true);
     if (term.m_i32Score <= 879999) RematchTermWithLimit(term);
   } else {
-    MatchStreetTerm(term, kTermStreet, limit, true);
+    // The main street term: a text without characters above U+00FF is
+    // scored as written in Latin letters.
+    const std::int64_t latin = FullText(term).HasCharAbove(0xFF) ? 0 : 1;
+    ScoreSearchTermAgainstInput(term, kTermStreet, latin, limit, 1, 1);
   }
   FillElementMatch(match, term, m_i32CurrentReferenceId);
   match.ClassifyScore(false);
-  match.m_i32ExtendedCode = rematched;
+  match.m_i32CountValue = rematched;
   if (term.m_i32Score < old && !FullText(term).IsEmpty()) EmptyText(FullText(term));
   return term;
 }

@@ -20,6 +20,7 @@ class RulesProbe : public RecordProbe {
   using CountryProcessor::ConfirmStatusDigits;
   using CountryProcessor::m_i32ExactEnoughOption;
   using CountryProcessor::m_ui16OutcomeOptions;
+  using CountryProcessor::m_ui64AlternativePostalItems;
 
   bool Confirm(std::int32_t firstPass = 1) {
     return ConfirmQualityCodes(m_matchState, context, extra, firstPass);
@@ -125,6 +126,75 @@ TEST_F(QualityCodeRulesTest, StatusDigitsOfAnExactLocality) {
     EXPECT_EQ(p->ConfirmStatusDigits(p->m_matchState), flags == 0x64);
     EXPECT_EQ(p->m_matchState.m_emPostalCode.m_i32ResolutionCode, flags == 0x64 ? 7 : 0);
     EXPECT_EQ(street.m_i32ResolutionCode, flags == 0x64 ? 7 : 0);
+  }
+}
+
+// A state that the earlier rules pass by: a postal code of kind 4 at
+// 800,000 with quality `postalQuality`, a weak street, nothing else.
+static void PassEarlierRules(RulesProbe& p, std::int32_t postalQuality) {
+  ElementMatch& postal = p.m_matchState.m_emPostalCode;
+  postal.m_i32Kind = 4;
+  postal.m_i32Quality = postalQuality;
+  postal.m_i32Score = 800000;
+  ElementMatch& street = p.Match(0, kTermStreet);
+  street.m_i32Kind = 2;
+  street.m_i32Quality = 4;
+  street.m_i32Score = 300000;
+}
+
+// Weak street and building where the outcome is not allowed: a matched
+// postal code with more than one alternative is held at 5; without a
+// reference index the locality then stays open, while with one a postal
+// code that is not matched gets no digit from the last weak-locality test.
+TEST_F(QualityCodeRulesTest, WeakStreetAndBuildingWithoutAllowedOutcome) {
+  struct Case {
+    std::int32_t postalQuality;
+    std::uint64_t alternatives;
+    std::int32_t referenceIndex;
+    std::int32_t postalDigit, localityDigit;
+  };
+  const Case cases[] = {
+      {7, 2, -1, 5, 0},
+      {7, 1, -1, 6, 6},  // one alternative: the weak-locality test
+      {5, 0, 3, 0, 0},   // reference index, postal code not matched
+      {5, 0, -1, 6, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.postalQuality << " " << c.alternatives << " "
+                                    << c.referenceIndex);
+    auto p = Rules();
+    PassEarlierRules(*p, c.postalQuality);
+    // The outcome is not allowed: street terms under an option that forbids
+    // them.
+    p->m_ui16OutcomeOptions = 0x10;
+    p->m_ui32TermSummary = 0x10;
+    p->m_ui64AlternativePostalItems = c.alternatives;
+    p->m_currentElementMatch.m_i32Index = c.referenceIndex;
+    p->Confirm();
+    EXPECT_EQ(p->m_matchState.m_emPostalCode.m_i32ResolutionCode, c.postalDigit);
+    EXPECT_EQ(p->Match(0, kTermLocality).m_i32ResolutionCode, c.localityDigit);
+  }
+}
+
+// A locality of quality 10 with locality, street and second-locality input
+// and the element flag 0x40: a locality search term with no match value,
+// or none at all, confirms it.
+TEST_F(QualityCodeRulesTest, UnscoredLocalityTermConfirmsTheLocality) {
+  for (const bool termMade : {false, true}) {
+    SCOPED_TRACE(termMade);
+    auto p = Rules();
+    PassEarlierRules(*p, 7);
+    p->AddInput(kTermStreet, "HAUPTSTRASSE");
+    p->AddInput(kTermLocality, "BERLIN");
+    p->AddInput(8, "BERLIN");
+    p->m_matchState.m_i32OutcomeFlags = 0x40;
+    if (termMade) p->FindOrAddSearchTerm(kTermLocality, 0);
+    ElementMatch& locality = p->Match(0, kTermLocality);
+    locality.m_i32Kind = 4;
+    locality.m_i32Quality = 10;
+    locality.m_i32Score = 900000;
+    EXPECT_TRUE(p->Confirm());
+    EXPECT_EQ(locality.m_i32ResolutionCode, 7);
   }
 }
 

@@ -99,6 +99,37 @@ TEST_F(SearchTermFillingTest, CompassWordOfATrailingDescriptorBecomesTheType) {
   EXPECT_TRUE(other.m_usTrailingQualifier.IsEmpty());
 }
 
+TEST_F(SearchTermFillingTest, ACompassWordAloneIsTheTypeAndNoDescriptor) {
+  TermProbe p(Arguments(Country::kUSA, kProcessBatch));
+  SearchTerm& term = Fill(p, "__MAIN__N");
+  EXPECT_EQ(Narrow(TermText(term)), "MAIN");
+  EXPECT_TRUE(Holds(term.m_usTrailingQualifier, "NORTH")) << Narrow(term.m_usTrailingQualifier);
+  EXPECT_TRUE(PostDescriptor(term).IsEmpty()) << Narrow(PostDescriptor(term));
+  EXPECT_TRUE(QualifierText(term).IsEmpty()) << Narrow(QualifierText(term));
+}
+
+class StreetTypeProbe : public TermProbe {
+ public:
+  using TermProbe::TermProbe;
+  using CountryProcessor::m_usCurrentStreetType;
+};
+
+TEST_F(SearchTermFillingTest, AKeptKilometreTypeCutsItFromTheStreetName) {
+  struct Case {
+    const char* kept;
+    std::int64_t kind;
+    const char* name;
+  };
+  const Case cases[] = {{"KM", kTermStreet, "RODOVIA 12"},
+                        {"", kTermStreet, "RODOVIA 12 KM"},
+                        {"KM", kTermBuilding, "RODOVIA 12 KM"}};
+  for (const Case& c : cases) {
+    StreetTypeProbe p(Arguments(Country::kITA, kProcessBatch));
+    p.m_usCurrentStreetType = Text(c.kept);
+    EXPECT_EQ(Narrow(TermText(Fill(p, "__RODOVIA 12 KM", 0, c.kind))), c.name) << c.kept;
+  }
+}
+
 TEST_F(SearchTermFillingTest, FrenchAlternatePatternOfAPlainName) {
   TermProbe p(Arguments(Country::kFRA, kProcessBatch));
   SearchTerm& term = Fill(p, "__VICTOR HUGO");

@@ -75,5 +75,44 @@ TEST_F(SingleTermRematchTest, ALowerScoreEmptiesTheFullText) {
   EXPECT_EQ(p.Match(kTermBuilding, 0).m_i32Kind, 4);
 }
 
+// The rematch keeps the match's variant base (1, 2 or 4 from the record's
+// code) and drops its level mark with the rest of the reset.
+TEST_F(SingleTermRematchTest, TheVariantBaseSurvivesTheRematch) {
+  ScoringProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.AddInput(kTermBuilding, "HAUS B", 1);
+  p.Term(kTermBuilding, 0, "HAUS A");
+  p.referenceScore = 900000;
+  ElementMatch& match = p.Match(kTermBuilding, 0);
+  match.m_i32CountValue = 4;
+  match.m_i32ExtendedCode = 1;
+  p.RematchSearchTerm(kTermBuilding, 0);
+  EXPECT_EQ(match.m_i32CountValue, 4);
+  EXPECT_EQ(match.m_i32ExtendedCode, 0);
+}
+
+// The main street term is scored as Latin when its text holds nothing above
+// U+00FF: in Russia a Latin term then passes over an input term whose name
+// is Cyrillic (here with a Latin key equal to the term's); a Cyrillic term
+// links to it.
+TEST_F(SingleTermRematchTest, TheMainStreetTermIsLatinByItsText) {
+  const UniString cyrillic =
+      UniString::ConstructFromUnitsCounted(u"\u041B\u0415\u041D\u0418\u041D\u0410", 6);
+  for (const bool latin : {true, false}) {
+    ScoringProbe p(Arguments(Country::kRUS, kProcessBatch));
+    InputTerm& input = p.AddInput(kTermStreet, "LENINA", 1);
+    SearchTerm& term = p.Term(kTermStreet, 0, "LENINA");
+    TermText(input) = cyrillic;
+    if (!latin) {
+      for (UniString* t : {&FullText(input), &NormalizedText(input), &NormalizedKey(input),
+                           &TermText(term), &FullText(term), &NormalizedText(term),
+                           &NormalizedKey(term), &term.m_usKeyText}) {
+        *t = cyrillic;
+      }
+    }
+    p.RematchSearchTerm(kTermStreet, 0);
+    EXPECT_EQ(term.IsLinked(), !latin) << latin;
+  }
+}
+
 }  // namespace
 }  // namespace QV
