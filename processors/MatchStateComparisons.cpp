@@ -3,6 +3,7 @@
 #include "processors/MatchStateComparisons.h"
 
 #include "processors/CandidateComparisonReads.h"
+#include "processors/CountryProcessor.h"
 #include "processors/InputTerm.h"
 #include "text/constants/CountryIndex.h"
 
@@ -116,6 +117,18 @@ bool IsClearlyWeakerStreet(const CandidateComparison& x, const CandidateComparis
   if (x.m_eCountry == Country::kFRA) return FrenchStreetEnding(x, y);
   if (x.m_eCountry == Country::kARE) return Quality(sy) > 9;
   return true;
+}
+
+bool CountryProcessor::IsSameMatchOutcome(const CandidateReference& r1, const MatchState& m1,
+                                          const CandidateAttributes& t1,
+                                          const CandidateReference& r2, const MatchState& m2,
+                                          const CandidateAttributes& t2) const {
+  return QV::IsSameMatchOutcome(r1, m1, t1, r2, m2, t2, HasSameStreetTerms(t1, t2, m2));
+}
+
+bool CountryProcessor::IsClearlyWeakerStreet(const CandidateComparison& x,
+                                             const CandidateComparison& y) const {
+  return QV::IsClearlyWeakerStreet(x, y, m_ui32TermSummary, m_ui32ReferenceFlags);
 }
 
 }  // namespace QV
