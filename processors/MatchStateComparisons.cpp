@@ -24,14 +24,6 @@ bool HasKindAndQuality8(const CandidateAttributes& t) {
 }
 bool Flagged(const CandidateAttributes& t) { return (t.m_ai32Values[4] & 0x1) != 0; }
 
-bool BeginsWith(const UniString& text, const UniString& prefix) {
-  if (prefix.GetUnitLength() > text.GetUnitLength()) return false;
-  for (std::uint32_t i = 0; i < prefix.GetUnitLength(); ++i) {
-    if (text.GetUnits()[i] != prefix.GetUnits()[i]) return false;
-  }
-  return true;
-}
-
 // The French ending: different last words of the two streets make x
 // weaker; equal ones only when x's term is a later part of y's.
 bool FrenchStreetEnding(const CandidateComparison& x, const CandidateComparison& y) {
@@ -48,8 +40,9 @@ bool FrenchStreetEnding(const CandidateComparison& x, const CandidateComparison&
     return false;
   }
   const UniString& name = sx->m_pInputTerm->m_usEntryText;
-  if (BeginsWith(name, x.m_pStreetTerm->m_ausTexts[1]) ||
-      !BeginsWith(name, y.m_pStreetTerm->m_ausTexts[1])) {
+  // An empty second text begins no name.
+  if (name.StartsWith(x.m_pStreetTerm->m_ausTexts[1]) ||
+      !name.StartsWith(y.m_pStreetTerm->m_ausTexts[1])) {
     return false;
   }
   return y.m_eHouseNumber != 3;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "processors/InputTerm.h"
 #include "processors/MatchStateComparisons.h"
 #include "tests/processors/CandidateComparisonTestSupport.h"
 #include "tests/processors/CountryProcessorFixture.h"
@@ -86,6 +87,45 @@ TEST(MatchStateComparisonsTest, ClearlyWeakerStreet) {
     EXPECT_EQ(IsClearlyWeakerStreet(a, b, 0xC, 0), c.weaker) << c.postalX;
     // Only with street and house-number input terms alone.
     EXPECT_FALSE(IsClearlyWeakerStreet(a, b, 0xE, 0)) << c.postalX;
+  }
+}
+
+// France: with equal last street words, x is weaker only when its term is a
+// later part of y's and the shared input name begins with y's second text
+// and not with x's; an empty second text begins no name.
+TEST(MatchStateComparisonsTest, FrenchStreetEndingReadsTheInputName) {
+  TestAllocator allocator;
+  struct Case {
+    const char* secondX;
+    const char* secondY;
+    bool weaker;
+  };
+  const Case cases[] = {
+      {"GRANDE", "PETITE", true},
+      {"PETITE", "PETITE", false},
+      {"GRANDE", "", false},
+      {"", "PETITE", true},
+  };
+  for (const Case& c : cases) {
+    ComparedCandidate x(&allocator), y(&allocator);
+    InputTerm input(&allocator);
+    input.m_usEntryText = Text("PETITE RUE DU MOULIN");
+    x.Set(0, kTermStreet, "RUE DU MOULIN", 7, 850000).m_pInputTerm = &input;
+    y.Set(0, kTermStreet, "CHEMIN DU MOULIN", 7, 930000).m_pInputTerm = &input;
+    x.state.m_emPostalCode.m_i32Quality = 7;
+    x.state.m_emPostalCode.m_i32Score = 950000;
+    y.state.m_emPostalCode.m_i32Score = 950000;
+    x.term.m_ausTexts[0] = Text("MOULIN");
+    y.term.m_ausTexts[0] = Text("DU MOULIN");
+    x.term.m_ausTexts[1] = Text(c.secondX);
+    y.term.m_ausTexts[1] = Text(c.secondY);
+    CandidateComparison a = x.Record(Country::kFRA);
+    CandidateComparison b = y.Record(Country::kFRA);
+    a.m_eLocalitySame = 1;
+    a.m_eLocality1 = 1;
+    EXPECT_EQ(IsClearlyWeakerStreet(a, b, 0xC, 0), c.weaker) << c.secondX << "/" << c.secondY;
+    b.m_eHouseNumber = 3;
+    EXPECT_FALSE(IsClearlyWeakerStreet(a, b, 0xC, 0)) << c.secondX << "/" << c.secondY;
   }
 }
 
