@@ -1,0 +1,128 @@
+// Descriptor form checks: a street-type or directional word of a reference
+// value against the word the input carried, by the preferred-descriptor
+// setting, and the storing of a street descriptor part through them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "CountryProcessorFixture.h"
+#include "processors/InputTerm.h"
+#include "processors/ResultSettingCodes.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::Narrow;
+using ProcessorTesting::Text;
+
+constexpr std::int32_t kDatabase = kPreferredDescriptorDatabase;
+constexpr std::int32_t kShort = kPreferredDescriptorShort;
+constexpr std::int32_t kPreserve = kPreferredDescriptorPreserve;
+constexpr std::int32_t kLong = kPreferredDescriptorLong;
+
+class DescriptorFormChecksTest : public ProcessorTesting::CountryProcessorFixture {
+ protected:
+  void SetUp() override {
+    AddParseCandidates(1);
+    p = std::make_unique<CountryProcessor>(Arguments(Country::kUSA, kProcessBatch));
+    match.m_pInputTerm = &input;
+  }
+  // The forms the element normaliser gives a street-type word.
+  std::pair<std::string, std::string> Forms(const char* word) {
+    UniString s(&allocator), l(&allocator), w = Text(word);
+    p->GetElementNormalizer().AbbreviateField(s, l, w, kTermStreet);
+    return {Narrow(s), Narrow(l)};
+  }
+
+  std::unique_ptr<CountryProcessor> p;
+  InputTerm input{&allocator};
+  ElementMatch match{&allocator};
+};
+
+TEST_F(DescriptorFormChecksTest, StreetTypeBySetting) {
+  // The check's premise: ST and STREET are the short and long forms.
+  ASSERT_EQ(Forms("ST"), std::make_pair(std::string("ST"), std::string("STREET")));
+  struct Case {
+    std::int32_t setting;
+    const char* part;   // the reference's spelling
+    const char* input;  // the input's street-type word
+    bool kept;
+    const char* stored;
+    bool differs;
+  };
+  const Case cases[] = {
+      {kPreserve, "St", "STREET", false, "STREET", false},  // same word: the input's spelling
+      {kPreserve, "St", "ST", false, "St", false},          // same text: the reference's spelling
+      {kPreserve, "ST", "AVENUE", true, "ST", false},       // another word
+      {kShort, "Street", "ST", true, "STREET", false},
+      {kShort, "St", "STREET", true, "ST", true},
+      {kLong, "St", "ST", true, "ST", true},
+      {kLong, "St", "STREET", true, "ST", false},
+      {kDatabase, "St", "STREET", true, "ST", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.setting) + " " + c.part + "/" + c.input);
+    result.GlobalPreferredDescriptor = c.setting;
+    input.m_usTrailingDescriptor = Text(c.input);
+    UniString text = Text(c.part);
+    bool differs = false;
+    EXPECT_EQ(p->CheckStreetTypeForm(Text(c.part), text, match, kTermStreet, differs), c.kept);
+    EXPECT_EQ(Narrow(text), c.stored);
+    EXPECT_EQ(differs, c.differs);
+  }
+}
+
+TEST_F(DescriptorFormChecksTest, NothingToCompare) {
+  result.GlobalPreferredDescriptor = kPreserve;
+  bool differs = false;
+  // No input word, a word above U+00FF, no input term: the reference stays.
+  for (const char16_t* word : {u"", u"\u0421\u0422"}) {
+    UniString w(&allocator);
+    w.AssignUnits(word, std::char_traits<char16_t>::length(word));
+    input.m_usTrailingDescriptor = w;
+    UniString text = Text("St");
+    EXPECT_TRUE(p->CheckStreetTypeForm(Text("St"), text, match, kTermStreet, differs));
+    EXPECT_EQ(Narrow(text), "St");
+  }
+  ElementMatch bare(&allocator);
+  UniString text = Text("St");
+  EXPECT_TRUE(p->CheckStreetTypeForm(Text("St"), text, bare, kTermStreet, differs));
+  EXPECT_EQ(Narrow(text), "St");
+  EXPECT_FALSE(differs);
+}
+
+TEST_F(DescriptorFormChecksTest, DescriptorPartStoredThroughTheChecks) {
+  CandidateRecord r(&allocator);
+  const std::uint64_t s = r.AddStreetEntry(1, 0, 0);
+  result.GlobalPreferredDescriptor = kPreserve;
+  input.m_usTrailingDescriptor = Text("STREET");
+  bool differs = false;
+
+  // Without the spelling check the part is stored as given.
+  std::uint32_t attr3 = 0;
+  p->m_bValueSpellingCheck = 0;
+  p->m_bCorrectionApplied = 0;
+  p->SetStreetDescriptorPart(r, s, 4, match, Text("St"), attr3, differs);
+  EXPECT_EQ(Narrow(r.GetStreetElementList(s, 4).JoinText()), "St");
+  EXPECT_EQ(attr3, 0u);
+  EXPECT_EQ(p->m_bCorrectionApplied, 0);
+
+  // With it the input's spelling replaces the reference's, attribute 3 unchanged.
+  p->m_bValueSpellingCheck = 1;
+  p->SetStreetDescriptorPart(r, s, 4, match, Text("St"), attr3, differs);
+  EXPECT_EQ(Narrow(r.GetStreetElementList(s, 4).JoinText()), "STREET");
+  EXPECT_EQ(attr3, 0u);
+  EXPECT_EQ(p->m_bCorrectionApplied, 1);
+
+  // A reference spelling that stays sets bit 0x20000000.
+  ElementMatch bare(&allocator);
+  p->SetStreetDescriptorPart(r, s, 3, bare, Text("St"), attr3, differs);
+  EXPECT_EQ(Narrow(r.GetStreetElementList(s, 3).JoinText()), "St");
+  EXPECT_EQ(attr3, 0x20000000u);
+}
+
+}  // namespace
+}  // namespace QV
