@@ -75,6 +75,36 @@ TEST_F(DescriptorFormChecksTest, StreetTypeBySetting) {
   }
 }
 
+TEST_F(DescriptorFormChecksTest, DirectionalBySetting) {
+  struct Case {
+    std::int32_t setting;
+    const char* part;
+    const char* input;  // the input's directional word
+    bool kept;
+    const char* stored;
+    bool differs;
+  };
+  const Case cases[] = {
+      {kPreserve, "Ne", "NE", false, "Ne", false},
+      {kPreserve, "NE", "NORTH EAST", false, "NORTH EAST", false},
+      // American long forms of two words also match the input written as one.
+      {kPreserve, "NE", "NORTHEAST", false, "NORTHEAST", false},
+      {kPreserve, "NE", "NORTHEASTS", true, "NE", false},
+      {kShort, "NE", "NORTH EAST", true, "NE", true},
+      {kLong, "NE", "NORTH EAST", true, "NE", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.setting) + " " + c.part + "/" + c.input);
+    result.GlobalPreferredDescriptor = c.setting;
+    input.m_usQualifierText = Text(c.input);
+    UniString text = Text(c.part);
+    bool differs = false;
+    EXPECT_EQ(p->CheckDirectionalForm(Text(c.part), text, match, kTermStreet, differs), c.kept);
+    EXPECT_EQ(Narrow(text), c.stored);
+    EXPECT_EQ(differs, c.differs);
+  }
+}
+
 TEST_F(DescriptorFormChecksTest, NothingToCompare) {
   result.GlobalPreferredDescriptor = kPreserve;
   bool differs = false;
@@ -116,6 +146,12 @@ TEST_F(DescriptorFormChecksTest, DescriptorPartStoredThroughTheChecks) {
   EXPECT_EQ(Narrow(r.GetStreetElementList(s, 4).JoinText()), "STREET");
   EXPECT_EQ(attr3, 0u);
   EXPECT_EQ(p->m_bCorrectionApplied, 1);
+
+  // Lists 5 and 6 hold directional words and go through their check.
+  input.m_usQualifierText = Text("NORTHEAST");
+  p->SetStreetDescriptorPart(r, s, 6, match, Text("NE"), attr3, differs);
+  EXPECT_EQ(Narrow(r.GetStreetElementList(s, 6).JoinText()), "NORTHEAST");
+  EXPECT_EQ(attr3, 0u);
 
   // A reference spelling that stays sets bit 0x20000000.
   ElementMatch bare(&allocator);
