@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "CountryProcessorFixture.h"
@@ -42,18 +43,20 @@ class DescriptorFormChecksTest : public ProcessorTesting::CountryProcessorFixtur
   ElementMatch match{&allocator};
 };
 
-TEST_F(DescriptorFormChecksTest, StreetTypeBySetting) {
-  // The check's premise: ST and STREET are the short and long forms.
+// One check of a reference part against the input's word, by setting.
+struct FormCase {
+  std::int32_t setting;
+  const char* part;   // the reference's spelling
+  const char* input;  // the input's word
+  bool kept;
+  const char* stored;
+  bool differs;
+};
+
+TEST_F(DescriptorFormChecksTest, StreetTypeAndDirectionalBySetting) {
+  // The checks' premise: ST and STREET are the short and long forms.
   ASSERT_EQ(Forms("ST"), std::make_pair(std::string("ST"), std::string("STREET")));
-  struct Case {
-    std::int32_t setting;
-    const char* part;   // the reference's spelling
-    const char* input;  // the input's street-type word
-    bool kept;
-    const char* stored;
-    bool differs;
-  };
-  const Case cases[] = {
+  const FormCase streetTypes[] = {
       {kPreserve, "St", "STREET", false, "STREET", false},  // same word: the input's spelling
       {kPreserve, "St", "ST", false, "St", false},          // same text: the reference's spelling
       {kPreserve, "ST", "AVENUE", true, "ST", false},       // another word
@@ -63,28 +66,7 @@ TEST_F(DescriptorFormChecksTest, StreetTypeBySetting) {
       {kLong, "St", "STREET", true, "ST", false},
       {kDatabase, "St", "STREET", true, "ST", false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.setting) + " " + c.part + "/" + c.input);
-    result.GlobalPreferredDescriptor = c.setting;
-    input.m_usTrailingDescriptor = Text(c.input);
-    UniString text = Text(c.part);
-    bool differs = false;
-    EXPECT_EQ(p->CheckStreetTypeForm(Text(c.part), text, match, kTermStreet, differs), c.kept);
-    EXPECT_EQ(Narrow(text), c.stored);
-    EXPECT_EQ(differs, c.differs);
-  }
-}
-
-TEST_F(DescriptorFormChecksTest, DirectionalBySetting) {
-  struct Case {
-    std::int32_t setting;
-    const char* part;
-    const char* input;  // the input's directional word
-    bool kept;
-    const char* stored;
-    bool differs;
-  };
-  const Case cases[] = {
+  const FormCase directionals[] = {
       {kPreserve, "Ne", "NE", false, "Ne", false},
       {kPreserve, "NE", "NORTH EAST", false, "NORTH EAST", false},
       // American long forms of two words also match the input written as one.
@@ -93,15 +75,22 @@ TEST_F(DescriptorFormChecksTest, DirectionalBySetting) {
       {kShort, "NE", "NORTH EAST", true, "NE", true},
       {kLong, "NE", "NORTH EAST", true, "NE", false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.setting) + " " + c.part + "/" + c.input);
-    result.GlobalPreferredDescriptor = c.setting;
-    input.m_usQualifierText = Text(c.input);
-    UniString text = Text(c.part);
-    bool differs = false;
-    EXPECT_EQ(p->CheckDirectionalForm(Text(c.part), text, match, kTermStreet, differs), c.kept);
-    EXPECT_EQ(Narrow(text), c.stored);
-    EXPECT_EQ(differs, c.differs);
+  for (bool directional : {false, true}) {
+    for (const FormCase& c : directional ? std::span<const FormCase>(directionals)
+                                         : std::span<const FormCase>(streetTypes)) {
+      SCOPED_TRACE(std::to_string(c.setting) + " " + c.part + "/" + c.input);
+      result.GlobalPreferredDescriptor = c.setting;
+      input.m_usTrailingDescriptor = Text(directional ? "" : c.input);
+      input.m_usQualifierText = Text(directional ? c.input : "");
+      UniString text = Text(c.part);
+      bool differs = false;
+      const bool kept = directional
+                            ? p->CheckDirectionalForm(Text(c.part), text, match, kTermStreet, differs)
+                            : p->CheckStreetTypeForm(Text(c.part), text, match, kTermStreet, differs);
+      EXPECT_EQ(kept, c.kept);
+      EXPECT_EQ(Narrow(text), c.stored);
+      EXPECT_EQ(differs, c.differs);
+    }
   }
 }
 
