@@ -2485,6 +2485,9 @@ class CountryProcessor : public MatchingLibProcessor {
   // letter (only 'a' to 'z' is raised).
   static void ApplyWordCase(UniString& text, std::uint32_t mode);
   static void SplitOffSectionWord(UniString& section, UniString& name);
+  // Taiwan and Thailand: the name's variant pattern replaced by the linked
+  // input term's own pattern text; true when the name changed.
+  bool ReplaceStreetPatternWithInput(ElementMatch& match, UniString& name);
   // Street levels 2 to 6 of a result moved into the residue, and the
   // British building that only repeats the locality (StreetLevelReleases.cpp).
   void ReleaseUpperStreetLevels(CandidateRecord& result, MatchState& state, bool flag);
@@ -2577,6 +2580,19 @@ class CountryProcessor : public MatchingLibProcessor {
   // Brings a unit word into the form of its number (base: false, word
   // unchanged; the British form drops the zeros that follow a non-digit).
   virtual bool NormalizeUnitNumber(UniString& word, const UniString& number);
+  // Comparison tests for the country hooks that skip duplicates and rank
+  // candidates (MatchStateComparisons.cpp): the free functions of
+  // MatchStateComparisons.h with the processor's hook, term summary and
+  // reference flags.
+  bool IsSameMatchOutcome(const CandidateReference& r1, const MatchState& m1,
+                          const CandidateAttributes& t1, const CandidateReference& r2,
+                          const MatchState& m2, const CandidateAttributes& t2) const;
+  bool IsClearlyWeakerStreet(const CandidateComparison& x, const CandidateComparison& y) const;
+  // Whether two street-term snapshots name one street (base: false).
+  virtual bool HasSameStreetTerms(const CandidateAttributes& /*t1*/, const CandidateAttributes& /*t2*/,
+                                  const MatchState& /*m2*/) const {
+    return false;
+  }
   void MoveUnmatchedInputToResidue(MatchState& state, std::uint64_t result);
   void ReviewElementOrder(std::uint64_t result, MatchState& state);
   void AbsorbResidueDuplicates(MatchState& state, std::uint64_t result);

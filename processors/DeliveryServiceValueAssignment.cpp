@@ -47,11 +47,12 @@ void CountryProcessor::AssignDeliveryServiceWords(MatchState& state, const UniSt
     while (state.m_rows.Count() < level) state.m_rows.AppendNew();
     state.m_rows[level - 1].m_aMatches[kTermDeliveryService].m_i32OriginCode = 15;
   }
-  if (state.m_rows.Count() == 0) state.m_rows.AppendNew();
-  const ElementMatch& first = state.m_rows[0].m_aMatches[kTermDeliveryService];
-  UniString word(first.m_usText);
-  if (entry == 0 && (first.m_i32Quality == 4 || first.m_i32Quality == 13) && FindDeliveryServiceWord(word)) {
-    value.Assign(word);
+  // The word the input matched at level 1; a state without rows has none
+  // and keeps its rows.
+  const ElementMatch* first = state.MatchAt(0, kTermDeliveryService);
+  if (entry == 0 && first != nullptr && (first->m_i32Quality == 4 || first->m_i32Quality == 13)) {
+    UniString word(first->m_usText);
+    if (FindDeliveryServiceWord(word)) value.Assign(word);
   }
   result.SetDeliveryServiceElementListText(entry, 1, value);
   result.SetDeliveryServiceElementListText(entry, 0, UniString(m_pAllocator));

@@ -3,6 +3,7 @@
 #include "processors/MatchStateComparisons.h"
 
 #include "processors/CandidateComparisonReads.h"
+#include "processors/CountryProcessor.h"
 #include "processors/InputTerm.h"
 #include "text/constants/CountryIndex.h"
 
@@ -23,14 +24,6 @@ bool HasKindAndQuality8(const CandidateAttributes& t) {
 }
 bool Flagged(const CandidateAttributes& t) { return (t.m_ai32Values[4] & 0x1) != 0; }
 
-bool BeginsWith(const UniString& text, const UniString& prefix) {
-  if (prefix.GetUnitLength() > text.GetUnitLength()) return false;
-  for (std::uint32_t i = 0; i < prefix.GetUnitLength(); ++i) {
-    if (text.GetUnits()[i] != prefix.GetUnits()[i]) return false;
-  }
-  return true;
-}
-
 // The French ending: different last words of the two streets make x
 // weaker; equal ones only when x's term is a later part of y's.
 bool FrenchStreetEnding(const CandidateComparison& x, const CandidateComparison& y) {
@@ -47,8 +40,9 @@ bool FrenchStreetEnding(const CandidateComparison& x, const CandidateComparison&
     return false;
   }
   const UniString& name = sx->m_pInputTerm->m_usEntryText;
-  if (BeginsWith(name, x.m_pStreetTerm->m_ausTexts[1]) ||
-      !BeginsWith(name, y.m_pStreetTerm->m_ausTexts[1])) {
+  // An empty second text begins no name.
+  if (name.StartsWith(x.m_pStreetTerm->m_ausTexts[1]) ||
+      !name.StartsWith(y.m_pStreetTerm->m_ausTexts[1])) {
     return false;
   }
   return y.m_eHouseNumber != 3;
@@ -116,6 +110,18 @@ bool IsClearlyWeakerStreet(const CandidateComparison& x, const CandidateComparis
   if (x.m_eCountry == Country::kFRA) return FrenchStreetEnding(x, y);
   if (x.m_eCountry == Country::kARE) return Quality(sy) > 9;
   return true;
+}
+
+bool CountryProcessor::IsSameMatchOutcome(const CandidateReference& r1, const MatchState& m1,
+                                          const CandidateAttributes& t1,
+                                          const CandidateReference& r2, const MatchState& m2,
+                                          const CandidateAttributes& t2) const {
+  return QV::IsSameMatchOutcome(r1, m1, t1, r2, m2, t2, HasSameStreetTerms(t1, t2, m2));
+}
+
+bool CountryProcessor::IsClearlyWeakerStreet(const CandidateComparison& x,
+                                             const CandidateComparison& y) const {
+  return QV::IsClearlyWeakerStreet(x, y, m_ui32TermSummary, m_ui32ReferenceFlags);
 }
 
 }  // namespace QV

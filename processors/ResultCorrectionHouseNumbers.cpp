@@ -106,15 +106,15 @@ void CountryProcessor::CorrectHouseNumber(CandidateRecord& result, const Candida
   } else if (m_eCountry == Country::kBRA && n > 1 && !IsAsciiDigit(CharAt(N, 0))) {
     UniString S = Upper(StreetTextOf(&result, b));
     UniString W = UniString::TakeLastWord(S);
-    UniString compact(N);
-    if (HoldsBlank(compact)) RemoveAllAscii(compact, " ");
-    if (W.HasSameUnits(compact)) {
+    // The later checks see the number without its blanks too.
+    if (HoldsBlank(N)) RemoveAllAscii(N, " ");
+    if (W.HasSameUnits(N)) {
       drop();
       return;
     }
     if (HoldsBlank(S)) {
       W.Append(LastWordOf(S));
-      if (W.HasSameUnits(compact)) {
+      if (W.HasSameUnits(N)) {
         drop();
         return;
       }

@@ -14,7 +14,7 @@ void CountryProcessor::MakeMatchPerfect(ElementMatch* match, MatchState& state) 
   match->m_i32Quality = 13;
   match->m_i32Score = kExactScore;
   if (ResultLevel() != 1) return;
-  state.m_i32Score = ComputeCandidateScore(state, false, m_ui32CandidateOptions);
+  state.m_i32Score = ComputeCandidateScore(state, false, m_ui32ScoreOptions);
   if (state.m_i32Score == kExactScore) SetResultLevel(0);
 }
 

@@ -1,7 +1,8 @@
 // Street-name word corrections: the fused German street-type ending of a
 // name ("STR", "STR.", "STRASSE", "STRAßE") flagged and, under
 // PRESERVE_INPUT, replaced by the ending the input used, cased like the
-// reference; and the Taiwanese section text split off a name.
+// reference; the Taiwanese section text split off a name; and, for Taiwan
+// and Thailand, the name's variant pattern replaced by the input's.
 
 #include "processors/CountryProcessor.h"
 
@@ -12,6 +13,7 @@
 #include "processors/InputTerm.h"
 #include "processors/TermKeyRoles.h"
 #include "processors/TermTextRoles.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
@@ -101,6 +103,37 @@ void CountryProcessor::SplitOffSectionWord(UniString& section, UniString& name) 
     return;
   }
   section.AssignOrClear(UniString(section.GetAllocator()));
+}
+
+bool CountryProcessor::ReplaceStreetPatternWithInput(ElementMatch& match, UniString& name) {
+  const bool taiwan = m_eCountry == Country::kTWN;
+  if (!taiwan && m_eCountry != Country::kTHA) return false;
+  // The code of the way the linked term was matched.
+  const std::int32_t code = match.m_mfMatch.m_ai32Counters[4];
+  if (match.m_pInputTerm == nullptr || (code != 2 && code != 15)) return false;
+  const UniString& input = taiwan ? match.m_pInputTerm->m_usPattern1 : match.m_pInputTerm->m_usPattern2;
+  if (input.IsEmpty()) return false;
+  UniString first(m_pAllocator), second(m_pAllocator);
+  m_wordContext.ExtractNumbers(name, first, second);
+  const UniString& pattern = taiwan ? first : second;
+  if (pattern.IsEmpty()) return false;
+  std::int32_t at = name.Find(pattern, 0);
+  // A pattern the name does not spell as such (a number word read as
+  // digits) leaves the name alone.
+  if (at < 0) return false;
+  if (!taiwan) {
+    const std::int32_t later = name.Find(pattern, at + 2);
+    if (later >= 0) at = later;
+  }
+  UniString out = UniString::ConstructLeft(name, at);
+  out.Append(input);
+  out.Append(UniString::ConstructSubstring(name, at + static_cast<std::int32_t>(pattern.GetCharLength()), -1));
+  name.Assign(out);
+  if (match.m_i32Quality > 11 && code == 2) {
+    match.m_i32Kind = 5;
+    match.m_i32Quality = 9;
+  }
+  return true;
 }
 
 }  // namespace QV

@@ -69,6 +69,15 @@ TEST_F(DeliveryServiceValueAssignmentTest, TypeMasksLevelsAndInvalidCodes) {
   }
 }
 
+// A state without level rows has no matched word and gets no row from the
+// writer: the value is stored as given.
+TEST_F(DeliveryServiceValueAssignmentTest, StateWithoutRowsKeepsItsRows) {
+  MatchState bare(&allocator);
+  probe->AssignDeliveryServiceWords(bare, Text("Po Box 12"), Text("D101"), 0);
+  EXPECT_EQ(bare.m_rows.Count(), 0u);
+  EXPECT_EQ(List1(0), "Po Box 12");
+}
+
 TEST_F(DeliveryServiceValueAssignmentTest, WordLookUpTakesTheListSpelling) {
   UniString text = Text("gpo box");
   EXPECT_TRUE(probe->FindDeliveryServiceWord(text));

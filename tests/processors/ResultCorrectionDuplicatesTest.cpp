@@ -189,5 +189,50 @@ TEST_F(DuplicateCorrectionTest, BritishBuildingWordEndingTheSubBuilding) {
   EXPECT_EQ(Match(1, kTermBuilding).m_i32Quality, 7);
 }
 
+// A level-2 building given at the first level with letters and digits in
+// its text takes the first building's number part away.
+TEST_F(DuplicateCorrectionTest, FirstBuildingPartGivenWithTheSecondBuilding) {
+  struct Case {
+    const char* name;
+    std::int64_t termRow;
+    std::int64_t slot;
+    const char* text;
+    bool secondBuilding;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"given at the first level", 2, 1, "BLOCK 7A", true, true},
+      {"linked to another row", 3, 1, "BLOCK 7A", true, false},
+      {"given at the second level", 2, 2, "BLOCK 7A", true, false},
+      {"no digits", 2, 1, "BLOCK A", true, false},
+      {"no letters", 2, 1, "7", true, false},
+      {"no second building", 2, 1, "BLOCK 7A", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = Make(Country::kSGP);
+    result.Clear();
+    state.Reset();
+    const std::uint64_t b = AddBuilding(1, "TOWER", "7");
+    if (c.secondBuilding) AddBuilding(2, "BLOCK", "7A");
+    ElementMatch& upper = Match(2, kTermBuilding);
+    upper.m_i64InputTermRow = c.termRow;
+    upper.m_usText = Text(c.text);
+    LinkTerm(upper, c.text).m_i64Level = c.slot;
+    p->DropFirstBuildingPart(result, state);
+    EXPECT_EQ(result.GetBuildingPartCount(b), c.removed ? 0u : 1u);
+  }
+  // A state with one level row only: nothing.
+  auto p = Make(Country::kSGP);
+  result.Clear();
+  state.Reset();
+  state.ClearRows();
+  const std::uint64_t b = AddBuilding(1, "TOWER", "7");
+  AddBuilding(2, "BLOCK", "7A");
+  Match(1, kTermBuilding);
+  p->DropFirstBuildingPart(result, state);
+  EXPECT_EQ(result.GetBuildingPartCount(b), 1u);
+}
+
 }  // namespace
 }  // namespace QV

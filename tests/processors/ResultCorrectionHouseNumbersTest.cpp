@@ -49,6 +49,9 @@ TEST_F(HouseNumberCorrectionTest, CasesOfTheNumber) {
       {"exact street keeps the letter", Country::kGBR, "B AVENUE", "12 B", "", 13, "B AVENUE", "12 B", ""},
       {"second character no blank", Country::kGBR, "BROADWAY", "12 B", "", 7, "BROADWAY", "12 B", ""},
       {"Brazilian number from the street end", Country::kBRA, "RUA X 12 A", "A12", "", 7, "RUA X 12 A", "-", ""},
+      // The blanks the Brazilian form takes out of the number stay out for the source check.
+      {"Brazilian number without blanks", Country::kBRA, "RUA XA12", "A 12", "", 7, "RUA", "-", ""},
+      {"other countries keep the blank", Country::kGBR, "RUA XA12", "A 12", "", 7, "RUA", "A 12", ""},
       {"prefix repeats the last word", Country::kGBR, "MAIN STREET", "5", "street", 7, "MAIN STREET", "5", ""},
       {"prefix before a numbered end", Country::kGBR, "MAIN STREET 9", "5", "STREET", 7, "MAIN STREET 9", "5", ""},
       {"source carries the number", Country::kGBR, "ELM ROAD 5", "5", "", 7, "ELM ROAD 5", "5", ""},

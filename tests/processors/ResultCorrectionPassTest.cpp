@@ -90,5 +90,33 @@ TEST_F(CorrectionPassTest, CountryStepsRunOnlyForTheirCountries) {
   }
 }
 
+class ScoreOptionProbe : public CorrectionProbe {
+ public:
+  using CorrectionProbe::CorrectionProbe;
+  using CountryProcessor::m_ui32CandidateOptions;
+  using CountryProcessor::m_ui32ScoreOptions;
+};
+
+// At result level 1 a match made perfect rescores the state with the
+// reference data's score options, not the candidate options.
+TEST_F(CorrectionPassTest, PerfectMatchRescoresWithTheScoreOptions) {
+  AddParseCandidates(1);
+  auto p = std::make_unique<ScoreOptionProbe>(Arguments(Country::kJPN, kProcessBatch));
+  p->m_ui32TermSummary = 0x50;  // a locality and a street term
+  p->m_ui32ScoreOptions = 0x4;
+  p->m_ui32CandidateOptions = 0;
+  SetMatch(1, kTermStreet, 4, 7);
+  Match(1, kTermStreet).m_i32Score = 500000;
+  SetMatch(1, kTermLocality, 6, 13);
+  Match(1, kTermLocality).m_i32Score = 1000000;
+  p->SetResultLevel(1);
+  p->MakeMatchPerfect(&Match(1, kTermBuilding), state);
+  const std::int32_t score = state.m_i32Score;
+  EXPECT_EQ(Match(1, kTermBuilding).m_i32Quality, 13);
+  EXPECT_EQ(score, p->ComputeCandidateScore(state, false, 0x4));
+  EXPECT_NE(score, p->ComputeCandidateScore(state, false, 0));
+  EXPECT_EQ(p->ResultLevel(), 1);  // not a perfect total
+}
+
 }  // namespace
 }  // namespace QV

@@ -1,6 +1,6 @@
 // Street-name word corrections: the German street-type ending of a name
-// and its flags, the case of a replaced ending, and the Taiwanese section
-// text.
+// and its flags, the case of a replaced ending, the Taiwanese section
+// text, and the Taiwanese and Thai name patterns replaced by the input's.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@ using ProcessorTesting::Narrow;
 using ProcessorTesting::Text;
 using ProcessorTesting::UnitsOf;
 using ProcessorTesting::ValueWriterFixture;
+using ProcessorTesting::ValueWriterProbe;
 using ProcessorTesting::Wide;
 
 constexpr std::int32_t kShort = ValueCode(NameValue(kGlobalPreferredDescriptorNamesList, "SHORT"));
@@ -146,6 +147,55 @@ TEST_F(StreetNameWordCorrectionsTest, SectionTextBeforeTheFirstComma) {
     EXPECT_EQ(Narrow(section), c.section) << c.name;
     EXPECT_EQ(Narrow(name), c.rest) << c.name;
   }
+}
+
+// The number pattern of a Taiwanese or Thai name is replaced by the
+// pattern of the linked input term (the first pattern for Taiwan, the
+// second for Thailand, whose later occurrence wins); an exact match of code
+// 2 is lowered to kind 5, quality 9.
+TEST_F(StreetNameWordCorrectionsTest, NamePatternReplacedByTheInputs) {
+  struct Case {
+    std::int32_t country;
+    std::int32_t code;
+    std::int32_t quality;
+    const char* pattern;  // the input term's pattern of the country
+    const char* name;
+    bool changed;
+    const char* stored;
+    std::int32_t kind;
+    std::int32_t wantQuality;
+  };
+  const Case cases[] = {
+      {Country::kTWN, 2, 13, "25-1", "ZHONGSHAN LANE 25", true, "ZHONGSHAN LANE 25-1", 5, 9},
+      {Country::kTWN, 15, 12, "25-1", "ZHONGSHAN LANE 25", true, "ZHONGSHAN LANE 25-1", 6, 12},
+      {Country::kTHA, 2, 7, "12/1", "SOI 12 SUKHUMVIT 12", true, "SOI 12 SUKHUMVIT 12/1", 6, 7},
+      {Country::kTWN, 3, 13, "25-1", "ZHONGSHAN LANE 25", false, "ZHONGSHAN LANE 25", 6, 13},
+      {Country::kTWN, 2, 13, "", "ZHONGSHAN LANE 25", false, "ZHONGSHAN LANE 25", 6, 13},
+      {Country::kTHA, 2, 13, "12/1", "SUKHUMVIT", false, "SUKHUMVIT", 6, 13},
+      {Country::kDEU, 2, 13, "25-1", "HAUPTSTRASSE 25", false, "HAUPTSTRASSE 25", 6, 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.country) + " " + c.name);
+    auto p = std::make_unique<ValueWriterProbe>(Arguments(c.country, kProcessBatch));
+    InputTerm term(&allocator);
+    (c.country == Country::kTHA ? term.m_usPattern2 : term.m_usPattern1) = Text(c.pattern);
+    ElementMatch match(&allocator);
+    match.m_pInputTerm = &term;
+    match.m_mfMatch.m_ai32Counters[4] = c.code;
+    match.m_i32Kind = 6;
+    match.m_i32Quality = c.quality;
+    UniString name = Text(c.name);
+    EXPECT_EQ(p->ReplaceStreetPatternWithInput(match, name), c.changed);
+    EXPECT_EQ(Narrow(name), c.stored);
+    EXPECT_EQ(match.m_i32Kind, c.kind);
+    EXPECT_EQ(match.m_i32Quality, c.wantQuality);
+  }
+  // Without an input term nothing is replaced.
+  auto p = std::make_unique<ValueWriterProbe>(Arguments(Country::kTWN, kProcessBatch));
+  ElementMatch bare(&allocator);
+  bare.m_mfMatch.m_ai32Counters[4] = 2;
+  UniString name = Text("ZHONGSHAN LANE 25");
+  EXPECT_FALSE(p->ReplaceStreetPatternWithInput(bare, name));
 }
 
 }  // namespace
