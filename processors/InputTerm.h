@@ -93,6 +93,11 @@ class InputTerm : public TermBase {
   // No step sets them yet.
   std::uint8_t m_bUnitFlag = 0;
   std::int32_t m_i32UnitCode = 0;
+  // The term's flag word (0x4: the term stands for a longer street than
+  // its text shows) and its length value, which the complete-locality test
+  // compares with a fair street's text. No step sets them yet.
+  std::uint32_t m_ui32TermFlags = 0;
+  std::int32_t m_i32LengthValue = 0;
 };
 
 }  // namespace QV
