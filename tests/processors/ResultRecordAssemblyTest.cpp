@@ -18,7 +18,6 @@ class AssemblyProbe : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::ArrangeResultLevels;
-  using CountryProcessor::m_bSubBuildingTriples;
   using CountryProcessor::m_inputTermRows;
   using CountryProcessor::m_results;
   using CountryProcessor::ReviewMatchCoverage;
@@ -183,8 +182,7 @@ TEST_F(ResultRecordAssemblyTest, SubBuildingTriplesFillThreeLevels) {
   for (const bool triples : {true, false}) {
     state.Reset();
     parseCandidates.Clear();
-    auto p = Make(Country::kESP);
-    p->m_bSubBuildingTriples = 1;
+    auto p = Make(Country::kESP);  // Spanish data carries triples
     reference.m_bSubBuildingTriples = triples ? 1 : 0;
     while (state.m_rows.Count() < 3) state.m_rows.AppendNew();
     const char* texts[3] = {"2", "B", "7"};
