@@ -136,10 +136,10 @@ bool CountryProcessor::SplitDeliveryServiceText(const UniString& text, UniString
   UniString word = UniString::ConstructLeft(keyword, p);
   std::uint32_t entry = 0;
   UniString probe(word);
-  bool isWord = (LookupWordClass(probe, country, false, entry) & kDeliveryServiceClass) != 0;
+  bool isWord = (LookupWordClass(probe, country, true, entry) & kDeliveryServiceClass) != 0;
   if (!isWord) {
     probe.Assign(word);
-    isWord = (LookupWordClass(probe, Country::kUSA, false, entry) & kDeliveryServiceClass) != 0;
+    isWord = (LookupWordClass(probe, Country::kUSA, true, entry) & kDeliveryServiceClass) != 0;
   }
   if (!isWord) return false;
   rest = UniString::ConstructSubstring(keyword, p + 1, -1);
@@ -299,15 +299,12 @@ void CountryProcessor::CompleteCandidateElements(CandidateRecord& c) {
          country == Country::kNZL || country == Country::kUSA) &&
         c.GetStreetElementList(s1, 3).IsEmpty() && c.GetStreetElementList(s1, 4).IsEmpty()) {
       b = c.GetStreetElementList(s1, 2).JoinText();
-      bool whole = false;
-      bool test = false;
-      if (b.IsEmpty()) {
-        c.AddressRecord::GetStreetText(s1, b, false, false);
-        whole = test = HasBlank(b);
-      } else {
-        test = HasBlank(b);
-      }
-      if (test) {
+      // A name of its own is only tested; the street's whole text is tested
+      // when it holds a blank and then taken as the name.
+      const bool fromStreetText = b.IsEmpty();
+      if (fromStreetText) c.AddressRecord::GetStreetText(s1, b, false, false);
+      const bool whole = fromStreetText && HasBlank(b);
+      if (HasBlank(b)) {
         UniString type = LastWord(b);
         UpperCaseIfNeeded(type);
         if (IsElementKeyword(type, country, 1, true)) {
@@ -318,7 +315,7 @@ void CountryProcessor::CompleteCandidateElements(CandidateRecord& c) {
           c.GetStreetElementList(s1, 0).Clear();
         }
       }
-      if ((whole || !test) && c.GetStreetElementList(s1, 0).Count() != 0 && !b.IsEmpty()) {
+      if (fromStreetText && c.GetStreetElementList(s1, 0).Count() != 0) {
         c.SetStreetElementListText(s1, 2, b);
         c.GetStreetElementList(s1, 0).Clear();
       }

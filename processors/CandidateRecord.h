@@ -88,7 +88,9 @@ class CandidateRecord : public AddressRecord {
         m_i64SourceIndex(source.m_i64SourceIndex),
         m_bPreferredSource(source.m_bPreferredSource),
         m_usHintScore(allocator, source.m_usHintScore),
-        m_bParsed(source.m_bParsed) {
+        m_bParsed(source.m_bParsed),
+        m_ui32AddressType(source.m_ui32AddressType),
+        m_i32RecordKind(source.m_i32RecordKind) {
     for (int i = 0; i < 6; ++i) m_abState[i] = source.m_abState[i];
     m_secondStatusCodes.Assign(source.m_secondStatusCodes);
   }
@@ -455,6 +457,11 @@ class CandidateRecord : public AddressRecord {
   // The result's second status record: the processor's own status codes,
   // kept when the best result's codes are settled.
   ElementStatusCodes m_secondStatusCodes{GetAllocator()};
+  // The record's address-type value and record-kind value: a candidate of a
+  // non-zero kind hands its address type to the result copied from it. No
+  // step sets them yet; copies keep both.
+  std::uint32_t m_ui32AddressType = 0;
+  std::int32_t m_i32RecordKind = 0;
 };
 
 // The comparator of candidate lists sorted by street text (QuickSort over

@@ -30,10 +30,14 @@ CandidateReference::CandidateReference(ZBRL::Allocator* allocator,
       m_texts(allocator, source.m_texts),
       m_bsCompared(allocator, source.m_bsCompared) {
   std::memcpy(m_abFlags, source.m_abFlags, sizeof m_abFlags);
+  m_bSubBuildingTriples = source.m_bSubBuildingTriples;
+  m_bClearSubBuilding = source.m_bClearSubBuilding;
+  m_bOrganizationFlag = source.m_bOrganizationFlag;
   std::memcpy(m_abFixedResults, source.m_abFixedResults, sizeof m_abFixedResults);
   m_bMatchDropped = source.m_bMatchDropped;
   m_bKeepSubBuildingResults = source.m_bKeepSubBuildingResults;
   std::memcpy(m_abMarkedGroups, source.m_abMarkedGroups, sizeof m_abMarkedGroups);
+  m_bNoBuildingEntries = source.m_bNoBuildingEntries;
 }
 
 void CandidateReference::Assign(const CandidateReference& source) {
@@ -53,6 +57,7 @@ void CandidateReference::Assign(const CandidateReference& source) {
   m_bMatchDropped = source.m_bMatchDropped;
   m_bKeepSubBuildingResults = source.m_bKeepSubBuildingResults;
   std::memcpy(m_abMarkedGroups, source.m_abMarkedGroups, sizeof m_abMarkedGroups);
+  m_bNoBuildingEntries = source.m_bNoBuildingEntries;
 }
 
 }  // namespace QV

@@ -66,6 +66,10 @@ struct CandidateReference {
   // Per element result: set when the element's reference text holds marked
   // groups (U+00AC-delimited alternatives, each counted as one value).
   std::uint8_t m_abMarkedGroups[8] = {};
+  // Set when the reference record holds no building entries (read by the
+  // British building test of the complete-locality result; no step sets it
+  // yet).
+  std::uint8_t m_bNoBuildingEntries = 0;
 };
 
 using CandidateReferenceArray = RecordArray<CandidateReference>;

@@ -89,6 +89,9 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
   const std::int32_t c = m_eCountry;
   m_bSplitSearchTermWords =
       c == Country::kSGP || c == Country::kHKG || c == Country::kIRL || c == Country::kUSA;
+  // Spanish reference data carries its sub-buildings as triples (the value
+  // of slot 5 holds those of slots 5, 6 and 7).
+  m_bSubBuildingTriples = c == Country::kESP ? 1 : 0;
   ResetMatchContext();
 }
 

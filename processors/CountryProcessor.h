@@ -3123,6 +3123,13 @@ class CountryProcessor : public MatchingLibProcessor {
   void ReviewLocalityOrder(const CandidateRecord& result, MatchState& state);
   void ReviewLevelOrder(MatchState& state, std::uint64_t p1, std::uint64_t p2, std::int64_t kind,
                         std::uint32_t o1, std::uint32_t o2);
+  void ReviewOtherKindMatch(MatchState& state, std::int64_t kind, ElementMatch& match);
+  // The country's two list-marking switches of the reference settings: in
+  // a FASTCOMPLETION run cut at the result limit they mark the unconfirmed
+  // element matches (first) and element results (second) with origin 12.
+  // No step sets them yet.
+  std::uint8_t m_bFirstListMarking = 0;
+  std::uint8_t m_bSecondListMarking = 0;
   // Result language (ResultLanguageChoice.cpp): language entry `choice`
   // (1-based) of the country's list written into `result`.
   void ApplyResultLanguage(CandidateRecord& result, std::uint64_t choice);
@@ -3217,14 +3224,15 @@ class CountryProcessor : public MatchingLibProcessor {
   // was linked to an input term none of whose keys equals its own; bit k
   // softens the kind-k matches (k = 0, 1) of every level; the reference
   // data's level setting (compared with 5); the run is on the address-code
-  // path, and the entry counts of that path and of the look-up buffer.
+  // path, and the number of reference entries that path's look-up found
+  // (off that path the conflict step counts the entries of the group
+  // store's entry list instead).
   std::uint8_t m_bReferenceNumberLookup = 0;
   std::uint8_t m_bTermKeyMismatch = 0;
   std::uint32_t m_ui32DropElementMask = 0;
   std::uint16_t m_usDataLevelSetting = 0;
   std::uint8_t m_bOnAddressCodePath = 0;
   std::uint64_t m_stCodeEntryCount = 0;
-  std::uint64_t m_stLookupEntryCount = 0;
   // The delivery-service word of a result without coded values
   // (ReferenceWordAssignment.cpp).
   void AssignFallbackDeliveryServiceWord(CandidateRecord& result);

@@ -218,7 +218,11 @@ void CountryProcessor::DropLevelMatchesByTermFlags(MatchState& s) {
     return;
   }
   if (flags == 16 && m_eCountry == Country::kGBR) {
-    const std::uint64_t entries = m_bOnAddressCodePath != 0 ? m_stCodeEntryCount : m_stLookupEntryCount;
+    // The entries the address-code look-up found, or else those the
+    // reference look-up holds in its entry list.
+    const std::uint64_t entries = m_bOnAddressCodePath != 0 ? m_stCodeEntryCount
+                                  : m_pGroupStore != nullptr ? m_pGroupStore->FirstList().Count()
+                                                             : 0;
     if (!hold && (m_usDataLevelSetting <= 5 || entries > 2)) {
       DropWeakLevelMatches();
     } else if (KindAt(s, 0, kTermOrganization) != 0) {

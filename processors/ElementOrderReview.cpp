@@ -18,6 +18,7 @@ constexpr std::uint32_t kLocalityLineOrigin = 32;
 constexpr std::uint32_t kOrganizationFieldL1 = 0x4000;
 constexpr std::int32_t kWrongOrder = 7;
 constexpr std::int32_t kOtherField = 8;
+constexpr std::int32_t kListed = 12;
 
 // The fielded code of each element kind 0-4.
 constexpr std::uint32_t kOwnField[5] = {0x100, 0x1000, 0x400, 0x800, 0x2000};
@@ -147,31 +148,54 @@ void CountryProcessor::ReviewElementOrder(std::uint64_t n, MatchState& state) {
          [&](std::uint64_t i) { return r.GetOrganizationLevel(i) <= 3 ? r.GetOrganizationLevel(i) : 0u; },
          [&](std::uint64_t i) { return r.GetOrganizationTokenInfo1(i); },
          [&](std::uint64_t i) { return r.GetOrganizationTokenInfo3(i); });
-  // Matches made through the input term of another element kind.
+  // Matches made through the input term of another element kind; in a
+  // FASTCOMPLETION run cut at the result limit, the countries that ask for
+  // it mark their unconfirmed elements (origin 12).
+  const bool listMarking = m_pYesNoResult != nullptr && *m_pYesNoResult &&
+                           m_eProcessMode == kProcessFastCompletion;
+  auto markListed = [&](std::int64_t k, ElementMatch& m) {
+    if (listMarking && m_bFirstListMarking != 0 && k <= kTermOrganization && m.m_i32Quality == 8 &&
+        m.m_i32OriginCode == 0) {
+      m.m_i32OriginCode = kListed;
+    }
+  };
   for (std::uint64_t row = 0; row < state.m_rows.Count(); ++row) {
     for (std::int64_t k = 0; k < CandidateMatch::kGroups; ++k) {
       ElementMatch& m = state.m_rows[row].m_aMatches[k];
-      if (m.m_i32OriginCode != 0) continue;
-      const std::int64_t c = m.m_i64InputTermRow;
-      if (c < 0 || c > 6 || c == k || !HasInputElement(c)) continue;
-      m.m_i32OriginCode = kOtherField;
-      const InputTerm* term = m.m_pInputTerm;
-      if (m.m_bLocked != 0) {
-        m.m_i32Kind = 6;
-        m.m_i32Quality = 13;
-      } else if (term == nullptr || !term->m_usEntryText.HasSameUnits(m.m_usText)) {
-        if (m.m_i32Quality == 8) m.m_i32Quality = 7;
-      } else {
-        m.m_i32Kind = 6;
-        m.m_i32Quality = 13;
-        const std::int64_t j = term->m_i64Level;
-        if (j >= 1 && static_cast<std::uint64_t>(j) <= state.m_rows.Count()) {
-          ElementMatch& other = state.m_rows[static_cast<std::uint64_t>(j - 1)].m_aMatches[c];
-          if (other.m_i32Quality == 6) {
-            other.Reset(false);
-            other.m_i32OriginCode = kOtherField;
-          }
-        }
+      ReviewOtherKindMatch(state, k, m);
+      markListed(k, m);
+    }
+  }
+  if (listMarking && m_bSecondListMarking != 0) {
+    for (ElementResult& e : state.m_aResults) {
+      if ((e.m_i32Quality == 7 || e.m_i32Quality == 8) && e.m_i32Code2 == 0) e.m_i32Code2 = kListed;
+    }
+  }
+}
+
+// A match made through the input term of another element kind gets origin
+// 8; a locked match or one whose text is the term's is exact, and the
+// term's own element at its level, when only dropped, is reset.
+void CountryProcessor::ReviewOtherKindMatch(MatchState& state, std::int64_t k, ElementMatch& m) {
+  if (m.m_i32OriginCode != 0) return;
+  const std::int64_t c = m.m_i64InputTermRow;
+  if (c < 0 || c > 6 || c == k || !HasInputElement(c)) return;
+  m.m_i32OriginCode = kOtherField;
+  const InputTerm* term = m.m_pInputTerm;
+  if (m.m_bLocked != 0) {
+    m.m_i32Kind = 6;
+    m.m_i32Quality = 13;
+  } else if (term == nullptr || !term->m_usEntryText.HasSameUnits(m.m_usText)) {
+    if (m.m_i32Quality == 8) m.m_i32Quality = 7;
+  } else {
+    m.m_i32Kind = 6;
+    m.m_i32Quality = 13;
+    const std::int64_t j = term->m_i64Level;
+    if (j >= 1 && static_cast<std::uint64_t>(j) <= state.m_rows.Count()) {
+      ElementMatch& other = state.m_rows[static_cast<std::uint64_t>(j - 1)].m_aMatches[c];
+      if (other.m_i32Quality == 6) {
+        other.Reset(false);
+        other.m_i32OriginCode = kOtherField;
       }
     }
   }

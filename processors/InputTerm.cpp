@@ -53,6 +53,8 @@ void InputTerm::Reset() {
   m_bUnitFlag = 0;
   m_i32UnitCode = 0;
   m_bTextGroupMark = 0;
+  m_ui32TermFlags = 0;
+  m_i32LengthValue = 0;
 }
 
 void InputTerm::Assign(const InputTerm& other) {
@@ -82,6 +84,8 @@ void InputTerm::Assign(const InputTerm& other) {
   m_bUnitFlag = other.m_bUnitFlag;
   m_i32UnitCode = other.m_i32UnitCode;
   m_bTextGroupMark = other.m_bTextGroupMark;
+  m_ui32TermFlags = other.m_ui32TermFlags;
+  m_i32LengthValue = other.m_i32LengthValue;
 }
 
 void InputTerm::AddNameAlternative(const UniString& text) {

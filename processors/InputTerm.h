@@ -96,6 +96,11 @@ class InputTerm : public TermBase {
   // Set on a Turkish term whose text equals a text of the processor's text
   // groups (CountryProcessor::MarkReferenceTerms); nothing reads it yet.
   std::uint8_t m_bTextGroupMark = 0;
+  // The term's flag word (0x4: the term stands for a longer street than
+  // its text shows) and its length value, which the complete-locality test
+  // compares with a fair street's text. No step sets them yet.
+  std::uint32_t m_ui32TermFlags = 0;
+  std::int32_t m_i32LengthValue = 0;
 };
 
 }  // namespace QV

@@ -206,7 +206,7 @@ void CountryProcessor::AbsorbResidueDuplicates(MatchState& state, std::uint64_t 
       ElementMatch* origin = state.MatchAt(static_cast<std::uint64_t>(search->m_i64Index2 - 1), search->m_i64Index1);
       if (origin != nullptr && origin->m_i32Quality == 6) origin->Reset(false);
     }
-    ComputeCandidateScore(state, false, 0);
+    ComputeCandidateScore(state, false, m_ui32ScoreOptions);
   }
 }
 

@@ -1,6 +1,6 @@
 // The hooks and steps that the result record assembly calls. The base hooks
-// do nothing (countries override them); the steps whose own rules are not
-// built yet are marked as such and do the least the assembly needs.
+// do nothing (countries override them); the services do what the assembly
+// needs of them.
 
 #include "processors/CountryProcessor.h"
 
@@ -63,13 +63,38 @@ void CountryProcessor::ArrangeResultLevels(MatchState& /*state*/, std::uint64_t 
   record->SortProvinceEntriesByLevel();
 }
 
-// Stand-in: the completion and finishing of the result's elements, the
-// status transfer, the sub-building triples and their status name their
-// effect only; until their rules are given they change nothing.
+// With sub-building triples each group fills element results 5 to 7 at
+// once (the alternative expansion splits it); the three texts go into the
+// result's sub-building entries of levels 1 to 3 through the sub-building
+// number writer, which leaves unmatched and empty slots out.
+void CountryProcessor::ApplySubBuildingTriples(CandidateRecord& result, MatchState& state) {
+  for (std::uint32_t k = 0; k < 3; ++k) {
+    const ElementResult& slot = state.m_aResults[5 + k];
+    WriteSubBuildingNumber(result, slot, slot.m_usText1, 1u << k);
+  }
+}
+
+// The sub-building match of level `position` + 1 takes the status (match
+// kind and quality code) of its element result, 5 to 7; a position without
+// a level row is left alone.
+void CountryProcessor::ReviewSubBuildingStatus(MatchState& state, int position) {
+  if (position < 0 || position > 2) return;
+  ElementMatch* unit = state.MatchAt(static_cast<std::uint64_t>(position), kTermSubBuilding);
+  if (unit == nullptr) return;
+  const ElementResult& slot = state.m_aResults[5 + position];
+  unit->m_i32Kind = slot.m_i32Kind;
+  unit->m_i32Quality = slot.m_i32Quality;
+}
+
+// Country steps of the assembly. The completion of the result's elements
+// from the match state (which may ask for one more result of the current
+// combination through m_bRepeatCombination), the carrying of statuses
+// between the match state and the candidate, and the per-element finishing
+// (postal code, street, delivery service, building, sub-building,
+// organization, locality, province, then a clean-up) are what the countries
+// that need them add; the base steps change nothing.
 void CountryProcessor::CompleteResultElements(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::TransferMatchStatuses(MatchState& /*state*/, std::uint64_t /*candidate*/) {}
 void CountryProcessor::FinishResultElements(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-void CountryProcessor::ApplySubBuildingTriples(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-void CountryProcessor::ReviewSubBuildingStatus(MatchState& /*state*/, int /*position*/) {}
 
 }  // namespace QV

@@ -97,8 +97,12 @@ void CountryProcessor::DropProvinceAtLevel(CandidateRecord& result, MatchState& 
 
 void CountryProcessor::CopyCandidateToResult(CandidateRecord& result, const CandidateRecord& candidate,
                                              MatchState& state, bool provisional) {
-  // No candidate carries an address-type value of its own.
-  m_ui32AddressTypeValue = 0;
+  // A candidate of a record kind gives its address type to the run (not in
+  // FASTCOMPLETION) and to the result.
+  m_ui32AddressTypeValue = m_eProcessMode != kProcessFastCompletion && candidate.m_i32RecordKind != 0
+                               ? candidate.m_ui32AddressType
+                               : 0;
+  result.m_ui32AddressType = candidate.m_ui32AddressType;
   CopyBaseElements(result, candidate);
   for (std::uint64_t i = 0; i < result.GetResidueCount() && i < MatchState::kMaxTexts; ++i) {
     while (state.m_texts.Count() <= i) state.m_texts.AppendNew().m_i64Index3 = -1;

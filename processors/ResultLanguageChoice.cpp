@@ -128,8 +128,12 @@ std::uint64_t CountryProcessor::ChooseInputLanguage(MatchState& state, const Can
       MarkLanguageCodes(first, s, u'S', set);
       MarkLanguageCodes(second, c, u'L', set);
       if (set == 0) return 0;
-      if (TestLanguage(set, s)) return TestLanguage(set, c) ? 0 : s;
-      if (TestLanguage(set, c)) choice = c;
+      if (TestLanguage(set, s)) {
+        // Both languages still possible: no choice.
+        if (TestLanguage(set, c)) return 0;
+      } else if (TestLanguage(set, c)) {
+        choice = c;
+      }
     }
   }
   const std::uint64_t p = province.m_u64Language;

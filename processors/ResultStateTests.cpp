@@ -259,14 +259,38 @@ bool CountryProcessor::HasCompleteLocalityResult(bool lenient) {
     if (!AreLocalityMatchesStrong(s) || (locality != 8 && locality <= 11)) continue;
     if (!lenient && !IsPerfectCode(s.m_emPostalCode.m_i32Quality)) continue;
     const std::int32_t postalFloor = lenient ? 550000 : 860000;
-    // Stand-in: the street-length exception (a fair street whose input term
-    // is much longer) and the British building-number rule wait for the
-    // input term's length value and the record's building counts; until
-    // then a qualifying state gives true.
-    if (IsStateAcceptedAt(s, 800000, m_savedAttributes[i], false) ||
-        (s.m_emPostalCode.m_i32Score > postalFloor && IsStateAcceptedAt(s, 800000, m_savedAttributes[i], true))) {
-      return true;
+    if (!IsStateAcceptedAt(s, 800000, m_savedAttributes[i], false) &&
+        !(s.m_emPostalCode.m_i32Score > postalFloor &&
+          IsStateAcceptedAt(s, 800000, m_savedAttributes[i], true))) {
+      continue;
     }
+    // A fair street whose input term stands for a much longer street does
+    // not complete the locality result.
+    if (const ElementMatch* street = s.MatchAt(0, kTermStreet); street != nullptr && street->m_i32Quality == 7) {
+      const std::int64_t row = street->m_i64InputTermRow, column = street->m_i64InputTermColumn;
+      if (row >= 0 && row < kInputTermRowCount && column >= 0 &&
+          static_cast<std::uint64_t>(column) < m_inputTermRows[row].Count()) {
+        const InputTerm& term = m_inputTermRows[row][static_cast<std::uint64_t>(column)];
+        if ((term.m_ui32TermFlags & 0x4) != 0 &&
+            static_cast<std::int64_t>(street->m_usText.GetCharLength()) + 3 < term.m_i32LengthValue) {
+          continue;
+        }
+      }
+    }
+    // In Great Britain a building that the reference does not confirm
+    // must end with its number.
+    if (m_eCountry == Country::kGBR) {
+      const ElementMatch* building = s.MatchAt(0, kTermBuilding);
+      const UniString* text = building != nullptr ? &building->m_usText : nullptr;
+      const bool noEntries = i < m_savedReferences.Count() && m_savedReferences[i].m_bNoBuildingEntries != 0;
+      auto unconfirmed = [](const ElementResult& r) { return r.m_i32Quality != 0 && r.m_i32Kind != 3; };
+      if (text != nullptr && !text->IsEmpty() &&
+          (noEntries || (unconfirmed(s.m_aResults[4]) && unconfirmed(s.m_aResults[5])))) {
+        const char16_t last = text->GetUnits()[text->GetUnitLength() - 1];
+        if (last < u'0' || last > u'9') continue;
+      }
+    }
+    return true;
   }
   return false;
 }

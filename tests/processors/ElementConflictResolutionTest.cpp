@@ -32,6 +32,7 @@ class ConflictProbe : public CountryProcessor {
   using CountryProcessor::m_ui16SecondSettingFlags;
   using CountryProcessor::m_bRedistributeText;
   using CountryProcessor::m_i32CompleteStreetScore;
+  using CountryProcessor::m_pGroupStore;
   ElementMatch& Match(std::uint64_t row, std::int64_t kind) {
     while (m_matchState.m_rows.Count() <= row) m_matchState.m_rows.AppendNew();
     return m_matchState.m_rows[row].m_aMatches[kind];
@@ -455,7 +456,8 @@ TEST_F(ElementConflictResolutionTest, UnconfirmedSubBuildingBesideAnExactNumber)
 
 // Which states lose a weak level-2 building: by country, the state's term
 // flags, its hold on its levels and, in Great Britain, the data's level
-// setting and the entry count of the path the run took.
+// setting and the entry count of the path the run took (the address-code
+// look-up's, else the entries of the reference look-up's entry list).
 TEST_F(ElementConflictResolutionTest, LevelDropsFollowTheTermFlags) {
   struct Case {
     std::int32_t country;
@@ -484,7 +486,7 @@ TEST_F(ElementConflictResolutionTest, LevelDropsFollowTheTermFlags) {
     p->m_usDataLevelSetting = c.levelSetting;
     p->m_bOnAddressCodePath = c.codePath;
     p->m_stCodeEntryCount = c.codeEntries;
-    p->m_stLookupEntryCount = c.lookupEntries;
+    for (std::uint64_t e = 0; e < c.lookupEntries; ++e) p->m_pGroupStore->FirstList().AppendNew();
     SetMatch(p->Match(1, kTermBuilding), 4, 7, 800000);
     p->DropConflictingElementMatches();
     EXPECT_EQ(p->m_matchState.m_rows[1].m_aMatches[kTermBuilding].m_i32Score == 0, c.dropped)

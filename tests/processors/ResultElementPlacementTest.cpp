@@ -21,6 +21,8 @@ class PlacementProbe : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::CompleteCandidateElements;
+  using CountryProcessor::m_bFirstListMarking;
+  using CountryProcessor::m_bSecondListMarking;
   using CountryProcessor::m_candidates;
   using CountryProcessor::m_inputTermRows;
   using CountryProcessor::m_results;
@@ -87,6 +89,44 @@ TEST_F(ResultElementPlacementTest, StreetLevelsInTheWrongOrder) {
   p->ReviewElementOrder(0, state);
   EXPECT_EQ(state.m_rows[0].m_aMatches[kTermStreet].m_i32OriginCode, 15);
   EXPECT_EQ(state.m_rows.Count(), 1u);
+}
+
+// A FASTCOMPLETION run cut at the result limit marks, where the country's
+// switches ask for it, the present but unconfirmed street-level matches and
+// the unconfirmed element results with origin 12; other runs leave them.
+TEST_F(ResultElementPlacementTest, ACutListMarksItsUnconfirmedElements) {
+  struct Case {
+    std::int32_t mode;
+    bool overflow;
+    std::uint8_t first, second;
+    std::int32_t street, locality, number, building;
+  };
+  const Case cases[] = {
+      {kProcessFastCompletion, true, 1, 1, 12, 0, 12, 0},
+      {kProcessFastCompletion, true, 1, 0, 12, 0, 0, 0},
+      {kProcessFastCompletion, true, 0, 1, 0, 0, 12, 0},
+      {kProcessFastCompletion, false, 1, 1, 0, 0, 0, 0},
+      {kProcessInteractive, true, 1, 1, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto p = Make(Country::kDEU, c.mode);
+    p->m_results.Clear();
+    p->m_results.AppendNew();
+    p->m_bFirstListMarking = c.first;
+    p->m_bSecondListMarking = c.second;
+    yesNo = c.overflow;
+    MatchState state(&allocator);
+    state.Reset();
+    state.m_rows[0].m_aMatches[kTermStreet].m_i32Quality = 8;
+    state.m_rows[0].m_aMatches[kTermLocality].m_i32Quality = 8;
+    state.m_aResults[0].m_i32Quality = 7;
+    state.m_aResults[4].m_i32Quality = 4;
+    p->ReviewElementOrder(0, state);
+    EXPECT_EQ(state.m_rows[0].m_aMatches[kTermStreet].m_i32OriginCode, c.street) << c.mode;
+    EXPECT_EQ(state.m_rows[0].m_aMatches[kTermLocality].m_i32OriginCode, c.locality) << c.mode;
+    EXPECT_EQ(state.m_aResults[0].m_i32Code2, c.number) << c.mode;
+    EXPECT_EQ(state.m_aResults[4].m_i32Code2, c.building) << c.mode;
+  }
 }
 
 TEST_F(ResultElementPlacementTest, OrganizationOfTheFirstLevelFieldIsExempt) {
@@ -306,6 +346,39 @@ TEST_F(ResultElementPlacementTest, CompletionOfStreetsWithUnitsAndMarkedNumbers)
   p->CompleteCandidateElements(d);
   EXPECT_EQ(Narrow(d.GetStreetPartElementList(0, 0, 0).JoinText()), "12");
   EXPECT_EQ(d.m_aui32ChangeFlags[1] & 0x100u, 0x100u);
+}
+
+// The trailing street type of the English-speaking countries: a name of its
+// own loses its last word when that is a street-type word; the whole street
+// text is split the same way or taken whole as the name; a one-word name is
+// left alone with the complete text beside it.
+TEST_F(ResultElementPlacementTest, CompletionSplitsTheTrailingStreetType) {
+  struct Case {
+    std::int32_t country;
+    const char* whole;
+    const char* name;
+    const char* wantWhole;
+    const char* wantName;
+    const char* wantType;
+  };
+  const Case cases[] = {
+      {Country::kUSA, "", "MAIN STREET", "", "MAIN", "STREET"},
+      {Country::kDEU, "", "MAIN STREET", "", "MAIN STREET", ""},
+      {Country::kGBR, "PARK LANE", "", "", "PARK", "LANE"},
+      {Country::kGBR, "BROADWAY", "", "", "BROADWAY", ""},
+      {Country::kGBR, "THE HIGHWAY", "HIGHWAY", "THE HIGHWAY", "HIGHWAY", ""},
+  };
+  for (const Case& k : cases) {
+    auto p = Make(k.country);
+    CandidateRecord c(&allocator);
+    c.AddStreetEntry(0x1, 0, 0);
+    if (*k.whole != 0) c.SetStreetElementListText(0, 0, Text(k.whole));
+    if (*k.name != 0) c.SetStreetElementListText(0, 2, Text(k.name));
+    p->CompleteCandidateElements(c);
+    EXPECT_EQ(Narrow(c.GetStreetElementList(0, 0).JoinText()), k.wantWhole) << k.country << " " << k.whole;
+    EXPECT_EQ(Narrow(c.GetStreetElementList(0, 2).JoinText()), k.wantName) << k.country << " " << k.whole;
+    EXPECT_EQ(Narrow(c.GetStreetElementList(0, 4).JoinText()), k.wantType) << k.country << " " << k.whole;
+  }
 }
 
 }  // namespace

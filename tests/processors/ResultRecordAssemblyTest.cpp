@@ -174,5 +174,39 @@ TEST_F(ResultRecordAssemblyTest, TheEntriesOfANewResultStandInLevelOrder) {
   EXPECT_EQ(Narrow(r.GetStreetElementList(0, 2).JoinText()), "CHAUSSEESTRASSE");
 }
 
+// Spanish sub-building triples: the three texts the expansion put into
+// element results 5 to 7 become the result's sub-building entries of levels
+// 1 to 3, and each level's sub-building match takes its result's status.
+TEST_F(ResultRecordAssemblyTest, SubBuildingTriplesFillThreeLevels) {
+  process.MatchingScope = ValueCode(NameValue(kMatchingScopeNamesList, "ALL"));
+  for (const bool triples : {true, false}) {
+    state.Reset();
+    parseCandidates.Clear();
+    auto p = Make(Country::kESP);  // Spanish data carries triples
+    reference.m_bSubBuildingTriples = triples ? 1 : 0;
+    while (state.m_rows.Count() < 3) state.m_rows.AppendNew();
+    const char* texts[3] = {"2", "B", "7"};
+    const std::int32_t kinds[3] = {6, 6, 4}, qualities[3] = {13, 13, 7};
+    for (int k = 0; k < 3; ++k) {
+      ElementResult& slot = state.m_aResults[5 + k];
+      slot.m_usText1 = Text(texts[k]);
+      slot.m_i32Kind = kinds[k];
+      slot.m_i32Quality = qualities[k];
+    }
+    p->BuildResultRecord(state, reference, snapshot);
+    CandidateRecord& r = p->m_results[0];
+    std::string got;
+    for (std::uint32_t level = 1; level <= 3; ++level) {
+      const std::uint64_t i = r.FindSubBuildingEntryByLevel(1u << (level - 1), false);
+      got += i < r.subBuildingEntries.Count() && r.subBuildingEntries[i].parts.Count() != 0
+                 ? Narrow(r.GetSubBuildingPartElementList(i, 0, 0).JoinText())
+                 : "-";
+    }
+    EXPECT_EQ(got, triples ? "2B7" : "---");
+    EXPECT_EQ(state.m_rows[2].m_aMatches[kTermSubBuilding].m_i32Kind, 4);
+    EXPECT_EQ(state.m_rows[2].m_aMatches[kTermSubBuilding].m_i32Quality, 7);
+  }
+}
+
 }  // namespace
 }  // namespace QV

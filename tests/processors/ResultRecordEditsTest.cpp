@@ -22,6 +22,7 @@ class EditProbe : public CountryProcessor {
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::m_elementStatusCodes;
   using CountryProcessor::m_results;
+  using CountryProcessor::m_ui32AddressTypeValue;
 };
 
 std::string Narrow(const UniString& s) { return std::string(s.GetUnits(), s.GetUnits() + s.GetUnitLength()); }
@@ -96,6 +97,29 @@ TEST_F(ResultRecordEditsTest, CopyKeepsOnePostalCodeAndFillsContactNames) {
   EXPECT_TRUE(result.GetContactElementList(0, 0).IsEmpty());
   ASSERT_EQ(result.GetCountryCount(), 1u);
   EXPECT_EQ(Narrow(result.GetCountryElementList(0, 3).JoinText()), "DEU");
+}
+
+// A candidate of a record kind hands its address type to the run, except
+// in FASTCOMPLETION; the result always takes the candidate's type.
+TEST_F(ResultRecordEditsTest, CopyTakesTheAddressTypeOfACandidateOfARecordKind) {
+  struct Case {
+    std::int32_t mode;
+    std::int32_t kind;
+    std::uint32_t run;
+  };
+  const Case cases[] = {{kProcessBatch, 4, 5}, {kProcessBatch, 0, 0}, {kProcessFastCompletion, 4, 0}};
+  for (const Case& c : cases) {
+    auto p = Make(Country::kDEU, c.mode);
+    p->m_ui32AddressTypeValue = 9;
+    MatchState state(&allocator);
+    CandidateRecord candidate(&allocator);
+    candidate.m_ui32AddressType = 5;
+    candidate.m_i32RecordKind = c.kind;
+    CandidateRecord result(&allocator);
+    p->CopyCandidateToResult(result, candidate, state, false);
+    EXPECT_EQ(p->m_ui32AddressTypeValue, c.run) << c.mode << " " << c.kind;
+    EXPECT_EQ(result.m_ui32AddressType, 5u);
+  }
 }
 
 TEST_F(ResultRecordEditsTest, ProvisionalCopiesVetLocalitiesByLevel) {
