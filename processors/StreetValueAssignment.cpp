@@ -189,6 +189,9 @@ void CountryProcessor::AssignStreetWords(MatchState& state, CandidateAttributes&
     UniString text(name);
     if (m_bValueSpellingCheck != 0 && m_bGermanSpelling != 0 && level == 1) {
       ApplyGermanStreetTypeForm(name, text, *street, form);
+    } else {
+      // A copy whose pattern gave way to the input's words; unchanged else.
+      ReplaceStreetPatternWithInput(*street, text);
     }
     result.SetStreetElementListText(entry, 2, text);
   }
