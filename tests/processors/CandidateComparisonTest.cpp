@@ -9,7 +9,7 @@
 namespace QV {
 namespace {
 
-using ProcessorTesting::ComparedCandidate;
+using ProcessorTesting::ComparisonTestCandidate;
 using ProcessorTesting::Narrow;
 using ProcessorTesting::TestAllocator;
 using ProcessorTesting::Text;
@@ -19,8 +19,8 @@ constexpr std::int32_t kDeu = Country::kDEU;
 class CandidateComparisonTest : public ::testing::Test {
  protected:
   TestAllocator allocator;
-  ComparedCandidate x{&allocator};
-  ComparedCandidate y{&allocator};
+  ComparisonTestCandidate x{&allocator};
+  ComparisonTestCandidate y{&allocator};
 };
 
 TEST_F(CandidateComparisonTest, ConstructionFlags) {
@@ -39,7 +39,7 @@ TEST_F(CandidateComparisonTest, ConstructionFlags) {
   EXPECT_EQ(y.Record(kDeu).m_bAllWeak, 0);
 
   // A good street with a good building: plausible only with a building score.
-  ComparedCandidate z(&allocator);
+  ComparisonTestCandidate z(&allocator);
   z.Set(0, kTermStreet, "A", 7, 800000);
   z.Set(0, kTermBuilding, "B", 7, 0);
   EXPECT_EQ(z.Record(kDeu).m_bNumberPlausible, 0);
@@ -118,7 +118,7 @@ TEST_F(CandidateComparisonTest, AreaCodes) {
     EXPECT_EQ(a.m_eLocalitySame, 0);
   }
   // Equal level-1 texts under different indexes, deeper levels differing.
-  ComparedCandidate p(&allocator, 2), q(&allocator, 2);
+  ComparisonTestCandidate p(&allocator, 2), q(&allocator, 2);
   p.Set(0, kTermLocality, "BERLIN", 13, 1000000, 5);
   q.Set(0, kTermLocality, "BERLIN", 13, 1000000, 6);
   p.Set(1, kTermLocality, "MITTE", 13, 1000000);
@@ -161,7 +161,7 @@ TEST_F(CandidateComparisonTest, UnitTextsSeparateCandidates) {
       {"", "4", false, false, false},
   };
   for (const Case& c : cases) {
-    ComparedCandidate p(&allocator), q(&allocator);
+    ComparisonTestCandidate p(&allocator), q(&allocator);
     p.Set(0, kTermSubBuilding, c.unitX, 7, 700000);
     q.Set(0, kTermSubBuilding, c.unitY, 7, 700000).m_bUnmatched = c.dropped ? 1 : 0;
     CandidateComparison a = p.Record(kDeu);
@@ -189,7 +189,7 @@ TEST_F(CandidateComparisonTest, PostalAndHouseNumberGates) {
       {kDeu, 1, 1000000, 7, 6, false},
   };
   for (const Case& c : cases) {
-    ComparedCandidate p(&allocator), q(&allocator);
+    ComparisonTestCandidate p(&allocator), q(&allocator);
     p.state.m_emPostalCode.m_i32Index = 1;
     q.state.m_emPostalCode.m_i32Index = c.postalIndexY;
     p.state.m_emPostalCode.m_i32Score = q.state.m_emPostalCode.m_i32Score = c.postalScore;
@@ -204,7 +204,7 @@ TEST_F(CandidateComparisonTest, PostalAndHouseNumberGates) {
 
 TEST_F(CandidateComparisonTest, DifferentEntriesAreOneOnlyInItalyWithEqualTexts) {
   for (std::int32_t country : {std::int32_t{Country::kITA}, kDeu}) {
-    ComparedCandidate p(&allocator), q(&allocator);
+    ComparisonTestCandidate p(&allocator), q(&allocator);
     p.Set(0, kTermStreet, "VIA ROMA", 7, 800000, 1);
     q.Set(0, kTermStreet, "VIA ROMA", 7, 800000, 2);
     q.reference.m_i32LookupId = 2;
@@ -217,7 +217,7 @@ TEST_F(CandidateComparisonTest, DifferentEntriesAreOneOnlyInItalyWithEqualTexts)
 TEST_F(CandidateComparisonTest, MergedNumbersAreKeptOnlyForDuplicates) {
   // Two entries of one street (first ids differ); the house numbers merge.
   for (bool conflict : {false, true}) {
-    ComparedCandidate p(&allocator), q(&allocator);
+    ComparisonTestCandidate p(&allocator), q(&allocator);
     q.reference.m_i32RecordIndex = 2;
     p.Result(0).m_usText2 = Text("12");
     q.Result(0).m_usText2 = Text("14");
@@ -240,7 +240,7 @@ TEST_F(CandidateComparisonTest, MergedNumbersAreKeptOnlyForDuplicates) {
 }
 
 TEST_F(CandidateComparisonTest, BritishBuildingSwap) {
-  ComparedCandidate p(&allocator), q(&allocator);
+  ComparisonTestCandidate p(&allocator), q(&allocator);
   q.reference.m_i32LookupId = 2;
   p.Set(0, kTermBuilding, "ROSE COURT", 8);
   q.Set(0, kTermSubBuilding, "ROSE COURT", 8);
@@ -267,8 +267,8 @@ TEST_F(CandidateComparisonTest, CanadianFallbackMarks) {
   };
   const Case cases[] = {{"A,B", "A;B", 0}, {"A,B", "A;C", 2}, {"AB", "AC", 2}};
   for (const Case& c : cases) {
-    ComparedCandidate p(&allocator), q(&allocator);
-    for (ComparedCandidate* r : {&p, &q}) {
+    ComparisonTestCandidate p(&allocator), q(&allocator);
+    for (ComparisonTestCandidate* r : {&p, &q}) {
       r->Result(0).m_i32Quality = 13;
       r->state.m_emPostalCode.m_i32Quality = 13;
     }
@@ -283,7 +283,7 @@ TEST_F(CandidateComparisonTest, CanadianFallbackMarks) {
 }
 
 TEST_F(CandidateComparisonTest, DetailCodesOfPostalCodeAndLocalities) {
-  ComparedCandidate p(&allocator, 1), q(&allocator, 3);
+  ComparisonTestCandidate p(&allocator, 1), q(&allocator, 3);
   p.state.m_emPostalCode.m_i32Score = 900000;
   q.state.m_emPostalCode.m_i32Score = 800000;
   p.reference.m_ausTexts[kReferenceValuesCodes] = Text("one");
@@ -333,7 +333,7 @@ TEST_F(CandidateComparisonTest, ResultsCode) {
       {0, 0, 0, 0, 13, 3, 2},                      // only the second has an exact number
   };
   for (const Case& c : cases) {
-    ComparedCandidate p(&allocator), q(&allocator);
+    ComparisonTestCandidate p(&allocator), q(&allocator);
     if (c.scoreX0 != 0) {
       p.Result(0).m_i32Kind = q.Result(0).m_i32Kind = 4;
       p.Result(4).m_i32Kind = q.Result(4).m_i32Kind = 4;
@@ -376,7 +376,7 @@ TEST_F(CandidateComparisonTest, ConflictingOrganizationsAreCleared) {
     bool cleared;
   };
   for (const Case& c : {Case{799999, true}, Case{800000, false}}) {
-    ComparedCandidate p(&allocator), q(&allocator);
+    ComparisonTestCandidate p(&allocator), q(&allocator);
     q.reference.m_i32LookupId = 2;
     p.Set(0, kTermOrganization, "ACME", 7, 700000);
     q.Set(0, kTermOrganization, "ACME LTD", 7, c.scoreY);
@@ -391,7 +391,7 @@ TEST_F(CandidateComparisonTest, ConflictingOrganizationsAreCleared) {
 }
 
 TEST_F(CandidateComparisonTest, UnmatchedBuildingIsChargedToTheOther) {
-  ComparedCandidate p(&allocator, 3), q(&allocator, 1);
+  ComparisonTestCandidate p(&allocator, 3), q(&allocator, 1);
   p.Set(0, kTermBuilding, "HAUS A", 8);
   p.Set(0, kTermSubBuilding, "3", 8);
   p.Set(2, kTermBuilding, "B", 8);

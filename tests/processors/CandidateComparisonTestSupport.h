@@ -11,8 +11,8 @@
 
 namespace QV::ProcessorTesting {
 
-struct ComparedCandidate {
-  explicit ComparedCandidate(ZBRL::Allocator* allocator, int levels = 1)
+struct ComparisonTestCandidate {
+  explicit ComparisonTestCandidate(ZBRL::Allocator* allocator, int levels = 1)
       : state(allocator), reference(allocator), term(allocator) {
     for (int i = 0; i < levels; ++i) state.m_rows.AppendNew();
     reference.m_ausTexts[kReferenceValuesCodes] = Text(allocator, "ref");

@@ -11,11 +11,11 @@
 namespace QV {
 namespace {
 
-using ProcessorTesting::ComparedCandidate;
+using ProcessorTesting::ComparisonTestCandidate;
 using ProcessorTesting::TestAllocator;
 using ProcessorTesting::Text;
 
-bool SameOutcome(ComparedCandidate& a, ComparedCandidate& b) {
+bool SameOutcome(ComparisonTestCandidate& a, ComparisonTestCandidate& b) {
   return IsSameMatchOutcome(a.reference, a.state, a.term, b.reference, b.state, b.term, false);
 }
 
@@ -26,7 +26,7 @@ TEST(MatchStateComparisonsTest, CountsDecideOnlyAboveTheStreetScoreLine) {
     bool same;
   };
   for (const Case& c : {Case{819999, true}, Case{820000, false}}) {
-    ComparedCandidate a(&allocator), b(&allocator);
+    ComparisonTestCandidate a(&allocator), b(&allocator);
     a.Set(0, kTermStreet, "HAUPTSTRASSE", 7, 800000);
     b.Set(0, kTermStreet, "HAUPTSTRASSE", 7, c.score);
     a.term.m_ausTexts[0] = b.term.m_ausTexts[0] = Text("HAUPTSTRASSE");
@@ -40,7 +40,7 @@ TEST(MatchStateComparisonsTest, CountsDecideOnlyAboveTheStreetScoreLine) {
 
 TEST(MatchStateComparisonsTest, DifferentOutcomes) {
   TestAllocator allocator;
-  ComparedCandidate a(&allocator, 2), b(&allocator, 2);
+  ComparisonTestCandidate a(&allocator, 2), b(&allocator, 2);
   EXPECT_TRUE(SameOutcome(a, b));
   b.reference.m_ausTexts[kReferencePostalCode] = Text("10117");
   EXPECT_FALSE(SameOutcome(a, b));
@@ -74,7 +74,7 @@ TEST(MatchStateComparisonsTest, ClearlyWeakerStreet) {
       {960000, 950000, false},  // a better postal code is never weaker
   };
   for (const Case& c : cases) {
-    ComparedCandidate x(&allocator), y(&allocator);
+    ComparisonTestCandidate x(&allocator), y(&allocator);
     x.Set(0, kTermStreet, "RUE A", 7, 850000);
     y.Set(0, kTermStreet, "RUE B", 7, 930000);
     x.state.m_emPostalCode.m_i32Quality = 7;
@@ -107,7 +107,7 @@ TEST(MatchStateComparisonsTest, FrenchStreetEndingReadsTheInputName) {
       {"", "PETITE", true},
   };
   for (const Case& c : cases) {
-    ComparedCandidate x(&allocator), y(&allocator);
+    ComparisonTestCandidate x(&allocator), y(&allocator);
     InputTerm input(&allocator);
     input.m_usEntryText = Text("PETITE RUE DU MOULIN");
     x.Set(0, kTermStreet, "RUE DU MOULIN", 7, 850000).m_pInputTerm = &input;
@@ -152,7 +152,7 @@ class ProcessorComparisonTest : public ProcessorTesting::CountryProcessorFixture
 
 TEST_F(ProcessorComparisonTest, TheStreetTermHookNamesOneStreet) {
   auto p = Make();
-  ComparedCandidate a(&allocator), b(&allocator);
+  ComparisonTestCandidate a(&allocator), b(&allocator);
   a.term.m_ausTexts[0] = Text("HAUPTSTR");
   b.term.m_ausTexts[0] = Text("HAUPTSTRASSE");
   EXPECT_FALSE(p->IsSameMatchOutcome(a.reference, a.state, a.term, b.reference, b.state, b.term));
@@ -166,7 +166,7 @@ TEST_F(ProcessorComparisonTest, TheStreetTermHookNamesOneStreet) {
 TEST_F(ProcessorComparisonTest, ExactPostalCodeWithReferenceFlagComparesTermTexts) {
   auto p = Make();
   p->m_ui32TermSummary = 0xC;
-  ComparedCandidate x(&allocator), y(&allocator);
+  ComparisonTestCandidate x(&allocator), y(&allocator);
   x.Set(0, kTermStreet, "RUE A", 7, 850000);
   y.Set(0, kTermStreet, "RUE B", 7, 930000);
   x.state.m_emPostalCode.m_i32Quality = 13;
