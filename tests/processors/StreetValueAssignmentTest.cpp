@@ -238,6 +238,22 @@ TEST_F(StreetValueAssignmentTest, NameCorrections) {
   EXPECT_EQ(StreetMatch(1).m_i32OriginCode, 15);
 }
 
+// Outside the German form, a name's number pattern gives way to the input's
+// pattern when the linked term was matched that way.
+TEST_F(StreetValueAssignmentTest, NamePatternGivesWayToTheInputs) {
+  Make(Country::kTWN, kProcessBatch);
+  InputTerm term(&allocator);
+  term.m_usPattern1 = Text("25-1");
+  ElementMatch& m = StreetMatch(0);
+  m.m_pInputTerm = &term;
+  m.m_mfMatch.m_ai32Counters[4] = 2;
+  Street("__ZHONGSHAN LANE 25__", "S101");
+  EXPECT_EQ(List(0, 2), "ZHONGSHAN LANE 25-1");
+  m.m_mfMatch.m_ai32Counters[4] = 3;  // matched another way: the name stays
+  Street("__ZHONGSHAN LANE 25__", "S101");
+  EXPECT_EQ(List(0, 2), "ZHONGSHAN LANE 25");
+}
+
 TEST_F(StreetValueAssignmentTest, NumberedGermanStreetsAreMarked) {
   Street("__B 27__", "S101");
   EXPECT_EQ(Result().GetStreetLevelFlags(0), 0x1001u);
