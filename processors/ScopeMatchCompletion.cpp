@@ -10,6 +10,7 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/CandidateSetStore.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -25,6 +26,16 @@ std::int32_t LocalityScore(const MatchState& state, std::uint64_t row) {
 std::int32_t LocalityQuality(const MatchState& state, std::uint64_t row) {
   const ElementMatch* m = state.MatchAt(row, kTermLocality);
   return m != nullptr ? m->m_i32Quality : 0;
+}
+
+// Whether the matched postal code and the level-1 locality belong together
+// in the candidate-set store.
+bool IsPostalCodeOfLocality(const MatchState& state, const CandidateSetStore& sets) {
+  const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+  const std::int32_t postal = state.m_emPostalCode.m_i32Index;
+  if (locality == nullptr || locality->m_i32Index < 0 || postal < 0) return false;
+  return sets.IsLinkedToPostalCode(static_cast<std::uint32_t>(postal),
+                                   static_cast<std::uint32_t>(locality->m_i32Index));
 }
 
 }  // namespace
@@ -117,7 +128,8 @@ void CountryProcessor::CompleteKeptMatch(bool forced, std::uint64_t secondIds, s
   bool guarded = !forced && (m_ui32TermSummary & 0x20) != 0 && s.m_emPostalCode.m_i32Score > 349999 &&
                  n > kSearchLimitTable[1][column] / 20 &&
                  (s.m_emPostalCode.m_i32Index == -1 ||
-                  !IsIdListed(static_cast<std::uint32_t>(s.m_emPostalCode.m_i32Index)));
+                  !IsIdListed(static_cast<std::uint32_t>(s.m_emPostalCode.m_i32Index)) ||
+                  !IsPostalCodeOfLocality(s, m_candidateSets));
   if (m_eCountry == Country::kJPN && s.m_rows.Count() > 2 && LocalityQuality(s, 0) == 13 &&
       LocalityQuality(s, 1) == 13 && LocalityQuality(s, 2) == 13) {
     guarded = false;
@@ -194,9 +206,9 @@ void CountryProcessor::ReadSetDirect(const ScopeSetView& view, std::int32_t thre
     if (m_candidateSets.MarkSeenInSet1(d) != 0) {
       if (!MatchSearchTerms(d, false) && i > 0) continue;
       if (RestartCandidateMatching(view.entries, threshold)) continue;
-    } else if (m_i32CurrentLocalityIndex != -1 &&
+    } else if (m_i32CurrentLocalityIndex == -1 ||
                static_cast<std::uint32_t>(m_i32CurrentLocalityIndex) != d) {
-      continue;
+      continue;  // read before: only the current locality's entry counts again
     }
     m_ui32CurrentScopeId = view.SecondId(i);
     ClearReferenceIdLists();

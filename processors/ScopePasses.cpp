@@ -35,6 +35,8 @@ void CountryProcessor::PassScopeIdSet(ScopeIdSet& set, bool side, bool japaneseF
   view.candidates = &set.candidates;
   view.passed = &set.passed[side ? 1 : 0];
   view.kind = set.kind;
+  // The set's key is the current key while its scopes are searched.
+  if (*view.passed == 0) m_usCurrentGroupKey.AssignOrClear(set.keyText);
   PassScopes(view, side, japaneseFirst);
 }
 
@@ -48,6 +50,7 @@ void CountryProcessor::PassCandidateSet(WordHit& set, bool side, bool japaneseFi
   view.scopes = set.collected.Count();
   view.candidates = &set.info.candidates;
   view.passed = &set.info.marks[side ? kMarkPass1Done : kMarkPass0Done];
+  if (*view.passed == 0) m_usCurrentGroupKey.AssignOrClear(set.info.keyText);
   PassScopes(view, side, japaneseFirst);
 }
 
@@ -263,8 +266,9 @@ void CountryProcessor::MarkAreaTermLevels() {
   for (const std::int64_t row : {std::int64_t{kTermLocality}, std::int64_t{kTermProvince}}) {
     for (std::uint64_t t = 0; t < m_inputTermRows[row].Count(); ++t) {
       const std::int64_t k = m_inputTermRows[row][t].m_i64Level;
-      if (k < 1 || k > 3 || static_cast<std::uint64_t>(k) >= m_matchState.m_rows.Count()) continue;
-      ElementMatch& m = m_matchState.m_rows[static_cast<std::uint64_t>(k)].m_aMatches[row];
+      if (k < 1 || k > 3 || static_cast<std::uint64_t>(k) > m_matchState.m_rows.Count()) continue;
+      // Level k is the state's row k - 1.
+      ElementMatch& m = m_matchState.m_rows[static_cast<std::uint64_t>(k - 1)].m_aMatches[row];
       if (m.m_i32Kind == 0) m.m_i32Kind = 1;
     }
   }

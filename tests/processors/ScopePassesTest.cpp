@@ -18,6 +18,9 @@ class ScopeProbe : public SearchProbe {
  public:
   using SearchProbe::SearchProbe;
   using CountryProcessor::m_bSearchComplete;
+  using CountryProcessor::m_inputTermRows;
+  using CountryProcessor::m_usCurrentGroupKey;
+  using CountryProcessor::MarkAreaTermLevels;
   using CountryProcessor::m_scopeSets;
   using CountryProcessor::m_tlSearchTokens;
   using CountryProcessor::m_tlTermKeys;
@@ -70,8 +73,10 @@ TEST_F(ScopePassesTest, OnePassPerSideAndScope) {
   ScopeIdSet& set = p.m_scopeSets.AppendNew();
   const std::uint32_t scopes[] = {12, 13};
   for (const std::uint32_t& s : scopes) set.scopeIds.Append(&s);
+  set.keyText.AppendAscii("HAUPT");
   ReferenceIdGroups& store = *p.m_pGroupStore;
   p.PassScopeIdSet(set, false, false);
+  EXPECT_EQ(Narrow(p.m_usCurrentGroupKey), "HAUPT");  // the set's key is the current key
   ASSERT_EQ(store.SecondList().Count(), 1u);
   EXPECT_EQ(Narrow(store.SecondList()[0].keyText), "12_HAUPT");
   EXPECT_EQ(store.SecondList()[0].groupValue, 12);
@@ -128,6 +133,38 @@ TEST_F(ScopePassesTest, StrictReadLimitUnderWide) {
     EXPECT_EQ(touched != 0, c.read) << c.entries;
     // A read takes every entry once.
     EXPECT_EQ(p.m_candidateSets.MarkSeenInSet1(1), c.read ? 0u : 1u) << c.entries;
+  }
+}
+
+// An area term of level k marks the unset locality or province match of
+// the state's k-th level (row k - 1); levels beyond the state's, above 3,
+// or already matched stay as they are.
+TEST_F(ScopePassesTest, AreaTermsMarkTheirOwnLevel) {
+  struct Case {
+    std::int64_t row;  // input-term row
+    std::int64_t level;
+    std::uint64_t levels;  // the state's levels
+    std::int32_t before;   // kind of the level's match before
+    std::uint64_t markedRow;
+    std::int32_t after;
+  };
+  const Case cases[] = {
+      {kTermLocality, 1, 1, 0, 0, 1}, {kTermLocality, 2, 2, 0, 1, 1}, {kTermProvince, 1, 2, 0, 0, 1},
+      {kTermLocality, 1, 2, 4, 0, 4}, {kTermLocality, 2, 1, 0, 0, 0}, {kTermLocality, 4, 3, 0, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    ScopeProbe& p = Scopes();
+    p.m_matchState.Reset();
+    while (p.m_matchState.m_rows.Count() < c.levels) p.m_matchState.m_rows.AppendNew();
+    p.m_matchState.m_rows[c.markedRow < c.levels ? c.markedRow : 0].m_aMatches[c.row].m_i32Kind =
+        c.before;
+    p.m_inputTermRows[c.row].AppendNew().m_i64Level = c.level;
+    p.MarkAreaTermLevels();
+    for (std::uint64_t r = 0; r < c.levels; ++r) {
+      EXPECT_EQ(p.m_matchState.m_rows[r].m_aMatches[c.row].m_i32Kind, r == c.markedRow ? c.after : 0)
+          << "row " << r;
+    }
   }
 }
 
