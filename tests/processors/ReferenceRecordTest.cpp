@@ -331,8 +331,13 @@ TEST_F(ReferenceRecordTest, SpanishAssignmentsRecordEveryStrongGroup) {
     std::uint64_t recorded;
   };
   const Case cases[] = {
-      {"4\xAC" "1;4\xAC" "2", 5},  // two groups of the number: two recordings per try
-      {"4\xAC" "1;7\xAC" "2", 3},  // one group of the number
+      // Two groups of the number: both recorded on the first try and on the
+      // unchanged record, and once more after slot 5.
+      {"4\xAC" "1;4\xAC" "2", 5},
+      // One group of the number: the first try records the other group too
+      // (the street number keeps the classification strong), the unchanged
+      // record only the group of the number.
+      {"4\xAC" "1;7\xAC" "2", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);
@@ -645,31 +650,33 @@ TEST_F(ReferenceRecordTest, TheFallbackPassKeepsToTheCandidateSetsFirstFamily) {
 TEST_F(ReferenceRecordTest, ASectionReadsItsTermWhereTheMatchedTermSits) {
   struct Case {
     const char* what;
-    std::int64_t level, position;
+    std::int64_t linkedColumn;
     std::int32_t score;
   };
   const Case cases[] = {
-      {"a level-1 term at the first position", 1, 0, 1000000},
-      {"a level-2 term at the second position", 2, 1, 1000000},
-      {"a level-2 term left at the first position", 2, 0, 200000},
+      {"the level-1 term 3 is matched", 0, 500000},
+      {"the level-2 term 15 is matched", 1, 1000000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::uint32_t record = UseRecord("1-21|");
+    const std::uint32_t record = UseRecord("15|");
     AddParseCandidates(1);
     ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
     p.SetNumberSlotMap(kStreetOnly);
     p.m_matchState.m_rows[0].m_aMatches[kTermLocality].m_i32Index = kArea;
-    InputTerm& term = p.m_inputTermRows[kTermStreet].AppendNew();
-    term.m_usNumberText = Text("15");
-    term.m_recNumber.m_i32NumberKind = 1;
-    term.m_i64Level = c.level;
+    const char* numbers[2] = {"3", "15"};
     TermCoverageRecord& combination = p.m_termCoverage.AppendNew();
-    combination.m_ai64Rows[c.position] = kTermStreet;
-    combination.m_ai64Columns[c.position] = 0;
+    for (std::int64_t level = 1; level <= 2; ++level) {
+      InputTerm& term = p.m_inputTermRows[kTermStreet].AppendNew();
+      term.m_usNumberText = Text(numbers[level - 1]);
+      term.m_recNumber.m_i32NumberKind = 1;
+      term.m_i64Level = level;
+      combination.m_ai64Rows[level - 1] = kTermStreet;
+      combination.m_ai64Columns[level - 1] = level - 1;
+    }
     SetBit(combination.m_bsCandidates, 0);
     p.Street().m_i64InputTermRow = kTermStreet;
-    p.Street().m_i64InputTermColumn = 0;
+    p.Street().m_i64InputTermColumn = c.linkedColumn;
     p.Fetch(record, UniString());
     EXPECT_EQ(Slot(p, 0).m_i32Score, c.score);
     parseCandidates.Clear();
