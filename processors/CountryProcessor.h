@@ -1903,6 +1903,22 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bTakeAllInPass2 = 0;
   std::uint8_t m_bStreetRowsOnly = 0;
   std::uint8_t m_bSetInFallback = 0;
+  // The fallback pass of a reference record runs after a find only while the
+  // best candidate score stays below this limit (unset: every find).
+  std::int32_t m_i32FallbackScoreLimit = 0x7FFFFFFF;
+  // The combination position of section s's input term, as the term-slot
+  // map gives it (-1: the combination names no term there), and whether
+  // that term carries a number.
+  std::int64_t SectionTermPosition(std::int64_t s) const;
+  bool SectionTermCarriesNumber(std::int64_t s) const;
+  // Scores one ';'-ended group of up to three 0xAC-separated sub-parts for
+  // slots k, k+1, k+2; returns the position after the group's sub-parts.
+  const char* ScoreSubPartGroup(std::int64_t k, const char* group, const char* end,
+                                std::int32_t (&scores)[3]);
+  // Stores sub-part scores in slots k, k+1, k+2 with the texts of the
+  // section [start, end).
+  void StoreSubPartScores(const std::int32_t (&scores)[3], std::int64_t k, const char* start,
+                          const char* end, const char* text);
   std::uint8_t m_bStopMatching = 0;
   std::uint8_t m_bCandidateElementsMarked = 0;
   std::uint8_t m_bReferenceResult = 0;

@@ -95,7 +95,8 @@ void CountryProcessor::FetchReferenceRecord(ProcessorSnapshot& snapshot) {
   // The stored form has the secondary list first.
   m_referenceTables.ReadReferenceIdList2(m_referenceRecord, m_primaryIds);
   m_referenceTables.ReadReferenceIdList1(m_referenceRecord, m_secondaryIds);
-  for (int s = 0; s < 8; ++s) m_ai64TermSlotMap[s] = m_ai64NumberSlotMap[s];
+  // Where in a term combination the input term of each section is found.
+  for (int s = 0; s < 8; ++s) m_ai64TermSlotMap[s] = ResolveMatchIndex(m_matchState, m_ai64NumberSlotMap[s]);
   if (m_referenceRecord.byteCount != 0) {
     const bool keywordFlags = (m_ui32ReferenceFlagWord & (0x100 | 0x80000)) != 0;
     const bool slot0 = m_matchState.m_aResults[0].m_i32Kind != 0;
@@ -136,6 +137,7 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
   const char* text = reinterpret_cast<const char*>(m_subEntryBytes.Data());
   const char* end = text + m_subEntryBytes.Count();
   const std::uint64_t combinations = m_termCoverage.Count();
+  m_referenceParts.Clear();
   ZBRL::BitSet kinds(m_pAllocator, 8, 8, 1);
   ZBRL::BitSet presence(m_pAllocator, combinations + 1, combinations + 1, 1);
   bool slot0InUse = false;
@@ -183,6 +185,19 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
     return (m_ui32TargetPrimaryId != 0xFFFFFFFFu && id == m_ui32TargetPrimaryId) || IsIdListed(id);
   };
 
+  // A sub-entry scored without its numbers; an empty one leaves slot 0
+  // with the combination, no text and no score.
+  auto scoreWithoutNumbers = [&](const char* entry, std::uint64_t j) {
+    if (entry < end && *entry != '|') {
+      ScoreEntryWithoutNumbers(text, end, entry, j);
+      return;
+    }
+    ElementResult& r = m_matchState.m_aResults[0];
+    r.m_i64CoverageIndex = static_cast<std::int64_t>(j);
+    r.m_i64Count = 0;
+    r.m_i32Score = 0;
+  };
+
   if (m_ui32TermSummary == 0x20) {
     // Only the lookup term of the postal-code path: every sub-entry of the
     // snapshot's id, scored without numbers.
@@ -193,14 +208,7 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
         for (std::uint64_t j = 0; j < combinations; ++j) {
           if (!open(j)) continue;
           PrepareCombination(j);
-          if (p < end && *p != '|') {
-            ScoreEntryWithoutNumbers(text, end, p, j);
-          } else {
-            ElementResult& r = m_matchState.m_aResults[0];
-            r.m_i64CoverageIndex = static_cast<std::int64_t>(j);
-            r.m_i64Count = 0;
-            r.m_i32Score = 0;
-          }
+          scoreWithoutNumbers(p, j);
           RecordReferenceMatch(snapshot, i);
         }
       }
@@ -225,22 +233,22 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
           bool asked = false;
           if (m_eCountry == Country::kESP && ScoreSectionedEntry(j, p, end, text, snapshot, i, asked)) {
             if (asked) clean[j] = true;
-            continue;
-          }
-          const std::int32_t result = ScoreEntry(text, end, p, j);
-          if ((result & 1) == 0 && m_matchState.m_aResults[0].m_i32Code2 != 1) clean[j] = true;
-          if ((result & 2) != 0) {
-            for (ElementResult& r : m_matchState.m_aResults) {
-              if (r.m_i32Quality == 13) r.m_bsTokens.Assign(m_termCoverage[j].m_bsCandidates);
+          } else {
+            const std::int32_t result = ScoreEntry(text, end, p, j);
+            if ((result & 1) == 0 && m_matchState.m_aResults[0].m_i32Code2 != 1) clean[j] = true;
+            if ((result & 2) != 0) {
+              for (ElementResult& r : m_matchState.m_aResults) {
+                if (r.m_i32Quality == 13) r.m_bsTokens.Assign(m_termCoverage[j].m_bsCandidates);
+              }
+              found = true;
+              RecordReferenceMatch(snapshot, i);
+            } else if (m_eProcessMode == kProcessFastCompletion && !found && result == 1 &&
+                       (m_matchState.m_aResults[0].m_i32Kind != 0 ||
+                        m_matchState.m_aResults[1].m_i32Kind != 0 ||
+                        m_matchState.m_aResults[2].m_i32Kind != 0)) {
+              if (PromoteConfirmedSlots()) RecordReferenceMatch(snapshot, i);
+              found = false;
             }
-            found = true;
-            RecordReferenceMatch(snapshot, i);
-          } else if (m_eProcessMode == kProcessFastCompletion && !found && result == 1 &&
-                     (m_matchState.m_aResults[0].m_i32Kind != 0 ||
-                      m_matchState.m_aResults[1].m_i32Kind != 0 ||
-                      m_matchState.m_aResults[2].m_i32Kind != 0)) {
-            if (PromoteConfirmedSlots()) RecordReferenceMatch(snapshot, i);
-            found = false;
           }
           if (m_bStopMatching != 0) {
             m_bEvaluationRunning = 0;
@@ -253,7 +261,8 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
   }
 
   // Pass 2: every other sub-entry, unless every combination came out clean.
-  bool allClean = combinations != 0;
+  // Without combinations every combination counts as clean.
+  bool allClean = true;
   for (bool c : clean) allClean = allClean && c;
   const bool skip = pass1 && allClean && AreLocalityMatchesStrong(m_matchState);
   if (!skip && !SkipsReferenceField()) {
@@ -282,7 +291,8 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
   // The fallback pass: at most 101 sub-entries scored without numbers.
   bool anyClean = false;
   for (bool c : clean) anyClean = anyClean || c;
-  const bool weak = m_matchState.m_emPostalCode.m_i32Score < 550001;
+  const bool weak = m_i32BestScore < m_i32FallbackScoreLimit &&
+                    m_matchState.m_emPostalCode.m_i32Score < 550001;
   if (!m_usLookupText.IsEmpty() && (!anyClean || m_eProcessMode == kProcessFastCompletion) &&
       (!found || weak) && !SkipsReferenceLine(snapshot)) {
     const std::uint8_t resultBefore = m_bReferenceResult;
@@ -305,14 +315,7 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
           }
           continue;
         }
-        if (p < end && *p != '|') {
-          ScoreEntryWithoutNumbers(text, end, p, j);
-        } else {
-          ElementResult& r = m_matchState.m_aResults[0];
-          r.m_i64CoverageIndex = static_cast<std::int64_t>(j);
-          r.m_i64Count = 0;
-          r.m_i32Score = 0;
-        }
+        scoreWithoutNumbers(p, j);
         RecordReferenceMatch(snapshot, i);
         if (m_eProcessMode == kProcessFastCompletion && PromoteConfirmedSlots()) {
           RecordReferenceMatch(snapshot, i);
@@ -516,12 +519,12 @@ void CountryProcessor::EvaluateCombinationWithoutText(ProcessorSnapshot& snapsho
     const std::int64_t k = m_ai64NumberSlotMap[s];
     if (k < 0 || k >= kNumberSlots) continue;
     ElementResult& r = m_matchState.m_aResults[k];
-    if (m_abSlotHasTerm[k]) {
-      r.m_i64CoverageIndex = static_cast<std::int64_t>(j);
-      r.m_i64Count = 0;
-    }
-    const NumberRange& n = m_aInputRanges[k];
-    if (m_abSlotHasTerm[k] && n.m_i32Form != 0) {
+    const std::int64_t position = SectionTermPosition(s);
+    if (position < 0) continue;
+    r.m_i64CoverageIndex = static_cast<std::int64_t>(j);
+    r.m_i64Count = 0;
+    const NumberRange& n = m_aInputRanges[position];
+    if (n.m_i32Form != 0) {
       r.m_i32Score = n.m_low.Digits() < 7 && n.m_high.Digits() < 7 ? 600000 : 250000;
     }
   }
@@ -693,17 +696,26 @@ bool CountryProcessor::EvaluateEntriesWithoutText(ProcessorSnapshot& snapshot) {
     const ElementMatch* m = m_matchState.MatchAt(0, group);
     return m != nullptr ? m->m_i32Score : 0;
   };
+  const ReferenceCandidateSet& set = m_referenceCandidateSet;
+  bool pairIndexes = !set.pairIndexA.empty() || !set.pairIndexB.empty();
+  for (const ReferenceCandidateGroup& g : set.firstFamily) pairIndexes = pairIndexes || !g.pairIndex.empty();
   m_matchSummary.Clear();
-  if (!IsCandidateSetEmpty() &&
+  if (!IsCandidateSetEmpty() && pairIndexes &&
       (count > 100 || (score(kTermStreet) < 880000 && score(kTermBuilding) < 880000 &&
                        score(kTermOrganization) < 880000)) &&
       EvaluateEntriesByCandidateSet(true, false, snapshot)) {
     return true;
   }
   if (count > 100 && !(japan && rows >= 2 && streetQuality(1) == 13 && deliveryKind(0) != 3)) {
-    // Without the candidate-set group's sorted family
-    // a long record is not walked without its text.
-    if (IsCandidateSetEmpty()) return false;
+    // A long record is walked without its text only through the ids of the
+    // set's first sorted list; with first-family groups as well, only for
+    // a Japanese street of the first candidate match.
+    const bool sortedIds = !set.sortedLists.empty() && !set.sortedLists[0].empty();
+    if (!sortedIds) return false;
+    if (!set.firstFamily.empty() &&
+        !(japan && rows >= 3 && streetQuality(0) == 13 && deliveryKind(1) != 3)) {
+      return false;
+    }
     return EvaluateEntriesByCandidateSet(false, true, snapshot);
   }
   return EvaluateEntriesByCandidateSet(false, false, snapshot);

@@ -61,6 +61,16 @@ std::int32_t CountryProcessor::RangeDialect() const {
   }
 }
 
+std::int64_t CountryProcessor::SectionTermPosition(std::int64_t s) const {
+  const std::int64_t p = s >= 0 && s < 8 ? m_ai64TermSlotMap[s] : -1;
+  return p >= 0 && p < kNumberSlots && m_abSlotHasTerm[p] ? p : -1;
+}
+
+bool CountryProcessor::SectionTermCarriesNumber(std::int64_t s) const {
+  const std::int64_t p = SectionTermPosition(s);
+  return p >= 0 && m_aInputRanges[p].m_i32Form != 0;
+}
+
 std::int32_t CountryProcessor::ClassifyElementResults() {
   bool weak = false, strong = false;
   const bool fast = m_eProcessMode == kProcessFastCompletion;
@@ -180,13 +190,15 @@ std::int32_t CountryProcessor::ScoreEntry(const char* text, const char* end, con
   const std::int32_t c = m_eCountry;
   const std::int32_t dialect = RangeDialect();
   const bool fast = m_eProcessMode == kProcessFastCompletion;
+  static const NumberRange kNoNumber;
+  static const char kNoNumberText[1] = {'\0'};
   if (EndsSection(entry, end) && (entry >= end || *entry == '|')) {
     for (std::int64_t s = 0; s < kNumberSlots; ++s) {
       const std::int64_t k = m_ai64NumberSlotMap[s];
       if (k < 0 || k >= kNumberSlots) continue;
       ElementResult& r = m_matchState.m_aResults[k];
       r.m_i64Count = 0;
-      const bool carries = m_abSlotHasTerm[k] && m_aInputRanges[k].m_i32Form != 0;
+      const bool carries = SectionTermCarriesNumber(s);
       r.m_i32Score = carries ? 600000 : 0;
       r.m_i64CoverageIndex = carries ? static_cast<std::int64_t>(j) : 0;
     }
@@ -199,8 +211,11 @@ std::int32_t CountryProcessor::ScoreEntry(const char* text, const char* end, con
     const std::int64_t k = m_ai64NumberSlotMap[s];
     if (k >= 0 && k < kNumberSlots) {
       ElementResult& r = m_matchState.m_aResults[k];
-      const bool hasTerm = m_abSlotHasTerm[k];
-      const NumberRange& input = m_aInputRanges[k];
+      // The section's input term sits where the term-slot map points.
+      const std::int64_t position = SectionTermPosition(s);
+      const bool hasTerm = position >= 0;
+      const NumberRange& input = hasTerm ? m_aInputRanges[position] : kNoNumber;
+      const char* inputNumber = hasTerm ? m_aacInputNumbers[position] : kNoNumberText;
       const bool carries = hasTerm && input.m_i32Form != 0;
       r.m_i32Quality = 0;
       if (!hasTerm) r.m_i32Kind = 0;
@@ -240,8 +255,7 @@ std::int32_t CountryProcessor::ScoreEntry(const char* text, const char* end, con
               NumberRange::Parse(reference, a, altEnd, both, dialect);
               if (c == Country::kTHA || c == Country::kUSA) {
                 NumericRange in, ref;
-                const char* number = m_aacInputNumbers[k];
-                NumericRange::Parse(in, number, number + std::strlen(number));
+                NumericRange::Parse(in, inputNumber, inputNumber + std::strlen(inputNumber));
                 NumericRange::Parse(ref, a, altEnd);
                 score = NumericRange::Compare(in, ref, k > 1);
                 if (fast && score == 900000 && ref.highSub != 0) score = 250000;
@@ -279,7 +293,7 @@ std::int32_t CountryProcessor::ScoreEntry(const char* text, const char* end, con
       r.m_i64Count = sectionEnd - sectionStart;
       if (best == 990000) {
         r.m_bFlag = 0;
-        const UniString number = Latin1Text(m_aacInputNumbers[k], m_aacInputNumbers[k] + std::strlen(m_aacInputNumbers[k]));
+        const UniString number = Latin1Text(inputNumber, inputNumber + std::strlen(inputNumber));
         if (lastRange.m_i32Form == 4 && input.m_i32Form == 2) {
           UniString matched(number);
           if (matched.FindChar(u'/', 1) > 0) {
@@ -327,7 +341,7 @@ std::int32_t CountryProcessor::ScoreEntryWithoutNumbers(const char* text, const 
     const std::int64_t k = m_ai64NumberSlotMap[s];
     if (k >= 0 && k < kNumberSlots) {
       ElementResult& r = m_matchState.m_aResults[k];
-      const bool carries = m_abSlotHasTerm[k] && m_aInputRanges[k].m_i32Form != 0;
+      const bool carries = SectionTermCarriesNumber(s);
       r.m_bFlag = 0;
       if (firstModes) {
         for (const char* q = p; q < end && *q != ';' && *q != kSectionEnd && *q != '|'; ++q) {

@@ -106,23 +106,43 @@ std::int32_t CountryProcessor::ScoreSlotSection(std::int64_t k, const char* text
   return score;
 }
 
+const char* CountryProcessor::ScoreSubPartGroup(std::int64_t k, const char* group, const char* end,
+                                                std::int32_t (&scores)[3]) {
+  NumberRange input, scratch;
+  const char* p = group;
+  for (int part = 0; part < 3; ++part) scores[part] = 0;
+  for (int part = 0; part < 3 && k + part < kNumberSlots; ++part) {
+    const char* partEnd = p;
+    while (partEnd < end && *partEnd != kSubPart && *partEnd != ';') ++partEnd;
+    const char* cursor = nullptr;
+    scores[part] = ScoreNumberAlternatives(p, partEnd, cursor, input, scratch, k + part);
+    p = partEnd;
+    if (p < end && *p == kSubPart) ++p;
+  }
+  return p;
+}
+
+void CountryProcessor::StoreSubPartScores(const std::int32_t (&scores)[3], std::int64_t k,
+                                          const char* start, const char* end, const char* text) {
+  for (int part = 0; part < 3 && k + part < kNumberSlots; ++part) {
+    const std::int64_t slot = k + part;
+    StoreSlotScore(scores[part] < 0 ? 0 : scores[part], slot);
+    ElementResult& r = m_matchState.m_aResults[slot];
+    if (slot >= 5) {
+      r.m_i64Value = start - text;
+      r.m_i64Count = slot == 5 ? end - start : 1;
+    }
+  }
+}
+
 void CountryProcessor::ScoreSubParts(std::uint64_t /*j*/, std::int64_t k, const char* start,
                                      const char* text) {
   const char* end = m_referenceParts.m_aSections[k].m_pEnd;
   if (end == nullptr) end = start;
   std::int32_t best[3] = {-1, -1, -1};
-  NumberRange input, scratch;
   for (const char* group = start; group < end;) {
-    std::int32_t scores[3] = {0, 0, 0};
-    const char* p = group;
-    for (int part = 0; part < 3 && k + part < kNumberSlots; ++part) {
-      const char* partEnd = p;
-      while (partEnd < end && *partEnd != kSubPart && *partEnd != ';') ++partEnd;
-      const char* cursor = nullptr;
-      scores[part] = ScoreNumberAlternatives(p, partEnd, cursor, input, scratch, k + part);
-      p = partEnd;
-      if (p < end && *p == kSubPart) ++p;
-    }
+    std::int32_t scores[3];
+    const char* p = ScoreSubPartGroup(k, group, end, scores);
     const bool better = scores[1] > best[1] || (scores[1] == best[1] && scores[0] > best[0]) ||
                         (scores[1] == best[1] && scores[0] == best[0] && scores[2] > best[2]);
     if (better) {
@@ -132,15 +152,7 @@ void CountryProcessor::ScoreSubParts(std::uint64_t /*j*/, std::int64_t k, const 
     while (p < end && *p != ';') ++p;
     group = p < end ? p + 1 : end;
   }
-  for (int part = 0; part < 3 && k + part < kNumberSlots; ++part) {
-    const std::int64_t slot = k + part;
-    StoreSlotScore(best[part] < 0 ? 0 : best[part], slot);
-    ElementResult& r = m_matchState.m_aResults[slot];
-    if (slot >= 5) {
-      r.m_i64Value = start - text;
-      r.m_i64Count = slot == 5 ? end - start : 1;
-    }
-  }
+  StoreSubPartScores(best, k, start, end, text);
 }
 
 bool CountryProcessor::ScoreSectionedEntry(std::uint64_t j, const char* entry, const char* end,
@@ -216,6 +228,8 @@ void CountryProcessor::ScoreSubBuildingAssignments(std::uint64_t j, std::int64_t
                                                    const char* start, const char* text,
                                                    ProcessorSnapshot& snapshot, std::uint64_t i) {
   if (start == nullptr) return;
+  const char* end = m_referenceParts.m_aSections[k].m_pEnd;
+  if (end == nullptr) end = start;
   const int attempts = m_bKeepAssignment != 0 ? 1 : 4;
   for (int a = 0; a < attempts; ++a) {
     m_workingTexts.Assign(m_streetWords[j]);
@@ -230,26 +244,38 @@ void CountryProcessor::ScoreSubBuildingAssignments(std::uint64_t j, std::int64_t
         ++nth;
       }
     }
-    ScoreSubParts(j, k, start, text);
-    const std::int32_t classes = ClassifyElementResults();
-    if ((classes & 2) == 0) continue;
-    bool allBelow9 = true;
-    for (std::int64_t slot = 5; slot < kNumberSlots; ++slot) {
-      allBelow9 = allBelow9 && m_matchState.m_aResults[slot].m_i32Quality < 9;
-    }
-    if (allBelow9) {
-      if (a != 0) continue;
-      const ElementMatch* unit = m_matchState.MatchAt(0, 3);
-      if (unit != nullptr && unit->m_i32Kind != 0) {
-        for (std::int64_t slot = 5; slot < kNumberSlots; ++slot) {
-          ElementResult& r = m_matchState.m_aResults[slot];
-          r.m_bFlag = 1;
-          r.m_i32Score = r.m_i32Kind == 0 ? 0 : 600000;
-        }
-        ClassifyElementResults();
+    // Every group is an assignment of its own: stored, classified and,
+    // when strong, recorded.
+    for (const char* group = start; group < end;) {
+      std::int32_t scores[3];
+      const char* p = ScoreSubPartGroup(k, group, end, scores);
+      if (p > group) {
+        StoreSubPartScores(scores, k, start, end, text);
+      } else {
+        for (int part = 0; part < 3 && k + part < kNumberSlots; ++part) StoreSlotScore(scores[part], k + part);
       }
+      while (p < end && *p != ';') ++p;
+      group = p < end ? p + 1 : end;
+      const std::int32_t classes = ClassifyElementResults();
+      if ((classes & 2) == 0) continue;
+      bool allBelow9 = true;
+      for (std::int64_t slot = 5; slot < kNumberSlots; ++slot) {
+        allBelow9 = allBelow9 && m_matchState.m_aResults[slot].m_i32Quality < 9;
+      }
+      if (allBelow9) {
+        if (a != 0) continue;
+        const ElementMatch* unit = m_matchState.MatchAt(0, 3);
+        if (unit != nullptr && unit->m_i32Kind != 0) {
+          for (std::int64_t slot = 5; slot < kNumberSlots; ++slot) {
+            ElementResult& r = m_matchState.m_aResults[slot];
+            r.m_bFlag = 1;
+            r.m_i32Score = r.m_i32Kind == 0 ? 0 : 600000;
+          }
+          ClassifyElementResults();
+        }
+      }
+      RecordReferenceMatch(snapshot, i);
     }
-    RecordReferenceMatch(snapshot, i);
   }
 }
 

@@ -38,6 +38,9 @@ class ProbeProcessor : public CountryProcessor {
   using CountryProcessor::m_bReferenceFromInput;
   using CountryProcessor::m_referenceCandidateSet;
   using CountryProcessor::m_ui32PresetSecondaryId;
+  using CountryProcessor::m_i32FallbackScoreLimit;
+  using CountryProcessor::m_i32BestScore;
+  using CountryProcessor::m_referenceParts;
 
   // A second combination of the same street term for candidate 1.
   void AddSecondCandidate() {
@@ -319,6 +322,49 @@ TEST_F(ReferenceRecordTest, SpanishGroupsWinOnTheMiddleScore) {
   }
 }
 
+// One Spanish sub-building number tried in slots 5, 6 and 7: each group of
+// the section is an assignment of its own, so two groups that both hold the
+// number are both recorded, on the first try and on the unchanged record.
+TEST_F(ReferenceRecordTest, SpanishAssignmentsRecordEveryStrongGroup) {
+  struct Case {
+    std::string section;
+    std::uint64_t recorded;
+  };
+  const Case cases[] = {
+      // Two groups of the number: both recorded on the first try and on the
+      // unchanged record, and once more after slot 5.
+      {"4\xAC" "1;4\xAC" "2", 5},
+      // One group of the number: the first try records the other group too
+      // (the street number keeps the classification strong), the unchanged
+      // record only the group of the number.
+      {"4\xAC" "1;7\xAC" "2", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    const std::uint32_t record = UseRecord("1-9\xA4" + c.section + "|");
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kESP, kProcessBatch));
+    p.SetNumberSlotMap({0, 5, -1, -1, -1, -1, -1, -1});
+    p.AddStreetTerm("5");
+    InputTerm& term = p.m_inputTermRows[kTermSubBuilding].AppendNew();
+    term.m_i64Level = 1;
+    term.m_usNumberText = Text("4");
+    term.m_recNumber.m_i32NumberKind = 1;
+    SetBit(term.m_bsCandidates, 0);
+    p.m_termCoverage[0].m_ai64Rows[5] = kTermSubBuilding;
+    p.m_termCoverage[0].m_ai64Columns[5] = 0;
+    CandidateTextRecord& numbers = p.m_streetWords.AppendNew();
+    numbers.AddText(Text("5"), 0);
+    numbers.AddText(Text("4"), 5);
+    ParseCandidateTextEntries(numbers, 0);
+    p.SetCurrentReference(record, 1, UniString());
+    ProcessorSnapshot snapshot(&allocator);
+    p.FetchReferenceRecord(snapshot);
+    EXPECT_EQ(p.RecordedMatches(), c.recorded);
+    parseCandidates.Clear();
+  }
+}
+
 TEST_F(ReferenceRecordTest, CombinationsWithoutASlotZeroTermAreExcluded) {
   AddParseCandidates(1);
   ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
@@ -526,9 +572,12 @@ TEST_F(ReferenceRecordTest, ACleanFirstPassSkipsTheOtherEntriesOnlyWithStrongLoc
 TEST_F(ReferenceRecordTest, LongRecordsWithoutTextAreWalkedThroughTheCandidateSet) {
   struct Case {
     std::uint32_t sortedId;
+    bool firstFamily;
     std::uint64_t recorded;
   };
-  for (const Case& c : {Case{kArea, 101}, Case{kArea + 1, 0}}) {
+  // First-family groups beside the sorted list keep a long record unread
+  // outside the Japanese street rule.
+  for (const Case& c : {Case{kArea, false, 101}, Case{kArea + 1, false, 0}, Case{kArea, true, 0}}) {
     const std::uint32_t record = UseRecord(std::string(100, '|'), 101);
     AddParseCandidates(1);
     ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
@@ -537,8 +586,9 @@ TEST_F(ReferenceRecordTest, LongRecordsWithoutTextAreWalkedThroughTheCandidateSe
     p.m_matchState.m_i32OutcomeFlags |= 0x1;
     p.m_referenceCandidateSet.secondFamily.push_back({99});
     p.m_referenceCandidateSet.sortedLists.push_back({c.sortedId});
+    if (c.firstFamily) p.m_referenceCandidateSet.firstFamily.push_back({0, {5}, {}});
     p.Fetch(record, Text("HAUPTSTRASSE"));
-    EXPECT_EQ(p.RecordedMatches(), c.recorded) << c.sortedId;
+    EXPECT_EQ(p.RecordedMatches(), c.recorded) << c.sortedId << " " << c.firstFamily;
     parseCandidates.Clear();
   }
 }
@@ -592,6 +642,99 @@ TEST_F(ReferenceRecordTest, TheFallbackPassKeepsToTheCandidateSetsFirstFamily) {
   EXPECT_TRUE(p.FallbackTakesEntry(1, 3));
   EXPECT_TRUE(p.FallbackTakesEntry(4, 2));
   EXPECT_FALSE(p.FallbackTakesEntry(4, 3));
+}
+
+// The input term of a section is found where the street match's own term
+// puts it: a numbered street term of level 2 answers for the street's
+// first number from the second position of the combination.
+TEST_F(ReferenceRecordTest, ASectionReadsItsTermWhereTheMatchedTermSits) {
+  struct Case {
+    const char* what;
+    std::int64_t linkedColumn;
+    std::int32_t score;
+  };
+  const Case cases[] = {
+      {"the level-1 term 3 is matched", 0, 500000},
+      {"the level-2 term 15 is matched", 1, 1000000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint32_t record = UseRecord("15|");
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    p.SetNumberSlotMap(kStreetOnly);
+    p.m_matchState.m_rows[0].m_aMatches[kTermLocality].m_i32Index = kArea;
+    const char* numbers[2] = {"3", "15"};
+    TermCoverageRecord& combination = p.m_termCoverage.AppendNew();
+    for (std::int64_t level = 1; level <= 2; ++level) {
+      InputTerm& term = p.m_inputTermRows[kTermStreet].AppendNew();
+      term.m_usNumberText = Text(numbers[level - 1]);
+      term.m_recNumber.m_i32NumberKind = 1;
+      term.m_i64Level = level;
+      combination.m_ai64Rows[level - 1] = kTermStreet;
+      combination.m_ai64Columns[level - 1] = level - 1;
+    }
+    SetBit(combination.m_bsCandidates, 0);
+    p.Street().m_i64InputTermRow = kTermStreet;
+    p.Street().m_i64InputTermColumn = c.linkedColumn;
+    p.Fetch(record, UniString());
+    EXPECT_EQ(Slot(p, 0).m_i32Score, c.score);
+    parseCandidates.Clear();
+  }
+}
+
+// After a find, the fallback pass (here under FASTCOMPLETION, where it may
+// follow a find) runs only while the best candidate score is below the
+// processor's limit.
+TEST_F(ReferenceRecordTest, TheFallbackPassAfterAFindKeepsBelowTheScoreLimit) {
+  struct Case {
+    const char* what;
+    std::int32_t best, limit;
+    bool fallback;
+  };
+  const Case cases[] = {
+      {"no limit set", 1000000, 0x7FFFFFFF, true},
+      {"a best score below the limit", 700000, 700001, true},
+      {"a best score at the limit", 700000, 700000, false},
+  };
+  std::uint64_t withFallback = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint32_t record = UseRecord("12|12|", 2);
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessFastCompletion));
+    p.SetNumberSlotMap(kStreetOnly);
+    p.AddStreetTerm("12");
+    p.m_ui32TargetPrimaryId = 1;
+    p.m_i32BestScore = c.best;
+    p.m_i32FallbackScoreLimit = c.limit;
+    p.Fetch(record, Text("HAUPTSTRASSE"));
+    if (c.fallback) {
+      EXPECT_GT(p.RecordedMatches(), 1u);
+      withFallback = p.RecordedMatches();
+    } else {
+      EXPECT_EQ(p.RecordedMatches(), 1u);  // the find of the first pass only
+    }
+    parseCandidates.Clear();
+  }
+  EXPECT_EQ(withFallback, 3u);  // the find and both sub-entries without numbers
+}
+
+// Without any term combination every combination counts as clean: after the
+// target's sub-entry the others are not read (a ninth section there would
+// give 206), and the evaluation starts with empty reference parts.
+TEST_F(ReferenceRecordTest, NoCombinationsSkipTheSecondPass) {
+  const std::uint32_t record =
+      UseRecord("12|1\xA4" "2\xA4" "3\xA4" "4\xA4" "5\xA4" "6\xA4" "7\xA4" "8\xA4" "9|", 2);
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.SetNumberSlotMap(kStreetOnly);
+  p.m_ui32TargetPrimaryId = 1;
+  static const char kStale[] = "7";
+  p.m_referenceParts.m_aSections[0].m_pBegin = kStale;
+  p.Fetch(record, UniString());
+  EXPECT_EQ(p.GetStatus(), 0);
+  EXPECT_EQ(p.m_referenceParts.m_aSections[0].m_pBegin, nullptr);
 }
 
 }  // namespace QV
