@@ -8,6 +8,7 @@
 #include "processors/CountryProcessor.h"
 
 #include "processors/InputTermRow.h"
+#include "processors/TermTextRoles.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
 
@@ -32,6 +33,9 @@ bool UsesGermanSpelling(std::int32_t country) {
 }
 
 bool IsLatinLetter(char16_t u) { return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z'); }
+
+// The candidate's change flag for Colombian street words joined.
+constexpr std::uint32_t kColombianWordsJoined = 0x40;
 
 void AddFlag(MatchWorkspace& work, std::uint64_t c, std::uint32_t flag) {
   if (c < MatchWorkspace::kCandidateTableSize) work.m_aCandidateTable[c].m_ui32Flags |= flag;
@@ -84,12 +88,14 @@ void CountryProcessor::MarkStreetEntry(CandidateRecord& candidate, std::uint64_t
   // Additional information: its words are filed apart.
   const UniString extra = candidate.GetStreetElementList(e, 9).JoinText();
   if (!extra.IsEmpty()) {
-    InputTerm words(m_pWorkAllocator);
-    words.m_i64Level = level;
-    words.m_usWorkingText = extra;
-    words.m_usEntryText = extra;
-    Normalise(words.m_usWorkingText);
-    RegisterCandidateTerm(words, kLeftoverTermRow, c);
+    if (!ConsumesAdditionalInfo(candidate, e, extra)) {
+      InputTerm words(m_pWorkAllocator);
+      words.m_i64Level = level;
+      words.m_usWorkingText = extra;
+      words.m_usEntryText = extra;
+      Normalise(words.m_usWorkingText);
+      RegisterCandidateTerm(words, kLeftoverTermRow, c);
+    }
     AddFlag(*this, c, level == 1 ? 0x4 : 0x2000);
   }
 
@@ -108,6 +114,11 @@ void CountryProcessor::MarkStreetEntry(CandidateRecord& candidate, std::uint64_t
   if (!name.IsEmpty()) {
     Normalise(name);
     if (!(name.GetUnits()[0] >= u'0' && name.GetUnits()[0] <= u'9')) name.SeparateTrailingNumber();
+    // Colombian number words of the name joined ("CL 10 BIS 20" gives
+    // "CL 10B 20"); the candidate notes it.
+    if (country == Country::kCOL && JoinColombianStreetWords(name)) {
+      candidate.m_aui32ChangeFlags[0] |= kColombianWordsJoined;
+    }
   }
 
   const std::uint32_t attr = candidate.GetStreetAttr1(e);
@@ -164,17 +175,21 @@ void CountryProcessor::MarkStreetEntry(CandidateRecord& candidate, std::uint64_t
   // The name, then the type after it.
   UniString after = candidate.GetStreetElementList(e, 4).JoinText();
   Normalise(after);
-  if (!after.IsEmpty() && (attr & 0x2) != 0) {
-    name.Append(after);
-  }
   AppendBlank(full, name);
-  if (!after.IsEmpty() && (attr & 0x2) == 0) {
+  if (!after.IsEmpty() && (attr & 0x2) != 0) {
+    // A type written together with the name ("HAUPTPLATZ"). The Austrian
+    // "MARKT" stays the term's trailing type as well.
+    if (country == Country::kAUT && after.EqualsAscii("MARKT")) {
+      term.m_usTrailingDescriptor = after;
+      term.m_usTrailingDescriptor.AppendAscii("^^");
+    }
+    name.Append(after);
+    full.Append(after);
+  } else if (!after.IsEmpty()) {
     StreetDescriptorWords(term.m_usTrailingDescriptor, term.m_usTrailingDescriptorAlt, after,
                           kTermStreet, false, false, false);
     AppendBlank(full, after);
     term.m_usQualifierText = after;
-  } else if (!after.IsEmpty()) {
-    full.Append(after);
   }
 
   // The directional after the name.
@@ -249,13 +264,16 @@ void CountryProcessor::MarkStreetEntry(CandidateRecord& candidate, std::uint64_t
         }
       }
     }
-    if (!number.IsEmpty() && (level == 1 || level == 2)) AddFlag(*this, c, 0x8);
   }
+  ReviewStreetTermNumber(candidate, term);
+  if (!number.IsEmpty() && (level == 1 || level == 2)) AddFlag(*this, c, 0x8);
+  ReviewStreetTerm(term);
 
-  if (name.IsEmpty() && number.IsEmpty()) return;
+  const bool named = !TermText(term).IsEmpty();
+  if (!named && number.IsEmpty()) return;
   if (full.IsEmpty()) full = number;
   RegisterCandidateTerm(term, kTermStreet, c);
-  if (!name.IsEmpty()) AddFlag(*this, c, level == 1 ? 0x4 : 0x2000);
+  if (named) AddFlag(*this, c, level == 1 ? 0x4 : 0x2000);
 }
 
 void CountryProcessor::MoveLongHouseNumber(CandidateRecord& candidate, UniString& number) {

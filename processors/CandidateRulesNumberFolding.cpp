@@ -10,6 +10,7 @@
 #include "processors/CountryProcessor.h"
 #include "processors/EntryErasers.h"
 #include "processors/RuleTextTests.h"
+#include "processors/StringProbes.h"
 #include "text/constants/CountryIndex.h"
 #include "words/KeywordHelpers.h"
 
@@ -39,11 +40,6 @@ bool IsAsciiLetters(const UniString& text) {
     if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))) return false;
   }
   return true;
-}
-
-bool EndsWithDigit(const UniString& text) {
-  const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
-  return n > 0 && IsAsciiDigit(text.CodePointAt(n - 1));
 }
 
 }  // namespace

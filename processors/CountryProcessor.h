@@ -77,6 +77,10 @@ class CandidateComparison;
 // an empty alternative with boundaries gives false.
 bool HasEqualAlternativeWordCounts(const UniString& pattern);
 
+// The countries whose street names are written as compounds of name and
+// street word (AUT, BEL, CHE, DEU, LUX, SWE).
+bool IsCompoundStreetCountry(std::int32_t country);
+
 // The characters "0" to "9", U+2160 to U+217F and U+FF10 to U+FF19 of a text.
 std::int32_t CountDigitCharacters(const UniString& text);
 // True when every character carries the digit class (a code point above
@@ -1228,6 +1232,16 @@ class CountryProcessor : public MatchingLibProcessor {
   std::int32_t ScoreTermAgainstReference(SearchTerm& term, InputTerm& input, std::int64_t kind,
                                          TermScoreRecord& record) override;
   std::int32_t ScoreStreetTerm(SearchTerm& term, InputTerm& input, MatchFlags& detail);
+  // Country correction of a street term's key-path score before its penalty
+  // is taken off; `detail` holds the comparison detail. The base leaves the
+  // score as it is.
+  virtual void AdjustTermScore(SearchTerm& /*term*/, InputTerm& /*input*/, MatchFlags& /*detail*/,
+                               std::int32_t& /*score*/) {}
+  // Japan: the score of a street term whose native keys were compared,
+  // lowered when the input names another chome number than the reference
+  // or a single character against a longer name.
+  std::int32_t LowerJapaneseStreetScore(std::int32_t score, const SearchTerm& term,
+                                        const InputTerm& input) const;
   // Two texts of the given kinds (the first the input side) on the
   // 0..1,000,000 scale; kind 0 scores as ScoreStreetNamePair. Unless
   // `noBlend`, FASTCOMPLETION blends a score below 1,000,000 with the plain
@@ -1484,6 +1498,19 @@ class CountryProcessor : public MatchingLibProcessor {
   void MarkStreetEntry(CandidateRecord& candidate, std::uint64_t c, std::uint64_t entry,
                        std::uint32_t level);
   std::uint64_t MarkStreetEntries(CandidateRecord& candidate, std::uint64_t c);
+  // Hooks of the street marking. ConsumesAdditionalInfo: true when the
+  // country takes the additional information `text` (list 9) of street
+  // entry `entry` itself; the base does not, and its words are filed as a
+  // leftover term. ReviewStreetTermNumber: the country's review of the
+  // street's work term once its house number was taken (the number flag of
+  // the candidate follows what it leaves); ReviewStreetTerm: its review of
+  // the work term before it is filed. The bases do nothing.
+  virtual bool ConsumesAdditionalInfo(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/,
+                                      const UniString& /*text*/) {
+    return false;
+  }
+  virtual void ReviewStreetTermNumber(CandidateRecord& /*candidate*/, InputTerm& /*term*/) {}
+  virtual void ReviewStreetTerm(InputTerm& /*term*/) {}
   // A level-1 house number longer than the country allows leaves the
   // street: to a new postal code (digits only, redistribution on) or with
   // the whole street to the residue; `number` is then emptied.
@@ -2259,10 +2286,9 @@ class CountryProcessor : public MatchingLibProcessor {
   bool ReassignLeadingStreetWords();
   bool TryReassignLeadingStreetWords(SearchTerm& street, SearchTerm& other);
   // The delivery-type code of two-digit number `n` (numbered from 1),
-  // masked with kDeliveryTypeMask; false when the table lacks it.
+  // masked with the delivery-service type bits the processor supports
+  // (kAllowedDeliveryServiceTypeBits); false when the table lacks it.
   bool LookupDeliveryType(std::int64_t n, std::uint32_t& code) const;
-  // The delivery-type flag bits the processor supports.
-  static constexpr std::uint32_t kDeliveryTypeMask = 0x803FFFC0u;
 
   // Match-state resets and the summary test (MatchStateResets.cpp).
   void ResetCandidateMatches(bool alsoReference);

@@ -55,11 +55,6 @@ std::int32_t CountSeparatedWords(const UniString& s) {
   return words;
 }
 
-bool IsCompoundStreetCountry(std::int32_t c) {
-  return c == Country::kAUT || c == Country::kCHE || c == Country::kDEU || c == Country::kLUX ||
-         c == Country::kBEL || c == Country::kSWE;
-}
-
 // Dots to blanks, separators folded, upper case; then letters, digits,
 // blank, apostrophe, '.' and '?' kept, other characters above U+00FF kept
 // or blanked.
@@ -119,6 +114,11 @@ bool MatchesFixedRow(const FixedWords& row, std::int32_t country, std::int64_t k
 }
 
 }  // namespace
+
+bool IsCompoundStreetCountry(std::int32_t c) {
+  return c == Country::kAUT || c == Country::kBEL || c == Country::kCHE || c == Country::kDEU ||
+         c == Country::kLUX || c == Country::kSWE;
+}
 
 void CountryProcessor::StreetDescriptorWords(UniString& pattern, UniString& key,
                                              const UniString& givenWord, std::int64_t kind,

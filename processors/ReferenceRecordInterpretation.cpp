@@ -8,6 +8,7 @@
 #include "processors/ProcessorWordConstants.h"
 #include "processors/ReferenceRecordCodes.h"
 #include "processors/TermTextRoles.h"
+#include "processors/TypeMaskBits.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -61,7 +62,7 @@ ElementMatch* CountryProcessor::EnsureMatchRow(std::uint64_t row, std::int64_t k
 
 bool CountryProcessor::LookupDeliveryType(std::int64_t n, std::uint32_t& code) const {
   if (n < 1 || static_cast<std::uint64_t>(n) > m_ui32DeliveryTypeCount) return false;
-  code = m_aui32DeliveryTypes[n - 1] & kDeliveryTypeMask;
+  code = m_aui32DeliveryTypes[n - 1] & kAllowedDeliveryServiceTypeBits;
   return true;
 }
 

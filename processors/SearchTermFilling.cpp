@@ -77,12 +77,6 @@ bool LeadingSplitCountry(std::int32_t c) {
          c == Country::kITA || c == Country::kLUX || c == Country::kPRT;
 }
 
-// The countries whose street names are written as compounds.
-bool IsCompoundStreetCountry(std::int32_t c) {
-  return c == Country::kAUT || c == Country::kBEL || c == Country::kCHE || c == Country::kDEU ||
-         c == Country::kLUX || c == Country::kSWE;
-}
-
 bool TrailingTypeCountry(std::int32_t c) {
   return c == Country::kAUS || c == Country::kCAN || c == Country::kGBR || c == Country::kNZL ||
          c == Country::kUSA;

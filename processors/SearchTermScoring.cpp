@@ -40,7 +40,55 @@ std::int32_t Words(const UniString& text) {
   return n;
 }
 
+bool IsNumberChar(std::uint32_t c) {
+  return (c >= u'0' && c <= u'9') || (c >= 0x2160 && c <= 0x217F) || (c >= 0xFF10 && c <= 0xFF19);
+}
+
+// Takes the leading number (ASCII digits, Roman numerals U+2160-U+217F,
+// full-width digits) off `text` and returns it; empty when there is none.
+UniString TakeLeadingNumber(UniString& text) {
+  const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
+  std::int32_t end = 0;
+  while (end < n && IsNumberChar(text.CodePointAt(end))) ++end;
+  UniString number = UniString::ConstructHead(text, end);
+  text.KeepRange(end, -1);
+  return number;
+}
+
+// Leading '0' and U+FF10 go while the number is longer than one character.
+void StripLeadingZeros(UniString& number) {
+  std::int32_t drop = 0;
+  const std::int32_t n = static_cast<std::int32_t>(number.GetCharLength());
+  while (n - drop > 1 && (number.CodePointAt(drop) == u'0' || number.CodePointAt(drop) == 0xFF10)) {
+    ++drop;
+  }
+  if (drop > 0) number.KeepRange(drop, -1);
+}
+
+constexpr std::uint32_t kJapaneseScript = CC_KANA | CC_HAN | CC_JAPANESE_SPECIFIC;
+
 }  // namespace
+
+std::int32_t CountryProcessor::LowerJapaneseStreetScore(std::int32_t s, const SearchTerm& term,
+                                                        const InputTerm& input) const {
+  UniString inputRest(m_pAllocator, FullText(input));
+  UniString x = UniString::ConstructFullWidthDigits(TakeLeadingNumber(inputRest));
+  UniString rest(m_pAllocator, term.m_usKeyText);
+  UniString y = TakeLeadingNumber(rest);
+  StripLeadingZeros(x);
+  StripLeadingZeros(y);
+  if (!SameUnits(x, y) && rest.EndsWithUnits(u"\u4E01\u76EE", 2) &&
+      CountDigitCharacters(x) == static_cast<std::int32_t>(x.GetCharLength())) {
+    // Another chome number than the reference's.
+    return s < 400000 ? 0 : s - 400000;
+  }
+  const std::int64_t n = TermText(term).GetCharLength();
+  if (TermText(input).GetCharLength() == 1 && !IsAllDigits(NormalizedKey(input)) && n > 1 &&
+      s >= n * 40000) {
+    s -= static_cast<std::int32_t>(n * 40000);
+  }
+  return s;
+}
 
 bool CountryProcessor::RefusesUnmatchedScript(const SearchTerm& term, const InputTerm& input,
                                               bool bothWords) const {
@@ -174,6 +222,7 @@ std::int32_t CountryProcessor::ScoreStreetTerm(SearchTerm& term, InputTerm& inpu
     const bool native = m_eCountry == Country::kRUS && AnyUnitAbove127(term.m_usKey, input.m_usKey);
     std::int32_t s = native ? ScoreNativeKeys(term, input) : ScoreKeyTexts(term, input);
     if (s > 0) FillMatchDetail(detail, native);
+    AdjustTermScore(term, input, detail, s);
     const std::int32_t penalty = p > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<std::int32_t>(p);
     return ApplyTermPenalty(s, penalty, detail.m_ai32Counters[5]);
   }
@@ -189,12 +238,11 @@ std::int32_t CountryProcessor::ScoreStreetTerm(SearchTerm& term, InputTerm& inpu
   const bool shortNames = term.m_usNamePartAlt.GetCharLength() <= 5 &&
                           input.m_usNamePartAlt.GetCharLength() <= 5;
   if (m_eCountry == Country::kJPN) {
-    const bool japaneseText = (FullText(input).GetClassFlags() & 0x640) != 0;
+    const bool japaneseText =
+        (FullText(input).GetClassFlags() & kJapaneseScript) != 0 ||
+        (IsAllDigits(iKey) && (NativeKey(input).GetClassFlags() & kJapaneseScript) != 0);
     if (japaneseText) {
-      const std::int64_t n = TermText(term).GetCharLength();
-      if (TermText(input).GetCharLength() == 1 && !IsAllDigits(iKey) && n > 1 && s >= n * 40000) {
-        s -= static_cast<std::int32_t>(n * 40000);
-      }
+      s = LowerJapaneseStreetScore(s, term, input);
       if (s > 0) FillMatchDetail(detail, true);
       return s;
     }

@@ -175,5 +175,105 @@ TEST_F(CandidateElementMarkingTest, OverlongHouseNumberLeavesTheStreet) {
   }
 }
 
+// A type written together with the name (attribute bit 0x2) is appended to
+// the name and to the full text once; the Austrian "MARKT" also stays the
+// term's trailing type.
+TEST_F(CandidateElementMarkingTest, TypeWrittenWithTheName) {
+  struct Case {
+    std::int32_t country;
+    const char* type;
+    const char* trailingType;
+  };
+  const Case cases[] = {
+      {Country::kDEU, "PLATZ", ""},
+      {Country::kAUT, "MARKT", "MARKT^^"},
+      {Country::kAUT, "PLATZ", ""},
+      {Country::kDEU, "MARKT", ""},
+  };
+  for (const Case& k : cases) {
+    auto p = Make(k.country);
+    CandidateRecord c(&allocator);
+    const std::uint64_t s = c.AddStreetEntry(0x1, 0x2, 0);
+    c.SetStreetElementListText(s, 2, Text("HAUPT"));
+    c.SetStreetElementListText(s, 4, Text(k.type));
+    p->MarkStreetEntry(c, 0, s, 1);
+    const InputTermRow& streets = p->m_inputTermRows[kTermStreet];
+    ASSERT_EQ(streets.Count(), 1u) << k.country << " " << k.type;
+    const std::string whole = std::string("HAUPT") + k.type;
+    EXPECT_EQ(Narrow(streets[0].m_usEntryText), whole) << k.country << " " << k.type;
+    EXPECT_EQ(Narrow(streets[0].m_usWorkingText), whole) << k.country << " " << k.type;
+    EXPECT_EQ(Narrow(streets[0].m_usTrailingDescriptor), k.trailingType) << k.country << " " << k.type;
+  }
+}
+
+// Colombia joins the number words of the street name in the term and notes
+// it in the candidate's change flags; other countries keep the name.
+TEST_F(CandidateElementMarkingTest, ColombianNumberWordsAreJoined) {
+  for (std::int32_t country : {std::int32_t{Country::kCOL}, std::int32_t{Country::kDEU}}) {
+    auto p = Make(country);
+    CandidateRecord c(&allocator);
+    Street(c, "CL 10 BIS 20");
+    p->MarkStreetEntry(c, 0, 0, 1);
+    const InputTermRow& streets = p->m_inputTermRows[kTermStreet];
+    ASSERT_EQ(streets.Count(), 1u) << country;
+    const bool col = country == Country::kCOL;
+    EXPECT_EQ(Narrow(streets[0].m_usEntryText), col ? "CL 10B 20" : "CL 10 BIS 20") << country;
+    EXPECT_EQ(c.m_aui32ChangeFlags[0] & 0x40, col ? 0x40u : 0u) << country;
+  }
+}
+
+// The country hooks of the street marking: a consumed additional text is
+// not filed as a leftover term (the flag of the level still is), the
+// number review decides the house-number flag, the term review what is
+// filed.
+TEST_F(CandidateElementMarkingTest, StreetMarkingHooks) {
+  struct HookProbe : MarkingProbe {
+    using MarkingProbe::MarkingProbe;
+    bool ConsumesAdditionalInfo(CandidateRecord&, std::uint64_t, const UniString&) override {
+      return consume;
+    }
+    void ReviewStreetTermNumber(CandidateRecord&, InputTerm& term) override {
+      if (dropNumber) term.m_usNumberText.AssignUnits(nullptr, 0);
+    }
+    void ReviewStreetTerm(InputTerm& term) override {
+      if (rename) term.m_usEntryText = Text("NEBENSTRASSE");
+    }
+    bool consume = false;
+    bool dropNumber = false;
+    bool rename = false;
+  };
+  struct Case {
+    bool consume, dropNumber, rename;
+    std::uint64_t leftovers;
+    std::uint32_t flags;
+    const char* number;
+    const char* name;
+  };
+  const Case cases[] = {
+      {false, false, false, 1, 0xC, "10", "HAUPTSTRASSE"},
+      {true, false, false, 0, 0xC, "10", "HAUPTSTRASSE"},
+      {false, true, false, 1, 0x4, "", "HAUPTSTRASSE"},
+      {false, false, true, 1, 0xC, "10", "NEBENSTRASSE"},
+  };
+  for (const Case& k : cases) {
+    AddParseCandidates(1);
+    HookProbe p(Arguments(Country::kDEU, kProcessBatch));
+    p.consume = k.consume;
+    p.dropNumber = k.dropNumber;
+    p.rename = k.rename;
+    CandidateRecord c(&allocator);
+    const std::uint64_t s = Street(c, "HAUPTSTRASSE", "10");
+    c.SetStreetElementListText(s, 9, Text("HINTERHAUS"));
+    p.MarkStreetEntry(c, 0, s, 1);
+    SCOPED_TRACE(testing::Message() << k.consume << k.dropNumber << k.rename);
+    EXPECT_EQ(p.m_inputTermRows[kLeftoverTermRow].Count(), k.leftovers);
+    EXPECT_EQ(p.m_aCandidateTable[0].m_ui32Flags & 0x200C, k.flags);
+    const InputTermRow& streets = p.m_inputTermRows[kTermStreet];
+    ASSERT_EQ(streets.Count(), 1u);
+    EXPECT_EQ(Narrow(streets[0].m_usNumberText), k.number);
+    EXPECT_EQ(Narrow(streets[0].m_usEntryText), k.name);
+  }
+}
+
 }  // namespace
 }  // namespace QV

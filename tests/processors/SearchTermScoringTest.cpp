@@ -100,5 +100,83 @@ TEST_F(SearchTermScoringTest, TrailingInputNumberTheStreetLacks) {
   EXPECT_GT(Score(p, term, mixed), 0);
 }
 
+// The country's term-score hook sees the key-path score before the
+// penalty is taken off, and what it leaves is what the penalty applies to.
+TEST_F(SearchTermScoringTest, TermScoreHookAdjustsTheKeyPathScore) {
+  struct HookProbe : TermProbe {
+    using TermProbe::TermProbe;
+    void AdjustTermScore(SearchTerm&, InputTerm&, MatchFlags&, std::int32_t& score) override {
+      seen = score;
+      ++calls;
+      if (forced >= 0) score = forced;
+    }
+    std::int32_t forced = -1;
+    std::int32_t seen = -1;
+    int calls = 0;
+  };
+  HookProbe p(Arguments(Country::kDEU, kProcessBatch));
+  auto score = [&](std::int32_t forced) {
+    InputTerm input(&allocator);
+    SearchTerm term(&allocator, Country::kDEU, kTermStreet, 0);
+    p.PreparePairTerms(input, term, Text("GOETHESTR"), Text("GOETHEPLATZ"), kTermStreet,
+                       kTermStreet);
+    p.forced = forced;
+    return p.ScoreStreetTerm(term, input, term.m_mfMatch);
+  };
+  const std::int32_t plain = score(-1);
+  ASSERT_EQ(p.calls, 1);
+  ASSERT_GT(plain, 0);
+  ASSERT_LT(plain, 1000000);
+  EXPECT_GE(p.seen, plain);  // the penalty comes after the hook
+  EXPECT_EQ(score(1000000), 1000000);
+  EXPECT_EQ(score(0), 0);
+  // An exact text pair is answered before the hook.
+  InputTerm same(&allocator);
+  SearchTerm term(&allocator, Country::kDEU, kTermStreet, 0);
+  p.PreparePairTerms(same, term, Text("GOETHESTR"), Text("GOETHESTR"), kTermStreet, kTermStreet);
+  p.calls = 0;
+  EXPECT_EQ(p.ScoreStreetTerm(term, same, term.m_mfMatch), 1000000);
+  EXPECT_EQ(p.calls, 0);
+}
+
+// Japan: a native-key street score drops by 400,000 when the input names
+// another chome number than the reference (its digits read full-width,
+// leading zeros ignored), and by 40,000 per reference character when a
+// single character stands against a longer name.
+TEST_F(SearchTermScoringTest, JapaneseChomeNumberAndSingleCharacterLowerTheScore) {
+  TermProbe p(Arguments(Country::kJPN, kProcessBatch));
+  struct Case {
+    const char16_t* input;      // raw text and name of the input term
+    const char16_t* reference;  // key text and name of the search term
+    std::int32_t score;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {u"4\u4E01\u76EE", u"\uFF13\u4E01\u76EE", 800000, 400000},         // 4 against ３丁目
+      {u"4\u4E01\u76EE", u"\uFF13\u4E01\u76EE", 399999, 0},
+      {u"3\u4E01\u76EE", u"\uFF13\u4E01\u76EE", 800000, 800000},         // the same chome
+      {u"03\u4E01\u76EE", u"\uFF13\u4E01\u76EE", 800000, 800000},        // a leading zero
+      {u"\uFF14\u4E01\u76EE", u"\uFF10\uFF13\u4E01\u76EE", 800000, 400000},
+      {u"4\u756A", u"\uFF13\u756A", 800000, 800000},                     // 番 is no chome
+      {u"\u4E38", u"\u4E38\u306E\u5185", 800000, 680000},                // 丸 against 丸の内
+      {u"\u4E38", u"\u4E38\u306E\u5185", 100000, 100000},                // would go below 0
+  };
+  for (const Case& c : cases) {
+    const UniString in = UniString::ConstructFromUnitsCounted(
+        c.input, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(c.input)));
+    const UniString ref = UniString::ConstructFromUnitsCounted(
+        c.reference, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(c.reference)));
+    InputTerm input(&allocator);
+    FullText(input) = in;
+    TermText(input) = in;
+    NormalizedKey(input) = in;
+    SearchTerm term(&allocator, Country::kJPN, kTermStreet, 0);
+    term.m_usKeyText = ref;
+    TermText(term) = ref;
+    EXPECT_EQ(p.LowerJapaneseStreetScore(c.score, term, input), c.expected)
+        << ProcessorTesting::Narrow(in) << " / " << ProcessorTesting::Narrow(ref);
+  }
+}
+
 }  // namespace
 }  // namespace QV
