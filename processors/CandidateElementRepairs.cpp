@@ -3,6 +3,7 @@
 // streets, localities, delivery services, buildings and sub-buildings.
 
 #include "processors/CountryProcessor.h"
+#include "words/VariantPatternBuilder.h"
 
 namespace QV {
 namespace {
@@ -95,6 +96,40 @@ UniString UpperTrimmed(UniString text) {
   text.TrimFull();
   ToUpperIfLower(text);
   return text;
+}
+
+constexpr std::uint64_t kAbsent = AddressRecord::kNotFound;
+
+// The first sub-building entry whose level flags hold `level`; kAbsent when
+// none does.
+std::uint64_t SubBuildingOfLevel(const CandidateRecord& candidate, std::uint32_t level) {
+  const std::uint64_t i = candidate.FindSubBuildingEntryByLevel(level, false);
+  return i < candidate.GetSubBuildingCount() ? i : kAbsent;
+}
+
+// The designator words a Spanish sub-building may start with.
+bool IsListedSpanishDesignator(const UniString& word) {
+  for (const char* listed : {"ESCALERA", "PLANTA", "PUERTA", "ESC", "PL"}) {
+    if (word.EqualsAscii(listed)) return true;
+  }
+  return false;
+}
+
+// A Vietnamese "number name" text ("12 34") becomes a new level-1 street
+// whose house number is the first word; false when the text (commas read
+// as blanks) is not of that shape.
+bool AddNumberedStreet(CandidateRecord& candidate, UniString text) {
+  text.ReplaceCodePoint(u',', u' ');
+  text.CollapseRuns(u' ');
+  UniString rest(text.GetAllocator(), text);
+  const UniString first = UniString::TakeFirstWord(rest);
+  rest.TrimFull();
+  if (text.FindChar(u' ', 0) < 0 || !IsDigitText(first) || !IsDigitText(rest)) return false;
+  const std::uint64_t s = candidate.AddStreetEntry(kAddedLevel1, 0x80, 1);
+  candidate.SetStreetElementListText(s, 2, rest);
+  const std::uint64_t part = candidate.AddStreetPart(s, 0, 0);
+  candidate.SetStreetPartElementListText(s, part, 0, first);
+  return true;
 }
 
 }  // namespace
@@ -207,6 +242,102 @@ void CountryProcessor::RepairHongKongEntries(CandidateRecord& candidate) {
   }
 }
 
+void CountryProcessor::RepairSpanishSubBuildingLevels(CandidateRecord& candidate) {
+  const std::uint64_t t = SubBuildingOfLevel(candidate, 0x1);
+  const std::uint64_t u = SubBuildingOfLevel(candidate, 0x2);
+  const std::uint64_t v = SubBuildingOfLevel(candidate, 0x4);
+  if (t == kAbsent || v != kAbsent) return;
+  const auto has = [&](std::uint64_t i, std::uint32_t bit) {
+    return (candidate.GetSubBuildingLevelFlags(i) & bit) != 0;
+  };
+  const auto addEmpty = [&](std::uint32_t levelFlags) {
+    candidate.AddSubBuildingEntry(levelFlags, 0, 0);
+  };
+  bool relevelled = false;
+  if (u == kAbsent) {
+    if (has(t, 0x400) && !has(t, 0x80)) {
+      candidate.SetSubBuildingLevel(t, 2);
+      addEmpty(kAddedLevel1);
+      relevelled = true;
+    } else if (has(t, 0x100) && !has(t, 0x80) && !has(t, 0x400)) {
+      candidate.SetSubBuildingLevel(t, 3);
+      addEmpty(kAddedLevel1);
+      addEmpty(0x42);
+      relevelled = true;
+    } else {
+      UniString text(m_pAllocator);
+      static_cast<const AddressRecord&>(candidate).GetSubBuildingText(t, text, true);
+      const std::uint32_t first = text.FirstCodePoint();
+      if ((candidate.GetSubBuildingAttr3(t) & 0x10) != 0 &&
+          candidate.GetSubBuildingPartCount(t) != 0 &&
+          candidate.IsSubBuildingElementListEmpty(t, 2) && IsAsciiDigitCode(first)) {
+        // A numbered sub-building of level 1 is the door of a third level.
+        addEmpty(0x42);
+        const std::uint64_t door = candidate.AddSubBuildingEntry(0x44, 0, 1);
+        const std::uint64_t part = candidate.AddSubBuildingPart(door);
+        candidate.SetSubBuildingPartElementListText(door, part, 0, text);
+        candidate.ClearSubBuildingEntry(t);
+        candidate.SetSubBuildingAttr3(t, 1);
+      } else if (m_eProcessMode != kProcessFastCompletion) {
+        static_cast<const AddressRecord&>(candidate).GetSubBuildingText(t, text, false);
+        text.KeepAlphanumerics(false, false);
+        text.NormalizeForCompare(false);
+        const UniString word = UniString::ConstructFirstWord(text);
+        if (!word.IsEmpty() && !IsListedSpanishDesignator(word)) m_bUnlistedSubBuildingWord = 1;
+      }
+    }
+  } else if (has(t, 0x400) && !has(t, 0x80)) {
+    candidate.SetSubBuildingLevel(t, 2);
+    candidate.SetSubBuildingLevel(u, 3);
+    addEmpty(kAddedLevel1);
+    relevelled = true;
+  } else if (has(u, 0x100) && !has(u, 0x400)) {
+    if (has(t, 0x80)) {
+      candidate.SetSubBuildingLevel(u, 3);
+      addEmpty(0x42);
+    } else {
+      candidate.SetSubBuildingLevel(t, 2);
+      candidate.SetSubBuildingLevel(u, 3);
+      addEmpty(kAddedLevel1);
+    }
+    relevelled = true;
+  }
+  if (relevelled) {
+    candidate.SortSubBuildingEntriesByLevel();
+    m_bSubBuildingLevelsChanged = 1;
+  }
+}
+
+void CountryProcessor::RepairVietnameseStreet(CandidateRecord& candidate) {
+  if (candidate.GetStreetCount() != 0) return;
+  const auto marked = [](std::uint32_t token3) { return token3 == 4 || token3 == 1; };
+  if (candidate.GetPostalCodeCount() == 2 && marked(candidate.GetPostalCodeTokenInfo3(1))) {
+    UniString text(m_pAllocator);
+    for (const int e : {3, 2, 1, 0}) {
+      if (candidate.IsPostalCodeElementListEmpty(1, e)) continue;
+      text = candidate.GetPostalCodeElementList(1, e).JoinText();
+      break;
+    }
+    if (!AddNumberedStreet(candidate, text)) {
+      text.ReplaceCodePoint(u',', u' ');
+      text.CollapseRuns(u' ');
+      const std::uint64_t s = candidate.AddStreetEntry(kAddedLevel1, 0, 0);
+      candidate.SetStreetElementListText(s, 2, text);
+    }
+    candidate.postalCodeEntries.RemoveAt(1);
+  }
+  if (candidate.GetBuildingCount() != 1 || candidate.GetBuildingPartCount(0) != 1 ||
+      !marked(candidate.GetBuildingTokenInfo3(0))) {
+    return;
+  }
+  for (int e = 1; e <= 8; ++e) {
+    if (e != 6 && !candidate.IsBuildingElementListEmpty(0, e)) return;
+  }
+  UniString text(m_pAllocator);
+  candidate.GetBuildingText(0, text, true);
+  if (AddNumberedStreet(candidate, text)) candidate.buildingEntries.RemoveAt(0);
+}
+
 void CountryProcessor::RepairCandidateElements(CandidateRecord& candidate) {
   const bool hasStreet = candidate.GetStreetCount() != 0;
   const bool hasNumber = hasStreet && candidate.GetStreetPartCount(0) != 0;
@@ -236,6 +367,15 @@ void CountryProcessor::RepairCandidateElements(CandidateRecord& candidate) {
         m_bStreetContext = 0;
       }
       break;
+    case Country::kTWN:
+      for (std::uint64_t i = 0; i < candidate.GetStreetCount(); ++i) {
+        if (candidate.IsStreetElementListEmpty(i, 9)) continue;
+        UniString text = candidate.GetStreetElementList(i, 9).JoinText();
+        if (VariantPatternBuilder::ReplaceCjkNumerals(text)) {
+          candidate.SetStreetElementListText(i, 9, text);
+        }
+      }
+      break;
     case Country::kCHE:
       if (hasStreet && candidate.IsStreetElementListEmpty(0, 2) &&
           !candidate.IsStreetElementListEmpty(0, 3)) {
@@ -251,6 +391,9 @@ void CountryProcessor::RepairCandidateElements(CandidateRecord& candidate) {
     case Country::kSVK:
       // A merge ends the repairs of this candidate.
       if (MergeCzechLocalities(candidate)) return;
+      break;
+    case Country::kESP:
+      if (m_bSubBuildingOption != 0) RepairSpanishSubBuildingLevels(candidate);
       break;
     case Country::kITA:
       if (hasNumber && candidate.GetBuildingCount() == 0 &&
@@ -288,6 +431,9 @@ void CountryProcessor::RepairCandidateElements(CandidateRecord& candidate) {
     case Country::kMEX:
     case Country::kKWT:
       if (hasStreet && !hasNumber && candidate.GetBuildingCount() != 0) m_bNumberInBuilding = 1;
+      break;
+    case Country::kVNM:
+      RepairVietnameseStreet(candidate);
       break;
     default:
       break;

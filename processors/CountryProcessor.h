@@ -901,9 +901,11 @@ class CountryProcessor : public MatchingLibProcessor {
   // Per-candidate element repairs before the candidate rules
   // (CandidateElementRepairs.cpp): a house number equal to the postal code
   // (five characters at least) becomes a residue entry; country fixes of
-  // streets (CHE, ITA, LUX), localities (CZE, SVK: merged input-token
-  // pairs), delivery services (ZAF "POSTNET BOX") and buildings and
-  // sub-buildings (HKG phases and numbers before a Chinese designator).
+  // streets (CHE, ITA, LUX; TWN numerals of list 9 in digits; VNM streets
+  // from a postal code or building), localities (CZE, SVK: merged
+  // input-token pairs), delivery services (ZAF "POSTNET BOX") and buildings
+  // and sub-buildings (HKG phases and numbers before a Chinese designator;
+  // ESP sub-building levels).
   virtual void RepairCandidateElements(CandidateRecord& candidate);
   // Joins locality entry a into entry b when both came from the same input
   // token (text in input order) and removes a; false otherwise.
@@ -913,6 +915,13 @@ class CountryProcessor : public MatchingLibProcessor {
   static bool IsDashedLetterDigitPair(UniString text);
   bool MergeCzechLocalities(CandidateRecord& candidate);
   void RepairHongKongEntries(CandidateRecord& candidate);
+  // ESP: a lone level-1 sub-building (or a level-1 and level-2 pair) whose
+  // level flags mark it as a deeper level moves there, empty entries
+  // standing in for the levels above it.
+  void RepairSpanishSubBuildingLevels(CandidateRecord& candidate);
+  // VNM, without a street: a second postal code marked as a street text,
+  // or a lone numbered building written "number name", becomes the street.
+  void RepairVietnameseStreet(CandidateRecord& candidate);
   bool IsKnownDeliveryServiceWord(const UniString& text);
 
   // Match-decision hooks (MatchDecisionHooks.cpp).
@@ -1000,6 +1009,11 @@ class CountryProcessor : public MatchingLibProcessor {
   // (MEX, KWT); cleared there: the street context (ARE).
   std::uint8_t m_bNumberInBuilding = 0;
   std::uint8_t m_bStreetContext = 0;
+  // Set by the Spanish sub-building repair (under m_bSubBuildingOption): a
+  // lone sub-building whose first word is none of the listed designators,
+  // and sub-building levels that were changed.
+  std::uint8_t m_bUnlistedSubBuildingWord = 0;
+  std::uint8_t m_bSubBuildingLevelsChanged = 0;
   // Set when the Irish candidate filter deactivated candidates.
   std::uint8_t m_bCandidatesFiltered = 0;
   // The match-decision state: the flags of the first reference record, the status-check flag (0, 1 or a digit value
@@ -1071,6 +1085,11 @@ class CountryProcessor : public MatchingLibProcessor {
   // the reference term's section range.
   void CompareSectionRange(InputTerm& input, const SearchTerm& reference);
   void MatchSectionRange(InputTerm& input, const SearchTerm& reference);
+  // TWN: the section numbers of a street text into the term: after "SEC"
+  // the last word, "2" (lower only) or "2-3" (lower and upper); without
+  // "SEC" a text ending in the section word ("3段") gives the lower one.
+  // Other countries, and texts of neither form, leave the term alone.
+  void ParseSectionNumber(TermBase& term, const UniString& text);
   // TWN: the texts of the level-1 street search term are kept.
   void CopyTaiwaneseDefaultTerm();
   void CopyStreetTermTexts();

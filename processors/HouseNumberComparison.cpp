@@ -4,6 +4,7 @@
 // number apart; other countries leave the comparison to the street step.
 
 #include "processors/CountryProcessor.h"
+#include "processors/ProcessorWordConstants.h"
 #include "processors/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 
@@ -55,7 +56,7 @@ bool CountryProcessor::CompareHouseNumbers(std::int32_t& score, SearchTerm& refe
       UniString street(m_pAllocator);
       if (SplitIndianHouseNumber(i, street, TermText(input))) {
         EmptyText(PostDescriptor(input));
-        PostDescriptor(input).AppendAscii("STREET");
+        PostDescriptor(input).AppendAscii(kStreetWords[0]);  // "STREET"
       }
     }
     const bool sameExtras = SameUnits(reference.m_usNumberExtra, input.m_usNumberExtra);

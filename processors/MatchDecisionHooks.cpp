@@ -6,6 +6,8 @@
 // acceptance bonus, the Turkish rule flag and the strong reference hit.
 
 #include "processors/CountryProcessor.h"
+#include "processors/CandidateRuleTexts.h"
+#include "processors/CountryRuleTexts.h"
 #include "processors/ElementScoreTables.h"
 
 namespace QV {
@@ -15,6 +17,7 @@ namespace {
 constexpr std::int32_t kDecisionAccepted = 7;
 constexpr std::int32_t kDecisionRejected = 8;
 constexpr std::int32_t kDecisionReference = 6;
+constexpr std::int32_t kDecisionBuilding = 5;
 
 // The result code of a house-number result of quality 7 or 8: 3 with a
 // match kind, 2 without.
@@ -28,6 +31,34 @@ bool SettleHouseNumberResult(ElementResult& result) {
 // characters has none (its characters past the end are never read).
 bool FifthCharacterIs(const UniString& text, char16_t c) {
   return text.GetCharLength() >= 5 && text.CodePointAt(4) == c;
+}
+
+// The building of an Australian or New Zealand candidate that a rule made
+// from a level or unit word: no sub-building, one building whose lists 2,
+// 3 and 5 are empty and whose name ends with 'L' or 'U'.
+bool HasLoneLevelOrUnitBuilding(const CandidateRecord& candidate) {
+  if (candidate.GetSubBuildingCount() != 0 || candidate.GetBuildingCount() != 1) return false;
+  for (const int e : {5, 3, 2}) {
+    if (!candidate.IsBuildingElementListEmpty(0, e)) return false;
+  }
+  UniString name = candidate.GetBuildingElementList(0, 1).JoinText();
+  ToUpperIfLower(name);
+  const std::int32_t length = static_cast<std::int32_t>(name.GetCharLength());
+  if (length == 0) return false;
+  const std::uint32_t last = name.CodePointAt(length - 1);
+  return last == u'L' || last == u'U';
+}
+
+// A Russian street name that carries a further place after a comma: its
+// first ',' stands after the fifth character and the text after its last
+// ',' holds letters and digits.
+bool HasNumberedPlaceAfterComma(const UniString& name) {
+  const std::int32_t first = name.FindChar(u',', 0);
+  if (first < 5) return false;
+  const std::int32_t length = static_cast<std::int32_t>(name.GetCharLength());
+  const std::int32_t last = name.FindUnitBackward(u',', length - 1);
+  const UniString tail = UniString::ConstructSubstring(name, last + 1, -1);
+  return country_rules::HasLetterClass(tail) && CountDigitCharacters(tail) > 0;
 }
 
 }  // namespace
@@ -135,6 +166,13 @@ bool CountryProcessor::DecideCountryMatchCodes(MatchState& state, const Decision
       ds.m_i32Kind = 3;
       return decide(kDecisionRejected, {&ds});
     }
+    if ((australia || m_eCountry == Country::kNZL) && b.m_i32Kind != 0 && b.m_usText.IsEmpty()) {
+      const CandidateRecord* candidate = GetCandidate(state.m_stCurrentCandidate);
+      if (candidate != nullptr && candidate_rules::CarriesRuleBit(*candidate, 2, 5) &&
+          HasLoneLevelOrUnitBuilding(*candidate) && ds.IsWeak() && o.IsWeak()) {
+        return decide(kDecisionBuilding, {&b});
+      }
+    }
     if (m_eCountry == Country::kJAM && l.m_i32Quality < 13 && !a.flag) {
       const CandidateRecord* candidate = GetCandidate(state.m_stCurrentCandidate);
       if (candidate != nullptr && candidate->GetResidueCount() != 0) {
@@ -156,6 +194,14 @@ bool CountryProcessor::DecideCountryMatchCodes(MatchState& state, const Decision
     if (ds.m_i32Quality <= 6 && m_eCountry == Country::kSGP) {
       if (d <= 9) return true;
       if (d > 11 || rows < 3) tail = true;
+    }
+    if (ds.m_i32Quality <= 6 && m_eCountry == Country::kRUS) {
+      const CandidateRecord* candidate = GetCandidate(state.m_stCurrentCandidate);
+      if (candidate != nullptr && candidate->GetStreetCount() != 0 &&
+          HasNumberedPlaceAfterComma(candidate->GetStreetElementList(0, 2).JoinText())) {
+        m_elementStatusCodes.SetDigit1(6, 5);
+        return true;
+      }
     }
     if (tail) {
       // Straight to the country tests.
@@ -200,10 +246,34 @@ bool CountryProcessor::DecideCountryMatchCodes(MatchState& state, const Decision
       pc.m_i32Score <= 919999 && s.m_i32Score <= 899999) {
     return decide(kDecisionAccepted, {&s, &pc});
   }
+  if (m_eCountry == Country::kIRL) {
+    if (pc.m_i32Quality == 13) return false;
+    if (!(a.flag && (rows < 3 || l2->m_i32Kind != 3)) && l.m_i32Quality == 13 && rows > 1 &&
+        l2->m_i32Quality == 13 && (rows == 2 || l2->m_i32Kind == 3)) {
+      const CandidateRecord* candidate = GetCandidate(state.m_stCurrentCandidate);
+      if (candidate != nullptr && candidate->GetDeliveryServiceCount() == 0 &&
+          (candidate->GetStreetCount() == 0 || candidate->IsStreetElementListEmpty(0, 4))) {
+        return true;
+      }
+      if (l3 != nullptr && l3->m_i32Quality == 6) return decide(kDecisionAccepted, {l2, l3});
+    }
+    // The weak test.
+    return b.IsWeak() && ds.IsWeak() && o.IsWeak() && s.m_i32Quality == 7 &&
+           s.m_i32Score < 820000;
+  }
   if (m_eCountry == Country::kCHN && l.m_i32Kind == 3 && s.m_i32Quality == 7 &&
       s.m_i32Score <= 799999 && (rows < 2 || l2->IsWeak()) && (rows < 3 || l3->IsWeak()) &&
       b.IsWeak() && ds.IsWeak() && o.IsWeak()) {
     return decide(kDecisionAccepted, {&s, &l});
+  }
+  if (m_eCountry == Country::kTUR && l.m_i32Index < 0 && s.m_i32Quality == 7 &&
+      s.m_i32Score <= 799999 && b.IsWeak() && ds.IsWeak() && o.IsWeak() && l3 != nullptr &&
+      !l3->m_usText.IsEmpty() &&
+      (l3->m_i32Index < 0 || (l3->m_i32Quality == 7 && l3->m_i32Score < 800000) ||
+       l3->m_usText.StartsWithAscii("MAH"))) {
+    // A neighbourhood ("MAHALLESI") or unknown third level under an
+    // unknown locality.
+    return decide(kDecisionAccepted, {&s, &l, l3});
   }
   return false;
 }

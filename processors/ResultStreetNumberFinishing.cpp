@@ -116,8 +116,11 @@ void CountryProcessor::OpenLaneNumberPattern(const UniString& text, UniString& p
 void CountryProcessor::ComposeChineseHouseNumber(const UniString& number, UniString& out) const {
   ZBRL::Allocator* a = m_pAllocator;
   UniString n(a, number), first(a), second(a), end(a), side(a), closing(a);
+  // The first sub-number may carry the range end ("4\-3-27": 3 up to 27),
+  // also when no second sub-number follows it.
   if (SplitAtEscapedHyphen(n, first)) {
-    if (SplitAtEscapedHyphen(first, second)) SplitAtLastHyphen(first, end);
+    SplitAtEscapedHyphen(first, second);
+    SplitAtLastHyphen(first, end);
   }
   if (end.IsEmpty()) SplitAtLastHyphen(n, end);
   if (end.IsEmpty()) AppendUnits(closing, kKeywordHAO2);

@@ -1,7 +1,7 @@
 // Country adjustments of the scoring and comparison of terms: unit words of
 // Singapore, the loose equality of terms written with blanks or hyphens,
-// the score limit of the street, and the weight one candidate gains over
-// another for its building.
+// the street-score penalties, the score limit of the street, and the weight
+// one candidate gains over another for its building.
 
 #include "processors/CountryProcessor.h"
 #include "processors/RuleWordTables.h"
@@ -153,6 +153,23 @@ void CountryProcessor::PenaliseStreetScore(SearchTerm& reference, InputTerm& inp
                                            MatchFlags& detail, std::int32_t& score) {
   const UniString& r = TermText(reference);
   const UniString& i = TermText(input);
+  // Spain and Thailand compare the house numbers (the reference's in its
+  // detail text) whatever the names.
+  const UniString& number = reference.m_usDetailText;
+  if (m_eCountry == Country::kESP) {
+    if (score >= 750000 && score <= 979999 && !number.IsEmpty() &&
+        CompareNumberTexts(number, input.m_usNumberText, RangeDialect()) <= 600000) {
+      SubtractClampedAtZero(score, 100000);
+    }
+    return;
+  }
+  if (m_eCountry == Country::kTHA) {
+    if (!number.IsEmpty() && !input.m_usNumberText.IsEmpty() &&
+        CompareNumberTexts(number, input.m_usNumberText, RangeDialect()) < kExactScore) {
+      SubtractClampedAtZero(score, 50000);
+    }
+    return;
+  }
   if (score <= 0 || r.IsEmpty() || i.IsEmpty() || r.FirstCodePoint() == i.FirstCodePoint() ||
       m_eProcessMode == kProcessFastCompletion) {
     return;

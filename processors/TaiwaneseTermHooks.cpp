@@ -1,8 +1,10 @@
-// Taiwanese street terms: the section range of a street name ("SEC 2-3"),
-// the texts of the level-1 street term kept for the ranking, and the
-// reference names whose own writing differs from the input's.
+// Taiwanese street terms: the section numbers of a street name ("SEC 2-3",
+// "3段") and their test against the reference's range, the texts of the
+// level-1 street term kept for the ranking, and the reference names whose
+// own writing differs from the input's.
 
 #include "processors/CountryProcessor.h"
+#include "processors/ProcessorWordConstants.h"
 #include "processors/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 
@@ -21,6 +23,37 @@ void CountryProcessor::MatchSectionRange(InputTerm& input, const SearchTerm& ref
   if (section == 0 || low == 0) return;
   const std::int64_t high = reference.m_i64SectionHigh > low ? reference.m_i64SectionHigh : low;
   if (section >= low && section <= high) input.m_i32QualityCode = 13;
+}
+
+void CountryProcessor::ParseSectionNumber(TermBase& term, const UniString& text) {
+  if (m_eCountry != Country::kTWN) return;
+  // Upper-cased and trimmed only: the range keeps its '-'.
+  UniString normalised(m_pAllocator, text);
+  ToUpperIfLower(normalised);
+  normalised.TrimFull();
+  if (normalised.FindAscii("SEC", 0) >= 0) {
+    const std::int32_t length = static_cast<std::int32_t>(normalised.GetCharLength());
+    const std::int32_t blank = normalised.FindUnitBackward(u' ', length - 1);
+    const UniString last = UniString::ConstructSubstring(normalised, blank + 1, -1);
+    const std::int32_t n = static_cast<std::int32_t>(last.GetCharLength());
+    const std::uint32_t end = n > 0 ? last.CodePointAt(n - 1) : 0;
+    if (!IsAllDigits(last) && !(end >= u'0' && end <= u'9')) return;
+    const std::int32_t dash = last.FindChar(u'-', 0);
+    if (dash < 0) {
+      term.m_i64SectionLow = last.ToLong();
+      return;
+    }
+    term.m_i64SectionLow = UniString::ConstructLeft(last, dash).ToLong();
+    term.m_i64SectionHigh = UniString::ConstructSubstring(last, dash + 1, -1).ToLong();
+    return;
+  }
+  UniString section(m_pAllocator);
+  section.AppendUtf16N(kKeywordDUAN, 1);
+  if (text.GetCharLength() < 2 || !text.EndsWith(section)) return;
+  UniString number =
+      UniString::ConstructLeft(text, static_cast<std::int32_t>(text.GetCharLength()) - 1);
+  number.NormalizeForCountry(m_eCountry);
+  term.m_i64SectionLow = number.ToLong();
 }
 
 void CountryProcessor::CopyTaiwaneseDefaultTerm() {

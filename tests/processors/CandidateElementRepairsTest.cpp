@@ -1,10 +1,12 @@
 // Repairs of a candidate's elements before the candidate rules: the postal
 // code read as a house number, merged Czech localities, Italian and
-// Luxembourg streets, South African and Hong Kong texts.
+// Luxembourg streets, South African and Hong Kong texts, Taiwanese numerals,
+// Spanish sub-building levels and Vietnamese streets.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "StreetEntrySupport.h"
 #include "TermMatchingTestSupport.h"
@@ -27,6 +29,9 @@ class RepairProbe : public ProcessorTesting::TermProbe {
   using CountryProcessor::m_bNumberInBuilding;
   using CountryProcessor::m_bStreetContext;
   using CountryProcessor::m_lstDeliveryServiceWords;
+  using CountryProcessor::m_bSubBuildingLevelsChanged;
+  using CountryProcessor::m_bSubBuildingOption;
+  using CountryProcessor::m_bUnlistedSubBuildingWord;
 };
 
 class CandidateElementRepairsTest : public CountryProcessorFixture {
@@ -217,6 +222,160 @@ TEST_F(CandidateElementRepairsTest, DashedLetterDigitPairs) {
                         Case{"AB-C1", false}, Case{"A1B2", false}}) {
     EXPECT_EQ(CountryProcessor::IsDashedLetterDigitPair(Text(c.text)), c.pair) << c.text;
   }
+}
+
+TEST_F(CandidateElementRepairsTest, TaiwaneseNumeralsOfTheStreetsNinthList) {
+  RepairProbe p(Arguments(Country::kTWN, kProcessBatch));
+  CandidateRecord record(&allocator);
+  AddStreet(record, "ZHONGSHAN RD", nullptr);
+  AddStreet(record, "MINSHENG RD", nullptr);
+  // "二十三弄" in list 9 of the second street; the first has no list 9.
+  record.SetStreetElementListText(1, 9, Wide(u"\u4E8C\u5341\u4E09\u5F04"));
+  p.RepairCandidateElements(record);
+  EXPECT_EQ(UnitsOf(record.GetStreetElementList(1, 9).JoinText()), u"23\u5F04");
+  EXPECT_TRUE(record.IsStreetElementListEmpty(0, 9));
+}
+
+// The Spanish level repair: level flags of the input's sub-buildings and
+// the level flags they end with, in entry order.
+TEST_F(CandidateElementRepairsTest, SpanishSubBuildingLevels) {
+  struct Case {
+    std::vector<std::uint32_t> before;
+    std::vector<std::uint32_t> after;
+  };
+  const Case cases[] = {
+      {{0x401}, {0x41, 0x402}},          // a door given as level 1
+      {{0x101}, {0x41, 0x42, 0x104}},    // a third level given as level 1
+      {{0x481}, {0x481}},                // 0x80 keeps it where it is
+      {{0x401, 0x2}, {0x41, 0x402, 0x4}},
+      {{0x81, 0x102}, {0x81, 0x42, 0x104}},
+      {{0x1, 0x102}, {0x41, 0x2, 0x104}},
+      {{0x1, 0x502}, {0x1, 0x502}},      // u with 0x400 stays
+      {{0x401, 0x2, 0x4}, {0x401, 0x2, 0x4}},  // three levels stay
+  };
+  for (const Case& c : cases) {
+    RepairProbe p(Arguments(Country::kESP, kProcessBatch));
+    p.m_bSubBuildingOption = 1;
+    CandidateRecord record(&allocator);
+    for (const std::uint32_t flags : c.before) {
+      record.SetSubBuildingElementListText(record.AddSubBuildingEntry(flags, 0, 0), 1, Text("X"));
+    }
+    p.RepairCandidateElements(record);
+    std::vector<std::uint32_t> after;
+    for (std::uint64_t i = 0; i < record.GetSubBuildingCount(); ++i) {
+      after.push_back(record.GetSubBuildingLevelFlags(i));
+    }
+    EXPECT_EQ(after, c.after) << std::hex << c.before[0];
+    EXPECT_EQ(p.m_bSubBuildingLevelsChanged, c.before != c.after ? 1 : 0) << std::hex
+                                                                         << c.before[0];
+  }
+  // Without the option nothing moves.
+  RepairProbe p(Arguments(Country::kESP, kProcessBatch));
+  CandidateRecord record(&allocator);
+  record.AddSubBuildingEntry(0x401, 0, 0);
+  p.RepairCandidateElements(record);
+  ASSERT_EQ(record.GetSubBuildingCount(), 1u);
+  EXPECT_EQ(record.GetSubBuildingLevelFlags(0), 0x401u);
+}
+
+TEST_F(CandidateElementRepairsTest, SpanishNumberedSubBuildingBecomesTheDoor) {
+  RepairProbe p(Arguments(Country::kESP, kProcessBatch));
+  p.m_bSubBuildingOption = 1;
+  CandidateRecord record(&allocator);
+  record.AddSubBuildingEntry(0x1, 0, 0);
+  record.SetSubBuildingAttr3(0, 0x10);
+  record.SetSubBuildingPartElementListText(0, record.AddSubBuildingPart(0), 0, Text("3"));
+  record.SetSubBuildingElementListText(0, 1, Text("B"));
+  p.RepairCandidateElements(record);
+  ASSERT_EQ(record.GetSubBuildingCount(), 3u);
+  EXPECT_EQ(record.GetSubBuildingLevelFlags(1), 0x42u);
+  EXPECT_EQ(record.GetSubBuildingLevelFlags(2), 0x44u);
+  ASSERT_EQ(record.GetSubBuildingPartCount(2), 1u);
+  EXPECT_EQ(Narrow(record.GetSubBuildingPartElementList(2, 0, 0).JoinText()), "3 B");
+  EXPECT_TRUE(record.IsSubBuildingElementListEmpty(0, 1));
+  EXPECT_EQ(record.GetSubBuildingAttr3(0), 1u);
+  EXPECT_EQ(p.m_bSubBuildingLevelsChanged, 0);
+}
+
+TEST_F(CandidateElementRepairsTest, SpanishUnlistedSubBuildingWord) {
+  struct Case {
+    const char* text;
+    std::int32_t mode;
+    std::uint8_t unlisted;
+  };
+  for (const Case& c : {Case{"Planta 3", kProcessBatch, 0}, Case{"ESC. B", kProcessBatch, 0},
+                        Case{"Portal 2", kProcessBatch, 1},
+                        Case{"Portal 2", kProcessFastCompletion, 0}}) {
+    RepairProbe p(Arguments(Country::kESP, c.mode));
+    p.m_bSubBuildingOption = 1;
+    CandidateRecord record(&allocator);
+    record.AddSubBuildingEntry(0x1, 0, 0);
+    record.SetSubBuildingElementListText(0, 1, Text(c.text));
+    p.RepairCandidateElements(record);
+    EXPECT_EQ(p.m_bUnlistedSubBuildingWord, c.unlisted) << c.text << " " << c.mode;
+    EXPECT_EQ(record.GetSubBuildingCount(), 1u) << c.text;
+  }
+}
+
+TEST_F(CandidateElementRepairsTest, VietnameseStreetFromAPostalCodeOrABuilding) {
+  struct Case {
+    const char* postal;
+    std::uint32_t token3;
+    const char* name;    // the new street's name (null: no street)
+    const char* number;  // its house number (null: none)
+  };
+  const Case cases[] = {
+      {"12, 34", 4, "34", "12"},
+      {"LE  LOI", 1, "LE LOI", nullptr},
+      {"12 LE LOI", 4, "12 LE LOI", nullptr},  // the name is not all digits
+      {"12 34", 2, nullptr, nullptr},          // not marked as a street text
+  };
+  for (const Case& c : cases) {
+    RepairProbe p(Arguments(Country::kVNM, kProcessBatch));
+    CandidateRecord record(&allocator);
+    record.SetPostalCodeElementListText(record.AddPostalCodeEntry(0x1), 0, Text("700000"));
+    const std::uint64_t second = record.AddPostalCodeEntry(0x2);
+    record.SetPostalCodeElementListText(second, 1, Text(c.postal));
+    record.SetPostalCodeTokenInfo3(second, c.token3);
+    p.RepairCandidateElements(record);
+    if (c.name == nullptr) {
+      EXPECT_EQ(record.GetStreetCount(), 0u) << c.postal;
+      EXPECT_EQ(record.GetPostalCodeCount(), 2u) << c.postal;
+      continue;
+    }
+    ASSERT_EQ(record.GetStreetCount(), 1u) << c.postal;
+    EXPECT_EQ(record.GetPostalCodeCount(), 1u) << c.postal;
+    EXPECT_EQ(record.GetStreetLevelFlags(0), 0x41u) << c.postal;
+    EXPECT_EQ(Narrow(record.GetStreetElementList(0, 2).JoinText()), c.name) << c.postal;
+    ASSERT_EQ(record.GetStreetPartCount(0), c.number != nullptr ? 1u : 0u) << c.postal;
+    if (c.number != nullptr) {
+      EXPECT_EQ(Narrow(record.GetStreetPartElementList(0, 0, 0).JoinText()), c.number);
+    }
+  }
+  // A lone numbered building "number name" becomes the street.
+  for (const bool marked : {true, false}) {
+    RepairProbe p(Arguments(Country::kVNM, kProcessBatch));
+    CandidateRecord record(&allocator);
+    record.AddBuildingEntry(0x1, 0, 0);
+    record.SetBuildingPartElementListText(0, record.AddBuildingPart(0), 0, Text("15,  7"));
+    record.SetBuildingTokenInfo3(0, marked ? 1 : 8);
+    p.RepairCandidateElements(record);
+    ASSERT_EQ(record.GetStreetCount(), marked ? 1u : 0u);
+    EXPECT_EQ(record.GetBuildingCount(), marked ? 0u : 1u);
+    if (!marked) continue;
+    EXPECT_EQ(Narrow(record.GetStreetElementList(0, 2).JoinText()), "7");
+    EXPECT_EQ(Narrow(record.GetStreetPartElementList(0, 0, 0).JoinText()), "15");
+  }
+  // With a street nothing changes.
+  RepairProbe p(Arguments(Country::kVNM, kProcessBatch));
+  CandidateRecord record(&allocator);
+  AddStreet(record, "LE LOI", nullptr);
+  record.AddPostalCodeEntry(0x1);
+  record.SetPostalCodeElementListText(record.AddPostalCodeEntry(0x2), 1, Text("12 34"));
+  record.SetPostalCodeTokenInfo3(1, 4);
+  p.RepairCandidateElements(record);
+  EXPECT_EQ(record.GetStreetCount(), 1u);
+  EXPECT_EQ(record.GetPostalCodeCount(), 2u);
 }
 
 }  // namespace

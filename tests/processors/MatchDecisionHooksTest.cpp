@@ -24,6 +24,15 @@ class DecisionProbe : public ProcessorTesting::TermProbe {
   using CountryProcessor::m_ui32FirstReferenceFlags;
   using CountryProcessor::m_ui32StatusPositionMask;
   ElementMatch& Row0(std::int64_t kind) { return EnsureMatchRows(0)->m_aMatches[kind]; }
+  ElementMatch& RowAt(std::uint64_t r, std::int64_t kind) {
+    return EnsureMatchRows(r)->m_aMatches[kind];
+  }
+  // The current candidate of the state (the first of the first list).
+  CandidateRecord& Current() {
+    if (m_candidates.Count() == 0) m_candidates.AppendNew();
+    m_matchState.m_stCurrentCandidate = 0;
+    return m_candidates[0];
+  }
 };
 
 using MatchDecisionHooksTest = CountryProcessorFixture;
@@ -262,6 +271,135 @@ TEST_F(MatchDecisionHooksTest, StateFlagsOfNewZealandAndIndianMarks) {
   DecisionProbe deu(Arguments(Country::kDEU, kProcessBatch));
   deu.MarkIndianInput();
   EXPECT_FALSE(deu.m_bsInputMarks.Any());
+}
+
+// AUS, NZL: a building that a rule made from a level or unit word, with no
+// building text matched, keeps its building decision.
+TEST_F(MatchDecisionHooksTest, BuildingOfALevelOrUnitWord) {
+  struct Case {
+    Country::Index country;
+    const char* name;
+    bool ruleBit;
+    bool subBuilding;
+    bool decided;
+  };
+  const Case cases[] = {
+      {Country::kAUS, "LEVEL", true, false, true},  {Country::kAUS, "Lvl", true, false, true},
+      {Country::kNZL, "2U", true, false, true},     {Country::kAUS, "FLOOR", true, false, false},
+      {Country::kAUS, "LEVEL", false, false, false}, {Country::kAUS, "LEVEL", true, true, false},
+      {Country::kDEU, "LEVEL", true, false, false},
+  };
+  for (const Case& c : cases) {
+    DecisionProbe p(Arguments(c.country, kProcessBatch));
+    CandidateRecord& candidate = p.Current();
+    candidate.AddBuildingEntry(0x1, 0, 0);
+    candidate.SetBuildingElementListText(0, 1, Text(c.name));
+    if (c.subBuilding) candidate.AddSubBuildingEntry(0x1, 0, 0);
+    if (c.ruleBit) candidate.m_aui64RuleSets[2] = 1u << 5;
+    p.Row0(kTermBuilding).m_i32Kind = 1;
+    CountryProcessor::DecisionRecord a(&allocator);
+    EXPECT_EQ(p.DecideCountryMatchCodes(p.m_matchState, a, 0), c.decided) << c.name;
+    EXPECT_EQ(p.Row0(kTermBuilding).m_i32ResolutionCode, c.decided ? 5 : 0) << c.name;
+  }
+}
+
+// RUS: without a delivery service, a street name with a numbered place
+// after a comma settles the decision and marks status position 6.
+TEST_F(MatchDecisionHooksTest, RussianStreetWithAPlaceAfterAComma) {
+  struct Case {
+    const char* name;
+    bool decided;
+  };
+  for (const Case& c : {Case{"LENINA, KORPUS 2A", true}, Case{"LENINA, 12", false},
+                        Case{"MIRA, KORPUS 2A", false}, Case{"LENINA 12A", false}}) {
+    DecisionProbe p(Arguments(Country::kRUS, kProcessBatch));
+    CandidateRecord& candidate = p.Current();
+    candidate.SetStreetElementListText(candidate.AddStreetEntry(0x1, 0, 0), 2, Text(c.name));
+    p.Row0(kTermStreet);
+    CountryProcessor::DecisionRecord a(&allocator);
+    EXPECT_EQ(p.DecideCountryMatchCodes(p.m_matchState, a, 0), c.decided) << c.name;
+    EXPECT_EQ(p.StatusCodes().GetDigit1(6), c.decided ? 5 : 0) << c.name;
+  }
+}
+
+// IRL: the three exact locality levels settle a candidate without delivery
+// service; otherwise a weak third level is accepted with the second, and
+// last a street of quality 7 below 820,000 under weak other elements.
+TEST_F(MatchDecisionHooksTest, IrishLocalityChainAndWeakStreet) {
+  struct Case {
+    const char* what;
+    std::int32_t postalQuality;
+    std::int32_t secondKind;
+    bool deliveryService;
+    std::int32_t thirdQuality;
+    std::int32_t streetScore;
+    bool decided;
+    std::int32_t lowerCodes;
+  };
+  const Case cases[] = {
+      {"exact postal code", 13, 3, false, 7, 800000, false, 0},
+      {"chain", 10, 3, false, 7, 850000, true, 0},
+      {"weak third level", 10, 3, true, 6, 850000, true, 7},
+      {"weak street", 10, 3, true, 7, 800000, true, 0},
+      {"strong street", 10, 3, true, 7, 820000, false, 0},
+      {"second level not of kind 3", 10, 2, false, 7, 850000, false, 0},
+  };
+  for (const Case& c : cases) {
+    DecisionProbe p(Arguments(Country::kIRL, kProcessBatch));
+    CandidateRecord& candidate = p.Current();
+    if (c.deliveryService) candidate.AddDeliveryServiceEntry(0x1);
+    p.m_matchState.m_emPostalCode.m_i32Quality = c.postalQuality;
+    p.RowAt(2, kTermLocality).m_i32Quality = c.thirdQuality;
+    p.RowAt(1, kTermLocality).m_i32Quality = 13;
+    p.RowAt(1, kTermLocality).m_i32Kind = c.secondKind;
+    p.Row0(kTermLocality).m_i32Quality = 13;
+    p.Row0(kTermStreet).m_i32Quality = 7;
+    p.Row0(kTermStreet).m_i32Score = c.streetScore;
+    CountryProcessor::DecisionRecord a(&allocator);
+    a.flag = true;
+    EXPECT_EQ(p.DecideCountryMatchCodes(p.m_matchState, a, 0), c.decided) << c.what;
+    EXPECT_EQ(p.RowAt(1, kTermLocality).m_i32ResolutionCode, c.lowerCodes) << c.what;
+    EXPECT_EQ(p.RowAt(2, kTermLocality).m_i32ResolutionCode, c.lowerCodes) << c.what;
+  }
+}
+
+// TUR: an inexact street under an unknown locality is accepted with the
+// third level when that level is unknown too, inexact, or a neighbourhood.
+TEST_F(MatchDecisionHooksTest, TurkishStreetUnderAnUnknownLocality) {
+  struct Case {
+    const char* third;
+    std::int32_t thirdIndex, thirdQuality, thirdScore;
+    std::int32_t localityIndex;
+    std::int32_t streetScore;
+    bool decided;
+  };
+  const Case cases[] = {
+      {"KADIKOY", -1, 8, 900000, -1, 799999, true},
+      {"MAHMUTBEY", 5, 8, 900000, -1, 799999, true},
+      {"KADIKOY", 5, 7, 790000, -1, 799999, true},
+      {"KADIKOY", 5, 8, 900000, -1, 799999, false},
+      {"KADIKOY", -1, 8, 900000, -1, 800000, false},
+      {"KADIKOY", -1, 8, 900000, 3, 799999, false},
+      {"", -1, 8, 900000, -1, 799999, false},
+  };
+  for (const Case& c : cases) {
+    DecisionProbe p(Arguments(Country::kTUR, kProcessBatch));
+    ElementMatch& third = p.RowAt(2, kTermLocality);
+    third.m_usText.AssignOrClear(Text(c.third));
+    third.m_i32Index = c.thirdIndex;
+    third.m_i32Quality = c.thirdQuality;
+    third.m_i32Score = c.thirdScore;
+    p.Row0(kTermLocality).m_i32Index = c.localityIndex;
+    p.Row0(kTermStreet).m_i32Quality = 7;
+    p.Row0(kTermStreet).m_i32Score = c.streetScore;
+    CountryProcessor::DecisionRecord a(&allocator);
+    a.flag = true;
+    const std::int32_t code = c.decided ? 7 : 0;
+    EXPECT_EQ(p.DecideCountryMatchCodes(p.m_matchState, a, 0), c.decided) << c.third;
+    EXPECT_EQ(p.Row0(kTermStreet).m_i32ResolutionCode, code) << c.third;
+    EXPECT_EQ(p.Row0(kTermLocality).m_i32ResolutionCode, code) << c.third;
+    EXPECT_EQ(third.m_i32ResolutionCode, code) << c.third;
+  }
 }
 
 }  // namespace

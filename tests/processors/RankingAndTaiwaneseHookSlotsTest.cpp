@@ -1,6 +1,6 @@
 // The ranking-bonus, Taiwanese street-term and Irish snapshot slots reach
 // their base bodies: the bonus by mode, scores and country, the section
-// range of a street, the kept texts of the level-1 street term, and the
+// numbers and range of a street, the kept texts of the level-1 street term, and the
 // reference names written otherwise than the input.
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TermMatchingTestSupport.h"
+#include "WideTextSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -107,6 +108,35 @@ TEST_F(RankingAndTaiwaneseHookSlotsTest, SectionInsideTheReferenceRangeGivesQual
     p.PostBoxKind(input, reference);
     EXPECT_EQ(input.m_i32QualityCode, c.quality)
         << c.country << " " << c.section << " in " << c.low << "-" << c.high;
+  }
+}
+
+// The section numbers of a Taiwanese street text: after "SEC" its last
+// word, with or without an upper number; the section word at the end.
+TEST_F(RankingAndTaiwaneseHookSlotsTest, SectionNumbersOfAStreetText) {
+  struct Case {
+    Country::Index country;
+    const char16_t* text;
+    std::int64_t low;
+    std::int64_t high;
+  };
+  const Case cases[] = {
+      {Country::kTWN, u"ZHONGSHAN RD SEC 2-3", 2, 3},
+      {Country::kTWN, u"zhongshan rd sec 2", 2, 0},
+      {Country::kTWN, u"ZHONGSHAN RD SEC 2A", 0, 0},
+      {Country::kTWN, u"ZHONGSHAN RD SEC", 0, 0},
+      {Country::kTWN, u"3\u6BB5", 3, 0},
+      {Country::kTWN, u"\u6BB5", 0, 0},
+      {Country::kTWN, u"ZHONGSHAN RD 2-3", 0, 0},
+      {Country::kCHN, u"ZHONGSHAN RD SEC 2-3", 0, 0},
+  };
+  for (const Case& c : cases) {
+    HookProbe p(Arguments(c.country, kProcessBatch));
+    InputTerm term(&allocator);
+    p.ParseSectionNumber(term, ProcessorTesting::Wide(c.text));
+    const auto row = &c - cases;
+    EXPECT_EQ(term.m_i64SectionLow, c.low) << "row " << row;
+    EXPECT_EQ(term.m_i64SectionHigh, c.high) << "row " << row;
   }
 }
 

@@ -54,6 +54,9 @@ TEST_F(ResultStreetNumberFinishingTest, TaiwaneseHouseNumberRangesInChineseWords
       {"2\\-1", u"2\u4E4B1\u865F"},
       {"12-20", u"\u96D912\u865F\u81F320\u865F"},
       {"4\\-3-27\\-5", u"\u96D94\u4E4B3\u865F\u81F327\u4E4B5\u865F"},
+      // A range end on the first sub-number without a second one.
+      {"4\\-3-27", u"\u96D94\u865F\u81F327\u4E4B3\u865F"},
+      {"4-27\\-3", u"\u96D94\u865F\u81F327\u4E4B3\u865F"},
       {"1-999999", u"\u55AE\u5168"},
       {"2-999998", u"\u96D9\u5168"},
       {"37-999999", u"\u55AE37\u865F\u4EE5\u4E0A"},

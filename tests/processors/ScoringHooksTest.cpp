@@ -100,5 +100,36 @@ TEST_F(ScoringHooksTest, StreetScorePenalties) {
   }
 }
 
+// Spain lowers a middling street score when the house numbers do not fit,
+// Thailand any score when both numbers are given and differ; both also
+// when the names start alike.
+TEST_F(ScoringHooksTest, HouseNumberPenaltiesOfSpainAndThailand) {
+  struct Case {
+    Country::Index country;
+    const char* referenceNumber;
+    const char* inputNumber;
+    std::int32_t score;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {Country::kESP, "10", "12", 900000, 800000}, {Country::kESP, "10", "10", 900000, 900000},
+      {Country::kESP, "10", "", 900000, 800000},   {Country::kESP, "10", "12", 980000, 980000},
+      {Country::kESP, "10", "12", 740000, 740000}, {Country::kESP, "", "12", 900000, 900000},
+      {Country::kTHA, "10", "12", 990000, 940000}, {Country::kTHA, "10", "10", 990000, 990000},
+      {Country::kTHA, "10", "", 990000, 990000},   {Country::kDEU, "10", "12", 900000, 900000},
+  };
+  for (const Case& c : cases) {
+    TermProbe p(Arguments(c.country, kProcessBatch));
+    InputTerm& input = p.AddInput(kTermStreet, "CALLE MAYOR");
+    input.m_usNumberText.AssignOrClear(Text(c.inputNumber));
+    SearchTerm& term = p.Term(kTermStreet, 0, "CALLE MAYOR");
+    term.m_usDetailText.AssignOrClear(Text(c.referenceNumber));
+    std::int32_t score = c.score;
+    p.PenaliseStreetScore(term, input, term.m_mfMatch, score);
+    EXPECT_EQ(score, c.expected) << c.country << " " << c.referenceNumber << " / "
+                                 << c.inputNumber << " " << c.score;
+  }
+}
+
 }  // namespace
 }  // namespace QV
