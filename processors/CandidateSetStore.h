@@ -157,6 +157,8 @@ struct WordHit {
   RangeBuffer<StoredId> subIds;  // parallel to ids
   U32List collected;             // host order: linked ids or distinct sub-ids
   HitInfo info;
+  // Set once the candidate-set matching's second pass ran over the hit.
+  std::uint8_t secondPassDone = 0;
 };
 
 // Reference ids that several hits share, each with its sub-id.

@@ -3710,6 +3710,60 @@ class CountryProcessor : public MatchingLibProcessor {
   // m_postalMatchedIds with their codes ORed into the second tail word.
   void LoadCandidateSetGroup(WordHit& group, std::uint32_t index, const UniString& name);
   void CollectIdsMatchingInputPostalCode(const WordHit& group);
+  // Reference-id passes over the candidate set of the row-0 locality
+  // (LocalityReferenceIds.cpp; the passes run when bit 0x4 of the outcome
+  // options is set). The set is the one the locality's reference index
+  // keys ("<index>#" in the postal-code index, 1 to 500 ids); without it
+  // the store's word hits are walked, and an id record that cannot be read
+  // ends the walk with status 206 and the error byte.
+  // Every id of the set matched (repeats once, at most 100 ids unless the
+  // input has a postal code), the conflict step after each match that
+  // counts, stopping at an exact postal code once tail bit 1 was seen.
+  void MatchLocalityReferenceIds();
+  // True when an id of the set matches the input's postal code above
+  // 499,999 (also when the passes are off or the input has no postal code).
+  bool FindPostalMatchInLocalitySet();
+  // True when the set keyed by `key` holds the current reference match.
+  bool IsReferenceInCandidateSet(std::uint32_t key);
+  // Group i (ids ends[i-1] to ends[i]) is matched with the search terms of
+  // keys[i] and then with its share of `budget` ids, handed out in turns
+  // to the first `budget` groups.
+  void MatchReferenceIdsByGroup(std::uint64_t budget, const U32List& keys,
+                                const ZBRL::GrowableBuffer<std::uint64_t>& ends,
+                                const U32List& ids);
+  // Whether an id match counts by its tail code `t`, with summary `s` and
+  // a set of `ids` ids; `extended` adds the rules of the result pass.
+  static bool CountsLocalityIdMatch(std::uint32_t s, std::int32_t t, std::uint64_t ids,
+                                    std::int32_t country, bool extended);
+  // The keyed set of locality `key` into `ids`; false when there is none.
+  bool CollectLocalitySetIds(std::int32_t key, RangeBuffer<StoredId>& ids);
+  std::int32_t RowZeroLocalityIndex() const;
+  // The word-hit walk of the passes; true when the probe found a postal
+  // match (or, not probing, never).
+  bool WalkLocalityGroups(std::uint32_t key, bool probe);
+  // Hook: true when the conflict step after a counted id match is to be
+  // left out; `ids` is the size of the set. The base never skips it.
+  virtual bool SkipConflictStep(std::uint64_t ids);
+  // Candidate-set matching (CandidateSetMatching.cpp): a group of one
+  // distinct id takes the first pass (the preferred entries of each id),
+  // and the second pass (all entries) unless a convincing candidate came
+  // out of it; any other group only the second pass, which runs at most
+  // once per group.
+  void MatchCandidateSet(WordHit& group);
+  void MatchCandidateSetIds(WordHit& group, bool secondPass);
+  // The Canadian first pass of a postal code of at most five characters;
+  // the base runs the common first pass.
+  void MatchCandidateSetCanadian(WordHit& group);
+  // The entries of element id `id` of the group: with `all` every entry
+  // (no partners), else the (lookup id, record index) pairs, the preferred
+  // ones first when the store has any.
+  void CollectGroupEntries(const WordHit& group, std::uint32_t id, bool all, U32List& entries,
+                           U32List& partners);
+  // Set when a first pass found an id with as many entries as results are
+  // wanted; set when a candidate-set pass passed the search's work limit
+  // (from then on a fifth of it ends a pass).
+  std::uint8_t m_bFirstPassLimit = 0;
+  std::uint8_t m_bWorkLimitReached = 0;
   ZBRL::GrowableBuffer<std::uint32_t> m_postalMatchedIds{m_pAllocator, 1};
   // Tries the first locality key with its last and with its first
   // character removed and searches under every locality found.

@@ -6,6 +6,7 @@
 #include "processors/CountryProcessor.h"
 
 #include "processors/ReferenceRecordCodes.h"
+#include "text/CharClass.h"
 
 namespace QV {
 namespace {
@@ -29,10 +30,10 @@ void CountryProcessor::KeepFirstLevelAreaWords() {
   const StringList::Node* word = words.GetHead();
   for (const StringList::Node* node = codes.GetHead(); node != nullptr; node = node->next) {
     const UniString& code = node->text;
-    // A surrogate first unit is neither "P" nor "L"; a second unit after a
-    // pair is its low half, never a level digit.
+    // A character above U+FFFF is one character: as the first it is neither
+    // "P" nor "L", and the level digit is the unit after its pair.
     const char16_t first = UnitAt(code, 0);
-    const char16_t second = UnitAt(code, 1);
+    const char16_t second = UnitAt(code, IsHighSurrogate(first) ? 2 : 1);
     if (first == u'L' && second >= u'2' && second <= u'9') dependentLevel = true;
     if (first == u'P' || second == u'1') {
       if (word != nullptr && !word->text.IsEmpty()) keptWords.Append(word->text);

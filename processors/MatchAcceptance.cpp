@@ -5,6 +5,7 @@
 
 #include "processors/CountryProcessor.h"
 
+#include "processors/CountryRuleTexts.h"
 #include "processors/StringProbes.h"
 #include "processors/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
@@ -58,14 +59,16 @@ bool CountryProcessor::IsMatchAcceptable() {
     // 6. Nothing of the delivery line matched.
     if (row0.m_aMatches[kTermOrganization].m_i32Kind == 0 || street.m_i32Quality == 8) return true;
   }
-  // 7. Linked building and sub-building numbers.
+  // 7. Linked building and sub-building numbers: only a street matched
+  // with code 7 beside numbers of digits alone (full-width and Thai digits
+  // count) goes on to the final decision.
   const std::uint64_t n = rows < 3 ? rows : 3;
   for (std::int64_t kind = kTermStreet; kind <= kTermOrganization; ++kind) {
     for (std::uint64_t row = 0; row < n; ++row) {
       const ElementMatch& match = state.m_rows[row].m_aMatches[kind];
       if (match.m_pInputTerm == nullptr) continue;
       if ((kind != kTermBuilding && kind != kTermSubBuilding) || street.m_i32Quality != 7 ||
-          !IsAllAsciiDigits(match.m_usText)) {
+          !country_rules::IsAllDigitClass(match.m_usText)) {
         return true;
       }
     }

@@ -200,7 +200,6 @@ class MatchingLibProcessor : public MatchWorkspace {
   std::int32_t m_i32AcceptScore = 0;
   ZBRL::BitSet m_acceptedCandidates;
   ZBRL::BitSet m_candidateMarks;
-  std::uint32_t m_aui32SummaryFlags[2] = {};
   std::uint32_t m_ui32AreaLevels = 0;
   ZBRL::BitSet m_resultMarks;
   std::uint8_t m_bResultListFlag = 0;

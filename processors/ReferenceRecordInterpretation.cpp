@@ -276,6 +276,7 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
             } else {
               term.SetFromRecord(w, 1);
             }
+            SplitTermName(term, UniString(m_pAllocator, term.m_usEntryText));
             term.ComposeKeys(kind, m_eCountry);
           }
         }

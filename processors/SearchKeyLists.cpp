@@ -56,7 +56,7 @@ void CountryProcessor::ComposePostalKeys(ProcessorTokenList& list) {
   m_tokenizer.SetSourceIndex(kLookupTermRow);
   const bool fast = m_eProcessMode == kProcessFastCompletion;
   const bool padding = m_eCountry != Country::kIND &&
-                       ((m_aui32SummaryFlags[0] & 0x40) != 0 || !fast);
+                       ((m_ui32TermSummary & 0x40) != 0 || !fast);
   if (terms.Count() == 1) {
     const UniString key = KeyText(TermText(terms[0]));
     m_tokenizer.AddToken(key, list, false);

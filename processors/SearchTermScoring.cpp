@@ -94,8 +94,8 @@ bool CountryProcessor::RefusesUnmatchedScript(const SearchTerm& term, const Inpu
                                               bool bothWords) const {
   if (!IsChineseScriptCountry(m_eCountry)) return false;
   if (!NativeKey(term).IsEmpty() || NativeKey(input).IsEmpty()) return false;
-  const std::uint32_t flags = bothWords ? m_aui32SummaryFlags[0] | m_aui32SummaryFlags[1]
-                                        : m_aui32SummaryFlags[0];
+  const std::uint32_t flags = bothWords ? m_ui32TermSummary | m_ui32TermDescriptorSummary
+                                        : m_ui32TermSummary;
   return (flags & 0x640) != 0;
 }
 

@@ -148,7 +148,7 @@ std::int32_t CountryProcessor::ScoreTextPair(std::int64_t searchKind, std::int64
     const bool chineseScript = m_eCountry == Country::kHKG || m_eCountry == Country::kCHN ||
                                m_eCountry == Country::kTWN || m_eCountry == Country::kMAC;
     if (chineseScript && NativeKey(search).IsEmpty() && !NativeKey(input).IsEmpty() &&
-        ((m_aui32SummaryFlags[0] | m_aui32SummaryFlags[1]) & 0x640) != 0) {
+        ((m_ui32TermSummary | m_ui32TermDescriptorSummary) & 0x640) != 0) {
       return 0;
     }
     s = ScorePreparedPair(search, input, inputKind, false, false);

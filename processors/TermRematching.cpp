@@ -78,7 +78,7 @@ void CountryProcessor::RematchTermWithLimit(SearchTerm& term) {
   }
   std::int64_t minimum = limit + 150000;
   if (m_eCountry != Country::kGBR) {
-    const std::uint32_t summary = m_aui32SummaryFlags[1];
+    const std::uint32_t summary = m_ui32TermDescriptorSummary;
     if ((kind == kTermStreet && (summary & 0x4) != 0) ||
         (kind == kTermBuilding && (summary & 0x2) != 0) ||
         (kind == kTermSubBuilding && (summary & 0x100) != 0) ||

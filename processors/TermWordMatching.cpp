@@ -154,7 +154,7 @@ void CountryProcessor::MatchTermWords(SearchTerm& term, std::int64_t row, std::i
       }
     }
     if (kind == kTermOrganization) {
-      if (row == kTermStreet && (m_aui32SummaryFlags[0] & 0x8) != 0 && slot == 1) continue;
+      if (row == kTermStreet && (m_ui32TermSummary & 0x8) != 0 && slot == 1) continue;
       if (row != kTermOrganization && NormalizedKey(input).EqualsAscii("UNIT") &&
           !AttachedText(input).IsEmpty() && !NormalizedKey(term).StartsWithAscii("UNIT ") &&
           !SameUnits(NormalizedKey(term), NormalizedKey(input))) {

@@ -48,6 +48,18 @@ TEST_F(FirstLevelAreaWordsTest, PostalAndLevelOneWordsStay) {
   }
 }
 
+// A code whose first character lies above U+FFFF is neither postal nor a
+// locality code, and its level digit is the character after it.
+TEST_F(FirstLevelAreaWordsTest, ACharacterAboveTheBmpCountsAsOne) {
+  AddParseCandidates(1);
+  Probe2 p(Arguments(Country::kDEU, kProcessBatch));
+  const char16_t text[] = u"A|B|C\u00A4\U0001D40F1|\U0001D40F2|L2";
+  p.m_usCodedAreaText.AssignUnits(text, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(text)));
+  p.KeepFirstLevelAreaWords();
+  EXPECT_EQ(Narrow(p.CodedAreaText()), "A\xA4??1");
+  EXPECT_EQ(p.StatusCodes().GetDigit2(3), 1);
+}
+
 TEST_F(FirstLevelAreaWordsTest, DependentLocalityMatchesAreReset) {
   for (std::uint64_t rows : {1u, 3u}) {
     SCOPED_TRACE(rows);

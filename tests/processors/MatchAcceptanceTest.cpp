@@ -90,6 +90,32 @@ TEST_F(MatchAcceptanceTest, LinkedBuildingNumbersAndTheFinalDecision) {
   }
 }
 
+// The digit test of a linked building number takes every digit the
+// character classes know: full-width digits go on to the final decision
+// as ASCII ones do; the Thai digit one, which has no digit class, accepts.
+TEST_F(MatchAcceptanceTest, DigitsOfEveryScriptAreBuildingNumbers) {
+  struct Case {
+    const char16_t* text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {u"\uFF11\uFF12", false},
+      {u"1\u0E53", false},
+      {u"\u0E51", true},
+      {u"\U0001D7CF", true},  // a mathematical digit above U+FFFF
+  };
+  for (const Case& c : cases) {
+    auto p = Known(Country::kDEU, kProcessBatch, 1);
+    Set(p->Match(0, kTermStreet), 4, 7, 950000);
+    Set(p->Match(0, kTermBuilding), 4, 7, 950000);
+    UniString text(nullptr);
+    text.AssignUnits(c.text, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(c.text)));
+    p->Match(0, kTermBuilding).m_usText = text;
+    p->Match(0, kTermBuilding).m_pInputTerm = &p->AddInput(kTermBuilding, "12");
+    EXPECT_EQ(p->IsMatchAcceptable(), c.accepted) << c.accepted;
+  }
+}
+
 TEST_F(MatchAcceptanceTest, SpecialCasesAndTheFastCompletionRefusal) {
   // FASTCOMPLETION refuses without clean-up; a postal code of quality 13
   // with a level-1 street accepts a special state.

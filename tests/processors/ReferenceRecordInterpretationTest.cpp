@@ -186,6 +186,29 @@ TEST_F(ReferenceRecordInterpretationTest, IndianStreetWordIsSplitOffTheName) {
   }
 }
 
+// Without word preparation a sub-building or organisation word is taken as
+// its first field and then split into name patterns like any search term.
+TEST_F(ReferenceRecordInterpretationTest, SubBuildingAndOrganisationWordsAreSplit) {
+  struct Case {
+    const char* word;
+    const char* code;
+    std::int64_t kind;
+    const char* pattern;
+  };
+  const Case cases[] = {
+      {"WHG_WOHNUNG 5", "U1", kTermSubBuilding, "WOHNUNG 5^^"},
+      {"_MUSTER GMBH", "O1", kTermOrganization, "MUSTER GMBH^^"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    auto p = Probe(Country::kDEU);
+    p->Interpret(c.word, c.code);
+    const SearchTerm* term = p->Term(c.kind, 0);
+    ASSERT_NE(term, nullptr);
+    EXPECT_EQ(Narrow(term->m_usNamePart), c.pattern);
+  }
+}
+
 TEST_F(ReferenceRecordInterpretationTest, NewZealandRuralDeliveryIsRefilled) {
   // With the previous record's type, an equal word is only refilled (flag
   // 0x10); a New Zealand "RD" loses its raw text first and is filled anew.

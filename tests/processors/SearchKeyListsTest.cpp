@@ -27,6 +27,7 @@ class KeyProbe : public TermProbe {
   using CountryProcessor::m_tlProvinceKeys;
   using CountryProcessor::m_tlSubLocalityKeys;
   using CountryProcessor::m_ui16SearchKinds;
+  using CountryProcessor::m_ui32TermSummary;
   using CountryProcessor::SplitLocalityKey;
 };
 
@@ -69,6 +70,22 @@ TEST_F(SearchKeyListsTest, PostalCodeKeys) {
     for (const char* input : c.inputs) p.AddInput(kLookupTermRow, input);
     p.ComposePostalKeys(p.m_tlPostalKeys);
     EXPECT_EQ(Texts(p.m_tlPostalKeys), c.keys) << c.inputs[0] << " country " << c.country;
+  }
+}
+
+// In FASTCOMPLETION a short postal code is padded only beside a level-1
+// locality of the input (the term summary's bit 0x40).
+TEST_F(SearchKeyListsTest, FastCompletionPadsBesideALocality) {
+  for (const std::uint32_t summary : {0x40u, 0x0u}) {
+    KeyProbe p(Arguments(Country::kDEU, kProcessFastCompletion));
+    p.m_bMinPostalCodeLength = 5;
+    p.m_bPostalCodeLength = 5;
+    p.m_ui32TermSummary = summary;
+    p.AddInput(kLookupTermRow, "1234");
+    p.ComposePostalKeys(p.m_tlPostalKeys);
+    const std::vector<std::string> expected =
+        summary != 0 ? std::vector<std::string>{"1234", "01234"} : std::vector<std::string>{"1234"};
+    EXPECT_EQ(Texts(p.m_tlPostalKeys), expected);
   }
 }
 
