@@ -1408,6 +1408,10 @@ class CountryProcessor : public MatchingLibProcessor {
   // current and reads its record when the match is acceptable; a scope id
   // without pairs is passed over.
   void ReadCanadianMainSet(const WordHit& set);
+  // Reads main set `set`: in Canada, when the first postal-code term's key
+  // word has at most five characters (a partial postal code), the Canadian
+  // way; otherwise its entries directly.
+  void ReadMainSet(std::uint64_t set);
   std::uint8_t m_bSkipFollowUp = 0;
 
   // ---- Single-line candidate predicates (SingleLineCandidatePredicates.cpp)
@@ -1448,9 +1452,8 @@ class CountryProcessor : public MatchingLibProcessor {
   std::uint8_t m_bMaxHouseNumberLength = 0;
   // The data variant of the reference data (header byte 2000).
   std::uint8_t m_bDataVariant = 0;
-  // The strict single-line mode and the single-line text (trimmed, upper
-  // case) that the filter reads.
-  std::uint8_t m_bSingleLineStrict = 0;
+  // The single-line text (trimmed, upper case) that the filter reads; the
+  // strict single-line mode is the construction's m_bSingleLineOnly.
   UniString m_usSingleLineText{m_pAllocator};
 
   // ---- Single-term repairs -----------------------------------------------------
@@ -1630,9 +1633,21 @@ class CountryProcessor : public MatchingLibProcessor {
   // first key that hold them (12 of "NR 12A BIS 14B" becomes "12A"), and
   // stores their values; both are emptied when the key does not hold them.
   void ExpandTermRangeWords(InputTerm& term);
-  // Hong Kong, Taiwan and Macau: when the first match state's street,
-  // building and locality are not yet strong, tries the numbered variants
-  // "1_" ... "n_" of the leading term tokens and searches again after a hit.
+  // The numbered scopes of the city states: for Hong Kong (1 to 150),
+  // Taiwan and Macau (1 to 10), when the first match state's street,
+  // building and locality are not yet strong (no state counts as weak),
+  // every "k_" is tried with tokens 0 and 1 and the longer tokens (over six
+  // characters) among the first ten of `tokens`; after a hit the groups are
+  // read again. The answer tells the caller what its end flags need: a
+  // token of more than four characters tried once a group was added, and a
+  // street or building of the first state above 880,000 after the reading.
+  struct NumberedScopeOutcome {
+    bool longTokenAfterHit = false;
+    bool strongAfterSearch = false;
+  };
+  NumberedScopeOutcome SearchNumberedScopes(const ProcessorTokenList& tokens);
+  // The same search over the term tokens of the rule helpers, once a match
+  // state is saved; it marks m_bNumberedVariantFound and m_bResultSettled.
   void SearchNumberedVariants();
   // One numbered variant: the token under the scope key `prefix` ("k_",
   // scope k of n) as a term group of the second list (AddTermGroup of kind

@@ -240,7 +240,7 @@ void CountryProcessor::SelectResultMatchStates() {
   }
 
   // 8. The USA builds its single-line results itself.
-  if (m_eCountry == Country::kUSA && m_bSingleLineStrict != 0) {
+  if (m_eCountry == Country::kUSA && m_bSingleLineOnly != 0) {
     SetResultLevel(level);
     return;
   }

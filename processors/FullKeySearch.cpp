@@ -36,14 +36,39 @@ std::int32_t QualityAt(const MatchState& state, std::uint64_t row, std::int64_t 
 
 }  // namespace
 
+// The side sets, one lookup of the level-1 keys into side A and one of the
+// lower-level keys into side B, each restricted by the province keys: the
+// full procedure for the key schemes of 42 to 100 (without word pairs in
+// Russia and in a WIDE search), the prefix procedure in FASTCOMPLETION, the
+// simple one otherwise.
 void CountryProcessor::BuildSideSets() {
   const bool mode2 = m_eProcessMode == kProcessFastCompletion;
-  m_candidateSets.LookupWordList(m_tlLocalityKeys, m_tlLocalityKeyParts, m_tlProvinceKeys,
-                                 m_candidateSets.FirstWordHits(), m_eCountry, mode2, false);
-  m_candidateSets.LookupWordList(m_tlSubLocalityKeys, m_tlSubLocalityKeyParts, m_tlProvinceKeys,
-                                 m_candidateSets.SecondWordHits(), m_eCountry, mode2, false);
-  FillDistinctSubIds(m_candidateSets.FirstWordHits());
-  FillDistinctSubIds(m_candidateSets.SecondWordHits());
+  CandidateSetStore& store = m_candidateSets;
+  if (m_i16KeyScheme >= 42 && m_i16KeyScheme <= 100) {
+    const bool skipPairs = m_eCountry == Country::kRUS ||
+                           StrictnessOf(m_pProcessParameters) == kOptimizationLevelWide;
+    store.LookupWordList(m_tlLocalityKeys, m_tlLocalityKeyParts, m_tlProvinceKeys,
+                         store.FirstWordHits(), m_eCountry, mode2, skipPairs);
+    store.LookupWordList(m_tlSubLocalityKeys, m_tlSubLocalityKeyParts, m_tlProvinceKeys,
+                         store.SecondWordHits(), m_eCountry, mode2, skipPairs);
+  } else if (mode2) {
+    const bool singleLine = m_bSingleLineInput != 0;
+    store.LookupWordListMode2(m_tlLocalityKeys, m_tlProvinceKeys, store.FirstWordHits(),
+                              m_eCountry, singleLine);
+    store.LookupWordListMode2(m_tlSubLocalityKeys, m_tlProvinceKeys, store.SecondWordHits(),
+                              m_eCountry, singleLine);
+  } else {
+    store.LookupWordListSimple(m_tlLocalityKeys, m_tlLocalityKeyParts, m_tlProvinceKeys,
+                               store.FirstWordHits(), m_eCountry, true);
+    store.LookupWordListSimple(m_tlSubLocalityKeys, m_tlSubLocalityKeyParts, m_tlProvinceKeys,
+                               store.SecondWordHits(), m_eCountry, true);
+  }
+  // A set whose postings repeat an earlier one's adds nothing; the rest get
+  // their scopes, the distinct second ids of their entries.
+  for (WordHitList* side : {&store.FirstWordHits(), &store.SecondWordHits()}) {
+    RemoveDuplicateHits(*side);
+    FillDistinctSubIds(*side);
+  }
 }
 
 bool CountryProcessor::HasUsableSet() const {

@@ -66,43 +66,6 @@ void CountryProcessor::SearchLocalityKeys() {
     const ElementMatch* m = firstMatch(kTermBuilding);
     return m != nullptr ? m->m_i32Quality : 0;
   };
-  // The numbered scopes of the city states ("1_" to "150_" in Hong Kong,
-  // to "10_" in Taiwan and Macao), searched with the first street tokens.
-  const auto searchNumberedScopes = [&] {
-    const std::uint32_t last = country == Country::kHKG ? 150
-                               : country == Country::kTWN || country == Country::kMAC ? 10
-                                                                                     : 0;
-    if (last == 0) return;
-    const auto streetOrBuilding = [&] {
-      const ElementMatch* street = firstMatch(kTermStreet);
-      const ElementMatch* building = firstMatch(kTermBuilding);
-      const std::int32_t a = street != nullptr ? street->m_i32Score : 0;
-      const std::int32_t b = building != nullptr ? building->m_i32Score : 0;
-      return a > b ? a : b;
-    };
-    if (streetOrBuilding() > 949999) return;
-    const ElementMatch* locality = firstMatch(kTermLocality);
-    if (locality != nullptr && locality->m_i32Score > 799999 && locality->m_i32Quality != 8) return;
-    bool added = false;
-    const std::uint64_t tokens = m_tlSearchTokens.Count() < 10 ? m_tlSearchTokens.Count() : 10;
-    for (std::uint32_t number = 1; number <= last; ++number) {
-      UniString key = UniString::ConstructFromNumber(m_pAllocator, number);
-      key.AppendAscii("_");
-      bool first = true;
-      for (std::uint64_t j = 0; j < tokens; ++j) {
-        ProcessorToken& token = *m_tlSearchTokens[j];
-        if (j > 1 && token.m_usText.GetCharLength() <= 6) continue;
-        bool found = false;
-        AddTermGroup(token, key, number, 1, 2, first, found, false);
-        if (!found) continue;
-        added = true;
-        if (token.m_usText.GetCharLength() > 4) m_bSearchComplete = 1;
-      }
-    }
-    if (!added) return;
-    ExpandReferenceGroups(500, false, false);
-    if (streetOrBuilding() > 880000) m_bStopSearch = 1;
-  };
   // 2. The side sets, their scopes the distinct second ids of their entries.
   BuildSideSets();
   // 3. A locality input: its candidates come straight from the sets.
@@ -141,10 +104,23 @@ void CountryProcessor::SearchLocalityKeys() {
       if (entries > 1000 && scopes > 50) return;
     }
   }
-  // 7. Scope pass on side 1.
-  // (The base store joins no groups of different tokens, so the joint
-  // group reads of the Emirates and Japan have nothing to read here.)
+  // 7. Scope pass on side 1; with many street groups the store may join
+  // the groups of different tokens (the Emirates' buildings, Japan's
+  // several street terms) into one, which is read at once.
+  const auto manyStreetGroups = [&] {
+    return !mode2 && m_pGroupStore->SecondList().Count() > 5 && rowCount(kTermStreet) != 0;
+  };
+  const auto readJointGroup = [this](std::uint32_t flag) {
+    if (m_pGroupStore->CombineGroups(2, flag)) ReadCurrentGroup(true);
+  };
   while (ScopeIdSet* set = NextScopeSet(true)) PassScopeIdSet(*set, true, true);
+  if (manyStreetGroups()) {
+    if (country == Country::kARE && rowCount(kTermBuilding) != 0) {
+      readJointGroup(2);
+    } else if (country == Country::kJPN && rowCount(kTermStreet) > 1) {
+      readJointGroup(0);
+    }
+  }
   // 8.
   ExpandReferenceGroups(300, false, false);
   if (m_bWildcardSearch != 0 && HasConfidentCandidate(0)) return;
@@ -183,6 +159,13 @@ void CountryProcessor::SearchLocalityKeys() {
   while (WordHit* set = NextUnreadSet(true)) {
     FilterSideSet(*set);
     PassCandidateSet(*set, true, false);
+    if (manyStreetGroups()) {
+      if (rowCount(kTermBuilding) != 0) readJointGroup(2);
+      if (country == Country::kJPN && rowCount(kTermStreet) > 1) {
+        readJointGroup(0);
+        if (finished()) return;
+      }
+    }
     ExpandReferenceGroups(500, false, false);
     if (finished()) return;
   }
@@ -227,7 +210,10 @@ void CountryProcessor::SearchLocalityKeys() {
       }
     }
   } else {
-    searchNumberedScopes();
+    // The numbered scopes of the city states, with the street-side tokens.
+    const NumberedScopeOutcome numbered = SearchNumberedScopes(m_tlSearchTokens);
+    if (numbered.longTokenAfterHit) m_bSearchComplete = 1;
+    if (numbered.strongAfterSearch) m_bStopSearch = 1;
     if (m_i32BestScore > 999998 && !IsResultOpen() && HasConfidentCandidate(0)) {
       const MatchState* first = m_matchStates.Count() != 0 ? &m_matchStates[0] : nullptr;
       const ElementMatch* second =

@@ -108,6 +108,11 @@ class ReferenceIdGroups {
   virtual void ResetUsed() = 0;
   virtual void ResetExcluded() = 0;
   virtual void ResetLookup() = 0;
+  // Joins the groups of list `kind` that different search tokens found into
+  // a joint group and makes it the current group, its ids loaded (`flag`: 0
+  // in Japan, 2 elsewhere); true when it made one current. The base store
+  // joins nothing.
+  virtual bool CombineGroups(std::uint32_t /*kind*/, std::uint32_t /*flag*/) { return false; }
 
   // 0 when the pair was taken before; 1 when new (recorded unless the flat
   // arrays are full). `grouped`: the pair belongs to a long, ascending

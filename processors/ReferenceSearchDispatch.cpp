@@ -67,7 +67,7 @@ void CountryProcessor::SearchPostalKeys() {
   for (std::uint32_t r = 0; r < 3; ++r, f -= 5) {
     BuildMainSets(r);
     if ((m_ui32TermSummary & ~0x80u) == 0x20) {
-      for (std::uint64_t s = 0; s < MainSetCount(); ++s) ReadMainSetEntries(s, false);
+      for (std::uint64_t s = 0; s < MainSetCount(); ++s) ReadMainSet(s);
       return;
     }
     ReferenceIdGroups& store = *m_pGroupStore;
@@ -123,7 +123,7 @@ bool CountryProcessor::RunOwnSearch() {
   }
   if (m_eCountry != Country::kSGP || (m_ui32TermSummary & 0x611f) != 0) return false;
   BuildMainSets(0);
-  for (std::uint64_t s = 0; s < MainSetCount(); ++s) ReadMainSetEntries(s, false);
+  for (std::uint64_t s = 0; s < MainSetCount(); ++s) ReadMainSet(s);
   return true;
 }
 

@@ -164,38 +164,50 @@ void CountryProcessor::ExpandTermRangeWords(InputTerm& term) {
   EmptyText(high);
 }
 
-void CountryProcessor::SearchNumberedVariants() {
+CountryProcessor::NumberedScopeOutcome CountryProcessor::SearchNumberedScopes(
+    const ProcessorTokenList& tokens) {
+  NumberedScopeOutcome outcome;
   const std::int32_t c = m_eCountry;
-  if (c != Country::kHKG && c != Country::kTWN && c != Country::kMAC) return;
-  if (m_stSavedStatesInUse == 0 || m_matchStates.Count() == 0) return;
-  auto score = [this](std::int64_t kind) {
-    const ElementMatch* m = m_matchStates[0].MatchAt(0, kind);
+  if (c != Country::kHKG && c != Country::kTWN && c != Country::kMAC) return outcome;
+  // The first match state is read afresh: the reading may add states.
+  auto match = [this](std::int64_t kind) -> const ElementMatch* {
+    return m_matchStates.Count() != 0 ? m_matchStates[0].MatchAt(0, kind) : nullptr;
+  };
+  auto score = [&match](std::int64_t kind) {
+    const ElementMatch* m = match(kind);
     return m == nullptr ? 0 : m->m_i32Score;
   };
-  const ElementMatch* locality = m_matchStates[0].MatchAt(0, kTermLocality);
-  if (locality != nullptr && locality->m_i32Score > 799999 && locality->m_i32Quality != 8) return;
-  if (score(kTermStreet) > 949999 || score(kTermBuilding) > 949999) return;
+  const ElementMatch* locality = match(kTermLocality);
+  if (locality != nullptr && locality->m_i32Score > 799999 && locality->m_i32Quality != 8) {
+    return outcome;
+  }
+  if (score(kTermStreet) > 949999 || score(kTermBuilding) > 949999) return outcome;
   const std::int32_t n = c == Country::kHKG ? 150 : 10;
   bool first = true;
   bool found = false;
-  const std::uint64_t tokens = m_lstTermTokens.Count() < 10 ? m_lstTermTokens.Count() : 10;
+  const std::uint64_t count = tokens.Count() < 10 ? tokens.Count() : 10;
   for (std::int32_t k = 1; k <= n; ++k) {
     UniString prefix = UniString::ConstructFromNumber(m_pAllocator, static_cast<std::uint32_t>(k));
     prefix.AppendCodePoint(u'_');
-    for (std::uint64_t t = 0; t < tokens; ++t) {
-      const ProcessorToken& token = *m_lstTermTokens[t];
+    for (std::uint64_t t = 0; t < count; ++t) {
+      const ProcessorToken& token = *tokens[t];
       const std::uint32_t length = token.m_usText.GetCharLength();
       if (t > 1 && length <= 6) continue;
       MatchNumberedVariant(token, prefix, k, n, 2, first, found);
-      if (found && length > 4) m_bNumberedVariantFound = 1;
+      if (found && length > 4) outcome.longTokenAfterHit = true;
     }
   }
-  if (!found) return;
+  if (!found) return outcome;
   SearchResultsAgain(500);
-  if (m_stSavedStatesInUse != 0 && m_matchStates.Count() != 0 &&
-      (score(kTermStreet) > 880000 || score(kTermBuilding) > 880000)) {
-    m_bResultSettled = 1;
-  }
+  outcome.strongAfterSearch = score(kTermStreet) > 880000 || score(kTermBuilding) > 880000;
+  return outcome;
+}
+
+void CountryProcessor::SearchNumberedVariants() {
+  if (m_stSavedStatesInUse == 0 || m_matchStates.Count() == 0) return;
+  const NumberedScopeOutcome outcome = SearchNumberedScopes(m_lstTermTokens);
+  if (outcome.longTokenAfterHit) m_bNumberedVariantFound = 1;
+  if (outcome.strongAfterSearch) m_bResultSettled = 1;
 }
 
 void CountryProcessor::MatchNumberedVariant(const ProcessorToken& token, const UniString& prefix,

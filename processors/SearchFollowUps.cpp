@@ -5,6 +5,7 @@
 #include "processors/CountryProcessor.h"
 #include "processors/ProcessorSnapshot.h"
 #include "processors/TermTextRoles.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
@@ -98,6 +99,17 @@ void CountryProcessor::ReadCanadianMainSet(const WordHit& set) {
     }
     RestoreSnapshot(snapshot);
   }
+}
+
+void CountryProcessor::ReadMainSet(std::uint64_t set) {
+  if (set >= MainSetCount()) return;
+  const InputTermRow& codes = m_inputTermRows[kLookupTermRow];
+  if (m_eCountry == Country::kCAN && codes.Count() != 0 &&
+      StreetKeyWord(codes[0]).GetCharLength() <= 5) {
+    ReadCanadianMainSet(m_candidateSets.PostalCodeHits()[set]);
+    return;
+  }
+  ReadMainSetEntries(set, false);
 }
 
 }  // namespace QV

@@ -28,10 +28,11 @@ UniString Padded(const UniString& key, std::uint32_t length) {
 
 void CountryProcessor::ComposeSearchKeys() {
   if ((m_ui16SearchKinds & 0x4) != 0) ComposePostalKeys(m_tlPostalKeys);
-  // The city states' own names, which their addresses seldom carry.
-  m_tokenizer.SetSourceIndex(~std::uint64_t{0});
-  m_tokenizer.SetGroup(0);
+  // The city states' own names, which their addresses seldom carry: kind 0
+  // and no source row, whatever term the locality keys were made of last.
   auto addName = [this](const char* name) {
+    m_tokenizer.SetSourceIndex(~std::uint64_t{0});
+    m_tokenizer.SetGroup(0);
     UniString text(m_pAllocator);
     text.AppendAscii(name);
     m_tokenizer.AddToken(text, m_tlLocalityKeys, false);
@@ -147,6 +148,12 @@ void CountryProcessor::ComposeLocalityKeys() {
         SplitLocalityKey(node->text, keys, parts);
       }
     }
+  }
+  // Every key also stands in its compact form (letters and digits only,
+  // doubled letters once), as the key index may hold it.
+  for (ProcessorTokenList* list :
+       {&m_tlLocalityKeys, &m_tlLocalityKeyParts, &m_tlSubLocalityKeys, &m_tlSubLocalityKeyParts}) {
+    m_tokenizer.AddTokenCompactKeys(*list);
   }
 }
 

@@ -57,7 +57,7 @@ void CutAtLast(UniString& text, char16_t c) {
 
 void CountryProcessor::DropPlacelessCandidate(CandidateRecord& candidate) const {
   if (candidate.GetPostalCodeCount() != 0 || candidate.GetLocalityCount() != 0) return;
-  if (m_bSingleLineStrict != 0) {
+  if (m_bSingleLineOnly != 0) {
     candidate.m_bActive = 0;
     return;
   }

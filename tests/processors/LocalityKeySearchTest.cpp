@@ -19,7 +19,9 @@ class LocalityProbe : public SearchProbe {
  public:
   using SearchProbe::SearchProbe;
   using CountryProcessor::m_bFixedScopeSetBInUse;
+  using CountryProcessor::BuildSideSets;
   using CountryProcessor::m_bSearchComplete;
+  using CountryProcessor::m_i16KeyScheme;
   using CountryProcessor::m_fixedScopeSetB;
   using CountryProcessor::m_scopeSets;
   using CountryProcessor::m_tlLocalityKeys;
@@ -139,6 +141,46 @@ TEST_F(LocalityKeySearchTest, NumberedScopesOfTheCityStates) {
     }
     EXPECT_EQ(numbered, country == Country::kHKG) << country;
   }
+}
+
+// The side sets are looked up by the procedure of the reference data's key
+// scheme: the schemes 42 to 100 also try the "_X" form of a locality word,
+// the others look the word itself up and shorter forms of it.
+TEST_F(LocalityKeySearchTest, KeySchemeChoosesTheSideSetLookup) {
+  writer.AddKey(0, "MITTE_X", {50}, {12});
+  UseDatabase(writer, "DEU5BI.MD");
+  struct Case {
+    std::int16_t scheme;
+    std::uint64_t hits;
+  };
+  for (const Case c : {Case{50, 1}, Case{42, 1}, Case{100, 1}, Case{0, 0}, Case{101, 0}}) {
+    LocalityProbe p(Arguments(Country::kDEU, kProcessBatch));
+    ZBRL::BitSet bits(&allocator, 128, 128, 1);
+    p.m_tlLocalityKeys.PushNew(Text("MITTE"), 0, 0, false, bits);
+    p.m_i16KeyScheme = c.scheme;
+    p.BuildSideSets();
+    EXPECT_EQ(p.m_candidateSets.FirstWordHits().Count(), c.hits) << c.scheme;
+  }
+}
+
+// Two locality words whose sets hold the same entries give one side set,
+// the first word's.
+TEST_F(LocalityKeySearchTest, SideSetsOfTheSameEntriesAreOne) {
+  writer.AddKey(0, "MITTE", {50, 51}, {12, 13});
+  writer.AddKey(0, "ZENTRUM", {50, 51}, {12, 13});
+  writer.AddKey(0, "OST", {50}, {12});
+  UseDatabase(writer, "DEU5BI.MD");
+  LocalityProbe p(Arguments(Country::kDEU, kProcessBatch));
+  ZBRL::BitSet bits(&allocator, 128, 128, 1);
+  for (const char* word : {"MITTE", "ZENTRUM", "OST"}) {
+    p.m_tlLocalityKeys.PushNew(Text(word), 0, 0, false, bits);
+  }
+  p.BuildSideSets();
+  const WordHitList& side = p.m_candidateSets.FirstWordHits();
+  ASSERT_EQ(side.Count(), 2u);
+  EXPECT_EQ(Narrow(side[0].info.keyText), "MITTE");
+  EXPECT_EQ(Narrow(side[1].info.keyText), "OST");
+  EXPECT_EQ(side[0].collected.Count(), 2u);  // its scopes 12 and 13
 }
 
 }  // namespace

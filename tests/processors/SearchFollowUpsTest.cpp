@@ -21,6 +21,8 @@ class FollowUpProbe : public TermProbe {
  public:
   using TermProbe::TermProbe;
   using CountryProcessor::m_bSkipFollowUp;
+  using CountryProcessor::m_candidateSets;
+  using CountryProcessor::ReadMainSet;
   using CountryProcessor::m_bResultsCut;
   using CountryProcessor::m_generalLookup;
   using CountryProcessor::m_i32BestScore;
@@ -89,6 +91,30 @@ TEST_F(SearchFollowUpsTest, CanadianScopeIdsWithoutPairsArePassedOver) {
   p.ReadCanadianMainSet(two);
   EXPECT_EQ(p.PostalCodeMatch().m_i32Index, 2);
   EXPECT_GT(p.PostalCodeMatch().m_i32Score, 799999);
+}
+
+// A main set is read scope by scope in Canada when the first postal-code
+// term is a partial code (at most five characters); a full code reads the
+// set's entries, which this set of scope ids alone does not have.
+TEST_F(SearchFollowUpsTest, PartialCanadianPostalCodeReadsTheMainSetByScope) {
+  Testing::ReferenceDataWriter writer;
+  writer.AddLookupString(2, "75001\xA4" "001");
+  writer.AddLookupString(2, "75001\xA4" "001");
+  UseDatabase(writer, "CAN5BI.MD");
+  struct Case {
+    const char* code;
+    bool byScope;
+  };
+  for (const Case c : {Case{"75001", true}, Case{"750011", false}}) {
+    FollowUpProbe p(Arguments(Country::kCAN, kProcessBatch));
+    p.m_bPostalCodeLength = 5;
+    p.AddInput(kLookupTermRow, c.code, 1, {0});
+    WordHit& set = p.m_candidateSets.PostalCodeHits().AppendNew();
+    for (const std::uint32_t scope : {1u, 2u}) set.collected.Append(&scope);
+    p.ReadMainSet(0);
+    EXPECT_EQ(p.PostalCodeMatch().m_i32Index == 2, c.byScope) << c.code;
+    p.ReadMainSet(1);  // no such set: nothing
+  }
 }
 
 // Once the ranking list is full of perfect results and more than 100 scope

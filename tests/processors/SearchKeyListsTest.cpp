@@ -25,6 +25,7 @@ class KeyProbe : public TermProbe {
   using CountryProcessor::m_tlLocalityKeys;
   using CountryProcessor::m_tlPostalKeys;
   using CountryProcessor::m_tlProvinceKeys;
+  using CountryProcessor::m_tlSubLocalityKeyParts;
   using CountryProcessor::m_tlSubLocalityKeys;
   using CountryProcessor::m_ui16SearchKinds;
   using CountryProcessor::m_ui32TermSummary;
@@ -46,12 +47,17 @@ TEST_F(SearchKeyListsTest, PostalCodeKeys) {
     std::uint8_t shortest, length;
     std::vector<const char*> inputs;
     std::vector<std::string> keys;
+    std::uint32_t termSummary = 0;
   };
   const Case cases[] = {
       {Country::kDEU, kProcessBatch, 5, 5, {"1234"}, {"1234", "01234"}},
       {Country::kDEU, kProcessBatch, 5, 5, {"123"}, {"123"}},
       {Country::kDEU, kProcessBatch, 4, 5, {"1234"}, {"1234"}},  // lengths differ: no padding
       {Country::kDEU, kProcessFastCompletion, 5, 5, {"1234"}, {"1234"}},
+      // FASTCOMPLETION pads when the term summary says so (bit 0x40).
+      {Country::kDEU, kProcessFastCompletion, 5, 5, {"1234"}, {"1234", "01234"}, 0x40},
+      {Country::kDEU, kProcessFastCompletion, 5, 5, {"1234", "99"}, {"1234", "01234", "99", "00099"},
+       0x40},
       {Country::kIND, kProcessBatch, 6, 6, {"1234"}, {"1234"}},
       {Country::kDEU, kProcessBatch, 5, 5, {"10 115"}, {"10115"}},  // blanks removed
       {Country::kJPN, kProcessBatch, 3, 7, {"12"},
@@ -67,9 +73,11 @@ TEST_F(SearchKeyListsTest, PostalCodeKeys) {
     KeyProbe p(Arguments(c.country, c.mode));
     p.m_bMinPostalCodeLength = c.shortest;
     p.m_bPostalCodeLength = c.length;
+    p.m_ui32TermSummary = c.termSummary;
     for (const char* input : c.inputs) p.AddInput(kLookupTermRow, input);
     p.ComposePostalKeys(p.m_tlPostalKeys);
-    EXPECT_EQ(Texts(p.m_tlPostalKeys), c.keys) << c.inputs[0] << " country " << c.country;
+    EXPECT_EQ(Texts(p.m_tlPostalKeys), c.keys)
+        << c.inputs[0] << " country " << c.country << " summary " << c.termSummary;
   }
 }
 
@@ -153,9 +161,9 @@ TEST_F(SearchKeyListsTest, CityStatesAndSearchKinds) {
   };
   const Case cases[] = {
       {Country::kSGP, {"SINGAPORE"}},
-      {Country::kHKG, {"KOWLOON", "HONGKONG"}},
-      {Country::kMAC, {"KOWLOON", "JUKMUN", "TAIPA", "COLOANE"}},
-      {Country::kDEU, {"KOWLOON"}},
+      {Country::kHKG, {"KOWLOON", "KOWLON", "HONGKONG"}},
+      {Country::kMAC, {"KOWLOON", "KOWLON", "JUKMUN", "TAIPA", "COLOANE"}},
+      {Country::kDEU, {"KOWLOON", "KOWLON"}},
   };
   AddParseCandidates(1);
   for (const Case& c : cases) {
@@ -172,7 +180,31 @@ TEST_F(SearchKeyListsTest, CityStatesAndSearchKinds) {
                                          : std::vector<std::string>{"MONGKOK"});
     EXPECT_EQ(Texts(p.m_tlProvinceKeys), std::vector<std::string>{"KOWLOONCITY"});
     EXPECT_EQ(p.m_tlPostalKeys.Count(), 0u);  // not asked for
+    // The city's own names have kind 0 and no source row, though the last
+    // locality term made was of level 2.
+    const ProcessorTokenList& keys = p.m_tlLocalityKeys;
+    for (std::uint64_t i = 0; i < keys.Count(); ++i) {
+      const bool own = Narrow(keys[i]->m_usText) != "KOWLOON" && Narrow(keys[i]->m_usText) != "KOWLON";
+      if (!own) continue;
+      EXPECT_EQ(keys[i]->m_ulGroup, 0u) << Narrow(keys[i]->m_usText);
+      EXPECT_EQ(keys[i]->m_ulSourceIndex, ~std::uint64_t{0}) << Narrow(keys[i]->m_usText);
+    }
   }
+}
+
+// Every locality key and part also stands in its compact form (letters and
+// digits only, a doubled letter once), added after the keys of all terms;
+// a key that is compact already is not repeated.
+TEST_F(SearchKeyListsTest, LocalityKeysAlsoInTheirCompactForm) {
+  AddParseCandidates(1);
+  KeyProbe p(Arguments(Country::kDEU, kProcessBatch));
+  p.AddInput(kTermLocality, "HAMM", 1, {0});
+  p.AddInput(kTermLocality, "ST. ANNA", 2, {0});
+  p.ComposeSearchKeys();
+  EXPECT_EQ(Texts(p.m_tlLocalityKeys), (std::vector<std::string>{"HAMM", "HAM"}));
+  EXPECT_EQ(Texts(p.m_tlLocalityKeyParts), std::vector<std::string>{});
+  EXPECT_EQ(Texts(p.m_tlSubLocalityKeys), (std::vector<std::string>{"STANNA", "STANA"}));
+  EXPECT_EQ(Texts(p.m_tlSubLocalityKeyParts), (std::vector<std::string>{"ST", "ANNA", "ANA"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TermMatchingTestSupport.h"
+#include "QV_XMLParser/Parameters.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -21,7 +22,7 @@ class FilterProbe : public TermProbe {
  public:
   using TermProbe::TermProbe;
   using CountryProcessor::m_bDataVariant;
-  using CountryProcessor::m_bSingleLineStrict;
+  using CountryProcessor::m_bSingleLineOnly;
   using CountryProcessor::m_candidates;
   using CountryProcessor::m_results;
   using CountryProcessor::m_usSingleLineText;
@@ -50,7 +51,7 @@ class SingleLineCandidateFilterTest : public CountryProcessorFixture {
   // A candidate with the hint score `score` ("" for none), and a street,
   // locality and postal code when given.
   // Gives the candidate one formatted address line.
-  void AddLine(CandidateRecord& c, const char* text) {
+  void AddLine(AddressRecord& c, const char* text) {
     const std::uint64_t i = c.AddFormattedAddressLineEntry(0, 0);
     ElementItemList line(&allocator);
     line.AppendValue(Text(text), 0, 0);
@@ -235,6 +236,43 @@ TEST_F(SingleLineCandidateFilterTest, PostBoxLineKeepsDeliveryServices) {
     p.FilterSingleLineCandidates();
     EXPECT_EQ(p.m_candidates[0].IsActive(), !withBox) << withBox;
     EXPECT_TRUE(p.m_candidates[1].IsActive()) << withBox;
+  }
+}
+
+// A one-line input read in the single-line format makes the filter strict:
+// a candidate without a place goes even when it names a street; otherwise
+// (the formatted-line format, or FASTCOMPLETION in any format) only an
+// empty one goes.
+TEST_F(SingleLineCandidateFilterTest, StrictSingleLineDropsEveryPlacelessCandidate) {
+  const std::int32_t singleLine = ValueCode(NameValue(kFormatAddressCompleteNamesList, "SINGLE_LINE"));
+  const std::int32_t formatted =
+      ValueCode(NameValue(kFormatAddressCompleteNamesList, "FORMATTED_ADDRESS_LINE"));
+  // Four words: the street-number stage asks for a known locality, which
+  // neither candidate has, and narrows nothing.
+  AddLine(inputRecord, "Hauptstr 5 in Berlin");
+  struct Case {
+    std::int32_t format;
+    std::int32_t mode;
+    bool streetKept;
+  };
+  const Case cases[] = {
+      {singleLine, kProcessBatch, false},
+      {formatted, kProcessBatch, true},
+      {singleLine, kProcessFastCompletion, true},
+  };
+  for (const Case& c : cases) {
+    input.FormatAddressComplete = c.format;
+    FilterProbe p(Arguments(Country::kDEU, c.mode));
+    EXPECT_EQ(p.SingleLineInput(), c.format == singleLine || c.mode == kProcessFastCompletion);
+    p.m_candidates.Clear();
+    CandidateRecord& placed = p.m_candidates.AppendNew();
+    Fill(placed, "90", nullptr, nullptr, "BERLIN", nullptr);
+    AddLine(placed, "Hauptstr 5 in Berlin");
+    CandidateRecord& street = p.m_candidates.AppendNew();
+    Fill(street, "90", "HAUPTSTR", "5", nullptr, nullptr);
+    p.FilterSingleLineCandidates();
+    EXPECT_TRUE(placed.IsActive()) << c.format << " " << c.mode;
+    EXPECT_EQ(street.IsActive(), c.streetKept) << c.format << " " << c.mode;
   }
 }
 

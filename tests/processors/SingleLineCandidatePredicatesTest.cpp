@@ -15,7 +15,7 @@ using ProcessorTesting::Text;
 class SingleLineProbe : public TermProbe {
  public:
   using TermProbe::TermProbe;
-  using CountryProcessor::m_bSingleLineStrict;
+  using CountryProcessor::m_bSingleLineOnly;
   using CountryProcessor::m_usSingleLineText;
 };
 
@@ -42,17 +42,17 @@ TEST_F(SingleLineCandidatePredicatesTest, PlacelessCandidatesDropped) {
   named.SetStreetElementListText(named.AddStreetEntry(0x1, 0, 0), 2, Text("HAUPTSTRASSE"));
   p.DropPlacelessCandidate(named);
   EXPECT_TRUE(named.IsActive());
-  p.m_bSingleLineStrict = 1;
+  p.m_bSingleLineOnly = 1;
   p.DropPlacelessCandidate(named);
   EXPECT_FALSE(named.IsActive());
-  p.m_bSingleLineStrict = 0;
+  p.m_bSingleLineOnly = 0;
   CandidateRecord bare(&allocator);
   bare.AddStreetEntry(0x1, 0, 0);
   p.DropPlacelessCandidate(bare);
   EXPECT_FALSE(bare.IsActive());
   CandidateRecord placed(&allocator);
   placed.AddLocalityEntry(0x1);
-  p.m_bSingleLineStrict = 1;
+  p.m_bSingleLineOnly = 1;
   p.DropPlacelessCandidate(placed);
   EXPECT_TRUE(placed.IsActive());
 }
