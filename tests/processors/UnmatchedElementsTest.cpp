@@ -15,11 +15,8 @@ namespace QV {
 namespace {
 
 using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::Narrow;
 using ProcessorTesting::Text;
-
-std::string Narrow(const UniString& s) {
-  return std::string(s.GetUnits(), s.GetUnits() + s.GetUnitLength());
-}
 
 // One record of the unmatched-element list: kind, level, slot and text.
 struct Record {
