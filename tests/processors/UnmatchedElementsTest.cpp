@@ -100,7 +100,7 @@ TEST_F(UnmatchedElementsTest, StreetRecordsFollowTheMatchAndTheNumberSlot) {
   }
 }
 
-// A street entry without any text of its own (bare) of level 1 or 2 is
+// A street entry with nothing but its number list (bare) of level 1 or 2 is
 // skipped while neither house-number slot is unconfirmed; with one of them
 // unconfirmed its unconfirmed match gives a record, its number none.
 TEST_F(UnmatchedElementsTest, ABareStreetCountsOnlyBesideAnUnconfirmedNumber) {
@@ -130,7 +130,7 @@ TEST_F(UnmatchedElementsTest, ABareStreetCountsOnlyBesideAnUnconfirmedNumber) {
 // The rows up to an entry's level are made; a building with text in its
 // list 8 gives its match the extended code 6 (an existing code stays); an
 // unconfirmed postal code gives a record of kind 7 with the first postal
-// code's text; every text is upper-cased and trimmed.
+// code's text; every text is upper-cased.
 TEST_F(UnmatchedElementsTest, BuildingsPostalCodesAndTheComparisonForm) {
   auto p = Make(Country::kDEU);
   CandidateRecord candidate(&allocator);
