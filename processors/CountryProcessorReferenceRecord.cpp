@@ -364,7 +364,9 @@ void CountryProcessor::RecordReferenceMatch(ProcessorSnapshot& snapshot, std::ui
   // The match state of the sub-entry's secondary id is kept: when the
   // current locality match is that id's and the kept state differs in its
   // element matches, the kept areas come back and the current state is
-  // kept.
+  // kept. A kept state without a locality match (as a run's reset leaves
+  // it: one empty row) belongs to no other area; its empty area matches
+  // do not overwrite the current ones.
   const std::int32_t secondary =
       i < m_secondaryIds.Count() ? static_cast<std::int32_t>(IdValue(m_secondaryIds[i])) : -1;
   const ElementMatch* locality = m_matchState.MatchAt(0, kTermLocality);
@@ -376,7 +378,8 @@ void CountryProcessor::RecordReferenceMatch(ProcessorSnapshot& snapshot, std::ui
       const ElementMatch* b = m_savedMatchState.MatchAt(0, group);
       same = same && a != nullptr && b != nullptr && a->m_i32Index == b->m_i32Index;
     }
-    const bool otherArea = savedLocality != nullptr && savedLocality->m_i32Index != secondary;
+    const bool otherArea = savedLocality != nullptr && savedLocality->m_i32Index >= 0 &&
+                           savedLocality->m_i32Index != secondary;
     if (!otherArea && !same) {
       for (std::uint64_t r = 0; r < rows && r < m_savedMatchState.m_rows.Count(); ++r) {
         for (std::int64_t group : {kTermLocality, kTermProvince}) {

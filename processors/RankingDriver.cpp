@@ -233,7 +233,10 @@ void CountryProcessor::RankCurrentCandidate() {
           if (!a.TakeOverUnmatchedElement(b, 0, slot)) b.TakeOverUnmatchedElement(a, 0, slot);
         }
       }
-      if ((m_ui32TermSummary & 0x14) == 0x10) {
+      // FASTCOMPLETION, a delivery service without a street: an exact
+      // postal code beside an unconfirmed one brings the totals within
+      // 100,000 of each other.
+      if (fast && (m_ui32TermSummary & 0x14) == 0x10) {
         if (P(a).m_i32Quality == 13 && P(b).m_i32Quality == 7 &&
             current.m_i32Score + 100000 < m_i32BestScore && m_i32BestScore == other.m_i32Score) {
           current.m_i32Score = m_i32BestScore - 100000;
@@ -374,6 +377,8 @@ void CountryProcessor::RankCurrentCandidate() {
     ClearBits(m_bsBeatenByCurrent);
     std::uint32_t beatsCurrent[(kMaxRankedCandidates + 31) / 32] = {};
     for (std::uint64_t k = 0; k < ranked; ++k) {
+      // A dropped slot keeps its records but is empty: it absorbs nothing.
+      if (m_matchStates[k].m_i32Score <= 0) continue;
       CandidateComparison b;
       BuildRankedComparison(b, k, mode);
       const ComparisonStatusForward forwardRanked(*this, b);

@@ -21,15 +21,19 @@ class RankingProbe : public CountryProcessor {
   using CountryProcessor::m_matchStates;
   using CountryProcessor::m_stSavedStatesInUse;
   using CountryProcessor::m_bResultsCut;
+  using CountryProcessor::m_ui32TermSummary;
+  using CountryProcessor::StoreCurrentCandidate;
 
   // Offers a candidate of total `score` (postal code matched, so the plain
   // window applies); true when it was not rejected. Each offer matches a
   // street entry of its own, so that the duplicate test tells them apart;
   // `street` names one to offer the same entry again, and `override` marks
   // the reference as one that is compared whatever the totals.
-  bool Offer(std::int32_t score, std::int32_t street = 0, bool override = false) {
+  bool Offer(std::int32_t score, std::int32_t street = 0, bool override = false,
+             std::int32_t postalQuality = 0) {
     m_matchState.Reset();
     m_matchState.m_emPostalCode.m_i32Kind = 6;
+    m_matchState.m_emPostalCode.m_i32Quality = postalQuality;
     m_matchState.m_i32Score = score;
     const std::int32_t entry = street != 0 ? street : 1000 + m_offers++;
     ElementMatch& match = *m_matchState.MatchAt(0, kTermStreet);
@@ -41,6 +45,24 @@ class RankingProbe : public CountryProcessor {
     m_bCandidateRejected = 0;
     RankCurrentCandidate();
     return m_bCandidateRejected == 0;
+  }
+  // Fills the `n` slots directly with candidates of total `score`, one
+  // street entry each (1000, 1001, ...), as a list the offers filled.
+  void FillSlots(std::uint64_t n, std::int32_t score) {
+    for (std::uint64_t k = 0; k < n; ++k) {
+      m_matchState.Reset();
+      m_matchState.m_emPostalCode.m_i32Kind = 6;
+      m_matchState.m_i32Score = score;
+      const std::int32_t entry = 1000 + m_offers++;
+      ElementMatch& match = *m_matchState.MatchAt(0, kTermStreet);
+      match.m_i32Index = entry;
+      match.m_usText = Testing::Wide("STREET " + std::to_string(entry));
+      m_currentReference.m_i32LookupId = entry;
+      m_currentReference.m_i32RecordIndex = entry;
+      StoreCurrentCandidate(k);
+    }
+    m_stSavedStatesInUse = n;
+    m_i32BestScore = m_i32LowestScore = score;
   }
   std::int32_t m_offers = 0;
   std::uint64_t Ranked() const {
@@ -164,6 +186,34 @@ TEST_F(RankingPairOutcomeTest, ABeatenSlotIsDroppedAndTheWinnerTakesTheList) {
   EXPECT_EQ(p->m_matchStates[0].m_stCurrentCandidate, 2u);
   EXPECT_EQ(p->m_i32BestScore, 899000);
   EXPECT_EQ(p->m_i32LowestScore, 899000);
+}
+
+// A delivery service without a street (term summary 0x10 without 0x4):
+// in FASTCOMPLETION a current candidate with an exact postal code is
+// raised to 100,000 below a best ranked one whose postal code is
+// unconfirmed; the other modes leave the totals alone.
+TEST_F(RankingDriverTest, PostBoxTotalsAreBroughtTogetherOnlyInFastCompletion) {
+  for (std::int32_t mode : {kProcessBatch, kProcessFastCompletion}) {
+    auto p = Make(mode);
+    p->m_ui32TermSummary = 0x10;
+    ASSERT_TRUE(p->Offer(900000, 0, false, 7));
+    p->Offer(700000, 0, false, 13);
+    EXPECT_EQ(p->m_matchState.m_i32Score, mode == kProcessFastCompletion ? 800000 : 700000)
+        << mode;
+  }
+}
+
+// A full FASTCOMPLETION list: a slot dropped earlier (total 0) keeps its
+// records but is empty, so a current candidate of the same entry (compared
+// whatever the totals) is not absorbed by it; it takes the emptied slot.
+TEST_F(RankingDriverTest, AnEmptiedSlotOfAFullListAbsorbsNothing) {
+  auto p = Make(kProcessFastCompletion);
+  p->FillSlots(100, 900000);
+  p->m_matchStates[5].m_i32Score = 0;
+  EXPECT_TRUE(p->Offer(900000, 1005, true));
+  EXPECT_EQ(p->m_bResultsCut, 1);
+  EXPECT_EQ(p->m_matchStates[5].m_i32Score, 900000);
+  EXPECT_EQ(p->m_stSavedStatesInUse, 100u);
 }
 
 }  // namespace

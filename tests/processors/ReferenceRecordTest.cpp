@@ -737,4 +737,35 @@ TEST_F(ReferenceRecordTest, NoCombinationsSkipTheSecondPass) {
   EXPECT_EQ(p.m_referenceParts.m_aSections[0].m_pBegin, nullptr);
 }
 
+// The match state recorded for a sub-entry is kept for its area: a kept
+// state as a run's reset leaves it (one empty row, no locality match)
+// takes the first recording of the area's street; a state kept for another
+// area stays as it was.
+TEST_F(ReferenceRecordTest, TheRecordedStateIsKeptForItsArea) {
+  constexpr std::int32_t kOtherArea = 7;
+  for (std::int32_t keptArea : {-1, kOtherArea}) {
+    const std::uint32_t record = UseRecord("1-21|");
+    AddParseCandidates(1);
+    ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+    p.SetNumberSlotMap(kStreetOnly);
+    p.AddStreetTerm("15");
+    p.Street().m_i32Index = 42;
+    p.m_savedMatchState.Reset();
+    p.m_savedMatchState.m_rows[0].m_aMatches[kTermLocality].m_i32Index = keptArea;
+    p.Fetch(record, UniString());
+    ASSERT_EQ(p.RecordedMatches(), 1u) << keptArea;
+    const MatchState& kept = p.m_savedMatchState;
+    if (keptArea < 0) {
+      EXPECT_EQ(kept.MatchAt(0, kTermLocality)->m_i32Index, static_cast<std::int32_t>(kArea));
+      EXPECT_EQ(kept.m_aResults[0].m_i32Score, 1000000);
+      EXPECT_EQ(kept.m_aResults[0].m_i32Quality, 13);
+      EXPECT_EQ(kept.MatchAt(0, kTermStreet)->m_i32Index, 42);
+    } else {
+      EXPECT_EQ(kept.MatchAt(0, kTermLocality)->m_i32Index, kOtherArea);
+      EXPECT_EQ(kept.m_aResults[0].m_i32Score, 0);
+    }
+    parseCandidates.Clear();
+  }
+}
+
 }  // namespace QV
