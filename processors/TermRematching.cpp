@@ -1,6 +1,8 @@
 // Re-matching of a weak term on other levels and rows, and the matcher of
 // province terms against one row.
 
+#include <utility>
+
 #include "processors/CountryProcessor.h"
 #include "processors/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
@@ -78,7 +80,7 @@ void CountryProcessor::RematchTermWithLimit(SearchTerm& term) {
   }
   std::int64_t minimum = limit + 150000;
   if (m_eCountry != Country::kGBR) {
-    const std::uint32_t summary = m_aui32SummaryFlags[1];
+    const std::uint32_t summary = m_ui32TermDescriptorSummary;
     if ((kind == kTermStreet && (summary & 0x4) != 0) ||
         (kind == kTermBuilding && (summary & 0x2) != 0) ||
         (kind == kTermSubBuilding && (summary & 0x100) != 0) ||
@@ -155,8 +157,11 @@ void CountryProcessor::MatchTermAgainstRow(SearchTerm& term, std::int64_t row,
         }
         return;
       }
+      // As in the word matching, the scorer's detail goes to the call's own.
+      std::swap(term.m_mfMatch, detail);
       TermScoreRecord record;
       s = ScoreTermAgainstReference(term, input, row, record);
+      std::swap(term.m_mfMatch, detail);
       if (s > term.m_i32Score) {
         // A score between the old one and 800,000 stays without a link.
         term.m_i32Score = s;

@@ -2,6 +2,8 @@
 // with the element-specific decisions, then a looser pass for the countries
 // whose words allow it.
 
+#include <utility>
+
 #include "processors/CountryProcessor.h"
 #include "processors/ElementScoreTables.h"
 #include "processors/TermTextRoles.h"
@@ -154,7 +156,7 @@ void CountryProcessor::MatchTermWords(SearchTerm& term, std::int64_t row, std::i
       }
     }
     if (kind == kTermOrganization) {
-      if (row == kTermStreet && (m_aui32SummaryFlags[0] & 0x8) != 0 && slot == 1) continue;
+      if (row == kTermStreet && (m_ui32TermSummary & 0x8) != 0 && slot == 1) continue;
       if (row != kTermOrganization && NormalizedKey(input).EqualsAscii("UNIT") &&
           !AttachedText(input).IsEmpty() && !NormalizedKey(term).StartsWithAscii("UNIT ") &&
           !SameUnits(NormalizedKey(term), NormalizedKey(input))) {
@@ -225,8 +227,12 @@ void CountryProcessor::MatchTermWords(SearchTerm& term, std::int64_t row, std::i
       } else if (IsInputTermMatched(m_matchState, row, column, false)) {
         continue;
       } else {
+        // The scorer leaves its comparison detail in the term: let it fill
+        // the call's detail, which a link copies, and keep the term's own.
+        std::swap(term.m_mfMatch, detail);
         TermScoreRecord record;
         s = ScoreTermAgainstReference(term, input, row, record) - set.deduction;
+        std::swap(term.m_mfMatch, detail);
         if (m_eCountry == Country::kGBR &&
             (kind == kTermBuilding || kind == kTermSubBuilding) &&
             NormalizedKey(input).GetCharLength() > 10 &&
