@@ -1,9 +1,8 @@
 // Re-matching of a weak term on other levels and rows, and the matcher of
 // province terms against one row.
 
-#include <utility>
-
 #include "processors/CountryProcessor.h"
+#include "processors/MatchDetailExchange.h"
 #include "processors/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 
@@ -158,10 +157,10 @@ void CountryProcessor::MatchTermAgainstRow(SearchTerm& term, std::int64_t row,
         return;
       }
       // As in the word matching, the scorer's detail goes to the call's own.
-      std::swap(term.m_mfMatch, detail);
+      ExchangeMatchDetails(term.m_mfMatch, detail);
       TermScoreRecord record;
       s = ScoreTermAgainstReference(term, input, row, record);
-      std::swap(term.m_mfMatch, detail);
+      ExchangeMatchDetails(term.m_mfMatch, detail);
       if (s > term.m_i32Score) {
         // A score between the old one and 800,000 stays without a link.
         term.m_i32Score = s;

@@ -2,10 +2,9 @@
 // with the element-specific decisions, then a looser pass for the countries
 // whose words allow it.
 
-#include <utility>
-
 #include "processors/CountryProcessor.h"
 #include "processors/ElementScoreTables.h"
+#include "processors/MatchDetailExchange.h"
 #include "processors/TermTextRoles.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
@@ -229,10 +228,10 @@ void CountryProcessor::MatchTermWords(SearchTerm& term, std::int64_t row, std::i
       } else {
         // The scorer leaves its comparison detail in the term: let it fill
         // the call's detail, which a link copies, and keep the term's own.
-        std::swap(term.m_mfMatch, detail);
+        ExchangeMatchDetails(term.m_mfMatch, detail);
         TermScoreRecord record;
         s = ScoreTermAgainstReference(term, input, row, record) - set.deduction;
-        std::swap(term.m_mfMatch, detail);
+        ExchangeMatchDetails(term.m_mfMatch, detail);
         if (m_eCountry == Country::kGBR &&
             (kind == kTermBuilding || kind == kTermSubBuilding) &&
             NormalizedKey(input).GetCharLength() > 10 &&

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TermMatchingTestSupport.h"
+#include "processors/MatchDetailExchange.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -309,6 +310,33 @@ TEST_F(TermWordMatchingTest, ALinkKeepsTheDetailOfTheWordItLinks) {
   EXPECT_EQ(bayern.m_i32Score, 750000);
   EXPECT_FALSE(bayern.IsLinked());
   EXPECT_EQ(bayern.m_mfMatch.m_ai32Counters[0], 5);
+}
+
+TEST(MatchDetailExchangeTest, ExchangesEveryFieldAndTheUsedListEntries) {
+  MatchFlags a;
+  MatchFlags b;
+  a.m_bCount = 1;
+  a.m_ai32Counters[5] = 7;
+  a.m_i32Kept = 3;
+  a.m_ai32Tail[2] = 9;
+  a.m_awmWordMatches[0].m_u64Count = 2;
+  a.m_awmWordMatches[0].m_aEntries[1][3] = 42;
+  b.m_bExcluded = 1;
+  b.m_awmWordMatches[1].m_u64Count = 1;
+  b.m_awmWordMatches[1].m_aEntries[0][0] = 5;
+  ExchangeMatchDetails(a, b);
+  EXPECT_EQ(b.m_bCount, 1);
+  EXPECT_EQ(b.m_ai32Counters[5], 7);
+  EXPECT_EQ(b.m_i32Kept, 3);
+  EXPECT_EQ(b.m_ai32Tail[2], 9);
+  EXPECT_EQ(b.m_awmWordMatches[0].m_u64Count, 2u);
+  EXPECT_EQ(b.m_awmWordMatches[0].m_aEntries[1][3], 42u);
+  EXPECT_EQ(b.m_awmWordMatches[1].m_u64Count, 0u);
+  EXPECT_EQ(a.m_bCount, 0);
+  EXPECT_EQ(a.m_bExcluded, 1);
+  EXPECT_EQ(a.m_awmWordMatches[0].m_u64Count, 0u);
+  EXPECT_EQ(a.m_awmWordMatches[1].m_u64Count, 1u);
+  EXPECT_EQ(a.m_awmWordMatches[1].m_aEntries[0][0], 5u);
 }
 
 TEST_F(TermWordMatchingTest, NumberedStreetKeepsOrganizationsOffTheFirstStreetWords) {
