@@ -265,11 +265,7 @@ bool CountryProcessor::MatchSearchTerms(std::uint32_t lookupId, bool firstPassOn
   }
   first = m_matchState.MatchAt(0, kTermLocality);
   if (IsLocalityMatchConclusive() && first != nullptr) {
-    bool listed = false;
-    for (std::uint64_t i = 0; i < m_candidateSets.FilterIds().Count() && !listed; ++i) {
-      listed = m_candidateSets.FilterIds().Items()[i] == lookupId;
-    }
-    if (!listed) m_candidateSets.FilterIds().Append(&lookupId);
+    if (!m_candidateSets.IsFilterId(lookupId)) m_candidateSets.FilterIds().Append(&lookupId);
     const ElementMatch* province = m_matchState.MatchAt(0, kTermProvince);
     if (province != nullptr &&
         ((province->m_i32Kind == 0 && province->m_i32Quality == 0) ||

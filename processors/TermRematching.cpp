@@ -2,6 +2,7 @@
 // province terms against one row.
 
 #include "processors/CountryProcessor.h"
+#include "processors/MatchDetailExchange.h"
 #include "processors/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 
@@ -155,8 +156,11 @@ void CountryProcessor::MatchTermAgainstRow(SearchTerm& term, std::int64_t row,
         }
         return;
       }
+      // As in the word matching, the scorer's detail goes to the call's own.
+      ExchangeMatchDetails(term.m_mfMatch, detail);
       TermScoreRecord record;
       s = ScoreTermAgainstReference(term, input, row, record);
+      ExchangeMatchDetails(term.m_mfMatch, detail);
       if (s > term.m_i32Score) {
         // A score between the old one and 800,000 stays without a link.
         term.m_i32Score = s;

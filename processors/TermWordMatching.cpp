@@ -4,6 +4,7 @@
 
 #include "processors/CountryProcessor.h"
 #include "processors/ElementScoreTables.h"
+#include "processors/MatchDetailExchange.h"
 #include "processors/TermTextRoles.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
@@ -225,8 +226,12 @@ void CountryProcessor::MatchTermWords(SearchTerm& term, std::int64_t row, std::i
       } else if (IsInputTermMatched(m_matchState, row, column, false)) {
         continue;
       } else {
+        // The scorer leaves its comparison detail in the term: let it fill
+        // the call's detail, which a link copies, and keep the term's own.
+        ExchangeMatchDetails(term.m_mfMatch, detail);
         TermScoreRecord record;
         s = ScoreTermAgainstReference(term, input, row, record) - set.deduction;
+        ExchangeMatchDetails(term.m_mfMatch, detail);
         if (m_eCountry == Country::kGBR &&
             (kind == kTermBuilding || kind == kTermSubBuilding) &&
             NormalizedKey(input).GetCharLength() > 10 &&

@@ -197,6 +197,36 @@ TEST_F(AreaReferenceMatchingTest, ProvinceSearchTermFromATaggedWord) {
   EXPECT_EQ(Narrow(FullText(term)), "NRW_X");
 }
 
+TEST_F(AreaReferenceMatchingTest, RematchOfOneLevelAgainstTheKeptLookupText) {
+  // The level-1 locality matched again from the kept lookup text: a match
+  // whose input term covers the current candidate is classified, one that
+  // does not keeps quality 8, and without a full text it is reset.
+  struct Case {
+    std::uint64_t candidate;  // the input term's candidate; candidate 0 is current
+    bool fullText;
+    std::int32_t score, quality, index;
+  };
+  const Case cases[] = {
+      {0, true, 1000000, 13, 1},
+      {3, true, 1000000, 8, 1},
+      {3, false, 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    UseLocalities({"_BERLIN_\xA4" "L11111"});
+    TermProbe p(Arguments(Country::kDEU, kProcessBatch));
+    p.AddInput(kTermLocality, "BERLIN", 1, {c.candidate});
+    ASSERT_TRUE(p.MatchSearchTerms(1, false));
+    ElementMatch& locality = p.Match(kTermLocality, 0);
+    locality.m_i32Quality = 2;  // changed by a correction step
+    SearchTerm& term = p.m_searchTerms[p.FindOrAddSearchTerm(kTermLocality, 0)];
+    if (!c.fullText) EmptyText(FullText(term));
+    p.RematchAreaTerm(kTermLocality, 0);
+    EXPECT_EQ(locality.m_i32Score, c.score) << c.candidate << " " << c.fullText;
+    EXPECT_EQ(locality.m_i32Quality, c.quality) << c.candidate << " " << c.fullText;
+    EXPECT_EQ(locality.m_i32Index, c.index) << c.candidate << " " << c.fullText;
+  }
+}
+
 TEST_F(AreaReferenceMatchingTest, LevelOfTheLastSimilarLocality) {
   UseLocalities({"_BERLIN_|_BERLIN MITTE_|_BAYERN_\xA4" "L10000|L20000|P1000",
                  "_BERLIN_|_MITTE_\xA4" "L10000|L2", "_A_|_B_\xA4" "L10000"});

@@ -83,6 +83,37 @@ TEST_F(SearchTermLinksTest, EqualInputTermInItsWrittenForms) {
   }
 }
 
+TEST_F(SearchTermLinksTest, CanadianLocalitiesLinkByTheKeyTextOrTheWrittenText) {
+  // Canada's locality row: the term's key text against the input's key or
+  // full text, or (not for a derived input term) text against text; equal
+  // normalised keys alone link elsewhere only.
+  struct Case {
+    std::int32_t country;
+    const char* keyText;    // the term's; its other texts are LAVAL
+    const char* inputFull;  // the input's full text; its other texts are LAVAL
+    bool derived, linked;
+  };
+  const Case cases[] = {
+      {Country::kCAN, "LAVAL", "LAVAL QC", false, true},  // key text = input key
+      {Country::kCAN, "LVL", "LVL", true, true},          // key text = full text
+      {Country::kCAN, "LVL", "LAVAL QC", false, true},    // text = text
+      {Country::kCAN, "LVL", "LAVAL QC", true, false},    // derived: not by its text
+      {Country::kDEU, "LVL", "LAVAL QC", true, true},     // equal normalised keys
+  };
+  for (const Case& c : cases) {
+    TermProbe p(Arguments(c.country, kProcessBatch));
+    InputTerm& input = p.AddInput(kTermLocality, "LAVAL", 1, {6});
+    FullText(input) = Text(c.inputFull);
+    input.m_abFlags[1] = c.derived ? 1 : 0;
+    SearchTerm& term = p.Term(kTermLocality, 0, "LAVAL");
+    term.m_usKeyText = Text(c.keyText);
+    std::uint8_t flag = 0;
+    EXPECT_EQ(p.LinkEqualInputTerm(term, kTermLocality, 0, flag), c.linked)
+        << c.country << " " << c.keyText << " " << c.inputFull << " " << c.derived;
+    EXPECT_EQ(TestBit(p.Match(kTermLocality, 0).m_bsCandidates, 6), c.linked);
+  }
+}
+
 TEST_F(SearchTermLinksTest, PlainTextLinkSetsTheDescriptorFlag) {
   TermProbe p(Arguments(Country::kDEU, kProcessBatch));
   InputTerm& input = p.AddInput(kTermLocality, "FRANKFURT AM MAIN", 1);

@@ -38,6 +38,8 @@ class TermProbe : public CountryProcessor {
   using CountryProcessor::m_ui32DatabaseOptions;
   using CountryProcessor::m_ui32OutcomeFlags;
   using CountryProcessor::m_ui32SearchEffort;
+  using CountryProcessor::m_ui32TermDescriptorSummary;
+  using CountryProcessor::m_ui32TermSummary;
   using CountryProcessor::m_usLocalityLookupText;
 
   // An input term of `row` with the text as text, full text, normalised

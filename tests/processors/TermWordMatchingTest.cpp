@@ -3,18 +3,45 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TermMatchingTestSupport.h"
+#include "processors/MatchDetailExchange.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
 using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::Narrow;
 using ProcessorTesting::ScoringProbe;
 using ProcessorTesting::TermProbe;
 using ProcessorTesting::Text;
 
 class TermWordMatchingTest : public CountryProcessorFixture {};
+
+// A reference scorer that scores each input word by its text and, as the
+// processor's own scorer does, leaves a detail code of that word in the
+// term's match detail.
+class DetailScoringProbe : public TermProbe {
+ public:
+  struct WordScore {
+    std::string text;
+    std::int32_t score, code;
+  };
+  using TermProbe::TermProbe;
+  std::int32_t ScoreTermAgainstReference(SearchTerm& term, InputTerm& input, std::int64_t,
+                                         TermScoreRecord&) override {
+    for (const WordScore& w : words) {
+      if (Narrow(TermText(input)) != w.text) continue;
+      term.m_mfMatch.m_ai32Counters[0] = w.code;
+      return w.score;
+    }
+    return 0;
+  }
+  std::vector<WordScore> words;
+};
 
 TEST_F(TermWordMatchingTest, APerfectTermIsNotScoredAgain) {
   TermProbe p(Arguments(Country::kDEU, kProcessBatch));
@@ -250,6 +277,116 @@ TEST_F(TermWordMatchingTest, RematchOnOtherLevelsThenOtherRows) {
   japan.referenceScore = 940000;
   japan.RematchTermWithLimit(street);
   EXPECT_FALSE(street.IsLinked());
+}
+
+TEST_F(TermWordMatchingTest, ALinkKeepsTheDetailOfTheWordItLinks) {
+  // Both matchers score two words; the term is linked to the better first
+  // one and keeps its detail, not that of the weaker word scored after it,
+  // nor an empty one.
+  for (const bool provinceMatcher : {false, true}) {
+    const std::int64_t kind = provinceMatcher ? kTermProvince : kTermLocality;
+    DetailScoringProbe p(Arguments(Country::kDEU, kProcessBatch));
+    p.AddInput(kind, "MUENCHN", 1);
+    p.AddInput(kind, "MUNCHEN", 1);
+    p.words = {{"MUENCHN", 900000, 11}, {"MUNCHEN", 850000, 22}};
+    SearchTerm& term = p.Term(kind, 0, "MUENCHEN");
+    term.m_mfMatch.m_ai32Counters[0] = 5;
+    if (provinceMatcher) {
+      p.MatchTermAgainstRow(term, kind, 0, true);
+    } else {
+      p.MatchTermWords(term, kind, 600000, true);
+    }
+    EXPECT_EQ(term.m_i32Score, 900000) << provinceMatcher;
+    EXPECT_EQ(term.m_i64InputTermColumn, 0) << provinceMatcher;
+    EXPECT_EQ(term.m_mfMatch.m_ai32Counters[0], 11) << provinceMatcher;
+  }
+  // A word that raises the score without a link leaves the term's detail.
+  DetailScoringProbe q(Arguments(Country::kDEU, kProcessBatch));
+  q.AddInput(kTermProvince, "BAYRN", 1);
+  q.words = {{"BAYRN", 750000, 33}};
+  SearchTerm& bayern = q.Term(kTermProvince, 0, "BAYERN");
+  bayern.m_mfMatch.m_ai32Counters[0] = 5;
+  q.MatchTermAgainstRow(bayern, kTermProvince, 0, true);
+  EXPECT_EQ(bayern.m_i32Score, 750000);
+  EXPECT_FALSE(bayern.IsLinked());
+  EXPECT_EQ(bayern.m_mfMatch.m_ai32Counters[0], 5);
+}
+
+TEST(MatchDetailExchangeTest, ExchangesEveryFieldAndTheUsedListEntries) {
+  MatchFlags a;
+  MatchFlags b;
+  a.m_bCount = 1;
+  a.m_ai32Counters[5] = 7;
+  a.m_i32Kept = 3;
+  a.m_ai32Tail[2] = 9;
+  a.m_awmWordMatches[0].m_u64Count = 2;
+  a.m_awmWordMatches[0].m_aEntries[1][3] = 42;
+  b.m_bExcluded = 1;
+  b.m_awmWordMatches[1].m_u64Count = 1;
+  b.m_awmWordMatches[1].m_aEntries[0][0] = 5;
+  ExchangeMatchDetails(a, b);
+  EXPECT_EQ(b.m_bCount, 1);
+  EXPECT_EQ(b.m_ai32Counters[5], 7);
+  EXPECT_EQ(b.m_i32Kept, 3);
+  EXPECT_EQ(b.m_ai32Tail[2], 9);
+  EXPECT_EQ(b.m_awmWordMatches[0].m_u64Count, 2u);
+  EXPECT_EQ(b.m_awmWordMatches[0].m_aEntries[1][3], 42u);
+  EXPECT_EQ(b.m_awmWordMatches[1].m_u64Count, 0u);
+  EXPECT_EQ(a.m_bCount, 0);
+  EXPECT_EQ(a.m_bExcluded, 1);
+  EXPECT_EQ(a.m_awmWordMatches[0].m_u64Count, 0u);
+  EXPECT_EQ(a.m_awmWordMatches[1].m_u64Count, 1u);
+  EXPECT_EQ(a.m_awmWordMatches[1].m_aEntries[0][0], 5u);
+}
+
+TEST_F(TermWordMatchingTest, NumberedStreetKeepsOrganizationsOffTheFirstStreetWords) {
+  // With a house number in the street (summary bit 0x8) an organization
+  // term is not looked for in the level-1 street words; other levels stay.
+  struct Case {
+    std::uint32_t summary;
+    std::int64_t slot;
+    bool sameLevel, linked;
+  };
+  const Case cases[] = {
+      {0, 1, true, true},
+      {0x8, 1, true, false},
+      {0x8, 2, false, true},
+  };
+  for (const Case& c : cases) {
+    ScoringProbe p(Arguments(Country::kDEU, kProcessBatch));
+    p.AddInput(kTermStreet, "SIEMENS", c.slot);
+    SearchTerm& term = p.Term(kTermOrganization, 0, "SIEMENZ");
+    p.m_ui32TermSummary = c.summary;
+    p.referenceScore = 950000;
+    p.MatchTermWords(term, kTermStreet, 600000, c.sameLevel);
+    EXPECT_EQ(term.IsLinked(), c.linked) << c.summary << " slot " << c.slot;
+  }
+}
+
+TEST_F(TermWordMatchingTest, DescriptorWordsOfTheInputRaiseTheMinimumOfOtherRows) {
+  // A building term against the sub-building row: the minimum is the limit
+  // 750,000 + 150,000, or + 250,000 (capped at 950,000) when building input
+  // words carry descriptors; Great Britain keeps + 150,000.
+  struct Case {
+    std::int32_t country;
+    std::uint32_t descriptors;
+    bool linked;
+  };
+  const Case cases[] = {
+      {Country::kDEU, 0, true},
+      {Country::kDEU, 0x2, false},
+      {Country::kDEU, 0x4, true},  // the street's bit
+      {Country::kGBR, 0x2, true},
+  };
+  for (const Case& c : cases) {
+    ScoringProbe p(Arguments(c.country, kProcessBatch));
+    p.AddInput(kTermSubBuilding, "HINTERHOF", 1);
+    SearchTerm& term = p.Term(kTermBuilding, 0, "HINTERHAUS");
+    p.m_ui32TermDescriptorSummary = c.descriptors;
+    p.referenceScore = 920000;
+    p.RematchTermWithLimit(term);
+    EXPECT_EQ(term.IsLinked(), c.linked) << c.country << " " << c.descriptors;
+  }
 }
 
 }  // namespace
