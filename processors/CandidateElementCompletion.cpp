@@ -163,7 +163,7 @@ void CountryProcessor::CompleteCandidateElements(CandidateRecord& c) {
       JoinWithBlank(a, b);
       a.TrimIfSpaced();
     }
-    if (AdjustCompletedElements(c)) return;
+    if (AdjustCompletedElements(c, d, 1, a)) return;
     n.AssignUnits(nullptr, 0);
     if (c.GetDeliveryServicePartCount(d) != 0) n = c.GetDeliveryServicePartElementList(d, 0, 0).JoinText();
     if (a.IsEmpty() != n.IsEmpty()) {
@@ -274,7 +274,7 @@ void CountryProcessor::CompleteCandidateElements(CandidateRecord& c) {
       c.m_aui32ChangeFlags[1] |= 0x100;
     }
     if (!a.IsEmpty() && number.IsEmpty()) {
-      if (AdjustCompletedElements(c)) return;
+      if (AdjustCompletedElements(c, s1, 0, a)) return;
       w.Assign(a);
       if ((c.m_aui64RuleSets[0] >> 5 & 1u) == 0) {
         bool split = SplitHouseNumber(w, number, false);

@@ -117,8 +117,8 @@ class CountryProcessor : public MatchingLibProcessor {
     bool flag = false;
   };
   // <slots>
-  // 2 [false] country adjustment of a candidate's completed elements.
-  bool AdjustCompletedElements(CandidateRecord& candidate) override;
+  // 2 [false] true when the country has completed the candidate itself; entry and text are its delivery service (kind 1) or street (kind 0) being completed, and the text may be rewritten.
+  bool AdjustCompletedElements(CandidateRecord& candidate, std::uint64_t entry, std::int64_t kind, UniString& text) override;
   // 3 [base body] variant patterns of the texts of an input term (MYS, SGP, KOR, COL, FRA, GBR: rows 0, 2 and 3; TWN, ARM, THA: the street row).
   void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
   // 4 [base body] country prefix of a term text of term kind `kind` (MEX: a leading province keyword of a locality moves into the descriptor; THA: locality and province prefixes dropped).

@@ -8,7 +8,7 @@
 
 namespace QV {
 
-bool CountryProcessor::AdjustCompletedElements(CandidateRecord& /*candidate*/) { return false; }
+bool CountryProcessor::AdjustCompletedElements(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, std::int64_t /*kind*/, UniString& /*text*/) { return false; }
 void CountryProcessor::InputTermVariantPatterns(InputTerm& term, std::int64_t row) { BuildTermVariants(term, row); }
 void CountryProcessor::AdjustTermText(UniString& descriptor, UniString& text, std::int64_t kind) { SplitSearchTermPrefix(descriptor, text, kind); }
 void CountryProcessor::AdjustResultEntry(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, InputTerm& /*term*/) {}

@@ -95,7 +95,8 @@ class MatchingLibProcessor : public MatchWorkspace {
   void SetStatus(std::int32_t status) override { m_i32Status = status; }
 
   // Slots 2 to 38, in order (contracts in CountryProcessor.h).
-  virtual bool AdjustCompletedElements(CandidateRecord& candidate) = 0;
+  virtual bool AdjustCompletedElements(CandidateRecord& candidate, std::uint64_t entry, std::int64_t kind,
+                                       UniString& text) = 0;
   void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override = 0;
   void AdjustTermText(UniString& descriptor, UniString& text, std::int64_t kind) override = 0;
   void AdjustResultEntry(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override = 0;

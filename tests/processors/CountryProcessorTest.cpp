@@ -181,7 +181,7 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
   };
   auto none = [](auto f) { return [f] { f(); return 2; }; };
   const std::vector<Answer> answers = {
-      {2, [&] { return int(p.AdjustCompletedElements(record)); }},
+      {2, [&] { return int(p.AdjustCompletedElements(record, 0, 0, text)); }},
       {5, none([&] { p.AdjustResultEntry(record, 0, term); })},
       {7, [&] { return int(p.IsSpecialMarkedWord(record, 0, term, 0)); }},
       {10, none([&] { p.CompleteCandidateElementsC(record); })},

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CountryProcessorFixture.h"
 #include "text/constants/CountryIndex.h"
@@ -31,6 +32,26 @@ class PlacementProbe : public CountryProcessor {
 };
 
 std::string Narrow(const UniString& s) { return std::string(s.GetUnits(), s.GetUnits() + s.GetUnitLength()); }
+
+// A country that completes streets itself: it notes what completion hands it
+// and, when asked to, takes the work over.
+class SelfCompletingProbe : public PlacementProbe {
+ public:
+  using PlacementProbe::PlacementProbe;
+  bool AdjustCompletedElements(CandidateRecord& /*candidate*/, std::uint64_t entry, std::int64_t kind,
+                               UniString& text) override {
+    seen.push_back({entry, kind, Narrow(text)});
+    return kind == takeOverKind;
+  }
+  struct Call {
+    std::uint64_t entry;
+    std::int64_t kind;
+    std::string text;
+  };
+  std::vector<Call> seen;
+  std::int64_t takeOverKind = -1;
+};
+
 
 class ResultElementPlacementTest : public CountryProcessorFixture {
  protected:
@@ -378,6 +399,32 @@ TEST_F(ResultElementPlacementTest, CompletionSplitsTheTrailingStreetType) {
     EXPECT_EQ(Narrow(c.GetStreetElementList(0, 0).JoinText()), k.wantWhole) << k.country << " " << k.whole;
     EXPECT_EQ(Narrow(c.GetStreetElementList(0, 2).JoinText()), k.wantName) << k.country << " " << k.whole;
     EXPECT_EQ(Narrow(c.GetStreetElementList(0, 4).JoinText()), k.wantType) << k.country << " " << k.whole;
+  }
+}
+
+
+// The country hook of completion sees the delivery service (kind 1) and the
+// street (kind 0) it is about to split, with their entries and texts; a true
+// answer ends the completion there, before the street's unit is split off.
+TEST_F(ResultElementPlacementTest, CountryHookCanTakeOverTheCompletion) {
+  if (parseCandidates.Count() == 0) AddParseCandidates(1);
+  for (std::int64_t takeOver : {-1, 0}) {
+    SelfCompletingProbe p(Arguments(Country::kUSA, kProcessBatch));
+    p.takeOverKind = takeOver;
+    CandidateRecord c(&allocator);
+    c.AddDeliveryServiceEntry(0x1);
+    c.SetDeliveryServiceElementListText(0, 0, Text("PO BOX 12"));
+    c.AddStreetEntry(0x1, 0, 0);
+    c.SetStreetElementListText(0, 2, Text("KING STREET APT 5"));
+    p.CompleteCandidateElements(c);
+    ASSERT_EQ(p.seen.size(), 2u) << takeOver;
+    EXPECT_EQ(p.seen[0].kind, 1);
+    EXPECT_EQ(p.seen[0].entry, 0u);
+    EXPECT_EQ(p.seen[0].text, "PO BOX 12");
+    EXPECT_EQ(p.seen[1].kind, 0);
+    EXPECT_EQ(p.seen[1].entry, 0u);
+    EXPECT_EQ(p.seen[1].text, "KING STREET APT 5");
+    EXPECT_EQ(c.GetSubBuildingCount(), takeOver == 0 ? 0u : 1u) << takeOver;
   }
 }
 
