@@ -139,15 +139,16 @@ void CandidateSetStore::LookupFrontDropped(const ProcessorToken& word, WordHitLi
   const std::uint64_t ceiling = PrefixDropCeiling(k);
   // Looks up the key without its first `removed` bytes (drop count
   // removed + 1), one more removed at a time until found, the drop count
-  // passes the ceiling or reaches `lastDrop`, or fewer than 3 bytes would
-  // remain. `key` keeps the bytes last tried.
+  // passes the ceiling or reaches `lastDrop`, or the key just tried has
+  // fewer than 3 bytes (tested after each lookup, so a 2-byte key is
+  // tried). `key` keeps the bytes last tried.
   const auto search = [&](std::uint64_t removed, std::uint64_t lastDrop, std::uint64_t& drop,
                           UniString& key) {
     std::uint32_t record = 0;
     while (true) {
       drop = removed + 1;
       record = Find(m_tables, bytes + removed, k - removed);
-      if (record != 0 || drop > ceiling || drop >= lastDrop || k - removed - 1 < 3) break;
+      if (record != 0 || drop > ceiling || drop >= lastDrop || k - removed < 3) break;
       ++removed;
     }
     key.AssignLatin1(reinterpret_cast<const char*>(bytes + removed),
@@ -161,7 +162,9 @@ void CandidateSetStore::LookupFrontDropped(const ProcessorToken& word, WordHitLi
   if (record == 0 || j > d) return;
   AddWordHitIfAbsent(target, record, static_cast<std::uint32_t>(j), key, word);
   const std::uint64_t last = d + 1 < kLastDrop ? d + 1 : kLastDrop;
-  while (repeat && j < kLastDrop && key.GetCharLength() > 2 && k - j >= 3) {
+  // The key last tried holds k - (j - 1) bytes: more than 2 leaves at
+  // least 2 for the next search.
+  while (repeat && j < kLastDrop && key.GetCharLength() > 2) {
     std::uint64_t next = 0;
     const std::uint32_t again = search(j, last, next, key);
     if (again == 0 || next > d) return;
@@ -195,12 +198,15 @@ void CandidateSetStore::LookupWordPrefixes(const ProcessorToken& word, WordHitLi
       if (!mode2) {
         d = e;
       } else if (e >= 2) {
-        // The word ends here, with keys that lose leading characters.
+        // The word ends here, with keys that lose leading characters. The
+        // word's own found flag (clear until now: nothing above found the
+        // word whole) goes to every try, so once a shorter word is found
+        // the later tries look up its slot keys at most.
         const std::uint32_t length = word.m_usText.GetCharLength();
+        bool found = false;
         for (std::uint32_t n = 1; d >= 2 && n < d && n < e && n < 4 && length - n > 2; ++n) {
-          bool ignored = false;
           LookupWordKeys(UniString::ConstructRight(word.m_usText, static_cast<std::int32_t>(length - n)),
-                         word, target, ignored);
+                         word, target, found);
         }
         return;
       }

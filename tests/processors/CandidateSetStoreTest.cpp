@@ -341,6 +341,40 @@ TEST_F(CandidateSetStoreTest, PresenceQueries) {
   EXPECT_EQ(s.MaxPostalCodeHitSize(), 1u);
 }
 
+// A word hit is unspecific when its entry lists fewer than ten postings per
+// collected id; second-word hits count only above 100 postings. Sizes and
+// the total are the entries' id counts, not the ids read.
+TEST_F(CandidateSetStoreTest, WordHitSpecificityAndTotals) {
+  struct Case {
+    bool second;
+    std::uint32_t idCount;
+    bool specific;
+  };
+  const Case cases[] = {
+      {false, 0, true},  {false, 49, false}, {false, 50, true},
+      {true, 100, true}, {true, 199, false}, {true, 200, true},
+  };
+  for (const Case& c : cases) {
+    CandidateSetStore& s = Store();
+    WordHit& hit = Hit(c.second ? s.SecondWordHits() : s.FirstWordHits(), {1});
+    hit.info.idCount = c.idCount;
+    for (std::uint32_t i = 0; i < (c.second ? 20u : 5u); ++i) AppendU32(hit.collected, i);
+    EXPECT_EQ(s.AreWordHitsSpecific(), c.specific) << c.second << " " << c.idCount;
+  }
+  CandidateSetStore& s = Store();
+  Hit(s.FirstWordHits(), {1}).info.idCount = 700;
+  WordHit& second = Hit(s.SecondWordHits(), {1, 2});
+  Hit(s.PostalCodeHits(), {1, 2, 3});
+  EXPECT_EQ(s.TotalWordHitSize(), 702u);
+  second.info.marks[kMarkPass0Done] = 1;
+  second.info.marks[kMarkPass1Done] = 1;
+  s.FirstWordHits()[0].info.marks[kMarkPass0Done] = 1;
+  s.ClearWordHitPass0Marks();
+  EXPECT_EQ(s.FirstWordHits()[0].info.marks[kMarkPass0Done], 0);
+  EXPECT_EQ(second.info.marks[kMarkPass0Done], 0);
+  EXPECT_EQ(second.info.marks[kMarkPass1Done], 1);
+}
+
 TEST_F(CandidateSetStoreTest, LinkedToPostalCodeSearchesFromTheFirstHitHoldingTheId) {
   CandidateSetStore& s = Store();
   WordHit& a = Hit(s.PostalCodeHits(), {1});

@@ -125,6 +125,56 @@ TEST_F(WordListLookupsTest, PrefixesOfWordsNotFoundWhole) {
   EXPECT_EQ(Keys(store->FirstWordHits()), Strings({"AB*"}));
 }
 
+// Keys that lose leading characters are tried down to two characters: the
+// length test follows each lookup, in the first search and in the
+// repetitions after a hit.
+TEST_F(WordListLookupsTest, FrontDroppedKeysReachTwoCharacters) {
+  struct Case {
+    std::vector<std::pair<std::string, std::uint32_t>> keys;
+    const char* word;
+    Strings hits;
+    std::vector<std::uint32_t> drops;
+  };
+  const Case cases[] = {
+      // ABCD, ABC, AB miss (drop count 4); BCDE, CDE miss; DE is found.
+      {{{"DE", 1}}, "ABCDE", {"DE"}, {4}},
+      // The repetition after BCDEF goes on through CDEF and DEF to EF.
+      {{{"BCDEF", 1}, {"EF", 1}}, "ABCDEF", {"BCDEF", "EF"}, {2, 5}},
+  };
+  for (const Case& c : cases) {
+    CandidateSetStore& s = Store(c.keys);
+    Token(words, c.word);
+    s.LookupWordList(words, companions, thirds, s.FirstWordHits(), Country::kFRA, false, false);
+    const WordHitList& hits = s.FirstWordHits();
+    ASSERT_EQ(Keys(hits), c.hits) << c.word;
+    for (std::uint64_t i = 0; i < hits.Count(); ++i) {
+      EXPECT_EQ(hits[i].info.dropCount, c.drops[i]) << c.word << " " << i;
+    }
+  }
+}
+
+// In mode 2 a variant prefix found two or more characters short ends the
+// word with the word itself less its first characters, one more at a time,
+// until one of them is found.
+TEST_F(WordListLookupsTest, ModeTwoVariantEndsAtTheFirstShortenedWordFound) {
+  struct Case {
+    std::vector<std::pair<std::string, std::uint32_t>> keys;
+    Strings hits;
+  };
+  const Case cases[] = {
+      {{{"ABCDE", 1}, {"~ABCDE", 1}, {"BCDEFG", 1}, {"CDEFG", 1}},
+       {"ABCDE", "~ABCDE", "BCDEFG"}},
+      {{{"ABCDE", 1}, {"~ABCDE", 1}, {"CDEFG", 1}}, {"ABCDE", "~ABCDE", "CDEFG"}},
+  };
+  for (const Case& c : cases) {
+    CandidateSetStore& s = Store(c.keys);
+    s.m_bVariantKeys = 1;
+    Token(words, "ABCDEFG");
+    s.LookupWordList(words, companions, thirds, s.FirstWordHits(), Country::kFRA, true, false);
+    EXPECT_EQ(Keys(s.FirstWordHits()), c.hits) << c.keys.size();
+  }
+}
+
 TEST_F(WordListLookupsTest, SimpleAndModeTwoForms) {
   CandidateSetStore& s = Store({{"MAIN", 1}, {"ELM", 1}, {"OAK_PARK", 1}, {"ELM~PARK", 1}});
   Token(words, "MAIN");
