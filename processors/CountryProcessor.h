@@ -191,8 +191,8 @@ class CountryProcessor : public MatchingLibProcessor {
   void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key, UniString& variantPattern, const UniString& text, std::int64_t kind, std::int64_t reservedFlag, bool referenceText) override;
   // 38 [base body] scores two texts as street names.
   std::int32_t ScoreTextPair(const UniString& a, const UniString& b) override;
-  // 39 [false] true when a country rule must not run.
-  virtual bool IsRuleSuppressed(std::int32_t rule);
+  // 39 [false] true when the text has the country's postal-code shape (the rules ask it through IsPostalCodeText).
+  virtual bool IsRuleSuppressed(const UniString& text);
   // 40 [nothing] country step of the compass-word rule.
   virtual void OnCompassWords(CandidateRecord& candidate);
   // 41 [base body] SGP: unit-word code of a sub-building entry.
@@ -1771,10 +1771,11 @@ class CountryProcessor : public MatchingLibProcessor {
   // `line` does; the texts a country's processor may claim (a postal code
   // written into the street, a text it parses into the street or into a
   // delivery service: the base claims none); the street-merge flag, which
-  // the sub-building rule sets for the later steps of the address.
+  // the sub-building rule sets for the later steps of the address. The
+  // postal-code shape test is slot 39's.
   bool IsJoinedStreetTextAccepted(const UniString& text, std::uint64_t inputStreet,
                                   std::uint64_t line) const;
-  virtual bool IsPostalCodeText(const UniString& /*text*/) { return false; }
+  bool IsPostalCodeText(const UniString& text) { return IsRuleSuppressed(text); }
   virtual bool TakeTextAsStreet(CandidateRecord& /*candidate*/, const UniString& /*text*/) {
     return false;
   }

@@ -49,9 +49,11 @@ void CountryProcessor::PrepareWorkingRecords(const CandidateRecord& candidate) {
   m_referenceCandidate.Clear();
   m_workingCandidate.Assign(m_inputCandidate);
   CopyCandidateEntries(candidate, m_referenceCandidate);
+  // Without residue in the input, neither side keeps any: what the parse
+  // left over is no part of the entry's address.
   if (m_inputCandidate.GetResidueCount() == 0) {
-    m_workingCandidate.RemoveEmptyResidueEntries();
-    m_referenceCandidate.RemoveEmptyResidueEntries();
+    m_workingCandidate.residueEntries.Clear();
+    m_referenceCandidate.residueEntries.Clear();
   }
   // Recipient lines that the parser marked as such (token value 1 or 4) are
   // no part of the reference side.
@@ -144,6 +146,7 @@ void CountryProcessor::ClearInputTerms() {
 }
 
 bool CountryProcessor::TryPostalCodeEntries() {
+  m_workingCandidate.NormaliseStreetLevels();
   if (m_candidates.Count() == 0 || !HasReferenceTables()) return false;
   CandidateRecord& first = m_candidates[0];
   if (first.GetPostalCodeCount() == 0) return false;

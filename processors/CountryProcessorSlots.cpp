@@ -37,7 +37,7 @@ void CountryProcessor::AdjustStatusCodes(MatchState& /*state*/) {}
 void CountryProcessor::AdjustMalaysianStreet(MatchState& state) { CheckMalaysianStreetNumber(state); }
 std::int32_t CountryProcessor::ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate, const UniString& status, const UniString& reference) { return CheckStatusDigits(state, candidate, status, reference); }
 bool CountryProcessor::CompleteNonLatinKey(UniString& key) { return ExpandStreetTypeWord(key); }
-bool CountryProcessor::IsRuleSuppressed(std::int32_t /*rule*/) { return false; }
+bool CountryProcessor::IsRuleSuppressed(const UniString& /*text*/) { return false; }
 void CountryProcessor::OnCompassWords(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::CompassSubBuildingText(const CandidateRecord& candidate, std::int32_t* codes, std::uint64_t index) { ClassifyUnitWord(candidate, codes, index); }
 bool CountryProcessor::HandleNumberOnlyStreet(CandidateRecord& /*candidate*/) { return true; }

@@ -9,15 +9,6 @@
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
-namespace {
-
-void CopyParseCandidates(const AddressRecordList* from, CandidateList& to) {
-  to.Clear();
-  if (from == nullptr) return;
-  for (std::uint64_t i = 0; i < from->Count(); ++i) to.AppendNew((*from)[i]);
-}
-
-}  // namespace
 
 // No candidate stands: the one result is the input as parsed (its first
 // parse candidate; the input record itself when the parse gave none).

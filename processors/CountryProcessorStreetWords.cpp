@@ -1,8 +1,8 @@
-// The Spanish street words: per active candidate, the texts of its streets,
-// building and sub-buildings with numeric ids (0, 1, ... streets, 4 the
-// building, 5 on the sub-buildings) in a candidate text record, for the
-// scoring of number ranges; combined sub-building values are split into
-// entries of one value each.
+// The Spanish street words: per active candidate, the number texts of its
+// streets, building and sub-buildings with numeric ids (0, 1, ... the house
+// numbers of the streets, 4 the building's number, 5 on the sub-buildings)
+// in a candidate text record, for the scoring of number ranges; combined
+// sub-building values are split into entries of one value each.
 
 #include "processors/CountryProcessor.h"
 
@@ -50,6 +50,16 @@ void AddPartText(CandidateRecord& c, std::uint64_t i, const UniString& text) {
   c.SetSubBuildingPartElementListText(i, j, 0, text);
 }
 
+// Entry i's parts hold `text` alone: every part list is emptied and the
+// text becomes the number of the first part.
+void ReplacePartText(CandidateRecord& c, std::uint64_t i, const UniString& text) {
+  const ElementItemList empty(c.GetAllocator());
+  for (std::uint64_t j = 0; j < c.GetSubBuildingPartCount(i); ++j) {
+    for (int e = 0; e < 5; ++e) c.SetSubBuildingPartElementList(i, j, e, empty);
+  }
+  c.SetSubBuildingPartElementListText(i, 0, 0, text);
+}
+
 bool EqualRecords(const CandidateTextRecord& a, const CandidateTextRecord& b) {
   if (a.EntryCount() != b.EntryCount()) return false;
   for (std::int64_t id = 0; id < 8; ++id) {
@@ -74,14 +84,15 @@ void CountryProcessor::CollectStreetWords(CandidateRecord& c) {
   std::int64_t streetId = 0;
   for (std::uint64_t i = 0; i < c.GetStreetCount(); ++i) {
     if (c.GetStreetPartCount(i) == 0) continue;
+    // The house number, without the texts before and after it.
     UniString text;
-    c.GetStreetText(i, text, false, false);
+    c.GetStreetText(i, text, false);
     r.AddText(Prepared(text), streetId++);
   }
   for (std::uint64_t i = 0; i < c.GetBuildingCount(); ++i) {
     if (c.GetBuildingPartCount(i) == 0) continue;
     UniString text;
-    c.GetBuildingText(i, text, false, false);
+    c.GetBuildingText(i, text, false);
     r.AddText(Prepared(text), 4);
   }
   std::int64_t n = 5;
@@ -119,7 +130,7 @@ void CountryProcessor::CollectStreetWords(CandidateRecord& c) {
       if ((c.GetSubBuildingAttr1(i) & 0x1000) != 0) {
         r.AddText(whole, n);
         r.AddText(parts, n + 1);
-        AddPartText(c, i, whole);
+        ReplacePartText(c, i, whole);
         AddPartText(c, added, parts);
       } else {
         r.AddText(parts, n);
@@ -132,24 +143,18 @@ void CountryProcessor::CollectStreetWords(CandidateRecord& c) {
       continue;
     }
     // No whole text: a last value such as 3-12 is two values.
-    const std::int32_t hyphen = parts.FindUnitBackward(u'-', static_cast<std::int32_t>(parts.GetUnitLength()) - 1);
-    bool digitsAfter = hyphen > 0 && static_cast<std::uint32_t>(hyphen) + 1 < parts.GetUnitLength();
-    for (std::uint32_t k = static_cast<std::uint32_t>(hyphen + 1); digitsAfter && k < parts.GetUnitLength(); ++k) {
-      digitsAfter = parts.GetUnits()[k] >= u'0' && parts.GetUnits()[k] <= u'9';
-    }
-    if (i + 1 == c.GetSubBuildingCount() && c.GetSubBuildingCount() <= 2 && digitsAfter) {
-      UniString first = UniString::ConstructLeft(parts, hyphen);
-      UniString second = UniString::ConstructSubstring(
-          parts, hyphen + 1, static_cast<std::int32_t>(parts.GetCharLength()) - hyphen - 1);
+    const std::int32_t hyphen =
+        parts.FindUnitBackward(u'-', static_cast<std::int32_t>(parts.GetCharLength()) - 1);
+    const UniString second =
+        hyphen > 0 ? UniString::ConstructSubstring(parts, hyphen + 1, -1) : UniString();
+    if (i + 1 == c.GetSubBuildingCount() && c.GetSubBuildingCount() <= 2 && !second.IsEmpty() &&
+        IsAllDigits(second)) {
+      const UniString first = UniString::ConstructLeft(parts, hyphen);
       const std::uint64_t added = c.AddSubBuildingEntry(FlagOfLevel(level + 1), 0, 0);
       r.AddText(first, n);
       r.AddText(second, n + 1);
       ClearSubBuildingEntry(c, i);
-      const ElementItemList empty(c.GetAllocator());
-      for (std::uint64_t j = 0; j < c.GetSubBuildingPartCount(i); ++j) {
-        for (int e = 0; e < 5; ++e) c.SetSubBuildingPartElementList(i, j, e, empty);
-      }
-      c.SetSubBuildingPartElementListText(i, 0, 0, first);
+      ReplacePartText(c, i, first);
       AddPartText(c, added, second);
       c.SortSubBuildingEntriesByLevel();
       n += 2;

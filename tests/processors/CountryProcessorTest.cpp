@@ -192,7 +192,7 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
       {21, none([&] { p.CompareRouteValues(match, text); })},
       {22, none([&] { p.CompareDeliveryValues(match, text); })},
       {26, [&] { return int(p.ForceStatusCodes()); }},
-      {39, [&] { return int(p.IsRuleSuppressed(1)); }},
+      {39, [&] { return int(p.IsRuleSuppressed(Text("SW1A 1AA"))); }},
       {40, none([&] { p.OnCompassWords(record); })},
       {42, [&] { return int(p.HandleNumberOnlyStreet(record)); }},
       {43, [&] { return int(p.AllowsRuleMove(record)); }},
@@ -303,7 +303,10 @@ class AcceptingProcessor : public CountryProcessor {
  public:
   using CountryProcessor::AcceptCandidate;
   using CountryProcessor::CountryProcessor;
+  using CountryProcessor::IsLocalityKeyFound;
   using CountryProcessor::m_aCandidateTable;
+  using CountryProcessor::m_acceptedCandidates;
+  using CountryProcessor::m_inputTermRows;
   using CountryProcessor::m_stFirstAccepted;
 };
 
@@ -318,6 +321,109 @@ TEST_F(CountryProcessorTest, FlagsOfAFoundAreaMakeTheFirstAcceptedCandidate) {
   p.m_aCandidateTable[0].m_ui32Flags = 0x20;  // without 0x01: no locality key, not accepted
   p.AcceptCandidate(candidate, 0, false);
   EXPECT_EQ(p.FirstAccepted(), 1u);
+}
+
+// The rules' postal-code shape test is slot 39: a processor that gives the
+// slot a shape test changes what the rules take for a postal code.
+TEST_F(CountryProcessorTest, ThePostalCodeShapeTestIsSlot39) {
+  class ShapeProbe : public CountryProcessor {
+   public:
+    using CountryProcessor::CountryProcessor;
+    using CountryProcessor::IsPostalCodeText;
+    bool IsRuleSuppressed(const UniString& text) override { return text.GetCharLength() == 7; }
+  };
+  AddParseCandidates(1);
+  ShapeProbe p(Arguments(Country::kGBR, kProcessBatch));
+  EXPECT_TRUE(p.IsPostalCodeText(Text("SW1A1AA")));
+  EXPECT_FALSE(p.IsPostalCodeText(Text("SW1A")));
+}
+
+// Which flag words accept a candidate, and which also make it the first
+// accepted one, by country, acceptance mode and the relaxed test.
+TEST_F(CountryProcessorTest, AcceptanceByCandidateFlags) {
+  AddParseCandidates(2);
+  struct Case {
+    std::int32_t country;
+    std::int32_t scope;  // MatchingScope: 2 accepts by flag 0x40 alone
+    std::uint32_t flags;
+    bool relaxed;
+    bool building;  // the candidate holds an empty building entry
+    bool accepted;
+    bool first;     // it became the first accepted candidate
+  };
+  const Case cases[] = {
+      {Country::kDEU, 2, 0x40, false, false, true, false},
+      {Country::kDEU, 0, 0x21, false, false, true, true},
+      {Country::kFRA, 0, 0x21, false, false, true, false},
+      {Country::kTWN, 0, 0x2020, false, false, true, false},
+      {Country::kDEU, 0, 0x2020, false, false, false, false},  // no locality key
+      {Country::kTUR, 0, 0x20, false, true, true, false},
+      {Country::kTUR, 0, 0x20, false, false, false, false},
+      {Country::kDEU, 0, 0x48, false, false, true, false},
+      {Country::kDEU, 0, 0x48, true, false, true, true},
+      {Country::kGBR, 0, 0x48, true, false, true, false},  // never relaxed
+      {Country::kDEU, 0, 0, false, false, false, false},
+      {Country::kDEU, 0, 0, true, false, true, true},
+  };
+  for (const Case& k : cases) {
+    process.MatchingScope = k.scope;
+    AcceptingProcessor p(Arguments(k.country, kProcessBatch));
+    p.m_stFirstAccepted = kNoCandidate;
+    p.m_aCandidateTable[1].m_ui32Flags = k.flags;
+    CandidateRecord candidate(&allocator);
+    if (k.building) candidate.AddBuildingEntry(0x1, 0, 0);
+    p.AcceptCandidate(candidate, 1, k.relaxed);
+    EXPECT_EQ(TestBit(p.m_acceptedCandidates, 1), k.accepted) << k.country << " " << k.flags;
+    EXPECT_EQ(p.FirstAccepted(), k.first ? 1u : kNoCandidate) << k.country << " " << k.flags;
+  }
+  process.MatchingScope = 0;
+}
+
+// A candidate's locality key is found when its flags say an area matched,
+// in Israel and Singapore, or when the lookup term that covers it, in its
+// comparison form without blanks and within the file's key lengths, is a
+// whole key of the file (Japan: any term of more than two characters).
+TEST_F(CountryProcessorTest, LocalityKeyOfTheLookupTerm) {
+  Testing::ReferenceDataWriter writer;
+  writer.settings.minKeyLength = 3;
+  writer.settings.maxKeyLength = 8;
+  writer.AddKey(0, "BERLIN", {1}, {1});
+  writer.AddKey(0, "NEUBRANDENBURG", {2}, {2});
+  writer.AddKey(0, "UL", {3}, {3});
+  UseDatabase(writer, "DEU5BI.MD");
+  AddParseCandidates(2);
+  struct Case {
+    std::int32_t country;
+    std::uint32_t flags;
+    const char* term;
+    std::uint64_t covered;  // the candidate the term covers
+    bool found;
+  };
+  const Case cases[] = {
+      {Country::kDEU, 0, "BERLIN", 1, true},
+      {Country::kDEU, 0, "Ber-lin", 1, true},   // comparison form, blanks removed
+      {Country::kDEU, 0, "B.ERLIN", 1, true},   // a full stop is a blank too
+      {Country::kDEU, 0, "BERLIN", 0, false},   // the term covers another candidate
+      {Country::kDEU, 0, "BERLI", 1, false},    // not a whole key
+      {Country::kDEU, 0, "NEUBRANDENBURG", 1, false},  // longer than the maximum
+      {Country::kDEU, 0, "UL", 1, false},       // shorter than the minimum
+      {Country::kDEU, 0, "U L", 1, false},      // two characters without the blank
+      {Country::kDEU, 0x40, "", 1, true},       // an area flag
+      {Country::kDEU, 0x20, "", 1, false},
+      {Country::kISR, 0, "", 1, true},
+      {Country::kJPN, 0, "ABC", 1, true},
+      {Country::kJPN, 0, "AB", 1, false},
+  };
+  for (const Case& k : cases) {
+    AcceptingProcessor p(Arguments(k.country, kProcessBatch));
+    p.m_aCandidateTable[1].m_ui32Flags = k.flags;
+    if (*k.term != '\0') {
+      InputTerm& term = p.m_inputTermRows[kLookupTermRow].AppendNew();
+      term.m_usEntryText = Text(k.term);
+      SetBit(term.m_bsCandidates, k.covered);
+    }
+    EXPECT_EQ(p.IsLocalityKeyFound(1), k.found) << k.country << " " << k.term << " " << k.flags;
+  }
 }
 
 TEST_F(CountryProcessorTest, TheUsaOutsideFastCompletionWritesTheFallbackResultOnly) {

@@ -19,7 +19,9 @@ class EntryPathProbe : public CountryProcessor {
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::ChooseEntryResult;
   using CountryProcessor::CopyCandidateEntries;
+  using CountryProcessor::PrepareWorkingRecords;
   using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_referenceCandidate;
   using CountryProcessor::m_stSavedStatesInUse;
 };
 
@@ -62,6 +64,28 @@ TEST_F(PostalEntryPathTest, ResultStandsOnlyWithAScoredStateInUse) {
   EXPECT_FALSE(p.ChooseEntryResult(0));
   p.m_matchStates[1].m_i32Score = 700000;
   EXPECT_TRUE(p.ChooseEntryResult(0));
+}
+
+// The reference side of an entry is the candidate's entries without the
+// recipient lines the parser marked, and, when the input holds no residue,
+// without any residue of the parse.
+TEST_F(PostalEntryPathTest, TheReferenceSideDropsMarkedRecipientsAndTheParsesResidue) {
+  CandidateRecord candidate(&allocator);
+  candidate.SetResidueElementListText(candidate.AddResidueEntry(0x1, 0), 0, Text("FLAT"));
+  candidate.AddResidueEntry(0x2, 0);  // empty
+  for (std::uint32_t token : {1u, 2u, 4u}) {
+    const std::uint64_t k = candidate.AddContactEntry(0x1, 0);
+    candidate.SetContactTokenInfo1(k, token);
+  }
+  for (bool inputResidue : {false, true}) {
+    inputRecord.residueEntries.Clear();
+    if (inputResidue) inputRecord.SetResidueElementListText(inputRecord.AddResidueEntry(0x1, 0), 0, Text("X"));
+    EntryPathProbe p(Arguments(Country::kGBR, kProcessBatch));
+    p.PrepareWorkingRecords(candidate);
+    EXPECT_EQ(p.m_referenceCandidate.GetResidueCount(), inputResidue ? 2u : 0u);
+    ASSERT_EQ(p.m_referenceCandidate.GetContactCount(), 1u);
+    EXPECT_EQ(p.m_referenceCandidate.GetContactTokenInfo1(0), 2);
+  }
 }
 
 }  // namespace

@@ -37,25 +37,30 @@ class StreetWordsTest : public CountryProcessorFixture {
   }
 };
 
+// The record holds the numbers of the streets and of the building (the
+// ranges are scored against them), not their names or the texts around
+// the numbers.
 TEST_F(StreetWordsTest, StreetsAndBuildingsGetTheirIds) {
   AddParseCandidates(1);
   ProbeProcessor p(Arguments(Country::kESP, kProcessBatch));
   CandidateRecord c(&allocator);
-  for (const char* name : {"MAYOR", "SOL"}) {
+  const char* streets[][2] = {{"MAYOR", "12"}, {"SOL", "7-9"}};
+  for (const auto& street : streets) {
     const std::uint64_t s = c.AddStreetEntry(0x1, 0, 0);
+    c.SetStreetElementListText(s, 2, Text(street[0]));
     const std::uint64_t j = c.AddStreetPart(s, 0x1, 0);
-    c.SetStreetPartElementListText(s, j, 2, Text(name));
+    c.SetStreetPartElementListText(s, j, 0, Text(street[1]));
+    c.SetStreetPartElementListText(s, j, 2, Text("NUM"));
   }
+  c.AddStreetEntry(0x2, 0, 0);  // without parts: not recorded
   const std::uint64_t b = c.AddBuildingEntry(0x1, 0, 0);
-  const std::uint64_t j = c.AddBuildingPart(b);
-  c.SetBuildingPartElementListText(b, j, 2, Text("TORRE"));
+  c.SetBuildingElementListText(b, 2, Text("TORRE"));
+  c.SetBuildingPartElementListText(b, c.AddBuildingPart(b), 0, Text("3"));
   p.CollectStreetWords(c);
   ASSERT_EQ(p.StreetWords().Count(), 1u);
   const CandidateTextRecord& r = p.StreetWords()[0];
-  ASSERT_EQ(r.EntryCount(), 3u);
-  EXPECT_EQ(r.Entry(0).m_i64Id, 0);
-  EXPECT_EQ(r.Entry(1).m_i64Id, 1);
-  EXPECT_EQ(r.Entry(2).m_i64Id, 4);
+  EXPECT_EQ(Entries(r), "0=12 1=7-9 4=3 ");
+  EXPECT_EQ(r.Entry(0).m_range.m_i32Form, 1);  // parsed as the number 12
 }
 
 TEST_F(StreetWordsTest, ACombinedSubBuildingValueIsSplit) {
@@ -67,12 +72,65 @@ TEST_F(StreetWordsTest, ACombinedSubBuildingValueIsSplit) {
   ASSERT_EQ(c.GetSubBuildingCount(), 2u);
   EXPECT_EQ(Entries(p.StreetWords()[0]), "5=3 6=12 ");
   EXPECT_EQ(p.StreetWords()[0].Entry(1).m_range.m_i32Form, 1);  // parsed: 12
+  EXPECT_EQ(Narrow(c.GetSubBuildingPartElementList(0, 0, 0).JoinText()), "3");
+  EXPECT_EQ(c.GetSubBuildingPartCount(1), 1u);
+  EXPECT_EQ(Narrow(c.GetSubBuildingPartElementList(1, 0, 0).JoinText()), "12");
 
-  CandidateRecord letter(&allocator);
-  AddPart(letter, letter.AddSubBuildingEntry(0x1, 0, 0), "3-B");
-  p.CollectStreetWords(letter);
-  EXPECT_EQ(letter.GetSubBuildingCount(), 1u);
-  EXPECT_EQ(Entries(p.StreetWords()[1]), "5=3-B ");
+  // Only digits after the last hyphen split the value (any digit class).
+  struct Case {
+    std::u16string parts;
+    const char* entries;  // units above U+00FF shown as '?'
+    std::uint64_t count;
+  };
+  const Case cases[] = {
+      {u"3-B", "5=3-B ", 1},
+      {u"3-", "5=3- ", 1},
+      {u"-12", "5=-12 ", 1},
+      {u"2-3-\uFF11\uFF12", "5=2-3 6=?? ", 2},  // full-width digits
+  };
+  for (const Case& k : cases) {
+    ProbeProcessor q(Arguments(Country::kESP, kProcessBatch));
+    CandidateRecord one(&allocator);
+    const std::uint64_t u = one.AddSubBuildingEntry(0x1, 0, 0);
+    one.SetSubBuildingPartElementListText(
+        u, one.AddSubBuildingPart(u), 0,
+        UniString::ConstructFromUnitsCounted(k.parts.data(), static_cast<std::uint32_t>(k.parts.size())));
+    q.CollectStreetWords(one);
+    EXPECT_EQ(one.GetSubBuildingCount(), k.count) << k.entries;
+    EXPECT_EQ(Entries(q.StreetWords()[0]), k.entries);
+  }
+}
+
+// A short whole text beside a number is a value of its own: the number and
+// the text go into two entries, in the order the entry's attribute gives.
+TEST_F(StreetWordsTest, AShortWholeTextBesideANumberBecomesTwoEntries) {
+  AddParseCandidates(1);
+  struct Case {
+    std::uint32_t attr1;
+    const char* entries;
+    const char* first;  // the part texts of the two entries after the split
+    const char* second;
+  };
+  const Case cases[] = {
+      {0, "5=3 6=A ", "3", "A"},
+      {0x1000, "5=A 6=3 ", "A", "3"},
+  };
+  for (const Case& k : cases) {
+    ProbeProcessor p(Arguments(Country::kESP, kProcessBatch));
+    CandidateRecord c(&allocator);
+    const std::uint64_t u = c.AddSubBuildingEntry(0x1, k.attr1, 0);
+    c.SetSubBuildingElementListText(u, 1, Text("A"));
+    AddPart(c, u, "3");
+    p.CollectStreetWords(c);
+    EXPECT_EQ(Entries(p.StreetWords()[0]), k.entries) << k.attr1;
+    ASSERT_EQ(c.GetSubBuildingCount(), 2u);
+    EXPECT_TRUE(c.GetSubBuildingElementList(0, 1).JoinText().IsEmpty());
+    for (std::uint64_t e = 0; e < 2; ++e) {
+      ASSERT_EQ(c.GetSubBuildingPartCount(e), 1u) << k.attr1 << " " << e;
+      EXPECT_EQ(Narrow(c.GetSubBuildingPartElementList(e, 0, 0).JoinText()), e == 0 ? k.first : k.second)
+          << k.attr1;
+    }
+  }
 }
 
 TEST_F(StreetWordsTest, TheSameCandidateTwiceLeavesOneRecord) {
