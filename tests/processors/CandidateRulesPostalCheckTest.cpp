@@ -114,7 +114,9 @@ TEST_F(CandidateRulesPostalCheckTest, LeadingWordsOfTheCodesLocalityAreRewritten
     EXPECT_EQ(S(copy.GetLocalityElementList(0, 1)), "PARIS");
     EXPECT_EQ(copy.GetLocalityLevel(0), 1u);
     EXPECT_EQ(S(copy.GetLocalityElementList(1, 1)), k.district);
-    if (k.districtLevel != 0) EXPECT_EQ(copy.GetLocalityLevel(1), k.districtLevel);
+    if (k.districtLevel != 0) {
+      EXPECT_EQ(copy.GetLocalityLevel(1), k.districtLevel);
+    }
   }
 }
 

@@ -248,7 +248,9 @@ TEST_F(FastCompletionTest, WidePostalPromotionOfTheFirstState) {
     p.SelectResultMatchStates();
     ASSERT_EQ(p.m_tlPostalKeys.Count(), wide ? 1u : 0u);
     EXPECT_EQ(p.m_bSkipImproveCheck, wide ? 1 : 0);
-    if (wide) EXPECT_EQ(ProcessorTesting::Narrow(p.m_tlPostalKeys[0]->m_usText), "10115");
+    if (wide) {
+      EXPECT_EQ(ProcessorTesting::Narrow(p.m_tlPostalKeys[0]->m_usText), "10115");
+    }
     EXPECT_EQ(p.m_results.Count(), 1u) << wide;  // the state stays selected
   }
 }

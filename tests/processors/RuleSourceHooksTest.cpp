@@ -139,7 +139,9 @@ TEST_F(RuleSourceHooksTest, MalaysianStreetTermEndingInANumberIsTokenised) {
     term.m_usSecondaryKey = Text(&allocator, k.key);
     p.AdjustDefaultSearchTerms();
     ASSERT_EQ(p.m_lstTermTokens.Count() != 0, k.tokenised) << k.key;
-    if (k.tokenised) EXPECT_EQ(Narrow(p.m_lstTermTokens[0]->m_usText), "JALAN");
+    if (k.tokenised) {
+      EXPECT_EQ(Narrow(p.m_lstTermTokens[0]->m_usText), "JALAN");
+    }
   }
 }
 

@@ -134,7 +134,9 @@ TEST_F(UnmatchedTextRedistributionTest, TheConflictStepRedistributesWhenAsked) {
     p->m_bRedistributeText = asked ? 1 : 0;
     p->DropConflictingElementMatches();
     ASSERT_EQ(p->m_addedCandidates.Count(), asked ? 1u : 0u) << asked;
-    if (asked) EXPECT_EQ(p->LocalityOf(p->m_addedCandidates[0]), "BERLIN");
+    if (asked) {
+      EXPECT_EQ(p->LocalityOf(p->m_addedCandidates[0]), "BERLIN");
+    }
   }
 }
 
