@@ -1509,8 +1509,8 @@ class CountryProcessor : public MatchingLibProcessor {
   void WriteResultCopies();
   bool IsCandidateCountWithinLimit() const;
 
-  // Steps of the processor subsystems still to come (stand-ins, see
-  // CountryProcessorStandIns.cpp).
+  // The single-line step, the FASTCOMPLETION run and the marking of a
+  // candidate's elements as terms.
   void TakeSingleInputLine();
   void RunFastCompletion();
   void MarkCandidateElements(CandidateRecord& candidate);

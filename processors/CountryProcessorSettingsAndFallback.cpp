@@ -1,8 +1,6 @@
-// The steps of the country processor that belong to the processor
-// subsystems still to come. Each is a stand-in with the least its callers
-// need: the result-building steps hand the parse candidates on as the
-// results, so that the C interface answers as before; the others do
-// nothing or answer neutrally.
+// The country processor's reference settings read from the header of its
+// reference file, the fallback result of a run without a standing candidate,
+// the final status-code step and the German street-type form test.
 
 #include "processors/CountryProcessor.h"
 
