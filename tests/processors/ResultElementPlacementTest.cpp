@@ -405,28 +405,30 @@ TEST_F(ResultElementPlacementTest, CompletionSplitsTheTrailingStreetType) {
 
 // The country hook of completion sees the delivery service (kind 1) and the
 // street (kind 0) it is about to split, with their entries and texts; a true
-// answer ends the completion there, before the street's unit is split off.
+// answer ends the completion there, before the house number is split off
+// the street's name.
 TEST_F(ResultElementPlacementTest, CountryHookCanTakeOverTheCompletion) {
   if (parseCandidates.Count() == 0) AddParseCandidates(1);
   for (std::int64_t takeOver : {-1, 0}) {
-    SelfCompletingProbe p(Arguments(Country::kUSA, kProcessBatch));
+    SelfCompletingProbe p(Arguments(Country::kDEU, kProcessBatch));
     p.takeOverKind = takeOver;
     CandidateRecord c(&allocator);
     c.AddDeliveryServiceEntry(0x1);
-    c.SetDeliveryServiceElementListText(0, 0, Text("PO BOX 12"));
+    c.SetDeliveryServiceElementListText(0, 0, Text("POSTFACH 12"));
     c.AddStreetEntry(0x1, 0, 0);
-    c.SetStreetElementListText(0, 2, Text("KING STREET APT 5"));
+    c.SetStreetElementListText(0, 2, Text("HAUPTSTRASSE 7"));
     p.CompleteCandidateElements(c);
     ASSERT_EQ(p.seen.size(), 2u) << takeOver;
     EXPECT_EQ(p.seen[0].kind, 1);
     EXPECT_EQ(p.seen[0].entry, 0u);
-    EXPECT_EQ(p.seen[0].text, "PO BOX 12");
+    EXPECT_EQ(p.seen[0].text, "POSTFACH 12");
     EXPECT_EQ(p.seen[1].kind, 0);
     EXPECT_EQ(p.seen[1].entry, 0u);
-    EXPECT_EQ(p.seen[1].text, "KING STREET APT 5");
-    EXPECT_EQ(c.GetSubBuildingCount(), takeOver == 0 ? 0u : 1u) << takeOver;
+    EXPECT_EQ(p.seen[1].text, "HAUPTSTRASSE 7");
+    const std::string number =
+        c.GetStreetPartCount(0) != 0 ? Narrow(c.GetStreetPartElementList(0, 0, 0).JoinText()) : "";
+    EXPECT_EQ(number, takeOver == 0 ? "" : "7") << takeOver;
   }
 }
-
 }  // namespace
 }  // namespace QV
