@@ -18,8 +18,6 @@ namespace {
 constexpr std::uint64_t kMaxGroupIds = 100;
 // Past this many entries of an id a full result list may end the pass.
 constexpr std::uint64_t kLongEntryList = 100;
-// The ranking list's length.
-constexpr std::uint64_t kFullStateList = 100;
 
 }  // namespace
 
@@ -134,7 +132,7 @@ void CountryProcessor::MatchCandidateSetIds(WordHit& group, bool secondPass) {
       }
       TakeReferenceTextForPair(lookupId, recordIndex);
       FetchReferenceRecord(snapshot);
-      if (more() && m > kLongEntryList && m_stSavedStatesInUse == kFullStateList &&
+      if (more() && m > kLongEntryList && m_stSavedStatesInUse == kMaxRankedCandidates &&
           m_i32BestScore == 1000000) {
         stopped = true;
         break;

@@ -3,6 +3,7 @@
 
 #include "processors/GeneralReferenceLookup.h"
 
+#include "processors/StoredIdSearch.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
 
@@ -29,13 +30,6 @@ std::uint64_t NumberOf(const UniString& text) {
     if (c >= u'0' && c <= u'9' && n < 0xFFFFFFFFu) n = n * 10 + (c - u'0');
   }
   return n > 0xFFFFFFFFu ? 0xFFFFFFFFu : n;
-}
-
-bool Contains(const RangeBuffer<StoredId>& ids, std::uint32_t id) {
-  for (std::uint64_t i = 0; i < ids.Count(); ++i) {
-    if (IdValue(ids[i]) == id) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -151,7 +145,7 @@ void GeneralReferenceLookup::AppendSharedPairs(const ReferenceWordEntry& a,
   m_tables.ReadIds(b.idOffset, b.idCount, bIds);
   for (std::uint64_t k = 0; k < aIds.Count(); ++k) {
     const std::uint32_t id = IdValue(aIds[k]);
-    if (Contains(m_ids, id)) continue;
+    if (HoldsIdValue(m_ids, id)) continue;
     for (std::uint64_t j = 0; j < bIds.Count(); ++j) {
       if (IdValue(bIds[j]) != id) continue;
       if (IdValue(bSub[j]) == IdValue(aSub[k])) {

@@ -12,6 +12,7 @@
 #include "processors/CountryProcessor.h"
 
 #include "processors/CandidateSetShares.h"
+#include "processors/StoredIdSearch.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -24,13 +25,6 @@ constexpr std::uint64_t kLocalityIdLimit = 100;
 constexpr std::uint64_t kMaxLocalitySetIds = 500;
 // A postal-code score above this answers the probe.
 constexpr std::int32_t kProbePostalScore = 499999;
-
-bool Holds(const RangeBuffer<StoredId>& list, std::uint32_t id) {
-  for (std::uint64_t i = 0; i < list.Count(); ++i) {
-    if (IdValue(list[i]) == id) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -88,7 +82,7 @@ bool CountryProcessor::WalkLocalityGroups(std::uint32_t key, bool probe) {
           return false;
         }
         m_referenceTables.ReadIdList1(m_referenceTables.ReadIdRecord(reference), names);
-        if (!Holds(names, key)) continue;
+        if (!HoldsIdValue(names, key)) continue;
         MatchElementAgainstReference(group.Id(i));
         if (!probe) {
           DropConflictingElementMatches();
@@ -161,7 +155,7 @@ bool CountryProcessor::IsReferenceInCandidateSet(std::uint32_t key) {
     return false;
   }
   const std::int32_t current = m_currentElementMatch.m_i32Index;
-  return current >= 0 && Holds(set, static_cast<std::uint32_t>(current));
+  return current >= 0 && HoldsIdValue(set, static_cast<std::uint32_t>(current));
 }
 
 void CountryProcessor::MatchReferenceIdsByGroup(std::uint64_t budget, const U32List& keys,
