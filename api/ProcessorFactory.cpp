@@ -13,7 +13,7 @@
 #include "api/ProcessModes.h"
 #include "api/StatusTranslation.h"
 #include "lexicon/CountryRecognitionDictionary.h"
-#include "processors/CountryProcessor.h"
+#include "processors/base/CountryProcessor.h"
 #include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
 #include "processors/countries/nzl/NzlProcessor.h"
 #include "refdata/AddressDatabaseFile.h"

@@ -10,7 +10,7 @@
 
 #include "bench/CountingAllocator.h"
 #include "tests/support/ProcessorSurroundings.h"
-#include "processors/CountryProcessor.h"
+#include "processors/base/CountryProcessor.h"
 #include "text/constants/CountryIndex.h"
 
 namespace {

@@ -13,8 +13,8 @@
 
 #include "base/HeapManager.h"
 #include "bench/CountingAllocator.h"
-#include "processors/CandidateSetStore.h"
-#include "processors/ReferenceIdGroups.h"
+#include "processors/search/CandidateSetStore.h"
+#include "processors/search/ReferenceIdGroups.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
 #include "text/constants/CountryIndex.h"

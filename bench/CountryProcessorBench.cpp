@@ -14,7 +14,7 @@
 
 #include "bench/CountingAllocator.h"
 #include "base/HeapManager.h"
-#include "processors/CountryProcessor.h"
+#include "processors/base/CountryProcessor.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
 #include "text/constants/CountryIndex.h"

@@ -20,7 +20,7 @@
 #include "Quorvat5.h"
 #include "base/HeapManager.h"
 #include "tests/support/ProcessorSurroundings.h"
-#include "processors/CountryProcessor.h"
+#include "processors/base/CountryProcessor.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/TempFile.h"
 #include "tests/support/refdb/CompletionReferenceWriter.h"

@@ -19,7 +19,7 @@
 #include "base/HeapManager.h"
 #include "bench/CountingAllocator.h"
 #include "tests/support/ProcessorSurroundings.h"
-#include "processors/CountryProcessor.h"
+#include "processors/base/CountryProcessor.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
 #include "text/constants/CountryIndex.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "base/HeapManager.h"
-#include "processors/CountryProcessor.h"
+#include "processors/base/CountryProcessor.h"
 #include "tests/support/ProcessorSurroundings.h"
 #include "text/constants/CountryIndex.h"
 

@@ -31,7 +31,7 @@
 #include "base/DatabaseFile.h"
 #include "base/Exceptions.h"
 #include "base/HeapManager.h"
-#include "processors/CountryProcessor.h"
+#include "processors/base/CountryProcessor.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
 #include "tests/support/ProcessorSurroundings.h"

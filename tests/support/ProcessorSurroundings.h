@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "processors/CountryProcessor.h"
+#include "processors/base/CountryProcessor.h"
 
 namespace QV::Testing {
 

@@ -29,7 +29,7 @@
 #include "QV_XMLParser/Parameters.h"
 #include "base/Allocator.h"
 #include "model/AddressRecord.h"
-#include "processors/CountryProcessorArguments.h"
+#include "processors/base/CountryProcessorArguments.h"
 #include "refdata/ArrayView.h"
 #include "text/charset/CharsetCodes.h"
 #include "processors/countries/australia_dedicated/AusWorkRecord.h"

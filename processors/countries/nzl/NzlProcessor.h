@@ -31,7 +31,7 @@
 #include "QV_XMLParser/Parameters.h"
 #include "base/Allocator.h"
 #include "model/AddressRecord.h"
-#include "processors/CountryProcessorArguments.h"
+#include "processors/base/CountryProcessorArguments.h"
 #include "processors/countries/nzl/NzlWorkingData.h"
 #include "refdata/ArrayView.h"
 #include "text/UniString.h"

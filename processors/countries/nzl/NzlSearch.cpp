@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "processors/ProcessorHelpers.h"
+#include "processors/base/ProcessorHelpers.h"
 #include "processors/countries/nzl/NzlProcessor.h"
 
 namespace QV {

@@ -1,0 +1,72 @@
+// CandidateAttributes: further values of one candidate kept beside its match
+// state and reference: four texts, values and flags of the ranking steps.
+// The processor holds the current one and, per saved candidate, a copy in a
+// CandidateAttributesArray.
+//
+// Thread-safety: a record belongs to one processor.
+
+#ifndef QV_PROCESSORS_CANDIDATEATTRIBUTES_H
+#define QV_PROCESSORS_CANDIDATEATTRIBUTES_H
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+#include "processors/base/RecordArray.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+struct CandidateAttributes {
+  static constexpr int kTexts = 4;
+
+  // Texts empty, values 0, the first of the six trailing flags 1.
+  explicit CandidateAttributes(ZBRL::Allocator* allocator)
+      : m_ausTexts{UniString(allocator), UniString(allocator), UniString(allocator),
+                   UniString(allocator)} {}
+  CandidateAttributes(ZBRL::Allocator* allocator, const CandidateAttributes& source)
+      : CandidateAttributes(allocator) {
+    Assign(source);
+  }
+  CandidateAttributes(const CandidateAttributes&) = delete;
+  CandidateAttributes& operator=(const CandidateAttributes&) = delete;
+
+  void Assign(const CandidateAttributes& source) {
+    if (&source == this) return;
+    for (int i = 0; i < kTexts; ++i) m_ausTexts[i].AssignOrClear(source.m_ausTexts[i]);
+    CopyValues(source);
+  }
+
+  // Empties the texts and returns every value and flag to its initial value.
+  void Reset() {
+    for (UniString& text : m_ausTexts) text.AssignUnits(nullptr, 0);
+    for (std::int32_t& v : m_ai32Values) v = 0;
+    for (std::uint8_t& f : m_abFlags) f = 0;
+    m_ai32Values2[0] = m_ai32Values2[1] = 0;
+    m_i64Value = 0;
+    for (std::uint8_t& f : m_abTrailFlags) f = 0;
+    m_abTrailFlags[0] = 1;
+  }
+
+  UniString m_ausTexts[kTexts];
+  std::int32_t m_ai32Values[6] = {};
+  std::uint8_t m_abFlags[3] = {};
+  std::int32_t m_ai32Values2[2] = {};
+  std::int64_t m_i64Value = 0;
+  std::uint8_t m_abTrailFlags[6] = {1, 0, 0, 0, 0, 0};
+
+ private:
+  void CopyValues(const CandidateAttributes& source) {
+    for (int i = 0; i < 6; ++i) m_ai32Values[i] = source.m_ai32Values[i];
+    for (int i = 0; i < 3; ++i) m_abFlags[i] = source.m_abFlags[i];
+    m_ai32Values2[0] = source.m_ai32Values2[0];
+    m_ai32Values2[1] = source.m_ai32Values2[1];
+    m_i64Value = source.m_i64Value;
+    for (int i = 0; i < 6; ++i) m_abTrailFlags[i] = source.m_abTrailFlags[i];
+  }
+};
+
+using CandidateAttributesArray = RecordArray<CandidateAttributes>;
+
+}  // namespace QV
+
+#endif  // QV_PROCESSORS_CANDIDATEATTRIBUTES_H

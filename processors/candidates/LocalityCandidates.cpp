@@ -1,0 +1,232 @@
+// Candidates straight from the candidate sets, for an input that names only
+// areas (localities, postal codes, provinces) and no street-side element:
+// every entry of a set is matched and sorted into five classes by how well
+// its locality at the set's level matched, and the classes become
+// candidates in order, at most 100 in all.
+//
+//   A  exact, or a close match (above 609,999) of the input's locality term
+//      of that level
+//   B  a final quality (10 up, not exact) whose text holds the input's first
+//      locality term
+//   C  the other final qualities
+//   D  as the close matches of A, for a match of type 14
+//   F  the other close matches
+
+#include "processors/base/CountryProcessor.h"
+
+#include "processors/terms/TermTextRoles.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+constexpr std::uint32_t kStreetSideTerms = 0x611f;
+// The most candidates the sets give, the most exact entries taken, and the
+// entries of the first four classes after which a close match ends the
+// sorting.
+constexpr std::uint64_t kMaxCandidates = 100;
+constexpr std::uint64_t kMaxSortedEntries = 299;
+constexpr std::int32_t kCloseScore = 609999;
+constexpr std::int32_t kTypeCode14 = 14;
+
+using IdList = ZBRL::GrowableBuffer<std::uint32_t>;
+
+}  // namespace
+
+bool CountryProcessor::SharesPlaceOnlyCandidate(const ZBRL::BitSet& bits) const {
+  // Every input candidate of an input without street-side terms is a
+  // place-only candidate.
+  return (m_ui32TermSummary & kStreetSideTerms) == 0 && bits.Any();
+}
+
+bool CountryProcessor::BuildLocalityCandidates() {
+  const bool placeOnly = (m_ui32TermSummary & kStreetSideTerms) == 0;
+  for (std::uint64_t s = 0; s < m_secondScopeSets.Count(); ++s) {
+    BuildCandidatesFromScopeIds(m_secondScopeSets[s], 0);
+  }
+  WordHitList& main = m_candidateSets.FirstWordHits();
+  WordHitList& second = m_candidateSets.SecondWordHits();
+  const auto buildAll = [this](WordHitList& list, std::uint64_t level) {
+    for (std::uint64_t i = 0; i < list.Count(); ++i) BuildCandidatesFromSet(list[i], level);
+  };
+  if ((m_ui32TermSummary & 0x40) != 0 && main.Count() != 0) {
+    buildAll(main, 0);
+    if (m_i32BestScore <= 719999 && m_inputTermRows[kTermLocality].Count() == 1) buildAll(main, 1);
+  } else if ((m_ui32TermSummary & 0x200) != 0 && second.Count() != 0) {
+    buildAll(second, 1);
+  } else if ((m_ui32TermSummary & 0x400) != 0 && second.Count() != 0) {
+    buildAll(second, 2);
+  } else {
+    return HasUsableSet() && placeOnly;
+  }
+  return placeOnly;
+}
+
+void CountryProcessor::BuildCandidatesFromScopeIds(ScopeIdSet& set, std::uint64_t level) {
+  BuildCandidatesFromView(EntryView(set), level);
+}
+
+void CountryProcessor::BuildCandidatesFromSet(WordHit& set, std::uint64_t level) {
+  BuildCandidatesFromView(EntryView(set), level);
+}
+
+void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uint64_t v) {
+  if (set.entries == 0 || set.candidates == nullptr || !SharesPlaceOnlyCandidate(*set.candidates)) {
+    return;
+  }
+  if (v >= MatchState::kMaxRows) return;
+  IdList a(m_pAllocator, 1), b(m_pAllocator, 1), c(m_pAllocator, 1), d(m_pAllocator, 1),
+      f(m_pAllocator, 1);
+  while (m_matchState.m_rows.Count() <= v) m_matchState.m_rows.AppendNew();
+  ProcessorSnapshot snapshot(m_pAllocator);
+  const InputTermRow& localities = m_inputTermRows[kTermLocality];
+  const bool germanDistricts = m_eCountry == Country::kDEU && set.entries > 100;
+  bool stopped = false;
+  for (std::uint64_t i = 0; i < set.entries && !stopped; ++i) {
+    const std::uint32_t id = set.EntryId(i);
+    if (i > 0 && set.EntryId(i - 1) == id) continue;
+    if (IsSearchBudgetSpent()) {
+      stopped = true;
+      break;
+    }
+    ResetMatchState();
+    const bool matched = MatchSearchTerms(id, false);
+    // A German district already covered by the entry before.
+    if (germanDistricts && m_matchState.m_rows.Count() > 1 &&
+        snapshot.m_firstMatches.Count() > 1 && !snapshot.m_firstMatches[1].m_usText.IsEmpty() &&
+        SameUnits(m_matchState.m_rows[1].m_aMatches[kTermLocality].m_usText,
+            snapshot.m_firstMatches[1].m_usText)) {
+      continue;
+    }
+    if (!matched) continue;
+    SaveSnapshot(snapshot);
+    const ElementMatch* m = m_matchState.MatchAt(v, kTermLocality);
+    if (m == nullptr) continue;
+    const std::int32_t q = m->m_i32Quality;
+    bool close = false;
+    if (q == 13) {
+      a.Append(&id);
+    } else if (q >= 10) {
+      const bool holdsTerm =
+          localities.Count() != 0 && !NormalizedText(localities[0]).IsEmpty() &&
+          m->m_usText.Find(NormalizedText(localities[0]), 0) >= 0;
+      (holdsTerm ? b : c).Append(&id);
+    } else if (m->m_i32Score > kCloseScore) {
+      const bool ofLevel = m->m_pInputTerm != nullptr && m->m_i64InputTermRow == kTermLocality &&
+                           m->m_pInputTerm->m_i64Level == static_cast<std::int64_t>(v + 1);
+      if (ofLevel) {
+        (m->m_i32ExtendedCode == kTypeCode14 ? d : a).Append(&id);
+        close = true;
+      } else {
+        f.Append(&id);
+      }
+    }
+    if (a.Count() >= kMaxCandidates) stopped = true;
+    if (close && a.Count() + b.Count() + c.Count() + d.Count() > kMaxSortedEntries) stopped = true;
+  }
+  if (stopped) MarkCandidatesCut();
+  std::uint64_t m = a.Count();
+  const auto results = static_cast<std::uint64_t>(m_i32MaxResults < 0 ? 0 : m_i32MaxResults);
+  if (m > results) {
+    MarkCandidatesCut();
+    if (m > kMaxCandidates) m = kMaxCandidates;
+  }
+  IdList entries(m_pAllocator, 1);
+  ZBRL::GrowableBuffer<std::uint64_t> totals(m_pAllocator, 1);
+  std::uint64_t total = 0;
+  const std::uint64_t room = kMaxCandidates + 1 - m;
+  for (std::uint64_t k = 0; k < m; ++k) {
+    std::uint64_t n = CollectEntries(entries, a[k], true, room);
+    if (n == 0) n = CollectEntries(entries, a[k], false, room);
+    total += n;
+    totals.Append(&total);
+  }
+  // A single entry and no street-side term: the main sets are rebuilt from
+  // the entry's reference text, and a single main set is read instead.
+  if (total == 1 && (m_ui32TermSummary & kStreetSideTerms) == 0 &&
+      (set.entries == 1 || (m == 1 && b.Count() == 0 && c.Count() == 0))) {
+    MatchElementAgainstReference(entries[0]);
+    const UniString& key = m_currentReference.m_ausTexts[0];
+    if (!key.IsEmpty()) {
+      ZBRL::BitSet bits(m_pAllocator, 128, 128, 1);
+      m_tlPostalKeys.PushNew(key, 0, 0, false, bits);
+      BuildMainSets(0);
+      if (MainSetCount() == 1) ReadMainSetEntries(0, false);
+    }
+    return;
+  }
+  std::uint64_t out = 0;
+  LimitCandidateCount(out, m, total, kMaxCandidates, b.Count() + c.Count());
+  BuildCandidatesFromEntries(out, entries);
+  if (m_stSavedStatesInUse < kMaxCandidates && b.Count() != 0) {
+    entries.Clear();
+    CollectSetEntries(b, entries, totals, total);
+    LimitCandidateCount(out, b.Count(), total, kMaxCandidates, c.Count() + m_stSavedStatesInUse);
+    BuildCandidatesFromEntries(out, entries);
+  }
+  for (const IdList* ids : {&c, &d, &f}) {
+    if (m_stSavedStatesInUse >= kMaxCandidates) break;
+    BuildCandidatesFromIds(*ids, false);
+  }
+}
+
+void CountryProcessor::CollectSetEntries(const IdList& ids, IdList& entries,
+                                         ZBRL::GrowableBuffer<std::uint64_t>& totals,
+                                         std::uint64_t& total) {
+  entries.Clear();
+  totals.Clear();
+  total = 0;
+  const std::uint64_t n = ids.Count() < kMaxCandidates ? ids.Count() : kMaxCandidates;
+  const std::uint64_t rows = m_stSavedStatesInUse < kMaxCandidates ? m_stSavedStatesInUse : kMaxCandidates;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const std::uint64_t room = kMaxCandidates - rows;
+    std::uint64_t got = CollectEntries(entries, ids[i], true, room);
+    if (got == 0) got = CollectEntries(entries, ids[i], false, room);
+    total += got;
+    totals.Append(&total);
+  }
+}
+
+void CountryProcessor::BuildCandidatesFromIds(const IdList& ids, bool /*flag*/) {
+  if (ids.Count() == 0) return;
+  IdList entries(m_pAllocator, 1);
+  ZBRL::GrowableBuffer<std::uint64_t> totals(m_pAllocator, 1);
+  std::uint64_t total = 0;
+  CollectSetEntries(ids, entries, totals, total);
+  const auto results = static_cast<std::uint64_t>(m_i32MaxResults < 0 ? 0 : m_i32MaxResults);
+  const std::uint64_t room =
+      m_stSavedStatesInUse < kMaxCandidates ? kMaxCandidates - m_stSavedStatesInUse : 0;
+  for (const std::uint64_t cap : {results, room}) {
+    if (total > cap) {
+      total = cap;
+      m_bResultsCut = 1;
+      m_elementStatusCodes.SetDigit1(0, 12);
+    }
+  }
+  BuildCandidatesFromEntries(total, entries);
+}
+
+// The entries of an id, at most `room` of them: an id stands for itself, one
+// entry in either class.
+std::uint64_t CountryProcessor::CollectEntries(IdList& entries, std::uint32_t id,
+                                               bool /*firstClass*/, std::uint64_t room) {
+  if (room == 0) return 0;
+  entries.Append(&id);
+  return 1;
+}
+
+// Each entry is matched from a clean state and, when it matches, recorded
+// as a candidate, until 100 candidates stand or the budget is spent.
+void CountryProcessor::BuildCandidatesFromEntries(std::uint64_t count, const IdList& entries) {
+  const std::uint64_t n = count < entries.Count() ? count : entries.Count();
+  for (std::uint64_t k = 0; k < n && m_stSavedStatesInUse < kMaxCandidates; ++k) {
+    if (IsSearchBudgetSpent()) return;
+    ResetMatchState();
+    SelectCurrentCandidate(true, false);
+    if (!MatchSearchTerms(entries[k], false)) continue;
+    ClearReferenceIdLists();
+    AddCurrentCandidate();
+  }
+}
+
+}  // namespace QV

@@ -1,0 +1,404 @@
+// The FASTCOMPLETION run: the candidates are prepared without the inner
+// candidate sequence of a normal run, the search keys and the reference
+// search run as usual, completion lookups follow for partial input, and
+// the best ranked states become the results. The selection of those states
+// also gives the run its result level: 5 a strong state was selected, 7
+// only weak ones, 8 none.
+
+#include <algorithm>
+
+#include "processors/base/CountryProcessor.h"
+#include "processors/matching/MatchStateReads.h"
+#include "processors/candidates/PlaceOnlyCandidates.h"
+#include "processors/results/ResultSettingCodes.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+constexpr std::uint64_t kCompletionLimit = 5000;
+constexpr std::int32_t kLevelStrong = 5;
+constexpr std::int32_t kLevelWeak = 7;
+constexpr std::int32_t kLevelNone = 8;
+constexpr std::int32_t kPerfect = 1000000;
+constexpr std::uint32_t kStreetSideKinds = 0x611F;
+
+void Unselect(ZBRL::BitSet& set, std::uint64_t bit, std::uint64_t& count) {
+  if (!TestBit(set, bit)) return;
+  set.Words()[bit / 32] &= ~(1u << (bit % 32));
+  --count;
+}
+void Select(ZBRL::BitSet& set, std::uint64_t bit, std::uint64_t& count) {
+  if (TestBit(set, bit)) return;
+  SetBit(set, bit);
+  ++count;
+}
+
+}  // namespace
+
+bool CountryProcessor::HasStrongPlaceTerm() const {
+  for (const std::int64_t row : {kTermLocality, kTermPostalCode}) {
+    const InputTermRow& terms = m_inputTermRows[row];
+    for (std::uint64_t i = 0; i < terms.Count(); ++i) {
+      if (terms[i].m_ui8Strength > 2) return true;
+    }
+  }
+  return false;
+}
+
+void CountryProcessor::RunFastCompletion() {
+  if (m_i32Status != kProcessorDone) return;
+  m_ui64BestCandidate = 0;
+  if (m_eCountry != Country::kGBR) m_bRetryStore = 0;
+  if (m_bSingleLineInput != 0) FilterSingleLineCandidates();
+
+  // The candidates: tidied, completed, through the candidate rules, marked.
+  for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
+    CandidateRecord& candidate = m_candidates[i];
+    candidate.m_stListIndex = i;
+    candidate.m_stResultIndex = i;
+    candidate.RemoveEmptyResidueEntries();
+    candidate.TidyEntries();
+    if (!candidate.IsActive()) continue;
+    // The country's repair before the rules, as in the run of every other
+    // mode.
+    RewriteCandidate(candidate);
+    CompleteCandidateElements(candidate);
+    ApplyCompassWords(candidate);
+    if (m_ui16SearchKinds != 0 && IsCandidateCountWithinLimit()) ApplyCandidateRules(candidate);
+    if (candidate.IsActive()) MarkCandidateElements(candidate);
+  }
+  for (std::uint64_t j = 0; j < m_addedCandidates.Count(); ++j) {
+    CandidateRecord& candidate = m_addedCandidates[j];
+    candidate.m_stListIndex = j + m_candidates.Count();
+    CompleteCandidateElements(candidate);
+    if (candidate.IsActive()) MarkCandidateElements(candidate);
+  }
+
+  // The search over every candidate.
+  for (std::uint64_t bit = 0; bit < 128; ++bit) SetBit(SelectedCandidates(), bit);
+  PruneInputTerms();
+  MarkReferenceTerms();
+  BuildTermCoverage();
+  SummariseSearchTerms();
+  SelectCurrentCandidate(true, false);
+  m_bStrongPlaceTerm = HasStrongPlaceTerm() ? 1 : 0;
+  ComposeSearchKeys();
+  if (HasReferenceTables()) {
+    SearchReferenceData();
+      RunCompletionLookups();
+  }
+  SelectResultMatchStates();
+  CloseFastCompletionRun();
+}
+
+void CountryProcessor::RunCompletionLookups() {
+  const std::int32_t scope = m_pProcessParameters != nullptr ? m_pProcessParameters->MatchingScope : 0;
+  if (scope == kScopeLocalityLevel || (StatesInUse() != 0 && m_bSingleLineInput == 0)) return;
+  m_referenceIdSearch.m_ui32CompletionPass = 1;
+  RequestCompletions(0);
+  ExpandReferenceGroups(kCompletionLimit, false, false);
+
+  // A second pass over the province terms when the input has no postal or
+  // locality key: the ranked states without a good street are given up,
+  // unless a strong province match stands first.
+  if (m_tlPostalKeys.Count() != 0 || m_tlLocalityKeys.Count() != 0 ||
+      m_tlSubLocalityKeys.Count() != 0 || m_inputTermRows[kTermProvince].Count() == 0 ||
+      m_bStopSearch != 0) {
+    return;
+  }
+  const std::uint64_t n = StatesInUse();
+  for (std::uint64_t k = 0; k < n; ++k) {
+    MatchState& s = m_matchStates[k];
+    if (s.m_i32Score != 0 && QualityAt(s, 0, kTermProvince) > 6 &&
+        ScoreAt(s, 0, kTermProvince) > 900000) {
+      return;
+    }
+    if (QualityAt(s, 0, kTermStreet) <= 11) {
+      s.Reset();
+      if (k < m_savedReferences.Count()) ResetCandidateReference(m_savedReferences[k]);
+      if (k < m_savedAttributes.Count()) m_savedAttributes[k].Reset();
+    }
+  }
+  RequestCompletions(1);
+  ExpandReferenceGroups(kCompletionLimit, false, false);
+}
+
+void CountryProcessor::CloseFastCompletionRun() {
+  // Nothing selected: the results are built from the candidates without a
+  // reference, as after a search that found nothing.
+  if (m_results.Count() == 0) BuildResults();
+  if (m_results.Count() == 0) WriteFallbackResult();
+  if (!CanSkipStatusCodes()) SetBestResultStatusCodes();
+  AdjustResultStatusCodes();
+  MarkStreetTypeSpelling();
+  FinishResults();
+  WriteMatchedResults();
+  WriteResultCopies();
+  m_ui32ReadCounter += m_candidateSets.m_ui32LookupCount + m_referenceIdSearch.m_ui32LookupCount;
+}
+
+void CountryProcessor::SelectResultMatchStates() {
+  const std::uint64_t n = std::min<std::uint64_t>(
+      {StatesInUse(), kMaxRankedCandidates, m_savedReferences.Count(), m_savedAttributes.Count()});
+  ZBRL::BitSet selected(m_pAllocator, kMaxRankedCandidates, kMaxRankedCandidates, 1);
+  std::uint64_t& count = m_ui64SelectedMatchStates;
+  count = 0;
+
+  // 1.
+  std::int32_t level = kLevelNone;
+  if (m_bResultsCut != 0 && m_bStrongPlaceTerm == 0) m_i32BestScore -= 400000;
+  ReviewRankedMatchStates();
+  const bool dominated = MarkDominatedCandidates();
+
+  // 2. France: an exact street with its house number somewhere.
+  bool exact = false;
+  if (m_eCountry == Country::kFRA) {
+    for (std::uint64_t k = 0; k < n && !exact; ++k) {
+      const MatchState& s = m_matchStates[k];
+      exact = s.m_i32Score == kPerfect && QualityAt(s, 0, kTermStreet) > 6 &&
+              s.m_aResults[0].m_i32Quality == 4;
+    }
+  }
+
+  // 3. The first selection.
+  bool postalGood = false;
+  bool promotion = false;
+  std::int64_t first = -1;
+  for (std::uint64_t k = 0; k < n; ++k) {
+    MatchState& s = m_matchStates[k];
+    if (s.m_i32Score == 0) continue;
+    if (m_bResultsCut != 0) {
+      if (m_bStrongPlaceTerm == 0 && QualityAt(s, 0, kTermStreet) != 13 &&
+          QualityAt(s, 0, kTermBuilding) != 13 && QualityAt(s, 0, kTermOrganization) != 13) {
+        s.m_i32Score = std::max(0, s.m_i32Score - 80000);
+      }
+    } else if (!m_savedReferences[k].m_bsCompared.Any() && s.m_i32Score <= 949999 && dominated &&
+               !exact && m_i32BestScore >= kPerfect) {
+      continue;
+    }
+    Select(selected, k, count);
+    if (first < 0) first = static_cast<std::int64_t>(k);
+    if (s.m_emPostalCode.m_i32Quality > 6) postalGood = true;
+    if (IsMatchStateIncomplete(s) == 0 && !IsWeakMatchState(s)) {
+      level = kLevelStrong;
+      ElementMatch* locality = s.MatchAt(0, kTermLocality);
+      if (locality != nullptr && locality->m_i32Score == 999999 && locality->m_i32Quality == 7) {
+        locality->m_i32Kind = 5;
+        locality->m_i32Quality = 11;
+      }
+      // A good (not exact) postal code of the first state, with a strong
+      // street and a locality that is unmatched or final, is promoted.
+      if (k == 0 && !promotion && StrictnessOf(m_pProcessParameters) == kOptimizationLevelWide &&
+          m_eCountry != Country::kGBR && s.m_ui32ReferenceKind != 0x20 &&
+          s.m_emPostalCode.m_i32Quality == 7 && ScoreAt(s, 0, kTermStreet) > 880000 &&
+          (QualityAt(s, 0, kTermLocality) == 8 || IsLocalityMatchFinal(s))) {
+        promotion = true;
+      }
+    }
+  }
+
+  // 4. The postal promotion: the states are selected again against the
+  // narrowed search.
+  if (promotion) {
+    PromotePostalCode(m_matchStates[0]);
+    for (std::uint64_t k = 0; k < n; ++k) Unselect(selected, k, count);
+    first = -1;
+    for (std::uint64_t k = 0; k < n; ++k) {
+      const std::int32_t total = m_matchStates[k].m_i32Score;
+      if (total > 0 && (m_bResultsCut != 0 || total >= 880000 || m_i32BestScore < kPerfect)) {
+        Select(selected, k, count);
+        if (first < 0) first = static_cast<std::int64_t>(k);
+      }
+    }
+  }
+
+  // 5. The best selected state: the first of equal totals.
+  m_i32BestScore = 0;
+  std::int64_t best = first;
+  for (std::uint64_t k = 0; k < n; ++k) {
+    if (TestBit(selected, k) && m_matchStates[k].m_i32Score > m_i32BestScore) {
+      m_i32BestScore = m_matchStates[k].m_i32Score;
+      best = static_cast<std::int64_t>(k);
+    }
+  }
+
+  // 6. Close rivals of a strong best state.
+  if (best >= 0 && (m_ui32TermSummary & kStreetSideKinds) != 0 && m_i32BestScore > 980000 &&
+      !exact && level == kLevelStrong) {
+    const auto b = static_cast<std::uint64_t>(best);
+    const CandidateReference& topReference = m_savedReferences[b];
+    const bool allowed = (m_bSingleLineInput == 0 || topReference.m_i32Value != 0) &&
+                        topReference.m_abFlags[0] == 0;
+    if (allowed) KeepCloseRivals(selected, count, b);
+  }
+
+  // 7.
+  const std::int64_t bestIndex = best >= 0 ? best : (n != 0 ? 0 : -1);
+  if (bestIndex >= 0) {
+    m_ui64BestCandidate = m_matchStates[static_cast<std::uint64_t>(bestIndex)].m_stCurrentCandidate;
+  }
+
+  // 8. The USA builds its single-line results itself.
+  if (m_eCountry == Country::kUSA && m_bSingleLineOnly != 0) {
+    SetResultLevel(level);
+    return;
+  }
+
+  // 9. The level of the selection.
+  level = kLevelNone;
+  for (std::uint64_t k = 0; k < n; ++k) {
+    if (!TestBit(selected, k)) continue;
+    const MatchState& s = m_matchStates[k];
+    if (IsMatchStateIncomplete(s) != 0 || IsWeakMatchState(s)) {
+      if (level == kLevelNone) level = kLevelWeak;
+    } else {
+      level = kLevelStrong;
+    }
+  }
+
+  // 10. Weak states beside street-side input.
+  if ((m_ui32TermSummary & kStreetSideKinds) != 0) {
+    for (std::uint64_t k = 0; k < n; ++k) {
+      if (!TestBit(selected, k)) continue;
+      MatchState& s = m_matchStates[k];
+      const bool placeOnly = IsPlaceOnlyCandidate(m_inputTermRows, s.m_stCurrentCandidate);
+      if (postalGood && s.m_emPostalCode.m_i32Quality < 7) {
+        Unselect(selected, k, count);
+      } else if (IsMatchStateIncomplete(s) != 0 || IsWeakMatchState(s)) {
+        if (level == kLevelStrong || level == 6) {
+          if (IsOutcomeAllowed() || !placeOnly) {
+            Unselect(selected, k, count);
+          } else {
+            s.m_i32Mark = 7;
+          }
+        } else {
+          const std::int32_t streetQuality = QualityAt(s, 0, kTermStreet);
+          if ((streetQuality == 4 || streetQuality == 7) && IsWeakMatchState(s)) {
+            Unselect(selected, k, count);
+          } else {
+            level = kLevelWeak;
+            // Raised, but never past a perfect total.
+            if (!placeOnly && !IsOutcomeAllowed() && m_bSingleLineInput == 0) {
+              s.m_i32Score = std::min(kPerfect, s.m_i32Score + 150000);
+            }
+          }
+        }
+      }
+    }
+  }
+  SetResultLevel(level);
+
+  // 11.
+  for (std::uint64_t k = 0; k < n; ++k) {
+    MatchState& s = m_matchStates[k];
+    if (!TestBit(selected, k)) {
+      s.m_i32Score = 0;
+      continue;
+    }
+    ElementMatch* delivery = s.MatchAt(0, kTermDeliveryService);
+    if (delivery != nullptr && s.m_i32Score < kPerfect && delivery->m_i32Quality == 4 &&
+        s.m_aResults[2].m_i32Quality == 4 && delivery->m_i32CountValue > 0 &&
+        delivery->m_i32Score < kPerfect) {
+      delivery->m_i32CountValue = 0;
+      s.m_i32Score = ComputeCandidateScore(s, true, m_ui32ScoreOptions);
+    }
+  }
+
+  // 12. The results of the selection are allotted, then built best first
+  // up to the result limit.
+  AllotResults(selected);
+  const std::int32_t limit = MaxResultCount();
+  while (count != 0 && (limit <= 0 || m_results.Count() < static_cast<std::uint64_t>(limit))) {
+    const std::int64_t next = FindBestPendingMatchState(selected);
+    if (next < 0) break;
+    EmitNextBestResults(selected);
+    if (TestBit(selected, static_cast<std::uint64_t>(next))) break;
+    --count;
+  }
+}
+
+void CountryProcessor::PromotePostalCode(const MatchState& state) {
+  m_bSkipImproveCheck = 1;
+  m_bSearchComplete = 0;
+  m_bStopSearch = 0;
+  m_tlPostalKeys.Clear();
+  m_tokenizer.AddToken(state.m_emPostalCode.m_usText, m_tlPostalKeys, false);
+  if (!HasReferenceTables()) return;
+  BuildMainSets(0);
+  WordHitList& sets = m_candidateSets.PostalCodeHits();
+  for (std::uint64_t i = 0; i < sets.Count(); ++i) AddPostalSetScopes(sets[i]);
+}
+
+// A set of few postal-code entries gives each entry's scopes, as post-box
+// scope and plain; a set that changes its entry six times or more is only
+// marked read.
+void CountryProcessor::AddPostalSetScopes(WordHit& set) {
+  constexpr std::uint64_t kMaxEntryChanges = 6;
+  const std::uint64_t n = set.PairCount();
+  set.info.marks[kMarkMatched] = 1;
+  std::uint64_t changes = 0;
+  for (std::uint64_t i = 1; i < n; ++i) changes += set.Id(i) != set.Id(i - 1) ? 1 : 0;
+  if (changes >= kMaxEntryChanges) return;
+  const auto count = static_cast<std::uint32_t>(n);
+  for (std::uint64_t a = 0; a < n; ++a) {
+    const std::uint32_t id = set.Id(a);
+    if (a > 0 && id == set.Id(a - 1)) continue;
+    m_ui32CurrentScopeId = set.SubId(a);
+    MatchElementAgainstReference(id);
+    const UniString text(m_pAllocator, m_usReferencePostalCode);
+    AddPostalCodeScope(text, id, count, false, true, true);
+    AddPostalCodeScope(text, id, count, false, true, false);
+  }
+}
+
+// The close rivals of the best state `b` that stay selected.
+void CountryProcessor::KeepCloseRivals(ZBRL::BitSet& selected, std::uint64_t& count,
+                                       std::uint64_t b) {
+  const MatchState& top = m_matchStates[b];
+  const std::int32_t B = m_i32BestScore;
+  const std::int32_t c = m_eCountry;
+  const std::uint64_t n = std::min<std::uint64_t>(StatesInUse(), m_savedReferences.Count());
+  auto exactTest = [&](std::uint64_t k, std::int32_t t) {
+    if (B != kPerfect || t == kPerfect) return;
+    const MatchState& s = m_matchStates[k];
+    if (c == Country::kCAN && QualityAt(s, 0, kTermSubBuilding) == 8 &&
+        (s.m_aResults[0].m_i32Quality == 13 || s.m_aResults[0].m_i32Quality == 8) &&
+        KindAt(s, 0, kTermStreet) != 3 && s.m_emPostalCode.m_i32Quality == 13) {
+      return;
+    }
+    Unselect(selected, k, count);
+  };
+  for (std::uint64_t k = 0; k < n; ++k) {
+    if (!TestBit(selected, k)) continue;
+    const MatchState& s = m_matchStates[k];
+    if (c == Country::kUSA && !(QualityAt(top, 0, kTermStreet) == 13 ||
+                                QualityAt(s, 0, kTermStreet) != 13 ||
+                                static_cast<std::int64_t>(s.m_i32Score) + 100000 < B)) {
+      continue;
+    }
+    if (c == Country::kDEU && IndexAt(s, kTermLocality) != IndexAt(top, kTermLocality)) continue;
+    const std::int32_t t = s.m_i32Score;
+    const std::int32_t topOrg = QualityAt(top, 0, kTermOrganization);
+    const bool dominates = TestBit(m_savedReferences[k].m_bsCompared, b);
+    if (static_cast<std::int64_t>(t) + 50000 < B && topOrg != 4 && topOrg != 8) {
+      if (c == Country::kDEU) {
+        const bool near = QualityAt(top, 0, kTermStreet) != 13 && B <= t + 100000;
+        if (!((near || dominates) && (B != kPerfect || t == kPerfect))) Unselect(selected, k, count);
+        continue;
+      }
+      if (c != Country::kCAN && !dominates) {
+        Unselect(selected, k, count);
+        continue;
+      }
+    }
+    exactTest(k, t);
+  }
+}
+
+std::int32_t CountryProcessor::IndexAt(const MatchState& s, std::int64_t slot) {
+  const ElementMatch* m = s.MatchAt(0, slot);
+  return m != nullptr ? m->m_i32Index : -1;
+}
+
+}  // namespace QV

@@ -1,0 +1,305 @@
+// The candidate score of a match state and the element points by which the
+// current candidate is chosen.
+
+#include "processors/matching/MatchWorkspace.h"
+#include "processors/ranking/ScoreWeights.h"
+#include "processors/terms/TermBase.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+bool TestBit(const ZBRL::BitSet& bits, std::uint64_t bit) {
+  return bit / 32 < bits.WordCount() && (bits.Words()[bit / 32] & (1u << (bit % 32))) != 0;
+}
+
+bool Linked(const ElementMatch& m) { return m.m_i64InputTermRow != -1; }
+
+bool Strong(const ElementMatch* m) {
+  return m != nullptr && (m->m_i32Quality > 9 || m->m_i32Quality == 8 || m->m_bStrong != 0);
+}
+
+const UniString& TextOf(const ElementMatch* m) { return m != nullptr ? m->m_usText : EmptyUniString; }
+
+// The summary bit of the input terms of an element group at a level (row);
+// 0 where the summary has none.
+std::uint32_t PresentBit(int group, std::uint64_t row) {
+  static constexpr std::uint32_t kLocality[6] = {0x40, 0x200, 0x400, 0x10000, 0x20000, 0x40000};
+  static constexpr std::uint32_t kProvince[3] = {0x80, 0x1000, 0x8000};
+  switch (group) {
+    case kTermStreet:
+      return row == 0 ? 0x4 : row == 1 ? 0x2000 : 0;
+    case kTermDeliveryService:
+      return row == 0 ? 0x10 : row == 1 ? 0x4000 : 0;
+    case kTermBuilding:
+      return row == 0 ? 0x2 : 0;
+    case kTermSubBuilding:
+      return row == 0 ? 0x100 : 0;
+    case kTermOrganization:
+      return row == 0 ? 0x1 : 0;
+    case kTermLocality:
+      return row < 6 ? kLocality[row] : 0;
+    case kTermProvince:
+      return row < 3 ? kProvince[row] : 0;
+    default:
+      return 0;
+  }
+}
+
+// The weight of an element match in the candidate score. The matching
+// steps copy a term's flag area into its match but never give it a weight
+// of its own, so a match that has none weighs 1 when it has a kind, and so
+// does one that the input holds (by the term summary) but the reference did
+// not match: an input street the reference lacks lowers the score instead
+// of dropping out of it. A weight that is already set is left as it is.
+void GiveUnweightedMatchesUnitWeight(MatchState& state, std::uint32_t present) {
+  auto give = [](ElementMatch& m, bool expected) {
+    if ((m.m_i32Kind != 0 || expected) && m.m_mfMatch.m_i32Weight == 0) m.m_mfMatch.m_i32Weight = 1;
+  };
+  give(state.m_emPostalCode, (present & 0x20) != 0);
+  give(state.m_emGroup8, false);
+  for (std::uint64_t r = 0; r < state.m_rows.Count(); ++r) {
+    for (int g = 0; g < CandidateMatch::kGroups; ++g) {
+      give(state.m_rows[r].m_aMatches[g], (present & PresentBit(g, r)) != 0);
+    }
+  }
+}
+
+}  // namespace
+
+std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRows,
+                                                   std::uint32_t options) {
+  const std::int32_t country = GetCountry();
+  const ElementMatch* locality0 = state.MatchAt(0, kTermLocality);
+  if (country == Country::kAUS && state.m_emPostalCode.m_i32Quality == 7 &&
+      locality0 != nullptr && locality0->m_i32Quality > 10 &&
+      state.m_aResults[0].m_i32Quality == 13) {
+    options |= 0x2;
+  }
+  std::uint32_t present = m_ui32TermSummary;
+  if (useRows) {
+    bool locality = false;
+    bool province = false;
+    for (std::uint64_t r = 0; r < state.m_rows.Count(); ++r) {
+      const ElementMatch& l = state.m_rows[r].m_aMatches[kTermLocality];
+      const ElementMatch& p = state.m_rows[r].m_aMatches[kTermProvince];
+      if (l.m_i32Kind != 0) locality = true;
+      if (p.m_i32Kind != 0 && (country != Country::kITA || p.m_i32CountValue > 0)) province = true;
+    }
+    if (!locality) present &= ~0x640u;
+    if (!province) present &= ~0x9080u;
+  }
+  GiveUnweightedMatchesUnitWeight(state, present);
+  ScoreWeights weights;
+  weights.Distribute(state, present, country, GetCheckedElements(), GetEmphasisElements(),
+                     options, useRows);
+  return weights.Score(state, country);
+}
+
+std::uint64_t MatchWorkspace::CountElementPoints(std::uint64_t candidate, bool lenient) {
+  const MatchState& state = m_matchState;
+  const std::int32_t country = GetCountry();
+  const bool japan = country == Country::kJPN;
+  const bool cjk = country == Country::kCHN || japan || country == Country::kTWN;
+  const bool singleLine = IsSingleLineInput();
+  std::int64_t points = 1;
+
+  for (std::uint64_t i = 0; i < state.m_rows.Count(); ++i) {
+    for (int k = 0; k < CandidateMatch::kGroups; ++k) {
+      const ElementMatch& m = state.m_rows[i].m_aMatches[k];
+      const std::int32_t q = m.m_i32Quality;
+      bool counts = false;
+      if (Linked(m) && TestBit(m.m_bsCandidates, candidate)) {
+        if (q >= 7) {
+          counts = (q != 8 || lenient) && (!japan || m.m_i32Score > kAcceptedScore);
+        } else if (q == 4) {
+          counts = lenient;
+        }
+      }
+      if (!counts) {
+        if (japan && k == kTermLocality && i == 2 && candidate != 0 && lenient &&
+            m.m_pInputTerm == nullptr && q == 7 &&
+            candidate < m_inputTermRows[kTermBuilding].Count()) {
+          ++points;
+        }
+        continue;
+      }
+      const std::uint32_t flags = m.m_usText.GetClassFlags();
+      if (cjk && m.m_pInputTerm != nullptr &&
+          (m.m_pInputTerm->m_usEntryText.GetClassFlags() & CC_NON_LATIN1) != 0) {
+        points += q > 9 && (k == kTermStreet || (i == 2 && k == kTermLocality)) ? 2 : 1;
+      } else if (k == kTermStreet && q > 6 && m.m_i32Score > 879999) {
+        points += 2;
+      } else if (k == kTermBuilding && q > 11 && state.m_aResults[4].m_i32Quality == 0 &&
+                 (flags & CC_DIGIT) != 0) {
+        points += 2;
+      } else if (k == kTermLocality && i == 0 && q > 10 && (flags & CC_SPACE) != 0 && singleLine) {
+        points += 2;
+      } else if (country == Country::kCHN && k == kTermLocality && i == 0 &&
+                 m.m_i32Score >= 990000) {
+        points += 2;
+      } else {
+        points += 1;
+      }
+    }
+  }
+  for (const ElementMatch* single : {&state.m_emPostalCode, &state.m_emGroup8}) {
+    if (Linked(*single) && single->m_i32Quality > 6 && TestBit(single->m_bsCandidates, candidate)) {
+      ++points;
+    }
+  }
+
+  const CandidateRecord* record = GetCandidate(candidate);
+  const ElementMatch* street0 = state.MatchAt(0, kTermStreet);
+  const UniString& streetText = TextOf(street0);
+  const UniString& organizationText = TextOf(state.MatchAt(0, kTermOrganization));
+  const UniString& buildingText = TextOf(state.MatchAt(0, kTermBuilding));
+  const UniString& serviceText = TextOf(state.MatchAt(0, kTermDeliveryService));
+  const std::uint32_t statusA = record != nullptr ? record->m_ui32StatusA : 0;
+  auto flagRule = [&]() {
+    if ((statusA & 0x401) != 0) --points;
+  };
+  auto textRule = [&]() {
+    if (buildingText.IsEmpty()) flagRule();
+  };
+  auto tokenRule = [&]() {
+    if (!organizationText.IsEmpty() || !buildingText.IsEmpty()) return;
+    if ((statusA & 0x10000) != 0 && record != nullptr && record->GetOrganizationCount() != 0 &&
+        record->GetOrganizationTokenInfo3(0) != 0x2000) {
+      --points;
+    }
+  };
+  auto strict = [&]() {
+    if (streetText.IsEmpty()) {
+      textRule();
+    } else {
+      tokenRule();
+    }
+  };
+  if (points != 0) {
+    if (country != Country::kCAN && GetDualAddressPriority() != 2 && lenient &&
+        street0 != nullptr && street0->m_i32Kind == 3) {
+      if (record != nullptr && record->GetStreetCount() != 0) --points;
+    } else if (lenient) {
+    } else if (country == Country::kISR) {
+      if (street0 == nullptr || street0->m_i32Kind == 0) {
+        strict();
+      } else if (!streetText.IsEmpty()) {
+        tokenRule();
+      } else if (!serviceText.IsEmpty() || !buildingText.IsEmpty()) {
+        textRule();
+      } else if (!organizationText.IsEmpty()) {
+        flagRule();
+      } else if (record != nullptr && record->GetStreetCount() != 0 &&
+                 record->GetStreetPartCount(0) == 0) {
+        --points;
+      }
+    } else {
+      strict();
+    }
+  }
+
+  const ElementResult* slots = state.m_aResults;
+  if (country == Country::kGBR && points > 1) {
+    const ElementMatch* sub0 = state.MatchAt(0, kTermSubBuilding);
+    if (sub0 != nullptr && sub0->m_usText.IsEmpty() && sub0->m_i32Kind != 0 &&
+        slots[5].m_i32Quality == 0 && record != nullptr && (record->m_ui32StatusB2 & 0x40000) != 0) {
+      points -= 2;
+    }
+  }
+  if (country == Country::kCAN && state.m_emPostalCode.m_i32Quality == 13 &&
+      slots[0].m_i32Quality == 13 && TestBit(slots[0].m_bsTokens, candidate) && record != nullptr &&
+      (record->m_ui32StatusB1 & 0x20000) != 0) {
+    ++points;
+  }
+  const ElementMatch* building0 = state.MatchAt(0, kTermBuilding);
+  if (building0 != nullptr && building0->m_i32Quality == 13 &&
+      (slots[5].m_i32Quality == 9 || slots[4].m_i32Quality == 13) &&
+      TestBit(building0->m_bsCandidates, candidate)) {
+    ++points;
+  }
+  static constexpr int kSlotGroups[kNumberSlots] = {kTermStreet, kTermStreet,
+                                                    kTermDeliveryService, -1,
+                                                    kTermBuilding, kTermSubBuilding,
+                                                    kTermSubBuilding, -1};
+  for (int j = 0; j < kNumberSlots; ++j) {
+    if (slots[j].m_i32Quality <= 8 || !TestBit(slots[j].m_bsTokens, candidate)) continue;
+    if (kSlotGroups[j] >= 0 && Strong(state.MatchAt(0, kSlotGroups[j]))) ++points;
+    if (slots[j].m_i32Quality == 13 && !lenient) ++points;
+  }
+  auto slotTermHeld = [&](int slot, int row) {
+    const std::int64_t index = slots[slot].m_i64CoverageIndex;
+    if (index < 0 || static_cast<std::uint64_t>(index) >= m_termCoverage.Count()) return false;
+    const std::int64_t column = m_termCoverage[index].m_ai64Columns[slot];
+    const InputTerm* term =
+        column < 0 ? nullptr : m_inputTermRows[row].At(static_cast<std::uint64_t>(column));
+    return term != nullptr && TestBit(term->m_bsCandidates, candidate);
+  };
+  if (country == Country::kGBR && slots[0].m_i32Quality == 0) {
+    for (int j : {4, 5}) {
+      if (slots[j].m_i32Quality > 9 && TestBit(slots[j].m_bsTokens, candidate)) ++points;
+    }
+    if (slots[4].m_i32Quality == 13 && slotTermHeld(4, kTermBuilding)) ++points;
+  } else if (country == Country::kIRL && !lenient && building0 != nullptr &&
+             building0->m_i32Quality == 13 && slots[0].m_i32Kind != 3 &&
+             TestBit(building0->m_bsCandidates, candidate) &&
+             (building0->m_usText.GetClassFlags() & (CC_UPPER | CC_LOWER)) != 0 &&
+             (building0->m_usText.GetClassFlags() & CC_DIGIT) != 0) {
+    ++points;
+  } else if (country == Country::kNLD && !lenient && slots[0].m_i32Quality == 13 &&
+             slotTermHeld(0, kTermStreet) && record != nullptr &&
+             (record->m_ui32StatusB1 & 0x2) != 0) {
+    ++points;
+  }
+  return points < 0 ? 0 : static_cast<std::uint64_t>(points);
+}
+
+void MatchWorkspace::ChooseCandidateByPoints() {
+  MatchState& state = m_matchState;
+  state.m_stCurrentCandidate = 0;
+  std::uint64_t best = 0;
+  const std::uint64_t n = CandidateCount() < 32 ? CandidateCount() : 32;
+  const std::int32_t country = GetCountry();
+  const std::uint32_t inPlay = m_abRunBits[0].Words()[0];
+  for (std::uint64_t i = 0; i < n; ++i) {
+    if ((inPlay & (1u << i)) == 0) continue;
+    const CandidateRecord* record = GetCandidate(i);
+    const std::uint32_t b2 = record != nullptr ? record->m_ui32StatusB2 : 0;
+    if (country == Country::kGBR) {
+      const ElementMatch* s0 = state.MatchAt(0, kTermStreet);
+      const ElementMatch* s1 = state.MatchAt(1, kTermStreet);
+      if (state.m_rows.Count() > 1 &&
+          ((s0 != nullptr && s0->m_pInputTerm == nullptr) ||
+           (s1 != nullptr && s1->m_pInputTerm == nullptr)) &&
+          (b2 & 0x4000) != 0) {
+        continue;
+      }
+      auto open = [](std::int32_t q) { return q != 0 && q != 13; };
+      if ((open(state.m_aResults[0].m_i32Quality) || open(state.m_aResults[4].m_i32Quality)) &&
+          (b2 & 0x90000) != 0) {
+        continue;
+      }
+      if (((s0 != nullptr && s0->m_i32Quality == 7) || state.m_emPostalCode.m_i32Quality == 7) &&
+          (b2 & 0x80000) != 0) {
+        continue;
+      }
+    }
+    if (country == Country::kFRA) {
+      const ElementMatch* building = state.MatchAt(0, kTermBuilding);
+      if (building != nullptr && building->m_i32Kind == 2 && record != nullptr &&
+          (record->m_abState[5] & 0x10) != 0) {
+        continue;
+      }
+    }
+    const std::uint64_t p = CountElementPoints(i, true);
+    if (p > best) {
+      best = p;
+      state.m_stCurrentCandidate = i;
+    } else if (p == best &&
+               CountElementPoints(i, false) > CountElementPoints(state.m_stCurrentCandidate, false)) {
+      state.m_stCurrentCandidate = i;
+    }
+  }
+}
+
+}  // namespace QV

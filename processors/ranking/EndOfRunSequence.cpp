@@ -1,0 +1,433 @@
+// The end of a run: the saved candidate states are cleaned up and ranked,
+// the outcome level (0 exact, 1 good, 2 and 3 to be confirmed, 4 rejected)
+// is decided, result records are allotted to the live states, and the
+// result records of the accepted states are built.
+//
+// The live states are those with a positive score after the clean-up; with
+// none, state 0 is judged. A run without any saved state builds nothing
+// here (the caller's fallback result stands).
+
+#include "processors/base/CountryProcessor.h"
+
+#include <algorithm>
+
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+constexpr std::int32_t kPerfect = 1000000;
+
+// Late-penalty limits by mode row (delivery service, organization,
+// province, postal code) and the postal-code limit of the confirmation.
+constexpr std::int32_t kLatePenaltyLimits[2][4] = {{700000, 700000, 610000, 410000},
+                                                   {350000, 350000, 0, 350000}};
+constexpr std::int32_t kConfirmPostalLimit[2] = {700000, 900000};
+
+const ElementMatch& Row0(const MatchState& s, std::int64_t kind, const ElementMatch& none) {
+  const ElementMatch* m = s.MatchAt(0, kind);
+  return m != nullptr ? *m : none;
+}
+
+}  // namespace
+
+// A British state whose candidate a rule copied (bit 3 of the candidate's
+// first flag byte) and whose sub-building match holds no text over an
+// unscored number loses that match, and the copy takes back the address of
+// the candidate it was made from: the nearest earlier one without the bit.
+void CountryProcessor::DropBritishSubBuildingCopy(MatchState& s) {
+  constexpr std::uint8_t kRuleCopy = 0x8;
+  CandidateRecord* marked = GetCandidate(s.m_stCurrentCandidate);
+  ElementMatch* building = s.MatchAt(0, kTermBuilding);
+  ElementMatch* subBuilding = s.MatchAt(0, kTermSubBuilding);
+  if (marked == nullptr || building == nullptr || subBuilding == nullptr) return;
+  if (building->m_i32Quality != 7 || subBuilding->m_i32Kind != 2 || !subBuilding->m_usText.IsEmpty() ||
+      s.m_aResults[5].m_i32Quality != 0 || (marked->m_abState[0] & kRuleCopy) == 0) {
+    return;
+  }
+  subBuilding->Reset(false);
+  const CandidateRecord* addressed = marked;
+  while (addressed != nullptr && (addressed->m_abState[0] & kRuleCopy) != 0 && s.m_stCurrentCandidate > 0) {
+    --s.m_stCurrentCandidate;
+    addressed = GetCandidate(s.m_stCurrentCandidate);
+    if (addressed != nullptr && addressed != marked) {
+      static_cast<AddressRecord&>(*marked) = static_cast<const AddressRecord&>(*addressed);
+    }
+  }
+}
+
+std::uint64_t CountryProcessor::StatesInUse() const {
+  return std::min<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count());
+}
+
+CountryProcessor::FinishValue CountryProcessor::PrepareFinish() { return FinishValue{}; }
+CountryProcessor::FinishValue CountryProcessor::RankForFinish(FinishValue value) { return value; }
+void CountryProcessor::FinishRunForCountry(FinishValue /*value*/) {}
+bool CountryProcessor::ResolveSingleCandidate(MatchState& /*best*/) { return false; }
+bool CountryProcessor::AcceptWeakBest() { return false; }
+void CountryProcessor::AdjustCandidateState(MatchState& /*state*/, CandidateReference& /*context*/,
+                                            CandidateAttributes& /*extra*/) {}
+
+void CountryProcessor::ResetAllCandidateStates() {
+  const std::uint64_t n = StatesInUse();
+  for (std::uint64_t i = 0; i < n; ++i) m_matchStates[i].Reset();
+  m_stSavedStatesInUse = 0;
+}
+
+// Exact enough: the options make every best state so, its total is above
+// 900,000, or one of its main scores (street, house number, locality,
+// postal code) is 1,000,000, or above 950,000 unless the options' value is 2.
+bool CountryProcessor::IsExactEnough(const MatchState& state) const {
+  if (ResultLevel() > 1) return false;
+  if (m_i32ExactEnoughOption == 1 || state.m_i32Score > 900000) return true;
+  const ElementMatch none(m_pAllocator);
+  auto high = [this](std::int32_t score) {
+    return m_i32ExactEnoughOption == 2 ? score == kPerfect : score > 950000;
+  };
+  return high(Row0(state, kTermStreet, none).m_i32Score) || high(state.m_aResults[0].m_i32Score) ||
+         high(Row0(state, kTermLocality, none).m_i32Score) || high(state.m_emPostalCode.m_i32Score);
+}
+
+bool CountryProcessor::NeedsConfirmation(const MatchState& state) const {
+  const ElementMatch none(m_pAllocator);
+  const ElementMatch& locality = Row0(state, kTermLocality, none);
+  const ElementMatch& street = Row0(state, kTermStreet, none);
+  const ElementMatch& delivery = Row0(state, kTermDeliveryService, none);
+  const ElementMatch& postal = state.m_emPostalCode;
+  if (m_ui32TermSummary == 32 && postal.m_i32Quality == 13) return false;
+  if ((m_ui16OutcomeOptions & 0x4) != 0 && (locality.m_i32Quality < 7 || postal.m_i32Quality <= 6)) {
+    return true;
+  }
+  if (street.m_i32Quality == 8 && delivery.IsWeak()) return true;
+  return postal.m_i32Kind == 3 && state.m_aResults[0].m_i32Kind == 3 && street.m_i32Score <= 879999 &&
+         locality.m_i32Quality < 12;
+}
+
+void CountryProcessor::SettleRejectedOutcome(const MatchState& state) {
+  if (ResultLevel() == 2) return;
+  const ElementMatch none(m_pAllocator);
+  const ElementMatch& locality = Row0(state, kTermLocality, none);
+  const std::int32_t street = Row0(state, kTermStreet, none).m_i32Quality;
+  const bool areaExact = locality.m_i32Kind == 6 || state.m_emPostalCode.m_i32Kind == 6;
+  const bool streetMatched = street == 7 || street > 9;
+  SetResultLevel(areaExact && streetMatched ? 3 : 4);
+}
+
+void CountryProcessor::WriteStatusDigits(const MatchState& state) {
+  const std::int32_t level = ResultLevel();
+  if (m_eProcessMode == kProcessFastCompletion && level != 8) {
+    m_elementStatusCodes.ResetDigits1();
+    return;
+  }
+  if (level < 2) return;
+  auto put = [this](std::uint32_t position, std::int32_t digit) {
+    if (digit != 0 && m_elementStatusCodes.GetDigit1(position) == 0) {
+      m_elementStatusCodes.SetDigit1(position, static_cast<std::uint16_t>(digit));
+    }
+  };
+  const ElementMatch none(m_pAllocator);
+  put(0, state.m_emPostalCode.m_i32ResolutionCode);
+  put(2, Row0(state, kTermLocality, none).m_i32ResolutionCode);
+  put(4, Row0(state, kTermProvince, none).m_i32ResolutionCode);
+  put(6, Row0(state, kTermStreet, none).m_i32ResolutionCode);
+  put(8, state.m_aResults[0].m_i32StatusDigit);
+  put(10, Row0(state, kTermDeliveryService, none).m_i32ResolutionCode);
+  put(12, Row0(state, kTermBuilding, none).m_i32ResolutionCode);
+  put(14, Row0(state, kTermSubBuilding, none).m_i32ResolutionCode);
+  put(16, Row0(state, kTermOrganization, none).m_i32ResolutionCode);
+}
+
+void CountryProcessor::SettleStreetStatusDigit(const ElementMatch& street) {
+  if (m_elementStatusCodes.GetDigit1(6) != 3 || street.m_i32Kind <= 3) return;
+  if (m_eCountry == Country::kSGP && street.m_pInputTerm != nullptr && street.m_i64InputTermRow == 0 &&
+      !street.m_pInputTerm->m_usEntryText.IsEmpty()) {
+    UniString pattern(m_pAllocator);
+    m_wordContext.BuildWordPattern(pattern, street.m_usText, 0, 0);
+    if (!pattern.IsEmpty() && !SameUnits(pattern, street.m_pInputTerm->m_usEntryText)) {
+      SetResultLevel(2);
+      return;
+    }
+  }
+  m_elementStatusCodes.SetDigit1(6, 0);
+}
+
+void CountryProcessor::FinishRun() {
+  const std::uint64_t inUse = StatesInUse();
+  if (inUse == 0) return;
+  ResolveCandidateConflicts();
+  const int row = m_eProcessMode == kProcessFastCompletion ? 1 : 0;
+  const std::int32_t mode = m_eProcessMode;
+  const std::int32_t country = m_eCountry;
+  const ElementMatch none(m_pAllocator);
+  const std::int32_t maximum = MaxResultCount();
+  const std::uint64_t wanted = static_cast<std::uint64_t>(std::max(maximum, 2));
+  auto moreResults = [this](bool value) {
+    if (m_pYesNoResult != nullptr) *m_pYesNoResult = value;
+  };
+  auto moreResultsSet = [this] { return m_pYesNoResult != nullptr && *m_pYesNoResult; };
+
+  // 1-5: clean-up, country finishing, the level repair, the expansion.
+  if (m_matchStates[0].m_rows.Count() != 0) SettleStreetStatusDigit(m_matchStates[0].m_rows[0].m_aMatches[kTermStreet]);
+  if (country != Country::kFRA && country != Country::kCAN) DropOutscoredByLocality();
+  FinishRunForCountry(RankForFinish(PrepareFinish()));
+  std::int32_t lead = 0;
+  for (std::uint64_t i = 0; i < inUse; ++i) lead = std::max(lead, m_matchStates[i].m_i32Score);
+  if (m_i32BestScore == lead && (m_ui16RunOptions & 0x1) == 0) MergeDependentLocalityStates();
+  if (mode == kProcessFastCompletion || mode == kProcessInteractive) ExpandCandidateStates();
+
+  // 6-7: the live set.
+  const std::uint64_t states = StatesInUse();
+  while (m_savedReferences.Count() < states) m_savedReferences.AppendNew();
+  while (m_savedAttributes.Count() < states) m_savedAttributes.AppendNew();
+  ZBRL::BitSet live(m_pAllocator, 128, 128, 1);
+  m_ui64LiveStates = 0;
+  std::int64_t best = -1;
+  const std::uint64_t candidates = m_candidates.Count() + m_addedCandidates.Count();
+  for (std::uint64_t i = 0; i < states && i < 128; ++i) {
+    MatchState& s = m_matchStates[i];
+    if (s.m_i32Score < 0) s.m_i32Score = 0;
+    if (s.m_i32Score == 0) continue;
+    if (i < m_savedReferences.Count() && i < m_savedAttributes.Count()) {
+      AdjustCandidateState(s, m_savedReferences[i], m_savedAttributes[i]);
+    }
+    if (s.m_stCurrentCandidate >= candidates) s.m_stCurrentCandidate = 0;
+    if (s.m_i32Score < 1) continue;
+    const ElementMatch& locality = Row0(s, kTermLocality, none);
+    const ElementMatch& postal = s.m_emPostalCode;
+    if (s.m_i32Score >= 650000 && postal.m_i32Kind != 0 && postal.m_i32Score <= kLatePenaltyLimits[row][3] &&
+        (locality.m_i32Score <= 350000 ||
+         (locality.m_i32Quality == 7 && Row0(s, kTermProvince, none).m_i32Kind != 0)) &&
+        Row0(s, kTermProvince, none).m_i32Score <= kLatePenaltyLimits[row][2] &&
+        Row0(s, kTermOrganization, none).m_i32Score <= kLatePenaltyLimits[row][1] &&
+        Row0(s, kTermDeliveryService, none).m_i32Score <= kLatePenaltyLimits[row][0]) {
+      s.m_i32Score -= 80000;
+    }
+    // A delivery service the conflict step marked, whose number is present
+    // but unmatched, is held to its level.
+    if ((s.m_i32OutcomeFlags & MatchState::kDeliveryServiceInPlay) != 0 && s.m_aResults[2].m_i32Quality == 4) {
+      if (ElementMatch* delivery = s.MatchAt(0, kTermDeliveryService)) delivery->m_i32ExtendedCode = 1;
+    }
+    if (s.m_i32Mark == 3) s.m_i32Score = 400000;
+    if (country == Country::kGBR) DropBritishSubBuildingCopy(s);
+    SetBit(live, i);
+    ++m_ui64LiveStates;
+    if (best < 0) best = static_cast<std::int64_t>(i);
+  }
+
+  // 8: country adjustments.
+  if (country == Country::kHKG && states == 1 && m_matchStates[0].m_aResults[0].m_i32Kind == 3 &&
+      m_matchStates[0].m_aResults[0].m_i32Quality == 3 &&
+      Row0(m_matchStates[0], kTermBuilding, none).m_i32Quality == 13 &&
+      m_matchStates[0].m_aResults[0].m_i64Count != 0) {
+    m_matchStates[0].m_aResults[0].m_bRuleFlag = 0;
+    m_matchStates[0].m_aResults[0].m_i32Quality = 7;
+  }
+  if (country == Country::kTWN) {
+    bool dependent = false;
+    for (std::uint64_t i = 0; i < states && i < 128 && !dependent; ++i) {
+      const ElementMatch* m = m_matchStates[i].MatchAt(1, kTermLocality);
+      dependent = TestBit(live, i) && m != nullptr && m->m_i32Kind == 3;
+    }
+    if (dependent) {
+      for (std::uint64_t i = 0; i < states; ++i) {
+        if (m_matchStates[i].m_i32Score > 0) m_matchStates[i].m_i32Score = std::max(0, m_matchStates[i].m_i32Score - 50000);
+      }
+    }
+  }
+  // 9-10.
+  if (best < 0) best = 0;
+  const auto b = static_cast<std::uint64_t>(best);
+  MatchState& B = m_matchStates[b];
+  if (m_ui64LiveStates < wanted && !(maximum < 2 && IsOutcomeAllowed())) moreResults(false);
+
+  // 11: a best state with an exact level-2 sub-building number and no
+  // level-1 one may stand alone (Australia).
+  if (m_ui64LiveStates > 1 && B.m_aResults[6].m_i32Quality == 13 &&
+      B.m_aResults[5].m_i32Quality == 8 && Row0(B, kTermSubBuilding, none).m_i32Kind == 0) {
+    KeepSoleBestCandidate(b);
+  }
+  // 12-13: allotment.
+  m_ui64BestCandidate = B.m_stCurrentCandidate;
+  AllotResults(live);
+  if (m_ui64LiveStates == 1 && B.m_bWork != 0 && mode != kProcessFastCompletion && ResolveSingleCandidate(B)) {
+    B.m_bWork = 0;
+    AllotResults(live);
+  }
+
+  // 14: a dependent locality of 700,000 in India and Hong Kong.
+  if ((country == Country::kIND || country == Country::kHKG) && B.m_rows.Count() >= 2 &&
+      B.m_rows[1].m_aMatches[kTermLocality].m_i32Score == 700000) {
+    B.m_rows[1].m_aMatches[kTermLocality].m_i32Score = kPerfect;
+    if (ComputeCandidateScore(B, true, m_ui32CandidateOptions) == kPerfect) {
+      SetResultLevel(std::max(B.m_i32Mark, 0));
+      FinishWithState(b);
+      return;
+    }
+  }
+
+  // 15.
+  if (B.m_i32Score > 999996) B.m_i32Score = kPerfect;
+  if (m_ui64LiveStates > 1 && mode != kProcessFastCompletion) MarkAmbiguousElements();
+  const std::int32_t score = B.m_i32Score;
+  const std::int32_t code = B.m_i32Mark;
+  const std::int32_t streetKind = Row0(B, kTermStreet, none).m_i32Kind;
+
+  enum class Next { kSettle, kConfirm, kBuild, kRejectWithDigits, kResetAndReject, kDone };
+  Next next = Next::kSettle;
+  // 16-17: the outcome.
+  if (score < m_i32AcceptScore) {
+    if (score >= 650000) {
+      SetResultLevel(std::max(code, 2));
+    } else if (score < 400000) {
+      MatchState& saved = m_savedMatchState;
+      const ElementMatch* savedLocality = saved.MatchAt(0, kTermLocality);
+      if (saved.m_i32Score < 1 || savedLocality == nullptr || savedLocality->m_usText.IsEmpty() ||
+          country == Country::kCAN) {
+        SetResultLevel(std::max(code, 4));
+      } else {
+        bool retry = false;
+        ElementMatch& savedStreet = saved.m_rows[0].m_aMatches[kTermStreet];
+        if (savedStreet.m_i32Kind != 0 && savedStreet.m_i32Quality < 6) {
+          savedStreet.m_i32Kind = 3;
+          savedStreet.m_i32Quality = 3;
+          retry = true;
+        }
+        for (std::int64_t kind : {std::int64_t{kTermDeliveryService}, std::int64_t{kTermBuilding},
+                                  std::int64_t{kTermSubBuilding}, std::int64_t{kTermOrganization}}) {
+          ElementMatch& m = saved.m_rows[0].m_aMatches[kind];
+          if (m.m_i32Kind != 0 && m.m_i32Quality < 6) {
+            m.m_i32Kind = 2;
+            m.m_i32Quality = 4;
+          }
+        }
+        if (retry) {
+          // The earlier pass keeps no context of its own: B's stays.
+          B.Assign(saved);
+          SetResultLevel(saved.m_i32Mark);
+          B.m_stWork = 1;
+        } else {
+          next = Next::kRejectWithDigits;
+        }
+      }
+    } else if (code > 2) {
+      SetResultLevel(code);
+      if (streetKind != 3 && mode != kProcessCertified) next = Next::kResetAndReject;
+    } else {
+      SetResultLevel(3);
+      next = streetKind == 3 || mode == kProcessCertified ? Next::kConfirm : Next::kResetAndReject;
+    }
+  } else if (B.m_bWork != 0) {
+    SetResultLevel(std::max(code, 2));
+    MarkAlternativeResults(B);
+  } else if (m_ui64LiveStates < 2 && B.m_stWork < 2) {
+    CandidateReference& context = m_savedReferences[b];
+    CandidateAttributes& extra = m_savedAttributes[b];
+    if (ResultLevel() > 1 || (maximum == 1 && moreResultsSet())) {
+      SetResultLevel(std::max(code, 2));
+    } else if (ConfirmQualityCodes(B, context, extra, 1)) {
+      SetResultLevel(std::max(code, 2));
+    } else if (score == kPerfect) {
+      SetResultLevel(std::max(code, 0));
+    } else if (B.m_aResults[0].m_i32Score >= kPerfect || !HasCleanResultScores(B)) {
+      SetResultLevel(std::max(code, 1));
+    } else if (code >= 0) {
+      SetResultLevel(code);
+      if (B.m_aResults[5].m_i32Quality != 9) B.m_i32Score = kPerfect;
+    } else {
+      SetResultLevel(0);
+      if (B.m_aResults[5].m_i32Quality != 9) {
+        B.m_i32Score = kPerfect;
+      } else {
+        next = Next::kBuild;
+      }
+    }
+  } else if (code > 1) {
+    SetResultLevel(code);
+  } else {
+    SetResultLevel(2);
+    next = Next::kConfirm;
+  }
+
+  // 18: settle.
+  if (next == Next::kSettle) {
+    const std::int32_t level = ResultLevel();
+    if (level == 4) {
+      SettleRejectedOutcome(B);
+      next = Next::kDone;
+    } else {
+      next = level == 2 || level == 3 ? Next::kConfirm : Next::kBuild;
+    }
+  }
+  // 20: confirm.
+  bool finalStep = false;
+  if (next == Next::kConfirm) {
+    bool countryCheck = false;
+    if (ResultLevel() == 2) {
+      countryCheck = NeedsConfirmation(B) || AcceptWeakBest();
+      finalStep = !countryCheck;
+    } else {
+      const ElementMatch& locality = Row0(B, kTermLocality, none);
+      if (B.m_emPostalCode.m_i32Score <= kConfirmPostalLimit[row] && locality.m_i32Score < 860000 &&
+          !ConfirmCandidate(B, 0)) {
+        SetResultLevel(4);
+        SettleRejectedOutcome(B);
+        next = Next::kDone;
+      } else {
+        countryCheck = true;
+      }
+    }
+    if (countryCheck) {
+      const bool japanese =
+          country == Country::kJPN &&
+          (m_ui64LiveStates > 1 || B.m_emPostalCode.m_i32Kind == 3 ||
+           Row0(B, kTermLocality, none).m_i32Kind == 3 || Row0(B, kTermProvince, none).m_i32Kind == 3);
+      if (japanese) {
+        SetResultLevel(4);
+        SettleRejectedOutcome(B);
+        next = Next::kDone;
+      } else if (streetKind != 3 && mode != kProcessCertified) {
+        next = Next::kRejectWithDigits;
+      } else {
+        SetResultLevel(std::max(code, 3));
+        finalStep = true;
+      }
+    }
+  }
+  if (next == Next::kConfirm && finalStep) {
+    ConfirmOrganizationMatch(B);
+    if (m_ui64LiveStates >= 1 && mode >= kProcessFastCompletion) {
+      // Each turn builds the best state left and takes it out of the set.
+      while (live.Any() && FindBestPendingMatchState(live) >= 0) EmitNextBestResults(live);
+    } else {
+      FinishWithState(b);
+    }
+    return;
+  }
+  switch (next) {
+    case Next::kBuild:
+      if (!IsExactEnough(B)) SetResultLevel(std::max(code, 2));
+      FinishWithState(b);
+      return;
+    case Next::kRejectWithDigits:
+      WriteStatusDigits(B);
+      ResetAllCandidateStates();
+      SetResultLevel(4);
+      return;
+    case Next::kResetAndReject:
+      ResetAllCandidateStates();
+      SetResultLevel(4);
+      SettleRejectedOutcome(B);
+      return;
+    default:
+      return;
+  }
+}
+
+void CountryProcessor::FinishWithState(std::uint64_t b) {
+  if (b >= m_matchStates.Count() || b >= m_savedReferences.Count() || b >= m_savedAttributes.Count()) return;
+  const std::uint64_t before = m_results.Count();
+  BuildResultsForMatchState(m_matchStates[b], m_savedReferences[b], m_savedAttributes[b]);
+  for (std::uint64_t r = before; r < m_results.Count() && r < 128; ++r) m_aResultSource[r] = b;
+}
+
+}  // namespace QV

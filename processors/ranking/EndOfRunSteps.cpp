@@ -1,0 +1,211 @@
+// Sub-steps of the end of a run over the saved candidate states: dropping
+// states a clear locality leader outscores, merging states that differ only
+// in their dependent locality (the level repair), marking results that
+// hold alternatives, and the clean-score test of the best state.
+
+#include "processors/base/CountryProcessor.h"
+
+#include <algorithm>
+
+#include "processors/results/StringProbes.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+ElementMatch& Slot(MatchState& s, std::uint64_t row, std::int64_t kind) {
+  return s.m_rows[row].m_aMatches[kind];
+}
+
+}  // namespace
+
+void CountryProcessor::DropOutscoredByLocality() {
+  const std::uint64_t inUse = std::min<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count());
+  if (inUse == 0) return;
+  if (m_matchStates[0].m_i32Score < 0) m_matchStates[0].m_i32Score = 0;
+  if (inUse == 1) return;
+  // A state without rows has an empty locality and street match.
+  const ElementMatch none(m_pAllocator);
+  auto slot = [&](std::uint64_t i, std::int64_t kind) -> const ElementMatch& {
+    return m_matchStates[i].m_rows.Count() != 0 ? Slot(m_matchStates[i], 0, kind) : none;
+  };
+  std::uint64_t leader = 0;
+  for (std::uint64_t i = 1; i < inUse; ++i) {
+    const ElementMatch& lead = slot(leader, kTermLocality);
+    if (m_matchStates[i].m_rows.Count() == 0) continue;
+    ElementMatch& locality = Slot(m_matchStates[i], 0, kTermLocality);
+    if (locality.m_i32Score == kExactScore && lead.m_i32Quality == 13) break;
+    if (locality.m_i32Score < 0) {
+      locality.m_i32Score = 0;
+      if (lead.m_i32Score >= 0) continue;
+    }
+    if (locality.m_i32Score > lead.m_i32Score && locality.m_i32Quality >= lead.m_i32Quality) {
+      leader = i;
+    }
+  }
+  const ElementMatch& lead = slot(leader, kTermLocality);
+  if (lead.m_i32Score <= 900000) return;
+  std::uint64_t same = 0;
+  for (std::uint64_t i = 0; i < inUse; ++i) {
+    const ElementMatch& l = slot(i, kTermLocality);
+    if (l.m_i32Score == lead.m_i32Score && l.m_i32Quality == lead.m_i32Quality) ++same;
+  }
+  if (same != 1) return;
+  const std::int32_t leadStreet = slot(leader, kTermStreet).m_i32Score;
+  const bool leadPostalExact = m_matchStates[leader].m_emPostalCode.m_i32Quality == 13;
+  for (std::uint64_t i = 0; i < inUse; ++i) {
+    if (i == leader) continue;
+    MatchState& s = m_matchStates[i];
+    if (leadStreet >= slot(i, kTermStreet).m_i32Score &&
+        (s.m_emPostalCode.m_i32Quality != 13 || leadPostalExact)) {
+      s.m_i32Score = 0;
+    }
+  }
+}
+
+void CountryProcessor::MergeDependentLocalityStates() {
+  const std::uint64_t inUse = std::min<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count());
+  std::int64_t keeper = -1;
+  bool difference = false;
+  for (std::uint64_t i = 0; i < inUse; ++i) {
+    MatchState& s = m_matchStates[i];
+    if (s.m_i32Score == 0) continue;
+    if (s.m_aResults[0].m_i32Quality == 7 || s.m_aResults[0].m_i32Quality == 8) return;
+    if (s.m_rows.Count() == 0) return;
+    if (keeper < 0) {
+      keeper = static_cast<std::int64_t>(i);
+      continue;
+    }
+    MatchState& k = m_matchStates[static_cast<std::uint64_t>(keeper)];
+    const std::uint64_t ki = static_cast<std::uint64_t>(keeper);
+    if (ki >= m_savedReferences.Count() || i >= m_savedReferences.Count() ||
+        m_savedReferences[ki].m_i32LookupId != m_savedReferences[i].m_i32LookupId ||
+        k.m_emPostalCode.m_i32Index != s.m_emPostalCode.m_i32Index ||
+        !SameUnits(Slot(k, 0, kTermLocality).m_usText, Slot(s, 0, kTermLocality).m_usText) ||
+        !SameUnits(Slot(k, 0, kTermProvince).m_usText, Slot(s, 0, kTermProvince).m_usText)) {
+      return;
+    }
+    const std::uint64_t keeperRows = k.m_rows.Count();
+    const std::uint64_t rows = s.m_rows.Count();
+    if (keeperRows == 1 && rows > 1 && Slot(s, 1, kTermLocality).m_i32Quality >= 7) difference = true;
+    if (keeperRows > 1 &&
+        (rows == 1 || !SameUnits(Slot(k, 1, kTermLocality).m_usText, Slot(s, 1, kTermLocality).m_usText))) {
+      difference = true;
+    }
+  }
+  if (!difference) return;
+  MatchState& k = m_matchStates[static_cast<std::uint64_t>(keeper)];
+  if (k.m_rows.Count() == 1) k.m_rows.AppendNew();
+  for (std::uint64_t row = 1; row < k.m_rows.Count(); ++row) {
+    ElementMatch& locality = Slot(k, row, kTermLocality);
+    locality.Reset(false);
+    locality.m_bStrong = 1;
+    locality.m_i32ExtendedCode = 1;
+  }
+  for (std::uint64_t i = static_cast<std::uint64_t>(keeper) + 1; i < inUse; ++i) {
+    if (m_matchStates[i].m_i32Score > 0) m_matchStates[i].Reset();
+  }
+}
+
+// The element of the ambiguity walk: 0-5 row 0's slots, 6 the dependent
+// locality (row 1, slot 5), 7 the postal code; null when the row is absent.
+static ElementMatch* AmbiguityElement(MatchState& s, int e) {
+  if (e == 7) return &s.m_emPostalCode;
+  const std::uint64_t row = e == 6 ? 1 : 0;
+  if (row >= s.m_rows.Count()) return nullptr;
+  return &s.m_rows[row].m_aMatches[e == 6 ? kTermLocality : e];
+}
+
+void CountryProcessor::MarkAmbiguousElements() {
+  const std::uint64_t inUse = std::min<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count());
+  auto live = [this](std::uint64_t i) { return m_matchStates[i].m_i32Score > 0; };
+  // 1. Exact localities written differently.
+  std::int64_t first = -1;
+  UniString firstText(m_pAllocator);
+  UniString text(m_pAllocator);
+  for (std::uint64_t i = 0; i < inUse; ++i) {
+    MatchState& s = m_matchStates[i];
+    if (!live(i) || s.m_rows.Count() == 0) continue;
+    ElementMatch& locality = Slot(s, 0, kTermLocality);
+    if (locality.m_i32Quality != 13 || HasCharacterAboveLatin1(locality.m_usText)) continue;
+    text.AssignOrClear(locality.m_usText);
+    text.ApplyConversionPass(18, m_eCountry);
+    if (first < 0) {
+      first = static_cast<std::int64_t>(i);
+      firstText.AssignOrClear(text);
+    } else if (!SameUnits(firstText, text)) {
+      m_elementStatusCodes.SetDigit1(2, 4);
+      Slot(m_matchStates[static_cast<std::uint64_t>(first)], 0, kTermLocality).m_i32ResolutionCode = 4;
+      locality.m_i32ResolutionCode = 4;
+      break;
+    }
+  }
+  // 2. Elements whose texts differ between the live states.
+  for (int e = 0; e < 8; ++e) {
+    const ElementMatch* reference = nullptr;
+    bool ambiguous = false;
+    for (std::uint64_t i = 0; i < inUse && !ambiguous; ++i) {
+      if (!live(i)) continue;
+      MatchState& s = m_matchStates[i];
+      const ElementMatch* m = AmbiguityElement(s, e);
+      if (m == nullptr) continue;
+      if (m->m_i32Quality == 13) break;
+      if (e < 6 && s.m_rows.Count() >= 2 && s.m_rows[1].m_aMatches[e].m_i32Quality == 13) break;
+      if (reference == nullptr && m->m_i32Quality > 6 && !m->m_usText.IsEmpty()) {
+        reference = m;
+        continue;
+      }
+      if (m->m_usText.IsEmpty()) continue;
+      ambiguous = reference != nullptr ? !SameUnits(m->m_usText, reference->m_usText)
+                                       : m->m_i32Quality < 7;
+    }
+    if (!ambiguous) continue;
+    // 3. Every state in use gets its digit where it has none yet.
+    for (std::uint64_t i = 0; i < inUse; ++i) {
+      MatchState& s = m_matchStates[i];
+      ElementMatch* m = AmbiguityElement(s, e);
+      if (m == nullptr || m->m_i32ResolutionCode != 0) continue;
+      if (m->m_i32Kind == 0) {
+        const bool row0Allowed =
+            e >= 6 || s.m_rows.Count() < 2 || s.m_rows[1].m_aMatches[e].m_i32Kind == 0;
+        const bool dependentAllowed = e != 6 || !m->m_usText.IsEmpty();
+        if (row0Allowed && dependentAllowed) m->m_i32ResolutionCode = 2;
+      } else if (e != 7 || m_currentElementMatch.m_i32Index == -1) {
+        m->m_i32ResolutionCode = 5;
+      }
+    }
+  }
+}
+
+bool CountryProcessor::MarkAlternativeResults(MatchState& state) {
+  const int count = m_eCountry == Country::kAUS ? 4 : kNumberSlots;
+  bool marked = false;
+  const bool exactBuilding =
+      state.m_rows.Count() != 0 && Slot(state, 0, kTermBuilding).m_i32Quality == 13;
+  for (int r = 0; r < count; ++r) {
+    ElementResult& result = state.m_aResults[r];
+    if (result.m_i32Quality != 3 && result.m_i32Kind != 3) continue;
+    if (r == 0 && result.m_i32Kind == 3 && exactBuilding && result.m_i32Quality == 7 &&
+        ((m_eCountry == Country::kCZE && IsAllAsciiDigits(Slot(state, 0, kTermBuilding).m_usText)) ||
+         m_eCountry == Country::kHKG)) {
+      continue;
+    }
+    result.m_i32StatusDigit = 3;
+    marked = true;
+  }
+  return marked;
+}
+
+bool CountryProcessor::HasCleanResultScores(MatchState& state) {
+  if (!IsLocalityChainExact(state) || !IsCandidateComplete(state, true) || GetLevelValue() > 1) {
+    return false;
+  }
+  for (const ElementResult& result : state.m_aResults) {
+    if (result.m_i32Score == 200000 || result.m_i32Score == 250000 || result.m_i32Score == 500000) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace QV

@@ -1,0 +1,152 @@
+// Matching the reference entries of one candidate-set group: a first pass
+// over the entries of the group's ids (the preferred entries first), and,
+// when no convincing candidate came out of it, a wider second pass over
+// all their entries, at most once per group. The work is bounded by 100
+// distinct ids, a share of 100 entries spread over the ids in turns, the
+// wanted number of results and the search's work limit.
+
+#include "processors/base/CountryProcessor.h"
+
+#include "processors/search/CandidateSetShares.h"
+#include "processors/terms/TermTextRoles.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+// The most distinct ids of a group that are matched.
+constexpr std::uint64_t kMaxGroupIds = 100;
+// Past this many entries of an id a full result list may end the pass.
+constexpr std::uint64_t kLongEntryList = 100;
+
+}  // namespace
+
+void CountryProcessor::MatchCandidateSet(WordHit& group) {
+  if (group.collected.Count() != 1) {
+    MatchCandidateSetIds(group, true);
+    return;
+  }
+  const InputTermRow& postal = m_inputTermRows[kLookupTermRow];
+  if (m_eCountry == Country::kCAN && postal.Count() != 0 &&
+      TermText(postal[0]).GetCharLength() <= 5) {
+    MatchCandidateSetCanadian(group);
+  } else {
+    MatchCandidateSetIds(group, false);
+  }
+  // A convincing candidate ends the matching, except the Japanese one
+  // whose postal code is only a guess of the postal step.
+  if (HasConvincingCandidate(0)) return;
+  MatchCandidateSetIds(group, true);
+}
+
+void CountryProcessor::MatchCandidateSetCanadian(WordHit& group) {
+  MatchCandidateSetIds(group, false);
+}
+
+void CountryProcessor::CollectGroupEntries(const WordHit& group, std::uint32_t id, bool all,
+                                           U32List& entries, U32List& partners) {
+  if (all) {
+    m_candidateSets.CollectLinkedIdsFor(group, entries, id);
+    partners.ReleaseStorage();
+    return;
+  }
+  // The store gives each pair as (record index, lookup id).
+  const bool preferred = m_candidateSets.FilterIds().Count() != 0;
+  m_candidateSets.CollectLinkedPairs(group, partners, entries, id, preferred);
+  if (preferred && entries.Count() == 0) {
+    m_candidateSets.CollectLinkedPairs(group, partners, entries, id, false);
+  }
+}
+
+void CountryProcessor::MatchCandidateSetIds(WordHit& group, bool secondPass) {
+  if (secondPass) {
+    if (group.secondPassDone != 0) return;
+    group.secondPassDone = 1;
+  }
+  ResetCandidateMatches(true);
+  const bool all = secondPass || m_i32OutcomeOptionValue == 2;
+  const std::uint64_t wanted = static_cast<std::uint64_t>(m_i32MaxResults > 2 ? m_i32MaxResults : 2);
+  const auto setMore = [this](bool on) {
+    if (m_pYesNoResult != nullptr) *m_pYesNoResult = on;
+  };
+  const auto more = [this] { return m_pYesNoResult != nullptr && *m_pYesNoResult; };
+
+  U32List unique(m_pAllocator, 1);
+  U32List entries(m_pAllocator, 1);
+  U32List partners(m_pAllocator, 1);
+  std::vector<std::uint64_t> counts;
+  for (std::uint64_t i = 0; i < group.ids.Count(); ++i) {
+    if (unique.Count() >= wanted) setMore(true);
+    if (unique.Count() >= kMaxGroupIds) break;
+    const std::uint32_t id = group.Id(i);
+    if (FindU32(unique, id) >= 0) continue;
+    AppendU32(unique, id);
+    CollectGroupEntries(group, id, all, entries, partners);
+    counts.push_back(entries.Count());
+    if (entries.Count() >= wanted && IsOutcomeAllowed()) {
+      setMore(true);
+      if (!secondPass) m_bFirstPassLimit = 1;
+    }
+  }
+  const EntryShares shares = ShareEntries(counts, wanted);
+  if (shares.moreResults) setMore(true);
+
+  const std::uint64_t workLimit = kSearchLimitTable[0][m_ui64EffortRow < 6 ? m_ui64EffortRow : 5];
+  bool stopped = false;
+  for (std::uint64_t k = 0; k < unique.Count() && !stopped; ++k) {
+    const std::uint32_t id = unique.Items()[k];
+    std::uint64_t budget = shares.budgets[k];
+    MatchElementAgainstReference(id);
+    entries.Clear();
+    partners.Clear();
+    if (all) {
+      CollectGroupEntries(group, id, true, entries, partners);
+      const auto referenced = [this] { return m_currentElementMatch.m_i32Index != -1; };
+      if (entries.Count() == 0 || (!referenced() && budget == 0)) continue;
+      for (std::uint64_t m = 0; m < entries.Count() && (referenced() || m < budget); ++m) {
+        MatchSearchTerms(entries.Items()[m], false);
+        DropConflictingElementMatches();
+      }
+      continue;
+    }
+    ProcessorSnapshot snapshot(m_pAllocator);
+    SaveSnapshot(snapshot);
+    CollectGroupEntries(group, id, false, entries, partners);
+    m_matchState.m_bTail2 = entries.Count() == 1 ? 1 : 0;
+    if (m_matchStates.Count() < static_cast<std::uint64_t>(MaxResultCount() > 0 ? MaxResultCount() : 0)) {
+      setMore(false);
+    }
+    const std::uint64_t n = entries.Count() < partners.Count() ? entries.Count() : partners.Count();
+    for (std::uint64_t m = 0; m < n; ++m) {
+      if ((m_ui32TermSummary & 0x20) != 0 && m >= budget && (m > kLongEntryList || more()) &&
+          (m_currentElementMatch.m_i32Index == -1 || (m_ui32TermSummary & 0x611f) == 0)) {
+        break;
+      }
+      const std::uint32_t lookupId = entries.Items()[m];
+      const std::uint32_t recordIndex = partners.Items()[m];
+      SetCurrentPair(lookupId, recordIndex);
+      if (m_eCountry == Country::kGBR) m_pGroupStore->AddIfAbsent(lookupId, recordIndex, false);
+      if (!IsMatchAcceptable()) {
+        ++budget;
+        continue;
+      }
+      TakeReferenceTextForPair(lookupId, recordIndex);
+      FetchReferenceRecord(snapshot);
+      if (more() && m > kLongEntryList && m_stSavedStatesInUse == kMaxRankedCandidates &&
+          m_i32BestScore == 1000000) {
+        stopped = true;
+        break;
+      }
+      const std::uint64_t h = m_ui32SearchEffort;
+      if ((m_bWorkLimitReached != 0 && h > workLimit / 5) || h > workLimit) {
+        if (h > workLimit) m_bWorkLimitReached = 1;
+        stopped = true;
+        break;
+      }
+    }
+    if (!stopped) RestoreSnapshot(snapshot);
+  }
+  ResetCandidateMatches(true);
+}
+
+}  // namespace QV

@@ -1,0 +1,119 @@
+// Candidates built straight from the sets for an input of areas only: the
+// place-only gate, the answer to the search, the read of each entry and the
+// end of the sorting at the 100th exact entry.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "tests/processors/terms/TermMatchingTestSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::TermProbe;
+
+class LocalityProbe : public TermProbe {
+ public:
+  using TermProbe::TermProbe;
+  using CountryProcessor::BuildLocalityCandidates;
+  using CountryProcessor::m_bResultsCut;
+  using CountryProcessor::m_stSavedStatesInUse;
+  using CountryProcessor::m_fixedScopeSetA;
+  using CountryProcessor::m_ui32TermSummary;
+};
+
+// A side set of the level-1 locality keys with entries `ids`, made by the
+// candidates `bits`.
+WordHit& SideSet(LocalityProbe& p, const std::vector<std::uint32_t>& ids, bool bits = true) {
+  WordHit& set = p.m_candidateSets.FirstWordHits().AppendNew();
+  if (bits) SetBit(set.info.candidates, 0);
+  for (const std::uint32_t id : ids) {
+    set.ids.Append(StoredIdOf(id));
+    set.subIds.Append(StoredIdOf(9));
+  }
+  return set;
+}
+
+// Entry 3 names another town; the others name BERLIN exactly.
+class LocalityCandidatesTest : public CountryProcessorFixture {
+ protected:
+  void SetUp() override {
+    Testing::ReferenceDataWriter writer;
+    writer.settings.textCharset = 1;
+    for (std::uint32_t id = 1; id <= 150; ++id) {
+      writer.AddLookupString(0, id == 3 ? "_POTSDAM_\xA4" "L10111" : "_BERLIN_\xA4" "L10111");
+    }
+    UseDatabase(writer, "DEU5BI.MD");
+  }
+  LocalityProbe& Probe(std::uint32_t summary = 0x40) {
+    probe = std::make_unique<LocalityProbe>(Arguments(Country::kDEU, kProcessBatch));
+    probe->AddInput(kTermLocality, "BERLIN", 1, {0});
+    probe->m_ui32TermSummary = summary;
+    return *probe;
+  }
+  std::unique_ptr<LocalityProbe> probe;
+};
+
+// Only a set made by candidates of an input without street-side terms gives
+// candidates; the others are not even read. The answer tells whether the
+// search needs nothing more.
+TEST_F(LocalityCandidatesTest, OnlyPlaceOnlyInputsBuildFromTheSets) {
+  struct Case {
+    std::uint32_t summary;
+    bool bits;
+    bool reads;
+    bool done;
+  };
+  for (const Case& c : {Case{0x40, true, true, true}, Case{0x40, false, false, true},
+                        Case{0x41, true, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.summary << " " << c.bits);
+    LocalityProbe& p = Probe(c.summary);
+    SideSet(p, {1, 2}, c.bits);
+    EXPECT_EQ(p.BuildLocalityCandidates(), c.done);
+    EXPECT_EQ(p.m_ui32SearchEffort != 0, c.reads);
+    EXPECT_EQ(p.m_stSavedStatesInUse != 0, c.reads);
+  }
+}
+
+// Without a set for the input's locality level the answer is whether some
+// set holds entries directly.
+TEST_F(LocalityCandidatesTest, WithoutASetOfTheLevelTheDirectSetsDecide) {
+  for (const bool direct : {false, true}) {
+    LocalityProbe& p = Probe(0x200);
+    if (direct) p.m_fixedScopeSetA.AppendEntry(1, 9);
+    EXPECT_EQ(p.BuildLocalityCandidates(), direct);
+    EXPECT_EQ(p.m_ui32SearchEffort, 0u);
+  }
+}
+
+// Entries 3, 2, 1: each is matched once to be sorted, and the two exact
+// ones once more to become candidates; nothing is cut.
+TEST_F(LocalityCandidatesTest, ExactEntriesBecomeCandidates) {
+  LocalityProbe& p = Probe();
+  SideSet(p, {3, 2, 1});
+  p.BuildLocalityCandidates();
+  EXPECT_EQ(p.m_ui32SearchEffort, 4u * (3 + 2));
+  EXPECT_GE(p.m_stSavedStatesInUse, 1u);
+  EXPECT_EQ(p.m_bResultsCut, 0);
+}
+
+// The 100th exact entry ends the sorting: of 150 entries (one of them not
+// exact) 101 are read, the 100 exact ones built, and the results marked
+// cut.
+TEST_F(LocalityCandidatesTest, TheHundredthExactEntryEndsTheSorting) {
+  LocalityProbe& p = Probe();
+  std::vector<std::uint32_t> ids;
+  for (std::uint32_t id = 1; id <= 150; ++id) ids.push_back(id);
+  SideSet(p, ids);
+  p.BuildLocalityCandidates();
+  EXPECT_EQ(p.m_ui32SearchEffort, 4u * (101 + 100));
+  EXPECT_EQ(p.m_bResultsCut, 1);
+  EXPECT_EQ(p.StatusCodes().GetDigit1(2), 12);
+}
+
+}  // namespace
+}  // namespace QV

@@ -1,0 +1,437 @@
+// FASTCOMPLETION: the completion ranking of a candidate, the weak-state
+// test and the selection of the ranked states that become results.
+
+#include <gtest/gtest.h>
+
+#include "tests/processors/base/CountryProcessorFixture.h"
+#include "processors/results/ResultSettingCodes.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CountryProcessorFixture;
+
+class CompletionProbe : public CountryProcessor {
+ public:
+  using CountryProcessor::CountryProcessor;
+  using CountryProcessor::ComputeCandidateScore;
+  using CountryProcessor::HasStrongPlaceTerm;
+  using CountryProcessor::IsMatchStateIncomplete;
+  using CountryProcessor::IsWeakMatchState;
+  using CountryProcessor::m_bResultsCut;
+  using CountryProcessor::m_bSkipImproveCheck;
+  using CountryProcessor::m_tlPostalKeys;
+  using CountryProcessor::m_i32BestScore;
+  using CountryProcessor::m_matchState;
+  using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_results;
+  using CountryProcessor::m_ui16OutcomeOptions;
+  using CountryProcessor::m_inputTermRows;
+  using CountryProcessor::m_tlCompletionPrefixes;
+  using CountryProcessor::m_ui16SearchKinds;
+  using CountryProcessor::CollectCompletionPrefixes;
+  using CountryProcessor::m_stSavedStatesInUse;
+  using CountryProcessor::m_ui32TermSummary;
+  using CountryProcessor::m_ui64BestCandidate;
+  using CountryProcessor::RankCompletionCandidate;
+  using CountryProcessor::ResultLevel;
+  using CountryProcessor::SelectResultMatchStates;
+  using CountryProcessor::StoreCurrentCandidate;
+
+  // Every element counts towards the total.
+  std::uint16_t GetCheckedElements() const override { return 0xFFFF; }
+
+  static void Set(ElementMatch& m, std::int32_t kind, std::int32_t quality, std::int32_t score) {
+    m.m_i32Kind = kind;
+    m.m_i32Quality = quality;
+    m.m_i32Score = score;
+  }
+  ElementMatch& Level1(int slot) { return *m_matchState.MatchAt(0, slot); }
+  // An input term of `row` that holds `candidate`.
+  void AddTerm(std::int64_t row, std::uint64_t candidate = 0) {
+    SetBit(m_inputTermRows[row].AppendNew().m_bsCandidates, candidate);
+  }
+
+  // Saves the current state as ranked state `slot` with total `total` for
+  // candidate `candidate`, its street entry told apart by the slot.
+  void Rank(std::uint64_t slot, std::int32_t total, std::uint64_t candidate = 0) {
+    m_matchState.m_i32Score = total;
+    m_matchState.m_stCurrentCandidate = candidate;
+    Level1(kTermStreet).m_i32Index = static_cast<std::int32_t>(100 + slot);
+    StoreCurrentCandidate(slot, false);
+    if (m_stSavedStatesInUse < slot + 1) m_stSavedStatesInUse = slot + 1;
+  }
+  // A state that counts as strong: exact street, postal code and locality.
+  void MakeStrong() {
+    m_matchState.Reset();
+    Set(Level1(kTermStreet), 4, 13, 1000000);
+    Set(Level1(kTermLocality), 4, 13, 1000000);
+    Set(m_matchState.m_emPostalCode, 4, 13, 1000000);
+    m_matchState.m_i32Score = 900000;
+  }
+  // A weak state (a locality of kind 3 without a postal code) whose street
+  // is exact.
+  void MakeWeak() {
+    MakeStrong();
+    Set(Level1(kTermLocality), 3, 7, 800000);
+    Set(m_matchState.m_emPostalCode, 0, 8, 0);
+  }
+};
+
+class FastCompletionTest : public CountryProcessorFixture {
+ protected:
+  CompletionProbe& Make(int candidates = 1) {
+    AddParseCandidates(candidates);
+    probe = std::make_unique<CompletionProbe>(Arguments(Country::kDEU, kProcessFastCompletion));
+    probe->m_matchState.Reset();
+    return *probe;
+  }
+  std::unique_ptr<CompletionProbe> probe;
+};
+
+// The step ends before scoring (the total stays as it was) for a weak
+// postal code unless another element is present and scores above 600,000.
+TEST_F(FastCompletionTest, WeakPostalCodeNeedsAStrongElement) {
+  struct Case {
+    std::int32_t postalQuality, postalScore, streetQuality, streetScore;
+    bool scored;
+  } cases[] = {
+      {7, 550000, 8, 0, false},       // at the limit, nothing else
+      {7, 550000, 8, 900000, false},  // a street score without a present street
+      {7, 550000, 7, 600000, false},  // not above 600,000
+      {7, 550000, 7, 600001, true},
+      {9, 550001, 8, 0, true},        // above the limit
+      {8, 900000, 8, 0, false},       // not matched
+  };
+  for (const Case& c : cases) {
+    CompletionProbe& p = Make();
+    CompletionProbe::Set(p.m_matchState.m_emPostalCode, 4, c.postalQuality, c.postalScore);
+    CompletionProbe::Set(p.Level1(kTermStreet), 4, c.streetQuality, c.streetScore);
+    p.m_matchState.m_i32Score = -1;
+    p.RankCompletionCandidate();
+    EXPECT_EQ(p.m_matchState.m_i32Score != -1, c.scored)
+        << c.postalQuality << " " << c.postalScore << " " << c.streetScore;
+  }
+}
+
+// A house number of 250,000 beside an exact street is scored as 500,000
+// and keeps its own score; an unmatched locality is read as 900,000.
+TEST_F(FastCompletionTest, CompletionReadingsOfNumberAndLocality) {
+  CompletionProbe& p = Make();
+  CompletionProbe::Set(p.m_matchState.m_emPostalCode, 4, 13, 1000000);
+  CompletionProbe::Set(p.Level1(kTermStreet), 4, 13, 1000000);
+  CompletionProbe::Set(p.Level1(kTermLocality), 0, 8, 0);
+  p.m_matchState.m_aResults[0].m_i32Score = 250000;
+  p.RankCompletionCandidate();
+  EXPECT_EQ(p.m_matchState.m_aResults[0].m_i32Score, 250000);
+  EXPECT_EQ(p.Level1(kTermLocality).m_i32Score, 900000);
+}
+
+// An incomplete state whose outcome the input does not allow loses
+// 150,000, unless its candidate was read on its place alone.
+TEST_F(FastCompletionTest, IncompleteStateLosesUnlessPlaceOnly) {
+  std::int32_t totals[2] = {};
+  for (const bool streetTerm : {false, true}) {
+    CompletionProbe& p = Make();
+    p.m_ui32TermSummary = 0x6C;      // street, house number, locality
+    p.m_ui16OutcomeOptions = 0x400;  // the street outcome is not allowed
+    if (streetTerm) p.AddTerm(kTermStreet);
+    p.MakeStrong();
+    p.m_matchState.m_aResults[0].m_i32Quality = 8;  // the number not matched
+    p.m_matchState.m_aResults[0].m_i32Score = 900000;
+    ASSERT_NE(p.IsMatchStateIncomplete(p.m_matchState), 0);
+    p.RankCompletionCandidate();
+    totals[streetTerm ? 1 : 0] = p.m_matchState.m_i32Score;
+  }
+  EXPECT_GE(totals[1], 250000);
+  EXPECT_EQ(totals[0] - totals[1], 150000);
+}
+
+TEST_F(FastCompletionTest, WeakStates) {
+  CompletionProbe& p = Make();
+  auto weak = [&p] { return p.IsWeakMatchState(p.m_matchState); };
+  // A street of quality 7 that scored nothing, nothing else strong.
+  p.MakeStrong();
+  CompletionProbe::Set(p.Level1(kTermStreet), 4, 7, 0);
+  EXPECT_TRUE(weak());
+  CompletionProbe::Set(p.Level1(kTermBuilding), 4, 7, 800000);
+  EXPECT_FALSE(weak());  // a strong building
+  // A locality of kind 3: weak with an unmatched postal code, or one of
+  // quality 7 below 690,000.
+  p.MakeStrong();
+  CompletionProbe::Set(p.Level1(kTermLocality), 3, 7, 900000);
+  CompletionProbe::Set(p.m_matchState.m_emPostalCode, 4, 7, 689999);
+  EXPECT_TRUE(weak());
+  p.m_matchState.m_emPostalCode.m_i32Score = 690000;
+  EXPECT_FALSE(weak());
+  // Otherwise by the total.
+  p.MakeStrong();
+  p.m_matchState.m_i32Score = 400000;
+  EXPECT_TRUE(weak());
+  p.m_matchState.m_i32Score = 400001;
+  EXPECT_FALSE(weak());
+  // A typed street left without any match beside an exact place is weak
+  // however high the total; without a typed street the total decides.
+  p.MakeStrong();
+  p.m_matchState.m_i32Score = 1000000;
+  CompletionProbe::Set(p.Level1(kTermStreet), 0, 0, 0);
+  p.m_ui32TermSummary = 0x64;
+  EXPECT_TRUE(weak());
+  p.m_ui32TermSummary = 0x60;
+  EXPECT_FALSE(weak());
+}
+
+// The gap code: the summary bits of the level-1 street side that the state
+// left unmatched (an element without a match, or one of quality 8; a house
+// number of quality 8).
+TEST_F(FastCompletionTest, GapCodeOfAnIncompleteState) {
+  CompletionProbe& p = Make();
+  struct Case {
+    std::uint32_t summary;
+    std::int32_t streetKind, streetQuality, numberQuality;
+    std::int32_t gap;
+  };
+  const Case cases[] = {
+      {0x64, 4, 13, 0, 0},       // the typed street matched
+      {0x64, 0, 0, 0, 0x4},      // matched on the place alone
+      {0x64, 4, 8, 0, 0x4},      // street text present, not matched
+      {0x60, 0, 0, 0, 0},        // no street typed
+      {0x6C, 4, 13, 13, 0},      // street and house number matched
+      {0x6C, 4, 13, 8, 0x8},     // the house number not matched
+      {0x7D, 0, 0, 8, 0x1D},     // organisation, street, number, delivery service
+  };
+  for (const Case& c : cases) {
+    p.MakeStrong();
+    CompletionProbe::Set(p.Level1(kTermStreet), c.streetKind, c.streetQuality, 900000);
+    p.m_matchState.m_aResults[0].m_i32Quality = c.numberQuality;
+    p.m_ui32TermSummary = c.summary;
+    EXPECT_EQ(p.IsMatchStateIncomplete(p.m_matchState), c.gap)
+        << std::hex << c.summary << " " << c.streetKind << " " << c.streetQuality;
+  }
+}
+
+// A state matched on the place alone ranks beside the completed street: the
+// street state is the only result and the level is strong.
+TEST_F(FastCompletionTest, PlaceOnlyStateGivesWayToTheStreet) {
+  CompletionProbe& p = Make(2);
+  p.m_ui32TermSummary = 0x64;
+  p.MakeStrong();
+  CompletionProbe::Set(p.Level1(kTermStreet), 0, 0, 0);
+  p.Rank(0, 850000, 0);
+  p.MakeStrong();
+  CompletionProbe::Set(p.Level1(kTermStreet), 4, 7, 941000);
+  p.Rank(1, 860000, 1);
+  p.m_i32BestScore = 860000;
+  p.SelectResultMatchStates();
+  EXPECT_EQ(p.ResultLevel(), 5);
+  EXPECT_EQ(p.m_ui64BestCandidate, 1u);
+  EXPECT_EQ(p.m_matchStates[0].m_i32Score, 0);  // unselected
+  EXPECT_EQ(p.m_results.Count(), 1u);
+}
+
+// In WIDE, a strong first state whose postal code matched weakly (quality
+// 7) beside an exact-enough street and an unmatched locality narrows the
+// search to its postal code; otherwise the postal keys stay as they are.
+TEST_F(FastCompletionTest, WidePostalPromotionOfTheFirstState) {
+  for (const bool wide : {false, true}) {
+    process.OptimizationLevel = wide ? kOptimizationLevelWide : 0;
+    CompletionProbe& p = Make();
+    p.m_ui32TermSummary = 0x64;
+    p.MakeStrong();
+    CompletionProbe::Set(p.Level1(kTermStreet), 4, 7, 900000);
+    CompletionProbe::Set(p.Level1(kTermLocality), 0, 8, 0);
+    CompletionProbe::Set(p.m_matchState.m_emPostalCode, 4, 7, 800000);
+    p.m_matchState.m_emPostalCode.m_usText = Testing::Wide("10115");
+    p.Rank(0, 900000);
+    p.m_i32BestScore = 900000;
+    p.SelectResultMatchStates();
+    ASSERT_EQ(p.m_tlPostalKeys.Count(), wide ? 1u : 0u);
+    EXPECT_EQ(p.m_bSkipImproveCheck, wide ? 1 : 0);
+    if (wide) {
+      EXPECT_EQ(ProcessorTesting::Narrow(p.m_tlPostalKeys[0]->m_usText), "10115");
+    }
+    EXPECT_EQ(p.m_results.Count(), 1u) << wide;  // the state stays selected
+  }
+}
+
+// The promotion also takes a final locality (a code above 9), but never a
+// state whose reference is of kind 0x20.
+TEST_F(FastCompletionTest, WidePostalPromotionNeedsAnUnmatchedOrFinalLocality) {
+  struct Case {
+    const char* what;
+    std::int32_t localityKind;
+    std::int32_t localityQuality;
+    std::int32_t localityScore;
+    std::uint32_t referenceKind;
+    bool promoted;
+  };
+  const Case cases[] = {
+      {"locality unmatched", 0, 8, 0, 0, true},
+      {"locality exact", 6, 13, 1000000, 0, true},
+      {"locality settled by a country rule", 5, 10, 900000, 0, true},
+      {"locality only good", 4, 7, 900000, 0, false},
+      {"a reference of kind 0x20", 0, 8, 0, 0x20, false},
+  };
+  process.OptimizationLevel = kOptimizationLevelWide;
+  for (const Case& c : cases) {
+    CompletionProbe& p = Make();
+    p.m_ui32TermSummary = 0x64;
+    p.MakeStrong();
+    CompletionProbe::Set(p.Level1(kTermStreet), 4, 7, 900000);
+    CompletionProbe::Set(p.Level1(kTermLocality), c.localityKind, c.localityQuality,
+                         c.localityScore);
+    CompletionProbe::Set(p.m_matchState.m_emPostalCode, 4, 7, 800000);
+    p.m_matchState.m_emPostalCode.m_usText = Testing::Wide("10115");
+    p.m_matchState.m_ui32ReferenceKind = c.referenceKind;
+    p.Rank(0, 900000);
+    p.m_i32BestScore = 900000;
+    p.SelectResultMatchStates();
+    EXPECT_EQ(p.m_tlPostalKeys.Count(), c.promoted ? 1u : 0u) << c.what;
+  }
+}
+
+// Without a ranked state the level is 8 ("nothing"), no result is built
+// and the best candidate stays as it was.
+TEST_F(FastCompletionTest, NoRankedStateSelectsNothing) {
+  CompletionProbe& p = Make();
+  p.m_ui64BestCandidate = 5;
+  p.SelectResultMatchStates();
+  EXPECT_EQ(p.ResultLevel(), 8);
+  EXPECT_EQ(p.m_results.Count(), 0u);
+  EXPECT_EQ(p.m_ui64BestCandidate, 5u);
+}
+
+// A strong selected state gives level 5; of two equal best totals the
+// earlier is the best; the results stop at the result limit.
+TEST_F(FastCompletionTest, StrongStatesBestFirstUpToTheLimit) {
+  CompletionProbe& p = Make(3);
+  result.MaxResultCount = 2;
+  for (std::uint64_t k = 0; k < 3; ++k) {
+    p.MakeStrong();
+    p.Rank(k, k == 0 ? 800000 : 900000, k);
+  }
+  p.m_i32BestScore = 900000;
+  p.SelectResultMatchStates();
+  EXPECT_EQ(p.ResultLevel(), 5);
+  EXPECT_EQ(p.m_ui64BestCandidate, 1u);
+  EXPECT_EQ(p.m_results.Count(), 2u);
+}
+
+// Weak states beside street-side input: the level becomes 7 and the
+// state's total is raised by 150,000, never past 1,000,000 — unless the
+// state's candidate holds no street-side term (it was read on its place
+// alone).
+TEST_F(FastCompletionTest, WeakStateIsRaisedUpToTheTop) {
+  struct Case {
+    std::int32_t total;
+    bool streetSideTerm;
+    std::int32_t raised;
+  };
+  const Case cases[] = {
+      {500000, true, 650000}, {900000, true, 1000000}, {500000, false, 500000}};
+  for (const Case& c : cases) {
+    CompletionProbe& p = Make();
+    p.m_ui32TermSummary = 0x1;
+    if (c.streetSideTerm) p.AddTerm(kTermOrganization);
+    p.AddTerm(kTermLocality);
+    p.m_ui16OutcomeOptions = 0x400;  // the street-only outcome is not allowed
+    p.MakeWeak();
+    p.Rank(0, c.total);
+    p.m_i32BestScore = c.total;
+    p.SelectResultMatchStates();
+    EXPECT_EQ(p.ResultLevel(), 7);
+    EXPECT_EQ(p.m_matchStates[0].m_i32Score, c.raised) << c.total << " " << c.streetSideTerm;
+  }
+}
+
+// With a cut candidate count every total loses 80,000, but none falls
+// below 0.
+TEST_F(FastCompletionTest, CutCountLowersTotalsDownToZero) {
+  CompletionProbe& p = Make();
+  result.MaxResultCount = 1;
+  p.m_bResultsCut = 1;
+  p.MakeStrong();
+  CompletionProbe::Set(p.Level1(kTermStreet), 4, 7, 900000);
+  p.Rank(0, 50000);
+  p.Rank(1, 900000);
+  p.m_i32BestScore = 900000;
+  p.SelectResultMatchStates();
+  EXPECT_EQ(p.m_matchStates[0].m_i32Score, 0);
+  EXPECT_EQ(p.m_matchStates[1].m_i32Score, 820000);
+}
+
+// Only a locality or postal-code term rated above 2 is a strong place.
+TEST_F(FastCompletionTest, StrongPlaceTerms) {
+  const struct {
+    std::int64_t row;
+    std::uint8_t strength;
+    bool strong;
+  } cases[] = {
+      {kTermLocality, 3, true},   {kTermPostalCode, 3, true}, {kTermLocality, 2, false},
+      {kTermPostalCode, 0, false}, {kTermProvince, 3, false}, {kTermStreet, 9, false},
+  };
+  for (const auto& c : cases) {
+    CompletionProbe& p = Make();
+    EXPECT_FALSE(p.HasStrongPlaceTerm());
+    InputTerm& weak = p.m_inputTermRows[c.row].AppendNew();
+    weak.m_ui8Strength = 1;
+    InputTerm& term = p.m_inputTermRows[c.row].AppendNew();
+    term.m_ui8Strength = c.strength;
+    EXPECT_EQ(p.HasStrongPlaceTerm(), c.strong) << c.row << " " << int{c.strength};
+  }
+}
+
+// The completion prefixes: the first two characters of every word of a
+// term's second key and of its key word; one prefix per text, holding the
+// candidates of every term that gave it. A street keyword gives none
+// unless it is the first word; a term whose second key is empty or one
+// blank gives none, not even from its key word.
+TEST_F(FastCompletionTest, CompletionPrefixesOfTheStreetTerms) {
+  CompletionProbe& p = Make();
+  auto add = [&p](const char* second, const char* key, std::uint64_t candidate) {
+    InputTerm& term = p.m_inputTermRows[kTermStreet].AppendNew();
+    term.m_usSecondaryKey = Testing::Wide(second);
+    term.m_usKey = Testing::Wide(key);
+    SetBit(term.m_bsCandidates, candidate);
+  };
+  add("CHAUSSEE", "CHAUSSEE", 0);
+  add("CHARITE PLATZ", "XY", 1);
+  add(" ", "ZZ", 2);
+  add("", "QQ", 3);
+  add("PLATZ", "PLATZ", 4);
+  p.CollectCompletionPrefixes(kTermStreet);
+  std::vector<std::string> texts;
+  for (std::uint64_t i = 0; i < p.m_tlCompletionPrefixes.Count(); ++i) {
+    texts.push_back(ProcessorTesting::Narrow(p.m_tlCompletionPrefixes[i]->m_usText));
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"CH", "XY", "PL"}));
+  const ZBRL::BitSet& ch = p.m_tlCompletionPrefixes[0]->m_bsCandidates;
+  EXPECT_TRUE(TestBit(ch, 0));
+  EXPECT_TRUE(TestBit(ch, 1));
+  EXPECT_FALSE(TestBit(ch, 2));
+  EXPECT_EQ(p.m_tlCompletionPrefixes[0]->m_bWholeTextKey, 1);  // a first word
+  EXPECT_TRUE(TestBit(p.m_tlCompletionPrefixes[2]->m_bsCandidates, 4));
+}
+
+// The country's repair of a candidate runs before the rules in this mode
+// too, once for every candidate that takes part.
+class RepairCounter : public CountryProcessor {
+ public:
+  using CountryProcessor::CountryProcessor;
+  void RewriteCandidate(CandidateRecord& candidate) override {
+    ++repairs;
+    CountryProcessor::RewriteCandidate(candidate);
+  }
+  int repairs = 0;
+};
+
+TEST_F(FastCompletionTest, EveryCandidateIsRepairedBeforeTheRules) {
+  AddParseCandidates(3);
+  RepairCounter p(Arguments(Country::kDEU, kProcessFastCompletion));
+  p.Run();
+  EXPECT_EQ(p.repairs, 3);
+}
+
+}  // namespace
+}  // namespace QV

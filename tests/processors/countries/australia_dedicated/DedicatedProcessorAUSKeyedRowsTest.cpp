@@ -1,0 +1,124 @@
+// Keyed reference rows of the dedicated Australian processor: key entries,
+// row ids and row texts from an Australian reference fixture, the row
+// parsers, and the locality key resolved through them.
+
+#include "base/Exceptions.h"
+#include "processors/countries/australia_dedicated/AusDedicatedTestSupport.h"
+
+namespace QV::ProcessorTesting {
+namespace {
+
+class KeyedRowsTest : public AusReferenceTest {
+ protected:
+  std::string LocalityKeyOf(const char* postcode, const char* state, const char* locality) {
+    Match().m_usPostcode = T(postcode);
+    Match().m_usState = T(state);
+    Match().m_usLocality = T(locality);
+    UniString key = T(locality);
+    processor.ResolveLocalityKey(key);
+    return Narrow(key);
+  }
+};
+
+TEST_F(KeyedRowsTest, LocalityKeyFromTheOneRow) {
+  for (bool preload : {false, true}) {
+    Testing::AusReferenceWriter w;
+    w.Add(0, "$2000SYDNEY", {"NSW;2000;SYDNEY CITY;X"});
+    w.Add(0, "$2000PARRAMATTA", {"NSW;2150;PARRAMATTA", "NSW;2151;NORTH PARRAMATTA"});
+    w.Add(0, "$NSW0000BONDI", {"NSW;2026;BONDI BEACH"});
+    w.Add(0, "$2000TWOFIELDS", {"NSW;TWO"});
+    w.AddIds(0, "$2000NOROW", {0});
+    w.Add(0, "$2000EMPTYTEXT", {""});
+    w.AddIds(0, "$2000NOIDS", {});
+    w.Add(0, "$NSW0000NOIDS", {"NSW;2000;NOT REACHED"});
+    Open(w, preload);
+    EXPECT_EQ(LocalityKeyOf("2000", "NSW", "SYDNEY"), "SYDNEY CITY") << preload;
+    EXPECT_EQ(LocalityKeyOf("2000", "NSW", "PARRAMATTA"), "PARRAMATTA") << "two rows";
+    EXPECT_EQ(LocalityKeyOf("2026", "NSW", "BONDI"), "BONDI BEACH") << "type 19 after 18";
+    EXPECT_EQ(LocalityKeyOf("2000", "NSW", "TWOFIELDS"), "TWO");
+    EXPECT_EQ(LocalityKeyOf("2000", "NSW", "NOROW"), "");
+    EXPECT_EQ(LocalityKeyOf("2000", "NSW", "EMPTYTEXT"), "");
+    EXPECT_EQ(LocalityKeyOf("2000", "NSW", "NOIDS"), "NOIDS") << "a hit without rows stops";
+    EXPECT_EQ(LocalityKeyOf("3000", "VIC", "NOWHERE"), "NOWHERE");
+  }
+}
+
+TEST_F(KeyedRowsTest, KeyEntryWordsAndBounds) {
+  Testing::AusReferenceWriter w;
+  w.Add(1, "%2000", {"A", "B"});
+  w.Add(1, "%3000", {"C"});
+  Open(w, false);
+  const auto entries = mainTables.database->View<RecordBytes<16>>(17);
+  std::uint32_t words[4];
+  DedicatedProcessorAUS::ReadKeyEntry(&cache, entries, 1, words);
+  EXPECT_EQ(words[1], 2u);
+  EXPECT_EQ(words[2], 0u) << "0xFFFFFFFC reads as 0";
+  EXPECT_EQ(words[3], 0u);
+  DedicatedProcessorAUS::ReadKeyEntry(&cache, entries, 2, words);
+  EXPECT_EQ(words[1], 1u);
+  EXPECT_EQ(words[2], 8u);
+  EXPECT_THROW(DedicatedProcessorAUS::ReadKeyEntry(&cache, entries, 0, words),
+               ZBRL::Exception::AssertException);
+  EXPECT_THROW(DedicatedProcessorAUS::ReadKeyEntry(&cache, entries, 3, words),
+               ZBRL::Exception::AssertException);
+  // The row ids of a hit and their texts through slot table 14.
+  RangeBuffer<StoredId> ids(&allocator, 1);
+  const std::uint32_t hit = processor.FindKeyHit(mainTables, 1, T("%3000"));
+  ASSERT_NE(hit, 0u);
+  ASSERT_TRUE(processor.ReadKeyedRowIds(mainTables, 1, hit, ids));
+  ASSERT_EQ(ids.Count(), 1u);
+  EXPECT_EQ(Narrow(processor.ReadRowText(mainTables, 1, IdValue(ids[0]), 9)), "C");
+  EXPECT_THROW(processor.ReadRowText(mainTables, 1, 4, 9), ZBRL::Exception::AssertException);
+  EXPECT_EQ(processor.FindKeyHit(mainTables, 1, T("")), 0u);
+}
+
+TEST_F(KeyedRowsTest, RowParsers) {
+  UniString row = T("NSW;2000;SYDNEY");
+  Result().m_usDpid = T("99999999");
+  Result().m_usLocalityAliasFound = T("OLD");
+  EXPECT_TRUE(processor.ParseLocalityRow(row));
+  EXPECT_EQ(Narrow(Result().m_usOutState), "NSW");
+  EXPECT_EQ(Narrow(Result().m_usOutPostcode), "2000");
+  EXPECT_EQ(Narrow(Result().m_usOutLocality), "SYDNEY");
+  EXPECT_EQ(Narrow(Result().m_usDpid), "");
+  EXPECT_EQ(Narrow(Result().m_usLocalityAliasFound), "");
+
+  row = T("NSW;2000;SYDNEY;L5;L3;ALIAS;L4;ALIAS2;9;10;11;12;13;14;15;12345678;17");
+  EXPECT_TRUE(processor.ParseLocalityRow(row));
+  EXPECT_EQ(Narrow(Result().m_usLookupText5), "L5");
+  EXPECT_EQ(Narrow(Result().m_usLookupText3), "L3");
+  EXPECT_EQ(Narrow(Result().m_usLocalityAliasFound2), "ALIAS2");
+  EXPECT_EQ(Narrow(Result().m_usDpid), "12345678");
+
+  const char* unusable[] = {"NSW;2000A;SYDNEY", "NSW;;SYDNEY", "NSW;2000;", ";2000;SYDNEY"};
+  for (const char* text : unusable) {
+    row = T(text);
+    EXPECT_FALSE(processor.ParseLocalityRow(row)) << text;
+  }
+
+  Result().m_usDpid = T("12345678");
+  row = T("VIC;3000;MELBOURNE;X;3001;MELBOURNE CITY");
+  EXPECT_TRUE(processor.ParsePostcodeRow(row));
+  EXPECT_EQ(Narrow(Result().m_usLookupText3), "3001");
+  EXPECT_EQ(Narrow(Result().m_usLocalityAliasFound), "MELBOURNE CITY");
+  EXPECT_EQ(Narrow(Result().m_usDpid), "12345678") << "not a postcode row field";
+
+  UniString name(&allocator);
+  row = T("A;GEORGE;B");
+  EXPECT_TRUE(processor.ParseRowStreetName(row, name));
+  EXPECT_EQ(Narrow(name), "GEORGE");
+  row = T("A");
+  processor.ParseRowStreetName(row, name);
+  EXPECT_EQ(Narrow(name), "");
+
+  UniString f9(&allocator), type(&allocator), suffix(&allocator);
+  row = T("1;2;3;4;5;6;7;8;NINE;10;11;12;KING;ST;NORTH;16");
+  EXPECT_TRUE(processor.ParseStreetAliasRow(row, f9, name, type, suffix));
+  EXPECT_EQ(Narrow(f9), "NINE");
+  EXPECT_EQ(Narrow(name), "KING");
+  EXPECT_EQ(Narrow(type), "ST");
+  EXPECT_EQ(Narrow(suffix), "NORTH");
+}
+
+}  // namespace
+}  // namespace QV::ProcessorTesting

@@ -1,0 +1,193 @@
+// Candidate points, the ranking of match states, the checks over a state and
+// the small text helpers.
+
+#include <gtest/gtest.h>
+
+#include "processors/base/ProcessorHelpers.h"
+#include "processors/terms/TermBase.h"
+#include "tests/processors/matching/MatchWorkspaceTestSupport.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::Narrow;
+using ProcessorTesting::TestAllocator;
+using ProcessorTesting::TestWorkspace;
+using ProcessorTesting::Text;
+
+TEST(MatchRankingTest, TrailingNumbersOrderTexts) {
+  UniString a = Text("A12");
+  EXPECT_EQ(MatchWorkspace::ParseTrailingNumber(a), 12u);
+  EXPECT_EQ(Narrow(a), "A");
+  EXPECT_EQ(MatchWorkspace::ParseTrailingNumber(a), 0u);
+  UniString z = Text("09");
+  EXPECT_EQ(MatchWorkspace::ParseTrailingNumber(z), 9u);
+  EXPECT_TRUE(z.IsEmpty());
+  EXPECT_TRUE(MatchWorkspace::IsTextBeforeNumberAware(Text("ROAD 9"), Text("ROAD 10")));
+  EXPECT_FALSE(MatchWorkspace::IsTextBeforeNumberAware(Text("ROAD 10"), Text("ROAD 9")));
+  EXPECT_TRUE(MatchWorkspace::IsTextBeforeNumberAware(Text("ROAD 10"), Text("ROADS 9")));
+  EXPECT_FALSE(MatchWorkspace::IsTextBeforeNumberAware(Text("9"), Text("09")));
+  EXPECT_FALSE(MatchWorkspace::IsTextBeforeNumberAware(Text("09"), Text("9")));
+}
+
+class RankingStateTest : public ::testing::Test {
+ protected:
+  MatchState& Saved(std::int32_t score) {
+    work.m_matchStates.Reserve(8);  // references stay valid
+    MatchState& s = work.m_matchStates.AppendNew();
+    s.Reset();
+    s.m_i32Score = score;
+    work.m_stSavedStatesInUse = work.m_matchStates.Count();
+    return s;
+  }
+  TestAllocator allocator;
+  TestWorkspace work{&allocator, Country::kDEU};
+};
+
+TEST_F(RankingStateTest, EqualStatesArePreferredNeitherWay) {
+  MatchState& a = Saved(700000);
+  MatchState& b = Saved(700000);
+  EXPECT_FALSE(work.IsPreferredMatchState(a, b));
+  EXPECT_FALSE(work.IsPreferredMatchState(b, a));
+  EXPECT_TRUE(MatchWorkspace::IsSameOutcome(a, b));
+  b.m_i32Score = 800000;
+  EXPECT_TRUE(work.IsBetterScoredMatchState(b, a));
+  EXPECT_FALSE(MatchWorkspace::IsSameOutcome(a, b));
+}
+
+TEST_F(RankingStateTest, WorstAndBestSavedStates) {
+  Saved(900000);
+  MatchState& second = Saved(700000);
+  Saved(700000);
+  second.m_emPostalCode.m_usText = Text(&allocator, "10115");
+  work.m_matchStates[2].m_emPostalCode.m_usText = Text(&allocator, "20095");
+  // State 1 is preferred to state 2, so state 2 is the worse.
+  EXPECT_EQ(work.ChooseWorstSavedState(), 2u);
+  ZBRL::BitSet flagged(&allocator, 128, 128, 1);
+  EXPECT_EQ(work.ChooseBestFlaggedSavedState(flagged), -1);
+  flagged.Words()[0] = 0x6;
+  EXPECT_EQ(work.ChooseBestFlaggedSavedState(flagged), 1);
+  flagged.Words()[0] = 0x7;
+  EXPECT_EQ(work.ChooseBestFlaggedSavedState(flagged), 0);
+}
+
+TEST(MatchRankingTest, TaiwanPrefersAnExactStreetToABareExactDistrict) {
+  TestAllocator allocator;
+  TestWorkspace work{&allocator, Country::kTWN};
+  work.m_matchStates.Reserve(2);
+  MatchState& bare = work.m_matchStates.AppendNew();
+  MatchState& street = work.m_matchStates.AppendNew();
+  for (MatchState* s : {&bare, &street}) {
+    s->Reset();
+    s->m_rows.AppendNew();
+    s->m_i32Score = 800000;
+  }
+  // Without the country rule the postal-code texts would put the bare state
+  // first.
+  bare.m_emPostalCode.m_usText = Text(&allocator, "100");
+  street.m_emPostalCode.m_usText = Text(&allocator, "200");
+  street.m_rows[0].m_aMatches[kTermStreet].m_i32Quality = 13;
+  bare.m_rows[0].m_aMatches[kTermLocality].m_i32Quality = 13;  // the city alone is no rule
+  EXPECT_TRUE(work.IsPreferredMatchState(bare, street));
+  bare.m_rows[1].m_aMatches[kTermLocality].m_i32Quality = 13;
+  EXPECT_FALSE(work.IsPreferredMatchState(bare, street));
+  EXPECT_TRUE(work.IsPreferredMatchState(street, bare));
+}
+
+TEST_F(RankingStateTest, ElementPoints) {
+  TestWorkspace::AddCandidates(work.first, 2, true);
+  MatchState& state = work.m_matchState;
+  state.Reset();
+  EXPECT_EQ(work.CountElementPoints(0, false), 1u);
+  ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+  street.m_i64InputTermRow = 0;
+  street.m_bsCandidates.Words()[0] = 0x1;
+  street.m_i32Quality = 7;
+  street.m_i32Score = 880000;
+  street.m_i32Kind = 4;
+  street.m_usText = Text(&allocator, "HAUPTSTR");
+  EXPECT_EQ(work.CountElementPoints(0, false), 3u);
+  street.m_i32Score = 879999;
+  EXPECT_EQ(work.CountElementPoints(0, false), 2u);
+  EXPECT_EQ(work.CountElementPoints(1, false), 1u);
+  street.m_i32Quality = 8;
+  EXPECT_EQ(work.CountElementPoints(0, false), 1u);
+  EXPECT_EQ(work.CountElementPoints(0, true), 2u);
+
+  work.m_abRunBits[0].Words()[0] = 0x3;
+  work.ChooseCandidateByPoints();
+  EXPECT_EQ(state.m_stCurrentCandidate, 0u);
+  work.m_abRunBits[0].Words()[0] = 0x2;
+  work.ChooseCandidateByPoints();
+  EXPECT_EQ(state.m_stCurrentCandidate, 1u);
+}
+
+TEST_F(RankingStateTest, CandidateScoreOfAnExactPostalCode) {
+  MatchState& state = work.m_matchState;
+  state.Reset();
+  state.m_emPostalCode.m_mfMatch.m_i32Weight = 1;
+  state.m_emPostalCode.m_i32Score = 1000000;
+  work.m_ui32TermSummary = 0x20;
+  work.m_ui16ElementOptions = 0x4;
+  EXPECT_EQ(work.ComputeCandidateScore(state, false, 0), 1000000);
+}
+
+TEST_F(RankingStateTest, CountValuesAndWeakStates) {
+  MatchState& state = work.m_matchState;
+  state.Reset();
+  ElementMatch& locality = state.m_rows[0].m_aMatches[kTermLocality];
+  ElementMatch& province = state.m_rows[0].m_aMatches[kTermProvince];
+  locality.m_i32CountValue = 3;
+  province.m_i32CountValue = 2;
+  work.ClearAreaCountValues(state);
+  EXPECT_EQ(locality.m_i32CountValue, 0);
+  EXPECT_EQ(province.m_i32CountValue, 0);
+
+  ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+  ElementMatch& building = state.m_rows[0].m_aMatches[kTermBuilding];
+  ElementMatch& organization = state.m_rows[0].m_aMatches[kTermOrganization];
+  street.m_i32CountValue = 5;
+  building.m_i32CountValue = 3;
+  organization.m_i32CountValue = 3;
+  organization.m_i32Kind = 4;
+  work.NormaliseCountValues(state);
+  EXPECT_EQ(street.m_i32CountValue, 5);
+  EXPECT_EQ(building.m_i32CountValue, 0);
+  EXPECT_EQ(organization.m_i32CountValue, 1);
+
+  work.m_ui32TermSummary = 0x20;
+  state.m_emPostalCode.m_i32Quality = 13;
+  EXPECT_FALSE(work.IsStateWeak(state));
+  work.m_ui32TermSummary = 0x60;
+  state.m_emPostalCode.m_i32Kind = 3;
+  state.m_aResults[0].m_i32Kind = 3;
+  EXPECT_TRUE(work.IsStateWeak(state));
+}
+
+TEST_F(RankingStateTest, NoSavedStateIsNotConclusive) {
+  EXPECT_FALSE(work.IsBestStateConclusive());
+  Saved(950000);
+  EXPECT_TRUE(work.IsBestStateConclusive());
+}
+
+TEST(TextHelpersTest, BracketsAndLastWords) {
+  UniString out;
+  RemoveBracketedPart(out, Text("MAIN ST (REAR)"));
+  EXPECT_EQ(Narrow(out), "MAIN ST");
+  RemoveBracketedPart(out, Text("A (B) C"));
+  EXPECT_EQ(Narrow(out), "A  C");
+  RemoveBracketedPart(out, Text("(A) B"));
+  EXPECT_TRUE(out.IsEmpty());
+  UniString t = Text("12 A");
+  JoinLastWord(t);
+  EXPECT_EQ(Narrow(t), "12A");
+  UniString u = Text("12A");
+  JoinLastWord(u);
+  EXPECT_EQ(Narrow(u), "12A");
+  EXPECT_TRUE(IsWordSeparator(u'/'));
+  EXPECT_FALSE(IsWordSeparator(u'.'));
+}
+
+}  // namespace
+}  // namespace QV
