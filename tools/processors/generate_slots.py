@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the slot declarations of CountryProcessor.h (between the markers)
+"""Writes the slot declarations of processors/base/CountryProcessorSlots.h
+(between the markers; CountryProcessor.h includes it inside its class body)
 and processors/base/CountryProcessorSlots.cpp from the slot table
 (slot|signature|default|contract). Run from the repository root.
 
@@ -100,7 +101,7 @@ def main():
             body.append('// Stand-in: neutral until %s brings it.' % replacer(slot))
         body.append('%s CountryProcessor::%s(%s) {%s}' % (
             ret, name, params, (' ' + result + ' ') if result else ''))
-    header = open('processors/base/CountryProcessor.h').read()
+    header = open('processors/base/CountryProcessorSlots.h').read()
     start = header.index('  // <slots>\n') + len('  // <slots>\n')
     end = header.index('  // </slots>\n')
     old = header[start:end].splitlines()
@@ -123,7 +124,7 @@ def main():
     for slot in sorted(generated):
         out.extend(generated[slot])
     header = header[:start] + '\n'.join(out) + '\n' + header[end:]
-    open('processors/base/CountryProcessor.h', 'w').write(header)
+    open('processors/base/CountryProcessorSlots.h', 'w').write(header)
     scorer = ''
     if any('NeutralTextScore' in line for line in body):
         scorer = ('#include <string_view>\n\n'

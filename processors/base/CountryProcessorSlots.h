@@ -1,0 +1,461 @@
+// The 165 slots of CountryProcessor, in their fixed order: the slot number,
+// the base answer and the contract of each, then its declaration. The
+// declarations are written by tools/processors/generate_slots.py from
+// tools/processors/slots.txt; the other declarations between the markers
+// are kept where they stand. Included once, inside the class body of
+// processors/base/CountryProcessor.h: not a header of its own.
+
+ public:
+  // <slots>
+  // 2 [false] true when the country has completed the candidate itself; entry and text are its delivery service (kind 1) or street (kind 0) being completed, and the text may be rewritten.
+  bool AdjustCompletedElements(CandidateRecord& candidate, std::uint64_t entry, std::int64_t kind, UniString& text) override;
+  // 3 [base body] variant patterns of the texts of an input term (MYS, SGP, KOR, COL, FRA, GBR: rows 0, 2 and 3; TWN, ARM, THA: the street row).
+  void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
+  // 4 [base body] country prefix of a term text of term kind `kind` (MEX: a leading province keyword of a locality moves into the descriptor; THA: locality and province prefixes dropped).
+  void AdjustTermText(UniString& descriptor, UniString& text, std::int64_t kind) override;
+  // 5 [nothing] country step of the locality term of a candidate entry.
+  void AdjustResultEntry(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override;
+  // 6 [base body] country handling of the route and station words of a delivery-service term.
+  void ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override;
+  // 7 [false] true when the country handled a sub-building term of candidate c itself.
+  bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term, std::uint64_t c) override;
+  // 8 [base body] country completion of a candidate's street entries (a bare street text split into name and street word).
+  void CompleteCandidateStreets(CandidateRecord& candidate) override;
+  // 9 [base body] country completion of the street parts and sub-buildings of a candidate (AUT: house number 12/3 into 12 and a sub-building 3).
+  void CompleteCandidateStreetParts(CandidateRecord& candidate) override;
+  // 10 [nothing] third country step of element completion.
+  void CompleteCandidateElementsC(CandidateRecord& candidate) override;
+  // 11 [base body] country completion of a candidate's sub-building entries (designator and number split).
+  void CompleteCandidateSubBuildings(CandidateRecord& candidate) override;
+  // 12 [nothing] country tidying of the number text of a delivery-service term.
+  void AdjustMarkedEntry(UniString& number) override;
+  // 13 [base body] IRL: a building number written with a '/' joins the building name (0: the term is still registered plainly).
+  std::int32_t HandleIrishSlashBuilding(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term, std::uint64_t c) override;
+  // 14 [nothing] sub-building word pattern of a word.
+  void SubBuildingWordPattern(UniString& pattern, const UniString& word) override;
+  // 15 [base body] TUR street-word pattern of a word (empty: none).
+  void TurkishStreetWordPattern(UniString& pattern, const UniString& word) override;
+  // 16 [base body] country adjustment of the number results of a match state (sub-building terms, house-number flags).
+  void ConvertTermTokens(MatchState& state) override;
+  // 17 [nothing] country step after the match state was reset for a result.
+  void OnMatchStateReset(MatchState& state) override;
+  // 18 [base body] country adjustment of the summary flags (IND, NZL).
+  void AdjustSummaryFlags(std::uint32_t& flags) override;
+  // 19 [nothing] country step of candidate selection.
+  void AdjustCandidateSelection(std::uint64_t candidate) override;
+  // 20 [base body] country form of the texts of an input term (DEU leading zeros, GBR upper case).
+  void CompareElementValues(InputTerm& input, MatchState& state) override;
+  // 21 [nothing] country comparison of route values.
+  void CompareRouteValues(ElementMatch& match, const UniString& value) override;
+  // 22 [nothing] country comparison of delivery values.
+  void CompareDeliveryValues(ElementMatch& match, const UniString& value) override;
+  // 23 [base body] province match against the province entry of level 1 of the input record (CAN, AUS, USA, MEX, ITA; quality 13).
+  void ChooseProvinceEntry(MatchState& state) override;
+  // 24 [base body] street and house-number finishing of a result record (TWN lanes, alleys and number ranges, IRL, the kept house-number remainder, HKG sub-buildings).
+  void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) override;
+  // 25 [base body] country step before the fallback result; the base clears the status-code mask.
+  void BeforeFallbackResult() override;
+  // 26 [false] true when the result status codes must be recomputed.
+  bool ForceStatusCodes() override;
+  // 27 [base body] country comparison form of one word; true when the caller must not convert it itself.
+  bool TransliterateWord(UniString& word) override;
+  // 28 [nothing] country adjustment of result status codes.
+  void AdjustStatusCodes(MatchState& state) override;
+  // 29 [base body] MYS: house-number status of a single street without a number.
+  void AdjustMalaysianStreet(MatchState& state) override;
+  // 30 [base body] variant pattern of a term whose whole text has one short form; returns false.
+  bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override;
+  // 31 [base body] status-digit check of a candidate's status text against the reference's.
+  std::int32_t ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate, const UniString& status, const UniString& reference) override;
+  // 32 [base body] whether the 18 element status codes allow the better result codes.
+  bool ClassifyStatusCode(const MatchState& match, const UniString& codes) override;
+  // 33 [base body] normalisation of the number text of an element.
+  void FormatElementText(UniString& text, bool stripZeros) override;
+  // 34 [base body] variant pattern and comparison key of a descriptor word.
+  void StreetDescriptorWords(UniString& pattern, UniString& key, const UniString& word, std::int64_t kind, bool padWordCounts, bool noInitialAbbreviation, bool keywordsOnly) override;
+  // 35 [base body] completion of the key of a non-Latin word; true when completed.
+  bool CompleteNonLatinKey(UniString& key) override;
+  // 36 [base body] variant pattern and key of a directional word.
+  void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word, std::int64_t kind, bool pad) override;
+  // 37 [base body] word-by-word variant pattern of a name text.
+  void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key, UniString& variantPattern, const UniString& text, std::int64_t kind, std::int64_t reservedFlag, bool referenceText) override;
+  // 38 [base body] scores two texts as street names.
+  std::int32_t ScoreTextPair(const UniString& a, const UniString& b) override;
+  // 39 [false] true when the text has the country's postal-code shape (the rules ask it through IsPostalCodeText).
+  virtual bool IsRuleSuppressed(const UniString& text);
+  // 40 [nothing] country step of the compass-word rule.
+  virtual void OnCompassWords(CandidateRecord& candidate);
+  // 41 [base body] SGP: unit-word code of a sub-building entry.
+  virtual void CompassSubBuildingText(const CandidateRecord& candidate, std::int32_t* codes, std::uint64_t index);
+  // 42 [true] true when the country handled a street that is a number only.
+  virtual bool HandleNumberOnlyStreet(CandidateRecord& candidate);
+  // 43 [false] true when a rule may move an element value.
+  virtual bool AllowsRuleMove(const CandidateRecord& candidate);
+  // 44 [false] true when the candidate rules may run on a candidate.
+  virtual bool AllowsCandidateRules(const CandidateRecord& candidate);
+  // Country rules of the country-rule dispatcher. Each takes the candidate
+  // and the indexes of the entries it works on (255: none), derives a
+  // rewritten copy into the second candidate list and dispatches it; true
+  // means stop all rule dispatching. The Emirates, Austria, Colombia, Egypt,
+  // Mexico and Singapore (CountryRulesMixed.cpp):
+  bool SplitVillaBuilding(CandidateRecord& candidate, std::uint64_t b1);
+  bool MoveBlockBuildingToSubBuilding(CandidateRecord& candidate, std::uint64_t b1);
+  bool MoveNumberWordsToStreetName(CandidateRecord& candidate, std::uint64_t s1);
+  bool SwapLeadingStreetNumbers(CandidateRecord& candidate, std::uint64_t s1);
+  bool ShiftContactStreetLocality(CandidateRecord& candidate, std::uint64_t street, std::uint64_t contact, std::uint64_t locality);
+  bool JoinLetterSlashHouseNumber(CandidateRecord& candidate, std::uint64_t s1);
+  bool MakeHouseNumberFromBuildingUnits(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1, std::uint64_t sb1);
+  bool MoveLorongToFront(CandidateRecord& candidate, std::uint64_t s1);
+  // China (CountryRulesChina.cpp):
+  bool MoveBuildingToUnnamedStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1);
+  bool MakeStreetFromBuildingAndSubBuilding(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t sb1);
+  bool MoveLocalityToBareStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t l3);
+  bool PrefixStreetWithLocality(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t l3);
+  bool MakeCityFromLatinProvince(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t p1);
+  bool MoveStreetLikeLocalityToStreet(CandidateRecord& candidate, std::uint64_t l1);
+  bool AddCitySuffixToLocality(CandidateRecord& candidate, std::uint64_t locality, std::uint64_t k);
+  bool SplitMixedScriptLocality(CandidateRecord& candidate, std::uint64_t l1);
+  bool MoveCjkBuildingToLocality(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1, std::uint64_t sb1);
+  bool SplitDistrictPrefixFromStreet(CandidateRecord& candidate, std::uint64_t s1);
+  // Spain (CountryRulesSpain.cpp):
+  bool SplitPlantaBuilding(CandidateRecord& candidate, std::uint64_t b1);
+  bool SplitParenthesisedStreetText(CandidateRecord& candidate, std::uint64_t s1);
+  bool SplitStreetNumberAndUnit(CandidateRecord& candidate, std::uint64_t sb1);
+  bool RemoveCalleAbbreviation(CandidateRecord& candidate, std::uint64_t s1);
+  bool SplitStreetAtNumberWord(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t sb1);
+  // Set once a rule added a sub-building that the input did not have.
+  std::uint8_t m_bSubBuildingAdded = 0;
+  // Hong Kong (CountryRulesHongKong.cpp):
+  bool MoveBuildingNumberToStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1);
+  bool JoinShortBuildingNames(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t b2);
+  bool MovePhaseToSecondBuilding(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t b2, std::uint64_t b3);
+  bool JoinNumberedCjkBuildings(CandidateRecord& candidate, std::uint64_t b2, std::uint64_t b3);
+  bool TurnStreetIntoBuilding(CandidateRecord& candidate, std::uint64_t s1);
+  bool SplitBlockBuilding(CandidateRecord& candidate, std::uint64_t b1);
+  bool PushRoomSubBuildingDown(CandidateRecord& candidate, std::uint64_t sb1);
+  bool TurnSubBuildingIntoBuilding(CandidateRecord& candidate, std::uint64_t sb1);
+  bool SplitBuildingPhase(CandidateRecord& candidate, std::uint64_t building);
+  bool MoveTowerBuildingLast(CandidateRecord& candidate, std::uint64_t b1);
+  bool DropHongKongLocality(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2);
+  bool SplitSubBuildingNumber(CandidateRecord& candidate, std::uint64_t sb1, std::uint64_t k);
+  bool MoveCjkBuildingToSubBuilding(CandidateRecord& candidate, std::uint64_t sb1, std::uint64_t lastBuilding);
+  bool SplitSecondSubBuildingNumber(CandidateRecord& candidate, std::uint64_t sb2);
+  // Ireland (CountryRulesIreland.cpp):
+  bool TurnFirstStreetIntoOrganization(CandidateRecord& candidate, std::uint64_t s1);
+  bool TurnResidueIntoOrganization(CandidateRecord& candidate, std::uint64_t residue);
+  bool TurnBuildingIntoOrganization(CandidateRecord& candidate, std::uint64_t b2);
+  bool JoinSubBuildings(CandidateRecord& candidate);
+  bool ResolveUnitSubBuilding(CandidateRecord& candidate, std::uint64_t subBuilding);
+  bool MoveLocalityToStreetByType(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t locality);
+  bool TurnBuildingIntoStreet(CandidateRecord& candidate, std::uint64_t b1);
+  bool TurnStreetIntoOrganization(CandidateRecord& candidate, std::uint64_t s1);
+  bool MoveTypedLocalityToStreet(CandidateRecord& candidate, std::uint64_t l2, std::uint64_t s1);
+  bool TurnFirstStreetIntoSubBuilding(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool TurnStreetsIntoBuildings(CandidateRecord& candidate, std::uint64_t s1);
+  bool JoinProvinceAndDistrictNumber(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t p1);
+  bool DropLocalityEndingProvince(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t p1);
+  bool MoveNumberToBuildingStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1);
+  // Russia and South Africa (CountryRulesRussiaSouthAfrica.cpp):
+  bool TurnBuildingNumberIntoHouseNumber(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t b1);
+  bool JoinStreetAndSubBuilding(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t sb1);
+  bool DropGorodWord(CandidateRecord& candidate, std::uint64_t l1);
+  bool SplitStreetTailToSubBuilding(CandidateRecord& candidate, std::uint64_t s1);
+  bool SplitBuildingPostalCode(CandidateRecord& candidate, std::uint64_t building);
+  bool SwapLocalitiesOrDropSecond(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2);
+  bool SwapOverlappingLocalities(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2);
+  // Netherlands, Portugal, Lithuania and Qatar (CountryRulesNetherlandsPortugal.cpp):
+  bool MovePostalCodeLettersToLocality(CandidateRecord& candidate, std::uint64_t l1);
+  bool SplitHouseNumberRange(CandidateRecord& candidate, std::uint64_t s1);
+  bool MoveNameNumberToHouseNumber(CandidateRecord& candidate, std::uint64_t s1);
+  bool JoinSubBuildingIntoBuilding(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t sb1);
+  bool RebuildStreetFromNextLine(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t l2, std::uint64_t l3);
+  bool TurnPostOfficeIntoStreet(CandidateRecord& candidate, std::uint64_t ds1);
+  bool JoinPostOfficeIntoStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t ds1);
+  bool JoinThreeLocalities(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2, std::uint64_t l3);
+  // Austria, Turkey, Thailand and Kazakhstan (CountryRulesAustriaTurkey.cpp):
+  bool SplitHouseNumberToSubBuilding(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t sb);
+  bool PushParzelleSubBuildingDown(CandidateRecord& candidate, std::uint64_t sb1);
+  bool JoinStreetNameAndType(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool JoinStreetNames(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool MoveNumberPrefixToStreetName(CandidateRecord& candidate, std::uint64_t s1);
+  bool DropBareFirstStreet(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool JoinTwoStreets(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  bool SplitProvinceFromLocality(CandidateRecord& candidate, std::uint64_t l1);
+  bool TurnNumberedBuildingIntoStreet(CandidateRecord& candidate, std::uint64_t b1);
+  bool JoinSlashedHouseNumber(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t sb1);
+  // Malaysia and Korea (CountryRulesMalaysiaKorea.cpp):
+  bool SeparateJalanNumber(CandidateRecord& candidate, std::uint64_t s1);
+  bool TurnSecondLocalityIntoProvince(CandidateRecord& candidate, std::uint64_t l2);
+  bool TurnResidueIntoLocality(CandidateRecord& candidate);
+  bool JoinLatinResidueIntoLocality(CandidateRecord& candidate, std::uint64_t l1);
+  // Text helpers of the rules and the processor (RuleTermHelpers.cpp).
+  // Splits a trailing street word of the street-word table off `text`
+  // (blank before it, text longer than the word): name and type; false,
+  // outputs unchanged, when no word ends the text.
+  bool SplitTrailingStreetWord(UniString& name, UniString& type, const UniString& text);
+  // Rewrites a Colombian street text word by word (CLL as CL, SUR and BIS
+  // and short letters glued to the number before them, mixed number words
+  // dropped); true, with `text` rewritten, when two or more words carry
+  // digits and the text changed.
+  bool JoinColombianStreetWords(UniString& text);
+  // Leftover texts of the rules (RuleTextHelpers.cpp). Puts `text` into the
+  // candidate: a street when it ends in a street-type word, a building when
+  // it ends in a building word, a sub-building when it is a number, else a
+  // locality (placement 5, level 0, reference data with localities) or a
+  // residue entry. True when it went to a street or a building.
+  bool PlaceLeftoverText(CandidateRecord& candidate, const UniString& text, std::uint64_t level,
+                         std::uint64_t placement);
+  // When `line` shows street s followed by the street-type word of locality
+  // l, a copy takes that word as the street's type and locality m as its
+  // first level (the copy is not dispatched). True when the candidate limit
+  // is passed.
+  bool JoinLocalityIntoStreet(CandidateRecord& candidate, const UniString& line, std::uint64_t s,
+                              std::uint64_t l, std::uint64_t m);
+  // The same for a delivery service d and any locality word.
+  bool JoinLocalityIntoDeliveryService(CandidateRecord& candidate, const UniString& line,
+                                       std::uint64_t d, std::uint64_t l, std::uint64_t m);
+  // True when an input line holds nothing but street s, its additional
+  // information and its house number (a lone sub-building of the line is
+  // erased from the candidate); `line` receives the line compared.
+  bool IsLineOnlyStreetAndNumber(CandidateRecord& candidate, std::uint64_t s, UniString& line);
+  // 45 [base body] the first country-rule dispatcher; true: stop all rule dispatching.
+  virtual bool ApplyCountryRules(CandidateRecord& candidate);
+  // 46 [nothing] country step after all candidates were prepared.
+  virtual void AfterCandidates();
+  // 47 [base body] the input-term rows tokenised for the default search terms.
+  virtual void AddCityStateTerms();
+  // 48 [base body] country adjustment of the default search terms.
+  virtual void AdjustDefaultSearchTerms();
+  // 49 [nothing] country step after a reference record was read.
+  virtual void OnReferenceFetched(ProcessorSnapshot& snapshot);
+  // 50 [base body] TUR: the rule flag while the rule counter is at most 3.
+  virtual bool UsesTextGroups();
+  // 51 [nothing] country adjustment of a merged result.
+  virtual void AdjustMergedResult(CandidateRecord& result);
+  // 52 [nothing] country adjustment of merged route values.
+  virtual void AdjustMergedRoute(CandidateRecord& result);
+  // 53 [nothing] country adjustment of a ranked result.
+  virtual void AdjustRankedResult(CandidateRecord& result);
+  // 54 [false] true when the second result list takes precedence.
+  virtual bool PreferSecondList();
+  // 55 [base body] country part of the acceptance of a match: 1 accept, 2 reject, 0 decide as usual.
+  virtual std::int32_t AcceptsMatch(const MatchState& state);
+  // 56 [base body] use of the candidate sets after the ranking (SGP: the postal-code sets are built; true when they were).
+  virtual bool SkipsResultMerging();
+  // 57 [base body] true when the current result is final for the merging (true: search on).
+  virtual bool CompareMergedTexts();
+  // 58 [false] true when a result stays in merging.
+  virtual bool KeepsResult(const CandidateRecord& result);
+  // 59 [false] FRA: resets the candidate matches in CERTIFIED mode (no base step calls it).
+  virtual bool ResetCertifiedMatches();
+  // 60 [false] FRA: CEDEX handling of a result (no base step calls it).
+  virtual bool IsCedexResult(const CandidateRecord& result);
+  // 61 [false] true when a result is dropped in merging.
+  virtual bool DropsResult(const CandidateRecord& result);
+  // 62 [base body] true when a reference hit of the first, else of the second pass was counted more than twice.
+  virtual bool SummariseTerms();
+  // 63 [false] country comparison of two results.
+  virtual bool ComparesResultsA(const CandidateRecord& a, const CandidateRecord& b);
+  // 64 [false] country comparison of two results.
+  virtual bool ComparesResultsB(const CandidateRecord& a, const CandidateRecord& b);
+  // 65 [false] country comparison of two results.
+  virtual bool ComparesResultsC(const CandidateRecord& a, const CandidateRecord& b);
+  // 66 [false] an answer that no step asks.
+  virtual bool UnusedAnswer();
+  // 67 [false] true when a saved state is ignored.
+  virtual bool IgnoresSnapshot(const ProcessorSnapshot& snapshot);
+  // 68 [nothing] country adjustment of the result order.
+  virtual void AdjustResultOrder();
+  // 69 [false] JPN answer of the unit-word matching.
+  virtual bool MatchesJapaneseUnit(const UniString& a, const UniString& b);
+  // 70 [false] true when the country handled a province search term itself.
+  bool MatchProvinceSearchTerm(SearchTerm& term, const UniString& word) override;
+  // 71 [base body] true when the country holds a search term equal to the input term at (row, column).
+  virtual bool ChooseTermRow(SearchTerm& term, std::int64_t row, std::int64_t column);
+  // 72 [nothing] country step after a search term was linked to an input term.
+  virtual void OnTermLinked(SearchTerm& term, InputTerm& input);
+  // 73 [nothing] country step of a unit word.
+  virtual void OnUnitWord(UniString& word);
+  // 74 [false] true when a unit word stays.
+  virtual bool IsUnitWordKept(const UniString& word);
+  // 75 [base body] matching of suite words: true when the country linked a unit term itself (SGP designators; unit mode 2).
+  virtual bool MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column, std::int32_t deduction);
+  // 76 [false] true when a unit match is forced.
+  virtual bool IsUnitMatchForced(const UniString& word);
+  // 77 [base body] true when the country settled the score of a postal-code input term (TUR, IRL, KOR).
+  virtual bool ScoreReferenceElement(InputTerm& input, std::int32_t& score, const UniString& qualifier);
+  // 78 [base body] qualifier match of a postal code (SAU, IRN).
+  virtual void AdjustReferenceScore(InputTerm& input, const UniString& qualifier, std::uint32_t lookupId);
+  // 79 [false] CAN: comparison of the input terms of a row and column (no base step calls it).
+  virtual bool CompareRowTerms(std::uint64_t row, std::uint64_t column);
+  // 80 [base body] country adjustment of the street score limit (MEX +50,000).
+  virtual void AdjustScoreLimit(std::int32_t& limit);
+  // 81 [nothing] country step after the search terms were matched.
+  virtual void OnSearchTermsMatched();
+  // 82 [false] true when a word is a post-box word of the country.
+  virtual bool IsPostBoxWord(const UniString& word);
+  // 83 [base body] house numbers of a reference and an input term (IND scores; MYS, SGP, KOR, COL, ARM, FRA a missing or unequal number); true when the country settled the score.
+  virtual bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input, std::int32_t& flag);
+  // 84 [base body] TWN: the input term takes quality 13 when its section number lies in the reference term's section range.
+  virtual void PostBoxKind(InputTerm& input, const SearchTerm& reference);
+  // 85 [base body] TWN: an exact street term whose linked input text is a reference name written otherwise scores 995,000.
+  virtual void IsNameParticle(SearchTerm& term);
+  // 86 [false] true when the word becomes the term's text.
+  virtual bool AcceptTermWord(SearchTerm& term, const UniString& word);
+  // 87 [base body] a delivery-service term matched again with a new text.
+  virtual void MatchRouteTerm(SearchTerm& term, std::int64_t unused, const UniString& text, std::int32_t referenceId);
+  // 88 [nothing] country step of a street keyword.
+  virtual void OnStreetKeyword(SearchTerm& term, const UniString& partText);
+  // 89 [nothing] country step of a suite keyword.
+  virtual void OnSuiteKeyword(SearchTerm& term, const UniString& partText);
+  // 90 [false] true when a word is a building keyword.
+  virtual bool IsBuildingKeyword(const UniString& word);
+  // 91 [false] CAN: general-delivery test (no base step calls it).
+  virtual bool IsGeneralDelivery(const UniString& word);
+  // 92 [base body] country penalty of a street score (TUR, AUT, CHN).
+  virtual void ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail, std::int32_t& score);
+  // 93 [false] true when a reference entry stays although the general rule would skip it.
+  bool KeepsReferenceEntry(const MatchState& state, std::uint64_t combination) override;
+  // 94 [base body] country step before a reference sub-entry is matched (care-of post-office texts, the post-office value, the second street score).
+  virtual void ReadCareOfWords(std::uint64_t subEntry);
+  // 95 [true] true when a reference record is accepted.
+  virtual bool AcceptsReferenceRecord();
+  // 96 [false] true when a reference field is skipped.
+  virtual bool SkipsReferenceField();
+  // 97 [false] true when a reference line is skipped.
+  virtual bool SkipsReferenceLine(const ProcessorSnapshot& snapshot);
+  // 98 [nothing] country step of a reference route.
+  virtual void OnReferenceRoute();
+  // 99 [false] true when a reference entry is a post box.
+  virtual bool IsReferencePostBox(std::int64_t slot);
+  // 100 [false] true when the country settled a reference alternative (it may set best).
+  virtual bool IsReferenceSpecial(const char* start, const char* end, std::int64_t slot, std::int32_t& best);
+  // 101 [base body] marks the locality result as a rule match.
+  virtual void MarkRuleMatch(MatchState& state);
+  // 102 [nothing] country step after reference values were assigned.
+  virtual void OnReferenceAssigned(CandidateRecord& candidate);
+  // 103 [false] country rule of the ranking cascade.
+  virtual bool RankA(const MatchState& a, const MatchState& b);
+  // 104 [false] country rule of the ranking cascade.
+  virtual bool RankB(const MatchState& a, const MatchState& b);
+  // 105 [base body] TWN: the texts of the level-1 street search term are kept for the ranking.
+  virtual void RankC();
+  // 106 [base body] country bonus of the ranking (200,000 unless kept; 0 unless a ranking score is exact in a country that keeps it).
+  virtual void RankD(std::int32_t& bonus, bool keep);
+  // 107 [false] country rule of the ranking cascade.
+  virtual bool RankE(const MatchState& a, const MatchState& b);
+  // 108 [false] true when conflicting element matches stay.
+  virtual bool SkipsConflictCheck();
+  // 109 [nothing] country step of the conflict check.
+  virtual void OnConflictCheck();
+  // 110 [0] country rule of the ranking cascade.
+  virtual std::int32_t RankF(const MatchState& a, const MatchState& b);
+  // 111 [nothing] country preference between two candidates (the base leaves the order to the general comparison).
+  virtual void CompareCandidates(const MatchState& a, const MatchState& b, std::int32_t& order);
+  // 112 [base body] country weight of candidate a against candidate b (HKG, SGP, CZE, SVK: a complete building).
+  virtual void CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight);
+  // 113 [false] true when a candidate is preferred.
+  virtual bool PrefersCandidate(const MatchState& a, const MatchState& b);
+  // 114 [base body] country adjustment of the total score of the match state (SAU qualifier).
+  virtual void AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind);
+  // 115 [nothing] country step after an element was assigned.
+  virtual void OnElementAssigned(CandidateRecord& candidate, std::int64_t kind);
+  // 116 [base body] true when the building match is confirmed (TUR, TWN).
+  virtual bool AdjustAssignedBuilding(MatchState& state);
+  // 117 [base body] IRL: keeps only the candidates that slot 118 accepts.
+  virtual void FilterCandidates();
+  // 118 [base body] true when a candidate stays under FilterCandidates (IRL: its locality chain is in the reference data).
+  virtual bool IsCandidateKept(const CandidateRecord& candidate);
+  // 119 [base body] country repair of a candidate's entries before the rules.
+  virtual void RewriteCandidate(CandidateRecord& candidate);
+  // 120 [base body] sets the options of the reference evaluation at the start of the run (bit 0 for IND).
+  virtual void SetDefaultReferenceKinds();
+  // 121 [false] true when the CERTIFIED run ends with the plain result copies.
+  virtual bool UseCertifiedPath();
+  // 122 [base body] true when the first candidate holds nothing to match (DEU a bare street word, IRL short names).
+  virtual bool IsInputUnmatchable(const CandidateRecord& candidate);
+  // 123 [base body] drops duplicate street states before a result is built.
+  virtual void DropDuplicateStreetStates();
+  // 124 [base body] IRL: the Irish step over the saved snapshots.
+  virtual void AdjustResultCount();
+  // 125 [nothing] country step after the results were built.
+  virtual void OnResultsBuilt();
+  // 126 [false] true when a result is skipped.
+  virtual bool SkipsResult(const CandidateRecord& result);
+  // 127 [base body] country decision codes of the current candidate's matches; true ends the decision step.
+  virtual bool CompleteResultUnits(MatchState& state, const DecisionRecord& a, std::int32_t kindB);
+  // 128 [false] true when an unmatched result stays.
+  virtual bool KeepsUnmatchedResult(const CandidateRecord& result);
+  // 129 [nothing] country step at the end of a CERTIFIED run.
+  virtual void FinishCertified();
+  // 130 [nothing] country step at the end of every run.
+  virtual void FinishResults();
+  // 131 [nothing] country step of a result route.
+  virtual void OnResultRoute(CandidateRecord& result);
+  // 132 [base body] country adjustment of the result flags (CHN).
+  virtual void AdjustResultUnit(std::uint32_t& flags, std::int32_t localities);
+  // 133 [false] true when a result record is skipped.
+  virtual bool SkipsResultRecord(const CandidateRecord& result);
+  // 134 [nothing] country step of a result street.
+  virtual void OnResultStreet(CandidateRecord& result);
+  // 135 [false] true when a locality word stays.
+  virtual bool KeepsLocalityWord(const UniString& word);
+  // 136 [base body] postal-code element of a result (IRN, SAU: the input's extension).
+  virtual void AdjustResultPostalCode(CandidateRecord& result, MatchState& state);
+  // 137 [base body] distribution of the reference record's area words into result `result` of candidate `candidate`.
+  virtual void AssignReferenceAreaWords(MatchState& state, CandidateReference& reference, std::uint64_t result, std::uint64_t candidate);
+  // 138 [false] true when a result entry is a post box.
+  virtual bool IsResultPostBox(const CandidateRecord& result, std::uint64_t entry);
+  // 139 [false] true when a result entry is a route.
+  virtual bool IsResultRoute(const CandidateRecord& result, std::uint64_t entry);
+  // 140 [nothing] country step of a result value.
+  virtual void OnResultValue(CandidateRecord& result);
+  // 141 [false] true when a result value stays.
+  virtual bool KeepsResultValue(const CandidateRecord& result);
+  // 142 [nothing] province text of a result.
+  virtual void FormatResultProvince(UniString& text, const CandidateRecord& result);
+  // 143 [base body] write-back of a sub-building element (AUT: the staircase word ST).
+  virtual void FormatResultSubBuilding(MatchState& state, const UniString& word, const UniString& value, std::uint64_t candidate);
+  // 144 [nothing] locality text of a result.
+  virtual void FormatResultLocality(UniString& text, const CandidateRecord& result);
+  // 145 [nothing] country step of a result line.
+  virtual void OnResultLine(CandidateRecord& result);
+  // 146 [base body] narrows the status positions to the elements of the result's letters.
+  virtual void AdjustResultLine(const UniString& letters, MatchState& state);
+  // 147 [base body] prepares result slot 0 from the state's current candidate.
+  virtual void PrepareResult(MatchState& state);
+  // 148 [false] true when a result line stays.
+  virtual bool KeepsResultLine(const UniString& line);
+  // 149 [nothing] FRA: locality score adjustment (no base step calls it).
+  virtual void AdjustLocalityScore(ElementMatch& match);
+  // 150 [nothing] country step of a result building.
+  virtual void OnResultBuilding(CandidateRecord& result);
+  // 151 [base body] street line of a result: the candidate's street trimmed to the reference name it matched.
+  virtual void WriteResultStreetLine(CandidateRecord& candidate, MatchState& state);
+  // 152 [base body] trailing input words of the locality become a residue entry.
+  virtual void WriteResultLocalities(CandidateRecord& result, MatchState& state);
+  // 153 [base body] trailing input words of the organization become a residue entry.
+  virtual void WriteResultOrganization(CandidateRecord& result, MatchState& state);
+  // 154 [base body] country moves of result elements (CHN: a number-like sub-building or building becomes the house number).
+  virtual void WriteResultElements(CandidateRecord& result, MatchState& state);
+  // 155 [base body] street-level candidate matches of a result (ITA: upper street levels released).
+  virtual void PrepareStreetLevels(CandidateRecord& result, MatchState& state);
+  // 156 [base body] building entry of a result: a locality word at its end leaves the building match.
+  virtual void WriteResultBuilding(CandidateRecord& result, MatchState& state, const UniString& reference);
+  // 157 [base body] TUR street words SOKAK and CADDE of a result, ESP sub-buildings.
+  virtual void ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state);
+  // 158 [nothing] result code letter.
+  virtual void ResultCodeLetter(UniString& letter, const CandidateRecord& result);
+  // 159 [nothing] sector words of a country.
+  virtual void GetSectorWords(UniString& words);
+  // 160 [base body] the number text of a street term in its country form.
+  virtual void GetRouteWords(const CandidateRecord& candidate, InputTerm& input);
+  // 161 [nothing] street words of a country.
+  virtual void GetStreetWords(UniString& words);
+  // 162 [base body] variant patterns of the texts of a street input term for the street keywords.
+  virtual void KeywordTermVariantPatterns(InputTerm& term);
+  // 163 [false] true when a delivery word is the country's.
+  virtual bool IsFrenchDeliveryWord(const UniString& word);
+  // 164 [nothing] country post-processing of the results (USA: result-list steps).
+  virtual void PostProcessResults();
+  // </slots>

@@ -1,0 +1,99 @@
+// CountryProcessor, reference records: reading a reference record, scoring its
+// sub-entries against the input's numbers and recording the matches. Included
+// once, inside the class body of processors/base/CountryProcessor.h, where its
+// members keep their place in the order of construction: not a header of its
+// own.
+
+ public:
+  // ---- Reference records: reading, scoring and recording --------------------
+  //
+  // A reference record lists sub-entries, each with a primary and a
+  // secondary id and a Latin-1 text: '|' ends a sub-entry, 0xA4 ends a
+  // section (section s belongs to number slot m_ai64NumberSlotMap[s]), ';'
+  // separates the alternatives of a section (house-number ranges), 0xAC the
+  // sub-parts of a sub-building section; "S/N" stands for no number. The
+  // scores of the eight number slots go to the element results of the match
+  // state: score, kind, quality; m_bFlag the section flag (1: the reference
+  // states it), m_i64CoverageIndex the combination, m_i64Value and
+  // m_i64Count the text offset and length, m_i32Code2 the extra code (1
+  // settled by an exemption or a promotion, 6 a 900,000 result),
+  // m_usText1 the matched number text, m_usText2 and m_usText4 the captured
+  // range text and letter, m_usText3 the delivery-service range text (AUS).
+
+  // Reads the current reference record and evaluates it: the text when it
+  // may and holds a letter or digit, else the entries without text.
+  void FetchReferenceRecord(ProcessorSnapshot& snapshot);
+  // Walks the sub-entries for every usable term combination.
+  void EvaluateReferenceRecord(ProcessorSnapshot& snapshot);
+  bool EvaluateEntriesByLookupText(ProcessorSnapshot& snapshot);
+  bool EvaluateEntriesWithoutText(ProcessorSnapshot& snapshot);
+  bool EvaluateEntryWithoutText(ProcessorSnapshot& snapshot, std::uint64_t i);
+  void RecordReferenceMatch(ProcessorSnapshot& snapshot, std::uint64_t i);
+  // The recording's tests: the outcome is no better than the summary of
+  // the best (discarded under the compare-with-best option); the noted
+  // street score and the street score ceiling.
+  bool IsNoBetterThanSummary() const;
+  void NoteStreetScore();
+  // Combination j has candidates and, beside a firmly matched street with
+  // candidates, shares one with it.
+  bool IsCombinationUsable(std::uint64_t j) const;
+  // The text-free evaluation of combination j of sub-entry i: an input
+  // number scores 600,000 when both its bounds have fewer than 7 digits,
+  // else 250,000; then classified and recorded.
+  void EvaluateCombinationWithoutText(ProcessorSnapshot& snapshot, std::uint64_t i, std::uint64_t j);
+  // The text-free evaluation of the sub-entries of the target or listed
+  // primary ids, of one secondary id, and of those the candidate set takes
+  // (`pairMode`: by id pair; `sorted`: the sorted lookup). True when
+  // anything was recorded.
+  bool EvaluateTargetEntriesWithoutText(ProcessorSnapshot& snapshot);
+  bool EvaluateEntriesOfSecondaryId(ProcessorSnapshot& snapshot, std::uint32_t id);
+  bool EvaluateEntriesByCandidateSet(bool pairMode, bool sorted, ProcessorSnapshot& snapshot);
+  // The candidate set of the reference reads: empty, and whether it holds
+  // a primary id (first family) or a secondary id; whether pass 2 passes
+  // over a sub-entry for it, and whether the fallback pass takes one.
+  bool IsCandidateSetEmpty() const;
+  bool CandidateSetHolds(std::uint32_t primary, std::uint32_t secondary, bool sorted) const;
+  bool CandidateSetHoldsPair(std::uint32_t primary, std::uint32_t secondary) const;
+  bool IsOutsideCandidateSet(std::uint32_t primary, std::uint32_t secondary) const;
+  bool FallbackTakesEntry(std::uint32_t primary, std::uint32_t secondary) const;
+  // No step of the search fills it yet: it stays empty in a run.
+  ReferenceCandidateSet m_referenceCandidateSet;
+  // Sub-entry scoring for combination j over the text [text, end): bit 0
+  // some slot weak, bit 1 some slot strong.
+  std::int32_t ScoreEntry(const char* text, const char* end, const char* entry, std::uint64_t j);
+  std::int32_t ScoreEntryWithoutNumbers(const char* text, const char* end, const char* entry,
+                                        std::uint64_t j);
+  std::int32_t ClassifyElementResults();
+  void PrepareCombination(std::uint64_t j);
+  // The Spanish scoring of sections with sub-building sub-parts (0xAC):
+  // true when it took the sub-entry; `asked` when it asks for it to count.
+  bool ScoreSectionedEntry(std::uint64_t j, const char* entry, const char* end, const char* text,
+                           ProcessorSnapshot& snapshot, std::uint64_t i, bool& asked);
+  std::int32_t ScoreNumberAlternatives(const char* start, const char* end, const char*& cursor,
+                                       NumberRange& input, NumberRange& scratch, std::int64_t k);
+  std::int32_t ScoreSlotSection(std::int64_t k, const char* text);
+  void ScoreSubParts(std::uint64_t j, std::int64_t k, const char* start, const char* text);
+  void ScoreSubBuildingAssignments(std::uint64_t j, std::int64_t k, const char* start,
+                                   const char* text, ProcessorSnapshot& snapshot, std::uint64_t i);
+  // Stores a score with the section-flag rule (cleared for 200,000, and for
+  // 250,000 and 500,000 in FASTCOMPLETION and INTERACTIVE).
+  void StoreSlotScore(std::int32_t score, std::int64_t k);
+  bool PromoteConfirmedSlots();
+  // True when `input`, read as a number, fits an alternative of the
+  // section of `reference` for slot k with at least 900,000.
+  bool NumberFitsReference(const UniString& input, const UniString& reference, std::int64_t k);
+  // The leftover placement's number tests: the section test above, and two
+  // number texts read as ranges (both parities) and compared in mode `mode`.
+  bool NumberFitsSection(const UniString& number, const UniString& partText,
+                         std::int64_t code) override;
+  std::int32_t CompareNumberTexts(const UniString& a, const UniString& b,
+                                  std::int32_t mode) override;
+  // The range dialect of the processor: 4 with the element-option byte,
+  // else 1 CAN, 2 GBR and MEX, 3 IND, FRA and USA, 0 otherwise.
+  std::int32_t RangeDialect() const;
+
+  // The reference entry under evaluation (record index 0 or 0xFFFFFFFF:
+  // none) and its lookup text.
+  void SetCurrentReference(std::uint32_t recordIndex, std::uint32_t lookupId,
+                           const UniString& lookupText);
+  void SetNumberSlotMap(const std::int64_t (&map)[8]);
