@@ -1,0 +1,8 @@
+# Installs the build tree given as the argument into the scratch prefix: the
+# default components, then the debug information on request.
+. "$(dirname "$0")/common.sh"
+build=$1
+rm -rf "${QV_PREFIX}" "${QV_WORK}"
+cmake --install "${build}" --prefix "${QV_PREFIX}"
+[ ! -e "${QV_PREFIX}/lib/debug" ] || fail "the debug information was installed without being asked for"
+cmake --install "${build}" --prefix "${QV_PREFIX}" --component Debug
