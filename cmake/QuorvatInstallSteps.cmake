@@ -15,6 +15,12 @@ function(qv_install_dir out dir)
   endif()
 endfunction()
 
+# file(INSTALL) lists what it installs in CMAKE_INSTALL_MANIFEST_FILES of
+# the current scope; the install manifest is written from the caller's.
+macro(qv_keep_manifest)
+  set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
+endmacro()
+
 function(qv_run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
   if(NOT rc EQUAL 0)
@@ -66,6 +72,7 @@ function(qv_install_debug_file)
   string(SUBSTRING "${id}" 2 -1 tail)
   file(INSTALL "${debug}" DESTINATION "${CMAKE_INSTALL_PREFIX}/lib/debug/.build-id/${head}"
        RENAME "${tail}.debug")
+  qv_keep_manifest()
 endfunction()
 
 # quorvat5.pc names the prefix of this install.
@@ -82,4 +89,5 @@ function(qv_install_pkgconfig_file)
   configure_file("${QV_PC_TEMPLATE}" "${QV_WORK_DIR}/quorvat5.pc" @ONLY)
   qv_install_dir(libdir "${QV_LIBDIR}")
   file(INSTALL "${QV_WORK_DIR}/quorvat5.pc" DESTINATION "${libdir}/pkgconfig")
+  qv_keep_manifest()
 endfunction()

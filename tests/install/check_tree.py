@@ -1,6 +1,7 @@
 """The installed tree holds exactly the package: the library with its two
 links, the public header alone, the pkg-config file, the CMake package, the
-jar of the binding's classes and, installed on request, one debug file; and
+jar of the binding's classes and, installed on request, one debug file; the
+install manifests list every one of them (an uninstall removes them all); and
 the jar holds the classes of java/com/quorvat/ and nothing else."""
 import glob
 import os
@@ -44,6 +45,13 @@ for rel in sorted(expected.keys() | found.keys()):
     want, have = expected.get(rel), found.get(rel)
     if want != have:
         failures.append(f"{rel}: installed as {have or 'nothing'}, expected {want or 'nothing'}")
+with open(os.path.join(os.environ["QV_WORK"], "manifest.txt")) as f:
+    listed = {os.path.relpath(line.strip(), prefix) for line in f if line.strip()}
+installed = set(found) | set(debug_files)
+for rel in sorted(installed - listed):
+    failures.append(f"{rel} is missing from the install manifest")
+for rel in sorted(listed - installed):
+    failures.append(f"the install manifest lists {rel}, which is not installed")
 if len(debug_files) != 1:
     failures.append(f"debug files: {debug_files}, expected one lib/debug/.build-id/xx/yyyy.debug")
 
