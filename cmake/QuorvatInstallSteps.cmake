@@ -29,13 +29,31 @@ function(qv_run)
   endif()
 endfunction()
 
-# The debug information of the built library, written once per build of it:
-# the debug sections and the symbol table, compressed.
+# The build id of the built library.
+function(qv_build_id out)
+  execute_process(COMMAND "${QV_READELF}" --notes --wide "${QV_LIBRARY}"
+                  OUTPUT_VARIABLE notes RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT notes MATCHES "Build ID: ([0-9a-f]+)")
+    message(FATAL_ERROR "${QV_LIBRARY} has no build id")
+  endif()
+  set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+# The debug information of the built library: its debug sections and its
+# symbol table, compressed. Compressing takes a while, so the file is written
+# once per build of the library, in a folder named by its build id, and both
+# steps below use it; a rebuilt library replaces it.
 function(qv_debug_file out)
+  qv_build_id(id)
   get_filename_component(name "${QV_LIBRARY}" NAME)
-  set(debug "${QV_WORK_DIR}/${name}.debug")
-  if(NOT EXISTS "${debug}" OR "${QV_LIBRARY}" IS_NEWER_THAN "${debug}")
-    file(MAKE_DIRECTORY "${QV_WORK_DIR}")
+  set(debug "${QV_WORK_DIR}/${id}/${name}.debug")
+  if(NOT EXISTS "${debug}")
+    file(GLOB stale "${QV_WORK_DIR}/*/${name}.debug")
+    foreach(file ${stale})
+      get_filename_component(folder "${file}" DIRECTORY)
+      file(REMOVE_RECURSE "${folder}")
+    endforeach()
+    file(MAKE_DIRECTORY "${QV_WORK_DIR}/${id}")
     qv_run("${QV_OBJCOPY}" --only-keep-debug --compress-debug-sections=zlib
            "${QV_LIBRARY}" "${debug}.part")
     file(RENAME "${debug}.part" "${debug}")
@@ -62,12 +80,7 @@ endfunction()
 # included): the place that debuggers search below a prefix.
 function(qv_install_debug_file)
   qv_debug_file(debug)
-  execute_process(COMMAND "${QV_READELF}" --notes --wide "${QV_LIBRARY}"
-                  OUTPUT_VARIABLE notes RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0 OR NOT notes MATCHES "Build ID: ([0-9a-f]+)")
-    message(FATAL_ERROR "${QV_LIBRARY} has no build id")
-  endif()
-  set(id "${CMAKE_MATCH_1}")
+  qv_build_id(id)
   string(SUBSTRING "${id}" 0 2 head)
   string(SUBSTRING "${id}" 2 -1 tail)
   file(INSTALL "${debug}" DESTINATION "${CMAKE_INSTALL_PREFIX}/lib/debug/.build-id/${head}"
