@@ -58,7 +58,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/Quorvat5Config.cmake
 # The Java binding's jar: the classes of java/com/quorvat/ (its test program
 # stays out).
 if(QV_JAVAC)
-  find_package(Java 17 REQUIRED COMPONENTS Development)
+  find_package(Java 17 COMPONENTS Development)
+endif()
+if(Java_Development_FOUND)
   include(UseJava)
   file(GLOB QV_JAVA_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/java/com/quorvat/*.java)
   add_jar(quorvat5_jar SOURCES ${QV_JAVA_SOURCES} OUTPUT_NAME quorvat5)

@@ -61,13 +61,13 @@ if with_java:
                      for p in glob.glob(f"{source_dir}/java/com/quorvat/*.java"))
     with zipfile.ZipFile(os.path.join(prefix, datadir, "java/quorvat5.jar")) as jar:
         names = [n for n in jar.namelist() if not n.endswith("/")]
+    # Top-level classes; nested ones (Outer$Inner) may come with them.
     classes = sorted(n[len("com/quorvat/"):-len(".class")] for n in names
-                     if re.fullmatch(r"com/quorvat/[A-Za-z]+\.class", n))
+                     if re.fullmatch(r"com/quorvat/\w+\.class", n))
     others = sorted(n for n in names if n != "META-INF/MANIFEST.MF"
-                    and not re.fullmatch(r"com/quorvat/[A-Za-z$0-9]+\.class", n))
-    top = sorted(c for c in classes if "$" not in c)
-    if top != sources:
-        failures.append(f"jar classes {top}, expected those of the sources {sources}")
+                    and not re.fullmatch(r"com/quorvat/\w+(\$\w+)*\.class", n))
+    if classes != sources:
+        failures.append(f"jar classes {classes}, expected those of the sources {sources}")
     if others:
         failures.append(f"jar holds besides the classes: {others}")
 

@@ -17,7 +17,7 @@ else()
   message(STATUS "found: no")
 endif()
 CMAKE
-  cmake -S "${work}/${version}" -B "${work}/${version}/build" >"${work}/${version}.txt" 2>&1 ||
+  "${CMAKE}" -S "${work}/${version}" -B "${work}/${version}/build" >"${work}/${version}.txt" 2>&1 ||
     { cat "${work}/${version}.txt"; fail "configure for ${version}"; }
   grep -q -- "-- found: ${want}$" "${work}/${version}.txt" ||
     fail "find_package(Quorvat5 ${version}): $(grep -- '-- found' "${work}/${version}.txt"), expected ${want}"

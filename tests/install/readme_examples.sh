@@ -25,9 +25,9 @@ expected=GBR
 (cd "${work}" && "${CC}" hello.c $(pkg-config --cflags --libs quorvat5) -o hello)
 [ "$(LD_LIBRARY_PATH="${lib}" "${work}/hello")" = "${expected}" ] || fail "hello through pkg-config"
 
-cmake -S "${work}" -B "${work}/build" -G Ninja -DCMAKE_C_COMPILER="${CC}" \
+"${CMAKE}" -S "${work}" -B "${work}/build" -G Ninja -DCMAKE_C_COMPILER="${CC}" \
   -DCMAKE_PREFIX_PATH="${QV_PREFIX}" >"${work}/configure.txt"
-cmake --build "${work}/build" >"${work}/build.txt" || { cat "${work}/build.txt"; fail "hello build"; }
+"${CMAKE}" --build "${work}/build" >"${work}/build.txt" || { cat "${work}/build.txt"; fail "hello build"; }
 [ "$("${work}/build/hello")" = "${expected}" ] || fail "hello through find_package"
 
 if [ "${QV_WITH_JAVA}" = 1 ]; then

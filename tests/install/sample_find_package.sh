@@ -4,9 +4,9 @@
 # run path finds the installed library.
 . "$(dirname "$0")/common.sh"
 work=$(scratch find_package)
-cmake -S "${QV_SOURCE_DIR}/tests/install/consumer" -B "${work}/build" -G Ninja \
+"${CMAKE}" -S "${QV_SOURCE_DIR}/tests/install/consumer" -B "${work}/build" -G Ninja \
   -DCMAKE_C_COMPILER="${CC}" -DCMAKE_PREFIX_PATH="${QV_PREFIX}" \
   -DQV_SAMPLE_SOURCE="${QV_SOURCE_DIR}/examples/sample.c" >"${work}/configure.txt"
 expect_lines "${work}/build/CMakeCache.txt" "^Quorvat5_DIR:PATH=${QV_PREFIX}/${QV_LIBDIR}/cmake/Quorvat5$"
-cmake --build "${work}/build" >"${work}/build.txt" || { cat "${work}/build.txt"; fail "build"; }
+"${CMAKE}" --build "${work}/build" >"${work}/build.txt" || { cat "${work}/build.txt"; fail "build"; }
 check_sample_run "${work}/build/sample" "${work}/out.txt"
