@@ -2,14 +2,27 @@
 
 #include "cjk/strategies/ParseStrategies.h"
 
+#include <cstddef>
+
 #include "cjk/machine/StrategySelection.h"
 #include "cjk/machine/TokenStrategyEngine.h"
+#include "cjk/strategies/PatternSetLoader.h"
 #include "text/charset/CharsetCodes.h"
 
 namespace QV {
 namespace {
 
 UniString Latin(const char* text) { return UniString::ConstructFromText(text, kCharsetLatin1); }
+
+// A new group holding one table per set, in order.
+template <std::size_t N>
+void LoadGroup(TokenStrategyEngine& engine, const pattern_rows::TokenPatternSet (&sets)[N],
+               ZBRL::Allocator* allocator) {
+  engine.BeginPatternGroup();
+  for (const pattern_rows::TokenPatternSet& set : sets) {
+    LoadPatternSet(engine.CurrentPatternGroup(), set, allocator);
+  }
+}
 
 }  // namespace
 
@@ -41,15 +54,33 @@ bool BuildEvaluationStrategy(StrategyBuildContext& context) {
 
 bool BuildTokenStrategy(StrategyBuildContext&) { return true; }
 
-void JapaneseElementStrategy(TokenStrategyEngine& engine) {
+void JapaneseElementStrategy(TokenStrategyEngine& engine, ZBRL::Allocator* allocator) {
+  using namespace pattern_rows;
   engine.SelectPatternList(0);
-  for (int group = 0; group < 8; ++group) engine.BeginPatternGroup();
+  LoadGroup(engine, kJapaneseGroup1Sets, allocator);
+  LoadGroup(engine, kJapaneseGroup2Sets, allocator);
+  LoadGroup(engine, kJapaneseGroup3Sets, allocator);
+  LoadGroup(engine, kJapaneseGroup4Sets, allocator);
+  LoadGroup(engine, kJapaneseGroup5Sets, allocator);
+  LoadGroup(engine, kJapaneseGroup6Sets, allocator);
+  LoadGroup(engine, kJapaneseGroup7Sets, allocator);
+  LoadGroup(engine, kJapaneseGroup8Sets, allocator);
 }
 
-void JapaneseSupplementaryElementStrategy(TokenStrategyEngine& engine) {
+void JapaneseSupplementaryElementStrategy(TokenStrategyEngine& engine,
+                                          ZBRL::Allocator* allocator) {
+  using namespace pattern_rows;
   engine.SelectPatternList(1);
+  engine.BeginPatternGroup();
+  LoadPatternSet(engine.CurrentPatternGroup(), kSupplementarySets[0], allocator);
+  engine.BeginPatternGroup();
+  LoadPatternSet(engine.CurrentPatternGroup(), kSupplementarySets[1], allocator);
+  LoadPatternSet(engine.CurrentPatternGroup(), kSupplementarySets[2], allocator);
 }
 
-void HongKongElementStrategy(TokenStrategyEngine& engine) { engine.SelectPatternList(1); }
+void HongKongElementStrategy(TokenStrategyEngine& engine, ZBRL::Allocator* allocator) {
+  engine.SelectPatternList(1);
+  LoadGroup(engine, pattern_rows::kHongKongSets, allocator);
+}
 
 }  // namespace QV

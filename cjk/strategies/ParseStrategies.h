@@ -3,10 +3,16 @@
 // and the element strategies that load the Japanese and Hong Kong token
 // patterns into the token strategy engine's lists.
 //
-// Stand-in: the CJK parse strategies replace these. The evaluation
-// strategy's graph is complete; the token strategy builds nothing, and the
-// element strategies select their lists (Japanese main: list A with its
-// eight groups; supplementary and Hong Kong: list B) but load no pattern.
+// The element strategies load the built-in pattern sets
+// (patterns/TokenPatternRows.h), key arrays on the given allocator, and
+// leave the list they loaded selected:
+//
+//   JapaneseElementStrategy               list A: groups 1 to 8
+//   JapaneseSupplementaryElementStrategy  list B: {S.1}, {S.2, S.3}
+//   HongKongElementStrategy               list B: {H.1}
+//
+// Stand-in: the CJK parse strategies replace the token strategy, which
+// builds nothing yet.
 //
 // Thread-safety: run while a processor is built.
 
@@ -17,14 +23,18 @@ namespace QV {
 
 class StrategyBuildContext;
 class TokenStrategyEngine;
+namespace ZBRL {
+class Allocator;
+}
 
 // States "Start", "Get Token Combination", "Scan Tokens", "Evaluate
 // Tokens", "EndState", "Init States" with their commands and transitions.
 bool BuildEvaluationStrategy(StrategyBuildContext& context);
 bool BuildTokenStrategy(StrategyBuildContext& context);
-void JapaneseElementStrategy(TokenStrategyEngine& engine);
-void JapaneseSupplementaryElementStrategy(TokenStrategyEngine& engine);
-void HongKongElementStrategy(TokenStrategyEngine& engine);
+void JapaneseElementStrategy(TokenStrategyEngine& engine, ZBRL::Allocator* allocator);
+void JapaneseSupplementaryElementStrategy(TokenStrategyEngine& engine,
+                                          ZBRL::Allocator* allocator);
+void HongKongElementStrategy(TokenStrategyEngine& engine, ZBRL::Allocator* allocator);
 
 }  // namespace QV
 

@@ -172,10 +172,13 @@ TEST_F(TokenStrategyEngineTest, ElementStrategiesPrepareTheirListsOnce) {
   EXPECT_EQ(SelectStrategy(build, 110, 1), 1);
   EXPECT_EQ(engine.GroupCount(0), 16u);
   EXPECT_EQ(machine.StateCount(), 0u);
-  // The default group stands in on an empty list.
+  // List B got its two groups each time; the default group stands in for a
+  // line count without a group.
   engine.SelectPatternList(1);
-  EXPECT_EQ(engine.GroupCount(1), 0u);
-  EXPECT_EQ(&engine.CurrentPatternGroup(), &engine.GroupForLineCount(1));
+  EXPECT_EQ(engine.GroupCount(1), 4u);
+  EXPECT_EQ(engine.GroupForLineCount(3).GetCount(), 0u);
+  EXPECT_EQ(&engine.GroupForLineCount(3), &engine.GroupForLineCount(10));
+  EXPECT_NE(&engine.CurrentPatternGroup(), &engine.GroupForLineCount(3));
 }
 
 TEST_F(TokenStrategyEngineTest, ChecksGoToTheHandlerOfTheCountryOrTheRomanisedOne) {
