@@ -34,6 +34,7 @@ class RunnersTest : public ::testing::Test {
   // The lines of `text` in the scanners.
   void Lines(const char16_t* text) {
     scanners.Reset();
+    record.Position = 0;  // a new request scans from the start
     record.text.Assign(U(text));
     record.commandId = 16;
     scanners.RunElementScan(record);
