@@ -23,6 +23,7 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/CjkToken.h"
+#include "cjk/framework/IntArray.h"
 
 namespace QV {
 
@@ -51,6 +52,18 @@ class ParseItemList {
   // The positions of the class's tokens, ascending.
   std::int32_t IndexCount(std::int32_t tokenClass) const;
   std::int32_t IndexAt(std::int32_t tokenClass, std::int32_t k) const;
+
+  // A counted copy of the item's handle; outside the list a new handle of
+  // count 1 on a copy of the empty token (never an empty handle).
+  CjkTokenHandle GetItemHandle(std::int32_t index) const;
+  // The first position of the class greater than `after`; -1 when none.
+  std::int32_t NextIndexOfClass(std::int32_t tokenClass, std::int32_t after) const;
+  // The next token of the class after the last position in `taken` (after
+  // 0 when `taken` is empty, so item 0 is never taken first), its position
+  // pushed onto `taken`; the empty token, `taken` unchanged, when none.
+  const CjkToken& TakeNextOfClass(std::int32_t tokenClass, ZBRL::IntArray& taken) const;
+  // Removes the last token of the class; nothing when there is none.
+  void RemoveLastOfClass(std::int32_t tokenClass);
 
   // Takes over the handle's use.
   void Append(CjkTokenHandle handle);
