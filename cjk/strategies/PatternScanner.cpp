@@ -29,6 +29,32 @@ std::int32_t CheckCommandForClass(std::int32_t c) {
   }
 }
 
+std::int32_t ScanCommandForClass(std::int32_t c) {
+  switch (c) {
+    case TOKEN_CLASS_TRASH: case TOKEN_CLASS_ZIP: case TOKEN_CLASS_CITY: case TOKEN_CLASS_REST:
+      return 30;
+    case TOKEN_CLASS_CNTR: return 17;
+    case TOKEN_CLASS_PC: return 18;
+    case TOKEN_CLASS_PV: case TOKEN_CLASS_PV2: case TOKEN_CLASS_PV3: return 19;
+    case TOKEN_CLASS_LO: return 20;
+    case TOKEN_CLASS_DLO: case TOKEN_CLASS_DDLO_DESC: return 21;
+    case TOKEN_CLASS_DDLO: return 22;
+    case TOKEN_CLASS_STREET: return 23;
+    case TOKEN_CLASS_DEPST: case TOKEN_CLASS_DEPST2: case TOKEN_CLASS_DEPST3: case TOKEN_CLASS_HNO:
+    case TOKEN_CLASS_NR1: case TOKEN_CLASS_NR2: case TOKEN_CLASS_NR3: case TOKEN_CLASS_NR4:
+      return 24;
+    case TOKEN_CLASS_BLDG: case TOKEN_CLASS_BLDG2: case TOKEN_CLASS_BLDG3: case TOKEN_CLASS_BLDG4:
+      return 25;
+    case TOKEN_CLASS_SBLDG: case TOKEN_CLASS_SBLDG2: return 26;
+    case TOKEN_CLASS_DEL_SERVICE: case TOKEN_CLASS_POBOX_DESC: case TOKEN_CLASS_POBOX_NO:
+      return 27;
+    case TOKEN_CLASS_CMP: return 28;
+    case TOKEN_CLASS_CONTACT: return 29;
+    case TOKEN_CLASS_LINE: return 16;
+    default: return 4;  // no scan command
+  }
+}
+
 void PatternScanner::Reset(bool full) {
   m_combination.Clear();
   if (full) {
