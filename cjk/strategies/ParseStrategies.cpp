@@ -28,13 +28,11 @@ void LoadGroup(TokenStrategyEngine& engine, const pattern_rows::TokenPatternSet 
 
 bool BuildEvaluationStrategy(StrategyBuildContext& context) {
   StrategyMachine& m = context.Machine();
-  StrategyState* start = m.AddState(Latin("Start"));
   StrategyState* get = m.AddState(Latin("Get Token Combination"));
   StrategyState* scan = m.AddState(Latin("Scan Tokens"));
   StrategyState* evaluate = m.AddState(Latin("Evaluate Tokens"));
   StrategyState* end = m.AddState(Latin("EndState"));
   StrategyState* init = m.AddState(Latin("Init States"));
-  (void)start;
   get->AddCommand(m.GetCommand(Latin("GET_TOKEN_COMB_CMD")));
   scan->AddCommand(m.GetCommand(Latin("SCAN_TOKEN_CMD")));
   evaluate->AddCommand(m.GetCommand(Latin("EVAL_SCAN_TOKEN_CMD")));
@@ -52,7 +50,50 @@ bool BuildEvaluationStrategy(StrategyBuildContext& context) {
   return true;
 }
 
-bool BuildTokenStrategy(StrategyBuildContext&) { return true; }
+bool BuildTokenStrategy(StrategyBuildContext& context) {
+  StrategyMachine& m = context.Machine();
+  m.AddState(Latin("Start"));
+  StrategyState* end = m.AddState(Latin("EndState"));
+  StrategyState* init = m.AddState(Latin("Init States"));
+  StrategyState* generate = m.AddState(Latin("Generate Permutation"));
+  StrategyState* scan = m.AddState(Latin("Scan Tokens"));
+  StrategyState* evaluate = m.AddState(Latin("Evaluate Tokens"));
+  StrategyState* sort = m.AddState(Latin("Sort Tokens"));
+  StrategyState* store = m.AddState(Latin("Store Tokens"));
+  StrategyState* get = m.AddState(Latin("Get Token Combination"));
+  StrategyState* scan2 = m.AddState(Latin("Scan Tokens2"));
+  StrategyState* evaluate2 = m.AddState(Latin("Evaluate Tokens2"));
+  init->AddCommand(m.GetCommand(Latin("INIT_STATES_CMD")));
+  generate->AddCommand(m.GetCommand(Latin("GENERATE_PERMUTATION_CMD")));
+  scan->AddCommand(m.GetCommand(Latin("SCAN_TOKEN_CMD")));
+  evaluate->AddCommand(m.GetCommand(Latin("EVAL_SCAN_TOKEN_CMD")));
+  sort->AddCommand(m.GetCommand(Latin("SORT_TOKEN_CMD")));
+  store->AddCommand(m.GetCommand(Latin("STORE_TOKEN_CMD")));
+  get->AddCommand(m.GetCommand(Latin("GET_TOKEN_COMB_CMD")));
+  scan2->AddCommand(m.GetCommand(Latin("SCAN_TOKEN_CMD")));
+  evaluate2->AddCommand(m.GetCommand(Latin("EVAL_SCAN_TOKEN_CMD")));
+  auto event = [&](const char* name) { return m.GetEventId(Latin(name)); };
+  m.GetStartState().AddTransition(event("StartEvent"), init);
+  init->AddTransition(event("SuccessEvent"), get);
+  get->AddTransition(event("TokenNotFoundEvent"), generate);
+  get->AddTransition(event("SuccessEvent"), scan2);
+  generate->AddTransition(event("SuccessEvent"), scan);
+  generate->AddTransition(event("SkipEvent"), generate);
+  generate->AddTransition(event("EndStrategyEvent"), end);
+  scan2->AddTransition(event("TokenFoundEvent"), evaluate2);
+  scan2->AddTransition(event("TokenNotFoundEvent"), get);
+  scan->AddTransition(event("TokenFoundEvent"), evaluate);
+  scan->AddTransition(event("TokenNotFoundEvent"), generate);
+  evaluate2->AddTransition(event("TokenOkEvent"), sort);
+  evaluate2->AddTransition(event("TokenErrorEvent"), get);
+  evaluate->AddTransition(event("TokenOkEvent"), sort);
+  evaluate->AddTransition(event("TokenErrorEvent"), generate);
+  sort->AddTransition(event("NextLineEvent"), store);
+  sort->AddTransition(event("SuccessEvent"), generate);
+  store->AddTransition(event("EndStrategyEvent"), end);
+  store->AddTransition(event("SuccessEvent"), init);
+  return true;
+}
 
 void JapaneseElementStrategy(TokenStrategyEngine& engine, ZBRL::Allocator* allocator) {
   using namespace pattern_rows;

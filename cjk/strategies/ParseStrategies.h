@@ -11,8 +11,10 @@
 //   JapaneseSupplementaryElementStrategy  list B: {S.1}, {S.2, S.3}
 //   HongKongElementStrategy               list B: {H.1}
 //
-// Stand-in: the CJK parse strategies replace the token strategy, which
-// builds nothing yet.
+// The token strategy (type 2, which no machine of a block is given) adds to
+// that graph a permutation path, which tries arrangements of the candidate
+// classes when the line's table has no pattern, and the counting of a
+// confirmed combination into the line's table.
 //
 // Thread-safety: run while a processor is built.
 
@@ -27,9 +29,14 @@ namespace ZBRL {
 class Allocator;
 }
 
-// States "Start", "Get Token Combination", "Scan Tokens", "Evaluate
-// Tokens", "EndState", "Init States" with their commands and transitions.
+// States "Get Token Combination", "Scan Tokens", "Evaluate Tokens",
+// "EndState" and "Init States" with their four commands and nine
+// transitions, entered from the machine's start state on "StartEvent".
 bool BuildEvaluationStrategy(StrategyBuildContext& context);
+// "Start", "EndState", "Init States", "Generate Permutation", "Scan
+// Tokens", "Evaluate Tokens", "Sort Tokens", "Store Tokens", "Get Token
+// Combination", "Scan Tokens2", "Evaluate Tokens2": nine commands, nineteen
+// transitions.
 bool BuildTokenStrategy(StrategyBuildContext& context);
 void JapaneseElementStrategy(TokenStrategyEngine& engine, ZBRL::Allocator* allocator);
 void JapaneseSupplementaryElementStrategy(TokenStrategyEngine& engine,
