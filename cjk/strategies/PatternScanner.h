@@ -3,9 +3,6 @@
 // line's tokens, the combination source, the permutation iterator, and the
 // check command of each token class.
 //
-// Stand-in: the CJK parse strategies replace PatternScanner. Until then a
-// scanner's step finds nothing: it passes over every entry of its table and
-// leaves TOKEN_NOT_FOUND, so that no entry is left for GET_TOKEN_COMB_CMD.
 //
 // Thread-safety: members of one processor's token strategy engine.
 
@@ -16,6 +13,8 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/IntHashMap.h"
+#include "cjk/framework/KeyTreeScanState.h"
+#include "cjk/framework/MatchSlotList.h"
 #include "cjk/framework/TokenClassEntry.h"
 
 namespace QV {
@@ -130,30 +129,85 @@ class PermutationIterator {
   ZBRL::IntArray m_permutation;
 };
 
+// The walk over the class tree of a line's pattern table (its nodes one per
+// class of a pattern, numbered in creation order, the root 0; a node's
+// alternative is the first node of the next pattern that branched off). At
+// each node the scanner of the node's class runs from the current position
+// (a result for the class at that position is reused); a confirmed node
+// lets the walk descend to the child numbered one above it, a failed one
+// sends it to its alternative. The path from the root to the node the walk
+// ended on is the combination that the evaluation works on.
+//
+// The step's states: 0 start, 1 scan the node, 2 verify the scan, 3
+// descend, 4 take the alternative, 5 finished. A walk that starts on a node
+// with neither a child to go to nor an alternative finishes at once with
+// TOKEN_NOT_FOUND. Every step below 5 answers
+// true; a walk is cut off at state 5 after 4 steps per tree node plus 2
+// (counted in BudgetStops).
+//
+//     scanner.LoadTable(table);                 // the cursor at the root
+//     scanner.Restart();
+//     while (scanner.Step(engine, record)) {}   // TOKEN_FOUND / NOT_FOUND
+//     scanner.CollectPath(record);
+//     scanner.CurrentCombination();             // e.g. PV LO REST
 class PatternScanner {
  public:
-  explicit PatternScanner(ZBRL::Allocator* workAllocator) : m_combination(workAllocator, 1) {}
+  explicit PatternScanner(ZBRL::Allocator* workAllocator);
+  PatternScanner(const PatternScanner&) = delete;
+  PatternScanner& operator=(const PatternScanner&) = delete;
 
-  // Full: also drops the loaded table; partial: only the pending results.
+  // Full: also drops the node records of the walks and the loaded table;
+  // partial: only empties the path.
   void Reset(bool full);
-  // Back to the first step.
-  void Restart() { m_stepped = false; }
+  // Back to the first step state (0).
+  void Restart() { m_scan.Restart(); }
+  // The cursor at the root of the table's class tree, node number 0.
   void LoadTable(const ZBRL::IntHashMap& table);
-  // Whether the loaded table has an entry the scanner has not tried.
+  // Whether the current node has the child numbered NextNumber + 1 or an
+  // alternative.
   bool HasEntriesLeft() const;
-  // One step; false when the scan is over (the record's event then says
-  // whether a combination was found).
+  // One step of the walk; false once it is finished.
   bool Step(TokenStrategyEngine& engine, MachineRecord& record);
-  void EvaluationStep(MachineRecord&) {}
-  // The combination the last step found; empty when none.
+  // The path of the walk into CurrentCombination; the confirmed tokens of a
+  // referred-to list copied into the record's main list.
+  void CollectPath(MachineRecord& record);
+  void EvaluationStep(MachineRecord& record) { CollectPath(record); }
+  // The combination the last walk found; empty when none.
   const ZBRL::TokenClassList& CurrentCombination() const { return m_combination; }
   ZBRL::TokenClassList& CurrentCombination() { return m_combination; }
 
+  std::uint32_t State() const { return m_scan.step; }
+  std::int32_t NextNumber() const { return m_scan.depth; }
+  const MatchSlotList& ScanRecords() const { return m_scan.slots; }
+  // Steps of the last walk, its budget, and the walks the budget cut off.
+  std::uint32_t StepsTaken() const { return m_steps; }
+  std::uint32_t StepBudget() const { return 4 * m_nodeBound + 2; }
+  std::uint32_t BudgetStops() const { return m_budgetStops; }
+
  private:
-  const ZBRL::IntHashMap* m_table = nullptr;
-  std::uint64_t m_next = 0;
-  bool m_stepped = false;
+  bool& FoundA() { return m_scan.flags[0]; }
+  bool& FoundB() { return m_scan.flags[1]; }
+  bool& Pending() { return m_scan.flags[2]; }
+  NodeHandle Current() const { return m_scan.cursor.GetCurrent(); }
+  // The record of the node's slot; empty when it is not live.
+  MatchRecordHandle RecordOf(std::int32_t number) const { return m_scan.slots.GetHandle(number); }
+
+  void StepStart(MachineRecord& record);
+  void StepScan(TokenStrategyEngine& engine, MachineRecord& record);
+  void StepVerify(TokenStrategyEngine& engine, MachineRecord& record);
+  void StepDescend(MachineRecord& record);
+  void StepAlternative(MachineRecord& record);
+  // A successful record of the node's scan over the items from
+  // ItemCountBefore on.
+  void RecordSuccess(std::int32_t number, std::int32_t tokenClass, MachineRecord& record);
+  void MoveTo(const NodeHandle& node);
+
+  ZBRL::Allocator* m_allocator;
+  KeyTreeScanState m_scan;
   ZBRL::TokenClassList m_combination;
+  std::uint32_t m_nodeBound = 1;
+  std::uint32_t m_steps = 0;
+  std::uint32_t m_budgetStops = 0;
 };
 
 }  // namespace QV
