@@ -41,11 +41,13 @@ struct ScanLine {
 };
 
 // One element found: its class, its text and the match attributes of its
-// token.
+// token; `classless` when the grammar stored it without a class and the
+// scanner's default class was given.
 struct ParseItem {
   std::int32_t tokenClass;
   UniString text;
   MatchInfo info;
+  bool classless = false;
 };
 
 class ScanState {

@@ -110,6 +110,26 @@ void ParseItemList::Append(CjkTokenHandle handle) {
   Reindex();
 }
 
+void ParseItemList::AppendWithText(const CjkToken& token, const UniString& text) {
+  AppendWithClassAndText(token, token.GetTokenClass(), text);
+}
+
+void ParseItemList::AppendWithClassAndText(const CjkToken& token, std::int32_t tokenClass,
+                                           const UniString& text) {
+  CjkToken copy = CjkToken::CopyWithClass(token, tokenClass);
+  copy.SetText(text);
+  Append(CjkTokenHandle::MakeFrom(m_perCall, copy));
+}
+
+void ParseItemList::SetItemClass(std::int32_t position, std::int32_t tokenClass) {
+  if (position < 0 || static_cast<std::uint64_t>(position) >= m_count) return;
+  const CjkToken copy = CjkToken::CopyWithClass(TokenAt(position), tokenClass);
+  CjkTokenHandle replacement = CjkTokenHandle::MakeFrom(m_perCall, copy);
+  m_tokens[position].Release();
+  m_tokens[position] = replacement;
+  Reindex();
+}
+
 void ParseItemList::RemoveAt(std::int32_t position) {
   if (position < 0 || static_cast<std::uint64_t>(position) >= m_count) return;
   m_tokens[position].Release();

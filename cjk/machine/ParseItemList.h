@@ -5,8 +5,9 @@
 // positions of its tokens in ascending order.
 //
 // Stand-in: the Chinese, Hong Kong, Macanese and Korean check handlers
-// replace this with their parse-item list (referred-to lists, token texts);
-// only the token list the machine reads is here.
+// replace this with their parse-item list (referred-to lists, the list's
+// own text and scan start); the token list the machine reads, the class
+// walks and the appends with texts are here.
 //
 //     ParseItemList tokens(longLived, perCall);
 //     tokens.Append(CjkTokenHandle::Make(perCall, TOKEN_CLASS_PC, info));
@@ -67,6 +68,14 @@ class ParseItemList {
 
   // Takes over the handle's use.
   void Append(CjkTokenHandle handle);
+  // Appends a copy of the token holding a copy of `text`; with a class, the
+  // copy takes that class.
+  void AppendWithText(const CjkToken& token, const UniString& text);
+  void AppendWithClassAndText(const CjkToken& token, std::int32_t tokenClass,
+                              const UniString& text);
+  // The item at `position` becomes a copy of its token of another class;
+  // nothing outside the list.
+  void SetItemClass(std::int32_t position, std::int32_t tokenClass);
   // Removes the token (its use released); later tokens move down.
   void RemoveAt(std::int32_t position);
   // Releases every token and the storage.

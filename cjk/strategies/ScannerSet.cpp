@@ -169,7 +169,15 @@ std::int32_t ScannerSet::RunElementScan(MachineRecord& record) {
     const ParseItem& item = m_state.Item(i);
     MatchInfo info = item.info;
     info.group = record.lineIndex;
-    target->Append(CjkTokenHandle::Make(target->GetAllocator(), item.tokenClass, info));
+    const CjkToken token(target->GetAllocator(), item.tokenClass, info);
+    target->AppendWithText(token, item.text);
+    // A classless token also gives the scanner's class to the last item
+    // still without one.
+    if (item.classless && target->HasClass(TOKEN_CLASS_NONE)) {
+      const std::int32_t n = target->IndexCount(TOKEN_CLASS_NONE);
+      const std::int32_t last = n > 0 ? target->IndexAt(TOKEN_CLASS_NONE, n - 1) : -1;
+      if (last >= 0) target->SetItemClass(last, item.tokenClass);
+    }
     ++added;
   }
   if (added != 0) {

@@ -139,9 +139,25 @@ TEST_F(ScannerSetTest, ClasslessTokensTakeTheScannerDefaultClass) {
   EXPECT_EQ(record.LineChanged, 0);
   ASSERT_EQ(tokens.Count(), 2);
   EXPECT_EQ(tokens.TokenAt(0).GetTokenClass(), TOKEN_CLASS_STREET);
+  EXPECT_EQ(S(tokens.TokenAt(0).GetText()), u"AB");
   EXPECT_EQ(tokens.TokenAt(1).GetTokenClass(), TOKEN_CLASS_POBOX_DESC);
+  EXPECT_EQ(S(tokens.TokenAt(1).GetText()), u"CD");
   EXPECT_EQ(tokens.TokenAt(1).GetMatchInfo().group, 2);
   EXPECT_EQ(record.Position, 4);
+
+  // An item still without a class: the last such one takes the class of
+  // the next classless token stored.
+  tokens.Clear();
+  MatchInfo info;
+  tokens.Append(CjkTokenHandle::Make(&heap, TOKEN_CLASS_NONE, info));
+  tokens.Append(CjkTokenHandle::Make(&heap, TOKEN_CLASS_NONE, info));
+  record.Position = 0;
+  EXPECT_EQ(Scan(23), 1);
+  ASSERT_EQ(tokens.Count(), 3);
+  EXPECT_EQ(tokens.TokenAt(0).GetTokenClass(), TOKEN_CLASS_NONE);
+  EXPECT_EQ(tokens.TokenAt(1).GetTokenClass(), TOKEN_CLASS_STREET);
+  EXPECT_EQ(tokens.TokenAt(2).GetTokenClass(), TOKEN_CLASS_STREET);
+  EXPECT_EQ(tokens.IndexCount(TOKEN_CLASS_NONE), 1);
 }
 
 TEST_F(ScannerSetTest, ACommandWithoutScannerLeavesTheRecordAlone) {
