@@ -112,6 +112,8 @@ void BM_EvaluationWalk(benchmark::State& state) {
   registry.RegisterEventsAndCommands(handlers);
   std::uint64_t steps = 0;
   std::uint64_t walks = 0;
+  std::uint32_t largest = 0;
+  std::uint32_t budgetOfLargest = 0;
   {
     QV::StrategyMachine machine(&heap, &registry);
     QV::StrategyMachine loader(&heap, &registry);
@@ -139,6 +141,10 @@ void BM_EvaluationWalk(benchmark::State& state) {
           engine.Execute(record);
           steps += engine.Scanner().StepsTaken();
           ++walks;
+          if (engine.Scanner().StepsTaken() > largest) {
+            largest = engine.Scanner().StepsTaken();
+            budgetOfLargest = engine.Scanner().StepBudget();
+          }
           record.commandId = 79;
           engine.Execute(record);
           if (record.nextEvent == 10) break;
@@ -154,6 +160,8 @@ void BM_EvaluationWalk(benchmark::State& state) {
       static_cast<double>(steps) / lines, benchmark::Counter::kAvgIterations);
   state.counters["walks_per_line"] = benchmark::Counter(
       static_cast<double>(walks) / lines, benchmark::Counter::kAvgIterations);
+  state.counters["largest_walk"] = static_cast<double>(largest);
+  state.counters["its_budget"] = static_cast<double>(budgetOfLargest);
 }
 BENCHMARK(BM_EvaluationWalk)->Arg(1)->Arg(2)->Arg(4)->Arg(9)->Unit(benchmark::kMicrosecond);
 
