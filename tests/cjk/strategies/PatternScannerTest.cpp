@@ -156,6 +156,27 @@ TEST_F(PatternScannerTest, ResultOfAClassAtAPositionIsReused) {
   EXPECT_EQ(record.nextEvent, 12);
 }
 
+TEST_F(PatternScannerTest, ASecondWalkOverLiveRecordsStillEnds) {
+  Table({{PV, LO, REST}, {CMP, LO, REST}});
+  script[19] = {true, 3, 2};
+  script[28] = {true, 3, 2};
+  script[20] = {false, 0, 3};
+  Command(83);
+  Command(85, 12);
+  Command(86);
+  // The same line again without clearing the records: node 5's own slot is
+  // live when the LO result of node 2 is found for it.
+  record.Position = 0;
+  Command(85, 12);
+  Command(86);
+  EXPECT_EQ(engine.Scanner().State(), 5u);
+  EXPECT_EQ(engine.Scanner().BudgetStops(), 0u);
+  EXPECT_EQ(scans[20], 1);  // every result reused, no scanner ran again
+  EXPECT_EQ(scans[19], 1);
+  EXPECT_EQ(scans[28], 1);
+  EXPECT_TRUE(engine.Scanner().ScanRecords().SlotHasKey(5, TOKEN_CLASS_LO));
+}
+
 TEST_F(PatternScannerTest, EmptyTreeFinishesAtOnce) {
   ZBRL::IntHashMap table(&heap);
   table.BuildPatternTree(1, 0);
