@@ -1,8 +1,7 @@
 // The token strategy engine's helpers of the CJK parse strategies: the
 // pattern scanner that looks for a combination of a pattern table among a
 // line's tokens, the combination source, the permutation iterator, and the
-// check command of each token class.
-//
+// scan and check commands of each token class.
 //
 // Thread-safety: members of one processor's token strategy engine.
 
