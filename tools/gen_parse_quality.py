@@ -124,12 +124,12 @@ COUNTRIES = [
         ("Stationsweg", "7", "5611 BA", "Eindhoven", "", ""),
     ]),
     ("LUX", "Luxembourg", "NS", "PL", [
-        ("Grand-Rue", "15", "L-1661", "Luxembourg", "", ""),
-        ("Avenue de la Liberté", "40", "L-1930", "Luxembourg", "", ""),
-        ("Rue de l'Alzette", "60", "L-4011", "Esch-sur-Alzette", "", ""),
-        ("Route d'Arlon", "283", "L-8011", "Strassen", "", ""),
-        ("Rue du Fossé", "8", "L-1536", "Luxembourg", "", ""),
-        ("Rue de la Gare", "21", "L-9233", "Diekirch", "", ""),
+        ("Grand-Rue", "15", "1661", "Luxembourg", "", ""),
+        ("Avenue de la Liberté", "40", "1930", "Luxembourg", "", ""),
+        ("Rue de l'Alzette", "60", "4011", "Esch-sur-Alzette", "", ""),
+        ("Route d'Arlon", "283", "8011", "Strassen", "", ""),
+        ("Rue du Fossé", "8", "1536", "Luxembourg", "", ""),
+        ("Rue de la Gare", "21", "9233", "Diekirch", "", ""),
     ]),
     ("ITA", "Italia", "SN", "PLS", [
         ("Via del Corso", "12", "00186", "Roma", "RM", ""),
@@ -448,6 +448,12 @@ AWKWARD = [
 ]
 
 
+# Countries whose postal codes are written with a country prefix ("L-1661"):
+# the prefix is the country's, not part of the code, so the code comes out
+# without it.
+POSTAL_PREFIXES = {"LUX": "L-"}
+
+
 def street_line(form, street, number):
     if form == "NS":
         return f"{number} {street}"
@@ -491,6 +497,7 @@ def records():
         out.append(f"# {iso3}")
         for street, number, postal, locality, province, sub in addresses:
             want = expected(iso3, street, number, postal, locality, province, sub)
+            postal = POSTAL_PREFIXES.get(iso3, "") + postal
             sline = street_line(sform, street, number)
             if sub:
                 sline = f"{sub}/{sline}" if sform == "NS" else f"{sline}/{sub}"
@@ -506,9 +513,12 @@ def records():
             elements.append(f"Country={name}")
             out.append("\t".join(["E"] + elements) + "\t=>\t" + want)
             out.append("\t".join([f"L@{iso3}"] + lines) + "\t=>\t" + want)
-    out.append("# Awkward forms and reported cases")
+    out.append("# Awkward forms and reported cases (those the forms above already hold")
+    out.append("# are not repeated)")
+    seen = {line.split("\t=>\t", 1)[0] for line in out if not line.startswith("#")}
     for record, want in AWKWARD:
-        out.append(record + "\t=>\t" + want)
+        if record not in seen:
+            out.append(record + "\t=>\t" + want)
     return out
 
 
