@@ -575,6 +575,15 @@ def place_names(index):
     return out
 
 
+# Countries whose addresses write the ISO 3166-2 code of a subdivision after
+# the locality, and the level of the subdivisions whose codes are written:
+# Canada's provinces and Brazil's states (first level), Italy's provinces
+# (second level, the "sigla" of the province). Their codes join keyword
+# table 11. Other countries' written abbreviations that are not ISO codes
+# are authored in keywords.tsv.
+WRITTEN_CODE_LEVELS = {"CAN": 1, "BRA": 1, "ITA": 2}
+
+
 JP_SUFFIXES = (" PREFECTURE", "-KEN", "-FU", "-TO", " KEN", " FU", " TO", "KEN", "FU")
 
 
@@ -590,6 +599,13 @@ def build_keywords(hashes, tool, codes, word_entries):
             continue
         table = 12 if "parent" in e else 11
         keys[table].add((e["name"], alpha3))
+        # The code as the country's addresses write it after the locality
+        # ("TORONTO ON", "00186 ROMA RM"): a first-level province of the line.
+        level = WRITTEN_CODE_LEVELS.get(alpha3)
+        if level is not None and (level == 2) == ("parent" in e):
+            code = e["code"].split("-", 1)[1]
+            if code.isalpha() and len(code) >= 2:
+                keys[11].add((code, alpha3))
     # Table 3: the romanised Japanese prefectures without their suffix.
     jp = []
     for e in iso2:
