@@ -382,6 +382,10 @@ AWKWARD = [
     ("E\tStreet=516 Old Taupo Road\tCountry=NZL",
      "Country=NZL\tStreet=Old Taupo Road\tNumber=516"),
     ("L@NZL\t516 Old Taupo Road", "Country=NZL\tStreet=Old Taupo Road\tNumber=516"),
+    ("E\tFormattedAddressLine#1=516 Old Taupo Road\tCountry=NZL",
+     "Country=NZL\tStreet=Old Taupo Road\tNumber=516"),
+    ("E\tFormattedAddressLine#1=Rua Augusta 100\tCountry=PRT",
+     "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
     ("E\tStreet=Rua Augusta 100\tCountry=PRT", "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
     ("L@PRT\tRua Augusta 100", "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
     # Place names that are street names.
