@@ -279,16 +279,18 @@ def build_countries(hashes, tool, codes, root):
     t = gwt.build_lexicon_table(hashes, keys, "two", set(), full=False, tab_bits=14)
     records = bytearray(16 * (t.n + 1))
     for key, e in t.entry.items():
-        c, kind, _, _ = chosen[key]
+        c, kind, _, reflen = chosen[key]
         v = c * 1000 + parents.get(codes[c], 0)
         r = 16 * (e - 1)
         records[r] = kind
         records[r + 1:r + 4] = v.to_bytes(3, "big")
-        # Both lengths are the key's, without blanks: the score compares
-        # the reference length with the looked-up text, whose blanks are
-        # gone ("UNITED KINGDOM" is 13 long).
-        records[r + 7] = len(key)
-        records[r + 11] = len(key)
+        # Both lengths are the name's as the looked-up text is measured:
+        # without blanks ("UNITED KINGDOM" is 13 long) and before the
+        # transliteration that makes the key ("BELGIË" is 6 long, its key
+        # BELGIYO 7), so that a name written out whole scores as a whole
+        # match.
+        records[r + 7] = reflen
+        records[r + 11] = reflen
     return t, records, len(keys)
 
 
