@@ -88,6 +88,21 @@ class KeywordRegistry {
   void RegisterProvinceIsoList();
   void RegisterMachiOrChoList();
   void RegisterJoList();
+  // The Korean grammars' units (cjk/kor/keywords/).
+  void RegisterKoreanFloorAndNumberWords();
+  void RegisterKoreanProvinceNames();
+  void RegisterKoreanLocality2NonSuffixList();
+  void RegisterKoreanBuildingWords();
+  void RegisterKoreanLocality1List();
+  void RegisterKoreanLocalitySuffixes();
+  void RegisterKoreanDependentLocalitySuffixes();
+  void RegisterKoreanHouseNumberWords();
+  void RegisterKoreanLocality1NonSuffixList();
+  void RegisterKoreanProvinceSuffixes();
+  void RegisterKoreanCountryNames();
+  void RegisterKoreanLocality2List();
+  void RegisterKoreanBuildingHints();
+  void RegisterKoreanMetropolitanNames();
 
  private:
   ZBRL::Allocator* m_allocator;
