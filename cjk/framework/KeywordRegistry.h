@@ -103,6 +103,8 @@ class KeywordRegistry {
   void RegisterKoreanLocality2List();
   void RegisterKoreanBuildingHints();
   void RegisterKoreanMetropolitanNames();
+  // The Taiwanese grammars' units (cjk/twn/keywords/).
+  void RegisterCountryHints();
 
  private:
   ZBRL::Allocator* m_allocator;

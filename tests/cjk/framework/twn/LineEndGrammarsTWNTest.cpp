@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "base/HeapManager.h"
 #include "cjk/framework/GrammarSet.h"
 #include "cjk/framework/KeywordRegistry.h"
-#include "cjk/framework/ScanState.h"
 #include "cjk/framework/TokenClass.h"
 #include "support/Utf16Text.h"
+#include "tests/cjk/framework/twn/TaiwanProbe.h"
 
 namespace QV {
 namespace {
@@ -19,61 +18,20 @@ namespace {
 using Testing::S;
 using Testing::U;
 
-// One token as class, text, weight and flags ("L", "M", "R" as set).
-struct Token {
-  std::int32_t tokenClass;
-  std::u16string text;
-  std::int32_t weight;
-  std::string flags;
-  bool operator==(const Token& o) const {
-    return tokenClass == o.tokenClass && text == o.text && weight == o.weight && flags == o.flags;
-  }
-};
+using TaiwanTesting::TaiwanCase;
+using LineEndGrammarsTWNTest = TaiwanTesting::TaiwanGrammarTest;
 
-struct Case {
-  std::int32_t elementId;
-  std::u16string text;
-  std::vector<Token> tokens;
-  std::int32_t end;  // the start, 0, when nothing is found
-};
-
-class LineEndGrammarsTWNTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    EXPECT_EQ(rules.GetUsed(), 0u);
-    EXPECT_EQ(contexts.GetUsed(), 0u);
-  }
-  void Check(const Case& c) {
-    SCOPED_TRACE(::testing::Message() << c.elementId << " " << Testing::Narrow(c.text));
-    const std::int32_t tokenClass = c.elementId == 28   ? TOKEN_CLASS_CMP
-                                    : c.elementId == 29 ? TOKEN_CLASS_CONTACT
-                                                        : TOKEN_CLASS_REST;
-    GrammarSet set(&rules, &contexts, 218, c.elementId, tokenClass);
-    ScanState state(&rules, &contexts);
-    state.BeginText();
-    set.Run(state, U(c.text));
-    std::vector<Token> tokens;
-    for (std::uint64_t i = 0; i < state.ItemCount(); ++i) {
-      const ParseItem& item = state.Item(i);
-      std::string flags;
-      if (item.info.LeftMatch) flags += 'L';
-      if (item.info.MiddleMatch) flags += 'M';
-      if (item.info.RightMatch) flags += 'R';
-      tokens.push_back({item.tokenClass, S(item.text), item.info.MatchingWeight, flags});
-    }
-    EXPECT_TRUE(tokens == c.tokens);
-    EXPECT_EQ(state.position, c.end);
-  }
-  ZBRL::HeapManager rules{1u << 22, "TWN rules"};
-  ZBRL::HeapManager contexts{1u << 22, "TWN contexts"};
-};
+std::int32_t ClassOf(std::int32_t elementId) {
+  if (elementId == 28) return TOKEN_CLASS_CMP;
+  return elementId == 29 ? TOKEN_CLASS_CONTACT : TOKEN_CLASS_REST;
+}
 
 constexpr std::int32_t CMP = TOKEN_CLASS_CMP;
 constexpr std::int32_t CONTACT = TOKEN_CLASS_CONTACT;
 constexpr std::int32_t REST = TOKEN_CLASS_REST;
 
 TEST_F(LineEndGrammarsTWNTest, Companies) {
-  const Case cases[] = {
+  const TaiwanCase cases[] = {
       {28, u"台北科技有限公司", {{CMP, u"台北科技有限公司", 3, "R"}}, 8},
       {28, u"台北科技公司", {{CMP, u"台北科技公司", 3, "R"}}, 6},
       // The name ends at the first company word.
@@ -88,11 +46,11 @@ TEST_F(LineEndGrammarsTWNTest, Companies) {
       {28, u"台北投资公司", {}, 0},
       {28, u"台北科技", {}, 0},
   };
-  for (const Case& c : cases) Check(c);
+  for (const TaiwanCase& c : cases) Check(c, ClassOf(c.elementId));
 }
 
 TEST_F(LineEndGrammarsTWNTest, Contacts) {
-  const Case cases[] = {
+  const TaiwanCase cases[] = {
       {29, u"王小昌", {{CONTACT, u"王小昌", 3, "R"}}, 3},
       {29, u"小明昌", {{CONTACT, u"小明昌", 3, "R"}}, 3},
       // "王" taken, nothing before "昌": the optional word is not given back.
@@ -102,11 +60,11 @@ TEST_F(LineEndGrammarsTWNTest, Contacts) {
       {29, u"台北会员12345678901", {{CONTACT, u"台北会员", 3, "R"}}, 4},
       {29, u"会员", {}, 0},
   };
-  for (const Case& c : cases) Check(c);
+  for (const TaiwanCase& c : cases) Check(c, ClassOf(c.elementId));
 }
 
 TEST_F(LineEndGrammarsTWNTest, TheRestOfTheLine) {
-  const Case cases[] = {
+  const TaiwanCase cases[] = {
       {30, u", Hello world\r\n", {{REST, u"Hello world", 2, ""}}, 13},
       {30, u";,X", {{REST, u",X", 2, ""}}, 3},
       {30, u"end of text  ", {{REST, u"end of text  ", 2, ""}}, 13},
@@ -116,7 +74,7 @@ TEST_F(LineEndGrammarsTWNTest, TheRestOfTheLine) {
       {30, std::u16string(150, u'台') + u"\n", {{REST, std::u16string(150, u'台'), 2, ""}}, 150},
       {30, std::u16string(151, u'台'), {}, 0},
   };
-  for (const Case& c : cases) Check(c);
+  for (const TaiwanCase& c : cases) Check(c, ClassOf(c.elementId));
 }
 
 TEST_F(LineEndGrammarsTWNTest, RegisteredWords) {
