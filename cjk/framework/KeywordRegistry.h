@@ -105,6 +105,7 @@ class KeywordRegistry {
   void RegisterKoreanMetropolitanNames();
   // The Taiwanese grammars' units (cjk/twn/keywords/).
   void RegisterCountryHints();
+  void RegisterTaiwanHouseNumberKeywords();
 
  private:
   ZBRL::Allocator* m_allocator;
