@@ -106,6 +106,7 @@ class KeywordRegistry {
   // The Taiwanese grammars' units (cjk/twn/keywords/).
   void RegisterCountryHints();
   void RegisterTaiwanHouseNumberKeywords();
+  void RegisterTaiwanSubBuildingKeywords();
 
  private:
   ZBRL::Allocator* m_allocator;
