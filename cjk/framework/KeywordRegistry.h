@@ -107,6 +107,8 @@ class KeywordRegistry {
   void RegisterCountryHints();
   void RegisterTaiwanHouseNumberKeywords();
   void RegisterTaiwanSubBuildingKeywords();
+  void RegisterTownshipNames();
+  void RegisterTownshipKeywords();
 
  private:
   ZBRL::Allocator* m_allocator;
