@@ -109,6 +109,9 @@ class KeywordRegistry {
   void RegisterTaiwanSubBuildingKeywords();
   void RegisterTownshipNames();
   void RegisterTownshipKeywords();
+  void RegisterTaiwanLocalityKeywords();
+  void RegisterLocality1LatinList();
+  void RegisterLocalitySuffixLatinList();
 
  private:
   ZBRL::Allocator* m_allocator;
