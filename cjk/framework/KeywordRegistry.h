@@ -112,6 +112,7 @@ class KeywordRegistry {
   void RegisterTaiwanLocalityKeywords();
   void RegisterLocality1LatinList();
   void RegisterLocalitySuffixLatinList();
+  void RegisterTaiwanVillageKeywords();
 
  private:
   ZBRL::Allocator* m_allocator;
