@@ -47,7 +47,8 @@ bool LocalityGrammarTWN::BuildRules(RuleStack& stack, ZBRL::Allocator* rules) {
   const RuleExpr SkipNewLine =
       named(skipNewLineRule, Skip(w(Keyword(u"\r\n")) ^ w(Keyword(u"\n"))));
   NamedRule spaceRule(rules, "SPACE");
-  const RuleExpr SPACE = named(spaceRule, word(Keyword(u" "), false) ^ word(g_kusKANA_SPACE, false));
+  const RuleExpr SPACE =
+      named(spaceRule, word(Keyword(u" "), false) ^ word(g_kusKANA_SPACE, false));
   NamedRule latinRule(rules, "Locality1LatinList");
   const RuleExpr Locality1LatinListRule = named(
       latinRule, RuleExpr::Of(ExtractWordFromList(rules, s_akusLocality1LatinList,

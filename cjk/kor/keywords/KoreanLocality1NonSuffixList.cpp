@@ -211,7 +211,8 @@ const UniString s_akusKORLocality1NonSuffixSorted[] = {
     Keyword(u"화천"),
     Keyword(u"횡성"),
     UniString()};
-static_assert(sizeof(s_akusKORLocality1NonSuffixSorted) / sizeof(s_akusKORLocality1NonSuffixSorted[0]) ==
+static_assert(sizeof(s_akusKORLocality1NonSuffixSorted) /
+                  sizeof(s_akusKORLocality1NonSuffixSorted[0]) ==
               s_kstKORLocality1NonSuffixSortedCount + 1);
 
 }  // namespace KoreanLocality1NonSuffixList

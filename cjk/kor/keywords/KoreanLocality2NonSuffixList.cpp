@@ -45,7 +45,8 @@ const UniString s_akusKORLocality2NonSuffixSorted[] = {
     Keyword(u"팔달"),
     Keyword(u"흥덕"),
     UniString()};
-static_assert(sizeof(s_akusKORLocality2NonSuffixSorted) / sizeof(s_akusKORLocality2NonSuffixSorted[0]) ==
+static_assert(sizeof(s_akusKORLocality2NonSuffixSorted) /
+                  sizeof(s_akusKORLocality2NonSuffixSorted[0]) ==
               s_kstKORLocality2NonSuffixSortedCount + 1);
 
 }  // namespace KoreanLocality2NonSuffixList

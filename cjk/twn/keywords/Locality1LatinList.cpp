@@ -36,12 +36,14 @@ const UniString s_akusLocality1LatinList[] = {
     Keyword(u"YILAN"),
     Keyword(u"YUNLIN"),
     UniString()};
-static_assert(sizeof(s_akusLocality1LatinList) / sizeof(s_akusLocality1LatinList[0]) == s_kstLocality1LatinListCount + 1);
+static_assert(sizeof(s_akusLocality1LatinList) / sizeof(s_akusLocality1LatinList[0]) ==
+              s_kstLocality1LatinListCount + 1);
 
 }  // namespace Locality1LatinList
 
 void KeywordRegistry::RegisterLocality1LatinList() {
-  RegisterList(*this, Locality1LatinList::s_akusLocality1LatinList, "Sorted locality1 list", "s_akusLocality1LatinList");
+  RegisterList(*this, Locality1LatinList::s_akusLocality1LatinList, "Sorted locality1 list",
+               "s_akusLocality1LatinList");
 }
 
 }  // namespace QV

@@ -1,4 +1,5 @@
-// Locality1LatinList: the word list of the Taiwanese locality grammar: romanised names of Taiwanese cities and counties.
+// Locality1LatinList: a word list of the Taiwanese locality grammar:
+// romanised names of Taiwanese cities and counties.
 //
 // The list is sorted by UTF-16 code unit (two names stand twice, next to
 // each other where they do) and ends with an empty string; the count

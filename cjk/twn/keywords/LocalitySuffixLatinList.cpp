@@ -26,12 +26,15 @@ const UniString s_akusLocalitySuffixLatinList[] = {
     Keyword(u"ISLANDS"),
     Keyword(u"ISLND"),
     UniString()};
-static_assert(sizeof(s_akusLocalitySuffixLatinList) / sizeof(s_akusLocalitySuffixLatinList[0]) == s_kstLocalitySuffixLatinListCount + 1);
+static_assert(sizeof(s_akusLocalitySuffixLatinList) / sizeof(s_akusLocalitySuffixLatinList[0]) ==
+              s_kstLocalitySuffixLatinListCount + 1);
 
 }  // namespace LocalitySuffixLatinList
 
 void KeywordRegistry::RegisterLocalitySuffixLatinList() {
-  RegisterList(*this, LocalitySuffixLatinList::s_akusLocalitySuffixLatinList, "Sorted locality suffix", "s_akusLocalitySuffixLatinList");
+  RegisterList(*this, LocalitySuffixLatinList::s_akusLocalitySuffixLatinList,
+               "Sorted locality suffix",
+               "s_akusLocalitySuffixLatinList");
 }
 
 }  // namespace QV

@@ -1,4 +1,5 @@
-// LocalitySuffixLatinList: the word list of the Taiwanese locality grammar: Latin city, county and island words with their abbreviations and misspellings.
+// LocalitySuffixLatinList: a word list of the Taiwanese locality grammar:
+// Latin city, county and island words with their abbreviations and misspellings.
 //
 // The list is sorted by UTF-16 code unit (two names stand twice, next to
 // each other where they do) and ends with an empty string; the count

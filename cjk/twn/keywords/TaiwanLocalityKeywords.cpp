@@ -26,7 +26,8 @@ void KeywordRegistry::RegisterTaiwanLocalityKeywords() {
   RegisterConstant(*this, g_kusDIQU, "\"DIQU\" Hanzi, region or area", "g_kusDIQU");
   RegisterConstant(*this, g_kusXIAN, "\"XIAN\" Hanzi, County", "g_kusXIAN");
   RegisterConstant(*this, g_kusQU, "\"QU\" Hanzi, district", "g_kusQU");
-  RegisterConstant(*this, g_kusZIZHIZHOU, "\"ZIZHIZHOU\" Hanzi, Autonomous prefecture", "g_kusZIZHIZHOU");
+  RegisterConstant(*this, g_kusZIZHIZHOU, "\"ZIZHIZHOU\" Hanzi, Autonomous prefecture",
+                   "g_kusZIZHIZHOU");
   RegisterConstant(*this, g_kusXIANTrad, "\"XIANTrad\" County", "g_kusXIANTrad");
   RegisterConstant(*this, g_kusDAO, "\"DAO\" Island", "g_kusDAO");
   RegisterConstant(*this, g_kusKANA_SPACE, "\"KANA_SPACE\"", "g_kusKANA_SPACE");
