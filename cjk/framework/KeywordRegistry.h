@@ -113,6 +113,7 @@ class KeywordRegistry {
   void RegisterLocality1LatinList();
   void RegisterLocalitySuffixLatinList();
   void RegisterTaiwanVillageKeywords();
+  void RegisterTaiwanStreetKeywords();
 
  private:
   ZBRL::Allocator* m_allocator;

@@ -21,14 +21,10 @@ namespace {
 
 using TaiwanSetTWNTest = TaiwanTesting::TaiwanGrammarTest;
 
-// The street grammar (element 23) is not built yet.
-constexpr std::int32_t kStreet = 23;
-
 TEST_F(TaiwanSetTWNTest, StartRulesAndRegistryEntriesPerElement) {
   const std::uint64_t handles[] = {1, 2, 2, 2, 3, 6, 11, 6, 5, 3, 0, 1, 2, 1};
   const std::uint64_t entries[] = {1, 1, 2, 15, 14, 24, 90, 28, 32, 54, 0, 3, 3, 0};
   for (std::int32_t id = 17; id <= 30; ++id) {
-    if (id == kStreet) continue;
     GrammarSet set(&rules, &contexts, 218, id, TOKEN_CLASS_REST);
     ASSERT_NE(set.GetRuleStack(), nullptr) << id;
     EXPECT_EQ(set.GetRuleStack()->GetCount(), handles[id - 17]) << id;
