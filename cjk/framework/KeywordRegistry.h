@@ -88,6 +88,32 @@ class KeywordRegistry {
   void RegisterProvinceIsoList();
   void RegisterMachiOrChoList();
   void RegisterJoList();
+  // The Korean grammars' units (cjk/kor/keywords/).
+  void RegisterKoreanFloorAndNumberWords();
+  void RegisterKoreanProvinceNames();
+  void RegisterKoreanLocality2NonSuffixList();
+  void RegisterKoreanBuildingWords();
+  void RegisterKoreanLocality1List();
+  void RegisterKoreanLocalitySuffixes();
+  void RegisterKoreanDependentLocalitySuffixes();
+  void RegisterKoreanHouseNumberWords();
+  void RegisterKoreanLocality1NonSuffixList();
+  void RegisterKoreanProvinceSuffixes();
+  void RegisterKoreanCountryNames();
+  void RegisterKoreanLocality2List();
+  void RegisterKoreanBuildingHints();
+  void RegisterKoreanMetropolitanNames();
+  // The Taiwanese grammars' units (cjk/twn/keywords/).
+  void RegisterCountryHints();
+  void RegisterTaiwanHouseNumberKeywords();
+  void RegisterTaiwanSubBuildingKeywords();
+  void RegisterTownshipNames();
+  void RegisterTownshipKeywords();
+  void RegisterTaiwanLocalityKeywords();
+  void RegisterLocality1LatinList();
+  void RegisterLocalitySuffixLatinList();
+  void RegisterTaiwanVillageKeywords();
+  void RegisterTaiwanStreetKeywords();
 
  private:
   ZBRL::Allocator* m_allocator;

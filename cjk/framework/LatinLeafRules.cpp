@@ -29,6 +29,17 @@ std::int32_t SearchCount(std::uint64_t length) {
   return static_cast<std::int32_t>(length < kMax ? length : kMax);
 }
 
+// The character length of the longest of a sorted list's first `length`
+// words: no longer piece of the text can equal one of them.
+std::int32_t LongestWord(const UniString* list, std::uint64_t length) {
+  std::int32_t longest = 0;
+  if (list == nullptr) return longest;
+  for (std::int32_t i = 0, n = SearchCount(length); i < n; ++i) {
+    longest = std::max(longest, CharLength(list[i]));
+  }
+  return longest;
+}
+
 }  // namespace
 
 // --- ExtractWordFromList ---------------------------------------------------
@@ -61,7 +72,10 @@ bool ExtractWordFromList::ParseSorted(MatchContext& context) const {
   SkipSpaces().Parse(context);
   const std::int32_t p = context.GetPosition();
   if (p >= 0) {
-    for (std::int32_t j = CharLength(text) - 1; j >= p; --j) {
+    const std::int64_t reach = std::int64_t{p} + LongestWord(m_psWordList, m_stWordListLen) - 1;
+    const auto top =
+        static_cast<std::int32_t>(std::min<std::int64_t>(CharLength(text) - 1, reach));
+    for (std::int32_t j = top; j >= p; --j) {
       const std::int32_t c =
           text.BinarySearchRange(m_psWordList, SearchCount(m_stWordListLen), p, j);
       if (c >= 0) {
@@ -264,9 +278,15 @@ bool ExtractMaxWordWithPrefix::MatchSorted(MatchContext& context) const {
   const UniString& text = *context.GetText();
   if (text.IsEmpty()) return false;
   const std::int32_t p = context.GetPosition();
-  const std::int32_t last = CharLength(text) - 1;
+  // A word ending past position + maximum - 1, or longer than the longest
+  // word, cannot be taken: neither starts nor ends are tried beyond that.
+  const std::int64_t bound = std::int64_t{p < 0 ? 0 : p} + m_i32MaxLen - 1;
+  const std::int32_t longest = LongestWord(m_psWordList, m_stListLen);
+  const auto last = static_cast<std::int32_t>(std::min<std::int64_t>(CharLength(text) - 1, bound));
   for (std::int32_t i = p < 0 ? 0 : p; i <= last; ++i) {
-    for (std::int32_t j = last; j >= i; --j) {
+    const auto top =
+        static_cast<std::int32_t>(std::min<std::int64_t>(last, std::int64_t{i} + longest - 1));
+    for (std::int32_t j = top; j >= i; --j) {
       const std::int32_t c = text.BinarySearchRange(m_psWordList, SearchCount(m_stListLen), i, j);
       if (c < 0) continue;
       const std::int32_t wordLength = CharLength(m_psWordList[c]);
