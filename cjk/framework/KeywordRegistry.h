@@ -88,6 +88,19 @@ class KeywordRegistry {
   void RegisterProvinceIsoList();
   void RegisterMachiOrChoList();
   void RegisterJoList();
+  // The Chinese-script units (cjk/chn/keywords/), which the Chinese, Hong
+  // Kong and Macanese grammars share.
+  void RegisterChineseDependentLocalityKeywords();
+  void RegisterChineseLocalityKeywords();
+  void RegisterChineseCountryHints();
+  void RegisterChineseDblDependentLocalityKeywords();
+  void RegisterChineseBuildingNameKeywords();
+  void RegisterChineseProvinceAbbreviations();
+  void RegisterBuildingHints();
+  void RegisterChineseHouseNumberKeywords();
+  void RegisterBuildingStreetHints();
+  void RegisterProvinceList();
+  void RegisterLocality3List();
 
  private:
   ZBRL::Allocator* m_allocator;
