@@ -101,6 +101,31 @@ class KeywordRegistry {
   void RegisterBuildingStreetHints();
   void RegisterProvinceList();
   void RegisterLocality3List();
+  // The Hong Kong units (cjk/hkg/keywords/), which the Hong Kong and
+  // Macanese grammars share.
+  void RegisterHongKongCountryNames();
+  void RegisterHongKongSubBuildingKeywords();
+  void RegisterHongKongBuilding1Names();
+  void RegisterHongKongDongLocality();
+  void RegisterHongKongProvince2Street1List();
+  void RegisterHongKongLocality2List();
+  void RegisterHongKongStreetSuffixes();
+  void RegisterHongKongBuilding2Suffixes();
+  void RegisterHongKongHillStreetSuffixes();
+  void RegisterHongKongRegionKeywords();
+  void RegisterHongKongBuilding2Names();
+  void RegisterHongKongNanLocalities();
+  void RegisterHongKongLocalityList();
+  void RegisterHongKongStreetExceptions();
+  void RegisterHongKongBldg2Phases();
+  void RegisterHongKongWarehouseWords();
+  void RegisterHongKongBeiLocalities();
+  void RegisterHongKongBuildingKeywords();
+  void RegisterHongKongProvince2List();
+  void RegisterHongKongBldg3Phases();
+  void RegisterHongKongFloorHints();
+  void RegisterHongKongProvince2Locality1List();
+  void RegisterHongKongStreetKeywords();
 
  private:
   ZBRL::Allocator* m_allocator;
