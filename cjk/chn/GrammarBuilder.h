@@ -79,15 +79,17 @@ class GrammarBuilder {
   static RuleExpr Kanji() { return RuleExpr::Of(ExtractKanjiNumber(false)); }
   static RuleExpr Hyphen() { return RuleExpr::Of(ExtractHyphen()); }
   static RuleExpr Spaces() { return RuleExpr::Of(SkipSpaces()); }
-  static RuleExpr Letter() { return RuleExpr::Of(ExtractAlphaLetter(true)); }
+  static RuleExpr Letter(bool skipSpaces = true) {
+    return RuleExpr::Of(ExtractAlphaLetter(skipSpaces));
+  }
   static RuleExpr Latin() { return RuleExpr::Of(IsLatin(0, false)); }
   static RuleExpr MinLen(std::uint32_t n) { return RuleExpr::Of(MinMaxLen(n, 4294967295u)); }
   static RuleExpr Len(std::uint32_t lo, std::uint32_t hi) { return RuleExpr::Of(MinMaxLen(lo, hi)); }
   RuleExpr GeoDirection() const { return RuleExpr::Of(ExtractGeoDirection(m_allocator, false)); }
   RuleExpr Eol() const { return RuleExpr::Of(EolMatch(m_allocator, true)); }
-  // ExtractMaxWordUntil over `step`, after spaces.
-  RuleExpr Until(const RuleExpr& step, std::int32_t maxLen) const {
-    return RuleExpr::Of(ExtractMaxWordUntil(m_allocator, step.Handle(), maxLen, true));
+  // ExtractMaxWordUntil over `step`, by default after spaces.
+  RuleExpr Until(const RuleExpr& step, std::int32_t maxLen, bool skipSpaces = true) const {
+    return RuleExpr::Of(ExtractMaxWordUntil(m_allocator, step.Handle(), maxLen, skipSpaces));
   }
   // ExtractMaxWordWithPrefix n with one word, spaces allowed before it.
   RuleExpr Prefix(std::int32_t maxLen, const UniString& word) const {
