@@ -64,7 +64,7 @@ TEST_F(HongKongGrammarScansTest, StartRulesAndRegistrations) {
     std::uint64_t entries;
   };
   const std::vector<Expected> table = {{17, 1, 1}, {18, 2, 1},  {19, 1, 27}, {20, 2, 1},
-                                       {21, 2, 1}, {22, 0, 0},  {24, 4, 60}, {27, 1, 0},
+                                       {21, 2, 1}, {22, 0, 0},  {23, 13, 98}, {24, 4, 60}, {27, 1, 0},
                                        {28, 1, 3}, {29, 2, 3},  {30, 1, 0}};
   for (const Expected& e : table) {
     GrammarProbe probe(&rules, &contexts, kHongKong, e.id, TOKEN_CLASS_NONE);
@@ -82,6 +82,16 @@ TEST_F(HongKongGrammarScansTest, StartRulesAndRegistrations) {
   EXPECT_EQ(S(e[0].value), u"香港島");
   EXPECT_EQ(S(e[9].name), u"g_kusDonYong");
   EXPECT_EQ(S(e[9].value), u"東涌");
+
+  GrammarProbe street(&rules, &contexts, kHongKong, 23, TOKEN_CLASS_NONE);
+  KeywordRegistry streetWords(&rules);
+  street.Set().RegisterHints(streetWords);
+  const KeywordEntryArray& w = streetWords.GetEntries();
+  ASSERT_EQ(w.Count(), 98u);
+  EXPECT_EQ(S(w[15].name), u"m_usXI");
+  EXPECT_EQ(S(w[15].description), u"\"XI \" Hanzi, Western");
+  EXPECT_EQ(S(w[91].name), u"s_akusStreetSuffix");
+  EXPECT_EQ(S(w[91].description), u"Existing street suffixes in Honkkong");
 }
 
 TEST_F(HongKongGrammarScansTest, Locality) {
@@ -168,6 +178,33 @@ TEST_F(HongKongGrammarScansTest, Province) {
                 {u"KOWLOON", {}},
                 {u"12九龍", {}},
                 {u"中西區", {}},
+            });
+}
+
+TEST_F(HongKongGrammarScansTest, Street) {
+  Check(23, {
+                {u"12号中山路",
+                 {Item(TOKEN_CLASS_HNO, u"12号", 2, "M"), Item(TOKEN_CLASS_STREET, u"中山路", 3, "MR")},
+                 6},
+                {u"新街3条", {Item(TOKEN_CLASS_STREET, u"新街3条", 3, "MR")}},
+                {u"第12技校", {Item(TOKEN_CLASS_STREET, u"第12技校", 2, "LR")}},
+                {u"彌敦道", {Item(TOKEN_CLASS_STREET, u"彌敦道", 3, "MR")}},
+                {u"彌敦道123號", {Item(TOKEN_CLASS_STREET, u"彌敦道", 3, "MR")}, 3},
+                {u"德輔道西123號", {Item(TOKEN_CLASS_STREET, u"德輔道西", 3, "MR")}, 4},
+                // Without a number after it the direction word stays.
+                {u"德輔道西", {Item(TOKEN_CLASS_STREET, u"德輔道", 3, "MR")}, 3},
+                {u"皇后大道中", {Item(TOKEN_CLASS_STREET, u"皇后大道中", 3, "MR")}},
+                {u"南京街", {Item(TOKEN_CLASS_STREET, u"南京街", 3, "R")}},
+                {u"12村", {Item(TOKEN_CLASS_STREET, u"12村", 3, "R")}},
+                {u"8號貨櫃碼頭", {Item(TOKEN_CLASS_STREET, u"8號貨櫃碼頭", 3, "LR")}, 6},
+                {u"葵涌貨櫃碼頭", {Item(TOKEN_CLASS_STREET, u"葵涌貨櫃碼頭", 3, "LR")}},
+                {u"時代廣場", {Item(TOKEN_CLASS_STREET, u"時代廣場", 2, "R")}},
+                {u"觀音山", {Item(TOKEN_CLASS_STREET, u"觀音山", 2, "R")}},
+                {u"道5", {Item(TOKEN_CLASS_STREET, u"道", 2, "LMR")}, 1},
+                {u"张郭", {Item(TOKEN_CLASS_STREET, u"张郭", 2, "L")}},
+                {u"地税局5号家属楼", {Item(TOKEN_CLASS_STREET, u"地税局5号家属楼", 2, "LR")}},
+                {u"地税局5号楼家属楼", {}},
+                {u"jianguomen xi dajie", {}},
             });
 }
 
