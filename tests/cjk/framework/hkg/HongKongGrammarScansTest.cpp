@@ -64,7 +64,7 @@ TEST_F(HongKongGrammarScansTest, StartRulesAndRegistrations) {
     std::uint64_t entries;
   };
   const std::vector<Expected> table = {{17, 1, 1}, {18, 2, 1},  {19, 1, 27}, {20, 2, 1},
-                                       {21, 2, 1}, {22, 0, 0},  {23, 13, 98}, {24, 4, 60}, {27, 1, 0},
+                                       {21, 2, 1}, {22, 0, 0},  {23, 13, 98}, {24, 4, 60}, {26, 13, 59}, {27, 1, 0},
                                        {28, 1, 3}, {29, 2, 3},  {30, 1, 0}};
   for (const Expected& e : table) {
     GrammarProbe probe(&rules, &contexts, kHongKong, e.id, TOKEN_CLASS_NONE);
@@ -92,6 +92,13 @@ TEST_F(HongKongGrammarScansTest, StartRulesAndRegistrations) {
   EXPECT_EQ(S(w[15].description), u"\"XI \" Hanzi, Western");
   EXPECT_EQ(S(w[91].name), u"s_akusStreetSuffix");
   EXPECT_EQ(S(w[91].description), u"Existing street suffixes in Honkkong");
+
+  GrammarProbe subBuilding(&rules, &contexts, kHongKong, 26, TOKEN_CLASS_NONE);
+  KeywordRegistry subWords(&rules);
+  subBuilding.Set().RegisterHints(subWords);
+  ASSERT_EQ(subWords.GetEntries().Count(), 59u);
+  EXPECT_EQ(S(subWords.GetEntries()[43].name), u"g_kusMENPAI");
+  EXPECT_EQ(S(subWords.GetEntries()[58].name), u"s_akusWarehouse");
 }
 
 TEST_F(HongKongGrammarScansTest, Locality) {
@@ -205,6 +212,26 @@ TEST_F(HongKongGrammarScansTest, Street) {
                 {u"地税局5号家属楼", {Item(TOKEN_CLASS_STREET, u"地税局5号家属楼", 2, "LR")}},
                 {u"地税局5号楼家属楼", {}},
                 {u"jianguomen xi dajie", {}},
+            });
+}
+
+TEST_F(HongKongGrammarScansTest, SubBuilding) {
+  Check(26, {
+                {u"12室",
+                 {Item(TOKEN_CLASS_SBLDG, u"12", 3, "LR"), Item(TOKEN_CLASS_SBNR1, u"室", 3, "LR")},
+                 3},
+                {u"A3室",
+                 {Item(TOKEN_CLASS_SBLDG2, u"A3", 3, "LR"), Item(TOKEN_CLASS_SBNR2, u"室", 3, "LR")}},
+                {u"3-5F", {Item(TOKEN_CLASS_SBLDG2, u"3-5F", 3, "LR")}, 4},
+                {u"9N", {Item(TOKEN_CLASS_SBLDG, u"9N", 3, "LMR")}},
+                {u"地下保安部", {Item(TOKEN_CLASS_SBLDG, u"地下保安部", 2, "LR")}},
+                {u"天台3樓",
+                 {Item(TOKEN_CLASS_SBLDG, u"天台", 3, "LR"), Item(TOKEN_CLASS_SBLDG2, u"3", 3, "LR"),
+                  Item(TOKEN_CLASS_SBNR2, u"樓", 3, "LR")}},
+                {u"東翼及西翼", {Item(TOKEN_CLASS_SBLDG2, u"東翼及西翼", 3, "LR")}},
+                // Without a number after it 天台 is a block word alone.
+                {u"天台", {Item(TOKEN_CLASS_SBLDG2, u"天台", 3, "LR")}},
+                {u"", {}},
             });
 }
 
