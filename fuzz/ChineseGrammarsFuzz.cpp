@@ -35,8 +35,11 @@ void ScanEveryStart(GrammarSet& set, ZBRL::Allocator* heap, const UniString& lin
     set.Run(state, line);
     if (state.position < start || state.position > length) __builtin_trap();
     for (std::uint64_t i = 0; i < state.ItemCount(); ++i) {
+      // Units for emptiness: a lone low surrogate counts no character.
       const std::uint32_t n = state.Item(i).text.GetCharLength();
-      if (n == 0 || n > static_cast<std::uint32_t>(length)) __builtin_trap();
+      if (state.Item(i).text.GetUnitLength() == 0 || n > static_cast<std::uint32_t>(length)) {
+        __builtin_trap();
+      }
     }
   }
 }

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         set->Run(state, text);
         if (state.position < starts[s] || state.position > length) __builtin_trap();
         for (std::uint64_t i = 0; i < state.ItemCount(); ++i) {
-          if (state.Item(i).text.GetCharLength() == 0) __builtin_trap();
+          // Units, not characters: a lone low surrogate counts no character.
+          if (state.Item(i).text.GetUnitLength() == 0) __builtin_trap();
         }
       }
     }
