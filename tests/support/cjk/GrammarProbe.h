@@ -85,6 +85,29 @@ struct ProbeResult {
   std::int32_t end = 0;  // the scan state's position after the run
 };
 
+// A text no address looks like, the same for the same seed: lone
+// surrogates, U+0000, line breaks, blanks, digits and CJK keywords of the
+// Chinese-script grammars in odd places.
+inline std::u16string HostileText(std::uint32_t seed, std::size_t length) {
+  static const char16_t pieces[] = u"路街号楼区市县镇乡村园苑城道巷弄室单元栋期会员公司有限"
+                                   u"0123456789 \n\r-#.,;POBXCHINA中国北京十二\u3000\uFF10\uF94C";
+  const std::size_t pieceCount = sizeof(pieces) / sizeof(pieces[0]) - 1;
+  std::u16string text;
+  std::uint32_t x = seed;
+  while (text.size() < length) {
+    x = x * 1103515245u + 12345u;
+    const std::uint32_t r = (x >> 8) % 16;
+    if (r == 0) {
+      text += static_cast<char16_t>(0xD800 + (x >> 20) % 0x800);  // a lone surrogate
+    } else if (r == 1) {
+      text += u'\0';
+    } else {
+      text += pieces[(x >> 12) % pieceCount];
+    }
+  }
+  return text;
+}
+
 class GrammarProbe {
  public:
   GrammarProbe(ZBRL::Allocator* rules, ZBRL::Allocator* contexts, std::int32_t country,

@@ -104,35 +104,13 @@ TEST_F(ChineseGrammarClassesTest, AStreetBuildThatRunsOutOfMemoryLeavesNothingBe
   EXPECT_EQ(street.GetRuleStack()->GetCount(), 13u);
 }
 
-// Texts no address looks like: lone surrogates, U+0000, line breaks, and
-// the grammars' own keywords in odd places.
-std::u16string HostileText(std::uint32_t seed, std::size_t length) {
-  static const char16_t pieces[] = u"路街号楼区市县镇乡村园苑城道巷弄室单元栋期会员公司有限"
-                                   u"0123456789 \n\r-#.,;POBXCHINA中国北京十二\u3000\uFF10\uF94C";
-  const std::size_t pieceCount = sizeof(pieces) / sizeof(pieces[0]) - 1;
-  std::u16string text;
-  std::uint32_t x = seed;
-  while (text.size() < length) {
-    x = x * 1103515245u + 12345u;
-    const std::uint32_t r = (x >> 8) % 16;
-    if (r == 0) {
-      text += static_cast<char16_t>(0xD800 + (x >> 20) % 0x800);  // a lone surrogate
-    } else if (r == 1) {
-      text += u'\0';
-    } else {
-      text += pieces[(x >> 12) % pieceCount];
-    }
-  }
-  return text;
-}
-
 TEST_F(ChineseGrammarClassesTest, HostileTextAtEveryPositionStaysWithinTheText) {
   std::vector<std::unique_ptr<GrammarSet>> sets;
   for (std::int32_t id = 17; id <= 30; ++id) {
     sets.push_back(std::make_unique<GrammarSet>(&rules, &contexts, kChina, id, TOKEN_CLASS_NONE));
   }
   for (std::uint32_t seed : {1u, 2u}) {
-    const std::u16string units = HostileText(seed, 512);
+    const std::u16string units = CjkTesting::HostileText(seed, 512);
     const UniString text =
         UniString::ConstructFromUnitsCounted(units.data(), static_cast<std::uint32_t>(units.size()));
     const auto length = static_cast<std::int32_t>(text.GetCharLength());

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/HeapManager.h"
+#include "cjk/framework/GrammarSet.h"
 #include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/ScanState.h"
 #include "cjk/framework/TokenClass.h"
 #include "support/Utf16Text.h"
 #include "support/cjk/GrammarProbe.h"
@@ -299,6 +302,38 @@ TEST_F(HongKongGrammarScansTest, Rest) {
                 {u"\n\nab", {}},
                 {u" , \n", {}},
             });
+}
+
+TEST_F(HongKongGrammarScansTest, HostileAndLongTextsStayWithinTheText) {
+  std::vector<std::unique_ptr<GrammarSet>> sets;
+  for (std::int32_t id = 17; id <= 30; ++id) {
+    sets.push_back(std::make_unique<GrammarSet>(&rules, &contexts, kHongKong, id, TOKEN_CLASS_NONE));
+  }
+  std::u16string line;
+  while (line.size() < 4000) line += u"德輔道中123號海景花園第3座10樓A室 ";
+  line.resize(4000);
+  const std::vector<std::u16string> texts = {CjkTesting::HostileText(7, 400), line,
+                                             std::u16string(300, u' ')};
+  for (const std::u16string& units : texts) {
+    const UniString text =
+        UniString::ConstructFromUnitsCounted(units.data(), static_cast<std::uint32_t>(units.size()));
+    const auto length = static_cast<std::int32_t>(text.GetCharLength());
+    // Every position of the short texts, every 97th of the long line.
+    const std::int32_t step = length > 1000 ? 97 : 1;
+    for (auto& set : sets) {
+      for (std::int32_t start = 0; start <= length; start += step) {
+        ScanState state(&rules, &contexts);
+        state.BeginText();
+        state.position = start;
+        set->Run(state, text);
+        ASSERT_GE(state.position, start);
+        ASSERT_LE(state.position, length);
+        for (std::uint64_t i = 0; i < state.ItemCount(); ++i) {
+          ASSERT_GT(state.Item(i).text.GetUnitLength(), 0u) << "element " << set->GetElementId();
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
