@@ -232,6 +232,15 @@ TEST_F(HongKongGrammarScansTest, SubBuilding) {
                  {Item(TOKEN_CLASS_SBLDG, u"天台", 3, "LR"), Item(TOKEN_CLASS_SBLDG2, u"3", 3, "LR"),
                   Item(TOKEN_CLASS_SBNR2, u"樓", 3, "LR")}},
                 {u"東翼及西翼", {Item(TOKEN_CLASS_SBLDG2, u"東翼及西翼", 3, "LR")}},
+                // A hyphen between two numbers before 貨倉 is read as a unit word.
+                {u"1號3-4貨倉",
+                 {Item(TOKEN_CLASS_SBLDG, u"1", 3, "LR"), Item(TOKEN_CLASS_SBNR1, u"號", 3, "LR"),
+                  Item(TOKEN_CLASS_SBLDG2, u"3", 3, "LR"), Item(TOKEN_CLASS_SBNR2, u"-", 3, "LR")},
+                 4},
+                {u"1號2&3貨倉 (AREA)",
+                 {Item(TOKEN_CLASS_SBLDG, u"1", 3, "LR"), Item(TOKEN_CLASS_SBNR1, u"號", 3, "LR"),
+                  Item(TOKEN_CLASS_SBLDG2, u"2&3", 3, "LMR"), Item(TOKEN_CLASS_SBNR2, u"貨倉", 3, "LR"),
+                  Item(TOKEN_CLASS_SBLDG_DESC, u"(AREA)", 3, "LR")}},
                 // Without a number after it 天台 is a block word alone.
                 {u"天台", {Item(TOKEN_CLASS_SBLDG2, u"天台", 3, "LR")}},
                 {u"", {}},
