@@ -114,6 +114,44 @@ class KeywordRegistry {
   void RegisterLocalitySuffixLatinList();
   void RegisterTaiwanVillageKeywords();
   void RegisterTaiwanStreetKeywords();
+  // The Chinese-script units (cjk/chn/keywords/), which the Chinese, Hong
+  // Kong and Macanese grammars share.
+  void RegisterChineseDependentLocalityKeywords();
+  void RegisterChineseLocalityKeywords();
+  void RegisterChineseCountryHints();
+  void RegisterChineseDblDependentLocalityKeywords();
+  void RegisterChineseBuildingNameKeywords();
+  void RegisterChineseProvinceAbbreviations();
+  void RegisterBuildingHints();
+  void RegisterChineseHouseNumberKeywords();
+  void RegisterBuildingStreetHints();
+  void RegisterProvinceList();
+  void RegisterLocality3List();
+  // The Hong Kong units (cjk/hkg/keywords/), which the Hong Kong and
+  // Macanese grammars share.
+  void RegisterHongKongCountryNames();
+  void RegisterHongKongSubBuildingKeywords();
+  void RegisterHongKongBuilding1Names();
+  void RegisterHongKongDongLocality();
+  void RegisterHongKongProvince2Street1List();
+  void RegisterHongKongLocality2List();
+  void RegisterHongKongStreetSuffixes();
+  void RegisterHongKongBuilding2Suffixes();
+  void RegisterHongKongHillStreetSuffixes();
+  void RegisterHongKongRegionKeywords();
+  void RegisterHongKongBuilding2Names();
+  void RegisterHongKongNanLocalities();
+  void RegisterHongKongLocalityList();
+  void RegisterHongKongStreetExceptions();
+  void RegisterHongKongBldg2Phases();
+  void RegisterHongKongWarehouseWords();
+  void RegisterHongKongBeiLocalities();
+  void RegisterHongKongBuildingKeywords();
+  void RegisterHongKongProvince2List();
+  void RegisterHongKongBldg3Phases();
+  void RegisterHongKongFloorHints();
+  void RegisterHongKongProvince2Locality1List();
+  void RegisterHongKongStreetKeywords();
 
  private:
   ZBRL::Allocator* m_allocator;
