@@ -88,6 +88,14 @@ class KeywordRegistry {
   void RegisterProvinceIsoList();
   void RegisterMachiOrChoList();
   void RegisterJoList();
+  // The Japanese keyword constants and bracket lists (text/japanese/,
+  // cjk/jpn/hints/).
+  void RegisterJapaneseAreaKeywords();
+  void RegisterCloseBrackets();
+  void RegisterOpenBrackets();
+  void RegisterJapaneseTokyoKyotoKeywords();
+  void RegisterMonthHint();
+  void RegisterIrohaSortL();
 
  private:
   ZBRL::Allocator* m_allocator;

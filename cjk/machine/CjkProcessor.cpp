@@ -8,7 +8,7 @@
 #include <new>
 
 #include "cjk/framework/TokenClass.h"
-#include "cjk/jpn/KanaConversion.h"
+#include "text/japanese/FullWidthKatakana.h"
 #include "cjk/machine/CjkMachine.h"
 #include "text/CharClass.h"
 
