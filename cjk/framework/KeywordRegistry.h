@@ -152,6 +152,14 @@ class KeywordRegistry {
   void RegisterHongKongFloorHints();
   void RegisterHongKongProvince2Locality1List();
   void RegisterHongKongStreetKeywords();
+  // The Japanese keyword constants and bracket lists (text/japanese/,
+  // cjk/jpn/hints/).
+  void RegisterJapaneseAreaKeywords();
+  void RegisterCloseBrackets();
+  void RegisterOpenBrackets();
+  void RegisterJapaneseTokyoKyotoKeywords();
+  void RegisterMonthHint();
+  void RegisterIrohaSortL();
 
  private:
   ZBRL::Allocator* m_allocator;
