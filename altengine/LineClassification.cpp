@@ -272,13 +272,18 @@ void FreeformPreparation::ClassifyLines() {
   if (lines.Count() != 0) ReverseStreets();
   for (std::uint64_t k = 1; k <= 3; ++k) SplitStreetText(k);
   // A split that moved a whole value away removed its alternative; the same
-  // number then holds the next one. Each removal lowers the count.
+  // number then holds the next one. Each removal lowers the count, so one
+  // round more than there are alternatives is never cut short; the bound
+  // ends the rounds when a split answers a removal that did not happen (a
+  // value of an alternative the block no longer counts).
   for (std::uint64_t k = 1; k <= 3; ++k) {
-    while (SplitBuildingComponents(k)) {
+    for (std::uint64_t round = set.m_Building.Count() + 1; round > 0; --round) {
+      if (!SplitBuildingComponents(k)) break;
     }
   }
   for (std::uint64_t k = 1; k <= 2; ++k) {
-    while (SplitSubBuildingComponents(k)) {
+    for (std::uint64_t round = set.m_SubBuilding.Count() + 1; round > 0; --round) {
+      if (!SplitSubBuildingComponents(k)) break;
     }
   }
   for (std::uint64_t k = 1; k <= 3; ++k) m_Keywords.SplitPostBox(k, work);

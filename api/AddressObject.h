@@ -33,6 +33,7 @@
 #include "base/Allocator.h"
 #include "cjk/machine/CjkProcessor.h"
 #include "format/ResultFormatContext.h"
+#include "lexicon/CallMemos.h"
 #include "model/AddressRecord.h"
 #include "text/CallTraceBuffer.h"
 
@@ -168,6 +169,9 @@ class AddressObject {
   // The object's mutex is recursive: the interface frame holds it around an
   // operation that takes it again.
   pthread_mutex_t& Mutex() { return m_mutex; }
+  // The memos of the object's calls (word classes, country and known
+  // names); the interface frame makes them the call's (CallMemoScope).
+  CallMemos& Memos() { return m_memos; }
   const Parameters& GetParameters() const { return m_parameters; }
   const AddressRecord& InputRecord() const { return m_inputRecord; }
   bool ResultsAvailable() const { return m_resultsAvailable; }
@@ -264,6 +268,7 @@ class AddressObject {
   // keep their room instead of being built again for every address.
   PlacedParser m_generalParser;
   GeneralParser& PrepareGeneralParser();
+  CallMemos m_memos;
 };
 
 }  // namespace QV

@@ -37,6 +37,8 @@ QV_STATUS OnObject(QV_HANDLE handle, Operation&& operation) noexcept {
     pthread_mutex_lock(&object->Mutex());
     if (object->InUse()) {
       try {
+        // The lookups of the call remember their answers in the object.
+        CallMemoScope memos(object->Memos());
         status = operation(*engine, *object);
       } catch (...) {
         status = kErrUnknownException;

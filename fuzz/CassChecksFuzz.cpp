@@ -8,7 +8,8 @@
 //   2  ParseZip4DetailRecord on a record text (second byte: box flag);
 //   3  record file 0 and the record-file pair written from fixed records
 //      with up to three bytes damaged, then a ZIP+4 code of the input
-//      through RewriteAddress and LookupRange.
+//      through RewriteAddress and LookupRange (second byte: bit 4 takes
+//      the PO box path).
 // Damaged tables may end a lookup with AssertException or FileException;
 // nothing else may leave, no access may fall outside a buffer, a search
 // answers 1 exactly when it listed numbers, and every block of the
@@ -69,7 +70,9 @@ ByteString B(ZBRL::Allocator* a, const std::string& s) {
   return ByteString(a, s.data(), static_cast<std::uint32_t>(s.size()));
 }
 
-void Records(ZBRL::Allocator* a, const std::uint8_t* data, std::size_t size) {
+// Bit 4 of `flags` (the input's second byte) runs the PO box path instead of
+// the street path.
+void Records(ZBRL::Allocator* a, const std::uint8_t* data, std::size_t size, std::uint8_t flags) {
   Testing::TempFiles temp;
   Testing::WriteZip4RecordFile(
       temp, {{"627011234",
@@ -107,8 +110,8 @@ void Records(ZBRL::Allocator* a, const std::uint8_t* data, std::size_t size) {
     {
       ZBRL::MemoryRegion region = ZBRL::MemoryRegion::ConstructFromHeap(8u << 20, "CASS Result");
       CassMatcher matcher(a, &region, &manager, nullptr, nullptr);
-      p->RunFlags[kRunHasStreet] = (data[0] & 0x10) == 0;
-      p->RunFlags[kRunHasPoBox] = (data[0] & 0x10) != 0;
+      p->RunFlags[kRunHasStreet] = (flags & 0x10) == 0;
+      p->RunFlags[kRunHasPoBox] = (flags & 0x10) != 0;
       ConversionLookup lookup(a, nullptr, file);
       lookup.m_pProcessor = p;
       try {
@@ -321,7 +324,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ParseZip4DetailRecord(B(a, std::string(reinterpret_cast<const char*>(data), size)), probe,
                             (flags & 1) != 0, detail);
     } else if (mode == 3) {
-      Records(a, data, size);
+      Records(a, data, size, flags);
     } else if (mode == 4) {
       Words(a, data, size, (flags & 1) != 0);
     } else if (mode == 5) {

@@ -67,7 +67,7 @@ bool StreetRecurse(TextSegment& s, ParseWorkspace*, GeneralParser&, GrammarRunSt
   const bool a = head.MatchSubGrammar7(pass, true);
   const bool b = tail.MatchSubGrammar10(pass, false);
   if (!a && !b) return false;
-  s.AddHint(QV::D_ST | (b ? QV::D_NR : 0), 1);
+  s.AddHint(QV::D_ST | (b ? QV::ElementHintMask{QV::D_NR} : QV::ElementHintMask{0}), 1);
   return true;
 }
 

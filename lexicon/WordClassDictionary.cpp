@@ -155,13 +155,17 @@ std::uint32_t LookupWordClass(const WordClassTables& t, UniString& word, std::in
   return LookupNormalisedWord(t, word, country, true, entry, ownCountry);
 }
 
-// The built-in lookup goes through the thread's memo: the parser asks the
-// class of the same words many times over.
+// The built-in lookup goes through the call's memo (CallMemos.h): the parser
+// asks the class of the same words many times over.
 std::uint32_t LookupWordClass(UniString& word, std::int32_t country, bool normalise,
                               std::uint32_t& entry) {
   entry = 0;
   if (!WordLengthAdmitted(word)) return 0;
-  WordClassMemo& memo = WordClassMemo::OfThread();
+  CallMemos* calls = CallMemos::OfCall();
+  if (calls == nullptr) {
+    return LookupWordClass(BuiltInWordClassTables(), word, country, normalise, entry);
+  }
+  WordClassMemo& memo = calls->Get<WordClassMemo>(CallMemos::kWordClass);
   std::uint32_t flags = 0;
   if (memo.Find(word, country, normalise, flags, entry)) return flags;
   const std::uint32_t length = word.GetUnitLength();

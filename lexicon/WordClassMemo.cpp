@@ -1,28 +1,10 @@
-// The per-thread memo of the built-in word-class lookup.
+// The memo of the built-in word-class lookup.
 
 #include "lexicon/WordClassMemo.h"
-
-#include <pthread.h>
 
 #include <cstring>
 
 namespace QV {
-
-WordClassMemo& WordClassMemo::OfThread() {
-  // A pthread key rather than thread_local: the library keeps no TLS
-  // segment.
-  static const pthread_key_t key = [] {
-    pthread_key_t k;
-    pthread_key_create(&k, [](void* m) { delete static_cast<WordClassMemo*>(m); });
-    return k;
-  }();
-  auto* m = static_cast<WordClassMemo*>(pthread_getspecific(key));
-  if (m == nullptr) {
-    m = new WordClassMemo;
-    pthread_setspecific(key, m);
-  }
-  return *m;
-}
 
 std::uint64_t WordClassMemo::HashOf(const char16_t* units, std::uint32_t length,
                                     std::int32_t country, bool normalise) {

@@ -1,6 +1,6 @@
 // WordClassMemo: the answers of the built-in word-class lookup remembered
-// per thread, so that a parse asking the class of the same word again and
-// again normalises and hashes it once.
+// for the calls on one address object (CallMemos.h), so that a parse asking
+// the class of the same word again and again normalises and hashes it once.
 //
 // A memo is a fixed table of slots chosen by a hash of the word's units,
 // the country and the normalise switch; a new answer replaces whatever
@@ -8,20 +8,20 @@
 // or forms longer than kWordClassMemoUnits units are never remembered (the
 // lookup is then simply done again). The answers depend on nothing but the
 // word and the constant built-in tables, so a memo serves every later call
-// of its thread.
+// of its owner.
 //
-//     WordClassMemo& memo = WordClassMemo::OfThread();
+//     WordClassMemo& memo = calls->Get<WordClassMemo>(CallMemos::kWordClass);
 //     if (memo.Find(word, country, normalise, flags, entry)) ...  // word normalised
 //     memo.Add(original, n, country, normalise, word, flags, entry);
 //
-// Thread-safety: each thread has its own memo (OfThread); a memo itself is
-// used by one thread.
+// Thread-safety: a memo is used by one call at a time.
 
 #ifndef QV_LEXICON_WORDCLASSMEMO_H
 #define QV_LEXICON_WORDCLASSMEMO_H
 
 #include <cstdint>
 
+#include "lexicon/CallMemos.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -29,15 +29,11 @@ namespace QV {
 // Longest word and longest normalised form remembered, in UTF-16 units.
 inline constexpr std::uint32_t kWordClassMemoUnits = 32;
 
-class WordClassMemo {
+class WordClassMemo : public CallMemo {
  public:
   WordClassMemo() = default;
   WordClassMemo(const WordClassMemo&) = delete;
   WordClassMemo& operator=(const WordClassMemo&) = delete;
-
-  // The calling thread's memo, made on first use and given back when the
-  // thread ends.
-  static WordClassMemo& OfThread();
 
   // True when the answer for (word, country, normalise) is remembered: the
   // word then holds its normalised form, `flags` and `entry` the answer.

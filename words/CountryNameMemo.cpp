@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "lexicon/CallMemos.h"
 #include "words/TextMemoTable.h"
 
 namespace QV {
@@ -21,15 +22,24 @@ struct Answer {
   CountryNameMatch match;
 };
 
-struct Memo : TextMemoTable<Answer> {
-  Memo() : TextMemoTable<Answer>(kMostEntries, kMostUnits, 2 * kLongestText + 1) {}
-  int scopes = 0;  // scopes alive on the thread
+}  // namespace
+
+class CountryNameAnswers : public TextMemoTable<Answer>, public CallMemo {
+ public:
+  CountryNameAnswers() : TextMemoTable<Answer>(kMostEntries, kMostUnits, 2 * kLongestText + 1) {}
+  int scopes = 0;  // scopes alive in the call
   std::vector<char16_t> key;
 };
 
-// The thread's memo while a scope is alive on it, else null.
+namespace {
+
+using Memo = CountryNameAnswers;
+
+// The call's memo while a scope is alive in it, else null.
 Memo* InstalledMemo() {
-  Memo& m = ThreadMemo<Memo>::Get();
+  CallMemos* calls = CallMemos::OfCall();
+  if (calls == nullptr) return nullptr;
+  Memo& m = calls->Get<Memo>(CallMemos::kCountryNames);
   return m.scopes > 0 ? &m : nullptr;
 }
 
@@ -52,11 +62,16 @@ bool MakeKey(Memo& m, const CountryNameMemoKey& key, std::uint64_t& tag) {
 
 }  // namespace
 
-CountryNameMemoScope::CountryNameMemoScope() {
-  ++ThreadMemo<Memo>::Get().scopes;
+CountryNameMemoScope::CountryNameMemoScope() : m_memo(nullptr) {
+  if (CallMemos* calls = CallMemos::OfCall()) {
+    m_memo = &calls->Get<Memo>(CallMemos::kCountryNames);
+    ++m_memo->scopes;
+  }
 }
 
-CountryNameMemoScope::~CountryNameMemoScope() { --ThreadMemo<Memo>::Get().scopes; }
+CountryNameMemoScope::~CountryNameMemoScope() {
+  if (m_memo != nullptr) --m_memo->scopes;
+}
 
 bool FindCountryNameMemo(const CountryNameMemoKey& key, int& result, CountryNameMatch& match) {
   Memo* m = InstalledMemo();

@@ -14,14 +14,11 @@
 //     if (const auto* hit = memo.Find(units, n, tag)) return hit->value;
 //     memo.Add(units, n, tag, answer, nullptr, 0);
 //
-// ThreadMemo<Table> gives each thread its own table.
+// The memos built on it belong to an address object (lexicon/CallMemos.h).
 //
-// Thread-safety: a table is used by one thread; ThreadMemo keeps one per
-// thread.
+// Thread-safety: a table is used by one thread at a time.
 #ifndef QV_WORDS_TEXTMEMOTABLE_H
 #define QV_WORDS_TEXTMEMOTABLE_H
-
-#include <pthread.h>
 
 #include <cstdint>
 #include <cstring>
@@ -142,34 +139,6 @@ class TextMemoTable {
   std::vector<char16_t> m_units;
   std::vector<Entry> m_entries;
   std::vector<std::uint32_t> m_slots;  // entry index + 1, 0 free
-};
-
-// One Table per thread, made on first use (default-constructed) and given
-// back when the thread ends. For answers that depend on nothing but the
-// key and fixed tables, so that they may serve every later piece of work of
-// the thread. (A pthread key rather than thread_local: the library keeps no
-// TLS segment, whose layout the profilers we use cannot read.)
-template <typename Table>
-class ThreadMemo {
- public:
-  static Table& Get() {
-    auto* t = static_cast<Table*>(pthread_getspecific(Key()));
-    if (t == nullptr) {
-      t = new Table;
-      pthread_setspecific(Key(), t);
-    }
-    return *t;
-  }
-
- private:
-  static pthread_key_t Key() {
-    static const pthread_key_t key = [] {
-      pthread_key_t k;
-      pthread_key_create(&k, [](void* t) { delete static_cast<Table*>(t); });
-      return k;
-    }();
-    return key;
-  }
 };
 
 }  // namespace QV

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "lexicon/CallMemos.h"
 #include "lexicon/DictionaryEntryStore.h"
 #include "lexicon/KeywordTables.h"
 #include "lexicon/WordClassDictionary.h"
@@ -146,12 +147,15 @@ bool SplitOnPunctuationWork(UniString& word, std::int32_t country, bool primary)
   return SplitStep(kept, country, table, primary);
 }
 
-struct KnownNameAnswers : TextMemoTable<bool> {
+// The answers remembered for the calls of an address object (CallMemos.h).
+struct KnownNameAnswers : TextMemoTable<bool>, CallMemo {
   KnownNameAnswers() : TextMemoTable<bool>(4096, 65536, 256) {}
 };
 
 bool SplitOnPunctuationIn(UniString& word, std::int32_t country, bool primary) {
-  KnownNameAnswers* memo = &ThreadMemo<KnownNameAnswers>::Get();
+  CallMemos* calls = CallMemos::OfCall();
+  if (calls == nullptr) return SplitOnPunctuationWork(word, country, primary);
+  KnownNameAnswers* memo = &calls->Get<KnownNameAnswers>(CallMemos::kKnownNames);
   const std::uint64_t tag =
       (static_cast<std::uint64_t>(static_cast<std::uint32_t>(country)) << 1) | (primary ? 1 : 0);
   if (const auto* hit = memo->Find(word.GetUnits(), word.GetUnitLength(), tag)) {

@@ -1,4 +1,4 @@
-// The per-thread memo of the word-class lookup: an answer is found only under
+// The memo of the word-class lookup: an answer is found only under
 // the very word, country and normalise switch it was remembered for, a hit
 // hands back the normalised form, and the memoised built-in lookup answers
 // exactly as the plain lookup over the same tables.
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "lexicon/CallMemos.h"
 #include "lexicon/WordClassDictionary.h"
 #include "text/constants/CountryIndex.h"
 
@@ -79,8 +80,11 @@ TEST(WordClassMemoTest, RemembersNoWordOrFormBeyondTheBound) {
 }
 
 // Every case is looked up three times through the memoised built-in lookup
-// (the later ones answered by the memo) and compared with the plain lookup.
+// of a call with memos (the later ones answered by the memo) and compared
+// with the plain lookup.
 TEST(WordClassMemoTest, MemoisedLookupAnswersAsThePlainLookup) {
+  CallMemos memos;
+  CallMemoScope call(memos);
   struct Case {
     const char* word;
     std::int32_t country;

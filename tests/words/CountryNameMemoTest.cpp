@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "lexicon/CallMemos.h"
 #include "tests/support/ModelTestSupport.h"
 #include "words/CountryRecognition.h"
 
@@ -52,6 +53,8 @@ TEST_F(CountryNameMemoTest, AnswersAsWithoutMemo) {
     const UniString* s = c.second.empty() ? nullptr : &second;
     CountryNameMatch plain{};
     const int expected = CountryRecognitionResult(a()).LookupCountryName(text, s, plain, c.shorten);
+    CallMemos memos;
+    CallMemoScope call(memos);
     CountryNameMemoScope scope;
     for (int round = 0; round < 2; ++round) {
       CountryNameMatch m{};
@@ -63,10 +66,12 @@ TEST_F(CountryNameMemoTest, AnswersAsWithoutMemo) {
 }
 
 // Answers are kept by their whole key, used only while a scope is alive
-// (inner scopes share them) and kept for the thread's later scopes. Made-up
-// answers are stored on a thread of their own, whose memo ends with it.
+// (inner scopes share them) and kept for the owner's later scopes. Made-up
+// answers are stored in memos of their own, which end with the test.
 TEST_F(CountryNameMemoTest, KeyAndLifetime) {
   std::thread([this] {
+    CallMemos memos;
+    CallMemoScope call(memos);
     const UniString text = Make(u"FRANCE", a());
     const UniString other = Make(u"FRANCES", a());
     const CountryNameMemoKey key{&text, nullptr, true, -1};
@@ -105,10 +110,23 @@ TEST_F(CountryNameMemoTest, KeyAndLifetime) {
   }).join();
 }
 
+// A call without memos keeps nothing, scope or not.
+TEST_F(CountryNameMemoTest, NothingKeptWithoutTheCallsMemos) {
+  const UniString text = Make(u"FRANCE", a());
+  const CountryNameMemoKey key{&text, nullptr, true, -1};
+  int result = 0;
+  CountryNameMatch m{};
+  CountryNameMemoScope scope;
+  AddCountryNameMemo(key, 204, CountryNameMatch{});
+  EXPECT_FALSE(FindCountryNameMemo(key, result, m));
+}
+
 // Many answers (the table grows) all come back in later scopes; past 4,096
 // answers the memo starts again.
 TEST_F(CountryNameMemoTest, ManyAnswersAndTheBound) {
   std::thread([this] {
+    CallMemos memos;
+    CallMemoScope call(memos);
     std::vector<UniString> texts;
     for (int i = 0; i <= 4096; ++i) {
       const std::string t = "TEXT" + std::to_string(i);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace QV {
 namespace {
@@ -85,26 +84,6 @@ TEST(TextMemoTableTest, BoundedStartsAgainWhenFull) {
   m.Clear();
   EXPECT_EQ(m.GetCount(), 0u);
   EXPECT_EQ(Find(m, KeyOf(600), 7), nullptr);
-}
-
-struct SmallMemo : TextMemoTable<int> {
-  SmallMemo() : TextMemoTable<int>(16, 256, 16) {}
-};
-
-// Each thread has its own table, kept from call to call.
-TEST(TextMemoTableTest, ThreadMemoIsPerThread) {
-  SmallMemo& mine = ThreadMemo<SmallMemo>::Get();
-  EXPECT_EQ(&ThreadMemo<SmallMemo>::Get(), &mine);
-  Add(mine, u"X", 0, 1);
-  bool otherSees = true;
-  const SmallMemo* other = nullptr;
-  std::thread([&] {
-    other = &ThreadMemo<SmallMemo>::Get();
-    otherSees = Find(*other, u"X", 0) != nullptr;
-  }).join();
-  EXPECT_NE(other, &mine);
-  EXPECT_FALSE(otherSees);
-  ASSERT_NE(Find(ThreadMemo<SmallMemo>::Get(), u"X", 0), nullptr);
 }
 
 }  // namespace
