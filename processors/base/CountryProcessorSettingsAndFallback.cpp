@@ -103,6 +103,9 @@ void CountryProcessor::ReadReferenceSettings() {
   m_bMaxHouseNumberDigits = m_abSettings[0];
   m_ui16ReferenceVersion = m_settings.m_ui16ReferenceVersion;
   m_ui16TokenScheme = m_settings.m_ui16TokenScheme;
+  // The file's token scheme also selects how the street-side keys and the
+  // side sets are composed (42 to 100: the stem-aware scheme).
+  m_i16KeyScheme = static_cast<std::int16_t>(m_settings.m_ui16TokenScheme);
   m_ui32ReferenceFlags = m_settings.m_ui32ReferenceFlags;
   m_ui16ElementOptions = m_settings.m_ui16ElementOptions;
   m_bElementOption = m_settings.m_ui8ElementOptionByte;
