@@ -246,11 +246,11 @@ std::int32_t CountryProcessor::Run() {
     ComposeSearchKeys();
     if (HasReferenceTables()) SearchReferenceData();
     PostProcessResultLists();
-    if (StatesInUse() != 0) {
-      FinishRun();
-    } else {
-      BuildResults();
-    }
+    // The saved states build the results; when none survives the end of
+    // the run, the candidates are built as they stand, so that the result
+    // still carries a verdict.
+    if (StatesInUse() != 0) FinishRun();
+    if (m_results.Count() == 0) BuildResults();
   } else {
     MarkCandidateElements(m_candidates[0]);
     SelectCurrentCandidate(true, false);

@@ -4,6 +4,8 @@
 
 #include "processors/base/CountryProcessor.h"
 
+#include <cstring>
+
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -18,7 +20,25 @@ void CountryProcessor::WriteFallbackResult() {
   } else {
     m_results.AppendNew(static_cast<const AddressRecord&>(m_inputCandidate));
   }
-  m_aui32RunValues[2] = m_eProcessMode == kProcessFastCompletion ? 8 : 4;
+  SetResultLevel(m_eProcessMode == kProcessFastCompletion ? 8 : 4);
+  // The fallback is not verified and says so: it gets the statuses of its
+  // level (ProcessStatus, MailabilityScore, ResultPercentage, the element
+  // statuses) from an empty match state; its entries stay as parsed.
+  m_matchState.Reset();
+  CandidateRecord& result = m_results[0];
+  constexpr int kStatusLength = 20;
+  char inputStatus[kStatusLength + 1];
+  char resultStatus[kStatusLength + 1];
+  BuildElementStatusStrings(m_matchState, m_eCountry, inputStatus, resultStatus);
+  if (m_eProcessMode == kProcessFastCompletion) {
+    WriteCompletionStatus(m_matchState, result, resultStatus);
+  } else {
+    WriteProcessStatus(m_matchState, result, inputStatus, resultStatus);
+  }
+  std::memset(resultStatus, '0', kStatusLength);
+  WriteResultPercentage(m_matchState, result, resultStatus);
+  std::memcpy(result.elementResultStatus, resultStatus, kStatusLength + 1);
+  std::memcpy(result.elementInputStatus, inputStatus, kStatusLength + 1);
 }
 
 // The statuses of all results of the run in their final, consistent form.
@@ -83,6 +103,9 @@ void CountryProcessor::ReadReferenceSettings() {
   m_bMaxHouseNumberDigits = m_abSettings[0];
   m_ui16ReferenceVersion = m_settings.m_ui16ReferenceVersion;
   m_ui16TokenScheme = m_settings.m_ui16TokenScheme;
+  // The file's token scheme also selects how the street-side keys and the
+  // side sets are composed (42 to 100: the stem-aware scheme).
+  m_i16KeyScheme = static_cast<std::int16_t>(m_settings.m_ui16TokenScheme);
   m_ui32ReferenceFlags = m_settings.m_ui32ReferenceFlags;
   m_ui16ElementOptions = m_settings.m_ui16ElementOptions;
   m_bElementOption = m_settings.m_ui8ElementOptionByte;

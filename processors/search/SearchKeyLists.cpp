@@ -24,6 +24,19 @@ UniString Padded(const UniString& key, std::uint32_t length) {
   return padded;
 }
 
+// The key forms of a locality term joined by U+00AC: its composed key and
+// the variant keys that differ from it, in which the letters outside ASCII
+// are already spelt out; its text when it has no key.
+UniString LocalityKeyForms(ZBRL::Allocator* allocator, const InputTerm& term) {
+  if (term.m_usKey.IsEmpty()) return UniString(allocator, TermText(term));
+  UniString joined(allocator, term.m_usKey);
+  for (const UniString* form : {&term.m_usVariantKey, &term.m_usVariantKey2}) {
+    if (form->IsEmpty() || SameUnits(*form, term.m_usKey)) continue;
+    joined.AppendWithSeparator(*form, u'\u00AC');
+  }
+  return joined;
+}
+
 }  // namespace
 
 void CountryProcessor::ComposeSearchKeys() {
@@ -136,14 +149,15 @@ void CountryProcessor::ComposeLocalityKeys() {
       const bool first = ElementSlot(term) == 1;
       ProcessorTokenList& keys = first ? m_tlLocalityKeys : m_tlSubLocalityKeys;
       ProcessorTokenList& parts = first ? m_tlLocalityKeyParts : m_tlSubLocalityKeyParts;
-      // Every reading (cut at U+00AC) is a key piece of its own.
-      const UniString& text = TermText(term);
-      if (text.FindChar(0x00AC, 0) < 0) {
-        SplitLocalityKey(text, keys, parts);
+      // Every reading of the term's key forms (cut at U+00AC) is a key
+      // piece of its own.
+      const UniString variants = LocalityKeyForms(m_pAllocator, term);
+      if (variants.FindChar(0x00AC, 0) < 0) {
+        SplitLocalityKey(variants, keys, parts);
         continue;
       }
       StringList pieces(m_pAllocator);
-      pieces.Split(text, UniString::ConstructFromUnitsCounted(u"\u00AC", 1));
+      pieces.Split(variants, UniString::ConstructFromUnitsCounted(u"\u00AC", 1));
       for (StringList::Node* node = pieces.GetHead(); node != nullptr; node = node->next) {
         SplitLocalityKey(node->text, keys, parts);
       }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "tests/processors/base/CountryProcessorFixture.h"
@@ -505,6 +507,36 @@ TEST_F(CountryProcessorTest, IndiaWithoutItsHeaderWritesTheFallbackResult) {
 
 namespace QV {
 namespace {
+
+// A fallback result is not verified and says so: ProcessStatus I1 (Q0 in
+// FASTCOMPLETION is the completion's own), a zeroed ElementResultStatus and
+// mailability 0, whichever road wrote it (the USA outside FASTCOMPLETION,
+// India without its header, a run where no candidate stands).
+TEST_F(CountryProcessorTest, EveryFallbackResultCarriesItsVerdict) {
+  struct Case {
+    std::int32_t country;
+    const char* label;
+  } cases[] = {
+      {Country::kUSA, "USA"},
+      {Country::kIND, "IND without header"},
+      {Country::kDEU, "DEU without reference"},
+  };
+  for (const Case& c : cases) {
+    parseCandidates.Clear();
+    matchedResults.Clear();
+    AddParseCandidates(1);
+    std::unique_ptr<CountryProcessor> p =
+        c.country == Country::kUSA
+            ? std::unique_ptr<CountryProcessor>(new CountryProcessorUSA(Arguments(c.country, kProcessBatch)))
+            : std::make_unique<CountryProcessor>(Arguments(c.country, kProcessBatch));
+    EXPECT_EQ(p->Run(), 0) << c.label;
+    ASSERT_EQ(matchedResults.Count(), 1u) << c.label;
+    const AddressRecord& r = matchedResults[0];
+    EXPECT_STREQ(r.shortStatus, "I1") << c.label;
+    EXPECT_EQ(std::string(r.elementResultStatus).substr(0, 18), std::string(18, '0')) << c.label;
+    EXPECT_EQ(r.mailabilityScore, 0) << c.label;
+  }
+}
 
 class RoutingProcessor : public CountryProcessor {
  public:

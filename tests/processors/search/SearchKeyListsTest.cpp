@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class KeyProbe : public TermProbe {
   using CountryProcessor::m_ui16SearchKinds;
   using CountryProcessor::m_ui32TermSummary;
   using CountryProcessor::SplitLocalityKey;
+  using MatchWorkspace::RegisterCandidateTerm;
 };
 
 std::vector<std::string> Texts(const ProcessorTokenList& list) {
@@ -152,6 +154,35 @@ TEST_F(SearchKeyListsTest, LocalityKeyPiecesGiveKeysAndParts) {
   p.ComposeSearchKeys();
   EXPECT_EQ(Texts(p.m_tlLocalityKeys), (std::vector<std::string>{"BERLIN", "BADBERLIN"}));
   EXPECT_EQ(Texts(p.m_tlLocalityKeyParts), (std::vector<std::string>{"BAD", "BERLIN"}));
+}
+
+// A locality term as the run prepares it gives the keys of its key forms:
+// a letter outside ASCII is spelt out, never dropped.
+TEST_F(SearchKeyListsTest, LocalityKeysComeFromTheKeyForms) {
+  struct Case {
+    const char* name;  // Latin-1
+    std::string key, lost;
+  } cases[] = {
+      {"M\xDCNCHEN", "MUENCHEN", "MNCHEN"},
+      {"K\xD6LN", "KOELN", "KLN"},
+      {"D\xDCSSELDORF", "DUESSELDORF", "DSSELDORF"},
+      {"BERLIN", "BERLIN", ""},
+  };
+  AddParseCandidates(1);
+  for (const Case& c : cases) {
+    KeyProbe p(Arguments(Country::kDEU, kProcessBatch));
+    InputTerm term(&allocator);
+    TermText(term) = Text(c.name);
+    FullText(term) = Text(c.name);
+    term.m_i64Level = 1;
+    ASSERT_GE(p.RegisterCandidateTerm(term, kTermLocality, 0), 0) << c.name;
+    p.ComposeSearchKeys();
+    const std::vector<std::string> keys = Texts(p.m_tlLocalityKeys);
+    EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end()) << c.name;
+    if (!c.lost.empty()) {
+      EXPECT_EQ(std::find(keys.begin(), keys.end(), c.lost), keys.end()) << c.name;
+    }
+  }
 }
 
 TEST_F(SearchKeyListsTest, CityStatesAndSearchKinds) {

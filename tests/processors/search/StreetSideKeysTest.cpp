@@ -28,6 +28,7 @@ class KeyProbe : public TermProbe {
   using CountryProcessor::m_addedCandidates;
   using CountryProcessor::m_bDataVariant;
   using CountryProcessor::m_candidates;
+  using CountryProcessor::m_i16KeyScheme;
   using CountryProcessor::m_tlWildcardTokens;
   using CountryProcessor::m_ui16SearchKinds;
   using CountryProcessor::SplitStreetKey;
@@ -175,6 +176,30 @@ TEST_F(StreetSideKeysTest, KeyHookRowsFollowTheSearchKinds) {
   rows.clear();
   for (std::uint64_t i = 0; i < q.m_tokenRows.Count(); ++i) rows.insert(q.m_tokenRows.Items()[i]);
   EXPECT_EQ(rows, std::set<std::uint64_t>({3}));
+}
+
+// The token scheme of the country's file (header offset 8) selects the
+// key scheme; under the stem-aware scheme a fused German street name also
+// gives its stem, so "Torstr.", "Torstraße" and "Torstrasse" share "TOR".
+TEST_F(StreetSideKeysTest, TokenSchemeOfTheFileSelectsTheKeyScheme) {
+  for (const std::uint16_t scheme : {0, 41, 42, 100, 101}) {
+    Testing::ReferenceDataWriter writer;
+    writer.settings.tokenScheme = scheme;
+    writer.AddKey(0, "BERLIN", {1}, {1});
+    UseDatabase(writer, "DEU5BI.MD");
+    KeyProbe p(Arguments(Country::kDEU, kProcessBatch));
+    EXPECT_EQ(p.m_i16KeyScheme, scheme);
+  }
+  Testing::ReferenceDataWriter writer;
+  writer.settings.tokenScheme = 50;
+  writer.AddKey(0, "BERLIN", {1}, {1});
+  UseDatabase(writer, "DEU5BI.MD");
+  for (const char* street : {"TORSTR.", "TORSTRASSE", "TORSTRA\xDF" "E"}) {
+    KeyProbe p(Arguments(Country::kDEU, kProcessBatch));
+    p.AddInput(kTermStreet, street, 1);
+    p.ComposeStreetKeys(kTermStreet);
+    EXPECT_EQ(Texts(p.m_tlSearchTokens).count("TOR"), 1u) << street;
+  }
 }
 
 // A "%" street token stays a search token only when a rule-made candidate
