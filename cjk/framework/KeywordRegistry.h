@@ -88,6 +88,8 @@ class KeywordRegistry {
   void RegisterProvinceIsoList();
   void RegisterMachiOrChoList();
   void RegisterJoList();
+  // The 45 Japanese block keywords (cjk/jpn/hints/JapaneseBlockKeywords).
+  void RegisterJapaneseSubLocalityKeywords();
 
  private:
   ZBRL::Allocator* m_allocator;
