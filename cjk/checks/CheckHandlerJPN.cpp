@@ -18,6 +18,7 @@
 #include "cjk/machine/ParseItemList.h"
 #include "cjk/machine/TokenPredicates.h"
 #include "text/UniStringClassTests.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 namespace {
@@ -77,8 +78,9 @@ bool CheckHandlerJPN::Dispatch(MachineRecord& record) {
     case 48: CountDispatch(); return CheckDeliveryService(record);
     case 49: CountDispatch(); return CheckCompany(record);
     case 50: CountDispatch(); return CheckContact(record);
+    case 42: CountDispatch(); return CheckDependentLocality(record);
     case 43: CountDispatch(); return CheckDoubleDependentLocality(record);
-    case 39: case 42: case 44: case 45: case 46: case 47:
+    case 39: case 44: case 45: case 46: case 47:
       CountDispatch();
       return Outcome(record, true);
     case 78:  // EVALUATE_TOKENS_CMD
@@ -208,6 +210,62 @@ bool RepeatsPrefix(const UniString& text, std::int32_t i) {
 bool HasDigit(const UniString& text) { return text.FindDigit(0) >= 0; }
 
 }  // namespace
+
+bool CheckHandlerJPN::CheckDependentLocality(MachineRecord& record) {
+  ParseItemList* list = TokensOf(record);
+  if (list == nullptr) return Outcome(record, false);
+  const std::int32_t n = static_cast<std::int32_t>(record.lineText.GetCharLength());
+  auto shortAgainstLine = [n](const CjkToken& t) {
+    if (n <= 0) return false;
+    const double ratio = t.GetMatchInfo().GetLengthRatio(n);
+    return 0.46 - ratio > 1e-9 * std::max(0.46, std::fabs(ratio));
+  };
+  const std::int32_t k = IndexFromEnd(
+      *list,
+      [&](const CjkToken& t) {
+        return t.IsClass(TOKEN_CLASS_DLO) && !HasDigit(t.GetText()) && !CoverageBelow(t, 0.2) &&
+               shortAgainstLine(t);
+      },
+      0);
+  CjkToken* d = MutableTokenAt(*list, k);
+  const bool hasD = d != nullptr && d->HasClass();
+  const CjkToken& lo = list->LastOfClass(TOKEN_CLASS_LO);
+  if (hasD && lo.HasClass() && lo.GetMatchInfo().GetCityFound() &&
+      d->GetMatchInfo().GetMachiFound()) {
+    if (list->Count() > 0) list->RemoveAt(list->Count() - 1);
+    return Outcome(record, false);
+  }
+  const CjkToken& pv = list->LastOfClass(TOKEN_CLASS_PV);
+  static const UniString kKu = UniString::ConstructFromText("区", kCharsetUtf8);
+  if (hasD && !lo.HasClass() && !pv.HasClass() && d->GetText().EndsWith(kKu)) {
+    d->SetAssignedClass(TOKEN_CLASS_DLO);
+    return Outcome(record, true);
+  }
+  const std::int32_t start = 0;  // the list's scan start
+  if (hasD && k >= start) {
+    d->SetAssignedClass(TOKEN_CLASS_DLO);
+    if (d->IsMarked() && d->GetText().GetCharLength() == 0) {
+      list->RemoveLastOfClass(TOKEN_CLASS_DLO);
+    }
+    return Outcome(record, true);
+  }
+  const CjkToken& f = FindForward(
+      *list,
+      [](const CjkToken& t) {
+        return t.IsClass(TOKEN_CLASS_DLO) &&
+               (HasDigit(t.GetText()) || t.GetMatchInfo().GetMatchingWeight() != 3);
+      },
+      0);
+  const CjkToken& g = FindForward(
+      *list, [](const CjkToken& t) { return t.IsClass(TOKEN_CLASS_DLO); }, 0);
+  if (f.HasClass() || (g.HasClass() && !hasD)) {
+    if (list->Count() > 0) list->RemoveAt(list->Count() - 1);
+    record.Position = record.PreviousPosition;
+  }
+  const CjkToken& last = list->LastOfClass(TOKEN_CLASS_DLO);
+  if (last.HasClass() && last.GetText().GetCharLength() == 0) ClearElement(TOKEN_CLASS_DLO);
+  return Outcome(record, false);
+}
 
 bool CheckHandlerJPN::CheckDoubleDependentLocality(MachineRecord& record) {
   ParseItemList* list = TokensOf(record);

@@ -16,7 +16,10 @@
 //     record.commandId = 38;            // CHECK_PC_CMD
 //     handler.Dispatch(record);         // «1234567» stored as «123-4567»
 //
-// Stand-in: the prefecture, dependent locality, street, house-number, building and sub-building checks and the
+// The dependent-locality check reads the list's scan start as 0 until the
+// token list keeps one.
+//
+// Stand-in: the prefecture, street, house-number, building and sub-building checks and the
 // evaluation command answer as the unchecked handler does (TOKEN_OK,
 // END_PARSING) until they are built here.
 //
@@ -41,6 +44,10 @@ class CheckHandlerJPN final : public CheckHandler {
   bool CheckCountry(MachineRecord& record);
   bool CheckPostalCode(MachineRecord& record);
   bool CheckLocality(MachineRecord& record);
+  // Accepts the last dependent locality without digits that covers enough
+  // of its text and is short against the line; rejects it in a city whose
+  // locality was found as a city while it was found as a town.
+  bool CheckDependentLocality(MachineRecord& record);
   // Accepts the block part (DDLO) by the rules of its neighbours: a
   // street, numbers, a building, a company or a contact after it; a block
   // text that repeats its own start is cut back to one copy first.

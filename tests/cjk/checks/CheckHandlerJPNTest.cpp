@@ -277,6 +277,46 @@ TEST_F(CheckHandlerJPNTest, BlockBeforeASecondNumberNeedsNagoya) {
   EXPECT_FALSE(Run(43));
 }
 
+TEST_F(CheckHandlerJPNTest, DependentLocality) {
+  record.lineText.Assign(U8("東京都港区六本木一丁目"));  // 11 characters
+  const struct {
+    const char* text;
+    std::int32_t length;
+    bool withLocality;
+    bool ok;
+    std::int32_t left;  // tokens left
+  } cases[] = {
+      {"港区", 2, false, true, 1},     // a ward with nothing around it
+      {"六本木", 3, true, true, 2},   // short, no digits, covered
+      {"3区", 2, false, false, 0},     // a digit: rejected, the last item goes
+      {"港区六本木一", 6, true, false, 1},  // too long against the line
+  };
+  for (const auto& c : cases) {
+    tokens.Clear();
+    if (c.withLocality) AddToken(tokens, TOKEN_CLASS_LO, "東京都", Span(0, 3));
+    CjkToken& d = AddToken(tokens, TOKEN_CLASS_DLO, c.text, Span(3, c.length, c.length, 3));
+    record.Position = 9;
+    record.PreviousPosition = 3;
+    EXPECT_EQ(Run(42), c.ok) << c.text;
+    EXPECT_EQ(record.nextEvent, c.ok ? CheckHandler::kTokenOk : CheckHandler::kTokenError);
+    EXPECT_EQ(tokens.Count(), c.left) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(d.GetAssignedClass(), TOKEN_CLASS_DLO) << c.text;
+    }
+    EXPECT_EQ(record.Position, c.ok ? 9 : 3) << c.text;
+  }
+  // A town part inside a locality found as a city: rejected.
+  tokens.Clear();
+  MatchInfo city = Span(0, 3, 3, 3);
+  city.CityFound = true;
+  MatchInfo town = Span(3, 3, 3, 3);
+  town.MachiFound = true;
+  AddToken(tokens, TOKEN_CLASS_LO, "横浜市", city);
+  AddToken(tokens, TOKEN_CLASS_DLO, "本町通", town);
+  EXPECT_FALSE(Run(42));
+  EXPECT_EQ(tokens.Count(), 1);
+}
+
 TEST_F(CheckHandlerJPNTest, DropTrailingRestRemovesARepeat) {
   AddToken(tokens, TOKEN_CLASS_PC, "100-0001", Span(0, 8));
   AddToken(tokens, TOKEN_CLASS_DEPST, "本町二丁目", Span(8, 5));
