@@ -305,8 +305,10 @@ bool CheckHandlerJPN::CheckDoubleDependentLocality(MachineRecord& record) {
       std::int32_t i = 1;
       while (i < n / 2 && text.CodePointAt(i) != text.CodePointAt(0)) ++i;
       if (i < n / 2 && i >= 2 && RepeatsPrefix(text, i) && D->TruncateText(i)) {
+        // The line position moves back by the characters cut off, never
+        // before the line's start.
         record.PreviousPosition = record.Position;
-        record.Position -= n - i;
+        record.Position = record.Position > n - i ? record.Position - (n - i) : 0;
       }
     }
   }

@@ -238,6 +238,14 @@ TEST_F(CheckHandlerJPNTest, BlockTextRepeatingItsStartIsCutToOneCopy) {
   EXPECT_EQ(block.GetAssignedClass(), TOKEN_CLASS_DDLO);
   EXPECT_EQ(street.GetAssignedClass(), TOKEN_CLASS_STREET);
 
+  // Cut near the line start: the position stops at 0.
+  tokens.Clear();
+  AddToken(tokens, TOKEN_CLASS_DDLO, "本町本町一丁目", Span(0, 7));
+  record.Position = 3;
+  EXPECT_TRUE(Run(43));
+  EXPECT_EQ(record.Position, 0);
+  EXPECT_EQ(record.PreviousPosition, 3);
+
   // The second character equals the first: never cut. A street of digits
   // gets no class from the block check.
   tokens.Clear();
