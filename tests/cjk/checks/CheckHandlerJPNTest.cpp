@@ -21,7 +21,7 @@ namespace {
 
 using Testing::AddToken;
 using Testing::Span;
-using Testing::Utf8Of;
+using Testing::Utf8Text;
 
 UniString U8(const char* text) { return UniString::ConstructFromText(text, kCharsetUtf8); }
 
@@ -37,7 +37,7 @@ class CheckHandlerJPNTest : public ::testing::Test {
     record.Destroy();
   }
   std::string Element(std::int32_t c) {
-    return Utf8Of(results[results.Count() - 1]->results.SlotForClass(c).text);
+    return Utf8Text(results[results.Count() - 1]->results.SlotForClass(c).text);
   }
   bool Run(std::int32_t command) {
     record.commandId = command;
@@ -100,10 +100,10 @@ TEST_F(CheckHandlerJPNTest, PostalCodeTextForms) {
   };
   for (const auto& c : cases) {
     UniString text = U8(c.in);
-    EXPECT_EQ(Utf8Of(CheckHandlerJPN::HyphenatePostalCode(text)), c.out) << c.in;
+    EXPECT_EQ(Utf8Text(CheckHandlerJPN::HyphenatePostalCode(text)), c.out) << c.in;
   }
   UniString wide = U8("１２３－４５６７");
-  EXPECT_EQ(Utf8Of(CheckHandlerJPN::FullWidthDigitsToAscii(wide)), "123－4567");
+  EXPECT_EQ(Utf8Text(CheckHandlerJPN::FullWidthDigitsToAscii(wide)), "123－4567");
 }
 
 TEST_F(CheckHandlerJPNTest, CountryMatchesANameOfJapanExactly) {
@@ -132,7 +132,7 @@ TEST_F(CheckHandlerJPNTest, PostalCodeOfWeightThreeIsHyphenatedAndStored) {
   EXPECT_TRUE(Run(38));
   EXPECT_EQ(record.nextEvent, CheckHandler::kTokenOk);
   EXPECT_EQ(Element(TOKEN_CLASS_PC), "123-4567");
-  EXPECT_EQ(Utf8Of(tokens.TokenAt(0).GetText()), "123-4567");
+  EXPECT_EQ(Utf8Text(tokens.TokenAt(0).GetText()), "123-4567");
   EXPECT_EQ(record.Position, 9);  // at the line start: stays
 
   // A country token with a Begin above 0 ending before it: back to 0.
@@ -232,7 +232,7 @@ TEST_F(CheckHandlerJPNTest, BlockTextRepeatingItsStartIsCutToOneCopy) {
   record.Position = 10;
   EXPECT_TRUE(Run(43));
   EXPECT_EQ(record.nextEvent, CheckHandler::kTokenOk);
-  EXPECT_EQ(Utf8Of(block.GetText()), "本町");
+  EXPECT_EQ(Utf8Text(block.GetText()), "本町");
   EXPECT_EQ(record.Position, 5);
   EXPECT_EQ(record.PreviousPosition, 10);
   EXPECT_EQ(block.GetAssignedClass(), TOKEN_CLASS_DDLO);
@@ -253,7 +253,7 @@ TEST_F(CheckHandlerJPNTest, BlockTextRepeatingItsStartIsCutToOneCopy) {
   CjkToken& digits = AddToken(tokens, TOKEN_CLASS_STREET, "12", Span(6, 2));
   record.Position = 8;
   EXPECT_TRUE(Run(43));
-  EXPECT_EQ(Utf8Of(twice.GetText()), "本本町本本町");
+  EXPECT_EQ(Utf8Text(twice.GetText()), "本本町本本町");
   EXPECT_EQ(record.Position, 8);
   EXPECT_EQ(digits.GetAssignedClass(), 0);
 }
@@ -367,8 +367,8 @@ TEST_F(CheckHandlerJPNTest, LastAndFirstOfClass) {
   AddToken(tokens, TOKEN_CLASS_NR1, "1", Span(0, 1));
   AddToken(tokens, TOKEN_CLASS_NR2, "2", Span(1, 1));
   AddToken(tokens, TOKEN_CLASS_NR1, "3", Span(2, 1));
-  EXPECT_EQ(Utf8Of(tokens.LastOfClass(TOKEN_CLASS_NR1).GetText()), "3");
-  EXPECT_EQ(Utf8Of(tokens.FirstOfClass(TOKEN_CLASS_NR1).GetText()), "1");
+  EXPECT_EQ(Utf8Text(tokens.LastOfClass(TOKEN_CLASS_NR1).GetText()), "3");
+  EXPECT_EQ(Utf8Text(tokens.FirstOfClass(TOKEN_CLASS_NR1).GetText()), "1");
   EXPECT_FALSE(tokens.LastOfClass(TOKEN_CLASS_HNO).HasClass());
   EXPECT_FALSE(tokens.FirstOfClass(63).HasClass());
   EXPECT_FALSE(tokens.LastOfClass(-1).HasClass());

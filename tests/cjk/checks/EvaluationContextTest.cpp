@@ -18,7 +18,7 @@ namespace {
 
 using Testing::AddToken;
 using Testing::Span;
-using Testing::Utf8Of;
+using Testing::Utf8Text;
 
 UniString U8(const char* text) { return UniString::ConstructFromText(text, kCharsetUtf8); }
 
@@ -54,7 +54,7 @@ TEST(EvaluationContextTest, DigitToKanji) {
   for (const auto& c : cases) {
     UniString text = U8(c.text);
     EXPECT_EQ(DigitToKanji(text, c.from, c.end), c.changed) << c.text;
-    EXPECT_EQ(Utf8Of(text), c.after) << c.text;
+    EXPECT_EQ(Utf8Text(text), c.after) << c.text;
   }
 }
 
@@ -115,7 +115,7 @@ TEST(EvaluationContextTest, ContextAndItemHelpers) {
     for (std::int32_t i : {2, 0, 1, 3, 7}) indices.Append(&i);
     UniString out(&heap);
     JoinTexts(out, tokens, indices);  // empty text, length 0, outside: skipped
-    EXPECT_EQ(Utf8Of(out), "2三丁目");
+    EXPECT_EQ(Utf8Text(out), "2三丁目");
     tokens.Clear();
   }
   EXPECT_EQ(heap.GetUsed(), 0u);

@@ -12,7 +12,7 @@
 namespace QV {
 namespace {
 
-using Testing::Utf8Of;
+using Testing::Utf8Text;
 
 TEST(JapaneseBlockKeywordsTest, RegistersAllInOrderEachTime) {
   ZBRL::HeapManager heap{1u << 20, "Keywords"};
@@ -21,21 +21,21 @@ TEST(JapaneseBlockKeywordsTest, RegistersAllInOrderEachTime) {
     registry.RegisterJapaneseSubLocalityKeywords();
     const KeywordEntryArray& entries = registry.GetEntries();
     ASSERT_EQ(entries.Count(), 45u);
-    EXPECT_EQ(Utf8Of(entries[0].name), "g_kusSHIOKOSHI");
-    EXPECT_EQ(Utf8Of(entries[0].value), "塩越");
-    EXPECT_EQ(Utf8Of(entries[0].description), "\"SHIOKOSHI\" Kanji");
-    EXPECT_EQ(Utf8Of(entries[44].name), "g_kusEKI");
-    EXPECT_EQ(Utf8Of(entries[44].value), "駅");
-    EXPECT_EQ(Utf8Of(entries[44].description), "\"EKI\" Kanji, Station");
+    EXPECT_EQ(Utf8Text(entries[0].name), "g_kusSHIOKOSHI");
+    EXPECT_EQ(Utf8Text(entries[0].value), "塩越");
+    EXPECT_EQ(Utf8Text(entries[0].description), "\"SHIOKOSHI\" Kanji");
+    EXPECT_EQ(Utf8Text(entries[44].name), "g_kusEKI");
+    EXPECT_EQ(Utf8Text(entries[44].value), "駅");
+    EXPECT_EQ(Utf8Text(entries[44].description), "\"EKI\" Kanji, Station");
     // Rows with no comment, two blanks, or a comma right after the key.
-    EXPECT_EQ(Utf8Of(entries[19].description), "\"HYPHEN_KANA\"");
-    EXPECT_EQ(Utf8Of(entries[38].description),
+    EXPECT_EQ(Utf8Text(entries[19].description), "\"HYPHEN_KANA\"");
+    EXPECT_EQ(Utf8Text(entries[38].description),
               "\"UEASHIO\"  Kanji, Exception for a better DB splitting");
-    EXPECT_EQ(Utf8Of(entries[39].description), "\"MUBANCHI\", Non address or house number");
+    EXPECT_EQ(Utf8Text(entries[39].description), "\"MUBANCHI\", Non address or house number");
     registry.RegisterJapaneseSubLocalityKeywords();
     ASSERT_EQ(entries.Count(), 90u);
-    EXPECT_EQ(Utf8Of(entries[45].name), "g_kusSHIOKOSHI");
-    EXPECT_EQ(Utf8Of(entries[89].value), "駅");
+    EXPECT_EQ(Utf8Text(entries[45].name), "g_kusSHIOKOSHI");
+    EXPECT_EQ(Utf8Text(entries[89].value), "駅");
   }
   EXPECT_EQ(heap.GetUsed(), 0u);
 }
@@ -45,10 +45,10 @@ TEST(JapaneseBlockKeywordsTest, LookAlikeValuesAreTheirOwnCharacters) {
   EXPECT_EQ(g_kusHYPHEN_KANA.GetCharLength(), 1u);
   EXPECT_EQ(g_kusHYPHEN_KANA.CodePointAt(0), 0x30FCu);  // prolonged sound mark, not '-'
   EXPECT_EQ(g_kusKANA_SPACE.CodePointAt(0), 0x3000u);
-  EXPECT_EQ(Utf8Of(g_kusCHO), "CHŌ");
-  EXPECT_EQ(Utf8Of(g_kusJO), "条");
-  EXPECT_EQ(Utf8Of(g_kusOROSHISENTA), "卸センタ");
-  EXPECT_EQ(Utf8Of(g_kusKITAINTAKOGYODANCHI), "北インター工業団地");
+  EXPECT_EQ(Utf8Text(g_kusCHO), "CHŌ");
+  EXPECT_EQ(Utf8Text(g_kusJO), "条");
+  EXPECT_EQ(Utf8Text(g_kusOROSHISENTA), "卸センタ");
+  EXPECT_EQ(Utf8Text(g_kusKITAINTAKOGYODANCHI), "北インター工業団地");
 }
 
 }  // namespace

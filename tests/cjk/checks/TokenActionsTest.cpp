@@ -22,7 +22,7 @@ namespace {
 
 using Testing::AddToken;
 using Testing::Span;
-using Testing::Utf8Of;
+using Testing::Utf8Text;
 
 UniString U8(const char* text) { return UniString::ConstructFromText(text, kCharsetUtf8); }
 
@@ -42,7 +42,7 @@ class TokenActionsTest : public ::testing::Test {
     return results[result]->results.SlotForClass(c);
   }
   std::string Text(std::uint64_t result, std::int32_t c) {
-    return Utf8Of(Element(result, c).text);
+    return Utf8Text(Element(result, c).text);
   }
 
   ZBRL::HeapManager heap{1u << 22, "Actions"};
@@ -105,7 +105,7 @@ TEST_F(TokenActionsTest, JoinedStoresAndSecondText) {
   b.SetMarked(true);
   EXPECT_TRUE(StoreDescriptorAction(&b, TOKEN_CLASS_SBLDG, true).Apply(&context));
   EXPECT_TRUE(StoreMarkAction(&b, TOKEN_CLASS_SBLDG, true).Apply(&context));
-  EXPECT_EQ(Utf8Of(Element(0, TOKEN_CLASS_SBLDG).descriptor), "B");
+  EXPECT_EQ(Utf8Text(Element(0, TOKEN_CLASS_SBLDG).descriptor), "B");
   EXPECT_EQ(Element(0, TOKEN_CLASS_SBLDG).mark, 1);
   EXPECT_EQ(Text(0, TOKEN_CLASS_SBLDG), "");
 }

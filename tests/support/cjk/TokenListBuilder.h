@@ -52,7 +52,7 @@ inline MatchInfo Span(std::int32_t begin, std::int32_t length, std::int32_t matc
 }
 
 // The UTF-8 form of a text, for comparisons in tests.
-inline std::string Utf8Of(const UniString& text) {
+inline std::string Utf8Text(const UniString& text) {
   std::string out;
   for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
     const std::uint32_t cp = text.CodePointAt(static_cast<std::int32_t>(i));
