@@ -1,12 +1,21 @@
 // The check handlers of the CJK machines: one per country (CheckHandlerJPN,
 // CHN, HKG, MAC, TWN, KOR) and CheckHandlerRomanised for text without the
 // country's script. Dispatch runs the check command whose id the record
-// holds and leaves TOKEN_OK or TOKEN_ERROR as the record's next event.
+// holds and leaves TOKEN_OK (5) or TOKEN_ERROR (6) as the record's next
+// event; the checks read the record's token list and write the output
+// record, the results block of the last item of the bound work-item list.
 //
-// Stand-in: the Japanese and Taiwanese, and the Chinese, Hong Kong,
-// Macanese and Korean check handlers replace these. Until then every check
-// command answers TOKEN_OK, EVALUATE_TOKENS_CMD answers END_PARSING, and
-// nothing is stored; a handler counts its dispatches.
+// The base holds what every handler shares: the bound result stack and
+// token list, and the small operations the checks are written in (store a
+// token's text as an element, clear an element, move the line position
+// back, search the token list from its end).
+//
+// Stand-in: the Chinese, Hong Kong, Macanese and Korean check handlers
+// replace the base operations below with their full set (text-span stores,
+// searches within the new items, overlap-aware predicates). The Taiwanese,
+// Chinese, Hong Kong, Macanese, Korean and romanised handlers still answer
+// every check command with TOKEN_OK, EVALUATE_TOKENS_CMD with END_PARSING,
+// and store nothing.
 //
 // Thread-safety: members of one processor's parse context.
 
@@ -14,15 +23,26 @@
 #define QV_CJK_CHECKS_CHECKHANDLERS_H
 
 #include <cstdint>
+#include <functional>
 
 #include "base/Allocator.h"
+#include "cjk/framework/CjkToken.h"
 
 namespace QV {
 
 struct MachineRecord;
+class ParseItemList;
+class WorkItemList;
+class CjkElementBlock;
+struct CjkElementSlot;
 
 class CheckHandler {
  public:
+  // The events a check leaves in the record.
+  static constexpr std::int32_t kTokenOk = 5;
+  static constexpr std::int32_t kTokenError = 6;
+  static constexpr std::int32_t kEndParsing = 7;
+
   explicit CheckHandler(ZBRL::Allocator* allocator) : m_allocator(allocator) {}
   virtual ~CheckHandler() = default;
   CheckHandler(const CheckHandler&) = delete;
@@ -34,10 +54,77 @@ class CheckHandler {
   // Forgets what the last address left.
   virtual void Reset() {}
 
+  // The stack of output records (its last item's results are written) and
+  // the machine's token list; bound before every request. Either may be
+  // null: stores then fail.
+  void Bind(WorkItemList* resultStack, ParseItemList* items) {
+    m_resultStack = resultStack;
+    m_items = items;
+  }
+  WorkItemList* GetResultStack() const { return m_resultStack; }
+  ZBRL::Allocator* GetAllocator() const { return m_allocator; }
+
   std::uint32_t DispatchCount() const { return m_dispatches; }
+
+  // The output record: the results block of the stack's last item; null
+  // without a stack or an item.
+  CjkElementBlock* OutputRecord() const;
+  // Whether a class has an element of the output record.
+  static bool IsStorableClass(std::int32_t tokenClass);
+  // The token's text becomes the text of the output record's element of
+  // `tokenClass` (the token's own class when 0). False, nothing written, for
+  // a token without class or text, a class without element, or no output
+  // record.
+  bool StoreToken(const CjkToken& token, std::int32_t tokenClass);
+  // Empties the text of the output record's element of the class.
+  void ClearElement(std::int32_t tokenClass);
+
+  // The results: the items of the bound stack, by index.
+  std::uint64_t ResultCount() const;
+  // The element of a storable class in result `index`; null for a class
+  // without element or an index outside the results.
+  CjkElementSlot* ResultElement(std::uint64_t index, std::int32_t tokenClass) const;
+  // Appends a copy of result n (every element's texts and mark, the flag);
+  // false, nothing added, when n names no result.
+  bool DuplicateResult(std::uint64_t n);
+
+  // The list the checks read: the record's, or its active list when the
+  // record's UseActiveList flag is set. Never null for a record with a list.
+  static ParseItemList* TokensOf(const MachineRecord& record);
+  // For a token with a class: (OverlapFlag set when `markOverlap` and the
+  // token ends at or after Position,) PreviousPosition takes Position and
+  // Position becomes the token's Begin; true. False, nothing changed, for
+  // the empty token.
+  static bool SetPositionFromToken(const CjkToken& token, MachineRecord& record,
+                                   bool markOverlap);
+  // PreviousPosition takes Position, Position becomes `position`; a
+  // negative position gives 0 and false.
+  static bool SetResumePosition(std::int32_t position, MachineRecord& record);
+
+  using TokenTest = std::function<bool(const CjkToken&)>;
+  // Walking back from the item `skip` places before the last, the index of
+  // the first token that passes; -1 when none (also for skip past the list).
+  static std::int32_t IndexFromEnd(const ParseItemList& list, const TokenTest& test,
+                                   std::int32_t skip);
+  // The token of IndexFromEnd; the list's empty token when none.
+  static const CjkToken& FindTokenFromEnd(const ParseItemList& list, const TokenTest& test,
+                                          std::int32_t skip);
+  // From item `from` on, the first token that passes; the empty token when
+  // none.
+  static const CjkToken& FindForward(const ParseItemList& list, const TokenTest& test,
+                                     std::int32_t from);
+  // The token of the item, writable; null outside the list.
+  static CjkToken* MutableTokenAt(const ParseItemList& list, std::int32_t index);
+
+ protected:
+  void CountDispatch() { ++m_dispatches; }
 
  private:
   ZBRL::Allocator* m_allocator;
+  WorkItemList* m_resultStack = nullptr;
+  ParseItemList* m_items = nullptr;
+  std::uint8_t m_spareFlag = 0;
+  std::int32_t m_spare = 0;
   std::uint32_t m_dispatches = 0;
 };
 
@@ -46,7 +133,6 @@ class CheckHandler {
    public:                                        \
     using CheckHandler::CheckHandler;             \
   }
-QV_CHECK_HANDLER(CheckHandlerJPN);
 QV_CHECK_HANDLER(CheckHandlerRomanised);
 QV_CHECK_HANDLER(CheckHandlerCHN);
 QV_CHECK_HANDLER(CheckHandlerHKG);

@@ -71,6 +71,10 @@ class CjkToken {
   MatchInfo& GetMatchInfo() { return m_info; }
   MatchInfo& SyncMatchLength();
   const UniString& GetText() const { return m_text; }
+  // The second text: what a check keeps beside the text (the text before a
+  // re-cut, a reading); empty unless a check set it.
+  const UniString& GetSecondText() const { return m_secondText; }
+  void SetSecondText(const UniString& text) { m_secondText.Assign(text); }
   const SharedWordArrayHandle& GetSharedArray() const { return m_array; }
   // Takes over `handle`'s use of an array (the token's own is released).
   void SetSharedArray(SharedWordArrayHandle handle);

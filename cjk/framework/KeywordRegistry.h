@@ -160,6 +160,8 @@ class KeywordRegistry {
   void RegisterJapaneseTokyoKyotoKeywords();
   void RegisterMonthHint();
   void RegisterIrohaSortL();
+  // The 45 Japanese block keywords (cjk/jpn/hints/JapaneseBlockKeywords).
+  void RegisterJapaneseSubLocalityKeywords();
 
  private:
   ZBRL::Allocator* m_allocator;

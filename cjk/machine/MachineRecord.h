@@ -69,6 +69,10 @@ struct MachineRecord {
   // UseActiveList: scans and checks work on the active list of the
   // record's tokens (the referred-to list when there is one).
   std::uint8_t reference = 0;
+  // Set by a check that moved the position back over a token that reached
+  // the old position; and by the checks that leave alternative readings.
+  std::uint8_t OverlapFlag = 0;
+  std::uint8_t AlternativesFlag = 0;
   // The multi-line flag: 1 while a runner works on input of two or more
   // lines; check commands then go to the romanised check handler instead
   // of the country's own.

@@ -6,8 +6,9 @@
 
 namespace QV {
 
-ParseContext::ParseContext(ZBRL::Allocator* longLived, ZBRL::Allocator*, std::int32_t country)
-    : m_jpn(longLived),
+ParseContext::ParseContext(ZBRL::Allocator* longLived, ZBRL::Allocator* perCall,
+                           std::int32_t country)
+    : m_jpn(longLived, perCall),
       m_romanised(longLived),
       m_chn(longLived),
       m_hkg(longLived),
@@ -36,17 +37,16 @@ void ParseContext::ResetCountryHandlers() {
 bool ParseContext::DispatchCheck(MachineRecord& record) {
   CheckHandler* own = CountryHandler();
   if (own == nullptr) return false;
-  if (record.romanisedDispatch == 0) return own->Dispatch(record);
-  if (record.romanisedDispatch == 1) return m_romanised.Dispatch(record);
-  return false;
+  CheckHandler* handler = nullptr;
+  if (record.romanisedDispatch == 0) handler = own;
+  if (record.romanisedDispatch == 1) handler = &m_romanised;
+  if (handler == nullptr) return false;
+  handler->Bind(m_workItems, record.parseItems);
+  return handler->Dispatch(record);
 }
 
 std::int32_t DispatchCheckCommand(ParseContext& context, MachineRecord& record) {
-  CheckHandler* own = context.CountryHandler();
-  if (own == nullptr) return context.GetCountry();
-  if (record.romanisedDispatch == 0) return own->Dispatch(record) ? 1 : 0;
-  if (record.romanisedDispatch == 1) return context.Romanised().Dispatch(record) ? 1 : 0;
-  return record.romanisedDispatch;
+  return context.DispatchCheck(record) ? 1 : 0;
 }
 
 }  // namespace QV

@@ -4,8 +4,10 @@
 //
 // DispatchCheckCommand is the handler of the check commands (31, 32, 37-78
 // but 33, 81): with the record's multi-line flag 0 it runs the check
-// handler of the country, with 1 the romanised handler; any other flag
-// value is returned as it is, as is a country outside the six.
+// handler of the country, with 1 the romanised handler, after binding the
+// handler to the work-item list and the record's tokens; it answers 1 when
+// the handler's check holds, 0 when it fails, and 0 without running a
+// handler for a country outside the six or any other flag value.
 // DispatchCheck is the token strategy engine's form: the same choice, false
 // where no handler runs.
 //
@@ -21,6 +23,7 @@
 #include <cstdint>
 
 #include "base/Allocator.h"
+#include "cjk/checks/CheckHandlerJPN.h"
 #include "cjk/checks/CheckHandlers.h"
 
 namespace QV {

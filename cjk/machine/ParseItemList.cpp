@@ -37,6 +37,17 @@ std::int32_t ParseItemList::IndexCount(std::int32_t c) const {
   return ValidClass(c) ? m_first[c + 1] - m_first[c] : 0;
 }
 
+const CjkToken& ParseItemList::LastOfClass(std::int32_t c) const {
+  if (!HasClass(c)) return EmptyToken();
+  const std::int32_t n = IndexCount(c);
+  return n > 0 ? TokenAt(IndexAt(c, n - 1)) : EmptyToken();
+}
+
+const CjkToken& ParseItemList::FirstOfClass(std::int32_t c) const {
+  if (!HasClass(c) || IndexCount(c) == 0) return EmptyToken();
+  return TokenAt(IndexAt(c, 0));
+}
+
 std::int32_t ParseItemList::IndexAt(std::int32_t c, std::int32_t k) const {
   if (k < 0 || k >= IndexCount(c)) return -1;
   return m_order[m_first[c] + k];
@@ -128,6 +139,12 @@ void ParseItemList::SetItemClass(std::int32_t position, std::int32_t tokenClass)
   m_tokens[position].Release();
   m_tokens[position] = replacement;
   Reindex();
+}
+
+void ParseItemList::RemoveClass(std::int32_t tokenClass) {
+  for (std::int32_t i = Count() - 1; i >= 0; --i) {
+    if (TokenAt(i).GetTokenClass() == tokenClass) RemoveAt(i);
+  }
 }
 
 void ParseItemList::RemoveAt(std::int32_t position) {

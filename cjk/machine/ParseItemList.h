@@ -54,6 +54,11 @@ class ParseItemList {
   std::int32_t IndexCount(std::int32_t tokenClass) const;
   std::int32_t IndexAt(std::int32_t tokenClass, std::int32_t k) const;
 
+  // The token of the class's last (first) position; the empty token when
+  // the class has none or the position lies outside the list.
+  const CjkToken& LastOfClass(std::int32_t tokenClass) const;
+  const CjkToken& FirstOfClass(std::int32_t tokenClass) const;
+
   // A counted copy of the item's handle; outside the list a new handle of
   // count 1 on a copy of the empty token (never an empty handle).
   CjkTokenHandle GetItemHandle(std::int32_t index) const;
@@ -78,6 +83,9 @@ class ParseItemList {
   void SetItemClass(std::int32_t position, std::int32_t tokenClass);
   // Removes the token (its use released); later tokens move down.
   void RemoveAt(std::int32_t position);
+  // Removes every token of the class (class 0: the items without a token
+  // class); nothing when there is none.
+  void RemoveClass(std::int32_t tokenClass);
   // Releases every token and the storage.
   void Clear();
 

@@ -189,11 +189,11 @@ TEST_F(TokenStrategyEngineTest, ElementStrategiesPrepareTheirListsOnce) {
 TEST_F(TokenStrategyEngineTest, ChecksGoToTheHandlerOfTheCountryOrTheRomanisedOne) {
   for (std::int32_t country : {130, 110, 77}) {
     ParseContext context(&heap, &heap, country);
-    record.commandId = 38;  // CHECK_PC_CMD
+    record.commandId = 45;  // CHECK_HNO_CMD
     record.romanisedDispatch = 0;
     const std::int32_t own = DispatchCheckCommand(context, record);
     if (country == 77) {
-      EXPECT_EQ(own, 77);  // no handler of its own: the country comes back
+      EXPECT_EQ(own, 0);  // no handler of its own: nothing runs
       EXPECT_FALSE(context.DispatchCheck(record));
       continue;
     }
@@ -204,7 +204,7 @@ TEST_F(TokenStrategyEngineTest, ChecksGoToTheHandlerOfTheCountryOrTheRomanisedOn
     EXPECT_TRUE(context.DispatchCheck(record));
     EXPECT_EQ(context.Romanised().DispatchCount(), 1u);
     record.romanisedDispatch = 4;  // any other flag runs nothing
-    EXPECT_EQ(DispatchCheckCommand(context, record), 4);
+    EXPECT_EQ(DispatchCheckCommand(context, record), 0);
     EXPECT_FALSE(context.DispatchCheck(record));
     EXPECT_EQ(context.CountryHandler()->DispatchCount(), 1u);
   }

@@ -1,0 +1,107 @@
+// Micro-benchmarks of the Japanese check commands: each built check over a
+// typical token list of one address (prefecture, locality, block, numbers,
+// building), with the blocks the check takes from the work allocator per
+// command (the token list and the results sit on an allocator of their
+// own). The block check builds and runs its rule list (five rules, three
+// action lists) on every command.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "base/Allocator.h"
+#include "cjk/checks/CheckHandlerJPN.h"
+#include "cjk/framework/TokenClass.h"
+#include "cjk/machine/CjkWorkItem.h"
+#include "cjk/machine/MachineRecord.h"
+#include "cjk/machine/ParseItemList.h"
+#include "text/UniString.h"
+#include "text/charset/CharsetCodes.h"
+
+namespace {
+
+// malloc with a count of the blocks handed out and the bytes still held.
+class ChecksBenchHeap : public QV::ZBRL::Allocator {
+ public:
+  ChecksBenchHeap() : Allocator(UINT64_MAX, "Bench checks") {}
+  void* Allocate(std::uint64_t size) override {
+    ++blocks;
+    live += size;
+    return std::malloc(size == 0 ? 1 : size);
+  }
+  void Free(void* pointer, std::uint64_t size) override {
+    live -= size;
+    std::free(pointer);
+  }
+  bool IsInUse() const override { return live != 0; }
+  std::uint64_t blocks = 0;
+  std::uint64_t live = 0;
+};
+
+void AddToken(QV::ParseItemList& list, std::int32_t tokenClass, const char* utf8,
+              std::int32_t begin, std::int32_t weight) {
+  QV::MatchInfo info;
+  const QV::UniString text = QV::UniString::ConstructFromText(utf8, QV::kCharsetUtf8);
+  info.tokenStart = begin;
+  info.start = begin;
+  info.length = static_cast<std::int32_t>(text.GetCharLength());
+  info.matchedLength = info.length;
+  info.MatchingWeight = weight;
+  info.itemCount = 1;
+  QV::CjkTokenHandle h = QV::CjkTokenHandle::Make(list.GetAllocator(), tokenClass, info);
+  h.token->SetText(text);
+  h.token->GetMatchInfo() = info;
+  list.Append(h);
+}
+
+// One address: 〒1000001 東京都千代田区千代田一番 1-1 皇居ビル.
+void FillAddress(QV::ParseItemList& list) {
+  AddToken(list, QV::TOKEN_CLASS_PC, "1000001", 0, 3);
+  AddToken(list, QV::TOKEN_CLASS_PV, "東京都", 7, 3);
+  AddToken(list, QV::TOKEN_CLASS_LO, "千代田区", 10, 3);
+  AddToken(list, QV::TOKEN_CLASS_DLO, "千代田", 14, 3);
+  AddToken(list, QV::TOKEN_CLASS_DDLO, "一番", 17, 3);
+  AddToken(list, QV::TOKEN_CLASS_STREET, "北通", 19, 2);
+  AddToken(list, QV::TOKEN_CLASS_NR1, "1", 21, 2);
+  AddToken(list, QV::TOKEN_CLASS_NR2, "1", 23, 2);
+  AddToken(list, QV::TOKEN_CLASS_BLDG, "皇居ビル", 24, 2);
+}
+
+void BM_JapaneseCheck(benchmark::State& state) {
+  const std::int32_t command = static_cast<std::int32_t>(state.range(0));
+  ChecksBenchHeap data;
+  ChecksBenchHeap work;
+  QV::ParseItemList tokens(&data, &data);
+  QV::WorkItemList results(&data);
+  results.AddItem();
+  QV::MachineRecord record(&data, &tokens, &data);
+  record.lineText.Assign(QV::UniString::ConstructFromText(
+      "〒1000001東京都千代田区千代田一番北通1-1皇居ビル", QV::kCharsetUtf8));
+  QV::CheckHandlerJPN handler(&data, &work);
+  handler.Bind(&results, &tokens);
+  FillAddress(tokens);
+  std::uint64_t runs = 0;
+  for (auto _ : state) {
+    record.commandId = command;
+    record.Position = 20;
+    benchmark::DoNotOptimize(handler.Dispatch(record));
+    ++runs;
+    // The checks that take tokens away get them back outside the timing.
+    if (tokens.Count() != 9) {
+      state.PauseTiming();
+      tokens.Clear();
+      FillAddress(tokens);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["work_allocs_per_command"] =
+      static_cast<double>(work.blocks) / static_cast<double>(runs == 0 ? 1 : runs);
+  tokens.Clear();
+  results.Destroy();
+}
+// 37 country, 38 postal code, 41 locality, 42 dependent locality, 43 block,
+// 49 company.
+BENCHMARK(BM_JapaneseCheck)->Arg(37)->Arg(38)->Arg(41)->Arg(42)->Arg(43)->Arg(49);
+
+}  // namespace

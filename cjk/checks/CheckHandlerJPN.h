@@ -1,0 +1,77 @@
+// CheckHandlerJPN: the check commands of the Japanese machine. Dispatch
+// runs the check of the record's command id; every check leaves TOKEN_OK
+// (5) with true or TOKEN_ERROR (6) with false in the record's next event,
+// and EVALUATE_TOKENS_CMD leaves END_PARSING (7). A command the handler does
+// not know (CHECK_PV_LO_DDLO_HNO, CHECK_REST_CMD, CHECK_EMAIL_CMD, ...)
+// answers true and changes nothing, so every check command may go to every
+// country.
+//
+// The checks read the record's token list (its active list when the record
+// says so), accept or reject the tokens of their element, and store an
+// accepted token's text in the output record; on rejection most move the
+// line position back so that the machine may try another reading.
+//
+//     CheckHandlerJPN handler(longLived, perCall);
+//     handler.Bind(&workItems, &tokens);
+//     record.commandId = 38;            // CHECK_PC_CMD
+//     handler.Dispatch(record);         // «1234567» stored as «123-4567»
+//
+// The dependent-locality check reads the list's scan start as 0 until the
+// token list keeps one.
+//
+// Stand-in: the prefecture, street, house-number, building and sub-building checks and the
+// evaluation command answer as the unchecked handler does (TOKEN_OK,
+// END_PARSING) until they are built here.
+//
+// Thread-safety: a member of one processor's parse context.
+
+#ifndef QV_CJK_CHECKS_CHECKHANDLERJPN_H
+#define QV_CJK_CHECKS_CHECKHANDLERJPN_H
+
+#include "cjk/checks/CheckHandlers.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+class CheckHandlerJPN final : public CheckHandler {
+ public:
+  // `work` holds the checks' working texts.
+  CheckHandlerJPN(ZBRL::Allocator* allocator, ZBRL::Allocator* work)
+      : CheckHandler(allocator), m_work(work) {}
+
+  bool Dispatch(MachineRecord& record) override;
+
+  bool CheckCountry(MachineRecord& record);
+  bool CheckPostalCode(MachineRecord& record);
+  bool CheckLocality(MachineRecord& record);
+  // Accepts the last dependent locality without digits that covers enough
+  // of its text and is short against the line; rejects it in a city whose
+  // locality was found as a city while it was found as a town.
+  bool CheckDependentLocality(MachineRecord& record);
+  // Accepts the block part (DDLO) by the rules of its neighbours: a
+  // street, numbers, a building, a company or a contact after it; a block
+  // text that repeats its own start is cut back to one copy first.
+  bool CheckDoubleDependentLocality(MachineRecord& record);
+  bool CheckDeliveryService(MachineRecord& record);
+  bool CheckCompany(MachineRecord& record);
+  bool CheckContact(MachineRecord& record);
+  // Removes a trailing REST token that repeats the postal code, the second
+  // number or the end of the dependent street; always true.
+  bool DropTrailingRest(MachineRecord& record);
+
+  // A postal code of seven digits (after an optional 〒) gets "-" after its
+  // third digit unless a hyphen-like character already stands there; any
+  // other text is left as it is.
+  static UniString& HyphenatePostalCode(UniString& text);
+  // Full-width digits become ASCII digits, in place.
+  static UniString& FullWidthDigitsToAscii(UniString& text);
+
+  ZBRL::Allocator* GetWorkAllocator() const { return m_work; }
+
+ private:
+  ZBRL::Allocator* m_work;
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_CHECKS_CHECKHANDLERJPN_H

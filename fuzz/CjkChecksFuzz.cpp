@@ -1,0 +1,166 @@
+// Fuzz target: the Japanese check commands and the token actions on
+// arbitrary token lists.
+//
+// Input: groups of 4 bytes, one token each: class (byte 0 % 39), text (byte
+// 1 picks a length of 0 to 7 characters, byte 2 a character family: ASCII
+// digits, full-width digits, kana, kanji numerals, dashes, the Japanese
+// block words), match data (byte 3: weight, coverage, mark, begin). Every
+// Japanese check command (37 to 50, 78 and the unknown ones) runs over a
+// fresh copy of the list, with and without a result record, at a position
+// taken from the bytes; then the token actions run over the list with
+// selected results past the end. Every position must stay non-negative,
+// every event be 5, 6 or 7 (or untouched for unknown commands), and every
+// block go back to the region.
+//
+// The reference file is not used yet: the checks that read it are not
+// built.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "base/MemoryRegion.h"
+#include "cjk/checks/CheckHandlerJPN.h"
+#include "cjk/checks/EvaluationContext.h"
+#include "cjk/checks/EvaluationRuleList.h"
+#include "cjk/checks/TokenActions.h"
+#include "cjk/framework/TokenClass.h"
+#include "cjk/machine/CjkWorkItem.h"
+#include "cjk/machine/MachineRecord.h"
+#include "cjk/machine/ParseContext.h"
+#include "cjk/machine/ParseItemList.h"
+#include "fuzz/FuzzSupport.h"
+#include "text/UniString.h"
+
+using namespace QV;
+
+namespace {
+
+constexpr char16_t kFamilies[6][8] = {
+    {u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7'},
+    {u'０', u'１', u'２', u'３', u'４', u'５', u'６', u'７'},
+    {u'ノ', u'の', u'ー', u'ル', u'シ', u'ュ', u'リ', u'ﾆ'},
+    {u'〇', u'一', u'二', u'三', u'丁', u'目', u'番', u'地'},
+    {u'-', u'‐', u'－', u'ｰ', u' ', u'　', u'〒', u'区'},
+    {u'名', u'古', u'屋', u'本', u'町', u'県', u'J', u'P'},
+};
+
+void FillTokens(ParseItemList& list, const std::uint8_t* data, std::size_t n) {
+  for (std::size_t i = 0; i + 4 <= n && list.Count() < 32; i += 4) {
+    const std::uint8_t* b = data + i;
+    MatchInfo info;
+    const std::int32_t length = b[1] % 8;
+    info.tokenStart = b[3] % 16;
+    info.start = (b[3] & 0x10) != 0 ? info.tokenStart : 0;
+    info.length = length;
+    info.matchedLength = (b[3] & 0x20) != 0 ? length : length / 2;
+    info.MatchingWeight = b[3] % 4;
+    info.itemCount = 1 + (b[2] >> 7);
+    info.group = (b[0] >> 7) - 1;
+    char16_t units[8];
+    const char16_t* family = kFamilies[(b[2] & 0x7F) % 6];
+    for (std::int32_t k = 0; k < length; ++k) units[k] = family[(b[1] / 8 + k * b[2]) % 8];
+    CjkTokenHandle h = CjkTokenHandle::Make(list.GetAllocator(), b[0] % 39, info);
+    h.token->SetText(UniString::ConstructFromUnitsCountedWithAllocator(
+        list.GetAllocator(), units, static_cast<std::uint32_t>(length)));
+    h.token->GetMatchInfo() = info;
+    h.token->SetMarked((b[3] & 0x40) != 0);
+    list.Append(h);
+  }
+}
+
+void RunChecks(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n, bool withResult) {
+  static const std::int32_t kCommands[] = {37, 38, 39, 40, 41, 42, 43, 44, 45,
+                                           46, 47, 48, 49, 50, 77, 78, 81};
+  for (std::int32_t command : kCommands) {
+    ParseItemList tokens(heap, heap);
+    FillTokens(tokens, data, n);
+    WorkItemList results(heap);
+    if (withResult) results.AddItem();
+    {
+      MachineRecord record(heap, &tokens, heap);
+      record.lineText.Assign(
+          UniString::ConstructFromUnitsCountedWithAllocator(heap, u"東京都港区六本木", 8));
+      ParseContext context(heap, heap, 110);
+      context.SetWorkItemList(&results);
+      record.commandId = command;
+      record.Position = n > 0 ? data[0] % 20 : 0;
+      record.PreviousPosition = n > 1 ? data[1] % 20 : 0;
+      record.nextEvent = 99;
+      context.DispatchCheck(record);
+      if (record.Position < 0) __builtin_trap();
+      const bool known = (command >= 37 && command <= 50 && command != 40) || command == 78;
+      if (known && record.nextEvent != 5 && record.nextEvent != 6 && record.nextEvent != 7) {
+        __builtin_trap();
+      }
+      if (!known && record.nextEvent != 99) __builtin_trap();
+      record.Destroy();
+    }
+    tokens.Clear();
+    results.Destroy();
+  }
+}
+
+void RunActions(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n) {
+  ParseItemList tokens(heap, heap);
+  FillTokens(tokens, data, n);
+  WorkItemList results(heap);
+  results.AddItem();
+  {
+    MachineRecord record(heap, &tokens, heap);
+    CheckHandlerJPN handler(heap, heap);
+    handler.Bind(&results, &tokens);
+    EvaluationRuleList context(heap, &handler, &record);
+    std::int32_t cursor = 0;
+    const UniString space = UniString::ConstructFromUnitsCountedWithAllocator(heap, u" ", 1);
+    for (std::size_t i = 0; i + 4 <= n; i += 4) {
+      const std::uint8_t* b = data + i;
+      const std::int32_t index = b[1] % 40 - 4;
+      CjkToken* t = CheckHandler::MutableTokenAt(tokens, index);
+      const CjkToken* c = &tokens.TokenAt(index);
+      const std::int32_t cls = b[2] % 40;
+      TokenActionList list(heap);
+      switch (b[0] % 12) {
+        case 0: list.Add(StoreTokenAction(c, cls, (b[3] & 1) != 0, (b[3] & 2) != 0)); break;
+        case 1: list.Add(StoreTokenAction(c, cls, (b[3] & 1) != 0, &space)); break;
+        case 2: list.Add(StoreDescriptorAction(c, cls, (b[3] & 1) != 0)); break;
+        case 3: list.Add(StoreMarkAction(c, cls, (b[3] & 1) != 0)); break;
+        case 4: list.Add(DuplicateResultAction(b[3] % 4)); break;
+        case 5: list.Add(SelectResultAction(b[3] % 6)); break;
+        case 6: list.Add(RemoveTokenAction(index)); break;
+        case 7: list.Add(ClearElementAction(cls)); break;
+        case 8: list.Add(SetPositionAction(b[3] - 128)); break;
+        case 9: list.Add(StoreTokenPartAction(c, cls, &cursor, (b[3] & 1) != 0)); break;
+        case 10: list.Add(TakePositionAction(c)); break;
+        default: list.Add(AssignClassAction(t, cls)); break;
+      }
+      TokenActionList outer(heap);
+      outer.Add(list).Add(list);
+      outer.Apply(&context);
+      if (record.Position < 0) __builtin_trap();
+      if (results.Count() > 64) break;
+    }
+    UniString text(heap);
+    for (std::int32_t i = 0; i < tokens.Count(); ++i) {
+      text.Assign(tokens.TokenAt(i).GetText());
+      const std::int32_t len = static_cast<std::int32_t>(text.GetCharLength());
+      KeepsLeadingMark(text, (i & 1) != 0);
+      DigitToKanji(text, i % 3, len - i % 2);
+      if (FuzzSupport::HasLoneSurrogate(text)) __builtin_trap();
+    }
+    record.Destroy();
+  }
+  tokens.Clear();
+  results.Destroy();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > 512) return 0;
+  ZBRL::MemoryRegion heap = FuzzSupport::FreshHeap("CJK checks fuzz");
+  RunChecks(&heap, data, size, true);
+  RunChecks(&heap, data, size, false);
+  RunActions(&heap, data, size);
+  if (heap.IsInUse()) __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,378 @@
+// Tests of the check dispatch and the Japanese checks: the choice of
+// handler by country and mode, unknown commands left alone, the country,
+// postal-code, company, contact and delivery checks with what they store
+// and where they leave the line position, and the trailing-REST clean-up.
+
+#include "cjk/checks/CheckHandlerJPN.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/HeapManager.h"
+#include "cjk/framework/TokenClass.h"
+#include "cjk/machine/CjkWorkItem.h"
+#include "cjk/machine/MachineRecord.h"
+#include "cjk/machine/ParseContext.h"
+#include "support/cjk/TokenListBuilder.h"
+
+namespace QV {
+namespace {
+
+using Testing::AddToken;
+using Testing::Span;
+using Testing::Utf8Text;
+
+UniString U8(const char* text) { return UniString::ConstructFromText(text, kCharsetUtf8); }
+
+class CheckHandlerJPNTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    results.AddItem();
+    handler.Bind(&results, &tokens);
+  }
+  void TearDown() override {
+    tokens.Clear();
+    results.Destroy();
+    record.Destroy();
+  }
+  std::string Element(std::int32_t c) {
+    return Utf8Text(results[results.Count() - 1]->results.SlotForClass(c).text);
+  }
+  bool Run(std::int32_t command) {
+    record.commandId = command;
+    return handler.Dispatch(record);
+  }
+
+  ZBRL::HeapManager heap{1u << 22, "JpnChecks"};
+  ParseItemList tokens{&heap, &heap};
+  WorkItemList results{&heap};
+  MachineRecord record{&heap, &tokens, &heap};
+  CheckHandlerJPN handler{&heap, &heap};
+};
+
+TEST_F(CheckHandlerJPNTest, DispatchChoosesByCountryAndModeOnly) {
+  AddToken(tokens, TOKEN_CLASS_CNTR, "NIPPON", Span(0, 6));
+  {
+    ParseContext context(&heap, &heap, 110);
+    context.SetWorkItemList(&results);
+    // Commands the Japanese handler does not run: true, event and tokens
+    // as they were.
+    for (std::int32_t command : {40, 77, 81}) {
+      record.commandId = command;
+      record.nextEvent = 12;
+      record.romanisedDispatch = 0;
+      EXPECT_TRUE(context.DispatchCheck(record)) << command;
+      EXPECT_EQ(record.nextEvent, 12) << command;
+      EXPECT_EQ(tokens.Count(), 1);
+      EXPECT_EQ(Element(TOKEN_CLASS_CNTR), "");
+    }
+    record.commandId = 37;
+    record.romanisedDispatch = 2;
+    EXPECT_FALSE(context.DispatchCheck(record));
+    EXPECT_EQ(DispatchCheckCommand(context, record), 0);
+    EXPECT_EQ(record.nextEvent, 12);
+    // Mode 1: the romanised handler, not the Japanese one.
+    record.romanisedDispatch = 1;
+    EXPECT_TRUE(context.DispatchCheck(record));
+    EXPECT_EQ(context.Romanised().DispatchCount(), 1u);
+    EXPECT_EQ(Element(TOKEN_CLASS_CNTR), "");
+    // Mode 0: the Japanese check, bound to the context's work items.
+    record.romanisedDispatch = 0;
+    EXPECT_EQ(DispatchCheckCommand(context, record), 1);
+    EXPECT_EQ(record.nextEvent, CheckHandler::kTokenOk);
+    EXPECT_EQ(Element(TOKEN_CLASS_CNTR), "NIPPON");
+  }
+  ParseContext other(&heap, &heap, 57);
+  record.romanisedDispatch = 0;
+  EXPECT_FALSE(other.DispatchCheck(record));
+  EXPECT_EQ(DispatchCheckCommand(other, record), 0);
+}
+
+TEST_F(CheckHandlerJPNTest, PostalCodeTextForms) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"1234567", "123-4567"}, {"〒1234567", "〒123-4567"}, {"123-4567", "123-4567"},
+      {"123ー4567", "123ー4567"}, {"123456", "123456"},    {"〒123", "〒123"},
+      {"", ""},                 {"１２３４５６７", "１２３-４５６７"},
+  };
+  for (const auto& c : cases) {
+    UniString text = U8(c.in);
+    EXPECT_EQ(Utf8Text(CheckHandlerJPN::HyphenatePostalCode(text)), c.out) << c.in;
+  }
+  UniString wide = U8("１２３－４５６７");
+  EXPECT_EQ(Utf8Text(CheckHandlerJPN::FullWidthDigitsToAscii(wide)), "123－4567");
+}
+
+TEST_F(CheckHandlerJPNTest, CountryMatchesANameOfJapanExactly) {
+  const struct {
+    const char* text;
+    bool ok;
+  } cases[] = {{"NIPPON", true}, {"JAPÓN", true}, {"ﾆﾎﾝ", true},   {"日本", true},
+               {"HIHON", true},  {"Nippon", false}, {" JAPAN", false}, {"JAPANESE", false}};
+  for (const auto& c : cases) {
+    tokens.Clear();
+    results.DestroyItems();
+    results.AddItem();
+    AddToken(tokens, TOKEN_CLASS_CNTR, c.text, Span(0, 6));
+    EXPECT_EQ(Run(37), c.ok) << c.text;
+    EXPECT_EQ(record.nextEvent, c.ok ? CheckHandler::kTokenOk : CheckHandler::kTokenError) << c.text;
+    EXPECT_EQ(Element(TOKEN_CLASS_CNTR), c.ok ? c.text : "") << c.text;
+  }
+  tokens.Clear();
+  EXPECT_FALSE(Run(37));  // no country token
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError);
+}
+
+TEST_F(CheckHandlerJPNTest, PostalCodeOfWeightThreeIsHyphenatedAndStored) {
+  AddToken(tokens, TOKEN_CLASS_PC, "1234567", Span(0, 7, 7, 3));
+  record.Position = 9;
+  EXPECT_TRUE(Run(38));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenOk);
+  EXPECT_EQ(Element(TOKEN_CLASS_PC), "123-4567");
+  EXPECT_EQ(Utf8Text(tokens.TokenAt(0).GetText()), "123-4567");
+  EXPECT_EQ(record.Position, 9);  // at the line start: stays
+
+  // A country token with a Begin above 0 ending before it: back to 0.
+  tokens.Clear();
+  AddToken(tokens, TOKEN_CLASS_CNTR, "JAPAN", Span(2, 5));
+  AddToken(tokens, TOKEN_CLASS_PC, "7654321", Span(8, 7, 7, 3));
+  AddToken(tokens, TOKEN_CLASS_REST, "X", Span(16, 1));
+  EXPECT_TRUE(Run(38));
+  EXPECT_EQ(record.Position, 0);
+  EXPECT_EQ(record.PreviousPosition, 9);
+  EXPECT_EQ(Element(TOKEN_CLASS_PC), "765-4321");
+}
+
+TEST_F(CheckHandlerJPNTest, PostalCodeOfLowWeightOnlyAtTheLineStart) {
+  MatchInfo start = Span(0, 7, 7, 2);
+  AddToken(tokens, TOKEN_CLASS_PC, "1234567", start);
+  record.Position = 7;
+  EXPECT_TRUE(Run(38));
+  EXPECT_EQ(Element(TOKEN_CLASS_PC), "123-4567");
+  EXPECT_EQ(record.Position, 7);
+
+  tokens.Clear();
+  results.DestroyItems();
+  results.AddItem();
+  MatchInfo later = Span(4, 7, 5, 2);  // not all matched: ends at Begin + Length
+  AddToken(tokens, TOKEN_CLASS_PC, "1234567", later);
+  record.Position = 11;
+  EXPECT_FALSE(Run(38));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError);
+  EXPECT_EQ(record.Position, 0);
+  EXPECT_EQ(record.PreviousPosition, 11);
+  EXPECT_EQ(Element(TOKEN_CLASS_PC), "");
+}
+
+TEST_F(CheckHandlerJPNTest, CompanyNeedsLowCoverageOrSeveralPieces) {
+  AddToken(tokens, TOKEN_CLASS_CMP, "ABCD", Span(3, 4, 2, 0, 1));
+  record.Position = 10;
+  EXPECT_FALSE(Run(49));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError);
+  EXPECT_EQ(record.Position, 3);
+  EXPECT_EQ(record.PreviousPosition, 10);
+  EXPECT_EQ(Element(TOKEN_CLASS_CMP), "");
+
+  tokens.Clear();
+  AddToken(tokens, TOKEN_CLASS_CMP, "ABCD", Span(3, 4, 2, 0, 2));
+  EXPECT_TRUE(Run(49));
+  EXPECT_EQ(Element(TOKEN_CLASS_CMP), "ABCD");
+
+  tokens.Clear();
+  results.DestroyItems();
+  results.AddItem();
+  AddToken(tokens, TOKEN_CLASS_CMP, "ABC", Span(0, 3, 1, 0, 1));  // coverage 1/3
+  EXPECT_TRUE(Run(49));
+  EXPECT_EQ(Element(TOKEN_CLASS_CMP), "ABC");
+}
+
+TEST_F(CheckHandlerJPNTest, ContactAndDeliveryService) {
+  const struct {
+    std::int32_t matched;
+    bool ok;
+  } contacts[] = {{1, true}, {2, false}, {4, false}};  // coverage over 5: 0.2, 0.4, 0.8
+  for (const auto& c : contacts) {
+    tokens.Clear();
+    results.DestroyItems();
+    results.AddItem();
+    AddToken(tokens, TOKEN_CLASS_CONTACT, "Smith", Span(4, 5, c.matched, 2));
+    record.Position = 12;
+    EXPECT_EQ(Run(50), c.ok) << c.matched;
+    EXPECT_EQ(Element(TOKEN_CLASS_CONTACT), c.ok ? "Smith" : "");
+    EXPECT_EQ(record.Position, c.ok ? 12 : 4);
+  }
+  // A delivery word has no element of its own: rejected even at weight 3.
+  tokens.Clear();
+  AddToken(tokens, TOKEN_CLASS_POBOX_DESC, "X", Span(2, 1, 1, 3));
+  record.Position = 8;
+  EXPECT_FALSE(Run(48));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError);
+  EXPECT_EQ(record.Position, 2);
+}
+
+TEST_F(CheckHandlerJPNTest, LocalityTakesATrailingLocalityToken) {
+  AddToken(tokens, TOKEN_CLASS_PV, "東京都", Span(3, 3));
+  AddToken(tokens, TOKEN_CLASS_LO, "東京都港区", Span(3, 5));
+  EXPECT_TRUE(Run(41));  // the last item is LO: taken without the prefecture test
+  EXPECT_EQ(Element(TOKEN_CLASS_LO), "東京都港区");
+
+  AddToken(tokens, TOKEN_CLASS_STREET, "1", Span(8, 1));
+  results.DestroyItems();
+  results.AddItem();
+  EXPECT_FALSE(Run(41));  // LO repeats the prefecture, neither at the start
+  EXPECT_EQ(Element(TOKEN_CLASS_LO), "");
+}
+
+TEST_F(CheckHandlerJPNTest, BlockTextRepeatingItsStartIsCutToOneCopy) {
+  CjkToken& block = AddToken(tokens, TOKEN_CLASS_DDLO, "本町本町一丁目", Span(0, 7));
+  CjkToken& street = AddToken(tokens, TOKEN_CLASS_STREET, "北通", Span(7, 2));
+  record.Position = 10;
+  EXPECT_TRUE(Run(43));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenOk);
+  EXPECT_EQ(Utf8Text(block.GetText()), "本町");
+  EXPECT_EQ(record.Position, 5);
+  EXPECT_EQ(record.PreviousPosition, 10);
+  EXPECT_EQ(block.GetAssignedClass(), TOKEN_CLASS_DDLO);
+  EXPECT_EQ(street.GetAssignedClass(), TOKEN_CLASS_STREET);
+
+  // Cut near the line start: the position stops at 0.
+  tokens.Clear();
+  AddToken(tokens, TOKEN_CLASS_DDLO, "本町本町一丁目", Span(0, 7));
+  record.Position = 3;
+  EXPECT_TRUE(Run(43));
+  EXPECT_EQ(record.Position, 0);
+  EXPECT_EQ(record.PreviousPosition, 3);
+
+  // The second character equals the first: never cut. A street of digits
+  // gets no class from the block check.
+  tokens.Clear();
+  CjkToken& twice = AddToken(tokens, TOKEN_CLASS_DDLO, "本本町本本町", Span(0, 6));
+  CjkToken& digits = AddToken(tokens, TOKEN_CLASS_STREET, "12", Span(6, 2));
+  record.Position = 8;
+  EXPECT_TRUE(Run(43));
+  EXPECT_EQ(Utf8Text(twice.GetText()), "本本町本本町");
+  EXPECT_EQ(record.Position, 8);
+  EXPECT_EQ(digits.GetAssignedClass(), 0);
+}
+
+TEST_F(CheckHandlerJPNTest, BlockBeforeASecondNumberNeedsNagoya) {
+  // A block directly before a second number, nothing else after it: no
+  // rule applies; the position goes back.
+  AddToken(tokens, TOKEN_CLASS_DDLO, "一番", Span(3, 2));
+  AddToken(tokens, TOKEN_CLASS_NR2, "2", Span(5, 1));
+  record.Position = 6;
+  record.PreviousPosition = 3;
+  EXPECT_FALSE(Run(43));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError);
+  EXPECT_EQ(record.Position, 3);
+  EXPECT_EQ(tokens.TokenAt(0).GetAssignedClass(), 0);
+
+  // In Nagoya a block ending in 番 is accepted all the same.
+  tokens.Clear();
+  AddToken(tokens, TOKEN_CLASS_LO, "名古屋市中区", Span(0, 3));
+  CjkToken& block = AddToken(tokens, TOKEN_CLASS_DDLO, "一番", Span(3, 2));
+  AddToken(tokens, TOKEN_CLASS_NR2, "2", Span(5, 1));
+  EXPECT_TRUE(Run(43));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenOk);
+  EXPECT_EQ(block.GetAssignedClass(), TOKEN_CLASS_DDLO);
+
+  // No block at all: rejected.
+  tokens.Clear();
+  AddToken(tokens, TOKEN_CLASS_STREET, "北通", Span(0, 2));
+  EXPECT_FALSE(Run(43));
+}
+
+TEST_F(CheckHandlerJPNTest, DependentLocality) {
+  record.lineText.Assign(U8("東京都港区六本木一丁目"));  // 11 characters
+  const struct {
+    const char* text;
+    std::int32_t length;
+    bool withLocality;
+    bool ok;
+    std::int32_t left;  // tokens left
+  } cases[] = {
+      {"港区", 2, false, true, 1},     // a ward with nothing around it
+      {"六本木", 3, true, true, 2},   // short, no digits, covered
+      {"3区", 2, false, false, 0},     // a digit: rejected, the last item goes
+      {"港区六本木一", 6, true, false, 1},  // too long against the line
+  };
+  for (const auto& c : cases) {
+    tokens.Clear();
+    if (c.withLocality) AddToken(tokens, TOKEN_CLASS_LO, "東京都", Span(0, 3));
+    CjkToken& d = AddToken(tokens, TOKEN_CLASS_DLO, c.text, Span(3, c.length, c.length, 3));
+    record.Position = 9;
+    record.PreviousPosition = 3;
+    EXPECT_EQ(Run(42), c.ok) << c.text;
+    EXPECT_EQ(record.nextEvent, c.ok ? CheckHandler::kTokenOk : CheckHandler::kTokenError);
+    EXPECT_EQ(tokens.Count(), c.left) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(d.GetAssignedClass(), TOKEN_CLASS_DLO) << c.text;
+    }
+    EXPECT_EQ(record.Position, c.ok ? 9 : 3) << c.text;
+  }
+  // A town part inside a locality found as a city: rejected.
+  tokens.Clear();
+  MatchInfo city = Span(0, 3, 3, 3);
+  city.CityFound = true;
+  MatchInfo town = Span(3, 3, 3, 3);
+  town.MachiFound = true;
+  AddToken(tokens, TOKEN_CLASS_LO, "横浜市", city);
+  AddToken(tokens, TOKEN_CLASS_DLO, "本町通", town);
+  EXPECT_FALSE(Run(42));
+  EXPECT_EQ(tokens.Count(), 1);
+}
+
+TEST_F(CheckHandlerJPNTest, DropTrailingRestRemovesARepeat) {
+  AddToken(tokens, TOKEN_CLASS_PC, "100-0001", Span(0, 8));
+  AddToken(tokens, TOKEN_CLASS_DEPST, "本町二丁目", Span(8, 5));
+  AddToken(tokens, TOKEN_CLASS_REST, "二丁目", Span(11, 3));
+  record.nextEvent = 0;
+  EXPECT_TRUE(handler.DropTrailingRest(record));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenOk);
+  ASSERT_EQ(tokens.Count(), 2);
+  EXPECT_TRUE(tokens.TokenAt(1).IsClass(TOKEN_CLASS_DEPST));
+
+  // A REST of the postal code's span, then a REST ending like it.
+  AddToken(tokens, TOKEN_CLASS_REST, "0001", Span(20, 4));
+  AddToken(tokens, TOKEN_CLASS_REST, "100-0001", Span(0, 8));
+  EXPECT_TRUE(handler.DropTrailingRest(record));
+  EXPECT_EQ(tokens.Count(), 2);
+
+  // A REST that repeats nothing stays.
+  AddToken(tokens, TOKEN_CLASS_REST, "ABC", Span(30, 3));
+  EXPECT_TRUE(handler.DropTrailingRest(record));
+  EXPECT_EQ(tokens.Count(), 3);
+}
+
+TEST_F(CheckHandlerJPNTest, StoreNeedsAClassATextAndAnOutputRecord) {
+  CjkToken& pobox = AddToken(tokens, TOKEN_CLASS_POBOX_DESC, "X", Span(0, 1));
+  CjkToken& street = AddToken(tokens, TOKEN_CLASS_STREET, "", Span(1, 0));
+  CjkToken& lo = AddToken(tokens, TOKEN_CLASS_LO, "港区", Span(1, 2));
+  EXPECT_FALSE(handler.StoreToken(pobox, 0));
+  EXPECT_FALSE(handler.StoreToken(street, 0));
+  EXPECT_FALSE(handler.StoreToken(tokens.TokenAt(7), TOKEN_CLASS_LO));
+  EXPECT_TRUE(handler.StoreToken(lo, TOKEN_CLASS_DLO));
+  EXPECT_EQ(Element(TOKEN_CLASS_DLO), "港区");
+  handler.ClearElement(TOKEN_CLASS_DLO);
+  EXPECT_EQ(Element(TOKEN_CLASS_DLO), "");
+  handler.Bind(nullptr, &tokens);
+  EXPECT_FALSE(handler.StoreToken(lo, 0));
+  handler.ClearElement(TOKEN_CLASS_LO);  // no output record: nothing
+}
+
+TEST_F(CheckHandlerJPNTest, LastAndFirstOfClass) {
+  AddToken(tokens, TOKEN_CLASS_NR1, "1", Span(0, 1));
+  AddToken(tokens, TOKEN_CLASS_NR2, "2", Span(1, 1));
+  AddToken(tokens, TOKEN_CLASS_NR1, "3", Span(2, 1));
+  EXPECT_EQ(Utf8Text(tokens.LastOfClass(TOKEN_CLASS_NR1).GetText()), "3");
+  EXPECT_EQ(Utf8Text(tokens.FirstOfClass(TOKEN_CLASS_NR1).GetText()), "1");
+  EXPECT_FALSE(tokens.LastOfClass(TOKEN_CLASS_HNO).HasClass());
+  EXPECT_FALSE(tokens.FirstOfClass(63).HasClass());
+  EXPECT_FALSE(tokens.LastOfClass(-1).HasClass());
+}
+
+}  // namespace
+}  // namespace QV
