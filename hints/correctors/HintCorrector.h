@@ -41,7 +41,12 @@ struct HintBuildCounters {
 class HintCorrector {
  public:
   static constexpr std::uint64_t kBuildBudget = 500;
-  static constexpr std::uint64_t kFallbackCeiling = 100000;
+  // The fallback building has no budget of its own and walks every path of
+  // hints; its rejected combinations pile up in the side lists, whose
+  // duplicate removal is quadratic in their length. A line of numbers with
+  // two hints each reached the old ceiling of 100000 steps only after
+  // minutes; 2000 steps keep the side lists to two prune rounds.
+  static constexpr std::uint64_t kFallbackCeiling = 2000;
   static constexpr std::uint64_t kSideListsOffAbove = 20;
 
   HintCorrector(ZBRL::Allocator* allocator, HintStore& store, const TokenRange& range,
