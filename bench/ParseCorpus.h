@@ -73,6 +73,76 @@ inline std::string DelimiterText(const std::string& name) {
   return std::string();
 }
 
+// Reads one corpus record (a line that is neither blank nor a comment) into
+// `a`; false with `error` set when the line is malformed. `where` prefixes
+// the error ("file:line: ").
+inline bool ParseRecord(const std::string& line, const std::string& where, Address& a,
+                        std::string& error) {
+  std::vector<std::string> parts = SplitTabs(line);
+  a.text = line;
+  const std::size_t at = parts[0].find('@');
+  if (at != std::string::npos) {
+    a.defaultCountry = parts[0].substr(at + 1);
+    parts[0].resize(at);
+    if (a.defaultCountry.size() != 3) {
+      error = where + "a default country is an ISO3 code";
+      return false;
+    }
+  }
+  if (parts[0] == "L" && parts.size() >= 2) {
+    a.kind = 'L';
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+      a.fields.push_back({"FormattedAddressLine", static_cast<std::uint32_t>(i), "", parts[i]});
+    }
+  } else if (parts[0] == "C" && parts.size() == 3 && !DelimiterText(parts[1]).empty()) {
+    a.kind = 'C';
+    a.delimiter = parts[1];
+    std::string text;
+    const std::string delimiter = DelimiterText(parts[1]);
+    for (std::size_t i = 0; i < parts[2].size(); ++i) {
+      if (parts[2][i] == '\\' && i + 1 < parts[2].size() && parts[2][i + 1] == 'n') {
+        text += delimiter;
+        ++i;
+      } else {
+        text += parts[2][i];
+      }
+    }
+    a.fields.push_back({"AddressComplete", 1, "", text});
+  } else if (parts[0] == "E" && parts.size() >= 2) {
+    a.kind = 'E';
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+      const std::size_t eq = parts[i].find('=');
+      if (eq == std::string::npos || eq == 0) {
+        error = where + "an element field is name=value";
+        return false;
+      }
+      Field f;
+      std::string key = parts[i].substr(0, eq);
+      f.value = parts[i].substr(eq + 1);
+      const std::size_t slash = key.find('/');
+      if (slash != std::string::npos) {
+        f.type = key.substr(slash + 1);
+        key.resize(slash);
+      }
+      const std::size_t hash = key.find('#');
+      if (hash != std::string::npos) {
+        f.item = static_cast<std::uint32_t>(std::strtoul(key.c_str() + hash + 1, nullptr, 10));
+        key.resize(hash);
+        if (f.item == 0) {
+          error = where + "an item number counts from 1";
+          return false;
+        }
+      }
+      f.name = key;
+      a.fields.push_back(f);
+    }
+  } else {
+    error = where + "a line starts with L, C or E and a tab, and has a value";
+    return false;
+  }
+  return true;
+}
+
 // Reads the corpus; false with `error` set when the file cannot be read or a
 // line is malformed.
 inline bool ReadCorpus(const std::string& path, std::vector<Address>& out, std::string& error) {
@@ -87,71 +157,9 @@ inline bool ReadCorpus(const std::string& path, std::vector<Address>& out, std::
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> parts = SplitTabs(line);
     Address a;
     a.sourceLine = number;
-    a.text = line;
-    const std::string where = path + ":" + std::to_string(number) + ": ";
-    const std::size_t at = parts[0].find('@');
-    if (at != std::string::npos) {
-      a.defaultCountry = parts[0].substr(at + 1);
-      parts[0].resize(at);
-      if (a.defaultCountry.size() != 3) {
-        error = where + "a default country is an ISO3 code";
-        return false;
-      }
-    }
-    if (parts[0] == "L" && parts.size() >= 2) {
-      a.kind = 'L';
-      for (std::size_t i = 1; i < parts.size(); ++i) {
-        a.fields.push_back({"FormattedAddressLine", static_cast<std::uint32_t>(i), "", parts[i]});
-      }
-    } else if (parts[0] == "C" && parts.size() == 3 && !DelimiterText(parts[1]).empty()) {
-      a.kind = 'C';
-      a.delimiter = parts[1];
-      std::string text;
-      const std::string delimiter = DelimiterText(parts[1]);
-      for (std::size_t i = 0; i < parts[2].size(); ++i) {
-        if (parts[2][i] == '\\' && i + 1 < parts[2].size() && parts[2][i + 1] == 'n') {
-          text += delimiter;
-          ++i;
-        } else {
-          text += parts[2][i];
-        }
-      }
-      a.fields.push_back({"AddressComplete", 1, "", text});
-    } else if (parts[0] == "E" && parts.size() >= 2) {
-      a.kind = 'E';
-      for (std::size_t i = 1; i < parts.size(); ++i) {
-        const std::size_t eq = parts[i].find('=');
-        if (eq == std::string::npos || eq == 0) {
-          error = where + "an element field is name=value";
-          return false;
-        }
-        Field f;
-        std::string key = parts[i].substr(0, eq);
-        f.value = parts[i].substr(eq + 1);
-        const std::size_t slash = key.find('/');
-        if (slash != std::string::npos) {
-          f.type = key.substr(slash + 1);
-          key.resize(slash);
-        }
-        const std::size_t hash = key.find('#');
-        if (hash != std::string::npos) {
-          f.item = static_cast<std::uint32_t>(std::strtoul(key.c_str() + hash + 1, nullptr, 10));
-          key.resize(hash);
-          if (f.item == 0) {
-            error = where + "an item number counts from 1";
-            return false;
-          }
-        }
-        f.name = key;
-        a.fields.push_back(f);
-      }
-    } else {
-      error = where + "a line starts with L, C or E and a tab, and has a value";
-      return false;
-    }
+    if (!ParseRecord(line, path + ":" + std::to_string(number) + ": ", a, error)) return false;
     out.push_back(std::move(a));
   }
   return true;

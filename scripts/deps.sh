@@ -1,5 +1,5 @@
 # Debian packages the build and the tests need; sourced by the scripts.
-QV_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev ccache python3 unicode-data iso-codes sgml-data
+QV_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev ccache pkgconf python3 unicode-data iso-codes sgml-data
              openjdk-17-jdk-headless)
 
 qv_install_deps() {

@@ -11,32 +11,54 @@
 # and uses it; --database DIR uses every reference file of DIR (XXX5BI.MD,
 # XXX5FC.MD); --default-country XXX is the country of an address that names
 # none (DefaultCountryISO3).
+# Only the library, the sample host and, with --demo, the demonstration
+# database are built (in build/release), never the tests or benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The usage is the header comment from its "Usage:" line on.
+usage() {
+  sed -n '/^# Usage:/,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0" >&2
+  exit 2
+}
+
+# Options of the script itself set variables here; options of the sample
+# host with a value go through to it as they are.
 host_options=()
 demo=0
 while [ $# -gt 0 ]; do
   case "$1" in
-    --demo) demo=1; shift ;;
+    --demo) demo=1 ;;
     --mode|--database|--default-country)
-      if [ $# -lt 2 ]; then echo "$1 needs a value" >&2; exit 2; fi
-      host_options+=("$1" "$2"); shift 2 ;;
-    --*) echo "unknown option $1" >&2; exit 2 ;;
+      if [ $# -lt 2 ]; then echo "$1 needs a value" >&2; usage; fi
+      host_options+=("$1" "$2")
+      shift ;;
+    --help|-h) usage ;;
+    --*) echo "unknown option $1" >&2; usage ;;
     *) break ;;
   esac
+  shift
 done
 
 . scripts/deps.sh
 qv_install_deps
 
-if [ ! -f build/release/build.ninja ]; then
-  cmake --preset release >/dev/null
-fi
 targets=(qv_sample)
 if [ "$demo" = 1 ]; then
   targets+=(demo_database)
   host_options+=(--database build/release/demo)
 fi
-cmake --build --preset release --target "${targets[@]}" >/dev/null
+
+if [ ! -f build/release/build.ninja ]; then
+  echo "Configuring build/release" >&2
+  cmake --preset release >/dev/null
+fi
+# The first build compiles the whole library and takes minutes; the log
+# keeps the compiler's output, shown when the build fails.
+log=build/release/sample-build.log
+if ! cmake --build --preset release --target "${targets[@]}" >"$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "the build failed; its whole output is in $log" >&2
+  exit 1
+fi
 exec build/release/qv_sample --file examples/addresses.txt "${host_options[@]}" "$@"

@@ -1188,6 +1188,35 @@ class UniString {
   UniString& SpaceOutIdeographs(UniString& out) const;
   // ---- end of word splitting ----
 
+  // ---- House-number characters and punctuation clean-up
+  //      (UniStringNumberMarks.cpp, UniStringPunctuation.cpp) ----
+  // True when every character is IsKanjiNumeral (〇-九, 十, 百, 千, U+FF10);
+  // true for an empty string.
+  bool IsAllKanjiNumerals() const;
+  // Leading characters that are IsNumeralDigit (0-9, U+2160-U+217F,
+  // U+FF10-U+FF19); 0 for an empty string.
+  std::int32_t CountLeadingDigits() const;
+  // Index of the first hyphen-like mark (U+002D, U+00AD, U+2010-U+2015,
+  // U+2043, U+2212, U+FF0D), prolonged sound mark (U+30FC, U+FF70), の, ノ or
+  // space (U+0020, U+00A0, U+2000-U+200B, U+202F, U+205F, U+3000, U+FEFF);
+  // -1 when there is none.
+  std::int32_t FindFirstSeparator() const;
+  // Makes the punctuation and spacing of an element text regular, in place:
+  // doubled marks and line breaks collapse, dashes become '-', operators,
+  // commas, full stops, colons and similar marks are spaced where the output
+  // expects it ("12.5" -> "12. 5", "a , b" -> "a, b"), brackets and quotes
+  // become spaces (or, with padBrackets, stay and are spaced outward), a
+  // solidus is spaced unless a digit follows the first one ("3/4" stays,
+  // "A/B 3/4" -> "A / B 3 / 4"), runs of spaces collapse and the ends are
+  // trimmed. With keepHashAndSemicolon, '#' and ';' are left as they are.
+  // Returns the string itself; an empty string is returned unchanged.
+  UniString& NormalizePunctuation(bool keepHashAndSemicolon, bool padBrackets);
+  // Removes commas, full stops, colons, operators, brackets, quotes and
+  // similar marks (and, unless keepHashAndSemicolon, ';' and '#'); keeps
+  // '-', spaces, '`' and U+00B4. Returns the string itself.
+  UniString& RemovePunctuation(bool keepHashAndSemicolon);
+  // ---- end of house-number characters and punctuation clean-up ----
+
  private:
   // --- Buffer management -----------------------------------------------------
 

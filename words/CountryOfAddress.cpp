@@ -8,6 +8,7 @@
 
 #include "lexicon/CountryRecognitionDictionary.h"
 
+#include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
 #include "words/CjkScriptClassifier.h"
 #include "words/CountryNameHelpers.h"
@@ -15,7 +16,14 @@
 #include "words/CountryRecognition.h"
 
 namespace QV {
+
 namespace {
+
+// Class flags of the scripts that a piece of a line keeps out of the
+// transliteration before the filter.
+constexpr std::uint32_t kOtherScripts =
+    CC_GREEK | CC_CYRILLIC | CC_HEBREW | CC_HAN | CC_HAN_GROUP_A | CC_HAN_GROUP_B |
+    CC_JAPANESE_SPECIFIC | CC_KANA | CC_HANGUL | CC_HAN_GROUP_C | CC_INDIC | CC_THAI | CC_ARABIC;
 
 bool OnlyBlanks(const UniString& s) {
   for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i)
@@ -181,6 +189,15 @@ int CountryRecognitionResult::RecognizeCountryInLines(const AddressRecord& recor
       UniString piece = UniString::ConstructFromUnitsCountedWithAllocator(
           m_allocator, units + pieceStart, pieceEnd - pieceStart);
       if (more) pieceEnd = pieceStart - 1;
+      // The filter keeps ASCII letters only: a Latin piece with accented
+      // letters is transliterated first, as every other country-name lookup
+      // is, so that a name in its own language ("België", "România") is not
+      // cut short to letters that name nothing. Other scripts go to the
+      // filter as they are.
+      if ((piece.GetClassFlags() & CC_LATIN_DIACRITIC) != 0 &&
+          (piece.GetClassFlags() & kOtherScripts) == 0) {
+        piece.ApplyConversionPass(0, 0);
+      }
       piece.ApplyFilterPass(0);
       if (!OnlyBlanks(piece)) {
         piece.ToUpper();

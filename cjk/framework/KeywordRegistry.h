@@ -88,6 +88,78 @@ class KeywordRegistry {
   void RegisterProvinceIsoList();
   void RegisterMachiOrChoList();
   void RegisterJoList();
+  // The Korean grammars' units (cjk/kor/keywords/).
+  void RegisterKoreanFloorAndNumberWords();
+  void RegisterKoreanProvinceNames();
+  void RegisterKoreanLocality2NonSuffixList();
+  void RegisterKoreanBuildingWords();
+  void RegisterKoreanLocality1List();
+  void RegisterKoreanLocalitySuffixes();
+  void RegisterKoreanDependentLocalitySuffixes();
+  void RegisterKoreanHouseNumberWords();
+  void RegisterKoreanLocality1NonSuffixList();
+  void RegisterKoreanProvinceSuffixes();
+  void RegisterKoreanCountryNames();
+  void RegisterKoreanLocality2List();
+  void RegisterKoreanBuildingHints();
+  void RegisterKoreanMetropolitanNames();
+  // The Taiwanese grammars' units (cjk/twn/keywords/).
+  void RegisterCountryHints();
+  void RegisterTaiwanHouseNumberKeywords();
+  void RegisterTaiwanSubBuildingKeywords();
+  void RegisterTownshipNames();
+  void RegisterTownshipKeywords();
+  void RegisterTaiwanLocalityKeywords();
+  void RegisterLocality1LatinList();
+  void RegisterLocalitySuffixLatinList();
+  void RegisterTaiwanVillageKeywords();
+  void RegisterTaiwanStreetKeywords();
+  // The Chinese-script units (cjk/chn/keywords/), which the Chinese, Hong
+  // Kong and Macanese grammars share.
+  void RegisterChineseDependentLocalityKeywords();
+  void RegisterChineseLocalityKeywords();
+  void RegisterChineseCountryHints();
+  void RegisterChineseDblDependentLocalityKeywords();
+  void RegisterChineseBuildingNameKeywords();
+  void RegisterChineseProvinceAbbreviations();
+  void RegisterBuildingHints();
+  void RegisterChineseHouseNumberKeywords();
+  void RegisterBuildingStreetHints();
+  void RegisterProvinceList();
+  void RegisterLocality3List();
+  // The Hong Kong units (cjk/hkg/keywords/), which the Hong Kong and
+  // Macanese grammars share.
+  void RegisterHongKongCountryNames();
+  void RegisterHongKongSubBuildingKeywords();
+  void RegisterHongKongBuilding1Names();
+  void RegisterHongKongDongLocality();
+  void RegisterHongKongProvince2Street1List();
+  void RegisterHongKongLocality2List();
+  void RegisterHongKongStreetSuffixes();
+  void RegisterHongKongBuilding2Suffixes();
+  void RegisterHongKongHillStreetSuffixes();
+  void RegisterHongKongRegionKeywords();
+  void RegisterHongKongBuilding2Names();
+  void RegisterHongKongNanLocalities();
+  void RegisterHongKongLocalityList();
+  void RegisterHongKongStreetExceptions();
+  void RegisterHongKongBldg2Phases();
+  void RegisterHongKongWarehouseWords();
+  void RegisterHongKongBeiLocalities();
+  void RegisterHongKongBuildingKeywords();
+  void RegisterHongKongProvince2List();
+  void RegisterHongKongBldg3Phases();
+  void RegisterHongKongFloorHints();
+  void RegisterHongKongProvince2Locality1List();
+  void RegisterHongKongStreetKeywords();
+  // The Japanese keyword constants and bracket lists (text/japanese/,
+  // cjk/jpn/hints/).
+  void RegisterJapaneseAreaKeywords();
+  void RegisterCloseBrackets();
+  void RegisterOpenBrackets();
+  void RegisterJapaneseTokyoKyotoKeywords();
+  void RegisterMonthHint();
+  void RegisterIrohaSortL();
 
  private:
   ZBRL::Allocator* m_allocator;

@@ -44,6 +44,7 @@ class MatchRecord {
   std::int32_t GetThirdValue() const { return m_thirdValue; }
   void SetThirdValue(std::int32_t value) { m_thirdValue = value; }
   std::uint8_t GetFlag() const { return m_flag; }
+  void SetFlag(std::uint8_t flag) { m_flag = flag; }
   ZBRL::IntArray& Items() { return m_items; }
   const ZBRL::IntArray& Items() const { return m_items; }
 

@@ -84,7 +84,8 @@ void ScanState::StoreTokens(const TokenEntryList& tokens, std::int32_t tokenClas
                                                         : MatchInfo();
     AppendNew(m_contextAllocator, m_items, [&](void* at) {
       return new (at) ParseItem{own == TOKEN_CLASS_NONE ? tokenClass : own,
-                                UniString(m_contextAllocator, entry.text), info};
+                                UniString(m_contextAllocator, entry.text), info,
+                                own == TOKEN_CLASS_NONE};
     });
   }
   if (lineArrived) PrepareLines();

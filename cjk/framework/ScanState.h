@@ -4,9 +4,11 @@
 // list of saved match contexts that every run hands to its match context,
 // and the parse items the scanners produced.
 //
-// Stand-in: the CJK parse strategies replace this with their full scan
-// state (scanner map, CreateScanners, command execution, parse-item list of
-// the processor); only what the scanners read and write is here.
+// The scanner set (cjk/strategies/ScannerSet.h) keeps this as the record of
+// its scanners and runs the scan commands over it.
+// Stand-in: the line stack as a list of scanned tokens with its direct line
+// pushes and one-command text scans (PushLine, ScanText) is still to come;
+// only what the scanners read and write is here.
 //
 //     ScanState state(ruleAllocator, contextAllocator);
 //     state.BeginText();                     // memo and saved contexts empty
@@ -41,11 +43,13 @@ struct ScanLine {
 };
 
 // One element found: its class, its text and the match attributes of its
-// token.
+// token; `classless` when the grammar stored it without a class and the
+// scanner's default class was given.
 struct ParseItem {
   std::int32_t tokenClass;
   UniString text;
   MatchInfo info;
+  bool classless = false;
 };
 
 class ScanState {

@@ -1,7 +1,10 @@
-// SubBuildingGrammarHKG: the sub-building grammar of Hong Kong addresses.
+// SubBuildingGrammarHKG: the sub-building grammar of Hong Kong addresses:
+// floors, flats, rooms, units, shops, blocks, wings, roof tops, security and
+// storage rooms, terminal numbers and warehouse areas.
 //
-// Stand-in: the Hong Kong sub-building grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// The rules are built once, by the first object of the class, and shared
+// by every object (ElementGrammarOf); RegisterWords enters the keyword
+// constants and word lists the grammar registers.
 //
 // Thread-safety: see ElementGrammar.
 
@@ -11,17 +14,16 @@
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
 #include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class SubBuildingGrammarHKG : public ElementGrammarOf<SubBuildingGrammarHKG> {
  public:
   explicit SubBuildingGrammarHKG(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  // The keyword units the grammar reads.
-  static void RegisterWords(KeywordRegistry& registry) {
-    registry.RegisterChineseBuildingKeywords();
-  }
+  // Pushes the start rules in the order they are tried.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* allocator);
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

@@ -1,7 +1,6 @@
-// CountryGrammarKOR: the country grammar of Korean addresses.
-//
-// Stand-in: the Korean country grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// CountryGrammarKOR: the country grammar of Korean addresses: a name of Korea from the
+// sorted country list, at the position or ending a line within the next
+// 200 characters (TOKEN_CLASS_CNTR).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +9,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class CountryGrammarKOR : public ElementGrammarOf<CountryGrammarKOR> {
  public:
   explicit CountryGrammarKOR(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the keyword constants and word lists the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

@@ -1,7 +1,6 @@
-// DblDependentLocalityGrammarKOR: the double-dependent-locality grammar of Korean addresses.
-//
-// Stand-in: the Korean double-dependent-locality grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// DblDependentLocalityGrammarKOR: the double-dependent-locality grammar of Korean
+// addresses. It has no start rule: the towns and townships come from the
+// dependent-locality grammar, so its scans find nothing.
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,6 +9,8 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
@@ -17,8 +18,10 @@ class DblDependentLocalityGrammarKOR : public ElementGrammarOf<DblDependentLocal
  public:
   explicit DblDependentLocalityGrammarKOR(ZBRL::Allocator* allocator)
       : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the keyword constants and word lists the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

@@ -1,7 +1,6 @@
-// DeliveryServiceGrammarKOR: the delivery-service grammar of Korean addresses.
-//
-// Stand-in: the Korean delivery-service grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// DeliveryServiceGrammarKOR: the delivery-service grammar of Korean addresses: a
+// post-office box in Latin letters ("P.O. BOX 1234") as DEL_SERVICE,
+// POBOX_DESC and POBOX_NO tokens.
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +9,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class DeliveryServiceGrammarKOR : public ElementGrammarOf<DeliveryServiceGrammarKOR> {
  public:
   explicit DeliveryServiceGrammarKOR(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the keyword constants and word lists the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

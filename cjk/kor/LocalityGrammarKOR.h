@@ -1,7 +1,5 @@
-// LocalityGrammarKOR: the locality grammar of Korean addresses.
-//
-// Stand-in: the Korean locality grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// LocalityGrammarKOR: the locality grammar of Korean addresses: cities, counties and
+// districts (si, gun, gu), listed names first (TOKEN_CLASS_LO).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +8,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class LocalityGrammarKOR : public ElementGrammarOf<LocalityGrammarKOR> {
  public:
   explicit LocalityGrammarKOR(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the keyword constants and word lists the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

@@ -1,7 +1,6 @@
-// PostalCodeGrammarKOR: the postal-code grammar of Korean addresses.
-//
-// Stand-in: the Korean postal-code grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// PostalCodeGrammarKOR: the postal-code grammar of Korean addresses: three digits, a
+// hyphen and three digits, or a digit run, at the position; or a code that
+// ends the text or a line within the next 200 characters (TOKEN_CLASS_PC).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +9,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class PostalCodeGrammarKOR : public ElementGrammarOf<PostalCodeGrammarKOR> {
  public:
   explicit PostalCodeGrammarKOR(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the keyword constants and word lists the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

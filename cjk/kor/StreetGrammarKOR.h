@@ -1,7 +1,7 @@
-// StreetGrammarKOR: the street grammar of Korean addresses.
-//
-// Stand-in: the Korean street grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// StreetGrammarKOR: the street grammar of Korean addresses: road names (-ro, -gil,
+// numbered beon-gil branches) and lot-number streets (dong, ri, -ga
+// sections) as one TOKEN_CLASS_STREET token. The token keeps the fresh
+// match attributes of its class assignment (MATCH_NONE, no flags).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -11,17 +11,17 @@
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
 #include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class StreetGrammarKOR : public ElementGrammarOf<StreetGrammarKOR> {
  public:
   explicit StreetGrammarKOR(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  // The keyword units the grammar reads.
-  static void RegisterWords(KeywordRegistry& registry) {
-    registry.RegisterKoreanKeywords();
-  }
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the keyword constants and word lists the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

@@ -1,7 +1,6 @@
-// SubBuildingGrammarKOR: the sub-building grammar of Korean addresses.
-//
-// Stand-in: the Korean sub-building grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// SubBuildingGrammarKOR: the sub-building grammar of Korean addresses: floors and
+// unit numbers (TOKEN_CLASS_SBLDG), after an optional building name in
+// parentheses (TOKEN_CLASS_BLDG).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +9,49 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
+#include "text/UniString.h"
 
 namespace QV {
 
 class SubBuildingGrammarKOR : public ElementGrammarOf<SubBuildingGrammarKOR> {
  public:
   explicit SubBuildingGrammarKOR(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the keyword constants and word lists the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
+
+  // Hanzi building words, registered with the grammar's hints; no rule
+  // reads them.
+  static const UniString m_usHAOLOU;
+  static const UniString m_usDANYUAN;
+  static const UniString m_usSHINEI;
+  static const UniString m_usLOU;
+  static const UniString m_usHAO;
+  static const UniString m_usZUO;
+  static const UniString m_usHU;
+  static const UniString m_usMEN;
+  static const UniString m_usZONG;
+  static const UniString m_usCHUANG;
+  static const UniString m_usQU;
+  static const UniString m_usSHOU;
+  static const UniString m_usCENG;
+  static const UniString m_usBING;
+  static const UniString m_usLIU;
+  static const UniString m_usPAI;
+  static const UniString m_usDONG;
+  static const UniString m_usSHI;
+  static const UniString m_usZONGXIANG;
+  static const UniString m_usNONG;
+  static const UniString m_usTI;
+  static const UniString m_usZU;
+  static const UniString m_usYI;
+  static const UniString m_usFANG;
+  static const UniString m_usXIANG;
+  static const UniString m_usHAOYUAN;
+  static const UniString m_usLI;
 };
 
 }  // namespace QV

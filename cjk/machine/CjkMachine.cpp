@@ -57,8 +57,11 @@ std::int32_t CjkMachine::Run(const UniString& text) {
   record.Destroy();
   parseItems.Clear();
   record.reference = 0;
-  for (std::int32_t& w : record.work) w = 0;
-  record.workFlag = 0;
+  record.Position = 0;
+  record.PreviousPosition = 0;
+  record.NewItemCount = 0;
+  record.LineChanged = 0;
+  record.NothingFound = 0;
   record.startsSet = 1;
   record.startsClear = 0;
   record.lineIndex = 0;

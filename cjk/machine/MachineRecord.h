@@ -54,12 +54,21 @@ struct MachineRecord {
   ParseItemList* parseItems;                        // the processor's, not owned
   ItemBlockList itemBlocks;
   IntArrayHandle intArray;
-  std::int32_t work[4] = {0, 0, 0, 0};  // scan state and strategies
-  std::uint8_t workFlag = 0;
+  // The scan commands' fields: where the next scan starts in the line, where
+  // the last successful one started, how many tokens it added; whether the
+  // scan ran on another line than the one before, and whether a scan found
+  // nothing (set with the stop flag, cleared when a line is loaded).
+  std::int32_t Position = 0;
+  std::int32_t PreviousPosition = 0;
+  std::int32_t NewItemCount = 0;
+  std::uint8_t LineChanged = 0;
+  std::uint8_t NothingFound = 0;
   std::uint8_t severalResults = 0;  // the processor's not-parse-mode flag
   std::uint8_t startsSet = 1;       // a run sets it back to 1
   std::uint8_t startsClear = 0;     // a run sets it back to 0
-  std::uint8_t reference = 0;  // the scan state works on the referred-to list
+  // UseActiveList: scans and checks work on the active list of the
+  // record's tokens (the referred-to list when there is one).
+  std::uint8_t reference = 0;
   // The multi-line flag: 1 while a runner works on input of two or more
   // lines; check commands then go to the romanised check handler instead
   // of the country's own.

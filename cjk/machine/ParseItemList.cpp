@@ -42,6 +42,41 @@ std::int32_t ParseItemList::IndexAt(std::int32_t c, std::int32_t k) const {
   return m_order[m_first[c] + k];
 }
 
+CjkTokenHandle ParseItemList::GetItemHandle(std::int32_t index) const {
+  if (index >= 0 && static_cast<std::uint64_t>(index) < m_count && m_tokens[index].token != nullptr) {
+    return m_tokens[index].Share();
+  }
+  return CjkTokenHandle::MakeFrom(m_perCall, EmptyToken());
+}
+
+std::int32_t ParseItemList::NextIndexOfClass(std::int32_t c, std::int32_t after) const {
+  if (!HasClass(c)) return -1;
+  for (std::int32_t k = 0; k < IndexCount(c); ++k) {
+    const std::int32_t p = IndexAt(c, k);
+    if (p > after) return p;
+  }
+  return -1;
+}
+
+const CjkToken& ParseItemList::TakeNextOfClass(std::int32_t c, ZBRL::IntArray& taken) const {
+  if (!HasClass(c)) return EmptyToken();
+  const std::int32_t last = taken.Count() == 0 ? 0 : taken[taken.Count() - 1];
+  const std::int32_t next = NextIndexOfClass(c, last);
+  if (next < 0) return EmptyToken();
+  taken.Append(&next);
+  return TokenAt(next);
+}
+
+void ParseItemList::RemoveLastOfClass(std::int32_t c) {
+  if (!HasClass(c)) return;
+  for (std::int32_t i = Count() - 1; i >= 0; --i) {
+    if (TokenAt(i).GetTokenClass() == c) {
+      RemoveAt(i);
+      return;
+    }
+  }
+}
+
 void ParseItemList::Reserve(std::uint64_t n) {
   if (n <= m_capacity) return;
   const std::uint64_t capacity = n <= 7 ? n + 1 : n * 5 / 4;
@@ -72,6 +107,26 @@ void ParseItemList::Append(CjkTokenHandle handle) {
     throw;
   }
   m_tokens[m_count++] = handle;
+  Reindex();
+}
+
+void ParseItemList::AppendWithText(const CjkToken& token, const UniString& text) {
+  AppendWithClassAndText(token, token.GetTokenClass(), text);
+}
+
+void ParseItemList::AppendWithClassAndText(const CjkToken& token, std::int32_t tokenClass,
+                                           const UniString& text) {
+  CjkToken copy = CjkToken::CopyWithClass(token, tokenClass);
+  copy.SetText(text);
+  Append(CjkTokenHandle::MakeFrom(m_perCall, copy));
+}
+
+void ParseItemList::SetItemClass(std::int32_t position, std::int32_t tokenClass) {
+  if (position < 0 || static_cast<std::uint64_t>(position) >= m_count) return;
+  const CjkToken copy = CjkToken::CopyWithClass(TokenAt(position), tokenClass);
+  CjkTokenHandle replacement = CjkTokenHandle::MakeFrom(m_perCall, copy);
+  m_tokens[position].Release();
+  m_tokens[position] = replacement;
   Reindex();
 }
 

@@ -5,8 +5,9 @@
 // positions of its tokens in ascending order.
 //
 // Stand-in: the Chinese, Hong Kong, Macanese and Korean check handlers
-// replace this with their parse-item list (referred-to lists, token texts);
-// only the token list the machine reads is here.
+// replace this with their parse-item list (referred-to lists, the list's
+// own text and scan start); the token list the machine reads, the class
+// walks and the appends with texts are here.
 //
 //     ParseItemList tokens(longLived, perCall);
 //     tokens.Append(CjkTokenHandle::Make(perCall, TOKEN_CLASS_PC, info));
@@ -23,6 +24,7 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/CjkToken.h"
+#include "cjk/framework/IntArray.h"
 
 namespace QV {
 
@@ -52,8 +54,28 @@ class ParseItemList {
   std::int32_t IndexCount(std::int32_t tokenClass) const;
   std::int32_t IndexAt(std::int32_t tokenClass, std::int32_t k) const;
 
+  // A counted copy of the item's handle; outside the list a new handle of
+  // count 1 on a copy of the empty token (never an empty handle).
+  CjkTokenHandle GetItemHandle(std::int32_t index) const;
+  // The first position of the class greater than `after`; -1 when none.
+  std::int32_t NextIndexOfClass(std::int32_t tokenClass, std::int32_t after) const;
+  // The next token of the class after the last position in `taken` (after
+  // 0 when `taken` is empty, so item 0 is never taken first), its position
+  // pushed onto `taken`; the empty token, `taken` unchanged, when none.
+  const CjkToken& TakeNextOfClass(std::int32_t tokenClass, ZBRL::IntArray& taken) const;
+  // Removes the last token of the class; nothing when there is none.
+  void RemoveLastOfClass(std::int32_t tokenClass);
+
   // Takes over the handle's use.
   void Append(CjkTokenHandle handle);
+  // Appends a copy of the token holding a copy of `text`; with a class, the
+  // copy takes that class.
+  void AppendWithText(const CjkToken& token, const UniString& text);
+  void AppendWithClassAndText(const CjkToken& token, std::int32_t tokenClass,
+                              const UniString& text);
+  // The item at `position` becomes a copy of its token of another class;
+  // nothing outside the list.
+  void SetItemClass(std::int32_t position, std::int32_t tokenClass);
   // Removes the token (its use released); later tokens move down.
   void RemoveAt(std::int32_t position);
   // Releases every token and the storage.

@@ -42,6 +42,8 @@ void ResetForLines(MachineRecord& record) {
 // its shared data.
 void LoadLine(ScannerSet& scanners, MachineRecord& record, std::int32_t line, bool withData) {
   scanners.SetScanPosition(line, false);
+  record.Position = scanners.Position();
+  record.NothingFound = 0;
   const UniString& text = scanners.LineText(line);
   record.lineText.AssignOrClear(text);
   if (withData) {

@@ -27,9 +27,9 @@ std::int32_t SelectStrategy(StrategyBuildContext& context, std::int32_t country,
       if (type == 2) return BuildTokenStrategy(context) ? 1 : 0;
       if (type == 3) return BuildEvaluationStrategy(context) ? 1 : 0;
       if (engine != nullptr) {
-        JapaneseElementStrategy(*engine);
+        JapaneseElementStrategy(*engine, context.GetAllocator());
         engine->PreparePatternGroups();
-        JapaneseSupplementaryElementStrategy(*engine);
+        JapaneseSupplementaryElementStrategy(*engine, context.GetAllocator());
         engine->PreparePatternGroups();
       }
       return 1;
@@ -38,7 +38,7 @@ std::int32_t SelectStrategy(StrategyBuildContext& context, std::int32_t country,
       if (type == 2) return BuildTokenStrategy(context) ? 1 : 0;
       if (type == 3) return BuildEvaluationStrategy(context) ? 1 : 0;
       if (engine != nullptr) {
-        HongKongElementStrategy(*engine);
+        HongKongElementStrategy(*engine, context.GetAllocator());
         engine->PreparePatternGroups();
       }
       return 1;

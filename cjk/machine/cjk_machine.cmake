@@ -3,3 +3,18 @@
 file(GLOB_RECURSE qv_cjk_machine_parts CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/cjk/checks/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/cjk/strategies/*.cpp)
 target_sources(qv_cjk_machine PRIVATE ${qv_cjk_machine_parts})
+
+# Tests of the parse strategies and the check handlers, one binary beside the
+# machine's.
+if(QV_BUILD_TESTS)
+  file(GLOB_RECURSE qv_cjk_strategies_tests CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/tests/cjk/strategies/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/tests/cjk/checks/*.cpp)
+  if(qv_cjk_strategies_tests)
+    add_executable(test_cjk_strategies ${qv_cjk_strategies_tests} ${QV_TEST_ENVIRONMENT})
+    target_link_libraries(test_cjk_strategies PRIVATE qv_cjk_machine qv_testsupport qv_api
+                                                      GTest::gtest_main)
+    gtest_discover_tests(test_cjk_strategies DISCOVERY_TIMEOUT 60
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+endif()

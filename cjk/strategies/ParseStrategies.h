@@ -3,10 +3,18 @@
 // and the element strategies that load the Japanese and Hong Kong token
 // patterns into the token strategy engine's lists.
 //
-// Stand-in: the CJK parse strategies replace these. The evaluation
-// strategy's graph is complete; the token strategy builds nothing, and the
-// element strategies select their lists (Japanese main: list A with its
-// eight groups; supplementary and Hong Kong: list B) but load no pattern.
+// The element strategies load the built-in pattern sets
+// (patterns/TokenPatternRows.h), key arrays on the given allocator, and
+// leave the list they loaded selected:
+//
+//   JapaneseElementStrategy               list A: groups 1 to 8
+//   JapaneseSupplementaryElementStrategy  list B: {S.1}, {S.2, S.3}
+//   HongKongElementStrategy               list B: {H.1}
+//
+// The token strategy (type 2, which no machine of a block is given) adds to
+// that graph a permutation path, which tries arrangements of the candidate
+// classes when the line's table has no pattern, and the counting of a
+// confirmed combination into the line's table.
 //
 // Thread-safety: run while a processor is built.
 
@@ -17,14 +25,23 @@ namespace QV {
 
 class StrategyBuildContext;
 class TokenStrategyEngine;
+namespace ZBRL {
+class Allocator;
+}
 
-// States "Start", "Get Token Combination", "Scan Tokens", "Evaluate
-// Tokens", "EndState", "Init States" with their commands and transitions.
+// States "Get Token Combination", "Scan Tokens", "Evaluate Tokens",
+// "EndState" and "Init States" with their four commands and nine
+// transitions, entered from the machine's start state on "StartEvent".
 bool BuildEvaluationStrategy(StrategyBuildContext& context);
+// "Start", "EndState", "Init States", "Generate Permutation", "Scan
+// Tokens", "Evaluate Tokens", "Sort Tokens", "Store Tokens", "Get Token
+// Combination", "Scan Tokens2", "Evaluate Tokens2": nine commands, nineteen
+// transitions.
 bool BuildTokenStrategy(StrategyBuildContext& context);
-void JapaneseElementStrategy(TokenStrategyEngine& engine);
-void JapaneseSupplementaryElementStrategy(TokenStrategyEngine& engine);
-void HongKongElementStrategy(TokenStrategyEngine& engine);
+void JapaneseElementStrategy(TokenStrategyEngine& engine, ZBRL::Allocator* allocator);
+void JapaneseSupplementaryElementStrategy(TokenStrategyEngine& engine,
+                                          ZBRL::Allocator* allocator);
+void HongKongElementStrategy(TokenStrategyEngine& engine, ZBRL::Allocator* allocator);
 
 }  // namespace QV
 

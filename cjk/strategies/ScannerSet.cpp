@@ -1,4 +1,4 @@
-// The scanners of a CJK processor and the scan commands.
+// The scanners of a CJK machine and the scan commands.
 
 #include "cjk/strategies/ScannerSet.h"
 
@@ -8,19 +8,48 @@
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/MachineRecord.h"
 #include "cjk/machine/ParseItemList.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 namespace {
 
-constexpr std::int32_t kElementClasses[ScannerSet::kElementScanCount] = {
-    TOKEN_CLASS_CNTR,   TOKEN_CLASS_PC,     TOKEN_CLASS_PV,          TOKEN_CLASS_LO,
-    TOKEN_CLASS_DLO,    TOKEN_CLASS_DDLO,   TOKEN_CLASS_STREET,      TOKEN_CLASS_HNO,
-    TOKEN_CLASS_BLDG,   TOKEN_CLASS_SBLDG,  TOKEN_CLASS_DEL_SERVICE, TOKEN_CLASS_CMP,
-    TOKEN_CLASS_CONTACT, TOKEN_CLASS_REST,
+// One row of the scanner table: command id, default class, name and code.
+struct ScannerRow {
+  std::int32_t command;
+  std::int32_t tokenClass;
+  const char* name;
+  const char* code;
+};
+
+// In creation order; the delivery-service scanner comes before the
+// building scanners and files classless tokens as POBOX_DESC.
+constexpr ScannerRow kScanners[ScannerSet::kScannerCount] = {
+    {16, TOKEN_CLASS_LINE, "Line Scanner", "LINE"},
+    {17, TOKEN_CLASS_CNTR, "Country Scanner", "CNTR"},
+    {18, TOKEN_CLASS_PC, "Postal Code Scanner", "PC"},
+    {19, TOKEN_CLASS_PV, "Province Scanner", "PV"},
+    {20, TOKEN_CLASS_LO, "Locality Scanner", "LO"},
+    {21, TOKEN_CLASS_DLO, "Dependent Locality Scanner", "DLO"},
+    {22, TOKEN_CLASS_DDLO, "Double Dependent Locality Scanner", "DDLO"},
+    {23, TOKEN_CLASS_STREET, "Street Scanner", "ST"},
+    {24, TOKEN_CLASS_HNO, "House Number Scanner", "HNO"},
+    {27, TOKEN_CLASS_POBOX_DESC, "Delivery Service Scanner", "DS"},
+    {25, TOKEN_CLASS_BLDG, "Building Scanner", "BLD"},
+    {26, TOKEN_CLASS_SBLDG, "Sub Building Scanner", "SBLD"},
+    {28, TOKEN_CLASS_CMP, "Company Scanner", "CMP"},
+    {29, TOKEN_CLASS_CONTACT, "Contact Scanner", "CT"},
+    {30, TOKEN_CLASS_REST, "Rest Scanner", "REST"},
 };
 
 constexpr StrategyEventId kTokenFound = 2;
 constexpr StrategyEventId kTokenNotFound = 3;
+
+bool IsCjkCountry(std::int32_t country) {
+  switch (country) {
+    case 42: case 93: case 110: case 117: case 130: case 218: return true;
+    default: return false;
+  }
+}
 
 // A grammar on `allocator`; nothing kept when it fails to build.
 template <class T, class... Args>
@@ -61,9 +90,11 @@ ScannerSet::ScannerSet(ZBRL::Allocator* ruleAllocator, ZBRL::Allocator* contextA
     } else {
       m_linesCJK = Make<LineGrammarCJK>(ruleAllocator, contextAllocator, country);
     }
-    for (std::int32_t i = 0; i < kElementScanCount; ++i) {
-      m_elements[i] = Make<GrammarSet>(ruleAllocator, contextAllocator, country, 17 + i,
-                                       kElementClasses[i]);
+    for (std::int32_t i = 1; i < kScannerCount; ++i) {
+      const ScannerRow& row = kScanners[i];
+      m_elements[i - 1] = Make<GrammarSet>(ruleAllocator, contextAllocator, country, row.command,
+                                           row.tokenClass);
+      m_byId[row.command - 17] = m_elements[i - 1];
     }
   } catch (...) {
     this->~ScannerSet();
@@ -72,7 +103,10 @@ ScannerSet::ScannerSet(ZBRL::Allocator* ruleAllocator, ZBRL::Allocator* contextA
 }
 
 ScannerSet::~ScannerSet() {
-  for (std::int32_t i = kElementScanCount - 1; i >= 0; --i) Drop(m_ruleAllocator, m_elements[i]);
+  for (std::int32_t i = kScannerCount - 2; i >= 0; --i) {
+    Drop(m_ruleAllocator, m_elements[i]);
+    m_byId[i] = nullptr;
+  }
   Drop(m_ruleAllocator, m_linesHKG);
   Drop(m_ruleAllocator, m_linesCJK);
 }
@@ -80,6 +114,10 @@ ScannerSet::~ScannerSet() {
 void ScannerSet::Reset() {
   m_state.Reset();
   m_state.BeginText();
+}
+
+void ScannerSet::BeginLine(std::int32_t, bool keepPosition) {
+  if (!keepPosition) m_state.position = 0;
 }
 
 const UniString& ScannerSet::LineText(std::int32_t line) const {
@@ -105,35 +143,107 @@ ScanGrammar* ScannerSet::ScannerFor(std::int32_t id) {
   if (id == 16) {
     return m_linesHKG != nullptr ? static_cast<ScanGrammar*>(m_linesHKG) : m_linesCJK;
   }
-  if (id >= 17 && id <= 30) return m_elements[id - 17];
+  if (id >= 17 && id <= 30) return m_byId[id - 17];
   return nullptr;  // the e-mail scan has no scanner
 }
 
 std::int32_t ScannerSet::RunElementScan(MachineRecord& record) {
   ScanGrammar* scanner = ScannerFor(record.commandId);
-  if (scanner == nullptr) return 0;
+  if (scanner == nullptr) return 0;  // the record stays as it was
+  ParseItemList* items = record.parseItems;
+  ParseItemList* target = items == nullptr ? nullptr : (record.reference != 0 ? &items->GetActive() : items);
+  const bool lineChanged = record.lineIndex != m_state.lineIndex;
+  const std::int32_t start = record.Position;
+  m_state.position = start;
+  m_state.lineIndex = record.lineIndex;
+  record.NewItemCount = 0;
+  m_state.BeginText();
+  record.LineChanged = lineChanged ? 1 : 0;
+
   const std::uint64_t linesBefore = m_state.LineCount();
   const std::uint64_t itemsBefore = m_state.ItemCount();
-  const std::int32_t position = m_state.position;
-  m_state.BeginText();
   if (!scanner->Run(m_state, record.text)) return 0;  // failed: event unchanged
-  m_state.position = position;
-  std::uint64_t added = m_state.LineCount() - linesBefore;
-  ParseItemList* tokens = record.parseItems;
-  for (std::uint64_t i = itemsBefore; i < m_state.ItemCount() && tokens != nullptr; ++i) {
+  if (m_state.LineCount() > linesBefore) m_linesPushed = true;
+  std::int32_t added = 0;
+  for (std::uint64_t i = itemsBefore; i < m_state.ItemCount() && target != nullptr; ++i) {
     const ParseItem& item = m_state.Item(i);
     MatchInfo info = item.info;
     info.group = record.lineIndex;
-    tokens->GetActive().Append(CjkTokenHandle::Make(tokens->GetAllocator(), item.tokenClass, info));
+    const CjkToken token(target->GetAllocator(), item.tokenClass, info);
+    target->AppendWithText(token, item.text);
+    // A classless token also gives the scanner's class to the last item
+    // still without one.
+    if (item.classless && target->HasClass(TOKEN_CLASS_NONE)) {
+      const std::int32_t n = target->IndexCount(TOKEN_CLASS_NONE);
+      const std::int32_t last = n > 0 ? target->IndexAt(TOKEN_CLASS_NONE, n - 1) : -1;
+      if (last >= 0) target->SetItemClass(last, item.tokenClass);
+    }
     ++added;
   }
   if (added != 0) {
-    record.nextEvent = kTokenFound;
+    record.NewItemCount = added;
+  } else if (m_linesPushed && m_state.LineCount() > 1) {
+    m_linesPushed = false;
   } else {
     if (record.nextEvent != kTokenFound) record.nextEvent = kTokenNotFound;
+    record.NothingFound = 1;
     record.stopFlag = 1;
+    return 1;
   }
+  record.nextEvent = kTokenFound;
+  record.PreviousPosition = start;
+  record.Position = m_state.position;
   return 1;
+}
+
+bool ScannerSet::ResetAndScanAll(const UniString& text) {
+  m_state.position = 0;
+  m_state.BeginText();
+  ScanGrammar* lines = m_linesHKG != nullptr ? static_cast<ScanGrammar*>(m_linesHKG) : m_linesCJK;
+  if (!lines->Run(m_state, text)) return false;
+  for (GrammarSet* scanner : m_elements) {
+    if (!scanner->Run(m_state, text)) return false;
+  }
+  return true;
+}
+
+RuleStack* ScannerSet::GetScannerRuleStack(const MachineRecord& record) {
+  ScanGrammar* scanner = ScannerFor(record.commandId);
+  return scanner == nullptr ? nullptr : scanner->GetRuleStack();
+}
+
+bool ScannerSet::SetScannerRuleStack(const MachineRecord& record, const RuleStack& stack) {
+  ScanGrammar* scanner = ScannerFor(record.commandId);
+  if (scanner == nullptr) return false;
+  scanner->SetRuleStack(stack);
+  return true;
+}
+
+bool ScannerSet::RebuildScanner(const MachineRecord& record) {
+  ScanGrammar* scanner = ScannerFor(record.commandId);
+  return scanner != nullptr && scanner->Rebuild();
+}
+
+void ScannerSet::RegisterScannerHints(const MachineRecord& record, KeywordRegistry& registry) {
+  ScanGrammar* scanner = ScannerFor(record.commandId);
+  if (scanner != nullptr) scanner->RegisterHints(registry);
+}
+
+void ScannerSet::DescribeScanners(std::int32_t country) {
+  if (m_descriptorCount != 0 || !IsCjkCountry(country)) return;
+  for (const ScannerRow& row : kScanners) {
+    ScannerDescriptor& d = m_descriptors[m_descriptorCount];
+    d.Name = UniString::ConstructFromText(row.name, kCharsetLatin1);
+    d.Code = UniString::ConstructFromText(row.code, kCharsetLatin1);
+    d.ElementCode = row.command;
+    d.Country = country;
+    ++m_descriptorCount;
+  }
+}
+
+const ScannerDescriptor* ScannerSet::GetScannerDescriptors(std::int32_t country) {
+  DescribeScanners(country);
+  return m_descriptors;
 }
 
 }  // namespace QV

@@ -1,7 +1,6 @@
-// ContactGrammarTWN: the contact grammar of Taiwanese addresses.
-//
-// Stand-in: the Taiwanese contact grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// ContactGrammarTWN: the contact grammar of Taiwanese addresses: a stretch ending
+// in "会员" with an optional number, or a short name ending in "昌"
+// (TOKEN_CLASS_CONTACT).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +9,24 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
+#include "text/UniString.h"
 
 namespace QV {
 
 class ContactGrammarTWN : public ElementGrammarOf<ContactGrammarTWN> {
  public:
   explicit ContactGrammarTWN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the keyword constants the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
+
+  // The contact words.
+  static const UniString m_usHUIYUAN;
+  static const UniString m_usWANG;
+  static const UniString m_usCHANG;
 };
 
 }  // namespace QV

@@ -1,7 +1,6 @@
-// CountryGrammarTWN: the country grammar of Taiwanese addresses.
-//
-// Stand-in: the Taiwanese country grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// CountryGrammarTWN: the country grammar of Taiwanese addresses: the text up to
+// the end of a name of Taiwan that ends within 24 characters
+// (TOKEN_CLASS_CNTR).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +9,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class CountryGrammarTWN : public ElementGrammarOf<CountryGrammarTWN> {
  public:
   explicit CountryGrammarTWN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the word lists the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

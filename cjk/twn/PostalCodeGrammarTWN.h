@@ -1,7 +1,7 @@
-// PostalCodeGrammarTWN: the postal-code grammar of Taiwanese addresses.
-//
-// Stand-in: the Taiwanese postal-code grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// PostalCodeGrammarTWN: the postal-code grammar of Taiwanese addresses: six,
+// five or three digits (MATCH_PERFECT), else three digits and one to three
+// more after a blank (MATCH_MAYBE), never before the number sign "号"
+// (TOKEN_CLASS_PC).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +10,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class PostalCodeGrammarTWN : public ElementGrammarOf<PostalCodeGrammarTWN> {
  public:
   explicit PostalCodeGrammarTWN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the number sign the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

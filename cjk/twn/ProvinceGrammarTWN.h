@@ -1,7 +1,6 @@
-// ProvinceGrammarTWN: the province grammar of Taiwanese addresses.
-//
-// Stand-in: the Taiwanese province grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// ProvinceGrammarTWN: the province grammar of Taiwanese addresses: a province
+// name of the mainland list (MATCH_PERFECT), else a one-character
+// abbreviation (MATCH_MAYBE) (TOKEN_CLASS_PV).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +9,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class ProvinceGrammarTWN : public ElementGrammarOf<ProvinceGrammarTWN> {
  public:
   explicit ProvinceGrammarTWN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the word lists the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

@@ -1,7 +1,5 @@
-// RestGrammarTWN: the rest grammar of Taiwanese addresses.
-//
-// Stand-in: the Taiwanese rest grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// RestGrammarTWN: the rest grammar of Taiwanese addresses: the rest of the
+// current line after an optional "," or ";" (TOKEN_CLASS_REST).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +8,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class RestGrammarTWN : public ElementGrammarOf<RestGrammarTWN> {
  public:
   explicit RestGrammarTWN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the keyword constants the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

@@ -1,7 +1,6 @@
-// StreetGrammarTWN: the street grammar of Taiwanese addresses.
-//
-// Stand-in: the Taiwanese street grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// StreetGrammarTWN: the street grammar of Taiwanese addresses: the Traditional
+// street part (postal code, street, sections, lane, alley and the text up to
+// the house number) and the Simplified Chinese street forms.
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +9,59 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
+#include "text/UniString.h"
 
 namespace QV {
 
 class StreetGrammarTWN : public ElementGrammarOf<StreetGrammarTWN> {
  public:
   explicit StreetGrammarTWN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the keyword constants the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
+
+  // The grammar's Simplified street and place words.
+  static const UniString m_usDUAN;
+  static const UniString m_usLU;
+  static const UniString m_usDAO;
+  static const UniString m_usMATOU;
+  static const UniString m_usLI;
+  static const UniString m_usSHAN;
+  static const UniString m_usJIE;
+  static const UniString m_usCUO;
+  static const UniString m_usDAOJIAOKOU;
+  static const UniString m_usKOU;
+  static const UniString m_usWANG;
+  static const UniString m_usHU;
+  static const UniString m_usTIAO;
+  static const UniString m_usBEI;
+  static const UniString m_usNAN;
+  static const UniString m_usXI;
+  static const UniString m_usCUN;
+  static const UniString m_usFENGJING;
+  static const UniString m_usDIANLU;
+  static const UniString m_usYUAN;
+  static const UniString m_usHAO;
+  static const UniString m_usDAJIE;
+  static const UniString m_usHUTONG;
+  static const UniString m_usQU;
+  static const UniString m_usXIANG;
+  static const UniString m_usYU;
+  static const UniString m_usZU;
+  static const UniString m_usQIAO;
+  static const UniString m_usZHANGGUO;
+  static const UniString m_usZHUANG;
+  static const UniString m_usXIANGZI;
+  static const UniString m_usTUN;
+  static const UniString m_usLAO;
+  static const UniString m_usDI;
+  static const UniString m_usJIXIAO;
+  static const UniString m_usDISHUI_JU;
+  static const UniString m_usJIASHU_LOU;
+  static const UniString m_usXINHAO;
 };
 
 }  // namespace QV

@@ -99,6 +99,11 @@ TEST_F(CountryOfAddressTest, LinesWithoutCountryElement) {
       {{u"Kazakhstan", u"Germany", u"Aaa", u"Bbb", u"Ccc"}, 6, Country::kKAZ, 1},
       {{u"France", u"Germany", u"Aaa", u"Bbb", u"Ccc"}, 6, Country::kDEU, 2},
       {{u"Hauptstrasse 1", u"Berlin"}, 6, 0, -1},
+      // Names in their own language whose accented letters the filter
+      // alone would drop ("BELGI", "ROMNIA").
+      {{u"Meir 50", u"2000 Antwerpen", u"Belgi\u00EB"}, 6, Country::kBEL, 3},
+      {{u"Strada Lipscani 27", u"030033 Bucure\u0219ti", u"Rom\u00E2nia"}, 6, Country::kROU, 3},
+      {{u"Rua Augusta 100", u"1100-053 Lisboa", u"PORTUGAL"}, 6, Country::kPRT, 3},
       {{u"江门市"}, 6, Country::kCHN, 0},
   };
   for (const auto& c : cases) {
@@ -167,7 +172,9 @@ TEST(CjkScriptClassifierTest, Decisions) {
       // reading breaks the run there and sees no run of six.
       {u"さいたーまけんか", Country::kJPN, 2},
       {u"さいたまけんかわぐち", 0, 0},  // long kana runs for both readings
-      {u"東京", 0, 0},                          // undecided
+      // 東京 is one Japanese place word; the Chinese words read it as two.
+      {u"東京", Country::kJPN, 2},
+      {u"日本", 0, 0},                          // one word in both: undecided
       {u"Berlin", 0, 7},                        // not examined
   };
   for (const auto& c : cases) {

@@ -33,6 +33,11 @@ TEST_F(CountryRecognitionTest, WholeTextNames) {
       {u"kosovo", Country::kSRB, 100},
       {u"Deutschland", Country::kDEU, 100},
       {u"Germany", Country::kDEU, 100},
+      // Names whose key the transliteration makes longer (BELGIYO,
+      // ROMYANIA, CHESKAREPUBLIKA) are whole matches all the same.
+      {u"Belgi\u00EB", Country::kBEL, 100},
+      {u"Rom\u00E2nia", Country::kROU, 100},
+      {u"\u010Cesk\u00E1 republika", Country::kCZE, 100},
       {u"DE", Country::kDEU, -1},
       {u"Tahiti", Country::kPYF, 100},
       {u"Aruba", Country::kABW, 100},  // from the dictionary's own entry

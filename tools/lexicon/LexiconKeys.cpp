@@ -6,7 +6,8 @@
 // line per request: the key bytes in hex ("-" for none), a tab, and a second
 // field that depends on the mode.
 //   C  country word, full normalisation; second field: the length in
-//      characters of the word before its spaces go
+//      characters of the word as the recognition measures its input (upper
+//      case, "&" counted as AND, no blanks, not transliterated)
 //   S  country word, short normalisation (no filter pass)
 //   W  word-class word for CountryIndex NUMBER, with filter pass 0; the key
 //      is the first 25 bytes
@@ -81,12 +82,19 @@ int main() {
     std::uint32_t extra = 0;
     switch (mode) {
       case 'C': {
+        // The second field is the name's length as the recognition measures
+        // the text it looks up: upper case, "&" as AND, without blanks, and
+        // not transliterated ("BELGIË" is 6 long, its key BELGIYO 7).
+        UniString written(word);
+        QV::UpperCaseLexiconWord(written);
+        QV::RemoveLexiconSpaces(written);
+        extra = written.GetCharLength();
+        for (std::uint32_t i = 0; i < written.GetUnitLength(); ++i) {
+          if (written.GetUnits()[i] == u'&') extra += 2;
+        }
         word.ApplyConversionPass(0, 0);
         QV::UpperCaseLexiconWord(word);
         word.ApplyFilterPass(0);
-        UniString trimmed(word);
-        trimmed.TrimSimple();
-        extra = trimmed.GetCharLength();
         if (!word.IsEmpty()) {
           QV::RemoveLexiconSpaces(word);
           if (word.GetCharLength() >= 1 && word.GetCharLength() <= 28) key = KeyOf(word, 29);

@@ -279,16 +279,18 @@ def build_countries(hashes, tool, codes, root):
     t = gwt.build_lexicon_table(hashes, keys, "two", set(), full=False, tab_bits=14)
     records = bytearray(16 * (t.n + 1))
     for key, e in t.entry.items():
-        c, kind, _, _ = chosen[key]
+        c, kind, _, reflen = chosen[key]
         v = c * 1000 + parents.get(codes[c], 0)
         r = 16 * (e - 1)
         records[r] = kind
         records[r + 1:r + 4] = v.to_bytes(3, "big")
-        # Both lengths are the key's, without blanks: the score compares
-        # the reference length with the looked-up text, whose blanks are
-        # gone ("UNITED KINGDOM" is 13 long).
-        records[r + 7] = len(key)
-        records[r + 11] = len(key)
+        # Both lengths are the name's as the looked-up text is measured:
+        # without blanks ("UNITED KINGDOM" is 13 long) and before the
+        # transliteration that makes the key ("BELGIË" is 6 long, its key
+        # BELGIYO 7), so that a name written out whole scores as a whole
+        # match.
+        records[r + 7] = reflen
+        records[r + 11] = reflen
     return t, records, len(keys)
 
 
@@ -575,6 +577,15 @@ def place_names(index):
     return out
 
 
+# Countries whose addresses write the ISO 3166-2 code of a subdivision after
+# the locality, and the level of the subdivisions whose codes are written:
+# Canada's provinces and Brazil's states (first level), Italy's provinces
+# (second level, the "sigla" of the province). Their codes join keyword
+# table 11. Other countries' written abbreviations that are not ISO codes
+# are authored in keywords.tsv.
+WRITTEN_CODE_LEVELS = {"CAN": 1, "BRA": 1, "ITA": 2}
+
+
 JP_SUFFIXES = (" PREFECTURE", "-KEN", "-FU", "-TO", " KEN", " FU", " TO", "KEN", "FU")
 
 
@@ -590,6 +601,13 @@ def build_keywords(hashes, tool, codes, word_entries):
             continue
         table = 12 if "parent" in e else 11
         keys[table].add((e["name"], alpha3))
+        # The code as the country's addresses write it after the locality
+        # ("TORONTO ON", "00186 ROMA RM"): a first-level province of the line.
+        level = WRITTEN_CODE_LEVELS.get(alpha3)
+        if level is not None and (level == 2) == ("parent" in e):
+            code = e["code"].split("-", 1)[1]
+            if code.isalpha() and len(code) >= 2:
+                keys[11].add((code, alpha3))
     # Table 3: the romanised Japanese prefectures without their suffix.
     jp = []
     for e in iso2:

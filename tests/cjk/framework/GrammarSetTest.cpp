@@ -140,10 +140,10 @@ TEST_F(GrammarSetTest, RegisterHintsReportsTheUnitsTheGrammarReads) {
   KeywordRegistry registry(&rules);
   {
     GrammarSet building(&rules, &contexts, 130, 25, TOKEN_CLASS_BLDG);  // Chinese building words
-    GrammarSet street(&rules, &contexts, 218, 23, TOKEN_CLASS_STREET);  // none yet
+    GrammarSet delivery(&rules, &contexts, 218, 27, TOKEN_CLASS_POBOX_DESC);  // no words
     building.RegisterHints(registry);
     EXPECT_EQ(registry.GetEntries().Count(), 43u);
-    street.RegisterHints(registry);
+    delivery.RegisterHints(registry);
     EXPECT_EQ(registry.GetEntries().Count(), 43u);
     building.RegisterHints(registry);  // every report is an entry of its own
     EXPECT_EQ(registry.GetEntries().Count(), 86u);

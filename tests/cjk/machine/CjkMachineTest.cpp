@@ -41,7 +41,7 @@ TEST_F(CjkMachineTest, ConstructionValues) {
   // Three machines: the main one with the line strategy, the evaluation
   // runner's and the line runner's (start state only).
   EXPECT_EQ(m.machine.StateCount(), 32u);
-  EXPECT_EQ(m.evaluationRunner.Machine().StateCount(), 6u);
+  EXPECT_EQ(m.evaluationRunner.Machine().StateCount(), 5u);
   EXPECT_EQ(m.lineRunner.Machine().StateCount(), 0u);
   EXPECT_TRUE(m.machine.IsRestartEvent(1));
   EXPECT_TRUE(m.lineRunner.Machine().IsRestartEvent(1));

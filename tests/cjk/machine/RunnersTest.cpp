@@ -34,6 +34,7 @@ class RunnersTest : public ::testing::Test {
   // The lines of `text` in the scanners.
   void Lines(const char16_t* text) {
     scanners.Reset();
+    record.Position = 0;  // a new request scans from the start
     record.text.Assign(U(text));
     record.commandId = 16;
     scanners.RunElementScan(record);
@@ -105,7 +106,7 @@ TEST_F(RunnersTest, EvaluationReadsTheLinesFromTheLastToTheFirst) {
   EvaluationRunner runner(&heap, &registry, &scanners, 110);
   TokenStrategyEngine engine(&heap, &heap, &runner.Machine(), &context, 110);
   runner.SetEngine(&engine);
-  EXPECT_EQ(runner.Machine().StateCount(), 6u);
+  EXPECT_EQ(runner.Machine().StateCount(), 5u);
   // Every table has a combination that checks out: NEXT_LINE each time.
   std::vector<std::int32_t> lines;
   handler.byRange = [&](StrategyEventId id) -> StrategyEventId {

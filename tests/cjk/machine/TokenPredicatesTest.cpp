@@ -151,3 +151,65 @@ TEST_F(TokenPredicatesTest, SharedHandlesFreeTheirNodeOnTheLastRelease) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+// The class matchers on a sequence: the first finds the earliest token of
+// its class and leaves the later ones as alternatives, the next must match
+// right after it; a wanted line other than the token's refuses it; a
+// search of a class pair slides to the pair or refuses without trying.
+TEST_F(TokenPredicatesTest, ClassMatchersInSequenceAndPairSearches) {
+  AddTokens(tokens, {{TOKEN_CLASS_LO, 0}, {TOKEN_CLASS_DDLO, 0}, {TOKEN_CLASS_NR1, 0},
+                     {TOKEN_CLASS_DDLO, 0}, {TOKEN_CLASS_NR1, 0}});
+  TokenClassPredicate ddlo(TOKEN_CLASS_DDLO);
+  TokenClassPredicate nr1(TOKEN_CLASS_NR1);
+  {
+    EvaluationState state(&tokens, &heap);
+    ASSERT_TRUE(ddlo.Evaluate(state));
+    EXPECT_TRUE(state.located);
+    ASSERT_EQ(state.alternatives.Count(), 1u);
+    EXPECT_EQ(state.alternatives[0], 3);
+    EXPECT_EQ(state.position, 2);
+    ASSERT_TRUE(nr1.Evaluate(state));
+    EXPECT_EQ(state.position, 3);
+    state.position = 2;  // located on an NR1: DDLO does not match there
+    EXPECT_FALSE(ddlo.Evaluate(state));
+    EXPECT_EQ(state.position, 2);
+  }
+  {
+    EvaluationState state(&tokens, &heap);
+    state.wantedGroup = 1;  // every token is on line 0
+    EXPECT_FALSE(ddlo.CanMatch(state));
+    EXPECT_FALSE(ddlo.Evaluate(state));
+    state.wantedGroup = -1;
+    EXPECT_TRUE(ddlo.CanMatch(state));
+  }
+  tokens.Clear();
+
+  const struct {
+    std::initializer_list<std::pair<std::int32_t, std::int32_t>> list;
+    bool found;
+  } cases[] = {
+      {{{TOKEN_CLASS_PC, 0}, {TOKEN_CLASS_DDLO, 0}, {TOKEN_CLASS_NR1, 0}, {TOKEN_CLASS_STREET, 0}},
+       false},
+      {{{TOKEN_CLASS_PC, 0}, {TOKEN_CLASS_DDLO, 0}, {TOKEN_CLASS_STREET, 0}}, true},
+      {{{TOKEN_CLASS_PC, 0}, {TOKEN_CLASS_DDLO, 0}, {TOKEN_CLASS_NR1, 0}, {TOKEN_CLASS_DDLO, 0},
+        {TOKEN_CLASS_STREET, 0}},
+       true},
+      {{}, false},
+  };
+  for (const auto& c : cases) {
+    AddTokens(tokens, c.list);
+    PredicateHandle ddloMatcher = MakeClassPredicate(&heap, TOKEN_CLASS_DDLO);
+    PredicateHandle street = MakeClassPredicate(&heap, TOKEN_CLASS_STREET);
+    PredicateHandle pair = MakeAnd(ddloMatcher, street);  // shares both
+    ddloMatcher.Release();
+    street.Release();
+    EXPECT_EQ(Run(pair), c.found) << c.list.size();
+    tokens.Clear();
+  }
+}
+
+}  // namespace
+}  // namespace QV

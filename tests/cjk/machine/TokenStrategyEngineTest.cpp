@@ -30,12 +30,15 @@ class TokenStrategyEngineTest : public ::testing::Test {
     if (event != kStrategyEventNone) record.nextEvent = event;
     return engine.Execute(record);
   }
-  // A group of `tables` tables, the first of which holds one pattern.
-  static void AddGroup(TokenStrategyEngine& engine, std::uint32_t tables) {
+  // A group of `tables` tables, the first of which holds the pattern REST.
+  void AddGroup(TokenStrategyEngine& engine, std::uint32_t tables) {
     engine.BeginPatternGroup();
     for (std::uint32_t i = 0; i < tables; ++i) engine.CurrentPatternGroup().Append();
-    ZBRL::IntArray classes(nullptr, 1);
-    engine.CurrentPatternGroup().At(0).AddPattern(classes, 0);
+    ZBRL::IntArray classes(&heap, 1);
+    const std::int32_t rest = TOKEN_CLASS_REST;
+    classes.Append(&rest);
+    ZBRL::IntHashMap& table = engine.CurrentPatternGroup().At(0);
+    table.AddPattern(classes, table.HashKey(classes));
   }
   std::vector<std::int32_t> Classes() const {
     std::vector<std::int32_t> out;
@@ -73,11 +76,13 @@ TEST_F(TokenStrategyEngineTest, TablesOfALineAndTheEndOfAScannedTable) {
   EXPECT_EQ(record.nextEvent, 12);
   EXPECT_EQ(Command(engine, 85, 6), 1);   // after TOKEN_ERROR it keeps it
   EXPECT_EQ(record.nextEvent, 12);
-  Command(engine, 86);                    // the scan passes over every entry
-  EXPECT_EQ(record.nextEvent, 3);
+  Command(engine, 86);                    // the walk tries the one node
+  EXPECT_EQ(engine.Scanner().State(), 5u);
+  EXPECT_EQ(engine.Scanner().ScanRecords().Count(), 2u);  // node 1 recorded
   EXPECT_EQ(record.reference, 0);
-  // No entry left: not found, instead of scanning the table again for ever.
-  EXPECT_EQ(Command(engine, 85), 0);
+  // Back after TOKEN_NOT_FOUND with no node left: not found, instead of
+  // scanning the table again for ever.
+  EXPECT_EQ(Command(engine, 85, 3), 0);
   EXPECT_EQ(record.nextEvent, 3);
 
   // Ids the engine does not run.
@@ -172,10 +177,13 @@ TEST_F(TokenStrategyEngineTest, ElementStrategiesPrepareTheirListsOnce) {
   EXPECT_EQ(SelectStrategy(build, 110, 1), 1);
   EXPECT_EQ(engine.GroupCount(0), 16u);
   EXPECT_EQ(machine.StateCount(), 0u);
-  // The default group stands in on an empty list.
+  // List B got its two groups each time; the default group stands in for a
+  // line count without a group.
   engine.SelectPatternList(1);
-  EXPECT_EQ(engine.GroupCount(1), 0u);
-  EXPECT_EQ(&engine.CurrentPatternGroup(), &engine.GroupForLineCount(1));
+  EXPECT_EQ(engine.GroupCount(1), 4u);
+  EXPECT_EQ(engine.GroupForLineCount(3).GetCount(), 0u);
+  EXPECT_EQ(&engine.GroupForLineCount(3), &engine.GroupForLineCount(10));
+  EXPECT_NE(&engine.CurrentPatternGroup(), &engine.GroupForLineCount(3));
 }
 
 TEST_F(TokenStrategyEngineTest, ChecksGoToTheHandlerOfTheCountryOrTheRomanisedOne) {

@@ -125,6 +125,18 @@ TEST(ProvinceKeywordRulesTest, KeywordTables) {
       {6, Country::kIND, u"TAMIL NADU", true, C_PV3},
       {6, Country::kIND, u"TAMILNADU", true, C_PV3},
       {6, Country::kUSA, u"TAMIL NADU", false},
+      // Codes and abbreviations written after the locality, keyed by their
+      // country like the names.
+      {4, Country::kCAN, u"ON", true},
+      {4, Country::kCAN, u"QC", true},
+      {4, Country::kDEU, u"ON", false},
+      {4, Country::kBRA, u"SP", true},
+      {4, Country::kITA, u"RM", true},  // a province (second level) of its region
+      {4, Country::kFRA, u"RM", false},
+      {4, Country::kMEX, u"CDMX", true},
+      {4, Country::kMEX, u"Jal.", true},
+      {4, Country::kMEX, u"N.L.", true},
+      {4, Country::kMEX, u"Col.", false},  // the word of a colonia
   });
 }
 

@@ -1,0 +1,27 @@
+// KoreanLocality2List: the word list of the Korean grammars:
+// districts inside Korean cities with their final word.
+//
+// The list is sorted by UTF-16 code unit and ends with an empty string;
+// the count constant gives the number of entries before it (the length
+// its binary search is given).
+// Built when the library is loaded and read-only afterwards;
+// KeywordRegistry::RegisterKoreanLocality2List enters it with its name and
+// description.
+//
+// Thread-safety: immutable after load; any thread may read it.
+
+#ifndef QV_CJK_KOR_KEYWORDS_KOREANLOCALITY2LIST_H
+#define QV_CJK_KOR_KEYWORDS_KOREANLOCALITY2LIST_H
+
+#include <cstdint>
+
+#include "text/UniString.h"
+
+namespace QV::KoreanLocality2List {
+
+extern const UniString s_akusKORLocality2Sorted[];
+inline constexpr std::uint64_t s_kstKORLocality2SortedCount = 35;
+
+}  // namespace QV::KoreanLocality2List
+
+#endif  // QV_CJK_KOR_KEYWORDS_KOREANLOCALITY2LIST_H

@@ -1,0 +1,64 @@
+// The Hong Kong patterns of one-line input: set H.1.
+
+#include "cjk/strategies/patterns/TokenPatternRows.h"
+
+namespace QV::pattern_rows {
+namespace {
+
+// Set H.1 (46 rows).
+constexpr TokenPatternRow kSetH_1[] = {
+    {14, {CNTR, PC, PV, LO, DLO, STREET, HNO, DEL_SERVICE, BLDG, SBLDG, CMP, CONTACT, SBLDG, REST}, 11500},
+    {10, {PC, PV, LO, DLO, DDLO, STREET, HNO, BLDG, SBLDG, REST}, 11000},
+    {8, {PC, LO, DLO, DDLO, STREET, HNO, BLDG, REST}, 10000},
+    {9, {PV, LO, DLO, DDLO, STREET, HNO, BLDG, SBLDG, REST}, 9550},
+    {8, {PV, LO, DLO, DDLO, STREET, HNO, SBLDG, REST}, 9540},
+    {8, {LO, DLO, DDLO, STREET, HNO, BLDG, SBLDG, REST}, 9500},
+    {13, {PC, PV, LO, DLO, DDLO, STREET, HNO, DEL_SERVICE, BLDG, SBLDG, CMP, CONTACT, REST}, 8500},
+    {8, {PC, PV, LO, DLO, DDLO, STREET, BLDG, REST}, 8000},
+    {12, {CNTR, PC, PV, LO, DLO, DDLO, STREET, BLDG, SBLDG, CMP, CONTACT, REST}, 7500},
+    {9, {PC, PV, LO, DLO, DDLO, STREET, BLDG, SBLDG, REST}, 7000},
+    {10, {CNTR, PV, LO, PV, LO, STREET, HNO, BLDG, SBLDG, REST}, 6800},
+    {9, {CNTR, PV, LO, PV, LO, STREET, BLDG, SBLDG, REST}, 6500},
+    {8, {CNTR, PV, LO, PV, LO, STREET, BLDG, REST}, 6400},
+    {7, {PV, LO, PV, LO, STREET, BLDG, REST}, 6350},
+    {10, {CNTR, PV, LO, PV, LO, STREET, HNO, BLDG, SBLDG, REST}, 6300},
+    {9, {PV, LO, PV, LO, STREET, HNO, BLDG, SBLDG, REST}, 6000},
+    {8, {PV, LO, PV, LO, STREET, BLDG, SBLDG, REST}, 5900},
+    {12, {PC, PV, PV, LO, DLO, DDLO, STREET, HNO, BLDG, SBLDG, CMP, REST}, 5700},
+    {11, {PC, PV, LO, DLO, DDLO, STREET, HNO, BLDG, SBLDG, CMP, REST}, 5500},
+    {9, {PC, PV, LO, DLO, DDLO, STREET, BLDG, SBLDG, REST}, 5400},
+    {8, {PC, PV, LO, DLO, DDLO, STREET, BLDG, REST}, 5300},
+    {8, {CNTR, PV, LO, STREET, HNO, BLDG, SBLDG, REST}, 5280},
+    {7, {CNTR, PV, LO, STREET, HNO, BLDG, REST}, 5270},
+    {7, {PV, LO, STREET, HNO, BLDG, SBLDG, REST}, 5250},
+    {6, {PV, LO, STREET, HNO, BLDG, REST}, 5200},
+    {7, {CNTR, PV, LO, STREET, BLDG, SBLDG, REST}, 4800},
+    {6, {PV, LO, STREET, BLDG, SBLDG, REST}, 4500},
+    {10, {PV, LO, PV, LO, STREET, STREET, HNO, BLDG, SBLDG, REST}, 4400},
+    {9, {PV, LO, PV, LO, STREET, STREET, HNO, BLDG, REST}, 4390},
+    {8, {CNTR, PV, LO, PV, LO, STREET, SBLDG, REST}, 4380},
+    {7, {PV, LO, PV, LO, STREET, SBLDG, REST}, 4370},
+    {6, {PV, LO, STREET, HNO, SBLDG, REST}, 4360},
+    {6, {CNTR, PV, LO, STREET, SBLDG, REST}, 4340},
+    {6, {CNTR, PV, LO, STREET, HNO, REST}, 4335},
+    {5, {PV, LO, STREET, HNO, REST}, 4330},
+    {4, {PV, STREET, HNO, REST}, 4325},
+    {5, {PV, LO, STREET, SBLDG, REST}, 4320},
+    {6, {CNTR, PV, STREET, HNO, BLDG, REST}, 4310},
+    {6, {BLDG, PV, STREET, HNO, BLDG, REST}, 4307, 0, 1},
+    {5, {PV, STREET, HNO, BLDG, REST}, 4305},
+    {6, {PV, STREET, HNO, BLDG, SBLDG, REST}, 4303},
+    {17, {CNTR, PC, PV, LO, PV, LO, DLO, DDLO, STREET, HNO, DEL_SERVICE, BLDG, SBLDG, CMP, CONTACT, SBLDG, REST}, 4300, 1, 0},
+    {16, {CNTR, PC, PV, PV, LO, DLO, DDLO, STREET, HNO, DEL_SERVICE, BLDG, SBLDG, CMP, CONTACT, SBLDG, REST}, 4000, 1, 0},
+    {16, {CNTR, PC, PV, LO, DLO, DDLO, HNO, STREET, HNO, DEL_SERVICE, BLDG, SBLDG, CMP, CONTACT, SBLDG, REST}, 3900, 1, 0},
+    {15, {CNTR, PV, LO, PV, LO, HNO, STREET, HNO, DEL_SERVICE, BLDG, SBLDG, CMP, CONTACT, SBLDG, REST}, 3500, 1, 0},
+    {1, {REST}, 4},
+};
+
+}  // namespace
+
+extern const TokenPatternSet kHongKongSets[1] = {
+    {"H.1", kSetH_1, 46},
+};
+
+}  // namespace QV::pattern_rows

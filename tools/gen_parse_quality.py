@@ -1,0 +1,543 @@
+#!/usr/bin/env python3
+"""Writes the parse quality set tests/quality/parse/addresses.tsv: labelled
+addresses that tools/parse_quality.cpp runs through the C interface in PARSE
+and compares with the elements a user expects.
+
+Every address is written by the project: streets, numbers, postal codes and
+localities of the shape each country's post and its people write them (no
+address data of anyone else). Each address of a country is given in the
+forms the C interface takes, ordinary ones first:
+  L   formatted lines with the country name in the country's language
+  C   the whole address as one comma-separated text (AddressComplete)
+  E   discrete elements
+  D   formatted lines without a country line, the country given as the
+      address object's default
+then the awkward forms written out by hand (AWKWARD), each with what a user
+expects.
+
+The format of the output is described in tools/parse_quality.cpp.
+
+Usage: gen_parse_quality.py [--out FILE]
+"""
+import argparse
+import os
+
+# ISO3, country name as written, street-line form, locality-line form,
+# addresses (street, number, postal code, locality, province as written or "",
+# sub-building or "").
+# Street-line forms: "NS" number first, "SN" number after the street, "SCN"
+# number after the street and a comma. Locality-line forms: "PL" postal code
+# first, "LP" locality then postal code, "LSP" locality, province, postal
+# code, "PLS" postal code, locality, province, "L/P" locality on one line and
+# the postal code on the next, "LS/P" locality and province on one line, the
+# postal code on the next; "L-S/P" locality, " - ", province, then the postal
+# code on the next line.
+COUNTRIES = [
+    ("USA", "USA", "NS", "LSP", [
+        ("Main Street", "120", "62701", "Springfield", "IL", ""),
+        ("Pine St", "42", "98101", "Seattle", "WA", ""),
+        ("Maple Avenue", "17", "10601", "White Plains", "NY", ""),
+        ("Congress Ave", "1100", "78701", "Austin", "TX", ""),
+        ("Oak Drive", "9", "30301", "Atlanta", "GA", ""),
+        ("Market St", "500", "94105", "San Francisco", "CA", ""),
+        ("Lake Shore Drive", "3300", "60657", "Chicago", "IL", ""),
+        ("Washington Blvd", "75", "48226", "Detroit", "MI", ""),
+    ]),
+    ("CAN", "Canada", "NS", "LSP", [
+        ("Queen St W", "100", "M5H 2N2", "Toronto", "ON", ""),
+        ("Rue Sherbrooke Ouest", "1500", "H3G 1L3", "Montréal", "QC", ""),
+        ("Robson Street", "800", "V6Z 3B7", "Vancouver", "BC", ""),
+        ("Elgin Street", "150", "K2P 1L4", "Ottawa", "ON", ""),
+        ("Stephen Ave", "225", "T2P 1B6", "Calgary", "AB", ""),
+        ("Spring Garden Road", "5640", "B3J 3M7", "Halifax", "NS", ""),
+        ("Main Street", "330", "R3C 1A5", "Winnipeg", "MB", ""),
+        ("Albert Street", "2100", "S4P 2V1", "Regina", "SK", ""),
+    ]),
+    ("GBR", "United Kingdom", "NS", "L/P", [
+        ("Station Road", "3", "BS1 6QF", "Bristol", "", ""),
+        ("High Street", "25", "OX1 4AP", "Oxford", "", ""),
+        ("King Street", "14", "M2 4LQ", "Manchester", "", ""),
+        ("George Street", "81", "EH2 3ES", "Edinburgh", "", ""),
+        ("Queen Street", "40", "CF10 2GP", "Cardiff", "", ""),
+        ("Bold Street", "62", "L1 4EA", "Liverpool", "", ""),
+        ("Church Lane", "7", "YO1 8BE", "York", "", ""),
+        ("Victoria Road", "118", "LS6 1DY", "Leeds", "", ""),
+    ]),
+    ("IRL", "Ireland", "NS", "L/P", [
+        ("Grafton Street", "22", "D02 VF65", "Dublin", "", ""),
+        ("Patrick Street", "58", "T12 X2KH", "Cork", "", ""),
+        ("Shop Street", "9", "H91 D2FY", "Galway", "", ""),
+        ("O'Connell Street", "31", "V94 K7PN", "Limerick", "", ""),
+        ("Main Street", "4", "A91 F6R2", "Dundalk", "", ""),
+        ("John Street", "16", "X91 KP3H", "Waterford", "", ""),
+    ]),
+    ("DEU", "Deutschland", "SN", "PL", [
+        ("Hauptstraße", "5", "69117", "Heidelberg", "", ""),
+        ("Goethestraße", "44", "60313", "Frankfurt am Main", "", ""),
+        ("Lindenallee", "12", "50968", "Köln", "", ""),
+        ("Bahnhofstr.", "3", "70173", "Stuttgart", "", ""),
+        ("Am Markt", "1", "28195", "Bremen", "", ""),
+        ("Schulweg", "17a", "22089", "Hamburg", "", ""),
+        ("Friedrichstraße", "120", "10117", "Berlin", "", ""),
+        ("Leopoldstraße", "8", "80802", "München", "", ""),
+    ]),
+    ("AUT", "Österreich", "SN", "PL", [
+        ("Mariahilfer Straße", "77", "1060", "Wien", "", ""),
+        ("Herrengasse", "16", "8010", "Graz", "", ""),
+        ("Getreidegasse", "9", "5020", "Salzburg", "", ""),
+        ("Maria-Theresien-Straße", "18", "6020", "Innsbruck", "", ""),
+        ("Landstraße", "31", "4020", "Linz", "", ""),
+        ("Hauptplatz", "2", "9500", "Villach", "", ""),
+    ]),
+    ("CHE", "Schweiz", "SN", "PL", [
+        ("Bahnhofstrasse", "21", "8001", "Zürich", "", ""),
+        ("Marktgasse", "40", "3011", "Bern", "", ""),
+        ("Freie Strasse", "68", "4001", "Basel", "", ""),
+        ("Pilatusstrasse", "15", "6003", "Luzern", "", ""),
+        ("Rue du Rhône", "48", "1204", "Genève", "", ""),
+        ("Avenue de la Gare", "10", "1003", "Lausanne", "", ""),
+    ]),
+    ("FRA", "France", "NS", "PL", [
+        ("Rue de Rivoli", "10", "75001", "Paris", "", ""),
+        ("Avenue Jean Jaurès", "14", "69007", "Lyon", "", ""),
+        ("Boulevard Carnot", "33", "06400", "Cannes", "", ""),
+        ("Rue Nationale", "51", "59000", "Lille", "", ""),
+        ("Place du Capitole", "2", "31000", "Toulouse", "", ""),
+        ("Rue Sainte-Catherine", "120", "33000", "Bordeaux", "", ""),
+        ("Quai de la Fosse", "7", "44000", "Nantes", "", ""),
+        ("Rue des Francs-Bourgeois", "26", "67000", "Strasbourg", "", ""),
+    ]),
+    ("BEL", "België", "SN", "PL", [
+        ("Meir", "50", "2000", "Antwerpen", "", ""),
+        ("Veldstraat", "12", "9000", "Gent", "", ""),
+        ("Rue Neuve", "111", "1000", "Bruxelles", "", ""),
+        ("Bondgenotenlaan", "34", "3000", "Leuven", "", ""),
+        ("Rue de la Cathédrale", "9", "4000", "Liège", "", ""),
+        ("Steenstraat", "18", "8000", "Brugge", "", ""),
+    ]),
+    ("NLD", "Nederland", "SN", "PL", [
+        ("Kalverstraat", "92", "1012 PH", "Amsterdam", "", ""),
+        ("Lijnbaan", "10", "3012 EL", "Rotterdam", "", ""),
+        ("Oudegracht", "158", "3511 AZ", "Utrecht", "", ""),
+        ("Grote Markt", "3", "9711 LV", "Groningen", "", ""),
+        ("Lange Voorhout", "34", "2514 EE", "Den Haag", "", ""),
+        ("Stationsweg", "7", "5611 BA", "Eindhoven", "", ""),
+    ]),
+    ("LUX", "Luxembourg", "NS", "PL", [
+        ("Grand-Rue", "15", "1661", "Luxembourg", "", ""),
+        ("Avenue de la Liberté", "40", "1930", "Luxembourg", "", ""),
+        ("Rue de l'Alzette", "60", "4011", "Esch-sur-Alzette", "", ""),
+        ("Route d'Arlon", "283", "8011", "Strassen", "", ""),
+        ("Rue du Fossé", "8", "1536", "Luxembourg", "", ""),
+        ("Rue de la Gare", "21", "9233", "Diekirch", "", ""),
+    ]),
+    ("ITA", "Italia", "SN", "PLS", [
+        ("Via del Corso", "12", "00186", "Roma", "RM", ""),
+        ("Via Garibaldi", "7", "16124", "Genova", "GE", ""),
+        ("Corso Buenos Aires", "45", "20124", "Milano", "MI", ""),
+        ("Via Toledo", "256", "80132", "Napoli", "NA", ""),
+        ("Piazza Maggiore", "1", "40124", "Bologna", "BO", ""),
+        ("Via dei Calzaiuoli", "30", "50122", "Firenze", "FI", ""),
+        ("Corso Italia", "88", "95129", "Catania", "CT", ""),
+        ("Via Po", "14", "10123", "Torino", "TO", ""),
+    ]),
+    ("ESP", "España", "SCN", "PL", [
+        ("Calle de Alcalá", "50", "28014", "Madrid", "", ""),
+        ("Carrer de Balmes", "132", "08008", "Barcelona", "", ""),
+        ("Avenida de la Constitución", "21", "41004", "Sevilla", "", ""),
+        ("Calle Colón", "18", "46004", "Valencia", "", ""),
+        ("Gran Vía", "28", "48001", "Bilbao", "", ""),
+        ("Calle Mayor", "5", "30001", "Murcia", "", ""),
+        ("Paseo de la Independencia", "24", "50004", "Zaragoza", "", ""),
+        ("Calle Larios", "4", "29005", "Málaga", "", ""),
+    ]),
+    ("PRT", "Portugal", "SN", "PL", [
+        ("Rua Augusta", "100", "1100-053", "Lisboa", "", ""),
+        ("Avenida da Liberdade", "245", "1250-143", "Lisboa", "", ""),
+        ("Rua de Santa Catarina", "312", "4000-443", "Porto", "", ""),
+        ("Rua Ferreira Borges", "85", "3000-180", "Coimbra", "", ""),
+        ("Avenida 25 de Abril", "12", "2750-512", "Cascais", "", ""),
+        ("Rua do Souto", "40", "4700-329", "Braga", "", ""),
+    ]),
+    ("BRA", "Brasil", "SN", "L-S/P", [
+        ("Avenida Paulista", "1000", "01310-100", "São Paulo", "SP", ""),
+        ("Rua das Laranjeiras", "210", "22240-003", "Rio de Janeiro", "RJ", ""),
+        ("Avenida Afonso Pena", "1500", "30130-005", "Belo Horizonte", "MG", ""),
+        ("Rua XV de Novembro", "300", "80020-310", "Curitiba", "PR", ""),
+        ("Avenida Sete de Setembro", "88", "40060-001", "Salvador", "BA", ""),
+        ("Rua da Praia", "45", "90010-000", "Porto Alegre", "RS", ""),
+    ]),
+    ("MEX", "México", "SN", "PLS", [
+        ("Avenida Juárez", "40", "06010", "Ciudad de México", "CDMX", ""),
+        ("Calle Morelos", "112", "44100", "Guadalajara", "Jal.", ""),
+        ("Avenida Constitución", "600", "64000", "Monterrey", "N.L.", ""),
+        ("Calle 60", "491", "97000", "Mérida", "Yuc.", ""),
+        ("Avenida Reforma", "15", "72000", "Puebla", "Pue.", ""),
+        ("Calle Hidalgo", "23", "76000", "Querétaro", "Qro.", ""),
+    ]),
+    ("ARG", "Argentina", "SN", "PL", [
+        ("Avenida Corrientes", "1234", "C1043AAZ", "Buenos Aires", "", ""),
+        ("Calle Florida", "520", "C1005AAL", "Buenos Aires", "", ""),
+        ("San Martín", "850", "X5000IBQ", "Córdoba", "", ""),
+        ("Bulevar Oroño", "1100", "S2000DSJ", "Rosario", "", ""),
+        ("Avenida San Martín", "1200", "M5500AAL", "Mendoza", "", ""),
+        ("Calle 7", "776", "B1900TFN", "La Plata", "", ""),
+    ]),
+    ("CHL", "Chile", "SN", "L/P", [
+        ("Avenida Providencia", "1208", "7500000", "Santiago", "", ""),
+        ("Calle Esmeralda", "1074", "2340000", "Valparaíso", "", ""),
+        ("Avenida Libertad", "1348", "2520000", "Viña del Mar", "", ""),
+        ("Calle O'Higgins", "940", "4030000", "Concepción", "", ""),
+        ("Avenida Alemania", "0671", "4780000", "Temuco", "", ""),
+        ("Calle Prat", "828", "1240000", "Antofagasta", "", ""),
+    ]),
+    ("COL", "Colombia", "SN", "PL", [
+        ("Carrera 7", "32-16", "110311", "Bogotá", "", ""),
+        ("Calle 10", "43-12", "050021", "Medellín", "", ""),
+        ("Avenida 6 Norte", "23-45", "760045", "Cali", "", ""),
+        ("Carrera 54", "68-80", "080020", "Barranquilla", "", ""),
+        ("Calle 36", "20-15", "680006", "Bucaramanga", "", ""),
+        ("Avenida El Dorado", "68-51", "111071", "Bogotá", "", ""),
+    ]),
+    ("AUS", "Australia", "NS", "LSP", [
+        ("George St", "345", "2000", "Sydney", "NSW", "12"),
+        ("Collins Street", "120", "3000", "Melbourne", "VIC", ""),
+        ("Queen Street", "88", "4000", "Brisbane", "QLD", ""),
+        ("Hay Street", "600", "6000", "Perth", "WA", ""),
+        ("King William Street", "25", "5000", "Adelaide", "SA", ""),
+        ("Elizabeth Street", "47", "7000", "Hobart", "TAS", ""),
+        ("Northbourne Avenue", "10", "2601", "Canberra", "ACT", ""),
+        ("Smith Street", "21", "0800", "Darwin", "NT", ""),
+    ]),
+    ("NZL", "New Zealand", "NS", "LP", [
+        ("Old Taupo Road", "516", "3015", "Rotorua", "", ""),
+        ("Queen Street", "205", "1010", "Auckland", "", ""),
+        ("Lambton Quay", "90", "6011", "Wellington", "", ""),
+        ("Colombo Street", "150", "8011", "Christchurch", "", ""),
+        ("George Street", "380", "9016", "Dunedin", "", ""),
+        ("Victoria Street", "60", "3204", "Hamilton", "", ""),
+    ]),
+    ("ZAF", "South Africa", "NS", "LP", [
+        ("Long Street", "117", "8001", "Cape Town", "", ""),
+        ("Jan Smuts Avenue", "25", "2196", "Johannesburg", "", ""),
+        ("Florida Road", "170", "4001", "Durban", "", ""),
+        ("Church Street", "350", "0002", "Pretoria", "", ""),
+        ("Main Road", "12", "7945", "Muizenberg", "", ""),
+        ("Nelson Mandela Drive", "48", "9301", "Bloemfontein", "", ""),
+    ]),
+    ("IND", "India", "NS", "LP", [
+        ("MG Road", "45", "560001", "Bengaluru", "", ""),
+        ("Park Street", "18", "700016", "Kolkata", "", ""),
+        ("Linking Road", "102", "400050", "Mumbai", "", ""),
+        ("Anna Salai", "600", "600002", "Chennai", "", ""),
+        ("Janpath", "11", "110001", "New Delhi", "", ""),
+        ("FC Road", "27", "411004", "Pune", "", ""),
+    ]),
+    ("SWE", "Sverige", "SN", "PL", [
+        ("Drottninggatan", "53", "111 21", "Stockholm", "", ""),
+        ("Kungsgatan", "12", "411 19", "Göteborg", "", ""),
+        ("Stortorget", "4", "211 22", "Malmö", "", ""),
+        ("Storgatan", "27", "903 26", "Umeå", "", ""),
+        ("Vaksalagatan", "8", "753 20", "Uppsala", "", ""),
+        ("Västra Storgatan", "15", "582 22", "Linköping", "", ""),
+    ]),
+    ("NOR", "Norge", "SN", "PL", [
+        ("Karl Johans gate", "22", "0159", "Oslo", "", ""),
+        ("Torgallmenningen", "8", "5014", "Bergen", "", ""),
+        ("Munkegata", "30", "7011", "Trondheim", "", ""),
+        ("Kirkegata", "4", "4006", "Stavanger", "", ""),
+        ("Storgata", "51", "9008", "Tromsø", "", ""),
+        ("Vestre Haugen", "74", "1055", "Oslo", "", ""),
+    ]),
+    ("DNK", "Danmark", "SN", "PL", [
+        ("Strøget", "12", "1160", "København K", "", ""),
+        ("Vestergade", "20", "8000", "Aarhus C", "", ""),
+        ("Nørregade", "7", "5000", "Odense C", "", ""),
+        ("Bispensgade", "16", "9000", "Aalborg", "", ""),
+        ("Jernbanegade", "3", "6700", "Esbjerg", "", ""),
+        ("Algade", "42", "4000", "Roskilde", "", ""),
+    ]),
+    ("FIN", "Suomi", "SN", "PL", [
+        ("Mannerheimintie", "14", "00100", "Helsinki", "", ""),
+        ("Hämeenkatu", "20", "33200", "Tampere", "", ""),
+        ("Aurakatu", "8", "20100", "Turku", "", ""),
+        ("Kauppakatu", "31", "40100", "Jyväskylä", "", ""),
+        ("Isokatu", "16", "90100", "Oulu", "", ""),
+        ("Kirkkokatu", "5", "15140", "Lahti", "", ""),
+    ]),
+    ("POL", "Polska", "SN", "PL", [
+        ("ul. Marszałkowska", "10", "00-590", "Warszawa", "", ""),
+        ("ul. Floriańska", "24", "31-019", "Kraków", "", ""),
+        ("ul. Piotrkowska", "86", "90-102", "Łódź", "", ""),
+        ("ul. Długa", "45", "80-827", "Gdańsk", "", ""),
+        ("ul. Świdnicka", "12", "50-068", "Wrocław", "", ""),
+        ("ul. Półwiejska", "2", "61-888", "Poznań", "", ""),
+    ]),
+    ("CZE", "Česká republika", "SN", "PL", [
+        ("Masarykova", "12", "602 00", "Brno", "", ""),
+        ("Václavské náměstí", "56", "110 00", "Praha 1", "", ""),
+        ("Nádražní", "28", "702 00", "Ostrava", "", ""),
+        ("Americká", "42", "301 00", "Plzeň", "", ""),
+        ("Horní náměstí", "5", "779 00", "Olomouc", "", ""),
+        ("Palackého", "14", "370 01", "České Budějovice", "", ""),
+    ]),
+    ("SVK", "Slovensko", "SN", "PL", [
+        ("Obchodná", "25", "811 06", "Bratislava", "", ""),
+        ("Hlavná", "68", "040 01", "Košice", "", ""),
+        ("Štúrova", "9", "949 01", "Nitra", "", ""),
+        ("Námestie SNP", "14", "974 01", "Banská Bystrica", "", ""),
+        ("Hlavná", "3", "080 01", "Prešov", "", ""),
+        ("Mierová", "41", "821 05", "Bratislava", "", ""),
+    ]),
+    ("HUN", "Magyarország", "SN", "LP", [
+        ("Váci utca", "19", "1052", "Budapest", "", ""),
+        ("Andrássy út", "60", "1062", "Budapest", "", ""),
+        ("Kossuth Lajos utca", "8", "4024", "Debrecen", "", ""),
+        ("Király utca", "22", "7621", "Pécs", "", ""),
+        ("Kárász utca", "11", "6720", "Szeged", "", ""),
+        ("Baross tér", "3", "9021", "Győr", "", ""),
+    ]),
+    ("SVN", "Slovenija", "SN", "PL", [
+        ("Slovenska cesta", "54", "1000", "Ljubljana", "", ""),
+        ("Gosposka ulica", "13", "2000", "Maribor", "", ""),
+        ("Prešernova cesta", "7", "4000", "Kranj", "", ""),
+        ("Trg svobode", "2", "3000", "Celje", "", ""),
+        ("Kidričeva ulica", "16", "6000", "Koper", "", ""),
+        ("Titov trg", "4", "1000", "Ljubljana", "", ""),
+    ]),
+    ("HRV", "Hrvatska", "SN", "PL", [
+        ("Ilica", "43", "10000", "Zagreb", "", ""),
+        ("Marmontova ulica", "5", "21000", "Split", "", ""),
+        ("Korzo", "22", "51000", "Rijeka", "", ""),
+        ("Stradun", "9", "20000", "Dubrovnik", "", ""),
+        ("Europske avenije", "12", "31000", "Osijek", "", ""),
+        ("Ulica kralja Tomislava", "30", "23000", "Zadar", "", ""),
+    ]),
+    ("ROU", "România", "SN", "PL", [
+        ("Strada Lipscani", "27", "030033", "București", "", ""),
+        ("Bulevardul Eroilor", "15", "400129", "Cluj-Napoca", "", ""),
+        ("Strada Republicii", "40", "500030", "Brașov", "", ""),
+        ("Bulevardul Ștefan cel Mare", "8", "700063", "Iași", "", ""),
+        ("Strada Mercy", "2", "300085", "Timișoara", "", ""),
+        ("Strada Mihai Viteazu", "11", "900682", "Constanța", "", ""),
+    ]),
+    ("GRC", "Greece", "SN", "PL", [
+        ("Ermou", "25", "105 63", "Athens", "", ""),
+        ("Tsimiski", "40", "546 24", "Thessaloniki", "", ""),
+        ("Maizonos", "112", "262 22", "Patras", "", ""),
+        ("Dikaiosynis", "18", "712 01", "Heraklion", "", ""),
+        ("Panepistimiou", "30", "106 79", "Athens", "", ""),
+        ("Kolokotroni", "9", "412 22", "Larissa", "", ""),
+    ]),
+    ("TUR", "Türkiye", "SN", "PL", [
+        ("İstiklal Caddesi", "120", "34433", "İstanbul", "", ""),
+        ("Atatürk Bulvarı", "55", "06420", "Ankara", "", ""),
+        ("Kıbrıs Şehitleri Caddesi", "38", "35220", "İzmir", "", ""),
+        ("Cumhuriyet Caddesi", "14", "07100", "Antalya", "", ""),
+        ("Atatürk Caddesi", "61", "16010", "Bursa", "", ""),
+        ("İnönü Caddesi", "7", "01120", "Adana", "", ""),
+    ]),
+]
+
+# Awkward forms and the cases users report, written out whole: the record as
+# the set file takes it (kind, fields), then the expected elements.
+AWKWARD = [
+    # Province codes written after the locality.
+    ("L\t100 Queen St W\tToronto ON M5H 2N2\tCanada",
+     "Country=CAN\tProvince=ON\tLocality=Toronto\tPostalCode=M5H 2N2\tStreet=Queen St W\tNumber=100"),
+    ("C\tCOMMA\t100 Queen St W, Toronto ON M5H 2N2, Canada",
+     "Country=CAN\tProvince=ON\tLocality=Toronto\tPostalCode=M5H 2N2\tStreet=Queen St W\tNumber=100"),
+    ("L\t1500 Rue Sherbrooke Ouest\tMontréal QC H3G 1L3\tCanada",
+     "Country=CAN\tProvince=QC\tLocality=Montréal\tPostalCode=H3G 1L3\t"
+     "Street=Rue Sherbrooke Ouest\tNumber=1500"),
+    ("C\tCOMMA\t1500 Rue Sherbrooke Ouest, Montréal QC H3G 1L3, Canada",
+     "Country=CAN\tProvince=QC\tLocality=Montréal\tPostalCode=H3G 1L3\t"
+     "Street=Rue Sherbrooke Ouest\tNumber=1500"),
+    ("L\tVia del Corso 12\t00186 Roma RM\tItalia",
+     "Country=ITA\tProvince=RM\tLocality=Roma\tPostalCode=00186\tStreet=Via del Corso\tNumber=12"),
+    ("C\tCOMMA\tVia del Corso 12, 00186 Roma RM, Italia",
+     "Country=ITA\tProvince=RM\tLocality=Roma\tPostalCode=00186\tStreet=Via del Corso\tNumber=12"),
+    ("L\tAvenida Paulista 1000\tSão Paulo - SP\t01310-100\tBrasil",
+     "Country=BRA\tProvince=SP\tLocality=São Paulo\tPostalCode=01310-100\t"
+     "Street=Avenida Paulista\tNumber=1000"),
+    ("C\tCOMMA\tAvenida Paulista 1000, São Paulo - SP, 01310-100, Brasil",
+     "Country=BRA\tProvince=SP\tLocality=São Paulo\tPostalCode=01310-100\t"
+     "Street=Avenida Paulista\tNumber=1000"),
+    ("L\tAvenida Reforma 222\tCol. Juárez\t06600 Ciudad de México\tCDMX\tMéxico",
+     "Country=MEX\tProvince=CDMX\tLocality=Ciudad de México\tLocality#2=Juárez\t"
+     "PostalCode=06600\tStreet=Avenida Reforma\tNumber=222"),
+    ("C\tCOMMA\tAvenida Reforma 222, Col. Juárez, 06600 Ciudad de México, CDMX, México",
+     "Country=MEX\tProvince=CDMX\tLocality=Ciudad de México\tLocality#2=Juárez\t"
+     "PostalCode=06600\tStreet=Avenida Reforma\tNumber=222"),
+    ("L\tMasarykova 12\t602 00 Brno\tČeská republika",
+     "Country=CZE\tLocality=Brno\tPostalCode=602 00\tStreet=Masarykova\tNumber=12"),
+    ("C\tCOMMA\tMasarykova 12, 602 00 Brno, Česká republika",
+     "Country=CZE\tLocality=Brno\tPostalCode=602 00\tStreet=Masarykova\tNumber=12"),
+    ("L\t12/345 George St\tSydney NSW 2000\tAustralia",
+     "Country=AUS\tProvince=NSW\tLocality=Sydney\tPostalCode=2000\tStreet=George St\t"
+     "Number=345\tSubBuilding=12"),
+    ("C\tCOMMA\t12/345 George St, Sydney NSW 2000, Australia",
+     "Country=AUS\tProvince=NSW\tLocality=Sydney\tPostalCode=2000\tStreet=George St\t"
+     "Number=345\tSubBuilding=12"),
+    ("E\tStreet=516 Old Taupo Road\tCountry=NZL",
+     "Country=NZL\tStreet=Old Taupo Road\tNumber=516"),
+    ("L@NZL\t516 Old Taupo Road", "Country=NZL\tStreet=Old Taupo Road\tNumber=516"),
+    ("E\tFormattedAddressLine#1=516 Old Taupo Road\tCountry=NZL",
+     "Country=NZL\tStreet=Old Taupo Road\tNumber=516"),
+    ("E\tFormattedAddressLine#1=Rua Augusta 100\tCountry=PRT",
+     "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
+    ("E\tStreet=Rua Augusta 100\tCountry=PRT", "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
+    ("L@PRT\tRua Augusta 100", "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
+    # Place names that are street names.
+    ("L@NOR\tVestre Haugen 74", "Country=NOR\tStreet=Vestre Haugen\tNumber=74"),
+    ("L\tVestre Haugen 74\t1055 Oslo\tNorge",
+     "Country=NOR\tLocality=Oslo\tPostalCode=1055\tStreet=Vestre Haugen\tNumber=74"),
+    ("L@PRT\tTv. da Horta 27A", "Country=PRT\tStreet=Tv. da Horta\tNumber=27A"),
+    ("L\tTv. da Horta 27A\t1200-208 Lisboa\tPortugal",
+     "Country=PRT\tLocality=Lisboa\tPostalCode=1200-208\tStreet=Tv. da Horta\tNumber=27A"),
+    ("L@GBR\t3 Station Road\tBristol",
+     "Country=GBR\tLocality=Bristol\tStreet=Station Road\tNumber=3"),
+    ("L@CHE\tMasarykova 12", "Country=CHE\tStreet=Masarykova\tNumber=12"),
+    ("L\tMeir 50\t2000 Antwerpen\tBelgië",
+     "Country=BEL\tLocality=Antwerpen\tPostalCode=2000\tStreet=Meir\tNumber=50"),
+    ("L\tRue Neuve 111\t1000 Bruxelles\tBelgique",
+     "Country=BEL\tLocality=Bruxelles\tPostalCode=1000\tStreet=Rue Neuve\tNumber=111"),
+    # Upper case as some senders write it.
+    ("L\t120 MAIN STREET\tSPRINGFIELD IL 62701\tUSA",
+     "Country=USA\tProvince=IL\tLocality=Springfield\tPostalCode=62701\tStreet=Main Street\t"
+     "Number=120"),
+    ("L\tHAUPTSTRASSE 5\t69117 HEIDELBERG\tDEUTSCHLAND",
+     "Country=DEU\tLocality=Heidelberg\tPostalCode=69117\tStreet=Hauptstrasse\tNumber=5"),
+    ("L\t10 RUE DE RIVOLI\t75001 PARIS\tFRANCE",
+     "Country=FRA\tLocality=Paris\tPostalCode=75001\tStreet=Rue de Rivoli\tNumber=10"),
+    # Sub-buildings.
+    ("L\tApt 4B\t120 Main Street\tSpringfield IL 62701\tUSA",
+     "Country=USA\tProvince=IL\tLocality=Springfield\tPostalCode=62701\tStreet=Main Street\t"
+     "Number=120\tSubBuilding=Apt 4B"),
+    ("L\tFlat 2\t25 High Street\tOxford\tOX1 4AP\tUnited Kingdom",
+     "Country=GBR\tLocality=Oxford\tPostalCode=OX1 4AP\tStreet=High Street\tNumber=25\t"
+     "SubBuilding=Flat 2"),
+    ("L\tUnit 5\t88 Queen Street\tBrisbane QLD 4000\tAustralia",
+     "Country=AUS\tProvince=QLD\tLocality=Brisbane\tPostalCode=4000\tStreet=Queen Street\t"
+     "Number=88\tSubBuilding=Unit 5"),
+    # Post boxes.
+    ("L\tPO Box 1234\tSpringfield IL 62705\tUSA",
+     "Country=USA\tProvince=IL\tLocality=Springfield\tPostalCode=62705\t"
+     "DeliveryService=PO Box 1234"),
+    ("L\tPostfach 1234\t69001 Heidelberg\tDeutschland",
+     "Country=DEU\tLocality=Heidelberg\tPostalCode=69001\tDeliveryService=Postfach 1234"),
+    # A whole address on one line with its commas.
+    ("L\tFriedrichstraße 120, 10117 Berlin, Deutschland",
+     "Country=DEU\tLocality=Berlin\tPostalCode=10117\tStreet=Friedrichstraße\tNumber=120"),
+    ("L\t10 Rue de Rivoli, 75001 Paris, France",
+     "Country=FRA\tLocality=Paris\tPostalCode=75001\tStreet=Rue de Rivoli\tNumber=10"),
+    ("L\tCalle de Alcalá 50, 28014 Madrid, España",
+     "Country=ESP\tLocality=Madrid\tPostalCode=28014\tStreet=Calle de Alcalá\tNumber=50"),
+    # Countries named in English.
+    ("L\tKalverstraat 92\t1012 PH Amsterdam\tNetherlands",
+     "Country=NLD\tLocality=Amsterdam\tPostalCode=1012 PH\tStreet=Kalverstraat\tNumber=92"),
+    ("L\tBahnhofstrasse 21\t8001 Zürich\tSwitzerland",
+     "Country=CHE\tLocality=Zürich\tPostalCode=8001\tStreet=Bahnhofstrasse\tNumber=21"),
+    ("L\tMariahilfer Straße 77\t1060 Wien\tAustria",
+     "Country=AUT\tLocality=Wien\tPostalCode=1060\tStreet=Mariahilfer Straße\tNumber=77"),
+    ("L\tDrottninggatan 53\t111 21 Stockholm\tSweden",
+     "Country=SWE\tLocality=Stockholm\tPostalCode=111 21\tStreet=Drottninggatan\tNumber=53"),
+    ("L\tul. Marszałkowska 10\t00-590 Warszawa\tPoland",
+     "Country=POL\tLocality=Warszawa\tPostalCode=00-590\tStreet=ul. Marszałkowska\tNumber=10"),
+    ("L\tVia Toledo 256\t80132 Napoli NA\tItaly",
+     "Country=ITA\tProvince=NA\tLocality=Napoli\tPostalCode=80132\tStreet=Via Toledo\t"
+     "Number=256"),
+    ("L\tRua Augusta 100\t1100-053 Lisboa\tPortugal",
+     "Country=PRT\tLocality=Lisboa\tPostalCode=1100-053\tStreet=Rua Augusta\tNumber=100"),
+]
+
+
+# Countries whose postal codes are written with a country prefix ("L-1661"):
+# the prefix is the country's, not part of the code, so the code comes out
+# without it.
+POSTAL_PREFIXES = {"LUX": "L-"}
+
+
+def street_line(form, street, number):
+    if form == "NS":
+        return f"{number} {street}"
+    if form == "SCN":
+        return f"{street}, {number}"
+    return f"{street} {number}"
+
+
+def locality_lines(form, postal, locality, province):
+    """The lines that carry postal code, locality and province."""
+    p = f" {province}" if province else ""
+    if form == "PL":
+        return [f"{postal} {locality}"]
+    if form == "LP":
+        return [f"{locality} {postal}"]
+    if form == "LSP":
+        return [f"{locality}{p} {postal}"]
+    if form == "PLS":
+        return [f"{postal} {locality}{p}"]
+    if form == "L/P":
+        return [locality, postal]
+    if form == "L-S/P":
+        return [f"{locality} - {province}" if province else locality, postal]
+    raise ValueError(form)
+
+
+def expected(iso3, street, number, postal, locality, province, sub):
+    fields = [f"Country={iso3}"]
+    if province:
+        fields.append(f"Province={province}")
+    fields += [f"Locality={locality}", f"PostalCode={postal}", f"Street={street}",
+               f"Number={number}"]
+    if sub:
+        fields.append(f"SubBuilding={sub}")
+    return "\t".join(fields)
+
+
+def records():
+    out = []
+    for iso3, name, sform, lform, addresses in COUNTRIES:
+        out.append(f"# {iso3}")
+        for street, number, postal, locality, province, sub in addresses:
+            want = expected(iso3, street, number, postal, locality, province, sub)
+            postal = POSTAL_PREFIXES.get(iso3, "") + postal
+            sline = street_line(sform, street, number)
+            if sub:
+                sline = f"{sub}/{sline}" if sform == "NS" else f"{sline}/{sub}"
+            lines = [sline] + locality_lines(lform, postal, locality, province)
+            out.append("\t".join(["L"] + lines + [name]) + "\t=>\t" + want)
+            out.append("C\tCOMMA\t" + ", ".join(lines + [name]) + "\t=>\t" + want)
+            elements = [f"Street={street}", f"Number={number}", f"PostalCode={postal}",
+                        f"Locality={locality}"]
+            if province:
+                elements.append(f"Province={province}")
+            if sub:
+                elements.append(f"SubBuilding={sub}")
+            elements.append(f"Country={name}")
+            out.append("\t".join(["E"] + elements) + "\t=>\t" + want)
+            out.append("\t".join([f"L@{iso3}"] + lines) + "\t=>\t" + want)
+    out.append("# Awkward forms and reported cases (those the forms above already hold")
+    out.append("# are not repeated)")
+    seen = {line.split("\t=>\t", 1)[0] for line in out if not line.startswith("#")}
+    for record, want in AWKWARD:
+        if record not in seen:
+            out.append(record + "\t=>\t" + want)
+    return out
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    default = os.path.join(here, "..", "tests", "quality", "parse", "addresses.tsv")
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", default=default)
+    args = ap.parse_args()
+    head = ["# The parse quality set: written by tools/gen_parse_quality.py; the format is in",
+            "# tools/parse_quality.cpp. Shares right are recorded in recorded_shares.tsv."]
+    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
+    with open(args.out, "w", encoding="utf-8") as f:
+        f.write("\n".join(head + records()) + "\n")
+
+
+if __name__ == "__main__":
+    main()
