@@ -1,19 +1,28 @@
 /*
  * The sample host: loads libQuorvat5 through its C interface, initialises
  * the engine on the built-in defaults (no reference database: status 900)
- * or on the German reference file of a directory, takes an address object
+ * or on every reference file of a directory, takes an address object
  * and processes addresses given as comma-separated pieces, printing what
  * the engine reports for each. A piece "Element=value" (for example
  * "Street=Chausseestraße 10") is an input element, any other piece an
  * address line.
  *
- *   qv_sample [--mode MODE] [--database DIR] [--file FILE] [address ...]
+ *   qv_sample [--mode MODE] [--database DIR] [--default-country XXX]
+ *             [--file FILE] [address ...]
  *
+ * --database DIR declares every batch ("XXX5BI.MD") and fast-completion
+ * ("XXX5FC.MD") file of DIR for its country XXX; --default-country XXX is
+ * the country of an address that names none (DefaultCountryISO3).
  * Addresses and output are UTF-8.
  */
+/* scandir and alphasort (POSIX.1-2008). */
+#define _POSIX_C_SOURCE 200809L
+
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <dirent.h>
 
 #include "Quorvat5.h"
 
@@ -87,6 +96,47 @@ static void PrintResult(QV_HANDLE ao, uint32_t index) {
   }
 }
 
+/* Three upper-case letters. */
+static int IsCountryCode(const char* text, size_t length) {
+  if (length != 3) return 0;
+  for (size_t i = 0; i < 3; ++i) {
+    if (text[i] < 'A' || text[i] > 'Z') return 0;
+  }
+  return 1;
+}
+
+/* Appends to `config` one DataBase element per reference file of the
+ * directory ("DEU5BI.MD": BATCH_INTERACTIVE of DEU, "DEU5FC.MD":
+ * FASTCOMPLETION of DEU), in name order; returns how many, or -1 when the
+ * directory cannot be read or the configuration would not fit. */
+static int DeclareDatabases(const char* directory, char* config, size_t size) {
+  struct dirent** names = NULL;
+  const int n = scandir(directory, &names, NULL, alphasort);
+  if (n < 0) return -1;
+  int declared = 0;
+  for (int i = 0; i < n; ++i) {
+    const char* name = names[i]->d_name;
+    const size_t length = strlen(name);
+    const char* type = NULL;
+    if (length == 9 && strcmp(name + 3, "5BI.MD") == 0) type = "BATCH_INTERACTIVE";
+    if (length == 9 && strcmp(name + 3, "5FC.MD") == 0) type = "FASTCOMPLETION";
+    if (type != NULL && IsCountryCode(name, 3) && declared >= 0) {
+      const size_t used = strlen(config);
+      const int w = snprintf(config + used, size - used,
+                             "<DataBase CountryISO3=\"%.3s\" Type=\"%s\" Path=\"%s/\"/>", name,
+                             type, directory);
+      if (w < 0 || (size_t)w >= size - used) {
+        declared = -1;
+      } else {
+        ++declared;
+      }
+    }
+    free(names[i]);
+  }
+  free(names);
+  return declared;
+}
+
 static void ProcessAddress(QV_HANDLE ao, const char* address) {
   char copy[4096];
   snprintf(copy, sizeof copy, "%s", address);
@@ -123,6 +173,7 @@ int main(int argc, char** argv) {
   const char* mode = "PARSE";
   const char* file = NULL;
   const char* database = NULL;
+  const char* defaultCountry = NULL;
   int first = 1;
   while (first < argc && strncmp(argv[first], "--", 2) == 0) {
     if (strcmp(argv[first], "--mode") == 0 && first + 1 < argc) {
@@ -131,31 +182,37 @@ int main(int argc, char** argv) {
     } else if (strcmp(argv[first], "--database") == 0 && first + 1 < argc) {
       database = argv[first + 1];
       first += 2;
+    } else if (strcmp(argv[first], "--default-country") == 0 && first + 1 < argc &&
+               IsCountryCode(argv[first + 1], strlen(argv[first + 1]))) {
+      defaultCountry = argv[first + 1];
+      first += 2;
     } else if (strcmp(argv[first], "--file") == 0 && first + 1 < argc) {
       file = argv[first + 1];
       first += 2;
     } else {
       fprintf(stderr,
-              "usage: %s [--mode MODE] [--database DIR] [--file FILE] [address ...]\n",
+              "usage: %s [--mode MODE] [--database DIR] [--default-country XXX] "
+              "[--file FILE] [address ...]\n",
               argv[0]);
       return 2;
     }
   }
   printf("version: %s\n", QV_GetVersion());
-  char config[4096];
+  char config[16384];
   if (database != NULL) {
     /* The directory goes into an XML attribute: refuse what would break it. */
     if (strpbrk(database, "<>&\"") != NULL || strlen(database) > 3000) {
       fprintf(stderr, "unusable database directory\n");
       return 2;
     }
-    /* FASTCOMPLETION reads its own file of the directory (DEU5FC.MD). */
-    const char* type =
-        strcmp(mode, "FASTCOMPLETION") == 0 ? "FASTCOMPLETION" : "BATCH_INTERACTIVE";
-    snprintf(config, sizeof config,
-             "<SetConfig><General/><DataBase CountryISO3=\"DEU\" Type=\"%s\" "
-             "Path=\"%s/\"/></SetConfig>",
-             type, database);
+    snprintf(config, sizeof config, "<SetConfig><General/>");
+    const int declared = DeclareDatabases(database, config, sizeof config - 16);
+    if (declared < 0) {
+      fprintf(stderr, "cannot read the database directory %s\n", database);
+      return 2;
+    }
+    if (declared == 0) fprintf(stderr, "no reference file (XXX5BI.MD, XXX5FC.MD) in %s\n", database);
+    strcat(config, "</SetConfig>");
   } else {
     snprintf(config, sizeof config, "<SetConfig><General/></SetConfig>");
   }
@@ -168,12 +225,18 @@ int main(int argc, char** argv) {
   if (s != 0) Fail("address object", s);
   printf("address object: %llu\n", (unsigned long long)ao);
   char parameters[512];
+  char defaultAttribute[64] = "";
+  if (defaultCountry != NULL) {
+    snprintf(defaultAttribute, sizeof defaultAttribute, " DefaultCountryISO3=\"%s\"", defaultCountry);
+  }
   snprintf(parameters, sizeof parameters,
-           "<Parameters><Process Mode=\"%s\"/><Input Encoding=\"UTF-8\"/>"
+           "<Parameters><Process Mode=\"%s\"/><Input Encoding=\"UTF-8\"%s/>"
            "<Result Encoding=\"UTF-8\"/></Parameters>",
-           mode);
+           mode, defaultAttribute);
   s = QV_SetParametersXML(ao, parameters, 0, NULL);
-  printf("parameters: Mode=%s, UTF-8 in and out: %d %s\n", mode, (int)s, QV_GetErrorMsg(s));
+  printf("parameters: Mode=%s, UTF-8 in and out%s%s: %d %s\n", mode,
+         defaultCountry != NULL ? ", default country " : "", defaultCountry != NULL ? defaultCountry : "",
+         (int)s, QV_GetErrorMsg(s));
   if ((uint32_t)s > 899u) Fail("parameters", s);
 
   if (first < argc) {

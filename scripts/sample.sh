@@ -3,12 +3,14 @@
 # host on the addresses given (each one argument, its pieces separated by
 # commas: address lines, or "Element=value" input elements) or on
 # examples/addresses.txt. Input and output are UTF-8.
-# Usage: scripts/sample.sh [--demo] [--database DIR]
+# Usage: scripts/sample.sh [--demo] [--database DIR] [--default-country XXX]
 #                          [--mode COUNTRYRECOGNITION|PARSE|BATCH|INTERACTIVE|FASTCOMPLETION]
 #                          [address ...]
 # Options come first, in any order. --demo builds the demonstration database
-# (a dozen authored Berlin streets, tools/demo/) and uses it; --database DIR
-# uses the German reference file DEU5BI.MD of DIR.
+# (authored streets of Berlin and a dozen more German cities, tools/demo/)
+# and uses it; --database DIR uses every reference file of DIR (XXX5BI.MD,
+# XXX5FC.MD); --default-country XXX is the country of an address that names
+# none (DefaultCountryISO3).
 # Only the library, the sample host and, with --demo, the demonstration
 # database are built (in build/release), never the tests or benchmarks.
 set -euo pipefail
@@ -27,7 +29,7 @@ demo=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --demo) demo=1 ;;
-    --mode|--database)
+    --mode|--database|--default-country)
       if [ $# -lt 2 ]; then echo "$1 needs a value" >&2; usage; fi
       host_options+=("$1" "$2")
       shift ;;

@@ -1,35 +1,37 @@
 // Builds the demonstration databases "DEU5BI.MD" (BATCH and INTERACTIVE)
 // and "DEU5FC.MD" (FASTCOMPLETION) of the sample host from the authored
-// street list tools/demo/berlin_streets.tsv (street, postal code,
-// house-number range per line; UTF-8): the locality Berlin, one postal-code
-// record per code and one street record with its range per line, keyed as
-// the German search looks streets up, under the postal code
-// ("#10115_CHAUSESTRASE") and under the locality's scope ("12_..."); the
-// completion file also keys every street by its first two letters under
-// its postal code, under the locality's scope and without scope
-// ("#10115~CH", "12~CH", "~CH").
+// lists tools/demo/german_localities.tsv (locality, federal state,
+// alternative names) and tools/demo/german_streets.tsv (locality, street,
+// postal code, house-number range per line; UTF-8).
 //
-//   qv_demo_database berlin_streets.tsv OUTPUT_DIR
+// The batch file has the form of a national file (GermanReferenceWriter):
+// localities with their federal state as area values and their alternative
+// names, postal codes linked to their localities, one street record per
+// street and locality with a sub-entry per postal code, every street keyed
+// in each key form under each of its postal codes and under its locality,
+// and per locality the candidate set of its postal codes. The completion
+// file keys every street by its first two letters under its postal code,
+// under its locality's scope and without scope ("#10115~CH", "12~CH",
+// "~CH").
 //
-// The street key is the upper-cased name with umlauts and "ß" spelt out,
-// letters only, runs of one letter written once. Lines that are not three
-// fields, or whose name is not Latin-1, are refused.
+//   qv_demo_database german_localities.tsv german_streets.tsv OUTPUT_DIR
+//
+// Lines that do not have their fields, names that are not Latin-1, streets
+// of an unlisted locality and malformed postal codes or ranges are refused.
 
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/refdb/CompletionReferenceWriter.h"
+#include "support/refdb/GermanReferenceWriter.h"
 #include "support/refdb/GermanStreetReference.h"
 
 namespace {
-
-using QV::Testing::ReferenceDataWriter;
 
 // UTF-8 to Latin-1; false when a character lies outside Latin-1 or the
 // text is not UTF-8.
@@ -60,23 +62,14 @@ bool WriteFile(const std::string& path, const QV::Testing::ByteVector& image) {
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: " << argv[0] << " STREETS.tsv OUTPUT_DIR\n";
-    return 2;
-  }
-  std::ifstream in(argv[1]);
+// The tab-separated fields of the data lines of a file (comments and empty
+// lines skipped), each with its line number; false when it cannot be read.
+bool ReadRows(const char* path, std::vector<std::pair<int, std::vector<std::string>>>& rows) {
+  std::ifstream in(path);
   if (!in) {
-    std::cerr << "cannot read " << argv[1] << "\n";
-    return 1;
+    std::cerr << "cannot read " << path << "\n";
+    return false;
   }
-  ReferenceDataWriter w;
-  QV::Testing::SetGermanStreetSettings(w);
-  QV::Testing::CompletionReferenceWriter completion;
-  const std::uint32_t locality = QV::Testing::AddBerlin(w);
-  std::map<std::string, std::uint32_t> postalCodes;
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -84,30 +77,81 @@ int main(int argc, char** argv) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> fields;
-    std::stringstream split(line);
-    for (std::string f; std::getline(split, f, '\t');) fields.push_back(f);
-    std::string name;
-    if (fields.size() != 3 || !ToLatin1(fields[0], name) ||
-        QV::Testing::GermanStreetKey(name).size() < 3 ||
-        fields[1].size() != 5 || fields[1].find_first_not_of("0123456789") != std::string::npos ||
-        fields[2].find_first_not_of("0123456789-") != std::string::npos) {
-      std::cerr << argv[1] << ":" << number << ": not a street line\n";
+    std::size_t start = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+      fields.push_back(line.substr(start, tab - start));
+      start = tab + 1;
+    }
+    fields.push_back(line.substr(start));
+    rows.push_back({number, fields});
+  }
+  return true;
+}
+
+bool IsPostalCode(const std::string& code) {
+  return code.size() == 5 && code.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool IsRange(const std::string& range) {
+  const std::size_t dash = range.find('-');
+  return !range.empty() && range.find_first_not_of("0123456789-") == std::string::npos &&
+         dash != 0 && dash != range.size() - 1 && range.find('-', dash + 1) == std::string::npos;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: " << argv[0] << " LOCALITIES.tsv STREETS.tsv OUTPUT_DIR\n";
+    return 2;
+  }
+  std::vector<std::pair<int, std::vector<std::string>>> localityRows, streetRows;
+  if (!ReadRows(argv[1], localityRows) || !ReadRows(argv[2], streetRows)) return 1;
+  QV::Testing::GermanReferenceWriter batch;
+  QV::Testing::CompletionReferenceWriter completion(true);
+  // Latin-1 locality name -> (batch index, completion index).
+  std::map<std::string, std::pair<std::size_t, std::size_t>> localities;
+  for (const auto& [number, fields] : localityRows) {
+    std::string name, province;
+    if (fields.size() < 2 || fields.size() > 3 || !ToLatin1(fields[0], name) ||
+        !ToLatin1(fields[1], province) || QV::Testing::GermanStreetKey(name).size() < 3 ||
+        localities.count(name) != 0) {
+      std::cerr << argv[1] << ":" << number << ": not a locality line\n";
       return 1;
     }
-    const std::string& code = fields[1];
-    auto found = postalCodes.find(code);
-    if (found == postalCodes.end()) {
-      const std::uint32_t id = w.AddLookupString(2, code + "\xA4" "001");
-      found = postalCodes.emplace(code, id).first;
-      w.AddKey(1, code, {id}, {0});
+    const std::size_t index = batch.AddLocality(name, province);
+    const std::size_t fc = name == "Berlin" ? 0 : completion.AddLocality(name);
+    localities[name] = {index, fc};
+    if (fields.size() == 3 && !fields[2].empty()) {
+      std::size_t start = 0;
+      for (;;) {
+        const std::size_t cut = fields[2].find(';', start);
+        std::string alternative;
+        if (!ToLatin1(fields[2].substr(start, cut - start), alternative) ||
+            QV::Testing::GermanStreetKey(alternative).size() < 3) {
+          std::cerr << argv[1] << ":" << number << ": not an alternative name\n";
+          return 1;
+        }
+        batch.AddAlternativeName(index, alternative);
+        if (cut == std::string::npos) break;
+        start = cut + 1;
+      }
     }
-    const std::uint32_t street = w.AddLookupString(0, "__" + name + "__\xA4S101");
-    const std::uint32_t numbers = w.AddReferenceRecord({found->second}, {locality}, fields[2] + "|");
-    QV::Testing::AddStreetKeys(w, code, QV::Testing::GermanStreetKey(name), street, numbers);
-    completion.AddStreet(name, code, fields[2]);
   }
-  if (!WriteFile(std::string(argv[2]) + "/DEU5BI.MD", w.Build()) ||
-      !WriteFile(std::string(argv[2]) + "/DEU5FC.MD", completion.Build())) {
+  for (const auto& [number, fields] : streetRows) {
+    std::string locality, name;
+    if (fields.size() != 4 || !ToLatin1(fields[0], locality) || localities.count(locality) == 0 ||
+        !ToLatin1(fields[1], name) || QV::Testing::GermanStreetKey(name).size() < 3 ||
+        !IsPostalCode(fields[2]) || !IsRange(fields[3])) {
+      std::cerr << argv[2] << ":" << number << ": not a street line\n";
+      return 1;
+    }
+    const auto [index, fc] = localities.at(locality);
+    batch.AddStreet(index, name, fields[2], fields[3]);
+    completion.AddStreetIn(fc, name, fields[2], fields[3]);
+  }
+  if (!WriteFile(std::string(argv[3]) + "/DEU5BI.MD", batch.Build()) ||
+      !WriteFile(std::string(argv[3]) + "/DEU5FC.MD", completion.Build())) {
     return 1;
   }
   return 0;

@@ -11,7 +11,9 @@
 //     w.AddStreet("Chausseestra\xDF" "e", "10115");
 //     std::string path = w.Write(temp, "DEU");   // ".../DEU5FC.MD"
 //
-// Every key of a street lists the pair (its lookup id, its record).
+// Every key of a street lists the pair (its lookup id, its record). Further
+// localities (AddLocality) key their streets under their own scope the same
+// way.
 //
 // Thread-safety: one writer per test.
 
@@ -33,15 +35,40 @@ class CompletionReferenceWriter {
  public:
   ReferenceDataWriter data;
 
-  CompletionReferenceWriter() {
+  // With `scopeIsLookupId` every locality's scope is its lookup id (Berlin:
+  // 1), as in a national file; without, Berlin keeps scope 12.
+  explicit CompletionReferenceWriter(bool scopeIsLookupId = false) {
     SetGermanStreetSettings(data);
-    m_locality = AddBerlin(data);
+    if (scopeIsLookupId) {
+      AddLocality("Berlin");
+    } else {
+      m_localities.push_back({AddBerlin(data), kBerlinScope});
+    }
+  }
+
+  // Another locality (Latin-1 name) with the scope of its streets (0: its
+  // lookup id) and its locality key (upper case, umlauts spelt out);
+  // returns its index for AddStreetIn (Berlin is 0).
+  std::size_t AddLocality(const std::string& name, std::uint32_t scope = 0) {
+    const std::uint32_t id = data.AddLookupString(0, "_" + name + "__\xA4L11111");
+    if (scope == 0) scope = id;
+    // Two places of one key share it.
+    m_completionKeys[GermanStreetKey(name)].push_back({id, scope});
+    m_localities.push_back({id, scope});
+    return m_localities.size() - 1;
   }
 
   // A street of Berlin (Latin-1 bytes, as written) in a postal code, with
   // its house numbers ("1-21").
   void AddStreet(const std::string& street, const std::string& postalCode,
                  const std::string& numbers = "1-21") {
+    AddStreetIn(0, street, postalCode, numbers);
+  }
+
+  // The same in the locality of index `locality`.
+  void AddStreetIn(std::size_t locality, const std::string& street, const std::string& postalCode,
+                   const std::string& numbers) {
+    const auto [localityId, scope] = m_localities.at(locality);
     auto code = m_postalCodes.find(postalCode);
     if (code == m_postalCodes.end()) {
       const std::uint32_t id = data.AddLookupString(2, postalCode + "\xA4" "001");
@@ -50,12 +77,15 @@ class CompletionReferenceWriter {
     }
     const std::uint32_t lookup = data.AddLookupString(0, "__" + street + "__\xA4S101");
     const std::uint32_t record =
-        data.AddReferenceRecord({code->second}, {m_locality}, numbers + "|");
+        data.AddReferenceRecord({code->second}, {localityId}, numbers + "|");
     const std::string key = GermanStreetKey(street);
-    AddStreetKeys(data, postalCode, key, lookup, record);
+    // A street name met twice in one scope (two postal codes) shares its
+    // keys.
+    m_completionKeys["#" + postalCode + "_" + key].push_back({lookup, record});
+    m_completionKeys[std::to_string(scope) + "_" + key].push_back({lookup, record});
     const std::string prefix = key.substr(0, 2);
     for (const std::string& completion :
-         {"#" + postalCode + "~" + prefix, std::to_string(kBerlinScope) + "~" + prefix, "~" + prefix}) {
+         {"#" + postalCode + "~" + prefix, std::to_string(scope) + "~" + prefix, "~" + prefix}) {
       m_completionKeys[completion].push_back({lookup, record});
     }
   }
@@ -84,7 +114,7 @@ class CompletionReferenceWriter {
     }
   }
 
-  std::uint32_t m_locality = 0;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> m_localities;  // lookup id, scope
   bool m_keysAdded = false;
   std::map<std::string, std::uint32_t> m_postalCodes;
   std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> m_completionKeys;

@@ -18,6 +18,7 @@
 #define QV_TESTS_SUPPORT_REFDB_REFDBWRITER_H
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -165,6 +166,96 @@ inline IndexTables BuildKeyIndex(const std::vector<std::string>& keys, int type,
   Put32(d, 34, type <= 3 ? slotMask : xorMask);
   Put32(d, 38, slotMask);
   return t;
+}
+
+// A type-5 index for many keys (a national file): the keys fall into
+// buckets of about two; each bucket's second-level value v moves its keys
+// to the record numbers h ^ v + 1 (h the key's hash under the mask), chosen
+// so that no two keys share one. The record numbers run over a power of two
+// above the key count; `recordOf[i]` is key i's record number, the others
+// are left without a key (their check value 0).
+struct LargeIndexTables {
+  IndexTables tables;
+  std::vector<std::uint32_t> recordOf;
+  std::uint32_t recordCount = 0;
+};
+
+inline LargeIndexTables BuildLargeKeyIndex(const std::vector<std::string>& keys) {
+  LargeIndexTables out;
+  const std::uint32_t n = static_cast<std::uint32_t>(keys.size());
+  std::uint32_t slots = 2;
+  while (slots < n + n / 4 + 1) slots *= 2;
+  std::uint32_t buckets = 1;
+  while (buckets < n / 2) buckets *= 2;
+  std::vector<std::uint32_t> bucketOf(n), hashOf(n), values(buckets, 0);
+  std::uint32_t seed = 1;
+  for (;; ++seed) {
+    if (seed > 64) throw std::runtime_error("no seed found");
+    for (std::uint32_t i = 0; i < n; ++i) {
+      std::uint32_t state[8];
+      for (std::uint32_t& w : state) w = seed;
+      ZBRL::BlockHash256(reinterpret_cast<const std::uint8_t*>(keys[i].data()), keys[i].size(), state);
+      bucketOf[i] = state[1] & (buckets - 1);
+      hashOf[i] = state[2] & (slots - 1);
+    }
+    std::vector<std::vector<std::uint32_t>> members(buckets);
+    for (std::uint32_t i = 0; i < n; ++i) members[bucketOf[i]].push_back(i);
+    std::vector<std::uint32_t> order(buckets);
+    for (std::uint32_t b = 0; b < buckets; ++b) order[b] = b;
+    std::stable_sort(order.begin(), order.end(), [&members](std::uint32_t a, std::uint32_t b) {
+      return members[a].size() > members[b].size();
+    });
+    std::vector<bool> used(slots, false);
+    out.recordOf.assign(n, 0);
+    bool ok = true;
+    for (std::uint32_t b : order) {
+      const std::vector<std::uint32_t>& m = members[b];
+      if (m.empty()) break;
+      bool placed = false;
+      for (std::uint32_t v = 0; v < slots && !placed; ++v) {
+        placed = true;
+        for (std::size_t j = 0; j < m.size() && placed; ++j) {
+          const std::uint32_t x = hashOf[m[j]] ^ v;
+          if (used[x]) placed = false;
+          for (std::size_t k = 0; k < j && placed; ++k) placed = (hashOf[m[k]] ^ v) != x;
+        }
+        if (placed) {
+          values[b] = v;
+          for (std::uint32_t i : m) {
+            used[hashOf[i] ^ v] = true;
+            out.recordOf[i] = (hashOf[i] ^ v) + 1;
+          }
+        }
+      }
+      if (!placed) {
+        ok = false;
+        break;
+      }
+    }
+    if (ok) break;
+  }
+  IndexTables& t = out.tables;
+  t.first.assign(static_cast<std::size_t>(buckets) * 4, 0);
+  t.second.assign(static_cast<std::size_t>(buckets) * 4, 0);
+  for (std::uint32_t b = 0; b < buckets; ++b) {
+    Put32(t.first, b * 4, b);
+    Put32(t.second, b * 4, values[b]);
+  }
+  t.check.assign(static_cast<std::size_t>(slots + 1) * 2, 0);
+  for (std::uint32_t i = 0; i < n; ++i) Put16(t.check, out.recordOf[i] * 2, KeyCheck(keys[i]));
+  ByteVector& d = t.descriptor;
+  Put8(d, 1, 5);
+  Put8(d, 3, 4);
+  Put8(d, 4, 2);
+  Put8(d, 5, 4);
+  Put32(d, 6, slots);
+  Put32(d, 14, seed);
+  Put32(d, 26, 2);  // xor word
+  Put32(d, 30, 1);  // bucket word
+  Put32(d, 34, slots - 1);
+  Put32(d, 38, buckets - 1);
+  out.recordCount = slots;
+  return out;
 }
 
 // Appends the index's tables to `file`, writes their offsets and sizes into

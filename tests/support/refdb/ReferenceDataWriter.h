@@ -14,7 +14,8 @@
 //
 // Ids are host-order values; the writer stores them big-endian. Record
 // numbers and lookup ids start at 1; offsets are byte offsets into their
-// tables. Key i of an index gets key record i + 1. The image can still be
+// tables. Key i of an index gets key record i + 1 (in an index of more than
+// kLargeIndexKeys keys the record its hash gives). The image can still be
 // damaged (file.Image()) after Build.
 //
 // Thread-safety: one writer per test.
@@ -23,6 +24,7 @@
 #define QV_TESTS_SUPPORT_REFDB_REFERENCEDATAWRITER_H
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -127,6 +129,10 @@ struct ReferenceSettingsFields {
 
 class ReferenceDataWriter {
  public:
+  // Above this many keys an index is built as a large index (national
+  // files); smaller ones keep the one-level form of the fixtures.
+  static constexpr std::size_t kLargeIndexKeys = 4096;
+
   AddressFileWriter file;
   ReferenceSettingsFields settings;
 
@@ -203,6 +209,18 @@ class ReferenceDataWriter {
   ByteVector& Build() {
     settings.WriteInto(file.headerBytes);
     for (int k = 0; k < 3; ++k) {
+      if (m_keys[k].size() > kLargeIndexKeys) {
+        // Key records in the order the large index gives them.
+        LargeIndexTables large = BuildLargeKeyIndex(m_keys[k]);
+        ByteVector records(static_cast<std::size_t>(large.recordCount) * 16, 0);
+        for (std::size_t r = 0; r < large.recordCount; ++r) Put32(records, r * 16 + 12, 0xFFFFFFFCu);
+        for (std::size_t i = 0; i < m_keys[k].size(); ++i) {
+          std::memcpy(records.data() + (large.recordOf[i] - 1) * 16, m_keyRecords[k].data() + i * 16, 16);
+        }
+        file.SetIndex(k, std::move(large.tables));
+        file.Section(1040 + 4 * k) = std::move(records);
+        continue;
+      }
       if (!m_keys[k].empty()) file.SetIndex(k, BuildKeyIndex(m_keys[k], 5));
       if (!m_keyRecords[k].empty()) file.Section(1040 + 4 * k) = m_keyRecords[k];
     }

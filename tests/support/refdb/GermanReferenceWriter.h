@@ -1,0 +1,313 @@
+// GermanReferenceWriter: a German main reference file "DEU5BI.MD" in the
+// form a national file has, for the demonstration database, the quality
+// set and the benchmarks: several localities with their provinces, each
+// street in its locality and postal codes, keyed in every form the German
+// search derives from an ordinary spelling.
+//
+//     QV::Testing::GermanReferenceWriter w;
+//     const auto berlin = w.AddLocality("Berlin", "Berlin");
+//     w.AddStreet(berlin, "Chausseestra\xDF" "e", "10115", "1-130");
+//     w.AddStreet(berlin, "Chausseestra\xDF" "e", "10117", "131-200");  // a second code
+//     std::string path = w.Write(temp, "DEU5BI.MD");
+//
+// What the file carries (texts are Latin-1):
+// - header: key lengths 3/21, Latin-1 texts, postal-code and street key
+//   lists (reference kinds 0x4 | 0x40), the checked elements 0x757, the
+//   postal-code lengths 5 and 5 (offsets 100 and 302), token scheme 42
+//   (offset 8: the scheme-aware key forms) and the candidate-rule switch
+//   (offset 103, value 1);
+// - table 13, localities: "_Berlin__|_Berlin__\xA4L11111|P11111" (the
+//   locality value with code L, level 1, and its province with code P); an
+//   alternative name of a locality is a record of its own whose L code has
+//   status digit 0 ("L11110"); keyed in the word index under every key form
+//   of the name (umlauts and "\xDF" spelt out), linked to the locality's
+//   scope;
+// - table 13, streets: "__Torstra\xDF" "e__|_Berlin__|_Berlin__\xA4S101|L11111|P11111",
+//   the street with the area values of its locality;
+// - table 15, postal codes: "10115__\xA4" "001" (the code as a value of
+//   three parts, "_" between them, the last two empty; then its flags);
+// - postal-code index: "10115" names the postal code's lookup id, linked to
+//   an id record whose first list holds the lookup ids of its localities
+//   and whose second their scopes;
+// - reference records: one per street and locality, one sub-entry per
+//   postal code of the street (primary id the postal code, secondary the
+//   locality) with its house-number range;
+// - street keys (word index): every key form under each postal code of the
+//   street ("#10115_TORSTRASE", the postal-scope pair groups) and under its
+//   locality's scope, its lookup id ("1_TORSTRASE"), each listing (street lookup id,
+//   reference record); the edge keys ("TO_L", "ASE_R") without scope;
+// - candidate sets (word index): "<locality lookup id>#" lists the postal
+//   codes of the locality (their lookup ids, one entry per street in the
+//   code) and, linked, the reference record of that street.
+// Every id list of a key runs in ascending order (the searches intersect
+// them by binary search).
+//
+// Key forms of a name (GermanKeyForms): the compact full name (upper case,
+// umlauts and "\xDF" spelt out, letters only, runs of one letter written
+// once: "CHAUSESTRASE"), the consonant key (the compact name's first letter
+// and its consonants, runs written once: "CHSTRS"), the stem without a
+// fused street type ("Torstra\xDF" "e", "Torstr.": "TOR") and the edge keys
+// of the compact name (its first two letters + "_L", its last three +
+// "_R").
+//
+// Thread-safety: one writer per caller.
+
+#ifndef QV_TESTS_SUPPORT_REFDB_GERMANREFERENCEWRITER_H
+#define QV_TESTS_SUPPORT_REFDB_GERMANREFERENCEWRITER_H
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/refdb/GermanStreetReference.h"
+#include "tests/support/refdb/ReferenceDataWriter.h"
+
+namespace QV::Testing {
+
+// The name spelt out in upper case: umlauts and "\xDF" as two letters,
+// letters only, every letter kept ("D\xFC" "sseldorf": "DUESSELDORF").
+inline std::string GermanSpeltKey(const std::string& latin1) {
+  std::string spelt;
+  for (const char ch : latin1) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c == 0xDF) {
+      spelt += "SS";
+    } else if (c == 0xC4 || c == 0xE4) {
+      spelt += "AE";
+    } else if (c == 0xD6 || c == 0xF6) {
+      spelt += "OE";
+    } else if (c == 0xDC || c == 0xFC) {
+      spelt += "UE";
+    } else if (c >= 'a' && c <= 'z') {
+      spelt += static_cast<char>(c - 'a' + 'A');
+    } else if (c >= 'A' && c <= 'Z') {
+      spelt += static_cast<char>(c);
+    }
+  }
+  return spelt;
+}
+
+// The compact name's first letter and its consonants, runs written once.
+inline std::string GermanConsonantKey(const std::string& compact) {
+  std::string key;
+  for (std::size_t i = 0; i < compact.size(); ++i) {
+    const char c = compact[i];
+    const bool vowel = c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y';
+    if (i != 0 && vowel) continue;
+    if (key.empty() || key.back() != c) key += c;
+  }
+  return key;
+}
+
+// The compact name without a fused street type at its end ("TORSTRASE":
+// "TOR"); empty when the name has none or the stem would be shorter than
+// three letters.
+inline std::string GermanStreetStem(const std::string& compact) {
+  static const char* const kTypes[] = {"STRASE", "STR"};
+  for (const char* type : kTypes) {
+    const std::string t(type);
+    if (compact.size() >= t.size() + 3 && compact.compare(compact.size() - t.size(), t.size(), t) == 0) {
+      return compact.substr(0, compact.size() - t.size());
+    }
+  }
+  return std::string();
+}
+
+struct GermanKeyForms {
+  std::vector<std::string> scoped;  // keyed under a postal code or a locality scope
+  std::vector<std::string> edges;   // keyed without scope
+};
+
+// Every key form of a Latin-1 name, without repeats, in a fixed order:
+// compact full name, the spelt-out name when it differs, consonant key,
+// stem; then the edge keys.
+inline GermanKeyForms GermanNameKeyForms(const std::string& latin1) {
+  GermanKeyForms forms;
+  const std::string compact = GermanStreetKey(latin1);
+  auto add = [&forms](const std::string& key) {
+    if (key.size() < 3) return;
+    for (const std::string& k : forms.scoped) {
+      if (k == key) return;
+    }
+    forms.scoped.push_back(key);
+  };
+  add(compact);
+  add(GermanSpeltKey(latin1));
+  add(GermanConsonantKey(compact));
+  add(GermanStreetStem(compact));
+  if (compact.size() >= 2) forms.edges.push_back(compact.substr(0, 2) + "_L");
+  if (compact.size() >= 3) forms.edges.push_back(compact.substr(compact.size() - 3) + "_R");
+  return forms;
+}
+
+class GermanReferenceWriter {
+ public:
+  ReferenceDataWriter data;
+
+  struct Locality {
+    std::uint32_t lookupId = 0;
+    std::uint32_t scope = 0;
+    std::string name;
+    std::string province;
+  };
+
+  GermanReferenceWriter() {
+    SetGermanStreetSettings(data);
+    data.settings.shortestPostalCode = 5;
+    data.settings.longestPostalCode = 5;
+    data.settings.tokenScheme = 42;
+    data.settings.candidateRules = 1;
+  }
+
+  // A locality (Latin-1 name) in its province; its scope (the linked id of
+  // its keys and the scope of its street keys) is its lookup id, which the
+  // search reads the locality's record by. Returns its index.
+  std::size_t AddLocality(const std::string& name, const std::string& province) {
+    Locality l;
+    l.name = name;
+    l.province = province;
+    l.lookupId = data.AddLookupString(0, AreaValues(name, province, "1"));
+    l.scope = l.lookupId;
+    m_localities.push_back(l);
+    AddLocalityKeys(name, l.lookupId, l.scope);
+    return m_localities.size() - 1;
+  }
+
+  // An official alternative name of a locality: its own record (status
+  // digit 0), keyed like a name and linked to the locality's scope.
+  void AddAlternativeName(std::size_t locality, const std::string& name) {
+    const Locality& l = m_localities.at(locality);
+    const std::uint32_t id = data.AddLookupString(0, AreaValues(name, l.province, "0"));
+    AddLocalityKeys(name, id, l.scope);
+  }
+
+  // A street of a locality in a postal code with its house numbers
+  // ("1-130"); a street given again with another postal code of the same
+  // locality gets another sub-entry of its reference record.
+  void AddStreet(std::size_t locality, const std::string& street, const std::string& postalCode,
+                 const std::string& numbers) {
+    StreetEntry& s = m_streets[{locality, street}];
+    if (s.codes.empty()) m_streetOrder.push_back({locality, street});
+    s.codes.push_back(postalCode);
+    s.numbers.push_back(numbers);
+    PostalId(postalCode, locality);
+  }
+
+  const Locality& GetLocality(std::size_t i) const { return m_localities.at(i); }
+  std::size_t LocalityCount() const { return m_localities.size(); }
+
+  // Lays the file out (once).
+  ByteVector& Build() {
+    if (!m_finished) Finish();
+    return data.Build();
+  }
+  std::string Write(TempFiles& temp, const std::string& name) {
+    return temp.Write(name, Build());
+  }
+
+ private:
+  struct StreetEntry {
+    std::vector<std::string> codes;
+    std::vector<std::string> numbers;
+  };
+  struct PostalCode {
+    std::uint32_t lookupId = 0;
+    std::vector<std::size_t> localities;
+  };
+
+  // "_Name__|_Province__\xA4L1111<status>|P11111".
+  static std::string AreaValues(const std::string& name, const std::string& province,
+                                const std::string& status) {
+    return "_" + name + "__|_" + province + "__\xA4L1111" + status + "|P11111";
+  }
+
+  // Locality keys: the compact and the spelt-out name (a locality has no
+  // street type, and a consonant key would collide too easily).
+  void AddLocalityKeys(const std::string& name, std::uint32_t id, std::uint32_t scope) {
+    std::set<std::string> keys = {GermanStreetKey(name), GermanSpeltKey(name)};
+    for (const std::string& key : keys) {
+      if (key.size() >= 3) m_localityKeys[key].push_back({id, scope});
+    }
+  }
+
+  std::uint32_t PostalId(const std::string& code, std::size_t locality) {
+    PostalCode& p = m_postalCodes[code];
+    if (p.lookupId == 0) {
+      p.lookupId = data.AddLookupString(2, code + "__\xA4" "001");
+    }
+    bool known = false;
+    for (std::size_t l : p.localities) known = known || l == locality;
+    if (!known) p.localities.push_back(locality);
+    return p.lookupId;
+  }
+
+  void Finish() {
+    m_finished = true;
+    std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> streetKeys;
+    // Per locality: each of its postal codes with the record of every street
+    // in it (a postal code repeats once per street).
+    std::map<std::size_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> sets;
+    for (const auto& key : m_streetOrder) {
+      const Locality& l = m_localities.at(key.first);
+      const StreetEntry& s = m_streets.at(key);
+      const std::uint32_t street = data.AddLookupString(
+          0, "__" + key.second + "__|_" + l.name + "__|_" + l.province + "__\xA4S101|L11111|P11111");
+      std::vector<std::uint32_t> primary, secondary;
+      std::string text;
+      for (std::size_t i = 0; i < s.codes.size(); ++i) {
+        primary.push_back(m_postalCodes.at(s.codes[i]).lookupId);
+        secondary.push_back(l.lookupId);
+        text += s.numbers[i] + "|";
+      }
+      const std::uint32_t record = data.AddReferenceRecord(primary, secondary, text);
+      const GermanKeyForms forms = GermanNameKeyForms(key.second);
+      std::set<std::string> codes(s.codes.begin(), s.codes.end());
+      for (const std::string& form : forms.scoped) {
+        for (const std::string& code : codes) streetKeys["#" + code + "_" + form].push_back({street, record});
+        streetKeys[std::to_string(l.scope) + "_" + form].push_back({street, record});
+      }
+      for (const std::string& edge : forms.edges) streetKeys[edge].push_back({street, record});
+      for (const std::string& code : codes) sets[key.first].push_back({m_postalCodes.at(code).lookupId, record});
+    }
+    for (const auto& [key, pairs] : m_localityKeys) AddPairs(key, pairs);
+    for (const auto& [key, pairs] : streetKeys) AddPairs(key, pairs);
+    // Posting lists run in ascending id order.
+    for (auto& [locality, pairs] : sets) {
+      std::sort(pairs.begin(), pairs.end());
+      AddPairs(std::to_string(m_localities.at(locality).lookupId) + "#", pairs);
+    }
+    for (const auto& [code, p] : m_postalCodes) {
+      std::vector<std::uint32_t> ids, scopes;
+      for (std::size_t l : p.localities) {
+        ids.push_back(m_localities.at(l).lookupId);
+        scopes.push_back(m_localities.at(l).scope);
+      }
+      const std::uint32_t record = data.AddIdRecord(ids, scopes, {});
+      data.AddKey(1, code, {p.lookupId}, {record});
+    }
+  }
+
+  void AddPairs(const std::string& key, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs) {
+    std::vector<std::uint32_t> ids, linked;
+    for (const auto& [a, b] : pairs) {
+      ids.push_back(a);
+      linked.push_back(b);
+    }
+    data.AddKey(0, key, ids, linked);
+  }
+
+  std::vector<Locality> m_localities;
+  std::map<std::pair<std::size_t, std::string>, StreetEntry> m_streets;
+  std::vector<std::pair<std::size_t, std::string>> m_streetOrder;
+  std::map<std::string, PostalCode> m_postalCodes;
+  std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> m_localityKeys;
+  bool m_finished = false;
+};
+
+}  // namespace QV::Testing
+
+#endif  // QV_TESTS_SUPPORT_REFDB_GERMANREFERENCEWRITER_H
