@@ -1,23 +1,63 @@
-// BuildingGrammarCHN: the building grammar of Chinese addresses.
+// BuildingGrammarCHN: the building grammar of Chinese addresses: estates, compounds, buildings and institutions by their kind words, with a second building part or a leading building number split off.
 //
-// Stand-in: the Chinese building grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// The rules are built once, by the first object of the class, and shared
+// by every object (ElementGrammarOf); RegisterWords enters the keyword
+// constants and word lists the rules read.
 //
-// Thread-safety: see ElementGrammar.
+// Thread-safety: see ElementGrammar; the constants are built at load time
+// and only read afterwards.
 
 #ifndef QV_CJK_CHN_BUILDINGGRAMMARCHN_H
 #define QV_CJK_CHN_BUILDINGGRAMMARCHN_H
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
+#include "text/UniString.h"
 
 namespace QV {
 
 class BuildingGrammarCHN : public ElementGrammarOf<BuildingGrammarCHN> {
  public:
   explicit BuildingGrammarCHN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Pushes the start rules in the order they are tried.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* allocator);
+  static void RegisterWords(KeywordRegistry& registry);
+
+  // The class's keyword constants, in the order they are registered.
+  static const UniString m_usYUAN;
+  static const UniString m_usXIAOQU;
+  static const UniString m_usCUN;
+  static const UniString m_usYUAN2;
+  static const UniString m_usZUO;
+  static const UniString m_usQI;
+  static const UniString m_usHAOTING;
+  static const UniString m_usZU;
+  static const UniString m_usJUWEIHUI;
+  static const UniString m_usWEIHUI;
+  static const UniString m_usCHENG;
+  static const UniString m_usLOU;
+  static const UniString m_usGONG;
+  static const UniString m_usXINCUN;
+  static const UniString m_usDIANLU;
+  static const UniString m_usZHONGXIN;
+  static const UniString m_usZHONGDUAN;
+  static const UniString m_usBING;
+  static const UniString m_usTAI;
+  static const UniString m_usGE;
+  static const UniString m_usYI;
+  static const UniString m_usHAO;
+  static const UniString m_usJU;
+  static const UniString m_usYIYUAN;
+  static const UniString m_usCHAYUAN;
+  static const UniString m_usYOUXIAN;
+  static const UniString m_usGONGSI;
+  static const UniString m_usSHICHANG;
+  static const UniString m_usYUAN3;
+  static const UniString m_usYISHUGUAN;
+  static const UniString m_usGUANGCHANG;
+  static const UniString m_usZUOLINYOULI;
 };
 
 }  // namespace QV

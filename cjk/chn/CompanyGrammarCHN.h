@@ -1,23 +1,34 @@
-// CompanyGrammarCHN: the company grammar of Chinese addresses.
+// CompanyGrammarCHN: the company grammar of Chinese addresses: a name closed by the words for limited company or company.
 //
-// Stand-in: the Chinese company grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// The rules are built once, by the first object of the class, and shared
+// by every object (ElementGrammarOf); RegisterWords enters the keyword
+// constants and word lists the rules read.
 //
-// Thread-safety: see ElementGrammar.
+// Thread-safety: see ElementGrammar; the constants are built at load time
+// and only read afterwards.
 
 #ifndef QV_CJK_CHN_COMPANYGRAMMARCHN_H
 #define QV_CJK_CHN_COMPANYGRAMMARCHN_H
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
+#include "text/UniString.h"
 
 namespace QV {
 
 class CompanyGrammarCHN : public ElementGrammarOf<CompanyGrammarCHN> {
  public:
   explicit CompanyGrammarCHN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Pushes the start rules in the order they are tried.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* allocator);
+  static void RegisterWords(KeywordRegistry& registry);
+
+  // The class's keyword constants, in the order they are registered.
+  static const UniString m_usYOUXIAN;
+  static const UniString m_usGONGSI;
+  static const UniString m_usTOUZI;
 };
 
 }  // namespace QV

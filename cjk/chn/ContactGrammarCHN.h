@@ -1,23 +1,34 @@
-// ContactGrammarCHN: the contact grammar of Chinese addresses.
+// ContactGrammarCHN: the contact grammar of Chinese addresses: a member name with its member number, or a name ending in the character chang.
 //
-// Stand-in: the Chinese contact grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// The rules are built once, by the first object of the class, and shared
+// by every object (ElementGrammarOf); RegisterWords enters the keyword
+// constants and word lists the rules read.
 //
-// Thread-safety: see ElementGrammar.
+// Thread-safety: see ElementGrammar; the constants are built at load time
+// and only read afterwards.
 
 #ifndef QV_CJK_CHN_CONTACTGRAMMARCHN_H
 #define QV_CJK_CHN_CONTACTGRAMMARCHN_H
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
+#include "text/UniString.h"
 
 namespace QV {
 
 class ContactGrammarCHN : public ElementGrammarOf<ContactGrammarCHN> {
  public:
   explicit ContactGrammarCHN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Pushes the start rules in the order they are tried.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* allocator);
+  static void RegisterWords(KeywordRegistry& registry);
+
+  // The class's keyword constants, in the order they are registered.
+  static const UniString m_usHUIYUAN;
+  static const UniString m_usWANG;
+  static const UniString m_usCHANG;
 };
 
 }  // namespace QV

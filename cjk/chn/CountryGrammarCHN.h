@@ -1,23 +1,28 @@
-// CountryGrammarCHN: the country grammar of Chinese addresses.
+// CountryGrammarCHN: the country grammar of Chinese addresses: a name of China, with at most twelve characters from the position to its end.
 //
-// Stand-in: the Chinese country grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// The rules are built once, by the first object of the class, and shared
+// by every object (ElementGrammarOf); RegisterWords enters the keyword
+// constants and word lists the rules read.
 //
-// Thread-safety: see ElementGrammar.
+// Thread-safety: see ElementGrammar; the constants are built at load time
+// and only read afterwards.
 
 #ifndef QV_CJK_CHN_COUNTRYGRAMMARCHN_H
 #define QV_CJK_CHN_COUNTRYGRAMMARCHN_H
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class CountryGrammarCHN : public ElementGrammarOf<CountryGrammarCHN> {
  public:
   explicit CountryGrammarCHN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Pushes the start rules in the order they are tried.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* allocator);
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

@@ -1,24 +1,28 @@
-// DblDependentLocalityGrammarCHN: the double-dependent-locality grammar of Chinese addresses.
+// DblDependentLocalityGrammarCHN: the double-dependent-locality grammar of Chinese addresses: towns, townships and districts below the dependent locality, parks and estates, and two fixed names.
 //
-// Stand-in: the Chinese double-dependent-locality grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// The rules are built once, by the first object of the class, and shared
+// by every object (ElementGrammarOf); RegisterWords enters the keyword
+// constants and word lists the rules read.
 //
-// Thread-safety: see ElementGrammar.
+// Thread-safety: see ElementGrammar; the constants are built at load time
+// and only read afterwards.
 
 #ifndef QV_CJK_CHN_DBLDEPENDENTLOCALITYGRAMMARCHN_H
 #define QV_CJK_CHN_DBLDEPENDENTLOCALITYGRAMMARCHN_H
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class DblDependentLocalityGrammarCHN : public ElementGrammarOf<DblDependentLocalityGrammarCHN> {
  public:
-  explicit DblDependentLocalityGrammarCHN(ZBRL::Allocator* allocator)
-      : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  explicit DblDependentLocalityGrammarCHN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
+  // Pushes the start rules in the order they are tried.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* allocator);
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

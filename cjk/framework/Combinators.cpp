@@ -232,7 +232,7 @@ bool ExtractMaxWordUntil::Parse(MatchContext& context) const {
     last = context.GetPosition();
     cut = MatchedChars(context);
     found = true;
-    // Past the maximum the span fails whatever follows: stop scanning.
+    // Past the maximum the run can only fail: stop reading.
     if (std::int64_t{cut} - before.GetCharLength() > m_i32MaxLen) break;
   }
   const std::int64_t added = std::int64_t{MatchedChars(context)} - before.GetCharLength();

@@ -114,6 +114,19 @@ class KeywordRegistry {
   void RegisterLocalitySuffixLatinList();
   void RegisterTaiwanVillageKeywords();
   void RegisterTaiwanStreetKeywords();
+  // The Chinese-script units (cjk/chn/keywords/), which the Chinese, Hong
+  // Kong and Macanese grammars share.
+  void RegisterChineseDependentLocalityKeywords();
+  void RegisterChineseLocalityKeywords();
+  void RegisterChineseCountryHints();
+  void RegisterChineseDblDependentLocalityKeywords();
+  void RegisterChineseBuildingNameKeywords();
+  void RegisterChineseProvinceAbbreviations();
+  void RegisterBuildingHints();
+  void RegisterChineseHouseNumberKeywords();
+  void RegisterBuildingStreetHints();
+  void RegisterProvinceList();
+  void RegisterLocality3List();
 
  private:
   ZBRL::Allocator* m_allocator;

@@ -29,14 +29,12 @@ std::int32_t SearchCount(std::uint64_t length) {
   return static_cast<std::int32_t>(length < kMax ? length : kMax);
 }
 
-// The character length of the longest of a sorted list's first `length`
-// words: no longer piece of the text can equal one of them.
-std::int32_t LongestWord(const UniString* list, std::uint64_t length) {
+// The character length of the longest of the first `count` words (0 for no
+// list): no longer stretch of text can equal a word of the list.
+std::int32_t LongestWord(const UniString* list, std::uint64_t count) {
   std::int32_t longest = 0;
-  if (list == nullptr) return longest;
-  for (std::int32_t i = 0, n = SearchCount(length); i < n; ++i) {
-    longest = std::max(longest, CharLength(list[i]));
-  }
+  if (list == nullptr) return 0;
+  for (std::uint64_t i = 0; i < count; ++i) longest = std::max(longest, CharLength(list[i]));
   return longest;
 }
 
@@ -46,13 +44,18 @@ std::int32_t LongestWord(const UniString* list, std::uint64_t length) {
 
 ExtractWordFromList::ExtractWordFromList(ZBRL::Allocator*, const UniString* list,
                                          std::uint64_t listLength, bool binarySearch)
-    : Rule(NextId()), m_psWordList(list), m_stWordListLen(listLength), m_bBinarySearch(binarySearch) {}
+    : Rule(NextId()),
+      m_psWordList(list),
+      m_stWordListLen(listLength),
+      m_bBinarySearch(binarySearch),
+      m_i32LongestWord(binarySearch ? LongestWord(list, listLength) : 0) {}
 
 ExtractWordFromList::ExtractWordFromList(const ExtractWordFromList& other)
     : Rule(other.GetId()),
       m_psWordList(other.m_psWordList),
       m_stWordListLen(other.m_stWordListLen),
-      m_bBinarySearch(other.m_bBinarySearch) {}
+      m_bBinarySearch(other.m_bBinarySearch),
+      m_i32LongestWord(other.m_i32LongestWord) {}
 
 Rule* ExtractWordFromList::CloneInto(void* storage) const {
   return storage != nullptr ? new (storage) ExtractWordFromList(*this) : nullptr;
@@ -72,9 +75,8 @@ bool ExtractWordFromList::ParseSorted(MatchContext& context) const {
   SkipSpaces().Parse(context);
   const std::int32_t p = context.GetPosition();
   if (p >= 0) {
-    const std::int64_t reach = std::int64_t{p} + LongestWord(m_psWordList, m_stWordListLen) - 1;
-    const auto top =
-        static_cast<std::int32_t>(std::min<std::int64_t>(CharLength(text) - 1, reach));
+    // Stretches longer than the longest word cannot be in the list.
+    const std::int32_t top = std::min(CharLength(text) - 1, p + m_i32LongestWord - 1);
     for (std::int32_t j = top; j >= p; --j) {
       const std::int32_t c =
           text.BinarySearchRange(m_psWordList, SearchCount(m_stWordListLen), p, j);
@@ -221,7 +223,8 @@ ExtractMaxWordWithPrefix::ExtractMaxWordWithPrefix(ZBRL::Allocator* allocator, s
       m_psWordList(nullptr),
       m_stListLen(0),
       m_bBinarySearch(false),
-      m_bCrossSpaces(crossSpaces) {}
+      m_bCrossSpaces(crossSpaces),
+      m_i32LongestWord(0) {}
 
 ExtractMaxWordWithPrefix::ExtractMaxWordWithPrefix(ZBRL::Allocator* allocator, std::int32_t maxLen,
                                                    const UniString* list, std::uint64_t listLength,
@@ -232,7 +235,8 @@ ExtractMaxWordWithPrefix::ExtractMaxWordWithPrefix(ZBRL::Allocator* allocator, s
       m_psWordList(list),
       m_stListLen(listLength),
       m_bBinarySearch(binarySearch),
-      m_bCrossSpaces(crossSpaces) {}
+      m_bCrossSpaces(crossSpaces),
+      m_i32LongestWord(binarySearch ? LongestWord(list, listLength) : 0) {}
 
 ExtractMaxWordWithPrefix::ExtractMaxWordWithPrefix(const ExtractMaxWordWithPrefix& other)
     : Rule(other.GetId()),
@@ -241,7 +245,8 @@ ExtractMaxWordWithPrefix::ExtractMaxWordWithPrefix(const ExtractMaxWordWithPrefi
       m_psWordList(other.m_psWordList),
       m_stListLen(other.m_stListLen),
       m_bBinarySearch(other.m_bBinarySearch),
-      m_bCrossSpaces(other.m_bCrossSpaces) {}
+      m_bCrossSpaces(other.m_bCrossSpaces),
+      m_i32LongestWord(other.m_i32LongestWord) {}
 
 Rule* ExtractMaxWordWithPrefix::CloneInto(void* storage) const {
   return storage != nullptr ? new (storage) ExtractMaxWordWithPrefix(*this) : nullptr;
@@ -278,14 +283,13 @@ bool ExtractMaxWordWithPrefix::MatchSorted(MatchContext& context) const {
   const UniString& text = *context.GetText();
   if (text.IsEmpty()) return false;
   const std::int32_t p = context.GetPosition();
-  // A word ending past position + maximum - 1, or longer than the longest
-  // word, cannot be taken: neither starts nor ends are tried beyond that.
-  const std::int64_t bound = std::int64_t{p < 0 ? 0 : p} + m_i32MaxLen - 1;
-  const std::int32_t longest = LongestWord(m_psWordList, m_stListLen);
-  const auto last = static_cast<std::int32_t>(std::min<std::int64_t>(CharLength(text) - 1, bound));
-  for (std::int32_t i = p < 0 ? 0 : p; i <= last; ++i) {
-    const auto top =
-        static_cast<std::int32_t>(std::min<std::int64_t>(last, std::int64_t{i} + longest - 1));
+  const std::int32_t last = CharLength(text) - 1;
+  // A word ending after position + maximum - 1 would not fit the span, and a
+  // stretch longer than the longest word is in no list: neither is tried.
+  const std::int64_t reach = std::int64_t{p < 0 ? 0 : p} + m_i32MaxLen - 1;
+  const std::int32_t lastEnd = static_cast<std::int32_t>(std::min<std::int64_t>(last, reach));
+  for (std::int32_t i = p < 0 ? 0 : p; i <= lastEnd; ++i) {
+    const std::int32_t top = std::min(lastEnd, i + m_i32LongestWord - 1);
     for (std::int32_t j = top; j >= i; --j) {
       const std::int32_t c = text.BinarySearchRange(m_psWordList, SearchCount(m_stListLen), i, j);
       if (c < 0) continue;

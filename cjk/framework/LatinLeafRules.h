@@ -60,6 +60,7 @@ class ExtractWordFromList : public Rule {
   const UniString* m_psWordList;
   std::uint64_t m_stWordListLen;
   bool m_bBinarySearch;
+  std::int32_t m_i32LongestWord;  // of a sorted list; bounds its search
 };
 
 class ExtractMaxNumber : public Rule {
@@ -129,6 +130,7 @@ class ExtractMaxWordWithPrefix : public Rule {
   std::uint64_t m_stListLen;
   bool m_bBinarySearch;
   bool m_bCrossSpaces;
+  std::int32_t m_i32LongestWord;  // of a sorted list; bounds its search
 };
 
 class ExtractWord : public Rule {

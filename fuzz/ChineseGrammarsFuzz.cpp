@@ -1,0 +1,78 @@
+// Fuzz target: the fourteen Chinese element grammars on arbitrary UTF-16.
+//
+// The input is read as UTF-16 units (any value: lone surrogates and U+0000
+// included), at most 512 of them. The general CJK line grammar cuts it into
+// lines, and every one of the fourteen Chinese element scanners runs at
+// every position of every line on a fresh scan state. Nothing may crash or
+// hang; a scan ends within [start, line length], no item is empty or longer
+// than its line, and every block goes back to the region once the scanners
+// are gone. The fourteen grammars' RegisterHints then fill one registry.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "base/MemoryRegion.h"
+#include "cjk/framework/GrammarSet.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/LineGrammars.h"
+#include "cjk/framework/ScanState.h"
+#include "cjk/framework/TokenClass.h"
+#include "fuzz/FuzzSupport.h"
+
+using namespace QV;
+
+namespace {
+
+constexpr std::int32_t kChina = 42;
+
+void ScanEveryStart(GrammarSet& set, ZBRL::Allocator* heap, const UniString& line) {
+  const std::int32_t length = static_cast<std::int32_t>(line.GetCharLength());
+  for (std::int32_t start = 0; start <= length; ++start) {
+    ScanState state(heap, heap);
+    state.BeginText();
+    state.position = start;
+    set.Run(state, line);
+    if (state.position < start || state.position > length) __builtin_trap();
+    for (std::uint64_t i = 0; i < state.ItemCount(); ++i) {
+      const std::uint32_t n = state.Item(i).text.GetCharLength();
+      if (n == 0 || n > static_cast<std::uint32_t>(length)) __builtin_trap();
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::size_t n = size / 2;
+  if (n > 512) return 0;
+  static char16_t units[512];
+  for (std::size_t i = 0; i < n; ++i) {
+    units[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+  }
+  ZBRL::MemoryRegion heap = FuzzSupport::FreshHeap("Chinese grammars fuzz");
+  {
+    const UniString text = UniString::ConstructFromUnitsCountedWithAllocator(
+        &heap, units, static_cast<std::uint32_t>(n));
+    std::unique_ptr<GrammarSet> sets[14];
+    for (std::int32_t id = 17; id <= 30; ++id) {
+      sets[id - 17] = std::make_unique<GrammarSet>(&heap, &heap, kChina, id, TOKEN_CLASS_NONE);
+    }
+    {
+      LineGrammarCJK lines(&heap, &heap, kChina);
+      ScanState state(&heap, &heap);
+      state.BeginText();
+      lines.Run(state, text);
+      for (std::uint64_t l = 0; l < state.LineCount(); ++l) {
+        for (auto& set : sets) ScanEveryStart(*set, &heap, state.Line(l).text);
+      }
+    }
+    // The whole text too, line breaks and all.
+    for (auto& set : sets) ScanEveryStart(*set, &heap, text);
+    KeywordRegistry registry(&heap);
+    for (auto& set : sets) set->RegisterHints(registry);
+    if (registry.GetEntries().Count() != 371) __builtin_trap();
+  }
+  if (heap.IsInUse()) __builtin_trap();
+  return 0;
+}
