@@ -24,7 +24,7 @@ namespace {
 
 using Testing::S;
 
-struct SortedList {
+struct MacauSortedList {
   const char* name;
   const UniString* words;
   std::uint64_t count;
@@ -32,7 +32,7 @@ struct SortedList {
 };
 
 TEST(MacauKeywordsMACTest, ListsAscendWithTheirCountsAndEndEmpty) {
-  const SortedList lists[] = {
+  const MacauSortedList lists[] = {
       {"country", MacauCountryHints::s_akusCountryHintsSorted,
        MacauCountryHints::s_kstCountryHintsSortedCount, 12},
       {"de", MacauDeSuffixList::s_akusDeSuffixSorted, MacauDeSuffixList::s_kstDeSuffixSortedCount,
@@ -42,7 +42,7 @@ TEST(MacauKeywordsMACTest, ListsAscendWithTheirCountsAndEndEmpty) {
       {"ma", MacauMaSuffixList::s_akusMaSuffixSorted, MacauMaSuffixList::s_kstMaSuffixSortedCount,
        3},
   };
-  for (const SortedList& list : lists) {
+  for (const MacauSortedList& list : lists) {
     SCOPED_TRACE(list.name);
     ASSERT_EQ(list.count, list.expected);
     for (std::uint64_t i = 0; i < list.count; ++i) EXPECT_FALSE(S(list.words[i]).empty()) << i;
@@ -70,13 +70,14 @@ TEST(MacauKeywordsMACTest, LookAlikeCharactersAreDistinctConstants) {
   EXPECT_NE(&MacauBuildingKeywords::g_kusZUO, &MacauStreetKeywords::g_kusZUO);
 }
 
-struct Entry {
+struct RegisteredEntry {
   std::u16string name;
   std::u16string description;
   std::u16string text;  // empty for a list
 };
 
-void ExpectEntries(const KeywordRegistry& registry, const std::vector<Entry>& expected) {
+void ExpectEntries(const KeywordRegistry& registry,
+                   const std::vector<RegisteredEntry>& expected) {
   ASSERT_EQ(registry.GetEntries().Count(), expected.size());
   for (std::uint64_t i = 0; i < expected.size(); ++i) {
     const KeywordEntry& e = registry.GetEntries()[i];

@@ -40,8 +40,9 @@ TEST_F(MacauSetMACTest, StartRulesAndRegistrationsPerElement) {
     std::uint64_t rules;
     std::uint64_t entries;
   };
-  const Expected expected[] = {{17, 2, 1}, {18, 2, 1}, {20, 2, 17}, {21, 3, 17}, {22, 0, 0}, {24, 6, 60}, {26, 3, 43}, {27, 2, 1},
-                               {28, 1, 3}, {29, 3, 6}, {30, 1, 0}};
+  const Expected expected[] = {{17, 2, 1},  {18, 2, 1},  {20, 2, 17}, {21, 3, 17},
+                               {22, 0, 0},  {24, 6, 60}, {26, 3, 43}, {27, 2, 1},
+                               {28, 1, 3},  {29, 3, 6},  {30, 1, 0}};
   for (const Expected& e : expected) {
     CjkTesting::GrammarProbe probe(&rules, &contexts, kMacau, e.elementId,
                                    ElementClass(e.elementId));
@@ -77,12 +78,14 @@ TEST_F(MacauSetMACTest, TheDoubleDependentLocalityGrammarFindsNothing) {
 TEST_F(MacauSetMACTest, AnyTextAtAnyPositionThroughEveryElement) {
   // Address characters, separators, digits and odd code units: lone
   // surrogates, U+FFFF, NUL.
-  const char16_t alphabet[] = {u'M',    u'A',    u'C',    u'U',    u'P',    u'O',    u'.',
-                               u'B',    u'X',    u' ',    u'\r',   u'\n',   u',',    u';',
-                               u'1',    u'9',    u'-',    u'\uFF11', u'\u53F7', u'\u90F5',
-                               u'\u653F', u'\u4FE1', u'\u7BB1', u'\u516C', u'\u53F8', u'\u6709',
-                               u'\u9650', u'\u660C', u'\u738B', u'\u5148', u'\u751F', static_cast<char16_t>(0xD800),
-                               static_cast<char16_t>(0xDC00), u'\uFFFF', u'\0'};
+  const char16_t alphabet[] = {
+      u'M', u'A', u'C', u'U', u'P', u'O', u'.', u'B', u'X', u'S', u'N', u'F', u'/', u' ',
+      u'\r', u'\n', u',', u';', u'1', u'9', u'-', u'#', u'\uFF11', u'\u3000', u'\u53F7',
+      u'\u865F', u'\u90F5', u'\u653F', u'\u4FE1', u'\u7BB1', u'\u516C', u'\u53F8', u'\u6709',
+      u'\u9650', u'\u660C', u'\u738B', u'\u5148', u'\u751F', u'\u6FB3', u'\u9580', u'\u5E02',
+      u'\u5340', u'\u533A', u'\u9ED1', u'\u6C99', u'\u74B0', u'\u8DEF', u'\u5C64', u'\u6A13',
+      u'\u697C', u'\u5EA7', u'\u5BA4', u'\u7B2C', u'\u81F3', u'\u5341', u'\u6771', u'\u5385',
+      u'\u4E1A', static_cast<char16_t>(0xD800), static_cast<char16_t>(0xDC00), u'\uFFFF', u'\0'};
   std::mt19937 random(130);
   for (std::int32_t id = 17; id <= 30; ++id) {
     CjkTesting::GrammarProbe probe(&rules, &contexts, kMacau, id, ElementClass(id));
