@@ -114,6 +114,15 @@ class KeywordRegistry {
   void RegisterLocalitySuffixLatinList();
   void RegisterTaiwanVillageKeywords();
   void RegisterTaiwanStreetKeywords();
+  // The Macanese grammars' units (cjk/mac/keywords/).
+  void RegisterMacauBuildingKeywords();
+  void RegisterMacauTitleKeywords();
+  void RegisterMacauCountryHints();
+  void RegisterMacauPostBoxKeyword();
+  void RegisterMacauDeSuffixList();
+  void RegisterMacauMaSuffixList();
+  void RegisterMacauTaiSuffixList();
+  void RegisterMacauStreetKeywords();
   // The Chinese-script units (cjk/chn/keywords/), which the Chinese, Hong
   // Kong and Macanese grammars share.
   void RegisterChineseDependentLocalityKeywords();

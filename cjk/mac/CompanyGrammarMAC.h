@@ -1,7 +1,5 @@
-// CompanyGrammarMAC: the company grammar of Macanese addresses.
-//
-// Stand-in: the Macanese company grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// CompanyGrammarMAC: the company grammar of Macanese addresses: a name of 1 to
+// 30 characters followed by "公司", alone or after "有限" (TOKEN_CLASS_CMP).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +8,24 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
+#include "text/UniString.h"
 
 namespace QV {
 
 class CompanyGrammarMAC : public ElementGrammarOf<CompanyGrammarMAC> {
  public:
   explicit CompanyGrammarMAC(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the keyword constants the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
+
+  // The company words.
+  static const UniString m_usYOUXIAN;
+  static const UniString m_usGONGSI;
+  static const UniString m_usTOUZI;
 };
 
 }  // namespace QV

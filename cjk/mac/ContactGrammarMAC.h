@@ -1,7 +1,6 @@
-// ContactGrammarMAC: the contact grammar of Macanese addresses.
-//
-// Stand-in: the Macanese contact grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// ContactGrammarMAC: the contact grammar of Macanese addresses: a short name
+// and a title, a name and "会员" with an optional number, or a short name
+// ending in "昌" (TOKEN_CLASS_CONTACT).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +9,24 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
+#include "text/UniString.h"
 
 namespace QV {
 
 class ContactGrammarMAC : public ElementGrammarOf<ContactGrammarMAC> {
  public:
   explicit ContactGrammarMAC(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the class's words, then the titles.
+  static void RegisterWords(KeywordRegistry& registry);
+
+  // The member word and the name words.
+  static const UniString m_usHUIYUAN;
+  static const UniString m_usWANG;
+  static const UniString m_usCHANG;
 };
 
 }  // namespace QV

@@ -1,7 +1,6 @@
-// CountryGrammarMAC: the country grammar of Macanese addresses.
-//
-// Stand-in: the Macanese country grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// CountryGrammarMAC: the country grammar of Macanese addresses: a name of
+// Macau from the country list (TOKEN_CLASS_CNTR), MATCH_PERFECT when "MACAU"
+// follows, else MATCH_MAYBE.
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +9,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class CountryGrammarMAC : public ElementGrammarOf<CountryGrammarMAC> {
  public:
   explicit CountryGrammarMAC(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the country list.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

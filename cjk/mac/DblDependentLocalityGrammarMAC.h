@@ -1,7 +1,6 @@
-// DblDependentLocalityGrammarMAC: the double-dependent-locality grammar of Macanese addresses.
-//
-// Stand-in: the Macanese double-dependent-locality grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// DblDependentLocalityGrammarMAC: the double-dependent-locality grammar of
+// Macanese addresses. It has no rule and no keyword: its stack exists and
+// stays empty, so its scans find nothing.
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,6 +9,8 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 

@@ -1,7 +1,8 @@
-// HouseNumberGrammarMAC: the house-number grammar of Macanese addresses.
-//
-// Stand-in: the Macanese house-number grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// HouseNumberGrammarMAC: the house-number grammar of Macanese addresses
+// (TOKEN_CLASS_HNO): a number with lane or area words, with "号" or "號",
+// a letter range with "至", a number with letters, "BIS", a second number
+// or a hyphenated part, a direction and a number, and "S/N"; never a number
+// followed by a building word.
 //
 // Thread-safety: see ElementGrammar.
 
@@ -11,17 +12,17 @@
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
 #include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class HouseNumberGrammarMAC : public ElementGrammarOf<HouseNumberGrammarMAC> {
  public:
   explicit HouseNumberGrammarMAC(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  // The keyword units the grammar reads.
-  static void RegisterWords(KeywordRegistry& registry) {
-    registry.RegisterChineseBuildingKeywords();
-  }
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the Chinese house-number and building words.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

@@ -1,7 +1,7 @@
-// PostalCodeGrammarMAC: the postal-code grammar of Macanese addresses.
-//
-// Stand-in: the Macanese postal-code grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// PostalCodeGrammarMAC: the postal-code grammar of Macanese addresses: six
+// digits (MATCH_PERFECT), else three digits and one to three more, a blank
+// between allowed (MATCH_MAYBE), never before the number sign "号"
+// (TOKEN_CLASS_PC).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +10,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class PostalCodeGrammarMAC : public ElementGrammarOf<PostalCodeGrammarMAC> {
  public:
   explicit PostalCodeGrammarMAC(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the number sign the grammar reads.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

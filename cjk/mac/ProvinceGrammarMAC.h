@@ -1,7 +1,8 @@
 // ProvinceGrammarMAC: the province grammar of Macanese addresses.
 //
 // Stand-in: the Macanese province grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// then it pushes no start rule, so its scans find nothing. Its rules read
+// words of the Hong Kong keyword units, which are not there yet.
 //
 // Thread-safety: see ElementGrammar.
 

@@ -1,7 +1,5 @@
-// RestGrammarMAC: the rest grammar of Macanese addresses.
-//
-// Stand-in: the Macanese rest grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// RestGrammarMAC: the rest grammar of Macanese addresses: the rest of
+// the line after an optional line break and one "," or ";" (TOKEN_CLASS_REST).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +8,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class RestGrammarMAC : public ElementGrammarOf<RestGrammarMAC> {
  public:
   explicit RestGrammarMAC(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters nothing: the grammar reads only line breaks and separators.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

@@ -1,7 +1,8 @@
 // StreetGrammarMAC: the street grammar of Macanese addresses.
 //
 // Stand-in: the Macanese street grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// then it pushes no start rule, so its scans find nothing. Its rules read
+// words of the Hong Kong keyword units, which are not there yet.
 //
 // Thread-safety: see ElementGrammar.
 

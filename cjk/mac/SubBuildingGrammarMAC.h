@@ -1,7 +1,7 @@
-// SubBuildingGrammarMAC: the sub-building grammar of Macanese addresses.
-//
-// Stand-in: the Macanese sub-building grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// SubBuildingGrammarMAC: the sub-building grammar of Macanese addresses:
+// floors, blocks, units, rooms, doors, shops and halls written with Chinese
+// words around numbers, numerals and Latin letters, and "5/F"; never a
+// post-office box (TOKEN_CLASS_SBLDG).
 //
 // Thread-safety: see ElementGrammar.
 
@@ -11,17 +11,17 @@
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
 #include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class SubBuildingGrammarMAC : public ElementGrammarOf<SubBuildingGrammarMAC> {
  public:
   explicit SubBuildingGrammarMAC(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  // The keyword units the grammar reads.
-  static void RegisterWords(KeywordRegistry& registry) {
-    registry.RegisterChineseBuildingKeywords();
-  }
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the Chinese building words.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

@@ -1,0 +1,25 @@
+// MacauDeSuffixList: the word list of the Macanese street grammar: street-name
+// suffixes ending in "地".
+//
+// The list is sorted by UTF-16 code unit and ends with an empty string; the
+// count constant gives the number of entries before it (the length its
+// binary search is given). Built when the library is loaded and read-only
+// afterwards; KeywordRegistry::RegisterMacauDeSuffixList enters it.
+//
+// Thread-safety: immutable after load; any thread may read it.
+
+#ifndef QV_CJK_MAC_KEYWORDS_MACAUDESUFFIXLIST_H
+#define QV_CJK_MAC_KEYWORDS_MACAUDESUFFIXLIST_H
+
+#include <cstdint>
+
+#include "text/UniString.h"
+
+namespace QV::MacauDeSuffixList {
+
+extern const UniString s_akusDeSuffixSorted[];
+inline constexpr std::uint64_t s_kstDeSuffixSortedCount = 6;
+
+}  // namespace QV::MacauDeSuffixList
+
+#endif  // QV_CJK_MAC_KEYWORDS_MACAUDESUFFIXLIST_H
