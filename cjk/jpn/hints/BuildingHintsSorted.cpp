@@ -226,7 +226,8 @@ static_assert(std::size(s_akusBuildingHintsSorted) == s_kstBuildingHintsSortedCo
 }  // namespace JapaneseBuildingHints
 
 void KeywordRegistry::RegisterBuildingHintsSorted() {
-  RegisterList(*this, JapaneseBuildingHints::s_akusBuildingHintsSorted, "", "s_akusBuildingHintsSorted");
+  RegisterList(*this, JapaneseBuildingHints::s_akusBuildingHintsSorted,
+               "", "s_akusBuildingHintsSorted");
 }
 
 }  // namespace QV

@@ -27,7 +27,8 @@ static_assert(std::size(s_akusCenterHintsSorted) == s_kstCenterHintsSortedCount 
 }  // namespace JapaneseBuildingHints
 
 void KeywordRegistry::RegisterCenterHintsSorted() {
-  RegisterList(*this, JapaneseBuildingHints::s_akusCenterHintsSorted, "", "s_akusCenterHintsSorted");
+  RegisterList(*this, JapaneseBuildingHints::s_akusCenterHintsSorted,
+               "", "s_akusCenterHintsSorted");
 }
 
 }  // namespace QV

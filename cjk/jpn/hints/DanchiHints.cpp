@@ -193,7 +193,8 @@ static_assert(std::size(s_akusDanchiHints) == s_kstDanchiHintsCount + 1);
 }  // namespace JapaneseBuildingHints
 
 void KeywordRegistry::RegisterDanchiHints() {
-  RegisterList(*this, JapaneseBuildingHints::s_akusDanchiHints, "Different kind off Danchi ending LO3", "s_akusDanchiHints");
+  RegisterList(*this, JapaneseBuildingHints::s_akusDanchiHints,
+               "Different kind off Danchi ending LO3", "s_akusDanchiHints");
 }
 
 }  // namespace QV

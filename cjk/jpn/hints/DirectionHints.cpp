@@ -22,7 +22,8 @@ static_assert(std::size(s_akusDirectionHints) == s_kstDirectionHintsCount + 1);
 }  // namespace JapaneseDirectionTitleHints
 
 void KeywordRegistry::RegisterDirectionHints() {
-  RegisterList(*this, JapaneseDirectionTitleHints::s_akusDirectionHints, "", "s_akusDirectionHints");
+  RegisterList(*this, JapaneseDirectionTitleHints::s_akusDirectionHints,
+               "", "s_akusDirectionHints");
 }
 
 }  // namespace QV

@@ -24,7 +24,8 @@ static_assert(std::size(s_akusDirectionHintsLatin) == s_kstDirectionHintsLatinCo
 }  // namespace JapaneseDirectionTitleHints
 
 void KeywordRegistry::RegisterDirectionHintsLatin() {
-  RegisterList(*this, JapaneseDirectionTitleHints::s_akusDirectionHintsLatin, "", "s_akusDirectionHintsLatin");
+  RegisterList(*this, JapaneseDirectionTitleHints::s_akusDirectionHintsLatin,
+               "", "s_akusDirectionHintsLatin");
 }
 
 }  // namespace QV

@@ -27,7 +27,8 @@ static_assert(std::size(s_akusGeoDirectionHints) == s_kstGeoDirectionHintsCount 
 }  // namespace JapaneseDirectionTitleHints
 
 void KeywordRegistry::RegisterGeoDirectionHints() {
-  RegisterList(*this, JapaneseDirectionTitleHints::s_akusGeoDirectionHints, "Geo direction hints", "s_akusGeoDirectionHints");
+  RegisterList(*this, JapaneseDirectionTitleHints::s_akusGeoDirectionHints,
+               "Geo direction hints", "s_akusGeoDirectionHints");
 }
 
 }  // namespace QV

@@ -102,7 +102,8 @@ void KeywordRegistry::RegisterJapaneseHouseNumberKeywords() {
   RegisterConstant(*this, g_kusWari, "\"Wari\" Kanji, Assignment", "g_kusWari");
   RegisterConstant(*this, g_kusKumi, "\"Kumi\" Kanji, Group", "g_kusKumi");
   RegisterConstant(*this, g_kusChiWari, "\"ChiWari\" Kanji, Allotment of land", "g_kusChiWari");
-  RegisterConstant(*this, g_kusNaiKanji, "\"NaiKanji\", \"in a\", \"within the\"", "g_kusNaiKanji");
+  RegisterConstant(*this, g_kusNaiKanji, "\"NaiKanji\", \"in a\", \"within the\"",
+                   "g_kusNaiKanji");
   RegisterConstant(*this, g_kusBiru, "\"Biru\" Katakana, Building", "g_kusBiru");
   RegisterConstant(*this, g_kusBiru2, "\"Biru2\" Katakana, Building", "g_kusBiru2");
   RegisterConstant(*this, g_kusGouShitsu, "\"GouShitsu\" Kanji,  Room number", "g_kusGouShitsu");

@@ -50,7 +50,8 @@ const UniString g_kusFUROA = Keyword(u"フロア");
 void KeywordRegistry::RegisterJapaneseSubBuildingKeywords() {
   using namespace JapaneseSubBuildingKeywords;
   RegisterConstant(*this, g_kusFLOOR, "\"FLOOR\"", "g_kusFLOOR");
-  RegisterConstant(*this, g_kusFloorShort1, "\"FloorShort1\" 'FLR' short form", "g_kusFloorShort1");
+  RegisterConstant(*this, g_kusFloorShort1, "\"FloorShort1\" 'FLR' short form",
+                   "g_kusFloorShort1");
   RegisterConstant(*this, g_kusFloorShort2, "\"FloorShort2\" 'FL' short form", "g_kusFloorShort2");
   RegisterConstant(*this, g_kusFloorShort3, "\"FloorShort3\" 'F' short form", "g_kusFloorShort3");
   RegisterConstant(*this, g_kusSlashFloorShort, "\"SlashFloorShort\" '/F' short form",

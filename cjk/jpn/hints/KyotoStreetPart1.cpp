@@ -39,7 +39,8 @@ static_assert(std::size(s_akusKyotoStreetPart1) == s_kstKyotoStreetPart1Count + 
 }  // namespace KyotoStreetParts
 
 void KeywordRegistry::RegisterKyotoStreetPart1() {
-  RegisterList(*this, KyotoStreetParts::s_akusKyotoStreetPart1, "Kyoto Street Part1 sorted", "s_akusKyotoStreetPart1");
+  RegisterList(*this, KyotoStreetParts::s_akusKyotoStreetPart1,
+               "Kyoto Street Part1 sorted", "s_akusKyotoStreetPart1");
 }
 
 }  // namespace QV

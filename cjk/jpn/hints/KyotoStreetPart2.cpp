@@ -31,7 +31,8 @@ static_assert(std::size(s_akusKyotoStreetPart2) == s_kstKyotoStreetPart2Count + 
 }  // namespace KyotoStreetParts
 
 void KeywordRegistry::RegisterKyotoStreetPart2() {
-  RegisterList(*this, KyotoStreetParts::s_akusKyotoStreetPart2, "Kyoto Street Part2 sorted", "s_akusKyotoStreetPart2");
+  RegisterList(*this, KyotoStreetParts::s_akusKyotoStreetPart2,
+               "Kyoto Street Part2 sorted", "s_akusKyotoStreetPart2");
 }
 
 }  // namespace QV

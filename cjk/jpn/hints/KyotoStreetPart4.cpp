@@ -45,7 +45,8 @@ static_assert(std::size(s_akusKyotoStreetPart4) == s_kstKyotoStreetPart4Count + 
 }  // namespace KyotoStreetParts
 
 void KeywordRegistry::RegisterKyotoStreetPart4() {
-  RegisterList(*this, KyotoStreetParts::s_akusKyotoStreetPart4, "Kyoto Street Part4 sorted", "s_akusKyotoStreetPart4");
+  RegisterList(*this, KyotoStreetParts::s_akusKyotoStreetPart4,
+               "Kyoto Street Part4 sorted", "s_akusKyotoStreetPart4");
 }
 
 }  // namespace QV

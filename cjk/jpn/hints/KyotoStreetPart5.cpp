@@ -50,7 +50,8 @@ static_assert(std::size(s_akusKyotoStreetPart5) == s_kstKyotoStreetPart5Count + 
 }  // namespace KyotoStreetParts
 
 void KeywordRegistry::RegisterKyotoStreetPart5() {
-  RegisterList(*this, KyotoStreetParts::s_akusKyotoStreetPart5, "Kyoto Street Part5 sorted", "s_akusKyotoStreetPart5");
+  RegisterList(*this, KyotoStreetParts::s_akusKyotoStreetPart5,
+               "Kyoto Street Part5 sorted", "s_akusKyotoStreetPart5");
 }
 
 }  // namespace QV

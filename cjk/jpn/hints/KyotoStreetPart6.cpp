@@ -40,7 +40,8 @@ static_assert(std::size(s_akusKyotoStreetPart6) == s_kstKyotoStreetPart6Count + 
 }  // namespace KyotoStreetParts
 
 void KeywordRegistry::RegisterKyotoStreetPart6() {
-  RegisterList(*this, KyotoStreetParts::s_akusKyotoStreetPart6, "Kyoto Street Part6 sorted", "s_akusKyotoStreetPart6");
+  RegisterList(*this, KyotoStreetParts::s_akusKyotoStreetPart6,
+               "Kyoto Street Part6 sorted", "s_akusKyotoStreetPart6");
 }
 
 }  // namespace QV

@@ -31,7 +31,8 @@ static_assert(std::size(s_akusLatinNumberHints) == s_kstLatinNumberHintsCount + 
 }  // namespace JapaneseDirectionTitleHints
 
 void KeywordRegistry::RegisterLatinNumberHints() {
-  RegisterList(*this, JapaneseDirectionTitleHints::s_akusLatinNumberHints, "", "s_akusLatinNumberHints");
+  RegisterList(*this, JapaneseDirectionTitleHints::s_akusLatinNumberHints,
+               "", "s_akusLatinNumberHints");
 }
 
 }  // namespace QV

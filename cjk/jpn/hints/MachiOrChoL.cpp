@@ -24,7 +24,8 @@ static_assert(std::size(s_akusMachiOrChoL) == s_kstMachiOrChoLCount + 1);
 }  // namespace JapaneseDirectionTitleHints
 
 void KeywordRegistry::RegisterMachiOrChoL() {
-  RegisterList(*this, JapaneseDirectionTitleHints::s_akusMachiOrChoL, "Machi or Cho variant", "s_akusMachiOrChoL");
+  RegisterList(*this, JapaneseDirectionTitleHints::s_akusMachiOrChoL,
+               "Machi or Cho variant", "s_akusMachiOrChoL");
 }
 
 }  // namespace QV

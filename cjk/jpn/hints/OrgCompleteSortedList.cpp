@@ -676,7 +676,8 @@ static_assert(std::size(s_akusOrgCompleteSortedList) == s_kstOrgCompleteSortedLi
 }  // namespace OrganisationHints
 
 void KeywordRegistry::RegisterOrgCompleteSortedList() {
-  RegisterList(*this, OrganisationHints::s_akusOrgCompleteSortedList, "", "s_akusOrgCompleteSortedList");
+  RegisterList(*this, OrganisationHints::s_akusOrgCompleteSortedList,
+               "", "s_akusOrgCompleteSortedList");
 }
 
 }  // namespace QV

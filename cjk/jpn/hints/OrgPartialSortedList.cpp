@@ -741,7 +741,8 @@ static_assert(std::size(s_akusOrgPartialSortedList) == s_kstOrgPartialSortedList
 }  // namespace OrganisationHints
 
 void KeywordRegistry::RegisterOrgPartialSortedList() {
-  RegisterList(*this, OrganisationHints::s_akusOrgPartialSortedList, "", "s_akusOrgPartialSortedList");
+  RegisterList(*this, OrganisationHints::s_akusOrgPartialSortedList,
+               "", "s_akusOrgPartialSortedList");
 }
 
 }  // namespace QV

@@ -26,7 +26,8 @@ static_assert(std::size(s_akusSOU_SUFFIXES) == s_kstSOU_SUFFIXESCount + 1);
 }  // namespace JapaneseDirectionTitleHints
 
 void KeywordRegistry::RegisterSOU_SUFFIXES() {
-  RegisterList(*this, JapaneseDirectionTitleHints::s_akusSOU_SUFFIXES, "Sou Suffixes", "s_akusSOU_SUFFIXES");
+  RegisterList(*this, JapaneseDirectionTitleHints::s_akusSOU_SUFFIXES,
+               "Sou Suffixes", "s_akusSOU_SUFFIXES");
 }
 
 }  // namespace QV

@@ -39,7 +39,8 @@ static_assert(std::size(s_akusSouSuffixListSorted) == s_kstSouSuffixListSortedCo
 }  // namespace JapaneseDirectionTitleHints
 
 void KeywordRegistry::RegisterSouSuffixListSorted() {
-  RegisterList(*this, JapaneseDirectionTitleHints::s_akusSouSuffixListSorted, "Sou suffix which occurres as LO3", "s_akusSouSuffixListSorted");
+  RegisterList(*this, JapaneseDirectionTitleHints::s_akusSouSuffixListSorted,
+               "Sou suffix which occurres as LO3", "s_akusSouSuffixListSorted");
 }
 
 }  // namespace QV

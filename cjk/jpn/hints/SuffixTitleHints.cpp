@@ -26,7 +26,8 @@ static_assert(std::size(s_akusSuffixTitleHints) == s_kstSuffixTitleHintsCount + 
 }  // namespace JapaneseDirectionTitleHints
 
 void KeywordRegistry::RegisterSuffixTitleHints() {
-  RegisterList(*this, JapaneseDirectionTitleHints::s_akusSuffixTitleHints, "", "s_akusSuffixTitleHints");
+  RegisterList(*this, JapaneseDirectionTitleHints::s_akusSuffixTitleHints,
+               "", "s_akusSuffixTitleHints");
 }
 
 }  // namespace QV

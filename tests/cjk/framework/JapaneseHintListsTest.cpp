@@ -115,7 +115,9 @@ const ListCase kLists[] = {
      &KeywordRegistry::RegisterSouSuffixListSorted, u"Sou suffix which occurres as LO3"},
 };
 
-std::u16string Name(const char* ascii) { return std::u16string(ascii, ascii + std::char_traits<char>::length(ascii)); }
+std::u16string Name(const char* ascii) {
+  return std::u16string(ascii, ascii + std::char_traits<char>::length(ascii));
+}
 
 class JapaneseHintListsTest : public ::testing::Test {
  protected:
@@ -130,7 +132,8 @@ TEST_F(JapaneseHintListsTest, CountsEndMarksAndOrder) {
     for (std::uint64_t i = 0; i < list.count; ++i) {
       // The female list's first entry is empty on purpose; every other
       // counted entry has text.
-      const bool emptyAllowed = i == 0 && list.words == JapaneseGivenNames::s_akusJPNFemaleNamesSort;
+      const bool emptyAllowed =
+          i == 0 && list.words == JapaneseGivenNames::s_akusJPNFemaleNamesSort;
       EXPECT_EQ(list.words[i].IsEmpty(), emptyAllowed) << i;
       // A binary search needs ascending UTF-16 order; equal neighbours are
       // the stored copies. Every word is in the BMP, so unit order is
