@@ -171,6 +171,42 @@ class KeywordRegistry {
   void RegisterIrohaSortL();
   // The 45 Japanese block keywords (cjk/jpn/hints/JapaneseBlockKeywords).
   void RegisterJapaneseSubLocalityKeywords();
+  // The Japanese grammars' hint lists (cjk/jpn/hints/), one registration
+  // per list.
+  void RegisterJPNMaleNamesSort();
+  void RegisterJPNFemaleNamesSort();
+  void RegisterJPNUnisexNamesSort();
+  void RegisterCompanyHintsSorted();
+  void RegisterOrgCompleteSortedList();
+  void RegisterOrgPartialSortedList();
+  void RegisterBuildingHintsSorted();
+  void RegisterDanchiHints();
+  void RegisterCenterHintsSorted();
+  void RegisterKyotoStreetPart1();
+  void RegisterKyotoStreetPart2();
+  void RegisterKyotoStreetPart4();
+  void RegisterKyotoStreetPart5();
+  void RegisterKyotoStreetPart6();
+  void RegisterSOU_SUFFIXES();
+  void RegisterDirectionHints();
+  void RegisterLatinNumberHints();
+  void RegisterSuffixTitleHints();
+  void RegisterMachiOrChoL();
+  void RegisterGeoDirectionHints();
+  void RegisterDirectionHintsLatin();
+  void RegisterTitleHints();
+  void RegisterSouSuffixListSorted();
+  void RegisterGeoDirectionL();
+  // The Japanese grammars' keyword constants (cjk/jpn/hints/), one
+  // registration per unit.
+  void RegisterJapanesePostBoxKeywords();
+  void RegisterJapaneseStreetHintKeywords();
+  void RegisterJapaneseHouseNumberKeywords();
+  void RegisterJapaneseBuildingKeywords();
+  void RegisterJapaneseCompanyKeywords();
+  void RegisterJapaneseLocalityKeywords();
+  void RegisterJapaneseSubBuildingKeywords();
+  void RegisterJapaneseMuragoKeywords();
 
  private:
   ZBRL::Allocator* m_allocator;

@@ -26,6 +26,13 @@ constexpr std::uint8_t s_aucKanaVoicing[52] = {
 bool IsVoicedMark(std::uint32_t cp) { return cp == 0x309B || cp == 0xFF9E; }
 bool IsSemiVoicedMark(std::uint32_t cp) { return cp == 0x309C || cp == 0xFF9F; }
 
+// The characters a kana run takes in: kana, sound marks, iteration marks,
+// U+30FB and the half-width forms.
+bool InKanaRun(std::uint32_t cp) {
+  return (cp >= 0x3041 && cp <= 0x309E) || (cp >= 0x30A1 && cp <= 0x30FE) ||
+         (cp >= 0xFF66 && cp <= 0xFF9F);
+}
+
 }  // namespace
 
 std::uint32_t KanaCodeOf(std::uint32_t cp) {
@@ -81,5 +88,45 @@ UniString ConvertToFullWidthKatakana(ZBRL::Allocator* allocator, const UniString
   }
   return out;
 }
+
+namespace JapaneseNormalizer {
+
+int EncodeKanaRun(const UniString& source, std::int32_t start, TextCursorBuffer& stream) {
+  const std::uint64_t first = stream.Position();
+  stream.SetMarkA(first);
+  const std::int32_t length = static_cast<std::int32_t>(source.GetCharLength());
+  std::int32_t n = 0;
+  if (start >= 0) {
+    while (start + n < length && InKanaRun(source.CodePointAt(start + n))) ++n;
+  }
+  stream.EnsureRoomAt(first, 3 * static_cast<std::uint64_t>(n) + 3);
+  // The storage may have moved: take its start only now.
+  char16_t* data = stream.Begin();
+  std::uint64_t cursor = first;
+  for (std::int32_t j = 0; j < n; ++j) {
+    std::uint32_t k = KanaCodeOf(source.CodePointAt(start + j));
+    if (k == 0) break;
+    if (k != kKanaCodeLongMark && k != kKanaCodeDoubleHyphen && start + j + 1 < length) {
+      const std::uint32_t next = source.CodePointAt(start + j + 1);
+      std::uint32_t folded = 0;
+      if (IsVoicedMark(next)) folded = VoicedKanaCode(k, false);
+      else if (IsSemiVoicedMark(next)) folded = VoicedKanaCode(k, true);
+      if (folded != 0) {
+        k = folded;
+        ++j;
+      }
+    }
+    // At most one entry per character of the run: the room made suffices.
+    data[cursor] = static_cast<char16_t>(k);
+    data[cursor + 1] = static_cast<char16_t>(j + 1);
+    data[cursor + 2] = 0;
+    cursor += 3;
+    stream.SetMarkA(cursor);
+  }
+  data[cursor] = data[cursor + 1] = data[cursor + 2] = 0;
+  return 0;
+}
+
+}  // namespace JapaneseNormalizer
 
 }  // namespace QV

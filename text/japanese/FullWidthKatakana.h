@@ -9,6 +9,10 @@
 // U+30A1-U+30FA, 91 the prolonged sound mark, 92 U+30A0; a hiragana takes
 // the code of the katakana of the same sound.
 //
+// JapaneseNormalizer::EncodeKanaRun writes one run of kana as a list of kana
+// codes into a TextCursorBuffer: entries of three units (code, end offset,
+// 0), ended by three zero units.
+//
 // Thread-safety: constant tables only.
 
 #ifndef QV_TEXT_JAPANESE_FULLWIDTHKATAKANA_H
@@ -17,6 +21,7 @@
 #include <cstdint>
 
 #include "base/Allocator.h"
+#include "text/TextCursorBuffer.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -41,6 +46,26 @@ std::uint32_t VoicedKanaCode(std::uint32_t code, bool semiVoiced);
 // that kana has the form; every other character, an uncomposed mark
 // included, is copied unchanged.
 UniString ConvertToFullWidthKatakana(ZBRL::Allocator* allocator, const UniString& text);
+
+namespace JapaneseNormalizer {
+
+// The kana-code list of the run of kana that begins at character `start` of
+// `source`, written from the stream's position (its start mark) onwards;
+// mark A is the list's cursor. The run is the characters from `start` in
+// U+3041-U+309E, U+30A1-U+30FE and U+FF66-U+FF9F; room for one entry per
+// character and the end entry is made first. Each entry holds the code of a
+// kana, with a following sound mark composed into it as
+// ConvertToFullWidthKatakana does (the mark then belongs to the entry), and
+// the number of characters from `start` through the last one it took. A
+// character of the run without a kana code (U+30FB, an iteration mark, a
+// lone sound mark) ends the list early. Mark A is left on the end entry.
+// A `start` at or past the end of the text, or negative, gives the end
+// entry alone. Returns 0.
+//
+//     U+30AB U+309B U+30AD at 0 -> (12, 2) (13, 3) (0, 0)
+int EncodeKanaRun(const UniString& source, std::int32_t start, TextCursorBuffer& stream);
+
+}  // namespace JapaneseNormalizer
 
 }  // namespace QV
 

@@ -1,4 +1,4 @@
-#include "words/TextCursorBuffer.h"
+#include "text/TextCursorBuffer.h"
 
 #include <limits>
 
