@@ -1,10 +1,8 @@
 #include "words/CjkScriptClassifier.h"
 
-#include <algorithm>
-
 #include "text/CharClass.h"
-#include "text/charset/CodePageCodec.h"
 #include "text/constants/CountryIndex.h"
+#include "text/japanese/JapaneseWordLexicon.h"
 #include "text/tables/HanziWordDictionary.h"
 
 namespace QV {
@@ -74,14 +72,13 @@ std::uint8_t CjkClassForScript(std::uint32_t cp) {
   return 0;
 }
 
-// Stand-in: one character for an ideograph Shift_JIS encodes, else 0, until
-// the Japanese hint lists and their word lengths exist.
+// The length of the Japanese word at `at`: a lexicon word, else 1 for a
+// Kanji with a reading, else 0.
 std::uint32_t JapaneseWordLength(const UniString& text, std::int32_t at) {
-  const std::uint32_t cp = text.CodePointAt(at);
-  if (cp > 0xFFFF || CjkClassForScript(cp) != kIdeograph) return 0;
-  const DoubleByteCodePage& page = kCodePageShiftJis;
-  const std::uint16_t* end = page.units + page.unitCount;
-  return std::binary_search(page.units, end, static_cast<std::uint16_t>(cp)) ? 1 : 0;
+  if (at < 0) return 0;
+  std::uint16_t length = 0;
+  JapaneseNormalizer::MatchWordLength(text, static_cast<std::uint32_t>(at), length);
+  return length;
 }
 
 std::uint32_t FindLongestHanziWord(const UniString& text, std::int32_t at,

@@ -114,6 +114,14 @@ class KeywordRegistry {
   void RegisterLocalitySuffixLatinList();
   void RegisterTaiwanVillageKeywords();
   void RegisterTaiwanStreetKeywords();
+  // The Japanese keyword constants and bracket lists (text/japanese/,
+  // cjk/jpn/hints/).
+  void RegisterJapaneseAreaKeywords();
+  void RegisterCloseBrackets();
+  void RegisterOpenBrackets();
+  void RegisterJapaneseTokyoKyotoKeywords();
+  void RegisterMonthHint();
+  void RegisterIrohaSortL();
 
  private:
   ZBRL::Allocator* m_allocator;

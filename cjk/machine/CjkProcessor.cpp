@@ -8,9 +8,9 @@
 #include <new>
 
 #include "cjk/framework/TokenClass.h"
-#include "cjk/jpn/KanaConversion.h"
 #include "cjk/machine/CjkMachine.h"
 #include "text/CharClass.h"
+#include "text/japanese/FullWidthKatakana.h"
 
 namespace QV {
 namespace {

@@ -9,22 +9,14 @@
 #include "text/CharClass.h"
 #include "text/charset/CharsetCodes.h"
 #include "text/constants/CountryIndex.h"
+#include "text/japanese/FullWidthKatakana.h"
+#include "text/japanese/RomajiNormalization.h"
 #include "words/ElementSplitter.h"
 
 namespace QV {
 namespace {
 
 constexpr std::int32_t kLanguageEnglish = ValueCode(NameValue(kPreferredLanguageNamesList, "ENGLISH"));
-
-// Stand-in: the Japanese kana conversion of the CJK address grammars
-// (ConvertToFullWidthKatakana) will replace this copy.
-UniString ConvertToFullWidthKatakana(const UniString& text) {
-  return UniString(text.GetAllocator(), text);
-}
-
-// Stand-in: the Japanese address normaliser of the CJK address grammars
-// (NormalizeJapaneseAddressText) will replace this identity step.
-void NormalizeJapaneseAddressText(UniString&) {}
 
 }  // namespace
 
@@ -136,13 +128,13 @@ void ElementFormatter::ApplyScriptMode(UniString& text, std::int32_t mode) const
   if (mode <= 0 || mode > 29) return;
   if (mode == 9) {
     if (text.GetClassFlags() & CC_KANA) {
-      UniString kana = ConvertToFullWidthKatakana(text);
+      UniString kana = ConvertToFullWidthKatakana(text.GetAllocator(), text);
       if (kana.IsEmpty()) text.TruncateTo(0);
       else text.Assign(kana);
     }
     text.ApplyConversionPass(20, 0);
     text.RemoveAllFast(Text("-"));
-    NormalizeJapaneseAddressText(text);
+    JapaneseNormalizer::NormalizeRomajiChecked(m_allocator, text);
     return;
   }
   if (mode == 21) {

@@ -6,6 +6,7 @@
 #include "text/CharClass.h"
 #include "text/charset/CharsetCodes.h"
 #include "text/constants/CountryIndex.h"
+#include "text/japanese/RomajiNormalization.h"
 #include "words/CountryRecognition.h"
 
 namespace QV {
@@ -19,14 +20,6 @@ std::int32_t RecognizeCountryName(ZBRL::Allocator* allocator, const UniString& t
   std::uint8_t score = 0;
   return recognition.RecognizeCountryName(text, score, match);
 }
-
-// Stand-in: the Japanese normaliser of the CJK address grammars
-// (NormalizeJapaneseAddressText) will replace this identity step.
-void NormalizeJapaneseText(UniString&) {}
-
-// Stand-in: the Japanese postal-code conversion of the CJK address grammars
-// (ConvertJapanesePostalCodeText) will replace this identity step.
-void ConvertJapanesePostalCodeText(UniString&) {}
 
 bool IsLatin(std::int32_t s) {
   return s == kScriptLatin1 || s == kScriptLatin || s == kScriptLatinAlt ||
@@ -42,11 +35,11 @@ void ElementFormatter::ConvertJapaneseForm(UniString& text) const {
     text.ApplyConversionPass(11, 0);
     text.ApplyConversionPass(18, 0);
   }
-  NormalizeJapaneseText(text);
+  JapaneseNormalizer::NormalizeRomajiChecked(m_allocator, text);
 }
 
 void ElementFormatter::ConvertJapanesePostalForm(UniString& text) const {
-  ConvertJapanesePostalCodeText(text);
+  JapaneseNormalizer::ToFullWidthDigits(m_allocator, text);
 }
 
 UniString ElementFormatter::DeliverValue(UniString& text, const ElementOption& option,
@@ -139,7 +132,7 @@ UniString ElementFormatter::FormatProvinceValue(std::int32_t index, const UniStr
 UniString ElementFormatter::FormatPostalCodeValue(std::int32_t index, const UniString& text,
                                                   bool applyCasing) const {
   QV_VALUE_PROLOGUE(text);
-  if (adminAltJapanese) ConvertJapanesePostalCodeText(w);
+  if (adminAltJapanese) JapaneseNormalizer::ToFullWidthDigits(m_allocator, w);
   else ApplyScriptConversion(w);
   return DeliverValue(w, m_options.GetPostalCodeOption(index), kElementPostalCode, applyCasing);
 }

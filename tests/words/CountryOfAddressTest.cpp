@@ -172,7 +172,9 @@ TEST(CjkScriptClassifierTest, Decisions) {
       // reading breaks the run there and sees no run of six.
       {u"さいたーまけんか", Country::kJPN, 2},
       {u"さいたまけんかわぐち", 0, 0},  // long kana runs for both readings
-      {u"東京", 0, 0},                          // undecided
+      // 東京 is one Japanese place word; the Chinese words read it as two.
+      {u"東京", Country::kJPN, 2},
+      {u"日本", 0, 0},                          // one word in both: undecided
       {u"Berlin", 0, 7},                        // not examined
   };
   for (const auto& c : cases) {

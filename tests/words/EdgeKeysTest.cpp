@@ -53,10 +53,12 @@ TEST_F(EdgeKeysTest, SignificantWordOfAScriptThatGrowsWhenLookedUp) {
   // lookups must not run out of the word list's scratch room.
   std::u16string text = u"\u9B4D\u4E25\u4E53\uFF1D\u2E20\u5332\u2833";
   text.append(18, u'\uCDCD');
-  // The name is the word's first 20 characters in their Latin reading (the
-  // ideographs in pinyin: the full-width sign sends the word through the
-  // Chinese and Japanese passes before the Korean ones).
-  std::u16string latin = u"WANGYANPANGLIAN";
+  // The name is the word's first 20 characters in their Latin reading: the
+  // full-width sign sends the word through the Japanese passes before the
+  // Chinese and Korean ones, so 魍, 乓 and 匲 take their Japanese readings
+  // (BOU, HAU, REN), ＝ its Japanese word (IKŌRU), and 严, which has no
+  // Japanese reading, its pinyin (YAN).
+  std::u16string latin = u"BOUYANHAUIKORUREN";
   for (int i = 0; i < 13; ++i) latin += u"CHWEK";
   for (std::int32_t country : {Country::kCOL, Country::kKOR}) {
     UniString word = U(text);

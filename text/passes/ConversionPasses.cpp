@@ -12,6 +12,7 @@
 #include "text/passes/HanjaToKoreanReading.h"
 #include "text/passes/HanziRomanization.h"
 #include "text/passes/HebrewRomanization.h"
+#include "text/passes/JapanesePasses.h"
 #include "text/passes/LatinTransliteration.h"
 #include "text/passes/ThaiTransliteration.h"
 #include "text/UniString.h"
@@ -51,10 +52,6 @@ int RomanizeKorean(UniString& text, std::int32_t /*argument*/) {
 
 int EmptyConversionPass(UniString& /*text*/, std::int32_t /*argument*/) { return 0; }
 
-// Stand-in: leaves the text as it is; the Japanese passes (9-11, 20-23)
-// replace it once their dictionaries exist.
-static int IdentityPass(UniString& /*text*/, std::int32_t /*argument*/) { return 0; }
-
 const std::array<ConversionPass, kConversionPassCount> ConversionPassTable = {
     TransliterateToLatin,  // 0
     TransliterateLatinToAscii,  // 1
@@ -65,12 +62,9 @@ const std::array<ConversionPass, kConversionPassCount> ConversionPassTable = {
     RomanizeHebrew,  // 6
     RomanizeHanziPinyin,  // 7
     RomanizeHanziCantonese,  // 8
-    // Stand-in: identity until the conversion subsystem supplies RomanizeKana.
-    IdentityPass,  // 9
-    // Stand-in: identity until the conversion subsystem supplies RomanizeJapanese.
-    IdentityPass,  // 10
-    // Stand-in: identity until the conversion subsystem supplies RomanizeJapanese.
-    IdentityPass,  // 11
+    RomanizeKana,  // 9
+    RomanizeJapanese,  // 10
+    RomanizeJapanese,  // 11
     RomanizeHangulSimple,  // 12
     HanjaToKoreanReading,  // 13
     RomanizeKoreanSimple,  // 14
@@ -79,14 +73,10 @@ const std::array<ConversionPass, kConversionPassCount> ConversionPassTable = {
     EmptyConversionPass,  // 17
     StripLatinDiacritics,  // 18
     ReduceToLatin1,  // 19
-    // Stand-in: identity until the conversion subsystem supplies ReadJapaneseAsKatakana.
-    IdentityPass,  // 20
-    // Stand-in: identity until the conversion subsystem supplies RomanizeKanaPlain.
-    IdentityPass,  // 21
-    // Stand-in: identity until the conversion subsystem supplies RomanizeJapanesePlain.
-    IdentityPass,  // 22
-    // Stand-in: identity until the conversion subsystem supplies RomanizeJapaneseAddress.
-    IdentityPass,  // 23
+    ReadJapaneseAsKatakana,  // 20
+    RomanizeKanaPlain,  // 21
+    RomanizeJapanesePlain,  // 22
+    RomanizeJapaneseAddress,  // 23
     RomanizeUkrainianE,  // 24
     RomanizeUkrainianYe,  // 25
     RomanizeMacedonianAscii,  // 26

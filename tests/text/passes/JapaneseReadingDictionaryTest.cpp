@@ -1,0 +1,97 @@
+// The Japanese reading dictionary: key checks, the longest-word lookup and
+// the window it leaves.
+
+#include "text/passes/JapaneseReadingDictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/text/UniStringTestSupport.h"
+
+namespace QV {
+namespace {
+
+using UniStringTesting::Make;
+using UniStringTesting::Text;
+
+std::vector<std::uint8_t> Key(const std::u16string& word) {
+  std::vector<std::uint8_t> key;
+  for (char16_t u : word) {
+    key.push_back(static_cast<std::uint8_t>(u & 0xFF));
+    key.push_back(static_cast<std::uint8_t>(u >> 8));
+  }
+  return key;
+}
+
+std::u16string Longest(const std::u16string& text, std::uint32_t start, std::uint32_t count,
+                       std::uint32_t* found = nullptr) {
+  UniString source = Make(text);
+  ReadingWindow window{&source, source.GetCharLength(), start, count};
+  UniString result(source.GetAllocator());
+  LookupLongestReading(result, source, window);
+  if (found != nullptr) *found = window.count;
+  return Text(result);
+}
+
+TEST(JapaneseReadingDictionary, FindsWordsAndRefusesOthers) {
+  const JapaneseReadingDictionary& d = JapaneseReadingDictionary::Builtin();
+  ASSERT_GT(d.EntryCount(), 190000u);
+  for (const std::u16string word : {u"東京都", u"北海道", u"札幌市中央区", u"一丁目"}) {
+    const std::vector<std::uint8_t> key = Key(word);
+    const std::uint32_t e = d.FindReadingEntry(key.data(), static_cast<std::uint32_t>(key.size()));
+    EXPECT_GT(e, 0u);
+    EXPECT_LE(e, d.EntryCount());
+  }
+  const std::vector<std::uint8_t> foreign = Key(u"東京都東京都東京都");
+  EXPECT_EQ(d.FindReadingEntry(foreign.data(), static_cast<std::uint32_t>(foreign.size())), 0u);
+  const std::vector<std::uint8_t> tooLong(55, 0x41);
+  EXPECT_EQ(d.FindReadingEntry(tooLong.data(), 55), 0u);
+  EXPECT_EQ(d.FindReadingEntry(tooLong.data(), 0), 0u);
+  EXPECT_EQ(d.FindReadingEntry(tooLong.data(), 1), 0u);
+}
+
+TEST(JapaneseReadingDictionary, LongestWordSetsTheCount) {
+  std::uint32_t count = 0;
+  EXPECT_EQ(Longest(u"札幌市中央区", 0, 6, &count), u"サッポロシチュウオウク");
+  EXPECT_EQ(count, 6u);
+  EXPECT_EQ(Longest(u"東京都港区", 0, 5, &count), u"トウキョウト");
+  EXPECT_EQ(count, 3u);
+  const std::u16string block = Longest(u"一丁目", 0, 3, &count);
+  EXPECT_EQ(block.substr(0, 2), u"01");
+  EXPECT_EQ(count, 3u);
+}
+
+TEST(JapaneseReadingDictionary, SingleCharacterFallbacks) {
+  std::uint32_t count = 0;
+  EXPECT_EQ(Longest(u"\u9F98", 0, 1, &count), u"TOU");  // an ideograph that is no word
+  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(Longest(u"Q", 0, 1, &count), u"");
+  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(Longest(u"QQQ", 0, 3, &count), u"");
+  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(Longest(u"QQQ", 3, 2, &count), u"");   // start at the end
+  EXPECT_EQ(count, 2u);
+  EXPECT_EQ(Longest(u"QQQ", 0, 0, &count), u"");
+  EXPECT_EQ(count, 0u);
+}
+
+TEST(JapaneseReadingDictionary, ThirtyCharacterWindowShrinksToOne) {
+  std::uint32_t count = 0;
+  EXPECT_EQ(Longest(std::u16string(30, u'\u9F98'), 0, 30, &count), u"TOU");
+  EXPECT_EQ(count, 1u);
+}
+
+TEST(JapaneseReadingDictionary, MalformedBlobGivesAnEmptyDictionary) {
+  const unsigned char header[32] = {'Q', 'V', 'J', 'R', 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
+  const JapaneseReadingDictionary d(header, sizeof header);
+  EXPECT_EQ(d.EntryCount(), 0u);
+  const std::uint8_t key[] = {0x71, 0x67};
+  EXPECT_EQ(d.FindReadingEntry(key, 2), 0u);
+  const JapaneseReadingDictionary none(nullptr, 0);
+  EXPECT_EQ(none.EntryCount(), 0u);
+}
+
+}  // namespace
+}  // namespace QV

@@ -1,0 +1,153 @@
+// The Japanese reading dictionary (see JapaneseReadingDictionary.h).
+
+#include "text/passes/JapaneseReadingDictionary.h"
+
+#include "base/Hash.h"
+#include "text/japanese/KanjiReading.h"
+
+extern "C" {
+// The generated dictionary, linked by JapaneseReadingData.cpp.
+extern const unsigned char qv_japanese_reading_data[];
+extern const unsigned char qv_japanese_reading_data_end[];
+}
+
+namespace QV {
+namespace {
+
+constexpr std::size_t kHeaderSize = 32;
+constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kIndexSize = 1u << 18;
+constexpr std::uint32_t kIndexMask = kIndexSize - 1;
+
+std::uint32_t Read32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+std::uint16_t Read16(const unsigned char* p) {
+  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+std::uint64_t Padded(std::uint64_t n) { return (n + 3) & ~std::uint64_t{3}; }
+
+}  // namespace
+
+JapaneseReadingDictionary::JapaneseReadingDictionary(const unsigned char* data,
+                                                     std::size_t size) {
+  if (data == nullptr || size < kHeaderSize) return;
+  if (data[0] != 'Q' || data[1] != 'V' || data[2] != 'J' || data[3] != 'R') return;
+  if (Read32(data + 4) != kVersion) return;
+  const std::uint64_t n = Read32(data + 8);
+  const std::uint64_t poolUnits = Read32(data + 16);
+  const std::uint64_t index = kHeaderSize;
+  const std::uint64_t displacement = index + kIndexSize;
+  const std::uint64_t length8 = displacement + 256 * 4;
+  const std::uint64_t check16 = length8 + Padded(n + 1);
+  const std::uint64_t check32 = check16 + Padded(2 * (n + 1));
+  const std::uint64_t entries = check32 + 4 * (n + 1);
+  const std::uint64_t pool = entries + 4 * (n + 1);
+  if (n == 0 || n >= (1u << 24) || pool + 2 * poolUnits > size) return;
+  // Every entry's reading lies inside the pool.
+  for (std::uint64_t e = 1; e <= n; ++e) {
+    const std::uint32_t w = Read32(data + entries + 4 * e);
+    if ((w >> 8) + (w & 0xFF) > poolUnits) return;
+  }
+  m_data = data;
+  m_entryCount = static_cast<std::uint32_t>(n);
+  m_seed = Read32(data + 12);
+  m_poolUnits = static_cast<std::uint32_t>(poolUnits);
+  m_index = index;
+  m_displacement = displacement;
+  m_length8 = length8;
+  m_check16 = check16;
+  m_check32 = check32;
+  m_entries = entries;
+  m_pool = pool;
+}
+
+const JapaneseReadingDictionary& JapaneseReadingDictionary::Builtin() {
+  static const JapaneseReadingDictionary dictionary(
+      qv_japanese_reading_data,
+      static_cast<std::size_t>(qv_japanese_reading_data_end - qv_japanese_reading_data));
+  return dictionary;
+}
+
+std::uint32_t JapaneseReadingDictionary::FindReadingEntry(const std::uint8_t* key,
+                                                          std::uint32_t length) const {
+  if (m_data == nullptr || length < kMinKeyBytes || length > kMaxKeyBytes) return 0;
+  std::uint32_t state[8];
+  for (std::uint32_t& w : state) w = m_seed;
+  ZBRL::BlockHash256(key, length, state);
+  const std::uint32_t d = Read32(m_data + m_displacement + 4u * m_data[m_index + (state[1] & kIndexMask)]);
+  const std::uint32_t e = ((state[0] & kIndexMask) ^ d) + 1;
+  if (e == 0 || e > m_entryCount) return 0;
+  if (m_data[m_length8 + e] != length) return 0;
+  if (Read32(m_data + m_check32 + 4u * e) != ZBRL::PearsonHash32Full(key, length)) return 0;
+  const std::uint16_t check16 =
+      static_cast<std::uint16_t>((ZBRL::PearsonHash16(key, length) ^ length) & 0xFFFF);
+  if (Read16(m_data + m_check16 + 2u * e) != check16) return 0;
+  return e;
+}
+
+const unsigned char* JapaneseReadingDictionary::ReadingOf(std::uint32_t e,
+                                                          std::uint32_t& units) const {
+  units = 0;
+  if (m_data == nullptr || e == 0 || e > m_entryCount) return nullptr;
+  const std::uint32_t w = Read32(m_data + m_entries + 4u * e);
+  units = w & 0xFF;
+  return units == 0 ? nullptr : m_data + m_pool + 2u * (w >> 8);
+}
+
+namespace {
+
+// The reading of the first `count` characters of the window, empty when
+// they are no word (a single ideograph falls back to its romaji).
+void ReadingOfText(UniString& result, const UniString& source, std::uint32_t start,
+                   std::uint32_t count, const JapaneseReadingDictionary& dictionary) {
+  result.AssignUnits(nullptr, 0);
+  const std::uint32_t first = source.UnitOffsetOf(static_cast<std::int32_t>(start));
+  const std::uint32_t last = source.UnitOffsetOf(static_cast<std::int32_t>(start + count));
+  const std::uint32_t units = last - first;
+  if (units * 2 >= JapaneseReadingDictionary::kMinKeyBytes &&
+      units * 2 <= JapaneseReadingDictionary::kMaxKeyBytes) {
+    std::uint8_t key[JapaneseReadingDictionary::kMaxKeyBytes];
+    const char16_t* text = source.GetUnits() + first;
+    for (std::uint32_t i = 0; i < units; ++i) {
+      key[2 * i] = static_cast<std::uint8_t>(text[i] & 0xFF);
+      key[2 * i + 1] = static_cast<std::uint8_t>(text[i] >> 8);
+    }
+    const std::uint32_t e = dictionary.FindReadingEntry(key, units * 2);
+    std::uint32_t readingUnits = 0;
+    const unsigned char* reading = dictionary.ReadingOf(e, readingUnits);
+    if (reading != nullptr) {
+      char16_t buffer[256];
+      for (std::uint32_t i = 0; i < readingUnits; ++i) {
+        buffer[i] = static_cast<char16_t>(Read16(reading + 2 * i));
+      }
+      result.AssignUnits(buffer, readingUnits);
+      return;
+    }
+  }
+  if (count == 1) {
+    result = JapaneseNormalizer::KanjiReading(source.GetAllocator(),
+                                              source.CodePointAt(static_cast<std::int32_t>(start)));
+  }
+}
+
+}  // namespace
+
+void LookupLongestReading(UniString& result, const UniString& source, ReadingWindow& window,
+                          const JapaneseReadingDictionary& dictionary) {
+  result.AssignUnits(nullptr, 0);
+  const std::uint32_t n = source.GetCharLength();
+  if (window.start >= n || window.count == 0) return;
+  if (window.count > n - window.start) window.count = n - window.start;
+  ReadingOfText(result, source, window.start, window.count, dictionary);
+  while (result.IsEmpty() && window.count > 1) {
+    --window.count;
+    ReadingOfText(result, source, window.start, window.count, dictionary);
+  }
+  // A tag after U+00A4 is no part of the reading.
+  const std::int32_t tag = result.FindUnitBackward(0x00A4, static_cast<std::int32_t>(result.GetCharLength()) - 1);
+  if (tag >= 0) result.Truncate(tag);
+}
+
+}  // namespace QV
