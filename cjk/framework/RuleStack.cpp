@@ -62,8 +62,12 @@ std::uint64_t RuleStack::Push(const RuleHandle& handle) {
 void RuleStack::Assign(const RuleStack& other) {
   if (&other == this) return;
   if (m_capacity < other.m_count) {
+    // The new array first: a refused allocation leaves this stack as it was.
+    auto* items = static_cast<RuleHandle*>(
+        ZBRL::Allocate(m_allocator, BytesFor(m_allocator, other.m_count)));
     Destroy();
-    Reserve(other.m_count);
+    m_items = items;
+    m_capacity = other.m_count;
   }
   while (m_count > other.m_count) m_items[--m_count].Release();
   for (std::uint64_t i = 0; i < other.m_count; ++i) {

@@ -39,8 +39,10 @@ class RuleStack {
   // Makes this stack an equal copy of `other`: handles shared (counts
   // incremented), a slot already naming the same node left alone, surplus
   // handles released from the top down. When the capacity is below other's
-  // count, every handle is released and the array replaced by one of
-  // exactly that count first. Nothing happens when `other` is this stack.
+  // count, the array is replaced by one of exactly that count first (every
+  // old handle released). Nothing happens when `other` is this stack.
+  // Throws OutOfMemoryException when that array cannot be had, the stack
+  // unchanged.
   void Assign(const RuleStack& other);
   // Releases every handle (last first) and frees the array; the stack is
   // empty afterwards and may be filled again.

@@ -1,7 +1,11 @@
-// DeliveryServiceGrammarJPN: the delivery-service grammar of Japanese addresses.
+// DeliveryServiceGrammarJPN: the post-box grammar of Japanese addresses, in
+// Latin words: "PSC" with an optional number and a BOX number; a BOX number
+// with an optional number in front (not before CHOME); a number and "BOX".
+// Tokens TOKEN_CLASS_DEL_SERVICE, TOKEN_CLASS_POBOX_DESC and
+// TOKEN_CLASS_POBOX_NO, all perfect, left and right match. Numbers are
+// whole runs of at most five digits.
 //
-// Stand-in: the Japanese delivery-service grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// Start rules in the order tried: Rule0L, Rule1L, Rule2L.
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +14,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class DeliveryServiceGrammarJPN : public ElementGrammarOf<DeliveryServiceGrammarJPN> {
  public:
   explicit DeliveryServiceGrammarJPN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the PSC and BOX words in Latin and full-width letters.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

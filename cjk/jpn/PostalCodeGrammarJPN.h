@@ -1,7 +1,11 @@
-// PostalCodeGrammarJPN: the postal-code grammar of Japanese addresses.
+// PostalCodeGrammarJPN: the postal-code grammar of Japanese addresses
+// (TOKEN_CLASS_PC): three and four digits with or without a hyphen and the
+// postal mark 〒, in Japanese or Latin text, and a few shorter and looser
+// forms. A token of seven elements (digits, mark, hyphen, separator) is
+// perfect, a shorter one a maybe.
 //
-// Stand-in: the Japanese postal-code grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing.
+// Start rules in the order tried: PostalCode_0, PostalCode_1,
+// PostalCode_4L, PostalCode_2, PostalCode_3, PostalCode_5L.
 //
 // Thread-safety: see ElementGrammar.
 
@@ -10,14 +14,18 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class PostalCodeGrammarJPN : public ElementGrammarOf<PostalCodeGrammarJPN> {
  public:
   explicit PostalCodeGrammarJPN(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rules.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the postal mark.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

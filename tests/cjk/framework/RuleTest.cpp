@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/Exceptions.h"
+#include "base/HeapManager.h"
 #include "cjk/framework/MatchContext.h"
 #include "cjk/framework/PlainRules.h"
 #include "cjk/framework/Rule.h"
@@ -310,6 +312,27 @@ TEST(RuleStackTest, PushOfItsOwnHandleWhileGrowing) {
     EXPECT_EQ(stack.At(1).GetCount(), 1);
   }
   EXPECT_EQ(heap.liveBytes, 0);
+}
+
+TEST(RuleStackTest, RefusedGrowthOnAssignKeepsTheStack) {
+  CountingAllocator nodes;
+  {
+    ZBRL::HeapManager tight(sizeof(RuleHandle), "One slot");
+    RuleStack target(&tight);
+    RuleStack wider(&nodes);
+    RuleHandle kept = RuleHandle::ConstructFromRule(&nodes, NopRule(&nodes));
+    RuleHandle other = RuleHandle::ConstructFromRule(&nodes, NopRule(&nodes));
+    target.Push(kept);
+    for (int i = 0; i < 3; ++i) wider.Push(other);
+    EXPECT_THROW(target.Assign(wider), ZBRL::Exception::OutOfMemoryException);
+    ASSERT_EQ(target.GetCount(), 1u);
+    EXPECT_EQ(target.At(0).node, kept.node);
+    EXPECT_EQ(kept.GetCount(), 2);
+    EXPECT_EQ(other.GetCount(), 4);
+    kept.Release();
+    other.Release();
+  }
+  EXPECT_EQ(nodes.liveBytes, 0);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(CjkProcessorTest, ApplicabilityNeedsTheCountrysScript) {
   EXPECT_TRUE(CjkProcessor::LoadAndTest(kor, in));
 }
 
-TEST_F(CjkProcessorTest, RunEndsAtTheEndStateWithoutPatterns) {
+TEST_F(CjkProcessorTest, RunEndsAtTheEndState) {
   CjkProcessor& jpn = Block(110);
   AddressRecord in(&records);
   AddLine(in, u"100-0001 東京都千代田区");
@@ -132,16 +132,16 @@ TEST_F(CjkProcessorTest, RunEndsAtTheEndStateWithoutPatterns) {
   CjkMachine& m = *jpn.machine;
   EXPECT_EQ(m.nativeScript, 1);
   EXPECT_EQ(S(m.machine.GetCurrentState()->GetName()), u"End");
-  // The evaluation ran once (EVALUATE_TOKENS_CMD); the parse strategy found
-  // no pattern for one line, so no element was checked.
-  EXPECT_EQ(m.parseContext.CountryHandler()->DispatchCount(), 1u);
+  // The Japanese grammars cut out the postal code and the prefecture, so the
+  // two element checks ran before the evaluation (EVALUATE_TOKENS_CMD).
+  EXPECT_EQ(m.parseContext.CountryHandler()->DispatchCount(), 3u);
   EXPECT_EQ(m.record.budgetStops, 0u);
   EXPECT_LT(m.record.stateEntries, 20u);
   // An empty input does not reach the machine.
   AddressRecord empty(&records);
   CjkProcessor::LoadInput(jpn, empty);
   CjkProcessor::Run(jpn, 0, nullptr);
-  EXPECT_EQ(m.parseContext.CountryHandler()->DispatchCount(), 1u);
+  EXPECT_EQ(m.parseContext.CountryHandler()->DispatchCount(), 3u);
 }
 
 TEST_F(CjkProcessorTest, ResultRecordsFromTheResultBlock) {

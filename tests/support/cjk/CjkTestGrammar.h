@@ -6,9 +6,10 @@
 //   locality     a word ending in 区                       (TOKEN_CLASS_LO)
 //
 // The rules are installed into the Japanese postal-code, province and
-// locality grammars (SetRuleStack) and live as long as those grammars'
-// classes have objects. Shared by the framework tests, the fuzz target and
-// the benchmark.
+// locality grammars (SetRuleStack); the scan keeps a copy of each class's
+// own stack and puts it back when it is destroyed, so grammars of those
+// classes made alongside or afterwards run their real rules. Shared by the
+// framework tests, the fuzz target and the benchmark.
 //
 //     CjkTestScan scan(&rules, &contexts);
 //     scan.Scan(U(u"100-0001 東京都千代田区"));
@@ -84,11 +85,25 @@ class CjkTestScan {
         m_postalCodes(rules, contexts, kJapan, 18, TOKEN_CLASS_PC),
         m_provinces(rules, contexts, kJapan, 19, TOKEN_CLASS_PV),
         m_localities(rules, contexts, kJapan, 20, TOKEN_CLASS_LO),
-        m_state(rules, contexts) {
+        m_state(rules, contexts),
+        m_savedPostalCodes(rules),
+        m_savedProvinces(rules),
+        m_savedLocalities(rules) {
+    m_savedPostalCodes.Assign(*m_postalCodes.GetRuleStack());
+    m_savedProvinces.Assign(*m_provinces.GetRuleStack());
+    m_savedLocalities.Assign(*m_localities.GetRuleStack());
     Install(m_postalCodes, rules, "PostalCode", PostalCodeRule());
     Install(m_provinces, rules, "Province", ProvinceRule());
     Install(m_localities, rules, "Locality", LocalityRule());
   }
+
+  ~CjkTestScan() {
+    m_postalCodes.SetRuleStack(m_savedPostalCodes);
+    m_provinces.SetRuleStack(m_savedProvinces);
+    m_localities.SetRuleStack(m_savedLocalities);
+  }
+  CjkTestScan(const CjkTestScan&) = delete;
+  CjkTestScan& operator=(const CjkTestScan&) = delete;
 
   // Cuts `text` into lines, then runs the three element scanners over each
   // line in turn from its start, each from where the previous one ended.
@@ -117,6 +132,9 @@ class CjkTestScan {
   GrammarSet m_provinces;
   GrammarSet m_localities;
   ScanState m_state;
+  RuleStack m_savedPostalCodes;
+  RuleStack m_savedProvinces;
+  RuleStack m_savedLocalities;
 };
 
 }  // namespace QV::CjkTesting
