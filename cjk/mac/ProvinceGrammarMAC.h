@@ -1,8 +1,8 @@
-// ProvinceGrammarMAC: the province grammar of Macanese addresses.
-//
-// Stand-in: the Macanese province grammar replaces this with its rules; until
-// then it pushes no start rule, so its scans find nothing. Its rules read
-// words of the Hong Kong keyword units, which are not there yet.
+// ProvinceGrammarMAC: the province grammar of Macanese addresses: one of the
+// three regions of Hong Kong (Hong Kong Island, Kowloon, the New
+// Territories) with an optional "區" or "区" (TOKEN_CLASS_PV), then a Hong
+// Kong district (TOKEN_CLASS_PV2). Text written wholly in Latin script
+// yields nothing.
 //
 // Thread-safety: see ElementGrammar.
 
@@ -11,14 +11,19 @@
 
 #include "base/Allocator.h"
 #include "cjk/framework/ElementGrammar.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
 
 namespace QV {
 
 class ProvinceGrammarMAC : public ElementGrammarOf<ProvinceGrammarMAC> {
  public:
   explicit ProvinceGrammarMAC(ZBRL::Allocator* allocator) : ElementGrammarOf(allocator) {}
-  static bool BuildRules(RuleStack&, ZBRL::Allocator*) { return true; }
-  static void RegisterWords(KeywordRegistry&) {}
+  // Creates the grammar's rules on `rules` and pushes its start rule.
+  static bool BuildRules(RuleStack& stack, ZBRL::Allocator* rules);
+  // Enters the Hong Kong region, district and locality words and the
+  // Chinese district words.
+  static void RegisterWords(KeywordRegistry& registry);
 };
 
 }  // namespace QV

@@ -1,5 +1,5 @@
-// Tests of the Macanese area grammars (country 130): locality and
-// dependent locality (element ids 20 and 21), through their GrammarSets.
+// Tests of the Macanese area grammars (country 130): province, locality and
+// dependent locality (element ids 19, 20 and 21), through their GrammarSets.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,35 @@ namespace {
 using MacauTesting::MacauCase;
 using AreaGrammarsMACTest = MacauTesting::MacauGrammarTest;
 
+constexpr std::int32_t PV = TOKEN_CLASS_PV;
 constexpr std::int32_t LO = TOKEN_CLASS_LO;
 constexpr std::int32_t DLO = TOKEN_CLASS_DLO;
+
+TEST_F(AreaGrammarsMACTest, Provinces) {
+  CheckAll({
+      {19, u"\u9999\u6E2F\u5CF6", {{PV, u"\u9999\u6E2F\u5CF6", 3, "R"}}, 3},
+      {19, u"\u65B0\u754C", {{PV, u"\u65B0\u754C", 3, "R"}}, 2},
+      // The district word, either form, stays in the token; "城" does not.
+      {19, u"\u4E5D\u9F8D\u5340", {{PV, u"\u4E5D\u9F8D\u5340", 3, "R"}}, 3},
+      {19, u"\u65B0\u754C \u533A", {{PV, u"\u65B0\u754C\u533A", 3, "R"}}, 4},
+      {19, u"\u4E5D\u9F8D\u57CE", {{PV, u"\u4E5D\u9F8D", 3, "R"}}, 2},
+      // A line break, spaces and one hyphen are passed over.
+      {19, u"\r\n -\u4E5D\u9F8D", {{PV, u"\u4E5D\u9F8D", 3, "R"}}, 6},
+      {19, u"\n\u65B0\u754C", {{PV, u"\u65B0\u754C", 3, "R"}}, 3},
+      // A second hyphen or a number before the region is not passed over.
+      {19, u"--\u4E5D\u9F8D", {}, 0},
+      {19, u"-12\u4E5D\u9F8D", {}, 0},
+      {19, u"12 \u4E5D\u9F8D", {}, 0},
+      // Text wholly in Latin script, and Macau's own places, give nothing.
+      {19, u"KOWLOON", {}, 0},
+      {19, u"\u6FB3\u9580", {}, 0},
+      {19, u"\u6C39\u4ED4", {}, 0},
+      {19, u"\u8DEF\u74B0", {}, 0},
+      // A Hong Kong district after the region is never a second token.
+      {19, u"\u9999\u6E2F\u5CF6\u7063\u4ED4", {{PV, u"\u9999\u6E2F\u5CF6", 3, "R"}}, 3},
+      {19, u"\u7063\u4ED4", {}, 0},
+  });
+}
 
 TEST_F(AreaGrammarsMACTest, Localities) {
   const std::u16string forty(40, u'\u6771');
