@@ -139,14 +139,17 @@ TEST_F(GrammarSetTest, FactoryChoosesByCountryAndElement) {
 TEST_F(GrammarSetTest, RegisterHintsReportsTheUnitsTheGrammarReads) {
   KeywordRegistry registry(&rules);
   {
-    GrammarSet building(&rules, &contexts, 130, 25, TOKEN_CLASS_BLDG);  // Chinese building words
+    // The Macanese building grammar reads five units (Chinese building and
+    // building-name words, Macanese building words, building hints, Hong
+    // Kong second-building suffixes): 99 words.
+    GrammarSet building(&rules, &contexts, 130, 25, TOKEN_CLASS_BLDG);
     GrammarSet delivery(&rules, &contexts, 218, 27, TOKEN_CLASS_POBOX_DESC);  // no words
     building.RegisterHints(registry);
-    EXPECT_EQ(registry.GetEntries().Count(), 43u);
+    EXPECT_EQ(registry.GetEntries().Count(), 99u);
     delivery.RegisterHints(registry);
-    EXPECT_EQ(registry.GetEntries().Count(), 43u);
+    EXPECT_EQ(registry.GetEntries().Count(), 99u);
     building.RegisterHints(registry);  // every report is an entry of its own
-    EXPECT_EQ(registry.GetEntries().Count(), 86u);
+    EXPECT_EQ(registry.GetEntries().Count(), 198u);
   }
 }
 
