@@ -2,25 +2,13 @@
 
 #include "cjk/jpn/DeliveryServiceGrammarJPN.h"
 
-#include "cjk/framework/keywords/KeywordText.h"
 #include "cjk/jpn/JapaneseRuleBuilder.h"
+#include "cjk/jpn/hints/JapanesePostBoxKeywords.h"
 
 namespace QV {
 
-namespace {
-
-// Stand-in: the Japanese post-box keyword unit of cjk/jpn/hints/
-// (KeywordRegistry::RegisterJapanesePostBoxKeywords with g_kusPSC,
-// g_kusPSCFullWidth, g_kusBOX, g_kusBOXFullWidth) replaces these words and
-// their registration below.
-constexpr char16_t kPsc[] = u"PSC";
-constexpr char16_t kPscFullWidth[] = u"\uFF30\uFF33\uFF23";  // ＰＳＣ
-constexpr char16_t kBox[] = u"BOX";
-constexpr char16_t kBoxFullWidth[] = u"\uFF22\uFF2F\uFF38";  // ＢＯＸ
-
-}  // namespace
-
 bool DeliveryServiceGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocator* rules) {
+  using namespace JapanesePostBoxKeywords;
   const JapaneseRuleBuilder b(rules);
   const auto head = [&b](std::int32_t tokenClass, const char* name) {
     return b.Head(tokenClass, b.Info(name)
@@ -28,8 +16,8 @@ bool DeliveryServiceGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocator* ru
                                   .SetRightMatch(true)
                                   .SetLeftMatch(true));
   };
-  const JapaneseNamedRule PSC(rules, "PSC", b.Word(kPsc) ^ b.Word(kPscFullWidth));
-  const JapaneseNamedRule BOX(rules, "BOX", b.Word(kBox) ^ b.Word(kBoxFullWidth));
+  const JapaneseNamedRule PSC(rules, "PSC", b.Word(g_kusPSC) ^ b.Word(g_kusPSCFullWidth));
+  const JapaneseNamedRule BOX(rules, "BOX", b.Word(g_kusBOX) ^ b.Word(g_kusBOXFullWidth));
 
   const JapaneseNamedRule Rule0L(
       rules, "Rule0L",
@@ -54,12 +42,7 @@ bool DeliveryServiceGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocator* ru
 }
 
 void DeliveryServiceGrammarJPN::RegisterWords(KeywordRegistry& registry) {
-  RegisterConstant(registry, Keyword(kPsc), "\"PSC\", Postal Service Center", "g_kusPSC");
-  RegisterConstant(registry, Keyword(kPscFullWidth), "\"PSCFullWidth\" fullwidth",
-                   "g_kusPSCFullWidth");
-  RegisterConstant(registry, Keyword(kBox), "\"BOX\", postal box", "g_kusBOX");
-  RegisterConstant(registry, Keyword(kBoxFullWidth), "\"BOXFullWidth\" fullwidth",
-                   "g_kusBOXFullWidth");
+  registry.RegisterJapanesePostBoxKeywords();
 }
 
 }  // namespace QV

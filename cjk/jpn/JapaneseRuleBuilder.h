@@ -90,6 +90,21 @@ class JapaneseRuleBuilder {
   RuleExpr Without(const char16_t* word, bool skipOverWord = false) const {
     return RuleExpr::Of(ExtractWithoutWord(m_rules, Text(word), skipOverWord));
   }
+  RuleExpr WithPrefix(std::int32_t maxLen, const char16_t* word, bool crossSpaces = true) const {
+    return WithPrefix(maxLen, Text(word), crossSpaces);
+  }
+  // The text matched so far for the token has minLen to maxLen characters
+  // (kNoUpperBound: any number from minLen on).
+  static constexpr std::uint32_t kNoUpperBound = 0xFFFFFFFFu;
+  RuleExpr MinMax(std::uint32_t minLen, std::uint32_t maxLen) const {
+    return RuleExpr::Of(MinMaxLen(minLen, maxLen));
+  }
+  RuleExpr KanjiNumber(bool singleKanji = false) const {
+    return RuleExpr::Of(ExtractKanjiNumber(singleKanji));
+  }
+  RuleExpr OrderingSymbol(bool skipSpaces = true) const {
+    return RuleExpr::Of(ExtractKanaKanjiOrderingSymbol(m_rules, skipSpaces));
+  }
   RuleExpr Eol(bool skipSpaces = true) const { return RuleExpr::Of(EolMatch(m_rules, skipSpaces)); }
   RuleExpr Bol(bool skipSpaces = true) const { return RuleExpr::Of(BolMatch(m_rules, skipSpaces)); }
   RuleExpr Hyphen() const { return RuleExpr::Of(ExtractHyphen()); }
