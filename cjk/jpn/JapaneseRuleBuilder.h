@@ -105,6 +105,10 @@ class JapaneseRuleBuilder {
   RuleExpr OrderingSymbol(bool skipSpaces = true) const {
     return RuleExpr::Of(ExtractKanaKanjiOrderingSymbol(m_rules, skipSpaces));
   }
+  // A direction word of the framework's list (北, 東, 西, 南, ...).
+  RuleExpr GeoDirection(bool optional = false) const {
+    return RuleExpr::Of(ExtractGeoDirection(m_rules, optional));
+  }
   RuleExpr Eol(bool skipSpaces = true) const { return RuleExpr::Of(EolMatch(m_rules, skipSpaces)); }
   RuleExpr Bol(bool skipSpaces = true) const { return RuleExpr::Of(BolMatch(m_rules, skipSpaces)); }
   RuleExpr Hyphen() const { return RuleExpr::Of(ExtractHyphen()); }
