@@ -1,7 +1,8 @@
 // The rules of DblDependentLocalityGrammarJPN, in the order they are made:
 // the small token rules, the Kanji rules 1 to 3, the number shapes, the town
-// and village words, the Kanji rules 4 to 7, the Kyoto street rules, the
-// centre, direction and late Kanji rules.
+// and village words, the Kanji rules 4 to 7, the Latin-script words and
+// rules 1L to 3L, the Kyoto street rules, then the centre, direction and late
+// Kanji rules with the Latin-script rules 4L to 8L among them.
 
 #include "cjk/jpn/DblDependentLocalityGrammarJPN.h"
 
@@ -21,12 +22,12 @@ bool DblDependentLocalityGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocato
   constexpr std::uint32_t kAny = JapaneseRuleBuilder::kNoUpperBound;
   // (AssignResult(class) || RuleBaseInfo(name, weight, flags)).
   const auto head = [&b](std::int32_t tokenClass, const char* name, std::int32_t weight,
-                         bool left, bool middle) {
+                         bool left, bool middle, bool right = true) {
     return b.Head(tokenClass, b.Info(name)
                                   .SetMatchingWeight(weight)
                                   .SetLeftMatch(left)
                                   .SetMiddleMatch(middle)
-                                  .SetRightMatch(true));
+                                  .SetRightMatch(right));
   };
   const auto ddlo = [&head](const char* name, std::int32_t weight, bool middle = false) {
     return head(TOKEN_CLASS_DDLO, name, weight, false, middle);
@@ -242,6 +243,166 @@ bool DblDependentLocalityGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocato
   const JapaneseNamedRule NumberPart(rules, "NumberPart",
                                      (num() >> !b.Hyphen()) || num());
 
+  // Latin-script sub-locality words: towns, villages and the free word
+  // before a house number, a building, a street or the end of the line,
+  // with what such a word is not (a ward, a city, a box, a company, a
+  // street, a block number or a building word).
+  const auto machiOrCho = [&b]() {
+    return b.List(JapaneseDirectionTitleHints::s_akusMachiOrChoL, 30, false);
+  };
+  const auto machiOrChoWithin = [&b](std::int32_t maxLen) {
+    return b.WithPrefix(maxLen, JapaneseDirectionTitleHints::s_akusMachiOrChoL, 0, false);
+  };
+  const JapaneseNamedRule NOT_LO_DLO(
+      rules, "NOT_LO_DLO",
+      ++~(b.WithPrefix(25, u"KU ") ^
+          (b.WithPrefix(25, u"SHI ") >>
+           ++~(ExtractMachiOrCho.Ref() >> (b.Eol() ^ SPACE.Ref())))));
+  const JapaneseNamedRule WordChoL(
+      rules, "WordChoL",
+      b.Until(~(SPACE.Ref() ^ COMMA.Ref() ^ (!b.Hyphen() >> machiOrCho())), 30) >>
+          (!b.Hyphen() >> machiOrCho()));
+  const JapaneseNamedRule WordMuraL(
+      rules, "WordMuraL",
+      b.Until(~(SPACE.Ref() ^ COMMA.Ref() ^ (!b.Hyphen() >> L(u"MURA"))), 30) >>
+          (!b.Hyphen() >> L(u"MURA")) >> (Skip(COMMA.Ref()) ^ ++(SPACE.Ref() ^ b.Eol())));
+  const JapaneseNamedRule WORD_MACHIL(
+      rules, "WORD_MACHIL",
+      NOT_LO_DLO.Ref() >>
+          (!(Skip(COMMA.Ref()) ^ Skip(L(u"-"))) >> b.Spaces() >> ~b.WithPrefix(20, u"AZA") >>
+           JapaneseRuleBuilder::Diff(WordChoL.Ref(),
+                                     b.WithPrefix(35, u"CHOUME") ^ b.WithPrefix(35, u"CHOME")) >>
+           ++(SPACE.Ref() ^ b.Eol() ^ COMMA.Ref()) >> !Skip(COMMA.Ref()) >> b.Spaces()));
+  const JapaneseNamedRule MACHI_NOT_CHOME(
+      rules, "MACHI_NOT_CHOME",
+      NOT_LO_DLO.Ref() >>
+          (WordChoL.Ref() >> ++(SPACE.Ref() ^ b.Eol() ^ (b.Hyphen() >> num()))));
+  const JapaneseNamedRule DDLO_BLDG(
+      rules, "DDLO_BLDG",
+      b.Until(~(L(u"CHOME") ^ NumberPart.Ref() ^ COMMA.Ref() ^ (SPACE.Ref() >> BLDG_PART.Ref())),
+              40) >>
+          !Skip(COMMA.Ref()) >> ++BLDG_PART.Ref());
+  const JapaneseNamedRule WORD_KU(
+      rules, "WORD_KU",
+      b.WithPrefix(15, u"-KU", false) ^ b.WithPrefix(15, u"-K", false) ^
+          (b.WithPrefix(15, u"KU", false) >> ++(SPACE.Ref() ^ b.Eol())) ^
+          (b.WithPrefix(15, u" KU", false) >> ++b.Eol()));
+  const JapaneseNamedRule CompSuffixL(
+      rules, "CompSuffixL",
+      L(u"LIMITED") ^ L(u"LTD") ^ L(u"LIMIT") ^ L(u"DEPARTMENT") ^ L(u"DEPT") ^ L(u"DEP."));
+  const JapaneseNamedRule DDLoExceptionL(
+      rules, "DDLoExceptionL",
+      b.Until(~(L(u"CHOME") ^ NumberPart.Ref() ^ L(u",") ^
+                (++~LO3_DANCHI.Ref() >> ++buildingWord()) ^ CompSuffixL.Ref() ^ SPACE.Ref()),
+              40, false));
+  const JapaneseNamedRule DDLODiffExceptionL(
+      rules, "DDLODiffExceptionL",
+      b.Until(~((SPACE.Ref() >> num() >> !(b.Hyphen() ^ SPACE.Ref()) >> L(u"CHOME")) ^
+                L(u"CHOME") ^ (SPACE.Ref() >> DORI_OR_DOORI_L.Ref()) ^ L(u"DOORI") ^
+                L(u"DORI") ^ L(u"BLD ") ^ CompSuffixL.Ref()),
+              35, false) >>
+          (L(u"CHOME") ^ ++(SPACE.Ref() >> DORI_OR_DOORI_L.Ref()) ^ L(u"DORI") ^
+           (L(u"LIMITED") ^ L(u"LTD") ^ L(u"LIMIT") ^ L(u"BLD "))));
+  const auto letteredNumber = [&]() {
+    return (SPACE.Ref() >> b.Alpha(false) >> b.Number(1)) ^ b.Number(1);
+  };
+  const JapaneseNamedRule DDLOUntilNumberL(
+      rules, "DDLOUntilNumberL",
+      b.Until(~(letteredNumber() ^
+                (SPACE.Ref() >> (L(u"NO") ^ L(u"#")) >> !COLON.Ref() >> SPACE.Ref() >>
+                 b.Number(1))),
+              35, false) >>
+          ++letteredNumber());
+  const JapaneseNamedRule DDLODiffRule1bL(
+      rules, "DDLODiffRule1bL",
+      JapaneseRuleBuilder::Diff(
+          ++~(L(u"BOX") ^ b.Without(u"-KU", true) ^
+              (b.Without(u"-K", true) >> ++(SPACE.Ref() ^ b.Eol())) ^ CompSuffixL.Ref()) >>
+              !Skip(SPACE.Ref()) >>
+              ((++~(BLDG_PART.Ref() ^ (DORI_OR_DOORI_L.Ref() >> ++~b.GeoDirection())) >>
+                DDLOUntilNumberL.Ref()) ^
+               b.Without(u" ", true) ^ b.Without(u"\u3000", true) ^ b.Without(u"-DORI", true) ^
+               (++~(b.Bol(false) >> BLDG_PART.Ref()) >> b.Without(u"", true))),
+          ((b.Without(u" ", true) ^ b.Without(u"\u3000", true)) >>
+           (L(u"SHI") ^ L(u"KU") ^ L(u"CITY") ^ L(u"CIT") ^ L(u"BLD")) >> (b.Eol() ^ SPACE.Ref())) ^
+              DDLODiffExceptionL.Ref() ^
+              (++~LO3_DANCHI.Ref() >> !SPACE.Ref() >> buildingWord())));
+  const JapaneseNamedRule WORD_NotGEODir(
+      rules, "WORD_NotGEODir",
+      ++~DDLODiffExceptionL.Ref() >>
+          b.Until(~(b.Eol() ^ num() ^ L(u"NISHI") ^ SPACE.Ref()), 35) >>
+          ++(L(u"NISHI") >> b.Eol()));
+  const JapaneseNamedRule DDLO1bL(
+      rules, "DDLO1bL",
+      ddlo("DblDependentLocality1bL", kJapaneseMatchPerfect) >>
+          !(Skip(L(u",")) ^ Skip(L(u"-"))) >>
+          !(++~(SPACE.Ref() >> WORD_KU.Ref() >> (SPACE.Ref() ^ b.Eol())) >>
+            Skip(SPACE.Ref() >> !SPACE.Ref())) >>
+          (++~(!(L(u"#") ^ L(u"NO:") ^ L(u"NO") ^ b.Alpha()) >> NumberPart.Ref()) >>
+           ++~(b.Alpha() >> b.Hyphen() >> (!b.Alpha() >> NumberPart.Ref())) >>
+           ++~b.Without(u"#", true) >>
+           (DDLO_BLDG.Ref() ^
+            (++~BLDG_PART.Ref() >> DDLoExceptionL.Ref() >>
+             (Skip(L(u",") ^ (SPACE.Ref() >> ++(WORD_KU.Ref() ^ DORI_OR_DOORI_L.Ref()))) ^
+              ++(SPACE.Ref() >> DDLODiffExceptionL.Ref()))) ^
+            WORD_NotGEODir.Ref() ^ DDLODiffRule1bL.Ref())));
+
+  // Latin-script rules 1L to 3L: towns and villages, direction-number-
+  // direction blocks, number and JO blocks.
+  const auto numberWord = [&b]() {
+    return b.List(JapaneseDirectionTitleHints::s_akusLatinNumberHints,
+                  JapaneseDirectionTitleHints::s_kstLatinNumberHintsCount, true);
+  };
+  const JapaneseNamedRule Rule1L(
+      rules, "Rule1L",
+      ddlo("DblDependentLocality1aL", kJapaneseMatchPerfect) >> b.Latin() >>
+          ++~((num() >> !b.Hyphen()) || num()) >> !(Skip(L(u",")) ^ Skip(L(u"-"))) >>
+          ((b.WithPrefix(10, u"SHI") >> ExtractMachiOrCho.Ref() >> b.WithPrefix(30, u"MURA")) ^
+           (Skip(SPACE.Ref()) >> b.WithPrefix(10, u"SHI") >> b.WithPrefix(30, u"MURA") >>
+            EOL_OR_SPACE.Ref()) ^
+           (Skip(SPACE.Ref()) >> ~b.WithPrefix(10, u"AZA") >> machiOrChoWithin(20) >>
+            b.WithPrefix(20, u"MURA") >> EOL_OR_SPACE.Ref()) ^
+           (Skip(SPACE.Ref()) >> ~b.WithPrefix(10, u"AZA") >> machiOrChoWithin(30) >>
+            L(u"MURA") >> EOL_OR_SPACE.Ref()) ^
+           (Skip(SPACE.Ref()) >> L(u"OAZA") >> ~b.WithPrefix(10, u"AZA") >>
+            b.WithPrefix(10, u"MURA") >> EOL_OR_SPACE.Ref()) ^
+           (Skip(SPACE.Ref()) >> machiOrChoWithin(20) >>
+            b.Until(~(EOL_OR_SPACE.Ref() ^
+                      b.List(JapaneseDirectionTitleHints::s_akusMachiOrChoL, 0, false)),
+                    20) >>
+            b.List(JapaneseDirectionTitleHints::s_akusMachiOrChoL, 0, false) >>
+            EOL_OR_SPACE.Ref()) ^
+           (Skip(SPACE.Ref()) >> b.WithPrefix(20, u"MURA") >> machiOrChoWithin(20) >>
+            EOL_OR_SPACE.Ref()) ^
+           (Skip(SPACE.Ref()) >> L(u"SHI") >> b.WithPrefix(30, u"MURA") >> EOL_OR_SPACE.Ref()) ^
+           (Skip(SPACE.Ref()) >> ~b.WithPrefix(20, u"AZA") >> WordMuraL.Ref()) ^
+           WORD_MACHIL.Ref() ^ MACHI_NOT_CHOME.Ref() ^ DDLO1bL.Ref()));
+  const auto jo = [&]() { return L(u"JOU") ^ L(u"JO"); };
+  const JapaneseNamedRule Rule2L(
+      rules, "Rule2L",
+      ddlo("DblDependentLocality2L", kJapaneseMatchPerfect) >> ++b.Latin() >>
+          b.GeoDirection() >> ((b.MaxNumber(4) >> !b.Hyphen()) ^ numberWord()) >> !jo() >>
+          b.GeoDirection() >>
+          ++~((!b.Hyphen() >> L(u"KU")) ^ (b.MaxNumber(4) >> jo())));
+  const JapaneseNamedRule CHOMEL(
+      rules, "CHOMEL",
+      (!b.Hyphen() >> L(u"CHOME")) ^ L(u"CHOUME") ^ L(u"CHOMA") ^ L(u"CHO-ME") ^
+          L(u"CHROME") ^ L(u"CHONG") ^ L(u"CHOU") ^ (!b.Hyphen() >> L(u"CHO")) ^
+          L(u"TYOUME") ^ L(u"TYUME") ^ L(u"CYOUME") ^ L(u"CYOME"));
+  const JapaneseNamedRule Rule3L(
+      rules, "Rule3L",
+      ddlo("DblDependentLocality3L", kJapaneseMatchPerfect) >> ++b.Latin() >>
+          !Skip(b.Hyphen() ^ COMMA.Ref()) >>
+          !b.Until(~((b.MaxNumber(4) >> !b.Hyphen()) ^ (numberWord() >> JO_L.Ref())), 30) >>
+          ((b.MaxNumber(4) >> !b.Hyphen()) ^ numberWord()) >> JO_L.Ref() >>
+          ++~(L(u"TOU") >> b.Eol()) >>
+          !(b.GeoDirection() >> ++~(!b.Hyphen() >> L(u"KU")) >>
+            !(++~SPACE.Ref() >>
+              b.Until(~(SPACE.Ref() ^ b.Eol() ^
+                        (!b.MaxNumber(4) >> !b.Hyphen() >> CHOMEL.Ref())),
+                      20) >>
+              b.Eol())));
+
   // Kyoto street rules: a STREET token of the street, its crossing street
   // and the direction words, then the DDLO token of the town (…町).
   const auto town = [&](const char* name) {
@@ -437,6 +598,19 @@ bool DblDependentLocalityGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocato
       notLatin() >> ddlo("DblDependentLocality16", kJapaneseMatchMaybe) >> b.Spaces() >>
           notLatin() >> b.Until(~(houseNumber() ^ SO_SUFFIX.Ref()), 6) >> SO_SUFFIX.Ref() >>
           b.MinMax(1, 5));
+  // Latin-script: a name, a comma and an OAZA word, as two tokens.
+  const JapaneseNamedRule Rule4L(
+      rules, "Rule4L",
+      ++b.Latin() >> head(TOKEN_CLASS_DDLO, "DblDependentLocality4L", kJapaneseMatchPerfect,
+                          false, true, false) >>
+          !Skip(COMMA.Ref()) >> !b.Spaces() >> DDLoExceptionL.Ref() >> Skip(COMMA.Ref()) >>
+          (b.Assign(TOKEN_CLASS_DDLO, true) ||
+           b.Base(b.Info("DblDependentLocality4_2L")
+                      .SetMatchingWeight(kJapaneseMatchPerfect)
+                      .SetRightMatch(true))) >>
+          (L(u"OOAZA") ^ L(u"OUAZA") ^ L(u"OAZA")) >>
+          ++(COMMA.Ref() ^ SPACE.Ref() ^ b.Eol()));
+
   // 内屋敷 without the blank that the shared keyword constant carries.
   const JapaneseNamedRule Toya_Uchiya_Shiki(
       rules, "Toya_Uchiya_Shiki",
@@ -446,6 +620,32 @@ bool DblDependentLocalityGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocato
       ddlo("DblDependentLocality17", kJapaneseMatchPerfect) >> b.Spaces() >> notLatin() >>
           b.Until(~(SPACE.Ref() ^ houseNumber() ^ Toya_Uchiya_Shiki.Ref()), 10) >>
           ++(!SPACE.Ref() >> Toya_Uchiya_Shiki.Ref()));
+  // Latin-script rules 5L to 7L: TECHNO PARK, direction (or NICHI)-number-
+  // direction blocks, number-JO-DORI streets.
+  const JapaneseNamedRule Rule5L(
+      rules, "Rule5L",
+      ++b.Latin() >>
+          head(TOKEN_CLASS_DDLO, "DblDependentLocality5L", kJapaneseMatchPerfect, false, true,
+               false) >>
+          !Skip(COMMA.Ref()) >> !b.Spaces() >> ++~BLDG_PART.Ref() >> L(u"TECHNO") >>
+          !(b.Hyphen() ^ SPACE.Ref()) >> (L(u"PAKU") ^ L(u"PARK")) >>
+          ++(SPACE.Ref() ^ b.Eol()));
+  const auto directionOrNichi = [&]() { return b.GeoDirection() ^ L(u"NICHI"); };
+  const JapaneseNamedRule Rule6L(
+      rules, "Rule6L",
+      head(TOKEN_CLASS_DDLO, "DblDependentLocality6L", kJapaneseMatchPerfect, true, false) >>
+          ++b.Latin() >> directionOrNichi() >>
+          ((b.MaxNumber(4) >> !b.Hyphen()) ^ numberWord()) >> directionOrNichi() >>
+          ++~(num() >> ++~b.Eol()));
+  const JapaneseNamedRule JOU_OR_JO_L(rules, "JOU_OR_JO_L",
+                                      L(u"JOU") ^ L(u"JO") ^ L(u"JYOU") ^ L(u"JYO"));
+  const JapaneseNamedRule Rule7L(
+      rules, "Rule7L",
+      ++b.Latin() >>
+          head(TOKEN_CLASS_DDLO, "DblDependentLocality7L", kJapaneseMatchPerfect, true, false) >>
+          !Skip(COMMA.Ref()) >> !b.Spaces() >> num() >> !b.Hyphen() >> JOU_OR_JO_L.Ref() >>
+          DORI_OR_DOORI_L.Ref());
+
   const JapaneseNamedRule Rule18(
       rules, "Rule18",
       notLatin() >> ddlo("DblDependentLocality18", kJapaneseMatchMaybe) >> b.Spaces() >>
@@ -455,6 +655,13 @@ bool DblDependentLocalityGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocato
       notLatin() >> ddlo("DblDependentLocality19", kJapaneseMatchMaybe, true) >> b.Spaces() >>
           b.Until(~(SPACE.Ref() ^ W(asa)), 3) >>
           ++(!SPACE.Ref() >> W(asa) >> MACHI_WORD.Ref()));
+
+  // Latin-script: English direction, number, English direction.
+  const JapaneseNamedRule Rule8L(
+      rules, "Rule8L",
+      ddlo("DblDependentLocality8L", kJapaneseMatchPerfect) >> ++b.Latin() >>
+          !Skip(COMMA.Ref()) >> !Skip(b.Hyphen()) >> !Skip(SPACE.Ref()) >> GEO_DIRECTIONL.Ref() >>
+          (b.MaxNumber(4) ^ numberWord()) >> !COMMA.Ref() >> GEO_DIRECTIONL.Ref());
 
   KyotoStreet2.PushOnto(stack);
   KyotoStreet4.PushOnto(stack);
@@ -476,6 +683,14 @@ bool DblDependentLocalityGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocato
   Rule17.PushOnto(stack);
   Rule18.PushOnto(stack);
   Rule19.PushOnto(stack);
+  Rule4L.PushOnto(stack);
+  Rule2L.PushOnto(stack);
+  Rule7L.PushOnto(stack);
+  Rule3L.PushOnto(stack);
+  Rule5L.PushOnto(stack);
+  Rule6L.PushOnto(stack);
+  Rule8L.PushOnto(stack);
+  Rule1L.PushOnto(stack);
   return true;
 }
 

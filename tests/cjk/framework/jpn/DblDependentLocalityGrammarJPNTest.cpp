@@ -48,6 +48,14 @@ enum StartRule : std::uint64_t {
   kRule17 = 17,
   kRule18 = 18,
   kRule19 = 19,
+  kRule4L = 20,
+  kRule2L = 21,
+  kRule7L = 22,
+  kRule3L = 23,
+  kRule5L = 24,
+  kRule6L = 25,
+  kRule8L = 26,
+  kRule1L = 27,
 };
 
 // One start rule of the grammar, run alone from the start of `text`.
@@ -202,17 +210,70 @@ TEST_F(DblDependentLocalityGrammarJPNTest, CentreDirectionAndLateRulesAlone) {
   });
 }
 
+TEST_F(DblDependentLocalityGrammarJPNTest, RomanisedBlocks) {
+  ExpectCases(probe, {
+      {22, u"KITA 3 JO NISHI 5 CHOME", {{DDLO, u"KITA3JONISHI", 3, "R"}}, 15},
+      {22, u"KITA3JONISHI", {{DDLO, u"KITA3JONISHI", 3, "R"}}, 12},
+      {22, u"KITA 3 NISHI", {{DDLO, u"KITA3NISHI", 3, "R"}}, 12},
+      {22, u"TONDEN 3 JO 2 CHOME", {{DDLO, u"TONDEN3JO", 3, "R"}}, 11},
+      {22, u"TAKATA, OAZA", {{DDLO, u"TAKATA", 3, "M"}, {DDLO, u"OAZA", 3, "R"}}, 12},
+      {22, u"TAKATA, OOAZA", {{DDLO, u"TAKATA", 3, "M"}, {DDLO, u"OOAZA", 3, "R"}}, 13},
+      {22, u"NORTH 3 WEST", {{DDLO, u"NORTH3WEST", 3, "R"}}, 12},
+      {22, u"SOUTH 1, WEST 2", {{DDLO, u"SOUTH1,WEST", 3, "R"}}, 13},
+      {22, u"TECHNO PARK", {{DDLO, u"TECHNO PARK", 3, "M"}}, 11},
+      {22, u"TECHNOPARK", {{DDLO, u"TECHNOPARK", 3, "M"}}, 10},
+      {22, u"KITA 3 NICHI", {{DDLO, u"KITA3NICHI", 3, "LR"}}, 12},
+      {22, u"KITA 3 NICHI 5", {{DDLO, u"KITA3NICHI", 3, "LR"}}, 12},
+      {22, u"3 JO DORI", {{DDLO, u"3JODORI", 3, "LR"}}, 9},
+      {22, u"3-JO ODORI", {{DDLO, u"3-JOODORI", 3, "LR"}}, 10},
+  });
+}
+
+TEST_F(DblDependentLocalityGrammarJPNTest, RomanisedTownsAndFreeWords) {
+  ExpectCases(probe, {
+      {22, u" HONMACHI KAMIMURA", {{DDLO, u"HONMACHI KAMIMURA", 3, "R"}}, 18},
+      {22, u"HONMACHI KAMIMURA", {{DDLO, u"HONMACHI", 3, "R"}}, 9},
+      {22, u" KOCHOMACHI HONCHO", {{DDLO, u"KOCHOMACHIHONCHO", 3, "R"}}, 18},
+      {22, u"HONMACHI", {{DDLO, u"HONMACHI", 3, "R"}}, 8},
+      {22, u"SHINCH\u014C", {{DDLO, u"SHINCH\u014C", 3, "R"}}, 7},
+      {22, u"HONCHO-12", {{DDLO, u"HONCHO", 3, "R"}}, 6},
+      {22, u"KAMI 12", {{DDLO, u"KAMI", 3, "R"}}, 4},
+      {22, u"KAMI, NAKA", {{DDLO, u"KAMI", 3, "R"}}, 5},
+      {22, u"KAMI SUNSHINE BLDG", {{DDLO, u"KAMI", 3, "R"}}, 4},
+      {22, u"KOTONI NISHI", {{DDLO, u"KOTONI", 3, "R"}}, 6},
+      // A "#" later in the text refuses the free word.
+      {22, u"KAMI #5", {}, -1},
+      {22, u"12 KAMI", {}, -1},
+  });
+}
+
 TEST_F(DblDependentLocalityGrammarJPNTest, SharedStackIsBuiltOnceAndReleasedWithTheLast) {
   {
     GrammarSet one(&rules, &contexts, JapaneseTesting::kJapan, 22, DDLO);
     GrammarSet two(&rules, &contexts, JapaneseTesting::kJapan, 22, DDLO);
     ASSERT_EQ(one.GetRuleStack(), two.GetRuleStack());
-    EXPECT_EQ(one.GetRuleStack()->GetCount(), 20u);
+    EXPECT_EQ(one.GetRuleStack()->GetCount(), 28u);
     EXPECT_EQ(DblDependentLocalityGrammarJPN::Statics().instanceCount, 2);
   }
   EXPECT_EQ(DblDependentLocalityGrammarJPN::Statics().stack, nullptr);
   GrammarSet again(&rules, &contexts, JapaneseTesting::kJapan, 22, DDLO);
-  EXPECT_EQ(again.GetRuleStack()->GetCount(), 20u);
+  EXPECT_EQ(again.GetRuleStack()->GetCount(), 28u);
+}
+
+TEST_F(DblDependentLocalityGrammarJPNTest, KyotoStreetIsTriedFirstAndTheFreeLatinWordLast) {
+  ExpectAlone(&rules, &contexts, {
+      {kKyotoStreet2, u"上長者町通烏丸東入中之町",
+       {{STREET, u"上長者町通烏丸東入", 3, "LR"}, {DDLO, u"中之町", 3, "R"}}, 12},
+      {kKyotoStreet2, u"五条西洞院東入二丁目本町", {}, -1},
+      {kRule1L, u"KAMI 12", {{DDLO, u"KAMI", 3, "R"}}, 4},
+      {kRule1L, u"KAMI 札幌", {}, -1},
+      {kRule4L, u"TAKATA OAZA", {}, -1},
+      {kRule4L, u"TAKATA, OAZAMACHI", {}, -1},
+      {kRule2L, u"KITA 3 JO NISHI-KU", {}, -1},
+      {kRule2L, u"KITA SHICHI NISHI", {{DDLO, u"KITASHICHINISHI", 3, "R"}}, 17},
+      {kRule7L, u"3-JO-DORI", {}, -1},
+      {kRule8L, u"NORTHWEST 3 EAST", {}, -1},
+  });
 }
 
 TEST_F(DblDependentLocalityGrammarJPNTest, RegistersItsWordsThenTheUnits) {
