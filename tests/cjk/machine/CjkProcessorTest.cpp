@@ -132,16 +132,17 @@ TEST_F(CjkProcessorTest, RunEndsAtTheEndState) {
   CjkMachine& m = *jpn.machine;
   EXPECT_EQ(m.nativeScript, 1);
   EXPECT_EQ(S(m.machine.GetCurrentState()->GetName()), u"End");
-  // The Japanese grammars cut out the postal code and the prefecture, so the
-  // two element checks ran before the evaluation (EVALUATE_TOKENS_CMD).
-  EXPECT_EQ(m.parseContext.CountryHandler()->DispatchCount(), 3u);
+  // The Japanese grammars cut out the postal code, the prefecture and the
+  // area below it (千代田区), so three element checks ran before the evaluation
+  // (EVALUATE_TOKENS_CMD).
+  EXPECT_EQ(m.parseContext.CountryHandler()->DispatchCount(), 4u);
   EXPECT_EQ(m.record.budgetStops, 0u);
   EXPECT_LT(m.record.stateEntries, 20u);
   // An empty input does not reach the machine.
   AddressRecord empty(&records);
   CjkProcessor::LoadInput(jpn, empty);
   CjkProcessor::Run(jpn, 0, nullptr);
-  EXPECT_EQ(m.parseContext.CountryHandler()->DispatchCount(), 3u);
+  EXPECT_EQ(m.parseContext.CountryHandler()->DispatchCount(), 4u);
 }
 
 TEST_F(CjkProcessorTest, ResultRecordsFromTheResultBlock) {
