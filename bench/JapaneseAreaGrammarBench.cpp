@@ -8,7 +8,9 @@
 // BM_JpnAreaLine: one scan of one grammar (argument 0: element id) from
 // position 0 over a Japanese (argument 1 = 0) or romanised (1) address line
 // of 10, 100 and 1,000 characters (argument 2) that holds no match ahead of
-// its end; "ns_per_char" is the time per character of the line.
+// its end for most grammars (the sub-locality grammar takes the name before
+// the first 通 of the Japanese line); "ns_per_char" is the time per
+// character of the line.
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +92,7 @@ void BM_JpnAreaLine(benchmark::State& state) {
       static_cast<double>(length), benchmark::Counter::kIsIterationInvariantRate |
                                        benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_JpnAreaLine)->ArgsProduct({{17, 18, 19, 27}, {0, 1}, {10, 100, 1000}});
+BENCHMARK(BM_JpnAreaLine)
+    ->ArgsProduct({{17, 18, 19, 20, 21, 22, 27}, {0, 1}, {10, 100, 1000}});
 
 }  // namespace

@@ -260,6 +260,29 @@ TEST_F(DblDependentLocalityGrammarJPNTest, SharedStackIsBuiltOnceAndReleasedWith
   EXPECT_EQ(again.GetRuleStack()->GetCount(), 28u);
 }
 
+TEST_F(DblDependentLocalityGrammarJPNTest, FailedFirstBuildLeavesNoStack) {
+  // Rule heaps that run out at every point of the build, up to one that
+  // holds the whole grammar: a refused build keeps nothing, the statics are
+  // clear, and the next construction builds all 28 start rules.
+  int refused = 0;
+  for (std::uint64_t budget = 0; budget <= (1u << 17); budget += 1024) {
+    ZBRL::HeapManager tight(budget, "Tight");
+    try {
+      GrammarSet set(&tight, &contexts, JapaneseTesting::kJapan, 22, DDLO);
+      EXPECT_EQ(set.GetRuleStack()->GetCount(), 28u) << budget;
+      break;
+    } catch (const ZBRL::Exception::OutOfMemoryException&) {
+      ++refused;
+    }
+    EXPECT_EQ(tight.GetUsed(), 0u) << budget;
+    EXPECT_EQ(DblDependentLocalityGrammarJPN::Statics().stack, nullptr) << budget;
+    EXPECT_EQ(DblDependentLocalityGrammarJPN::Statics().instanceCount, 0) << budget;
+  }
+  EXPECT_GT(refused, 10);
+  GrammarSet set(&rules, &contexts, JapaneseTesting::kJapan, 22, DDLO);
+  EXPECT_EQ(set.GetRuleStack()->GetCount(), 28u);
+}
+
 TEST_F(DblDependentLocalityGrammarJPNTest, KyotoStreetIsTriedFirstAndTheFreeLatinWordLast) {
   ExpectAlone(&rules, &contexts, {
       {kKyotoStreet2, u"上長者町通烏丸東入中之町",
