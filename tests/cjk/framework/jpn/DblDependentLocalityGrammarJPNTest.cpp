@@ -323,6 +323,11 @@ TEST_F(DblDependentLocalityGrammarJPNTest, RegistersItsWordsThenTheUnits) {
   EXPECT_EQ(S(entries[48].name), u"m_usKANA_SPACE");
   EXPECT_EQ(S(entries[48].value), u"\u3000");
   EXPECT_EQ(S(entries[49].name), u"s_akusKyotoStreetPart1");
+  EXPECT_EQ(S(entries[54].name), u"s_akusBuildingHintsSorted");
+  // The block keywords come seventh of the units, 45 of them.
+  EXPECT_EQ(S(entries[55].name), u"g_kusSHIOKOSHI");
+  EXPECT_EQ(S(entries[100].name), u"s_akusDanchiHints");
+  EXPECT_EQ(entries.Count(), 105u);
   EXPECT_EQ(S(entries[entries.Count() - 1].name), u"s_akusSouSuffixListSorted");
 }
 

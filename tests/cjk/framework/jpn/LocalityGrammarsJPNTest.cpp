@@ -10,6 +10,7 @@
 #include "cjk/framework/TokenClass.h"
 #include "support/Utf16Text.h"
 #include "tests/cjk/framework/jpn/JapaneseProbe.h"
+#include "tests/support/cjk/CjkTestGrammar.h"
 
 namespace QV {
 namespace {
@@ -109,6 +110,16 @@ TEST_F(LocalityGrammarJPNTest, RegistersTheLocalityWords) {
   ASSERT_EQ(registry.GetEntries().Count(), 15u);
   EXPECT_EQ(S(registry.GetEntries()[0].name), u"g_kusSHIGUN");
   EXPECT_EQ(S(registry.GetEntries()[14].value), u"庁");
+}
+
+TEST_F(LocalityGrammarJPNTest, FrameworkTestGrammarPutsTheRealRulesBack) {
+  GrammarSet kept(&rules, &contexts, JapaneseTesting::kJapan, 20, LO);
+  {
+    CjkTesting::CjkTestScan scan(&rules, &contexts);
+    EXPECT_EQ(kept.GetRuleStack()->GetCount(), 1u);
+  }
+  EXPECT_EQ(kept.GetRuleStack()->GetCount(), 9u);
+  ExpectCases(probe, {{20, u"横浜市", {{LO, u"横浜市", 3, "R"}}, 3}});
 }
 
 TEST_F(DependentLocalityGrammarJPNTest, Wards) {
