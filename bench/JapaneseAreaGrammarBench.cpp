@@ -5,6 +5,8 @@
 // made for the first time, building its class's rule stack; destroyed
 // outside the timing.
 //
+// BM_JpnAreaAddress: see below.
+//
 // BM_JpnAreaLine: one scan of one grammar (argument 0: element id) from
 // position 0 over a Japanese (argument 1 = 0) or romanised (1) address line
 // of 10, 100 and 1,000 characters (argument 2) that holds no match ahead of
@@ -94,5 +96,32 @@ void BM_JpnAreaLine(benchmark::State& state) {
 }
 BENCHMARK(BM_JpnAreaLine)
     ->ArgsProduct({{17, 18, 19, 20, 21, 22, 27}, {0, 1}, {10, 100, 1000}});
+
+// BM_JpnAreaAddress: one grammar (argument 0: element id) scanned from every
+// position of a whole Japanese address (argument 1 = 0) or a romanised one
+// (1), as the strategies may ask for it.
+void BM_JpnAreaAddress(benchmark::State& state) {
+  const auto id = static_cast<std::int32_t>(state.range(0));
+  const std::u16string address = state.range(1) == 0
+                                     ? u"100-0001 東京都千代田区丸の内一丁目1番1号"
+                                     : u"1-1 MARUNOUCHI 1 CHOME, CHIYODA-KU, TOKYO 100-0001";
+  ZBRL::HeapManager rules(1u << 26, "Japanese bench rules");
+  ZBRL::HeapManager contexts(1u << 26, "Japanese bench contexts");
+  GrammarSet set(&rules, &contexts, kJapan, id, ScannerClass(id));
+  ScanState scan(&rules, &contexts);
+  const UniString input = Text(address);
+  const auto length = static_cast<std::int32_t>(input.GetCharLength());
+  for (auto _ : state) {
+    for (std::int32_t start = 0; start < length; ++start) {
+      scan.Reset();
+      scan.BeginText();
+      scan.position = start;
+      set.Run(scan, input);
+      benchmark::DoNotOptimize(scan.position);
+    }
+  }
+}
+BENCHMARK(BM_JpnAreaAddress)->ArgsProduct({{17, 18, 19, 20, 21, 22, 27}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
