@@ -93,6 +93,10 @@ class DblDependentLocalityGrammarJPN : public ElementGrammarOf<DblDependentLocal
   // street, building, block keyword, estate, town word, number word, centre
   // and 荘 units.
   static void RegisterWords(KeywordRegistry& registry);
+
+ private:
+  // The named rules while the stack is built (DblDependentLocalityRuleSetJPN.h).
+  struct RuleSet;
 };
 
 }  // namespace QV
