@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "text/japanese/KanaWords.h"
 #include "text/passes/JapanesePasses.h"
 #include "text/passes/JapaneseReadingDictionary.h"
 #include "text/UniString.h"
@@ -87,5 +88,17 @@ void BM_LookupLongestReading(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_LookupLongestReading);
+
+void BM_FindKanaWord(benchmark::State& state) {
+  const std::u16string words[] = {u"サッポロシ", u"アイオイドオリ", u"トウキョウト", u"ヨコハマエキマエ"};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::uint16_t length = 0;
+    benchmark::DoNotOptimize(QV::JapaneseNormalizer::FindKanaWord(words[i].c_str(), length));
+    i = (i + 1) % 4;
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_FindKanaWord);
 
 }  // namespace

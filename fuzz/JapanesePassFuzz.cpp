@@ -5,7 +5,8 @@
 // a 0 unit becomes a blank). Each of passes 9-11 and 20-23 runs on its own
 // copy, through the dispatch and directly, then pass 0 for Japan; the
 // readers, the kana folding, the suffix normaliser, the pair-table scan and
-// the prefecture test run on further copies. Nothing may read outside the
+// the prefecture test and the kana word trie's lookups and rewrites run on
+// further copies. Nothing may read outside the
 // text or a table, a romaji step may write at most 8 units per input unit
 // (4 with macrons), and every string stays terminated and consistent.
 
@@ -13,9 +14,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/HeapManager.h"
 #include "text/constants/CountryIndex.h"
 #include "text/japanese/AdministrativeSuffixes.h"
 #include "text/japanese/FullWidthKatakana.h"
+#include "text/japanese/KanaWords.h"
 #include "text/passes/JapaneseNormalizerHelpers.h"
 #include "text/passes/JapanesePasses.h"
 #include "text/passes/KanaRomanization.h"
@@ -85,6 +88,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint16_t length = 0;
     MatchPrefectureName(text, i, length);
     if (i + length > text.GetCharLength()) std::abort();
+  }
+  {
+    // The 0-ended units for the text lookups.
+    char16_t ended[401];
+    for (std::size_t i = 0; i < n; ++i) ended[i] = units[i];
+    ended[n] = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      std::uint16_t length = 0;
+      JapaneseNormalizer::FindKanaWord(ended + i, length);
+      if (length > n - i) std::abort();
+    }
+    // Each kana run as a code list: the trie lookup, then each rewrite.
+    ZBRL::HeapManager heap(1u << 20, "Kana runs");
+    for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
+      for (int rewrite = 0; rewrite < 3; ++rewrite) {
+        TextCursorBuffer stream(&heap);
+        JapaneseNormalizer::EncodeKanaRun(text, static_cast<std::int32_t>(i), stream);
+        const std::uint64_t entries = stream.MarkA() / 3;
+        stream.SetMarkA(0);
+        std::uint16_t length = 0;
+        if (rewrite == 0) {
+          JapaneseNormalizer::FindKanaWordInRun(stream, length);
+          if (length > text.GetCharLength() - i) std::abort();
+        } else {
+          if (rewrite == 1) JapaneseNormalizer::RomanizeKanaRun(stream);
+          else JapaneseNormalizer::KanaRunToKatakana(stream);
+          // The text written ends before the list's end entry.
+          if (stream.Position() > 3 * entries || stream.Begin()[stream.Position()] != 0) std::abort();
+        }
+      }
+    }
   }
   return 0;
 }

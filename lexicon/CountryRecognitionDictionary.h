@@ -23,7 +23,7 @@
 #include <cstdint>
 
 #include "base/KeyFilter.h"
-#include "lexicon/PerfectHashDictionary.h"
+#include "text/PerfectHashDictionary.h"
 #include "text/UniString.h"
 
 namespace QV {

@@ -26,7 +26,7 @@
 #include <cstdint>
 
 #include "lexicon/CountryRecognitionDictionary.h"
-#include "lexicon/PerfectHashDictionary.h"
+#include "text/PerfectHashDictionary.h"
 #include "text/UniString.h"
 
 namespace QV {

@@ -30,7 +30,7 @@
 
 #include <cstdint>
 
-#include "lexicon/PerfectHashDictionary.h"
+#include "text/PerfectHashDictionary.h"
 #include "text/UniString.h"
 
 namespace QV {

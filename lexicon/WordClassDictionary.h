@@ -25,7 +25,7 @@
 #include <cstdint>
 
 #include "base/Allocator.h"
-#include "lexicon/PerfectHashDictionary.h"
+#include "text/PerfectHashDictionary.h"
 #include "text/UniString.h"
 
 namespace QV {

@@ -337,7 +337,7 @@ def hash_arrays(hashes, keys, layout, seed_rng=1):
 
 # --- Lexicon dictionaries: one-level, two-level and block forms ---------------
 #
-# The lexicon's dictionaries (lexicon/PerfectHashDictionary.h) take one of
+# The lexicon's dictionaries (text/PerfectHashDictionary.h) take one of
 # three forms; every one stores check16 = length ^ PearsonHash16(key) per
 # entry, some also check32 = PearsonHash32(key) and length8 = the key length:
 #   one-level  h = lookup2(key, seed); index = (h >> shift) ^ tab[h & (2^m-1)]

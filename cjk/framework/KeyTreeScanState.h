@@ -4,7 +4,7 @@
 // three flags and two values it hands on. The step gives the fields their
 // meaning; this record only holds and resets them.
 //
-//     KeyTreeScanState scan(allocator, &iterator, context);
+//     KeyTreeScanState scan(allocator, &combinationList, context);
 //     scan.SetTree(root);      // depth 0, cursor at the root
 //     scan.Restart();          // stage 0
 //     ... run the scanning step until it reports no further result ...
@@ -23,17 +23,17 @@
 #include "cjk/framework/KeyTreeCursor.h"
 #include "cjk/framework/MatchSlotList.h"
 #include "cjk/framework/NodeHandle.h"
-#include "cjk/framework/TokenCombinationIterator.h"
 
 namespace QV {
 
 struct KeyTreeScanState {
-  // Every part on `allocator`; `iterator` and `context` are the owning
-  // strategy's and are not owned (either may be null).
-  KeyTreeScanState(ZBRL::Allocator* allocator, TokenCombinationIterator* iterator, void* context)
+  // Every part on `allocator`; `combination` (the token list of the
+  // strategy's current combination) and `context` are the owning strategy's
+  // and are not owned (either may be null).
+  KeyTreeScanState(ZBRL::Allocator* allocator, ZBRL::IntArray* combination, void* context)
       : allocator(allocator),
         cursor(allocator),
-        iterator(iterator),
+        combination(combination),
         context(context),
         items(allocator, 1),
         slots(allocator) {}
@@ -64,15 +64,13 @@ struct KeyTreeScanState {
 
   void ClearClasses() { slots.ClearClasses(); }
 
-  // The iterator's first list; null without an iterator.
-  ZBRL::IntArray* GetIteratorList() const {
-    return iterator != nullptr ? &iterator->list : nullptr;
-  }
+  // The strategy's combination list; null without one.
+  ZBRL::IntArray* GetIteratorList() const { return combination; }
 
   ZBRL::Allocator* allocator;
   std::uint32_t step = 0;  // next stage of the scanning step, 0 to 4
   KeyTreeCursor cursor;
-  TokenCombinationIterator* iterator;
+  ZBRL::IntArray* combination;
   void* context;
   ZBRL::GrowableBuffer<std::int64_t> items;
   std::int32_t depth = 0;        // keys consumed on the current path

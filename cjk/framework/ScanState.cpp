@@ -88,7 +88,7 @@ void ScanState::StoreTokens(const TokenEntryList& tokens, std::int32_t tokenClas
                                 own == TOKEN_CLASS_NONE};
     });
   }
-  if (lineArrived) PrepareLines();
+  if (lineArrived) MarkCaseBoundaries();
 }
 
 static bool IsSmall(char16_t u) { return u >= u'a' && u <= u'z'; }
@@ -144,7 +144,19 @@ static void SetCaseTransitionBits(const UniString& text, SharedWordArrayHandle& 
   }
 }
 
-void ScanState::PrepareLines() {
+void ScanState::PushLine(const UniString& text) {
+  CjkTokenHandle token = CjkTokenHandle::Make(m_contextAllocator, TOKEN_CLASS_LINE, MatchInfo());
+  try {
+    AppendNew(m_contextAllocator, m_lines, [&](void* at) {
+      return new (at) ScanLine{token, UniString(m_contextAllocator, text), {}};
+    });
+  } catch (...) {
+    token.Release();
+    throw;
+  }
+}
+
+void ScanState::MarkCaseBoundaries() {
   for (std::uint64_t i = 0; i < m_lines.Count(); ++i) {
     ScanLine& line = *m_lines[i];
     SetCaseTransitionBits(line.text, line.words, m_contextAllocator);

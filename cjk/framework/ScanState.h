@@ -6,9 +6,8 @@
 //
 // The scanner set (cjk/strategies/ScannerSet.h) keeps this as the record of
 // its scanners and runs the scan commands over it.
-// Stand-in: the line stack as a list of scanned tokens with its direct line
-// pushes and one-command text scans (PushLine, ScanText) is still to come;
-// only what the scanners read and write is here.
+// The scanner set also pushes lines of its own (PushLine) before a scan of
+// one text by one command (ScannerSet::ScanText).
 //
 //     ScanState state(ruleAllocator, contextAllocator);
 //     state.BeginText();                     // memo and saved contexts empty
@@ -75,6 +74,13 @@ class ScanState {
   // upper-cased.
   void StoreTokens(const TokenEntryList& tokens, std::int32_t tokenClass);
 
+  // Appends a line holding a new token of class TOKEN_CLASS_LINE and a copy
+  // of `text`, as the line grammar's lines are.
+  void PushLine(const UniString& text);
+  // The case-transition bits of every line, and lines holding small
+  // letters upper-cased (what StoreTokens does when a line arrives).
+  void MarkCaseBoundaries();
+
   // Whether the line exists and holds a token.
   bool HasLine(std::int32_t line) const;
   // A counted copy of the line's bit array; an empty handle on the context
@@ -95,7 +101,6 @@ class ScanState {
   std::int32_t lineIndex = 0;
 
  private:
-  void PrepareLines();
   void ClearLines();
   void ClearItems();
 

@@ -207,6 +207,18 @@ bool ScannerSet::ResetAndScanAll(const UniString& text) {
   return true;
 }
 
+bool ScannerSet::ScanText(const UniString& text, std::int32_t commandId, bool keepPosition) {
+  if (!keepPosition) m_state.position = 0;
+  m_state.BeginText();
+  m_state.PushLine(text);
+  m_state.MarkCaseBoundaries();
+  // The pushed line's text is the copy: upper-cased by the marking when it
+  // held small letters.
+  const UniString copy(m_state.GetContextAllocator(), m_state.Line(m_state.LineCount() - 1).text);
+  ScanGrammar* scanner = ScannerFor(commandId);
+  return scanner != nullptr && scanner->Run(m_state, copy);
+}
+
 RuleStack* ScannerSet::GetScannerRuleStack(const MachineRecord& record) {
   ScanGrammar* scanner = ScannerFor(record.commandId);
   return scanner == nullptr ? nullptr : scanner->GetRuleStack();

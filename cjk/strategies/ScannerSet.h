@@ -96,6 +96,14 @@ class ScannerSet {
   // Runs every scanner in creation order over `text` from position 0; false
   // as soon as one fails.
   bool ResetAndScanAll(const UniString& text);
+  // One text scanned by the scanner of command `commandId`: the position
+  // back to 0 unless keepPosition, memo and saved contexts emptied, the text
+  // pushed as a line and the lines' case boundaries marked; the scanner then
+  // runs over a copy of the text, upper-cased when it held small letters.
+  // False when the scan fails or the command has no scanner.
+  bool ScanText(const UniString& text, std::int32_t commandId, bool keepPosition);
+  // Appends a line holding a new empty line token and a copy of `text`.
+  void PushLine(const UniString& text) { m_state.PushLine(text); }
 
   // The scanner of the record's command id: its start rules, a copy of
   // `stack` made its start rules, its grammar built again, its keywords

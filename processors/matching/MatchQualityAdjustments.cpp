@@ -6,11 +6,11 @@
 
 #include "processors/base/CountryProcessor.h"
 
-#include <iterator>
 
 #include "processors/base/PatternText.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
+#include "text/japanese/FullWidthKatakana.h"
 
 namespace QV {
 namespace {
@@ -24,34 +24,6 @@ void NormaliseForRecheck(UniString& text) {
   for (std::int32_t i = text.FindChar(0xA0, 0); i >= 0; i = text.FindChar(0xA0, i + 1)) {
     text.SetCodePointAt(i, ' ');
   }
-}
-
-// Full-width katakana of the half-width katakana U+FF66 to U+FF9D.
-constexpr char16_t kFullWidthOfHalfWidthKana[] = {
-    0x30F2, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30E3, 0x30E5, 0x30E7, 0x30C3, 0x30FC,
-    0x30A2, 0x30A4, 0x30A6, 0x30A8, 0x30AA, 0x30AB, 0x30AD, 0x30AF, 0x30B1, 0x30B3, 0x30B5,
-    0x30B7, 0x30B9, 0x30BB, 0x30BD, 0x30BF, 0x30C1, 0x30C4, 0x30C6, 0x30C8, 0x30CA, 0x30CB,
-    0x30CC, 0x30CD, 0x30CE, 0x30CF, 0x30D2, 0x30D5, 0x30D8, 0x30DB, 0x30DE, 0x30DF, 0x30E0,
-    0x30E1, 0x30E2, 0x30E4, 0x30E6, 0x30E8, 0x30E9, 0x30EA, 0x30EB, 0x30EC, 0x30ED, 0x30EF,
-    0x30F3};
-static_assert(std::size(kFullWidthOfHalfWidthKana) == 0xFF9D - 0xFF66 + 1);
-
-// The Japanese comparison form of a text: hiragana (U+3041 to U+3096) and
-// half-width katakana written as full-width katakana; every other
-// character kept.
-UniString FullWidthKatakana(ZBRL::Allocator* allocator, const UniString& text) {
-  UniString out(allocator);
-  const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
-  for (std::int32_t i = 0; i < n; ++i) {
-    std::uint32_t cp = text.CodePointAt(i);
-    if (cp >= 0x3041 && cp <= 0x3096) {
-      cp += 0x60;
-    } else if (cp >= 0xFF66 && cp <= 0xFF9D) {
-      cp = kFullWidthOfHalfWidthKana[cp - 0xFF66];
-    }
-    out.AppendCodePoint(cp);
-  }
-  return out;
 }
 
 constexpr char16_t kAza = 0x5B57;  // the section character of Japanese localities
@@ -499,7 +471,7 @@ void CountryProcessor::RecheckEntryMatch(UniString& text, const CandidateRecord&
   UniString kana(m_pAllocator);
   if (m_eCountry == Country::kJPN) {
     if ((reference.GetClassFlags() & CC_KANA) != 0 && (text.GetClassFlags() & CC_KANA) != 0) {
-      kana = FullWidthKatakana(m_pAllocator, text);
+      kana = ConvertToFullWidthKatakana(m_pAllocator, text);
     }
     if ((text.GetClassFlags() & CC_HAN) != 0 && text.FirstCodePoint() == kAza &&
         reference.FirstCodePoint() != kAza) {

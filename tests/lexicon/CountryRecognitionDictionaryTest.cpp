@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TinyDictionary.h"
+#include "text/TinyDictionary.h"
 
 namespace QV {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "TinyDictionary.h"
+#include "text/TinyDictionary.h"
 
 namespace QV {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "TinyDictionary.h"
+#include "text/TinyDictionary.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {

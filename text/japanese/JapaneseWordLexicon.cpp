@@ -64,6 +64,16 @@ const JapaneseWordLexicon& JapaneseWordLexicon::Builtin() {
   return lexicon;
 }
 
+std::uint32_t JapaneseWordLexicon::SlotOf(const UniString& text, std::uint32_t start,
+                                          std::uint16_t count) const {
+  if (m_data == nullptr || count == 0) return 0;
+  const std::uint32_t h = JenkinsLookup2HashOfRange(text, start, count, m_seed);
+  const unsigned char* g = m_data + kHeaderSize;
+  const unsigned char* d = g + kGSize;
+  const std::uint32_t index = (h >> 18) ^ Read32(d + 4u * g[h & 0x7FFF]);
+  return index < m_nodeCount ? index + 1 : 0;
+}
+
 bool JapaneseWordLexicon::FindNode(const UniString& text, std::uint32_t start, std::uint16_t count,
                                    Node& node) const {
   if (m_data == nullptr || count == 0) return false;
@@ -98,6 +108,11 @@ bool JapaneseWordLexicon::FindNode(const UniString& text, std::uint32_t start, s
 }
 
 namespace JapaneseNormalizer {
+
+std::uint32_t WordLexiconSlot(const UniString& text, std::uint32_t start, std::uint16_t length,
+                              const JapaneseWordLexicon& lexicon) {
+  return lexicon.SlotOf(text, start, length);
+}
 
 std::uint32_t MatchLexiconWord(const UniString& text, std::uint32_t start, std::uint16_t& length,
                                const JapaneseWordLexicon& lexicon) {

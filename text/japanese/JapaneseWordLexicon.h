@@ -43,6 +43,9 @@ class JapaneseWordLexicon {
   // The node of the prefix of `count` characters at `start`; false when the
   // index names no node or the node's bytes do not lie inside its block.
   bool FindNode(const UniString& text, std::uint32_t start, std::uint16_t count, Node& node) const;
+  // 1 + the index the hash gives the prefix of `count` characters at
+  // `start`, 0 when it names no node; the node is not compared with the text.
+  std::uint32_t SlotOf(const UniString& text, std::uint32_t start, std::uint16_t count) const;
 
  private:
   const unsigned char* m_data = nullptr;
@@ -62,6 +65,11 @@ std::uint32_t MatchLexiconWord(const UniString& text, std::uint32_t start, std::
 // MatchLexiconWord; without a word, length and answer are 1 when the
 // character at `start` has a single-Kanji reading, else 0.
 std::uint32_t MatchWordLength(const UniString& text, std::uint32_t start, std::uint16_t& length,
+                              const JapaneseWordLexicon& lexicon = JapaneseWordLexicon::Builtin());
+
+// The lexicon slot of the range of `length` characters at `start`: 1 + its
+// hash index, 0 when the index names no node.
+std::uint32_t WordLexiconSlot(const UniString& text, std::uint32_t start, std::uint16_t length,
                               const JapaneseWordLexicon& lexicon = JapaneseWordLexicon::Builtin());
 
 }  // namespace JapaneseNormalizer

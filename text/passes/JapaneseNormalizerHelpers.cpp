@@ -42,6 +42,13 @@ std::uint32_t MatchPrefectureName(const UniString& text, std::uint32_t start,
   return r.value;
 }
 
+std::uint32_t SmallLexiconSlot(const UniString& text, std::uint32_t start, std::uint16_t length) {
+  if (length == 0) return 0;
+  const std::uint32_t h = JenkinsLookup2HashOfRange(text, start, length, PrefectureNameSeed);
+  const std::uint32_t slot = (h >> 27) ^ PrefectureNameDisplacement[h & 31];
+  return slot < kPrefectureNameCount ? slot + 1 : 0;
+}
+
 namespace {
 
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }

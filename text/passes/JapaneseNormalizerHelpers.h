@@ -34,6 +34,11 @@ bool ReplaceSuffix(UniString& text, const UniString& suffix, const UniString& re
 std::uint32_t MatchPrefectureName(const UniString& text, std::uint32_t start,
                                   std::uint16_t& length);
 
+// The prefecture-name slot of the range of `length` characters at `start`:
+// 1 + its hash slot, 0 when the slot lies past the 47 names; the record is
+// not compared with the text.
+std::uint32_t SmallLexiconSlot(const UniString& text, std::uint32_t start, std::uint16_t length);
+
 // A pair table: `rows` rows stored one after the other, row k (from 0)
 // holding its first string at strings[2k] and its second at strings[2k+1].
 struct PairTable {

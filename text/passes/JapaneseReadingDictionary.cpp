@@ -2,7 +2,8 @@
 
 #include "text/passes/JapaneseReadingDictionary.h"
 
-#include "base/Hash.h"
+#include <bit>
+
 #include "text/japanese/KanjiReading.h"
 
 extern "C" {
@@ -17,7 +18,6 @@ namespace {
 constexpr std::size_t kHeaderSize = 32;
 constexpr std::uint32_t kVersion = 1;
 constexpr std::uint32_t kIndexSize = 1u << 18;
-constexpr std::uint32_t kIndexMask = kIndexSize - 1;
 
 std::uint32_t Read32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -45,6 +45,10 @@ JapaneseReadingDictionary::JapaneseReadingDictionary(const unsigned char* data,
   const std::uint64_t entries = check32 + 4 * (n + 1);
   const std::uint64_t pool = entries + 4 * (n + 1);
   if (n == 0 || n >= (1u << 24) || pool + 2 * poolUnits > size) return;
+  // The tables are read in place as arrays: the blob is little-endian and
+  // its tables lie on 4-byte offsets of a 4-byte aligned start.
+  if constexpr (std::endian::native != std::endian::little) return;
+  if (reinterpret_cast<std::uintptr_t>(data) % 4 != 0) return;
   // Every entry's reading lies inside the pool.
   for (std::uint64_t e = 1; e <= n; ++e) {
     const std::uint32_t w = Read32(data + entries + 4 * e);
@@ -52,15 +56,26 @@ JapaneseReadingDictionary::JapaneseReadingDictionary(const unsigned char* data,
   }
   m_data = data;
   m_entryCount = static_cast<std::uint32_t>(n);
-  m_seed = Read32(data + 12);
   m_poolUnits = static_cast<std::uint32_t>(poolUnits);
-  m_index = index;
-  m_displacement = displacement;
-  m_length8 = length8;
-  m_check16 = check16;
-  m_check32 = check32;
   m_entries = entries;
   m_pool = pool;
+  PerfectHashDictionary& d = m_dictionary;
+  d.form = PerfectHashForm::kBlock;
+  d.fullLength = true;
+  d.seed = Read32(data + 12);
+  d.tabBits = 18;
+  d.shift = 0;
+  d.n = m_entryCount;
+  d.minLength = kMinKeyBytes;
+  d.maxLength = kMaxKeyBytes;
+  d.tab8 = data + index;
+  d.tab16 = nullptr;
+  d.scramble16 = nullptr;
+  d.scramble32 = reinterpret_cast<const std::uint32_t*>(data + displacement);
+  d.check16 = reinterpret_cast<const std::uint16_t*>(data + check16);
+  d.check32 = reinterpret_cast<const std::uint32_t*>(data + check32);
+  d.length8 = data + length8;
+  d.check32Full = true;
 }
 
 const JapaneseReadingDictionary& JapaneseReadingDictionary::Builtin() {
@@ -72,19 +87,8 @@ const JapaneseReadingDictionary& JapaneseReadingDictionary::Builtin() {
 
 std::uint32_t JapaneseReadingDictionary::FindReadingEntry(const std::uint8_t* key,
                                                           std::uint32_t length) const {
-  if (m_data == nullptr || length < kMinKeyBytes || length > kMaxKeyBytes) return 0;
-  std::uint32_t state[8];
-  for (std::uint32_t& w : state) w = m_seed;
-  ZBRL::BlockHash256(key, length, state);
-  const std::uint32_t d = Read32(m_data + m_displacement + 4u * m_data[m_index + (state[1] & kIndexMask)]);
-  const std::uint32_t e = ((state[0] & kIndexMask) ^ d) + 1;
-  if (e == 0 || e > m_entryCount) return 0;
-  if (m_data[m_length8 + e] != length) return 0;
-  if (Read32(m_data + m_check32 + 4u * e) != ZBRL::PearsonHash32Full(key, length)) return 0;
-  const std::uint16_t check16 =
-      static_cast<std::uint16_t>((ZBRL::PearsonHash16(key, length) ^ length) & 0xFFFF);
-  if (Read16(m_data + m_check16 + 2u * e) != check16) return 0;
-  return e;
+  if (m_data == nullptr) return 0;
+  return PerfectHashLookup(m_dictionary, key, length);
 }
 
 const unsigned char* JapaneseReadingDictionary::ReadingOf(std::uint32_t e,

@@ -1,6 +1,8 @@
 // JapaneseReadingDictionary: Japanese words (ideographs, kana or both) with
 // their readings in full-width katakana, found through a minimal perfect
-// hash and confirmed by three stored checks; no keys are stored.
+// hash and confirmed by three stored checks; no keys are stored. The lookup
+// is a PerfectHashDictionary of the block form over the blob's tables, with
+// a whole-key check32.
 //
 //     const JapaneseReadingDictionary& d = JapaneseReadingDictionary::Builtin();
 //     std::uint32_t e = d.FindReadingEntry(key, bytes);      // 0: absent
@@ -21,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "text/PerfectHashDictionary.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -48,10 +51,11 @@ class JapaneseReadingDictionary {
  private:
   const unsigned char* m_data = nullptr;
   std::uint32_t m_entryCount = 0;
-  std::uint32_t m_seed = 0;
   std::uint32_t m_poolUnits = 0;
-  std::size_t m_index = 0, m_displacement = 0, m_length8 = 0, m_check16 = 0, m_check32 = 0,
-              m_entries = 0, m_pool = 0;
+  std::size_t m_entries = 0, m_pool = 0;
+  // The hash and its checks over the blob (every entry of the table is an
+  // entry: spare ones match no key).
+  PerfectHashDictionary m_dictionary{};
 };
 
 // A window over a text for the longest-word lookup: the source, its total

@@ -14,15 +14,15 @@ namespace {
 TEST(KeyTreeScanStateTest, ClearingKeepsOrFreesTheItemStorage) {
   ZBRL::HeapManager heap(1u << 20, "Scan state test");
   {
-    TokenCombinationIterator iterator(&heap);
+    ZBRL::IntArray combination(&heap, 1);
     int strategyRecord = 0;
-    KeyTreeScanState scan(&heap, &iterator, &strategyRecord);
+    KeyTreeScanState scan(&heap, &combination, &strategyRecord);
     EXPECT_EQ(scan.step, 0u);
     EXPECT_EQ(scan.depth, 0);
     EXPECT_EQ(scan.itemValue, -1);
     EXPECT_EQ(scan.lastValue, -1);
     EXPECT_FALSE(scan.cursor.IsValid());
-    EXPECT_EQ(scan.GetIteratorList(), &iterator.list);
+    EXPECT_EQ(scan.GetIteratorList(), &combination);
 
     KeyTreeNode prototype(&heap, 32, 0);
     NodeHandle root = prototype.Clone(&heap);

@@ -204,5 +204,35 @@ TEST_F(ScannerSetTest, LinesFoundOnceWhenTwoOrMoreAreOnTheStack) {
   EXPECT_EQ(record.nextEvent, 3);
 }
 
+TEST_F(ScannerSetTest, ScanTextPushesTheTextAsALineAndScansItsUpperCase) {
+  Install(23, Word(u"AB"));
+  Install(27, Word(u"CD"));
+  // Small letters: the line and the scanned copy are upper-cased, and the
+  // capital after a small letter marks the line.
+  EXPECT_TRUE(scanners.ScanText(U(u"ab"), 23, false));
+  EXPECT_EQ(scanners.Position(), 2);
+  ASSERT_EQ(scanners.LineCount(), 1);
+  EXPECT_EQ(S(scanners.LineText(0)), u"AB");
+  EXPECT_TRUE(scanners.HasLineMarks(0));
+  EXPECT_TRUE(scanners.ScanText(U(u"xaBEF"), 27, false));  // no CD: nothing found
+  EXPECT_EQ(scanners.Position(), 0);
+  EXPECT_EQ(S(scanners.LineText(1)), u"XABEF");
+  EXPECT_NE(scanners.LineData(1).array, nullptr);
+  EXPECT_EQ(scanners.LineData(0).array, nullptr);
+  // A kept position: the scan goes on where the last one ended, after AB.
+  EXPECT_TRUE(scanners.ScanText(U(u"ABCD"), 23, false));
+  EXPECT_EQ(scanners.Position(), 2);
+  EXPECT_TRUE(scanners.ScanText(U(u"ABCD"), 27, true));
+  EXPECT_EQ(scanners.Position(), 4);
+  EXPECT_TRUE(scanners.ScanText(U(u"ABCD"), 27, false));  // CD is not at 0
+  EXPECT_EQ(scanners.Position(), 0);
+  // A command without a scanner fails, its line pushed all the same.
+  EXPECT_FALSE(scanners.ScanText(U(u"AB"), 80, false));
+  EXPECT_EQ(scanners.LineCount(), 6);
+  scanners.PushLine(U(u"x"));  // pushed as it is: no marking
+  EXPECT_EQ(S(scanners.LineText(6)), u"x");
+  EXPECT_TRUE(scanners.HasLineMarks(6));
+}
+
 }  // namespace
 }  // namespace QV

@@ -51,6 +51,9 @@ TEST_F(EntryMatchRecheckTest, JapaneseKanaAndSectionCharacter) {
   const char16_t katakana[] = {0x30A2, 0x30B5, 0x30D2, 0};   // full-width katakana
   const char16_t hiragana[] = {0x3042, 0x3055, 0x3072, 0};   // the same in hiragana
   const char16_t halfWidth[] = {0xFF71, 0xFF7B, 0xFF8B, 0};  // and in half-width katakana
+  // A voiced kana: ガ against ｶﾞ, whose sound mark composes into the kana.
+  const char16_t voiced[] = {0x30AC, 0x30AD, 0};
+  const char16_t voicedHalfWidth[] = {0xFF76, 0xFF9E, 0xFF77, 0};
   const char16_t place[] = {0x672C, 0x90F7, 0};
   const char16_t sectionPlace[] = {0x5B57, 0x672C, 0x90F7, 0};
   struct Case {
@@ -60,6 +63,7 @@ TEST_F(EntryMatchRecheckTest, JapaneseKanaAndSectionCharacter) {
   };
   const Case cases[] = {{katakana, hiragana, true},
                         {katakana, halfWidth, true},
+                        {voiced, voicedHalfWidth, true},
                         {place, sectionPlace, true},
                         {sectionPlace, place, false}};
   for (const Case& c : cases) {

@@ -1,11 +1,11 @@
 // The perfect-hash dictionary forms: permute, lookups of each form, every
 // check refusing, candidates beyond n, and the 28-byte hashing cut.
 
-#include "lexicon/PerfectHashDictionary.h"
+#include "text/PerfectHashDictionary.h"
 
 #include <gtest/gtest.h>
 
-#include "TinyDictionary.h"
+#include "text/TinyDictionary.h"
 
 namespace QV {
 namespace {
@@ -119,6 +119,23 @@ TEST(PerfectHashCutTest, KeysBeyond28BytesShareTheHashButNotTheCheck16) {
   const std::string k28(28, 'Z');
   TinyDictionary t28(PerfectHashForm::kOneLevel, {k28, "SHORT"}, true, true, 1);
   EXPECT_EQ(PerfectHashLookup(t28.Dict(), TinyDictionary::Bytes(k28), 28), t28.EntryOf(k28));
+}
+
+// The whole-key check32 tells apart keys that part after byte 28, on its
+// own: here check16 is made to hold for the other key too.
+TEST(PerfectHashCutTest, WholeKeyCheck32RefusesKeysThatPartAfter28Bytes) {
+  const std::string a = std::string(28, 'A') + "B";
+  const std::string b = std::string(28, 'A') + "C";
+  TinyDictionary t(PerfectHashForm::kTwoLevel, {a, "SHORT", "OTHER"}, true, false);
+  const std::uint32_t e = t.EntryOf(a);
+  ASSERT_EQ(PerfectHashCandidate(t.Dict(), TinyDictionary::Bytes(b), 29), e);
+  t.Check16()[e] = static_cast<std::uint16_t>(29 ^ ZBRL::PearsonHash16(TinyDictionary::Bytes(b), 29));
+  EXPECT_EQ(PerfectHashLookup(t.Dict(), TinyDictionary::Bytes(b), 29), e) << "first 28 bytes only";
+  t.Check32()[e] = ZBRL::PearsonHash32Full(TinyDictionary::Bytes(a), 29);
+  t.Dict().check32Full = true;
+  EXPECT_EQ(PerfectHashLookup(t.Dict(), TinyDictionary::Bytes(b), 29), 0u);
+  t.Check16()[e] = static_cast<std::uint16_t>(29 ^ ZBRL::PearsonHash16(TinyDictionary::Bytes(a), 29));
+  EXPECT_EQ(PerfectHashLookup(t.Dict(), TinyDictionary::Bytes(a), 29), e);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// PerfectHashDictionary: the form of every fixed word list of the lexicon.
+// PerfectHashDictionary: the form of every fixed word list of the lexicon
+// and of the Japanese reading dictionary.
 //
 // A dictionary maps a byte key to an entry number 1..n without storing the
 // keys: a hash turns the key into a candidate entry, and one to three check
@@ -14,7 +15,8 @@
 //
 // The entry is index + 1; it is refused when it exceeds n (or wrapped to 0)
 // before any per-entry table is read, then unless check32[e] (when present)
-// equals PearsonHash32(key), length8[e] (when present) equals the length, and
+// equals PearsonHash32(key) (PearsonHash32Full(key), over every byte, when
+// check32Full is set), length8[e] (when present) equals the length, and
 // check16[e] equals length ^ PearsonHash16(key). Per-entry tables have n + 1
 // slots; slot 0 belongs to no key.
 //
@@ -25,8 +27,8 @@
 //
 // Thread-safety: pure functions over read-only data.
 
-#ifndef QV_LEXICON_PERFECTHASHDICTIONARY_H
-#define QV_LEXICON_PERFECTHASHDICTIONARY_H
+#ifndef QV_TEXT_PERFECTHASHDICTIONARY_H
+#define QV_TEXT_PERFECTHASHDICTIONARY_H
 
 #include <cstdint>
 
@@ -50,6 +52,7 @@ struct PerfectHashDictionary {
   const std::uint16_t* check16;     // n + 1 values
   const std::uint32_t* check32;     // n + 1 values, or null
   const std::uint8_t* length8;      // n + 1 values, or null
+  bool check32Full = false;         // check32 covers the whole key, not its first 28 bytes
 };
 
 // The initial seed word of a salt: salt x 0x9E3779B9 modulo 2^32.
@@ -78,4 +81,4 @@ std::uint32_t PerfectHashLookup(const PerfectHashDictionary& dict, const std::ui
 
 }  // namespace QV
 
-#endif  // QV_LEXICON_PERFECTHASHDICTIONARY_H
+#endif  // QV_TEXT_PERFECTHASHDICTIONARY_H

@@ -3,8 +3,8 @@
 // candidates with an all-zero tab. Entry numbers are then the candidates + 1;
 // `EntryOf` tells which key got which.
 
-#ifndef QV_TESTS_LEXICON_TINYDICTIONARY_H
-#define QV_TESTS_LEXICON_TINYDICTIONARY_H
+#ifndef QV_TESTS_TEXT_TINYDICTIONARY_H
+#define QV_TESTS_TEXT_TINYDICTIONARY_H
 
 #include <cstdint>
 #include <map>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/Hash.h"
-#include "lexicon/PerfectHashDictionary.h"
+#include "text/PerfectHashDictionary.h"
 
 namespace QV::test {
 
@@ -91,4 +91,4 @@ class TinyDictionary {
 
 }  // namespace QV::test
 
-#endif  // QV_TESTS_LEXICON_TINYDICTIONARY_H
+#endif  // QV_TESTS_TEXT_TINYDICTIONARY_H

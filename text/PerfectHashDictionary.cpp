@@ -1,6 +1,6 @@
 // Lookups in the static perfect-hash dictionaries.
 
-#include "lexicon/PerfectHashDictionary.h"
+#include "text/PerfectHashDictionary.h"
 
 #include "base/Hash.h"
 
@@ -53,7 +53,9 @@ std::uint32_t PerfectHashCandidate(const PerfectHashDictionary& dict, const std:
 
 bool PerfectHashCheck32(const PerfectHashDictionary& dict, std::uint32_t e,
                         const std::uint8_t* key, std::uint32_t length) {
-  return dict.check32 == nullptr || dict.check32[e] == ZBRL::PearsonHash32(key, length);
+  if (dict.check32 == nullptr) return true;
+  return dict.check32[e] == (dict.check32Full ? ZBRL::PearsonHash32Full(key, length)
+                                              : ZBRL::PearsonHash32(key, length));
 }
 
 bool PerfectHashCheck16(const PerfectHashDictionary& dict, std::uint32_t e,
