@@ -276,6 +276,12 @@ TEST_F(HongKongGrammarScansTest, Building) {
                 {u"海景大廈3座", {Item(B1, u"海景大廈", 2, "R"), Item(B2, u"3座", 1, "R")}, 6},
                 {u"大厦3楼", {Item(B1, u"大厦", 2, "R")}, 2},
                 {u"海景花園停車場", {Item(B1, u"海景花園", 2, "R"), Item(B3, u"停車場", 1, "R")}},
+                {u"海景花園3座東翼",
+                 {Item(B1, u"海景花園", 2, "R"), Item(B2, u"3座", 1, "R"), Item(B3, u"東翼", 1, "R")},
+                 8},
+                // The garden word 院 ends the theatre's name before the
+                // listed-name rule is tried: the house number stays.
+                {u"百\uF934滙戲院5號", {Item(B1, u"百\uF934滙戲院", 2, "R")}, 5},
                 // 商場 at the start of the name is part of it; 中心 ends it.
                 {u"商場中心", {Item(B1, u"商場中心", 2, "R")}, 4},
                 {u"香港城海景花園", {Item(B1, u"香港城海景花園", 2, "R")}, 7},
