@@ -46,6 +46,10 @@ TEST_F(StreetGrammarMACTest, NamesOfTwentyCharactersAtMost) {
   CheckAll({
       {23, twenty + u"街", {{STREET, twenty + u"街", 3, "R"}}, 21},
       {23, twenty + u"花街", {}, 0},
+      {23, twenty + u"路", {{STREET, twenty + u"路", 3, "MR"}}, 21},
+      {23, twenty + u"花路", {}, 0},
+      {23, twenty + u"3条", {{STREET, twenty + u"3条", 3, "MR"}}, 22},
+      {23, twenty + u"花3条", {}, 0},
   });
   // After 张郭 at most fifteen characters, else 张郭 alone.
   const std::u16string fifteen(15, u'花');
