@@ -7,9 +7,10 @@
 // allocator, which is not counted here).
 //
 // BM_HkgExampleScan/ID: one scan of element ID over each of its worked
-// examples. BM_HkgStreetLine/N: the street scanner at the start of a line
-// of N characters; "perChar" is the time per character of the line, so
-// the figure at 1,000 against the one at 10 shows how the scan grows.
+// examples. BM_HkgLine/ID/N: the scanner of element ID (23 street, 25
+// building, 26 sub-building) at the start of a line of N characters;
+// "perChar" is the time per character of the line, so the figure at 1,000
+// against the one at 10 shows how the scan grows.
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +87,8 @@ const std::map<std::int32_t, std::vector<std::u16string>>& Examples() {
       {21, {u"上嶺皮", u"上攸田村"}},
       {23, {u"12号中山路", u"德輔道西123號", u"8號貨櫃碼頭", u"時代廣場", u"道5"}},
       {24, {u"12號-14號", u"12A3", u"東3号"}},
+      {25, {u"海景花園第3座", u"海景花園3期", u"第3座", u"12A苑", u"1號"}},
+      {26, {u"12室", u"3-5F", u"天台3樓", u"地下保安部"}},
       {27, {u"PO BOX 123456-7890"}},
       {28, {u"ABC有限公司", u"ABC投资有限公司"}},
       {29, {u"ABC会员12345", u"王昌"}},
@@ -105,22 +108,27 @@ void BM_HkgExampleScan(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HkgExampleScan)
-    ->Arg(17)->Arg(18)->Arg(19)->Arg(20)->Arg(21)->Arg(23)->Arg(24)->Arg(27)->Arg(28)->Arg(29)
-    ->Arg(30)->Unit(benchmark::kMicrosecond);
+    ->Arg(17)->Arg(18)->Arg(19)->Arg(20)->Arg(21)->Arg(23)->Arg(24)->Arg(25)->Arg(26)->Arg(27)
+    ->Arg(28)->Arg(29)->Arg(30)->Unit(benchmark::kMicrosecond);
 
-std::u16string Line(std::size_t length) {
+// A line of `length` characters that begins with the element's part of an
+// address and goes on with the rest of it, repeated.
+std::u16string Line(std::int32_t id, std::size_t length) {
   std::u16string text;
-  const std::u16string filler = u"德輔道中123號海景花園第3座10樓A室 ";
+  const std::u16string filler = id == 25   ? u"海景花園第3座10樓A室 德輔道中123號"
+                                : id == 26 ? u"10樓A室 德輔道中123號海景花園第3座"
+                                           : u"德輔道中123號海景花園第3座10樓A室 ";
   while (text.size() < length) text += filler;
   text.resize(length);
   return text;
 }
 
-void BM_HkgStreetLine(benchmark::State& state) {
+void BM_HkgLine(benchmark::State& state) {
   ZBRL::HeapManager rules(1u << 24, "Bench rules");
   ZBRL::HeapManager contexts(1u << 22, "Bench contexts");
-  GrammarSet set(&rules, &contexts, kHongKong, 23, TOKEN_CLASS_NONE);
-  const UniString text = Text(Line(static_cast<std::size_t>(state.range(0))));
+  const auto id = static_cast<std::int32_t>(state.range(0));
+  GrammarSet set(&rules, &contexts, kHongKong, id, TOKEN_CLASS_NONE);
+  const UniString text = Text(Line(id, static_cast<std::size_t>(state.range(1))));
   std::uint64_t chars = 0;
   for (auto _ : state) {
     Scan(set, &rules, &contexts, text);
@@ -129,6 +137,8 @@ void BM_HkgStreetLine(benchmark::State& state) {
   state.counters["perChar"] = benchmark::Counter(
       static_cast<double>(chars), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_HkgStreetLine)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HkgLine)
+    ->ArgsProduct({{23, 25, 26}, {10, 100, 1000}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -38,6 +38,41 @@ std::int32_t LongestWord(const UniString* list, std::uint64_t count) {
   return longest;
 }
 
+// Whether `word` stands at character p of `text` (never for a negative p or
+// an empty word): the units there compared, nothing behind them read.
+bool WordAt(const UniString& text, const UniString& word, std::int32_t p) {
+  const std::uint32_t wordUnits = word.GetUnitLength();
+  if (p < 0 || wordUnits == 0 || p >= CharLength(text)) return false;
+  const std::uint32_t u = text.UnitOffsetOf(p);
+  const std::uint32_t n = text.GetUnitLength();
+  return wordUnits <= n - u &&
+         std::equal(word.GetUnits(), word.GetUnits() + wordUnits, text.GetUnits() + u);
+}
+
+// The first start at or after character p of `word` whose end lies within
+// `maxLen` characters of p, or -1; `spaceBefore` tells whether a blank
+// stands between p and that start. Only that span is walked, however long
+// the text goes on.
+std::int32_t FindWithinReach(const UniString& text, const UniString& word, std::int32_t p,
+                             std::int32_t maxLen, bool& spaceBefore) {
+  spaceBefore = false;
+  const std::uint32_t wordUnits = word.GetUnitLength();
+  if (p < 0 || wordUnits == 0) return -1;
+  const std::int64_t lastStart = std::int64_t{p} + maxLen - CharLength(word);
+  const char16_t* units = text.GetUnits();
+  const std::uint32_t n = text.GetUnitLength();
+  std::uint32_t u = text.UnitOffsetOf(p);
+  for (std::int64_t c = p; c <= lastStart && u < n && wordUnits <= n - u; ++c) {
+    if (std::equal(word.GetUnits(), word.GetUnits() + wordUnits, units + u)) {
+      return static_cast<std::int32_t>(c);
+    }
+    if (units[u] == 0x20) spaceBefore = true;
+    const bool pair = IsHighSurrogate(units[u]) && u + 1 < n && IsLowSurrogate(units[u + 1]);
+    u += pair ? 2 : 1;
+  }
+  return -1;
+}
+
 }  // namespace
 
 // --- ExtractWordFromList ---------------------------------------------------
@@ -270,10 +305,9 @@ bool ExtractMaxWordWithPrefix::MatchWord(MatchContext& context, const UniString&
   const UniString& text = *context.GetText();
   const std::int32_t p = context.GetPosition();
   const std::int32_t wordLength = CharLength(word);
-  const std::int32_t w = text.Find(word, p);
-  const std::int32_t space = text.FindChar(0x20, p);
-  if (w >= 0 && std::int64_t{w} - p + wordLength <= m_i32MaxLen &&
-      (m_bCrossSpaces || space < 0 || space >= w)) {
+  bool spaceBefore = false;
+  const std::int32_t w = FindWithinReach(text, word, p, m_i32MaxLen, spaceBefore);
+  if (w >= 0 && (m_bCrossSpaces || !spaceBefore)) {
     return TakeMatch(context, w, 1, wordLength, p, w + wordLength - p, w + wordLength);
   }
   return FailAt(context, p + 1);
@@ -328,7 +362,10 @@ bool ExtractWord::Parse(MatchContext& context) const {
   if (m_bSkipSpaces) SkipSpaces().Parse(context);
   const std::int32_t p = context.GetPosition();
   const std::int32_t wordLength = CharLength(m_rsWantedWord);
-  const std::int32_t f = context.GetText()->Find(m_rsWantedWord, p);
+  // At the position only: no need to look for the word further on.
+  const std::int32_t f = m_bMatchCurrentPosition
+                             ? (WordAt(*context.GetText(), m_rsWantedWord, p) ? p : -1)
+                             : context.GetText()->Find(m_rsWantedWord, p);
   if (f < 0 || (m_bMatchCurrentPosition && f != p)) return FailAt(context, p + 1);
   return TakeMatch(context, f, 1, wordLength, f, wordLength, f + wordLength);
 }

@@ -1,4 +1,4 @@
-// Tests of the Hong Kong element grammars built so far through their
+// Tests of the Hong Kong element grammars through their
 // scanners: per element a table of texts and the items found (class, text,
 // weight, Left/Middle/RightMatch), the start rules each class builds and
 // what its RegisterHints enters.
@@ -67,7 +67,7 @@ TEST_F(HongKongGrammarScansTest, StartRulesAndRegistrations) {
     std::uint64_t entries;
   };
   const std::vector<Expected> table = {{17, 1, 1}, {18, 2, 1},  {19, 1, 27}, {20, 2, 1},
-                                       {21, 2, 1}, {22, 0, 0},  {23, 13, 98}, {24, 4, 60}, {26, 13, 59}, {27, 1, 0},
+                                       {21, 2, 1}, {22, 0, 0},  {23, 13, 98}, {24, 4, 60}, {25, 15, 162}, {26, 13, 59}, {27, 1, 0},
                                        {28, 1, 3}, {29, 2, 3},  {30, 1, 0}};
   for (const Expected& e : table) {
     GrammarProbe probe(&rules, &contexts, kHongKong, e.id, TOKEN_CLASS_NONE);
@@ -95,6 +95,19 @@ TEST_F(HongKongGrammarScansTest, StartRulesAndRegistrations) {
   EXPECT_EQ(S(w[15].description), u"\"XI \" Hanzi, Western");
   EXPECT_EQ(S(w[91].name), u"s_akusStreetSuffix");
   EXPECT_EQ(S(w[91].description), u"Existing street suffixes in Honkkong");
+
+  // The class's 32 constants first, then four units; the listed names last.
+  GrammarProbe building(&rules, &contexts, kHongKong, 25, TOKEN_CLASS_NONE);
+  KeywordRegistry buildingWords(&rules);
+  building.Set().RegisterHints(buildingWords);
+  const KeywordEntryArray& bw = buildingWords.GetEntries();
+  ASSERT_EQ(bw.Count(), 162u);
+  EXPECT_EQ(S(bw[0].name), u"m_usYUAN");
+  EXPECT_EQ(S(bw[0].description), u"\"YUAN\" Hanzi, Park or Garden ");
+  EXPECT_EQ(S(bw[21].description), u"\"YI\" Hazi, To or With");
+  EXPECT_EQ(S(bw[31].name), u"m_usZUOLINYOULI");
+  EXPECT_EQ(S(bw[161].name), u"s_akusBuilding1CompleteListSort");
+  EXPECT_EQ(S(bw[161].description), u"");
 
   GrammarProbe subBuilding(&rules, &contexts, kHongKong, 26, TOKEN_CLASS_NONE);
   KeywordRegistry subWords(&rules);
@@ -243,6 +256,55 @@ TEST_F(HongKongGrammarScansTest, SubBuilding) {
                   Item(TOKEN_CLASS_SBLDG_DESC, u"(AREA)", 3, "LR")}},
                 // Without a number after it 天台 is a block word alone.
                 {u"天台", {Item(TOKEN_CLASS_SBLDG2, u"天台", 3, "LR")}},
+                {u"", {}},
+            });
+}
+
+TEST_F(HongKongGrammarScansTest, Building) {
+  constexpr std::int32_t B1 = TOKEN_CLASS_BLDG;
+  constexpr std::int32_t B2 = TOKEN_CLASS_BLDG2;
+  constexpr std::int32_t B3 = TOKEN_CLASS_BLDG3;
+  Check(25, {
+                // The estate rule: a free name ending in a garden word, then
+                // a block designation as its second part.
+                {u"海景花園第3座", {Item(B1, u"海景花園", 2, "R"), Item(B2, u"第3座", 1, "R")}, 7},
+                {u"海景花園", {Item(B1, u"海景花園", 2, "R")}, 4},
+                // 3期 is itself an entry of the phase list.
+                {u"海景花園3期", {Item(B1, u"海景花園", 2, "R"), Item(B2, u"3期", 1, "R")}, 6},
+                {u"海景花園(3座)", {Item(B1, u"海景花園", 2, "R"), Item(B2, u"(3座)", 1, "R")}, 8},
+                // 廈 ends the name; a number after the name ends it too.
+                {u"海景大廈3座", {Item(B1, u"海景大廈", 2, "R"), Item(B2, u"3座", 1, "R")}, 6},
+                {u"大厦3楼", {Item(B1, u"大厦", 2, "R")}, 2},
+                {u"海景花園停車場", {Item(B1, u"海景花園", 2, "R"), Item(B3, u"停車場", 1, "R")}},
+                {u"海景花園3座東翼",
+                 {Item(B1, u"海景花園", 2, "R"), Item(B2, u"3座", 1, "R"), Item(B3, u"東翼", 1, "R")},
+                 8},
+                // The garden word 院 ends the theatre's name before the
+                // listed-name rule is tried: the house number stays.
+                {u"百\uF934滙戲院5號", {Item(B1, u"百\uF934滙戲院", 2, "R")}, 5},
+                // 商場 at the start of the name is part of it; 中心 ends it.
+                {u"商場中心", {Item(B1, u"商場中心", 2, "R")}, 4},
+                {u"香港城海景花園", {Item(B1, u"香港城海景花園", 2, "R")}, 7},
+                // Not a free name (no suffix word after 香港): a name ending in 城.
+                {u"香港城", {Item(B1, u"香港城", 2, "R")}, 3},
+                // Lone blocks.
+                {u"第3座", {Item(B1, u"第3座", 3, "LMR")}, 3},
+                {u"3座", {Item(B1, u"3座", 2, "LR")}, 2},
+                {u"A座", {Item(B1, u"A座", 2, "LR")}, 2},
+                {u"1號", {Item(B1, u"1號", 2, "LMR")}, 2},
+                {u"2號", {Item(B1, u"2號", 2, "LMR")}, 2},
+                {u"3號", {}},
+                // A number, a letter and a listed suffix.
+                {u"12A苑", {Item(B1, u"12A苑", 2, "R")}, 4},
+                {u"ABC12A苑", {Item(B1, u"ABC", 2, "R"), Item(B2, u"12A苑", 2, "LR")}, 7},
+                // A name ending in 豪庭 with a block behind it.
+                {u"ABC豪庭3座", {Item(B1, u"ABC豪庭", 2, "R"), Item(B2, u"3座", 2, "LR")}, 7},
+                {u"ABC大楼", {Item(B1, u"ABC大楼", 2, "R")}, 5},
+                // A road name is no estate name; the block behind it is the
+                // estate rule's second part.
+                {u"德輔道3座", {Item(B1, u"德輔道", 2, "MR"), Item(B2, u"3座", 1, "R")}, 5},
+                {u"5號屋德輔道", {Item(B1, u"5號屋", 2, "R"), Item(B2, u"德輔道", 2, "R")}, 6},
+                {u"ABC德輔道", {Item(B1, u"ABC德輔道", 2, "R")}, 6},
                 {u"", {}},
             });
 }

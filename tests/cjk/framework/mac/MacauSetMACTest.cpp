@@ -41,7 +41,7 @@ TEST_F(MacauSetMACTest, StartRulesAndRegistrationsPerElement) {
     std::uint64_t entries;
   };
   const Expected expected[] = {{17, 2, 1},  {18, 2, 1},  {19, 1, 27}, {20, 2, 17}, {21, 3, 17},
-                               {22, 0, 0},  {24, 6, 60}, {25, 11, 99}, {26, 3, 43}, {27, 2, 1},
+                               {22, 0, 0},  {23, 14, 74}, {24, 6, 60}, {25, 11, 99}, {26, 3, 43}, {27, 2, 1},
                                {28, 1, 3},  {29, 3, 6},  {30, 1, 0}};
   for (const Expected& e : expected) {
     CjkTesting::GrammarProbe probe(&rules, &contexts, kMacau, e.elementId,
