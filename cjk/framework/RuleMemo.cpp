@@ -53,15 +53,27 @@ RuleMemoTable::RuleMemoTable(ZBRL::Allocator* allocator, std::uint64_t n)
   m_slotCount = buckets + buckets / 2;
   m_slots = static_cast<RuleMemoEntry**>(
       ZBRL::Allocate(allocator, m_slotCount * sizeof(RuleMemoEntry*)));
+  try {
+    m_filled = static_cast<std::uint32_t*>(
+        ZBRL::Allocate(allocator, m_slotCount * sizeof(std::uint32_t)));
+  } catch (...) {
+    allocator->Free(m_slots, m_slotCount * sizeof(RuleMemoEntry*));
+    throw;
+  }
   for (std::uint64_t i = 0; i < m_slotCount; ++i) m_slots[i] = nullptr;
   m_nextOverflow = m_mask + 1;
 }
 
 RuleMemoTable::~RuleMemoTable() {
   if (m_slots == nullptr) return;
-  for (std::uint64_t i = 0; i < m_slotCount; ++i) {
-    if (m_slots[i] != nullptr) m_allocator->Free(m_slots[i], sizeof(RuleMemoEntry));
+  // Only filled slots can hold an entry; a slot emptied by a move to a
+  // larger table is null here.
+  for (std::uint64_t k = 0; k < m_filledCount; ++k) {
+    RuleMemoEntry*& e = m_slots[m_filled[k]];
+    if (e != nullptr) m_allocator->Free(e, sizeof(RuleMemoEntry));
+    e = nullptr;
   }
+  m_allocator->Free(m_filled, m_slotCount * sizeof(std::uint32_t));
   m_allocator->Free(m_slots, m_slotCount * sizeof(RuleMemoEntry*));
 }
 
@@ -94,8 +106,13 @@ RuleMemoValue RuleMemoTable::Insert(std::uint32_t ruleId, std::int32_t position,
   };
   RuleMemoEntry* e = m_slots[bucket];
   if (e == nullptr || !e->inUse) {
-    if (e != nullptr) m_allocator->Free(e, sizeof(RuleMemoEntry));
-    m_slots[bucket] = make();
+    RuleMemoEntry* made = make();
+    if (e != nullptr) {
+      m_allocator->Free(e, sizeof(RuleMemoEntry));
+    } else {
+      NoteFilled(bucket);
+    }
+    m_slots[bucket] = made;
     ++m_entryCount;
     return value;
   }
@@ -108,6 +125,7 @@ RuleMemoValue RuleMemoTable::Insert(std::uint32_t ruleId, std::int32_t position,
     throw ZBRL::Exception::AssertException("next overflow slot < slot count");
   }
   m_slots[m_nextOverflow] = make();
+  NoteFilled(m_nextOverflow);
   e->next = m_nextOverflow++;
   ++m_entryCount;
   return value;
@@ -119,12 +137,14 @@ bool RuleMemoTable::Adopt(RuleMemoEntry* entry) {
   RuleMemoEntry* e = m_slots[bucket];
   if (e == nullptr) {
     m_slots[bucket] = entry;
+    NoteFilled(bucket);
     ++m_entryCount;
     return true;
   }
   if (m_nextOverflow >= m_slotCount) return false;
   while (e->next != 0) e = m_slots[e->next];
   m_slots[m_nextOverflow] = entry;
+  NoteFilled(m_nextOverflow);
   e->next = m_nextOverflow++;
   ++m_entryCount;
   return true;

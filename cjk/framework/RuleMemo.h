@@ -79,8 +79,15 @@ class RuleMemoTable {
   // slot. False when no overflow slot is left.
   bool Adopt(RuleMemoEntry* entry);
 
+  // Records that `slot` holds an entry from now on (each slot once).
+  void NoteFilled(std::uint32_t slot) { m_filled[m_filledCount++] = slot; }
+
   ZBRL::Allocator* m_allocator;
   RuleMemoEntry** m_slots = nullptr;
+  // The slots that were given an entry, in that order: freeing walks these
+  // instead of every slot (a scan fills a few dozen of some thousands).
+  std::uint32_t* m_filled = nullptr;
+  std::uint64_t m_filledCount = 0;
   std::uint32_t m_mask = 0;
   std::uint32_t m_nextOverflow = 0;
   std::uint64_t m_slotCount = 0;
