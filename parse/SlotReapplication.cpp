@@ -49,6 +49,20 @@ struct Reading {
   std::int32_t rule = 0;
 };
 
+// A street grammar that found no reading of the street and its number alone
+// leaves the attributes of the last rule that took the line in the segment.
+// When that rule split a unit off the street ("12/345 GEORGE ST", "100 MAIN
+// ST SUITE 200") with a score above the street threshold, its reading is the
+// slot's street reading; without it the second pass reads the whole line as
+// one street name. A weaker reading of that kind (a number with a lone street
+// word, "5 BLOCK A") or one that also claims a building is not taken.
+bool IsConfidentStreetWithUnit(const TextSegment& segment) {
+  constexpr ElementHintMask kStreetWithUnit = D_ST | D_NR | D_SBLDG;
+  const ElementHintMask hints = segment.GetHintMask();
+  return segment.GetRuleId() != 0 && (hints & D_ST) != 0 && (hints & D_SBLDG) != 0 &&
+         (hints & ~kStreetWithUnit) == 0 && segment.GetScore() > kElementStopScore;
+}
+
 class Reapplier {
  public:
   Reapplier(GeneralParser& parser, ParseWorkspace& ws, ParseCandidate& c, std::uint32_t pass)
@@ -70,6 +84,7 @@ class Reapplier {
     // nothing but such a unit would otherwise get no sub-building reading.
     r.accepted = ApplySubGrammar(g, m_parser, segment, m_parser.GetGrammarRunState(), passFlags,
                                  g == SubBuildingGrammar);
+    if (!r.accepted && g == StreetGrammar) r.accepted = IsConfidentStreetWithUnit(segment);
     if (r.accepted) {
       r.hints = segment.GetHintMask();
       r.score = segment.GetScore();

@@ -74,6 +74,7 @@ TEST_F(ParseAddressFormsTest, HouseNumberForms) {
       {"CAN", {"12-345 MAIN ST"}, "MAIN ST", "345", "12"},
       {"CAN", {"12-345 MAIN ST", "OTTAWA ON K1A 0B1"}, "MAIN ST", "345", "12"},
       {"AUS", {"12/345 GEORGE ST"}, "GEORGE ST", "345", "12"},
+      {"AUS", {"12/345 GEORGE ST", "SYDNEY NSW 2000"}, "GEORGE ST", "345", "12"},
       {"FRA", {"12 ET 14 RUE DE LA PAIX", "75002 PARIS"}, "RUE DE LA PAIX", "12 ET 14", ""},
   };
   for (const NumberCase& c : cases) {
@@ -83,11 +84,6 @@ TEST_F(ParseAddressFormsTest, HouseNumberForms) {
     EXPECT_EQ(Element("Number", "NUMBER"), c.number);
     EXPECT_EQ(Element("SubBuilding"), c.subBuilding);
   }
-  // With a last line the Australian street line is read whole by the
-  // second-pass rule for a name before a street-type word; recorded as today.
-  Parse("AUS", {"12/345 GEORGE ST", "SYDNEY NSW 2000"});
-  EXPECT_EQ(Element("Street"), "12/345 GEORGE ST");
-  EXPECT_EQ(Element("Number"), "");
 }
 
 // The village number ("MOO 15") stays with the house number.

@@ -111,6 +111,43 @@ TEST_F(SlotReapplicationTest, AttnMakesAContactAndGbrBuildingsAreTriedAsStreets)
   EXPECT_EQ(streetCalls, 1);
 }
 
+// A street line whose only street reading also splits off a unit: the
+// reading is the slot's when it is confident and claims nothing but the
+// street, its number and the unit.
+TEST_F(SlotReapplicationTest, AConfidentStreetReadingWithAUnitIsTaken) {
+  constexpr ElementHintMask kWithUnit = D_ST | D_NR | D_SBLDG;
+  const struct {
+    const char16_t* line;
+    ElementHintMask hints;
+    std::int32_t score;
+    bool taken;
+  } cases[] = {
+      {u"12/345 GEORGE ST", kWithUnit, 100, true},
+      {u"5 BLOCK A", kWithUnit, 90, false},
+      {u"123/45 MOO 6", kWithUnit | D_BLDG, 100, false},
+  };
+  std::int32_t id = 10;
+  for (const auto& t : cases) {
+    rules.Add(StreetGrammar, id++, SyntheticRules::AcceptText(t.line, t.hints, t.score));
+  }
+  Start(Country::kAUS);
+  p->SetList(StreetGrammar, {10, 11, 12});
+  for (const auto& t : cases) Line(ws->DeliveryLines, t.line, 2);
+  Run(ws->DeliveryLines, 0, 1);
+  const ParseCandidate& c = ws->DeliveryLines.Candidates[0];
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const std::size_t k = i + 1;
+    if (cases[i].taken) {
+      EXPECT_EQ(c.HintRecords[k][1], static_cast<std::int32_t>(cases[i].hints));
+      EXPECT_EQ(c.EntryFlags[k][1], 0x8000);
+      EXPECT_EQ(c.EntryScores[k][1], cases[i].score);
+    } else {
+      EXPECT_EQ(c.HintRecords[k][1], 0);
+    }
+  }
+}
+
 TEST_F(SlotReapplicationTest, LocalityReadingsSplitByLevel) {
   rules.Add(LocalityGrammar, 2, SyntheticRules::AcceptText(u"", C_LO1 | C_LO2, 80));
   Start(Country::kDEU);
