@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,28 @@ TEST(ShortCountryWordTest, EveryListedVehicleCodeIsFound) {
   // One word for each of the 140 countries (GBR's three more aside) but SWZ
   // and MUS, whose vehicle codes are other countries' alpha-2 codes.
   EXPECT_EQ(found, 138);
+}
+
+// The table checks a found entry with 16 bits only: the generator makes
+// sure that an alpha-3 code finds no other country's word, unless it is
+// that country's vehicle code (BRN: Bahrain, ROU: Uruguay).
+TEST(ShortCountryWordTest, NoAlpha3CodeFindsAnotherCountry) {
+  std::vector<std::string> vehicleCodes;
+  for (std::int32_t c = 1; c <= kMaxCountryIndex; ++c) {
+    vehicleCodes.emplace_back(CountryVehicleCode(c));
+  }
+  for (std::int32_t c = 1; c <= kMaxCountryIndex; ++c) {
+    const std::string code(CountryAlpha3Code(c));
+    if (std::find(vehicleCodes.begin(), vehicleCodes.end(), code) != vehicleCodes.end() &&
+        code != CountryVehicleCode(c)) {
+      continue;
+    }
+    UniString w = Latin1(code);
+    const std::uint32_t e = LookupShortCountryWord(w, false);
+    if (e != 0) {
+      EXPECT_EQ(ShortCountryWordCountry(e), c) << code;
+    }
+  }
 }
 
 TEST(AuxiliaryWordTest, EmptyListAnswersZero) {

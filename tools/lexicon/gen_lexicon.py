@@ -873,7 +873,27 @@ def main():
         if key in skeys and skeys[key] != c:
             fail(f"short country word {w} names two countries")
         skeys[key] = c
-    st = gwt.build_lexicon_table(hashes, sorted(skeys), "one", set(), tab_bits=7, tab16=False)
+    # The table checks a found entry with 16 bits only, so a word that is no
+    # key may still find one: no country code (alpha-2, alpha-3, vehicle
+    # code) may find another country's word; the next seed is tried then.
+    probes = {e["alpha_2"] for e in ISO1} | {e["alpha_3"] for e in ISO1}
+    probes |= {v for v in vehicles if v}
+    for w in sorted(probes):
+        tool.want("S", 0, w)
+    tool.run()
+    probe_keys = {tool.get("S", 0, w)[0] for w in sorted(probes)} - set(skeys)
+    salt = 1
+    for _ in range(64):
+        st = gwt.build_lexicon_table(hashes, sorted(skeys), "one", set(), tab_bits=7,
+                                     tab16=False, first_salt=salt)
+        strays = [k for k in sorted(probe_keys)
+                  if (e := gwt.lexicon_candidate(hashes, st, k)) != 0
+                  and st.check16[e] == (len(k) ^ hashes.pearson16(k)) & 0xFFFF]
+        if not strays:
+            break
+        salt = st.salt + 1
+    else:
+        fail(f"short country words: a country code finds another country's word ({strays[0]!r})")
     short_country = [0] * (st.n + 1)
     for key, e in st.entry.items():
         short_country[e] = skeys[key]
