@@ -78,6 +78,24 @@ TEST_F(ParsePlacesAndCountriesTest, TwoLetterCodeEndingTheLastLine) {
   EXPECT_EQ(Result("CountryISO3"), "FRA");
 }
 
+// An Italian province code that is another country's code ends the
+// locality line as the province; the default country holds. A code the
+// country's own addresses end in still names its country.
+TEST_F(ParsePlacesAndCountriesTest, ProvinceCodeEndingTheLastLine) {
+  const struct {
+    const char* line;
+    const char* province;
+  } cases[] = {{"16124 Genova GE", "GE"}, {"40124 Bologna BO", "BO"}, {"10123 Torino TO", "TO"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Parse("DefaultCountryISO3=\"ITA\"", {"Via Garibaldi 7", c.line});
+    EXPECT_EQ(Result("CountryISO3"), "ITA");
+    EXPECT_EQ(Element("Province"), c.province);
+  }
+  Parse("DefaultCountryISO3=\"ITA\"", {"Rue de Rivoli 10", "75001 Paris FR"});
+  EXPECT_EQ(Result("CountryISO3"), "FRA");
+}
+
 // A code left out of the country dictionary still names its country as a
 // Country element of its own.
 TEST_F(ParsePlacesAndCountriesTest, CountryElementThatIsALeftOutCode) {

@@ -142,6 +142,14 @@ TEST(ShortCountryWordTest, EveryListedVehicleCodeIsFound) {
       if (!seen[e]) ++found;
       seen[e] = true;
       const std::int32_t named = ShortCountryWordCountry(e);
+      // The vehicle code of the Netherlands Antilles (and of the islands
+      // that followed them) is Namibia's alpha-2 code, which the dictionary
+      // leaves out (the province code of Naples): as a short word it names
+      // Namibia.
+      if (code == "NA") {
+        EXPECT_EQ(named, Country::kNAM);
+        continue;
+      }
       EXPECT_EQ(CountryVehicleCode(named), code) << code;
     }
   }

@@ -29,6 +29,11 @@ TEST(FindDictionaryEntryTest, CodesAndNames) {
       // Alpha-2 codes that end ordinary address lines as state codes or
       // street words name no country here.
       {"de", 0},           {"CA", 0},            {"ST", 0},         {"SE", 0},
+      // Nor do the Italian and Brazilian province codes that are another
+      // country's code, but for the codes of the countries whose addresses
+      // end in them.
+      {"GE", 0},           {"bo", 0},            {"TO", 0},         {"BA", 0},
+      {"FR", 73},          {"CH", Country::kCHE},
       {"Deutschland", 57}, {"Allemagne", 57},    {"Alemania", 57},  {"Niemcy", 57},
       {"C\xF4te d'Ivoire", Country::kCIV},
       {"\xC5land Islands", Country::kALA},
