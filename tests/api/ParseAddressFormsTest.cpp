@@ -86,6 +86,21 @@ TEST_F(ParseAddressFormsTest, HouseNumberForms) {
   }
 }
 
+// A saint's name begins a street, not a contact's salutation.
+TEST_F(ParseAddressFormsTest, SaintNamesAreStreets) {
+  const NumberCase cases[] = {
+      {"ARG", {"SAN MART\xC3\x8DN 850", "X5000IBQ C\xC3\x93RDOBA"}, "SAN MART\xC3\x8DN", "850", ""},
+      {"ITA", {"SAINT JEAN 2"}, "SAINT JEAN", "2", ""},
+  };
+  for (const NumberCase& c : cases) {
+    SCOPED_TRACE(c.lines[0]);
+    Parse(c.country, c.lines);
+    EXPECT_EQ(Element("Street"), c.street);
+    EXPECT_EQ(Element("Number", "NUMBER"), c.number);
+    EXPECT_EQ(Element("Contact"), "");
+  }
+}
+
 // The village number ("MOO 15") stays with the house number.
 TEST_F(ParseAddressFormsTest, ThaiNumberWithItsVillage) {
   Parse("THA", {"99/1 MOO 15"});

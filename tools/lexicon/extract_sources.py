@@ -66,6 +66,11 @@ KINDS = {
     "company_types.txt": ("ORGANIZATION", "0x1"),
     "number.txt": ("NUMBER", "0x400"),
 }
+# The saints' titles of the personal titles ("san", "saint", "sankt"): in an
+# address they begin a place or a street ("San Martín 850", "Saint Jean 2")
+# far more often than a person's name, so they are no salutations.
+SAINT_TITLES = {"saint", "saints", "sainte", "san", "sankt", "sant", "sant'", "santa", "santi",
+                "santo", "são"}
 LANGUAGES = {"en": "$$$", "de": "@de", "fr": "@fr", "es": "@es", "it": "@it", "nl": "@nl",
              "pt": "@pt"}
 
@@ -123,6 +128,8 @@ def main():
                     forms = [x.strip() for x in line.strip().split("|") if x.strip()]
                     forms = [x for x in forms if "\t" not in x]
                     if not forms:
+                        continue
+                    if name == "personal_titles.txt" and forms[0] in SAINT_TITLES:
                         continue
                     rows.append("\t".join([cls, scope, "", "|".join(forms), "", "", value]))
     os.makedirs(args.out, exist_ok=True)
