@@ -181,6 +181,13 @@ TEST(CjkScriptClassifierTest, Decisions) {
       // 東京 is one Japanese place word; the Chinese words read it as two.
       {u"東京", Country::kJPN, 2},
       {u"日本", 0, 0},                          // one word in both: undecided
+      // Hong Kong text in traditional characters: 香港, 島中 and 中西 are
+      // Japanese place words, so only the Chinese words 香港島 and 中西區
+      // make the Chinese reading the better one (without them both weigh 15).
+      {u"香港島中西區德輔道中123號", Country::kCHN, 2},
+      {u"中西區德輔道中123號", Country::kCHN, 2},
+      {u"香港德輔道中123號", 0, 0},             // 香港 a word in both, the rest single
+      {u"臺北市信義區市府路1號", Country::kCHN, 2},
       {u"Berlin", 0, 7},                        // not examined
   };
   for (const auto& c : cases) {
