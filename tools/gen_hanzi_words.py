@@ -8,6 +8,8 @@ generated notice)
   division_names.tsv   province-level (0x2) and prefecture-level (0x10000)
                        names of china-division 2.7.0 (MIT; LICENSE file WTFPL)
   division_words.txt   its county-level and township-level names, class 0
+  regional_words.txt   the engine's own Hong Kong, Macau and Taiwan place
+                       names in traditional characters, class 0
   special_words.tsv    the engine's own words with class and special reading;
                        they win over the lists
 
@@ -72,9 +74,10 @@ def load(source):
         cls, word = line.split("\t")
         if usable(word):
             fixed[word] = (fixed.get(word, (0, ""))[0] | int(cls, 16), "")
-    for word in read_lines(os.path.join(source, "division_words.txt")):
-        if usable(word) and word not in fixed:
-            fixed[word] = (0, "")
+    for name in ("division_words.txt", "regional_words.txt"):
+        for word in read_lines(os.path.join(source, name)):
+            if usable(word) and word not in fixed:
+                fixed[word] = (0, "")
     special = {}
     for line in read_lines(os.path.join(source, "special_words.tsv")):
         word, cls, reading = line.split("\t")
@@ -230,7 +233,8 @@ def main():
         "  licence text: tools/hanzi/LICENSE-jieba.txt",
         "china-division 2.7.0 (npm), dist/provinces.csv, cities.csv, areas.csv,",
         "  streets.csv: package licence MIT, LICENSE file WTFPL",
-        "  licence text: tools/hanzi/LICENSE-china-division.txt", "",
+        "  licence text: tools/hanzi/LICENSE-china-division.txt",
+        "tools/hanzi/regional_words.txt: written by the project", "",
         "nodes %(nodes)d, first level %(first_level)d, words %(words)d "
         "(jieba %(jieba)d, %(dropped)d rarest left out), entry records %(entries)d, "
         "special readings %(specials)d, reading pool %(pool)d bytes" % stats,

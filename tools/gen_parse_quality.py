@@ -526,6 +526,53 @@ def records():
     return out
 
 
+# Chinese, Hong Kong, Macanese, Taiwanese, Korean and Japanese addresses in
+# their own scripts: one line without a country name, lines with the country
+# named last, elements, one line with a default country. They expect the
+# country only: no other element of these countries reaches the C interface
+# in PARSE yet (the CJK check handlers write them); when they do, these rows
+# gain their elements. A one-line address in ideographs takes its country
+# from its script (CHN or JPN) before any default.
+CJK = [
+    ("L\t北京市朝阳区建国门外大街1号", "CHN"),
+    ("L\t上海市黄浦区南京东路100号", "CHN"),
+    ("L\t建国门外大街1号\t北京市朝阳区\t中国", "CHN"),
+    ("E\tStreet=南京东路100号\tLocality=上海市\tCountry=中国", "CHN"),
+    ("L\t香港島中西區德輔道中123號", "HKG"),
+    ("L\t香港德輔道中123號", "HKG"),
+    ("L\t中西區德輔道中123號", "HKG"),
+    ("L\t德輔道中123號\t中西區\t香港", "HKG"),
+    ("L\t彌敦道100號\t九龍\t香港", "HKG"),
+    ("E\tStreet=德輔道中123號\tLocality=中西區\tCountry=香港", "HKG"),
+    ("L@HKG\t香港德輔道中123號", "HKG"),
+    ("L@HKG\t香港島中西區德輔道中123號", "HKG"),
+    ("L\t澳門新馬路12號", "MAC"),
+    ("L\t新馬路12號\t澳門", "MAC"),
+    ("E\tStreet=新馬路12號\tCountry=澳門", "MAC"),
+    ("L\t臺北市信義區市府路1號", "TWN"),
+    ("L\t市府路1號\t臺北市信義區\t台灣", "TWN"),
+    ("E\tStreet=市府路1號\tLocality=臺北市\tCountry=台灣", "TWN"),
+    ("L@TWN\t臺北市信義區市府路1號", "TWN"),
+    ("L\t서울특별시 종로구 세종대로 175", "KOR"),
+    ("L\t세종대로 175\t서울특별시 종로구\t대한민국", "KOR"),
+    ("L\t테헤란로 152\t서울특별시 강남구\t한국", "KOR"),
+    ("C\tCOMMA\t세종대로 175, 서울특별시 종로구, 대한민국", "KOR"),
+    ("E\tStreet=세종대로 175\tLocality=서울특별시\tCountry=대한민국", "KOR"),
+    ("L@KOR\t서울특별시 종로구 세종대로 175", "KOR"),
+    ("L\t東京都千代田区丸の内1-1", "JPN"),
+    ("L\t京都府京都市下京区烏丸通七条下ル東塩小路町721-1", "JPN"),
+    ("L\t大阪府大阪市北区梅田1-1-3", "JPN"),
+    ("L\t丸の内1-1\t東京都千代田区\t日本", "JPN"),
+    ("E\tStreet=丸の内1-1\tLocality=東京都千代田区\tCountry=日本", "JPN"),
+    ("L@JPN\t東京都千代田区丸の内1-1", "JPN"),
+]
+
+
+def cjk_records():
+    return ["# Chinese, Hong Kong, Macanese, Taiwanese, Korean and Japanese script"] + [
+        f"{record}\t=>\tCountry={iso3}" for record, iso3 in CJK]
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default = os.path.join(here, "..", "tests", "quality", "parse", "addresses.tsv")
@@ -536,7 +583,7 @@ def main():
             "# tools/parse_quality.cpp. Shares right are recorded in recorded_shares.tsv."]
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "w", encoding="utf-8") as f:
-        f.write("\n".join(head + records()) + "\n")
+        f.write("\n".join(head + records() + cjk_records()) + "\n")
 
 
 if __name__ == "__main__":

@@ -43,6 +43,18 @@ UniString FirstFilledList(std::initializer_list<int> lists, ListOf listOf) {
   return text;
 }
 
+// True for a text with letters of another script and no ASCII letter or
+// digit: what the ASCII filter would empty.
+bool IsOtherScriptName(const UniString& s) {
+  if ((s.GetClassFlags() & kOtherScripts) == 0) return false;
+  for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) {
+    const char16_t u = s.GetUnits()[i];
+    if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z'))
+      return false;
+  }
+  return true;
+}
+
 bool IsCjkCountry(std::int32_t c) { return c == Country::kCHN || c == Country::kJPN; }
 
 }  // namespace
@@ -197,6 +209,21 @@ int CountryRecognitionResult::RecognizeCountryInLines(const AddressRecord& recor
       if ((piece.GetClassFlags() & CC_LATIN_DIACRITIC) != 0 &&
           (piece.GetClassFlags() & kOtherScripts) == 0) {
         piece.ApplyConversionPass(0, 0);
+      }
+      // A piece written wholly in another script ("대한민국", "한국",
+      // "РОССИЯ") keeps no letter through the filter, so its native country
+      // names would never be seen: the piece as written is recognised first.
+      if (IsOtherScriptName(piece)) {
+        UniString written(m_allocator, piece);
+        written.TrimFull();
+        written.ToUpper();
+        CountryNameMatch m{};
+        std::uint8_t s = 0;
+        const std::int32_t c = RecognizeCountryName(written, s, m);
+        if (c != 0 && s >= 90) {
+          codeMatch = codeMatch || m.ucForm > 3;
+          return found(c, position);
+        }
       }
       piece.ApplyFilterPass(0);
       if (!OnlyBlanks(piece)) {

@@ -105,6 +105,12 @@ TEST_F(CountryOfAddressTest, LinesWithoutCountryElement) {
       {{u"Strada Lipscani 27", u"030033 Bucure\u0219ti", u"Rom\u00E2nia"}, 6, Country::kROU, 3},
       {{u"Rua Augusta 100", u"1100-053 Lisboa", u"PORTUGAL"}, 6, Country::kPRT, 3},
       {{u"江门市"}, 6, Country::kCHN, 0},
+      // Names written wholly in another script, which the ASCII filter alone
+      // would empty.
+      {{u"세종대로 175", u"서울특별시 종로구", u"대한민국"}, 6, Country::kKOR, 3},
+      {{u"테헤란로 152", u"서울특별시 강남구", u"한국"}, 0, Country::kKOR, 3},
+      {{u"Тверская улица 7", u"Москва 125009", u"Россия"}, 0, Country::kRUS, 3},
+      {{u"세종대로 175", u"서울특별시 종로구"}, 0, 0, -1},
   };
   for (const auto& c : cases) {
     TestRegion region;
@@ -175,6 +181,13 @@ TEST(CjkScriptClassifierTest, Decisions) {
       // 東京 is one Japanese place word; the Chinese words read it as two.
       {u"東京", Country::kJPN, 2},
       {u"日本", 0, 0},                          // one word in both: undecided
+      // Hong Kong text in traditional characters: 香港, 島中 and 中西 are
+      // Japanese place words, so only the Chinese words 香港島 and 中西區
+      // make the Chinese reading the better one (without them both weigh 15).
+      {u"香港島中西區德輔道中123號", Country::kCHN, 2},
+      {u"中西區德輔道中123號", Country::kCHN, 2},
+      {u"香港德輔道中123號", 0, 0},             // 香港 a word in both, the rest single
+      {u"臺北市信義區市府路1號", Country::kCHN, 2},
       {u"Berlin", 0, 7},                        // not examined
   };
   for (const auto& c : cases) {

@@ -8,7 +8,8 @@ set(QV_HANZI_WORD_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/hanzi/jieba_words.txt
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/hanzi/division_names.tsv
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/hanzi/division_words.txt
-    ${CMAKE_CURRENT_SOURCE_DIR}/tools/hanzi/special_words.tsv)
+    ${CMAKE_CURRENT_SOURCE_DIR}/tools/hanzi/special_words.tsv
+    ${CMAKE_CURRENT_SOURCE_DIR}/tools/hanzi/regional_words.txt)
 add_custom_command(
   OUTPUT ${QV_HANZI_WORD_DIR}/HanziWordData.cpp ${QV_HANZI_WORD_DIR}/HanziWords.bin
          ${QV_HANZI_WORD_DIR}/HanziWordsNotice.txt
