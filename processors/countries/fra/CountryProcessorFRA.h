@@ -115,6 +115,18 @@ class CountryProcessorFRA : public CountryProcessor {
   bool SplitStreetNumberWords(CandidateRecord& candidate, UniString& numberText);
 
   // ---- Result texts and house numbers -----------------------------------
+  // Before house-number part j is filled: a reference range value taken as
+  // one plain number (20,000 off the match score); 0 always.
+  std::int32_t PrepareHouseNumberPart(MatchState& state, const CandidateReference& reference,
+                                      std::uint64_t j);
+  // The written house number through SplitStreetNumberWords.
+  void AdjustWrittenHouseNumber(CandidateRecord& result, MatchState& state);
+  // The candidate's localities copied into the result once more.
+  void FinishResultCopy(CandidateRecord& result, const CandidateRecord& candidate,
+                        bool copyLocalities);
+  // Every element text of a result normalised, then the order checks.
+  void NormalizeResultElements(CandidateRecord& result, MatchState& state);
+  void NormalizeResultTexts(CandidateRecord& result, MatchState& state);
   // The suffix of house-number part 0 in its French short form; lower-case
   // parts upper-cased and their results marked changed.
   void FormatHouseNumberParts(UniString* partTexts, MatchState& state);
@@ -147,6 +159,7 @@ class CountryProcessorFRA : public CountryProcessor {
   bool HandleNumberOnlyStreet(CandidateRecord& candidate) override;
   void RewriteCandidate(CandidateRecord& candidate) override;
   void SetDefaultReferenceKinds() override;
+  void PrepareStreetLevels(CandidateRecord& result, MatchState& state) override;
 
  private:
   bool SplitStreetLineSteps(CandidateRecord& candidate, UniString& text, UniString& number,
@@ -156,6 +169,12 @@ class CountryProcessorFRA : public CountryProcessor {
   void RepairTwoStreets(CandidateRecord& candidate);
   void RepairHouseNumberRepeatingPostalCode(CandidateRecord& candidate);
   void MarkHouseNumberCorrected(CandidateRecord& candidate);
+  // A changed element: quality 1 or 4 becomes 2, 13 becomes kind 5 with
+  // quality 12. MarkLevel marks element `kind` of level 2 to 6, making
+  // the levels up to it.
+  static void MarkResultChanged(ElementResult& result);
+  static void MarkMatchChanged(ElementMatch& match);
+  void MarkLevel(MatchState& state, std::uint32_t level, std::int64_t kind);
   void StreetToResidue(CandidateRecord& candidate, std::uint64_t i);
 
   // Set when the input or the match gives cause to treat the result as

@@ -188,4 +188,8 @@ void CountryProcessorFRA::RewriteCandidate(CandidateRecord& candidate) {
 
 void CountryProcessorFRA::SetDefaultReferenceKinds() { SetDefaultAcceptedParts(); }
 
+void CountryProcessorFRA::PrepareStreetLevels(CandidateRecord& result, MatchState& state) {
+  NormalizeResultElements(result, state);
+}
+
 }  // namespace QV
