@@ -114,6 +114,23 @@ class CountryProcessorFRA : public CountryProcessor {
   // repetition suffixes shortened.
   bool SplitStreetNumberWords(CandidateRecord& candidate, UniString& numberText);
 
+  // ---- Term matching, match acceptance and ranking --------------------
+  // French postal-code score of the reference code `t` against the input
+  // code `p`: one differing office digit 990,000, the department alone
+  // 950,000, the same department 900,000, another department the text
+  // comparison (at least 450,000) less 200,000; true.
+  bool ScorePostalCodeMatch(const UniString& t, const UniString& p, std::int32_t& score);
+  // Numbered street names: unequal numbers veto the link (score 0, stop,
+  // street status digit 3) unless one side is the other's Roman numeral;
+  // long near-identical single words score at least 900,000.
+  bool VetoTermLink(std::int32_t& score, SearchTerm& searchTerm, InputTerm& inputTerm, bool& stop);
+  bool AreEquivalentReferences(const CandidateAttributes& first, const CandidateAttributes& second);
+  void AdjustLocalityMatchAfterSearch();
+  bool AdjustRankingMargin(std::int32_t& margin, bool flag);
+  bool CaptureStreetTermResult();
+  void AdjustMatchBeforeConflictCheck();
+  void FinishOutcome();
+
   // ---- Result texts and house numbers -----------------------------------
   // Before house-number part j is filled: a reference range value taken as
   // one plain number (20,000 off the match score); 0 always.
@@ -160,6 +177,15 @@ class CountryProcessorFRA : public CountryProcessor {
   void RewriteCandidate(CandidateRecord& candidate) override;
   void SetDefaultReferenceKinds() override;
   void PrepareStreetLevels(CandidateRecord& result, MatchState& state) override;
+  bool ScoreReferenceElement(InputTerm& input, std::int32_t& score,
+                             const UniString& qualifier) override;
+  bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
+                    std::int32_t& flag) override;
+  void OnSearchTermsMatched() override;
+  void RankC() override;
+  void RankD(std::int32_t& bonus, bool keep) override;
+  void OnConflictCheck() override;
+  void AdjustResultCount() override;
 
  private:
   bool SplitStreetLineSteps(CandidateRecord& candidate, UniString& text, UniString& number,
@@ -169,6 +195,7 @@ class CountryProcessorFRA : public CountryProcessor {
   void RepairTwoStreets(CandidateRecord& candidate);
   void RepairHouseNumberRepeatingPostalCode(CandidateRecord& candidate);
   void MarkHouseNumberCorrected(CandidateRecord& candidate);
+  std::int32_t CompareTexts(const UniString& a, const UniString& b);
   // A changed element: quality 1 or 4 becomes 2, 13 becomes kind 5 with
   // quality 12. MarkLevel marks element `kind` of level 2 to 6, making
   // the levels up to it.
