@@ -157,6 +157,33 @@ class CountryProcessorFRA : public CountryProcessor {
                           bool wholeText);
   bool ExpandSubBuildingWords(UniString& text, const UniString& previous, bool wholeText);
 
+  // ---- Result levels, remainders and review -------------------------------
+  // The AddressType letter of a result (U, L, F, P, B, S, G).
+  void SetAddressType(CandidateRecord& result, MatchState& state,
+                      const CandidateReference& reference) override;
+  // An entrance given as second building ("ENTREE ", "ENT ") put first.
+  void ReviseResultEntries(CandidateRecord& result, MatchState& state, std::int32_t flag);
+  // A weakly matched single organisation moved to level 2, or (CERTIFIED,
+  // no building match) into the building.
+  void ReviseResultOrganization(CandidateRecord& result, MatchState& state);
+  // The delivery service of a level-1 pair of the reference's street line;
+  // true when handled.
+  bool WriteReferenceDeliveryService(MatchState& state, const UniString& name,
+                                     const UniString& code, CandidateRecord& result);
+  // Words of the street and locality input beyond the matched name become
+  // residue entries; "CEDEX" and its number are no residue.
+  void SplitStreetRemainder(CandidateRecord& result, MatchState& state);
+  void SplitLocalityRemainder(CandidateRecord& result, MatchState& state) override;
+  // A level-2 locality that is only the tail of the street name goes.
+  void CheckStreetLocalityOverlap(CandidateRecord& result, MatchState& state);
+  // The review flag and first status codes of the best match.
+  void ReviewMatchQuality(MatchState& state);
+  bool IsMatchAmbiguous();
+  // Last step of a run: with EnrichmentCASS ON the first result holds a
+  // kind-16 enrichment record, which takes "AVE" when the review flag is
+  // set.
+  void FinishFrenchRun();
+
   // Read access for the tests.
   bool ReviewFlag() const { return m_bReviewFlag != 0; }
   bool DeliveryWordFlag() const { return m_bDeliveryWordFlag != 0; }
@@ -186,6 +213,11 @@ class CountryProcessorFRA : public CountryProcessor {
   void RankD(std::int32_t& bonus, bool keep) override;
   void OnConflictCheck() override;
   void AdjustResultCount() override;
+  void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state,
+                              std::int32_t flag) override;
+  void WriteResultStreetLine(CandidateRecord& candidate, MatchState& state) override;
+  void WriteResultLocalities(CandidateRecord& result, MatchState& state) override;
+  void FinishCertified() override;
 
  private:
   bool SplitStreetLineSteps(CandidateRecord& candidate, UniString& text, UniString& number,
@@ -196,6 +228,12 @@ class CountryProcessorFRA : public CountryProcessor {
   void RepairHouseNumberRepeatingPostalCode(CandidateRecord& candidate);
   void MarkHouseNumberCorrected(CandidateRecord& candidate);
   std::int32_t CompareTexts(const UniString& a, const UniString& b);
+  static bool IsSpecialEntry(const CandidateReference& reference);
+  // The prefix search of the remainders: how many characters of `input`
+  // the matched `reference` keeps.
+  std::int64_t KeptPrefixLength(UniString input, const UniString& reference, std::int32_t penalty,
+                                bool localitySearch, bool cedexStops, bool& exact,
+                                bool& cedexRemoved);
   // A changed element: quality 1 or 4 becomes 2, 13 becomes kind 5 with
   // quality 12. MarkLevel marks element `kind` of level 2 to 6, making
   // the levels up to it.
@@ -204,6 +242,8 @@ class CountryProcessorFRA : public CountryProcessor {
   void MarkLevel(MatchState& state, std::uint32_t level, std::int64_t kind);
   void StreetToResidue(CandidateRecord& candidate, std::uint64_t i);
 
+
+ protected:
   // Set when the input or the match gives cause to treat the result as
   // doubtful; read by the result hooks.
   std::uint8_t m_bReviewFlag = 0;
