@@ -51,6 +51,10 @@ void CountryProcessorFRA::SetAddressType(CandidateRecord& result, MatchState& st
   const std::int32_t d = QualityOf(state, kTermDeliveryService);
   const std::int32_t n = state.m_aResults[2].m_i32Quality;
   const bool special = IsSpecialEntry(reference);
+  // A delivery service counts when it matched: quality 8 is the code of an
+  // element the reference did not match, which the base gives the number
+  // results of every record.
+  auto matched = [](std::int32_t q) { return q > 6 && q != 8; };
   const char* letter = nullptr;
   if (m_eProcessMode == kProcessFastCompletion ? level >= 7 : level >= 2) {
     letter = "U";
@@ -58,7 +62,7 @@ void CountryProcessorFRA::SetAddressType(CandidateRecord& result, MatchState& st
     letter = "L";
   } else if (o > 9 || (o == 7 && ScoreOf(state, kTermOrganization) > 699999)) {
     letter = "F";
-  } else if (n > 6 || (n == 0 && d > 6)) {
+  } else if (matched(n) || (n == 0 && matched(d))) {
     letter = "P";
   } else if (b > 9 || (b == 7 && ScoreOf(state, kTermBuilding) > 699999)) {
     letter = "B";
