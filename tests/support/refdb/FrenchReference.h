@@ -74,36 +74,46 @@ inline ReferenceDataWriter FrenchReference(const std::vector<FrenchCommune>& com
   SetFrenchSettings(w);
   std::map<std::string, std::uint32_t> localityIds;
   std::map<std::string, std::uint32_t> postalIds;
-  std::uint32_t scope = 100;
   std::map<std::string, std::uint32_t> scopes;
+  std::uint32_t scope = 100;
+  // Keys shared by several names (a commune's own name that is another's
+  // routing name) hold every id once.
+  std::map<std::string, std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> keys;
+  auto key = [&keys](const std::string& k, std::uint32_t id, std::uint32_t value) {
+    auto& entry = keys[k];
+    for (const std::uint32_t have : entry.first) {
+      if (have == id) return;
+    }
+    entry.first.push_back(id);
+    entry.second.push_back(value);
+  };
   for (const FrenchCommune& c : communes) {
-    const std::string id = c.name + "|" + c.postalCode;
     if (localityIds.count(c.name) == 0) {
       const std::uint32_t locality = w.AddLookupString(0, "_" + c.name + "__\xA4L11111");
       localityIds[c.name] = locality;
       scopes[c.name] = ++scope;
-      w.AddKey(0, FrenchSearchKey(c.name), {locality}, {scopes[c.name]});
-      if (!c.alternative.empty()) {
-        w.AddKey(0, FrenchSearchKey(c.alternative), {locality}, {scopes[c.name]});
-      }
+      key(FrenchSearchKey(c.name), locality, scopes[c.name]);
+    }
+    if (!c.alternative.empty()) {
+      key(FrenchSearchKey(c.alternative), localityIds[c.name], scopes[c.name]);
     }
     if (postalIds.count(c.postalCode) == 0) {
       const std::uint32_t postal = w.AddLookupString(2, c.postalCode + "\xA4" + c.flagCode);
       postalIds[c.postalCode] = postal;
       w.AddKey(1, c.postalCode, {postal}, {0});
     }
-    (void)id;
   }
   for (const FrenchStreet& s : streets) {
     const std::string text = s.type + " " + s.name;
     const std::uint32_t street = w.AddLookupString(0, "__" + text + "__\xA4S101");
     const std::uint32_t record =
         w.AddReferenceRecord({postalIds[s.postalCode]}, {localityIds[s.commune]}, "|");
-    for (const std::string& key : {FrenchSearchKey(text), FrenchSearchKey(s.name)}) {
-      w.AddKey(0, "#" + s.postalCode + "_" + key, {street}, {record});
-      w.AddKey(0, std::to_string(scopes[s.commune]) + "_" + key, {street}, {record});
+    for (const std::string& k : {FrenchSearchKey(text), FrenchSearchKey(s.name)}) {
+      key("#" + s.postalCode + "_" + k, street, record);
+      key(std::to_string(scopes[s.commune]) + "_" + k, street, record);
     }
   }
+  for (const auto& [k, ids] : keys) w.AddKey(0, k, ids.first, ids.second);
   return w;
 }
 
