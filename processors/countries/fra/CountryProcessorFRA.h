@@ -176,6 +176,11 @@ class CountryProcessorFRA : public CountryProcessor {
   void SplitLocalityRemainder(CandidateRecord& result, MatchState& state) override;
   // A level-2 locality that is only the tail of the street name goes.
   void CheckStreetLocalityOverlap(CandidateRecord& result, MatchState& state);
+  // The level-2 locality of a result kept as dependent locality, made a
+  // residue entry or removed; ReviseResultLocalities runs it after the
+  // element corrections.
+  void ReviseDependentLocality(CandidateRecord& result, MatchState& state);
+  void ReviseResultLocalities(CandidateRecord& result, MatchState& state);
   // The review flag and first status codes of the best match.
   void ReviewMatchQuality(MatchState& state);
   bool IsMatchAmbiguous();
@@ -218,6 +223,7 @@ class CountryProcessorFRA : public CountryProcessor {
   void WriteResultStreetLine(CandidateRecord& candidate, MatchState& state) override;
   void WriteResultLocalities(CandidateRecord& result, MatchState& state) override;
   void FinishCertified() override;
+  void WriteResultElements(CandidateRecord& result, MatchState& state) override;
 
  private:
   bool SplitStreetLineSteps(CandidateRecord& candidate, UniString& text, UniString& number,

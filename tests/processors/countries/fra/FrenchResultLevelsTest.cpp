@@ -209,3 +209,65 @@ TEST_F(FrenchResultLevelsTest, LocalityRemainderStopsAtCedex) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+class FrenchDependentLocalityTest : public ProcessorTesting::FrenchProcessorFixture {
+ protected:
+  // A parse candidate with two localities, so that the processor's first
+  // candidate holds them; the result gets PARIS-like level-1 and the given
+  // level-2 locality.
+  void Run(const char* first, const char* second, std::int64_t line2, std::uint32_t flags2,
+           MatchState& state, CandidateRecord& result) {
+    AddressRecord& parsed = parseCandidates.AppendNew();
+    parsed.AddLocalityEntry(0x1);
+    parsed.AddLocalityEntry(0x2);
+    auto p = Make(kProcessBatch);
+    const std::uint64_t a1 = result.AddLocalityEntry(0x1);
+    result.SetLocalityElementListText(a1, 1, ProcessorTesting::Text(first));
+    result.SetLocalityTokenInfo1(a1, 6);
+    const std::uint64_t a2 = result.AddLocalityEntry(0x2);
+    result.SetLocalityElementListText(a2, 1, ProcessorTesting::Text(second));
+    result.SetLocalityTokenInfo1(a2, line2);
+    result.SetLocalityTokenInfo3(a2, flags2);
+    state.Reset();
+    state.m_stCurrentCandidate = 0;
+    state.MatchAt(0, kTermLocality)->m_usText = ProcessorTesting::Text(&allocator, first);
+    state.MatchAt(0, kTermLocality)->m_i32Quality = 13;
+    p->WriteResultElements(result, state);
+  }
+};
+
+TEST_F(FrenchDependentLocalityTest, LognesStaysUnderMarneLaVallee) {
+  MatchState state(&allocator);
+  CandidateRecord result(&allocator);
+  Run("MARNE LA VALLEE", "LOGNES", 5, 4, state, result);
+  ASSERT_EQ(state.m_rows.Count(), 2u);
+  EXPECT_EQ(state.MatchAt(1, kTermLocality)->m_i32Kind, 2);
+  EXPECT_EQ(state.MatchAt(1, kTermLocality)->m_i32Quality, 4);
+  EXPECT_EQ(state.MatchAt(1, kTermLocality)->m_i32Status, 9);
+  EXPECT_EQ(result.GetLocalityCount(), 2u);
+  EXPECT_EQ(result.GetResidueCount(), 0u);
+}
+
+TEST_F(FrenchDependentLocalityTest, CedexIsRemovedWithoutResidue) {
+  MatchState state(&allocator);
+  CandidateRecord result(&allocator);
+  Run("PARIS", "CEDEX", 5, 4, state, result);
+  EXPECT_EQ(result.GetLocalityCount(), 1u);
+  EXPECT_EQ(result.GetResidueCount(), 0u);
+  EXPECT_EQ(state.MatchAt(1, kTermLocality)->m_i32Quality, 0);
+}
+
+TEST_F(FrenchDependentLocalityTest, EarlyLineBecomesAResidue) {
+  MatchState state(&allocator);
+  CandidateRecord result(&allocator);
+  Run("PARIS", "LES HALLES", 2, 1, state, result);
+  EXPECT_EQ(result.GetLocalityCount(), 1u);
+  ASSERT_EQ(result.GetResidueCount(), 1u);
+  EXPECT_EQ(Narrow(result.GetResidueElementList(0, 0).JoinText()), "LES HALLES");
+}
+
+}  // namespace
+}  // namespace QV
