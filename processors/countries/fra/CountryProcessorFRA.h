@@ -174,6 +174,7 @@ class CountryProcessorFRA : public CountryProcessor {
   // residue entries; "CEDEX" and its number are no residue.
   void SplitStreetRemainder(CandidateRecord& result, MatchState& state);
   void SplitLocalityRemainder(CandidateRecord& result, MatchState& state) override;
+  void SplitOrganizationRemainder(CandidateRecord& result, MatchState& state) override;
   // A level-2 locality that is only the tail of the street name goes.
   void CheckStreetLocalityOverlap(CandidateRecord& result, MatchState& state);
   // The level-2 locality of a result kept as dependent locality, made a
@@ -222,6 +223,7 @@ class CountryProcessorFRA : public CountryProcessor {
                               std::int32_t flag) override;
   void WriteResultStreetLine(CandidateRecord& candidate, MatchState& state) override;
   void WriteResultLocalities(CandidateRecord& result, MatchState& state) override;
+  void WriteResultOrganization(CandidateRecord& result, MatchState& state) override;
   void FinishCertified() override;
   void WriteResultElements(CandidateRecord& result, MatchState& state) override;
 
@@ -239,7 +241,7 @@ class CountryProcessorFRA : public CountryProcessor {
   // the matched `reference` keeps.
   std::int64_t KeptPrefixLength(UniString input, const UniString& reference, std::int32_t penalty,
                                 bool localitySearch, bool cedexStops, bool& exact,
-                                bool& cedexRemoved);
+                                bool& cedexRemoved, bool organization = false);
   // A changed element: quality 1 or 4 becomes 2, 13 becomes kind 5 with
   // quality 12. MarkLevel marks element `kind` of level 2 to 6, making
   // the levels up to it.

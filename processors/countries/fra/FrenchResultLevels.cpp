@@ -165,10 +165,13 @@ bool CountryProcessorFRA::WriteReferenceDeliveryService(MatchState& state,
 std::int64_t CountryProcessorFRA::KeptPrefixLength(UniString input, const UniString& reference,
                                                    std::int32_t penalty, bool localitySearch,
                                                    bool cedexStops, bool& exact,
-                                                   bool& cedexRemoved) {
+                                                   bool& cedexRemoved, bool organization) {
   exact = false;
   cedexRemoved = false;
-  auto score = [&](const UniString& i) { return ScoreStreetNamePair(i, reference); };
+  auto score = [&](const UniString& i) {
+    return organization ? ScoreElementTexts(kTermOrganization, kTermOrganization, i, reference, 0)
+                        : ScoreStreetNamePair(i, reference);
+  };
   std::int32_t best = score(input);
   std::int64_t kept = input.GetCharLength();
   const std::int64_t rn = reference.GetCharLength();
@@ -260,6 +263,39 @@ void CountryProcessorFRA::SplitLocalityRemainder(CandidateRecord& result, MatchS
   const std::uint64_t r = result.AddResidueEntry(0x80000000u, 0);
   result.SetResidueElementListText(r, 1, remainder);
   result.SetResidueTokenInfo1(r, 2);
+}
+
+void CountryProcessorFRA::SplitOrganizationRemainder(CandidateRecord& result, MatchState& state) {
+  ElementMatch* o = state.MatchAt(0, kTermOrganization);
+  if (o == nullptr || o->m_usText.IsEmpty() || o->m_i32Quality != 7 || o->m_i64InputTermRow != 4 ||
+      o->m_pInputTerm == nullptr || result.GetOrganizationCount() != 1 ||
+      result.GetOrganizationLevel(0) != 1) {
+    return;
+  }
+  const UniString& whole = o->m_pInputTerm->m_usNormalizedText;
+  const UniString input = Upper(whole);
+  const UniString reference = Upper(o->m_usText);
+  if (input.GetCharLength() <= reference.GetCharLength()) return;
+  bool exact = false;
+  bool cedex = false;
+  const std::int64_t kept =
+      KeptPrefixLength(input, reference, 10000, false, false, exact, cedex, true);
+  const std::int64_t n = whole.GetCharLength();
+  if (exact && kept < n) {
+    o->m_i32Kind = 6;
+    o->m_i32Quality = 13;
+  }
+  if (kept + 1 >= n) return;
+  UniString remainder = UniString::ConstructRight(whole, static_cast<std::int32_t>(n - kept - 1));
+  remainder.TrimFull();
+  if (remainder.IsEmpty()) return;
+  const std::uint64_t e = result.AddOrganizationEntry(10, 0);
+  result.SetOrganizationElementListText(e, 1, remainder);
+  result.SetOrganizationTokenInfo1(e, result.GetOrganizationTokenInfo1(0));
+  if (state.m_rows.Count() < 2) state.m_rows.AppendNew();
+  ElementMatch* o2 = state.MatchAt(1, kTermOrganization);
+  o2->m_i32Kind = 2;
+  o2->m_i32Quality = 4;
 }
 
 void CountryProcessorFRA::CheckStreetLocalityOverlap(CandidateRecord& result, MatchState& state) {
@@ -366,6 +402,9 @@ void CountryProcessorFRA::WriteResultStreetLine(CandidateRecord& candidate, Matc
 }
 void CountryProcessorFRA::WriteResultLocalities(CandidateRecord& result, MatchState& state) {
   SplitLocalityRemainder(result, state);
+}
+void CountryProcessorFRA::WriteResultOrganization(CandidateRecord& result, MatchState& state) {
+  SplitOrganizationRemainder(result, state);
 }
 void CountryProcessorFRA::FinishCertified() { FinishFrenchRun(); }
 

@@ -271,3 +271,35 @@ TEST_F(FrenchDependentLocalityTest, EarlyLineBecomesAResidue) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(FrenchResultLevelsTest, OrganisationRemainderBecomesASecondLevel) {
+  auto p = Make(kProcessBatch);
+  auto result = Candidate();
+  const std::uint64_t o = result->AddOrganizationEntry(9, 0);
+  result->SetOrganizationElementListText(o, 1, Text("SOCIETE DUPONT SERVICE PAIE"));
+  result->SetOrganizationTokenInfo1(o, 2);
+  MatchState state(&allocator);
+  state.Reset();
+  InputTerm term(&allocator);
+  term.m_usNormalizedText = Text(&allocator, "SOCIETE DUPONT SERVICE PAIE");
+  ElementMatch* m = state.MatchAt(0, kTermOrganization);
+  m->m_usText = Text(&allocator, "SOCIETE DUPONT");
+  m->m_i32Quality = 7;
+  m->m_i64InputTermRow = 4;
+  m->m_pInputTerm = &term;
+  p->WriteResultOrganization(*result, state);
+  EXPECT_EQ(m->m_i32Kind, 6);
+  EXPECT_EQ(m->m_i32Quality, 13);
+  ASSERT_EQ(result->GetOrganizationCount(), 2u);
+  EXPECT_EQ(Narrow(result->GetOrganizationElementList(1, 1).JoinText()), "SERVICE PAIE");
+  EXPECT_EQ(result->GetOrganizationTokenInfo1(1), 2);
+  ASSERT_EQ(state.m_rows.Count(), 2u);
+  EXPECT_EQ(state.MatchAt(1, kTermOrganization)->m_i32Kind, 2);
+  EXPECT_EQ(state.MatchAt(1, kTermOrganization)->m_i32Quality, 4);
+}
+
+}  // namespace
+}  // namespace QV
