@@ -303,3 +303,46 @@ TEST_F(FrenchResultLevelsTest, OrganisationRemainderBecomesASecondLevel) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+// A reduced input longer than the text it came from (each "\u0152" reads
+// "OE") keeps more characters than the text holds: no residue.
+TEST_F(FrenchResultLevelsTest, LocalityRemainderNeverReachesBeforeTheText) {
+  auto p = Make(kProcessBatch);
+  auto result = Candidate();
+  MatchState state(&allocator);
+  state.Reset();
+  InputTerm term(&allocator);
+  for (int word = 0; word < 3; ++word) {
+    if (word > 0) term.m_usNormalizedText.AppendAscii(" ");
+    for (int k = 0; k < 4; ++k) term.m_usNormalizedText.AppendCodePoint(0x152);
+  }
+  ElementMatch* l = state.MatchAt(0, kTermLocality);
+  l->m_usText = Text(&allocator, "PARIS");
+  l->m_i32Quality = 7;
+  l->m_i64InputTermRow = 5;
+  l->m_pInputTerm = &term;
+  p->WriteResultLocalities(*result, state);
+  EXPECT_EQ(result->GetResidueCount(), 0u);
+}
+
+TEST_F(FrenchResultLevelsTest, DeliveryServiceCodeTooShortIsLeftToTheBase) {
+  auto p = Make(kProcessBatch);
+  auto result = Candidate();
+  MatchState state(&allocator);
+  state.Reset();
+  EXPECT_FALSE(p->WriteReferenceDeliveryService(state, Text("CEDEX"), Text("D"), *result));
+  EXPECT_FALSE(p->WriteReferenceDeliveryService(state, Text("CEDEX"), Text(""), *result));
+  EXPECT_FALSE(p->WriteReferenceDeliveryService(state, Text("CEDEX"), Text("D2"), *result));
+  EXPECT_EQ(result->GetDeliveryServiceCount(), 0u);
+  state.m_aResults[2].m_i32Quality = 7;
+  EXPECT_TRUE(p->WriteReferenceDeliveryService(state, Text("CEDEX"), Text("D1"), *result));
+  ASSERT_EQ(result->GetDeliveryServiceCount(), 1u);
+  EXPECT_EQ(Narrow(result->GetDeliveryServiceElementList(0, 1).JoinText()), "CEDEX");
+  EXPECT_EQ(result->GetDeliveryServiceTokenInfo1(0), 5);
+}
+
+}  // namespace
+}  // namespace QV
