@@ -185,6 +185,10 @@ class CountryProcessorFRA : public CountryProcessor {
   // The review flag and first status codes of the best match.
   void ReviewMatchQuality(MatchState& state);
   bool IsMatchAmbiguous();
+  // The candidate the result records are built from: candidate 0 after a
+  // split locality or a reviewed rule reading; else, for a weak street,
+  // the candidate with the fullest level-1 street (the first of equals).
+  void ChooseFrenchResultCandidate(MatchState& state);
   // Last step of a run: with EnrichmentCASS ON the first result holds a
   // kind-16 enrichment record, which takes "AVE" when the review flag is
   // set.
@@ -225,6 +229,7 @@ class CountryProcessorFRA : public CountryProcessor {
   void WriteResultLocalities(CandidateRecord& result, MatchState& state) override;
   void WriteResultOrganization(CandidateRecord& result, MatchState& state) override;
   void FinishCertified() override;
+  void OnMatchStateReset(MatchState& state) override;
   void WriteResultElements(CandidateRecord& result, MatchState& state) override;
 
  private:

@@ -389,7 +389,50 @@ void CountryProcessorFRA::ReviewMatchQuality(MatchState& m) {
   }
 }
 
+void CountryProcessorFRA::ChooseFrenchResultCandidate(MatchState& m) {
+  const std::int32_t level = ResultLevel();
+  const bool settling = m_eProcessMode == kProcessCertified || m_eProcessMode == kProcessBatch;
+  if (level > 1 && settling) {
+    if (m_bLocalitySplit != 0) {
+      m.m_stCurrentCandidate = 0;
+      return;
+    }
+    const CandidateRecord* c = GetCandidate(m.m_stCurrentCandidate);
+    if (m_bReviewFlag != 0 && c != nullptr && (c->m_aui64RuleSets[1] & 1u) != 0) {
+      m.m_stCurrentCandidate = 0;
+    }
+    return;
+  }
+  const ElementMatch* s = m.MatchAt(0, kTermStreet);
+  if (s == nullptr || s->m_i32Quality < 1 || s->m_i32Quality > 6 || level > 1) return;
+  const ElementMatch* l2 = m.m_rows.Count() > 1 ? m.MatchAt(1, kTermLocality) : nullptr;
+  const bool secondLocalityRule = s->m_i32Quality == 4 && l2 != nullptr && l2->m_i32Kind == 3;
+  std::uint64_t best = 0;
+  std::int32_t bestScore = -1;
+  for (std::uint64_t i = 0; i < CandidateCount(); ++i) {
+    const CandidateRecord* c = GetCandidate(i);
+    if (c == nullptr || !c->IsActive()) continue;
+    std::int32_t score = 0;
+    const std::uint64_t st = c->FindStreetEntryByLevel(1, false);
+    if (st < c->GetStreetCount()) {
+      if (!c->GetStreetElementList(st, 2).JoinText().IsEmpty()) score += 8;
+      if (!c->GetStreetElementList(st, 3).JoinText().IsEmpty()) score += 4;
+      if (c->GetStreetPartCount(st) > 0) {
+        score += 2;
+        if ((c->GetStreetAttr1(st) & 0x80) != 0) score += 1;
+      }
+    }
+    if (score > bestScore || (secondLocalityRule && (c->m_aui64RuleSets[2] & (1u << 10)) != 0)) {
+      best = i;
+      bestScore = score;
+    }
+  }
+  m.m_stCurrentCandidate = best;
+}
+
 // ---- Slot overrides -------------------------------------------------------------
+
+void CountryProcessorFRA::OnMatchStateReset(MatchState& state) { ChooseFrenchResultCandidate(state); }
 
 void CountryProcessorFRA::ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state,
                                                  std::int32_t flag) {

@@ -346,3 +346,33 @@ TEST_F(FrenchResultLevelsTest, DeliveryServiceCodeTooShortIsLeftToTheBase) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(FrenchResultLevelsTest, WeakStreetTakesTheFullestCandidateFirstOfEquals) {
+  struct Case {
+    bool secondHasType;
+    std::uint64_t chosen;
+  };
+  for (const Case& k : {Case{false, 0}, Case{true, 1}}) {
+    parseCandidates.Clear();
+    for (int i = 0; i < 2; ++i) {
+      AddressRecord& r = parseCandidates.AppendNew();
+      const std::uint64_t s = r.AddStreetEntry(0x1, 0, 0);
+      r.SetStreetElementListText(s, 2, Text("DE LA PAIX"));
+      if (i == 1 && k.secondHasType) r.SetStreetElementListText(s, 3, Text("RUE"));
+    }
+    auto p = Probe(kProcessBatch);
+    p->SetLevel(1);
+    MatchState state(&allocator);
+    state.Reset();
+    state.m_stCurrentCandidate = 7;
+    state.MatchAt(0, kTermStreet)->m_i32Quality = 6;
+    p->OnMatchStateReset(state);
+    EXPECT_EQ(state.m_stCurrentCandidate, k.chosen) << k.secondHasType;
+  }
+}
+
+}  // namespace
+}  // namespace QV
