@@ -387,6 +387,18 @@ void CountryProcessorFRA::ReviewMatchQuality(MatchState& m) {
     s->m_i32ResolutionCode = 7;
     m_bReviewFlag = 1;
   }
+  // Street and organisation both unmatched, no strong delivery service or
+  // building.
+  ElementMatch* o = m.MatchAt(0, kTermOrganization);
+  const ElementMatch* d = m.MatchAt(0, kTermDeliveryService);
+  const ElementMatch* b = m.MatchAt(0, kTermBuilding);
+  if (o != nullptr && d != nullptr && b != nullptr && s->m_i32Quality == 8 && o->m_i32Quality == 8 &&
+      d->m_i32Quality <= 10 && b->m_i32Quality <= 10) {
+    s->m_i32ResolutionCode = 7;
+    o->m_i32ResolutionCode = 7;
+    if (m.m_aResults[0].m_i32Quality == 8) m.m_aResults[0].m_i32StatusDigit = 7;
+    m_bReviewFlag = 1;
+  }
 }
 
 void CountryProcessorFRA::ChooseFrenchResultCandidate(MatchState& m) {

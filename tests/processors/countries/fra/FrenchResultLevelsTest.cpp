@@ -376,3 +376,29 @@ TEST_F(FrenchResultLevelsTest, WeakStreetTakesTheFullestCandidateFirstOfEquals) 
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(FrenchResultLevelsTest, UnmatchedStreetAndOrganisationAreReviewed) {
+  for (const std::int32_t building : {10, 11}) {
+    auto p = Make(kProcessBatch);
+    MatchState state(&allocator);
+    state.Reset();
+    state.MatchAt(0, kTermStreet)->m_i32Quality = 8;
+    state.MatchAt(0, kTermOrganization)->m_i32Quality = 8;
+    state.MatchAt(0, kTermBuilding)->m_i32Quality = building;
+    state.MatchAt(0, kTermLocality)->m_i32Quality = 13;
+    state.m_emPostalCode.m_i32Quality = 13;
+    state.m_aResults[0].m_i32Quality = 8;
+    p->ReviewMatchQuality(state);
+    const bool reviewed = building == 10;
+    EXPECT_EQ(p->ReviewFlag(), reviewed) << building;
+    EXPECT_EQ(state.MatchAt(0, kTermStreet)->m_i32ResolutionCode, reviewed ? 7 : 0);
+    EXPECT_EQ(state.MatchAt(0, kTermOrganization)->m_i32ResolutionCode, reviewed ? 7 : 0);
+    EXPECT_EQ(state.m_aResults[0].m_i32StatusDigit, reviewed ? 7 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace QV
