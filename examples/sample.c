@@ -63,7 +63,8 @@ static int IsElementPiece(const char* piece, size_t* nameLength) {
 static void PrintResult(QV_HANDLE ao, uint32_t index) {
   static const char* const kData[] = {"MailabilityScore", "ResultPercentage",
                                       "ElementInputStatus", "ElementResultStatus",
-                                      "AddressResolutionCode", "ExtElementStatus"};
+                                      "AddressResolutionCode", "ExtElementStatus",
+                                      "AddressType"};
   static const char* const kElements[] = {"Country", "Locality", "PostalCode", "Province",
                                           "Street", "Number", "Building", "SubBuilding",
                                           "DeliveryService", "Organization", "Contact"};

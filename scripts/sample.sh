@@ -4,11 +4,11 @@
 # commas: address lines, or "Element=value" input elements) or on
 # examples/addresses.txt. Input and output are UTF-8.
 # Usage: scripts/sample.sh [--demo] [--database DIR] [--default-country XXX]
-#                          [--mode COUNTRYRECOGNITION|PARSE|BATCH|INTERACTIVE|FASTCOMPLETION]
+#                          [--mode COUNTRYRECOGNITION|PARSE|BATCH|INTERACTIVE|FASTCOMPLETION|CERTIFIED]
 #                          [address ...]
 # Options come first, in any order. --demo builds the demonstration database
-# (authored streets of Berlin and a dozen more German cities, tools/demo/)
-# and uses it; --database DIR uses every reference file of DIR (XXX5BI.MD,
+# (authored streets of Berlin and a dozen more German cities; every French
+# commune with a dozen authored streets, tools/demo/) and uses it; --database DIR uses every reference file of DIR (XXX5BI.MD,
 # XXX5FC.MD); --default-country XXX is the country of an address that names
 # none (DefaultCountryISO3).
 # Only the library, the sample host and, with --demo, the demonstration

@@ -430,11 +430,6 @@ CountryProcessorGBR::CountryProcessorGBR(const CountryProcessorArguments& argume
   m_i32MergeValue = 1;
 }
 
-CountryProcessorFRA::CountryProcessorFRA(const CountryProcessorArguments& arguments)
-    : CountryProcessor(arguments) {
-  m_bSplitSearchTermWords = 1;
-}
-
 CountryProcessorCAN::CountryProcessorCAN(const CountryProcessorArguments& arguments)
     : CountryProcessor(arguments) {
   m_bSplitSearchTermWords = 1;

@@ -240,15 +240,11 @@ class CountryProcessor : public MatchingLibProcessor {
 
 // The derived processors: until their own subsystems land they only set
 // their construction values (GBR: score margins 1,300 and 5,000, merge
-// value 1, split search-term words; FRA, CAN and USA: split search-term
-// words).
+// value 1, split search-term words; CAN and USA: split search-term words).
+// France's is processors/countries/fra/CountryProcessorFRA.h.
 class CountryProcessorGBR : public CountryProcessor {
  public:
   explicit CountryProcessorGBR(const CountryProcessorArguments& arguments);
-};
-class CountryProcessorFRA : public CountryProcessor {
- public:
-  explicit CountryProcessorFRA(const CountryProcessorArguments& arguments);
 };
 class CountryProcessorCAN : public CountryProcessor {
  public:

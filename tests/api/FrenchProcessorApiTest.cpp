@@ -1,0 +1,108 @@
+// French addresses through the C interface on a small French reference
+// file: the repetition suffix, a misspelt locality, an unknown street and a
+// CEDEX locality.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+#include "support/TempFile.h"
+#include "support/refdb/FrenchReference.h"
+
+namespace QV {
+namespace {
+
+using Testing::Extended;
+
+class FrenchProcessorApiTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    QV_ReleaseAllAddressObjects();
+    QV_DeInitialize();
+    const std::string path = Testing::FrenchReference().Write(temp, "FRA5BI.MD");
+    const std::string dir = path.substr(0, path.size() - std::string("FRA5BI.MD").size());
+    const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"FRA\" "
+                               "Type=\"BATCH_INTERACTIVE\" Path=\"" + dir + "\"/></SetConfig>";
+    ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
+    ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  }
+  void Process(const char* line, const char* mode) {
+    const std::string xml = std::string("<Parameters><Process Mode=\"") + mode +
+                            "\"/><Input Encoding=\"UTF-8\"/><Result Encoding=\"UTF-8\"/></Parameters>";
+    QV_ClearData(ao);
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, line), 0) << Extended(ao);
+    status = QV_Process(ao);
+    ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
+    summary = "count " + std::to_string(count) + " " + Result("ProcessStatus") + " mode " +
+              Result("ModeUsed") + " street \"" + Element("Street") + "\" number \"" +
+              Element("Number") + "\" locality \"" + Element("Locality") + "\" type " +
+              Data("AddressType") + " result " + Data("ElementResultStatus");
+  }
+  std::string Data(const char* name, std::uint32_t result = 1) {
+    char buffer[256] = {};
+    QV_GetResultDataParameter(ao, result, name, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Element(const char* name, std::uint32_t result = 1) {
+    char buffer[512] = {};
+    QV_GetResultAddressElement(ao, result, name, 1, nullptr, buffer, sizeof buffer);
+    return buffer;
+  }
+
+  Testing::TempFiles temp;
+  QV_STATUS status = -1;
+  std::uint32_t count = 0;
+  std::string summary;
+};
+
+// The repetition suffix in CERTIFIED: the French processor runs, the
+// street is verified and the result is a street address.
+TEST_F(FrenchProcessorApiTest, CertifiedStreetWithRepetitionSuffix) {
+  Process("12BIS RUE DE LA PAIX, 75002 PARIS, FRANCE", "CERTIFIED");
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Result("ModeUsed"), "CERTIFIED");
+  EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
+  EXPECT_EQ(Element("Street"), "RUE DE LA PAIX") << summary;
+  EXPECT_EQ(Data("AddressType"), "S") << summary;
+}
+
+// A misspelt locality in BATCH: the street is found through its postal
+// code and the result is corrected.
+TEST_F(FrenchProcessorApiTest, MisspeltLocalityIsCorrected) {
+  Process("10 RUE DE LA PAIX, 75002 PARSI, FRANCE", "BATCH");
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Result("ModeUsed"), "BATCH");
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "C") << summary;
+  EXPECT_EQ(Element("Street"), "RUE DE LA PAIX") << summary;
+  EXPECT_EQ(Data("AddressType"), "S") << summary;
+}
+
+// A street the reference does not hold: not verified, AddressType "U".
+TEST_F(FrenchProcessorApiTest, UnknownStreetIsUnverified) {
+  for (const char* mode : {"CERTIFIED", "BATCH"}) {
+    Process("10 RUE INCONNUE, 75002 PARIS, FRANCE", mode);
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << summary;
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
+    EXPECT_EQ(Data("AddressType"), "U") << summary;
+  }
+}
+
+// "PARIS CEDEX": the CEDEX word leaves the locality term, so the street of
+// 75002 PARIS is found.
+TEST_F(FrenchProcessorApiTest, CedexLocalityFindsTheStreet) {
+  Process("10 RUE DE LA PAIX, 75002 PARIS CEDEX, FRANCE", "BATCH");
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Element("Street"), "RUE DE LA PAIX") << summary;
+  EXPECT_NE(Result("ProcessStatus").substr(0, 1), "I") << summary;
+}
+
+}  // namespace
+}  // namespace QV

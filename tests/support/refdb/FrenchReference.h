@@ -1,0 +1,134 @@
+// A small French reference file "FRA5BI.MD" for the tests: communes with
+// their postal codes (flag codes "001", CEDEX codes "020", postal-code
+// localities "040"), locality keys without blanks ("MARNELAVALLEE"), and
+// streets keyed under their postal code and their commune's scope in the
+// forms the French street search looks up: the whole name and the name
+// without its street type, letters and digits only, runs of one letter
+// written once ("RUE DE LA PAIX": "RUEDELAPAIX", "DELAPAIX"). No house
+// numbers: French reference data holds none (the input's number is
+// accepted). The header leaves the accepted parts empty.
+//
+//     QV::Testing::ReferenceDataWriter w = QV::Testing::FrenchReference();
+//     std::string path = w.Write(temp, "FRA5BI.MD");
+//
+// Thread-safety: one writer per test.
+
+#ifndef QV_TESTS_SUPPORT_REFDB_FRENCHREFERENCE_H
+#define QV_TESTS_SUPPORT_REFDB_FRENCHREFERENCE_H
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/refdb/ReferenceDataWriter.h"
+
+namespace QV::Testing {
+
+struct FrenchCommune {
+  std::string name;        // the routing name (libellé d'acheminement), capitals
+  std::string postalCode;  // five digits
+  std::string flagCode = "001";
+  std::string alternative;  // the commune's own name when it differs
+};
+
+struct FrenchStreet {
+  std::string type;  // "RUE"
+  std::string name;  // "DE LA PAIX"
+  std::string postalCode;
+  std::string commune;
+};
+
+// Letters and digits of a Latin-1 text in capitals, runs of one letter once.
+inline std::string FrenchSearchKey(const std::string& latin1) {
+  std::string key;
+  for (const char ch : latin1) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+    if (c >= 0xE0 && c <= 0xE5) c = 'A';
+    if (c == 0xE7) c = 'C';
+    if (c >= 0xE8 && c <= 0xEB) c = 'E';
+    if (c >= 0xEC && c <= 0xEF) c = 'I';
+    if (c >= 0xF2 && c <= 0xF6) c = 'O';
+    if (c >= 0xF9 && c <= 0xFC) c = 'U';
+    const bool letter = c >= 'A' && c <= 'Z';
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && !digit) continue;
+    if (letter && !key.empty() && key.back() == static_cast<char>(c)) continue;
+    key += static_cast<char>(c);
+  }
+  return key;
+}
+
+inline void SetFrenchSettings(ReferenceDataWriter& w) {
+  w.settings.minKeyLength = 2;
+  w.settings.maxKeyLength = 30;
+  w.settings.textCharset = 1;
+  w.settings.referenceKindFlags = 0x4 | 0x40;
+  w.settings.elementOptions = 0x757;
+}
+
+inline ReferenceDataWriter FrenchReference(const std::vector<FrenchCommune>& communes,
+                                           const std::vector<FrenchStreet>& streets) {
+  ReferenceDataWriter w;
+  SetFrenchSettings(w);
+  std::map<std::string, std::uint32_t> localityIds;
+  std::map<std::string, std::uint32_t> postalIds;
+  std::map<std::string, std::uint32_t> scopes;
+  std::uint32_t scope = 100;
+  // Keys shared by several names (a commune's own name that is another's
+  // routing name) hold every id once.
+  std::map<std::string, std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> keys;
+  auto key = [&keys](const std::string& k, std::uint32_t id, std::uint32_t value) {
+    auto& entry = keys[k];
+    for (const std::uint32_t have : entry.first) {
+      if (have == id) return;
+    }
+    entry.first.push_back(id);
+    entry.second.push_back(value);
+  };
+  for (const FrenchCommune& c : communes) {
+    if (localityIds.count(c.name) == 0) {
+      const std::uint32_t locality = w.AddLookupString(0, "_" + c.name + "__\xA4L11111");
+      localityIds[c.name] = locality;
+      scopes[c.name] = ++scope;
+      key(FrenchSearchKey(c.name), locality, scopes[c.name]);
+    }
+    if (!c.alternative.empty()) {
+      key(FrenchSearchKey(c.alternative), localityIds[c.name], scopes[c.name]);
+    }
+    if (postalIds.count(c.postalCode) == 0) {
+      const std::uint32_t postal = w.AddLookupString(2, c.postalCode + "\xA4" + c.flagCode);
+      postalIds[c.postalCode] = postal;
+      w.AddKey(1, c.postalCode, {postal}, {0});
+    }
+  }
+  for (const FrenchStreet& s : streets) {
+    const std::string text = s.type + " " + s.name;
+    const std::uint32_t street = w.AddLookupString(0, "__" + text + "__\xA4S101");
+    const std::uint32_t record =
+        w.AddReferenceRecord({postalIds[s.postalCode]}, {localityIds[s.commune]}, "|");
+    for (const std::string& k : {FrenchSearchKey(text), FrenchSearchKey(s.name)}) {
+      key("#" + s.postalCode + "_" + k, street, record);
+      key(std::to_string(scopes[s.commune]) + "_" + k, street, record);
+    }
+  }
+  for (const auto& [k, ids] : keys) w.AddKey(0, k, ids.first, ids.second);
+  return w;
+}
+
+// The communes and streets of the end-to-end tests.
+inline ReferenceDataWriter FrenchReference() {
+  return FrenchReference(
+      {{"PARIS", "75002", "001", ""}, {"PARIS", "75008", "001", ""},
+       {"PARIS", "75018", "001", ""}, {"ANTONY", "92160", "001", ""},
+       {"PARIS CEDEX 08", "75380", "020", ""}, {"LOGNES", "77185", "001", ""},
+       {"MARNE LA VALLEE", "77437", "040", ""}},
+      {{"RUE", "DE LA PAIX", "75002", "PARIS"},
+       {"RUE", "DES LILAS", "92160", "ANTONY"},
+       {"AVENUE", "DES CHAMPS ELYSEES", "75008", "PARIS"}});
+}
+
+}  // namespace QV::Testing
+
+#endif  // QV_TESTS_SUPPORT_REFDB_FRENCHREFERENCE_H
