@@ -239,13 +239,8 @@ class CountryProcessor : public MatchingLibProcessor {
 };
 
 // The derived processors: until their own subsystems land they only set
-// their construction values (GBR: score margins 1,300 and 5,000, merge
-// value 1, split search-term words; FRA, CAN and USA: split search-term
-// words).
-class CountryProcessorGBR : public CountryProcessor {
- public:
-  explicit CountryProcessorGBR(const CountryProcessorArguments& arguments);
-};
+// their construction values (FRA, CAN and USA: split search-term words).
+// Great Britain's is processors/countries/gbr/CountryProcessorGBR.h.
 class CountryProcessorFRA : public CountryProcessor {
  public:
   explicit CountryProcessorFRA(const CountryProcessorArguments& arguments);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "processors/countries/gbr/CountryProcessorGBR.h"
 #include "tests/processors/base/CountryProcessorFixture.h"
 #include "text/constants/CountryIndex.h"
 
