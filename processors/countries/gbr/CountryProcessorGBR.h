@@ -26,6 +26,23 @@
 
 namespace QV {
 
+// The bits of rule set 2 that the British rules set on their copies and
+// test in their guards.
+inline constexpr std::uint32_t kGbrDemoteNumberedStreet = 1;
+inline constexpr std::uint32_t kGbrSplitNumberFromBuildingName = 26;
+inline constexpr std::uint32_t kGbrExpandSubBuildingRange = 28;
+inline constexpr std::uint32_t kGbrExpandSubBuildingRangeEnd = 29;
+inline constexpr std::uint32_t kGbrMoveBuildingNumberToStreet = 30;
+inline constexpr std::uint32_t kGbrSplitNumberFromSubBuildingName = 35;
+inline constexpr std::uint32_t kGbrSplitTrailingNumberFromBuildingName = 37;
+inline constexpr std::uint32_t kGbrMoveSlashHouseNumberToBuilding = 40;
+inline constexpr std::uint32_t kGbrMoveBuildingRangeToSubBuilding = 44;
+inline constexpr std::uint32_t kGbrTurnSlashHouseNumberIntoRange = 48;
+inline constexpr std::uint32_t kGbrMoveSubBuildingNumberToStreet = 49;
+inline constexpr std::uint32_t kGbrMoveHouseNumberToSubBuilding = 50;
+inline constexpr std::uint32_t kGbrMoveHouseNumberToNewBuilding = 53;
+inline constexpr std::uint32_t kGbrMoveHouseNumberToSubBuildingLevel = 54;
+
 class CountryProcessorGBR : public CountryProcessor {
  public:
   // The base construction, then the British settings: score option 0x1,
@@ -89,6 +106,52 @@ class CountryProcessorGBR : public CountryProcessor {
   // per-match code becomes 4.
   void NoteTermCode(const UniString& text);
 
+  // ---- Rules for house, building and unit numbers (GbrNumberRules.cpp) -------
+  // Each takes the candidate and its entry indexes, derives copies into the
+  // second candidate list under its bit of rule set 2 and runs the rule pass
+  // on them; true: stop all rule work on the candidate. A rule that does not
+  // apply changes nothing and answers false.
+
+  // A building name beginning with a number (12 ROSE COURT: number 12,
+  // attribute 16) or ending with a Roman numeral (ROSE COURT IV: number 4,
+  // attribute 32, the building marked rewritten).
+  bool SplitNumberFromBuildingName(CandidateRecord& candidate, std::uint64_t building);
+  // The last word of the building name holding a digit becomes its number.
+  bool SplitTrailingNumberFromBuildingName(CandidateRecord& candidate, std::uint64_t building);
+  // A building number with a '-' becomes a sub-building read as a range.
+  bool MoveBuildingRangeToSubBuilding(CandidateRecord& candidate, std::uint64_t building);
+  // Sub-building number a-b read as a, as b (sub-building), then as a and
+  // b (building); 1234-56 reads only 56 and retires its source.
+  bool ExpandSubBuildingRange(CandidateRecord& candidate, std::uint64_t subBuilding);
+  // An all-digit last word of the sub-building name becomes its number.
+  bool SplitNumberFromSubBuildingName(CandidateRecord& candidate, std::uint64_t subBuilding);
+  // The building's number (or a trailing number of its name: a copy
+  // without a rule pass) becomes the house number.
+  bool MoveBuildingNumberToStreet(CandidateRecord& candidate, std::uint64_t building,
+                                  std::uint64_t street);
+  // A house number with '/' becomes a building, else a sub-building with
+  // the street name's leading number as house number.
+  bool MoveSlashHouseNumberToBuilding(CandidateRecord& candidate, std::uint64_t street);
+  // House number a/b with b - a from 1 to 10 read as a-b.
+  bool TurnSlashHouseNumberIntoRange(CandidateRecord& candidate, std::uint64_t street);
+  // The sub-building's number becomes the house number.
+  bool MoveSubBuildingNumberToStreet(CandidateRecord& candidate, std::uint64_t street,
+                                     std::uint64_t subBuilding);
+  // The house number becomes a sub-building (a new one, then a new level 1).
+  bool MoveHouseNumberToSubBuilding(CandidateRecord& candidate, std::uint64_t street);
+  // The house number becomes the number of a new building (no rule pass).
+  bool MoveHouseNumberToNewBuilding(CandidateRecord& candidate, std::uint64_t street);
+  // Building `building` comes from the input item right after street
+  // `street` (origin flags equal, 1 or 4; origin reference one more).
+  bool IsBuildingRightAfterStreet(const CandidateRecord& candidate, std::uint64_t building,
+                                  std::uint64_t street) const;
+
+  // The number texts of an entry: its first part's descriptor, number and
+  // after-text joined by blanks, else its number list.
+  UniString HouseNumberText(const CandidateRecord& candidate, std::uint64_t street) const;
+  UniString BuildingNumberText(const CandidateRecord& candidate, std::uint64_t building) const;
+  UniString SubBuildingNumberText(const CandidateRecord& candidate, std::uint64_t subBuilding) const;
+
   // ---- Slot overrides: each forwards to the hook above ----------------------
 
   bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term,
@@ -108,6 +171,12 @@ class CountryProcessorGBR : public CountryProcessor {
 
   // The per-match code of the current match summary (NoteTermCode).
   std::uint64_t MatchCode() const { return m_currentAttributes.m_ui64MatchCode; }
+
+ private:
+  // A copy under two bits of rule set 2 (the first guarded), two levels
+  // deeper.
+  CandidateRecord& AppendTwoBitCopy(const CandidateRecord& candidate, std::uint32_t first,
+                                    std::uint32_t second);
 };
 
 }  // namespace QV

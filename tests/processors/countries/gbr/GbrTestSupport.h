@@ -28,6 +28,15 @@ class GbrProbe : public CountryProcessorGBR {
   using CountryProcessor::m_i32MergeValue;
 
   InputTerm& AddInputTerm(std::int64_t row) { return m_inputTermRows[row].AppendNew(); }
+  // A candidate of the first list at depth 5: a rule's copies (depth 6) are
+  // kept as the rule made them, without a rule pass of their own.
+  CandidateRecord& AddSearchCandidate() {
+    CandidateRecord& c = m_candidates.AppendNew();
+    c.m_ui64RuleDepth = 5;
+    return c;
+  }
+  std::uint64_t CopyCount() const { return m_addedCandidates.Count(); }
+  CandidateRecord& Copy(std::uint64_t i) { return m_addedCandidates[i]; }
 };
 
 class GbrTest : public CountryProcessorFixture {
