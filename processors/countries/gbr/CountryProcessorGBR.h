@@ -30,16 +30,27 @@ namespace QV {
 // test in their guards.
 inline constexpr std::uint32_t kGbrDemoteNumberedStreet = 1;
 inline constexpr std::uint32_t kGbrSplitNumberFromBuildingName = 26;
+inline constexpr std::uint32_t kGbrMergeBuildingWordWithSecondStreet = 27;
 inline constexpr std::uint32_t kGbrExpandSubBuildingRange = 28;
 inline constexpr std::uint32_t kGbrExpandSubBuildingRangeEnd = 29;
 inline constexpr std::uint32_t kGbrMoveBuildingNumberToStreet = 30;
+inline constexpr std::uint32_t kGbrMoveStreetToBuildingByType = 34;
 inline constexpr std::uint32_t kGbrSplitNumberFromSubBuildingName = 35;
 inline constexpr std::uint32_t kGbrSplitTrailingNumberFromBuildingName = 37;
+inline constexpr std::uint32_t kGbrSplitHangarFromStreet = 38;
+inline constexpr std::uint32_t kGbrSplitLeadingTheFromStreet = 39;
 inline constexpr std::uint32_t kGbrMoveSlashHouseNumberToBuilding = 40;
+inline constexpr std::uint32_t kGbrReadThreeBuildingsAroundStreet = 42;
+inline constexpr std::uint32_t kGbrReadTwoStreetsTwoBuildings = 43;
 inline constexpr std::uint32_t kGbrMoveBuildingRangeToSubBuilding = 44;
+inline constexpr std::uint32_t kGbrMoveBuildingToStreetByType = 45;
+inline constexpr std::uint32_t kGbrSplitLongFirstWordAsStreet = 46;
+inline constexpr std::uint32_t kGbrMoveUniversityStreetToOrganization = 47;
 inline constexpr std::uint32_t kGbrTurnSlashHouseNumberIntoRange = 48;
 inline constexpr std::uint32_t kGbrMoveSubBuildingNumberToStreet = 49;
 inline constexpr std::uint32_t kGbrMoveHouseNumberToSubBuilding = 50;
+inline constexpr std::uint32_t kGbrSwapStreetAndBuilding = 51;
+inline constexpr std::uint32_t kGbrSplitUnitWordFromStreet = 52;
 inline constexpr std::uint32_t kGbrMoveHouseNumberToNewBuilding = 53;
 inline constexpr std::uint32_t kGbrMoveHouseNumberToSubBuildingLevel = 54;
 
@@ -145,6 +156,52 @@ class CountryProcessorGBR : public CountryProcessor {
   // `street` (origin flags equal, 1 or 4; origin reference one more).
   bool IsBuildingRightAfterStreet(const CandidateRecord& candidate, std::uint64_t building,
                                   std::uint64_t street) const;
+
+  // ---- Rules for streets, buildings and organisations -------------------------
+  // (GbrStreetBuildingRules.cpp)
+
+  // A one-word building and the level-2 street merge into one building.
+  bool MergeBuildingWordWithSecondStreet(CandidateRecord& candidate, std::uint64_t building,
+                                         std::uint64_t street2);
+  // A street typed with a building word (or EST, SANDS, RIVERSIDE) becomes
+  // a building.
+  bool MoveStreetToBuildingByType(CandidateRecord& candidate, std::uint64_t street);
+  // HANGAR 5 NORTH SIDE: building HANGAR 5, the rest a residue (the source
+  // retired when the second word is a number).
+  bool SplitHangarFromStreet(CandidateRecord& candidate, std::uint64_t street);
+  // A name of four or more words beginning "THE": sub-building THE X, the
+  // rest a building.
+  bool SplitLeadingTheFromStreet(CandidateRecord& candidate, std::uint64_t street);
+  // Buildings 1 and 2 around street 1: building 1 and the street become
+  // organisations, the other buildings streets.
+  bool ReadThreeBuildingsAroundStreet(CandidateRecord& candidate, std::uint64_t b1,
+                                      std::uint64_t b2, std::uint64_t b3, std::uint64_t s1);
+  // The level-3 building whose last word is a street type becomes a street.
+  bool MoveBuildingToStreetByType(CandidateRecord& candidate, std::uint64_t b3);
+  // Two streets, two buildings: building 1 and one street become
+  // organisations, building 2 a street.
+  bool ReadTwoStreetsTwoBuildings(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t b2,
+                                  std::uint64_t s1, std::uint64_t s2);
+  // A first word of more than 8 characters becomes a street of its own
+  // (no rule pass).
+  bool SplitLongFirstWordAsStreet(CandidateRecord& candidate, std::uint64_t street);
+  // A street name holding "UNIVERSITY " becomes an organisation.
+  bool MoveUniversityStreetToOrganization(CandidateRecord& candidate, std::uint64_t street);
+  // Street and building exchange roles; the sub-building's number becomes
+  // the house number.
+  bool SwapStreetAndBuilding(CandidateRecord& candidate, std::uint64_t street,
+                             std::uint64_t building, std::uint64_t subBuilding);
+  // A letter-digit first word ("(2A)", "2A1") becomes a sub-building.
+  bool SplitUnitWordFromStreet(CandidateRecord& candidate, std::uint64_t street);
+
+  // A building word of the country (CENTRE and COTTAGES always).
+  bool IsBritishBuildingWord(const UniString& word);
+  // A street-type word; without `secondBit` only the dictionary's primary
+  // bit counts.
+  bool IsBritishStreetTypeWord(const UniString& word, bool secondBit);
+  // A street-type word ending the name of a street without post-descriptor
+  // and post-directional moves to its post-descriptor.
+  void SplitStreetTypeFromName(CandidateRecord& candidate, std::uint64_t street);
 
   // The number texts of an entry: its first part's descriptor, number and
   // after-text joined by blanks, else its number list.
