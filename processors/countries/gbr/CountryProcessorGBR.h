@@ -28,7 +28,13 @@ namespace QV {
 
 // The bits of rule set 2 that the British rules set on their copies and
 // test in their guards.
+inline constexpr std::uint32_t kGbrReadNumberedBuilding = 0;
 inline constexpr std::uint32_t kGbrDemoteNumberedStreet = 1;
+inline constexpr std::uint32_t kGbrReadBuildingAsSubBuilding = 3;
+inline constexpr std::uint32_t kGbrReadBuildingAsStreet = 7;
+inline constexpr std::uint32_t kGbrMergeBuildingAndSubBuildingIntoStreet = 8;
+inline constexpr std::uint32_t kGbrResolveTwoBuildings = 22;
+inline constexpr std::uint32_t kGbrReadSubBuildingAsBuilding = 24;
 inline constexpr std::uint32_t kGbrSplitNumberFromBuildingName = 26;
 inline constexpr std::uint32_t kGbrMergeBuildingWordWithSecondStreet = 27;
 inline constexpr std::uint32_t kGbrExpandSubBuildingRange = 28;
@@ -156,6 +162,36 @@ class CountryProcessorGBR : public CountryProcessor {
   // `street` (origin flags equal, 1 or 4; origin reference one more).
   bool IsBuildingRightAfterStreet(const CandidateRecord& candidate, std::uint64_t building,
                                   std::uint64_t street) const;
+
+  // ---- Rules for buildings and sub-buildings (GbrBuildingRules.cpp) ----------
+
+  // A numbered building read as a flat number, as the house number, or
+  // (a name ending " HALL") as a sub-building.
+  bool ReadNumberedBuilding(CandidateRecord& candidate, std::uint64_t building);
+  // The building read as a sub-building, or its name split at a building or
+  // sub-building word (FLAT A ROYAL COURT: FLAT + A ROYAL COURT).
+  bool ReadBuildingAsSubBuilding(CandidateRecord& candidate, std::uint64_t building,
+                                 std::uint64_t street);
+  // The only building becomes the street; the old street a building or the
+  // level-2 street.
+  bool ReadBuildingAsStreet(CandidateRecord& candidate, std::uint64_t building);
+  // A numbered sub-building and the building of the same input item become
+  // the street.
+  bool MergeBuildingAndSubBuildingIntoStreet(CandidateRecord& candidate, std::uint64_t building,
+                                             std::uint64_t subBuilding);
+  // With a street, building 1 becomes a sub-building; without, building 2
+  // becomes the street (its last word a locality after a street type).
+  bool ResolveTwoBuildings(CandidateRecord& candidate, std::uint64_t b1, std::uint64_t b2);
+  // A sub-building beginning with a building word, UNIT or UNITS becomes a
+  // building; one ending " UNIT" as the input writes it is marked 0x1000 on
+  // the candidate itself.
+  bool ReadSubBuildingAsBuilding(CandidateRecord& candidate, std::uint64_t subBuilding);
+
+  // A sub-building word of the country.
+  bool IsSubBuildingWord(const UniString& word);
+  // Some formatted or delivery address line of the input begins or ends
+  // with `text` (never for an empty text).
+  bool InputLineStartsOrEndsWith(const UniString& text) const;
 
   // ---- Rules for streets, buildings and organisations -------------------------
   // (GbrStreetBuildingRules.cpp)

@@ -35,6 +35,7 @@ class GbrProbe : public CountryProcessorGBR {
     c.m_ui64RuleDepth = 5;
     return c;
   }
+  CandidateRecord& Input() { return m_inputCandidate; }
   std::uint64_t CopyCount() const { return m_addedCandidates.Count(); }
   CandidateRecord& Copy(std::uint64_t i) { return m_addedCandidates[i]; }
 };
