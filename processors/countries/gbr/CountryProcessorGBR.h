@@ -30,9 +30,15 @@ namespace QV {
 // test in their guards.
 inline constexpr std::uint32_t kGbrReadNumberedBuilding = 0;
 inline constexpr std::uint32_t kGbrDemoteNumberedStreet = 1;
+inline constexpr std::uint32_t kGbrSwapStreetLevels = 2;
 inline constexpr std::uint32_t kGbrReadBuildingAsSubBuilding = 3;
+inline constexpr std::uint32_t kGbrSplitBuildingFromSecondStreet = 4;
 inline constexpr std::uint32_t kGbrReadBuildingAsStreet = 7;
 inline constexpr std::uint32_t kGbrMergeBuildingAndSubBuildingIntoStreet = 8;
+inline constexpr std::uint32_t kGbrReadOneOfTwoStreetsAsBuilding = 9;
+inline constexpr std::uint32_t kGbrMoveStreetToLocality = 10;
+inline constexpr std::uint32_t kGbrReadSecondStreetAsBuildingOrOrganization = 12;
+inline constexpr std::uint32_t kGbrReadStreetAsBuilding = 13;
 inline constexpr std::uint32_t kGbrResolveTwoBuildings = 22;
 inline constexpr std::uint32_t kGbrReadSubBuildingAsBuilding = 24;
 inline constexpr std::uint32_t kGbrSplitNumberFromBuildingName = 26;
@@ -193,6 +199,33 @@ class CountryProcessorGBR : public CountryProcessor {
   // with `text` (never for an empty text).
   bool InputLineStartsOrEndsWith(const UniString& text) const;
 
+  // ---- Rules for street entries (GbrStreetRules.cpp) ---------------------------
+
+  // The numbered street goes to level 2 under a new empty street; or its
+  // number goes to the only building.
+  bool DemoteNumberedStreet(CandidateRecord& candidate, std::uint64_t street);
+  // Two streets exchange their levels; a house number moves to the street
+  // that has none.
+  bool SwapStreetLevels(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
+  // A building word inside the level-2 street name starts a building; the
+  // level-1 street becomes an organisation (OLD MILL COURT: building OLD,
+  // descriptor MILL, street COURT).
+  bool SplitBuildingFromSecondStreet(CandidateRecord& candidate, std::uint64_t s1,
+                                     std::uint64_t s2);
+  // Of two streets one becomes a building, its house number kept, moved or
+  // turned into a sub-building.
+  bool ReadOneOfTwoStreetsAsBuilding(CandidateRecord& candidate, std::uint64_t s1,
+                                     std::uint64_t s2);
+  // The street becomes a level-2 locality (a copy without a rule pass;
+  // always false).
+  bool MoveStreetToLocality(CandidateRecord& candidate, std::uint64_t street);
+  // The level-2 street becomes a building (a building word ends it) or an
+  // organisation.
+  bool ReadSecondStreetAsBuildingOrOrganization(CandidateRecord& candidate, std::uint64_t s2);
+  // A street typed with a building word, or a name readable as a building,
+  // becomes a building.
+  bool ReadStreetAsBuilding(CandidateRecord& candidate, std::uint64_t street);
+
   // ---- Rules for streets, buildings and organisations -------------------------
   // (GbrStreetBuildingRules.cpp)
 
@@ -270,6 +303,9 @@ class CountryProcessorGBR : public CountryProcessor {
   // deeper.
   CandidateRecord& AppendTwoBitCopy(const CandidateRecord& candidate, std::uint32_t first,
                                     std::uint32_t second);
+  // The last reading of ReadOneOfTwoStreetsAsBuilding: the level-2 street's
+  // number given to the level-1 street, then kept as a sub-building.
+  bool ReadSecondNumberAsOwn(CandidateRecord& candidate, std::uint64_t s1, std::uint64_t s2);
 };
 
 }  // namespace QV
