@@ -33,12 +33,16 @@ inline constexpr std::uint32_t kGbrDemoteNumberedStreet = 1;
 inline constexpr std::uint32_t kGbrSwapStreetLevels = 2;
 inline constexpr std::uint32_t kGbrReadBuildingAsSubBuilding = 3;
 inline constexpr std::uint32_t kGbrSplitBuildingFromSecondStreet = 4;
+inline constexpr std::uint32_t kGbrReadLocalitiesAsStreet = 5;
 inline constexpr std::uint32_t kGbrReadBuildingAsStreet = 7;
 inline constexpr std::uint32_t kGbrMergeBuildingAndSubBuildingIntoStreet = 8;
 inline constexpr std::uint32_t kGbrReadOneOfTwoStreetsAsBuilding = 9;
 inline constexpr std::uint32_t kGbrMoveStreetToLocality = 10;
 inline constexpr std::uint32_t kGbrReadSecondStreetAsBuildingOrOrganization = 12;
 inline constexpr std::uint32_t kGbrReadStreetAsBuilding = 13;
+inline constexpr std::uint32_t kGbrReadTypedLocalityAsStreet = 17;
+inline constexpr std::uint32_t kGbrJoinLocalitiesIntoStreet = 18;
+inline constexpr std::uint32_t kGbrMoveUnconfirmedLocalityToStreet = 19;
 inline constexpr std::uint32_t kGbrResolveTwoBuildings = 22;
 inline constexpr std::uint32_t kGbrReadSubBuildingAsBuilding = 24;
 inline constexpr std::uint32_t kGbrSplitNumberFromBuildingName = 26;
@@ -225,6 +229,29 @@ class CountryProcessorGBR : public CountryProcessor {
   // A street typed with a building word, or a name readable as a building,
   // becomes a building.
   bool ReadStreetAsBuilding(CandidateRecord& candidate, std::uint64_t street);
+
+  // ---- Rules that read locality lines as streets (GbrLocalityStreetRules.cpp)
+
+  // Sub-rule: locality `a` whose last word is a street type becomes a street
+  // (the other locality `o` a building when it is a keyword-table word on
+  // an earlier item); retires the source. The copy, without a rule pass, or
+  // null when it does not apply.
+  CandidateRecord* ReadLocalityAsStreet(CandidateRecord& candidate, std::uint64_t a,
+                                        std::uint64_t o);
+  // Level-2 and level-3 localities read as a street (and a building), or
+  // joined into the name of a street holding only a house number.
+  bool ReadLocalitiesAsStreet(CandidateRecord& candidate, std::uint64_t l1, std::uint64_t l2,
+                              std::uint64_t l3);
+  // A locality whose last word is a street type becomes the street.
+  bool ReadTypedLocalityAsStreet(CandidateRecord& candidate, std::uint64_t locality);
+  // Two localities found together on the street's input line `line` join
+  // the street name.
+  bool JoinLocalitiesIntoStreet(CandidateRecord& candidate, std::uint64_t l2, std::uint64_t l3,
+                                std::uint64_t s1, std::int64_t line);
+  // A locality the postal code does not confirm becomes the street.
+  bool MoveUnconfirmedLocalityToStreet(CandidateRecord& candidate, IdSet& ids);
+  // The text is in keyword table 9 or 10 for the country.
+  bool IsKeywordTableWord(const UniString& text);
 
   // ---- Rules for streets, buildings and organisations -------------------------
   // (GbrStreetBuildingRules.cpp)

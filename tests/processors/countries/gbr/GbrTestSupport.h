@@ -36,6 +36,7 @@ class GbrProbe : public CountryProcessorGBR {
     return c;
   }
   CandidateRecord& Input() { return m_inputCandidate; }
+  const DatabaseTables& ReferenceTables() const { return m_referenceTables; }
   std::uint64_t CopyCount() const { return m_addedCandidates.Count(); }
   CandidateRecord& Copy(std::uint64_t i) { return m_addedCandidates[i]; }
 };
