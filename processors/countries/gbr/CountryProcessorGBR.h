@@ -40,10 +40,15 @@ inline constexpr std::uint32_t kGbrReadOneOfTwoStreetsAsBuilding = 9;
 inline constexpr std::uint32_t kGbrMoveStreetToLocality = 10;
 inline constexpr std::uint32_t kGbrReadSecondStreetAsBuildingOrOrganization = 12;
 inline constexpr std::uint32_t kGbrReadStreetAsBuilding = 13;
+inline constexpr std::uint32_t kGbrSplitPostalCodeFromLocality = 14;
+inline constexpr std::uint32_t kGbrSplitPostalCodeFromStreetName = 15;
+inline constexpr std::uint32_t kGbrMoveContactToStreet = 16;
 inline constexpr std::uint32_t kGbrReadTypedLocalityAsStreet = 17;
 inline constexpr std::uint32_t kGbrJoinLocalitiesIntoStreet = 18;
 inline constexpr std::uint32_t kGbrMoveUnconfirmedLocalityToStreet = 19;
+inline constexpr std::uint32_t kGbrRepairPostalCodeLetters = 21;
 inline constexpr std::uint32_t kGbrResolveTwoBuildings = 22;
+inline constexpr std::uint32_t kGbrSplitUnitFromOrganization = 23;
 inline constexpr std::uint32_t kGbrReadSubBuildingAsBuilding = 24;
 inline constexpr std::uint32_t kGbrSplitNumberFromBuildingName = 26;
 inline constexpr std::uint32_t kGbrMergeBuildingWordWithSecondStreet = 27;
@@ -252,6 +257,22 @@ class CountryProcessorGBR : public CountryProcessor {
   bool MoveUnconfirmedLocalityToStreet(CandidateRecord& candidate, IdSet& ids);
   // The text is in keyword table 9 or 10 for the country.
   bool IsKeywordTableWord(const UniString& text);
+
+  // ---- Rules for postcodes, contacts and organisations (GbrPostcodeRules.cpp)
+
+  // A postcode at the end of the level-2 locality name becomes the postal
+  // code (MANCHESTER M1 1AE: M11AE and MANCHESTER).
+  bool SplitPostalCodeFromLocality(CandidateRecord& candidate, std::uint64_t l2);
+  // Postcode, locality and street type at the end of a street name without
+  // type are split off; retires the source.
+  bool SplitPostalCodeFromStreetName(CandidateRecord& candidate, std::uint64_t street);
+  // The only contact becomes the street name (no rule pass).
+  bool MoveContactToStreet(CandidateRecord& candidate, std::uint64_t contact);
+  // Look-alike digits in the first two postcode places become letters
+  // (S0 1AA: SO1AA).
+  bool RepairPostalCodeLetters(CandidateRecord& candidate, std::uint64_t postalCode);
+  // 'X, UNIT 5' or 'X LTD Y' split into organisation and sub-building.
+  bool SplitUnitFromOrganization(CandidateRecord& candidate, std::uint64_t organization);
 
   // ---- Rules for streets, buildings and organisations -------------------------
   // (GbrStreetBuildingRules.cpp)
