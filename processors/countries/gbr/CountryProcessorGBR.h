@@ -34,6 +34,7 @@ inline constexpr std::uint32_t kGbrSwapStreetLevels = 2;
 inline constexpr std::uint32_t kGbrReadBuildingAsSubBuilding = 3;
 inline constexpr std::uint32_t kGbrSplitBuildingFromSecondStreet = 4;
 inline constexpr std::uint32_t kGbrReadLocalitiesAsStreet = 5;
+inline constexpr std::uint32_t kGbrResolveLocalityAfterStreet = 6;
 inline constexpr std::uint32_t kGbrReadBuildingAsStreet = 7;
 inline constexpr std::uint32_t kGbrMergeBuildingAndSubBuildingIntoStreet = 8;
 inline constexpr std::uint32_t kGbrReadOneOfTwoStreetsAsBuilding = 9;
@@ -46,21 +47,28 @@ inline constexpr std::uint32_t kGbrMoveContactToStreet = 16;
 inline constexpr std::uint32_t kGbrReadTypedLocalityAsStreet = 17;
 inline constexpr std::uint32_t kGbrJoinLocalitiesIntoStreet = 18;
 inline constexpr std::uint32_t kGbrMoveUnconfirmedLocalityToStreet = 19;
+inline constexpr std::uint32_t kGbrSplitLocalityText = 20;
 inline constexpr std::uint32_t kGbrRepairPostalCodeLetters = 21;
 inline constexpr std::uint32_t kGbrResolveTwoBuildings = 22;
 inline constexpr std::uint32_t kGbrSplitUnitFromOrganization = 23;
 inline constexpr std::uint32_t kGbrReadSubBuildingAsBuilding = 24;
+inline constexpr std::uint32_t kGbrMoveContactToBuildingAndBuildingToStreet = 25;
 inline constexpr std::uint32_t kGbrSplitNumberFromBuildingName = 26;
 inline constexpr std::uint32_t kGbrMergeBuildingWordWithSecondStreet = 27;
 inline constexpr std::uint32_t kGbrExpandSubBuildingRange = 28;
 inline constexpr std::uint32_t kGbrExpandSubBuildingRangeEnd = 29;
 inline constexpr std::uint32_t kGbrMoveBuildingNumberToStreet = 30;
+inline constexpr std::uint32_t kGbrMoveLocalityToBuilding = 31;
+inline constexpr std::uint32_t kGbrMoveContactToBuilding = 32;
+inline constexpr std::uint32_t kGbrMoveLocalityAndStreetToBuilding = 33;
 inline constexpr std::uint32_t kGbrMoveStreetToBuildingByType = 34;
 inline constexpr std::uint32_t kGbrSplitNumberFromSubBuildingName = 35;
+inline constexpr std::uint32_t kGbrMoveLocalityToResidue = 36;
 inline constexpr std::uint32_t kGbrSplitTrailingNumberFromBuildingName = 37;
 inline constexpr std::uint32_t kGbrSplitHangarFromStreet = 38;
 inline constexpr std::uint32_t kGbrSplitLeadingTheFromStreet = 39;
 inline constexpr std::uint32_t kGbrMoveSlashHouseNumberToBuilding = 40;
+inline constexpr std::uint32_t kGbrSplitOrganizationIntoBuildings = 41;
 inline constexpr std::uint32_t kGbrReadThreeBuildingsAroundStreet = 42;
 inline constexpr std::uint32_t kGbrReadTwoStreetsTwoBuildings = 43;
 inline constexpr std::uint32_t kGbrMoveBuildingRangeToSubBuilding = 44;
@@ -273,6 +281,36 @@ class CountryProcessorGBR : public CountryProcessor {
   bool RepairPostalCodeLetters(CandidateRecord& candidate, std::uint64_t postalCode);
   // 'X, UNIT 5' or 'X LTD Y' split into organisation and sub-building.
   bool SplitUnitFromOrganization(CandidateRecord& candidate, std::uint64_t organization);
+
+  // ---- Rules for contacts, organisations and localities -----------------------
+  // (GbrContactLocalityRules.cpp)
+
+  // Contact before a building, no street: the building becomes the street,
+  // the contact a building.
+  bool MoveContactToBuildingAndBuildingToStreet(CandidateRecord& candidate, std::uint64_t contact,
+                                                std::uint64_t building);
+  // The only contact right before the street becomes a building.
+  bool MoveContactToBuilding(CandidateRecord& candidate, std::uint64_t contact);
+  // An organisation of three or more words: leading words a sub-building,
+  // the rest a building.
+  bool SplitOrganizationIntoBuildings(CandidateRecord& candidate, std::uint64_t organization);
+  // The locality right before the street becomes a building.
+  bool MoveLocalityToBuilding(CandidateRecord& candidate, std::uint64_t locality);
+  // ... and with a street without number, the street a sub-building.
+  bool MoveLocalityAndStreetToBuilding(CandidateRecord& candidate, std::uint64_t street,
+                                       std::uint64_t locality);
+  // A locality the reference data does not know becomes a residue.
+  bool MoveLocalityToResidue(CandidateRecord& candidate, std::uint64_t locality);
+  // Locality or residue text 'X, known locality' split into a building or
+  // a street and the locality (residue 255: the level-2 locality's text).
+  bool SplitLocalityText(CandidateRecord& candidate, std::uint64_t l2, std::uint64_t residue);
+  // The locality right after the street read as the street name, the main
+  // street, or with the street turned building.
+  bool ResolveLocalityAfterStreet(CandidateRecord& candidate, std::uint64_t street,
+                                  std::uint64_t l2);
+  // The text, normalised (mode 16), is a locality of `kind` in the
+  // reference data (false without reference data).
+  bool IsKnownLocality(const UniString& text, int kind);
 
   // ---- Rules for streets, buildings and organisations -------------------------
   // (GbrStreetBuildingRules.cpp)
