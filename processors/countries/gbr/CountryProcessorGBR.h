@@ -146,6 +146,14 @@ class CountryProcessorGBR : public CountryProcessor {
   // per-match code becomes 4.
   void NoteTermCode(const UniString& text);
 
+  // ---- Country rules (GbrCountryRules.cpp) -----------------------------------
+
+  // The British country-rule dispatcher: the selectors of the candidate's
+  // entries and the postal code's agreement with its localities decide
+  // which rules below run, in a fixed order; true: stop all rule work on
+  // the candidate (the candidate limit was passed).
+  bool ApplyCountryRules(CandidateRecord& candidate) override;
+
   // ---- Rules for house, building and unit numbers (GbrNumberRules.cpp) -------
   // Each takes the candidate and its entry indexes, derives copies into the
   // second candidate list under its bit of rule set 2 and runs the rule pass

@@ -37,6 +37,10 @@ class GbrProbe : public CountryProcessorGBR {
   }
   CandidateRecord& Input() { return m_inputCandidate; }
   const DatabaseTables& ReferenceTables() const { return m_referenceTables; }
+  // A candidate of the second list with its own rule history.
+  void AddFiller(std::uint64_t history) {
+    m_addedCandidates.AppendNew().m_aui64RuleSets[0] = history;
+  }
   std::uint64_t CopyCount() const { return m_addedCandidates.Count(); }
   CandidateRecord& Copy(std::uint64_t i) { return m_addedCandidates[i]; }
 };
