@@ -1,5 +1,6 @@
 // Micro-benchmarks of the British processor: the postcode shape test, the
-// candidate repair on a dense candidate, the unit-term matching, and a
+// candidate repair on a dense candidate, the rule tree at its bound, the
+// unit-term matching, and a
 // whole run over the British reference fixture (postcode M1 1AE, HIGH
 // STREET 1-20) on a hand-built parse of "12 HIGH STREET / MANCHESTER M1
 // 1AE". Heap blocks per iteration as the counter "allocs".
@@ -26,7 +27,16 @@ using namespace QV;
 class BenchGbr : public CountryProcessorGBR {
  public:
   using CountryProcessorGBR::CountryProcessorGBR;
+  using CountryProcessor::m_addedCandidates;
+  using CountryProcessor::m_candidates;
   using CountryProcessor::m_inputTermRows;
+  std::uint64_t MaxDepth() const {
+    std::uint64_t depth = 0;
+    for (std::uint64_t i = 0; i < m_addedCandidates.Count(); ++i) {
+      if (m_addedCandidates[i].m_ui64RuleDepth > depth) depth = m_addedCandidates[i].m_ui64RuleDepth;
+    }
+    return depth;
+  }
 };
 
 UniString Latin1(ZBRL::Allocator* allocator, const char* text) {
@@ -88,6 +98,51 @@ void BM_RepairDenseCandidate(benchmark::State& state) {
   bench::ReportAllocations(state, heap, before);
 }
 BENCHMARK(BM_RepairDenseCandidate);
+
+// The British rule tree from depth 0 on a candidate that many rules read:
+// a numbered street, a house name, a flat range, an organisation with a
+// unit, three localities (the third typed as a street) and a postcode; the
+// tree runs until its bound of 30 candidates or depth 6. "copies" and
+// "depth" are what it reached.
+void BM_RuleTreeAtBound(benchmark::State& state) {
+  bench::CountingAllocator heap;
+  Testing::ProcessorSurroundings s(&heap);
+  s.parse.AppendNew();
+  BenchGbr p(s.Arguments(&heap, Country::kGBR, kProcessBatch));
+  CandidateRecord dense(&heap);
+  const std::uint64_t street = dense.AddStreetEntry(0x1, 0, 0);
+  dense.SetStreetElementListText(street, 2, Latin1(&heap, "HIGH STREET"));
+  dense.SetStreetTokenInfo3(street, 4);
+  dense.SetStreetPartElementListText(street, dense.AddStreetPart(street, 0, 0), 0,
+                                     Latin1(&heap, "12/14"));
+  dense.SetBuildingElementListText(dense.AddBuildingEntry(0x1, 0, 0), 1, Latin1(&heap, "12 ROSE COURT"));
+  const std::uint64_t unit = dense.AddSubBuildingEntry(0x1, 0, 0);
+  dense.SetSubBuildingPartElementListText(unit, dense.AddSubBuildingPart(unit), 0, Latin1(&heap, "3-5"));
+  dense.AddOrganization(Latin1(&heap, "ACME LTD, UNIT 5"), 0);
+  for (const char* name : {"MANCHESTER", "ANCOATS", "STATION ROAD"}) {
+    const std::uint32_t level = 1u << dense.GetLocalityCount();
+    const std::uint64_t l = dense.AddLocalityEntry(level);
+    dense.SetLocalityElementListText(l, 1, Latin1(&heap, name));
+    dense.SetLocalityTokenInfo3(l, 4);
+  }
+  dense.SetPostalCodeElementListText(dense.AddPostalCodeEntry(1), 0, Latin1(&heap, "M1 1AE"));
+  std::uint64_t copies = 0, depth = 0;
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.m_addedCandidates.Clear();
+    p.m_candidates.Clear();
+    CandidateRecord& root = p.m_candidates.AppendCopy(dense);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(p.ApplyCountryRules(root));
+    copies = p.m_addedCandidates.Count();
+  }
+  bench::ReportAllocations(state, heap, before);
+  depth = p.MaxDepth();
+  state.counters["copies"] = static_cast<double>(copies);
+  state.counters["depth"] = static_cast<double>(depth);
+}
+BENCHMARK(BM_RuleTreeAtBound);
 
 void BM_UnitTermMatching(benchmark::State& state) {
   bench::CountingAllocator heap;

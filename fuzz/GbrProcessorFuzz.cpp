@@ -11,6 +11,7 @@
 // Nothing may crash, read outside its buffers or overflow a signed value.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -30,6 +31,8 @@ class FuzzGbr : public CountryProcessorGBR {
   using CountryProcessor::m_inputTermRows;
   using CountryProcessor::m_ui16ReferenceOptions;
   using CountryProcessor::m_ui32CountryOptions;
+  CandidateRecord& AddCandidate(const CandidateRecord& c) { return m_candidates.AppendCopy(c); }
+  std::uint64_t CandidateCount() const { return m_candidates.Count() + m_addedCandidates.Count(); }
 };
 
 struct Reader {
@@ -152,6 +155,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   p.IsStreetReadableAsBuilding(c, 0, UniString(&heap));
+  // The rule tree over the candidate, from depth 0: it ends within 31
+  // candidates and depth 7.
+  CandidateRecord& root = p.AddCandidate(c);
+  p.ApplyCountryRules(root);
+  if (p.CandidateCount() > 31) { std::fprintf(stderr, "candidates %lu\n", static_cast<unsigned long>(p.CandidateCount())); __builtin_trap(); }
   p.RepairCandidateElements(c);
   p.ReviseCandidateLocalities(c);
   p.TokenizeInputTerms();

@@ -98,9 +98,12 @@ bool CountryProcessorGBR::ApplyCountryRules(CandidateRecord& c) {
   const bool agreeL1 = pcKnown && l1Known && ids.FindFirstInKind(1);
   bool agreeL2 = false;
 
-#define QV_CALL(rule)  \
-  do {                 \
-    if (rule) return true; \
+  // A rule's answer; past the candidate limit (a rule that keeps its copy
+  // without a rule pass may have passed it) the dispatcher stops too, so
+  // that the tree ends at 31 candidates.
+#define QV_CALL(rule)                                       \
+  do {                                                      \
+    if ((rule) || !IsCandidateCountWithinLimit()) return true; \
   } while (0)
 #define QV_CHECK()                      \
   do {                                  \
@@ -368,7 +371,7 @@ bool CountryProcessorGBR::ApplyCountryRules(CandidateRecord& c) {
     QV_CALL(SplitUnitFromOrganization(c, o1));
     if (c.GetSubBuildingCount() == 0 && flags(o1, 'O') != 0x2000 &&
         !(Bit(c, 2, kGbrSplitLocalityText) && Bit(c, 0, 16))) {
-      return SplitOrganizationIntoBuildings(c, o1);
+      return SplitOrganizationIntoBuildings(c, o1) || !IsCandidateCountWithinLimit();
     }
   }
   return false;

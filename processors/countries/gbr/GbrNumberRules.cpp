@@ -174,6 +174,9 @@ bool CountryProcessorGBR::MoveBuildingRangeToSubBuilding(CandidateRecord& c, std
   CandidateRecord& copy = AppendRuleCopy(c, kGbrMoveBuildingRangeToSubBuilding, kSet);
   const std::uint64_t u = copy.MoveBuildingToSubBuilding(b, true);
   if (u == 255 || u >= copy.GetSubBuildingCount()) return false;
+  // The copy goes to the range rule without a rule pass of its own: the
+  // candidate limit is tested here, so that the tree ends at 31.
+  if (!IsCandidateCountWithinLimit()) return true;
   return ExpandSubBuildingRange(copy, 0);
 }
 

@@ -153,6 +153,17 @@ TEST_F(GbrNumberRulesTest, BuildingRangeBecomesASubBuildingRange) {
   EXPECT_EQ(UnitNumber(p->Copy(2)), "5");
 }
 
+TEST_F(GbrNumberRulesTest, BuildingRangeStopsAtTheCandidateLimit) {
+  CandidateRecord& c = p->AddSearchCandidate();
+  const std::uint64_t b = AddBuilding(c, 0x1, "MILL HOUSE");
+  c.SetBuildingPartElementListText(b, c.AddBuildingPart(b), 0, T("3-5"));
+  for (std::uint64_t i = 0; p->Candidates().Count() + p->CopyCount() < 30; ++i) p->AddFiller(i + 1);
+  const std::uint64_t before = p->CopyCount();
+  // The moved copy is the 31st: the range readings are not made.
+  EXPECT_TRUE(p->MoveBuildingRangeToSubBuilding(c, 0));
+  EXPECT_EQ(p->CopyCount(), before + 1);
+}
+
 TEST_F(GbrNumberRulesTest, SlashHouseNumberAsBuildingThenAsSubBuilding) {
   CandidateRecord& c = StreetCandidate("HIGH STREET", "12/14");
   EXPECT_FALSE(p->MoveSlashHouseNumberToBuilding(c, 0));
