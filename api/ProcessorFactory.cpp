@@ -14,6 +14,7 @@
 #include "api/StatusTranslation.h"
 #include "lexicon/CountryRecognitionDictionary.h"
 #include "processors/base/CountryProcessor.h"
+#include "processors/countries/gbr/CountryProcessorGBR.h"
 #include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
 #include "processors/countries/fra/CountryProcessorFRA.h"
 #include "processors/countries/nzl/NzlProcessor.h"

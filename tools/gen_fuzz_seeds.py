@@ -26,6 +26,11 @@ def z(*parts):
     return b"\0".join(parts)
 
 
+def gbr(kind, text, origin=1, flags=2, attr=6):
+    """One record of GbrProcessorFuzz: kind, length, text, three value bytes."""
+    return bytes([kind, len(text)]) + text + bytes([origin, flags, attr])
+
+
 SEEDS = {
     "AltEngineFuzz": {
         # Line kind bytes: 0 formatted line; reference words; run byte then records.
@@ -167,6 +172,18 @@ SEEDS = {
         "suites": bytes([5, 0]) + b"ACME\0STE 100",
         "delivery_points": bytes([6, 2]) + bytes(range(0, 32)),
         "key_lines": bytes([7, 0]) + b"62701|1234|ACME",
+    },
+    # Records of kind, length, text and three value bytes (origin, flags,
+    # attribute) after one option byte.
+    "GbrProcessorFuzz": {
+        "seed01_street_po_number": bytes([0x50]) + gbr(0, b"HIGH STREET") + gbr(0, b"PO", 2)
+        + gbr(4, b"MANCHESTER") + gbr(5, b"M1 1AE"),
+        "seed02_units": bytes([0x10]) + gbr(2, b"FLAT 03", 1, 2, 12) + gbr(7, b"FLAT 3", 1, 3, 1)
+        + gbr(6, b"FLAT 003") + gbr(8, b"12&14") + gbr(8, b"&14"),
+        "seed03_the_names": bytes([0x00]) + gbr(9, b"THE AVENUE", 1, 4) + gbr(9, b"THE CRESCENT", 1, 10)
+        + gbr(1, b"A", 3, 10) + gbr(3, b"ACME LTD"),
+        "seed04_postcodes": bytes([0x01]) + b"".join(gbr(5, t) for t in [
+            b"DN55 1PT", b"W1A 1HQ", b"EC1A 1BB", b"M1.1AE", b"S0 1AA", b"", b".....", b"B12"]),
     },
 }
 

@@ -422,14 +422,6 @@ void CountryProcessor::SetDefaultReferenceKinds() {
   if (m_eCountry == Country::kIND) SetBit(m_referenceKinds, 0);
 }
 
-CountryProcessorGBR::CountryProcessorGBR(const CountryProcessorArguments& arguments)
-    : CountryProcessor(arguments) {
-  m_i32ScoreMarginA = 1300;
-  m_i32ScoreMarginB = 5000;
-  m_bSplitSearchTermWords = 1;
-  m_i32MergeValue = 1;
-}
-
 CountryProcessorCAN::CountryProcessorCAN(const CountryProcessorArguments& arguments)
     : CountryProcessor(arguments) {
   m_bSplitSearchTermWords = 1;

@@ -239,13 +239,8 @@ class CountryProcessor : public MatchingLibProcessor {
 };
 
 // The derived processors: until their own subsystems land they only set
-// their construction values (GBR: score margins 1,300 and 5,000, merge
-// value 1, split search-term words; CAN and USA: split search-term words).
-// France's is processors/countries/fra/CountryProcessorFRA.h.
-class CountryProcessorGBR : public CountryProcessor {
- public:
-  explicit CountryProcessorGBR(const CountryProcessorArguments& arguments);
-};
+// their construction values (CAN and USA: split search-term words).
+// France's and Great Britain's are in processors/countries/fra/ and gbr/.
 class CountryProcessorCAN : public CountryProcessor {
  public:
   explicit CountryProcessorCAN(const CountryProcessorArguments& arguments);

@@ -43,6 +43,7 @@ struct CandidateAttributes {
     for (std::uint8_t& f : m_abFlags) f = 0;
     m_ai32Values2[0] = m_ai32Values2[1] = 0;
     m_i64Value = 0;
+    m_ui64MatchCode = 0;
     for (std::uint8_t& f : m_abTrailFlags) f = 0;
     m_abTrailFlags[0] = 1;
   }
@@ -53,6 +54,9 @@ struct CandidateAttributes {
   std::int32_t m_ai32Values2[2] = {};
   std::int64_t m_i64Value = 0;
   std::uint8_t m_abTrailFlags[6] = {1, 0, 0, 0, 0, 0};
+  // The per-match code of the current match summary (4: a short British
+  // term text whose second and third characters are "12").
+  std::uint64_t m_ui64MatchCode = 0;
 
  private:
   void CopyValues(const CandidateAttributes& source) {
@@ -61,6 +65,7 @@ struct CandidateAttributes {
     m_ai32Values2[0] = source.m_ai32Values2[0];
     m_ai32Values2[1] = source.m_ai32Values2[1];
     m_i64Value = source.m_i64Value;
+    m_ui64MatchCode = source.m_ui64MatchCode;
     for (int i = 0; i < 6; ++i) m_abTrailFlags[i] = source.m_abTrailFlags[i];
   }
 };

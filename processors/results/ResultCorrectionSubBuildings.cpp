@@ -76,19 +76,10 @@ bool HasZeroPaddedNumber(const UnitTexts& t) {
 
 }  // namespace
 
-bool CountryProcessor::NormalizeUnitNumber(UniString& word, const UniString& number) {
-  if (m_eCountry != Country::kGBR) return false;
-  if (word.FindChar(u'0', 0) < 0 || number.FindChar(u'0', 0) >= 0) return true;
-  // Each pass removes one zero or stops; the word shrinks, so the walk ends.
-  for (std::int32_t guard = Chars(word); guard >= 0; --guard) {
-    const std::int32_t at = word.FindChar(u'0', 0);
-    if (at < 0) return true;
-    if (at == Chars(word) - 1 || (at > 0 && IsAsciiDigit(CharAt(word, at - 1)))) return false;
-    UniString left = UniString::ConstructLeft(word, at);
-    left.Append(UniString::ConstructSubstring(word, at + 1, -1));
-    word.Assign(left);
-  }
-  return word.FindChar(u'0', 0) < 0;
+// The country's comparison of a unit word's number with the reference's
+// (Great Britain strips leading zeros); the base compares as written.
+bool CountryProcessor::NormalizeUnitNumber(UniString& /*word*/, const UniString& /*number*/) {
+  return false;
 }
 
 void CountryProcessor::CorrectSubBuildingLevel1(CandidateRecord& result, MatchState& state) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "processors/countries/fra/CountryProcessorFRA.h"
+#include "processors/countries/gbr/CountryProcessorGBR.h"
 #include "tests/processors/base/CountryProcessorFixture.h"
 #include "text/constants/CountryIndex.h"
 

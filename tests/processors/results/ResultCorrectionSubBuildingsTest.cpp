@@ -32,7 +32,7 @@ struct UnitCase {
 
 void SubBuildingCorrectionTest::Run(const UnitCase& c, int level) {
   SCOPED_TRACE(c.name);
-  auto p = Make(c.country);
+  auto p = MakeCountry(c.country);
   result.Clear();
   state.Reset();
   const std::uint64_t i = AddUnit(1u << (level - 1), c.list, c.descriptor, c.number);
@@ -115,7 +115,7 @@ TEST_F(SubBuildingCorrectionTest, BritishUnitNumberForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
-    auto p = Make(c.country);
+    auto p = MakeCountry(c.country);
     UniString word = Text(c.word);
     EXPECT_EQ(p->NormalizeUnitNumber(word, Text(c.number)), c.answer);
     EXPECT_EQ(Narrow(word), c.wantWord);

@@ -11,6 +11,7 @@
 
 #include "tests/processors/base/CountryProcessorFixture.h"
 #include "processors/terms/InputTerm.h"
+#include "processors/countries/gbr/CountryProcessorGBR.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV::ProcessorTesting {
@@ -28,6 +29,15 @@ class ResultCorrectionTest : public CountryProcessorFixture {
   std::unique_ptr<CorrectionProbe> Make(std::int32_t country, std::int32_t mode = kProcessBatch) {
     if (parseCandidates.Count() == 0) AddParseCandidates(1);
     return std::make_unique<CorrectionProbe>(Arguments(country, mode));
+  }
+  // The country's own processor class (Great Britain's derived one), for
+  // the steps that reach a country's hooks.
+  std::unique_ptr<CountryProcessor> MakeCountry(std::int32_t country) {
+    if (parseCandidates.Count() == 0) AddParseCandidates(1);
+    if (country == Country::kGBR) {
+      return std::make_unique<CountryProcessorGBR>(Arguments(country, kProcessBatch));
+    }
+    return std::make_unique<CorrectionProbe>(Arguments(country, kProcessBatch));
   }
   // The match of `kind` at `level`, the state given rows up to that level.
   ElementMatch& Match(int level, int kind) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "processors/countries/gbr/CountryProcessorGBR.h"
 #include "tests/processors/base/CountryProcessorFixture.h"
 #include "text/constants/CountryIndex.h"
 

@@ -1,0 +1,169 @@
+// Fuzz target: the British processor's hooks over hostile candidates and
+// texts. The input is read as a little program: each record starts with a
+// kind byte and a length byte, then that many text bytes (Latin-1) and
+// three value bytes (origin reference, origin flags, attribute word). Kinds
+// 0-4 add a street (with its number as the next record's text), a building,
+// a sub-building (with a number part), an organisation or a locality to one
+// candidate; kinds 5-9 hand the text to a hook: the postcode shape, the
+// leading-zero comparison, the unit-term matching, the '&' marking, the
+// term code and the "THE " veto. The candidate is then repaired, its rows
+// tokenised, and the processor runs over no reference data.
+// Nothing may crash, read outside its buffers or overflow a signed value.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "base/HeapManager.h"
+#include "processors/countries/gbr/CountryProcessorGBR.h"
+#include "processors/terms/TermTextRoles.h"
+#include "tests/support/ProcessorSurroundings.h"
+#include "text/constants/CountryIndex.h"
+
+namespace {
+
+using namespace QV;
+
+class FuzzGbr : public CountryProcessorGBR {
+ public:
+  using CountryProcessorGBR::CountryProcessorGBR;
+  using CountryProcessor::m_inputTermRows;
+  using CountryProcessor::m_ui16ReferenceOptions;
+  using CountryProcessor::m_ui32CountryOptions;
+  CandidateRecord& AddCandidate(const CandidateRecord& c) { return m_candidates.AppendCopy(c); }
+  std::uint64_t CandidateCount() const { return m_candidates.Count() + m_addedCandidates.Count(); }
+};
+
+struct Reader {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t at = 0;
+  bool More() const { return at + 2 <= size; }
+  std::uint8_t Byte() { return at < size ? data[at++] : 0; }
+  std::string Text(std::size_t n) {
+    const std::size_t k = at + n <= size ? n : size - at;
+    std::string s(reinterpret_cast<const char*>(data + at), k);
+    at += k;
+    return s;
+  }
+};
+
+UniString Latin1(ZBRL::Allocator* allocator, const std::string& s) {
+  UniString u(allocator);
+  u.AssignLatin1(s.data(), static_cast<std::uint32_t>(s.size()));
+  return u;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > 8000) return 0;
+  ZBRL::HeapManager heap(64u << 20, "Fuzz");
+  Testing::ProcessorSurroundings around(&heap);
+  around.parse.AppendNew();
+  Reader in{data, size};
+  const std::uint8_t options = in.Byte();
+  FuzzGbr p(around.Arguments(&heap, Country::kGBR, options % 4));
+  p.m_ui32CountryOptions |= (options & 0x10) != 0 ? 0x40u : 0u;
+  p.m_ui16ReferenceOptions = static_cast<std::uint16_t>(options & 0x40 ? 0x540 : 0);
+  CandidateRecord c(&heap);
+  InputTerm& unit = p.m_inputTermRows[kTermSubBuilding].AppendNew();
+  InputTerm& street = p.m_inputTermRows[kTermStreet].AppendNew();
+  for (int records = 0; in.More() && records < 64; ++records) {
+    const std::uint8_t kind = in.Byte() % 10;
+    const std::string text = in.Text(in.Byte() % 40);
+    const std::int64_t origin = in.Byte() % 4;
+    const std::uint32_t flags = 1u << (in.Byte() % 14);
+    const std::uint32_t attr = 1u << (in.Byte() % 16);
+    const UniString u = Latin1(&heap, text);
+    switch (kind) {
+      case 0: {
+        if (c.GetStreetCount() >= 6) break;
+        const std::uint64_t s = c.AddStreetEntry(1u << c.GetStreetCount(), 0, 0);
+        c.SetStreetElementListText(s, static_cast<int>(2 + attr % 3), u);
+        c.SetStreetTokenInfo1(s, origin);
+        c.SetStreetTokenInfo3(s, flags);
+        c.SetStreetAttr1(s, attr);
+        const std::uint64_t part = c.AddStreetPart(s, 0, 0);
+        c.SetStreetPartElementListText(s, part, 0, u);
+        break;
+      }
+      case 1: {
+        if (c.GetBuildingCount() >= 6) break;
+        const std::uint64_t b = c.AddBuildingEntry(1u << c.GetBuildingCount(), 0, 0);
+        c.SetBuildingElementListText(b, 1, u);
+        c.SetBuildingTokenInfo1(b, origin);
+        c.SetBuildingTokenInfo3(b, flags);
+        break;
+      }
+      case 2: {
+        if (c.GetSubBuildingCount() >= 6) break;
+        const std::uint64_t b = c.AddSubBuildingEntry(1u << c.GetSubBuildingCount(), 0, 0);
+        c.SetSubBuildingAttr1(b, attr);
+        const std::uint64_t part = c.AddSubBuildingPart(b);
+        c.SetSubBuildingPartElementListText(b, part, 0, u);
+        break;
+      }
+      case 3:
+        c.AddOrganization(u, origin);
+        break;
+      case 4:
+        c.AddLocality(u, origin);
+        break;
+      case 5:
+        p.IsPostalCodeText(u);
+        break;
+      case 6: {
+        UniString a(u);
+        CountryProcessorGBR::StripLeadingZeros(a, FullText(unit));
+        break;
+      }
+      case 7: {
+        FullText(unit) = u;
+        unit.m_usNumberText = UniString::ConstructFirstChars(u, attr % 5);
+        unit.m_usQualifierText = UniString::ConstructFirstChars(u, flags % 7);
+        unit.m_usNamePartAlt = u;
+        SearchTerm term(&heap, Country::kGBR, kTermSubBuilding, 0);
+        FullText(term) = u;
+        p.MatchUnitTerm(term, kTermSubBuilding, 0, static_cast<std::int32_t>(attr));
+        SearchTerm loose(&heap, Country::kGBR, kTermSubBuilding, 0);
+        FullText(loose) = UniString::ConstructFirstChars(u, flags % 9);
+        p.MatchUnitTermLoose(loose, kTermSubBuilding, 0, static_cast<std::int32_t>(attr));
+        p.ForcesTermChoice(term, kTermSubBuilding, 0);
+        break;
+      }
+      case 8: {
+        InputTerm term(&heap);
+        term.m_usNumberText = u;
+        p.MarkSubBuildingTerm(c, term, 0);
+        p.NoteTermCode(u);
+        break;
+      }
+      default: {
+        street.m_usNamePart = u;
+        FullText(street) = u;
+        SearchTerm r(&heap, Country::kGBR, kTermStreet, 0);
+        r.m_usNamePart = UniString::ConstructFirstChars(u, flags % 11);
+        FullText(r) = u;
+        std::int32_t score = 500000;
+        bool decided = false;
+        p.VetoTermLink(score, r, street, decided);
+        p.MatchTermTypeWord(r, street);
+        break;
+      }
+    }
+  }
+  p.IsStreetReadableAsBuilding(c, 0, UniString(&heap));
+  // The rule tree over the candidate, from depth 0: it ends within 31
+  // candidates and depth 7.
+  CandidateRecord& root = p.AddCandidate(c);
+  p.ApplyCountryRules(root);
+  if (p.CandidateCount() > 31) { std::fprintf(stderr, "candidates %lu\n", static_cast<unsigned long>(p.CandidateCount())); __builtin_trap(); }
+  p.RepairCandidateElements(c);
+  p.ReviseCandidateLocalities(c);
+  p.TokenizeInputTerms();
+  around.parse[0].Assign(c);
+  p.Run();
+  return 0;
+}

@@ -1,0 +1,216 @@
+// BritishReferenceWriter: a British main reference file "GBR5BI.MD" for the
+// British processor's tests, the API example and the benchmark: localities
+// (post towns at kind 1, dependent localities at kind 2), streets in their
+// postcodes, keyed as the German national form of GermanReferenceWriter is,
+// with the British postcode written compact ("M1 1AE" keyed "M11AE").
+//
+//     QV::Testing::BritishReferenceWriter w(6);          // reference level 6
+//     const auto manchester = w.AddLocality("MANCHESTER", 1);
+//     w.AddStreet(manchester, "HIGH STREET", "M1 1AE", "1-20");
+//     std::string path = w.Write(temp, "GBR5BI.MD");
+//
+// What the file carries (texts are Latin-1):
+// - header: reference level (offset 6) as given (5 or 6), key lengths
+//   3/21, Latin-1 texts, postal-code and street key lists (reference kinds
+//   0x4 | 0x40), the checked elements 0x757, postcode lengths 5 and 7,
+//   token scheme 42 and the candidate-rule switch 1;
+// - table 13: "_MANCHESTER__\xA4L11111" for a kind-1 locality ("L2..." for
+//   kind 2, a dependent locality), "__HIGH STREET__|_MANCHESTER__\xA4S101|L11111"
+//   for a street;
+// - table 15: "M1 1AE__\xA4" "001" per postcode (the code as written);
+// - postal index: the compact postcode ("M11AE") names its lookup id,
+//   linked to an id record listing the localities of the postcode (a
+//   locality added with AddLocalityOutside is keyed but never listed: its
+//   id does not meet the postcode's);
+// - word index: locality keys ("MANCHESTER"), street keys under each
+//   compact postcode ("#M11AE_HIGHSTRET") and under the locality's scope,
+//   edge keys, and one candidate set per locality.
+//
+// Thread-safety: one writer per caller.
+
+#ifndef QV_TESTS_SUPPORT_REFDB_BRITISHREFERENCEWRITER_H
+#define QV_TESTS_SUPPORT_REFDB_BRITISHREFERENCEWRITER_H
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/refdb/GermanReferenceWriter.h"
+#include "tests/support/refdb/ReferenceDataWriter.h"
+
+namespace QV::Testing {
+
+// A postcode without its blanks, upper-cased ("m1 1ae": "M11AE").
+inline std::string BritishPostcodeKey(const std::string& code) {
+  std::string key;
+  for (const char ch : code) {
+    if (ch == ' ') continue;
+    key += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+  }
+  return key;
+}
+
+class BritishReferenceWriter {
+ public:
+  ReferenceDataWriter data;
+
+  struct Locality {
+    std::uint32_t lookupId = 0;
+    std::uint32_t scope = 0;
+    std::string name;
+    int kind = 1;
+  };
+
+  explicit BritishReferenceWriter(std::uint16_t level) {
+    SetGermanStreetSettings(data);
+    data.settings.referenceVersion = level;
+    data.settings.shortestPostalCode = 5;
+    data.settings.longestPostalCode = 7;
+    data.settings.tokenScheme = 42;
+    data.settings.candidateRules = 1;
+  }
+
+  // A locality of kind 1 (post town) or 2 (dependent locality); its scope
+  // is its lookup id. Returns its index.
+  std::size_t AddLocality(const std::string& name, int kind) {
+    Locality l;
+    l.name = name;
+    l.kind = kind;
+    l.lookupId = data.AddLookupString(0, "_" + name + "__\xA4L" + std::to_string(kind) + "1111");
+    l.scope = l.lookupId;
+    m_localities.push_back(l);
+    for (const std::string& key : std::set<std::string>{GermanStreetKey(name), GermanSpeltKey(name)}) {
+      if (key.size() >= 3) m_localityKeys[key].push_back({l.lookupId, l.scope});
+    }
+    return m_localities.size() - 1;
+  }
+
+  // A street of a locality in a postcode with its house numbers ("1-20").
+  void AddStreet(std::size_t locality, const std::string& street, const std::string& postcode,
+                 const std::string& numbers) {
+    StreetEntry& s = m_streets[{locality, street}];
+    if (s.codes.empty()) m_streetOrder.push_back({locality, street});
+    s.codes.push_back(postcode);
+    s.numbers.push_back(numbers);
+    PostalId(postcode, locality, true);
+  }
+
+  // A postcode that lists no locality of its own (its id meets none).
+  void AddPostcode(const std::string& postcode) { m_postalCodes[postcode]; }
+
+  const Locality& GetLocality(std::size_t i) const { return m_localities.at(i); }
+
+  ByteVector& Build() {
+    if (!m_finished) Finish();
+    return data.Build();
+  }
+  std::string Write(TempFiles& temp, const std::string& name) { return temp.Write(name, Build()); }
+
+ private:
+  struct StreetEntry {
+    std::vector<std::string> codes;
+    std::vector<std::string> numbers;
+  };
+  struct PostalCode {
+    std::uint32_t lookupId = 0;
+    std::vector<std::size_t> localities;
+  };
+  using Pairs = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+  std::uint32_t PostalId(const std::string& code, std::size_t locality, bool listed) {
+    PostalCode& p = m_postalCodes[code];
+    if (p.lookupId == 0) p.lookupId = data.AddLookupString(2, code + "__\xA4" "001");
+    if (listed && std::find(p.localities.begin(), p.localities.end(), locality) == p.localities.end()) {
+      p.localities.push_back(locality);
+    }
+    return p.lookupId;
+  }
+
+  void Finish() {
+    m_finished = true;
+    std::map<std::string, Pairs> streetKeys;
+    std::map<std::size_t, Pairs> sets;
+    for (const auto& key : m_streetOrder) {
+      const Locality& l = m_localities.at(key.first);
+      const StreetEntry& s = m_streets.at(key);
+      const std::uint32_t street =
+          data.AddLookupString(0, "__" + key.second + "__|_" + l.name + "__\xA4S101|L" +
+                                      std::to_string(l.kind) + "1111");
+      std::vector<std::uint32_t> primary, secondary;
+      std::string text;
+      for (std::size_t i = 0; i < s.codes.size(); ++i) {
+        primary.push_back(m_postalCodes.at(s.codes[i]).lookupId);
+        secondary.push_back(l.lookupId);
+        text += s.numbers[i] + "|";
+      }
+      const std::uint32_t record = data.AddReferenceRecord(primary, secondary, text);
+      const GermanKeyForms forms = GermanNameKeyForms(key.second);
+      const std::set<std::string> codes(s.codes.begin(), s.codes.end());
+      for (const std::string& form : forms.scoped) {
+        for (const std::string& code : codes) {
+          streetKeys["#" + BritishPostcodeKey(code) + "_" + form].push_back({street, record});
+        }
+        streetKeys[std::to_string(l.scope) + "_" + form].push_back({street, record});
+      }
+      for (const std::string& edge : forms.edges) streetKeys[edge].push_back({street, record});
+      for (const std::string& code : codes) {
+        sets[key.first].push_back({m_postalCodes.at(code).lookupId, record});
+      }
+    }
+    for (const auto& [key, pairs] : m_localityKeys) AddPairs(key, pairs);
+    for (const auto& [key, pairs] : streetKeys) AddPairs(key, pairs);
+    for (auto& [locality, pairs] : sets) {
+      std::sort(pairs.begin(), pairs.end());
+      AddPairs(std::to_string(m_localities.at(locality).lookupId) + "#", pairs);
+    }
+    for (auto& [code, p] : m_postalCodes) {
+      if (p.lookupId == 0) p.lookupId = data.AddLookupString(2, code + "__\xA4" "001");
+      std::vector<std::uint32_t> ids, scopes;
+      for (std::size_t l : p.localities) {
+        ids.push_back(m_localities.at(l).lookupId);
+        scopes.push_back(m_localities.at(l).scope);
+      }
+      const std::uint32_t record = data.AddIdRecord(ids, scopes, {});
+      data.AddKey(1, BritishPostcodeKey(code), {p.lookupId}, {record});
+    }
+  }
+
+  void AddPairs(const std::string& key, const Pairs& pairs) {
+    std::vector<std::uint32_t> ids, linked;
+    for (const auto& [a, b] : pairs) {
+      ids.push_back(a);
+      linked.push_back(b);
+    }
+    data.AddKey(0, key, ids, linked);
+  }
+
+  std::vector<Locality> m_localities;
+  std::map<std::pair<std::size_t, std::string>, StreetEntry> m_streets;
+  std::vector<std::pair<std::size_t, std::string>> m_streetOrder;
+  std::map<std::string, PostalCode> m_postalCodes;
+  std::map<std::string, Pairs> m_localityKeys;
+  bool m_finished = false;
+};
+
+// The API example's file: postcode M1 1AE of MANCHESTER holds HIGH STREET
+// 1-20 (and STATION ROAD 1-40); SALFORD (kind 1) shares no postcode with
+// it, ANCOATS is a dependent locality (kind 2) of M1 1AE.
+inline BritishReferenceWriter BritishReference(std::uint16_t level) {
+  BritishReferenceWriter w(level);
+  const std::size_t manchester = w.AddLocality("MANCHESTER", 1);
+  const std::size_t ancoats = w.AddLocality("ANCOATS", 2);
+  const std::size_t salford = w.AddLocality("SALFORD", 1);
+  w.AddStreet(manchester, "HIGH STREET", "M1 1AE", "1-20");
+  w.AddStreet(manchester, "STATION ROAD", "M1 1AE", "1-40");
+  w.AddStreet(ancoats, "MILL STREET", "M1 1AE", "1-10");
+  w.AddStreet(salford, "CHAPEL STREET", "M3 5JZ", "1-99");
+  return w;
+}
+
+}  // namespace QV::Testing
+
+#endif  // QV_TESTS_SUPPORT_REFDB_BRITISHREFERENCEWRITER_H
