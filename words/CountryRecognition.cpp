@@ -70,9 +70,51 @@ std::int32_t KeyPrefixLength(const UniString& text) {
   return i;
 }
 
+// Texts up to this many units have their key built in one pass on the
+// stack ("&" gives three units).
+constexpr std::uint32_t kOnePassUnits = 170;
+
+// True when every text that begins with `text` asks the key search what
+// `text` asks: its key is built from its first 29 key characters (see
+// KeyPrefixLength), so a longer text has the same key, and its attempt
+// limit has reached the cap.
+bool KeySettled(const UniString& text) {
+  const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
+  if (AttemptLimit(static_cast<std::uint32_t>(n)) < kLimitCap) return false;
+  std::int32_t kept = 0;
+  for (std::int32_t i = 0; i < n && kept <= kMaxShortened; ++i) {
+    const std::uint32_t cp = text.CodePointAt(i);
+    if (cp == u' ') continue;
+    kept += cp == u'&' ? 3 : 1;
+  }
+  return kept > kMaxShortened;
+}
+
 // The key of `text` with its blanks removed and "&" read as "AND".
 UniString BlankFreeKey(ZBRL::Allocator* allocator, const UniString& text) {
   UniString k = UpperCopy(allocator, text);
+  const char16_t* p = k.GetUnits();
+  const std::uint32_t n = k.GetUnitLength();
+  if (n <= kOnePassUnits) {
+    // Upper-casing gives no blank and no "&", so replacing "&" and dropping
+    // the blanks in one pass is the same as one after the other.
+    char16_t key[3 * kOnePassUnits];
+    std::uint32_t m = 0;
+    bool changed = false;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const char16_t unit = p[i];
+      if (unit == u'&') {
+        key[m++] = u'A', key[m++] = u'N', key[m++] = u'D';
+        changed = true;
+      } else if (unit == u' ') {
+        changed = true;
+      } else {
+        key[m++] = unit;
+      }
+    }
+    if (!changed) return k;
+    return UniString::ConstructFromUnitsCountedWithAllocator(allocator, key, m);
+  }
   UniString amp(allocator), andText(allocator);
   amp.AppendAscii("&");
   andText.AppendAscii("AND");
@@ -498,6 +540,12 @@ int CountryRecognitionResult::AddWindowCandidate(const UniString& window,
   if (LookupCountryName(window, nullptr, match, true) != kRecognitionFound) {
     return kRecognitionNotFound;
   }
+  return AddWindowMatch(window, list, match, where);
+}
+
+int CountryRecognitionResult::AddWindowMatch(const UniString& window, CountryCandidateList& list,
+                                             CountryNameMatch& match,
+                                             const CountrySearchWindow& where) {
   const std::uint8_t kind = match.ucKind;
   const std::uint32_t length = window.GetCharLength();
   std::int32_t matchClass = -1;
@@ -647,8 +695,13 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
       CountryNameMatch m{};
       // The window's words are joined by single blanks.
       m_knownBlanks = tried == &window ? j - i : -1;
-      AddWindowCandidate(*tried, m_candidates, m, where);
+      const bool named = LookupCountryName(*tried, nullptr, m, true) == kRecognitionFound;
+      if (named) AddWindowMatch(*tried, m_candidates, m, where);
       m_knownBlanks = -1;
+      // Every longer window from word i begins with this one: once the key
+      // and the attempt limit are settled it asks the same question, and a
+      // question that names no country adds no candidate.
+      if (!named && KeySettled(*tried)) break;
     }
   }
   if (m_candidates.Count() == 0) return 0;
