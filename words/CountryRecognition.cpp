@@ -90,6 +90,23 @@ bool KeySettled(const UniString& text) {
   return kept > kMaxShortened;
 }
 
+// True when a window whose match is `match`, with blanks after the matched
+// part, of `length` characters or more is refused as a candidate whatever
+// its words (the decisions of AddWindowMatch that hold at any length).
+bool RefusedAtAnyLength(const CountryNameMatch& match, std::uint32_t length) {
+  const std::uint8_t kind = match.ucKind;
+  const std::uint8_t s = match.ucScore;
+  if (match.ucForm >= 5 && match.ucForm <= 7) return false;  // depends on the words' places
+  if (match.ucForm != 0) return true;
+  if (kind == 9) return s < 90;
+  const bool nameKind = (kind >= 1 && kind <= 3) || kind == 5 || kind == 6 || kind == 8;
+  if (!nameKind) return true;
+  if (s > 91 && match.usKeyLength >= length) return false;
+  if (match.usAttempts == 1 && ((kind == 3 && s > 89) || (kind == 6 && s > 91))) return false;
+  // Otherwise the blanks after the part refuse it.
+  return true;
+}
+
 // The key of `text` with its blanks removed and "&" read as "AND".
 UniString BlankFreeKey(ZBRL::Allocator* allocator, const UniString& text) {
   UniString k = UpperCopy(allocator, text);
@@ -671,6 +688,7 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
   UniString window(m_allocator);
   for (std::int32_t i = 1; i <= count; ++i) {
     window.Truncate(0);
+    bool settled = false;  // an earlier window from word i had its key settled
     for (std::int32_t j = i; j <= count; ++j) {
       if (j > i) window.AppendAscii(" ");
       window.AppendUtf16N(p + words[j - 1].unit, static_cast<std::int32_t>(words[j - 1].units));
@@ -698,10 +716,17 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
       const bool named = LookupCountryName(*tried, nullptr, m, true) == kRecognitionFound;
       if (named) AddWindowMatch(*tried, m_candidates, m, where);
       m_knownBlanks = -1;
-      // Every longer window from word i begins with this one: once the key
-      // and the attempt limit are settled it asks the same question, and a
-      // question that names no country adds no candidate.
-      if (!named && KeySettled(*tried)) break;
+      // Every longer window from word i begins with this one. Once the key
+      // and the attempt limit are settled each asks the key search the same
+      // question: one that names no country adds no candidate. A window past
+      // the first settled one has blanks after any part of its key, as every
+      // longer one has, so its match stands for all of theirs.
+      if (!named && (settled || KeySettled(*tried))) break;
+      if (named && settled && m.usWordsAfter != 0 && HasUnit(*tried, u' ') &&
+          RefusedAtAnyLength(m, length)) {
+        break;
+      }
+      settled = settled || KeySettled(*tried);
     }
   }
   if (m_candidates.Count() == 0) return 0;
