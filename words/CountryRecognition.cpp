@@ -74,20 +74,26 @@ std::int32_t KeyPrefixLength(const UniString& text) {
 // stack ("&" gives three units).
 constexpr std::uint32_t kOnePassUnits = 170;
 
-// True when every text that begins with `text` asks the key search what
-// `text` asks: its key is built from its first 29 key characters (see
-// KeyPrefixLength), so a longer text has the same key, and its attempt
-// limit has reached the cap.
-bool KeySettled(const UniString& text) {
+// The key characters of `text` as KeyPrefixLength counts them, counted up
+// to `enough`.
+std::int32_t KeyCharacters(const UniString& text, std::int32_t enough) {
   const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
-  if (AttemptLimit(static_cast<std::uint32_t>(n)) < kLimitCap) return false;
   std::int32_t kept = 0;
-  for (std::int32_t i = 0; i < n && kept <= kMaxShortened; ++i) {
+  for (std::int32_t i = 0; i < n && kept < enough; ++i) {
     const std::uint32_t cp = text.CodePointAt(i);
     if (cp == u' ') continue;
     kept += cp == u'&' ? 3 : 1;
   }
-  return kept > kMaxShortened;
+  return kept;
+}
+
+// True when every text that begins with a text of `length` characters and
+// `keyCharacters` key characters asks the key search what that text asks:
+// its key is built from its first 29 key characters (see KeyPrefixLength),
+// so a longer text has the same key, and its attempt limit has reached the
+// cap.
+bool KeySettled(std::uint32_t length, std::int32_t keyCharacters) {
+  return AttemptLimit(length) >= kLimitCap && keyCharacters > kMaxShortened;
 }
 
 // True when a window whose match is `match`, with blanks after the matched
@@ -670,6 +676,7 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
   struct Word {
     std::uint32_t unit;
     std::uint32_t units;
+    std::int32_t keyCharacters;  // as KeyPrefixLength counts them
   };
   ZBRL::GrowableBuffer<Word> words(m_allocator, 1);
   const char16_t* p = text.GetUnits();
@@ -679,7 +686,12 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
     const std::uint32_t start = i;
     while (i < total && p[i] != u' ') ++i;
     if (i > start) {
-      const Word w{start, i - start};
+      std::int32_t key = 0;
+      for (std::uint32_t k = start; k < i; ++k) {
+        if (p[k] >= 0xDC00 && p[k] <= 0xDFFF) continue;  // second half of a pair
+        key += p[k] == u'&' ? 3 : 1;
+      }
+      const Word w{start, i - start, key};
       words.Append(&w);
     }
   }
@@ -689,7 +701,9 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
   for (std::int32_t i = 1; i <= count; ++i) {
     window.Truncate(0);
     bool settled = false;  // an earlier window from word i had its key settled
+    std::int32_t keyCharacters = 0;  // of the window's words
     for (std::int32_t j = i; j <= count; ++j) {
+      keyCharacters += words[j - 1].keyCharacters;
       if (j > i) window.AppendAscii(" ");
       window.AppendUtf16N(p + words[j - 1].unit, static_cast<std::int32_t>(words[j - 1].units));
       const UniString* tried = &window;
@@ -721,12 +735,16 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
       // question: one that names no country adds no candidate. A window past
       // the first settled one has blanks after any part of its key, as every
       // longer one has, so its match stands for all of theirs.
-      if (!named && (settled || KeySettled(*tried))) break;
-      if (named && settled && m.usWordsAfter != 0 && HasUnit(*tried, u' ') &&
-          RefusedAtAnyLength(m, length)) {
+      if (!settled) {
+        // A trimmed window may have lost key characters at its ends.
+        settled = KeySettled(length, tried == &window
+                                         ? keyCharacters
+                                         : KeyCharacters(*tried, kMaxShortened + 1));
+        if (!named && settled) break;
+      } else if (!named || (m.usWordsAfter != 0 && HasUnit(*tried, u' ') &&
+                            RefusedAtAnyLength(m, length))) {
         break;
       }
-      settled = settled || KeySettled(*tried);
     }
   }
   if (m_candidates.Count() == 0) return 0;
