@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
+#include "tests/support/CountryWindowSearchReference.h"
 #include "tests/support/ModelTestSupport.h"
-#include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -161,49 +160,6 @@ TEST_F(CountryRecognitionTest, WindowsOfALine) {
   EXPECT_FALSE(region_.IsInUse());
 }
 
-// Every window of consecutive words looked up one by one, as the search did
-// before it stopped a start word's windows early: the candidates it finds.
-void AllWindowCandidates(CountryRecognitionResult& r, const UniString& text,
-                         CountryCandidateList& list) {
-  std::vector<std::u16string> words;
-  std::u16string word;
-  for (std::uint32_t k = 0; k <= text.GetUnitLength(); ++k) {
-    const char16_t unit = k < text.GetUnitLength() ? text.GetUnits()[k] : u' ';
-    if (unit != u' ') {
-      word += unit;
-    } else if (!word.empty()) {
-      words.push_back(word);
-      word.clear();
-    }
-  }
-  CountrySearchWindow where;
-  where.wordCount = static_cast<std::int32_t>(words.size());
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    std::u16string joined;
-    for (std::size_t j = i; j < words.size(); ++j) {
-      if (j > i) joined += u' ';
-      joined += words[j];
-      UniString window = Make(joined, r.GetAllocator());
-      if ((window.GetClassFlags() & CC_WIDE_SPACE) != 0) window.TrimFull();
-      const std::uint32_t length = window.GetCharLength();
-      UniString upper(r.GetAllocator(), window);
-      upper.ToUpper();
-      const std::u16string u(upper.GetUnits(), upper.GetUnitLength());
-      if (length <= 2 || (length <= 5 && u.find(u'/') != u.npos) ||
-          (length == 3 && u.find(u' ') != u.npos) ||
-          (length <= 7 && (u == u"ISLES" || u == u"ISLANDS" || u == u"ISLAND" ||
-                           u == u"INSEL" || u == u"INSELN" || u == u"VIRGIN" ||
-                           u == u"BRITISH"))) {
-        continue;
-      }
-      where.firstWord = static_cast<std::int32_t>(i + 1);
-      where.lastWord = static_cast<std::int32_t>(j + 1);
-      CountryNameMatch m{};
-      r.AddWindowCandidate(window, list, m, where);
-    }
-  }
-}
-
 // The search stops a start word's windows once their key (the first 29 key
 // characters) and attempt limit are settled and the answer can no longer
 // give a candidate: it finds exactly the candidates of the search over
@@ -243,20 +199,14 @@ TEST_F(CountryRecognitionTest, EarlyStopFindsWhatEveryWindowFinds) {
     const std::int32_t country = searched.RecognizeCountryInText(text, score, where, code);
     CountryRecognitionResult every(a());
     CountryCandidateList all(a());
-    AllWindowCandidates(every, text, all);
+    AllCountryWindowCandidates(every, text, all);
     // When the whole text decided, no window was searched.
     if (searched.Candidates().Count() == 0 && country != 0) continue;
     all.Sort();
     found += all.Count();
-    ASSERT_EQ(searched.Candidates().Count(), all.Count()) << Narrow(t);
-    for (std::uint64_t k = 0; k < all.Count(); ++k) {
-      const CountryCandidate x = searched.Candidates().Get(k), y = all.Get(k);
-      EXPECT_EQ(x.iCountry, y.iCountry) << Narrow(t) << " #" << k;
-      EXPECT_EQ(x.score, y.score) << Narrow(t) << " #" << k;
-      EXPECT_EQ(x.firstWord, y.firstWord) << Narrow(t) << " #" << k;
-      EXPECT_EQ(x.lastWord, y.lastWord) << Narrow(t) << " #" << k;
-      EXPECT_EQ(x.matchClass, y.matchClass) << Narrow(t) << " #" << k;
-    }
+    std::uint64_t differs = 0;
+    EXPECT_TRUE(SameCountryCandidates(searched.Candidates(), all, differs))
+        << Narrow(t) << " #" << differs << " of " << all.Count();
   }
   EXPECT_GT(found, 20u);  // the lines hold names that long windows find
   EXPECT_FALSE(region_.IsInUse());
