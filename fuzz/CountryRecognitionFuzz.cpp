@@ -5,6 +5,9 @@
 // Country element and formatted lines (at U+000A). The rest is read as
 // UTF-16 units (any value, lone surrogates included). Nothing may crash or
 // hang, and every temporary goes back to the region before the next input.
+// A text of up to 160 units is also searched window by window the plain way
+// (tests/support/CountryWindowSearchReference.h): the search with its early
+// stops must find exactly the same candidates.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,10 +15,15 @@
 #include "base/MemoryRegion.h"
 #include "fuzz/FuzzSupport.h"
 #include "model/AddressRecord.h"
+#include "tests/support/CountryWindowSearchReference.h"
 #include "words/CountryRecognition.h"
 #include "words/ProvinceRecognition.h"
 
 using namespace QV;
+
+namespace {
+constexpr std::size_t kComparedUnits = 160;
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
@@ -61,6 +69,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       r.GuessCjkCountry(record, found, false);
     }
     if (found < 0 || found > 250) __builtin_trap();
+
+    // The window search with its early stops finds what every window finds
+    // (the plain search is quadratic: short texts only).
+    if (n <= kComparedUnits) {
+      CountryRecognitionResult searched(&heap);
+      std::uint8_t score = 0;
+      CountrySearchWindow where;
+      bool codeMatch = false;
+      const std::int32_t c = searched.RecognizeCountryInText(whole, score, where, codeMatch);
+      if (searched.Candidates().Count() != 0 || c == 0) {
+        CountryRecognitionResult every(&heap);
+        CountryCandidateList all(&heap);
+        AllCountryWindowCandidates(every, whole, all);
+        all.Sort();
+        std::uint64_t differs = 0;
+        if (!SameCountryCandidates(searched.Candidates(), all, differs)) __builtin_trap();
+      }
+    }
 
     UniString normalized(&heap, whole);
     normalized.NormalizeForCompare((data[1] & 2) != 0);

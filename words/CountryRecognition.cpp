@@ -70,9 +70,74 @@ std::int32_t KeyPrefixLength(const UniString& text) {
   return i;
 }
 
+// Texts up to this many units have their key built in one pass on the
+// stack ("&" gives three units).
+constexpr std::uint32_t kOnePassUnits = 170;
+
+// The key characters of `text` as KeyPrefixLength counts them, counted up
+// to `enough`.
+std::int32_t KeyCharacters(const UniString& text, std::int32_t enough) {
+  const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
+  std::int32_t kept = 0;
+  for (std::int32_t i = 0; i < n && kept < enough; ++i) {
+    const std::uint32_t cp = text.CodePointAt(i);
+    if (cp == u' ') continue;
+    kept += cp == u'&' ? 3 : 1;
+  }
+  return kept;
+}
+
+// True when every text that begins with a text of `length` characters and
+// `keyCharacters` key characters asks the key search what that text asks:
+// its key is built from its first 29 key characters (see KeyPrefixLength),
+// so a longer text has the same key, and its attempt limit has reached the
+// cap.
+bool KeySettled(std::uint32_t length, std::int32_t keyCharacters) {
+  return AttemptLimit(length) >= kLimitCap && keyCharacters > kMaxShortened;
+}
+
+// True when a window whose match is `match`, with blanks after the matched
+// part, of `length` characters or more is refused as a candidate whatever
+// its words (the decisions of AddWindowMatch that hold at any length).
+bool RefusedAtAnyLength(const CountryNameMatch& match, std::uint32_t length) {
+  const std::uint8_t kind = match.ucKind;
+  const std::uint8_t s = match.ucScore;
+  if (match.ucForm >= 5 && match.ucForm <= 7) return false;  // depends on the words' places
+  if (match.ucForm != 0) return true;
+  if (kind == 9) return s < 90;
+  const bool nameKind = (kind >= 1 && kind <= 3) || kind == 5 || kind == 6 || kind == 8;
+  if (!nameKind) return true;
+  if (s > 91 && match.usKeyLength >= length) return false;
+  if (match.usAttempts == 1 && ((kind == 3 && s > 89) || (kind == 6 && s > 91))) return false;
+  // Otherwise the blanks after the part refuse it.
+  return true;
+}
+
 // The key of `text` with its blanks removed and "&" read as "AND".
 UniString BlankFreeKey(ZBRL::Allocator* allocator, const UniString& text) {
   UniString k = UpperCopy(allocator, text);
+  const char16_t* p = k.GetUnits();
+  const std::uint32_t n = k.GetUnitLength();
+  if (n <= kOnePassUnits) {
+    // Upper-casing gives no blank and no "&", so replacing "&" and dropping
+    // the blanks in one pass is the same as one after the other.
+    char16_t key[3 * kOnePassUnits];
+    std::uint32_t m = 0;
+    bool changed = false;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const char16_t unit = p[i];
+      if (unit == u'&') {
+        key[m++] = u'A', key[m++] = u'N', key[m++] = u'D';
+        changed = true;
+      } else if (unit == u' ') {
+        changed = true;
+      } else {
+        key[m++] = unit;
+      }
+    }
+    if (!changed) return k;
+    return UniString::ConstructFromUnitsCountedWithAllocator(allocator, key, m);
+  }
   UniString amp(allocator), andText(allocator);
   amp.AppendAscii("&");
   andText.AppendAscii("AND");
@@ -498,6 +563,12 @@ int CountryRecognitionResult::AddWindowCandidate(const UniString& window,
   if (LookupCountryName(window, nullptr, match, true) != kRecognitionFound) {
     return kRecognitionNotFound;
   }
+  return AddWindowMatch(window, list, match, where);
+}
+
+int CountryRecognitionResult::AddWindowMatch(const UniString& window, CountryCandidateList& list,
+                                             CountryNameMatch& match,
+                                             const CountrySearchWindow& where) {
   const std::uint8_t kind = match.ucKind;
   const std::uint32_t length = window.GetCharLength();
   std::int32_t matchClass = -1;
@@ -605,6 +676,7 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
   struct Word {
     std::uint32_t unit;
     std::uint32_t units;
+    std::int32_t keyCharacters;  // as KeyPrefixLength counts them
   };
   ZBRL::GrowableBuffer<Word> words(m_allocator, 1);
   const char16_t* p = text.GetUnits();
@@ -614,7 +686,12 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
     const std::uint32_t start = i;
     while (i < total && p[i] != u' ') ++i;
     if (i > start) {
-      const Word w{start, i - start};
+      std::int32_t key = 0;
+      for (std::uint32_t k = start; k < i; ++k) {
+        if (p[k] >= 0xDC00 && p[k] <= 0xDFFF) continue;  // second half of a pair
+        key += p[k] == u'&' ? 3 : 1;
+      }
+      const Word w{start, i - start, key};
       words.Append(&w);
     }
   }
@@ -623,7 +700,10 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
   UniString window(m_allocator);
   for (std::int32_t i = 1; i <= count; ++i) {
     window.Truncate(0);
+    bool settled = false;  // an earlier window from word i had its key settled
+    std::int32_t keyCharacters = 0;  // of the window's words
     for (std::int32_t j = i; j <= count; ++j) {
+      keyCharacters += words[j - 1].keyCharacters;
       if (j > i) window.AppendAscii(" ");
       window.AppendUtf16N(p + words[j - 1].unit, static_cast<std::int32_t>(words[j - 1].units));
       const UniString* tried = &window;
@@ -647,8 +727,24 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
       CountryNameMatch m{};
       // The window's words are joined by single blanks.
       m_knownBlanks = tried == &window ? j - i : -1;
-      AddWindowCandidate(*tried, m_candidates, m, where);
+      const bool named = LookupCountryName(*tried, nullptr, m, true) == kRecognitionFound;
+      if (named) AddWindowMatch(*tried, m_candidates, m, where);
       m_knownBlanks = -1;
+      // Every longer window from word i begins with this one. Once the key
+      // and the attempt limit are settled each asks the key search the same
+      // question: one that names no country adds no candidate. A window past
+      // the first settled one has blanks after any part of its key, as every
+      // longer one has, so its match stands for all of theirs.
+      if (!settled) {
+        // A trimmed window may have lost key characters at its ends.
+        settled = KeySettled(length, tried == &window
+                                         ? keyCharacters
+                                         : KeyCharacters(*tried, kMaxShortened + 1));
+        if (!named && settled) break;
+      } else if (!named || (m.usWordsAfter != 0 && HasUnit(*tried, u' ') &&
+                            RefusedAtAnyLength(m, length))) {
+        break;
+      }
     }
   }
   if (m_candidates.Count() == 0) return 0;

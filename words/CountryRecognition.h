@@ -174,6 +174,9 @@ class CountryRecognitionResult {
     std::int32_t partLength = 0;
   };
   KeySearch SearchKey(const UniString& key, std::uint32_t limit, bool whole);
+  // AddWindowCandidate after its look-up found `match` for `window`.
+  int AddWindowMatch(const UniString& window, CountryCandidateList& list,
+                     CountryNameMatch& match, const CountrySearchWindow& where);
   // LookupCountryName without the thread's memo (words/CountryNameMemo.h).
   int LookupCountryNameOnce(const UniString& text, const UniString* second,
                             CountryNameMatch& match, bool shorten);

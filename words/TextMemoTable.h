@@ -95,13 +95,22 @@ class TextMemoTable {
  private:
   static constexpr std::size_t kInitialSlots = 256;  // a power of two
 
+  // Four units a step (a memo is asked on every window of a line, so the
+  // hash is most of the cost of an answer found), then a final mix so that
+  // the low bits that pick the slot depend on every unit.
   static std::uint64_t HashOf(const char16_t* key, std::uint32_t length, std::uint64_t tag) {
-    std::uint64_t h = 0xCBF29CE484222325ull ^ tag;
-    for (std::uint32_t i = 0; i < length; ++i) {
-      h ^= key[i];
-      h *= 0x100000001B3ull;
+    std::uint64_t h = (0xCBF29CE484222325ull ^ tag) * 0x9E3779B97F4A7C15ull ^ length;
+    std::uint32_t i = 0;
+    for (; i + 4 <= length; i += 4) {
+      std::uint64_t w;
+      std::memcpy(&w, key + i, sizeof w);
+      h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+      h ^= h >> 29;
     }
-    h ^= h >> 29;
+    for (; i < length; ++i) h = (h ^ key[i]) * 0x100000001B3ull;
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
     return h;
   }
 

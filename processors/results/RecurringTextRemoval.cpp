@@ -34,7 +34,8 @@ struct GroupAccess {
   void (*text)(const CandidateRecord&, std::uint64_t, int, const MatchState&, UniString&);
   void (*erase)(CandidateRecord&, std::uint64_t);
   void (*clearParts)(CandidateRecord&, std::uint64_t);
-  // The slot of the part phase at `level`, -1 for none.
+  // The slot of the part phase at `level`, -1 for none (computed in 64 bits:
+  // an unsigned level would turn the -1 into a slot past the table).
   std::int64_t (*slot)(std::uint32_t);
 };
 
@@ -52,7 +53,7 @@ const GroupAccess kGroups[] = {
      },
      [](CandidateRecord& r, std::uint64_t i) { EraseStreetEntry(r, i); },
      [](CandidateRecord& r, std::uint64_t i) { r.ClearStreetParts(i); },
-     [](std::uint32_t level) -> std::int64_t { return level <= 2 ? level - 1 : -1; }},
+     [](std::uint32_t level) -> std::int64_t { return level <= 2 ? std::int64_t{level} - 1 : -1; }},
     {kTermDeliveryService,
      [](const CandidateRecord& r) -> std::uint64_t { return r.deliveryServiceEntries.Count(); },
      [](const CandidateRecord& r, std::uint64_t i) { return LevelOfFlags(r.GetDeliveryServiceLevelFlags(i)); },
@@ -65,7 +66,7 @@ const GroupAccess kGroups[] = {
      },
      [](CandidateRecord& r, std::uint64_t i) { EraseDeliveryServiceEntry(r, i); },
      [](CandidateRecord& r, std::uint64_t i) { r.ClearDeliveryServiceParts(i); },
-     [](std::uint32_t level) -> std::int64_t { return level <= 2 ? level + 1 : -1; }},
+     [](std::uint32_t level) -> std::int64_t { return level <= 2 ? std::int64_t{level} + 1 : -1; }},
     {kTermBuilding, [](const CandidateRecord& r) -> std::uint64_t { return r.buildingEntries.Count(); },
      [](const CandidateRecord& r, std::uint64_t i) { return LevelOfFlags(r.GetBuildingLevelFlags(i)); },
      [](const CandidateRecord& r, std::uint64_t i, int phase, const MatchState&, UniString& out) {
@@ -90,7 +91,7 @@ const GroupAccess kGroups[] = {
      },
      [](CandidateRecord& r, std::uint64_t i) { EraseSubBuildingEntry(r, i); },
      [](CandidateRecord& r, std::uint64_t i) { r.ClearSubBuildingParts(i); },
-     [](std::uint32_t level) -> std::int64_t { return level <= 2 ? level + 4 : -1; }},
+     [](std::uint32_t level) -> std::int64_t { return level <= 2 ? std::int64_t{level} + 4 : -1; }},
     {kTermOrganization,
      [](const CandidateRecord& r) -> std::uint64_t { return r.organizationEntries.Count(); },
      [](const CandidateRecord& r, std::uint64_t i) {

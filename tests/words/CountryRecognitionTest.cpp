@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/CountryWindowSearchReference.h"
 #include "tests/support/ModelTestSupport.h"
 #include "text/constants/CountryIndex.h"
 
@@ -156,6 +157,58 @@ TEST_F(CountryRecognitionTest, WindowsOfALine) {
     EXPECT_EQ(r.RecognizeCountryInText(Make(c.text, a()), score, where, code), c.country)
         << Narrow(c.text);
   }
+  EXPECT_FALSE(region_.IsInUse());
+}
+
+// The search stops a start word's windows once their key (the first 29 key
+// characters) and attempt limit are settled and the answer can no longer
+// give a candidate: it finds exactly the candidates of the search over
+// every window, on long lines with and without names in them.
+TEST_F(CountryRecognitionTest, EarlyStopFindsWhatEveryWindowFinds) {
+  auto repeat = [](const std::u16string& words, std::size_t limit) {
+    std::u16string out;
+    while (out.size() + words.size() + 1 <= limit) out += (out.empty() ? u"" : u" ") + words;
+    return out;
+  };
+  const std::u16string letters = repeat(u"a b c d e f g h i j k l m n o p q r s t u v w x y z", 255);
+  const std::u16string texts[] = {
+      letters,
+      repeat(u"1 2 3 4 5 6 7 8 9 0", 255),
+      repeat(u"Paris France", 600),
+      repeat(u"Berlin Paris London New York Saint-Denis Rio de Janeiro Springfield", 400),
+      u"FRANCE " + letters,
+      u"GERMANY" + letters,
+      letters + u" GERMANY",
+      u"x y z " + letters + u" UNITED STATES OF AMERICA " + letters,
+      u"UNITED KINGDOM OF GREAT BRITAIN AND NORTHERN IRELAND " + letters,
+      u"SOUTH GEORGIA AND THE SOUTH SANDWICH ISLANDS " + letters,
+      u"BOSNIA & HERZEGOVINA & " + letters,
+      u"TRINIDAD AND TOBAGO TRINIDAD & TOBAGO " + repeat(u"Straße 12 & Co", 200),
+      u"\u3000 a\u3000b c DEUTSCHLAND\u3000 " + letters + u" \u3000",
+      repeat(u"Rue de la République 75001 Paris FRANCE", 400),
+      repeat(u"NEW ZEALAND AOTEAROA", 300),
+      repeat(u"DEUTSCHLANDDEUTSCHLANDDEUTSCHLAND GERMANYGERMANY D", 300),
+  };
+  std::uint64_t found = 0;
+  for (const auto& t : texts) {
+    const UniString text = Make(t, a());
+    CountryRecognitionResult searched(a());
+    std::uint8_t score = 0;
+    CountrySearchWindow where;
+    bool code = false;
+    const std::int32_t country = searched.RecognizeCountryInText(text, score, where, code);
+    CountryRecognitionResult every(a());
+    CountryCandidateList all(a());
+    AllCountryWindowCandidates(every, text, all);
+    // When the whole text decided, no window was searched.
+    if (searched.Candidates().Count() == 0 && country != 0) continue;
+    all.Sort();
+    found += all.Count();
+    std::uint64_t differs = 0;
+    EXPECT_TRUE(SameCountryCandidates(searched.Candidates(), all, differs))
+        << Narrow(t) << " #" << differs << " of " << all.Count();
+  }
+  EXPECT_GT(found, 20u);  // the lines hold names that long windows find
   EXPECT_FALSE(region_.IsInUse());
 }
 

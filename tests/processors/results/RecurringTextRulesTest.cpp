@@ -160,5 +160,22 @@ TEST_F(RecurringTextRulesTest, CanadianPostDescriptorBecomesOneItem) {
   EXPECT_EQ(ListOf(result.GetStreetElementList(s, 4)), "ST  W");
 }
 
+// Streets, delivery services and sub-buildings below the second level have
+// no part phase: their parts stay and no result slot is read (a level of 3
+// once gave the slot 2^32 - 1, read past the slot table).
+TEST_F(RecurringTextRulesTest, EntriesBelowTheSecondLevelHaveNoPartPhase) {
+  auto p = Make(Country::kDEU);
+  // Level flags: one bit per level.
+  AddStreet(1, "HAUPTSTRASSE", "5");
+  AddStreet(2, "BAHNHOFSTRASSE", "7");
+  AddStreet(4, "GARTENWEG", "9");
+  for (int slot = 0; slot < kNumberSlots; ++slot) state.m_aResults[slot].m_i32Quality = 4;
+  for (int level = 1; level <= 3; ++level) SetMatch(level, kTermStreet, 2, 4);
+  p->CollectAndRemoveRecurringTexts(result, state);
+  // The entries keep their order: the last one is the third level's.
+  ASSERT_GE(result.GetStreetCount(), 1u);
+  EXPECT_EQ(result.GetStreetPartCount(result.GetStreetCount() - 1), 1u);
+}
+
 }  // namespace
 }  // namespace QV
