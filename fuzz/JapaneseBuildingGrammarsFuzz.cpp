@@ -7,8 +7,8 @@
 // becomes a space), up to 2,000 units. The GrammarSets of Japan (country
 // 110) for element ids 25, 26, 28, 29 and 30 scan the text from every chosen
 // position and register their hints. Nothing may crash or hang; every scan
-// ends within [start, length], no token is empty, and every block goes back
-// to the region once the grammars are gone.
+// ends within [start, length] (length in units), no token is empty, and
+// every block goes back to the region once the grammars are gone.
 
 #include <cstddef>
 #include <cstdint>
@@ -56,7 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     const UniString text = UniString::ConstructFromUnitsCountedWithAllocator(
         &heap, units, static_cast<std::uint32_t>(n));
-    const auto length = static_cast<std::int32_t>(text.GetCharLength());
+    // Scans walk characters as UnitOffsetOf does, where a lone low surrogate
+    // is a step of its own, while GetCharLength leaves such units out: the
+    // end of a scan is bounded by the unit length.
+    const auto length = static_cast<std::int32_t>(text.GetUnitLength());
     KeywordRegistry registry(&heap);
     for (const std::int32_t id : {25, 26, 28, 29, 30}) {
       GrammarSet set(&heap, &heap, kJapan, id, ScannerClass(id));
