@@ -19,7 +19,7 @@
 // The dependent-locality check reads the list's scan start as 0 until the
 // token list keeps one.
 //
-// Stand-in: the prefecture, street, house-number, building and sub-building checks and the
+// Stand-in: the street, house-number, building and sub-building checks and the
 // evaluation command answer as the unchecked handler does (TOKEN_OK,
 // END_PARSING) until they are built here.
 //
@@ -43,6 +43,15 @@ class CheckHandlerJPN final : public CheckHandler {
 
   bool CheckCountry(MachineRecord& record);
   bool CheckPostalCode(MachineRecord& record);
+  // Accepts the last prefecture token: a prefecture name in kanji, a short
+  // kana name ending in 県, or a romanised name that the prefecture keywords
+  // know, after the usual spelling variants (SI for SHI, Y for I, the
+  // suffix -KEN left off). A rejected token moves the line position to its
+  // start.
+  bool CheckPrefecture(MachineRecord& record);
+  // Whether a romanised text names a prefecture once its suffix (-FU, -KEN,
+  // -DO of Hokkaido, -TO, PREFECTURE) and a trailing "-" are dropped.
+  bool IsRomanisedPrefecture(const UniString& text) const;
   bool CheckLocality(MachineRecord& record);
   // Accepts the last dependent locality without digits that covers enough
   // of its text and is short against the line; rejects it in a city whose
