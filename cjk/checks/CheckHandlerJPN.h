@@ -19,7 +19,7 @@
 // The dependent-locality check reads the list's scan start as 0 until the
 // token list keeps one.
 //
-// Stand-in: the street, house-number, building and sub-building checks and the
+// Stand-in: the house-number, building and sub-building checks and the
 // evaluation command answer as the unchecked handler does (TOKEN_OK,
 // END_PARSING) until they are built here.
 //
@@ -68,6 +68,14 @@ class CheckHandlerJPN final : public CheckHandler {
   // number or the end of the dependent street; always true.
   bool DropTrailingRest(MachineRecord& record);
 
+  // Decides which of the last street token, the number tokens and their
+  // neighbours is the street, the dependent street, the house number, the
+  // block or the building (assigned classes, marks, text moved between the
+  // number tokens, emptied numbers removed). Fails only when the street
+  // cannot keep its role and no marked empty number stands for it; never
+  // moves the line position. `evaluating` is set by the evaluation command.
+  bool CheckStreet(MachineRecord& record, bool evaluating);
+
   // A postal code of seven digits (after an optional 〒) gets "-" after its
   // third digit unless a hyphen-like character already stands there; any
   // other text is left as it is.
@@ -78,6 +86,15 @@ class CheckHandlerJPN final : public CheckHandler {
   ZBRL::Allocator* GetWorkAllocator() const { return m_work; }
 
  private:
+  // The street check's steps: without a fitting set of roles; the numbers
+  // moved down once the first number is the dependent street; the numbers
+  // split after a set of roles was assigned.
+  bool ResolveStreetWithoutRoles(MachineRecord& record, CjkToken& S, CjkToken& N1,
+                                 CjkToken& Sp, bool evaluating);
+  bool MoveNumbersDown(MachineRecord& record, CjkToken& S, CjkToken& N1, CjkToken& A,
+                       CjkToken& B, CjkToken& C);
+  bool SplitNumbersAfterRoles(MachineRecord& record, CjkToken& S);
+
   ZBRL::Allocator* m_work;
 };
 
