@@ -84,7 +84,8 @@ bool CheckHandlerJPN::Dispatch(MachineRecord& record) {
     case 43: CountDispatch(); return CheckDoubleDependentLocality(record);
     case 39: CountDispatch(); return CheckPrefecture(record);
     case 44: CountDispatch(); return CheckStreet(record, false);
-    case 45: case 46: case 47:
+    case 45: CountDispatch(); return CheckHouseNumber(record);
+    case 46: case 47:
       CountDispatch();
       return Outcome(record, true);
     case 78:  // EVALUATE_TOKENS_CMD

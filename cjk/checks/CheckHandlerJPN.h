@@ -19,7 +19,7 @@
 // The dependent-locality check reads the list's scan start as 0 until the
 // token list keeps one.
 //
-// Stand-in: the house-number, building and sub-building checks and the
+// Stand-in: the building and sub-building checks and the
 // evaluation command answer as the unchecked handler does (TOKEN_OK,
 // END_PARSING) until they are built here.
 //
@@ -75,6 +75,14 @@ class CheckHandlerJPN final : public CheckHandler {
   // cannot keep its role and no marked empty number stands for it; never
   // moves the line position. `evaluating` is set by the evaluation command.
   bool CheckStreet(MachineRecord& record, bool evaluating);
+
+  // Decides which of the number tokens around the street is the dependent
+  // street, the house number or the street (assigned classes), splits a
+  // third number over an empty second one, and drops a third number that
+  // repeats the house number in Kanji numerals (the line position moves
+  // back to it). Fails only when no reading fits, the line position moved
+  // back to the second number.
+  bool CheckHouseNumber(MachineRecord& record);
 
   // A postal code of seven digits (after an optional 〒) gets "-" after its
   // third digit unless a hyphen-like character already stands there; any

@@ -1,5 +1,5 @@
-// The Japanese street check (CHECK_STREET_CMD) and the number split it
-// relies on.
+// The Japanese street and house-number checks (CHECK_STREET_CMD,
+// CHECK_HNO_CMD) and the number split they rely on.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ class CheckStreetTest : public ::testing::Test {
     results.Destroy();
     record.Destroy();
   }
-  bool Run() {
-    record.commandId = 44;
+  bool Run(std::int32_t command = 44) {
+    record.commandId = command;
     return handler.Dispatch(record);
   }
   // "CLASS:text:assigned" per item.
@@ -159,6 +159,71 @@ TEST_F(CheckStreetTest, EvaluationSkipsTheUnmatchedStreetShortcut) {
   EXPECT_TRUE(handler.CheckStreet(record, true));
   EXPECT_EQ(tokens.TokenAt(0).GetAssignedClass(), ST);
   EXPECT_TRUE(tokens.TokenAt(0).IsMarked());
+}
+
+constexpr std::int32_t HNO = TOKEN_CLASS_HNO, NR3 = TOKEN_CLASS_NR3;
+
+TEST_F(CheckStreetTest, HouseNumberAfterAChomeStreetTakesBothNumbers) {
+  AddToken(tokens, ST, "本町三丁目", Span(0, 5));
+  AddToken(tokens, NR1, "1", Span(5, 3));  // overlaps the second number
+  AddToken(tokens, NR2, "2", Span(7, 1));
+  EXPECT_TRUE(Run(45));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenOk);
+  EXPECT_EQ(Items(), (std::vector<std::string>{Item(ST, "本町三丁目", ST), Item(NR1, "1", HNO),
+                                               Item(NR2, "2", HNO)}));
+  // Without 丁目 the second number is the dependent street.
+  tokens.Clear();
+  AddToken(tokens, ST, "本町", Span(0, 2));
+  AddToken(tokens, NR1, "1", Span(2, 3));
+  AddToken(tokens, NR2, "2", Span(4, 1));
+  EXPECT_TRUE(Run(45));
+  EXPECT_EQ(Items(), (std::vector<std::string>{Item(ST, "本町", ST), Item(NR1, "1", 0),
+                                               Item(NR2, "2", DEP)}));
+}
+
+TEST_F(CheckStreetTest, HouseNumberRepeatedInKanjiIsDropped) {
+  AddToken(tokens, ST, "本町", Span(0, 2));
+  AddToken(tokens, NR1, "3", Span(2, 1));
+  AddToken(tokens, NR3, "三", Span(4, 1));
+  record.Position = 5;
+  EXPECT_TRUE(Run(45));
+  EXPECT_EQ(Items(), (std::vector<std::string>{Item(ST, "本町", ST), Item(NR1, "3", DEP)}));
+  EXPECT_EQ(record.Position, 4);
+  EXPECT_EQ(record.PreviousPosition, 5);
+
+  // In digits it is the house number.
+  tokens.Clear();
+  AddToken(tokens, ST, "本町", Span(0, 2));
+  AddToken(tokens, NR1, "3", Span(2, 1));
+  AddToken(tokens, NR3, "4", Span(4, 1));
+  EXPECT_TRUE(Run(45));
+  EXPECT_EQ(Items(), (std::vector<std::string>{Item(ST, "本町", ST), Item(NR1, "3", DEP),
+                                               Item(NR3, "4", HNO)}));
+}
+
+TEST_F(CheckStreetTest, HouseNumberWithoutNumbersFails) {
+  AddToken(tokens, TOKEN_CLASS_LO, "京都市", Span(0, 3));
+  record.Position = 3;
+  EXPECT_FALSE(Run(45));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError);
+  EXPECT_EQ(record.Position, 3);
+  EXPECT_EQ(Items(), std::vector<std::string>{Item(TOKEN_CLASS_LO, "京都市", 0)});
+}
+
+TEST_F(CheckStreetTest, WeakStreetBeforeANumberMovesThePositionBack) {
+  AddToken(tokens, ST, "本町", Span(3, 10, 1, 1));  // coverage 0.1
+  AddToken(tokens, NR2, "5", Span(5, 1));
+  record.Position = 14;
+  EXPECT_TRUE(Run(45));
+  EXPECT_EQ(record.Position, 3);
+  EXPECT_EQ(record.PreviousPosition, 14);
+}
+
+TEST_F(CheckStreetTest, MarkedStreetAndNumberPutTheNumberAfterTheStreet) {
+  AddToken(tokens, NR1, "5", Span(0, 1), true);
+  AddToken(tokens, ST, "本町", Span(1, 2), true);
+  EXPECT_TRUE(Run(45));
+  EXPECT_EQ(Items(), (std::vector<std::string>{Item(ST, "本町", ST), Item(NR1, "5", DEP)}));
 }
 
 TEST(SplitNumberToken, DividesAtTheFirstSeparator) {
