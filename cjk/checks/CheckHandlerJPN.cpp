@@ -85,9 +85,8 @@ bool CheckHandlerJPN::Dispatch(MachineRecord& record) {
     case 39: CountDispatch(); return CheckPrefecture(record);
     case 44: CountDispatch(); return CheckStreet(record, false);
     case 45: CountDispatch(); return CheckHouseNumber(record);
-    case 46: case 47:
-      CountDispatch();
-      return Outcome(record, true);
+    case 46: CountDispatch(); return CheckBuilding(record);
+    case 47: CountDispatch(); return CheckSubBuilding(record);
     case 78:  // EVALUATE_TOKENS_CMD
       CountDispatch();
       record.nextEvent = kEndParsing;

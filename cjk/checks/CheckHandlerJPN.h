@@ -19,8 +19,7 @@
 // The dependent-locality check reads the list's scan start as 0 until the
 // token list keeps one.
 //
-// Stand-in: the building and sub-building checks and the
-// evaluation command answer as the unchecked handler does (TOKEN_OK,
+// Stand-in: the evaluation command answers as the unchecked handler does (TOKEN_OK,
 // END_PARSING) until they are built here.
 //
 // Thread-safety: a member of one processor's parse context.
@@ -83,6 +82,15 @@ class CheckHandlerJPN final : public CheckHandler {
   // back to it). Fails only when no reading fits, the line position moved
   // back to the second number.
   bool CheckHouseNumber(MachineRecord& record);
+
+  // Decide which tokens at the end of the line are the building and the
+  // sub-building, and give the numbers among them that belong elsewhere
+  // the dependent-street, house-number or street class. The building
+  // check may move the line position forward to the building's end and
+  // fails only when an empty last building cannot be placed; the
+  // sub-building check moves it back to the sub-building when it fails.
+  bool CheckBuilding(MachineRecord& record);
+  bool CheckSubBuilding(MachineRecord& record);
 
   // A postal code of seven digits (after an optional 〒) gets "-" after its
   // third digit unless a hyphen-like character already stands there; any

@@ -48,6 +48,26 @@ void CheckHandler::ClearElement(std::int32_t tokenClass) {
   output->SlotForClass(tokenClass).text.Truncate(0);
 }
 
+bool CheckHandler::IsElementEmpty(std::int32_t tokenClass) const {
+  CjkElementBlock* output = OutputRecord();
+  if (output == nullptr || !IsStorableClass(tokenClass)) return true;
+  return output->SlotForClass(tokenClass).text.IsEmpty();
+}
+
+bool CheckHandler::StoreTokenSpan(const CjkToken& token, const CjkToken& other,
+                                  std::int32_t tokenClass) {
+  if (!token.HasClass() || !other.HasClass()) return false;
+  const std::int32_t c = tokenClass != 0 ? tokenClass : token.GetTokenClass();
+  CjkElementBlock* output = OutputRecord();
+  if (output == nullptr || !IsStorableClass(c)) return false;
+  const std::int32_t n = static_cast<std::int32_t>(token.GetText().GetCharLength()) +
+                         other.GetMatchInfo().GetBegin() - token.GetMatchInfo().GetEnd();
+  UniString& text = output->SlotForClass(c).text;
+  text.Truncate(0);
+  token.CopySubText(0, n > 0 ? n : 0, text);
+  return true;
+}
+
 void CheckHandler::CopyMarkToElement(const CjkToken& token) {
   CjkElementBlock* output = OutputRecord();
   if (output == nullptr || !token.HasClass() || !IsStorableClass(token.GetTokenClass())) return;

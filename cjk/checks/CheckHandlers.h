@@ -80,6 +80,15 @@ class CheckHandler {
   bool StoreToken(const CjkToken& token, std::int32_t tokenClass);
   // Empties the text of the output record's element of the class.
   void ClearElement(std::int32_t tokenClass);
+  // Whether the output record's element of the class has no text (true
+  // without an output record or for a class without element).
+  bool IsElementEmpty(std::int32_t tokenClass) const;
+  // The part of token's text that lies before `other` begins (its length
+  // cut by the characters from other's Begin to token's End) becomes the
+  // element text of `tokenClass` (token's own class when 0). False, nothing
+  // written, when a token has no class, the class has no element or there
+  // is no output record.
+  bool StoreTokenSpan(const CjkToken& token, const CjkToken& other, std::int32_t tokenClass);
 
   using TokenTest = std::function<bool(const CjkToken&)>;
 
