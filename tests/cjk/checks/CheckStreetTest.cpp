@@ -226,6 +226,30 @@ TEST_F(CheckStreetTest, MarkedStreetAndNumberPutTheNumberAfterTheStreet) {
   EXPECT_EQ(Items(), (std::vector<std::string>{Item(ST, "本町", ST), Item(NR1, "5", DEP)}));
 }
 
+TEST_F(CheckStreetTest, TwoDifferentFirstNumbersAroundTheStreetKeepTheSecondNumberOpen) {
+  const auto onLine = [](std::int32_t begin, std::int32_t length) {
+    MatchInfo info = Span(begin, length);
+    info.group = 0;
+    return info;
+  };
+  for (const char* second : {"1", "3"}) {
+    tokens.Clear();
+    AddToken(tokens, NR1, "1", onLine(0, 1));
+    AddToken(tokens, NR2, "2", onLine(2, 1));
+    AddToken(tokens, ST, "本町", onLine(4, 2));
+    AddToken(tokens, NR1, second, onLine(6, 1));
+    AddToken(tokens, TOKEN_CLASS_REST, "X", onLine(8, 1));
+    record.lineIndex = 0;
+    record.Position = 9;
+    const bool same = std::string(second) == "1";
+    EXPECT_EQ(Run(45), same) << second;
+    // Equal numbers: the second number is the dependent street. Different
+    // ones: no reading fits and the position goes back to it.
+    EXPECT_EQ(tokens.TokenAt(1).GetAssignedClass(), same ? DEP : 0) << second;
+    EXPECT_EQ(record.Position, same ? 9 : 2) << second;
+  }
+}
+
 TEST(SplitNumberToken, DividesAtTheFirstSeparator) {
   ZBRL::HeapManager heap{1u << 20, "Split"};
   struct Case {
