@@ -17,8 +17,10 @@
 #include "cjk/jpn/hints/JapaneseBlockKeywords.h"
 #include "cjk/machine/ParseItemList.h"
 #include "cjk/machine/TokenPredicates.h"
+#include "lexicon/JapaneseKeyword.h"
 #include "text/UniStringClassTests.h"
 #include "text/charset/CharsetCodes.h"
+#include "text/passes/JapaneseNormalizerHelpers.h"
 
 namespace QV {
 namespace {
@@ -80,9 +82,11 @@ bool CheckHandlerJPN::Dispatch(MachineRecord& record) {
     case 50: CountDispatch(); return CheckContact(record);
     case 42: CountDispatch(); return CheckDependentLocality(record);
     case 43: CountDispatch(); return CheckDoubleDependentLocality(record);
-    case 39: case 44: case 45: case 46: case 47:
-      CountDispatch();
-      return Outcome(record, true);
+    case 39: CountDispatch(); return CheckPrefecture(record);
+    case 44: CountDispatch(); return CheckStreet(record, false);
+    case 45: CountDispatch(); return CheckHouseNumber(record);
+    case 46: CountDispatch(); return CheckBuilding(record);
+    case 47: CountDispatch(); return CheckSubBuilding(record);
     case 78:  // EVALUATE_TOKENS_CMD
       CountDispatch();
       record.nextEvent = kEndParsing;
@@ -155,6 +159,115 @@ bool CheckHandlerJPN::CheckPostalCode(MachineRecord& record) {
                       : pc->GetMatchInfo().GetEnd() == pc->GetMatchInfo().GetLength();
   if (atLineStart && StoreToken(*pc, 0)) return Outcome(record, true);
   SetResumePosition(0, record);
+  return Outcome(record, false);
+}
+
+namespace {
+
+// Romanised prefecture names the lookup does not know but that stand for
+// prefectures: two common misspellings and Oita without its suffix.
+const UniString& ToykoText() {
+  static const UniString text = UniString::ConstructFromText("TOYKO", kCharsetUtf8);
+  return text;
+}
+const UniString& HorishimaText() {
+  static const UniString text = UniString::ConstructFromText("HORISHIMA", kCharsetUtf8);
+  return text;
+}
+const UniString& OitaText() {
+  static const UniString text = UniString::ConstructFromText("OITA", kCharsetUtf8);
+  return text;
+}
+
+UniString Ascii(ZBRL::Allocator* allocator, const char* text) {
+  return UniString::ConstructFromTextWithAllocator(allocator, text, kCharsetUtf8);
+}
+
+}  // namespace
+
+bool CheckHandlerJPN::IsRomanisedPrefecture(const UniString& text) const {
+  UniString s(m_work);
+  s.Assign(text);
+  if ((s.GetClassFlags() & CC_SPACE) != 0) s.TrimIfSpaced();
+  const auto length = [&s] { return static_cast<std::int32_t>(s.GetCharLength()); };
+  bool suffixDropped = false;
+  if (length() > 3) {
+    if (s.EndsWithAscii("FU")) {
+      s.Truncate(length() - 2);
+      suffixDropped = true;
+    } else if (s.EndsWithAscii("KEN")) {
+      s.Truncate(length() - 3);
+      suffixDropped = true;
+    }
+  }
+  if (!suffixDropped && !s.StartsWithAscii("HOKKAIDO") && s.StartsWithAscii("HOKAIDO") &&
+      length() > 2 && s.EndsWithAscii("DO")) {
+    s.Truncate(length() - 2);
+    suffixDropped = true;
+  }
+  if (!suffixDropped && length() > 2) {
+    if (s.EndsWithAscii("TO")) {
+      s.Truncate(length() - 2);
+    } else if (length() > 10 && s.EndsWithAscii("PREFECTURE")) {
+      s.Truncate(length() - 10);
+      if ((s.GetClassFlags() & CC_SPACE) != 0) s.TrimIfSpaced();
+    }
+  }
+  if (length() > 1 && s.EndsWithAscii("-")) s.Truncate(length() - 1);
+  // The prefecture keywords are held in capitals.
+  s.ToUpper();
+  return JapaneseNormalizer::IsJapaneseKeyword(s);
+}
+
+bool CheckHandlerJPN::CheckPrefecture(MachineRecord& record) {
+  ParseItemList* list = TokensOf(record);
+  if (list == nullptr) return Outcome(record, false);
+  const CjkToken& t = list->LastOfClass(TOKEN_CLASS_PV);
+  if (!t.HasClass()) return Outcome(record, false);
+  const UniString& text = t.GetText();
+
+  // A prefecture name in kanji from the token's start.
+  std::uint16_t matched = 0;
+  MatchPrefectureName(text, 0, matched);
+  if (matched > 0 && StoreToken(t, 0)) return Outcome(record, true);
+  // A short name in kana or full-width forms ending in 県.
+  static const UniString kKen = UniString::ConstructFromText("県", kCharsetUtf8);
+  if (text.EndsWith(kKen) && text.GetCharLength() <= 4 &&
+      (text.GetClassFlags() & CC_KANA) != 0 && StoreToken(t, 0)) {
+    return Outcome(record, true);
+  }
+
+  // A romanised name, with the usual spelling variants tried.
+  UniString s(m_work);
+  s.Assign(text);
+  if ((s.HasSameUnits(ToykoText()) || s.HasSameUnits(HorishimaText())) && StoreToken(t, 0)) {
+    return Outcome(record, true);
+  }
+  const UniString si = Ascii(m_work, "SI");
+  if (s.Find(si, 1) >= 0) {
+    s.ReplaceAll(si, Ascii(m_work, "SHI"));
+    if (IsRomanisedPrefecture(s) && StoreToken(t, 0)) return Outcome(record, true);
+  }
+  const UniString y = Ascii(m_work, "Y");
+  if (s.Find(y, 1) >= 0) {
+    s.ReplaceAll(y, Ascii(m_work, "I"));
+    if (IsRomanisedPrefecture(s) && StoreToken(t, 0)) return Outcome(record, true);
+    s.Assign(text);
+    s.TrimIfSpaced();
+    s.TrimAnyOf(Ascii(m_work, "."));
+    s.TrimAnyOf(Ascii(m_work, ","));
+    s.TrimAnyOf(Ascii(m_work, ";"));
+  }
+  if (s.EqualsAscii("FU")) {
+    StoreToken(t, 0);
+    return Outcome(record, true);
+  }
+  if (!s.EndsWithAscii("KEN")) {
+    s.AppendAscii("-KEN");
+    if (IsRomanisedPrefecture(s) && StoreToken(t, 0)) return Outcome(record, true);
+    if (text.HasSameUnits(OitaText()) && StoreToken(t, 0)) return Outcome(record, true);
+  }
+  SetResumePosition(t.GetMatchInfo().GetBegin(), record);
   return Outcome(record, false);
 }
 

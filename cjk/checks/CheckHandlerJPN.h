@@ -19,8 +19,7 @@
 // The dependent-locality check reads the list's scan start as 0 until the
 // token list keeps one.
 //
-// Stand-in: the prefecture, street, house-number, building and sub-building checks and the
-// evaluation command answer as the unchecked handler does (TOKEN_OK,
+// Stand-in: the evaluation command answers as the unchecked handler does (TOKEN_OK,
 // END_PARSING) until they are built here.
 //
 // Thread-safety: a member of one processor's parse context.
@@ -43,6 +42,15 @@ class CheckHandlerJPN final : public CheckHandler {
 
   bool CheckCountry(MachineRecord& record);
   bool CheckPostalCode(MachineRecord& record);
+  // Accepts the last prefecture token: a prefecture name in kanji, a short
+  // kana name ending in 県, or a romanised name that the prefecture keywords
+  // know, after the usual spelling variants (SI for SHI, Y for I, the
+  // suffix -KEN left off). A rejected token moves the line position to its
+  // start.
+  bool CheckPrefecture(MachineRecord& record);
+  // Whether a romanised text names a prefecture once its suffix (-FU, -KEN,
+  // -DO of Hokkaido, -TO, PREFECTURE) and a trailing "-" are dropped.
+  bool IsRomanisedPrefecture(const UniString& text) const;
   bool CheckLocality(MachineRecord& record);
   // Accepts the last dependent locality without digits that covers enough
   // of its text and is short against the line; rejects it in a city whose
@@ -59,6 +67,31 @@ class CheckHandlerJPN final : public CheckHandler {
   // number or the end of the dependent street; always true.
   bool DropTrailingRest(MachineRecord& record);
 
+  // Decides which of the last street token, the number tokens and their
+  // neighbours is the street, the dependent street, the house number, the
+  // block or the building (assigned classes, marks, text moved between the
+  // number tokens, emptied numbers removed). Fails only when the street
+  // cannot keep its role and no marked empty number stands for it; never
+  // moves the line position. `evaluating` is set by the evaluation command.
+  bool CheckStreet(MachineRecord& record, bool evaluating);
+
+  // Decides which of the number tokens around the street is the dependent
+  // street, the house number or the street (assigned classes), splits a
+  // third number over an empty second one, and drops a third number that
+  // repeats the house number in Kanji numerals (the line position moves
+  // back to it). Fails only when no reading fits, the line position moved
+  // back to the second number.
+  bool CheckHouseNumber(MachineRecord& record);
+
+  // Decide which tokens at the end of the line are the building and the
+  // sub-building, and give the numbers among them that belong elsewhere
+  // the dependent-street, house-number or street class. The building
+  // check may move the line position forward to the building's end and
+  // fails only when an empty last building cannot be placed; the
+  // sub-building check moves it back to the sub-building when it fails.
+  bool CheckBuilding(MachineRecord& record);
+  bool CheckSubBuilding(MachineRecord& record);
+
   // A postal code of seven digits (after an optional 〒) gets "-" after its
   // third digit unless a hyphen-like character already stands there; any
   // other text is left as it is.
@@ -69,6 +102,15 @@ class CheckHandlerJPN final : public CheckHandler {
   ZBRL::Allocator* GetWorkAllocator() const { return m_work; }
 
  private:
+  // The street check's steps: without a fitting set of roles; the numbers
+  // moved down once the first number is the dependent street; the numbers
+  // split after a set of roles was assigned.
+  bool ResolveStreetWithoutRoles(MachineRecord& record, CjkToken& S, CjkToken& N1,
+                                 CjkToken& Sp, bool evaluating);
+  bool MoveNumbersDown(MachineRecord& record, CjkToken& S, CjkToken& N1, CjkToken& A,
+                       CjkToken& B, CjkToken& C);
+  bool SplitNumbersAfterRoles(MachineRecord& record, CjkToken& S);
+
   ZBRL::Allocator* m_work;
 };
 

@@ -3,6 +3,7 @@
 
 #include "cjk/checks/CheckHandlers.h"
 
+#include "cjk/checks/TokenActions.h"
 #include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"
 #include "cjk/machine/ParseItemList.h"
@@ -45,6 +46,58 @@ void CheckHandler::ClearElement(std::int32_t tokenClass) {
   CjkElementBlock* output = OutputRecord();
   if (output == nullptr || !IsStorableClass(tokenClass)) return;
   output->SlotForClass(tokenClass).text.Truncate(0);
+}
+
+bool CheckHandler::IsElementEmpty(std::int32_t tokenClass) const {
+  CjkElementBlock* output = OutputRecord();
+  if (output == nullptr || !IsStorableClass(tokenClass)) return true;
+  return output->SlotForClass(tokenClass).text.IsEmpty();
+}
+
+bool CheckHandler::StoreTokenSpan(const CjkToken& token, const CjkToken& other,
+                                  std::int32_t tokenClass) {
+  if (!token.HasClass() || !other.HasClass()) return false;
+  const std::int32_t c = tokenClass != 0 ? tokenClass : token.GetTokenClass();
+  CjkElementBlock* output = OutputRecord();
+  if (output == nullptr || !IsStorableClass(c)) return false;
+  const std::int32_t n = static_cast<std::int32_t>(token.GetText().GetCharLength()) +
+                         other.GetMatchInfo().GetBegin() - token.GetMatchInfo().GetEnd();
+  UniString& text = output->SlotForClass(c).text;
+  text.Truncate(0);
+  token.CopySubText(0, n > 0 ? n : 0, text);
+  return true;
+}
+
+void CheckHandler::CopyMarkToElement(const CjkToken& token) {
+  CjkElementBlock* output = OutputRecord();
+  if (output == nullptr || !token.HasClass() || !IsStorableClass(token.GetTokenClass())) return;
+  output->SlotForClass(token.GetTokenClass()).mark = token.IsMarked() ? 1 : 0;
+}
+
+void CheckHandler::RemoveLastMatch(ParseItemList& list, const TokenTest& test) {
+  const std::int32_t k = IndexFromEnd(list, test, 0);
+  if (k >= 0) list.RemoveAt(k);
+}
+
+bool CheckHandler::SplitNumberToken(CjkToken& from, CjkToken& to) {
+  if (!from.HasClass() || !to.HasClass()) return false;
+  const UniString& text = from.GetText();
+  const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
+  if (n == 0) return false;
+  const bool leading = StoreTokenPartAction::IsSeparator(text.CodePointAt(0));
+  std::int32_t cut = leading ? 1 : 0;
+  while (cut < n && !StoreTokenPartAction::IsSeparator(text.CodePointAt(cut))) ++cut;
+  if (leading ? cut == 1 : cut == n) return false;
+  UniString separator(from.GetAllocator());
+  if (leading) {
+    // "-12-34": "12" moves, "-34" stays.
+    from.SplitHead(1, separator);
+    return from.MoveHeadTo(to, cut - 1, false);
+  }
+  // "12-34": "12" moves, "34" stays.
+  from.MoveHeadTo(to, cut, false);
+  from.SplitHead(1, separator);
+  return true;
 }
 
 std::uint64_t CheckHandler::ResultCount() const {

@@ -12,7 +12,9 @@
 //
 // Stand-in: the Chinese, Hong Kong, Macanese and Korean check handlers
 // replace the base operations below with their full set (text-span stores,
-// searches within the new items, overlap-aware predicates). The Taiwanese,
+// searches within the new items, overlap-aware predicates; SplitNumberToken
+// divides at the separators of the token-part action until the number
+// splitter lands). The Taiwanese,
 // Chinese, Hong Kong, Macanese, Korean and romanised handlers still answer
 // every check command with TOKEN_OK, EVALUATE_TOKENS_CMD with END_PARSING,
 // and store nothing.
@@ -78,6 +80,31 @@ class CheckHandler {
   bool StoreToken(const CjkToken& token, std::int32_t tokenClass);
   // Empties the text of the output record's element of the class.
   void ClearElement(std::int32_t tokenClass);
+  // Whether the output record's element of the class has no text (true
+  // without an output record or for a class without element).
+  bool IsElementEmpty(std::int32_t tokenClass) const;
+  // The part of token's text that lies before `other` begins (its length
+  // cut by the characters from other's Begin to token's End) becomes the
+  // element text of `tokenClass` (token's own class when 0). False, nothing
+  // written, when a token has no class, the class has no element or there
+  // is no output record.
+  bool StoreTokenSpan(const CjkToken& token, const CjkToken& other, std::int32_t tokenClass);
+
+  using TokenTest = std::function<bool(const CjkToken&)>;
+
+  // The element of the token's class takes the token's mark; nothing for a
+  // token without a storable class or without an output record.
+  void CopyMarkToElement(const CjkToken& token);
+  // Removes the last item, walking back, whose token passes; nothing when
+  // none does.
+  static void RemoveLastMatch(ParseItemList& list, const TokenTest& test);
+  // Moves the head of from's text to the end of to's: the characters before
+  // its first separator (the separator is dropped: "12-34" leaves "34"), or,
+  // when the text starts with a separator, the characters between it and the
+  // next separator or the end ("-12-34" leaves "-34", "-12" leaves nothing).
+  // False, nothing moved, when a token has no class or nothing lies before
+  // a separator.
+  static bool SplitNumberToken(CjkToken& from, CjkToken& to);
 
   // The results: the items of the bound stack, by index.
   std::uint64_t ResultCount() const;
@@ -101,7 +128,6 @@ class CheckHandler {
   // negative position gives 0 and false.
   static bool SetResumePosition(std::int32_t position, MachineRecord& record);
 
-  using TokenTest = std::function<bool(const CjkToken&)>;
   // Walking back from the item `skip` places before the last, the index of
   // the first token that passes; -1 when none (also for skip past the list).
   static std::int32_t IndexFromEnd(const ParseItemList& list, const TokenTest& test,

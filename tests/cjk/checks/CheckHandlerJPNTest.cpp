@@ -376,3 +376,80 @@ TEST_F(CheckHandlerJPNTest, LastAndFirstOfClass) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+class CheckPrefectureTest : public CheckHandlerJPNTest {
+ protected:
+  // One PV token of `text` beginning at character 4; the check's answer.
+  bool Check(const char* text) {
+    tokens.Clear();
+    results.DestroyItems();
+    results.AddItem();
+    AddToken(tokens, TOKEN_CLASS_PV, text, Span(4, 3));
+    record.Position = 9;
+    record.PreviousPosition = 2;
+    return Run(39);
+  }
+};
+
+TEST_F(CheckPrefectureTest, AcceptedFormsAreStoredUnchanged) {
+  const char* accepted[] = {
+      "東京都",         // a kanji name from the token's start
+      "大阪府北区",     // a longer text starting with a name
+      "とちぎ県",       // short kana name ending in 県
+      "TOYKO",          // known misspellings
+      "HORISHIMA",
+      "FUKUSIMA-KEN",   // SI written for SHI
+      "OITA",
+      "TOKYO",          // found with "-KEN" appended and dropped again
+      "Tokyo",          // the keywords are compared in capitals
+      "FU",
+  };
+  for (const char* text : accepted) {
+    EXPECT_TRUE(Check(text)) << text;
+    EXPECT_EQ(record.nextEvent, CheckHandler::kTokenOk) << text;
+    EXPECT_EQ(Element(TOKEN_CLASS_PV), text) << text;
+    EXPECT_EQ(record.Position, 9) << text;
+  }
+}
+
+TEST_F(CheckPrefectureTest, RejectedTokenMovesThePositionToItsBegin) {
+  const char* rejected[] = {
+      "XYZ",            // Y replaced, still unknown, then "-KEN" appended
+      "ABCKEN",         // ends with KEN: no "-KEN" step
+      "TOKYO-TO",       // "-KEN" appended: only that suffix is dropped
+      "ながいなまえ県",  // kana 県 name longer than four characters
+      "北区",
+  };
+  for (const char* text : rejected) {
+    EXPECT_FALSE(Check(text)) << text;
+    EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError) << text;
+    EXPECT_EQ(Element(TOKEN_CLASS_PV), "") << text;
+    EXPECT_EQ(record.Position, 4) << text;
+    EXPECT_EQ(record.PreviousPosition, 9) << text;
+  }
+}
+
+TEST_F(CheckPrefectureTest, WithoutAPrefectureTokenNothingMoves) {
+  AddToken(tokens, TOKEN_CLASS_LO, "X", Span(4, 1));
+  record.Position = 9;
+  EXPECT_FALSE(Run(39));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError);
+  EXPECT_EQ(record.Position, 9);
+}
+
+TEST_F(CheckPrefectureTest, RomanisedNamesLoseTheirSuffixBeforeTheLookup) {
+  EXPECT_TRUE(handler.IsRomanisedPrefecture(U8("TOKYO")));
+  EXPECT_TRUE(handler.IsRomanisedPrefecture(U8(" OSAKA-FU ")));
+  EXPECT_TRUE(handler.IsRomanisedPrefecture(U8("AOMORI-KEN")));
+  EXPECT_TRUE(handler.IsRomanisedPrefecture(U8("HOKKAIDO")));
+  EXPECT_TRUE(handler.IsRomanisedPrefecture(U8("TOKYO-TO")));
+  EXPECT_TRUE(handler.IsRomanisedPrefecture(U8("KYOTO PREFECTURE")));
+  EXPECT_FALSE(handler.IsRomanisedPrefecture(U8("KEN")));
+  EXPECT_FALSE(handler.IsRomanisedPrefecture(U8("TOKYO-TO-KEN")));
+}
+
+}  // namespace
+}  // namespace QV

@@ -12,6 +12,7 @@
 
 #include "base/HeapManager.h"
 #include "cjk/framework/TokenClass.h"
+#include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/EventCommandRegistry.h"
 #include "cjk/machine/MachineRecord.h"
 #include "cjk/machine/ParseContext.h"
@@ -20,6 +21,7 @@
 #include "cjk/machine/TokenStrategyEngine.h"
 #include "cjk/strategies/PatternSetLoader.h"
 #include "support/cjk/ScriptedHandler.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 namespace {
@@ -41,6 +43,9 @@ class PatternScannerTest : public ::testing::Test {
   };
 
   PatternScannerTest() {
+    // An output record, so that a check that accepts its token can store it.
+    results.AddItem();
+    context.SetWorkItemList(&results);
     registry.RegisterEventsAndCommands(handler.All());
     handler.byRange = [this](StrategyEventId id) -> StrategyEventId {
       auto it = script.find(id);
@@ -49,7 +54,12 @@ class PatternScannerTest : public ::testing::Test {
       if (it->second.adds) {
         MatchInfo info;
         info.group = record.lineIndex;
-        tokens.Append(CjkTokenHandle::Make(&heap, classOfScan.at(id), info));
+        CjkTokenHandle token = CjkTokenHandle::Make(&heap, classOfScan.at(id), info);
+        // A prefecture token names a prefecture, so that its check accepts it.
+        if (token.token->IsClass(TOKEN_CLASS_PV)) {
+          token.token->SetText(UniString::ConstructFromText("東京都", kCharsetUtf8));
+        }
+        tokens.Append(token);
         record.Position += it->second.length;
       }
       return it->second.event;
@@ -58,6 +68,7 @@ class PatternScannerTest : public ::testing::Test {
   ~PatternScannerTest() override {
     engine.Reset();
     record.Destroy();
+    results.Destroy();
     registry.Destroy();
   }
 
@@ -84,6 +95,7 @@ class PatternScannerTest : public ::testing::Test {
   Testing::ScriptedHandler handler;
   EventCommandRegistry registry{&heap};
   StrategyMachine machine{&heap, &registry};
+  WorkItemList results{&heap};
   ParseContext context{&heap, &heap, 110};
   TokenStrategyEngine engine{&heap, &heap, &machine, &context, 110};
   ParseItemList tokens{&heap, &heap};
