@@ -9,12 +9,18 @@ namespace QV {
 // The country may take the whole post-processing over (the hook answers
 // true). Otherwise the reference-id groups get their limits back (5 x the
 // group limit base, 10 and 20 x the base), whatever the search lowered them
-// to, for the merging steps that read them. Merging result lists and
-// candidate-set results needs further searches that no country defines
-// here, so the base stops after the limits.
+// to, for the passes that read them. Then the results are merged candidate
+// set by candidate set: the groups of the matched locality's set (its
+// postal codes, each with its streets) are matched one after the other, so
+// that a street found through its locality is read with its postal code;
+// last the reference-id passes over the locality's set, which without
+// their switch (bit 0x4 of the outcome options) run the conflict step once.
 void CountryProcessor::PostProcessResultLists() {
   if (SkipsResultMerging()) return;
   SetGroupStoreWeights();
+  if (!HasReferenceTables()) return;
+  MatchLocalityCandidateSets();
+  MatchLocalityReferenceIds();
 }
 
 // The matched-result list is emptied and receives one record per result:
