@@ -69,6 +69,7 @@ void CountryProcessor::BuildSideSets() {
     RemoveDuplicateHits(*side);
     FillDistinctSubIds(*side);
   }
+  FillReferenceCandidateSet();
 }
 
 bool CountryProcessor::HasUsableSet() const {

@@ -1,9 +1,10 @@
-// The merge of the result lists with the candidate sets of their
-// localities: a street found through its locality alone is read again
+// German results through the C interface over a reference file in the
+// national form. The merge of the result lists with the candidate sets of
+// their localities: a street found through its locality alone is read again
 // under the postal codes of the locality that list it, so its result
 // carries the postal code; a street over two codes takes the one whose
-// house numbers hold the input's. Through the C interface over a German
-// reference file in the national form.
+// house numbers hold the input's. A postal code the street contradicts is
+// not kept: each sub-entry of the street is recorded with its own code.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ namespace {
 
 using Testing::Extended;
 
-class ResultListMergeApiTest : public Testing::EngineFixture {
+class GermanResultApiTest : public Testing::EngineFixture {
  protected:
   void SetUp() override {
     Testing::GermanReferenceWriter w;
@@ -58,7 +59,7 @@ class ResultListMergeApiTest : public Testing::EngineFixture {
   Testing::TempFiles temp;
 };
 
-TEST_F(ResultListMergeApiTest, AStreetFoundThroughItsLocalityBringsItsPostalCode) {
+TEST_F(GermanResultApiTest, AStreetFoundThroughItsLocalityBringsItsPostalCode) {
   struct Case {
     const char* street;
     const char* locality;
@@ -86,11 +87,37 @@ TEST_F(ResultListMergeApiTest, AStreetFoundThroughItsLocalityBringsItsPostalCode
   }
 }
 
-TEST_F(ResultListMergeApiTest, AStreetTheLocalityDoesNotListGetsNoPostalCode) {
+TEST_F(GermanResultApiTest, AStreetTheLocalityDoesNotListGetsNoPostalCode) {
   // Leopoldstraße lies in München only: in Berlin no set lists it.
   Process("BATCH", {"Leopoldstraße 50", "Berlin", "Deutschland"});
   EXPECT_EQ(Element("PostalCode"), "");
   EXPECT_NE(Result("ProcessStatus").substr(0, 1), "V");
+}
+
+TEST_F(GermanResultApiTest, APostalCodeTheStreetContradictsIsCorrected) {
+  struct Case {
+    const char* street;
+    const char* lastLine;
+    const char* postalCode;
+  };
+  const Case cases[] = {
+      {"Chausseestraße 10", "10117 Berlin", "10115"},
+      {"Torstraße 5", "10115 Berlin", "10119"},
+      {"Linienstraße 40", "10117 Berlin", "10119"},
+      {"Leopoldstraße 50", "80335 München", "80802"},
+  };
+  for (const char* mode : {"BATCH", "INTERACTIVE"}) {
+    for (const Case& c : cases) {
+      const std::string label = std::string(mode) + " " + c.street + ", " + c.lastLine;
+      Process(mode, {c.street, c.lastLine, "Deutschland"});
+      EXPECT_EQ(Element("PostalCode"), c.postalCode) << label;
+      EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "C") << label;
+    }
+  }
+  // The postal code the street holds stays verified.
+  Process("BATCH", {"Chausseestraße 10", "10115 Berlin", "Deutschland"});
+  EXPECT_EQ(Element("PostalCode"), "10115");
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "V");
 }
 
 }  // namespace
