@@ -65,7 +65,15 @@ void CountryProcessor::RunFastCompletion() {
     RewriteCandidate(candidate);
     CompleteCandidateElements(candidate);
     ApplyCompassWords(candidate);
-    if (m_ui16SearchKinds != 0 && IsCandidateCountWithinLimit()) ApplyCandidateRules(candidate);
+    // An input given as one complete text takes the complete-address rules
+    // (the joins its text shows), any other the candidate rules.
+    if (m_ui16SearchKinds != 0 && IsCandidateCountWithinLimit()) {
+      if (m_bSingleLineInput != 0) {
+        ApplyCompleteAddressRules(candidate);
+      } else {
+        ApplyCandidateRules(candidate);
+      }
+    }
     if (candidate.IsActive()) MarkCandidateElements(candidate);
   }
   for (std::uint64_t j = 0; j < m_addedCandidates.Count(); ++j) {

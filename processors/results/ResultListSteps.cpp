@@ -9,12 +9,22 @@ namespace QV {
 // The country may take the whole post-processing over (the hook answers
 // true). Otherwise the reference-id groups get their limits back (5 x the
 // group limit base, 10 and 20 x the base), whatever the search lowered them
-// to, for the merging steps that read them. Merging result lists and
-// candidate-set results needs further searches that no country defines
-// here, so the base stops after the limits.
+// to, for the passes that read them. Then the kept states are merged with
+// the candidate sets of their localities: a state without a postal code is
+// read again under the postal codes of its locality that list its street.
+// Last the reference-id passes over the locality's set, when the country
+// switches them on (bit 0x4 of the outcome options; the base processor,
+// which serves Germany, leaves it clear). Switched off, their only work
+// would be one more conflict step over the working state as the search's
+// last reading left it: already ranked by that reading, and holding the
+// postal code of the scope its caller restored beside the street it read,
+// so ranking it again could keep a postal code the street contradicts.
 void CountryProcessor::PostProcessResultLists() {
   if (SkipsResultMerging()) return;
   SetGroupStoreWeights();
+  if (!HasReferenceTables()) return;
+  MatchLocalityCandidateSets();
+  if ((m_ui16OutcomeOptions & 0x4) != 0) MatchLocalityReferenceIds();
 }
 
 // The matched-result list is emptied and receives one record per result:

@@ -43,6 +43,58 @@ void CountryProcessor::MatchCandidateSetCanadian(WordHit& group) {
   MatchCandidateSetIds(group, false);
 }
 
+bool CountryProcessor::GroupListsReference(const WordHit& group, std::uint32_t lookupId,
+                                           std::uint32_t recordIndex) {
+  if (group.ids.Count() == 0) return false;
+  U32List entries(m_pAllocator, 1);
+  U32List partners(m_pAllocator, 1);
+  m_candidateSets.CollectLinkedPairs(group, partners, entries, group.Id(0), false);
+  const std::uint64_t n = entries.Count() < partners.Count() ? entries.Count() : partners.Count();
+  for (std::uint64_t m = 0; m < n; ++m) {
+    if (entries.Items()[m] == lookupId && partners.Items()[m] == recordIndex) return true;
+  }
+  return false;
+}
+
+void CountryProcessor::MatchLocalityCandidateSets() {
+  if (!HasReferenceTables()) return;
+  const std::uint64_t kept = StatesInUse();
+  for (std::uint64_t k = 0; k < kept && k < m_savedReferences.Count(); ++k) {
+    MatchState& state = m_matchStates[k];
+    if (state.m_i32Score <= 0 || state.m_emPostalCode.m_i32Kind != 0 ||
+        state.m_emPostalCode.m_i32Index >= 0) {
+      continue;
+    }
+    const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+    const CandidateReference& reference = m_savedReferences[k];
+    if (locality == nullptr || locality->m_i32Index < 0 || reference.m_i32LookupId <= 0 ||
+        reference.m_i32RecordIndex <= 0) {
+      continue;
+    }
+    WordHitList groups(m_pAllocator, 1);
+    if (!m_candidateSets.LookupNumberGroups(groups, static_cast<std::uint32_t>(locality->m_i32Index))) {
+      continue;
+    }
+    const auto lookupId = static_cast<std::uint32_t>(reference.m_i32LookupId);
+    const auto recordIndex = static_cast<std::uint32_t>(reference.m_i32RecordIndex);
+    // The state stands aside while its street is read again under each
+    // postal code of the locality that lists it; it comes back when the
+    // reading records nothing.
+    const std::int32_t score = state.m_i32Score;
+    bool read = false;
+    for (std::uint64_t g = 0; g < groups.Count(); ++g) {
+      if (!GroupListsReference(groups[g], lookupId, recordIndex)) continue;
+      if (!read) state.m_i32Score = 0;
+      read = true;
+      MatchCandidateSet(groups[g]);
+    }
+    if (!read) continue;
+    bool recorded = false;
+    for (std::uint64_t i = 0; i < StatesInUse() && !recorded; ++i) recorded = m_matchStates[i].m_i32Score > 0;
+    if (!recorded) state.m_i32Score = score;
+  }
+}
+
 void CountryProcessor::CollectGroupEntries(const WordHit& group, std::uint32_t id, bool all,
                                            U32List& entries, U32List& partners) {
   if (all) {

@@ -296,6 +296,11 @@ class CandidateSetStore {
   void LookupPostalCodeTokens(ProcessorTokenList& tokens, std::uint32_t minStripLength,
                               std::uint32_t drop);
   bool LookupNumberRange(RangeBuffer<StoredId>& range, std::uint32_t n) const;
+  // The candidate set keyed by the number n as candidate-set groups: one
+  // group per id record the set's ids link to, holding those ids (in their
+  // order) with the record as the one reference id of the group. False when
+  // there is no set or it holds more ids than LookupNumberRange takes.
+  bool LookupNumberGroups(WordHitList& target, std::uint32_t n);
   std::uint64_t CollectNumberIds(U32List& out, std::uint32_t n, bool filtered,
                                  std::uint8_t& truncated, std::uint64_t limit) const;
   std::uint32_t OrNumberCodes(const UniString& text) const;

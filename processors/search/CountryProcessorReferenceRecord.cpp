@@ -218,6 +218,17 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
     return;
   }
 
+  // A sub-entry is recorded with its own postal code: when a postal code
+  // was matched and the sub-entry belongs to another one, the sub-entry's
+  // code is matched against the input in its place (it stays the working
+  // match for what follows, as any matched code does).
+  auto useOwnPostalCode = [&](std::uint64_t i) {
+    const std::uint32_t primary = primaryOf(i);
+    const std::int32_t matched = m_matchState.m_emPostalCode.m_i32Index;
+    if (matched <= 0 || primary == 0 || primary == static_cast<std::uint32_t>(matched)) return;
+    MatchElementAgainstReference(primary);
+  };
+
   // Pass 1: the sub-entries of the target id.
   const bool pass1 = m_ui32TargetPrimaryId != 0xFFFFFFFFu || m_highQualityIds.Count() != 0;
   std::vector<bool> clean(combinations, false);
@@ -227,6 +238,7 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
     for (std::uint64_t i = 0; i < count && p < end; ++i) {
       if (targeted(i)) {
         mark(p);
+        useOwnPostalCode(i);
         for (std::uint64_t j = 0; j < combinations; ++j) {
           if (!eligible(j, p)) continue;
           PrepareCombination(j);
@@ -272,6 +284,7 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
                         (!targeted(i) && !IsOutsideCandidateSet(primaryOf(i), secondaryOf(i)));
       if (take) {
         mark(p);
+        useOwnPostalCode(i);
         for (std::uint64_t j = 0; j < combinations; ++j) {
           if (!eligible(j, p)) continue;
           PrepareCombination(j);
@@ -303,6 +316,7 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
         p = Advance(p, end);
         continue;
       }
+      useOwnPostalCode(i);
       for (std::uint64_t j = 0; j < combinations; ++j) {
         if (!eligible(j, p)) continue;
         PrepareCombination(j);
@@ -564,6 +578,41 @@ bool CountryProcessor::EvaluateEntriesOfSecondaryId(ProcessorSnapshot& snapshot,
     if (IdValue(m_secondaryIds[i]) == id) recorded = EvaluateEntryWithoutText(snapshot, i) || recorded;
   }
   return recorded;
+}
+
+void CountryProcessor::FillReferenceCandidateSet() {
+  ReferenceCandidateSet& set = m_referenceCandidateSet;
+  set.Reset();
+  const auto idsOf = [](const WordHit& hit) {
+    std::vector<std::uint32_t> ids;
+    ids.reserve(hit.ids.Count());
+    for (std::uint64_t i = 0; i < hit.ids.Count(); ++i) ids.push_back(hit.Id(i));
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  };
+  const auto sortedOf = [](const WordHit& hit) {
+    std::vector<std::uint32_t> ids(hit.collected.Items(), hit.collected.Items() + hit.collected.Count());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  };
+  const WordHitList& postal = m_candidateSets.PostalCodeHits();
+  for (std::uint64_t h = 0; h < postal.Count(); ++h) {
+    if (postal[h].ids.Count() == 0) continue;
+    set.firstFamily.push_back({0, idsOf(postal[h]), {}});
+  }
+  const WordHitList& first = m_candidateSets.FirstWordHits();
+  for (std::uint64_t h = 0; h < first.Count(); ++h) {
+    if (first[h].ids.Count() != 0) set.secondFamily.push_back(idsOf(first[h]));
+  }
+  const WordHitList& second = m_candidateSets.SecondWordHits();
+  for (std::uint64_t h = 0; h < second.Count(); ++h) {
+    if (second[h].ids.Count() != 0) set.thirdFamily.push_back(idsOf(second[h]));
+  }
+  for (const WordHitList* list : {&postal, &first, &second}) {
+    for (std::uint64_t h = 0; h < list->Count(); ++h) {
+      if ((*list)[h].collected.Count() != 0) set.sortedLists.push_back(sortedOf((*list)[h]));
+    }
+  }
 }
 
 bool CountryProcessor::IsCandidateSetEmpty() const { return m_referenceCandidateSet.IsEmpty(); }

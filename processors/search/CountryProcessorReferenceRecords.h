@@ -56,7 +56,13 @@
   bool CandidateSetHoldsPair(std::uint32_t primary, std::uint32_t secondary) const;
   bool IsOutsideCandidateSet(std::uint32_t primary, std::uint32_t secondary) const;
   bool FallbackTakesEntry(std::uint32_t primary, std::uint32_t secondary) const;
-  // No step of the search fills it yet: it stays empty in a run.
+  // The set is the candidate-set store's hits as the search built them
+  // (FillReferenceCandidateSet, after each build of the main and side
+  // sets): the postal-code hits as the first family (their postal-code
+  // ids, which sub-entries carry as primary ids), the first- and
+  // second-word hits as the second and third families (locality ids, the
+  // secondary ids), their distinct sub-ids as the sorted lists.
+  void FillReferenceCandidateSet();
   ReferenceCandidateSet m_referenceCandidateSet;
   // Sub-entry scoring for combination j over the text [text, end): bit 0
   // some slot weak, bit 1 some slot strong.

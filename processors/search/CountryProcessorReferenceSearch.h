@@ -303,6 +303,16 @@
   // The Canadian first pass of a postal code of at most five characters;
   // the base runs the common first pass.
   void MatchCandidateSetCanadian(WordHit& group);
+  // The merge of the kept states with the candidate sets of their
+  // localities: a kept state without a postal code whose street reference
+  // the set of its locality lists (one group per postal code of the
+  // locality) is read again under
+  // each of those postal codes by MatchCandidateSet, the readings taking
+  // its place; it stays as it was when they record nothing.
+  void MatchLocalityCandidateSets();
+  // True when the (lookup id, record index) pairs of the group's id record
+  // hold this pair.
+  bool GroupListsReference(const WordHit& group, std::uint32_t lookupId, std::uint32_t recordIndex);
   // The entries of element id `id` of the group: with `all` every entry
   // (no partners), else the (lookup id, record index) pairs, the preferred
   // ones first when the store has any.

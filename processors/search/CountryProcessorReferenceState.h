@@ -49,6 +49,11 @@
   }
   std::int32_t GetOptimizationLevel() const override { return StrictnessOf(m_pProcessParameters); }
   std::uint16_t GetMatchingOptionWord() const override { return m_ui16MatchOptionFlags; }
+  // The request's DualAddressPriority (0 STREET, 1 POSTAL_ADMIN, 2
+  // DELIVERY_SERVICE); STREET without result parameters.
+  std::int32_t GetDualAddressPriority() const override {
+    return m_pResultParameters != nullptr ? m_pResultParameters->DualAddressPriority : 0;
+  }
 
   DatabaseTables m_referenceTables;
   const AddressDatabaseFile* m_referenceFile = nullptr;

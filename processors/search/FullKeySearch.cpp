@@ -69,6 +69,11 @@ void CountryProcessor::BuildSideSets() {
     RemoveDuplicateHits(*side);
     FillDistinctSubIds(*side);
   }
+  // The first-word hits are pruned: a pair key found ("NAME_WORD") makes
+  // the broad unmarked hits go, a longer "_X" stem the shorter ones it ends
+  // with.
+  store.RefineXKeyHits();
+  FillReferenceCandidateSet();
 }
 
 bool CountryProcessor::HasUsableSet() const {

@@ -106,6 +106,7 @@ std::uint64_t CountryProcessor::MainSetWeight(std::uint64_t set) const {
 void CountryProcessor::BuildMainSets(std::uint32_t relaxation) {
   m_candidateSets.ClearWordHits(m_candidateSets.PostalCodeHits());
   m_candidateSets.LookupPostalCodeTokens(m_tlPostalKeys, m_bMinPostalCodeLength, relaxation);
+  FillReferenceCandidateSet();
 }
 
 std::uint64_t CountryProcessor::MainSetKeyLength(std::uint64_t set) const {

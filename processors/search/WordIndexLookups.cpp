@@ -258,6 +258,40 @@ bool CandidateSetStore::LookupNumberRange(RangeBuffer<StoredId>& range, std::uin
   return true;
 }
 
+bool CandidateSetStore::LookupNumberGroups(WordHitList& target, std::uint32_t n) {
+  RangeBuffer<StoredId> ids(m_pAllocator, 1);
+  const UniString number = Decimal(m_pAllocator, n);
+  std::uint32_t record = FindKey(kPostalCodeIndex, Concat(m_pAllocator, number, "#"));
+  if (record == 0 && m_bVariantKeys != 0) {
+    record = FindKey(kPostalCodeIndex, Prefixed(m_pAllocator, "#~", number));
+  }
+  if (record == 0) return false;
+  const WordEntryValues entry = ReadWordEntryRecord(m_tables, kPostalCodeIndex, record);
+  if (entry.count < 1 || entry.count > kMaxHitIds) return false;
+  RangeBuffer<StoredId> linked(m_pAllocator, 1);
+  m_tables.ReadIds(entry.idOffset, entry.count, ids);
+  m_tables.ReadIds(entry.subIdOffset, entry.count, linked);
+  const std::uint64_t count = ids.Count() < linked.Count() ? ids.Count() : linked.Count();
+  const std::uint64_t first = target.Count();
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::uint32_t reference = IdValue(linked[i]);
+    if (reference == 0) continue;
+    WordHit* group = nullptr;
+    for (std::uint64_t g = first; g < target.Count() && group == nullptr; ++g) {
+      if (target[g].collected.Count() != 0 && target[g].collected[0] == reference) group = &target[g];
+    }
+    if (group == nullptr) {
+      group = &target.AppendNew();
+      group->info.recordNumber = record;
+      group->info.keyText.AssignOrClear(Concat(m_pAllocator, number, "#"));
+      group->collected.Append(&reference);
+    }
+    group->ids.Append(ids[i]);
+    group->subIds.Append(linked[i]);
+  }
+  return true;
+}
+
 namespace {
 
 // The number after "¤P" in a lookup text (two characters), or -1.

@@ -62,19 +62,23 @@ TEST_F(GermanReferenceFileTest, CarriesItsSettingsKeysAndLinks) {
   EXPECT_EQ(h.candidateRules, 1);
   EXPECT_EQ(h.referenceKindFlags, 0x44);
   // Localities under their spelt-out keys; streets under every form, under
-  // each postal code and the locality's scope; candidate sets per locality.
+  // each postal code and the locality's scope.
   for (const std::string key :
        {"BERLIN", "MUENCHEN", "MUENCHENSTADT", "#10119_TORSTRASE", "#10119_TOR", "#10119_TRSTRS",
         "1_TORSTRASSE", "#10117_FRIEDRICHSTRASE", "#10969_FRIEDRICHSTRASE", "1_FRIEDRICH",
-        "2_LEOPOLD", "TO_L", "ASE_R", "1#", "2#"}) {
+        "2_LEOPOLD", "TO_L", "ASE_R"}) {
     EXPECT_NE(Find(*file, 0, key), 0u) << key;
   }
   // A street is not keyed under another town's scope or code.
-  for (const std::string key : {"MNCHEN", "2_TOR", "#80802_TOR", "#10115_TOR", "3#"}) {
+  for (const std::string key : {"MNCHEN", "2_TOR", "#80802_TOR", "#10115_TOR", "1#"}) {
     EXPECT_EQ(Find(*file, 0, key), 0u) << key;
   }
-  for (const std::string key : {"10119", "10117", "10969", "80802"}) EXPECT_NE(Find(*file, 1, key), 0u) << key;
-  EXPECT_EQ(Find(*file, 1, "10115"), 0u);
+  // Postal codes and the candidate set of each locality ("<lookup id>#")
+  // in the postal-code index.
+  for (const std::string key : {"10119", "10117", "10969", "80802", "1#", "2#"}) {
+    EXPECT_NE(Find(*file, 1, key), 0u) << key;
+  }
+  for (const std::string key : {"10115", "3#"}) EXPECT_EQ(Find(*file, 1, key), 0u) << key;
 }
 
 TEST_F(GermanReferenceFileTest, LargeIndexFindsEveryKeyAndNoOther) {

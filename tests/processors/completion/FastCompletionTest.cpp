@@ -433,5 +433,47 @@ TEST_F(FastCompletionTest, EveryCandidateIsRepairedBeforeTheRules) {
   EXPECT_EQ(p.repairs, 3);
 }
 
+// Counts the country-rule step, which only the candidate rules reach.
+class RuleCounter : public CountryProcessor {
+ public:
+  using CountryProcessor::CountryProcessor;
+  bool ApplyCountryRules(CandidateRecord& candidate) override {
+    ++countryRules;
+    return CountryProcessor::ApplyCountryRules(candidate);
+  }
+  int countryRules = 0;
+};
+
+// An input given as one complete text takes the complete-address rules,
+// not the candidate rules; lines take the candidate rules.
+TEST_F(FastCompletionTest, SingleLineInputTakesTheCompleteAddressRules) {
+  Testing::ReferenceDataWriter writer;
+  writer.settings.referenceKindFlags = 0x44;
+  UseDatabase(writer, "DEU5FC.MD");
+  for (const bool singleLine : {true, false}) {
+    inputRecord.Clear();
+    parseCandidates.Clear();
+    if (singleLine) {
+      inputRecord.SetAddressCompleteElementList(
+          inputRecord.AddAddressCompleteEntry(0x1, 0), 0,
+          ElementItemList(&allocator, ProcessorTesting::Text("STREET 0 1, 10115 BERLIN"), 0, 0, UniString(&allocator)));
+    } else {
+      for (const char* line : {"STREET 0 1", "10115 BERLIN"}) {
+        inputRecord.SetFormattedAddressLineElementList(
+            inputRecord.AddFormattedAddressLineEntry(0x1, 0), 0,
+            ElementItemList(&allocator, ProcessorTesting::Text(line), 0, 0, UniString(&allocator)));
+      }
+    }
+    AddParseCandidates(2);
+    RuleCounter p(Arguments(Country::kDEU, kProcessFastCompletion));
+    p.Run();
+    if (singleLine) {
+      EXPECT_EQ(p.countryRules, 0);
+    } else {
+      EXPECT_GE(p.countryRules, 2) << "every parse candidate goes through the candidate rules";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -37,6 +37,9 @@ class ProbeProcessor : public CountryProcessor {
   using CountryProcessor::FallbackTakesEntry;
   using CountryProcessor::m_bReferenceFromInput;
   using CountryProcessor::m_referenceCandidateSet;
+  using CountryProcessor::m_candidateSets;
+  using CountryProcessor::FillReferenceCandidateSet;
+  using CountryProcessor::IsOutsideCandidateSet;
   using CountryProcessor::m_ui32PresetSecondaryId;
   using CountryProcessor::m_i32FallbackScoreLimit;
   using CountryProcessor::m_i32BestScore;
@@ -591,6 +594,45 @@ TEST_F(ReferenceRecordTest, LongRecordsWithoutTextAreWalkedThroughTheCandidateSe
     EXPECT_EQ(p.RecordedMatches(), c.recorded) << c.sortedId << " " << c.firstFamily;
     parseCandidates.Clear();
   }
+}
+
+// The reading's candidate set is the store's hits as the search built
+// them: postal-code ids first, the localities of both word lists beside
+// them; the second pass leaves out a sub-entry of neither.
+TEST_F(ReferenceRecordTest, TheCandidateSetHoldsTheHitsOfTheStore) {
+  AddParseCandidates(1);
+  ProbeProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  p.FillReferenceCandidateSet();
+  EXPECT_TRUE(p.m_referenceCandidateSet.IsEmpty());
+  const auto add = [&](WordHitList& list, std::initializer_list<std::uint32_t> ids) {
+    WordHit& hit = list.AppendNew();
+    for (const std::uint32_t id : ids) {
+      hit.ids.Append(StoredIdOf(id));
+      hit.subIds.Append(StoredIdOf(id + 100));
+      const std::uint32_t scope = id + 100;
+      hit.collected.Append(&scope);
+    }
+  };
+  add(p.m_candidateSets.PostalCodeHits(), {7, 3});
+  add(p.m_candidateSets.FirstWordHits(), {12});
+  add(p.m_candidateSets.SecondWordHits(), {40});
+  p.FillReferenceCandidateSet();
+  const ReferenceCandidateSet& set = p.m_referenceCandidateSet;
+  EXPECT_TRUE(set.ContainsInFirstFamily(3));
+  EXPECT_TRUE(set.ContainsInFirstFamily(7));
+  EXPECT_FALSE(set.ContainsInFirstFamily(12));
+  EXPECT_TRUE(set.Contains(12, false));
+  EXPECT_TRUE(set.Contains(40, false));
+  EXPECT_FALSE(set.Contains(13, false));
+  EXPECT_TRUE(set.Contains(112, true)) << "the distinct sub-ids are the sorted lists";
+  EXPECT_TRUE(p.IsOutsideCandidateSet(9, 13));
+  EXPECT_FALSE(p.IsOutsideCandidateSet(9, 12));
+  EXPECT_FALSE(p.IsOutsideCandidateSet(3, 13));
+  // A new build of the postal-code hits replaces the set.
+  p.m_candidateSets.ClearWordHits(p.m_candidateSets.PostalCodeHits());
+  p.FillReferenceCandidateSet();
+  EXPECT_FALSE(p.m_referenceCandidateSet.ContainsInFirstFamily(3));
+  EXPECT_TRUE(p.m_referenceCandidateSet.Contains(12, false));
 }
 
 // After a first pass over the target id, the second pass leaves out the

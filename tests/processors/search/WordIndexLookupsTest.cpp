@@ -226,6 +226,29 @@ TEST_F(WordIndexLookupsTest, NumberKeysCollectUpToTheLimit) {
   EXPECT_EQ(s.m_ui32LookupCount, 0u);
 }
 
+TEST_F(WordIndexLookupsTest, NumberGroupsHoldTheIdsOfEachLinkedRecord) {
+  // A locality's set: postal codes 3 and 5 linked to id record 40 (3 twice),
+  // 6 to record 41; a position without a record belongs to no group.
+  writer.AddKey(1, "12#", {3, 3, 5, 6, 8}, {40, 40, 40, 41, 0});
+  writer.AddKey(1, "#~7", {9}, {42});
+  CandidateSetStore& s = Store({"X"}, {"NONE"});
+  WordHitList groups(&allocator, 1);
+  ASSERT_TRUE(s.LookupNumberGroups(groups, 12));
+  ASSERT_EQ(groups.Count(), 2u);
+  EXPECT_EQ(Values(groups[0].ids), V({3, 3, 5}));
+  EXPECT_EQ(Values(groups[0].subIds), V({40, 40, 40}));
+  EXPECT_EQ(Values(groups[0].collected), V({40}));
+  EXPECT_EQ(Values(groups[1].ids), V({6}));
+  EXPECT_EQ(Values(groups[1].collected), V({41}));
+  // Without the variant keys "#~7" is not read; a missing set gives none.
+  EXPECT_FALSE(s.LookupNumberGroups(groups, 7));
+  EXPECT_FALSE(s.LookupNumberGroups(groups, 13));
+  s.m_bVariantKeys = 1;
+  ASSERT_TRUE(s.LookupNumberGroups(groups, 7));
+  ASSERT_EQ(groups.Count(), 3u);
+  EXPECT_EQ(Values(groups[2].ids), V({9}));
+}
+
 class WordPairMatcherTest : public WordIndexLookupsTest {};
 
 TEST_F(WordPairMatcherTest, LinkedIdsOfThePostalCodeThatTheWordPosts) {

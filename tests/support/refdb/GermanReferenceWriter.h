@@ -36,9 +36,11 @@
 //   street ("#10115_TORSTRASE", the postal-scope pair groups) and under its
 //   locality's scope, its lookup id ("1_TORSTRASE"), each listing (street lookup id,
 //   reference record); the edge keys ("TO_L", "ASE_R") without scope;
-// - candidate sets (word index): "<locality lookup id>#" lists the postal
-//   codes of the locality (their lookup ids, one entry per street in the
-//   code) and, linked, the reference record of that street.
+// - candidate sets (postal-code index, where numbers are keyed):
+//   "<locality lookup id>#" lists the postal codes of the locality (their
+//   lookup ids, ascending) and, linked to each, an id record of the streets
+//   of the locality in that code: per street the locality's lookup id, the
+//   street's reference record and its lookup id.
 // Every id list of a key runs in ascending order (the searches intersect
 // them by binary search).
 //
@@ -248,9 +250,10 @@ class GermanReferenceWriter {
   void Finish() {
     m_finished = true;
     std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> streetKeys;
-    // Per locality: each of its postal codes with the record of every street
-    // in it (a postal code repeats once per street).
-    std::map<std::size_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> sets;
+    // Per locality and postal code: the streets of the locality in that code
+    // (street lookup id, reference record).
+    std::map<std::size_t, std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>>>
+        sets;
     for (const auto& key : m_streetOrder) {
       const Locality& l = m_localities.at(key.first);
       const StreetEntry& s = m_streets.at(key);
@@ -271,14 +274,27 @@ class GermanReferenceWriter {
         streetKeys[std::to_string(l.scope) + "_" + form].push_back({street, record});
       }
       for (const std::string& edge : forms.edges) streetKeys[edge].push_back({street, record});
-      for (const std::string& code : codes) sets[key.first].push_back({m_postalCodes.at(code).lookupId, record});
+      for (const std::string& code : codes) {
+        sets[key.first][m_postalCodes.at(code).lookupId].push_back({street, record});
+      }
     }
     for (const auto& [key, pairs] : m_localityKeys) AddPairs(key, pairs);
     for (const auto& [key, pairs] : streetKeys) AddPairs(key, pairs);
-    // Posting lists run in ascending id order.
-    for (auto& [locality, pairs] : sets) {
-      std::sort(pairs.begin(), pairs.end());
-      AddPairs(std::to_string(m_localities.at(locality).lookupId) + "#", pairs);
+    // Posting lists run in ascending id order (the map keeps the codes so).
+    for (const auto& [locality, codes] : sets) {
+      const std::uint32_t id = m_localities.at(locality).lookupId;
+      std::vector<std::uint32_t> postalIds, idRecords;
+      for (const auto& [postalId, streets] : codes) {
+        std::vector<std::uint32_t> localityIds, streetIds, records;
+        for (const auto& [street, record] : streets) {
+          localityIds.push_back(id);
+          streetIds.push_back(street);
+          records.push_back(record);
+        }
+        postalIds.push_back(postalId);
+        idRecords.push_back(data.AddIdRecord(localityIds, records, streetIds));
+      }
+      data.AddKey(1, std::to_string(id) + "#", postalIds, idRecords);
     }
     for (const auto& [code, p] : m_postalCodes) {
       std::vector<std::uint32_t> ids, scopes;
