@@ -217,7 +217,9 @@ TEST_F(ScannerSetTest, ScanTextPushesTheTextAsALineAndScansItsUpperCase) {
   EXPECT_TRUE(scanners.ScanText(U(u"xaBEF"), 27, false));  // no CD: nothing found
   EXPECT_EQ(scanners.Position(), 0);
   EXPECT_EQ(S(scanners.LineText(1)), u"XABEF");
-  EXPECT_NE(scanners.LineData(1).array, nullptr);
+  SharedWordArrayHandle marks = scanners.LineData(1);  // a counted copy
+  EXPECT_NE(marks.array, nullptr);
+  marks.Release();
   EXPECT_EQ(scanners.LineData(0).array, nullptr);
   // A kept position: the scan goes on where the last one ended, after AB.
   EXPECT_TRUE(scanners.ScanText(U(u"ABCD"), 23, false));
