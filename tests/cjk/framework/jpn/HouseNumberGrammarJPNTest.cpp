@@ -84,12 +84,13 @@ enum StartRule : std::uint64_t {
 
 // One start rule of the grammar, run alone from the start of `text`.
 JapaneseScan RunAlone(ZBRL::Allocator* rules, ZBRL::Allocator* contexts, std::uint64_t index,
-                      const std::u16string& text) {
+                      const std::u16string& text, std::int32_t start = 0) {
   GrammarSet set(rules, contexts, JapaneseTesting::kJapan, kHouseNumber, NR1);
   RuleStack one(rules);
   one.Push(set.GetRuleStack()->At(index));
   ScanState state(rules, contexts);
   state.BeginText();
+  state.position = start;
   const UniString input = Testing::U(text);
   RunGrammarStack(&one, state, input, contexts, NR1, true);
   JapaneseScan scan{{}, state.position};
@@ -192,6 +193,72 @@ TEST_F(HouseNumberGrammarJPNTest, BangaiBuBankochiAndNeFormsAlone) {
        {{NR1, u"上野5番耕地", 2, "MR"}, {NR2, u"12", 2, "MR"}}, 8},
       {kRule15, u"ABCNE 5", {}, -1},
       {kRule15L, u"ABCNE 5", {{NR1, u"ABCNE", 2, "MR"}, {NR2, u"5", 2, "MR"}}, 7},
+  });
+}
+
+TEST_F(HouseNumberGrammarJPNTest, WholeGrammarTriesTheChainAfterTheEarlierRules) {
+  ExpectCases(probe, {
+      // Rule5 comes first and gives the go its own token.
+      {kHouseNumber, u"1丁目2番3号",
+       {{NR1, u"1丁目", 3, "LR"}, {NR2, u"2番", 3, "LR"}, {NR3, u"3号", 3, "LR"}}, 7},
+  });
+}
+
+TEST_F(HouseNumberGrammarJPNTest, ChomeBanGoChainAlone) {
+  ExpectAlone(&rules, &contexts, {
+      {kRule1, u"1丁目2番3号", {{NR1, u"1丁目", 3, "LR"}, {NR2, u"2番3号", 3, "LR"}}, 7},
+      {kRule1, u"12番地", {{NR1, u"12番地", 3, "LR"}}, 4},
+      {kRule1, u"三番地", {{NR1, u"三番地", 3, "LR"}}, 3},
+      // The banchi token takes no text: the go token follows the first part.
+      {kRule1, u"5番地左3", {{NR1, u"5番地", 3, "LR"}, {NR3, u"左3", 3, "LR"}}, 5},
+      // Never Latin text, never a housing or building-like name.
+      {kRule1, u"12-3", {}, -1},
+      {kRule1, u"県営若葉住宅12", {}, -1},
+      {kRule1L, u"3 CHOME-12", {{NR1, u"3CHOME", 3, "LR"}, {NR2, u"12", 3, "LR"}}, 10},
+      {kRule1L, u"-3-12", {}, -1},
+  });
+  // After a Kanji place name the separators stay in the banchi and go texts.
+  const JapaneseScan scan = RunAlone(&rules, &contexts, kRule1, u"本町1-2-3", 2);
+  EXPECT_EQ(scan.tokens, (std::vector<JapaneseToken>{
+                             {NR1, u"1", 3, "LR"}, {NR2, u"-2", 3, "LR"}, {NR3, u"-3", 3, "LR"}}));
+  EXPECT_EQ(scan.end, 7);
+}
+
+TEST_F(HouseNumberGrammarJPNTest, BanGoMarkersAndSpecialFormsAlone) {
+  ExpectAlone(&rules, &contexts, {
+      {kRule10, u"12番地", {{NR2, u"12番地", 2, "LR"}}, 4},
+      {kRule10, u"イ12番地", {{NR2, u"イ12番地", 3, "LR"}}, 5},
+      {kRule10, u"12番耕地", {}, -1},
+      {kRule10L, u"12BANCHI3GO", {{NR2, u"12BANCHI3GO", 3, "LR"}}, 11},
+      {kRule10L, u"12BAN", {{NR2, u"12BAN", 2, "LR"}}, 5},
+      {kRule24, u"無番地", {{NR2, u"無番地", 3, "LMR"}}, 3},
+      {kRule24, u"官無番地", {{NR2, u"官無番地", 3, "LMR"}}, 4},
+      {kRule20L, u"5-MAR-2",
+       {{NR1, u"5", 2, "M"}, {NR2, u"-MAR", 2, "M"}, {NR3, u"-2", 2, "M"}}, 7},
+      {kRule20L, u"5-MAY-2", {}, -1},
+      {kRule19L, u"1/2?3", {{NR1, u"1", 2, "M"}, {NR2, u"/2", 2, "M"}, {NR3, u"?3", 2, "M"}}, 5},
+      // Rule17L makes the lone number NR1 where Rule17 makes it NR2.
+      {kRule17L, u"12", {{NR1, u"12", 1, "LR"}}, 2},
+      {kRule17, u"12丁目", {{NR2, u"12丁目", 3, "LR"}}, 4},
+      {kRule17, u"12", {}, -1},
+      {kRule23, u"三富沢団地", {{NR1, u"三", 2, "LR"}}, 1},
+      {kRule25, u"12-3A4号", {{NR1, u"12", 2, "LR"}, {NR2, u"-3", 2, "LR"}}, 4},
+      {kRule25, u"12-3号", {}, -1},
+      {kRule16, u"本町5-イ", {{NR1, u"本町", 3, "LR"}, {NR2, u"5-イ", 3, "LR"}}, 5},
+      {kRule18, u"イロ12", {{NR1, u"イロ12", 1, "LR"}}, 4},
+      {kRule20, u"本郷1線", {{NR2, u"本郷1線", 3, "LMR"}}, 4},
+      // A compass word and a number with 線 are a first part of Rule13's.
+      {kRule20, u"北1線", {}, -1},
+      {kRule20, u"1線", {}, -1},
+      {kRule21, u"中通12", {{NR2, u"中通12", 3, "LMR"}}, 4},
+      {kRule21, u"中央通12", {{NR2, u"中央通12", 3, "LMR"}}, 5},
+      {kRule21, u"本中央通12", {}, -1},
+      {kRule19, u"第3土地区画5街区", {{NR2, u"第3土地区画5街区", 3, "LMR"}}, 9},
+      {kRule19, u"第12345土地区画5街区", {}, -1},
+      {kRule4, u"1条2丁目3", {{NR1, u"1条2丁目3", 3, "LR"}}, 6},
+      {kRule4, u"三丁目5", {}, -1},
+      {kRule2L, u"-12-3 GO", {{NR2, u"12", 2, "LR"}, {NR3, u"-3GO", 2, "LR"}}, 8},
+      {kRule2L, u"12-3", {}, -1},
   });
 }
 
