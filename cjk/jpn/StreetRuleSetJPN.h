@@ -1,0 +1,141 @@
+// StreetGrammarJPN::RuleSet: the named rules of the street grammar while
+// its rule stack is built, made block by block in the order the grammar
+// defines them (their ids follow that order):
+//
+//   BuildTokenRules  brackets, commas, spaces, the ban and banchi words, the
+//                    Latin jou, doori and chome words, housing names, the
+//                    number parts and the Latin street name; then the jou,
+//                    doori and chiwari street rules
+//
+// then PushStartRules pushes the start rules in the order they are tried.
+// A rule refers only to rules made before it. Destroying the set releases
+// every rule it made; the stack keeps what it was given.
+//
+// Thread-safety: used only while the grammar class builds its rule stack.
+
+#ifndef QV_CJK_JPN_STREETRULESETJPN_H
+#define QV_CJK_JPN_STREETRULESETJPN_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/Allocator.h"
+#include "cjk/framework/CjkLeafRules.h"
+#include "cjk/framework/LatinLeafRules.h"
+#include "cjk/framework/RuleExpr.h"
+#include "cjk/framework/RuleStack.h"
+#include "cjk/framework/TokenClass.h"
+#include "cjk/jpn/JapaneseRuleBuilder.h"
+#include "cjk/jpn/StreetGrammarJPN.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+struct StreetGrammarJPN::RuleSet {
+  explicit RuleSet(ZBRL::Allocator* ruleAllocator) : rules(ruleAllocator), b(ruleAllocator) {}
+  RuleSet(const RuleSet&) = delete;
+  RuleSet& operator=(const RuleSet&) = delete;
+
+  void BuildTokenRules();
+  void PushStartRules(RuleStack& stack) const;
+
+  static constexpr std::uint32_t kAny = JapaneseRuleBuilder::kNoUpperBound;
+
+  // (AssignResult(class, 0) || RuleBaseInfo(name, weight, flags)); flags is
+  // a text of L, M and R.
+  RuleExpr head(std::int32_t tokenClass, const char* name, std::int32_t weight,
+                const char* flags) const {
+    const std::string f(flags);
+    return b.Head(tokenClass, b.Info(name)
+                                  .SetMatchingWeight(weight)
+                                  .SetLeftMatch(f.find('L') != std::string::npos)
+                                  .SetMiddleMatch(f.find('M') != std::string::npos)
+                                  .SetRightMatch(f.find('R') != std::string::npos));
+  }
+  RuleExpr street(const char* name, std::int32_t weight, const char* flags) const {
+    return head(TOKEN_CLASS_STREET, name, weight, flags);
+  }
+
+  // ExtractWord(word, 1, 1) and ExtractWord(word, 1, 0).
+  RuleExpr W(const UniString& word) const { return b.Word(word); }
+  RuleExpr W(const char16_t* word) const { return b.Word(word); }
+  RuleExpr At(const UniString& word) const { return b.Word(word, true, false); }
+  RuleExpr At(const char16_t* word) const { return b.Word(word, true, false); }
+  // ExtractMaxNumber(n, 1, 0, 0).
+  RuleExpr N(std::int32_t maxDigits) const { return b.MaxNumber(maxDigits); }
+  RuleExpr K() const { return b.KanjiNumber(); }
+  RuleExpr Hy() const { return b.Hyphen(); }
+  RuleExpr Geo() const { return b.GeoDirection(false); }
+  RuleExpr Eol1() const { return b.Eol(true); }
+  RuleExpr Eol0() const { return b.Eol(false); }
+  RuleExpr WholeLatin() const { return b.Latin(); }
+  RuleExpr UntilNumber() const { return RuleExpr::Of(ExtractWordUntilNumber(rules, UniString())); }
+  RuleExpr NW(std::int32_t maxDigits, const char16_t* word) const {
+    return RuleExpr::Of(
+        ExtractMaxNumberIncludeWord(rules, maxDigits, JapaneseRuleBuilder::Text(word), false));
+  }
+  // ExtractMaxWordUntil(step, n, 1).
+  RuleExpr Until(const RuleExpr& step, std::int32_t maxLen) const { return b.Until(step, maxLen); }
+  // ExtractMaxWordWithPrefix(n, word, crossSpaces).
+  RuleExpr WP(std::int32_t maxLen, const UniString& word, bool crossSpaces = true) const {
+    return b.WithPrefix(maxLen, word, crossSpaces);
+  }
+  RuleExpr WP(std::int32_t maxLen, const char16_t* word, bool crossSpaces = true) const {
+    return b.WithPrefix(maxLen, word, crossSpaces);
+  }
+  // ExtractMaxWordWithPrefix(n, list, 0, 0, 1): the list's words in order.
+  RuleExpr WPList(std::int32_t maxLen, const UniString* list) const {
+    return b.WithPrefix(maxLen, list, 0, false, true);
+  }
+  RuleExpr MinLen(std::uint32_t minLen) const { return b.MinMax(minLen, kAny); }
+
+  ZBRL::Allocator* rules;
+  JapaneseRuleBuilder b;
+
+  // The named rules, in the order they are made.
+  std::optional<JapaneseNamedRule> OpenBracket;
+  std::optional<JapaneseNamedRule> CloseBracket;
+  std::optional<JapaneseNamedRule> BAN_CJK;
+  std::optional<JapaneseNamedRule> BANCHI_CJK;
+  std::optional<JapaneseNamedRule> COMMA;
+  std::optional<JapaneseNamedRule> SKIPHYPHEN;
+  std::optional<JapaneseNamedRule> SKIPCOMMA;
+  std::optional<JapaneseNamedRule> LATIN_JPN_NUMBER;
+  std::optional<JapaneseNamedRule> JOU_OR_JO_L;
+  std::optional<JapaneseNamedRule> DORI_OR_DOORI_L;
+  std::optional<JapaneseNamedRule> CHOMEL;
+  std::optional<JapaneseNamedRule> DAI_CHIWARI;
+  std::optional<JapaneseNamedRule> SPACE;
+  std::optional<JapaneseNamedRule> HyphenNotKanaHyphen;
+  std::optional<JapaneseNamedRule> PerfecturalHousing;
+  std::optional<JapaneseNamedRule> Housing;
+  std::optional<JapaneseNamedRule> HYPHEN_NUMBER5;
+  std::optional<JapaneseNamedRule> NUMBER_SUFFIX;
+  std::optional<JapaneseNamedRule> NUMBER_PART1;
+  std::optional<JapaneseNamedRule> NUMBER_PART2;
+  std::optional<JapaneseNamedRule> DLO_BEGIN;
+  std::optional<JapaneseNamedRule> WORD_SPACE;
+  std::optional<JapaneseNamedRule> WORD_SPACE_KU;
+  std::optional<JapaneseNamedRule> WORD_KU;
+  std::optional<JapaneseNamedRule> KuEnding;
+  std::optional<JapaneseNamedRule> NumberDescr;
+  std::optional<JapaneseNamedRule> DigitOrderDescr;
+  std::optional<JapaneseNamedRule> GEODIR_CHOMEL;
+  std::optional<JapaneseNamedRule> StreetExceptionL;
+  std::optional<JapaneseNamedRule> WordDirection;
+  std::optional<JapaneseNamedRule> StreetDirection;
+  std::optional<JapaneseNamedRule> WordNotNumber;
+  std::optional<JapaneseNamedRule> Rule0;
+  std::optional<JapaneseNamedRule> Rule1;
+  std::optional<JapaneseNamedRule> Rule9;
+  std::optional<JapaneseNamedRule> Rule9L;
+  std::optional<JapaneseNamedRule> Rule8;
+  std::optional<JapaneseNamedRule> Rule3;
+  std::optional<JapaneseNamedRule> Rule3L;
+  std::optional<JapaneseNamedRule> Rule5;
+};
+
+}  // namespace QV
+
+#endif  // QV_CJK_JPN_STREETRULESETJPN_H

@@ -1,0 +1,174 @@
+// Tests of the Japanese street grammar (element id 23): the whole grammar
+// through its GrammarSet, single start rules run alone, its rule stack's
+// lifecycle and what it registers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cjk/framework/GrammarRun.h"
+#include "cjk/framework/GrammarSet.h"
+#include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/RuleStack.h"
+#include "cjk/framework/ScanState.h"
+#include "cjk/framework/TokenClass.h"
+#include "cjk/jpn/StreetGrammarJPN.h"
+#include "support/Utf16Text.h"
+#include "tests/cjk/framework/jpn/JapaneseProbe.h"
+
+namespace QV {
+namespace {
+
+using JapaneseTesting::ExpectCases;
+using JapaneseTesting::JapaneseGrammarTest;
+using JapaneseTesting::JapaneseScan;
+using JapaneseTesting::JapaneseToken;
+using Testing::S;
+using StreetGrammarJPNTest = JapaneseGrammarTest;
+
+constexpr std::int32_t kStreet = 23;
+constexpr std::int32_t STREET = TOKEN_CLASS_STREET;
+
+// The start rules made so far by their place on the stack.
+enum StartRule : std::uint64_t {
+  kRule0 = 0,
+  kRule1 = 1,
+  kRule9 = 2,
+  kRule9L = 3,
+  kRule8 = 4,
+  kRule3 = 5,
+  kRule3L = 6,
+  kRule5 = 7,
+};
+constexpr std::uint64_t kStartRules = 8;
+
+// One start rule of the grammar, run alone from the start of `text`.
+JapaneseScan RunAlone(ZBRL::Allocator* rules, ZBRL::Allocator* contexts, std::uint64_t index,
+                      const std::u16string& text) {
+  GrammarSet set(rules, contexts, JapaneseTesting::kJapan, kStreet, STREET);
+  RuleStack one(rules);
+  one.Push(set.GetRuleStack()->At(index));
+  ScanState state(rules, contexts);
+  state.BeginText();
+  const UniString input = Testing::U(text);
+  RunGrammarStack(&one, state, input, contexts, STREET, true);
+  JapaneseScan scan{{}, state.position};
+  for (std::uint64_t i = 0; i < state.ItemCount(); ++i) {
+    const ParseItem& item = state.Item(i);
+    std::string flags;
+    if (item.info.LeftMatch) flags += 'L';
+    if (item.info.MiddleMatch) flags += 'M';
+    if (item.info.RightMatch) flags += 'R';
+    scan.tokens.push_back({item.tokenClass, S(item.text), item.info.MatchingWeight, flags});
+  }
+  return scan;
+}
+
+struct AloneCase {
+  std::uint64_t rule;
+  std::u16string text;
+  std::vector<JapaneseToken> tokens;
+  std::int32_t end;  // -1: nothing found
+};
+
+void ExpectAlone(ZBRL::Allocator* rules, ZBRL::Allocator* contexts,
+                 const std::vector<AloneCase>& cases) {
+  for (const AloneCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "rule at " << c.rule << ", text \""
+                                      << Testing::Narrow(c.text) << "\"");
+    const JapaneseScan scan = RunAlone(rules, contexts, c.rule, c.text);
+    EXPECT_EQ(scan.tokens, c.tokens);
+    EXPECT_EQ(scan.end, c.end < 0 ? 0 : c.end);
+  }
+}
+
+TEST_F(StreetGrammarJPNTest, WholeGrammarFindsJouGridsAndLandDivisions) {
+  ExpectCases(probe, {
+      {kStreet, u"北1条西2丁目", {{STREET, u"北1条西", 3, "LR"}}, 4},
+      {kStreet, u"第3地割", {{STREET, u"第3地割", 3, "LR"}}, 4},
+      {kStreet, u"  第3地割", {{STREET, u"第3地割", 3, "LR"}}, 6},
+      {kStreet, u"DAI 3 CHIWARI", {{STREET, u"DAI3CHIWARI", 3, "LR"}}, 13},
+  });
+}
+
+TEST_F(StreetGrammarJPNTest, JouDooriAndChiwariRulesAlone) {
+  ExpectAlone(&rules, &contexts, {
+      {kRule1, u"北十二条西", {{STREET, u"北十二条西", 3, "LR"}}, 5},
+      {kRule1, u"北12345条西", {}, -1},
+      {kRule1, u"KITA 1 JO NISHI", {}, -1},
+      {kRule9, u"12345条中道東3町", {{STREET, u"12345条中道東3町", 3, "MR"}}, 11},
+      {kRule8, u"四条通烏丸東入ル", {{STREET, u"四条通烏丸東入ル", 3, "MR"}}, 8},
+      // The first direction word of the list within reach wins: 上ル
+      // though 東入ル stands earlier.
+      {kRule8, u"四条通烏丸東入ル上ル", {{STREET, u"四条通烏丸東入ル上ル", 3, "MR"}}, 10},
+      {kRule8, u"四条通烏丸", {}, -1},
+      {kRule3, u"三条通東3本町", {{STREET, u"三条通東3本町", 3, "MR"}}, 7},
+      {kRule3, u"三条東通3本町", {}, -1},
+      {kRule3L, u"SANJO DORI HIGASHI 3", {{STREET, u"SANJODORI HIGASHI3", 3, "MR"}}, 20},
+      {kRule3L, u"SANJOU DORI HIGASHI 3", {}, -1},
+      {kRule5, u"中通東西本町", {{STREET, u"中通東西本町", 3, "MR"}}, 6},
+  });
+}
+
+TEST_F(StreetGrammarJPNTest, SharedStackIsBuiltOnceAndReleasedWithTheLast) {
+  {
+    GrammarSet one(&rules, &contexts, JapaneseTesting::kJapan, kStreet, STREET);
+    GrammarSet two(&rules, &contexts, JapaneseTesting::kJapan, kStreet, STREET);
+    ASSERT_EQ(one.GetRuleStack(), two.GetRuleStack());
+    EXPECT_EQ(one.GetRuleStack()->GetCount(), kStartRules);
+    EXPECT_EQ(StreetGrammarJPN::Statics().instanceCount, 2);
+  }
+  EXPECT_EQ(StreetGrammarJPN::Statics().stack, nullptr);
+  EXPECT_EQ(StreetGrammarJPN::Statics().instanceCount, 0);
+}
+
+TEST_F(StreetGrammarJPNTest, FailedFirstBuildLeavesNoStack) {
+  int refused = 0;
+  for (std::uint64_t budget = 0; budget <= (1u << 19); budget += 2048) {
+    ZBRL::HeapManager tight(budget, "Tight");
+    try {
+      GrammarSet set(&tight, &contexts, JapaneseTesting::kJapan, kStreet, STREET);
+      EXPECT_EQ(set.GetRuleStack()->GetCount(), kStartRules) << budget;
+      break;
+    } catch (const ZBRL::Exception::OutOfMemoryException&) {
+      ++refused;
+    }
+    EXPECT_EQ(tight.GetUsed(), 0u) << budget;
+    EXPECT_EQ(StreetGrammarJPN::Statics().stack, nullptr) << budget;
+    EXPECT_EQ(StreetGrammarJPN::Statics().instanceCount, 0) << budget;
+  }
+  EXPECT_GT(refused, 5);
+}
+
+TEST_F(StreetGrammarJPNTest, RegistersTheSharedKeywordsThenTheLists) {
+  KeywordRegistry registry(&rules);
+  {
+    GrammarSet set(&rules, &contexts, JapaneseTesting::kJapan, kStreet, STREET);
+    set.RegisterHints(registry);
+  }
+  const auto& entries = registry.GetEntries();
+  ASSERT_EQ(entries.Count(), 66u);
+  EXPECT_EQ(S(entries[0].name), u"g_kusBAN_KANA");
+  EXPECT_EQ(S(entries[56].name), u"g_kusHITOTSUYA");
+  EXPECT_EQ(S(entries[57].name), u"s_akusGeoDirectionHints");
+  EXPECT_EQ(S(entries[58].name), u"g_kusStreetHintBS");
+  EXPECT_EQ(S(entries[60].name), u"g_kusKAN");
+  EXPECT_EQ(S(entries[61].name), u"s_akusSOU_SUFFIXES");
+  EXPECT_EQ(S(entries[62].name), u"s_akusOpenBrackets");
+  EXPECT_EQ(S(entries[63].name), u"s_akusCloseBrackets");
+  EXPECT_EQ(S(entries[64].name), u"s_akusDirectionHints");
+  EXPECT_EQ(S(entries[65].name), u"s_akusDirectionHintsLatin");
+}
+
+TEST(StreetGrammarJPNWords, RomajiNumbersStaySortedAndEnded) {
+  const UniString* words = StreetGrammarJPN::s_akusJpnLatinNumbersSorted;
+  for (std::uint64_t i = 1; i < StreetGrammarJPN::kJpnLatinNumbersCount; ++i) {
+    EXPECT_LT(S(words[i - 1]), S(words[i])) << i;
+  }
+  EXPECT_EQ(S(words[11]), u"SHICHI");
+  EXPECT_TRUE(words[StreetGrammarJPN::kJpnLatinNumbersCount].IsEmpty());
+}
+
+}  // namespace
+}  // namespace QV
