@@ -28,6 +28,7 @@ void StreetGrammarJPN::RegisterWords(KeywordRegistry& registry) {
 bool StreetGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocator* rules) {
   RuleSet set(rules);
   set.BuildTokenRules();
+  set.BuildKyotoRules();
   set.PushStartRules(stack);
   return true;
 }
@@ -43,6 +44,35 @@ void StreetGrammarJPN::RuleSet::PushStartRules(RuleStack& stack) const {
   Rule3->PushOnto(stack);
   Rule3L->PushOnto(stack);
   Rule5->PushOnto(stack);
+  Rule5L->PushOnto(stack);
+  Rule12->PushOnto(stack);
+  Rule12L->PushOnto(stack);
+  Rule13->PushOnto(stack);
+  Rule13L->PushOnto(stack);
+  Rule14->PushOnto(stack);
+  Rule14L->PushOnto(stack);
+  Rule15->PushOnto(stack);
+  Rule15L->PushOnto(stack);
+  Rule16->PushOnto(stack);
+  Rule16L->PushOnto(stack);
+  Rule17->PushOnto(stack);
+  Rule17L->PushOnto(stack);
+  Rule18->PushOnto(stack);
+  Rule18L->PushOnto(stack);
+  Rule7->PushOnto(stack);
+  Rule7L->PushOnto(stack);
+  Rule19->PushOnto(stack);
+  Rule19L->PushOnto(stack);
+  Rule20->PushOnto(stack);
+  Rule20L->PushOnto(stack);
+  Rule21->PushOnto(stack);
+  Rule21L->PushOnto(stack);
+  Rule22->PushOnto(stack);
+  Rule22L->PushOnto(stack);
+  Rule4->PushOnto(stack);
+  Rule4L->PushOnto(stack);
+  Rule6->PushOnto(stack);
+  Rule6L->PushOnto(stack);
 }
 
 }  // namespace QV

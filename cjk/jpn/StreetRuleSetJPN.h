@@ -6,6 +6,8 @@
 //                    Latin jou, doori and chome words, housing names, the
 //                    number parts and the Latin street name; then the jou,
 //                    doori and chiwari street rules
+//   BuildKyotoRules  the Kyoto-style street and block rules, with the
+//                    section, chome and compass street rules among them
 //
 // then PushStartRules pushes the start rules in the order they are tried.
 // A rule refers only to rules made before it. Destroying the set releases
@@ -38,6 +40,7 @@ struct StreetGrammarJPN::RuleSet {
   RuleSet& operator=(const RuleSet&) = delete;
 
   void BuildTokenRules();
+  void BuildKyotoRules();
   void PushStartRules(RuleStack& stack) const;
 
   static constexpr std::uint32_t kAny = JapaneseRuleBuilder::kNoUpperBound;
@@ -134,6 +137,44 @@ struct StreetGrammarJPN::RuleSet {
   std::optional<JapaneseNamedRule> Rule3;
   std::optional<JapaneseNamedRule> Rule3L;
   std::optional<JapaneseNamedRule> Rule5;
+  std::optional<JapaneseNamedRule> Rule5L;
+  std::optional<JapaneseNamedRule> AGARU_SAGARU;
+  std::optional<JapaneseNamedRule> GEODIR_IRI;
+  std::optional<JapaneseNamedRule> MACHI_GEODIR;
+  std::optional<JapaneseNamedRule> SUJIME_SUFFIX;
+  std::optional<JapaneseNamedRule> WORD_SUIJI;
+  std::optional<JapaneseNamedRule> SUJIME_PART;
+  std::optional<JapaneseNamedRule> CHOME_CHO;
+  std::optional<JapaneseNamedRule> Rule12;
+  std::optional<JapaneseNamedRule> Rule12L;
+  std::optional<JapaneseNamedRule> Rule13;
+  std::optional<JapaneseNamedRule> Rule13L;
+  std::optional<JapaneseNamedRule> Rule14;
+  std::optional<JapaneseNamedRule> Rule14L;
+  std::optional<JapaneseNamedRule> Rule15;
+  std::optional<JapaneseNamedRule> Rule15L;
+  std::optional<JapaneseNamedRule> Rule16;
+  std::optional<JapaneseNamedRule> Rule16L;
+  std::optional<JapaneseNamedRule> Rule17;
+  std::optional<JapaneseNamedRule> Rule17L;
+  std::optional<JapaneseNamedRule> Rule18;
+  std::optional<JapaneseNamedRule> Rule18L;
+  std::optional<JapaneseNamedRule> Rule7;
+  std::optional<JapaneseNamedRule> Rule7L;
+  std::optional<JapaneseNamedRule> WORD_IRI;
+  std::optional<JapaneseNamedRule> CHOME_IRI_RU;
+  std::optional<JapaneseNamedRule> Rule19;
+  std::optional<JapaneseNamedRule> Rule19L;
+  std::optional<JapaneseNamedRule> Rule20;
+  std::optional<JapaneseNamedRule> Rule20L;
+  std::optional<JapaneseNamedRule> Rule21;
+  std::optional<JapaneseNamedRule> Rule21L;
+  std::optional<JapaneseNamedRule> Rule22;
+  std::optional<JapaneseNamedRule> Rule22L;
+  std::optional<JapaneseNamedRule> Rule4;
+  std::optional<JapaneseNamedRule> Rule4L;
+  std::optional<JapaneseNamedRule> Rule6;
+  std::optional<JapaneseNamedRule> Rule6L;
 };
 
 }  // namespace QV

@@ -40,8 +40,37 @@ enum StartRule : std::uint64_t {
   kRule3 = 5,
   kRule3L = 6,
   kRule5 = 7,
+  kRule5L = 8,
+  kRule12 = 9,
+  kRule12L = 10,
+  kRule13 = 11,
+  kRule13L = 12,
+  kRule14 = 13,
+  kRule14L = 14,
+  kRule15 = 15,
+  kRule15L = 16,
+  kRule16 = 17,
+  kRule16L = 18,
+  kRule17 = 19,
+  kRule17L = 20,
+  kRule18 = 21,
+  kRule18L = 22,
+  kRule7 = 23,
+  kRule7L = 24,
+  kRule19 = 25,
+  kRule19L = 26,
+  kRule20 = 27,
+  kRule20L = 28,
+  kRule21 = 29,
+  kRule21L = 30,
+  kRule22 = 31,
+  kRule22L = 32,
+  kRule4 = 33,
+  kRule4L = 34,
+  kRule6 = 35,
+  kRule6L = 36,
 };
-constexpr std::uint64_t kStartRules = 8;
+constexpr std::uint64_t kStartRules = 37;
 
 // One start rule of the grammar, run alone from the start of `text`.
 JapaneseScan RunAlone(ZBRL::Allocator* rules, ZBRL::Allocator* contexts, std::uint64_t index,
@@ -108,6 +137,48 @@ TEST_F(StreetGrammarJPNTest, JouDooriAndChiwariRulesAlone) {
       {kRule3L, u"SANJO DORI HIGASHI 3", {{STREET, u"SANJODORI HIGASHI3", 3, "MR"}}, 20},
       {kRule3L, u"SANJOU DORI HIGASHI 3", {}, -1},
       {kRule5, u"中通東西本町", {{STREET, u"中通東西本町", 3, "MR"}}, 6},
+  });
+}
+
+TEST_F(StreetGrammarJPNTest, KyotoStreetAndBlockRulesAlone) {
+  ExpectAlone(&rules, &contexts, {
+      {kRule14, u"烏丸通三条上ル場之町", {{STREET, u"烏丸通三条上ル場之町", 2, "MR"}}, 10},
+      // Six characters before 通 are more than the street stretch holds.
+      {kRule14, u"東洞院高倉烏丸通三条上ル場之町", {}, -1},
+      {kRule19, u"烏丸通三条上ル", {{STREET, u"烏丸通三条上ル", 2, "MR"}}, 7},
+      {kRule20, u"中通3番町", {{STREET, u"中通3番町", 2, "MR"}}, 5},
+      {kRule21, u"本町", {}, -1},
+      {kRule21, u"本3番中町", {{STREET, u"本3番中町", 2, "MR"}}, 5},
+      {kRule22, u"烏丸通室町東入", {{STREET, u"烏丸通室町東入", 2, "MR"}}, 7},
+      {kRule7, u"烏丸通室町東本町", {{STREET, u"烏丸通室町東本町", 3, "MR"}}, 8},
+      {kRule22L, u"KARASUMA DORI MUROMACHI",
+       {{STREET, u"KARASUMA DORI MUROMACHI", 2, "MR"}}, 23},
+  });
+}
+
+TEST_F(StreetGrammarJPNTest, SectionChomeAndCompassRulesAlone) {
+  ExpectAlone(&rules, &contexts, {
+      {kRule12, u"北3条西", {{STREET, u"北3条西", 3, "LR"}}, 4},
+      {kRule12, u"北3条", {}, -1},
+      {kRule12, u"四条通室町東入ル", {{STREET, u"四条通室町東入", 3, "LR"}}, 7},
+      {kRule12, u"北12345条西", {}, -1},
+      {kRule4, u"北3条", {{STREET, u"北3条", 2, "LM"}}, 3},
+      {kRule4, u"北12345条", {{STREET, u"北12345条", 2, "LM"}}, 7},
+      {kRule13, u"四条通", {{STREET, u"四条通", 3, "LR"}}, 3},
+      {kRule15, u"東5号北", {{STREET, u"東5号北", 3, "LR"}}, 4},
+      {kRule15, u"HIGASHI 5 GO KITA", {}, -1},
+      {kRule15L, u"KITA 5 GO HIGASHI", {{STREET, u"KITA5GOHIGASHI", 3, "LR"}}, 17},
+      {kRule15L, u"KITA 5 GO HIGASHI 12", {}, -1},
+      {kRule16, u"大通西", {{STREET, u"大通西", 3, "LR"}}, 3},
+      {kRule17, u"西3丁目通", {{STREET, u"西3丁目通", 3, "LR"}}, 5},
+      {kRule17, u"西三丁目通", {}, -1},
+      {kRule18, u"本町3条", {{STREET, u"本町3条", 3, "LR"}}, 4},
+      {kRule6, u"東5号", {{STREET, u"東", 2, "L"}, {TOKEN_CLASS_NR1, u"5号", 2, "LM"}}, 3},
+      {kRule6, u"東5右", {{STREET, u"東5右", 2, "LM"}}, 3},
+      {kRule6L, u"HIGASHI 5 GO",
+       {{STREET, u"HIGASHI", 2, "L"}, {TOKEN_CLASS_NR1, u"5GO", 2, "LM"}}, 12},
+      {kRule13L, u"-SANJO DORI", {}, -1},
+      {kRule12L, u"-SAN JO NISHI", {{STREET, u"SANJONISHI", 3, "LR"}}, 13},
   });
 }
 
