@@ -29,6 +29,7 @@ bool StreetGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocator* rules) {
   RuleSet set(rules);
   set.BuildTokenRules();
   set.BuildKyotoRules();
+  set.BuildAzaRules();
   set.PushStartRules(stack);
   return true;
 }
@@ -73,6 +74,11 @@ void StreetGrammarJPN::RuleSet::PushStartRules(RuleStack& stack) const {
   Rule4L->PushOnto(stack);
   Rule6->PushOnto(stack);
   Rule6L->PushOnto(stack);
+  Rule2->PushOnto(stack);
+  Rule2L->PushOnto(stack);
+  Rule24->PushOnto(stack);
+  Rule24L->PushOnto(stack);
+  Rule25->PushOnto(stack);
 }
 
 }  // namespace QV

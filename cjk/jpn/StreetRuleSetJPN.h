@@ -8,6 +8,8 @@
 //                    doori and chiwari street rules
 //   BuildKyotoRules  the Kyoto-style street and block rules, with the
 //                    section, chome and compass street rules among them
+//   BuildAzaRules    the aza and unnumbered-land rules, the crossing alone,
+//                    and the number markers the later rules read
 //
 // then PushStartRules pushes the start rules in the order they are tried.
 // A rule refers only to rules made before it. Destroying the set releases
@@ -41,6 +43,7 @@ struct StreetGrammarJPN::RuleSet {
 
   void BuildTokenRules();
   void BuildKyotoRules();
+  void BuildAzaRules();
   void PushStartRules(RuleStack& stack) const;
 
   static constexpr std::uint32_t kAny = JapaneseRuleBuilder::kNoUpperBound;
@@ -90,6 +93,16 @@ struct StreetGrammarJPN::RuleSet {
   // ExtractMaxWordWithPrefix(n, list, 0, 0, 1): the list's words in order.
   RuleExpr WPList(std::int32_t maxLen, const UniString* list) const {
     return b.WithPrefix(maxLen, list, 0, false, true);
+  }
+  // ExtractWithoutWord(word, skipOverWord).
+  RuleExpr WO(const UniString& word, bool skipOverWord) const {
+    return RuleExpr::Of(ExtractWithoutWord(rules, word, skipOverWord));
+  }
+  RuleExpr WO(const char16_t* word, bool skipOverWord) const {
+    return WO(JapaneseRuleBuilder::Text(word), skipOverWord);
+  }
+  RuleExpr NW(std::int32_t maxDigits, const UniString& word) const {
+    return RuleExpr::Of(ExtractMaxNumberIncludeWord(rules, maxDigits, word, false));
   }
   RuleExpr MinLen(std::uint32_t minLen) const { return b.MinMax(minLen, kAny); }
 
@@ -175,6 +188,17 @@ struct StreetGrammarJPN::RuleSet {
   std::optional<JapaneseNamedRule> Rule4L;
   std::optional<JapaneseNamedRule> Rule6;
   std::optional<JapaneseNamedRule> Rule6L;
+  std::optional<JapaneseNamedRule> SPACE_NUMBER;
+  std::optional<JapaneseNamedRule> Rule2;
+  std::optional<JapaneseNamedRule> Rule2L;
+  std::optional<JapaneseNamedRule> Rule24;
+  std::optional<JapaneseNamedRule> Rule24L;
+  std::optional<JapaneseNamedRule> Rule25;
+  std::optional<JapaneseNamedRule> NO_Kana;
+  std::optional<JapaneseNamedRule> ORDER_SYMBOL_HYPHEN;
+  std::optional<JapaneseNamedRule> KanjiHno;
+  std::optional<JapaneseNamedRule> BANCHI_NUMBER;
+  std::optional<JapaneseNamedRule> NO_OFFICAL_ADDRESS;
 };
 
 }  // namespace QV

@@ -69,8 +69,13 @@ enum StartRule : std::uint64_t {
   kRule4L = 34,
   kRule6 = 35,
   kRule6L = 36,
+  kRule2 = 37,
+  kRule2L = 38,
+  kRule24 = 39,
+  kRule24L = 40,
+  kRule25 = 41,
 };
-constexpr std::uint64_t kStartRules = 37;
+constexpr std::uint64_t kStartRules = 42;
 
 // One start rule of the grammar, run alone from the start of `text`.
 JapaneseScan RunAlone(ZBRL::Allocator* rules, ZBRL::Allocator* contexts, std::uint64_t index,
@@ -179,6 +184,24 @@ TEST_F(StreetGrammarJPNTest, SectionChomeAndCompassRulesAlone) {
        {{STREET, u"HIGASHI", 2, "L"}, {TOKEN_CLASS_NR1, u"5GO", 2, "LM"}}, 12},
       {kRule13L, u"-SANJO DORI", {}, -1},
       {kRule12L, u"-SAN JO NISHI", {{STREET, u"SANJONISHI", 3, "LR"}}, 13},
+  });
+}
+
+TEST_F(StreetGrammarJPNTest, AzaAndUnnumberedLandRulesAlone) {
+  ExpectAlone(&rules, &contexts, {
+      {kRule2, u"大字上野字東山123",
+       {{STREET, u"大字上野", 2, "LM"}, {TOKEN_CLASS_NR1, u"字東山", 2, "LM"}}, 7},
+      // The aza token would hold two characters: the third form takes both.
+      {kRule2, u"大字上野字東123", {{STREET, u"大字上野字東", 2, "LM"}}, 6},
+      {kRule2, u"上野字東山五番地",
+       {{STREET, u"上野", 2, "LM"}, {TOKEN_CLASS_NR1, u"字東山五番地", 2, "LM"}}, 8},
+      {kRule2L, u", OAZA KAMINO 12", {{STREET, u"OAZAKAMINO ", 2, "LM"}}, 14},
+      {kRule24, u"本町番外地", {{STREET, u"本町", 1, "R"}}, 5},
+      {kRule24, u"番外地", {}, -1},
+      {kRule24, u"本町", {}, -1},
+      {kRule25, u"三条上ル", {{STREET, u"三条上ル", 1, "R"}}, 4},
+      {kRule25, u" 三条上ル", {{STREET, u" 三条上ル", 1, "R"}}, 5},
+      {kRule25, u"   三条上ル", {}, -1},
   });
 }
 
