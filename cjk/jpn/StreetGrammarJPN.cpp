@@ -30,6 +30,7 @@ bool StreetGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocator* rules) {
   set.BuildTokenRules();
   set.BuildKyotoRules();
   set.BuildAzaRules();
+  set.BuildFreeNameRules();
   set.PushStartRules(stack);
   return true;
 }
@@ -79,6 +80,10 @@ void StreetGrammarJPN::RuleSet::PushStartRules(RuleStack& stack) const {
   Rule24->PushOnto(stack);
   Rule24L->PushOnto(stack);
   Rule25->PushOnto(stack);
+  Rule10->PushOnto(stack);
+  Rule10L->PushOnto(stack);
+  Rule11->PushOnto(stack);
+  Rule11L->PushOnto(stack);
 }
 
 }  // namespace QV

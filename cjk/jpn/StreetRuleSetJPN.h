@@ -10,6 +10,7 @@
 //                    section, chome and compass street rules among them
 //   BuildAzaRules    the aza and unnumbered-land rules, the crossing alone,
 //                    and the number markers the later rules read
+//   BuildFreeNameRules  the free street names before the number part
 //
 // then PushStartRules pushes the start rules in the order they are tried.
 // A rule refers only to rules made before it. Destroying the set releases
@@ -44,6 +45,7 @@ struct StreetGrammarJPN::RuleSet {
   void BuildTokenRules();
   void BuildKyotoRules();
   void BuildAzaRules();
+  void BuildFreeNameRules();
   void PushStartRules(RuleStack& stack) const;
 
   static constexpr std::uint32_t kAny = JapaneseRuleBuilder::kNoUpperBound;
@@ -199,6 +201,15 @@ struct StreetGrammarJPN::RuleSet {
   std::optional<JapaneseNamedRule> KanjiHno;
   std::optional<JapaneseNamedRule> BANCHI_NUMBER;
   std::optional<JapaneseNamedRule> NO_OFFICAL_ADDRESS;
+  std::optional<JapaneseNamedRule> Rule10;
+  std::optional<JapaneseNamedRule> JO_SUFFIX;
+  std::optional<JapaneseNamedRule> Rule10L;
+  std::optional<JapaneseNamedRule> ALPHA_HYPHE_NUM;
+  std::optional<JapaneseNamedRule> ALPHA_NUM;
+  std::optional<JapaneseNamedRule> BLDG_MAYBE;
+  std::optional<JapaneseNamedRule> Rule11;
+  std::optional<JapaneseNamedRule> BLDG_PART;
+  std::optional<JapaneseNamedRule> Rule11L;
 };
 
 }  // namespace QV

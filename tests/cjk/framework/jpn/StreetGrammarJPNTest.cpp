@@ -74,8 +74,12 @@ enum StartRule : std::uint64_t {
   kRule24 = 39,
   kRule24L = 40,
   kRule25 = 41,
+  kRule10 = 42,
+  kRule10L = 43,
+  kRule11 = 44,
+  kRule11L = 45,
 };
-constexpr std::uint64_t kStartRules = 42;
+constexpr std::uint64_t kStartRules = 46;
 
 // One start rule of the grammar, run alone from the start of `text`.
 JapaneseScan RunAlone(ZBRL::Allocator* rules, ZBRL::Allocator* contexts, std::uint64_t index,
@@ -202,6 +206,28 @@ TEST_F(StreetGrammarJPNTest, AzaAndUnnumberedLandRulesAlone) {
       {kRule25, u"三条上ル", {{STREET, u"三条上ル", 1, "R"}}, 4},
       {kRule25, u" 三条上ル", {{STREET, u" 三条上ル", 1, "R"}}, 5},
       {kRule25, u"   三条上ル", {}, -1},
+  });
+}
+
+TEST_F(StreetGrammarJPNTest, FreeStreetNamesAlone) {
+  ExpectAlone(&rules, &contexts, {
+      // The リ after 通 is passed over and not kept.
+      {kRule11, u"中央通リ", {{STREET, u"中央通", 2, "LR"}}, 4},
+      {kRule11, u"中央通リ本町3", {{STREET, u"中央通本町", 3, "LR"}}, 6},
+      {kRule11, u"12本町", {}, -1},
+      {kRule11, u"甲", {{STREET, u"甲", 2, "LR"}}, 1},
+      {kRule10, u"3番中央", {{STREET, u"3番中央", 2, "R"}}, 4},
+      // A name right before the number needs the line's end or a second part.
+      {kRule10, u"中央本町1-2", {}, -1},
+      {kRule10, u"無番地", {}, -1},
+      {kRule10L, u", KITA-ICHIJO NISHI 2", {{STREET, u"KITA-ICHIJONISHI", 2, "R"}}, 19},
+      {kRule10L, u"KITA-ICHIJO NISHI 2", {}, -1},
+      // Two characters a step: MIDORI-CHO ends at the hyphen, ASAHI-CHO
+      // one character early.
+      {kRule11L, u"MIDORI-CHO DORI 1",
+       {{STREET, u"MIDORI-CHODORI", 3, "LR"}}, 15},
+      {kRule11L, u"ASAHI-CHO DORI 1", {}, -1},
+      {kRule11L, u"3-CHOME", {{TOKEN_CLASS_NR1, u"3-CHOME", 3, "R"}}, 7},
   });
 }
 
