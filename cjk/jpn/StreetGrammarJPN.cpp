@@ -31,6 +31,7 @@ bool StreetGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocator* rules) {
   set.BuildKyotoRules();
   set.BuildAzaRules();
   set.BuildFreeNameRules();
+  set.BuildDaiCityRules();
   set.PushStartRules(stack);
   return true;
 }
@@ -84,6 +85,10 @@ void StreetGrammarJPN::RuleSet::PushStartRules(RuleStack& stack) const {
   Rule10L->PushOnto(stack);
   Rule11->PushOnto(stack);
   Rule11L->PushOnto(stack);
+  Rule26->PushOnto(stack);
+  Rule26L->PushOnto(stack);
+  Rule27->PushOnto(stack);
+  Rule27L->PushOnto(stack);
 }
 
 }  // namespace QV

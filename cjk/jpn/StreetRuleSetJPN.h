@@ -11,6 +11,7 @@
 //   BuildAzaRules    the aza and unnumbered-land rules, the crossing alone,
 //                    and the number markers the later rules read
 //   BuildFreeNameRules  the free street names before the number part
+//   BuildDaiCityRules   the dai and city-land streets and the name helpers
 //
 // then PushStartRules pushes the start rules in the order they are tried.
 // A rule refers only to rules made before it. Destroying the set releases
@@ -46,6 +47,7 @@ struct StreetGrammarJPN::RuleSet {
   void BuildKyotoRules();
   void BuildAzaRules();
   void BuildFreeNameRules();
+  void BuildDaiCityRules();
   void PushStartRules(RuleStack& stack) const;
 
   static constexpr std::uint32_t kAny = JapaneseRuleBuilder::kNoUpperBound;
@@ -210,6 +212,17 @@ struct StreetGrammarJPN::RuleSet {
   std::optional<JapaneseNamedRule> Rule11;
   std::optional<JapaneseNamedRule> BLDG_PART;
   std::optional<JapaneseNamedRule> Rule11L;
+  std::optional<JapaneseNamedRule> Rule26;
+  std::optional<JapaneseNamedRule> Rule26L;
+  std::optional<JapaneseNamedRule> Rule27;
+  std::optional<JapaneseNamedRule> Rule27L;
+  std::optional<JapaneseNamedRule> KanaOrderingSymbol;
+  std::optional<JapaneseNamedRule> NO_NUMBER_CHOME;
+  std::optional<JapaneseNamedRule> WORD_RESIDENCE;
+  std::optional<JapaneseNamedRule> GEODIR_KANJINUM;
+  std::optional<JapaneseNamedRule> NonStreetRule;
+  std::optional<JapaneseNamedRule> KanjiNumberRule;
+  std::optional<JapaneseNamedRule> MinKanjiNumberRule;
 };
 
 }  // namespace QV

@@ -78,8 +78,12 @@ enum StartRule : std::uint64_t {
   kRule10L = 43,
   kRule11 = 44,
   kRule11L = 45,
+  kRule26 = 46,
+  kRule26L = 47,
+  kRule27 = 48,
+  kRule27L = 49,
 };
-constexpr std::uint64_t kStartRules = 46;
+constexpr std::uint64_t kStartRules = 50;
 
 // One start rule of the grammar, run alone from the start of `text`.
 JapaneseScan RunAlone(ZBRL::Allocator* rules, ZBRL::Allocator* contexts, std::uint64_t index,
@@ -228,6 +232,23 @@ TEST_F(StreetGrammarJPNTest, FreeStreetNamesAlone) {
        {{STREET, u"MIDORI-CHODORI", 3, "LR"}}, 15},
       {kRule11L, u"ASAHI-CHO DORI 1", {}, -1},
       {kRule11L, u"3-CHOME", {{TOKEN_CLASS_NR1, u"3-CHOME", 3, "R"}}, 7},
+  });
+}
+
+TEST_F(StreetGrammarJPNTest, DaiAndCityLandRulesAlone) {
+  ExpectAlone(&rules, &contexts, {
+      // 街区 counts only after a number of its own.
+      {kRule26, u"第12街区", {{STREET, u"第12", 2, "LR"}}, 3},
+      {kRule26, u"第1 2街区", {{STREET, u"第12街区", 3, "LR"}}, 6},
+      {kRule26L, u"DAI 3 5 GAIKU", {{STREET, u"DAI35GAIKU", 3, "LR"}}, 13},
+      {kRule27, u"八王子市", {{STREET, u"八王子市", 2, "R"}}, 4},
+      {kRule27, u"東京都 八王子市", {}, -1},
+      {kRule27, u"八王子市 市役所", {}, -1},
+      {kRule27, u"市有地", {{STREET, u"市有地", 2, "R"}}, 3},
+      {kRule27, u"本町3丁目市", {}, -1},
+      {kRule27L, u"HACHIOJI SHI 1-2", {{STREET, u"HACHIOJI SHI", 2, "R"}}, 12},
+      {kRule27L, u"HACHIOJI SHI HONCHO", {}, -1},
+      {kRule27L, u"NISHI HACHIOJI SHI", {}, -1},
   });
 }
 
