@@ -32,6 +32,7 @@ bool StreetGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocator* rules) {
   set.BuildAzaRules();
   set.BuildFreeNameRules();
   set.BuildDaiCityRules();
+  set.BuildGenericRules();
   set.PushStartRules(stack);
   return true;
 }
@@ -89,6 +90,8 @@ void StreetGrammarJPN::RuleSet::PushStartRules(RuleStack& stack) const {
   Rule26L->PushOnto(stack);
   Rule27->PushOnto(stack);
   Rule27L->PushOnto(stack);
+  Rule28->PushOnto(stack);
+  Rule28L->PushOnto(stack);
 }
 
 }  // namespace QV

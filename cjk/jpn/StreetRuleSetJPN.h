@@ -12,6 +12,7 @@
 //                    and the number markers the later rules read
 //   BuildFreeNameRules  the free street names before the number part
 //   BuildDaiCityRules   the dai and city-land streets and the name helpers
+//   BuildGenericRules   the generic street names left by the other rules
 //
 // then PushStartRules pushes the start rules in the order they are tried.
 // A rule refers only to rules made before it. Destroying the set releases
@@ -48,6 +49,7 @@ struct StreetGrammarJPN::RuleSet {
   void BuildAzaRules();
   void BuildFreeNameRules();
   void BuildDaiCityRules();
+  void BuildGenericRules();
   void PushStartRules(RuleStack& stack) const;
 
   static constexpr std::uint32_t kAny = JapaneseRuleBuilder::kNoUpperBound;
@@ -223,6 +225,12 @@ struct StreetGrammarJPN::RuleSet {
   std::optional<JapaneseNamedRule> NonStreetRule;
   std::optional<JapaneseNamedRule> KanjiNumberRule;
   std::optional<JapaneseNamedRule> MinKanjiNumberRule;
+  std::optional<JapaneseNamedRule> Rule28_OPT2;
+  std::optional<JapaneseNamedRule> Rule28_OPT4;
+  std::optional<JapaneseNamedRule> BLDG_LIST;
+  std::optional<JapaneseNamedRule> GEODIR_DORI;
+  std::optional<JapaneseNamedRule> Rule28;
+  std::optional<JapaneseNamedRule> Rule28L;
 };
 
 }  // namespace QV

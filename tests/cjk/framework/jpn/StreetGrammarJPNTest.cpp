@@ -82,8 +82,10 @@ enum StartRule : std::uint64_t {
   kRule26L = 47,
   kRule27 = 48,
   kRule27L = 49,
+  kRule28 = 50,
+  kRule28L = 51,
 };
-constexpr std::uint64_t kStartRules = 50;
+constexpr std::uint64_t kStartRules = 52;
 
 // One start rule of the grammar, run alone from the start of `text`.
 JapaneseScan RunAlone(ZBRL::Allocator* rules, ZBRL::Allocator* contexts, std::uint64_t index,
@@ -249,6 +251,25 @@ TEST_F(StreetGrammarJPNTest, DaiAndCityLandRulesAlone) {
       {kRule27L, u"HACHIOJI SHI 1-2", {{STREET, u"HACHIOJI SHI", 2, "R"}}, 12},
       {kRule27L, u"HACHIOJI SHI HONCHO", {}, -1},
       {kRule27L, u"NISHI HACHIOJI SHI", {}, -1},
+  });
+}
+
+TEST_F(StreetGrammarJPNTest, GenericStreetNamesAlone) {
+  ExpectAlone(&rules, &contexts, {
+      // A compass word is taken back only before a number or 通.
+      {kRule28, u"中央北3", {{STREET, u"中央北", 2, "R"}}, 3},
+      {kRule28, u"中央北", {{STREET, u"中央", 2, "R"}}, 2},
+      {kRule28, u"本町3番", {{STREET, u"本町", 2, "R"}}, 2},
+      {kRule28, u"3丁目", {{STREET, u"3丁目", 2, "R"}}, 3},
+      {kRule28, u"3丁目本町", {{STREET, u"3丁目本町", 3, "R"}}, 5},
+      {kRule28, u"中央 本町3丁目", {{STREET, u"中央 本町", 2, "R"}}, 5},
+      {kRule28L, u"KITA-KU", {}, -1},
+      {kRule28L, u"APT 5", {}, -1},
+      {kRule28L, u"2ND", {}, -1},
+      // The hyphen before the chome number is passed over, the one after it kept.
+      {kRule28L, u"HONCHO-3-CHOME",
+       {{STREET, u"HONCHO", 2, "R"}, {TOKEN_CLASS_NR1, u"3-CHOME", 3, "R"}}, 14},
+      {kRule28L, u"-3-CHOME", {}, -1},
   });
 }
 
