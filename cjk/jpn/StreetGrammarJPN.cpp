@@ -33,14 +33,15 @@ bool StreetGrammarJPN::BuildRules(RuleStack& stack, ZBRL::Allocator* rules) {
   set.BuildFreeNameRules();
   set.BuildDaiCityRules();
   set.BuildGenericRules();
+  set.BuildSpecialRules();
   set.PushStartRules(stack);
   return true;
 }
 
-// The start rules in the order they are tried; the street forms still to
-// come take their places among them as they are made.
+// The 70 start rules in the order they are tried.
 void StreetGrammarJPN::RuleSet::PushStartRules(RuleStack& stack) const {
   Rule0->PushOnto(stack);
+  Rule36->PushOnto(stack);
   Rule1->PushOnto(stack);
   Rule9->PushOnto(stack);
   Rule9L->PushOnto(stack);
@@ -63,6 +64,7 @@ void StreetGrammarJPN::RuleSet::PushStartRules(RuleStack& stack) const {
   Rule17L->PushOnto(stack);
   Rule18->PushOnto(stack);
   Rule18L->PushOnto(stack);
+  Rule35L->PushOnto(stack);
   Rule7->PushOnto(stack);
   Rule7L->PushOnto(stack);
   Rule19->PushOnto(stack);
@@ -70,6 +72,7 @@ void StreetGrammarJPN::RuleSet::PushStartRules(RuleStack& stack) const {
   Rule20->PushOnto(stack);
   Rule20L->PushOnto(stack);
   Rule21->PushOnto(stack);
+  Rule39L->PushOnto(stack);
   Rule21L->PushOnto(stack);
   Rule22->PushOnto(stack);
   Rule22L->PushOnto(stack);
@@ -90,8 +93,23 @@ void StreetGrammarJPN::RuleSet::PushStartRules(RuleStack& stack) const {
   Rule26L->PushOnto(stack);
   Rule27->PushOnto(stack);
   Rule27L->PushOnto(stack);
+  Rule32->PushOnto(stack);
+  Rule33->PushOnto(stack);
   Rule28->PushOnto(stack);
+  Rule36L->PushOnto(stack);
+  Rule34L->PushOnto(stack);
+  Rule37L->PushOnto(stack);
   Rule28L->PushOnto(stack);
+  Rule30L->PushOnto(stack);
+  Rule31->PushOnto(stack);
+  Rule29->PushOnto(stack);
+  Rule29L->PushOnto(stack);
+  Rule34->PushOnto(stack);
+  Rule37->PushOnto(stack);
+  Rule38->PushOnto(stack);
+  Rule39->PushOnto(stack);
+  Rule38L->PushOnto(stack);
+  Rule31L->PushOnto(stack);
 }
 
 }  // namespace QV

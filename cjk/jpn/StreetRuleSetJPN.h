@@ -13,6 +13,8 @@
 //   BuildFreeNameRules  the free street names before the number part
 //   BuildDaiCityRules   the dai and city-land streets and the name helpers
 //   BuildGenericRules   the generic street names left by the other rules
+//   BuildSpecialRules   the special forms: city land, compass, doori, jou,
+//                       chiwari, sou and aza
 //
 // then PushStartRules pushes the start rules in the order they are tried.
 // A rule refers only to rules made before it. Destroying the set releases
@@ -50,6 +52,7 @@ struct StreetGrammarJPN::RuleSet {
   void BuildFreeNameRules();
   void BuildDaiCityRules();
   void BuildGenericRules();
+  void BuildSpecialRules();
   void PushStartRules(RuleStack& stack) const;
 
   static constexpr std::uint32_t kAny = JapaneseRuleBuilder::kNoUpperBound;
@@ -231,6 +234,27 @@ struct StreetGrammarJPN::RuleSet {
   std::optional<JapaneseNamedRule> GEODIR_DORI;
   std::optional<JapaneseNamedRule> Rule28;
   std::optional<JapaneseNamedRule> Rule28L;
+  std::optional<JapaneseNamedRule> Rule29;
+  std::optional<JapaneseNamedRule> Rule29L;
+  std::optional<JapaneseNamedRule> Rule30L;
+  std::optional<JapaneseNamedRule> Rule31;
+  std::optional<JapaneseNamedRule> Rule31L;
+  std::optional<JapaneseNamedRule> Rule32;
+  std::optional<JapaneseNamedRule> Rule33;
+  std::optional<JapaneseNamedRule> DORI_EXCEPTION;
+  std::optional<JapaneseNamedRule> DORI_EXCEPTIONL;
+  std::optional<JapaneseNamedRule> Rule34;
+  std::optional<JapaneseNamedRule> Rule34L;
+  std::optional<JapaneseNamedRule> Rule35L;
+  std::optional<JapaneseNamedRule> Rule36;
+  std::optional<JapaneseNamedRule> SO_SUFFIX;
+  std::optional<JapaneseNamedRule> Rule37;
+  std::optional<JapaneseNamedRule> Rule36L;
+  std::optional<JapaneseNamedRule> Rule37L;
+  std::optional<JapaneseNamedRule> Rule38;
+  std::optional<JapaneseNamedRule> Rule38L;
+  std::optional<JapaneseNamedRule> Rule39;
+  std::optional<JapaneseNamedRule> Rule39L;
 };
 
 }  // namespace QV

@@ -10,6 +10,7 @@
 #include "cjk/framework/GrammarRun.h"
 #include "cjk/framework/GrammarSet.h"
 #include "cjk/framework/KeywordRegistry.h"
+#include "cjk/framework/LatinLeafRules.h"
 #include "cjk/framework/RuleStack.h"
 #include "cjk/framework/ScanState.h"
 #include "cjk/framework/TokenClass.h"
@@ -30,62 +31,80 @@ using StreetGrammarJPNTest = JapaneseGrammarTest;
 constexpr std::int32_t kStreet = 23;
 constexpr std::int32_t STREET = TOKEN_CLASS_STREET;
 
-// The start rules made so far by their place on the stack.
+// The start rules by their place on the stack (the order they are tried).
 enum StartRule : std::uint64_t {
   kRule0 = 0,
-  kRule1 = 1,
-  kRule9 = 2,
-  kRule9L = 3,
-  kRule8 = 4,
-  kRule3 = 5,
-  kRule3L = 6,
-  kRule5 = 7,
-  kRule5L = 8,
-  kRule12 = 9,
-  kRule12L = 10,
-  kRule13 = 11,
-  kRule13L = 12,
-  kRule14 = 13,
-  kRule14L = 14,
-  kRule15 = 15,
-  kRule15L = 16,
-  kRule16 = 17,
-  kRule16L = 18,
-  kRule17 = 19,
-  kRule17L = 20,
-  kRule18 = 21,
-  kRule18L = 22,
-  kRule7 = 23,
-  kRule7L = 24,
-  kRule19 = 25,
-  kRule19L = 26,
-  kRule20 = 27,
-  kRule20L = 28,
-  kRule21 = 29,
-  kRule21L = 30,
-  kRule22 = 31,
-  kRule22L = 32,
-  kRule4 = 33,
-  kRule4L = 34,
-  kRule6 = 35,
-  kRule6L = 36,
-  kRule2 = 37,
-  kRule2L = 38,
-  kRule24 = 39,
-  kRule24L = 40,
-  kRule25 = 41,
-  kRule10 = 42,
-  kRule10L = 43,
-  kRule11 = 44,
-  kRule11L = 45,
-  kRule26 = 46,
-  kRule26L = 47,
-  kRule27 = 48,
-  kRule27L = 49,
-  kRule28 = 50,
-  kRule28L = 51,
+  kRule36 = 1,
+  kRule1 = 2,
+  kRule9 = 3,
+  kRule9L = 4,
+  kRule8 = 5,
+  kRule3 = 6,
+  kRule3L = 7,
+  kRule5 = 8,
+  kRule5L = 9,
+  kRule12 = 10,
+  kRule12L = 11,
+  kRule13 = 12,
+  kRule13L = 13,
+  kRule14 = 14,
+  kRule14L = 15,
+  kRule15 = 16,
+  kRule15L = 17,
+  kRule16 = 18,
+  kRule16L = 19,
+  kRule17 = 20,
+  kRule17L = 21,
+  kRule18 = 22,
+  kRule18L = 23,
+  kRule35L = 24,
+  kRule7 = 25,
+  kRule7L = 26,
+  kRule19 = 27,
+  kRule19L = 28,
+  kRule20 = 29,
+  kRule20L = 30,
+  kRule21 = 31,
+  kRule39L = 32,
+  kRule21L = 33,
+  kRule22 = 34,
+  kRule22L = 35,
+  kRule4 = 36,
+  kRule4L = 37,
+  kRule6 = 38,
+  kRule6L = 39,
+  kRule2 = 40,
+  kRule2L = 41,
+  kRule24 = 42,
+  kRule24L = 43,
+  kRule25 = 44,
+  kRule10 = 45,
+  kRule10L = 46,
+  kRule11 = 47,
+  kRule11L = 48,
+  kRule26 = 49,
+  kRule26L = 50,
+  kRule27 = 51,
+  kRule27L = 52,
+  kRule32 = 53,
+  kRule33 = 54,
+  kRule28 = 55,
+  kRule36L = 56,
+  kRule34L = 57,
+  kRule37L = 58,
+  kRule28L = 59,
+  kRule30L = 60,
+  kRule31 = 61,
+  kRule29 = 62,
+  kRule29L = 63,
+  kRule34 = 64,
+  kRule37 = 65,
+  kRule38 = 66,
+  kRule39 = 67,
+  kRule38L = 68,
+  kRule31L = 69,
 };
-constexpr std::uint64_t kStartRules = 52;
+constexpr std::uint64_t kStartRules = 70;
 
 // One start rule of the grammar, run alone from the start of `text`.
 JapaneseScan RunAlone(ZBRL::Allocator* rules, ZBRL::Allocator* contexts, std::uint64_t index,
@@ -133,6 +152,9 @@ TEST_F(StreetGrammarJPNTest, WholeGrammarFindsJouGridsAndLandDivisions) {
       {kStreet, u"第3地割", {{STREET, u"第3地割", 3, "LR"}}, 4},
       {kStreet, u"  第3地割", {{STREET, u"第3地割", 3, "LR"}}, 6},
       {kStreet, u"DAI 3 CHIWARI", {{STREET, u"DAI3CHIWARI", 3, "LR"}}, 13},
+      // The name before the land division is tried second, before the rest.
+      {kStreet, u"山田第3地割",
+       {{STREET, u"山田", 3, "LR"}, {TOKEN_CLASS_NR1, u"第3地割", 3, "MR"}}, 6},
   });
 }
 
@@ -273,6 +295,37 @@ TEST_F(StreetGrammarJPNTest, GenericStreetNamesAlone) {
   });
 }
 
+TEST_F(StreetGrammarJPNTest, SpecialStreetFormsAlone) {
+  ExpectAlone(&rules, &contexts, {
+      {kRule33, u"川西", {{STREET, u"川西", 2, "LR"}}, 2},
+      {kRule33, u"川西町", {}, -1},
+      // A character above U+FFFF is no place character, whatever its low
+      // 16 bits (U+24E0A against 上, U+4E0A).
+      {kRule33, u"\U00024E0A西", {}, -1},
+      {kRule39L, u"JUNI-GOCHI", {{STREET, u"JUNI-GOCHI", 2, "LR"}}, 10},
+      {kRule39L, u"JU-GOCHI", {{STREET, u"JU-GOCHI", 2, "LR"}}, 8},
+      // After JU the number word GO is taken; CHI then fails.
+      {kRule39L, u"JUGOCHI", {}, -1},
+      {kRule36, u"山田第3地割",
+       {{STREET, u"山田", 3, "LR"}, {TOKEN_CLASS_NR1, u"第3地割", 3, "MR"}}, 6},
+      {kRule36, u"第3地割", {}, -1},
+      {kRule36, u"山田第三地割", {}, -1},
+      {kRule37, u"東荘", {{STREET, u"東荘", 3, "R"}}, 2},
+      {kRule37, u"ABCDE中荘", {}, -1},
+      {kRule38, u"一ツ家3", {{STREET, u"一ツ家", 3, "M"}}, 3},
+      {kRule38, u"一ツ家町", {}, -1},
+      {kRule39, u"一ノ通リ", {{STREET, u"一ノ通リ", 3, "LR"}}, 4},
+      {kRule31L, u"KITA 3", {{STREET, u"KITA", 2, "R"}}, 4},
+      {kRule31L, u"KITA", {}, -1},
+      {kRule34L, u"SAKURA-DORI 3", {{STREET, u"SAKURA-DORI", 3, "R"}}, 11},
+      {kRule34L, u"SAKURA DORI 3", {}, -1},
+      {kRule32, u"幹線東", {{STREET, u"幹線東", 2, "LR"}}, 3},
+      {kRule36L, u"HONCHO, AZA",
+       {{STREET, u"HONCHO", 3, "L"}, {STREET, u"AZA", 3, "L"}}, 11},
+      {kRule30L, u"HONMACHI 3", {{STREET, u"HONMACHI", 2, "R"}}, 8},
+  });
+}
+
 TEST_F(StreetGrammarJPNTest, SharedStackIsBuiltOnceAndReleasedWithTheLast) {
   {
     GrammarSet one(&rules, &contexts, JapaneseTesting::kJapan, kStreet, STREET);
@@ -322,6 +375,16 @@ TEST_F(StreetGrammarJPNTest, RegistersTheSharedKeywordsThenTheLists) {
   EXPECT_EQ(S(entries[64].name), u"s_akusDirectionHints");
   EXPECT_EQ(S(entries[65].name), u"s_akusDirectionHintsLatin");
 }
+
+#ifndef NDEBUG
+TEST(StreetGrammarJPNWords, SearchLengthPastTheListEndIsRefusedAtBuild) {
+  // The list has 13 words and its empty end; 14 would read past the array.
+  EXPECT_DEATH(ExtractWordFromList(ZBRL::GetDefaultAllocator(),
+                                   StreetGrammarJPN::s_akusJpnLatinNumbersSorted,
+                                   StreetGrammarJPN::kJpnLatinNumbersCount + 1, true),
+               "past the word list");
+}
+#endif
 
 TEST(StreetGrammarJPNWords, RomajiNumbersStaySortedAndEnded) {
   const UniString* words = StreetGrammarJPN::s_akusJpnLatinNumbersSorted;
