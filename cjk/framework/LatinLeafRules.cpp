@@ -30,8 +30,6 @@ std::int32_t SearchCount(std::uint64_t length) {
   return static_cast<std::int32_t>(length < kMax ? length : kMax);
 }
 
-// The character length of the longest of the first `count` words (0 for no
-// list): no longer stretch of text can equal a word of the list.
 // Whether the first `count` words of `list` are all real words: a search
 // length past the list's empty end would read beyond the array.
 [[maybe_unused]] bool CountWithinList(const UniString* list, std::uint64_t count) {
@@ -42,6 +40,8 @@ std::int32_t SearchCount(std::uint64_t length) {
   return true;
 }
 
+// The character length of the longest of the first `count` words (0 for no
+// list): no longer stretch of text can equal a word of the list.
 std::int32_t LongestWord(const UniString* list, std::uint64_t count) {
   std::int32_t longest = 0;
   if (list == nullptr) return 0;
@@ -95,7 +95,8 @@ ExtractWordFromList::ExtractWordFromList(ZBRL::Allocator*, const UniString* list
       m_stWordListLen(listLength),
       m_bBinarySearch(binarySearch),
       m_i32LongestWord(binarySearch ? LongestWord(list, listLength) : 0) {
-  assert(CountWithinList(list, listLength) && "search length past the word list's end");
+  assert((!binarySearch || CountWithinList(list, listLength)) &&
+         "search length past the word list's end");
 }
 
 ExtractWordFromList::ExtractWordFromList(const ExtractWordFromList& other)
@@ -288,7 +289,8 @@ ExtractMaxWordWithPrefix::ExtractMaxWordWithPrefix(ZBRL::Allocator* allocator, s
       m_bBinarySearch(binarySearch),
       m_bCrossSpaces(crossSpaces),
       m_i32LongestWord(binarySearch ? LongestWord(list, listLength) : 0) {
-  assert(CountWithinList(list, listLength) && "search length past the word list's end");
+  assert((!binarySearch || CountWithinList(list, listLength)) &&
+         "search length past the word list's end");
 }
 
 ExtractMaxWordWithPrefix::ExtractMaxWordWithPrefix(const ExtractMaxWordWithPrefix& other)
