@@ -78,8 +78,10 @@ std::int32_t FindWithinReach(const UniString& text, const UniString& word, std::
       return static_cast<std::int32_t>(c);
     }
     if (units[u] == 0x20) spaceBefore = true;
-    const bool pair = IsHighSurrogate(units[u]) && u + 1 < n && IsLowSurrogate(units[u + 1]);
-    u += pair ? 2 : 1;
+    // One character on, as the string counts them: a low surrogate, paired
+    // or lone, belongs to the character before it.
+    ++u;
+    while (u < n && IsLowSurrogate(units[u])) ++u;
   }
   return -1;
 }

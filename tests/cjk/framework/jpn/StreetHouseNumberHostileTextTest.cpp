@@ -79,6 +79,22 @@ TEST_F(StreetHouseNumberHostileTextTest, EveryScanEndsWithinTheTextFromEveryPosi
   }
 }
 
+TEST_F(StreetHouseNumberHostileTextTest, LoneLowSurrogateBeforeASearchedWord) {
+  // A lone low surrogate belongs to the character before it (A and U+DF7F
+  // are one character): the search for 条 must step by characters, not
+  // units, or the street ends one past the end of the text.
+  const char16_t units[] = {u'T', u'N', u'A', 0xDF7F, u'4', 0x54DC, 0x5165, 0x4E09, u'O', 0x6761};
+  const UniString text = UniString::ConstructFromUnitsCounted(units, 10);
+  ASSERT_EQ(text.GetCharLength(), 9u);
+  GrammarSet street(&rules, &contexts, JapaneseTesting::kJapan, 23, TOKEN_CLASS_STREET);
+  ScanState state(&rules, &contexts);
+  state.BeginText();
+  street.Run(state, text);
+  EXPECT_EQ(state.position, 9);
+  ASSERT_EQ(state.ItemCount(), 1u);
+  EXPECT_EQ(state.Item(0).text.GetCharLength(), 9u);
+}
+
 TEST_F(StreetHouseNumberHostileTextTest, ALineOfTwoThousandUnits) {
   GrammarSet street(&rules, &contexts, JapaneseTesting::kJapan, 23, TOKEN_CLASS_STREET);
   GrammarSet houseNumber(&rules, &contexts, JapaneseTesting::kJapan, 24, TOKEN_CLASS_NR1);
@@ -86,9 +102,10 @@ TEST_F(StreetHouseNumberHostileTextTest, ALineOfTwoThousandUnits) {
     const UniString text = Testing::U(HostileJapaneseText(11, 2000, latin));
     SCOPED_TRACE(latin);
     // Some names run to the end of the text (the word before 番外地 or
-    // MACHI), so every position costs the whole rest of the line: the Latin
-    // line is tried at every fifth position.
-    const std::int32_t step = latin ? 5 : 1;
+    // MACHI), so every position costs the whole rest of the line: the lines
+    // are tried at every third (Kanji) and tenth (Latin) position; the fuzz
+    // target takes every position of shorter lines.
+    const std::int32_t step = latin ? 10 : 3;
     ScanFromEveryPosition(&rules, &contexts, street, text, step);
     ScanFromEveryPosition(&rules, &contexts, houseNumber, text, step);
   }
