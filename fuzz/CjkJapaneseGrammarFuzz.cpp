@@ -62,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           state.position = start;
           set->Run(state, line);
           if (state.position < start || state.position > length) __builtin_trap();
+          // Tokens are measured in units: a lone low surrogate counts to the
+          // character before it, so a token may hold units but no character.
           for (std::uint64_t i = 0; i < state.ItemCount(); ++i) {
-            const std::uint32_t tokenLength = state.Item(i).text.GetCharLength();
-            if (tokenLength == 0 || tokenLength > static_cast<std::uint32_t>(length)) {
-              __builtin_trap();
-            }
+            const UniString& token = state.Item(i).text;
+            if (token.IsEmpty() || token.GetUnitLength() > line.GetUnitLength()) __builtin_trap();
           }
         }
       }
