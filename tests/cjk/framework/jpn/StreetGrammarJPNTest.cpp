@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "cjk/framework/CjkLeafRules.h"
+#include "cjk/framework/Combinators.h"
 #include "cjk/framework/GrammarRun.h"
 #include "cjk/framework/GrammarSet.h"
 #include "cjk/framework/KeywordRegistry.h"
@@ -385,6 +387,23 @@ TEST(StreetGrammarJPNWords, SearchLengthPastTheListEndIsRefusedAtBuild) {
                "past the word list");
 }
 #endif
+
+TEST_F(StreetGrammarJPNTest, NodeMakersBuildOnTheDefaultAllocator) {
+  // A leaf on the grammar's allocator, a NotMatch over it made twice.
+  RuleHandle leaf = RuleHandle::ConstructFromRule(&rules, ExtractHyphen());
+  RuleHandle first = MakeNotMatch_Rule(*leaf.node);
+  RuleHandle second = MakeNotMatch_Rule(*leaf.node);
+  EXPECT_EQ(first.GetCount(), 1);
+  EXPECT_EQ(first.allocator, ZBRL::GetDefaultAllocator());
+  EXPECT_NE(first.node, second.node);
+  EXPECT_NE(first.node->GetId(), second.node->GetId());
+  first.Release();
+  second.Release();
+  // The leaf outlives the nodes made over it.
+  EXPECT_EQ(leaf.GetCount(), 1);
+  EXPECT_NE(leaf.node->GetSize(), 0u);
+  leaf.Release();
+}
 
 TEST(StreetGrammarJPNWords, RomajiNumbersStaySortedAndEnded) {
   const UniString* words = StreetGrammarJPN::s_akusJpnLatinNumbersSorted;
