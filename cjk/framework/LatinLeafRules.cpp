@@ -3,6 +3,7 @@
 #include "cjk/framework/LatinLeafRules.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 #include <new>
 
@@ -27,6 +28,16 @@ bool IsNumberAt(const UniString& text, std::int32_t i) {
 std::int32_t SearchCount(std::uint64_t length) {
   constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
   return static_cast<std::int32_t>(length < kMax ? length : kMax);
+}
+
+// Whether the first `count` words of `list` are all real words: a search
+// length past the list's empty end would read beyond the array.
+[[maybe_unused]] bool CountWithinList(const UniString* list, std::uint64_t count) {
+  if (list == nullptr) return true;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    if (list[i].IsEmpty()) return false;
+  }
+  return true;
 }
 
 // The character length of the longest of the first `count` words (0 for no
@@ -67,8 +78,10 @@ std::int32_t FindWithinReach(const UniString& text, const UniString& word, std::
       return static_cast<std::int32_t>(c);
     }
     if (units[u] == 0x20) spaceBefore = true;
-    const bool pair = IsHighSurrogate(units[u]) && u + 1 < n && IsLowSurrogate(units[u + 1]);
-    u += pair ? 2 : 1;
+    // One character on, as the string counts them: a low surrogate, paired
+    // or lone, belongs to the character before it.
+    ++u;
+    while (u < n && IsLowSurrogate(units[u])) ++u;
   }
   return -1;
 }
@@ -83,7 +96,10 @@ ExtractWordFromList::ExtractWordFromList(ZBRL::Allocator*, const UniString* list
       m_psWordList(list),
       m_stWordListLen(listLength),
       m_bBinarySearch(binarySearch),
-      m_i32LongestWord(binarySearch ? LongestWord(list, listLength) : 0) {}
+      m_i32LongestWord(binarySearch ? LongestWord(list, listLength) : 0) {
+  assert((!binarySearch || CountWithinList(list, listLength)) &&
+         "search length past the word list's end");
+}
 
 ExtractWordFromList::ExtractWordFromList(const ExtractWordFromList& other)
     : Rule(other.GetId()),
@@ -129,9 +145,12 @@ bool ExtractWordFromList::ParseCharacterSet(MatchContext& context) const {
   const std::int32_t p = context.GetPosition();
   if (p >= 0 && p < CharLength(text) && m_psWordList != nullptr) {
     const UniString& set = m_psWordList[0];
-    const auto unit = static_cast<std::uint16_t>(text.CodePointAt(p));
+    // The set holds units of the Basic Multilingual Plane only: a character
+    // above U+FFFF is never in it (its low 16 bits may equal a member).
+    const std::uint32_t cp = text.CodePointAt(p);
+    const auto unit = static_cast<std::uint16_t>(cp);
     const auto* units = reinterpret_cast<const std::uint16_t*>(set.GetUnits());
-    if (units != nullptr &&
+    if (cp <= 0xFFFF && units != nullptr &&
         ZBRL::BinarySearchRange(unit, units, 0, static_cast<std::int32_t>(set.GetUnitLength())) >= 0) {
       return TakeMatch(context, p, 1, 1, p, 1, p + 1);
     }
@@ -271,7 +290,10 @@ ExtractMaxWordWithPrefix::ExtractMaxWordWithPrefix(ZBRL::Allocator* allocator, s
       m_stListLen(listLength),
       m_bBinarySearch(binarySearch),
       m_bCrossSpaces(crossSpaces),
-      m_i32LongestWord(binarySearch ? LongestWord(list, listLength) : 0) {}
+      m_i32LongestWord(binarySearch ? LongestWord(list, listLength) : 0) {
+  assert((!binarySearch || CountWithinList(list, listLength)) &&
+         "search length past the word list's end");
+}
 
 ExtractMaxWordWithPrefix::ExtractMaxWordWithPrefix(const ExtractMaxWordWithPrefix& other)
     : Rule(other.GetId()),
