@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     // caught by the sanitizer as it would be under libFuzzer.
     const std::size_t size = bytes.size();
     std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[size == 0 ? 1 : size]);
-    std::memcpy(data.get(), bytes.data(), size);
+    if (size != 0) std::memcpy(data.get(), bytes.data(), size);  // an empty file has no data pointer
     std::fprintf(stderr, "%s: %s (%zu bytes)\n", target->name, path.filename().c_str(), size);
     target->run(data.get(), size);
   }
