@@ -241,7 +241,8 @@ class CountryProcessor : public MatchingLibProcessor {
 // The derived processors: until their own subsystems land they only set
 // their construction values (GBR: score margins 1,300 and 5,000, merge
 // value 1, split search-term words; CAN and USA: split search-term words).
-// France's is processors/countries/fra/CountryProcessorFRA.h.
+// France's is processors/countries/fra/CountryProcessorFRA.h, Brazil's
+// processors/countries/bra/CountryProcessorBRA.h.
 class CountryProcessorGBR : public CountryProcessor {
  public:
   explicit CountryProcessorGBR(const CountryProcessorArguments& arguments);
@@ -262,11 +263,6 @@ class CountryProcessorAUS : public CountryProcessor {
 class CountryProcessorJPN : public CountryProcessor {
  public:
   explicit CountryProcessorJPN(const CountryProcessorArguments& arguments)
-      : CountryProcessor(arguments) {}
-};
-class CountryProcessorBRA : public CountryProcessor {
- public:
-  explicit CountryProcessorBRA(const CountryProcessorArguments& arguments)
       : CountryProcessor(arguments) {}
 };
 
