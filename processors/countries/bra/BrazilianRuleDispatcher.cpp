@@ -129,9 +129,9 @@ bool CountryProcessorBRA::MoveTrailingNumberFromAddInfo(CandidateRecord& c, std:
   return RuleBRANumberFromAddInfo(c, a);
 }
 
-// Stand-in: the Brazilian street, element-move and kilometre rules below
-// are tried in their place but change nothing yet; their own bodies
-// replace these.
+// Stand-in: the Brazilian element-move and kilometre rules below are
+// tried in their place but change nothing yet; their own bodies replace
+// these.
 bool CountryProcessorBRA::SplitKilometreFromDeliveryService(CandidateRecord&, std::uint64_t,
                                                             std::uint64_t) {
   return false;
@@ -140,30 +140,8 @@ bool CountryProcessorBRA::SplitKilometreFromStreet(CandidateRecord&, std::uint64
   return false;
 }
 bool CountryProcessorBRA::StreetFromInputLine(CandidateRecord&, std::uint64_t) { return false; }
-bool CountryProcessorBRA::MergeHouseNumberIntoStreetName(CandidateRecord&, std::uint64_t,
-                                                         std::uint64_t, bool) {
-  return false;
-}
-bool CountryProcessorBRA::MergeBlockIntoStreetName(CandidateRecord&, std::uint64_t) {
-  return false;
-}
 bool CountryProcessorBRA::JoinStreetBuildingSubBuilding(CandidateRecord&, std::uint64_t,
                                                         std::uint64_t, std::uint64_t) {
-  return false;
-}
-bool CountryProcessorBRA::SplitSubBuildingWordFromStreetName(CandidateRecord&, std::uint64_t) {
-  return false;
-}
-bool CountryProcessorBRA::SplitTrailingNumberFromStreetName(CandidateRecord&, std::uint64_t) {
-  return false;
-}
-bool CountryProcessorBRA::SplitNumberFromStreetName(CandidateRecord&, std::uint64_t) {
-  return false;
-}
-bool CountryProcessorBRA::SplitBracketFromStreetName(CandidateRecord&, std::uint64_t) {
-  return false;
-}
-bool CountryProcessorBRA::MergeLotIntoStreetName(CandidateRecord&, std::uint64_t, std::uint64_t) {
   return false;
 }
 bool CountryProcessorBRA::MergeDependentLocalityIntoStreet(CandidateRecord&, std::uint64_t,
@@ -171,10 +149,6 @@ bool CountryProcessorBRA::MergeDependentLocalityIntoStreet(CandidateRecord&, std
   return false;
 }
 bool CountryProcessorBRA::FirstStreetToOrganization(CandidateRecord&, std::uint64_t) {
-  return false;
-}
-bool CountryProcessorBRA::SplitFloorFromStreetName(CandidateRecord&, std::uint64_t,
-                                                   std::uint64_t) {
   return false;
 }
 bool CountryProcessorBRA::SecondStreetToDependentLocality(CandidateRecord&, std::uint64_t,

@@ -110,6 +110,14 @@ class CountryProcessorBRA : public CountryProcessor {
   virtual bool SecondStreetToDependentLocality(CandidateRecord& c, std::uint64_t a,
                                                std::uint64_t b);
   virtual bool BuildingToLocality(CandidateRecord& c, std::uint64_t e, std::uint64_t locality);
+
+  // The first postal code is "14780972" or the first locality is
+  // "BARRETOS" (any case): numbered avenues are written "AVENIDA 15" there.
+  bool IsBarretosAddress(const CandidateRecord& candidate) const;
+  // True when a number after the Brazilian street name `name` belongs to
+  // the name ("RUA Q", a block or lot word at its end); false for a
+  // street-type word alone ("AVENIDA").
+  bool IsNumberedStreetName(const CandidateRecord& candidate, const UniString& name) const;
 };
 
 }  // namespace QV
