@@ -129,9 +129,9 @@ bool CountryProcessorBRA::MoveTrailingNumberFromAddInfo(CandidateRecord& c, std:
   return RuleBRANumberFromAddInfo(c, a);
 }
 
-// Stand-in: the Brazilian element-move and kilometre rules below are
-// tried in their place but change nothing yet; their own bodies replace
-// these.
+// Stand-in: the kilometre rules and the street read whole from its input
+// line are tried in their place but change nothing yet; their own bodies
+// replace these.
 bool CountryProcessorBRA::SplitKilometreFromDeliveryService(CandidateRecord&, std::uint64_t,
                                                             std::uint64_t) {
   return false;
@@ -140,23 +140,5 @@ bool CountryProcessorBRA::SplitKilometreFromStreet(CandidateRecord&, std::uint64
   return false;
 }
 bool CountryProcessorBRA::StreetFromInputLine(CandidateRecord&, std::uint64_t) { return false; }
-bool CountryProcessorBRA::JoinStreetBuildingSubBuilding(CandidateRecord&, std::uint64_t,
-                                                        std::uint64_t, std::uint64_t) {
-  return false;
-}
-bool CountryProcessorBRA::MergeDependentLocalityIntoStreet(CandidateRecord&, std::uint64_t,
-                                                           std::uint64_t) {
-  return false;
-}
-bool CountryProcessorBRA::FirstStreetToOrganization(CandidateRecord&, std::uint64_t) {
-  return false;
-}
-bool CountryProcessorBRA::SecondStreetToDependentLocality(CandidateRecord&, std::uint64_t,
-                                                          std::uint64_t) {
-  return false;
-}
-bool CountryProcessorBRA::BuildingToLocality(CandidateRecord&, std::uint64_t, std::uint64_t) {
-  return false;
-}
 
 }  // namespace QV

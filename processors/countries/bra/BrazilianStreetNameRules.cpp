@@ -9,127 +9,16 @@
 #include <string>
 
 #include "processors/base/EntryErasers.h"
-#include "text/constants/CountryIndex.h"
-#include "words/KeywordHelpers.h"
-#include "words/VariantPatternBuilder.h"
+#include "processors/countries/bra/BrazilianRuleTexts.h"
 
 namespace QV {
 namespace {
-
-using Text16 = std::u16string;
 
 constexpr std::uint32_t kResidueLevel = 0x80000000u;
 constexpr std::uint32_t kAddedAtLevel1 = 0x41;
 constexpr std::uint32_t kStreetChangedMark = 0x40;
 constexpr std::uint32_t kHouseNumberRewrittenMark = 0x100;
-
-Text16 Units(const UniString& s) {
-  return Text16(s.GetUnits() == nullptr ? u"" : s.GetUnits(), s.GetUnitLength());
-}
-Text16 Units(const ElementItemList& list) { return Units(list.JoinText()); }
-
-UniString Make(ZBRL::Allocator* allocator, const Text16& t) {
-  return UniString::ConstructFromUnitsCountedWithAllocator(allocator, t.data(),
-                                                          static_cast<std::uint32_t>(t.size()));
-}
-
-bool IsDigitUnit(char16_t u) { return (u >= u'0' && u <= u'9') || (u >= 0xFF10 && u <= 0xFF19); }
-bool EndsWithDigit(const Text16& t) { return !t.empty() && IsDigitUnit(t.back()); }
-bool AllDigits(const Text16& t) {
-  for (char16_t u : t) {
-    if (!IsDigitUnit(u)) return false;
-  }
-  return true;
-}
-bool HasDigit(const Text16& t) {
-  for (char16_t u : t) {
-    if (IsDigitUnit(u)) return true;
-  }
-  return false;
-}
-bool HasBlank(const Text16& t) { return t.find(u' ') != Text16::npos; }
-
-Text16 Trim(const Text16& t) {
-  const std::size_t from = t.find_first_not_of(u' ');
-  if (from == Text16::npos) return Text16();
-  return t.substr(from, t.find_last_not_of(u' ') - from + 1);
-}
-Text16 Upper(const Text16& t) {
-  Text16 out = t;
-  for (char16_t& u : out) {
-    if (u >= u'a' && u <= u'z') u = static_cast<char16_t>(u - 32);
-  }
-  return out;
-}
-Text16 WithoutDots(Text16 t) {
-  Text16 out;
-  for (char16_t u : t) {
-    if (u != u'.') out += u;
-  }
-  return out;
-}
-Text16 Joined(const Text16& a, const Text16& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  return a + u" " + b;
-}
-// The last word of `t` (all of it without a blank); `t` keeps what came
-// before, without the blank.
-Text16 CutLastWord(Text16& t) {
-  const std::size_t blank = t.rfind(u' ');
-  if (blank == Text16::npos) {
-    Text16 w = t;
-    t.clear();
-    return w;
-  }
-  Text16 w = t.substr(blank + 1);
-  t.erase(blank);
-  return w;
-}
-Text16 CutFirstWord(Text16& t) {
-  const std::size_t blank = t.find(u' ');
-  if (blank == Text16::npos) {
-    Text16 w = t;
-    t.clear();
-    return w;
-  }
-  Text16 w = t.substr(0, blank);
-  t.erase(0, blank + 1);
-  return w;
-}
-std::size_t WordCount(const Text16& t) {
-  Text16 rest = Trim(t);
-  std::size_t n = 0;
-  while (!rest.empty()) {
-    CutFirstWord(rest);
-    rest = Trim(rest);
-    ++n;
-  }
-  return n;
-}
-
-bool IsDesignator(ZBRL::Allocator* allocator, const Text16& word, bool quadraOnly) {
-  return IsBrasiliaUnitWord(Make(allocator, word), quadraOnly);
-}
-bool IsKeyword(ZBRL::Allocator* allocator, const Text16& word, std::int16_t kind) {
-  UniString w = Make(allocator, Upper(word));
-  return IsElementKeyword(w, Country::kBRA, kind, false);
-}
-
-void SetList(CandidateRecord& c, std::uint64_t s, int list, const Text16& text) {
-  c.SetStreetElementListText(s, list, Make(c.GetAllocator(), text));
-}
-Text16 StreetList(const CandidateRecord& c, std::uint64_t s, int list) {
-  return Units(c.GetStreetElementList(s, list));
-}
-Text16 FirstNumber(const CandidateRecord& c, std::uint64_t s) {
-  if (c.GetStreetPartCount(s) == 0) return Text16();
-  return Units(c.GetStreetPartElementList(s, 0, 0));
-}
-void AddNumberPart(CandidateRecord& c, std::uint64_t s, const Text16& number) {
-  const std::uint64_t part = c.AddStreetPart(s, 0, 0);
-  c.SetStreetPartElementListText(s, part, 0, Make(c.GetAllocator(), number));
-}
+using namespace BrazilText;
 
 }  // namespace
 
