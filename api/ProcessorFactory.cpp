@@ -16,6 +16,7 @@
 #include "processors/base/CountryProcessor.h"
 #include "processors/countries/gbr/CountryProcessorGBR.h"
 #include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
+#include "processors/countries/bra/CountryProcessorBRA.h"
 #include "processors/countries/fra/CountryProcessorFRA.h"
 #include "processors/countries/nzl/NzlProcessor.h"
 #include "refdata/AddressDatabaseFile.h"

@@ -240,7 +240,8 @@ class CountryProcessor : public MatchingLibProcessor {
 
 // The derived processors: until their own subsystems land they only set
 // their construction values (CAN and USA: split search-term words).
-// France's and Great Britain's are in processors/countries/fra/ and gbr/.
+// France's, Great Britain's and Brazil's are in processors/countries/fra/,
+// gbr/ and bra/.
 class CountryProcessorCAN : public CountryProcessor {
  public:
   explicit CountryProcessorCAN(const CountryProcessorArguments& arguments);
@@ -257,11 +258,6 @@ class CountryProcessorAUS : public CountryProcessor {
 class CountryProcessorJPN : public CountryProcessor {
  public:
   explicit CountryProcessorJPN(const CountryProcessorArguments& arguments)
-      : CountryProcessor(arguments) {}
-};
-class CountryProcessorBRA : public CountryProcessor {
- public:
-  explicit CountryProcessorBRA(const CountryProcessorArguments& arguments)
       : CountryProcessor(arguments) {}
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "processors/countries/bra/CountryProcessorBRA.h"
 #include "processors/countries/fra/CountryProcessorFRA.h"
 #include "processors/countries/gbr/CountryProcessorGBR.h"
 #include "tests/processors/base/CountryProcessorFixture.h"
