@@ -528,9 +528,10 @@ def records():
 
 # Chinese, Hong Kong, Macanese, Taiwanese, Korean and Japanese addresses in
 # their own scripts: one line without a country name, lines with the country
-# named last, elements, one line with a default country. They expect the
-# country only: no other element of these countries reaches the C interface
-# in PARSE yet (the CJK check handlers write them); when they do, these rows
+# named last, elements, one line with a default country. They list the
+# elements of these countries that reach the C interface in PARSE so far:
+# the country, and for Japan the prefecture and city the Japanese grammars
+# and checks now write; as the CJK check handlers write more, these rows
 # gain their elements. A one-line address in ideographs takes its country
 # from its script (CHN or JPN) before any default.
 CJK = [
@@ -559,12 +560,12 @@ CJK = [
     ("C\tCOMMA\t세종대로 175, 서울특별시 종로구, 대한민국", "KOR"),
     ("E\tStreet=세종대로 175\tLocality=서울특별시\tCountry=대한민국", "KOR"),
     ("L@KOR\t서울특별시 종로구 세종대로 175", "KOR"),
-    ("L\t東京都千代田区丸の内1-1", "JPN"),
-    ("L\t京都府京都市下京区烏丸通七条下ル東塩小路町721-1", "JPN"),
+    ("L\t東京都千代田区丸の内1-1", "JPN\tProvince=東京都"),
+    ("L\t京都府京都市下京区烏丸通七条下ル東塩小路町721-1", "JPN\tProvince=京都府\tLocality=京都市"),
     ("L\t大阪府大阪市北区梅田1-1-3", "JPN"),
     ("L\t丸の内1-1\t東京都千代田区\t日本", "JPN"),
-    ("E\tStreet=丸の内1-1\tLocality=東京都千代田区\tCountry=日本", "JPN"),
-    ("L@JPN\t東京都千代田区丸の内1-1", "JPN"),
+    ("E\tStreet=丸の内1-1\tLocality=東京都千代田区\tCountry=日本", "JPN\tProvince=東京都"),
+    ("L@JPN\t東京都千代田区丸の内1-1", "JPN\tProvince=東京都"),
 ]
 
 
