@@ -31,10 +31,12 @@ std::int32_t SearchCount(std::uint64_t length) {
 }
 
 // Whether the first `count` words of `list` are all real words: a search
-// length past the list's empty end would read beyond the array.
+// length past the list's empty end would read beyond the array. A sorted
+// list may begin with an empty entry of its own (the given-name lists do),
+// which is no end.
 [[maybe_unused]] bool CountWithinList(const UniString* list, std::uint64_t count) {
   if (list == nullptr) return true;
-  for (std::uint64_t i = 0; i < count; ++i) {
+  for (std::uint64_t i = 1; i < count; ++i) {
     if (list[i].IsEmpty()) return false;
   }
   return true;
