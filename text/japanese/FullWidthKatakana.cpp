@@ -56,6 +56,12 @@ std::uint32_t VoicedKanaCode(std::uint32_t code, bool semiVoiced) {
   return 0;
 }
 
+std::uint32_t ComposedKanaCode(std::uint32_t code, std::uint32_t next) {
+  if (IsVoicedMark(next)) return VoicedKanaCode(code, false);
+  if (IsSemiVoicedMark(next)) return VoicedKanaCode(code, true);
+  return 0;
+}
+
 UniString ConvertToFullWidthKatakana(ZBRL::Allocator* allocator, const UniString& text) {
   UniString out(allocator);
   const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
@@ -72,12 +78,7 @@ UniString ConvertToFullWidthKatakana(ZBRL::Allocator* allocator, const UniString
       ++i;
       continue;
     }
-    std::uint32_t folded = 0;
-    if (i + 1 < n) {
-      const std::uint32_t next = text.CodePointAt(i + 1);
-      if (IsVoicedMark(next)) folded = VoicedKanaCode(k, false);
-      else if (IsSemiVoicedMark(next)) folded = VoicedKanaCode(k, true);
-    }
+    const std::uint32_t folded = i + 1 < n ? ComposedKanaCode(k, text.CodePointAt(i + 1)) : 0;
     if (folded != 0) {
       out.AppendCodePoint(0x30A0 + folded);
       i += 2;
@@ -107,10 +108,7 @@ int EncodeKanaRun(const UniString& source, std::int32_t start, TextCursorBuffer&
     std::uint32_t k = KanaCodeOf(source.CodePointAt(start + j));
     if (k == 0) break;
     if (k != kKanaCodeLongMark && k != kKanaCodeDoubleHyphen && start + j + 1 < length) {
-      const std::uint32_t next = source.CodePointAt(start + j + 1);
-      std::uint32_t folded = 0;
-      if (IsVoicedMark(next)) folded = VoicedKanaCode(k, false);
-      else if (IsSemiVoicedMark(next)) folded = VoicedKanaCode(k, true);
+      const std::uint32_t folded = ComposedKanaCode(k, source.CodePointAt(start + j + 1));
       if (folded != 0) {
         k = folded;
         ++j;

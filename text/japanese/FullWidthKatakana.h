@@ -40,6 +40,11 @@ std::uint32_t KanaCodeOf(std::uint32_t cp);
 // kana `code`, 0 when it has none.
 std::uint32_t VoicedKanaCode(std::uint32_t code, bool semiVoiced);
 
+// The kana code `code` with the sound mark `next` composed into it: its
+// voiced form after U+309B/U+FF9E, its semi-voiced form after U+309C/U+FF9F;
+// 0 when `next` is no mark or the kana has no such form.
+std::uint32_t ComposedKanaCode(std::uint32_t code, std::uint32_t next);
+
 // The text on `allocator` with hiragana and half-width katakana written as
 // full-width katakana, U+FF70 as U+30FC, and a voiced or semi-voiced sound
 // mark (U+309B/U+FF9E, U+309C/U+FF9F) composed into the kana before it when

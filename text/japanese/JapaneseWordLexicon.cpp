@@ -3,6 +3,7 @@
 
 #include "text/japanese/JapaneseWordLexicon.h"
 
+#include "text/LittleEndianBytes.h"
 #include "text/japanese/KanjiReading.h"
 #include "text/TextHash.h"
 
@@ -21,14 +22,6 @@ constexpr std::size_t kDSize = 256 * 4;
 constexpr std::size_t kBlockEntry = 16;
 constexpr std::size_t kNodeHead = 10;
 constexpr std::uint32_t kVersion = 1;
-
-std::uint32_t Read32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-std::uint16_t Read16(const unsigned char* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
 
 }  // namespace
 
@@ -76,13 +69,10 @@ std::uint32_t JapaneseWordLexicon::SlotOf(const UniString& text, std::uint32_t s
 
 bool JapaneseWordLexicon::FindNode(const UniString& text, std::uint32_t start, std::uint16_t count,
                                    Node& node) const {
-  if (m_data == nullptr || count == 0) return false;
-  const std::uint32_t h = JenkinsLookup2HashOfRange(text, start, count, m_seed);
-  const unsigned char* g = m_data + kHeaderSize;
-  const unsigned char* d = g + kGSize;
-  const std::uint32_t index = (h >> 18) ^ Read32(d + 4u * g[h & 0x7FFF]);
-  if (index >= m_nodeCount) return false;
-  const unsigned char* blocks = d + kDSize;
+  const std::uint32_t slot = SlotOf(text, start, count);
+  if (slot == 0) return false;
+  const std::uint32_t index = slot - 1;
+  const unsigned char* blocks = m_data + kHeaderSize + kGSize + kDSize;
   for (std::uint32_t b = 0; b < m_blockCount; ++b) {
     const unsigned char* e = blocks + b * kBlockEntry;
     const std::uint32_t first = Read32(e), n = Read32(e + 4);

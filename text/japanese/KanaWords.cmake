@@ -11,6 +11,7 @@ add_custom_command(
           --output ${QV_KANA_WORDS_DIR}/KanaWords.bin
           --stub ${QV_KANA_WORDS_DIR}/KanaWordsData.cpp
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/japanese/gen_kana_words.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/tools/japanese/gen_japanese_lexicon.py
           ${CMAKE_CURRENT_SOURCE_DIR}/tools/japanese/words.tsv
   COMMENT "Generating the kana word trie"
   VERBATIM)

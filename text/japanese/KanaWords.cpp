@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "text/LittleEndianBytes.h"
 #include "text/japanese/FullWidthKatakana.h"
 
 extern "C" {
@@ -19,14 +20,6 @@ namespace {
 constexpr std::size_t kHeaderSize = 16;
 constexpr std::uint32_t kVersion = 1;
 constexpr std::uint32_t kNodeHead = 5;
-
-std::uint32_t Read32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-std::uint16_t Read16(const unsigned char* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
 
 // The built-in blob unpacked once: the trie is used in place, the offset
 // tables and the romanisation table are copied out of it.
@@ -70,9 +63,6 @@ const BuiltinTables& Tables() {
   return tables;
 }
 
-bool IsVoicedMark(char16_t u) { return u == 0x309B || u == 0xFF9E; }
-bool IsSemiVoicedMark(char16_t u) { return u == 0x309C || u == 0xFF9F; }
-
 // The kana code of the character at `text` with a following sound mark
 // composed into it when the kana has that form; `units` receives the text
 // units taken (1 or 2). 0 when the character has no code.
@@ -80,9 +70,7 @@ std::uint32_t KanaAt(const char16_t* text, std::uint32_t& units) {
   units = 1;
   const std::uint32_t code = KanaCodeOf(text[0]);
   if (code == 0 || text[1] == 0) return code;
-  std::uint32_t folded = 0;
-  if (IsVoicedMark(text[1])) folded = VoicedKanaCode(code, false);
-  else if (IsSemiVoicedMark(text[1])) folded = VoicedKanaCode(code, true);
+  const std::uint32_t folded = ComposedKanaCode(code, text[1]);
   if (folded == 0) return code;
   units = 2;
   return folded;

@@ -26,10 +26,9 @@ std::uint32_t MatchPrefectureName(const UniString& text, std::uint32_t start,
   const std::uint32_t n = text.GetCharLength();
   if (start >= n) return 0;
   const std::uint16_t k = n - start >= 2 ? 2 : 1;
-  const std::uint32_t h = JenkinsLookup2HashOfRange(text, start, k, PrefectureNameSeed);
-  const std::uint32_t slot = (h >> 27) ^ PrefectureNameDisplacement[h & 31];
-  if (slot >= kPrefectureNameCount) return 0;
-  const PrefectureNameRecord& r = PrefectureNameTable[slot];
+  const std::uint32_t slot = SmallLexiconSlot(text, start, k);
+  if (slot == 0) return 0;
+  const PrefectureNameRecord& r = PrefectureNameTable[slot - 1];
   for (std::uint32_t j = 0; j < 2; ++j) {
     if (r.key[j] == 0) break;
     if (j >= k || text.CodePointAt(static_cast<std::int32_t>(start + j)) != r.key[j]) return 0;

@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "text/LittleEndianBytes.h"
 #include "text/japanese/KanjiReading.h"
 
 extern "C" {
@@ -19,13 +20,6 @@ constexpr std::size_t kHeaderSize = 32;
 constexpr std::uint32_t kVersion = 1;
 constexpr std::uint32_t kIndexSize = 1u << 18;
 
-std::uint32_t Read32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-std::uint16_t Read16(const unsigned char* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
 std::uint64_t Padded(std::uint64_t n) { return (n + 3) & ~std::uint64_t{3}; }
 
 }  // namespace

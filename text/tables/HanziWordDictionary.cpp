@@ -1,5 +1,7 @@
 #include "text/tables/HanziWordDictionary.h"
 
+#include "text/LittleEndianBytes.h"
+
 extern "C" {
 // The generated trie, linked by HanziWordData.cpp.
 extern const unsigned char qv_hanzi_word_data[];
@@ -14,14 +16,6 @@ constexpr std::size_t kEntrySize = 12;
 constexpr std::size_t kNodeSize = 8;
 constexpr std::uint32_t kVersion = 2;
 static_assert(HanziWordDictionary::kNodeBound <= (1u << 20), "first child in 20 bits");
-
-std::uint32_t Read32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-std::uint16_t Read16(const unsigned char* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
 
 bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 

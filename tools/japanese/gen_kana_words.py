@@ -50,6 +50,9 @@ import os
 import struct
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_japanese_lexicon import write_if_changed  # noqa: E402
+
 VERSION = 1
 MAX_LABEL = 35
 
@@ -295,16 +298,6 @@ asm(".section .rodata.qv_kana_words,\\"a\\",@progbits\\n"
     ".byte 0\\n"
     ".previous\\n");
 """
-
-
-def write_if_changed(path, data):
-    if os.path.exists(path):
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return
-    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def main():
