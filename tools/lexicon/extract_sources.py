@@ -71,8 +71,28 @@ KINDS = {
 # far more often than a person's name, so they are no salutations.
 SAINT_TITLES = {"saint", "saints", "sainte", "san", "sankt", "sant", "sant'", "santa", "santi",
                 "santo", "são"}
-LANGUAGES = {"en": "$$$", "de": "@de", "fr": "@fr", "es": "@es", "it": "@it", "nl": "@nl",
-             "pt": "@pt"}
+# English words are general; every other language of the dictionaries goes
+# to the countries of that language.
+GENERAL_LANGUAGE = "en"
+
+
+# Dictionary languages that the country-to-language table writes with
+# another code.
+LANGUAGE_ALIASES = {"be": "by", "fil": "tl", "ja": "jp", "nb": "no"}
+
+
+def languages(base, known):
+    """The dictionaries' languages and their scopes, English first. A language
+    that no country of the country-to-language table speaks (regional ones
+    such as Asturian, Breton, Welsh) and the cross-language folder "all" are
+    left out: their words would reach no country, or every country."""
+    names = sorted(d for d in os.listdir(base) if os.path.isdir(os.path.join(base, d)))
+    scopes = {GENERAL_LANGUAGE: "$$$"}
+    for lang in names:
+        code = LANGUAGE_ALIASES.get(lang, lang)
+        if lang != GENERAL_LANGUAGE and code in known:
+            scopes[lang] = "@" + code
+    return scopes
 
 
 # The languages of the country-name tables as CLDR names its locales.
@@ -102,6 +122,13 @@ def extract_cldr(main_dir, out):
     shutil.copy("/usr/share/doc/unicode-cldr-core/copyright", os.path.join(out, "LICENSE-cldr.txt"))
 
 
+def spoken_languages(modules):
+    """The language codes of the address formatter's country-to-language table."""
+    path = os.path.join(modules, "@fragaria", "address-formatter", "src", "templates",
+                        "country-to-lang.json")
+    return {x.lower() for langs in json.load(open(path, encoding="utf-8")).values() for x in langs}
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--modules")
@@ -118,7 +145,7 @@ def main():
     rows = ["# Extracted by tools/lexicon/extract_sources.py from pelias-parser "
             "(npm, MIT; its libpostal dictionaries); do not edit.",
             "# class\tscope\tkey\tword\tshort\tlong\tvalue"]
-    for lang, scope in LANGUAGES.items():
+    for lang, scope in languages(base, spoken_languages(args.modules)).items():
         for name, (cls, value) in KINDS.items():
             path = os.path.join(base, lang, name)
             if not os.path.exists(path):
