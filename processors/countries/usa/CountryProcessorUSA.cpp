@@ -11,4 +11,21 @@ CountryProcessorUSA::CountryProcessorUSA(const CountryProcessorArguments& argume
   m_bSplitSearchTermWords = 1;
 }
 
+// Slot 2: a delivery-service text (kind 1) or a street text (kind 0) that
+// reads as a route or box.
+bool CountryProcessorUSA::AdjustCompletedElements(CandidateRecord& candidate, std::uint64_t entry,
+                                                  std::int64_t kind, UniString& text) {
+  return PlaceDeliveryText(candidate, entry, kind, text);
+}
+
+// Slot 10: post-box words of the delivery service.
+void CountryProcessorUSA::CompleteCandidateElementsC(CandidateRecord& candidate) {
+  AdjustDeliveryService(candidate);
+}
+
+// The result builder calls this for every result candidate.
+void CountryProcessorUSA::AdjustResultBuildings(CandidateRecord& result, MatchState& state) {
+  AdjustResultCandidate(result, state);
+}
+
 }  // namespace QV

@@ -40,6 +40,39 @@ class CountryProcessorUSA : public CountryProcessor {
   // The base construction; street search terms are built from their words.
   explicit CountryProcessorUSA(const CountryProcessorArguments& arguments);
   ~CountryProcessorUSA() override = default;
+
+  // ---- Routes, highway contracts and boxes --------------------------------
+  // Street entry `a`: a route word before a trailing number becomes "RR" or
+  // "HC" ("RFD 3" -> "RR 3", position mark 0x40); then, for a street that
+  // starts with a designator (a plain prefix: "UNITED DR" counts), the first
+  // part's number loses "#", "NO." and a leading "BOX", which becomes its
+  // prefix. An index past the streets does nothing.
+  void NormaliseRouteStreet(CandidateRecord& candidate, std::uint64_t a);
+  // A route or box text of a delivery service (mode 1) or of a street
+  // without parts (mode 0) placed as a route street: the name "RR 4", a part
+  // with prefix "BOX" and the box number. True when placed; false, nothing
+  // changed, for empty or blank texts, mode 2 or more, a text without a
+  // designator word, mode 1 beside a street, mode 0 on a street with parts.
+  bool PlaceDeliveryText(CandidateRecord& candidate, std::uint64_t a, std::int64_t mode,
+                         const UniString& text);
+  // A level-1 delivery service that is exactly a post-box word becomes
+  // "PO BOX" (position mark 0x400).
+  void AdjustDeliveryService(CandidateRecord& candidate);
+  // A level-1 route street of a result candidate: its first part takes the
+  // prefix "BOX" (a prefix that stood there lowers the house-number result:
+  // quality 1 or 4 to 2, 13 to kind 5 quality 12), and its level flags
+  // trade 0x40 for 0x100.
+  void AdjustResultCandidate(CandidateRecord& candidate, MatchState& state);
+  // Set once a route text carried a second number (the later status steps
+  // lower the house number's quality).
+  bool HouseNumberCorrected() const { return m_bHouseNumberFlag != 0; }
+
+  // ---- Slot overrides -------------------------------------------------------
+  bool AdjustCompletedElements(CandidateRecord& candidate, std::uint64_t entry, std::int64_t kind,
+                               UniString& text) override;
+  void CompleteCandidateElementsC(CandidateRecord& candidate) override;
+  void AdjustResultBuildings(CandidateRecord& result, MatchState& state) override;
+
 };
 
 }  // namespace QV
