@@ -18,9 +18,26 @@ bool CountryProcessorUSA::AdjustCompletedElements(CandidateRecord& candidate, st
   return PlaceDeliveryText(candidate, entry, kind, text);
 }
 
+// Slot 8: only the first level-1 street is split, the US way.
+void CountryProcessorUSA::CompleteCandidateStreets(CandidateRecord& candidate) {
+  SplitBareStreets(candidate);
+}
+
 // Slot 10: post-box words of the delivery service.
 void CountryProcessorUSA::CompleteCandidateElementsC(CandidateRecord& candidate) {
   AdjustDeliveryService(candidate);
+}
+
+// Slot 36: the US patterns of a word. The slot's kind is the word's kind;
+// the word-count padding does not apply to them.
+void CountryProcessorUSA::StreetDirectionalWords(UniString& pattern, UniString& key,
+                                                 UniString& word, std::int64_t kind,
+                                                 bool /*pad*/) {
+  BuildWordPatterns(pattern, key, word, kind);
+}
+
+bool CountryProcessorUSA::EndsWithDirectionalWord(const UniString& text) const {
+  return EndsWithDirectional(text);
 }
 
 // The result builder calls this for every result candidate.

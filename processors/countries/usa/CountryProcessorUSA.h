@@ -67,10 +67,30 @@ class CountryProcessorUSA : public CountryProcessor {
   // lower the house number's quality).
   bool HouseNumberCorrected() const { return m_bHouseNumberFlag != 0; }
 
+  // ---- Street splitting and compass words ----------------------------------
+  // The first level-1 street: routes normalised, then, when bare, split into
+  // leading directional (5), leading type (3), name (2), trailing type (4)
+  // and trailing directional (6); list 0 emptied.
+  void SplitBareStreets(CandidateRecord& candidate);
+  // The pattern and key of a word: with kind 0 a compass word gets its
+  // row's variant pattern (the key untouched); every other word "?" WORD
+  // "^^" of its letters, digits and apostrophes, full stops dropped.
+  void BuildWordPatterns(UniString& pattern, UniString& key, const UniString& word,
+                         std::int64_t kind);
+  // Whether the text after the last blank is a compass word.
+  bool EndsWithDirectional(const UniString& text) const;
+  // A text equal to the word, joined form or abbreviation of a compass row
+  // ("NORTH", "SOUTHEAST", "SOUTH EAST", "SE"; not "N W").
+  static bool IsCompassWord(const UniString& text);
+
   // ---- Slot overrides -------------------------------------------------------
   bool AdjustCompletedElements(CandidateRecord& candidate, std::uint64_t entry, std::int64_t kind,
                                UniString& text) override;
+  void CompleteCandidateStreets(CandidateRecord& candidate) override;
   void CompleteCandidateElementsC(CandidateRecord& candidate) override;
+  void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word,
+                              std::int64_t kind, bool pad) override;
+  bool EndsWithDirectionalWord(const UniString& text) const override;
   void AdjustResultBuildings(CandidateRecord& result, MatchState& state) override;
 
 };
