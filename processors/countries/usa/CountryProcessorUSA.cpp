@@ -45,4 +45,7 @@ void CountryProcessorUSA::AdjustResultBuildings(CandidateRecord& result, MatchSt
   AdjustResultCandidate(result, state);
 }
 
+// Slot 164: the shortened US sequence after its single-line step.
+void CountryProcessorUSA::PostProcessResults() { PostProcessCandidates(); }
+
 }  // namespace QV

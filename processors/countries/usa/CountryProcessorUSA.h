@@ -83,6 +83,30 @@ class CountryProcessorUSA : public CountryProcessor {
   // ("NORTH", "SOUTHEAST", "SOUTH EAST", "SE"; not "N W").
   static bool IsCompassWord(const UniString& text);
 
+  // ---- Single-line post-processing -----------------------------------------
+  // Leaves one candidate and makes it the processor's one result (the first
+  // parse candidate when none is open): closed candidates after the first
+  // open one go, the locality key index keeps the longest known localities
+  // (unless the first candidate has a postal code), the fast-completion
+  // ranking picks among several; the mode is FASTCOMPLETION from there on.
+  void PostProcessCandidates();
+  // The locality key of a candidate (its first locality, blanks removed,
+  // first 21 characters) and its collapsed form.
+  void LocalityKeys(const CandidateRecord& candidate, UniString& key,
+                    UniString& collapsed) const;
+  // Steps of the post-processing. DropClosedCandidates: the closed
+  // candidates after the first open one go; false when none is open.
+  // FilterByLocalityKeys: when some candidate's locality key (or its
+  // collapsed form) of at least 6 characters is indexed, only the candidates
+  // whose key reaches the longest such length and is indexed stay.
+  // KeepRankedCandidate: the candidate at `best` stays alone (the last one
+  // when `best` is past the end).
+  bool DropClosedCandidates();
+  void FilterByLocalityKeys();
+  void KeepRankedCandidate(std::uint64_t best);
+  // Look-ups of the locality key index made so far (for the benchmarks).
+  std::uint64_t LocalityKeyLookups() const { return m_ui64LocalityKeyLookups; }
+
   // ---- Slot overrides -------------------------------------------------------
   bool AdjustCompletedElements(CandidateRecord& candidate, std::uint64_t entry, std::int64_t kind,
                                UniString& text) override;
@@ -92,7 +116,14 @@ class CountryProcessorUSA : public CountryProcessor {
                               std::int64_t kind, bool pad) override;
   bool EndsWithDirectionalWord(const UniString& text) const override;
   void AdjustResultBuildings(CandidateRecord& result, MatchState& state) override;
+  void PostProcessResults() override;
 
+ private:
+  bool IsLocalityKeyIndexed(const UniString& key);
+  bool IsLocalityKnown(const UniString& key, std::uint32_t shortest);
+  void RankSingleLineCandidates();
+
+  std::uint64_t m_ui64LocalityKeyLookups = 0;
 };
 
 }  // namespace QV

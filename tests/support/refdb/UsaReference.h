@@ -1,0 +1,59 @@
+// A small US fast-completion reference file "USA5FC.MD" for the tests: the
+// locality key index (index 0) holds the localities by their keys without
+// blanks ("SANFRANCISCO", "SANFRAN", "MISISIPICITY", "SPRINGFIELD"), each a
+// locality lookup string with its state; index 1 the postal codes.
+//
+//     QV::Testing::ReferenceDataWriter w = QV::Testing::UsaReference();
+//     std::string path = w.Write(temp, "USA5FC.MD");
+//
+// Written beside the CASS fixture (the US main file "USA5BI.MD"), the folder
+// is a database folder for both US paths.
+//
+// Thread-safety: one writer per test.
+
+#ifndef QV_TESTS_SUPPORT_REFDB_USAREFERENCE_H
+#define QV_TESTS_SUPPORT_REFDB_USAREFERENCE_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/refdb/ReferenceDataWriter.h"
+
+namespace QV::Testing {
+
+struct UsaLocality {
+  std::string key;         // the index key: capitals and digits, no blanks
+  std::string name;        // the locality as written
+  std::string state;       // two letters
+  std::string postalCode;  // five digits, or empty
+};
+
+inline ReferenceDataWriter UsaReference(const std::vector<UsaLocality>& localities) {
+  ReferenceDataWriter w;
+  w.settings.minKeyLength = 2;
+  w.settings.maxKeyLength = 30;
+  w.settings.textCharset = 1;
+  for (const UsaLocality& l : localities) {
+    const std::uint32_t locality =
+        w.AddLookupString(0, "_" + l.name + "__" + l.state + "\xA4L11111|P1");
+    w.AddKey(0, l.key, {locality}, {0});
+    if (!l.postalCode.empty()) {
+      const std::uint32_t postal = w.AddLookupString(2, l.postalCode + "\xA4" "001");
+      w.AddKey(1, l.postalCode, {postal}, {0});
+    }
+  }
+  return w;
+}
+
+// The localities of the US tests.
+inline ReferenceDataWriter UsaReference() {
+  return UsaReference({{"SANFRANCISCO", "SAN FRANCISCO", "CA", "94105"},
+                       {"SANFRAN", "SAN FRAN", "CA", ""},
+                       {"MISISIPICITY", "MISSISSIPPI CITY", "MS", "39560"},
+                       {"SPRINGFIELD", "SPRINGFIELD", "IL", "62701"}});
+}
+
+}  // namespace QV::Testing
+
+#endif  // QV_TESTS_SUPPORT_REFDB_USAREFERENCE_H
