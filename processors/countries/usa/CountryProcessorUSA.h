@@ -83,6 +83,17 @@ class CountryProcessorUSA : public CountryProcessor {
   // ("NORTH", "SOUTHEAST", "SOUTH EAST", "SE"; not "N W").
   static bool IsCompassWord(const UniString& text);
 
+  // ---- General delivery and address type -----------------------------------
+  // A level-1 street that reads "GENERAL DELIVERY" (no level-1 delivery
+  // service beside it) gives a rule copy in which it is the delivery
+  // service; the candidate closes. Runs once per rule history (bit 0 of rule
+  // set 2); the answer is the guarded rule run on the copy. Replaces the
+  // base's country rules for the USA.
+  bool ApplyCountryRules(CandidateRecord& candidate) override;
+  // The "AddressType" letter of a result: U, F, L, P, R, G, B or S.
+  void SetAddressType(CandidateRecord& result, MatchState& state,
+                      const CandidateReference& reference) override;
+
   // ---- Single-line post-processing -----------------------------------------
   // Leaves one candidate and makes it the processor's one result (the first
   // parse candidate when none is open): closed candidates after the first
