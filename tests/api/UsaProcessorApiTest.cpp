@@ -49,9 +49,7 @@ class UsaProcessorApiTest : public Testing::EngineFixture {
 
 TEST_F(UsaProcessorApiTest, SingleLineBatchAddressReachesCassThroughTheProcessor) {
   Parameters("BATCH", "FormatAddressComplete=\"SINGLE_LINE\"");
-  ASSERT_EQ(QV_SetInputAddressElement(ao, "AddressComplete", 1, nullptr,
-                                      "123 MAIN ST SPRINGFIELD IL 62701"),
-            0);
+  ASSERT_EQ(QV_SetInputAddressComplete(ao, "123 MAIN ST SPRINGFIELD IL 62701"), 0);
   ASSERT_EQ(QV_SetInputAddressElement(ao, "Country", 1, nullptr, "USA"), 0);
   ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
   EXPECT_EQ(Result("ModeUsed"), "BATCH");

@@ -1,7 +1,7 @@
 // A small US fast-completion reference file "USA5FC.MD" for the tests: the
 // locality key index (index 0) holds the localities by their keys without
 // blanks ("SANFRANCISCO", "SANFRAN", "MISISIPICITY", "SPRINGFIELD"), each a
-// locality lookup string with its state; index 1 the postal codes.
+// locality lookup string; index 1 the postal codes.
 //
 //     QV::Testing::ReferenceDataWriter w = QV::Testing::UsaReference();
 //     std::string path = w.Write(temp, "USA5FC.MD");
@@ -25,7 +25,6 @@ namespace QV::Testing {
 struct UsaLocality {
   std::string key;         // the index key: capitals and digits, no blanks
   std::string name;        // the locality as written
-  std::string state;       // two letters
   std::string postalCode;  // five digits, or empty
 };
 
@@ -36,7 +35,7 @@ inline ReferenceDataWriter UsaReference(const std::vector<UsaLocality>& localiti
   w.settings.textCharset = 1;
   for (const UsaLocality& l : localities) {
     const std::uint32_t locality =
-        w.AddLookupString(0, "_" + l.name + "__" + l.state + "\xA4L11111|P1");
+        w.AddLookupString(0, "_" + l.name + "__\xA4L11111");
     w.AddKey(0, l.key, {locality}, {0});
     if (!l.postalCode.empty()) {
       const std::uint32_t postal = w.AddLookupString(2, l.postalCode + "\xA4" "001");
@@ -48,10 +47,10 @@ inline ReferenceDataWriter UsaReference(const std::vector<UsaLocality>& localiti
 
 // The localities of the US tests.
 inline ReferenceDataWriter UsaReference() {
-  return UsaReference({{"SANFRANCISCO", "SAN FRANCISCO", "CA", "94105"},
-                       {"SANFRAN", "SAN FRAN", "CA", ""},
-                       {"MISISIPICITY", "MISSISSIPPI CITY", "MS", "39560"},
-                       {"SPRINGFIELD", "SPRINGFIELD", "IL", "62701"}});
+  return UsaReference({{"SANFRANCISCO", "SAN FRANCISCO", "94105"},
+                       {"SANFRAN", "SAN FRAN", ""},
+                       {"MISISIPICITY", "MISSISSIPPI CITY", "39560"},
+                       {"SPRINGFIELD", "SPRINGFIELD", "62701"}});
 }
 
 }  // namespace QV::Testing

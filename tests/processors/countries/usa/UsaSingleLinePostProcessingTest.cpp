@@ -121,7 +121,7 @@ TEST_F(UsaSingleLineTest, LongestIndexedLocalityStays) {
 
 TEST_F(UsaSingleLineTest, LongLocalitiesCompareOnTwentyOneCharacters) {
   Testing::ReferenceDataWriter w =
-      Testing::UsaReference({{"LLANFAIRPWLLGWYNGYLLG", "LLANFAIR", "PA", ""}});
+      Testing::UsaReference({{"LLANFAIRPWLLGWYNGYLLG", "LLANFAIR", ""}});
   UseDatabase(w, "USA5FC.MD");
   Localities({"LLANFAIR PWLLGWYNGYLLGOGERY", "LLANFAIR PWLLGWYNGYLLGOGERYCHWYRN", "OXFORD"});
   CountryProcessorUSA& usa = Usa();
