@@ -30,24 +30,9 @@ UniString Latin1(ZBRL::Allocator* allocator, const char* text) {
   return s;
 }
 
-struct Fixture {
-  Fixture() {
-    Testing::ReferenceDataWriter writer = Testing::UsaReference();
-    path = writer.Write(temp, "USA5FC.MD");
-    ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
-    file = std::make_unique<AddressDatabaseFile>(&heap, ref.Get(), path.c_str(), 0,
-                                                 FormatVersionRange{2, 2816}, true, true, false,
-                                                 100, "");
-  }
-  Testing::TempFiles temp;
-  std::string path;
-  ZBRL::HeapManager heap{16 << 20, "Bench files"};
-  ZBRL::DatabaseFileRef ref{&heap};
-  std::unique_ptr<AddressDatabaseFile> file;
-};
-
-Fixture& Shared() {
-  static Fixture fixture;
+// The fast-completion fixture, written and opened once.
+Testing::UsaReferenceFile& Shared() {
+  static Testing::UsaReferenceFile fixture;
   return fixture;
 }
 

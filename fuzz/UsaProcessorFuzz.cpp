@@ -61,24 +61,8 @@ UniString Wide(ZBRL::Allocator* allocator, const std::string& s) {
 }
 
 // The fast-completion fixture, written and opened once.
-struct Fixture {
-  Fixture() {
-    Testing::ReferenceDataWriter writer = Testing::UsaReference();
-    path = writer.Write(temp, "USA5FC.MD");
-    ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
-    file = std::make_unique<AddressDatabaseFile>(&heap, ref.Get(), path.c_str(), 0,
-                                                 FormatVersionRange{2, 2816}, false, false,
-                                                 false, 20u, "");
-  }
-  Testing::TempFiles temp;
-  std::string path;
-  ZBRL::HeapManager heap{16u << 20, "Fuzz files"};
-  ZBRL::DatabaseFileRef ref{&heap};
-  std::unique_ptr<AddressDatabaseFile> file;
-};
-
-Fixture& Shared() {
-  static Fixture fixture;
+Testing::UsaReferenceFile& Shared() {
+  static Testing::UsaReferenceFile fixture;
   return fixture;
 }
 

@@ -5,6 +5,7 @@
 //
 //     QV::Testing::ReferenceDataWriter w = QV::Testing::UsaReference();
 //     std::string path = w.Write(temp, "USA5FC.MD");
+//     static QV::Testing::UsaReferenceFile opened;        // written and opened
 //
 // Written beside the CASS fixture (the US main file "USA5BI.MD"), the folder
 // is a database folder for both US paths.
@@ -15,9 +16,14 @@
 #define QV_TESTS_SUPPORT_REFDB_USAREFERENCE_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/DatabaseFile.h"
+#include "base/HeapManager.h"
+#include "refdata/AddressDatabaseFile.h"
+#include "tests/support/TempFile.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
 
 namespace QV::Testing {
@@ -52,6 +58,24 @@ inline ReferenceDataWriter UsaReference() {
                        {"MISISIPICITY", "MISSISSIPPI CITY", "39560"},
                        {"SPRINGFIELD", "SPRINGFIELD", "62701"}});
 }
+
+// The fixture of UsaReference() written to a temporary folder and opened,
+// for the benchmarks and fuzz targets that keep one for the whole run.
+struct UsaReferenceFile {
+  UsaReferenceFile() {
+    ReferenceDataWriter writer = UsaReference();
+    path = writer.Write(temp, "USA5FC.MD");
+    ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
+    file = std::make_unique<AddressDatabaseFile>(&heap, ref.Get(), path.c_str(), 0,
+                                                 FormatVersionRange{2, 2816}, false, false,
+                                                 false, 20u, "");
+  }
+  TempFiles temp;
+  std::string path;
+  ZBRL::HeapManager heap{16u << 20, "USA5FC.MD"};
+  ZBRL::DatabaseFileRef ref{&heap};
+  std::unique_ptr<AddressDatabaseFile> file;
+};
 
 }  // namespace QV::Testing
 
