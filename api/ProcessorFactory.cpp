@@ -19,18 +19,20 @@
 #include "processors/countries/bra/CountryProcessorBRA.h"
 #include "processors/countries/fra/CountryProcessorFRA.h"
 #include "processors/countries/nzl/NzlProcessor.h"
+#include "processors/countries/usa/CountryProcessorUSA.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "refdata/DatabaseManager.h"
-#include "refdata/UsDatabaseFile.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
 
+// The US processor reads the US fast-completion file ("USA5FC.MD") in every
+// mode, an address database like any other country's; the US main file
+// belongs to the CASS path.
 const DatabaseFileBase* DatabaseOf(const DatabaseManager* manager, std::int32_t country,
                                    std::int32_t kind) {
   if (manager == nullptr) return nullptr;
-  if (country == Country::kUSA) return manager->GetUsDatabase(country, kind);
   return manager->GetAddressDatabase(country, kind);
 }
 

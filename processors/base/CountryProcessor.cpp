@@ -427,9 +427,4 @@ CountryProcessorCAN::CountryProcessorCAN(const CountryProcessorArguments& argume
   m_bSplitSearchTermWords = 1;
 }
 
-CountryProcessorUSA::CountryProcessorUSA(const CountryProcessorArguments& arguments)
-    : CountryProcessor(arguments) {
-  m_bSplitSearchTermWords = 1;
-}
-
 }  // namespace QV

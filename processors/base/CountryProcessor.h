@@ -239,16 +239,12 @@ class CountryProcessor : public MatchingLibProcessor {
 };
 
 // The derived processors: until their own subsystems land they only set
-// their construction values (CAN and USA: split search-term words).
-// France's, Great Britain's and Brazil's are in processors/countries/fra/,
-// gbr/ and bra/.
+// their construction values (CAN: split search-term words).
+// France's, Great Britain's, Brazil's and the USA's are in
+// processors/countries/fra/, gbr/, bra/ and usa/.
 class CountryProcessorCAN : public CountryProcessor {
  public:
   explicit CountryProcessorCAN(const CountryProcessorArguments& arguments);
-};
-class CountryProcessorUSA : public CountryProcessor {
- public:
-  explicit CountryProcessorUSA(const CountryProcessorArguments& arguments);
 };
 class CountryProcessorAUS : public CountryProcessor {
  public:

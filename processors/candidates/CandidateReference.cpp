@@ -38,6 +38,7 @@ CandidateReference::CandidateReference(ZBRL::Allocator* allocator,
   m_bKeepSubBuildingResults = source.m_bKeepSubBuildingResults;
   std::memcpy(m_abMarkedGroups, source.m_abMarkedGroups, sizeof m_abMarkedGroups);
   m_bNoBuildingEntries = source.m_bNoBuildingEntries;
+  m_ui32RecordFlags = source.m_ui32RecordFlags;
 }
 
 void CandidateReference::Assign(const CandidateReference& source) {
@@ -58,6 +59,7 @@ void CandidateReference::Assign(const CandidateReference& source) {
   m_bKeepSubBuildingResults = source.m_bKeepSubBuildingResults;
   std::memcpy(m_abMarkedGroups, source.m_abMarkedGroups, sizeof m_abMarkedGroups);
   m_bNoBuildingEntries = source.m_bNoBuildingEntries;
+  m_ui32RecordFlags = source.m_ui32RecordFlags;
 }
 
 }  // namespace QV

@@ -70,6 +70,9 @@ struct CandidateReference {
   // British building test of the complete-locality result; no step sets it
   // yet).
   std::uint8_t m_bNoBuildingEntries = 0;
+  // The attribute flags of the matched reference record (0x40: the record
+  // stands for a firm; read by the US address type; no step sets them yet).
+  std::uint32_t m_ui32RecordFlags = 0;
 };
 
 using CandidateReferenceArray = RecordArray<CandidateReference>;

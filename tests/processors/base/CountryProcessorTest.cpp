@@ -12,6 +12,7 @@
 #include "processors/countries/bra/CountryProcessorBRA.h"
 #include "processors/countries/fra/CountryProcessorFRA.h"
 #include "processors/countries/gbr/CountryProcessorGBR.h"
+#include "processors/countries/usa/CountryProcessorUSA.h"
 #include "tests/processors/base/CountryProcessorFixture.h"
 #include "text/constants/CountryIndex.h"
 
