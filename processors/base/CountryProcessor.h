@@ -239,13 +239,9 @@ class CountryProcessor : public MatchingLibProcessor {
 };
 
 // The derived processors: until their own subsystems land they only set
-// their construction values (CAN and USA: split search-term words).
-// France's, Great Britain's and Brazil's are in processors/countries/fra/,
-// gbr/ and bra/.
-class CountryProcessorCAN : public CountryProcessor {
- public:
-  explicit CountryProcessorCAN(const CountryProcessorArguments& arguments);
-};
+// their construction values (USA: split search-term words). France's,
+// Great Britain's, Brazil's and Canada's are in processors/countries/fra/,
+// gbr/, bra/ and can/.
 class CountryProcessorUSA : public CountryProcessor {
  public:
   explicit CountryProcessorUSA(const CountryProcessorArguments& arguments);
