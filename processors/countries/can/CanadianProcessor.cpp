@@ -25,6 +25,25 @@ CountryProcessorCAN::~CountryProcessorCAN() = default;
 
 // ---- Slot overrides ----------------------------------------------------------
 
+bool CountryProcessorCAN::ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) {
+  return BuildProvincePattern(term, shortForm, pad);
+}
+
+void CountryProcessorCAN::StreetDescriptorWords(UniString& pattern, UniString& key,
+                                                const UniString& word, std::int64_t kind,
+                                                bool /*padWordCounts*/,
+                                                bool /*noInitialAbbreviation*/,
+                                                bool /*keywordsOnly*/) {
+  UniString copy(m_pAllocator, word);
+  BuildDescriptorPattern(pattern, key, copy, kind);
+}
+
+void CountryProcessorCAN::StreetDirectionalWords(UniString& pattern, UniString& key,
+                                                 UniString& word, std::int64_t kind,
+                                                 bool /*pad*/) {
+  BuildDirectionalPattern(pattern, key, word, kind);
+}
+
 void CountryProcessorCAN::AdjustTermKeys(const InputTerm& term) { AddStreetTermTokens(term); }
 
 bool CountryProcessorCAN::UseCertifiedPath() { return TryPresetResult(); }

@@ -77,6 +77,27 @@ class CountryProcessorCAN : public CountryProcessor {
   // house number (b when a has one) moves to a residue entry. True then.
   bool ResolveSameNameStreets(CandidateRecord& candidate, std::uint64_t a, std::uint64_t b);
 
+  // ---- Word patterns (CanadianWordPatterns.cpp) ------------------------------
+
+  // The variant pattern and second form of a descriptor word: kind 0 a
+  // street type, kind 1 a delivery-service word (station words included)
+  // give their table's pattern; other words and kinds a plain pattern
+  // ("WORD^^"). A trailing '.' leaves `word`.
+  void BuildDescriptorPattern(UniString& pattern, UniString& second, UniString& word,
+                              std::int64_t kind);
+  // The same for a directional word (kind 0; joined compass words such as
+  // "NORTHEAST" are spelt out in `word` first); a table pattern leaves
+  // `second` as it was; a plain pattern is "?WORD^^".
+  void BuildDirectionalPattern(UniString& pattern, UniString& second, UniString& word,
+                               std::int64_t kind);
+  // The province pattern of a term (into its name variant): with
+  // `lookUpCode` the group whose code is `text` gives its pattern and its
+  // French-form pattern (into the second name variant); without, a group
+  // one of whose forms is `text` or the term's text gives "CODE^^" and
+  // turns `text` into the code, and any other text a plain "?TEXT^^"
+  // (false).
+  bool BuildProvincePattern(TermBase& term, UniString& text, bool lookUpCode);
+
   // ---- Street tokens (CanadianStreetTokens.cpp) ------------------------------
 
   // The street text of a street input term once with each plausible English
@@ -87,6 +108,17 @@ class CountryProcessorCAN : public CountryProcessor {
 
   // ---- Slot overrides --------------------------------------------------------
 
+  // 30: province patterns (the short form is the text; the padding asks
+  // for the code look-up, as the base's callers set it).
+  bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override;
+  // 34: descriptor patterns (on a copy of the word: the slot's word is
+  // constant).
+  void StreetDescriptorWords(UniString& pattern, UniString& key, const UniString& word,
+                             std::int64_t kind, bool padWordCounts, bool noInitialAbbreviation,
+                             bool keywordsOnly) override;
+  // 36: directional patterns.
+  void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word, std::int64_t kind,
+                              bool pad) override;
   // The street tokens (the base's term-key hook, the street row).
   void AdjustTermKeys(const InputTerm& term) override;
   // 121: the preset results.
