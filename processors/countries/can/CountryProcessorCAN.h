@@ -143,8 +143,8 @@ class CountryProcessorCAN : public CountryProcessor {
   // Set before the first re-match of the candidate sets (also known as the
   // postal sweep used).
   std::uint8_t m_bCandidateSetsRematched = 0;
-  // Set by the adjustment of a kept match state (also known as the special
-  // case matched and the excluded match).
+  // Set by the adjustment of a kept match state (also known as the
+  // particular-case match and the excluded match).
   std::uint8_t m_bKeptStateAdjusted = 0;
   std::uint8_t m_bKeptStateRowFlag = 0;
   // Set by the candidate evaluation; read by the rural-route walk.
