@@ -58,8 +58,10 @@ TEST_F(CanadianCertifiedApiTest, BuiltInStreetAddressGetsItsPresetResult) {
   EXPECT_EQ(count, 1u);
   EXPECT_EQ(Result("ProcessStatus"), "I4");
   EXPECT_EQ(Data("MailabilityScore"), "2");
-  EXPECT_EQ(Data("ElementInputStatus"), "60606060600000000000");
-  EXPECT_EQ(Data("ElementResultStatus"), "00000000000000000000");
+  // The processor writes the first eighteen digits; the process driver
+  // gives every result the country's two digits of the input record.
+  EXPECT_EQ(Data("ElementInputStatus"), "60606060600000000060");
+  EXPECT_EQ(Data("ElementResultStatus"), "000000000000000000F0");
   EXPECT_EQ(Data("ElementRelevance"), "00000000000000000000");
   EXPECT_EQ(Data("AddressResolutionCode"), "00000000000000200000");
   EXPECT_EQ(Data("ResultPercentage"), "00.00");

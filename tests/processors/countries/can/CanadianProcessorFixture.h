@@ -34,6 +34,7 @@ class CanadaProbe : public CountryProcessorCAN {
   using CountryProcessorCAN::SetGroupStoreWeights;
   using CountryProcessorCAN::m_stRuralPostalCodeMatches;
   using CountryProcessorCAN::m_tlSearchTokens;
+  using CountryProcessorCAN::m_tokenizer;
   using CountryProcessorCAN::m_usCarryText1;
   using CountryProcessorCAN::m_usCarryText2;
   using CountryProcessorCAN::m_usReferencePostalCode;

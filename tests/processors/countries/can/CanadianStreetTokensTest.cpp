@@ -1,7 +1,7 @@
 // The street tokens of a Canadian street input term with the plausible
 // directionals.
 
-#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,49 +11,54 @@
 namespace QV::ProcessorTesting {
 namespace {
 
+using Texts = std::vector<std::string>;
+
 class CanadianStreetTokensTest : public CanadianProcessorFixture {
  protected:
-  // The token texts the hook adds for MAIN with `type` and `qualifier`.
-  std::vector<std::string> Tokens(const char* type, const char* qualifier) {
-    const std::unique_ptr<CanadaProbe> p = Make();
+  void SetUp() override { p = Make(); }
+  static Texts TextsOf(const ProcessorTokenList& list) {
+    Texts texts;
+    for (std::uint64_t i = 0; i < list.Count(); ++i) texts.push_back(Narrow(list[i]->m_usText));
+    return texts;
+  }
+  // The tokens the hook adds for MAIN with `type` and `qualifier`.
+  Texts Added(const char* type, const char* qualifier) {
+    while (p->m_tlSearchTokens.Count() != 0) p->m_tlSearchTokens.RemoveAt(0);
     InputTerm term(&allocator);
     NormalizedText(term) = Text("MAIN");
     QualifierText(term) = Text(type);
     term.m_usQualifierText2 = Text(qualifier);
     p->AddStreetTermTokens(term);
-    std::vector<std::string> texts;
-    for (std::uint64_t i = 0; i < p->m_tlSearchTokens.Count(); ++i) {
-      texts.push_back(Narrow(p->m_tlSearchTokens[i]->m_usText));
-    }
-    parseCandidates.Clear();
-    return texts;
+    return TextsOf(p->m_tlSearchTokens);
   }
-  // The directional tokens among them, in order.
-  static std::vector<std::string> Directionals(const std::vector<std::string>& tokens) {
-    std::vector<std::string> out;
-    for (const std::string& t : tokens) {
-      if (t != "MAIN" && t != "ST") out.push_back(t);
+  // The tokens of the street texts given, in order, as the tokenizer makes
+  // them.
+  Texts TokensOf(std::initializer_list<const char*> streets) {
+    ProcessorTokenList list(&allocator);
+    for (const char* street : streets) {
+      UniString text = Text(street);
+      p->m_tokenizer.TokenizeElement(text, list);
     }
-    return out;
+    return TextsOf(list);
   }
+  std::unique_ptr<CanadaProbe> p;
 };
 
-using Words = std::vector<std::string>;
-
 TEST_F(CanadianStreetTokensTest, EveryDirectionalWithoutAQualifier) {
-  const Words tokens = Tokens("ST", "");
-  EXPECT_EQ(Directionals(tokens), (Words{"N", "S", "E", "W", "SE", "NE", "SW", "NW"}));
-  EXPECT_NE(std::find(tokens.begin(), tokens.end(), "MAIN"), tokens.end());
-  EXPECT_NE(std::find(tokens.begin(), tokens.end(), "ST"), tokens.end());
-  EXPECT_EQ(Directionals(Tokens("ST", "X")), (Words{"N", "S", "E", "W", "SE", "NE", "SW", "NW"}));
-  EXPECT_EQ(Directionals(Tokens("", "")), (Words{"N", "S", "E", "W", "SE", "NE", "SW", "NW"}));
+  const Texts all = TokensOf({"MAIN N ST", "MAIN S ST", "MAIN E ST", "MAIN W ST", "MAIN SE ST",
+                              "MAIN NE ST", "MAIN SW ST", "MAIN NW ST"});
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(Added("ST", ""), all);
+  EXPECT_EQ(Added("ST", "X"), all);
+  EXPECT_EQ(Added("", ""), TokensOf({"MAIN N", "MAIN S", "MAIN E", "MAIN W", "MAIN SE", "MAIN NE",
+                                     "MAIN SW", "MAIN NW"}));
 }
 
 TEST_F(CanadianStreetTokensTest, QualifierNarrowsOrStops) {
-  EXPECT_EQ(Directionals(Tokens("ST", "NTH")), (Words{"NE", "NW", "N"}));
-  EXPECT_EQ(Directionals(Tokens("ST", "STH")), (Words{"SE", "SW", "S"}));
+  EXPECT_EQ(Added("ST", "NTH"), TokensOf({"MAIN NE ST", "MAIN NW ST", "MAIN N ST"}));
+  EXPECT_EQ(Added("ST", "STH"), TokensOf({"MAIN SE ST", "MAIN SW ST", "MAIN S ST"}));
   for (const char* compass : {"NORD", "O", "SE", "SUD-OUEST", "N"}) {
-    EXPECT_TRUE(Tokens("ST", compass).empty()) << compass;
+    EXPECT_TRUE(Added("ST", compass).empty()) << compass;
   }
 }
 
