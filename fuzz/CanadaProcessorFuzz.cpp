@@ -11,6 +11,7 @@
 // two shared rewrites. Nothing may crash or read outside a text or a list.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,9 +76,13 @@ void Run(const std::vector<std::string>& pieces, std::uint8_t options) {
   ZBRL::HeapManager heap(64 << 20, "CanadaProcessorFuzz");
   // The fixture with hostile lookup texts of its own.
   Testing::ReferenceDataWriter writer = Testing::CanadianReference(options & 0x2);
+  // Keys of an index are distinct (the fixture's own among them).
+  std::set<std::string> keys = {"#M5V2T6_KING", "#M5V2T6_SPADINA", "#N0E1K0_RR3", "#N0E1K0_GD",
+                                "TORONTO", "BRANT"};
   for (std::size_t k = 9; k < pieces.size() && k < 15; ++k) {
     const std::uint32_t id = writer.AddLookupString(static_cast<int>(k % 3), pieces[k]);
-    writer.AddKey(0, "#M5V2T6_" + pieces[k].substr(0, 12), {id}, {1});
+    const std::string key = "#M5V2T6_" + pieces[k].substr(0, 12);
+    if (keys.insert(key).second) writer.AddKey(0, key, {id}, {1});
   }
   Testing::TempFiles temp;
   const std::string path = writer.Write(temp, "CAN5C1.MD");

@@ -46,10 +46,13 @@ UniString Latin1(const char* cell) {
   return s;
 }
 
+bool IsBlank(std::uint32_t c) {
+  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == 0xA0 || c == 0x3000;
+}
+
 bool HasBlank(const UniString& text) {
   for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
-    const std::uint32_t c = text.CodePointAt(static_cast<std::int32_t>(i));
-    if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == 0xA0 || c == 0x3000) return true;
+    if (IsBlank(text.CodePointAt(static_cast<std::int32_t>(i)))) return true;
   }
   return false;
 }
@@ -84,15 +87,22 @@ std::int32_t ClassifyCanadianDeliveryWord(const UniString& text) {
 }
 
 bool IsCanadianUnitWord(const UniString& text) {
-  if (FindGroup(CanadianUnitWords(), 1, text) >= 0) return true;
+  const CanadianWordTable units = CanadianUnitWords();
+  if (FindGroup(units, 1, text) >= 0) return true;
   if (!HasBlank(text)) return false;
-  UniString rest(text);
-  rest.TrimSimple();
-  while (!rest.IsEmpty()) {
-    UniString word = UniString::TakeHeadAt(u' ', rest);
-    rest.TrimSimple();
-    word.TrimSimple();
-    if (!word.IsEmpty() && IsCanadianUnitWord(word)) return true;
+  // Word by word at any blank; a word holds no blank, so only the table
+  // can answer for it.
+  const std::uint32_t n = text.GetCharLength();
+  std::uint32_t start = 0;
+  for (std::uint32_t i = 0; i <= n; ++i) {
+    if (i < n && !IsBlank(text.CodePointAt(static_cast<std::int32_t>(i)))) continue;
+    if (i > start) {
+      UniString word(text);
+      word.Truncate(static_cast<std::int32_t>(i));
+      word.KeepRight(static_cast<std::int32_t>(i - start));
+      if (FindGroup(units, 1, word) >= 0) return true;
+    }
+    start = i + 1;
   }
   return false;
 }

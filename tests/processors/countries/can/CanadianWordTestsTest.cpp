@@ -72,6 +72,11 @@ TEST_F(CanadianWordTestsTest, UnitWordsWholeOrWordByWord) {
   EXPECT_FALSE(IsCanadianUnitWord(T("MAIN STREET")));
   EXPECT_FALSE(IsCanadianUnitWord(T("")));
   EXPECT_FALSE(IsCanadianUnitWord(T("apt")));
+  // Blanks other than U+0020 separate words too (a tab once made the test
+  // call itself on the same text for ever).
+  EXPECT_TRUE(IsCanadianUnitWord(T("2ND\tFLOOR")));
+  EXPECT_FALSE(IsCanadianUnitWord(T("MAIN\tSTREET")));
+  EXPECT_TRUE(IsCanadianUnitWord(T("  APT  ")));
   EXPECT_TRUE(AreCanadianUnitWords(T("APT"), T("")));
   EXPECT_TRUE(AreCanadianUnitWords(T("APT"), T("SUITE")));
   EXPECT_FALSE(AreCanadianUnitWords(T("APT"), T("MAIN")));
