@@ -16,11 +16,19 @@ void AssignCell(UniString& out, const char* cell) {
   out.AssignLatin1(cell, static_cast<std::uint32_t>(std::strlen(cell)));
 }
 
-void DropTrailingDot(UniString& word) {
+// False, both outputs emptied, for an empty word; else true, a trailing
+// '.' dropped from the word.
+bool PrepareWord(UniString& pattern, UniString& second, UniString& word) {
+  if (word.IsEmpty()) {
+    pattern.AssignOrClear(UniString());
+    second.AssignOrClear(UniString());
+    return false;
+  }
   const std::uint32_t n = word.GetCharLength();
-  if (n != 0 && word.CodePointAt(static_cast<std::int32_t>(n - 1)) == u'.') {
+  if (word.CodePointAt(static_cast<std::int32_t>(n - 1)) == u'.') {
     word.Truncate(static_cast<std::int32_t>(n - 1));
   }
+  return true;
 }
 
 // The second form of a plain word: the pattern itself for a Latin-1 word;
@@ -63,12 +71,7 @@ constexpr std::uint32_t kProvinceFrenchKey = 6;
 
 void CountryProcessorCAN::BuildDescriptorPattern(UniString& pattern, UniString& second,
                                                  UniString& word, std::int64_t kind) {
-  if (word.IsEmpty()) {
-    pattern.AssignOrClear(UniString());
-    second.AssignOrClear(UniString());
-    return;
-  }
-  DropTrailingDot(word);
+  if (!PrepareWord(pattern, second, word)) return;
   std::int32_t row = -1;
   if (kind == 0) {
     const CanadianWordTable types = CanadianStreetTypes();
@@ -100,12 +103,7 @@ void CountryProcessorCAN::BuildDescriptorPattern(UniString& pattern, UniString& 
 
 void CountryProcessorCAN::BuildDirectionalPattern(UniString& pattern, UniString& second,
                                                   UniString& word, std::int64_t kind) {
-  if (word.IsEmpty()) {
-    pattern.AssignOrClear(UniString());
-    second.AssignOrClear(UniString());
-    return;
-  }
-  DropTrailingDot(word);
+  if (!PrepareWord(pattern, second, word)) return;
   if (kind == 0) {
     static const char* const kJoined[][2] = {{"NORTHWEST", "NORTH WEST"},
                                             {"NORTHEAST", "NORTH EAST"},
