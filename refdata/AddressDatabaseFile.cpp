@@ -54,6 +54,7 @@ std::int32_t AddressDatabaseFile::ReadHeader(std::int32_t inputStatus, FormatVer
     h.referenceQuality = b[316];
     h.optionByte6 = b[317];
     h.extraByte9 = b[318];
+    h.referenceOptionByte = b[536];
     h.extraValue = LoadU32BE(b + 610);
     h.elementOptions = LoadU16BE(b + 678);
     h.referenceKindFlags = LoadU16BE(b + 680);

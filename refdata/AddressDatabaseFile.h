@@ -47,6 +47,7 @@ struct AddressFileHeader {
   std::uint8_t referenceQuality = 0;    // offset 316
   std::uint8_t optionByte6 = 0;         // offset 317
   std::uint8_t extraByte9 = 0;          // offset 318
+  std::uint8_t referenceOptionByte = 0; // offset 536 (the Canadian data's option flag)
   std::uint32_t extraValue = 0;         // offset 610
   std::uint16_t elementOptions = 0;     // offset 678
   std::uint16_t referenceKindFlags = 0; // offset 680

@@ -190,6 +190,8 @@ std::int32_t CountryProcessor::Run() {
     return m_i32Status;
   }
   if (m_eProcessMode == kProcessCertified && UseCertifiedPath()) {
+    // The country's own CERTIFIED results are published like any others.
+    WriteMatchedResults();
     WriteResultCopies();
     return m_i32Status;
   }
@@ -420,11 +422,6 @@ void CountryProcessor::CollectAreaLevels() {
 
 void CountryProcessor::SetDefaultReferenceKinds() {
   if (m_eCountry == Country::kIND) SetBit(m_referenceKinds, 0);
-}
-
-CountryProcessorCAN::CountryProcessorCAN(const CountryProcessorArguments& arguments)
-    : CountryProcessor(arguments) {
-  m_bSplitSearchTermWords = 1;
 }
 
 }  // namespace QV

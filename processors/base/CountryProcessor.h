@@ -239,13 +239,8 @@ class CountryProcessor : public MatchingLibProcessor {
 };
 
 // The derived processors: until their own subsystems land they only set
-// their construction values (CAN: split search-term words).
-// France's, Great Britain's, Brazil's and the USA's are in
-// processors/countries/fra/, gbr/, bra/ and usa/.
-class CountryProcessorCAN : public CountryProcessor {
- public:
-  explicit CountryProcessorCAN(const CountryProcessorArguments& arguments);
-};
+// their construction values. France's, Great Britain's, Brazil's, the USA's
+// and Canada's are in processors/countries/fra/, gbr/, bra/, usa/ and can/.
 class CountryProcessorAUS : public CountryProcessor {
  public:
   explicit CountryProcessorAUS(const CountryProcessorArguments& arguments)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "processors/countries/bra/CountryProcessorBRA.h"
+#include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/countries/fra/CountryProcessorFRA.h"
 #include "processors/countries/gbr/CountryProcessorGBR.h"
 #include "processors/countries/usa/CountryProcessorUSA.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "processors/countries/can/CountryProcessorCAN.h"
 #include "tests/processors/base/CountryProcessorFixture.h"
 #include "tests/processors/base/WideTextSupport.h"
 #include "text/constants/CountryIndex.h"

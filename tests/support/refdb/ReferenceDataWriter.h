@@ -53,6 +53,7 @@ struct ReferenceSettingsFields {
   std::uint8_t referenceQuality = 0;     // 316
   std::uint8_t optionByte6 = 0;          // 317
   std::uint8_t extraByte9 = 0;           // 318
+  std::uint8_t referenceOptionByte = 0;  // 536
   std::uint32_t extraValue = 0;          // 610
   std::uint16_t elementOptions = 0;      // 678
   std::uint16_t referenceKindFlags = 0;  // 680
@@ -96,6 +97,7 @@ struct ReferenceSettingsFields {
     Put8(b, 316, referenceQuality);
     Put8(b, 317, optionByte6);
     Put8(b, 318, extraByte9);
+    Put8(b, 536, referenceOptionByte);
     Put32(b, 610, extraValue);
     Put16(b, 678, elementOptions);
     Put16(b, 680, referenceKindFlags);
@@ -122,7 +124,7 @@ struct ReferenceSettingsFields {
     // version and section fields) stay untouched.
     const std::pair<std::size_t, std::size_t> fields[] = {
         {6, 4},   {99, 2},  {101, 4}, {109, 2},  {119, 1}, {120, 59},
-        {179, 123}, {302, 1}, {307, 12}, {610, 4}, {678, 15}, {2000, 744}};
+        {179, 123}, {302, 1}, {307, 12}, {536, 1}, {610, 4}, {678, 15}, {2000, 744}};
     for (const auto& [at, n] : fields) header[at] = ByteVector(b.begin() + at, b.begin() + at + n);
   }
 };

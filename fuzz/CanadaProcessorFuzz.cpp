@@ -1,0 +1,170 @@
+// Fuzz target: the Canadian processor over hostile texts and a hostile
+// reference file. The input is split at zero bytes into pieces: the first
+// byte picks the mode (CERTIFIED or BATCH), the header option byte and the
+// SERP switch; the pieces become the elements of a Canadian candidate
+// (province, postal code, locality, street name, number, type, directional,
+// unit, post-office box) and the same elements of the input record, and
+// the lookup texts of a "CAN5C1.MD" written around the Canadian fixture
+// (area, street and delivery items, postal codes). The candidate runs
+// through Run; then every piece goes through the word tests, the
+// descriptor, directional and province patterns, the street tokens and the
+// two shared rewrites. Nothing may crash or read outside a text or a list.
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/DatabaseFile.h"
+#include "base/Exceptions.h"
+#include "base/HeapManager.h"
+#include "processors/countries/can/CanadianWordTests.h"
+#include "processors/countries/can/CountryProcessorCAN.h"
+#include "processors/terms/SearchTerm.h"
+#include "processors/terms/TermTextRoles.h"
+#include "refdata/AddressDatabaseFile.h"
+#include "tests/support/ProcessorSurroundings.h"
+#include "tests/support/TempFile.h"
+#include "tests/support/refdb/CanadianReference.h"
+#include "text/constants/CountryIndex.h"
+
+namespace {
+
+using namespace QV;
+
+UniString Latin1(ZBRL::Allocator* allocator, const std::string& text) {
+  UniString s(allocator);
+  s.AssignLatin1(text.data(), static_cast<std::uint32_t>(text.size()));
+  return s;
+}
+
+class Probe : public CountryProcessorCAN {
+ public:
+  using CountryProcessorCAN::CountryProcessorCAN;
+  using CountryProcessorCAN::m_usReferencePostalCode;
+};
+
+void Fill(ZBRL::Allocator* heap, AddressRecord& r, const std::vector<std::string>& pieces) {
+  auto piece = [&pieces](std::size_t k) -> std::string {
+    return k < pieces.size() ? pieces[k] : std::string();
+  };
+  r.SetProvinceElementListText(r.AddProvinceEntry(0x1), 2, Latin1(heap, piece(0)));
+  r.SetPostalCodeElementListText(r.AddPostalCodeEntry(0x1), 3, Latin1(heap, piece(1)));
+  r.SetLocalityElementListText(r.AddLocalityEntry(0x1), 1, Latin1(heap, piece(2)));
+  if (!piece(3).empty()) {
+    const std::uint64_t s = r.AddStreetEntry(0x1, 0, 0);
+    r.SetStreetElementListText(s, 2, Latin1(heap, piece(3)));
+    r.SetStreetElementListText(s, 4, Latin1(heap, piece(5)));
+    r.SetStreetElementListText(s, 6, Latin1(heap, piece(6)));
+    const std::uint64_t part = r.AddStreetPart(s, 0, 0);
+    r.SetStreetPartElementListText(s, part, 0, Latin1(heap, piece(4)));
+  }
+  if (!piece(7).empty()) {
+    const std::uint64_t u = r.AddSubBuildingEntry(0x1, 0, 0);
+    r.SetSubBuildingPartElementListText(u, r.AddSubBuildingPart(u), 0, Latin1(heap, piece(7)));
+  }
+  if (!piece(8).empty()) {
+    const std::uint64_t d = r.AddDeliveryServiceEntry(0x1);
+    r.SetDeliveryServiceElementListText(d, 1, Latin1(heap, "PO BOX"));
+    r.SetDeliveryServicePartElementListText(d, r.AddDeliveryServicePart(d), 0,
+                                            Latin1(heap, piece(8)));
+    r.SetDeliveryServiceElementListText(r.AddDeliveryServiceEntry(0x2), 1, Latin1(heap, "MAIN"));
+  }
+}
+
+void Run(const std::vector<std::string>& pieces, std::uint8_t options) {
+  ZBRL::HeapManager heap(64 << 20, "CanadaProcessorFuzz");
+  // The fixture with hostile lookup texts of its own.
+  Testing::ReferenceDataWriter writer = Testing::CanadianReference(options & 0x2);
+  // Keys of an index are distinct (the fixture's own among them).
+  std::set<std::string> keys = {"#M5V2T6_KING", "#M5V2T6_SPADINA", "#N0E1K0_RR3", "#N0E1K0_GD",
+                                "TORONTO", "BRANT"};
+  for (std::size_t k = 9; k < pieces.size() && k < 15; ++k) {
+    const std::uint32_t id = writer.AddLookupString(static_cast<int>(k % 3), pieces[k]);
+    const std::string key = "#M5V2T6_" + pieces[k].substr(0, 12);
+    if (keys.insert(key).second) writer.AddKey(0, key, {id}, {1});
+  }
+  Testing::TempFiles temp;
+  const std::string path = writer.Write(temp, "CAN5C1.MD");
+  ZBRL::DatabaseFileRef ref(&heap);
+  ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
+  AddressDatabaseFile database(&heap, ref.Get(), path.c_str(), 0, FormatVersionRange{2, 2816},
+                               false, false, false, 20u, "1;CAN");
+  Testing::ProcessorSurroundings s(&heap);
+  if ((options & 0x4) != 0) s.process.EnrichmentSERP = kSwitchOn;
+  Fill(&heap, s.inputRecord, pieces);
+  Fill(&heap, s.parse.AppendNew(), pieces);
+  const std::int32_t mode = (options & 0x1) != 0 ? kProcessCertified : kProcessBatch;
+  {
+    Probe p(s.Arguments(&heap, Country::kCAN, mode,
+                        database.GetStatus() == 0 ? &database : nullptr));
+    p.Run();
+  }
+
+  Probe p(s.Arguments(&heap, Country::kCAN, kProcessBatch));
+  CandidateRecord c(&heap);
+  Fill(&heap, c, pieces);
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const UniString text = Latin1(&heap, pieces[k]);
+    const UniString other = Latin1(&heap, pieces[(k + 1) % pieces.size()]);
+    IsCanadianStreetType(text);
+    IsCanadianDirectional(text);
+    IsCanadianDeliveryWord(text);
+    ClassifyCanadianDeliveryWord(text);
+    IsCanadianUnitWord(text);
+    AreCanadianUnitWords(text, other);
+    IsCanadianProvince(text);
+    IsSameCanadianStreetType(text, other);
+    IsSameCanadianDirectional(text, other);
+    IsSameCanadianProvince(text, other);
+    IsSameCanadianStation(text, other);
+    UniString out(&heap);
+    StripCanadianStreetType(out, text, other);
+    p.m_usReferencePostalCode = other;
+    p.IsCanadianDeliveryWordAllowed(text, (k & 1) != 0);
+    UniString pattern(&heap), second(&heap), word(text);
+    p.BuildDescriptorPattern(pattern, second, word, static_cast<std::int64_t>(k % 4));
+    word = text;
+    p.BuildDirectionalPattern(pattern, second, word, static_cast<std::int64_t>(k % 2));
+    SearchTerm term(&heap);
+    term.m_usEntryText = other;
+    word = text;
+    p.BuildProvincePattern(term, word, (k & 1) != 0);
+    InputTerm street(&heap);
+    NormalizedText(street) = text;
+    QualifierText(street) = other;
+    street.m_usQualifierText2 = Latin1(&heap, pieces[(k + 2) % pieces.size()]);
+    p.AddStreetTermTokens(street);
+    word = text;
+    p.SplitTrailingProvinceAndLocality(c, word);
+  }
+  for (std::uint64_t a = 0; a < c.GetStreetCount(); ++a) {
+    for (std::uint64_t b = 0; b < c.GetStreetCount(); ++b) {
+      if (p.ResolveSameNameStreets(c, a, b)) break;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  std::vector<std::string> pieces;
+  std::string current;
+  for (std::size_t i = 1; i < size && pieces.size() < 24; ++i) {
+    if (data[i] == 0) {
+      pieces.push_back(current);
+      current.clear();
+    } else {
+      current.push_back(static_cast<char>(data[i]));
+    }
+  }
+  pieces.push_back(current);
+  try {
+    Run(pieces, data[0]);
+  } catch (const ZBRL::Exception::AssertException&) {
+    // A checked view or a capacity limit of the record model: reported, not
+    // a crash.
+  }
+  return 0;
+}

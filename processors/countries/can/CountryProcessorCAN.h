@@ -1,0 +1,168 @@
+// CountryProcessorCAN: the country processor of Canada (CountryIndex 38).
+// It runs the base run sequence of CountryProcessor and shapes it through
+// the slots it overrides: Canadian postal codes (a rural code has "0" as
+// its second character), rural routes, suburban services and general
+// delivery in English and French, delivery installations and stations
+// ("SUCC", "STN"), bilingual street types and directionals, provinces, unit
+// designators, and the built-in results of the CERTIFIED mode.
+//
+//     CountryProcessorCAN processor(arguments);  // arguments.country == 38
+//     std::int32_t internal = processor.Run();
+//
+// Each hook keeps its own name and is reached from the slot (or the base
+// virtual) the base calls at that point; the override only forwards (see
+// CanadianProcessor.cpp). A hook that does not apply answers as the base
+// and changes nothing.
+//
+// Thread-safety: one object per QV_Process call, used on the calling
+// thread; it keeps nothing between calls. The word tables it reads are
+// constant.
+
+#ifndef QV_PROCESSORS_COUNTRIES_CAN_COUNTRYPROCESSORCAN_H
+#define QV_PROCESSORS_COUNTRIES_CAN_COUNTRYPROCESSORCAN_H
+
+#include <cstdint>
+
+#include "processors/base/CountryProcessor.h"
+
+namespace QV {
+
+class CountryProcessorCAN : public CountryProcessor {
+ public:
+  // The base construction, then the Canadian members: empty carry and rule
+  // texts, the reference option flag from byte 536 of the reference file's
+  // header (false without a header), every flag false, split search-term
+  // words and the group-limit base 1 (limits 5, 10 and 20).
+  explicit CountryProcessorCAN(const CountryProcessorArguments& arguments);
+  ~CountryProcessorCAN() override;
+
+  // ---- Preset results of the CERTIFIED mode (CanadianPresetResults.cpp) ----
+
+  // True when the input is one of the twenty-two built-in addresses: one
+  // result, a copy of the input candidate with fixed statuses, is then in
+  // the result list. False, nothing written, otherwise. Only Run asks it,
+  // and only in CERTIFIED mode.
+  bool TryPresetResult();
+  // The five writers: each appends one result built from the input
+  // candidate and writes its ElementInputStatus (box "60606000003600000000",
+  // route "60606060300000000000", street "60606060600000000000", unit
+  // "60606060600000500000", province "60603060600000000000"); the street
+  // and province writers also set digit 14 of the run's resolution code to
+  // 2 and copy the run's status codes into the result.
+  void WritePresetBoxResult();
+  void WritePresetRouteResult();
+  void WritePresetStreetResult();
+  void WritePresetUnitResult();
+  void WritePresetProvinceResult();
+  // The copy of the input candidate into `result`, LanguageISO3 "ENG" when
+  // empty, and the SERP status `serp` in value slot 0 of the kind-8
+  // enrichment record (found or appended) when EnrichmentSERP is ON.
+  void InitPresetResult(CandidateRecord& result, MatchState& state, const char* serp);
+
+  // ---- Word tests and shared rewrites (CanadianWordRewrites.cpp) ------------
+
+  // False for an empty word; true for a post-office-box form ("CASE
+  // POSTALE", "PO BOX", "CP"); with `boxOnly` false otherwise; else true for
+  // the rural-route, suburban-service and general-delivery forms while the
+  // current reference postal code is rural (second character "0"). (Also
+  // known as IsDeliveryInstallationWord.)
+  bool IsCanadianDeliveryWordAllowed(const UniString& word, bool boxOnly) const;
+  // A trailing province form of `text` (its last word, upper-cased) becomes
+  // the candidate's province (a residue entry when it has one), and then a
+  // trailing locality of the country lexicon its locality (or residue
+  // text); `text` loses the words taken. True when either was taken.
+  bool SplitTrailingProvinceAndLocality(CandidateRecord& candidate, UniString& text);
+  // Street entries a (type before the name) and b (type after it) with the
+  // same name and types of one group name one street: the one without a
+  // house number (b when a has one) moves to a residue entry. True then.
+  bool ResolveSameNameStreets(CandidateRecord& candidate, std::uint64_t a, std::uint64_t b);
+
+  // ---- Word patterns (CanadianWordPatterns.cpp) ------------------------------
+
+  // The variant pattern and second form of a descriptor word: kind 0 a
+  // street type, kind 1 a delivery-service word (station words included)
+  // give their table's pattern; other words and kinds a plain pattern
+  // ("WORD^^"). A trailing '.' leaves `word`.
+  void BuildDescriptorPattern(UniString& pattern, UniString& second, UniString& word,
+                              std::int64_t kind);
+  // The same for a directional word (kind 0; joined compass words such as
+  // "NORTHEAST" are spelt out in `word` first); a table pattern leaves
+  // `second` as it was; a plain pattern is "?WORD^^".
+  void BuildDirectionalPattern(UniString& pattern, UniString& second, UniString& word,
+                               std::int64_t kind);
+  // The province pattern of a term (into its name variant): with
+  // `lookUpCode` the group whose code is `text` gives its pattern and its
+  // French-form pattern (into the second name variant); without, a group
+  // one of whose forms is `text` or the term's text gives "CODE^^" and
+  // turns `text` into the code, and any other text a plain "?TEXT^^"
+  // (false).
+  bool BuildProvincePattern(TermBase& term, UniString& text, bool lookUpCode);
+
+  // ---- Street tokens (CanadianStreetTokens.cpp) ------------------------------
+
+  // The street text of a street input term once with each plausible English
+  // directional between name and type, as search tokens: none when the
+  // term's directional is a compass word; NE, NW, N for one beginning with
+  // "N"; SE, SW, S for one beginning with "S"; all eight otherwise.
+  void AddStreetTermTokens(const InputTerm& term);
+
+  // ---- Slot overrides --------------------------------------------------------
+
+  // 30: province patterns (the short form is the text; the padding asks
+  // for the code look-up, as the base's callers set it).
+  bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override;
+  // 34: descriptor patterns (on a copy of the word: the slot's word is
+  // constant).
+  void StreetDescriptorWords(UniString& pattern, UniString& key, const UniString& word,
+                             std::int64_t kind, bool padWordCounts, bool noInitialAbbreviation,
+                             bool keywordsOnly) override;
+  // 36: directional patterns.
+  void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word, std::int64_t kind,
+                              bool pad) override;
+  // The street tokens (the base's term-key hook, the street row).
+  void AdjustTermKeys(const InputTerm& term) override;
+  // 121: the preset results.
+  bool UseCertifiedPath() override;
+
+  // Read access for the tests.
+  bool ReferenceHeaderFlag() const { return m_bReferenceHeaderFlag != 0; }
+
+ protected:
+  // Texts that the term placement keeps and the element-result writing puts
+  // before the first and the second of two texts of an element result
+  // (also known as the unit-designator texts of levels 1 and 2).
+  UniString m_usCarryText1{m_pAllocator};
+  UniString m_usCarryText2{m_pAllocator};
+  // Set with m_usRuleText by a Canadian country rule; the street result
+  // writer reads it (also known as the unit word taken and its text).
+  std::uint8_t m_bRuleTextSet = 0;
+  UniString m_usRuleText{m_pAllocator};
+  // The option flag of the Canadian reference data (header byte 536; also
+  // known as the database flag).
+  std::uint8_t m_bReferenceHeaderFlag = 0;
+  // Set before the first re-match of the candidate sets (also known as the
+  // postal sweep used).
+  std::uint8_t m_bCandidateSetsRematched = 0;
+  // Set by the adjustment of a kept match state (also known as the
+  // particular-case match and the excluded match).
+  std::uint8_t m_bKeptStateAdjusted = 0;
+  std::uint8_t m_bKeptStateRowFlag = 0;
+  // Set by the candidate evaluation; read by the rural-route walk.
+  std::uint8_t m_bReferenceTextWithAlternatives = 0;
+  // Unit hints of the candidate evaluation, read by the result codes (also
+  // known as match hints 1 to 3).
+  std::uint8_t m_bUnitHintBuilding = 0;
+  std::uint8_t m_bUnitHintOrganisation = 0;
+  std::uint8_t m_bUnitHintExactAddress = 0;
+  // Rural postal codes counted by the candidate evaluation.
+  std::uint64_t m_stRuralPostalCodeMatches = 0;
+  // A Canadian hook rewrote or moved a unit number (also known as the unit
+  // number's hash removed); a leading "#" was dropped from a term text (the
+  // number's hash removed). The base holds no such flags; they live here.
+  std::uint8_t m_bUnitNumberAdjusted = 0;
+  std::uint8_t m_bHashPrefixDropped = 0;
+};
+
+}  // namespace QV
+
+#endif  // QV_PROCESSORS_COUNTRIES_CAN_COUNTRYPROCESSORCAN_H
