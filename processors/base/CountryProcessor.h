@@ -250,11 +250,6 @@ class CountryProcessorUSA : public CountryProcessor {
  public:
   explicit CountryProcessorUSA(const CountryProcessorArguments& arguments);
 };
-class CountryProcessorAUS : public CountryProcessor {
- public:
-  explicit CountryProcessorAUS(const CountryProcessorArguments& arguments)
-      : CountryProcessor(arguments) {}
-};
 class CountryProcessorJPN : public CountryProcessor {
  public:
   explicit CountryProcessorJPN(const CountryProcessorArguments& arguments)
