@@ -35,6 +35,8 @@ struct AustralianReferenceIds {
   std::uint32_t deliveryRecord = 0;
   std::uint32_t unit = 0;    // "UNIT 3 12 SMITH ST\xA4U"
   std::uint32_t street = 0;  // "12 SMITH ST\xA4S"
+  std::uint32_t unitRecord = 0;
+  std::uint32_t streetRecord = 0;
 };
 
 // The scope of the locality's groups.
@@ -68,6 +70,8 @@ inline ReferenceDataWriter AustralianReference(std::uint32_t type1Flags = 0,
                                                         "\xA4"
                                                         "001");
   ids.deliveryRecord = w.AddReferenceRecord({postal}, {ids.locality}, "1-999|");
+  ids.unitRecord = w.AddReferenceRecord({postal}, {ids.locality}, "12|");
+  ids.streetRecord = w.AddReferenceRecord({postal}, {ids.locality}, "1-20|");
   w.AddKey(1, postalCode, {postal}, {0});
   w.AddKey(0, "#" + postalCode + "_" + word, {ids.delivery}, {ids.deliveryRecord});
   w.AddKey(0, std::to_string(kAustralianScope) + "_" + word, {ids.delivery}, {ids.deliveryRecord});

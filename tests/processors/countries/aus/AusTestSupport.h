@@ -23,6 +23,7 @@ class AusProbe : public CountryProcessorAUS {
   using CountryProcessor::m_elementStatusCodes;
   using CountryProcessor::m_inputTermRows;
   using CountryProcessor::m_matchState;
+  using CountryProcessor::m_pGroupStore;
   using CountryProcessor::m_referenceKinds;
   using CountryProcessor::m_results;
   using CountryProcessor::m_searchTerms;
@@ -68,6 +69,7 @@ class AusTest : public CountryProcessorFixture {
   // delivery type 1 has `type1Flags`.
   std::unique_ptr<AusProbe> Make(std::int32_t country = Country::kAUS,
                                  std::int32_t mode = kProcessBatch, std::uint32_t type1Flags = 0) {
+    if (parseCandidates.Count() == 0) AddParseCandidates(1);
     Testing::ReferenceDataWriter writer =
         Testing::AustralianReference(type1Flags, country == Country::kNZL, &ids);
     UseDatabase(writer, country == Country::kNZL ? "NZL5BI.MD" : "AUS5BI.MD");
