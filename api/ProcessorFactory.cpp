@@ -15,6 +15,7 @@
 #include "lexicon/CountryRecognitionDictionary.h"
 #include "processors/base/CountryProcessor.h"
 #include "processors/countries/gbr/CountryProcessorGBR.h"
+#include "processors/countries/aus/CountryProcessorAUS.h"
 #include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
 #include "processors/countries/bra/CountryProcessorBRA.h"
 #include "processors/countries/can/CountryProcessorCAN.h"

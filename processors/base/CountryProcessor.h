@@ -239,13 +239,9 @@ class CountryProcessor : public MatchingLibProcessor {
 };
 
 // The derived processors: until their own subsystems land they only set
-// their construction values. France's, Great Britain's, Brazil's, the USA's
-// and Canada's are in processors/countries/fra/, gbr/, bra/, usa/ and can/.
-class CountryProcessorAUS : public CountryProcessor {
- public:
-  explicit CountryProcessorAUS(const CountryProcessorArguments& arguments)
-      : CountryProcessor(arguments) {}
-};
+// their construction values. France's, Great Britain's, Brazil's, the USA's,
+// Canada's and Australia's are in processors/countries/fra/, gbr/, bra/, usa/,
+// can/ and aus/.
 class CountryProcessorJPN : public CountryProcessor {
  public:
   explicit CountryProcessorJPN(const CountryProcessorArguments& arguments)

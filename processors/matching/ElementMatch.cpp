@@ -43,6 +43,7 @@ void ElementMatch::Assign(const ElementMatch& source) {
   m_i32Status = source.m_i32Status;
   m_bChanged = source.m_bChanged;
   m_bSecondLink = source.m_bSecondLink;
+  m_i32UnitCode = source.m_i32UnitCode;
   m_i32ArchiveCode = source.m_i32ArchiveCode;
 }
 
@@ -72,6 +73,7 @@ void ElementMatch::Reset(bool keep) {
   m_i32Status = 0;
   m_bChanged = 0;
   m_bSecondLink = 0;
+  m_i32UnitCode = 0;
   if (!keep) {
     m_i32ResolutionCode = 0;
     m_i32ExtendedCode = 0;

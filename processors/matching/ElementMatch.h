@@ -122,6 +122,9 @@ class ElementMatch {
   std::uint8_t m_bChanged = 0;
   // Set when the match holds a second link to an input term.
   std::uint8_t m_bSecondLink = 0;
+  // The unit match code of the search term that filled the match (15 the
+  // same unit or level word or a synonym, 2 another word of its table).
+  std::int32_t m_i32UnitCode = 0;
 };
 
 }  // namespace QV

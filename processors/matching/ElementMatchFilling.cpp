@@ -108,6 +108,7 @@ std::int32_t CountryProcessor::FillElementMatch(ElementMatch& match, SearchTerm&
   match.m_i64Value = term.m_i64MatchValue;
   match.m_abTrail[0] = term.m_bMatchFlag1;
   match.m_abTrail[1] = term.m_bMatchFlag2;
+  match.m_i32UnitCode = term.m_i32UnitCode;
 
   const std::int64_t r = match.m_i64InputTermRow;
   const std::int64_t c = match.m_i64InputTermColumn;

@@ -52,6 +52,7 @@ void InputTerm::Reset() {
   m_ui8Strength = 0;
   m_bUnitFlag = 0;
   m_i32UnitCode = 0;
+  m_bCorrected = 0;
   m_bTextGroupMark = 0;
   m_ui32TermFlags = 0;
   m_i32LengthValue = 0;
@@ -83,6 +84,7 @@ void InputTerm::Assign(const InputTerm& other) {
   m_ui8Strength = other.m_ui8Strength;
   m_bUnitFlag = other.m_bUnitFlag;
   m_i32UnitCode = other.m_i32UnitCode;
+  m_bCorrected = other.m_bCorrected;
   m_bTextGroupMark = other.m_bTextGroupMark;
   m_ui32TermFlags = other.m_ui32TermFlags;
   m_i32LengthValue = other.m_i32LengthValue;

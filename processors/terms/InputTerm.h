@@ -93,6 +93,8 @@ class InputTerm : public TermBase {
   // No step sets them yet.
   std::uint8_t m_bUnitFlag = 0;
   std::int32_t m_i32UnitCode = 0;
+  // Set when the term's delivery word was corrected by similarity.
+  std::uint8_t m_bCorrected = 0;
   // Set on a Turkish term whose text equals a text of the processor's text
   // groups (CountryProcessor::MarkReferenceTerms); nothing reads it yet.
   std::uint8_t m_bTextGroupMark = 0;

@@ -1,0 +1,115 @@
+// The Australian and New Zealand processor's construction and the overrides
+// that reach its hooks. Each override only forwards: the hook's body carries
+// its own name in the files beside this one.
+
+#include "processors/countries/aus/CountryProcessorAUS.h"
+
+namespace QV {
+
+CountryProcessorAUS::CountryProcessorAUS(const CountryProcessorArguments& arguments)
+    : CountryProcessor(arguments), m_usRuralDeliveryNumber(arguments.allocator) {}
+
+// ---- Slot overrides ----------------------------------------------------------
+
+void CountryProcessorAUS::ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry,
+                                         InputTerm& term) {
+  AdjustDeliveryServiceTerm(candidate, entry, term);
+}
+
+void CountryProcessorAUS::SubBuildingWordPattern(UniString& pattern, const UniString& word) {
+  GetWordVariantPattern(pattern, word);
+}
+
+// The two result-writing slots carry neither the result record nor the
+// match state: the hooks take the last result record and the current state.
+void CountryProcessorAUS::CompareRouteValues(ElementMatch& /*match*/, const UniString& /*value*/) {
+  if (m_results.Count() == 0) return;
+  FinishReferenceWrite(m_results[m_results.Count() - 1], m_matchState);
+}
+
+void CountryProcessorAUS::CompareDeliveryValues(ElementMatch& /*match*/, const UniString& value) {
+  if (m_results.Count() == 0) return;
+  UniString text(m_pAllocator, value);
+  AdjustDeliveryServiceWrite(m_results[m_results.Count() - 1], m_matchState, text);
+}
+
+void CountryProcessorAUS::AdjustSubBuildingLevel(CandidateRecord& candidate,
+                                                 SubBuildingLevelList& levels, std::uint64_t i) {
+  ClassifySubBuildingLevel(candidate, levels, i);
+}
+
+void CountryProcessorAUS::OnGroupReadStopped(const UniString& /*key*/, std::uint64_t position,
+                                             ProcessorSnapshot& snapshot) {
+  ContinueWalkForSubBuilding(m_currentGroupIds, position + 1, snapshot, true);
+}
+
+void CountryProcessorAUS::OnCompletionGroupStopped(std::uint64_t /*group*/, std::uint64_t position,
+                                                   ProcessorSnapshot& snapshot) {
+  ContinueWalkForSubBuilding(m_currentGroupIds, position + 1, snapshot, false);
+}
+
+bool CountryProcessorAUS::ChooseTermRow(SearchTerm& term, std::int64_t row, std::int64_t column) {
+  return IsInputTermOfSearchTerm(term, row, column);
+}
+
+bool CountryProcessorAUS::MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column,
+                                          std::int32_t deduction) {
+  return LinkUnitSearchTerm(term, row, column, deduction);
+}
+
+void CountryProcessorAUS::FillDeliveryServiceTerm(SearchTerm& term, std::int32_t /*digit1*/,
+                                                  std::int32_t /*digit2*/, const UniString& word,
+                                                  std::uint32_t referenceId) {
+  SetDeliveryServiceSearchText(term, word, static_cast<std::int32_t>(referenceId));
+}
+
+bool CountryProcessorAUS::VetoReferenceRecord() { return RejectDeliveryServiceMatch(); }
+
+bool CountryProcessorAUS::IsReferenceSpecial(const char* start, const char* end, std::int64_t slot,
+                                             std::int32_t& best) {
+  return ScoreReferenceField(start, end, slot, best);
+}
+
+void CountryProcessorAUS::SettleDeliveryNumberResult(MatchState& state) {
+  AcceptDeliveryServiceByRule(state);
+}
+
+bool CountryProcessorAUS::VetoRival(CandidateComparison& a, CandidateComparison& b) {
+  return VetoPreference(a, b);
+}
+
+void CountryProcessorAUS::RewriteCandidate(CandidateRecord& candidate) {
+  PrepareCandidateForRules(candidate);
+}
+
+void CountryProcessorAUS::SetDefaultReferenceKinds() { AddRelaxedElementKinds(); }
+
+bool CountryProcessorAUS::ResolveSingleCandidate(MatchState& best) {
+  return DropUnconfirmedElements(best);
+}
+
+void CountryProcessorAUS::AdjustCandidateState(MatchState& state, CandidateReference& /*context*/,
+                                               CandidateAttributes& extra) {
+  AdjustKeptMatchState(state, extra);
+}
+
+void CountryProcessorAUS::AdjustResultFlags(CandidateRecord& result, MatchState& state) {
+  PrepareResultRecord(result, state);
+}
+
+// The slot has no match state: the current one is written from.
+bool CountryProcessorAUS::AssignDeliveryServiceValue(const UniString& value, const UniString& code,
+                                                     std::uint64_t result) {
+  return WriteDeliveryServicePart(m_matchState, value, code, result);
+}
+
+void CountryProcessorAUS::AssignReferenceSubBuilding(MatchState& state, const UniString& value,
+                                                     const UniString& code, std::uint64_t result) {
+  WriteSubBuildingPart(state, value, code, result);
+}
+
+void CountryProcessorAUS::PrepareStreetLevels(CandidateRecord& result, MatchState& state) {
+  PrepareStreetLevelMatchesForCountry(result, state);
+}
+
+}  // namespace QV
