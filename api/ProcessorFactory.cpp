@@ -17,6 +17,7 @@
 #include "processors/countries/gbr/CountryProcessorGBR.h"
 #include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
 #include "processors/countries/bra/CountryProcessorBRA.h"
+#include "processors/countries/jpn/CountryProcessorJPN.h"
 #include "processors/countries/fra/CountryProcessorFRA.h"
 #include "processors/countries/nzl/NzlProcessor.h"
 #include "refdata/AddressDatabaseFile.h"

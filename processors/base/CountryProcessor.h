@@ -168,6 +168,20 @@ class CountryProcessor : public MatchingLibProcessor {
   static void AddRomanNumeralAlternative(UniString& pattern);
   static void AddZeroStrippedAlternative(UniString& text);
   static void AddZeroStrippedAlternativeWide(UniString& text);
+  // Alternation lists ("|" between alternatives): LimitAlternatives keeps
+  // what stands before the eleventh "|". AddVariantWithoutLeadingZeros,
+  // when an ASCII "0" stands before the last character, appends "|" and the
+  // list with the leading zeros of every number dropped, when that is
+  // shorter and not empty; the Wide form takes full-width zeros too and
+  // keeps a zero that stands before a Latin letter.
+  static void LimitAlternatives(UniString& list);
+  static void AddVariantWithoutLeadingZeros(UniString& list);
+  static void AddVariantWithoutLeadingZerosWide(UniString& list);
+  // Set when an element of a result candidate was rewritten, and when the
+  // result building must offer each result to AdjustResultBuildings as a
+  // country's result-candidate adjustment (the Japanese reading aliases).
+  std::uint8_t m_bResultElementsRewritten = 0;
+  std::uint8_t m_bAdjustResultCandidates = 0;
   // True when positions 6 to 17 of 18 element status codes all hold 0.
   static bool AreTrailingStatusCodesZero(const UniString& codes);
 
@@ -240,8 +254,8 @@ class CountryProcessor : public MatchingLibProcessor {
 
 // The derived processors: until their own subsystems land they only set
 // their construction values (CAN and USA: split search-term words).
-// France's, Great Britain's and Brazil's are in processors/countries/fra/,
-// gbr/ and bra/.
+// France's, Great Britain's, Brazil's and Japan's are in
+// processors/countries/fra/, gbr/, bra/ and jpn/.
 class CountryProcessorCAN : public CountryProcessor {
  public:
   explicit CountryProcessorCAN(const CountryProcessorArguments& arguments);
@@ -253,11 +267,6 @@ class CountryProcessorUSA : public CountryProcessor {
 class CountryProcessorAUS : public CountryProcessor {
  public:
   explicit CountryProcessorAUS(const CountryProcessorArguments& arguments)
-      : CountryProcessor(arguments) {}
-};
-class CountryProcessorJPN : public CountryProcessor {
- public:
-  explicit CountryProcessorJPN(const CountryProcessorArguments& arguments)
       : CountryProcessor(arguments) {}
 };
 
