@@ -1193,6 +1193,15 @@ class UniString {
   // True when every character is IsKanjiNumeral (〇-九, 十, 百, 千, U+FF10);
   // true for an empty string.
   bool IsAllKanjiNumerals() const;
+  // Writes the first digit of the characters [from, end) as a kanji
+  // numeral: from the first digit at or after `from`, every occurrence of
+  // that same ASCII or full-width digit before `end` becomes the kanji digit
+  // of its value (〇 for 0). False, unchanged, when from >= end, end is past
+  // the length, no digit stands before end, or the character at end - 1 is
+  // 0, U+FF10 or one of the kanji digits 〇-九; true otherwise (a Roman
+  // numeral first leaves the range as it is). 1丁目 (0, 1) -> 一丁目.
+  // Stand-in: the check handlers' token support replaces this form.
+  bool DigitToKanji(std::int32_t from, std::int32_t end);
   // Leading characters that are IsNumeralDigit (0-9, U+2160-U+217F,
   // U+FF10-U+FF19); 0 for an empty string.
   std::int32_t CountLeadingDigits() const;

@@ -168,6 +168,20 @@ class CountryProcessor : public MatchingLibProcessor {
   static void AddRomanNumeralAlternative(UniString& pattern);
   static void AddZeroStrippedAlternative(UniString& text);
   static void AddZeroStrippedAlternativeWide(UniString& text);
+  // Alternation lists ("|" between alternatives): LimitAlternatives keeps
+  // what stands before the eleventh "|". AddVariantWithoutLeadingZeros,
+  // when an ASCII "0" stands before the last character, appends "|" and the
+  // list with the leading zeros of every number dropped, when that is
+  // shorter and not empty; the Wide form takes full-width zeros too and
+  // keeps a zero that stands before a Latin letter.
+  static void LimitAlternatives(UniString& list);
+  static void AddVariantWithoutLeadingZeros(UniString& list);
+  static void AddVariantWithoutLeadingZerosWide(UniString& list);
+  // Set when an element of a result candidate was rewritten, and when the
+  // result building must offer each result to AdjustResultBuildings as a
+  // country's result-candidate adjustment (the Japanese reading aliases).
+  std::uint8_t m_bResultElementsRewritten = 0;
+  std::uint8_t m_bAdjustResultCandidates = 0;
   // True when positions 6 to 17 of 18 element status codes all hold 0.
   static bool AreTrailingStatusCodesZero(const UniString& codes);
 
@@ -238,15 +252,7 @@ class CountryProcessor : public MatchingLibProcessor {
 #include "processors/rules/CountryProcessorCountryRules.h"
 };
 
-// The derived processors: until their own subsystems land they only set
-// their construction values. France's, Great Britain's, Brazil's, the USA's,
-// Canada's and Australia's are in processors/countries/fra/, gbr/, bra/, usa/,
-// can/ and aus/.
-class CountryProcessorJPN : public CountryProcessor {
- public:
-  explicit CountryProcessorJPN(const CountryProcessorArguments& arguments)
-      : CountryProcessor(arguments) {}
-};
+// The derived processors are in processors/countries/<country>/.
 
 }  // namespace QV
 

@@ -1,0 +1,223 @@
+// CountryProcessorJPN: the country processor of Japan (country index 110).
+// The process driver makes one per QV_Process call whose address country is
+// Japan, in every process mode that reaches the country processors, whatever
+// prepared the address (the general parser, the CJK path or element input);
+// it runs once and is destroyed. It adds no member: everything it keeps
+// lives in the base object.
+//
+//     CountryProcessorJPN processor(arguments);
+//     std::int32_t internal = processor.Run();
+//
+// Japanese block addressing it brings into the base run: the chome (丁目)
+// with the banchi and go numbers after it (銀座四丁目5-3), oaza (大字) and
+// aza (字) area names, Kanji numerals, prefecture suffixes (-TO, -FU, -KEN,
+// none for Hokkaido), the Kyoto street names (通, 道, 路, 筋, DORI, DOORI),
+// the half-width katakana readings of reference names and the full-width
+// result texts of the database script.
+//
+// The Japanese bodies carry their own names (SplitStreetNameAndType,
+// SplitBareStreets, ...); the slot overrides at the end of the class run
+// them from the base's call sites. Where a call site does not hand over
+// everything a body takes, the override passes what the processor holds
+// (the current match state) and says so.
+//
+// Pattern lists: "|" separates alternatives, "^^" closes a list, a leading
+// "?" marks a doubtful alternative and "$~" a text that followed a
+// parenthesised legal form; at most eleven alternatives.
+//
+// Errors: none of its own; allocation failures of the texts travel to the
+// API boundary as in the base. Texts, lists, codes and parts are read only
+// within their lengths.
+//
+// Thread-safety: one object per process call, used on the calling thread;
+// the word tables are built at load and constant afterwards.
+
+#ifndef QV_PROCESSORS_COUNTRIES_JPN_COUNTRYPROCESSORJPN_H
+#define QV_PROCESSORS_COUNTRIES_JPN_COUNTRYPROCESSORJPN_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "processors/base/CountryProcessor.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+// The chome spellings that a result street is tested against, in the order
+// they are tried: 33 forms (" CHOUMEI" ... "丁"), then the empty string that
+// ends the table.
+inline constexpr std::size_t kChomeSuffixFormCount = 34;
+const std::array<UniString, kChomeSuffixFormCount>& ChomeSuffixForms();
+// "CHOME", "CYOUME" and "TYOUME", the romanised chome words.
+const UniString& ChomeWord();
+const UniString& CyoumeWord();
+const UniString& TyoumeWord();
+
+class CountryProcessorJPN : public CountryProcessor {
+ public:
+  explicit CountryProcessorJPN(const CountryProcessorArguments& arguments);
+  ~CountryProcessorJPN() override = default;
+
+  // ---- Term variants (JapaneseTermVariants.cpp) ----------------------------
+  // The variant list (`rsPattern`, appended to: a trailing "^^" and "|" of
+  // what it holds are taken off first) and the key list (`rsName`) under
+  // which a term text may stand in the reference data: block forms of
+  // numbers (丁目, 丁, 地割), Kanji, ASCII and full-width numerals, large and
+  // small katakana, -machi/-chō/-ku, aza and ōaza, and known place-name
+  // variants. `rsNameCopy` receives the finished key list; `rsType` is left
+  // alone. `eTermKind` 0 street ... 6 province, `eSubKind` the level (1-3),
+  // `bSearchTerm` set for the words to be looked up. A blank or empty text
+  // clears `rsName` and `rsPattern` and nothing else.
+  void SplitStreetNameAndType(UniString& rsName, UniString& rsType, UniString& rsPattern,
+                              UniString& rsNameCopy, const UniString& rksText,
+                              std::int64_t eTermKind, std::int64_t eSubKind, bool bSearchTerm);
+  // Adds one variant (reduced in place to letters, digits, blanks, "'",
+  // "." and "?" below U+0100) to `variants` and its Latin key to `keys`;
+  // nothing once either list holds more than ten "|". A key with which the
+  // key list begins is not added again; a number with dashes adds no key.
+  void AddTermVariant(UniString& variant, UniString& variants, UniString& keys);
+  // The -MACHI / -CHO forms of a romanised area name.
+  void AddMachiChoVariants(UniString& keys, UniString& variants, const UniString& text);
+  // The forms of a text without its ban ending (番地, 番, バンチ, バン).
+  void AddBanSuffixVariants(const UniString& text, UniString& variants, UniString& keys);
+  // A text that begins with a parenthesised legal form: what follows the
+  // closing parenthesis is appended ("|$~" before it when a blank followed
+  // the parenthesis), when at least two characters remain.
+  static void AddParenthesisVariant(UniString& variants, const UniString& text);
+  // Block forms of a number text; empty when the rule does not apply.
+  static UniString MakeChomeForm(const UniString& text);      // 3 -> 3丁目, 5KITA -> 5CHOMEKITA
+  static UniString MakeChoForm(const UniString& text);        // 3 -> 3丁
+  static UniString MakeDaiChiwariForm(const UniString& text);  // 3 -> 第３地割
+  static UniString MakeChiwariForm(const UniString& text);     // 3 -> ３地割
+  // When `text` begins with "(" or "（": `rest` = what follows the first ")"
+  // or "）" and the white space after it, `blankAfter` whether a U+0020
+  // stood right after the parenthesis; true when at least two characters
+  // remain. False (outputs emptied and cleared) otherwise.
+  static bool SplitOffLeadingParenthesis(UniString& rest, const UniString& text,
+                                         bool& blankAfter);
+
+  // ---- Prefecture patterns, Kyoto streets (JapanesePrefecturePatterns.cpp) -
+  // The patterns of a province term (first pattern text m_usNamePart, second
+  // m_usNamePartAlt, copy m_usNameVariant): a romanised prefecture of the
+  // input (flag clear) gets its suffix first (TOKYO -> TOKYO-TO, OSAKA ->
+  // OSAKA-FU, AICHI -> AICHI-KEN, none for HOKKAIDO); the alternatives of
+  // `text` (the term's short form) are joined in.
+  void BuildProvinceTermPatterns(TermBase& term, const UniString& text, bool flag);
+  // A result in Kyoto city whose level-1 street match is a Kyoto street
+  // name (通, 道, 路, 筋, DORI, DOORI) and that has no delivery service:
+  // `correctionFlags` becomes 0x22.
+  void AdjustAddressTypeFlags(const MatchState& state, std::uint32_t& correctionFlags);
+
+  // ---- Search tokens (JapaneseSearchTokens.cpp) ----------------------------
+  // The search tokens of the street (search kind 0x40), building,
+  // sub-building (0x200) and organisation (0x400) rows, the chome form of
+  // the last street token, the organisation row again when nothing came,
+  // then all tokens sorted longest first (their rows move with them).
+  void TokenizeSearchTerms();
+  // The chome, oaza and digit forms of one street input term as tokens.
+  void AddStreetTermTokens(const InputTerm& term);
+  // A text of Kanji numerals as its chome form (三 -> 3丁目), in key form.
+  void AddChomeNumberToken(const UniString& text);
+  // A chome name with Kanji numerals in ASCII and full-width digits
+  // (銀座三丁目 -> 銀座3丁目, 銀座３丁目), in key form.
+  void AddChomeDigitTokens(const UniString& text);
+  // The Japanese key form: kana romanised, transliterated for Japan, every
+  // "-" removed, upper-cased when it holds lower-case letters.
+  UniString NormalizeForLookup(const UniString& text) const;
+
+  // ---- Chome split and residue check (JapaneseChomeSplit.cpp) --------------
+  // A level-1 street whose number text holds 丁目 is cut after it: the name
+  // keeps the chome, the banchi becomes a level-2 street and the go the
+  // number part; an area name in the whole street text moves to the
+  // localities (or a building).
+  void SplitBareStreets(CandidateRecord& candidate);
+  // With two or more candidates: closes a candidate whose residue ends with
+  // 丁目 while its street name does not.
+  void PrepareCandidateForRules(CandidateRecord& candidate);
+
+  // ---- Reading aliases (JapaneseReadingAliases.cpp) ------------------------
+  // When the pair after value `at` is an alias ("A" code), its katakana
+  // reading is written for element `kind` of result `result` in place of
+  // the name (hyphenated suffixes, area-word readings, company mark) and
+  // true is answered. `primaryValue` is the text of the name written so
+  // far. False, with nothing written, otherwise.
+  bool AssignAliasReferenceText(MatchState& state, const UniString& primaryValue,
+                                const std::vector<UniString>& values,
+                                const std::vector<UniString>& codes, std::size_t at,
+                                std::int32_t kind, std::uint64_t result);
+
+  // ---- Street result forms (JapaneseStreetResults.cpp) ---------------------
+  // The chome forms of the result's streets: separators after a chome word
+  // cleared, a hyphen before a numeric second level, full-width texts in
+  // the database script, and with element abbreviation the level-1 street
+  // with its banchi and go written as one number (3－5－10).
+  void WriteStreetResult(CandidateRecord& result, MatchState& state, std::int32_t flag);
+  // The first item of Street entry `entry`'s list `list` with full-width
+  // digits and letters, as a one-item list; nothing for an empty list.
+  static void MakeStreetListFullWidth(CandidateRecord& result, std::uint64_t entry, int list);
+  // Splits a street text at its chome word: 'AOYAMA 3 CHOME' -> "AOYAMA",
+  // "3". True when a chome form occurs.
+  static bool SplitChomeText(const UniString& text, UniString& name, UniString& number);
+  // The hyphenated block number of a chome number, a second level and a
+  // number part (ban words become "-", go words go).
+  static UniString ComposeBlockNumber(const UniString& chome, const UniString& level2,
+                                      const UniString& part, bool fullWidth);
+
+  // ---- Result-record hooks (JapaneseResultRecords.cpp) ---------------------
+  // Re-levels the block elements of a result record and, in the database
+  // script, writes building, sub-building, contact and organisation texts
+  // full-width.
+  void PrepareResultRecord(CandidateRecord& result, MatchState& state);
+  // Splits a department off an organisation whose reference name begins
+  // with a parenthesised legal form.
+  void WriteResultElement(CandidateRecord& result, MatchState& state);
+  // Moves a bare level-1 number to the levels the reference data has.
+  void AdjustResultCandidate(CandidateRecord& result, MatchState& state);
+  // The list's items with ASCII digits and letters full-width; nothing for
+  // an empty list.
+  static void MakeElementListFullWidth(ElementItemList& list);
+
+  // ---- Slot overrides: the bodies above from the base's call sites ---------
+  void CompleteCandidateStreets(CandidateRecord& candidate) override;
+  void AdjustSummaryFlags(std::uint32_t& flags) override;
+  void FormatLaneAndAlleyNumbers(CandidateRecord& result, MatchState& state, int pass) override;
+  bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override;
+  void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key,
+                         UniString& variantPattern, const UniString& text, std::int64_t kind,
+                         std::int64_t reservedFlag, bool referenceText) override;
+  void ComposeCountryKeys() override;
+  void AdjustTermKeys(const InputTerm& term) override;
+  void RewriteCandidate(CandidateRecord& candidate) override;
+  void AdjustResultFlags(CandidateRecord& result, MatchState& state) override;
+  bool ApplyScriptAlternative(MatchState& state, const UniString& primaryValue,
+                              const std::vector<UniString>& values,
+                              const std::vector<UniString>& codes, std::size_t at,
+                              std::int32_t kind, std::uint64_t result) override;
+  bool HasScriptAlternative() const override { return true; }
+  void TrimOrganizationToMatch(CandidateRecord& result, MatchState& state) override;
+  void AdjustResultBuildings(CandidateRecord& result, MatchState& state) override;
+
+ private:
+  // Steps of SplitStreetNameAndType.
+  void AddStreetRuleVariants(const UniString& w, UniString& variants, UniString& keys,
+                             std::int64_t level, bool search);
+  void AddCommonRuleVariants(const UniString& w, UniString& variants, UniString& keys,
+                             std::int64_t kind, std::int64_t level, bool search);
+  void AddStreetNumeralVariants(const UniString& w, UniString& variants, UniString& keys,
+                                bool search);
+  void AddLocalityRuleVariants(const UniString& w, UniString& variants, UniString& keys,
+                               std::int64_t level, bool search);
+  void CloseVariantLists(UniString& keys, UniString& variants, UniString& copy,
+                         std::int64_t kind, bool search);
+  // Adds `c`, then the variant without leading zeros.
+  void AddAndStrip(UniString c, UniString& variants, UniString& keys);
+  // The street splitting hook with kind 6 and level 0 into the term's three
+  // pattern outputs.
+  void BuildProvincePatterns(TermBase& term, const UniString& text, bool flag);
+};
+
+}  // namespace QV
+
+#endif  // QV_PROCESSORS_COUNTRIES_JPN_COUNTRYPROCESSORJPN_H

@@ -1,0 +1,180 @@
+// The result-record hooks: block levels, the department of an
+// organisation, full-width texts and the result-candidate adjustment.
+
+#include "tests/processors/countries/jpn/JapaneseProcessorFixture.h"
+
+#include "QV_XMLParser/Parameters.h"
+#include "processors/terms/InputTerm.h"
+#include "processors/terms/TermTextRoles.h"
+
+namespace QV::ProcessorTesting {
+namespace {
+
+constexpr std::int32_t kDatabase = ValueCode(NameValue(kPreferredScriptNamesList, "DATABASE"));
+
+class JapaneseResultRecordsTest : public JapaneseProcessorFixture {};
+
+TEST_F(JapaneseResultRecordsTest, BanchiAndNumberLevels) {
+  auto p = Make();
+  {
+    // 5番地 and 10: the number becomes the part of an empty level 1.
+    auto rec = Candidate();
+    AddStreet(*rec, 0x1, "5番地");
+    AddStreet(*rec, 0x2, "10");
+    rec->SetSeparatorCode(9, 0);
+    MatchState state(&allocator);
+    EnsureRows(state, 2);
+    p->PrepareResultRecord(*rec, state);
+    ASSERT_EQ(rec->GetStreetCount(), 2u);
+    EXPECT_EQ(rec->GetStreetLevel(0), 1u);
+    EXPECT_EQ(StreetList(*rec, 0, 2), "");
+    EXPECT_EQ(StreetPart(*rec, 0), "10");
+    EXPECT_EQ(rec->GetStreetLevel(1), 2u);
+    EXPECT_EQ(StreetList(*rec, 1, 2), "5番地");
+    EXPECT_EQ(rec->GetSeparatorCode(4), 9u);
+  }
+  {
+    auto rec = Candidate();
+    AddStreet(*rec, 0x1, "12号");
+    MatchState state(&allocator);
+    EnsureRows(state, 2);
+    p->PrepareResultRecord(*rec, state);
+    ASSERT_EQ(rec->GetStreetCount(), 1u);
+    EXPECT_EQ(StreetList(*rec, 0, 2), "");
+    EXPECT_EQ(StreetPart(*rec, 0), "12号");
+  }
+  {
+    auto rec = Candidate();
+    AddStreet(*rec, 0x1, "3番地");
+    MatchState state(&allocator);
+    EnsureRows(state, 2);
+    p->PrepareResultRecord(*rec, state);
+    ASSERT_EQ(rec->GetStreetCount(), 2u);
+    EXPECT_EQ(StreetList(*rec, 0, 2), "");
+    EXPECT_EQ(rec->GetStreetLevel(1), 2u);
+    EXPECT_EQ(StreetList(*rec, 1, 2), "3番地");
+  }
+  {
+    // A matched street keeps its text: nothing moves.
+    auto rec = Candidate();
+    AddStreet(*rec, 0x1, "3番地");
+    MatchState state(&allocator);
+    EnsureRows(state, 2);
+    state.m_rows[0].m_aMatches[kTermStreet].m_usText = U8("3番地");
+    p->PrepareResultRecord(*rec, state);
+    EXPECT_EQ(rec->GetStreetCount(), 1u);
+    EXPECT_EQ(StreetList(*rec, 0, 2), "3番地");
+  }
+}
+
+TEST_F(JapaneseResultRecordsTest, DepartmentAfterLegalForm) {
+  struct Case {
+    const char* input;
+    bool added;
+  };
+  for (const Case c : {Case{"山田商事営業部", true}, Case{"山田商事営", false}}) {
+    auto p = Make();
+    auto rec = Candidate();
+    rec->SetOrganizationElementListText(rec->AddOrganizationEntry(0x1, 0), 1, U8("山田商事"));
+    rec->SetOrganizationTokenInfo1(0, 42);
+    InputTerm term(&allocator);
+    TermText(term) = U8(c.input);
+    MatchState state(&allocator);
+    EnsureRows(state, 1);
+    ElementMatch& org = state.m_rows[0].m_aMatches[kTermOrganization];
+    org.m_usText = U8("(株)山田商事");
+    org.m_i32Quality = 7;
+    org.m_i64InputTermRow = kTermOrganization;
+    org.m_pInputTerm = &term;
+    p->WriteResultElement(*rec, state);
+    if (!c.added) {
+      EXPECT_EQ(rec->GetOrganizationCount(), 1u) << c.input;
+      EXPECT_EQ(state.m_rows.Count(), 1u);
+      continue;
+    }
+    ASSERT_EQ(rec->GetOrganizationCount(), 2u);
+    EXPECT_EQ(rec->GetOrganizationLevelFlags(1), 10u);
+    EXPECT_EQ(Utf8(rec->GetOrganizationElementList(1, 1).JoinText()), "営業部");
+    EXPECT_EQ(rec->GetOrganizationTokenInfo1(1), 42);
+    ASSERT_EQ(state.m_rows.Count(), 2u);
+    EXPECT_EQ(state.m_rows[1].m_aMatches[kTermOrganization].m_i32Kind, 2);
+    EXPECT_EQ(state.m_rows[1].m_aMatches[kTermOrganization].m_i32Quality, 4);
+  }
+}
+
+TEST_F(JapaneseResultRecordsTest, OrganisationTextOnlyMovesToLevel2) {
+  auto p = Make();
+  auto rec = Candidate();
+  rec->SetOrganizationElementListText(rec->AddOrganizationEntry(0x1, 0), 1, U8("山田"));
+  MatchState state(&allocator);
+  EnsureRows(state, 1);  // row 1 is missing: it is made before it is written
+  ElementMatch& org = state.m_rows[0].m_aMatches[kTermOrganization];
+  org.m_i32Kind = 3;
+  org.m_usText = U8("山田");
+  p->PrepareResultRecord(*rec, state);
+  ASSERT_EQ(rec->GetOrganizationCount(), 2u);
+  EXPECT_EQ(rec->GetOrganizationLevel(0), 1u);
+  EXPECT_EQ(Utf8(rec->GetOrganizationElementList(1, 1).JoinText()), "山田");
+  EXPECT_EQ(rec->GetOrganizationLevel(1), 2u);
+  EXPECT_EQ(org.m_i32Quality, 8);
+  ASSERT_EQ(state.m_rows.Count(), 2u);
+  EXPECT_EQ(state.m_rows[1].m_aMatches[kTermOrganization].m_i32Quality, 4);
+}
+
+TEST_F(JapaneseResultRecordsTest, DatabaseScriptFullWidthTexts) {
+  for (const bool database : {true, false}) {
+    if (database) result.PreferredScript = kDatabase;
+    else result.PreferredScript = 0;
+    auto p = Make();
+    auto rec = Candidate();
+    rec->SetBuildingElementListText(rec->AddBuildingEntry(0x1, 0, 0), 1, U8("A棟"));
+    rec->SetContactElementListText(rec->AddContactEntry(0x1, 0), 1, Text("Tanaka"));
+    MatchState state(&allocator);
+    p->PrepareResultRecord(*rec, state);
+    EXPECT_EQ(Utf8(rec->GetBuildingElementList(0, 1).JoinText()), database ? "Ａ棟" : "A棟");
+    EXPECT_EQ(Utf8(rec->GetContactElementList(0, 1).JoinText()),
+              database ? "Ｔａｎａｋａ" : "Tanaka");
+  }
+}
+
+TEST_F(JapaneseResultRecordsTest, NumberOnlyStreetMovesToLevel2) {
+  auto p = Make();
+  auto rec = Candidate();
+  AddStreet(*rec, 0x1, "7");
+  MatchState state(&allocator);
+  EnsureRows(state, 1);
+  state.m_rows[0].m_aMatches[kTermStreet].m_i32Kind = 1;
+  state.m_rows[0].m_aMatches[kTermStreet].m_usText = Text("7");
+  p->AdjustResultCandidate(*rec, state);
+  ASSERT_EQ(rec->GetStreetCount(), 2u);
+  EXPECT_EQ(rec->GetStreetLevel(0), 1u);
+  EXPECT_EQ(StreetList(*rec, 0, 2), "");
+  EXPECT_EQ(rec->GetStreetLevel(1), 2u);
+  EXPECT_EQ(StreetList(*rec, 1, 2), "7");
+  ASSERT_EQ(state.m_rows.Count(), 2u);
+  EXPECT_EQ(state.m_rows[1].m_aMatches[kTermStreet].m_i32Kind, 2);
+  EXPECT_EQ(state.m_rows[1].m_aMatches[kTermStreet].m_i32Quality, 4);
+  EXPECT_EQ(state.m_rows[0].m_aMatches[kTermStreet].m_i32Kind, 0);
+  EXPECT_TRUE(state.m_rows[0].m_aMatches[kTermStreet].m_usText.IsEmpty());
+}
+
+TEST_F(JapaneseResultRecordsTest, BareStreetNumberTakesTheMatchAlong) {
+  auto p = Make();
+  auto rec = Candidate();
+  AddStreet(*rec, 0x1, nullptr, "5");
+  MatchState state(&allocator);
+  EnsureRows(state, 1);
+  state.m_rows[0].m_aMatches[kTermStreet].m_i32Score = 700000;
+  state.m_aResults[0].m_i32Kind = 2;
+  p->AdjustResultCandidate(*rec, state);
+  ASSERT_EQ(rec->GetStreetCount(), 2u);
+  EXPECT_EQ(StreetPart(*rec, 0), "<none>");
+  EXPECT_EQ(StreetList(*rec, 1, 2), "5");
+  ASSERT_EQ(state.m_rows.Count(), 2u);
+  EXPECT_EQ(state.m_rows[1].m_aMatches[kTermStreet].m_i32Score, 700000);
+  EXPECT_EQ(state.m_rows[0].m_aMatches[kTermStreet].m_i32Score, 0);
+  EXPECT_EQ(state.m_aResults[0].m_i32Kind, 0);
+}
+
+}  // namespace
+}  // namespace QV::ProcessorTesting
