@@ -240,6 +240,9 @@
   // Term hook: Malaysia also tokenizes the second key without its trailing
   // number word.
   virtual void AdjustTermKeys(const InputTerm& term);
+  // Set once a country added tokens of its own form to the street tokens
+  // (a kilometre marker of a Brazilian street term).
+  std::uint8_t m_bExtendedStreetTokens = 0;
   void SplitStreetKey(ProcessorTokenList& tokens, const UniString& piece);
   // Hands every key form of the term to SplitStreetKey with K6.
   void SplitVariantKeys(const InputTerm& term);

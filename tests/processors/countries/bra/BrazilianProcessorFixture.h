@@ -28,6 +28,9 @@ class OpenProcessorBRA : public CountryProcessorBRA {
   }
   std::uint64_t CopyCount() const { return m_addedCandidates.Count(); }
   CandidateRecord& Copy(std::uint64_t i) { return m_addedCandidates[i]; }
+  // The first candidate list.
+  std::uint64_t CandidateCount() const { return m_candidates.Count(); }
+  CandidateRecord& Candidate(std::uint64_t i) { return m_candidates[i]; }
 };
 
 class BrazilianProcessorFixture : public CountryProcessorFixture {
