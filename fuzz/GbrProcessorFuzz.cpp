@@ -6,7 +6,9 @@
 // a sub-building (with a number part), an organisation or a locality to one
 // candidate; kinds 5-9 hand the text to a hook: the postcode shape, the
 // leading-zero comparison, the unit-term matching, the '&' marking, the
-// term code and the "THE " veto. The candidate is then repaired, its rows
+// term code and the "THE " veto; the postcode shape also runs the wildcard
+// key fallback over a recording key lookup (at most two lookups a text)
+// and the marker-key skip. The candidate is then repaired, its rows
 // tokenised, and the processor runs over no reference data.
 // Nothing may crash, read outside its buffers or overflow a signed value.
 
@@ -33,6 +35,14 @@ class FuzzGbr : public CountryProcessorGBR {
   using CountryProcessor::m_ui32CountryOptions;
   CandidateRecord& AddCandidate(const CandidateRecord& c) { return m_candidates.AppendCopy(c); }
   std::uint64_t CandidateCount() const { return m_candidates.Count() + m_addedCandidates.Count(); }
+  // A recording key lookup: the wildcard fallback's patterns are counted,
+  // and a pattern of even length counts as found.
+  bool AddKeyGroup(const ProcessorToken& token, const UniString&, std::uint32_t, std::uint32_t,
+                   std::int32_t, bool, bool, bool) override {
+    ++lookups;
+    return token.m_usText.GetCharLength() % 2 == 0;
+  }
+  std::uint64_t lookups = 0;
 };
 
 struct Reader {
@@ -111,9 +121,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 4:
         c.AddLocality(u, origin);
         break;
-      case 5:
+      case 5: {
         p.IsPostalCodeText(u);
+        ProcessorToken token(&heap);
+        token.m_usText = u;
+        p.SearchKeyFallback(token, UniString::ConstructFirstChars(u, attr % 6), 1, 2, false);
+        p.SkipsSearchKey(UniString::ConstructFirstChars(u, flags % 4), u);
+        if (p.lookups > 2 * 64) __builtin_trap();
         break;
+      }
       case 6: {
         UniString a(u);
         CountryProcessorGBR::StripLeadingZeros(a, FullText(unit));

@@ -53,6 +53,9 @@
                                        bool alternate);
   virtual bool OverridesFallbackGroup() const;
   virtual bool SkipScopeKey(const ProcessorToken& key, const UniString& scopeKey);
+  // True when the active group store already holds an entry looked up
+  // under the key text `key` (scope key and word joined), in either list.
+  bool WasKeyLookedUp(const UniString& key) const;
   // Looks the word of `token` up under `scopeKey` and appends the group
   // found to list `listKind` (1 or 2); true when found.
   virtual bool AddKeyGroup(const ProcessorToken& token, const UniString& scopeKey,
