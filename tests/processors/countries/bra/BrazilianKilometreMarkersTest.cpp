@@ -21,20 +21,7 @@ class BrazilianKilometreMarkersTest : public BrazilianProcessorFixture {
  protected:
   static std::uint64_t AddStreet(CandidateRecord& c, const char* name,
                                  const char* number = nullptr) {
-    const std::uint64_t s = c.AddStreetEntry(0x1, 0, 0);
-    c.SetStreetElementListText(s, 2, Text(name));
-    if (number != nullptr) {
-      const std::uint64_t part = c.AddStreetPart(s, 0, 0);
-      c.SetStreetPartElementListText(s, part, 0, Text(number));
-    }
-    return s;
-  }
-  static std::string List(const CandidateRecord& c, std::uint64_t s, int list) {
-    return Narrow(c.GetStreetElementList(s, list).JoinText());
-  }
-  static std::string Number(const CandidateRecord& c, std::uint64_t s) {
-    if (c.GetStreetPartCount(s) == 0) return "";
-    return Narrow(c.GetStreetPartElementList(s, 0, 0).JoinText());
+    return BrazilianProcessorFixture::AddStreet(c, 0x1, name, number);
   }
 };
 
