@@ -1,6 +1,6 @@
 // Micro-benchmarks of the British processor: the postcode shape test, the
 // candidate repair on a dense candidate, the rule tree at its bound, the
-// unit-term matching, and a
+// unit-term matching, the pruning of equivalent organisation records, and a
 // whole run over the British reference fixture (postcode M1 1AE, HIGH
 // STREET 1-20) on a hand-built parse of "12 HIGH STREET / MANCHESTER M1
 // 1AE". Heap blocks per iteration as the counter "allocs".
@@ -30,6 +30,10 @@ class BenchGbr : public CountryProcessorGBR {
   using CountryProcessor::m_addedCandidates;
   using CountryProcessor::m_candidates;
   using CountryProcessor::m_inputTermRows;
+  using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_savedAttributes;
+  using CountryProcessor::m_savedReferences;
+  using CountryProcessor::m_stSavedStatesInUse;
   std::uint64_t MaxDepth() const {
     std::uint64_t depth = 0;
     for (std::uint64_t i = 0; i < m_addedCandidates.Count(); ++i) {
@@ -162,6 +166,39 @@ void BM_UnitTermMatching(benchmark::State& state) {
   bench::ReportAllocations(state, heap, before);
 }
 BENCHMARK(BM_UnitTermMatching);
+
+// n ranked records, the first with a released organisation match, every
+// third one standing for it (same street): the pruning pairs the first
+// with all later ones.
+void BM_PruneEquivalentCandidates(benchmark::State& state) {
+  bench::CountingAllocator heap;
+  Testing::ProcessorSurroundings s(&heap);
+  s.parse.AppendNew();
+  BenchGbr p(s.Arguments(&heap, Country::kGBR, kProcessBatch));
+  const auto n = static_cast<std::uint64_t>(state.range(0));
+  for (std::uint64_t i = 0; i < n; ++i) {
+    p.m_savedReferences.AppendNew();
+    p.m_savedAttributes.AppendNew();
+    MatchState& m = p.m_matchStates.AppendNew();
+    m.m_rows.AppendNew();
+    ElementMatch& street = *m.MatchAt(0, kTermStreet);
+    street.m_usText = Latin1(&heap, i % 3 == 0 ? "HIGH STREET" : "MILL LANE");
+    street.m_i32Quality = 13;
+  }
+  p.m_stSavedStatesInUse = n;
+  p.m_matchStates[0].MatchAt(0, kTermOrganization)->m_bReleased = 1;
+  std::uint64_t pruned = 0;
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (std::uint64_t i = 0; i < n; ++i) p.m_matchStates[i].m_i32Score = 900000;
+    state.ResumeTiming();
+    pruned = p.PruneEquivalentCandidates();
+  }
+  bench::ReportAllocations(state, heap, before);
+  state.counters["pruned"] = static_cast<double>(pruned);
+}
+BENCHMARK(BM_PruneEquivalentCandidates)->Arg(10)->Arg(50)->Arg(100);
 
 void BM_RunOnTheFixture(benchmark::State& state) {
   Testing::TempFiles temp;

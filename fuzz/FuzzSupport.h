@@ -1,9 +1,11 @@
 // Helpers shared by the fuzz targets: the heap a document's allocations come
-// from, and the bytes of a text written for ISO-8859-1.
+// from, the bytes of a text written for ISO-8859-1, and an input read as a
+// little program of bytes and counted texts.
 
 #ifndef QV_FUZZ_FUZZSUPPORT_H
 #define QV_FUZZ_FUZZSUPPORT_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +49,29 @@ inline bool HasLoneSurrogate(const UniString& s) {
     if (u[i] >= 0xDC00 && u[i] <= 0xDFFF) return true;
   }
   return false;
+}
+
+// The input read from the front: bytes, and texts of a given length (fewer
+// at the end); zero once the input is used up.
+struct Reader {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t at = 0;
+  bool More() const { return at + 2 <= size; }
+  std::uint8_t Byte() { return at < size ? data[at++] : 0; }
+  std::string Text(std::size_t n) {
+    const std::size_t k = at + n <= size ? n : size - at;
+    std::string s(reinterpret_cast<const char*>(data + at), k);
+    at += k;
+    return s;
+  }
+};
+
+// An ISO-8859-1 byte string as a text.
+inline UniString Latin1(ZBRL::Allocator* allocator, const std::string& s) {
+  UniString u(allocator);
+  u.AssignLatin1(s.data(), static_cast<std::uint32_t>(s.size()));
+  return u;
 }
 
 }  // namespace QV::FuzzSupport

@@ -6,7 +6,9 @@
 // a sub-building (with a number part), an organisation or a locality to one
 // candidate; kinds 5-9 hand the text to a hook: the postcode shape, the
 // leading-zero comparison, the unit-term matching, the '&' marking, the
-// term code and the "THE " veto. The candidate is then repaired, its rows
+// term code and the "THE " veto; the postcode shape also runs the wildcard
+// key fallback over a recording key lookup (at most two lookups a text)
+// and the marker-key skip. The candidate is then repaired, its rows
 // tokenised, and the processor runs over no reference data.
 // Nothing may crash, read outside its buffers or overflow a signed value.
 
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "base/HeapManager.h"
+#include "fuzz/FuzzSupport.h"
 #include "processors/countries/gbr/CountryProcessorGBR.h"
 #include "processors/terms/TermTextRoles.h"
 #include "tests/support/ProcessorSurroundings.h"
@@ -33,27 +36,18 @@ class FuzzGbr : public CountryProcessorGBR {
   using CountryProcessor::m_ui32CountryOptions;
   CandidateRecord& AddCandidate(const CandidateRecord& c) { return m_candidates.AppendCopy(c); }
   std::uint64_t CandidateCount() const { return m_candidates.Count() + m_addedCandidates.Count(); }
-};
-
-struct Reader {
-  const std::uint8_t* data;
-  std::size_t size;
-  std::size_t at = 0;
-  bool More() const { return at + 2 <= size; }
-  std::uint8_t Byte() { return at < size ? data[at++] : 0; }
-  std::string Text(std::size_t n) {
-    const std::size_t k = at + n <= size ? n : size - at;
-    std::string s(reinterpret_cast<const char*>(data + at), k);
-    at += k;
-    return s;
+  // A recording key lookup: the wildcard fallback's patterns are counted,
+  // and a pattern of even length counts as found.
+  bool AddKeyGroup(const ProcessorToken& token, const UniString&, std::uint32_t, std::uint32_t,
+                   std::int32_t, bool, bool, bool) override {
+    ++lookups;
+    return token.m_usText.GetCharLength() % 2 == 0;
   }
+  std::uint64_t lookups = 0;
 };
 
-UniString Latin1(ZBRL::Allocator* allocator, const std::string& s) {
-  UniString u(allocator);
-  u.AssignLatin1(s.data(), static_cast<std::uint32_t>(s.size()));
-  return u;
-}
+using FuzzSupport::Latin1;
+using FuzzSupport::Reader;
 
 }  // namespace
 
@@ -111,9 +105,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 4:
         c.AddLocality(u, origin);
         break;
-      case 5:
+      case 5: {
         p.IsPostalCodeText(u);
+        ProcessorToken token(&heap);
+        token.m_usText = u;
+        p.SearchKeyFallback(token, UniString::ConstructFirstChars(u, attr % 6), 1, 2, false);
+        p.SkipsSearchKey(UniString::ConstructFirstChars(u, flags % 4), u);
+        if (p.lookups > 2 * 64) __builtin_trap();
         break;
+      }
       case 6: {
         UniString a(u);
         CountryProcessorGBR::StripLeadingZeros(a, FullText(unit));

@@ -44,6 +44,7 @@ struct CandidateAttributes {
     m_ai32Values2[0] = m_ai32Values2[1] = 0;
     m_i64Value = 0;
     m_ui64MatchCode = 0;
+    m_i32RangeCode = 0;
     for (std::uint8_t& f : m_abTrailFlags) f = 0;
     m_abTrailFlags[0] = 1;
   }
@@ -57,6 +58,9 @@ struct CandidateAttributes {
   // The per-match code of the current match summary (4: a short British
   // term text whose second and third characters are "12").
   std::uint64_t m_ui64MatchCode = 0;
+  // The kilometre-range code of the street search term of the match (0
+  // none, 4, 7, 13 inside), copied with the street term's texts.
+  std::int32_t m_i32RangeCode = 0;
 
  private:
   void CopyValues(const CandidateAttributes& source) {
@@ -66,6 +70,7 @@ struct CandidateAttributes {
     m_ai32Values2[1] = source.m_ai32Values2[1];
     m_i64Value = source.m_i64Value;
     m_ui64MatchCode = source.m_ui64MatchCode;
+    m_i32RangeCode = source.m_i32RangeCode;
     for (int i = 0; i < 6; ++i) m_abTrailFlags[i] = source.m_abTrailFlags[i];
   }
 };

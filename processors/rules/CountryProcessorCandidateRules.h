@@ -117,6 +117,14 @@
                               bool noSuffix);
   bool RuleISRNumberFromName(CandidateRecord& candidate, std::uint64_t a, bool noSuffix);
   bool RuleBRANumberFromAddInfo(CandidateRecord& candidate, std::uint64_t a);
+  // The delivery-address or formatted line of the candidate that is street
+  // entry `street` whole (its house number and its text, either first),
+  // possibly followed by the candidate's only sub-building, which is then
+  // erased from the candidate; `line` receives the line as written. Upper
+  // case, commas and blank runs do not count. False when no line is
+  // (WholeStreetLine.cpp).
+  bool FindWholeInputStreetLine(CandidateRecord& candidate, std::uint64_t street,
+                                UniString& line);
   bool RuleCHNNumberLettersToStreet(CandidateRecord& candidate, std::uint64_t i, std::uint64_t j);
   // House numbers folded into the street, letters moved
   // (CandidateRulesNumberFolding.cpp).

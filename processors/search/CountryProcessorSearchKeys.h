@@ -53,6 +53,9 @@
                                        bool alternate);
   virtual bool OverridesFallbackGroup() const;
   virtual bool SkipScopeKey(const ProcessorToken& key, const UniString& scopeKey);
+  // True when the active group store already holds an entry looked up
+  // under the key text `key` (scope key and word joined), in either list.
+  bool WasKeyLookedUp(const UniString& key) const;
   // Looks the word of `token` up under `scopeKey` and appends the group
   // found to list `listKind` (1 or 2); true when found.
   virtual bool AddKeyGroup(const ProcessorToken& token, const UniString& scopeKey,
@@ -240,6 +243,9 @@
   // Term hook: Malaysia also tokenizes the second key without its trailing
   // number word.
   virtual void AdjustTermKeys(const InputTerm& term);
+  // Set once a country added tokens of its own form to the street tokens
+  // (a kilometre marker of a Brazilian street term).
+  std::uint8_t m_bExtendedStreetTokens = 0;
   void SplitStreetKey(ProcessorTokenList& tokens, const UniString& piece);
   // Hands every key form of the term to SplitStreetKey with K6.
   void SplitVariantKeys(const InputTerm& term);

@@ -332,6 +332,15 @@ bool CountryProcessor::MarkScopeIdUsed(std::uint32_t id, bool listMode, bool mar
   return fresh == 0;
 }
 
+bool CountryProcessor::WasKeyLookedUp(const UniString& key) const {
+  for (const ReferenceWordEntryList* list : {&m_pGroupStore->FirstList(), &m_pGroupStore->SecondList()}) {
+    for (std::uint64_t i = 0; i < list->Count(); ++i) {
+      if ((*list)[i].keyText.HasSameUnits(key)) return true;
+    }
+  }
+  return false;
+}
+
 bool CountryProcessor::AddCountryFallbackGroup(ProcessorToken& /*token*/,
                                                const UniString& /*scopeKey*/,
                                                std::uint32_t /*scopeId*/,

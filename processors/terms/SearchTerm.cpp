@@ -39,6 +39,8 @@ void SearchTerm::Reset() {
   m_i32AlternatePattern = 0;
   m_i32QualityCode = 0;
   m_i32UnitCode = 0;
+  EmptyText(m_usPattern1);
+  EmptyText(m_usPattern2);
   if (m_bsColumns.WordCount() != 0) {
     std::memset(m_bsColumns.Words(), 0, m_bsColumns.WordCount() * 4);
   }

@@ -135,6 +135,10 @@ class SearchTerm : public TermBase {
   // The unit code a Singapore unit link gives the term (15: the input's
   // designator code agrees, 2: it does not).
   std::int32_t m_i32UnitCode = 0;
+  // The two variant patterns of the term's text (the designators a country
+  // reads from it; empty until a pattern step fills them).
+  UniString m_usPattern1{m_pAllocator};
+  UniString m_usPattern2{m_pAllocator};
 };
 
 }  // namespace QV

@@ -60,13 +60,16 @@ void CountryProcessor::CopyTaiwaneseDefaultTerm() {
   if (m_eCountry == Country::kTWN) CopyStreetTermTexts();
 }
 
-// Texts 0 to 3 (entry, full, normalised text and key); without a level-1
-// street term the kept texts are emptied.
+// Texts 0 to 3 (entry, full, normalised text and key) and the kilometre-
+// range code of the level-1 street search term; without one the kept texts
+// are emptied and the code is 0.
 void CountryProcessor::CopyStreetTermTexts() {
   const std::int64_t t = FindSearchTerm(kTermStreet, 0);
   for (UniString& text : m_ausDefaultStreetTexts) EmptyText(text);
+  m_currentAttributes.m_i32RangeCode = 0;
   if (t < 0) return;
   const SearchTerm& term = m_searchTerms[static_cast<std::uint64_t>(t)];
+  m_currentAttributes.m_i32RangeCode = term.m_i32RangeCode;
   m_ausDefaultStreetTexts[0].AssignOrClear(TermText(term));
   m_ausDefaultStreetTexts[1].AssignOrClear(FullText(term));
   m_ausDefaultStreetTexts[2].AssignOrClear(NormalizedText(term));

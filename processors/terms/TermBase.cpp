@@ -90,6 +90,9 @@ void TermBase::Reset() {
   m_i32MaxLetterCount = 0;
   m_i64SectionLow = 0;
   m_i64SectionHigh = 0;
+  m_ui32RangeStart = 0;
+  m_ui32RangeEnd = 0;
+  m_i32RangeCode = 0;
 }
 
 void TermBase::Assign(const TermBase& other) {
@@ -106,6 +109,9 @@ void TermBase::Assign(const TermBase& other) {
   m_i32MaxLetterCount = other.m_i32MaxLetterCount;
   m_i64SectionLow = other.m_i64SectionLow;
   m_i64SectionHigh = other.m_i64SectionHigh;
+  m_ui32RangeStart = other.m_ui32RangeStart;
+  m_ui32RangeEnd = other.m_ui32RangeEnd;
+  m_i32RangeCode = other.m_i32RangeCode;
 }
 
 void BlankForComparison(UniString& text) {

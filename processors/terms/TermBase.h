@@ -136,6 +136,13 @@ class TermBase {
   // number; 0 when absent).
   std::int64_t m_i64SectionLow = 0;
   std::int64_t m_i64SectionHigh = 0;
+  // A kilometre range read from the term's text: its start and end in
+  // metres (0 when absent) and the code its comparison with another term's
+  // range gave (0 none, 4 outside, 7 outside in an interactive mode, 13
+  // inside).
+  std::uint32_t m_ui32RangeStart = 0;
+  std::uint32_t m_ui32RangeEnd = 0;
+  std::int32_t m_i32RangeCode = 0;
   // The extra of the term's house number (what follows the number itself);
   // no step fills it yet.
   UniString m_usNumberExtra{m_pAllocator};

@@ -1,5 +1,6 @@
 // The Brazilian rules that re-read whole elements the parser gave the wrong
-// kind: a second street that is a district, a dependent locality that
+// kind: a second street that is a district, a street line the parser cut
+// although it is one name, a dependent locality that
 // continues the street name, a street, building and sub-building cut from
 // one source item, a first street that is an organisation and a building
 // name that is a locality.
@@ -55,6 +56,19 @@ bool CountryProcessorBRA::SecondStreetToDependentLocality(CandidateRecord& c, st
   if (text.empty()) return false;
   const std::uint64_t l = copy.AddLocalityEntry(kLevel2Added);
   copy.SetLocalityElementListText(l, 1, Make(copy.GetAllocator(), text));
+  return ApplyCandidateRulesGuarded(copy);
+}
+
+bool CountryProcessorBRA::StreetFromInputLine(CandidateRecord& c, std::uint64_t a) {
+  using namespace BrazilRule;
+  if (a >= c.GetStreetCount() || IsRuleBlocked(c, kStreetFromInputLine, kSet)) return false;
+  UniString line(c.GetAllocator());
+  if (!FindWholeInputStreetLine(c, a, line)) return false;
+  CandidateRecord& copy = AppendRuleCopy(c, kStreetFromInputLine, kSet);
+  c.m_bActive = 0;
+  copy.ClearStreetEntry(a);
+  copy.SetStreetElementListText(a, 2, line);
+  copy.ClearStreetParts(a);
   return ApplyCandidateRulesGuarded(copy);
 }
 

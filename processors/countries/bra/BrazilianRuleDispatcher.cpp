@@ -129,16 +129,4 @@ bool CountryProcessorBRA::MoveTrailingNumberFromAddInfo(CandidateRecord& c, std:
   return RuleBRANumberFromAddInfo(c, a);
 }
 
-// Stand-in: the kilometre rules and the street read whole from its input
-// line are tried in their place but change nothing yet; their own bodies
-// replace these.
-bool CountryProcessorBRA::SplitKilometreFromDeliveryService(CandidateRecord&, std::uint64_t,
-                                                            std::uint64_t) {
-  return false;
-}
-bool CountryProcessorBRA::SplitKilometreFromStreet(CandidateRecord&, std::uint64_t) {
-  return false;
-}
-bool CountryProcessorBRA::StreetFromInputLine(CandidateRecord&, std::uint64_t) { return false; }
-
 }  // namespace QV

@@ -8,8 +8,12 @@
 //
 // Brazilian conventions it applies: cities that bear their state's name
 // ("SAO PAULO" -> SP, "RIO DE JANEIRO" -> RJ) read as a second locality
-// become the candidate's state, and the country rules of set 2 rework
-// streets, localities and buildings that the parser cut apart wrongly.
+// become the candidate's state; the country rules of set 2 rework
+// streets, localities and buildings that the parser cut apart wrongly;
+// kilometre markers ("KM 23", "KM 10-20") become number ranges of the terms
+// and the street's ADD_INFO; the designators of planned-city addresses
+// ("QUADRA 10", "CONJUNTO A") are compared, Roman numerals against digits,
+// so that streets differing only by one stay apart.
 //
 // The Brazilian bodies carry their own names; the slot overrides run them
 // from the base's call sites.
@@ -24,6 +28,7 @@
 #define QV_PROCESSORS_COUNTRIES_BRA_COUNTRYPROCESSORBRA_H
 
 #include <cstdint>
+#include <string>
 
 #include "processors/base/CountryProcessor.h"
 #include "text/UniString.h"
@@ -111,6 +116,106 @@ class CountryProcessorBRA : public CountryProcessor {
                                                std::uint64_t b);
   virtual bool BuildingToLocality(CandidateRecord& c, std::uint64_t e, std::uint64_t locality);
 
+  // ---- Kilometre markers ---------------------------------------------------
+  // True for a street text (kind 0) that holds "KM " after its first
+  // character: the house-number cut leaves it alone.
+  bool SkipHouseNumberExtraction(CandidateRecord& candidate, std::uint64_t index,
+                                 std::int64_t kind, const UniString& text) const;
+  // A text "KM low[-high]" gives the term its range in metres (start from
+  // low; end from high when given; a second '-' changes nothing). Always
+  // false.
+  bool ParseTermNumberRange(TermBase& term, const UniString& text) const;
+  // The street term's normalised text into the street tokens, and with a
+  // kilometre range also "<text> KM <start in km>".
+  void TokenizeStreetInputTerm(const InputTerm& term);
+  // Sets the search term's range code from the input term's range: 13
+  // inside; else, unless already 13, 7 in the interactive modes when the
+  // search term has a range, 4 otherwise. Nothing for an input without one.
+  void CompareTermNumberRanges(SearchTerm& searchTerm, const InputTerm& inputTerm) const;
+  // Keeps the street search term's texts and range code for the ranking;
+  // always false.
+  bool CaptureStreetTermResult();
+  // The result's kilometre ADD_INFO against its house number and the
+  // range code of `perMatch`; the street levels' matches from that code; a
+  // house number left in the residue returns to the street.
+  void FinishResultStreet(CandidateRecord& result, MatchState& state,
+                          CandidateAttributes& perMatch);
+  // ADD_INFO of the result's street emptied when it repeats a kilometre
+  // marker of the name, or cut before a designator word the name holds.
+  void CleanResultHouseNumber(CandidateRecord& result, MatchState& state);
+  // Every character a digit (true for the empty text).
+  static bool IsAllDigits(const UniString& text);
+
+  // ---- Designator patterns and street-line localities ----------------------
+  // The designators of a street, building or sub-building input term whose
+  // word text holds a blank.
+  void AddInputTermPatterns(InputTerm& term, std::int64_t row);
+  // The designators of a search term whose main text holds a blank.
+  void AddSearchTermPatterns(SearchTerm& term);
+  // The localities regrouped by origin; then, with more than two
+  // localities, one copy whose plain streets without house number take the
+  // plain level-2 localities of their own input line at the end of their
+  // name. A district whose ids share none with the known city's retires the
+  // source candidate.
+  void ReviseCandidateLocalities(CandidateRecord& candidate);
+
+  // ---- Match evaluation ------------------------------------------------------
+  // x a Roman numeral 1-20 and y its digits; x one character and y that
+  // character, a blank and more; x with blanks equal to y without.
+  static bool DesignatorsEquivalent(const UniString& x, const UniString& y);
+  static bool DesignatorsEquivalentEitherWay(const UniString& x, const UniString& y);
+  // True (score 0, stop set) when search term s may not be linked to input
+  // term i: their second designators differ (the street status digit
+  // becomes 3), a word of the word-set list speaks against it, or only the
+  // input ends with a number.
+  bool VetoTermLink(std::int32_t& score, const SearchTerm& s, const InputTerm& i, bool& stop);
+  // Raises a score of two streets equal in their first word and numbered
+  // second word (to at most 850,000); zeroes a weak score of two long
+  // names, and a number-only reference against a long numbered input.
+  void AdjustTermScore(SearchTerm& s, InputTerm& i, MatchFlags& details,
+                       std::int32_t& score) override;
+  // True when candidate f is not to be preferred to g: an equal shorter
+  // street whose rival only adds a kilometre marker does not win, nor a
+  // kilometre outside the range against one inside.
+  bool VetoCandidatePreference(CandidateComparison& f, CandidateComparison& g);
+  // Whether two comparisons name the same street reference record.
+  static bool SharesStreetReference(const CandidateComparison& f, const CandidateComparison& g);
+  // False only for one ranked record whose street and house number leave
+  // nothing to search for.
+  bool NeedsFurtherSearch();
+  // True when the first ranked record, of a derived candidate with a good
+  // street and no postal-code match, is held by a word of the word-set list.
+  bool ConfirmQualifiedCandidate();
+  // A weak level-1 locality match under a strong level-2 one is set back
+  // when a state-name copy stands behind the level-2 match.
+  void AdjustLocalityMatchAfterSearch();
+  // True when the conflict step may keep the matches: a good street and
+  // postal code, the street search term with a designator its linked street
+  // input lacks.
+  bool SkipMatchConflictCheck();
+  // Whether the word-set list holds any record.
+  bool HasWordSetRecords() const;
+
+  // ---- Slot overrides (the base's call sites) -------------------------------
+  bool AdjustCompletedElements(CandidateRecord& candidate, std::uint64_t entry, std::int64_t kind,
+                               UniString& text) override;
+  void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
+  void ReviewCandidateLocalities(CandidateRecord& candidate) override;
+  void AdjustTermKeys(const InputTerm& term) override;
+  bool ConvincingCandidateHook() override;
+  bool ShouldContinueSearch() override;
+  bool FinishesAreaMatch() const override { return true; }
+  void FinishAreaMatch() override;
+  bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
+                    std::int32_t& flag) override;
+  void PostBoxKind(InputTerm& input, const SearchTerm& reference) override;
+  bool SkipRanking() override;
+  bool DeclinesConflictStep() override;
+  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  void CorrectCountryStreet(CandidateRecord& result, MatchState& state) override;
+  void ReviewResultBuilding(CandidateRecord& result, MatchState& state,
+                            CandidateAttributes& snapshot, CandidateReference& reference) override;
+
   // The first postal code is "14780972" or the first locality is
   // "BARRETOS" (any case): numbered avenues are written "AVENIDA 15" there.
   bool IsBarretosAddress(const CandidateRecord& candidate) const;
@@ -118,6 +223,17 @@ class CountryProcessorBRA : public CountryProcessor {
   // the name ("RUA Q", a block or lot word at its end); false for a
   // street-type word alone ("AVENIDA").
   bool IsNumberedStreetName(const CandidateRecord& candidate, const UniString& name) const;
+
+ private:
+  // The locality key of a text: normalised as a locality name.
+  UniString LocalityLookupKey(const UniString& text) const;
+  // True when `test` holds for a record of the word-set list.
+  template <typename Test>
+  bool AnyWordSetRecord(Test test) const;
+  // True when a record shares a candidate with `candidates` and its text
+  // passes `textTest`.
+  bool AnyWordSetRecordShares(const ZBRL::BitSet& candidates,
+                              bool (*textTest)(const std::u16string&)) const;
 };
 
 }  // namespace QV

@@ -372,7 +372,54 @@ class CountryProcessorGBR : public CountryProcessor {
   UniString BuildingNumberText(const CandidateRecord& candidate, std::uint64_t building) const;
   UniString SubBuildingNumberText(const CandidateRecord& candidate, std::uint64_t subBuilding) const;
 
+  // ---- Reference lookups and the result set -----------------------------------
+  // True for a key ending in '$' or '§' whose form `text` + key (without
+  // the marker) the search already looked up.
+  bool SkipsSearchKey(const UniString& key, const UniString& text) const;
+  // After the word of `token` found nothing under `key` (below reference
+  // level 6, a text of 7 characters or more): its first 6 characters and a
+  // wildcard (only from 8 characters), then its first 5 and a wildcard are
+  // looked up under the key. True when one found something.
+  bool SearchKeyFallback(ProcessorToken& token, const UniString& key, std::uint32_t a,
+                         std::uint32_t b, bool alternate);
+  // The same for the fast-completion lookup, at every reference level.
+  bool CompletionKeyFallback(ProcessorToken& prefix, const UniString& key, std::uint32_t a,
+                             std::uint32_t b);
+  // True when the result set stands: walks the match records until one
+  // answers; a record whose house number or building only a rule gave (or
+  // none matched) stops the walk, which clears the result-merge flag and
+  // widens the search once.
+  bool AcceptsResultSet();
+  // True when a locality term has more than 2 characters or a postcode
+  // term more than 3.
+  bool HasAreaInput() const;
+
+  // ---- Match acceptance ----------------------------------------------------------
+  // An exact house number of the dependent thoroughfare makes the
+  // thoroughfare's house-number result exact too (quality 13, kind 6).
+  void AdjustSecondStreetResult(MatchState& record);
+  // After the house number was written: the thoroughfare loses its numbers
+  // when only the dependent thoroughfare's matched; a result without a
+  // number part on its street level is reset.
+  void AdjustWrittenHouseNumber(CandidateRecord& result, MatchState& record);
+
+  // ---- Ranking -------------------------------------------------------------------
+  // Every ranked record after a positive one whose organisation match was
+  // released loses its score (0) when that record stands for it
+  // (CandidateComparison::IsSameCandidate). Returns how many lost it.
+  std::uint64_t PruneEquivalentCandidates();
+
   // ---- Slot overrides: each forwards to the hook above ----------------------
+  void ReviewSecondStreetNumber(MatchState& state) override;
+  void FinishRunForCountry(FinishValue value) override;
+  bool SkipScopeKey(const ProcessorToken& key, const UniString& scopeKey) override;
+  bool OverridesFallbackGroup() const override { return true; }
+  bool AddCountryFallbackGroup(ProcessorToken& token, const UniString& scopeKey,
+                               std::uint32_t scopeId, std::uint32_t scopeCount,
+                               bool alternate) override;
+  bool AddCountryFallbackScope(ProcessorToken& prefix, const UniString& scopeKey,
+                               std::uint32_t scopeId, std::uint32_t scopeCount) override;
+  bool WantsRescueSearch() override;
 
   bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term,
                            std::uint64_t c) override;
@@ -393,6 +440,12 @@ class CountryProcessorGBR : public CountryProcessor {
   std::uint64_t MatchCode() const { return m_currentAttributes.m_ui64MatchCode; }
 
  private:
+  // The two wildcard patterns of a text of 7 or more characters, tried
+  // with `find` until one finds something.
+  template <typename Find>
+  bool WildcardKeyFallback(const UniString& text, Find find) const;
+  // Set once the result-set check widened the search.
+  std::uint8_t m_bResultSetWidened = 0;
   // A copy under two bits of rule set 2 (the first guarded), two levels
   // deeper.
   CandidateRecord& AppendTwoBitCopy(const CandidateRecord& candidate, std::uint32_t first,

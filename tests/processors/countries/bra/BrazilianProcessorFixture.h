@@ -28,6 +28,9 @@ class OpenProcessorBRA : public CountryProcessorBRA {
   }
   std::uint64_t CopyCount() const { return m_addedCandidates.Count(); }
   CandidateRecord& Copy(std::uint64_t i) { return m_addedCandidates[i]; }
+  // The first candidate list.
+  std::uint64_t CandidateCount() const { return m_candidates.Count(); }
+  CandidateRecord& Candidate(std::uint64_t i) { return m_candidates[i]; }
 };
 
 class BrazilianProcessorFixture : public CountryProcessorFixture {
@@ -55,6 +58,25 @@ class BrazilianProcessorFixture : public CountryProcessorFixture {
   }
   static std::string ResidueList(const CandidateRecord& c, std::uint64_t i, int list) {
     return Narrow(c.GetResidueElementList(i, list).JoinText());
+  }
+  // A street of `level` with NAME `name` and, when given, a house-number
+  // part with NUMBER `number`.
+  static std::uint64_t AddStreet(CandidateRecord& c, std::uint32_t level, const char* name,
+                                 const char* number = nullptr) {
+    const std::uint64_t s = c.AddStreetEntry(level, 0, 0);
+    c.SetStreetElementListText(s, 2, Text(name));
+    if (number != nullptr) {
+      const std::uint64_t part = c.AddStreetPart(s, 0, 0);
+      c.SetStreetPartElementListText(s, part, 0, Text(number));
+    }
+    return s;
+  }
+  static std::string List(const CandidateRecord& c, std::uint64_t s, int list) {
+    return Narrow(c.GetStreetElementList(s, list).JoinText());
+  }
+  static std::string Number(const CandidateRecord& c, std::uint64_t s) {
+    if (c.GetStreetPartCount(s) == 0) return "";
+    return Narrow(c.GetStreetPartElementList(s, 0, 0).JoinText());
   }
 };
 

@@ -12,26 +12,7 @@ using ProcessorTesting::BrazilianProcessorFixture;
 using ProcessorTesting::Narrow;
 using ProcessorTesting::Text;
 
-class BrazilianStreetNameRulesTest : public BrazilianProcessorFixture {
- protected:
-  static std::uint64_t AddStreet(CandidateRecord& c, std::uint32_t level, const char* name,
-                                 const char* number = nullptr) {
-    const std::uint64_t s = c.AddStreetEntry(level, 0, 0);
-    c.SetStreetElementListText(s, 2, Text(name));
-    if (number != nullptr) {
-      const std::uint64_t part = c.AddStreetPart(s, 0, 0);
-      c.SetStreetPartElementListText(s, part, 0, Text(number));
-    }
-    return s;
-  }
-  static std::string List(const CandidateRecord& c, std::uint64_t s, int list) {
-    return Narrow(c.GetStreetElementList(s, list).JoinText());
-  }
-  static std::string Number(const CandidateRecord& c, std::uint64_t s) {
-    if (c.GetStreetPartCount(s) == 0) return "";
-    return Narrow(c.GetStreetPartElementList(s, 0, 0).JoinText());
-  }
-};
+class BrazilianStreetNameRulesTest : public BrazilianProcessorFixture {};
 
 TEST_F(BrazilianStreetNameRulesTest, BlockDesignatorsMoveToTheAdditionalInformation) {
   auto p = Make();

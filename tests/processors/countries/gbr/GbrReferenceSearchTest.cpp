@@ -1,0 +1,168 @@
+// British reference lookups: marker keys skipped after their text was
+// looked up, the wildcard postcode fallback (over a recording key lookup),
+// the result-set check and the area-input test.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "processors/search/ReferenceIdGroups.h"
+#include "processors/terms/TermTextRoles.h"
+#include "tests/processors/countries/gbr/GbrTestSupport.h"
+
+namespace QV::ProcessorTesting {
+namespace {
+
+// Records the patterns the fallback looks up; finds what `found` names.
+class RecordingGbr : public GbrProbe {
+ public:
+  using GbrProbe::GbrProbe;
+  using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_pGroupStore;
+  using CountryProcessor::m_savedAttributes;
+  using CountryProcessor::m_savedReferences;
+  using CountryProcessor::m_stSavedStatesInUse;
+  bool AddKeyGroup(const ProcessorToken& token, const UniString& scopeKey, std::uint32_t,
+                   std::uint32_t, std::int32_t listKind, bool, bool, bool) override {
+    tried.push_back(Narrow(scopeKey) + "|" + Narrow(token.m_usText) + "|" +
+                    std::to_string(listKind));
+    return Narrow(token.m_usText) == found;
+  }
+  // One more ranked record; its matches are set by the caller.
+  MatchState& AddRecord() {
+    const std::uint64_t i = m_stSavedStatesInUse++;
+    while (m_savedReferences.Count() <= i) m_savedReferences.AppendNew();
+    while (m_savedAttributes.Count() <= i) m_savedAttributes.AppendNew();
+    while (m_matchStates.Count() <= i) m_matchStates.AppendNew();
+    MatchState& m = m_matchStates[i];
+    while (m.m_rows.Count() < 1) m.m_rows.AppendNew();
+    return m;
+  }
+  std::vector<std::string> tried;
+  std::string found;
+};
+
+class GbrReferenceSearchTest : public GbrTest {
+ protected:
+  std::unique_ptr<RecordingGbr> MakeRecording(std::uint16_t level) {
+    Make(level);
+    return std::make_unique<RecordingGbr>(Arguments(Country::kGBR, kProcessBatch));
+  }
+  std::vector<std::string> Fallback(RecordingGbr& p, const char* text) {
+    p.tried.clear();
+    ProcessorToken token(&allocator);
+    token.m_usText = T(text);
+    p.SearchKeyFallback(token, T("#M1_"), 1, 2, false);
+    return p.tried;
+  }
+};
+
+TEST_F(GbrReferenceSearchTest, AMarkerKeyIsSkippedOnceItsTextWasLookedUp) {
+  auto p = MakeRecording(5);
+  ReferenceWordEntry& entry = p->m_pGroupStore->FirstList().AppendNew();
+  entry.keyText = T("ABCX");
+  EXPECT_TRUE(p->SkipsSearchKey(T("X$"), T("ABC")));
+  EXPECT_FALSE(p->SkipsSearchKey(T("Y$"), T("ABC")));
+  EXPECT_FALSE(p->SkipsSearchKey(T("X"), T("ABC")));
+  EXPECT_FALSE(p->SkipsSearchKey(T(""), T("ABC")));
+}
+
+TEST_F(GbrReferenceSearchTest, APostcodeThatFoundNothingIsTriedOnItsSectorAndDistrict) {
+  auto p = MakeRecording(5);
+  EXPECT_EQ(Fallback(*p, "SW1A 1AA"),
+            (std::vector<std::string>{"#M1_|SW1A 1_|1", "#M1_|SW1A _|1"}));
+  EXPECT_EQ(Fallback(*p, "SW1A1AA"), (std::vector<std::string>{"#M1_|SW1A1_|1"}));
+  EXPECT_EQ(Fallback(*p, "M1 1AE"), std::vector<std::string>{});
+  p->found = "SW1A 1_";
+  EXPECT_EQ(Fallback(*p, "SW1A 1AA"), (std::vector<std::string>{"#M1_|SW1A 1_|1"}));
+}
+
+TEST_F(GbrReferenceSearchTest, TheFallbackIsOffFromReferenceLevelSix) {
+  auto p = MakeRecording(6);
+  EXPECT_EQ(Fallback(*p, "SW1A 1AA"), std::vector<std::string>{});
+}
+
+TEST_F(GbrReferenceSearchTest, TheResultSetStandsOrIsWidenedOnce) {
+  struct Case {
+    std::int32_t numberKind, numberQuality, postal, streetKind, localityQuality;
+    bool accepted, mergeKept;
+  };
+  const Case cases[] = {
+      {2, 4, 13, 0, 0, true, false},  // a rule's house number stops the walk
+      {0, 0, 7, 3, 0, true, true},    // a unit street: accepted
+      {0, 0, 13, 0, 0, false, true},  // an exact postcode: widen
+      {0, 0, 7, 0, 13, false, true},  // an exact locality: widen
+      {0, 0, 7, 0, 7, true, true},    // nothing decides: accepted
+  };
+  for (const Case& k : cases) {
+    auto p = MakeRecording(6);
+    p->m_bGbrAreFlag = 1;
+    MatchState& m = p->AddRecord();
+    m.m_aResults[0].m_i32Kind = k.numberKind;
+    m.m_aResults[0].m_i32Quality = k.numberQuality;
+    m.m_emPostalCode.m_i32Quality = k.postal;
+    m.MatchAt(0, kTermStreet)->m_i32Kind = k.streetKind;
+    m.MatchAt(0, kTermLocality)->m_i32Quality = k.localityQuality;
+    EXPECT_EQ(p->AcceptsResultSet(), k.accepted) << k.numberKind << " " << k.postal;
+    EXPECT_EQ(p->m_bGbrAreFlag != 0, k.mergeKept) << k.numberKind << " " << k.postal;
+  }
+  auto empty = MakeRecording(6);
+  EXPECT_TRUE(empty->AcceptsResultSet());
+}
+
+TEST_F(GbrReferenceSearchTest, AreaInputNeedsALongerPostcodeThanLocality) {
+  struct Case {
+    std::int64_t row;
+    const char* text;
+    bool area;
+  };
+  for (const Case& k : {Case{kTermPostalCode, "AB1", false}, Case{kTermPostalCode, "AB12", true},
+                        Case{kTermLocality, "ELY", true}, Case{kTermLocality, "EL", false}}) {
+    auto p = Make(0);
+    FullText(p->AddInputTerm(k.row)) = T(k.text);
+    EXPECT_EQ(p->HasAreaInput(), k.area) << k.text;
+  }
+}
+
+}  // namespace
+}  // namespace QV::ProcessorTesting
+
+namespace QV::ProcessorTesting {
+namespace {
+
+TEST_F(GbrReferenceSearchTest, AReleasedOrganisationRecordZeroesTheRecordsItStandsFor) {
+  // Three records of the same street of reference 5; only the first has a
+  // released organisation match: both later ones lose their score (the
+  // second, not released, never starts a pair of its own).
+  const auto fill = [&](RecordingGbr& p, bool released, std::int32_t firstScore) {
+    for (int i = 0; i < 3; ++i) {
+      MatchState& m = p.AddRecord();
+      p.m_savedReferences[i].m_i32RecordIndex = 5;
+      p.m_savedReferences[i].m_i32LookupId = 5;
+      m.m_i32Score = i == 0 ? firstScore : 900000;
+      ElementMatch& s = *m.MatchAt(0, kTermStreet);
+      s.m_usText = T("HIGH STREET");
+      s.m_i32Score = 900000;
+      s.m_i32Quality = 13;
+      s.m_i32Kind = 6;
+    }
+    p.m_matchStates[0].MatchAt(0, kTermOrganization)->m_bReleased = released ? 1 : 0;
+  };
+  auto p = MakeRecording(6);
+  fill(*p, true, 900000);
+  EXPECT_EQ(p->PruneEquivalentCandidates(), 2u);
+  EXPECT_EQ(p->m_matchStates[0].m_i32Score, 900000);
+  EXPECT_EQ(p->m_matchStates[1].m_i32Score, 0);
+  EXPECT_EQ(p->m_matchStates[2].m_i32Score, 0);
+
+  auto unreleased = MakeRecording(6);
+  fill(*unreleased, false, 900000);
+  EXPECT_EQ(unreleased->PruneEquivalentCandidates(), 0u);
+  auto unscored = MakeRecording(6);
+  fill(*unscored, true, 0);
+  EXPECT_EQ(unscored->PruneEquivalentCandidates(), 0u);
+}
+
+}  // namespace
+}  // namespace QV::ProcessorTesting
