@@ -104,5 +104,15 @@ TEST_F(FrenchProcessorApiTest, CedexLocalityFindsTheStreet) {
   EXPECT_NE(Result("ProcessStatus").substr(0, 1), "I") << summary;
 }
 
+// The repetition suffix written in front of the street name: the country
+// rules move it behind the house number, the result writes it short.
+TEST_F(FrenchProcessorApiTest, RepetitionSuffixInFrontOfTheStreetName) {
+  Process("BIS RUE DES LILAS 12, 92160 ANTONY, FRANCE", "BATCH");
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  ASSERT_GE(count, 1u) << summary;
+  EXPECT_EQ(Element("Street"), "RUE DES LILAS") << summary;
+  EXPECT_EQ(Element("Number"), "12 B") << summary;
+}
+
 }  // namespace
 }  // namespace QV
