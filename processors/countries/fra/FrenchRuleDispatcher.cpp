@@ -17,7 +17,7 @@ using FrenchRuleText::kNone;
 bool Has(std::uint64_t i) { return i != kNone; }
 
 bool Bit(const CandidateRecord& c, int set, std::uint32_t bit) {
-  return (c.m_aui64RuleSets[set] >> bit & 1u) != 0;
+  return candidate_rules::CarriesRuleBit(c, set, static_cast<int>(bit));
 }
 // Every listed bit of rule set `set` is clear.
 bool Clear(const CandidateRecord& c, int set, std::initializer_list<std::uint32_t> bits) {

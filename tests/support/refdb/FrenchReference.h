@@ -67,6 +67,8 @@ inline void SetFrenchSettings(ReferenceDataWriter& w) {
   w.settings.textCharset = 1;
   w.settings.referenceKindFlags = 0x4 | 0x40;
   w.settings.elementOptions = 0x757;
+  // The candidate rules (the country rules among them) run.
+  w.settings.candidateRules = 1;
 }
 
 // `placeKeys` are further locality keys, written as given (no letter runs

@@ -187,3 +187,30 @@ TEST_F(FrenchRuleDispatcherTest, SecondRunOnOneCandidateAddsNothing) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+// The parse's reading of 'BIS RUE DES LILAS 12': the tree holds the reading
+// with the suffix behind the number.
+TEST_F(FrenchRuleDispatcherTest, TreeMovesTheRepetitionSuffix) {
+  auto p = MakeOpen(true);
+  CandidateRecord& c = p->AddSearchCandidate(0);
+  Street(c, 0x1, "BIS RUE DES LILAS", "12", 1, 4);
+  Locality(c, 0x1, "ANTONY", 2, 4);
+  AddPostalCode(c, "92160");
+  p->ApplyCountryRules(c);
+  bool found = false;
+  for (std::uint64_t i = 0; i < p->CopyCount(); ++i) {
+    const CandidateRecord& copy = p->Copy(i);
+    if (HasSet2Bit(copy, FrenchRule::kRepetitionSuffix) && copy.GetStreetCount() == 1 &&
+        StreetList(copy, 0, 2) == " RUE DES LILAS" && HouseNumber(copy, 0) == "12 BIS") {
+      found = true;
+    }
+  }
+  EXPECT_TRUE(found) << p->CopyCount();
+  EXPECT_TRUE(c.IsActive());
+}
+
+}  // namespace
+}  // namespace QV

@@ -49,7 +49,9 @@ TEST_F(FrenchStreetNameRulesTest, WideRangeBecomesTheName) {
   struct Case {
     const char* number;
     bool applies;
-  } cases[] = {{"1-150", true}, {"1-101", false}};
+  } cases[] = {{"1-150", true}, {"1-101", false},
+               // The sum is taken in 64 bits: no wrap past the 32-bit limit.
+               {"4294967290-4294967295", false}};
   for (const Case& k : cases) {
     auto p = MakeOpen(true);
     CandidateRecord& c = p->AddSearchCandidate();
