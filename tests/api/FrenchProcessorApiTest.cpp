@@ -29,12 +29,22 @@ class FrenchProcessorApiTest : public Testing::EngineFixture {
     ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
     ASSERT_EQ(QV_GetAddressObject(&ao), 0);
   }
-  void Process(const char* line, const char* mode) {
+  // The address as one formatted line, or (with `lines`) as the lines
+  // given, as the sample host passes comma-separated pieces.
+  void Process(const char* line, const char* mode, const std::vector<const char*>& lines = {}) {
     const std::string xml = std::string("<Parameters><Process Mode=\"") + mode +
                             "\"/><Input Encoding=\"UTF-8\"/><Result Encoding=\"UTF-8\"/></Parameters>";
     QV_ClearData(ao);
     ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
-    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, line), 0) << Extended(ao);
+    if (lines.empty()) {
+      ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, line), 0) << Extended(ao);
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", static_cast<std::uint32_t>(k + 1),
+                                       lines[k]),
+                0)
+          << Extended(ao);
+    }
     status = QV_Process(ao);
     ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
     summary = "count " + std::to_string(count) + " " + Result("ProcessStatus") + " mode " +
@@ -102,6 +112,18 @@ TEST_F(FrenchProcessorApiTest, CedexLocalityFindsTheStreet) {
   ASSERT_EQ(count, 1u) << summary;
   EXPECT_EQ(Element("Street"), "RUE DE LA PAIX") << summary;
   EXPECT_NE(Result("ProcessStatus").substr(0, 1), "I") << summary;
+}
+
+// The repetition suffix written in front of the street name: the country
+// rules move it behind the house number, the result writes it short.
+TEST_F(FrenchProcessorApiTest, RepetitionSuffixInFrontOfTheStreetName) {
+  Process(nullptr, "BATCH", {"BIS RUE DES LILAS 12", "92160 ANTONY", "FRANCE"});
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  ASSERT_GE(count, 1u) << summary;
+  EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
+  EXPECT_EQ(Element("Street"), "RUE DES LILAS") << summary;
+  // The suffix follows the number (its short form is the result writer's).
+  EXPECT_EQ(Element("Number").substr(0, 4), "12 B") << summary;
 }
 
 }  // namespace

@@ -39,6 +39,48 @@ namespace QV {
 // equals none of them.
 bool IsFrenchDeliveryWordText(const UniString& text);
 
+// The bits of rule set 2 that the French country rules record in a
+// candidate's rule history (one rule, one bit; bit 19 is not used). Base
+// rules read some of them, so the numbers are fixed.
+namespace FrenchRule {
+constexpr std::uint32_t kNumeroInStreetName = 0;
+constexpr std::uint32_t kNumeroResidue = 1;
+constexpr std::uint32_t kResidueToStreet = 2;
+constexpr std::uint32_t kStreetFromBuildingOrLocality = 3;
+constexpr std::uint32_t kSubBuildingToStreet = 4;
+constexpr std::uint32_t kLocalityToStreet = 5;
+constexpr std::uint32_t kBuildingToStreet = 6;
+constexpr std::uint32_t kNumbersInStreetName = 7;
+constexpr std::uint32_t kSecondStreetToSubBuilding = 8;
+constexpr std::uint32_t kLocalityToSubBuilding = 9;
+constexpr std::uint32_t kSecondLocality = 10;
+constexpr std::uint32_t kSecondStreet = 11;
+constexpr std::uint32_t kWideNumberRange = 12;
+constexpr std::uint32_t kPostalCodeInLocality = 13;
+constexpr std::uint32_t kZaBuildingToStreet = 14;
+constexpr std::uint32_t kResidueBesideStreet = 15;
+constexpr std::uint32_t kSwapStreetAndBuilding = 16;
+constexpr std::uint32_t kOrganizationIntoStreetName = 17;
+constexpr std::uint32_t kRepetitionSuffix = 18;
+constexpr std::uint32_t kBracketedLocality = 20;
+constexpr std::uint32_t kSplitTwoWordLocality = 21;
+constexpr std::uint32_t kResidueLineToLocality = 22;
+constexpr std::uint32_t kCedexStreet = 23;
+constexpr std::uint32_t kResidueToOrganization = 24;
+constexpr std::uint32_t kContactToOrganization = 25;
+constexpr std::uint32_t kBuildingLineToLocality = 26;
+constexpr std::uint32_t kPostDescriptor = 27;
+constexpr std::uint32_t kMergeTwoBuildings = 28;
+constexpr std::uint32_t kMergeBuildingAndSubBuilding = 29;
+constexpr std::uint32_t kBuildingWordInStreetName = 30;
+constexpr std::uint32_t kChambreToSubBuilding = 31;
+constexpr std::uint32_t kSlashNumberToBuilding = 32;
+constexpr std::uint32_t kBuildingKeywordStreet = 33;
+constexpr std::uint32_t kTrailingEntrance = 34;
+// The rule set the French rules record in.
+constexpr std::uint32_t kSet = 2;
+}  // namespace FrenchRule
+
 class CountryProcessorFRA : public CountryProcessor {
  public:
   explicit CountryProcessorFRA(const CountryProcessorArguments& arguments);
@@ -113,6 +155,72 @@ class CountryProcessorFRA : public CountryProcessor {
   // The shared house-number routine: pairs into an "ENTREE" building,
   // repetition suffixes shortened.
   bool SplitStreetNumberWords(CandidateRecord& candidate, UniString& numberText);
+
+  // ---- Country rules ------------------------------------------------------
+  // The French rules in their fixed order, by the entries the candidate
+  // holds; true stops the rule pass on this candidate. Each rule appends an
+  // edited copy to the second candidate list and runs the rule pass on it
+  // (within 30 candidates and depth 6); entry arguments are 255 for none
+  // and are only read through. Virtual so that the order can be watched.
+  bool ApplyCountryRules(CandidateRecord& candidate) override;
+  // Numbers inside street names.
+  virtual bool NumeroInStreetNameRule(CandidateRecord& c, std::uint64_t s1, std::int64_t t1);
+  virtual bool NumeroResidueRule(CandidateRecord& c, std::uint64_t s1, std::int64_t t1);
+  virtual bool NumbersInStreetNameRule(CandidateRecord& c, std::uint64_t s1, std::int64_t t1,
+                                       bool preFree, bool marked);
+  // The street entry rebuilt from a residue, its own text, a building or
+  // the second locality.
+  virtual bool ResidueToStreetRule(CandidateRecord& c, std::uint64_t s1);
+  virtual bool StreetFromBuildingOrLocalityRule(CandidateRecord& c, std::uint64_t b,
+                                                std::uint64_t l2);
+  // Street, building and sub-building exchanged.
+  virtual bool SubBuildingToStreetRule(CandidateRecord& c, std::uint64_t s1, std::int64_t t1);
+  virtual bool LocalityToStreetRule(CandidateRecord& c, std::uint64_t s1, std::uint64_t l2);
+  virtual bool BuildingToStreetRule(CandidateRecord& c, std::uint64_t b2);
+  virtual bool SecondStreetToSubBuildingRule(CandidateRecord& c, std::uint64_t s2,
+                                             std::int64_t originU1);
+  // The second locality.
+  virtual bool LocalityToSubBuildingRule(CandidateRecord& c, std::uint64_t l1, std::uint64_t l2);
+  virtual bool SecondLocalityRule(CandidateRecord& c, std::uint64_t l2, std::uint64_t d1,
+                                  std::uint64_t s1, std::int64_t ln);
+  // Street names.
+  virtual bool SecondStreetRule(CandidateRecord& c, std::uint64_t s1, std::uint64_t s2,
+                                std::uint64_t u1, std::int64_t t1, std::int64_t t2, bool marked,
+                                bool preFree);
+  virtual bool WideNumberRangeRule(CandidateRecord& c, std::uint64_t s1);
+  virtual bool ResidueBesideStreetRule(CandidateRecord& c, std::uint64_t s1, std::int64_t t1);
+  virtual bool OrganizationIntoStreetNameRule(CandidateRecord& c, std::uint64_t s1,
+                                              std::uint64_t o, std::int64_t t1);
+  virtual bool RepetitionSuffixRule(CandidateRecord& c, std::uint64_t s1);
+  virtual bool PostDescriptorRule(CandidateRecord& c, std::uint64_t s1, std::uint64_t b1,
+                                  std::int64_t t1);
+  // Streets and buildings converted.
+  virtual bool ZaBuildingToStreetRule(CandidateRecord& c, std::uint64_t b1);
+  virtual bool SwapStreetAndBuildingRule(CandidateRecord& c, std::uint64_t s1, std::uint64_t b1);
+  virtual bool BuildingWordInStreetNameRule(CandidateRecord& c, std::uint64_t s1);
+  virtual bool BuildingKeywordStreetRule(CandidateRecord& c, std::uint64_t s1);
+  virtual bool TrailingEntranceRule(CandidateRecord& c, std::uint64_t s1);
+  virtual bool SlashNumberToBuildingRule(CandidateRecord& c, std::uint64_t s1, std::uint64_t b1);
+  // Buildings merged.
+  virtual bool ChambreToSubBuildingRule(CandidateRecord& c, std::uint64_t b1);
+  virtual bool MergeTwoBuildingsRule(CandidateRecord& c, std::uint64_t b1, std::uint64_t b2);
+  virtual bool MergeBuildingAndSubBuildingRule(CandidateRecord& c, std::uint64_t b1,
+                                               std::uint64_t u);
+  // Localities, postal codes and CEDEX.
+  virtual bool PostalCodeInLocalityRule(CandidateRecord& c, std::uint64_t l1, std::int64_t tl);
+  virtual bool BracketedLocalityRule(CandidateRecord& c, std::uint64_t s1);
+  virtual bool SplitTwoWordLocalityRule(CandidateRecord& c, std::uint64_t l1);
+  virtual bool ResidueLineToLocalityRule(CandidateRecord& c, std::int64_t t1);
+  virtual bool BuildingLineToLocalityRule(CandidateRecord& c, std::uint64_t b1, std::int64_t t1);
+  virtual bool CedexStreetRule(CandidateRecord& c, std::uint64_t s1, std::uint64_t l1,
+                               std::uint64_t b1);
+  // Organizations.
+  virtual bool ContactToOrganizationRule(CandidateRecord& c, std::uint64_t c1, std::uint64_t o1);
+  virtual bool ResidueToOrganizationRule(CandidateRecord& c);
+  // The locality key index knows `text` with its blanks removed; with
+  // `saint`, a text it does not know is tried once more with its saint
+  // words rewritten.
+  bool IsKnownFrenchLocality(const UniString& text, bool saint) const;
 
   // ---- Term matching, match acceptance and ranking --------------------
   // French postal-code score of the reference code `t` against the input

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/refdb/ReferenceDataWriter.h"
@@ -66,10 +67,18 @@ inline void SetFrenchSettings(ReferenceDataWriter& w) {
   w.settings.textCharset = 1;
   w.settings.referenceKindFlags = 0x4 | 0x40;
   w.settings.elementOptions = 0x757;
+  // The candidate rules (the country rules among them) run.
+  w.settings.candidateRules = 1;
 }
 
-inline ReferenceDataWriter FrenchReference(const std::vector<FrenchCommune>& communes,
-                                           const std::vector<FrenchStreet>& streets) {
+// `placeKeys` are further locality keys, written as given (no letter runs
+// folded), each for a place of its own without postal code; `codeFlags`
+// further postal codes with the flag value their entry stores (the two
+// digits after "\xA4P", below 100), read by the postal-code flag look-up.
+inline ReferenceDataWriter FrenchReference(
+    const std::vector<FrenchCommune>& communes, const std::vector<FrenchStreet>& streets,
+    const std::vector<std::string>& placeKeys = {},
+    const std::vector<std::pair<std::string, std::uint32_t>>& codeFlags = {}) {
   ReferenceDataWriter w;
   SetFrenchSettings(w);
   std::map<std::string, std::uint32_t> localityIds;
@@ -113,11 +122,21 @@ inline ReferenceDataWriter FrenchReference(const std::vector<FrenchCommune>& com
       key(std::to_string(scopes[s.commune]) + "_" + k, street, record);
     }
   }
+  for (const auto& [code, flags] : codeFlags) {
+    const std::string digits = std::to_string(100 + flags % 100).substr(1);
+    w.AddKey(1, code, {w.AddLookupString(0, code + "\xA4P" + digits)}, {0});
+  }
+  for (const std::string& k : placeKeys) {
+    key(k, w.AddLookupString(0, "_" + k + "__\xA4L11111"), ++scope);
+  }
   for (const auto& [k, ids] : keys) w.AddKey(0, k, ids.first, ids.second);
   return w;
 }
 
-// The communes and streets of the end-to-end tests.
+// The communes and streets of the end-to-end tests, and the places the
+// country rules look up: VILLENEUVE and LOUBET (not VILLENEUVELOUBET),
+// NANTES, RESIDENCELESPINS, and postal codes whose entries carry the flags
+// 0x20 (13100), 0x40 (13200) and 0x01 (13300); a code not listed has 0.
 inline ReferenceDataWriter FrenchReference() {
   return FrenchReference(
       {{"PARIS", "75002", "001", ""}, {"PARIS", "75008", "001", ""},
@@ -126,7 +145,9 @@ inline ReferenceDataWriter FrenchReference() {
        {"MARNE LA VALLEE", "77437", "040", ""}},
       {{"RUE", "DE LA PAIX", "75002", "PARIS"},
        {"RUE", "DES LILAS", "92160", "ANTONY"},
-       {"AVENUE", "DES CHAMPS ELYSEES", "75008", "PARIS"}});
+       {"AVENUE", "DES CHAMPS ELYSEES", "75008", "PARIS"}},
+      {"VILLENEUVE", "LOUBET", "NANTES", "RESIDENCELESPINS"},
+      {{"13100", 0x20}, {"13200", 0x40}, {"13300", 0x01}});
 }
 
 }  // namespace QV::Testing
