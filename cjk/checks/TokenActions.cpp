@@ -182,7 +182,7 @@ bool ClearElementAction::Apply(EvaluationRuleList* context) const {
 
 bool SetPositionAction::Apply(EvaluationRuleList* context) const {
   if (context == nullptr || context->GetItem() == nullptr) return false;
-  CheckHandler::SetResumePosition(m_value, *context->GetItem());
+  CheckHandler::SetPosition(m_value, *context->GetItem());
   return true;
 }
 

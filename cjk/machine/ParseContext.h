@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "base/Allocator.h"
+#include "cjk/checks/CheckHandlerCHN.h"
 #include "cjk/checks/CheckHandlerJPN.h"
 #include "cjk/checks/CheckHandlers.h"
 
