@@ -4,6 +4,7 @@
 
 #include "cjk/checks/CheckHandlerCHN.h"
 
+#include "cjk/checks/CheckTextHelpers.h"
 #include "cjk/checks/EvaluationContext.h"
 #include "cjk/checks/PredicateExpr.h"
 #include "cjk/checks/TokenPredicateLeaves.h"
@@ -18,42 +19,13 @@
 namespace QV {
 namespace {
 
-bool Outcome(MachineRecord& record, bool ok) {
-  record.nextEvent = ok ? CheckHandler::kTokenOk : CheckHandler::kTokenError;
-  return ok;
-}
+using CheckText::IsKanjiNumeral;
+using CheckText::Outcome;
+using CheckText::SameText;
+using CheckText::Units;
 
-UniString Units(ZBRL::Allocator* a, const char16_t* text) {
-  return UniString::ConstructFromUnitsCountedWithAllocator(
-      a, text, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(text)));
-}
-
-bool IsHyphenLike(std::uint32_t cp) {
-  return cp == 0x2D || cp == 0xAD || (cp >= 0x2010 && cp <= 0x2015) || cp == 0x2043 ||
-         cp == 0x2212 || cp == 0xFF0D || cp == 0xFF70 || cp == 0x30FC;
-}
-
-// Removes one leading hyphen-like character of the slot's text.
 void DropLeadingHyphen(CjkElementSlot* slot) {
-  if (slot == nullptr || slot->text.IsEmpty() || !IsHyphenLike(slot->text.CodePointAt(0))) return;
-  slot->text.KeepRight(static_cast<std::int32_t>(slot->text.GetCharLength()) - 1);
-}
-
-bool IsKanjiNumeral(std::uint32_t cp) {
-  static constexpr char16_t kNumerals[] = u"〇一二三四五六七八九十百千";
-  if (cp == 0xFF10) return true;
-  for (char16_t k : kNumerals) {
-    if (k != 0 && cp == k) return true;
-  }
-  return false;
-}
-
-bool SameText(const UniString& a, const UniString& b) {
-  if (a.GetUnitLength() != b.GetUnitLength()) return false;
-  for (std::uint32_t i = 0; i < a.GetUnitLength(); ++i) {
-    if (a.GetUnits()[i] != b.GetUnits()[i]) return false;
-  }
-  return true;
+  if (slot != nullptr) CheckText::DropLeadingHyphen(slot->text);
 }
 
 // The first (last) token of the class by the list's class index; the

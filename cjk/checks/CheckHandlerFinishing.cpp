@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "cjk/checks/CheckHandlers.h"
+#include "cjk/checks/CheckTextHelpers.h"
 #include "cjk/checks/PredicateExpr.h"
 #include "cjk/checks/TokenPredicateLeaves.h"
 #include "cjk/framework/TokenClass.h"
@@ -19,28 +20,9 @@
 namespace QV {
 namespace {
 
-bool Outcome(MachineRecord& record, bool ok) {
-  record.nextEvent = ok ? CheckHandler::kTokenOk : CheckHandler::kTokenError;
-  return ok;
-}
-
-bool AllDigitClass(const UniString& text) {
-  if ((text.GetClassFlags() & CC_DIGIT) == 0) return false;
-  const char16_t* u = text.GetUnits();
-  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
-    if ((CharClassOf(u[i]) & CC_DIGIT) == 0 || (u[i] >= 0xD800 && u[i] <= 0xDFFF)) return false;
-  }
-  return true;
-}
-
-bool IsKanjiNumeral(std::uint32_t cp) {
-  static constexpr char16_t kNumerals[] = u"〇一二三四五六七八九十百千";
-  if (cp == 0xFF10) return true;
-  for (char16_t k : kNumerals) {
-    if (k != 0 && cp == k) return true;
-  }
-  return false;
-}
+using CheckText::IsKanjiNumeral;
+using CheckText::Outcome;
+using CheckText::SameText;
 
 // Every character a kanji numeral; true for an empty text.
 bool AllKanjiNumerals(const UniString& text) {
@@ -49,6 +31,8 @@ bool AllKanjiNumerals(const UniString& text) {
   }
   return true;
 }
+
+bool AllDigitClass(const UniString& text) { return CheckText::IsDigitText(text); }
 
 bool EndsWithUnits(const UniString& text, const char16_t* tail, std::uint32_t n) {
   return text.EndsWith(UniString::ConstructFromUnitsCountedWithAllocator(text.GetAllocator(), tail, n));
@@ -63,15 +47,6 @@ bool ShareAbove(const CjkToken& t, const MachineRecord& record, double x) {
   const std::int32_t n = static_cast<std::int32_t>(record.text.GetCharLength());
   if (n == 0) return false;
   return DefinitelyGreater(t.GetMatchInfo().GetLengthRatio(n), x);
-}
-
-// The same UTF-16 units (two empty texts are equal).
-bool SameText(const UniString& a, const UniString& b) {
-  if (a.GetUnitLength() != b.GetUnitLength()) return false;
-  for (std::uint32_t i = 0; i < a.GetUnitLength(); ++i) {
-    if (a.GetUnits()[i] != b.GetUnits()[i]) return false;
-  }
-  return true;
 }
 
 }  // namespace

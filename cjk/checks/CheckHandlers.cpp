@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cjk/checks/CheckTextHelpers.h"
 #include "cjk/checks/TokenActions.h"
 #include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"
@@ -50,28 +51,13 @@ bool CheckHandler::SetSlotText(CjkElementBlock& result, const UniString& text, s
 
 namespace {
 
-bool IsKanjiNumeralChar(std::uint32_t cp) {
-  static constexpr char16_t kNumerals[] = u"〇一二三四五六七八九十百千";
-  if (cp == 0xFF10) return true;
-  for (char16_t k : kNumerals) {
-    if (k != 0 && cp == k) return true;
-  }
-  return false;
-}
+using CheckText::IsAllDigitClass;
+using IsKanjiNumeralFn = bool (*)(std::uint32_t);
+constexpr IsKanjiNumeralFn IsKanjiNumeralChar = CheckText::IsKanjiNumeral;
 
 bool IsNumberStart(std::uint32_t cp) {
   return (cp >= '0' && cp <= '9') || (cp >= 0x2160 && cp <= 0x217F) ||
          (cp >= 0xFF10 && cp <= 0xFF19) || IsKanjiNumeralChar(cp);
-}
-
-// Every character a digit of the class table (no surrogate pair); true for
-// an empty text.
-bool IsAllDigitClass(const UniString& text) {
-  const char16_t* u = text.GetUnits();
-  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
-    if ((CharClassOf(u[i]) & CC_DIGIT) == 0 || (u[i] >= 0xD800 && u[i] <= 0xDFFF)) return false;
-  }
-  return true;
 }
 
 bool EndsWithUtf16(const UniString& text, const char16_t* tail) {

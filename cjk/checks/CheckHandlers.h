@@ -274,7 +274,6 @@ QV_CHECK_HANDLER(CheckHandlerRomanised);
 QV_CHECK_HANDLER(CheckHandlerHKG);
 QV_CHECK_HANDLER(CheckHandlerMAC);
 QV_CHECK_HANDLER(CheckHandlerTWN);
-QV_CHECK_HANDLER(CheckHandlerKOR);
 #undef QV_CHECK_HANDLER
 
 }  // namespace QV

@@ -25,6 +25,7 @@
 #include "base/Allocator.h"
 #include "cjk/checks/CheckHandlerCHN.h"
 #include "cjk/checks/CheckHandlerJPN.h"
+#include "cjk/checks/CheckHandlerKOR.h"
 #include "cjk/checks/CheckHandlers.h"
 
 namespace QV {

@@ -110,7 +110,7 @@ class ParseItemList {
   // Takes over the handle's use and inserts it at `position`; later items
   // move up. A position outside 0 .. Count() appends (a negative one too).
   void InsertAt(CjkTokenHandle handle, std::int32_t position);
-  // Inserts a clone of the token, respectively a new token of the class
+  // Inserts a clone of the token, or a new token of the class
   // with empty texts and a fresh MatchInfo, as InsertAt does.
   void InsertCopyAt(const CjkToken& token, std::int32_t position);
   void InsertNewTokenAt(std::int32_t tokenClass, std::int32_t position);

@@ -303,6 +303,7 @@ bool PredicateRunner::Search(const TokenPredicate& predicate) {
       s.DropPosition();
       return true;
     }
+    if (attempt + 1 == kMaxAttempts) break;  // the position stays at the last start
     std::int32_t next;
     if (s.located) {
       next = s.TakeAlternative();

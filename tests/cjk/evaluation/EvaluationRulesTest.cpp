@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "base/HeapManager.h"
-#include "cjk/checks/CheckHandlers.h"
+#include "cjk/checks/CheckHandlerKOR.h"
 #include "cjk/checks/EvaluationContext.h"
 #include "cjk/evaluation/RuleTable.h"
 #include "cjk/framework/TokenClass.h"
