@@ -236,6 +236,43 @@ class CheckHandler {
   // The token of the item, writable; null outside the list.
   static CjkToken* MutableTokenAt(const ParseItemList& list, std::int32_t index);
 
+  // ---- Separators and slot-text transforms ----
+
+  // Hyphen-like, の, ノ or a blank of CJK text.
+  static bool IsSeparatorChar(std::uint32_t cp);
+  // Moves a leading " BOX " (when more follows) or one leading separator
+  // (blanks only with `spaces`) from the text into `prefix`; false, nothing
+  // changed, otherwise.
+  static bool StripLeadingSeparator(UniString& text, UniString& prefix, bool spaces);
+  // The same on the slot of a storable class in the current result (its
+  // prefix text receives the separator), or in every result; the filtered
+  // form keeps a text that the test passes.
+  bool StripSlotPrefix(std::int32_t tokenClass, bool spaces);
+  void StripSlotPrefixAll(std::int32_t tokenClass, bool spaces);
+  using TextTest = std::function<bool(const UniString&, bool)>;
+  void StripSlotPrefixAllFiltered(std::int32_t tokenClass, const TextTest& keep, bool spaces);
+  // Puts a blank or a hyphen (full-width for native input) in front of the
+  // number element of the class: the first token's text, or the slot text.
+  bool AddNumberSeparator(MachineRecord& record, std::int32_t tokenClass, bool plain);
+  // Every result's slot text with full-width digits and letters.
+  void MakeSlotFullWidthAll(std::int32_t tokenClass);
+  // Cuts A's text at its separators: with a separator first, B takes up to
+  // the next one; with one at f > 0, B takes the first f characters and A
+  // keeps the rest from f; a lone leading separator moves A's whole text to
+  // B. False without a separator or for an empty text.
+  static bool SplitTokenAtSeparator(CjkToken& a, CjkToken& b);
+  // From `position`, the piece from the next separator to the one after it
+  // becomes the slot text; `position` moves to that next separator.
+  bool TakeNextSegment(const CjkToken& token, std::int32_t tokenClass, std::int32_t& position,
+                       std::uint64_t result);
+  // Everything from the next separator is appended to the slot text;
+  // `position` moves to the end.
+  bool TakeRestFromSeparator(const CjkToken& token, std::int32_t tokenClass,
+                             std::int32_t& position, std::uint64_t result);
+  // A names Kyoto (京都, KYOTO) and B's text holds 通, 道, 路, 筋, DORI or
+  // DOORI.
+  static bool IsKyotoStreetPair(const CjkToken& a, const CjkToken& b);
+
   // ---- Finishing steps of the evaluation command ----
 
   bool ResolveBuildingOverlap(MachineRecord& record);
