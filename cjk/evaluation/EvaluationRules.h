@@ -22,10 +22,14 @@ struct EvaluationContext;
 
 void EvaluateTokensKOR(EvaluationContext& context, CheckHandler& handler);
 void RunEvaluationRulesCHN(EvaluationContext& context, CheckHandler& handler);
+void RunEvaluationRulesHKG(EvaluationContext& context, CheckHandler& handler);
+void RunEvaluationRulesMAC(EvaluationContext& context, CheckHandler& handler);
 
 // The parsed tables (built on first use).
 const RuleTable& KoreanRuleTable();
 const RuleTable& ChineseRuleTable();
+const RuleTable& HongKongRuleTable();
+const RuleTable& MacaneseRuleTable();
 
 }  // namespace QV
 

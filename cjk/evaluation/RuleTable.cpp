@@ -289,11 +289,30 @@ class RuleTableParser {
     };
     auto head = [&](const char* tail) { return Trim(text.substr(0, text.size() - std::strlen(tail))); };
     RuleTable::BuildCondition c{};
-    const std::size_t eq = text.find(" text = ");
-    const std::size_t begins = text.find(" text begins ");
-    if (eq != std::string::npos || begins != std::string::npos) {
+    const bool hasText = text.find(" text ") != std::string::npos;
+    const std::size_t comma = text.find(", ");
+    if (endsWith(" present") && !hasText) {
+      c.kind = RuleTable::CondKind::kPresent;
+      c.refs = RefList(head(" present"));
+    } else if (endsWith(" absent") && text.find(" present, ") != std::string::npos && !hasText) {
+      const std::size_t at = text.find(" present, ");
+      c.kind = RuleTable::CondKind::kPresentAbsent;
+      c.refs.push_back(Reference(Trim(text.substr(0, at))));
+      c.refs.push_back(Reference(Trim(text.substr(at + 10, text.size() - at - 10 - 7))));
+    } else if (comma != std::string::npos) {
+      c.kind = RuleTable::CondKind::kBoth;
+      c.a = BuildCondition(text.substr(0, comma));
+      c.b = BuildCondition(text.substr(comma + 2));
+    } else if (text.find(" or ") != std::string::npos) {
+      const std::size_t either = text.find(" or ");
+      c.kind = RuleTable::CondKind::kEither;
+      c.a = BuildCondition(text.substr(0, either));
+      c.b = BuildCondition(text.substr(either + 4));
+    } else if (hasText) {
+      const std::size_t eq = text.find(" text = ");
       const bool equals = eq != std::string::npos;
-      const std::size_t at = equals ? eq : begins;
+      const std::size_t at = equals ? eq : text.find(" text begins ");
+      if (at == std::string::npos) Malformed();
       c.kind = equals ? RuleTable::CondKind::kTextEquals : RuleTable::CondKind::kTextBegins;
       c.refs.push_back(Reference(Trim(text.substr(0, at))));
       std::string literal = Trim(text.substr(at + (equals ? 8 : 13)));
@@ -301,9 +320,7 @@ class RuleTableParser {
         literal = literal.substr(1, literal.size() - 2);
       }
       c.literal = UniString::ConstructFromText(literal.c_str(), kCharsetUtf8);
-      return AddCondition(std::move(c));
-    }
-    if (endsWith(" weight = MATCH_MAYBE")) {
+    } else if (endsWith(" weight = MATCH_MAYBE")) {
       c.kind = RuleTable::CondKind::kWeightMaybe;
       c.refs.push_back(Reference(head(" weight = MATCH_MAYBE")));
     } else if (endsWith(" digits")) {
@@ -312,20 +329,8 @@ class RuleTableParser {
     } else if (endsWith(" marked")) {
       c.kind = RuleTable::CondKind::kMarked;
       c.refs.push_back(Reference(head(" marked")));
-    } else if (endsWith(" absent") && text.find(" present, ") != std::string::npos) {
-      const std::size_t at = text.find(" present, ");
-      c.kind = RuleTable::CondKind::kPresentAbsent;
-      c.refs.push_back(Reference(Trim(text.substr(0, at))));
-      c.refs.push_back(Reference(Trim(text.substr(at + 10, text.size() - at - 10 - 7))));
-    } else if (endsWith(" present")) {
-      c.kind = RuleTable::CondKind::kPresent;
-      c.refs = RefList(head(" present"));
     } else {
-      const std::size_t comma = text.find(", ");
-      if (comma == std::string::npos) Malformed();
-      c.kind = RuleTable::CondKind::kBoth;
-      c.a = BuildCondition(text.substr(0, comma));
-      c.b = BuildCondition(text.substr(comma + 2));
+      Malformed();
     }
     return AddCondition(std::move(c));
   }
@@ -533,6 +538,8 @@ class Binding {
         return t->HasClass() && t->GetText().StartsWith(c.literal);
       case K::kBoth:
         return Condition(c.a) && Condition(c.b);
+      case K::kEither:
+        return Condition(c.a) || Condition(c.b);
     }
     return false;
   }

@@ -11,7 +11,7 @@
 // from the token references when the table is bound: `X weight =
 // MATCH_MAYBE`, `X digits`, `X marked`, `A, B and C present`, `A present,
 // B absent`, `X text = x`, `X text begins x`, and two of them joined by
-// `, `). One operator chains left to right; mixed ones keep parentheses.
+// `, ` (both) or ` or ` (either)). One operator chains left to right; mixed ones keep parentheses.
 //
 // Token references: `X` the first token of class X in the list, `X#2`,
 // `X#3` or `X'` the next ones (of class X), else the list's empty token.
@@ -82,13 +82,14 @@ class RuleTable {
     std::int32_t index = 0;       // kBodyCondition: n - 1; kBuildCondition: its entry
   };
   enum class CondKind : std::uint8_t {
-    kWeightMaybe, kDigits, kMarked, kPresent, kPresentAbsent, kTextEquals, kTextBegins, kBoth
+    kWeightMaybe, kDigits, kMarked, kPresent, kPresentAbsent, kTextEquals, kTextBegins, kBoth,
+    kEither
   };
   struct BuildCondition {
     CondKind kind;
     std::vector<Ref> refs;
     UniString literal;
-    std::int32_t a = -1, b = -1;  // kBoth
+    std::int32_t a = -1, b = -1;  // kBoth, kEither
   };
   enum class ActionKind : std::uint8_t {
     kStore, kStoreSecondText, kDesc, kMark, kDup, kSelect, kClear, kStatus, kSubList

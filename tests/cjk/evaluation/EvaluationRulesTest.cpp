@@ -164,6 +164,42 @@ TEST_F(EvaluationRulesTest, ChineseLeadingRestStoresNothing) {
   EXPECT_EQ(Text(0, TOKEN_CLASS_HNO), "");
 }
 
+TEST_F(EvaluationRulesTest, HongKongTwoStreetsGiveThreeReadings) {
+  Add({{TOKEN_CLASS_STREET, "皇后大道"}, {TOKEN_CLASS_STREET, "中"}});
+  EvaluationContext context(&heap, record);
+  RunEvaluationRulesHKG(context, handler);
+  ASSERT_EQ(results.Count(), 3u);
+  EXPECT_EQ(Text(0, TOKEN_CLASS_STREET), "皇后大道");
+  EXPECT_EQ(Text(0, TOKEN_CLASS_TRASH), "中");
+  EXPECT_EQ(Text(1, TOKEN_CLASS_STREET), "中");
+  EXPECT_EQ(Text(1, TOKEN_CLASS_TRASH), "皇后大道");
+  EXPECT_EQ(Text(2, TOKEN_CLASS_STREET), "皇后大道中");
+}
+
+TEST_F(EvaluationRulesTest, MacaneseTaipaStreetGivesFourReadings) {
+  Add({{TOKEN_CLASS_LO, "氹仔"}, {TOKEN_CLASS_STREET, "東北大馬路"}, {TOKEN_CLASS_BLDG, "花園"},
+       {TOKEN_CLASS_BLDG2, "第一座"}, {TOKEN_CLASS_SBLDG, "3樓"}});
+  EvaluationContext context(&heap, record);
+  RunEvaluationRulesMAC(context, handler);
+  ASSERT_EQ(results.Count(), 4u);
+  for (std::uint64_t r = 0; r < 4; ++r) EXPECT_EQ(Text(r, TOKEN_CLASS_LO), "氹仔") << r;
+  EXPECT_EQ(Text(0, TOKEN_CLASS_STREET), "氹仔東北大馬路");
+  EXPECT_EQ(Text(1, TOKEN_CLASS_STREET), "氹仔東北大馬路");
+  EXPECT_EQ(Text(2, TOKEN_CLASS_STREET), "東北大馬路");
+  EXPECT_EQ(Text(1, TOKEN_CLASS_BLDG), "花園第一座");
+  EXPECT_EQ(Text(0, TOKEN_CLASS_BLDG2), "第一座");
+  EXPECT_EQ(Text(3, TOKEN_CLASS_BLDG), "花園第一座");
+}
+
+TEST_F(EvaluationRulesTest, MacaneseOtherLocalityFallsToRowThree) {
+  Add({{TOKEN_CLASS_LO, "澳門"}, {TOKEN_CLASS_STREET, "東北大馬路"}, {TOKEN_CLASS_BLDG, "花園"},
+       {TOKEN_CLASS_BLDG2, "第一座"}, {TOKEN_CLASS_SBLDG, "3樓"}});
+  EvaluationContext context(&heap, record);
+  RunEvaluationRulesMAC(context, handler);
+  EXPECT_EQ(results.Count(), 2u);
+  EXPECT_EQ(Text(0, TOKEN_CLASS_STREET), "東北大馬路");
+}
+
 TEST_F(EvaluationRulesTest, TablesParse) {
   EXPECT_EQ(KoreanRuleTable().Rows().size(), 11u);
   EXPECT_EQ(ChineseRuleTable().Rows().size(), 16u);
@@ -171,6 +207,10 @@ TEST_F(EvaluationRulesTest, TablesParse) {
   EXPECT_EQ(KoreanRuleTable().Rows()[3].list, KoreanRuleTable().Rows()[0].list);
   EXPECT_EQ(KoreanRuleTable().Rows()[10].list, KoreanRuleTable().Rows()[2].list);
   EXPECT_EQ(ChineseRuleTable().Rows()[5].list, ChineseRuleTable().Rows()[4].list);
+  EXPECT_EQ(HongKongRuleTable().Rows().size(), 17u);
+  EXPECT_EQ(HongKongRuleTable().Rows()[11].list, HongKongRuleTable().Rows()[10].list);
+  EXPECT_EQ(MacaneseRuleTable().Rows().size(), 16u);
+  EXPECT_EQ(MacaneseRuleTable().Rows()[13].list, MacaneseRuleTable().Rows()[2].list);
 }
 
 }  // namespace
