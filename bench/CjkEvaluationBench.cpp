@@ -14,6 +14,7 @@
 #include "base/Allocator.h"
 #include "cjk/checks/CheckHandlerCHN.h"
 #include "cjk/checks/CheckHandlerKOR.h"
+#include "cjk/checks/CheckHandlerMAC.h"
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"

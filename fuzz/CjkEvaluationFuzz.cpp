@@ -1,4 +1,4 @@
-// Fuzz target: the Chinese and Korean check handlers, the Chinese and
+// Fuzz target: the Chinese, Korean and Macanese check handlers, the Chinese and
 // Korean rule bodies and the parse item list's operations on hostile token
 // lists.
 //
@@ -20,6 +20,7 @@
 #include "base/MemoryRegion.h"
 #include "cjk/checks/CheckHandlerCHN.h"
 #include "cjk/checks/CheckHandlerKOR.h"
+#include "cjk/checks/CheckHandlerMAC.h"
 #include "cjk/checks/EvaluationContext.h"
 #include "cjk/evaluation/EvaluationRules.h"
 #include "cjk/machine/CjkWorkItem.h"
@@ -177,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RunHandler<CheckHandlerCHN>(&heap, data, size, true);
   RunHandler<CheckHandlerKOR>(&heap, data, size, true);
   RunHandler<CheckHandlerHKG>(&heap, data, size, false);
-  RunHandler<CheckHandlerMAC>(&heap, data, size, false);
+  RunHandler<CheckHandlerMAC>(&heap, data, size, true);
   RunBodies(&heap, data, size);
   RunListOperations(&heap, data, size);
   if (heap.IsInUse()) __builtin_trap();

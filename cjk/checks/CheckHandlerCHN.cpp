@@ -204,6 +204,10 @@ bool CheckHandlerCHN::CheckContact(MachineRecord& record) {
 }
 
 bool CheckHandlerCHN::CheckStreet(MachineRecord& record, bool evaluation) {
+  return StreetStep(record, evaluation);
+}
+
+bool CheckHandlerCHN::CheckStreetWith(MachineRecord& record, bool evaluation, bool firstBuilding) {
   ZBRL::Allocator* a = GetAllocator();
   auto C = [a](std::int32_t c) { return Expr(a, ClassPredicate(c)); };
   auto Before = [a](const CjkToken& t) { return Expr(a, EndsBeforeTokenPredicate(&t, 1)); };
@@ -255,9 +259,9 @@ bool CheckHandlerCHN::CheckStreet(MachineRecord& record, bool evaluation) {
   if (b.HasClass() && sb.HasClass()) {
     b.SetAssignedClass(TOKEN_CLASS_BLDG);
     sb.SetAssignedClass(TOKEN_CLASS_SBLDG);
-  } else if (bl.HasClass() && !sf.HasClass()) {
-    const_cast<CjkToken&>(bl).SetAssignedClass(TOKEN_CLASS_BLDG);
-  } else if (!bl.HasClass() && !sf.HasClass() && GetResultStack() != nullptr && ResultCount() != 0 &&
+  } else if (bl.HasClass()) {
+    if (firstBuilding && !sf.HasClass()) const_cast<CjkToken&>(bl).SetAssignedClass(TOKEN_CLASS_BLDG);
+  } else if (!sf.HasClass() && GetResultStack() != nullptr && ResultCount() != 0 &&
              (*GetResultStack())[0] != nullptr) {
     UniString t(a);
     t.Assign((*GetResultStack())[0]->input.SlotForClass(TOKEN_CLASS_BLDG).text);
@@ -500,6 +504,10 @@ bool CheckHandlerCHN::PrepareEvaluation(MachineRecord& record) {
 }
 
 bool CheckHandlerCHN::ConvertRestToStreet(MachineRecord& record) {
+  return ConvertRestToStreetWith(record, true);
+}
+
+bool CheckHandlerCHN::ConvertRestToStreetWith(MachineRecord& record, bool chinese) {
   if (record.nativeScript == 0) return Outcome(record, false);
   ZBRL::Allocator* a = GetAllocator();
   auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
@@ -533,14 +541,14 @@ bool CheckHandlerCHN::ConvertRestToStreet(MachineRecord& record) {
     list = TokensOf(record);
     const bool hasHno = list->LastOfClass(TOKEN_CLASS_HNO).HasClass();
     // Positions from the handler's list past the active list's end append.
-    if (bi > 0) {
+    if (chinese && bi > 0) {
       list->InsertAt(h, bi);
-    } else if (si > 0) {
+    } else if (chinese && si > 0) {
       list->InsertAt(h, si);
     } else {
       list->Append(h);
     }
-    if (!hasHno && street->GetText().EndsWith(Units(a, u"号"))) {
+    if (chinese && !hasHno && street->GetText().EndsWith(Units(a, u"号"))) {
       std::int32_t at = street->GetText().FindDigit(0);
       for (std::int32_t i = 0; at < 0 && i < static_cast<std::int32_t>(street->GetText().GetCharLength()); ++i) {
         if (IsKanjiNumeral(street->GetText().CodePointAt(i))) at = i;
@@ -579,13 +587,13 @@ bool CheckHandlerCHN::EvaluateTokens(MachineRecord& record) {
   PrepareEvaluation(record);
   ResolveBuildingOverlap(record);
   AttachRestToNumbers(record);
-  CheckStreet(record, true);
+  StreetStep(record, true);
   AttachRestToCompany(record);
   AttachRestToContact(record);
   AttachRestToSubBuilding(record);
   AttachRestToBuildings(record);
-  AttachRestToStreet(record);
-  ConvertRestToStreet(record);
+  AttachRestToStreetStep(record);
+  ConvertRestStep(record);
   // A trailing REST left over: the contact, or the trash.
   const ClassPredicate isRest(TOKEN_CLASS_REST);
   const CjkToken& r = GetLastTokenIf(isRest, record);
@@ -603,10 +611,12 @@ bool CheckHandlerCHN::EvaluateTokens(MachineRecord& record) {
   DropLeadingHyphen(CurrentSlot(TOKEN_CLASS_SBLDG));
   {
     EvaluationContext context(a, record);
-    RunEvaluationRulesCHN(context, *this);
+    RunRules(context);
   }
   record.nextEvent = kEndParsing;
   return true;
 }
+
+void CheckHandlerCHN::RunRules(EvaluationContext& context) { RunEvaluationRulesCHN(context, *this); }
 
 }  // namespace QV

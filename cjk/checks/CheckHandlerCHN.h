@@ -24,6 +24,8 @@
 
 namespace QV {
 
+struct EvaluationContext;
+
 class CheckHandlerCHN : public CheckHandler {
  public:
   using CheckHandler::CheckHandler;
@@ -53,6 +55,21 @@ class CheckHandlerCHN : public CheckHandler {
   // A trailing REST becomes the street (a number ending in 号 split off as
   // the house number), or is appended to the DDLO before it.
   bool ConvertRestToStreet(MachineRecord& record);
+
+ protected:
+  // The steps the Macanese handler runs in its own way.
+  virtual bool StreetStep(MachineRecord& record, bool evaluation) {
+    return CheckStreetWith(record, evaluation, true);
+  }
+  virtual bool AttachRestToStreetStep(MachineRecord& record) { return AttachRestToStreet(record); }
+  virtual bool ConvertRestStep(MachineRecord& record) { return ConvertRestToStreetWith(record, true); }
+  virtual void RunRules(EvaluationContext& context);
+  // The street check; `firstBuilding`: an accepted street without the
+  // building and sub-building pair gives a lone first BLDG its class.
+  bool CheckStreetWith(MachineRecord& record, bool evaluation, bool firstBuilding);
+  // `chinese`: the street goes in before the buildings and a number ending
+  // in 号 is split off; otherwise it is appended and nothing is split.
+  bool ConvertRestToStreetWith(MachineRecord& record, bool chinese);
 };
 
 }  // namespace QV

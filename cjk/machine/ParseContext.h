@@ -26,6 +26,7 @@
 #include "cjk/checks/CheckHandlerCHN.h"
 #include "cjk/checks/CheckHandlerJPN.h"
 #include "cjk/checks/CheckHandlerKOR.h"
+#include "cjk/checks/CheckHandlerMAC.h"
 #include "cjk/checks/CheckHandlers.h"
 
 namespace QV {
