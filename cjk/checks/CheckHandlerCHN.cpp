@@ -508,75 +508,8 @@ bool CheckHandlerCHN::ConvertRestToStreet(MachineRecord& record) {
 }
 
 bool CheckHandlerCHN::ConvertRestToStreetWith(MachineRecord& record, bool chinese) {
-  if (record.nativeScript == 0) return Outcome(record, false);
-  ZBRL::Allocator* a = GetAllocator();
-  auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
-  const std::int32_t line = static_cast<std::int32_t>(record.lineText.GetCharLength());
-  const ClassPredicate isRest(TOKEN_CLASS_REST);
-  const CjkToken& r = FindTokenFromEnd(isRest, record, 0);
-  const CjkToken& n2 = FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_NR2), record, 1);
-  const CjkToken& dd = FindTokenFromEnd(
-      (Expr(a, ClassPredicate(TOKEN_CLASS_DDLO)) &&
-       (Expr(a, LengthRatioBelowPredicate(line, 0.35)) && Expr(a, EndsBeforeTokenPredicate(&r, 1))))
-          .Node(),
-      record, 1);
-  ParseItemList* list = TokensOf(record);
-  if (list == nullptr) return Outcome(record, false);
-  const CjkToken& st = list->LastOfClass(TOKEN_CLASS_STREET);
-  if (r.HasClass() && r.GetMatchInfo().GetLength() >= 2 && st.GetText().IsEmpty() &&
-      !(n2.HasClass() && SameText(n2.GetText(), r.GetText()))) {
-    const std::int32_t k = list->IndexCount(TOKEN_CLASS_REST);
-    CjkTokenHandle h = list->GetHandle(k > 0 ? list->IndexAt(TOKEN_CLASS_REST, k - 1) : -1);
-    if (h.token == nullptr || !h.token->HasClass()) {
-      h.Release();
-      return Outcome(record, true);
-    }
-    const ParseItemList* main = GetTokenList() != nullptr ? GetTokenList() : list;
-    const std::int32_t bi = main->IndexCount(TOKEN_CLASS_BLDG) > 0 ? main->IndexAt(TOKEN_CLASS_BLDG, 0) : -1;
-    const std::int32_t si = main->IndexCount(TOKEN_CLASS_SBLDG) > 0 ? main->IndexAt(TOKEN_CLASS_SBLDG, 0) : -1;
-    RemoveLastTokenIf(isRest, record);
-    CjkToken* street = h.token;
-    street->SetTokenClass(TOKEN_CLASS_STREET);
-    street->SetAssignedClass(TOKEN_CLASS_STREET);
-    list = TokensOf(record);
-    const bool hasHno = list->LastOfClass(TOKEN_CLASS_HNO).HasClass();
-    // Positions from the handler's list past the active list's end append.
-    if (chinese && bi > 0) {
-      list->InsertAt(h, bi);
-    } else if (chinese && si > 0) {
-      list->InsertAt(h, si);
-    } else {
-      list->Append(h);
-    }
-    if (chinese && !hasHno && street->GetText().EndsWith(Units(a, u"号"))) {
-      std::int32_t at = street->GetText().FindDigit(0);
-      for (std::int32_t i = 0; at < 0 && i < static_cast<std::int32_t>(street->GetText().GetCharLength()); ++i) {
-        if (IsKanjiNumeral(street->GetText().CodePointAt(i))) at = i;
-      }
-      if (at >= 0) {
-        UniString tail(a);
-        street->CopySubText(at, static_cast<std::int32_t>(street->GetText().GetCharLength()) - at, tail);
-        street->TruncateText(at);
-        CjkToken number = CjkToken::CopyWithClass(*street, TOKEN_CLASS_HNO);
-        number.SetAssignedClass(TOKEN_CLASS_HNO);
-        number.SetText(tail);
-        if (bi > 0) {
-          list->InsertCopyAt(number, bi + 1);
-        } else if (si > 0) {
-          list->InsertCopyAt(number, si + 1);
-        } else {
-          list->AppendCopy(number);
-        }
-      }
-    }
-    return Outcome(record, true);
-  }
-  if (PatternOccurs((M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_REST)).Node(), record, a) &&
-      AppendTokenToTokenSlot(dd, r)) {
-    RemoveLastTokenIf(isRest, record);
-    return Outcome(record, true);
-  }
-  return Outcome(record, false);
+  if (chinese) return ConvertRestToStreetAs(record, RestStreetForm{TOKEN_CLASS_HNO, true, true, true});
+  return ConvertRestToStreetAs(record, RestStreetForm{0, false, false, true});
 }
 
 bool CheckHandlerCHN::EvaluateTokens(MachineRecord& record) {

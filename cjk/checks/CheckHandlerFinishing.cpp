@@ -342,10 +342,15 @@ bool CheckHandler::AttachRestToStreet(MachineRecord& record) {
 }
 
 bool CheckHandler::ConvertRestToStreet(MachineRecord& record) {
+  return ConvertRestToStreetAs(record, RestStreetForm{TOKEN_CLASS_NR1, false, true, false});
+}
+
+bool CheckHandler::ConvertRestToStreetAs(MachineRecord& record, const RestStreetForm& form) {
   if (record.nativeScript == 0) return Outcome(record, false);
   ZBRL::Allocator* a = GetAllocator();
   auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
-  const std::int32_t line = static_cast<std::int32_t>(record.text.GetCharLength());
+  const UniString& lineText = form.lineLength ? record.lineText : record.text;
+  const std::int32_t line = static_cast<std::int32_t>(lineText.GetCharLength());
   const ClassPredicate isRest(TOKEN_CLASS_REST);
   const CjkToken& r = FindTokenFromEnd(isRest, record, 0);
   const CjkToken& t2 = FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_NR2), record, 1);
@@ -372,44 +377,39 @@ bool CheckHandler::ConvertRestToStreet(MachineRecord& record) {
     h.Release();
     return Outcome(record, true);
   }
+  // The positions come from the handler's list; past the active list's end
+  // they append.
   const ParseItemList* main = GetTokenList() != nullptr ? GetTokenList() : list;
   const std::int32_t ib = main->IndexCount(TOKEN_CLASS_BLDG) > 0 ? main->IndexAt(TOKEN_CLASS_BLDG, 0) : -1;
   const std::int32_t is = main->IndexCount(TOKEN_CLASS_SBLDG) > 0 ? main->IndexAt(TOKEN_CLASS_SBLDG, 0) : -1;
   RemoveLastTokenIf(isRest, record);
-  h.token->SetTokenClass(TOKEN_CLASS_STREET);
-  h.token->SetAssignedClass(TOKEN_CLASS_STREET);
-  list = TokensOf(record);
-  const CjkToken& t1 = list->LastOfClass(TOKEN_CLASS_NR1);
-  const bool hasNr1 = t1.HasClass();
   CjkToken* street = h.token;
-  // The positions come from the handler's list; past the active list's end
-  // they append.
-  if (ib >= 1) {
+  street->SetTokenClass(TOKEN_CLASS_STREET);
+  street->SetAssignedClass(TOKEN_CLASS_STREET);
+  list = TokensOf(record);
+  const bool hasNumber = form.numberClass != 0 && list->LastOfClass(form.numberClass).HasClass();
+  if (form.beforeBuildings && ib >= 1) {
     list->InsertAt(h, ib);
-  } else if (is < 1) {
-    list->Append(h);
-  } else {
+  } else if (form.beforeBuildings && is >= 1) {
     list->InsertAt(h, is);
+  } else {
+    list->Append(h);
   }
-  if (!hasNr1 && EndsWithUnits(street->GetText(), u"号", 1)) {
+  if (form.numberClass != 0 && !hasNumber && street->GetText().EndsWith(CheckText::Units(a, u"号"))) {
     std::int32_t k = street->GetText().FindDigit(0);
-    if (k < 0) {
-      for (std::uint32_t i = 0; i < street->GetText().GetCharLength(); ++i) {
-        if (IsKanjiNumeral(street->GetText().CodePointAt(static_cast<std::int32_t>(i)))) {
-          k = static_cast<std::int32_t>(i);
-          break;
-        }
-      }
+    for (std::int32_t i = 0; k < 0 && i < static_cast<std::int32_t>(street->GetText().GetCharLength()); ++i) {
+      if (IsKanjiNumeral(street->GetText().CodePointAt(i))) k = i;
     }
     if (k >= 0) {
-      CjkToken number = CjkToken::CopyWithClass(*street, TOKEN_CLASS_NR1);
-      number.SetAssignedClass(TOKEN_CLASS_NR1);
       UniString tail(a);
-      number.CopySubText(k, static_cast<std::int32_t>(number.GetText().GetCharLength()) - k, tail);
+      street->CopySubText(k, static_cast<std::int32_t>(street->GetText().GetCharLength()) - k, tail);
+      if (form.cutStreet) street->TruncateText(k);
+      CjkToken number = CjkToken::CopyWithClass(*street, form.numberClass);
+      number.SetAssignedClass(form.numberClass);
       number.SetText(tail);
-      if (ib >= 1) {
+      if (form.beforeBuildings && ib >= 1) {
         list->InsertCopyAt(number, ib + 1);
-      } else if (is >= 1) {
+      } else if (form.beforeBuildings && is >= 1) {
         list->InsertCopyAt(number, is + 1);
       } else {
         list->AppendCopy(number);

@@ -285,6 +285,17 @@ class CheckHandler {
   bool AttachRestToBuildings(MachineRecord& record);
   bool AttachRestToStreet(MachineRecord& record);
   bool ConvertRestToStreet(MachineRecord& record);
+  // The forms of the REST-to-street step: the class of the number split off
+  // a street ending in 号 (0: none) and whether the street keeps only the
+  // text before it; whether the street goes in before the buildings;
+  // whether the share tests divide by the line text (else the call's text).
+  struct RestStreetForm {
+    std::int32_t numberClass;
+    bool cutStreet;
+    bool beforeBuildings;
+    bool lineLength;
+  };
+  bool ConvertRestToStreetAs(MachineRecord& record, const RestStreetForm& form);
 
   ParseItemList* GetTokenList() const { return m_items; }
   // The handler's flag byte (0 after construction and Reset).
