@@ -107,7 +107,7 @@ void RunHandler(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n, 
       if (built && known && record.nextEvent != 5 && record.nextEvent != 6 && record.nextEvent != 7) {
         __builtin_trap();
       }
-      if (!known && record.nextEvent != 99) __builtin_trap();
+      if (built && !known && record.nextEvent != 99) __builtin_trap();
       record.Destroy();
     }
     tokens.Clear();

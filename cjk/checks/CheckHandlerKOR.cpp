@@ -124,8 +124,7 @@ bool CheckHandlerKOR::CheckLocality(MachineRecord& record) {
   const CjkToken& v = list->FirstOfClass(TOKEN_CLASS_PV);
   if (!l.HasClass()) return Outcome(record, false);
   if (v.HasClass() && l.GetMatchInfo().GetBegin() == v.GetMatchInfo().GetBegin()) {
-    record.PreviousPosition = record.Position;
-    record.Position = v.GetMatchInfo().GetEnd();
+    SetPosition(v.GetMatchInfo().GetEnd(), record);
   }
   l.SetAssignedClass(TOKEN_CLASS_LO);
   return Outcome(record, true);

@@ -409,7 +409,10 @@ bool CheckHandler::SetPositionFromToken(const CjkToken& token, MachineRecord& re
   if (!token.HasClass()) return false;
   if (markOverlap && token.GetMatchInfo().GetEnd() >= record.Position) record.OverlapFlag = 1;
   record.PreviousPosition = record.Position;
-  record.Position = token.GetMatchInfo().GetBegin();
+  // A token of a hostile list may begin before the line: the position stays
+  // inside it.
+  const std::int32_t begin = token.GetMatchInfo().GetBegin();
+  record.Position = begin < 0 ? 0 : begin;
   return true;
 }
 

@@ -173,8 +173,8 @@ class CheckHandler {
   static ParseItemList* TokensOf(const MachineRecord& record);
   // For a token with a class: (OverlapFlag set when `markOverlap` and the
   // token ends at or after Position,) PreviousPosition takes Position and
-  // Position becomes the token's Begin; true. False, nothing changed, for
-  // the empty token.
+  // Position becomes the token's Begin (0 for a negative one); true. False,
+  // nothing changed, for the empty token.
   static bool SetPositionFromToken(const CjkToken& token, MachineRecord& record,
                                    bool markOverlap);
   // PreviousPosition takes Position, Position becomes `position`; a

@@ -147,5 +147,16 @@ TEST_F(CheckHandlerCHNTest, CountryMustBeTheLastItem) {
   EXPECT_EQ(record.nextEvent, 91);
 }
 
+TEST_F(CheckHandlerCHNTest, RejectedTokenBeforeTheLineLeavesThePositionAtZero) {
+  MatchInfo info = Span(-3, 2);
+  info.group = 0;
+  AddToken(tokens, TOKEN_CLASS_CMP, "公司", info);  // fully covered: not a company
+  record.commandId = 49;
+  record.Position = 5;
+  EXPECT_FALSE(handler.Dispatch(record));
+  EXPECT_EQ(record.Position, 0);
+  EXPECT_EQ(record.PreviousPosition, 5);
+}
+
 }  // namespace
 }  // namespace QV
