@@ -51,7 +51,7 @@ struct BenchScans : QV::CommandHandler {
     if (record.commandId == 30) return 1;
     QV::MatchInfo info;
     info.group = record.lineIndex;
-    record.parseItems->GetActive().Append(QV::CjkTokenHandle::Make(
+    record.parseItems->Append(QV::CjkTokenHandle::Make(
         record.parseItems->GetAllocator(), ClassOf(record.commandId), info));
     record.Position += 1;
     record.nextEvent = 2;

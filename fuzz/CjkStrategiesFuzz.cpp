@@ -48,7 +48,7 @@ struct ScriptedScans : CommandHandler {
       case 0: {
         MatchInfo info;
         info.group = record.lineIndex;
-        record.parseItems->GetActive().Append(
+        record.parseItems->Append(
             CjkTokenHandle::Make(record.parseItems->GetAllocator(), b % 39, info));
         record.Position += 1 + b % 3;
         record.nextEvent = 2;
@@ -154,7 +154,7 @@ void SearchAndWalkClasses(ZBRL::Allocator* heap, const std::uint8_t* bytes, std:
         tokens.Count()) {
       __builtin_trap();
     }
-    CjkTokenHandle h = tokens.GetItemHandle(static_cast<std::int32_t>(bytes[i]) - 64);
+    CjkTokenHandle h = tokens.GetHandle(static_cast<std::int32_t>(bytes[i]) - 64);
     if (h.token == nullptr) __builtin_trap();
     h.Release();
   }

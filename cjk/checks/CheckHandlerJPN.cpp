@@ -9,7 +9,8 @@
 #include "cjk/checks/EvaluationRule.h"
 #include "cjk/checks/EvaluationRuleList.h"
 #include "cjk/checks/JapanNames.h"
-#include "cjk/checks/ReferencePredicates.h"
+#include "cjk/checks/PredicateExpr.h"
+#include "cjk/checks/TokenPredicateLeaves.h"
 #include "cjk/checks/TokenActions.h"
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/CjkWorkItem.h"
@@ -132,7 +133,7 @@ bool CheckHandlerJPN::CheckPostalCode(MachineRecord& record) {
   if (list == nullptr) return Outcome(record, false);
   CjkToken* pc = MutableTokenAt(*list, LastIndexOfClass(*list, TOKEN_CLASS_PC));
   if (pc == nullptr || !pc->HasClass()) {
-    SetResumePosition(0, record);
+    SetPosition(0, record);
     return Outcome(record, false);
   }
   const std::int32_t pcBegin = pc->GetMatchInfo().GetBegin();
@@ -150,7 +151,7 @@ bool CheckHandlerJPN::CheckPostalCode(MachineRecord& record) {
   if (pc->GetMatchInfo().GetMatchingWeight() >= 3 && StoreToken(*pc, 0)) {
     if ((prev.HasClass() && prev.GetMatchInfo().GetBegin() > 0) ||
         (!prev.HasClass() && pc->GetMatchInfo().GetStart() > 0)) {
-      SetResumePosition(0, record);
+      SetPosition(0, record);
     }
     return Outcome(record, true);
   }
@@ -158,7 +159,7 @@ bool CheckHandlerJPN::CheckPostalCode(MachineRecord& record) {
       prev.HasClass() ? prev.GetMatchInfo().GetBegin() == 0
                       : pc->GetMatchInfo().GetEnd() == pc->GetMatchInfo().GetLength();
   if (atLineStart && StoreToken(*pc, 0)) return Outcome(record, true);
-  SetResumePosition(0, record);
+  SetPosition(0, record);
   return Outcome(record, false);
 }
 
@@ -267,7 +268,7 @@ bool CheckHandlerJPN::CheckPrefecture(MachineRecord& record) {
     if (IsRomanisedPrefecture(s) && StoreToken(t, 0)) return Outcome(record, true);
     if (text.HasSameUnits(OitaText()) && StoreToken(t, 0)) return Outcome(record, true);
   }
-  SetResumePosition(t.GetMatchInfo().GetBegin(), record);
+  SetPosition(t.GetMatchInfo().GetBegin(), record);
   return Outcome(record, false);
 }
 
@@ -293,24 +294,6 @@ bool CheckHandlerJPN::CheckLocality(MachineRecord& record) {
 }
 
 namespace {
-
-// Owns the handles of one predicate expression while it is built.
-class Expr {
- public:
-  Expr(ZBRL::Allocator* allocator, const TokenPredicate& leaf)
-      : m_handle(PredicateHandle::MakeFrom(allocator, leaf)) {}
-  explicit Expr(PredicateHandle handle) : m_handle(handle) {}
-  Expr(const Expr& other) : m_handle(other.m_handle.Share()) {}
-  Expr& operator=(const Expr&) = delete;
-  ~Expr() { m_handle.Release(); }
-  Expr operator&&(const Expr& b) const { return Expr(MakeAnd(m_handle, b.m_handle)); }
-  Expr operator||(const Expr& b) const { return Expr(MakeOr(m_handle, b.m_handle)); }
-  Expr operator!() const { return Expr(MakeNot(m_handle)); }
-  const TokenPredicate& Node() const { return *m_handle.node; }
-
- private:
-  PredicateHandle m_handle;
-};
 
 // The first `i` characters are repeated right after themselves.
 bool RepeatsPrefix(const UniString& text, std::int32_t i) {
@@ -376,7 +359,7 @@ bool CheckHandlerJPN::CheckDependentLocality(MachineRecord& record) {
     record.Position = record.PreviousPosition;
   }
   const CjkToken& last = list->LastOfClass(TOKEN_CLASS_DLO);
-  if (last.HasClass() && last.GetText().GetCharLength() == 0) ClearElement(TOKEN_CLASS_DLO);
+  if (last.HasClass() && last.GetText().GetCharLength() == 0) ClearSlot(TOKEN_CLASS_DLO);
   return Outcome(record, false);
 }
 
@@ -386,7 +369,7 @@ bool CheckHandlerJPN::CheckDoubleDependentLocality(MachineRecord& record) {
   ZBRL::Allocator* a = m_work;
   // Handles, so that the tokens outlive a removal by the rules' actions.
   const auto held = [&](std::int32_t c) {
-    return list->GetItemHandle(LastIndexOfClass(*list, c));
+    return list->GetHandle(LastIndexOfClass(*list, c));
   };
   CjkTokenHandle hD = held(TOKEN_CLASS_DDLO);
   CjkTokenHandle hN2 = held(TOKEN_CLASS_NR2);
@@ -443,22 +426,22 @@ bool CheckHandlerJPN::CheckDoubleDependentLocality(MachineRecord& record) {
   const Expr nr1(a, TokenClassPredicate(TOKEN_CLASS_NR1));
   const Expr nr2(a, TokenClassPredicate(TOKEN_CLASS_NR2));
   const Expr street(a, TokenClassPredicate(TOKEN_CLASS_STREET));
-  const Expr emptyS(a, EmptyReferencePredicate(S));
-  const Expr markedN1(a, MarkedReferencePredicate(N1));
-  const Expr markedS(a, MarkedReferencePredicate(S));
+  const Expr emptyS(a, TokenAbsentOrEmptyPredicate(S));
+  const Expr markedN1(a, TokenMarkedPredicate(N1));
+  const Expr markedS(a, TokenMarkedPredicate(S));
   // The negated tests are about the held tokens, not about the token at
   // the match position: they are decided once, before the rules run (no
   // action of these rules changes a mark, a class or a span).
-  const Expr ddloThenNr2 = ddlo && nr2 && Expr(a, EndsBeforePredicate(D, N2));
+  const Expr ddloThenNr2 = ddlo && nr2 && Expr(a, EndsBeforeTokenPredicate(D, N2, 1));
   bool blockBeforeNumber;
   {
     EvaluationState probe(list, a);
     blockBeforeNumber = ddloThenNr2.Node().Evaluate(probe);
   }
-  const Expr p1 = ddlo && Expr(a, ConstantPredicate(!MarkedReferencePredicate(D).Holds())) &&
+  const Expr p1 = ddlo && Expr(a, ConstantPredicate(!TokenMarkedPredicate(D).Holds())) &&
                   Expr(a, ConstantPredicate(c2)) && Expr(a, ConstantPredicate(c1));
   const Expr p2 =
-      Expr(a, ConstantPredicate(!EmptyReferencePredicate(D).Holds() && !blockBeforeNumber));
+      Expr(a, ConstantPredicate(!TokenAbsentOrEmptyPredicate(D).Holds() && !blockBeforeNumber));
   const Expr p3 = ddlo && nr1 && markedN1 && street && markedS;
   const Expr p4 = ddlo && street;
   const Expr after = (((nr1 || Expr(a, TokenClassPredicate(TOKEN_CLASS_BLDG))) ||
@@ -471,13 +454,13 @@ bool CheckHandlerJPN::CheckDoubleDependentLocality(MachineRecord& record) {
   const EvaluationRule r3(a, p3.Node(), &a2);
   const EvaluationRule r4(a, p4.Node(), &a3);
   const EvaluationRule r5(a, p5.Node(), &a3);
-  EvaluationRuleList rules(a, this, &record);
+  EvaluationRuleList rules(a, this, &record, EvaluationRuleList::AnyGroup{true});
   for (const EvaluationRule* r : {&r1, &r2, &r3, &r4, &r5}) rules.Add(r);
   if (rules.Evaluate()) return true;
 
   const CjkToken& last = FindTokenFromEnd(
       *list, [](const CjkToken& k) { return k.IsClass(TOKEN_CLASS_DDLO); }, 0);
-  if (last.HasClass() && last.GetText().GetCharLength() == 0) ClearElement(TOKEN_CLASS_DDLO);
+  if (last.HasClass() && last.GetText().GetCharLength() == 0) ClearSlot(TOKEN_CLASS_DDLO);
   record.nextEvent = kTokenError;
   record.Position = record.PreviousPosition;
   return false;

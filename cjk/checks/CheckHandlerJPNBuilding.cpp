@@ -33,7 +33,7 @@ class Held {
   }
   CjkToken& At(std::int32_t index) {
     CjkTokenHandle& h = m_handles[m_count++];
-    h = m_list.GetItemHandle(index);
+    h = m_list.GetHandle(index);
     return *h.token;
   }
 
@@ -80,7 +80,7 @@ void InsertAt(ParseItemList& list, std::int32_t index, CjkTokenHandle handle) {
   const std::int32_t count = list.Count();
   if (index < 0 || index > count) index = count;
   list.Append(handle);
-  for (std::int32_t i = index; i < count; ++i) list.Append(list.GetItemHandle(i));
+  for (std::int32_t i = index; i < count; ++i) list.Append(list.GetHandle(i));
   for (std::int32_t i = index; i < count; ++i) list.RemoveAt(index);
 }
 
@@ -129,8 +129,8 @@ bool CheckHandlerJPN::CheckBuilding(MachineRecord& record) {
   });
   const auto ok = [&record] { return Outcome(record, true); };
   const auto clearBoth = [this] {
-    ClearElement(TOKEN_CLASS_BLDG);
-    ClearElement(TOKEN_CLASS_SBLDG);
+    ClearSlot(TOKEN_CLASS_BLDG);
+    ClearSlot(TOKEN_CLASS_SBLDG);
   };
 
   if (!B.IsMarked() && !Bp.HasClass() && B.HasClass() && S.HasClass()) {
@@ -160,7 +160,7 @@ bool CheckHandlerJPN::CheckBuilding(MachineRecord& record) {
   }
   // A building with nothing numbered before it.
   if (B.IsMarked() && nothingNumbered) {
-    ClearElement(TOKEN_CLASS_BLDG);
+    ClearSlot(TOKEN_CLASS_BLDG);
     Assign(B, TOKEN_CLASS_BLDG);
     if (IsEmpty(B)) list.RemoveClass(TOKEN_CLASS_BLDG);
     if (S.HasClass()) {
@@ -189,7 +189,7 @@ bool CheckHandlerJPN::CheckBuilding(MachineRecord& record) {
     }
     if (!hasRest) {
       if (S.HasClass() && IsEmpty(S)) list.RemoveClass(TOKEN_CLASS_SBLDG);
-      ClearElement(TOKEN_CLASS_SBLDG);
+      ClearSlot(TOKEN_CLASS_SBLDG);
     }
     return ok();
   }
@@ -210,7 +210,7 @@ bool CheckHandlerJPN::CheckBuilding(MachineRecord& record) {
       list.RemoveLastOfClass(TOKEN_CLASS_BLDG);
       return ok();
     }
-    if (B.IsMarked() && !IsElementEmpty(TOKEN_CLASS_BLDG)) {
+    if (B.IsMarked() && !IsSlotEmpty(TOKEN_CLASS_BLDG)) {
       Assign(B, TOKEN_CLASS_BLDG);
       return ok();
     }
@@ -228,9 +228,9 @@ bool CheckHandlerJPN::CheckBuilding(MachineRecord& record) {
   Assign(L, TOKEN_CLASS_BLDG);
   if (d >= 0) {
     if (d > L.GetMatchInfo().GetEnd()) {
-      SetResumePosition(L.GetMatchInfo().GetEnd(), record);
+      SetPosition(L.GetMatchInfo().GetEnd(), record);
     } else if (inN2) {
-      SetResumePosition(N2.GetMatchInfo().GetEnd(), record);
+      SetPosition(N2.GetMatchInfo().GetEnd(), record);
     }
   }
   return ok();
@@ -312,7 +312,7 @@ bool CheckHandlerJPN::CheckSubBuilding(MachineRecord& record) {
     if (matched) {
       const std::int32_t i = IndexOfClass(list, TOKEN_CLASS_SBLDG, 0);
       CjkToken& T = held.At(list.NextIndexOfClass(TOKEN_CLASS_SBLDG, i));
-      CjkTokenHandle h = list.GetItemHandle(i);
+      CjkTokenHandle h = list.GetHandle(i);
       Assign(B, TOKEN_CLASS_BLDG);
       if (T.HasClass()) Assign(T, TOKEN_CLASS_SBLDG);
       if (h.token->HasClass()) Assign(*h.token, TOKEN_CLASS_SBLDG);
@@ -335,7 +335,7 @@ bool CheckHandlerJPN::CheckSubBuilding(MachineRecord& record) {
            t.GetMatchInfo().GetBegin() <= S.GetMatchInfo().GetBegin() &&
            t.GetMatchInfo().GetEnd() >= S.GetMatchInfo().GetBegin();
   });
-  if (Bc.HasClass() && S.HasClass() && StoreTokenSpan(Bc, S, 0)) {
+  if (Bc.HasClass() && S.HasClass() && StoreTokenBefore(Bc, S, 0)) {
     if (Bc.GetAssignedClass() == 0) Assign(Bc, TOKEN_CLASS_BLDG);
     Assign(S, TOKEN_CLASS_SBLDG);
     return ok();
@@ -389,7 +389,7 @@ bool CheckHandlerJPN::CheckSubBuilding(MachineRecord& record) {
       copy.token->SetText(right);
       CjkToken& c = *copy.token;
       list.Append(copy);
-      ClearElement(TOKEN_CLASS_SBLDG);
+      ClearSlot(TOKEN_CLASS_SBLDG);
       Assign(s, first);
       Assign(c, second);
       return ok();

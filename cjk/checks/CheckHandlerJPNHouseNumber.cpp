@@ -33,7 +33,7 @@ class Held {
   }
   CjkToken& At(std::int32_t index) {
     CjkTokenHandle& h = m_handles[m_count++];
-    h = m_list.GetItemHandle(index);
+    h = m_list.GetHandle(index);
     return *h.token;
   }
 
@@ -131,9 +131,9 @@ void MoveLastNumberAfterStreet(ParseItemList& list) {
   // The items from n on are appended again in their new order, then the
   // originals go.
   const std::int32_t count = list.Count();
-  for (std::int32_t i = n + 1; i <= s; ++i) list.Append(list.GetItemHandle(i));
-  list.Append(list.GetItemHandle(n));
-  for (std::int32_t i = s + 1; i < count; ++i) list.Append(list.GetItemHandle(i));
+  for (std::int32_t i = n + 1; i <= s; ++i) list.Append(list.GetHandle(i));
+  list.Append(list.GetHandle(n));
+  for (std::int32_t i = s + 1; i < count; ++i) list.Append(list.GetHandle(i));
   for (std::int32_t i = n; i < count; ++i) list.RemoveAt(n);
 }
 

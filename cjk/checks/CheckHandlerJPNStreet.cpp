@@ -33,7 +33,7 @@ class HeldTokens {
   }
   CjkToken& At(std::int32_t index) {
     CjkTokenHandle& h = m_handles[m_count++];
-    h = m_list.GetItemHandle(index);
+    h = m_list.GetHandle(index);
     return *h.token;
   }
 
@@ -209,13 +209,13 @@ bool CheckHandlerJPN::ResolveStreetWithoutRoles(MachineRecord& record, CjkToken&
   // Otherwise only a marked empty number may stand for the street.
   const CjkToken& Bl = held.At(LastIndex(list, TOKEN_CLASS_BLDG));
   if (MarkedAndEmpty(N1) && MarkedAndEmpty(Bl)) {
-    if (!S.SetAssignedClass(TOKEN_CLASS_STREET) || IsEmpty(S)) ClearElement(TOKEN_CLASS_STREET);
-    ClearElement(TOKEN_CLASS_DEPST);
-    CopyMarkToElement(N1);
+    if (!S.SetAssignedClass(TOKEN_CLASS_STREET) || IsEmpty(S)) ClearSlot(TOKEN_CLASS_STREET);
+    ClearSlot(TOKEN_CLASS_DEPST);
+    CopyTokenMarkToSlot(N1);
     return ok();
   }
   if (MarkedAndEmpty(N1)) {
-    ClearElement(TOKEN_CLASS_DEPST);
+    ClearSlot(TOKEN_CLASS_DEPST);
     N1.SetMarked(true);
     return ok();
   }
@@ -225,7 +225,7 @@ bool CheckHandlerJPN::ResolveStreetWithoutRoles(MachineRecord& record, CjkToken&
 bool CheckHandlerJPN::MoveNumbersDown(MachineRecord& record, CjkToken& S, CjkToken& N1,
                                       CjkToken& A, CjkToken& B, CjkToken& C) {
   ParseItemList& list = *TokensOf(record);
-  if (!S.SetAssignedClass(TOKEN_CLASS_STREET) || IsEmpty(S)) ClearElement(TOKEN_CLASS_STREET);
+  if (!S.SetAssignedClass(TOKEN_CLASS_STREET) || IsEmpty(S)) ClearSlot(TOKEN_CLASS_STREET);
   const auto removeLast = [&list](std::int32_t c) { RemoveLastMatch(list, OfClass(c)); };
   const bool bMarkedEmpty = MarkedAndEmpty(B);
   const bool cHasText = C.HasClass() && HasText(C);

@@ -182,17 +182,14 @@ bool ClearElementAction::Apply(EvaluationRuleList* context) const {
 
 bool SetPositionAction::Apply(EvaluationRuleList* context) const {
   if (context == nullptr || context->GetItem() == nullptr) return false;
-  CheckHandler::SetResumePosition(m_value, *context->GetItem());
+  CheckHandler::SetPosition(m_value, *context->GetItem());
   return true;
 }
 
 bool TakePositionAction::Apply(EvaluationRuleList* context) const {
   if (m_token == nullptr || !m_token->HasClass()) return false;
   if (context == nullptr || context->GetItem() == nullptr) return false;
-  MachineRecord& item = *context->GetItem();
-  item.PreviousPosition = item.Position;
-  item.Position = m_token->GetMatchInfo().GetBegin();
-  return true;
+  return CheckHandler::SetPositionFromToken(*m_token, *context->GetItem(), false);
 }
 
 bool StoreTokenPartAction::IsSeparator(std::uint32_t cp) {

@@ -57,6 +57,9 @@ class CjkToken {
   std::int32_t GetTokenClass() const { return m_class; }
   bool HasClass() const { return m_class != 0; }
   bool IsClass(std::int32_t tokenClass) const { return m_class == tokenClass; }
+  // Writes the class field; only the list that indexes the token does this
+  // (ParseItemList::SetItemClass), so its class index stays true.
+  void SetTokenClass(std::int32_t tokenClass) { m_class = tokenClass; }
   // Refused (false) without a class.
   bool SetAssignedClass(std::int32_t tokenClass);
   std::int32_t GetAssignedClass() const { return m_assigned; }

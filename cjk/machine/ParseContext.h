@@ -23,7 +23,10 @@
 #include <cstdint>
 
 #include "base/Allocator.h"
+#include "cjk/checks/CheckHandlerCHN.h"
 #include "cjk/checks/CheckHandlerJPN.h"
+#include "cjk/checks/CheckHandlerKOR.h"
+#include "cjk/checks/CheckHandlerMAC.h"
 #include "cjk/checks/CheckHandlers.h"
 
 namespace QV {

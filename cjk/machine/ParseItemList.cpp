@@ -3,6 +3,7 @@
 #include "cjk/machine/ParseItemList.h"
 
 #include <cstring>
+#include <new>
 
 namespace QV {
 namespace {
@@ -17,6 +18,25 @@ const CjkTokenHandle kEmptyHandle{};
 bool ValidClass(std::int32_t c) { return c >= 0 && c < ParseItemList::kClassCount; }
 
 }  // namespace
+
+ParseItemList::ParseItemList(ZBRL::Allocator* longLived, ZBRL::Allocator* perCall, ReferencedTag)
+    : m_longLived(longLived), m_perCall(perCall), m_bReferenced(1), m_usText(perCall) {}
+
+ParseItemList::ParseItemList(ZBRL::Allocator* longLived, ZBRL::Allocator* perCall)
+    : m_longLived(longLived), m_perCall(perCall), m_usText(perCall) {
+  ZBRL::Allocator* own = ZBRL::GetDefaultAllocator();
+  void* storage = ZBRL::Allocate(own, sizeof(ParseItemList));
+  m_hReferencedList = new (storage) ParseItemList(longLived, perCall, ReferencedTag{});
+}
+
+ParseItemList::~ParseItemList() {
+  Clear();
+  if (m_hReferencedList != nullptr) {
+    m_hReferencedList->~ParseItemList();
+    ZBRL::GetDefaultAllocator()->Free(m_hReferencedList, sizeof(ParseItemList));
+    m_hReferencedList = nullptr;
+  }
+}
 
 const CjkToken& ParseItemList::TokenAt(std::int32_t position) const {
   if (position < 0 || static_cast<std::uint64_t>(position) >= m_count) return EmptyToken();
@@ -53,11 +73,20 @@ std::int32_t ParseItemList::IndexAt(std::int32_t c, std::int32_t k) const {
   return m_order[m_first[c] + k];
 }
 
-CjkTokenHandle ParseItemList::GetItemHandle(std::int32_t index) const {
+CjkTokenHandle ParseItemList::GetHandle(std::int32_t index) const {
   if (index >= 0 && static_cast<std::uint64_t>(index) < m_count && m_tokens[index].token != nullptr) {
     return m_tokens[index].Share();
   }
   return CjkTokenHandle::MakeFrom(m_perCall, EmptyToken());
+}
+
+std::int32_t ParseItemList::FirstIndexAtOrBelowClass(std::int32_t k) const {
+  if (k <= 0 || k >= kClassCount) return 0;
+  if (HasClass(k)) return IndexCount(k) > 0 ? IndexAt(k, 0) : -1;
+  for (std::int32_t c = k - 1; c >= 0; --c) {
+    if (HasClass(c) && IndexCount(c) > 0 && IndexAt(c, 0) >= 0) return IndexAt(c, 0);
+  }
+  return 0;
 }
 
 std::int32_t ParseItemList::NextIndexOfClass(std::int32_t c, std::int32_t after) const {
@@ -121,6 +150,36 @@ void ParseItemList::Append(CjkTokenHandle handle) {
   Reindex();
 }
 
+void ParseItemList::AppendCopy(const CjkToken& token) {
+  Append(CjkTokenHandle::MakeFrom(m_perCall, token));
+}
+
+void ParseItemList::InsertAt(CjkTokenHandle handle, std::int32_t position) {
+  try {
+    Reserve(m_count + 1);
+  } catch (...) {
+    handle.Release();
+    throw;
+  }
+  const std::uint64_t p = position < 0 || static_cast<std::uint64_t>(position) > m_count
+                              ? m_count
+                              : static_cast<std::uint64_t>(position);
+  if (p < m_count) {
+    std::memmove(m_tokens + p + 1, m_tokens + p, (m_count - p) * sizeof(CjkTokenHandle));
+  }
+  m_tokens[p] = handle;
+  ++m_count;
+  Reindex();
+}
+
+void ParseItemList::InsertCopyAt(const CjkToken& token, std::int32_t position) {
+  InsertAt(CjkTokenHandle::MakeFrom(m_perCall, token), position);
+}
+
+void ParseItemList::InsertNewTokenAt(std::int32_t tokenClass, std::int32_t position) {
+  InsertAt(CjkTokenHandle::Make(m_perCall, tokenClass, MatchInfo()), position);
+}
+
 void ParseItemList::AppendWithText(const CjkToken& token, const UniString& text) {
   AppendWithClassAndText(token, token.GetTokenClass(), text);
 }
@@ -134,21 +193,23 @@ void ParseItemList::AppendWithClassAndText(const CjkToken& token, std::int32_t t
 
 void ParseItemList::SetItemClass(std::int32_t position, std::int32_t tokenClass) {
   if (position < 0 || static_cast<std::uint64_t>(position) >= m_count) return;
-  const CjkToken copy = CjkToken::CopyWithClass(TokenAt(position), tokenClass);
-  CjkTokenHandle replacement = CjkTokenHandle::MakeFrom(m_perCall, copy);
-  m_tokens[position].Release();
-  m_tokens[position] = replacement;
+  CjkToken* token = m_tokens[position].token;
+  if (token == nullptr || token->GetTokenClass() == tokenClass) return;
+  token->SetTokenClass(tokenClass);
   Reindex();
 }
 
-void ParseItemList::RemoveClass(std::int32_t tokenClass) {
+bool ParseItemList::RemoveClass(std::int32_t tokenClass) {
+  if (m_count == 0 || (ValidClass(tokenClass) && !HasClass(tokenClass))) return false;
+  bool removed = false;
   for (std::int32_t i = Count() - 1; i >= 0; --i) {
-    if (TokenAt(i).GetTokenClass() == tokenClass) RemoveAt(i);
+    if (TokenAt(i).GetTokenClass() == tokenClass) removed = RemoveAt(i) || removed;
   }
+  return removed;
 }
 
-void ParseItemList::RemoveAt(std::int32_t position) {
-  if (position < 0 || static_cast<std::uint64_t>(position) >= m_count) return;
+bool ParseItemList::RemoveAt(std::int32_t position) {
+  if (position < 0 || static_cast<std::uint64_t>(position) >= m_count) return false;
   m_tokens[position].Release();
   const std::uint64_t p = static_cast<std::uint64_t>(position);
   if (p + 1 < m_count) {
@@ -156,9 +217,13 @@ void ParseItemList::RemoveAt(std::int32_t position) {
   }
   --m_count;
   Reindex();
+  return true;
 }
 
 void ParseItemList::Clear() {
+  if (m_hReferencedList != nullptr) m_hReferencedList->Clear();
+  m_bMark = 0;
+  m_i32StartPosition = 0;
   for (std::uint64_t i = 0; i < m_count; ++i) m_tokens[i].Release();
   if (m_tokens != nullptr) {
     m_perCall->Free(m_tokens, m_capacity * sizeof(CjkTokenHandle));

@@ -4,16 +4,23 @@
 // outside the list), a bit per token class present, and per class the
 // positions of its tokens in ascending order.
 //
-// Stand-in: the Chinese, Hong Kong, Macanese and Korean check handlers
-// replace this with their parse-item list (referred-to lists, the list's
-// own text and scan start); the token list the machine reads, the class
-// walks and the appends with texts are here.
+// A main list owns, from its construction on, a second list of the same
+// kind, its referenced list, reached through GetActive. Callers that carry a
+// use-active flag of their own (the machine record's `reference`) call
+// GetActive when it is set and use the main list otherwise; no operation of
+// the list switches between the two by itself. The referenced list holds no
+// list of its own: its GetActive is itself.
+//
+// Tokens are shared through counted handles: a class change through
+// SetItemClass writes the token itself, so every holder of the handle sees
+// it (another list holding it keeps its old index entry).
 //
 //     ParseItemList tokens(longLived, perCall);
 //     tokens.Append(CjkTokenHandle::Make(perCall, TOKEN_CLASS_PC, info));
 //     tokens.HasClass(TOKEN_CLASS_PC);          // true
 //     tokens.IndexAt(TOKEN_CLASS_PC, 0);        // 0
-//     tokens.RemoveAt(0);
+//     tokens.RemoveAt(0);                       // true
+//     tokens.GetActive().Count();               // the referenced list: 0
 //
 // Thread-safety: belongs to one processor.
 
@@ -25,6 +32,7 @@
 #include "base/Allocator.h"
 #include "cjk/framework/CjkToken.h"
 #include "cjk/framework/IntArray.h"
+#include "text/UniString.h"
 
 namespace QV {
 
@@ -32,18 +40,39 @@ class ParseItemList {
  public:
   static constexpr std::int32_t kClassCount = 39;
 
-  ParseItemList(ZBRL::Allocator* longLived, ZBRL::Allocator* perCall)
-      : m_longLived(longLived), m_perCall(perCall) {}
-  ~ParseItemList() { Clear(); }
+  // An empty main list and its empty referenced list. The referenced
+  // list's own object lives on the default allocator (its items on
+  // `perCall`), so a cleared list holds no block of either allocator.
+  ParseItemList(ZBRL::Allocator* longLived, ZBRL::Allocator* perCall);
+  ~ParseItemList();
   ParseItemList(const ParseItemList&) = delete;
   ParseItemList& operator=(const ParseItemList&) = delete;
 
   // The allocator of the tokens and of the machine record's text.
   ZBRL::Allocator* GetAllocator() const { return m_perCall; }
+  ZBRL::Allocator* GetItemAllocator() const { return m_perCall; }
   ZBRL::Allocator* GetLongLivedAllocator() const { return m_longLived; }
 
-  // The list the scans and matchers work on (no referred-to list yet).
-  ParseItemList& GetActive() { return *this; }
+  // The referenced list of a main list; the list itself for a referenced
+  // list.
+  ParseItemList& GetActive() { return m_hReferencedList != nullptr ? *m_hReferencedList : *this; }
+  const ParseItemList& GetActive() const {
+    return m_hReferencedList != nullptr ? *m_hReferencedList : *this;
+  }
+  bool IsReferenced() const { return m_bReferenced != 0; }
+
+  // A text of the list, empty in every new list; the list never writes it
+  // (its users do).
+  UniString& Text() { return m_usText; }
+  const UniString& Text() const { return m_usText; }
+  // The first position the checks consider on a referenced list; set by
+  // the scan step, 0 after construction and Clear.
+  std::int32_t GetStartPosition() const { return m_i32StartPosition; }
+  void SetStartPosition(std::int32_t position) { m_i32StartPosition = position; }
+  // The mark the Japanese reference readers set while they hold an
+  // appended REST copy; cleared by Clear.
+  bool GetMark() const { return m_bMark != 0; }
+  void SetMark(bool mark) { m_bMark = mark ? 1 : 0; }
 
   std::int32_t Count() const { return static_cast<std::int32_t>(m_count); }
   // The token at `position`; the empty token outside the list.
@@ -61,7 +90,10 @@ class ParseItemList {
 
   // A counted copy of the item's handle; outside the list a new handle of
   // count 1 on a copy of the empty token (never an empty handle).
-  CjkTokenHandle GetItemHandle(std::int32_t index) const;
+  CjkTokenHandle GetHandle(std::int32_t index) const;
+  // k = 0: 0. Otherwise the first position of class k when the class has
+  // tokens, else of the nearest class below k that has; 0 when none has.
+  std::int32_t FirstIndexAtOrBelowClass(std::int32_t k) const;
   // The first position of the class greater than `after`; -1 when none.
   std::int32_t NextIndexOfClass(std::int32_t tokenClass, std::int32_t after) const;
   // The next token of the class after the last position in `taken` (after
@@ -73,28 +105,46 @@ class ParseItemList {
 
   // Takes over the handle's use.
   void Append(CjkTokenHandle handle);
+  // Appends a clone of the token (the list's handle the only reference).
+  void AppendCopy(const CjkToken& token);
+  // Takes over the handle's use and inserts it at `position`; later items
+  // move up. A position outside 0 .. Count() appends (a negative one too).
+  void InsertAt(CjkTokenHandle handle, std::int32_t position);
+  // Inserts a clone of the token, or a new token of the class
+  // with empty texts and a fresh MatchInfo, as InsertAt does.
+  void InsertCopyAt(const CjkToken& token, std::int32_t position);
+  void InsertNewTokenAt(std::int32_t tokenClass, std::int32_t position);
   // Appends a copy of the token holding a copy of `text`; with a class, the
   // copy takes that class.
   void AppendWithText(const CjkToken& token, const UniString& text);
   void AppendWithClassAndText(const CjkToken& token, std::int32_t tokenClass,
                               const UniString& text);
-  // The item at `position` becomes a copy of its token of another class;
-  // nothing outside the list.
+  // The token of the item at `position` takes the class (written in the
+  // shared token); nothing outside the list.
   void SetItemClass(std::int32_t position, std::int32_t tokenClass);
-  // Removes the token (its use released); later tokens move down.
-  void RemoveAt(std::int32_t position);
+  // Removes the token (its use released); later tokens move down. False,
+  // nothing changed, outside the list.
+  bool RemoveAt(std::int32_t position);
   // Removes every token of the class (class 0: the items without a token
-  // class); nothing when there is none.
-  void RemoveClass(std::int32_t tokenClass);
-  // Releases every token and the storage.
+  // class); false when there is none.
+  bool RemoveClass(std::int32_t tokenClass);
+  // Empties the referenced list, then releases every token and the
+  // storage; the mark and the start position become 0. The text stays.
   void Clear();
 
  private:
+  struct ReferencedTag {};
+  ParseItemList(ZBRL::Allocator* longLived, ZBRL::Allocator* perCall, ReferencedTag);
   void Reindex();
   void Reserve(std::uint64_t n);
 
   ZBRL::Allocator* m_longLived;
   ZBRL::Allocator* m_perCall;
+  std::uint8_t m_bReferenced = 0;
+  ParseItemList* m_hReferencedList = nullptr;  // owned by a main list
+  UniString m_usText;
+  std::uint8_t m_bMark = 0;
+  std::int32_t m_i32StartPosition = 0;
   CjkTokenHandle* m_tokens = nullptr;
   std::int32_t* m_order = nullptr;  // positions by class, then position
   std::uint64_t m_count = 0;

@@ -29,7 +29,7 @@ void ReleaseLineData(MachineRecord& record) {
 // The run context before a walk over the lines.
 void ResetForLines(MachineRecord& record) {
   MachineRecord::ReleaseText(record.lineText);
-  if (record.parseItems != nullptr) record.parseItems->GetActive().Clear();
+  if (record.parseItems != nullptr) record.parseItems->Clear();  // the referenced list too
   record.reference = 0;
   record.lineCounter = 0;
   record.savedLineCounter = 0;

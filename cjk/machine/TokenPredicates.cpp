@@ -113,14 +113,11 @@ PredicateHandle MakeClassPredicate(ZBRL::Allocator* allocator, std::int32_t toke
 }
 
 // ---- Combinators ----
-//
-// Stand-in: the check handlers' token-predicate library replaces And, Or,
-// OrElse, Not and the search loop below; they are built to the contract the
-// matchers rely on.
 
 namespace {
 
-// Holds its operands by shared handles; a copy shares them too.
+// Holds its operands by shared handles; a copy shares them too. The
+// operands are released last first.
 template <class Self, int N>
 class Combinator : public TokenPredicate {
  public:
@@ -132,7 +129,7 @@ class Combinator : public TokenPredicate {
   }
   Combinator& operator=(const Combinator&) = delete;
   ~Combinator() override {
-    for (int i = 0; i < N; ++i) m_operands[i].Release();
+    for (int i = N; i > 0; --i) m_operands[i - 1].Release();
   }
   std::uint64_t GetSize() const override { return sizeof(Self); }
   void* CloneInto(void* storage) const override {
@@ -158,13 +155,15 @@ class AndPredicate final : public Combinator<AndPredicate, 2> {
   bool Evaluate(EvaluationState& s) const override {
     const bool wasLocated = s.located != 0;
     s.PushPosition();
-    if (A().Evaluate(s)) {
-      if (B().Evaluate(s)) {
-        s.DropPosition();
-        return true;
-      }
-      if (!wasLocated && s.located) s.located = 0;
+    if (!A().Evaluate(s)) {
+      s.RestorePosition();
+      return false;
     }
+    if (B().Evaluate(s)) {
+      s.DropPosition();
+      return true;
+    }
+    if (!wasLocated && s.located) s.located = 0;
     s.RestorePosition();
     return false;
   }
@@ -181,7 +180,7 @@ bool EvaluateFromHere(const TokenPredicate& p, EvaluationState& s) {
   return false;
 }
 
-// Either operand: the token and look-ahead tests of Or and OrElse.
+// Either operand: the token and look-ahead tests of Or and ExOr.
 template <class Self>
 class EitherPredicate : public Combinator<Self, 2> {
  public:
@@ -211,7 +210,7 @@ class OrPredicate final : public EitherPredicate<OrPredicate> {
 };
 
 // a, or else b from where a started.
-class OrElsePredicate final : public EitherPredicate<OrElsePredicate> {
+class ExOrPredicate final : public EitherPredicate<ExOrPredicate> {
  public:
   using EitherPredicate::EitherPredicate;
   bool Evaluate(EvaluationState& s) const override {
@@ -241,8 +240,21 @@ class NotPredicate final : public Combinator<NotPredicate, 1> {
   }
 };
 
-template <class P>
-PredicateHandle Make(const PredicateHandle (&operands)[2]) {
+// a when it holds; always true. Its token test is Not's (the token has a
+// class and a rejects it), as the check handlers' searches expect.
+class OptionalPredicate final : public Combinator<OptionalPredicate, 1> {
+ public:
+  using Combinator::Combinator;
+  bool Test(const CjkToken& t) const override { return t.GetTokenClass() != 0 && !A().Test(t); }
+  bool CanMatch(EvaluationState&) const override { return true; }
+  bool Evaluate(EvaluationState& s) const override {
+    EvaluateFromHere(A(), s);
+    return true;
+  }
+};
+
+template <class P, int N>
+PredicateHandle Make(const PredicateHandle (&operands)[N]) {
   return PredicateHandle::MakeFrom(operands[0].allocator, P(operands));
 }
 
@@ -256,13 +268,17 @@ PredicateHandle MakeOr(const PredicateHandle& a, const PredicateHandle& b) {
   const PredicateHandle operands[2] = {a, b};
   return Make<OrPredicate>(operands);
 }
-PredicateHandle MakeOrElse(const PredicateHandle& a, const PredicateHandle& b) {
+PredicateHandle MakeExOr(const PredicateHandle& a, const PredicateHandle& b) {
   const PredicateHandle operands[2] = {a, b};
-  return Make<OrElsePredicate>(operands);
+  return Make<ExOrPredicate>(operands);
 }
 PredicateHandle MakeNot(const PredicateHandle& a) {
   const PredicateHandle operands[1] = {a};
-  return PredicateHandle::MakeFrom(a.allocator, NotPredicate(operands));
+  return Make<NotPredicate>(operands);
+}
+PredicateHandle MakeOptional(const PredicateHandle& a) {
+  const PredicateHandle operands[1] = {a};
+  return Make<OptionalPredicate>(operands);
 }
 
 // ---- PredicateRunner ----
@@ -275,30 +291,38 @@ bool PredicateRunner::Run(const TokenPredicate& predicate) {
   s.anchored = 0;
   s.position = s.startPosition;
   if (!predicate.CanMatch(s)) return false;
+  return Search(predicate);
+}
+
+bool PredicateRunner::Search(const TokenPredicate& predicate) {
+  EvaluationState& s = m_state;
   s.PushPosition();
-  std::int32_t tried = s.position;
   for (std::int32_t attempt = 0; attempt < kMaxAttempts; ++attempt) {
     if (s.position < 0 || s.position >= m_tokens->Count()) break;
-    tried = s.position;
     if (predicate.Evaluate(s)) {
       s.DropPosition();
       return true;
     }
+    if (attempt + 1 == kMaxAttempts) break;  // the position stays at the last start
+    std::int32_t next;
     if (s.located) {
-      const std::int32_t next = s.TakeAlternative();
-      if (next >= 0) {
-        s.position = next;
-      } else if (s.anchored) {
-        s.position = tried + 1;
-      } else {
-        break;
+      next = s.TakeAlternative();
+      if (next < 0) {
+        if (!s.anchored) break;
+        next = s.position + 1;
       }
+      s.DropPosition();
     } else {
-      s.position = tried + 1;
+      const std::uint64_t n = s.positionStack.Count();
+      next = n == 0 ? 1 : s.positionStack[n - 1] + 1;
+      s.DropPosition();
     }
+    s.position = next;
+    s.PushPosition();
   }
+  const std::uint64_t n = s.positionStack.Count();
+  s.position = n == 0 ? 0 : s.positionStack[n - 1];
   s.DropPosition();
-  s.position = tried;
   return false;
 }
 
@@ -315,7 +339,7 @@ class MatcherBuilder {
   static PredicateHandle And(PredicateHandle a, PredicateHandle b) { return Join(MakeAnd, a, b); }
   static PredicateHandle Or(PredicateHandle a, PredicateHandle b) { return Join(MakeOr, a, b); }
   static PredicateHandle ExOr(PredicateHandle a, PredicateHandle b) {
-    return Join(MakeOrElse, a, b);
+    return Join(MakeExOr, a, b);
   }
   static PredicateHandle Not(PredicateHandle a) {
     PredicateHandle r = MakeNot(a);

@@ -5,14 +5,19 @@
 // ways: Test (one token), Evaluate (consume tokens at an EvaluationState's
 // position; true on success) and CanMatch (a fast necessary condition:
 // false means Evaluate cannot succeed at or after the position). The leaf
-// is TokenClassPredicate, one class as data; the combinators (And, Or,
-// OrElse, Not) hold their operands by handle, shared, never copied deeply.
+// is TokenClassPredicate, one class as data; the combinators (And, Or, ExOr,
+// Not, Optional) hold their operands by handle, shared, never copied deeply.
 //
 // An EvaluationState starts unlocated: the first class predicate of a
 // search collects every occurrence of its class at or after the position
 // (nearest last) and takes the nearest; from then on (located) class
 // predicates test only at the position. PredicateRunner slides a predicate
 // along the list, at most 100 attempts.
+//
+// Beside the cursor the state carries what the evaluation rules' actions
+// share: the record of the command (status, token list, positions), the
+// index of the result the stores go to and one spare working int; an
+// evaluation rule list resets the last two between rules.
 //
 //     PredicateHandle street = MakeClassPredicate(allocator, TOKEN_CLASS_STREET);
 //     PredicateHandle hno = MakeClassPredicate(allocator, TOKEN_CLASS_HNO);
@@ -36,6 +41,8 @@
 #include "cjk/machine/ParseItemList.h"
 
 namespace QV {
+
+struct MachineRecord;
 
 struct EvaluationState {
   // An unlocated state at position 0 on `tokens`; its stacks on `allocator`.
@@ -65,6 +72,9 @@ struct EvaluationState {
   std::uint8_t located = 0;
   std::uint8_t anchored = 0;
   std::int32_t startPosition = 0;
+  MachineRecord* item = nullptr;   // the command's record; null outside a rule list
+  std::uint64_t currentResult = 0;  // the result the store actions write
+  std::int32_t spare = 0;
 };
 
 class TokenPredicate {
@@ -113,21 +123,31 @@ class TokenClassPredicate final : public TokenPredicate {
 };
 
 PredicateHandle MakeClassPredicate(ZBRL::Allocator* allocator, std::int32_t tokenClass);
-// And(a, b), Or(a, b), OrElse(a, b), Not(a) on the allocator of `a`.
+// And(a, b): a, then b from where a stopped. Or(a, b): a optionally
+// followed by b, or else b. ExOr(a, b): a, or else b from a's start.
+// Not(a): one token that a does not match (anchors the state when it is not
+// located yet). Optional(a): a when it holds, else nothing; always true.
+// Each on the allocator of `a`, sharing the operands.
 PredicateHandle MakeAnd(const PredicateHandle& a, const PredicateHandle& b);
 PredicateHandle MakeOr(const PredicateHandle& a, const PredicateHandle& b);
-PredicateHandle MakeOrElse(const PredicateHandle& a, const PredicateHandle& b);
+PredicateHandle MakeExOr(const PredicateHandle& a, const PredicateHandle& b);
 PredicateHandle MakeNot(const PredicateHandle& a);
+PredicateHandle MakeOptional(const PredicateHandle& a);
 
 class PredicateRunner {
  public:
   PredicateRunner(const ParseItemList* tokens, EvaluationState& state)
       : m_tokens(tokens), m_state(state) {}
   // Resets the state (stacks empty, unlocated, unanchored, at its start
-  // position); false when the predicate cannot match; else up to 100
-  // attempts while the position lies inside the list. A match leaves the
-  // position after it; a failed run leaves it at the last start tried.
+  // position); false when the predicate cannot match; else Search.
   bool Run(const TokenPredicate& predicate);
+  // From the state as it stands: up to 100 attempts while the position lies
+  // inside the list. After a failed attempt of a located state the next
+  // start is the latest recorded alternative (or, when none is left, one on
+  // for an anchored state; none for another); of an unlocated state, one on
+  // from the last start. A match leaves the position after it; a failed
+  // search leaves it at the last start tried.
+  bool Search(const TokenPredicate& predicate);
 
   static constexpr std::int32_t kMaxAttempts = 100;
 

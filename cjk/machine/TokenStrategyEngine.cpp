@@ -23,7 +23,10 @@ constexpr StrategyEventId kNextLine = 10;
 constexpr StrategyEventId kSuccess = 12;
 constexpr StrategyEventId kEndStrategy = 14;
 
-ParseItemList& Tokens(MachineRecord& record) { return record.parseItems->GetActive(); }
+// The record's tokens: the active list while its use-active flag is set.
+ParseItemList& Tokens(MachineRecord& record) {
+  return record.reference != 0 ? record.parseItems->GetActive() : *record.parseItems;
+}
 
 // Runs `matcher` over the record's tokens from `start`, wanting the line's
 // tokens; releases the matcher.

@@ -1,7 +1,9 @@
-# The check handlers (cjk/checks/) and the parse strategies (cjk/strategies/)
-# are reached only through the CJK machine; they compile into its library.
+# The check handlers (cjk/checks/), their evaluation rule tables
+# (cjk/evaluation/) and the parse strategies (cjk/strategies/) are reached
+# only through the CJK machine; they compile into its library.
 file(GLOB_RECURSE qv_cjk_machine_parts CONFIGURE_DEPENDS
-     ${CMAKE_CURRENT_SOURCE_DIR}/cjk/checks/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/cjk/strategies/*.cpp)
+     ${CMAKE_CURRENT_SOURCE_DIR}/cjk/checks/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/cjk/evaluation/*.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/cjk/strategies/*.cpp)
 target_sources(qv_cjk_machine PRIVATE ${qv_cjk_machine_parts})
 
 # Tests of the parse strategies and the check handlers, one binary beside the
@@ -9,7 +11,8 @@ target_sources(qv_cjk_machine PRIVATE ${qv_cjk_machine_parts})
 if(QV_BUILD_TESTS)
   file(GLOB_RECURSE qv_cjk_strategies_tests CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/cjk/strategies/*.cpp
-       ${CMAKE_CURRENT_SOURCE_DIR}/tests/cjk/checks/*.cpp)
+       ${CMAKE_CURRENT_SOURCE_DIR}/tests/cjk/checks/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/tests/cjk/evaluation/*.cpp)
   if(qv_cjk_strategies_tests)
     add_executable(test_cjk_strategies ${qv_cjk_strategies_tests} ${QV_TEST_ENVIRONMENT})
     target_link_libraries(test_cjk_strategies PRIVATE qv_cjk_machine qv_testsupport qv_api

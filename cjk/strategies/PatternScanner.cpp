@@ -207,7 +207,7 @@ void PatternScanner::StepScan(TokenStrategyEngine& engine, MachineRecord& record
     ZBRL::IntArray& items = copy->Items();
     const std::int32_t base = target.Count();
     for (std::uint64_t k = 0; k < items.Count(); ++k) {
-      target.Append(target.GetItemHandle(items[k]));
+      target.Append(target.GetHandle(items[k]));
       items[k] = base + static_cast<std::int32_t>(k);
     }
   }
@@ -378,7 +378,7 @@ void PatternScanner::CollectPath(MachineRecord& record) {
     // a list without one already holds them.
     if (active == main) continue;
     for (std::uint64_t k = 0; k < items.Count(); ++k) {
-      CjkTokenHandle h = active->GetItemHandle(items[k]);
+      CjkTokenHandle h = active->GetHandle(items[k]);
       if (h.token != nullptr && h.token->HasClass()) {
         main->Append(h);
       } else {

@@ -356,11 +356,11 @@ TEST_F(CheckHandlerJPNTest, StoreNeedsAClassATextAndAnOutputRecord) {
   EXPECT_FALSE(handler.StoreToken(tokens.TokenAt(7), TOKEN_CLASS_LO));
   EXPECT_TRUE(handler.StoreToken(lo, TOKEN_CLASS_DLO));
   EXPECT_EQ(Element(TOKEN_CLASS_DLO), "港区");
-  handler.ClearElement(TOKEN_CLASS_DLO);
+  handler.ClearSlot(TOKEN_CLASS_DLO);
   EXPECT_EQ(Element(TOKEN_CLASS_DLO), "");
   handler.Bind(nullptr, &tokens);
   EXPECT_FALSE(handler.StoreToken(lo, 0));
-  handler.ClearElement(TOKEN_CLASS_LO);  // no output record: nothing
+  handler.ClearSlot(TOKEN_CLASS_LO);  // no output record: nothing
 }
 
 TEST_F(CheckHandlerJPNTest, LastAndFirstOfClass) {

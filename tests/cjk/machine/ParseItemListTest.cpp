@@ -97,17 +97,93 @@ TEST_F(ParseItemListTest, RemoveLastOfClassRenumbersTheIndexLists) {
 
 TEST_F(ParseItemListTest, ItemHandles) {
   AddTokens(tokens, {{TOKEN_CLASS_PC, 0}});
-  CjkTokenHandle shared = tokens.GetItemHandle(0);
+  CjkTokenHandle shared = tokens.GetHandle(0);
   EXPECT_EQ(shared.GetCount(), 2);
   shared.Release();
   EXPECT_EQ(tokens.HandleAt(0).GetCount(), 1);  // the item's token lives on
   for (std::int32_t outside : {-1, 1}) {
-    CjkTokenHandle empty = tokens.GetItemHandle(outside);
+    CjkTokenHandle empty = tokens.GetHandle(outside);
     ASSERT_NE(empty.token, nullptr);
     EXPECT_EQ(empty.GetCount(), 1);
     EXPECT_FALSE(empty.token->HasClass());
     empty.Release();
   }
+}
+
+TEST_F(ParseItemListTest, IndexListsFollowAppendsAndRemovals) {
+  AddTokens(tokens, {{TOKEN_CLASS_STREET, 0}, {TOKEN_CLASS_HNO, 0}, {TOKEN_CLASS_STREET, 0}});
+  EXPECT_EQ(Index(TOKEN_CLASS_STREET), (std::vector<std::int32_t>{0, 2}));
+  EXPECT_EQ(Index(TOKEN_CLASS_HNO), (std::vector<std::int32_t>{1}));
+  EXPECT_TRUE(tokens.RemoveAt(0));
+  EXPECT_EQ(Index(TOKEN_CLASS_STREET), (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(Index(TOKEN_CLASS_HNO), (std::vector<std::int32_t>{0}));
+  EXPECT_TRUE(tokens.RemoveAt(1));
+  EXPECT_FALSE(tokens.HasClass(TOKEN_CLASS_STREET));
+  EXPECT_EQ(tokens.IndexCount(TOKEN_CLASS_STREET), 0);
+  EXPECT_FALSE(tokens.RemoveAt(1));
+  EXPECT_FALSE(tokens.RemoveAt(-1));
+  EXPECT_EQ(tokens.Count(), 1);
+}
+
+TEST_F(ParseItemListTest, InsertionsRenumberTheLaterItems) {
+  struct Case {
+    std::int32_t second;
+    std::int32_t position;
+    std::vector<std::int32_t> lo, second_index, pc;
+  };
+  const Case cases[] = {
+      {TOKEN_CLASS_LO, 0, {1, 2}, {1, 2}, {0}},
+      {TOKEN_CLASS_NONE, 0, {1}, {2}, {0}},
+      {TOKEN_CLASS_LO, 1, {0, 2}, {0, 2}, {1}},
+      {TOKEN_CLASS_LO, 9, {0, 1}, {0, 1}, {2}},   // past the end: appended
+      {TOKEN_CLASS_LO, -4, {0, 1}, {0, 1}, {2}},  // negative: appended
+  };
+  for (const Case& c : cases) {
+    AddTokens(tokens, {{TOKEN_CLASS_LO, 1}, {c.second, 2}});
+    tokens.InsertNewTokenAt(TOKEN_CLASS_CNTR, c.position);
+    EXPECT_EQ(Index(TOKEN_CLASS_LO), c.lo) << c.position;
+    EXPECT_EQ(Index(c.second), c.second_index) << c.position;
+    EXPECT_EQ(Index(TOKEN_CLASS_CNTR), c.pc) << c.position;
+    tokens.Clear();
+  }
+}
+
+TEST_F(ParseItemListTest, ClassChangesAndClassRemoval) {
+  AddTokens(tokens, {{TOKEN_CLASS_LO, 1}, {TOKEN_CLASS_DLO, 2}, {TOKEN_CLASS_DLO, 3},
+                     {TOKEN_CLASS_PV, 4}});
+  CjkTokenHandle held = tokens.GetHandle(0);
+  tokens.SetItemClass(0, TOKEN_CLASS_DLO);
+  EXPECT_EQ(held.token->GetTokenClass(), TOKEN_CLASS_DLO);  // the shared token itself
+  held.Release();
+  EXPECT_EQ(Index(TOKEN_CLASS_DLO), (std::vector<std::int32_t>{0, 1, 2}));
+  tokens.SetItemClass(3, TOKEN_CLASS_PV);  // its own class: unchanged
+  EXPECT_EQ(Index(TOKEN_CLASS_PV), (std::vector<std::int32_t>{3}));
+  EXPECT_EQ(tokens.FirstIndexAtOrBelowClass(TOKEN_CLASS_STREET), 0);  // DLO below STREET
+  EXPECT_EQ(tokens.FirstIndexAtOrBelowClass(TOKEN_CLASS_CITY), 3);    // PV below CITY
+  EXPECT_EQ(tokens.FirstIndexAtOrBelowClass(TOKEN_CLASS_PC), 0);      // none below: 0
+  EXPECT_TRUE(tokens.RemoveClass(TOKEN_CLASS_DLO));  // three adjacent items
+  EXPECT_EQ(Tags(), (std::vector<std::int32_t>{4}));
+  EXPECT_EQ(Index(TOKEN_CLASS_PV), (std::vector<std::int32_t>{0}));
+  EXPECT_FALSE(tokens.RemoveClass(TOKEN_CLASS_DLO));
+}
+
+TEST_F(ParseItemListTest, MainListReachesItsReferencedList) {
+  ParseItemList& referenced = tokens.GetActive();
+  ASSERT_NE(&referenced, &tokens);
+  EXPECT_TRUE(referenced.IsReferenced());
+  EXPECT_FALSE(tokens.IsReferenced());
+  EXPECT_EQ(&referenced.GetActive(), &referenced);
+  AddTokens(referenced, {{TOKEN_CLASS_PC, 0}});
+  AddTokens(tokens, {{TOKEN_CLASS_LO, 0}});
+  referenced.SetStartPosition(3);
+  tokens.SetStartPosition(2);
+  tokens.SetMark(true);
+  EXPECT_TRUE(tokens.Text().IsEmpty());
+  tokens.Clear();
+  EXPECT_EQ(referenced.Count(), 0);
+  EXPECT_EQ(referenced.GetStartPosition(), 0);
+  EXPECT_EQ(tokens.GetStartPosition(), 0);
+  EXPECT_FALSE(tokens.GetMark());
 }
 
 }  // namespace

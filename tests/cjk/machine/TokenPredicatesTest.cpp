@@ -211,5 +211,69 @@ TEST_F(TokenPredicatesTest, ClassMatchersInSequenceAndPairSearches) {
   }
 }
 
+// Counts its evaluations and never holds.
+class NeverPredicate final : public TokenPredicate {
+ public:
+  explicit NeverPredicate(std::int32_t* calls) : m_calls(calls) {}
+  std::uint64_t GetSize() const override { return sizeof(NeverPredicate); }
+  void* CloneInto(void* storage) const override {
+    if (storage != nullptr) new (storage) NeverPredicate(m_calls);
+    return storage;
+  }
+  bool Test(const CjkToken&) const override { return false; }
+  bool Evaluate(EvaluationState&) const override {
+    ++*m_calls;
+    return false;
+  }
+  bool CanMatch(EvaluationState&) const override { return true; }
+
+ private:
+  std::int32_t* m_calls;
+};
+
+TEST_F(TokenPredicatesTest, SearchStopsAfterAHundredStarts) {
+  for (int i = 0; i < 150; ++i) AddTokens(tokens, {{TOKEN_CLASS_REST, 0}});
+  std::int32_t calls = 0;
+  const NeverPredicate never(&calls);
+  EvaluationState state(&tokens, &heap);
+  EXPECT_FALSE(PredicateRunner(&tokens, state).Run(never));
+  EXPECT_EQ(calls, 100);
+  EXPECT_EQ(state.position, 99);  // the last start tried
+  // A search from the end of the list tries nothing.
+  calls = 0;
+  state.startPosition = 150;
+  EXPECT_FALSE(PredicateRunner(&tokens, state).Run(never));
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(state.position, 150);
+}
+
+TEST_F(TokenPredicatesTest, OptionalAndExOr) {
+  AddTokens(tokens, {{TOKEN_CLASS_STREET, 0}, {TOKEN_CLASS_DLO, 0}, {TOKEN_CLASS_HNO, 0}});
+  auto C = [this](std::int32_t c) { return MakeClassPredicate(&heap, c); };
+  auto Join = [](PredicateHandle (*make)(const PredicateHandle&, const PredicateHandle&),
+                 PredicateHandle a, PredicateHandle b) {
+    PredicateHandle r = make(a, b);
+    a.Release();
+    b.Release();
+    return r;
+  };
+  auto Opt = [](PredicateHandle a) {
+    PredicateHandle r = MakeOptional(a);
+    a.Release();
+    return r;
+  };
+  std::int32_t end = 0;
+  EXPECT_TRUE(Run(Join(MakeAnd, Join(MakeAnd, C(TOKEN_CLASS_STREET), Opt(C(TOKEN_CLASS_DLO))),
+                       C(TOKEN_CLASS_HNO)),
+                  -1, &end));
+  EXPECT_EQ(end, 3);
+  EXPECT_FALSE(Run(Join(MakeAnd, C(TOKEN_CLASS_STREET), C(TOKEN_CLASS_HNO))));
+  // ExOr: the second from the first's start.
+  EXPECT_TRUE(Run(Join(MakeAnd, C(TOKEN_CLASS_STREET),
+                       Join(MakeExOr, C(TOKEN_CLASS_HNO), C(TOKEN_CLASS_DLO))),
+                  -1, &end));
+  EXPECT_EQ(end, 2);
+}
+
 }  // namespace
 }  // namespace QV

@@ -59,7 +59,8 @@ class PatternScannerTest : public ::testing::Test {
         if (token.token->IsClass(TOKEN_CLASS_PV)) {
           token.token->SetText(UniString::ConstructFromText("東京都", kCharsetUtf8));
         }
-        tokens.Append(token);
+        // A scan stores where the record's use-active flag points.
+        (record.reference != 0 ? tokens.GetActive() : tokens).Append(token);
         record.Position += it->second.length;
       }
       return it->second.event;

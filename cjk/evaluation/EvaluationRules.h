@@ -1,0 +1,36 @@
+// The evaluation bodies of the Chinese, Hong Kong, Macanese and Korean check
+// handlers: each reads the token references of the command's combination,
+// computes its build-time conditions, binds its rule table to them and runs
+// it, first row that holds wins. What lasts is what the applied actions
+// wrote into the handler's results (and, for the Korean body when no rule
+// holds, TOKEN_OK as the record's event; the wrappers overwrite it).
+//
+//     EvaluationContext context(allocator, record);
+//     EvaluateTokensKOR(context, handler);
+//
+// Thread-safety: one evaluation, one thread; the parsed tables are
+// constant once built and may be shared.
+
+#ifndef QV_CJK_EVALUATION_EVALUATIONRULES_H
+#define QV_CJK_EVALUATION_EVALUATIONRULES_H
+
+namespace QV {
+
+class CheckHandler;
+class RuleTable;
+struct EvaluationContext;
+
+void EvaluateTokensKOR(EvaluationContext& context, CheckHandler& handler);
+void RunEvaluationRulesCHN(EvaluationContext& context, CheckHandler& handler);
+void RunEvaluationRulesHKG(EvaluationContext& context, CheckHandler& handler);
+void RunEvaluationRulesMAC(EvaluationContext& context, CheckHandler& handler);
+
+// The parsed tables (built on first use).
+const RuleTable& KoreanRuleTable();
+const RuleTable& ChineseRuleTable();
+const RuleTable& HongKongRuleTable();
+const RuleTable& MacaneseRuleTable();
+
+}  // namespace QV
+
+#endif  // QV_CJK_EVALUATION_EVALUATIONRULES_H
