@@ -85,7 +85,7 @@ class SlotReachTest : public CountryProcessorFixture {
 const Slots kEveryRun = {3, 4, 5, 19, 23, 26, 27, 31, 32, 33, 37, 119, 130};
 // Every run outside FASTCOMPLETION: the candidate steps, the default search
 // terms, the candidate-set use, the term summary and the unmatchable test.
-const Slots kEverySearch = {46, 47, 56, 62, 122};
+const Slots kEverySearch = {46, 47, 48, 56, 62, 122};
 // A run that builds a result record from a reference match: the match
 // acceptance and merging answer, the reference reading, and the record
 // assembly with its correction pass, its element writers and its
