@@ -109,7 +109,7 @@ void Run(const std::vector<std::string>& pieces, std::int32_t mode) {
     InputTerm term(&heap);
     p.HandleIrishSlashBuilding(c, i, term, 0);
   }
-  p.HandleNumberOnlyStreet(c);
+  for (std::uint64_t i = c.GetStreetCount(); i-- > 1;) p.HandleNumberOnlyStreet(c, i);
   for (const std::string& t : pieces) {
     UniString text = Latin1(&heap, t);
     UniString number(&heap), type(&heap), name(&heap), word(&heap);
@@ -177,7 +177,7 @@ void Run(const std::vector<std::string>& pieces, std::int32_t mode) {
   p.ApplyLaneAndAlleyWords(c, state, 0);
   p.ReviseResultOrganization(c, state);
   p.WriteReferenceDeliveryService(state, Latin1(&heap, piece(2)), Latin1(&heap, piece(8)), c);
-  p.SetAddressType(c, state, reference);
+  p.ResultCodeLetter(c, state, reference);
   p.ReviewMatchQuality(state);
 }
 

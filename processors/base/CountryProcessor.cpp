@@ -71,7 +71,6 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
       m_subEntryBytes(a.allocator, 1),
       m_primaryIds(a.allocator, 1),
       m_secondaryIds(a.allocator, 1),
-      m_confirmedSlots(a.allocator, 32, 32, 1),
       m_keptDeliveryMatches{ElementMatch(a.allocator), ElementMatch(a.allocator)},
       m_workingTexts(a.allocator),
       m_referenceParts(a.allocator) {
@@ -166,6 +165,7 @@ bool CountryProcessor::IsCandidateCountWithinLimit() const {
 std::int32_t CountryProcessor::Run() {
   if (m_i32Status != kProcessorDone) return m_i32Status;
   m_stFirstAccepted = 0;
+  m_bSkipResultMerging = 0;
   const std::int32_t c = m_eCountry;
   const bool fast = m_eProcessMode == kProcessFastCompletion;
   if (c == Country::kUSA && !fast) {

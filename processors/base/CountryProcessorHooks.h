@@ -79,6 +79,10 @@
   // DEU: leading zeros of the term's text dropped (two characters stay);
   // GBR: the term's texts upper-cased.
   virtual void NormalizeInputTermText(InputTerm& input, MatchState& state);
+  // The same rules on the eight element-result texts a result is written
+  // from (DEU: the house number, text 0; GBR: every text).
+  void NormalizeElementResultTexts(UniString* texts, MatchState& state);
+  void DropGermanLeadingZeros(UniString& text, MatchState& state);
   // MYS: status digit 4 for the house number when the only street of the
   // first candidate has no number and does not begin with a digit.
   virtual void CheckMalaysianStreetNumber(MatchState& state);

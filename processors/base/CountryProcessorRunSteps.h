@@ -64,6 +64,13 @@
   void MarkReferenceTerms();
   void AddCityStateSearchTerms();
   void PostProcessResultLists();
+  // Set by a country that settled its result itself (zeroed at the start of
+  // every run): the result-list post-processing returns at once and the
+  // merging reads of the candidate sets stop where they ask slot 57.
+  std::uint8_t m_bSkipResultMerging = 0;
+  // True while the merging reads go on: the byte above is clear and slot 57
+  // (CompareMergedTexts) answers true.
+  bool MayMergeFurther() { return m_bSkipResultMerging == 0 && CompareMergedTexts(); }
   bool CanSkipStatusCodes();
   // Status codes of the best result (BestResultStatusCodes.cpp): the
   // postal-code, locality and province digits of the first result, taken
@@ -119,9 +126,9 @@
                                   UniString& ti, UniString& tj);
   bool MoveNumberedLocalityToStreet(CandidateRecord& candidate, std::uint64_t i,
                                     std::uint64_t j);
-  // Hooks of the level-conflict step; the bases do nothing, the
-  // empty-street one answers true (the street stays).
+  // Hooks of the level-conflict step; the bases do nothing (a street of a
+  // repeated level that holds only a number goes to slot 42,
+  // HandleNumberOnlyStreet).
   virtual void AdjustSubBuildingLevel(CandidateRecord& candidate, SubBuildingLevelList& levels,
                                       std::uint64_t i);
   virtual void ReviewCandidateLocalities(CandidateRecord& candidate);
-  virtual bool HandleEmptyRepeatedStreet(CandidateRecord& candidate, std::uint64_t street);

@@ -24,23 +24,23 @@ void CountryProcessor::SubBuildingWordPattern(UniString& /*pattern*/, const UniS
 void CountryProcessor::TurkishStreetWordPattern(UniString& pattern, const UniString& word) { GetStreetTypePattern(pattern, word); }
 void CountryProcessor::ConvertTermTokens(MatchState& state) { AdjustNumberResultStatus(state); }
 void CountryProcessor::OnMatchStateReset(MatchState& /*state*/) {}
-void CountryProcessor::AdjustSummaryFlags(std::uint32_t& flags) { AdjustStateForCountry(flags); }
-void CountryProcessor::AdjustCandidateSelection(std::uint64_t /*candidate*/) {}
-void CountryProcessor::CompareElementValues(InputTerm& input, MatchState& state) { NormalizeInputTermText(input, state); }
-void CountryProcessor::CompareRouteValues(ElementMatch& /*match*/, const UniString& /*value*/) {}
-void CountryProcessor::CompareDeliveryValues(ElementMatch& /*match*/, const UniString& /*value*/) {}
+void CountryProcessor::AdjustSummaryFlags(std::uint32_t& flags, MatchState& /*state*/) { AdjustStateForCountry(flags); }
+void CountryProcessor::AdjustCandidateSelection(CandidateRecord& /*result*/, const CandidateRecord& /*candidate*/, bool /*provisional*/) {}
+void CountryProcessor::CompareElementValues(UniString* texts, MatchState& state) { NormalizeElementResultTexts(texts, state); }
+void CountryProcessor::CompareRouteValues(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+void CountryProcessor::CompareDeliveryValues(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::ChooseProvinceEntry(MatchState& state) { AdjustProvinceMatch(state); }
 void CountryProcessor::ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) { FinishResultStreetNumbers(result, state, flag); }
 bool CountryProcessor::ForceStatusCodes() { return false; }
 bool CountryProcessor::TransliterateWord(UniString& word) { return NormalizeStreetTextForSplit(word); }
 void CountryProcessor::AdjustStatusCodes(MatchState& /*state*/) {}
 void CountryProcessor::AdjustMalaysianStreet(MatchState& state) { CheckMalaysianStreetNumber(state); }
-std::int32_t CountryProcessor::ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate, const UniString& status, const UniString& reference) { return CheckStatusDigits(state, candidate, status, reference); }
+std::int32_t CountryProcessor::ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate, UniString& status, UniString& reference) { return CheckStatusDigits(state, candidate, status, reference); }
 bool CountryProcessor::CompleteNonLatinKey(UniString& key) { return ExpandStreetTypeWord(key); }
 bool CountryProcessor::IsRuleSuppressed(const UniString& /*text*/) { return false; }
 void CountryProcessor::OnCompassWords(CandidateRecord& /*candidate*/) {}
 void CountryProcessor::CompassSubBuildingText(const CandidateRecord& candidate, std::int32_t* codes, std::uint64_t index) { ClassifyUnitWord(candidate, codes, index); }
-bool CountryProcessor::HandleNumberOnlyStreet(CandidateRecord& /*candidate*/) { return true; }
+bool CountryProcessor::HandleNumberOnlyStreet(CandidateRecord& /*candidate*/, std::uint64_t /*street*/) { return true; }
 bool CountryProcessor::AllowsRuleMove(const CandidateRecord& /*candidate*/) { return false; }
 bool CountryProcessor::AllowsCandidateRules(const CandidateRecord& /*candidate*/) { return false; }
 void CountryProcessor::AfterCandidates() {}
@@ -117,7 +117,7 @@ void CountryProcessor::AdjustAssignedElement(CandidateRecord& /*candidate*/, std
 void CountryProcessor::OnElementAssigned(CandidateRecord& /*candidate*/, std::int64_t /*kind*/) {}
 bool CountryProcessor::AdjustAssignedBuilding(MatchState& state) { return IsBuildingMatchConfirmed(state); }
 void CountryProcessor::FilterCandidates() { FilterCandidatesForCountry(); }
-bool CountryProcessor::IsCandidateKept(const CandidateRecord& candidate) { return CheckIrishLocalityChain(candidate); }
+bool CountryProcessor::IsCandidateKept(CandidateRecord& candidate) { return CheckIrishLocalityChain(candidate); }
 void CountryProcessor::RewriteCandidate(CandidateRecord& candidate) { RepairCandidateElements(candidate); }
 bool CountryProcessor::UseCertifiedPath() { return false; }
 bool CountryProcessor::IsInputUnmatchable(const CandidateRecord& candidate) { return IsBareStreetAddress(candidate); }
@@ -141,20 +141,20 @@ bool CountryProcessor::KeepsResultValue(const CandidateRecord& /*result*/) { ret
 void CountryProcessor::FormatResultProvince(UniString& /*text*/, const CandidateRecord& /*result*/) {}
 void CountryProcessor::FormatResultSubBuilding(MatchState& state, const UniString& word, const UniString& value, std::uint64_t candidate) { WriteSubBuildingElement(state, word, value, candidate); }
 void CountryProcessor::FormatResultLocality(UniString& /*text*/, const CandidateRecord& /*result*/) {}
-void CountryProcessor::OnResultLine(CandidateRecord& /*result*/) {}
+void CountryProcessor::OnResultLine(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::AdjustResultLine(const UniString& letters, MatchState& state) { NarrowStatusPositionMask(letters, state); }
 void CountryProcessor::PrepareResult(MatchState& state) { PrepareResultSlot0(state); }
 bool CountryProcessor::KeepsResultLine(const UniString& /*line*/) { return false; }
 void CountryProcessor::AdjustLocalityScore(ElementMatch& /*match*/) {}
-void CountryProcessor::OnResultBuilding(CandidateRecord& /*result*/) {}
+void CountryProcessor::OnResultBuilding(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::WriteResultStreetLine(CandidateRecord& candidate, MatchState& state) { TrimStreetToReference(candidate, state); }
 void CountryProcessor::WriteResultLocalities(CandidateRecord& result, MatchState& state) { SplitLocalityRemainder(result, state); }
 void CountryProcessor::WriteResultOrganization(CandidateRecord& result, MatchState& state) { SplitOrganizationRemainder(result, state); }
 void CountryProcessor::WriteResultElements(CandidateRecord& result, MatchState& state) { MoveNumberToHouseNumber(result, state); }
-void CountryProcessor::PrepareStreetLevels(CandidateRecord& result, MatchState& state) { PrepareItalianStreetLevels(result, state); }
+void CountryProcessor::PrepareStreetLevels(CandidateRecord& result, MatchState& state, CandidateAttributes& /*snapshot*/) { PrepareItalianStreetLevels(result, state); }
 void CountryProcessor::WriteResultBuilding(CandidateRecord& result, MatchState& state, const UniString& reference) { MoveLocalityWordsOutOfBuilding(result, state, reference); }
 void CountryProcessor::ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state) { FinishCountryResult(result, state); }
-void CountryProcessor::ResultCodeLetter(UniString& /*letter*/, const CandidateRecord& /*result*/) {}
+void CountryProcessor::ResultCodeLetter(CandidateRecord& result, MatchState& state, const CandidateReference& reference) { SetAddressType(result, state, reference); }
 void CountryProcessor::GetSectorWords(UniString& /*words*/) {}
 void CountryProcessor::GetRouteWords(const CandidateRecord& candidate, InputTerm& input) { NormalizeHouseNumberTerm(candidate, input); }
 void CountryProcessor::GetStreetWords(UniString& /*words*/) {}

@@ -39,16 +39,16 @@
   void ConvertTermTokens(MatchState& state) override;
   // 17 [nothing] country step after the match state was reset for a result.
   void OnMatchStateReset(MatchState& state) override;
-  // 18 [base body] country adjustment of the summary flags (IND, NZL).
-  void AdjustSummaryFlags(std::uint32_t& flags) override;
-  // 19 [nothing] country step of candidate selection.
-  void AdjustCandidateSelection(std::uint64_t candidate) override;
-  // 20 [base body] country form of the texts of an input term (DEU leading zeros, GBR upper case).
-  void CompareElementValues(InputTerm& input, MatchState& state) override;
-  // 21 [nothing] country comparison of route values.
-  void CompareRouteValues(ElementMatch& match, const UniString& value) override;
-  // 22 [nothing] country comparison of delivery values.
-  void CompareDeliveryValues(ElementMatch& match, const UniString& value) override;
+  // 18 [base body] country adjustment of the address-type value `flags` of a result from its match state (IND, NZL).
+  void AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) override;
+  // 19 [nothing] country step of a candidate being copied into result `result`, after its postal codes and before its localities (provisional: a copy the result building completes from the reference data).
+  void AdjustCandidateSelection(CandidateRecord& result, const CandidateRecord& candidate, bool provisional) override;
+  // 20 [base body] country form of the eight element-result texts before they are written into a result (DEU leading zeros of the house number, GBR upper case).
+  void CompareElementValues(UniString* texts, MatchState& state) override;
+  // 21 [nothing] country step after the element results were written into result `result` (the last step of the writing).
+  void CompareRouteValues(CandidateRecord& result, MatchState& state) override;
+  // 22 [nothing] country step of the element-result writing after the house numbers and before the delivery-service numbers (texts 2 and 3) are written.
+  void CompareDeliveryValues(CandidateRecord& result, MatchState& state) override;
   // 23 [base body] province match against the province entry of level 1 of the input record (CAN, AUS, USA, MEX, ITA; quality 13).
   void ChooseProvinceEntry(MatchState& state) override;
   // 24 [base body] street and house-number finishing of a result record (TWN lanes, alleys and number ranges, IRL, the kept house-number remainder, HKG sub-buildings).
@@ -65,8 +65,8 @@
   void AdjustMalaysianStreet(MatchState& state) override;
   // 30 [base body] variant pattern of a term whose whole text has one short form; returns false.
   bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override;
-  // 31 [base body] status-digit check of a candidate's status text against the reference's.
-  std::int32_t ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate, const UniString& status, const UniString& reference) override;
+  // 31 [base body] status-digit check of a result's input-status text (match kinds) against its result-status text (quality codes); the country may rewrite both, and what it leaves is written.
+  std::int32_t ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate, UniString& status, UniString& reference) override;
   // 32 [base body] whether the 18 element status codes allow the better result codes.
   bool ClassifyStatusCode(const MatchState& match, const UniString& codes) override;
   // 33 [base body] normalisation of the number text of an element.
@@ -87,8 +87,8 @@
   virtual void OnCompassWords(CandidateRecord& candidate);
   // 41 [base body] SGP: unit-word code of a sub-building entry.
   virtual void CompassSubBuildingText(const CandidateRecord& candidate, std::int32_t* codes, std::uint64_t index);
-  // 42 [true] true when the country handled a street that is a number only.
-  virtual bool HandleNumberOnlyStreet(CandidateRecord& candidate);
+  // 42 [true] true when the country handled street `street`, a street of a repeated level that holds only its house number (the level-conflict step also calls it HandleEmptyRepeatedStreet); false lets the caller give it a level of its own; a country that erases the street leaves the next one at its index, which the caller tests again.
+  virtual bool HandleNumberOnlyStreet(CandidateRecord& candidate, std::uint64_t street);
   // 43 [false] true when a rule may move an element value.
   virtual bool AllowsRuleMove(const CandidateRecord& candidate);
   // 44 [false] true when the candidate rules may run on a candidate.
@@ -365,7 +365,7 @@
   // 117 [base body] IRL: keeps only the candidates that slot 118 accepts.
   virtual void FilterCandidates();
   // 118 [base body] true when a candidate stays under FilterCandidates (IRL: its locality chain is in the reference data).
-  virtual bool IsCandidateKept(const CandidateRecord& candidate);
+  virtual bool IsCandidateKept(CandidateRecord& candidate);
   // 119 [base body] country repair of a candidate's entries before the rules.
   virtual void RewriteCandidate(CandidateRecord& candidate);
   // 120 [base body] sets the options of the reference evaluation at the start of the run (bit 0 for IND).
@@ -418,8 +418,8 @@
   virtual void FormatResultSubBuilding(MatchState& state, const UniString& word, const UniString& value, std::uint64_t candidate);
   // 144 [nothing] locality text of a result.
   virtual void FormatResultLocality(UniString& text, const CandidateRecord& result);
-  // 145 [nothing] country step of a result line.
-  virtual void OnResultLine(CandidateRecord& result);
+  // 145 [nothing] country correction of a result record's elements in the correction pass, after the street levels and the building were merged (the pass also calls it CorrectCountryElements).
+  virtual void OnResultLine(CandidateRecord& result, MatchState& state);
   // 146 [base body] narrows the status positions to the elements of the result's letters.
   virtual void AdjustResultLine(const UniString& letters, MatchState& state);
   // 147 [base body] prepares result slot 0 from the state's current candidate.
@@ -428,25 +428,25 @@
   virtual bool KeepsResultLine(const UniString& line);
   // 149 [nothing] FRA: locality score adjustment (no base step calls it).
   virtual void AdjustLocalityScore(ElementMatch& match);
-  // 150 [nothing] country step of a result building.
-  virtual void OnResultBuilding(CandidateRecord& result);
+  // 150 [nothing] country correction of a result record's street in the correction pass, after the building part was dropped (the pass also calls it CorrectCountryStreet).
+  virtual void OnResultBuilding(CandidateRecord& result, MatchState& state);
   // 151 [base body] street line of a result: the candidate's street trimmed to the reference name it matched.
   virtual void WriteResultStreetLine(CandidateRecord& candidate, MatchState& state);
   // 152 [base body] trailing input words of the locality become a residue entry.
   virtual void WriteResultLocalities(CandidateRecord& result, MatchState& state);
   // 153 [base body] trailing input words of the organization become a residue entry.
   virtual void WriteResultOrganization(CandidateRecord& result, MatchState& state);
-  // 154 [base body] country moves of result elements (CHN: a number-like sub-building or building becomes the house number).
+  // 154 [base body] country moves of the elements of every result record after its corrections (CHN: a number-like sub-building or building becomes the house number); the record assembly also calls it AdjustResultBuildings.
   virtual void WriteResultElements(CandidateRecord& result, MatchState& state);
-  // 155 [base body] street-level candidate matches of a result (ITA: upper street levels released).
-  virtual void PrepareStreetLevels(CandidateRecord& result, MatchState& state);
+  // 155 [base body] street-level candidate matches of a result record, with the street-term snapshot of its reference record (ITA: upper street levels released); the record assembly also calls it PrepareResultStreetLevels.
+  virtual void PrepareStreetLevels(CandidateRecord& result, MatchState& state, CandidateAttributes& snapshot);
   // 156 [base body] building entry of a result: a locality word at its end leaves the building match.
   virtual void WriteResultBuilding(CandidateRecord& result, MatchState& state, const UniString& reference);
   // 157 [base body] TUR street words SOKAK and CADDE of a result, ESP sub-buildings.
   virtual void ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state);
-  // 158 [nothing] result code letter.
-  virtual void ResultCodeLetter(UniString& letter, const CandidateRecord& result);
-  // 159 [nothing] sector words of a country.
+  // 158 [base body] the address-type letter of a result record from its match state and reference record, the last step of the record assembly (the assembly also calls it SetAddressType).
+  virtual void ResultCodeLetter(CandidateRecord& result, MatchState& state, const CandidateReference& reference);
+  // 159 [nothing] the extra piece of a reference street text (a Taiwanese section, a Brazilian kilometre mark) before the search term stores it; the country may rewrite it (the search-term filling also calls it StoreExtraPiece).
   virtual void GetSectorWords(UniString& words);
   // 160 [base body] the number text of a street term in its country form.
   virtual void GetRouteWords(const CandidateRecord& candidate, InputTerm& input);

@@ -114,11 +114,12 @@ class MatchingLibProcessor : public MatchWorkspace {
   virtual void TurkishStreetWordPattern(UniString& pattern, const UniString& word) = 0;
   virtual void ConvertTermTokens(MatchState& state) = 0;
   virtual void OnMatchStateReset(MatchState& state) = 0;
-  virtual void AdjustSummaryFlags(std::uint32_t& flags) = 0;
-  virtual void AdjustCandidateSelection(std::uint64_t candidate) = 0;
-  virtual void CompareElementValues(InputTerm& input, MatchState& state) = 0;
-  virtual void CompareRouteValues(ElementMatch& match, const UniString& value) = 0;
-  virtual void CompareDeliveryValues(ElementMatch& match, const UniString& value) = 0;
+  virtual void AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) = 0;
+  virtual void AdjustCandidateSelection(CandidateRecord& result, const CandidateRecord& candidate,
+                                        bool provisional) = 0;
+  virtual void CompareElementValues(UniString* texts, MatchState& state) = 0;
+  virtual void CompareRouteValues(CandidateRecord& result, MatchState& state) = 0;
+  virtual void CompareDeliveryValues(CandidateRecord& result, MatchState& state) = 0;
   virtual void ChooseProvinceEntry(MatchState& state) = 0;
   virtual void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state,
                                       std::int32_t flag) = 0;
@@ -129,7 +130,7 @@ class MatchingLibProcessor : public MatchWorkspace {
   virtual void AdjustMalaysianStreet(MatchState& state) = 0;
   bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override = 0;
   virtual std::int32_t ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate,
-                                          const UniString& status, const UniString& reference) = 0;
+                                          UniString& status, UniString& reference) = 0;
   virtual bool ClassifyStatusCode(const MatchState& match, const UniString& codes) = 0;
   void FormatElementText(UniString& text, bool stripZeros) override = 0;
   void StreetDescriptorWords(UniString& pattern, UniString& key, const UniString& word,

@@ -111,7 +111,7 @@ bool CountryProcessor::ExpandElementAlternatives(MatchState& state, CandidateRef
         SetResultLevel(2);
         m_bAmbiguousResult = 1;
         BuildFallbackResult(state);
-        if (m_results.Count() != 0) SetAddressType(m_results[0], state, reference);
+        if (m_results.Count() != 0) ResultCodeLetter(m_results[0], state, reference);
         return false;
       }
       BuildResultRecord(state, reference, snapshot);

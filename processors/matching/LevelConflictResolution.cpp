@@ -112,11 +112,6 @@ void CountryProcessor::AdjustSubBuildingLevel(CandidateRecord& candidate, SubBui
 
 void CountryProcessor::ReviewCandidateLocalities(CandidateRecord& /*candidate*/) {}
 
-bool CountryProcessor::HandleEmptyRepeatedStreet(CandidateRecord& /*candidate*/,
-                                                 std::uint64_t /*street*/) {
-  return true;
-}
-
 bool CountryProcessor::SplitHyphenatedLocality(CandidateRecord& candidate, std::uint64_t locality,
                                                UniString text) {
   if (locality >= candidate.localityEntries.Count()) return false;
@@ -259,8 +254,10 @@ void CountryProcessor::ResolveLevelConflicts(CandidateRecord& c) {
           EraseStreetEntry(c, j);
           continue;
         }
-        if (HandleEmptyRepeatedStreet(c, j)) {
-          ++j;
+        const std::uint64_t streets = c.streetEntries.Count();
+        if (HandleNumberOnlyStreet(c, j)) {
+          // A country that took street j out leaves the next one at j.
+          if (c.streetEntries.Count() >= streets) ++j;
           continue;
         }
       }

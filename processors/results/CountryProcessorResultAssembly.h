@@ -20,13 +20,11 @@
                             bool copyOnly);
   // Hooks and steps of the record assembly, in the order it calls them
   // (ResultAssemblySteps.cpp).
-  virtual void FormatLaneAndAlleyNumbers(CandidateRecord& result, MatchState& state, int pass);
   virtual void AdjustResultFlags(CandidateRecord& result, MatchState& state);
   virtual void KeepInputLanguage(CandidateRecord& result, MatchState& state);
   // (AssignReferenceAreaWords is slot 137.)
-  virtual void AdjustResultBuildings(CandidateRecord& result, MatchState& state);
-  virtual void PrepareResultStreetLevels(CandidateRecord& result, MatchState& state,
-                                         CandidateAttributes& snapshot);
+  // (AdjustResultBuildings is slot 154, WriteResultElements;
+  // PrepareResultStreetLevels is slot 155, PrepareStreetLevels.)
   virtual void ReviewResultBuilding(CandidateRecord& result, MatchState& state,
                                     CandidateAttributes& snapshot, CandidateReference& reference);
   void ChooseResultLanguage(std::uint64_t result, MatchState& state, const CandidateReference& reference,
@@ -228,12 +226,9 @@
   // Kind 6, quality 13, score 1,000,000; at result level 1 the state's total
   // is scored afresh and a perfect total lowers the result level to 0.
   void MakeMatchPerfect(ElementMatch* match, MatchState& state);
-  // Country hooks of the correction pass; the base versions do nothing.
-  virtual void CorrectCountryElements(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-  virtual void CorrectCountryStreet(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-  virtual void TrimStreetToMatch(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-  virtual void TrimOrganizationToMatch(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-  virtual void TrimLocalityToMatch(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+  // The country hooks of the correction pass are slots 145
+  // (CorrectCountryElements), 150 (CorrectCountryStreet), 151 (the street
+  // trimmed to its match), 153 (the organisation) and 152 (the locality).
   // Brings a unit word into the form of its number (base: false, word
   // unchanged; the British form drops the zeros that follow a non-digit).
   virtual bool NormalizeUnitNumber(UniString& word, const UniString& number);
@@ -289,9 +284,10 @@
   }
   // Result record 0 made from the state's candidate.
   virtual void BuildFallbackResult(MatchState& state);
-  // The address-type code of a result from its reference record.
-  virtual void SetAddressType(CandidateRecord& result, MatchState& state,
-                              const CandidateReference& reference);
+  // The address-type code of a result from its reference record: the base
+  // body of slot 158 (ResultCodeLetter), which the countries replace.
+  void SetAddressType(CandidateRecord& result, MatchState& state,
+                      const CandidateReference& reference);
   // Address type and element services (AddressTypeServices.cpp).
   // "S" with streets or buildings or without delivery services, else "P".
   void SetAddressTypeByEntries(CandidateRecord& result);

@@ -106,6 +106,7 @@ void CountryProcessor::ApplyElementResults(CandidateRecord& result, MatchState& 
 void CountryProcessor::WriteElementResults(CandidateRecord& result, MatchState& state, UniString* texts) {
   const std::uint64_t wanted = !texts[7].IsEmpty() ? 3 : !texts[6].IsEmpty() ? 2 : 0;
   while (state.m_rows.Count() < wanted) state.m_rows.AppendNew();
+  CompareElementValues(texts, state);
   ElementResult* slots = state.m_aResults;
   auto writeStreet = [&](std::uint64_t s, const UniString& text) {
     result.SetStreetAttr2(s, 1);
@@ -136,6 +137,7 @@ void CountryProcessor::WriteElementResults(CandidateRecord& result, MatchState& 
       writeStreet(s, texts[1]);
     }
   }
+  CompareDeliveryValues(result, state);
   if (IsActive(slots[2])) WriteDeliveryServiceNumber(result, texts[2], 1);
   if (IsActive(slots[3])) WriteDeliveryServiceNumber(result, texts[3], 2);
   if (IsActive(slots[4])) {
@@ -180,6 +182,7 @@ void CountryProcessor::WriteElementResults(CandidateRecord& result, MatchState& 
     slots[7].m_i32Quality = 8;
   }
   for (std::uint32_t k = 0; k < 3; ++k) WriteSubBuildingNumber(result, slots[5 + k], texts[5 + k], 1u << k);
+  CompareRouteValues(result, state);
 }
 
 }  // namespace QV

@@ -8,13 +8,8 @@
 
 namespace QV {
 
-void CountryProcessor::FormatLaneAndAlleyNumbers(CandidateRecord& result, MatchState& state,
-                                                 int /*pass*/) {
-  if (m_eCountry == Country::kIRL) RedistributeResidueEntries(result, state);
-}
 void CountryProcessor::AdjustResultFlags(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::KeepInputLanguage(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-void CountryProcessor::AdjustResultBuildings(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::ReviewResultBuilding(CandidateRecord& /*result*/, MatchState& /*state*/,
                                             CandidateAttributes& /*snapshot*/,
                                             CandidateReference& /*reference*/) {}

@@ -108,7 +108,7 @@ void CountryProcessor::BuildResultsForMatchState(MatchState& state, CandidateRef
     SettleResultLevel(state);
     if (m_bIgnoreCandidateIndex != 0) state.m_stCurrentCandidate = 0;
     BuildFallbackResult(state);
-    if (m_results.Count() != 0) SetAddressType(m_results[0], state, reference);
+    if (m_results.Count() != 0) ResultCodeLetter(m_results[0], state, reference);
     return;
   }
   std::uint64_t sortStart = m_results.Count();

@@ -121,6 +121,7 @@ void CountryProcessor::CopyCandidateToResult(CandidateRecord& result, const Cand
     // One postal code stays; the others go into the residue's name list.
     while (result.postalCodeEntries.Count() > 1) result.MovePostalCodeToResidue(1, false);
   }
+  AdjustCandidateSelection(result, candidate, provisional);
 
   const bool skipAreas = provisional && (m_eCountry == Country::kFRA || m_eCountry == Country::kIND);
   if (!skipAreas) {

@@ -27,7 +27,7 @@ void CountryProcessor::CorrectResultElements(CandidateRecord& result, std::uint6
   CorrectSubBuildingLevel2(result, state);
   MergeStreetLevels(result, state);
   MergeBuildingIntoStreet(result, state);
-  CorrectCountryElements(result, state);
+  OnResultLine(result, state);
   DropSubBuildingNumberInStreet(result, state);
   if (m_eCountry == Country::kGBR) SplitSubBuildingFromBuildingGBR(result, state);
   DropSubBuildingInStreet(result, state);
@@ -43,7 +43,7 @@ void CountryProcessor::CorrectResultElements(CandidateRecord& result, std::uint6
   DropOrganizationInBuilding(result, state);
   ConfirmLocalityPairInLines(result, state);
   DropFirstBuildingPart(result, state);
-  CorrectCountryStreet(result, state);
+  OnResultBuilding(result, state);
   if (m_eCountry == Country::kJPN) SplitLocalityFromBuildingJPN(result, state);
   if (m_eCountry == Country::kCZE || m_eCountry == Country::kSVK) {
     DropHouseNumberFromLocality(result, state);
@@ -53,9 +53,9 @@ void CountryProcessor::CorrectResultElements(CandidateRecord& result, std::uint6
   const std::int32_t level = ResultLevel();
   const bool trims = m_eProcessMode == kProcessFastCompletion ? level <= 6 : level < 2;
   if (!trims) return;
-  TrimStreetToMatch(result, state);
-  TrimOrganizationToMatch(result, state);
-  TrimLocalityToMatch(result, state);
+  WriteResultStreetLine(result, state);
+  WriteResultOrganization(result, state);
+  WriteResultLocalities(result, state);
   if (SingleLineInput()) SplitLocalityResidue(result, source, state);
 }
 

@@ -23,6 +23,17 @@ char QualityDigit(std::int32_t quality) {
   return quality >= 0 && quality <= 13 ? kQualityDigits[quality] : '0';
 }
 
+// A status text back into its 20-character string: ASCII digits and letters
+// only, '0' where the text is shorter or holds anything else.
+void CopyStatusText(const UniString& text, char* status) {
+  for (int i = 0; i < kStatusLength; ++i) {
+    const char16_t u = static_cast<std::uint32_t>(i) < text.GetUnitLength() ? text.GetUnits()[i] : u'0';
+    const bool plain = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z');
+    status[i] = plain ? static_cast<char>(u) : '0';
+  }
+  status[kStatusLength] = '\0';
+}
+
 }  // namespace
 
 void CountryProcessor::BuildElementStatusStrings(const MatchState& state, std::int32_t country,
@@ -118,13 +129,16 @@ void CountryProcessor::FinishResult(MatchState& state, std::uint64_t index) {
   char resultStatus[kStatusLength + 1];
   BuildElementStatusStrings(state, m_eCountry, inputStatus, resultStatus);
   // The country's check of the new strings (the match kinds against the
-  // quality codes); its answer concerns only the country's own later checks.
+  // quality codes); its answer concerns only the country's own later checks,
+  // and the strings it leaves are the ones written.
   {
     UniString kinds(m_pAllocator);
     UniString qualities(m_pAllocator);
     kinds.AssignLatin1(inputStatus, kStatusLength);
     qualities.AssignLatin1(resultStatus, kStatusLength);
     ResidueStatusDigit(state, result, kinds, qualities);
+    CopyStatusText(kinds, inputStatus);
+    CopyStatusText(qualities, resultStatus);
   }
   ApplyRuleMarks(result, inputStatus, resultStatus);
   MergeStoredResolutionCodes(result);

@@ -20,7 +20,7 @@ namespace QV {
 // postal code of the scope its caller restored beside the street it read,
 // so ranking it again could keep a postal code the street contradicts.
 void CountryProcessor::PostProcessResultLists() {
-  if (SkipsResultMerging()) return;
+  if (m_bSkipResultMerging != 0 || SkipsResultMerging()) return;
   SetGroupStoreWeights();
   if (!HasReferenceTables()) return;
   MatchLocalityCandidateSets();

@@ -104,7 +104,7 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
     } else {
       CompleteResultElements(result, state);
     }
-    FormatLaneAndAlleyNumbers(result, state, 0);
+    ApplyLaneAndAlleyWords(result, state, 0);
     if (reference.m_bClearSubBuilding != 0 && result.GetSubBuildingCount() != 0) {
       result.ClearSubBuildingParts(0);
       state.m_aResults[5].Reset();
@@ -116,7 +116,7 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
     CorrectResultElements(result, c, state);
   }
   ChooseResultLanguage(n, state, reference, true);
-  AdjustResultBuildings(result, state);
+  WriteResultElements(result, state);
 
   // Status finalisation, bit b of the presence word telling whether the
   // reference data carries that element kind.
@@ -195,7 +195,7 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
   }
   if (ResultLevel() <= 1 || m_eProcessMode == kProcessFastCompletion ||
       m_eProcessMode == kProcessInteractive) {
-    PrepareResultStreetLevels(result, state, snapshot);
+    PrepareStreetLevels(result, state, snapshot);
     ReviewElementOrder(n, state);
   }
   AbsorbResidueDuplicates(state, n);
@@ -206,7 +206,7 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
   SplitSubBuildingDesignator(n);
   MoveSubBuildingTypeWord(n);
   ApplyTurkishStreetWords(result, state);
-  SetAddressType(result, state, reference);
+  ResultCodeLetter(result, state, reference);
 }
 
 }  // namespace QV

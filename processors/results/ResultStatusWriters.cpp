@@ -97,7 +97,7 @@ std::uint32_t CountryProcessor::ComputeAddressType(const CandidateRecord& candid
   return value == 0 ? 2 : value;
 }
 
-void CountryProcessor::SetAddressType(const CandidateRecord& candidate, MatchState& /*state*/) {
+void CountryProcessor::SetAddressType(const CandidateRecord& candidate, MatchState& state) {
   const std::int32_t level = ResultLevel();
   if (level == 4 || level == 8 || (IsSingleResultMode(m_eProcessMode) && level >= 2)) {
     m_ui32AddressTypeValue = ComputeAddressType(candidate);
@@ -106,7 +106,7 @@ void CountryProcessor::SetAddressType(const CandidateRecord& candidate, MatchSta
   std::uint32_t value = m_ui32AddressTypeValue & ~3u;
   if (candidate.GetDeliveryServiceCount() != 0) value |= 1;
   if (candidate.GetStreetCount() != 0) value |= 2;
-  AdjustSummaryFlags(value);
+  AdjustSummaryFlags(value, state);
   m_ui32AddressTypeValue = value == 0 ? 2 : value;
 }
 

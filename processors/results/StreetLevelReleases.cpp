@@ -14,11 +14,6 @@ namespace {
 
 }  // namespace
 
-void CountryProcessor::PrepareResultStreetLevels(CandidateRecord& result, MatchState& state,
-                                                 CandidateAttributes& /*snapshot*/) {
-  PrepareStreetLevels(result, state);
-}
-
 void CountryProcessor::ReleaseUpperStreetLevels(CandidateRecord& result, MatchState& state, bool flag) {
   for (std::uint64_t i = 0; i < result.GetStreetCount();) {
     const std::uint32_t level = result.GetStreetLevel(i);

@@ -179,7 +179,12 @@ bool CountryProcessor::RuleStreetsSameLevel(CandidateRecord& candidate) {
           EraseStreetEntry(candidate, i);
           continue;
         }
-        if (HandleNumberOnlyStreet(candidate)) continue;
+        const std::uint64_t streets = candidate.GetStreetCount();
+        if (HandleNumberOnlyStreet(candidate, i)) {
+          // A country that took street i out leaves the next one at i.
+          if (candidate.GetStreetCount() < streets) --i;
+          continue;
+        }
       }
       const std::uint32_t free = LowestFreeLevel(
           candidate.GetStreetCount(),

@@ -60,6 +60,7 @@ void CountryProcessor::MatchLocalityCandidateSets() {
   if (!HasReferenceTables()) return;
   const std::uint64_t kept = StatesInUse();
   for (std::uint64_t k = 0; k < kept && k < m_savedReferences.Count(); ++k) {
+    if (!MayMergeFurther()) return;
     MatchState& state = m_matchStates[k];
     if (state.m_i32Score <= 0 || state.m_emPostalCode.m_i32Kind != 0 ||
         state.m_emPostalCode.m_i32Index >= 0) {
@@ -79,19 +80,21 @@ void CountryProcessor::MatchLocalityCandidateSets() {
     const auto recordIndex = static_cast<std::uint32_t>(reference.m_i32RecordIndex);
     // The state stands aside while its street is read again under each
     // postal code of the locality that lists it; it comes back when the
-    // reading records nothing.
+    // reading records nothing. The reading may add saved states, which
+    // moves the array: the state is taken by its index afterwards.
     const std::int32_t score = state.m_i32Score;
     bool read = false;
     for (std::uint64_t g = 0; g < groups.Count(); ++g) {
       if (!GroupListsReference(groups[g], lookupId, recordIndex)) continue;
-      if (!read) state.m_i32Score = 0;
+      if (!MayMergeFurther()) break;
+      if (!read) m_matchStates[k].m_i32Score = 0;
       read = true;
       MatchCandidateSet(groups[g]);
     }
     if (!read) continue;
     bool recorded = false;
     for (std::uint64_t i = 0; i < StatesInUse() && !recorded; ++i) recorded = m_matchStates[i].m_i32Score > 0;
-    if (!recorded) state.m_i32Score = score;
+    if (!recorded) m_matchStates[k].m_i32Score = score;
   }
 }
 

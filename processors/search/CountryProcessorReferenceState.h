@@ -62,6 +62,10 @@
   KeyBuilder m_keyBuilder;
   // The settings read from the reference header (the word lists among them).
   ReferenceSettings m_settings;
+  // The options of the reference evaluation: bit k set lets element result
+  // k stand on an unconfirmed reference value (the reference scoring reads
+  // it); filled from the settings and, while empty at the start of a run,
+  // by slot 120 (SetDefaultReferenceKinds).
   ZBRL::BitSet m_referenceKinds;
   UniString m_usWorkTextA;
   UniString m_usWorkTextB;
@@ -155,7 +159,6 @@
   std::uint32_t m_ui32PresetSecondaryId = kNoId;
   ZBRL::GrowableBuffer<std::uint32_t> m_japaneseIds{m_pAllocator, 1};
   UniString m_usJapaneseReferenceText{m_pAllocator};
-  ZBRL::BitSet m_confirmedSlots;
   MatchSummary m_matchSummary;
   std::uint64_t m_stRecordedMatches = 0;
   std::uint64_t m_stEntriesTried = 0;

@@ -117,12 +117,9 @@
   // similarity in FASTCOMPLETION. `detail` receives the comparison detail.
   std::int32_t ScoreTermAgainstReference(SearchTerm& term, InputTerm& input, std::int64_t kind,
                                          TermScoreRecord& record) override;
+  // The country correction of a street term's key-path score before its
+  // penalty is taken off is slot 92 (ScoreStreetNames).
   std::int32_t ScoreStreetTerm(SearchTerm& term, InputTerm& input, MatchFlags& detail);
-  // Country correction of a street term's key-path score before its penalty
-  // is taken off; `detail` holds the comparison detail. The base leaves the
-  // score as it is.
-  virtual void AdjustTermScore(SearchTerm& /*term*/, InputTerm& /*input*/, MatchFlags& /*detail*/,
-                               std::int32_t& /*score*/) {}
   // Japan: the score of a street term whose native keys were compared,
   // lowered when the input names another chome number than the reference
   // or a single character against a longer name.

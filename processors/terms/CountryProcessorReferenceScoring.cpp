@@ -89,7 +89,7 @@ std::int32_t CountryProcessor::ClassifyElementResults() {
         }
       } else {
         const std::uint32_t confirmed =
-            m_confirmedSlots.WordCount() != 0 ? m_confirmedSlots.Words()[0] : 0;
+            m_referenceKinds.WordCount() != 0 ? m_referenceKinds.Words()[0] : 0;
         const bool exempt = (confirmed >> k & 1u) != 0 ||
                             (k <= 1 && (m_ui32KeywordExemptions & 1u) != 0) ||
                             ((k == 2 || k == 3) && (m_ui32KeywordExemptions & 2u) != 0);
@@ -169,7 +169,7 @@ std::int32_t CountryProcessor::ClassifyElementResults() {
 }
 
 bool CountryProcessor::PromoteConfirmedSlots() {
-  const std::uint32_t confirmed = m_confirmedSlots.WordCount() != 0 ? m_confirmedSlots.Words()[0] : 0;
+  const std::uint32_t confirmed = m_referenceKinds.WordCount() != 0 ? m_referenceKinds.Words()[0] : 0;
   bool any = false;
   for (std::int64_t k = 0; k < kNumberSlots; ++k) {
     ElementResult& r = m_matchState.m_aResults[k];

@@ -98,9 +98,10 @@
   // Country change of an exact score.
   virtual void AdjustExactScore(SearchTerm& term, std::int64_t row, std::int64_t column,
                                 std::int32_t& score);
-  // True when the country linked a sub-building term itself.
-  virtual bool MatchUnitTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
-                             std::int32_t deduction);
+  // The base body of slot 75 (MatchSuiteWords): true when a sub-building
+  // term was linked by its unit word.
+  bool MatchUnitTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
+                     std::int32_t deduction);
   virtual bool MatchSubBuildingTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
                                     std::int32_t deduction);
   // The similarity of two element texts: the kind-aware pair score of the

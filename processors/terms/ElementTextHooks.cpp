@@ -69,25 +69,37 @@ void CountryProcessor::SplitSearchTermPrefix(UniString& head, UniString& text, s
 
 void CountryProcessor::NormalizeInputTermText(InputTerm& input, MatchState& state) {
   if (m_eCountry == Country::kDEU) {
-    UniString& text = TermText(input);
-    const std::uint32_t first = text.FirstCodePoint();
-    if (text.GetCharLength() >= 2 && (first == u'0' || first == 0xFF10)) {
-      while (text.GetCharLength() > 2 &&
-             (text.FirstCodePoint() == u'0' || text.FirstCodePoint() == 0xFF10)) {
-        text.KeepRight(static_cast<std::int32_t>(text.GetCharLength()) - 1);
-      }
-      ElementResult& house = state.m_aResults[0];
-      if (house.m_i32Quality == 13) {
-        house.m_i32Kind = 5;
-        house.m_i32Quality = 12;
-      }
-    }
+    DropGermanLeadingZeros(TermText(input), state);
   } else if (m_eCountry == Country::kGBR) {
     for (UniString* text : {&TermText(input), &FullText(input), &NormalizedText(input),
                             &NormalizedKey(input), &PreDescriptor(input), &PostDescriptor(input),
                             &QualifierText(input)}) {
       ToUpperIfLower(*text);
     }
+  }
+}
+
+void CountryProcessor::NormalizeElementResultTexts(UniString* texts, MatchState& state) {
+  if (m_eCountry == Country::kDEU) {
+    DropGermanLeadingZeros(texts[0], state);
+  } else if (m_eCountry == Country::kGBR) {
+    for (int i = 0; i < kNumberSlots; ++i) ToUpperIfLower(texts[i]);
+  }
+}
+
+// A German house number loses its leading zeros while two characters stay;
+// a house number confirmed only by its input form is then a corrected one.
+void CountryProcessor::DropGermanLeadingZeros(UniString& text, MatchState& state) {
+  const std::uint32_t first = text.FirstCodePoint();
+  if (text.GetCharLength() < 2 || (first != u'0' && first != 0xFF10)) return;
+  while (text.GetCharLength() > 2 &&
+         (text.FirstCodePoint() == u'0' || text.FirstCodePoint() == 0xFF10)) {
+    text.KeepRight(static_cast<std::int32_t>(text.GetCharLength()) - 1);
+  }
+  ElementResult& house = state.m_aResults[0];
+  if (house.m_i32Quality == 13) {
+    house.m_i32Kind = 5;
+    house.m_i32Quality = 12;
   }
 }
 

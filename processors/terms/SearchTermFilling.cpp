@@ -208,6 +208,7 @@ void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniSt
         if (comma + 1 >= Length(name)) EmptyText(rest);
         extra.TrimIfSpaced();
         rest.TrimIfSpaced();
+        GetSectorWords(extra);
         if (extra.FindChar(u'.', 0) >= 0) extra.RemoveCodePoint(u'.');
         TailText(term).Assign(extra);
         name.AssignOrClear(rest);
@@ -220,6 +221,7 @@ void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniSt
         name.Truncate(km);
         name.TrimIfSpaced();
         extra.TrimIfSpaced();
+        GetSectorWords(extra);
         TailText(term).Assign(extra);
       }
     }
@@ -297,7 +299,9 @@ void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniSt
     }
   }
   if ((m_eCountry == Country::kBRA || m_eCountry == Country::kTWN) && !pieces[5].IsEmpty()) {
-    TailText(term).Assign(pieces[5]);
+    UniString extra(m_pAllocator, pieces[5]);
+    GetSectorWords(extra);
+    TailText(term).Assign(extra);
   }
   QualifierText(term).TrimIfSpaced();
   term.m_usQualifierText2.TrimIfSpaced();

@@ -242,6 +242,13 @@ bool CountryProcessor::ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_
       // The last score stands.
     } else {
       s = ScoreStreetTerm(term, input, detail);
+      if (row == kTermStreet) {
+        // The country's comparison of the two house numbers may settle the
+        // score (a missing or unequal number).
+        std::int32_t settled = s;
+        std::int32_t numberFlag = 0;
+        if (ScorePostBox(settled, term, input, numberFlag)) s = settled;
+      }
       if (m_eCountry == Country::kNLD && s <= 899999 && StartsWithDigit(iKey)) {
         ScoreDutchDigitWord(term, input, s);
       }

@@ -222,7 +222,7 @@ std::int32_t CountryProcessor::ScoreStreetTerm(SearchTerm& term, InputTerm& inpu
     const bool native = m_eCountry == Country::kRUS && AnyUnitAbove127(term.m_usKey, input.m_usKey);
     std::int32_t s = native ? ScoreNativeKeys(term, input) : ScoreKeyTexts(term, input);
     if (s > 0) FillMatchDetail(detail, native);
-    AdjustTermScore(term, input, detail, s);
+    ScoreStreetNames(term, input, detail, s);
     const std::int32_t penalty = p > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<std::int32_t>(p);
     return ApplyTermPenalty(s, penalty, detail.m_ai32Counters[5]);
   }

@@ -165,7 +165,7 @@ void CountryProcessor::MatchTermWords(SearchTerm& term, std::int64_t row, std::i
     if (!passesFilters(input, i, s)) continue;
     const bool levelOk = atLevel(input);
     if (levelOk && kind == kTermSubBuilding && row == kTermSubBuilding) {
-      if (MatchUnitTerm(term, row, column, set.deduction)) return;
+      if (MatchSuiteWords(term, row, column, set.deduction)) return;
       if (MatchSubBuildingTerm(term, row, column, set.deduction)) return;
       const std::int32_t blank = term.m_usKeyText.FindChar(u' ', 0);
       if (IsDigitText(TermText(input)) && !PreDescriptor(input).IsEmpty() && blank > 0 &&

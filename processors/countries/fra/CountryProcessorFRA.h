@@ -267,8 +267,8 @@ class CountryProcessorFRA : public CountryProcessor {
 
   // ---- Result levels, remainders and review -------------------------------
   // The AddressType letter of a result (U, L, F, P, B, S, G).
-  void SetAddressType(CandidateRecord& result, MatchState& state,
-                      const CandidateReference& reference) override;
+  void ResultCodeLetter(CandidateRecord& result, MatchState& state,
+                        const CandidateReference& reference) override;
   // An entrance given as second building ("ENTREE ", "ENT ") put first.
   void ReviseResultEntries(CandidateRecord& result, MatchState& state, std::int32_t flag);
   // A weakly matched single organisation moved to level 2, or (CERTIFIED,
@@ -318,10 +318,11 @@ class CountryProcessorFRA : public CountryProcessor {
   void AdjustMarkedEntry(UniString& number) override;
   std::int32_t HandleIrishSlashBuilding(CandidateRecord& candidate, std::uint64_t entry,
                                         InputTerm& term, std::uint64_t c) override;
-  bool HandleNumberOnlyStreet(CandidateRecord& candidate) override;
+  bool HandleNumberOnlyStreet(CandidateRecord& candidate, std::uint64_t street) override;
   void RewriteCandidate(CandidateRecord& candidate) override;
   void SetDefaultReferenceKinds() override;
-  void PrepareStreetLevels(CandidateRecord& result, MatchState& state) override;
+  void PrepareStreetLevels(CandidateRecord& result, MatchState& state,
+                           CandidateAttributes& snapshot) override;
   bool ScoreReferenceElement(InputTerm& input, std::int32_t& score,
                              const UniString& qualifier) override;
   bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,

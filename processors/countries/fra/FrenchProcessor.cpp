@@ -168,18 +168,10 @@ std::int32_t CountryProcessorFRA::HandleIrishSlashBuilding(CandidateRecord& cand
   return 0;
 }
 
-bool CountryProcessorFRA::HandleNumberOnlyStreet(CandidateRecord& candidate) {
+bool CountryProcessorFRA::HandleNumberOnlyStreet(CandidateRecord& candidate, std::uint64_t street) {
   // The caller asks about a street of its level whose text is empty and that
-  // has house-number parts; the first such street after the first entry is
-  // the one it tested.
-  for (std::uint64_t i = 1; i < candidate.GetStreetCount(); ++i) {
-    if (candidate.GetStreetPartCount(i) == 0) continue;
-    UniString text(m_pAllocator);
-    candidate.GetFullStreetText(i, text);
-    text.TrimSimple();
-    if (text.IsEmpty()) return DemoteStreetToResidue(candidate, i);
-  }
-  return true;
+  // has house-number parts.
+  return DemoteStreetToResidue(candidate, street);
 }
 
 void CountryProcessorFRA::RewriteCandidate(CandidateRecord& candidate) {
@@ -188,7 +180,8 @@ void CountryProcessorFRA::RewriteCandidate(CandidateRecord& candidate) {
 
 void CountryProcessorFRA::SetDefaultReferenceKinds() { SetDefaultAcceptedParts(); }
 
-void CountryProcessorFRA::PrepareStreetLevels(CandidateRecord& result, MatchState& state) {
+void CountryProcessorFRA::PrepareStreetLevels(CandidateRecord& result, MatchState& state,
+                                              CandidateAttributes& /*snapshot*/) {
   NormalizeResultElements(result, state);
 }
 

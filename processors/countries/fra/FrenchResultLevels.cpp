@@ -42,8 +42,8 @@ bool SameUnits4(const UniString& a, const UniString& b) {
 // reference records does not keep it yet, so it reads as clear.
 bool CountryProcessorFRA::IsSpecialEntry(const CandidateReference& /*reference*/) { return false; }
 
-void CountryProcessorFRA::SetAddressType(CandidateRecord& result, MatchState& state,
-                                         const CandidateReference& reference) {
+void CountryProcessorFRA::ResultCodeLetter(CandidateRecord& result, MatchState& state,
+                                           const CandidateReference& reference) {
   const std::int32_t level = ResultLevel();
   const std::int32_t o = QualityOf(state, kTermOrganization);
   const std::int32_t s = QualityOf(state, kTermStreet);

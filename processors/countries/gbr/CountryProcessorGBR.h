@@ -131,9 +131,9 @@ class CountryProcessorGBR : public CountryProcessor {
   // false when a zero ends A or follows a digit (A keeps what was removed).
   static bool StripLeadingZeros(UniString& a, const UniString& b);
   // The unit-word tests of a sub-building input term (row 3) against a
-  // search term; true when they linked it.
+  // search term; true when they linked it (GBR's body of slot 75).
   bool MatchUnitTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
-                     std::int32_t deduction) override;
+                     std::int32_t deduction);
   bool MatchUnitTermLoose(SearchTerm& term, std::int64_t row, std::int64_t column,
                           std::int32_t deduction);
   // A street search term whose name is a type word and the input's name.

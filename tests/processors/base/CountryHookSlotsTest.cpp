@@ -185,8 +185,8 @@ TEST_F(CountryHookSlotsTest, MatchDecisionSlots) {
     SlotProbe p(Arguments(Country::kDEU, kProcessBatch));
     p.m_bStatusCheckFlag = 1;
     p.Match(kTermLocality, 0).m_i32Score = score;
-    const UniString digits = Text("999999999999999999");
-    const UniString fours = Text("444444444444444444");
+    UniString digits = Text("999999999999999999");
+    UniString fours = Text("444444444444444444");
     // Below 999,999 the check stops at once; at it every position passes
     // (each input '4' against a reference '9') and the flag is cleared.
     EXPECT_EQ(p.ResidueStatusDigit(p.m_matchState, CandidateRecord(&allocator), fours, digits),
@@ -210,9 +210,12 @@ TEST_F(CountryHookSlotsTest, ElementTextSlots) {
   }
   {
     SlotProbe p(Arguments(Country::kDEU, kProcessBatch));
-    InputTerm& input = p.AddInput(kTermStreet, "0012");
-    p.CompareElementValues(input, p.m_matchState);
-    EXPECT_EQ(Narrow(TermText(input)), "12");
+    UniString texts[kNumberSlots];
+    texts[0] = Wide(u"0012");
+    texts[4] = Wide(u"007");
+    p.CompareElementValues(texts, p.m_matchState);
+    EXPECT_EQ(UnitsOf(texts[0]), u"12");
+    EXPECT_EQ(UnitsOf(texts[4]), u"007");
   }
   {
     SlotProbe p(Arguments(Country::kTHA, kProcessBatch));

@@ -256,14 +256,14 @@ TEST_F(MatchDecisionHooksTest, StateFlagsOfNewZealandAndIndianMarks) {
   DecisionProbe nzl(Arguments(Country::kNZL, kProcessBatch));
   for (const std::uint32_t flags : {0xBu, 0x3u}) {
     std::uint32_t f = flags;
-    nzl.AdjustSummaryFlags(f);
+    nzl.AdjustSummaryFlags(f, nzl.m_matchState);
     EXPECT_EQ(f, flags == 0xB ? 0x9u : 0x3u);
   }
   DecisionProbe ind(Arguments(Country::kIND, kProcessBatch));
   for (const std::uint32_t reference : {0x8u, 0x7u}) {
     ind.m_ui32FirstReferenceFlags = reference;
     std::uint32_t f = 0x3;
-    ind.AdjustSummaryFlags(f);
+    ind.AdjustSummaryFlags(f, ind.m_matchState);
     EXPECT_EQ(f, reference == 0x8 ? 0xBu : 0x3u);
   }
   ind.MarkIndianInput();

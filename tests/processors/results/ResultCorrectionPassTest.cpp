@@ -10,11 +10,11 @@ using namespace ProcessorTesting;
 class HookProbe : public CorrectionProbe {
  public:
   using CorrectionProbe::CorrectionProbe;
-  void CorrectCountryElements(CandidateRecord&, MatchState&) override { calls += "E"; }
-  void CorrectCountryStreet(CandidateRecord&, MatchState&) override { calls += "S"; }
-  void TrimStreetToMatch(CandidateRecord&, MatchState&) override { calls += "t"; }
-  void TrimOrganizationToMatch(CandidateRecord&, MatchState&) override { calls += "o"; }
-  void TrimLocalityToMatch(CandidateRecord&, MatchState&) override { calls += "l"; }
+  void OnResultLine(CandidateRecord&, MatchState&) override { calls += "E"; }
+  void OnResultBuilding(CandidateRecord&, MatchState&) override { calls += "S"; }
+  void WriteResultStreetLine(CandidateRecord&, MatchState&) override { calls += "t"; }
+  void WriteResultOrganization(CandidateRecord&, MatchState&) override { calls += "o"; }
+  void WriteResultLocalities(CandidateRecord&, MatchState&) override { calls += "l"; }
   std::string calls;
 };
 

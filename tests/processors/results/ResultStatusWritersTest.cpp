@@ -29,7 +29,7 @@ class CheckingProbe : public StatusProbe {
  public:
   using StatusProbe::StatusProbe;
   std::int32_t ResidueStatusDigit(const MatchState& /*state*/, const CandidateRecord& /*candidate*/,
-                                  const UniString& status, const UniString& reference) override {
+                                  UniString& status, UniString& reference) override {
     ++m_iCalls;
     m_sStatus.assign(status.GetUnits(), status.GetUnits() + status.GetUnitLength());
     m_sReference.assign(reference.GetUnits(), reference.GetUnits() + reference.GetUnitLength());

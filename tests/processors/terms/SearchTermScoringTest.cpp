@@ -105,7 +105,7 @@ TEST_F(SearchTermScoringTest, TrailingInputNumberTheStreetLacks) {
 TEST_F(SearchTermScoringTest, TermScoreHookAdjustsTheKeyPathScore) {
   struct HookProbe : TermProbe {
     using TermProbe::TermProbe;
-    void AdjustTermScore(SearchTerm&, InputTerm&, MatchFlags&, std::int32_t& score) override {
+    void ScoreStreetNames(SearchTerm&, InputTerm&, MatchFlags&, std::int32_t& score) override {
       seen = score;
       ++calls;
       if (forced >= 0) score = forced;

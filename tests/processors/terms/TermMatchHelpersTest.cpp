@@ -371,9 +371,9 @@ TEST_F(TermMatchHelpersTest, TermsOfRejectedCandidatesArePruned) {
   EXPECT_EQ(p.m_inputTermRows[kLookupTermRow].Count(), 1u);
 }
 
-// Only the city states search their input-term rows as default tokens, and
-// not in FASTCOMPLETION.
-TEST_F(TermMatchHelpersTest, CityStatesTokeniseTheirInputTerms) {
+// Every country searches its input-term rows as default tokens, but not in
+// FASTCOMPLETION.
+TEST_F(TermMatchHelpersTest, DefaultSearchTermsTokeniseTheInputTerms) {
   struct Case {
     Country::Index country;
     std::int32_t mode;
@@ -384,7 +384,8 @@ TEST_F(TermMatchHelpersTest, CityStatesTokeniseTheirInputTerms) {
       {Country::kHKG, kProcessBatch, true},
       {Country::kMAC, kProcessBatch, true},
       {Country::kSGP, kProcessFastCompletion, false},
-      {Country::kDEU, kProcessBatch, false},
+      {Country::kDEU, kProcessBatch, true},
+      {Country::kDEU, kProcessFastCompletion, false},
   };
   for (const Case& c : cases) {
     HelperProbe p(Arguments(c.country, c.mode));

@@ -251,7 +251,8 @@ TEST_F(DelegatingSlotsTest, ResultSlotAndItalianStreetLevels) {
     for (std::uint32_t level : {0x1u, 0x2u}) {
       Result().SetStreetElementListText(Result().AddStreetEntry(level, 0, 0), 2, Text("VIA ROMA"));
     }
-    probe->PrepareStreetLevels(Result(), state);
+    CandidateAttributes snapshot(&allocator);
+    probe->PrepareStreetLevels(Result(), state, snapshot);
     EXPECT_EQ(Result().GetStreetCount(), streets) << country;
     EXPECT_EQ(Result().residueEntries.Count(), 2u - streets) << country;
   }

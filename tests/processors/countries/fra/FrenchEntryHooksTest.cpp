@@ -158,7 +158,7 @@ TEST_F(FrenchEntryHooksTest, NumberOnlyStreetBecomesAResidue) {
   AddStreet(*c, "RUE X", "4");
   const std::uint64_t s = AddStreet(*c, "", "12");
   c->SetStreetPartTokenInfo1(s, 0, 2);
-  EXPECT_TRUE(p->HandleNumberOnlyStreet(*c));
+  EXPECT_TRUE(p->HandleNumberOnlyStreet(*c, s));
   ASSERT_EQ(c->GetStreetCount(), 1u);
   ASSERT_EQ(c->GetResidueCount(), 1u);
   EXPECT_EQ(Joined(c->GetResidueElementList(0, 0)), "12");

@@ -59,7 +59,7 @@ TEST_F(FrenchResultLevelsTest, AddressTypeLetters) {
     state.MatchAt(0, kTermOrganization)->m_i32Score = k.orgScore;
     state.MatchAt(0, kTermBuilding)->m_i32Quality = k.buildingQ;
     CandidateReference reference(&allocator);
-    p->SetAddressType(*result, state, reference);
+    p->ResultCodeLetter(*result, state, reference);
     EXPECT_EQ(Narrow(result->resultTexts[kAddressType]), k.letter)
         << k.mode << " " << k.level << " " << k.orgScore;
   }

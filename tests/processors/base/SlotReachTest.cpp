@@ -1,0 +1,150 @@
+// Which country slots a German run reaches over the Berlin fixture file: the
+// test processor records every slot call, so that a base step that stops
+// calling a slot (or calls another virtual in its place) shows here. Each
+// mode runs a few ordinary addresses and must reach the slots that every
+// run of that mode calls; the slots no run reaches are listed at the end
+// with the reason, so that a new call site is noticed.
+
+#include <gtest/gtest.h>
+
+#include <bitset>
+#include <iostream>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "processors/base/CountryProcessor.h"
+#include "tests/processors/base/CountryProcessorFixture.h"
+#include "tests/processors/base/SlotRecordingProcessor.h"
+#include "support/refdb/GermanStreetReference.h"
+#include "text/constants/CountryIndex.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CountryProcessorFixture;
+using ProcessorTesting::SlotRecordingProcessor;
+using ProcessorTesting::Text;
+
+struct Address {
+  const char* street;
+  const char* number;
+  const char* postalCode;  // nullptr: none
+  const char* locality;
+};
+
+// The fixture's streets written correctly, misspelt, without postal code,
+// and a street the file does not hold.
+enum AddressIndex { kExact, kMisspelt, kNoPostalCode, kUnknown, kAddressCount };
+constexpr Address kAddresses[kAddressCount] = {
+    {"Chausseestra\xDF" "e", "10", "10115", "Berlin"},
+    {"Chauseestra\xDF" "e", "10", "10115", "Berlin"},
+    {"Invalidenstra\xDF" "e", "20", nullptr, "Berlin"},
+    {"Torstra\xDF" "e", "5", "10119", "Berlin"},
+};
+
+using Slots = std::vector<std::size_t>;
+
+std::string Missing(const SlotRecordingProcessor& p, const Slots& wanted) {
+  std::string out;
+  for (std::size_t slot : wanted) {
+    if (!p.Reached(slot)) out += " " + std::to_string(slot);
+  }
+  return out;
+}
+
+class SlotReachTest : public CountryProcessorFixture {
+ protected:
+  void SetUp() override {
+    Testing::ReferenceDataWriter writer = Testing::GermanStreetReference(false);
+    UseDatabase(writer, "DEU5BI.MD");
+  }
+
+  // The parse candidate of an address (Latin-1 texts) as the German parse
+  // writes it: the street name with its house number as a part, the postal
+  // code and the locality, each of level 1.
+  void SetAddress(const Address& a) {
+    parseCandidates.Clear();
+    matchedResults.Clear();
+    resultCopies.Clear();
+    AddressRecord& r = parseCandidates.AppendNew();
+    const std::uint64_t s = r.AddStreetEntry(0x1, 0, 0);
+    r.SetStreetElementListText(s, 2, Text(&allocator, a.street));
+    r.AddStreetPart(s, 0, 0);
+    r.SetStreetPartElementListText(s, 0, 0, Text(&allocator, a.number));
+    if (a.postalCode != nullptr) {
+      r.SetPostalCodeElementListText(r.AddPostalCodeEntry(0x1), 0, Text(&allocator, a.postalCode));
+    }
+    r.SetLocalityElementListText(r.AddLocalityEntry(0x1), 1, Text(&allocator, a.locality));
+  }
+};
+
+// Every run: the term patterns and texts, the candidate repair, the province
+// and status-code steps, the candidate copy of its result and the end of
+// the run.
+const Slots kEveryRun = {3, 4, 5, 19, 23, 26, 27, 31, 32, 33, 37, 119, 130};
+// Every run outside FASTCOMPLETION: the candidate steps, the default search
+// terms, the candidate-set use, the term summary and the unmatchable test.
+const Slots kEverySearch = {46, 47, 48, 56, 62, 122};
+// A run that builds a result record from a reference match: the match
+// acceptance and merging answer, the reference reading, and the record
+// assembly with its correction pass, its element writers and its
+// address-type letter.
+const Slots kResultRecord = {18,  24,  29,  34,  55,  57,  72,  80,  94,  98,  99,  114,
+                             137, 145, 150, 151, 152, 153, 154, 155, 157, 158};
+// Per address, what its reading adds: a postal code of the record is
+// written through its country step; the misspelt street is linked by its
+// pair score (term row, house numbers, street-name penalty); without postal
+// code the reference fields and lines are asked; the unknown street ends in
+// the fallback result with its status-code and match-state steps.
+const Slots kAddressSlots[kAddressCount] = {
+    {136}, {71, 83, 92, 136}, {96, 97}, {16, 17, 25, 28}};
+
+TEST_F(SlotReachTest, EveryModeReachesItsSlots) {
+  struct Case {
+    const char* name;
+    std::int32_t mode;
+    Slots extra;  // what every run of the mode adds
+  };
+  const Case cases[] = {
+      // The element completion of the candidates.
+      {"BATCH", kProcessBatch, {8, 9, 10, 11}},
+      {"INTERACTIVE", kProcessInteractive, {8, 9, 10, 11}},
+      // The certified path's question and end step.
+      {"CERTIFIED", kProcessCertified, {121, 129}},
+      // The completion run: its element completion and country rules; this
+      // file holds no completion keys, so every run ends in the fallback.
+      {"FASTCOMPLETION", kProcessFastCompletion, {2, 8, 9, 10, 11, 16, 17, 25, 28, 45}},
+  };
+  std::bitset<SlotRecordingProcessor::kSlots> any;
+  for (const Case& c : cases) {
+    for (int a = 0; a < kAddressCount; ++a) {
+      SCOPED_TRACE(std::string(c.name) + " " + kAddresses[a].number);
+      SetAddress(kAddresses[a]);
+      SlotRecordingProcessor p(Arguments(Country::kDEU, c.mode));
+      EXPECT_EQ(p.Run(), 0);
+      EXPECT_NE(matchedResults.Count(), 0u);
+      any |= p.ReachedSlots();
+      EXPECT_EQ(Missing(p, kEveryRun), "");
+      EXPECT_EQ(Missing(p, c.extra), "");
+      if (c.mode == kProcessFastCompletion) {
+        // FASTCOMPLETION keys its own search: no default search terms.
+        EXPECT_FALSE(p.Reached(47));
+        continue;
+      }
+      EXPECT_EQ(Missing(p, kEverySearch), "");
+      EXPECT_EQ(Missing(p, kAddressSlots[a]), "");
+      if (a != kUnknown) EXPECT_EQ(Missing(p, kResultRecord), "");
+    }
+  }
+  // The slots no German run over this file reaches, printed for the review
+  // of new call sites (a slot reached now belongs in the lists above).
+  std::string unreached;
+  for (std::size_t slot = 2; slot < SlotRecordingProcessor::kSlots; ++slot) {
+    if (!any.test(slot)) unreached += " " + std::to_string(slot);
+  }
+  std::cout << "slots no run reached:" << unreached << "\n";
+}
+
+}  // namespace
+}  // namespace QV
