@@ -215,9 +215,6 @@ class CountryProcessorAUS : public CountryProcessor {
   std::int32_t m_i32DeliveryWordCompare = 0;
   // Set when a delivery word was corrected by similarity.
   std::uint8_t m_bSpellingCorrected = 0;
-  // Set when the delivery word of the reference differs from the input's:
-  // the result-list merging has nothing to merge.
-  std::uint8_t m_bSkipResultMerging = 0;
   // Reference-match flags of the delivery term (0x400 a rule read "R" as
   // rural delivery; 0x200 set for it on reference data of level 2 or less).
   std::uint32_t m_ui32ReferenceMatchFlags = 0;
