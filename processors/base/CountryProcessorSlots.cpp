@@ -28,7 +28,7 @@ void CountryProcessor::AdjustSummaryFlags(std::uint32_t& flags, MatchState& /*st
 void CountryProcessor::AdjustCandidateSelection(CandidateRecord& /*result*/, const CandidateRecord& /*candidate*/, bool /*provisional*/) {}
 void CountryProcessor::CompareElementValues(UniString* texts, MatchState& state) { NormalizeElementResultTexts(texts, state); }
 void CountryProcessor::CompareRouteValues(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-void CountryProcessor::CompareDeliveryValues(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+void CountryProcessor::CompareDeliveryValues(CandidateRecord& /*result*/, MatchState& /*state*/, UniString& /*text*/) {}
 void CountryProcessor::ChooseProvinceEntry(MatchState& state) { AdjustProvinceMatch(state); }
 void CountryProcessor::ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) { FinishResultStreetNumbers(result, state, flag); }
 bool CountryProcessor::ForceStatusCodes() { return false; }

@@ -47,8 +47,8 @@
   void CompareElementValues(UniString* texts, MatchState& state) override;
   // 21 [nothing] country step after the element results were written into result `result` (the last step of the writing).
   void CompareRouteValues(CandidateRecord& result, MatchState& state) override;
-  // 22 [nothing] country step of the element-result writing after the house numbers and before the delivery-service numbers (texts 2 and 3) are written.
-  void CompareDeliveryValues(CandidateRecord& result, MatchState& state) override;
+  // 22 [nothing] country step of the element-result writing after the house numbers and before the delivery-service numbers are written; `text` is the first delivery-service number text (text 2), which the step may rewrite.
+  void CompareDeliveryValues(CandidateRecord& result, MatchState& state, UniString& text) override;
   // 23 [base body] province match against the province entry of level 1 of the input record (CAN, AUS, USA, MEX, ITA; quality 13).
   void ChooseProvinceEntry(MatchState& state) override;
   // 24 [base body] street and house-number finishing of a result record (TWN lanes, alleys and number ranges, IRL, the kept house-number remainder, HKG sub-buildings).

@@ -119,7 +119,7 @@ class MatchingLibProcessor : public MatchWorkspace {
                                         bool provisional) = 0;
   virtual void CompareElementValues(UniString* texts, MatchState& state) = 0;
   virtual void CompareRouteValues(CandidateRecord& result, MatchState& state) = 0;
-  virtual void CompareDeliveryValues(CandidateRecord& result, MatchState& state) = 0;
+  virtual void CompareDeliveryValues(CandidateRecord& result, MatchState& state, UniString& text) = 0;
   virtual void ChooseProvinceEntry(MatchState& state) = 0;
   virtual void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state,
                                       std::int32_t flag) = 0;

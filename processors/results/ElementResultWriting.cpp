@@ -137,7 +137,7 @@ void CountryProcessor::WriteElementResults(CandidateRecord& result, MatchState& 
       writeStreet(s, texts[1]);
     }
   }
-  CompareDeliveryValues(result, state);
+  CompareDeliveryValues(result, state, texts[2]);
   if (IsActive(slots[2])) WriteDeliveryServiceNumber(result, texts[2], 1);
   if (IsActive(slots[3])) WriteDeliveryServiceNumber(result, texts[3], 2);
   if (IsActive(slots[4])) {

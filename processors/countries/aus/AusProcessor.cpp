@@ -20,17 +20,13 @@ void CountryProcessorAUS::SubBuildingWordPattern(UniString& pattern, const UniSt
   GetWordVariantPattern(pattern, word);
 }
 
-// The two result-writing slots carry neither the result record nor the
-// match state: the hooks take the last result record and the current state.
-void CountryProcessorAUS::CompareRouteValues(ElementMatch& /*match*/, const UniString& /*value*/) {
-  if (m_results.Count() == 0) return;
-  FinishReferenceWrite(m_results[m_results.Count() - 1], m_matchState);
+void CountryProcessorAUS::CompareRouteValues(CandidateRecord& result, MatchState& state) {
+  FinishReferenceWrite(result, state);
 }
 
-void CountryProcessorAUS::CompareDeliveryValues(ElementMatch& /*match*/, const UniString& value) {
-  if (m_results.Count() == 0) return;
-  UniString text(m_pAllocator, value);
-  AdjustDeliveryServiceWrite(m_results[m_results.Count() - 1], m_matchState, text);
+void CountryProcessorAUS::CompareDeliveryValues(CandidateRecord& result, MatchState& state,
+                                                UniString& text) {
+  AdjustDeliveryServiceWrite(result, state, text);
 }
 
 void CountryProcessorAUS::AdjustSubBuildingLevel(CandidateRecord& candidate,
@@ -108,8 +104,14 @@ void CountryProcessorAUS::AssignReferenceSubBuilding(MatchState& state, const Un
   WriteSubBuildingPart(state, value, code, result);
 }
 
-void CountryProcessorAUS::PrepareStreetLevels(CandidateRecord& result, MatchState& state) {
+void CountryProcessorAUS::PrepareStreetLevels(CandidateRecord& result, MatchState& state,
+                                              CandidateAttributes& /*snapshot*/) {
   PrepareStreetLevelMatchesForCountry(result, state);
+}
+
+void CountryProcessorAUS::ResultCodeLetter(CandidateRecord& result, MatchState& state,
+                                           const CandidateReference& reference) {
+  SetAddressType(result, state, reference);
 }
 
 }  // namespace QV

@@ -165,9 +165,10 @@ class CountryProcessorAUS : public CountryProcessor {
   bool VetoPreference(CandidateComparison& a, CandidateComparison& b);
   void PrepareResultRecord(CandidateRecord& candidate, MatchState& state);
   void PrepareStreetLevelMatchesForCountry(CandidateRecord& candidate, MatchState& state);
-  using CountryProcessor::SetAddressType;
   void SetAddressType(CandidateRecord& result, MatchState& state,
-                      const CandidateReference& reference) override;
+                      const CandidateReference& reference);
+  void ResultCodeLetter(CandidateRecord& result, MatchState& state,
+                        const CandidateReference& reference) override;
 
   const UniString& RuralDeliveryNumber() const { return m_usRuralDeliveryNumber; }
 
@@ -175,8 +176,8 @@ class CountryProcessorAUS : public CountryProcessor {
   // ---- Slot and virtual overrides (AusProcessor.cpp) -----------------------
   void ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override;
   void SubBuildingWordPattern(UniString& pattern, const UniString& word) override;
-  void CompareRouteValues(ElementMatch& match, const UniString& value) override;
-  void CompareDeliveryValues(ElementMatch& match, const UniString& value) override;
+  void CompareRouteValues(CandidateRecord& result, MatchState& state) override;
+  void CompareDeliveryValues(CandidateRecord& result, MatchState& state, UniString& text) override;
   void AdjustSubBuildingLevel(CandidateRecord& candidate, SubBuildingLevelList& levels,
                               std::uint64_t i) override;
   void OnGroupReadStopped(const UniString& key, std::uint64_t position,
@@ -203,7 +204,8 @@ class CountryProcessorAUS : public CountryProcessor {
                                   std::uint64_t result) override;
   void AssignReferenceSubBuilding(MatchState& state, const UniString& value,
                                   const UniString& code, std::uint64_t result) override;
-  void PrepareStreetLevels(CandidateRecord& result, MatchState& state) override;
+  void PrepareStreetLevels(CandidateRecord& result, MatchState& state,
+                           CandidateAttributes& snapshot) override;
 
   bool IsAustralia() const { return m_eCountry == 15; }
   bool IsNewZealand() const { return m_eCountry == 163; }

@@ -59,8 +59,13 @@ bool CountryProcessorBRA::VetoRival(CandidateComparison& a, CandidateComparison&
   return VetoCandidatePreference(a, b);
 }
 
-void CountryProcessorBRA::CorrectCountryStreet(CandidateRecord& result, MatchState& state) {
+void CountryProcessorBRA::OnResultBuilding(CandidateRecord& result, MatchState& state) {
   CleanResultHouseNumber(result, state);
+}
+
+void CountryProcessorBRA::ScoreStreetNames(SearchTerm& reference, InputTerm& input,
+                                           MatchFlags& detail, std::int32_t& score) {
+  AdjustTermScore(reference, input, detail, score);
 }
 
 void CountryProcessorBRA::ReviewResultBuilding(CandidateRecord& result, MatchState& state,

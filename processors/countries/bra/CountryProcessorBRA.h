@@ -173,7 +173,9 @@ class CountryProcessorBRA : public CountryProcessor {
   // second word (to at most 850,000); zeroes a weak score of two long
   // names, and a number-only reference against a long numbered input.
   void AdjustTermScore(SearchTerm& s, InputTerm& i, MatchFlags& details,
-                       std::int32_t& score) override;
+                       std::int32_t& score);
+  void ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail,
+                        std::int32_t& score) override;
   // True when candidate f is not to be preferred to g: an equal shorter
   // street whose rival only adds a kilometre marker does not win, nor a
   // kilometre outside the range against one inside.
@@ -212,7 +214,7 @@ class CountryProcessorBRA : public CountryProcessor {
   bool SkipRanking() override;
   bool DeclinesConflictStep() override;
   bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
-  void CorrectCountryStreet(CandidateRecord& result, MatchState& state) override;
+  void OnResultBuilding(CandidateRecord& result, MatchState& state) override;
   void ReviewResultBuilding(CandidateRecord& result, MatchState& state,
                             CandidateAttributes& snapshot, CandidateReference& reference) override;
 

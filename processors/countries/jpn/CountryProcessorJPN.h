@@ -181,8 +181,9 @@ class CountryProcessorJPN : public CountryProcessor {
 
   // ---- Slot overrides: the bodies above from the base's call sites ---------
   void CompleteCandidateStreets(CandidateRecord& candidate) override;
-  void AdjustSummaryFlags(std::uint32_t& flags) override;
-  void FormatLaneAndAlleyNumbers(CandidateRecord& result, MatchState& state, int pass) override;
+  void AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) override;
+  void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state,
+                              std::int32_t flag) override;
   bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override;
   void BuildNamePatterns(UniString& pattern, UniString& altKey, UniString& key,
                          UniString& variantPattern, const UniString& text, std::int64_t kind,
@@ -196,8 +197,8 @@ class CountryProcessorJPN : public CountryProcessor {
                               const std::vector<UniString>& codes, std::size_t at,
                               std::int32_t kind, std::uint64_t result) override;
   bool HasScriptAlternative() const override { return true; }
-  void TrimOrganizationToMatch(CandidateRecord& result, MatchState& state) override;
-  void AdjustResultBuildings(CandidateRecord& result, MatchState& state) override;
+  void WriteResultOrganization(CandidateRecord& result, MatchState& state) override;
+  void WriteResultElements(CandidateRecord& result, MatchState& state) override;
 
  private:
   // Steps of SplitStreetNameAndType.

@@ -54,16 +54,19 @@ void CountryProcessorJPN::CompleteCandidateStreets(CandidateRecord& candidate) {
   SplitBareStreets(candidate);
 }
 
-// The address-type step hands over the flags word only: the Kyoto test
-// reads the processor's current match state.
-void CountryProcessorJPN::AdjustSummaryFlags(std::uint32_t& flags) {
-  AdjustAddressTypeFlags(m_matchState, flags);
+void CountryProcessorJPN::AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) {
+  AdjustAddressTypeFlags(state, flags);
 }
 
-// Pass 0 is the result record's call, once per record.
-void CountryProcessorJPN::FormatLaneAndAlleyNumbers(CandidateRecord& result, MatchState& state,
-                                                    int pass) {
-  if (pass == 0) WriteStreetResult(result, state, pass);
+// Flag 0 is the result record's call, once per record; the chosen
+// candidate's call (flag 1) keeps the base's finishing.
+void CountryProcessorJPN::ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state,
+                                                 std::int32_t flag) {
+  if (flag == 0) {
+    WriteStreetResult(result, state, 0);
+  } else {
+    CountryProcessor::ApplyLaneAndAlleyWords(result, state, flag);
+  }
 }
 
 bool CountryProcessorJPN::ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) {
@@ -102,15 +105,15 @@ bool CountryProcessorJPN::ApplyScriptAlternative(MatchState& state, const UniStr
   return AssignAliasReferenceText(state, primaryValue, values, codes, at, kind, result);
 }
 
-void CountryProcessorJPN::TrimOrganizationToMatch(CandidateRecord& result, MatchState& state) {
+void CountryProcessorJPN::WriteResultOrganization(CandidateRecord& result, MatchState& state) {
   WriteResultElement(result, state);
 }
 
-void CountryProcessorJPN::AdjustResultBuildings(CandidateRecord& result, MatchState& state) {
+void CountryProcessorJPN::WriteResultElements(CandidateRecord& result, MatchState& state) {
   if (m_bAdjustResultCandidates != 0) {
     AdjustResultCandidate(result, state);
   } else {
-    CountryProcessor::AdjustResultBuildings(result, state);
+    CountryProcessor::WriteResultElements(result, state);
   }
 }
 

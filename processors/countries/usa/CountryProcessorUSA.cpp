@@ -41,8 +41,13 @@ bool CountryProcessorUSA::EndsWithDirectionalWord(const UniString& text) const {
 }
 
 // The result builder calls this for every result candidate.
-void CountryProcessorUSA::AdjustResultBuildings(CandidateRecord& result, MatchState& state) {
+void CountryProcessorUSA::WriteResultElements(CandidateRecord& result, MatchState& state) {
   AdjustResultCandidate(result, state);
+}
+
+void CountryProcessorUSA::ResultCodeLetter(CandidateRecord& result, MatchState& state,
+                                           const CandidateReference& reference) {
+  SetAddressType(result, state, reference);
 }
 
 // Slot 164: the shortened US sequence after its single-line step.

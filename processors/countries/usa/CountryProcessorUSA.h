@@ -92,7 +92,9 @@ class CountryProcessorUSA : public CountryProcessor {
   bool ApplyCountryRules(CandidateRecord& candidate) override;
   // The "AddressType" letter of a result: U, F, L, P, R, G, B or S.
   void SetAddressType(CandidateRecord& result, MatchState& state,
-                      const CandidateReference& reference) override;
+                      const CandidateReference& reference);
+  void ResultCodeLetter(CandidateRecord& result, MatchState& state,
+                        const CandidateReference& reference) override;
 
   // ---- Single-line post-processing -----------------------------------------
   // Leaves one candidate and makes it the processor's one result (the first
@@ -126,7 +128,7 @@ class CountryProcessorUSA : public CountryProcessor {
   void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word,
                               std::int64_t kind, bool pad) override;
   bool EndsWithDirectionalWord(const UniString& text) const override;
-  void AdjustResultBuildings(CandidateRecord& result, MatchState& state) override;
+  void WriteResultElements(CandidateRecord& result, MatchState& state) override;
   void PostProcessResults() override;
 
  private:
