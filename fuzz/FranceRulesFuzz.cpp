@@ -6,8 +6,8 @@
 // delivery service or a postal code; kind 9 sets a rule bit of one of the
 // three sets. The candidate runs the dispatcher from depth 0 over a small
 // French reference file (written once per process). The tree must end
-// within 31 candidates and depth 6, only the second list grows, and
-// nothing may crash, read outside a text or a list, or write through entry
+// within 31 candidates over both lists (the base's street rules of the
+// rule pass may add to the first) and depth 6, and nothing may crash, read outside a text or a list, or write through entry
 // 255.
 
 #include <cstdint>
@@ -185,7 +185,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const ZBRL::Exception::AssertException&) {
     // A bad hashing variant of the index: the call ends there.
   }
-  if (p.FirstCount() != 1) Fail("first list", p.FirstCount());
   if (p.FirstCount() + p.SecondCount() > 31) Fail("candidates", p.FirstCount() + p.SecondCount());
   for (std::uint64_t i = 0; i < p.SecondCount(); ++i) {
     if (p.Second(i).m_ui64RuleDepth > 6) Fail("depth", p.Second(i).m_ui64RuleDepth);
