@@ -530,15 +530,16 @@ def records():
 # their own scripts: one line without a country name, lines with the country
 # named last, elements, one line with a default country. They list the
 # elements of these countries that reach the C interface in PARSE so far:
-# the country, and for Japan the prefecture and city the Japanese grammars
-# and checks now write; as the CJK check handlers write more, these rows
-# gain their elements. A one-line address in ideographs takes its country
+# the country, for Japan the prefecture and city the Japanese grammars and
+# checks write, and the elements the Chinese, Macanese and Korean check
+# handlers write; as the CJK check handlers write more, these rows gain
+# their elements. A one-line address in ideographs takes its country
 # from its script (CHN or JPN) before any default.
 CJK = [
-    ("L\t北京市朝阳区建国门外大街1号", "CHN"),
-    ("L\t上海市黄浦区南京东路100号", "CHN"),
+    ("L\t北京市朝阳区建国门外大街1号", "CHN\tProvince=北京市\tLocality=朝阳区\tStreet=建国门外大街\tNumber=1号"),
+    ("L\t上海市黄浦区南京东路100号", "CHN\tProvince=上海市\tLocality=黄浦区\tStreet=南京东路\tNumber=100号"),
     ("L\t建国门外大街1号\t北京市朝阳区\t中国", "CHN"),
-    ("E\tStreet=南京东路100号\tLocality=上海市\tCountry=中国", "CHN"),
+    ("E\tStreet=南京东路100号\tLocality=上海市\tCountry=中国", "CHN\tProvince=上海市\tStreet=南京东路\tNumber=100号"),
     ("L\t香港島中西區德輔道中123號", "HKG"),
     ("L\t香港德輔道中123號", "HKG"),
     ("L\t中西區德輔道中123號", "HKG"),
@@ -549,7 +550,7 @@ CJK = [
     ("L@HKG\t香港島中西區德輔道中123號", "HKG"),
     ("L\t澳門新馬路12號", "MAC"),
     ("L\t新馬路12號\t澳門", "MAC"),
-    ("E\tStreet=新馬路12號\tCountry=澳門", "MAC"),
+    ("E\tStreet=新馬路12號\tCountry=澳門", "MAC\tStreet=新馬路\tNumber=12號"),
     ("L\t臺北市信義區市府路1號", "TWN"),
     ("L\t市府路1號\t臺北市信義區\t台灣", "TWN"),
     ("E\tStreet=市府路1號\tLocality=臺北市\tCountry=台灣", "TWN"),
@@ -558,8 +559,8 @@ CJK = [
     ("L\t세종대로 175\t서울특별시 종로구\t대한민국", "KOR"),
     ("L\t테헤란로 152\t서울특별시 강남구\t한국", "KOR"),
     ("C\tCOMMA\t세종대로 175, 서울특별시 종로구, 대한민국", "KOR"),
-    ("E\tStreet=세종대로 175\tLocality=서울특별시\tCountry=대한민국", "KOR"),
-    ("L@KOR\t서울특별시 종로구 세종대로 175", "KOR"),
+    ("E\tStreet=세종대로 175\tLocality=서울특별시\tCountry=대한민국", "KOR\tProvince=서울특별시\tStreet=세종대로\tNumber=175"),
+    ("L@KOR\t서울특별시 종로구 세종대로 175", "KOR\tProvince=서울특별시\tLocality=종로구\tStreet=세종대로\tNumber=175"),
     ("L\t東京都千代田区丸の内1-1", "JPN\tProvince=東京都"),
     ("L\t京都府京都市下京区烏丸通七条下ル東塩小路町721-1", "JPN\tProvince=京都府\tLocality=京都市"),
     ("L\t大阪府大阪市北区梅田1-1-3", "JPN"),

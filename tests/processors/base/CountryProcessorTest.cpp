@@ -197,7 +197,7 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
       {17, none([&] { p.OnMatchStateReset(state); })},
       {19, none([&] { p.AdjustCandidateSelection(record, record, false); })},
       {21, none([&] { p.CompareRouteValues(record, state); })},
-      {22, none([&] { p.CompareDeliveryValues(record, state); })},
+      {22, none([&] { p.CompareDeliveryValues(record, state, text); })},
       {26, [&] { return int(p.ForceStatusCodes()); }},
       {39, [&] { return int(p.IsRuleSuppressed(Text("SW1A 1AA"))); }},
       {40, none([&] { p.OnCompassWords(record); })},

@@ -110,9 +110,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(21);
     CountryProcessor::CompareRouteValues(result, state);
   }
-  void CompareDeliveryValues(CandidateRecord& result, MatchState& state) override {
+  void CompareDeliveryValues(CandidateRecord& result, MatchState& state, UniString& text) override {
     Reach(22);
-    CountryProcessor::CompareDeliveryValues(result, state);
+    CountryProcessor::CompareDeliveryValues(result, state, text);
   }
   void ChooseProvinceEntry(MatchState& state) override {
     Reach(23);
