@@ -70,7 +70,10 @@ KINDS = {
 # address they begin a place or a street ("San Martín 850", "Saint Jean 2")
 # far more often than a person's name, so they are no salutations.
 SAINT_TITLES = {"saint", "saints", "sainte", "san", "sankt", "sant", "sant'", "santa", "santi",
-                "santo", "são"}
+                "santo", "são",
+                # Greek, Slavic, Hungarian and Swedish saints' titles
+                "αγίου", "agiou", "αγίας", "agías", "αγίων", "agíon", "sveti", "svetog",
+                "sveta", "svetor", "szent", "święty", "sankta"}
 # English words are general; every other language of the dictionaries goes
 # to the countries of that language.
 GENERAL_LANGUAGE = "en"

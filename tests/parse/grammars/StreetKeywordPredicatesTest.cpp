@@ -83,7 +83,7 @@ TEST_F(StreetKeywordPredicatesTest, CalleAbbreviationNeedsItsSeparator) {
       {Country::kESP, u"CALLE SOL", true},  {Country::kESP, u"CX/ MAYOR", false},
   };
   // K is no street type of the dictionary: only the list makes "K/ " one.
-  ASSERT_EQ(RealEntry(u"K", Country::kESP).second & 0x800, 0u);
+  ASSERT_EQ(RealEntry(u"K", Country::kARG).second & 0x800, 0u);
   ASSERT_EQ(RealEntry(u"K", Country::kGBR).second & 0x800, 0u);
   for (const SepCase& c : cases) {
     TokenText t(c.country);

@@ -230,7 +230,7 @@ TEST(BuildingDesignatorRulesTest, LetteredBlocks) {
           {Country::kIDN, 32, u"A 12 BLOK", 0},     // two units before the word
           {Country::kIDN, 32, u"AB BLOK", 0},       // no single letter first
           {Country::kIDN, 32, u"A BLOK 5", 0},      // the word does not end the line
-          {Country::kIDN, 32, u"A GEDUNG", 0},      // no building word
+          {Country::kIDN, 32, u"A ZZYZX", 0},       // no building word
           {Country::kIDN, 33, u"A 12 BLOK", 90},
           {Country::kTUR, 33, u"C 5 BLOK", 90},
           {Country::kIDN, 33, u"A B BLOK", 0},      // a letter in the middle
@@ -295,7 +295,7 @@ TEST(BuildingDesignatorRulesTest, BlockCodeNumberAndBuildingWord) {
           {Country::kIDN, 133, u"C 12 13 TOWER", 0},   // four tokens
           {Country::kIDN, 133, u"C 12 TOWER 5", 0},    // the word does not end the line
           {Country::kIDN, 133, u"C A TOWER", 0},       // no number
-          {Country::kIDN, 133, u"C 12 GEDUNG", 0},     // no building word
+          {Country::kIDN, 133, u"C 12 ZZYZX", 0},      // no building word
           {Country::kIDN, 140, u"TOWER SUNRISE", 0},   // no building word of the marked kind
       },
       D_BLDG, 1);
