@@ -86,8 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int32_t mode = options % 4 == 0 ? kProcessBatch : options % 4;
   CandidateRecord c(&heap);
   {
-    Testing::ProcessorSurroundings around(&heap);
-    FuzzUsa p(around.Arguments(&heap, Country::kUSA, mode));
+    // The processors and their surroundings live on the heap: two of them
+    // in one frame overflow the stack of a sanitizer build.
+    auto surroundings = std::make_unique<Testing::ProcessorSurroundings>(&heap);
+    Testing::ProcessorSurroundings& around = *surroundings;
+    auto processor = std::make_unique<FuzzUsa>(around.Arguments(&heap, Country::kUSA, mode));
+    FuzzUsa& p = *processor;
     UniString pattern(&heap), key(&heap);
     for (int records = 0; in.More() && records < 64; ++records) {
       const std::uint8_t kind = in.Byte() % 10;
@@ -164,9 +168,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The candidate list: four copies, some closed, over the fixture.
-  Testing::ProcessorSurroundings around(&heap);
+  auto surroundings = std::make_unique<Testing::ProcessorSurroundings>(&heap);
+  Testing::ProcessorSurroundings& around = *surroundings;
   for (int i = 0; i < 4; ++i) around.parse.AppendNew().Assign(c);
-  CountryProcessorUSA p(around.Arguments(&heap, Country::kUSA, kProcessBatch, Shared().file.get()));
+  auto processor = std::make_unique<CountryProcessorUSA>(
+      around.Arguments(&heap, Country::kUSA, kProcessBatch, Shared().file.get()));
+  CountryProcessorUSA& p = *processor;
   for (std::uint64_t i = 0; i < p.FirstCandidates().Count(); ++i) {
     if ((options >> (4 + i) & 1u) != 0) p.FirstCandidates()[i].m_bActive = 0;
   }
