@@ -18,6 +18,7 @@
 #include "base/DatabaseFile.h"
 #include "base/Exceptions.h"
 #include "base/HeapManager.h"
+#include "fuzz/FuzzSupport.h"
 #include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/terms/SearchTerm.h"
@@ -31,12 +32,7 @@
 namespace {
 
 using namespace QV;
-
-UniString Latin1(ZBRL::Allocator* allocator, const std::string& text) {
-  UniString s(allocator);
-  s.AssignLatin1(text.data(), static_cast<std::uint32_t>(text.size()));
-  return s;
-}
+using FuzzSupport::Latin1;
 
 class Probe : public CountryProcessorCAN {
  public:

@@ -18,6 +18,7 @@
 #include "base/DatabaseFile.h"
 #include "base/Exceptions.h"
 #include "base/HeapManager.h"
+#include "fuzz/FuzzSupport.h"
 #include "processors/countries/fra/CountryProcessorFRA.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/ProcessorSurroundings.h"
@@ -27,6 +28,8 @@
 namespace {
 
 using namespace QV;
+using FuzzSupport::Latin1;
+using FuzzSupport::Reader;
 
 class FuzzFra : public CountryProcessorFRA {
  public:
@@ -36,26 +39,6 @@ class FuzzFra : public CountryProcessorFRA {
   std::uint64_t SecondCount() const { return m_addedCandidates.Count(); }
   const CandidateRecord& Second(std::uint64_t i) const { return m_addedCandidates[i]; }
 };
-
-struct Reader {
-  const std::uint8_t* data;
-  std::size_t size;
-  std::size_t at = 0;
-  bool More() const { return at + 2 <= size; }
-  std::uint8_t Byte() { return at < size ? data[at++] : 0; }
-  std::string Text(std::size_t n) {
-    const std::size_t k = at + n <= size ? n : size - at;
-    std::string s(reinterpret_cast<const char*>(data + at), k);
-    at += k;
-    return s;
-  }
-};
-
-UniString Latin1(ZBRL::Allocator* allocator, const std::string& s) {
-  UniString u(allocator);
-  u.AssignLatin1(s.data(), static_cast<std::uint32_t>(s.size()));
-  return u;
-}
 
 const std::string& ReferencePath() {
   static Testing::TempFiles temp;

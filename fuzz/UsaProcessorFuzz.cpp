@@ -21,6 +21,7 @@
 #include "base/DatabaseFile.h"
 #include "base/Exceptions.h"
 #include "base/HeapManager.h"
+#include "fuzz/FuzzSupport.h"
 #include "processors/countries/usa/CountryProcessorUSA.h"
 #include "processors/matching/MatchState.h"
 #include "processors/terms/TermBase.h"
@@ -33,26 +34,8 @@
 namespace {
 
 using namespace QV;
-
-struct Reader {
-  const std::uint8_t* data;
-  std::size_t size;
-  std::size_t at = 0;
-  bool More() const { return at + 2 <= size; }
-  std::uint8_t Byte() { return at < size ? data[at++] : 0; }
-  std::string Text(std::size_t n) {
-    const std::size_t k = at + n <= size ? n : size - at;
-    std::string s(reinterpret_cast<const char*>(data + at), k);
-    at += k;
-    return s;
-  }
-};
-
-UniString Latin1(ZBRL::Allocator* allocator, const std::string& s) {
-  UniString u(allocator);
-  u.AssignLatin1(s.data(), static_cast<std::uint32_t>(s.size()));
-  return u;
-}
+using FuzzSupport::Latin1;
+using FuzzSupport::Reader;
 
 UniString Wide(ZBRL::Allocator* allocator, const std::string& s) {
   UniString u(allocator);
