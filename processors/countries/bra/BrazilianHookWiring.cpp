@@ -55,6 +55,13 @@ bool CountryProcessorBRA::SkipRanking() { return CaptureStreetTermResult(); }
 
 bool CountryProcessorBRA::DeclinesConflictStep() { return SkipMatchConflictCheck(); }
 
+// The rating corrections end here; the base's own correction belongs to
+// another country and is kept.
+void CountryProcessorBRA::AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind) {
+  CountryProcessor::AdjustAssignedElement(candidate, kind);
+  AdjustBestMatchRating();
+}
+
 bool CountryProcessorBRA::VetoRival(CandidateComparison& a, CandidateComparison& b) {
   return VetoCandidatePreference(a, b);
 }

@@ -111,6 +111,24 @@ bool CountryProcessorBRA::HasWordSetRecords() const {
          m_candidateSets.SecondWordHits().Count() != 0;
 }
 
+// ---- Rating of the best match ----------------------------------------------------
+
+void CountryProcessorBRA::AdjustBestMatchRating() {
+  MatchState& m = m_matchState;
+  const ElementMatch* locality = m.MatchAt(0, kTermLocality);
+  const ElementMatch* street = m.MatchAt(0, kTermStreet);
+  if (locality == nullptr || street == nullptr) return;
+  if (m.m_emPostalCode.m_i32Quality < 10) return;
+  if (locality->m_i32Quality != 8 && locality->m_i32Quality < 10) return;
+  const int row = m_eProcessMode == kProcessFastCompletion ? 1 : 0;
+  if (street->m_i32Score > ElementScoreThresholds[row][0]) return;
+  const InputTermRow& streets = m_inputTermRows[kTermStreet];
+  if (streets.Count() == 0) return;
+  if (streets[0].m_usPattern1.IsEmpty() && m.m_bUniqueSinglePair == 0) return;
+  if (m.m_i32Score < 650000) m.m_i32Score = 650000;
+  if (m.m_i32Mark > 2) m.m_i32Mark = 2;
+}
+
 // ---- Term links and scores ------------------------------------------------------
 
 bool CountryProcessorBRA::VetoTermLink(std::int32_t& score, const SearchTerm& s,

@@ -197,6 +197,12 @@ class CountryProcessorBRA : public CountryProcessor {
   bool SkipMatchConflictCheck();
   // Whether the word-set list holds any record.
   bool HasWordSetRecords() const;
+  // The last correction of the current match state's rating: an exact
+  // postal code, a level-1 locality that is exact or held by the input and
+  // a weak street whose input carries a designator (or whose reference
+  // look-up gave one record) make at least 650,000 and a status level of
+  // at most 2.
+  void AdjustBestMatchRating();
 
   // ---- Slot overrides (the base's call sites) -------------------------------
   bool AdjustCompletedElements(CandidateRecord& candidate, std::uint64_t entry, std::int64_t kind,
@@ -214,6 +220,7 @@ class CountryProcessorBRA : public CountryProcessor {
   bool SkipRanking() override;
   bool DeclinesConflictStep() override;
   bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  void AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind) override;
   void OnResultBuilding(CandidateRecord& result, MatchState& state) override;
   void ReviewResultBuilding(CandidateRecord& result, MatchState& state,
                             CandidateAttributes& snapshot, CandidateReference& reference) override;

@@ -139,6 +139,49 @@ TEST_F(BrazilianMatchEvaluationTest, WeakScoresOfLongNamesAndNumberOnlyReference
   }
 }
 
+// The best match's rating: an exact postal code and a held locality lift a
+// weak street to 650,000 and status level 2 when the street input carries a
+// designator or the reference look-up gave one record; a better rating is
+// never lowered.
+TEST_F(BrazilianMatchEvaluationTest, BestMatchRatingOfAWeakStreetWithADesignator) {
+  struct Case {
+    const char* name;
+    std::int32_t postalQuality, localityQuality, streetScore;
+    const char* designator;
+    bool unique, withInput;
+    std::int32_t score, mark;
+    std::int32_t wantScore, wantMark;
+  };
+  const Case cases[] = {
+      {"designator", 13, 13, 600000, "XIV", false, true, 500000, 3, 650000, 2},
+      {"unique record", 10, 8, 650000, "", true, true, 400000, 3, 650000, 2},
+      {"already better", 13, 13, 600000, "XIV", false, true, 700000, 1, 700000, 1},
+      {"street strong enough", 13, 13, 650001, "XIV", false, true, 500000, 3, 500000, 3},
+      {"postal code only good", 7, 13, 600000, "XIV", false, true, 500000, 3, 500000, 3},
+      {"locality good, not exact", 13, 7, 600000, "XIV", false, true, 500000, 3, 500000, 3},
+      {"no designator, several records", 13, 13, 600000, "", false, true, 500000, 3, 500000, 3},
+      {"no street input", 13, 13, 600000, "XIV", true, false, 500000, 3, 500000, 3},
+  };
+  for (const Case& k : cases) {
+    auto p = Make();
+    MatchState& m = p->CurrentState();
+    m.Reset();
+    m.m_emPostalCode.m_i32Quality = k.postalQuality;
+    m.MatchAt(0, kTermLocality)->m_i32Quality = k.localityQuality;
+    m.MatchAt(0, kTermStreet)->m_i32Score = k.streetScore;
+    m.m_bUniqueSinglePair = k.unique ? 1 : 0;
+    m.m_i32Score = k.score;
+    m.m_i32Mark = k.mark;
+    if (k.withInput) {
+      InputTerm& t = p->InputTerms(kTermStreet).AppendNew();
+      t.m_usPattern1 = Text(&allocator, k.designator);
+    }
+    p->AdjustBestMatchRating();
+    EXPECT_EQ(m.m_i32Score, k.wantScore) << k.name;
+    EXPECT_EQ(m.m_i32Mark, k.wantMark) << k.name;
+  }
+}
+
 TEST_F(BrazilianMatchEvaluationTest, MoreThanOneRankedRecordAsksForMoreSearch) {
   auto p = Make();
   EXPECT_TRUE(p->NeedsFurtherSearch());

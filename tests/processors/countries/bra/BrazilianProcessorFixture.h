@@ -31,6 +31,8 @@ class OpenProcessorBRA : public CountryProcessorBRA {
   // The first candidate list.
   std::uint64_t CandidateCount() const { return m_candidates.Count(); }
   CandidateRecord& Candidate(std::uint64_t i) { return m_candidates[i]; }
+  MatchState& CurrentState() { return m_matchState; }
+  InputTermRow& InputTerms(std::int64_t row) { return m_inputTermRows[row]; }
 };
 
 class BrazilianProcessorFixture : public CountryProcessorFixture {
