@@ -128,9 +128,11 @@ bool CountryProcessor::RuleNumberIntoName(CandidateRecord& candidate, std::uint6
   if (c == Country::kCOL && EndsWithTwoNumberWords(name)) return false;
   UniString number(m_pAllocator);
   candidate.GetStreetText(a, number, true);
-  if (EndsWithDigit(name)) {
-    // Only a Brazilian highway ("BR 101") takes a second number.
-    if (c != Country::kBRA) return false;
+  if (EndsWithDigit(name) && c != Country::kBRA) return false;
+  if (c == Country::kBRA) {
+    // In Brazil the number joins only a highway's name ("BR 101" with the
+    // kilometre number): an ordinary street ("RUA AUGUSTA" 1500) keeps its
+    // house number, and the candidate that holds it stays active.
     UniString head(m_pAllocator, name);
     UniString last = UniString::TakeLastWord(head);
     if (last.IsAllDigits() && !head.IsEmpty()) last = UniString::ConstructLastWord(head);

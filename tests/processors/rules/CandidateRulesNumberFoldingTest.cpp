@@ -109,6 +109,35 @@ TEST_F(CandidateRulesNumberFoldingTest, NumberIntoNameJoinsTheNumber) {
   }
 }
 
+// A Brazilian street with its type word before the name ("RUA" AUGUSTA
+// 1500) keeps its house number: no copy, and the candidate holding the
+// number stays active. Only a highway's name takes the number, and a
+// one-word highway name written after a type word leaves only the copy.
+TEST_F(CandidateRulesNumberFoldingTest, BrazilianStreetsKeepTheirHouseNumbers) {
+  const struct {
+    const char* type;
+    const char* name;
+    const char* joined;  // nullptr: no copy
+    bool sourceActive;
+  } cases[] = {
+      {"RUA", "AUGUSTA", nullptr, true},
+      {"AVENIDA", "PAULISTA", nullptr, true},
+      {"", "AUGUSTA", nullptr, true},
+      {"RODOVIA", "BR", "BR 1", false},
+      {"RODOVIA", "BR 116", "BR 116 1", true},
+  };
+  for (const auto& k : cases) {
+    RuleProbe p(Arguments(Country::kBRA, kProcessBatch));
+    CandidateRecord& c = p.NewCandidate();
+    Street(c, k.name, "1");
+    if (*k.type != 0) c.SetStreetElementListText(0, 3, T(k.type));
+    EXPECT_FALSE(p.RuleNumberIntoName(c, 0)) << k.name;
+    ASSERT_EQ(p.CopyCount(), k.joined != nullptr ? 1u : 0u) << k.type << " " << k.name;
+    EXPECT_EQ(c.IsActive(), k.sourceActive) << k.type << " " << k.name;
+    if (k.joined != nullptr) EXPECT_EQ(StreetName(p.Copy(0), 0), k.joined);
+  }
+}
+
 // "12 B": the letter is a word of the name; "12 N" is also read as a
 // compass direction, in a second copy; for France "12 B" is "bis".
 TEST_F(CandidateRulesNumberFoldingTest, NumberLetterSuffixReadings) {
