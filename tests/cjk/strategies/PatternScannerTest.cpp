@@ -221,6 +221,27 @@ TEST_F(PatternScannerTest, ScanAfterARefusedNodeMovesTheReferencedListsStart) {
   }
 }
 
+TEST_F(PatternScannerTest, ConfirmedFlagANodeStartsTheCombinationAtItsScan) {
+  engine.SelectPatternList(1);
+  engine.BeginPatternGroup();
+  engine.CurrentPatternGroup().Append();
+  const std::uint8_t pattern[] = {PV, REST};
+  AddTokenPattern(engine.CurrentPatternGroup().Last(), pattern, 2, 1, 1, 0, &heap);
+  engine.PreparePatternGroups();
+  record.lineCount = 1;
+  record.lineIndex = 0;
+  // A token of an earlier line is already in the list the walk scans into.
+  tokens.GetActive().Append(CjkTokenHandle::Make(&heap, TOKEN_CLASS_LO, MatchInfo()));
+  script[19] = {true, 3, 2};
+  script[30] = {false, 0, 3};
+  Command(83);
+  Command(85, 12);
+  Command(86);
+  EXPECT_EQ(engine.Scanner().State(), 5u);
+  EXPECT_EQ(record.nextEvent, 2);  // a flag-A node was confirmed
+  EXPECT_EQ(tokens.GetActive().GetStartPosition(), 1);
+}
+
 TEST_F(PatternScannerTest, EmptyTreeFinishesAtOnce) {
   ZBRL::IntHashMap table(&heap);
   table.BuildPatternTree(1, 0);
