@@ -187,6 +187,17 @@ bool CjkProcessor::WriteCountry(const CjkProcessor& block, ZBRL::Allocator* a,
   return true;
 }
 
+void CjkProcessor::CleanResultTexts(CjkElementBlock& results, bool keepHashAndSemicolon) {
+  static constexpr std::int32_t kCleaned[] = {
+      TOKEN_CLASS_PC,     TOKEN_CLASS_PV,     TOKEN_CLASS_LO,   TOKEN_CLASS_DLO,
+      TOKEN_CLASS_DDLO,   TOKEN_CLASS_STREET, TOKEN_CLASS_DEPST, TOKEN_CLASS_HNO,
+      TOKEN_CLASS_BLDG,   TOKEN_CLASS_SBLDG,  TOKEN_CLASS_DEL_SERVICE};
+  for (std::int32_t c : kCleaned) {
+    if (c == TOKEN_CLASS_DEPST && !keepHashAndSemicolon) continue;
+    results.SlotForClass(c).text.NormalizePunctuation(keepHashAndSemicolon, false);
+  }
+}
+
 void CjkProcessor::WriteResultRecord(CjkProcessor& block, ZBRL::Allocator* a, CjkWorkItem& item,
                                      const AddressRecord& in, AddressRecord& r,
                                      const CjkResultSettings& settings) {

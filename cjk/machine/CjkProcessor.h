@@ -32,6 +32,7 @@
 
 namespace QV {
 
+class CjkElementBlock;
 class CjkMachine;
 struct CjkWorkItem;
 
@@ -108,6 +109,12 @@ struct CjkProcessor {
   static void WriteResultRecord(CjkProcessor& block, ZBRL::Allocator* allocator,
                                 CjkWorkItem& item, const AddressRecord& input,
                                 AddressRecord& result, const CjkResultSettings& settings);
+  // The punctuation clean-up of the result texts that a routine joining
+  // them into address lines asks for: in place, in the order PC, PV, LO,
+  // DLO, DDLO, STREET, DEPST, HNO, BLDG, SBLDG, DEL_SERVICE; the routine
+  // keeping number signs and semicolons cleans DEPST too, the other leaves
+  // it as it is. Brackets become blanks.
+  static void CleanResultTexts(CjkElementBlock& results, bool keepHashAndSemicolon);
   // The Country entry by the settings; true when one was written.
   static bool WriteCountry(const CjkProcessor& block, ZBRL::Allocator* allocator,
                            AddressRecord& result, const CjkResultSettings& settings);

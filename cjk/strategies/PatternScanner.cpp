@@ -73,6 +73,12 @@ ParseItemList* Target(MachineRecord& record) {
   return record.reference != 0 ? &record.parseItems->GetActive() : record.parseItems;
 }
 
+// The first item of the current combination; only a referenced list keeps
+// one (the checks read it there).
+void SetScanStart(ParseItemList& target, std::int32_t start) {
+  if (target.IsReferenced()) target.SetStartPosition(start);
+}
+
 // Holds a counted node handle for one scope.
 struct HeldNode {
   explicit HeldNode(NodeHandle h) : handle(h) {}
@@ -203,7 +209,10 @@ void PatternScanner::StepScan(TokenStrategyEngine& engine, MachineRecord& record
     record.nextEvent = kTokenNotFound;
   } else {
     record.nextEvent = kTokenFound;
-    if (Pending() || previousCount == 0) Pending() = false;
+    if (Pending() || previousCount == 0) {
+      SetScanStart(target, previousCount);
+      Pending() = false;
+    }
     ZBRL::IntArray& items = copy->Items();
     const std::int32_t base = target.Count();
     for (std::uint64_t k = 0; k < items.Count(); ++k) {
@@ -230,12 +239,16 @@ void PatternScanner::StepVerify(TokenStrategyEngine& engine, MachineRecord& reco
   const std::int32_t number = node->GetNumber();
   const bool flagA = node->GetFlagA() != 0;
   const bool flagB = node->GetFlagB() != 0;
-  Pending() = false;
+  if (Pending()) {
+    if (record.NothingFound == 0) SetScanStart(*Target(record), m_scan.itemValue);
+    Pending() = false;
+  }
   const bool ok = engine.CheckClass(c, node->GetFlagA(), node->GetFlagB(), record, m_scan.itemValue);
   if (ok) {
     if (!m_scan.slots.SlotHasRecord(number)) RecordSuccess(number, c, record);
     if (!FoundA() && c == TOKEN_CLASS_REST) Pending() = true;
     if (flagA && !FoundA()) {
+      SetScanStart(*Target(record), m_scan.itemValue);
       FoundA() = true;
     } else if (flagB && !FoundB()) {
       FoundB() = true;

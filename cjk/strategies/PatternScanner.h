@@ -135,7 +135,10 @@ class PermutationIterator {
 // (a result for the class at that position is reused); a confirmed node
 // lets the walk descend to the child numbered one above it, a failed one
 // sends it to its alternative. The path from the root to the node the walk
-// ended on is the combination that the evaluation works on.
+// ended on is the combination that the evaluation works on. On a
+// referenced list the walk also keeps the scan start, the first item of the
+// combination: the items before the first confirmed flag-A node, or before
+// the first scan that found something after a refused one.
 //
 // The step's states: 0 start, 1 scan the node, 2 verify the scan, 3
 // descend, 4 take the alternative, 5 finished. A walk that starts on a node

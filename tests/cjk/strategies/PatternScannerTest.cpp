@@ -40,6 +40,7 @@ class PatternScannerTest : public ::testing::Test {
     bool adds;
     std::int32_t length;
     StrategyEventId event;
+    bool nothingFound = false;  // the scanner reports that it found nothing
   };
 
   PatternScannerTest() {
@@ -51,6 +52,7 @@ class PatternScannerTest : public ::testing::Test {
       auto it = script.find(id);
       if (it == script.end()) return record.nextEvent;
       ++scans[id];
+      if (it->second.nothingFound) record.NothingFound = 1;
       if (it->second.adds) {
         MatchInfo info;
         info.group = record.lineIndex;
@@ -188,6 +190,56 @@ TEST_F(PatternScannerTest, ASecondWalkOverLiveRecordsStillEnds) {
   EXPECT_EQ(scans[19], 1);
   EXPECT_EQ(scans[28], 1);
   EXPECT_TRUE(engine.Scanner().ScanRecords().SlotHasKey(5, TOKEN_CLASS_LO));
+}
+
+TEST_F(PatternScannerTest, ScanAfterARefusedNodeMovesTheReferencedListsStart) {
+  // PV 1, LO 2, REST 3; CMP 4 (the alternative of LO 2), REST 5. LO is
+  // refused after PV's token, so the combination starts again with the
+  // next scan that finds something: CMP's token, item 1 of the list.
+  struct Case {
+    bool cmpFindsNothing;
+    std::int32_t start;
+  };
+  for (const Case& c : {Case{false, 1}, Case{true, 0}}) {
+    SCOPED_TRACE(c.cmpFindsNothing);
+    engine.Reset();
+    tokens.Clear();
+    Table({{PV, LO, REST}, {PV, CMP, REST}});
+    script.clear();
+    script[19] = {true, 3, 2};
+    script[20] = {false, 0, 6};
+    script[28] = {!c.cmpFindsNothing, 2, 2, c.cmpFindsNothing};
+    script[30] = {true, 1, 2};
+    record.Position = 0;
+    record.NothingFound = 0;
+    Command(83);
+    Command(85, 12);
+    Command(86);
+    EXPECT_EQ(engine.Scanner().State(), 5u);
+    EXPECT_EQ(tokens.GetActive().GetStartPosition(), c.start);
+    EXPECT_EQ(tokens.GetStartPosition(), 0);  // only a referenced list keeps one
+  }
+}
+
+TEST_F(PatternScannerTest, ConfirmedFlagANodeStartsTheCombinationAtItsScan) {
+  engine.SelectPatternList(1);
+  engine.BeginPatternGroup();
+  engine.CurrentPatternGroup().Append();
+  const std::uint8_t pattern[] = {PV, REST};
+  AddTokenPattern(engine.CurrentPatternGroup().Last(), pattern, 2, 1, 1, 0, &heap);
+  engine.PreparePatternGroups();
+  record.lineCount = 1;
+  record.lineIndex = 0;
+  // A token of an earlier line is already in the list the walk scans into.
+  tokens.GetActive().Append(CjkTokenHandle::Make(&heap, TOKEN_CLASS_LO, MatchInfo()));
+  script[19] = {true, 3, 2};
+  script[30] = {false, 0, 3};
+  Command(83);
+  Command(85, 12);
+  Command(86);
+  EXPECT_EQ(engine.Scanner().State(), 5u);
+  EXPECT_EQ(record.nextEvent, 2);  // a flag-A node was confirmed
+  EXPECT_EQ(tokens.GetActive().GetStartPosition(), 1);
 }
 
 TEST_F(PatternScannerTest, EmptyTreeFinishesAtOnce) {
