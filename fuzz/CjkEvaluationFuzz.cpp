@@ -1,6 +1,6 @@
-// Fuzz target: the Chinese, Korean and Macanese check handlers, the Chinese and
-// Korean rule bodies and the parse item list's operations on hostile token
-// lists.
+// Fuzz target: the Chinese, Hong Kong, Korean and Macanese check handlers,
+// their four rule bodies and the parse item list's operations on hostile
+// token lists.
 //
 // Input: a header of 4 bytes (record flags and positions, the line text's
 // length and family, the number of results 1-4), then groups of 5 bytes, one
@@ -9,7 +9,7 @@
 // and a surrogate pair), match data (byte 3: begin, possibly negative,
 // weight, coverage; byte 4: group, mark, assigned class). Up to 150 tokens.
 // Every id from 30 to 80 runs through the Chinese, Hong Kong, Macanese and
-// Korean handlers on a fresh list; then both rule bodies; then list
+// Korean handlers on a fresh list; then the rule bodies; then list
 // operations driven by the bytes. The position must stay non-negative, the
 // events of the built handlers be 5, 6 or 7 for their checks, and every
 // block go back to the region.
@@ -19,6 +19,7 @@
 
 #include "base/MemoryRegion.h"
 #include "cjk/checks/CheckHandlerCHN.h"
+#include "cjk/checks/CheckHandlerHKG.h"
 #include "cjk/checks/CheckHandlerKOR.h"
 #include "cjk/checks/CheckHandlerMAC.h"
 #include "cjk/checks/EvaluationContext.h"
@@ -116,7 +117,7 @@ void RunHandler(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n, 
 }
 
 void RunBodies(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n) {
-  for (int body = 0; body < 2; ++body) {
+  for (int body = 0; body < 4; ++body) {
     ParseItemList tokens(heap, heap);
     FillTokens(tokens, data, n);
     WorkItemList results(heap);
@@ -129,8 +130,12 @@ void RunBodies(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n) {
       EvaluationContext context(heap, record);
       if (body == 0) {
         EvaluateTokensKOR(context, handler);
-      } else {
+      } else if (body == 1) {
         RunEvaluationRulesCHN(context, handler);
+      } else if (body == 2) {
+        RunEvaluationRulesHKG(context, handler);
+      } else {
+        RunEvaluationRulesMAC(context, handler);
       }
       if (results.Count() > 4) __builtin_trap();
       record.Destroy();
@@ -177,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ZBRL::MemoryRegion heap = FuzzSupport::FreshHeap("CJK evaluation fuzz");
   RunHandler<CheckHandlerCHN>(&heap, data, size, true);
   RunHandler<CheckHandlerKOR>(&heap, data, size, true);
-  RunHandler<CheckHandlerHKG>(&heap, data, size, false);
+  RunHandler<CheckHandlerHKG>(&heap, data, size, true);
   RunHandler<CheckHandlerMAC>(&heap, data, size, true);
   RunBodies(&heap, data, size);
   RunListOperations(&heap, data, size);
