@@ -207,17 +207,8 @@ bool CheckHandlerCHN::CheckStreet(MachineRecord& record, bool evaluation) {
   return StreetStep(record, evaluation);
 }
 
-bool CheckHandlerCHN::CheckStreetWith(MachineRecord& record, bool evaluation, bool firstBuilding) {
-  ZBRL::Allocator* a = GetAllocator();
-  auto C = [a](std::int32_t c) { return Expr(a, ClassPredicate(c)); };
-  auto Before = [a](const CjkToken& t) { return Expr(a, EndsBeforeTokenPredicate(&t, 1)); };
-  CjkToken& s = const_cast<CjkToken&>(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_STREET), record, 0));
-  CjkToken& d1 = const_cast<CjkToken&>(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_DEPST), record, 0));
-  CjkToken& s2 = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_STREET) && Before(s)).Node(), record, 1));
-  CjkToken& d0 = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_DEPST) && Before(d1)).Node(), record, 1));
-  const CjkToken& dd = FindTokenFromEnd((C(TOKEN_CLASS_DDLO) && Before(s)).Node(), record, 1);
-  CjkToken& sb = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_SBLDG) && Before(s)).Node(), record, 1));
-  CjkToken& b = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_BLDG) && Before(sb)).Node(), record, 1));
+bool CheckHandlerCHN::AssignStreetReadings(MachineRecord& record, CjkToken& s, CjkToken& d1,
+                                           CjkToken& s2, CjkToken& d0, const CjkToken& dd) {
   if (!dd.HasClass() && d0.HasClass() && d1.HasClass() && s.HasClass()) {
     s.SetAssignedClass(TOKEN_CLASS_DDLO);
     d0.SetAssignedClass(TOKEN_CLASS_STREET);
@@ -245,6 +236,21 @@ bool CheckHandlerCHN::CheckStreetWith(MachineRecord& record, bool evaluation, bo
     d1.SetAssignedClass(TOKEN_CLASS_DEPST);
     return Outcome(record, true);
   }
+  return false;
+}
+
+bool CheckHandlerCHN::CheckStreetWith(MachineRecord& record, bool evaluation, bool firstBuilding) {
+  ZBRL::Allocator* a = GetAllocator();
+  auto C = [a](std::int32_t c) { return Expr(a, ClassPredicate(c)); };
+  auto Before = [a](const CjkToken& t) { return Expr(a, EndsBeforeTokenPredicate(&t, 1)); };
+  CjkToken& s = const_cast<CjkToken&>(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_STREET), record, 0));
+  CjkToken& d1 = const_cast<CjkToken&>(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_DEPST), record, 0));
+  CjkToken& s2 = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_STREET) && Before(s)).Node(), record, 1));
+  CjkToken& d0 = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_DEPST) && Before(d1)).Node(), record, 1));
+  const CjkToken& dd = FindTokenFromEnd((C(TOKEN_CLASS_DDLO) && Before(s)).Node(), record, 1);
+  CjkToken& sb = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_SBLDG) && Before(s)).Node(), record, 1));
+  CjkToken& b = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_BLDG) && Before(sb)).Node(), record, 1));
+  if (AssignStreetReadings(record, s, d1, s2, d0, dd)) return true;
   if (!s.HasClass()) return Outcome(record, false);
   if (!evaluation && s.GetMatchInfo().GetMatchedLength() == 0) {
     RestorePosition(record);

@@ -53,38 +53,14 @@ bool CheckHandlerHKG::CheckStreet(MachineRecord& record, bool evaluation) {
   CjkToken& bl = Writable(FindTokenFromEndKeeping((C(TOKEN_CLASS_BLDG) && Before(sb)).Node(), record, 1, s));
   // The house-number check below may remove a DEPST item.
   HeldTokens held(*list);
-  for (const CjkToken* t : std::initializer_list<const CjkToken*>{&st, &dep, &st0, &dep0, &dd, &sb, &bl}) held.Hold(*t);
+  for (const CjkToken* t : std::initializer_list<const CjkToken*>{&st, &dep, &st0, &dep0, &dd, &sb, &bl}) {
+    held.Hold(*t);
+  }
 
   if (PatternFrom((M(TOKEN_CLASS_HNO) && M(TOKEN_CLASS_STREET)).Node(), record, a, s)) {
     CheckHouseNumber(record);
   }
-  if (!dd.HasClass() && dep0.HasClass() && dep.HasClass() && st.HasClass()) {
-    st.SetAssignedClass(TOKEN_CLASS_DDLO);
-    dep0.SetAssignedClass(TOKEN_CLASS_STREET);
-    dep.SetAssignedClass(dep0.GetText().GetCharLength() == 1 ? TOKEN_CLASS_STREET : TOKEN_CLASS_DEPST);
-    return Outcome(record, true);
-  }
-  if (st0.HasClass() && st.HasClass() && dep.HasClass()) {
-    st0.SetAssignedClass(TOKEN_CLASS_STREET);
-    st.SetAssignedClass(TOKEN_CLASS_STREET);
-    dep.SetAssignedClass(TOKEN_CLASS_DEPST);
-    return Outcome(record, true);
-  }
-  if (dep0.HasClass() && dep.HasClass() && st.HasClass()) {
-    dep0.SetAssignedClass(TOKEN_CLASS_DEPST);
-    dep.SetAssignedClass(TOKEN_CLASS_DEPST);
-    st.SetAssignedClass(TOKEN_CLASS_STREET);
-    return Outcome(record, true);
-  }
-  if (st.HasClass() && dep.HasClass()) {
-    st.SetAssignedClass(TOKEN_CLASS_STREET);
-    dep.SetAssignedClass(TOKEN_CLASS_DEPST);
-    return Outcome(record, true);
-  }
-  if (dep.HasClass()) {
-    dep.SetAssignedClass(TOKEN_CLASS_DEPST);
-    return Outcome(record, true);
-  }
+  if (AssignStreetReadings(record, st, dep, st0, dep0, dd)) return true;
   // Two streets in a row: the first two of the list.
   if (PatternFrom((M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_STREET)).Node(), record, a, s)) {
     CjkToken& s1 = TokenOf(*list, EntryIndex(*list, TOKEN_CLASS_STREET, 0));
