@@ -3,11 +3,12 @@
 // token lists.
 //
 // Input: a header of 4 bytes (record flags and positions, the line text's
-// length and family, the number of results 1-4), then groups of 5 bytes, one
-// token each: class (byte 0 % 46, so classes above 38 occur), text (byte 1:
-// length 0 to 7, byte 2: a family with digits, hyphens, CJK words, blanks
-// and a surrogate pair), match data (byte 3: begin, possibly negative,
-// weight, coverage; byte 4: group, mark, assigned class). Up to 150 tokens.
+// length and family, the referenced list's start position, the number of
+// results 1-4), then groups of 5 bytes, one token each: class (byte 0 % 46,
+// so classes above 38 occur), text (byte 1: length 0 to 7, byte 2: a family
+// with digits, hyphens, CJK words, blanks and a surrogate pair), match data
+// (byte 3: begin, possibly negative, weight, coverage; byte 4: group, mark,
+// assigned class). Up to 150 tokens.
 // Every id from 30 to 80 runs through the Chinese, Hong Kong, Macanese and
 // Korean handlers on a fresh list; then the rule bodies; then list
 // operations driven by the bytes. The position must stay non-negative, the
@@ -93,6 +94,8 @@ void RunHandler(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n, 
     ParseItemList tokens(heap, heap);
     FillTokens(tokens, data, n);
     FillTokens(tokens.GetActive(), data, n / 2);
+    // The referenced list's start position: -3 to 12, past its end too.
+    tokens.GetActive().SetStartPosition(n > 2 ? static_cast<std::int32_t>(data[2] >> 4) - 3 : 0);
     WorkItemList results(heap);
     for (std::uint32_t r = 0; r < resultCount; ++r) results.AddItem();
     {
