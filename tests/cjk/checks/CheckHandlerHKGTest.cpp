@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/HeapManager.h"
@@ -230,6 +231,28 @@ TEST_F(CheckHandlerHKGTest, StreetReadings) {
   t = Add({{TOKEN_CLASS_STREET, "皇后大道", 1}, {TOKEN_CLASS_STREET, "中", 1}});
   EXPECT_TRUE(Run(44));
   EXPECT_EQ(Assigned(t), (std::vector<std::int32_t>{TOKEN_CLASS_STREET, TOKEN_CLASS_STREET}));
+}
+
+TEST_F(CheckHandlerHKGTest, HouseNumberCheckInsideTheStreetCheckMayRemoveItsDepartmentStreet) {
+  // The HNO token covers the second DEPST token exactly and stands before
+  // the street: the house-number check the street check runs first takes
+  // both as numbers and removes that DEPST item, which the street check
+  // still reads afterwards.
+  std::vector<CjkToken*> t;
+  for (const auto& [c, text, at, length] :
+       {std::tuple{TOKEN_CLASS_DEPST, "東", 0, 1}, std::tuple{TOKEN_CLASS_DEPST, "12", 1, 2},
+        std::tuple{TOKEN_CLASS_HNO, "12", 1, 2}, std::tuple{TOKEN_CLASS_STREET, "大道", 3, 2}}) {
+    MatchInfo info = Span(at, length, -1, 3);
+    info.group = 0;
+    t.push_back(&AddToken(tokens, c, text, info));
+  }
+  record.NewItemCount = 4;
+  EXPECT_TRUE(Run(44));
+  ASSERT_EQ(tokens.Count(), 3);
+  EXPECT_FALSE(tokens.TokenAt(1).IsClass(TOKEN_CLASS_DEPST));
+  EXPECT_EQ(t[0]->GetAssignedClass(), TOKEN_CLASS_STREET);
+  EXPECT_EQ(t[2]->GetAssignedClass(), TOKEN_CLASS_HNO);
+  EXPECT_EQ(t[3]->GetAssignedClass(), TOKEN_CLASS_DDLO);
 }
 
 TEST_F(CheckHandlerHKGTest, StreetWithoutExtractedCharactersPassesOnlyInTheEvaluation) {
