@@ -1,7 +1,7 @@
 // Micro-benchmarks of the CJK token evaluation: EVALUATE_TOKENS_CMD of the
 // Chinese, Korean, Hong Kong and Macanese handlers on combinations of 5, 10
 // and 20 tokens (the finishing steps and the rule table built, bound and
-// run on every command), one check of each built handler, and a pattern
+// run on every command), one check of each handler, and a pattern
 // search that never matches over 150 tokens. Counters: the blocks the
 // handler's allocator hands out per command and the most in one command.
 
@@ -13,6 +13,7 @@
 
 #include "base/Allocator.h"
 #include "cjk/checks/CheckHandlerCHN.h"
+#include "cjk/checks/CheckHandlerHKG.h"
 #include "cjk/checks/CheckHandlerKOR.h"
 #include "cjk/checks/CheckHandlerMAC.h"
 #include "cjk/framework/TokenClass.h"
@@ -110,12 +111,16 @@ void BM_EvaluateHKG(benchmark::State& s) { Evaluate<QV::CheckHandlerHKG>(s, fals
 void BM_EvaluateMAC(benchmark::State& s) { Evaluate<QV::CheckHandlerMAC>(s, false, 78); }
 void BM_HouseNumberCHN(benchmark::State& s) { Evaluate<QV::CheckHandlerCHN>(s, false, 45); }
 void BM_HouseNumberKOR(benchmark::State& s) { Evaluate<QV::CheckHandlerKOR>(s, true, 45); }
+void BM_StreetHKG(benchmark::State& s) { Evaluate<QV::CheckHandlerHKG>(s, false, 44); }
+void BM_HouseNumberMAC(benchmark::State& s) { Evaluate<QV::CheckHandlerMAC>(s, false, 45); }
 BENCHMARK(BM_EvaluateCHN)->Arg(5)->Arg(10)->Arg(20);
 BENCHMARK(BM_EvaluateKOR)->Arg(5)->Arg(10)->Arg(20);
 BENCHMARK(BM_EvaluateHKG)->Arg(5)->Arg(10)->Arg(20);
 BENCHMARK(BM_EvaluateMAC)->Arg(5)->Arg(10)->Arg(20);
 BENCHMARK(BM_HouseNumberCHN)->Arg(10);
 BENCHMARK(BM_HouseNumberKOR)->Arg(10);
+BENCHMARK(BM_StreetHKG)->Arg(10);
+BENCHMARK(BM_HouseNumberMAC)->Arg(10);
 
 // A pattern that never matches: REST then HNO over 150 STREET tokens.
 void BM_FullSearch(benchmark::State& state) {

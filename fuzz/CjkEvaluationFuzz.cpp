@@ -1,15 +1,16 @@
-// Fuzz target: the Chinese, Korean and Macanese check handlers, the Chinese and
-// Korean rule bodies and the parse item list's operations on hostile token
-// lists.
+// Fuzz target: the Chinese, Hong Kong, Korean and Macanese check handlers,
+// their four rule bodies and the parse item list's operations on hostile
+// token lists.
 //
 // Input: a header of 4 bytes (record flags and positions, the line text's
-// length and family, the number of results 1-4), then groups of 5 bytes, one
-// token each: class (byte 0 % 46, so classes above 38 occur), text (byte 1:
-// length 0 to 7, byte 2: a family with digits, hyphens, CJK words, blanks
-// and a surrogate pair), match data (byte 3: begin, possibly negative,
-// weight, coverage; byte 4: group, mark, assigned class). Up to 150 tokens.
+// length and family, the referenced list's start position, the number of
+// results 1-4), then groups of 5 bytes, one token each: class (byte 0 % 46,
+// so classes above 38 occur), text (byte 1: length 0 to 7, byte 2: a family
+// with digits, hyphens, CJK words, blanks and a surrogate pair), match data
+// (byte 3: begin, possibly negative, weight, coverage; byte 4: group, mark,
+// assigned class). Up to 150 tokens.
 // Every id from 30 to 80 runs through the Chinese, Hong Kong, Macanese and
-// Korean handlers on a fresh list; then both rule bodies; then list
+// Korean handlers on a fresh list; then the rule bodies; then list
 // operations driven by the bytes. The position must stay non-negative, the
 // events of the built handlers be 5, 6 or 7 for their checks, and every
 // block go back to the region.
@@ -19,6 +20,7 @@
 
 #include "base/MemoryRegion.h"
 #include "cjk/checks/CheckHandlerCHN.h"
+#include "cjk/checks/CheckHandlerHKG.h"
 #include "cjk/checks/CheckHandlerKOR.h"
 #include "cjk/checks/CheckHandlerMAC.h"
 #include "cjk/checks/EvaluationContext.h"
@@ -92,6 +94,8 @@ void RunHandler(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n, 
     ParseItemList tokens(heap, heap);
     FillTokens(tokens, data, n);
     FillTokens(tokens.GetActive(), data, n / 2);
+    // The referenced list's start position: -3 to 12, past its end too.
+    tokens.GetActive().SetStartPosition(n > 2 ? static_cast<std::int32_t>(data[2] >> 4) - 3 : 0);
     WorkItemList results(heap);
     for (std::uint32_t r = 0; r < resultCount; ++r) results.AddItem();
     {
@@ -116,7 +120,7 @@ void RunHandler(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n, 
 }
 
 void RunBodies(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n) {
-  for (int body = 0; body < 2; ++body) {
+  for (int body = 0; body < 4; ++body) {
     ParseItemList tokens(heap, heap);
     FillTokens(tokens, data, n);
     WorkItemList results(heap);
@@ -129,8 +133,12 @@ void RunBodies(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n) {
       EvaluationContext context(heap, record);
       if (body == 0) {
         EvaluateTokensKOR(context, handler);
-      } else {
+      } else if (body == 1) {
         RunEvaluationRulesCHN(context, handler);
+      } else if (body == 2) {
+        RunEvaluationRulesHKG(context, handler);
+      } else {
+        RunEvaluationRulesMAC(context, handler);
       }
       if (results.Count() > 4) __builtin_trap();
       record.Destroy();
@@ -177,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ZBRL::MemoryRegion heap = FuzzSupport::FreshHeap("CJK evaluation fuzz");
   RunHandler<CheckHandlerCHN>(&heap, data, size, true);
   RunHandler<CheckHandlerKOR>(&heap, data, size, true);
-  RunHandler<CheckHandlerHKG>(&heap, data, size, false);
+  RunHandler<CheckHandlerHKG>(&heap, data, size, true);
   RunHandler<CheckHandlerMAC>(&heap, data, size, true);
   RunBodies(&heap, data, size);
   RunListOperations(&heap, data, size);

@@ -531,8 +531,8 @@ def records():
 # named last, elements, one line with a default country. They list the
 # elements of these countries that reach the C interface in PARSE so far:
 # the country, for Japan the prefecture and city the Japanese grammars and
-# checks write, and the elements the Chinese, Macanese and Korean check
-# handlers write; as the CJK check handlers write more, these rows gain
+# checks write, and the elements the Chinese, Hong Kong, Macanese and Korean
+# check handlers write; as the CJK check handlers write more, these rows gain
 # their elements. A one-line address in ideographs takes its country
 # from its script (CHN or JPN) before any default.
 CJK = [
@@ -543,10 +543,10 @@ CJK = [
     ("L\t香港島中西區德輔道中123號", "HKG"),
     ("L\t香港德輔道中123號", "HKG"),
     ("L\t中西區德輔道中123號", "HKG"),
-    ("L\t德輔道中123號\t中西區\t香港", "HKG"),
-    ("L\t彌敦道100號\t九龍\t香港", "HKG"),
-    ("E\tStreet=德輔道中123號\tLocality=中西區\tCountry=香港", "HKG"),
-    ("L@HKG\t香港德輔道中123號", "HKG"),
+    ("L\t德輔道中123號\t中西區\t香港", "HKG\tStreet=德輔道中\tNumber=123號"),
+    ("L\t彌敦道100號\t九龍\t香港", "HKG\tStreet=彌敦道\tNumber=100號"),
+    ("E\tStreet=德輔道中123號\tLocality=中西區\tCountry=香港", "HKG\tStreet=德輔道中\tNumber=123號"),
+    ("L@HKG\t香港德輔道中123號", "HKG\tStreet=德輔道中\tNumber=123號"),
     ("L@HKG\t香港島中西區德輔道中123號", "HKG"),
     ("L\t澳門新馬路12號", "MAC"),
     ("L\t新馬路12號\t澳門", "MAC"),

@@ -207,17 +207,8 @@ bool CheckHandlerCHN::CheckStreet(MachineRecord& record, bool evaluation) {
   return StreetStep(record, evaluation);
 }
 
-bool CheckHandlerCHN::CheckStreetWith(MachineRecord& record, bool evaluation, bool firstBuilding) {
-  ZBRL::Allocator* a = GetAllocator();
-  auto C = [a](std::int32_t c) { return Expr(a, ClassPredicate(c)); };
-  auto Before = [a](const CjkToken& t) { return Expr(a, EndsBeforeTokenPredicate(&t, 1)); };
-  CjkToken& s = const_cast<CjkToken&>(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_STREET), record, 0));
-  CjkToken& d1 = const_cast<CjkToken&>(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_DEPST), record, 0));
-  CjkToken& s2 = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_STREET) && Before(s)).Node(), record, 1));
-  CjkToken& d0 = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_DEPST) && Before(d1)).Node(), record, 1));
-  const CjkToken& dd = FindTokenFromEnd((C(TOKEN_CLASS_DDLO) && Before(s)).Node(), record, 1);
-  CjkToken& sb = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_SBLDG) && Before(s)).Node(), record, 1));
-  CjkToken& b = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_BLDG) && Before(sb)).Node(), record, 1));
+bool CheckHandlerCHN::AssignStreetReadings(MachineRecord& record, CjkToken& s, CjkToken& d1,
+                                           CjkToken& s2, CjkToken& d0, const CjkToken& dd) {
   if (!dd.HasClass() && d0.HasClass() && d1.HasClass() && s.HasClass()) {
     s.SetAssignedClass(TOKEN_CLASS_DDLO);
     d0.SetAssignedClass(TOKEN_CLASS_STREET);
@@ -245,6 +236,21 @@ bool CheckHandlerCHN::CheckStreetWith(MachineRecord& record, bool evaluation, bo
     d1.SetAssignedClass(TOKEN_CLASS_DEPST);
     return Outcome(record, true);
   }
+  return false;
+}
+
+bool CheckHandlerCHN::CheckStreetWith(MachineRecord& record, bool evaluation, bool firstBuilding) {
+  ZBRL::Allocator* a = GetAllocator();
+  auto C = [a](std::int32_t c) { return Expr(a, ClassPredicate(c)); };
+  auto Before = [a](const CjkToken& t) { return Expr(a, EndsBeforeTokenPredicate(&t, 1)); };
+  CjkToken& s = const_cast<CjkToken&>(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_STREET), record, 0));
+  CjkToken& d1 = const_cast<CjkToken&>(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_DEPST), record, 0));
+  CjkToken& s2 = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_STREET) && Before(s)).Node(), record, 1));
+  CjkToken& d0 = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_DEPST) && Before(d1)).Node(), record, 1));
+  const CjkToken& dd = FindTokenFromEnd((C(TOKEN_CLASS_DDLO) && Before(s)).Node(), record, 1);
+  CjkToken& sb = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_SBLDG) && Before(s)).Node(), record, 1));
+  CjkToken& b = const_cast<CjkToken&>(FindTokenFromEnd((C(TOKEN_CLASS_BLDG) && Before(sb)).Node(), record, 1));
+  if (AssignStreetReadings(record, s, d1, s2, d0, dd)) return true;
   if (!s.HasClass()) return Outcome(record, false);
   if (!evaluation && s.GetMatchInfo().GetMatchedLength() == 0) {
     RestorePosition(record);
@@ -261,27 +267,40 @@ bool CheckHandlerCHN::CheckStreetWith(MachineRecord& record, bool evaluation, bo
     sb.SetAssignedClass(TOKEN_CLASS_SBLDG);
   } else if (bl.HasClass()) {
     if (firstBuilding && !sf.HasClass()) const_cast<CjkToken&>(bl).SetAssignedClass(TOKEN_CLASS_BLDG);
-  } else if (!sf.HasClass() && GetResultStack() != nullptr && ResultCount() != 0 &&
-             (*GetResultStack())[0] != nullptr) {
-    UniString t(a);
-    t.Assign((*GetResultStack())[0]->input.SlotForClass(TOKEN_CLASS_BLDG).text);
-    if ((t.GetClassFlags() & CC_SPACE) != 0) {
-      if ((t.GetClassFlags() & 0x20000000u) != 0) {
-        t.TrimFull();
-      } else {
-        t.TrimSimple();
-      }
-    }
-    if (!t.IsEmpty() && (t.GetClassFlags() & CC_DIGIT) == 0 && s.GetText().EndsWith(t)) {
-      CjkTokenHandle h = CjkTokenHandle::Make(a, TOKEN_CLASS_BLDG, MatchInfo());
-      h.token->SetMarked(true);
-      list->Append(h);
-    }
+  } else if (!sf.HasClass()) {
+    AppendBuildingOfInput(record, s);
   }
   return Outcome(record, true);
 }
 
+void CheckHandlerCHN::AppendBuildingOfInput(MachineRecord& record, const CjkToken& street) {
+  ParseItemList* list = TokensOf(record);
+  if (list == nullptr || GetResultStack() == nullptr || ResultCount() == 0 ||
+      (*GetResultStack())[0] == nullptr) {
+    return;
+  }
+  ZBRL::Allocator* a = GetAllocator();
+  UniString t(a);
+  t.Assign((*GetResultStack())[0]->input.SlotForClass(TOKEN_CLASS_BLDG).text);
+  if ((t.GetClassFlags() & CC_SPACE) != 0) {
+    if ((t.GetClassFlags() & 0x20000000u) != 0) {
+      t.TrimFull();
+    } else {
+      t.TrimSimple();
+    }
+  }
+  if (!t.IsEmpty() && (t.GetClassFlags() & CC_DIGIT) == 0 && street.GetText().EndsWith(t)) {
+    CjkTokenHandle h = CjkTokenHandle::Make(a, TOKEN_CLASS_BLDG, MatchInfo());
+    h.token->SetMarked(true);
+    list->Append(h);
+  }
+}
+
 bool CheckHandlerCHN::CheckHouseNumber(MachineRecord& record) {
+  return CheckHouseNumberWith(record, false);
+}
+
+bool CheckHandlerCHN::CheckHouseNumberWith(MachineRecord& record, bool lastOfClass) {
   ZBRL::Allocator* a = GetAllocator();
   auto C = [a](std::int32_t c) { return Expr(a, ClassPredicate(c)); };
   auto Before = [a](const CjkToken& t) { return Expr(a, EndsBeforeTokenPredicate(&t, 1)); };
@@ -292,7 +311,10 @@ bool CheckHandlerCHN::CheckHouseNumber(MachineRecord& record) {
   CjkToken& d = const_cast<CjkToken&>(FindNewTokenFromEnd(ClassPredicate(TOKEN_CLASS_DEPST), record, 0));
   CjkToken& h1 = const_cast<CjkToken&>(
       FindNewTokenFromEnd((C(TOKEN_CLASS_HNO) && (SameSpan(s1) || SameSpan(d))).Node(), record, 0));
-  CjkToken& h = const_cast<CjkToken&>(GetLastTokenIf(ClassPredicate(TOKEN_CLASS_HNO), record));
+  const ParseItemList* items = TokensOf(record);
+  CjkToken& h = const_cast<CjkToken&>(
+      lastOfClass && items != nullptr ? items->LastOfClass(TOKEN_CLASS_HNO)
+                                      : GetLastTokenIf(ClassPredicate(TOKEN_CLASS_HNO), record));
   const CjkToken& dl = FindNewTokenFromEnd(
       ((C(TOKEN_CLASS_STREET) || C(TOKEN_CLASS_DDLO)) && Before(h)).Node(), record, 1);
   CjkToken& dp = const_cast<CjkToken&>(FindNewTokenFromEnd((C(TOKEN_CLASS_DEPST) && Before(h)).Node(), record, 0));

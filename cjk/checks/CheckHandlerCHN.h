@@ -70,6 +70,19 @@ class CheckHandlerCHN : public CheckHandler {
   // `chinese`: the street goes in before the buildings and a number ending
   // in 号 is split off; otherwise it is appended and nothing is split.
   bool ConvertRestToStreetWith(MachineRecord& record, bool chinese);
+  // The house-number check; `lastOfClass`: the last HNO token is the last
+  // entry of the class (the Hong Kong form), else the last item when it is
+  // an HNO token.
+  bool CheckHouseNumberWith(MachineRecord& record, bool lastOfClass);
+  // The readings of a street S, the last DEPST token D1, an earlier street
+  // S2, an earlier DEPST token D0 and a DDLO token DD before the street:
+  // the first that fits gives the classes and TOKEN_OK (true); false, nothing
+  // changed, when none fits (no DEPST token).
+  bool AssignStreetReadings(MachineRecord& record, CjkToken& s, CjkToken& d1, CjkToken& s2,
+                            CjkToken& d0, const CjkToken& dd);
+  // A street text ending with the input's Building element (trimmed; no
+  // digit) brings a new marked BLDG token of empty text at the list's end.
+  void AppendBuildingOfInput(MachineRecord& record, const CjkToken& street);
 };
 
 }  // namespace QV

@@ -3,8 +3,7 @@
 
 #include "cjk/checks/CheckHandlerMAC.h"
 
-#include <optional>
-
+#include "cjk/checks/CheckRuleTable.h"
 #include "cjk/checks/CheckTextHelpers.h"
 #include "cjk/checks/EvaluationContext.h"
 #include "cjk/checks/EvaluationRule.h"
@@ -23,34 +22,6 @@ namespace {
 using CheckText::Outcome;
 
 CjkToken& Writable(const CjkToken& t) { return const_cast<CjkToken&>(t); }
-
-// One small rule table of a check: rows of a predicate and an action list,
-// first that holds wins.
-class SmallTable {
- public:
-  SmallTable(ZBRL::Allocator* a, CheckHandler* handler, MachineRecord& record)
-      : m_a(a), m_rules(a, handler, &record) {}
-  // The list of the next row (kept until the table is destroyed).
-  TokenActionList& Row(const Expr& pattern) {
-    m_lists[m_count].emplace(m_a);
-    m_patterns[m_count].emplace(pattern);
-    return *m_lists[m_count++];
-  }
-  bool Evaluate() {
-    for (int i = 0; i < m_count; ++i) {
-      const EvaluationRule rule(m_a, m_patterns[i]->Node(), &*m_lists[i]);
-      m_rules.Add(rule);
-    }
-    return m_rules.Evaluate();
-  }
-
- private:
-  ZBRL::Allocator* m_a;
-  std::optional<TokenActionList> m_lists[3];
-  std::optional<Expr> m_patterns[3];
-  int m_count = 0;
-  EvaluationRuleList m_rules;
-};
 
 }  // namespace
 
@@ -86,7 +57,7 @@ bool CheckHandlerMAC::CheckProvince(MachineRecord& record) {
   auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
   CjkToken& p = Writable(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_PV), record, 0));
   CjkToken& q = Writable(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_PV2), record, 0));
-  SmallTable table(a, this, record);
+  CheckRuleTable table(a, this, record);
   table.Row(M(TOKEN_CLASS_PV) && Expr(a, TokenAbsentOrEmptyPredicate(&q)))
       .Add(AssignClassAction(&p, TOKEN_CLASS_PV))
       .Add(SetStatusAction(kTokenOk));
@@ -105,7 +76,7 @@ bool CheckHandlerMAC::CheckLocality(MachineRecord& record) {
   CjkToken& l = Writable(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_LO), record, 0));
   const bool tail =
       l.GetMatchInfo().GetEnd() >= static_cast<std::int32_t>(record.lineText.GetCharLength());
-  SmallTable table(a, this, record);
+  CheckRuleTable table(a, this, record);
   table.Row(M(TOKEN_CLASS_LO) && Expr(a, ConstantPredicate(tail)))
       .Add(AssignClassAction(&l, TOKEN_CLASS_LO))
       .Add(SetPositionAction(l.GetMatchInfo().GetBegin()))
@@ -119,7 +90,7 @@ bool CheckHandlerMAC::CheckLocality(MachineRecord& record) {
 bool CheckHandlerMAC::CheckDependentLocality(MachineRecord& record) {
   ZBRL::Allocator* a = GetAllocator();
   CjkToken& d = Writable(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_DLO), record, 0));
-  SmallTable table(a, this, record);
+  CheckRuleTable table(a, this, record);
   table.Row(Expr(a, TokenClassPredicate(TOKEN_CLASS_DLO)))
       .Add(AssignClassAction(&d, TOKEN_CLASS_DLO))
       .Add(SetStatusAction(kTokenOk));
@@ -139,7 +110,7 @@ bool CheckHandlerMAC::CheckBuilding(MachineRecord& record) {
   auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
   CjkToken& b = Writable(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_BLDG), record, 0));
   CjkToken& b2 = Writable(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_BLDG2), record, 0));
-  SmallTable table(a, this, record);
+  CheckRuleTable table(a, this, record);
   table.Row(M(TOKEN_CLASS_BLDG) && Expr(a, TokenAbsentOrEmptyPredicate(&b2)))
       .Add(AssignClassAction(&b, TOKEN_CLASS_BLDG))
       .Add(SetStatusAction(kTokenOk));

@@ -29,6 +29,12 @@ inline bool IsHyphenLike(std::uint32_t cp) {
          cp == 0x2212 || cp == 0xFF0D || cp == 0xFF70 || cp == 0x30FC;
 }
 
+// An ASCII digit, a Roman numeral (U+2160-U+217F) or a full-width digit.
+inline bool IsDigitCharacter(std::uint32_t cp) {
+  return (cp >= 0x30 && cp <= 0x39) || (cp >= 0x2160 && cp <= 0x217F) ||
+         (cp >= 0xFF10 && cp <= 0xFF19);
+}
+
 // U+FF10 or one of 〇一二三四五六七八九十百千.
 inline bool IsKanjiNumeral(std::uint32_t cp) {
   static constexpr char16_t kNumerals[] = u"〇一二三四五六七八九十百千";

@@ -3,6 +3,7 @@
 #include "cjk/framework/MatchRecord.h"
 
 #include <memory>
+#include <new>
 
 namespace QV {
 
@@ -16,6 +17,11 @@ MatchRecord::MatchRecord(ZBRL::Allocator* allocator, std::int32_t slot, const Ma
       m_thirdValue(other.m_thirdValue) {
   m_items.ReserveExactly(other.m_items.Count());
   for (std::uint64_t i = 0; i < other.m_items.Count(); ++i) m_items.Append(&other.m_items[i]);
+}
+
+MatchRecord* MatchRecord::CloneInto(void* storage) const {
+  if (storage == nullptr) return nullptr;
+  return new (storage) MatchRecord(m_allocator, m_slot, *this);
 }
 
 void MatchRecordHandle::Release() {

@@ -1,10 +1,19 @@
-// MatchRecord: what a token-sequence matcher found for one slot (slot index,
-// two keys, a flag, a third value and a list of ints), and MatchRecordHandle,
-// the counted handle through which records are shared.
+// MatchRecord: the polymorphic list node of the parse and match machinery:
+// two ints (the slot index and the key), a list of ints on the node's
+// allocator and three further ints (the flag the maker sets, a second key
+// and a third value, both 0 at construction). The token-sequence matchers
+// keep one per match slot. MatchRecordHandle is the counted handle through
+// which nodes are shared.
 //
-// Stand-in: the Chinese, Hong Kong, Macanese and Korean check handlers
-// replace this with their full MatchRecord; only the fields the match slot
-// lists fill and read are here.
+// A node reports the bytes a copy of it occupies (Size) and copies itself
+// into storage of that size (CloneInto); the copy's list has storage of its
+// own, exactly as large as the source's item count.
+//
+//     MatchRecordHandle h = MatchRecordHandle::Make(allocator, [&](void* at) {
+//       return new (at) MatchRecord(allocator, 5, 77, 1);
+//     });
+//     h.record->Items().Append(&value);
+//     h.Release();            // the last use frees node, list and count
 //
 // Thread-safety: counts are plain integers; one thread at a time.
 
@@ -23,7 +32,7 @@ struct MatchRecordHandle;
 class MatchRecord {
  public:
   // An empty record on `allocator` (item array of growth mode 1).
-  MatchRecord(ZBRL::Allocator* allocator, std::int32_t slot, std::int32_t key, std::uint8_t flag)
+  MatchRecord(ZBRL::Allocator* allocator, std::int32_t slot, std::int32_t key, std::int32_t flag)
       : m_allocator(allocator), m_slot(slot), m_key(key), m_items(allocator, 1), m_flag(flag) {}
 
   // A copy of `other` on `allocator` under slot index `slot`: keys, flag and
@@ -32,9 +41,16 @@ class MatchRecord {
   // OutOfMemoryException when the items cannot be had.
   MatchRecord(ZBRL::Allocator* allocator, std::int32_t slot, const MatchRecord& other);
 
+  // The list's storage goes back through the list's allocator.
   virtual ~MatchRecord() = default;
   MatchRecord(const MatchRecord&) = delete;
   MatchRecord& operator=(const MatchRecord&) = delete;
+
+  // The bytes a copy of the node occupies.
+  virtual std::uint64_t Size() const { return sizeof(MatchRecord); }
+  // Copy-constructs the node in `storage` (of Size bytes) on the node's
+  // allocator under the same slot; the copy, or null for null storage.
+  virtual MatchRecord* CloneInto(void* storage) const;
 
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
   std::int32_t GetSlot() const { return m_slot; }
@@ -43,8 +59,8 @@ class MatchRecord {
   void SetSecondKey(std::int32_t key) { m_secondKey = key; }
   std::int32_t GetThirdValue() const { return m_thirdValue; }
   void SetThirdValue(std::int32_t value) { m_thirdValue = value; }
-  std::uint8_t GetFlag() const { return m_flag; }
-  void SetFlag(std::uint8_t flag) { m_flag = flag; }
+  std::int32_t GetFlag() const { return m_flag; }
+  void SetFlag(std::int32_t flag) { m_flag = flag; }
   ZBRL::IntArray& Items() { return m_items; }
   const ZBRL::IntArray& Items() const { return m_items; }
 
@@ -53,7 +69,7 @@ class MatchRecord {
   std::int32_t m_slot;
   std::int32_t m_key;
   ZBRL::IntArray m_items;
-  std::uint8_t m_flag;
+  std::int32_t m_flag;
   std::int32_t m_secondKey = 0;
   std::int32_t m_thirdValue = 0;
 };

@@ -24,6 +24,7 @@
 
 #include "base/Allocator.h"
 #include "cjk/checks/CheckHandlerCHN.h"
+#include "cjk/checks/CheckHandlerHKG.h"
 #include "cjk/checks/CheckHandlerJPN.h"
 #include "cjk/checks/CheckHandlerKOR.h"
 #include "cjk/checks/CheckHandlerMAC.h"

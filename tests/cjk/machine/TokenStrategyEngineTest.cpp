@@ -187,11 +187,13 @@ TEST_F(TokenStrategyEngineTest, ElementStrategiesPrepareTheirListsOnce) {
 }
 
 TEST_F(TokenStrategyEngineTest, ChecksGoToTheHandlerOfTheCountryOrTheRomanisedOne) {
-  // A street and its number: a house number the Japanese handler and the
-  // Hong Kong one (which checks nothing yet) accept.
-  Testing::AddToken(tokens, TOKEN_CLASS_STREET, "本町", Testing::Span(0, 2));
-  Testing::AddToken(tokens, TOKEN_CLASS_NR1, "3", Testing::Span(2, 1));
+  // A street and its number: a house number the Hong Kong handler (an HNO
+  // token) and the Japanese one (an NR1 token) accept.
   for (std::int32_t country : {93, 110, 77}) {
+    tokens.Clear();
+    Testing::AddToken(tokens, TOKEN_CLASS_STREET, "本町", Testing::Span(0, 2));
+    Testing::AddToken(tokens, country == 93 ? TOKEN_CLASS_HNO : TOKEN_CLASS_NR1, "3",
+                      Testing::Span(2, 1));
     ParseContext context(&heap, &heap, country);
     record.commandId = 45;  // CHECK_HNO_CMD
     record.romanisedDispatch = 0;
