@@ -283,7 +283,7 @@ class CountryProcessorJPN : public CountryProcessor {
   bool ShouldContinueSearch() override;
   bool WantsLengthPenalty(const SearchTerm& term) override;
   bool VetoReferenceRecord() override;
-  void FinishConflictStep() override;
+  void OnConflictCheck() override;
   bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
   bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
   void AdjustRating(CandidateComparison& a, CandidateComparison& b, std::uint32_t& result,

@@ -153,7 +153,8 @@ bool CountryProcessorJPN::WantsLengthPenalty(const SearchTerm& term) {
 
 bool CountryProcessorJPN::VetoReferenceRecord() { return RejectDeliveryServiceMatch(); }
 
-void CountryProcessorJPN::FinishConflictStep() { CorrectCandidateElements(); }
+// The last step of the conflict check.
+void CountryProcessorJPN::OnConflictCheck() { CorrectCandidateElements(); }
 
 // The quality-code rules' country step: settled here, else the base's.
 bool CountryProcessorJPN::ConfirmByCountry(MatchState& state, CandidateReference& context) {

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,14 +67,28 @@ class JapaneseReferenceWriter {
   // The file, written as `name` into the test's temporary folder (or any
   // folder TempFiles writes to, such as one the sample host opens).
   std::string Write(TempFiles& temp, const std::string& name = "JPN5BI.MD") const {
+    ReferenceDataWriter w = Layout();
+    return w.Write(temp, name);
+  }
+  // The file as JPN5BI.MD in folder `dir` (for `scripts/sample.sh
+  // --database DIR`); false when it cannot be written.
+  bool WriteInto(const std::string& dir) const {
+    ReferenceDataWriter w = Layout();
+    const ByteVector& image = w.Build();
+    std::ofstream out(dir + "/JPN5BI.MD", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(image.data()),
+              static_cast<std::streamsize>(image.size()));
+    return static_cast<bool>(out);
+  }
+
+ private:
+  ReferenceDataWriter Layout() const {
     ReferenceDataWriter w;
     w.settings.minKeyLength = 1;
     w.settings.maxKeyLength = 21;
     for (const auto& [key, ids] : m_keys) w.AddKey(0, key, ids, ids);
-    return w.Write(temp, name);
+    return w;
   }
-
- private:
   void Add(const std::string& key, const std::vector<std::uint32_t>& ids) {
     std::vector<std::uint32_t>& held = m_keys[key];
     held.insert(held.end(), ids.begin(), ids.end());

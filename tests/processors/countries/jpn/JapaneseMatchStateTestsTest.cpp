@@ -144,7 +144,7 @@ TEST_F(JapaneseMatchStateTestsTest, ExactSingleOrganisationEndsTheMerging) {
     s.m_bUniqueSinglePair = 1;
     ElementMatch& org = M(s, 1, kTermOrganization);
     org.m_i32Kind = 3;
-    p->FinishConflictStep();
+    p->OnConflictCheck();
     EXPECT_EQ(p->m_bSkipResultMerging, kind == 0x10 ? 1 : 0);
   }
 }
