@@ -5,6 +5,7 @@
 // candidates with a lone number street, those whose block area is a known
 // name are kept.
 
+#include "base/GrowableBuffer.h"
 #include "processors/countries/jpn/CountryProcessorJPN.h"
 #include "processors/countries/jpn/JapaneseRuleSupport.h"
 #include "processors/countries/jpn/JapaneseTexts.h"
@@ -31,8 +32,8 @@ bool IsSingleLetter(const UniString& t) {
          (cp >= 0xFF41 && cp <= 0xFF5A);
 }
 
-void CloseUnmarked(CandidateList& candidates, const std::vector<std::uint8_t>& kept) {
-  for (std::uint64_t i = 0; i < candidates.Count() && i < kept.size(); ++i) {
+void CloseUnmarked(CandidateList& candidates, const ZBRL::GrowableBuffer<std::uint8_t>& kept) {
+  for (std::uint64_t i = 0; i < candidates.Count() && i < kept.Count(); ++i) {
     if (kept[i] == 0) candidates[i].m_bActive = 0;
   }
 }
@@ -63,15 +64,14 @@ bool CountryProcessorJPN::PadFirstNumber(UniString& text) {
 
 void CountryProcessorJPN::KeepCandidatesWithKnownLocalities() {
   const std::uint64_t count = m_candidates.Count();
-  std::vector<std::uint8_t> kept(count, 0);
+  ZBRL::GrowableBuffer<std::uint8_t> kept{m_pAllocator, 1};
   bool any = false;
   bool few = false;
   for (std::uint64_t i = 0; i < count; ++i) {
     CandidateRecord& c = m_candidates[i];
-    if (IsCandidateKept(c)) {
-      kept[i] = 1;
-      any = true;
-    }
+    const std::uint8_t yes = IsCandidateKept(c) ? 1 : 0;
+    kept.Append(&yes);
+    any = any || yes != 0;
     if (c.GetLocalityCount() < 2) few = true;
   }
   if (any) {
@@ -90,7 +90,7 @@ void CountryProcessorJPN::KeepCandidatesWithKnownLocalities() {
   }
 
   // A lone number street under a known block area.
-  std::fill(kept.begin(), kept.end(), 0);
+  for (std::uint64_t i = 0; i < kept.Count(); ++i) kept[i] = 0;
   any = false;
   for (std::uint64_t j = 0; j < count; ++j) {
     CandidateRecord& c = m_candidates[j];

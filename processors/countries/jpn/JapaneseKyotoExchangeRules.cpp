@@ -18,6 +18,21 @@ using JapaneseTexts::FindIn;
 using JapaneseTexts::Length;
 using JapaneseTexts::Slice;
 
+namespace {
+
+// The street's text has gone elsewhere: a street with number parts keeps
+// them (its lists emptied), one without is removed.
+void DropStreetText(CandidateRecord& n, std::uint64_t s1) {
+  if (s1 >= n.GetStreetCount()) return;
+  if (n.GetStreetPartCount(s1) != 0) {
+    n.ClearStreetEntry(s1);
+  } else {
+    EraseStreetEntry(n, s1);
+  }
+}
+
+}  // namespace
+
 bool CountryProcessorJPN::RuleKyotoChome(CandidateRecord& c, std::uint64_t s1, std::uint64_t l1,
                                          std::uint64_t l3) {
   if (IsJapaneseRuleBlocked(c, kKyotoChome)) return false;
@@ -92,12 +107,7 @@ bool CountryProcessorJPN::RuleStreetToLocality(CandidateRecord& c, std::uint64_t
   CandidateRecord* n = AppendJapaneseRuleCopy(c, kStreetToLocality);
   if (n == nullptr) return false;
   n->SetLocalityLevel(n->AddLocality(t, 0), level);
-  if (s1 >= n->GetStreetCount()) return false;
-  if (n->GetStreetPartCount(s1) != 0) {
-    n->ClearStreetEntry(s1);
-  } else {
-    EraseStreetEntry(*n, s1);
-  }
+  DropStreetText(*n, s1);
   return false;
 }
 
@@ -117,12 +127,7 @@ bool CountryProcessorJPN::RuleMergeStreetIntoBlock(CandidateRecord& c, std::uint
   if (n == nullptr) return false;
   n->ClearLocalityEntry(l3);
   SetLocalityValue(*n, l3, joined);
-  if (s1 >= n->GetStreetCount()) return false;
-  if (n->GetStreetPartCount(s1) != 0) {
-    n->ClearStreetEntry(s1);
-  } else {
-    EraseStreetEntry(*n, s1);
-  }
+  DropStreetText(*n, s1);
   return false;
 }
 

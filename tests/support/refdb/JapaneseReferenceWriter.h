@@ -63,6 +63,14 @@ class JapaneseReferenceWriter {
     Add(KeyBytes(key), ids);
   }
   bool Empty() const { return m_keys.empty(); }
+  // The reference file's writer with the keys laid in.
+  ReferenceDataWriter Layout() const {
+    ReferenceDataWriter w;
+    w.settings.minKeyLength = 1;
+    w.settings.maxKeyLength = 21;
+    for (const auto& [key, ids] : m_keys) w.AddKey(0, key, ids, ids);
+    return w;
+  }
 
   // The file, written as `name` into the test's temporary folder (or any
   // folder TempFiles writes to, such as one the sample host opens).
@@ -82,13 +90,6 @@ class JapaneseReferenceWriter {
   }
 
  private:
-  ReferenceDataWriter Layout() const {
-    ReferenceDataWriter w;
-    w.settings.minKeyLength = 1;
-    w.settings.maxKeyLength = 21;
-    for (const auto& [key, ids] : m_keys) w.AddKey(0, key, ids, ids);
-    return w;
-  }
   void Add(const std::string& key, const std::vector<std::uint32_t>& ids) {
     std::vector<std::uint32_t>& held = m_keys[key];
     held.insert(held.end(), ids.begin(), ids.end());

@@ -115,18 +115,10 @@ class JapaneseRulesFixture : public JapaneseProcessorFixture {
   template <typename P = RulesProbeJPN>
   std::unique_ptr<P> MakeWith() {
     if (!names.Empty() && database == nullptr) {
-      const std::string path = names.Write(temp);
-      OpenDatabase(path);
+      Testing::ReferenceDataWriter writer = names.Layout();
+      UseDatabase(writer, "JPN5BI.MD");
     }
     return std::make_unique<P>(Arguments(Country::kJPN, kProcessBatch));
-  }
-  void OpenDatabase(const std::string& path) {
-    fileRef = std::make_unique<ZBRL::DatabaseFileRef>(&files);
-    ZBRL::DatabaseFile::Open(*fileRef, &files, path.c_str(), false, false, 16, 1);
-    database = std::make_unique<AddressDatabaseFile>(&files, fileRef->Get(), path.c_str(), 0,
-                                                     FormatVersionRange{2, 2816}, false, false,
-                                                     false, 20u, "1;DEU");
-    ASSERT_EQ(database->GetStatus(), 0);
   }
 
   // A locality of level k (1-3) with its value.
