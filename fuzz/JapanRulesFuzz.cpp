@@ -76,7 +76,6 @@ const std::string& ReferencePath() {
   static Testing::TempFiles temp;
   static const std::string path = [] {
     Testing::JapaneseReferenceWriter w;
-    UniString k;
     const auto key = [](const char* t) { return UniString::ConstructFromText(t, 4); };
     w.AddName(1, key("SAPPORO"), {1});
     w.AddKey(key("SAPPORO"), {1});

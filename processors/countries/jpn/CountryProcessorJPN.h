@@ -285,7 +285,12 @@ class CountryProcessorJPN : public CountryProcessor {
   bool VetoReferenceRecord() override;
   void OnConflictCheck() override;
   bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
-  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  // The rival veto of the candidate rating: asked as `VetoRival` by the
+  // base of today, as slot 111 `CompareCandidates` once the slot table
+  // replaces it. Both answer VetoPreference; neither is marked `override`
+  // so that the class builds against either base.
+  bool VetoRival(CandidateComparison& a, CandidateComparison& b);
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b);
   void AdjustRating(CandidateComparison& a, CandidateComparison& b, std::uint32_t& result,
                     std::int32_t& value1, std::int32_t& value2) override;
 

@@ -197,6 +197,10 @@ bool CountryProcessorJPN::VetoRival(CandidateComparison& a, CandidateComparison&
   return VetoPreference(a, b);
 }
 
+bool CountryProcessorJPN::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
+  return VetoPreference(a, b);
+}
+
 void CountryProcessorJPN::AdjustRating(CandidateComparison& a, CandidateComparison& b,
                                        std::uint32_t& result, std::int32_t& /*value1*/,
                                        std::int32_t& /*value2*/) {

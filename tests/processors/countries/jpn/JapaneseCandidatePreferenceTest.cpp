@@ -75,6 +75,7 @@ TEST_F(JapaneseCandidatePreferenceTest, LaterColumnOfTheSameStreetReadingIsVetoe
     bs.m_i32Score = k.bScore;
     EXPECT_EQ(p->VetoRival(a.comparison, b.comparison), k.vetoed)
         << k.outcome0 << " " << k.aScore << " " << k.bScore;
+    EXPECT_EQ(p->CompareCandidates(a.comparison, b.comparison), k.vetoed);
   }
 }
 

@@ -207,7 +207,9 @@ TEST_F(JapaneseMatchStateTestsTest, NumericSecondLevelTextMatchGivesTheBlockArea
     // A two-row state has no block area to write: nothing is settled.
     EXPECT_EQ(p->SettleResultCodes(s), rows == 3) << rows;
     EXPECT_EQ(s.m_rows.Count(), rows);
-    if (rows == 3) EXPECT_EQ(M(s, 3, kLoc).m_i32ResolutionCode, 5);
+    if (rows == 3) {
+      EXPECT_EQ(M(s, 3, kLoc).m_i32ResolutionCode, 5);
+    }
   }
 }
 
