@@ -179,6 +179,85 @@ class CountryProcessorJPN : public CountryProcessor {
   // an empty list.
   static void MakeElementListFullWidth(ElementItemList& list);
 
+  // ---- Country rules (JapaneseRuleDispatcher.cpp) -------------------------
+  // Tries the Japanese repairs on an open candidate in their fixed order
+  // (the base's own country rules never run for Japan). A rule leaves its
+  // candidate as it is and appends a repaired copy to the rule list, which
+  // goes through the rules again; some rules close the given candidate.
+  // True stops the caller's chain (a recursion said so, or the two lists
+  // hold more than 30 candidates).
+  bool ApplyCountryRules(CandidateRecord& candidate) override;
+
+  // The rules. Each takes the candidate and the entry indexes the
+  // dispatcher found (255 for none), refuses a closed candidate or a repair
+  // history that exists already, and answers as the dispatcher reads it.
+  // Virtual so that a test processor can record the order in which the
+  // dispatcher offers them.
+  // Block-area texts (JapaneseLocalityTextRules.cpp).
+  virtual bool RuleBlockNumeralsToDigits(CandidateRecord& c, std::uint64_t l3);
+  virtual bool RuleSwapSmallKe(CandidateRecord& c, std::uint64_t l3);
+  virtual bool RuleLocalityTailToNumber(CandidateRecord& c, std::uint64_t l3);
+  virtual bool RuleLocalityToStreet(CandidateRecord& c, std::uint64_t l3);
+  virtual bool RuleStripAreaPrefix(CandidateRecord& c, std::uint64_t l3);
+  // The last n characters of block area `l` as the start of the house
+  // number (a copy; kind 3 merges the old street into street entry 0 and
+  // puts the tail in front of the level-1 street). False when the cut would
+  // split a number or leave nothing.
+  bool SplitLocalityTail(CandidateRecord& c, std::uint64_t l, std::int32_t n, std::int32_t kind);
+  // House-number levels (JapaneseHouseNumberRules.cpp).
+  virtual bool RuleSplitStreetParts(CandidateRecord& c, std::uint64_t s1);
+  virtual bool RuleNumberStreetAndBlock(CandidateRecord& c, std::uint64_t s1, std::uint64_t l2,
+                                        std::uint64_t l3);
+  virtual bool RuleJoinNumberLevels(CandidateRecord& c, std::uint64_t s1, std::uint64_t s2);
+  virtual bool RuleNumberStreetToPart(CandidateRecord& c, std::uint64_t s1, std::uint64_t s2);
+  // Area levels by reference names (JapaneseReferenceNameRules.cpp).
+  virtual bool RuleResplitLocalities(CandidateRecord& c, std::uint64_t s1, std::uint64_t l1,
+                                     std::uint64_t l2, std::uint64_t l3);
+  virtual bool RuleSwapCityLevels(CandidateRecord& c, std::uint64_t l1, std::uint64_t l2);
+  virtual bool RuleDropMachiSuffix(CandidateRecord& c, std::uint64_t l3);
+  virtual bool RuleSplitFourCharDistrict(CandidateRecord& c, std::uint64_t l2);
+  // Kyoto block areas and street-locality exchanges
+  // (JapaneseKyotoExchangeRules.cpp); all three answer false.
+  virtual bool RuleKyotoChome(CandidateRecord& c, std::uint64_t s1, std::uint64_t l1,
+                              std::uint64_t l3);
+  virtual bool RuleStreetToLocality(CandidateRecord& c, std::uint64_t s1, std::uint64_t l2,
+                                    std::uint64_t l3);
+  virtual bool RuleMergeStreetIntoBlock(CandidateRecord& c, std::uint64_t s1, std::uint64_t l3);
+
+  // ---- Known-locality filter (JapaneseKnownLocalityFilter.cpp) -------------
+  // Keeps the run candidates whose area names form a known chain in the
+  // reference data and closes the others; then, among candidates with a
+  // lone number street, those whose block area is a known name.
+  void KeepCandidatesWithKnownLocalities();
+  // True when the municipality, district and block area are known names of
+  // one chain; may put a zero in front of the first number of the district
+  // or block-area value when only that form is known.
+  bool AreLocalitiesKnown(CandidateRecord& candidate);
+  // Digits throughout, or digits (or Kanji numerals) at both ends.
+  static bool IsNumberLikeText(const UniString& text);
+  // "0" in front of the first ASCII digit when it is 1-9; true when done.
+  static bool PadFirstNumber(UniString& text);
+
+  // ---- Match-state tests (JapaneseMatchStateTests.cpp) ---------------------
+  // With one kept match state: true only while its block area is weak.
+  bool AllowFurtherSearch();
+  // A short locality term with an input term of its level, length and
+  // first and last characters.
+  bool HasLookalikeInputTerm(const SearchTerm& term);
+  // The current state's chome street match whose district or block area is
+  // only a text match.
+  bool RejectDeliveryServiceMatch();
+  // An exact single reference match of an organisation ends the merging.
+  void CorrectCandidateElements();
+  // Result codes 7 (and 5) for weak Japanese levels; true when settled.
+  bool SettleResultCodes(MatchState& state);
+
+  // ---- Candidate preference (JapaneseCandidatePreference.cpp) --------------
+  // True: A is not preferred to B, whatever else the comparison finds.
+  bool VetoPreference(CandidateComparison& a, CandidateComparison& b);
+  // Adds 2 to `points` for every preference rule that holds for A over B.
+  void AddPreferencePoints(CandidateComparison& a, CandidateComparison& b, std::uint32_t& points);
+
   // ---- Slot overrides: the bodies above from the base's call sites ---------
   void CompleteCandidateStreets(CandidateRecord& candidate) override;
   void AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) override;
@@ -199,8 +278,37 @@ class CountryProcessorJPN : public CountryProcessor {
   bool HasScriptAlternative() const override { return true; }
   void WriteResultOrganization(CandidateRecord& result, MatchState& state) override;
   void WriteResultElements(CandidateRecord& result, MatchState& state) override;
+  void FilterCandidates() override;
+  bool IsCandidateKept(CandidateRecord& candidate) override;
+  bool ShouldContinueSearch() override;
+  bool WantsLengthPenalty(const SearchTerm& term) override;
+  bool VetoReferenceRecord() override;
+  void OnConflictCheck() override;
+  bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
+  // The rival veto of the candidate rating: asked as `VetoRival` by the
+  // base of today, as slot 111 `CompareCandidates` once the slot table
+  // replaces it. Both answer VetoPreference; neither is marked `override`
+  // so that the class builds against either base.
+  bool VetoRival(CandidateComparison& a, CandidateComparison& b);
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b);
+  void AdjustRating(CandidateComparison& a, CandidateComparison& b, std::uint32_t& result,
+                    std::int32_t& value1, std::int32_t& value2) override;
 
  private:
+  // The reference look-ups of the rules. A name is found as kind `kind`
+  // when its first form (the element form of type 16, trimmed) or, failing
+  // that, its second (the full abbreviation form, trimmed) is a key of that
+  // kind. `KnownWithPrefix` looks up `prefix` + NormalizeForLookup(text).
+  bool IsKnownName(IdSet& ids, const UniString& text, int kind) const;
+  bool KnownWithPrefix(IdSet& ids, const char* prefix, const UniString& text, int kind) const;
+  UniString FirstForm(const UniString& text) const;
+  UniString SecondForm(const UniString& text) const;
+  // A copy of `c` marked with rule `id` (JapaneseRuleTable.h) at the end of
+  // the rule list; null, nothing appended, once the two candidate lists
+  // hold more than 30 candidates, so that the tree stays within 31.
+  CandidateRecord* AppendJapaneseRuleCopy(const CandidateRecord& c, int id);
+  // The rule frame's first test: `c` is closed or the history exists.
+  bool IsJapaneseRuleBlocked(const CandidateRecord& c, int id) const;
   // Steps of SplitStreetNameAndType.
   void AddStreetRuleVariants(const UniString& w, UniString& variants, UniString& keys,
                              std::int64_t level, bool search);

@@ -73,8 +73,12 @@ TEST_F(JapaneseSearchTokensTest, TokensSortedLongestFirstWithTheirRows) {
   ASSERT_EQ(p->m_tokenRows.Count(), p->m_tlSearchTokens.Count());
   for (std::uint64_t i = 0; i < p->m_tlSearchTokens.Count(); ++i) {
     const std::string t = Tokens(*p)[i];
-    if (t == "ABC") EXPECT_EQ(p->m_tokenRows[i], std::uint64_t{kTermOrganization});
-    if (t == "AB") EXPECT_EQ(p->m_tokenRows[i], std::uint64_t{kTermBuilding});
+    if (t == "ABC") {
+      EXPECT_EQ(p->m_tokenRows[i], std::uint64_t{kTermOrganization});
+    }
+    if (t == "AB") {
+      EXPECT_EQ(p->m_tokenRows[i], std::uint64_t{kTermBuilding});
+    }
   }
 }
 

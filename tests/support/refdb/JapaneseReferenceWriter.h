@@ -1,0 +1,105 @@
+// JapaneseReferenceWriter: a small Japanese reference file "JPN5BI.MD" for
+// the tests of the Japanese processor: area names of kinds 1-3
+// (municipality, district, block area) in key index 0 as "1_X", "2_X",
+// "3_X", their variant forms "1_~X", "2_~X", "3_~X", and names without a
+// prefix; ids shared between kinds tie a district and a block area to
+// their municipality.
+//
+// Keys are given in the form the processor looks them up in (the caller
+// normalises them the same way); the writer applies what the look-up does
+// on top: lower case raised, blanks removed, at most 21 characters, and a
+// code point above U+00FF stored as "_" (the key index holds Latin-1
+// bytes). Names that differ only in Japanese script therefore collide:
+// the tests pick names that stay distinct either way. A key given twice
+// keeps the union of its ids.
+//
+//     QV::Testing::JapaneseReferenceWriter w;
+//     w.AddName(1, key("KYOTOSHI"), {1});
+//     w.AddName(3, key("KAMIMACHI"), {1});
+//     std::string path = w.Write(temp);           // JPN5BI.MD
+//
+// Thread-safety: one writer per test.
+
+#ifndef QV_TESTS_SUPPORT_REFDB_JAPANESEREFERENCEWRITER_H
+#define QV_TESTS_SUPPORT_REFDB_JAPANESEREFERENCEWRITER_H
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/refdb/ReferenceDataWriter.h"
+#include "text/UniString.h"
+
+namespace QV::Testing {
+
+class JapaneseReferenceWriter {
+ public:
+  // The key index's bytes of a key as the look-up normalises it.
+  static std::string KeyBytes(const UniString& key) {
+    UniString k(key);
+    k.ToUpper();
+    k.RemoveCodePoint(' ');
+    std::string out;
+    const std::uint32_t n = std::min<std::uint32_t>(k.GetCharLength(), 21);
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const std::uint32_t cp = k.CodePointAt(static_cast<std::int32_t>(i));
+      out.push_back(cp > 0xFF ? '_' : static_cast<char>(cp));
+    }
+    return out;
+  }
+  // A name of `kind` (1-3): "kind_" + key.
+  void AddName(int kind, const UniString& key, const std::vector<std::uint32_t>& ids) {
+    Add(std::to_string(kind) + "_" + KeyBytes(key), ids);
+  }
+  // Its variant form: "kind_~" + key.
+  void AddVariantName(int kind, const UniString& key, const std::vector<std::uint32_t>& ids) {
+    Add(std::to_string(kind) + "_~" + KeyBytes(key), ids);
+  }
+  // A key without a prefix.
+  void AddKey(const UniString& key, const std::vector<std::uint32_t>& ids) {
+    Add(KeyBytes(key), ids);
+  }
+  bool Empty() const { return m_keys.empty(); }
+  // The reference file's writer with the keys laid in.
+  ReferenceDataWriter Layout() const {
+    ReferenceDataWriter w;
+    w.settings.minKeyLength = 1;
+    w.settings.maxKeyLength = 21;
+    for (const auto& [key, ids] : m_keys) w.AddKey(0, key, ids, ids);
+    return w;
+  }
+
+  // The file, written as `name` into the test's temporary folder (or any
+  // folder TempFiles writes to, such as one the sample host opens).
+  std::string Write(TempFiles& temp, const std::string& name = "JPN5BI.MD") const {
+    ReferenceDataWriter w = Layout();
+    return w.Write(temp, name);
+  }
+  // The file as JPN5BI.MD in folder `dir` (for `scripts/sample.sh
+  // --database DIR`); false when it cannot be written.
+  bool WriteInto(const std::string& dir) const {
+    ReferenceDataWriter w = Layout();
+    const ByteVector& image = w.Build();
+    std::ofstream out(dir + "/JPN5BI.MD", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(image.data()),
+              static_cast<std::streamsize>(image.size()));
+    return static_cast<bool>(out);
+  }
+
+ private:
+  void Add(const std::string& key, const std::vector<std::uint32_t>& ids) {
+    std::vector<std::uint32_t>& held = m_keys[key];
+    held.insert(held.end(), ids.begin(), ids.end());
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+  }
+
+  std::map<std::string, std::vector<std::uint32_t>> m_keys;
+};
+
+}  // namespace QV::Testing
+
+#endif  // QV_TESTS_SUPPORT_REFDB_JAPANESEREFERENCEWRITER_H
