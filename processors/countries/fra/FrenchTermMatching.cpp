@@ -39,6 +39,24 @@ std::int32_t CountryProcessorFRA::CompareTexts(const UniString& a, const UniStri
 bool CountryProcessorFRA::ScorePostalCodeMatch(const UniString& t, const UniString& p,
                                                std::int32_t& score) {
   // t: the reference's postal code; p: the input's.
+  const bool mismatch = IsPostalCodeMismatch();
+  const bool matchCedex = (m_matchState.m_ui32ReferenceKind & 0x40) != 0;
+  const bool recordCedex = (m_ui32ReferenceFlagWord & 0x40) != 0;
+  const ElementMatch* organization = m_matchState.MatchAt(0, kTermOrganization);
+  const ElementMatch* delivery = m_matchState.MatchAt(0, kTermDeliveryService);
+  const bool namedBeside = (organization != nullptr && organization->m_i32Kind != 0) ||
+                           (delivery != nullptr && delivery->m_i32Kind != 0);
+  // A CEDEX office code does not stand for the town's record, nor the
+  // town's code for an office's.
+  if (m_eProcessMode != kProcessCertified) {
+    if (mismatch && matchCedex != recordCedex && (matchCedex || namedBeside)) {
+      score = 0;
+      return true;
+    }
+  } else if ((matchCedex || recordCedex) && mismatch) {
+    score = 0;
+    return true;
+  }
   const std::uint32_t pn = p.GetCharLength();
   const std::uint32_t tn = t.GetCharLength();
   const bool leadingZero = pn > 0 && p.CodePointAt(0) == '0';
@@ -62,6 +80,7 @@ bool CountryProcessorFRA::ScorePostalCodeMatch(const UniString& t, const UniStri
   } else {
     score = std::max(CompareTexts(t, p), 450000);
   }
+  if (mismatch && (matchCedex || (recordCedex && namedBeside))) SubtractClampedAtZero(score, 250000);
   return true;
 }
 
@@ -112,6 +131,31 @@ bool CountryProcessorFRA::VetoTermLink(std::int32_t& score, SearchTerm& searchTe
   return false;
 }
 
+void CountryProcessorFRA::LinkSpecialLocalityTerm(SearchTerm& term, std::int64_t column, bool flag) {
+  if (term.m_i64Kind != kTermLocality || term.m_i64SubKind > 0 || !term.m_usKeyText.StartsWithAscii("CEDEX")) {
+    return;
+  }
+  if (flag) {
+    m_currentReference.m_bCedexLocality = 1;
+    return;
+  }
+  const InputTermRow& row = m_inputTermRows[kTermLocality];
+  if (column < 0 || static_cast<std::uint64_t>(column) >= row.Count()) return;
+  UniString input(NormalizedKey(row[static_cast<std::uint64_t>(column)]));
+  input.KeepAlphanumerics(false, false);
+  UniString reference(NormalizedKey(term));
+  const UniString inputFirst = UniString::TakeFirstWord(input);
+  const UniString referenceFirst = UniString::TakeFirstWord(reference);
+  if (!SameUnits3(inputFirst, referenceFirst)) return;
+  if (referenceFirst.EqualsAscii("ST")) {
+    input.TrimIfSpaced();
+    reference.TrimIfSpaced();
+    if (!SameUnits3(UniString::TakeFirstWord(input), UniString::TakeFirstWord(reference))) return;
+  }
+  m_currentReference.m_bCedexLocality = 1;
+  LinkSearchTermToInputTerm(term, 900000, kTermLocality, column);
+}
+
 bool CountryProcessorFRA::AreEquivalentReferences(const CandidateAttributes& first,
                                                   const CandidateAttributes& second) {
   if (first.m_ai32Values[0] != second.m_ai32Values[0]) return false;
@@ -157,6 +201,25 @@ void CountryProcessorFRA::AdjustMatchBeforeConflictCheck() {
     if (l1 != nullptr && l2 != nullptr && l1->m_i32Quality == 8 && l2->m_i32Quality == 13) {
       l1->m_i32Score = 950000;
     }
+  }
+  // An office code whose department the input's code shares counts as one
+  // differing office digit.
+  ElementMatch& postal = s.m_emPostalCode;
+  const ElementMatch* organization = s.MatchAt(0, kTermOrganization);
+  const ElementMatch* street = s.MatchAt(0, kTermStreet);
+  const ElementMatch* locality = s.MatchAt(0, kTermLocality);
+  if (postal.m_i32Score > 989999 || postal.m_i32Quality != 7 || (s.m_ui32ReferenceKind & 0x40) == 0 ||
+      organization == nullptr || organization->m_i32Quality != 13 || street == nullptr ||
+      street->m_i32Score <= 900000 || s.m_aResults[0].m_i32Quality != 13 || locality == nullptr ||
+      locality->m_i32Quality <= 7 || postal.m_usText.GetCharLength() <= 1) {
+    return;
+  }
+  const InputTermRow& codes = m_inputTermRows[7];
+  if (codes.Count() == 0) return;
+  const UniString& input = TermText(codes[0]);
+  if (input.GetCharLength() >= 2 && input.CodePointAt(0) == postal.m_usText.CodePointAt(0) &&
+      input.CodePointAt(1) == postal.m_usText.CodePointAt(1)) {
+    postal.m_i32Score = 990000;
   }
 }
 
