@@ -232,6 +232,20 @@ class CountryProcessorFRA : public CountryProcessor {
   // street status digit 3) unless one side is the other's Roman numeral;
   // long near-identical single words score at least 900,000.
   bool VetoTermLink(std::int32_t& score, SearchTerm& searchTerm, InputTerm& inputTerm, bool& stop);
+  // Correction of a term-pair score (`details` are the pair's match codes:
+  // code 4 the comparison kind, 5 the second kind, 0 the result kind):
+  // names behind common street-type words compared alone (kind 15); else a
+  // partial score loses 20,000 and, from 500,000 to 899,999, differing last
+  // words lower it further (the search term's word-difference flag,
+  // m_bMatchFlag1, set) or equal ones raise it.
+  void AdjustTermScore(SearchTerm& searchTerm, InputTerm& inputTerm, MatchFlags& details,
+                       std::int32_t& score);
+  // X and Y: A and B without the street-type words they both begin with,
+  // pair by pair while both still hold a blank; false when A or B has
+  // fewer than 3 words, holds no blank or a character above U+00FF, or
+  // when the first pair is not two street-type words.
+  static bool CutCommonStreetTypeWords(UniString& x, UniString& y, const UniString& a,
+                                       const UniString& b);
   // A CEDEX locality search term (lookup text "CEDEX..."): with `flag` the
   // match is marked as at a CEDEX office; otherwise the term is linked
   // (900,000) to locality input term `column` when their first words agree
@@ -389,6 +403,8 @@ class CountryProcessorFRA : public CountryProcessor {
                              const UniString& qualifier) override;
   bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
                     std::int32_t& flag) override;
+  void ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail,
+                        std::int32_t& score) override;
   void OnSearchTermsMatched() override;
   void RankC() override;
   void RankD(std::int32_t& bonus, bool keep) override;

@@ -430,7 +430,7 @@ void CountryProcessorFRA::ReviewMatchQuality(MatchState& m, const CandidateAttri
   }
   // A partial street read from a residence name.
   if (s->m_i32Score <= 869999 && perMatch.m_ausTexts[0].EqualsAscii("RESIDENCE") &&
-      s->m_mfMatch.m_ai32Counters[0] == 15 && s->m_mfMatch.m_ai32Counters[1] == 2) {
+      s->m_mfMatch.m_ai32Counters[4] == 15 && s->m_mfMatch.m_ai32Counters[5] == 2) {
     m_bReviewFlag = 1;
   }
   // Street and organisation both unmatched, no strong delivery service or

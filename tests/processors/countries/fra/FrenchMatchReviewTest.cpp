@@ -108,8 +108,8 @@ TEST_F(FrenchMatchReviewTest, PartialStreetReadFromAResidenceIsReviewed) {
     ElementMatch& s = *state.MatchAt(0, kTermStreet);
     s.m_i32Quality = 13;
     s.m_i32Score = score;
-    s.m_mfMatch.m_ai32Counters[0] = 15;
-    s.m_mfMatch.m_ai32Counters[1] = 2;
+    s.m_mfMatch.m_ai32Counters[4] = 15;
+    s.m_mfMatch.m_ai32Counters[5] = 2;
     state.MatchAt(0, kTermLocality)->m_i32Quality = 13;
     CandidateAttributes perMatch(&allocator);
     perMatch.m_ausTexts[0] = Text(&allocator, "RESIDENCE");
