@@ -302,6 +302,29 @@ TEST_F(FrenchMatchReviewTest, WeakDependentLocalityKeptAsAnUnmatchedCopy) {
   }
 }
 
+TEST_F(FrenchMatchReviewTest, HouseNumberPartsWrittenWithoutEmptyEntries) {
+  auto p = Probe(kProcessBatch);
+  CandidateRecord& result = p->AddResult();
+  AddStreet(result, "DE LA PAIX", "12BIS");
+  MatchState state(&allocator);
+  state.Reset();
+  for (ElementResult& part : state.m_aResults) part.m_i32Quality = 8;  // unconfirmed, no text
+  ElementResult& h = state.m_aResults[0];
+  h.m_usText1 = Text(&allocator, "12BIS");  // the part's own text
+  h.m_bRuleFlag = 0;
+  h.m_i64Count = 5;
+  h.m_i32Kind = 6;
+  h.m_i32Quality = 13;
+  p->WriteHouseNumberParts(result, state);
+  EXPECT_EQ(result.GetStreetCount(), 1u);
+  EXPECT_EQ(result.GetBuildingCount(), 0u);
+  EXPECT_EQ(result.GetDeliveryServiceCount(), 0u);
+  EXPECT_EQ(result.GetSubBuildingCount(), 0u);
+  EXPECT_EQ(Joined(result.GetStreetPartElementList(0, 0, 0)), "12 B");
+  EXPECT_TRUE(p->HouseNumberReformatted());
+  for (int k = 1; k < kNumberSlots; ++k) EXPECT_EQ(state.m_aResults[k].m_i32Quality, 8) << k;
+}
+
 TEST_F(FrenchMatchReviewTest, SpecialEntryAddressTypes) {
   struct Case {
     std::int32_t orgQ, orgScore;
