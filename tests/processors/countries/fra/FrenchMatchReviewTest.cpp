@@ -118,10 +118,11 @@ TEST_F(FrenchMatchReviewTest, PartialStreetReadFromAResidenceIsReviewed) {
   }
 }
 
-TEST_F(FrenchMatchReviewTest, DoubtfulMatches) {
-  // Each case starts from a match that passes every rule: exact street,
-  // locality and postal code, an exact house number.
-  auto base = [&](MatchState& m) {
+// A best match that passes every rule (exact street, locality, postal code
+// and house number) with its processor, reference and per-match record.
+struct DoubtCase {
+  DoubtCase(ZBRL::Allocator* allocator, std::unique_ptr<ReviewProbe> processor)
+      : p(std::move(processor)), m(allocator), reference(allocator), perMatch(allocator) {
     m.Reset();
     m.MatchAt(0, kTermStreet)->m_i32Quality = 13;
     m.MatchAt(0, kTermStreet)->m_i32Score = 1000000;
@@ -132,94 +133,69 @@ TEST_F(FrenchMatchReviewTest, DoubtfulMatches) {
     m.m_emPostalCode.m_i32Score = 1000000;
     m.m_aResults[0].m_i32Quality = 13;
     m.m_aResults[0].m_i32Kind = 6;
-  };
-  {
-    auto p = Probe(kProcessBatch);
-    MatchState m(&allocator);
-    base(m);
-    CandidateReference reference(&allocator);
-    CandidateAttributes perMatch(&allocator);
-    EXPECT_FALSE(p->IsMatchDoubtful(m, reference, perMatch));
   }
+  bool Doubtful() { return p->IsMatchDoubtful(m, reference, perMatch); }
+  std::unique_ptr<ReviewProbe> p;
+  MatchState m;
+  CandidateReference reference;
+  CandidateAttributes perMatch;
+};
+
+TEST_F(FrenchMatchReviewTest, DoubtfulMatches) {
+  auto exact = [&] { return std::make_unique<DoubtCase>(&allocator, Probe(kProcessBatch)); };
+  EXPECT_FALSE(exact()->Doubtful());
   {
     // A weak locality beside an exact postal code: postal code and locality
     // carry code 6.
-    auto p = Probe(kProcessBatch);
-    MatchState m(&allocator);
-    base(m);
-    m.MatchAt(0, kTermStreet)->m_i32Quality = 0;
-    m.MatchAt(0, kTermLocality)->m_i32Score = 609999;
-    m.MatchAt(0, kTermLocality)->m_i32Quality = 13;
-    CandidateReference reference(&allocator);
-    CandidateAttributes perMatch(&allocator);
-    EXPECT_TRUE(p->IsMatchDoubtful(m, reference, perMatch));
-    EXPECT_EQ(m.m_emPostalCode.m_i32ResolutionCode, 6);
-    EXPECT_EQ(m.MatchAt(0, kTermLocality)->m_i32ResolutionCode, 6);
+    auto k = exact();
+    k->m.MatchAt(0, kTermStreet)->m_i32Quality = 0;
+    k->m.MatchAt(0, kTermLocality)->m_i32Score = 609999;
+    EXPECT_TRUE(k->Doubtful());
+    EXPECT_EQ(k->m.m_emPostalCode.m_i32ResolutionCode, 6);
+    EXPECT_EQ(k->m.MatchAt(0, kTermLocality)->m_i32ResolutionCode, 6);
   }
   {
     // A partial postal code of 849,999 under a partial locality: code 7.
-    auto p = Probe(kProcessBatch);
-    MatchState m(&allocator);
-    base(m);
-    m.MatchAt(0, kTermStreet)->m_i32Quality = 0;
-    m.m_emPostalCode.m_i32Quality = 7;
-    m.m_emPostalCode.m_i32Score = 849999;
-    CandidateReference reference(&allocator);
-    CandidateAttributes perMatch(&allocator);
-    EXPECT_TRUE(p->IsMatchDoubtful(m, reference, perMatch));
-    EXPECT_EQ(m.m_emPostalCode.m_i32ResolutionCode, 7);
-    EXPECT_EQ(m.MatchAt(0, kTermLocality)->m_i32ResolutionCode, 7);
+    auto k = exact();
+    k->m.MatchAt(0, kTermStreet)->m_i32Quality = 0;
+    k->m.m_emPostalCode.m_i32Quality = 7;
+    k->m.m_emPostalCode.m_i32Score = 849999;
+    EXPECT_TRUE(k->Doubtful());
+    EXPECT_EQ(k->m.m_emPostalCode.m_i32ResolutionCode, 7);
+    EXPECT_EQ(k->m.MatchAt(0, kTermLocality)->m_i32ResolutionCode, 7);
   }
   {
     // A house number given as a range the reference lists: code 3.
-    auto p = Probe(kProcessBatch);
-    MatchState m(&allocator);
-    base(m);
-    m.m_aResults[0].m_i32Kind = 3;
-    m.MatchAt(0, kTermOrganization)->m_i32Score = 900000;
-    CandidateReference reference(&allocator);
-    CandidateAttributes perMatch(&allocator);
-    EXPECT_TRUE(p->IsMatchDoubtful(m, reference, perMatch));
-    EXPECT_EQ(m.m_aResults[0].m_i32StatusDigit, 3);
+    auto k = exact();
+    k->m.m_aResults[0].m_i32Kind = 3;
+    k->m.MatchAt(0, kTermOrganization)->m_i32Score = 900000;
+    EXPECT_TRUE(k->Doubtful());
+    EXPECT_EQ(k->m.m_aResults[0].m_i32StatusDigit, 3);
   }
   {
     // Unconfirmed organisation and house number: the review flag.
-    auto p = Probe(kProcessBatch);
-    MatchState m(&allocator);
-    base(m);
-    m.MatchAt(0, kTermOrganization)->m_i32Quality = 8;
-    m.m_aResults[0].m_i32Quality = 8;
-    CandidateReference reference(&allocator);
-    CandidateAttributes perMatch(&allocator);
-    EXPECT_TRUE(p->IsMatchDoubtful(m, reference, perMatch));
-    EXPECT_TRUE(p->ReviewFlag());
+    auto k = exact();
+    k->m.MatchAt(0, kTermOrganization)->m_i32Quality = 8;
+    k->m.m_aResults[0].m_i32Quality = 8;
+    EXPECT_TRUE(k->Doubtful());
+    EXPECT_TRUE(k->p->ReviewFlag());
   }
-  {
+  for (const char* values : {"12", "2;14"}) {
     // A one-record outcome whose delivery-service number is one plain
-    // reference value: taken as the value, not doubtful on its account.
-    auto p = Probe(kProcessBatch);
-    MatchState m(&allocator);
-    base(m);
-    m.MatchAt(0, kTermOrganization)->m_i32Score = 900000;
-    ElementResult& n = m.m_aResults[2];
+    // reference value: taken as the value, not doubtful on its account; a
+    // list of values leaves it doubtful with code 3.
+    auto k = exact();
+    k->m.MatchAt(0, kTermOrganization)->m_i32Score = 900000;
+    ElementResult& n = k->m.m_aResults[2];
     n.m_i32Kind = 3;
     n.m_i64Value = 0;
-    n.m_i64Count = 2;
-    CandidateReference reference(&allocator);
-    reference.m_ausTexts[kReferenceElementValues] = Text(&allocator, "12");
-    CandidateAttributes perMatch(&allocator);
-    EXPECT_FALSE(p->IsMatchDoubtful(m, reference, perMatch));
-    EXPECT_EQ(n.m_i32Quality, 7);
-    EXPECT_EQ(n.m_i32Score, 600000);
-    // A list of values leaves it doubtful with code 3.
-    MatchState m2(&allocator);
-    base(m2);
-    m2.MatchAt(0, kTermOrganization)->m_i32Score = 900000;
-    m2.m_aResults[2].m_i32Kind = 3;
-    m2.m_aResults[2].m_i64Count = 4;
-    reference.m_ausTexts[kReferenceElementValues] = Text(&allocator, "2;14");
-    EXPECT_TRUE(p->IsMatchDoubtful(m2, reference, perMatch));
-    EXPECT_EQ(m2.m_aResults[2].m_i32StatusDigit, 3);
+    n.m_i64Count = static_cast<std::int64_t>(std::string(values).size());
+    k->reference.m_ausTexts[kReferenceElementValues] = Text(&allocator, values);
+    const bool plain = std::string(values) == "12";
+    EXPECT_EQ(k->Doubtful(), !plain) << values;
+    EXPECT_EQ(n.m_i32Quality, plain ? 7 : 0) << values;
+    EXPECT_EQ(n.m_i32Score, plain ? 600000 : 0) << values;
+    EXPECT_EQ(n.m_i32StatusDigit, plain ? 0 : 3) << values;
   }
 }
 
