@@ -403,8 +403,6 @@ class CountryProcessorFRA : public CountryProcessor {
                              const UniString& qualifier) override;
   bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
                     std::int32_t& flag) override;
-  void ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail,
-                        std::int32_t& score) override;
   void OnSearchTermsMatched() override;
   void RankC() override;
   void RankD(std::int32_t& bonus, bool keep) override;
@@ -428,7 +426,13 @@ class CountryProcessorFRA : public CountryProcessor {
                                 std::uint64_t result, std::uint64_t candidate) override;
   bool UsesTextGroups() override;
   bool SkipsConflictCheck() override;
-  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  void ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail,
+                        std::int32_t& score) override;
+  // The candidate rating's rival veto (slot 111). The rating asks it as
+  // VetoRival until slot 111 takes that name over; both are declared
+  // without `override` so that each answers where the base declares it.
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b);
+  bool VetoRival(CandidateComparison& a, CandidateComparison& b);
 
  private:
   bool SplitStreetLineSteps(CandidateRecord& candidate, UniString& text, UniString& number,

@@ -222,8 +222,12 @@ bool CountryProcessorFRA::UsesTextGroups() { return ConfirmQualifiedCandidate();
 
 bool CountryProcessorFRA::SkipsConflictCheck() { return SkipMatchConflictCheck(); }
 
-bool CountryProcessorFRA::VetoRival(CandidateComparison& a, CandidateComparison& b) {
+bool CountryProcessorFRA::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoCandidatePreference(a, b);
+}
+
+bool CountryProcessorFRA::VetoRival(CandidateComparison& a, CandidateComparison& b) {
+  return CompareCandidates(a, b);
 }
 
 }  // namespace QV

@@ -265,6 +265,12 @@ void CountryProcessorFRA::AdjustTermScore(SearchTerm& searchTerm, InputTerm& inp
   }
 }
 
+// Slot 92: the base's street-name scoring hands every term-pair score over.
+void CountryProcessorFRA::ScoreStreetNames(SearchTerm& reference, InputTerm& input,
+                                           MatchFlags& detail, std::int32_t& score) {
+  AdjustTermScore(reference, input, detail, score);
+}
+
 bool CountryProcessorFRA::AreEquivalentReferences(const CandidateAttributes& first,
                                                   const CandidateAttributes& second) {
   if (first.m_ai32Values[0] != second.m_ai32Values[0]) return false;
@@ -347,11 +353,6 @@ bool CountryProcessorFRA::ScorePostBox(std::int32_t& score, SearchTerm& referenc
   const bool decided = VetoTermLink(score, reference, input, stop);
   flag = stop ? 1 : 0;
   return decided;
-}
-
-void CountryProcessorFRA::ScoreStreetNames(SearchTerm& reference, InputTerm& input,
-                                           MatchFlags& detail, std::int32_t& score) {
-  AdjustTermScore(reference, input, detail, score);
 }
 
 void CountryProcessorFRA::OnSearchTermsMatched() { AdjustLocalityMatchAfterSearch(); }
