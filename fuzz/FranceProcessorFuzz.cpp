@@ -7,8 +7,9 @@
 // bytes; the candidate goes through the input checks, the repairs and line
 // layout, the street-line splitters and the entry hooks; then the pieces
 // become result texts, house-number spans and reference range texts and go
-// through the result hooks. Nothing may crash, read outside a text or a
-// list, or write through entry 255.
+// through the result hooks, the acceptance and review rules and the
+// term-pair corrections. Nothing may crash, read outside a text or a list,
+// or write through entry 255.
 
 #include <cstdint>
 #include <string>
@@ -179,6 +180,27 @@ void Run(const std::vector<std::string>& pieces, std::int32_t mode) {
   p.WriteReferenceDeliveryService(state, Latin1(&heap, piece(2)), Latin1(&heap, piece(8)), c);
   p.ResultCodeLetter(c, state, reference);
   p.ReviewMatchQuality(state);
+  // Acceptance and review over the same spans; the locality line's extras
+  // and the matched names; term-pair corrections of hostile texts.
+  CandidateAttributes perMatch(&heap);
+  perMatch.m_ausTexts[0] = Latin1(&heap, piece(9));
+  p.IsMatchDoubtful(state, reference, perMatch);
+  p.SkipMatchConflictCheck();
+  p.FinishResultLocalities(c, state);
+  p.WriteLocalityLineExtra(c, Latin1(&heap, piece(10)), Latin1(&heap, piece(11)));
+  SearchTerm search(&heap);
+  search.m_i64Kind = kTermLocality;
+  search.m_i64SubKind = 0;
+  search.m_usKeyText = Latin1(&heap, "CEDEX");
+  search.m_usCleanText = Latin1(&heap, piece(12));
+  search.m_usNormalizedText = Latin1(&heap, piece(13));
+  street.m_usCleanText = Latin1(&heap, piece(14));
+  p.LinkSpecialLocalityTerm(search, static_cast<std::int8_t>(byte(15)), byte(16) % 2 != 0);
+  MatchFlags details;
+  details.m_ai32Counters[4] = byte(17) % 2 != 0 ? 15 : 0;
+  details.m_ai32Counters[5] = byte(18) % 16;
+  std::int32_t pairScore = static_cast<std::int32_t>(byte(19)) * 4000;
+  p.AdjustTermScore(search, street, details, pairScore);
 }
 
 }  // namespace

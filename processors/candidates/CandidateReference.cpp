@@ -39,6 +39,8 @@ CandidateReference::CandidateReference(ZBRL::Allocator* allocator,
   std::memcpy(m_abMarkedGroups, source.m_abMarkedGroups, sizeof m_abMarkedGroups);
   m_bNoBuildingEntries = source.m_bNoBuildingEntries;
   m_ui32RecordFlags = source.m_ui32RecordFlags;
+  m_bCedexLocality = source.m_bCedexLocality;
+  m_bSpecialEntry = source.m_bSpecialEntry;
 }
 
 void CandidateReference::Assign(const CandidateReference& source) {
@@ -60,6 +62,8 @@ void CandidateReference::Assign(const CandidateReference& source) {
   std::memcpy(m_abMarkedGroups, source.m_abMarkedGroups, sizeof m_abMarkedGroups);
   m_bNoBuildingEntries = source.m_bNoBuildingEntries;
   m_ui32RecordFlags = source.m_ui32RecordFlags;
+  m_bCedexLocality = source.m_bCedexLocality;
+  m_bSpecialEntry = source.m_bSpecialEntry;
 }
 
 }  // namespace QV

@@ -73,6 +73,11 @@ struct CandidateReference {
   // The attribute flags of the matched reference record (0x40: the record
   // stands for a firm; read by the US address type; no step sets them yet).
   std::uint32_t m_ui32RecordFlags = 0;
+  // Set when a locality term of the match named a CEDEX delivery office.
+  std::uint8_t m_bCedexLocality = 0;
+  // The special-entry byte of the matched reference record (the French
+  // address type reads it; no step of the reading sets it yet).
+  std::uint8_t m_bSpecialEntry = 0;
 };
 
 using CandidateReferenceArray = RecordArray<CandidateReference>;

@@ -70,7 +70,8 @@ class FrenchProcessorApiTest : public Testing::EngineFixture {
 };
 
 // The repetition suffix in CERTIFIED: the French processor runs, the
-// street is verified and the result is a street address.
+// street is verified, the suffix is written in its short form and the
+// result is a street address.
 TEST_F(FrenchProcessorApiTest, CertifiedStreetWithRepetitionSuffix) {
   Process("12BIS RUE DE LA PAIX, 75002 PARIS, FRANCE", "CERTIFIED");
   EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
@@ -78,18 +79,23 @@ TEST_F(FrenchProcessorApiTest, CertifiedStreetWithRepetitionSuffix) {
   EXPECT_EQ(Result("ModeUsed"), "CERTIFIED");
   EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
   EXPECT_EQ(Element("Street"), "RUE DE LA PAIX") << summary;
+  EXPECT_EQ(Element("Number"), "12 B") << summary;
+  EXPECT_EQ(Element("Locality"), "PARIS") << summary;
+  EXPECT_EQ(Element("PostalCode"), "75002") << summary;
   EXPECT_EQ(Data("AddressType"), "S") << summary;
 }
 
 // A misspelt locality in BATCH: the street is found through its postal
-// code and the result is corrected.
+// code and the result takes the locality's name.
 TEST_F(FrenchProcessorApiTest, MisspeltLocalityIsCorrected) {
   Process("10 RUE DE LA PAIX, 75002 PARSI, FRANCE", "BATCH");
   EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
   ASSERT_EQ(count, 1u) << summary;
   EXPECT_EQ(Result("ModeUsed"), "BATCH");
-  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "C") << summary;
+  EXPECT_EQ(Result("ProcessStatus"), "C4") << summary;
   EXPECT_EQ(Element("Street"), "RUE DE LA PAIX") << summary;
+  EXPECT_EQ(Element("Number"), "10") << summary;
+  EXPECT_EQ(Element("Locality"), "PARIS") << summary;
   EXPECT_EQ(Data("AddressType"), "S") << summary;
 }
 
@@ -105,13 +111,15 @@ TEST_F(FrenchProcessorApiTest, UnknownStreetIsUnverified) {
 }
 
 // "PARIS CEDEX": the CEDEX word leaves the locality term, so the street of
-// 75002 PARIS is found.
+// 75002 PARIS is found, and the result's locality is the town's name.
 TEST_F(FrenchProcessorApiTest, CedexLocalityFindsTheStreet) {
   Process("10 RUE DE LA PAIX, 75002 PARIS CEDEX, FRANCE", "BATCH");
   EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
   ASSERT_EQ(count, 1u) << summary;
   EXPECT_EQ(Element("Street"), "RUE DE LA PAIX") << summary;
-  EXPECT_NE(Result("ProcessStatus").substr(0, 1), "I") << summary;
+  EXPECT_EQ(Result("ProcessStatus"), "C4") << summary;
+  EXPECT_EQ(Element("Locality"), "PARIS") << summary;
+  EXPECT_EQ(Element("PostalCode"), "75002") << summary;
 }
 
 // The repetition suffix written in front of the street name: the country
@@ -122,8 +130,9 @@ TEST_F(FrenchProcessorApiTest, RepetitionSuffixInFrontOfTheStreetName) {
   ASSERT_GE(count, 1u) << summary;
   EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
   EXPECT_EQ(Element("Street"), "RUE DES LILAS") << summary;
-  // The suffix follows the number (its short form is the result writer's).
-  EXPECT_EQ(Element("Number").substr(0, 4), "12 B") << summary;
+  // The suffix follows the number, in its short form.
+  EXPECT_EQ(Element("Number"), "12 B") << summary;
+  EXPECT_EQ(Element("Locality"), "ANTONY") << summary;
 }
 
 }  // namespace

@@ -232,18 +232,69 @@ class CountryProcessorFRA : public CountryProcessor {
   // street status digit 3) unless one side is the other's Roman numeral;
   // long near-identical single words score at least 900,000.
   bool VetoTermLink(std::int32_t& score, SearchTerm& searchTerm, InputTerm& inputTerm, bool& stop);
+  // Correction of a term-pair score (`details` are the pair's match codes:
+  // code 4 the comparison kind, 5 the second kind, 0 the result kind):
+  // names behind common street-type words compared alone (kind 15); else a
+  // partial score loses 20,000 and, from 500,000 to 899,999, differing last
+  // words lower it further (the search term's word-difference flag,
+  // m_bMatchFlag1, set) or equal ones raise it.
+  void AdjustTermScore(SearchTerm& searchTerm, InputTerm& inputTerm, MatchFlags& details,
+                       std::int32_t& score);
+  // X and Y: A and B without the street-type words they both begin with,
+  // pair by pair while both still hold a blank; false when A or B has
+  // fewer than 3 words, holds no blank or a character above U+00FF, or
+  // when the first pair is not two street-type words.
+  static bool CutCommonStreetTypeWords(UniString& x, UniString& y, const UniString& a,
+                                       const UniString& b);
+  // A CEDEX locality search term (lookup text "CEDEX..."): with `flag` the
+  // match is marked as at a CEDEX office; otherwise the term is linked
+  // (900,000) to locality input term `column` when their first words agree
+  // (and their second after "ST"), which marks it too.
+  void LinkSpecialLocalityTerm(SearchTerm& term, std::int64_t column, bool flag);
   bool AreEquivalentReferences(const CandidateAttributes& first, const CandidateAttributes& second);
   void AdjustLocalityMatchAfterSearch();
   bool AdjustRankingMargin(std::int32_t& margin, bool flag);
   bool CaptureStreetTermResult();
   void AdjustMatchBeforeConflictCheck();
   void FinishOutcome();
+  // CEDEX offices (bit 0x40 of a reference's flags, the CEDEX-locality byte
+  // of a match's reference) in the acceptance of the match records.
+  // OnCandidateMatchesReset clears the working byte unless the working
+  // match names an office.
+  void OnCandidateMatchesReset();
+  // The first match record's street partly matched and its second code
+  // not 13.
+  bool ConfirmQualifiedCandidate();
+  // False ends the result-list post-processing: one match record left at
+  // a CEDEX office, or with a strong enough street and no organisation
+  // input beside it.
+  bool NeedsFurtherSearch();
+  // True keeps the result set (a partly matched street at a town code);
+  // false lets the base widen the search.
+  bool AcceptsResultSet();
+  // Match record i is kept in the ranking beside the working match: an
+  // exact CEDEX office code against the working match's partial one.
+  bool KeepsMatchRecord(std::uint64_t i);
+  // True skips the element-conflict check; else the working house number
+  // is graded (confirmed, set aside or left) for it.
+  bool SkipMatchConflictCheck();
+  // The base comparison of the working match with match record i (1 the
+  // same outcome, 0 not).
+  std::int32_t CompareMatchRecords(std::uint64_t i);
+  // True when candidate A is not better than B: a CEDEX office against a
+  // town of the same code, or a partial building with an unconfirmed house
+  // number against a confirmed house number.
+  bool VetoCandidatePreference(const CandidateComparison& a, const CandidateComparison& b);
 
   // ---- Result texts and house numbers -----------------------------------
   // Before house-number part j is filled: a reference range value taken as
   // one plain number (20,000 off the match score); 0 always.
   std::int32_t PrepareHouseNumberPart(MatchState& state, const CandidateReference& reference,
                                       std::uint64_t j);
+  // The house-number parts of the match written into the result by the
+  // base's writer (which runs FormatHouseNumberParts before and
+  // AdjustWrittenHouseNumber after); parts without a text are not written.
+  void WriteHouseNumberParts(CandidateRecord& result, MatchState& state);
   // The written house number through SplitStreetNumberWords.
   void AdjustWrittenHouseNumber(CandidateRecord& result, MatchState& state);
   // The candidate's localities copied into the result once more.
@@ -290,8 +341,33 @@ class CountryProcessorFRA : public CountryProcessor {
   // element corrections.
   void ReviseDependentLocality(CandidateRecord& result, MatchState& state);
   void ReviseResultLocalities(CandidateRecord& result, MatchState& state);
+  // The reference's locality line ("names¤codes", '|' lists) written into
+  // result `resultIndex`: 'L' codes as localities, 'P' as the province and
+  // after it the 'A' values of codes A?4 to A?9 but A?8; a weak dependent
+  // locality revised first. Without an 'L' code, at a status level above 1
+  // other than 5, the result takes the candidate's localities.
+  void WriteReferenceLocalityLine(MatchState& m, CandidateReference& reference,
+                                  std::uint64_t resultIndex, std::uint64_t candidateIndex);
+  // The matched locality names written into the result's locality
+  // entries of their levels (level 1 added when missing).
+  void FinishResultLocalities(CandidateRecord& result, const MatchState& m);
+  // The text between the first two '_' of `name` into list 4 of the
+  // locality entry of the code's level (nothing when either is missing).
+  void WriteLocalityLineExtra(CandidateRecord& result, const UniString& name,
+                              const UniString& code);
+  // The country's rules of the verification check, after the common ones:
+  // true when the best match must not count as verified. Writes the first
+  // status codes of the elements that decide it and may set the review
+  // flag (through ReviewMatchQuality among others).
+  bool IsMatchDoubtful(MatchState& m, const CandidateReference& reference,
+                       const CandidateAttributes& perMatch);
   // The review flag and first status codes of the best match.
   void ReviewMatchQuality(MatchState& state);
+  void ReviewMatchQuality(MatchState& state, const CandidateAttributes& perMatch);
+  // Result slot 0 of an unverified outcome: from candidate 0 when a
+  // reviewed residue-to-street reading left a one-character house number,
+  // else from the match's candidate.
+  void PrepareUnverifiedResult(MatchState& state);
   bool IsMatchAmbiguous();
   // The candidate the result records are built from: candidate 0 after a
   // split locality or a reviewed rule reading; else, for a weak street,
@@ -340,6 +416,23 @@ class CountryProcessorFRA : public CountryProcessor {
   void FinishCertified() override;
   void OnMatchStateReset(MatchState& state) override;
   void WriteResultElements(CandidateRecord& result, MatchState& state) override;
+  void AdjustCandidateSelection(CandidateRecord& result, const CandidateRecord& candidate,
+                                bool provisional) override;
+  void CompareElementValues(UniString* texts, MatchState& state) override;
+  void CompareRouteValues(CandidateRecord& result, MatchState& state) override;
+  void OnReferenceFetched(ProcessorSnapshot& snapshot) override;
+  void PrepareResult(MatchState& state) override;
+  void AssignReferenceAreaWords(MatchState& state, CandidateReference& reference,
+                                std::uint64_t result, std::uint64_t candidate) override;
+  bool UsesTextGroups() override;
+  bool SkipsConflictCheck() override;
+  void ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail,
+                        std::int32_t& score) override;
+  // The candidate rating's rival veto (slot 111). The rating asks it as
+  // VetoRival until slot 111 takes that name over; both are declared
+  // without `override` so that each answers where the base declares it.
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b);
+  bool VetoRival(CandidateComparison& a, CandidateComparison& b);
 
  private:
   bool SplitStreetLineSteps(CandidateRecord& candidate, UniString& text, UniString& number,
@@ -351,6 +444,15 @@ class CountryProcessorFRA : public CountryProcessor {
   void MarkHouseNumberCorrected(CandidateRecord& candidate);
   std::int32_t CompareTexts(const UniString& a, const UniString& b);
   static bool IsSpecialEntry(const CandidateReference& reference);
+  // The match records in use; whether the current reference record is not
+  // the one the postal-code match came from.
+  std::uint64_t MatchRecordCount() const;
+  bool IsPostalCodeMismatch() const;
+  // The span of a house-number result inside the reference's range text
+  // (empty when it does not lie inside); whether a text holds one of the
+  // range marks ';', '-', '+', '~'.
+  static UniString RangeSpanText(const UniString& block, const ElementResult& result);
+  static bool HoldsRangeMarks(const UniString& text);
   // The prefix search of the remainders: how many characters of `input`
   // the matched `reference` keeps.
   std::int64_t KeptPrefixLength(UniString input, const UniString& reference, std::int32_t penalty,

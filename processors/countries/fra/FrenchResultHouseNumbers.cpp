@@ -6,11 +6,7 @@
 #include "processors/countries/fra/CountryProcessorFRA.h"
 
 namespace QV {
-namespace {
-
-// The span of a house-number result inside the reference's range text;
-// empty for a span that does not lie inside the text.
-UniString SpanText(const UniString& block, const ElementResult& result) {
+UniString CountryProcessorFRA::RangeSpanText(const UniString& block, const ElementResult& result) {
   UniString out(block.GetAllocator());
   const std::int64_t at = result.m_i64Value;
   const std::int64_t length = result.m_i64Count;
@@ -20,12 +16,10 @@ UniString SpanText(const UniString& block, const ElementResult& result) {
   return out;
 }
 
-bool HasRangeMarks(const UniString& text) {
+bool CountryProcessorFRA::HoldsRangeMarks(const UniString& text) {
   return text.FindChar(u';', 0) >= 0 || text.FindChar(u'-', 0) >= 0 ||
          text.FindChar(u'+', 0) >= 0 || text.FindChar(u'~', 0) >= 0;
 }
-
-}  // namespace
 
 void CountryProcessorFRA::MarkResultChanged(ElementResult& result) {
   if (result.m_i32Quality == 1 || result.m_i32Quality == 4) {
@@ -54,8 +48,8 @@ std::int32_t CountryProcessorFRA::PrepareHouseNumberPart(MatchState& state,
   UniString& text = m_astrSlotTexts[j];
   if ((state.m_ui32ReferenceKind & 0x40) != 0 && part.m_i64Count > 0 && part.m_bFlag != 0 &&
       part.m_i32Quality == 4 && part.m_i32Code2 == 1 && part.m_usText1.IsEmpty()) {
-    text = SpanText(range, part);
-    if (!HasRangeMarks(text)) {
+    text = RangeSpanText(range, part);
+    if (!HoldsRangeMarks(text)) {
       // One plain value: it costs the match 20,000.
       part.m_bFlag = 0;
       part.m_i32Kind = 3;
@@ -72,8 +66,8 @@ std::int32_t CountryProcessorFRA::PrepareHouseNumberPart(MatchState& state,
       part.m_i32Kind == 0 && part.m_i32Quality == 8 && ResultLevel() <= 1 && street != nullptr) {
     const UniString last = UniString::ConstructAfterLast(street->m_usText, u' ');
     if ((last.GetClassFlags() & CC_DIGIT) != 0 && IsAllDigits(last)) {
-      text = SpanText(range, part);
-      if (!HasRangeMarks(text)) {
+      text = RangeSpanText(range, part);
+      if (!HoldsRangeMarks(text)) {
         text.TruncateTo(0);
         part.m_bFlag = 1;
         part.m_i32Quality = 0;
@@ -137,6 +131,24 @@ void CountryProcessorFRA::FinishResultCopy(CandidateRecord& result, const Candid
   if (!copyLocalities || &result == &candidate) return;
   result.localityEntries.Assign(candidate.localityEntries);
   result.localityEntries.Spare().AssignFrom(candidate.localityEntries.Spare());
+}
+
+// ---- Slot overrides -----------------------------------------------------------
+
+// The base leaves a French result's localities to this step while it copies
+// a candidate it will complete from the reference data.
+void CountryProcessorFRA::AdjustCandidateSelection(CandidateRecord& result,
+                                                   const CandidateRecord& candidate,
+                                                   bool provisional) {
+  FinishResultCopy(result, candidate, provisional);
+}
+
+void CountryProcessorFRA::CompareElementValues(UniString* texts, MatchState& state) {
+  FormatHouseNumberParts(texts, state);
+}
+
+void CountryProcessorFRA::CompareRouteValues(CandidateRecord& result, MatchState& state) {
+  AdjustWrittenHouseNumber(result, state);
 }
 
 }  // namespace QV

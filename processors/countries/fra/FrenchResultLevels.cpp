@@ -7,6 +7,7 @@
 
 #include "model/ResultStatusTexts.h"
 #include "processors/base/EntryErasers.h"
+#include "processors/terms/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 #include "words/KeywordHelpers.h"
 
@@ -38,9 +39,9 @@ bool SameUnits4(const UniString& a, const UniString& b) {
 
 }  // namespace
 
-// Stand-in: the reference record's special-entry flag; the reading of the
-// reference records does not keep it yet, so it reads as clear.
-bool CountryProcessorFRA::IsSpecialEntry(const CandidateReference& /*reference*/) { return false; }
+bool CountryProcessorFRA::IsSpecialEntry(const CandidateReference& reference) {
+  return reference.m_bSpecialEntry != 0;
+}
 
 void CountryProcessorFRA::ResultCodeLetter(CandidateRecord& result, MatchState& state,
                                            const CandidateReference& reference) {
@@ -361,12 +362,52 @@ bool CountryProcessorFRA::IsMatchAmbiguous() {
   return false;
 }
 
-void CountryProcessorFRA::ReviewMatchQuality(MatchState& m) {
+void CountryProcessorFRA::ReviewMatchQuality(MatchState& m) { ReviewMatchQuality(m, m_currentAttributes); }
+
+void CountryProcessorFRA::ReviewMatchQuality(MatchState& m, const CandidateAttributes& perMatch) {
   if (ResultLevel() > 1) return;
   ElementMatch* s = m.MatchAt(0, kTermStreet);
   ElementMatch* l = m.MatchAt(0, kTermLocality);
   ElementMatch& pc = m.m_emPostalCode;
   if (s == nullptr || l == nullptr) return;
+  // Street: a partial street close to the limit, a reading flagged on the
+  // way, a house number run into the street input, or a "RUE" of the input
+  // that no match took.
+  if (s->m_i32Quality == 7) {
+    if (s->m_i32Score <= static_cast<std::int64_t>(GetScoreLimit(0, 0)) + 49999) m_bReviewFlag = 1;
+    const InputTerm* t = nullptr;
+    const std::int64_t row = s->m_i64InputTermRow;
+    const std::int64_t column = s->m_i64InputTermColumn;
+    if (row >= 0 && row < kInputTermRowCount && column >= 0 &&
+        static_cast<std::uint64_t>(column) < m_inputTermRows[row].Count()) {
+      t = &m_inputTermRows[row][static_cast<std::uint64_t>(column)];
+    }
+    if (s->m_i32Score <= 849999 && (perMatch.m_abFlags[0] != 0 || (t != nullptr && t->m_abFlags[0] != 0))) {
+      m_bReviewFlag = 1;
+    }
+    if (t != nullptr) {
+      const UniString& first = TermText(*t);
+      const UniString head = UniString::ConstructLeft(first, 5);
+      if (head.HasLettersAndDigits()) {
+        const std::int32_t further = t->m_usNumberText.IsEmpty() ? -1 : first.Find(t->m_usNumberText, 0);
+        const bool streetMixed = s->m_usText.HasLettersAndDigits() && (s->m_i32Score > 919999 || further <= 5);
+        if (!streetMixed) {
+          m_bReviewFlag = 1;
+          s->m_i32ResolutionCode = 3;
+        }
+      }
+      const InputTermRow& streets = m_inputTermRows[kTermStreet];
+      const CandidateRecord* firstCandidate = GetCandidate(0);
+      if (streets.Count() > 1 && firstCandidate != nullptr && firstCandidate->GetStreetCount() > 1) {
+        for (std::uint64_t k = 0; k < streets.Count(); ++k) {
+          if (!PreDescriptor(streets[k]).EqualsAscii("RUE")) continue;
+          if (IsInputTermMatched(m, kTermStreet, static_cast<std::int64_t>(k), false)) continue;
+          m_bReviewFlag = 1;
+          s->m_i32ResolutionCode = 4;
+        }
+      }
+    }
+  }
   // Locality: partial at most 850,000 (exactly 850,000 passes when postal
   // code and street are strong).
   if (l->m_i32Quality == 7 && l->m_i32Score <= 850000) {
@@ -385,6 +426,11 @@ void CountryProcessorFRA::ReviewMatchQuality(MatchState& m) {
       (pc.m_i32Score <= 499999 || (pc.m_i32Score <= 699999 && l->m_i32Quality <= 9))) {
     pc.m_i32ResolutionCode = 7;
     s->m_i32ResolutionCode = 7;
+    m_bReviewFlag = 1;
+  }
+  // A partial street read from a residence name.
+  if (s->m_i32Score <= 869999 && perMatch.m_ausTexts[0].EqualsAscii("RESIDENCE") &&
+      s->m_mfMatch.m_ai32Counters[4] == 15 && s->m_mfMatch.m_ai32Counters[5] == 2) {
     m_bReviewFlag = 1;
   }
   // Street and organisation both unmatched, no strong delivery service or
@@ -446,11 +492,33 @@ void CountryProcessorFRA::ChooseFrenchResultCandidate(MatchState& m) {
 
 void CountryProcessorFRA::OnMatchStateReset(MatchState& state) { ChooseFrenchResultCandidate(state); }
 
+void CountryProcessorFRA::WriteHouseNumberParts(CandidateRecord& result, MatchState& state) {
+  // A part whose text the writer would leave empty is held back: written,
+  // it would only add an empty street, building or delivery-service entry.
+  std::int32_t held[kNumberSlots] = {};
+  bool empty[kNumberSlots] = {};
+  for (int k = 0; k < kNumberSlots; ++k) {
+    ElementResult& part = state.m_aResults[k];
+    const bool ownText = part.m_i64Count != 0 && part.m_bRuleFlag == 0;
+    empty[k] = ownText ? part.m_usText1.IsEmpty() : part.m_i32Kind == 0;
+    held[k] = part.m_i32Quality;
+    if (empty[k]) part.m_i32Quality = 0;
+  }
+  ApplyElementResults(result, state);
+  for (int k = 0; k < kNumberSlots; ++k) {
+    if (empty[k]) state.m_aResults[k].m_i32Quality = held[k];
+  }
+}
+
 void CountryProcessorFRA::ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state,
                                                  std::int32_t flag) {
-  // Only the result-record call (flag 0): at both it would swap the building
-  // matches twice.
-  if (flag == 0) ReviseResultEntries(result, state, flag);
+  // Only the result-record call (flag 0), where the house-number parts are
+  // written before the element corrections; at both calls the building
+  // matches would be swapped twice.
+  if (flag == 0) {
+    WriteHouseNumberParts(result, state);
+    ReviseResultEntries(result, state, flag);
+  }
 }
 void CountryProcessorFRA::WriteResultStreetLine(CandidateRecord& candidate, MatchState& state) {
   SplitStreetRemainder(candidate, state);
@@ -462,5 +530,25 @@ void CountryProcessorFRA::WriteResultOrganization(CandidateRecord& result, Match
   SplitOrganizationRemainder(result, state);
 }
 void CountryProcessorFRA::FinishCertified() { FinishFrenchRun(); }
+
+void CountryProcessorFRA::PrepareUnverifiedResult(MatchState& m) {
+  const CandidateRecord* c = GetCandidate(m.m_stCurrentCandidate);
+  bool first = false;
+  if (m_bReviewFlag != 0 && c != nullptr &&
+      (c->m_aui64RuleSets[2] & (1ull << FrenchRule::kResidueToStreet)) != 0) {
+    for (std::uint64_t k = 0; k < c->GetStreetCount() && !first; ++k) {
+      if (c->GetStreetPartCount(k) == 0) continue;
+      // The number of the first street with parts, all its texts together.
+      first = c->GetStreetPartElementList(k, 0, 0).JoinText().GetCharLength() == 1;
+      break;
+    }
+  }
+  if (first) m.m_stCurrentCandidate = 0;
+  PrepareResultSlot(0, m.m_stCurrentCandidate, m, false);
+}
+
+// ---- Slot overrides -----------------------------------------------------------
+
+void CountryProcessorFRA::PrepareResult(MatchState& state) { PrepareUnverifiedResult(state); }
 
 }  // namespace QV

@@ -5,8 +5,16 @@
 
 #include "processors/countries/fra/CountryProcessorFRA.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "processors/results/ResultSettingCodes.h"
+#include "processors/search/ValueParts.h"
+
 namespace QV {
 namespace {
+
+constexpr std::int32_t kAliasPreserve = ValueCode(NameValue(kAliasNamesList, "PRESERVE"));
 
 UniString Reduced(const UniString& text) {
   UniString t(text);
@@ -137,6 +145,145 @@ void CountryProcessorFRA::ReviseResultLocalities(CandidateRecord& result, MatchS
 
 void CountryProcessorFRA::WriteResultElements(CandidateRecord& result, MatchState& state) {
   ReviseResultLocalities(result, state);
+}
+
+void CountryProcessorFRA::WriteReferenceLocalityLine(MatchState& m, CandidateReference& reference,
+                                                     std::uint64_t resultIndex,
+                                                     std::uint64_t candidateIndex) {
+  const UniString& line = reference.m_ausTexts[kReferenceValuesCodes];
+  if (line.IsEmpty() || resultIndex >= m_results.Count()) return;
+  CandidateRecord& result = m_results[resultIndex];
+  // A weak dependent locality: the result entries take what the revision
+  // makes of it, the match keeps it as an unmatched copy of itself.
+  if (m.m_rows.Count() >= 2) {
+    ElementMatch& l2 = m.m_rows[1].m_aMatches[kTermLocality];
+    if (l2.m_i32Quality == 7 && l2.m_i32Score <= 799999) {
+      ElementMatch kept(m_pAllocator);
+      kept.Assign(l2);
+      l2.m_i32Quality = 0;
+      ReviseDependentLocality(result, m);
+      ElementMatch& back = m.m_rows[1].m_aMatches[kTermLocality];
+      back.Assign(kept);
+      back.m_i32Kind = 0;
+      back.m_i32Quality = 8;
+    }
+  }
+  const std::int32_t separator = line.FindChar(u'\u00A4', 0);
+  if (separator < 0) return;
+  UniString names(m_pAllocator);
+  UniString codes(m_pAllocator);
+  names.AssignUnits(line.GetUnits(), static_cast<std::uint32_t>(separator));
+  codes.AssignUnits(line.GetUnits() + separator + 1,
+                    line.GetUnitLength() - static_cast<std::uint32_t>(separator) - 1);
+  const std::vector<UniString> nameList = SplitPieces(m_pAllocator, names, u'|', true);
+  const std::vector<UniString> codeList = SplitPieces(m_pAllocator, codes, u'|', true);
+  const UniString empty(m_pAllocator);
+  auto nameAt = [&](std::size_t i) -> const UniString& {
+    return i < nameList.size() ? nameList[i] : empty;
+  };
+  const UniString& entryCode = reference.m_ausTexts[kReferenceLastCode];
+  const bool preserve =
+      m_pResultParameters != nullptr && m_pResultParameters->AliasLocality == kAliasPreserve;
+  bool lineWritten = false;
+  bool afterProvince = false;
+  std::size_t i = 0;
+  while (i < codeList.size()) {
+    const UniString& code = codeList[i];
+    const std::uint32_t letter = CodeChar(code, 0);
+    std::size_t next = i + 1;
+    if (letter == u'L') {
+      const std::uint32_t digit = CodeChar(code, 1);
+      if (code.GetCharLength() > 5 && digit == u'2') m_ui32StatusPositionMask |= 0x8u;
+      bool writeWords = true;
+      if (preserve && entryCode.GetCharLength() > 3 && CodeChar(entryCode, 4) == u'1' &&
+          digit >= u'1' && digit <= u'6' && m.m_rows.Count() != 0) {
+        const std::uint64_t level = std::min<std::uint64_t>(digit - u'0', m.m_rows.Count());
+        const std::int32_t q = m.m_rows[level - 1].m_aMatches[kTermLocality].m_i32Quality;
+        writeWords = q != 10 && q != 11;
+      }
+      UniString primary(nameAt(i));
+      AssignLocalityWords(m, primary, nameAt(i), code, resultIndex, writeWords);
+      lineWritten = true;
+      afterProvince = false;
+      ElementMatch* l = m.MatchAt(0, kTermLocality);
+      if (l != nullptr && l->m_i32Status == 0 && digit == u'1') {
+        // An additional value of the locality marked as its own name.
+        while (next < codeList.size() && CodeChar(codeList[next], 0) == u'A') {
+          const UniString& extra = codeList[next];
+          if (extra.GetCharLength() > 3 && CodeChar(extra, 1) == u'1' && CodeChar(extra, 4) == u'1') {
+            l->m_i32Status = 5;
+            break;
+          }
+          ++next;
+        }
+      }
+    } else if (letter == u'P') {
+      AssignProvinceWords(m, nameAt(i), code, resultIndex);
+      afterProvince = true;
+    }
+    while (afterProvince && next < codeList.size()) {
+      const UniString& extra = codeList[next];
+      const std::uint32_t third = CodeChar(extra, 2);
+      if (extra.GetCharLength() > 1 && CodeChar(extra, 0) == u'A' && third >= u'4' &&
+          third <= u'9' && third != u'8') {
+        WriteLocalityLineExtra(result, nameAt(next), extra);
+        ++next;
+      } else {
+        break;
+      }
+    }
+    i = next;
+  }
+  if (!lineWritten && IsLevelAbove1Not5()) {
+    const CandidateRecord* candidate = GetCandidate(candidateIndex);
+    if (candidate != nullptr && candidate != &result) {
+      result.localityEntries.Assign(candidate->localityEntries);
+      result.localityEntries.Spare().AssignFrom(candidate->localityEntries.Spare());
+    }
+    return;
+  }
+  FinishResultLocalities(result, m);
+}
+
+void CountryProcessorFRA::FinishResultLocalities(CandidateRecord& result, const MatchState& m) {
+  // A street record names no locality: the localities take the names their
+  // matches found ("PARSI" is written "PARIS") and keep no input words
+  // beside them (the CEDEX mark of "PARIS CEDEX" goes).
+  for (std::uint64_t r = 0; r < m.m_rows.Count() && r < 6; ++r) {
+    const ElementMatch& locality = m.m_rows[r].m_aMatches[kTermLocality];
+    if (locality.m_i32Kind == 0 || locality.m_usText.IsEmpty()) continue;
+    const std::uint32_t level = 1u << r;
+    std::uint64_t entry = result.FindLocalityEntryByLevel(level, false);
+    if (entry >= result.GetLocalityCount()) {
+      if (r != 0) continue;
+      entry = result.AddLocalityEntry(level);
+    }
+    const UniString empty(m_pAllocator);
+    result.SetLocalityElementListText(entry, 1, locality.m_usText);
+    for (const int list : {4, 5, 6}) result.SetLocalityElementListText(entry, list, empty);
+  }
+}
+
+void CountryProcessorFRA::WriteLocalityLineExtra(CandidateRecord& result, const UniString& name,
+                                                 const UniString& code) {
+  const std::uint32_t level = CodeLevel(code, 6);
+  if (level == 0) return;
+  const std::uint64_t entry = result.FindLocalityEntryByLevel(1u << (level - 1), false);
+  if (entry >= result.GetLocalityCount()) return;
+  const std::int32_t first = name.FindChar(u'_', 0);
+  if (first < 0) return;
+  const std::int32_t second = name.FindChar(u'_', first + 1);
+  if (second < 0) return;
+  UniString text(m_pAllocator);
+  text.AssignUnits(name.GetUnits() + first + 1, static_cast<std::uint32_t>(second - first - 1));
+  result.SetLocalityElementListText(entry, 4, text);
+}
+
+// ---- Slot overrides -----------------------------------------------------------
+
+void CountryProcessorFRA::AssignReferenceAreaWords(MatchState& state, CandidateReference& reference,
+                                                   std::uint64_t result, std::uint64_t candidate) {
+  WriteReferenceLocalityLine(state, reference, result, candidate);
 }
 
 }  // namespace QV

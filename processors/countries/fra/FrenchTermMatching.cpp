@@ -10,6 +10,7 @@
 
 #include "processors/terms/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
+#include "words/KeywordHelpers.h"
 
 namespace QV {
 namespace {
@@ -39,6 +40,24 @@ std::int32_t CountryProcessorFRA::CompareTexts(const UniString& a, const UniStri
 bool CountryProcessorFRA::ScorePostalCodeMatch(const UniString& t, const UniString& p,
                                                std::int32_t& score) {
   // t: the reference's postal code; p: the input's.
+  const bool mismatch = IsPostalCodeMismatch();
+  const bool matchCedex = (m_matchState.m_ui32ReferenceKind & 0x40) != 0;
+  const bool recordCedex = (m_ui32ReferenceFlagWord & 0x40) != 0;
+  const ElementMatch* organization = m_matchState.MatchAt(0, kTermOrganization);
+  const ElementMatch* delivery = m_matchState.MatchAt(0, kTermDeliveryService);
+  const bool namedBeside = (organization != nullptr && organization->m_i32Kind != 0) ||
+                           (delivery != nullptr && delivery->m_i32Kind != 0);
+  // A CEDEX office code does not stand for the town's record, nor the
+  // town's code for an office's.
+  if (m_eProcessMode != kProcessCertified) {
+    if (mismatch && matchCedex != recordCedex && (matchCedex || namedBeside)) {
+      score = 0;
+      return true;
+    }
+  } else if ((matchCedex || recordCedex) && mismatch) {
+    score = 0;
+    return true;
+  }
   const std::uint32_t pn = p.GetCharLength();
   const std::uint32_t tn = t.GetCharLength();
   const bool leadingZero = pn > 0 && p.CodePointAt(0) == '0';
@@ -62,6 +81,7 @@ bool CountryProcessorFRA::ScorePostalCodeMatch(const UniString& t, const UniStri
   } else {
     score = std::max(CompareTexts(t, p), 450000);
   }
+  if (mismatch && (matchCedex || (recordCedex && namedBeside))) SubtractClampedAtZero(score, 250000);
   return true;
 }
 
@@ -112,6 +132,145 @@ bool CountryProcessorFRA::VetoTermLink(std::int32_t& score, SearchTerm& searchTe
   return false;
 }
 
+void CountryProcessorFRA::LinkSpecialLocalityTerm(SearchTerm& term, std::int64_t column, bool flag) {
+  if (term.m_i64Kind != kTermLocality || term.m_i64SubKind > 0 || !term.m_usKeyText.StartsWithAscii("CEDEX")) {
+    return;
+  }
+  if (flag) {
+    m_currentReference.m_bCedexLocality = 1;
+    return;
+  }
+  const InputTermRow& row = m_inputTermRows[kTermLocality];
+  if (column < 0 || static_cast<std::uint64_t>(column) >= row.Count()) return;
+  UniString input(NormalizedKey(row[static_cast<std::uint64_t>(column)]));
+  input.KeepAlphanumerics(false, false);
+  UniString reference(NormalizedKey(term));
+  const UniString inputFirst = UniString::TakeFirstWord(input);
+  const UniString referenceFirst = UniString::TakeFirstWord(reference);
+  if (!SameUnits3(inputFirst, referenceFirst)) return;
+  if (referenceFirst.EqualsAscii("ST")) {
+    input.TrimIfSpaced();
+    reference.TrimIfSpaced();
+    if (!SameUnits3(UniString::TakeFirstWord(input), UniString::TakeFirstWord(reference))) return;
+  }
+  m_currentReference.m_bCedexLocality = 1;
+  LinkSearchTermToInputTerm(term, 900000, kTermLocality, column);
+}
+
+bool CountryProcessorFRA::CutCommonStreetTypeWords(UniString& x, UniString& y, const UniString& a,
+                                                   const UniString& b) {
+  auto words = [](const UniString& t) {
+    std::uint32_t n = 0;
+    bool inWord = false;
+    for (std::uint32_t i = 0; i < t.GetUnitLength(); ++i) {
+      const bool blank = t.GetUnits()[i] == u' ';
+      if (!blank && !inWord) ++n;
+      inWord = !blank;
+    }
+    return n;
+  };
+  if (words(a) < 3 || words(b) < 3 || (a.GetClassFlags() & CC_NON_LATIN1) != 0 ||
+      (b.GetClassFlags() & CC_NON_LATIN1) != 0 || a.FindChar(u' ', 0) < 0 || b.FindChar(u' ', 0) < 0) {
+    return false;
+  }
+  x.Assign(a);
+  y.Assign(b);
+  bool cut = false;
+  while (x.FindChar(u' ', 0) >= 0 && y.FindChar(u' ', 0) >= 0) {
+    UniString restX(x);
+    UniString restY(y);
+    UniString wordX = UniString::TakeFirstWord(restX);
+    UniString wordY = UniString::TakeFirstWord(restY);
+    if (!IsElementKeyword(wordX, Country::kFRA, 1, false) ||
+        !IsElementKeyword(wordY, Country::kFRA, 1, false)) {
+      break;
+    }
+    restX.TrimIfSpaced();
+    restY.TrimIfSpaced();
+    x.Assign(restX);
+    y.Assign(restY);
+    cut = true;
+  }
+  return cut;
+}
+
+void CountryProcessorFRA::AdjustTermScore(SearchTerm& searchTerm, InputTerm& inputTerm,
+                                          MatchFlags& details, std::int32_t& score) {
+  // 1. Names behind common street-type words compared on their own.
+  UniString x(m_pAllocator);
+  UniString y(m_pAllocator);
+  if (details.m_ai32Counters[4] == 15 &&
+      CutCommonStreetTypeWords(x, y, NormalizedText(inputTerm), NormalizedText(searchTerm)) &&
+      x.GetCharLength() >= 3) {
+    if (!SameUnits3(x, y)) {
+      const std::int32_t d = CompareTexts(x, y);
+      if (d > score) {
+        score = static_cast<std::int32_t>((static_cast<std::int64_t>(score) + 15LL * d) / 16);
+        details.m_ai32Counters[0] = 14;
+      }
+    }
+    return;
+  }
+  // 2. A partial score loses 20,000; in the middle range the last words
+  // decide further.
+  if (score < 20000 || score >= 980000 || details.m_ai32Counters[5] == 15) return;
+  SubtractClampedAtZero(score, 20000);
+  if (score < 500000 || score > 899999) return;
+  const UniString& textA = NormalizedKey(searchTerm);
+  const UniString& textB = NormalizedKey(inputTerm);
+  const UniString la = LastWord(textA);
+  const UniString lb = LastWord(textB);
+  const std::int32_t na = static_cast<std::int32_t>(la.GetCharLength());
+  const std::int32_t nb = static_cast<std::int32_t>(lb.GetCharLength());
+  if (na <= 1 || nb <= 1 || textA.Find(lb, 0) >= 0 || textB.Find(la, 0) >= 0) return;
+  // The first n - 1 characters of two words, n the length of LB.
+  auto headsDiffer = [nb](const UniString& p, const UniString& q) {
+    for (std::int32_t k = 0; k < nb - 1; ++k) {
+      if (k >= static_cast<std::int32_t>(p.GetCharLength()) || p.CodePointAt(k) != q.CodePointAt(k)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  const bool sameFirst = la.CodePointAt(0) == lb.CodePointAt(0);
+  const bool sameLast = la.CodePointAt(na - 1) == lb.CodePointAt(nb - 1);
+  if (sameFirst && !sameLast) {
+    if (headsDiffer(la, lb)) {
+      searchTerm.m_bMatchFlag1 = 1;
+      SubtractClampedAtZero(score, 20000);
+    }
+  } else if (sameFirst) {
+    if (SameUnits3(la, lb) && details.m_ai32Counters[4] == 15 && na > 3) {
+      score += 2 * (900000 - score) / 3;
+    }
+  } else {
+    // The word before LA joined to it: 'SAINT EX' against 'SAINTEX'.
+    UniString front(textA);
+    front.TruncateTo(static_cast<std::uint32_t>(textA.GetUnitLength() - la.GetUnitLength()));
+    front.TrimIfSpaced();
+    UniString joined = LastWord(front);
+    joined.Append(la);
+    // The last n - 1 characters of the two words.
+    auto tailsDiffer = [nb](const UniString& p, const UniString& q) {
+      const std::int32_t np = static_cast<std::int32_t>(p.GetCharLength());
+      for (std::int32_t k = 1; k < nb; ++k) {
+        if (np - k < 0 || p.CodePointAt(np - k) != q.CodePointAt(nb - k)) return true;
+      }
+      return false;
+    };
+    if (!SameUnits3(joined, lb) && tailsDiffer(joined, lb)) {
+      searchTerm.m_bMatchFlag1 = 1;
+      SubtractClampedAtZero(score, 40000);
+    }
+  }
+}
+
+// Slot 92: the base's street-name scoring hands every term-pair score over.
+void CountryProcessorFRA::ScoreStreetNames(SearchTerm& reference, InputTerm& input,
+                                           MatchFlags& detail, std::int32_t& score) {
+  AdjustTermScore(reference, input, detail, score);
+}
+
 bool CountryProcessorFRA::AreEquivalentReferences(const CandidateAttributes& first,
                                                   const CandidateAttributes& second) {
   if (first.m_ai32Values[0] != second.m_ai32Values[0]) return false;
@@ -157,6 +316,25 @@ void CountryProcessorFRA::AdjustMatchBeforeConflictCheck() {
     if (l1 != nullptr && l2 != nullptr && l1->m_i32Quality == 8 && l2->m_i32Quality == 13) {
       l1->m_i32Score = 950000;
     }
+  }
+  // An office code whose department the input's code shares counts as one
+  // differing office digit.
+  ElementMatch& postal = s.m_emPostalCode;
+  const ElementMatch* organization = s.MatchAt(0, kTermOrganization);
+  const ElementMatch* street = s.MatchAt(0, kTermStreet);
+  const ElementMatch* locality = s.MatchAt(0, kTermLocality);
+  if (postal.m_i32Score > 989999 || postal.m_i32Quality != 7 || (s.m_ui32ReferenceKind & 0x40) == 0 ||
+      organization == nullptr || organization->m_i32Quality != 13 || street == nullptr ||
+      street->m_i32Score <= 900000 || s.m_aResults[0].m_i32Quality != 13 || locality == nullptr ||
+      locality->m_i32Quality <= 7 || postal.m_usText.GetCharLength() <= 1) {
+    return;
+  }
+  const InputTermRow& codes = m_inputTermRows[7];
+  if (codes.Count() == 0) return;
+  const UniString& input = TermText(codes[0]);
+  if (input.GetCharLength() >= 2 && input.CodePointAt(0) == postal.m_usText.CodePointAt(0) &&
+      input.CodePointAt(1) == postal.m_usText.CodePointAt(1)) {
+    postal.m_i32Score = 990000;
   }
 }
 

@@ -86,6 +86,64 @@ TEST_F(FrenchTermMatchingTest, LongNearIdenticalNames) {
   EXPECT_FALSE(p->ScorePostBox(score, search, input, flag));
 }
 
+TEST_F(FrenchTermMatchingTest, CommonStreetTypeWordsCut) {
+  UniString x(&allocator), y(&allocator);
+  EXPECT_TRUE(CountryProcessorFRA::CutCommonStreetTypeWords(x, y, Text("RUE DU MOULIN VERT"),
+                                                            Text("AVENUE DU MOULIN VERT")));
+  // Without the strict test the French articles count as street-type
+  // words, so "DU" goes too.
+  EXPECT_EQ(Narrow(x), "MOULIN VERT");
+  EXPECT_EQ(Narrow(y), "MOULIN VERT");
+  // Too few words, or a first pair that is not two street-type words.
+  EXPECT_FALSE(CountryProcessorFRA::CutCommonStreetTypeWords(x, y, Text("RUE PAIX"), Text("RUE DE PAIX")));
+  EXPECT_FALSE(CountryProcessorFRA::CutCommonStreetTypeWords(x, y, Text("LES MOULINS VERTS"),
+                                                             Text("RUE DU MOULIN VERT")));
+}
+
+TEST_F(FrenchTermMatchingTest, TermScoreCorrections) {
+  struct Case {
+    const char* search;
+    const char* input;
+    std::int32_t kind, secondKind, score;
+    std::int32_t want;
+    bool wordDifference;
+  };
+  const Case cases[] = {
+      // Behind common street-type words the names are equal: left alone.
+      {"AVENUE DU MOULIN VERT", "RUE DU MOULIN VERT", 15, 0, 700000, 700000, false},
+      // Otherwise 20,000 off a partial score, nothing off an exact one or
+      // a very low one, or when the second kind is 15.
+      {"AVENUE DU MOULIN VERT", "RUE DU MOULIN VERT", 0, 0, 700000, 680000, false},
+      {"RUE DES LILAS", "RUE DES LILOS", 0, 0, 990000, 990000, false},
+      {"RUE DES LILAS", "RUE DES LILOS", 0, 0, 19999, 19999, false},
+      {"RUE DES LILAS", "RUE DES LILOS", 0, 15, 720000, 720000, false},
+      {"RUE DES LILAS", "RUE DES LILOS", 0, 0, 720000, 700000, false},
+      // Same first letter, another last one: differing heads cost 20,000.
+      {"RUE DES LILAS", "RUE DES LILAC", 0, 0, 720000, 700000, false},
+      {"RUE DES LILAS", "RUE DES LIMAC", 0, 0, 720000, 680000, true},
+      // Different first letters: 40,000.
+      {"AVENUE DE BRETAGNE", "AVENUE DE NORMANDIE", 0, 0, 720000, 660000, true},
+      // Outside 500,000 to 899,999 the last words are not compared.
+      {"AVENUE DE BRETAGNE", "AVENUE DE NORMANDIE", 0, 0, 920000, 900000, false},
+  };
+  for (const Case& k : cases) {
+    auto p = Make(kProcessBatch);
+    SearchTerm search(&allocator);
+    InputTerm input(&allocator);
+    search.m_usCleanText = Text(&allocator, k.search);
+    search.m_usNormalizedText = Text(&allocator, k.search);
+    input.m_usCleanText = Text(&allocator, k.input);
+    input.m_usNormalizedText = Text(&allocator, k.input);
+    MatchFlags details;
+    details.m_ai32Counters[4] = k.kind;
+    details.m_ai32Counters[5] = k.secondKind;
+    std::int32_t score = k.score;
+    p->AdjustTermScore(search, input, details, score);
+    EXPECT_EQ(score, k.want) << k.search << " / " << k.input << " " << k.score;
+    EXPECT_EQ(search.m_bMatchFlag1 != 0, k.wordDifference) << k.search << " / " << k.input;
+  }
+}
+
 TEST_F(FrenchTermMatchingTest, RankingMargin) {
   {
     auto p = Make(kProcessFastCompletion);
