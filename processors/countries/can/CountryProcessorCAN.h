@@ -161,6 +161,105 @@ class CountryProcessorCAN : public CountryProcessor {
   // number's hash removed). The base holds no such flags; they live here.
   std::uint8_t m_bUnitNumberAdjusted = 0;
   std::uint8_t m_bHashPrefixDropped = 0;
+
+  // ---- rules and result items ----
+
+ public:
+  // ---- Country rules (CanadianRuleDispatcher.cpp and the rule files) -------
+  //
+  // Slot 45: tries the Canadian rewrite rules on `candidate` in their fixed
+  // order. A rule never edits the candidate it examines: it appends a
+  // rewritten copy to the second candidate list (marked with its bit of rule
+  // set 2, active, one level deeper) and hands the copy to the guarded
+  // dispatcher. True ends all rule work (the candidate limit was passed or a
+  // copy's dispatch ended it); false leaves the candidate to the caller.
+  bool ApplyCountryRules(CandidateRecord& candidate) override;
+
+  // The rules. Entry arguments are indexes of the candidate's entries (255:
+  // none); each answers as ApplyCountryRules does. Virtual so that the
+  // dispatch order can be observed.
+  // Street name, descriptors and directionals (CanadianStreetRules.cpp).
+  virtual bool MergeSecondStreetInfo(CandidateRecord& c, std::uint64_t s1, std::uint64_t s2);
+  virtual bool SwapStreetTypeAndSubBuilding(CandidateRecord& c, std::uint64_t s1,
+                                            std::uint64_t u1);
+  virtual bool SplitTrailingTypeFromStreetName(CandidateRecord& c, std::uint64_t s1,
+                                               std::uint64_t u1);
+  virtual bool SplitFourWordStreetName(CandidateRecord& c, std::uint64_t s1);
+  virtual bool SplitTypeAndDirectionalFromStreetName(CandidateRecord& c, std::uint64_t s1);
+  virtual bool SplitTrailingWordsFromStreetName(CandidateRecord& c, std::uint64_t s1,
+                                                std::uint64_t u1);
+  virtual bool MoveLeadingTypeToDescriptor(CandidateRecord& c, std::uint64_t s1);
+  virtual bool MoveTrailingTypeToDescriptor(CandidateRecord& c, std::uint64_t s1);
+  virtual bool UseHouseNumberAsStreetName(CandidateRecord& c, std::uint64_t s1);
+  virtual bool SwapBuildingAndStreet(CandidateRecord& c, std::uint64_t s1, std::uint64_t b);
+  virtual bool PromoteSecondStreet(CandidateRecord& c, std::uint64_t s1, std::uint64_t s2);
+  // House and unit numbers (CanadianNumberRules.cpp).
+  virtual bool SplitSlashNumberFromStreetName(CandidateRecord& c, std::uint64_t s1);
+  virtual bool ReinterpretSubBuildingNumber(CandidateRecord& c, std::uint64_t s1,
+                                            std::uint64_t u1, bool hadParts);
+  virtual bool SplitUnitAndCivicNumber(CandidateRecord& c, std::uint64_t s1, std::uint64_t u1);
+  virtual bool MoveTrailingNumberToSubBuilding(CandidateRecord& c, std::uint64_t s1,
+                                               std::uint64_t u1);
+  virtual bool MergeLeadingSubBuildings(CandidateRecord& c, std::uint64_t s1, std::uint64_t u1,
+                                        std::uint64_t u2);
+  bool MergeLeadingSubBuildingIntoStreet(CandidateRecord& c, std::uint64_t s1, std::uint64_t u,
+                                         std::uint64_t level);
+  virtual bool SplitLetteredUnitFromStreetName(CandidateRecord& c, std::uint64_t s1);
+  virtual bool MoveTrailingUnitToSubBuilding(CandidateRecord& c, std::uint64_t s1,
+                                             std::uint64_t u1);
+  // Sub-buildings, buildings and organisations (CanadianBuildingRules.cpp).
+  // The first may erase U1: `u1` becomes 255 then.
+  virtual bool TakeStreetNameFromSubBuilding(CandidateRecord& c, std::uint64_t s1,
+                                             std::uint64_t& u1);
+  virtual bool ConvertUnitStreetToSubBuilding(CandidateRecord& c, std::uint64_t s2);
+  virtual bool MoveDepartmentStreetToBuilding(CandidateRecord& c, std::uint64_t s1);
+  virtual bool MoveDepartmentSubBuildingToBuilding(CandidateRecord& c, std::uint64_t u1);
+  virtual bool ConvertNumberWordInSubBuilding(CandidateRecord& c, std::uint64_t u1);
+  virtual bool MoveUpperLowerToStreetName(CandidateRecord& c, std::uint64_t s1, std::uint64_t u1);
+  virtual bool SplitFloorFromStreet(CandidateRecord& c, std::uint64_t s1, std::uint64_t u1);
+  virtual bool MoveBuildingTypedStreetToBuilding(CandidateRecord& c, std::uint64_t s1);
+  virtual bool DropUnitsSubBuilding(CandidateRecord& c, std::uint64_t u1);
+  virtual bool SplitBuildingFromOrganization(CandidateRecord& c, std::uint64_t o1);
+  virtual bool SplitLocalityFromSubBuildingName(CandidateRecord& c, std::uint64_t u1);
+  // Post-office boxes and delivery services (CanadianDeliveryRules.cpp).
+  virtual bool ExtractPostBoxFromStreetName(CandidateRecord& c, std::uint64_t s1);
+  virtual bool SplitGeneralDeliveryText(CandidateRecord& c, std::uint64_t d1);
+  virtual bool FlattenSecondDeliveryService(CandidateRecord& c, std::uint64_t d2,
+                                            std::uint64_t s1);
+  virtual bool ExtractBoxFromStreetInfo(CandidateRecord& c, std::uint64_t s1);
+  virtual bool MoveUnlistedDeliveryServiceToBuilding(CandidateRecord& c, std::uint64_t d1);
+  virtual bool SplitTrailingDeliveryWordFromStreet(CandidateRecord& c, std::uint64_t s1);
+  virtual bool ConvertRoadDeliveryServiceToStreet(CandidateRecord& c, std::uint64_t d1);
+  virtual bool ConvertBoxDeliveryServiceToSubBuilding(CandidateRecord& c, std::uint64_t d1);
+  virtual bool ConvertBoxStreetToSubBuilding(CandidateRecord& c, std::uint64_t s2);
+  // Delivery-service and street parts exchanged (CanadianExchangeRules.cpp).
+  virtual bool TakeHouseNumberFromDeliveryService(CandidateRecord& c, std::uint64_t s1,
+                                                  std::uint64_t d2);
+  virtual bool MergeThirdDeliveryService(CandidateRecord& c, std::uint64_t d2, std::uint64_t d4,
+                                         std::uint64_t s1);
+  virtual bool SwapStationAndStreet(CandidateRecord& c, std::uint64_t d1, std::uint64_t s1);
+  virtual bool MoveStreetWordsToDeliveryService(CandidateRecord& c, std::uint64_t s1);
+  virtual bool TakeHouseNumberForDeliveryStreet(CandidateRecord& c, std::uint64_t s1,
+                                                std::uint64_t d2, std::int64_t origin);
+  virtual bool UseDeliveryServiceAsStreetName(CandidateRecord& c, std::uint64_t s1,
+                                              std::uint64_t d1);
+  virtual bool MergeBareStreetIntoDeliveryService(CandidateRecord& c, std::uint64_t s1,
+                                                  std::uint64_t d2);
+
+  // ---- SERP status (CanadianSerp.cpp) --------------------------------------
+
+  // Slot 129 (the end of a CERTIFIED run): with EnrichmentSERP ON, the first
+  // result's kind-8 enrichment record (found, else added) gets the SERP
+  // category in value slot 0 ("N" from result level 2 on; "C", "C1A",
+  // "C2A" at level 1; "V", "VQ", "V1A", "V2A" at level 0) and "EXCLUDED"
+  // in value slot 1 when the match was marked excluded. Nothing without a
+  // result.
+  void WriteEnrichments();
+  void FinishCertified() override;
+
+ private:
+  // The SERP category of the first result (the branches above).
+  const char* SerpCategory(const CandidateRecord& result) const;
 };
 
 }  // namespace QV
