@@ -257,6 +257,28 @@ class CountryProcessorCAN : public CountryProcessor {
   void WriteEnrichments();
   void FinishCertified() override;
 
+  // ---- Run state beside the postal-code sweep (CanadianRunState.cpp) -------
+
+  // At the start of result building (slots 17 and PrepareElementSlots): a
+  // result level of 4 after the sweep becomes 0, and the first candidate
+  // loses its correctable mark 0x00200000.
+  void BeginResultBuilding(MatchState& state);
+  // The address-kind flags of a result (slot 18, replacing the base's):
+  // 2 for a street match of quality 7 or more, or a lower one with a street
+  // in the first result; then bit 1 for a delivery-service match of quality
+  // 7 or more or a delivery service in the first result; 2 when neither.
+  void ClassifyAddressKind(std::uint32_t& flags, const MatchState& state);
+  // Before the no-match result (slot 25): the state flags are cleared
+  // unless the sweep was used.
+  void ClearStateFlagsForNoMatch();
+  // Slot 26: the result is unverified after the sweep or a special case.
+  bool IsResultUnverified() const;
+  void OnMatchStateReset(MatchState& state) override;
+  void PrepareElementSlots(MatchState& state) override;
+  void AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) override;
+  void BeforeFallbackResult() override;
+  bool ForceStatusCodes() override;
+
  private:
   // The SERP category of the first result (the branches above).
   const char* SerpCategory(const CandidateRecord& result) const;
