@@ -257,6 +257,21 @@ class CountryProcessorCAN : public CountryProcessor {
   void WriteEnrichments();
   void FinishCertified() override;
 
+  // ---- Address type (CanadianAddressType.cpp) ------------------------------
+
+  // The result's AddressType, the last step of its assembly (slot 158):
+  // "U" for a weak result level; "F" for a strong organisation match; "L"
+  // for the state's flag 0x10; for a delivery-service result the type of
+  // the reference's level-1 delivery item ("R" routes and suburban
+  // services, "G" general delivery, "P" otherwise); with reference item
+  // texts "B", "S" or "G" by the building, street and delivery type; "L"
+  // for a strong postal-code match with the twin outcome flag 0x10;
+  // otherwise "S" or "P" by the result's entries.
+  void WriteAddressType(CandidateRecord& result, MatchState& state,
+                        const CandidateReference& reference);
+  void ResultCodeLetter(CandidateRecord& result, MatchState& state,
+                        const CandidateReference& reference) override;
+
   // ---- Run state beside the postal-code sweep (CanadianRunState.cpp) -------
 
   // At the start of result building (slots 17 and PrepareElementSlots): a
