@@ -11,6 +11,7 @@
 #include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/countries/can/NorthAmericanWordTables.h"
+#include "processors/rules/RuleTextTests.h"
 #include "text/constants/CountryIndex.h"
 #include "words/KeywordHelpers.h"
 
@@ -29,35 +30,6 @@ static_assert(sizeof NorthAmericanWordTables::s_akusOrdinalWords /
                   kOrdinalWordPairs,
               "the ordinal table holds the twenty pairs");
 
-UniString StreetList(const CandidateRecord& c, std::uint64_t s, int list) {
-  return c.GetStreetElementList(s, list).JoinText();
-}
-UniString UnitList(const CandidateRecord& c, std::uint64_t u, int list) {
-  return c.GetSubBuildingElementList(u, list).JoinText();
-}
-
-void PutStreet(CandidateRecord& c, std::uint64_t s, int list, const UniString& text) {
-  UniString value(text);
-  value.TrimIfSpaced();
-  if (value.IsEmpty()) {
-    c.GetStreetElementList(s, list).Clear();
-  } else {
-    c.SetStreetElementListText(s, list, value);
-  }
-}
-void PutUnit(CandidateRecord& c, std::uint64_t u, int list, const UniString& text) {
-  UniString value(text);
-  value.TrimIfSpaced();
-  if (value.IsEmpty()) {
-    c.GetSubBuildingElementList(u, list).Clear();
-  } else {
-    c.SetSubBuildingElementListText(u, list, value);
-  }
-}
-
-UniString TakeLast(UniString& text) { return UniString::TakeTailAt(u' ', text); }
-UniString TakeFirst(UniString& text) { return UniString::TakeHeadAt(u' ', text); }
-
 UniString UnitTextWithoutNumber(const CandidateRecord& c, std::uint64_t u) {
   UniString text(c.GetAllocator());
   c.AddressRecord::GetSubBuildingText(u, text, false);
@@ -66,17 +38,6 @@ UniString UnitTextWithoutNumber(const CandidateRecord& c, std::uint64_t u) {
 
 bool IsDepartmentText(const UniString& text) {
   return text.StartsWithAscii("DEPT") || text.EndsWithAscii("LAB");
-}
-
-bool IsAddressPunctuation(std::uint32_t cp) {
-  switch (cp) {
-    case ' ': case '#': case '&': case '(': case ')': case ',': case '-': case '.':
-    case '/': case ':': case ';': case '^': case '_': case '{': case '}': case '\'':
-    case '`':
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -297,7 +258,7 @@ bool CountryProcessorCAN::SplitLocalityFromSubBuildingName(CandidateRecord& c,
     return false;
   }
   std::int32_t length = static_cast<std::int32_t>(name.GetCharLength());
-  while (length > 0 && IsAddressPunctuation(name.CodePointAt(length - 1))) {
+  while (length > 0 && IsSeparatorCharacter(name.CodePointAt(length - 1))) {
     UniString kept(m_pAllocator);
     UniString cut(m_pAllocator);
     name.SplitAt(length - 1, kept, cut);

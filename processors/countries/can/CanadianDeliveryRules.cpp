@@ -15,20 +15,6 @@ using namespace CanadianRules;
 
 namespace {
 
-UniString ServiceList(const CandidateRecord& c, std::uint64_t d, int list) {
-  return c.GetDeliveryServiceElementList(d, list).JoinText();
-}
-
-void PutService(CandidateRecord& c, std::uint64_t d, int list, const UniString& text) {
-  UniString value(text);
-  value.TrimIfSpaced();
-  if (value.IsEmpty()) {
-    c.GetDeliveryServiceElementList(d, list).Clear();
-  } else {
-    c.SetDeliveryServiceElementListText(d, list, value);
-  }
-}
-
 // A new delivery-service entry with descriptor `word` and, when `number` is
 // not empty, a number part holding it.
 std::uint64_t AddService(CandidateRecord& c, std::uint32_t flags, const UniString& word,
@@ -41,24 +27,11 @@ std::uint64_t AddService(CandidateRecord& c, std::uint32_t flags, const UniStrin
   return d;
 }
 
-// Removes the last number part of delivery service d (its number list with
-// the last part).
-void DropLastServicePart(CandidateRecord& c, std::uint64_t d) {
-  if (c.GetDeliveryServicePartCount(d) <= 1) {
-    c.ClearDeliveryServiceParts(d);
-    return;
-  }
-  c.deliveryServiceEntries[d].parts.DestroyLast();
-}
-
 // Equal unit for unit (two empty texts are equal).
 bool SameText(const UniString& a, const UniString& b) {
   if (a.GetUnitLength() != b.GetUnitLength()) return false;
   return a.IsEmpty() || a.StartsWith(b);
 }
-
-UniString TakeLast(UniString& text) { return UniString::TakeTailAt(u' ', text); }
-UniString TakeFirst(UniString& text) { return UniString::TakeHeadAt(u' ', text); }
 
 }  // namespace
 

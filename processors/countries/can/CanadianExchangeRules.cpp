@@ -13,62 +13,6 @@ namespace QV {
 
 using namespace CanadianRules;
 
-namespace {
-
-UniString StreetList(const CandidateRecord& c, std::uint64_t s, int list) {
-  return c.GetStreetElementList(s, list).JoinText();
-}
-UniString ServiceList(const CandidateRecord& c, std::uint64_t d, int list) {
-  return c.GetDeliveryServiceElementList(d, list).JoinText();
-}
-
-void PutStreet(CandidateRecord& c, std::uint64_t s, int list, const UniString& text) {
-  UniString value(text);
-  value.TrimIfSpaced();
-  if (value.IsEmpty()) {
-    c.GetStreetElementList(s, list).Clear();
-  } else {
-    c.SetStreetElementListText(s, list, value);
-  }
-}
-void PutService(CandidateRecord& c, std::uint64_t d, int list, const UniString& text) {
-  UniString value(text);
-  value.TrimIfSpaced();
-  if (value.IsEmpty()) {
-    c.GetDeliveryServiceElementList(d, list).Clear();
-  } else {
-    c.SetDeliveryServiceElementListText(d, list, value);
-  }
-}
-
-UniString TakeLast(UniString& text) { return UniString::TakeTailAt(u' ', text); }
-UniString TakeFirst(UniString& text) { return UniString::TakeHeadAt(u' ', text); }
-
-// A new number part of street s holding `number` (origin reference
-// `origin` when it is not negative).
-void AddStreetNumber(CandidateRecord& c, std::uint64_t s, const UniString& number,
-                     std::int64_t origin = -1) {
-  const std::uint64_t part = c.AddStreetPart(s, 0, 0);
-  c.SetStreetPartElementListText(s, part, 0, number);
-  if (origin >= 0) c.SetStreetPartTokenInfo1(s, part, origin);
-}
-
-UniString ServiceText(const CandidateRecord& c, std::uint64_t d, bool withNumber) {
-  UniString text(c.GetAllocator());
-  c.AddressRecord::GetDeliveryServiceText(d, text, withNumber, false);
-  return text;
-}
-
-void DropLastServicePart(CandidateRecord& c, std::uint64_t d) {
-  if (c.GetDeliveryServicePartCount(d) <= 1) {
-    c.ClearDeliveryServiceParts(d);
-  } else {
-    c.deliveryServiceEntries[d].parts.DestroyLast();
-  }
-}
-
-}  // namespace
-
 bool CountryProcessorCAN::TakeHouseNumberFromDeliveryService(CandidateRecord& c,
                                                              std::uint64_t s1, std::uint64_t d2) {
   if (IsRuleBlocked(c, kTakeHouseNumberFromDeliveryService, kSet)) return false;

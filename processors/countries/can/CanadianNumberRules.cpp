@@ -15,23 +15,6 @@ using namespace CanadianRules;
 
 namespace {
 
-UniString StreetList(const CandidateRecord& c, std::uint64_t s, int list) {
-  return c.GetStreetElementList(s, list).JoinText();
-}
-
-void PutStreet(CandidateRecord& c, std::uint64_t s, int list, const UniString& text) {
-  UniString value(text);
-  value.TrimIfSpaced();
-  if (value.IsEmpty()) {
-    c.GetStreetElementList(s, list).Clear();
-  } else {
-    c.SetStreetElementListText(s, list, value);
-  }
-}
-
-UniString TakeLast(UniString& text) { return UniString::TakeTailAt(u' ', text); }
-UniString TakeFirst(UniString& text) { return UniString::TakeHeadAt(u' ', text); }
-
 // The number of the first number part of street s (a new part when it has
 // none) becomes `number`.
 void SetStreetNumber(CandidateRecord& c, std::uint64_t s, const UniString& number) {
@@ -39,12 +22,9 @@ void SetStreetNumber(CandidateRecord& c, std::uint64_t s, const UniString& numbe
   c.SetStreetPartElementListText(s, 0, 0, number);
 }
 
-void AddUnitNumber(CandidateRecord& c, std::uint32_t flags, const UniString& number) {
-  const std::uint64_t u = c.AddSubBuildingEntry(flags, 0, 0);
-  c.SetSubBuildingPartElementListText(u, c.AddSubBuildingPart(u), 0, number);
+bool HasLetter(const UniString& text) {
+  return (text.GetClassFlags() & (CC_UPPER | CC_LOWER)) != 0;
 }
-
-bool HasLetter(const UniString& text) { return (text.GetClassFlags() & (CC_UPPER | CC_LOWER)) != 0; }
 bool HasDigit(const UniString& text) { return (text.GetClassFlags() & CC_DIGIT) != 0; }
 
 }  // namespace

@@ -83,9 +83,6 @@ constexpr std::uint32_t kCreatedLevel2 = 0x42;
 constexpr std::uint32_t kSecondLevelService = 0x20002;
 constexpr std::uint32_t kResidueLevel = 0x80000000u;
 
-// The text of list `e` of an entry as one text (items joined by blanks).
-inline UniString ListText(const ElementItemList& list) { return list.JoinText(); }
-
 // Upper-cased copy of `text`.
 UniString Upper(const UniString& text);
 // A character of the digit class.
@@ -94,6 +91,34 @@ bool IsDigitCharacter(std::uint32_t cp);
 bool EndsWithDigit(const UniString& text);
 // Number of U+0020 blanks in `text`.
 std::uint32_t CountBlanks(const UniString& text);
+// List `list` of a street, delivery-service or sub-building entry as one
+// text (its items joined by blanks).
+UniString StreetList(const CandidateRecord& c, std::uint64_t s, int list);
+UniString ServiceList(const CandidateRecord& c, std::uint64_t d, int list);
+UniString UnitList(const CandidateRecord& c, std::uint64_t u, int list);
+// List `list` of the entry holds `text`, trimmed at both ends; an empty
+// text empties the list.
+void PutStreet(CandidateRecord& c, std::uint64_t s, int list, const UniString& text);
+void PutService(CandidateRecord& c, std::uint64_t d, int list, const UniString& text);
+void PutUnit(CandidateRecord& c, std::uint64_t u, int list, const UniString& text);
+// The last and the first word of `text`, split at U+0020 only and taken
+// off it (the whole text when it holds no blank).
+UniString TakeLast(UniString& text);
+UniString TakeFirst(UniString& text);
+// A new sub-building entry with level flags `flags` whose number part
+// holds `number`.
+void AddUnitNumber(CandidateRecord& c, std::uint32_t flags, const UniString& number);
+// A new number part of street s holding `number` (origin reference
+// `origin` when it is not negative).
+void AddStreetNumber(CandidateRecord& c, std::uint64_t s, const UniString& number,
+                     std::int64_t origin = -1);
+// Removes the last number part of delivery service d (the number list with
+// the only one).
+void DropLastServicePart(CandidateRecord& c, std::uint64_t d);
+// The delivery-service text of entry d (lists 2, 1, 3 and 4, with the
+// number when `withNumber`).
+UniString ServiceText(const CandidateRecord& c, std::uint64_t d, bool withNumber);
+
 // `a` and `b` joined by one blank (no blank when either is empty or the
 // joint already has one).
 UniString JoinWithBlank(const UniString& a, const UniString& b);

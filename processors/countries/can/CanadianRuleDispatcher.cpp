@@ -307,6 +307,73 @@ std::uint32_t CountBlanks(const UniString& text) {
   return n;
 }
 
+UniString StreetList(const CandidateRecord& c, std::uint64_t s, int list) {
+  return c.GetStreetElementList(s, list).JoinText();
+}
+UniString ServiceList(const CandidateRecord& c, std::uint64_t d, int list) {
+  return c.GetDeliveryServiceElementList(d, list).JoinText();
+}
+UniString UnitList(const CandidateRecord& c, std::uint64_t u, int list) {
+  return c.GetSubBuildingElementList(u, list).JoinText();
+}
+
+namespace {
+
+template <typename Get, typename Set>
+void PutList(const UniString& text, Get get, Set set) {
+  UniString value(text);
+  value.TrimIfSpaced();
+  if (value.IsEmpty()) {
+    get().Clear();
+  } else {
+    set(value);
+  }
+}
+
+}  // namespace
+
+void PutStreet(CandidateRecord& c, std::uint64_t s, int list, const UniString& text) {
+  PutList(text, [&]() -> ElementItemList& { return c.GetStreetElementList(s, list); },
+          [&](const UniString& v) { c.SetStreetElementListText(s, list, v); });
+}
+void PutService(CandidateRecord& c, std::uint64_t d, int list, const UniString& text) {
+  PutList(text, [&]() -> ElementItemList& { return c.GetDeliveryServiceElementList(d, list); },
+          [&](const UniString& v) { c.SetDeliveryServiceElementListText(d, list, v); });
+}
+void PutUnit(CandidateRecord& c, std::uint64_t u, int list, const UniString& text) {
+  PutList(text, [&]() -> ElementItemList& { return c.GetSubBuildingElementList(u, list); },
+          [&](const UniString& v) { c.SetSubBuildingElementListText(u, list, v); });
+}
+
+UniString TakeLast(UniString& text) { return UniString::TakeTailAt(u' ', text); }
+UniString TakeFirst(UniString& text) { return UniString::TakeHeadAt(u' ', text); }
+
+void AddUnitNumber(CandidateRecord& c, std::uint32_t flags, const UniString& number) {
+  const std::uint64_t u = c.AddSubBuildingEntry(flags, 0, 0);
+  c.SetSubBuildingPartElementListText(u, c.AddSubBuildingPart(u), 0, number);
+}
+
+void AddStreetNumber(CandidateRecord& c, std::uint64_t s, const UniString& number,
+                     std::int64_t origin) {
+  const std::uint64_t part = c.AddStreetPart(s, 0, 0);
+  c.SetStreetPartElementListText(s, part, 0, number);
+  if (origin >= 0) c.SetStreetPartTokenInfo1(s, part, origin);
+}
+
+void DropLastServicePart(CandidateRecord& c, std::uint64_t d) {
+  if (c.GetDeliveryServicePartCount(d) <= 1) {
+    c.ClearDeliveryServiceParts(d);
+  } else {
+    c.deliveryServiceEntries[d].parts.DestroyLast();
+  }
+}
+
+UniString ServiceText(const CandidateRecord& c, std::uint64_t d, bool withNumber) {
+  UniString text(c.GetAllocator());
+  c.AddressRecord::GetDeliveryServiceText(d, text, withNumber, false);
+  return text;
+}
+
 UniString JoinWithBlank(const UniString& a, const UniString& b) {
   UniString joined(a);
   joined.AppendWithSeparator(b, u' ');

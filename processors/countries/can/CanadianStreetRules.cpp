@@ -14,34 +14,8 @@ using namespace CanadianRules;
 
 namespace {
 
-UniString StreetList(const CandidateRecord& c, std::uint64_t s, int list) {
-  return c.GetStreetElementList(s, list).JoinText();
-}
-
-// List `list` of street s holds `text` (trimmed), or nothing when it is
-// empty.
-void PutStreet(CandidateRecord& c, std::uint64_t s, int list, const UniString& text) {
-  UniString value(text);
-  value.TrimIfSpaced();
-  if (value.IsEmpty()) {
-    c.GetStreetElementList(s, list).Clear();
-  } else {
-    c.SetStreetElementListText(s, list, value);
-  }
-}
-
 bool StreetType(const UniString& word) { return IsCanadianStreetType(word); }
 bool Directional(const UniString& word) { return IsCanadianDirectional(word); }
-
-// The last and first words of a text, split at U+0020 only.
-UniString TakeLast(UniString& text) { return UniString::TakeTailAt(u' ', text); }
-UniString TakeFirst(UniString& text) { return UniString::TakeHeadAt(u' ', text); }
-
-// A new sub-building entry (level 1, created) whose number is `number`.
-void AddUnitNumber(CandidateRecord& c, std::uint32_t flags, const UniString& number) {
-  const std::uint64_t u = c.AddSubBuildingEntry(flags, 0, 0);
-  c.SetSubBuildingPartElementListText(u, c.AddSubBuildingPart(u), 0, number);
-}
 
 }  // namespace
 
