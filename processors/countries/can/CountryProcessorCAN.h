@@ -272,6 +272,15 @@ class CountryProcessorCAN : public CountryProcessor {
   void ResultCodeLetter(CandidateRecord& result, MatchState& state,
                         const CandidateReference& reference) override;
 
+  // ---- Language marks (CanadianLanguageMarks.cpp) ---------------------------
+
+  // With PreferredLanguage PRESERVE_INPUT (slot 134): whether the input wrote
+  // the province name and the street type the English (1) or the French (2)
+  // way, or neither (0), in the language marks of the row-1 province match
+  // (only when it has quality 13) and street match.
+  void MarkInputLanguage(CandidateRecord& result, MatchState& state);
+  void KeepInputLanguage(CandidateRecord& result, MatchState& state) override;
+
   // ---- Run state beside the postal-code sweep (CanadianRunState.cpp) -------
 
   // At the start of result building (slots 17 and PrepareElementSlots): a
