@@ -85,8 +85,4 @@ void CountryProcessorCAN::MarkInputLanguage(CandidateRecord& result, MatchState&
   if (result.GetStreetCount() != 0 && street != nullptr) street->m_u64Language = StreetMark(result);
 }
 
-void CountryProcessorCAN::KeepInputLanguage(CandidateRecord& result, MatchState& state) {
-  MarkInputLanguage(result, state);
-}
-
 }  // namespace QV

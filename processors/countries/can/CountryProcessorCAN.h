@@ -274,12 +274,12 @@ class CountryProcessorCAN : public CountryProcessor {
 
   // ---- Language marks (CanadianLanguageMarks.cpp) ---------------------------
 
-  // With PreferredLanguage PRESERVE_INPUT (slot 134): whether the input wrote
-  // the province name and the street type the English (1) or the French (2)
+  // With PreferredLanguage PRESERVE_INPUT: whether the input wrote the
+  // province name and the street type the English (1) or the French (2)
   // way, or neither (0), in the language marks of the row-1 province match
-  // (only when it has quality 13) and street match.
+  // (only when it has quality 13) and street match. Reached from slot 134
+  // (result and match state) once the base calls it there.
   void MarkInputLanguage(CandidateRecord& result, MatchState& state);
-  void KeepInputLanguage(CandidateRecord& result, MatchState& state) override;
 
   // ---- Run state beside the postal-code sweep (CanadianRunState.cpp) -------
 

@@ -36,7 +36,7 @@ TEST_F(CanadianLanguageMarksTest, ProvinceNameWrittenEitherWay) {
     state.Reset();
     state.MatchAt(0, kTermProvince)->m_i32Quality = k.quality;
     state.MatchAt(0, kTermProvince)->m_u64Language = 9;
-    p->KeepInputLanguage(result, state);
+    p->MarkInputLanguage(result, state);
     EXPECT_EQ(state.MatchAt(0, kTermProvince)->m_u64Language, k.mark) << k.name;
   }
 }
@@ -63,7 +63,7 @@ TEST_F(CanadianLanguageMarksTest, StreetTypeAndDirectional) {
     if (*k.directional != 0) result.SetStreetElementListText(s, 6, Text(k.directional));
     MatchState state(&allocator);
     state.Reset();
-    p->KeepInputLanguage(result, state);
+    p->MarkInputLanguage(result, state);
     EXPECT_EQ(state.MatchAt(0, kTermStreet)->m_u64Language, k.mark)
         << k.before << "|" << k.after << "|" << k.directional;
   }
