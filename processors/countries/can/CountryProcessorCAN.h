@@ -161,6 +161,151 @@ class CountryProcessorCAN : public CountryProcessor {
   // number's hash removed). The base holds no such flags; they live here.
   std::uint8_t m_bUnitNumberAdjusted = 0;
   std::uint8_t m_bHashPrefixDropped = 0;
+
+  // ---- rules and result items ----
+
+ public:
+  // ---- Country rules (CanadianRuleDispatcher.cpp and the rule files) -------
+  //
+  // Slot 45: tries the Canadian rewrite rules on `candidate` in their fixed
+  // order. A rule never edits the candidate it examines: it appends a
+  // rewritten copy to the second candidate list (marked with its bit of rule
+  // set 2, active, one level deeper) and hands the copy to the guarded
+  // dispatcher. True ends all rule work (the candidate limit was passed or a
+  // copy's dispatch ended it); false leaves the candidate to the caller.
+  bool ApplyCountryRules(CandidateRecord& candidate) override;
+
+  // The rules. Entry arguments are indexes of the candidate's entries (255:
+  // none); each answers as ApplyCountryRules does. Virtual so that the
+  // dispatch order can be observed.
+  // Street name, descriptors and directionals (CanadianStreetRules.cpp).
+  virtual bool MergeSecondStreetInfo(CandidateRecord& c, std::uint64_t s1, std::uint64_t s2);
+  virtual bool SwapStreetTypeAndSubBuilding(CandidateRecord& c, std::uint64_t s1,
+                                            std::uint64_t u1);
+  virtual bool SplitTrailingTypeFromStreetName(CandidateRecord& c, std::uint64_t s1,
+                                               std::uint64_t u1);
+  virtual bool SplitFourWordStreetName(CandidateRecord& c, std::uint64_t s1);
+  virtual bool SplitTypeAndDirectionalFromStreetName(CandidateRecord& c, std::uint64_t s1);
+  virtual bool SplitTrailingWordsFromStreetName(CandidateRecord& c, std::uint64_t s1,
+                                                std::uint64_t u1);
+  virtual bool MoveLeadingTypeToDescriptor(CandidateRecord& c, std::uint64_t s1);
+  virtual bool MoveTrailingTypeToDescriptor(CandidateRecord& c, std::uint64_t s1);
+  virtual bool UseHouseNumberAsStreetName(CandidateRecord& c, std::uint64_t s1);
+  virtual bool SwapBuildingAndStreet(CandidateRecord& c, std::uint64_t s1, std::uint64_t b);
+  virtual bool PromoteSecondStreet(CandidateRecord& c, std::uint64_t s1, std::uint64_t s2);
+  // House and unit numbers (CanadianNumberRules.cpp).
+  virtual bool SplitSlashNumberFromStreetName(CandidateRecord& c, std::uint64_t s1);
+  virtual bool ReinterpretSubBuildingNumber(CandidateRecord& c, std::uint64_t s1,
+                                            std::uint64_t u1, bool hadParts);
+  virtual bool SplitUnitAndCivicNumber(CandidateRecord& c, std::uint64_t s1, std::uint64_t u1);
+  virtual bool MoveTrailingNumberToSubBuilding(CandidateRecord& c, std::uint64_t s1,
+                                               std::uint64_t u1);
+  virtual bool MergeLeadingSubBuildings(CandidateRecord& c, std::uint64_t s1, std::uint64_t u1,
+                                        std::uint64_t u2);
+  bool MergeLeadingSubBuildingIntoStreet(CandidateRecord& c, std::uint64_t s1, std::uint64_t u,
+                                         std::uint64_t level);
+  virtual bool SplitLetteredUnitFromStreetName(CandidateRecord& c, std::uint64_t s1);
+  virtual bool MoveTrailingUnitToSubBuilding(CandidateRecord& c, std::uint64_t s1,
+                                             std::uint64_t u1);
+  // Sub-buildings, buildings and organisations (CanadianBuildingRules.cpp).
+  // The first may erase U1: `u1` becomes 255 then.
+  virtual bool TakeStreetNameFromSubBuilding(CandidateRecord& c, std::uint64_t s1,
+                                             std::uint64_t& u1);
+  virtual bool ConvertUnitStreetToSubBuilding(CandidateRecord& c, std::uint64_t s2);
+  virtual bool MoveDepartmentStreetToBuilding(CandidateRecord& c, std::uint64_t s1);
+  virtual bool MoveDepartmentSubBuildingToBuilding(CandidateRecord& c, std::uint64_t u1);
+  virtual bool ConvertNumberWordInSubBuilding(CandidateRecord& c, std::uint64_t u1);
+  virtual bool MoveUpperLowerToStreetName(CandidateRecord& c, std::uint64_t s1, std::uint64_t u1);
+  virtual bool SplitFloorFromStreet(CandidateRecord& c, std::uint64_t s1, std::uint64_t u1);
+  virtual bool MoveBuildingTypedStreetToBuilding(CandidateRecord& c, std::uint64_t s1);
+  virtual bool DropUnitsSubBuilding(CandidateRecord& c, std::uint64_t u1);
+  virtual bool SplitBuildingFromOrganization(CandidateRecord& c, std::uint64_t o1);
+  virtual bool SplitLocalityFromSubBuildingName(CandidateRecord& c, std::uint64_t u1);
+  // Post-office boxes and delivery services (CanadianDeliveryRules.cpp).
+  virtual bool ExtractPostBoxFromStreetName(CandidateRecord& c, std::uint64_t s1);
+  virtual bool SplitGeneralDeliveryText(CandidateRecord& c, std::uint64_t d1);
+  virtual bool FlattenSecondDeliveryService(CandidateRecord& c, std::uint64_t d2,
+                                            std::uint64_t s1);
+  virtual bool ExtractBoxFromStreetInfo(CandidateRecord& c, std::uint64_t s1);
+  virtual bool MoveUnlistedDeliveryServiceToBuilding(CandidateRecord& c, std::uint64_t d1);
+  virtual bool SplitTrailingDeliveryWordFromStreet(CandidateRecord& c, std::uint64_t s1);
+  virtual bool ConvertRoadDeliveryServiceToStreet(CandidateRecord& c, std::uint64_t d1);
+  virtual bool ConvertBoxDeliveryServiceToSubBuilding(CandidateRecord& c, std::uint64_t d1);
+  virtual bool ConvertBoxStreetToSubBuilding(CandidateRecord& c, std::uint64_t s2);
+  // Delivery-service and street parts exchanged (CanadianExchangeRules.cpp).
+  virtual bool TakeHouseNumberFromDeliveryService(CandidateRecord& c, std::uint64_t s1,
+                                                  std::uint64_t d2);
+  virtual bool MergeThirdDeliveryService(CandidateRecord& c, std::uint64_t d2, std::uint64_t d4,
+                                         std::uint64_t s1);
+  virtual bool SwapStationAndStreet(CandidateRecord& c, std::uint64_t d1, std::uint64_t s1);
+  virtual bool MoveStreetWordsToDeliveryService(CandidateRecord& c, std::uint64_t s1);
+  virtual bool TakeHouseNumberForDeliveryStreet(CandidateRecord& c, std::uint64_t s1,
+                                                std::uint64_t d2, std::int64_t origin);
+  virtual bool UseDeliveryServiceAsStreetName(CandidateRecord& c, std::uint64_t s1,
+                                              std::uint64_t d1);
+  virtual bool MergeBareStreetIntoDeliveryService(CandidateRecord& c, std::uint64_t s1,
+                                                  std::uint64_t d2);
+
+  // ---- SERP status (CanadianSerp.cpp) --------------------------------------
+
+  // Slot 129 (the end of a CERTIFIED run): with EnrichmentSERP ON, the first
+  // result's kind-8 enrichment record (found, else added) gets the SERP
+  // category in value slot 0 ("N" from result level 2 on; "C", "C1A",
+  // "C2A" at level 1; "V", "VQ", "V1A", "V2A" at level 0) and "EXCLUDED"
+  // in value slot 1 when the match was marked excluded. Nothing without a
+  // result.
+  void WriteEnrichments();
+  void FinishCertified() override;
+
+  // ---- Address type (CanadianAddressType.cpp) ------------------------------
+
+  // The result's AddressType, the last step of its assembly (slot 158):
+  // "U" for a weak result level; "F" for a strong organisation match; "L"
+  // for the state's flag 0x10; for a delivery-service result the type of
+  // the reference's level-1 delivery item ("R" routes and suburban
+  // services, "G" general delivery, "P" otherwise); with reference item
+  // texts "B", "S" or "G" by the building, street and delivery type; "L"
+  // for a strong postal-code match with the twin outcome flag 0x10;
+  // otherwise "S" or "P" by the result's entries.
+  void WriteAddressType(CandidateRecord& result, MatchState& state,
+                        const CandidateReference& reference);
+  void ResultCodeLetter(CandidateRecord& result, MatchState& state,
+                        const CandidateReference& reference) override;
+
+  // ---- Language marks (CanadianLanguageMarks.cpp) ---------------------------
+
+  // With PreferredLanguage PRESERVE_INPUT: whether the input wrote the
+  // province name and the street type the English (1) or the French (2)
+  // way, or neither (0), in the language marks of the row-1 province match
+  // (only when it has quality 13) and street match. Reached from slot 134
+  // (result and match state) once the base calls it there.
+  void MarkInputLanguage(CandidateRecord& result, MatchState& state);
+
+  // ---- Run state beside the postal-code sweep (CanadianRunState.cpp) -------
+
+  // At the start of result building (slots 17 and PrepareElementSlots): a
+  // result level of 4 after the sweep becomes 0, and the first candidate
+  // loses its correctable mark 0x00200000.
+  void BeginResultBuilding(MatchState& state);
+  // The address-kind flags of a result (slot 18, replacing the base's):
+  // 2 for a street match of quality 7 or more, or a lower one with a street
+  // in the first result; then bit 1 for a delivery-service match of quality
+  // 7 or more or a delivery service in the first result; 2 when neither.
+  void ClassifyAddressKind(std::uint32_t& flags, const MatchState& state);
+  // Before the no-match result (slot 25): the state flags are cleared
+  // unless the sweep was used.
+  void ClearStateFlagsForNoMatch();
+  // Slot 26: the result is unverified after the sweep or a special case.
+  bool IsResultUnverified() const;
+  void OnMatchStateReset(MatchState& state) override;
+  void PrepareElementSlots(MatchState& state) override;
+  void AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) override;
+  void BeforeFallbackResult() override;
+  bool ForceStatusCodes() override;
+
+ private:
+  // The SERP category of the first result (the branches above).
+  const char* SerpCategory(const CandidateRecord& result) const;
 };
 
 }  // namespace QV

@@ -1,0 +1,146 @@
+// Fuzz target: the Canadian rewrite rules and the SERP category over a
+// hostile candidate. The bytes are read as a list of entries: each entry
+// starts with a kind byte (street, sub-building, delivery service,
+// building, organisation, residue), a level byte, an origin byte and a
+// flag byte, then length-prefixed texts for its lists and its number; the
+// last bytes give the candidate's rule bits, its depth and a caller line.
+// The candidate goes through ApplyCountryRules; the rule tree must stay
+// within 31 candidates and depth 6, the rules may only append to the
+// second list, and nothing may read outside a text or a list. The first
+// result (a copy of the candidate) then gets its SERP category at a
+// result level taken from the input.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "base/Exceptions.h"
+#include "base/HeapManager.h"
+#include "fuzz/FuzzSupport.h"
+#include "processors/countries/can/CountryProcessorCAN.h"
+#include "tests/support/ProcessorSurroundings.h"
+#include "text/constants/CountryIndex.h"
+
+namespace {
+
+using namespace QV;
+using FuzzSupport::Latin1;
+using FuzzSupport::Reader;
+
+class Probe : public CountryProcessorCAN {
+ public:
+  using CountryProcessorCAN::CountryProcessorCAN;
+  using CountryProcessorCAN::m_addedCandidates;
+  using CountryProcessorCAN::m_candidates;
+  using CountryProcessorCAN::m_results;
+  using CountryProcessorCAN::SetResultLevel;
+};
+
+std::string Piece(Reader& r) { return r.Text(r.Byte() % 24); }
+
+void AddEntry(ZBRL::Allocator* heap, AddressRecord& c, Reader& r) {
+  const std::uint8_t kind = r.Byte() % 6;
+  const std::uint32_t level = 1u << (r.Byte() % 3);
+  const std::int64_t origin = r.Byte() % 4;
+  const std::uint32_t flags = (r.Byte() & 1) != 0 ? 0x1000u : 0u;
+  switch (kind) {
+    case 0: {
+      const std::uint64_t s = c.AddStreetEntry(level, flags >> 6, 0);
+      for (int list : {2, 3, 4, 5, 6, 9}) {
+        const std::string t = Piece(r);
+        if (!t.empty()) c.SetStreetElementListText(s, list, Latin1(heap, t));
+      }
+      const std::string n = Piece(r);
+      if (!n.empty()) c.SetStreetPartElementListText(s, c.AddStreetPart(s, 0, 0), 0, Latin1(heap, n));
+      c.SetStreetTokenInfo1(s, origin);
+      break;
+    }
+    case 1: {
+      const std::uint64_t u = c.AddSubBuildingEntry(level, flags, 0);
+      for (int list : {1, 2, 3}) {
+        const std::string t = Piece(r);
+        if (!t.empty()) c.SetSubBuildingElementListText(u, list, Latin1(heap, t));
+      }
+      const std::string n = Piece(r);
+      if (!n.empty() || (r.Byte() & 1) != 0) {
+        c.SetSubBuildingPartElementListText(u, c.AddSubBuildingPart(u), 0, Latin1(heap, n));
+      }
+      c.SetSubBuildingTokenInfo1(u, origin);
+      c.SetSubBuildingTokenInfo2(u, r.Byte());
+      break;
+    }
+    case 2: {
+      const std::uint64_t d = c.AddDeliveryServiceEntry(level);
+      for (int list : {1, 2, 3, 7}) {
+        const std::string t = Piece(r);
+        if (!t.empty()) c.SetDeliveryServiceElementListText(d, list, Latin1(heap, t));
+      }
+      const std::string n = Piece(r);
+      if (!n.empty()) {
+        c.SetDeliveryServicePartElementListText(d, c.AddDeliveryServicePart(d), 0, Latin1(heap, n));
+      }
+      c.SetDeliveryServiceTokenInfo1(d, origin);
+      break;
+    }
+    case 3: {
+      const std::uint64_t b = c.AddBuildingEntry(level, 0, 0);
+      c.SetBuildingElementListText(b, 1, Latin1(heap, Piece(r)));
+      break;
+    }
+    case 4: {
+      const std::uint64_t o = c.AddOrganizationEntry(level, 0);
+      c.SetOrganizationElementListText(o, 1, Latin1(heap, Piece(r)));
+      break;
+    }
+    default: {
+      const std::uint64_t e = c.AddResidueEntry(0x80000000u, 0);
+      c.SetResidueElementListText(e, 1 + (r.Byte() & 1), Latin1(heap, Piece(r)));
+      c.SetResidueTokenInfo1(e, origin);
+      break;
+    }
+  }
+}
+
+void Run(const std::uint8_t* data, std::size_t size) {
+  ZBRL::HeapManager heap(64 << 20, "CanadaRulesFuzz");
+  Reader r{data, size};
+  const std::uint8_t options = r.Byte();
+  Testing::ProcessorSurroundings s(&heap);
+  s.process.EnrichmentSERP = kSwitchOn;
+  const std::string line = Piece(r);
+  if (!line.empty()) {
+    s.inputRecord.GetDeliveryAddressLineElementList(s.inputRecord.AddDeliveryAddressLineEntry(0x1, 0), 0)
+        .AppendValue(Latin1(&heap, line), 0, 0);
+  }
+  Probe p(s.Arguments(&heap, Country::kCAN, (options & 1) != 0 ? kProcessCertified : kProcessBatch));
+  CandidateRecord& c = p.m_candidates.AppendNew();
+  c.m_bActive = 1;
+  c.m_aui64RuleSets[2] = (options & 2) != 0 ? (std::uint64_t{1} << (r.Byte() % 44)) : 0;
+  c.m_ui64RuleDepth = r.Byte() % 6;
+  for (int k = 0; k < 12 && r.More(); ++k) AddEntry(&heap, c, r);
+  const std::uint64_t first = p.m_candidates.Count();
+  p.ApplyCountryRules(c);
+  // The rule tree's bounds: the 31st candidate ends the work, no chain
+  // goes past depth 6, and the first list is never added to.
+  if (p.m_candidates.Count() != first) std::abort();
+  if (p.m_candidates.Count() + p.m_addedCandidates.Count() > 31) std::abort();
+  for (std::uint64_t i = 0; i < p.m_addedCandidates.Count(); ++i) {
+    if (p.m_addedCandidates[i].m_ui64RuleDepth > 6) std::abort();
+  }
+  p.m_results.AppendCopy(c);
+  p.SetResultLevel(options >> 4);
+  p.WriteEnrichments();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  try {
+    Run(data, size);
+  } catch (const ZBRL::Exception::AssertException&) {
+    // A checked view or a capacity limit of the record model: reported, not
+    // a crash.
+  }
+  return 0;
+}

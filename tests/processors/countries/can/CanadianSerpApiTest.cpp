@@ -1,0 +1,58 @@
+// The SERP category of an unmatched Canadian address through the C
+// interface: CERTIFIED on a "CAN5C1.MD" that holds neither the address nor
+// its postal code.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+#include "support/TempFile.h"
+#include "support/refdb/CanadianReference.h"
+
+namespace QV {
+namespace {
+
+class CanadianSerpApiTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    Testing::ReferenceDataWriter writer = Testing::CanadianReference();
+    const std::string path = writer.Write(temp, "CAN5C1.MD");
+    const std::string dir = path.substr(0, path.size() - std::string("CAN5C1.MD").size());
+    const std::string config =
+        "<SetConfig><General/><DataBase CountryISO3=\"CAN\" Type=\"CERTIFIED\" Path=\"" + dir +
+        "\"/></SetConfig>";
+    ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Testing::Extended(0);
+    ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  }
+  std::string Enrichment(const char* element, const char* type) {
+    char buffer[256] = {};
+    QV_GetResultEnrichmentElement(ao, 1, element, type, buffer, sizeof buffer);
+    return buffer;
+  }
+
+  Testing::TempFiles temp;
+};
+
+TEST_F(CanadianSerpApiTest, UnknownAddressIsNotValid) {
+  ASSERT_EQ(QV_SetParametersXML(ao,
+                                "<Parameters><Process Mode=\"CERTIFIED\" EnrichmentSERP=\"ON\"/>"
+                                "<Input ForceCountryISO3=\"CAN\"/></Parameters>",
+                                0, nullptr),
+            0)
+      << Testing::Extended(ao);
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Street", 1, nullptr, "1 NOWHERE ST"), 0);
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, "OTTAWA"), 0);
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "Province", 1, nullptr, "ON"), 0);
+  ASSERT_EQ(QV_SetInputAddressElement(ao, "PostalCode", 1, nullptr, "K1A0B1"), 0);
+  ASSERT_EQ(QV_Process(ao), 0) << Testing::Extended(ao);
+  std::uint32_t count = 0;
+  ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
+  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(Enrichment("SERP", "CATEGORY"), "N");
+  EXPECT_EQ(Enrichment("SERP", "EXCLUDED_FLAG"), "");
+}
+
+}  // namespace
+}  // namespace QV
