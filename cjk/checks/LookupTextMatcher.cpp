@@ -2,7 +2,8 @@
 
 #include "cjk/checks/LookupTextMatcher.h"
 
-#include "text/CharClass.h"
+#include "base/Exceptions.h"
+#include "text/charset/CharsetCodes.h"
 
 namespace QV {
 
@@ -12,7 +13,12 @@ LookupTextMatcher::LookupTextMatcher(ZBRL::Allocator* allocator, IdSet* idSet,
 
 UniString LookupTextMatcher::ReadText(const ArrayView<LookupSlot>& slots, std::uint32_t id) const {
   // ReadLookupString checks the id against the slots and the whole text
-  // range against the character table before it reads.
+  // range against the character table before it reads. A charset code the
+  // decoder does not know would quietly give an empty text for every id:
+  // the table set is refused instead.
+  if (m_pTables->charset >= kCharsetCodeCount) {
+    throw ZBRL::Exception::AssertException("charset < kCharsetCodeCount");
+  }
   return ReadLookupString(m_pAllocator, m_pTables->database.cache, slots, m_pTables->characters, id,
                           m_pTables->charset);
 }

@@ -179,5 +179,15 @@ TEST(LookupTextMatcherTest, ATextOutsideTheCharacterTableRaises) {
   EXPECT_NE(AssertText([&] { matcher.MatchListL2(U(u"SAPPORO"), Ids({1})); }), "");
 }
 
+TEST(LookupTextMatcherTest, AnUnknownCharsetRaisesInsteadOfReadingEmptyTexts) {
+  MemoryTables m;
+  m.strings.Add(0, "SAPPORO\xA4L2");
+  m.Finish();
+  m.tables.charset = kCharsetCodeCount;
+  LookupTextMatcher matcher(&Heap(), nullptr, &m.tables);
+  EXPECT_EQ(AssertText([&] { matcher.MatchListL2(U(u"SAPPORO"), Ids({1})); }),
+            "charset < kCharsetCodeCount");
+}
+
 }  // namespace
 }  // namespace QV
