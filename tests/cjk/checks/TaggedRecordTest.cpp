@@ -191,3 +191,63 @@ TEST(LookupTextMatcherTest, AnUnknownCharsetRaisesInsteadOfReadingEmptyTexts) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+// Kind lists filled in memory: the narrowings intersect what the set holds.
+struct KindLists {
+  MemoryTables m;
+  IdSet set{&Heap(), DatabaseTables{&Heap(), nullptr, nullptr}, 110};
+  KindLists() {
+    m.strings.Add(0, "HOKKAIDO|SAPPORO|KITA\xA4L1|L2|L3");
+    m.strings.Add(0, "HOKKAIDO|OTARU|MINAMI\xA4L1|L2|L3");
+    m.strings.Add(0, "HOKKAIDO|SAPPORO|HIGASHI\xA4L1|L2|L3");
+    m.Finish();
+  }
+  void Fill(int kind, const std::vector<std::uint32_t>& values) {
+    set.Kind(kind).ids.Clear();
+    for (std::uint32_t v : values) set.Kind(kind).ids.Append(StoredIdOf(v));
+  }
+};
+
+TEST(LookupTextMatcherTest, KindTwoNarrowsAgainUntilKindOneAgreesThenKeepsTheResult) {
+  KindLists k;
+  LookupTextMatcher matcher(&Heap(), &k.set, &k.m.tables);
+  k.Fill(1, {3});
+  k.Fill(2, {2});
+  // No agreement: the whole kind 2 list is matched.
+  EXPECT_TRUE(matcher.MatchKind2(U(u"OTARU")));
+  EXPECT_FALSE(matcher.m_bCommon12);
+  k.Fill(1, {1});
+  k.Fill(2, {1, 2});
+  // Narrowed now to id 1 only: OTARU (id 2) is outside the result.
+  EXPECT_FALSE(matcher.MatchKind2(U(u"OTARU")));
+  EXPECT_TRUE(matcher.m_bCommon12);
+  EXPECT_TRUE(matcher.MatchKind2(U(u"SAPPORO")));
+  // Once found, the result is reused without narrowing again.
+  k.Fill(1, {2});
+  EXPECT_FALSE(matcher.MatchKind2(U(u"OTARU")));
+}
+
+TEST(LookupTextMatcherTest, KindThreeFallsBackToItsWholeListWhenNothingNarrows) {
+  KindLists k;
+  LookupTextMatcher matcher(&Heap(), &k.set, &k.m.tables);
+  k.Fill(1, {});
+  k.Fill(2, {});
+  k.Fill(3, {1, 2});
+  EXPECT_TRUE(matcher.MatchKind3(U(u"MINAMI")));
+  EXPECT_FALSE(matcher.m_bCommon13);
+  EXPECT_FALSE(matcher.m_bKind3Reloaded);
+  // Kind 1 agreeing with kind 3 on id 1 narrows the list to it.
+  k.Fill(1, {1});
+  EXPECT_FALSE(matcher.MatchKind3(U(u"MINAMI")));
+  EXPECT_TRUE(matcher.m_bCommon13);
+  EXPECT_TRUE(matcher.MatchKind3(U(u"KITA")));
+  matcher.ResetCommon13();
+  k.Fill(1, {});
+  EXPECT_TRUE(matcher.MatchKind3(U(u"MINAMI")));
+}
+
+}  // namespace
+}  // namespace QV
