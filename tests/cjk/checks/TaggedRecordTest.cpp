@@ -51,7 +51,9 @@ TEST(TaggedRecordTest, FieldsReadByTokenClass) {
     UniString out = U(u"unchanged");
     EXPECT_EQ(record.GetFieldForClass(out, c.tokenClass), !c.expected.empty())
         << Testing::Narrow(c.record) << " class " << c.tokenClass;
-    if (!c.expected.empty()) EXPECT_EQ(S(out), c.expected);
+    if (!c.expected.empty()) {
+      EXPECT_EQ(S(out), c.expected);
+    }
   }
   TaggedRecord record(&Heap());
   record.ParseAreaRecord(U(u"A¤L1"));
