@@ -21,3 +21,7 @@ if(QV_BUILD_TESTS)
                          WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
 endif()
+
+# The reference readers of the check handlers normalise with the word
+# services and read the reference file's id sets and lookup texts.
+target_link_libraries(qv_cjk_machine PUBLIC qv_words qv_refdata)
