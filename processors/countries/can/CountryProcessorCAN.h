@@ -161,6 +161,8 @@ class CountryProcessorCAN : public CountryProcessor {
   // number's hash removed). The base holds no such flags; they live here.
   std::uint8_t m_bUnitNumberAdjusted = 0;
   std::uint8_t m_bHashPrefixDropped = 0;
+
+  // ---- rules and result items ----
 };
 
 }  // namespace QV
