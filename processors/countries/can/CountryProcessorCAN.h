@@ -106,6 +106,81 @@ class CountryProcessorCAN : public CountryProcessor {
   // "N"; SE, SW, S for one beginning with "S"; all eight otherwise.
   void AddStreetTermTokens(const InputTerm& term);
 
+  // ---- Term grading and reference parts (CanadianTermGrading.cpp) ----------
+
+  // Grades the name, street type and directional of street search term
+  // `term` against its linked input term (13 agrees, 7 differs, 8 missing in
+  // the input) and counts the agreeing parts; a term without a link only
+  // loses its type grade.
+  void GradeSearchTermParts(SearchTerm& term);
+  // A reference street part whose fifth character is "1" and third not "3"
+  // makes the street match of `term` perfect (1,000,000, kind 6, quality
+  // 13), its type grade 13 and one more agreeing part. A part shorter than
+  // five characters changes nothing.
+  void CheckStreetPart(SearchTerm& term, const UniString& part);
+  // The building class of a reference building part: its third character
+  // d (0 when no digit) picks word 49 + d of the header's type masks; bit
+  // 0x400 of that word's bits 8 to 15 (within the building-class bits)
+  // sets the summary's building type A, else B. Without a read header
+  // nothing is set. Neither flag is ever cleared here.
+  void ClassifyBuildingPart(const UniString& part);
+  // True, `score` 1,000,000 and `reference` the processor's postal code,
+  // when the normalised text of postal-code input term `input` equals
+  // `reference`; false, nothing changed, otherwise.
+  bool MatchPostalCodeTerm(InputTerm& input, std::int32_t& score, const UniString& reference);
+
+  // ---- Result keeping (CanadianResultKeeping.cpp) ----------------------------
+
+  // True when the current result (`current`) duplicates kept result `kept`:
+  // same building classes and unit texts (unless `sameBuilding`), locality
+  // index, postal code, street, house-number and delivery-service result
+  // qualities, organisations (both of quality 8 unless one was cleared),
+  // second-row delivery service, building and delivery-service texts.
+  bool IsSameKeptResult(const CandidateComparison& current, const CandidateComparison& kept,
+                        bool sameBuilding);
+  // With `flag` set: false, nothing changed. Otherwise true (reject) for a
+  // current candidate without a street match outside FASTCOMPLETION; else
+  // the window becomes 200,000 and the answer is false.
+  bool GetResultScoreWindow(std::int32_t& window, bool flag);
+  // Never rejects: a kept result with the current street text (or both
+  // without one) and the current candidate share their building classes.
+  bool RejectAgainstKeptResult(std::uint64_t kept);
+  // True when the current and the kept result are the same outcome and
+  // both or neither have their directional graded 13.
+  bool OrderAgainstKeptResult(std::uint64_t kept);
+  // Two points to A when its postal verdict is not "worse", neither
+  // sub-building result has a match kind, and only B's has a quality.
+  void AddPreferencePoints(const CandidateComparison& a, const CandidateComparison& b,
+                           std::uint32_t& points);
+  // False (the comparison ends) when A and B are the same outcome.
+  bool ContinuePreference(const CandidateComparison& a, const CandidateComparison& b);
+
+  // ---- Reference walks (CanadianReferenceWalk.cpp) ----------------------------
+
+  // The verdict on the match `state` holds: 1 accept (a rural current
+  // postal code, second character "0", or a record flagged 0x10), 2 refuse
+  // (a FIRE ROUTE street against an input street typed "RD" or untyped; a
+  // HWY street against an all-digit input street not typed "HWY"), 0 no
+  // verdict.
+  std::int32_t DecideMatchAcceptance(const MatchState& state);
+
+  // ---- Result merging (CanadianResultMerge.cpp) ------------------------------
+
+  // True when the merge may go on to its wider searches: always with other
+  // than one kept state outside CERTIFIED mode, and with no kept state at
+  // all; otherwise as the first kept state's delivery service, street and
+  // outcome flags say (flags 0x22 or bit 0x80 with 0x20: true; 0x20 alone:
+  // false).
+  bool AllowFurtherSearch();
+
+  // ---- Preference veto (CanadianPreferenceVeto.cpp) ---------------------------
+
+  // True when result A (`a`) must not be preferred to result B (`b`); false
+  // leaves the decision to the base comparison. On two of its paths it
+  // writes a code: B's postal-code match gets resolution code 1 just before
+  // a veto, A's sub-building result gets form code 1 and the rules go on.
+  bool VetoPreference(CandidateComparison& a, CandidateComparison& b);
+
   // ---- Slot overrides --------------------------------------------------------
 
   // 30: province patterns (the short form is the text; the padding asks
@@ -123,6 +198,27 @@ class CountryProcessorCAN : public CountryProcessor {
   void AdjustTermKeys(const InputTerm& term) override;
   // 121: the preset results.
   bool UseCertifiedPath() override;
+  // The term grading of a street term scored below 999,999.
+  void OnStreetTermScored(SearchTerm& term) override;
+  // 77: the postal-code input term against the reference's second code.
+  bool ScoreReferenceElement(InputTerm& input, std::int32_t& score,
+                             const UniString& qualifier) override;
+  // The result keeping of the ranking.
+  bool IsDuplicateByCountryRule(const CandidateComparison& current,
+                                const CandidateComparison& ranked, bool sameBuilding) override;
+  bool AdjustScoreWindow(std::int32_t& window, bool dropped) override;
+  bool RejectAgainstRanked(std::uint64_t ranked) override;
+  bool SkipLateTieTest(std::uint64_t ranked) override;
+  void AdjustRating(CandidateComparison& a, CandidateComparison& b, std::uint32_t& result,
+                    std::int32_t& value1, std::int32_t& value2) override;
+  bool ConfirmStreetDifference(CandidateComparison& a, CandidateComparison& b,
+                               std::int32_t value1, std::int32_t value2) override;
+  // The preference veto of the candidate rating.
+  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  // The merge's permission to search on.
+  bool ShouldContinueSearch() override;
+  // 55: the match verdict (no verdict: the base's answer).
+  std::int32_t AcceptsMatch(const MatchState& state) override;
 
   // Read access for the tests.
   bool ReferenceHeaderFlag() const { return m_bReferenceHeaderFlag != 0; }

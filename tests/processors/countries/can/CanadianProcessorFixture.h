@@ -29,7 +29,16 @@ class CanadaProbe : public CountryProcessorCAN {
   using CountryProcessorCAN::m_bUnitHintExactAddress;
   using CountryProcessorCAN::m_bUnitHintOrganisation;
   using CountryProcessorCAN::m_bUnitNumberAdjusted;
+  using CountryProcessorCAN::m_currentAttributes;
+  using CountryProcessorCAN::m_currentReference;
+  using CountryProcessorCAN::m_matchState;
+  using CountryProcessorCAN::m_matchStates;
+  using CountryProcessorCAN::m_savedAttributes;
+  using CountryProcessorCAN::m_savedReferences;
+  using CountryProcessorCAN::m_stSavedStatesInUse;
   using CountryProcessorCAN::m_elementStatusCodes;
+  using CountryProcessorCAN::m_inputTermRows;
+  using CountryProcessorCAN::m_perfectPostalCodeMatch;
   using CountryProcessorCAN::m_pGroupStore;
   using CountryProcessorCAN::SetGroupStoreWeights;
   using CountryProcessorCAN::m_stRuralPostalCodeMatches;

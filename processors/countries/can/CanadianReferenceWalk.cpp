@@ -1,0 +1,53 @@
+// Canadian judgement of a reference match during the walks over reference
+// ids: a match in a rural postal area (or of a record flagged 0x10) is
+// accepted at once; a fire route or a numbered highway the input does not
+// name that way is refused.
+
+#include "processors/countries/can/CountryProcessorCAN.h"
+#include "processors/terms/TermTextRoles.h"
+
+namespace QV {
+namespace {
+
+bool ContainsAscii(const UniString& text, ZBRL::Allocator* allocator, const char* word) {
+  UniString w(allocator);
+  w.AppendAscii(word);
+  return text.Find(w, 0) >= 0;
+}
+
+bool IsDecimalDigits(const UniString& text) {
+  if (text.IsEmpty()) return false;
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
+    const char16_t c = text.GetUnits()[i];
+    if (c < u'0' || c > u'9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::int32_t CountryProcessorCAN::DecideMatchAcceptance(const MatchState& state) {
+  const UniString& postal = m_usReferencePostalCode;
+  // The second character, counted in characters: a character outside the
+  // basic plane there is never "0".
+  if (postal.GetCharLength() > 1 &&
+      (postal.CodePointAt(1) == u'0' || (m_currentReference.m_ui32RecordFlags & 0x10) != 0)) {
+    return 1;
+  }
+  const ElementMatch* street = state.MatchAt(0, kTermStreet);
+  const InputTermRow& streets = m_inputTermRows[kTermStreet];
+  if (street == nullptr || streets.Count() == 0) return 0;
+  const InputTerm& first = streets[0];
+  const UniString& type = QualifierText(first);
+  if (ContainsAscii(street->m_usText, m_pAllocator, "FIRE ROUTE") &&
+      (type.IsEmpty() || type.EqualsAscii("RD"))) {
+    return 2;
+  }
+  if (ContainsAscii(street->m_usText, m_pAllocator, "HWY") &&
+      IsDecimalDigits(NormalizedText(first))) {
+    return type.EqualsAscii("HWY") ? 0 : 2;
+  }
+  return 0;
+}
+
+}  // namespace QV
