@@ -96,6 +96,8 @@ bool CountryProcessorCAN::ConfirmStreetDifference(CandidateComparison& a, Candid
   return ContinuePreference(a, b);
 }
 
+bool CountryProcessorCAN::DeclinesConflictStep() { return SkipCandidateEvaluation(); }
+
 std::int32_t CountryProcessorCAN::AcceptsMatch(const MatchState& state) {
   const std::int32_t verdict = DecideMatchAcceptance(state);
   return verdict != 0 ? verdict : CountryProcessor::AcceptsMatch(state);

@@ -164,6 +164,26 @@ class CountryProcessorCAN : public CountryProcessor {
   // verdict.
   std::int32_t DecideMatchAcceptance(const MatchState& state);
 
+  // ---- Candidate evaluation (CanadianCandidateEvaluation.cpp) -----------------
+
+  // True skips the evaluation of the current candidate: street and postal
+  // code both partial (street below 900,000, 950,000 with a digit) in
+  // CERTIFIED mode or with a saved postal match; a partial second-row
+  // delivery service beside a weak delivery-service result; a partial
+  // postal code (at most 799,999) without street, organisation or exact
+  // delivery service. Outside CERTIFIED mode it clears the re-match mark.
+  // Beside an exact street, locality and postal code a unit written "12."
+  // becomes an empty rule match (quality 4, kind 2); with an exact postal
+  // code a partial organisation whose input holds a whole word of its
+  // match (two characters or more) scores 900,000.
+  bool SkipCandidateEvaluation();
+  // Whether match state `state` counts as complete: a postal code of
+  // quality 10 or more, a province of 7 or more, a locality of 860,000 or
+  // more (unless the candidate sets were re-matched) and a saved postal
+  // match; then a rural postal code, else bit 0x10 of the postal records'
+  // flags.
+  bool IsCandidateComplete(const MatchState& state) const;
+
   // ---- Result merging (CanadianResultMerge.cpp) ------------------------------
 
   // True when the merge may go on to its wider searches: always with other
@@ -217,6 +237,8 @@ class CountryProcessorCAN : public CountryProcessor {
   bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
   // The merge's permission to search on.
   bool ShouldContinueSearch() override;
+  // The start of the conflict step: the evaluation skip.
+  bool DeclinesConflictStep() override;
   // 55: the match verdict (no verdict: the base's answer).
   std::int32_t AcceptsMatch(const MatchState& state) override;
 

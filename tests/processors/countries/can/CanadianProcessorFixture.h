@@ -36,6 +36,7 @@ class CanadaProbe : public CountryProcessorCAN {
   using CountryProcessorCAN::m_savedAttributes;
   using CountryProcessorCAN::m_savedReferences;
   using CountryProcessorCAN::m_stSavedStatesInUse;
+  using CountryProcessorCAN::m_ui32OutcomeFlags;
   using CountryProcessorCAN::m_elementStatusCodes;
   using CountryProcessorCAN::m_inputTermRows;
   using CountryProcessorCAN::m_perfectPostalCodeMatch;
