@@ -105,6 +105,10 @@ std::int32_t CountryProcessorCAN::AcceptsMatch(const MatchState& state) {
 
 bool CountryProcessorCAN::ShouldContinueSearch() { return AllowFurtherSearch(); }
 
+bool CountryProcessorCAN::SkipsResultMerging() {
+  return HandleResultPostProcessing() || CountryProcessor::SkipsResultMerging();
+}
+
 bool CountryProcessorCAN::VetoRival(CandidateComparison& a, CandidateComparison& b) {
   return VetoPreference(a, b);
 }

@@ -1,5 +1,7 @@
-// Canadian part of the result merging: whether the merge may go on to its
-// wider searches once the first results are kept. The first kept state
+// Canadian part of the result merging: rural-route and suburban-service
+// input that no delivery-service record matched skips the whole
+// post-processing; and whether the merge may go on to its wider searches
+// once the first results are kept. The first kept state
 // decides in CERTIFIED mode or when it is the only one: its delivery
 // service (element result 2, and the delivery-service match of its second
 // row) and the bits of its outcome flags (0x10, 0x20, 0x80).
@@ -15,6 +17,15 @@ std::int32_t QualityAt(const MatchState& s, std::uint64_t row, std::int64_t kind
 }
 
 }  // namespace
+
+bool CountryProcessorCAN::HandleResultPostProcessing() {
+  if ((m_ui32TermSummary & 0x20) != 0) return false;
+  const InputTermRow& services = m_inputTermRows[kTermDeliveryService];
+  if (services.Count() == 0) return false;
+  const UniString& text = services[0].m_usEntryText;
+  if (!text.EqualsAscii("RR") && !text.EqualsAscii("SS")) return false;
+  return m_matchState.m_aResults[2].m_i32Kind == 0;
+}
 
 bool CountryProcessorCAN::AllowFurtherSearch() {
   const bool certified = m_eProcessMode == kProcessCertified;

@@ -186,6 +186,11 @@ class CountryProcessorCAN : public CountryProcessor {
 
   // ---- Result merging (CanadianResultMerge.cpp) ------------------------------
 
+  // True (the post-processing of the result lists is skipped) for input
+  // without postal-code terms whose first delivery-service term is "RR" or
+  // "SS" while the delivery-service result matched nothing.
+  bool HandleResultPostProcessing();
+
   // True when the merge may go on to its wider searches: always with other
   // than one kept state outside CERTIFIED mode, and with no kept state at
   // all; otherwise as the first kept state's delivery service, street and
@@ -237,6 +242,8 @@ class CountryProcessorCAN : public CountryProcessor {
   bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
   // The merge's permission to search on.
   bool ShouldContinueSearch() override;
+  // 56: the post-processing skip, else the base's answer.
+  bool SkipsResultMerging() override;
   // The start of the conflict step: the evaluation skip.
   bool DeclinesConflictStep() override;
   // 55: the match verdict (no verdict: the base's answer).

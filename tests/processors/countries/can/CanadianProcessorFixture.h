@@ -37,6 +37,8 @@ class CanadaProbe : public CountryProcessorCAN {
   using CountryProcessorCAN::m_savedReferences;
   using CountryProcessorCAN::m_stSavedStatesInUse;
   using CountryProcessorCAN::m_ui32OutcomeFlags;
+  using CountryProcessorCAN::m_ui32TermSummary;
+  using CountryProcessorCAN::PostProcessResultLists;
   using CountryProcessorCAN::m_elementStatusCodes;
   using CountryProcessorCAN::m_inputTermRows;
   using CountryProcessorCAN::m_perfectPostalCodeMatch;

@@ -1,4 +1,5 @@
-// The Canadian permission of the result merging to search on.
+// The Canadian skip of the result post-processing and the permission of
+// the result merging to search on.
 
 #include <string>
 
@@ -37,6 +38,34 @@ class CanadianResultMergeTest : public CanadianProcessorFixture {
     return p->AllowFurtherSearch();
   }
 };
+
+TEST_F(CanadianResultMergeTest, RuralRouteWithoutDeliveryRecordSkipsThePostProcessing) {
+  struct Case {
+    const char* service;
+    std::uint32_t termSummary;
+    std::int32_t resultKind;
+    bool skip;
+  };
+  for (const Case& c : {Case{"RR", 0, 0, true}, Case{"SS", 0x10, 0, true},
+                        Case{"RR", 0x20, 0, false}, Case{"RR", 0, 2, false},
+                        Case{"GD", 0, 0, false}, Case{nullptr, 0, 0, false}}) {
+    parseCandidates.Clear();
+    const std::unique_ptr<CanadaProbe> p = Make(kProcessBatch);
+    if (c.service != nullptr) {
+      p->m_inputTermRows[kTermDeliveryService].AppendNew().m_usEntryText = Text(c.service);
+    }
+    p->m_ui32TermSummary = c.termSummary;
+    p->m_matchState.Reset();
+    p->m_matchState.m_aResults[2].m_i32Kind = c.resultKind;
+    const std::string what = std::string(c.service ? c.service : "-") + " " +
+                             std::to_string(c.termSummary) + " " + std::to_string(c.resultKind);
+    EXPECT_EQ(p->HandleResultPostProcessing(), c.skip) << what;
+    // A skipped post-processing sets no group limits (5, 10, 20).
+    p->m_pGroupStore->m_ui64FirstListWeight = 0;
+    p->PostProcessResultLists();
+    EXPECT_EQ(p->m_pGroupStore->m_ui64FirstListWeight == 5, !c.skip) << what;
+  }
+}
 
 TEST_F(CanadianResultMergeTest, OutcomeFlagsOfTheKeptStateDecide) {
   struct Case {
