@@ -103,6 +103,8 @@ std::int32_t CountryProcessorCAN::AcceptsMatch(const MatchState& state) {
   return verdict != 0 ? verdict : CountryProcessor::AcceptsMatch(state);
 }
 
+void CountryProcessorCAN::OnRecordFetched() { OnReferenceMatchRecorded(); }
+
 bool CountryProcessorCAN::ShouldContinueSearch() { return AllowFurtherSearch(); }
 
 bool CountryProcessorCAN::SkipsResultMerging() {

@@ -1,7 +1,8 @@
 // Canadian judgement of a reference match during the walks over reference
 // ids: a match in a rural postal area (or of a record flagged 0x10) is
 // accepted at once; a fire route or a numbered highway the input does not
-// name that way is refused.
+// name that way is refused; an exact urban match of a numbered street ends
+// the search once it is recorded.
 
 #include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/terms/TermTextRoles.h"
@@ -48,6 +49,25 @@ std::int32_t CountryProcessorCAN::DecideMatchAcceptance(const MatchState& state)
     return type.EqualsAscii("HWY") ? 0 : 2;
   }
   return 0;
+}
+
+void CountryProcessorCAN::OnReferenceMatchRecorded() {
+  if (m_usLookupText.IsEmpty() || m_bStreetStepLimitRead != 0) return;
+  const ElementMatch* unit = m_matchState.MatchAt(0, kTermSubBuilding);
+  const ElementMatch* street = m_matchState.MatchAt(0, kTermStreet);
+  if (unit == nullptr || street == nullptr || unit->m_i32Quality > 6) return;
+  const ElementMatch& postal = m_matchState.m_emPostalCode;
+  const UniString& code = postal.m_usText;
+  if (postal.m_i32Quality != 13 || (code.GetCharLength() >= 2 && code.CodePointAt(1) == u'0')) {
+    return;
+  }
+  if (street->m_i32Quality != 13) return;
+  // Locality terms, and no delivery-service terms of the second level.
+  if ((m_ui32TermSummary & 0x50) != 0x40) return;
+  const SearchTerm& term = m_searchTerms[FindOrAddSearchTerm(kTermStreet, 0)];
+  const UniString& text = TermText(term);
+  if (text.IsEmpty() || text.FirstCodePoint() < u'0' || text.FirstCodePoint() > u'9') return;
+  m_bStopSearch = 1;
 }
 
 }  // namespace QV

@@ -163,6 +163,11 @@ class CountryProcessorCAN : public CountryProcessor {
   // HWY street against an all-digit input street not typed "HWY"), 0 no
   // verdict.
   std::int32_t DecideMatchAcceptance(const MatchState& state);
+  // Ends the search after a recorded match with a lookup text (the street
+  // step's limit not read), no exact unit, an exact urban postal code and
+  // street, locality terms without second-level delivery-service terms,
+  // and a street search term beginning with a digit.
+  void OnReferenceMatchRecorded();
 
   // ---- Candidate evaluation (CanadianCandidateEvaluation.cpp) -----------------
 
@@ -240,6 +245,8 @@ class CountryProcessorCAN : public CountryProcessor {
                                std::int32_t value1, std::int32_t value2) override;
   // The preference veto of the candidate rating.
   bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  // The match recording of the group reads.
+  void OnRecordFetched() override;
   // The merge's permission to search on.
   bool ShouldContinueSearch() override;
   // 56: the post-processing skip, else the base's answer.
@@ -286,6 +293,9 @@ class CountryProcessorCAN : public CountryProcessor {
   // number's hash removed). The base holds no such flags; they live here.
   std::uint8_t m_bUnitNumberAdjusted = 0;
   std::uint8_t m_bHashPrefixDropped = 0;
+  // Set when the street step read its limit for the current record; the
+  // search end after a recorded match waits for it. No step sets it yet.
+  std::uint8_t m_bStreetStepLimitRead = 0;
 
   // ---- rules and result items ----
 };

@@ -38,6 +38,11 @@ class CanadaProbe : public CountryProcessorCAN {
   using CountryProcessorCAN::m_stSavedStatesInUse;
   using CountryProcessorCAN::m_ui32OutcomeFlags;
   using CountryProcessorCAN::m_ui32TermSummary;
+  using CountryProcessorCAN::m_bStopSearch;
+  using CountryProcessorCAN::m_bStreetStepLimitRead;
+  using CountryProcessorCAN::m_searchTerms;
+  using CountryProcessorCAN::m_usLookupText;
+  using CountryProcessorCAN::FindOrAddSearchTerm;
   using CountryProcessorCAN::PostProcessResultLists;
   using CountryProcessorCAN::m_elementStatusCodes;
   using CountryProcessorCAN::m_inputTermRows;
