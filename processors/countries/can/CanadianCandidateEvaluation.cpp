@@ -2,8 +2,9 @@
 // are filled: whether the evaluation is skipped (weak street and postal
 // code, a weak second delivery service, a weak postal code without
 // strong elements), the tidying of a unit written "12." beside an exact
-// address, the organisation raised by a whole word of its input; and
-// whether a match state counts as complete.
+// address, the organisation raised by a whole word of its input; the end
+// of the search on a perfect CERTIFIED candidate; and whether a match
+// state counts as complete.
 
 #include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/terms/TermTextRoles.h"
@@ -104,6 +105,28 @@ bool CountryProcessorCAN::SkipCandidateEvaluation() {
     }
   }
   return false;
+}
+
+void CountryProcessorCAN::DecideSearchEnd() {
+  if (m_eProcessMode != kProcessCertified) return;
+  const MatchState& s = m_matchState;
+  if (s.m_rows.Count() == 0) return;
+  const std::uint32_t a = m_currentAttributes.m_ui32ReferenceMatchFlags;
+  const std::int32_t ds = QualityOf(s.MatchAt(0, kTermDeliveryService));
+  const std::int32_t dsResult = s.m_aResults[2].m_i32Quality;
+  if (((a & 0x40) != 0 && ds == 13 && (dsResult == 0 || dsResult == 4)) ||
+      s.m_i32Score != 1000000) {
+    return;
+  }
+  if (s.m_emPostalCode.m_i32Quality != 8 && QualityOf(s.MatchAt(0, kTermLocality)) != 8 &&
+      QualityOf(s.MatchAt(0, kTermStreet)) != 8 && (a & 0x80100) == 0 &&
+      s.m_aResults[5].m_i32Quality != 4) {
+    m_bStopSearch = 1;
+  }
+  if (ds == 13 && s.m_rows.Count() >= 2 && QualityOf(s.MatchAt(1, kTermDeliveryService)) == 13 &&
+      (a & 0x40) != 0) {
+    m_bStopSearch = 1;
+  }
 }
 
 bool CountryProcessorCAN::IsCandidateComplete(const MatchState& state) const {

@@ -98,6 +98,8 @@ bool CountryProcessorCAN::ConfirmStreetDifference(CandidateComparison& a, Candid
 
 bool CountryProcessorCAN::DeclinesConflictStep() { return SkipCandidateEvaluation(); }
 
+void CountryProcessorCAN::FinishConflictStep() { DecideSearchEnd(); }
+
 std::int32_t CountryProcessorCAN::AcceptsMatch(const MatchState& state) {
   const std::int32_t verdict = DecideMatchAcceptance(state);
   return verdict != 0 ? verdict : CountryProcessor::AcceptsMatch(state);

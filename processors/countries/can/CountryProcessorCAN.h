@@ -182,6 +182,13 @@ class CountryProcessorCAN : public CountryProcessor {
   // code a partial organisation whose input holds a whole word of its
   // match (two characters or more) scores 900,000.
   bool SkipCandidateEvaluation();
+  // In CERTIFIED mode a candidate of total 1,000,000 ends the search when
+  // none of its postal code, locality and street is missing (quality 8),
+  // its reference flags hold neither 0x100 nor 0x80000 and its unit result
+  // is no rule match (quality 4); or when both rows hold an exact delivery
+  // service and the flags hold 0x40. Flag 0x40 with an exact delivery
+  // service but a result of quality 0 or 4 never ends it.
+  void DecideSearchEnd();
   // Whether match state `state` counts as complete: a postal code of
   // quality 10 or more, a province of 7 or more, a locality of 860,000 or
   // more (unless the candidate sets were re-matched) and a saved postal
@@ -251,8 +258,10 @@ class CountryProcessorCAN : public CountryProcessor {
   bool ShouldContinueSearch() override;
   // 56: the post-processing skip, else the base's answer.
   bool SkipsResultMerging() override;
-  // The start of the conflict step: the evaluation skip.
+  // The start of the conflict step: the evaluation skip; its end: the
+  // search end.
   bool DeclinesConflictStep() override;
+  void FinishConflictStep() override;
   // 55: the match verdict (no verdict: the base's answer).
   std::int32_t AcceptsMatch(const MatchState& state) override;
 

@@ -141,6 +141,40 @@ TEST_F(CanadianCandidateEvaluationTest, OutsideCertifiedTheRematchMarkIsCleared)
   EXPECT_EQ(p->m_bCandidateSetsRematched, 0);
 }
 
+TEST_F(CanadianCandidateEvaluationTest, PerfectCertifiedCandidateEndsTheSearch) {
+  struct Case {
+    const char* what;
+    std::int32_t mode, total, street, unitResult, ds, ds2, dsResult;
+    std::uint32_t flags;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"perfect", kProcessCertified, 1000000, 13, 0, 0, 0, 0, 0, true},
+      {"batch", kProcessBatch, 1000000, 13, 0, 0, 0, 0, 0, false},
+      {"not perfect", kProcessCertified, 999999, 13, 0, 0, 0, 0, 0, false},
+      {"street missing", kProcessCertified, 1000000, 8, 0, 0, 0, 0, 0, false},
+      {"flag 0x100", kProcessCertified, 1000000, 13, 0, 0, 0, 0, 0x100, false},
+      {"flag 0x80000", kProcessCertified, 1000000, 13, 0, 0, 0, 0, 0x80000, false},
+      {"unit rule match", kProcessCertified, 1000000, 13, 4, 0, 0, 0, 0, false},
+      {"two exact delivery services", kProcessCertified, 1000000, 8, 0, 13, 13, 13, 0x40, true},
+      {"two, without 0x40", kProcessCertified, 1000000, 8, 0, 13, 13, 13, 0, false},
+      {"0x40 with a weak result", kProcessCertified, 1000000, 13, 0, 13, 13, 4, 0x40, false},
+  };
+  for (const Case& c : cases) {
+    Use(c.mode);
+    p->m_matchState.m_i32Score = c.total;
+    M(kTermStreet).m_i32Quality = c.street;
+    M(kTermDeliveryService).m_i32Quality = c.ds;
+    if (c.ds2 != 0) M(kTermDeliveryService, 1).m_i32Quality = c.ds2;
+    p->m_matchState.m_aResults[2].m_i32Quality = c.dsResult;
+    p->m_matchState.m_aResults[5].m_i32Quality = c.unitResult;
+    p->m_currentAttributes.m_ui32ReferenceMatchFlags = c.flags;
+    p->m_bStopSearch = 0;
+    p->DecideSearchEnd();
+    EXPECT_EQ(p->m_bStopSearch != 0, c.ends) << c.what;
+  }
+}
+
 TEST_F(CanadianCandidateEvaluationTest, CompleteStateNeedsCodeProvinceLocalityAndSavedCode) {
   struct Case {
     const char* what;
