@@ -9,8 +9,8 @@
 // through Run; then every piece goes through the word tests, the
 // descriptor, directional and province patterns, the street tokens, the
 // two shared rewrites, the term grading, the street and building parts
-// (as reference part codes) and the preference veto of two results built
-// from the pieces. Nothing may crash or read outside a text or a list.
+// (as reference part codes), the preference veto of two results built
+// from the pieces, and the evaluation, walk and merge hooks on them. Nothing may crash or read outside a text or a list.
 
 #include <cstdint>
 #include <set>
@@ -211,6 +211,16 @@ void Run(const std::vector<std::string>& pieces, std::uint8_t options) {
     x.m_eStreetSame = y.m_eStreetSame = 1;
     p.VetoPreference(x, y);
     p.VetoPreference(y, x);
+    // The evaluation and walk hooks on A as the current state.
+    p.m_matchState.Assign(a.state);
+    p.m_usReferencePostalCode = Latin1(&heap, pieces[k]);
+    p.DecideMatchAcceptance(b.state);
+    p.SkipCandidateEvaluation();
+    p.DecideSearchEnd();
+    p.IsCandidateComplete(b.state);
+    p.OnReferenceMatchRecorded();
+    p.HandleResultPostProcessing();
+    p.AllowFurtherSearch();
   }
   for (std::uint64_t a = 0; a < c.GetStreetCount(); ++a) {
     for (std::uint64_t b = 0; b < c.GetStreetCount(); ++b) {
