@@ -4,16 +4,25 @@
 // name that way is refused; an exact urban match of a numbered street ends
 // the search once it is recorded.
 
+#include <string>
+
 #include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/terms/TermTextRoles.h"
 
 namespace QV {
 namespace {
 
-bool ContainsAscii(const UniString& text, ZBRL::Allocator* allocator, const char* word) {
-  UniString w(allocator);
-  w.AppendAscii(word);
-  return text.Find(w, 0) >= 0;
+// True when `text` holds the ASCII `word` (compared unit by unit, no copy).
+bool ContainsAscii(const UniString& text, const char* word) {
+  const std::uint32_t n = static_cast<std::uint32_t>(std::char_traits<char>::length(word));
+  const std::uint32_t length = text.GetUnitLength();
+  const char16_t* units = text.GetUnits();
+  for (std::uint32_t at = 0; n != 0 && at + n <= length; ++at) {
+    std::uint32_t k = 0;
+    while (k < n && units[at + k] == static_cast<unsigned char>(word[k])) ++k;
+    if (k == n) return true;
+  }
+  return false;
 }
 
 bool IsDecimalDigits(const UniString& text) {
@@ -40,11 +49,11 @@ std::int32_t CountryProcessorCAN::DecideMatchAcceptance(const MatchState& state)
   if (street == nullptr || streets.Count() == 0) return 0;
   const InputTerm& first = streets[0];
   const UniString& type = QualifierText(first);
-  if (ContainsAscii(street->m_usText, m_pAllocator, "FIRE ROUTE") &&
+  if (ContainsAscii(street->m_usText, "FIRE ROUTE") &&
       (type.IsEmpty() || type.EqualsAscii("RD"))) {
     return 2;
   }
-  if (ContainsAscii(street->m_usText, m_pAllocator, "HWY") &&
+  if (ContainsAscii(street->m_usText, "HWY") &&
       IsDecimalDigits(NormalizedText(first))) {
     return type.EqualsAscii("HWY") ? 0 : 2;
   }
