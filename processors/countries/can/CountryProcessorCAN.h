@@ -164,9 +164,10 @@ class CountryProcessorCAN : public CountryProcessor {
   // verdict.
   std::int32_t DecideMatchAcceptance(const MatchState& state);
   // Ends the search after a recorded match with a lookup text (the street
-  // step's limit not read), no exact unit, an exact urban postal code and
-  // street, locality terms without second-level delivery-service terms,
-  // and a street search term beginning with a digit.
+  // step's limit not read), a unit match of quality 6 at most, an exact
+  // urban postal code and street, locality terms without second-level
+  // delivery-service terms, and a street search term beginning with a
+  // digit.
   void OnReferenceMatchRecorded();
 
   // ---- Candidate evaluation (CanadianCandidateEvaluation.cpp) -----------------

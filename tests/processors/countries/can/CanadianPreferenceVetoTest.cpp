@@ -180,5 +180,39 @@ TEST_F(CanadianPreferenceVetoTest, DeliveryServiceNamedByTheInput) {
   }
 }
 
+TEST_F(CanadianPreferenceVetoTest, StreetWordsOfTheInputTerm) {
+  struct Case {
+    const char* what;
+    const char* bStreet;
+    std::int32_t partsA, partsB;
+    const char* typeA;
+    const char* typeB;
+    bool veto;
+  };
+  const Case cases[] = {
+      // B's street text stands in the input: more agreeing parts win.
+      {"more parts", "MAIN", 1, 2, "ST", "AVE", true},
+      {"as many parts", "MAIN", 2, 2, "ST", "AVE", false},
+      // Otherwise the input naming B's type and not A's.
+      {"B's type named", "", 0, 0, "ST", "AVE", true},
+      {"both types named", "", 0, 0, "AVE", "AVE", false},
+      {"B without type", "", 0, 0, "ST", "", false},
+  };
+  for (const Case& c : cases) {
+    InputTerm input(&allocator);
+    FullText(input) = Text("MAIN AVE W");
+    TermText(input) = Text("MAIN AVE");
+    Side a(&allocator);
+    Side b(&allocator);
+    b.M(kTermStreet).m_pInputTerm = &input;
+    b.summary.m_ausTexts[0] = Text(c.bStreet);
+    a.summary.m_ai32Values[0] = c.partsA;
+    b.summary.m_ai32Values[0] = c.partsB;
+    a.summary.m_usStreetType = Text(c.typeA);
+    b.summary.m_usStreetType = Text(c.typeB);
+    EXPECT_EQ(Veto(a, b), c.veto) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace QV::ProcessorTesting
