@@ -170,6 +170,25 @@ class CountryProcessorCAN : public CountryProcessor {
   // digit.
   void OnReferenceMatchRecorded();
 
+  // ---- Reference reading (CanadianReferenceReading.cpp) -----------------------
+
+  // True (the expansion of reference entries ends) unless the first row's
+  // delivery-service match holds "GD".
+  bool StopReferenceExpansion();
+  // True skips the first pass over the reference ids: only in CERTIFIED
+  // mode with a saved postal match; then for postal records flagged 0x10,
+  // a rural postal code, or a house number matched (kind not 0 or 3, and
+  // not a missing delivery service beside records flagged 0x20) whose unit
+  // result has kind 6 or 0.
+  bool SkipFirstReferencePass();
+  // True skips the second pass: never in FASTCOMPLETION; with a saved
+  // postal match; else only in CERTIFIED mode, for a street of quality 6
+  // or below or a house number matched.
+  bool SkipSecondReferencePass();
+  // Notes rural-route input: the first row's delivery-service match and the
+  // first delivery-service input term both read "RR".
+  void OnCandidateSetsIncomplete();
+
   // ---- Candidate evaluation (CanadianCandidateEvaluation.cpp) -----------------
 
   // True skips the evaluation of the current candidate: street and postal
@@ -303,6 +322,9 @@ class CountryProcessorCAN : public CountryProcessor {
   // number's hash removed). The base holds no such flags; they live here.
   std::uint8_t m_bUnitNumberAdjusted = 0;
   std::uint8_t m_bHashPrefixDropped = 0;
+  // Rural-route input whose delivery service the reference holds (read by
+  // the candidate evaluation). No base field holds it.
+  std::uint8_t m_bRuralRouteInput = 0;
   // Set when the street step read its limit for the current record; the
   // search end after a recorded match waits for it. No step sets it yet.
   std::uint8_t m_bStreetStepLimitRead = 0;

@@ -39,6 +39,7 @@ class CanadaProbe : public CountryProcessorCAN {
   using CountryProcessorCAN::m_ui32OutcomeFlags;
   using CountryProcessorCAN::m_ui32TermSummary;
   using CountryProcessorCAN::m_bStopSearch;
+  using CountryProcessorCAN::m_bRuralRouteInput;
   using CountryProcessorCAN::m_bStreetStepLimitRead;
   using CountryProcessorCAN::m_searchTerms;
   using CountryProcessorCAN::m_usLookupText;
