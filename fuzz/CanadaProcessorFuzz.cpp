@@ -10,7 +10,8 @@
 // descriptor, directional and province patterns, the street tokens, the
 // two shared rewrites, the term grading, the street and building parts
 // (as reference part codes), the preference veto of two results built
-// from the pieces, and the evaluation, walk and merge hooks on them. Nothing may crash or read outside a text or a list.
+// from the pieces, and the evaluation, walk, reading and merge hooks on
+// them. Nothing may crash or read outside a text or a list.
 
 #include <cstdint>
 #include <set>
@@ -221,6 +222,10 @@ void Run(const std::vector<std::string>& pieces, std::uint8_t options) {
     p.OnReferenceMatchRecorded();
     p.HandleResultPostProcessing();
     p.AllowFurtherSearch();
+    p.StopReferenceExpansion();
+    p.SkipFirstReferencePass();
+    p.SkipSecondReferencePass();
+    p.OnCandidateSetsIncomplete();
   }
   for (std::uint64_t a = 0; a < c.GetStreetCount(); ++a) {
     for (std::uint64_t b = 0; b < c.GetStreetCount(); ++b) {
