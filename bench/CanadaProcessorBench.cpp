@@ -1,8 +1,9 @@
 // Micro-benchmarks of the Canadian processor: whole runs over the Canadian
 // reference fixture (M5V2T6, N0E1K0) on hand-built parse candidates, in
 // BATCH (a street of the fixture), in CERTIFIED (a built-in address, which
-// gets its preset result) and on an address the fixture does not hold.
-// Heap blocks per iteration as the counter "allocs".
+// gets its preset result) and on an address the fixture does not hold;
+// and the preference veto on one pair of results that passes through all
+// of its rules. Heap blocks per iteration as the counter "allocs".
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "base/HeapManager.h"
 #include "bench/CountingAllocator.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
+#include "processors/ranking/CandidateComparison.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/ProcessorSurroundings.h"
 #include "tests/support/TempFile.h"
@@ -86,5 +88,59 @@ void BM_RunUnmatched(benchmark::State& state) {
   RunAddress(state, kProcessBatch, {"9", "NOWHERE", "CRES", "HALIFAX", "NS", "B3H1A1"});
 }
 BENCHMARK(BM_RunUnmatched);
+
+// A pair that no rule decides before the last: same locality, street and
+// postal code, A with a delivery service and a street term with words, so
+// that the delivery-service and street-word rules read their texts.
+void BM_VetoPreference(benchmark::State& state) {
+  bench::CountingAllocator heap;
+  Testing::ProcessorSurroundings s(&heap);
+  const Address a{"12", "MAIN", "ST", "OTTAWA", "ON", "K1A0B1"};
+  Fill(&heap, s.inputRecord, a);
+  Fill(&heap, s.parse.AppendNew(), a);
+  struct Probe : CountryProcessorCAN {
+    using CountryProcessorCAN::CountryProcessorCAN;
+    using CountryProcessorCAN::m_inputTermRows;
+  };
+  Probe p(s.Arguments(&heap, Country::kCAN, kProcessBatch, nullptr));
+  InputTerm& street = p.m_inputTermRows[kTermStreet].AppendNew();
+  street.m_usNormalizedText = Latin1(&heap, "12A MAIN");
+  street.m_usWorkingText = Latin1(&heap, "12A MAIN ST");
+  street.m_usEntryText = Latin1(&heap, "12A MAIN");
+  InputTerm& service = p.m_inputTermRows[kTermDeliveryService].AppendNew();
+  service.m_usQualifierText = Latin1(&heap, "RR");
+  service.m_usEntryText = Latin1(&heap, "RR");
+  MatchState sa(&heap), sb(&heap);
+  CandidateReference ra(&heap), rb(&heap);
+  CandidateAttributes ta(&heap), tb(&heap);
+  for (MatchState* m : {&sa, &sb}) {
+    m->Reset();
+    m->m_emPostalCode.m_i32Quality = 13;
+    m->m_emPostalCode.m_usText = Latin1(&heap, "K1A0B1");
+    ElementMatch& st = m->m_rows[0].m_aMatches[kTermStreet];
+    st.m_usText = Latin1(&heap, "12 MAIN");
+    st.m_i32Quality = 10;
+    st.m_pInputTerm = &street;
+    m->m_rows[0].m_aMatches[kTermLocality].m_i32Quality = 13;
+    m->m_aResults[0].m_i32Quality = 13;
+  }
+  sa.m_rows[0].m_aMatches[kTermDeliveryService].m_usText = Latin1(&heap, "GD");
+  sb.m_rows[0].m_aMatches[kTermDeliveryService].m_usText = Latin1(&heap, "SS");
+  ta.m_usStreetType = Latin1(&heap, "ST");
+  tb.m_usStreetType = Latin1(&heap, "AVE");
+  const std::int64_t before = heap.count;
+  bool veto = false;
+  for (auto _ : state) {
+    CandidateComparison x(&heap, &sa, &ra, &ta, Country::kCAN, kProcessBatch);
+    CandidateComparison y(&heap, &sb, &rb, &tb, Country::kCAN, kProcessBatch);
+    x.m_eLocalitySame = y.m_eLocalitySame = 1;
+    x.m_eStreetSame = y.m_eStreetSame = 1;
+    veto = p.VetoPreference(x, y);
+    benchmark::DoNotOptimize(veto);
+  }
+  bench::ReportAllocations(state, heap, before);
+  state.counters["veto"] = veto ? 1 : 0;
+}
+BENCHMARK(BM_VetoPreference);
 
 }  // namespace

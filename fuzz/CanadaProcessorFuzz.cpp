@@ -7,8 +7,11 @@
 // the lookup texts of a "CAN5C1.MD" written around the Canadian fixture
 // (area, street and delivery items, postal codes). The candidate runs
 // through Run; then every piece goes through the word tests, the
-// descriptor, directional and province patterns, the street tokens and the
-// two shared rewrites. Nothing may crash or read outside a text or a list.
+// descriptor, directional and province patterns, the street tokens, the
+// two shared rewrites, the term grading, the street and building parts
+// (as reference part codes), the preference veto of two results built
+// from the pieces, and the evaluation, walk, reading and merge hooks on
+// them. Nothing may crash or read outside a text or a list.
 
 #include <cstdint>
 #include <set>
@@ -21,6 +24,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
+#include "processors/ranking/CandidateComparison.h"
 #include "processors/terms/SearchTerm.h"
 #include "processors/terms/TermTextRoles.h"
 #include "refdata/AddressDatabaseFile.h"
@@ -37,7 +41,48 @@ using FuzzSupport::Latin1;
 class Probe : public CountryProcessorCAN {
  public:
   using CountryProcessorCAN::CountryProcessorCAN;
+  using CountryProcessorCAN::m_inputTermRows;
+  using CountryProcessorCAN::m_matchState;
   using CountryProcessorCAN::m_usReferencePostalCode;
+};
+
+// A result whose first-row matches, results and summary take their texts
+// from pieces and their codes from the bytes of `codes`.
+struct Side {
+  Side(ZBRL::Allocator* heap, const std::string& text, const std::string& codes)
+      : state(heap), reference(heap), summary(heap) {
+    state.Reset();
+    auto code = [&codes](std::size_t k) -> std::int32_t {
+      return codes.empty() ? 0 : static_cast<unsigned char>(codes[k % codes.size()]) % 15;
+    };
+    std::size_t k = 0;
+    for (ElementMatch& m : state.m_rows[0].m_aMatches) {
+      m.m_usText = Latin1(heap, text);
+      m.m_i32Quality = code(k++);
+      m.m_i32Kind = code(k++) % 7;
+      m.m_i32Score = code(k++) * 70000;
+      m.m_bUnmatched = static_cast<std::uint8_t>(code(k++) & 1);
+    }
+    for (ElementResult& r : state.m_aResults) {
+      r.m_i32Quality = code(k++);
+      r.m_i32Kind = code(k++) % 7;
+    }
+    state.m_emPostalCode.m_usText = Latin1(heap, text);
+    state.m_emPostalCode.m_i32Quality = code(k++);
+    state.m_i32Score = code(k++) * 70000;
+    reference.m_ausTexts[kReferencePostalCode] = Latin1(heap, text);
+    reference.m_ausTexts[kReferenceElementValues] = Latin1(heap, codes);
+    reference.m_ui32RecordFlags = static_cast<std::uint32_t>(code(k++)) << 2;
+    summary.m_ausTexts[0] = Latin1(heap, text);
+    summary.m_usStreetType = Latin1(heap, codes);
+    for (std::int32_t& v : summary.m_ai32Values) v = code(k++);
+    summary.m_ui32ReferenceMatchFlags = (code(k++) & 1) != 0 ? 0x80000 : 0;
+    summary.m_bUnitCompound = static_cast<std::uint8_t>(code(k++) & 1);
+    summary.m_bUnitDigitFirst = static_cast<std::uint8_t>(code(k++) & 1);
+  }
+  MatchState state;
+  CandidateReference reference;
+  CandidateAttributes summary;
 };
 
 void Fill(ZBRL::Allocator* heap, AddressRecord& r, const std::vector<std::string>& pieces) {
@@ -133,6 +178,54 @@ void Run(const std::vector<std::string>& pieces, std::uint8_t options) {
     p.AddStreetTermTokens(street);
     word = text;
     p.SplitTrailingProvinceAndLocality(c, word);
+
+    SearchTerm graded(&heap, Country::kCAN, kTermStreet, static_cast<std::int64_t>(k % 3));
+    NormalizedText(graded) = other;
+    TermText(graded) = other;
+    QualifierText(graded) = text;
+    graded.m_usQualifierText2 = street.m_usQualifierText2;
+    FullText(street) = other;
+    graded.m_pInputTerm = &street;
+    p.GradeSearchTermParts(graded);
+    p.m_matchState.Reset();
+    p.CheckStreetPart(graded, text);
+    p.ClassifyBuildingPart(text);
+    std::int32_t score = 0;
+    p.MatchPostalCodeTerm(street, score, other);
+  }
+  // The veto over two results made of the pieces, with input terms of the
+  // street and delivery-service rows.
+  for (std::size_t k = 0; k + 1 < pieces.size() && k < 6; ++k) {
+    InputTerm& street = p.m_inputTermRows[kTermStreet].AppendNew();
+    NormalizedText(street) = Latin1(&heap, pieces[k]);
+    FullText(street) = Latin1(&heap, pieces[k + 1]);
+    street.m_usNumberText = Latin1(&heap, pieces[k + 1]);
+    InputTerm& service = p.m_inputTermRows[kTermDeliveryService].AppendNew();
+    QualifierText(service) = Latin1(&heap, pieces[k + 1]);
+    TermText(service) = Latin1(&heap, pieces[k]);
+    Side a(&heap, pieces[k], pieces[k + 1]);
+    Side b(&heap, pieces[k + 1], pieces[k]);
+    a.state.m_rows[0].m_aMatches[kTermStreet].m_pInputTerm = &street;
+    CandidateComparison x(&heap, &a.state, &a.reference, &a.summary, Country::kCAN, kProcessBatch);
+    CandidateComparison y(&heap, &b.state, &b.reference, &b.summary, Country::kCAN, kProcessBatch);
+    x.m_eLocalitySame = y.m_eLocalitySame = static_cast<std::int32_t>(k & 1);
+    x.m_eStreetSame = y.m_eStreetSame = 1;
+    p.VetoPreference(x, y);
+    p.VetoPreference(y, x);
+    // The evaluation and walk hooks on A as the current state.
+    p.m_matchState.Assign(a.state);
+    p.m_usReferencePostalCode = Latin1(&heap, pieces[k]);
+    p.DecideMatchAcceptance(b.state);
+    p.SkipCandidateEvaluation();
+    p.DecideSearchEnd();
+    p.IsCandidateComplete(b.state);
+    p.OnReferenceMatchRecorded();
+    p.HandleResultPostProcessing();
+    p.AllowFurtherSearch();
+    p.StopReferenceExpansion();
+    p.SkipFirstReferencePass();
+    p.SkipSecondReferencePass();
+    p.OnCandidateSetsIncomplete();
   }
   for (std::uint64_t a = 0; a < c.GetStreetCount(); ++a) {
     for (std::uint64_t b = 0; b < c.GetStreetCount(); ++b) {

@@ -22,7 +22,9 @@ struct CandidateAttributes {
   // Texts empty, values 0, the first of the six trailing flags 1.
   explicit CandidateAttributes(ZBRL::Allocator* allocator)
       : m_ausTexts{UniString(allocator), UniString(allocator), UniString(allocator),
-                   UniString(allocator)} {}
+                   UniString(allocator)},
+        m_usUnitText(allocator),
+        m_usStreetType(allocator) {}
   CandidateAttributes(ZBRL::Allocator* allocator, const CandidateAttributes& source)
       : CandidateAttributes(allocator) {
     Assign(source);
@@ -47,6 +49,12 @@ struct CandidateAttributes {
     m_i32RangeCode = 0;
     for (std::uint8_t& f : m_abTrailFlags) f = 0;
     m_abTrailFlags[0] = 1;
+    m_usUnitText.AssignUnits(nullptr, 0);
+    m_bBuildingTypeA = m_bBuildingTypeB = 0;
+    m_usStreetType.AssignUnits(nullptr, 0);
+    m_ui32ElementMarks = 0;
+    m_ui32ReferenceMatchFlags = 0;
+    m_bUnitCompound = m_bUnitDigitFirst = m_bUnitLetterFirst = 0;
   }
 
   UniString m_ausTexts[kTexts];
@@ -61,6 +69,22 @@ struct CandidateAttributes {
   // The kilometre-range code of the street search term of the match (0
   // none, 4, 7, 13 inside), copied with the street term's texts.
   std::int32_t m_i32RangeCode = 0;
+  // The unit text of the match, and the building class of its building
+  // part (A: the reference's class mask holds 0x400; B: another class),
+  // which the Canadian result comparison reads.
+  UniString m_usUnitText;
+  std::uint8_t m_bBuildingTypeA = 0;
+  std::uint8_t m_bBuildingTypeB = 0;
+  // The street type word of the match's street term; the element marks of
+  // the street-term step (bit 0: it gave the delivery service code 10); the
+  // reference match flags and the unit's form (a compound unit, one that
+  // begins with a digit or with a letter) of the candidate evaluation.
+  UniString m_usStreetType;
+  std::uint32_t m_ui32ElementMarks = 0;
+  std::uint32_t m_ui32ReferenceMatchFlags = 0;
+  std::uint8_t m_bUnitCompound = 0;
+  std::uint8_t m_bUnitDigitFirst = 0;
+  std::uint8_t m_bUnitLetterFirst = 0;
 
  private:
   void CopyValues(const CandidateAttributes& source) {
@@ -72,6 +96,15 @@ struct CandidateAttributes {
     m_ui64MatchCode = source.m_ui64MatchCode;
     m_i32RangeCode = source.m_i32RangeCode;
     for (int i = 0; i < 6; ++i) m_abTrailFlags[i] = source.m_abTrailFlags[i];
+    m_usUnitText.AssignOrClear(source.m_usUnitText);
+    m_bBuildingTypeA = source.m_bBuildingTypeA;
+    m_bBuildingTypeB = source.m_bBuildingTypeB;
+    m_usStreetType.AssignOrClear(source.m_usStreetType);
+    m_ui32ElementMarks = source.m_ui32ElementMarks;
+    m_ui32ReferenceMatchFlags = source.m_ui32ReferenceMatchFlags;
+    m_bUnitCompound = source.m_bUnitCompound;
+    m_bUnitDigitFirst = source.m_bUnitDigitFirst;
+    m_bUnitLetterFirst = source.m_bUnitLetterFirst;
   }
 };
 

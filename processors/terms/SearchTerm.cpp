@@ -58,6 +58,8 @@ void SearchTerm::Reset() {
   m_bUsed = 0;
   m_i32PresetQuality = 0;
   m_bPrepared = 0;
+  m_i32NameQuality = 0;
+  m_i32QualifierQuality = 0;
   for (auto& words : m_aWordStandardizers) words.Reset(false);
   m_wordStandardizer32.Reset(false);
 }

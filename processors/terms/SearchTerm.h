@@ -139,6 +139,12 @@ class SearchTerm : public TermBase {
   // reads from it; empty until a pattern step fills them).
   UniString m_usPattern1{m_pAllocator};
   UniString m_usPattern2{m_pAllocator};
+  // The grading of a street term's parts against its input term (13
+  // agrees, 7 differs, 8 missing in the input, 0 not graded): the name and
+  // the directional; the street type's grade is m_i32CodeValue and the
+  // count of agreeing parts m_i32CodeCounter.
+  std::int32_t m_i32NameQuality = 0;
+  std::int32_t m_i32QualifierQuality = 0;
 };
 
 }  // namespace QV

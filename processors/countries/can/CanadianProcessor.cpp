@@ -48,4 +48,73 @@ void CountryProcessorCAN::AdjustTermKeys(const InputTerm& term) { AddStreetTermT
 
 bool CountryProcessorCAN::UseCertifiedPath() { return TryPresetResult(); }
 
+void CountryProcessorCAN::OnStreetTermScored(SearchTerm& term) {
+  if (term.m_i32Score >= 999999) return;
+  GradeSearchTermParts(term);
+  // The grading of the first street level goes into the current summary,
+  // where the result comparison reads it.
+  if (term.m_i64Kind == kTermStreet && term.m_i64SubKind == 0) {
+    m_currentAttributes.m_ai32Values[0] = term.m_i32CodeCounter;
+    m_currentAttributes.m_ai32Values[1] = term.m_i32NameQuality;
+    m_currentAttributes.m_ai32Values[2] = term.m_i32CodeValue;
+    m_currentAttributes.m_ai32Values[3] = term.m_i32QualifierQuality;
+  }
+}
+
+bool CountryProcessorCAN::ScoreReferenceElement(InputTerm& input, std::int32_t& score,
+                                                const UniString& qualifier) {
+  return MatchPostalCodeTerm(input, score, qualifier);
+}
+
+bool CountryProcessorCAN::IsDuplicateByCountryRule(const CandidateComparison& current,
+                                                   const CandidateComparison& ranked,
+                                                   bool sameBuilding) {
+  return IsSameKeptResult(current, ranked, sameBuilding);
+}
+
+bool CountryProcessorCAN::AdjustScoreWindow(std::int32_t& window, bool dropped) {
+  return GetResultScoreWindow(window, dropped);
+}
+
+bool CountryProcessorCAN::RejectAgainstRanked(std::uint64_t ranked) {
+  return RejectAgainstKeptResult(ranked);
+}
+
+bool CountryProcessorCAN::SkipLateTieTest(std::uint64_t ranked) {
+  return OrderAgainstKeptResult(ranked);
+}
+
+void CountryProcessorCAN::AdjustRating(CandidateComparison& a, CandidateComparison& b,
+                                       std::uint32_t& result, std::int32_t& /*value1*/,
+                                       std::int32_t& /*value2*/) {
+  AddPreferencePoints(a, b, result);
+}
+
+bool CountryProcessorCAN::ConfirmStreetDifference(CandidateComparison& a, CandidateComparison& b,
+                                                  std::int32_t /*value1*/,
+                                                  std::int32_t /*value2*/) {
+  return ContinuePreference(a, b);
+}
+
+bool CountryProcessorCAN::DeclinesConflictStep() { return SkipCandidateEvaluation(); }
+
+void CountryProcessorCAN::FinishConflictStep() { DecideSearchEnd(); }
+
+std::int32_t CountryProcessorCAN::AcceptsMatch(const MatchState& state) {
+  const std::int32_t verdict = DecideMatchAcceptance(state);
+  return verdict != 0 ? verdict : CountryProcessor::AcceptsMatch(state);
+}
+
+void CountryProcessorCAN::OnRecordFetched() { OnReferenceMatchRecorded(); }
+
+bool CountryProcessorCAN::ShouldContinueSearch() { return AllowFurtherSearch(); }
+
+bool CountryProcessorCAN::SkipsResultMerging() {
+  return HandleResultPostProcessing() || CountryProcessor::SkipsResultMerging();
+}
+
+bool CountryProcessorCAN::VetoRival(CandidateComparison& a, CandidateComparison& b) {
+  return VetoPreference(a, b);
+}
+
 }  // namespace QV

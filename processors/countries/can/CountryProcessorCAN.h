@@ -106,6 +106,138 @@ class CountryProcessorCAN : public CountryProcessor {
   // "N"; SE, SW, S for one beginning with "S"; all eight otherwise.
   void AddStreetTermTokens(const InputTerm& term);
 
+  // ---- Term grading and reference parts (CanadianTermGrading.cpp) ----------
+
+  // Grades the name, street type and directional of street search term
+  // `term` against its linked input term (13 agrees, 7 differs, 8 missing in
+  // the input) and counts the agreeing parts; a term without a link only
+  // loses its type grade.
+  void GradeSearchTermParts(SearchTerm& term);
+  // A reference street part whose fifth character is "1" and third not "3"
+  // makes the street match of `term` perfect (1,000,000, kind 6, quality
+  // 13), its type grade 13 and one more agreeing part. A part shorter than
+  // five characters changes nothing.
+  void CheckStreetPart(SearchTerm& term, const UniString& part);
+  // The building class of a reference building part: its third character
+  // d (0 when no digit) picks word 49 + d of the header's type masks; bit
+  // 0x400 of that word's bits 8 to 15 (within the building-class bits)
+  // sets the summary's building type A, else B. Without a read header
+  // nothing is set. Neither flag is ever cleared here.
+  void ClassifyBuildingPart(const UniString& part);
+  // True, `score` 1,000,000 and `reference` the processor's postal code,
+  // when the normalised text of postal-code input term `input` equals
+  // `reference`; false, nothing changed, otherwise.
+  bool MatchPostalCodeTerm(InputTerm& input, std::int32_t& score, const UniString& reference);
+
+  // ---- Result keeping (CanadianResultKeeping.cpp) ----------------------------
+
+  // True when the current result (`current`) duplicates kept result `kept`:
+  // same building classes and unit texts (unless `sameBuilding`), locality
+  // index, postal code, street, house-number and delivery-service result
+  // qualities, organisations (both of quality 8 unless one was cleared),
+  // second-row delivery service, building and delivery-service texts.
+  bool IsSameKeptResult(const CandidateComparison& current, const CandidateComparison& kept,
+                        bool sameBuilding);
+  // With `flag` set: false, nothing changed. Otherwise true (reject) for a
+  // current candidate without a street match outside FASTCOMPLETION; else
+  // the window becomes 200,000 and the answer is false.
+  bool GetResultScoreWindow(std::int32_t& window, bool flag);
+  // Never rejects: a kept result with the current street text (or both
+  // without one) and the current candidate share their building classes.
+  bool RejectAgainstKeptResult(std::uint64_t kept);
+  // True when the current and the kept result are the same outcome and
+  // both or neither have their directional graded 13.
+  bool OrderAgainstKeptResult(std::uint64_t kept);
+  // Two points to A when its postal verdict is not "worse", neither
+  // sub-building result has a match kind, and only B's has a quality.
+  void AddPreferencePoints(const CandidateComparison& a, const CandidateComparison& b,
+                           std::uint32_t& points);
+  // False (the comparison ends) when A and B are the same outcome.
+  bool ContinuePreference(const CandidateComparison& a, const CandidateComparison& b);
+
+  // ---- Reference walks (CanadianReferenceWalk.cpp) ----------------------------
+
+  // The verdict on the match `state` holds: 1 accept (a rural current
+  // postal code, second character "0", or a record flagged 0x10), 2 refuse
+  // (a FIRE ROUTE street against an input street typed "RD" or untyped; a
+  // HWY street against an all-digit input street not typed "HWY"), 0 no
+  // verdict.
+  std::int32_t DecideMatchAcceptance(const MatchState& state);
+  // Ends the search after a recorded match with a lookup text (the street
+  // step's limit not read), a unit match of quality 6 at most, an exact
+  // urban postal code and street, locality terms without second-level
+  // delivery-service terms, and a street search term beginning with a
+  // digit.
+  void OnReferenceMatchRecorded();
+
+  // ---- Reference reading (CanadianReferenceReading.cpp) -----------------------
+
+  // True (the expansion of reference entries ends) unless the first row's
+  // delivery-service match holds "GD".
+  bool StopReferenceExpansion();
+  // True skips the first pass over the reference ids: only in CERTIFIED
+  // mode with a saved postal match; then for postal records flagged 0x10,
+  // a rural postal code, or a house number matched (kind not 0 or 3, and
+  // not a missing delivery service beside records flagged 0x20) whose unit
+  // result has kind 6 or 0.
+  bool SkipFirstReferencePass();
+  // True skips the second pass: never in FASTCOMPLETION; with a saved
+  // postal match; else only in CERTIFIED mode, for a street of quality 6
+  // or below or a house number matched.
+  bool SkipSecondReferencePass();
+  // Notes rural-route input: the first row's delivery-service match and the
+  // first delivery-service input term both read "RR".
+  void OnCandidateSetsIncomplete();
+
+  // ---- Candidate evaluation (CanadianCandidateEvaluation.cpp) -----------------
+
+  // True skips the evaluation of the current candidate: street and postal
+  // code both partial (street below 900,000, 950,000 with a digit) in
+  // CERTIFIED mode or with a saved postal match; a partial second-row
+  // delivery service beside a weak delivery-service result; a partial
+  // postal code (at most 799,999) without street, organisation or exact
+  // delivery service. Outside CERTIFIED mode it clears the re-match mark.
+  // Beside an exact street, locality and postal code a unit written "12."
+  // becomes an empty rule match (quality 4, kind 2); with an exact postal
+  // code a partial organisation whose input holds a whole word of its
+  // match (two characters or more) scores 900,000.
+  bool SkipCandidateEvaluation();
+  // In CERTIFIED mode a candidate of total 1,000,000 ends the search when
+  // none of its postal code, locality and street is missing (quality 8),
+  // its reference flags hold neither 0x100 nor 0x80000 and its unit result
+  // is no rule match (quality 4); or when both rows hold an exact delivery
+  // service and the flags hold 0x40. Flag 0x40 with an exact delivery
+  // service but a result of quality 0 or 4 never ends it.
+  void DecideSearchEnd();
+  // Whether match state `state` counts as complete: a postal code of
+  // quality 10 or more, a province of 7 or more, a locality of 860,000 or
+  // more (unless the candidate sets were re-matched) and a saved postal
+  // match; then a rural postal code, else bit 0x10 of the postal records'
+  // flags.
+  bool IsCandidateComplete(const MatchState& state) const;
+
+  // ---- Result merging (CanadianResultMerge.cpp) ------------------------------
+
+  // True (the post-processing of the result lists is skipped) for input
+  // without postal-code terms whose first delivery-service term is "RR" or
+  // "SS" while the delivery-service result matched nothing.
+  bool HandleResultPostProcessing();
+
+  // True when the merge may go on to its wider searches: always with other
+  // than one kept state outside CERTIFIED mode, and with no kept state at
+  // all; otherwise as the first kept state's delivery service, street and
+  // outcome flags say (flags 0x22 or bit 0x80 with 0x20: true; 0x20 alone:
+  // false).
+  bool AllowFurtherSearch();
+
+  // ---- Preference veto (CanadianPreferenceVeto.cpp) ---------------------------
+
+  // True when result A (`a`) must not be preferred to result B (`b`); false
+  // leaves the decision to the base comparison. On two of its paths it
+  // writes a code: B's postal-code match gets resolution code 1 just before
+  // a veto, A's sub-building result gets form code 1 and the rules go on.
+  bool VetoPreference(CandidateComparison& a, CandidateComparison& b);
+
   // ---- Slot overrides --------------------------------------------------------
 
   // 30: province patterns (the short form is the text; the padding asks
@@ -123,6 +255,35 @@ class CountryProcessorCAN : public CountryProcessor {
   void AdjustTermKeys(const InputTerm& term) override;
   // 121: the preset results.
   bool UseCertifiedPath() override;
+  // The term grading of a street term scored below 999,999.
+  void OnStreetTermScored(SearchTerm& term) override;
+  // 77: the postal-code input term against the reference's second code.
+  bool ScoreReferenceElement(InputTerm& input, std::int32_t& score,
+                             const UniString& qualifier) override;
+  // The result keeping of the ranking.
+  bool IsDuplicateByCountryRule(const CandidateComparison& current,
+                                const CandidateComparison& ranked, bool sameBuilding) override;
+  bool AdjustScoreWindow(std::int32_t& window, bool dropped) override;
+  bool RejectAgainstRanked(std::uint64_t ranked) override;
+  bool SkipLateTieTest(std::uint64_t ranked) override;
+  void AdjustRating(CandidateComparison& a, CandidateComparison& b, std::uint32_t& result,
+                    std::int32_t& value1, std::int32_t& value2) override;
+  bool ConfirmStreetDifference(CandidateComparison& a, CandidateComparison& b,
+                               std::int32_t value1, std::int32_t value2) override;
+  // The preference veto of the candidate rating.
+  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  // The match recording of the group reads.
+  void OnRecordFetched() override;
+  // The merge's permission to search on.
+  bool ShouldContinueSearch() override;
+  // 56: the post-processing skip, else the base's answer.
+  bool SkipsResultMerging() override;
+  // The start of the conflict step: the evaluation skip; its end: the
+  // search end.
+  bool DeclinesConflictStep() override;
+  void FinishConflictStep() override;
+  // 55: the match verdict (no verdict: the base's answer).
+  std::int32_t AcceptsMatch(const MatchState& state) override;
 
   // Read access for the tests.
   bool ReferenceHeaderFlag() const { return m_bReferenceHeaderFlag != 0; }
@@ -161,6 +322,12 @@ class CountryProcessorCAN : public CountryProcessor {
   // number's hash removed). The base holds no such flags; they live here.
   std::uint8_t m_bUnitNumberAdjusted = 0;
   std::uint8_t m_bHashPrefixDropped = 0;
+  // Rural-route input whose delivery service the reference holds (read by
+  // the candidate evaluation). No base field holds it.
+  std::uint8_t m_bRuralRouteInput = 0;
+  // Set when the street step read its limit for the current record; the
+  // search end after a recorded match waits for it. No step sets it yet.
+  std::uint8_t m_bStreetStepLimitRead = 0;
 
   // ---- rules and result items ----
 

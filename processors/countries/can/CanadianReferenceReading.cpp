@@ -1,0 +1,59 @@
+// Canadian questions of the reference reading: whether the expansion of
+// reference entries ends, whether the first or the second pass over the
+// reference ids is skipped (a saved postal match, rural postal codes,
+// records flagged 0x10), and the note of rural-route input when the
+// candidate sets are incomplete.
+
+#include "processors/countries/can/CountryProcessorCAN.h"
+
+namespace QV {
+namespace {
+
+std::int32_t KindOf(const ElementMatch* m) { return m != nullptr ? m->m_i32Kind : 0; }
+const UniString* TextOf(const ElementMatch* m) { return m != nullptr ? &m->m_usText : nullptr; }
+bool HoldsAscii(const ElementMatch* m, const char* text) {
+  return TextOf(m) != nullptr && TextOf(m)->EqualsAscii(text);
+}
+
+}  // namespace
+
+bool CountryProcessorCAN::StopReferenceExpansion() {
+  return !HoldsAscii(m_matchState.MatchAt(0, kTermDeliveryService), "GD");
+}
+
+bool CountryProcessorCAN::SkipFirstReferencePass() {
+  if (m_perfectPostalCodeMatch.m_i32Index == -1 || m_eProcessMode != kProcessCertified) {
+    return false;
+  }
+  const UniString& code = m_usReferencePostalCode;
+  if ((m_ui32OutcomeFlags & 0x10) != 0) return true;
+  if (code.GetCharLength() >= 2 && code.CodePointAt(1) == u'0') return true;
+  const std::int32_t number = m_matchState.m_aResults[0].m_i32Kind;
+  if (number == 0) return false;
+  if (KindOf(m_matchState.MatchAt(0, kTermDeliveryService)) == 0 &&
+      (m_ui32OutcomeFlags & 0x20) != 0) {
+    return false;
+  }
+  if (number == 3) return false;
+  const std::int32_t unit = m_matchState.m_aResults[5].m_i32Kind;
+  return unit == 6 || unit == 0;
+}
+
+bool CountryProcessorCAN::SkipSecondReferencePass() {
+  if (m_eProcessMode == kProcessFastCompletion) return false;
+  if (m_perfectPostalCodeMatch.m_i32Index != -1) return true;
+  if (m_eProcessMode != kProcessCertified) return false;
+  const ElementMatch* street = m_matchState.MatchAt(0, kTermStreet);
+  if (street == nullptr || street->m_i32Quality <= 6) return true;
+  return m_matchState.m_aResults[0].m_i32Kind != 0;
+}
+
+void CountryProcessorCAN::OnCandidateSetsIncomplete() {
+  const InputTermRow& services = m_inputTermRows[kTermDeliveryService];
+  if (HoldsAscii(m_matchState.MatchAt(0, kTermDeliveryService), "RR") && services.Count() != 0 &&
+      services[0].m_usEntryText.EqualsAscii("RR")) {
+    m_bRuralRouteInput = 1;
+  }
+}
+
+}  // namespace QV

@@ -1,0 +1,106 @@
+// The Canadian questions of the reference reading: the end of the entry
+// expansion, the skips of the two passes and the note of rural-route input.
+
+#include <string>
+
+#include "tests/processors/countries/can/CanadianProcessorFixture.h"
+
+namespace QV::ProcessorTesting {
+namespace {
+
+// The state the pass questions read.
+struct Reading {
+  std::int32_t mode;
+  bool saved;
+  const char* postalCode;
+  std::uint32_t postalFlags;
+  std::int32_t numberKind, deliveryKind, unitKind, streetQuality;
+};
+
+class CanadianReferenceReadingTest : public CanadianProcessorFixture {
+ protected:
+  std::unique_ptr<CanadaProbe> With(const Reading& r) {
+    parseCandidates.Clear();
+    std::unique_ptr<CanadaProbe> p = Make(r.mode);
+    p->m_matchState.Reset();
+    if (r.saved) p->m_perfectPostalCodeMatch.m_i32Index = 2;
+    p->m_usReferencePostalCode = Text(r.postalCode);
+    p->m_ui32OutcomeFlags = r.postalFlags;
+    p->m_matchState.m_aResults[0].m_i32Kind = r.numberKind;
+    p->m_matchState.m_rows[0].m_aMatches[kTermDeliveryService].m_i32Kind = r.deliveryKind;
+    p->m_matchState.m_aResults[5].m_i32Kind = r.unitKind;
+    p->m_matchState.m_rows[0].m_aMatches[kTermStreet].m_i32Quality = r.streetQuality;
+    return p;
+  }
+};
+
+TEST_F(CanadianReferenceReadingTest, FirstPassSkip) {
+  struct Case {
+    const char* what;
+    Reading r;
+    bool skip;
+  };
+  const Case cases[] = {
+      {"no saved code", {kProcessCertified, false, "N0E1K0", 0x10, 1, 0, 0, 13}, false},
+      {"batch", {kProcessBatch, true, "N0E1K0", 0x10, 1, 0, 0, 13}, false},
+      {"flag 0x10", {kProcessCertified, true, "M5V2T6", 0x10, 0, 0, 0, 13}, true},
+      {"rural", {kProcessCertified, true, "N0E1K0", 0, 0, 0, 0, 13}, true},
+      {"no house number", {kProcessCertified, true, "M5V2T6", 0, 0, 0, 0, 13}, false},
+      {"no delivery service, flag 0x20", {kProcessCertified, true, "M5V2T6", 0x20, 1, 0, 0, 13},
+       false},
+      {"delivery service, flag 0x20", {kProcessCertified, true, "M5V2T6", 0x20, 1, 2, 0, 13},
+       true},
+      {"house number kind 3", {kProcessCertified, true, "M5V2T6", 0, 3, 0, 0, 13}, false},
+      {"unit kind 6", {kProcessCertified, true, "M5V2T6", 0, 1, 0, 6, 13}, true},
+      {"unit kind 4", {kProcessCertified, true, "M5V2T6", 0, 1, 0, 4, 13}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(With(c.r)->SkipFirstReferencePass(), c.skip) << c.what;
+}
+
+TEST_F(CanadianReferenceReadingTest, SecondPassSkip) {
+  struct Case {
+    const char* what;
+    Reading r;
+    bool skip;
+  };
+  const Case cases[] = {
+      {"fast completion", {kProcessFastCompletion, true, "", 0, 1, 0, 0, 0}, false},
+      {"saved code", {kProcessBatch, true, "", 0, 0, 0, 0, 13}, true},
+      {"batch", {kProcessBatch, false, "", 0, 1, 0, 0, 0}, false},
+      {"weak street", {kProcessCertified, false, "", 0, 0, 0, 0, 6}, true},
+      {"house number", {kProcessCertified, false, "", 0, 1, 0, 0, 13}, true},
+      {"no house number", {kProcessCertified, false, "", 0, 0, 0, 0, 7}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(With(c.r)->SkipSecondReferencePass(), c.skip) << c.what;
+}
+
+TEST_F(CanadianReferenceReadingTest, ExpansionEndsUnlessGeneralDelivery) {
+  const std::unique_ptr<CanadaProbe> p = Make();
+  p->m_matchState.Reset();
+  EXPECT_TRUE(p->StopReferenceExpansion());
+  p->m_matchState.m_rows[0].m_aMatches[kTermDeliveryService].m_usText = Text("GD");
+  EXPECT_FALSE(p->StopReferenceExpansion());
+}
+
+TEST_F(CanadianReferenceReadingTest, RuralRouteInputNoted) {
+  struct Case {
+    const char* match;
+    const char* input;
+    bool noted;
+  };
+  for (const Case& c : {Case{"RR", "RR", true}, Case{"RR", "SS", false}, Case{"SS", "RR", false},
+                        Case{"RR", nullptr, false}}) {
+    parseCandidates.Clear();
+    const std::unique_ptr<CanadaProbe> p = Make();
+    p->m_matchState.Reset();
+    p->m_matchState.m_rows[0].m_aMatches[kTermDeliveryService].m_usText = Text(c.match);
+    if (c.input != nullptr) {
+      p->m_inputTermRows[kTermDeliveryService].AppendNew().m_usEntryText = Text(c.input);
+    }
+    p->OnCandidateSetsIncomplete();
+    EXPECT_EQ(p->m_bRuralRouteInput != 0, c.noted) << c.match << " " << (c.input ? c.input : "-");
+  }
+}
+
+}  // namespace
+}  // namespace QV::ProcessorTesting
