@@ -40,8 +40,9 @@
   }
   virtual bool RejectAgainstRanked(std::uint64_t /*ranked*/) { return false; }
   virtual bool SkipLateTieTest(std::uint64_t /*ranked*/) { return false; }
-  // May change the window; true rejects the current candidate.
-  virtual bool AdjustScoreWindow(std::int32_t& window, bool dropped);
+  // The base body of the window slot (RankD, which the ranking step calls):
+  // may change the window and never rejects.
+  bool AdjustScoreWindow(std::int32_t& window, bool dropped);
   // Hooks of the candidate rating: the rival veto, the rating adjustment
   // (its two values go to the street-difference confirmation) and that
   // confirmation, which the base does not give (false: not confirmed).

@@ -313,8 +313,8 @@ void CountryProcessor::RankCurrentCandidate() {
 
   // 9. The country's window.
   if (merged) {
-    AdjustScoreWindow(w, false);
-  } else if (noLateTest && AdjustScoreWindow(w, dropped)) {
+    RankD(w, false);
+  } else if (noLateTest && RankD(w, dropped)) {
     return reject();
   }
 

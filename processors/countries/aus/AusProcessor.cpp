@@ -89,7 +89,7 @@ void CountryProcessorAUS::AdjustCandidateState(MatchState& state, CandidateRefer
   AdjustKeptMatchState(state, extra);
 }
 
-void CountryProcessorAUS::AdjustResultFlags(CandidateRecord& result, MatchState& state) {
+void CountryProcessorAUS::AdjustResultUnit(CandidateRecord& result, MatchState& state) {
   PrepareResultRecord(result, state);
 }
 

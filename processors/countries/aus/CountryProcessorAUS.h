@@ -199,7 +199,7 @@ class CountryProcessorAUS : public CountryProcessor {
   bool ResolveSingleCandidate(MatchState& best) override;
   void AdjustCandidateState(MatchState& state, CandidateReference& context,
                             CandidateAttributes& extra) override;
-  void AdjustResultFlags(CandidateRecord& result, MatchState& state) override;
+  void AdjustResultUnit(CandidateRecord& result, MatchState& state) override;
   bool AssignDeliveryServiceValue(const UniString& value, const UniString& code,
                                   std::uint64_t result) override;
   void AssignReferenceSubBuilding(MatchState& state, const UniString& value,

@@ -17,7 +17,7 @@ void CountryProcessorBRA::InputTermVariantPatterns(InputTerm& term, std::int64_t
   AddInputTermPatterns(term, row);
 }
 
-void CountryProcessorBRA::ReviewCandidateLocalities(CandidateRecord& candidate) {
+void CountryProcessorBRA::OnCompassWords(CandidateRecord& candidate) {
   ReviseCandidateLocalities(candidate);
 }
 
@@ -53,7 +53,7 @@ void CountryProcessorBRA::PostBoxKind(InputTerm& input, const SearchTerm& refere
 
 bool CountryProcessorBRA::SkipRanking() { return CaptureStreetTermResult(); }
 
-bool CountryProcessorBRA::DeclinesConflictStep() { return SkipMatchConflictCheck(); }
+bool CountryProcessorBRA::SkipsConflictCheck() { return SkipMatchConflictCheck(); }
 
 bool CountryProcessorBRA::VetoRival(CandidateComparison& a, CandidateComparison& b) {
   return VetoCandidatePreference(a, b);
@@ -68,9 +68,9 @@ void CountryProcessorBRA::ScoreStreetNames(SearchTerm& reference, InputTerm& inp
   AdjustTermScore(reference, input, detail, score);
 }
 
-void CountryProcessorBRA::ReviewResultBuilding(CandidateRecord& result, MatchState& state,
-                                               CandidateAttributes& snapshot,
-                                               CandidateReference& /*reference*/) {
+void CountryProcessorBRA::WriteResultBuilding(CandidateRecord& result, MatchState& state,
+                                              CandidateAttributes& snapshot,
+                                              CandidateReference& /*reference*/) {
   FinishResultStreet(result, state, snapshot);
 }
 

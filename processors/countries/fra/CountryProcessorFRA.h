@@ -329,7 +329,7 @@ class CountryProcessorFRA : public CountryProcessor {
                     std::int32_t& flag) override;
   void OnSearchTermsMatched() override;
   void RankC() override;
-  void RankD(std::int32_t& bonus, bool keep) override;
+  bool RankD(std::int32_t& window, bool dropped) override;
   void OnConflictCheck() override;
   void AdjustResultCount() override;
   void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state,
