@@ -104,13 +104,16 @@ void CountryProcessor::MarkRuleMatch(MatchState& state) { MarkLocalityResultByRu
 void CountryProcessor::OnReferenceAssigned(CandidateRecord& /*candidate*/) {}
 bool CountryProcessor::RankA(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
 bool CountryProcessor::RankB(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
-void CountryProcessor::RankC() { CopyTaiwaneseDefaultTerm(); }
+bool CountryProcessor::RankC() {
+  CopyTaiwaneseDefaultTerm();
+  return false;
+}
 bool CountryProcessor::RankD(std::int32_t& window, bool dropped) { return AdjustScoreWindow(window, dropped); }
 bool CountryProcessor::RankE(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
 bool CountryProcessor::SkipsConflictCheck() { return false; }
 void CountryProcessor::OnConflictCheck() {}
 std::int32_t CountryProcessor::RankF(const MatchState& /*a*/, const MatchState& /*b*/) { return 0; }
-void CountryProcessor::CompareCandidates(const MatchState& /*a*/, const MatchState& /*b*/, std::int32_t& /*order*/) {}
+bool CountryProcessor::CompareCandidates(CandidateComparison& /*a*/, CandidateComparison& /*b*/) { return false; }
 void CountryProcessor::CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight) { AddComparisonWeight(a, b, weight); }
 bool CountryProcessor::PrefersCandidate(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
 void CountryProcessor::AdjustAssignedElement(CandidateRecord& /*candidate*/, std::int64_t /*kind*/) { AdjustQualifierPenalty(); }

@@ -338,8 +338,8 @@
   virtual bool RankA(const MatchState& a, const MatchState& b);
   // 104 [false] country rule of the ranking cascade.
   virtual bool RankB(const MatchState& a, const MatchState& b);
-  // 105 [base body] TWN: the texts of the level-1 street search term are kept for the ranking.
-  virtual void RankC();
+  // 105 [base body] the country's veto at the start of the ranking of the current candidate: true rejects it (TWN: the texts of the level-1 street search term are kept first; the base never vetoes); the ranking also calls it SkipRanking.
+  virtual bool RankC();
   // 106 [base body] the country's score window of the ranking step: 200,000 unless a ranked candidate was dropped, 0 when the current or the best total is exact outside FASTCOMPLETION (EGY and CHN may keep it); true rejects the current candidate (the ranking also calls it AdjustScoreWindow).
   virtual bool RankD(std::int32_t& window, bool dropped);
   // 107 [false] country rule of the ranking cascade.
@@ -350,8 +350,8 @@
   virtual void OnConflictCheck();
   // 110 [0] country rule of the ranking cascade.
   virtual std::int32_t RankF(const MatchState& a, const MatchState& b);
-  // 111 [nothing] country preference between two candidates (the base leaves the order to the general comparison).
-  virtual void CompareCandidates(const MatchState& a, const MatchState& b, std::int32_t& order);
+  // 111 [false] the country's veto of the candidate rating of a against its rival b: true rates a as no better (the base leaves it to the rating); the rating also calls it VetoRival.
+  virtual bool CompareCandidates(CandidateComparison& a, CandidateComparison& b);
   // 112 [base body] country weight of candidate a against candidate b (HKG, SGP, CZE, SVK: a complete building).
   virtual void CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight);
   // 113 [false] true when a candidate is preferred.

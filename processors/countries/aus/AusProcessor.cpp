@@ -70,7 +70,7 @@ void CountryProcessorAUS::SettleDeliveryNumberResult(MatchState& state) {
   AcceptDeliveryServiceByRule(state);
 }
 
-bool CountryProcessorAUS::VetoRival(CandidateComparison& a, CandidateComparison& b) {
+bool CountryProcessorAUS::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoPreference(a, b);
 }
 

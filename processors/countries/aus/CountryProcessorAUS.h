@@ -193,7 +193,7 @@ class CountryProcessorAUS : public CountryProcessor {
   bool IsReferenceSpecial(const char* start, const char* end, std::int64_t slot,
                           std::int32_t& best) override;
   void SettleDeliveryNumberResult(MatchState& state) override;
-  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   void RewriteCandidate(CandidateRecord& candidate) override;
   void SetDefaultReferenceKinds() override;
   bool ResolveSingleCandidate(MatchState& best) override;

@@ -51,11 +51,11 @@ void CountryProcessorBRA::PostBoxKind(InputTerm& input, const SearchTerm& refere
   }
 }
 
-bool CountryProcessorBRA::SkipRanking() { return CaptureStreetTermResult(); }
+bool CountryProcessorBRA::RankC() { return CaptureStreetTermResult(); }
 
 bool CountryProcessorBRA::SkipsConflictCheck() { return SkipMatchConflictCheck(); }
 
-bool CountryProcessorBRA::VetoRival(CandidateComparison& a, CandidateComparison& b) {
+bool CountryProcessorBRA::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoCandidatePreference(a, b);
 }
 

@@ -211,9 +211,9 @@ class CountryProcessorBRA : public CountryProcessor {
   bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
                     std::int32_t& flag) override;
   void PostBoxKind(InputTerm& input, const SearchTerm& reference) override;
-  bool SkipRanking() override;
+  bool RankC() override;
   bool SkipsConflictCheck() override;
-  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   void OnResultBuilding(CandidateRecord& result, MatchState& state) override;
   void WriteResultBuilding(CandidateRecord& result, MatchState& state,
                            CandidateAttributes& snapshot, CandidateReference& reference) override;

@@ -328,7 +328,7 @@ class CountryProcessorFRA : public CountryProcessor {
   bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
                     std::int32_t& flag) override;
   void OnSearchTermsMatched() override;
-  void RankC() override;
+  bool RankC() override;
   bool RankD(std::int32_t& window, bool dropped) override;
   void OnConflictCheck() override;
   void AdjustResultCount() override;

@@ -178,7 +178,7 @@ bool CountryProcessorFRA::ScorePostBox(std::int32_t& score, SearchTerm& referenc
 }
 
 void CountryProcessorFRA::OnSearchTermsMatched() { AdjustLocalityMatchAfterSearch(); }
-void CountryProcessorFRA::RankC() { CaptureStreetTermResult(); }
+bool CountryProcessorFRA::RankC() { return CaptureStreetTermResult(); }
 bool CountryProcessorFRA::RankD(std::int32_t& window, bool dropped) {
   return AdjustRankingMargin(window, dropped);
 }

@@ -88,14 +88,14 @@ const Slots kEveryRun = {3, 4, 5, 19, 23, 26, 27, 31, 32, 33, 37, 119, 130};
 const Slots kEverySearch = {46, 47, 48, 56, 62, 122};
 // A run that builds a result record from a reference match: the locality
 // review of the level-conflict step, the area terms' country step, the
-// conflict step's first question and last step, the
-// step over the saved states before the results are picked, the match
-// acceptance and merging answer, the reference reading, and the record
-// assembly with its flag adjustment, correction pass, element writers,
-// building review and address-type letter.
+// conflict step's first question and last step, the ranking's veto and the
+// rating's rival veto, the step over the saved states before the results
+// are picked, the match acceptance and merging answer, the reference
+// reading, and the record assembly with its flag adjustment, correction
+// pass, element writers, building review and address-type letter.
 const Slots kResultRecord = {18,  24,  29,  34,  40,  55,  57,  72,  80,  81,  94,  98,  99,
-                             108, 109, 114, 124, 132, 137, 145, 150, 151, 152, 153, 154, 155,
-                             156, 157, 158};
+                             105, 108, 109, 111, 114, 124, 132, 137, 145, 150, 151, 152, 153,
+                             154, 155, 156, 157, 158};
 // Per address, what its reading adds: a postal code of the record is
 // written through its country step and its match is ranked through the
 // country's score window; the misspelt street is linked by its pair score

@@ -442,9 +442,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(104);
     return CountryProcessor::RankB(a, b);
   }
-  void RankC() override {
+  bool RankC() override {
     Reach(105);
-    CountryProcessor::RankC();
+    return CountryProcessor::RankC();
   }
   bool RankD(std::int32_t& window, bool dropped) override {
     Reach(106);
@@ -466,9 +466,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(110);
     return CountryProcessor::RankF(a, b);
   }
-  void CompareCandidates(const MatchState& a, const MatchState& b, std::int32_t& order) override {
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override {
     Reach(111);
-    CountryProcessor::CompareCandidates(a, b, order);
+    return CountryProcessor::CompareCandidates(a, b);
   }
   void CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight) override {
     Reach(112);
