@@ -116,6 +116,7 @@ void CountryProcessor::AdjustChineseResultFlags(std::uint32_t& flags, std::int32
 }
 
 void CountryProcessor::AdjustChineseResultFlags(CandidateRecord& result, const MatchState& state) {
+  if (m_eCountry != Country::kCHN) return;
   const ElementMatch* locality = state.MatchAt(0, kTermLocality);
   if (locality == nullptr || locality->m_pInputTerm == nullptr) return;
   AdjustChineseResultFlags(result.m_ui32ProcessorFlags,
