@@ -392,7 +392,7 @@
   virtual void FinishResults();
   // 131 [nothing] country step of a result route.
   virtual void OnResultRoute(CandidateRecord& result);
-  // 132 [base body] country adjustment of a new result record once its entries stand in level order (CHN: flag 0x8 of the record becomes 0x4 when its row-0 locality match comes from an input term below level 1); the record assembly also calls it AdjustResultFlags.
+  // 132 [base body] country adjustment of a new result record once its entries stand in level order (CHN: flag 0x8 of the record becomes 0x4 when its row-0 locality match comes from an input term of a level above 1); the record assembly also calls it AdjustResultFlags.
   virtual void AdjustResultUnit(CandidateRecord& result, MatchState& state);
   // 133 [false] true when a result record is skipped.
   virtual bool SkipsResultRecord(const CandidateRecord& result);
