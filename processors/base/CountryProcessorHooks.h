@@ -144,9 +144,11 @@
   // IRL: the candidates whose locality chain the reference data does not
   // hold are deactivated, when at least one does.
   virtual void FilterCandidatesForCountry();
-  // CHN: result flag 0x8 becomes 0x4 when the source has more than one
-  // locality.
-  virtual void AdjustChineseResultFlags(std::uint32_t& flags, std::int32_t localities);
+  // CHN: result flag 0x8 becomes 0x4 when the locality comes from a level
+  // above 1; the second form reads the flag word of a result record and the
+  // level of the input term its row-0 locality match is linked to.
+  void AdjustChineseResultFlags(std::uint32_t& flags, std::int32_t localities);
+  void AdjustChineseResultFlags(CandidateRecord& result, const MatchState& state);
   // IND: flag 0x8 from the first reference record's flags; NZL: flags 0x1,
   // 0x2 and 0x8 together lose 0x2.
   void AdjustStateForCountry(std::uint32_t& flags);
@@ -275,12 +277,8 @@
   std::uint8_t m_ui8CandidateSetFlags = 0;
 
  public:
-  // Ranking, Taiwanese term and Irish snapshot hooks (RankingHooks.cpp,
+  // Taiwanese term and Irish snapshot hooks (RankingHooks.cpp,
   // TaiwaneseTermHooks.cpp).
-  // 200,000 unless the keep flag is set; then 0 unless the mode is not 2,
-  // one of the two ranking scores is exact and (EGY) the country value is
-  // 3 or (CHN) the ranking marks are not empty.
-  void GetRankingBonus(std::int32_t& bonus, bool keep);
   // The Irish step over the saved snapshots that RunIrishSnapshotStep runs.
   virtual void MarkIrishSnapshots();
   // TWN: the input term takes quality 13 when its section number lies in
@@ -320,11 +318,6 @@
   bool StreetDiffersFromReference(const ElementMatch& street) const;
 
  protected:
-  // The two scores and the country value the ranking bonus reads, and the
-  // ranking marks of Chinese candidates.
-  std::int32_t m_ai32RankingScores[2] = {};
-  std::int32_t m_i32RankingCountryValue = 0;
-  ZBRL::BitSet m_bsRankingMarks{m_pAllocator, 128, 128, 1};
   // The texts 0 to 3 of the level-1 street search term, kept for Taiwan.
   UniString m_ausDefaultStreetTexts[4] = {UniString{m_pAllocator}, UniString{m_pAllocator},
                                           UniString{m_pAllocator}, UniString{m_pAllocator}};

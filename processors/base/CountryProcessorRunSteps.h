@@ -131,4 +131,5 @@
   // HandleNumberOnlyStreet).
   virtual void AdjustSubBuildingLevel(CandidateRecord& candidate, SubBuildingLevelList& levels,
                                       std::uint64_t i);
-  virtual void ReviewCandidateLocalities(CandidateRecord& candidate);
+  // (The localities of a candidate are reviewed by slot 40, OnCompassWords,
+  // before they are sorted by level.)

@@ -104,13 +104,16 @@ void CountryProcessor::MarkRuleMatch(MatchState& state) { MarkLocalityResultByRu
 void CountryProcessor::OnReferenceAssigned(CandidateRecord& /*candidate*/) {}
 bool CountryProcessor::RankA(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
 bool CountryProcessor::RankB(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
-void CountryProcessor::RankC() { CopyTaiwaneseDefaultTerm(); }
-void CountryProcessor::RankD(std::int32_t& bonus, bool keep) { GetRankingBonus(bonus, keep); }
+bool CountryProcessor::RankC() {
+  CopyTaiwaneseDefaultTerm();
+  return false;
+}
+bool CountryProcessor::RankD(std::int32_t& window, bool dropped) { return AdjustScoreWindow(window, dropped); }
 bool CountryProcessor::RankE(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
 bool CountryProcessor::SkipsConflictCheck() { return false; }
 void CountryProcessor::OnConflictCheck() {}
 std::int32_t CountryProcessor::RankF(const MatchState& /*a*/, const MatchState& /*b*/) { return 0; }
-void CountryProcessor::CompareCandidates(const MatchState& /*a*/, const MatchState& /*b*/, std::int32_t& /*order*/) {}
+bool CountryProcessor::CompareCandidates(CandidateComparison& /*a*/, CandidateComparison& /*b*/) { return false; }
 void CountryProcessor::CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight) { AddComparisonWeight(a, b, weight); }
 bool CountryProcessor::PrefersCandidate(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
 void CountryProcessor::AdjustAssignedElement(CandidateRecord& /*candidate*/, std::int64_t /*kind*/) { AdjustQualifierPenalty(); }
@@ -129,9 +132,9 @@ bool CountryProcessor::KeepsUnmatchedResult(const CandidateRecord& /*result*/) {
 void CountryProcessor::FinishCertified() {}
 void CountryProcessor::FinishResults() {}
 void CountryProcessor::OnResultRoute(CandidateRecord& /*result*/) {}
-void CountryProcessor::AdjustResultUnit(std::uint32_t& flags, std::int32_t localities) { AdjustChineseResultFlags(flags, localities); }
+void CountryProcessor::AdjustResultUnit(CandidateRecord& result, MatchState& state) { AdjustChineseResultFlags(result, state); }
 bool CountryProcessor::SkipsResultRecord(const CandidateRecord& /*result*/) { return false; }
-void CountryProcessor::OnResultStreet(CandidateRecord& /*result*/) {}
+void CountryProcessor::OnResultStreet(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 bool CountryProcessor::KeepsLocalityWord(const UniString& /*word*/) { return false; }
 void CountryProcessor::AdjustResultPostalCode(CandidateRecord& result, MatchState& state) { CompletePostalCodeExtension(result, state); }
 bool CountryProcessor::IsResultPostBox(const CandidateRecord& /*result*/, std::uint64_t /*entry*/) { return false; }
@@ -152,7 +155,7 @@ void CountryProcessor::WriteResultLocalities(CandidateRecord& result, MatchState
 void CountryProcessor::WriteResultOrganization(CandidateRecord& result, MatchState& state) { SplitOrganizationRemainder(result, state); }
 void CountryProcessor::WriteResultElements(CandidateRecord& result, MatchState& state) { MoveNumberToHouseNumber(result, state); }
 void CountryProcessor::PrepareStreetLevels(CandidateRecord& result, MatchState& state, CandidateAttributes& /*snapshot*/) { PrepareItalianStreetLevels(result, state); }
-void CountryProcessor::WriteResultBuilding(CandidateRecord& result, MatchState& state, const UniString& reference) { MoveLocalityWordsOutOfBuilding(result, state, reference); }
+void CountryProcessor::WriteResultBuilding(CandidateRecord& result, MatchState& state, CandidateAttributes& /*snapshot*/, CandidateReference& reference) { MoveLocalityWordsOutOfBuilding(result, state, reference.m_ausTexts[kReferenceValuesCodes]); }
 void CountryProcessor::ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state) { FinishCountryResult(result, state); }
 void CountryProcessor::ResultCodeLetter(CandidateRecord& result, MatchState& state, const CandidateReference& reference) { SetAddressType(result, state, reference); }
 void CountryProcessor::GetSectorWords(UniString& /*words*/) {}

@@ -83,7 +83,7 @@
   std::int32_t ScoreTextPair(const UniString& a, const UniString& b) override;
   // 39 [false] true when the text has the country's postal-code shape (the rules ask it through IsPostalCodeText).
   virtual bool IsRuleSuppressed(const UniString& text);
-  // 40 [nothing] country step of the compass-word rule.
+  // 40 [nothing] country review of a candidate's locality entries in the level-conflict step of every parse candidate, before they are sorted by level (GBR, BRA: regrouped by their input position); the step also calls it ReviewCandidateLocalities.
   virtual void OnCompassWords(CandidateRecord& candidate);
   // 41 [base body] SGP: unit-word code of a sub-building entry.
   virtual void CompassSubBuildingText(const CandidateRecord& candidate, std::int32_t* codes, std::uint64_t index);
@@ -290,7 +290,7 @@
   virtual bool CompareRowTerms(std::uint64_t row, std::uint64_t column);
   // 80 [base body] country adjustment of the street score limit (MEX +50,000).
   virtual void AdjustScoreLimit(std::int32_t& limit);
-  // 81 [nothing] country step after the search terms were matched.
+  // 81 [nothing] country step after the area search terms of a reference id were matched and their matches classified, before the best and highest locality matches are noted (the French processor also calls it AdjustLocalityMatchAfterSearch).
   virtual void OnSearchTermsMatched();
   // 82 [false] true when a word is a post-box word of the country.
   virtual bool IsPostBoxWord(const UniString& word);
@@ -338,20 +338,20 @@
   virtual bool RankA(const MatchState& a, const MatchState& b);
   // 104 [false] country rule of the ranking cascade.
   virtual bool RankB(const MatchState& a, const MatchState& b);
-  // 105 [base body] TWN: the texts of the level-1 street search term are kept for the ranking.
-  virtual void RankC();
-  // 106 [base body] country bonus of the ranking (200,000 unless kept; 0 unless a ranking score is exact in a country that keeps it).
-  virtual void RankD(std::int32_t& bonus, bool keep);
+  // 105 [base body] the country's veto at the start of the ranking of the current candidate: true rejects it (TWN: the texts of the level-1 street search term are kept first; the base never vetoes); the ranking also calls it SkipRanking.
+  virtual bool RankC();
+  // 106 [base body] the country's score window of the ranking step: 200,000 unless a ranked candidate was dropped, 0 when the current or the best total is exact outside FASTCOMPLETION (EGY and CHN may keep it); true rejects the current candidate (the ranking also calls it AdjustScoreWindow).
+  virtual bool RankD(std::int32_t& window, bool dropped);
   // 107 [false] country rule of the ranking cascade.
   virtual bool RankE(const MatchState& a, const MatchState& b);
-  // 108 [false] true when conflicting element matches stay.
+  // 108 [false] true when the conflict step of the current match state declines it (asked first; the step also calls it DeclinesConflictStep).
   virtual bool SkipsConflictCheck();
-  // 109 [nothing] country step of the conflict check.
+  // 109 [nothing] country step at the end of the conflict step of the current match state (the step also calls it FinishConflictStep).
   virtual void OnConflictCheck();
   // 110 [0] country rule of the ranking cascade.
   virtual std::int32_t RankF(const MatchState& a, const MatchState& b);
-  // 111 [nothing] country preference between two candidates (the base leaves the order to the general comparison).
-  virtual void CompareCandidates(const MatchState& a, const MatchState& b, std::int32_t& order);
+  // 111 [false] the country's veto of the candidate rating of a against its rival b: true rates a as no better (the base leaves it to the rating); the rating also calls it VetoRival.
+  virtual bool CompareCandidates(CandidateComparison& a, CandidateComparison& b);
   // 112 [base body] country weight of candidate a against candidate b (HKG, SGP, CZE, SVK: a complete building).
   virtual void CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight);
   // 113 [false] true when a candidate is preferred.
@@ -376,7 +376,7 @@
   virtual bool IsInputUnmatchable(const CandidateRecord& candidate);
   // 123 [base body] drops duplicate street states before a result is built.
   virtual void DropDuplicateStreetStates();
-  // 124 [base body] IRL: the Irish step over the saved snapshots.
+  // 124 [base body] the country step over the saved match states at the start of the run step that picks the results from them (IRL: the snapshots marked, then the states that differ only by an organization or a building settled); the step also calls it ResolveCandidateConflicts.
   virtual void AdjustResultCount();
   // 125 [nothing] country step after the results were built.
   virtual void OnResultsBuilt();
@@ -392,12 +392,12 @@
   virtual void FinishResults();
   // 131 [nothing] country step of a result route.
   virtual void OnResultRoute(CandidateRecord& result);
-  // 132 [base body] country adjustment of the result flags (CHN).
-  virtual void AdjustResultUnit(std::uint32_t& flags, std::int32_t localities);
+  // 132 [base body] country adjustment of a new result record once its entries stand in level order (CHN: flag 0x8 of the record becomes 0x4 when its row-0 locality match comes from an input term of a level above 1); the record assembly also calls it AdjustResultFlags.
+  virtual void AdjustResultUnit(CandidateRecord& result, MatchState& state);
   // 133 [false] true when a result record is skipped.
   virtual bool SkipsResultRecord(const CandidateRecord& result);
-  // 134 [nothing] country step of a result street.
-  virtual void OnResultStreet(CandidateRecord& result);
+  // 134 [nothing] country step of a new result record when the result language is PRESERVE_INPUT (the record assembly also calls it KeepInputLanguage).
+  virtual void OnResultStreet(CandidateRecord& result, MatchState& state);
   // 135 [false] true when a locality word stays.
   virtual bool KeepsLocalityWord(const UniString& word);
   // 136 [base body] postal-code element of a result (IRN, SAU: the input's extension).
@@ -440,8 +440,8 @@
   virtual void WriteResultElements(CandidateRecord& result, MatchState& state);
   // 155 [base body] street-level candidate matches of a result record, with the street-term snapshot of its reference record (ITA: upper street levels released); the record assembly also calls it PrepareResultStreetLevels.
   virtual void PrepareStreetLevels(CandidateRecord& result, MatchState& state, CandidateAttributes& snapshot);
-  // 156 [base body] building entry of a result: a locality word at its end leaves the building match.
-  virtual void WriteResultBuilding(CandidateRecord& result, MatchState& state, const UniString& reference);
+  // 156 [base body] building entry of a result record near the end of its assembly, with the street-term snapshot and the reference record: a locality word at its end leaves the building match (the record assembly also calls it ReviewResultBuilding).
+  virtual void WriteResultBuilding(CandidateRecord& result, MatchState& state, CandidateAttributes& snapshot, CandidateReference& reference);
   // 157 [base body] TUR street words SOKAK and CADDE of a result, ESP sub-buildings.
   virtual void ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state);
   // 158 [base body] the address-type letter of a result record from its match state and reference record, the last step of the record assembly (the assembly also calls it SetAddressType).

@@ -382,7 +382,7 @@ std::uint32_t CountryProcessor::RateFastCompletionCandidate(CandidateComparison&
       P(a).m_i32Quality != 13 && Q(a, kOrg) != 13 && RQ(a, 2) != 13) {
     return kOut;
   }
-  if ((c == Country::kCAN || c == Country::kBRA) && VetoRival(a, b)) return kOut;
+  if ((c == Country::kCAN || c == Country::kBRA) && CompareCandidates(a, b)) return kOut;
   // 17.
   if (IsPerfectRuleApplicable(a, b) && CandidateComparison::IsPerfect(b) &&
       !CandidateComparison::IsPerfect(a)) {

@@ -263,6 +263,9 @@ bool CountryProcessor::MatchSearchTerms(std::uint32_t lookupId, bool firstPassOn
       }
     }
   }
+  // The country's step once the area terms are matched and classified,
+  // before the best and highest matches are noted from them.
+  OnSearchTermsMatched();
   first = m_matchState.MatchAt(0, kTermLocality);
   if (IsLocalityMatchConclusive() && first != nullptr) {
     if (!m_candidateSets.IsFilterId(lookupId)) m_candidateSets.FilterIds().Append(&lookupId);

@@ -41,8 +41,8 @@
   void ApplyWeakMatchPenalties();
   bool DiffersInFirstLetter(const ElementMatch& match) const;
   bool IsWeakLocalityOrStreet() const;
-  virtual bool DeclinesConflictStep() { return false; }
-  virtual void FinishConflictStep() {}
+  // (The step asks slot 108, SkipsConflictCheck, first, and calls slot
+  // 109, OnConflictCheck, last.)
   // Revalidation and realignment of the current state's matches
   // (MatchRevalidation.cpp): matches whose input term does not hold for the
   // current candidate, element results against the term coverage, matches

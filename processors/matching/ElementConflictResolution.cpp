@@ -290,7 +290,7 @@ void CountryProcessor::DropConflictingElementMatches() {
   if (m_bInRematch != 0) return;
   MatchState& s = m_matchState;
   auto decline = [this] { m_bConflictStepDeclined = 1; };
-  if (DeclinesConflictStep()) return decline();
+  if (SkipsConflictCheck()) return decline();
   if (s.m_rows.Count() == 0) s.m_rows.AppendNew();
   auto rows = [&s] { return s.m_rows.Count(); };
   UniteDuplicateTermCandidates();
@@ -437,7 +437,7 @@ void CountryProcessor::DropConflictingElementMatches() {
   }
   if (IsDigitsOnlyBuildingMatch(s)) m_ui64ResultNotes &= ~(std::uint64_t{1} << 12);
   ReleaseKeptSubBuildingResults(s);
-  FinishConflictStep();
+  OnConflictCheck();
   const ElementMatch& locality = s.m_rows[0].m_aMatches[kTermLocality];
   if (ClassifyCandidateOutcome() != 0) {
     // Complete by itself: ranked only beside strong localities and postal

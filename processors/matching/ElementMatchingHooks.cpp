@@ -148,7 +148,9 @@ bool CountryProcessor::TryDeliveryServiceWords(SearchTerm& term) {
 }
 
 void CountryProcessor::RunIrishSnapshotStep() {
-  if (m_eCountry == Country::kIRL) MarkIrishSnapshots();
+  if (m_eCountry != Country::kIRL) return;
+  MarkIrishSnapshots();
+  ResolveOrganizationAlternatives();
 }
 
 bool CountryProcessor::CheckIrishLocalityChain(const AddressRecord& record) {

@@ -110,8 +110,6 @@ void CountryProcessor::AdjustSubBuildingLevel(CandidateRecord& candidate, SubBui
   levels.levels[i] = static_cast<std::uint64_t>(codes[i]);
 }
 
-void CountryProcessor::ReviewCandidateLocalities(CandidateRecord& /*candidate*/) {}
-
 bool CountryProcessor::SplitHyphenatedLocality(CandidateRecord& candidate, std::uint64_t locality,
                                                UniString text) {
   if (locality >= candidate.localityEntries.Count()) return false;
@@ -228,7 +226,7 @@ void CountryProcessor::ResolveLevelConflicts(CandidateRecord& c) {
     while (c.postalCodeEntries.Count() >= 2) c.MovePostalCodeToResidue(1, false);
   }
 
-  ReviewCandidateLocalities(c);
+  OnCompassWords(c);
   c.SortLocalityEntriesByLevel();
   if (!c.IsActive()) return;
 

@@ -115,6 +115,14 @@ void CountryProcessor::AdjustChineseResultFlags(std::uint32_t& flags, std::int32
   flags = (flags & ~0x8u) | 0x4u;
 }
 
+void CountryProcessor::AdjustChineseResultFlags(CandidateRecord& result, const MatchState& state) {
+  if (m_eCountry != Country::kCHN) return;
+  const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+  if (locality == nullptr || locality->m_pInputTerm == nullptr) return;
+  AdjustChineseResultFlags(result.m_ui32ProcessorFlags,
+                           static_cast<std::int32_t>(locality->m_pInputTerm->m_i64Level));
+}
+
 // The general pre-checks of the decision step: a country processor may end
 // the decision here (true) before the general tests run; the base decides
 // nothing and leaves the decision to the tests that follow.

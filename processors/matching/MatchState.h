@@ -95,9 +95,10 @@ class MatchState {
   // Set when the state's deeper levels must stay as matched: the level-drop
   // rules leave it alone and a best state keeps it as partial.
   std::uint8_t m_bHoldLevels = 0;
-  // The reference kind word of the state's record (0x20: a kind the postal
-  // promotion of the completion run leaves alone). Read by the completion
-  // selection; no step of the matching fills it yet, so it stays 0.
+  // The attribute flags of the reference record the state was matched
+  // against: the flag digits of its postal-code entry's code, which the
+  // postal-code matching copies here (0x20: a kind the postal promotion of
+  // the completion run leaves alone; 0x40, French: a CEDEX record).
   std::uint32_t m_ui32ReferenceKind = 0;
 };
 

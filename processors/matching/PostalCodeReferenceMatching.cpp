@@ -62,6 +62,9 @@ void CountryProcessor::MatchElementAgainstReference(std::uint32_t lookupId) {
   std::int32_t flags = ParsePostalCodeFlags(firstCode->text);
   if (m_eCountry == Country::kFRA && (flags & 0x41) == 1) flags &= ~0x1;
   m_i32PostalCodeFlags = flags;
+  // The record's attribute flags go with the match state, so that a saved
+  // state still tells what kind of record it was matched against.
+  m_matchState.m_ui32ReferenceKind = static_cast<std::uint32_t>(flags);
   if ((flags & 3) == 2) m_bPostalFlag2 = 1;
   if ((flags & 0x41) == 1) m_bPostalFlag1 = 1;
 

@@ -224,7 +224,7 @@ std::uint32_t CountryProcessor::RateCandidateAgainst(CandidateComparison& a,
     }
   }
   // 9. The country's veto.
-  if (VetoRival(a, b)) return 0;
+  if (CompareCandidates(a, b)) return 0;
 
   // 10. Score limits and the exact-element bonus.
   std::int32_t high = 899999, low = 800000;

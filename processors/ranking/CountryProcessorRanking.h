@@ -28,7 +28,7 @@
   bool IsAlternativeRanked(std::int32_t secondId, std::int32_t localityIndex) const;
   static constexpr std::uint64_t kMaxRankedCandidates = 100;
   // Hooks of the ranking; the base versions never reject or decide.
-  virtual bool SkipRanking() { return false; }
+  // (The country's veto at the start of the ranking is slot 105, RankC.)
   virtual bool IsDuplicateByCountryRule(const CandidateComparison& /*current*/,
                                         const CandidateComparison& /*ranked*/,
                                         bool /*sameBuilding*/) {
@@ -40,12 +40,13 @@
   }
   virtual bool RejectAgainstRanked(std::uint64_t /*ranked*/) { return false; }
   virtual bool SkipLateTieTest(std::uint64_t /*ranked*/) { return false; }
-  // May change the window; true rejects the current candidate.
-  virtual bool AdjustScoreWindow(std::int32_t& window, bool dropped);
+  // The base body of the window slot (RankD, which the ranking step calls):
+  // may change the window and never rejects.
+  bool AdjustScoreWindow(std::int32_t& window, bool dropped);
   // Hooks of the candidate rating: the rival veto, the rating adjustment
   // (its two values go to the street-difference confirmation) and that
   // confirmation, which the base does not give (false: not confirmed).
-  virtual bool VetoRival(CandidateComparison& /*a*/, CandidateComparison& /*b*/) { return false; }
+  // (The rival veto is slot 111, CompareCandidates.)
   virtual void AdjustRating(CandidateComparison& /*a*/, CandidateComparison& /*b*/,
                             std::uint32_t& /*result*/, std::int32_t& /*value1*/,
                             std::int32_t& /*value2*/) {}

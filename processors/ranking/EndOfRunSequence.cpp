@@ -154,7 +154,7 @@ void CountryProcessor::SettleStreetStatusDigit(const ElementMatch& street) {
 void CountryProcessor::FinishRun() {
   const std::uint64_t inUse = StatesInUse();
   if (inUse == 0) return;
-  ResolveCandidateConflicts();
+  AdjustResultCount();
   const int row = m_eProcessMode == kProcessFastCompletion ? 1 : 0;
   const std::int32_t mode = m_eProcessMode;
   const std::int32_t country = m_eCountry;

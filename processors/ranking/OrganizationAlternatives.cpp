@@ -49,10 +49,6 @@ bool HasUnsettledResult(const MatchState& s) {
 
 }  // namespace
 
-void CountryProcessor::ResolveCandidateConflicts() {
-  if (m_eCountry == Country::kIRL) ResolveOrganizationAlternatives();
-}
-
 void CountryProcessor::ResolveOrganizationAlternatives() {
   const std::uint64_t n = StatesInUse();
   auto live = [this](std::uint64_t i) { return m_matchStates[i].m_i32Score > 0; };

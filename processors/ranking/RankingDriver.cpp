@@ -100,7 +100,7 @@ void CountryProcessor::RankCurrentCandidate() {
   if (m_bSkipImproveCheck != 0) w += 150000;
 
   // 2-4. The country's veto, unmatched results, the matches seen.
-  if (SkipRanking()) return reject();
+  if (RankC()) return reject();
   for (ElementResult& r : current.m_aResults) {
     if (r.m_i32Kind == 0 && r.m_i32Quality == 7) r.m_i32Quality = 8;
   }
@@ -313,8 +313,8 @@ void CountryProcessor::RankCurrentCandidate() {
 
   // 9. The country's window.
   if (merged) {
-    AdjustScoreWindow(w, false);
-  } else if (noLateTest && AdjustScoreWindow(w, dropped)) {
+    RankD(w, false);
+  } else if (noLateTest && RankD(w, dropped)) {
     return reject();
   }
 

@@ -20,13 +20,11 @@
                             bool copyOnly);
   // Hooks and steps of the record assembly, in the order it calls them
   // (ResultAssemblySteps.cpp).
-  virtual void AdjustResultFlags(CandidateRecord& result, MatchState& state);
-  virtual void KeepInputLanguage(CandidateRecord& result, MatchState& state);
-  // (AssignReferenceAreaWords is slot 137.)
+  // (AdjustResultFlags is slot 132, AdjustResultUnit; KeepInputLanguage is
+  // slot 134, OnResultStreet; AssignReferenceAreaWords is slot 137.)
   // (AdjustResultBuildings is slot 154, WriteResultElements;
-  // PrepareResultStreetLevels is slot 155, PrepareStreetLevels.)
-  virtual void ReviewResultBuilding(CandidateRecord& result, MatchState& state,
-                                    CandidateAttributes& snapshot, CandidateReference& reference);
+  // PrepareResultStreetLevels is slot 155, PrepareStreetLevels;
+  // ReviewResultBuilding is slot 156, WriteResultBuilding.)
   void ChooseResultLanguage(std::uint64_t result, MatchState& state, const CandidateReference& reference,
                             bool secondPass);
   void SetResultPostalCode(std::uint64_t result, const UniString& text);
@@ -309,9 +307,9 @@
   std::uint8_t m_bBothStreetTypeWords = 0;
   // Settles match states that differ only in whether an organization or a
   // building was part of the candidate (OrganizationAlternatives.cpp); the
-  // base conflict hook runs it for Ireland.
+  // run step that picks the results asks slot 124 (AdjustResultCount)
+  // first, whose base body runs this for Ireland.
   void ResolveOrganizationAlternatives();
-  virtual void ResolveCandidateConflicts();
 
   // Outcome level, process status, mailability score and result percentage
   // (ResultStatusWriters.cpp). The status strings are the 20-digit

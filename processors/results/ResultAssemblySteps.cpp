@@ -8,12 +8,6 @@
 
 namespace QV {
 
-void CountryProcessor::AdjustResultFlags(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-void CountryProcessor::KeepInputLanguage(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-void CountryProcessor::ReviewResultBuilding(CandidateRecord& /*result*/, MatchState& /*state*/,
-                                            CandidateAttributes& /*snapshot*/,
-                                            CandidateReference& /*reference*/) {}
-
 // The result of a state that is not accepted is built in full, so that it
 // carries the statuses that say how far the input was confirmed.
 void CountryProcessor::BuildFallbackResult(MatchState& state) { PrepareResult(state); }

@@ -51,11 +51,11 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
   if (m_results.Count() <= n) return;
   CandidateRecord& result = m_results[n];
   if (m_pResultParameters != nullptr && m_pResultParameters->PreferredLanguage == kLanguagePreserveInput) {
-    KeepInputLanguage(result, state);
+    OnResultStreet(result, state);
   }
   if (m_bIgnoreCandidateIndex == 0) ReviewMatchCoverage(state, c);
   ArrangeResultLevels(state, n);
-  AdjustResultFlags(result, state);
+  AdjustResultUnit(result, state);
 
   ElementMatch& postal = state.m_emPostalCode;
   if ((m_ui32CountrySwitches & kPostalOriginSwitch) != 0 && postal.m_i32Score == 0 &&
@@ -200,7 +200,7 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
   }
   AbsorbResidueDuplicates(state, n);
   FinishResultElements(result, state);
-  ReviewResultBuilding(result, state, snapshot, reference);
+  WriteResultBuilding(result, state, snapshot, reference);
   CheckPostalCodeAgainstMask(c, n, state);
   FinishResultWithinLimit(state, n);
   SplitSubBuildingDesignator(n);

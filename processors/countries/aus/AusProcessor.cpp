@@ -70,7 +70,7 @@ void CountryProcessorAUS::SettleDeliveryNumberResult(MatchState& state) {
   AcceptDeliveryServiceByRule(state);
 }
 
-bool CountryProcessorAUS::VetoRival(CandidateComparison& a, CandidateComparison& b) {
+bool CountryProcessorAUS::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoPreference(a, b);
 }
 
@@ -89,7 +89,7 @@ void CountryProcessorAUS::AdjustCandidateState(MatchState& state, CandidateRefer
   AdjustKeptMatchState(state, extra);
 }
 
-void CountryProcessorAUS::AdjustResultFlags(CandidateRecord& result, MatchState& state) {
+void CountryProcessorAUS::AdjustResultUnit(CandidateRecord& result, MatchState& state) {
   PrepareResultRecord(result, state);
 }
 

@@ -193,13 +193,13 @@ class CountryProcessorAUS : public CountryProcessor {
   bool IsReferenceSpecial(const char* start, const char* end, std::int64_t slot,
                           std::int32_t& best) override;
   void SettleDeliveryNumberResult(MatchState& state) override;
-  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   void RewriteCandidate(CandidateRecord& candidate) override;
   void SetDefaultReferenceKinds() override;
   bool ResolveSingleCandidate(MatchState& best) override;
   void AdjustCandidateState(MatchState& state, CandidateReference& context,
                             CandidateAttributes& extra) override;
-  void AdjustResultFlags(CandidateRecord& result, MatchState& state) override;
+  void AdjustResultUnit(CandidateRecord& result, MatchState& state) override;
   bool AssignDeliveryServiceValue(const UniString& value, const UniString& code,
                                   std::uint64_t result) override;
   void AssignReferenceSubBuilding(MatchState& state, const UniString& value,

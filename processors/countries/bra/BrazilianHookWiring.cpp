@@ -17,7 +17,7 @@ void CountryProcessorBRA::InputTermVariantPatterns(InputTerm& term, std::int64_t
   AddInputTermPatterns(term, row);
 }
 
-void CountryProcessorBRA::ReviewCandidateLocalities(CandidateRecord& candidate) {
+void CountryProcessorBRA::OnCompassWords(CandidateRecord& candidate) {
   ReviseCandidateLocalities(candidate);
 }
 
@@ -51,9 +51,9 @@ void CountryProcessorBRA::PostBoxKind(InputTerm& input, const SearchTerm& refere
   }
 }
 
-bool CountryProcessorBRA::SkipRanking() { return CaptureStreetTermResult(); }
+bool CountryProcessorBRA::RankC() { return CaptureStreetTermResult(); }
 
-bool CountryProcessorBRA::DeclinesConflictStep() { return SkipMatchConflictCheck(); }
+bool CountryProcessorBRA::SkipsConflictCheck() { return SkipMatchConflictCheck(); }
 
 // The rating corrections end here; the base's own correction belongs to
 // another country and is kept.
@@ -62,7 +62,7 @@ void CountryProcessorBRA::AdjustAssignedElement(CandidateRecord& candidate, std:
   AdjustBestMatchRating();
 }
 
-bool CountryProcessorBRA::VetoRival(CandidateComparison& a, CandidateComparison& b) {
+bool CountryProcessorBRA::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoCandidatePreference(a, b);
 }
 
@@ -75,9 +75,9 @@ void CountryProcessorBRA::ScoreStreetNames(SearchTerm& reference, InputTerm& inp
   AdjustTermScore(reference, input, detail, score);
 }
 
-void CountryProcessorBRA::ReviewResultBuilding(CandidateRecord& result, MatchState& state,
-                                               CandidateAttributes& snapshot,
-                                               CandidateReference& /*reference*/) {
+void CountryProcessorBRA::WriteResultBuilding(CandidateRecord& result, MatchState& state,
+                                              CandidateAttributes& snapshot,
+                                              CandidateReference& /*reference*/) {
   FinishResultStreet(result, state, snapshot);
 }
 

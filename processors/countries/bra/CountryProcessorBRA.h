@@ -208,7 +208,7 @@ class CountryProcessorBRA : public CountryProcessor {
   bool AdjustCompletedElements(CandidateRecord& candidate, std::uint64_t entry, std::int64_t kind,
                                UniString& text) override;
   void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
-  void ReviewCandidateLocalities(CandidateRecord& candidate) override;
+  void OnCompassWords(CandidateRecord& candidate) override;
   void AdjustTermKeys(const InputTerm& term) override;
   bool ConvincingCandidateHook() override;
   bool ShouldContinueSearch() override;
@@ -217,13 +217,13 @@ class CountryProcessorBRA : public CountryProcessor {
   bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
                     std::int32_t& flag) override;
   void PostBoxKind(InputTerm& input, const SearchTerm& reference) override;
-  bool SkipRanking() override;
-  bool DeclinesConflictStep() override;
-  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  bool RankC() override;
+  bool SkipsConflictCheck() override;
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   void AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind) override;
   void OnResultBuilding(CandidateRecord& result, MatchState& state) override;
-  void ReviewResultBuilding(CandidateRecord& result, MatchState& state,
-                            CandidateAttributes& snapshot, CandidateReference& reference) override;
+  void WriteResultBuilding(CandidateRecord& result, MatchState& state,
+                           CandidateAttributes& snapshot, CandidateReference& reference) override;
 
   // The first postal code is "14780972" or the first locality is
   // "BARRETOS" (any case): numbered avenues are written "AVENIDA 15" there.

@@ -404,8 +404,8 @@ class CountryProcessorFRA : public CountryProcessor {
   bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
                     std::int32_t& flag) override;
   void OnSearchTermsMatched() override;
-  void RankC() override;
-  void RankD(std::int32_t& bonus, bool keep) override;
+  bool RankC() override;
+  bool RankD(std::int32_t& window, bool dropped) override;
   void OnConflictCheck() override;
   void AdjustResultCount() override;
   void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state,

@@ -356,8 +356,10 @@ bool CountryProcessorFRA::ScorePostBox(std::int32_t& score, SearchTerm& referenc
 }
 
 void CountryProcessorFRA::OnSearchTermsMatched() { AdjustLocalityMatchAfterSearch(); }
-void CountryProcessorFRA::RankC() { CaptureStreetTermResult(); }
-void CountryProcessorFRA::RankD(std::int32_t& bonus, bool keep) { AdjustRankingMargin(bonus, keep); }
+bool CountryProcessorFRA::RankC() { return CaptureStreetTermResult(); }
+bool CountryProcessorFRA::RankD(std::int32_t& window, bool dropped) {
+  return AdjustRankingMargin(window, dropped);
+}
 void CountryProcessorFRA::OnConflictCheck() { AdjustMatchBeforeConflictCheck(); }
 void CountryProcessorFRA::AdjustResultCount() { FinishOutcome(); }
 

@@ -270,7 +270,7 @@ class CountryProcessorJPN : public CountryProcessor {
   void ComposeCountryKeys() override;
   void AdjustTermKeys(const InputTerm& term) override;
   void RewriteCandidate(CandidateRecord& candidate) override;
-  void AdjustResultFlags(CandidateRecord& result, MatchState& state) override;
+  void AdjustResultUnit(CandidateRecord& result, MatchState& state) override;
   bool ApplyScriptAlternative(MatchState& state, const UniString& primaryValue,
                               const std::vector<UniString>& values,
                               const std::vector<UniString>& codes, std::size_t at,

@@ -93,7 +93,7 @@ void CountryProcessorJPN::RewriteCandidate(CandidateRecord& candidate) {
   PrepareCandidateForRules(candidate);
 }
 
-void CountryProcessorJPN::AdjustResultFlags(CandidateRecord& result, MatchState& state) {
+void CountryProcessorJPN::AdjustResultUnit(CandidateRecord& result, MatchState& state) {
   PrepareResultRecord(result, state);
 }
 

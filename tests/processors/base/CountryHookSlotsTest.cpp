@@ -133,17 +133,23 @@ TEST_F(CountryHookSlotsTest, MatchDecisionSlots) {
     EXPECT_EQ(p.CompleteResultUnits(p.m_matchState, a, 0), c.decided) << c.postal;
     EXPECT_EQ(p.Match(kTermLocality, 0).m_i32ResolutionCode, c.decided ? 8 : 0) << c.postal;
   }
+  // The flag word of the result record and the level of the input term
+  // the row-0 locality match comes from (0: the match has none).
   struct Flags {
     Country::Index country;
-    std::int32_t localities;
+    std::int64_t level;
     std::uint32_t flags;
   };
   for (const Flags& c : {Flags{Country::kCHN, 2, 0x4}, Flags{Country::kCHN, 1, 0x8},
-                         Flags{Country::kDEU, 2, 0x8}}) {
+                         Flags{Country::kDEU, 2, 0x8}, Flags{Country::kCHN, 0, 0x8}}) {
     SlotProbe p(Arguments(c.country, kProcessBatch));
-    std::uint32_t flags = 0x8;
-    p.AdjustResultUnit(flags, c.localities);
-    EXPECT_EQ(flags, c.flags) << c.localities;
+    InputTerm term(&allocator);
+    term.m_i64Level = c.level;
+    p.Match(kTermLocality, 0).m_pInputTerm = c.level != 0 ? &term : nullptr;
+    CandidateRecord result(&allocator);
+    result.m_ui32ProcessorFlags = 0x8;
+    p.AdjustResultUnit(result, p.m_matchState);
+    EXPECT_EQ(result.m_ui32ProcessorFlags, c.flags) << c.country << " level " << c.level;
   }
   {
     SlotProbe p(Arguments(Country::kDEU, kProcessBatch));

@@ -258,7 +258,7 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
       {130, none([&] { p.FinishResults(); })},
       {131, none([&] { p.OnResultRoute(record); })},
       {133, [&] { return int(p.SkipsResultRecord(record)); }},
-      {134, none([&] { p.OnResultStreet(record); })},
+      {134, none([&] { p.OnResultStreet(record, state); })},
       {135, [&] { return int(p.KeepsLocalityWord(text)); }},
       {138, [&] { return int(p.IsResultPostBox(record, 0)); }},
       {139, [&] { return int(p.IsResultRoute(record, 0)); }},

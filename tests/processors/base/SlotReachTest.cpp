@@ -86,19 +86,24 @@ const Slots kEveryRun = {3, 4, 5, 19, 23, 26, 27, 31, 32, 33, 37, 119, 130};
 // Every run outside FASTCOMPLETION: the candidate steps, the default search
 // terms, the candidate-set use, the term summary and the unmatchable test.
 const Slots kEverySearch = {46, 47, 48, 56, 62, 122};
-// A run that builds a result record from a reference match: the match
-// acceptance and merging answer, the reference reading, and the record
-// assembly with its correction pass, its element writers and its
-// address-type letter.
-const Slots kResultRecord = {18,  24,  29,  34,  55,  57,  72,  80,  94,  98,  99,  114,
-                             137, 145, 150, 151, 152, 153, 154, 155, 157, 158};
+// A run that builds a result record from a reference match: the locality
+// review of the level-conflict step, the area terms' country step, the
+// conflict step's first question and last step, the ranking's veto and the
+// rating's rival veto, the step over the saved states before the results
+// are picked, the match acceptance and merging answer, the reference
+// reading, and the record assembly with its flag adjustment, correction
+// pass, element writers, building review and address-type letter.
+const Slots kResultRecord = {18,  24,  29,  34,  40,  55,  57,  72,  80,  81,  94,  98,  99,
+                             105, 108, 109, 111, 114, 124, 132, 137, 145, 150, 151, 152, 153,
+                             154, 155, 156, 157, 158};
 // Per address, what its reading adds: a postal code of the record is
-// written through its country step; the misspelt street is linked by its
-// pair score (term row, house numbers, street-name penalty); without postal
-// code the reference fields and lines are asked; the unknown street ends in
-// the fallback result with its status-code and match-state steps.
+// written through its country step and its match is ranked through the
+// country's score window; the misspelt street is linked by its pair score
+// (term row, house numbers, street-name penalty); without postal code the
+// reference fields and lines are asked; the unknown street ends in the
+// fallback result with its status-code and match-state steps.
 const Slots kAddressSlots[kAddressCount] = {
-    {136}, {71, 83, 92, 136}, {96, 97}, {16, 17, 25, 28}};
+    {106, 136}, {71, 83, 92, 106, 136}, {96, 97}, {16, 17, 25, 28}};
 
 TEST_F(SlotReachTest, EveryModeReachesItsSlots) {
   struct Case {

@@ -442,13 +442,13 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(104);
     return CountryProcessor::RankB(a, b);
   }
-  void RankC() override {
+  bool RankC() override {
     Reach(105);
-    CountryProcessor::RankC();
+    return CountryProcessor::RankC();
   }
-  void RankD(std::int32_t& bonus, bool keep) override {
+  bool RankD(std::int32_t& window, bool dropped) override {
     Reach(106);
-    CountryProcessor::RankD(bonus, keep);
+    return CountryProcessor::RankD(window, dropped);
   }
   bool RankE(const MatchState& a, const MatchState& b) override {
     Reach(107);
@@ -466,9 +466,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(110);
     return CountryProcessor::RankF(a, b);
   }
-  void CompareCandidates(const MatchState& a, const MatchState& b, std::int32_t& order) override {
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override {
     Reach(111);
-    CountryProcessor::CompareCandidates(a, b, order);
+    return CountryProcessor::CompareCandidates(a, b);
   }
   void CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight) override {
     Reach(112);
@@ -550,17 +550,17 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(131);
     CountryProcessor::OnResultRoute(result);
   }
-  void AdjustResultUnit(std::uint32_t& flags, std::int32_t localities) override {
+  void AdjustResultUnit(CandidateRecord& result, MatchState& state) override {
     Reach(132);
-    CountryProcessor::AdjustResultUnit(flags, localities);
+    CountryProcessor::AdjustResultUnit(result, state);
   }
   bool SkipsResultRecord(const CandidateRecord& result) override {
     Reach(133);
     return CountryProcessor::SkipsResultRecord(result);
   }
-  void OnResultStreet(CandidateRecord& result) override {
+  void OnResultStreet(CandidateRecord& result, MatchState& state) override {
     Reach(134);
-    CountryProcessor::OnResultStreet(result);
+    CountryProcessor::OnResultStreet(result, state);
   }
   bool KeepsLocalityWord(const UniString& word) override {
     Reach(135);
@@ -646,9 +646,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(155);
     CountryProcessor::PrepareStreetLevels(result, state, snapshot);
   }
-  void WriteResultBuilding(CandidateRecord& result, MatchState& state, const UniString& reference) override {
+  void WriteResultBuilding(CandidateRecord& result, MatchState& state, CandidateAttributes& snapshot, CandidateReference& reference) override {
     Reach(156);
-    CountryProcessor::WriteResultBuilding(result, state, reference);
+    CountryProcessor::WriteResultBuilding(result, state, snapshot, reference);
   }
   void ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state) override {
     Reach(157);

@@ -98,6 +98,7 @@ TEST_F(PostalCodeReferenceMatchingTest, FlagsFromTheEndOfTheFirstCode) {
       {"965", Country::kDEU, 65},   // at most three characters: the last two
       {"001", Country::kFRA, 0},    // France clears bit 0x1 of (flags & 0x41) == 1
       {"A1B", Country::kDEU, 1},    // not a number
+      {"P64", Country::kFRA, 64},   // the French CEDEX flag 0x40 stays
   };
   for (const Case& c : cases) {
     UsePostalCodes({std::string("99999\xA4") + c.code});
@@ -105,6 +106,8 @@ TEST_F(PostalCodeReferenceMatchingTest, FlagsFromTheEndOfTheFirstCode) {
     p.AddInput(kLookupTermRow, "11111");
     p.MatchElementAgainstReference(1);
     EXPECT_EQ(p.PostalCodeFlags(), c.flags) << c.code;
+    // The match state carries them as its record's attribute flags.
+    EXPECT_EQ(p.m_matchState.m_ui32ReferenceKind, static_cast<std::uint32_t>(c.flags)) << c.code;
   }
 }
 

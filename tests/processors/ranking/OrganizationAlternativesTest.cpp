@@ -62,7 +62,7 @@ class OrganizationAlternativesTest : public CountryProcessorFixture {
 TEST_F(OrganizationAlternativesTest, LoneStateGivesWayToItsOneAlternative) {
   auto p = Make(Country::kIRL, kProcessBatch,
                 {{800000, 0, 0, 7, "MAIN ST", 5, 900000, ""}, {700000, 4, 8, 7, "MAIN ST", 5, 900000, ""}});
-  p->ResolveCandidateConflicts();
+  p->AdjustResultCount();
   EXPECT_EQ(p->m_matchStates[0].m_i32Score, 0);
   EXPECT_EQ(p->m_matchStates[1].m_i32Score, 700000);
   EXPECT_EQ(Organization(*p, 1).m_i32Status, 0);
@@ -78,7 +78,7 @@ TEST_F(OrganizationAlternativesTest, AlternativesMustAgreeOnStreetAndPostalCode)
   };
   for (const StateSetup& other : others) {
     auto p = Make(Country::kIRL, kProcessBatch, {lone, other});
-    p->ResolveCandidateConflicts();
+    p->AdjustResultCount();
     EXPECT_EQ(p->m_matchStates[0].m_i32Score, 800000) << other.street << " " << other.postalIndex;
   }
 }
@@ -90,7 +90,7 @@ TEST_F(OrganizationAlternativesTest, TwoAlternativesMarkTheStatesWithoutOrganiza
                   {{800000, 0, 0, 7, "MAIN ST", 5, 900000, ""},
                    {700000, 4, 8, 7, "MAIN ST", 5, 900000, ""},
                    {650000, 4, 8, 7, "MAIN ST", 5, 950000, ""}});
-    p->ResolveCandidateConflicts();
+    p->AdjustResultCount();
     EXPECT_EQ(p->m_matchStates[0].m_i32Score, 800000);
     EXPECT_EQ(Organization(*p, 0).m_i32Status, mode == kProcessBatch ? 2 : 0);
     EXPECT_EQ(Organization(*p, 1).m_i32Status, 0);
@@ -102,7 +102,7 @@ TEST_F(OrganizationAlternativesTest, IrishEquivalentStatesAreFolded) {
   auto p = Make(Country::kIRL, kProcessBatch,
                 {{700000, 4, 8, 5, "MAIN ST", 5, 900000, "A|X|Y"},
                  {700000, 4, 8, 5, "MAIN ST", 5, 900000, "B|X|Y"}});
-  p->ResolveCandidateConflicts();
+  p->AdjustResultCount();
   EXPECT_EQ(p->m_matchStates[0].m_i32Score, 700000);
   EXPECT_EQ(Organization(*p, 0).m_i32Quality, 0);
   EXPECT_EQ(Organization(*p, 0).m_bChanged, 1);
@@ -130,7 +130,7 @@ TEST_F(OrganizationAlternativesTest, FoldStopsAtAnyDifference) {
                   {{700000, 4, 8, 5, "MAIN ST", 5, 900000, "A|X|Y"},
                    {v.score, 4, 8, 5, "MAIN ST", v.postalIndex, 900000, v.values}});
     if (v.unsettled) p->m_matchStates[1].m_aResults[4].m_i32Kind = 3;
-    p->ResolveCandidateConflicts();
+    p->AdjustResultCount();
     EXPECT_EQ(Organization(*p, 0).m_i32Quality, 8);
     EXPECT_EQ(p->m_matchStates[1].m_i32Score, v.score);
   }
@@ -138,7 +138,7 @@ TEST_F(OrganizationAlternativesTest, FoldStopsAtAnyDifference) {
   auto p = Make(Country::kGBR, kProcessBatch,
                 {{700000, 4, 8, 5, "MAIN ST", 5, 900000, "A|X|Y"},
                  {700000, 4, 8, 5, "MAIN ST", 5, 900000, "B|X|Y"}});
-  p->ResolveCandidateConflicts();
+  p->AdjustResultCount();
   EXPECT_EQ(p->m_matchStates[1].m_i32Score, 700000);
 }
 

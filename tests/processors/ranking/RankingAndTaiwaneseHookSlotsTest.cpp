@@ -1,5 +1,5 @@
-// The ranking-bonus, Taiwanese street-term and Irish snapshot slots reach
-// their base bodies: the bonus by mode, scores and country, the section
+// The ranking-window, Taiwanese street-term and Irish snapshot slots reach
+// their base bodies: the window by mode, scores and country, the section
 // numbers and range of a street, the kept texts of the level-1 street term, and the
 // reference names written otherwise than the input.
 
@@ -21,10 +21,9 @@ using ProcessorTesting::Text;
 class HookProbe : public ProcessorTesting::TermProbe {
  public:
   using TermProbe::TermProbe;
-  using CountryProcessor::m_ai32RankingScores;
   using CountryProcessor::m_ausDefaultStreetTexts;
-  using CountryProcessor::m_bsRankingMarks;
-  using CountryProcessor::m_i32RankingCountryValue;
+  using CountryProcessor::m_i32BestScore;
+  using CountryProcessor::m_rankingSwitches;
   using CountryProcessor::m_referenceNameRecords;
   using CountryProcessor::ReferenceNameRecord;
 
@@ -34,19 +33,20 @@ class HookProbe : public ProcessorTesting::TermProbe {
 
 using RankingAndTaiwaneseHookSlotsTest = CountryProcessorFixture;
 
-// 200,000 for a candidate not kept; an exact ranking score lets Egypt
-// (country value 3) and China (a ranking mark) keep the bonus, every other
-// country loses it; FASTCOMPLETION, or no exact score, leaves it as it is.
-TEST_F(RankingAndTaiwaneseHookSlotsTest, RankingBonusByModeScoresAndCountry) {
+// The ranking window: 200,000 unless a ranked candidate was dropped; an
+// exact current or best total closes it to 0 outside FASTCOMPLETION, except
+// for Egypt with a level-1 province match of kind 3 and China with
+// place-only candidates. The base never rejects the candidate.
+TEST_F(RankingAndTaiwaneseHookSlotsTest, RankingWindowByModeScoresAndCountry) {
   struct Case {
     Country::Index country;
     std::int32_t mode;
-    bool keep;
-    std::int32_t score0;
-    std::int32_t score1;
-    std::int32_t countryValue;
-    bool mark;
-    std::int32_t bonus;
+    bool dropped;
+    std::int32_t current;
+    std::int32_t best;
+    std::int32_t provinceKind;
+    bool placeOnly;
+    std::int32_t window;
   };
   const Case cases[] = {
       {Country::kDEU, kProcessBatch, false, 0, 0, 0, false, 200000},
@@ -62,14 +62,14 @@ TEST_F(RankingAndTaiwaneseHookSlotsTest, RankingBonusByModeScoresAndCountry) {
   };
   for (const Case& c : cases) {
     HookProbe p(Arguments(c.country, c.mode));
-    p.m_ai32RankingScores[0] = c.score0;
-    p.m_ai32RankingScores[1] = c.score1;
-    p.m_i32RankingCountryValue = c.countryValue;
-    if (c.mark) SetBit(p.m_bsRankingMarks, 5);
-    std::int32_t bonus = 7;
-    p.RankD(bonus, c.keep);
-    EXPECT_EQ(bonus, c.bonus) << c.country << " mode " << c.mode << " keep " << c.keep << " "
-                              << c.score0 << "/" << c.score1;
+    p.m_matchState.m_i32Score = c.current;
+    p.m_i32BestScore = c.best;
+    p.Match(kTermProvince, 0).m_i32Kind = c.provinceKind;
+    p.m_rankingSwitches.m_bPlaceOnlyCandidates = c.placeOnly ? 1 : 0;
+    std::int32_t window = 7;
+    EXPECT_FALSE(p.RankD(window, c.dropped));
+    EXPECT_EQ(window, c.window) << c.country << " mode " << c.mode << " dropped " << c.dropped
+                                << " " << c.current << "/" << c.best;
   }
 }
 

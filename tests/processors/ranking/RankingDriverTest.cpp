@@ -72,6 +72,22 @@ class RankingProbe : public CountryProcessor {
   }
 };
 
+// A country that rejects through the score-window slot, the way the
+// French processor does when the street stays unmatched. The window slot is
+// asked when no late tie test ran, so this country skips that test.
+class WindowVetoProbe : public RankingProbe {
+ public:
+  using RankingProbe::RankingProbe;
+  bool SkipLateTieTest(std::uint64_t /*ranked*/) override { return true; }
+  bool RankD(std::int32_t& window, bool dropped) override {
+    ++asked;
+    const bool base = CountryProcessor::RankD(window, dropped);
+    return veto || base;
+  }
+  bool veto = false;
+  int asked = 0;
+};
+
 class RankingDriverTest : public CountryProcessorFixture {
  protected:
   std::unique_ptr<RankingProbe> Make(std::int32_t mode = kProcessBatch) {
@@ -86,6 +102,20 @@ TEST_F(RankingDriverTest, FirstCandidateIsTakenWhateverItsTotal) {
   EXPECT_EQ(p->m_stSavedStatesInUse, 1u);
   EXPECT_EQ(p->m_i32BestScore, 120000);
   EXPECT_EQ(p->m_i32LowestScore, 120000);
+}
+
+// The answer of the score-window slot is used: true rejects a candidate
+// that the window itself would keep.
+TEST_F(RankingDriverTest, CountryWindowAnswerRejectsTheCandidate) {
+  for (const bool veto : {false, true}) {
+    AddParseCandidates(1);
+    WindowVetoProbe p(Arguments(Country::kDEU, kProcessBatch));
+    p.Offer(900000);
+    p.veto = veto;
+    EXPECT_EQ(p.Offer(899000), !veto) << veto;
+    EXPECT_GT(p.asked, 0);
+    EXPECT_EQ(p.Ranked(), veto ? 1u : 2u) << veto;
+  }
 }
 
 TEST_F(RankingDriverTest, WindowAroundTheBestTotal) {

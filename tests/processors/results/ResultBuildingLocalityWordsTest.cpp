@@ -27,6 +27,14 @@ class WordsProbe : public TermProbe {
     w.m_i64Index1 = kind;
     w.m_i64Index2 = level;
   }
+  // Through the slot, with a reference record holding `values` as its
+  // coded values.
+  void WriteBuilding(CandidateRecord& result, const UniString& values) {
+    CandidateReference reference(m_pAllocator);
+    CandidateAttributes snapshot(m_pAllocator);
+    reference.m_ausTexts[kReferenceValuesCodes].Assign(values);
+    WriteResultBuilding(result, m_matchState, snapshot, reference);
+  }
 };
 
 using ResultBuildingLocalityWordsTest = CountryProcessorFixture;
@@ -76,7 +84,7 @@ TEST_F(ResultBuildingLocalityWordsTest, LocalityWordLeavesTheBuilding) {
     p.Match(kTermLocality, 1);
     p.AddWord("Kings Court", kTermBuilding, 1);
     p.AddWord(c.word, c.wordKind, c.wordLevel);
-    p.WriteResultBuilding(result, p.m_matchState, reference);
+    p.WriteBuilding(result, reference);
     const ElementMatch& locality = p.Match(kTermLocality, c.wordLevel - 1);
     if (c.moved) {
       EXPECT_EQ(building.m_i32Score, 0) << c.label;
@@ -114,7 +122,7 @@ TEST_F(ResultBuildingLocalityWordsTest, NeedsWordsAndASingleBuilding) {
     ElementMatch& building = p.Match(kTermBuilding, 0);
     building.m_i32Quality = 4;
     p.Match(kTermLocality, 1);
-    p.WriteResultBuilding(result, p.m_matchState, reference);
+    p.WriteBuilding(result, reference);
     EXPECT_EQ(building.m_i32Quality, c.moved ? 0 : 4) << c.words << c.twoBuildings;
   }
 }
