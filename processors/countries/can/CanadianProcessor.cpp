@@ -72,7 +72,7 @@ bool CountryProcessorCAN::IsDuplicateByCountryRule(const CandidateComparison& cu
   return IsSameKeptResult(current, ranked, sameBuilding);
 }
 
-bool CountryProcessorCAN::AdjustScoreWindow(std::int32_t& window, bool dropped) {
+bool CountryProcessorCAN::RankD(std::int32_t& window, bool dropped) {
   return GetResultScoreWindow(window, dropped);
 }
 
@@ -96,9 +96,9 @@ bool CountryProcessorCAN::ConfirmStreetDifference(CandidateComparison& a, Candid
   return ContinuePreference(a, b);
 }
 
-bool CountryProcessorCAN::DeclinesConflictStep() { return SkipCandidateEvaluation(); }
+bool CountryProcessorCAN::SkipsConflictCheck() { return SkipCandidateEvaluation(); }
 
-void CountryProcessorCAN::FinishConflictStep() { DecideSearchEnd(); }
+void CountryProcessorCAN::OnConflictCheck() { DecideSearchEnd(); }
 
 std::int32_t CountryProcessorCAN::AcceptsMatch(const MatchState& state) {
   const std::int32_t verdict = DecideMatchAcceptance(state);
@@ -113,7 +113,7 @@ bool CountryProcessorCAN::SkipsResultMerging() {
   return HandleResultPostProcessing() || CountryProcessor::SkipsResultMerging();
 }
 
-bool CountryProcessorCAN::VetoRival(CandidateComparison& a, CandidateComparison& b) {
+bool CountryProcessorCAN::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoPreference(a, b);
 }
 

@@ -263,7 +263,7 @@ class CountryProcessorCAN : public CountryProcessor {
   // The result keeping of the ranking.
   bool IsDuplicateByCountryRule(const CandidateComparison& current,
                                 const CandidateComparison& ranked, bool sameBuilding) override;
-  bool AdjustScoreWindow(std::int32_t& window, bool dropped) override;
+  bool RankD(std::int32_t& window, bool dropped) override;
   bool RejectAgainstRanked(std::uint64_t ranked) override;
   bool SkipLateTieTest(std::uint64_t ranked) override;
   void AdjustRating(CandidateComparison& a, CandidateComparison& b, std::uint32_t& result,
@@ -271,7 +271,7 @@ class CountryProcessorCAN : public CountryProcessor {
   bool ConfirmStreetDifference(CandidateComparison& a, CandidateComparison& b,
                                std::int32_t value1, std::int32_t value2) override;
   // The preference veto of the candidate rating.
-  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   // The match recording of the group reads.
   void OnRecordFetched() override;
   // The merge's permission to search on.
@@ -280,8 +280,8 @@ class CountryProcessorCAN : public CountryProcessor {
   bool SkipsResultMerging() override;
   // The start of the conflict step: the evaluation skip; its end: the
   // search end.
-  bool DeclinesConflictStep() override;
-  void FinishConflictStep() override;
+  bool SkipsConflictCheck() override;
+  void OnConflictCheck() override;
   // 55: the match verdict (no verdict: the base's answer).
   std::int32_t AcceptsMatch(const MatchState& state) override;
 
@@ -447,6 +447,10 @@ class CountryProcessorCAN : public CountryProcessor {
   // (only when it has quality 13) and street match. Reached from slot 134
   // (result and match state) once the base calls it there.
   void MarkInputLanguage(CandidateRecord& result, MatchState& state);
+  // 134: the record assembly keeping the input language.
+  void OnResultStreet(CandidateRecord& result, MatchState& state) override {
+    MarkInputLanguage(result, state);
+  }
 
   // ---- Run state beside the postal-code sweep (CanadianRunState.cpp) -------
 

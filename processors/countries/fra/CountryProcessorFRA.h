@@ -428,11 +428,8 @@ class CountryProcessorFRA : public CountryProcessor {
   bool SkipsConflictCheck() override;
   void ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail,
                         std::int32_t& score) override;
-  // The candidate rating's rival veto (slot 111). The rating asks it as
-  // VetoRival until slot 111 takes that name over; both are declared
-  // without `override` so that each answers where the base declares it.
-  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b);
-  bool VetoRival(CandidateComparison& a, CandidateComparison& b);
+  // The candidate rating's rival veto.
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
 
  private:
   bool SplitStreetLineSteps(CandidateRecord& candidate, UniString& text, UniString& number,

@@ -226,8 +226,4 @@ bool CountryProcessorFRA::CompareCandidates(CandidateComparison& a, CandidateCom
   return VetoCandidatePreference(a, b);
 }
 
-bool CountryProcessorFRA::VetoRival(CandidateComparison& a, CandidateComparison& b) {
-  return CompareCandidates(a, b);
-}
-
 }  // namespace QV

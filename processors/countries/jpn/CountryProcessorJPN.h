@@ -285,12 +285,8 @@ class CountryProcessorJPN : public CountryProcessor {
   bool VetoReferenceRecord() override;
   void OnConflictCheck() override;
   bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
-  // The rival veto of the candidate rating: asked as `VetoRival` by the
-  // base of today, as slot 111 `CompareCandidates` once the slot table
-  // replaces it. Both answer VetoPreference; neither is marked `override`
-  // so that the class builds against either base.
-  bool VetoRival(CandidateComparison& a, CandidateComparison& b);
-  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b);
+  // The rival veto of the candidate rating: VetoPreference.
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   void AdjustRating(CandidateComparison& a, CandidateComparison& b, std::uint32_t& result,
                     std::int32_t& value1, std::int32_t& value2) override;
 

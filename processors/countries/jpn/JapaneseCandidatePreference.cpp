@@ -193,10 +193,6 @@ void CountryProcessorJPN::AddPreferencePoints(CandidateComparison& a, CandidateC
       al3.TextIsInputText() && Good(bl1, 13) && bl3.q() < 13 && !bl3.linked());
 }
 
-bool CountryProcessorJPN::VetoRival(CandidateComparison& a, CandidateComparison& b) {
-  return VetoPreference(a, b);
-}
-
 bool CountryProcessorJPN::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoPreference(a, b);
 }

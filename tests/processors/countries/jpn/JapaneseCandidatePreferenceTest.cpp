@@ -73,7 +73,7 @@ TEST_F(JapaneseCandidatePreferenceTest, LaterColumnOfTheSameStreetReadingIsVetoe
     bs.m_i64InputTermColumn = k.bColumn;
     as.m_i32Score = k.aScore;
     bs.m_i32Score = k.bScore;
-    EXPECT_EQ(p->VetoRival(a.comparison, b.comparison), k.vetoed)
+    EXPECT_EQ(p->CompareCandidates(a.comparison, b.comparison), k.vetoed)
         << k.outcome0 << " " << k.aScore << " " << k.bScore;
     EXPECT_EQ(p->CompareCandidates(a.comparison, b.comparison), k.vetoed);
   }
@@ -101,7 +101,7 @@ TEST_F(JapaneseCandidatePreferenceTest, DigitSecondLevelVetoReadsOnlyTheRowsASta
     a.Set(1, kTermStreet, 13);
     a.Set(1, kTermProvince, 13);
     b.Set(2, kTermStreet, 13, nullptr, k.bSecond);
-    EXPECT_EQ(p->VetoRival(a.comparison, b.comparison), k.vetoed) << k.aRows << k.bSecond;
+    EXPECT_EQ(p->CompareCandidates(a.comparison, b.comparison), k.vetoed) << k.aRows << k.bSecond;
   }
 }
 
