@@ -393,8 +393,24 @@ class CountryProcessorGBR : public CountryProcessor {
   // True when a locality term has more than 2 characters or a postcode
   // term more than 3.
   bool HasAreaInput() const;
+  // A postal-code match scored above 900,000 searches its postcode again
+  // (once more when no ranked record is acceptable), and the conflict check
+  // runs only when still none is. False, nothing done, for a weaker one;
+  // true tells the match step not to run its own conflict check.
+  bool ResearchPostalCode(std::uint64_t value);
 
   // ---- Match acceptance ----------------------------------------------------------
+  // True when the current record, its postcode only roughly matched (7 or
+  // 8), may not be accepted: no strong street, delivery service, building
+  // or organisation backs it and two of its element texts matched, or its
+  // localities do not confirm it.
+  bool VetoesMatchAcceptance();
+  // True when the base's conflict check is skipped: a vetoed record, a
+  // rough postcode with a reference record but no strong element, or a
+  // unit number the record's unit does not carry. An organisation written
+  // out in full under an exact postcode (ACME LIMITED for ACME LTD) is
+  // raised to 880,000 on the way.
+  bool SkipMatchConflictCheck();
   // An exact house number of the dependent thoroughfare makes the
   // thoroughfare's house-number result exact too (quality 13, kind 6).
   void AdjustSecondStreetResult(MatchState& record);
@@ -408,6 +424,20 @@ class CountryProcessorGBR : public CountryProcessor {
   // released loses its score (0) when that record stands for it
   // (CandidateComparison::IsSameCandidate). Returns how many lost it.
   std::uint64_t PruneEquivalentCandidates();
+  // True when P may not be ranked above R: a longer exact building of the
+  // same candidate, or R's exact postcode, street, organisation or
+  // sub-building against P's weaker ones while their localities agree.
+  bool VetoCandidatePreference(CandidateComparison& P, CandidateComparison& R);
+  // Two records of one candidate that differ only in their organisation:
+  // 0 undecided; names alike enough make one organisation and the shorter
+  // name wins (1 P, 2 R); two different organisations both give their
+  // match up (released, flag A) and R wins (2).
+  std::int32_t CompareOrganizations(CandidateComparison& P, CandidateComparison& R);
+  // Whether the search goes on: always unless exactly one record is
+  // ranked; for one, when its postcode only matched with a house number or
+  // building a rule gave, an organisation stands in for a missing street,
+  // or a reference record backs a rule's building.
+  bool NeedsFurtherSearch();
 
   // ---- Slot overrides: each forwards to the hook above ----------------------
   void ReviewSecondStreetNumber(MatchState& state) override;
@@ -420,6 +450,12 @@ class CountryProcessorGBR : public CountryProcessor {
   bool AddCountryFallbackScope(ProcessorToken& prefix, const UniString& scopeKey,
                                std::uint32_t scopeId, std::uint32_t scopeCount) override;
   bool WantsRescueSearch() override;
+  bool SkipConflictStep(std::uint64_t ids) override;
+  bool VetoReferenceRecord() override;
+  bool DeclinesConflictStep() override;
+  bool ShouldContinueSearch() override;
+  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  std::int32_t DecidePairByCountryRule(CandidateComparison& a, CandidateComparison& b) override;
 
   bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term,
                            std::uint64_t c) override;

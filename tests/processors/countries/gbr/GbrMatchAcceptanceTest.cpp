@@ -1,9 +1,11 @@
-// British match records: the house-number results of the two street
-// levels.
+// British match records: whether a record with a rough postcode may
+// stand, whether the conflict check is skipped, and the house-number
+// results of the two street levels.
 
 #include <gtest/gtest.h>
 
 #include "processors/matching/MatchState.h"
+#include "processors/terms/TermTextRoles.h"
 #include "tests/processors/countries/gbr/GbrTestSupport.h"
 
 namespace QV::ProcessorTesting {
@@ -52,6 +54,105 @@ TEST_F(GbrMatchAcceptanceTest, OnlyTheDependentThoroughfareKeepsItsMatchedNumber
   EXPECT_EQ(bare.GetStreetPartCount(0), 1u);
   EXPECT_EQ(other.m_aResults[0].m_i32Quality, 13);
   EXPECT_EQ(other.m_aResults[1].m_i32Quality, 0);
+}
+
+// The current record of a processor with one level and the postcode match
+// of quality `postal`.
+ElementMatch& Current(GbrProbe& p, int slot, std::uint64_t level = 0) {
+  MatchState& m = p.m_matchState;
+  while (m.m_rows.Count() <= level) m.m_rows.AppendNew();
+  return *m.MatchAt(level, slot);
+}
+void Strong(ElementMatch& e, const char* text, std::int32_t quality, std::int32_t score,
+            ZBRL::Allocator* allocator) {
+  e.m_usText = Text(allocator, text);
+  e.m_i32Quality = quality;
+  e.m_i32Score = score;
+  e.m_i32Kind = quality == 13 ? 6 : 4;
+}
+
+TEST_F(GbrMatchAcceptanceTest, ARoughPostcodeWithoutAStrongElementIsVetoed) {
+  struct Case {
+    const char* what;
+    std::int32_t postal;
+    std::int32_t streetScore;  // quality 7 at 800,000 and above, else 6 (weak)
+    std::int32_t organizationScore;
+    bool building;             // a second matched text (weak building)
+    bool veto;
+  };
+  const Case cases[] = {
+      {"exact postcode", 13, 500000, 0, true, false},
+      {"two weak texts", 7, 500000, 0, true, true},
+      {"a strong street", 7, 850000, 0, true, false},
+      {"a strong organisation", 8, 500000, 990000, true, false},
+      // One text, one level, the candidate unmarked: vetoed by the last
+      // steps.
+      {"one weak text", 8, 500000, 0, false, true},
+  };
+  for (const Case& k : cases) {
+    auto p = Make(6);
+    p->m_matchState.m_emPostalCode.m_i32Quality = k.postal;
+    Strong(Current(*p, kTermStreet), "HIGH STRET", k.streetScore >= 800000 ? 7 : 6, k.streetScore,
+           &allocator);
+    if (k.building) Strong(Current(*p, kTermBuilding), "MILL", 6, 400000, &allocator);
+    Current(*p, kTermOrganization).m_i32Score = k.organizationScore;
+    EXPECT_EQ(p->VetoesMatchAcceptance(), k.veto) << k.what;
+  }
+  // A marked candidate is never vetoed by the last steps.
+  auto marked = Make(6);
+  marked->m_matchState.m_emPostalCode.m_i32Quality = 8;
+  Strong(Current(*marked, kTermStreet), "HIGH STRET", 6, 500000, &allocator);
+  SetBit(marked->m_candidateMarks, 0);
+  EXPECT_FALSE(marked->VetoesMatchAcceptance());
+}
+
+TEST_F(GbrMatchAcceptanceTest, AnOrganisationWrittenOutUnderAnExactPostcodeIsRaised) {
+  struct Case {
+    std::int32_t postal;
+    std::int32_t score;
+    const char* input;
+    std::int32_t after;
+  };
+  const Case cases[] = {
+      {13, 850000, "ACME LTD LONDON", 880000},  // one begins with the other
+      {13, 830000, "ACME LTD LONDON", 830000},  // not above 830,000
+      {7, 850000, "ACME LTD LONDON", 850000},   // the postcode not exact
+  };
+  for (const Case& k : cases) {
+    auto p = Make(6);
+    p->m_matchState.m_emPostalCode.m_i32Quality = k.postal;
+    Strong(Current(*p, kTermStreet), "HIGH STREET", 13, 1000000, &allocator);
+    InputTerm& term = p->AddInputTerm(kTermOrganization);
+    TermText(term) = T(k.input);
+    ElementMatch& o = Current(*p, kTermOrganization);
+    Strong(o, "ACME LTD", 7, k.score, &allocator);
+    o.m_pInputTerm = &term;
+    p->SkipMatchConflictCheck();
+    EXPECT_EQ(o.m_i32Score, k.after) << k.postal << " " << k.score;
+  }
+}
+
+TEST_F(GbrMatchAcceptanceTest, AUnitNumberTheRecordDoesNotCarrySkipsTheConflictCheck) {
+  struct Case {
+    const char* input;
+    const char* number;
+    bool skip;
+  };
+  for (const Case& k : {Case{"FLAT 6", "6", true}, Case{"FLAT 5", "", false},
+                        Case{"FLAT", "5", false}}) {
+    auto p = Make(6);
+    p->m_matchState.m_emPostalCode.m_i32Quality = 7;
+    p->m_matchState.m_emPostalCode.m_i32Score = 700000;
+    // A strong street keeps the acceptance veto out.
+    Strong(Current(*p, kTermStreet), "HIGH STREET", 13, 1000000, &allocator);
+    InputTerm& term = p->AddInputTerm(kTermSubBuilding);
+    TermText(term) = T(k.input);
+    term.m_usNumberText = T(k.number);
+    ElementMatch& unit = Current(*p, kTermSubBuilding);
+    Strong(unit, "FLAT 5", 7, 800000, &allocator);
+    unit.m_pInputTerm = &term;
+    EXPECT_EQ(p->SkipMatchConflictCheck(), k.skip) << k.input;
+  }
 }
 
 }  // namespace
