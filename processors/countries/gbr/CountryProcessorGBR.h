@@ -452,7 +452,7 @@ class CountryProcessorGBR : public CountryProcessor {
   bool WantsRescueSearch() override;
   bool SkipConflictStep(std::uint64_t ids) override;
   bool VetoReferenceRecord() override;
-  bool DeclinesConflictStep() override;
+  bool SkipsConflictCheck() override;
   bool ShouldContinueSearch() override;
   bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
   std::int32_t DecidePairByCountryRule(CandidateComparison& a, CandidateComparison& b) override;

@@ -162,6 +162,6 @@ void CountryProcessorGBR::ReviewSecondStreetNumber(MatchState& state) {
 
 bool CountryProcessorGBR::VetoReferenceRecord() { return VetoesMatchAcceptance(); }
 
-bool CountryProcessorGBR::DeclinesConflictStep() { return SkipMatchConflictCheck(); }
+bool CountryProcessorGBR::SkipsConflictCheck() { return SkipMatchConflictCheck(); }
 
 }  // namespace QV
