@@ -14,26 +14,27 @@ class GbrCandidateRankingTest : public GbrTest {
  public:  // the table cases below reach the pair through the fixture
   // Two ranked records (P first, R second) of a fresh processor.
   void MakePair() {
+    ResetComparisons();
     p = Make(6);
     P = &p->AddRecord();
     R = &p->AddRecord();
   }
-  // The comparison records of the pair, with the verdicts the caller sets.
-  CandidateComparison& CP() {
-    if (!cp) {
-      cp = std::make_unique<CandidateComparison>(&allocator, P, &p->m_savedReferences[0],
-                                                 &p->m_savedAttributes[0], Country::kGBR,
-                                                 kProcessBatch);
+  // The comparison records of the pair (0 P, 1 R), with the verdicts the
+  // caller sets.
+  CandidateComparison& C(int i) {
+    if (!cmp[i]) {
+      cmp[i] = std::make_unique<CandidateComparison>(&allocator, i == 0 ? P : R,
+                                                     &p->m_savedReferences[i],
+                                                     &p->m_savedAttributes[i], Country::kGBR,
+                                                     kProcessBatch);
     }
-    return *cp;
+    return *cmp[i];
   }
-  CandidateComparison& CR() {
-    if (!cr) {
-      cr = std::make_unique<CandidateComparison>(&allocator, R, &p->m_savedReferences[1],
-                                                 &p->m_savedAttributes[1], Country::kGBR,
-                                                 kProcessBatch);
-    }
-    return *cr;
+  CandidateComparison& CP() { return C(0); }
+  CandidateComparison& CR() { return C(1); }
+  void ResetComparisons() {
+    cmp[0].reset();
+    cmp[1].reset();
   }
   ElementMatch& M(MatchState* m, int slot, std::uint64_t level = 0) {
     while (m->m_rows.Count() <= level) m->m_rows.AppendNew();
@@ -74,7 +75,7 @@ class GbrCandidateRankingTest : public GbrTest {
   std::unique_ptr<GbrProbe> p;
   MatchState* P = nullptr;
   MatchState* R = nullptr;
-  std::unique_ptr<CandidateComparison> cp, cr;
+  std::unique_ptr<CandidateComparison> cmp[2];
   using GbrTest::T;
 };
 
@@ -94,8 +95,7 @@ TEST_F(GbrCandidateRankingTest, ALongerExactBuildingOfTheSameCandidateMayNotLose
     Set(R, kTermBuilding, "MILL HOUSE", 13, 1000000);
     if (k.pUnitExact) P->m_aResults[5].m_i32Quality = 13;
     EXPECT_EQ(p->VetoCandidatePreference(CP(), CR()), k.veto) << k.building << " " << k.rTotal;
-    cp.reset();
-    cr.reset();
+    ResetComparisons();
   }
 }
 
@@ -116,8 +116,7 @@ TEST_F(GbrCandidateRankingTest, AnExactPostcodeAndStreetOfTheRivalVetoesWhenLoca
     CP().m_ePostal = 1;
     CP().m_eStreet = 3;
     EXPECT_EQ(p->VetoCandidatePreference(CP(), CR()), localities == 1) << localities;
-    cp.reset();
-    cr.reset();
+    ResetComparisons();
   }
 }
 
@@ -135,8 +134,7 @@ TEST_F(GbrCandidateRankingTest, AStrongerOrganisationReferenceVetoesARoughPostco
     p->m_savedAttributes[1].m_abFlags[1] = flags ? 1 : 0;
     p->m_savedAttributes[0].m_abFlags[2] = 1;
     EXPECT_EQ(p->VetoCandidatePreference(CP(), CR()), flags);
-    cp.reset();
-    cr.reset();
+    ResetComparisons();
   }
 }
 
@@ -173,8 +171,7 @@ TEST_F(GbrCandidateRankingTest, OrganisationPairsThatAreNotComparableStayUndecid
     MakeOrganizationPair("ACME HOUSE", "ACMEHOUSE");
     k.spoil(*this);
     EXPECT_EQ(p->CompareOrganizations(CP(), CR()), 0) << k.what;
-    cp.reset();
-    cr.reset();
+    ResetComparisons();
   }
 }
 
@@ -192,8 +189,7 @@ TEST_F(GbrCandidateRankingTest, TwoDifferentOrganisationsBothGiveTheirMatchUp) {
     EXPECT_EQ(p->m_savedAttributes[i].m_abFlags[0], 1) << i;
   }
   // Both only present in the reference (quality 8): undecided, untouched.
-  cp.reset();
-  cr.reset();
+  ResetComparisons();
   MakeOrganizationPair("ACME HOUSE", "ZENITH PLC");
   M(P, kTermOrganization).m_i32Quality = 8;
   M(R, kTermOrganization).m_i32Quality = 8;
