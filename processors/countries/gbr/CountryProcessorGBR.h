@@ -411,6 +411,11 @@ class CountryProcessorGBR : public CountryProcessor {
   // out in full under an exact postcode (ACME LIMITED for ACME LTD) is
   // raised to 880,000 on the way.
   bool SkipMatchConflictCheck();
+  // True when the record must not count as verified: an undecided element
+  // result (status 3), the common status-digit test, a unit address (street
+  // status 5), or a rough postcode whose building, streets, localities or
+  // province it marks (status 7) as taken from the reference data.
+  bool IsMatchDoubtful(MatchState& record);
   // An exact house number of the dependent thoroughfare makes the
   // thoroughfare's house-number result exact too (quality 13, kind 6).
   void AdjustSecondStreetResult(MatchState& record);
@@ -452,6 +457,7 @@ class CountryProcessorGBR : public CountryProcessor {
   bool WantsRescueSearch() override;
   bool SkipConflictStep(std::uint64_t ids) override;
   bool VetoReferenceRecord() override;
+  bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
   bool SkipsConflictCheck() override;
   bool ShouldContinueSearch() override;
   bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;

@@ -8,7 +8,9 @@
 // (m_currentElementMatch, index -1: none), as the base's British
 // acceptance branch reads it; the current reference record is present when
 // m_i32ReferenceIndex is not negative; the marked-candidate set is
-// m_candidateMarks.
+// m_candidateMarks. The first status code of an element match is its
+// m_i32ResolutionCode, that of an element result its m_i32StatusDigit; the
+// common verification test is the base's status-digit rule set.
 
 #include "processors/countries/gbr/CountryProcessorGBR.h"
 
@@ -136,6 +138,169 @@ bool CountryProcessorGBR::SkipMatchConflictCheck() {
   return !SameUnits(last, input) && !SameUnits(last, unit.m_pInputTerm->m_usNumberText);
 }
 
+bool CountryProcessorGBR::IsMatchDoubtful(MatchState& record) {
+  // 1. An element result left undecided.
+  for (ElementResult& r : record.m_aResults) {
+    if (r.m_i32Quality == 3 || r.m_i32Kind == 3) {
+      r.m_i32StatusDigit = 3;
+      return true;
+    }
+  }
+  // 2.
+  if (ConfirmStatusDigits(record)) return true;
+  const bool fast = m_eProcessMode == kProcessFastCompletion;
+  const std::uint64_t levels = record.m_rows.Count();
+  ElementMatch& postal = record.m_emPostalCode;
+  ElementMatch* street = record.MatchAt(0, kTermStreet);
+  ElementMatch* delivery = record.MatchAt(0, kTermDeliveryService);
+  ElementMatch* building = record.MatchAt(0, kTermBuilding);
+  ElementMatch* unit = record.MatchAt(0, kTermSubBuilding);
+  ElementMatch* organization = record.MatchAt(0, kTermOrganization);
+  ElementMatch* locality = record.MatchAt(0, kTermLocality);
+  ElementMatch* province = record.MatchAt(0, kTermProvince);
+  ElementMatch* street2 = record.MatchAt(1, kTermStreet);
+  ElementMatch* locality2 = record.MatchAt(1, kTermLocality);
+  ElementMatch* locality3 = record.MatchAt(2, kTermLocality);
+  const auto q = [](const ElementMatch* m) { return m != nullptr ? m->m_i32Quality : 0; };
+  const auto kind = [](const ElementMatch* m) { return m != nullptr ? m->m_i32Kind : 0; };
+  const auto score = [](const ElementMatch* m) { return m != nullptr ? m->m_i32Score : 0; };
+  const auto is78 = [&q](const ElementMatch* m) { return q(m) == 7 || q(m) == 8; };
+  const auto mark = [](ElementMatch* m) {
+    if (m != nullptr) m->m_i32ResolutionCode = 7;
+  };
+  const auto markUnset = [](ElementMatch* m) {
+    if (m != nullptr && m->m_i32ResolutionCode == 0) m->m_i32ResolutionCode = 7;
+  };
+  const auto setStreet = [street](std::int32_t code) {
+    if (street != nullptr) street->m_i32ResolutionCode = code;
+  };
+  const std::int32_t p = postal.m_i32Quality;
+  const std::int32_t r0 = record.m_aResults[0].m_i32Quality;
+  const std::int32_t r1 = record.m_aResults[1].m_i32Quality;
+  const bool released = organization != nullptr && organization->m_bReleased != 0;
+  // The unit rule's first form: postcode, street (5) and organisation.
+  const auto unitAddress = [&] {
+    mark(&postal);
+    setStreet(5);
+    mark(organization);
+    return true;
+  };
+  // 5. The final test, with or without its tests of exact elements.
+  const auto finalTest = [&](bool exactTests) {
+    if (exactTests) {
+      if (q(delivery) == 13 || q(building) == 13 || q(unit) == 13 || q(organization) == 13) {
+        return false;
+      }
+      if (r0 == 13 || r1 == 13) return false;
+    }
+    if (q(building) != 8 || levels < 2 || (q(street2) != 8 && kind(street2) != 2)) return false;
+    return r0 == 4 || r0 == 8 || r1 == 4 || r1 == 8;
+  };
+  // 3. Unit addresses under a postcode that is not a rough match.
+  if (p != 7) {
+    if (kind(street) != 3 || !released) return finalTest(true);
+    if (p != 13) return unitAddress();
+    if (building != nullptr && building->m_usText.StartsWithAscii("UNIT ")) {
+      setStreet(5);
+      for (ElementMatch* m : {building, unit}) {
+        if (m == nullptr || !is78(m) || m->m_i32Score > 949999) continue;
+        m->Reset(false);
+        m->m_bReleased = 1;
+        m->m_i32Kind = 2;
+        m->m_i32Quality = 4;
+      }
+      return true;
+    }
+    return finalTest(true);
+  }
+  // 4. A rough postcode (7).
+  const auto step8 = [&] {
+    if (kind(street) == 3) return released ? unitAddress() : finalTest(true);
+    return finalTest(false);
+  };
+  if (q(delivery) == 13 || q(building) == 13) {
+    if (kind(street) != 3) return false;
+    return released ? unitAddress() : finalTest(true);
+  }
+  if (q(organization) == 13) return step8();
+  const bool numbersOpen = r0 == 13 || r1 == 13 ||
+                           (r0 != 4 && r0 != 8 && r1 != 4 && r1 != 8 && !(r0 == 0 && r1 == 0));
+  if (!numbersOpen) {
+    if (kind(building) == 3 || q(building) == 8) {
+      mark(&postal);
+      mark(building);
+      if (levels >= 2 && q(street2) == 8) mark(street2);
+      if (is78(locality)) mark(locality);
+      return true;
+    }
+    if (levels >= 2 && q(street2) == 8) {
+      mark(&postal);
+      mark(street2);
+      if (is78(locality)) mark(locality);
+      return true;
+    }
+    if (is78(locality)) {
+      if (is78(building)) {
+        mark(building);
+        mark(&postal);
+        mark(locality);
+        return true;
+      }
+    } else if (q(building) == 7 && (q(street) == 8 || kind(street) == 1 || kind(street) == 2)) {
+      mark(&postal);
+      mark(street);
+      mark(building);
+      return true;
+    }
+  }
+  // 4.7. The street.
+  if (q(street) == 8) {
+    if (postal.m_i32Kind == 3) {
+      mark(&postal);
+      mark(street);
+      return true;
+    }
+    return step8();
+  }
+  if (q(street) != 7) return step8();
+  if (postal.m_i32Score <= 749999 && score(street) <= 979999) {
+    mark(&postal);
+    markUnset(street);
+    return true;
+  }
+  const std::int32_t threshold = fast ? 900000 : 700000;
+  if (q(locality) == 7 && score(locality) < threshold &&
+      (levels == 1 || (q(locality2) <= 9 && (levels == 2 || q(locality3) <= 9)))) {
+    mark(&postal);
+    mark(locality);
+    return true;
+  }
+  bool postalMarked = false;
+  if (postal.m_i32Score <= 600000) {
+    mark(&postal);
+    postalMarked = true;
+  }
+  const std::int32_t provinceLimit = fast ? 0 : 610000;
+  if (q(province) == 7 && score(province) <= provinceLimit) {
+    mark(province);
+    markUnset(street);
+    return true;
+  }
+  markUnset(street);
+  if (postalMarked) return true;
+  bool second = false, third = false;
+  if (levels >= 2 && kind(locality2) == 1) {
+    mark(locality2);
+    second = true;
+  }
+  if (levels >= 3 && kind(locality3) == 1) {
+    mark(locality3);
+    third = true;
+  }
+  if (second && third) return true;
+  return step8();
+}
+
 void CountryProcessorGBR::AdjustSecondStreetResult(MatchState& record) {
   if (record.m_aResults[1].m_i32Quality != 13) return;
   record.m_aResults[0].m_i32Quality = 13;
@@ -161,6 +326,10 @@ void CountryProcessorGBR::ReviewSecondStreetNumber(MatchState& state) {
 }
 
 bool CountryProcessorGBR::VetoReferenceRecord() { return VetoesMatchAcceptance(); }
+
+bool CountryProcessorGBR::ConfirmByCountry(MatchState& state, CandidateReference& /*context*/) {
+  return IsMatchDoubtful(state);
+}
 
 bool CountryProcessorGBR::SkipsConflictCheck() { return SkipMatchConflictCheck(); }
 

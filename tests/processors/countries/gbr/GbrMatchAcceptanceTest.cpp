@@ -155,5 +155,83 @@ TEST_F(GbrMatchAcceptanceTest, AUnitNumberTheRecordDoesNotCarrySkipsTheConflictC
   }
 }
 
+TEST_F(GbrMatchAcceptanceTest, AnUndecidedResultMakesTheMatchDoubtful) {
+  auto p = Make(6);
+  MatchState& m = p->m_matchState;
+  m.m_aResults[4].m_i32Kind = 3;
+  m.m_aResults[6].m_i32Quality = 3;
+  EXPECT_TRUE(p->IsMatchDoubtful(m));
+  EXPECT_EQ(m.m_aResults[4].m_i32StatusDigit, 3);
+  EXPECT_EQ(m.m_aResults[6].m_i32StatusDigit, 0);  // only the first one
+}
+
+TEST_F(GbrMatchAcceptanceTest, AUnitAddressGivesTheStreetStatusFive) {
+  struct Case {
+    std::int32_t postal;
+    const char* building;
+    std::int32_t buildingScore;
+    bool ruleMatch;  // the building becomes a rule match (kind 2, quality 4)
+    bool postalMarked;
+  };
+  const Case cases[] = {
+      {13, "UNIT 5", 900000, true, false},
+      {13, "UNIT 5", 950000, false, false},
+      {8, "MILL HOUSE", 900000, false, true},  // no exact postcode: postcode marked
+  };
+  for (const Case& k : cases) {
+    auto p = Make(6);
+    MatchState& m = p->m_matchState;
+    m.m_emPostalCode.m_i32Quality = k.postal;
+    ElementMatch& street = Current(*p, kTermStreet);
+    Strong(street, "HIGH STREET", 7, 800000, &allocator);
+    street.m_i32Kind = 3;
+    Current(*p, kTermOrganization).m_bReleased = 1;
+    ElementMatch& building = Current(*p, kTermBuilding);
+    Strong(building, k.building, 7, k.buildingScore, &allocator);
+    EXPECT_TRUE(p->IsMatchDoubtful(m)) << k.building << " " << k.buildingScore;
+    EXPECT_EQ(street.m_i32ResolutionCode, 5) << k.building;
+    EXPECT_EQ(building.m_i32Kind, k.ruleMatch ? 2 : 4) << k.building << " " << k.buildingScore;
+    EXPECT_EQ(building.m_i32Quality, k.ruleMatch ? 4 : 7) << k.building << " " << k.buildingScore;
+    EXPECT_EQ(building.m_bReleased, k.ruleMatch ? 1 : 0);
+    EXPECT_EQ(m.m_emPostalCode.m_i32ResolutionCode, k.postalMarked ? 7 : 0) << k.building;
+  }
+}
+
+TEST_F(GbrMatchAcceptanceTest, ARoughPostcodeMarksWhatTheReferenceGave) {
+  // A rough postcode (7, 800,000), a street matched at 7 above 979,999 and
+  // three locality levels: the street is marked; the two further
+  // localities of kind 1 are marked and make the match doubtful; with only
+  // one of them of kind 1 the final test decides (no building: false).
+  for (const std::int32_t kind3 : {1, 0}) {
+    auto p = Make(6);
+    MatchState& m = p->m_matchState;
+    m.m_emPostalCode.m_i32Quality = 7;
+    m.m_emPostalCode.m_i32Score = 800000;
+    Strong(Current(*p, kTermStreet), "HIGH STREET", 7, 990000, &allocator);
+    Current(*p, kTermLocality).m_i32Quality = 13;
+    Current(*p, kTermLocality, 1).m_i32Kind = 1;
+    Current(*p, kTermLocality, 2).m_i32Kind = kind3;
+    EXPECT_EQ(p->IsMatchDoubtful(m), kind3 == 1) << kind3;
+    EXPECT_EQ(Current(*p, kTermStreet).m_i32ResolutionCode, 7);
+    EXPECT_EQ(Current(*p, kTermLocality, 1).m_i32ResolutionCode, 7);
+    EXPECT_EQ(Current(*p, kTermLocality, 2).m_i32ResolutionCode, kind3 == 1 ? 7 : 0);
+    EXPECT_EQ(m.m_emPostalCode.m_i32ResolutionCode, 0);
+  }
+  // A low postcode score marks the postcode and the street at once.
+  auto low = Make(6);
+  low->m_matchState.m_emPostalCode.m_i32Quality = 7;
+  low->m_matchState.m_emPostalCode.m_i32Score = 700000;
+  Strong(Current(*low, kTermStreet), "HIGH STREET", 7, 900000, &allocator);
+  EXPECT_TRUE(low->IsMatchDoubtful(low->m_matchState));
+  EXPECT_EQ(low->m_matchState.m_emPostalCode.m_i32ResolutionCode, 7);
+  EXPECT_EQ(Current(*low, kTermStreet).m_i32ResolutionCode, 7);
+  // An exact building under a rough postcode, the street not a rule
+  // range: the match stands.
+  auto exact = Make(6);
+  exact->m_matchState.m_emPostalCode.m_i32Quality = 7;
+  Strong(Current(*exact, kTermBuilding), "MILL HOUSE", 13, 1000000, &allocator);
+  EXPECT_FALSE(exact->IsMatchDoubtful(exact->m_matchState));
+}
+
 }  // namespace
 }  // namespace QV::ProcessorTesting
