@@ -444,6 +444,23 @@ class CountryProcessorGBR : public CountryProcessor {
   // or a reference record backs a rule's building.
   bool NeedsFurtherSearch();
 
+  // ---- Result revisions ----------------------------------------------------------
+  // After the reference street line is written (call 0 only): an exact
+  // level-1 house number whose number part carries a descriptor gets the
+  // second status code 6; a lone building named BLDG (a kind-2 building
+  // match, no number part) is dropped, and a sub-building match with a text
+  // but no kind then counts as taken from the reference (kind 4, quality 7).
+  void ReviseResultEntries(CandidateRecord& result, MatchState& record, std::int32_t call);
+  // A second building that is a short word before a number (PO 12) becomes
+  // a residue when the second level has no building of its own.
+  void ReviseResultLocalities(CandidateRecord& result, MatchState& record);
+  // A house number read roughly (quality 9) from `term`: two numbers joined
+  // by '-' are written with '/', or a sub-building word's number joins the
+  // house number after a '/'; either way the house number becomes exact
+  // (quality 13, kind 6, second status code 3, position mark 0x100) unless
+  // the matched input already reads so.
+  void FinishResultStreet(CandidateRecord& result, MatchState& record, const UniString& term);
+
   // ---- Slot overrides: each forwards to the hook above ----------------------
   void ReviewSecondStreetNumber(MatchState& state) override;
   void FinishRunForCountry(FinishValue value) override;
@@ -477,6 +494,8 @@ class CountryProcessorGBR : public CountryProcessor {
                             std::int32_t deduction) override;
   void OnStreetKeyword(SearchTerm& term, const UniString& partText) override;
   bool NormalizeUnitNumber(UniString& word, const UniString& number) override;
+  void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) override;
+  void WriteResultElements(CandidateRecord& result, MatchState& state) override;
 
   // The per-match code of the current match summary (NoteTermCode).
   std::uint64_t MatchCode() const { return m_currentAttributes.m_ui64MatchCode; }
