@@ -423,6 +423,10 @@ class CountryProcessorGBR : public CountryProcessor {
   // when only the dependent thoroughfare's matched; a result without a
   // number part on its street level is reset.
   void AdjustWrittenHouseNumber(CandidateRecord& result, MatchState& record);
+  // Two input streets, one with a house number: when the number's result
+  // (exact or rough) is on the level matched by the input street without a
+  // number, its second status code becomes 7.
+  void AdjustStreetNumberCodes(MatchState& record);
 
   // ---- Ranking -------------------------------------------------------------------
   // Every ranked record after a positive one whose organisation match was

@@ -331,6 +331,49 @@ bool CountryProcessorGBR::ConfirmByCountry(MatchState& state, CandidateReference
   return IsMatchDoubtful(state);
 }
 
+void CountryProcessorGBR::AdjustStreetNumberCodes(MatchState& record) {
+  if (record.m_rows.Count() < 2 || record.m_stCurrentCandidate == 0) return;
+  const ElementMatch* first = record.MatchAt(0, kTermStreet);
+  const ElementMatch* second = record.MatchAt(1, kTermStreet);
+  if (first->m_i32Quality <= 6 || second->m_i32Quality <= 6) return;
+  if (first->m_pInputTerm == nullptr || second->m_pInputTerm == nullptr ||
+      first->m_i64InputTermRow != 0 || second->m_i64InputTermRow != 0) {
+    return;
+  }
+  const CandidateRecord& input = m_inputCandidate;
+  if (input.GetStreetCount() != 2) return;
+  const std::int32_t b = record.m_aResults[0].m_i32Quality;
+  const std::int32_t c = record.m_aResults[1].m_i32Quality;
+  ElementResult* target = nullptr;
+  const UniString* x = nullptr;
+  if ((b == 9 || b == 13) && c == 0) {
+    target = &record.m_aResults[0];
+    x = &TermText(*first->m_pInputTerm);
+  } else if ((c == 9 || c == 13) && b == 0) {
+    target = &record.m_aResults[1];
+    x = &TermText(*second->m_pInputTerm);
+  } else {
+    return;
+  }
+  if (x->IsEmpty()) return;
+  // The input street with one number part and the one without a part.
+  std::uint64_t numbered = 0;
+  if (input.GetStreetPartCount(0) == 1 && input.GetStreetPartCount(1) == 0) {
+    numbered = 0;
+  } else if (input.GetStreetPartCount(1) == 1 && input.GetStreetPartCount(0) == 0) {
+    numbered = 1;
+  } else {
+    return;
+  }
+  UniString f(m_pAllocator);
+  UniString s(m_pAllocator);
+  static_cast<const AddressRecord&>(input).GetStreetText(numbered, f, false, false);
+  static_cast<const AddressRecord&>(input).GetStreetText(1 - numbered, s, false, false);
+  ToUpperIfLower(f);
+  ToUpperIfLower(s);
+  if (!f.IsEmpty() && !s.IsEmpty() && !SameUnits(f, s) && SameUnits(s, *x)) target->m_i32Code2 = 7;
+}
+
 bool CountryProcessorGBR::SkipsConflictCheck() { return SkipMatchConflictCheck(); }
 
 }  // namespace QV

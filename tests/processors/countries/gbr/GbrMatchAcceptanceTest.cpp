@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "processors/matching/MatchState.h"
 #include "processors/terms/TermTextRoles.h"
 #include "tests/processors/countries/gbr/GbrTestSupport.h"
@@ -231,6 +233,61 @@ TEST_F(GbrMatchAcceptanceTest, ARoughPostcodeMarksWhatTheReferenceGave) {
   exact->m_matchState.m_emPostalCode.m_i32Quality = 7;
   Strong(Current(*exact, kTermBuilding), "MILL HOUSE", 13, 1000000, &allocator);
   EXPECT_FALSE(exact->IsMatchDoubtful(exact->m_matchState));
+}
+
+}  // namespace
+}  // namespace QV::ProcessorTesting
+
+namespace QV::ProcessorTesting {
+namespace {
+
+// Input: HIGH STREET with house number 12 and MILL LANE without one; both
+// street levels matched from row-0 terms. The number's result on the level
+// whose term reads MILL LANE (the street without the number) gets second
+// code 7.
+TEST_F(GbrMatchAcceptanceTest, ANumberResultOnTheStreetWithoutTheNumberGetsSecondCode7) {
+  struct Case {
+    const char* level1;
+    const char* level2;
+    std::int32_t b, c;
+    std::uint64_t candidate;
+    std::int32_t code0, code1;
+  };
+  const Case cases[] = {
+      {"MILL LANE", "HIGH STREET", 13, 0, 1, 7, 0},
+      {"MILL LANE", "HIGH STREET", 9, 0, 1, 7, 0},
+      {"HIGH STREET", "MILL LANE", 0, 13, 1, 0, 7},
+      {"HIGH STREET", "MILL LANE", 13, 0, 1, 0, 0},
+      {"MILL LANE", "HIGH STREET", 8, 0, 1, 0, 0},
+      {"MILL LANE", "HIGH STREET", 13, 13, 1, 0, 0},
+      {"MILL LANE", "HIGH STREET", 13, 0, 0, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.level1) + " " + std::to_string(k.b) + "/" + std::to_string(k.c) +
+                 " candidate " + std::to_string(k.candidate));
+    auto p = Make(0);
+    AddStreet(p->Input(), 0x1, "12");
+    AddStreet(p->Input(), 0x2, nullptr);
+    InputTerm& t1 = p->AddInputTerm(0);
+    InputTerm& t2 = p->AddInputTerm(0);
+    TermText(t1) = T(k.level1);
+    TermText(t2) = T(k.level2);
+    MatchState record(&allocator);
+    while (record.m_rows.Count() < 2) record.m_rows.AppendNew();
+    record.m_stCurrentCandidate = k.candidate;
+    InputTerm* terms[] = {&t1, &t2};
+    for (std::uint64_t level = 0; level < 2; ++level) {
+      ElementMatch& m = *record.MatchAt(level, kTermStreet);
+      m.m_i32Quality = 13;
+      m.m_pInputTerm = terms[level];
+      m.m_i64InputTermRow = 0;
+    }
+    record.m_aResults[0].m_i32Quality = k.b;
+    record.m_aResults[1].m_i32Quality = k.c;
+    p->AdjustStreetNumberCodes(record);
+    EXPECT_EQ(record.m_aResults[0].m_i32Code2, k.code0);
+    EXPECT_EQ(record.m_aResults[1].m_i32Code2, k.code1);
+  }
 }
 
 }  // namespace
