@@ -427,6 +427,10 @@ class CountryProcessorGBR : public CountryProcessor {
   // (exact or rough) is on the level matched by the input street without a
   // number, its second status code becomes 7.
   void AdjustStreetNumberCodes(MatchState& record);
+  // Whether the term combination at coverage index `index` takes a token of
+  // the record's dependent thoroughfare (a level-2 street read from a
+  // level-2 input term).
+  bool CoversSecondStreet(const MatchState& record, std::uint64_t index) const;
 
   // ---- Ranking -------------------------------------------------------------------
   // Every ranked record after a positive one whose organisation match was

@@ -331,6 +331,14 @@ bool CountryProcessorGBR::ConfirmByCountry(MatchState& state, CandidateReference
   return IsMatchDoubtful(state);
 }
 
+bool CountryProcessorGBR::CoversSecondStreet(const MatchState& record, std::uint64_t index) const {
+  if (record.m_rows.Count() < 2 || index >= m_termCoverage.Count()) return false;
+  const ElementMatch* second = record.MatchAt(1, kTermStreet);
+  // The term's sub-kind is its level, as the term tokenising reads it.
+  if (second->m_pInputTerm == nullptr || second->m_pInputTerm->m_i64Level != 2) return false;
+  return m_termCoverage[index].m_bsCandidates.Intersects(second->m_bsCandidates);
+}
+
 void CountryProcessorGBR::AdjustStreetNumberCodes(MatchState& record) {
   if (record.m_rows.Count() < 2 || record.m_stCurrentCandidate == 0) return;
   const ElementMatch* first = record.MatchAt(0, kTermStreet);

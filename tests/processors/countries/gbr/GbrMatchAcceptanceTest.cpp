@@ -292,3 +292,38 @@ TEST_F(GbrMatchAcceptanceTest, ANumberResultOnTheStreetWithoutTheNumberGetsSecon
 
 }  // namespace
 }  // namespace QV::ProcessorTesting
+
+namespace QV::ProcessorTesting {
+namespace {
+
+TEST_F(GbrMatchAcceptanceTest, ACoverageCoversTheSecondStreetOnlyThroughALevelTwoTerm) {
+  struct Case {
+    std::uint32_t coverageBits;
+    std::int64_t termLevel;  // 0: no input term
+    std::uint64_t rows, index;
+    bool covers;
+  };
+  const Case cases[] = {
+      {1u << 5, 2, 2, 0, true},  {1u << 6, 2, 2, 0, false}, {1u << 5, 1, 2, 0, false},
+      {1u << 5, 0, 2, 0, false}, {1u << 5, 2, 1, 0, false}, {1u << 5, 2, 2, 1, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.coverageBits) + " level " + std::to_string(k.termLevel) +
+                 " rows " + std::to_string(k.rows) + " index " + std::to_string(k.index));
+    auto p = Make(0);
+    p->m_termCoverage.AppendNew().m_bsCandidates.Words()[0] = k.coverageBits;
+    InputTerm& term = p->AddInputTerm(0);
+    term.m_i64Level = k.termLevel;
+    MatchState record(&allocator);
+    while (record.m_rows.Count() < k.rows) record.m_rows.AppendNew();
+    if (k.rows >= 2) {
+      ElementMatch& second = *record.MatchAt(1, kTermStreet);
+      second.m_bsCandidates.Words()[0] = 1u << 5;
+      if (k.termLevel != 0) second.m_pInputTerm = &term;
+    }
+    EXPECT_EQ(p->CoversSecondStreet(record, k.index), k.covers);
+  }
+}
+
+}  // namespace
+}  // namespace QV::ProcessorTesting

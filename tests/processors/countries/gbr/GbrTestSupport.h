@@ -34,6 +34,7 @@ class GbrProbe : public CountryProcessorGBR {
   using CountryProcessor::m_candidateMarks;
   using CountryProcessor::m_currentElementMatch;
   using CountryProcessor::m_i32ReferenceIndex;
+  using CountryProcessor::m_termCoverage;
 
   // One more ranked record with one level; its matches are set by the
   // caller.
