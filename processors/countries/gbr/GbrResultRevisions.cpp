@@ -21,22 +21,8 @@ namespace {
 constexpr std::uint32_t kLevelOne = 1;
 
 
-UniString Upper(const UniString& text) {
-  UniString u(text.GetAllocator(), text);
-  ToUpperIfLower(u);
-  return u;
-}
-
-bool HasDigitUnit(const UniString& text) {
-  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
-    const char16_t u = text.GetUnits()[i];
-    if (u >= u'0' && u <= u'9') return true;
-  }
-  return false;
-}
-
 // The part of `text` under the span (start, length), clamped to the text.
-UniString SpanOf(const UniString& text, std::int64_t start, std::int64_t length) {
+UniString MatchedPart(const UniString& text, std::int64_t start, std::int64_t length) {
   const auto n = static_cast<std::int64_t>(text.GetCharLength());
   const std::int64_t from = std::clamp<std::int64_t>(start, 0, n);
   const std::int64_t count = std::clamp<std::int64_t>(length, 0, n - from);
@@ -63,7 +49,8 @@ void CountryProcessorGBR::ReviseResultEntries(CandidateRecord& result, MatchStat
   }
   UniString text(m_pAllocator);
   static_cast<const AddressRecord&>(result).GetBuildingText(0, text, false, false);
-  if (!Upper(text).EqualsAscii("BLDG")) return;
+  ToUpperIfLower(text);
+  if (!text.EqualsAscii("BLDG")) return;
   building->Reset(false);
   EraseBuildingEntry(result, 0);
   ElementMatch* sub = record.MatchAt(0, kTermSubBuilding);
@@ -87,7 +74,7 @@ void CountryProcessorGBR::ReviseResultLocalities(CandidateRecord& result, MatchS
   const UniString head = UniString::ConstructLeft(text, blank);
   const UniString last = UniString::ConstructSubstring(
       text, blank + 1, static_cast<std::int32_t>(text.GetCharLength()) - blank - 1);
-  if (last.IsEmpty() || !last.IsAllDigits() || HasDigitUnit(head) || head.GetCharLength() > 4) return;
+  if (last.IsEmpty() || !last.IsAllDigits() || head.ContainsAsciiDigit() || head.GetCharLength() > 4) return;
   result.MoveBuildingToResidue(1, false);
 }
 
@@ -99,7 +86,7 @@ void CountryProcessorGBR::FinishResultStreet(CandidateRecord& result, MatchState
     return;
   }
   const UniString n = result.GetStreetPartElementList(0, 0, 0).JoinText();
-  const UniString matched = SpanOf(term, number.m_i64Value, number.m_i64Count);
+  const UniString matched = MatchedPart(term, number.m_i64Value, number.m_i64Count);
   UniString written(m_pAllocator);
   if (n.FindChar(u'-', 1) >= 1) {
     for (std::uint32_t i = 0; i < n.GetUnitLength(); ++i) {
