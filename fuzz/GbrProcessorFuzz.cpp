@@ -9,7 +9,8 @@
 // term code and the "THE " veto; the postcode shape also runs the wildcard
 // key fallback over a recording key lookup (at most two lookups a text)
 // and the marker-key skip. The candidate is then repaired, its rows
-// tokenised, and the processor runs over no reference data.
+// tokenised, and the processor runs over no reference data; last the
+// result revisions run over a copy of the candidate as a result record.
 // Nothing may crash, read outside its buffers or overflow a signed value.
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "base/HeapManager.h"
 #include "fuzz/FuzzSupport.h"
 #include "processors/countries/gbr/CountryProcessorGBR.h"
+#include "processors/matching/MatchState.h"
 #include "processors/terms/TermTextRoles.h"
 #include "tests/support/ProcessorSurroundings.h"
 #include "text/constants/CountryIndex.h"
@@ -165,5 +167,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   p.TokenizeInputTerms();
   around.parse[0].Assign(c);
   p.Run();
+  // The result revisions over the candidate read as a result record: the
+  // house number rough or exact, its span from the options byte (reaching
+  // past the street text), a kind-2 building and unit-quality sub-building.
+  MatchState record(&heap);
+  while (record.m_rows.Count() < 2) record.m_rows.AppendNew();
+  record.m_stCurrentCandidate = 1;
+  record.m_aResults[0].m_i32Quality = (options & 1) != 0 ? 9 : 13;
+  record.m_aResults[0].m_i64Value = options >> 4;
+  record.m_aResults[0].m_i64Count = options;
+  record.m_aResults[5].m_i32Quality = 4;
+  record.MatchAt(0, kTermBuilding)->m_i32Kind = 2;
+  record.MatchAt(0, kTermSubBuilding)->m_i32Quality = 4;
+  // The run has pruned the input terms: the streets' term is a new one
+  // with the candidate's first street text.
+  InputTerm& term = p.m_inputTermRows[kTermStreet].AppendNew();
+  if (c.GetStreetCount() != 0) static_cast<const AddressRecord&>(c).GetStreetText(0, TermText(term), true, true);
+  term.m_i64Level = 2;
+  for (std::uint64_t level = 0; level < 2; ++level) {
+    ElementMatch& m = *record.MatchAt(level, kTermStreet);
+    m.m_i32Quality = 13;
+    m.m_pInputTerm = &term;
+    m.m_i64InputTermRow = 0;
+  }
+  CandidateRecord result(&heap, c);
+  p.ReviseResultEntries(result, record, 0);
+  p.ReviseResultLocalities(result, record);
+  p.FinishResultStreet(result, record, TermText(term));
+  p.AdjustStreetNumberCodes(record);
+  p.CoversSecondStreet(record, options);
   return 0;
 }

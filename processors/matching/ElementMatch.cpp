@@ -44,6 +44,7 @@ void ElementMatch::Assign(const ElementMatch& source) {
   m_bChanged = source.m_bChanged;
   m_bSecondLink = source.m_bSecondLink;
   m_i32UnitCode = source.m_i32UnitCode;
+  m_bMadeByRule = source.m_bMadeByRule;
   m_i32ArchiveCode = source.m_i32ArchiveCode;
 }
 
@@ -74,6 +75,7 @@ void ElementMatch::Reset(bool keep) {
   m_bChanged = 0;
   m_bSecondLink = 0;
   m_i32UnitCode = 0;
+  m_bMadeByRule = 0;
   if (!keep) {
     m_i32ResolutionCode = 0;
     m_i32ExtendedCode = 0;

@@ -125,6 +125,8 @@ class ElementMatch {
   // The unit match code of the search term that filled the match (15 the
   // same unit or level word or a synonym, 2 another word of its table).
   std::int32_t m_i32UnitCode = 0;
+  // Set when a candidate rule, not the input, gave the matched element.
+  std::uint8_t m_bMadeByRule = 0;
 };
 
 }  // namespace QV

@@ -1,6 +1,8 @@
 // The candidate score of a match state and the element points by which the
 // current candidate is chosen.
 
+#include <utility>
+
 #include "processors/matching/MatchWorkspace.h"
 #include "processors/ranking/ScoreWeights.h"
 #include "processors/terms/TermBase.h"
@@ -89,7 +91,21 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
     if (!locality) present &= ~0x640u;
     if (!province) present &= ~0x9080u;
   }
-  GiveUnweightedMatchesUnitWeight(state, present);
+  std::uint32_t expected = present;
+  // A building, sub-building or organisation is expected of this state only
+  // when its own candidate's input holds one: the term rows also hold the
+  // terms of the other candidates (the rule copies among them), which this
+  // state does not stand for.
+  for (const auto& [row, bit] : {std::pair<int, std::uint32_t>{kTermBuilding, 0x2u},
+                                 {kTermSubBuilding, 0x100u}, {kTermOrganization, 0x1u}}) {
+    const InputTermRow& terms = m_inputTermRows[row];
+    bool own = false;
+    for (std::uint64_t t = 0; t < terms.Count() && !own; ++t) {
+      own = TestBit(terms[t].m_bsCandidates, state.m_stCurrentCandidate);
+    }
+    if (!own) expected &= ~bit;
+  }
+  GiveUnweightedMatchesUnitWeight(state, expected);
   ScoreWeights weights;
   weights.Distribute(state, present, country, GetCheckedElements(), GetEmphasisElements(),
                      options, useRows);

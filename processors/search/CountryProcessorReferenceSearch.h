@@ -221,6 +221,12 @@
   // The candidate tests of the search that the result building answers.
   bool HasFinalLocalityCandidate(bool flag);
   bool HasNoPositiveCandidate();
+  // The keyed postal-code search run again from the match step on the
+  // processor's postal-code key (ReferenceResearch.cpp), and the test that
+  // follows it: true when no ranked record with a positive score passes the
+  // acceptance test (`flag` is that test's flag).
+  void SearchPostalCodeKeys(std::uint64_t value, std::int32_t a, std::int32_t b, std::int32_t c);
+  bool HasNoAcceptableCandidate(bool flag);
   bool HasFinalCandidate();
   bool IsResultOpen();
   // The country's answer of IsResultOpen once a confident candidate

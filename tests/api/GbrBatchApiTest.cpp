@@ -1,7 +1,13 @@
 // A British address through the C interface in BATCH, over the British
-// reference fixture (postcode M1 1AE of MANCHESTER holds HIGH STREET 1-20).
+// reference fixture (postcode M1 1AE of MANCHESTER holds HIGH STREET 1-20):
+// the reference's street with the house number, not the fallback result
+// that keeps the input's elements. The rule copies of the input (the house
+// number read as a building or a flat) must not lower the input's own
+// reading below acceptance.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "support/CountryFileBatchFixture.h"
 #include "support/refdb/BritishReferenceWriter.h"
@@ -11,7 +17,14 @@ namespace {
 
 using Testing::Extended;
 
-class GbrBatchApiTest : public Testing::CountryFileBatchFixture {};
+class GbrBatchApiTest : public Testing::CountryFileBatchFixture {
+ protected:
+  std::string Data(const char* name) {
+    char buffer[256] = {};
+    QV_GetResultDataParameter(ao, 1, name, buffer, sizeof buffer);
+    return buffer;
+  }
+};
 
 TEST_F(GbrBatchApiTest, HouseOnTheHighStreetOfItsPostcode) {
   for (const std::uint16_t level : {5, 6}) {
@@ -23,6 +36,15 @@ TEST_F(GbrBatchApiTest, HouseOnTheHighStreetOfItsPostcode) {
     EXPECT_EQ(Element("Street"), "HIGH STREET") << summary;
     EXPECT_EQ(Element("Locality"), "MANCHESTER") << summary;
     EXPECT_EQ(Element("PostalCode"), "M1 1AE") << summary;
+    EXPECT_EQ(Element("Number"), "12") << summary;
+    summary += " " + Data("ResultPercentage") + " " + Data("ElementResultStatus");
+    EXPECT_NE(Result("ProcessStatus").substr(0, 1), "I") << summary;
+    EXPECT_GT(std::stod(Data("ResultPercentage")), 0.0) << summary;
+    // Street and house number matched as written.
+    const std::string resultStatus = Data("ElementResultStatus");
+    ASSERT_GE(resultStatus.size(), 9u) << summary;
+    EXPECT_EQ(resultStatus[6], 'F') << summary;
+    EXPECT_EQ(resultStatus[8], 'F') << summary;
   }
 }
 

@@ -393,8 +393,29 @@ class CountryProcessorGBR : public CountryProcessor {
   // True when a locality term has more than 2 characters or a postcode
   // term more than 3.
   bool HasAreaInput() const;
+  // A postal-code match scored above 900,000 searches its postcode again
+  // (once more when no ranked record is acceptable), and the conflict check
+  // runs only when still none is. False, nothing done, for a weaker one;
+  // true tells the match step not to run its own conflict check.
+  bool ResearchPostalCode(std::uint64_t value);
 
   // ---- Match acceptance ----------------------------------------------------------
+  // True when the current record, its postcode only roughly matched (7 or
+  // 8), may not be accepted: no strong street, delivery service, building
+  // or organisation backs it and two of its element texts matched, or its
+  // localities do not confirm it.
+  bool VetoesMatchAcceptance();
+  // True when the base's conflict check is skipped: a vetoed record, a
+  // rough postcode with a reference record but no strong element, or a
+  // unit number the record's unit does not carry. An organisation written
+  // out in full under an exact postcode (ACME LIMITED for ACME LTD) is
+  // raised to 880,000 on the way.
+  bool SkipMatchConflictCheck();
+  // True when the record must not count as verified: an undecided element
+  // result (status 3), the common status-digit test, a unit address (street
+  // status 5), or a rough postcode whose building, streets, localities or
+  // province it marks (status 7) as taken from the reference data.
+  bool IsMatchDoubtful(MatchState& record);
   // An exact house number of the dependent thoroughfare makes the
   // thoroughfare's house-number result exact too (quality 13, kind 6).
   void AdjustSecondStreetResult(MatchState& record);
@@ -402,12 +423,51 @@ class CountryProcessorGBR : public CountryProcessor {
   // when only the dependent thoroughfare's matched; a result without a
   // number part on its street level is reset.
   void AdjustWrittenHouseNumber(CandidateRecord& result, MatchState& record);
+  // Two input streets, one with a house number: when the number's result
+  // (exact or rough) is on the level matched by the input street without a
+  // number, its second status code becomes 7.
+  void AdjustStreetNumberCodes(MatchState& record);
+  // Whether the term combination at coverage index `index` takes a token of
+  // the record's dependent thoroughfare (a level-2 street read from a
+  // level-2 input term).
+  bool CoversSecondStreet(const MatchState& record, std::uint64_t index) const;
 
   // ---- Ranking -------------------------------------------------------------------
   // Every ranked record after a positive one whose organisation match was
   // released loses its score (0) when that record stands for it
   // (CandidateComparison::IsSameCandidate). Returns how many lost it.
   std::uint64_t PruneEquivalentCandidates();
+  // True when P may not be ranked above R: a longer exact building of the
+  // same candidate, or R's exact postcode, street, organisation or
+  // sub-building against P's weaker ones while their localities agree.
+  bool VetoCandidatePreference(CandidateComparison& P, CandidateComparison& R);
+  // Two records of one candidate that differ only in their organisation:
+  // 0 undecided; names alike enough make one organisation and the shorter
+  // name wins (1 P, 2 R); two different organisations both give their
+  // match up (released, flag A) and R wins (2).
+  std::int32_t CompareOrganizations(CandidateComparison& P, CandidateComparison& R);
+  // Whether the search goes on: always unless exactly one record is
+  // ranked; for one, when its postcode only matched with a house number or
+  // building a rule gave, an organisation stands in for a missing street,
+  // or a reference record backs a rule's building.
+  bool NeedsFurtherSearch();
+
+  // ---- Result revisions ----------------------------------------------------------
+  // After the reference street line is written (call 0 only): an exact
+  // level-1 house number whose number part carries a descriptor gets the
+  // second status code 6; a lone building named BLDG (a kind-2 building
+  // match, no number part) is dropped, and a sub-building match with a text
+  // but no kind then counts as taken from the reference (kind 4, quality 7).
+  void ReviseResultEntries(CandidateRecord& result, MatchState& record, std::int32_t call);
+  // A second building that is a short word before a number (PO 12) becomes
+  // a residue when the second level has no building of its own.
+  void ReviseResultLocalities(CandidateRecord& result, MatchState& record);
+  // A house number read roughly (quality 9) from `term`: two numbers joined
+  // by '-' are written with '/', or a sub-building word's number joins the
+  // house number after a '/'; either way the house number becomes exact
+  // (quality 13, kind 6, second status code 3, position mark 0x100) unless
+  // the matched input already reads so.
+  void FinishResultStreet(CandidateRecord& result, MatchState& record, const UniString& term);
 
   // ---- Slot overrides: each forwards to the hook above ----------------------
   void ReviewSecondStreetNumber(MatchState& state) override;
@@ -420,6 +480,13 @@ class CountryProcessorGBR : public CountryProcessor {
   bool AddCountryFallbackScope(ProcessorToken& prefix, const UniString& scopeKey,
                                std::uint32_t scopeId, std::uint32_t scopeCount) override;
   bool WantsRescueSearch() override;
+  bool SkipConflictStep(std::uint64_t ids) override;
+  bool VetoReferenceRecord() override;
+  bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
+  bool SkipsConflictCheck() override;
+  bool ShouldContinueSearch() override;
+  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  std::int32_t DecidePairByCountryRule(CandidateComparison& a, CandidateComparison& b) override;
 
   bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term,
                            std::uint64_t c) override;
@@ -435,6 +502,8 @@ class CountryProcessorGBR : public CountryProcessor {
                             std::int32_t deduction) override;
   void OnStreetKeyword(SearchTerm& term, const UniString& partText) override;
   bool NormalizeUnitNumber(UniString& word, const UniString& number) override;
+  void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) override;
+  void WriteResultElements(CandidateRecord& result, MatchState& state) override;
 
   // The per-match code of the current match summary (NoteTermCode).
   std::uint64_t MatchCode() const { return m_currentAttributes.m_ui64MatchCode; }

@@ -1,7 +1,8 @@
 // British reference lookups: keys of the marker form skipped when their
 // text was already looked up, a postcode that found nothing searched again
 // under its sector and district with a wildcard, and whether the result set
-// stands or the search must be widened.
+// stands or the search must be widened; a strong postcode match searches
+// its postcode again before the conflict check.
 
 #include "processors/countries/gbr/CountryProcessorGBR.h"
 
@@ -124,6 +125,16 @@ bool CountryProcessorGBR::AddCountryFallbackScope(ProcessorToken& prefix, const 
   return CompletionKeyFallback(prefix, scopeKey, scopeId, scopeCount);
 }
 
+bool CountryProcessorGBR::ResearchPostalCode(std::uint64_t value) {
+  if (m_matchState.m_emPostalCode.m_i32Score <= 900000) return false;
+  SearchPostalCodeKeys(value, 1, 1, 0);
+  if (HasNoAcceptableCandidate(false)) SearchPostalCodeKeys(value, 0, 1, 0);
+  if (HasNoAcceptableCandidate(false)) DropConflictingElementMatches();
+  return true;
+}
+
 bool CountryProcessorGBR::WantsRescueSearch() { return !AcceptsResultSet(); }
+
+bool CountryProcessorGBR::SkipConflictStep(std::uint64_t ids) { return ResearchPostalCode(ids); }
 
 }  // namespace QV

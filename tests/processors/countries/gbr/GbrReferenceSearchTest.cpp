@@ -18,26 +18,12 @@ namespace {
 class RecordingGbr : public GbrProbe {
  public:
   using GbrProbe::GbrProbe;
-  using CountryProcessor::m_matchStates;
   using CountryProcessor::m_pGroupStore;
-  using CountryProcessor::m_savedAttributes;
-  using CountryProcessor::m_savedReferences;
-  using CountryProcessor::m_stSavedStatesInUse;
   bool AddKeyGroup(const ProcessorToken& token, const UniString& scopeKey, std::uint32_t,
                    std::uint32_t, std::int32_t listKind, bool, bool, bool) override {
     tried.push_back(Narrow(scopeKey) + "|" + Narrow(token.m_usText) + "|" +
                     std::to_string(listKind));
     return Narrow(token.m_usText) == found;
-  }
-  // One more ranked record; its matches are set by the caller.
-  MatchState& AddRecord() {
-    const std::uint64_t i = m_stSavedStatesInUse++;
-    while (m_savedReferences.Count() <= i) m_savedReferences.AppendNew();
-    while (m_savedAttributes.Count() <= i) m_savedAttributes.AppendNew();
-    while (m_matchStates.Count() <= i) m_matchStates.AppendNew();
-    MatchState& m = m_matchStates[i];
-    while (m.m_rows.Count() < 1) m.m_rows.AppendNew();
-    return m;
   }
   std::vector<std::string> tried;
   std::string found;

@@ -26,6 +26,27 @@ class GbrProbe : public CountryProcessorGBR {
   using CountryProcessor::m_ui32ScoreOptions;
   using CountryProcessor::m_tlSearchTokens;
   using CountryProcessor::m_i32MergeValue;
+  using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_matchState;
+  using CountryProcessor::m_savedAttributes;
+  using CountryProcessor::m_savedReferences;
+  using CountryProcessor::m_stSavedStatesInUse;
+  using CountryProcessor::m_candidateMarks;
+  using CountryProcessor::m_currentElementMatch;
+  using CountryProcessor::m_i32ReferenceIndex;
+  using CountryProcessor::m_termCoverage;
+
+  // One more ranked record with one level; its matches are set by the
+  // caller.
+  MatchState& AddRecord() {
+    const std::uint64_t i = m_stSavedStatesInUse++;
+    while (m_savedReferences.Count() <= i) m_savedReferences.AppendNew();
+    while (m_savedAttributes.Count() <= i) m_savedAttributes.AppendNew();
+    while (m_matchStates.Count() <= i) m_matchStates.AppendNew();
+    MatchState& m = m_matchStates[i];
+    while (m.m_rows.Count() < 1) m.m_rows.AppendNew();
+    return m;
+  }
 
   InputTerm& AddInputTerm(std::int64_t row) { return m_inputTermRows[row].AppendNew(); }
   // A candidate of the first list at depth 5: a rule's copies (depth 6) are
