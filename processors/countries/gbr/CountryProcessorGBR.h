@@ -485,7 +485,7 @@ class CountryProcessorGBR : public CountryProcessor {
   bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
   bool SkipsConflictCheck() override;
   bool ShouldContinueSearch() override;
-  bool VetoRival(CandidateComparison& a, CandidateComparison& b) override;
+  bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   std::int32_t DecidePairByCountryRule(CandidateComparison& a, CandidateComparison& b) override;
 
   bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term,

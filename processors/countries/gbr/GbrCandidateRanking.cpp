@@ -268,7 +268,7 @@ std::uint64_t CountryProcessorGBR::PruneEquivalentCandidates() {
 
 void CountryProcessorGBR::FinishRunForCountry(FinishValue /*value*/) { PruneEquivalentCandidates(); }
 
-bool CountryProcessorGBR::VetoRival(CandidateComparison& a, CandidateComparison& b) {
+bool CountryProcessorGBR::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoCandidatePreference(a, b);
 }
 
