@@ -297,6 +297,12 @@ class CountryProcessorCAN : public CountryProcessor {
   void ClearStateFlagsForNoMatch();
   // Slot 26: the result is unverified after the sweep or a special case.
   bool IsResultUnverified() const;
+  // Area items of a result (CanadianAreaItems.cpp): slot 137 writes the
+  // locality, province and alias items of `reference` into result `result`.
+  void AssignReferenceAreaWords(MatchState& state, CandidateReference& reference,
+                                std::uint64_t result, std::uint64_t candidate) override;
+  void WriteAreaItems(MatchState& state, CandidateReference& reference, std::uint64_t result,
+                      std::uint64_t candidate);
   void OnMatchStateReset(MatchState& state) override;
   void PrepareElementSlots(MatchState& state) override;
   void AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) override;
