@@ -303,6 +303,10 @@ class CountryProcessorCAN : public CountryProcessor {
                                 std::uint64_t result, std::uint64_t candidate) override;
   void WriteAreaItems(MatchState& state, CandidateReference& reference, std::uint64_t result,
                       std::uint64_t candidate);
+  // Delivery-service item `value`/`code` of a reference written into result
+  // `index` (CanadianDeliveryServiceItems.cpp); always true (handled).
+  bool WriteDeliveryServiceItem(MatchState& state, const UniString& value, const UniString& code,
+                                std::uint64_t index);
   void OnMatchStateReset(MatchState& state) override;
   void PrepareElementSlots(MatchState& state) override;
   void AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) override;
