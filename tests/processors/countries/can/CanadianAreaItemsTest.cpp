@@ -106,7 +106,9 @@ TEST_F(CanadianAreaItemsTest, OnlyLevel1AreasStayWhenTheResultLevelAsksForNoDeep
     Write(*p, "");
     ASSERT_EQ(r.provinceEntries.Count(), k.provinces) << k.level;
     EXPECT_EQ(r.localityEntries.Count(), k.localities) << k.level;
-    if (k.provinces == 1) EXPECT_EQ(r.GetProvinceLevel(0), 1u);
+    if (k.provinces == 1) {
+      EXPECT_EQ(r.GetProvinceLevel(0), 1u);
+    }
   }
 }
 
