@@ -8,7 +8,8 @@
 // within 31 candidates and depth 6, the rules may only append to the
 // second list, and nothing may read outside a text or a list. The first
 // result (a copy of the candidate) then gets its SERP category at a
-// result level taken from the input.
+// result level taken from the input, and the area and delivery-service
+// items of hostile item strings and codes.
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "base/HeapManager.h"
 #include "fuzz/FuzzSupport.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
+#include "processors/matching/MatchState.h"
 #include "tests/support/ProcessorSurroundings.h"
 #include "text/constants/CountryIndex.h"
 
@@ -130,6 +132,15 @@ void Run(const std::uint8_t* data, std::size_t size) {
   p.m_results.AppendCopy(c);
   p.SetResultLevel(options >> 4);
   p.WriteEnrichments();
+  // Then item strings and codes of the reference: area items (values, the
+  // U+00A4 separator, codes) and one delivery-service value with its code.
+  MatchState state(&heap);
+  CandidateReference reference(&heap);
+  reference.m_ausTexts[kReferenceValuesCodes] = Latin1(&heap, Piece(r) + "\xA4" + Piece(r));
+  p.WriteAreaItems(state, reference, 0, 0);
+  const UniString value = Latin1(&heap, Piece(r));
+  const UniString code = Latin1(&heap, Piece(r));
+  if (!p.WriteDeliveryServiceItem(state, value, code, 0)) std::abort();
 }
 
 }  // namespace

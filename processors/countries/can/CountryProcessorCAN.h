@@ -468,6 +468,16 @@ class CountryProcessorCAN : public CountryProcessor {
   void ClearStateFlagsForNoMatch();
   // Slot 26: the result is unverified after the sweep or a special case.
   bool IsResultUnverified() const;
+  // Area items of a result (CanadianAreaItems.cpp): slot 137 writes the
+  // locality, province and alias items of `reference` into result `result`.
+  void AssignReferenceAreaWords(MatchState& state, CandidateReference& reference,
+                                std::uint64_t result, std::uint64_t candidate) override;
+  void WriteAreaItems(MatchState& state, CandidateReference& reference, std::uint64_t result,
+                      std::uint64_t candidate);
+  // Delivery-service item `value`/`code` of a reference written into result
+  // `index` (CanadianDeliveryServiceItems.cpp); always true (handled).
+  bool WriteDeliveryServiceItem(MatchState& state, const UniString& value, const UniString& code,
+                                std::uint64_t index);
   void OnMatchStateReset(MatchState& state) override;
   void PrepareElementSlots(MatchState& state) override;
   void AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) override;

@@ -1,0 +1,181 @@
+// The Canadian delivery-service item of a result: the reference's box,
+// route or installation written into the delivery-service entry of its
+// level, in the written form the input used where that form is allowed and
+// the French forms for Quebec, with the delivery-service matches of the
+// match state kept in line with what was written.
+
+#include "processors/countries/can/CountryProcessorCAN.h"
+
+#include <vector>
+
+#include "processors/countries/can/CanadianWordTests.h"
+#include "processors/search/ValueParts.h"
+
+namespace QV {
+namespace {
+
+constexpr std::int32_t kInvalidReferenceData = 206;
+constexpr std::uint32_t kSupportedDeliveryBits = 0x803FFFC0u;
+constexpr std::uint32_t kRuralDeliveryKindBits = 0x00204000u;
+constexpr std::uint32_t kFromReference = 0x40000000u;
+
+std::uint32_t CharAt(const UniString& code, std::uint32_t at) {
+  return code.GetCharLength() > at ? CodeChar(code, at) : 0;
+}
+
+bool Is(const UniString& text, const char* word) { return text.EqualsAscii(word); }
+
+}  // namespace
+
+bool CountryProcessorCAN::WriteDeliveryServiceItem(MatchState& state, const UniString& value,
+                                                   const UniString& code, std::uint64_t index) {
+  if (index >= m_results.Count()) return true;
+  // Type number: code characters 3-4, two digits from 1 to 20; anything
+  // else (a short code too) is damaged reference data with no type bits.
+  std::uint32_t bits = 0;
+  const std::uint32_t d1 = CharAt(code, 2);
+  const std::uint32_t d2 = CharAt(code, 3);
+  if (d1 >= u'0' && d1 <= u'9' && d2 >= u'0' && d2 <= u'9') {
+    const std::int64_t n = static_cast<std::int64_t>((d1 - u'0') * 10 + (d2 - u'0'));
+    std::uint32_t mask = 0;
+    if (n >= 1 && n <= 20 && m_typeMasks.Find(ReferenceTypeMasks::kDeliveryService, n, mask)) {
+      if ((mask & ~kSupportedDeliveryBits) != 0) SetStatus(kInvalidReferenceData);
+      bits = mask & kSupportedDeliveryBits;
+    } else {
+      SetStatus(kInvalidReferenceData);
+    }
+  } else {
+    SetStatus(kInvalidReferenceData);
+  }
+  if ((bits & kRuralDeliveryKindBits) != 0) m_ui32AddressTypeValue |= 0x100u;
+
+  const std::uint32_t digit = CharAt(code, 1);
+  if (digit != u'1' && digit != u'2') return true;
+  const std::uint32_t levelBit = digit == u'1' ? 0x1u : 0x2u;
+  const std::uint32_t flags = bits | levelBit;
+  while (state.m_rows.Count() < (digit == u'1' ? 1u : 2u)) state.m_rows.AppendNew();
+  CandidateRecord& result = m_results[index];
+  std::uint64_t entry = result.FindDeliveryServiceEntryByLevel(levelBit, false);
+  if (entry < result.deliveryServiceEntries.Count()) result.SetDeliveryServiceLevelFlags(entry, flags);
+
+  ElementMatch& delivery1 = state.m_rows[0].m_aMatches[kTermDeliveryService];
+  ElementMatch& delivery2 = state.m_rows[digit == u'2' ? 1 : 0].m_aMatches[kTermDeliveryService];
+  // Nothing of the input stands behind the service: it is not written.
+  if (digit == u'1' && delivery1.m_i32Kind == 0 && delivery1.m_i32Quality == 0) {
+    m_ui32StatusCodeMask &= ~0x0C00u;
+    return true;
+  }
+  if (digit == u'2' && delivery2.m_i32Kind == 0 && delivery2.m_i32Quality == 0) {
+    m_ui32StatusCodeMask &= ~0x0800u;
+    return true;
+  }
+
+  if (entry >= result.deliveryServiceEntries.Count()) entry = result.AddDeliveryServiceEntry(flags);
+  const std::vector<UniString> parts = SplitPieces(m_pAllocator, value, u'_', true);
+  const UniString empty(m_pAllocator);
+  if (parts.size() < 3) {
+    SetStatus(kInvalidReferenceData);
+    result.SetDeliveryServiceAttr3(entry, kFromReference);
+    return true;
+  }
+  // Installation locality: not repeated when it is the result's locality.
+  const std::uint64_t locality = result.FindLocalityEntryByLevel(1, false);
+  const bool sameLocality = !parts[0].IsEmpty() && locality < result.localityEntries.Count() &&
+                            result.GetLocalityElementList(locality, 1).JoinText().HasSameUnits(parts[0]);
+  result.SetDeliveryServiceElementListText(entry, 4, sameLocality ? empty : parts[0]);
+
+  const InputTerm* term = delivery1.m_pInputTerm;
+  const bool quebec = Is(state.m_rows[0].m_aMatches[kTermProvince].m_usText, "QC");
+  const UniString& type = parts[1];
+  if (Is(type, "PO BOX")) {
+    if (delivery1.m_i32Quality >= 9 &&
+        (term == nullptr || !IsCanadianDeliveryWordAllowed(term->m_usKey, false))) {
+      delivery1.m_i32Kind = 4;
+      delivery1.m_i32Quality = 7;
+    }
+    UniString word(m_pAllocator);
+    if (quebec) {
+      if (term != nullptr && (Is(term->m_usKey, "CASE POSTALE") || Is(term->m_usKey, "CP"))) {
+        word = term->m_usKey;
+      } else {
+        word.AssignLatin1("CP", 2);
+      }
+    } else if (term != nullptr && IsCanadianDeliveryWordAllowed(term->m_usKey, false)) {
+      word = term->m_usKey;
+    } else if (term != nullptr && IsCanadianDeliveryWordAllowed(term->m_usExtraText1, false)) {
+      word = term->m_usExtraText1;
+    } else {
+      word.AssignLatin1("PO BOX", 6);
+    }
+    result.SetDeliveryServiceElementListText(entry, 2, word);
+  } else if (Is(type, "GD")) {
+    UniString word(m_pAllocator);
+    word.AssignLatin1("GD", 2);
+    if (term != nullptr) {
+      if (state.m_aResults[2].m_i32Kind == 2 && IsCanadianDeliveryWord(term->m_usKey)) {
+        word = term->m_usKey;
+      } else if (quebec) {
+        if (Is(term->m_usKey, "POSTE RESTANTE") || Is(term->m_usKey, "PR")) {
+          word = term->m_usKey;
+        } else {
+          word.AssignLatin1("PR", 2);
+        }
+      }
+    }
+    result.SetDeliveryServiceElementListText(entry, 2, word);
+    if (delivery1.m_i32Kind == 0) {
+      delivery1.m_i32Quality = 8;
+      delivery1.m_usText.AssignLatin1("GD", 2);
+      m_ui32StatusCodeMask &= ~0x0C00u;
+    }
+  } else {
+    result.SetDeliveryServiceElementListText(entry, 2, type);
+  }
+
+  UniString name(parts[2]);
+  if (!name.IsEmpty() && name.GetCharLength() > 0 &&
+      CodeChar(name, name.GetCharLength() - 1) == u'[') {
+    name.Truncate(static_cast<std::int32_t>(name.GetCharLength()) - 1);
+  }
+  result.SetDeliveryServiceElementListText(entry, 1, name);
+  if (digit == u'2' && !name.IsEmpty() && name.IsAllDigits()) {
+    state.m_aResults[3].Reset();
+    if (result.GetDeliveryServicePartCount(entry) > 0) {
+      result.SetDeliveryServicePartElementListText(entry, 0, 0, empty);
+    }
+  }
+  if (digit == u'2') {
+    UniString t = result.GetDeliveryServiceElementList(entry, 1).JoinText();
+    if (t.IsEmpty()) t = result.GetDeliveryServiceElementList(entry, 2).JoinText();
+    const std::int32_t kind = delivery2.m_i32Kind;
+    const std::int32_t quality = delivery2.m_i32Quality;
+    if (state.m_aResults[3].m_i32Kind == 0 && (Is(t, "RPO") || Is(t, "PO") || Is(t, "BDP"))) {
+      result.SetDeliveryServiceElementListText(entry, 2, empty);
+      delivery2.Reset(false);
+      if (quality == 13) {
+        delivery2.m_i32Kind = 5;
+      } else if (kind != 0) {
+        delivery2.m_i32Kind = 4;
+      }
+      if (kind != 0) delivery2.m_i32Quality = 6;
+    } else if (t.IsEmpty()) {
+      UniString text(m_pAllocator);
+      result.GetDeliveryServiceText(entry, text, true, false);
+      if (!text.IsEmpty()) {
+        delivery2.m_i32Kind = 2;
+        delivery2.m_i32Quality = 4;
+        m_ui32StatusCodeMask &= ~0x0800u;
+      } else {
+        delivery2.Reset(false);
+        if (kind != 0) {
+          delivery2.m_i32Kind = 3;
+          delivery2.m_i32Quality = 6;
+        }
+      }
+    }
+  }
+  result.SetDeliveryServiceAttr3(entry, kFromReference);
+  return true;
+}
+
+}  // namespace QV

@@ -1,0 +1,116 @@
+// The Canadian area items of a result: the reference's own spelling of a
+// level-1 locality under DATABASE forms in the certified mode, the general
+// writer otherwise, damaged level digits, and the level-1 clean-up at the
+// end of the walk.
+
+#include <string>
+
+#include "processors/matching/MatchState.h"
+#include "processors/results/ResultSettingCodes.h"
+#include "tests/processors/countries/can/CanadianRuleTestSupport.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CanadianRuleFixture;
+using ProcessorTesting::Narrow;
+using ProcessorTesting::OpenProcessorCAN;
+using ProcessorTesting::Text;
+
+class CanadianAreaItemsTest : public CanadianRuleFixture {
+ protected:
+  // A processor in `mode` whose result 0 has a level-1 locality entry typed
+  // `typed`, and whose match state has a row-1 locality of quality 13.
+  std::unique_ptr<OpenProcessorCAN> Make(std::int32_t mode, const char* typed) {
+    result.PreferredLanguage = ValueCode(NameValue(kPreferredLanguageNamesList, "DATABASE"));
+    result.AliasLocality = ValueCode(NameValue(kAliasNamesList, "OFFICIAL"));
+    auto p = MakeProcessor<OpenProcessorCAN>(mode);
+    CandidateRecord& r = p->m_results.AppendNew();
+    entry = r.AddLocalityEntry(0x1);
+    r.SetLocalityElementListText(entry, 1, Text(typed));
+    state.m_rows.AppendNew();
+    state.MatchAt(0, kTermLocality)->m_i32Quality = 13;
+    return p;
+  }
+  void Write(OpenProcessorCAN& p, const char* coded) {
+    CandidateReference reference(&allocator);
+    reference.m_ausTexts[kReferenceValuesCodes] = Text(coded);
+    p.WriteAreaItems(state, reference, 0, 0);
+  }
+  MatchState state{&allocator};
+  std::uint64_t entry = 0;
+};
+
+TEST_F(CanadianAreaItemsTest, DatabaseFormOfTheLevel1LocalityIsTheReferenceSpelling) {
+  struct Case {
+    const char* typed;
+    const char* coded;
+    const char* written;
+    std::int32_t originCode;
+  };
+  const Case cases[] = {
+      {"TORONTO", "TORONTO\xA4L11111", "TORONTO", 0},
+      {"toronto ", "TORONTO\xA4L11111", "TORONTO", 0},  // typed text is compared upper-cased
+      {"ST JOHNS", "ST_JOHN__S\xA4L11111", "ST JOHN S", 5},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    auto p = Make(kProcessCertified, k.typed);
+    const std::int32_t status = p->GetStatus();
+    Write(*p, k.coded);
+    const CandidateRecord& r = p->m_results[0];
+    EXPECT_EQ(Narrow(r.GetLocalityElementList(entry, 2).JoinText()), k.written) << k.coded;
+    const ElementMatch& m = *state.MatchAt(0, kTermLocality);
+    EXPECT_EQ(m.m_i32Score, 1000000) << k.coded;
+    EXPECT_EQ(m.m_i32Kind, 6);
+    EXPECT_EQ(m.m_i32Quality, 13);
+    EXPECT_EQ(m.m_i32OriginCode, k.originCode) << k.coded;
+    EXPECT_EQ(p->GetStatus(), status);
+  }
+}
+
+TEST_F(CanadianAreaItemsTest, OutsideTheCertifiedModeTheGeneralWriterRuns) {
+  auto p = Make(kProcessBatch, "TORONTO");
+  Write(*p, "_TORONTO__\xA4L11111");
+  const CandidateRecord& r = p->m_results[0];
+  EXPECT_NE(state.MatchAt(0, kTermLocality)->m_i32Score, 1000000);
+  EXPECT_EQ(state.MatchAt(0, kTermLocality)->m_i32Kind, 0);
+  EXPECT_EQ(Narrow(r.GetLocalityElementList(entry, 1).JoinText()), "TORONTO");
+}
+
+TEST_F(CanadianAreaItemsTest, LevelDigitOutsideOneToSixIsInvalidReferenceDataAndEndsTheWalk) {
+  for (const char* coded : {"TORONTO|X\xA4L11111|L71111", "TORONTO|X\xA4L11111|L",
+                            "TORONTO|X\xA4L11111|P0111"}) {
+    SetUp();
+    auto p = Make(kProcessCertified, "TORONTO");
+    Write(*p, coded);
+    EXPECT_EQ(p->GetStatus(), 206) << coded;
+    EXPECT_EQ(Narrow(p->m_results[0].GetLocalityElementList(entry, 2).JoinText()), "TORONTO")
+        << "what was written before the damaged code stays: " << coded;
+  }
+}
+
+TEST_F(CanadianAreaItemsTest, OnlyLevel1AreasStayWhenTheResultLevelAsksForNoDeeperOnes) {
+  struct Case {
+    std::int32_t level;
+    std::uint64_t provinces;
+    std::uint64_t localities;
+  };
+  for (const Case& k : {Case{0, 1, 1}, Case{1, 1, 1}, Case{5, 1, 1}, Case{4, 3, 2}}) {
+    SetUp();
+    auto p = Make(kProcessBatch, "TORONTO");
+    CandidateRecord& r = p->m_results[0];
+    for (std::uint32_t flags : {0x4u, 0x1u, 0x2u}) r.AddProvinceEntry(flags);
+    r.AddLocalityEntry(0x2);
+    p->SetResultLevel(k.level);
+    Write(*p, "");
+    ASSERT_EQ(r.provinceEntries.Count(), k.provinces) << k.level;
+    EXPECT_EQ(r.localityEntries.Count(), k.localities) << k.level;
+    if (k.provinces == 1) {
+      EXPECT_EQ(r.GetProvinceLevel(0), 1u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace QV

@@ -1,0 +1,123 @@
+// The Canadian delivery-service item of a result: the Quebec and input
+// forms of a post-office box, general delivery without an input term, an
+// installation that names only its kind, and damaged type numbers and
+// values.
+
+#include <string>
+
+#include "processors/matching/MatchState.h"
+#include "processors/terms/InputTerm.h"
+#include "tests/processors/countries/can/CanadianRuleTestSupport.h"
+
+namespace QV {
+namespace {
+
+using ProcessorTesting::CanadianRuleFixture;
+using ProcessorTesting::Narrow;
+using ProcessorTesting::OpenProcessorCAN;
+using ProcessorTesting::Text;
+
+class DeliveryProbe : public OpenProcessorCAN {
+ public:
+  using OpenProcessorCAN::OpenProcessorCAN;
+  using CountryProcessorCAN::m_typeMasks;
+};
+
+class CanadianDeliveryServiceItemsTest : public CanadianRuleFixture {
+ protected:
+  void SetUp() override {
+    p.reset();
+    CanadianRuleFixture::SetUp();
+    st = std::make_unique<MatchState>(&allocator);
+    p = MakeProcessor<DeliveryProbe>(kProcessBatch);
+    p->m_typeMasks.deliveryService[3] = 0x40u;  // type 4: a plain box
+    p->m_results.AppendNew();
+    st->m_rows.AppendNew();
+    st->m_rows.AppendNew();
+    Delivery(0).m_i32Kind = 1;
+    Delivery(0).m_i32Quality = 9;
+  }
+  ElementMatch& Delivery(std::uint64_t row) { return *st->MatchAt(row, kTermDeliveryService); }
+  // The entry written (or none), its lists 4, 2 and 1.
+  std::string Write(const char* value, const char* code) {
+    EXPECT_TRUE(p->WriteDeliveryServiceItem(*st, Text(value), Text(code), 0));
+    const CandidateRecord& r = p->m_results[0];
+    if (r.deliveryServiceEntries.Count() == 0) return "(none)";
+    return Narrow(r.GetDeliveryServiceElementList(0, 4).JoinText()) + "/" +
+           Narrow(r.GetDeliveryServiceElementList(0, 2).JoinText()) + "/" +
+           Narrow(r.GetDeliveryServiceElementList(0, 1).JoinText());
+  }
+  void Term(const char* key) {
+    term = std::make_unique<InputTerm>(&allocator);
+    term->m_usKey = Text(key);
+    Delivery(0).m_pInputTerm = term.get();
+  }
+  std::unique_ptr<DeliveryProbe> p;
+  std::unique_ptr<MatchState> st;
+  std::unique_ptr<InputTerm> term;
+};
+
+TEST_F(CanadianDeliveryServiceItemsTest, QuebecBoxTakesTheFrenchFormTheInputUsed) {
+  st->MatchAt(0, kTermProvince)->m_usText = Text("QC");
+  Term("CP");
+  const std::int32_t status = p->GetStatus();
+  EXPECT_EQ(Write("TORONTO_PO BOX_123", "D104"), "TORONTO/CP/123");
+  EXPECT_EQ(p->GetStatus(), status);
+  EXPECT_EQ(p->m_results[0].GetDeliveryServiceLevelFlags(0), 0x41u);
+  EXPECT_EQ(p->m_results[0].GetDeliveryServiceAttr3(0), 0x40000000u);
+}
+
+TEST_F(CanadianDeliveryServiceItemsTest, InstallationLocalityIsNotRepeatedWhenItIsTheResultLocality) {
+  CandidateRecord& r = p->m_results[0];
+  r.SetLocalityElementListText(r.AddLocalityEntry(0x1), 1, Text("TORONTO"));
+  Term("PO BOX");
+  EXPECT_EQ(Write("TORONTO_PO BOX_123[", "D104"), "/PO BOX/123");
+}
+
+TEST_F(CanadianDeliveryServiceItemsTest, GeneralDeliveryWithoutInputTermIsGd) {
+  Delivery(0).m_i32Kind = 0;
+  Delivery(0).m_i32Quality = 5;
+  EXPECT_EQ(Write("TORONTO_GD_", "D104"), "TORONTO/GD/");
+  EXPECT_EQ(Delivery(0).m_i32Quality, 8);
+  EXPECT_EQ(Narrow(Delivery(0).m_usText), "GD");
+}
+
+TEST_F(CanadianDeliveryServiceItemsTest, InstallationNamingOnlyItsKindIsDropped) {
+  Delivery(1).m_i32Kind = 1;
+  Delivery(1).m_i32Quality = 9;
+  EXPECT_EQ(Write("TORONTO_RPO_", "D204"), "TORONTO//");
+  EXPECT_EQ(Delivery(1).m_i32Kind, 4);
+  EXPECT_EQ(Delivery(1).m_i32Quality, 6);
+}
+
+TEST_F(CanadianDeliveryServiceItemsTest, NothingOfTheInputBehindTheServiceWritesNothing) {
+  Delivery(0).m_i32Kind = 0;
+  Delivery(0).m_i32Quality = 0;
+  EXPECT_EQ(Write("TORONTO_PO BOX_123", "D104"), "(none)");
+}
+
+TEST_F(CanadianDeliveryServiceItemsTest, DamagedTypeNumbersAndValuesAreInvalidReferenceData) {
+  struct Case {
+    const char* value;
+    const char* code;
+    std::uint32_t flags;
+  };
+  // Type numbers: outside 1-20, not digits, cut short; then two parts only.
+  for (const Case& k : {Case{"A_PO BOX_1", "D121", 0x1u}, Case{"A_PO BOX_1", "D100", 0x1u},
+                        Case{"A_PO BOX_1", "D1A4", 0x1u}, Case{"A_PO BOX_1", "D10", 0x1u},
+                        Case{"A_PO BOX_1", "D1", 0x1u}, Case{"A_PO BOX", "D104", 0x41u}}) {
+    SetUp();
+    Write(k.value, k.code);
+    EXPECT_EQ(p->GetStatus(), 206) << k.code << " " << k.value;
+    ASSERT_EQ(p->m_results[0].deliveryServiceEntries.Count(), 1u) << k.code;
+    EXPECT_EQ(p->m_results[0].GetDeliveryServiceLevelFlags(0), k.flags) << k.code;
+    EXPECT_EQ(p->m_results[0].GetDeliveryServiceAttr3(0), 0x40000000u) << k.code;
+  }
+  SetUp();
+  p->m_typeMasks.deliveryService[3] = 0x1u;  // a bit no delivery kind has
+  Write("A_PO BOX_1", "D104");
+  EXPECT_EQ(p->GetStatus(), 206);
+}
+
+}  // namespace
+}  // namespace QV
