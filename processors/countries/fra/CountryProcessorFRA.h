@@ -232,6 +232,13 @@ class CountryProcessorFRA : public CountryProcessor {
   // street status digit 3) unless one side is the other's Roman numeral;
   // long near-identical single words score at least 900,000.
   bool VetoTermLink(std::int32_t& score, SearchTerm& searchTerm, InputTerm& inputTerm, bool& stop);
+  // The match codes of a linked street term, kept in m_ai32MatchCodes:
+  // [0] name code (13 same name, 7 other), [1] street-type word code,
+  // [2] marker code, [3] street-type word count, [4] penalty flag. A partial
+  // name that is not the input's name behind other words loses 50,000
+  // (0 at 349,999 or less). The type word is the pre-descriptor, its
+  // standard form the alternative pre-descriptor.
+  void ClassifyTermMatch(SearchTerm& searchTerm);
   // Correction of a term-pair score (`details` are the pair's match codes:
   // code 4 the comparison kind, 5 the second kind, 0 the result kind):
   // names behind common street-type words compared alone (kind 15); else a
@@ -405,6 +412,7 @@ class CountryProcessorFRA : public CountryProcessor {
                     std::int32_t& flag) override;
   void OnSearchTermsMatched() override;
   void RankC() override;
+  void IsNameParticle(SearchTerm& term) override;
   void RankD(std::int32_t& bonus, bool keep) override;
   void OnConflictCheck() override;
   void AdjustResultCount() override;
