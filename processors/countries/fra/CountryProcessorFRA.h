@@ -239,6 +239,12 @@ class CountryProcessorFRA : public CountryProcessor {
   // (0 at 349,999 or less). The type word is the pre-descriptor, its
   // standard form the alternative pre-descriptor.
   void ClassifyTermMatch(SearchTerm& searchTerm);
+  // The delivery-service term scored again against the reference text:
+  // a level-0 term of a French delivery word takes the delivery-service
+  // input term (1,000,000; its text) and gives a level-0 delivery-service
+  // match of kind 2, quality 4; any other term is rematched by the base.
+  void ScoreDeliveryServiceTerm(SearchTerm& term, std::int64_t unused, const UniString& text,
+                                std::int32_t referenceId);
   // Correction of a term-pair score (`details` are the pair's match codes:
   // code 4 the comparison kind, 5 the second kind, 0 the result kind):
   // names behind common street-type words compared alone (kind 15); else a
@@ -413,6 +419,8 @@ class CountryProcessorFRA : public CountryProcessor {
   void OnSearchTermsMatched() override;
   void RankC() override;
   void IsNameParticle(SearchTerm& term) override;
+  void MatchRouteTerm(SearchTerm& term, std::int64_t unused, const UniString& text,
+                      std::int32_t referenceId) override;
   void RankD(std::int32_t& bonus, bool keep) override;
   void OnConflictCheck() override;
   void AdjustResultCount() override;

@@ -351,6 +351,39 @@ void CountryProcessorFRA::ClassifyTermMatch(SearchTerm& s) {
 
 void CountryProcessorFRA::IsNameParticle(SearchTerm& term) { ClassifyTermMatch(term); }
 
+void CountryProcessorFRA::ScoreDeliveryServiceTerm(SearchTerm& term, std::int64_t unused,
+                                                   const UniString& text,
+                                                   std::int32_t referenceId) {
+  if (term.m_i64SubKind != 0 || !DeliveryWordFlag()) {
+    RematchDeliveryServiceTerm(term, unused, text, referenceId);
+    return;
+  }
+  term.Reset();
+  FullText(term).AssignOrClear(text);
+  TermText(term).AssignOrClear(text);
+  if (m_inputTermRows[kTermDeliveryService].Count() != 0) {
+    LinkSearchTermToInputTerm(term, kExactScore, kTermDeliveryService, 0);
+    if (term.m_pInputTerm != nullptr) {
+      const UniString& input = FullText(*term.m_pInputTerm);
+      TermText(term).AssignOrClear(input);
+      FullText(term).AssignOrClear(input);
+    }
+  } else {
+    LinkSearchTermToInputTerm(term, kExactScore, -1, -1);
+    term.m_i64InputTermRow = kTermDeliveryService;
+  }
+  ElementMatch* match = EnsureMatchRow(0, kTermDeliveryService);
+  if (match == nullptr) return;
+  FillElementMatch(*match, term, referenceId);
+  match->m_i32Kind = 2;
+  match->m_i32Quality = 4;
+}
+
+void CountryProcessorFRA::MatchRouteTerm(SearchTerm& term, std::int64_t unused,
+                                         const UniString& text, std::int32_t referenceId) {
+  ScoreDeliveryServiceTerm(term, unused, text, referenceId);
+}
+
 void CountryProcessorFRA::ScoreStreetNames(SearchTerm& reference, InputTerm& input,
                                            MatchFlags& detail, std::int32_t& score) {
   AdjustTermScore(reference, input, detail, score);
