@@ -354,6 +354,11 @@ class CountryProcessorFRA : public CountryProcessor {
   // element corrections.
   void ReviseDependentLocality(CandidateRecord& result, MatchState& state);
   void ReviseResultLocalities(CandidateRecord& result, MatchState& state);
+  // A typed 'ROUTE NATIONALE' street with a confirmed-only house number
+  // (quality 4) and no post-descriptor: the number is the road's, not a
+  // house's; the result's house-number parts and the house-number match
+  // go, a street quality above 9 becomes 7.
+  void ClearRouteNationaleNumber(CandidateRecord& result, MatchState& state);
   // The reference's locality line ("names¤codes", '|' lists) written into
   // result `resultIndex`: 'L' codes as localities, 'P' as the province and
   // after it the 'A' values of codes A?4 to A?9 but A?8; a weak dependent
