@@ -372,5 +372,26 @@ TEST_F(FrenchMatchReviewTest, RouteNationaleNumberIsNoHouseNumber) {
   }
 }
 
+TEST_F(FrenchMatchReviewTest, RouteNationaleNumberJoinsTheName) {
+  for (const bool typed : {true, false}) {
+    auto p = Probe(kProcessBatch);
+    auto c = Candidate();
+    const std::uint64_t s = AddStreet(*c, "NATIONALE", "7");
+    c->SetStreetAttr1(s, typed ? 0x40 : 0);
+    p->SetStreetNumberFlags(true, typed);
+    InputTerm term(&allocator);
+    term.m_usLeadingDescriptor = Text(&allocator, "ROUTE");
+    term.m_usCleanText = Text(&allocator, "NATIONALE");
+    term.m_usWorkingText = Text(&allocator, "ROUTE NATIONALE");
+    term.m_usNumberText = Text(&allocator, "7");
+    p->PrepareStreetEntry(*c, term);
+    EXPECT_EQ(Narrow(term.m_usCleanText), typed ? "NATIONALE 7" : "NATIONALE");
+    EXPECT_EQ(Narrow(term.m_usNumberText), typed ? "" : "7");
+    EXPECT_EQ(Joined(c->GetStreetElementList(s, 2)), typed ? "NATIONALE 7" : "NATIONALE");
+    EXPECT_EQ(Joined(c->GetStreetPartElementList(s, 0, 0)), typed ? "" : "7");
+    EXPECT_EQ(p->StreetNumberSeen(), !typed);
+  }
+}
+
 }  // namespace
 }  // namespace QV
