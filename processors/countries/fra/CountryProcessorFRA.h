@@ -232,6 +232,19 @@ class CountryProcessorFRA : public CountryProcessor {
   // street status digit 3) unless one side is the other's Roman numeral;
   // long near-identical single words score at least 900,000.
   bool VetoTermLink(std::int32_t& score, SearchTerm& searchTerm, InputTerm& inputTerm, bool& stop);
+  // The match codes of a linked street term, kept in m_ai32MatchCodes:
+  // [0] name code (13 same name, 7 other), [1] street-type word code,
+  // [2] marker code, [3] street-type word count, [4] penalty flag. A partial
+  // name that is not the input's name behind other words loses 50,000
+  // (0 at 349,999 or less). The type word is the pre-descriptor, its
+  // standard form the alternative pre-descriptor.
+  void ClassifyTermMatch(SearchTerm& searchTerm);
+  // The delivery-service term scored again against the reference text:
+  // a level-0 term of a French delivery word takes the delivery-service
+  // input term (1,000,000; its text) and gives a level-0 delivery-service
+  // match of kind 2, quality 4; any other term is rematched by the base.
+  void ScoreDeliveryServiceTerm(SearchTerm& term, std::int64_t unused, const UniString& text,
+                                std::int32_t referenceId);
   // Correction of a term-pair score (`details` are the pair's match codes:
   // code 4 the comparison kind, 5 the second kind, 0 the result kind):
   // names behind common street-type words compared alone (kind 15); else a
@@ -341,6 +354,11 @@ class CountryProcessorFRA : public CountryProcessor {
   // element corrections.
   void ReviseDependentLocality(CandidateRecord& result, MatchState& state);
   void ReviseResultLocalities(CandidateRecord& result, MatchState& state);
+  // A typed 'ROUTE NATIONALE' street with a confirmed-only house number
+  // (quality 4) and no post-descriptor: the number is the road's, not a
+  // house's; the result's house-number parts and the house-number match
+  // go, a street quality above 9 becomes 7.
+  void ClearRouteNationaleNumber(CandidateRecord& result, MatchState& state);
   // The reference's locality line ("names¤codes", '|' lists) written into
   // result `resultIndex`: 'L' codes as localities, 'P' as the province and
   // after it the 'A' values of codes A?4 to A?9 but A?8; a weak dependent
@@ -405,6 +423,9 @@ class CountryProcessorFRA : public CountryProcessor {
                     std::int32_t& flag) override;
   void OnSearchTermsMatched() override;
   bool RankC() override;
+  void IsNameParticle(SearchTerm& term) override;
+  void MatchRouteTerm(SearchTerm& term, std::int64_t unused, const UniString& text,
+                      std::int32_t referenceId) override;
   bool RankD(std::int32_t& window, bool dropped) override;
   void OnConflictCheck() override;
   void AdjustResultCount() override;

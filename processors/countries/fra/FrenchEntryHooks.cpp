@@ -164,6 +164,7 @@ void CountryProcessorFRA::PrepareStreetEntry(CandidateRecord& candidate, InputTe
   number.TruncateTo(0);
   term.m_usExtraText1.TruncateTo(0);
   if (candidate.GetStreetPartCount(s) > 0) candidate.GetStreetPartElementList(s, 0, 0).Clear();
+  m_bStreetNumberSeen = 0;  // the street carries no house number any more
 }
 
 bool CountryProcessorFRA::SplitStreetNumberWords(CandidateRecord& candidate,

@@ -141,6 +141,29 @@ void CountryProcessorFRA::ReviseDependentLocality(CandidateRecord& result, Match
 
 void CountryProcessorFRA::ReviseResultLocalities(CandidateRecord& result, MatchState& state) {
   ReviseDependentLocality(result, state);
+  ClearRouteNationaleNumber(result, state);
+}
+
+void CountryProcessorFRA::ClearRouteNationaleNumber(CandidateRecord& result, MatchState& state) {
+  ElementResult& h = state.m_aResults[0];
+  if (m_eProcessMode == kProcessFastCompletion || h.m_i32Quality != 4 ||
+      m_bStreetNumberTyped == 0) {
+    return;
+  }
+  const std::uint64_t s = result.FindStreetEntryByLevel(1, false);
+  if (s >= result.GetStreetCount() || !result.GetStreetElementList(s, 4).JoinText().IsEmpty()) {
+    return;
+  }
+  const UniString type = result.GetStreetElementList(s, 3).JoinText();
+  if (!(type.EqualsAscii("ROUTE") || type.EqualsAscii("RTE")) ||
+      !result.GetStreetElementList(s, 2).JoinText().EqualsAscii("NATIONALE")) {
+    return;
+  }
+  result.ClearStreetParts(s);
+  m_bStreetNumberSeen = 0;
+  h.Reset();
+  ElementMatch* street = state.MatchAt(0, kTermStreet);
+  if (street != nullptr && street->m_i32Quality > 9) street->m_i32Quality = 7;
 }
 
 void CountryProcessorFRA::WriteResultElements(CandidateRecord& result, MatchState& state) {

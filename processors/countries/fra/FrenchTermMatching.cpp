@@ -266,6 +266,124 @@ void CountryProcessorFRA::AdjustTermScore(SearchTerm& searchTerm, InputTerm& inp
 }
 
 // Slot 92: the base's street-name scoring hands every term-pair score over.
+void CountryProcessorFRA::ClassifyTermMatch(SearchTerm& s) {
+  if (s.m_pInputTerm == nullptr) return;
+  const InputTerm& i = *s.m_pInputTerm;
+  std::int32_t* codes = s.m_ai32MatchCodes;
+  const UniString& sType = PreDescriptor(s);
+  const UniString& iType = PreDescriptor(i);
+  const bool sHasType = !sType.IsEmpty();
+  const bool iHasType = !iType.IsEmpty();
+  const bool iMarked = i.m_abFlags[0] != 0;
+  codes[1] = 0;
+  codes[4] = 0;
+  if (sHasType &&
+      (!iHasType || (TermText(s).Find(iType, 0) >= 0 && FullText(i).Find(sType, 0) < 0))) {
+    codes[1] = 8;
+  }
+  codes[2] = !iMarked && s.m_bExtraFlag != 0 ? 8 : 0;
+  // The input's name may carry further words in front of the reference's.
+  const UniString& sName = NormalizedKey(s);
+  const UniString& iName = NormalizedKey(i);
+  codes[0] = 7;
+  if (SameUnits3(sName, iName)) {
+    codes[0] = 13;
+  } else if (!iHasType && sHasType && iName.FindChar(u' ', 0) >= 0) {
+    const std::int32_t ns = static_cast<std::int32_t>(sName.GetCharLength());
+    const std::int32_t ni = static_cast<std::int32_t>(iName.GetCharLength());
+    if (ni >= ns + 2 && iName.CodePointAt(ni - ns - 1) == u' ' && iName.EndsWith(sName)) {
+      codes[0] = 13;
+    }
+  }
+  codes[3] = 0;
+  if (iHasType || iMarked) {
+    // Two terms without a standard form of their type word do not count
+    // as sharing one.
+    const UniString& sStandard = s.m_usLeadingDescriptorAlt;
+    if (sHasType && (SameUnits3(sType, iType) ||
+                     (!sStandard.IsEmpty() && SameUnits3(sStandard, i.m_usLeadingDescriptorAlt)))) {
+      codes[3] = 1;
+      codes[1] = 13;
+    }
+  } else if (sHasType) {
+    UniString spaced(m_pAllocator);
+    spaced.AppendAscii(" ");
+    spaced.Append(sType);
+    spaced.AppendAscii(" ");
+    if (FullText(i).Find(spaced, 0) >= 0) codes[3] = 1;
+  }
+  // A partial name: penalised unless the words the two differ in are only
+  // an article, a shortened first word or blanks.
+  const UniString& iFifth = NormalizedText(i);
+  if ((s.m_i64InputTermRow == 0 && s.m_mfMatch.m_ai32Counters[5] == 14) ||
+      s.m_i32Score > 998999 || codes[0] != 7 || iFifth.EndsWith(sName)) {
+    return;
+  }
+  bool penalty = true;
+  const std::int32_t blank = sName.FindChar(u' ', 0);
+  if (blank >= 0) {
+    const UniString first = UniString::ConstructFirstWord(sName);
+    UniString rest(m_pAllocator);
+    rest.AssignUnits(sName.GetUnits() + blank + 1,
+                     sName.GetUnitLength() - static_cast<std::uint32_t>(blank) - 1);
+    bool decided = false;
+    if (iFifth.EndsWith(rest)) {
+      const UniString inputFirst = UniString::ConstructFirstWord(iFifth);
+      if (first.EqualsAscii("DE") || first.EqualsAscii("DU") || first.StartsWith(inputFirst) ||
+          inputFirst.StartsWith(first)) {
+        penalty = false;
+        decided = true;
+      }
+    }
+    if (!decided) {
+      UniString a(m_pAllocator, sName);
+      UniString b(m_pAllocator, iName);
+      a.RemoveCodePoint(u' ');
+      b.RemoveCodePoint(u' ');
+      penalty = !SameUnits3(a, b);
+    }
+  }
+  if (!penalty) return;
+  codes[4] = 1;
+  s.m_i32Score -= 50000;
+  if (s.m_i32Score <= 349999) s.m_i32Score = 0;
+}
+
+void CountryProcessorFRA::IsNameParticle(SearchTerm& term) { ClassifyTermMatch(term); }
+
+void CountryProcessorFRA::ScoreDeliveryServiceTerm(SearchTerm& term, std::int64_t unused,
+                                                   const UniString& text,
+                                                   std::int32_t referenceId) {
+  if (term.m_i64SubKind != 0 || !DeliveryWordFlag()) {
+    RematchDeliveryServiceTerm(term, unused, text, referenceId);
+    return;
+  }
+  term.Reset();
+  FullText(term).AssignOrClear(text);
+  TermText(term).AssignOrClear(text);
+  if (m_inputTermRows[kTermDeliveryService].Count() != 0) {
+    LinkSearchTermToInputTerm(term, kExactScore, kTermDeliveryService, 0);
+    if (term.m_pInputTerm != nullptr) {
+      const UniString& input = FullText(*term.m_pInputTerm);
+      TermText(term).AssignOrClear(input);
+      FullText(term).AssignOrClear(input);
+    }
+  } else {
+    LinkSearchTermToInputTerm(term, kExactScore, -1, -1);
+    term.m_i64InputTermRow = kTermDeliveryService;
+  }
+  ElementMatch* match = EnsureMatchRow(0, kTermDeliveryService);
+  if (match == nullptr) return;
+  FillElementMatch(*match, term, referenceId);
+  match->m_i32Kind = 2;
+  match->m_i32Quality = 4;
+}
+
+void CountryProcessorFRA::MatchRouteTerm(SearchTerm& term, std::int64_t unused,
+                                         const UniString& text, std::int32_t referenceId) {
+  ScoreDeliveryServiceTerm(term, unused, text, referenceId);
+}
+
 void CountryProcessorFRA::ScoreStreetNames(SearchTerm& reference, InputTerm& input,
                                            MatchFlags& detail, std::int32_t& score) {
   AdjustTermScore(reference, input, detail, score);

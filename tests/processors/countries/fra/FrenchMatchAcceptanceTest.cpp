@@ -12,6 +12,7 @@ namespace QV {
 namespace {
 
 using ProcessorTesting::FrenchProcessorFixture;
+using ProcessorTesting::Narrow;
 using ProcessorTesting::Text;
 
 constexpr std::uint32_t kOffice = 0x40;
@@ -385,6 +386,33 @@ TEST_F(FrenchMatchAcceptanceTest, CedexLocalityTermLinkedByItsFirstWords) {
   p->LinkSpecialLocalityTerm(term, 0, true);
   EXPECT_EQ(p->WorkingReference().m_bCedexLocality, 1);
   EXPECT_EQ(term.m_i64InputTermRow, -1);
+}
+
+TEST_F(FrenchMatchAcceptanceTest, DeliveryWordTermTakesTheDeliveryInput) {
+  for (const bool withInput : {true, false}) {
+    auto p = Probe(kProcessBatch);
+    p->Working();
+    InputTerm word(&allocator);
+    word.m_usCleanText = Text(&allocator, "CP");
+    p->InspectDeliveryServiceTerm(*Candidate(), 0, word, kTermDeliveryService);
+    if (withInput) {
+      p->AddInputTerm(kTermDeliveryService, "CP 12").m_usWorkingText = Text(&allocator, "CP 12");
+    }
+    SearchTerm term(&allocator, Country::kFRA, kTermDeliveryService, 0);
+    term.m_i32Score = 400000;
+    p->MatchRouteTerm(term, 0, Text(&allocator, "CASE POSTALE"), 7);
+    EXPECT_EQ(term.m_i32Score, 1000000);
+    EXPECT_EQ(term.m_i64InputTermRow, kTermDeliveryService);
+    EXPECT_EQ(term.m_pInputTerm != nullptr, withInput);
+    const char* text = withInput ? "CP 12" : "CASE POSTALE";
+    EXPECT_EQ(Narrow(term.m_usEntryText), text);
+    EXPECT_EQ(Narrow(term.m_usWorkingText), text);
+    const ElementMatch* match = p->Working().MatchAt(0, kTermDeliveryService);
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(match->m_i32Kind, 2);
+    EXPECT_EQ(match->m_i32Quality, 4);
+    EXPECT_EQ(match->m_i32Score, 1000000);
+  }
 }
 
 }  // namespace

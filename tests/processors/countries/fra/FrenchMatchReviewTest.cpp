@@ -29,6 +29,11 @@ class ReviewProbe : public CountryProcessorFRA {
     return term;
   }
   std::uint32_t PositionMask() const { return m_ui32StatusPositionMask; }
+  void SetStreetNumberFlags(bool seen, bool typed) {
+    m_bStreetNumberSeen = seen ? 1 : 0;
+    m_bStreetNumberTyped = typed ? 1 : 0;
+  }
+  bool StreetNumberSeen() const { return m_bStreetNumberSeen != 0; }
 };
 
 class FrenchMatchReviewTest : public FrenchProcessorFixture {
@@ -322,6 +327,69 @@ TEST_F(FrenchMatchReviewTest, SpecialEntryAddressTypes) {
     reference.m_bSpecialEntry = k.special;
     p->ResultCodeLetter(*result, state, reference);
     EXPECT_EQ(Narrow(result->resultTexts[kAddressType]), k.letter) << k.orgQ << " " << int(k.special);
+  }
+}
+
+TEST_F(FrenchMatchReviewTest, RouteNationaleNumberIsNoHouseNumber) {
+  struct Case {
+    std::int32_t mode;
+    const char* type;
+    const char* name;
+    const char* post;
+    std::int32_t houseQuality;
+    bool typed;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {kProcessBatch, "ROUTE", "NATIONALE", "", 4, true, true},
+      {kProcessCertified, "RTE", "NATIONALE", "", 4, true, true},
+      {kProcessFastCompletion, "ROUTE", "NATIONALE", "", 4, true, false},
+      {kProcessBatch, "ROUTE", "NATIONALE", "", 13, true, false},
+      {kProcessBatch, "ROUTE", "NATIONALE", "", 4, false, false},
+      {kProcessBatch, "ROUTE", "NATIONALE", "NORD", 4, true, false},
+      {kProcessBatch, "RUE", "NATIONALE", "", 4, true, false},
+      {kProcessBatch, "ROUTE", "NATIONALE 7", "", 4, true, false},
+  };
+  for (const Case& k : cases) {
+    auto p = Probe(k.mode);
+    CandidateRecord& result = p->AddResult();
+    const std::uint64_t s = AddStreet(result, k.name, "7");
+    result.SetStreetElementListText(s, 3, Text(k.type));
+    if (*k.post != 0) result.SetStreetElementListText(s, 4, Text(k.post));
+    p->SetStreetNumberFlags(true, k.typed);
+    MatchState state(&allocator);
+    state.Reset();
+    state.m_aResults[0].m_i32Quality = k.houseQuality;
+    state.m_aResults[0].m_usText1 = Text(&allocator, "7");
+    state.MatchAt(0, kTermStreet)->m_i32Quality = 13;
+    p->ReviseResultLocalities(result, state);
+    const std::string label = std::string(k.type) + " " + k.name + " " + k.post;
+    EXPECT_EQ(result.GetStreetPartCount(s), k.cleared ? 0u : 1u) << label;
+    EXPECT_EQ(p->StreetNumberSeen(), !k.cleared) << label;
+    EXPECT_EQ(state.m_aResults[0].m_i32Quality, k.cleared ? 0 : k.houseQuality) << label;
+    EXPECT_EQ(state.m_aResults[0].m_usText1.IsEmpty(), k.cleared) << label;
+    EXPECT_EQ(state.MatchAt(0, kTermStreet)->m_i32Quality, k.cleared ? 7 : 13) << label;
+  }
+}
+
+TEST_F(FrenchMatchReviewTest, RouteNationaleNumberJoinsTheName) {
+  for (const bool typed : {true, false}) {
+    auto p = Probe(kProcessBatch);
+    auto c = Candidate();
+    const std::uint64_t s = AddStreet(*c, "NATIONALE", "7");
+    c->SetStreetAttr1(s, typed ? 0x40 : 0);
+    p->SetStreetNumberFlags(true, typed);
+    InputTerm term(&allocator);
+    term.m_usLeadingDescriptor = Text(&allocator, "ROUTE");
+    term.m_usCleanText = Text(&allocator, "NATIONALE");
+    term.m_usWorkingText = Text(&allocator, "ROUTE NATIONALE");
+    term.m_usNumberText = Text(&allocator, "7");
+    p->PrepareStreetEntry(*c, term);
+    EXPECT_EQ(Narrow(term.m_usCleanText), typed ? "NATIONALE 7" : "NATIONALE");
+    EXPECT_EQ(Narrow(term.m_usNumberText), typed ? "" : "7");
+    EXPECT_EQ(Joined(c->GetStreetElementList(s, 2)), typed ? "NATIONALE 7" : "NATIONALE");
+    EXPECT_EQ(Joined(c->GetStreetPartElementList(s, 0, 0)), typed ? "" : "7");
+    EXPECT_EQ(p->StreetNumberSeen(), !typed);
   }
 }
 

@@ -144,6 +144,102 @@ TEST_F(FrenchTermMatchingTest, TermScoreCorrections) {
   }
 }
 
+TEST_F(FrenchTermMatchingTest, MatchCodesOfALinkedStreetTerm) {
+  struct Case {
+    const char* sType;
+    const char* sTypeStandard;
+    const char* sEntry;
+    const char* sName;
+    bool sMarked;
+    const char* iType;
+    const char* iTypeStandard;
+    const char* iFull;
+    const char* iName;
+    bool iMarked;
+    std::int32_t score;
+    std::int32_t secondKind;
+    std::int32_t nameCode, wordCode, markerCode, wordCount, penalty;
+    std::int32_t want;
+  };
+  const Case cases[] = {
+      // Same type word and name.
+      {"RUE", "", "RUE DE LA PAIX", "DE LA PAIX", false, "RUE", "", "RUE DE LA PAIX", "DE LA PAIX",
+       false, 900000, 0, 13, 13, 0, 1, 0, 900000},
+      // The input has no type word: word code 8; the word found in its text.
+      {"RUE", "", "RUE DE LA PAIX", "DE LA PAIX", false, "", "", "10 RUE DE LA PAIX", "DE LA PAIX",
+       false, 900000, 0, 13, 8, 0, 1, 0, 900000},
+      // The input's name carries a word in front of the reference's.
+      {"RUE", "", "RUE DE LA PAIX", "DE LA PAIX", false, "", "", "ANCIENNE DE LA PAIX",
+       "ANCIENNE DE LA PAIX", false, 900000, 0, 13, 8, 0, 0, 0, 900000},
+      // The input's type word is in the reference's name, not the other way.
+      {"RUE", "", "RUE DE L AVENUE", "DE L AVENUE", false, "AVENUE", "", "AVENUE DE L ARCHE",
+       "DE L ARCHE", false, 999000, 0, 7, 8, 0, 0, 0, 999000},
+      // Type words equal in their standard form.
+      {"AV", "AVENUE", "AV DES LILAS", "DES LILAS", false, "AVENUE", "AVENUE", "AVENUE DES LILAS",
+       "DES LILAS", false, 900000, 0, 13, 13, 0, 1, 0, 900000},
+      // A marker on the reference side only.
+      {"", "", "LILAS", "LILAS", true, "", "", "LILAS", "LILAS", false, 900000, 0, 13, 0, 8, 0, 0,
+       900000},
+      // Partial single-word name: 50,000 off, 0 at 349,999 or less.
+      {"", "", "LILAS", "LILAS", false, "", "", "LILOS", "LILOS", false, 800000, 0, 7, 0, 0, 0, 1,
+       750000},
+      {"", "", "LILAS", "LILAS", false, "", "", "LILOS", "LILOS", false, 399999, 0, 7, 0, 0, 0, 1,
+       0},
+      {"", "", "DES LILAS", "DES LILAS", false, "", "", "DES ROSES", "DES ROSES", false, 800000, 0,
+       7, 0, 0, 0, 1, 750000},
+      // Only an article, a shortened first word or the blanks differ.
+      {"", "", "DU MOULIN", "DU MOULIN", false, "", "", "LE MOULIN", "LE MOULIN", false, 800000, 0,
+       7, 0, 0, 0, 0, 800000},
+      {"", "", "GEN LECLERC", "GEN LECLERC", false, "", "", "GENERAL LECLERC", "GENERAL LECLERC", false,
+       800000, 0, 7, 0, 0, 0, 0, 800000},
+      {"", "", "VAL DEGRACE", "VAL DEGRACE", false, "", "", "VALDE GRACE", "VALDE GRACE", false,
+       800000, 0, 7, 0, 0, 0, 0, 800000},
+      // No penalty at 999,000 or for a row-0 link of second kind 14.
+      {"", "", "LILAS", "LILAS", false, "", "", "LILOS", "LILOS", false, 999000, 0, 7, 0, 0, 0, 0,
+       999000},
+      {"", "", "LILAS", "LILAS", false, "", "", "LILOS", "LILOS", false, 800000, 14, 7, 0, 0, 0, 0,
+       800000},
+  };
+  for (const Case& k : cases) {
+    auto p = Make(kProcessBatch);
+    SearchTerm search(&allocator);
+    InputTerm input(&allocator);
+    search.m_usLeadingDescriptor = Text(&allocator, k.sType);
+    search.m_usLeadingDescriptorAlt = Text(&allocator, k.sTypeStandard);
+    search.m_usEntryText = Text(&allocator, k.sEntry);
+    search.m_usCleanText = Text(&allocator, k.sName);
+    search.m_bExtraFlag = k.sMarked ? 1 : 0;
+    input.m_usLeadingDescriptor = Text(&allocator, k.iType);
+    input.m_usLeadingDescriptorAlt = Text(&allocator, k.iTypeStandard);
+    input.m_usWorkingText = Text(&allocator, k.iFull);
+    input.m_usCleanText = Text(&allocator, k.iName);
+    input.m_usNormalizedText = Text(&allocator, k.iName);
+    input.m_abFlags[0] = k.iMarked ? 1 : 0;
+    search.m_pInputTerm = &input;
+    search.m_i64InputTermRow = 0;
+    search.m_mfMatch.m_ai32Counters[5] = k.secondKind;
+    search.m_i32Score = k.score;
+    p->IsNameParticle(search);
+    const std::string got = std::to_string(search.m_ai32MatchCodes[0]) + "/" +
+                            std::to_string(search.m_ai32MatchCodes[1]) + "/" +
+                            std::to_string(search.m_ai32MatchCodes[2]) + "/" +
+                            std::to_string(search.m_ai32MatchCodes[3]) + "/" +
+                            std::to_string(search.m_ai32MatchCodes[4]);
+    const std::string want = std::to_string(k.nameCode) + "/" + std::to_string(k.wordCode) + "/" +
+                             std::to_string(k.markerCode) + "/" + std::to_string(k.wordCount) +
+                             "/" + std::to_string(k.penalty);
+    EXPECT_EQ(got, want) << k.sName << " / " << k.iName;
+    EXPECT_EQ(search.m_i32Score, k.want) << k.sName << " / " << k.iName;
+  }
+  // An unlinked term is left alone.
+  auto p = Make(kProcessBatch);
+  SearchTerm alone(&allocator);
+  alone.m_i32Score = 800000;
+  p->IsNameParticle(alone);
+  EXPECT_EQ(alone.m_i32Score, 800000);
+  EXPECT_EQ(alone.m_ai32MatchCodes[0], 0);
+}
+
 TEST_F(FrenchTermMatchingTest, RankingMargin) {
   {
     auto p = Make(kProcessFastCompletion);
