@@ -148,7 +148,7 @@ void RunActions(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n) 
       text.Assign(tokens.TokenAt(i).GetText());
       const std::int32_t len = static_cast<std::int32_t>(text.GetCharLength());
       KeepsLeadingMark(text, (i & 1) != 0);
-      DigitToKanji(text, i % 3, len - i % 2);
+      text.DigitToKanji(i % 3, len - i % 2);
       if (FuzzSupport::HasLoneSurrogate(text)) __builtin_trap();
     }
     record.Destroy();

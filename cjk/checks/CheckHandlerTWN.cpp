@@ -10,6 +10,7 @@
 #include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"
 #include "cjk/machine/ParseItemList.h"
+#include "text/NumeralHelpers.h"
 #include "text/tables/HanziWordDictionary.h"
 
 namespace QV {
@@ -17,11 +18,6 @@ namespace {
 
 using CheckText::Outcome;
 using CheckText::SameText;
-
-bool IsPlainDigit(std::uint32_t cp) {
-  return (cp >= 0x30 && cp <= 0x39) || (cp >= 0x2160 && cp <= 0x217F) ||
-         (cp >= 0xFF10 && cp <= 0xFF19);
-}
 
 bool WeightAtLeast(const CjkToken& t, std::int32_t w) {
   return t.HasClass() && t.GetMatchInfo().GetMatchingWeight() >= w;
@@ -174,7 +170,7 @@ static void SettlePostalCodes(CheckHandler& h, MachineRecord& record, bool stree
     return;
   }
   const UniString& ft = f->GetText();
-  if (street && !SameText(g.GetText(), ft) && (ft.IsEmpty() || !IsPlainDigit(ft.CodePointAt(0)))) {
+  if (street && !SameText(g.GetText(), ft) && (ft.IsEmpty() || !IsNumeralDigit(ft.CodePointAt(0)))) {
     h.StoreToken(*f, TOKEN_CLASS_HNO);
   } else if (!ft.IsEmpty()) {
     h.AppendText(ft, TOKEN_CLASS_TRASH);
