@@ -1,13 +1,14 @@
-// Fuzz target: the Japanese check commands and the token actions on
-// arbitrary token lists.
+// Fuzz target: the Japanese and Taiwanese check commands and the token
+// actions on arbitrary token lists.
 //
 // Input: groups of 4 bytes, one token each: class (byte 0 % 39), text (byte
 // 1 picks a length of 0 to 7 characters, byte 2 a character family: ASCII
 // digits, full-width digits, kana, kanji numerals, dashes, the Japanese
 // block words), match data (byte 3: weight, coverage, mark, begin). Every
-// Japanese check command (37 to 50, 78 and the unknown ones) runs over a
+// Japanese and Taiwanese check command (37 to 50, 78 and the unknown ones)
+// runs over a
 // fresh copy of the list, with and without a result record, at a position
-// taken from the bytes; then the token actions run over the list with
+// (and, for Taiwan, an alternatives flag) taken from the bytes; then the token actions run over the list with
 // selected results past the end. Every position must stay non-negative,
 // every event be 5, 6 or 7 (or untouched for unknown commands), and every
 // block go back to the region.
@@ -68,7 +69,8 @@ void FillTokens(ParseItemList& list, const std::uint8_t* data, std::size_t n) {
   }
 }
 
-void RunChecks(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n, bool withResult) {
+void RunChecks(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n, bool withResult,
+               std::int32_t country) {
   static const std::int32_t kCommands[] = {37, 38, 39, 40, 41, 42, 43, 44, 45,
                                            46, 47, 48, 49, 50, 77, 78, 81};
   for (std::int32_t command : kCommands) {
@@ -80,12 +82,14 @@ void RunChecks(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n, b
       MachineRecord record(heap, &tokens, heap);
       record.lineText.Assign(
           UniString::ConstructFromUnitsCountedWithAllocator(heap, u"東京都港区六本木", 8));
-      ParseContext context(heap, heap, 110);
+      ParseContext context(heap, heap, country);
       context.SetWorkItemList(&results);
       record.commandId = command;
       record.Position = n > 0 ? data[0] % 20 : 0;
       record.PreviousPosition = n > 1 ? data[1] % 20 : 0;
       record.nextEvent = 99;
+      record.NewItemCount = n > 2 ? data[2] % 6 : 0;
+      record.AlternativesFlag = n > 3 ? data[3] & 1 : 0;
       context.DispatchCheck(record);
       if (record.Position < 0) __builtin_trap();
       const bool known = (command >= 37 && command <= 50 && command != 40) || command == 78;
@@ -144,7 +148,7 @@ void RunActions(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n) 
       text.Assign(tokens.TokenAt(i).GetText());
       const std::int32_t len = static_cast<std::int32_t>(text.GetCharLength());
       KeepsLeadingMark(text, (i & 1) != 0);
-      DigitToKanji(text, i % 3, len - i % 2);
+      text.DigitToKanji(i % 3, len - i % 2);
       if (FuzzSupport::HasLoneSurrogate(text)) __builtin_trap();
     }
     record.Destroy();
@@ -158,8 +162,10 @@ void RunActions(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 512) return 0;
   ZBRL::MemoryRegion heap = FuzzSupport::FreshHeap("CJK checks fuzz");
-  RunChecks(&heap, data, size, true);
-  RunChecks(&heap, data, size, false);
+  for (std::int32_t country : {110, 218}) {
+    RunChecks(&heap, data, size, true, country);
+    RunChecks(&heap, data, size, false, country);
+  }
   RunActions(&heap, data, size);
   if (heap.IsInUse()) __builtin_trap();
   return 0;

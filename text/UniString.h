@@ -1200,7 +1200,6 @@ class UniString {
   // the length, no digit stands before end, or the character at end - 1 is
   // 0, U+FF10 or one of the kanji digits 〇-九; true otherwise (a Roman
   // numeral first leaves the range as it is). 1丁目 (0, 1) -> 一丁目.
-  // Stand-in: the check handlers' token support replaces this form.
   bool DigitToKanji(std::int32_t from, std::int32_t end);
   // Leading characters that are IsNumeralDigit (0-9, U+2160-U+217F,
   // U+FF10-U+FF19); 0 for an empty string.

@@ -553,7 +553,7 @@ CJK = [
     ("E\tStreet=新馬路12號\tCountry=澳門", "MAC\tStreet=新馬路\tNumber=12號"),
     ("L\t臺北市信義區市府路1號", "TWN"),
     ("L\t市府路1號\t臺北市信義區\t台灣", "TWN"),
-    ("E\tStreet=市府路1號\tLocality=臺北市\tCountry=台灣", "TWN"),
+    ("E\tStreet=市府路1號\tLocality=臺北市\tCountry=台灣", "TWN\tLocality=臺北市\tStreet=市府路\tNumber=1號"),
     ("L@TWN\t臺北市信義區市府路1號", "TWN"),
     ("L\t서울특별시 종로구 세종대로 175", "KOR"),
     ("L\t세종대로 175\t서울특별시 종로구\t대한민국", "KOR"),

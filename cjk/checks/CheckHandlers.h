@@ -19,7 +19,7 @@
 // return the list's empty token. Positions "from the end" count 0 for the
 // last item.
 //
-// Stand-in: the Taiwanese and romanised handlers still
+// Stand-in: the romanised handler still
 // answer every check command with TOKEN_OK and EVALUATE_TOKENS_CMD with
 // END_PARSING, and store nothing; SplitNumberToken keeps the Japanese
 // checks' number cut until their handler moves to SplitTokenAtSeparator.
@@ -319,7 +319,6 @@ class CheckHandler {
     using CheckHandler::CheckHandler;             \
   }
 QV_CHECK_HANDLER(CheckHandlerRomanised);
-QV_CHECK_HANDLER(CheckHandlerTWN);
 #undef QV_CHECK_HANDLER
 
 }  // namespace QV

@@ -49,43 +49,6 @@ bool TextEqualsCodePoint(const char16_t* units, std::uint32_t charCount, std::ui
   return units[0] == 0xD800 + (v >> 10) && units[1] == 0xDC00 + (v & 0x3FF);
 }
 
-namespace {
-
-constexpr char16_t kKanjiDigits[10] = {u'〇', u'一', u'二', u'三', u'四',
-                                       u'五', u'六', u'七', u'八', u'九'};
-
-bool IsZeroOrKanjiDigit(std::uint32_t cp) {
-  if (cp == 0x30 || cp == 0xFF10) return true;
-  for (char16_t k : kKanjiDigits) {
-    if (cp == k) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool DigitToKanji(UniString& text, std::int32_t from, std::int32_t end) {
-  const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
-  if (from < 0 || from >= end || end > n) return false;
-  const std::int32_t c = text.FindDigit(from);
-  // A digit at `end` lies outside the span: nothing to write there.
-  if (c < 0 || c >= end) return false;
-  if (IsZeroOrKanjiDigit(text.CodePointAt(end - 1))) return false;
-  const std::uint32_t first = text.CodePointAt(c);
-  std::uint32_t value;
-  if (first >= 0x30 && first <= 0x39) {
-    value = first - 0x30;
-  } else if (first >= 0xFF10 && first <= 0xFF19) {
-    value = first - 0xFF10;
-  } else {
-    return true;  // a Roman numeral: the range stays as it is
-  }
-  for (std::int32_t i = c; i < end; ++i) {
-    if (text.CodePointAt(i) == first) text.SetCodePointAt(i, kKanjiDigits[value]);
-  }
-  return true;
-}
-
 bool IsItemOfClass(const ParseItemList& list, std::int32_t index, std::int32_t tokenClass) {
   return list.HasClass(tokenClass) && list.TokenAt(index).IsClass(tokenClass);
 }

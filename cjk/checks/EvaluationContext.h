@@ -56,12 +56,6 @@ bool KeepsLeadingMark(const UniString& text, bool space);
 // The text is exactly one character, that code point.
 bool TextEqualsCodePoint(const char16_t* units, std::uint32_t charCount, std::uint32_t cp);
 
-// Writes the first digit of the number in [from, end) as a kanji numeral,
-// with every repeat of that digit in the range: 1丁目 (0, 1) becomes 一丁目.
-// False, unchanged, for an empty or out-of-range span, no digit in it, or a
-// span ending in a zero (0, ０, 〇) or a kanji numeral.
-bool DigitToKanji(UniString& text, std::int32_t from, std::int32_t end);
-
 // Whether the item at `index` is of the class; false when the list has no
 // token of the class at all.
 bool IsItemOfClass(const ParseItemList& list, std::int32_t index, std::int32_t tokenClass);

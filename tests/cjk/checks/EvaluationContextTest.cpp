@@ -53,7 +53,7 @@ TEST(EvaluationContextTest, DigitToKanji) {
   };
   for (const auto& c : cases) {
     UniString text = U8(c.text);
-    EXPECT_EQ(DigitToKanji(text, c.from, c.end), c.changed) << c.text;
+    EXPECT_EQ(text.DigitToKanji(c.from, c.end), c.changed) << c.text;
     EXPECT_EQ(Utf8Text(text), c.after) << c.text;
   }
 }
