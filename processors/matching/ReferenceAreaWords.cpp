@@ -13,15 +13,9 @@ namespace QV {
 void CountryProcessor::AssignReferenceAreaWords(MatchState& state, CandidateReference& reference,
                                                 std::uint64_t result, std::uint64_t /*candidate*/) {
   const UniString& coded = reference.m_ausTexts[kReferenceValuesCodes];
-  const std::int32_t separator = coded.FindChar(u'\u00A4', 0);
-  if (separator < 0) return;
-  UniString values(m_pAllocator);
-  UniString codes(m_pAllocator);
-  values.AssignUnits(coded.GetUnits(), static_cast<std::uint32_t>(separator));
-  codes.AssignUnits(coded.GetUnits() + separator + 1,
-                    coded.GetUnitLength() - static_cast<std::uint32_t>(separator) - 1);
-  const std::vector<UniString> valueList = SplitPieces(m_pAllocator, values, u'|', true);
-  const std::vector<UniString> codeList = SplitPieces(m_pAllocator, codes, u'|', true);
+  std::vector<UniString> valueList;
+  std::vector<UniString> codeList;
+  if (!SplitValuesAndCodes(m_pAllocator, coded, valueList, codeList)) return;
   const UniString empty(m_pAllocator);
   for (std::size_t i = 0; i < codeList.size(); ++i) {
     const UniString& code = codeList[i];

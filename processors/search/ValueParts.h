@@ -37,6 +37,25 @@ inline std::vector<UniString> SplitPieces(ZBRL::Allocator* allocator, const UniS
 }
 
 // The parts of a coded value (cut at '_').
+// The value list and the code list of a reference text "values¤codes",
+// each cut at '|' and trimmed. False (both lists left empty) when the text
+// holds no '¤'.
+inline bool SplitValuesAndCodes(ZBRL::Allocator* allocator, const UniString& coded,
+                                std::vector<UniString>& values, std::vector<UniString>& codes) {
+  values.clear();
+  codes.clear();
+  const std::int32_t separator = coded.FindChar(u'\u00A4', 0);
+  if (separator < 0) return false;
+  UniString head(allocator);
+  UniString tail(allocator);
+  head.AssignUnits(coded.GetUnits(), static_cast<std::uint32_t>(separator));
+  tail.AssignUnits(coded.GetUnits() + separator + 1,
+                   coded.GetUnitLength() - static_cast<std::uint32_t>(separator) - 1);
+  values = SplitPieces(allocator, head, u'|', true);
+  codes = SplitPieces(allocator, tail, u'|', true);
+  return true;
+}
+
 inline std::vector<UniString> SplitValueParts(ZBRL::Allocator* allocator, const UniString& value,
                                               bool trimmed) {
   return SplitPieces(allocator, value, u'_', trimmed);

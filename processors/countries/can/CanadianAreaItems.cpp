@@ -46,15 +46,9 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
                                          std::uint64_t result, std::uint64_t /*candidate*/) {
   if (result >= m_results.Count()) return;
   const UniString& coded = reference.m_ausTexts[kReferenceValuesCodes];
-  const std::int32_t separator = coded.FindChar(u'\u00A4', 0);
-  if (separator >= 0) {
-    UniString values(m_pAllocator);
-    UniString codes(m_pAllocator);
-    values.AssignUnits(coded.GetUnits(), static_cast<std::uint32_t>(separator));
-    codes.AssignUnits(coded.GetUnits() + separator + 1,
-                      coded.GetUnitLength() - static_cast<std::uint32_t>(separator) - 1);
-    const std::vector<UniString> valueList = SplitPieces(m_pAllocator, values, u'|', true);
-    const std::vector<UniString> codeList = SplitPieces(m_pAllocator, codes, u'|', true);
+  std::vector<UniString> valueList;
+  std::vector<UniString> codeList;
+  if (SplitValuesAndCodes(m_pAllocator, coded, valueList, codeList)) {
     const UniString empty(m_pAllocator);
     const ResultSettings* settings = m_pResultParameters;
     const bool databaseForms = GetProcessMode() == 0 && settings != nullptr &&

@@ -191,15 +191,9 @@ void CountryProcessorFRA::WriteReferenceLocalityLine(MatchState& m, CandidateRef
       back.m_i32Quality = 8;
     }
   }
-  const std::int32_t separator = line.FindChar(u'\u00A4', 0);
-  if (separator < 0) return;
-  UniString names(m_pAllocator);
-  UniString codes(m_pAllocator);
-  names.AssignUnits(line.GetUnits(), static_cast<std::uint32_t>(separator));
-  codes.AssignUnits(line.GetUnits() + separator + 1,
-                    line.GetUnitLength() - static_cast<std::uint32_t>(separator) - 1);
-  const std::vector<UniString> nameList = SplitPieces(m_pAllocator, names, u'|', true);
-  const std::vector<UniString> codeList = SplitPieces(m_pAllocator, codes, u'|', true);
+  std::vector<UniString> nameList;
+  std::vector<UniString> codeList;
+  if (!SplitValuesAndCodes(m_pAllocator, line, nameList, codeList)) return;
   const UniString empty(m_pAllocator);
   auto nameAt = [&](std::size_t i) -> const UniString& {
     return i < nameList.size() ? nameList[i] : empty;
