@@ -259,6 +259,30 @@ bool CheckHandler::AttachRestToSubBuilding(MachineRecord& record) {
   return Outcome(record, false);
 }
 
+namespace {
+
+// The CJK ideographs: the unified blocks with extension A, the
+// compatibility block and the planes of the later extensions.
+bool IsKanji(std::uint32_t cp) {
+  return (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) ||
+         (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
+}  // namespace
+
+bool CheckHandler::PromoteWardToLocality(MachineRecord& record) {
+  const ParseItemList* list = TokensOf(record);
+  if (list == nullptr || list->FirstOfClass(TOKEN_CLASS_LO).HasClass()) return false;
+  const CjkToken& d = list->FirstOfClass(TOKEN_CLASS_DLO);
+  if (!d.HasClass()) return false;
+  const UniString& text = d.GetText();
+  const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
+  bool kanji = false;
+  for (std::int32_t i = 0; i < n && !kanji; ++i) kanji = IsKanji(text.CodePointAt(i));
+  const bool ward = n > 0 && text.CodePointAt(n - 1) == 0x533A;  // 区
+  return (ward || !kanji) && StoreToken(d, TOKEN_CLASS_LO);
+}
+
 bool CheckHandler::AttachRestToBuildings(MachineRecord& record) {
   ZBRL::Allocator* a = GetAllocator();
   auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };

@@ -88,10 +88,7 @@ bool CheckHandlerJPN::Dispatch(MachineRecord& record) {
     case 45: CountDispatch(); return CheckHouseNumber(record);
     case 46: CountDispatch(); return CheckBuilding(record);
     case 47: CountDispatch(); return CheckSubBuilding(record);
-    case 78:  // EVALUATE_TOKENS_CMD
-      CountDispatch();
-      record.nextEvent = kEndParsing;
-      return true;
+    case 78: CountDispatch(); return EvaluateTokens(record);
     default:
       return true;
   }

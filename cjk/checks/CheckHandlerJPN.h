@@ -19,8 +19,9 @@
 // The dependent-locality check reads the list's scan start as 0 until the
 // token list keeps one.
 //
-// Stand-in: the evaluation command answers as the unchecked handler does (TOKEN_OK,
-// END_PARSING) until they are built here.
+// The evaluation command confirms the area tokens against the Japanese
+// reference data when the record carries them, runs the shared finishing
+// steps and the Japanese rule table, and leaves END_PARSING.
 //
 // Thread-safety: a member of one processor's parse context.
 
@@ -91,6 +92,17 @@ class CheckHandlerJPN final : public CheckHandler {
   // sub-building check moves it back to the sub-building when it fails.
   bool CheckBuilding(MachineRecord& record);
   bool CheckSubBuilding(MachineRecord& record);
+
+  // EVALUATE_TOKENS_CMD: the reference pre-step, the trailing REST step,
+  // the finishing steps of the CJK handlers with the street check, a last
+  // REST token kept as the contact (or the trash), the ward taken as the
+  // locality, and the rule table. Always true, END_PARSING.
+  bool EvaluateTokens(MachineRecord& record);
+  // Confirms the postal code, municipality, district and the token
+  // combinations against the reference data of the record (its callData)
+  // and runs the checks the first confirmed combination names. False
+  // without reference data; the command does not read the result.
+  bool PrepareEvaluation(MachineRecord& record);
 
   // A postal code of seven digits (after an optional 〒) gets "-" after its
   // third digit unless a hyphen-like character already stands there; any

@@ -285,6 +285,9 @@ class CheckHandler {
   bool AttachRestToBuildings(MachineRecord& record);
   bool AttachRestToStreet(MachineRecord& record);
   bool ConvertRestToStreet(MachineRecord& record);
+  // Without a locality token, the first dependent locality that ends in 区
+  // or holds no kanji is stored as the locality; true when it was stored.
+  bool PromoteWardToLocality(MachineRecord& record);
   // The forms of the REST-to-street step: the class of the number split off
   // a street ending in 号 (0: none) and whether the street keeps only the
   // text before it; whether the street goes in before the buildings;

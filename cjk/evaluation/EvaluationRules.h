@@ -1,5 +1,5 @@
-// The evaluation bodies of the Chinese, Hong Kong, Macanese and Korean check
-// handlers: each reads the token references of the command's combination,
+// The evaluation bodies of the Japanese, Chinese, Hong Kong, Macanese and
+// Korean check handlers: each reads the token references of the command's combination,
 // computes its build-time conditions, binds its rule table to them and runs
 // it, first row that holds wins. What lasts is what the applied actions
 // wrote into the handler's results (and, for the Korean body when no rule
@@ -21,12 +21,17 @@ class RuleTable;
 struct EvaluationContext;
 
 void EvaluateTokensKOR(EvaluationContext& context, CheckHandler& handler);
+// The Japanese body: every token of the list counts, whatever its line
+// group; when no row holds the record's event is TOKEN_OK and the results
+// stay as the checks left them.
+void EvaluateTokensJPN(EvaluationContext& context, CheckHandler& handler);
 void RunEvaluationRulesCHN(EvaluationContext& context, CheckHandler& handler);
 void RunEvaluationRulesHKG(EvaluationContext& context, CheckHandler& handler);
 void RunEvaluationRulesMAC(EvaluationContext& context, CheckHandler& handler);
 
 // The parsed tables (built on first use).
 const RuleTable& KoreanRuleTable();
+const RuleTable& JapaneseRuleTable();
 const RuleTable& ChineseRuleTable();
 const RuleTable& HongKongRuleTable();
 const RuleTable& MacaneseRuleTable();

@@ -377,7 +377,12 @@ class RuleTableParser {
       if (a.tokenClass < 0) Malformed();
       return a;
     }
-    if (item.rfind("desc ", 0) == 0) {
+    if (item.rfind("part ", 0) == 0 || item.rfind("rest ", 0) == 0) {
+      a.kind = item[0] == 'p' ? K::kPart : K::kRest;
+      const std::size_t cursor = item.rfind(" (c)");
+      if (cursor == std::string::npos || cursor + 4 != item.size()) Malformed();
+      item = Trim(item.substr(5, cursor - 5));
+    } else if (item.rfind("desc ", 0) == 0) {
       a.kind = K::kDesc;
       item = item.substr(5);
     } else if (item.rfind("mark ", 0) == 0) {
@@ -415,7 +420,8 @@ class RuleTableParser {
         }
       }
     } else {
-      while (semicolons && !source.empty() && (source.back() == '+' || source.back() == '\'')) {
+      while (semicolons && a.kind != K::kPart && a.kind != K::kRest && !source.empty() &&
+           (source.back() == '+' || source.back() == '\'')) {
         if (source.back() == '+') a.force = true;
         if (source.back() == '\'') a.kind = K::kStoreSecondText;
         source.pop_back();
@@ -635,7 +641,8 @@ class Binding {
  private:
   void Append(TokenActionList& list, const RuleTable::Action& a) {
     using K = RuleTable::ActionKind;
-    CjkToken* token = const_cast<CjkToken*>(a.kind <= K::kMark ? Token(a.ref) : nullptr);
+    const bool takesToken = a.kind <= K::kMark || a.kind == K::kPart || a.kind == K::kRest;
+    CjkToken* token = const_cast<CjkToken*>(takesToken ? Token(a.ref) : nullptr);
     switch (a.kind) {
       case K::kStore:
         if (a.joiner >= 0) {
@@ -668,6 +675,10 @@ class Binding {
       case K::kSubList:
         list.Add(*m_lists[static_cast<std::size_t>(a.n)]);
         break;
+      case K::kPart:
+      case K::kRest:
+        list.Add(StoreTokenPartAction(token, a.tokenClass, &m_cursor, a.kind == K::kRest));
+        break;
     }
   }
 
@@ -678,6 +689,7 @@ class Binding {
   std::size_t m_conditionCount;
   std::vector<TokenActionList*> m_lists;
   std::vector<EvaluationRule*> m_rules;
+  std::int32_t m_cursor = 0;  // the part and rest actions' text cursor
 };
 
 }  // namespace

@@ -22,8 +22,11 @@
 // (or X's own class); `'` stores X's second text; a quoted joiner goes
 // between two texts of one element; `T>K` is a forced store, `T>K:second`
 // the element's second text, `T>K:mark` its mark; `desc X→Y+`, `mark X→Y+`,
-// `dup n` / `dup(n)`, `sel n` / `into(n)`, `clear X`, `status n`, and the
-// name of a shared sub-list. `actions as rule n` and `the list of row n`
+// `dup n` / `dup(n)`, `sel n` / `into(n)`, `clear X`, `status n`, the
+// name of a shared sub-list, and `part X→Y (c)` / `rest X→Y (c)`: the
+// next separated piece of X's text replaces Y's value, or everything from
+// the next separator on is appended to it, both from the run's one text
+// cursor c (0 when the run starts). `actions as rule n` and `the list of row n`
 // share row n's list.
 //
 //     static const RuleTable& table = RuleTable::Parse(kRows, kSubLists, ...);
@@ -92,7 +95,8 @@ class RuleTable {
     std::int32_t a = -1, b = -1;  // kBoth, kEither
   };
   enum class ActionKind : std::uint8_t {
-    kStore, kStoreSecondText, kDesc, kMark, kDup, kSelect, kClear, kStatus, kSubList
+    kStore, kStoreSecondText, kDesc, kMark, kDup, kSelect, kClear, kStatus, kSubList, kPart,
+    kRest
   };
   struct Action {
     explicit Action(ActionKind k) : kind(k) {}

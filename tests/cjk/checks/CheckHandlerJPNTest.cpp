@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "base/HeapManager.h"
 #include "cjk/framework/TokenClass.h"
@@ -345,6 +346,72 @@ TEST_F(CheckHandlerJPNTest, DropTrailingRestRemovesARepeat) {
   AddToken(tokens, TOKEN_CLASS_REST, "ABC", Span(30, 3));
   EXPECT_TRUE(handler.DropTrailingRest(record));
   EXPECT_EQ(tokens.Count(), 3);
+}
+
+TEST_F(CheckHandlerJPNTest, EvaluationKeepsALastRestAsTheContact) {
+  // No reference data: the pre-step does nothing. A building and its
+  // sub-building keep the finishing steps off the REST token (input not in
+  // Japanese script), so it reaches the last step: no street covers it, no
+  // building was stored, it becomes the contact and leaves the list.
+  record.callData = nullptr;
+  record.nativeScript = 0;
+  EXPECT_FALSE(handler.PrepareEvaluation(record));
+  for (const bool storedBuilding : {false, true}) {
+    tokens.Clear();
+    results.Destroy();
+    results.AddItem();
+    if (storedBuilding) {
+      results[0]->results.SlotForClass(TOKEN_CLASS_BLDG).text.Assign(U8("ハイツ"));
+    }
+    std::int32_t at = 0;
+    for (const auto& [c, text] : {std::pair{TOKEN_CLASS_BLDG, "ハイツ"},
+                                  std::pair{TOKEN_CLASS_SBLDG, "201"},
+                                  std::pair{TOKEN_CLASS_REST, "Bob"}}) {
+      MatchInfo line0 = Span(at, 3);
+      line0.group = 0;
+      AddToken(tokens, c, text, line0);
+      at += 3;
+    }
+    EXPECT_TRUE(Run(78));
+    EXPECT_EQ(record.nextEvent, CheckHandler::kEndParsing);
+    // With a building stored the REST goes to the trash and stays.
+    EXPECT_EQ(Element(TOKEN_CLASS_CONTACT), storedBuilding ? "" : "Bob");
+    EXPECT_EQ(Element(TOKEN_CLASS_TRASH), storedBuilding ? "Bob" : "");
+    EXPECT_EQ(tokens.Count(), storedBuilding ? 3 : 2);
+  }
+}
+
+TEST_F(CheckHandlerJPNTest, EvaluationTakesAWardAsTheLocality) {
+  struct Case {
+    const char* locality;  // null: no LO token
+    const char* district;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {nullptr, "中央区", "中央区"},  // ends in 区
+      {nullptr, "CHUO", "CHUO"},      // no kanji
+      {nullptr, "本町", ""},          // kanji, not a ward
+      {"横浜市", "中区", ""},         // a locality token already stands
+  };
+  record.nativeScript = 0;  // values stay as written
+  for (const Case& c : cases) {
+    tokens.Clear();
+    results.Destroy();
+    results.AddItem();
+    std::int32_t at = 0;
+    if (c.locality != nullptr) {
+      CjkToken& lo = AddToken(tokens, TOKEN_CLASS_LO, c.locality, Span(0, 3));
+      lo.SetAssignedClass(TOKEN_CLASS_LO);
+      at = 3;
+    }
+    AddToken(tokens, TOKEN_CLASS_DLO, c.district, Span(at, 3)).SetAssignedClass(TOKEN_CLASS_DLO);
+    EXPECT_TRUE(Run(78)) << c.district;
+    // The rules store no LO: what the first result holds is the ward
+    // step's.
+    EXPECT_EQ(Utf8Text(results[0]->results.SlotForClass(TOKEN_CLASS_LO).text), c.stored)
+        << c.district;
+    EXPECT_EQ(Utf8Text(results[0]->results.SlotForClass(TOKEN_CLASS_DLO).text), c.district);
+  }
 }
 
 TEST_F(CheckHandlerJPNTest, StoreNeedsAClassATextAndAnOutputRecord) {
