@@ -3,7 +3,8 @@
 // building), with the blocks the check takes from the work allocator per
 // command (the token list and the results sit on an allocator of their
 // own). The block check builds and runs its rule list (five rules, three
-// action lists) on every command.
+// action lists) on every command; the evaluation command binds and runs
+// the Japanese rule table per token combination.
 
 #include <benchmark/benchmark.h>
 
@@ -103,5 +104,65 @@ void BM_JapaneseCheck(benchmark::State& state) {
 // 37 country, 38 postal code, 41 locality, 42 dependent locality, 43 block,
 // 49 company.
 BENCHMARK(BM_JapaneseCheck)->Arg(37)->Arg(38)->Arg(41)->Arg(42)->Arg(43)->Arg(49);
+
+// Token combinations of the evaluation command: 0 the address above; 1 a
+// block and a number chain (三丁目 1 2 3, two readings); 2 city, district,
+// block and street without numbers (four readings).
+void FillCombination(QV::ParseItemList& list, std::int64_t which) {
+  if (which == 0) {
+    FillAddress(list);
+  } else if (which == 1) {
+    AddToken(list, QV::TOKEN_CLASS_DDLO, "三丁目", 0, 3);
+    AddToken(list, QV::TOKEN_CLASS_NR1, "1", 3, 2);
+    AddToken(list, QV::TOKEN_CLASS_NR2, "2", 5, 2);
+    AddToken(list, QV::TOKEN_CLASS_NR3, "3", 7, 2);
+  } else {
+    AddToken(list, QV::TOKEN_CLASS_LO, "京都市", 0, 3);
+    AddToken(list, QV::TOKEN_CLASS_DLO, "中京区", 3, 3);
+    AddToken(list, QV::TOKEN_CLASS_DDLO, "本町", 6, 3);
+    AddToken(list, QV::TOKEN_CLASS_STREET, "四条通", 8, 2);
+  }
+}
+
+// EVALUATE_TOKENS_CMD (78) without reference data: the finishing steps, the
+// street check and the sixty-six rows; the token list and the results are
+// rebuilt outside the timing. Counted apart: the work allocator's blocks
+// (the rule table's binding, the checks' texts) and the data allocator's
+// (the tokens' and results' own texts).
+void BM_JapaneseEvaluation(benchmark::State& state) {
+  ChecksBenchHeap data;
+  ChecksBenchHeap work;
+  QV::ParseItemList tokens(&data, &data);
+  QV::WorkItemList results(&data);
+  QV::MachineRecord record(&data, &tokens, &data);
+  record.lineText.Assign(QV::UniString::ConstructFromText(
+      "〒1000001東京都千代田区千代田一番北通1-1皇居ビル", QV::kCharsetUtf8));
+  QV::CheckHandlerJPN handler(&data, &work);
+  handler.Bind(&results, &tokens);
+  std::uint64_t runs = 0;
+  std::uint64_t dataBlocks = 0;
+  std::uint64_t readings = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tokens.Clear();
+    results.Destroy();
+    results.AddItem();
+    FillCombination(tokens, state.range(0));
+    const std::uint64_t before = data.blocks;
+    state.ResumeTiming();
+    record.commandId = 78;
+    benchmark::DoNotOptimize(handler.Dispatch(record));
+    dataBlocks += data.blocks - before;
+    readings += results.Count();
+    ++runs;
+  }
+  const double n = static_cast<double>(runs == 0 ? 1 : runs);
+  state.counters["work_allocs_per_command"] = static_cast<double>(work.blocks) / n;
+  state.counters["data_allocs_per_command"] = static_cast<double>(dataBlocks) / n;
+  state.counters["results"] = static_cast<double>(readings) / n;
+  tokens.Clear();
+  results.Destroy();
+}
+BENCHMARK(BM_JapaneseEvaluation)->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace

@@ -90,6 +90,9 @@ void RunChecks(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n, b
       record.nextEvent = 99;
       record.NewItemCount = n > 2 ? data[2] % 6 : 0;
       record.AlternativesFlag = n > 3 ? data[3] & 1 : 0;
+      // Input in the country's script or not (the evaluation's full-width
+      // step, the REST-to-street step).
+      record.nativeScript = n > 3 ? (data[3] >> 1) & 1 : 1;
       context.DispatchCheck(record);
       if (record.Position < 0) __builtin_trap();
       const bool known = (command >= 37 && command <= 50 && command != 40) || command == 78;
