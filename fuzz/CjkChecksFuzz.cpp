@@ -8,13 +8,14 @@
 // Japanese and Taiwanese check command (37 to 50, 78 and the unknown ones)
 // runs over a
 // fresh copy of the list, with and without a result record, at a position
-// (and, for Taiwan, an alternatives flag) taken from the bytes; then the token actions run over the list with
+// (and, for Taiwan, an alternatives flag; whether the input is in the
+// country's script) taken from the bytes; then the token actions run over the list with
 // selected results past the end. Every position must stay non-negative,
 // every event be 5, 6 or 7 (or untouched for unknown commands), and every
 // block go back to the region.
 //
-// The reference file is not used yet: the checks that read it are not
-// built.
+// The reference file is not used yet: the Japanese pre-step that reads it
+// is not built.
 
 #include <cstddef>
 #include <cstdint>
