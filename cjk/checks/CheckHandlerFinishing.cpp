@@ -270,6 +270,36 @@ bool IsKanji(std::uint32_t cp) {
 
 }  // namespace
 
+void CheckHandler::RunFinishingSteps(MachineRecord& record, const std::function<void()>& street) {
+  ResolveBuildingOverlap(record);
+  AttachRestToNumbers(record);
+  if (street) street();
+  AttachRestToCompany(record);
+  AttachRestToContact(record);
+  AttachRestToSubBuilding(record);
+  AttachRestToBuildings(record);
+  AttachRestToStreet(record);
+  ConvertRestToStreet(record);
+}
+
+void CheckHandler::StoreLastRestAsContact(MachineRecord& record) {
+  ZBRL::Allocator* a = GetAllocator();
+  const ClassPredicate isRest(TOKEN_CLASS_REST);
+  const CjkToken& q = GetLastTokenIf(isRest, record);
+  const CjkToken& t = FindTokenFromEnd((Expr(a, ClassPredicate(TOKEN_CLASS_STREET)) &&
+                                        (Expr(a, SameOffsetPredicate(&q)) &&
+                                         Expr(a, SameLengthPredicate(&q))))
+                                           .Node(),
+                                       record, 1);
+  if (q.HasClass() && !t.HasClass() && IsSlotEmpty(TOKEN_CLASS_BLDG) &&
+      StoreToken(q, TOKEN_CLASS_CONTACT)) {
+    RemoveLastTokenIf(isRest, record);
+    record.nextEvent = kTokenOk;
+  } else if (!t.HasClass()) {
+    StoreToken(q, TOKEN_CLASS_TRASH);
+  }
+}
+
 bool CheckHandler::PromoteWardToLocality(MachineRecord& record) {
   const ParseItemList* list = TokensOf(record);
   if (list == nullptr || list->FirstOfClass(TOKEN_CLASS_LO).HasClass()) return false;

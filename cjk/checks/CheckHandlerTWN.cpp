@@ -458,30 +458,10 @@ bool CheckHandlerTWN::PrepareEvaluation(MachineRecord& record) {
 }
 
 bool CheckHandlerTWN::EvaluateTokens(MachineRecord& record) {
-  ZBRL::Allocator* a = GetAllocator();
   PrepareEvaluation(record);
-  ResolveBuildingOverlap(record);
-  AttachRestToNumbers(record);
-  AttachRestToCompany(record);
-  AttachRestToContact(record);
-  AttachRestToSubBuilding(record);
-  AttachRestToBuildings(record);
-  AttachRestToStreet(record);
-  ConvertRestToStreet(record);
+  RunFinishingSteps(record, nullptr);
 
-  const CjkToken& q = GetLastTokenIf(ClassPredicate(TOKEN_CLASS_REST), record);
-  const CjkToken& t = FindTokenFromEnd(
-      (Expr(a, ClassPredicate(TOKEN_CLASS_STREET)) &&
-       (Expr(a, SameOffsetPredicate(&q)) && Expr(a, SameLengthPredicate(&q))))
-          .Node(),
-      record, 1);
-  if (q.HasClass() && !t.HasClass() && IsSlotEmpty(TOKEN_CLASS_BLDG) &&
-      StoreToken(q, TOKEN_CLASS_CONTACT)) {
-    RemoveLastIfRest(record);
-    record.nextEvent = kTokenOk;
-  } else if (!t.HasClass()) {
-    StoreToken(q, TOKEN_CLASS_TRASH);
-  }
+  StoreLastRestAsContact(record);
   StripSlotPrefix(TOKEN_CLASS_HNO, true);
   StripSlotPrefix(TOKEN_CLASS_SBLDG, true);
   AddAlternatives(record);

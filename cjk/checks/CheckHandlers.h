@@ -285,6 +285,16 @@ class CheckHandler {
   bool AttachRestToBuildings(MachineRecord& record);
   bool AttachRestToStreet(MachineRecord& record);
   bool ConvertRestToStreet(MachineRecord& record);
+  // The REST steps of the evaluation command in their shared order: the
+  // building overlap, REST after the numbers, `street` (when given), REST
+  // after the company, the contact, the sub-building, the buildings and the
+  // street, REST as the street.
+  void RunFinishingSteps(MachineRecord& record, const std::function<void()>& street);
+  // A last REST token that no street before it spans (same begin and
+  // length) becomes the contact and leaves the list, with TOKEN_OK as the
+  // record's event, when no building was stored; otherwise, still without
+  // such a street, it is stored as the trash and stays.
+  void StoreLastRestAsContact(MachineRecord& record);
   // Without a locality token, the first dependent locality that ends in 区
   // or holds no kanji is stored as the locality; true when it was stored.
   bool PromoteWardToLocality(MachineRecord& record);
