@@ -380,7 +380,7 @@ class RuleTableParser {
     if (item.rfind("part ", 0) == 0 || item.rfind("rest ", 0) == 0) {
       a.kind = item[0] == 'p' ? K::kPart : K::kRest;
       const std::size_t cursor = item.rfind(" (c)");
-      if (cursor == std::string::npos || cursor + 4 != item.size()) Malformed();
+      if (cursor == std::string::npos || cursor < 5 || cursor + 4 != item.size()) Malformed();
       item = Trim(item.substr(5, cursor - 5));
     } else if (item.rfind("desc ", 0) == 0) {
       a.kind = K::kDesc;

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Exceptions.h"
 #include "base/HeapManager.h"
 #include "cjk/checks/CheckHandlerJPN.h"
 #include "cjk/checks/EvaluationContext.h"
+#include "cjk/evaluation/RuleTable.h"
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"
@@ -250,6 +252,25 @@ TEST_F(EvaluationRulesJPNTest, NumberTextSplitAtItsSeparatorsInTheThirdReading) 
        {TOKEN_CLASS_NR1, "1"}, {TOKEN_CLASS_NR2, "2"}, {TOKEN_CLASS_NR3, "3"}});
   Evaluate();
   EXPECT_EQ(Readings(), (std::vector<std::string>{"d|b|1|2|3||", "d|b||1|23||"}));
+}
+
+TEST_F(EvaluationRulesJPNTest, PartAndRestShareOneCursorThatEveryRunStartsAtZero) {
+  const RuleTableRow rows[] = {{"NR3", "part NR3→DEPST (c); rest NR3→HNO (c); status 9"}};
+  const RuleTable table(rows, 1, nullptr, 0);
+  for (int run = 0; run < 2; ++run) {
+    Add({{TOKEN_CLASS_NR3, "1-2-3"}});
+    RunRuleTable(table, &heap, &handler, record, tokens, nullptr, 0, true);
+    EXPECT_EQ(record.nextEvent, 9) << run;
+    EXPECT_EQ(Text(0, TOKEN_CLASS_DEPST), "-2") << run;
+    EXPECT_EQ(Text(0, TOKEN_CLASS_HNO), "-3") << run;
+    Reset();
+  }
+  // The cursor is part of the notation: without it, or with text after it,
+  // the table is malformed.
+  for (const char* actions : {"part NR3→DEPST", "rest NR3→HNO (c) x", "part (c)"}) {
+    const RuleTableRow bad[] = {{"NR3", actions}};
+    EXPECT_THROW(RuleTable(bad, 1, nullptr, 0), ZBRL::Exception::AssertException) << actions;
+  }
 }
 
 TEST_F(EvaluationRulesJPNTest, BuildingRowReadsTheLastResultsSubBuilding) {
