@@ -1,0 +1,81 @@
+// CheckHandlerRomanised: the check commands of an address read in Latin
+// letters (the machine's multi-line flag 1), whatever the country: every
+// word list, suffix and constant is Japanese romaji (lexicon keys carry
+// "JPN"; HOKKAIDO, -KEN, -SHI, -KU, -MACHI, OAZA, JO), so it is in effect
+// the handler of romanised Japanese addresses. Its element checks answer
+// NEXT_LINE (10) with true or TOKEN_ERROR (6) with false; commands it does
+// not run answer true and leave the event alone.
+//
+//     CheckHandlerRomanised handler(longLived, perCall);
+//     handler.Bind(&workItems, &tokens);
+//     record.commandId = 39;                  // CHECK_PV_CMD
+//     handler.Dispatch(record);               // [PV «13»]: «TOKYO» stored, event 10
+//
+// The lexicon helpers work on copies built on the second allocator and
+// never change their input.
+//
+// Stand-in: the locality, dependent-locality, block, street, house-number,
+// sub-building, company and contact checks and the evaluation command
+// still answer as the unchecked base handler does (TOKEN_OK, END_PARSING,
+// nothing stored) until they are built here.
+//
+// Thread-safety: a member of one processor's parse context.
+
+#ifndef QV_CJK_CHECKS_CHECKHANDLERROMANISED_H
+#define QV_CJK_CHECKS_CHECKHANDLERROMANISED_H
+
+#include <cstdint>
+
+#include "cjk/checks/CheckHandlers.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+class CheckHandlerRomanised final : public CheckHandler {
+ public:
+  static constexpr std::int32_t kNextLine = 10;
+
+  // `strings` holds every temporary string of the checks and helpers.
+  CheckHandlerRomanised(ZBRL::Allocator* allocator, ZBRL::Allocator* strings)
+      : CheckHandler(allocator), m_pStringAllocator(strings) {}
+
+  bool Dispatch(MachineRecord& record) override;
+
+  bool CheckCountry(MachineRecord& record);
+  bool CheckPostalCode(MachineRecord& record);
+  bool CheckProvince(MachineRecord& record);
+  bool CheckBuilding(MachineRecord& record);
+  bool CheckDeliveryService(MachineRecord& record);
+
+  // ---- Lexicon and suffix helpers ----
+  // Kind 1 municipality (keyword table 4), 2 ward (5, then 4), 3 town (6);
+  // any other kind false without a lookup.
+  bool IsLexiconWord(const UniString& text, std::int32_t kind) const;
+  bool IsKind3LexiconWord(const UniString& text) const { return IsLexiconWord(text, 3); }
+  // A prefecture name once its suffix (-FU, -KEN, the DO of HOKAIDO, -TO,
+  // PREFECTURE) and a trailing "-" are cut: "KYOTO" is looked up as KYO.
+  bool IsPrefectureName(const UniString& text) const;
+  // The lexicon's district (GUN), city (SHI) or ward (KU) form of a
+  // municipality name into `out`; false, `out` the trimmed text, when none.
+  bool FindMunicipalityForm(const UniString& text, UniString& out) const;
+  bool IsWardName(const UniString& text) const;
+
+  std::uint32_t MatchVariantCount() const { return m_nMatchVariants; }
+
+ private:
+  UniString Copy(const UniString& text) const { return UniString(m_pStringAllocator, text); }
+  bool InKeywordTable(UniString& word, std::int32_t table) const;
+
+  ZBRL::Allocator* m_pStringAllocator;
+  std::uint32_t m_nMatchVariants = 3;
+};
+
+// Appends the suffix to the target unless the target ends with it; a
+// target ending in "-" + suffix loses the hyphen instead. True only when
+// the suffix was appended: "SHI" on "OSAKA-SHI" gives OSAKASHI (false), on
+// "OSAKA" OSAKASHI (true).
+bool AttachAsSuffix(const UniString& suffix, UniString& target);
+
+}  // namespace QV
+
+#endif  // QV_CJK_CHECKS_CHECKHANDLERROMANISED_H

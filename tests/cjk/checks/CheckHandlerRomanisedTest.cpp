@@ -1,0 +1,261 @@
+// Tests of the romanised check handler: the suffix and prefecture helpers,
+// the dispatch, and the country, postal-code, province, building and
+// delivery-service checks with what they store, assign and remove.
+
+#include "cjk/checks/CheckHandlerRomanised.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/HeapManager.h"
+#include "cjk/framework/TokenClass.h"
+#include "cjk/machine/CjkWorkItem.h"
+#include "cjk/machine/MachineRecord.h"
+#include "cjk/machine/ParseItemList.h"
+#include "support/cjk/TokenListBuilder.h"
+
+namespace QV {
+namespace {
+
+using Testing::AddToken;
+using Testing::Utf8Text;
+
+UniString U8(const char* text) { return UniString::ConstructFromText(text, kCharsetUtf8); }
+
+MatchInfo OnLine0(std::int32_t begin, std::int32_t length, std::int32_t weight = 3) {
+  MatchInfo info = Testing::Span(begin, length, -1, weight);
+  info.group = 0;
+  return info;
+}
+
+class CheckHandlerRomanisedTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    results.AddItem();
+    handler.Bind(&results, &tokens);
+  }
+  void TearDown() override {
+    tokens.Clear();
+    results.Destroy();
+    record.Destroy();
+  }
+  void Restart() {
+    tokens.Clear();
+    results.DestroyItems();
+    results.AddItem();
+    record.nextEvent = kStrategyEventNone;
+    record.Position = 0;
+    record.PreviousPosition = 0;
+  }
+  std::string Element(std::int32_t c) {
+    return Utf8Text(results[results.Count() - 1]->results.SlotForClass(c).text);
+  }
+  CjkToken& Add(std::int32_t c, const char* text, std::int32_t begin = 0, std::int32_t weight = 3) {
+    return AddToken(tokens, c, text,
+                    OnLine0(begin, static_cast<std::int32_t>(U8(text).GetCharLength()), weight));
+  }
+  bool Run(std::int32_t command) {
+    record.commandId = command;
+    return handler.Dispatch(record);
+  }
+
+  ZBRL::HeapManager heap{1u << 22, "RomanisedChecks"};
+  ParseItemList tokens{&heap, &heap};
+  WorkItemList results{&heap};
+  MachineRecord record{&heap, &tokens, &heap};
+  CheckHandlerRomanised handler{&heap, &heap};
+};
+
+TEST_F(CheckHandlerRomanisedTest, SuffixAndPrefectureHelpers) {
+  struct Attach {
+    const char* target;
+    const char* result;
+    bool appended;
+  };
+  const Attach attach[] = {{"OSAKA-SHI", "OSAKASHI", false},
+                           {"OSAKA", "OSAKASHI", true},
+                           {"OSAKASHI", "OSAKASHI", false},
+                           {"-SHI", "SHI", false},
+                           {"", "SHI", true}};
+  for (const Attach& c : attach) {
+    UniString target = U8(c.target);
+    EXPECT_EQ(AttachAsSuffix(U8("SHI"), target), c.appended) << c.target;
+    EXPECT_EQ(Utf8Text(target), c.result) << c.target;
+  }
+
+  struct Prefecture {
+    const char* text;
+    bool known;
+  };
+  const Prefecture prefectures[] = {
+      {"KYOTO", true},      // looked up as KYO
+      {"HOKKAIDO", true},   // keeps its DO
+      {"OSAKA-FU", true},   {"SAITAMA-KEN", true}, {"TOKYO-TO", true},
+      {"CHIBA PREFECTURE", true}, {"CHIBA", true},
+      {"SHINJUKU", false},  {"", false},
+  };
+  for (const Prefecture& c : prefectures) {
+    EXPECT_EQ(handler.IsPrefectureName(U8(c.text)), c.known) << c.text;
+  }
+  for (std::int32_t kind : {0, 4, -1}) EXPECT_FALSE(handler.IsLexiconWord(U8("KYOTO"), kind)) << kind;
+  EXPECT_EQ(handler.MatchVariantCount(), 3u);
+}
+
+TEST_F(CheckHandlerRomanisedTest, CommandsNotRunLeaveTheEventAlone) {
+  Add(TOKEN_CLASS_CNTR, "NIPPON");
+  for (std::int32_t command : {31, 33, 77, 81}) {
+    record.nextEvent = 12;
+    EXPECT_TRUE(Run(command)) << command;
+    EXPECT_EQ(record.nextEvent, 12) << command;
+  }
+  EXPECT_EQ(handler.DispatchCount(), 0u);
+  EXPECT_EQ(Element(TOKEN_CLASS_CNTR), "");
+}
+
+TEST_F(CheckHandlerRomanisedTest, ProvinceByNumberNameAndMisspelling) {
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* slot;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"13", true, "TOKYO", ""},         // prefecture number
+      {"47", true, "OKINAWA", ""},
+      {"1", true, "HOKKAIDO", ""},
+      {"CHIBA", true, "CHIBA", "CHIBASHI"},  // no area on its line: the city form too
+      {"TOKYO", true, "TOKYO", ""},
+      {"OSAKA", true, "OSAKA", ""},
+      {"TOYKO", true, "TOYKO", ""},      // misspellings stored as written
+      {"HORISHIMA", true, "HORISHIMA", ""},
+      {"FU", true, "FU", ""},
+      {"0", false, "", ""},              // outside 1..47
+      {"48", false, "", ""},
+      {"SHINJUKU", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    CjkToken& pv = Add(TOKEN_CLASS_PV, c.text, 4);
+    (void)pv;
+    EXPECT_EQ(Run(39), c.ok) << c.text;
+    EXPECT_EQ(record.nextEvent, c.ok ? CheckHandlerRomanised::kNextLine : CheckHandler::kTokenError)
+        << c.text;
+    EXPECT_EQ(Element(TOKEN_CLASS_PV), c.slot) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(Utf8Text(tokens.TokenAt(0).GetSecondText()), c.second) << c.text;
+    } else {
+      // A rejected province goes, and the position moves to its start.
+      EXPECT_EQ(tokens.Count(), 0) << c.text;
+      EXPECT_EQ(record.Position, 4) << c.text;
+    }
+  }
+}
+
+TEST_F(CheckHandlerRomanisedTest, ProvinceAfterItsAreaIsAcceptedWithoutTheCityForm) {
+  // [DLO, PV «CHIBA»]: accepted as CHIBA-KEN would be; no second text.
+  Add(TOKEN_CLASS_DLO, "MIHAMA", 0);
+  Add(TOKEN_CLASS_PV, "CHIBA", 7);
+  EXPECT_TRUE(Run(39));
+  EXPECT_EQ(Element(TOKEN_CLASS_PV), "CHIBA");
+  EXPECT_EQ(Utf8Text(tokens.TokenAt(1).GetSecondText()), "");
+}
+
+TEST_F(CheckHandlerRomanisedTest, CountryIsANameOfJapanExactly) {
+  struct Case {
+    const char* text;
+    bool ok;
+  };
+  const Case cases[] = {{"NIPPON", true}, {"JAPAN", true}, {"JAPÓN", true},
+                        {"JAPAN.", false}, {"Japan", false}, {"JAPANESE", false}};
+  for (const Case& c : cases) {
+    Restart();
+    Add(TOKEN_CLASS_CNTR, c.text, 10);
+    EXPECT_EQ(Run(37), c.ok) << c.text;
+    EXPECT_EQ(record.nextEvent, c.ok ? CheckHandlerRomanised::kNextLine : CheckHandler::kTokenError);
+    EXPECT_EQ(Element(TOKEN_CLASS_CNTR), c.ok ? c.text : "") << c.text;
+    EXPECT_EQ(tokens.Count(), c.ok ? 1 : 0) << c.text;
+  }
+  // A second accepted name goes to TRASH behind a blank.
+  Restart();
+  Add(TOKEN_CLASS_CNTR, "JAPAN", 0);
+  ASSERT_TRUE(Run(37));
+  Add(TOKEN_CLASS_CNTR, "NIPPON", 6);
+  ASSERT_TRUE(Run(37));
+  EXPECT_EQ(Element(TOKEN_CLASS_CNTR), "JAPAN");
+  EXPECT_EQ(Element(TOKEN_CLASS_TRASH), "NIPPON");
+}
+
+TEST_F(CheckHandlerRomanisedTest, PostalCodeIsStoredHyphenatedInAsciiDigits) {
+  struct Case {
+    const char* text;
+    const char* stored;
+  };
+  const Case cases[] = {{"１２３４５６７", "123-4567"},
+                        {"〒1234567", "〒123-4567"},
+                        {"1234-567", "1234-567"},
+                        {"123-4567", "123-4567"}};
+  for (const Case& c : cases) {
+    Restart();
+    Add(TOKEN_CLASS_PC, c.text, 0);
+    EXPECT_TRUE(Run(38)) << c.text;
+    EXPECT_EQ(record.nextEvent, CheckHandlerRomanised::kNextLine);
+    EXPECT_EQ(Element(TOKEN_CLASS_PC), c.stored) << c.text;
+  }
+  // Country before the postal code: accepted only with the postal code,
+  // which needs a country token ending before it.
+  struct Pair {
+    std::int32_t countryBegin;
+    bool ok;
+  };
+  for (const Pair& p : {Pair{0, true}, Pair{10, false}}) {
+    Restart();
+    Add(TOKEN_CLASS_CNTR, "JAPAN", p.countryBegin);
+    Add(TOKEN_CLASS_PC, "1234567", 6);
+    EXPECT_EQ(Run(37), p.ok) << p.countryBegin;
+    EXPECT_EQ(Element(TOKEN_CLASS_CNTR), p.ok ? "JAPAN" : "") << p.countryBegin;
+    EXPECT_EQ(Element(TOKEN_CLASS_PC), p.ok ? "123-4567" : "") << p.countryBegin;
+    // A rejected pair loses both tokens.
+    EXPECT_EQ(tokens.Count(), p.ok ? 2 : 0) << p.countryBegin;
+  }
+}
+
+TEST_F(CheckHandlerRomanisedTest, BuildingAndDeliveryServiceAssignTheirClasses) {
+  Add(TOKEN_CLASS_BLDG, "MANSION", 0);
+  CjkToken& s = Add(TOKEN_CLASS_SBLDG, "101", 8);
+  EXPECT_TRUE(Run(46));
+  EXPECT_EQ(record.nextEvent, CheckHandlerRomanised::kNextLine);
+  EXPECT_EQ(tokens.TokenAt(0).GetAssignedClass(), TOKEN_CLASS_BLDG);
+  EXPECT_EQ(s.GetAssignedClass(), TOKEN_CLASS_SBLDG);
+  Restart();
+  EXPECT_FALSE(Run(46));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError);
+
+  for (std::int32_t weight : {3, 2}) {
+    Restart();
+    record.Position = 20;
+    Add(TOKEN_CLASS_DEL_SERVICE, "POST", 0);
+    CjkToken& desc = Add(TOKEN_CLASS_POBOX_DESC, "BOX", 5, weight);
+    Add(TOKEN_CLASS_POBOX_NO, "12", 9);
+    EXPECT_EQ(Run(48), weight == 3) << weight;
+    if (weight == 3) {
+      EXPECT_EQ(record.nextEvent, CheckHandlerRomanised::kNextLine);
+      EXPECT_EQ(desc.GetAssignedClass(), TOKEN_CLASS_POBOX_DESC);
+      EXPECT_EQ(record.Position, 20);
+    } else {
+      EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError);
+      EXPECT_EQ(record.Position, 5);
+      EXPECT_EQ(record.PreviousPosition, 20);
+    }
+  }
+  // Without the delivery-service token before them: nothing moves.
+  Restart();
+  record.Position = 20;
+  Add(TOKEN_CLASS_POBOX_DESC, "BOX", 5);
+  Add(TOKEN_CLASS_POBOX_NO, "12", 9);
+  EXPECT_FALSE(Run(48));
+  EXPECT_EQ(record.Position, 20);
+}
+
+}  // namespace
+}  // namespace QV
