@@ -59,6 +59,8 @@ bool CheckHandlerRomanised::Dispatch(MachineRecord& record) {
     case 39: CountDispatch(); return CheckProvince(record);
     case 46: CountDispatch(); return CheckBuilding(record);
     case 48: CountDispatch(); return CheckDeliveryService(record);
+    case 49: CountDispatch(); return CheckCompany(record);
+    case 50: CountDispatch(); return CheckContact(record);
     default: return CheckHandler::Dispatch(record);
   }
 }

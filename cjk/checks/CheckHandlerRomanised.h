@@ -14,8 +14,8 @@
 // The lexicon helpers work on copies built on the second allocator and
 // never change their input.
 //
-// Stand-in: the locality, dependent-locality, block, street, house-number,
-// sub-building, company and contact checks and the evaluation command
+// Stand-in: the locality, dependent-locality, block, street, house-number
+// and sub-building checks and the evaluation command
 // still answer as the unchecked base handler does (TOKEN_OK, END_PARSING,
 // nothing stored) until they are built here.
 //
@@ -46,6 +46,8 @@ class CheckHandlerRomanised final : public CheckHandler {
   bool CheckProvince(MachineRecord& record);
   bool CheckBuilding(MachineRecord& record);
   bool CheckDeliveryService(MachineRecord& record);
+  bool CheckCompany(MachineRecord& record);
+  bool CheckContact(MachineRecord& record);
 
   // ---- Lexicon and suffix helpers ----
   // Kind 1 municipality (keyword table 4), 2 ward (5, then 4), 3 town (6);

@@ -10,6 +10,7 @@
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/MachineRecord.h"
 #include "cjk/machine/ParseItemList.h"
+#include "cjk/machine/TokenPredicates.h"
 #include "text/CharClass.h"
 #include "text/charset/CharsetCodes.h"
 #include "text/japanese/AdministrativeSuffixes.h"
@@ -309,6 +310,66 @@ bool CheckHandlerRomanised::CheckBuilding(MachineRecord& record) {
     }
   }
   return Verdict(record, true);
+}
+
+// ---- Company and contact ----
+
+namespace {
+
+bool RatioBelow(const CjkToken& t, double x) { return KeywordCoverageBelowPredicate(x).Test(t); }
+
+}  // namespace
+
+bool CheckHandlerRomanised::CheckContact(MachineRecord& record) {
+  CjkToken& c = Writable(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_CONTACT), record, 0));
+  if (c.HasClass() && c.GetMatchInfo().GetMatchingWeight() > 1) {
+    c.SetAssignedClass(TOKEN_CLASS_CONTACT);
+    return Verdict(record, true);
+  }
+  if (RatioBelow(c, 0.4) && c.SetAssignedClass(TOKEN_CLASS_CONTACT)) return Verdict(record, true);
+  SetPositionFromToken(c, record, false);
+  return Verdict(record, false);
+}
+
+bool CheckHandlerRomanised::CheckCompany(MachineRecord& record) {
+  ZBRL::Allocator* a = m_pStringAllocator;
+  const ClassPredicate cmp(TOKEN_CLASS_CMP);
+  CjkToken& c1 = Writable(FindTokenFromEnd(cmp, record, 0));
+  CjkToken& c2 = Writable(FindTokenFromEnd(cmp, record, 1));
+  const auto pieces = [](const CjkToken& t) { return t.GetMatchInfo().GetPieceCount(); };
+  if (&c1 != &c2 && c1.HasClass() && c2.HasClass() && (RatioBelow(c2, 0.34) || pieces(c2) > 1) &&
+      (RatioBelow(c1, 0.34) || pieces(c1) > 0)) {
+    UniString joined = Copy(c1.GetText());
+    joined.AppendAscii(" ");
+    c1.SetText(joined);
+    c1.GetMatchInfo().length = static_cast<std::int32_t>(joined.GetCharLength());
+    c2.MoveTailTo(c1, 0, false);
+    c1.SetAssignedClass(TOKEN_CLASS_CMP);
+    ParseItemList* list = TokensOf(record);
+    list->RemoveAt(list->IndexAt(TOKEN_CLASS_CMP, 0));
+    return Verdict(record, true);
+  }
+  if (c1.HasClass() && c1.GetMatchInfo().GetGroup() == 0 && !RatioBelow(c1, 0.2)) {
+    auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
+    const ParseItemList* list = TokensOf(record);
+    auto anyLine = [&](const Expr& run) {
+      EvaluationState state(list, a);
+      return PredicateRunner(list, state).Run(run.Node());
+    };
+    if (anyLine(M(TOKEN_CLASS_DDLO) && (M(TOKEN_CLASS_BLDG) || M(TOKEN_CLASS_NR1))) ||
+        anyLine(M(TOKEN_CLASS_BLDG) && M(TOKEN_CLASS_NR1)) ||
+        anyLine(M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_BLDG))) {
+      c1.SetAssignedClass(TOKEN_CLASS_CMP);
+      return Verdict(record, true);
+    }
+  }
+  if ((RatioBelow(c1, 0.34) || pieces(c1) >= 2 ||
+       (c1.GetMatchInfo().GetMatchedLength() < 5 && !RatioBelow(c1, 0.9))) &&
+      c1.SetAssignedClass(TOKEN_CLASS_CMP)) {
+    return Verdict(record, true);
+  }
+  SetPositionFromToken(c1, record, false);
+  return Verdict(record, false);
 }
 
 // ---- Delivery service ----

@@ -257,5 +257,60 @@ TEST_F(CheckHandlerRomanisedTest, BuildingAndDeliveryServiceAssignTheirClasses) 
   EXPECT_EQ(record.Position, 20);
 }
 
+// A token whose ratio (matched over length), extraction count and match
+// weight are given.
+MatchInfo Extracted(std::int32_t begin, std::int32_t length, std::int32_t matched,
+                    std::int32_t pieces, std::int32_t weight = 0) {
+  MatchInfo info = Testing::Span(begin, length, matched, weight, pieces);
+  info.group = 0;
+  return info;
+}
+
+TEST_F(CheckHandlerRomanisedTest, ContactByWeightOrLowRatio) {
+  struct Case {
+    std::int32_t weight;
+    std::int32_t matched;  // of 10 characters
+    bool ok;
+  };
+  const Case cases[] = {{2, 10, true}, {1, 3, true}, {1, 4, false}, {0, 10, false}};
+  for (const Case& c : cases) {
+    Restart();
+    record.Position = 30;
+    CjkToken& t =
+        AddToken(tokens, TOKEN_CLASS_CONTACT, "TANAKA SAN", Extracted(7, 10, c.matched, 1, c.weight));
+    EXPECT_EQ(Run(50), c.ok) << c.weight << "/" << c.matched;
+    EXPECT_EQ(t.GetAssignedClass() == TOKEN_CLASS_CONTACT, c.ok);
+    EXPECT_EQ(record.Position, c.ok ? 30 : 7);
+  }
+}
+
+TEST_F(CheckHandlerRomanisedTest, CompanyByRatioExtractionsAndLength) {
+  struct Case {
+    std::int32_t length;
+    std::int32_t matched;
+    std::int32_t pieces;
+    bool ok;
+  };
+  // Ratio 0.33; 0.5 with one extraction of 4; 1 with 4; 1 with 5; 1 with 5
+  // and two extractions.
+  const Case cases[] = {{100, 33, 1, true}, {8, 4, 1, false}, {4, 4, 1, true},
+                        {5, 5, 1, false},   {5, 5, 2, true}};
+  for (const Case& c : cases) {
+    Restart();
+    CjkToken& t = AddToken(tokens, TOKEN_CLASS_CMP, "KABUSHIKI", Extracted(0, c.length, c.matched, c.pieces));
+    EXPECT_EQ(Run(49), c.ok) << c.length << "/" << c.matched << "/" << c.pieces;
+    EXPECT_EQ(t.GetAssignedClass() == TOKEN_CLASS_CMP, c.ok);
+  }
+  // Two qualifying company tokens become one: the later, a blank, the
+  // earlier; the first company item goes.
+  Restart();
+  AddToken(tokens, TOKEN_CLASS_CMP, "SHOJI", Extracted(0, 5, 1, 2));
+  CjkToken& later = AddToken(tokens, TOKEN_CLASS_CMP, "YAMADA", Extracted(6, 6, 1, 1));
+  EXPECT_TRUE(Run(49));
+  EXPECT_EQ(tokens.Count(), 1);
+  EXPECT_EQ(Utf8Text(later.GetText()), "YAMADA SHOJI");
+  EXPECT_EQ(later.GetAssignedClass(), TOKEN_CLASS_CMP);
+}
+
 }  // namespace
 }  // namespace QV
