@@ -14,8 +14,8 @@
 // The lexicon helpers work on copies built on the second allocator and
 // never change their input.
 //
-// Stand-in: the locality, dependent-locality, block, street, house-number
-// and sub-building checks and the evaluation command
+// Stand-in: the locality, dependent-locality, block, street and
+// sub-building checks and the evaluation command
 // still answer as the unchecked base handler does (TOKEN_OK, END_PARSING,
 // nothing stored) until they are built here.
 //
@@ -45,6 +45,10 @@ class CheckHandlerRomanised final : public CheckHandler {
   bool CheckPostalCode(MachineRecord& record);
   bool CheckProvince(MachineRecord& record);
   bool CheckBuilding(MachineRecord& record);
+  // Assigns STREET, DEPST, HNO (and in a few readings DDLO, BLDG, SBLDG or
+  // TRASH) to the last STREET and number tokens. Three readings settle
+  // without an event; the failure moves the position to the last NR2.
+  bool CheckHouseNumber(MachineRecord& record);
   bool CheckDeliveryService(MachineRecord& record);
   bool CheckCompany(MachineRecord& record);
   bool CheckContact(MachineRecord& record);

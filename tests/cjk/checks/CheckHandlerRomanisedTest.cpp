@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/HeapManager.h"
 #include "cjk/framework/TokenClass.h"
@@ -310,6 +311,63 @@ TEST_F(CheckHandlerRomanisedTest, CompanyByRatioExtractionsAndLength) {
   EXPECT_EQ(tokens.Count(), 1);
   EXPECT_EQ(Utf8Text(later.GetText()), "YAMADA SHOJI");
   EXPECT_EQ(later.GetAssignedClass(), TOKEN_CLASS_CMP);
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(CheckHandlerRomanisedTest, HouseNumberReadings) {
+  struct Tok {
+    std::int32_t tokenClass;
+    const char* text;
+    std::int32_t group;
+    std::int32_t weight;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Tok> tokens;
+    bool ok;
+    std::int32_t event;                  // kStrategyEventNone: left alone
+    std::vector<std::int32_t> assigned;  // per token
+  };
+  const std::int32_t none = kStrategyEventNone;
+  const Case cases[] = {
+      {"rule 1", {{15, "1", 0, 0}, {16, "2", 0, 0}, {17, "3", 0, 0}, {10, "CHOME", 0, 0}, {15, "4", 0, 0}},
+       true, none, {11, 14, 14, 0, 10}},
+      {"rule 3", {{10, "NAKADORI", 0, 0}, {15, "5", 0, 0}, {16, "6", 0, 0}},
+       true, CheckHandlerRomanised::kNextLine, {10, 11, 11}},
+      {"rule 12", {{15, "3CHOME", 1, 0}, {15, "5", 0, 0}},
+       true, CheckHandlerRomanised::kNextLine, {10, 11}},
+      {"rule 18, a 0 on the last line", {{15, "0", 1, 0}},
+       true, CheckHandlerRomanised::kNextLine, {1}},
+      {"rule 19", {{16, "7", 0, 3}}, true, CheckHandlerRomanised::kNextLine, {11}},
+      {"weight 2", {{16, "7", 0, 2}}, false, CheckHandler::kTokenError, {0}},
+      {"empty", {}, false, CheckHandler::kTokenError, {}},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    record.lineCount = 2;
+    record.Position = 40;
+    std::int32_t at = 0;
+    for (const Tok& t : c.tokens) {
+      MatchInfo info = Testing::Span(at, static_cast<std::int32_t>(U8(t.text).GetCharLength()), -1,
+                                     t.weight);
+      info.group = t.group;
+      AddToken(tokens, t.tokenClass, t.text, info);
+      at += 10;
+    }
+    EXPECT_EQ(Run(45), c.ok) << c.name;
+    EXPECT_EQ(record.nextEvent, c.event) << c.name;
+    for (std::size_t i = 0; i < c.assigned.size(); ++i) {
+      EXPECT_EQ(tokens.TokenAt(static_cast<std::int32_t>(i)).GetAssignedClass(), c.assigned[i])
+          << c.name << " token " << i;
+    }
+    // Only the failure moves the position, to the last NR2 when there is one.
+    EXPECT_EQ(record.Position, c.ok || c.tokens.empty() ? 40 : 0) << c.name;
+  }
 }
 
 }  // namespace
