@@ -14,8 +14,8 @@
 // The lexicon helpers work on copies built on the second allocator and
 // never change their input.
 //
-// Stand-in: the locality, dependent-locality, block, street and
-// sub-building checks and the evaluation command
+// Stand-in: the locality, dependent-locality, block and sub-building
+// checks and the evaluation command
 // still answer as the unchecked base handler does (TOKEN_OK, END_PARSING,
 // nothing stored) until they are built here.
 //
@@ -27,6 +27,7 @@
 #include <cstdint>
 
 #include "cjk/checks/CheckHandlers.h"
+#include "cjk/machine/TokenPredicates.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -49,6 +50,10 @@ class CheckHandlerRomanised final : public CheckHandler {
   // TRASH) to the last STREET and number tokens. Three readings settle
   // without an event; the failure moves the position to the last NR2.
   bool CheckHouseNumber(MachineRecord& record);
+  // Assigns STREET, DEPST, DDLO, BLDG or POBOX_DESC to the last STREET and
+  // NR1 tokens by the class runs around them; a street of "AZA" before
+  // another goes in front of it as a block area.
+  bool CheckStreet(MachineRecord& record);
   bool CheckDeliveryService(MachineRecord& record);
   bool CheckCompany(MachineRecord& record);
   bool CheckContact(MachineRecord& record);
@@ -71,6 +76,9 @@ class CheckHandlerRomanised final : public CheckHandler {
  private:
   UniString Copy(const UniString& text) const { return UniString(m_pStringAllocator, text); }
   bool InKeywordTable(UniString& word, std::int32_t table) const;
+  // The class run occurs in the record's list, its tokens on line `group`
+  // (any line for a negative group).
+  bool Holds(const MachineRecord& record, const TokenPredicate& pattern, std::int32_t group) const;
 
   ZBRL::Allocator* m_pStringAllocator;
   std::uint32_t m_nMatchVariants = 3;

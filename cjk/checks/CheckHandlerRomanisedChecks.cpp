@@ -351,11 +351,7 @@ bool CheckHandlerRomanised::CheckCompany(MachineRecord& record) {
   }
   if (c1.HasClass() && c1.GetMatchInfo().GetGroup() == 0 && !RatioBelow(c1, 0.2)) {
     auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
-    const ParseItemList* list = TokensOf(record);
-    auto anyLine = [&](const Expr& run) {
-      EvaluationState state(list, a);
-      return PredicateRunner(list, state).Run(run.Node());
-    };
+    auto anyLine = [&](const Expr& run) { return Holds(record, run.Node(), -1); };
     if (anyLine(M(TOKEN_CLASS_DDLO) && (M(TOKEN_CLASS_BLDG) || M(TOKEN_CLASS_NR1))) ||
         anyLine(M(TOKEN_CLASS_BLDG) && M(TOKEN_CLASS_NR1)) ||
         anyLine(M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_BLDG))) {

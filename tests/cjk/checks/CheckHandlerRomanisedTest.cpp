@@ -372,3 +372,53 @@ TEST_F(CheckHandlerRomanisedTest, HouseNumberReadings) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(CheckHandlerRomanisedTest, StreetAzaBeforeAnotherStreetBecomesItsBlockArea) {
+  CjkToken& naka = Add(TOKEN_CLASS_STREET, "NAKA", 0);
+  CjkToken& aza = Add(TOKEN_CLASS_STREET, "AZA", 5);
+  Add(TOKEN_CLASS_DDLO, "KAMI", 9);
+  Add(TOKEN_CLASS_DDLO, "SHIMO", 14);
+  EXPECT_TRUE(Run(44));
+  EXPECT_EQ(record.nextEvent, CheckHandlerRomanised::kNextLine);
+  EXPECT_EQ(Utf8Text(naka.GetText()), "AZANAKA");
+  EXPECT_EQ(naka.GetAssignedClass(), TOKEN_CLASS_DDLO);
+  EXPECT_EQ(Utf8Text(aza.GetText()), "");
+}
+
+TEST_F(CheckHandlerRomanisedTest, StreetConfirmedNextToAnAreaMarksItsChome) {
+  struct Case {
+    const char* street;
+    bool chome;
+  };
+  for (const Case& c : {Case{"3CHOME", true}, Case{"2CHO-ME", true}, Case{"NAKADORI", false}}) {
+    Restart();
+    Add(TOKEN_CLASS_LO, "KYOTOSHI", 0);
+    CjkToken& s = Add(TOKEN_CLASS_STREET, c.street, 9);
+    CjkToken& n = Add(TOKEN_CLASS_NR1, "5", 18);
+    EXPECT_TRUE(Run(44)) << c.street;
+    EXPECT_EQ(s.GetAssignedClass(), TOKEN_CLASS_STREET) << c.street;
+    EXPECT_EQ(n.GetAssignedClass(), TOKEN_CLASS_DEPST) << c.street;
+    EXPECT_EQ(s.IsChomeSeen(), c.chome) << c.street;
+  }
+  // Two NR1 tokens after a street with no block area before it: the street
+  // is the block area and both numbers leave the list.
+  Restart();
+  CjkToken& s = Add(TOKEN_CLASS_STREET, "NAKA", 0);
+  Add(TOKEN_CLASS_NR1, "1", 5);
+  Add(TOKEN_CLASS_REST, "X", 7);
+  Add(TOKEN_CLASS_NR1, "2", 9);
+  EXPECT_TRUE(Run(44));
+  EXPECT_EQ(s.GetAssignedClass(), TOKEN_CLASS_DDLO);
+  EXPECT_EQ(tokens.IndexCount(TOKEN_CLASS_NR1), 0);
+  // Nothing around a lone street: TOKEN_ERROR.
+  Restart();
+  Add(TOKEN_CLASS_STREET, "NAKA", 0);
+  EXPECT_FALSE(Run(44));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError);
+}
+
+}  // namespace
+}  // namespace QV
