@@ -14,8 +14,7 @@
 // The lexicon helpers work on copies built on the second allocator and
 // never change their input.
 //
-// Stand-in: the locality, dependent-locality, block and sub-building
-// checks and the evaluation command
+// Stand-in: the locality, block and sub-building checks and the evaluation command
 // still answer as the unchecked base handler does (TOKEN_OK, END_PARSING,
 // nothing stored) until they are built here.
 //
@@ -54,6 +53,10 @@ class CheckHandlerRomanised final : public CheckHandler {
   // NR1 tokens by the class runs around them; a street of "AZA" before
   // another goes in front of it as a block area.
   bool CheckStreet(MachineRecord& record);
+  // Which DLO token is the ward or town (a Tokyo ward may be the locality,
+  // a REST token the dependent locality); the validation flag lets it
+  // rewrite WARD as KU in the token.
+  bool CheckDependentLocality(MachineRecord& record);
   bool CheckDeliveryService(MachineRecord& record);
   bool CheckCompany(MachineRecord& record);
   bool CheckContact(MachineRecord& record);

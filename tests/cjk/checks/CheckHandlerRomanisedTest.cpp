@@ -422,3 +422,48 @@ TEST_F(CheckHandlerRomanisedTest, StreetConfirmedNextToAnAreaMarksItsChome) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(CheckHandlerRomanisedTest, DependentLocalityReadings) {
+  // Before its Tokyo locality a dependent locality is the locality.
+  CjkToken& shinjuku = Add(TOKEN_CLASS_DLO, "SHINJUKU", 0);
+  Add(TOKEN_CLASS_LO, "TOKYO", 9);
+  EXPECT_TRUE(Run(42));
+  EXPECT_EQ(shinjuku.GetAssignedClass(), TOKEN_CLASS_LO);
+
+  // WARD is a ward ending; with the validation flag it is rewritten as KU.
+  for (std::uint8_t validating : {0, 1}) {
+    Restart();
+    record.severalResults = validating;
+    CjkToken& ward = Add(TOKEN_CLASS_DLO, "SHINJUKUWARD", 0);
+    EXPECT_TRUE(Run(42)) << int(validating);
+    EXPECT_EQ(ward.GetAssignedClass(), TOKEN_CLASS_DLO);
+    EXPECT_EQ(Utf8Text(ward.GetText()), validating ? "SHINJUKUKU" : "SHINJUKUWARD");
+  }
+
+  // A new REST token without a town reading is the dependent locality only
+  // beside a locality and without a blank; it leaves the list either way.
+  struct Rest {
+    const char* text;
+    bool withLocality;
+    bool ok;
+  };
+  for (const Rest& c : {Rest{"NISHIJIN", true, true}, Rest{"NISHI JIN", true, false},
+                        Rest{"NISHIJIN", false, false}}) {
+    Restart();
+    record.Position = 30;
+    if (c.withLocality) Add(TOKEN_CLASS_LO, "KYOTOSHI", 0);
+    Add(TOKEN_CLASS_REST, c.text, 9);
+    record.NewItemCount = 1;
+    EXPECT_EQ(Run(42), c.ok) << c.text << c.withLocality;
+    EXPECT_EQ(record.nextEvent, c.ok ? CheckHandlerRomanised::kNextLine : CheckHandler::kTokenError);
+    EXPECT_EQ(tokens.IndexCount(TOKEN_CLASS_REST), 0) << c.text;
+    EXPECT_EQ(record.Position, 0);
+    EXPECT_EQ(record.PreviousPosition, 30);
+  }
+}
+
+}  // namespace
+}  // namespace QV
