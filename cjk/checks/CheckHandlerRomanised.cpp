@@ -37,6 +37,14 @@ bool CutEnding(UniString& text, const char* ending) {
 
 }  // namespace
 
+bool EndsWithChomeWord(const UniString& text) {
+  static constexpr const char* kChomeWords[] = {"CHO-ME", "CHOUME", "CHROME", "CHOME", "CHONG"};
+  for (const char* w : kChomeWords) {
+    if (text.EndsWithAscii(w)) return true;
+  }
+  return false;
+}
+
 bool AttachAsSuffix(const UniString& suffix, UniString& target) {
   const std::int32_t n = Length(suffix);
   if (Length(target) >= n + 1 && target.EndsWith(suffix) &&

@@ -93,6 +93,10 @@ class CheckHandlerRomanised final : public CheckHandler {
 // "OSAKA" OSAKASHI (true).
 bool AttachAsSuffix(const UniString& suffix, UniString& target);
 
+// The text ends with a romaji chome word: CHO-ME, CHOUME, CHROME, CHOME or
+// CHONG.
+bool EndsWithChomeWord(const UniString& text);
+
 }  // namespace QV
 
 #endif  // QV_CJK_CHECKS_CHECKHANDLERROMANISED_H

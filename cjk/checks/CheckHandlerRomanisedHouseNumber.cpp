@@ -12,16 +12,6 @@
 namespace QV {
 namespace {
 
-// Romaji endings of a chome number.
-constexpr const char* kChomeWords[] = {"CHO-ME", "CHOUME", "CHROME", "CHOME", "CHONG"};
-
-bool EndsWithChomeWord(const UniString& text) {
-  for (const char* w : kChomeWords) {
-    if (text.EndsWithAscii(w)) return true;
-  }
-  return false;
-}
-
 bool Has(const CjkToken& t) { return t.HasClass(); }
 
 }  // namespace

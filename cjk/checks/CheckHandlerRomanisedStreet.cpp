@@ -13,15 +13,6 @@
 namespace QV {
 namespace {
 
-constexpr const char* kChomeEndings[] = {"CHO-ME", "CHOUME", "CHROME", "CHOME", "CHONG"};
-
-bool EndsWithChome(const UniString& text) {
-  for (const char* w : kChomeEndings) {
-    if (text.EndsWithAscii(w)) return true;
-  }
-  return false;
-}
-
 bool AllDigits(const UniString& text) {
   return (text.GetClassFlags() & CC_DIGIT) != 0 && text.IsAllDigits();
 }
@@ -168,7 +159,7 @@ bool CheckHandlerRomanised::CheckStreet(MachineRecord& record) {
   if (confirmed) {
     if (S.HasClass() && Dl.HasClass()) Dl.SetAssignedClass(TOKEN_CLASS_STREET);
     if (N.HasClass() && N.GetAssignedClass() == 0) N.SetAssignedClass(TOKEN_CLASS_DEPST);
-    if (S.HasClass() && EndsWithChome(S.GetText())) S.SetChomeSeen(true);
+    if (S.HasClass() && EndsWithChomeWord(S.GetText())) S.SetChomeSeen(true);
     return settle();
   }
   // 10: the street read as a building.

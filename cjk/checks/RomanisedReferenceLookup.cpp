@@ -236,29 +236,61 @@ void RomanisedReferenceLookup::LookupAndScoreArea(const UniString& text, std::in
   }
 }
 
+// One scan over reference records: the record and scorer it reuses and
+// the last value scored.
+struct RomanisedReferenceLookup::RecordScan {
+  RecordScan(ZBRL::Allocator* allocator, const UniString& token, std::int32_t c, bool street)
+      : record(allocator),
+        scorer(allocator, kJapan),
+        previous(allocator),
+        value(allocator),
+        text(token),
+        tokenClass(c),
+        streets(street),
+        useCompareForms(!HoldsKanjiOrKana(token)) {}
+  TaggedRecord record;
+  CandidateScorer scorer;
+  UniString previous;
+  UniString value;
+  const UniString& text;
+  std::int32_t tokenClass;
+  bool streets;
+  bool useCompareForms;
+};
+
+std::int32_t RomanisedReferenceLookup::ScoreRecord(RecordScan& scan, std::uint32_t id) {
+  if (scan.streets) {
+    scan.record.ParseStreetRecord(m_reader.ReadText(m_pTables->searchSlots, id));
+  } else {
+    scan.record.ParseAreaRecord(m_reader.ReadText(m_pTables->kindSlots, id));
+  }
+  scan.value = UniString(m_pAllocator);
+  if (!scan.record.GetFieldForClass(scan.value, scan.tokenClass) || scan.value.IsEmpty()) {
+    return kSkipped;
+  }
+  // Runs of equal values in id order are scored once.
+  if (SameText(scan.value, scan.previous)) return kSkipped;
+  if (!TakeScoring()) return kBudgetSpent;
+  MatchText a(m_pAllocator, kJapan, scan.text, scan.tokenClass);
+  MatchText b(m_pAllocator, kJapan, scan.value, scan.tokenClass);
+  const std::int32_t score = scan.scorer.Score(a, b, scan.useCompareForms);
+  scan.previous = UniString(m_pAllocator, scan.value);
+  return score;
+}
+
 bool RomanisedReferenceLookup::ScoreAreaRecords(const RangeBuffer<StoredId>& ids,
                                                 const UniString& text, std::int32_t tokenClass,
                                                 std::int32_t minimum, LookupResult& result,
                                                 const UniString& filter) {
   result.matched = result.perfect = result.throughStreet = result.streetFirst = false;
-  TaggedRecord record(m_pAllocator);
-  CandidateScorer scorer(m_pAllocator, kJapan);
-  UniString previous(m_pAllocator);
-  UniString value(m_pAllocator);
-  const bool useCompareForms = !HoldsKanjiOrKana(text);
+  RecordScan scan(m_pAllocator, text, tokenClass, false);
   std::int32_t best = 0;
   for (std::uint64_t i = 0; i < ids.Count(); ++i) {
-    record.ParseAreaRecord(m_reader.ReadText(m_pTables->kindSlots, IdValue(ids[i])));
-    value = UniString(m_pAllocator);
-    if (!record.GetFieldForClass(value, tokenClass) || value.IsEmpty()) continue;
-    if (SameText(value, previous)) continue;
-    if (!TakeScoring()) break;
-    MatchText a(m_pAllocator, kJapan, text, tokenClass);
-    MatchText b(m_pAllocator, kJapan, value, tokenClass);
-    const std::int32_t score = scorer.Score(a, b, useCompareForms);
-    previous = UniString(m_pAllocator, value);
+    const std::int32_t score = ScoreRecord(scan, IdValue(ids[i]));
+    if (score == kSkipped) continue;
+    if (score == kBudgetSpent) break;
     if (score >= minimum) {
-      result.matched = filter.IsEmpty() || FoundAfterStart(b.GetInput(), filter);
+      result.matched = filter.IsEmpty() || FoundAfterStart(scan.value, filter);
     }
     best = std::max(best, score);
     result.score = best;
@@ -318,22 +350,12 @@ void RomanisedReferenceLookup::ScoreStreetRecords(const UniString& text, std::in
   const RangeBuffer<StoredId>& ids = ListForClass(TopIdSet(), tokenClass).ids;
   result.matched = result.perfect = result.throughStreet = result.streetFirst = false;
   result.score = 0;
-  TaggedRecord record(m_pAllocator);
-  CandidateScorer scorer(m_pAllocator, kJapan);
-  UniString previous(m_pAllocator);
-  UniString value(m_pAllocator);
-  const bool useCompareForms = !HoldsKanjiOrKana(text);
+  RecordScan scan(m_pAllocator, text, tokenClass, true);
   std::int32_t best = 0;
   for (std::uint64_t i = 0; i < ids.Count(); ++i) {
-    record.ParseStreetRecord(m_reader.ReadText(m_pTables->searchSlots, IdValue(ids[i])));
-    value = UniString(m_pAllocator);
-    if (!record.GetFieldForClass(value, tokenClass) || value.IsEmpty()) continue;
-    if (SameText(value, previous)) continue;
-    if (!TakeScoring()) break;
-    MatchText a(m_pAllocator, kJapan, text, tokenClass);
-    MatchText b(m_pAllocator, kJapan, value, tokenClass);
-    const std::int32_t score = scorer.Score(a, b, useCompareForms);
-    previous = UniString(m_pAllocator, value);
+    const std::int32_t score = ScoreRecord(scan, IdValue(ids[i]));
+    if (score == kSkipped) continue;
+    if (score == kBudgetSpent) break;
     if (score >= minimum) {
       result.found = true;
       best = std::max(best, score);

@@ -135,8 +135,15 @@ class RomanisedReferenceLookup {
   static bool FoundAfterStart(const UniString& text, const UniString& pattern);
 
  private:
+  struct RecordScan;
+  static constexpr std::int32_t kSkipped = -1;
+  static constexpr std::int32_t kBudgetSpent = -2;
   // Counts one scoring; false (and the stop counted) when the budget is spent.
   bool TakeScoring();
+  // Reads record `id` of the scan's kind and scores its field for the
+  // class against the token: the score, kSkipped for an empty field or
+  // the value scored just before, kBudgetSpent once the budget is used up.
+  std::int32_t ScoreRecord(RecordScan& scan, std::uint32_t id);
   // Loads `key` into kind `kind` of the top set.
   bool LoadAreaKey(const UniString& key, int kind);
 
