@@ -65,6 +65,7 @@ bool CheckHandlerRomanised::Dispatch(MachineRecord& record) {
     case 37: CountDispatch(); return CheckCountry(record);
     case 38: CountDispatch(); return CheckPostalCode(record);
     case 39: CountDispatch(); return CheckProvince(record);
+    case 41: CountDispatch(); return CheckLocality(record, true);
     case 42: CountDispatch(); return CheckDependentLocality(record);
     case 44: CountDispatch(); return CheckStreet(record);
     case 45: CountDispatch(); return CheckHouseNumber(record);

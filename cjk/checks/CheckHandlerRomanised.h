@@ -14,7 +14,7 @@
 // The lexicon helpers work on copies built on the second allocator and
 // never change their input.
 //
-// Stand-in: the locality, block and sub-building checks and the evaluation command
+// Stand-in: the block and sub-building checks and the evaluation command
 // still answer as the unchecked base handler does (TOKEN_OK, END_PARSING,
 // nothing stored) until they are built here.
 //
@@ -57,6 +57,10 @@ class CheckHandlerRomanised final : public CheckHandler {
   // a REST token the dependent locality); the validation flag lets it
   // rewrite WARD as KU in the token.
   bool CheckDependentLocality(MachineRecord& record);
+  // Which LO token names the municipality, its romaji form repaired with
+  // the validation flag; a failure removes the last LO of the line when
+  // `removeOnFailure`.
+  bool CheckLocality(MachineRecord& record, bool removeOnFailure);
   bool CheckDeliveryService(MachineRecord& record);
   bool CheckCompany(MachineRecord& record);
   bool CheckContact(MachineRecord& record);
@@ -78,6 +82,9 @@ class CheckHandlerRomanised final : public CheckHandler {
 
  private:
   UniString Copy(const UniString& text) const { return UniString(m_pStringAllocator, text); }
+  static bool SameText(const UniString& a, const UniString& b) {
+    return a.GetUnitLength() == b.GetUnitLength() && a.StartsWith(b);
+  }
   bool InKeywordTable(UniString& word, std::int32_t table) const;
   // The class run occurs in the record's list, its tokens on line `group`
   // (any line for a negative group).

@@ -467,3 +467,52 @@ TEST_F(CheckHandlerRomanisedTest, DependentLocalityReadings) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(CheckHandlerRomanisedTest, LocalityReadings) {
+  struct Case {
+    const char* text;
+    std::uint8_t validating;
+    bool ok;
+    std::int32_t assigned;
+    const char* after;
+  };
+  const Case cases[] = {
+      // CITY becomes the SHI ending, but only with the validation flag.
+      {"OSAKA-CITY", 1, true, TOKEN_CLASS_LO, "OSAKASHI"},
+      {"OSAKA-CITY", 0, true, TOKEN_CLASS_LO, "OSAKA-CITY"},
+      // Tokyo read as a locality is the prefecture (with its TO ending).
+      {"TOKYO", 1, true, TOKEN_CLASS_PV, "TOKYO-TO"},
+      {"TOKYO", 0, true, TOKEN_CLASS_PV, "TOKYO"},
+      // The misspelt Sapporo is kept.
+      {"SAPPOLO", 0, true, TOKEN_CLASS_LO, "SAPPOLO"},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    record.severalResults = c.validating;
+    CjkToken& l = Add(TOKEN_CLASS_LO, c.text, 0);
+    EXPECT_EQ(Run(41), c.ok) << c.text << int(c.validating);
+    EXPECT_EQ(record.nextEvent, CheckHandlerRomanised::kNextLine) << c.text;
+    EXPECT_EQ(l.GetAssignedClass(), c.assigned) << c.text;
+    EXPECT_EQ(Utf8Text(l.GetText()), c.after) << c.text << int(c.validating);
+  }
+  // A name nothing confirms: the LO token of the line goes and the
+  // position moves to its start.
+  Restart();
+  record.Position = 30;
+  Add(TOKEN_CLASS_LO, "NOWHERE", 12);
+  EXPECT_FALSE(Run(41));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError);
+  EXPECT_EQ(tokens.Count(), 0);
+  EXPECT_EQ(record.Position, 12);
+  // An empty list: the position becomes 0, nothing is removed.
+  Restart();
+  record.Position = 30;
+  EXPECT_FALSE(Run(41));
+  EXPECT_EQ(record.Position, 0);
+}
+
+}  // namespace
+}  // namespace QV
