@@ -70,6 +70,7 @@ bool CheckHandlerRomanised::Dispatch(MachineRecord& record) {
     case 44: CountDispatch(); return CheckStreet(record);
     case 45: CountDispatch(); return CheckHouseNumber(record);
     case 46: CountDispatch(); return CheckBuilding(record);
+    case 47: CountDispatch(); return CheckSubBuilding(record);
     case 48: CountDispatch(); return CheckDeliveryService(record);
     case 49: CountDispatch(); return CheckCompany(record);
     case 50: CountDispatch(); return CheckContact(record);

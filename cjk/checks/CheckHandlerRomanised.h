@@ -14,7 +14,7 @@
 // The lexicon helpers work on copies built on the second allocator and
 // never change their input.
 //
-// Stand-in: the block and sub-building checks and the evaluation command
+// Stand-in: the block check and the evaluation command
 // still answer as the unchecked base handler does (TOKEN_OK, END_PARSING,
 // nothing stored) until they are built here.
 //
@@ -61,6 +61,9 @@ class CheckHandlerRomanised final : public CheckHandler {
   // the validation flag; a failure removes the last LO of the line when
   // `removeOnFailure`.
   bool CheckLocality(MachineRecord& record, bool removeOnFailure);
+  // The room or unit token, with the building tokens around it repaired
+  // (a building read twice, joined building texts, numbers around it).
+  bool CheckSubBuilding(MachineRecord& record);
   bool CheckDeliveryService(MachineRecord& record);
   bool CheckCompany(MachineRecord& record);
   bool CheckContact(MachineRecord& record);

@@ -516,3 +516,40 @@ TEST_F(CheckHandlerRomanisedTest, LocalityReadings) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(CheckHandlerRomanisedTest, SubBuildingReadings) {
+  // A building before it: both assigned.
+  CjkToken& b = Add(TOKEN_CLASS_BLDG, "MANSION", 0);
+  CjkToken& s = Add(TOKEN_CLASS_SBLDG, "101", 8);
+  EXPECT_TRUE(Run(47));
+  EXPECT_EQ(record.nextEvent, CheckHandlerRomanised::kNextLine);
+  EXPECT_EQ(b.GetAssignedClass(), TOKEN_CLASS_BLDG);
+  EXPECT_EQ(s.GetAssignedClass(), TOKEN_CLASS_SBLDG);
+
+  // Digits before a CHOME street of the next line join the street and the
+  // sub-building is dropped.
+  Restart();
+  Add(TOKEN_CLASS_NR2, "5A", 0);
+  CjkToken& digits = Add(TOKEN_CLASS_SBLDG, "3", 3);
+  MatchInfo next = OnLine0(0, 5);
+  next.group = 1;
+  CjkToken& chome = AddToken(tokens, TOKEN_CLASS_STREET, "CHOME", next);
+  EXPECT_TRUE(Run(47));
+  EXPECT_EQ(Utf8Text(chome.GetText()), "3CHOME");
+  EXPECT_EQ(chome.GetAssignedClass(), TOKEN_CLASS_STREET);
+  EXPECT_EQ(digits.GetAssignedClass(), 0);
+
+  // Nothing around a lone sub-building: TOKEN_ERROR, the position at it.
+  Restart();
+  record.Position = 30;
+  Add(TOKEN_CLASS_SBLDG, "X", 6, 0);
+  EXPECT_FALSE(Run(47));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenError);
+  EXPECT_EQ(record.Position, 6);
+}
+
+}  // namespace
+}  // namespace QV
