@@ -67,6 +67,7 @@ bool CheckHandlerRomanised::Dispatch(MachineRecord& record) {
     case 39: CountDispatch(); return CheckProvince(record);
     case 41: CountDispatch(); return CheckLocality(record, true);
     case 42: CountDispatch(); return CheckDependentLocality(record);
+    case 43: CountDispatch(); return CheckDoubleDependentLocality(record);
     case 44: CountDispatch(); return CheckStreet(record);
     case 45: CountDispatch(); return CheckHouseNumber(record);
     case 46: CountDispatch(); return CheckBuilding(record);

@@ -14,9 +14,8 @@
 // The lexicon helpers work on copies built on the second allocator and
 // never change their input.
 //
-// Stand-in: the block check and the evaluation command
-// still answer as the unchecked base handler does (TOKEN_OK, END_PARSING,
-// nothing stored) until they are built here.
+// Stand-in: the evaluation command still answers as the unchecked base
+// handler does (END_PARSING, nothing stored) until it is built here.
 //
 // Thread-safety: a member of one processor's parse context.
 
@@ -64,6 +63,11 @@ class CheckHandlerRomanised final : public CheckHandler {
   // The room or unit token, with the building tokens around it repaired
   // (a building read twice, joined building texts, numbers around it).
   bool CheckSubBuilding(MachineRecord& record);
+  // Whether the last DDLO token is the block area (DDLO), the dependent
+  // locality (DLO) or nothing (TRASH); joins OAZA and KU fragments, moves a
+  // CHO ending, reads a DDLO of the next line as a building, and sets
+  // repaired romaji forms as second texts.
+  bool CheckDoubleDependentLocality(MachineRecord& record);
   bool CheckDeliveryService(MachineRecord& record);
   bool CheckCompany(MachineRecord& record);
   bool CheckContact(MachineRecord& record);

@@ -300,7 +300,7 @@ bool CheckHandlerRomanised::CheckBuilding(MachineRecord& record) {
   CjkToken& B2 = Writable(FindTokenFromEnd((bldg && !beforeS).Node(), record, 0));
   const CjkToken& N = FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_NR2), record, 1);
   if (!B2.HasClass()) return Verdict(record, false);
-  const std::int32_t d = record.text.FindDigit(B2.GetMatchInfo().GetBegin());
+  const std::int32_t d = record.lineText.FindDigit(B2.GetMatchInfo().GetBegin());
   B2.SetAssignedClass(TOKEN_CLASS_BLDG);
   if (d >= 0) {
     if (B2.GetMatchInfo().GetEnd() < d) {

@@ -553,3 +553,77 @@ TEST_F(CheckHandlerRomanisedTest, SubBuildingReadings) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(CheckHandlerRomanisedTest, BlockAreaJoinsAndRepairs) {
+  // OAZA standing alone goes in front of the first block.
+  for (const char* oaza : {"OAZA", "OAZA "}) {
+    Restart();
+    Add(TOKEN_CLASS_STREET, "KITA", 0);
+    Add(TOKEN_CLASS_STREET, "DORI", 5);
+    CjkToken& x = Add(TOKEN_CLASS_DDLO, "NAKA", 10);
+    CjkToken& y = Add(TOKEN_CLASS_DDLO, oaza, 15);
+    EXPECT_TRUE(Run(43)) << oaza;
+    EXPECT_EQ(record.nextEvent, CheckHandlerRomanised::kNextLine);
+    if (std::string(oaza) == "OAZA") {
+      EXPECT_EQ(Utf8Text(x.GetText()), "OAZANAKA");
+      EXPECT_EQ(Utf8Text(y.GetText()), "");
+      EXPECT_EQ(x.GetAssignedClass(), TOKEN_CLASS_DDLO);
+    } else {  // not exactly OAZA: two blocks after a street
+      EXPECT_EQ(Utf8Text(x.GetText()), "NAKA");
+      EXPECT_EQ(x.GetAssignedClass(), TOKEN_CLASS_DLO);
+      EXPECT_EQ(y.GetAssignedClass(), TOKEN_CLASS_DDLO);
+    }
+  }
+  // A GUN locality before the block and another locality after it.
+  Restart();
+  Add(TOKEN_CLASS_LO, "KAMIGUN", 0);
+  Add(TOKEN_CLASS_NR1, "3", 8);
+  CjkToken& d = Add(TOKEN_CLASS_DDLO, "SHIMO", 10);
+  Add(TOKEN_CLASS_LO, "KYOTO", 16);
+  EXPECT_TRUE(Run(43));
+  EXPECT_EQ(d.GetAssignedClass(), TOKEN_CLASS_DLO);
+  // A KU at the head of the next line joins a block that ends its line.
+  for (std::int32_t begin : {0, 1}) {
+    Restart();
+    record.lineText = U8("SHIMO");
+    MatchInfo head = OnLine0(begin, 2);
+    head.group = 1;
+    AddToken(tokens, TOKEN_CLASS_DDLO, "KU", head);
+    CjkToken& block = Add(TOKEN_CLASS_DDLO, "SHIMO", 0);
+    Run(43);
+    EXPECT_EQ(Utf8Text(block.GetText()), begin == 0 ? "SHIMOKU" : "SHIMO") << begin;
+    EXPECT_EQ(tokens.Count(), begin == 0 ? 1 : 2) << begin;
+  }
+}
+
+TEST_F(CheckHandlerRomanisedTest, BlockAreaClassifications) {
+  struct Case {
+    const char* text;
+    bool withLocality;
+    bool ok;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"KAMIMACHI", false, true, ""},             // a town ending
+      {"TECHNOPARK", true, true, "TEKUNOPAKU"},  // before a locality
+      {"TECHNOXXXPARK", true, true, ""},         // too long for the repair
+      {"NAKANO", false, false, ""},              // nothing fits
+  };
+  for (const Case& c : cases) {
+    Restart();
+    CjkToken& d = Add(TOKEN_CLASS_DDLO, c.text, 0);
+    if (c.withLocality) Add(TOKEN_CLASS_LO, "SENDAISHI", 14);
+    EXPECT_EQ(Run(43), c.ok) << c.text;
+    EXPECT_EQ(record.nextEvent, c.ok ? CheckHandlerRomanised::kNextLine : CheckHandler::kTokenError);
+    EXPECT_EQ(d.GetAssignedClass(), c.ok ? TOKEN_CLASS_DDLO : 0) << c.text;
+    EXPECT_EQ(Utf8Text(d.GetSecondText()), c.second) << c.text;
+  }
+  Restart();
+  EXPECT_FALSE(Run(43));
+}
+
+}  // namespace
+}  // namespace QV
