@@ -74,6 +74,7 @@ bool CheckHandlerRomanised::Dispatch(MachineRecord& record) {
     case 47: CountDispatch(); return CheckSubBuilding(record);
     case 48: CountDispatch(); return CheckDeliveryService(record);
     case 49: CountDispatch(); return CheckCompany(record);
+    case 78: CountDispatch(); return Evaluate(record);
     case 50: CountDispatch(); return CheckContact(record);
     default: return CheckHandler::Dispatch(record);
   }

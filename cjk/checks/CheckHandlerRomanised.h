@@ -14,8 +14,8 @@
 // The lexicon helpers work on copies built on the second allocator and
 // never change their input.
 //
-// Stand-in: the evaluation command still answers as the unchecked base
-// handler does (END_PARSING, nothing stored) until it is built here.
+// Stand-in: the evaluation command does not run the romanised evaluation
+// rule table yet (see Evaluate).
 //
 // Thread-safety: a member of one processor's parse context.
 
@@ -25,6 +25,7 @@
 #include <cstdint>
 
 #include "cjk/checks/CheckHandlers.h"
+#include "cjk/checks/RomanisedReferenceLookup.h"
 #include "cjk/machine/TokenPredicates.h"
 #include "text/UniString.h"
 
@@ -68,6 +69,30 @@ class CheckHandlerRomanised final : public CheckHandler {
   // CHO ending, reads a DDLO of the next line as a building, and sets
   // repaired romaji forms as second texts.
   bool CheckDoubleDependentLocality(MachineRecord& record);
+
+  // ---- Evaluation ----
+  // EVALUATE_TOKENS_CMD: the reference pass (when the record's call data
+  // is a LookupTextTables of the Japanese file), duplicate REST tokens
+  // dropped, the finishing steps, a prefecture that is also a city
+  // (OSAKA, KYOTO, NIIGATA become LO ...SHI), the trailing REST; always
+  // END_PARSING and true.
+  bool Evaluate(MachineRecord& record);
+  bool DropDuplicateRest(MachineRecord& record);
+  bool MatchReference(MachineRecord& record);
+  // Variant 0: the text + "JO" when it ends in a digit; 1: the text; 2:
+  // "OAZA" + the text (unless it begins so); none beyond.
+  static bool BuildMatchVariant(std::uint32_t j, const UniString& text, UniString& out);
+  bool MatchWithVariants(RomanisedReferenceLookup& lookup, const UniString& text, bool firstStage,
+                         RomanisedReferenceLookup::LookupResult& result, const UniString& extra);
+  bool MatchInCandidateSet(RomanisedReferenceLookup& lookup, const UniString& text,
+                           RomanisedReferenceLookup::LookupResult& result, const UniString& extra);
+  bool MatchLastDdlo(RomanisedReferenceLookup& lookup, bool firstStage,
+                     RomanisedReferenceLookup::LookupResult& result);
+  bool RematchLastDdlo(RomanisedReferenceLookup& lookup, RomanisedReferenceLookup::LookupResult& result);
+  bool MatchDdloWithNumber(RomanisedReferenceLookup& lookup,
+                           RomanisedReferenceLookup::LookupResult& result);
+  bool MatchDdloCombination(RomanisedReferenceLookup& lookup, bool firstStage,
+                            RomanisedReferenceLookup::LookupResult& result);
   bool CheckDeliveryService(MachineRecord& record);
   bool CheckCompany(MachineRecord& record);
   bool CheckContact(MachineRecord& record);

@@ -627,3 +627,64 @@ TEST_F(CheckHandlerRomanisedTest, BlockAreaClassifications) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+TEST_F(CheckHandlerRomanisedTest, EvaluationTurnsALonePrefectureCityIntoItsLocality) {
+  struct Case {
+    const char* text;
+    bool city;
+  };
+  for (const Case& c : {Case{"KYOTO", true}, Case{"OSAKA", true}, Case{"NIIGATA", true},
+                        Case{"TOKYO", false}, Case{"KYOTOFU", false}}) {
+    Restart();
+    record.nativeScript = 0;
+    CjkToken& pv = Add(TOKEN_CLASS_PV, c.text, 0);
+    EXPECT_TRUE(Run(78)) << c.text;
+    EXPECT_EQ(record.nextEvent, CheckHandler::kEndParsing) << c.text;
+    const std::string city = std::string(c.text) + "SHI";
+    EXPECT_EQ(Utf8Text(pv.GetText()), c.city ? city : std::string(c.text)) << c.text;
+    EXPECT_EQ(pv.GetAssignedClass() == TOKEN_CLASS_LO, c.city) << c.text;
+    EXPECT_EQ(tokens.IndexCount(TOKEN_CLASS_LO), c.city ? 1 : 0) << c.text;
+    if (c.city) EXPECT_EQ(Element(TOKEN_CLASS_PV), "") << c.text;
+  }
+  // With the native-script flag set nothing is turned.
+  Restart();
+  record.nativeScript = 1;
+  CjkToken& pv = Add(TOKEN_CLASS_PV, "KYOTO", 0);
+  EXPECT_TRUE(Run(78));
+  EXPECT_EQ(Utf8Text(pv.GetText()), "KYOTO");
+}
+
+TEST_F(CheckHandlerRomanisedTest, EvaluationDropsARestThatRepeatsThePostalCode) {
+  Add(TOKEN_CLASS_PC, "1000001", 0);
+  Add(TOKEN_CLASS_REST, "1000001", 0);
+  EXPECT_TRUE(handler.DropDuplicateRest(record));
+  EXPECT_EQ(tokens.Count(), 1);
+  EXPECT_EQ(record.nextEvent, CheckHandlerRomanised::kNextLine);
+}
+
+TEST_F(CheckHandlerRomanisedTest, MatchVariants) {
+  struct Case {
+    const char* text;
+    const char* variants[3];  // "" for none
+  };
+  const Case cases[] = {{"5", {"5JO", "5", "OAZA5"}},
+                        {"KITA", {"", "KITA", "OAZAKITA"}},
+                        {"OAZAKITA", {"", "OAZAKITA", "OAZAKITA"}},
+                        {"", {"", "", "OAZA"}}};
+  for (const Case& c : cases) {
+    for (std::uint32_t j = 0; j < 3; ++j) {
+      UniString out(&heap);
+      const bool exists = CheckHandlerRomanised::BuildMatchVariant(j, U8(c.text), out);
+      EXPECT_EQ(exists, j != 0 || *c.variants[0] != '\0') << c.text << " " << j;
+      if (exists) EXPECT_EQ(Utf8Text(out), c.variants[j]) << c.text << " " << j;
+    }
+    UniString out(&heap);
+    EXPECT_FALSE(CheckHandlerRomanised::BuildMatchVariant(3, U8(c.text), out));
+  }
+}
+
+}  // namespace
+}  // namespace QV
