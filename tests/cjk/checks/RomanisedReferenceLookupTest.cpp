@@ -13,8 +13,14 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "cjk/checks/CheckHandlerRomanised.h"
+#include "cjk/checks/MatchText.h"
+#include "cjk/machine/CjkWorkItem.h"
+#include "cjk/machine/MachineRecord.h"
+#include "cjk/machine/ParseItemList.h"
 #include "cjk/framework/TokenClass.h"
 #include "refdata/DatabaseFileTestSupport.h"
+#include "support/cjk/TokenListBuilder.h"
 #include "support/refdb/JapaneseReferenceWriter.h"
 
 namespace QV {
@@ -288,6 +294,50 @@ TEST_F(RomanisedReferenceLookupTest, ScansEndAtTheScoringBudget) {
   l.ResetScoringBudget();
   l.ScoreAreaRecords(IdList({1}), Wide("KAMIMACHI"), TOKEN_CLASS_DDLO, 0, next, none);
   EXPECT_GT(next.score, 999999);
+}
+
+}  // namespace
+}  // namespace QV
+
+namespace QV {
+namespace {
+
+// The evaluation's reference pass on the fixture: a street whose name with
+// "-KU" is a ward of the postal code becomes that ward.
+TEST_F(RomanisedReferenceLookupTest, EvaluationReadsAStreetThatIsAWardOfThePostalCode) {
+  writer.AddPostalCode("1000001", {5});
+  MatchText ward(&tables, 110, Wide("CHIYODA-KU"), TOKEN_CLASS_DLO);
+  const UniString key = ward.GetLookupKey();
+  writer.AddName(2, UniString::ConstructRight(key, static_cast<std::int32_t>(key.GetCharLength()) - 2),
+                 {5});
+  for (int i = 0; i < 4; ++i) writer.AddAreaRecord(Area("TOKYO", "X", "Y"));
+  writer.AddAreaRecord(Area("TOKYO", "CHIYODA-KU", "MARUNOUCHI"));  // id 5
+  Make();
+
+  for (bool withData : {true, false}) {
+    ParseItemList tokens(&tables, &tables);
+    WorkItemList results(&tables);
+    results.AddItem();
+    MachineRecord record(&tables, &tokens, &tables);
+    CheckHandlerRomanised handler(&tables, &tables);
+    handler.Bind(&results, &tokens);
+    MatchInfo pcInfo = Testing::Span(0, 7);
+    pcInfo.group = 0;
+    Testing::AddToken(tokens, TOKEN_CLASS_PC, "1000001", pcInfo);
+    MatchInfo streetInfo = Testing::Span(8, 7);
+    streetInfo.group = 0;
+    CjkToken& street = Testing::AddToken(tokens, TOKEN_CLASS_STREET, "CHIYODA", streetInfo);
+    record.callData = withData ? &lookupTables : nullptr;
+    record.commandId = 78;
+    EXPECT_TRUE(handler.Dispatch(record));
+    EXPECT_EQ(record.nextEvent, CheckHandler::kEndParsing);
+    EXPECT_EQ(street.GetAssignedClass() == TOKEN_CLASS_DLO, withData) << withData;
+    EXPECT_EQ(Testing::Utf8Text(street.GetText()), withData ? "CHIYODA-KU" : "CHIYODA");
+    EXPECT_EQ(tokens.IndexCount(TOKEN_CLASS_DLO), withData ? 1 : 0);
+    tokens.Clear();
+    results.Destroy();
+    record.Destroy();
+  }
 }
 
 }  // namespace
