@@ -41,6 +41,13 @@ bool ContainsId(const RangeBuffer<StoredId>& sorted, std::uint32_t id) {
 
 }  // namespace
 
+// Both results are of area classes of different levels: their kinds.
+static bool DifferentAreaKinds(std::int32_t classA, std::int32_t classB, int& ka, int& kb) {
+  ka = RomanisedReferenceLookup::KindOfClass(classA);
+  kb = RomanisedReferenceLookup::KindOfClass(classB);
+  return ka != 0 && kb != 0 && ka != kb;
+}
+
 RomanisedReferenceLookup::RomanisedReferenceLookup(ZBRL::Allocator* allocator,
                                                    const LookupTextTables* tables,
                                                    std::int32_t country)
@@ -379,9 +386,8 @@ bool RomanisedReferenceLookup::SharesFoundId(const LookupResult& a, const Lookup
 }
 
 bool RomanisedReferenceLookup::KindListsIntersect(const LookupResult& a, const LookupResult& b) {
-  const int ka = KindOfClass(a.tokenClass);
-  const int kb = KindOfClass(b.tokenClass);
-  if (ka == 0 || kb == 0 || ka == kb) return false;
+  int ka = 0, kb = 0;
+  if (!DifferentAreaKinds(a.tokenClass, b.tokenClass, ka, kb)) return false;
   const RangeBuffer<StoredId>& la = IdSetAt(a.idSetIndex).Kind(ka).ids;
   const RangeBuffer<StoredId>& lb = IdSetAt(b.idSetIndex).Kind(kb).ids;
   const bool walkA = la.Count() < lb.Count();
@@ -394,9 +400,8 @@ bool RomanisedReferenceLookup::KindListsIntersect(const LookupResult& a, const L
 }
 
 bool RomanisedReferenceLookup::RestrictByArea(const LookupResult& a, const LookupResult& b) {
-  const int ka = KindOfClass(a.tokenClass);
-  const int kb = KindOfClass(b.tokenClass);
-  if (ka == 0 || kb == 0 || ka == kb) return false;
+  int ka = 0, kb = 0;
+  if (!DifferentAreaKinds(a.tokenClass, b.tokenClass, ka, kb)) return false;
   IdSet& setA = IdSetAt(a.idSetIndex);
   IdSet& setB = IdSetAt(b.idSetIndex);
   IdSetEntry& restricted = setA.Result(ka);
