@@ -2,6 +2,7 @@
 
 #include "cjk/checks/CheckHandlerRomanised.h"
 
+#include "cjk/checks/TokenPredicateLeaves.h"
 #include "cjk/machine/MachineRecord.h"
 #include "lexicon/JapaneseKeyword.h"
 #include "lexicon/KeywordTables.h"
@@ -78,6 +79,25 @@ bool CheckHandlerRomanised::Dispatch(MachineRecord& record) {
     case 50: CountDispatch(); return CheckContact(record);
     default: return CheckHandler::Dispatch(record);
   }
+}
+
+Expr CheckHandlerRomanised::IsClass(std::int32_t c) const {
+  return Expr(m_pStringAllocator, ClassPredicate(c));
+}
+Expr CheckHandlerRomanised::Run(std::int32_t c) const {
+  return Expr(m_pStringAllocator, TokenClassPredicate(c));
+}
+Expr CheckHandlerRomanised::EndsBefore(const CjkToken& u) const {
+  return Expr(m_pStringAllocator, EndsBeforeTokenPredicate(&u, 0));
+}
+Expr CheckHandlerRomanised::OnLine(std::int32_t g) const {
+  return Expr(m_pStringAllocator, GroupPredicate(g));
+}
+Expr CheckHandlerRomanised::Optional(std::int32_t c) const {
+  PredicateHandle h = PredicateHandle::MakeFrom(m_pStringAllocator, TokenClassPredicate(c));
+  Expr e(MakeOptional(h));
+  h.Release();
+  return e;
 }
 
 bool CheckHandlerRomanised::InKeywordTable(UniString& word, std::int32_t table) const {

@@ -25,6 +25,7 @@
 #include <cstdint>
 
 #include "cjk/checks/CheckHandlers.h"
+#include "cjk/checks/PredicateExpr.h"
 #include "cjk/checks/RomanisedReferenceLookup.h"
 #include "cjk/machine/TokenPredicates.h"
 #include "text/UniString.h"
@@ -118,6 +119,14 @@ class CheckHandlerRomanised final : public CheckHandler {
     return a.GetUnitLength() == b.GetUnitLength() && a.StartsWith(b);
   }
   bool InKeywordTable(UniString& word, std::int32_t table) const;
+  // Token tests and run elements of the checks, built on the string
+  // allocator: a token of class c; c as an element of a class run; a
+  // token that ends before u begins; a token of line g; an optional c.
+  Expr IsClass(std::int32_t c) const;
+  Expr Run(std::int32_t c) const;
+  Expr EndsBefore(const CjkToken& u) const;
+  Expr OnLine(std::int32_t g) const;
+  Expr Optional(std::int32_t c) const;
   // The class run occurs in the record's list, its tokens on line `group`
   // (any line for a negative group).
   bool Holds(const MachineRecord& record, const TokenPredicate& pattern, std::int32_t group) const;

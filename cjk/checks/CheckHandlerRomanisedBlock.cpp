@@ -44,20 +44,10 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
   ZBRL::Allocator* al = m_pStringAllocator;
   const std::int32_t g = record.lineIndex;
   ParseItemList* list = TokensOf(record);
-  auto C_ = [al](std::int32_t c) { return Expr(al, ClassPredicate(c)); };
-  auto M = [al](std::int32_t c) { return Expr(al, TokenClassPredicate(c)); };
-  auto before = [al](const CjkToken& u) { return Expr(al, EndsBeforeTokenPredicate(&u, 0)); };
-  auto in = [al](std::int32_t group) { return Expr(al, GroupPredicate(group)); };
   auto holds = [&](const Expr& run, std::int32_t group) { return Holds(record, run.Node(), group); };
   auto W_ = [](const CjkToken& t) -> CjkToken& { return const_cast<CjkToken&>(t); };
   auto find = [&](const Expr& test, std::int32_t n) -> CjkToken& {
     return W_(FindTokenFromEnd(test.Node(), record, n));
-  };
-  auto optional = [al](std::int32_t c) {
-    PredicateHandle h = PredicateHandle::MakeFrom(al, TokenClassPredicate(c));
-    Expr e(MakeOptional(h));
-    h.Release();
-    return e;
   };
   auto settle = [&record] {
     record.nextEvent = kNextLine;
@@ -65,8 +55,8 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
   };
   const std::int32_t any = -1;
   const std::int32_t next = g + 1;
-  const Expr nrs = M(TOKEN_CLASS_NR1) || M(TOKEN_CLASS_NR2) || M(TOKEN_CLASS_NR3);
-  const Expr notRest = !M(TOKEN_CLASS_REST);
+  const Expr nrs = Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
+  const Expr notRest = !Run(TOKEN_CLASS_REST);
   if (list == nullptr) {
     record.nextEvent = kTokenError;
     return false;
@@ -78,11 +68,11 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
 
   const std::int32_t d = FindTokenIndexFromEnd(ClassPredicate(TOKEN_CLASS_DDLO), record, 0);
   CjkToken& D = W_(list->TokenAt(d));
-  const CjkToken& H = find((C_(TOKEN_CLASS_NR2) || C_(TOKEN_CLASS_NR1)) && before(D), 1);
-  CjkToken& D2 = find(C_(TOKEN_CLASS_DDLO) && before(D), 0);
+  const CjkToken& H = find((IsClass(TOKEN_CLASS_NR2) || IsClass(TOKEN_CLASS_NR1)) && EndsBefore(D), 1);
+  CjkToken& D2 = find(IsClass(TOKEN_CLASS_DDLO) && EndsBefore(D), 0);
 
   // Rule 1: a GUN locality around the block.
-  if (holds(M(TOKEN_CLASS_LO) && nrs && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_LO), any)) {
+  if (holds(Run(TOKEN_CLASS_LO) && nrs && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO), any)) {
     const CjkToken& lo = FindToken(ClassPredicate(TOKEN_CLASS_LO), record, 0);
     if (lo.HasClass() && lo.GetText().EndsWithAscii("GUN") && D.SetAssignedClass(TOKEN_CLASS_DLO)) {
       return settle();
@@ -91,7 +81,7 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
   // Rules 2 and 3: OAZA as a token of its own; two blocks after a street.
   CjkToken& X0 = nth(TOKEN_CLASS_DDLO, 0);
   CjkToken& Y0 = nth(TOKEN_CLASS_DDLO, 1);
-  if (holds(M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_DDLO),
+  if (holds(Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DDLO),
             any) &&
       X0.HasClass() && Y0.HasClass() &&
       (Y0.GetText().EqualsAscii("OOAZA") || Y0.GetText().EqualsAscii("OUAZA") ||
@@ -100,7 +90,7 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
     JoinTexts(Y0, X0, true);
     return settle();
   }
-  if (holds(M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_DDLO), any) && X0.HasClass() &&
+  if (holds(Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DDLO), any) && X0.HasClass() &&
       Y0.HasClass()) {
     X0.SetAssignedClass(TOKEN_CLASS_DLO);
     Y0.SetAssignedClass(TOKEN_CLASS_DDLO);
@@ -108,10 +98,10 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
   }
   // Rule 4: a KU split off a ward name.
   if (D.HasClass() && D2.HasClass() && D2.GetText().EqualsAscii("KU") &&
-      holds(M(TOKEN_CLASS_DDLO) && optional(TOKEN_CLASS_LO) && nrs && optional(TOKEN_CLASS_NR1) &&
-                M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_DLO),
+      holds(Run(TOKEN_CLASS_DDLO) && Optional(TOKEN_CLASS_LO) && nrs && Optional(TOKEN_CLASS_NR1) &&
+                Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DLO),
             any)) {
-    CjkToken& V = find(C_(TOKEN_CLASS_DLO), 0);
+    CjkToken& V = find(IsClass(TOKEN_CLASS_DLO), 0);
     if (D2.GetMatchInfo().GetGroup() == V.GetMatchInfo().GetGroup() + 1 && V.HasClass()) {
       JoinTexts(D2, V, false);
       D.SetAssignedClass(TOKEN_CLASS_DDLO);
@@ -135,7 +125,7 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
     CjkToken& x = nth(TOKEN_CLASS_DDLO, 0);
     const CjkToken& p = list->FirstOfClass(TOKEN_CLASS_PV);
     if (x.HasClass() && p.HasClass() &&
-        holds(M(TOKEN_CLASS_PV) && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_LO), any) &&
+        holds(Run(TOKEN_CLASS_PV) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO), any) &&
         SameText(p.GetText(), x.GetText())) {
       x.SetAssignedClass(TOKEN_CLASS_TRASH);
       ParseItemList* machine = GetTokenList();
@@ -145,7 +135,7 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
     return settle();
   }
   // Rule 6: a KU at the head of the next line.
-  const Expr nextDdlo = C_(TOKEN_CLASS_DDLO) && in(next);
+  const Expr nextDdlo = IsClass(TOKEN_CLASS_DDLO) && OnLine(next);
   auto nextIndex = [&] { return FindTokenIndex(nextDdlo.Node(), record, 0); };
   if (D.HasClass() && !record.lineText.IsEmpty() &&
       D.GetMatchInfo().GetEnd() >= static_cast<std::int32_t>(record.lineText.GetCharLength())) {
@@ -162,14 +152,14 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
   CjkToken& N = W_(list->TokenAt(n));
   const std::int32_t e = ChoMachiEnding(w);
   // Rule 7: the next line is a building.
-  if (N.HasClass() && !holds(M(TOKEN_CLASS_DLO) && M(TOKEN_CLASS_DDLO), g) &&
-      !holds(M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_STREET) && !M(TOKEN_CLASS_NR1), any) &&
-      !holds(M(TOKEN_CLASS_DDLO) && !M(TOKEN_CLASS_NR1), any) && (IsKind3LexiconWord(w) || e >= 0) &&
-      !IsKind3LexiconWord(N.GetText()) && holds(M(TOKEN_CLASS_DDLO) && nrs, next)) {
+  if (N.HasClass() && !holds(Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_DDLO), g) &&
+      !holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && !Run(TOKEN_CLASS_NR1), any) &&
+      !holds(Run(TOKEN_CLASS_DDLO) && !Run(TOKEN_CLASS_NR1), any) && (IsKind3LexiconWord(w) || e >= 0) &&
+      !IsKind3LexiconWord(N.GetText()) && holds(Run(TOKEN_CLASS_DDLO) && nrs, next)) {
     list->SetItemClass(n, TOKEN_CLASS_BLDG);
     N.SetAssignedClass(TOKEN_CLASS_BLDG);
     for (std::int32_t c : {TOKEN_CLASS_NR1, TOKEN_CLASS_NR2, TOKEN_CLASS_NR3}) {
-      const std::int32_t i = FindTokenIndex((C_(c) && in(next)).Node(), record, 0);
+      const std::int32_t i = FindTokenIndex((IsClass(c) && OnLine(next)).Node(), record, 0);
       if (i < 0) continue;
       list->SetItemClass(i, TOKEN_CLASS_SBLDG);
       W_(list->TokenAt(i)).SetAssignedClass(TOKEN_CLASS_SBLDG);
@@ -178,7 +168,7 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
     return settle();
   }
   // Rule 8: a CHO on the wrong token.
-  if (D.HasClass() && holds(M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_STREET) && nrs, any)) {
+  if (D.HasClass() && holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && nrs, any)) {
     ParseItemList* machine = GetTokenList();
     CjkToken* s = nullptr;
     if (machine != nullptr && machine->IndexCount(TOKEN_CLASS_STREET) > 0) {
@@ -198,11 +188,11 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
 
   // ---- Classification ----
   const bool sFlag =
-      record.lineCount == 5 && holds(M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_DDLO) && nrs &&
-                                         M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_SBLDG),
+      record.lineCount == 5 && holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DDLO) && nrs &&
+                                         Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_SBLDG),
                                      any);
-  const bool kFlag = holds(M(TOKEN_CLASS_DDLO) && (M(TOKEN_CLASS_NR2) || M(TOKEN_CLASS_NR3)) &&
-                               M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_STREET),
+  const bool kFlag = holds(Run(TOKEN_CLASS_DDLO) && (Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3)) &&
+                               Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_STREET),
                            any) &&
                      w.EqualsAscii("KITA");
   auto assignD = [&](std::int32_t c) { return D.SetAssignedClass(c); };
@@ -218,8 +208,8 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
     return settle();
   }
   // Rule 10: a block before the dependent locality.
-  const CjkToken& Mt = find(C_(TOKEN_CLASS_DLO), 0);
-  CjkToken& X = find(C_(TOKEN_CLASS_DDLO) && before(Mt), 0);
+  const CjkToken& Mt = find(IsClass(TOKEN_CLASS_DLO), 0);
+  CjkToken& X = find(IsClass(TOKEN_CLASS_DDLO) && EndsBefore(Mt), 0);
   if (X.HasClass()) {
     X.SetAssignedClass(TOKEN_CLASS_DDLO);
     if (Mt.GetMatchInfo().GetGroup() == g) {
@@ -232,21 +222,21 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
       return settle();
     }
   }
-  const Expr ddloNrs = M(TOKEN_CLASS_DDLO) && nrs;
+  const Expr ddloNrs = Run(TOKEN_CLASS_DDLO) && nrs;
   // Rules 11, 12.
-  if (D.HasClass() && holds(M(TOKEN_CLASS_DLO) && M(TOKEN_CLASS_DDLO), g) && holds(ddloNrs, next)) {
+  if (D.HasClass() && holds(Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_DDLO), g) && holds(ddloNrs, next)) {
     assignD(TOKEN_CLASS_DDLO);
     return settle();
   }
   if (D.HasClass() && g == 0 &&
-      holds(M(TOKEN_CLASS_DDLO) && !(M(TOKEN_CLASS_NR1) || M(TOKEN_CLASS_DLO) || M(TOKEN_CLASS_STREET)), g) &&
+      holds(Run(TOKEN_CLASS_DDLO) && !(Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_DLO) || Run(TOKEN_CLASS_STREET)), g) &&
       holds(ddloNrs, next)) {
     assignD(TOKEN_CLASS_DDLO);
     return settle();
   }
-  CjkToken& S2 = find(C_(TOKEN_CLASS_STREET) && before(D), 0);
+  CjkToken& S2 = find(IsClass(TOKEN_CLASS_STREET) && EndsBefore(D), 0);
   // Rule 13: a street that is the first half of a ward name.
-  if (g >= 2 && holds(M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_DDLO), g) && D.HasClass() && S2.HasClass() &&
+  if (g >= 2 && holds(Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO), g) && D.HasClass() && S2.HasClass() &&
       IsWardName(UniString::ConstructConcat(S2.GetText(), w)) && S2.SetAssignedClass(TOKEN_CLASS_DLO)) {
     assignD(TOKEN_CLASS_DLO);
     return settle();
@@ -258,17 +248,17 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
     return settle();
   }
   // Rule 15: a block before NR1 NR2.
-  const CjkToken& N2 = find(C_(TOKEN_CLASS_NR2), 0);
-  const CjkToken& N1 = find(C_(TOKEN_CLASS_NR1) && before(N2), 1);
-  CjkToken& Y = find(C_(TOKEN_CLASS_DDLO) && before(N1), 2);
+  const CjkToken& N2 = find(IsClass(TOKEN_CLASS_NR2), 0);
+  const CjkToken& N1 = find(IsClass(TOKEN_CLASS_NR1) && EndsBefore(N2), 1);
+  CjkToken& Y = find(IsClass(TOKEN_CLASS_DDLO) && EndsBefore(N1), 2);
   if (Y.HasClass()) {
     Y.SetAssignedClass(TOKEN_CLASS_DDLO);
     if (Y.GetMatchInfo().GetGroup() == g) return settle();
   }
   // Rules 16, 17.
-  const CjkToken& M2 = find(C_(TOKEN_CLASS_DLO) && in(next), 0);
+  const CjkToken& M2 = find(IsClass(TOKEN_CLASS_DLO) && OnLine(next), 0);
   if (!kFlag && M2.HasClass() && D.HasClass() &&
-      !holds(M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_SBLDG), any)) {
+      !holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_SBLDG), any)) {
     assignD(TOKEN_CLASS_DDLO);
     return settle();
   }
@@ -277,11 +267,11 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
     return settle();
   }
   // Rules 18, 19.
-  if (D.HasClass() && holds(!nrs && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_LO), g)) {
+  if (D.HasClass() && holds(!nrs && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO), g)) {
     assignD(TOKEN_CLASS_DDLO);
     return settle();
   }
-  if (D.HasClass() && holds(M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_LO), g)) {
+  if (D.HasClass() && holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO), g)) {
     const UniString& t = D.GetText();
     if (t.GetCharLength() <= 12 && t.StartsWithAscii("TECHNO") && t.EndsWithAscii("PARK")) {
       D.SetSecondText(UniString::ConstructFromText("TEKUNOPAKU", kCharsetLatin1));
@@ -294,7 +284,7 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
   const Expr optionalBuilding(MakeOptional(bl));
   bl.Release();
   if (!sFlag && !kFlag && D.HasClass() && holds(nrs && notRest, g) &&
-      !holds(M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_NR1) && optionalBuilding && M(TOKEN_CLASS_SBLDG), any)) {
+      !holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_NR1) && optionalBuilding && Run(TOKEN_CLASS_SBLDG), any)) {
     assignD(TOKEN_CLASS_DDLO);
     if (D.GetText().GetCharLength() > 2 && D.GetText().StartsWithAscii("KO")) {
       D.SetSecondText(UniString::ConstructRight(D.GetText(),
@@ -303,46 +293,46 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
     return settle();
   }
   // Rule 21: the block repeats prefecture and locality.
-  if (D.HasClass() && holds(M(TOKEN_CLASS_LO) && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_PV) && notRest, g)) {
+  if (D.HasClass() && holds(Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_PV) && notRest, g)) {
     const CjkToken& l0 = list->FirstOfClass(TOKEN_CLASS_LO);
     const CjkToken& p0 = list->FirstOfClass(TOKEN_CLASS_PV);
     if (l0.HasClass() && p0.HasClass() && D.GetText().StartsWith(p0.GetText()) &&
         D.GetText().EndsWith(l0.GetText())) {
       assignD(TOKEN_CLASS_TRASH);
-      RemoveFirstToken((C_(TOKEN_CLASS_DDLO) && in(g)).Node(), record);
+      RemoveFirstToken((IsClass(TOKEN_CLASS_DDLO) && OnLine(g)).Node(), record);
       return settle();
     }
   }
   // Rules 22-24.
-  if (D.HasClass() && holds(M(TOKEN_CLASS_PV) && M(TOKEN_CLASS_LO) && M(TOKEN_CLASS_DDLO) && notRest, g) &&
+  if (D.HasClass() && holds(Run(TOKEN_CLASS_PV) && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) && notRest, g) &&
       list->FirstOfClass(TOKEN_CLASS_LO).HasClass() && list->FirstOfClass(TOKEN_CLASS_PV).HasClass() &&
       holds(ddloNrs, next)) {
     assignD(TOKEN_CLASS_DDLO);
     return settle();
   }
   if (g == 0 && D.HasClass() &&
-      holds(M(TOKEN_CLASS_DLO) && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_STREET) && notRest, g)) {
-    const CjkToken& m3 = find(C_(TOKEN_CLASS_DLO), 0);
-    CjkToken& t3 = find(C_(TOKEN_CLASS_STREET), 0);
+      holds(Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && notRest, g)) {
+    const CjkToken& m3 = find(IsClass(TOKEN_CLASS_DLO), 0);
+    CjkToken& t3 = find(IsClass(TOKEN_CLASS_STREET), 0);
     if (m3.HasClass() && t3.HasClass()) {
       t3.SetAssignedClass(TOKEN_CLASS_DDLO);
       assignD(TOKEN_CLASS_DDLO);
       return settle();
     }
   }
-  if (D.HasClass() && holds(M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_PV) && notRest, g)) {
+  if (D.HasClass() && holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_PV) && notRest, g)) {
     assignD(TOKEN_CLASS_DDLO);
     return settle();
   }
   // Rules 25-27, without a second block after a house number.
-  const Expr codeOrProvince = M(TOKEN_CLASS_PC) || M(TOKEN_CLASS_PV);
+  const Expr codeOrProvince = Run(TOKEN_CLASS_PC) || Run(TOKEN_CLASS_PV);
   if (!sFlag && record.lineCount > 4 && D.HasClass()) {
-    if (holds(codeOrProvince && M(TOKEN_CLASS_DDLO) && notRest, any)) {
+    if (holds(codeOrProvince && Run(TOKEN_CLASS_DDLO) && notRest, any)) {
       assignD(TOKEN_CLASS_DDLO);
       return settle();
     }
-    if (D2.HasClass() && holds(codeOrProvince && M(TOKEN_CLASS_LO) && M(TOKEN_CLASS_DDLO) &&
-                                   M(TOKEN_CLASS_DDLO) && notRest,
+    if (D2.HasClass() && holds(codeOrProvince && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) &&
+                                   Run(TOKEN_CLASS_DDLO) && notRest,
                                any)) {
       if (IsWardName(D.GetText())) {
         assignD(TOKEN_CLASS_DLO);
@@ -356,18 +346,18 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
       D2.SetAssignedClass(TOKEN_CLASS_DDLO);
       return settle();
     }
-    if (holds(codeOrProvince && M(TOKEN_CLASS_LO) && M(TOKEN_CLASS_DDLO) && notRest, any)) {
+    if (holds(codeOrProvince && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) && notRest, any)) {
       assignD(TOKEN_CLASS_DDLO);
       return settle();
     }
   }
   // Rules 28-30.
-  const Expr ddloStreet = M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_STREET) && notRest;
+  const Expr ddloStreet = Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && notRest;
   if (D.HasClass() &&
       ((record.lineCount < 4 && holds(ddloStreet, g)) ||
        (record.lineCount == 5 && list->IndexCount(TOKEN_CLASS_DLO) == 0 && holds(ddloStreet, g)) ||
-       (record.lineCount > 4 && holds(M(TOKEN_CLASS_DLO) && M(TOKEN_CLASS_DDLO) && notRest, g) &&
-        holds(M(TOKEN_CLASS_LO), next)))) {
+       (record.lineCount > 4 && holds(Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_DDLO) && notRest, g) &&
+        holds(Run(TOKEN_CLASS_LO), next)))) {
     assignD(TOKEN_CLASS_DDLO);
     return settle();
   }

@@ -92,9 +92,8 @@ bool CheckHandlerRomanised::CheckCountry(MachineRecord& record) {
   ZBRL::Allocator* a = m_pStringAllocator;
   const Expr cntr(a, ClassPredicate(TOKEN_CLASS_CNTR));
   const Expr onLine(a, GroupPredicate(record.lineIndex));
-  auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
   bool ok = false;
-  if (PatternOccurs((M(TOKEN_CLASS_CNTR) && M(TOKEN_CLASS_PC)).Node(), record, a)) {
+  if (PatternOccurs((Run(TOKEN_CLASS_CNTR) && Run(TOKEN_CLASS_PC)).Node(), record, a)) {
     const bool postalCode = CheckPostalCode(record);
     const CjkToken& C = FindTokenFromEnd(cntr.Node(), record, 0);
     ok = postalCode && C.HasClass() && JapanNames::IsNameOfJapan(C.GetText()) && StoreToken(C, 0);
@@ -123,10 +122,9 @@ bool CheckHandlerRomanised::CheckProvince(MachineRecord& record) {
   ZBRL::Allocator* a = m_pStringAllocator;
   const Expr pv(a, ClassPredicate(TOKEN_CLASS_PV));
   const Expr onLine(a, GroupPredicate(record.lineIndex));
-  auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
   auto occurs = [&](const Expr& run) { return PatternOccurs(run.Node(), record, a); };
-  const Expr notRest = !M(TOKEN_CLASS_REST);
-  const Expr dloOrDdlo = M(TOKEN_CLASS_DLO) || M(TOKEN_CLASS_DDLO);
+  const Expr notRest = !Run(TOKEN_CLASS_REST);
+  const Expr dloOrDdlo = Run(TOKEN_CLASS_DLO) || Run(TOKEN_CLASS_DDLO);
   CjkToken& R = Writable(FindTokenFromEnd(pv.Node(), record, 0));
   ParseItemList* list = TokensOf(record);
 
@@ -144,7 +142,7 @@ bool CheckHandlerRomanised::CheckProvince(MachineRecord& record) {
   auto store = [&]() { return StoreToken(R, 0); };
   auto setText = [&](const UniString& text) { SetTokenTextFromEnd(pv.Node(), record, text, 0); };
 
-  if (list == nullptr || !R.HasClass() || !occurs(M(TOKEN_CLASS_PV) && notRest)) return fail();
+  if (list == nullptr || !R.HasClass() || !occurs(Run(TOKEN_CLASS_PV) && notRest)) return fail();
 
   std::uint16_t matched = 0;
   if (MatchPrefectureName(R.GetText(), 0, matched) != 0 && matched > 0 && store()) return success();
@@ -196,13 +194,13 @@ bool CheckHandlerRomanised::CheckProvince(MachineRecord& record) {
   };
 
   bool area = false;
-  const Expr areaBefore = dloOrDdlo && M(TOKEN_CLASS_PV) && notRest;
+  const Expr areaBefore = dloOrDdlo && Run(TOKEN_CLASS_PV) && notRest;
   if (record.lineIndex == 0) {
-    if (occurs(M(TOKEN_CLASS_PV) && M(TOKEN_CLASS_LO) && M(TOKEN_CLASS_DDLO) && notRest)) {
+    if (occurs(Run(TOKEN_CLASS_PV) && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) && notRest)) {
       const std::int32_t line = record.lineIndex;
       record.lineIndex = 1;
-      const bool blockRun = occurs(M(TOKEN_CLASS_DDLO) &&
-                                   (M(TOKEN_CLASS_NR1) || M(TOKEN_CLASS_NR2) || M(TOKEN_CLASS_NR3)) &&
+      const bool blockRun = occurs(Run(TOKEN_CLASS_DDLO) &&
+                                   (Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3)) &&
                                    notRest);
       record.lineIndex = line;
       if (has1 && f2 > 0 && blockRun) {
@@ -213,7 +211,7 @@ bool CheckHandlerRomanised::CheckProvince(MachineRecord& record) {
         }
       }
     }
-    area = occurs(M(TOKEN_CLASS_PV) && M(TOKEN_CLASS_LO) && notRest) || occurs(areaBefore);
+    area = occurs(Run(TOKEN_CLASS_PV) && Run(TOKEN_CLASS_LO) && notRest) || occurs(areaBefore);
   } else {
     area = occurs(areaBefore);
   }
@@ -245,7 +243,7 @@ bool CheckHandlerRomanised::CheckProvince(MachineRecord& record) {
       }
       return success();
     }
-  } else if (occurs(M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_LO) && M(TOKEN_CLASS_PV) && notRest) &&
+  } else if (occurs(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_PV) && notRest) &&
              IsPrefectureName(U) && has1 && has2) {
     F2->SetAssignedClass(TOKEN_CLASS_TRASH);
     list->SetItemClass(f2, TOKEN_CLASS_TRASH);
@@ -279,13 +277,12 @@ bool CheckHandlerRomanised::CheckProvince(MachineRecord& record) {
 
 bool CheckHandlerRomanised::CheckBuilding(MachineRecord& record) {
   ZBRL::Allocator* a = m_pStringAllocator;
-  auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
   CjkToken& S = Writable(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_SBLDG), record, 0));
   const Expr bldg(a, ClassPredicate(TOKEN_CLASS_BLDG));
   const Expr beforeS(a, EndsBeforeTokenPredicate(&S, 0));
   CjkToken& B = Writable(FindTokenFromEnd((bldg && beforeS).Node(), record, 1));
-  if (PatternOccurs((M(TOKEN_CLASS_BLDG) && M(TOKEN_CLASS_SBLDG) && M(TOKEN_CLASS_STREET) &&
-                     M(TOKEN_CLASS_BLDG) && M(TOKEN_CLASS_SBLDG))
+  if (PatternOccurs((Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_STREET) &&
+                     Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG))
                         .Node(),
                     record, a)) {
     B.SetAssignedClass(TOKEN_CLASS_BLDG2);
@@ -350,11 +347,10 @@ bool CheckHandlerRomanised::CheckCompany(MachineRecord& record) {
     return Verdict(record, true);
   }
   if (c1.HasClass() && c1.GetMatchInfo().GetGroup() == 0 && !RatioBelow(c1, 0.2)) {
-    auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
     auto anyLine = [&](const Expr& run) { return Holds(record, run.Node(), -1); };
-    if (anyLine(M(TOKEN_CLASS_DDLO) && (M(TOKEN_CLASS_BLDG) || M(TOKEN_CLASS_NR1))) ||
-        anyLine(M(TOKEN_CLASS_BLDG) && M(TOKEN_CLASS_NR1)) ||
-        anyLine(M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_BLDG))) {
+    if (anyLine(Run(TOKEN_CLASS_DDLO) && (Run(TOKEN_CLASS_BLDG) || Run(TOKEN_CLASS_NR1))) ||
+        anyLine(Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_NR1)) ||
+        anyLine(Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_BLDG))) {
       c1.SetAssignedClass(TOKEN_CLASS_CMP);
       return Verdict(record, true);
     }

@@ -43,9 +43,6 @@ bool CheckHandlerRomanised::CheckDependentLocality(MachineRecord& record) {
   ZBRL::Allocator* a = m_pStringAllocator;
   const std::int32_t g = record.lineIndex;
   const ParseItemList* list = TokensOf(record);
-  auto C_ = [a](std::int32_t c) { return Expr(a, ClassPredicate(c)); };
-  auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
-  auto before = [a](const CjkToken& u) { return Expr(a, EndsBeforeTokenPredicate(&u, 0)); };
   auto holds = [&](const Expr& run, std::int32_t group) { return Holds(record, run.Node(), group); };
   auto W_ = [](const CjkToken& t) -> CjkToken& { return const_cast<CjkToken&>(t); };
   auto settle = [&record] {
@@ -54,18 +51,12 @@ bool CheckHandlerRomanised::CheckDependentLocality(MachineRecord& record) {
   };
   const Expr inOwn(a, GroupPredicate(g));
   const Expr digit(a, HasDigitPredicate(list));
-  const Expr dlo = C_(TOKEN_CLASS_DLO);
-  const Expr anyNumber = M(TOKEN_CLASS_NR1) || M(TOKEN_CLASS_NR2) || M(TOKEN_CLASS_NR3);
-  auto optional = [a](std::int32_t c) {
-    PredicateHandle h = PredicateHandle::MakeFrom(a, TokenClassPredicate(c));
-    Expr e(MakeOptional(h));
-    h.Release();
-    return e;
-  };
+  const Expr dlo = IsClass(TOKEN_CLASS_DLO);
+  const Expr anyNumber = Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
 
-  CjkToken& L = W_(FindTokenFromEnd(C_(TOKEN_CLASS_LO).Node(), record, 0));
-  CjkToken& D = W_(FindTokenFromEnd((dlo && inOwn && !digit && before(L)).Node(), record, 0));
-  CjkToken& R = W_(FindNewTokenFromEnd((C_(TOKEN_CLASS_REST) && inOwn).Node(), record, 0));
+  CjkToken& L = W_(FindTokenFromEnd(IsClass(TOKEN_CLASS_LO).Node(), record, 0));
+  CjkToken& D = W_(FindTokenFromEnd((dlo && inOwn && !digit && EndsBefore(L)).Node(), record, 0));
+  CjkToken& R = W_(FindNewTokenFromEnd((IsClass(TOKEN_CLASS_REST) && inOwn).Node(), record, 0));
 
   // 1: a city with a town reading of its dependent locality.
   if (!R.HasClass() && L.HasClass() && L.GetMatchInfo().GetCityFound() &&
@@ -132,10 +123,10 @@ bool CheckHandlerRomanised::CheckDependentLocality(MachineRecord& record) {
     }
   }
   // 7: a Tokyo ward standing as the locality.
-  const CjkToken& P = FindTokenFromEnd(C_(TOKEN_CLASS_PV).Node(), record, 0);
+  const CjkToken& P = FindTokenFromEnd(IsClass(TOKEN_CLASS_PV).Node(), record, 0);
   CjkToken* first = list == nullptr ? nullptr : MutableTokenAt(*list, list->IndexAt(TOKEN_CLASS_DLO, 0));
   const std::int32_t gAssigned = first != nullptr ? first->GetAssignedClass() : 0;
-  CjkToken& K = W_(FindToken((dlo && before(X)).Node(), record, 0));
+  CjkToken& K = W_(FindToken((dlo && EndsBefore(X)).Node(), record, 0));
   if (u && ((P.HasClass() && !L.HasClass() && P.GetText().StartsWithAscii("TOKYO")) ||
             (!P.HasClass() && L.HasClass() && L.GetText().StartsWithAscii("TOKYO")))) {
     if ((!L.HasClass() || L.GetAssignedClass() != TOKEN_CLASS_LO) && gAssigned != TOKEN_CLASS_LO) {
@@ -147,7 +138,7 @@ bool CheckHandlerRomanised::CheckDependentLocality(MachineRecord& record) {
       K.SetAssignedClass(TOKEN_CLASS_DLO);
       return settle();
     }
-    if (holds(anyNumber && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_DLO) && M(TOKEN_CLASS_NR1), g) ||
+    if (holds(anyNumber && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_NR1), g) ||
         X.HasClass()) {
       X.SetAssignedClass(TOKEN_CLASS_DLO);
       return settle();
@@ -157,23 +148,23 @@ bool CheckHandlerRomanised::CheckDependentLocality(MachineRecord& record) {
   const CjkToken& F = FindToken(dlo.Node(), record, 0);
   const bool o = F.HasClass() && F.GetMatchInfo().GetGroup() != g;
   const bool to8a =
-      !o && (!R.HasClass() || holds(M(TOKEN_CLASS_DLO) && M(TOKEN_CLASS_REST), g) || P.HasClass());
+      !o && (!R.HasClass() || holds(Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_REST), g) || P.HasClass());
   if (to8a && (D.SetAssignedClass(TOKEN_CLASS_DLO) ||
                (!D.HasClass() && (v || u || c) && X.SetAssignedClass(TOKEN_CLASS_DLO)))) {
-    bool b = holds(M(TOKEN_CLASS_LO) && anyNumber && M(TOKEN_CLASS_LO) && M(TOKEN_CLASS_NR1) &&
-                       M(TOKEN_CLASS_DLO),
+    bool b = holds(Run(TOKEN_CLASS_LO) && anyNumber && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_NR1) &&
+                       Run(TOKEN_CLASS_DLO),
                    -1);
-    if (!b && !holds(anyNumber && M(TOKEN_CLASS_NR1), -1)) {
-      b = holds(anyNumber && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_DLO) && optional(TOKEN_CLASS_LO) &&
-                    !M(TOKEN_CLASS_DDLO),
+    if (!b && !holds(anyNumber && Run(TOKEN_CLASS_NR1), -1)) {
+      b = holds(anyNumber && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DLO) && Optional(TOKEN_CLASS_LO) &&
+                    !Run(TOKEN_CLASS_DDLO),
                 -1);
     }
     if (b) ClearSlot(TOKEN_CLASS_DLO);
     return settle();
   }
   // 9: a DLO token followed by numbers.
-  if (X.HasClass() && holds(M(TOKEN_CLASS_DLO) && anyNumber && optional(TOKEN_CLASS_DDLO) &&
-                                M(TOKEN_CLASS_DLO),
+  if (X.HasClass() && holds(Run(TOKEN_CLASS_DLO) && anyNumber && Optional(TOKEN_CLASS_DDLO) &&
+                                Run(TOKEN_CLASS_DLO),
                             -1)) {
     if (IsWardName(TrimmedCompact(X))) {
       if (X.SetAssignedClass(TOKEN_CLASS_DLO)) {
@@ -195,11 +186,11 @@ bool CheckHandlerRomanised::CheckDependentLocality(MachineRecord& record) {
     return settle();
   };
   if (X.HasClass() && X.GetText().EndsWithAscii("CHO") &&
-      (holds(anyNumber && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_DLO), g) ||
-       holds(M(TOKEN_CLASS_DLO) && anyNumber, g))) {
+      (holds(anyNumber && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DLO), g) ||
+       holds(Run(TOKEN_CLASS_DLO) && anyNumber, g))) {
     return dropHyphens();
   }
-  if (L.HasClass() && holds(M(TOKEN_CLASS_LO) && !(M(TOKEN_CLASS_DLO) || M(TOKEN_CLASS_REST)), g) &&
+  if (L.HasClass() && holds(Run(TOKEN_CLASS_LO) && !(Run(TOKEN_CLASS_DLO) || Run(TOKEN_CLASS_REST)), g) &&
       IsWardName(Trimmed(L)) && L.SetAssignedClass(TOKEN_CLASS_DLO)) {
     return settle();
   }
@@ -216,7 +207,7 @@ bool CheckHandlerRomanised::CheckDependentLocality(MachineRecord& record) {
   const UniString t = R.HasClass() ? Trimmed(R) : UniString(a);
   const bool restFails = (!q && (!L.HasClass() || t.FindChar(' ', 0) >= 0)) ||
                          !R.SetAssignedClass(TOKEN_CLASS_DLO);
-  RemoveTokenFromEnd((C_(TOKEN_CLASS_REST) && inOwn).Node(), record);
+  RemoveTokenFromEnd((IsClass(TOKEN_CLASS_REST) && inOwn).Node(), record);
   record.nextEvent = restFails ? kTokenError : kNextLine;
   return !restFails;
 }

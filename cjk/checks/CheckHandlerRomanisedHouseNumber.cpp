@@ -21,25 +21,23 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
   auto find = [&](const Expr& test, std::int32_t n) -> CjkToken& {
     return const_cast<CjkToken&>(FindTokenFromEnd(test.Node(), record, n));
   };
-  auto C_ = [a](std::int32_t c) { return Expr(a, ClassPredicate(c)); };
-  auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
   auto occurs = [&](const Expr& run) { return PatternOccurs(run.Node(), record, a); };
   auto sameSpan = [a](const CjkToken& u) {
     return Expr(a, SameStartPredicate(&u)) && Expr(a, SameLengthPredicate(&u));
   };
   auto endsBefore = [a](const CjkToken& u) { return Expr(a, EndsBeforeTokenPredicate(&u, 0)); };
   const Expr onLine(a, GroupPredicate(record.lineIndex));
-  const Expr nr2or3 = M(TOKEN_CLASS_NR2) || M(TOKEN_CLASS_NR3);
+  const Expr nr2or3 = Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
 
-  CjkToken& S = find(C_(TOKEN_CLASS_STREET), 0);
-  CjkToken& A = find(C_(TOKEN_CLASS_NR1), 0);
-  CjkToken& X = find(C_(TOKEN_CLASS_NR2) && (sameSpan(A) || sameSpan(S)), 0);
-  CjkToken& B = find(C_(TOKEN_CLASS_NR2), 0);
-  CjkToken& Sb = find(C_(TOKEN_CLASS_STREET) && endsBefore(B), 1);
-  CjkToken& Ab = find(C_(TOKEN_CLASS_NR1) && endsBefore(B), 0);
-  CjkToken& Sc = find(C_(TOKEN_CLASS_STREET) && endsBefore(S), 2);
-  CjkToken& Ac = find(C_(TOKEN_CLASS_NR1) && endsBefore(A), 2);
-  CjkToken& C = find(C_(TOKEN_CLASS_NR3), 0);
+  CjkToken& S = find(IsClass(TOKEN_CLASS_STREET), 0);
+  CjkToken& A = find(IsClass(TOKEN_CLASS_NR1), 0);
+  CjkToken& X = find(IsClass(TOKEN_CLASS_NR2) && (sameSpan(A) || sameSpan(S)), 0);
+  CjkToken& B = find(IsClass(TOKEN_CLASS_NR2), 0);
+  CjkToken& Sb = find(IsClass(TOKEN_CLASS_STREET) && endsBefore(B), 1);
+  CjkToken& Ab = find(IsClass(TOKEN_CLASS_NR1) && endsBefore(B), 0);
+  CjkToken& Sc = find(IsClass(TOKEN_CLASS_STREET) && endsBefore(S), 2);
+  CjkToken& Ac = find(IsClass(TOKEN_CLASS_NR1) && endsBefore(A), 2);
+  CjkToken& C = find(IsClass(TOKEN_CLASS_NR3), 0);
 
   auto thenC = [&C] {
     if (Has(C)) C.SetAssignedClass(TOKEN_CLASS_HNO);
@@ -58,8 +56,8 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
   };
 
   // Rule 1: NR1 NR2 NR3 STREET NR1; the event is left alone.
-  if (occurs(M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_NR2) && M(TOKEN_CLASS_NR3) &&
-             M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_NR1)) &&
+  if (occurs(Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_NR2) && Run(TOKEN_CLASS_NR3) &&
+             Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_NR1)) &&
       Has(A) && Has(Ac) && Has(B) && Ac.SetAssignedClass(TOKEN_CLASS_DEPST) &&
       B.SetAssignedClass(TOKEN_CLASS_HNO)) {
     if (A.GetAssignedClass() == 0) A.SetAssignedClass(TOKEN_CLASS_STREET);
@@ -67,7 +65,7 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
     return true;
   }
   // Rule 2: LO STREET NR1 (NR2 or NR3); the event is left alone.
-  if (occurs(M(TOKEN_CLASS_LO) && M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_NR1) && nr2or3) &&
+  if (occurs(Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_NR1) && nr2or3) &&
       Has(A) && Has(B) && A.SetAssignedClass(TOKEN_CLASS_STREET) &&
       B.SetAssignedClass(TOKEN_CLASS_DEPST)) {
     thenC();
@@ -87,10 +85,10 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
     thenC();
     return settle();
   }
-  CjkToken& Ao = find(C_(TOKEN_CLASS_NR1) && !onLine, 1);
+  CjkToken& Ao = find(IsClass(TOKEN_CLASS_NR1) && !onLine, 1);
   // Rule 5: an NR1 of another line after a building; the event is left alone.
   if (Has(Ao) && (Ao.GetText().GetClassFlags() & CC_DIGIT) != 0 &&
-      occurs(M(TOKEN_CLASS_SBLDG) && M(TOKEN_CLASS_BLDG) && M(TOKEN_CLASS_NR1)) && Has(A) &&
+      occurs(Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_NR1)) && Has(A) &&
       A.SetAssignedClass(TOKEN_CLASS_BLDG)) {
     return true;
   }
@@ -103,7 +101,7 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
       thenC();
       return settle();
     }
-    CjkToken& Dx = find(C_(TOKEN_CLASS_DDLO), 3);
+    CjkToken& Dx = find(IsClass(TOKEN_CLASS_DDLO), 3);
     if (Has(S) && Has(A) && Has(B)) {
       if (!Has(Dx)) {  // Rule 7: no block area near the end.
         S.SetAssignedClass(TOKEN_CLASS_DDLO);
@@ -150,12 +148,12 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
     thenC();
     return settle();
   }
-  const Expr ddloTwoNr1 = M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_NR1) && nr2or3;
+  const Expr ddloTwoNr1 = Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_NR1) && nr2or3;
   // Rule 14.
-  if (!occurs(M(TOKEN_CLASS_BLDG) && M(TOKEN_CLASS_NR1) && nr2or3) && Has(Ao) && Has(Ac) && Has(B) &&
+  if (!occurs(Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_NR1) && nr2or3) && Has(Ao) && Has(Ac) && Has(B) &&
       Has(A) && Ao.GetMatchInfo().GetStart() != Ac.GetMatchInfo().GetStart() &&
       A.SetAssignedClass(TOKEN_CLASS_DEPST) && B.SetAssignedClass(TOKEN_CLASS_DEPST)) {
-    if (!occurs(ddloTwoNr1)) RemoveTokenFromEnd((C_(TOKEN_CLASS_NR1) && onLine).Node(), record);
+    if (!occurs(ddloTwoNr1)) RemoveTokenFromEnd((IsClass(TOKEN_CLASS_NR1) && onLine).Node(), record);
     thenC();
     return settle();
   }
@@ -171,8 +169,8 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
     }
     return settle();
   }
-  CjkToken& Bo = find(C_(TOKEN_CLASS_NR2) && !onLine, 1);
-  CjkToken& G = find(C_(TOKEN_CLASS_SBLDG), 0);
+  CjkToken& Bo = find(IsClass(TOKEN_CLASS_NR2) && !onLine, 1);
+  CjkToken& G = find(IsClass(TOKEN_CLASS_SBLDG), 0);
   const bool u2 = Has(Bo) && !Has(G);
   const bool u3 = Has(Ao) && Has(G);
   const std::uint32_t gFlags = G.GetText().GetClassFlags();
@@ -193,8 +191,8 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
     const Expr optionalDdlo(MakeOptional(ddlo));
     ddlo.Release();
     if (u2 && !u3 && record.lineIndex == 0 && Has(Ao) && Has(Bo) && Has(A) && Has(B) && Has(C) &&
-        occurs(M(TOKEN_CLASS_DLO) && optionalDdlo && M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_NR2) &&
-               M(TOKEN_CLASS_NR3))) {
+        occurs(Run(TOKEN_CLASS_DLO) && optionalDdlo && Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_NR2) &&
+               Run(TOKEN_CLASS_NR3))) {
       Ao.SetAssignedClass(TOKEN_CLASS_SBLDG);
       Bo.SetAssignedClass(TOKEN_CLASS_SBLDG);
       A.SetAssignedClass(TOKEN_CLASS_STREET);

@@ -41,9 +41,6 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
   const std::int32_t g = record.lineIndex;
   const bool rewrite = record.severalResults != 0;
   ParseItemList* list = TokensOf(record);
-  auto C_ = [a](std::int32_t c) { return Expr(a, ClassPredicate(c)); };
-  auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
-  auto before = [a](const CjkToken& u) { return Expr(a, EndsBeforeTokenPredicate(&u, 0)); };
   auto holds = [&](const Expr& run, std::int32_t group) { return Holds(record, run.Node(), group); };
   auto W_ = [](const CjkToken& t) -> CjkToken& { return const_cast<CjkToken&>(t); };
   auto settle = [&record] {
@@ -55,20 +52,20 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
     t.GetMatchInfo().length = static_cast<std::int32_t>(text.GetCharLength());
   };
   const Expr inOwn(a, GroupPredicate(g));
-  const Expr lo = C_(TOKEN_CLASS_LO);
-  const Expr anyNumber = M(TOKEN_CLASS_NR1) || M(TOKEN_CLASS_NR2) || M(TOKEN_CLASS_NR3);
+  const Expr lo = IsClass(TOKEN_CLASS_LO);
+  const Expr anyNumber = Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
   if (list == nullptr) {
     record.nextEvent = kTokenError;
     return false;
   }
 
   CjkToken& L = W_(FindTokenFromEnd(lo.Node(), record, 0));
-  const CjkToken& P = FindTokenFromEnd(C_(TOKEN_CLASS_PV).Node(), record, 0);
-  CjkToken& R = W_(GetLastTokenIf(C_(TOKEN_CLASS_REST).Node(), record));
-  const CjkToken& D = FindTokenFromEnd((C_(TOKEN_CLASS_DDLO) && before(L)).Node(), record, 1);
-  const CjkToken& LR = FindTokenFromEnd((lo && before(R)).Node(), record, 0);
-  const CjkToken& LP = FindTokenFromEnd((lo && before(P)).Node(), record, 0);
-  CjkToken& L2 = W_(FindTokenFromEnd((lo && before(L)).Node(), record, 1));
+  const CjkToken& P = FindTokenFromEnd(IsClass(TOKEN_CLASS_PV).Node(), record, 0);
+  CjkToken& R = W_(GetLastTokenIf(IsClass(TOKEN_CLASS_REST).Node(), record));
+  const CjkToken& D = FindTokenFromEnd((IsClass(TOKEN_CLASS_DDLO) && EndsBefore(L)).Node(), record, 1);
+  const CjkToken& LR = FindTokenFromEnd((lo && EndsBefore(R)).Node(), record, 0);
+  const CjkToken& LP = FindTokenFromEnd((lo && EndsBefore(P)).Node(), record, 0);
+  CjkToken& L2 = W_(FindTokenFromEnd((lo && EndsBefore(L)).Node(), record, 1));
   CjkToken* F1 = IndexedToken(*list, TOKEN_CLASS_LO, 0);
   CjkToken* F2 = IndexedToken(*list, TOKEN_CLASS_LO, 1);
   const bool has1 = F1 != nullptr && F1->HasClass();
@@ -178,8 +175,8 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
         CutEnding(w, "-");
         AttachAsSuffix(Latin("SHI"), w);
       }
-      if (!holds(M(TOKEN_CLASS_LO) && anyNumber && M(TOKEN_CLASS_LO) && M(TOKEN_CLASS_NR1) &&
-                     M(TOKEN_CLASS_DLO),
+      if (!holds(Run(TOKEN_CLASS_LO) && anyNumber && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_NR1) &&
+                     Run(TOKEN_CLASS_DLO),
                  -1)) {
         setText(L, w);
         L.SetAssignedClass(TOKEN_CLASS_LO);
@@ -237,15 +234,15 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
     }
   }
   // 14: a country or postal code present.
-  if (!R.HasClass() && L.HasClass() && holds(M(TOKEN_CLASS_CNTR) || M(TOKEN_CLASS_PC), -1)) {
-    if (L2.HasClass() && holds(M(TOKEN_CLASS_LO) && M(TOKEN_CLASS_LO) && M(TOKEN_CLASS_PV), g) &&
+  if (!R.HasClass() && L.HasClass() && holds(Run(TOKEN_CLASS_CNTR) || Run(TOKEN_CLASS_PC), -1)) {
+    if (L2.HasClass() && holds(Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_PV), g) &&
         FindMunicipalityForm(L2.GetText(), w) && SameText(L.GetText(), P.GetText())) {
       L2.SetAssignedClass(TOKEN_CLASS_LO);
       setText(L2, w);
       L.SetAssignedClass(TOKEN_CLASS_TRASH);
       return settle();
     }
-    if (holds(M(TOKEN_CLASS_LO) && M(TOKEN_CLASS_PV), g)) {
+    if (holds(Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_PV), g)) {
       L.SetAssignedClass(TOKEN_CLASS_LO);
       return settle();
     }
@@ -270,7 +267,7 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
   // 17: two prefecture and two locality tokens in the machine's list.
   ParseItemList* machine = GetTokenList();
   if (machine != nullptr && L.HasClass() &&
-      holds(M(TOKEN_CLASS_PV) && M(TOKEN_CLASS_LO) && !M(TOKEN_CLASS_REST), 0)) {
+      holds(Run(TOKEN_CLASS_PV) && Run(TOKEN_CLASS_LO) && !Run(TOKEN_CLASS_REST), 0)) {
     const CjkToken& t = machine->TokenAt(machine->Count() - 2);
     if (machine->IndexCount(TOKEN_CLASS_LO) == 2 && machine->IndexCount(TOKEN_CLASS_PV) == 2 &&
         t.IsClass(TOKEN_CLASS_PV) && t.GetMatchInfo().GetEnd() == L.GetMatchInfo().GetBegin()) {
@@ -309,7 +306,7 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
     SetPosition(L.GetMatchInfo().GetBegin(), record);
     RemoveTokenFromEnd((lo && inOwn).Node(), record);
   }
-  if (R.HasClass()) RemoveTokenFromEnd((C_(TOKEN_CLASS_REST) && inOwn).Node(), record);
+  if (R.HasClass()) RemoveTokenFromEnd((IsClass(TOKEN_CLASS_REST) && inOwn).Node(), record);
   record.nextEvent = kTokenError;
   return false;
 }

@@ -43,18 +43,14 @@ bool CheckHandlerRomanised::CheckStreet(MachineRecord& record) {
   auto find = [&](const Expr& test, std::int32_t n) -> CjkToken& {
     return const_cast<CjkToken&>(FindTokenFromEnd(test.Node(), record, n));
   };
-  auto C_ = [a](std::int32_t c) { return Expr(a, ClassPredicate(c)); };
-  auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
-  auto before = [a](const CjkToken& u) { return Expr(a, EndsBeforeTokenPredicate(&u, 0)); };
-  auto in = [a](std::int32_t group) { return Expr(a, GroupPredicate(group)); };
   auto holds = [&](const Expr& run, std::int32_t group) { return Holds(record, run.Node(), group); };
   auto settle = [&record] {
     record.nextEvent = kNextLine;
     return true;
   };
-  const Expr anyNumber = M(TOKEN_CLASS_NR1) || M(TOKEN_CLASS_NR2) || M(TOKEN_CLASS_NR3);
-  const Expr nr2or3 = M(TOKEN_CLASS_NR2) || M(TOKEN_CLASS_NR3);
-  const Expr notRest = !M(TOKEN_CLASS_REST);
+  const Expr anyNumber = Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
+  const Expr nr2or3 = Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
+  const Expr notRest = !Run(TOKEN_CLASS_REST);
   ParseItemList* list = TokensOf(record);
   if (list == nullptr) {
     record.nextEvent = kTokenError;
@@ -65,21 +61,21 @@ bool CheckHandlerRomanised::CheckStreet(MachineRecord& record) {
     return t != nullptr ? *t : const_cast<CjkToken&>(list->TokenAt(-1));
   };
 
-  CjkToken& S = find(C_(TOKEN_CLASS_STREET), 0);
-  CjkToken& N = find(C_(TOKEN_CLASS_NR1) && in(g), 0);
-  CjkToken& S2 = find(C_(TOKEN_CLASS_STREET) && before(S), 1);
-  CjkToken& N2 = find(C_(TOKEN_CLASS_NR1) && before(N), 1);
-  CjkToken& D = find(C_(TOKEN_CLASS_DDLO) && before(S), 1);
-  CjkToken& Lx = find(C_(TOKEN_CLASS_LO), 1);
-  CjkToken& Dl = find(C_(TOKEN_CLASS_DDLO) && before(Lx), 2);
-  CjkToken& Px = find(C_(TOKEN_CLASS_PV), 1);
-  CjkToken& Gx = find(C_(TOKEN_CLASS_DLO), 1);
-  CjkToken& Dx = find(C_(TOKEN_CLASS_DDLO), 0);
+  CjkToken& S = find(IsClass(TOKEN_CLASS_STREET), 0);
+  CjkToken& N = find(IsClass(TOKEN_CLASS_NR1) && OnLine(g), 0);
+  CjkToken& S2 = find(IsClass(TOKEN_CLASS_STREET) && EndsBefore(S), 1);
+  CjkToken& N2 = find(IsClass(TOKEN_CLASS_NR1) && EndsBefore(N), 1);
+  CjkToken& D = find(IsClass(TOKEN_CLASS_DDLO) && EndsBefore(S), 1);
+  CjkToken& Lx = find(IsClass(TOKEN_CLASS_LO), 1);
+  CjkToken& Dl = find(IsClass(TOKEN_CLASS_DDLO) && EndsBefore(Lx), 2);
+  CjkToken& Px = find(IsClass(TOKEN_CLASS_PV), 1);
+  CjkToken& Gx = find(IsClass(TOKEN_CLASS_DLO), 1);
+  CjkToken& Dx = find(IsClass(TOKEN_CLASS_DDLO), 0);
 
   // 1: NR1 (NR2 or NR3) (STREET or DDLO or NR1) SBLDG.
-  if (holds(M(TOKEN_CLASS_NR1) && nr2or3 &&
-                (M(TOKEN_CLASS_STREET) || M(TOKEN_CLASS_DDLO) || M(TOKEN_CLASS_NR1)) &&
-                M(TOKEN_CLASS_SBLDG),
+  if (holds(Run(TOKEN_CLASS_NR1) && nr2or3 &&
+                (Run(TOKEN_CLASS_STREET) || Run(TOKEN_CLASS_DDLO) || Run(TOKEN_CLASS_NR1)) &&
+                Run(TOKEN_CLASS_SBLDG),
             g)) {
     if (!D.HasClass()) {
       S.SetAssignedClass(TOKEN_CLASS_DDLO);
@@ -92,7 +88,7 @@ bool CheckHandlerRomanised::CheckStreet(MachineRecord& record) {
   }
   // 2: NR1 (NR2 or NR3) NR1 DDLO.
   if (N2.HasClass() && N.HasClass() &&
-      holds(M(TOKEN_CLASS_NR1) && nr2or3 && M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_DDLO), g)) {
+      holds(Run(TOKEN_CLASS_NR1) && nr2or3 && Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_DDLO), g)) {
     N.SetAssignedClass(TOKEN_CLASS_STREET);
     return settle();
   }
@@ -104,8 +100,8 @@ bool CheckHandlerRomanised::CheckStreet(MachineRecord& record) {
   numberPart.Release();
   numberPart3.Release();
   const bool B =
-      holds(M(TOKEN_CLASS_NR1) && optionalNumber && M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_NR1), g) ||
-      holds(anyNumber && M(TOKEN_CLASS_NR1), g);
+      holds(Run(TOKEN_CLASS_NR1) && optionalNumber && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_NR1), g) ||
+      holds(anyNumber && Run(TOKEN_CLASS_NR1), g);
   // 4: two NR1 tokens after a street without a block area before it.
   if (!D.HasClass() && N2.HasClass() && N.HasClass() && S.HasClass()) {
     S.SetAssignedClass(TOKEN_CLASS_DDLO);
@@ -113,15 +109,15 @@ bool CheckHandlerRomanised::CheckStreet(MachineRecord& record) {
     const UniString& t = N2.GetText();
     N.SetAssignedClass(t.GetCharLength() == 1 || AllDigits(t) ? TOKEN_CLASS_STREET : TOKEN_CLASS_DEPST);
     if (!B) {
-      const Expr ownNr1 = C_(TOKEN_CLASS_NR1) && in(g);
+      const Expr ownNr1 = IsClass(TOKEN_CLASS_NR1) && OnLine(g);
       RemoveTokenFromEnd(ownNr1.Node(), record);
       RemoveTokenFromEnd(ownNr1.Node(), record);
     }
     return settle();
   }
   // 5: STREET STREET DDLO DDLO with AZA second: AZA goes in front.
-  if (holds(M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_DDLO) &&
-                M(TOKEN_CLASS_DDLO),
+  if (holds(Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO) &&
+                Run(TOKEN_CLASS_DDLO),
             g)) {
     CjkToken& s1 = firstOf(TOKEN_CLASS_STREET, 0);
     CjkToken& s3 = firstOf(TOKEN_CLASS_STREET, 1);
@@ -132,12 +128,12 @@ bool CheckHandlerRomanised::CheckStreet(MachineRecord& record) {
     }
   }
   // 6: runs of the second line.
-  const bool u3 = holds(anyNumber && (M(TOKEN_CLASS_DDLO) || M(TOKEN_CLASS_DLO)) && notRest, 1);
-  const bool c2 = holds(anyNumber && M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_DLO) && notRest, 1);
-  const bool c4 = holds(M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_BLDG) &&
-                            M(TOKEN_CLASS_SBLDG) && notRest,
+  const bool u3 = holds(anyNumber && (Run(TOKEN_CLASS_DDLO) || Run(TOKEN_CLASS_DLO)) && notRest, 1);
+  const bool c2 = holds(anyNumber && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DLO) && notRest, 1);
+  const bool c4 = holds(Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_BLDG) &&
+                            Run(TOKEN_CLASS_SBLDG) && notRest,
                         1);
-  const Expr buildingBeforeStreet = M(TOKEN_CLASS_SBLDG) && M(TOKEN_CLASS_BLDG) && M(TOKEN_CLASS_STREET);
+  const Expr buildingBeforeStreet = Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_STREET);
   const CjkToken& b1 = firstOf(TOKEN_CLASS_BLDG, 0);
   const bool adjoiningBuilding = c4 && S.GetMatchInfo().GetEnd() == N.GetMatchInfo().GetBegin() &&
                                  N.GetMatchInfo().GetEnd() == b1.GetMatchInfo().GetBegin();
@@ -163,7 +159,7 @@ bool CheckHandlerRomanised::CheckStreet(MachineRecord& record) {
     return settle();
   }
   // 10: the street read as a building.
-  const CjkToken& Sn = FindTokenFromEnd((C_(TOKEN_CLASS_STREET) && in(g + 1)).Node(), record, 1);
+  const CjkToken& Sn = FindTokenFromEnd((IsClass(TOKEN_CLASS_STREET) && OnLine(g + 1)).Node(), record, 1);
   if (Sn.HasClass() && holds(buildingBeforeStreet, g) && S.SetAssignedClass(TOKEN_CLASS_BLDG)) {
     return settle();
   }
@@ -171,7 +167,7 @@ bool CheckHandlerRomanised::CheckStreet(MachineRecord& record) {
       S.SetAssignedClass(TOKEN_CLASS_BLDG)) {
     return settle();
   }
-  if (g == 1 && holds(M(TOKEN_CLASS_PC) && M(TOKEN_CLASS_STREET) && notRest, -1) &&
+  if (g == 1 && holds(Run(TOKEN_CLASS_PC) && Run(TOKEN_CLASS_STREET) && notRest, -1) &&
       S.HasClass() && S.GetMatchInfo().GetMatchingWeight() == 3) {
     return settle();
   }
@@ -186,7 +182,7 @@ bool CheckHandlerRomanised::CheckStreet(MachineRecord& record) {
   if (S.HasClass() && !N.HasClass() && S.GetMatchInfo().GetMatchedLength() == 0) {
     RestorePosition(record);
   }
-  const CjkToken& Bn = FindTokenFromEnd((C_(TOKEN_CLASS_BLDG) && before(S)).Node(), record, 1);
+  const CjkToken& Bn = FindTokenFromEnd((IsClass(TOKEN_CLASS_BLDG) && EndsBefore(S)).Node(), record, 1);
   if (Bn.HasClass() && S.SetAssignedClass(TOKEN_CLASS_STREET)) return settle();
   record.nextEvent = kTokenError;
   return false;

@@ -75,9 +75,6 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
   ZBRL::Allocator* a = m_pStringAllocator;
   const std::int32_t g = record.lineIndex;
   ParseItemList* list = TokensOf(record);
-  auto C_ = [a](std::int32_t c) { return Expr(a, ClassPredicate(c)); };
-  auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
-  auto before = [a](const CjkToken& u) { return Expr(a, EndsBeforeTokenPredicate(&u, 0)); };
   auto holds = [&](const Expr& run, std::int32_t group) { return Holds(record, run.Node(), group); };
   auto W_ = [](const CjkToken& t) -> CjkToken& { return const_cast<CjkToken&>(t); };
   auto find = [&](const Expr& test, std::int32_t n) -> CjkToken& {
@@ -91,25 +88,25 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
     return true;
   };
   const Expr inOwn(a, GroupPredicate(g));
-  const Expr nrGroup = M(TOKEN_CLASS_NR1) || M(TOKEN_CLASS_NR2) || M(TOKEN_CLASS_NR3);
-  const Expr nr2or3 = M(TOKEN_CLASS_NR2) || M(TOKEN_CLASS_NR3);
-  const Expr notRest = !M(TOKEN_CLASS_REST);
+  const Expr nrGroup = Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
+  const Expr nr2or3 = Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
+  const Expr notRest = !Run(TOKEN_CLASS_REST);
   if (list == nullptr) {
     record.nextEvent = kTokenError;
     return false;
   }
 
   // 1: the tokens.
-  const CjkToken& P = find(C_(TOKEN_CLASS_PC), 1);
-  CjkToken& S = find(C_(TOKEN_CLASS_SBLDG) && !Expr(a, SuffixPairPredicate(&P)), 0);
-  CjkToken& B = find(C_(TOKEN_CLASS_BLDG) && (Expr(a, SameStartPredicate(&S)) || before(S)), 1);
-  CjkToken& B2 = find(C_(TOKEN_CLASS_BLDG) && before(B), 2);
+  const CjkToken& P = find(IsClass(TOKEN_CLASS_PC), 1);
+  CjkToken& S = find(IsClass(TOKEN_CLASS_SBLDG) && !Expr(a, SuffixPairPredicate(&P)), 0);
+  CjkToken& B = find(IsClass(TOKEN_CLASS_BLDG) && (Expr(a, SameStartPredicate(&S)) || EndsBefore(S)), 1);
+  CjkToken& B2 = find(IsClass(TOKEN_CLASS_BLDG) && EndsBefore(B), 2);
 
   // 2: the same building read twice.
-  if (holds(M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_NR2) && M(TOKEN_CLASS_NR3) &&
-                M(TOKEN_CLASS_SBLDG),
+  if (holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_NR2) && Run(TOKEN_CLASS_NR3) &&
+                Run(TOKEN_CLASS_SBLDG),
             1) &&
-      holds(M(TOKEN_CLASS_BLDG) && M(TOKEN_CLASS_SBLDG), 0)) {
+      holds(Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG), 0)) {
     const CjkToken& dd = list->LastOfClass(TOKEN_CLASS_DDLO);
     const CjkToken& n1 = list->LastOfClass(TOKEN_CLASS_NR1);
     const CjkToken& n2 = list->LastOfClass(TOKEN_CLASS_NR2);
@@ -125,8 +122,8 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
       return settle();
     }
   }
-  const Expr repeatedPair = M(TOKEN_CLASS_BLDG) && M(TOKEN_CLASS_SBLDG) && M(TOKEN_CLASS_STREET) &&
-                            M(TOKEN_CLASS_BLDG) && M(TOKEN_CLASS_SBLDG);
+  const Expr repeatedPair = Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_STREET) &&
+                            Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG);
   // 3: building pairs.
   if (B.HasClass()) {
     if (B2.HasClass() && S.HasClass()) {
@@ -135,8 +132,8 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
       UniString joined(a, B2.GetText());
       joined.AppendAscii(" ");
       joined.Append(B.GetText());
-      if (SetTokenTextFromEnd((C_(TOKEN_CLASS_BLDG) && before(B)).Node(), record, joined, 2)) {
-        RemoveTokenFromEnd((C_(TOKEN_CLASS_BLDG) && inOwn).Node(), record);
+      if (SetTokenTextFromEnd((IsClass(TOKEN_CLASS_BLDG) && EndsBefore(B)).Node(), record, joined, 2)) {
+        RemoveTokenFromEnd((IsClass(TOKEN_CLASS_BLDG) && inOwn).Node(), record);
       }
       return settle();
     }
@@ -155,16 +152,16 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
       S.GetMatchInfo().length = static_cast<std::int32_t>(joined.GetCharLength());
       B.SetText(UniString(a));
       B.GetMatchInfo().length = 0;
-      RemoveTokenFromEnd((C_(TOKEN_CLASS_BLDG) && inOwn).Node(), record);
+      RemoveTokenFromEnd((IsClass(TOKEN_CLASS_BLDG) && inOwn).Node(), record);
       return settle();
     }
   }
   // 4-5: numbers around the sub-building.
-  const CjkToken& P3 = find(C_(TOKEN_CLASS_BLDG) && before(S), 1);
-  const CjkToken& St = GetLastTokenIf(C_(TOKEN_CLASS_STREET).Node(), record);
-  const CjkToken& S2 = find(C_(TOKEN_CLASS_SBLDG) && before(St), 1);
-  const Expr nr3or2 = C_(TOKEN_CLASS_NR3) || C_(TOKEN_CLASS_NR2);
-  const CjkToken& N1 = find(nr3or2 && before(S), 0);
+  const CjkToken& P3 = find(IsClass(TOKEN_CLASS_BLDG) && EndsBefore(S), 1);
+  const CjkToken& St = GetLastTokenIf(IsClass(TOKEN_CLASS_STREET).Node(), record);
+  const CjkToken& S2 = find(IsClass(TOKEN_CLASS_SBLDG) && EndsBefore(St), 1);
+  const Expr nr3or2 = IsClass(TOKEN_CLASS_NR3) || IsClass(TOKEN_CLASS_NR2);
+  const CjkToken& N1 = find(nr3or2 && EndsBefore(S), 0);
   const CjkToken& N2 = find(nr3or2, 0);
   UniString w(a);
   if (S.HasClass()) {
@@ -183,7 +180,7 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
       if (!S.HasClass()) {
         toStep6 = true;
       } else {
-        CjkToken& St2 = find(C_(TOKEN_CLASS_STREET), 0);
+        CjkToken& St2 = find(IsClass(TOKEN_CLASS_STREET), 0);
         if (St2.HasClass() && St2.GetMatchInfo().GetGroup() == S.GetMatchInfo().GetGroup() + 1 &&
             St2.GetText().EqualsAscii("CHOME") && wDigits) {
           UniString joined = UniString::ConstructConcat(S.GetText(), St2.GetText());
@@ -200,14 +197,14 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
   }
   // 6: a building number before the sub-building.
   if (toStep6) {
-    const CjkToken& X = findNew(C_(TOKEN_CLASS_BLDG) && Expr(a, ContainsStartPredicate(&S)), 1);
+    const CjkToken& X = findNew(IsClass(TOKEN_CLASS_BLDG) && Expr(a, ContainsStartPredicate(&S)), 1);
     if (X.HasClass() && StoreTokenBefore(X, S, TOKEN_CLASS_BLDG) &&
         S.SetAssignedClass(TOKEN_CLASS_SBLDG)) {
       return settle();
     }
-    CjkToken& R = findNew(C_(TOKEN_CLASS_REST) && before(S), 1);
-    const CjkToken& Bb = findNew(C_(TOKEN_CLASS_BLDG) && before(R), 1);
-    CjkToken& R2 = find(C_(TOKEN_CLASS_REST) &&
+    CjkToken& R = findNew(IsClass(TOKEN_CLASS_REST) && EndsBefore(S), 1);
+    const CjkToken& Bb = findNew(IsClass(TOKEN_CLASS_BLDG) && EndsBefore(R), 1);
+    CjkToken& R2 = find(IsClass(TOKEN_CLASS_REST) &&
                             Expr(a, GroupPredicate(S.GetMatchInfo().GetGroup() + 1)),
                         0);
     if (S.HasClass() && S.GetMatchInfo().GetMatchingWeight() >= 2 &&
@@ -215,8 +212,8 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
       S.SetAssignedClass(TOKEN_CLASS_SBLDG);
       if (R.HasClass()) {
         const UniString joined = UniString::ConstructConcat(Bb.GetText(), R.GetText());
-        if (SetTokenTextFromEnd((C_(TOKEN_CLASS_BLDG) && before(R)).Node(), record, joined, 1)) {
-          RemoveTokenFromEnd(C_(TOKEN_CLASS_BLDG).Node(), record);
+        if (SetTokenTextFromEnd((IsClass(TOKEN_CLASS_BLDG) && EndsBefore(R)).Node(), record, joined, 1)) {
+          RemoveTokenFromEnd(IsClass(TOKEN_CLASS_BLDG).Node(), record);
         } else {
           R.SetAssignedClass(TOKEN_CLASS_BLDG);
         }
@@ -229,34 +226,34 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
   auto assignS = [&] { return S.SetAssignedClass(TOKEN_CLASS_SBLDG); };
   // 7: runs of the command's line 0.
   if (g == 0) {
-    if ((holds(M(TOKEN_CLASS_SBLDG) && M(TOKEN_CLASS_BLDG) && notRest, g) && assignS()) ||
-        (holds(M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_SBLDG), g) && assignS()) ||
-        (holds(M(TOKEN_CLASS_NR1) && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_SBLDG), g) && assignS()) ||
-        (S.HasClass() && holds(M(TOKEN_CLASS_NR1) && nr2or3 && notRest, 1) && assignS()) ||
+    if ((holds(Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_BLDG) && notRest, g) && assignS()) ||
+        (holds(Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_SBLDG), g) && assignS()) ||
+        (holds(Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_SBLDG), g) && assignS()) ||
+        (S.HasClass() && holds(Run(TOKEN_CLASS_NR1) && nr2or3 && notRest, 1) && assignS()) ||
         (record.lineCount < 5 &&
-         holds(M(TOKEN_CLASS_SBLDG) && M(TOKEN_CLASS_NR1) && nr2or3 && M(TOKEN_CLASS_DDLO) &&
-                   M(TOKEN_CLASS_DLO) && notRest,
+         holds(Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_NR1) && nr2or3 && Run(TOKEN_CLASS_DDLO) &&
+                   Run(TOKEN_CLASS_DLO) && notRest,
                g) &&
          assignS()) ||
         (record.lineCount < 6 &&
-         holds(M(TOKEN_CLASS_SBLDG) && M(TOKEN_CLASS_NR1) && nr2or3 && M(TOKEN_CLASS_DDLO) && notRest,
+         holds(Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_NR1) && nr2or3 && Run(TOKEN_CLASS_DDLO) && notRest,
                g) &&
          assignS())) {
       return settle();
     }
   }
   // 8: runs over all lines.
-  if (holds(M(TOKEN_CLASS_REST) && M(TOKEN_CLASS_SBLDG), -1) ||
-      holds(nrGroup && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_SBLDG), -1) ||
-      holds(nrGroup && M(TOKEN_CLASS_STREET) && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_SBLDG), -1)) {
+  if (holds(Run(TOKEN_CLASS_REST) && Run(TOKEN_CLASS_SBLDG), -1) ||
+      holds(nrGroup && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_SBLDG), -1) ||
+      holds(nrGroup && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_SBLDG), -1)) {
     assignS();
     return settle();
   }
-  if (holds(nrGroup && M(TOKEN_CLASS_DDLO) && M(TOKEN_CLASS_DLO) && M(TOKEN_CLASS_BLDG) &&
-                M(TOKEN_CLASS_SBLDG),
+  if (holds(nrGroup && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_BLDG) &&
+                Run(TOKEN_CLASS_SBLDG),
             -1)) {
-    CjkToken& s1 = find(C_(TOKEN_CLASS_SBLDG), 0);
-    CjkToken& b1 = find(C_(TOKEN_CLASS_BLDG) && before(s1), 1);
+    CjkToken& s1 = find(IsClass(TOKEN_CLASS_SBLDG), 0);
+    CjkToken& b1 = find(IsClass(TOKEN_CLASS_BLDG) && EndsBefore(s1), 1);
     if (s1.HasClass() && b1.HasClass()) {
       b1.SetAssignedClass(TOKEN_CLASS_BLDG);
       s1.SetAssignedClass(TOKEN_CLASS_SBLDG);
@@ -265,12 +262,12 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
   }
   // 9: the second line.
   if (g == 1) {
-    if ((holds(M(TOKEN_CLASS_SBLDG) && nrGroup && M(TOKEN_CLASS_DDLO), g) ||
-         holds(M(TOKEN_CLASS_DLO) && M(TOKEN_CLASS_SBLDG), g)) &&
+    if ((holds(Run(TOKEN_CLASS_SBLDG) && nrGroup && Run(TOKEN_CLASS_DDLO), g) ||
+         holds(Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_SBLDG), g)) &&
         assignS()) {
       return settle();
     }
-    if (record.lineCount == 7 && find(C_(TOKEN_CLASS_SBLDG) && inOwn, 0).HasClass() && assignS()) {
+    if (record.lineCount == 7 && find(IsClass(TOKEN_CLASS_SBLDG) && inOwn, 0).HasClass() && assignS()) {
       return settle();
     }
   }
