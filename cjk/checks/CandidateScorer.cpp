@@ -2,6 +2,8 @@
 
 #include "cjk/checks/CandidateScorer.h"
 
+#include <algorithm>
+
 #include "match/standardise/WordClassification.h"
 #include "text/CharClass.h"
 
@@ -40,7 +42,9 @@ std::int32_t CandidateScorer::Score(MatchText& token, MatchText& reference, bool
     Standardize(token, useCompareForms, tokenWords);
     ++m_u64TokenReadings;
   }
-  return m_library.CompareTokenLists(tokenWords, referenceWords, 1);
+  // A list the library cannot compare (it read no words from it) answers
+  // a negative value: no likeness at all.
+  return std::max(0, m_library.CompareTokenLists(tokenWords, referenceWords, 1));
 }
 
 }  // namespace QV

@@ -3,7 +3,7 @@
 // their variants; the picked list of each side (compare forms for Latin
 // input, variant lists for Japanese script) is standardised into word
 // records and compared by the matching library: 0 to 1,000,000, more than
-// 999,999 being a perfect match.
+// 999,999 being a perfect match; lists the library cannot compare score 0.
 //
 //     CandidateScorer scorer(allocator, 110);
 //     MatchText token(allocator, 110, input, TOKEN_CLASS_DDLO);

@@ -225,6 +225,16 @@ TEST(CandidateScorerTest, ScoresThroughTheCacheOfTheTokenSide) {
   EXPECT_EQ(scorer.TokenStandardizations(), 2u);
 }
 
+TEST(CandidateScorerTest, ListsTheLibraryCannotCompareScoreZero) {
+  // A long mixed street text: the matching library reads no comparable
+  // words from its variant lists and answers -1, which is no likeness.
+  const std::u16string text = u"P\u6E56\uD620" u"13 KYOTO SHINMACCHOMEHI 5\u756A\u5730\u00E2NIP\u00F9ON 100-0001 BOX 12";
+  CandidateScorer scorer(&Heap(), 110);
+  MatchText a(&Heap(), 110, U(text), TOKEN_CLASS_STREET);
+  MatchText b(&Heap(), 110, U(text), TOKEN_CLASS_STREET);
+  EXPECT_EQ(scorer.Score(a, b, !HoldsKanjiOrKana(a.GetInput())), 0);
+}
+
 TEST(CandidateScorerTest, KanjiInputIsComparedThroughTheVariantLists) {
   EXPECT_TRUE(HoldsKanjiOrKana(U(u"\u5317")));
   EXPECT_TRUE(HoldsKanjiOrKana(U(u"\u30AD\u30BF")));
