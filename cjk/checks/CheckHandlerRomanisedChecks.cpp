@@ -281,10 +281,12 @@ bool CheckHandlerRomanised::CheckBuilding(MachineRecord& record) {
   const Expr bldg(a, ClassPredicate(TOKEN_CLASS_BLDG));
   const Expr beforeS(a, EndsBeforeTokenPredicate(&S, 0));
   CjkToken& B = Writable(FindTokenFromEnd((bldg && beforeS).Node(), record, 1));
-  if (PatternOccurs((Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_STREET) &&
-                     Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG))
-                        .Node(),
-                    record, a)) {
+  // The repeated pair is looked for on every line.
+  if (Holds(record,
+            (Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_STREET) &&
+             Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG))
+                .Node(),
+            -1)) {
     B.SetAssignedClass(TOKEN_CLASS_BLDG2);
     S.SetAssignedClass(TOKEN_CLASS_SBLDG2);
     return Verdict(record, true);
@@ -329,7 +331,6 @@ bool CheckHandlerRomanised::CheckContact(MachineRecord& record) {
 }
 
 bool CheckHandlerRomanised::CheckCompany(MachineRecord& record) {
-  ZBRL::Allocator* a = m_pStringAllocator;
   const ClassPredicate cmp(TOKEN_CLASS_CMP);
   CjkToken& c1 = Writable(FindTokenFromEnd(cmp, record, 0));
   CjkToken& c2 = Writable(FindTokenFromEnd(cmp, record, 1));
