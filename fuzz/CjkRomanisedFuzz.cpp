@@ -10,8 +10,12 @@
 // table (its first byte the slot count) followed by a character table, both
 // in memory; every id up to two past the slot count is matched through a
 // LookupTextMatcher, so offsets and lengths past the table and ids past the
-// slots must raise AssertException, never read outside. Every block must go
-// back to the region.
+// slots must raise AssertException, never read outside. The text also goes
+// through the Japanese variant generation (every word kind and level, the
+// lists must end in "^^" or stay empty) and is scored against itself; its
+// blank-separated words become a token combination (classes, lines and
+// weights from bytes 0 and 1) that the romanised check handler runs
+// commands 31-50 and 78 on. Every block must go back to the region.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +23,16 @@
 
 #include "base/Exceptions.h"
 #include "base/MemoryRegion.h"
+#include "cjk/checks/CandidateScorer.h"
+#include "cjk/checks/CheckHandlerRomanised.h"
+#include "cjk/checks/JapaneseVariants.h"
 #include "cjk/checks/LookupTextMatcher.h"
+#include "cjk/checks/MatchText.h"
 #include "cjk/checks/TaggedRecord.h"
 #include "cjk/checks/TextScanCursor.h"
+#include "cjk/machine/CjkWorkItem.h"
+#include "cjk/machine/MachineRecord.h"
+#include "cjk/machine/ParseItemList.h"
 #include "fuzz/FuzzSupport.h"
 #include "text/UniString.h"
 #include "text/charset/CharsetCodes.h"
@@ -96,6 +107,74 @@ void Tables(ZBRL::Allocator* heap, const UniString& candidate, const std::uint8_
   }
 }
 
+bool EndsInMarks(const UniString& list) {
+  const auto n = list.GetCharLength();
+  return n >= 2 && list.CodePointAt(static_cast<std::int32_t>(n) - 1) == '^' &&
+         list.CodePointAt(static_cast<std::int32_t>(n) - 2) == '^';
+}
+
+void Variants(ZBRL::Allocator* heap, const UniString& text) {
+  for (std::int32_t kind : {0, 2, 5, 7}) {
+    for (std::int32_t level = 0; level <= 3; ++level) {
+      UniString forms(heap), variants(heap);
+      GenerateVariants(heap, forms, variants, text, kind, level);
+      if (!variants.IsEmpty() && !EndsInMarks(variants)) __builtin_trap();
+      if (!forms.IsEmpty() && !EndsInMarks(forms)) __builtin_trap();
+      if (variants.IsEmpty() != forms.IsEmpty()) __builtin_trap();
+    }
+  }
+  CandidateScorer scorer(heap, 110);
+  for (std::int32_t c : {7, 9, 10}) {
+    MatchText a(heap, 110, text, c);
+    MatchText b(heap, 110, text, c);
+    const std::int32_t score = scorer.Score(a, b, !HoldsKanjiOrKana(text));
+    if (score < 0 || score > 1000000) __builtin_trap();
+    a.WrapLists();
+    if (a.GetNormalized().GetCharLength() > MatchText::kMaxNormalizedChars) __builtin_trap();
+  }
+}
+
+void Checks(ZBRL::Allocator* heap, const UniString& text, std::uint8_t a, std::uint8_t b) {
+  ParseItemList tokens(heap, heap);
+  WorkItemList results(heap);
+  results.AddItem();
+  MachineRecord record(heap, &tokens, heap);
+  CheckHandlerRomanised handler(heap, heap);
+  handler.Bind(&results, &tokens);
+  const auto n = static_cast<std::int32_t>(text.GetCharLength());
+  std::int32_t start = 0;
+  std::uint32_t mix = static_cast<std::uint32_t>(a) * 131u + b;
+  for (std::int32_t i = 0; i <= n && tokens.Count() < 24; ++i) {
+    if (i < n && text.CodePointAt(i) != ' ') continue;
+    if (i > start) {
+      MatchInfo info;
+      info.tokenStart = info.start = start;
+      info.length = info.matchedLength = i - start;
+      mix = mix * 1103515245u + 12345u;
+      info.MatchingWeight = static_cast<std::int32_t>(mix >> 8) % 4;
+      info.group = static_cast<std::int32_t>(mix >> 12) % 2;
+      const std::int32_t tokenClass = 1 + static_cast<std::int32_t>(mix >> 16) % 33;
+      CjkTokenHandle handle = CjkTokenHandle::Make(heap, tokenClass, info);
+      handle.token->SetText(UniString::ConstructSubstring(text, start, i - start));
+      handle.token->GetMatchInfo() = info;
+      tokens.Append(handle);
+    }
+    start = i + 1;
+  }
+  record.text = UniString(heap, text);
+  record.romanisedDispatch = 1;
+  record.lineIndex = b % 2;
+  record.lineCount = 2;
+  for (std::int32_t id : {31, 32, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 78}) {
+    record.commandId = id;
+    handler.Dispatch(record);
+    if (record.Position < 0) __builtin_trap();
+  }
+  tokens.Clear();
+  results.Destroy();
+  record.Destroy();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -115,6 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint64_t end = data[1] % (text.GetCharLength() + 1);
     Scan(&heap, text, kind, end);
     Records(&heap, text);
+    Variants(&heap, text);
+    Checks(&heap, text, data[0], data[1]);
     if (at + 2 <= size) Tables(&heap, text, data + at + 2, size - at - 2);
   }
   if (heap.IsInUse()) __builtin_trap();

@@ -6,6 +6,7 @@
 
 #include "cjk/checks/CheckTextHelpers.h"
 #include "cjk/checks/EvaluationContext.h"
+#include "cjk/checks/PostBoxRun.h"
 #include "cjk/checks/PredicateExpr.h"
 #include "cjk/checks/TokenPredicateLeaves.h"
 #include "cjk/evaluation/EvaluationRules.h"
@@ -158,26 +159,7 @@ bool CheckHandlerCHN::CheckDoubleDependentLocality(MachineRecord& record) {
 }
 
 bool CheckHandlerCHN::CheckDeliveryService(MachineRecord& record) {
-  ZBRL::Allocator* a = GetAllocator();
-  auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };
-  if (!PatternOccurs((M(TOKEN_CLASS_DEL_SERVICE) && M(TOKEN_CLASS_POBOX_DESC) && M(TOKEN_CLASS_POBOX_NO))
-                         .Node(),
-                     record, a)) {
-    return Outcome(record, false);
-  }
-  ParseItemList* list = TokensOf(record);
-  CjkToken* d = MutableTokenAt(*list, list->IndexAt(TOKEN_CLASS_DEL_SERVICE, 0));
-  CjkToken* n = MutableTokenAt(*list, list->IndexAt(TOKEN_CLASS_POBOX_NO, 0));
-  CjkToken& p =
-      const_cast<CjkToken&>(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_POBOX_DESC), record, 0));
-  if (p.HasClass() && p.GetMatchInfo().GetMatchingWeight() >= 3) {
-    if (d != nullptr) d->SetAssignedClass(TOKEN_CLASS_DEL_SERVICE);
-    p.SetAssignedClass(TOKEN_CLASS_POBOX_DESC);
-    if (n != nullptr) n->SetAssignedClass(TOKEN_CLASS_POBOX_NO);
-    return Outcome(record, true);
-  }
-  SetPositionFromToken(p, record, false);
-  return Outcome(record, false);
+  return AcceptPostBoxRun(record, GetAllocator(), kTokenOk);
 }
 
 bool CheckHandlerCHN::CheckCompany(MachineRecord& record) {

@@ -19,10 +19,8 @@
 // return the list's empty token. Positions "from the end" count 0 for the
 // last item.
 //
-// Stand-in: the romanised handler still
-// answer every check command with TOKEN_OK and EVALUATE_TOKENS_CMD with
-// END_PARSING, and store nothing; SplitNumberToken keeps the Japanese
-// checks' number cut until their handler moves to SplitTokenAtSeparator.
+// Stand-in: SplitNumberToken keeps the Japanese checks' number cut until
+// their handler moves to SplitTokenAtSeparator.
 //
 // Thread-safety: members of one processor's parse context.
 
@@ -325,14 +323,6 @@ class CheckHandler {
   std::int32_t m_spare = 0;
   std::uint32_t m_dispatches = 0;
 };
-
-#define QV_CHECK_HANDLER(Name)                    \
-  class Name final : public CheckHandler {       \
-   public:                                        \
-    using CheckHandler::CheckHandler;             \
-  }
-QV_CHECK_HANDLER(CheckHandlerRomanised);
-#undef QV_CHECK_HANDLER
 
 }  // namespace QV
 

@@ -9,7 +9,7 @@ namespace QV {
 ParseContext::ParseContext(ZBRL::Allocator* longLived, ZBRL::Allocator* perCall,
                            std::int32_t country)
     : m_jpn(longLived, perCall),
-      m_romanised(longLived),
+      m_romanised(longLived, perCall),
       m_chn(longLived),
       m_hkg(longLived),
       m_mac(longLived),

@@ -28,6 +28,7 @@
 #include "cjk/checks/CheckHandlerJPN.h"
 #include "cjk/checks/CheckHandlerKOR.h"
 #include "cjk/checks/CheckHandlerMAC.h"
+#include "cjk/checks/CheckHandlerRomanised.h"
 #include "cjk/checks/CheckHandlerTWN.h"
 #include "cjk/checks/CheckHandlers.h"
 

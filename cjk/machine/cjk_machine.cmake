@@ -23,5 +23,6 @@ if(QV_BUILD_TESTS)
 endif()
 
 # The reference readers of the check handlers normalise with the word
-# services and read the reference file's id sets and lookup texts.
-target_link_libraries(qv_cjk_machine PUBLIC qv_words qv_refdata)
+# services, read the reference file's id sets and lookup texts, and split
+# variant lists with the processors' key builder.
+target_link_libraries(qv_cjk_machine PUBLIC qv_words qv_refdata qv_processors)

@@ -628,6 +628,10 @@ def build_keywords(hashes, tool, codes, word_entries):
         keys[k].add(name)
     for line in authored:
         print(f"gen_lexicon: {line}", file=sys.stderr)
+    # Authored rows of table 3: the forms the romanised prefecture test
+    # reaches once it has cut a suffix the names do not carry ("KYOTO" is
+    # looked up as KYO).
+    jp.extend(sorted(name for name, _ in keys[3]))
     for k in (0, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17):
         for name, alpha3 in keys[k]:
             tool.want("K", 0, name)

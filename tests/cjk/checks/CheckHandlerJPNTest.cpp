@@ -73,11 +73,14 @@ TEST_F(CheckHandlerJPNTest, DispatchChoosesByCountryAndModeOnly) {
     EXPECT_FALSE(context.DispatchCheck(record));
     EXPECT_EQ(DispatchCheckCommand(context, record), 0);
     EXPECT_EQ(record.nextEvent, 12);
-    // Mode 1: the romanised handler, not the Japanese one.
+    // Mode 1: the romanised handler, not the Japanese one (its success
+    // event is NEXT_LINE, the Japanese one's TOKEN_OK).
     record.romanisedDispatch = 1;
     EXPECT_TRUE(context.DispatchCheck(record));
     EXPECT_EQ(context.Romanised().DispatchCount(), 1u);
-    EXPECT_EQ(Element(TOKEN_CLASS_CNTR), "");
+    EXPECT_EQ(record.nextEvent, CheckHandlerRomanised::kNextLine);
+    results.DestroyItems();
+    results.AddItem();
     // Mode 0: the Japanese check, bound to the context's work items.
     record.romanisedDispatch = 0;
     EXPECT_EQ(DispatchCheckCommand(context, record), 1);

@@ -5,6 +5,13 @@
 // prefix; ids shared between kinds tie a district and a block area to
 // their municipality.
 //
+// For the romanised reference check it also holds tagged records
+// ("values¤tags" as UTF-8, the file's charset): area records in the
+// first lookup table, street records in the second, the record's id being
+// its lookup id; street keys "§parent_KEY" in key index 2 (cut to the key
+// index's 28 characters as the look-up cuts them); 7-digit postal codes in
+// key index 1 whose one linked id record lists their own ids.
+//
 // Keys are given in the form the processor looks them up in (the caller
 // normalises them the same way); the writer applies what the look-up does
 // on top: lower case raised, blanks removed, at most 21 characters, and a
@@ -62,13 +69,43 @@ class JapaneseReferenceWriter {
   void AddKey(const UniString& key, const std::vector<std::uint32_t>& ids) {
     Add(KeyBytes(key), ids);
   }
-  bool Empty() const { return m_keys.empty(); }
+  // A tagged area record; returns its id (from 1).
+  std::uint32_t AddAreaRecord(const std::string& text) {
+    m_areaRecords.push_back(text);
+    return static_cast<std::uint32_t>(m_areaRecords.size());
+  }
+  // A tagged street record; returns its id (from 1).
+  std::uint32_t AddStreetRecord(const std::string& text) {
+    m_streetRecords.push_back(text);
+    return static_cast<std::uint32_t>(m_streetRecords.size());
+  }
+  // Street ids under block area `parent`.
+  void AddStreet(std::uint32_t parent, const UniString& key, const std::vector<std::uint32_t>& ids) {
+    std::string k = "\xA7" + std::to_string(parent) + "_" + KeyBytes(key);
+    if (k.size() > 28) k.resize(28);
+    Merge(m_streetKeys[k], ids);
+  }
+  // A postal code (digits only) whose own ids are `ownIds`.
+  void AddPostalCode(const std::string& code, const std::vector<std::uint32_t>& ownIds) {
+    m_postalCodes[code] = ownIds;
+  }
+  bool Empty() const {
+    return m_keys.empty() && m_streetKeys.empty() && m_postalCodes.empty() &&
+           m_areaRecords.empty() && m_streetRecords.empty();
+  }
   // The reference file's writer with the keys laid in.
   ReferenceDataWriter Layout() const {
     ReferenceDataWriter w;
     w.settings.minKeyLength = 1;
     w.settings.maxKeyLength = 21;
     for (const auto& [key, ids] : m_keys) w.AddKey(0, key, ids, ids);
+    for (const auto& [code, own] : m_postalCodes) {
+      const std::uint32_t record = w.AddIdRecord(own, {}, {});
+      w.AddKey(1, code, {1}, {record});
+    }
+    for (const auto& [key, ids] : m_streetKeys) w.AddKey(2, key, ids, ids);
+    for (const std::string& text : m_areaRecords) w.AddLookupString(0, text);
+    for (const std::string& text : m_streetRecords) w.AddLookupString(1, text);
     return w;
   }
 
@@ -90,14 +127,18 @@ class JapaneseReferenceWriter {
   }
 
  private:
-  void Add(const std::string& key, const std::vector<std::uint32_t>& ids) {
-    std::vector<std::uint32_t>& held = m_keys[key];
+  void Add(const std::string& key, const std::vector<std::uint32_t>& ids) { Merge(m_keys[key], ids); }
+  static void Merge(std::vector<std::uint32_t>& held, const std::vector<std::uint32_t>& ids) {
     held.insert(held.end(), ids.begin(), ids.end());
     std::sort(held.begin(), held.end());
     held.erase(std::unique(held.begin(), held.end()), held.end());
   }
 
   std::map<std::string, std::vector<std::uint32_t>> m_keys;
+  std::map<std::string, std::vector<std::uint32_t>> m_streetKeys;
+  std::map<std::string, std::vector<std::uint32_t>> m_postalCodes;
+  std::vector<std::string> m_areaRecords;
+  std::vector<std::string> m_streetRecords;
 };
 
 }  // namespace QV::Testing
