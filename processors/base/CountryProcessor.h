@@ -146,6 +146,14 @@ class CountryProcessor : public MatchingLibProcessor {
     UniString text;
     bool flag = false;
   };
+  // The level list of the sub-building entries that ResolveLevelConflicts
+  // keeps: one level per entry, 0 past the sixth; entries past the capacity
+  // are not listed and keep their levels.
+  struct SubBuildingLevelList {
+    static constexpr std::uint64_t kCapacity = 32;
+    std::uint64_t levels[kCapacity] = {};
+    std::uint64_t count = 0;
+  };
   // The 165 slots (generated).
 #include "processors/base/CountryProcessorSlots.h"
 

@@ -90,14 +90,8 @@
   bool FindStreetTypeForm(const UniString& text);
   // Level clean-up and level conflicts, run on every candidate before the
   // rules (CandidateLevelCleanUp.cpp, LevelConflictResolution.cpp).
-  // The level list of the sub-building entries that ResolveLevelConflicts
-  // keeps: one level per entry, 0 past the sixth; entries past the capacity
-  // are not listed and keep their levels.
-  struct SubBuildingLevelList {
-    static constexpr std::uint64_t kCapacity = 32;
-    std::uint64_t levels[kCapacity] = {};
-    std::uint64_t count = 0;
-  };
+  // (The level list of the sub-building entries, SubBuildingLevelList, is
+  // declared with the slots, whose slot 41 reads it.)
   // Unlevelled sub-buildings get levels; the lowest street and locality go
   // to level 1 where the reference settings' level modes ask for it.
   void NormaliseCandidateLevels(CandidateRecord& candidate);
@@ -126,10 +120,8 @@
                                   UniString& ti, UniString& tj);
   bool MoveNumberedLocalityToStreet(CandidateRecord& candidate, std::uint64_t i,
                                     std::uint64_t j);
-  // Hooks of the level-conflict step; the bases do nothing (a street of a
-  // repeated level that holds only a number goes to slot 42,
-  // HandleNumberOnlyStreet).
-  virtual void AdjustSubBuildingLevel(CandidateRecord& candidate, SubBuildingLevelList& levels,
-                                      std::uint64_t i);
+  // The level-conflict step asks slot 41 (CompassSubBuildingText) for the
+  // level of each sub-building, and slot 42 (HandleNumberOnlyStreet) for a
+  // street of a repeated level that holds only a number.
   // (The localities of a candidate are reviewed by slot 40, OnCompassWords,
   // before they are sorted by level.)

@@ -39,44 +39,43 @@ std::int32_t CountryProcessor::ResidueStatusDigit(const MatchState& state, const
 bool CountryProcessor::CompleteNonLatinKey(UniString& key) { return ExpandStreetTypeWord(key); }
 bool CountryProcessor::IsRuleSuppressed(const UniString& /*text*/) { return false; }
 void CountryProcessor::OnCompassWords(CandidateRecord& /*candidate*/) {}
-void CountryProcessor::CompassSubBuildingText(const CandidateRecord& candidate, std::int32_t* codes, std::uint64_t index) { ClassifyUnitWord(candidate, codes, index); }
 bool CountryProcessor::HandleNumberOnlyStreet(CandidateRecord& /*candidate*/, std::uint64_t /*street*/) { return true; }
-bool CountryProcessor::AllowsRuleMove(const CandidateRecord& /*candidate*/) { return false; }
-bool CountryProcessor::AllowsCandidateRules(const CandidateRecord& /*candidate*/) { return false; }
+bool CountryProcessor::AllowsRuleMove(CandidateRecord& /*candidate*/, const UniString& /*text*/) { return false; }
+bool CountryProcessor::AllowsCandidateRules(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/, const UniString& /*text*/) { return false; }
 void CountryProcessor::AfterCandidates() {}
 void CountryProcessor::AddCityStateTerms() { BuildDefaultSearchTerms(); }
 void CountryProcessor::AdjustDefaultSearchTerms() {
   InputTermRow& streets = m_inputTermRows[0];
   for (std::uint64_t i = 0; i < streets.Count(); ++i) PrepareStreetTermTokens(streets[i]);
 }
-void CountryProcessor::OnReferenceFetched(ProcessorSnapshot& /*snapshot*/) {}
+void CountryProcessor::OnReferenceFetched() {}
 bool CountryProcessor::UsesTextGroups() { return ConsumeTurkishRuleFlag(); }
-void CountryProcessor::AdjustMergedResult(CandidateRecord& /*result*/) {}
-void CountryProcessor::AdjustMergedRoute(CandidateRecord& /*result*/) {}
-void CountryProcessor::AdjustRankedResult(CandidateRecord& /*result*/) {}
-bool CountryProcessor::PreferSecondList() { return false; }
+void CountryProcessor::AdjustMergedResult() {}
+void CountryProcessor::AdjustMergedRoute(const UniString& /*key*/, std::uint64_t /*position*/, ProcessorSnapshot& /*snapshot*/) {}
+void CountryProcessor::AdjustRankedResult(std::uint64_t /*group*/, std::uint64_t /*position*/, ProcessorSnapshot& /*snapshot*/) {}
+bool CountryProcessor::PreferSecondList(std::uint64_t /*set*/) { return false; }
 std::int32_t CountryProcessor::AcceptsMatch(const MatchState& /*state*/) { return GetAcceptanceBonus(); }
 bool CountryProcessor::SkipsResultMerging() { return FinishCandidateSets(); }
 bool CountryProcessor::CompareMergedTexts() { return IsResultFinal(); }
-bool CountryProcessor::KeepsResult(const CandidateRecord& /*result*/) { return false; }
+bool CountryProcessor::KeepsResult(std::int32_t /*side*/) { return false; }
 bool CountryProcessor::ResetCertifiedMatches() { return false; }
 bool CountryProcessor::IsCedexResult(const CandidateRecord& /*result*/) { return false; }
-bool CountryProcessor::DropsResult(const CandidateRecord& /*result*/) { return false; }
+bool CountryProcessor::DropsResult() { return false; }
 bool CountryProcessor::SummariseTerms() { return HasStrongReferenceHit(); }
-bool CountryProcessor::ComparesResultsA(const CandidateRecord& /*a*/, const CandidateRecord& /*b*/) { return false; }
-bool CountryProcessor::ComparesResultsB(const CandidateRecord& /*a*/, const CandidateRecord& /*b*/) { return false; }
-bool CountryProcessor::ComparesResultsC(const CandidateRecord& /*a*/, const CandidateRecord& /*b*/) { return false; }
+bool CountryProcessor::ComparesResultsA(const ProcessorToken& /*key*/, const UniString& /*scopeKey*/) { return false; }
+bool CountryProcessor::ComparesResultsB(ProcessorToken& /*token*/, const UniString& /*scopeKey*/, std::uint32_t /*scopeId*/, std::uint32_t /*scopeCount*/, bool /*alternate*/) { return false; }
+bool CountryProcessor::ComparesResultsC(ProcessorToken& /*prefix*/, const UniString& /*scopeKey*/, std::uint32_t /*scopeId*/, std::uint32_t /*scopeCount*/) { return false; }
 bool CountryProcessor::UnusedAnswer() { return false; }
-bool CountryProcessor::IgnoresSnapshot(const ProcessorSnapshot& /*snapshot*/) { return false; }
-void CountryProcessor::AdjustResultOrder() {}
-bool CountryProcessor::MatchesJapaneseUnit(const UniString& /*a*/, const UniString& /*b*/) { return false; }
+bool CountryProcessor::IgnoresSnapshot(std::uint64_t /*ids*/) { return false; }
+void CountryProcessor::AdjustResultOrder(bool /*found*/, ProcessorSnapshot& /*snapshot*/) {}
+bool CountryProcessor::MatchesJapaneseUnit(const SearchTerm& /*term*/) { return false; }
 bool CountryProcessor::MatchProvinceSearchTerm(SearchTerm& /*term*/, const UniString& /*word*/) { return false; }
 bool CountryProcessor::ChooseTermRow(SearchTerm& term, std::int64_t row, std::int64_t column) { return IsTermEquivalent(term, row, column); }
 void CountryProcessor::OnTermLinked(SearchTerm& /*term*/, InputTerm& /*input*/) {}
-void CountryProcessor::OnUnitWord(UniString& /*word*/) {}
-bool CountryProcessor::IsUnitWordKept(const UniString& /*word*/) { return false; }
+void CountryProcessor::OnUnitWord(SearchTerm& /*term*/, std::int64_t /*row*/, std::int64_t /*column*/, std::int32_t& /*score*/) {}
+bool CountryProcessor::IsUnitWordKept(UniString& /*word*/, const UniString& /*number*/) { return false; }
 bool CountryProcessor::MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column, std::int32_t deduction) { return MatchUnitTerm(term, row, column, deduction); }
-bool CountryProcessor::IsUnitMatchForced(const UniString& /*word*/) { return false; }
+bool CountryProcessor::IsUnitMatchForced(SearchTerm& /*term*/, std::int64_t /*row*/, std::int64_t /*column*/, std::int32_t /*deduction*/) { return false; }
 bool CountryProcessor::ScoreReferenceElement(InputTerm& input, std::int32_t& score, const UniString& qualifier) { return ScorePostalCodeTerm(input, score, qualifier); }
 void CountryProcessor::AdjustReferenceScore(InputTerm& input, const UniString& qualifier, std::uint32_t lookupId) { MatchPostalCodeQualifier(input, qualifier, lookupId); }
 bool CountryProcessor::CompareRowTerms(std::uint64_t /*row*/, std::uint64_t /*column*/) { return false; }

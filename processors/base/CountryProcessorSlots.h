@@ -85,14 +85,14 @@
   virtual bool IsRuleSuppressed(const UniString& text);
   // 40 [nothing] country review of a candidate's locality entries in the level-conflict step of every parse candidate, before they are sorted by level (GBR, BRA: regrouped by their input position); the step also calls it ReviewCandidateLocalities.
   virtual void OnCompassWords(CandidateRecord& candidate);
-  // 41 [base body] SGP: unit-word code of a sub-building entry.
-  virtual void CompassSubBuildingText(const CandidateRecord& candidate, std::int32_t* codes, std::uint64_t index);
+  // 41 [base body] the level of sub-building `index` in the level list of the level-conflict step (SGP: a unit or suite word level 2, a level word level 1, any other word 6; other countries keep the level; the step also calls it AdjustSubBuildingLevel).
+  virtual void CompassSubBuildingText(CandidateRecord& candidate, SubBuildingLevelList& levels, std::uint64_t index);
   // 42 [true] true when the country handled street `street`, a street of a repeated level that holds only its house number (the level-conflict step also calls it HandleEmptyRepeatedStreet); false lets the caller give it a level of its own; a country that erases the street leaves the next one at its index, which the caller tests again.
   virtual bool HandleNumberOnlyStreet(CandidateRecord& candidate, std::uint64_t street);
-  // 43 [false] true when a rule may move an element value.
-  virtual bool AllowsRuleMove(const CandidateRecord& candidate);
-  // 44 [false] true when the candidate rules may run on a candidate.
-  virtual bool AllowsCandidateRules(const CandidateRecord& candidate);
+  // 43 [false] true when the country parsed `text`, split off a street by a candidate rule, into the street of the rule's copy `candidate` itself (FRA); false lets the rule place it (the street-split rule also calls it TakeTextAsStreet).
+  virtual bool AllowsRuleMove(CandidateRecord& candidate, const UniString& text);
+  // 44 [false] true when the country took text `text` of delivery-service entry `entry` into the rule's copy `candidate` itself (CAN); false lets the rule go on (the delivery-service rule also calls it TakeDeliveryServiceText).
+  virtual bool AllowsCandidateRules(CandidateRecord& candidate, std::uint64_t entry, const UniString& text);
   // Country rules of the country-rule dispatcher. Each takes the candidate
   // and the indexes of the entries it works on (255: none), derives a
   // rewritten copy into the second candidate list and dispatches it; true
@@ -226,62 +226,62 @@
   virtual void AddCityStateTerms();
   // 48 [base body] country adjustment of the default search terms.
   virtual void AdjustDefaultSearchTerms();
-  // 49 [nothing] country step after a reference record was read.
-  virtual void OnReferenceFetched(ProcessorSnapshot& snapshot);
-  // 50 [base body] TUR: the rule flag while the rule counter is at most 3.
+  // 49 [nothing] country step at the end of the locality and province match resets (FRA: the CEDEX-locality byte; the resets also call it OnLocalityProvinceReset).
+  virtual void OnReferenceFetched();
+  // 50 [base body] the answer of the convincing-candidate test at the first qualifying match state (TUR: the rule flag while the rule counter is at most 3; BRA, FRA: the street-quality test; the test also calls it ConvincingCandidateHook).
   virtual bool UsesTextGroups();
-  // 51 [nothing] country adjustment of a merged result.
-  virtual void AdjustMergedResult(CandidateRecord& result);
-  // 52 [nothing] country adjustment of merged route values.
-  virtual void AdjustMergedRoute(CandidateRecord& result);
-  // 53 [nothing] country adjustment of a ranked result.
-  virtual void AdjustRankedResult(CandidateRecord& result);
-  // 54 [false] true when the second result list takes precedence.
-  virtual bool PreferSecondList();
+  // 51 [nothing] country step right after each reference record fetched while a group of reference pairs is read (the group reading also calls it OnRecordFetched).
+  virtual void AdjustMergedResult();
+  // 52 [nothing] country follow-up when the reading of the current group (key text `key`) stops early at `position`, with the snapshot taken before the group; not called when the read reaches the group's end (the group reading also calls it OnGroupReadStopped).
+  virtual void AdjustMergedRoute(const UniString& key, std::uint64_t position, ProcessorSnapshot& snapshot);
+  // 53 [nothing] country follow-up when the reading of completion group `group` stops early at `position` after a fetched record, with the snapshot taken before the group (the completion lookup also calls it OnCompletionGroupStopped).
+  virtual void AdjustRankedResult(std::uint64_t group, std::uint64_t position, ProcessorSnapshot& snapshot);
+  // 54 [false] true ends the full key search before main set `set` (CAN: its own walk of the set; the search also calls it ShouldStopBeforeMainSet).
+  virtual bool PreferSecondList(std::uint64_t set);
   // 55 [base body] country part of the acceptance of a match: 1 accept, 2 reject, 0 decide as usual.
   virtual std::int32_t AcceptsMatch(const MatchState& state);
   // 56 [base body] use of the candidate sets after the ranking (SGP: the postal-code sets are built; true when they were).
   virtual bool SkipsResultMerging();
   // 57 [base body] true when the current result is final for the merging (true: search on).
   virtual bool CompareMergedTexts();
-  // 58 [false] true when a result stays in merging.
-  virtual bool KeepsResult(const CandidateRecord& result);
+  // 58 [false] true ends the full key search after the scope pass of side `side` (1) (the search also calls it ShouldStopAfterScopePass).
+  virtual bool KeepsResult(std::int32_t side);
   // 59 [false] FRA: resets the candidate matches in CERTIFIED mode (no base step calls it).
   virtual bool ResetCertifiedMatches();
   // 60 [false] FRA: CEDEX handling of a result (no base step calls it).
   virtual bool IsCedexResult(const CandidateRecord& result);
-  // 61 [false] true when a result is dropped in merging.
-  virtual bool DropsResult(const CandidateRecord& result);
+  // 61 [false] true keeps the full key search going in its completion checks (GBR: the kept results do not stand, FRA); also called once for its effect alone when a retry of the group store is pending (the search also calls it WantsRescueSearch).
+  virtual bool DropsResult();
   // 62 [base body] true when a reference hit of the first, else of the second pass was counted more than twice.
   virtual bool SummariseTerms();
-  // 63 [false] country comparison of two results.
-  virtual bool ComparesResultsA(const CandidateRecord& a, const CandidateRecord& b);
-  // 64 [false] country comparison of two results.
-  virtual bool ComparesResultsB(const CandidateRecord& a, const CandidateRecord& b);
-  // 65 [false] country comparison of two results.
-  virtual bool ComparesResultsC(const CandidateRecord& a, const CandidateRecord& b);
+  // 63 [false] true skips term key `key` under scope key `scopeKey` in the key search (GBR: a key already looked up under that scope; the key search also calls it SkipScopeKey).
+  virtual bool ComparesResultsA(const ProcessorToken& key, const UniString& scopeKey);
+  // 64 [false] the country's own group for the word of `token` when the key search found none under scope key `scopeKey` (`alternate`: the alternate keys); true counts as found (the key search also calls it AddCountryFallbackGroup).
+  virtual bool ComparesResultsB(ProcessorToken& token, const UniString& scopeKey, std::uint32_t scopeId, std::uint32_t scopeCount, bool alternate);
+  // 65 [false] the country's fallback when a post-box completion scope finds nothing (the completion lookup also calls it AddCountryFallbackScope).
+  virtual bool ComparesResultsC(ProcessorToken& prefix, const UniString& scopeKey, std::uint32_t scopeId, std::uint32_t scopeCount);
   // 66 [false] an answer that no step asks.
   virtual bool UnusedAnswer();
-  // 67 [false] true when a saved state is ignored.
-  virtual bool IgnoresSnapshot(const ProcessorSnapshot& snapshot);
-  // 68 [nothing] country adjustment of the result order.
-  virtual void AdjustResultOrder();
-  // 69 [false] JPN answer of the unit-word matching.
-  virtual bool MatchesJapaneseUnit(const UniString& a, const UniString& b);
+  // 67 [false] true when the country handled the conflict step after a counted id match of a set of `ids` ids itself (GBR: the postal code searched again), so that the base step is left out (the step also calls it SkipConflictStep).
+  virtual bool IgnoresSnapshot(std::uint64_t ids);
+  // 68 [nothing] country step after a pair group whose records were tried and none was acceptable (`found`: a pair passed the acceptance test), with the snapshot taken before the group (the pair-group reading also calls it OnNoAcceptableRecord).
+  virtual void AdjustResultOrder(bool found, ProcessorSnapshot& snapshot);
+  // 69 [false] true when the length of search term `term` is to lower its word-match scores (JPN: a short locality term with a look-alike input term of its level; the word matching also calls it WantsLengthPenalty).
+  virtual bool MatchesJapaneseUnit(const SearchTerm& term);
   // 70 [false] true when the country handled a province search term itself.
   bool MatchProvinceSearchTerm(SearchTerm& term, const UniString& word) override;
   // 71 [base body] true when the country holds a search term equal to the input term at (row, column).
   virtual bool ChooseTermRow(SearchTerm& term, std::int64_t row, std::int64_t column);
   // 72 [nothing] country step after a search term was linked to an input term.
   virtual void OnTermLinked(SearchTerm& term, InputTerm& input);
-  // 73 [nothing] country step of a unit word.
-  virtual void OnUnitWord(UniString& word);
-  // 74 [false] true when a unit word stays.
-  virtual bool IsUnitWordKept(const UniString& word);
+  // 73 [nothing] country change of the exact link score `score` of search term `term` to the input term at (row, column), before the link is made (CAN lowers it in steps of 50; the linking also calls it AdjustExactScore).
+  virtual void OnUnitWord(SearchTerm& term, std::int64_t row, std::int64_t column, std::int32_t& score);
+  // 74 [false] true when the country brought unit word `word` into the form of the reference's unit number `number` (GBR drops the zeros after a non-digit); false compares as written (the unit correction also calls it NormalizeUnitNumber).
+  virtual bool IsUnitWordKept(UniString& word, const UniString& number);
   // 75 [base body] matching of suite words: true when the country linked a unit term itself (SGP designators; unit mode 2).
   virtual bool MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column, std::int32_t deduction);
-  // 76 [false] true when a unit match is forced.
-  virtual bool IsUnitMatchForced(const UniString& word);
+  // 76 [false] the second test of the unit-word matching, after slot 75: true when the country linked sub-building term `term` to the input term at (row, column) itself (GBR; the matching also calls it MatchSubBuildingTerm).
+  virtual bool IsUnitMatchForced(SearchTerm& term, std::int64_t row, std::int64_t column, std::int32_t deduction);
   // 77 [base body] true when the country settled the score of a postal-code input term (TUR, IRL, KOR).
   virtual bool ScoreReferenceElement(InputTerm& input, std::int32_t& score, const UniString& qualifier);
   // 78 [base body] qualifier match of a postal code (SAU, IRN).

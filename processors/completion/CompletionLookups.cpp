@@ -199,7 +199,7 @@ void CountryProcessor::AddCompletionScope(const UniString& scopeKey, std::uint32
       }
     } else if (RowTermsIntersect(prefix.m_bsCandidates, kTermPostalCode)) {
       if (!store.AddCompletionKeyGroup(prefix.m_usText, scopeKey, scopeId, scopeCount, true)) {
-        AddCountryFallbackScope(prefix, scopeKey, scopeId, scopeCount);
+        ComparesResultsC(prefix, scopeKey, scopeId, scopeCount);
       }
     }
   }
@@ -220,15 +220,6 @@ void CountryProcessor::AddCompletionScopeVariants(const UniString& scopeKey, std
   }
 }
 
-bool CountryProcessor::AddCountryFallbackScope(ProcessorToken& /*prefix*/,
-                                               const UniString& /*scopeKey*/,
-                                               std::uint32_t /*scopeId*/,
-                                               std::uint32_t /*scopeCount*/) {
-  return false;
-}
-
-void CountryProcessor::OnCompletionGroupStopped(std::uint64_t /*group*/, std::uint64_t /*position*/,
-                                                ProcessorSnapshot& /*snapshot*/) {}
 
 bool CountryProcessor::ReadCompletionGroup(std::uint64_t g) {
   ReferenceIdSearch& store = m_referenceIdSearch;
@@ -280,7 +271,7 @@ bool CountryProcessor::ReadCompletionGroup(std::uint64_t g) {
                        m_tlSubLocalityKeys.Count() == 0 &&
                        (m_tlPostalKeys.Count() == 0 || (m_ui16SearchKinds & 0x4) == 0));
     if (goOn) continue;
-    OnCompletionGroupStopped(g, i, snapshot);
+    AdjustRankedResult(g, i, snapshot);
     break;
   }
   if (m_bStrongPlaceTerm == 0 && m_bResultsCut != 0 && StatesInUse() == kMaxRankedCandidates) {

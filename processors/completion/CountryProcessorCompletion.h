@@ -35,12 +35,8 @@
   bool ReadCompletionGroup(std::uint64_t group);
   bool ReadCompletionRuns();
   bool ReadCompletionTail();
-  // Country hooks of the completion search; the base adds no fallback
-  // scope and does nothing after a stopped group.
-  virtual bool AddCountryFallbackScope(ProcessorToken& prefix, const UniString& scopeKey,
-                                       std::uint32_t scopeId, std::uint32_t scopeCount);
-  virtual void OnCompletionGroupStopped(std::uint64_t group, std::uint64_t position,
-                                        ProcessorSnapshot& snapshot);
+  // (The completion search asks slot 65 for a country's fallback scope,
+  // and slot 53 after a stopped group.)
   virtual void ReviewRankedMatchStates() {}
   // 0 when the state matched the level-1 street side of the input, else
   // the summary bits of what it left unmatched.

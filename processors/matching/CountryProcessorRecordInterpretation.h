@@ -82,8 +82,7 @@
   bool HasConvincingCandidate(std::int32_t margin) const;
   bool LacksConvincingCandidate();
   bool ConfirmStrongCandidates();
-  // Hook of LacksConvincingCandidate; the base answers false.
-  virtual bool ConvincingCandidateHook();
+  // (LacksConvincingCandidate ends with the answer of slot 50.)
   bool ConfirmCandidate(const MatchState& state, std::int32_t count);
   bool HasStrongDependentLocality(const MatchState& state) const;
 

@@ -100,7 +100,7 @@ bool HasCharAboveLatin1(const UniString& text) {
 
 // Singapore: a sub-building's word chooses its level: a suite or unit word
 // level 2, a level word level 1, anything else 6.
-void CountryProcessor::AdjustSubBuildingLevel(CandidateRecord& candidate, SubBuildingLevelList& levels,
+void CountryProcessor::CompassSubBuildingText(CandidateRecord& candidate, SubBuildingLevelList& levels,
                                               std::uint64_t i) {
   if (m_eCountry != Country::kSGP || i >= 6 || i >= levels.count || i >= candidate.GetSubBuildingCount()) {
     return;
@@ -141,7 +141,7 @@ void CountryProcessor::ResolveLevelConflicts(CandidateRecord& c) {
       list.levels[list.count++] = k < 6 ? c.GetSubBuildingLevel(k) : 0;
     }
     for (std::uint64_t j = 0; j < list.count && j < 6; ++j) {
-      AdjustSubBuildingLevel(c, list, j);
+      CompassSubBuildingText(c, list, j);
       if (list.levels[j] < 1 || list.levels[j] > 6) {
         c.SetSubBuildingLevel(j, static_cast<std::uint32_t>(j + 1));
         // The list follows the entry, or a later entry of this level would

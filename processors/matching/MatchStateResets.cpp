@@ -49,7 +49,7 @@ void CountryProcessor::ResetLocalityProvinceMatches() {
   ResetKindInRows(m_matchState, kTermLocality, false);
   ResetKindInRows(m_matchState, kTermProvince, false);
   EmptyText(m_usCodedAreaText);
-  OnLocalityProvinceReset();
+  OnReferenceFetched();
 }
 
 void CountryProcessor::RefreshLocalityProvinceMatches() {
@@ -65,7 +65,7 @@ void CountryProcessor::RefreshLocalityProvinceMatches() {
   }
   ResetKindInRows(m_matchState, kTermLocality, (m_ui32TermSummary & 0x40) != 0);
   EmptyText(m_usCodedAreaText);
-  OnLocalityProvinceReset();
+  OnReferenceFetched();
 }
 
 void CountryProcessor::DemoteUncoveredElementMatches(const ZBRL::BitSet& set) {

@@ -348,6 +348,5 @@ void CountryProcessor::OnStreetTermScored(SearchTerm&) {}
 void CountryProcessor::OnBuildingMatchFilled(ElementMatch&, SearchTerm&) {}
 void CountryProcessor::OnAlternativeAdopted(SearchTerm&, const UniString&) {}
 bool CountryProcessor::VetoReferenceRecord() { return false; }
-void CountryProcessor::OnLocalityProvinceReset() {}
 
 }  // namespace QV

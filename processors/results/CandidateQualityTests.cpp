@@ -126,10 +126,8 @@ bool CountryProcessor::LacksConvincingCandidate() {
       m_bJapanesePostal != 0) {
     return true;
   }
-  return ConvincingCandidateHook();
+  return UsesTextGroups();
 }
-
-bool CountryProcessor::ConvincingCandidateHook() { return false; }
 
 bool CountryProcessor::ConfirmStrongCandidates() {
   if ((m_ui32TermSummary & 0x611f) == 0 || m_bConfirmCandidates == 0 ||

@@ -227,9 +227,7 @@
   // The country hooks of the correction pass are slots 145
   // (CorrectCountryElements), 150 (CorrectCountryStreet), 151 (the street
   // trimmed to its match), 153 (the organisation) and 152 (the locality).
-  // Brings a unit word into the form of its number (base: false, word
-  // unchanged; the British form drops the zeros that follow a non-digit).
-  virtual bool NormalizeUnitNumber(UniString& word, const UniString& number);
+  // (A unit word is brought into the form of its number by slot 74.)
   // Comparison tests for the country hooks that skip duplicates and rank
   // candidates (MatchStateComparisons.cpp): the free functions of
   // MatchStateComparisons.h with the processor's hook, term summary and

@@ -297,7 +297,7 @@
   virtual void OnBuildingMatchFilled(ElementMatch& match, SearchTerm& term);
   virtual void OnAlternativeAdopted(SearchTerm& term, const UniString& code);
   virtual bool VetoReferenceRecord();
-  virtual void OnLocalityProvinceReset();
+  // (The locality and province resets end with slot 49.)
   // Fills and scores a delivery-service term from its reference word and
   // its two delivery-type digits.
   virtual void FillDeliveryServiceTerm(SearchTerm& term, std::int32_t digit1,

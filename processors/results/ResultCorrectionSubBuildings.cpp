@@ -76,12 +76,6 @@ bool HasZeroPaddedNumber(const UnitTexts& t) {
 
 }  // namespace
 
-// The country's comparison of a unit word's number with the reference's
-// (Great Britain strips leading zeros); the base compares as written.
-bool CountryProcessor::NormalizeUnitNumber(UniString& /*word*/, const UniString& /*number*/) {
-  return false;
-}
-
 void CountryProcessor::CorrectSubBuildingLevel1(CandidateRecord& result, MatchState& state) {
   const std::uint64_t i = result.FindSubBuildingEntryByLevel(LevelFlag(1), false);
   if (i == kMissing) return;
@@ -117,7 +111,7 @@ void CountryProcessor::CorrectSubBuildingLevel1(CandidateRecord& result, MatchSt
     }
     if (gbr && HoldsLettersAndDigits(t.lastWord)) {
       UniString word(t.lastWord);
-      if (NormalizeUnitNumber(word, N) && word.HasSameUnits(N)) result.ClearSubBuildingParts(i);
+      if (IsUnitWordKept(word, N) && word.HasSameUnits(N)) result.ClearSubBuildingParts(i);
       return;
     }
   }

@@ -242,7 +242,7 @@ bool CountryProcessor::RuleSplitStreetAtSeparator(CandidateRecord& candidate, st
     } else if (c == Country::kGBR && IsPostalCodeText(right)) {
       while (copy.GetPostalCodeCount() > 0) copy.MovePostalCodeToResidue(0, false);
       copy.SetPostalCodeElementListText(copy.AddPostalCodeEntry(1), 3, right);
-    } else if (TakeTextAsStreet(copy, right)) {
+    } else if (AllowsRuleMove(copy, right)) {
       if (copy.GetStreetCount() > 1) {
         copy.SetStreetTokenInfo1(copy.GetStreetCount() - 1, candidate.GetStreetTokenInfo1(a));
       }
@@ -447,7 +447,7 @@ bool CountryProcessor::RuleDeliveryServiceToStreet(CandidateRecord& candidate, s
   CandidateRecord& copy = AppendRuleCopy(candidate, kFromDeliveryServiceBit, 0);
   const std::int64_t line = candidate.GetDeliveryServiceTokenInfo1(d);
   if (num.IsEmpty()) {
-    if (TakeDeliveryServiceText(copy, d, t)) {
+    if (AllowsCandidateRules(copy, d, t)) {
       candidate.m_bActive = 0;
       return ApplyCandidateRulesGuarded(copy);
     }

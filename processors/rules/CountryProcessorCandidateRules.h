@@ -167,17 +167,11 @@
   // written into the street, a text it parses into the street or into a
   // delivery service: the base claims none); the street-merge flag, which
   // the sub-building rule sets for the later steps of the address. The
-  // postal-code shape test is slot 39's.
+  // postal-code shape test is slot 39's; the texts claimed into a street
+  // and into a delivery service are slots 43 and 44.
   bool IsJoinedStreetTextAccepted(const UniString& text, std::uint64_t inputStreet,
                                   std::uint64_t line) const;
   bool IsPostalCodeText(const UniString& text) { return IsRuleSuppressed(text); }
-  virtual bool TakeTextAsStreet(CandidateRecord& /*candidate*/, const UniString& /*text*/) {
-    return false;
-  }
-  virtual bool TakeDeliveryServiceText(CandidateRecord& /*candidate*/, std::uint64_t /*i*/,
-                                       const UniString& /*text*/) {
-    return false;
-  }
   std::uint8_t m_bStreetMerge = 0;
   // Places the text split off a street name (`source`'s street `a`) into
   // `copy`: a locality the lexicon knows, else a building.

@@ -64,11 +64,6 @@
   };
 
  protected:
-  // Country hooks of the group reading; the base does nothing.
-  virtual void OnRecordFetched() {}
-  virtual void OnGroupReadStopped(const UniString& /*key*/, std::uint64_t /*position*/,
-                                  ProcessorSnapshot& /*snapshot*/) {}
-  virtual void OnNoAcceptableRecord(bool /*found*/, ProcessorSnapshot& /*snapshot*/) {}
   // A country's own search in place of the generic drivers (true: done).
   virtual bool RunOwnSearch();
 
@@ -211,12 +206,9 @@
   // Reads the reference entries of main set `set` (`wide` relaxes the
   // acceptance).
   void ReadMainSetEntries(std::uint64_t set, bool wide);
-  // Country hooks of the full key search; the base never stops before a
-  // main set or after a scope pass and asks for no rescue, and it goes on
-  // searching unless exactly one candidate stands confident.
-  virtual bool ShouldStopBeforeMainSet(std::uint64_t /*set*/) { return false; }
-  virtual bool ShouldStopAfterScopePass(std::int32_t /*side*/) { return false; }
-  virtual bool WantsRescueSearch() { return false; }
+  // Country hooks of the full key search: slots 54 (stop before a main
+  // set), 58 (stop after a scope pass) and 61 (the rescue search); the
+  // base goes on searching unless exactly one candidate stands confident.
   virtual bool ShouldContinueSearch();
   // The candidate tests of the search that the result building answers.
   bool HasFinalLocalityCandidate(bool flag);
@@ -296,9 +288,7 @@
   // The word-hit walk of the passes; true when the probe found a postal
   // match (or, not probing, never).
   bool WalkLocalityGroups(std::uint32_t key, bool probe);
-  // Hook: true when the conflict step after a counted id match is to be
-  // left out; `ids` is the size of the set. The base never skips it.
-  virtual bool SkipConflictStep(std::uint64_t ids);
+  // (The conflict step after a counted id match asks slot 67 first.)
   // Candidate-set matching (CandidateSetMatching.cpp): a group of one
   // distinct id takes the first pass (the preferred entries of each id),
   // and the second pass (all entries) unless a convincing candidate came

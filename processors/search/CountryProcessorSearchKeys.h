@@ -45,14 +45,9 @@
   void PostalScopeKeys(const UniString& postalText, bool wholeText, StringList& keys) const;
   // The first 19 characters of a search word followed by "~S".
   UniString SynonymForm(const UniString& text) const;
-  // Hooks of the key search: a country's own group for a word nothing was
-  // found for (called only when OverridesFallbackGroup answers true), and
-  // term keys a country skips under a scope.
-  virtual bool AddCountryFallbackGroup(ProcessorToken& token, const UniString& scopeKey,
-                                       std::uint32_t scopeId, std::uint32_t scopeCount,
-                                       bool alternate);
-  virtual bool OverridesFallbackGroup() const;
-  virtual bool SkipScopeKey(const ProcessorToken& key, const UniString& scopeKey);
+  // (The key search asks slot 63 whether a term key is skipped under a
+  // scope, and slot 64 for a country's own group for a word nothing was
+  // found for.)
   // True when the active group store already holds an entry looked up
   // under the key text `key` (scope key and word joined), in either list.
   bool WasKeyLookedUp(const UniString& key) const;

@@ -198,7 +198,7 @@ void CountryProcessor::SearchAllKeyLists() {
   }
   // 5. The main sets in list order.
   for (std::uint64_t j = 0; j < MainSetCount(); ++j) {
-    if (ShouldStopBeforeMainSet(j)) return;
+    if (PreferSecondList(j)) return;
     const std::int32_t kind = MainSetKind(j);
     const std::uint64_t weight = MainSetWeight(j);
     if (kind == 1) {
@@ -320,7 +320,7 @@ void CountryProcessor::SearchAllKeyLists() {
       }
       return;
     }
-    if (ShouldStopAfterScopePass(1)) return;
+    if (KeepsResult(1)) return;
   }
   // 12-15.
   if (m_bWildcardSearch != 0) return;
@@ -347,7 +347,7 @@ void CountryProcessor::SearchAllKeyLists() {
   // 16. The completion check.
   const auto finishTest = [&]() -> bool {  // true: return
     if (mode2 && m_bNoEarlyStop != 0) return false;
-    if (WantsRescueSearch()) return false;
+    if (DropsResult()) return false;
     if (!((!IsResultOpen() && HasFinalLocalityCandidate(false)) || HasCompleteLocalityCandidate())) {
       return false;
     }
@@ -444,7 +444,7 @@ void CountryProcessor::SearchAllKeyLists() {
     ExpandReferenceGroups(250, true, false);
     return;
   }
-  if (HasAcceptedCandidate() && !WantsRescueSearch()) return;
+  if (HasAcceptedCandidate() && !DropsResult()) return;
   // 22. The "_X" form of the locality keys, or a direct read of the main
   // sets and the trimmed locality key.
   if ((!HasConfidentCandidate(0) || mode2) && !IsSearchBudgetSpent()) {
@@ -467,7 +467,7 @@ void CountryProcessor::SearchAllKeyLists() {
     if ((m_ui32CandidateFlagWord & 0x1) != 0) return;
   }
   // 23-24.
-  if (m_bRetryStore != 0) (void)WantsRescueSearch();
+  if (m_bRetryStore != 0) (void)DropsResult();
   if (m_bHalveLimits != 0) return;
   if (m_bNoEarlyStop != 0) {
     const std::uint64_t w1 = store.m_ui64FirstListWeight, w2 = store.m_ui64SecondListWeight;
@@ -511,7 +511,7 @@ void CountryProcessor::SearchAllKeyLists() {
     }
   }
   store.SecondList().Clear();
-  const bool rescue = WantsRescueSearch();
+  const bool rescue = DropsResult();
   if (rescue || !(g || HasConfidentCandidate(100000)) || (postalMatched() && m_bReadAccepted == 0)) {
     const std::uint64_t f2 = kSearchLimitTable[2][column];
     for (std::uint64_t j = 0; j < MainSetCount(); ++j) {

@@ -60,8 +60,6 @@ std::int32_t CountryProcessor::RowZeroLocalityIndex() const {
   return locality == nullptr ? -1 : locality->m_i32Index;
 }
 
-bool CountryProcessor::SkipConflictStep(std::uint64_t /*ids*/) { return false; }
-
 bool CountryProcessor::WalkLocalityGroups(std::uint32_t key, bool probe) {
   const ArrayView<RecordBytes<16>> records = m_referenceFile->View<RecordBytes<16>>(19);
   RangeBuffer<StoredId> names(m_pAllocator, 1);
@@ -118,7 +116,7 @@ void CountryProcessor::MatchLocalityReferenceIds() {
                                true)) {
       continue;
     }
-    if (!SkipConflictStep(n)) DropConflictingElementMatches();
+    if (!IgnoresSnapshot(n)) DropConflictingElementMatches();
     const ElementMatch& extra = m_matchState.m_emExtra;
     const bool saudiExtra =
         m_eCountry == Country::kSAU && extra.m_i32Kind != 0 && extra.m_i32Quality <= 11;

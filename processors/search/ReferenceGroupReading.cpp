@@ -65,7 +65,7 @@ void CountryProcessor::ReadCurrentGroup(bool listReady) {
     if (!IsMatchAcceptable()) continue;
     TakeReferenceTextForPair(first, second);
     FetchReferenceRecord(snapshot);
-    OnRecordFetched();
+    AdjustMergedResult();
     bool stop;
     const bool stopTest = m_bStopSearch != 0 || ShouldStopGroupRead(i, count);
     const ElementMatch* organisation = m_matchState.MatchAt(0, kTermOrganization);
@@ -78,7 +78,7 @@ void CountryProcessor::ReadCurrentGroup(bool listReady) {
       stop = stopTest && organisation->m_bStrong == 0 && organisation->m_usText.IsEmpty();
     }
     if (stop) {
-      OnGroupReadStopped(m_usCurrentGroupKey, i, snapshot);
+      AdjustMergedRoute(m_usCurrentGroupKey, i, snapshot);
       break;
     }
   }
@@ -145,7 +145,7 @@ void CountryProcessor::ExpandPairGroup(std::uint64_t index, std::uint64_t maxRec
     if (m_eCountry != Country::kCAN && (m_bStopAfterFirstRecord != 0 || m_bStopSearch != 0)) break;
   }
   if (canadianStop) m_bStopSearch = 1;
-  if (tried && !found) OnNoAcceptableRecord(found, snapshot);
+  if (tried && !found) AdjustResultOrder(found, snapshot);
   RestoreSnapshot(snapshot);
   m_matchState.m_bUniqueSinglePair = 0;
   m_ui64PostalPairCount = 0;

@@ -77,10 +77,10 @@ void CountryProcessor::AddTermGroup(ProcessorToken& token, const UniString& scop
     hit = tryText(plain, false, needLong) || hit;
   }
   if (m_candidateSets.m_bVariantKeys != 0) hit = tryText(plain, true, false) || hit;
-  if (kind == 0 && !hit && m_bRetryStore == 0 && OverridesFallbackGroup()) {
-    hit = AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, false);
+  if (kind == 0 && !hit && m_bRetryStore == 0) {
+    hit = ComparesResultsB(token, scopeKey, scopeId, scopeCount, false);
     if (m_candidateSets.m_bVariantKeys != 0) {
-      hit = AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, true) || hit;
+      hit = ComparesResultsB(token, scopeKey, scopeId, scopeCount, true) || hit;
     }
   }
   if (hit) found = true;
@@ -171,7 +171,7 @@ void CountryProcessor::AddScopeGroups(const UniString& scopeKey, std::uint32_t s
       continue;
     }
     ProcessorToken& key = *m_tlTermKeys[i];
-    if (SkipScopeKey(key, scopeKey)) continue;
+    if (ComparesResultsA(key, scopeKey)) continue;
     if (m_bLeftSideOnly != 0 && !key.m_usText.EndsWithAscii("_L")) continue;
     const UniString plain(m_pAllocator, key.m_usText);
     bool hit;
@@ -186,9 +186,9 @@ void CountryProcessor::AddScopeGroups(const UniString& scopeKey, std::uint32_t s
         hit = TryTokenText(key, plain, scopeKey, scopeId, scopeCount, listKind, false, true);
       }
     }
-    if (kind == 0 && !hit && OverridesFallbackGroup()) {
-      hit = AddCountryFallbackGroup(key, scopeKey, scopeId, scopeCount, false);
-      if (m_candidateSets.m_bVariantKeys != 0) AddCountryFallbackGroup(key, scopeKey, scopeId, scopeCount, true);
+    if (kind == 0 && !hit) {
+      hit = ComparesResultsB(key, scopeKey, scopeId, scopeCount, false);
+      if (m_candidateSets.m_bVariantKeys != 0) ComparesResultsB(key, scopeKey, scopeId, scopeCount, true);
     }
   }
 }
@@ -217,9 +217,9 @@ void CountryProcessor::AddPostBoxGroup(const UniString& scopeKey, std::uint32_t 
   if (m_candidateSets.m_bVariantKeys != 0) {
     hit = AddKeyGroup(token, scopeKey, scopeId, scopeCount, listKind, japan, false, true) || hit;
   }
-  if (kind == 0 && !hit && OverridesFallbackGroup()) {
-    AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, false);
-    if (m_candidateSets.m_bVariantKeys != 0) AddCountryFallbackGroup(token, scopeKey, scopeId, scopeCount, true);
+  if (kind == 0 && !hit) {
+    ComparesResultsB(token, scopeKey, scopeId, scopeCount, false);
+    if (m_candidateSets.m_bVariantKeys != 0) ComparesResultsB(token, scopeKey, scopeId, scopeCount, true);
   }
 }
 
@@ -341,15 +341,5 @@ bool CountryProcessor::WasKeyLookedUp(const UniString& key) const {
   return false;
 }
 
-bool CountryProcessor::AddCountryFallbackGroup(ProcessorToken& /*token*/,
-                                               const UniString& /*scopeKey*/,
-                                               std::uint32_t /*scopeId*/,
-                                               std::uint32_t /*scopeCount*/, bool /*alternate*/) {
-  return false;
-}
-bool CountryProcessor::OverridesFallbackGroup() const { return false; }
-bool CountryProcessor::SkipScopeKey(const ProcessorToken& /*key*/, const UniString& /*scopeKey*/) {
-  return false;
-}
 
 }  // namespace QV

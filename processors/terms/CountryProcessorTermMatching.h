@@ -92,18 +92,14 @@
   // locality lookup text.
   void RematchAreaTerm(std::int64_t kind, std::int64_t levelIndex);
 
-  // Hooks of the term matching (countries replace them).
-  // True when the term's length is to lower its scores (Japan).
-  virtual bool WantsLengthPenalty(const SearchTerm& term);
-  // Country change of an exact score.
-  virtual void AdjustExactScore(SearchTerm& term, std::int64_t row, std::int64_t column,
-                                std::int32_t& score);
+  // Hooks of the term matching (countries replace them). The length
+  // penalty of a short term is slot 69's answer, an exact link score goes
+  // through slot 73, and a sub-building term the suite words (slot 75) did
+  // not link is tried by slot 76.
   // The base body of slot 75 (MatchSuiteWords): true when a sub-building
   // term was linked by its unit word.
   bool MatchUnitTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
                      std::int32_t deduction);
-  virtual bool MatchSubBuildingTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
-                                    std::int32_t deduction);
   // The similarity of two element texts: the kind-aware pair score of the
   // term kind `kind` against an input text of kind (row) `code`, the input
   // side first; a non-zero `flag` keeps FASTCOMPLETION's blend off.

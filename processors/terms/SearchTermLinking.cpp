@@ -234,7 +234,7 @@ bool CountryProcessor::ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_
         if (street != nullptr) street->m_bForced = 1;
       }
       if (term.m_i32Score < kLinkExact) ClearBits(term.m_bsColumns);
-      AdjustExactScore(term, row, c, s);
+      OnUnitWord(term, row, c, s);
     } else if (!AlternateName(term).IsEmpty() && SameUnits(AlternateName(term), AlternateName(input))) {
       s = 999950 - penalty;
       skipPenalty = true;

@@ -8,17 +8,6 @@
 
 namespace QV {
 
-bool CountryProcessor::WantsLengthPenalty(const SearchTerm& /*term*/) { return false; }
-
-void CountryProcessor::AdjustExactScore(SearchTerm& /*term*/, std::int64_t /*row*/,
-                                        std::int64_t /*column*/, std::int32_t& /*score*/) {}
-
-bool CountryProcessor::MatchSubBuildingTerm(SearchTerm& /*term*/, std::int64_t /*row*/,
-                                            std::int64_t /*column*/,
-                                            std::int32_t /*deduction*/) {
-  return false;
-}
-
 std::int32_t CountryProcessor::ScoreElementTexts(std::int64_t kind, std::int64_t code,
                                                  const UniString& a, const UniString& b,
                                                  std::int32_t flag) {

@@ -97,7 +97,7 @@ void CountryProcessor::MatchTermWords(SearchTerm& term, std::int64_t row, std::i
   }
   bool lengthPenalty = false;
   if (sameLevel && ownRow && m_bRestrictToCurrent == 0) {
-    lengthPenalty = WantsLengthPenalty(term);
+    lengthPenalty = MatchesJapaneseUnit(term);
     if (m_eCountry == Country::kJPN && lengthPenalty && TermText(term).GetCharLength() == 4 &&
         m > 750000) {
       m = 750000;
@@ -166,7 +166,7 @@ void CountryProcessor::MatchTermWords(SearchTerm& term, std::int64_t row, std::i
     const bool levelOk = atLevel(input);
     if (levelOk && kind == kTermSubBuilding && row == kTermSubBuilding) {
       if (MatchSuiteWords(term, row, column, set.deduction)) return;
-      if (MatchSubBuildingTerm(term, row, column, set.deduction)) return;
+      if (IsUnitMatchForced(term, row, column, set.deduction)) return;
       const std::int32_t blank = term.m_usKeyText.FindChar(u' ', 0);
       if (IsDigitText(TermText(input)) && !PreDescriptor(input).IsEmpty() && blank > 0 &&
           SameUnits(UniString::ConstructLeft(term.m_usKeyText, blank), PreDescriptor(input))) {
@@ -217,7 +217,7 @@ void CountryProcessor::MatchTermWords(SearchTerm& term, std::int64_t row, std::i
             m_matchState.m_rows[slot - 1].m_aMatches[row].m_i32Kind = 0;
           }
         }
-        AdjustExactScore(term, row, column, s);
+        OnUnitWord(term, row, column, s);
       } else if ((!FirstKeyVariant(input).IsEmpty() &&
                   SameUnits(FirstKeyVariant(input), FirstKeyVariant(term))) ||
                  (!QualifierText(input).IsEmpty() &&

@@ -29,17 +29,17 @@ void CountryProcessorAUS::CompareDeliveryValues(CandidateRecord& result, MatchSt
   AdjustDeliveryServiceWrite(result, state, text);
 }
 
-void CountryProcessorAUS::AdjustSubBuildingLevel(CandidateRecord& candidate,
+void CountryProcessorAUS::CompassSubBuildingText(CandidateRecord& candidate,
                                                  SubBuildingLevelList& levels, std::uint64_t i) {
   ClassifySubBuildingLevel(candidate, levels, i);
 }
 
-void CountryProcessorAUS::OnGroupReadStopped(const UniString& /*key*/, std::uint64_t position,
+void CountryProcessorAUS::AdjustMergedRoute(const UniString& /*key*/, std::uint64_t position,
                                              ProcessorSnapshot& snapshot) {
   ContinueWalkForSubBuilding(m_currentGroupIds, position + 1, snapshot, true);
 }
 
-void CountryProcessorAUS::OnCompletionGroupStopped(std::uint64_t /*group*/, std::uint64_t position,
+void CountryProcessorAUS::AdjustRankedResult(std::uint64_t /*group*/, std::uint64_t position,
                                                    ProcessorSnapshot& snapshot) {
   ContinueWalkForSubBuilding(m_currentGroupIds, position + 1, snapshot, false);
 }

@@ -178,11 +178,11 @@ class CountryProcessorAUS : public CountryProcessor {
   void SubBuildingWordPattern(UniString& pattern, const UniString& word) override;
   void CompareRouteValues(CandidateRecord& result, MatchState& state) override;
   void CompareDeliveryValues(CandidateRecord& result, MatchState& state, UniString& text) override;
-  void AdjustSubBuildingLevel(CandidateRecord& candidate, SubBuildingLevelList& levels,
+  void CompassSubBuildingText(CandidateRecord& candidate, SubBuildingLevelList& levels,
                               std::uint64_t i) override;
-  void OnGroupReadStopped(const UniString& key, std::uint64_t position,
+  void AdjustMergedRoute(const UniString& key, std::uint64_t position,
                           ProcessorSnapshot& snapshot) override;
-  void OnCompletionGroupStopped(std::uint64_t group, std::uint64_t position,
+  void AdjustRankedResult(std::uint64_t group, std::uint64_t position,
                                 ProcessorSnapshot& snapshot) override;
   bool ChooseTermRow(SearchTerm& term, std::int64_t row, std::int64_t column) override;
   bool MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column,

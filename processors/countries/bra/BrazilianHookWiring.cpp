@@ -23,7 +23,7 @@ void CountryProcessorBRA::OnCompassWords(CandidateRecord& candidate) {
 
 void CountryProcessorBRA::AdjustTermKeys(const InputTerm& term) { TokenizeStreetInputTerm(term); }
 
-bool CountryProcessorBRA::ConvincingCandidateHook() { return ConfirmQualifiedCandidate(); }
+bool CountryProcessorBRA::UsesTextGroups() { return ConfirmQualifiedCandidate(); }
 
 bool CountryProcessorBRA::ShouldContinueSearch() { return NeedsFurtherSearch(); }
 

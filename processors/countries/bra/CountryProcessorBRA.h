@@ -210,7 +210,7 @@ class CountryProcessorBRA : public CountryProcessor {
   void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
   void OnCompassWords(CandidateRecord& candidate) override;
   void AdjustTermKeys(const InputTerm& term) override;
-  bool ConvincingCandidateHook() override;
+  bool UsesTextGroups() override;
   bool ShouldContinueSearch() override;
   bool FinishesAreaMatch() const override { return true; }
   void FinishAreaMatch() override;

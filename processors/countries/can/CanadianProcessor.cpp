@@ -105,7 +105,7 @@ std::int32_t CountryProcessorCAN::AcceptsMatch(const MatchState& state) {
   return verdict != 0 ? verdict : CountryProcessor::AcceptsMatch(state);
 }
 
-void CountryProcessorCAN::OnRecordFetched() { OnReferenceMatchRecorded(); }
+void CountryProcessorCAN::AdjustMergedResult() { OnReferenceMatchRecorded(); }
 
 bool CountryProcessorCAN::ShouldContinueSearch() { return AllowFurtherSearch(); }
 

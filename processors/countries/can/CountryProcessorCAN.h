@@ -273,7 +273,7 @@ class CountryProcessorCAN : public CountryProcessor {
   // The preference veto of the candidate rating.
   bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   // The match recording of the group reads.
-  void OnRecordFetched() override;
+  void AdjustMergedResult() override;
   // The merge's permission to search on.
   bool ShouldContinueSearch() override;
   // 56: the post-processing skip, else the base's answer.

@@ -441,7 +441,7 @@ class CountryProcessorFRA : public CountryProcessor {
                                 bool provisional) override;
   void CompareElementValues(UniString* texts, MatchState& state) override;
   void CompareRouteValues(CandidateRecord& result, MatchState& state) override;
-  void OnReferenceFetched(ProcessorSnapshot& snapshot) override;
+  void OnReferenceFetched() override;
   void PrepareResult(MatchState& state) override;
   void AssignReferenceAreaWords(MatchState& state, CandidateReference& reference,
                                 std::uint64_t result, std::uint64_t candidate) override;

@@ -214,7 +214,7 @@ bool CountryProcessorFRA::VetoCandidatePreference(const CandidateComparison& a,
 
 // ---- Slot overrides -----------------------------------------------------------
 
-void CountryProcessorFRA::OnReferenceFetched(ProcessorSnapshot& /*snapshot*/) {
+void CountryProcessorFRA::OnReferenceFetched() {
   OnCandidateMatchesReset();
 }
 

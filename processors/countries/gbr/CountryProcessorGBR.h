@@ -472,15 +472,14 @@ class CountryProcessorGBR : public CountryProcessor {
   // ---- Slot overrides: each forwards to the hook above ----------------------
   void ReviewSecondStreetNumber(MatchState& state) override;
   void FinishRunForCountry(FinishValue value) override;
-  bool SkipScopeKey(const ProcessorToken& key, const UniString& scopeKey) override;
-  bool OverridesFallbackGroup() const override { return true; }
-  bool AddCountryFallbackGroup(ProcessorToken& token, const UniString& scopeKey,
+  bool ComparesResultsA(const ProcessorToken& key, const UniString& scopeKey) override;
+  bool ComparesResultsB(ProcessorToken& token, const UniString& scopeKey,
                                std::uint32_t scopeId, std::uint32_t scopeCount,
                                bool alternate) override;
-  bool AddCountryFallbackScope(ProcessorToken& prefix, const UniString& scopeKey,
+  bool ComparesResultsC(ProcessorToken& prefix, const UniString& scopeKey,
                                std::uint32_t scopeId, std::uint32_t scopeCount) override;
-  bool WantsRescueSearch() override;
-  bool SkipConflictStep(std::uint64_t ids) override;
+  bool DropsResult() override;
+  bool IgnoresSnapshot(std::uint64_t ids) override;
   bool VetoReferenceRecord() override;
   bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
   bool SkipsConflictCheck() override;
@@ -498,10 +497,10 @@ class CountryProcessorGBR : public CountryProcessor {
   bool ChooseTermRow(SearchTerm& term, std::int64_t row, std::int64_t column) override;
   bool MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column,
                        std::int32_t deduction) override;
-  bool MatchSubBuildingTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
+  bool IsUnitMatchForced(SearchTerm& term, std::int64_t row, std::int64_t column,
                             std::int32_t deduction) override;
   void OnStreetKeyword(SearchTerm& term, const UniString& partText) override;
-  bool NormalizeUnitNumber(UniString& word, const UniString& number) override;
+  bool IsUnitWordKept(UniString& word, const UniString& number) override;
   void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) override;
   void WriteResultElements(CandidateRecord& result, MatchState& state) override;
 

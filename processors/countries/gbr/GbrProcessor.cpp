@@ -74,7 +74,7 @@ bool CountryProcessorGBR::MatchSuiteWords(SearchTerm& term, std::int64_t row, st
   return MatchUnitTerm(term, row, column, deduction);
 }
 
-bool CountryProcessorGBR::MatchSubBuildingTerm(SearchTerm& term, std::int64_t row,
+bool CountryProcessorGBR::IsUnitMatchForced(SearchTerm& term, std::int64_t row,
                                                std::int64_t column, std::int32_t deduction) {
   return MatchUnitTermLoose(term, row, column, deduction);
 }
@@ -83,7 +83,7 @@ void CountryProcessorGBR::OnStreetKeyword(SearchTerm& term, const UniString& /*p
   NoteTermCode(TermText(term));
 }
 
-bool CountryProcessorGBR::NormalizeUnitNumber(UniString& word, const UniString& number) {
+bool CountryProcessorGBR::IsUnitWordKept(UniString& word, const UniString& number) {
   return StripLeadingZeros(word, number);
 }
 

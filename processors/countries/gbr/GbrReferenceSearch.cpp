@@ -110,17 +110,17 @@ bool CountryProcessorGBR::HasAreaInput() const {
 
 // ---- Slot overrides of the reference search ----------------------------------
 
-bool CountryProcessorGBR::SkipScopeKey(const ProcessorToken& key, const UniString& scopeKey) {
+bool CountryProcessorGBR::ComparesResultsA(const ProcessorToken& key, const UniString& scopeKey) {
   return SkipsSearchKey(key.m_usText, scopeKey);
 }
 
-bool CountryProcessorGBR::AddCountryFallbackGroup(ProcessorToken& token, const UniString& scopeKey,
+bool CountryProcessorGBR::ComparesResultsB(ProcessorToken& token, const UniString& scopeKey,
                                                   std::uint32_t scopeId, std::uint32_t scopeCount,
                                                   bool alternate) {
   return SearchKeyFallback(token, scopeKey, scopeId, scopeCount, alternate);
 }
 
-bool CountryProcessorGBR::AddCountryFallbackScope(ProcessorToken& prefix, const UniString& scopeKey,
+bool CountryProcessorGBR::ComparesResultsC(ProcessorToken& prefix, const UniString& scopeKey,
                                                   std::uint32_t scopeId, std::uint32_t scopeCount) {
   return CompletionKeyFallback(prefix, scopeKey, scopeId, scopeCount);
 }
@@ -133,8 +133,8 @@ bool CountryProcessorGBR::ResearchPostalCode(std::uint64_t value) {
   return true;
 }
 
-bool CountryProcessorGBR::WantsRescueSearch() { return !AcceptsResultSet(); }
+bool CountryProcessorGBR::DropsResult() { return !AcceptsResultSet(); }
 
-bool CountryProcessorGBR::SkipConflictStep(std::uint64_t ids) { return ResearchPostalCode(ids); }
+bool CountryProcessorGBR::IgnoresSnapshot(std::uint64_t ids) { return ResearchPostalCode(ids); }
 
 }  // namespace QV

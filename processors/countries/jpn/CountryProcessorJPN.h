@@ -281,7 +281,7 @@ class CountryProcessorJPN : public CountryProcessor {
   void FilterCandidates() override;
   bool IsCandidateKept(CandidateRecord& candidate) override;
   bool ShouldContinueSearch() override;
-  bool WantsLengthPenalty(const SearchTerm& term) override;
+  bool MatchesJapaneseUnit(const SearchTerm& term) override;
   bool VetoReferenceRecord() override;
   void OnConflictCheck() override;
   bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;

@@ -147,7 +147,7 @@ bool CountryProcessorJPN::SettleResultCodes(MatchState& state) {
 
 bool CountryProcessorJPN::ShouldContinueSearch() { return AllowFurtherSearch(); }
 
-bool CountryProcessorJPN::WantsLengthPenalty(const SearchTerm& term) {
+bool CountryProcessorJPN::MatchesJapaneseUnit(const SearchTerm& term) {
   return HasLookalikeInputTerm(term);
 }
 

@@ -239,22 +239,26 @@ TEST_F(CountryHookSlotsTest, ElementTextSlots) {
 }
 
 // Scoring and element matching through their slots: the Singapore unit
-// words, the Turkish partial postal code, the Saudi qualifier penalty taken
+// words giving a sub-building its level (elsewhere the level stays), the Turkish partial postal code, the Saudi qualifier penalty taken
 // by the weak-match penalties of the ranking, and a street score of 0 that
 // no penalty changes.
 TEST_F(CountryHookSlotsTest, ScoringAndMatchingSlots) {
   struct Unit {
+    Country::Index country;
     const char* word;
-    std::int32_t code;
+    std::uint64_t level;
   };
-  for (const Unit& c : {Unit{"UNIT", 2}, Unit{"LVL", 1}, Unit{"SHOP", 6}}) {
-    SlotProbe p(Arguments(Country::kSGP, kProcessBatch));
+  for (const Unit& c : {Unit{Country::kSGP, "UNIT", 2}, Unit{Country::kSGP, "LVL", 1},
+                        Unit{Country::kSGP, "SHOP", 6}, Unit{Country::kMYS, "UNIT", 3}}) {
+    SlotProbe p(Arguments(c.country, kProcessBatch));
     CandidateRecord record(&allocator);
     record.AddSubBuildingEntry(0x1, 0, 0);
     record.SetSubBuildingElementListText(0, 1, Text(c.word));
-    std::int32_t codes[1] = {0};
-    p.CompassSubBuildingText(record, codes, 0);
-    EXPECT_EQ(codes[0], c.code) << c.word;
+    CountryProcessor::SubBuildingLevelList levels;
+    levels.levels[0] = 3;
+    levels.count = 1;
+    p.CompassSubBuildingText(record, levels, 0);
+    EXPECT_EQ(levels.levels[0], c.level) << c.word;
   }
   {
     SlotProbe p(Arguments(Country::kTUR, kProcessBatch));

@@ -186,21 +186,21 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(40);
     CountryProcessor::OnCompassWords(candidate);
   }
-  void CompassSubBuildingText(const CandidateRecord& candidate, std::int32_t* codes, std::uint64_t index) override {
+  void CompassSubBuildingText(CandidateRecord& candidate, SubBuildingLevelList& levels, std::uint64_t index) override {
     Reach(41);
-    CountryProcessor::CompassSubBuildingText(candidate, codes, index);
+    CountryProcessor::CompassSubBuildingText(candidate, levels, index);
   }
   bool HandleNumberOnlyStreet(CandidateRecord& candidate, std::uint64_t street) override {
     Reach(42);
     return CountryProcessor::HandleNumberOnlyStreet(candidate, street);
   }
-  bool AllowsRuleMove(const CandidateRecord& candidate) override {
+  bool AllowsRuleMove(CandidateRecord& candidate, const UniString& text) override {
     Reach(43);
-    return CountryProcessor::AllowsRuleMove(candidate);
+    return CountryProcessor::AllowsRuleMove(candidate, text);
   }
-  bool AllowsCandidateRules(const CandidateRecord& candidate) override {
+  bool AllowsCandidateRules(CandidateRecord& candidate, std::uint64_t entry, const UniString& text) override {
     Reach(44);
-    return CountryProcessor::AllowsCandidateRules(candidate);
+    return CountryProcessor::AllowsCandidateRules(candidate, entry, text);
   }
   bool ApplyCountryRules(CandidateRecord& candidate) override {
     Reach(45);
@@ -218,29 +218,29 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(48);
     CountryProcessor::AdjustDefaultSearchTerms();
   }
-  void OnReferenceFetched(ProcessorSnapshot& snapshot) override {
+  void OnReferenceFetched() override {
     Reach(49);
-    CountryProcessor::OnReferenceFetched(snapshot);
+    CountryProcessor::OnReferenceFetched();
   }
   bool UsesTextGroups() override {
     Reach(50);
     return CountryProcessor::UsesTextGroups();
   }
-  void AdjustMergedResult(CandidateRecord& result) override {
+  void AdjustMergedResult() override {
     Reach(51);
-    CountryProcessor::AdjustMergedResult(result);
+    CountryProcessor::AdjustMergedResult();
   }
-  void AdjustMergedRoute(CandidateRecord& result) override {
+  void AdjustMergedRoute(const UniString& key, std::uint64_t position, ProcessorSnapshot& snapshot) override {
     Reach(52);
-    CountryProcessor::AdjustMergedRoute(result);
+    CountryProcessor::AdjustMergedRoute(key, position, snapshot);
   }
-  void AdjustRankedResult(CandidateRecord& result) override {
+  void AdjustRankedResult(std::uint64_t group, std::uint64_t position, ProcessorSnapshot& snapshot) override {
     Reach(53);
-    CountryProcessor::AdjustRankedResult(result);
+    CountryProcessor::AdjustRankedResult(group, position, snapshot);
   }
-  bool PreferSecondList() override {
+  bool PreferSecondList(std::uint64_t set) override {
     Reach(54);
-    return CountryProcessor::PreferSecondList();
+    return CountryProcessor::PreferSecondList(set);
   }
   std::int32_t AcceptsMatch(const MatchState& state) override {
     Reach(55);
@@ -254,9 +254,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(57);
     return CountryProcessor::CompareMergedTexts();
   }
-  bool KeepsResult(const CandidateRecord& result) override {
+  bool KeepsResult(std::int32_t side) override {
     Reach(58);
-    return CountryProcessor::KeepsResult(result);
+    return CountryProcessor::KeepsResult(side);
   }
   bool ResetCertifiedMatches() override {
     Reach(59);
@@ -266,41 +266,41 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(60);
     return CountryProcessor::IsCedexResult(result);
   }
-  bool DropsResult(const CandidateRecord& result) override {
+  bool DropsResult() override {
     Reach(61);
-    return CountryProcessor::DropsResult(result);
+    return CountryProcessor::DropsResult();
   }
   bool SummariseTerms() override {
     Reach(62);
     return CountryProcessor::SummariseTerms();
   }
-  bool ComparesResultsA(const CandidateRecord& a, const CandidateRecord& b) override {
+  bool ComparesResultsA(const ProcessorToken& key, const UniString& scopeKey) override {
     Reach(63);
-    return CountryProcessor::ComparesResultsA(a, b);
+    return CountryProcessor::ComparesResultsA(key, scopeKey);
   }
-  bool ComparesResultsB(const CandidateRecord& a, const CandidateRecord& b) override {
+  bool ComparesResultsB(ProcessorToken& token, const UniString& scopeKey, std::uint32_t scopeId, std::uint32_t scopeCount, bool alternate) override {
     Reach(64);
-    return CountryProcessor::ComparesResultsB(a, b);
+    return CountryProcessor::ComparesResultsB(token, scopeKey, scopeId, scopeCount, alternate);
   }
-  bool ComparesResultsC(const CandidateRecord& a, const CandidateRecord& b) override {
+  bool ComparesResultsC(ProcessorToken& prefix, const UniString& scopeKey, std::uint32_t scopeId, std::uint32_t scopeCount) override {
     Reach(65);
-    return CountryProcessor::ComparesResultsC(a, b);
+    return CountryProcessor::ComparesResultsC(prefix, scopeKey, scopeId, scopeCount);
   }
   bool UnusedAnswer() override {
     Reach(66);
     return CountryProcessor::UnusedAnswer();
   }
-  bool IgnoresSnapshot(const ProcessorSnapshot& snapshot) override {
+  bool IgnoresSnapshot(std::uint64_t ids) override {
     Reach(67);
-    return CountryProcessor::IgnoresSnapshot(snapshot);
+    return CountryProcessor::IgnoresSnapshot(ids);
   }
-  void AdjustResultOrder() override {
+  void AdjustResultOrder(bool found, ProcessorSnapshot& snapshot) override {
     Reach(68);
-    CountryProcessor::AdjustResultOrder();
+    CountryProcessor::AdjustResultOrder(found, snapshot);
   }
-  bool MatchesJapaneseUnit(const UniString& a, const UniString& b) override {
+  bool MatchesJapaneseUnit(const SearchTerm& term) override {
     Reach(69);
-    return CountryProcessor::MatchesJapaneseUnit(a, b);
+    return CountryProcessor::MatchesJapaneseUnit(term);
   }
   bool MatchProvinceSearchTerm(SearchTerm& term, const UniString& word) override {
     Reach(70);
@@ -314,21 +314,21 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(72);
     CountryProcessor::OnTermLinked(term, input);
   }
-  void OnUnitWord(UniString& word) override {
+  void OnUnitWord(SearchTerm& term, std::int64_t row, std::int64_t column, std::int32_t& score) override {
     Reach(73);
-    CountryProcessor::OnUnitWord(word);
+    CountryProcessor::OnUnitWord(term, row, column, score);
   }
-  bool IsUnitWordKept(const UniString& word) override {
+  bool IsUnitWordKept(UniString& word, const UniString& number) override {
     Reach(74);
-    return CountryProcessor::IsUnitWordKept(word);
+    return CountryProcessor::IsUnitWordKept(word, number);
   }
   bool MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column, std::int32_t deduction) override {
     Reach(75);
     return CountryProcessor::MatchSuiteWords(term, row, column, deduction);
   }
-  bool IsUnitMatchForced(const UniString& word) override {
+  bool IsUnitMatchForced(SearchTerm& term, std::int64_t row, std::int64_t column, std::int32_t deduction) override {
     Reach(76);
-    return CountryProcessor::IsUnitMatchForced(word);
+    return CountryProcessor::IsUnitMatchForced(term, row, column, deduction);
   }
   bool ScoreReferenceElement(InputTerm& input, std::int32_t& score, const UniString& qualifier) override {
     Reach(77);

@@ -126,5 +126,33 @@ TEST_F(CandidateQualityTestsTest, EmptyStatesAndTheJapanesePostalByte) {
   EXPECT_TRUE(jpn->HasConvincingCandidate(0));
 }
 
+// At a convincing state the answer is the country's (slot 50): Turkey's
+// rule flag while its rule counter is at most 3, which also clears the
+// second flag; every other country, and Turkey past the counter, false.
+TEST_F(CandidateQualityTestsTest, ConvincingStateTakesTheCountryAnswer) {
+  struct Case {
+    Country::Index country;
+    std::uint8_t flag;
+    std::int32_t counter;
+    bool lacks;
+  };
+  const Case cases[] = {
+      {Country::kTUR, 1, 3, true},
+      {Country::kTUR, 1, 4, false},
+      {Country::kTUR, 0, 0, false},
+      {Country::kDEU, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.country << " " << int(c.flag) << " " << c.counter);
+    auto p = Probe(c.country);
+    AddState(*p, 1, 900000);
+    p->m_bTurkishRuleFlag = c.flag;
+    p->m_bTurkishSecondFlag = 1;
+    p->m_i32TurkishRuleCounter = c.counter;
+    EXPECT_EQ(p->LacksConvincingCandidate(), c.lacks);
+    EXPECT_EQ(p->m_bTurkishSecondFlag, c.lacks ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -117,7 +117,7 @@ TEST_F(SubBuildingCorrectionTest, BritishUnitNumberForm) {
     SCOPED_TRACE(c.word);
     auto p = MakeCountry(c.country);
     UniString word = Text(c.word);
-    EXPECT_EQ(p->NormalizeUnitNumber(word, Text(c.number)), c.answer);
+    EXPECT_EQ(p->IsUnitWordKept(word, Text(c.number)), c.answer);
     EXPECT_EQ(Narrow(word), c.wantWord);
   }
 }

@@ -315,5 +315,43 @@ TEST_F(CandidateRulesStreetSplitsTest, DeliveryServiceBecomesTheStreet) {
   }
 }
 
+// A delivery service ending in a street-type word without a number is
+// offered to the country first (slot 44): a country that takes it retires
+// the candidate and the copy carries what the country wrote; otherwise the
+// rule makes the street itself.
+TEST_F(CandidateRulesStreetSplitsTest, CountryMayTakeTheDeliveryServiceText) {
+  class ClaimingProbe : public RuleProbe {
+   public:
+    using RuleProbe::RuleProbe;
+    bool AllowsCandidateRules(CandidateRecord& copy, std::uint64_t entry,
+                              const UniString& text) override {
+      asked = ProcessorTesting::Narrow(text);
+      askedEntry = entry;
+      if (claim) copy.SetStreetElementListText(copy.AddStreetEntry(0x41, 0, 0), 2, text);
+      return claim;
+    }
+    bool claim = false;
+    std::string asked;
+    std::uint64_t askedEntry = 99;
+  };
+  for (const bool claim : {true, false}) {
+    SCOPED_TRACE(claim);
+    ClaimingProbe p(Arguments(Country::kCAN, kProcessBatch));
+    p.claim = claim;
+    CandidateRecord& c = p.NewCandidate();
+    const std::uint64_t d = c.AddDeliveryServiceEntry(0x1);
+    c.SetDeliveryServiceElementListText(d, 1, T("CONCESSION RD"));
+    EXPECT_FALSE(p.RuleDeliveryServiceToStreet(c, d));
+    EXPECT_EQ(p.asked, "CONCESSION");
+    EXPECT_EQ(p.askedEntry, d);
+    EXPECT_EQ(c.m_bActive, claim ? 0 : 1);
+    ASSERT_EQ(p.CopyCount(), 1u);
+    const CandidateRecord& copy = p.Copy(0);
+    ASSERT_EQ(copy.GetStreetCount(), 1u);
+    EXPECT_EQ(StreetName(copy, 0), "CONCESSION");
+    EXPECT_EQ(S(copy.GetStreetElementList(0, 4)), claim ? "" : "RD");
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -123,7 +123,7 @@ class LookupTextProbe : public SearchProbe {
   using CountryProcessor::MatchLookupResultEntries;
   // The country accepts every record it reads.
   std::int32_t AcceptsMatch(const MatchState& /*state*/) override { return 1; }
-  void OnRecordFetched() override { seen.push_back(ProcessorTesting::Narrow(m_usLookupText)); }
+  void AdjustMergedResult() override { seen.push_back(ProcessorTesting::Narrow(m_usLookupText)); }
   std::vector<std::string> seen;
 };
 

@@ -25,6 +25,9 @@ class RecordProbe : public CountryProcessor {
   using CountryProcessor::m_bHashMarker;
   using CountryProcessor::m_bAlternativesFound;
   using CountryProcessor::m_bJapanesePostal;
+  using CountryProcessor::m_bTurkishRuleFlag;
+  using CountryProcessor::m_bTurkishSecondFlag;
+  using CountryProcessor::m_i32TurkishRuleCounter;
   using CountryProcessor::m_bMaxHouseNumberDigits;
   using CountryProcessor::m_i32AlternativeNames;
   using CountryProcessor::m_i32BestScore;

@@ -53,12 +53,12 @@ TEST_F(GbrTermMatchingTest, UnitNumberSlotStripsLeadingZeros) {
   AddParseCandidates(1);
   auto p = Make(0);
   UniString word = T("FLAT 03");
-  EXPECT_TRUE(p->NormalizeUnitNumber(word, T("FLAT 3")));
+  EXPECT_TRUE(p->IsUnitWordKept(word, T("FLAT 3")));
   EXPECT_EQ(Narrow(word), "FLAT 3");
   // Other countries keep the base's answer.
   CountryProcessor deu(Arguments(Country::kDEU, kProcessBatch));
   UniString other = T("FLAT 03");
-  EXPECT_FALSE(deu.NormalizeUnitNumber(other, T("FLAT 3")));
+  EXPECT_FALSE(deu.IsUnitWordKept(other, T("FLAT 3")));
   EXPECT_EQ(Narrow(other), "FLAT 03");
 }
 

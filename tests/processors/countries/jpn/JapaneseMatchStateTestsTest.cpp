@@ -87,7 +87,7 @@ TEST_F(JapaneseMatchStateTestsTest, LookalikeLocalityTermsShareLengthAndEnds) {
     SearchTerm t(&allocator);
     t.SetKind(k.kind, k.subKind);
     t.m_usEntryText = U8(k.text);
-    EXPECT_EQ(p->WantsLengthPenalty(t), k.penalty) << k.text << " " << k.subKind;
+    EXPECT_EQ(p->MatchesJapaneseUnit(t), k.penalty) << k.text << " " << k.subKind;
   }
 }
 
