@@ -130,8 +130,9 @@
   // Country decision codes of the current candidate's matches (7 accepted,
   // 8 rejected, 6 taken from the reference); true ends the decision step.
   // `kindB` is the kind value of the second record of the decision step.
-  virtual bool DecideCountryMatchCodes(MatchState& state, const DecisionRecord& a,
-                                       std::int32_t kindB);
+  // The base body of slot 127 (CompleteResultUnits), which countries
+  // override.
+  bool DecideCountryMatchCodes(MatchState& state, const DecisionRecord& a, std::int32_t kindB);
   bool CheckMatchPreconditionsA(MatchState& state);
   bool CheckMatchPreconditionsB(MatchState& state);
   // A locality result without kind and of a quality other than 7 and 8

@@ -101,20 +101,19 @@ bool CountryProcessor::IsReferencePostBox(std::int64_t /*slot*/) { return false;
 bool CountryProcessor::IsReferenceSpecial(const char* /*start*/, const char* /*end*/, std::int64_t /*slot*/, std::int32_t& /*best*/) { return false; }
 void CountryProcessor::MarkRuleMatch(MatchState& state) { MarkLocalityResultByRule(state); }
 void CountryProcessor::OnReferenceAssigned(CandidateRecord& /*candidate*/) {}
-bool CountryProcessor::RankA(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
-bool CountryProcessor::RankB(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
+bool CountryProcessor::RankA(const CandidateComparison& /*current*/, const CandidateComparison& /*ranked*/, bool /*sameBuilding*/) { return false; }
+std::int32_t CountryProcessor::RankB(CandidateComparison& /*a*/, CandidateComparison& /*b*/) { return 0; }
 bool CountryProcessor::RankC() {
   CopyTaiwaneseDefaultTerm();
   return false;
 }
 bool CountryProcessor::RankD(std::int32_t& window, bool dropped) { return AdjustScoreWindow(window, dropped); }
-bool CountryProcessor::RankE(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
+bool CountryProcessor::RankE(std::uint64_t /*ranked*/) { return false; }
 bool CountryProcessor::SkipsConflictCheck() { return false; }
 void CountryProcessor::OnConflictCheck() {}
-std::int32_t CountryProcessor::RankF(const MatchState& /*a*/, const MatchState& /*b*/) { return 0; }
+bool CountryProcessor::RankF(std::uint64_t /*ranked*/) { return false; }
 bool CountryProcessor::CompareCandidates(CandidateComparison& /*a*/, CandidateComparison& /*b*/) { return false; }
-void CountryProcessor::CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight) { AddComparisonWeight(a, b, weight); }
-bool CountryProcessor::PrefersCandidate(const MatchState& /*a*/, const MatchState& /*b*/) { return false; }
+bool CountryProcessor::PrefersCandidate(CandidateComparison& /*a*/, CandidateComparison& /*b*/, std::int32_t /*value1*/, std::int32_t /*value2*/) { return false; }
 void CountryProcessor::AdjustAssignedElement(CandidateRecord& /*candidate*/, std::int64_t /*kind*/) { AdjustQualifierPenalty(); }
 void CountryProcessor::OnElementAssigned(CandidateRecord& /*candidate*/, std::int64_t /*kind*/) {}
 bool CountryProcessor::AdjustAssignedBuilding(MatchState& state) { return IsBuildingMatchConfirmed(state); }
@@ -125,24 +124,24 @@ bool CountryProcessor::UseCertifiedPath() { return false; }
 bool CountryProcessor::IsInputUnmatchable(const CandidateRecord& candidate) { return IsBareStreetAddress(candidate); }
 void CountryProcessor::AdjustResultCount() { RunIrishSnapshotStep(); }
 void CountryProcessor::OnResultsBuilt() {}
-bool CountryProcessor::SkipsResult(const CandidateRecord& /*result*/) { return false; }
+bool CountryProcessor::SkipsResult(MatchState& /*best*/) { return false; }
 bool CountryProcessor::CompleteResultUnits(MatchState& state, const DecisionRecord& a, std::int32_t kindB) { return DecideCountryMatchCodes(state, a, kindB); }
-bool CountryProcessor::KeepsUnmatchedResult(const CandidateRecord& /*result*/) { return false; }
+bool CountryProcessor::KeepsUnmatchedResult() { return false; }
 void CountryProcessor::FinishCertified() {}
 void CountryProcessor::FinishResults() {}
-void CountryProcessor::OnResultRoute(CandidateRecord& /*result*/) {}
+void CountryProcessor::OnResultRoute(MatchState& /*state*/, CandidateReference& /*context*/, CandidateAttributes& /*extra*/) {}
 void CountryProcessor::AdjustResultUnit(CandidateRecord& result, MatchState& state) { AdjustChineseResultFlags(result, state); }
 bool CountryProcessor::SkipsResultRecord(const CandidateRecord& /*result*/) { return false; }
 void CountryProcessor::OnResultStreet(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 bool CountryProcessor::KeepsLocalityWord(const UniString& /*word*/) { return false; }
 void CountryProcessor::AdjustResultPostalCode(CandidateRecord& result, MatchState& state) { CompletePostalCodeExtension(result, state); }
-bool CountryProcessor::IsResultPostBox(const CandidateRecord& /*result*/, std::uint64_t /*entry*/) { return false; }
-bool CountryProcessor::IsResultRoute(const CandidateRecord& /*result*/, std::uint64_t /*entry*/) { return false; }
+bool CountryProcessor::IsResultPostBox(MatchState& /*state*/, CandidateReference& /*reference*/, CandidateAttributes& /*details*/, const UniString& /*value*/, const UniString& /*code*/, std::uint64_t /*result*/) { return false; }
+bool CountryProcessor::IsResultRoute(MatchState& /*state*/, CandidateAttributes& /*details*/, const UniString& /*value*/, const UniString& /*code*/, std::uint64_t /*result*/) { return false; }
 void CountryProcessor::OnResultValue(CandidateRecord& /*result*/) {}
 bool CountryProcessor::KeepsResultValue(const CandidateRecord& /*result*/) { return false; }
-void CountryProcessor::FormatResultProvince(UniString& /*text*/, const CandidateRecord& /*result*/) {}
-void CountryProcessor::FormatResultSubBuilding(MatchState& state, const UniString& word, const UniString& value, std::uint64_t candidate) { WriteSubBuildingElement(state, word, value, candidate); }
-void CountryProcessor::FormatResultLocality(UniString& /*text*/, const CandidateRecord& /*result*/) {}
+void CountryProcessor::FormatResultProvince(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) { StoreReferenceBuilding(state, value, code, result); }
+void CountryProcessor::FormatResultSubBuilding(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) { WriteSubBuildingElement(state, value, code, result); }
+void CountryProcessor::FormatResultLocality(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) { StoreReferenceOrganization(state, value, code, result); }
 void CountryProcessor::OnResultLine(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 void CountryProcessor::AdjustResultLine(const UniString& letters, MatchState& state) { NarrowStatusPositionMask(letters, state); }
 void CountryProcessor::PrepareResult(MatchState& state) { PrepareResultSlot0(state); }

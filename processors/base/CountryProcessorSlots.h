@@ -334,28 +334,28 @@
   virtual void MarkRuleMatch(MatchState& state);
   // 102 [nothing] country step after reference values were assigned.
   virtual void OnReferenceAssigned(CandidateRecord& candidate);
-  // 103 [false] country rule of the ranking cascade.
-  virtual bool RankA(const MatchState& a, const MatchState& b);
-  // 104 [false] country rule of the ranking cascade.
-  virtual bool RankB(const MatchState& a, const MatchState& b);
+  // 103 [false] the country's duplicate test of the ranking: true treats the current candidate and ranked candidate `ranked` as one result when the general duplicate test found them different (CAN: the same kept result; sameBuilding: the Canadian same-building flag the general test used); the ranking also calls it IsDuplicateByCountryRule.
+  virtual bool RankA(const CandidateComparison& current, const CandidateComparison& ranked, bool sameBuilding);
+  // 104 [0] the country's pair decision of the ranking between the current candidate a and a ranked one b: 0 none, 1 a wins, 2 b wins (GBR); asked again when the general rules left the pair undecided; the ranking also calls it DecidePairByCountryRule.
+  virtual std::int32_t RankB(CandidateComparison& a, CandidateComparison& b);
   // 105 [base body] the country's veto at the start of the ranking of the current candidate: true rejects it (TWN: the texts of the level-1 street search term are kept first; the base never vetoes); the ranking also calls it SkipRanking.
   virtual bool RankC();
   // 106 [base body] the country's score window of the ranking step: 200,000 unless a ranked candidate was dropped, 0 when the current or the best total is exact outside FASTCOMPLETION (EGY and CHN may keep it); true rejects the current candidate (the ranking also calls it AdjustScoreWindow).
   virtual bool RankD(std::int32_t& window, bool dropped);
-  // 107 [false] country rule of the ranking cascade.
-  virtual bool RankE(const MatchState& a, const MatchState& b);
+  // 107 [false] true rejects the current candidate against ranked candidate `ranked` after the pair rules (FRA, CAN); the ranking also calls it RejectAgainstRanked.
+  virtual bool RankE(std::uint64_t ranked);
   // 108 [false] true when the conflict step of the current match state declines it (asked first; the step also calls it DeclinesConflictStep).
   virtual bool SkipsConflictCheck();
   // 109 [nothing] country step at the end of the conflict step of the current match state (the step also calls it FinishConflictStep).
   virtual void OnConflictCheck();
-  // 110 [0] country rule of the ranking cascade.
-  virtual std::int32_t RankF(const MatchState& a, const MatchState& b);
+  // 110 [false] true skips the late tie test of the current candidate against ranked candidate `ranked` (FRA, CAN); the ranking also calls it SkipLateTieTest.
+  virtual bool RankF(std::uint64_t ranked);
   // 111 [false] the country's veto of the candidate rating of a against its rival b: true rates a as no better (the base leaves it to the rating); the rating also calls it VetoRival.
   virtual bool CompareCandidates(CandidateComparison& a, CandidateComparison& b);
-  // 112 [base body] country weight of candidate a against candidate b (HKG, SGP, CZE, SVK: a complete building).
-  virtual void CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight);
-  // 113 [false] true when a candidate is preferred.
-  virtual bool PrefersCandidate(const MatchState& a, const MatchState& b);
+  // 112 [base body] the country's adjustment of the rating `result` of candidate a against its rival b (the base adds the comparison weight of a complete building: HKG, SGP, CZE, SVK; IND rows); value1 and value2 go on to slot 113; the rating also calls it AdjustRating.
+  virtual void CompareCandidateDetails(CandidateComparison& a, CandidateComparison& b, std::uint32_t& result, std::int32_t& value1, std::int32_t& value2);
+  // 113 [false] true when the rating of a against b goes on past different streets (CAN), with the two values of slot 112; the rating also calls it ConfirmStreetDifference.
+  virtual bool PrefersCandidate(CandidateComparison& a, CandidateComparison& b, std::int32_t value1, std::int32_t value2);
   // 114 [base body] country adjustment of the total score of the match state (SAU qualifier).
   virtual void AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind);
   // 115 [nothing] country step after an element was assigned.
@@ -374,24 +374,24 @@
   virtual bool UseCertifiedPath();
   // 122 [base body] true when the first candidate holds nothing to match (DEU a bare street word, IRL short names).
   virtual bool IsInputUnmatchable(const CandidateRecord& candidate);
-  // 123 [base body] drops duplicate street states before a result is built.
+  // 123 [base body] drops duplicate street states before the results are picked: the first of the country steps at the end of the run, after the street status digit and the locality drop (the end of the run also calls it PrepareFinish).
   virtual void DropDuplicateStreetStates();
-  // 124 [base body] the country step over the saved match states at the start of the run step that picks the results from them (IRL: the snapshots marked, then the states that differ only by an organization or a building settled); the step also calls it ResolveCandidateConflicts.
+  // 124 [base body] the country step over the saved match states at the end of the run, after slot 123 and before slot 125 (IRL: the snapshots marked, then the states that differ only by an organization or a building settled); the end of the run also calls it ResolveCandidateConflicts and RankForFinish.
   virtual void AdjustResultCount();
-  // 125 [nothing] country step after the results were built.
+  // 125 [nothing] the country's finishing of the saved match states at the end of the run, after slot 124 and before the level repair (GBR: equivalent candidates pruned); the end of the run also calls it FinishRunForCountry.
   virtual void OnResultsBuilt();
-  // 126 [false] true when a result is skipped.
-  virtual bool SkipsResult(const CandidateRecord& result);
+  // 126 [false] with one live state whose best state `best` holds alternatives, outside FASTCOMPLETION: true clears its alternatives and the results are allotted again (AUS); the end of the run also calls it ResolveSingleCandidate.
+  virtual bool SkipsResult(MatchState& best);
   // 127 [base body] country decision codes of the current candidate's matches; true ends the decision step.
   virtual bool CompleteResultUnits(MatchState& state, const DecisionRecord& a, std::int32_t kindB);
-  // 128 [false] true when an unmatched result stays.
-  virtual bool KeepsUnmatchedResult(const CandidateRecord& result);
+  // 128 [false] true sends a best state of outcome 2 that needs no confirmation to the country check of the confirmation (FRA); the end of the run also calls it AcceptWeakBest.
+  virtual bool KeepsUnmatchedResult();
   // 129 [nothing] country step at the end of a CERTIFIED run.
   virtual void FinishCertified();
   // 130 [nothing] country step at the end of every run.
   virtual void FinishResults();
-  // 131 [nothing] country step of a result route.
-  virtual void OnResultRoute(CandidateRecord& result);
+  // 131 [nothing] country adjustment of a saved match state of positive score, with its reference and street-term snapshot, before the end of the run reads its score again (AUS, CAN); the end of the run also calls it AdjustCandidateState.
+  virtual void OnResultRoute(MatchState& state, CandidateReference& context, CandidateAttributes& extra);
   // 132 [base body] country adjustment of a new result record once its entries stand in level order (CHN: flag 0x8 of the record becomes 0x4 when its row-0 locality match comes from an input term of a level above 1); the record assembly also calls it AdjustResultFlags.
   virtual void AdjustResultUnit(CandidateRecord& result, MatchState& state);
   // 133 [false] true when a result record is skipped.
@@ -404,20 +404,20 @@
   virtual void AdjustResultPostalCode(CandidateRecord& result, MatchState& state);
   // 137 [base body] distribution of the reference record's area words into result `result` of candidate `candidate`.
   virtual void AssignReferenceAreaWords(MatchState& state, CandidateReference& reference, std::uint64_t result, std::uint64_t candidate);
-  // 138 [false] true when a result entry is a post box.
-  virtual bool IsResultPostBox(const CandidateRecord& result, std::uint64_t entry);
-  // 139 [false] true when a result entry is a route.
-  virtual bool IsResultRoute(const CandidateRecord& result, std::uint64_t entry);
+  // 138 [false] a delivery-service item (code letter D) of the matched reference record `reference` for result `result`, with the match state and the street-term snapshot: true when the country wrote it itself, so that the base's delivery-service writer does not run (AUS, FRA, CAN); the word assignment also calls it AssignDeliveryServiceValue.
+  virtual bool IsResultPostBox(MatchState& state, CandidateReference& reference, CandidateAttributes& details, const UniString& value, const UniString& code, std::uint64_t result);
+  // 139 [false] a street item (code letter S) of the matched reference record for result `result`, with the match state and the street-term snapshot: true when the country wrote it itself, so that the base's street writer does not run (CAN); the word assignment also calls it AssignStreetValue.
+  virtual bool IsResultRoute(MatchState& state, CandidateAttributes& details, const UniString& value, const UniString& code, std::uint64_t result);
   // 140 [nothing] country step of a result value.
   virtual void OnResultValue(CandidateRecord& result);
   // 141 [false] true when a result value stays.
   virtual bool KeepsResultValue(const CandidateRecord& result);
-  // 142 [nothing] province text of a result.
-  virtual void FormatResultProvince(UniString& text, const CandidateRecord& result);
-  // 143 [base body] write-back of a sub-building element (AUT: the staircase word ST).
-  virtual void FormatResultSubBuilding(MatchState& state, const UniString& word, const UniString& value, std::uint64_t candidate);
-  // 144 [nothing] locality text of a result.
-  virtual void FormatResultLocality(UniString& text, const CandidateRecord& result);
+  // 142 [base body] write-back of a reference building value and its element code into result `result` (CAN); the word assignment also calls it AssignReferenceBuilding.
+  virtual void FormatResultProvince(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result);
+  // 143 [base body] write-back of a reference sub-building value and its element code into result `result` (AUT: the staircase word ST; AUS, CAN); the word assignment also calls it AssignReferenceSubBuilding.
+  virtual void FormatResultSubBuilding(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result);
+  // 144 [base body] write-back of a reference organization value and its element code into result `result` (CAN); the word assignment also calls it AssignReferenceOrganization.
+  virtual void FormatResultLocality(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result);
   // 145 [nothing] country correction of a result record's elements in the correction pass, after the street levels and the building were merged (the pass also calls it CorrectCountryElements).
   virtual void OnResultLine(CandidateRecord& result, MatchState& state);
   // 146 [base body] narrows the status positions to the elements of the result's letters.

@@ -136,7 +136,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
       switch (letter) {
         case u'D': {
           if (matches.m_aMatches[kTermDeliveryService].m_bUnmatched != 0 ||
-              AssignDeliveryServiceValue(value, code, index)) {
+              IsResultPostBox(state, reference, snapshot, value, code, index)) {
             m_bCorrectionApplied = 1;
           } else {
             AssignDeliveryServiceWords(state, value, code, index);
@@ -151,7 +151,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
             break;
           }
           if (ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermStreet, index) ||
-              AssignStreetValue(value, code, index)) {
+              IsResultRoute(state, snapshot, value, code, index)) {
             m_bCorrectionApplied = 1;
           } else {
             const bool keepAlias = row == 0 && (street.m_i32Quality == 10 || street.m_i32Quality == 11) &&
@@ -180,7 +180,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
             KeepInputOrigin(building);
           } else {
             if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermBuilding, index)) {
-              AssignReferenceBuilding(state, value, code, index);
+              FormatResultProvince(state, value, code, index);
             }
             seenBuilding = true;
           }
@@ -208,7 +208,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
               if (!value.EqualsAscii("___")) KeepInputOrigin(m);
             } else {
               if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kind, index)) {
-                AssignReferenceSubBuilding(state, value, code, index);
+                FormatResultSubBuilding(state, value, code, index);
               }
               seenUnit = true;
             }
@@ -217,7 +217,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
                                m_eCountry == Country::kFRA || m.m_i32Kind != 0 || m.m_i32Quality != 0;
             if (write) {
               if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kind, index)) {
-                AssignReferenceOrganization(state, value, code, index);
+                FormatResultLocality(state, value, code, index);
               }
               seenOrganization = true;
             } else {

@@ -119,6 +119,18 @@ bool CandidateComparison::LacksUnmatchedElement(CandidateComparison& a,
   return true;
 }
 
+// The base adjustment of the rating: the comparison weight of the two
+// candidates' match states (a complete building in the city states, the
+// Indian locality rows) adds to a's points. The two values stay 0.
+void CountryProcessor::CompareCandidateDetails(CandidateComparison& a, CandidateComparison& b,
+                                               std::uint32_t& result, std::int32_t& /*value1*/,
+                                               std::int32_t& /*value2*/) {
+  if (a.m_pState == nullptr || b.m_pState == nullptr) return;
+  std::int32_t weight = 0;
+  AddComparisonWeight(*a.m_pState, *b.m_pState, weight);
+  if (weight > 0) result += static_cast<std::uint32_t>(weight);
+}
+
 std::uint32_t CountryProcessor::RateCandidateAgainst(CandidateComparison& a,
                                                      CandidateComparison& b) {
   const std::int32_t c = m_eCountry;
@@ -431,7 +443,7 @@ std::uint32_t CountryProcessor::RateCandidateAgainst(CandidateComparison& a,
   }
   // 17. The country's adjustment.
   std::int32_t value1 = 0, value2 = 0;
-  AdjustRating(a, b, result, value1, value2);
+  CompareCandidateDetails(a, b, result, value1, value2);
   // 18. Weak postal code.
   if (P(a).m_i32Score <= 799999 && a.m_eLocality1 == 3 &&
       (Levels(a) < 2 || Q(a, kLocality, 2) <= 9) &&
@@ -442,7 +454,7 @@ std::uint32_t CountryProcessor::RateCandidateAgainst(CandidateComparison& a,
   // 19. Different streets.
   if (a.m_eStreetSame != 1 &&
       (S(b, kStreet) != S(a, kStreet) || (StsCodeC(a) == 8 && StsCodeC(b) == 8)) &&
-      !ConfirmStreetDifference(a, b, value1, value2)) {
+      !PrefersCandidate(a, b, value1, value2)) {
     return result;
   }
   // 20. Element results.

@@ -27,33 +27,15 @@
   // index) already stands in the ranking list, or names no candidate (-1).
   bool IsAlternativeRanked(std::int32_t secondId, std::int32_t localityIndex) const;
   static constexpr std::uint64_t kMaxRankedCandidates = 100;
-  // Hooks of the ranking; the base versions never reject or decide.
-  // (The country's veto at the start of the ranking is slot 105, RankC.)
-  virtual bool IsDuplicateByCountryRule(const CandidateComparison& /*current*/,
-                                        const CandidateComparison& /*ranked*/,
-                                        bool /*sameBuilding*/) {
-    return false;
-  }
-  virtual std::int32_t DecidePairByCountryRule(CandidateComparison& /*a*/,
-                                               CandidateComparison& /*b*/) {
-    return 0;
-  }
-  virtual bool RejectAgainstRanked(std::uint64_t /*ranked*/) { return false; }
-  virtual bool SkipLateTieTest(std::uint64_t /*ranked*/) { return false; }
-  // The base body of the window slot (RankD, which the ranking step calls):
-  // may change the window and never rejects.
+  // The country's hooks of the ranking are slots: the veto at its start
+  // (105, RankC), the duplicate test (103, RankA), the pair decision (104,
+  // RankB), the rejection against a ranked candidate (107, RankE), the late
+  // tie test's skip (110, RankF) and the score window (106, RankD); those of
+  // the candidate rating are the rival veto (111, CompareCandidates), the
+  // rating adjustment (112, CompareCandidateDetails) and the confirmation of
+  // different streets (113, PrefersCandidate).
+  // The base body of the window slot: may change the window and never rejects.
   bool AdjustScoreWindow(std::int32_t& window, bool dropped);
-  // Hooks of the candidate rating: the rival veto, the rating adjustment
-  // (its two values go to the street-difference confirmation) and that
-  // confirmation, which the base does not give (false: not confirmed).
-  // (The rival veto is slot 111, CompareCandidates.)
-  virtual void AdjustRating(CandidateComparison& /*a*/, CandidateComparison& /*b*/,
-                            std::uint32_t& /*result*/, std::int32_t& /*value1*/,
-                            std::int32_t& /*value2*/) {}
-  virtual bool ConfirmStreetDifference(CandidateComparison& /*a*/, CandidateComparison& /*b*/,
-                                       std::int32_t /*value1*/, std::int32_t /*value2*/) {
-    return false;
-  }
   // The pair rules of the ranking (A the current candidate's comparison, B
   // the ranked one's): 1 A's candidate wins, 2 B's wins, 0 undecided.
   bool IsEarlyTiePair(CandidateComparison& a, CandidateComparison& b);   // RankingTieCascade.cpp

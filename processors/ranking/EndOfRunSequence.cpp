@@ -60,14 +60,6 @@ std::uint64_t CountryProcessor::StatesInUse() const {
   return std::min<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count());
 }
 
-CountryProcessor::FinishValue CountryProcessor::PrepareFinish() { return FinishValue{}; }
-CountryProcessor::FinishValue CountryProcessor::RankForFinish(FinishValue value) { return value; }
-void CountryProcessor::FinishRunForCountry(FinishValue /*value*/) {}
-bool CountryProcessor::ResolveSingleCandidate(MatchState& /*best*/) { return false; }
-bool CountryProcessor::AcceptWeakBest() { return false; }
-void CountryProcessor::AdjustCandidateState(MatchState& /*state*/, CandidateReference& /*context*/,
-                                            CandidateAttributes& /*extra*/) {}
-
 void CountryProcessor::ResetAllCandidateStates() {
   const std::uint64_t n = StatesInUse();
   for (std::uint64_t i = 0; i < n; ++i) m_matchStates[i].Reset();
@@ -154,7 +146,6 @@ void CountryProcessor::SettleStreetStatusDigit(const ElementMatch& street) {
 void CountryProcessor::FinishRun() {
   const std::uint64_t inUse = StatesInUse();
   if (inUse == 0) return;
-  AdjustResultCount();
   const int row = m_eProcessMode == kProcessFastCompletion ? 1 : 0;
   const std::int32_t mode = m_eProcessMode;
   const std::int32_t country = m_eCountry;
@@ -169,7 +160,9 @@ void CountryProcessor::FinishRun() {
   // 1-5: clean-up, country finishing, the level repair, the expansion.
   if (m_matchStates[0].m_rows.Count() != 0) SettleStreetStatusDigit(m_matchStates[0].m_rows[0].m_aMatches[kTermStreet]);
   if (country != Country::kFRA && country != Country::kCAN) DropOutscoredByLocality();
-  FinishRunForCountry(RankForFinish(PrepareFinish()));
+  DropDuplicateStreetStates();
+  AdjustResultCount();
+  OnResultsBuilt();
   std::int32_t lead = 0;
   for (std::uint64_t i = 0; i < inUse; ++i) lead = std::max(lead, m_matchStates[i].m_i32Score);
   if (m_i32BestScore == lead && (m_ui16RunOptions & 0x1) == 0) MergeDependentLocalityStates();
@@ -188,7 +181,7 @@ void CountryProcessor::FinishRun() {
     if (s.m_i32Score < 0) s.m_i32Score = 0;
     if (s.m_i32Score == 0) continue;
     if (i < m_savedReferences.Count() && i < m_savedAttributes.Count()) {
-      AdjustCandidateState(s, m_savedReferences[i], m_savedAttributes[i]);
+      OnResultRoute(s, m_savedReferences[i], m_savedAttributes[i]);
     }
     if (s.m_stCurrentCandidate >= candidates) s.m_stCurrentCandidate = 0;
     if (s.m_i32Score < 1) continue;
@@ -249,7 +242,7 @@ void CountryProcessor::FinishRun() {
   // 12-13: allotment.
   m_ui64BestCandidate = B.m_stCurrentCandidate;
   AllotResults(live);
-  if (m_ui64LiveStates == 1 && B.m_bWork != 0 && mode != kProcessFastCompletion && ResolveSingleCandidate(B)) {
+  if (m_ui64LiveStates == 1 && B.m_bWork != 0 && mode != kProcessFastCompletion && SkipsResult(B)) {
     B.m_bWork = 0;
     AllotResults(live);
   }
@@ -363,7 +356,7 @@ void CountryProcessor::FinishRun() {
   if (next == Next::kConfirm) {
     bool countryCheck = false;
     if (ResultLevel() == 2) {
-      countryCheck = NeedsConfirmation(B) || AcceptWeakBest();
+      countryCheck = NeedsConfirmation(B) || KeepsUnmatchedResult();
       finalStep = !countryCheck;
     } else {
       const ElementMatch& locality = Row0(B, kTermLocality, none);

@@ -158,7 +158,7 @@ void CountryProcessor::RankCurrentCandidate() {
     // 3-4. A duplicate absorbs the current candidate.
     bool dup = a.IsSameCandidate(b, fast, m_rankingSwitches.m_bCompareLocalityTexts != 0,
                                  sameBuilding);
-    if (!dup) dup = IsDuplicateByCountryRule(a, b, sameBuilding);
+    if (!dup) dup = RankA(a, b, sameBuilding);
     if (dup) {
       a.ClearConflictingOrganizations(b);
       if (CandidateComparison::IsOutrankedBy(a, b) || CandidateComparison::IsOutrankedBy(b, a)) {
@@ -211,7 +211,7 @@ void CountryProcessor::RankCurrentCandidate() {
     // The country's pair rule: 1 and 2 decide, another non-zero value
     // skips to the late tie test (-1 here), 0 goes on.
     auto countryRule = [&]() -> std::int32_t {
-      const std::int32_t r = DecidePairByCountryRule(a, b);
+      const std::int32_t r = RankB(a, b);
       if (HasRefText(a) && HasRefText(b)) {
         if (r == 1 && b.m_bOutranked == 0) AddRankedAsAlternative(k);
         if (r == 2 && a.m_bOutranked == 0) AddCurrentAsAlternative(k);
@@ -247,7 +247,7 @@ void CountryProcessor::RankCurrentCandidate() {
           m_i32BestScore = current.m_i32Score;
         }
       }
-      if (RejectAgainstRanked(k)) {
+      if (RankE(k)) {
         noteComparisons();
         return reject();
       }
@@ -274,7 +274,7 @@ void CountryProcessor::RankCurrentCandidate() {
       rankedLoses();
     } else if (r == 2) {
       return currentLoses();
-    } else if (!SkipLateTieTest(k)) {
+    } else if (!RankF(k)) {
       // 16. The late tie test.
       noLateTest = false;
       if (IsLateTiePair(a, b)) merged = true;

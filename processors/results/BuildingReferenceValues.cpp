@@ -51,20 +51,6 @@ void DropFirstChar(UniString& text) {
 
 }  // namespace
 
-// The bodies of the value hooks; derived processors may call them too.
-void CountryProcessor::AssignReferenceBuilding(MatchState& state, const UniString& value,
-                                               const UniString& code, std::uint64_t result) {
-  StoreReferenceBuilding(state, value, code, result);
-}
-void CountryProcessor::AssignReferenceSubBuilding(MatchState& state, const UniString& value,
-                                                  const UniString& code, std::uint64_t result) {
-  StoreReferenceSubBuilding(state, value, code, result);
-}
-void CountryProcessor::AssignReferenceOrganization(MatchState& state, const UniString& value,
-                                                   const UniString& code, std::uint64_t result) {
-  StoreReferenceOrganization(state, value, code, result);
-}
-
 void CountryProcessor::SetBuildingElementChecked(CandidateRecord& record, std::uint64_t entry, int element,
                                                  ElementMatch& match, const UniString& value,
                                                  std::uint32_t& attr3, bool& checkFlag) {

@@ -34,20 +34,9 @@
                          CandidateAttributes& snapshot, std::uint64_t result);
   // Hooks of the word assignment; the base versions take nothing.
   virtual bool AssignCodedText(const UniString& /*codes*/, MatchState& /*state*/) { return false; }
-  virtual bool AssignDeliveryServiceValue(const UniString& /*value*/, const UniString& /*code*/,
-                                          std::uint64_t /*result*/) {
-    return false;
-  }
-  virtual bool AssignStreetValue(const UniString& /*value*/, const UniString& /*code*/,
-                                 std::uint64_t /*result*/) {
-    return false;
-  }
-  virtual void AssignReferenceBuilding(MatchState& state, const UniString& value,
-                                       const UniString& code, std::uint64_t result);
-  virtual void AssignReferenceSubBuilding(MatchState& state, const UniString& value,
-                                          const UniString& code, std::uint64_t result);
-  virtual void AssignReferenceOrganization(MatchState& state, const UniString& value,
-                                           const UniString& code, std::uint64_t result);
+  // (The delivery-service and street items go to slots 138 and 139,
+  // IsResultPostBox and IsResultRoute, first; the building, sub-building
+  // and organization values are written through slots 142 to 144.)
   virtual void FinishWordAssignment(const UniString& /*codes*/, MatchState& /*state*/) {}
   // The value writers of the word assignment.
   void AssignStreetWords(MatchState& state, CandidateAttributes& snapshot,

@@ -265,18 +265,9 @@
   virtual void MatchReferenceTexts(UniString localityText, UniString lookupText, bool flag);
   // Results 5 and 6 take reference values even at quality 9.
   std::uint8_t m_bSubBuildingOption = 0;
-  // Country hooks of the end of a run; the base versions are neutral.
-  struct FinishValue {
-    std::int64_t first = 0;
-    std::int64_t second = 0;
-  };
-  virtual FinishValue PrepareFinish();
-  virtual FinishValue RankForFinish(FinishValue value);
-  virtual void FinishRunForCountry(FinishValue value);
-  virtual bool ResolveSingleCandidate(MatchState& best);
-  virtual bool AcceptWeakBest();
-  virtual void AdjustCandidateState(MatchState& state, CandidateReference& context,
-                                    CandidateAttributes& extra);
+  // The country hooks of the end of a run are slots: 123 to 125 in its
+  // third step, 131 per saved state, 126 for a single live state, 128 in the
+  // confirmation.
   std::uint64_t m_ui64LiveStates = 0;
   std::uint64_t m_ui64BestCandidate = 0;
   // The options record's fourth value (1: every best state is exact enough).

@@ -111,13 +111,13 @@ bool CountryProcessor::ApplyLanguageAlternative(MatchState& state, const UniStri
         return true;
       }
       case kTermBuilding:
-        AssignReferenceBuilding(state, alternative, own, result);
+        FormatResultProvince(state, alternative, own, result);
         return true;
       case kTermSubBuilding:
-        AssignReferenceSubBuilding(state, JoinAlternativeParts(alternative, true), own, result);
+        FormatResultSubBuilding(state, JoinAlternativeParts(alternative, true), own, result);
         return true;
       case kTermOrganization:
-        AssignReferenceOrganization(state, JoinAlternativeParts(alternative, false), own, result);
+        FormatResultLocality(state, JoinAlternativeParts(alternative, false), own, result);
         return true;
       case kTermLocality: {
         UniString primary(primaryValue);

@@ -80,12 +80,12 @@ void CountryProcessorAUS::RewriteCandidate(CandidateRecord& candidate) {
 
 void CountryProcessorAUS::SetDefaultReferenceKinds() { AddRelaxedElementKinds(); }
 
-bool CountryProcessorAUS::ResolveSingleCandidate(MatchState& best) {
+bool CountryProcessorAUS::SkipsResult(MatchState& best) {
   return DropUnconfirmedElements(best);
 }
 
-void CountryProcessorAUS::AdjustCandidateState(MatchState& state, CandidateReference& /*context*/,
-                                               CandidateAttributes& extra) {
+void CountryProcessorAUS::OnResultRoute(MatchState& state, CandidateReference& /*context*/,
+                                        CandidateAttributes& extra) {
   AdjustKeptMatchState(state, extra);
 }
 
@@ -93,14 +93,14 @@ void CountryProcessorAUS::AdjustResultUnit(CandidateRecord& result, MatchState& 
   PrepareResultRecord(result, state);
 }
 
-// The slot has no match state: the current one is written from.
-bool CountryProcessorAUS::AssignDeliveryServiceValue(const UniString& value, const UniString& code,
-                                                     std::uint64_t result) {
-  return WriteDeliveryServicePart(m_matchState, value, code, result);
+bool CountryProcessorAUS::IsResultPostBox(MatchState& state, CandidateReference& /*reference*/,
+                                          CandidateAttributes& /*details*/, const UniString& value,
+                                          const UniString& code, std::uint64_t result) {
+  return WriteDeliveryServicePart(state, value, code, result);
 }
 
-void CountryProcessorAUS::AssignReferenceSubBuilding(MatchState& state, const UniString& value,
-                                                     const UniString& code, std::uint64_t result) {
+void CountryProcessorAUS::FormatResultSubBuilding(MatchState& state, const UniString& value,
+                                                  const UniString& code, std::uint64_t result) {
   WriteSubBuildingPart(state, value, code, result);
 }
 

@@ -196,14 +196,15 @@ class CountryProcessorAUS : public CountryProcessor {
   bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   void RewriteCandidate(CandidateRecord& candidate) override;
   void SetDefaultReferenceKinds() override;
-  bool ResolveSingleCandidate(MatchState& best) override;
-  void AdjustCandidateState(MatchState& state, CandidateReference& context,
-                            CandidateAttributes& extra) override;
+  bool SkipsResult(MatchState& best) override;
+  void OnResultRoute(MatchState& state, CandidateReference& context,
+                     CandidateAttributes& extra) override;
   void AdjustResultUnit(CandidateRecord& result, MatchState& state) override;
-  bool AssignDeliveryServiceValue(const UniString& value, const UniString& code,
-                                  std::uint64_t result) override;
-  void AssignReferenceSubBuilding(MatchState& state, const UniString& value,
-                                  const UniString& code, std::uint64_t result) override;
+  bool IsResultPostBox(MatchState& state, CandidateReference& reference,
+                       CandidateAttributes& details, const UniString& value,
+                       const UniString& code, std::uint64_t result) override;
+  void FormatResultSubBuilding(MatchState& state, const UniString& value,
+                               const UniString& code, std::uint64_t result) override;
   void PrepareStreetLevels(CandidateRecord& result, MatchState& state,
                            CandidateAttributes& snapshot) override;
 

@@ -66,9 +66,8 @@ bool CountryProcessorCAN::ScoreReferenceElement(InputTerm& input, std::int32_t& 
   return MatchPostalCodeTerm(input, score, qualifier);
 }
 
-bool CountryProcessorCAN::IsDuplicateByCountryRule(const CandidateComparison& current,
-                                                   const CandidateComparison& ranked,
-                                                   bool sameBuilding) {
+bool CountryProcessorCAN::RankA(const CandidateComparison& current,
+                                const CandidateComparison& ranked, bool sameBuilding) {
   return IsSameKeptResult(current, ranked, sameBuilding);
 }
 
@@ -76,23 +75,22 @@ bool CountryProcessorCAN::RankD(std::int32_t& window, bool dropped) {
   return GetResultScoreWindow(window, dropped);
 }
 
-bool CountryProcessorCAN::RejectAgainstRanked(std::uint64_t ranked) {
+bool CountryProcessorCAN::RankE(std::uint64_t ranked) {
   return RejectAgainstKeptResult(ranked);
 }
 
-bool CountryProcessorCAN::SkipLateTieTest(std::uint64_t ranked) {
+bool CountryProcessorCAN::RankF(std::uint64_t ranked) {
   return OrderAgainstKeptResult(ranked);
 }
 
-void CountryProcessorCAN::AdjustRating(CandidateComparison& a, CandidateComparison& b,
-                                       std::uint32_t& result, std::int32_t& /*value1*/,
-                                       std::int32_t& /*value2*/) {
+void CountryProcessorCAN::CompareCandidateDetails(CandidateComparison& a, CandidateComparison& b,
+                                                  std::uint32_t& result, std::int32_t& /*value1*/,
+                                                  std::int32_t& /*value2*/) {
   AddPreferencePoints(a, b, result);
 }
 
-bool CountryProcessorCAN::ConfirmStreetDifference(CandidateComparison& a, CandidateComparison& b,
-                                                  std::int32_t /*value1*/,
-                                                  std::int32_t /*value2*/) {
+bool CountryProcessorCAN::PrefersCandidate(CandidateComparison& a, CandidateComparison& b,
+                                           std::int32_t /*value1*/, std::int32_t /*value2*/) {
   return ContinuePreference(a, b);
 }
 

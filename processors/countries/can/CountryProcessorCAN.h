@@ -261,15 +261,16 @@ class CountryProcessorCAN : public CountryProcessor {
   bool ScoreReferenceElement(InputTerm& input, std::int32_t& score,
                              const UniString& qualifier) override;
   // The result keeping of the ranking.
-  bool IsDuplicateByCountryRule(const CandidateComparison& current,
-                                const CandidateComparison& ranked, bool sameBuilding) override;
+  bool RankA(const CandidateComparison& current, const CandidateComparison& ranked,
+             bool sameBuilding) override;
   bool RankD(std::int32_t& window, bool dropped) override;
-  bool RejectAgainstRanked(std::uint64_t ranked) override;
-  bool SkipLateTieTest(std::uint64_t ranked) override;
-  void AdjustRating(CandidateComparison& a, CandidateComparison& b, std::uint32_t& result,
-                    std::int32_t& value1, std::int32_t& value2) override;
-  bool ConfirmStreetDifference(CandidateComparison& a, CandidateComparison& b,
-                               std::int32_t value1, std::int32_t value2) override;
+  bool RankE(std::uint64_t ranked) override;
+  bool RankF(std::uint64_t ranked) override;
+  void CompareCandidateDetails(CandidateComparison& a, CandidateComparison& b,
+                               std::uint32_t& result, std::int32_t& value1,
+                               std::int32_t& value2) override;
+  bool PrefersCandidate(CandidateComparison& a, CandidateComparison& b, std::int32_t value1,
+                        std::int32_t value2) override;
   // The preference veto of the candidate rating.
   bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   // The match recording of the group reads.

@@ -471,7 +471,7 @@ class CountryProcessorGBR : public CountryProcessor {
 
   // ---- Slot overrides: each forwards to the hook above ----------------------
   void ReviewSecondStreetNumber(MatchState& state) override;
-  void FinishRunForCountry(FinishValue value) override;
+  void OnResultsBuilt() override;
   bool ComparesResultsA(const ProcessorToken& key, const UniString& scopeKey) override;
   bool ComparesResultsB(ProcessorToken& token, const UniString& scopeKey,
                                std::uint32_t scopeId, std::uint32_t scopeCount,
@@ -485,7 +485,7 @@ class CountryProcessorGBR : public CountryProcessor {
   bool SkipsConflictCheck() override;
   bool ShouldContinueSearch() override;
   bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
-  std::int32_t DecidePairByCountryRule(CandidateComparison& a, CandidateComparison& b) override;
+  std::int32_t RankB(CandidateComparison& a, CandidateComparison& b) override;
 
   bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term,
                            std::uint64_t c) override;

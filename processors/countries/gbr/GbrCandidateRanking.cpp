@@ -266,14 +266,13 @@ std::uint64_t CountryProcessorGBR::PruneEquivalentCandidates() {
   return pruned;
 }
 
-void CountryProcessorGBR::FinishRunForCountry(FinishValue /*value*/) { PruneEquivalentCandidates(); }
+void CountryProcessorGBR::OnResultsBuilt() { PruneEquivalentCandidates(); }
 
 bool CountryProcessorGBR::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoCandidatePreference(a, b);
 }
 
-std::int32_t CountryProcessorGBR::DecidePairByCountryRule(CandidateComparison& a,
-                                                          CandidateComparison& b) {
+std::int32_t CountryProcessorGBR::RankB(CandidateComparison& a, CandidateComparison& b) {
   return CompareOrganizations(a, b);
 }
 

@@ -287,8 +287,9 @@ class CountryProcessorJPN : public CountryProcessor {
   bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
   // The rival veto of the candidate rating: VetoPreference.
   bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
-  void AdjustRating(CandidateComparison& a, CandidateComparison& b, std::uint32_t& result,
-                    std::int32_t& value1, std::int32_t& value2) override;
+  void CompareCandidateDetails(CandidateComparison& a, CandidateComparison& b,
+                               std::uint32_t& result, std::int32_t& value1,
+                               std::int32_t& value2) override;
 
  private:
   // The reference look-ups of the rules. A name is found as kind `kind`

@@ -197,9 +197,9 @@ bool CountryProcessorJPN::CompareCandidates(CandidateComparison& a, CandidateCom
   return VetoPreference(a, b);
 }
 
-void CountryProcessorJPN::AdjustRating(CandidateComparison& a, CandidateComparison& b,
-                                       std::uint32_t& result, std::int32_t& /*value1*/,
-                                       std::int32_t& /*value2*/) {
+void CountryProcessorJPN::CompareCandidateDetails(CandidateComparison& a, CandidateComparison& b,
+                                                  std::uint32_t& result, std::int32_t& /*value1*/,
+                                                  std::int32_t& /*value2*/) {
   AddPreferencePoints(a, b, result);
 }
 

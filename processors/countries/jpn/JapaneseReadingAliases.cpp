@@ -79,14 +79,14 @@ bool CountryProcessorJPN::AssignAliasReferenceText(MatchState& state,
       return true;
     }
     case kTermBuilding:
-      AssignReferenceBuilding(state, reading, ownCode, result);
+      FormatResultProvince(state, reading, ownCode, result);
       return true;
     case kTermSubBuilding:
-      AssignReferenceSubBuilding(state, JoinReadingParts(reading, true), ownCode, result);
+      FormatResultSubBuilding(state, JoinReadingParts(reading, true), ownCode, result);
       return true;
     case kTermOrganization:
       JapaneseNormalizer::ExpandCompanyMark(reading, adminAlt);
-      AssignReferenceOrganization(state, JoinReadingParts(reading, false), ownCode, result);
+      FormatResultLocality(state, JoinReadingParts(reading, false), ownCode, result);
       return true;
     case kTermLocality: {
       // The level code of the name with the alias's language digit; kept

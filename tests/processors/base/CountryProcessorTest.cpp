@@ -14,6 +14,7 @@
 #include "processors/countries/fra/CountryProcessorFRA.h"
 #include "processors/countries/gbr/CountryProcessorGBR.h"
 #include "processors/countries/usa/CountryProcessorUSA.h"
+#include "processors/ranking/CandidateComparison.h"
 #include "tests/processors/base/CountryProcessorFixture.h"
 #include "text/constants/CountryIndex.h"
 
@@ -183,6 +184,9 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
   std::int32_t value = 7;
   std::int64_t wide = 7;
   const char* bytes = "1-9";
+  CandidateComparison comparison;
+  CandidateReference reference(&allocator);
+  CandidateAttributes attributes(&allocator);
   struct Answer {
     int slot;
     std::function<int()> call;  // 0 false, 1 true, 2 nothing
@@ -243,26 +247,26 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
       {99, [&] { return int(p.IsReferencePostBox(0)); }},
       {100, [&] { return int(p.IsReferenceSpecial(bytes, bytes + 3, 0, value)); }},
       {102, none([&] { p.OnReferenceAssigned(record); })},
-      {103, [&] { return int(p.RankA(state, state)); }},
-      {104, [&] { return int(p.RankB(state, state)); }},
-      {107, [&] { return int(p.RankE(state, state)); }},
+      {103, [&] { return int(p.RankA(comparison, comparison, true)); }},
+      {104, [&] { return p.RankB(comparison, comparison); }},
+      {107, [&] { return int(p.RankE(0)); }},
       {108, [&] { return int(p.SkipsConflictCheck()); }},
       {109, none([&] { p.OnConflictCheck(); })},
-      {110, [&] { return p.RankF(state, state); }},
-      {113, [&] { return int(p.PrefersCandidate(state, state)); }},
+      {110, [&] { return int(p.RankF(0)); }},
+      {113, [&] { return int(p.PrefersCandidate(comparison, comparison, 0, 0)); }},
       {115, none([&] { p.OnElementAssigned(record, 0); })},
       {121, [&] { return int(p.UseCertifiedPath()); }},
       {125, none([&] { p.OnResultsBuilt(); })},
-      {126, [&] { return int(p.SkipsResult(record)); }},
-      {128, [&] { return int(p.KeepsUnmatchedResult(record)); }},
+      {126, [&] { return int(p.SkipsResult(state)); }},
+      {128, [&] { return int(p.KeepsUnmatchedResult()); }},
       {129, none([&] { p.FinishCertified(); })},
       {130, none([&] { p.FinishResults(); })},
-      {131, none([&] { p.OnResultRoute(record); })},
+      {131, none([&] { p.OnResultRoute(state, reference, attributes); })},
       {133, [&] { return int(p.SkipsResultRecord(record)); }},
       {134, none([&] { p.OnResultStreet(record, state); })},
       {135, [&] { return int(p.KeepsLocalityWord(text)); }},
-      {138, [&] { return int(p.IsResultPostBox(record, 0)); }},
-      {139, [&] { return int(p.IsResultRoute(record, 0)); }},
+      {138, [&] { return int(p.IsResultPostBox(state, reference, attributes, text, other, 0)); }},
+      {139, [&] { return int(p.IsResultRoute(state, attributes, text, other, 0)); }},
       {140, none([&] { p.OnResultValue(record); })},
       {141, [&] { return int(p.KeepsResultValue(record)); }},
       {145, none([&] { p.OnResultLine(record, state); })},

@@ -434,11 +434,11 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(102);
     CountryProcessor::OnReferenceAssigned(candidate);
   }
-  bool RankA(const MatchState& a, const MatchState& b) override {
+  bool RankA(const CandidateComparison& current, const CandidateComparison& ranked, bool sameBuilding) override {
     Reach(103);
-    return CountryProcessor::RankA(a, b);
+    return CountryProcessor::RankA(current, ranked, sameBuilding);
   }
-  bool RankB(const MatchState& a, const MatchState& b) override {
+  std::int32_t RankB(CandidateComparison& a, CandidateComparison& b) override {
     Reach(104);
     return CountryProcessor::RankB(a, b);
   }
@@ -450,9 +450,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(106);
     return CountryProcessor::RankD(window, dropped);
   }
-  bool RankE(const MatchState& a, const MatchState& b) override {
+  bool RankE(std::uint64_t ranked) override {
     Reach(107);
-    return CountryProcessor::RankE(a, b);
+    return CountryProcessor::RankE(ranked);
   }
   bool SkipsConflictCheck() override {
     Reach(108);
@@ -462,21 +462,21 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(109);
     CountryProcessor::OnConflictCheck();
   }
-  std::int32_t RankF(const MatchState& a, const MatchState& b) override {
+  bool RankF(std::uint64_t ranked) override {
     Reach(110);
-    return CountryProcessor::RankF(a, b);
+    return CountryProcessor::RankF(ranked);
   }
   bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override {
     Reach(111);
     return CountryProcessor::CompareCandidates(a, b);
   }
-  void CompareCandidateDetails(const MatchState& a, const MatchState& b, std::int32_t& weight) override {
+  void CompareCandidateDetails(CandidateComparison& a, CandidateComparison& b, std::uint32_t& result, std::int32_t& value1, std::int32_t& value2) override {
     Reach(112);
-    CountryProcessor::CompareCandidateDetails(a, b, weight);
+    CountryProcessor::CompareCandidateDetails(a, b, result, value1, value2);
   }
-  bool PrefersCandidate(const MatchState& a, const MatchState& b) override {
+  bool PrefersCandidate(CandidateComparison& a, CandidateComparison& b, std::int32_t value1, std::int32_t value2) override {
     Reach(113);
-    return CountryProcessor::PrefersCandidate(a, b);
+    return CountryProcessor::PrefersCandidate(a, b, value1, value2);
   }
   void AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind) override {
     Reach(114);
@@ -526,17 +526,17 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(125);
     CountryProcessor::OnResultsBuilt();
   }
-  bool SkipsResult(const CandidateRecord& result) override {
+  bool SkipsResult(MatchState& best) override {
     Reach(126);
-    return CountryProcessor::SkipsResult(result);
+    return CountryProcessor::SkipsResult(best);
   }
   bool CompleteResultUnits(MatchState& state, const DecisionRecord& a, std::int32_t kindB) override {
     Reach(127);
     return CountryProcessor::CompleteResultUnits(state, a, kindB);
   }
-  bool KeepsUnmatchedResult(const CandidateRecord& result) override {
+  bool KeepsUnmatchedResult() override {
     Reach(128);
-    return CountryProcessor::KeepsUnmatchedResult(result);
+    return CountryProcessor::KeepsUnmatchedResult();
   }
   void FinishCertified() override {
     Reach(129);
@@ -546,9 +546,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(130);
     CountryProcessor::FinishResults();
   }
-  void OnResultRoute(CandidateRecord& result) override {
+  void OnResultRoute(MatchState& state, CandidateReference& context, CandidateAttributes& extra) override {
     Reach(131);
-    CountryProcessor::OnResultRoute(result);
+    CountryProcessor::OnResultRoute(state, context, extra);
   }
   void AdjustResultUnit(CandidateRecord& result, MatchState& state) override {
     Reach(132);
@@ -574,13 +574,13 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(137);
     CountryProcessor::AssignReferenceAreaWords(state, reference, result, candidate);
   }
-  bool IsResultPostBox(const CandidateRecord& result, std::uint64_t entry) override {
+  bool IsResultPostBox(MatchState& state, CandidateReference& reference, CandidateAttributes& details, const UniString& value, const UniString& code, std::uint64_t result) override {
     Reach(138);
-    return CountryProcessor::IsResultPostBox(result, entry);
+    return CountryProcessor::IsResultPostBox(state, reference, details, value, code, result);
   }
-  bool IsResultRoute(const CandidateRecord& result, std::uint64_t entry) override {
+  bool IsResultRoute(MatchState& state, CandidateAttributes& details, const UniString& value, const UniString& code, std::uint64_t result) override {
     Reach(139);
-    return CountryProcessor::IsResultRoute(result, entry);
+    return CountryProcessor::IsResultRoute(state, details, value, code, result);
   }
   void OnResultValue(CandidateRecord& result) override {
     Reach(140);
@@ -590,17 +590,17 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(141);
     return CountryProcessor::KeepsResultValue(result);
   }
-  void FormatResultProvince(UniString& text, const CandidateRecord& result) override {
+  void FormatResultProvince(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) override {
     Reach(142);
-    CountryProcessor::FormatResultProvince(text, result);
+    CountryProcessor::FormatResultProvince(state, value, code, result);
   }
-  void FormatResultSubBuilding(MatchState& state, const UniString& word, const UniString& value, std::uint64_t candidate) override {
+  void FormatResultSubBuilding(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) override {
     Reach(143);
-    CountryProcessor::FormatResultSubBuilding(state, word, value, candidate);
+    CountryProcessor::FormatResultSubBuilding(state, value, code, result);
   }
-  void FormatResultLocality(UniString& text, const CandidateRecord& result) override {
+  void FormatResultLocality(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) override {
     Reach(144);
-    CountryProcessor::FormatResultLocality(text, result);
+    CountryProcessor::FormatResultLocality(state, value, code, result);
   }
   void OnResultLine(CandidateRecord& result, MatchState& state) override {
     Reach(145);

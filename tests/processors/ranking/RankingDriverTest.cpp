@@ -78,7 +78,7 @@ class RankingProbe : public CountryProcessor {
 class WindowVetoProbe : public RankingProbe {
  public:
   using RankingProbe::RankingProbe;
-  bool SkipLateTieTest(std::uint64_t /*ranked*/) override { return true; }
+  bool RankF(std::uint64_t /*ranked*/) override { return true; }
   bool RankD(std::int32_t& window, bool dropped) override {
     ++asked;
     const bool base = CountryProcessor::RankD(window, dropped);

@@ -32,8 +32,7 @@ class RankingProcessorProbe : public CountryProcessor {
 
   // The pair rule: asked with the ranked candidate's index.
   std::function<std::int32_t(std::uint64_t)> pairRule;
-  std::int32_t DecidePairByCountryRule(CandidateComparison& /*a*/,
-                                       CandidateComparison& b) override {
+  std::int32_t RankB(CandidateComparison& /*a*/, CandidateComparison& b) override {
     return pairRule ? pairRule(b.m_pState->m_stCurrentCandidate) : 0;
   }
   // Organisation scores by the organisation value's text.

@@ -18,13 +18,13 @@ using ProcessorTesting::ValueWriterFixture;
 class BuildingReferenceValuesTest : public ValueWriterFixture {
  protected:
   void Building(const char* value, const char* code) {
-    probe->AssignReferenceBuilding(state, Text(value), Text(code), 0);
+    probe->FormatResultProvince(state, Text(value), Text(code), 0);
   }
   void Unit(const char* value, const char* code) {
-    probe->AssignReferenceSubBuilding(state, Text(value), Text(code), 0);
+    probe->FormatResultSubBuilding(state, Text(value), Text(code), 0);
   }
   void Organization(const char* value, const char* code) {
-    probe->AssignReferenceOrganization(state, Text(value), Text(code), 0);
+    probe->FormatResultLocality(state, Text(value), Text(code), 0);
   }
   std::string BuildingList(std::uint64_t e, int list) {
     return Narrow(Result().GetBuildingElementList(e, list).JoinText());

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "processors/ranking/CandidateComparison.h"
 #include "tests/processors/terms/TermMatchingTestSupport.h"
 #include "text/constants/CountryIndex.h"
 
@@ -131,7 +132,8 @@ TEST_F(ElementWriteHookSlotsTest, OtherSubBuildingValuesAreWrittenBack) {
 // Candidate a gains 2 over b (HKG, SGP, CZE, SVK) when its street has
 // quality 7 or more, its building is complete and above quality 6, b has
 // no building text, and a's postal-code and locality scores are not lower
-// than b's.
+// than b's. The rating's adjustment slot adds the gain to the points the
+// rating has given so far.
 TEST_F(ElementWriteHookSlotsTest, CompleteBuildingWeighsInTheComparison) {
   struct Case {
     Country::Index country;
@@ -167,9 +169,13 @@ TEST_F(ElementWriteHookSlotsTest, CompleteBuildingWeighsInTheComparison) {
     b.m_rows[0].m_aMatches[kTermBuilding].m_usText = Text(c.otherBuilding);
     b.m_rows[0].m_aMatches[kTermLocality].m_i32Score = 900000;
     b.m_emPostalCode.m_i32Score = 800000;
-    std::int32_t weight = 0;
-    p.CompareCandidateDetails(a, b, weight);
-    EXPECT_EQ(weight, c.weight) << c.country << " " << c.street << " " << c.building << " "
+    CandidateComparison ca, cb;
+    ca.m_pState = &a;
+    cb.m_pState = &b;
+    std::uint32_t points = 5;
+    std::int32_t value1 = 0, value2 = 0;
+    p.CompareCandidateDetails(ca, cb, points, value1, value2);
+    EXPECT_EQ(points, 5u + static_cast<std::uint32_t>(c.weight)) << c.country << " " << c.street << " " << c.building << " "
                                 << c.rows << " " << c.otherBuilding << " " << c.locality << " "
                                 << c.postal;
   }

@@ -75,6 +75,26 @@ TEST_F(AusDeliveryServiceWritingTest, InputWordKeptOnlyAtLevelOneAndNotRural) {
   }
 }
 
+// The result records are built from saved match states: the delivery-service
+// item slot writes from the state it is given, so the input's own delivery
+// word of that state is kept, whatever the working state holds.
+TEST_F(AusDeliveryServiceWritingTest, ItemSlotWritesFromTheStateOfTheResult) {
+  auto p = Make(Country::kAUS);
+  p->AddResult();
+  MatchState saved(&allocator);
+  ElementMatch& own = p->Match(0, kTermDeliveryService, &saved);
+  own.m_usText = T("P O BOX");
+  own.m_i32Quality = 13;
+  ElementMatch& working = p->Match(0, kTermDeliveryService);
+  working.m_usText = T("LOCKED BAG");
+  working.m_i32Quality = 13;
+  CandidateReference reference(&allocator);
+  CandidateAttributes details(&allocator);
+  CountryProcessor& base = *p;
+  EXPECT_TRUE(base.IsResultPostBox(saved, reference, details, T("PO BOX"), T("D101"), 0));
+  EXPECT_EQ(S(p->m_results[0].GetDeliveryServiceElementList(0, 1).JoinText()), "P O BOX");
+}
+
 TEST_F(AusDeliveryServiceWritingTest, CareOfWordGoesToTheResidueOnce) {
   auto p = Make(Country::kAUS);
   CandidateRecord& c = p->AddResult();

@@ -41,7 +41,7 @@ class JapaneseCandidatePreferenceTest : public JapaneseRulesFixture {
   std::uint32_t Points(RulesProbeJPN& p, Side& a, Side& b) {
     std::uint32_t points = 0;
     std::int32_t v1 = 0, v2 = 0;
-    p.AdjustRating(a.comparison, b.comparison, points, v1, v2);
+    p.CompareCandidateDetails(a.comparison, b.comparison, points, v1, v2);
     return points;
   }
   InputTerm t1{&allocator}, t2{&allocator}, t3{&allocator};
