@@ -35,6 +35,8 @@ class GbrProbe : public CountryProcessorGBR {
   using CountryProcessor::m_currentElementMatch;
   using CountryProcessor::m_i32ReferenceIndex;
   using CountryProcessor::m_termCoverage;
+  using CountryProcessor::m_bInRematchEvaluation;
+  using CountryProcessor::m_usHouseNumberRemainder;
 
   // One more ranked record with one level; its matches are set by the
   // caller.
