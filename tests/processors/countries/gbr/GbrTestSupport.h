@@ -25,6 +25,7 @@ class GbrProbe : public CountryProcessorGBR {
   using CountryProcessor::m_ui32CountryOptions;
   using CountryProcessor::m_ui32ScoreOptions;
   using CountryProcessor::m_tlSearchTokens;
+  using CountryProcessor::m_tlPostalKeys;
   using CountryProcessor::m_i32MergeValue;
   using CountryProcessor::m_matchStates;
   using CountryProcessor::m_matchState;
