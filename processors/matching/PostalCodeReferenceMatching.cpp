@@ -1,6 +1,8 @@
 // The postal code of a reference entry, its alternatives and qualifier,
 // matched against the postal-code words of the input.
 
+#include <algorithm>
+
 #include "processors/base/CountryProcessor.h"
 #include "processors/matching/ElementScoreTables.h"
 #include "processors/search/LookupTextLists.h"
@@ -97,10 +99,18 @@ void CountryProcessor::MatchElementAgainstReference(std::uint32_t lookupId) {
 
   const UniString& r = m_usReferencePostalCode;
   const bool fast = m_eProcessMode == kProcessFastCompletion;
-  auto libraryScore = [&](const UniString& a, const UniString& b) {
-    std::int32_t s = m_matchingLibrary.CompareStrings(kMatcher16, a, b, 1);
-    if ((m_ui32DatabaseOptions & 0x2) != 0) s = s > 50000 ? s - 50000 : 0;
-    return s;
+  // The string comparer sees "M11AE" and "M1 1AE" as different codes; the
+  // postal-code comparer reads codes as people type them (blanks and hyphens
+  // do not count, swapped digits are forgiven). A code scores what the
+  // better of the two sees, so no score of the string comparer falls.
+  // `plain` keeps the string comparer's own score: it alone decides whether
+  // the leading zeros are put back, since the postal-code comparer rates
+  // "123" against "00123" high although only the padded code is the same.
+  const bool lowered = (m_ui32DatabaseOptions & 0x2) != 0;
+  auto lower = [lowered](std::int32_t v) { return !lowered ? v : v > 50000 ? v - 50000 : 0; };
+  auto codeScore = [&](const UniString& a, const UniString& b, std::int32_t& plain) {
+    plain = m_matchingLibrary.CompareStrings(kMatcher16, a, b, 1);
+    return std::max(plain, m_matchingLibrary.ComparePostalCodes(a, b));
   };
   auto link = [&](std::uint64_t column) {
     LinkElementMatchToInput(match, kLookupTermRow, static_cast<std::int64_t>(column));
@@ -115,14 +125,18 @@ void CountryProcessor::MatchElementAgainstReference(std::uint32_t lookupId) {
     const std::uint32_t kLength = k.GetCharLength();
     const std::uint32_t rLength = r.GetCharLength();
     std::int32_t s = 0;
+    std::int32_t plain = -1;
     if (SameUnits(k, r) || SameUnits(t, r)) {
       s = kExactScore;
     } else if (ScoreReferenceElement(input, s, qualifier)) {
       // The country settled the score.
     } else if ((m_ui32CountryOptions & 0x40000) != 0) {
-      s = kLength == rLength ? libraryScore(k, r) : 0;
+      if (kLength == rLength) {
+        s = lower(codeScore(k, r, plain));
+        plain = lower(plain);
+      }
     } else if (fast) {
-      s = m_matchingLibrary.CompareStrings(kMatcher16, k, r, 1);
+      s = codeScore(k, r, plain);
       if (s < kExactScore && kLength + 1 < m_bPostalCodeLength && !r.StartsWith(k)) {
         const std::int64_t s2 = m_matchingLibrary.CompareStrings(kMatcher16, k, r, m_eProcessMode);
         s = static_cast<std::int32_t>(k.FirstCodePoint() == r.FirstCodePoint()
@@ -132,13 +146,14 @@ void CountryProcessor::MatchElementAgainstReference(std::uint32_t lookupId) {
     } else if (kLength > rLength && (k.StartsWith(r) || k.EndsWith(r))) {
       s = rLength == m_bPostalCodeLength ? kContainedFullLength : kContained;
     } else {
-      s = libraryScore(k, r);
+      s = lower(codeScore(k, r, plain));
+      plain = lower(plain);
     }
     if (s > best) {
       best = s;
       link(i);
     }
-    if (!fast && s <= 599999 && r.StartsWithAscii("0") && rLength > kLength) {
+    if (!fast && (plain < 0 ? s : plain) <= 599999 && r.StartsWithAscii("0") && rLength > kLength) {
       UniString padded(m_pAllocator);
       for (std::uint32_t n = kLength; n < rLength; ++n) padded.AppendAscii("0");
       padded.Append(k);

@@ -25,6 +25,17 @@
   // (AdjustResultBuildings is slot 154, WriteResultElements;
   // PrepareResultStreetLevels is slot 155, PrepareStreetLevels;
   // ReviewResultBuilding is slot 156, WriteResultBuilding.)
+  // Services of the country revisions of a result (ResultRevisionSteps.cpp).
+  // FinishResultRevision: the base's own revision of the result's entries
+  // as the street line is written (the street-number finishing of slot 24's
+  // base body), for a country whose revision runs it between steps of its
+  // own. CopyStreetLevelsToMatch: the record's street levels brought into
+  // line with the result's street entries once a country step moved them:
+  // every level holding a street entry has its row, and a row whose level
+  // holds none loses its street match (level 2 also its house-number
+  // result).
+  void FinishResultRevision(CandidateRecord& result, MatchState& record);
+  void CopyStreetLevelsToMatch(const CandidateRecord& result, MatchState& record);
   void ChooseResultLanguage(std::uint64_t result, MatchState& state, const CandidateReference& reference,
                             bool secondPass);
   void SetResultPostalCode(std::uint64_t result, const UniString& text);

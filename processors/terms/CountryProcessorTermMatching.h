@@ -105,9 +105,6 @@
   // side first; a non-zero `flag` keeps FASTCOMPLETION's blend off.
   virtual std::int32_t ScoreElementTexts(std::int64_t kind, std::int64_t code, const UniString& a,
                                          const UniString& b, std::int32_t flag);
-  // May raise `score`, the similarity of texts `a` and `b`, where the pair
-  // scoring undervalues them (search/TextPairScore.cpp).
-  void AdjustTextPairScore(std::int32_t& score, const UniString& a, const UniString& b);
   // True when the country holds the term equal to the input term.
   virtual bool IsTermEquivalent(SearchTerm& term, std::int64_t row, std::int64_t column);
   virtual void NoteQualifierMatch(SearchTerm& term, std::int64_t column, bool equal);

@@ -55,7 +55,17 @@ void CountryProcessor::LinkElementMatchToInput(ElementMatch& match, std::int64_t
   match.m_i64InputTermRow = row;
   match.m_i64InputTermColumn = column;
   match.m_pInputTerm = InputTermAt(m_inputTermRows, row, column);
-  if (match.m_pInputTerm != nullptr) match.m_bsCandidates.Assign(match.m_pInputTerm->m_bsCandidates);
+  match.m_bMadeByRule = 0;
+  if (match.m_pInputTerm == nullptr) return;
+  const ZBRL::BitSet& holders = match.m_pInputTerm->m_bsCandidates;
+  match.m_bsCandidates.Assign(holders);
+  // A term that only candidates of the rules hold (those numbered after
+  // the first list) is an element a candidate rule made.
+  const std::uint64_t first = m_candidates.Count();
+  for (std::uint64_t c = 0; c < first; ++c) {
+    if (TestBit(holders, c)) return;
+  }
+  if (holders.AnyFrom(first)) match.m_bMadeByRule = 1;
 }
 
 bool CountryProcessor::LinkEqualInputTerm(SearchTerm& term, std::int64_t row,

@@ -1,9 +1,9 @@
 // A British address through the C interface in BATCH, over the British
 // reference fixture (postcode M1 1AE of MANCHESTER holds HIGH STREET 1-20):
 // the reference's street with the house number, not the fallback result
-// that keeps the input's elements. The rule copies of the input (the house
-// number read as a building or a flat) must not lower the input's own
-// reading below acceptance.
+// that keeps the input's elements, verified. The rule copies of the input
+// (the house number read as a building or a flat) must not lower the input's
+// own reading below acceptance.
 
 #include <gtest/gtest.h>
 
@@ -38,11 +38,14 @@ TEST_F(GbrBatchApiTest, HouseOnTheHighStreetOfItsPostcode) {
     EXPECT_EQ(Element("PostalCode"), "M1 1AE") << summary;
     EXPECT_EQ(Element("Number"), "12") << summary;
     summary += " " + Data("ResultPercentage") + " " + Data("ElementResultStatus");
-    EXPECT_NE(Result("ProcessStatus").substr(0, 1), "I") << summary;
-    EXPECT_GT(std::stod(Data("ResultPercentage")), 0.0) << summary;
-    // Street and house number matched as written.
+    // The compact postcode of the reference key ("M11AE") and the written
+    // one ("M1 1AE") are one code: the address is verified.
+    EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
+    EXPECT_EQ(Data("ResultPercentage"), "100.00") << summary;
+    // Postcode, street and house number matched as written.
     const std::string resultStatus = Data("ElementResultStatus");
     ASSERT_GE(resultStatus.size(), 9u) << summary;
+    EXPECT_EQ(resultStatus[0], 'F') << summary;
     EXPECT_EQ(resultStatus[6], 'F') << summary;
     EXPECT_EQ(resultStatus[8], 'F') << summary;
   }

@@ -453,15 +453,44 @@ class CountryProcessorGBR : public CountryProcessor {
   bool NeedsFurtherSearch();
 
   // ---- Result revisions ----------------------------------------------------------
-  // After the reference street line is written (call 0 only): an exact
-  // level-1 house number whose number part carries a descriptor gets the
-  // second status code 6; a lone building named BLDG (a kind-2 building
-  // match, no number part) is dropped, and a sub-building match with a text
-  // but no kind then counts as taken from the reference (kind 4, quality 7).
+  // After the reference street line is written (call 0 only): a house
+  // number whose street parts move into the level-1 building marked 0x200
+  // hands its result to the building's (second codes 4 when the part came
+  // from another token); an exact level-1 house number whose number part
+  // carries a descriptor gets the second status code 6; the base's own
+  // revision (FinishResultRevision); a lone building named BLDG (a kind-2
+  // building match, no number part) is dropped, and a sub-building match
+  // with a text but no kind then counts as taken from the reference (kind
+  // 4, quality 7).
   void ReviseResultEntries(CandidateRecord& result, MatchState& record, std::int32_t call);
+  // Once the result slot is prepared: the one building of an exact
+  // organisation and postcode (kind-3 building match, no row-2 term of
+  // level 1) goes to level 2 under an empty level-1 building; a lone
+  // kind-2 building marked 0x20 that is a unit (origin 2048 or descriptor
+  // UNIT) becomes the sub-building with the building's match, or its
+  // descriptor becomes its list 2 when it has no name.
+  void ReviseResultOrganization(CandidateRecord& result, MatchState& record);
+  // After the element corrections: MergeSubBuildingNumberIntoBuilding,
+  // MoveShortSecondBuildingToResidue, RestoreReevaluatedUnits in order.
+  void ReviseResultLocalities(CandidateRecord& result, MatchState& record);
+  // A sub-building of the building's own token matched only as written
+  // (quality 4) whose text is all digits becomes the building's number
+  // part (the building match's second code 6).
+  void MergeSubBuildingNumberIntoBuilding(CandidateRecord& result, MatchState& record);
   // A second building that is a short word before a number (PO 12) becomes
   // a residue when the second level has no building of its own.
-  void ReviseResultLocalities(CandidateRecord& result, MatchState& record);
+  void MoveShortSecondBuildingToResidue(CandidateRecord& result, MatchState& record);
+  // While the reference record is evaluated again: a result whose one
+  // building reads as the input's sub-building and building together
+  // (matched at most as written) gets the input's building and
+  // sub-building entries back.
+  void RestoreReevaluatedUnits(CandidateRecord& result, MatchState& record);
+  // When street levels are prepared (status level below 2, FASTCOMPLETION
+  // or INTERACTIVE): an empty level-2 street of a result without building
+  // becomes the building unless the reference matched it; swapped street
+  // levels carry status 7 into the element codes; a level-2 street the
+  // reference gave no name becomes a residue.
+  void NormalizeResultElements(CandidateRecord& result, MatchState& record);
   // A house number read roughly (quality 9) from `term`: two numbers joined
   // by '-' are written with '/', or a sub-building word's number joins the
   // house number after a '/'; either way the house number becomes exact
@@ -502,7 +531,10 @@ class CountryProcessorGBR : public CountryProcessor {
   void OnStreetKeyword(SearchTerm& term, const UniString& partText) override;
   bool IsUnitWordKept(UniString& word, const UniString& number) override;
   void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) override;
+  void AdjustResultUnit(CandidateRecord& result, MatchState& state) override;
   void WriteResultElements(CandidateRecord& result, MatchState& state) override;
+  void PrepareStreetLevels(CandidateRecord& result, MatchState& state,
+                           CandidateAttributes& snapshot) override;
 
   // The per-match code of the current match summary (NoteTermCode).
   std::uint64_t MatchCode() const { return m_currentAttributes.m_ui64MatchCode; }

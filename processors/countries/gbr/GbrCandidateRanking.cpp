@@ -187,8 +187,10 @@ std::int32_t CountryProcessorGBR::CompareOrganizations(CandidateComparison& P,
         y.NormalizeForCompare(false);
         x.TrimFull();
         y.TrimFull();
-        AdjustTextPairScore(score, x, y);
-        if (score <= 899999) AdjustTextPairScore(score, y, x);
+        // A name against its initials (INTERNATIONAL BUSINESS MACHINES, IBM),
+        // each way round.
+        ScoreInitials(score, x, y);
+        if (score <= 899999) ScoreInitials(score, y, x);
       }
     }
   }

@@ -20,10 +20,10 @@ using ProcessorTesting::TermProbe;
 class PostalCodeReferenceMatchingTest : public CountryProcessorFixture {
  protected:
   // A DEU file whose postal-code lookup table holds `texts` (ids from 1).
-  void UsePostalCodes(const std::vector<std::string>& texts) {
+  void UsePostalCodes(const std::vector<std::string>& texts, const char* file = "DEU5BI.MD") {
     Testing::ReferenceDataWriter writer;
     for (const std::string& t : texts) writer.AddLookupString(2, t);
-    UseDatabase(writer, "DEU5BI.MD");
+    UseDatabase(writer, file);
   }
 };
 
@@ -57,6 +57,53 @@ TEST_F(PostalCodeReferenceMatchingTest, ContainedPostalCodesByReferenceLength) {
     EXPECT_EQ(match.m_i32OriginCode, 4);
     EXPECT_NE(p.GetStatus(), kProcessorLimitReached);
   }
+}
+
+// Codes typed with or without their blank, with two digits exchanged or one
+// letter wrong are compared as postal codes: the string comparer alone gives
+// these 0 (a blank in the common start, or a common start of three).
+TEST_F(PostalCodeReferenceMatchingTest, CodesComparedAsPostalCodes) {
+  struct Case {
+    std::int32_t country;
+    const char* file;
+    const char* reference;
+    const char* input;
+    std::int32_t mode;
+    std::int32_t score, quality;  // score -1: not linked to the input
+  };
+  const Case cases[] = {
+      {Country::kGBR, "GBR5BI.MD", "M1 1AE", "M11AE", kProcessBatch, 1000000, 13},
+      {Country::kGBR, "GBR5BI.MD", "M11AE", "M1 1AE", kProcessBatch, 1000000, 13},
+      {Country::kGBR, "GBR5BI.MD", "AB1 2CE", "AB12CD", kProcessBatch, 870000, 7},
+      {Country::kDEU, "DEU5BI.MD", "12345", "12354", kProcessBatch, 913570, 7},
+      {Country::kGBR, "GBR5BI.MD", "M1 1AE", "M11AE", kProcessFastCompletion, 1000000, 13},
+      // Codes the postal-code comparer does not pair stay unlinked.
+      {Country::kDEU, "DEU5BI.MD", "54321", "12345", kProcessBatch, -1, 0},
+  };
+  for (const Case& c : cases) {
+    UsePostalCodes({std::string(c.reference) + "\xA4" "001"}, c.file);
+    TermProbe p(Arguments(c.country, c.mode));
+    p.m_bPostalCodeLength = 7;
+    p.AddInput(kLookupTermRow, c.input, 1, {2});
+    p.MatchElementAgainstReference(1);
+    const ElementMatch& match = p.PostalCodeMatch();
+    if (c.score < 0) {
+      EXPECT_EQ(match.m_i64InputTermColumn, -1) << c.input << " / " << c.reference;
+      continue;
+    }
+    EXPECT_EQ(match.m_i32Score, c.score) << c.input << " / " << c.reference;
+    EXPECT_EQ(match.m_i32Quality, c.quality) << c.input << " / " << c.reference;
+    EXPECT_EQ(match.m_i64InputTermColumn, 0) << c.input;
+  }
+
+  // The lowered-scores option takes 50,000 off the postal-code comparer's
+  // score as it does off the string comparer's.
+  UsePostalCodes({"12345\xA4" "001"});
+  TermProbe lowered(Arguments(Country::kDEU, kProcessBatch));
+  lowered.m_ui32DatabaseOptions |= 0x2;
+  lowered.AddInput(kLookupTermRow, "12354");
+  lowered.MatchElementAgainstReference(1);
+  EXPECT_EQ(lowered.PostalCodeMatch().m_i32Score, 913570 - 50000);
 }
 
 TEST_F(PostalCodeReferenceMatchingTest, NothingForIdZeroOrAnEntryWithoutText) {

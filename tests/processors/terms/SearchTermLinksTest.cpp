@@ -52,6 +52,32 @@ TEST_F(SearchTermLinksTest, LinksSetAndClearedOnTermsAndMatches) {
   EXPECT_EQ(term.m_pInputTerm, nullptr);
 }
 
+// A match of a term that only the rules' candidates hold (numbered after
+// the first list, here of two) is marked as made by a rule.
+TEST_F(SearchTermLinksTest, AMatchOfARuleCandidatesTermIsMadeByARule) {
+  struct Case {
+    std::initializer_list<std::uint64_t> holders;
+    std::uint8_t madeByRule;
+  };
+  const Case cases[] = {{{2}, 1}, {{3, 5}, 1}, {{1, 2}, 0}, {{0}, 0}, {{}, 0}};
+  for (const Case& k : cases) {
+    struct Probe : TermProbe {
+      using TermProbe::TermProbe;
+      using CountryProcessor::m_candidates;
+    } p(Arguments(Country::kDEU, kProcessBatch));
+    p.m_candidates.AppendNew();
+    p.m_candidates.AppendNew();
+    p.AddInput(kTermOrganization, "ACME", 1, k.holders);
+    ElementMatch& match = p.Match(kTermOrganization, 0);
+    match.m_bMadeByRule = 1;
+    p.LinkElementMatchToInput(match, kTermOrganization, 0);
+    EXPECT_EQ(match.m_bMadeByRule, k.madeByRule) << k.holders.size();
+    // Unlinked, it is no rule's element.
+    p.LinkElementMatchToInput(match, kTermOrganization, 5);
+    EXPECT_EQ(match.m_bMadeByRule, 0);
+  }
+}
+
 TEST_F(SearchTermLinksTest, EqualInputTermInItsWrittenForms) {
   struct Case {
     std::int32_t country;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "processors/ranking/CandidateComparison.h"
 #include "tests/processors/countries/gbr/GbrTestSupport.h"
 
@@ -144,6 +146,29 @@ TEST_F(GbrCandidateRankingTest, NamesThatDifferInBlanksAreOneOrganisationTheShor
   // The same pair seen from R's side (its verdicts as set): P's name is the
   // longer one.
   EXPECT_EQ(p->CompareOrganizations(CR(), CP()), 2);
+}
+
+// A name and its initials, either way round, are one organisation; the
+// shorter wins. Initials that do not fit are two organisations.
+TEST_F(GbrCandidateRankingTest, ANameAndItsInitialsAreOneOrganisation) {
+  struct Case {
+    const char* p;
+    const char* r;
+    std::int32_t answer;
+  };
+  const Case cases[] = {
+      {"INTERNATIONAL BUSINESS MACHINES", "IBM", 1},
+      {"IBM", "INTERNATIONAL BUSINESS MACHINES", 2},
+      {"ACME BUILDING SUPPLIES LTD", "ABS LTD", 1},
+      // Two organisations; with input terms of no common code: undecided.
+      {"INTERNATIONAL BUSINESS MACHINES", "IXZ", 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.p) + " / " + k.r);
+    MakeOrganizationPair(k.p, k.r);
+    EXPECT_EQ(p->CompareOrganizations(CP(), CR()), k.answer);
+    ResetComparisons();
+  }
 }
 
 TEST_F(GbrCandidateRankingTest, OrganisationPairsThatAreNotComparableStayUndecided) {

@@ -97,6 +97,36 @@ TEST_F(GbrReferenceSearchTest, TheResultSetStandsOrIsWidenedOnce) {
   EXPECT_TRUE(empty->AcceptsResultSet());
 }
 
+// A strong postcode searches its scope again: the processor's first
+// postal-code key, whole, under the id just matched, with the street tokens;
+// a postcode of at most 900,000 searches nothing.
+TEST_F(GbrReferenceSearchTest, AStrongPostcodeIsSearchedAgainUnderItsWholeKey) {
+  for (const std::int32_t score : {950000, 900000}) {
+    SCOPED_TRACE(score);
+    auto p = MakeRecording(5);
+    ProcessorToken key(&allocator);
+    key.m_usText = T("M11AE");
+    p->m_tlPostalKeys.PushCopy(key);
+    ProcessorToken word(&allocator);
+    word.m_usText = T("HIGHSTRET");
+    p->m_tlSearchTokens.PushCopy(word);
+    p->m_matchState.m_emPostalCode.m_i32Score = score;
+    p->m_matchState.m_emPostalCode.m_i32Index = 3;
+    const bool strong = score > 900000;
+    EXPECT_EQ(p->ResearchPostalCode(2), strong);
+    if (!strong) {
+      EXPECT_TRUE(p->tried.empty());
+      continue;
+    }
+    // The street token in its synonym form, then as written, under the
+    // postcode's whole key.
+    ASSERT_GE(p->tried.size(), 2u);
+    EXPECT_EQ(p->tried[0], "#M11AE_|HIGHSTRET~S|1");
+    EXPECT_EQ(p->tried[1], "#M11AE_|HIGHSTRET|1");
+    for (const std::string& t : p->tried) EXPECT_EQ(t.rfind("#M11AE_|", 0), 0u) << t;
+  }
+}
+
 TEST_F(GbrReferenceSearchTest, AreaInputNeedsALongerPostcodeThanLocality) {
   struct Case {
     std::int64_t row;

@@ -25,6 +25,7 @@ class GbrProbe : public CountryProcessorGBR {
   using CountryProcessor::m_ui32CountryOptions;
   using CountryProcessor::m_ui32ScoreOptions;
   using CountryProcessor::m_tlSearchTokens;
+  using CountryProcessor::m_tlPostalKeys;
   using CountryProcessor::m_i32MergeValue;
   using CountryProcessor::m_matchStates;
   using CountryProcessor::m_matchState;
@@ -35,6 +36,8 @@ class GbrProbe : public CountryProcessorGBR {
   using CountryProcessor::m_currentElementMatch;
   using CountryProcessor::m_i32ReferenceIndex;
   using CountryProcessor::m_termCoverage;
+  using CountryProcessor::m_bInRematchEvaluation;
+  using CountryProcessor::m_usHouseNumberRemainder;
 
   // One more ranked record with one level; its matches are set by the
   // caller.
