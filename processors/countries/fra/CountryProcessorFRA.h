@@ -448,6 +448,11 @@ class CountryProcessorFRA : public CountryProcessor {
   void WriteResultLocalities(CandidateRecord& result, MatchState& state) override;
   void WriteResultOrganization(CandidateRecord& result, MatchState& state) override;
   void FinishCertified() override;
+  // The new result record in level order: ReviseResultOrganization.
+  void AdjustResultUnit(CandidateRecord& result, MatchState& state) override;
+  // The correction pass after the street levels and the building were
+  // merged: CheckStreetLocalityOverlap.
+  void OnResultLine(CandidateRecord& result, MatchState& state) override;
   void OnMatchStateReset(MatchState& state) override;
   void WriteResultElements(CandidateRecord& result, MatchState& state) override;
   void AdjustCandidateSelection(CandidateRecord& result, const CandidateRecord& candidate,
