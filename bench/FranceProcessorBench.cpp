@@ -9,6 +9,12 @@
 // reference does not hold (BATCH). Reports addresses per second, heap
 // blocks per address ("allocs") and the median and 99th percentile of
 // QV_Process in microseconds.
+//
+// BM_DependentLocalitySearch: the dependent-locality search over a postal
+// code that links the argument's number of other localities, each a
+// reading under the matched locality whose second locality is not the
+// input's (no reading is adopted: every id is matched). Heap blocks per
+// search as "allocs", the ids matched as "ids".
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,9 +24,17 @@
 #include <vector>
 
 #include "Quorvat5.h"
+#include "base/DatabaseFile.h"
+#include "base/HeapManager.h"
+#include "bench/CountingAllocator.h"
 #include "bench/MallocCounter.h"
+#include "processors/countries/fra/CountryProcessorFRA.h"
+#include "processors/terms/TermTextRoles.h"
+#include "refdata/AddressDatabaseFile.h"
+#include "tests/support/ProcessorSurroundings.h"
 #include "tests/support/TempFile.h"
 #include "tests/support/refdb/FrenchReference.h"
+#include "text/constants/CountryIndex.h"
 
 namespace {
 
@@ -102,5 +116,72 @@ void BM_FrenchAddress(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrenchAddress)->Arg(0)->Arg(1)->Arg(2);
+
+class BenchFra : public QV::CountryProcessorFRA {
+ public:
+  using CountryProcessorFRA::CountryProcessorFRA;
+  using CountryProcessorFRA::m_candidateSets;
+  using CountryProcessorFRA::m_inputTermRows;
+  using CountryProcessorFRA::m_matchState;
+  using CountryProcessorFRA::MatchSearchTerms;
+};
+
+QV::UniString Latin1(QV::ZBRL::Allocator* allocator, const char* text) {
+  QV::UniString out(allocator);
+  out.AssignLatin1(text, static_cast<std::uint32_t>(std::char_traits<char>::length(text)));
+  return out;
+}
+
+void BM_DependentLocalitySearch(benchmark::State& state) {
+  using namespace QV;
+  const auto others = static_cast<std::uint32_t>(state.range(0));
+  Testing::TempFiles temp;
+  Testing::ReferenceDataWriter w;
+  Testing::SetFrenchSettings(w);
+  std::vector<std::uint32_t> linked{w.AddLookupString(0, "_MARNE LA VALLEE__\xA4L11111")};
+  for (std::uint32_t i = 0; i < others; ++i) {
+    linked.push_back(w.AddLookupString(
+        0, "_MARNE LA VALLEE__|_PLACE " + std::to_string(i) + "__\xA4L11111|L21111"));
+  }
+  w.AddLookupString(2, "77185\xA4" "001");
+  const std::uint32_t record = w.AddIdRecord(linked, {}, {});
+  const std::string path = w.Write(temp, "FRA5BI.MD");
+  ZBRL::HeapManager files(16u << 20, "Files");
+  ZBRL::DatabaseFileRef ref(&files);
+  ZBRL::DatabaseFile::Open(ref, &files, path.c_str(), false, false, 16, 1);
+  AddressDatabaseFile database(&files, ref.Get(), path.c_str(), 0, FormatVersionRange{2, 2816},
+                               false, false, false, 20u, "1;FRA");
+  bench::CountingAllocator heap;
+  Testing::ProcessorSurroundings s(&heap);
+  s.parse.AppendNew();
+  BenchFra p(s.Arguments(&heap, Country::kFRA, kProcessBatch, &database));
+  const char* inputs[] = {"MARNE LA VALLEE", "LOGNES"};
+  for (std::int64_t level = 1; level <= 2; ++level) {
+    InputTerm& t = p.m_inputTermRows[kTermLocality].AppendNew();
+    for (UniString* text : {&TermText(t), &FullText(t), &NormalizedText(t), &NormalizedKey(t)}) {
+      *text = Latin1(&heap, inputs[level - 1]);
+    }
+    t.m_i64Level = level;
+    SetBit(t.m_bsCandidates, 0);
+  }
+  p.m_matchState.Reset();
+  p.MatchSearchTerms(linked[0], false);
+  p.m_matchState.m_emPostalCode.m_i32Index = 1;
+  WordHit& group = p.m_candidateSets.PostalCodeHits().AppendNew();
+  group.ids.Append(StoredIdOf(1));
+  group.subIds.Append(StoredIdOf(record));
+  MatchState m(&heap, p.m_matchState);
+  CandidateReference reference(&heap);
+  std::uint64_t ids = 0;
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    ids = p.SearchBetterDependentLocality(group, m, reference);
+    benchmark::DoNotOptimize(ids);
+  }
+  bench::ReportAllocations(state, heap, before);
+  state.counters["ids"] = static_cast<double>(ids);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DependentLocalitySearch)->Arg(1)->Arg(10)->Arg(100);
 
 }  // namespace

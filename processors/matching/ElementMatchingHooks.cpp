@@ -111,7 +111,10 @@ void CountryProcessor::RematchDeliveryServiceTerm(SearchTerm& term, std::int64_t
     const ElementMatch* delivery = m_matchState.MatchAt(0, kTermDeliveryService);
     if (term.m_i64SubKind == 0 && delivery != nullptr && delivery->m_i32Kind != 0) {
       ChooseInputTermForSearchTerm(term, kTermDeliveryService, true, false);
-      if (!term.IsLinked() && !TryDeliveryServiceWords(term)) {
+      // A record with flag 0x40 keeps the reference's own text: the input's
+      // delivery-service words are not tried for it.
+      if (!term.IsLinked() &&
+          ((m_ui32ReferenceFlagWord & 0x40) != 0 || !TryDeliveryServiceWords(term))) {
         term.Reset();
         setTexts();
         term.BuildKeyText();

@@ -366,6 +366,19 @@ class CountryProcessorFRA : public CountryProcessor {
   // other than 5, the result takes the candidate's localities.
   void WriteReferenceLocalityLine(MatchState& m, CandidateReference& reference,
                                   std::uint64_t resultIndex, std::uint64_t candidateIndex);
+  // The other localities of the match's postal code (the ids `firstGroup`
+  // links to the postal-code match's reference index, at most 500, the
+  // locality match's own id passed over) matched again one by one: a
+  // reading under the same level-1 name whose level-2 locality scores above
+  // 899,999 and above every earlier one gives `m` its two localities and
+  // `reference` its locality line; an exact level-2 locality ends the walk.
+  // The processor's working match state and lookup text are as before
+  // afterwards, also when `m` is that state. Returns the ids matched.
+  std::uint64_t SearchBetterDependentLocality(const WordHit& firstGroup, MatchState& m,
+                                              CandidateReference& reference);
+  // True when a group of the candidate sets pairs `id` with the current
+  // reference id (0 is none).
+  bool IsCurrentReferenceLinkedTo(std::uint32_t id) const;
   // The matched locality names written into the result's locality
   // entries of their levels (level 1 added when missing).
   void FinishResultLocalities(CandidateRecord& result, const MatchState& m);
@@ -377,7 +390,7 @@ class CountryProcessorFRA : public CountryProcessor {
   // true when the best match must not count as verified. Writes the first
   // status codes of the elements that decide it and may set the review
   // flag (through ReviewMatchQuality among others).
-  bool IsMatchDoubtful(MatchState& m, const CandidateReference& reference,
+  bool IsMatchDoubtful(MatchState& m, CandidateReference& reference,
                        const CandidateAttributes& perMatch);
   // The review flag and first status codes of the best match.
   void ReviewMatchQuality(MatchState& state);
@@ -435,6 +448,11 @@ class CountryProcessorFRA : public CountryProcessor {
   void WriteResultLocalities(CandidateRecord& result, MatchState& state) override;
   void WriteResultOrganization(CandidateRecord& result, MatchState& state) override;
   void FinishCertified() override;
+  // The new result record in level order: ReviseResultOrganization.
+  void AdjustResultUnit(CandidateRecord& result, MatchState& state) override;
+  // The correction pass after the street levels and the building were
+  // merged: CheckStreetLocalityOverlap.
+  void OnResultLine(CandidateRecord& result, MatchState& state) override;
   void OnMatchStateReset(MatchState& state) override;
   void WriteResultElements(CandidateRecord& result, MatchState& state) override;
   void AdjustCandidateSelection(CandidateRecord& result, const CandidateRecord& candidate,
@@ -483,6 +501,12 @@ class CountryProcessorFRA : public CountryProcessor {
   static void MarkMatchChanged(ElementMatch& match);
   void MarkLevel(MatchState& state, std::uint32_t level, std::int64_t kind);
   void StreetToResidue(CandidateRecord& candidate, std::uint64_t i);
+  // The dependent-locality search when the match has no second locality,
+  // or a missing or partial one, the candidate sets hold a postal-code
+  // group and the candidate more than one locality, or one not matched
+  // exactly.
+  void SearchDependentLocalityWhenWeak(MatchState& m, CandidateReference& reference,
+                                       const CandidateRecord* candidate);
 
 
  protected:

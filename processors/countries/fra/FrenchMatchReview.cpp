@@ -23,7 +23,20 @@ void Code(ElementMatch* m, std::int32_t code) {
 
 }  // namespace
 
-bool CountryProcessorFRA::IsMatchDoubtful(MatchState& m, const CandidateReference& reference,
+bool CountryProcessorFRA::IsCurrentReferenceLinkedTo(std::uint32_t id) const {
+  if (m_i32CurrentReferenceId <= 0) return false;
+  const auto current = static_cast<std::uint32_t>(m_i32CurrentReferenceId);
+  const WordHitList& groups = m_candidateSets.PostalCodeHits();
+  for (std::uint64_t g = 0; g < groups.Count(); ++g) {
+    const WordHit& group = groups[g];
+    for (std::uint64_t i = 0; i < group.PairCount(); ++i) {
+      if (group.Id(i) == id && group.SubId(i) == current) return true;
+    }
+  }
+  return false;
+}
+
+bool CountryProcessorFRA::IsMatchDoubtful(MatchState& m, CandidateReference& reference,
                                           const CandidateAttributes& perMatch) {
   ElementMatch* s = m.MatchAt(0, kTermStreet);
   ElementMatch* d = m.MatchAt(0, kTermDeliveryService);
@@ -36,7 +49,7 @@ bool CountryProcessorFRA::IsMatchDoubtful(MatchState& m, const CandidateReferenc
   ElementMatch& pc = m.m_emPostalCode;
   ElementResult& h = m.m_aResults[0];
   ElementResult& n = m.m_aResults[2];
-  const bool oneLevel = m.m_rows.Count() <= 1;
+  bool oneLevel = m.m_rows.Count() <= 1;
   // A partial second locality beside a partial street and postal code.
   if (Q(s) == 7 && pc.m_i32Quality == 7 && !oneLevel && l2 != nullptr && l2->m_bStrong != 0 &&
       (l2->m_i32Quality == 7 || l2->m_i32Quality == 8)) {
@@ -45,6 +58,18 @@ bool CountryProcessorFRA::IsMatchDoubtful(MatchState& m, const CandidateReferenc
     Code(s, 7);
     return true;
   }
+  // A better dependent locality under another locality of the postal code.
+  SearchDependentLocalityWhenWeak(m, reference, GetCandidate(m.m_stCurrentCandidate));
+  // It may have rebuilt the rows: the matches are taken again.
+  s = m.MatchAt(0, kTermStreet);
+  d = m.MatchAt(0, kTermDeliveryService);
+  b = m.MatchAt(0, kTermBuilding);
+  o = m.MatchAt(0, kTermOrganization);
+  l = m.MatchAt(0, kTermLocality);
+  p = m.MatchAt(0, kTermProvince);
+  l2 = m.MatchAt(1, kTermLocality);
+  o2 = m.MatchAt(1, kTermOrganization);
+  oneLevel = m.m_rows.Count() <= 1;
   // Organisation and house number both unconfirmed.
   if (m_eProcessMode != kProcessFastCompletion && (K(o) == 3 || Q(o) == 8) &&
       (h.m_i32Kind == 3 || h.m_i32Quality == 8 || n.m_i32Kind == 3) &&
@@ -99,6 +124,19 @@ bool CountryProcessorFRA::IsMatchDoubtful(MatchState& m, const CandidateReferenc
           pc.m_i32ResolutionCode = 7;
           Code(l, 7);
           return true;
+        }
+        // A locality read under a record a postal code of the input links.
+        const WordHitList& groups = m_candidateSets.PostalCodeHits();
+        if (m_i32CurrentReferenceId > 0) {
+          for (std::uint64_t gi = 0; gi < groups.Count(); ++gi) {
+            const WordHit& group = groups[gi];
+            for (std::uint64_t i = 0; i < group.ids.Count(); ++i) {
+              if (!IsCurrentReferenceLinkedTo(group.Id(i))) continue;
+              pc.m_i32ResolutionCode = 6;
+              Code(l, 6);
+              return true;
+            }
+          }
         }
       } else if (pc.m_i32Quality == 8) {
         if (Q(l) == 7 && !oneLevel && K(l2) == 2) return true;

@@ -530,6 +530,12 @@ void CountryProcessorFRA::WriteResultOrganization(CandidateRecord& result, Match
   SplitOrganizationRemainder(result, state);
 }
 void CountryProcessorFRA::FinishCertified() { FinishFrenchRun(); }
+void CountryProcessorFRA::AdjustResultUnit(CandidateRecord& result, MatchState& state) {
+  ReviseResultOrganization(result, state);
+}
+void CountryProcessorFRA::OnResultLine(CandidateRecord& result, MatchState& state) {
+  CheckStreetLocalityOverlap(result, state);
+}
 
 void CountryProcessorFRA::PrepareUnverifiedResult(MatchState& m) {
   const CandidateRecord* c = GetCandidate(m.m_stCurrentCandidate);

@@ -23,6 +23,10 @@ UniString Reduced(const UniString& text) {
   return t;
 }
 
+// The most ids of the postal code's group the dependent-locality search
+// matches again.
+constexpr std::uint64_t kMaxDependentLocalityIds = 500;
+
 UniString WithoutBlanks(const UniString& text) {
   UniString t(text);
   t.RemoveCodePoint(u' ');
@@ -170,11 +174,90 @@ void CountryProcessorFRA::WriteResultElements(CandidateRecord& result, MatchStat
   ReviseResultLocalities(result, state);
 }
 
+std::uint64_t CountryProcessorFRA::SearchBetterDependentLocality(const WordHit& firstGroup,
+                                                                MatchState& m,
+                                                                CandidateReference& reference) {
+  if (m.m_rows.Count() == 0 || m.m_emPostalCode.m_i32Index < 0) return 0;
+  U32List ids(m_pAllocator, 1);
+  m_candidateSets.CollectLinkedIdsFor(firstGroup, ids,
+                                      static_cast<std::uint32_t>(m.m_emPostalCode.m_i32Index));
+  if (ids.Count() == 0) return 0;
+  // The re-match writes the working state and lookup text; `m` may be that
+  // very state, so the adopted matches go into a copy first and both come
+  // back once the walk is over.
+  MatchState saved(m_pAllocator, m_matchState);
+  MatchState target(m_pAllocator, m);
+  const UniString savedLookup(m_usLocalityLookupText);
+  const UniString savedFirstKey(m_usFirstLocalityKey);
+  const UniString savedSecondKey(m_usSecondLocalityKey);
+  const std::int32_t own = target.m_rows[0].m_aMatches[kTermLocality].m_i32Index;
+  std::int32_t best = 0;
+  std::uint64_t matched = 0;
+  bool adopted = false;
+  for (std::uint64_t i = 0; i < ids.Count() && matched < kMaxDependentLocalityIds; ++i) {
+    const std::uint32_t id = ids.Items()[i];
+    if (static_cast<std::int64_t>(id) == own) continue;
+    ++matched;
+    m_bRematching = 1;
+    m_matchState.m_stCurrentCandidate = target.m_stCurrentCandidate;
+    // An empty lookup text makes the matching read the id even when the
+    // working state already names it.
+    EmptyText(m_usLocalityLookupText);
+    MatchSearchTerms(id, false);
+    m_bRematching = 0;
+    if (m_matchState.m_rows.Count() < 2) continue;
+    ElementMatch& w1 = m_matchState.m_rows[0].m_aMatches[kTermLocality];
+    ElementMatch& w2 = m_matchState.m_rows[1].m_aMatches[kTermLocality];
+    ElementMatch& l = target.m_rows[0].m_aMatches[kTermLocality];
+    const std::int32_t e = w2.m_i32Score;
+    if (!SameUnits(w1.m_usText, l.m_usText) || e <= 899999 || e <= best) continue;
+    if (target.m_rows.Count() < 2) target.m_rows.AppendNew();
+    ElementMatch& l2 = target.m_rows[1].m_aMatches[kTermLocality];
+    if (l2.m_i32Kind == 0 && w2.m_i64InputTermRow == kTermLocality && w2.m_pInputTerm != nullptr &&
+        w2.m_pInputTerm->m_abFlags[0] == 1 && w1.m_i32Score < e) {
+      w1.m_i32Kind = 0;
+      w1.m_i32Quality = 8;
+      w2.m_i32Status = 7;
+    }
+    target.m_rows[0].m_aMatches[kTermLocality].Assign(w1);
+    l2.Assign(w2);
+    reference.m_ausTexts[kReferenceValuesCodes].Assign(m_usLocalityLookupText);
+    adopted = true;
+    if (l2.m_i32Quality == 13) break;
+    best = e;
+  }
+  m_matchState.Assign(saved);
+  m_usLocalityLookupText.AssignOrClear(savedLookup);
+  m_usFirstLocalityKey.AssignOrClear(savedFirstKey);
+  m_usSecondLocalityKey.AssignOrClear(savedSecondKey);
+  if (adopted) m.Assign(target);
+  return matched;
+}
+
+void CountryProcessorFRA::SearchDependentLocalityWhenWeak(MatchState& m,
+                                                          CandidateReference& reference,
+                                                          const CandidateRecord* candidate) {
+  const ElementMatch* l = m.MatchAt(0, kTermLocality);
+  const ElementMatch* l2 = m.MatchAt(1, kTermLocality);
+  const WordHitList& groups = m_candidateSets.PostalCodeHits();
+  if (l == nullptr || candidate == nullptr || groups.Count() == 0) return;
+  if (!(m.m_rows.Count() <= 1 || l2 == nullptr || l2->m_i32Quality == 0 || l2->m_i32Kind == 2)) {
+    return;
+  }
+  const std::uint64_t localities = candidate->GetLocalityCount();
+  if (localities > 1 || (localities == 1 && l->m_i32Quality != 13)) {
+    SearchBetterDependentLocality(groups[0], m, reference);
+  }
+}
+
 void CountryProcessorFRA::WriteReferenceLocalityLine(MatchState& m, CandidateReference& reference,
                                                      std::uint64_t resultIndex,
                                                      std::uint64_t candidateIndex) {
+  if (reference.m_ausTexts[kReferenceValuesCodes].IsEmpty() || resultIndex >= m_results.Count()) {
+    return;
+  }
+  SearchDependentLocalityWhenWeak(m, reference, GetCandidate(candidateIndex));
   const UniString& line = reference.m_ausTexts[kReferenceValuesCodes];
-  if (line.IsEmpty() || resultIndex >= m_results.Count()) return;
   CandidateRecord& result = m_results[resultIndex];
   // A weak dependent locality: the result entries take what the revision
   // makes of it, the match keeps it as an unmatched copy of itself.

@@ -96,6 +96,12 @@ bool CountryProcessorFRA::VetoTermLink(std::int32_t& score, SearchTerm& searchTe
     m_elementStatusCodes.SetDigit1(6, 3);
     return true;
   };
+  // A numbered reference name against an input of several words without
+  // a number, once the input's street patterns were built.
+  if (!ns.IsEmpty() && ni.IsEmpty() && NormalizedKey(inputTerm).CountWords() > 1 &&
+      m_bStreetPatternFlag != 0) {
+    return veto();
+  }
   if (!ns.IsEmpty() && !ni.IsEmpty() && !SameUnits3(ns, ni)) {
     // A numbered name written with a Roman numeral on one side: 'IV' is 4.
     const std::uint32_t rs = RomanValueOfLastWord(NormalizedKey(searchTerm));

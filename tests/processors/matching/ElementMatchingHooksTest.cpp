@@ -21,6 +21,7 @@ class HookProbe : public ProcessorTesting::ScoringProbe {
   using CountryProcessor::m_matchingLibrary;
   using CountryProcessor::m_usReferencePostalCode;
   using CountryProcessor::m_lstDeliveryServiceWords;
+  using CountryProcessor::m_ui32ReferenceFlagWord;
 };
 
 using ElementMatchingHooksTest = CountryProcessorFixture;
@@ -150,17 +151,24 @@ TEST_F(ElementMatchingHooksTest, DeliveryServiceTermRematchedWithANewText) {
 // When the input's delivery service matched before and the new text links
 // no input term, the input term that holds one of the reference data's
 // delivery-service words takes the link at the exact score; without such a
-// word the term is linked to the row's first input term at 999,000. The
-// term keeps the new text either way.
+// word, or under a reference record with flag 0x40, the term is linked to
+// the row's first input term at 999,000. The term keeps the new text
+// either way.
 TEST_F(ElementMatchingHooksTest, DeliveryServiceWordsChooseTheLinkOfARematchedTerm) {
   struct Case {
     bool withWords;
+    std::uint32_t recordFlags;
     std::int64_t column;
     std::int32_t score;
   };
-  const Case cases[] = {{true, 1, 1000000}, {false, 0, 999000}};
+  const Case cases[] = {{true, 0x0, 1, 1000000},
+                        {false, 0x0, 0, 999000},
+                        {true, 0x40, 0, 999000},
+                        {true, 0x20, 1, 1000000}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.recordFlags);
     HookProbe p(Arguments(Country::kAUS, kProcessBatch));
+    p.m_ui32ReferenceFlagWord = c.recordFlags;
     if (c.withWords) p.m_lstDeliveryServiceWords = {Text("GPO BOX"), Text("PO BOX")};
     p.AddInput(kTermDeliveryService, "RMB 7");
     p.AddInput(kTermDeliveryService, "PO BOX");

@@ -15,6 +15,12 @@ using ProcessorTesting::Text;
 
 class FrenchTermMatchingTest : public FrenchProcessorFixture {};
 
+class StreetPatternProbe : public CountryProcessorFRA {
+ public:
+  using CountryProcessorFRA::CountryProcessorFRA;
+  void SetStreetPatternFlag(bool on) { m_bStreetPatternFlag = on ? 1 : 0; }
+};
+
 TEST_F(FrenchTermMatchingTest, PostalCodesByDepartmentAndOffice) {
   auto p = Make(kProcessBatch);
   struct Case {
@@ -47,12 +53,20 @@ TEST_F(FrenchTermMatchingTest, NumberedStreetNamesAndRomanNumerals) {
     const char* searchText;
     const char* inputNumber;
     const char* inputText;
+    bool patterns;  // the input's street patterns were built
     bool vetoed;
   };
-  for (const Case& k : {Case{"4", "RUE HENRI 4", "IV", "RUE HENRI IV", false},
-                        Case{"4", "RUE HENRI 4", "5", "RUE HENRI 5", true},
-                        Case{"4", "RUE HENRI 4", "4", "RUE HENRI 4", false}}) {
-    auto p = Make(kProcessBatch);
+  for (const Case& k : {Case{"4", "RUE HENRI 4", "IV", "RUE HENRI IV", false, false},
+                        Case{"4", "RUE HENRI 4", "5", "RUE HENRI 5", false, true},
+                        Case{"4", "RUE HENRI 4", "4", "RUE HENRI 4", false, false},
+                        // No number on the input side: vetoed only for an
+                        // input of several words once the patterns exist.
+                        Case{"4", "RUE HENRI 4", "", "RUE HENRI", true, true},
+                        Case{"4", "RUE HENRI 4", "", "RUE HENRI", false, false},
+                        Case{"4", "RUE HENRI 4", "", "HENRI", true, false}}) {
+    SCOPED_TRACE(std::string(k.inputText) + (k.patterns ? ", patterns" : ""));
+    auto p = std::make_unique<StreetPatternProbe>(Arguments(Country::kFRA, kProcessBatch));
+    p->SetStreetPatternFlag(k.patterns);
     SearchTerm search(&allocator);
     InputTerm input(&allocator);
     search.m_usDetailText = Text(&allocator, k.searchNumber);
