@@ -113,6 +113,26 @@ bool CountryProcessorCAN::SkipsResultMerging() {
   return HandleResultPostProcessing() || CountryProcessor::SkipsResultMerging();
 }
 
+void CountryProcessorCAN::RewriteCandidate(CandidateRecord& candidate) {
+  CorrectCandidateStreets(candidate);
+}
+
+void CountryProcessorCAN::CompleteCandidateStreets(CandidateRecord& candidate) {
+  CompleteStreetEntries(candidate);
+}
+
+void CountryProcessorCAN::CompleteCandidateStreetParts(CandidateRecord& candidate) {
+  CompleteHouseNumber(candidate);
+}
+
+void CountryProcessorCAN::CompleteCandidateSubBuildings(CandidateRecord& candidate) {
+  CompleteSubBuildingEntries(candidate);
+}
+
+bool CountryProcessorCAN::IsInputUnmatchable(const CandidateRecord& candidate) {
+  return SkipReferenceSearch(candidate);
+}
+
 bool CountryProcessorCAN::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoPreference(a, b);
 }

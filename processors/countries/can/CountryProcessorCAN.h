@@ -285,6 +285,44 @@ class CountryProcessorCAN : public CountryProcessor {
   // 55: the match verdict (no verdict: the base's answer).
   std::int32_t AcceptsMatch(const MatchState& state) override;
 
+  // ---- Candidate corrections (CanadianCandidateCorrections.cpp) -------------
+
+  // Before the rules (slot 119): a postal code typed in a building goes to
+  // the residue; "RANGE" + "ROAD 5" becomes the name "RANGE ROAD 5"; "ST" +
+  // "E" around house number 101 becomes street 101 ST E; a trailing "RUE"
+  // becomes the type; of two readings of one street the bare one goes; of
+  // two delivery services of different classes general delivery, then rural
+  // route or suburban service, then the box is kept.
+  void CorrectCandidateStreets(CandidateRecord& candidate);
+  // Slot 8: a street without types and directionals loses its trailing
+  // directional ("NORTH EAST" as a pair) and street type to their lists;
+  // after a rewritten entry the later names are upper-cased.
+  void CompleteStreetEntries(CandidateRecord& candidate);
+  // Slot 9: house number "12-345" of the level-1 street without unit
+  // becomes house number 345 and a unit 12.
+  void CompleteHouseNumber(CandidateRecord& candidate);
+  // Slot 11: "APT12" in the first unit without number becomes designator
+  // and number; a unit written only as a whole text is split the same way.
+  void CompleteSubBuildingEntries(CandidateRecord& candidate);
+  // Slot 122: true for a candidate holding only a unit beside an unnamed
+  // street (no postal code, delivery service, building or organisation).
+  bool SkipReferenceSearch(const CandidateRecord& candidate) const;
+  // Slot 117: with a candidate whose one province is a Canadian province
+  // form (or whose one locality of more than five characters is; it then
+  // becomes the province), the candidates without one are deactivated.
+  void FilterCandidates() override;
+  // A text whose part after the last blank is a unit number (ASCII digits
+  // with at most one last character, or one character with `allowSingle`,
+  // which also lets a one-character text pass alone): true, `head` the text
+  // before the blank and `tail` the number.
+  static bool SplitTrailingUnitNumber(const UniString& text, UniString& head, UniString& tail,
+                                      bool allowSingle);
+  void RewriteCandidate(CandidateRecord& candidate) override;
+  void CompleteCandidateStreets(CandidateRecord& candidate) override;
+  void CompleteCandidateStreetParts(CandidateRecord& candidate) override;
+  void CompleteCandidateSubBuildings(CandidateRecord& candidate) override;
+  bool IsInputUnmatchable(const CandidateRecord& candidate) override;
+
   // Read access for the tests.
   bool ReferenceHeaderFlag() const { return m_bReferenceHeaderFlag != 0; }
 
