@@ -133,6 +133,38 @@ bool CountryProcessorCAN::IsInputUnmatchable(const CandidateRecord& candidate) {
   return SkipReferenceSearch(candidate);
 }
 
+void CountryProcessorCAN::MatchRouteTerm(SearchTerm& term, std::int64_t code,
+                                         const UniString& text, std::int32_t referenceId) {
+  MatchDeliveryServiceTerm(term, code, text, referenceId);
+}
+
+void CountryProcessorCAN::ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry,
+                                         InputTerm& term) {
+  NormalizeDeliveryTerm(candidate, entry, term);
+}
+
+bool CountryProcessorCAN::TakeDeliveryServiceText(CandidateRecord& candidate, std::uint64_t d,
+                                                  const UniString& text) {
+  return SplitDeliveryServiceText(candidate, d, text);
+}
+
+void CountryProcessorCAN::AdjustMarkedEntry(UniString& number) { AdjustNumberText(number); }
+
+void CountryProcessorCAN::ReviewStreetTerm(InputTerm& term) { AdjustStreetInputTerm(term); }
+
+void CountryProcessorCAN::ReviewStreetTermNumber(CandidateRecord& candidate, InputTerm& term) {
+  AdjustCandidateForNumber(candidate, term);
+}
+
+bool CountryProcessorCAN::IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry,
+                                              InputTerm& term, std::uint64_t c) {
+  return HandleSubBuildingTerm(candidate, entry, term, c);
+}
+
+bool CountryProcessorCAN::MatchProvinceSearchTerm(SearchTerm& term, const UniString& word) {
+  return MatchProvinceCodeTerm(term, word);
+}
+
 bool CountryProcessorCAN::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoPreference(a, b);
 }

@@ -323,6 +323,79 @@ class CountryProcessorCAN : public CountryProcessor {
   void CompleteCandidateSubBuildings(CandidateRecord& candidate) override;
   bool IsInputUnmatchable(const CandidateRecord& candidate) override;
 
+  // ---- Delivery-service terms (CanadianDeliveryTerms.cpp) ------------------
+
+  // Slot 87: a delivery-service search term takes the reference text `text`
+  // (a trailing '[' set aside and put back): with a code below 64 it is
+  // split and matched against the delivery-service input terms (a term of
+  // the type alone linked to an input term with a text loses 100,000),
+  // with 64 or more it is matched by its delivery type; the element match
+  // of its candidate row is filled with `fill` except on the second path.
+  void MatchDeliveryServiceTerm(SearchTerm& term, std::int64_t code, const UniString& text,
+                                std::int32_t fill);
+  // The term reset and rebuilt from its key text "X_TYPE_REST": the type
+  // as designator, the rest as text, the delivery type normalised to "CP",
+  // "RR", "SS" or "GD" (both key variants then hold it), else empty.
+  void SplitDeliveryKey(SearchTerm& term);
+  // Links the term to the first delivery-service input term of its
+  // delivery type (any typed one with a rural postal code) at 1,000,000;
+  // without one the element match reads 999,000, kind 4, quality 7.
+  void MatchDeliveryTypeTerm(SearchTerm& term);
+  // Slot 6: a box number "12 STN A" of a one-part service keeps 12 and
+  // adds the station as a second service; dots and the blank of "R R" leave
+  // the text (marked as punctuation removed in CERTIFIED mode); the
+  // delivery type is normalised from the designator, else the text.
+  void NormalizeDeliveryTerm(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term);
+  // "RR5 MAIN ST" of delivery service `d`: a new street MAIN ST and the
+  // service "RR" with number 5; true then. False, nothing changed, when the
+  // first word is no delivery word with a number glued to it or the entry
+  // came from token kind 4096.
+  bool SplitDeliveryServiceText(CandidateRecord& candidate, std::uint64_t d,
+                                const UniString& text);
+  void MatchRouteTerm(SearchTerm& term, std::int64_t code, const UniString& text,
+                      std::int32_t referenceId) override;
+  void ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override;
+  bool TakeDeliveryServiceText(CandidateRecord& candidate, std::uint64_t d,
+                               const UniString& text) override;
+
+  // ---- Province, unit and number terms (CanadianUnitAndNumberTerms.cpp) -----
+
+  // Slot 86: a word becomes the text of a term without text unless it is
+  // a unit word and the term has no leading-descriptor pattern.
+  bool AcceptTermWord(SearchTerm& term, const UniString& word) override;
+  // Slot 12: a leading '#' leaves a delivery-service number (noted).
+  void AdjustNumberText(UniString& number);
+  void AdjustMarkedEntry(UniString& number) override;
+  // After a street input term is built: a text ending in the word "STREET"
+  // without a designator gives that word to the designator.
+  void AdjustStreetInputTerm(InputTerm& term);
+  void ReviewStreetTerm(InputTerm& term) override;
+  // Before it: the term's house number trimmed and upper-cased; in
+  // FASTCOMPLETION "12-B" (or "+", "~") keeps 12 and "-B" becomes a residue
+  // of the candidate (once).
+  void AdjustCandidateForNumber(CandidateRecord& candidate, InputTerm& term);
+  void ReviewStreetTermNumber(CandidateRecord& candidate, InputTerm& term) override;
+  // Slot 7: a unit term of candidate `c`'s sub-building `i`: a bare number
+  // becomes the unit's number; '#' leaves text and number; a number "B12"
+  // gives "B" to the designator's text ("APT B", 12). True (the term filed
+  // here) unless the term has no number.
+  bool HandleSubBuildingTerm(CandidateRecord& candidate, std::uint64_t i, InputTerm& term,
+                             std::uint64_t c);
+  bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term,
+                           std::uint64_t c) override;
+  // Slot 70: a province search term of reference text `text` is linked at
+  // 1,000,000 to the first province input term with a province form when
+  // their codes (the text's last two characters) agree; true then and when
+  // they differ; false (the common matching runs) without such a term.
+  bool MatchProvinceCodeTerm(SearchTerm& term, const UniString& text);
+  bool MatchProvinceSearchTerm(SearchTerm& term, const UniString& word) override;
+  // The score of province input term (row, column) for province search
+  // term `term` by their codes, key variant and text (999,950 or 1,000,000,
+  // less `flag`); linked when above the term's score. False when they name
+  // different provinces. No step asks it yet.
+  bool ScoreProvinceTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
+                         std::int32_t flag);
+
   // Read access for the tests.
   bool ReferenceHeaderFlag() const { return m_bReferenceHeaderFlag != 0; }
 
