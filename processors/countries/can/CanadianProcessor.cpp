@@ -165,6 +165,33 @@ bool CountryProcessorCAN::MatchProvinceSearchTerm(SearchTerm& term, const UniStr
   return MatchProvinceCodeTerm(term, word);
 }
 
+bool CountryProcessorCAN::ChooseTermRow(SearchTerm& term, std::int64_t row, std::int64_t column) {
+  return IsInputTermOfSearchTerm(term, row, column);
+}
+
+void CountryProcessorCAN::AdjustExactScore(SearchTerm& term, std::int64_t row, std::int64_t column,
+                                           std::int32_t& score) {
+  AdjustPerfectLinkScore(term, row, column, score);
+}
+
+bool CountryProcessorCAN::MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column,
+                                          std::int32_t deduction) {
+  return LinkUnitSearchTerm(term, row, column, deduction) ||
+         MatchUnitTerm(term, row, column, deduction);
+}
+
+void CountryProcessorCAN::ScoreStreetNames(SearchTerm& reference, InputTerm& input,
+                                           MatchFlags& detail, std::int32_t& score) {
+  AdjustTermSimilarity(reference, input, detail, score);
+}
+
+bool CountryProcessorCAN::ScorePostBox(std::int32_t& score, SearchTerm& reference,
+                                       InputTerm& input, std::int32_t& flag) {
+  return ScoreTermPair(score, reference, input, flag);
+}
+
+void CountryProcessorCAN::AdjustScoreLimit(std::int32_t& limit) { AdjustStreetScoreLimit(limit); }
+
 bool CountryProcessorCAN::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoPreference(a, b);
 }

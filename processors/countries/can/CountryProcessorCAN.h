@@ -396,6 +396,47 @@ class CountryProcessorCAN : public CountryProcessor {
   bool ScoreProvinceTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
                          std::int32_t flag);
 
+  // ---- Input-term linking (CanadianTermLinking.cpp) -------------------------
+
+  // Slot 71: whether input term (row, column) is the one search term `s`
+  // stands for: the same original or normalised text; a designator given
+  // alone for a unit term ("SUITE", "UPPER"), "A 1" for unit A numbered 1
+  // (marked as a split match); equal texts with the same street type and
+  // directional; delivery types and "STN"/"SUCC" exchanged; "MAINST" with
+  // N for MAIN, ST, NORTH; "MAIN STREET" for MAIN typed STREET.
+  bool IsInputTermOfSearchTerm(SearchTerm& s, std::int64_t row, std::int64_t column);
+  bool ChooseTermRow(SearchTerm& term, std::int64_t row, std::int64_t column) override;
+  // A perfect link lowered by 50 for a street that is not the input's (and
+  // 50 more for another street type), a general delivery against another
+  // type outside rural postal codes, a locality written with a full stop
+  // (else an apostrophe) the reference lacks.
+  void AdjustPerfectLinkScore(SearchTerm& s, std::int64_t row, std::int64_t column,
+                              std::int32_t& score);
+  void AdjustExactScore(SearchTerm& term, std::int64_t row, std::int64_t column,
+                        std::int32_t& score) override;
+  // Slot 75: "SUITE" linked at 1,000,000 less `penalty` to a unit input term
+  // holding only a number; else the common unit-word match.
+  bool LinkUnitSearchTerm(SearchTerm& s, std::int64_t row, std::int64_t column,
+                          std::int32_t penalty);
+  bool MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column,
+                       std::int32_t deduction) override;
+  // Slot 92: a similarity below 800,000 of differing words loses 20,000
+  // (not below 0) per candidate of the input term made by the unit and
+  // civic-number rule.
+  void AdjustTermSimilarity(SearchTerm& s, InputTerm& in, MatchFlags& detail, std::int32_t& score);
+  void ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail,
+                        std::int32_t& score) override;
+  // Slot 83: two terms whose variant patterns both exist and differ are
+  // refused (score 0, `refuse` 1, status digit 6 set to 3); true then.
+  bool ScoreTermPair(std::int32_t& score, const SearchTerm& s, const InputTerm& in,
+                     std::int32_t& refuse);
+  bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
+                    std::int32_t& flag) override;
+  // Slot 80: a first street input term of four characters or fewer lowers
+  // the street score limit by 50,000.
+  void AdjustStreetScoreLimit(std::int32_t& limit);
+  void AdjustScoreLimit(std::int32_t& limit) override;
+
   // Read access for the tests.
   bool ReferenceHeaderFlag() const { return m_bReferenceHeaderFlag != 0; }
 
@@ -436,6 +477,9 @@ class CountryProcessorCAN : public CountryProcessor {
   // Rural-route input whose delivery service the reference holds (read by
   // the candidate evaluation). No base field holds it.
   std::uint8_t m_bRuralRouteInput = 0;
+  // Turns off the refusal of pairs with differing variant patterns. No step
+  // sets it.
+  std::uint8_t m_bNoPatternScoring = 0;
   // Set when the street step read its limit for the current record; the
   // search end after a recorded match waits for it. No step sets it yet.
   std::uint8_t m_bStreetStepLimitRead = 0;
