@@ -188,6 +188,14 @@ class CountryProcessorCAN : public CountryProcessor {
   // Notes rural-route input: the first row's delivery-service match and the
   // first delivery-service input term both read "RR".
   void OnCandidateSetsIncomplete();
+  // Whether a part that reference record states at `stated` is accepted
+  // for element result `index`: only parts stated at 250,000 beside a saved
+  // postal match, of a record whose id the processor lists, for the house
+  // number, the delivery service (or a rewritten unit) of postal records
+  // flagged 0x10, or a box's delivery service of postal parts flagged 0x10.
+  // Asked by no step yet: the part scoring's hook does not hand over the
+  // stated score.
+  bool AcceptWeakReferencePart(std::int64_t index, std::int32_t stated);
 
   // ---- Candidate evaluation (CanadianCandidateEvaluation.cpp) -----------------
 
