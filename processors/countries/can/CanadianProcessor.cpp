@@ -158,7 +158,10 @@ void CountryProcessorCAN::ReviewStreetTermNumber(CandidateRecord& candidate, Inp
 
 bool CountryProcessorCAN::IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry,
                                               InputTerm& term, std::uint64_t c) {
-  return HandleSubBuildingTerm(candidate, entry, term, c);
+  // The base files the rewritten term in its merged form (designator and
+  // number), which is how the unit's words are marked here.
+  HandleSubBuildingTerm(candidate, entry, term, c);
+  return false;
 }
 
 bool CountryProcessorCAN::MatchProvinceSearchTerm(SearchTerm& term, const UniString& word) {

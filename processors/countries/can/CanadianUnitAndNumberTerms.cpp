@@ -92,7 +92,7 @@ void CountryProcessorCAN::AdjustCandidateForNumber(CandidateRecord& candidate, I
 }
 
 bool CountryProcessorCAN::HandleSubBuildingTerm(CandidateRecord& candidate, std::uint64_t i,
-                                                InputTerm& term, std::uint64_t c) {
+                                                InputTerm& term, std::uint64_t /*c*/) {
   if (i >= candidate.GetSubBuildingCount()) return false;
   UniString& text = TermText(term);
   UniString& number = term.m_usNumberText;
@@ -168,7 +168,6 @@ bool CountryProcessorCAN::HandleSubBuildingTerm(CandidateRecord& candidate, std:
       if (level == 2) m_usCarryText2 = text;
     }
   }
-  RegisterCandidateTerm(term, kTermSubBuilding, c);
   return true;
 }
 

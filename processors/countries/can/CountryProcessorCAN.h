@@ -385,8 +385,9 @@ class CountryProcessorCAN : public CountryProcessor {
   void ReviewStreetTermNumber(CandidateRecord& candidate, InputTerm& term) override;
   // Slot 7: a unit term of candidate `c`'s sub-building `i`: a bare number
   // becomes the unit's number; '#' leaves text and number; a number "B12"
-  // gives "B" to the designator's text ("APT B", 12). True (the term filed
-  // here) unless the term has no number.
+  // gives "B" to the designator's text ("APT B", 12). True unless the term
+  // has no number. The slot answers false: the base files the rewritten
+  // term in its merged form (number and designator), which marks its words.
   bool HandleSubBuildingTerm(CandidateRecord& candidate, std::uint64_t i, InputTerm& term,
                              std::uint64_t c);
   bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term,

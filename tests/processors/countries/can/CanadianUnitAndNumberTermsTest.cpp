@@ -11,6 +11,12 @@
 namespace QV::ProcessorTesting {
 namespace {
 
+class MarkingProbe : public OpenProcessorCAN {
+ public:
+  using OpenProcessorCAN::OpenProcessorCAN;
+  using CountryProcessor::MarkCandidateElements;
+};
+
 class CanadianUnitAndNumberTermsTest : public CanadianRuleFixture {
  protected:
   static std::string S(const UniString& text) { return Narrow(text); }
@@ -38,23 +44,32 @@ TEST_F(CanadianUnitAndNumberTermsTest, UnitNumberLettersJoinTheDesignator) {
     auto p = MakeProcessor();
     CandidateRecord& c = p->AddSearchCandidate();
     const std::uint64_t u = c.AddSubBuildingEntry(0x1, 0, 0);
-    c.SetSubBuildingElementListText(u, 3, Text("APT"));
     c.SetSubBuildingPartElementListText(u, c.AddSubBuildingPart(u), 0, Text(k.number));
     InputTerm term(&allocator);
     TermText(term) = Text(k.text);
-    FullText(term) = Text(k.text);
     term.m_usNumberText = Text(k.number);
-    // Through the slot of the unit terms.
-    EXPECT_EQ(p->IsSpecialMarkedWord(c, u, term, 0), k.handled) << k.number;
+    EXPECT_EQ(p->HandleSubBuildingTerm(c, u, term, 0), k.handled) << k.number;
     EXPECT_EQ(S(TermText(term)), k.expectText) << k.number;
     EXPECT_EQ(S(term.m_usNumberText), k.expectNumber) << k.number;
     EXPECT_EQ(p->m_bUnitNumberAdjusted != 0, k.number[0] == '#') << k.number;
-    // A handled term is filed by the hook.
-    EXPECT_EQ(p->m_inputTermRows[kTermSubBuilding].Count(), k.handled ? 1u : 0u) << k.number;
     if (std::string(k.number) == "B12") {
       EXPECT_EQ(S(p->m_usCarryText1), "APT B");
     }
   }
+}
+
+TEST_F(CanadianUnitAndNumberTermsTest, RewrittenUnitTermIsFiledByTheBase) {
+  // Through the marking of the candidate's elements: the unit term the base
+  // files joins the number 12 to the designator text "APT B".
+  auto p = MakeProcessor<MarkingProbe>();
+  CandidateRecord& c = p->AddSearchCandidate();
+  const std::uint64_t u = c.AddSubBuildingEntry(0x1, 0, 0);
+  c.SetSubBuildingElementListText(u, 1, Text("APT"));
+  c.SetSubBuildingPartElementListText(u, c.AddSubBuildingPart(u), 0, Text("B12"));
+  p->MarkCandidateElements(c);
+  const InputTermRow& units = p->m_inputTermRows[kTermSubBuilding];
+  ASSERT_EQ(units.Count(), 1u);
+  EXPECT_EQ(S(TermText(units[0])), "12 APT B");
 }
 
 TEST_F(CanadianUnitAndNumberTermsTest, BareUnitNumberAndHashInTheText) {
