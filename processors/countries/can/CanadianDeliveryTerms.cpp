@@ -42,11 +42,6 @@ void TrimField(UniString& text) {
   }
 }
 
-// A postal code whose second character is "0" (a rural one).
-bool IsRuralCode(const UniString& code) {
-  return code.GetCharLength() >= 2 && code.CodePointAt(1) == '0';
-}
-
 // Splits the trailing digits off `word`: true when there were some, `word`
 // keeps the text before them and `digits` receives them.
 bool CutTrailingDigits(UniString& word, UniString& digits) {
@@ -131,7 +126,7 @@ void CountryProcessorCAN::MatchDeliveryTypeTerm(SearchTerm& term) {
                             ? EnsureMatchRow(static_cast<std::uint64_t>(term.m_i64SubKind),
                                              kTermDeliveryService)
                             : nullptr;
-  const bool rural = IsRuralCode(m_usReferencePostalCode);
+  const bool rural = IsRuralPostalCode(m_usReferencePostalCode);
   InputTermRow& row = m_inputTermRows[kTermDeliveryService];
   for (std::uint64_t c = 0; c < row.Count(); ++c) {
     InputTerm& input = row[c];

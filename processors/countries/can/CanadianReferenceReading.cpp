@@ -5,6 +5,7 @@
 // sets are incomplete, and the acceptance of parts a record states weakly
 // (250,000) when the record belongs to the postal code.
 
+#include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
 
 namespace QV {
@@ -28,7 +29,7 @@ bool CountryProcessorCAN::SkipFirstReferencePass() {
   }
   const UniString& code = m_usReferencePostalCode;
   if ((m_ui32OutcomeFlags & 0x10) != 0) return true;
-  if (code.GetCharLength() >= 2 && code.CodePointAt(1) == u'0') return true;
+  if (IsRuralPostalCode(code)) return true;
   const std::int32_t number = m_matchState.m_aResults[0].m_i32Kind;
   if (number == 0) return false;
   if (KindOf(m_matchState.MatchAt(0, kTermDeliveryService)) == 0 &&

@@ -106,8 +106,7 @@ bool CountryProcessorCAN::IsInputTermOfSearchTerm(SearchTerm& s, std::int64_t ro
       const UniString& sq = Qualifier(s);
       if (!iq.IsEmpty()) {
         if (SameUnits(sq, iq) || sq.EqualsAscii("GD")) return true;
-        const UniString& code = m_usReferencePostalCode;
-        if (code.GetCharLength() >= 2 && code.CodePointAt(1) == '0') return true;
+        if (IsRuralPostalCode(m_usReferencePostalCode)) return true;
         if ((sq.EqualsAscii("RR") && iq.EqualsAscii("SS")) ||
             (sq.EqualsAscii("SS") && iq.EqualsAscii("RR"))) {
           return true;
@@ -148,8 +147,7 @@ void CountryProcessorCAN::AdjustPerfectLinkScore(SearchTerm& s, std::int64_t row
       }
       return;
     case kTermDeliveryService: {
-      const UniString& code = m_usReferencePostalCode;
-      const bool rural = code.GetCharLength() >= 2 && code.CodePointAt(1) == '0';
+      const bool rural = IsRuralPostalCode(m_usReferencePostalCode);
       if (Qualifier(s).EqualsAscii("GD") && !Qualifier(in).EqualsAscii("GD") && !rural) score -= 50;
       return;
     }
