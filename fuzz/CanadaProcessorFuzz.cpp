@@ -192,6 +192,47 @@ void Run(const std::vector<std::string>& pieces, std::uint8_t options) {
     p.ClassifyBuildingPart(text);
     std::int32_t score = 0;
     p.MatchPostalCodeTerm(street, score, other);
+
+    // The delivery-service, unit, number and province terms over the
+    // piece as a reference key and as input texts.
+    SearchTerm delivery(&heap, Country::kCAN, kTermDeliveryService, static_cast<std::int64_t>(k % 2));
+    p.MatchDeliveryServiceTerm(delivery, (k & 1) != 0 ? 0x40 : 0, text, 0);
+    FullText(delivery) = text;
+    p.SplitDeliveryKey(delivery);
+    InputTerm unit(&heap);
+    TermText(unit) = other;
+    unit.m_usNumberText = text;
+    CandidateRecord copy(&heap, c);
+    p.NormalizeDeliveryTerm(copy, 0, unit);
+    for (std::uint64_t u = 0; u < copy.GetSubBuildingCount(); ++u) {
+      p.HandleSubBuildingTerm(copy, u, unit, 0);
+    }
+    unit.m_usNumberText = text;
+    p.AdjustCandidateForNumber(copy, unit);
+    p.AdjustStreetInputTerm(unit);
+    UniString number(text);
+    p.AdjustNumberText(number);
+    UniString head(&heap), tail(&heap);
+    CountryProcessorCAN::SplitTrailingUnitNumber(text, head, tail, (k & 1) != 0);
+    for (std::uint64_t d = 0; d < copy.GetDeliveryServiceCount(); ++d) {
+      p.SplitDeliveryServiceText(copy, d, text);
+    }
+    SearchTerm province(&heap, Country::kCAN, kTermProvince, 0);
+    p.MatchProvinceCodeTerm(province, text);
+    for (std::int64_t row = 0; row < 7; ++row) {
+      const auto n = static_cast<std::int64_t>(p.m_inputTermRows[row].Count());
+      for (std::int64_t col = 0; col < n && col < 4; ++col) {
+        p.IsInputTermOfSearchTerm(graded, row, col);
+        p.AdjustPerfectLinkScore(graded, row, col, score);
+        p.ScoreProvinceTerm(province, row, col, static_cast<std::int32_t>(k & 1));
+      }
+    }
+    // The candidate corrections on a copy of the candidate.
+    p.CorrectCandidateStreets(copy);
+    p.CompleteStreetEntries(copy);
+    p.CompleteHouseNumber(copy);
+    p.CompleteSubBuildingEntries(copy);
+    p.SkipReferenceSearch(copy);
   }
   // The veto over two results made of the pieces, with input terms of the
   // street and delivery-service rows.
@@ -226,6 +267,7 @@ void Run(const std::vector<std::string>& pieces, std::uint8_t options) {
     p.SkipFirstReferencePass();
     p.SkipSecondReferencePass();
     p.OnCandidateSetsIncomplete();
+    p.AcceptWeakReferencePart(static_cast<std::int64_t>(k % 6), 250000);
   }
   for (std::uint64_t a = 0; a < c.GetStreetCount(); ++a) {
     for (std::uint64_t b = 0; b < c.GetStreetCount(); ++b) {

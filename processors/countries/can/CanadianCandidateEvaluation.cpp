@@ -6,6 +6,7 @@
 // of the search on a perfect CERTIFIED candidate; and whether a match
 // state counts as complete.
 
+#include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/terms/TermTextRoles.h"
 
@@ -24,7 +25,6 @@ bool HasDigit(const UniString& t) {
   return false;
 }
 
-bool IsRural(const UniString& t) { return t.GetCharLength() >= 2 && t.CodePointAt(1) == u'0'; }
 
 // True when `word` stands as a whole word at its first occurrence in
 // `text`: at the start followed by a blank, at the end after a blank, or
@@ -137,7 +137,7 @@ bool CountryProcessorCAN::IsCandidateComplete(const MatchState& state) const {
   }
   if (postal.m_i32Quality < 10 || QualityOf(state.MatchAt(0, kTermProvince)) < 7) return false;
   if (m_perfectPostalCodeMatch.m_i32Index == -1) return false;
-  if (IsRural(postal.m_usText)) return true;
+  if (IsRuralPostalCode(postal.m_usText)) return true;
   return (m_ui32OutcomeFlags & 0x10) != 0;
 }
 

@@ -111,6 +111,88 @@ bool CountryProcessorCAN::SkipsResultMerging() {
   return HandleResultPostProcessing() || CountryProcessor::SkipsResultMerging();
 }
 
+void CountryProcessorCAN::RewriteCandidate(CandidateRecord& candidate) {
+  CorrectCandidateStreets(candidate);
+}
+
+void CountryProcessorCAN::CompleteCandidateStreets(CandidateRecord& candidate) {
+  CompleteStreetEntries(candidate);
+}
+
+void CountryProcessorCAN::CompleteCandidateStreetParts(CandidateRecord& candidate) {
+  CompleteHouseNumber(candidate);
+}
+
+void CountryProcessorCAN::CompleteCandidateSubBuildings(CandidateRecord& candidate) {
+  CompleteSubBuildingEntries(candidate);
+}
+
+bool CountryProcessorCAN::IsInputUnmatchable(const CandidateRecord& candidate) {
+  return SkipReferenceSearch(candidate);
+}
+
+void CountryProcessorCAN::MatchRouteTerm(SearchTerm& term, std::int64_t code,
+                                         const UniString& text, std::int32_t referenceId) {
+  MatchDeliveryServiceTerm(term, code, text, referenceId);
+}
+
+void CountryProcessorCAN::ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry,
+                                         InputTerm& term) {
+  NormalizeDeliveryTerm(candidate, entry, term);
+}
+
+bool CountryProcessorCAN::TakeDeliveryServiceText(CandidateRecord& candidate, std::uint64_t d,
+                                                  const UniString& text) {
+  return SplitDeliveryServiceText(candidate, d, text);
+}
+
+void CountryProcessorCAN::AdjustMarkedEntry(UniString& number) { AdjustNumberText(number); }
+
+void CountryProcessorCAN::ReviewStreetTerm(InputTerm& term) { AdjustStreetInputTerm(term); }
+
+void CountryProcessorCAN::ReviewStreetTermNumber(CandidateRecord& candidate, InputTerm& term) {
+  AdjustCandidateForNumber(candidate, term);
+}
+
+bool CountryProcessorCAN::IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry,
+                                              InputTerm& term, std::uint64_t c) {
+  // The base files the rewritten term in its merged form (designator and
+  // number), which is how the unit's words are marked here.
+  HandleSubBuildingTerm(candidate, entry, term, c);
+  return false;
+}
+
+bool CountryProcessorCAN::MatchProvinceSearchTerm(SearchTerm& term, const UniString& word) {
+  return MatchProvinceCodeTerm(term, word);
+}
+
+bool CountryProcessorCAN::ChooseTermRow(SearchTerm& term, std::int64_t row, std::int64_t column) {
+  return IsInputTermOfSearchTerm(term, row, column);
+}
+
+void CountryProcessorCAN::AdjustExactScore(SearchTerm& term, std::int64_t row, std::int64_t column,
+                                           std::int32_t& score) {
+  AdjustPerfectLinkScore(term, row, column, score);
+}
+
+bool CountryProcessorCAN::MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column,
+                                          std::int32_t deduction) {
+  return LinkUnitSearchTerm(term, row, column, deduction) ||
+         MatchUnitTerm(term, row, column, deduction);
+}
+
+void CountryProcessorCAN::ScoreStreetNames(SearchTerm& reference, InputTerm& input,
+                                           MatchFlags& detail, std::int32_t& score) {
+  AdjustTermSimilarity(reference, input, detail, score);
+}
+
+bool CountryProcessorCAN::ScorePostBox(std::int32_t& score, SearchTerm& reference,
+                                       InputTerm& input, std::int32_t& flag) {
+  return ScoreTermPair(score, reference, input, flag);
+}
+
+void CountryProcessorCAN::AdjustScoreLimit(std::int32_t& limit) { AdjustStreetScoreLimit(limit); }
+
 bool CountryProcessorCAN::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {
   return VetoPreference(a, b);
 }

@@ -1,9 +1,11 @@
 // Canadian questions of the reference reading: whether the expansion of
 // reference entries ends, whether the first or the second pass over the
 // reference ids is skipped (a saved postal match, rural postal codes,
-// records flagged 0x10), and the note of rural-route input when the
-// candidate sets are incomplete.
+// records flagged 0x10), the note of rural-route input when the candidate
+// sets are incomplete, and the acceptance of parts a record states weakly
+// (250,000) when the record belongs to the postal code.
 
+#include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
 
 namespace QV {
@@ -27,7 +29,7 @@ bool CountryProcessorCAN::SkipFirstReferencePass() {
   }
   const UniString& code = m_usReferencePostalCode;
   if ((m_ui32OutcomeFlags & 0x10) != 0) return true;
-  if (code.GetCharLength() >= 2 && code.CodePointAt(1) == u'0') return true;
+  if (IsRuralPostalCode(code)) return true;
   const std::int32_t number = m_matchState.m_aResults[0].m_i32Kind;
   if (number == 0) return false;
   if (KindOf(m_matchState.MatchAt(0, kTermDeliveryService)) == 0 &&
@@ -54,6 +56,22 @@ void CountryProcessorCAN::OnCandidateSetsIncomplete() {
       services[0].m_usEntryText.EqualsAscii("RR")) {
     m_bRuralRouteInput = 1;
   }
+}
+
+bool CountryProcessorCAN::AcceptWeakReferencePart(std::int64_t index, std::int32_t stated) {
+  if (stated != 250000 || m_perfectPostalCodeMatch.m_i32Index == -1) return false;
+  const std::int32_t id = m_matchState.m_emPostalCode.m_i32Index;
+  const bool listed = id >= 0 && IsIdListed(static_cast<std::uint32_t>(id));
+  if ((m_ui32OutcomeFlags & 0x10) != 0 &&
+      (index == 0 || index == 2 || (index == 5 && m_bUnitNumberAdjusted != 0))) {
+    return listed;
+  }
+  const ElementMatch* delivery = m_matchState.MatchAt(0, kTermDeliveryService);
+  if ((m_ui32OutcomeFlagsTwin & 0x10) != 0 && index == 2 &&
+      (HoldsAscii(delivery, "CP") || HoldsAscii(delivery, "PO BOX"))) {
+    return listed;
+  }
+  return false;
 }
 
 }  // namespace QV

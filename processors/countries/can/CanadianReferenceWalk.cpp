@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/terms/TermTextRoles.h"
 
@@ -67,7 +68,7 @@ void CountryProcessorCAN::OnReferenceMatchRecorded() {
   if (unit == nullptr || street == nullptr || unit->m_i32Quality > 6) return;
   const ElementMatch& postal = m_matchState.m_emPostalCode;
   const UniString& code = postal.m_usText;
-  if (postal.m_i32Quality != 13 || (code.GetCharLength() >= 2 && code.CodePointAt(1) == u'0')) {
+  if (postal.m_i32Quality != 13 || IsRuralPostalCode(code)) {
     return;
   }
   if (street->m_i32Quality != 13) return;

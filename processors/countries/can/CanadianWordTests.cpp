@@ -172,4 +172,8 @@ std::int32_t StripCanadianStreetType(UniString& out, const UniString& text, cons
   return 1;
 }
 
+bool IsRuralPostalCode(const UniString& code) {
+  return code.GetCharLength() >= 2 && code.CodePointAt(1) == u'0';
+}
+
 }  // namespace QV

@@ -85,6 +85,8 @@ bool IsSameCanadianStation(const UniString& a, const UniString& b);
 // (the whole text when the text is the form itself). (Also known as
 // StripStreetType.)
 std::int32_t StripCanadianStreetType(UniString& out, const UniString& text, const UniString& word);
+// A rural postal code: at least two characters, the second "0".
+bool IsRuralPostalCode(const UniString& code);
 
 }  // namespace QV
 

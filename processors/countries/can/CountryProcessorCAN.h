@@ -188,6 +188,14 @@ class CountryProcessorCAN : public CountryProcessor {
   // Notes rural-route input: the first row's delivery-service match and the
   // first delivery-service input term both read "RR".
   void OnCandidateSetsIncomplete();
+  // Whether a part that reference record states at `stated` is accepted
+  // for element result `index`: only parts stated at 250,000 beside a saved
+  // postal match, of a record whose id the processor lists, for the house
+  // number, the delivery service (or a rewritten unit) of postal records
+  // flagged 0x10, or a box's delivery service of postal parts flagged 0x10.
+  // Asked by no step yet: the part scoring's hook does not hand over the
+  // stated score.
+  bool AcceptWeakReferencePart(std::int64_t index, std::int32_t stated);
 
   // ---- Candidate evaluation (CanadianCandidateEvaluation.cpp) -----------------
 
@@ -286,6 +294,159 @@ class CountryProcessorCAN : public CountryProcessor {
   // 55: the match verdict (no verdict: the base's answer).
   std::int32_t AcceptsMatch(const MatchState& state) override;
 
+  // ---- Candidate corrections (CanadianCandidateCorrections.cpp) -------------
+
+  // Before the rules (slot 119): a postal code typed in a building goes to
+  // the residue; "RANGE" + "ROAD 5" becomes the name "RANGE ROAD 5"; "ST" +
+  // "E" around house number 101 becomes street 101 ST E; a trailing "RUE"
+  // becomes the type; of two readings of one street the bare one goes; of
+  // two delivery services of different classes general delivery, then rural
+  // route or suburban service, then the box is kept.
+  void CorrectCandidateStreets(CandidateRecord& candidate);
+  // Slot 8: a street without types and directionals loses its trailing
+  // directional ("NORTH EAST" as a pair) and street type to their lists;
+  // after a rewritten entry the later names are upper-cased.
+  void CompleteStreetEntries(CandidateRecord& candidate);
+  // Slot 9: house number "12-345" of the level-1 street without unit
+  // becomes house number 345 and a unit 12.
+  void CompleteHouseNumber(CandidateRecord& candidate);
+  // Slot 11: "APT12" in the first unit without number becomes designator
+  // and number; a unit written only as a whole text is split the same way.
+  void CompleteSubBuildingEntries(CandidateRecord& candidate);
+  // Slot 122: true for a candidate holding only a unit beside an unnamed
+  // street (no postal code, delivery service, building or organisation).
+  bool SkipReferenceSearch(const CandidateRecord& candidate) const;
+  // Slot 117: with a candidate whose one province is a Canadian province
+  // form (or whose one locality of more than five characters is; it then
+  // becomes the province), the candidates without one are deactivated.
+  void FilterCandidates() override;
+  // A text whose part after the last blank is a unit number (ASCII digits
+  // with at most one last character, or one character with `allowSingle`,
+  // which also lets a one-character text pass alone): true, `head` the text
+  // before the blank and `tail` the number.
+  static bool SplitTrailingUnitNumber(const UniString& text, UniString& head, UniString& tail,
+                                      bool allowSingle);
+  void RewriteCandidate(CandidateRecord& candidate) override;
+  void CompleteCandidateStreets(CandidateRecord& candidate) override;
+  void CompleteCandidateStreetParts(CandidateRecord& candidate) override;
+  void CompleteCandidateSubBuildings(CandidateRecord& candidate) override;
+  bool IsInputUnmatchable(const CandidateRecord& candidate) override;
+
+  // ---- Delivery-service terms (CanadianDeliveryTerms.cpp) ------------------
+
+  // Slot 87: a delivery-service search term takes the reference text `text`
+  // (a trailing '[' set aside and put back): with a code below 64 it is
+  // split and matched against the delivery-service input terms (a term of
+  // the type alone linked to an input term with a text loses 100,000),
+  // with 64 or more it is matched by its delivery type; the element match
+  // of its candidate row is filled with `fill` except on the second path.
+  void MatchDeliveryServiceTerm(SearchTerm& term, std::int64_t code, const UniString& text,
+                                std::int32_t fill);
+  // The term reset and rebuilt from its key text "X_TYPE_REST": the type
+  // as designator, the rest as text, the delivery type normalised to "CP",
+  // "RR", "SS" or "GD" (both key variants then hold it), else empty.
+  void SplitDeliveryKey(SearchTerm& term);
+  // Links the term to the first delivery-service input term of its
+  // delivery type (any typed one with a rural postal code) at 1,000,000;
+  // without one the element match reads 999,000, kind 4, quality 7.
+  void MatchDeliveryTypeTerm(SearchTerm& term);
+  // Slot 6: a box number "12 STN A" of a one-part service keeps 12 and
+  // adds the station as a second service; dots and the blank of "R R" leave
+  // the text (marked as punctuation removed in CERTIFIED mode); the
+  // delivery type is normalised from the designator, else the text.
+  void NormalizeDeliveryTerm(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term);
+  // "RR5 MAIN ST" of delivery service `d`: a new street MAIN ST and the
+  // service "RR" with number 5; true then. False, nothing changed, when the
+  // first word is no delivery word with a number glued to it or the entry
+  // came from token kind 4096.
+  bool SplitDeliveryServiceText(CandidateRecord& candidate, std::uint64_t d,
+                                const UniString& text);
+  void MatchRouteTerm(SearchTerm& term, std::int64_t code, const UniString& text,
+                      std::int32_t referenceId) override;
+  void ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override;
+  bool TakeDeliveryServiceText(CandidateRecord& candidate, std::uint64_t d,
+                               const UniString& text) override;
+
+  // ---- Province, unit and number terms (CanadianUnitAndNumberTerms.cpp) -----
+
+  // Slot 86: a word becomes the text of a term without text unless it is
+  // a unit word and the term has no leading-descriptor pattern.
+  bool AcceptTermWord(SearchTerm& term, const UniString& word) override;
+  // Slot 12: a leading '#' leaves a delivery-service number (noted).
+  void AdjustNumberText(UniString& number);
+  void AdjustMarkedEntry(UniString& number) override;
+  // After a street input term is built: a text ending in the word "STREET"
+  // without a designator gives that word to the designator.
+  void AdjustStreetInputTerm(InputTerm& term);
+  void ReviewStreetTerm(InputTerm& term) override;
+  // Before it: the term's house number trimmed and upper-cased; in
+  // FASTCOMPLETION "12-B" (or "+", "~") keeps 12 and "-B" becomes a residue
+  // of the candidate (once).
+  void AdjustCandidateForNumber(CandidateRecord& candidate, InputTerm& term);
+  void ReviewStreetTermNumber(CandidateRecord& candidate, InputTerm& term) override;
+  // Slot 7: a unit term of candidate `c`'s sub-building `i`: a bare number
+  // becomes the unit's number; '#' leaves text and number; a number "B12"
+  // gives "B" to the designator's text ("APT B", 12). True unless the term
+  // has no number. The slot answers false: the base files the rewritten
+  // term in its merged form (number and designator), which marks its words.
+  bool HandleSubBuildingTerm(CandidateRecord& candidate, std::uint64_t i, InputTerm& term,
+                             std::uint64_t c);
+  bool IsSpecialMarkedWord(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term,
+                           std::uint64_t c) override;
+  // Slot 70: a province search term of reference text `text` is linked at
+  // 1,000,000 to the first province input term with a province form when
+  // their codes (the text's last two characters) agree; true then and when
+  // they differ; false (the common matching runs) without such a term.
+  bool MatchProvinceCodeTerm(SearchTerm& term, const UniString& text);
+  bool MatchProvinceSearchTerm(SearchTerm& term, const UniString& word) override;
+  // The score of province input term (row, column) for province search
+  // term `term` by their codes, key variant and text (999,950 or 1,000,000,
+  // less `flag`); linked when above the term's score. False when they name
+  // different provinces. No step asks it yet.
+  bool ScoreProvinceTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
+                         std::int32_t flag);
+
+  // ---- Input-term linking (CanadianTermLinking.cpp) -------------------------
+
+  // Slot 71: whether input term (row, column) is the one search term `s`
+  // stands for: the same original or normalised text; a designator given
+  // alone for a unit term ("SUITE", "UPPER"), "A 1" for unit A numbered 1
+  // (marked as a split match); equal texts with the same street type and
+  // directional; delivery types and "STN"/"SUCC" exchanged; "MAINST" with
+  // N for MAIN, ST, NORTH; "MAIN STREET" for MAIN typed STREET.
+  bool IsInputTermOfSearchTerm(SearchTerm& s, std::int64_t row, std::int64_t column);
+  bool ChooseTermRow(SearchTerm& term, std::int64_t row, std::int64_t column) override;
+  // A perfect link lowered by 50 for a street that is not the input's (and
+  // 50 more for another street type), a general delivery against another
+  // type outside rural postal codes, a locality written with a full stop
+  // (else an apostrophe) the reference lacks.
+  void AdjustPerfectLinkScore(SearchTerm& s, std::int64_t row, std::int64_t column,
+                              std::int32_t& score);
+  void AdjustExactScore(SearchTerm& term, std::int64_t row, std::int64_t column,
+                        std::int32_t& score) override;
+  // Slot 75: "SUITE" linked at 1,000,000 less `penalty` to a unit input term
+  // holding only a number; else the common unit-word match.
+  bool LinkUnitSearchTerm(SearchTerm& s, std::int64_t row, std::int64_t column,
+                          std::int32_t penalty);
+  bool MatchSuiteWords(SearchTerm& term, std::int64_t row, std::int64_t column,
+                       std::int32_t deduction) override;
+  // Slot 92: a similarity below 800,000 of differing words loses 20,000
+  // (not below 0) per candidate of the input term made by the unit and
+  // civic-number rule.
+  void AdjustTermSimilarity(SearchTerm& s, InputTerm& in, MatchFlags& detail, std::int32_t& score);
+  void ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail,
+                        std::int32_t& score) override;
+  // Slot 83: two terms whose variant patterns both exist and differ are
+  // refused (score 0, `refuse` 1, status digit 6 set to 3); true then.
+  bool ScoreTermPair(std::int32_t& score, const SearchTerm& s, const InputTerm& in,
+                     std::int32_t& refuse);
+  bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
+                    std::int32_t& flag) override;
+  // Slot 80: a first street input term of four characters or fewer lowers
+  // the street score limit by 50,000.
+  void AdjustStreetScoreLimit(std::int32_t& limit);
+  void AdjustScoreLimit(std::int32_t& limit) override;
+
   // Read access for the tests.
   bool ReferenceHeaderFlag() const { return m_bReferenceHeaderFlag != 0; }
 
@@ -326,6 +487,9 @@ class CountryProcessorCAN : public CountryProcessor {
   // Rural-route input whose delivery service the reference holds (read by
   // the candidate evaluation). No base field holds it.
   std::uint8_t m_bRuralRouteInput = 0;
+  // Turns off the refusal of pairs with differing variant patterns. No step
+  // sets it.
+  std::uint8_t m_bNoPatternScoring = 0;
   // Set when the street step read its limit for the current record; the
   // search end after a recorded match waits for it. No step sets it yet.
   std::uint8_t m_bStreetStepLimitRead = 0;

@@ -37,6 +37,8 @@ class CanadaProbe : public CountryProcessorCAN {
   using CountryProcessorCAN::m_savedReferences;
   using CountryProcessorCAN::m_stSavedStatesInUse;
   using CountryProcessorCAN::m_ui32OutcomeFlags;
+  using CountryProcessorCAN::m_ui32OutcomeFlagsTwin;
+  using CountryProcessorCAN::m_highQualityIds;
   using CountryProcessorCAN::m_ui32TermSummary;
   using CountryProcessorCAN::m_bStopSearch;
   using CountryProcessorCAN::m_bRuralRouteInput;

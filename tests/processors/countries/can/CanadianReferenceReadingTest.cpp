@@ -1,5 +1,6 @@
 // The Canadian questions of the reference reading: the end of the entry
-// expansion, the skips of the two passes and the note of rural-route input.
+// expansion, the skips of the two passes, the note of rural-route input and
+// the weakly stated parts of a record.
 
 #include <string>
 
@@ -99,6 +100,47 @@ TEST_F(CanadianReferenceReadingTest, RuralRouteInputNoted) {
     }
     p->OnCandidateSetsIncomplete();
     EXPECT_EQ(p->m_bRuralRouteInput != 0, c.noted) << c.match << " " << (c.input ? c.input : "-");
+  }
+}
+
+TEST_F(CanadianReferenceReadingTest, WeaklyStatedPartOfAListedPostalRecord) {
+  struct Case {
+    const char* what;
+    std::int32_t stated;
+    bool saved;
+    std::uint32_t recordFlags, partFlags;
+    std::int64_t index;
+    bool unitRewritten;
+    const char* delivery;
+    bool listed;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"house number", 250000, true, 0x10, 0, 0, false, "", true, true},
+      {"house number, record not listed", 250000, true, 0x10, 0, 0, false, "", false, false},
+      {"stated 240,000", 240000, true, 0x10, 0, 0, false, "", true, false},
+      {"no saved postal match", 250000, false, 0x10, 0, 0, false, "", true, false},
+      {"no record flag", 250000, true, 0, 0, 0, false, "", true, false},
+      {"delivery service", 250000, true, 0x10, 0, 2, false, "", true, true},
+      {"unit", 250000, true, 0x10, 0, 5, false, "", true, false},
+      {"rewritten unit", 250000, true, 0x10, 0, 5, true, "", true, true},
+      {"box by the part flag", 250000, true, 0, 0x10, 2, false, "PO BOX", true, true},
+      {"route by the part flag", 250000, true, 0, 0x10, 2, false, "RR", true, false},
+      {"house number by the part flag", 250000, true, 0, 0x10, 0, false, "CP", true, false},
+  };
+  for (const Case& k : cases) {
+    parseCandidates.Clear();
+    std::unique_ptr<CanadaProbe> p = Make(kProcessCertified);
+    p->m_matchState.Reset();
+    if (k.saved) p->m_perfectPostalCodeMatch.m_i32Index = 2;
+    p->m_matchState.m_emPostalCode.m_i32Index = 7;
+    if (k.listed) AppendU32(p->m_highQualityIds, 7);
+    AppendU32(p->m_highQualityIds, 9);
+    p->m_ui32OutcomeFlags = k.recordFlags;
+    p->m_ui32OutcomeFlagsTwin = k.partFlags;
+    p->m_bUnitNumberAdjusted = k.unitRewritten ? 1 : 0;
+    p->m_matchState.m_rows[0].m_aMatches[kTermDeliveryService].m_usText = Text(k.delivery);
+    EXPECT_EQ(p->AcceptWeakReferencePart(k.index, k.stated), k.accepted) << k.what;
   }
 }
 
