@@ -623,6 +623,38 @@ class CountryProcessorCAN : public CountryProcessor {
   void AdjustCandidateSelection(CandidateRecord& result, const CandidateRecord& candidate,
                                 bool provisional) override;
 
+  // ---- Unmatched result and sweep statuses (CanadianResultStatus.cpp) ------
+
+  // Result 0 of an address no match was accepted for (CERTIFIED and BATCH):
+  // prepared from the state's candidate (a rule copy with a unit from the
+  // candidate at its place in the first list; after the sweep a street of
+  // kind 1 from candidate 1); after the sweep "V2" at result level 0, or
+  // "C3" at level 1 for a level-1 delivery text that is no delivery word
+  // ("RURAL..." becomes "RR" with AddressType "R"). The correctable mark
+  // of the result is cleared.
+  void BuildUnmatchedResult(MatchState& state);
+  // CERTIFIED mode after the sweep: the statuses of result 0 ("I1" without,
+  // "I2" with an accepted match; zero result status, relevance,
+  // percentage and mailability) and its resolution and extended digits;
+  // one accepted match without a corrected locality (input status digit 2
+  // not "3") keeps every code.
+  void FinishResults() override;
+  // 147: result slot 0 of the no-match result.
+  void PrepareResult(MatchState& state) override;
+
+  // ---- Element-result texts (CanadianLanguageMarks.cpp) ---------------------
+
+  // The eight element-result texts before they are written into a result:
+  // the unit designators before the unit texts, the blanks of a house
+  // number the input wrote with blanks removed (an exact one is then
+  // corrected), and lower-case texts upper-cased (their results marked).
+  void AdjustElementResultTexts(UniString* texts, MatchState& state);
+  // The input term of the first element result: through the coverage
+  // record that covers the state's candidate; null when none.
+  const InputTerm* FirstResultTerm(const MatchState& state);
+  // 20: the element-result texts.
+  void CompareElementValues(UniString* texts, MatchState& state) override;
+
  private:
   // The SERP category of the first result (the branches above).
   const char* SerpCategory(const CandidateRecord& result) const;
