@@ -531,12 +531,12 @@ void CountryProcessorCAN::AdjustCandidateState(MatchState& state, CandidateRefer
   ReviewMatchState(state, context, extra);
 }
 
-CountryProcessor::FinishValue CountryProcessorCAN::RankForFinish(FinishValue value) {
+void CountryProcessorCAN::AdjustResultCount() {
+  CountryProcessor::AdjustResultCount();
   PostFilterMatchStates();
-  return value;
 }
 
-void CountryProcessorCAN::FinishRunForCountry(FinishValue /*value*/) { FinalFilterMatchStates(); }
+void CountryProcessorCAN::OnResultsBuilt() { FinalFilterMatchStates(); }
 
 bool CountryProcessorCAN::ConfirmByCountry(MatchState& state, CandidateReference& context) {
   // The details saved beside this reference (the current ones for a

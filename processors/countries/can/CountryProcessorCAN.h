@@ -22,6 +22,7 @@
 #define QV_PROCESSORS_COUNTRIES_CAN_COUNTRYPROCESSORCAN_H
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "processors/base/CountryProcessor.h"
 
@@ -476,8 +477,17 @@ class CountryProcessorCAN : public CountryProcessor {
                       std::uint64_t candidate);
   // Delivery-service item `value`/`code` of a reference written into result
   // `index` (CanadianDeliveryServiceItems.cpp); always true (handled).
-  bool WriteDeliveryServiceItem(MatchState& state, const UniString& value, const UniString& code,
-                                std::uint64_t index);
+  // `details` are the matched reference record's (its property flags and
+  // station byte decide the certified-mode gates).
+  bool WriteDeliveryServiceItem(MatchState& state, const CandidateAttributes& details,
+                                const UniString& value, const UniString& code, std::uint64_t index);
+  // The certified-mode gates of a delivery-service item: false when the
+  // item is not written (a sure street in a rural area, post-office and
+  // station areas whose service the input lacks, rural routes and general
+  // delivery the input already names).
+  bool IsDeliveryItemWanted(const MatchState& state, const CandidateAttributes& details,
+                            bool levelOne) const;
+  bool HasDeliveryTermText(std::initializer_list<const char*> words) const;
   void OnMatchStateReset(MatchState& state) override;
   void PrepareElementSlots(MatchState& state) override;
   void AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) override;
@@ -531,8 +541,10 @@ class CountryProcessorCAN : public CountryProcessor {
   // The slots and base virtuals that reach them.
   void AdjustCandidateState(MatchState& state, CandidateReference& context,
                             CandidateAttributes& extra) override;
-  FinishValue RankForFinish(FinishValue value) override;
-  void FinishRunForCountry(FinishValue value) override;
+  // 124 and 125: the two filters, in this order, once the saved states
+  // are cleaned up.
+  void AdjustResultCount() override;
+  void OnResultsBuilt() override;
   bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
   void AdjustStatusCodes(MatchState& state) override;
   void AdjustMalaysianStreet(MatchState& state) override;

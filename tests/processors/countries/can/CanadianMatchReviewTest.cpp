@@ -227,7 +227,7 @@ TEST_F(CanadianMatchReviewTest, FlaggedTwinWithTheSameUnitLosesItsScore) {
       p->m_savedReferences[i].m_ausTexts[kReferenceElementValues] = Text("AB 1200 B");
     }
     p->m_matchStates[0].MatchAt(0, kTermOrganization)->m_bChanged = 1;
-    p->RankForFinish({});
+    p->AdjustResultCount();
     EXPECT_EQ(p->m_matchStates[0].m_i32Score, c.firstScore);
     EXPECT_EQ(p->m_matchStates[1].m_i32Score, 900000);
     EXPECT_EQ(Narrow(p->m_matchStates[0].m_aResults[5].m_usText2), c.unitText);
@@ -257,7 +257,7 @@ TEST_F(CanadianMatchReviewTest, FlaggedTwinWithoutBuildingOrUnitLosesItsScore) {
     }
     p->m_matchStates[0].MatchAt(0, kTermOrganization)->m_bChanged = 1;
     p->m_matchStates[1].MatchAt(0, kTermBuilding)->m_usText = Text(c.twinBuilding);
-    p->FinishRunForCountry({});
+    p->OnResultsBuilt();
     EXPECT_EQ(p->m_matchStates[0].m_i32Score, c.firstScore);
     EXPECT_EQ(p->m_matchStates[1].m_i32Score, 800000);
   }
