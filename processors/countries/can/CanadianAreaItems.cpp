@@ -43,8 +43,10 @@ void CountryProcessorCAN::AssignReferenceAreaWords(MatchState& state, CandidateR
 }
 
 void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& reference,
-                                         std::uint64_t result, std::uint64_t /*candidate*/) {
+                                         std::uint64_t result, std::uint64_t candidate) {
   if (result >= m_results.Count()) return;
+  bool walked = false;
+  bool localityItem = false;
   const UniString& coded = reference.m_ausTexts[kReferenceValuesCodes];
   std::vector<UniString> valueList;
   std::vector<UniString> codeList;
@@ -54,6 +56,7 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
     const bool databaseForms = GetProcessMode() == 0 && settings != nullptr &&
                                settings->PreferredLanguage == kLanguageDatabase;
     bool afterLocality = false;
+    walked = !codeList.empty();
     for (std::size_t i = 0; i < codeList.size(); ++i) {
       const UniString& code = codeList[i];
       const UniString& value = i < valueList.size() ? valueList[i] : empty;
@@ -70,6 +73,7 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
       ElementMatch& province1 = state.m_rows[0].m_aMatches[kTermProvince];
       if (letter == u'L') {
         afterLocality = true;
+        localityItem = true;
         const std::uint64_t entry = record.FindLocalityEntryByLevel(1, false);
         if (databaseForms && settings->AliasLocality != kAliasOff && locality1.m_i32Quality > 10 &&
             level == 1 && entry < record.localityEntries.Count()) {
@@ -116,7 +120,13 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
       }
     }
   }
-  if (!IsLevelAbove1Not5()) {
+  if (IsLevelAbove1Not5()) {
+    // No locality item: the result keeps the localities of its candidate.
+    const CandidateRecord* source = GetCandidate(candidate);
+    if (walked && !localityItem && source != nullptr && source != &m_results[result]) {
+      m_results[result].localityEntries.Assign(source->localityEntries);
+    }
+  } else {
     CandidateRecord& record = m_results[result];
     for (std::uint64_t i = record.provinceEntries.Count(); i-- > 0;) {
       if (AboveLevel1(record.GetProvinceLevel(i))) EraseProvinceEntry(record, i);

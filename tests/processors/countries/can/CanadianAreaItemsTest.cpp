@@ -32,10 +32,10 @@ class CanadianAreaItemsTest : public CanadianRuleFixture {
     state.MatchAt(0, kTermLocality)->m_i32Quality = 13;
     return p;
   }
-  void Write(OpenProcessorCAN& p, const char* coded) {
+  void Write(OpenProcessorCAN& p, const char* coded, std::uint64_t candidate = 0) {
     CandidateReference reference(&allocator);
     reference.m_ausTexts[kReferenceValuesCodes] = Text(coded);
-    p.WriteAreaItems(state, reference, 0, 0);
+    p.WriteAreaItems(state, reference, 0, candidate);
   }
   MatchState state{&allocator};
   std::uint64_t entry = 0;
@@ -109,6 +109,22 @@ TEST_F(CanadianAreaItemsTest, OnlyLevel1AreasStayWhenTheResultLevelAsksForNoDeep
     if (k.provinces == 1) {
       EXPECT_EQ(r.GetProvinceLevel(0), 1u);
     }
+  }
+}
+
+TEST_F(CanadianAreaItemsTest, WithoutALocalityItemTheResultKeepsItsCandidateLocalities) {
+  for (const std::int32_t level : {4, 1}) {
+    SCOPED_TRACE(level);
+    SetUp();
+    auto p = Make(kProcessBatch, "TORONTO");
+    CandidateRecord& candidate = p->AddSearchCandidate();
+    candidate.SetLocalityElementListText(candidate.AddLocalityEntry(0x1), 1, Text("OTTAWA"));
+    candidate.SetLocalityElementListText(candidate.AddLocalityEntry(0x2), 1, Text("VANIER"));
+    p->SetResultLevel(level);
+    Write(*p, "X\xA4" "A1111", p->m_candidates.Count() - 1);
+    const CandidateRecord& r = p->m_results[0];
+    ASSERT_EQ(r.localityEntries.Count(), level == 4 ? 2u : 1u);
+    EXPECT_EQ(Narrow(r.GetLocalityElementList(0, 1).JoinText()), level == 4 ? "OTTAWA" : "TORONTO");
   }
 }
 
