@@ -2,7 +2,9 @@
 // bound from a dense Canadian candidate (a slash number, a lettered unit,
 // trailing types and directionals, a unit of the same run, delivery
 // services and an organisation with a building), the SERP category of one
-// result, and the duplicate test against a second list of 30 candidates.
+// result, the reference items written into one result (area, delivery
+// service, street with its post-directional, address type), and the
+// duplicate test against a second list of 30 candidates.
 // Heap blocks per iteration as the counter "allocs"; the candidates the
 // rules made per address as "candidates", the longest chain as "depth".
 #include <benchmark/benchmark.h>
@@ -12,6 +14,8 @@
 
 #include "bench/CountingAllocator.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
+#include "processors/matching/MatchState.h"
+#include "processors/terms/InputTerm.h"
 #include "tests/support/ProcessorSurroundings.h"
 #include "text/constants/CountryIndex.h"
 
@@ -32,6 +36,8 @@ class Probe : public CountryProcessorCAN {
   using CountryProcessorCAN::m_addedCandidates;
   using CountryProcessorCAN::m_candidates;
   using CountryProcessorCAN::m_results;
+  using CountryProcessorCAN::m_stLanguageChoice;
+  using CountryProcessorCAN::m_typeMasks;
   using CountryProcessorCAN::SetResultLevel;
 };
 
@@ -87,6 +93,51 @@ void BM_SerpCategoryPerResult(benchmark::State& state) {
   bench::ReportAllocations(state, heap, before);
 }
 BENCHMARK(BM_SerpCategoryPerResult);
+
+// One certified result of "KING STREET W", TORONTO ON: its area items, a
+// post-office box, the street (type word after the name as typed, the
+// French post-directional) and the address type, written again each time.
+void BM_ItemsPerResult(benchmark::State& state) {
+  bench::CountingAllocator heap;
+  Testing::ProcessorSurroundings s(&heap);
+  Probe p(s.Arguments(&heap, Country::kCAN, kProcessCertified));
+  p.m_typeMasks.deliveryService[3] = 0x40u;
+  p.m_typeMasks.street[0] = 0x40u;
+  p.m_stLanguageChoice = 2;
+  CandidateRecord& r = p.m_results.AppendNew();
+  r.SetLocalityElementListText(r.AddLocalityEntry(0x1), 1, Latin1(&heap, "TORONTO"));
+  MatchState m(&heap);
+  m.m_rows.AppendNew();
+  InputTerm term(&heap);
+  term.m_usEntryText = Latin1(&heap, "KING STREET W");
+  term.m_usKey = term.m_usEntryText;
+  CandidateAttributes details(&heap);
+  details.m_ausTexts[0] = Latin1(&heap, "KING");
+  details.m_usStreetType = Latin1(&heap, "STREET");
+  CandidateReference reference(&heap);
+  reference.m_ausTexts[kReferenceValuesCodes] = Latin1(&heap, "TORONTO|ON\xA4L11111|P11111");
+  const UniString box = Latin1(&heap, "TORONTO_PO BOX_123");
+  const UniString boxCode = Latin1(&heap, "D104");
+  const UniString street = Latin1(&heap, "__KING_W_ST");
+  const UniString streetCode = Latin1(&heap, "S101");
+  const std::int64_t before = heap.count;
+  for (auto _ : state) {
+    ElementMatch& streetMatch = m.m_rows[0].m_aMatches[kTermStreet];
+    streetMatch.m_i32Kind = 4;
+    streetMatch.m_i32Quality = 7;
+    streetMatch.m_pInputTerm = &term;
+    m.m_rows[0].m_aMatches[kTermDeliveryService].m_i32Kind = 1;
+    m.m_rows[0].m_aMatches[kTermDeliveryService].m_i32Quality = 9;
+    m.m_rows[0].m_aMatches[kTermLocality].m_i32Quality = 13;
+    p.WriteAreaItems(m, reference, 0, 0);
+    p.WriteDeliveryServiceItem(m, details, box, boxCode, 0);
+    p.WriteStreetItem(m, details, street, streetCode, 0);
+    p.NormalizePostDirectional(r, 0, r.GetStreetElementList(0, 6).JoinText(), streetMatch);
+    p.WriteAddressType(r, m, reference);
+  }
+  bench::ReportAllocations(state, heap, before);
+}
+BENCHMARK(BM_ItemsPerResult);
 
 void BM_DuplicateTestAgainstThirty(benchmark::State& state) {
   bench::CountingAllocator heap;
