@@ -12,13 +12,13 @@
 #include "processors/candidates/CandidateAttributes.h"
 #include "processors/countries/can/CanadianWordTests.h"
 #include "processors/terms/InputTerm.h"
+#include "processors/search/TypeMaskBits.h"
 #include "processors/search/ValueParts.h"
 
 namespace QV {
 namespace {
 
 constexpr std::int32_t kInvalidReferenceData = 206;
-constexpr std::uint32_t kSupportedDeliveryBits = 0x803FFFC0u;
 constexpr std::uint32_t kRuralDeliveryKindBits = 0x00204000u;
 constexpr std::uint32_t kFromReference = 0x40000000u;
 
@@ -98,21 +98,8 @@ bool CountryProcessorCAN::WriteDeliveryServiceItem(MatchState& state,
   if (index >= m_results.Count()) return true;
   // Type number: code characters 3-4, two digits from 1 to 20; anything
   // else (a short code too) is damaged reference data with no type bits.
-  std::uint32_t bits = 0;
-  const std::uint32_t d1 = CharAt(code, 2);
-  const std::uint32_t d2 = CharAt(code, 3);
-  if (d1 >= u'0' && d1 <= u'9' && d2 >= u'0' && d2 <= u'9') {
-    const std::int64_t n = static_cast<std::int64_t>((d1 - u'0') * 10 + (d2 - u'0'));
-    std::uint32_t mask = 0;
-    if (n >= 1 && n <= 20 && m_typeMasks.Find(ReferenceTypeMasks::kDeliveryService, n, mask)) {
-      if ((mask & ~kSupportedDeliveryBits) != 0) SetStatus(kInvalidReferenceData);
-      bits = mask & kSupportedDeliveryBits;
-    } else {
-      SetStatus(kInvalidReferenceData);
-    }
-  } else {
-    SetStatus(kInvalidReferenceData);
-  }
+  const std::uint32_t bits = AllowedTypeBits(ReferenceTypeMasks::kDeliveryService,
+                                             CodeNumber(code, 2, 2), kAllowedDeliveryServiceTypeBits);
   if ((bits & kRuralDeliveryKindBits) != 0) m_ui32AddressTypeValue |= 0x100u;
 
   const std::uint32_t digit = CharAt(code, 1);

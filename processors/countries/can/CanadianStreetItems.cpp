@@ -14,6 +14,7 @@
 #include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/matching/MatchState.h"
 #include "processors/results/ResultSettingCodes.h"
+#include "processors/search/TypeMaskBits.h"
 #include "processors/search/ValueParts.h"
 #include "processors/terms/InputTerm.h"
 
@@ -21,7 +22,6 @@ namespace QV {
 namespace {
 
 constexpr std::int32_t kInvalidReferenceData = 206;
-constexpr std::uint32_t kSupportedStreetBits = 0x803FFFC0u;
 constexpr std::uint32_t kFromReference = 0x40000000u;
 // Reference properties under which a special-case street of quality 7 may
 // yield to an exact delivery service.
@@ -101,17 +101,8 @@ void CountryProcessorCAN::WriteStreetItemParts(MatchState& state, const Candidat
   if (value.IsEmpty() || index >= m_results.Count()) return;
   // Type number: code characters 3-4, two digits from 1 to 15; anything
   // else (a short code too) is damaged reference data with no type bits.
-  std::uint32_t bits = 0;
-  const char16_t d1 = UnitOf(code, 2);
-  const char16_t d2 = UnitOf(code, 3);
-  std::uint32_t mask = 0;
-  if (IsDigit(d1) && IsDigit(d2) &&
-      m_typeMasks.Find(ReferenceTypeMasks::kStreet, (d1 - u'0') * 10 + (d2 - u'0'), mask)) {
-    bits = mask & kSupportedStreetBits;
-    if (mask != 0 && bits != mask) SetStatus(kInvalidReferenceData);
-  } else {
-    SetStatus(kInvalidReferenceData);
-  }
+  const std::uint32_t bits =
+      AllowedTypeBits(ReferenceTypeMasks::kStreet, CodeNumber(code, 2, 2), kAllowedStreetTypeBits);
   const char16_t digit = UnitOf(code, 1);
   if (digit < u'1' || digit > u'4') return;
   const std::uint32_t level = 1u << (digit - u'1');
