@@ -192,9 +192,10 @@ void CountryProcessorCAN::FinishResultStreetEntries(CandidateRecord& result, Mat
       state.m_rows[row].m_aMatches[kTermDeliveryService].m_i32OriginCode = 6;
     }
   }
-  if ((result.m_ui32ElementPositionMarks & kCorrectableMark) != 0 && unit != nullptr &&
-      unit->m_i32OriginCode == 0 && state.m_aResults[5].m_i32Code2 == 0) {
-    state.MatchAt(0, kTermSubBuilding)->m_i32OriginCode = 4;
+  ElementMatch* unit1 = state.MatchAt(0, kTermSubBuilding);
+  if ((result.m_ui32ElementPositionMarks & kCorrectableMark) != 0 && unit1 != nullptr &&
+      unit1->m_i32OriginCode == 0 && state.m_aResults[5].m_i32Code2 == 0) {
+    unit1->m_i32OriginCode = 4;
     state.m_aResults[5].m_i32Code2 = 4;
   }
 }

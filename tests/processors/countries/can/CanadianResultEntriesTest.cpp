@@ -178,6 +178,23 @@ TEST_F(CanadianResultEntriesTest, BareStreetRouteTextMovesIntoTheDeliveryService
   EXPECT_EQ(Narrow(filled.GetDeliveryServiceElementList(0, 7).JoinText()), "RR 9");
 }
 
+TEST_F(CanadianResultEntriesTest, CorrectableResultMarksItsUncodedUnit) {
+  struct Case {
+    bool correctable;
+    std::int32_t unitCode;
+    std::int32_t expected;
+  };
+  for (const Case& c : {Case{true, 0, 4}, Case{false, 0, 0}, Case{true, 2, 2}}) {
+    SCOPED_TRACE(std::to_string(c.correctable) + " " + std::to_string(c.unitCode));
+    Start(kProcessCertified);
+    if (c.correctable) Result().m_ui32ElementPositionMarks |= 0x00200000u;
+    Row1(kTermSubBuilding).m_i32OriginCode = c.unitCode;
+    p->ApplyLaneAndAlleyWords(Result(), *st, 0);
+    EXPECT_EQ(Row1(kTermSubBuilding).m_i32OriginCode, c.expected);
+    EXPECT_EQ(st->m_aResults[5].m_i32Code2, c.unitCode == 0 ? c.expected : 0);
+  }
+}
+
 TEST_F(CanadianResultEntriesTest, StreetPartWordGoesToTheResidueOnce) {
   for (const bool held : {false, true}) {
     SCOPED_TRACE(held ? "already a residue" : "no residue");
