@@ -89,6 +89,8 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
           if (!typed.HasSameUnits(cleaned) && locality1.m_i32OriginCode == 0) {
             locality1.m_i32OriginCode = 5;
           }
+          SetValueLanguage(record, code);
+          m_bCorrectionApplied = 1;
         } else if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermLocality,
                                              result)) {
           const ElementMatch& own = state.m_rows[level - 1].m_aMatches[kTermLocality];
@@ -109,8 +111,10 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
             !record.GetProvinceElementList(entry, 3).JoinText().IsEmpty() &&
             IsSameCanadianProvince(province1.m_usText,
                                    UpperTrimmed(record.GetProvinceElementList(entry, 3).JoinText()));
-        if (!direct &&
-            !ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermProvince, result)) {
+        if (direct) {
+          m_bCorrectionApplied = 1;
+        } else if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermProvince,
+                                             result)) {
           AssignProvinceWords(state, value, code, result);
         }
       } else if (letter == u'A') {

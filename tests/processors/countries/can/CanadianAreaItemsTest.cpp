@@ -66,6 +66,7 @@ TEST_F(CanadianAreaItemsTest, DatabaseFormOfTheLevel1LocalityIsTheReferenceSpell
     EXPECT_EQ(m.m_i32Quality, 13);
     EXPECT_EQ(m.m_i32OriginCode, k.originCode) << k.coded;
     EXPECT_EQ(p->GetStatus(), status);
+    EXPECT_EQ(p->m_bCorrectionApplied, 1);  // the item is written
   }
 }
 
