@@ -56,6 +56,8 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
     const bool databaseForms = GetProcessMode() == 0 && settings != nullptr &&
                                settings->PreferredLanguage == kLanguageDatabase;
     bool afterLocality = false;
+    bool afterProvince = false;
+    bool followerTests = false;  // the item after a handled one may be a follower
     walked = !codeList.empty();
     for (std::size_t i = 0; i < codeList.size(); ++i) {
       const UniString& code = codeList[i];
@@ -68,11 +70,22 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
       }
       const std::uint32_t level = digit - u'0';
       while (state.m_rows.Count() < level) state.m_rows.AppendNew();
+      const bool tests = followerTests;
+      followerTests = true;
+      // A province alias item (third character "4" or above, not "8")
+      // right after the province item gives its short part.
+      const std::uint32_t third = CharAt(code, 2);
+      if (tests && afterProvince && letter == u'A' && third >= u'4' && third != u'8') {
+        WriteAliasProvincePart(m_results[result], value, code);
+        followerTests = false;
+        continue;
+      }
       CandidateRecord& record = m_results[result];
       ElementMatch& locality1 = state.m_rows[0].m_aMatches[kTermLocality];
       ElementMatch& province1 = state.m_rows[0].m_aMatches[kTermProvince];
       if (letter == u'L') {
         afterLocality = true;
+        afterProvince = false;
         localityItem = true;
         const std::uint64_t entry = record.FindLocalityEntryByLevel(1, false);
         if (databaseForms && settings->AliasLocality != kAliasOff && locality1.m_i32Quality > 10 &&
@@ -104,6 +117,7 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
         }
       } else if (letter == u'P') {
         afterLocality = false;
+        afterProvince = true;
         const std::uint64_t entry = record.FindProvinceEntryByLevel(1, false);
         const bool direct =
             databaseForms && province1.m_i32Quality > 10 && level == 1 &&
@@ -139,6 +153,18 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
       if (AboveLevel1(record.GetLocalityLevel(i))) record.localityEntries.RemoveAt(i);
     }
   }
+}
+
+void CountryProcessorCAN::WriteAliasProvincePart(CandidateRecord& result, const UniString& value,
+                                                 const UniString& code) {
+  const std::uint32_t level = CodeLevel(code, 6);
+  if (level == 0) return;
+  const std::uint64_t entry = result.FindProvinceEntryByLevel(1u << (level - 1), false);
+  const std::int32_t first = value.FindChar(u'_', 0);
+  const std::int32_t second = first < 0 ? -1 : value.FindChar(u'_', first + 1);
+  if (entry >= result.provinceEntries.Count() || second < 0) return;
+  result.SetProvinceElementListText(entry, 4,
+                                    UniString::ConstructSubstring(value, first + 1, second - first - 1));
 }
 
 }  // namespace QV

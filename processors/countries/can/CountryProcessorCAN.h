@@ -475,6 +475,10 @@ class CountryProcessorCAN : public CountryProcessor {
                                 std::uint64_t result, std::uint64_t candidate) override;
   void WriteAreaItems(MatchState& state, CandidateReference& reference, std::uint64_t result,
                       std::uint64_t candidate);
+  // The text between the first two "_" of a province alias value into
+  // list 4 of the province entry of the code's level (nothing without
+  // that entry or those separators).
+  void WriteAliasProvincePart(CandidateRecord& result, const UniString& value, const UniString& code);
   // Delivery-service item `value`/`code` of a reference written into result
   // `index` (CanadianDeliveryServiceItems.cpp); always true (handled).
   // `details` are the matched reference record's (its property flags and

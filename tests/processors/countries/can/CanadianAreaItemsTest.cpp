@@ -129,5 +129,32 @@ TEST_F(CanadianAreaItemsTest, WithoutALocalityItemTheResultKeepsItsCandidateLoca
   }
 }
 
+TEST_F(CanadianAreaItemsTest, ProvinceAliasRightAfterTheProvinceGivesItsShortPart) {
+  struct Case {
+    const char* coded;
+    const char* shortPart;
+  };
+  const Case cases[] = {
+      {"ONTARIO|X_ONT_Y\xA4P11111|" "A14111", "ONT"},
+      {"ONTARIO|X_ONT_Y\xA4P11111|" "A18111", ""},             // third character 8
+      {"ONTARIO|X_ONT_Y|Z_ON_\xA4P11111|" "A14111|A14111", "ONT"},  // the second is no follower
+      {"ONTARIO|TORONTO|X_ONT_Y\xA4P11111|L11111|" "A14111", ""},  // a locality came between
+      {"ONTARIO|XONT\xA4P11111|" "A14111", ""},                // no two separators
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.coded);
+    SetUp();
+    auto p = Make(kProcessCertified, "TORONTO");
+    CandidateRecord& r = p->m_results[0];
+    r.SetProvinceElementListText(r.AddProvinceEntry(0x1), 3, Text("ON"));
+    state.MatchAt(0, kTermProvince)->m_i32Quality = 13;
+    state.MatchAt(0, kTermProvince)->m_usText = Text("ON");
+    const std::int32_t status = p->GetStatus();
+    Write(*p, k.coded);
+    EXPECT_EQ(Narrow(r.GetProvinceElementList(0, 4).JoinText()), k.shortPart);
+    EXPECT_EQ(p->GetStatus(), status);
+  }
+}
+
 }  // namespace
 }  // namespace QV
