@@ -6,7 +6,8 @@
 // service, street with its post-directional, address type), and the
 // duplicate test against a second list of 30 candidates.
 // Heap blocks per iteration as the counter "allocs"; the candidates the
-// rules made per address as "candidates", the longest chain as "depth".
+// rules made per address as "candidates", the longest chain as "depth",
+// the rules tried as "rules".
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -41,6 +42,64 @@ class Probe : public CountryProcessorCAN {
   using CountryProcessorCAN::SetResultLevel;
 };
 
+// The probe with every rule counted as it is tried.
+class CountingProbe : public Probe {
+ public:
+  using Probe::Probe;
+  std::uint64_t tried = 0;
+#define QV_COUNTED(Rule, Params, Args) \
+  bool Rule Params override {          \
+    ++tried;                           \
+    return CountryProcessorCAN::Rule Args; \
+  }
+  QV_COUNTED(MergeSecondStreetInfo, (CandidateRecord& c, std::uint64_t s1, std::uint64_t s2), (c, s1, s2))
+  QV_COUNTED(SwapStreetTypeAndSubBuilding, (CandidateRecord& c, std::uint64_t s1, std::uint64_t u1), (c, s1, u1))
+  QV_COUNTED(SplitTrailingTypeFromStreetName, (CandidateRecord& c, std::uint64_t s1, std::uint64_t u1), (c, s1, u1))
+  QV_COUNTED(SplitFourWordStreetName, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(SplitTypeAndDirectionalFromStreetName, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(SplitTrailingWordsFromStreetName, (CandidateRecord& c, std::uint64_t s1, std::uint64_t u1), (c, s1, u1))
+  QV_COUNTED(MoveLeadingTypeToDescriptor, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(MoveTrailingTypeToDescriptor, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(UseHouseNumberAsStreetName, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(SwapBuildingAndStreet, (CandidateRecord& c, std::uint64_t s1, std::uint64_t b), (c, s1, b))
+  QV_COUNTED(PromoteSecondStreet, (CandidateRecord& c, std::uint64_t s1, std::uint64_t s2), (c, s1, s2))
+  QV_COUNTED(SplitSlashNumberFromStreetName, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(ReinterpretSubBuildingNumber, (CandidateRecord& c, std::uint64_t s1, std::uint64_t u1, bool hadParts), (c, s1, u1, hadParts))
+  QV_COUNTED(SplitUnitAndCivicNumber, (CandidateRecord& c, std::uint64_t s1, std::uint64_t u1), (c, s1, u1))
+  QV_COUNTED(MoveTrailingNumberToSubBuilding, (CandidateRecord& c, std::uint64_t s1, std::uint64_t u1), (c, s1, u1))
+  QV_COUNTED(MergeLeadingSubBuildings, (CandidateRecord& c, std::uint64_t s1, std::uint64_t u1, std::uint64_t u2), (c, s1, u1, u2))
+  QV_COUNTED(SplitLetteredUnitFromStreetName, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(MoveTrailingUnitToSubBuilding, (CandidateRecord& c, std::uint64_t s1, std::uint64_t u1), (c, s1, u1))
+  QV_COUNTED(TakeStreetNameFromSubBuilding, (CandidateRecord& c, std::uint64_t s1, std::uint64_t& u1), (c, s1, u1))
+  QV_COUNTED(ConvertUnitStreetToSubBuilding, (CandidateRecord& c, std::uint64_t s2), (c, s2))
+  QV_COUNTED(MoveDepartmentStreetToBuilding, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(MoveDepartmentSubBuildingToBuilding, (CandidateRecord& c, std::uint64_t u1), (c, u1))
+  QV_COUNTED(ConvertNumberWordInSubBuilding, (CandidateRecord& c, std::uint64_t u1), (c, u1))
+  QV_COUNTED(MoveUpperLowerToStreetName, (CandidateRecord& c, std::uint64_t s1, std::uint64_t u1), (c, s1, u1))
+  QV_COUNTED(SplitFloorFromStreet, (CandidateRecord& c, std::uint64_t s1, std::uint64_t u1), (c, s1, u1))
+  QV_COUNTED(MoveBuildingTypedStreetToBuilding, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(DropUnitsSubBuilding, (CandidateRecord& c, std::uint64_t u1), (c, u1))
+  QV_COUNTED(SplitBuildingFromOrganization, (CandidateRecord& c, std::uint64_t o1), (c, o1))
+  QV_COUNTED(SplitLocalityFromSubBuildingName, (CandidateRecord& c, std::uint64_t u1), (c, u1))
+  QV_COUNTED(ExtractPostBoxFromStreetName, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(SplitGeneralDeliveryText, (CandidateRecord& c, std::uint64_t d1), (c, d1))
+  QV_COUNTED(FlattenSecondDeliveryService, (CandidateRecord& c, std::uint64_t d2, std::uint64_t s1), (c, d2, s1))
+  QV_COUNTED(ExtractBoxFromStreetInfo, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(MoveUnlistedDeliveryServiceToBuilding, (CandidateRecord& c, std::uint64_t d1), (c, d1))
+  QV_COUNTED(SplitTrailingDeliveryWordFromStreet, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(ConvertRoadDeliveryServiceToStreet, (CandidateRecord& c, std::uint64_t d1), (c, d1))
+  QV_COUNTED(ConvertBoxDeliveryServiceToSubBuilding, (CandidateRecord& c, std::uint64_t d1), (c, d1))
+  QV_COUNTED(ConvertBoxStreetToSubBuilding, (CandidateRecord& c, std::uint64_t s2), (c, s2))
+  QV_COUNTED(TakeHouseNumberFromDeliveryService, (CandidateRecord& c, std::uint64_t s1, std::uint64_t d2), (c, s1, d2))
+  QV_COUNTED(MergeThirdDeliveryService, (CandidateRecord& c, std::uint64_t d2, std::uint64_t d4, std::uint64_t s1), (c, d2, d4, s1))
+  QV_COUNTED(SwapStationAndStreet, (CandidateRecord& c, std::uint64_t d1, std::uint64_t s1), (c, d1, s1))
+  QV_COUNTED(MoveStreetWordsToDeliveryService, (CandidateRecord& c, std::uint64_t s1), (c, s1))
+  QV_COUNTED(TakeHouseNumberForDeliveryStreet, (CandidateRecord& c, std::uint64_t s1, std::uint64_t d2, std::int64_t origin), (c, s1, d2, origin))
+  QV_COUNTED(UseDeliveryServiceAsStreetName, (CandidateRecord& c, std::uint64_t s1, std::uint64_t d1), (c, s1, d1))
+  QV_COUNTED(MergeBareStreetIntoDeliveryService, (CandidateRecord& c, std::uint64_t s1, std::uint64_t d2), (c, s1, d2))
+#undef QV_COUNTED
+};
+
 // "12 OAK ST 5 B" with civic number 345, a box of the same run and
 // "ACMECORP-TOWER A": the lettered unit, the unit-and-civic reading, the box
 // as a unit, the box as a building and the organisation's building combine
@@ -64,13 +123,15 @@ void BM_RuleTreeAtItsBound(benchmark::State& state) {
   const std::int64_t before = heap.count;
   std::uint64_t made = 0;
   std::uint64_t depth = 0;
+  std::uint64_t tried = 0;
   for (auto _ : state) {
-    Probe p(s.Arguments(&heap, Country::kCAN, kProcessBatch));
+    CountingProbe p(s.Arguments(&heap, Country::kCAN, kProcessBatch));
     CandidateRecord& c = p.m_candidates.AppendNew();
     c.m_bActive = 1;
     FillDense(&heap, c);
     benchmark::DoNotOptimize(p.ApplyCountryRules(c));
     made = p.m_addedCandidates.Count();
+    tried = p.tried;
     for (std::uint64_t i = 0; i < made; ++i) {
       if (p.m_addedCandidates[i].m_ui64RuleDepth > depth) depth = p.m_addedCandidates[i].m_ui64RuleDepth;
     }
@@ -78,6 +139,7 @@ void BM_RuleTreeAtItsBound(benchmark::State& state) {
   bench::ReportAllocations(state, heap, before);
   state.counters["candidates"] = static_cast<double>(made);
   state.counters["depth"] = static_cast<double>(depth);
+  state.counters["rules"] = static_cast<double>(tried);
 }
 BENCHMARK(BM_RuleTreeAtItsBound);
 
