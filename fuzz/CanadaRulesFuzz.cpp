@@ -8,8 +8,9 @@
 // within 31 candidates and depth 6, the rules may only append to the
 // second list, and nothing may read outside a text or a list. The first
 // result (a copy of the candidate) then gets its SERP category at a
-// result level taken from the input, and the area and delivery-service
-// items of hostile item strings and codes.
+// result level taken from the input, the area, delivery-service and street
+// items of hostile item strings, codes and reference details, its
+// post-directionals and its address type.
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/matching/MatchState.h"
+#include "processors/terms/InputTerm.h"
 #include "tests/support/ProcessorSurroundings.h"
 #include "text/constants/CountryIndex.h"
 
@@ -138,9 +140,34 @@ void Run(const std::uint8_t* data, std::size_t size) {
   CandidateReference reference(&heap);
   reference.m_ausTexts[kReferenceValuesCodes] = Latin1(&heap, Piece(r) + "\xA4" + Piece(r));
   p.WriteAreaItems(state, reference, 0, 0);
+  CandidateAttributes details(&heap);
+  details.m_ui32ReferenceMatchFlags = r.Byte() * 0x01010101u;
+  details.m_bStationByte = r.Byte() & 1;
+  details.m_ausTexts[0] = Latin1(&heap, Piece(r));
+  details.m_usStreetType = Latin1(&heap, Piece(r));
   const UniString value = Latin1(&heap, Piece(r));
   const UniString code = Latin1(&heap, Piece(r));
-  if (!p.WriteDeliveryServiceItem(state, value, code, 0)) std::abort();
+  if (!p.WriteDeliveryServiceItem(state, details, value, code, 0)) std::abort();
+  // A street item (with the state's street linked to an input term of the
+  // candidate's street text), its post-directional, and the address type.
+  InputTerm term(&heap);
+  term.m_usEntryText = Latin1(&heap, Piece(r));
+  term.m_usKey = Latin1(&heap, Piece(r));
+  if (state.m_rows.Count() == 0) state.m_rows.AppendNew();
+  ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+  street.m_pInputTerm = &term;
+  street.m_i32Kind = r.Byte() % 7;
+  street.m_i32Quality = r.Byte() % 14;
+  const UniString streetValue = Latin1(&heap, Piece(r));
+  const UniString streetCode = Latin1(&heap, Piece(r));
+  p.WriteStreetItem(state, details, streetValue, streetCode, 0);
+  CandidateRecord& result = p.m_results[0];
+  for (std::uint64_t e = 0; e < result.GetStreetCount(); ++e) {
+    p.NormalizePostDirectional(result, e, result.GetStreetElementList(e, 6).JoinText(), street);
+  }
+  reference.m_ausTexts[kReferenceValuesCodes] = Latin1(&heap, Piece(r) + "\xA4" + Piece(r));
+  p.WriteAddressType(result, state, reference);
+  street.m_pInputTerm = nullptr;
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ struct CandidateAttributes {
     m_ui32ElementMarks = 0;
     m_ui32ReferenceMatchFlags = 0;
     m_bUnitCompound = m_bUnitDigitFirst = m_bUnitLetterFirst = 0;
+    m_bStationByte = m_bSecondStationByte = 0;
   }
 
   UniString m_ausTexts[kTexts];
@@ -85,6 +86,11 @@ struct CandidateAttributes {
   std::uint8_t m_bUnitCompound = 0;
   std::uint8_t m_bUnitDigitFirst = 0;
   std::uint8_t m_bUnitLetterFirst = 0;
+  // The station bytes of the matched reference record (set: the record's
+  // station answers the first, the second delivery level); no step of the
+  // reference reading fills them yet.
+  std::uint8_t m_bStationByte = 0;
+  std::uint8_t m_bSecondStationByte = 0;
 
  private:
   void CopyValues(const CandidateAttributes& source) {
@@ -105,6 +111,8 @@ struct CandidateAttributes {
     m_bUnitCompound = source.m_bUnitCompound;
     m_bUnitDigitFirst = source.m_bUnitDigitFirst;
     m_bUnitLetterFirst = source.m_bUnitLetterFirst;
+    m_bStationByte = source.m_bStationByte;
+    m_bSecondStationByte = source.m_bSecondStationByte;
   }
 };
 

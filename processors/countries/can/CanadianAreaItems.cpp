@@ -43,8 +43,10 @@ void CountryProcessorCAN::AssignReferenceAreaWords(MatchState& state, CandidateR
 }
 
 void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& reference,
-                                         std::uint64_t result, std::uint64_t /*candidate*/) {
+                                         std::uint64_t result, std::uint64_t candidate) {
   if (result >= m_results.Count()) return;
+  bool walked = false;
+  bool localityItem = false;
   const UniString& coded = reference.m_ausTexts[kReferenceValuesCodes];
   std::vector<UniString> valueList;
   std::vector<UniString> codeList;
@@ -54,6 +56,9 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
     const bool databaseForms = GetProcessMode() == 0 && settings != nullptr &&
                                settings->PreferredLanguage == kLanguageDatabase;
     bool afterLocality = false;
+    bool afterProvince = false;
+    bool followerTests = false;  // the item after a handled one may be a follower
+    walked = !codeList.empty();
     for (std::size_t i = 0; i < codeList.size(); ++i) {
       const UniString& code = codeList[i];
       const UniString& value = i < valueList.size() ? valueList[i] : empty;
@@ -65,11 +70,23 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
       }
       const std::uint32_t level = digit - u'0';
       while (state.m_rows.Count() < level) state.m_rows.AppendNew();
+      const bool tests = followerTests;
+      followerTests = true;
+      // A province alias item (third character "4" or above, not "8")
+      // right after the province item gives its short part.
+      const std::uint32_t third = CharAt(code, 2);
+      if (tests && afterProvince && letter == u'A' && third >= u'4' && third != u'8') {
+        WriteAliasProvincePart(m_results[result], value, code);
+        followerTests = false;
+        continue;
+      }
       CandidateRecord& record = m_results[result];
       ElementMatch& locality1 = state.m_rows[0].m_aMatches[kTermLocality];
       ElementMatch& province1 = state.m_rows[0].m_aMatches[kTermProvince];
       if (letter == u'L') {
         afterLocality = true;
+        afterProvince = false;
+        localityItem = true;
         const std::uint64_t entry = record.FindLocalityEntryByLevel(1, false);
         if (databaseForms && settings->AliasLocality != kAliasOff && locality1.m_i32Quality > 10 &&
             level == 1 && entry < record.localityEntries.Count()) {
@@ -85,6 +102,8 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
           if (!typed.HasSameUnits(cleaned) && locality1.m_i32OriginCode == 0) {
             locality1.m_i32OriginCode = 5;
           }
+          SetValueLanguage(record, code);
+          m_bCorrectionApplied = 1;
         } else if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermLocality,
                                              result)) {
           const ElementMatch& own = state.m_rows[level - 1].m_aMatches[kTermLocality];
@@ -98,6 +117,7 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
         }
       } else if (letter == u'P') {
         afterLocality = false;
+        afterProvince = true;
         const std::uint64_t entry = record.FindProvinceEntryByLevel(1, false);
         const bool direct =
             databaseForms && province1.m_i32Quality > 10 && level == 1 &&
@@ -105,8 +125,10 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
             !record.GetProvinceElementList(entry, 3).JoinText().IsEmpty() &&
             IsSameCanadianProvince(province1.m_usText,
                                    UpperTrimmed(record.GetProvinceElementList(entry, 3).JoinText()));
-        if (!direct &&
-            !ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermProvince, result)) {
+        if (direct) {
+          m_bCorrectionApplied = 1;
+        } else if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermProvince,
+                                             result)) {
           AssignProvinceWords(state, value, code, result);
         }
       } else if (letter == u'A') {
@@ -116,7 +138,13 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
       }
     }
   }
-  if (!IsLevelAbove1Not5()) {
+  if (IsLevelAbove1Not5()) {
+    // No locality item: the result keeps the localities of its candidate.
+    const CandidateRecord* source = GetCandidate(candidate);
+    if (walked && !localityItem && source != nullptr && source != &m_results[result]) {
+      m_results[result].localityEntries.Assign(source->localityEntries);
+    }
+  } else {
     CandidateRecord& record = m_results[result];
     for (std::uint64_t i = record.provinceEntries.Count(); i-- > 0;) {
       if (AboveLevel1(record.GetProvinceLevel(i))) EraseProvinceEntry(record, i);
@@ -125,6 +153,18 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
       if (AboveLevel1(record.GetLocalityLevel(i))) record.localityEntries.RemoveAt(i);
     }
   }
+}
+
+void CountryProcessorCAN::WriteAliasProvincePart(CandidateRecord& result, const UniString& value,
+                                                 const UniString& code) {
+  const std::uint32_t level = CodeLevel(code, 6);
+  if (level == 0) return;
+  const std::uint64_t entry = result.FindProvinceEntryByLevel(1u << (level - 1), false);
+  const std::int32_t first = value.FindChar(u'_', 0);
+  const std::int32_t second = first < 0 ? -1 : value.FindChar(u'_', first + 1);
+  if (entry >= result.provinceEntries.Count() || second < 0) return;
+  result.SetProvinceElementListText(entry, 4,
+                                    UniString::ConstructSubstring(value, first + 1, second - first - 1));
 }
 
 }  // namespace QV

@@ -6,16 +6,19 @@
 
 #include "processors/countries/can/CountryProcessorCAN.h"
 
+#include <initializer_list>
 #include <vector>
 
+#include "processors/candidates/CandidateAttributes.h"
 #include "processors/countries/can/CanadianWordTests.h"
+#include "processors/terms/InputTerm.h"
+#include "processors/search/TypeMaskBits.h"
 #include "processors/search/ValueParts.h"
 
 namespace QV {
 namespace {
 
 constexpr std::int32_t kInvalidReferenceData = 206;
-constexpr std::uint32_t kSupportedDeliveryBits = 0x803FFFC0u;
 constexpr std::uint32_t kRuralDeliveryKindBits = 0x00204000u;
 constexpr std::uint32_t kFromReference = 0x40000000u;
 
@@ -25,28 +28,78 @@ std::uint32_t CharAt(const UniString& code, std::uint32_t at) {
 
 bool Is(const UniString& text, const char* word) { return text.EqualsAscii(word); }
 
+// Reference properties read by the gates: a rural delivery area, a
+// post-office or general-delivery area, and a station.
+constexpr std::uint32_t kRuralArea = 0x00200000u;
+constexpr std::uint32_t kPostOfficeArea = 0x00080100u;
+constexpr std::uint32_t kStationArea = 0x000000C0u;
+
 }  // namespace
 
-bool CountryProcessorCAN::WriteDeliveryServiceItem(MatchState& state, const UniString& value,
-                                                   const UniString& code, std::uint64_t index) {
+// Whether a delivery-service term of the input has one of `words` as its
+// whole text.
+bool CountryProcessorCAN::HasDeliveryTermText(std::initializer_list<const char*> words) const {
+  const InputTermRow& services = m_inputTermRows[kTermDeliveryService];
+  for (std::uint64_t i = 0; i < services.Count(); ++i) {
+    for (const char* word : words) {
+      if (services[i].m_usEntryText.EqualsAscii(word)) return true;
+    }
+  }
+  return false;
+}
+
+bool CountryProcessorCAN::IsDeliveryItemWanted(const MatchState& state,
+                                               const CandidateAttributes& details,
+                                               bool levelOne) const {
+  const std::uint32_t flags = details.m_ui32ReferenceMatchFlags;
+  const UniString& postal = m_usReferencePostalCode;
+  const bool rural = postal.GetCharLength() >= 2 && postal.CodePointAt(1) == u'0';
+  const ElementMatch* street = state.MatchAt(0, kTermStreet);
+  const ElementMatch* delivery1 = state.MatchAt(0, kTermDeliveryService);
+  const ElementMatch* delivery2 = state.MatchAt(1, kTermDeliveryService);
+  const std::int32_t kind1 = delivery1 != nullptr ? delivery1->m_i32Kind : 0;
+  const std::int32_t quality1 = delivery1 != nullptr ? delivery1->m_i32Quality : 0;
+  const bool noSecond = delivery2 == nullptr || delivery2->m_i32Kind == 0;
+  // 1. A sure street in a rural or exact rural area needs no level-1 service
+  //    the input lacks.
+  if (levelOne && ((flags & kRuralArea) != 0 || (state.m_emPostalCode.m_i32Quality == 13 && rural)) &&
+      street != nullptr && street->m_i32Quality >= 7 && kind1 == 0) {
+    return false;
+  }
+  bool lastGate = true;
+  if ((flags & kPostOfficeArea) != 0 && rural) {
+    // 2.
+    if (levelOne ? kind1 == 0 : noSecond) return false;
+  } else if (!levelOne) {
+    // 3.
+    if (details.m_bStationByte != 0 && noSecond) return false;
+    if ((flags & kStationArea) != 0 && (delivery2 == nullptr || delivery2->m_i32Quality < 7)) return false;
+    if (rural && (flags & kRuralArea) != 0 && noSecond) return false;
+  } else if ((flags & kRuralArea) != 0 && quality1 == 9) {
+    // 4.
+    if (postal.GetCharLength() < 2) {
+      lastGate = false;
+    } else if (rural && HasDeliveryTermText({"GD", "RR"})) {
+      return false;
+    }
+  }
+  // 5.
+  if (lastGate && levelOne && quality1 == 13 && state.m_aResults[2].m_i32Kind != 3 &&
+      (flags & kPostOfficeArea) != 0 && rural && HasDeliveryTermText({"GD", "RR", "SS"})) {
+    return false;
+  }
+  return true;
+}
+
+bool CountryProcessorCAN::WriteDeliveryServiceItem(MatchState& state,
+                                                   const CandidateAttributes& details,
+                                                   const UniString& value, const UniString& code,
+                                                   std::uint64_t index) {
   if (index >= m_results.Count()) return true;
   // Type number: code characters 3-4, two digits from 1 to 20; anything
   // else (a short code too) is damaged reference data with no type bits.
-  std::uint32_t bits = 0;
-  const std::uint32_t d1 = CharAt(code, 2);
-  const std::uint32_t d2 = CharAt(code, 3);
-  if (d1 >= u'0' && d1 <= u'9' && d2 >= u'0' && d2 <= u'9') {
-    const std::int64_t n = static_cast<std::int64_t>((d1 - u'0') * 10 + (d2 - u'0'));
-    std::uint32_t mask = 0;
-    if (n >= 1 && n <= 20 && m_typeMasks.Find(ReferenceTypeMasks::kDeliveryService, n, mask)) {
-      if ((mask & ~kSupportedDeliveryBits) != 0) SetStatus(kInvalidReferenceData);
-      bits = mask & kSupportedDeliveryBits;
-    } else {
-      SetStatus(kInvalidReferenceData);
-    }
-  } else {
-    SetStatus(kInvalidReferenceData);
-  }
+  const std::uint32_t bits = AllowedTypeBits(ReferenceTypeMasks::kDeliveryService,
+                                             CodeNumber(code, 2, 2), kAllowedDeliveryServiceTypeBits);
   if ((bits & kRuralDeliveryKindBits) != 0) m_ui32AddressTypeValue |= 0x100u;
 
   const std::uint32_t digit = CharAt(code, 1);
@@ -60,6 +113,9 @@ bool CountryProcessorCAN::WriteDeliveryServiceItem(MatchState& state, const UniS
 
   ElementMatch& delivery1 = state.m_rows[0].m_aMatches[kTermDeliveryService];
   ElementMatch& delivery2 = state.m_rows[digit == u'2' ? 1 : 0].m_aMatches[kTermDeliveryService];
+  if (m_eProcessMode == kProcessCertified && !IsDeliveryItemWanted(state, details, digit == u'1')) {
+    return true;
+  }
   // Nothing of the input stands behind the service: it is not written.
   if (digit == u'1' && delivery1.m_i32Kind == 0 && delivery1.m_i32Quality == 0) {
     m_ui32StatusCodeMask &= ~0x0C00u;

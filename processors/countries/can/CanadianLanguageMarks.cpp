@@ -1,9 +1,11 @@
 // Whether a Canadian input wrote its province and street type the English
-// or the French way, so that the output can keep the input's language.
+// or the French way, so that the output can keep the input's language; and
+// the Canadian form of the element-result texts written into a result.
 
 #include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/countries/can/CanadianRuleBits.h"
 #include "processors/matching/MatchState.h"
+#include "processors/terms/InputTerm.h"
 #include "processors/terms/TermBase.h"
 
 namespace QV {
@@ -66,7 +68,67 @@ std::uint64_t StreetMark(const CandidateRecord& result) {
   return mark;
 }
 
+// The element result of a text that was upper-cased: a rough or rule match
+// becomes a corrected one, an exact one a changed one.
+void MarkCaseChanged(ElementResult& result) {
+  if (result.m_i32Quality == 1 || result.m_i32Quality == 4) {
+    result.m_i32Quality = 2;
+  } else if (result.m_i32Quality == 13) {
+    result.m_i32Kind = 5;
+    result.m_i32Quality = 12;
+  }
+}
+
+void Prepend(UniString& text, const UniString& head) {
+  if (head.IsEmpty()) return;
+  UniString joined(text.GetAllocator(), head);
+  joined.Append(text);
+  text.Assign(joined);
+}
+
+// Input terms of element slots from this one on are no address elements
+// whose blanks may go.
+constexpr std::int64_t kFirstOtherSlot = 27;
+
 }  // namespace
+
+const InputTerm* CountryProcessorCAN::FirstResultTerm(const MatchState& state) {
+  const std::int64_t slot = ResolveMatchIndex(state, 0);
+  if (slot < 0 || slot >= kNumberSlots) return nullptr;
+  const TermCoverageRecord* own = nullptr;
+  for (std::uint64_t i = 0; i < m_termCoverage.Count() && own == nullptr; ++i) {
+    if (TestBit(m_termCoverage[i].m_bsCandidates, state.m_stCurrentCandidate)) own = &m_termCoverage[i];
+  }
+  if (own == nullptr) return nullptr;
+  const std::int64_t row = own->m_ai64Rows[slot];
+  const std::int64_t column = own->m_ai64Columns[slot];
+  if (row < 0 || row >= static_cast<std::int64_t>(kInputTermRowCount) || column < 0) return nullptr;
+  return m_inputTermRows[row].At(static_cast<std::uint64_t>(column));
+}
+
+void CountryProcessorCAN::AdjustElementResultTexts(UniString* texts, MatchState& state) {
+  Prepend(texts[5], m_usCarryText1);
+  Prepend(texts[6], m_usCarryText2);
+  ElementResult& first = state.m_aResults[0];
+  if (texts[0].FindChar(u' ', 0) >= 0 && first.m_i32Kind != 0) {
+    const InputTerm* term = FirstResultTerm(state);
+    if (term != nullptr && term->m_i64SourceRow < kFirstOtherSlot) {
+      texts[0].RemoveCodePoint(u' ');
+      if (first.m_i32Quality == 13) {
+        const bool certified = m_eProcessMode == kProcessCertified;
+        first.m_i32Kind = certified ? 4 : 5;
+        first.m_i32Quality = certified ? 7 : 12;
+      }
+    }
+  }
+  for (int k = 0; k < kNumberSlots; ++k) {
+    if (ToUpperIfLower(texts[k]) != 0) MarkCaseChanged(state.m_aResults[k]);
+  }
+}
+
+void CountryProcessorCAN::CompareElementValues(UniString* texts, MatchState& state) {
+  AdjustElementResultTexts(texts, state);
+}
 
 void CountryProcessorCAN::MarkInputLanguage(CandidateRecord& result, MatchState& state) {
   ElementMatch* province = state.MatchAt(0, kTermProvince);

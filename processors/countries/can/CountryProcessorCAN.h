@@ -22,6 +22,7 @@
 #define QV_PROCESSORS_COUNTRIES_CAN_COUNTRYPROCESSORCAN_H
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "processors/base/CountryProcessor.h"
 
@@ -639,15 +640,201 @@ class CountryProcessorCAN : public CountryProcessor {
                                 std::uint64_t result, std::uint64_t candidate) override;
   void WriteAreaItems(MatchState& state, CandidateReference& reference, std::uint64_t result,
                       std::uint64_t candidate);
+  // The text between the first two "_" of a province alias value into
+  // list 4 of the province entry of the code's level (nothing without
+  // that entry or those separators).
+  void WriteAliasProvincePart(CandidateRecord& result, const UniString& value, const UniString& code);
   // Delivery-service item `value`/`code` of a reference written into result
   // `index` (CanadianDeliveryServiceItems.cpp); always true (handled).
-  bool WriteDeliveryServiceItem(MatchState& state, const UniString& value, const UniString& code,
-                                std::uint64_t index);
+  // `details` are the matched reference record's (its property flags and
+  // station byte decide the certified-mode gates).
+  bool WriteDeliveryServiceItem(MatchState& state, const CandidateAttributes& details,
+                                const UniString& value, const UniString& code, std::uint64_t index);
+  // The certified-mode gates of a delivery-service item: false when the
+  // item is not written (a sure street in a rural area, post-office and
+  // station areas whose service the input lacks, rural routes and general
+  // delivery the input already names).
+  bool IsDeliveryItemWanted(const MatchState& state, const CandidateAttributes& details,
+                            bool levelOne) const;
+  bool HasDeliveryTermText(std::initializer_list<const char*> words) const;
   void OnMatchStateReset(MatchState& state) override;
   void PrepareElementSlots(MatchState& state) override;
   void AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) override;
   void BeforeFallbackResult() override;
   bool ForceStatusCodes() override;
+
+  // ---- Match review (CanadianMatchReview.cpp) --------------------------------
+
+  // Every match state with a score, before the best ones are chosen (the
+  // base's review of a saved state): in CERTIFIED mode it marks an excluded
+  // match (a sixth result of kind 3 with the state's flag 0x40), resets the
+  // non-street matches of a street state among post-box records (a special
+  // case when locality and province are sure), takes the rural-route
+  // results and a rural route without street as a special case, clears
+  // the delivery-service state flags of a sure street, and drops a second
+  // delivery service the record's station answers; in every mode an exact
+  // delivery service that no delivery word of the input supports becomes
+  // kind 4, quality 7.
+  void ReviewMatchState(MatchState& m, CandidateReference& reference,
+                        const CandidateAttributes& details);
+  // INTERACTIVE only: a state with the organisation flag, an exact house
+  // number and a unit result of quality 8 loses its score to an unflagged
+  // twin (same score, postal-code and locality indexes, street text, unit
+  // length and unit text); the unit's second text is read from the
+  // reference's element values where empty, clamped to that text.
+  void PostFilterMatchStates();
+  // Not in FASTCOMPLETION: a flagged state without building text or unit
+  // result loses its score to an unflagged twin of the same kind.
+  void FinalFilterMatchStates();
+  // True accepts the match by its codes without the base's further checks
+  // (weak results, partial postal codes, the unit hints, the unit and
+  // house-number results, post-office boxes, weak organisations, and the
+  // three fixed reference addresses); the codes it sets go with it.
+  bool ReviewMatchCodes(MatchState& m, CandidateReference& reference,
+                        const CandidateAttributes& details);
+  // The area input codes first; then in CERTIFIED and BATCH modes an
+  // unlinked sub-building of quality 7 or 8 gets input code 2.
+  void AdjustElementInputCodes(MatchState& m);
+  // CERTIFIED mode with the state's flag 0x10: postal code result code 10,
+  // weaker matches and results result code 9.
+  void AdjustElementResultCodes(MatchState& m);
+  // The result level from the input and result status strings being built
+  // (positions 0-17; characters past their end read as '0' and are never
+  // written); the special case or the sweep with one accepted match also
+  // writes the AddressType and marks the corrected positions.
+  void UpdateResultLevel(const MatchState& m, const CandidateRecord& result, UniString& input,
+                         UniString& status);
+  // False when positions 6-17 hold a "7", "8" or a character above "B",
+  // except an "8" at position 10 beside general delivery.
+  bool IsStatusFreeOfCorrections(const MatchState& m, const UniString& status);
+  // The slots and base virtuals that reach them.
+  void AdjustCandidateState(MatchState& state, CandidateReference& context,
+                            CandidateAttributes& extra) override;
+  // 124 and 125: the two filters, in this order, once the saved states
+  // are cleaned up.
+  void AdjustResultCount() override;
+  void OnResultsBuilt() override;
+  bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
+  void AdjustStatusCodes(MatchState& state) override;
+  void AdjustMalaysianStreet(MatchState& state) override;
+  std::int32_t ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate,
+                                  UniString& status, UniString& reference) override;
+  bool ClassifyStatusCode(const MatchState& match, const UniString& codes) override;
+
+  // ---- Street items (CanadianStreetItems.cpp) --------------------------------
+
+  // Street item `value`/`code` ("S", level digit, two-digit type number) of
+  // the matched reference written into result `index`: false (the base
+  // writes it) outside CERTIFIED mode under a descriptor preference other
+  // than DATABASE; otherwise true, written unless the input's exact
+  // level-1 street stays (CERTIFIED) or a special-case street yields to an
+  // exact delivery service; a level-1 street then gets its reference forms.
+  bool WriteStreetItem(MatchState& state, const CandidateAttributes& details, const UniString& value,
+                       const UniString& code, std::uint64_t index);
+  // One street item into the entry of its level ("1"-"4"; other digits are
+  // ignored): type bits from the street-type masks (a type number that is
+  // not two digits from 1 to 15, a short code, or a mask with unsupported
+  // bits: status 206), later entries of the same level erased, and the
+  // five parts written with the type word placed as the input wrote it
+  // (fewer than five parts: status 206, the entry stays as written).
+  void WriteStreetItemParts(MatchState& state, const CandidateAttributes& details,
+                            const UniString& value, const UniString& code, std::uint64_t index);
+  // The post-directional of street entry `entry` in the address language:
+  // the input's directional (its whole text, else the last word of its
+  // key) as the English (language 1) or French (2) word or abbreviation of
+  // its group; empty for another language or no group. Written only when
+  // it differs from `current`.
+  void NormalizePostDirectional(CandidateRecord& result, std::uint64_t entry,
+                                const UniString& current, const ElementMatch& street);
+  // The base street writer's review of a post-directional.
+  void ReviewAlternativePostDirectional(CandidateRecord& result, std::uint64_t entry,
+                                        ElementMatch& match, const UniString& part) override;
+
+  // ---- Result entries (CanadianResultEntries.cpp) ---------------------------
+
+  // True skips the reference's street-level items (codes `codes`): a
+  // perfect state in CERTIFIED mode under DATABASE language forms, without
+  // a partial delivery service or an exact street from another term row,
+  // when no further outcome is allowed; the unmatched element matches and
+  // results are cleared first, the result level becomes 0 and the state
+  // flags follow the codes.
+  bool HandleStreetLevelItems(MatchState& state, const UniString& codes);
+  // Every row's unlinked matches (quality other than 9) reset with their
+  // codes kept, the unlinked results likewise, result level 0.
+  void ClearUnmatchedElementMatches(MatchState& state);
+  // The state-flag bits of the element kinds `codes` holds no item of
+  // cleared (nothing for empty codes, or above result level 1 outside
+  // FASTCOMPLETION and INTERACTIVE); the first details' flag bytes set
+  // 0x4000.
+  void AdjustStateFlagsForItems(const UniString& codes, MatchState& state);
+  // The building, sub-building and organisation items: written through the
+  // common writers unless the match says the input's element stands (see
+  // CanadianResultEntries.cpp); the sub-building item always sets the
+  // state flags 0xC000.
+  void WriteBuildingItem(MatchState& state, const UniString& value, const UniString& code,
+                         std::uint64_t index);
+  void WriteSubBuildingItem(MatchState& state, const UniString& value, const UniString& code,
+                            std::uint64_t index);
+  void WriteOrganizationItem(MatchState& state, const UniString& value, const UniString& code,
+                             std::uint64_t index);
+  // After the street-level items: a rule's unit word leaves the level-1
+  // sub-building's first part, a bare street's route text moves into the
+  // delivery service (result code 6), and a correctable result marks its
+  // uncoded unit 4.
+  void FinishResultStreetEntries(CandidateRecord& result, MatchState& state, std::int32_t flag);
+  // The street-level matches, a level-2 province copied into a delivery
+  // service when the state has none, and the level-1 street's first part
+  // word moved into a residue entry.
+  void FinishResultEntries(CandidateRecord& result, MatchState& state, CandidateAttributes& details);
+  // With `flag`: the target's locality and province sections become copies
+  // of the source's.
+  void CopyAreaEntries(CandidateRecord& target, const CandidateRecord& source, bool flag);
+  // The slots and base virtuals that reach them.
+  bool AssignCodedText(const UniString& codes, MatchState& state) override;
+  void FinishWordAssignment(const UniString& codes, MatchState& state) override;
+  void AssignReferenceBuilding(MatchState& state, const UniString& value, const UniString& code,
+                               std::uint64_t result) override;
+  void AssignReferenceSubBuilding(MatchState& state, const UniString& value, const UniString& code,
+                                  std::uint64_t result) override;
+  void AssignReferenceOrganization(MatchState& state, const UniString& value, const UniString& code,
+                                   std::uint64_t result) override;
+  void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) override;
+  void PrepareStreetLevels(CandidateRecord& result, MatchState& state,
+                           CandidateAttributes& snapshot) override;
+  void AdjustCandidateSelection(CandidateRecord& result, const CandidateRecord& candidate,
+                                bool provisional) override;
+
+  // ---- Unmatched result and sweep statuses (CanadianResultStatus.cpp) ------
+
+  // Result 0 of an address no match was accepted for (CERTIFIED and BATCH):
+  // prepared from the state's candidate (a rule copy with a unit from the
+  // candidate at its place in the first list; after the sweep a street of
+  // kind 1 from candidate 1); after the sweep "V2" at result level 0, or
+  // "C3" at level 1 for a level-1 delivery text that is no delivery word
+  // ("RURAL..." becomes "RR" with AddressType "R"). The correctable mark
+  // of the result is cleared.
+  void BuildUnmatchedResult(MatchState& state);
+  // CERTIFIED mode after the sweep: the statuses of result 0 ("I1" without,
+  // "I2" with an accepted match; zero result status, relevance,
+  // percentage and mailability) and its resolution and extended digits;
+  // one accepted match without a corrected locality (input status digit 2
+  // not "3") keeps every code.
+  void FinishResults() override;
+  // 147: result slot 0 of the no-match result.
+  void PrepareResult(MatchState& state) override;
+
+  // ---- Element-result texts (CanadianLanguageMarks.cpp) ---------------------
+
+  // The eight element-result texts before they are written into a result:
+  // the unit designators before the unit texts, the blanks of a house
+  // number the input wrote with blanks removed (an exact one is then
+  // corrected), and lower-case texts upper-cased (their results marked).
+  void AdjustElementResultTexts(UniString* texts, MatchState& state);
+  // The input term of the first element result: through the coverage
+  // record that covers the state's candidate; null when none.
+  const InputTerm* FirstResultTerm(const MatchState& state);
+  // 20: the element-result texts.
+  void CompareElementValues(UniString* texts, MatchState& state) override;
 
  private:
   // The SERP category of the first result (the branches above).

@@ -32,10 +32,10 @@ class CanadianAreaItemsTest : public CanadianRuleFixture {
     state.MatchAt(0, kTermLocality)->m_i32Quality = 13;
     return p;
   }
-  void Write(OpenProcessorCAN& p, const char* coded) {
+  void Write(OpenProcessorCAN& p, const char* coded, std::uint64_t candidate = 0) {
     CandidateReference reference(&allocator);
     reference.m_ausTexts[kReferenceValuesCodes] = Text(coded);
-    p.WriteAreaItems(state, reference, 0, 0);
+    p.WriteAreaItems(state, reference, 0, candidate);
   }
   MatchState state{&allocator};
   std::uint64_t entry = 0;
@@ -66,6 +66,7 @@ TEST_F(CanadianAreaItemsTest, DatabaseFormOfTheLevel1LocalityIsTheReferenceSpell
     EXPECT_EQ(m.m_i32Quality, 13);
     EXPECT_EQ(m.m_i32OriginCode, k.originCode) << k.coded;
     EXPECT_EQ(p->GetStatus(), status);
+    EXPECT_EQ(p->m_bCorrectionApplied, 1);  // the item is written
   }
 }
 
@@ -109,6 +110,49 @@ TEST_F(CanadianAreaItemsTest, OnlyLevel1AreasStayWhenTheResultLevelAsksForNoDeep
     if (k.provinces == 1) {
       EXPECT_EQ(r.GetProvinceLevel(0), 1u);
     }
+  }
+}
+
+TEST_F(CanadianAreaItemsTest, WithoutALocalityItemTheResultKeepsItsCandidateLocalities) {
+  for (const std::int32_t level : {4, 1}) {
+    SCOPED_TRACE(level);
+    SetUp();
+    auto p = Make(kProcessBatch, "TORONTO");
+    CandidateRecord& candidate = p->AddSearchCandidate();
+    candidate.SetLocalityElementListText(candidate.AddLocalityEntry(0x1), 1, Text("OTTAWA"));
+    candidate.SetLocalityElementListText(candidate.AddLocalityEntry(0x2), 1, Text("VANIER"));
+    p->SetResultLevel(level);
+    Write(*p, "X\xA4" "A1111", p->m_candidates.Count() - 1);
+    const CandidateRecord& r = p->m_results[0];
+    ASSERT_EQ(r.localityEntries.Count(), level == 4 ? 2u : 1u);
+    EXPECT_EQ(Narrow(r.GetLocalityElementList(0, 1).JoinText()), level == 4 ? "OTTAWA" : "TORONTO");
+  }
+}
+
+TEST_F(CanadianAreaItemsTest, ProvinceAliasRightAfterTheProvinceGivesItsShortPart) {
+  struct Case {
+    const char* coded;
+    const char* shortPart;
+  };
+  const Case cases[] = {
+      {"ONTARIO|X_ONT_Y\xA4P11111|" "A14111", "ONT"},
+      {"ONTARIO|X_ONT_Y\xA4P11111|" "A18111", ""},             // third character 8
+      {"ONTARIO|X_ONT_Y|Z_ON_\xA4P11111|" "A14111|A14111", "ONT"},  // the second is no follower
+      {"ONTARIO|TORONTO|X_ONT_Y\xA4P11111|L11111|" "A14111", ""},  // a locality came between
+      {"ONTARIO|XONT\xA4P11111|" "A14111", ""},                // no two separators
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.coded);
+    SetUp();
+    auto p = Make(kProcessCertified, "TORONTO");
+    CandidateRecord& r = p->m_results[0];
+    r.SetProvinceElementListText(r.AddProvinceEntry(0x1), 3, Text("ON"));
+    state.MatchAt(0, kTermProvince)->m_i32Quality = 13;
+    state.MatchAt(0, kTermProvince)->m_usText = Text("ON");
+    const std::int32_t status = p->GetStatus();
+    Write(*p, k.coded);
+    EXPECT_EQ(Narrow(r.GetProvinceElementList(0, 4).JoinText()), k.shortPart);
+    EXPECT_EQ(p->GetStatus(), status);
   }
 }
 

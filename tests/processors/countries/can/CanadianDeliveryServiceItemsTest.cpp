@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "processors/candidates/CandidateAttributes.h"
 #include "processors/matching/MatchState.h"
 #include "processors/terms/InputTerm.h"
 #include "tests/processors/countries/can/CanadianRuleTestSupport.h"
@@ -29,6 +30,7 @@ class CanadianDeliveryServiceItemsTest : public CanadianRuleFixture {
     p.reset();
     CanadianRuleFixture::SetUp();
     st = std::make_unique<MatchState>(&allocator);
+    details = std::make_unique<CandidateAttributes>(&allocator);
     p = MakeProcessor<DeliveryProbe>(kProcessBatch);
     p->m_typeMasks.deliveryService[3] = 0x40u;  // type 4: a plain box
     p->m_results.AppendNew();
@@ -40,7 +42,7 @@ class CanadianDeliveryServiceItemsTest : public CanadianRuleFixture {
   ElementMatch& Delivery(std::uint64_t row) { return *st->MatchAt(row, kTermDeliveryService); }
   // The entry written (or none), its lists 4, 2 and 1.
   std::string Write(const char* value, const char* code) {
-    EXPECT_TRUE(p->WriteDeliveryServiceItem(*st, Text(value), Text(code), 0));
+    EXPECT_TRUE(p->WriteDeliveryServiceItem(*st, *details, Text(value), Text(code), 0));
     const CandidateRecord& r = p->m_results[0];
     if (r.deliveryServiceEntries.Count() == 0) return "(none)";
     return Narrow(r.GetDeliveryServiceElementList(0, 4).JoinText()) + "/" +
@@ -54,6 +56,7 @@ class CanadianDeliveryServiceItemsTest : public CanadianRuleFixture {
   }
   std::unique_ptr<DeliveryProbe> p;
   std::unique_ptr<MatchState> st;
+  std::unique_ptr<CandidateAttributes> details;
   std::unique_ptr<InputTerm> term;
 };
 
@@ -117,6 +120,51 @@ TEST_F(CanadianDeliveryServiceItemsTest, DamagedTypeNumbersAndValuesAreInvalidRe
   p->m_typeMasks.deliveryService[3] = 0x1u;  // a bit no delivery kind has
   Write("A_PO BOX_1", "D104");
   EXPECT_EQ(p->GetStatus(), 206);
+}
+
+TEST_F(CanadianDeliveryServiceItemsTest, CertifiedGatesLeaveOutServicesTheInputDoesNotNeed) {
+  struct Case {
+    const char* name;
+    std::int32_t mode;
+    const char* code;
+    std::uint32_t properties;
+    std::uint8_t station;
+    const char* postal;  // the reference postal code
+    std::int32_t street;
+    std::int32_t kind1, quality1, kind2, quality2;
+    const char* inputService;  // whole text of a delivery-service input term
+    bool written;
+  };
+  const Case cases[] = {
+      {"sure street in a rural area", kProcessCertified, "D104", 0x00200000u, 0, "K1A1B1", 7, 0, 5, 0, 0, "", false},
+      {"the same in batch mode", kProcessBatch, "D104", 0x00200000u, 0, "K1A1B1", 7, 0, 5, 0, 0, "", true},
+      {"input service beside the street", kProcessCertified, "D104", 0x00200000u, 0, "K1A1B1", 7, 1, 9, 0, 0, "", true},
+      {"post-office area, no input service", kProcessCertified, "D104", 0x00000100u, 0, "K0A1B0", 0, 0, 5, 0, 0, "", false},
+      {"post-office area, urban code", kProcessCertified, "D104", 0x00000100u, 0, "K1A1B0", 0, 0, 5, 0, 0, "", true},
+      {"station without second service", kProcessCertified, "D204", 0, 1, "K1A1B1", 0, 1, 9, 0, 0, "", false},
+      {"station with second service", kProcessCertified, "D204", 0, 1, "K1A1B1", 0, 1, 9, 1, 9, "", true},
+      {"station area, partial second", kProcessCertified, "D204", 0x40u, 0, "K1A1B1", 0, 1, 9, 1, 6, "", false},
+      {"rural route the input names", kProcessCertified, "D104", 0x00200000u, 0, "K0A1B0", 0, 1, 9, 0, 0, "RR", false},
+      {"rural route, short code", kProcessCertified, "D104", 0x00200000u, 0, "K", 0, 1, 9, 0, 0, "RR", true},
+      {"exact service the input names", kProcessCertified, "D104", 0x00080000u, 0, "K0A1B0", 0, 1, 13, 0, 0, "SS", false},
+      {"exact service, other input", kProcessCertified, "D104", 0x00080000u, 0, "K0A1B0", 0, 1, 13, 0, 0, "PO BOX", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p = MakeProcessor<DeliveryProbe>(c.mode);
+    p->m_typeMasks.deliveryService[3] = 0x40u;
+    p->m_results.AppendNew();
+    p->m_usReferencePostalCode = Text(c.postal);
+    if (*c.inputService != 0) p->m_inputTermRows[kTermDeliveryService].AppendNew().m_usEntryText = Text(c.inputService);
+    details->m_ui32ReferenceMatchFlags = c.properties;
+    details->m_bStationByte = c.station;
+    st->MatchAt(0, kTermStreet)->m_i32Quality = c.street;
+    Delivery(0).m_i32Kind = c.kind1;
+    Delivery(0).m_i32Quality = c.quality1;
+    Delivery(1).m_i32Kind = c.kind2;
+    Delivery(1).m_i32Quality = c.quality2;
+    EXPECT_EQ(Write("TORONTO_PO BOX_123", c.code) != "(none)", c.written);
+  }
 }
 
 }  // namespace

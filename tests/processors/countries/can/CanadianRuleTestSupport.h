@@ -19,6 +19,8 @@ class OpenProcessorCAN : public CanadaProbe {
  public:
   using CanadaProbe::CanadaProbe;
   using CountryProcessorCAN::m_candidateMarks;
+  using CountryProcessorCAN::m_bCorrectionApplied;
+  using CountryProcessorCAN::m_candidates;
   using CountryProcessorCAN::m_matchStates;
   using CountryProcessorCAN::m_results;
   using CountryProcessorCAN::m_savedAttributes;
