@@ -207,8 +207,11 @@ TEST_F(TokenStrategyEngineTest, ChecksGoToTheHandlerOfTheCountryOrTheRomanisedOn
     EXPECT_EQ(record.nextEvent, 5);
     EXPECT_EQ(context.CountryHandler()->DispatchCount(), 1u);
     record.romanisedDispatch = 1;
-    EXPECT_TRUE(context.DispatchCheck(record));
+    // The romanised handler runs its own house-number check (its answers are
+    // tested with its own suite); here it must be the one that ran.
+    context.DispatchCheck(record);
     EXPECT_EQ(context.Romanised().DispatchCount(), 1u);
+    EXPECT_EQ(context.CountryHandler()->DispatchCount(), 1u);
     record.romanisedDispatch = 4;  // any other flag runs nothing
     EXPECT_EQ(DispatchCheckCommand(context, record), 0);
     EXPECT_FALSE(context.DispatchCheck(record));
