@@ -526,7 +526,7 @@ bool CountryProcessorCAN::IsStatusFreeOfCorrections(const MatchState& m, const U
 
 // ---- Slot overrides ----------------------------------------------------------
 
-void CountryProcessorCAN::AdjustCandidateState(MatchState& state, CandidateReference& context,
+void CountryProcessorCAN::OnResultRoute(MatchState& state, CandidateReference& context,
                                                CandidateAttributes& extra) {
   ReviewMatchState(state, context, extra);
 }

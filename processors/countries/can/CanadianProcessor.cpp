@@ -141,7 +141,7 @@ void CountryProcessorCAN::ScanRouteWords(CandidateRecord& candidate, std::uint64
   NormalizeDeliveryTerm(candidate, entry, term);
 }
 
-bool CountryProcessorCAN::TakeDeliveryServiceText(CandidateRecord& candidate, std::uint64_t d,
+bool CountryProcessorCAN::AllowsCandidateRules(CandidateRecord& candidate, std::uint64_t d,
                                                   const UniString& text) {
   return SplitDeliveryServiceText(candidate, d, text);
 }
@@ -170,7 +170,7 @@ bool CountryProcessorCAN::ChooseTermRow(SearchTerm& term, std::int64_t row, std:
   return IsInputTermOfSearchTerm(term, row, column);
 }
 
-void CountryProcessorCAN::AdjustExactScore(SearchTerm& term, std::int64_t row, std::int64_t column,
+void CountryProcessorCAN::OnUnitWord(SearchTerm& term, std::int64_t row, std::int64_t column,
                                            std::int32_t& score) {
   AdjustPerfectLinkScore(term, row, column, score);
 }

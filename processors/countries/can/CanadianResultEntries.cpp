@@ -246,17 +246,29 @@ void CountryProcessorCAN::FinishWordAssignment(const UniString& codes, MatchStat
   AdjustStateFlagsForItems(codes, state);
 }
 
-void CountryProcessorCAN::AssignReferenceBuilding(MatchState& state, const UniString& value,
+bool CountryProcessorCAN::IsResultPostBox(MatchState& state, CandidateReference& /*reference*/,
+                                          CandidateAttributes& details, const UniString& value,
+                                          const UniString& code, std::uint64_t result) {
+  return WriteDeliveryServiceItem(state, details, value, code, result);
+}
+
+bool CountryProcessorCAN::IsResultRoute(MatchState& state, CandidateAttributes& details,
+                                        const UniString& value, const UniString& code,
+                                        std::uint64_t result) {
+  return WriteStreetItem(state, details, value, code, result);
+}
+
+void CountryProcessorCAN::FormatResultProvince(MatchState& state, const UniString& value,
                                                   const UniString& code, std::uint64_t result) {
   WriteBuildingItem(state, value, code, result);
 }
 
-void CountryProcessorCAN::AssignReferenceSubBuilding(MatchState& state, const UniString& value,
+void CountryProcessorCAN::FormatResultSubBuilding(MatchState& state, const UniString& value,
                                                      const UniString& code, std::uint64_t result) {
   WriteSubBuildingItem(state, value, code, result);
 }
 
-void CountryProcessorCAN::AssignReferenceOrganization(MatchState& state, const UniString& value,
+void CountryProcessorCAN::FormatResultLocality(MatchState& state, const UniString& value,
                                                       const UniString& code, std::uint64_t result) {
   WriteOrganizationItem(state, value, code, result);
 }

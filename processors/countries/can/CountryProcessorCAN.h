@@ -365,7 +365,7 @@ class CountryProcessorCAN : public CountryProcessor {
   void MatchRouteTerm(SearchTerm& term, std::int64_t code, const UniString& text,
                       std::int32_t referenceId) override;
   void ScanRouteWords(CandidateRecord& candidate, std::uint64_t entry, InputTerm& term) override;
-  bool TakeDeliveryServiceText(CandidateRecord& candidate, std::uint64_t d,
+  bool AllowsCandidateRules(CandidateRecord& candidate, std::uint64_t d,
                                const UniString& text) override;
 
   // ---- Province, unit and number terms (CanadianUnitAndNumberTerms.cpp) -----
@@ -423,7 +423,7 @@ class CountryProcessorCAN : public CountryProcessor {
   // (else an apostrophe) the reference lacks.
   void AdjustPerfectLinkScore(SearchTerm& s, std::int64_t row, std::int64_t column,
                               std::int32_t& score);
-  void AdjustExactScore(SearchTerm& term, std::int64_t row, std::int64_t column,
+  void OnUnitWord(SearchTerm& term, std::int64_t row, std::int64_t column,
                         std::int32_t& score) override;
   // Slot 75: "SUITE" linked at 1,000,000 less `penalty` to a unit input term
   // holding only a number; else the common unit-word match.
@@ -708,7 +708,7 @@ class CountryProcessorCAN : public CountryProcessor {
   // except an "8" at position 10 beside general delivery.
   bool IsStatusFreeOfCorrections(const MatchState& m, const UniString& status);
   // The slots and base virtuals that reach them.
-  void AdjustCandidateState(MatchState& state, CandidateReference& context,
+  void OnResultRoute(MatchState& state, CandidateReference& context,
                             CandidateAttributes& extra) override;
   // 124 and 125: the two filters, in this order, once the saved states
   // are cleaned up.
@@ -792,11 +792,15 @@ class CountryProcessorCAN : public CountryProcessor {
   // The slots and base virtuals that reach them.
   bool AssignCodedText(const UniString& codes, MatchState& state) override;
   void FinishWordAssignment(const UniString& codes, MatchState& state) override;
-  void AssignReferenceBuilding(MatchState& state, const UniString& value, const UniString& code,
+  bool IsResultPostBox(MatchState& state, CandidateReference& reference, CandidateAttributes& details,
+                       const UniString& value, const UniString& code, std::uint64_t result) override;
+  bool IsResultRoute(MatchState& state, CandidateAttributes& details, const UniString& value,
+                     const UniString& code, std::uint64_t result) override;
+  void FormatResultProvince(MatchState& state, const UniString& value, const UniString& code,
                                std::uint64_t result) override;
-  void AssignReferenceSubBuilding(MatchState& state, const UniString& value, const UniString& code,
+  void FormatResultSubBuilding(MatchState& state, const UniString& value, const UniString& code,
                                   std::uint64_t result) override;
-  void AssignReferenceOrganization(MatchState& state, const UniString& value, const UniString& code,
+  void FormatResultLocality(MatchState& state, const UniString& value, const UniString& code,
                                    std::uint64_t result) override;
   void ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) override;
   void PrepareStreetLevels(CandidateRecord& result, MatchState& state,

@@ -154,7 +154,7 @@ TEST_F(CanadianMatchReviewTest, ExcludedMatchAndUnsupportedExactDeliveryService)
     m.MatchAt(0, kTermDeliveryService)->m_i32Quality = 13;
     m.MatchAt(0, kTermDeliveryService)->m_i32Kind = 6;
     if (c.inputDelivery != nullptr) Term(*p, kTermDeliveryService, c.inputDelivery);
-    p->AdjustCandidateState(m, p->m_savedReferences[0], p->m_savedAttributes[0]);
+    p->OnResultRoute(m, p->m_savedReferences[0], p->m_savedAttributes[0]);
     EXPECT_EQ(p->m_bKeptStateRowFlag != 0, c.excluded);
     EXPECT_EQ(m.MatchAt(0, kTermDeliveryService)->m_i32Quality, c.deliveryQuality);
     EXPECT_EQ(m.MatchAt(0, kTermDeliveryService)->m_i32Kind, c.deliveryQuality == 7 ? 4 : 6);

@@ -140,8 +140,8 @@ TEST_F(CanadianResultEntriesTest, BuildingAndOrganizationItemsFollowTheirMatches
     Row1(kTermBuilding).m_i32Quality = 7;
     Row1(kTermOrganization).m_i32Kind = 6;
     Row1(kTermOrganization).m_i32Quality = c.organizationQuality;
-    p->AssignReferenceBuilding(*st, Text("TOWER A_"), Text("B11"), 0);
-    p->AssignReferenceOrganization(*st, Text("ACME"), Text("O1"), 0);
+    p->FormatResultProvince(*st, Text("TOWER A_"), Text("B11"), 0);
+    p->FormatResultLocality(*st, Text("ACME"), Text("O1"), 0);
     EXPECT_EQ(Result().GetBuildingCount(), c.buildings);
     EXPECT_EQ(Result().GetOrganizationCount(), c.organizations);
     if (c.organizations == 0) {
@@ -233,7 +233,7 @@ TEST_F(CanadianResultEntriesTest, SubBuildingItemOfAUnitTheRulesTookStaysOut) {
     Row1(kTermSubBuilding).m_i32Kind = c.unitKind;
     Row1(kTermSubBuilding).m_i32Quality = 7;
     st->m_aResults[5].m_i64Count = c.sixthCount;
-    p->AssignReferenceSubBuilding(*st, Text("APT_12"), Text("U101"), 0);
+    p->FormatResultSubBuilding(*st, Text("APT_12"), Text("U101"), 0);
     EXPECT_EQ(Result().GetSubBuildingCount(), c.units);
     EXPECT_EQ(p->m_ui32StatusCodeMask & 0xC000u, 0xC000u);
   }

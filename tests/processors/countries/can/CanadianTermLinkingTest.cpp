@@ -118,7 +118,7 @@ TEST_F(CanadianTermLinkingTest, PerfectLinksLoweredInStepsOfFifty) {
     SearchTerm s(&allocator, Country::kCAN, k.row, 0);
     FillSearch(s, k.search);
     std::int32_t score = 1000000;
-    p->AdjustExactScore(s, k.row, 0, score);
+    p->OnUnitWord(s, k.row, 0, score);
     EXPECT_EQ(score, k.expected) << k.input.text << " / " << k.search.text;
   }
 }
