@@ -469,6 +469,20 @@ class CountryProcessorFRA : public CountryProcessor {
                         std::int32_t& score) override;
   // The candidate rating's rival veto.
   bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
+  // The street-split rule's right-hand text parsed into the copy's street:
+  // SplitLineIntoStreet.
+  bool AllowsRuleMove(CandidateRecord& candidate, const UniString& text) override;
+  // The full key search goes on while the result set does not stand.
+  bool DropsResult() override;
+  // The current candidate gives way to a ranked exact CEDEX office.
+  bool RankE(std::uint64_t ranked) override;
+  // No late tie test against a ranked candidate of the same outcome.
+  bool RankF(std::uint64_t ranked) override;
+  // A weak best match among several goes to the country check.
+  bool KeepsUnmatchedResult() override;
+  // The reference's level-1 delivery service written into result `result`.
+  bool IsResultPostBox(MatchState& state, CandidateReference& reference, CandidateAttributes& details,
+                       const UniString& value, const UniString& code, std::uint64_t result) override;
 
  private:
   bool SplitStreetLineSteps(CandidateRecord& candidate, UniString& text, UniString& number,

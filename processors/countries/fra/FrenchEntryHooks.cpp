@@ -231,4 +231,8 @@ bool CountryProcessorFRA::SplitStreetNumberWords(CandidateRecord& candidate,
   return answer;
 }
 
+bool CountryProcessorFRA::AllowsRuleMove(CandidateRecord& candidate, const UniString& text) {
+  return SplitLineIntoStreet(candidate, text);
+}
+
 }  // namespace QV

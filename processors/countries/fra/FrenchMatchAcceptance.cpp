@@ -226,4 +226,10 @@ bool CountryProcessorFRA::CompareCandidates(CandidateComparison& a, CandidateCom
   return VetoCandidatePreference(a, b);
 }
 
+bool CountryProcessorFRA::DropsResult() { return !AcceptsResultSet(); }
+
+bool CountryProcessorFRA::RankE(std::uint64_t ranked) { return KeepsMatchRecord(ranked); }
+
+bool CountryProcessorFRA::RankF(std::uint64_t ranked) { return CompareMatchRecords(ranked) != 0; }
+
 }  // namespace QV

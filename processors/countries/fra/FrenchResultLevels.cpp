@@ -557,4 +557,13 @@ void CountryProcessorFRA::PrepareUnverifiedResult(MatchState& m) {
 
 void CountryProcessorFRA::PrepareResult(MatchState& state) { PrepareUnverifiedResult(state); }
 
+bool CountryProcessorFRA::KeepsUnmatchedResult() { return IsMatchAmbiguous(); }
+
+bool CountryProcessorFRA::IsResultPostBox(MatchState& state, CandidateReference& /*reference*/,
+                                          CandidateAttributes& /*details*/, const UniString& value,
+                                          const UniString& code, std::uint64_t result) {
+  if (result >= m_results.Count()) return false;
+  return WriteReferenceDeliveryService(state, value, code, m_results[result]);
+}
+
 }  // namespace QV

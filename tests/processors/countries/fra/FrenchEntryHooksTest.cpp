@@ -165,5 +165,80 @@ TEST_F(FrenchEntryHooksTest, NumberOnlyStreetBecomesAResidue) {
   EXPECT_EQ(c->GetResidueTokenInfo1(0), 2);
 }
 
+// Reaches the base street-split rule and the candidates the rules derive.
+class StreetSplitProbe : public CountryProcessorFRA {
+ public:
+  using CountryProcessorFRA::CountryProcessorFRA;
+  // Street 0 split at its comma, the left side kept as the street.
+  bool SplitAtSeparator(CandidateRecord& c) {
+    return RuleSplitStreetAtSeparator(c, 0, true, true, false);
+  }
+  std::uint64_t AddedCount() const { return m_addedCandidates.Count(); }
+  const CandidateRecord& Added(std::uint64_t i) const { return m_addedCandidates[i]; }
+  // Inactive candidates up to `total` candidates in all.
+  void FillAdded(std::uint64_t total) {
+    while (TotalCount() < total) m_addedCandidates.AppendNew().m_bActive = 0;
+  }
+  std::uint64_t TotalCount() const { return m_candidates.Count() + m_addedCandidates.Count(); }
+};
+
+// The base rule that splits a street at a comma hands the right-hand text
+// to the French parse: a street line with its number becomes a second
+// street of the rule's copy and, in a further copy, the street with the
+// left-hand street as its building; a text that is no street line is left
+// to the rule.
+TEST_F(FrenchEntryHooksTest, StreetSplitRuleParsesTheRightHandText) {
+  struct Case {
+    const char* line;
+    bool parsed;
+  };
+  const Case cases[] = {
+      {"RUE DES LILAS, 12 RUE DE LA PAIX", true},
+      {"RUE DES LILAS, RUE DE LA PAIX", false},
+  };
+  for (const Case& k : cases) {
+    auto p = std::make_unique<StreetSplitProbe>(Arguments(Country::kFRA, kProcessBatch));
+    auto c = Candidate();
+    AddStreet(*c, k.line, "5");
+    p->SplitAtSeparator(*c);
+    ASSERT_GT(p->AddedCount(), 0u) << k.line;
+    const CandidateRecord& copy = p->Added(0);
+    EXPECT_EQ(Joined(copy.GetStreetElementList(0, 2)), "RUE DES LILAS");
+    ASSERT_EQ(copy.GetStreetCount(), k.parsed ? 2u : 1u) << k.line;
+    bool derived = false;
+    for (std::uint64_t i = 0; i < p->AddedCount(); ++i) {
+      const CandidateRecord& d = p->Added(i);
+      if ((d.m_aui64RuleSets[0] & (1ull << 23)) == 0 || d.m_ui64RuleDepth != copy.m_ui64RuleDepth + 1) {
+        continue;
+      }
+      derived = d.GetStreetCount() == 1 && Joined(d.GetStreetElementList(0, 2)) == "DE LA PAIX" &&
+                d.GetBuildingCount() == 1 && Joined(d.GetBuildingElementList(0, 1)) == "RUE DES LILAS";
+      if (derived) break;
+    }
+    EXPECT_EQ(derived, k.parsed) << k.line;
+    if (!k.parsed) continue;
+    EXPECT_EQ(copy.GetStreetLevelFlags(1), 0x42u);
+    EXPECT_EQ(Joined(copy.GetStreetElementList(1, 3)), "RUE");
+    EXPECT_EQ(Joined(copy.GetStreetElementList(1, 2)), "DE LA PAIX");
+    ASSERT_EQ(copy.GetStreetPartCount(1), 1u);
+    EXPECT_EQ(Joined(copy.GetStreetPartElementList(1, 0, 0)), "12");
+  }
+}
+
+// A true French answer means the rules under the copy reached the
+// candidate limit; the base rule's own run of the copy then adds nothing.
+TEST_F(FrenchEntryHooksTest, StreetSplitAtTheCandidateLimitAddsNoSecondCopy) {
+  auto p = std::make_unique<StreetSplitProbe>(Arguments(Country::kFRA, kProcessBatch));
+  const std::uint64_t limit = 30;
+  p->FillAdded(limit - 1);
+  auto c = Candidate();
+  AddStreet(*c, "RUE DES LILAS, 12 RUE DE LA PAIX", "5");
+  EXPECT_TRUE(p->SplitAtSeparator(*c));
+  // The rule's copy, then the one candidate whose rule pass found the limit.
+  EXPECT_EQ(p->TotalCount(), limit + 1);
+  const CandidateRecord& copy = p->Added(p->AddedCount() - 2);
+  EXPECT_EQ(copy.GetStreetCount(), 2u);
+}
+
 }  // namespace
 }  // namespace QV

@@ -52,6 +52,20 @@ class AcceptanceProbe : public CountryProcessorFRA {
     return term;
   }
   bool SearchComplete() const { return m_bSearchComplete != 0; }
+  // Ranks the working match as the current candidate (street entry
+  // `street`, so the duplicate test tells candidates apart); true when the
+  // ranking kept it.
+  bool RankWorking(std::int32_t score, std::int32_t street) {
+    MatchState& m = Working();
+    m.m_i32Score = score;
+    m.MatchAt(0, kTermStreet)->m_i32Index = street;
+    m.MatchAt(0, kTermStreet)->m_usText = Text(m_pAllocator, street == 1 ? "RUE A" : "RUE B");
+    m_currentReference.m_i32LookupId = street;
+    m_currentReference.m_i32RecordIndex = street;
+    m_bCandidateRejected = 0;
+    RankCurrentCandidate();
+    return m_bCandidateRejected == 0;
+  }
 };
 
 class FrenchMatchAcceptanceTest : public FrenchProcessorFixture {
@@ -413,6 +427,67 @@ TEST_F(FrenchMatchAcceptanceTest, DeliveryWordTermTakesTheDeliveryInput) {
     EXPECT_EQ(match->m_i32Quality, 4);
     EXPECT_EQ(match->m_i32Score, 1000000);
   }
+}
+
+// The ranking gives way to a ranked exact CEDEX office when the current
+// match holds the same code only partly, and only where the code is shared
+// by an office and a town.
+TEST_F(FrenchMatchAcceptanceTest, RankingRejectsAPartialCodeBesideARankedOffice) {
+  struct Case {
+    std::uint32_t recordFlags;
+    const char* currentCode;
+    bool kept;
+  };
+  const Case cases[] = {
+      {kShared, "75008", false},
+      {0, "75008", true},
+      {kShared, "75", true},  // two characters of a code say too little
+  };
+  for (const Case& k : cases) {
+    AddParseCandidates(1);
+    auto p = Probe(kProcessBatch);
+    p->SetCurrentRecord(0, k.recordFlags);
+    MatchState& m = p->Working();
+    m.m_emPostalCode.m_i32Quality = 13;
+    m.m_emPostalCode.m_usText = Text(&allocator, "75008");
+    p->WorkingReference().m_bCedexLocality = 1;
+    ASSERT_TRUE(p->RankWorking(900000, 1));
+    ASSERT_EQ(p->RecordReference(0).m_bCedexLocality, 1);
+    m.m_emPostalCode.m_i32Quality = 7;
+    m.m_emPostalCode.m_usText = Text(&allocator, k.currentCode);
+    p->WorkingReference().m_bCedexLocality = 0;
+    EXPECT_EQ(p->RankWorking(900000, 2), k.kept) << k.recordFlags << " " << k.currentCode;
+  }
+}
+
+// The slots the search and the ranking ask answer the French decisions with
+// the slots' own sense: the search goes on while the result set does not
+// stand, and the late tie test is skipped for a record of the same outcome.
+TEST_F(FrenchMatchAcceptanceTest, SearchAndTieSlotsAnswerTheFrenchDecisions) {
+  struct Case {
+    std::int32_t firstCode;
+    std::int32_t recordStreetQuality;
+    bool searchGoesOn, tieTestSkipped;
+  };
+  const Case cases[] = {
+      {0, 7, false, true},
+      {13, 7, true, true},
+      {0, 8, true, false},
+  };
+  for (const Case& k : cases) {
+    auto p = Probe(kProcessBatch);
+    CountryProcessor& base = *p;
+    p->Working().MatchAt(0, kTermStreet)->m_i32Quality = 7;
+    MatchState& record = p->AddRecord();
+    record.m_emPostalCode.m_i32Quality = 7;
+    record.MatchAt(0, kTermStreet)->m_i32Quality = k.recordStreetQuality;
+    p->RecordAttributes(0).m_ai32Values[0] = k.firstCode;
+    EXPECT_EQ(base.DropsResult(), k.searchGoesOn) << k.firstCode << " " << k.recordStreetQuality;
+    EXPECT_EQ(base.RankF(0), k.tieTestSkipped) << k.firstCode << " " << k.recordStreetQuality;
+    EXPECT_FALSE(base.RankF(1));  // no such record
+  }
+  auto empty = Probe(kProcessBatch);
+  EXPECT_TRUE(static_cast<CountryProcessor&>(*empty).DropsResult());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // special-entry address types.
 
 #include <string>
+#include <vector>
 
 #include "tests/processors/countries/fra/FrenchProcessorFixture.h"
 
@@ -34,6 +35,13 @@ class ReviewProbe : public CountryProcessorFRA {
     m_bStreetNumberTyped = typed ? 1 : 0;
   }
   bool StreetNumberSeen() const { return m_bStreetNumberSeen != 0; }
+  MatchState& AddRecord() {
+    const std::uint64_t i = m_stSavedStatesInUse++;
+    while (m_matchStates.Count() <= i) m_matchStates.AppendNew();
+    m_matchStates[i].Reset();
+    return m_matchStates[i];
+  }
+  MatchState& RecordAt(std::uint64_t i) { return m_matchStates[i]; }
 };
 
 class FrenchMatchReviewTest : public FrenchProcessorFixture {
@@ -390,6 +398,56 @@ TEST_F(FrenchMatchReviewTest, RouteNationaleNumberJoinsTheName) {
     EXPECT_EQ(Joined(c->GetStreetElementList(s, 2)), typed ? "NATIONALE 7" : "NATIONALE");
     EXPECT_EQ(Joined(c->GetStreetPartElementList(s, 0, 0)), typed ? "" : "7");
     EXPECT_EQ(p->StreetNumberSeen(), !typed);
+  }
+}
+
+// A weak best match among several records goes to the country check of the
+// confirmation: a street marked unconfirmed, or, once the records differ in
+// locality or postal code, a partial street beside a weak locality or code.
+TEST_F(FrenchMatchReviewTest, WeakBestAmongSeveralRecordsGoesToTheCountryCheck) {
+  struct Record {
+    const char* locality;
+    const char* postalCode;
+    std::int32_t streetKind, streetQuality, streetScore, localityQuality, postalQuality;
+  };
+  struct Case {
+    const char* name;
+    std::int32_t bestScore;
+    std::vector<Record> records;
+    bool ambiguous;
+  };
+  const Record strong{"PARIS", "75002", 1, 13, 990000, 13, 13};
+  const Record partialSame{"PARIS", "75002", 1, 7, 870000, 7, 7};
+  const Record partialElsewhere{"ANTONY", "92160", 1, 7, 870000, 9, 13};
+  const Record partialOtherCode{"PARIS", "75008", 1, 7, 870000, 13, 9};
+  const Record closeElsewhere{"ANTONY", "92160", 1, 7, 880000, 9, 9};
+  const Record unconfirmed{"PARIS", "75002", 1, 4, 500000, 13, 13};
+  const Case cases[] = {
+      {"one record", 700000, {unconfirmed}, false},
+      {"strong best", 800000, {strong, unconfirmed}, false},
+      {"unconfirmed street", 700000, {strong, unconfirmed}, true},
+      {"same place", 700000, {strong, partialSame}, false},
+      {"other locality", 700000, {strong, partialElsewhere}, true},
+      {"other code", 700000, {strong, partialOtherCode}, true},
+      {"street close enough", 700000, {strong, closeElsewhere}, false},
+  };
+  for (const Case& k : cases) {
+    auto p = Probe(kProcessBatch);
+    for (const Record& r : k.records) {
+      MatchState& m = p->AddRecord();
+      m.m_emPostalCode.m_usText = Text(&allocator, r.postalCode);
+      m.m_emPostalCode.m_i32Quality = r.postalQuality;
+      ElementMatch* s = m.MatchAt(0, kTermStreet);
+      s->m_i32Kind = r.streetKind;
+      s->m_i32Quality = r.streetQuality;
+      s->m_i32Score = r.streetScore;
+      ElementMatch* l = m.MatchAt(0, kTermLocality);
+      l->m_usText = Text(&allocator, r.locality);
+      l->m_i32Quality = r.localityQuality;
+    }
+    p->RecordAt(0).m_i32Score = k.bestScore;
+    CountryProcessor& base = *p;
+    EXPECT_EQ(base.KeepsUnmatchedResult(), k.ambiguous) << k.name;
   }
 }
 

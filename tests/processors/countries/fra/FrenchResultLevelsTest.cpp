@@ -328,6 +328,47 @@ TEST_F(FrenchResultLevelsTest, LocalityRemainderNeverReachesBeforeTheText) {
   EXPECT_EQ(result->GetResidueCount(), 0u);
 }
 
+// The reference's delivery-service pairs reach the French writer from the
+// word assignment, for the result being built; what it declines the base
+// writer takes.
+TEST_F(FrenchResultLevelsTest, ReferenceDeliveryServiceReachesTheFrenchWriter) {
+  struct Case {
+    const char* code;
+    std::int32_t numberQuality, deliveryQuality;
+    bool french;        // the French writer handled the pair
+    std::uint64_t entries;  // delivery-service entries of the result then
+  };
+  const Case cases[] = {
+      {"D1", 7, 0, true, 1},
+      {"D1", 0, 13, true, 0},  // handled by writing nothing
+      {"D1", 0, 0, false, 1},
+      {"D2", 7, 0, false, 1},
+  };
+  for (const Case& k : cases) {
+    auto p = Probe(kProcessBatch);
+    CandidateRecord& other = p->AddResult();
+    CandidateRecord& result = p->AddResult();
+    MatchState state(&allocator);
+    state.Reset();
+    state.m_aResults[2].m_i32Quality = k.numberQuality;
+    state.MatchAt(0, kTermDeliveryService)->m_i32Quality = k.deliveryQuality;
+    CandidateReference reference(&allocator);
+    UniString coded = Text(&allocator, "CEDEX");
+    coded.AppendCodePoint(0xA4);
+    coded.Append(Text(&allocator, k.code));
+    reference.m_ausTexts[kReferenceValuesCodes] = coded;
+    CandidateAttributes snapshot(&allocator);
+    p->AssignResultWords(state, reference, snapshot, 1);
+    EXPECT_EQ(other.GetDeliveryServiceCount(), 0u) << k.code;
+    ASSERT_EQ(result.GetDeliveryServiceCount(), k.entries) << k.code << " " << k.numberQuality;
+    if (k.entries == 0) continue;
+    EXPECT_EQ(result.GetDeliveryServiceTokenInfo1(0) == 5, k.french) << k.code << " " << k.numberQuality;
+    if (k.french) {
+      EXPECT_EQ(Narrow(result.GetDeliveryServiceElementList(0, 1).JoinText()), "CEDEX");
+    }
+  }
+}
+
 TEST_F(FrenchResultLevelsTest, DeliveryServiceCodeTooShortIsLeftToTheBase) {
   auto p = Make(kProcessBatch);
   auto result = Candidate();
