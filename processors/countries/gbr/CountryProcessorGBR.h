@@ -535,6 +535,10 @@ class CountryProcessorGBR : public CountryProcessor {
   void WriteResultElements(CandidateRecord& result, MatchState& state) override;
   void PrepareStreetLevels(CandidateRecord& result, MatchState& state,
                            CandidateAttributes& snapshot) override;
+  void AdjustMalaysianStreet(MatchState& state) override;
+  bool KeepsReferenceEntry(const MatchState& state, std::uint64_t combination) override;
+  void WriteResultBuilding(CandidateRecord& result, MatchState& state,
+                           CandidateAttributes& snapshot, CandidateReference& reference) override;
 
   // The per-match code of the current match summary (NoteTermCode).
   std::uint64_t MatchCode() const { return m_currentAttributes.m_ui64MatchCode; }

@@ -327,6 +327,16 @@ void CountryProcessorGBR::ReviewSecondStreetNumber(MatchState& state) {
 
 bool CountryProcessorGBR::VetoReferenceRecord() { return VetoesMatchAcceptance(); }
 
+// The ext-code step asks this slot just before it writes the two house-number
+// codes; the British street-number codes take its place.
+void CountryProcessorGBR::AdjustMalaysianStreet(MatchState& state) { AdjustStreetNumberCodes(state); }
+
+// An entry the level-1 street does not cover stays when the term combination
+// covers the dependent thoroughfare.
+bool CountryProcessorGBR::KeepsReferenceEntry(const MatchState& state, std::uint64_t combination) {
+  return CoversSecondStreet(state, combination);
+}
+
 bool CountryProcessorGBR::ConfirmByCountry(MatchState& state, CandidateReference& /*context*/) {
   return IsMatchDoubtful(state);
 }

@@ -318,6 +318,16 @@ void CountryProcessorGBR::ApplyLaneAndAlleyWords(CandidateRecord& result, MatchS
   }
 }
 
+// Near the end of the record assembly, after the house-number and status
+// steps: the house-number spans point into the reference's element values,
+// so those are the text the British finishing reads. It replaces the base's
+// locality-word step.
+void CountryProcessorGBR::WriteResultBuilding(CandidateRecord& result, MatchState& state,
+                                              CandidateAttributes& /*snapshot*/,
+                                              CandidateReference& reference) {
+  FinishResultStreet(result, state, reference.m_ausTexts[kReferenceElementValues]);
+}
+
 void CountryProcessorGBR::AdjustResultUnit(CandidateRecord& result, MatchState& state) {
   CountryProcessor::AdjustResultUnit(result, state);
   ReviseResultOrganization(result, state);

@@ -284,9 +284,13 @@ TEST_F(GbrMatchAcceptanceTest, ANumberResultOnTheStreetWithoutTheNumberGetsSecon
     }
     record.m_aResults[0].m_i32Quality = k.b;
     record.m_aResults[1].m_i32Quality = k.c;
-    p->AdjustStreetNumberCodes(record);
+    // The base's ext-code step reaches the British codes through its slot
+    // and writes them at the two house-number positions.
+    p->BuildResolutionCodes(record);
     EXPECT_EQ(record.m_aResults[0].m_i32Code2, k.code0);
     EXPECT_EQ(record.m_aResults[1].m_i32Code2, k.code1);
+    EXPECT_EQ(p->m_elementStatusCodes.GetDigit2(8), k.code0);
+    EXPECT_EQ(p->m_elementStatusCodes.GetDigit2(9), k.code1);
   }
 }
 
@@ -314,7 +318,7 @@ TEST_F(GbrMatchAcceptanceTest, ACoverageCoversTheSecondStreetOnlyThroughALevelTw
     p->m_termCoverage.AppendNew().m_bsCandidates.Words()[0] = k.coverageBits;
     InputTerm& term = p->AddInputTerm(0);
     term.m_i64Level = k.termLevel;
-    MatchState record(&allocator);
+    MatchState& record = p->m_matchState;
     while (record.m_rows.Count() < k.rows) record.m_rows.AppendNew();
     if (k.rows >= 2) {
       ElementMatch& second = *record.MatchAt(1, kTermStreet);
@@ -322,6 +326,18 @@ TEST_F(GbrMatchAcceptanceTest, ACoverageCoversTheSecondStreetOnlyThroughALevelTw
       if (k.termLevel != 0) second.m_pInputTerm = &term;
     }
     EXPECT_EQ(p->CoversSecondStreet(record, k.index), k.covers);
+    // A numbered level-1 street the combination does not cover would drop
+    // the reference entry; covering the dependent thoroughfare keeps it.
+    InputTerm& numbered = p->AddInputTerm(0);
+    numbered.m_usNumberText = T("12");
+    ElementMatch& first = *record.MatchAt(0, kTermStreet);
+    first.m_i32Kind = 4;
+    first.m_bsCandidates.Words()[0] = 1u << 7;
+    first.m_pInputTerm = &numbered;
+    record.m_aResults[0].m_i32Kind = 4;
+    if (k.index < p->m_termCoverage.Count()) {
+      EXPECT_EQ(p->IsCombinationExcluded(k.index), !k.covers);
+    }
   }
 }
 

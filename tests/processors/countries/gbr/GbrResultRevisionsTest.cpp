@@ -143,7 +143,12 @@ TEST_F(GbrResultRevisionsTest, ARoughHouseNumberOfTwoNumbersIsWrittenWithASlashA
     number.m_i32Kind = 4;
     number.m_i64Value = k.start;
     number.m_i64Count = k.length;
-    p->FinishResultStreet(result, record, T(k.term));
+    // The record assembly's building step passes the reference's element
+    // values, which the house-number span points into.
+    CandidateAttributes snapshot(&allocator);
+    CandidateReference reference(&allocator);
+    reference.m_ausTexts[kReferenceElementValues] = T(k.term);
+    p->WriteResultBuilding(result, record, snapshot, reference);
     const bool exact = k.written != nullptr;
     EXPECT_EQ(Narrow(result.GetStreetPartElementList(s, 0, 0).JoinText()),
               exact ? k.written : k.number);

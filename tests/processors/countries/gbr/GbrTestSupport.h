@@ -36,6 +36,7 @@ class GbrProbe : public CountryProcessorGBR {
   using CountryProcessor::m_currentElementMatch;
   using CountryProcessor::m_i32ReferenceIndex;
   using CountryProcessor::m_termCoverage;
+  using CountryProcessor::m_elementStatusCodes;
   using CountryProcessor::m_bInRematchEvaluation;
   using CountryProcessor::m_usHouseNumberRemainder;
 
