@@ -3,8 +3,7 @@
 // it (a scorer per comparison), and an area scan over a fixture's records
 // with the number of scorings a scan takes against the per-command budget.
 //
-// Not yet measured here: the evaluation body and the evaluation command,
-// which are not built.
+// Not yet measured here: the evaluation command.
 
 #include <benchmark/benchmark.h>
 

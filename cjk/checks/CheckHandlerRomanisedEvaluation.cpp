@@ -304,14 +304,7 @@ bool CheckHandlerRomanised::Evaluate(MachineRecord& record) {
   ZBRL::Allocator* a = m_pStringAllocator;
   MatchReference(record);
   DropDuplicateRest(record);
-  ResolveBuildingOverlap(record);
-  AttachRestToNumbers(record);
-  AttachRestToCompany(record);
-  AttachRestToContact(record);
-  AttachRestToSubBuilding(record);
-  AttachRestToBuildings(record);
-  AttachRestToStreet(record);
-  ConvertRestToStreet(record);
+  RunFinishingSteps(record, nullptr);
 
   // A prefecture that is also a city.
   record.nextEvent = kTokenError;

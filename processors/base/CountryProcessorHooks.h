@@ -60,8 +60,8 @@
   // sub-building entry `index` into codes[index]: 2 a suite word ("SE",
   // "STE", "SUITE", "U", "UNIT"), 1 a level word ("L", "LVL", "LEVEL",
   // "FLOOR", "FL"), 6 any other or an empty text.
-  virtual void ClassifyUnitWord(const CandidateRecord& candidate, std::int32_t* codes,
-                                std::uint64_t index);
+  void ClassifyUnitWord(const CandidateRecord& candidate, std::int32_t* codes,
+                        std::uint64_t index);
   static std::int32_t UnitWordCode(const UniString& word);
   // Lowers a street score `score` of a reference term against an input
   // term whose texts begin differently: TUR a short number against a long

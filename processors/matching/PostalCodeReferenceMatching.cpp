@@ -112,6 +112,12 @@ void CountryProcessor::MatchElementAgainstReference(std::uint32_t lookupId) {
     plain = m_matchingLibrary.CompareStrings(kMatcher16, a, b, 1);
     return std::max(plain, m_matchingLibrary.ComparePostalCodes(a, b));
   };
+  // The same, both scores lowered by the database's option.
+  auto loweredCodeScore = [&](const UniString& a, const UniString& b, std::int32_t& plain) {
+    const std::int32_t v = lower(codeScore(a, b, plain));
+    plain = lower(plain);
+    return v;
+  };
   auto link = [&](std::uint64_t column) {
     LinkElementMatchToInput(match, kLookupTermRow, static_cast<std::int64_t>(column));
   };
@@ -131,10 +137,7 @@ void CountryProcessor::MatchElementAgainstReference(std::uint32_t lookupId) {
     } else if (ScoreReferenceElement(input, s, qualifier)) {
       // The country settled the score.
     } else if ((m_ui32CountryOptions & 0x40000) != 0) {
-      if (kLength == rLength) {
-        s = lower(codeScore(k, r, plain));
-        plain = lower(plain);
-      }
+      if (kLength == rLength) s = loweredCodeScore(k, r, plain);
     } else if (fast) {
       s = codeScore(k, r, plain);
       if (s < kExactScore && kLength + 1 < m_bPostalCodeLength && !r.StartsWith(k)) {
@@ -146,8 +149,7 @@ void CountryProcessor::MatchElementAgainstReference(std::uint32_t lookupId) {
     } else if (kLength > rLength && (k.StartsWith(r) || k.EndsWith(r))) {
       s = rLength == m_bPostalCodeLength ? kContainedFullLength : kContained;
     } else {
-      s = lower(codeScore(k, r, plain));
-      plain = lower(plain);
+      s = loweredCodeScore(k, r, plain);
     }
     if (s > best) {
       best = s;

@@ -11,6 +11,7 @@
 #include "processors/countries/can/CanadianRuleBits.h"
 #include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
+#include "processors/results/StringProbes.h"
 
 namespace QV {
 
@@ -39,15 +40,6 @@ bool IsOneOf(const UniString& text, std::initializer_list<const char*> words) {
     if (text.EqualsAscii(w)) return true;
   }
   return false;
-}
-
-bool AllAsciiDigits(const UniString& text) {
-  if (text.IsEmpty()) return false;
-  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
-    const char16_t u = text.GetUnits()[i];
-    if (u < u'0' || u > u'9') return false;
-  }
-  return true;
 }
 
 // The postal-code text of postal-code entry i: its first list with text
@@ -248,7 +240,7 @@ void CountryProcessorCAN::CompleteHouseNumber(CandidateRecord& c) {
   const UniString house = UniString::ConstructSubstring(number, dash + 1, -1);
   // "12-345": unit 12 of house number 345.
   if (house.IsEmpty() || house.GetUnits()[0] < u'0' || house.GetUnits()[0] > u'9') return;
-  if (!AllAsciiDigits(unit)) return;
+  if (!IsAllAsciiDigits(unit)) return;
   c.SetStreetPartElementListText(s, 0, kPartNumber, house);
   AddUnitNumber(c, kCreatedLevel1, unit);
 }

@@ -53,7 +53,7 @@ bool CountryProcessorCAN::IsDeliveryItemWanted(const MatchState& state,
                                                bool levelOne) const {
   const std::uint32_t flags = details.m_ui32ReferenceMatchFlags;
   const UniString& postal = m_usReferencePostalCode;
-  const bool rural = postal.GetCharLength() >= 2 && postal.CodePointAt(1) == u'0';
+  const bool rural = IsRuralPostalCode(postal);
   const ElementMatch* street = state.MatchAt(0, kTermStreet);
   const ElementMatch* delivery1 = state.MatchAt(0, kTermDeliveryService);
   const ElementMatch* delivery2 = state.MatchAt(1, kTermDeliveryService);

@@ -90,13 +90,7 @@ void CountryProcessorCAN::SplitDeliveryKey(SearchTerm& term) {
   }
   if (!rest.IsEmpty()) {
     BuildDescriptorPattern(term.m_usNamePart, term.m_usNamePartAlt, rest, 1);
-    if (!DeliveryType(term).IsEmpty()) {
-      if (rest.IsEmpty()) {
-        EmptyText(DeliveryType(term));
-      } else {
-        DeliveryType(term) = rest;
-      }
-    }
+    if (!DeliveryType(term).IsEmpty()) DeliveryType(term) = rest;
   }
   UniString& delivery = DeliveryType(term);
   bool normalised = false;

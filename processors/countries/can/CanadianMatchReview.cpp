@@ -49,10 +49,6 @@ const ElementMatch& At(const MatchState& m, std::uint64_t row, std::int64_t grou
   return match != nullptr ? *match : none;
 }
 
-bool IsRural(const UniString& postalCode) {
-  return postalCode.GetCharLength() >= 2 && postalCode.CodePointAt(1) == u'0';
-}
-
 // Character `i` of a status string ('0' past its end).
 char16_t DigitAt(const UniString& status, std::uint32_t i) {
   return i < status.GetUnitLength() ? status.GetUnits()[i] : u'0';
@@ -92,7 +88,7 @@ void CountryProcessorCAN::ReviewMatchState(MatchState& m, CandidateReference& re
       m_bKeptStateRowFlag = 1;
     }
     const ElementMatch& postal = m.m_emPostalCode;
-    const bool rural = IsRural(postal.m_usText);
+    const bool rural = IsRuralPostalCode(postal.m_usText);
     auto areasSure = [&] {
       return At(m, 0, kTermLocality, none).m_i32Quality > 9 &&
              At(m, 0, kTermProvince, none).m_i32Quality > 9;
@@ -387,7 +383,7 @@ bool CountryProcessorCAN::ReviewMatchCodes(MatchState& m, CandidateReference& re
       (deliveryText.EqualsAscii("PO BOX") || deliveryText.EqualsAscii("CP"))) {
     if ((t3 == 7 || t3 == 8) && results[2].m_i32Kind == 0) {
       results[2].m_i32StatusDigit = 2;
-      if (!IsRural(postal.m_usText)) return true;
+      if (!IsRuralPostalCode(postal.m_usText)) return true;
     }
     if (delivery != nullptr && delivery->m_pInputTerm == nullptr && m.m_stCurrentCandidate == 0 &&
         m_candidates.Count() != 0 && m_candidates[0].GetDeliveryServiceCount() == 1) {
@@ -492,7 +488,7 @@ void CountryProcessorCAN::UpdateResultLevel(const MatchState& m, const Candidate
       type = "G";
     } else if ((m_ui32OutcomeFlags & kPostBoxRecords) != 0) {
       type = "L";
-    } else if (IsRural(postalTerms[0].m_usEntryText)) {
+    } else if (IsRuralPostalCode(postalTerms[0].m_usEntryText)) {
       type = "R";
     }
     // The slot hands over the processor's own result record, read-only by

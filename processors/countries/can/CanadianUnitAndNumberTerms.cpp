@@ -22,13 +22,6 @@ namespace {
 
 bool IsAsciiDigitCode(std::uint32_t cp) { return cp >= '0' && cp <= '9'; }
 
-bool HoldsDigit(const UniString& text) {
-  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
-    if (IsAsciiDigitCode(text.GetUnits()[i])) return true;
-  }
-  return false;
-}
-
 // `text` with `insert` placed before its last two characters (at its start
 // when it is shorter).
 void InsertBeforeLastTwo(UniString& text, const UniString& insert) {
@@ -150,7 +143,7 @@ bool CountryProcessorCAN::HandleSubBuildingTerm(CandidateRecord& candidate, std:
       // is filed.
       UniString& key = term.m_usKey;
       if (!key.IsEmpty()) {
-        if (HoldsDigit(key)) {
+        if (key.ContainsAsciiDigit()) {
           if (key.GetCharLength() > 1) {
             InsertBeforeLastTwo(key, prefix);
             InsertBeforeLastTwo(SecondKeyVariant(term), prefix);

@@ -376,9 +376,9 @@ class CountryProcessorFRA : public CountryProcessor {
   // afterwards, also when `m` is that state. Returns the ids matched.
   std::uint64_t SearchBetterDependentLocality(const WordHit& firstGroup, MatchState& m,
                                               CandidateReference& reference);
-  // True when a group of the candidate sets pairs `id` with the current
-  // reference id (0 is none).
-  bool IsCurrentReferenceLinkedTo(std::uint32_t id) const;
+  // True when a postal-code group of the candidate sets pairs one of its
+  // ids with the current reference id (0 is none).
+  bool IsCurrentReferencePaired() const;
   // The matched locality names written into the result's locality
   // entries of their levels (level 1 added when missing).
   void FinishResultLocalities(CandidateRecord& result, const MatchState& m);

@@ -23,14 +23,14 @@ void Code(ElementMatch* m, std::int32_t code) {
 
 }  // namespace
 
-bool CountryProcessorFRA::IsCurrentReferenceLinkedTo(std::uint32_t id) const {
+bool CountryProcessorFRA::IsCurrentReferencePaired() const {
   if (m_i32CurrentReferenceId <= 0) return false;
   const auto current = static_cast<std::uint32_t>(m_i32CurrentReferenceId);
   const WordHitList& groups = m_candidateSets.PostalCodeHits();
   for (std::uint64_t g = 0; g < groups.Count(); ++g) {
     const WordHit& group = groups[g];
     for (std::uint64_t i = 0; i < group.PairCount(); ++i) {
-      if (group.Id(i) == id && group.SubId(i) == current) return true;
+      if (group.SubId(i) == current) return true;
     }
   }
   return false;
@@ -126,17 +126,10 @@ bool CountryProcessorFRA::IsMatchDoubtful(MatchState& m, CandidateReference& ref
           return true;
         }
         // A locality read under a record a postal code of the input links.
-        const WordHitList& groups = m_candidateSets.PostalCodeHits();
-        if (m_i32CurrentReferenceId > 0) {
-          for (std::uint64_t gi = 0; gi < groups.Count(); ++gi) {
-            const WordHit& group = groups[gi];
-            for (std::uint64_t i = 0; i < group.ids.Count(); ++i) {
-              if (!IsCurrentReferenceLinkedTo(group.Id(i))) continue;
-              pc.m_i32ResolutionCode = 6;
-              Code(l, 6);
-              return true;
-            }
-          }
+        if (IsCurrentReferencePaired()) {
+          pc.m_i32ResolutionCode = 6;
+          Code(l, 6);
+          return true;
         }
       } else if (pc.m_i32Quality == 8) {
         if (Q(l) == 7 && !oneLevel && K(l2) == 2) return true;
