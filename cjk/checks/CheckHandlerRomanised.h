@@ -14,9 +14,6 @@
 // The lexicon helpers work on copies built on the second allocator and
 // never change their input.
 //
-// Stand-in: the evaluation command does not run the romanised evaluation
-// rule table yet (see Evaluate).
-//
 // Thread-safety: a member of one processor's parse context.
 
 #ifndef QV_CJK_CHECKS_CHECKHANDLERROMANISED_H
@@ -75,8 +72,9 @@ class CheckHandlerRomanised final : public CheckHandler {
   // EVALUATE_TOKENS_CMD: the reference pass (when the record's call data
   // is a LookupTextTables of the Japanese file), duplicate REST tokens
   // dropped, the finishing steps, a prefecture that is also a city
-  // (OSAKA, KYOTO, NIIGATA become LO ...SHI), the trailing REST; always
-  // END_PARSING and true.
+  // (OSAKA, KYOTO, NIIGATA become LO ...SHI), the trailing REST, then the
+  // romanised rule table (EvaluateTokensRomanised) writes the readings;
+  // always END_PARSING and true.
   bool Evaluate(MachineRecord& record);
   bool DropDuplicateRest(MachineRecord& record);
   bool MatchReference(MachineRecord& record);

@@ -1,11 +1,14 @@
 // The romanised evaluation command: the area tokens checked against the
 // Japanese reference records, duplicate REST tokens dropped, the shared
-// finishing steps, a prefecture that is also a city, the trailing REST.
+// finishing steps, a prefecture that is also a city, the trailing REST,
+// and the romanised rule table over what the checks made of the tokens.
 
 #include "cjk/checks/CheckHandlerRomanised.h"
+#include "cjk/checks/EvaluationContext.h"
 #include "cjk/checks/PredicateExpr.h"
 #include "cjk/checks/RomanisedReferenceLookup.h"
 #include "cjk/checks/TokenPredicateLeaves.h"
+#include "cjk/evaluation/EvaluationRules.h"
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/MachineRecord.h"
 #include "cjk/machine/ParseItemList.h"
@@ -348,8 +351,10 @@ bool CheckHandlerRomanised::Evaluate(MachineRecord& record) {
     StoreToken(q, TOKEN_CLASS_TRASH);
   }
   AddNumberSeparator(record, TOKEN_CLASS_BLDG, false);
-  // Stand-in: the romanised evaluation rule table is not run yet; the
-  // classes the checks assigned stand as they are.
+  {
+    EvaluationContext context(m_pStringAllocator, record);
+    EvaluateTokensRomanised(context, *this);
+  }
   record.nextEvent = kEndParsing;
   return true;
 }

@@ -1,5 +1,5 @@
-// The evaluation bodies of the Japanese, Chinese, Hong Kong, Macanese and
-// Korean check handlers: each reads the token references of the command's combination,
+// The evaluation bodies of the Japanese, Chinese, Hong Kong, Macanese,
+// Korean and romanised check handlers: each reads the token references of the command's combination,
 // computes its build-time conditions, binds its rule table to them and runs
 // it, first row that holds wins. What lasts is what the applied actions
 // wrote into the handler's results (and, for the Korean body when no rule
@@ -28,6 +28,10 @@ void EvaluateTokensJPN(EvaluationContext& context, CheckHandler& handler);
 void RunEvaluationRulesCHN(EvaluationContext& context, CheckHandler& handler);
 void RunEvaluationRulesHKG(EvaluationContext& context, CheckHandler& handler);
 void RunEvaluationRulesMAC(EvaluationContext& context, CheckHandler& handler);
+// The romanised body (Latin-letter input of any CJK country): every token
+// counts, whatever its line group; the record's event is TOKEN_OK whether a
+// row held or not.
+void EvaluateTokensRomanised(EvaluationContext& context, CheckHandler& handler);
 
 // The parsed tables (built on first use).
 const RuleTable& KoreanRuleTable();
@@ -35,6 +39,8 @@ const RuleTable& JapaneseRuleTable();
 const RuleTable& ChineseRuleTable();
 const RuleTable& HongKongRuleTable();
 const RuleTable& MacaneseRuleTable();
+// Both halves of the romanised table joined (RomanisedRuleRows.h).
+const RuleTable& RomanisedRuleTable();
 
 }  // namespace QV
 
