@@ -97,9 +97,9 @@ class EvaluationRulesRomanisedBTest : public ::testing::Test {
     std::vector<std::string> out;
     for (std::uint64_t r = 0; r < results.Count(); ++r) {
       std::string s;
-      for (std::int32_t c : {TOKEN_CLASS_LO, TOKEN_CLASS_DLO, TOKEN_CLASS_DDLO,
-                             TOKEN_CLASS_STREET, TOKEN_CLASS_DEPST, TOKEN_CLASS_HNO,
-                             TOKEN_CLASS_BLDG, TOKEN_CLASS_SBLDG, TOKEN_CLASS_TRASH}) {
+      for (std::int32_t c : {TOKEN_CLASS_LO, TOKEN_CLASS_DLO, TOKEN_CLASS_DDLO, TOKEN_CLASS_STREET,
+                             TOKEN_CLASS_DEPST, TOKEN_CLASS_HNO, TOKEN_CLASS_BLDG,
+                             TOKEN_CLASS_SBLDG, TOKEN_CLASS_TRASH}) {
         if (c != TOKEN_CLASS_LO) s += "|";
         s += Text(r, c);
       }
@@ -140,10 +140,14 @@ TEST_F(EvaluationRulesRomanisedBTest, NumberRunBeforeStreetAndBlock) {
        {"|b|c|s|1||||", "||cb|s|1||||", "||cb|1|||s||", "||bc|s|1||||", "||bc|1|||s||"}},
       {"rule 62: no ward anywhere",
        {{N1, "1"}, {S, "s"}, {B, "b"}},
-       {"|b|s|1|||||", "||b|s|1||||", "||sb|1|||||", "|s|b|1|||||", "||b|1|||s||",
-        "||s|b|1||||"}},
+       {"|b|s|1|||||", "||b|s|1||||", "||sb|1|||||", "|s|b|1|||||", "||b|1|||s||", "||s|b|1||||"}},
       {"rule 63: a ward before the run",
        {{D, "d"}, {N1, "1"}, {S, "s"}, {B, "b"}},
+       {"|d|b|s|1||||", "|d|sb|1|||||", "|db|s|1|||||", "|ds|b|1|||||", "|d|b|1|||s||",
+        "|d|s|b|1||||", "|d|bs|1|||||", "|d|bs||1||||", "|d|sb||1||||"}},
+      // Rule 84 extends rule 63's pattern by an NR1 and so never acts.
+      {"rule 63: rule 84's pattern",
+       {{D, "d"}, {N1, "1"}, {S, "s"}, {B, "b"}, {N1, "4"}},
        {"|d|b|s|1||||", "|d|sb|1|||||", "|db|s|1|||||", "|ds|b|1|||||", "|d|b|1|||s||",
         "|d|s|b|1||||", "|d|bs|1|||||", "|d|bs||1||||", "|d|sb||1||||"}},
       {"rule 73: two streets, the block last",
@@ -151,19 +155,18 @@ TEST_F(EvaluationRulesRomanisedBTest, NumberRunBeforeStreetAndBlock) {
        {"||b|ts|1||||", "||tb|s|1||||", "||tb|s|1||||"}},
       {"rule 74: two streets and two blocks",
        {{N1, "1"}, {S, "s"}, {S, "t"}, {B, "b"}, {B, "c"}},
-       {"||b|s|1||||", "||sb|1|||||", "|b|s|1|||||", "|s|b|1|||||", "||b|1|||s||",
-        "||s|b|1||||", "||bs|1|||||", "||bs||1||||", "||sb||1||||"}},
+       {"||b|s|1||||", "||sb|1|||||", "|b|s|1|||||", "|s|b|1|||||", "||b|1|||s||", "||s|b|1||||",
+        "||bs|1|||||", "||bs||1||||", "||sb||1||||"}},
   };
   Run(cases, std::size(cases));
 }
 
 TEST_F(EvaluationRulesRomanisedBTest, NumberRunBeforeBlockAndStreet) {
-  const std::vector<std::string> rule69 = {
-      "|d|b|s|1||||",  "||s|b|1||||",  "||d|s|1||||b", "|d|sb|1|||||",
-      "|d|bs|1|||||", "|d|bs||1||||", "||b|1|||s||",  "|d|s|b|1||||"};
+  const std::vector<std::string> rule69 = {"|d|b|s|1||||", "||s|b|1||||",  "||d|s|1||||b",
+                                           "|d|sb|1|||||", "|d|bs|1|||||", "|d|bs||1||||",
+                                           "||b|1|||s||",  "|d|s|b|1||||"};
   const Case cases[] = {
-      {"rule 69: a ward right after the street", {{N1, "1"}, {B, "b"}, {S, "s"}, {D, "d"}},
-       rule69},
+      {"rule 69: a ward right after the street", {{N1, "1"}, {B, "b"}, {S, "s"}, {D, "d"}}, rule69},
       {"rule 69: the run opens with NR2",
        {{N2, "2"}, {B, "b"}, {S, "s"}, {D, "d"}},
        {"|d|b|s||2|||", "||s|b||2|||", "||d|s||2|||b", "|d|sb||2||||", "|d|bs||2||||",
@@ -178,8 +181,8 @@ TEST_F(EvaluationRulesRomanisedBTest, NumberRunBeforeBlockAndStreet) {
         "l|d|bs||1||||", "l|d|s|b|1||||"}},
       {"rule 72: the same on one line, the readings of rule 69",
        {{D, "d"}, {LO, "l"}, {N1, "1"}, {B, "b"}, {S, "s"}},
-       {"l|d|b|s|1||||", "l||s|b|1||||", "l||d|s|1||||b", "l|d|sb|1|||||",
-        "l|d|bs|1|||||", "l|d|bs||1||||", "l||b|1|||s||", "l|d|s|b|1||||"}},
+       {"l|d|b|s|1||||", "l||s|b|1||||", "l||d|s|1||||b", "l|d|sb|1|||||", "l|d|bs|1|||||",
+        "l|d|bs||1||||", "l||b|1|||s||", "l|d|s|b|1||||"}},
   };
   Run(cases, std::size(cases));
 }
@@ -214,6 +217,9 @@ TEST_F(EvaluationRulesRomanisedBTest, SingleRulesOfTheThirdQuarter) {
       {"rule 60: second texts on the block and the locality",
        {{N1, "1"}, {B, "b", 0, 0, "B2"}, {LO, "l", 0, 0, "L2"}},
        {"l||b|1|||||", "l||b||1||||", "L2||B2|1|||||", "L2||B2||1||||"}},
+      {"rule 116: rule 60's list with a second text on the locality only",
+       {{N1, "1"}, {B, "b"}, {LO, "l", 0, 0, "L2"}},
+       {"l||b||1||||"}},
       {"rule 75: NR1 NR1, two blocks, no street",
        {{N1, "1"}, {N1, "4"}, {B, "b"}, {B, "c"}},
        {"||bc|4|1||||", "|b|c|4|1||||", "|c|b|4|1||||", "||cb|4|1||||"}},
@@ -221,7 +227,11 @@ TEST_F(EvaluationRulesRomanisedBTest, SingleRulesOfTheThirdQuarter) {
       {"rule 77: the second locality ends in SHI",
        {{LO, "l"}, {N1, "1"}, {LO, "KASHI"}, {N1, "4"}, {D, "d"}},
        {"lKASHI|d||4|1||||", "ld||KASHI|4|1||||"}},
-      {"rule 79: street, block, street", {{S, "s"}, {B, "b"}, {S, "t"}},
+      {"rule 116: the second locality does not end in SHI",
+       {{LO, "l"}, {N1, "1"}, {LO, "KAMA"}, {N1, "4"}, {D, "d"}},
+       {"lKAMA|d|||4-1||||"}},
+      {"rule 79: street, block, street",
+       {{S, "s"}, {B, "b"}, {S, "t"}},
        {"||bt|s|||||", "||bt|s|||||"}},
       {"rule 80: ward, run, block, ward, NR1",
        {{D, "d"}, {N1, "1"}, {B, "b"}, {D, "f"}, {N1, "4"}},
@@ -238,9 +248,11 @@ TEST_F(EvaluationRulesRomanisedBTest, SingleRulesOfTheThirdQuarter) {
       {"rule 85: a second text on the second block",
        {{B, "e"}, {LO, "l"}, {B, "b", 0, 0, "B2"}, {N1, "1"}, {B, "c"}},
        {"l||e||1b||||", "l||e||B2||||"}},
-      {"rule 86: run, block, ward", {{N1, "1"}, {B, "b"}, {D, "d"}},
+      {"rule 86: run, block, ward",
+       {{N1, "1"}, {B, "b"}, {D, "d"}},
        {"|d|b|1|||||", "||d|b|1||||"}},
-      {"rule 86: one more block after the ward", {{N1, "1"}, {B, "b"}, {D, "d"}, {B, "c"}},
+      {"rule 86: one more block after the ward",
+       {{N1, "1"}, {B, "b"}, {D, "d"}, {B, "c"}},
        {"|d|b|1|||||", "||d|b|1||||"}},
       {"rule 87: block, street, ward, locality, no number",
        {{B, "b"}, {S, "s"}, {D, "d"}, {LO, "l"}},
@@ -251,7 +263,8 @@ TEST_F(EvaluationRulesRomanisedBTest, SingleRulesOfTheThirdQuarter) {
 
 TEST_F(EvaluationRulesRomanisedBTest, AreaTokensAndStreetAroundANumberRun) {
   const Case cases[] = {
-      {"rule 88: block, BLDG, SBLDG, run", {{B, "b"}, {G, "g"}, {SB, "x"}, {N1, "1"}},
+      {"rule 88: block, BLDG, SBLDG, run",
+       {{B, "b"}, {G, "g"}, {SB, "x"}, {N1, "1"}},
        {"||b|1|||g|x|", "|||1|||b g|x|"}},
       {"rule 89: a block before the ward fails rule 40",
        {{B, "b"}, {G, "g"}, {D, "d"}, {B, "c"}, {N1, "1"}, {B, "e"}},
@@ -262,16 +275,20 @@ TEST_F(EvaluationRulesRomanisedBTest, AreaTokensAndStreetAroundANumberRun) {
       {"rule 91: street, ward, street, block",
        {{S, "s"}, {D, "d"}, {S, "t"}, {B, "b"}},
        {"|d|b|ts|||||", "|d|tb|s|||||", "|d|tb|s|||||", "||b|sdt|||||"}},
-      {"rule 92: block and street, no locality, no ward", {{B, "b"}, {S, "s"}},
+      {"rule 92: block and street, no locality, no ward",
+       {{B, "b"}, {S, "s"}},
        {"s||b||||||", "|b|s||||||", "||b|s|||||", "||sb||||||", "||bs||||||"}},
-      {"rule 93: a locality, no ward", {{LO, "l"}, {B, "b"}, {S, "s"}},
+      {"rule 93: a locality, no ward",
+       {{LO, "l"}, {B, "b"}, {S, "s"}},
        {"l|b|s||||||", "l||b|s|||||", "l||sb||||||", "l||bs||||||"}},
-      {"rule 94: a ward", {{D, "d"}, {B, "b"}, {S, "s"}},
+      {"rule 94: a ward",
+       {{D, "d"}, {B, "b"}, {S, "s"}},
        {"|d|b|s|||||", "|d|sb||||||", "|d|bs||||||"}},
       {"rule 96: the street a line after the block",
        {{S, "s", B, 1}, {D, "d"}, {N1, "1"}, {B, "b"}},
        {"|d|bs|1|||||", "|d|sb|1|||||"}},
-      {"rule 114: block, ward, run, street", {{B, "b"}, {D, "d"}, {N1, "1"}, {S, "s"}},
+      {"rule 114: block, ward, run, street",
+       {{B, "b"}, {D, "d"}, {N1, "1"}, {S, "s"}},
        {"|d|bs|1|||||", "|d|s|1|||||", "|d|b|s|1||||"}},
   };
   Run(cases, std::size(cases));
@@ -294,12 +311,14 @@ TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksAroundAWard) {
       {"rule 99: a Kyoto prefecture",
        {{PV, "KYOTO"}, {B, "b"}, {N1, "1"}, {D, "d"}, {B, "c"}},
        {"|d|bc|1|||||", "|d|cb|1|||||"}},
-      {"rule 103: no condition", {{B, "b"}, {N1, "1"}, {D, "d"}, {B, "c"}},
+      {"rule 103: no condition",
+       {{B, "b"}, {N1, "1"}, {D, "d"}, {B, "c"}},
        {"|d|c|b|1||||", "||dc|b|1||||", "||cd|b|1||||", "|d|bc|1|||||"}},
       {"rule 104: a building before the run",
        {{B, "b"}, {D, "d"}, {G, "g"}, {N1, "1"}, {B, "c"}},
        {"|d|bc|1|||g||", "|d|cb|1|||g||"}},
-      {"rule 115: two wards", {{B, "b"}, {D, "d"}, {N1, "1"}, {D, "f"}},
+      {"rule 115: two wards",
+       {{B, "b"}, {D, "d"}, {N1, "1"}, {D, "f"}},
        {"|f|b|d|1||||", "|d|b|f|1||||", "|f|bd|1|||||"}},
   };
   Run(cases, std::size(cases));
@@ -338,19 +357,22 @@ TEST_F(EvaluationRulesRomanisedBTest, NumbersInsideTheAreaPart) {
 
 TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksAsTheWholeArea) {
   const Case cases[] = {
-      {"rule 108: no locality, ward or street", {{B, "b"}, {B, "c"}, {N1, "1"}},
+      {"rule 108: no locality, ward or street",
+       {{B, "b"}, {B, "c"}, {N1, "1"}},
        {"b||c|1|||||", "|b|c|1|||||", "c||b|1|||||"}},
-      {"rule 110: a locality after the run", {{B, "b"}, {B, "c"}, {N1, "1"}, {LO, "l"}},
+      {"rule 110: a locality after the run",
+       {{B, "b"}, {B, "c"}, {N1, "1"}, {LO, "l"}},
        {"l|b|c|1|||||", "l||b|c|1||||", "l||cb|1|||||", "l||cb|1|||||", "l||bc|1|||||",
         "l||bc|1|||||"}},
       {"rule 110: NR3 after locality and two blocks",
        {{LO, "l"}, {B, "b"}, {B, "c"}, {N3, "3"}},
        {"l|b|c|||3|||", "l||b|c||3|||", "l||cb|||3|||", "l||cb|||3|||", "l||bc|||3|||",
         "l||bc|||3|||"}},
-      {"rule 113: no numbers", {{LO, "l"}, {B, "b"}, {B, "c"}},
-       {"l||c|b|||||", "l||b|c|||||", "l|b|c||||||", "l||b||||c||", "l||c||||b||",
-        "l|c|b||||||"}},
-      {"rule 109: marked, all digits", {{N1, "12", 0, 0, nullptr, true}, {B, "b", 0, 0, nullptr, true}},
+      {"rule 113: no numbers",
+       {{LO, "l"}, {B, "b"}, {B, "c"}},
+       {"l||c|b|||||", "l||b|c|||||", "l|b|c||||||", "l||b||||c||", "l||c||||b||", "l|c|b||||||"}},
+      {"rule 109: marked, all digits",
+       {{N1, "12", 0, 0, nullptr, true}, {B, "b", 0, 0, nullptr, true}},
        {"||b|12|||||", "||b12||||||"}},
       {"rule 109: full-width digits",
        {{N1, "１２", 0, 0, nullptr, true}, {B, "b", 0, 0, nullptr, true}},
@@ -358,13 +380,14 @@ TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksAsTheWholeArea) {
       {"rule 116: a letter in the number",
        {{N1, "12A", 0, 0, nullptr, true}, {B, "b", 0, 0, nullptr, true}},
        {"||b||12A||||"}},
-      {"rule 116: the number not marked", {{N1, "12"}, {B, "b", 0, 0, nullptr, true}},
+      {"rule 116: the number not marked",
+       {{N1, "12"}, {B, "b", 0, 0, nullptr, true}},
        {"||b||12||||"}},
   };
   Run(cases, std::size(cases));
 }
 
-TEST_F(EvaluationRulesRomanisedBTest, RuleWithoutLocalityListStoresNoProvince) {
+TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksWithoutAreaLeaveTheProvinceOut) {
   // Rule 108 leaves the province out; rule 110, with a locality, has it in
   // every reading.
   struct Province {
@@ -392,7 +415,8 @@ TEST_F(EvaluationRulesRomanisedBTest, CatchAllStoresEveryTokenUnderItsAssignedCl
   Run(cases, std::size(cases));
 
   // The delivery service takes the post-box descriptor as its second text.
-  Add({{TOKEN_CLASS_DEL_SERVICE, "POB"}, {TOKEN_CLASS_POBOX_DESC, "PO BOX"},
+  Add({{TOKEN_CLASS_DEL_SERVICE, "POB"},
+       {TOKEN_CLASS_POBOX_DESC, "PO BOX"},
        {TOKEN_CLASS_POBOX_NO, "12"}});
   Evaluate();
   ASSERT_EQ(results.Count(), 1u);
