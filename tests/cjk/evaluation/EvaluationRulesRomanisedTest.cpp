@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ struct Tok {
   const char* second = "";
   std::int32_t weight = 0;
   std::int32_t assigned = 0;
+  bool marked = false;
+  std::int32_t group = 0;
+  bool chome = false;
+
+  Tok Marked() const { Tok t = *this; t.marked = true; return t; }
+  Tok OnLine(std::int32_t g) const { Tok t = *this; t.group = g; return t; }
+  Tok Chome() const { Tok t = *this; t.chome = true; return t; }
 };
 
 std::int32_t UsualAssignment(std::int32_t c) {
@@ -74,9 +82,10 @@ class EvaluationRulesRomanisedTest : public ::testing::Test {
     std::int32_t at = 0;
     for (const Tok& k : items) {
       MatchInfo info = Span(at, 2, -1, k.weight);
-      info.group = 0;
-      CjkToken& t = AddToken(tokens, k.tokenClass, k.text, info);
+      info.group = k.group;
+      CjkToken& t = AddToken(tokens, k.tokenClass, k.text, info, k.marked);
       t.SetSecondText(UniString::ConstructFromText(k.second, kCharsetUtf8));
+      t.SetChomeSeen(k.chome);
       t.SetAssignedClass(k.assigned != 0 ? k.assigned : UsualAssignment(k.tokenClass));
       at += 2;
     }
@@ -122,6 +131,106 @@ class EvaluationRulesRomanisedTest : public ::testing::Test {
   MachineRecord record{&heap, &tokens, &heap};
   CheckHandlerRomanised handler{&heap, &heap};
 };
+
+// Each condition on a list that makes it hold and on near misses; the body
+// binds these values into the table.
+TEST_F(EvaluationRulesRomanisedTest, BuildTimeConditions) {
+  struct Cond {
+    std::int32_t n;  // Cn
+    std::initializer_list<Tok> tokens;
+    bool holds;
+  };
+  const Tok street{ST, "s"};
+  const Cond cases[] = {
+      {1, {{DLO, "CHUOKU", "", 1}}, true},
+      {1, {{DLO, "CHUOKU", "", 2}}, false},
+      {1, {{DLO, "CHUOku", "", 1}}, false},
+      {1, {{DLO, "KUCHUO", "", 1}}, false},
+      {2, {{DDLO, "a", "b"}}, true},
+      {2, {{DDLO, "a"}}, false},
+      {3, {{LO, "a", "b"}}, true},
+      {3, {{LO, "a"}, {LO, "c", "b"}}, false},
+      {4, {{PV, "a", "b"}}, true},
+      {4, {{PV, "a"}}, false},
+      // C5 and C6 read the second token of the class.
+      {5, {{LO, "a"}, {LO, "OSAKASHI"}}, true},
+      {5, {{LO, "OSAKASHI"}}, false},
+      {5, {{LO, "a"}, {LO, "SHIX"}}, false},
+      {6, {{DDLO, "a"}, {DDLO, "c", "b"}}, true},
+      {6, {{DDLO, "a", "b"}}, false},
+      {7, {{ST, "KITAHAMA"}}, true},
+      {7, {{ST, "HIGASHI"}}, true},
+      {7, {{ST, "MINAMI"}}, true},
+      {7, {{ST, "AKITA"}}, false},
+      {7, {{ST, "kita"}}, false},
+      {7, {{DDLO, "KITA"}}, false},
+      {8, {}, true},
+      {8, {street}, true},
+      {8, {street.Chome()}, false},
+      {9, {street}, true},
+      {9, {{DDLO, "s"}}, false},
+      {10, {Tok{DDLO, "a"}.OnLine(1), street.OnLine(0)}, true},
+      {10, {Tok{DDLO, "a"}.OnLine(0), street.OnLine(1)}, false},
+      {10, {Tok{DDLO, "a"}.OnLine(0), street.OnLine(0)}, false},
+      {11, {Tok{DDLO, "a"}.OnLine(0), street.OnLine(1)}, true},
+      {11, {Tok{DDLO, "a"}.OnLine(1), street.OnLine(0)}, false},
+      {11, {street.OnLine(1)}, false},
+      {12, {{N1, "12"}}, true},
+      {12, {{N1, "１２"}}, true},
+      {12, {{N1, "1A"}}, false},
+      {12, {}, false},
+      {13, {{LO, "KYOTOSHI"}}, true},
+      {13, {{PV, "KYOTOFU"}}, true},
+      {13, {{LO, "TOKYO"}, {DLO, "KYOTO"}}, false},
+      {14, {{ST, "AZA"}}, true},
+      {14, {{ST, "AZAX"}}, false},
+      {14, {{ST, "Aza"}}, false},
+      {15, {{DDLO, "MINAMIx"}}, true},
+      {15, {{DDLO, "xKITA"}}, false},
+      {16, {{N1, "1"}, {N1, "2"}, {N1, "3"}}, true},
+      {16, {{N1, "1"}, {N1, "2"}}, false},
+      {17, {{N1, "1A"}}, true},
+      {17, {{N1, "1"}}, false},
+      {17, {}, false},
+      {18, {{ST, "3KITA"}}, true},
+      {18, {{ST, "３"}}, true},
+      {18, {{ST, "Ⅲ"}}, true},
+      {18, {{ST, "A3"}}, false},
+      {18, {{ST, "𝟑"}}, false},  // U+1D7D1, a pair of surrogates
+      {19, {{DDLO, "a"}, {DDLO, "NISHI"}}, true},
+      {19, {{DDLO, "NISHI"}}, false},
+      {19, {{DDLO, "a"}, {DDLO, "NISHIX"}}, false},
+      {20, {}, true},
+      {20, {{DDLO, "a"}, {PV, "p"}}, true},
+      {20, {{LO, "l"}}, false},
+      {20, {{DLO, "d"}}, false},
+      {20, {street}, false},
+      {21, {street}, true},
+      {21, {{LO, "l"}}, false},
+      {21, {{DLO, "d"}}, false},
+      {22, {{LO, "l"}}, true},
+      {22, {{DLO, "d"}}, false},
+      {23, {Tok{DDLO, "a"}.Marked(), Tok{N1, "12"}.Marked()}, true},
+      {23, {Tok{DDLO, "a"}.Marked(), {N1, "12"}}, false},
+      {23, {{DDLO, "a"}, Tok{N1, "12"}.Marked()}, false},
+      {23, {Tok{DDLO, "a"}.Marked(), Tok{N1, "1A"}.Marked()}, false},
+      {24, {}, true},
+      {24, {street}, false},
+      // C25: the locality first in its line (scan start 0) on line 1, the
+      // street on line 0.
+      {25, {Tok{LO, "l"}.OnLine(1), street.OnLine(0)}, true},
+      {25, {street.OnLine(0), Tok{LO, "l"}.OnLine(1)}, false},
+      {25, {Tok{LO, "l"}.OnLine(0), street.OnLine(1)}, false},
+      {25, {Tok{LO, "l"}.OnLine(1)}, false},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    Add(cases[i].tokens);
+    bool conditions[kRomanisedConditionCount];
+    RomanisedConditions(tokens, conditions);
+    EXPECT_EQ(conditions[cases[i].n - 1], cases[i].holds) << "C" << cases[i].n << ", case " << i;
+    Reset();
+  }
+}
 
 // One case per family of rows; the comment names the row that holds.
 TEST_F(EvaluationRulesRomanisedTest, FirstRowThatHoldsWritesItsReadings) {
