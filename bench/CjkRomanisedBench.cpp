@@ -1,9 +1,9 @@
 // Benchmarks of the romanised reference check: the Japanese variant
 // generation, the candidate scorer with its token-side cache and without
 // it (a scorer per comparison), and an area scan over a fixture's records
-// with the number of scorings a scan takes against the per-command budget.
-//
-// Not yet measured here: the evaluation command.
+// with the number of scorings a scan takes against the per-command budget,
+// and the romanised evaluation body on 3, 6 and 10 tokens (its table bound
+// and run on every call).
 
 #include <benchmark/benchmark.h>
 
@@ -16,10 +16,16 @@
 #include "base/HeapManager.h"
 #include "bench/CountingAllocator.h"
 #include "cjk/checks/CandidateScorer.h"
+#include "cjk/checks/CheckHandlerRomanised.h"
+#include "cjk/checks/EvaluationContext.h"
 #include "cjk/checks/JapaneseVariants.h"
 #include "cjk/checks/MatchText.h"
 #include "cjk/checks/RomanisedReferenceLookup.h"
+#include "cjk/evaluation/EvaluationRules.h"
 #include "cjk/framework/TokenClass.h"
+#include "cjk/machine/CjkWorkItem.h"
+#include "cjk/machine/MachineRecord.h"
+#include "cjk/machine/ParseItemList.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/TempFile.h"
 #include "tests/support/refdb/JapaneseReferenceWriter.h"
@@ -114,5 +120,64 @@ void BM_AreaScan(benchmark::State& state) {
   state.counters["scorings"] = static_cast<double>(most);
 }
 BENCHMARK(BM_AreaScan)->Arg(10)->Arg(1000)->Arg(5000);
+
+// EvaluateTokensRomanised on 3 tokens (rule 13 holds, nine readings), 6
+// tokens (rule 47, three readings) and 10 tokens. Counters: the blocks the
+// body takes from its allocator per call (the table bound to the tokens:
+// predicates, action lists, rules) and the readings it leaves.
+void BM_EvaluateRomanised(benchmark::State& state) {
+  struct Tok {
+    std::int32_t tokenClass;
+    const char* text;
+  };
+  static const Tok kThree[] = {{TOKEN_CLASS_DDLO, "KAMI"}, {TOKEN_CLASS_NR1, "1"},
+                               {TOKEN_CLASS_STREET, "NAKA"}};
+  static const Tok kSix[] = {{TOKEN_CLASS_LO, "KYOTOSHI"}, {TOKEN_CLASS_DDLO, "KAMI"},
+                             {TOKEN_CLASS_DDLO, "SHIMO"},  {TOKEN_CLASS_NR1, "1"},
+                             {TOKEN_CLASS_STREET, "NAKA"}, {TOKEN_CLASS_BLDG, "HIRUZU"}};
+  static const Tok kTen[] = {{TOKEN_CLASS_PV, "KYOTO"},    {TOKEN_CLASS_LO, "KYOTOSHI"},
+                             {TOKEN_CLASS_DLO, "KITAKU"},  {TOKEN_CLASS_DDLO, "KAMI"},
+                             {TOKEN_CLASS_STREET, "NAKA"}, {TOKEN_CLASS_NR1, "1"},
+                             {TOKEN_CLASS_NR2, "2"},       {TOKEN_CLASS_NR3, "3"},
+                             {TOKEN_CLASS_BLDG, "HIRUZU"}, {TOKEN_CLASS_SBLDG, "101"}};
+  const std::int32_t n = static_cast<std::int32_t>(state.range(0));
+  const Tok* list = n == 3 ? kThree : n == 6 ? kSix : kTen;
+  bench::CountingAllocator data, work;
+  ParseItemList tokens(&data, &data);
+  for (std::int32_t i = 0; i < n; ++i) {
+    MatchInfo info;
+    info.tokenStart = info.start = 4 * i;
+    info.group = 0;
+    CjkTokenHandle h = CjkTokenHandle::Make(&data, list[i].tokenClass, info);
+    h.token->SetText(U8(list[i].text));
+    h.token->SetAssignedClass(list[i].tokenClass == TOKEN_CLASS_NR1 ? TOKEN_CLASS_DEPST
+                                                                    : list[i].tokenClass);
+    tokens.Append(h);
+  }
+  WorkItemList results(&data);
+  MachineRecord record(&data, &tokens, &data);
+  CheckHandlerRomanised handler(&data, &data);
+  handler.Bind(&results, &tokens);
+  std::int64_t blocks = 0, calls = 0;
+  std::uint64_t readings = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    results.DestroyItems();
+    results.AddItem();
+    const std::int64_t before = work.count;
+    state.ResumeTiming();
+    EvaluationContext context(&work, record);
+    EvaluateTokensRomanised(context, handler);
+    blocks += work.count - before;
+    ++calls;
+    readings = results.Count();
+  }
+  state.counters["allocs"] = static_cast<double>(blocks) / static_cast<double>(calls ? calls : 1);
+  state.counters["readings"] = static_cast<double>(readings);
+  tokens.Clear();
+  results.Destroy();
+  record.Destroy();
+}
+BENCHMARK(BM_EvaluateRomanised)->Arg(3)->Arg(6)->Arg(10);
 
 }  // namespace

@@ -14,9 +14,12 @@
 #ifndef QV_CJK_EVALUATION_EVALUATIONRULES_H
 #define QV_CJK_EVALUATION_EVALUATIONRULES_H
 
+#include <cstddef>
+
 namespace QV {
 
 class CheckHandler;
+class ParseItemList;
 class RuleTable;
 struct EvaluationContext;
 
@@ -32,6 +35,10 @@ void RunEvaluationRulesMAC(EvaluationContext& context, CheckHandler& handler);
 // counts, whatever its line group; the record's event is TOKEN_OK whether a
 // row held or not.
 void EvaluateTokensRomanised(EvaluationContext& context, CheckHandler& handler);
+// The romanised table's build-time conditions for a token list, as the body
+// computes them before it binds the table: index n - 1 holds Cn.
+inline constexpr std::size_t kRomanisedConditionCount = 25;
+void RomanisedConditions(const ParseItemList& tokens, bool (&conditions)[kRomanisedConditionCount]);
 
 // The parsed tables (built on first use).
 const RuleTable& KoreanRuleTable();

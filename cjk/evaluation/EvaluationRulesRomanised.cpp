@@ -26,9 +26,6 @@ namespace {
 
 namespace JK = JapaneseKeywordConstants;
 
-// The number of build-time conditions the table names (C1-C25).
-constexpr std::size_t kConditionCount = 25;
-
 // The token slots of one evaluation.
 struct Slots {
   explicit Slots(const ParseItemList& tokens)
@@ -86,7 +83,7 @@ bool BeginsWithNumeral(const CjkToken& t) {
 
 std::int32_t Group(const CjkToken& t) { return t.GetMatchInfo().GetGroup(); }
 
-void ComputeConditions(const Slots& s, bool (&c)[kConditionCount]) {
+void ComputeConditions(const Slots& s, bool (&c)[kRomanisedConditionCount]) {
   const bool noArea = !s.lo.HasClass() && !s.dlo.HasClass() && !s.street.HasClass();
   const bool blockAndStreet = s.ddlo.HasClass() && s.street.HasClass();
   c[0] = Ends(s.dlo, JK::g_kusKU) && s.dlo.GetMatchInfo().GetMatchingWeight() == 1;
@@ -131,6 +128,10 @@ struct JoinedRows {
 
 }  // namespace
 
+void RomanisedConditions(const ParseItemList& tokens, bool (&conditions)[kRomanisedConditionCount]) {
+  ComputeConditions(Slots(tokens), conditions);
+}
+
 const RuleTable& RomanisedRuleTable() {
   static const JoinedRows joined;
   static const RuleTable table(joined.rows.data(), joined.rows.size(), joined.subLists.data(),
@@ -143,11 +144,11 @@ void EvaluateTokensRomanised(EvaluationContext& context, CheckHandler& handler) 
   const ParseItemList& tokens = *context.tokens;
   const Slots slots(tokens);
   const bool kyotoStreet = CheckHandler::IsKyotoStreetPair(slots.lo, slots.street);
-  bool conditions[kConditionCount];
+  bool conditions[kRomanisedConditionCount];
   ComputeConditions(slots, conditions);
   MachineRecord& record = *context.item;
   if (RunRuleTable(RomanisedRuleTable(), context.allocator, &handler, record, tokens, conditions,
-                   kConditionCount, true)) {
+                   kRomanisedConditionCount, true)) {
     for (std::int32_t c : {TOKEN_CLASS_STREET, TOKEN_CLASS_DEPST, TOKEN_CLASS_HNO,
                            TOKEN_CLASS_BLDG, TOKEN_CLASS_SBLDG, TOKEN_CLASS_CMP}) {
       handler.StripSlotPrefixAll(c, true);
