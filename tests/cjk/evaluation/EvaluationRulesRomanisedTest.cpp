@@ -211,6 +211,21 @@ TEST_F(EvaluationRulesRomanisedTest, FirstRowThatHoldsWritesItsReadings) {
        {{DDLO, "b"}, {N1, "1"}, {ST, "s"}},
        {"|||b|s|1|||", "|||sb|1||||", "||b|s|1||||", "||s|b|1||||", "|||b|1|||s|",
         "|||s|b|1|||", "|||bs|1||||", "|||bs||1|||", "|||sb||1|||"}},
+      // Rule 23: the whole sequence with nothing after the street; a REST
+      // token after it leaves the list to rule 51 (actions as rule 4).
+      {"DDLO DLO NR1 NR2 BLDG SBLDG STREET",
+       {{DDLO, "a"}, {DLO, "d"}, {N1, "1"}, {N2, "2"}, {BLDG, "g"}, {SB, "x"}, {ST, "s"}},
+       {"||d|as|1|2||g|x", "||d|a|s|1|2|g|x", "||d|sa|1|2||g|x"}},
+      {"DDLO DLO NR1 NR2 BLDG SBLDG STREET REST",
+       {{DDLO, "a"}, {DLO, "d"}, {N1, "1"}, {N2, "2"}, {BLDG, "g"}, {SB, "x"}, {ST, "s"},
+        {TOKEN_CLASS_REST, "r"}},
+       {"||a|s|1|2||g|x", "|||a|s|1|2|g|x"}},
+      // Rule 30: one reading under the assigned classes, the building left.
+      {"DDLO STREET NR2 NR3",
+       {{DDLO, "b"}, {ST, "s"}, {N2, "2"}, {N3, "3"}, {BLDG, "g"}},
+       {"|||b|s||23||"}},
+      // Rule 48: numbers, sub-building, block, nothing after it.
+      {"NR1 NR2 SBLDG DDLO", {{N1, "1"}, {N2, "2"}, {SB, "x"}, {DDLO, "b"}}, {"|||b||1|2||x"}},
       // Rule 28: no number after NR2; two readings, no building stores.
       {"STREET NR2 NR3",
        {{ST, "s"}, {N2, "2"}, {N3, "3"}, {BLDG, "g"}},
