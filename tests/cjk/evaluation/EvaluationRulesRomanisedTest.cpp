@@ -226,6 +226,14 @@ TEST_F(EvaluationRulesRomanisedTest, FirstRowThatHoldsWritesItsReadings) {
        {"|||b|s||23||"}},
       // Rule 48: numbers, sub-building, block, nothing after it.
       {"NR1 NR2 SBLDG DDLO", {{N1, "1"}, {N2, "2"}, {SB, "x"}, {DDLO, "b"}}, {"|||b||1|2||x"}},
+      // Rule 13 again with two buildings: K2 in every reading joins the
+      // second one after a space; the street stored as BLDG in reading 4
+      // takes the first one directly.
+      {"DDLO NR1 STREET BLDG BLDG",
+       {{DDLO, "b"}, {N1, "1"}, {ST, "s"}, {BLDG, "g"}, {BLDG, "h"}},
+       {"|||b|s|1||g h|", "|||sb|1|||g h|", "||b|s|1|||g h|", "||s|b|1|||g h|",
+        "|||b|1|||sg h|", "|||s|b|1||g h|", "|||bs|1|||g h|", "|||bs||1||g h|",
+        "|||sb||1||g h|"}},
       // Rule 28: no number after NR2; two readings, no building stores.
       {"STREET NR2 NR3",
        {{ST, "s"}, {N2, "2"}, {N3, "3"}, {BLDG, "g"}},
