@@ -2,8 +2,9 @@
 // generation, the candidate scorer with its token-side cache and without
 // it (a scorer per comparison), and an area scan over a fixture's records
 // with the number of scorings a scan takes against the per-command budget,
-// and the romanised evaluation body on 3, 6 and 10 tokens (its table bound
-// and run on every call).
+// the romanised evaluation body on 3, 6 and 10 tokens (its table bound and
+// run on every call), and the whole evaluation command with and without a
+// reference fixture.
 
 #include <benchmark/benchmark.h>
 
@@ -179,5 +180,81 @@ void BM_EvaluateRomanised(benchmark::State& state) {
   record.Destroy();
 }
 BENCHMARK(BM_EvaluateRomanised)->Arg(3)->Arg(6)->Arg(10);
+
+// The evaluation command (78) on a postal code, a street that is a ward of
+// it and two numbers: the reference pass, the finishing steps and the rule
+// table. Arg 1 hands it a fixture with the postal code, the ward's name key
+// and 64 area records; arg 0 none. Counter: the blocks a command takes.
+void BM_EvaluateCommandRomanised(benchmark::State& state) {
+  const bool withData = state.range(0) != 0;
+  Testing::TempFiles temp;
+  Testing::JapaneseReferenceWriter w;
+  w.AddPostalCode("1000001", {64});
+  for (int i = 1; i < 64; ++i) w.AddAreaRecord("TOKYO|X|Y\xC2\xA4L1|L2|L3");
+  w.AddAreaRecord("TOKYO|CHIYODA-KU|MARUNOUCHI\xC2\xA4L1|L2|L3");  // id 64
+  bench::CountingAllocator heap;
+  {
+    MatchText ward(&heap, 110, U8("CHIYODA-KU"), TOKEN_CLASS_DLO);
+    const UniString key = ward.GetLookupKey();
+    w.AddName(2, UniString::ConstructRight(key, static_cast<std::int32_t>(key.GetCharLength()) - 2),
+              {64});
+  }
+  const std::string path = w.Write(temp);
+  ZBRL::HeapManager files(16u << 20, "Files");
+  ZBRL::DatabaseFileRef ref(&files);
+  ZBRL::DatabaseFile::Open(ref, &files, path.c_str(), false, false, 16, 1);
+  AddressDatabaseFile file(&files, ref.Get(), path.c_str(), 0, FormatVersionRange{2, 2816}, false,
+                           false, false, 20u, "");
+  LookupTextTables tables{DatabaseTables{&files, &file, nullptr}, file.View<LookupSlot>(14),
+                          file.View<LookupSlot>(13), file.View<std::uint8_t>(10),
+                          file.GetTextEncoding()};
+  ParseItemList tokens(&heap, &heap);
+  WorkItemList results(&heap);
+  MachineRecord record(&heap, &tokens, &heap);
+  CheckHandlerRomanised handler(&heap, &heap);
+  handler.Bind(&results, &tokens);
+  struct Tok {
+    std::int32_t tokenClass;
+    const char* text;
+    std::int32_t assigned;
+  };
+  static const Tok kTokens[] = {{TOKEN_CLASS_PC, "1000001", TOKEN_CLASS_PC},
+                                {TOKEN_CLASS_STREET, "CHIYODA", TOKEN_CLASS_STREET},
+                                {TOKEN_CLASS_NR1, "1", TOKEN_CLASS_DEPST},
+                                {TOKEN_CLASS_NR2, "2", TOKEN_CLASS_HNO}};
+  std::int64_t blocks = 0, commands = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tokens.Clear();
+    std::int32_t at = 0;
+    for (const Tok& t : kTokens) {
+      MatchInfo info;
+      info.tokenStart = info.start = at;
+      info.length = info.matchedLength = static_cast<std::int32_t>(std::string(t.text).size());
+      info.group = 0;
+      CjkTokenHandle h = CjkTokenHandle::Make(&heap, t.tokenClass, info);
+      h.token->SetText(U8(t.text));
+      h.token->GetMatchInfo() = info;
+      h.token->SetAssignedClass(t.assigned);
+      tokens.Append(h);
+      at += info.length + 1;
+    }
+    results.DestroyItems();
+    results.AddItem();
+    record.callData = withData ? &tables : nullptr;
+    record.commandId = 78;
+    const std::int64_t before = heap.count;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(handler.Dispatch(record));
+    blocks += heap.count - before;
+    ++commands;
+  }
+  state.counters["allocs"] =
+      static_cast<double>(blocks) / static_cast<double>(commands ? commands : 1);
+  tokens.Clear();
+  results.Destroy();
+  record.Destroy();
+}
+BENCHMARK(BM_EvaluateCommandRomanised)->Arg(0)->Arg(1);
 
 }  // namespace

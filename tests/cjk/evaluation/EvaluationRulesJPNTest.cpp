@@ -19,6 +19,7 @@
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"
+#include "support/cjk/EvaluationBodyTest.h"
 #include "support/cjk/TokenListBuilder.h"
 
 namespace QV {
@@ -26,6 +27,7 @@ namespace {
 
 using Testing::AddToken;
 using Testing::Span;
+using Testing::UsualAssignment;
 using Testing::Utf8Text;
 
 // A token; `assigned` 0 takes the class the checks usually give: DEPST for
@@ -37,25 +39,8 @@ struct Tok {
   std::int32_t assigned = 0;
 };
 
-std::int32_t UsualAssignment(std::int32_t c) {
-  if (c == TOKEN_CLASS_NR1) return TOKEN_CLASS_DEPST;
-  if (c == TOKEN_CLASS_NR2 || c == TOKEN_CLASS_NR3) return TOKEN_CLASS_HNO;
-  return c;
-}
-
-class EvaluationRulesJPNTest : public ::testing::Test {
+class EvaluationRulesJPNTest : public Testing::EvaluationBodyTest<CheckHandlerJPN> {
  protected:
-  void SetUp() override {
-    results.AddItem();
-    handler.Bind(&results, &tokens);
-    record.nativeScript = 0;
-  }
-  void TearDown() override {
-    tokens.Clear();
-    results.Destroy();
-    record.Destroy();
-    EXPECT_EQ(heap.GetUsed(), 0u) << "blocks leaked";
-  }
   // Tokens of line 0 at consecutive offsets.
   void Add(std::initializer_list<Tok> items) {
     std::int32_t at = 0;
@@ -71,38 +56,12 @@ class EvaluationRulesJPNTest : public ::testing::Test {
     EvaluationContext context(&heap, record);
     EvaluateTokensJPN(context, handler);
   }
-  CjkElementSlot& Slot(std::uint64_t result, std::int32_t c) {
-    return results[result]->results.SlotForClass(c);
-  }
-  std::string Text(std::uint64_t result, std::int32_t c) { return Utf8Text(Slot(result, c).text); }
   // The values of DLO, DDLO, STREET, DEPST, HNO, BLDG and SBLDG of every
   // result, "|" between elements, one string per result.
   std::vector<std::string> Readings() {
-    std::vector<std::string> out;
-    for (std::uint64_t r = 0; r < results.Count(); ++r) {
-      std::string s;
-      for (std::int32_t c : {TOKEN_CLASS_DLO, TOKEN_CLASS_DDLO, TOKEN_CLASS_STREET,
-                             TOKEN_CLASS_DEPST, TOKEN_CLASS_HNO, TOKEN_CLASS_BLDG,
-                             TOKEN_CLASS_SBLDG}) {
-        if (c != TOKEN_CLASS_DLO) s += "|";
-        s += Text(r, c);
-      }
-      out.push_back(s);
-    }
-    return out;
+    return ReadingsOf({TOKEN_CLASS_DLO, TOKEN_CLASS_DDLO, TOKEN_CLASS_STREET, TOKEN_CLASS_DEPST,
+                       TOKEN_CLASS_HNO, TOKEN_CLASS_BLDG, TOKEN_CLASS_SBLDG});
   }
-  void Reset() {
-    tokens.Clear();
-    results.Destroy();
-    results.AddItem();
-    record.nextEvent = 0;
-  }
-
-  ZBRL::HeapManager heap{1u << 22, "JpnEvaluation"};
-  ParseItemList tokens{&heap, &heap};
-  WorkItemList results{&heap};
-  MachineRecord record{&heap, &tokens, &heap};
-  CheckHandlerJPN handler{&heap, &heap};
 };
 
 TEST_F(EvaluationRulesJPNTest, BlockAndAFullChainGiveTwoReadings) {

@@ -13,13 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "base/HeapManager.h"
 #include "cjk/checks/CheckHandlerRomanised.h"
 #include "cjk/checks/EvaluationContext.h"
-#include "cjk/evaluation/RuleTable.h"
 #include "cjk/framework/TokenClass.h"
-#include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"
+#include "support/cjk/EvaluationBodyTest.h"
 #include "support/cjk/TokenListBuilder.h"
 
 namespace QV {
@@ -27,10 +25,10 @@ namespace {
 
 using Testing::AddToken;
 using Testing::Span;
+using Testing::UsualAssignment;
 using Testing::Utf8Text;
 
-// A token; `assigned` 0 takes the class the romanised checks give: DEPST for
-// NR1, HNO for NR2 and NR3, the token's own class otherwise.
+// A token; `assigned` 0 takes the class the romanised checks usually give.
 struct Tok {
   std::int32_t tokenClass;
   const char* text;
@@ -46,12 +44,6 @@ struct Tok {
   Tok Chome() const { Tok t = *this; t.chome = true; return t; }
 };
 
-std::int32_t UsualAssignment(std::int32_t c) {
-  if (c == TOKEN_CLASS_NR1) return TOKEN_CLASS_DEPST;
-  if (c == TOKEN_CLASS_NR2 || c == TOKEN_CLASS_NR3) return TOKEN_CLASS_HNO;
-  return c;
-}
-
 // A token list and the readings the body leaves for it.
 struct Case {
   const char* name;
@@ -64,20 +56,9 @@ constexpr std::int32_t PV = TOKEN_CLASS_PV, LO = TOKEN_CLASS_LO, DLO = TOKEN_CLA
                        N2 = TOKEN_CLASS_NR2, N3 = TOKEN_CLASS_NR3, DEPST = TOKEN_CLASS_DEPST,
                        HNO = TOKEN_CLASS_HNO, BLDG = TOKEN_CLASS_BLDG, SB = TOKEN_CLASS_SBLDG;
 
-class EvaluationRulesRomanisedTest : public ::testing::Test {
+class EvaluationRulesRomanisedTest : public Testing::EvaluationBodyTest<CheckHandlerRomanised> {
  protected:
-  void SetUp() override {
-    results.AddItem();
-    handler.Bind(&results, &tokens);
-    record.nativeScript = 0;
-  }
-  void TearDown() override {
-    tokens.Clear();
-    results.Destroy();
-    record.Destroy();
-    EXPECT_EQ(heap.GetUsed(), 0u) << "blocks leaked";
-  }
-  // Tokens of line 0 at consecutive offsets.
+  // Tokens at consecutive offsets (the first at 0), on line 0 unless set.
   void Add(std::initializer_list<Tok> items) {
     std::int32_t at = 0;
     for (const Tok& k : items) {
@@ -94,28 +75,9 @@ class EvaluationRulesRomanisedTest : public ::testing::Test {
     EvaluationContext context(&heap, record);
     EvaluateTokensRomanised(context, handler);
   }
-  CjkElementSlot& Slot(std::uint64_t result, std::int32_t c) {
-    return results[result]->results.SlotForClass(c);
-  }
-  std::string Text(std::uint64_t result, std::int32_t c) { return Utf8Text(Slot(result, c).text); }
   // PV|LO|DLO|DDLO|STREET|DEPST|HNO|BLDG|SBLDG of every result.
   std::vector<std::string> Readings() {
-    std::vector<std::string> out;
-    for (std::uint64_t r = 0; r < results.Count(); ++r) {
-      std::string s;
-      for (std::int32_t c : {PV, LO, DLO, DDLO, ST, DEPST, HNO, BLDG, SB}) {
-        if (c != PV) s += "|";
-        s += Text(r, c);
-      }
-      out.push_back(s);
-    }
-    return out;
-  }
-  void Reset() {
-    tokens.Clear();
-    results.Destroy();
-    results.AddItem();
-    record.nextEvent = 0;
+    return ReadingsOf({PV, LO, DLO, DDLO, ST, DEPST, HNO, BLDG, SB});
   }
   void Check(const Case& c) {
     Add(c.tokens);
@@ -124,12 +86,6 @@ class EvaluationRulesRomanisedTest : public ::testing::Test {
     EXPECT_EQ(record.nextEvent, 5) << c.name;
     Reset();
   }
-
-  ZBRL::HeapManager heap{1u << 22, "RomanisedEvaluation"};
-  ParseItemList tokens{&heap, &heap};
-  WorkItemList results{&heap};
-  MachineRecord record{&heap, &tokens, &heap};
-  CheckHandlerRomanised handler{&heap, &heap};
 };
 
 // Each condition on a list that makes it hold and on near misses; the body
@@ -255,6 +211,29 @@ TEST_F(EvaluationRulesRomanisedTest, FirstRowThatHoldsWritesItsReadings) {
        {{DDLO, "b"}, {N1, "1"}, {ST, "s"}},
        {"|||b|s|1|||", "|||sb|1||||", "||b|s|1||||", "||s|b|1||||", "|||b|1|||s|",
         "|||s|b|1|||", "|||bs|1||||", "|||bs||1|||", "|||sb||1|||"}},
+      // Rule 23: the whole sequence with nothing after the street; a REST
+      // token after it leaves the list to rule 51 (actions as rule 4).
+      {"DDLO DLO NR1 NR2 BLDG SBLDG STREET",
+       {{DDLO, "a"}, {DLO, "d"}, {N1, "1"}, {N2, "2"}, {BLDG, "g"}, {SB, "x"}, {ST, "s"}},
+       {"||d|as|1|2||g|x", "||d|a|s|1|2|g|x", "||d|sa|1|2||g|x"}},
+      {"DDLO DLO NR1 NR2 BLDG SBLDG STREET REST",
+       {{DDLO, "a"}, {DLO, "d"}, {N1, "1"}, {N2, "2"}, {BLDG, "g"}, {SB, "x"}, {ST, "s"},
+        {TOKEN_CLASS_REST, "r"}},
+       {"||a|s|1|2||g|x", "|||a|s|1|2|g|x"}},
+      // Rule 30: one reading under the assigned classes, the building left.
+      {"DDLO STREET NR2 NR3",
+       {{DDLO, "b"}, {ST, "s"}, {N2, "2"}, {N3, "3"}, {BLDG, "g"}},
+       {"|||b|s||23||"}},
+      // Rule 48: numbers, sub-building, block, nothing after it.
+      {"NR1 NR2 SBLDG DDLO", {{N1, "1"}, {N2, "2"}, {SB, "x"}, {DDLO, "b"}}, {"|||b||1|2||x"}},
+      // Rule 13 again with two buildings: K2 in every reading joins the
+      // second one after a space; the street stored as BLDG in reading 4
+      // takes the first one directly.
+      {"DDLO NR1 STREET BLDG BLDG",
+       {{DDLO, "b"}, {N1, "1"}, {ST, "s"}, {BLDG, "g"}, {BLDG, "h"}},
+       {"|||b|s|1||g h|", "|||sb|1|||g h|", "||b|s|1|||g h|", "||s|b|1|||g h|",
+        "|||b|1|||sg h|", "|||s|b|1||g h|", "|||bs|1|||g h|", "|||bs||1||g h|",
+        "|||sb||1||g h|"}},
       // Rule 28: no number after NR2; two readings, no building stores.
       {"STREET NR2 NR3",
        {{ST, "s"}, {N2, "2"}, {N3, "3"}, {BLDG, "g"}},
