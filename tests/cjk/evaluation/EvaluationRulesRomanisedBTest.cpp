@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "base/HeapManager.h"
 #include "cjk/checks/CheckHandlerRomanised.h"
 #include "cjk/checks/EvaluationContext.h"
 #include "cjk/evaluation/EvaluationRules.h"
 #include "cjk/framework/TokenClass.h"
-#include "cjk/machine/CjkWorkItem.h"
-#include "cjk/machine/MachineRecord.h"
+#include "support/cjk/EvaluationBodyTest.h"
 #include "support/cjk/TokenListBuilder.h"
 
 namespace QV {
@@ -23,6 +21,7 @@ namespace {
 
 using Testing::AddToken;
 using Testing::Span;
+using Testing::UsualAssignment;
 using Testing::Utf8Text;
 
 constexpr std::int32_t PV = TOKEN_CLASS_PV, LO = TOKEN_CLASS_LO, D = TOKEN_CLASS_DLO,
@@ -30,11 +29,10 @@ constexpr std::int32_t PV = TOKEN_CLASS_PV, LO = TOKEN_CLASS_LO, D = TOKEN_CLASS
                        N2 = TOKEN_CLASS_NR2, N3 = TOKEN_CLASS_NR3, G = TOKEN_CLASS_BLDG,
                        SB = TOKEN_CLASS_SBLDG, REST = TOKEN_CLASS_REST;
 
-// A token. `assigned` 0 takes the class the checks usually give (DEPST for
-// NR1, HNO for NR2 and NR3, the token's own class otherwise); `second` is
-// its second text, `weight` its match weight, `chome` the street's chome
+// A token. `assigned` 0 takes the class the checks usually give; `second`
+// is its second text, `weight` its match weight, `chome` the street's chome
 // flag. Tokens stand at consecutive offsets of their line `group`.
-struct Tok {
+struct RowToken {
   std::int32_t tokenClass;
   const char* text;
   std::int32_t assigned = 0;
@@ -45,33 +43,18 @@ struct Tok {
   bool chome = false;
 };
 
-std::int32_t UsualAssignment(std::int32_t c) {
-  if (c == TOKEN_CLASS_NR1) return TOKEN_CLASS_DEPST;
-  if (c == TOKEN_CLASS_NR2 || c == TOKEN_CLASS_NR3) return TOKEN_CLASS_HNO;
-  return c;
-}
-
-struct Case {
+// A token list, named by the rule that takes it, and its readings.
+struct RowCase {
   const char* name;
-  std::initializer_list<Tok> tokens;
+  std::initializer_list<RowToken> tokens;
   std::vector<std::string> readings;
 };
 
-class EvaluationRulesRomanisedBTest : public ::testing::Test {
+class EvaluationRulesRomanisedBTest : public Testing::EvaluationBodyTest<CheckHandlerRomanised> {
  protected:
-  void SetUp() override {
-    results.AddItem();
-    handler.Bind(&results, &tokens);
-  }
-  void TearDown() override {
-    tokens.Clear();
-    results.Destroy();
-    record.Destroy();
-    EXPECT_EQ(heap.GetUsed(), 0u) << "blocks leaked";
-  }
-  void Add(std::initializer_list<Tok> items) {
+  void Add(std::initializer_list<RowToken> items) {
     std::int32_t at[8] = {};
-    for (const Tok& k : items) {
+    for (const RowToken& k : items) {
       std::int32_t& offset = at[k.group & 7];
       MatchInfo info = Span(offset, 2, -1, k.weight);
       info.group = k.group;
@@ -88,32 +71,11 @@ class EvaluationRulesRomanisedBTest : public ::testing::Test {
     EvaluationContext context(&heap, record);
     EvaluateTokensRomanised(context, handler);
   }
-  CjkElementSlot& Slot(std::uint64_t result, std::int32_t c) {
-    return results[result]->results.SlotForClass(c);
-  }
-  std::string Text(std::uint64_t result, std::int32_t c) { return Utf8Text(Slot(result, c).text); }
   // LO|DLO|DDLO|STREET|DEPST|HNO|BLDG|SBLDG|TRASH of every result.
   std::vector<std::string> Readings() {
-    std::vector<std::string> out;
-    for (std::uint64_t r = 0; r < results.Count(); ++r) {
-      std::string s;
-      for (std::int32_t c : {TOKEN_CLASS_LO, TOKEN_CLASS_DLO, TOKEN_CLASS_DDLO, TOKEN_CLASS_STREET,
-                             TOKEN_CLASS_DEPST, TOKEN_CLASS_HNO, TOKEN_CLASS_BLDG,
-                             TOKEN_CLASS_SBLDG, TOKEN_CLASS_TRASH}) {
-        if (c != TOKEN_CLASS_LO) s += "|";
-        s += Text(r, c);
-      }
-      out.push_back(s);
-    }
-    return out;
+    return ReadingsOf({LO, D, B, S, TOKEN_CLASS_DEPST, TOKEN_CLASS_HNO, G, SB, TOKEN_CLASS_TRASH});
   }
-  void Reset() {
-    tokens.Clear();
-    results.Destroy();
-    results.AddItem();
-    record.nextEvent = 0;
-  }
-  void Run(const Case* cases, std::size_t count) {
+  void Run(const RowCase* cases, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
       Add(cases[i].tokens);
       Evaluate();
@@ -122,19 +84,13 @@ class EvaluationRulesRomanisedBTest : public ::testing::Test {
       Reset();
     }
   }
-
-  ZBRL::HeapManager heap{1u << 22, "RomanisedEvaluation"};
-  ParseItemList tokens{&heap, &heap};
-  WorkItemList results{&heap};
-  MachineRecord record{&heap, &tokens, &heap};
-  CheckHandlerRomanised handler{&heap, &heap};
 };
 
 // Readings of a number run (1, 2, 3) in front of a street (s) and a block
 // area (b, c): the run as DEPST and HNO, or as STREET, DEPST and HNO, and
 // the street and block tokens taking turns at DDLO, STREET, DLO and BLDG.
 TEST_F(EvaluationRulesRomanisedBTest, NumberRunBeforeStreetAndBlock) {
-  const Case cases[] = {
+  const RowCase cases[] = {
       {"rule 59: a second block right after the first",
        {{N1, "1"}, {S, "s"}, {B, "b"}, {B, "c"}},
        {"|b|c|s|1||||", "||cb|s|1||||", "||cb|1|||s||", "||bc|s|1||||", "||bc|1|||s||"}},
@@ -168,7 +124,7 @@ TEST_F(EvaluationRulesRomanisedBTest, NumberRunBeforeBlockAndStreet) {
   const std::vector<std::string> rule69 = {"|d|b|s|1||||", "||s|b|1||||",  "||d|s|1||||b",
                                            "|d|sb|1|||||", "|d|bs|1|||||", "|d|bs||1||||",
                                            "||b|1|||s||",  "|d|s|b|1||||"};
-  const Case cases[] = {
+  const RowCase cases[] = {
       {"rule 69: a ward right after the street", {{N1, "1"}, {B, "b"}, {S, "s"}, {D, "d"}}, rule69},
       {"rule 69: the run opens with NR2",
        {{N2, "2"}, {B, "b"}, {S, "s"}, {D, "d"}},
@@ -191,7 +147,7 @@ TEST_F(EvaluationRulesRomanisedBTest, NumberRunBeforeBlockAndStreet) {
 }
 
 TEST_F(EvaluationRulesRomanisedBTest, StreetThenNumberRun) {
-  const Case cases[] = {
+  const RowCase cases[] = {
       {"rule 64: a second NR1 and a block follow",
        {{S, "s"}, {N1, "1"}, {N1, "4"}, {B, "b"}},
        {"||sb|4|1||||", "|s|b|4|1||||"}},
@@ -216,7 +172,7 @@ TEST_F(EvaluationRulesRomanisedBTest, StreetThenNumberRun) {
 
 // Rules of one pattern each, most of them held by a build-time condition.
 TEST_F(EvaluationRulesRomanisedBTest, SingleRulesOfTheThirdQuarter) {
-  const Case cases[] = {
+  const RowCase cases[] = {
       {"rule 60: second texts on the block and the locality",
        {{N1, "1"}, {B, "b", 0, 0, "B2"}, {LO, "l", 0, 0, "L2"}},
        {"l||b|1|||||", "l||b||1||||", "L2||B2|1|||||", "L2||B2||1||||"}},
@@ -272,7 +228,7 @@ TEST_F(EvaluationRulesRomanisedBTest, SingleRulesOfTheThirdQuarter) {
 }
 
 TEST_F(EvaluationRulesRomanisedBTest, AreaTokensAndStreetAroundANumberRun) {
-  const Case cases[] = {
+  const RowCase cases[] = {
       {"rule 88: block, BLDG, SBLDG, run",
        {{B, "b"}, {G, "g"}, {SB, "x"}, {N1, "1"}},
        {"||b|1|||g|x|", "|||1|||b g|x|"}},
@@ -310,7 +266,7 @@ TEST_F(EvaluationRulesRomanisedBTest, AreaTokensAndStreetAroundANumberRun) {
 // Two blocks around a ward and a number run, no street (the blocks b and c
 // in both orders, the ward d).
 TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksAroundAWard) {
-  const Case cases[] = {
+  const RowCase cases[] = {
       {"rule 97", {{B, "b"}, {D, "d"}, {N1, "1"}, {B, "c"}}, {"|d|bc|1|||||", "|d|cb|1|||||"}},
       {"rule 95: the block a line after a street",
        {{S, "s"}, {B, "b", 0, 1}, {D, "d", 0, 1}, {N1, "1", 0, 1}, {B, "c", 0, 1}},
@@ -342,7 +298,7 @@ TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksAroundAWard) {
 
 // NR1 tokens inside the area part read as building and sub-building numbers.
 TEST_F(EvaluationRulesRomanisedBTest, NumbersInsideTheAreaPart) {
-  const Case cases[] = {
+  const RowCase cases[] = {
       {"rule 100: NR1 NR2 after the first block",
        {{B, "b"}, {N1, "1"}, {N2, "2"}, {D, "d"}, {B, "c"}, {N1, "4"}, {N2, "5"}, {N3, "3"}},
        {"|d|c|4|5|3|b|12|", "||d|4|5|3|b|12|c", "|d|b|1|2||c|4-5-3|"}},
@@ -372,7 +328,7 @@ TEST_F(EvaluationRulesRomanisedBTest, NumbersInsideTheAreaPart) {
 }
 
 TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksAsTheWholeArea) {
-  const Case cases[] = {
+  const RowCase cases[] = {
       {"rule 108: no locality, ward or street",
        {{B, "b"}, {B, "c"}, {N1, "1"}},
        {"b||c|1|||||", "|b|c|1|||||", "c||b|1|||||"}},
@@ -407,7 +363,7 @@ TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksWithoutAreaLeaveTheProvinceOut) {
   // Rule 108 leaves the province out; rule 110, with a locality, has it in
   // every reading.
   struct Province {
-    std::initializer_list<Tok> tokens;
+    std::initializer_list<RowToken> tokens;
     std::size_t count;
     const char* pv;
   };
@@ -423,7 +379,7 @@ TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksWithoutAreaLeaveTheProvinceOut) {
 }
 
 TEST_F(EvaluationRulesRomanisedBTest, CatchAllStoresEveryTokenUnderItsAssignedClass) {
-  const Case cases[] = {
+  const RowCase cases[] = {
       {"two wards and two NR1: the second NR1, a hyphen, the first",
        {{D, "d"}, {D, "f"}, {N1, "1"}, {N1, "4"}, {REST, "r"}},
        {"|df|||4-1||||"}},
