@@ -1,9 +1,10 @@
 // The evaluation bodies of the Japanese, Chinese, Hong Kong, Macanese,
-// Korean and romanised check handlers: each reads the token references of the command's combination,
-// computes its build-time conditions, binds its rule table to them and runs
-// it, first row that holds wins. What lasts is what the applied actions
-// wrote into the handler's results (and, for the Korean body when no rule
-// holds, TOKEN_OK as the record's event; the wrappers overwrite it).
+// Korean and romanised check handlers: each reads the token references of
+// the command's combination, computes its build-time conditions, binds its
+// rule table to them and runs it, first row that holds wins. What lasts is
+// what the applied actions wrote into the handler's results (and, for the
+// Korean body when no rule holds, TOKEN_OK as the record's event; the
+// wrappers overwrite it).
 //
 //     EvaluationContext context(allocator, record);
 //     EvaluateTokensKOR(context, handler);
@@ -38,7 +39,8 @@ void EvaluateTokensRomanised(EvaluationContext& context, CheckHandler& handler);
 // The romanised table's build-time conditions for a token list, as the body
 // computes them before it binds the table: index n - 1 holds Cn.
 inline constexpr std::size_t kRomanisedConditionCount = 25;
-void RomanisedConditions(const ParseItemList& tokens, bool (&conditions)[kRomanisedConditionCount]);
+void RomanisedConditions(const ParseItemList& tokens,
+                         bool (&conditions)[kRomanisedConditionCount]);
 
 // The parsed tables (built on first use).
 const RuleTable& KoreanRuleTable();

@@ -128,7 +128,8 @@ struct JoinedRows {
 
 }  // namespace
 
-void RomanisedConditions(const ParseItemList& tokens, bool (&conditions)[kRomanisedConditionCount]) {
+void RomanisedConditions(const ParseItemList& tokens,
+                         bool (&conditions)[kRomanisedConditionCount]) {
   ComputeConditions(Slots(tokens), conditions);
 }
 

@@ -380,7 +380,7 @@ TEST_F(EvaluationRulesRomanisedTest, KyotoStreetFlagsEveryResult) {
   }
 }
 
-TEST_F(EvaluationRulesRomanisedTest, LeadingMarksMoveIntoTheThirdTextOfStreetAndNumbers) {
+TEST_F(EvaluationRulesRomanisedTest, LeadingMarksMoveIntoTheThirdText) {
   // Rule 28: result 0 has the street as STREET and NR2 as DEPST, result 1
   // the street as DDLO (which keeps its mark) and NR2 as STREET.
   Add({{ST, "-KITA"}, {N2, "-5"}, {N3, "3"}});
@@ -394,6 +394,25 @@ TEST_F(EvaluationRulesRomanisedTest, LeadingMarksMoveIntoTheThirdTextOfStreetAnd
   EXPECT_EQ(Utf8Text(Slot(1, DDLO).separator), "");
   EXPECT_EQ(Text(1, ST), "5");
   EXPECT_EQ(Utf8Text(Slot(1, ST).separator), "-");
+  Reset();
+
+  // Rule 1 with the buildings and a company through K2: the numbers,
+  // buildings and company lose their marks, the areas keep theirs.
+  Add({{DDLO, "-b"}, {N2, "-2"}, {N1, "-1"}, {BLDG, "-g"}, {SB, "-x"},
+       {TOKEN_CLASS_CMP, "-c"}, {DLO, "-d"}});
+  Evaluate();
+  ASSERT_EQ(results.Count(), 1u);
+  struct Mark {
+    std::int32_t tokenClass;
+    const char* value;
+    const char* third;
+  };
+  for (const Mark& m : {Mark{DEPST, "1", "-"}, Mark{HNO, "2", "-"}, Mark{BLDG, "g", "-"},
+                        Mark{SB, "x", "-"}, Mark{TOKEN_CLASS_CMP, "c", "-"},
+                        Mark{DDLO, "-b", ""}, Mark{DLO, "-d", ""}}) {
+    EXPECT_EQ(Text(0, m.tokenClass), m.value) << m.tokenClass;
+    EXPECT_EQ(Utf8Text(Slot(0, m.tokenClass).separator), m.third) << m.tokenClass;
+  }
 }
 
 TEST_F(EvaluationRulesRomanisedTest, EvaluationCommandRunsTheTable) {
