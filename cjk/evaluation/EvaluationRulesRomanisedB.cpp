@@ -2,7 +2,7 @@
 // (rules 1 to 58 open it; RomanisedRuleTable() joins the two). Rules 59-87
 // read a number run (NR1, NR2, NR3 in a row) next to STREET, DDLO, DLO or
 // LO tokens and write one to nine readings of which token is which element;
-// rules 88-115 read area parts of several DDLO and DLO tokens, most of them
+// rules 88-115 read areas made of several DDLO and DLO tokens, most of them
 // only when the combination has no STREET token; rule 116 is the catch-all
 // that stores every token under the class its check assigned, unless the
 // list opens with a REST token.

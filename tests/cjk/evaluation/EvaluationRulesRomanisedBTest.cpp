@@ -296,8 +296,8 @@ TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksAroundAWard) {
   Run(cases, std::size(cases));
 }
 
-// NR1 tokens inside the area part read as building and sub-building numbers.
-TEST_F(EvaluationRulesRomanisedBTest, NumbersInsideTheAreaPart) {
+// NR1 tokens among the area tokens read as building and sub-building numbers.
+TEST_F(EvaluationRulesRomanisedBTest, NumbersAmongTheAreaTokens) {
   const RowCase cases[] = {
       {"rule 100: NR1 NR2 after the first block",
        {{B, "b"}, {N1, "1"}, {N2, "2"}, {D, "d"}, {B, "c"}, {N1, "4"}, {N2, "5"}, {N3, "3"}},
