@@ -89,19 +89,27 @@ bool SplitTail(ParseItemList& list, std::int32_t from, std::int32_t to, std::int
 }
 
 // MoveTextBefore (k, z) for k = from, from - 1, ..., downTo; the last
-// move's answer (false for an empty range).
+// move's answer (false for an empty range). Indexes outside the list move
+// nothing, so only those inside are visited; a range that ends outside
+// answers false.
 bool MoveDownBefore(const ParseItemList& list, std::int32_t from, std::int32_t downTo,
                     std::int32_t z) {
+  if (from < downTo) return false;
   bool last = false;
-  for (std::int32_t k = from; k >= downTo; --k) last = MoveTextBefore(list, k, z);
-  return last;
+  const std::int32_t hi = std::min(from, list.Count() - 1);
+  const std::int32_t lo = std::max(downTo, 0);
+  for (std::int32_t k = hi; k >= lo; --k) last = MoveTextBefore(list, k, z);
+  return lo == downTo && last;
 }
 
 // MoveTextAfter (k, z) for k = from, ..., upTo; the last move's answer.
 bool MoveUpAfter(const ParseItemList& list, std::int32_t from, std::int32_t upTo, std::int32_t z) {
+  if (from > upTo) return false;
   bool last = false;
-  for (std::int32_t k = from; k <= upTo; ++k) last = MoveTextAfter(list, k, z);
-  return last;
+  const std::int32_t lo = std::max(from, 0);
+  const std::int32_t hi = std::min(upTo, list.Count() - 1);
+  for (std::int32_t k = lo; k <= hi; ++k) last = MoveTextAfter(list, k, z);
+  return hi == upTo && last;
 }
 
 void Mark(const ParseItemList& list, std::int32_t index, bool mark) {
