@@ -302,6 +302,24 @@ TEST_F(JpnReferenceCheckerMatchingTest, SubDistrictAloneOverTheTextIsRetriedShor
             (std::vector<std::string>{"DDLO 中町 *", "STREET 二 *", "NR1  *"}));
 }
 
+TEST_F(JpnReferenceCheckerMatchingTest, SubDistrictEndsWhereAStreetFoundAfterItBegins) {
+  // No sub-district is known; the suffix search finds the street «中通» at
+  // the end of the block token, and the block is taken to end before it.
+  const std::uint32_t area = AddArea("市", "区", "町");
+  writer.AddName(3, AreaKey(u"町"), {area});
+  writer.AddStreet(area, StreetKey(u"中通"), {AddStreetRecord("中通")});
+  Make();
+  ASSERT_TRUE(LoadKind(u"町", 3));
+  Build(tokens, {{TOKEN_CLASS_DDLO, "北本郷中通"}});
+  EXPECT_FALSE(Match({0}, false));
+  EXPECT_EQ(Describe(tokens), (std::vector<std::string>{"DDLO 北本郷中通"}));
+  Renew();
+  ASSERT_TRUE(LoadKind(u"町", 3));
+  EXPECT_TRUE(Match({0}, true));
+  EXPECT_EQ(Describe(tokens),
+            (std::vector<std::string>{"DDLO 北本郷 *", "STREET 中通 *", "NR1  *"}));
+}
+
 TEST_F(JpnReferenceCheckerMatchingTest, StreetBeforeTheBlockIsCutFirstAndConsumesTheRun) {
   const std::uint32_t area = AddArea("市", "区", "町");
   writer.AddName(3, AreaKey(u"町"), {area});
