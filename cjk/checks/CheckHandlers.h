@@ -19,9 +19,6 @@
 // return the list's empty token. Positions "from the end" count 0 for the
 // last item.
 //
-// Stand-in: SplitNumberToken keeps the Japanese checks' number cut until
-// their handler moves to SplitTokenAtSeparator.
-//
 // Thread-safety: members of one processor's parse context.
 
 #ifndef QV_CJK_CHECKS_CHECKHANDLERS_H
@@ -146,13 +143,6 @@ class CheckHandler {
   // Removes the last item, walking back, whose token passes; nothing when
   // none does.
   static void RemoveLastMatch(ParseItemList& list, const TokenTest& test);
-  // Moves the head of from's text to the end of to's: the characters before
-  // its first separator (the separator is dropped: "12-34" leaves "34"), or,
-  // when the text starts with a separator, the characters between it and the
-  // next separator or the end ("-12-34" leaves "-34", "-12" leaves nothing).
-  // False, nothing moved, when a token has no class or nothing lies before
-  // a separator.
-  static bool SplitNumberToken(CjkToken& from, CjkToken& to);
 
   // ---- Results ----
 
