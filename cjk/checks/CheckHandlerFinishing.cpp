@@ -313,6 +313,18 @@ bool CheckHandler::PromoteWardToLocality(MachineRecord& record) {
   return (ward || !kanji) && StoreToken(d, TOKEN_CLASS_LO);
 }
 
+bool CheckHandler::PromoteDdloToDlo(MachineRecord& record) {
+  if (record.severalResults != 0 || !IsSlotEmpty(TOKEN_CLASS_DLO)) return false;
+  CjkElementSlot* block = CurrentSlot(TOKEN_CLASS_DDLO);
+  CjkElementSlot* locality = CurrentSlot(TOKEN_CLASS_DLO);
+  if (block == nullptr || locality == nullptr) return false;
+  if (!block->text.IsEmpty()) {
+    locality->text.Assign(block->text);
+    block->text.Truncate(0);
+  }
+  return true;
+}
+
 bool CheckHandler::AttachRestToBuildings(MachineRecord& record) {
   ZBRL::Allocator* a = GetAllocator();
   auto M = [a](std::int32_t c) { return Expr(a, TokenClassPredicate(c)); };

@@ -286,6 +286,10 @@ class CheckHandler {
   // Without a locality token, the first dependent locality that ends in 区
   // or holds no kanji is stored as the locality; true when it was stored.
   bool PromoteWardToLocality(MachineRecord& record);
+  // Outside validation (the record's not-parse-mode flag clear) and with
+  // no dependent locality stored yet, the stored block (DDLO) text becomes
+  // the dependent locality and the block is emptied; true when it moved.
+  bool PromoteDdloToDlo(MachineRecord& record);
   // The forms of the REST-to-street step: the class of the number split off
   // a street ending in 号 (0: none) and whether the street keeps only the
   // text before it; whether the street goes in before the buildings;
