@@ -6,6 +6,9 @@
 
 #include "api/AddressObject.h"
 #include "api/ProcessModes.h"
+#include "cjk/checks/LookupTextMatcher.h"
+#include "refdata/AddressDatabaseFile.h"
+#include "refdata/DatabaseManager.h"
 #include "lexicon/CountryNameTables.h"
 #include "text/constants/CountryIndex.h"
 
@@ -15,6 +18,16 @@ namespace {
 UniString CjkCountryName(ZBRL::Allocator* allocator, std::int32_t country,
                          std::int32_t language) {
   return GetCountryName(allocator, country, static_cast<CountryNameLanguage>(language));
+}
+
+// The tables of the Japanese reference file that the CJK checks read: the
+// lookup texts of the street records (table 14) and of the area records
+// (table 13) over the shared character table (10).
+LookupTextTables JapaneseLookupTables(ZBRL::Allocator* allocator,
+                                      const AddressDatabaseFile& file) {
+  return LookupTextTables{DatabaseTables{allocator, &file, nullptr}, file.View<LookupSlot>(14),
+                          file.View<LookupSlot>(13), file.View<std::uint8_t>(10),
+                          file.GetTextEncoding()};
 }
 
 }  // namespace
@@ -28,7 +41,8 @@ CjkResultSettings AddressObject::CjkSettings() const {
   return settings;
 }
 
-bool AddressObject::ParseCjkInput(AddressRecordList& target, std::int32_t& status) {
+bool AddressObject::ParseCjkInput(AddressRecordList& target, std::int32_t& status,
+                                  const DatabaseManager* manager) {
   CjkProcessor* block = nullptr;
   for (CjkProcessor& b : m_cjkMachines) {
     if (b.country == m_country && b.machine != nullptr) block = &b;
@@ -47,8 +61,19 @@ bool AddressObject::ParseCjkInput(AddressRecordList& target, std::int32_t& statu
       p.Result.PreferredScript == kScriptDatabase || p.Result.PreferredScript == kScriptPostalAdminAlt
           ? 1
           : 0);
-  // The parse step reads no reference data.
-  CjkProcessor::Run(*block, 0, nullptr);
+  // Outside PARSE mode a Japanese address is checked against the country's
+  // reference file of the mode, when one is open and usable; otherwise the
+  // block parses without reference data.
+  const AddressDatabaseFile* reference =
+      (m_country == Country::kJPN && manager != nullptr && p.Process.Mode != kModeParse)
+          ? manager->GetAddressDatabase(m_country, DatabaseTypeOfMode())
+          : nullptr;
+  if (reference != nullptr && reference->GetStatus() == 0) {
+    const LookupTextTables tables = JapaneseLookupTables(m_allocator, *reference);
+    CjkProcessor::Run(*block, 0, &tables);
+  } else {
+    CjkProcessor::Run(*block, 0, nullptr);
+  }
   const std::uint64_t first = target.Count();
   target.AppendNew();
   ZBRL::Allocator* allocator = ZBRL::GetDefaultAllocator();
