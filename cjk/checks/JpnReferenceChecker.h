@@ -184,7 +184,7 @@ class JpnReferenceChecker {
   // Check n (1-48) in the order the pre-step tries them; null outside.
   static const Combination* CombinationCheck(std::int32_t n);
   // 2 when the combination is absent, ruled out by its lead token or the
-  // lookup budget is spent (counted in BudgetStops); otherwise 0 when
+  // lookup budget is spent (counted in ChecksPastBudget); otherwise 0 when
   // MatchCombination confirms the taken positions and 1 when it does not.
   std::int32_t RunCombination(const Combination& combination, MachineRecord& context,
                               UniString& text, bool suffixSearch);
@@ -194,12 +194,8 @@ class JpnReferenceChecker {
   // When set, RunCombination asks this instead of MatchCombination (tests
   // record the positions handed over).
   std::function<bool(MachineRecord&, ZBRL::IntArray&, UniString&, bool)> CombinationMatcher;
-
-  // The lookup budget of one pre-step: LookupByClass calls made so far;
-  // once kMaxLookupCalls are made, the combination checks answer 2.
-  static constexpr std::uint32_t kMaxLookupCalls = 10000;
-  std::uint32_t LookupCalls = 0;
-  std::uint32_t BudgetStops = 0;
+  // Combination checks answered 2 because the lookup budget was spent.
+  std::uint32_t ChecksPastBudget = 0;
 
   // ---- What the checker has established (all false at construction) ----
   bool PostalCodeConfirmed = false;

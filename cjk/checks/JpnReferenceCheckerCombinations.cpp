@@ -158,8 +158,8 @@ const JpnReferenceChecker::Combination* JpnReferenceChecker::CombinationCheck(st
 std::int32_t JpnReferenceChecker::RunCombination(const Combination& combination,
                                                  MachineRecord& context, UniString& text,
                                                  bool suffixSearch) {
-  if (LookupCalls >= kMaxLookupCalls) {
-    ++BudgetStops;
+  if (LookupBudgetSpent()) {
+    ++ChecksPastBudget;
     return 2;
   }
   const ParseItemList* list = TokenList(context);
