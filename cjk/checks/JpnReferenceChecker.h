@@ -48,11 +48,15 @@ namespace QV {
 struct MachineRecord;
 class ParseItemList;
 class CheckHandlerJPN;
+class TextScanCursor;
 
 class JpnReferenceChecker {
  public:
   // Lookup-key length bound (characters).
   static constexpr std::int32_t kMaxKeyChars = 21;
+  // Lookups by class one checker makes at most; past that every lookup
+  // answers false and is counted as refused.
+  static constexpr std::uint64_t kMaxLookups = 10000;
 
   // All flags false, DistrictText empty; the id set and the record lookup
   // over `reference` (not owned, must outlive the checker).
@@ -78,6 +82,12 @@ class JpnReferenceChecker {
   static const CjkToken& TokenOfClass(const MachineRecord& record, std::int32_t tokenClass);
 
   // ---- Lookups by token class ----
+
+  // Lookups made so far (at most kMaxLookups), lookups refused since the
+  // budget was spent, and whether it is spent.
+  std::uint64_t LookupCount() const { return m_lookupCount; }
+  std::uint64_t BudgetStops() const { return m_budgetStops; }
+  bool LookupBudgetSpent() const { return m_lookupCount >= kMaxLookups; }
 
   // Does the key name a reference record of the level the kind stands for
   // (4 postal code, 7 municipality, 8 district, 9 sub-district, 10, 11 and
@@ -211,6 +221,12 @@ class JpnReferenceChecker {
   UniString DistrictText;
 
  private:
+  // The record lookup's three cached sub-district answers cleared.
+  void ResetSubDistrictAnswers();
+  // The suffix search of one outer candidate: that candidate, then ever
+  // shorter trailing parts; the first confirmed sets the window's match.
+  bool SearchSuffixes(const TextScanCursor& outer, std::int32_t kind, SearchWindow& window);
+
   ZBRL::Allocator* m_allocator;
   const LookupTextTables* m_reference;
   std::int32_t m_country;
@@ -218,6 +234,8 @@ class JpnReferenceChecker {
   IdSet m_idSet;
   LookupTextMatcher m_recordLookup;
   ElementNormalizer m_normalizer;
+  std::uint64_t m_lookupCount = 0;
+  std::uint64_t m_budgetStops = 0;
 };
 
 }  // namespace QV
