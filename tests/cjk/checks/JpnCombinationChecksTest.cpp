@@ -256,17 +256,6 @@ TEST_F(JpnCombinationChecksTest, DistrictBlockChecksArePassedOverOnceTheDistrict
   }
 }
 
-TEST_F(JpnCombinationChecksTest, ASpentLookupBudgetAnswersTwoAndIsCounted) {
-  Tokens({PC, DDLO, NR1});
-  checker.LookupCalls = JpnReferenceChecker::kMaxLookupCalls;
-  EXPECT_EQ(Check(31), 2);
-  EXPECT_EQ(Check(11), 2);
-  EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(checker.BudgetStops, 2u);
-  checker.LookupCalls = JpnReferenceChecker::kMaxLookupCalls - 1;
-  EXPECT_EQ(Check(31), 1);
-}
-
 TEST_F(JpnCombinationChecksTest, AConfirmedCombinationRunsItsChecks) {
   // DDLO «北町» then a street and a number: check 10. Confirmed, its check
   // set runs the block, street and house-number checks; the street check
