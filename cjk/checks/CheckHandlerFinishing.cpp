@@ -310,7 +310,7 @@ bool CheckHandler::PromoteWardToLocality(MachineRecord& record) {
   bool kanji = false;
   for (std::int32_t i = 0; i < n && !kanji; ++i) kanji = IsKanji(text.CodePointAt(i));
   const bool ward = n > 0 && text.CodePointAt(n - 1) == 0x533A;  // 区
-  return (ward || !kanji) && StoreToken(d, TOKEN_CLASS_LO);
+  return (ward || !kanji) && const_cast<CjkToken&>(d).SetAssignedClass(TOKEN_CLASS_LO);
 }
 
 bool CheckHandler::PromoteDdloToDlo(MachineRecord& record) {

@@ -284,7 +284,8 @@ class CheckHandler {
   // such a street, it is stored as the trash and stays.
   void StoreLastRestAsContact(MachineRecord& record);
   // Without a locality token, the first dependent locality that ends in 区
-  // or holds no kanji is stored as the locality; true when it was stored.
+  // or holds no kanji is assigned the locality's class, so that the rules
+  // store it as the locality; true when it was.
   bool PromoteWardToLocality(MachineRecord& record);
   // Outside validation (the record's not-parse-mode flag clear) and with
   // no dependent locality stored yet, the stored block (DDLO) text becomes

@@ -409,11 +409,13 @@ TEST_F(CheckHandlerJPNTest, EvaluationTakesAWardAsTheLocality) {
     }
     AddToken(tokens, TOKEN_CLASS_DLO, c.district, Span(at, 3)).SetAssignedClass(TOKEN_CLASS_DLO);
     EXPECT_TRUE(Run(78)) << c.district;
-    // The rules store no LO: what the first result holds is the ward
-    // step's.
+    // The ward step gives the token the locality's class: the rules store
+    // it once, as the locality, and not as the district too.
     EXPECT_EQ(Utf8Text(results[0]->results.SlotForClass(TOKEN_CLASS_LO).text), c.stored)
         << c.district;
-    EXPECT_EQ(Utf8Text(results[0]->results.SlotForClass(TOKEN_CLASS_DLO).text), c.district);
+    EXPECT_EQ(Utf8Text(results[0]->results.SlotForClass(TOKEN_CLASS_DLO).text),
+              *c.stored != 0 ? "" : c.district)
+        << c.district;
   }
 }
 
