@@ -213,6 +213,9 @@ class AddressObject {
                      const DatabaseManager* manager);
   // The reference-file type the mode used reads (DatabaseType).
   std::int32_t DatabaseTypeOfMode() const;
+  // Runs the CJK block; a Japanese block reads the Japanese reference file
+  // of the mode when `manager` holds a usable one (null: no reference data).
+  void RunCjkBlock(CjkProcessor& block, const DatabaseManager* manager);
   // The request's settings of the CJK result records.
   CjkResultSettings CjkSettings() const;
   std::int32_t CreateAndRunProcessor(ZBRL::Allocator* scratch, const DatabaseManager* manager,

@@ -32,6 +32,19 @@ LookupTextTables JapaneseLookupTables(ZBRL::Allocator* allocator,
 
 }  // namespace
 
+void AddressObject::RunCjkBlock(CjkProcessor& block, const DatabaseManager* manager) {
+  const AddressDatabaseFile* reference =
+      (block.country == Country::kJPN && manager != nullptr)
+          ? manager->GetAddressDatabase(Country::kJPN, DatabaseTypeOfMode())
+          : nullptr;
+  if (reference != nullptr && reference->GetStatus() == 0) {
+    const LookupTextTables tables = JapaneseLookupTables(m_allocator, *reference);
+    CjkProcessor::Run(block, 0, &tables);
+  } else {
+    CjkProcessor::Run(block, 0, nullptr);
+  }
+}
+
 CjkResultSettings AddressObject::CjkSettings() const {
   CjkResultSettings settings;
   settings.formatWithCountry = m_parameters.Result.FormatWithCountry;
@@ -62,18 +75,8 @@ bool AddressObject::ParseCjkInput(AddressRecordList& target, std::int32_t& statu
           ? 1
           : 0);
   // Outside PARSE mode a Japanese address is checked against the country's
-  // reference file of the mode, when one is open and usable; otherwise the
-  // block parses without reference data.
-  const AddressDatabaseFile* reference =
-      (m_country == Country::kJPN && manager != nullptr && p.Process.Mode != kModeParse)
-          ? manager->GetAddressDatabase(m_country, DatabaseTypeOfMode())
-          : nullptr;
-  if (reference != nullptr && reference->GetStatus() == 0) {
-    const LookupTextTables tables = JapaneseLookupTables(m_allocator, *reference);
-    CjkProcessor::Run(*block, 0, &tables);
-  } else {
-    CjkProcessor::Run(*block, 0, nullptr);
-  }
+  // reference file of the mode.
+  RunCjkBlock(*block, p.Process.Mode != kModeParse ? manager : nullptr);
   const std::uint64_t first = target.Count();
   target.AppendNew();
   ZBRL::Allocator* allocator = ZBRL::GetDefaultAllocator();
