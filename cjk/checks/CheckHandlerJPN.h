@@ -98,7 +98,8 @@ class CheckHandlerJPN final : public CheckHandler {
   // EVALUATE_TOKENS_CMD: the reference pre-step, the trailing REST step,
   // the finishing steps of the CJK handlers with the street check, a last
   // REST token kept as the contact (or the trash), the ward taken as the
-  // locality, and the rule table. Always true, END_PARSING.
+  // locality, the stored block moved to the dependent locality, and the
+  // rule table. Always true, END_PARSING.
   bool EvaluateTokens(MachineRecord& record);
   // Confirms the postal code, municipality, district and the token
   // combinations against the reference data of the record (its callData,
