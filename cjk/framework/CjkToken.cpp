@@ -131,6 +131,18 @@ bool CjkToken::MoveTailTo(CjkToken& other, std::int32_t n, bool trim) {
   return true;
 }
 
+bool CjkToken::MoveLeadingToFront(CjkToken& other, std::int32_t n, bool trim) {
+  if (!HasClass() || !other.HasClass()) return false;
+  const std::int32_t k = Clamp(n);
+  UniString head = k == 0 ? UniString(m_allocator) : UniString::ConstructLeft(m_text, k);
+  TrimIf(head, trim);
+  if (!head.IsEmpty()) other.m_text.PrependN(head, -1);
+  m_text.KeepRight(static_cast<std::int32_t>(m_text.GetCharLength()) - k);
+  Sync();
+  other.Sync();
+  return true;
+}
+
 bool CjkToken::SplitHead(std::int32_t n, UniString& out) {
   if (!HasClass()) return false;
   const std::int32_t k = Clamp(n);

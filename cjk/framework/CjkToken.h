@@ -90,6 +90,9 @@ class CjkToken {
   // The characters from n on (trimmed when `trim`) go to the end of other's
   // text; this text keeps the first n.
   bool MoveTailTo(CjkToken& other, std::int32_t n, bool trim);
+  // The first n characters (trimmed when `trim`) go in front of other's
+  // text; this text keeps the rest.
+  bool MoveLeadingToFront(CjkToken& other, std::int32_t n, bool trim);
   // `out` takes the first n characters; the text keeps the rest.
   bool SplitHead(std::int32_t n, UniString& out);
   // `out` takes the characters from n on; the text keeps the first n.

@@ -90,6 +90,18 @@ TEST_F(CjkTokenTest, MovesAndSplitsOfFiveCharacters) {
   EXPECT_EQ(S(b.GetText()), u"ZAB");
   EXPECT_EQ(S(a.GetText()), u"");
 
+  // The head in front of the other's text, trimmed when asked.
+  a.SetText(U(u"AB CDE"));
+  b.SetText(U(u"Z"));
+  EXPECT_TRUE(a.MoveLeadingToFront(b, 3, true));
+  EXPECT_EQ(S(b.GetText()), u"ABZ");
+  EXPECT_EQ(S(a.GetText()), u"CDE");
+  EXPECT_EQ(b.GetMatchInfo().length, 3);
+  EXPECT_EQ(a.GetMatchInfo().length, 3);
+  EXPECT_TRUE(a.MoveLeadingToFront(b, 99, false));
+  EXPECT_EQ(S(b.GetText()), u"CDEABZ");
+  EXPECT_EQ(S(a.GetText()), u"");
+
   a.SetText(U(u"ABCDE"));
   EXPECT_FALSE(a.TruncateText(5));
   EXPECT_FALSE(a.TruncateText(-1));
