@@ -1,15 +1,18 @@
-// The readers of the Japanese evaluation pre-step over a small reference
-// file: the postal code, the municipality (from the LO token or, failing
-// that, the DLO token) and the district, each confirmed only when the
-// reference holds the whole token; and the lookup budget of the
-// combination checks.
+// The Japanese evaluation pre-step over a small reference file: the
+// readers of the postal code, the municipality (from the LO token or,
+// failing that, the DLO token) and the district, each confirmed only when
+// the reference holds the whole token; the lookup budget of the
+// combination checks; and the whole pre-step through the evaluation
+// command's reference data.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "cjk/checks/CheckHandlerJPN.h"
 #include "cjk/checks/JpnReferenceChecker.h"
 #include "cjk/framework/TokenClass.h"
+#include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"
 #include "cjk/machine/ParseItemList.h"
 #include "support/cjk/TokenListBuilder.h"
@@ -17,6 +20,8 @@
 
 namespace QV {
 namespace {
+
+using Testing::Utf8Text;
 
 class JpnReferenceReadersTest : public Testing::JpnReferenceCheckerFixture {
  protected:
@@ -122,6 +127,43 @@ TEST_F(JpnReferenceReadersTest, ChecksAnswerTwoOnceTheLookupBudgetIsSpent) {
   EXPECT_EQ(c.RunCombinationCheck(46, record, text, false), 2);
   EXPECT_FALSE(asked);
   EXPECT_EQ(c.ChecksPastBudget, 2u);
+}
+
+TEST_F(JpnReferenceReadersTest, PreStepRecutsTheConfirmedDistrictAndBlock) {
+  // The reference knows the district 日本橋 and its block 本町三丁目; the
+  // tokens cut them one character off. Check 20 (DLO, DDLO) is the first
+  // combination present; confirmed, it re-cuts the tokens and runs its
+  // checks. Without reference data nothing changes.
+  writer.AddPostalCode("1030001", {1});
+  writer.AddName(2, AreaKey(u"日本橋"), {1});
+  const std::uint32_t id = AddArea("中央区", "日本橋", "本町三丁目");
+  writer.AddName(3, AreaKey(u"本町三丁目"), {id});
+  Make();
+  for (const bool withData : {false, true}) {
+    tokens.Clear();
+    at = 0;
+    Add(TOKEN_CLASS_PC, "1030001");
+    Add(TOKEN_CLASS_DLO, "日本橋本");
+    Add(TOKEN_CLASS_DDLO, "町三丁目");
+    WorkItemList results(&tables);
+    results.AddItem();
+    CheckHandlerJPN handler(&tables, &tables);
+    handler.Bind(&results, &tokens);
+    record.callData = withData ? &lookupTables : nullptr;
+    EXPECT_EQ(handler.PrepareEvaluation(record), withData);
+    EXPECT_EQ(Utf8Text(tokens.TokenAt(1).GetText()), withData ? "日本橋" : "日本橋本");
+    EXPECT_EQ(Utf8Text(tokens.TokenAt(2).GetText()), withData ? "本町三丁目" : "町三丁目");
+    // The evaluation command stores the re-cut district and block; the
+    // tokens as cut before fit no rule.
+    record.commandId = 78;
+    EXPECT_TRUE(handler.Dispatch(record));
+    EXPECT_EQ(record.nextEvent, CheckHandler::kEndParsing);
+    CjkElementBlock& stored = results[0]->results;
+    EXPECT_EQ(Utf8Text(stored.SlotForClass(TOKEN_CLASS_DLO).text), withData ? "日本橋" : "");
+    EXPECT_EQ(Utf8Text(stored.SlotForClass(TOKEN_CLASS_DDLO).text), withData ? "本町三丁目" : "");
+    tokens.Clear();
+    results.Destroy();
+  }
 }
 
 }  // namespace
