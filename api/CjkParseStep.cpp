@@ -7,9 +7,9 @@
 #include "api/AddressObject.h"
 #include "api/ProcessModes.h"
 #include "cjk/checks/LookupTextMatcher.h"
+#include "lexicon/CountryNameTables.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "refdata/DatabaseManager.h"
-#include "lexicon/CountryNameTables.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {

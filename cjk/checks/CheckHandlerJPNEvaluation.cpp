@@ -4,8 +4,8 @@
 #include "cjk/checks/CheckHandlerJPN.h"
 #include "cjk/checks/EvaluationContext.h"
 #include "cjk/checks/JpnReferenceChecker.h"
-#include "cjk/framework/TokenClass.h"
 #include "cjk/evaluation/EvaluationRules.h"
+#include "cjk/framework/TokenClass.h"
 #include "cjk/machine/MachineRecord.h"
 #include "text/constants/CountryIndex.h"
 
