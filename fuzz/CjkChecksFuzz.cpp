@@ -29,6 +29,9 @@
 #include "cjk/checks/EvaluationRuleList.h"
 #include "cjk/checks/LookupTextMatcher.h"
 #include "cjk/checks/TokenActions.h"
+// The reference checker's re-cuts (RunRecuts).
+#include "cjk/checks/JpnReferenceChecker.h"
+#include "cjk/checks/SearchWindow.h"
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"
@@ -202,6 +205,56 @@ void RunActions(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n) 
   results.Destroy();
 }
 
+// The reference checker's re-cuts and consumed-position rule over the
+// list, with positions and a match window from the bytes: no text may be
+// duplicated (the characters of all tokens never grow), and positions stay
+// a short list.
+std::int64_t TotalCharacters(const ParseItemList& list) {
+  std::int64_t total = 0;
+  for (std::int32_t i = 0; i < list.Count(); ++i) total += list.TokenAt(i).GetText().GetCharLength();
+  return total;
+}
+
+void RunRecuts(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n) {
+  if (n < 4) return;
+  for (std::int32_t member = 0; member < 4; ++member) {
+    ParseItemList tokens(heap, heap);
+    FillTokens(tokens, data, n);
+    {
+      MachineRecord record(heap, &tokens, heap);
+      JpnReferenceChecker checker(heap, nullptr, 110, nullptr);
+      ZBRL::IntArray positions(heap, 1);
+      for (std::size_t i = 0; i < n && i < 12; ++i) {
+        const std::int32_t index = data[i] % 36 - 2;
+        positions.Append(&index);
+      }
+      SearchWindow window;
+      window.SetWindow(data[0] % 8 - 1, data[1] % 24 - 1);
+      window.SetMatch(data[2] % 12 - 2, data[3] % 30 - 2);
+      window.SetMatched((data[3] & 0x80) == 0);
+      UniString text(heap);
+      const std::int64_t before = TotalCharacters(tokens);
+      const std::uint64_t count = positions.Count();
+      std::int32_t end = -2;
+      switch (member) {
+        case 0: checker.SplitAtDistrict(window, positions, record, end); break;
+        case 1: checker.SplitAtSubDistrict(window, positions, record, end); break;
+        case 2: checker.SplitAtStreet(window, positions, text, record); break;
+        default:
+          JpnReferenceChecker::DropConsumedPositions(positions, data[1] % 36 - 2, tokens,
+                                                     (data[2] & 1) != 0, (data[2] & 2) != 0);
+          checker.MatchCombination(record, positions, text, (data[3] & 1) != 0);
+          break;
+      }
+      if (end < -2 || end >= tokens.Count()) __builtin_trap();
+      if (TotalCharacters(tokens) > before) __builtin_trap();
+      if (positions.Count() > count + 3) __builtin_trap();
+      record.Destroy();
+    }
+    tokens.Clear();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -213,6 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   RunChecks(&heap, data, size, true, 110, Reference());
   RunActions(&heap, data, size);
+  RunRecuts(&heap, data, size);
   if (heap.IsInUse()) __builtin_trap();
   return 0;
 }

@@ -84,13 +84,7 @@ UniString NormalizeKey(ZBRL::Allocator* allocator, ElementNormalizer& normalizer
   UniString key(allocator);
   normalizer.SetCountry(country);
   normalizer.Normalize(key, value, type);
-  if ((key.GetClassFlags() & CC_SPACE) != 0) {
-    if ((key.GetClassFlags() & CC_WIDE_SPACE) != 0) {
-      key.TrimFull();
-    } else {
-      key.TrimSimple();
-    }
-  }
+  key.TrimIfSpaced();
   if (!key.IsEmpty()) key.ApplyFilterPass(11);
   if (key.GetCharLength() > static_cast<std::uint32_t>(JpnReferenceChecker::kMaxKeyChars)) {
     key.Truncate(JpnReferenceChecker::kMaxKeyChars);

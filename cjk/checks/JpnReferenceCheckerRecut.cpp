@@ -89,19 +89,27 @@ bool SplitTail(ParseItemList& list, std::int32_t from, std::int32_t to, std::int
 }
 
 // MoveTextBefore (k, z) for k = from, from - 1, ..., downTo; the last
-// move's answer (false for an empty range).
+// move's answer (false for an empty range). Indexes outside the list move
+// nothing, so only those inside are visited; a range that ends outside
+// answers false.
 bool MoveDownBefore(const ParseItemList& list, std::int32_t from, std::int32_t downTo,
                     std::int32_t z) {
+  if (from < downTo) return false;
   bool last = false;
-  for (std::int32_t k = from; k >= downTo; --k) last = MoveTextBefore(list, k, z);
-  return last;
+  const std::int32_t hi = std::min(from, list.Count() - 1);
+  const std::int32_t lo = std::max(downTo, 0);
+  for (std::int32_t k = hi; k >= lo; --k) last = MoveTextBefore(list, k, z);
+  return lo == downTo && last;
 }
 
 // MoveTextAfter (k, z) for k = from, ..., upTo; the last move's answer.
 bool MoveUpAfter(const ParseItemList& list, std::int32_t from, std::int32_t upTo, std::int32_t z) {
+  if (from > upTo) return false;
   bool last = false;
-  for (std::int32_t k = from; k <= upTo; ++k) last = MoveTextAfter(list, k, z);
-  return last;
+  const std::int32_t lo = std::max(from, 0);
+  const std::int32_t hi = std::min(upTo, list.Count() - 1);
+  for (std::int32_t k = lo; k <= hi; ++k) last = MoveTextAfter(list, k, z);
+  return hi == upTo && last;
 }
 
 void Mark(const ParseItemList& list, std::int32_t index, bool mark) {
@@ -265,71 +273,109 @@ std::int32_t Count(std::int32_t value, std::int32_t limit) {
   return std::clamp(value, 0, std::max(limit, 0));
 }
 
+// What a re-cut starts from: the end token E of a match of t characters,
+// E's characters inside it, the first position and the anchor (-1: none).
+struct Recut {
+  ParseItemList* list = nullptr;
+  std::int32_t e = -1;
+  std::int32_t r = 0;
+  std::int32_t first = -1;
+  std::int32_t a = -1;
+};
+
+// The match runs from `start` to `end` of the joined text (positions
+// clamped to it). False when no token of the positions ends it.
+bool StartRecut(ParseItemList* list, const ZBRL::IntArray& positions, std::int32_t start,
+                std::int32_t end, std::int32_t anchorClass, Recut& cut) {
+  if (list == nullptr || positions.Count() == 0) return false;
+  const std::int32_t combined = CombinedLength(*list, positions);
+  const MatchEnd m =
+      FindMatchEnd(*list, positions, Count(end, combined) - Count(start, combined));
+  if (m.e < 0) return false;
+  cut.list = list;
+  cut.e = m.e;
+  cut.r = m.r;
+  cut.first = positions[0];
+  cut.a = FindAnchor(*list, positions, anchorClass);
+  return true;
+}
+
+// The match ends before the anchor: a follower of its class after A (an
+// empty one inserted unless there is one), then JoinBeforeAnchor; A, E and
+// the follower marked with the result, `end` at A.
+bool CutBeforeAnchor(const Recut& cut, ZBRL::IntArray& positions, std::int32_t followerClass,
+                     std::int32_t& end) {
+  ParseItemList& list = *cut.list;
+  const std::int32_t f = cut.a + 1;
+  if (!IsItemOfClass(list, f, followerClass)) {
+    InsertEmpty(list, positions, followerClass, f, GroupOf(list, cut.a), true, true);
+  }
+  const bool result = JoinBeforeAnchor(list, cut.first, cut.a, cut.e, f, cut.r);
+  end = cut.a;
+  Mark(list, cut.a, result);
+  Mark(list, cut.e, result);
+  Mark(list, f, result);
+  return result;
+}
+
+// Without an anchor: a new token of the class takes the match, before E
+// when E's class is above it, else right after E (then N, E and the token
+// after N are marked). `receiver` is the new token's index.
+bool CutWithoutAnchor(const Recut& cut, ZBRL::IntArray& positions, std::int32_t tokenClass,
+                      std::int32_t& end, std::int32_t& receiver) {
+  ParseItemList& list = *cut.list;
+  if (list.TokenAt(cut.e).GetTokenClass() > tokenClass) {
+    return NewTokenBeforeEnd(list, positions, tokenClass, cut.e, cut.r, end, receiver);
+  }
+  bool result = false;
+  receiver = NewTokenAfterEnd(list, positions, tokenClass, cut.e, cut.r, result);
+  Mark(list, receiver, result);
+  Mark(list, cut.e, result);
+  Mark(list, receiver + 1, result);
+  return result;
+}
+
 }  // namespace
 
 bool JpnReferenceChecker::SplitAtSubDistrict(SearchWindow& window, ZBRL::IntArray& positions,
                                              MachineRecord& context, std::int32_t& end) {
   end = -1;
   ParseItemList* list = TokenList(context);
-  if (list == nullptr || positions.Count() == 0) return false;
-  const std::int32_t combined = CombinedLength(*list, positions);
-  const MatchEnd m = FindMatchEnd(*list, positions, Count(window.GetMatchEnd(), combined));
-  if (m.e < 0) return false;
-  const std::int32_t e = m.e;
-  const std::int32_t r = m.r;
-  end = e;
-  const std::int32_t first = positions[0];
-  const std::int32_t a = FindAnchor(*list, positions, TOKEN_CLASS_DDLO);
+  Recut cut;
+  if (!StartRecut(list, positions, 0, window.GetMatchEnd(), TOKEN_CLASS_DDLO, cut)) return false;
+  const std::int32_t a = cut.a;
+  end = cut.e;
   if (a < 0) {
-    if (list->TokenAt(e).GetTokenClass() > TOKEN_CLASS_DDLO) {
-      std::int32_t receiver = -1;
-      return NewTokenBeforeEnd(*list, positions, TOKEN_CLASS_DDLO, e, r, end, receiver);
-    }
-    bool result = false;
-    const std::int32_t n = NewTokenAfterEnd(*list, positions, TOKEN_CLASS_DDLO, e, r, result);
-    Mark(*list, n, result);
-    Mark(*list, e, result);
-    Mark(*list, n + 1, result);
-    return result;
+    std::int32_t receiver = -1;
+    return CutWithoutAnchor(cut, positions, TOKEN_CLASS_DDLO, end, receiver);
   }
   // The block name as written before the re-cut, when the match takes at
   // most two characters of its last token.
-  if (r <= 2) {
+  if (cut.r <= 2) {
     if (CjkToken* anchor = At(*list, a)) anchor->SetSecondText(anchor->GetText());
   }
-  if (e > a) return JoinThroughEnd(*list, first, a, e, r);
+  if (cut.e > a) return JoinThroughEnd(*list, cut.first, a, cut.e, cut.r);
+  if (cut.e < a) return CutBeforeAnchor(cut, positions, TOKEN_CLASS_STREET, end);
+  // The match ends inside the block token: its rest is the street.
   const std::int32_t f = a + 1;
-  if (e == a) {
-    // The match ends inside the block token: its rest is the street.
-    if (!IsItemOfClass(*list, a - 1, TOKEN_CLASS_STREET) &&
-        !IsItemOfClass(*list, f, TOKEN_CLASS_STREET)) {
-      InsertEmpty(*list, positions, TOKEN_CLASS_STREET, f, GroupOf(*list, a), true, true);
-    }
-    bool moved = false;
-    if (window.GetMatchStart() > window.GetWindowStart()) {
-      CjkToken* anchor = At(*list, a);
-      CjkToken* follower = At(*list, f);
-      if (anchor != nullptr && follower != nullptr && anchor != follower) {
-        const std::int32_t n = Count(window.GetMatchStart(), Chars(*anchor));
-        moved = anchor->MoveLeadingToFront(*follower, n, true);
-      }
-    } else {
-      moved = SplitTail(*list, a, f, r);
-    }
-    const bool joined = MoveDownBefore(*list, a - 1, first, a);
-    const bool result = moved || joined;
-    Mark(*list, a, result);
-    Mark(*list, f, result);
-    return result;
-  }
-  // The match ends before the block token.
-  if (!IsItemOfClass(*list, f, TOKEN_CLASS_STREET)) {
+  if (!IsItemOfClass(*list, a - 1, TOKEN_CLASS_STREET) &&
+      !IsItemOfClass(*list, f, TOKEN_CLASS_STREET)) {
     InsertEmpty(*list, positions, TOKEN_CLASS_STREET, f, GroupOf(*list, a), true, true);
   }
-  const bool result = JoinBeforeAnchor(*list, first, a, e, f, r);
-  end = a;
+  bool moved = false;
+  if (window.GetMatchStart() > window.GetWindowStart()) {
+    CjkToken* anchor = At(*list, a);
+    CjkToken* follower = At(*list, f);
+    if (anchor != nullptr && follower != nullptr && anchor != follower) {
+      moved = anchor->MoveLeadingToFront(*follower, Count(window.GetMatchStart(), Chars(*anchor)),
+                                         true);
+    }
+  } else {
+    moved = SplitTail(*list, a, f, cut.r);
+  }
+  const bool joined = MoveDownBefore(*list, a - 1, cut.first, a);
+  const bool result = moved || joined;
   Mark(*list, a, result);
-  Mark(*list, e, result);
   Mark(*list, f, result);
   return result;
 }
@@ -338,55 +384,32 @@ bool JpnReferenceChecker::SplitAtDistrict(SearchWindow& window, ZBRL::IntArray& 
                                           MachineRecord& context, std::int32_t& end) {
   end = -1;
   ParseItemList* list = TokenList(context);
-  if (list == nullptr || positions.Count() == 0) return false;
-  const std::int32_t combined = CombinedLength(*list, positions);
-  const MatchEnd m = FindMatchEnd(*list, positions, Count(window.GetMatchEnd(), combined));
-  if (m.e < 0) return false;
-  const std::int32_t e = m.e;
-  const std::int32_t r = m.r;
-  end = e;
-  const std::int32_t first = positions[0];
-  const std::int32_t a = FindAnchor(*list, positions, TOKEN_CLASS_DLO);
+  Recut cut;
+  if (!StartRecut(list, positions, 0, window.GetMatchEnd(), TOKEN_CLASS_DLO, cut)) return false;
+  const std::int32_t a = cut.a;
+  end = cut.e;
+  // The token that receives the district is stored as the district.
   auto storeAsDistrict = [&](std::int32_t index) {
-    if (CjkToken* t = At(*list, index)) t->SetAssignedClass(TOKEN_CLASS_DLO);
+    if (CjkToken* token = At(*list, index)) token->SetAssignedClass(TOKEN_CLASS_DLO);
   };
   if (a < 0) {
-    if (list->TokenAt(e).GetTokenClass() > TOKEN_CLASS_DLO) {
-      std::int32_t receiver = -1;
-      const bool result = NewTokenBeforeEnd(*list, positions, TOKEN_CLASS_DLO, e, r, end, receiver);
-      storeAsDistrict(receiver);
-      return result;
-    }
-    bool result = false;
-    const std::int32_t n = NewTokenAfterEnd(*list, positions, TOKEN_CLASS_DLO, e, r, result);
-    storeAsDistrict(n);
-    Mark(*list, n, result);
-    Mark(*list, e, result);
-    Mark(*list, n + 1, result);
+    std::int32_t receiver = -1;
+    const bool result = CutWithoutAnchor(cut, positions, TOKEN_CLASS_DLO, end, receiver);
+    storeAsDistrict(receiver);
     return result;
   }
   storeAsDistrict(a);
-  if (e > a) return JoinThroughEnd(*list, first, a, e, r);
+  if (cut.e > a) return JoinThroughEnd(*list, cut.first, a, cut.e, cut.r);
+  if (cut.e < a) return CutBeforeAnchor(cut, positions, TOKEN_CLASS_DDLO, end);
+  // The match ends inside the district token: its rest is the block.
   const std::int32_t f = a + 1;
-  if (e == a) {
-    // The match ends inside the district token: its rest is the block.
-    if (!list->TokenAt(f).HasClass()) {
-      InsertEmpty(*list, positions, TOKEN_CLASS_DDLO, f, GroupOf(*list, a), true, true);
-    }
-    const bool split = SplitTail(*list, a, f, r);
-    const bool joined = MoveDownBefore(*list, a - 1, first, a);
-    const bool result = split || joined;
-    Mark(*list, a, result);
-    Mark(*list, f, result);
-    return result;
-  }
-  if (!IsItemOfClass(*list, f, TOKEN_CLASS_DDLO)) {
+  if (!list->TokenAt(f).HasClass()) {
     InsertEmpty(*list, positions, TOKEN_CLASS_DDLO, f, GroupOf(*list, a), true, true);
   }
-  const bool result = JoinBeforeAnchor(*list, first, a, e, f, r);
-  end = a;
+  const bool split = SplitTail(*list, a, f, cut.r);
+  const bool joined = MoveDownBefore(*list, a - 1, cut.first, a);
+  const bool result = split || joined;
   Mark(*list, a, result);
-  Mark(*list, e, result);
   Mark(*list, f, result);
   return result;
 }
@@ -394,16 +417,15 @@ bool JpnReferenceChecker::SplitAtDistrict(SearchWindow& window, ZBRL::IntArray& 
 bool JpnReferenceChecker::SplitAtStreet(SearchWindow& window, ZBRL::IntArray& positions,
                                         UniString& /*text*/, MachineRecord& context) {
   ParseItemList* list = TokenList(context);
-  if (list == nullptr || positions.Count() == 0 || !window.IsMatched()) return false;
-  const std::int32_t combined = CombinedLength(*list, positions);
-  const std::int32_t matchStart = Count(window.GetMatchStart(), combined);
-  const std::int32_t matchEnd = Count(window.GetMatchEnd(), combined);
-  const MatchEnd m = FindMatchEnd(*list, positions, matchEnd - matchStart);
-  if (m.e < 0) return false;
-  const std::int32_t e = m.e;
-  const std::int32_t r = m.r;
-  const std::int32_t first = positions[0];
-  const std::int32_t a = FindAnchor(*list, positions, TOKEN_CLASS_STREET);
+  Recut cut;
+  if (!window.IsMatched() || !StartRecut(list, positions, window.GetMatchStart(),
+                                         window.GetMatchEnd(), TOKEN_CLASS_STREET, cut)) {
+    return false;
+  }
+  const std::int32_t e = cut.e;
+  const std::int32_t r = cut.r;
+  const std::int32_t first = cut.first;
+  const std::int32_t a = cut.a;
   if (a < 0) {
     if (list->TokenAt(e).GetTokenClass() <= TOKEN_CLASS_STREET) {
       bool result = false;
