@@ -302,6 +302,59 @@ TEST_F(JpnReferenceCheckerMatchingTest, SubDistrictAloneOverTheTextIsRetriedShor
             (std::vector<std::string>{"DDLO 中町 *", "STREET 二 *", "NR1  *"}));
 }
 
+TEST_F(JpnReferenceCheckerMatchingTest, ThirdTryIsKeptOnlyWhenItsStreetReachesPastTheFirstSubDistrict) {
+  // Sub-districts «桜木花道», «桜木花» and «桜木»; only after «桜木» does a
+  // street follow: «花道場» (past the first sub-district's end) or «花道»
+  // (not past it).
+  struct Case {
+    const char* street;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      {"花道場", {"DDLO 桜木 *", "STREET 花道場 *", "NR1  *"}},
+      {"花道", {"DDLO 桜木花道 *", "STREET 場 *"}},
+  };
+  int n = 0;
+  for (const Case& k : cases) {
+    writer = Testing::JapaneseReferenceWriter();
+    std::vector<std::uint32_t> all;
+    std::uint32_t shortest = 0;
+    for (const char16_t* name : {u"桜木花道", u"桜木花", u"桜木"}) {
+      const std::uint32_t id = AddArea("市", "区", Testing::Utf8Text(Text(name)));
+      writer.AddName(3, AreaKey(name), {id});
+      all.push_back(id);
+      shortest = id;
+    }
+    writer.AddName(1, AreaKey(u"市"), all);
+    writer.AddStreet(shortest, StreetKey(Units(Utf8(k.street))), {AddStreetRecord(k.street)});
+    Make("JPNZ" + std::to_string(++n) + ".MD");
+    ASSERT_TRUE(LoadKind(u"市", 1));
+    checker->LocalityConfirmed = true;
+    tokens.Clear();
+    Build(tokens, {{TOKEN_CLASS_DDLO, "桜木花道場"}});
+    EXPECT_TRUE(Match({0})) << k.street;
+    EXPECT_EQ(Describe(tokens), k.after) << k.street;
+  }
+}
+
+TEST_F(JpnReferenceCheckerMatchingTest, SubDistrictEndsWhereAStreetFoundAfterItBegins) {
+  // No sub-district is known; the suffix search finds the street «中通» at
+  // the end of the block token, and the block is taken to end before it.
+  const std::uint32_t area = AddArea("市", "区", "町");
+  writer.AddName(3, AreaKey(u"町"), {area});
+  writer.AddStreet(area, StreetKey(u"中通"), {AddStreetRecord("中通")});
+  Make();
+  ASSERT_TRUE(LoadKind(u"町", 3));
+  Build(tokens, {{TOKEN_CLASS_DDLO, "北本郷中通"}});
+  EXPECT_FALSE(Match({0}, false));
+  EXPECT_EQ(Describe(tokens), (std::vector<std::string>{"DDLO 北本郷中通"}));
+  Renew();
+  ASSERT_TRUE(LoadKind(u"町", 3));
+  EXPECT_TRUE(Match({0}, true));
+  EXPECT_EQ(Describe(tokens),
+            (std::vector<std::string>{"DDLO 北本郷 *", "STREET 中通 *", "NR1  *"}));
+}
+
 TEST_F(JpnReferenceCheckerMatchingTest, StreetBeforeTheBlockIsCutFirstAndConsumesTheRun) {
   const std::uint32_t area = AddArea("市", "区", "町");
   writer.AddName(3, AreaKey(u"町"), {area});
