@@ -206,8 +206,16 @@ class AddressObject {
   // Its US branch: the US line parser and the plain US finishing step.
   std::int32_t ParseUsInput(AddressRecordList& target);
   // Its CJK branch (api/CjkParseStep.cpp): true, with the step's status,
-  // when the country's CJK block took the address.
-  bool ParseCjkInput(AddressRecordList& target, std::int32_t& status);
+  // when the country's CJK block took the address. A Japanese address
+  // outside PARSE mode is parsed against the country's reference file of
+  // the mode when `manager` holds a usable one.
+  bool ParseCjkInput(AddressRecordList& target, std::int32_t& status,
+                     const DatabaseManager* manager);
+  // The reference-file type the mode used reads (DatabaseType).
+  std::int32_t DatabaseTypeOfMode() const;
+  // Runs the CJK block; a Japanese block reads the Japanese reference file
+  // of the mode when `manager` holds a usable one (null: no reference data).
+  void RunCjkBlock(CjkProcessor& block, const DatabaseManager* manager);
   // The request's settings of the CJK result records.
   CjkResultSettings CjkSettings() const;
   std::int32_t CreateAndRunProcessor(ZBRL::Allocator* scratch, const DatabaseManager* manager,

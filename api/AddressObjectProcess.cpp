@@ -239,7 +239,7 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
                                               p.Result.PreferredScript == kScriptPostalAdminAlt)
                                                  ? 1
                                                  : 0);
-        CjkProcessor::Run(*block, 0, nullptr);
+        RunCjkBlock(*block, manager);
         m_parseCandidates.AppendNew();
         CjkProcessor::WriteResults(*block, scratch, m_inputRecord, m_parseCandidates,
                                    CjkSettings());

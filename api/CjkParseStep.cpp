@@ -6,7 +6,10 @@
 
 #include "api/AddressObject.h"
 #include "api/ProcessModes.h"
+#include "cjk/checks/LookupTextMatcher.h"
 #include "lexicon/CountryNameTables.h"
+#include "refdata/AddressDatabaseFile.h"
+#include "refdata/DatabaseManager.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -17,7 +20,30 @@ UniString CjkCountryName(ZBRL::Allocator* allocator, std::int32_t country,
   return GetCountryName(allocator, country, static_cast<CountryNameLanguage>(language));
 }
 
+// The tables of the Japanese reference file that the CJK checks read: the
+// lookup texts of the street records (table 14) and of the area records
+// (table 13) over the shared character table (10).
+LookupTextTables JapaneseLookupTables(ZBRL::Allocator* allocator,
+                                      const AddressDatabaseFile& file) {
+  return LookupTextTables{DatabaseTables{allocator, &file, nullptr}, file.View<LookupSlot>(14),
+                          file.View<LookupSlot>(13), file.View<std::uint8_t>(10),
+                          file.GetTextEncoding()};
+}
+
 }  // namespace
+
+void AddressObject::RunCjkBlock(CjkProcessor& block, const DatabaseManager* manager) {
+  const AddressDatabaseFile* reference =
+      (block.country == Country::kJPN && manager != nullptr)
+          ? manager->GetAddressDatabase(Country::kJPN, DatabaseTypeOfMode())
+          : nullptr;
+  if (reference != nullptr && reference->GetStatus() == 0) {
+    const LookupTextTables tables = JapaneseLookupTables(m_allocator, *reference);
+    CjkProcessor::Run(block, 0, &tables);
+  } else {
+    CjkProcessor::Run(block, 0, nullptr);
+  }
+}
 
 CjkResultSettings AddressObject::CjkSettings() const {
   CjkResultSettings settings;
@@ -28,7 +54,8 @@ CjkResultSettings AddressObject::CjkSettings() const {
   return settings;
 }
 
-bool AddressObject::ParseCjkInput(AddressRecordList& target, std::int32_t& status) {
+bool AddressObject::ParseCjkInput(AddressRecordList& target, std::int32_t& status,
+                                  const DatabaseManager* manager) {
   CjkProcessor* block = nullptr;
   for (CjkProcessor& b : m_cjkMachines) {
     if (b.country == m_country && b.machine != nullptr) block = &b;
@@ -47,8 +74,9 @@ bool AddressObject::ParseCjkInput(AddressRecordList& target, std::int32_t& statu
       p.Result.PreferredScript == kScriptDatabase || p.Result.PreferredScript == kScriptPostalAdminAlt
           ? 1
           : 0);
-  // The parse step reads no reference data.
-  CjkProcessor::Run(*block, 0, nullptr);
+  // Outside PARSE mode a Japanese address is checked against the country's
+  // reference file of the mode.
+  RunCjkBlock(*block, p.Process.Mode != kModeParse ? manager : nullptr);
   const std::uint64_t first = target.Count();
   target.AppendNew();
   ZBRL::Allocator* allocator = ZBRL::GetDefaultAllocator();

@@ -47,10 +47,10 @@ constexpr std::int32_t kStatusTooManyLines = 401;
 // Macau in the country's script (api/CjkParseStep.cpp); every other
 // address goes through the general parser.
 std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
-                                       const DatabaseManager*) {
+                                       const DatabaseManager* manager) {
   if (m_country == Country::kUSA) return ParseUsInput(target);
   std::int32_t cjkStatus = 0;
-  if (ParseCjkInput(target, cjkStatus)) return cjkStatus;
+  if (ParseCjkInput(target, cjkStatus, manager)) return cjkStatus;
   Parameters& p = m_parameters;
   bool ok = false;
   bool capped = false;

@@ -110,15 +110,17 @@ ProcessorClass SelectProcessorClass(std::int32_t country, std::int32_t modeUsed,
   }
 }
 
+std::int32_t AddressObject::DatabaseTypeOfMode() const {
+  const std::int32_t used = m_parameters.Result.ModeUsed;
+  if (m_country == Country::kUSA || used == kModeFastCompletion) return kDatabaseFastCompletion;
+  return used == kModeCertified ? kDatabaseCertified : kDatabaseBatchInteractive;
+}
+
 std::int32_t AddressObject::CreateAndRunProcessor(ZBRL::Allocator* scratch,
                                                   const DatabaseManager* manager,
                                                   ContextCache* cache) {
   const std::int32_t used = m_parameters.Result.ModeUsed;
-  const std::int32_t kind = (m_country == Country::kUSA || used == kModeFastCompletion)
-                                ? kDatabaseFastCompletion
-                            : used == kModeCertified ? kDatabaseCertified
-                                                     : kDatabaseBatchInteractive;
-  const DatabaseFileBase* database = DatabaseOf(manager, m_country, kind);
+  const DatabaseFileBase* database = DatabaseOf(manager, m_country, DatabaseTypeOfMode());
   if (database == nullptr) {
     SetCountryMessage(false, nullptr);
     return 1500;

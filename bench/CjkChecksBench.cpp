@@ -4,19 +4,29 @@
 // command (the token list and the results sit on an allocator of their
 // own). The block check builds and runs its rule list (five rules, three
 // action lists) on every command; the evaluation command binds and runs
-// the Japanese rule table per token combination.
+// the Japanese rule table per token combination; the evaluation pre-step
+// reads a small reference file.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "base/Allocator.h"
+#include "base/DatabaseFile.h"
+#include "base/HeapManager.h"
 #include "cjk/checks/CheckHandlerJPN.h"
+#include "cjk/checks/JpnReferenceChecker.h"
+#include "cjk/checks/LookupTextMatcher.h"
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"
 #include "cjk/machine/ParseItemList.h"
+#include "refdata/AddressDatabaseFile.h"
+#include "tests/support/TempFile.h"
+#include "tests/support/refdb/JapaneseReferenceWriter.h"
 #include "text/UniString.h"
 #include "text/charset/CharsetCodes.h"
 
@@ -164,5 +174,63 @@ void BM_JapaneseEvaluation(benchmark::State& state) {
   results.Destroy();
 }
 BENCHMARK(BM_JapaneseEvaluation)->Arg(0)->Arg(1)->Arg(2);
+
+// The evaluation pre-step on a small Japanese reference file that knows the
+// postal code, the city, the district and the block of the address above:
+// the readers, the street-and-block tests and the combination checks up to
+// the first one present, with the lookups it makes (against the budget of
+// 10,000) and the work allocator's blocks per pre-step.
+void BM_JapanesePreStep(benchmark::State& state) {
+  QV::ZBRL::HeapManager files(16u << 20, "Bench reference");
+  QV::Testing::TempFiles temp;
+  QV::JpnReferenceChecker keys(&files, nullptr, 110, nullptr);
+  const auto area = [&keys](const char* utf8) {
+    return keys.NormalizeAreaKey(QV::UniString::ConstructFromText(utf8, QV::kCharsetUtf8));
+  };
+  QV::Testing::JapaneseReferenceWriter w;
+  const std::uint32_t id = w.AddAreaRecord("千代田区|千代田|一番\xC2\xA4L1|L2|L3");
+  w.AddPostalCode("1000001", {id});
+  w.AddName(1, area("千代田区"), {id});
+  w.AddName(2, area("千代田"), {id});
+  w.AddName(3, area("一番"), {id});
+  const std::string path = w.Write(temp);
+  QV::ZBRL::DatabaseFileRef ref(&files);
+  QV::ZBRL::DatabaseFile::Open(ref, &files, path.c_str(), false, false, 16, 1);
+  QV::AddressDatabaseFile file(&files, ref.Get(), path.c_str(), 0, QV::FormatVersionRange{2, 2816},
+                               false, false, false, 20u, "");
+  const QV::LookupTextTables tables{QV::DatabaseTables{&files, &file, nullptr},
+                                    file.View<QV::LookupSlot>(14), file.View<QV::LookupSlot>(13),
+                                    file.View<std::uint8_t>(10), file.GetTextEncoding()};
+  ChecksBenchHeap data;
+  ChecksBenchHeap work;
+  QV::ParseItemList tokens(&data, &data);
+  QV::WorkItemList results(&data);
+  QV::MachineRecord record(&data, &tokens, &data);
+  record.callData = &tables;
+  record.lineIndex = -1;
+  QV::CheckHandlerJPN handler(&data, &work);
+  handler.Bind(&results, &tokens);
+  std::uint64_t runs = 0;
+  std::uint64_t most = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tokens.Clear();
+    results.Destroy();
+    results.AddItem();
+    FillAddress(tokens);
+    state.ResumeTiming();
+    QV::JpnReferenceChecker checker(&work, &tables, 110, &handler);
+    QV::UniString text(&work);
+    benchmark::DoNotOptimize(handler.RunPreStep(record, checker, text).decidedBy);
+    most = std::max<std::uint64_t>(most, checker.LookupCount());
+    ++runs;
+  }
+  state.counters["lookups"] = static_cast<double>(most);
+  state.counters["work_allocs_per_prestep"] =
+      static_cast<double>(work.blocks) / static_cast<double>(runs == 0 ? 1 : runs);
+  tokens.Clear();
+  results.Destroy();
+}
+BENCHMARK(BM_JapanesePreStep);
 
 }  // namespace

@@ -12,18 +12,22 @@
 // country's script) taken from the bytes; then the token actions run over the list with
 // selected results past the end. Every position must stay non-negative,
 // every event be 5, 6 or 7 (or untouched for unknown commands), and every
-// block go back to the region.
-//
-// The reference file is not used yet: the Japanese pre-step that reads it
-// is not built.
+// block go back to the region. The Japanese commands run a second time
+// with a small Japanese reference file as the record's call data, so that
+// the evaluation command's pre-step reads it: names and records made of
+// the block-word family, a postal code of digits.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "base/DatabaseFile.h"
+#include "base/HeapManager.h"
 #include "base/MemoryRegion.h"
 #include "cjk/checks/CheckHandlerJPN.h"
 #include "cjk/checks/EvaluationContext.h"
 #include "cjk/checks/EvaluationRuleList.h"
+#include "cjk/checks/LookupTextMatcher.h"
 #include "cjk/checks/TokenActions.h"
 // The reference checker's re-cuts (RunRecuts).
 #include "cjk/checks/JpnReferenceChecker.h"
@@ -34,6 +38,8 @@
 #include "cjk/machine/ParseContext.h"
 #include "cjk/machine/ParseItemList.h"
 #include "fuzz/FuzzSupport.h"
+#include "refdata/AddressDatabaseFile.h"
+#include "tests/support/refdb/JapaneseReferenceWriter.h"
 #include "text/UniString.h"
 
 using namespace QV;
@@ -48,6 +54,40 @@ constexpr char16_t kFamilies[6][8] = {
     {u'-', u'‐', u'－', u'ｰ', u' ', u'　', u'〒', u'区'},
     {u'名', u'古', u'屋', u'本', u'町', u'県', u'J', u'P'},
 };
+
+// The reference file, opened once for the whole run on its own heap.
+const LookupTextTables* Reference() {
+  static ZBRL::HeapManager files(16u << 20, "CJK checks fuzz files");
+  static Testing::TempFiles temp;
+  static const std::string path = [] {
+    Testing::JapaneseReferenceWriter w;
+    const auto text = [](const char16_t* units) {
+      std::uint32_t n = 0;
+      while (units[n] != 0) ++n;
+      return UniString::ConstructFromUnitsCounted(units, n);
+    };
+    const std::uint32_t area = w.AddAreaRecord("名古屋|本町|町\xC2\xA4L1|L2|L3");
+    w.AddAreaRecord("名古屋|古屋|本\xC2\xA4L1|L2|L3");
+    w.AddName(1, text(u"名古屋"), {1, 2});
+    w.AddName(2, text(u"本町"), {area});
+    w.AddName(2, text(u"古屋"), {2});
+    w.AddName(3, text(u"町"), {area});
+    w.AddName(3, text(u"本"), {2});
+    w.AddStreet(area, text(u"本"), {w.AddStreetRecord("本\xC2\xA4S1")});
+    w.AddPostalCode("0123456", {area});
+    return w.Write(temp, "JPN5BI.MD");
+  }();
+  static ZBRL::DatabaseFileRef ref(&files);
+  static AddressDatabaseFile* file = [] {
+    ZBRL::DatabaseFile::Open(ref, &files, path.c_str(), false, false, 16, 1);
+    return new AddressDatabaseFile(&files, ref.Get(), path.c_str(), 0, FormatVersionRange{2, 2816},
+                                   false, false, false, 20u, "");
+  }();
+  static const LookupTextTables tables{DatabaseTables{&files, file, nullptr},
+                                       file->View<LookupSlot>(14), file->View<LookupSlot>(13),
+                                       file->View<std::uint8_t>(10), file->GetTextEncoding()};
+  return &tables;
+}
 
 void FillTokens(ParseItemList& list, const std::uint8_t* data, std::size_t n) {
   for (std::size_t i = 0; i + 4 <= n && list.Count() < 32; i += 4) {
@@ -74,7 +114,7 @@ void FillTokens(ParseItemList& list, const std::uint8_t* data, std::size_t n) {
 }
 
 void RunChecks(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n, bool withResult,
-               std::int32_t country) {
+               std::int32_t country, const LookupTextTables* reference = nullptr) {
   static const std::int32_t kCommands[] = {37, 38, 39, 40, 41, 42, 43, 44, 45,
                                            46, 47, 48, 49, 50, 77, 78, 81};
   for (std::int32_t command : kCommands) {
@@ -84,6 +124,7 @@ void RunChecks(ZBRL::Allocator* heap, const std::uint8_t* data, std::size_t n, b
     if (withResult) results.AddItem();
     {
       MachineRecord record(heap, &tokens, heap);
+      record.callData = reference;
       record.lineText.Assign(
           UniString::ConstructFromUnitsCountedWithAllocator(heap, u"東京都港区六本木", 8));
       ParseContext context(heap, heap, country);
@@ -223,6 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunChecks(&heap, data, size, true, country);
     RunChecks(&heap, data, size, false, country);
   }
+  RunChecks(&heap, data, size, true, 110, Reference());
   RunActions(&heap, data, size);
   RunRecuts(&heap, data, size);
   if (heap.IsInUse()) __builtin_trap();

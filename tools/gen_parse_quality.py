@@ -532,7 +532,7 @@ def records():
 # elements of these countries that reach the C interface in PARSE so far:
 # the country, for Japan the prefecture and city the Japanese grammars and
 # checks write and the readings the Japanese evaluation gives (a ward
-# without a city also stands as the city; digits full-width for input in
+# without a city stands as the city, once; digits full-width for input in
 # Japanese script), and the elements the Chinese, Hong Kong, Macanese and
 # Korean check handlers write; as the CJK check handlers write more, these rows gain
 # their elements. A one-line address in ideographs takes its country
@@ -563,14 +563,14 @@ CJK = [
     ("C\tCOMMA\t세종대로 175, 서울특별시 종로구, 대한민국", "KOR"),
     ("E\tStreet=세종대로 175\tLocality=서울특별시\tCountry=대한민국", "KOR\tProvince=서울특별시\tStreet=세종대로\tNumber=175"),
     ("L@KOR\t서울특별시 종로구 세종대로 175", "KOR\tProvince=서울특별시\tLocality=종로구\tStreet=세종대로\tNumber=175"),
-    ("L\t東京都千代田区丸の内1-1", "JPN\tProvince=東京都\tLocality=千代田区\tLocality#2=千代田区\tLocality#3=丸ノ内\tStreet=１\tNumber=１"),
+    ("L\t東京都千代田区丸の内1-1", "JPN\tProvince=東京都\tLocality=千代田区\tLocality#2=丸ノ内\tStreet=１\tNumber=１"),
     ("L\t京都府京都市下京区烏丸通七条下ル東塩小路町721-1",
      "JPN\tProvince=京都府\tLocality=京都市\tLocality#2=下京区\tLocality#3=東塩小路町"
      "\tStreet=烏丸通七条下ル\tStreet#2=７２１\tNumber=１"),
     ("L\t大阪府大阪市北区梅田1-1-3", "JPN"),
     ("L\t丸の内1-1\t東京都千代田区\t日本", "JPN"),
-    ("E\tStreet=丸の内1-1\tLocality=東京都千代田区\tCountry=日本", "JPN\tProvince=東京都\tLocality=千代田区\tLocality#2=千代田区\tLocality#3=丸ノ内\tStreet=１\tNumber=１"),
-    ("L@JPN\t東京都千代田区丸の内1-1", "JPN\tProvince=東京都\tLocality=千代田区\tLocality#2=千代田区\tLocality#3=丸ノ内\tStreet=１\tNumber=１"),
+    ("E\tStreet=丸の内1-1\tLocality=東京都千代田区\tCountry=日本", "JPN\tProvince=東京都\tLocality=千代田区\tLocality#2=丸ノ内\tStreet=１\tNumber=１"),
+    ("L@JPN\t東京都千代田区丸の内1-1", "JPN\tProvince=東京都\tLocality=千代田区\tLocality#2=丸ノ内\tStreet=１\tNumber=１"),
 ]
 
 

@@ -310,7 +310,19 @@ bool CheckHandler::PromoteWardToLocality(MachineRecord& record) {
   bool kanji = false;
   for (std::int32_t i = 0; i < n && !kanji; ++i) kanji = IsKanji(text.CodePointAt(i));
   const bool ward = n > 0 && text.CodePointAt(n - 1) == 0x533A;  // 区
-  return (ward || !kanji) && StoreToken(d, TOKEN_CLASS_LO);
+  return (ward || !kanji) && const_cast<CjkToken&>(d).SetAssignedClass(TOKEN_CLASS_LO);
+}
+
+bool CheckHandler::PromoteDdloToDlo(MachineRecord& record) {
+  if (record.severalResults != 0 || !IsSlotEmpty(TOKEN_CLASS_DLO)) return false;
+  CjkElementSlot* block = CurrentSlot(TOKEN_CLASS_DDLO);
+  CjkElementSlot* locality = CurrentSlot(TOKEN_CLASS_DLO);
+  if (block == nullptr || locality == nullptr) return false;
+  if (!block->text.IsEmpty()) {
+    locality->text.Assign(block->text);
+    block->text.Truncate(0);
+  }
+  return true;
 }
 
 bool CheckHandler::AttachRestToBuildings(MachineRecord& record) {

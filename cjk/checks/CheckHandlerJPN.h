@@ -33,6 +33,8 @@
 
 namespace QV {
 
+class JpnReferenceChecker;
+
 class CheckHandlerJPN final : public CheckHandler {
  public:
   // `work` holds the checks' working texts.
@@ -96,13 +98,34 @@ class CheckHandlerJPN final : public CheckHandler {
   // EVALUATE_TOKENS_CMD: the reference pre-step, the trailing REST step,
   // the finishing steps of the CJK handlers with the street check, a last
   // REST token kept as the contact (or the trash), the ward taken as the
-  // locality, and the rule table. Always true, END_PARSING.
+  // locality, the stored block moved to the dependent locality, and the
+  // rule table. Always true, END_PARSING.
   bool EvaluateTokens(MachineRecord& record);
   // Confirms the postal code, municipality, district and the token
-  // combinations against the reference data of the record (its callData)
-  // and runs the checks the first confirmed combination names. False
-  // without reference data; the command does not read the result.
+  // combinations against the reference data of the record (its callData,
+  // a LookupTextTables over the Japanese reference file) and runs the
+  // checks the first confirmed combination names. False without reference
+  // data; the command does not read the result.
   bool PrepareEvaluation(MachineRecord& record);
+
+  // What the pre-step decided: whether a combination was confirmed, which
+  // one settled it (-1, -2, -3 for the street-and-block tests, 1-48 for
+  // the combination checks, 0 when none was present) and the check set it
+  // ran (1-10; 0 for none).
+  struct PreStepOutcome {
+    bool confirmed = false;
+    std::int32_t decidedBy = 0;
+    std::int32_t checkSet = 0;
+  };
+  // The pre-step after the checker is built: the readers, the three
+  // street-and-block tests, the combination checks in order (checks 18-20
+  // skipped once the district is settled: a second pass, or a confirmed
+  // district with its text), and the check set of the first confirmed one.
+  // The first combination present but not confirmed ends it unconfirmed.
+  PreStepOutcome RunPreStep(MachineRecord& record, JpnReferenceChecker& checker, UniString& text);
+  // Runs check set n (1-10) of the pre-step, its checks in order; nothing
+  // for another n.
+  void RunCheckSet(MachineRecord& record, std::int32_t n);
 
   // A postal code of seven digits (after an optional 〒) gets "-" after its
   // third digit unless a hyphen-like character already stands there; any

@@ -51,6 +51,13 @@ std::int32_t LastIndex(const ParseItemList& list, std::int32_t c) {
   return IndexOfClass(list, c, list.IndexCount(c) - 1);
 }
 
+// Moves the head of from's number text into to at the first separator;
+// a token without a class takes nothing, so no text is lost into the
+// stand-in for a missing token.
+bool SplitInto(CjkToken& from, CjkToken& to) {
+  return from.HasClass() && to.HasClass() && CheckHandler::SplitTokenAtSeparator(from, to);
+}
+
 bool HasText(const CjkToken& t) { return t.GetText().GetCharLength() > 0; }
 bool IsEmpty(const CjkToken& t) { return t.GetText().GetCharLength() == 0; }
 bool MarkedAndEmpty(const CjkToken& t) { return t.IsMarked() && IsEmpty(t); }
@@ -230,24 +237,24 @@ bool CheckHandlerJPN::MoveNumbersDown(MachineRecord& record, CjkToken& S, CjkTok
   const bool bMarkedEmpty = MarkedAndEmpty(B);
   const bool cHasText = C.HasClass() && HasText(C);
   if (IsEmpty(A) && !bMarkedEmpty) {
-    if (B.HasClass() && HasText(B) && !SplitNumberToken(B, A) &&
+    if (B.HasClass() && HasText(B) && !SplitInto(B, A) &&
         IsNumberLike(B.GetText(), true)) {
       B.MoveAllTo(A);
     }
     if (C.HasClass() && HasText(C)) {
-      if (!SplitNumberToken(C, B) && IsNumberLike(C.GetText(), false)) C.MoveAllTo(B);
+      if (!SplitInto(C, B) && IsNumberLike(C.GetText(), false)) C.MoveAllTo(B);
       if (IsEmpty(C)) removeLast(TOKEN_CLASS_NR3);
     }
     if (IsEmpty(B)) removeLast(TOKEN_CLASS_NR2);
   } else if (IsEmpty(A) && bMarkedEmpty) {
     if (cHasText) {
-      if (SplitNumberToken(C, A)) SplitNumberToken(C, B);
+      if (SplitInto(C, A)) SplitInto(C, B);
       if (IsEmpty(C)) removeLast(TOKEN_CLASS_NR3);
       if (IsEmpty(B)) removeLast(TOKEN_CLASS_NR2);
     }
   } else if (HasText(A) && bMarkedEmpty) {
     if (cHasText) {
-      if (!SplitNumberToken(C, B) && IsNumberLike(C.GetText(), false)) C.MoveAllTo(B);
+      if (!SplitInto(C, B) && IsNumberLike(C.GetText(), false)) C.MoveAllTo(B);
       if (IsEmpty(C)) removeLast(TOKEN_CLASS_NR3);
       if (IsEmpty(B)) removeLast(TOKEN_CLASS_NR2);
     }
@@ -296,7 +303,7 @@ bool CheckHandlerJPN::SplitNumbersAfterRoles(MachineRecord& record, CjkToken& S)
   if (n1a.HasClass() && n1b.HasClass() && MarkedAndEmpty(n1b) && n2b.HasClass() && S.HasClass()) {
     const std::int32_t i3 = IndexOfClass(list, TOKEN_CLASS_NR3, 1);
     CjkToken& t3 = held.At(i3);
-    if (SplitNumberToken(n2b, n1b)) SplitNumberToken(t3, n2b);
+    if (SplitInto(n2b, n1b)) SplitInto(t3, n2b);
     if (j2 < i3) {
       if (IsEmpty(t3)) removeAt(i3);
       if (IsEmpty(n2b)) removeAt(j2);
@@ -308,7 +315,7 @@ bool CheckHandlerJPN::SplitNumbersAfterRoles(MachineRecord& record, CjkToken& S)
   }
   if (n1a.HasClass() && n1b.HasClass() && MarkedAndEmpty(n1b) && n2a.HasClass() && S.HasClass()) {
     CjkToken& C3 = held.At(LastIndex(list, TOKEN_CLASS_NR3));
-    if (SplitNumberToken(n2a, n1b) && C3.HasClass()) SplitNumberToken(C3, n2a);
+    if (SplitInto(n2a, n1b) && C3.HasClass()) SplitInto(C3, n2a);
     if (IsEmpty(C3)) removeLast(TOKEN_CLASS_NR3);
     if (IsEmpty(n2a)) removeLast(TOKEN_CLASS_NR2);
     return Outcome(record, true);

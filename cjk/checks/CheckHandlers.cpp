@@ -6,7 +6,6 @@
 #include <string>
 
 #include "cjk/checks/CheckTextHelpers.h"
-#include "cjk/checks/TokenActions.h"
 #include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"
 #include "cjk/machine/ParseItemList.h"
@@ -339,27 +338,6 @@ void CheckHandler::SetResultFlagAll(std::int32_t value) {
 void CheckHandler::RemoveLastMatch(ParseItemList& list, const TokenTest& test) {
   const std::int32_t k = IndexFromEnd(list, test, 0);
   if (k >= 0) list.RemoveAt(k);
-}
-
-bool CheckHandler::SplitNumberToken(CjkToken& from, CjkToken& to) {
-  if (!from.HasClass() || !to.HasClass()) return false;
-  const UniString& text = from.GetText();
-  const std::int32_t n = static_cast<std::int32_t>(text.GetCharLength());
-  if (n == 0) return false;
-  const bool leading = StoreTokenPartAction::IsSeparator(text.CodePointAt(0));
-  std::int32_t cut = leading ? 1 : 0;
-  while (cut < n && !StoreTokenPartAction::IsSeparator(text.CodePointAt(cut))) ++cut;
-  if (leading ? cut == 1 : cut == n) return false;
-  UniString separator(from.GetAllocator());
-  if (leading) {
-    // "-12-34": "12" moves, "-34" stays.
-    from.SplitHead(1, separator);
-    return from.MoveHeadTo(to, cut - 1, false);
-  }
-  // "12-34": "12" moves, "34" stays.
-  from.MoveHeadTo(to, cut, false);
-  from.SplitHead(1, separator);
-  return true;
 }
 
 std::uint64_t CheckHandler::ResultCount() const {

@@ -19,9 +19,6 @@
 // return the list's empty token. Positions "from the end" count 0 for the
 // last item.
 //
-// Stand-in: SplitNumberToken keeps the Japanese checks' number cut until
-// their handler moves to SplitTokenAtSeparator.
-//
 // Thread-safety: members of one processor's parse context.
 
 #ifndef QV_CJK_CHECKS_CHECKHANDLERS_H
@@ -146,13 +143,6 @@ class CheckHandler {
   // Removes the last item, walking back, whose token passes; nothing when
   // none does.
   static void RemoveLastMatch(ParseItemList& list, const TokenTest& test);
-  // Moves the head of from's text to the end of to's: the characters before
-  // its first separator (the separator is dropped: "12-34" leaves "34"), or,
-  // when the text starts with a separator, the characters between it and the
-  // next separator or the end ("-12-34" leaves "-34", "-12" leaves nothing).
-  // False, nothing moved, when a token has no class or nothing lies before
-  // a separator.
-  static bool SplitNumberToken(CjkToken& from, CjkToken& to);
 
   // ---- Results ----
 
@@ -294,8 +284,13 @@ class CheckHandler {
   // such a street, it is stored as the trash and stays.
   void StoreLastRestAsContact(MachineRecord& record);
   // Without a locality token, the first dependent locality that ends in 区
-  // or holds no kanji is stored as the locality; true when it was stored.
+  // or holds no kanji is assigned the locality's class, so that the rules
+  // store it as the locality; true when it was.
   bool PromoteWardToLocality(MachineRecord& record);
+  // Outside validation (the record's not-parse-mode flag clear) and with
+  // no dependent locality stored yet, the stored block (DDLO) text becomes
+  // the dependent locality and the block is emptied; true when it moved.
+  bool PromoteDdloToDlo(MachineRecord& record);
   // The forms of the REST-to-street step: the class of the number split off
   // a street ending in 号 (0: none) and whether the street keeps only the
   // text before it; whether the street goes in before the buildings;

@@ -31,6 +31,7 @@
 #define QV_CJK_CHECKS_JPNREFERENCECHECKER_H
 
 #include <cstdint>
+#include <functional>
 
 #include "base/Allocator.h"
 #include "cjk/checks/ClassMatcherTable.h"
@@ -158,6 +159,53 @@ class JpnReferenceChecker {
                      MachineRecord& context);
 
   // ---- Readers and combination checks ----
+
+  // The readers of the pre-step. Each reads the first token of the class
+  // (false at once when there is none), searches its whole text under the
+  // reader's own lookup kind (4 postal code, 5 prefecture, 7 municipality,
+  // 8 district, whatever class was read) and, when the match covers the
+  // token's length, sets its flags: PostalCodeConfirmed and ShortPostalCode
+  // (at most 6 characters); PrefectureConfirmed; LocalityConfirmed and
+  // DloAsLocality (read from a DLO token); DloConfirmed and DistrictText.
+  // True when the flags were set.
+  bool ReadPostalCode(MachineRecord& context, std::int32_t tokenClass);
+  bool ReadPrefecture(MachineRecord& context, std::int32_t tokenClass);
+  bool ReadLocality(MachineRecord& context, std::int32_t tokenClass);
+  bool ReadDistrict(MachineRecord& context, std::int32_t tokenClass);
+
+  // A token-class combination: present when its classes stand on
+  // consecutive items of the record's current line. Its tokens are then
+  // taken class by class, each the first of its class after the one taken
+  // before (after item 0 for the first), into the positions handed to
+  // MatchCombination; with `optionalRest` the next REST token follows when
+  // the list has one. The lead token (the first taken) may rule the
+  // combination out once the district is known:
+  //   kStandard: DloConfirmed or DloAsLocality, and the lead token is a DLO;
+  //   kFiveClass: DloAsLocality, or DloConfirmed and the lead token is a DLO.
+  enum class LeadRule : std::uint8_t { kNone, kStandard, kFiveClass };
+  struct Combination {
+    std::int32_t classes[5];
+    std::int32_t count;
+    bool optionalRest;
+    bool suffixSearch;  // the flag the pre-step passes with it
+    LeadRule rule;
+  };
+  static constexpr std::int32_t kCombinationCheckCount = 48;
+  // Check n (1-48) in the order the pre-step tries them; null outside.
+  static const Combination* CombinationCheck(std::int32_t n);
+  // 2 when the combination is absent, ruled out by its lead token or the
+  // lookup budget is spent (counted in ChecksPastBudget); otherwise 0 when
+  // MatchCombination confirms the taken positions and 1 when it does not.
+  std::int32_t RunCombination(const Combination& combination, MachineRecord& context,
+                              UniString& text, bool suffixSearch);
+  // Check n of the table as the pre-step calls it; 2 for n outside 1-48.
+  std::int32_t RunCombinationCheck(std::int32_t n, MachineRecord& context, UniString& text,
+                                   bool suffixSearch);
+  // When set, RunCombination asks this instead of MatchCombination (tests
+  // record the positions handed over).
+  std::function<bool(MachineRecord&, ZBRL::IntArray&, UniString&, bool)> CombinationMatcher;
+  // Combination checks answered 2 because the lookup budget was spent.
+  std::uint32_t ChecksPastBudget = 0;
 
   // ---- What the checker has established (all false at construction) ----
   bool PostalCodeConfirmed = false;

@@ -409,12 +409,46 @@ TEST_F(CheckHandlerJPNTest, EvaluationTakesAWardAsTheLocality) {
     }
     AddToken(tokens, TOKEN_CLASS_DLO, c.district, Span(at, 3)).SetAssignedClass(TOKEN_CLASS_DLO);
     EXPECT_TRUE(Run(78)) << c.district;
-    // The rules store no LO: what the first result holds is the ward
-    // step's.
+    // The ward step gives the token the locality's class: the rules store
+    // it once, as the locality, and not as the district too.
     EXPECT_EQ(Utf8Text(results[0]->results.SlotForClass(TOKEN_CLASS_LO).text), c.stored)
         << c.district;
-    EXPECT_EQ(Utf8Text(results[0]->results.SlotForClass(TOKEN_CLASS_DLO).text), c.district);
+    EXPECT_EQ(Utf8Text(results[0]->results.SlotForClass(TOKEN_CLASS_DLO).text),
+              *c.stored != 0 ? "" : c.district)
+        << c.district;
   }
+}
+
+TEST_F(CheckHandlerJPNTest, BlockBecomesTheDependentLocalityOutsideValidation) {
+  struct Case {
+    std::uint8_t validating;
+    const char* dlo;
+    const char* ddlo;
+    bool moved;
+    const char* dloAfter;
+    const char* ddloAfter;
+  };
+  const Case cases[] = {
+      {0, "", "銀座", true, "銀座", ""},
+      {0, "", "", true, "", ""},            // nothing to move, still done
+      {0, "中央区", "銀座", false, "中央区", "銀座"},
+      {1, "", "銀座", false, "", "銀座"},    // validation keeps the block
+  };
+  for (const Case& c : cases) {
+    results.Destroy();
+    results.AddItem();
+    CjkElementBlock& r = results[0]->results;
+    if (*c.dlo != 0) r.SlotForClass(TOKEN_CLASS_DLO).text.Assign(U8(c.dlo));
+    if (*c.ddlo != 0) r.SlotForClass(TOKEN_CLASS_DDLO).text.Assign(U8(c.ddlo));
+    record.severalResults = c.validating;
+    EXPECT_EQ(handler.PromoteDdloToDlo(record), c.moved) << c.dlo << c.ddlo;
+    EXPECT_EQ(Element(TOKEN_CLASS_DLO), c.dloAfter);
+    EXPECT_EQ(Element(TOKEN_CLASS_DDLO), c.ddloAfter);
+  }
+  // Without an output record there is nothing to move.
+  results.Destroy();
+  record.severalResults = 0;
+  EXPECT_FALSE(handler.PromoteDdloToDlo(record));
 }
 
 TEST_F(CheckHandlerJPNTest, StoreNeedsAClassATextAndAnOutputRecord) {

@@ -1,5 +1,5 @@
 // The Japanese street and house-number checks (CHECK_STREET_CMD,
-// CHECK_HNO_CMD) and the number split they rely on.
+// CHECK_HNO_CMD).
 
 #include <gtest/gtest.h>
 
@@ -112,31 +112,37 @@ TEST_F(CheckStreetTest, SecondNumberEmptiedBySplitIsRemoved) {
   AddToken(tokens, NR1, "1", Span(2, 1));
   AddToken(tokens, NR1, "", Span(3, 1), true);  // text emptied earlier
   AddToken(tokens, NR2, "2", Span(4, 1));
-  AddToken(tokens, NR2, "3-", Span(5, 2));
+  AddToken(tokens, NR2, "-3", Span(5, 2));
   EXPECT_TRUE(Run());
-  // The first NR2 item stays; no third number: nothing else goes.
+  // A lone leading separator: the whole text moves and the emptied second
+  // NR2 item goes; the first stays, and without a third number nothing else.
   EXPECT_EQ(Items(), (std::vector<std::string>{Item(ST, "本町", DEP), Item(NR1, "1", ST),
-                                               Item(NR1, "3", ST), Item(NR2, "2", 0)}));
+                                               Item(NR1, "-3", ST), Item(NR2, "2", 0)}));
 }
 
 TEST_F(CheckStreetTest, MarkedEmptyFirstNumberTakesTheSecond) {
   struct Case {
+    std::int32_t numberClass;
     const char* second;
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      // Split at the separator.
-      {"2-3", {Item(ST, "本町", ST), Item(NR1, "2", DEP), Item(NR2, "3", 0)}},
+      // Split before the separator, which stays with the rest.
+      {NR2, "2-3", {Item(ST, "本町", ST), Item(NR1, "2", DEP), Item(NR2, "-3", 0)}},
+      // A leading separator goes with the head, up to the next one.
+      {NR2, "-2-3", {Item(ST, "本町", ST), Item(NR1, "-2", DEP), Item(NR2, "-3", 0)}},
       // No separator: the whole number moves and its emptied item goes.
-      {"3", {Item(ST, "本町", ST), Item(NR1, "3", DEP)}},
+      {NR2, "3", {Item(ST, "本町", ST), Item(NR1, "3", DEP)}},
       // Not a number: nothing moves, the empty first number goes.
-      {"A", {Item(ST, "本町", ST), Item(NR2, "A", 0)}},
+      {NR2, "A", {Item(ST, "本町", ST), Item(NR2, "A", 0)}},
+      // No second number to receive the third's head: the third keeps it.
+      {TOKEN_CLASS_NR3, "4-5", {Item(ST, "本町", ST), Item(TOKEN_CLASS_NR3, "4-5", 0)}},
   };
   for (const Case& c : cases) {
     tokens.Clear();
     AddToken(tokens, ST, "本町", Span(0, 2));
     AddToken(tokens, NR1, "", Span(2, 1), true);
-    AddToken(tokens, NR2, c.second, Span(3, 3));
+    AddToken(tokens, c.numberClass, c.second, Span(3, 3));
     EXPECT_TRUE(Run()) << c.second;
     EXPECT_EQ(Items(), c.expected) << c.second;
   }
@@ -247,30 +253,6 @@ TEST_F(CheckStreetTest, TwoDifferentFirstNumbersAroundTheStreetKeepTheSecondNumb
     // ones: no reading fits and the position goes back to it.
     EXPECT_EQ(tokens.TokenAt(1).GetAssignedClass(), same ? DEP : 0) << second;
     EXPECT_EQ(record.Position, same ? 9 : 2) << second;
-  }
-}
-
-TEST(SplitNumberToken, DividesAtTheFirstSeparator) {
-  ZBRL::HeapManager heap{1u << 20, "Split"};
-  struct Case {
-    const char* from;
-    bool moved;
-    const char* to;
-    const char* rest;
-  };
-  const Case cases[] = {
-      {"12-34", true, "12", "34"}, {"-12-34", true, "12", "-34"}, {"-12", true, "12", ""},
-      {"12", false, "", "12"},     {"-", false, "", "-"},          {"", false, "", ""},
-      {"3ノ5", true, "3", "5"},
-  };
-  for (const Case& c : cases) {
-    ParseItemList list(&heap, &heap);
-    CjkToken& from = AddToken(list, NR2, c.from, Span(0, 5));
-    CjkToken& to = AddToken(list, NR1, "", Span(0, 0));
-    EXPECT_EQ(CheckHandler::SplitNumberToken(from, to), c.moved) << c.from;
-    EXPECT_EQ(Utf8Text(to.GetText()), c.to) << c.from;
-    EXPECT_EQ(Utf8Text(from.GetText()), c.rest) << c.from;
-    list.Clear();
   }
 }
 
