@@ -8,6 +8,7 @@
 //
 //     QV::Testing::ReferenceDataWriter w = QV::Testing::CanadianReference();
 //     std::string path = w.Write(temp, "CAN5C1.MD");   // or "CAN5BI.MD"
+//     QV::Testing::WriteCanadianReferenceFolder("/tmp/can");  // CAN5BI.MD
 //
 // The header's type-mask block (offset 2132) holds delivery-type masks 1 to
 // 20 and street-type masks 1 to 15: type n has bit n - 1.
@@ -18,6 +19,7 @@
 #define QV_TESTS_SUPPORT_REFDB_CANADIANREFERENCE_H
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "tests/support/refdb/ReferenceDataWriter.h"
@@ -79,6 +81,16 @@ inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
   w.AddKey(0, "#N0E1K0_GD", {ids.generalDelivery}, {delivery});
   if (idsOut != nullptr) *idsOut = ids;
   return w;
+}
+
+// The file as the batch reference of a folder that the sample host opens
+// with --database.
+inline bool WriteCanadianReferenceFolder(const std::string& dir) {
+  ReferenceDataWriter w = CanadianReference();
+  const ByteVector& image = w.Build();
+  std::ofstream out(dir + "/CAN5BI.MD", std::ios::binary);
+  out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  return static_cast<bool>(out);
 }
 
 }  // namespace QV::Testing
