@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "tests/processors/countries/gbr/GbrTestSupport.h"
+#include "tests/support/refdb/BritishReferenceWriter.h"
 
 namespace QV::ProcessorTesting {
 namespace {
@@ -71,6 +73,193 @@ TEST_F(GbrCountryRulesTest, ReadingsOfAFullBritishCandidate) {
   for (std::uint64_t i = 0; i < p->CopyCount(); ++i) {
     EXPECT_NE(p->Copy(i).m_aui64RuleSets[2], 0u) << i;
     EXPECT_LE(p->Copy(i).m_ui64RuleDepth, 7u) << i;
+  }
+}
+
+// Whether some copy of the second list was made by the rule of `bit` alone.
+bool MadeBy(GbrProbe& p, std::uint32_t bit) {
+  for (std::uint64_t i = 0; i < p.CopyCount(); ++i) {
+    if (p.Copy(i).m_aui64RuleSets[2] == std::uint64_t{1} << bit) return true;
+  }
+  return false;
+}
+
+void AddContact(CandidateRecord& c, const char* name, std::int64_t line, const char* salutation) {
+  const std::uint64_t k = c.AddContactEntry(0x1, 0);
+  c.SetContactElementListText(k, 1, Text(c.GetAllocator(), name));
+  if (salutation != nullptr) c.SetContactElementListText(k, 9, Text(c.GetAllocator(), salutation));
+  c.SetContactTokenInfo1(k, line);
+  c.SetContactTokenInfo3(k, 4);
+}
+std::uint64_t AddLocalityAt(CandidateRecord& c, std::uint32_t level, const char* name,
+                            std::int64_t line, std::uint32_t origin) {
+  const std::uint64_t l = AddLocality(c, level, name);
+  c.SetLocalityTokenInfo1(l, line);
+  c.SetLocalityTokenInfo3(l, origin);
+  return l;
+}
+std::uint64_t AddBuildingAt(CandidateRecord& c, std::uint32_t level, const char* name,
+                            std::int64_t line, const char* number) {
+  const std::uint64_t b = AddBuilding(c, level, name);
+  c.SetBuildingTokenInfo1(b, line);
+  c.SetBuildingTokenInfo3(b, 4);
+  if (number != nullptr) {
+    c.SetBuildingPartElementListText(b, c.AddBuildingPart(b), 0, Text(c.GetAllocator(), number));
+  }
+  return b;
+}
+
+TEST_F(GbrCountryRulesTest, LinesBeforeTheStreetReachTheirRules) {
+  // A contact, a dependent locality or a third locality on the input item
+  // right before the street is read as the building; a locality before a
+  // street without a number also as building and sub-building.
+  struct Case {
+    const char* what;
+    std::function<void(CandidateRecord&)> build;
+    std::uint32_t bit;
+    bool made;
+  };
+  const Case cases[] = {
+      {"contact before the street",
+       [](CandidateRecord& c) {
+         AddContact(c, "ROSE COTTAGE", 1, nullptr);
+         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
+       },
+       kGbrMoveContactToBuilding, true},
+      {"contact with a salutation",
+       [](CandidateRecord& c) {
+         AddContact(c, "SMITH", 1, "MR");
+         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
+       },
+       kGbrMoveContactToBuilding, false},
+      {"contact two items before the street",
+       [](CandidateRecord& c) {
+         AddContact(c, "ROSE COTTAGE", 1, nullptr);
+         AddStreet(c, 0x1, "HIGH STREET", 4, 3);
+       },
+       kGbrMoveContactToBuilding, false},
+      {"dependent locality before a bare street",
+       [](CandidateRecord& c) {
+         AddLocalityAt(c, 0x1, "MANCHESTER", 9, 1);
+         AddLocalityAt(c, 0x2, "ROSE COTTAGE", 1, 4);
+         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
+       },
+       kGbrMoveLocalityToBuilding, true},
+      {"dependent locality before a bare street, as building and unit",
+       [](CandidateRecord& c) {
+         AddLocalityAt(c, 0x1, "MANCHESTER", 9, 1);
+         AddLocalityAt(c, 0x2, "ROSE COTTAGE", 1, 4);
+         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
+       },
+       kGbrMoveLocalityAndStreetToBuilding, true},
+      {"dependent locality before a numbered street, no unit reading",
+       [](CandidateRecord& c) {
+         AddLocalityAt(c, 0x1, "MANCHESTER", 9, 1);
+         AddLocalityAt(c, 0x2, "ROSE COTTAGE", 1, 4);
+         AddStreetNumber(c, AddStreet(c, 0x1, "HIGH STREET", 4, 2), "12");
+       },
+       kGbrMoveLocalityAndStreetToBuilding, false},
+      {"third locality before the street",
+       [](CandidateRecord& c) {
+         AddLocalityAt(c, 0x1, "MANCHESTER", 9, 1);
+         AddLocalityAt(c, 0x2, "ANCOATS", 7, 1);
+         AddLocalityAt(c, 0x4, "ROSE COTTAGE", 1, 4);
+         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
+       },
+       kGbrMoveLocalityToBuilding, true},
+      {"third locality of another kind of item",
+       [](CandidateRecord& c) {
+         AddLocalityAt(c, 0x1, "MANCHESTER", 9, 1);
+         AddLocalityAt(c, 0x2, "ANCOATS", 7, 1);
+         AddLocalityAt(c, 0x4, "ROSE COTTAGE", 1, 1);
+         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
+       },
+       kGbrMoveLocalityToBuilding, false},
+  };
+  for (const Case& k : cases) {
+    p = Make(6);
+    CandidateRecord& c = p->AddSearchCandidate();
+    k.build(c);
+    p->ApplyCountryRules(c);
+    EXPECT_EQ(MadeBy(*p, k.bit), k.made) << k.what;
+  }
+}
+
+TEST_F(GbrCountryRulesTest, BuildingHeavyRecordsReachTheirRules) {
+  struct Case {
+    const char* what;
+    std::function<void(CandidateRecord&)> build;
+    std::uint32_t bit;
+    bool made;
+  };
+  const Case cases[] = {
+      {"three buildings around the street",
+       [](CandidateRecord& c) {
+         AddBuildingAt(c, 0x1, "ACME", 1, nullptr);
+         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
+         AddBuildingAt(c, 0x2, "MILL HOUSE", 3, "5");
+         AddBuildingAt(c, 0x4, "OLD YARD", 4, nullptr);
+       },
+       kGbrReadThreeBuildingsAroundStreet, true},
+      {"three buildings, the street first",
+       [](CandidateRecord& c) {
+         AddBuildingAt(c, 0x1, "ACME", 3, nullptr);
+         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
+         AddBuildingAt(c, 0x2, "MILL HOUSE", 4, "5");
+         AddBuildingAt(c, 0x4, "OLD YARD", 5, nullptr);
+       },
+       kGbrReadThreeBuildingsAroundStreet, false},
+      {"three buildings without a street, the third a street",
+       [](CandidateRecord& c) {
+         AddBuildingAt(c, 0x1, "ACME", 1, nullptr);
+         AddBuildingAt(c, 0x2, "MILL HOUSE", 2, nullptr);
+         AddBuildingAt(c, 0x4, "STATION ROAD", 3, nullptr);
+       },
+       kGbrMoveBuildingToStreetByType, true},
+      {"three buildings without a street, the third a house",
+       [](CandidateRecord& c) {
+         AddBuildingAt(c, 0x1, "ACME", 1, nullptr);
+         AddBuildingAt(c, 0x2, "STATION ROAD", 2, nullptr);
+         AddBuildingAt(c, 0x4, "MILL HOUSE", 3, nullptr);
+       },
+       kGbrMoveBuildingToStreetByType, false},
+  };
+  for (const Case& k : cases) {
+    p = Make(6);
+    CandidateRecord& c = p->AddSearchCandidate();
+    k.build(c);
+    p->ApplyCountryRules(c);
+    EXPECT_EQ(MadeBy(*p, k.bit), k.made) << k.what;
+  }
+}
+
+TEST_F(GbrCountryRulesTest, ALocalityTheReferenceDoesNotKnowBecomesAResidue) {
+  // ANCOATS is a known dependent locality, MANCHESTER a known post town.
+  struct Case {
+    const char* town;
+    const char* dependent;
+    bool made;
+    const char* residue;
+  };
+  for (const Case k : {Case{"GOTHAM", "ANCOATS", true, "GOTHAM"},
+                       Case{"MANCHESTER", "GOTHAM", true, "GOTHAM"},
+                       Case{"MANCHESTER", "ANCOATS", false, ""},
+                       Case{"GOTHAM", "METROPOLIS", false, ""}}) {
+    Testing::BritishReferenceWriter w = Testing::BritishReference(6);
+    w.Build();
+    UseDatabase(w.data, "GBR5BI.MD");
+    p = std::make_unique<GbrProbe>(Arguments(Country::kGBR, kProcessBatch));
+    CandidateRecord& c = p->AddSearchCandidate();
+    AddLocality(c, 0x1, k.town);
+    AddLocality(c, 0x2, k.dependent);
+    p->ApplyCountryRules(c);
+    EXPECT_EQ(MadeBy(*p, kGbrMoveLocalityToResidue), k.made) << k.town << "/" << k.dependent;
+    for (std::uint64_t i = 0; i < p->CopyCount(); ++i) {
+      const CandidateRecord& copy = p->Copy(i);
+      if (copy.m_aui64RuleSets[2] != std::uint64_t{1} << kGbrMoveLocalityToResidue) continue;
+      EXPECT_EQ(copy.GetLocalityCount(), 1u) << k.town;
+      EXPECT_EQ(ResidueTexts(copy), k.residue) << k.town;
+    }
   }
 }
 
