@@ -233,6 +233,74 @@ TEST_F(GbrCountryRulesTest, BuildingHeavyRecordsReachTheirRules) {
   }
 }
 
+TEST_F(GbrCountryRulesTest, UnitsOfTheBuildingsItemReachTheirRules) {
+  // A numbered unit of the building's own item under a street named like a
+  // house swaps street and building when the unit is marked as written; a
+  // unit name ending in a number, marked for it, gives that number.
+  const auto houseAndUnit = [](CandidateRecord& c, std::uint32_t mark) {
+    const std::uint64_t s = AddStreet(c, 0x1, "ROSE", 4, 1);
+    c.SetStreetElementListText(s, 4, Text(c.GetAllocator(), "HOUSE"));
+    const std::uint64_t b = AddBuildingAt(c, 0x1, "HIGH STREET", 3, nullptr);
+    c.SetBuildingTokenInfo2(b, 2);
+    const std::uint64_t u = AddSubBuilding(c, 0x1, "FLAT");
+    c.SetSubBuildingPartElementListText(u, c.AddSubBuildingPart(u), 0, Text(c.GetAllocator(), "2"));
+    c.SetSubBuildingTokenInfo1(u, 3);
+    c.SetSubBuildingTokenInfo3(u, 4);
+    c.SetSubBuildingTokenInfo2(u, 1);
+    c.SetSubBuildingAttr1(u, mark);
+  };
+  const auto namedUnit = [](CandidateRecord& c, std::uint32_t mark) {
+    AddStreet(c, 0x1, "HIGH STREET", 4, 1);
+    const std::uint64_t u = AddSubBuilding(c, 0x1, "ROSE COURT 5");
+    c.SetSubBuildingPartElementListText(u, c.AddSubBuildingPart(u), 0, Text(c.GetAllocator(), "A"));
+    c.SetSubBuildingAttr3(u, mark);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(CandidateRecord&)> build;
+    std::uint32_t bit;
+    bool made;
+  };
+  const Case cases[] = {
+      {"unit marked as written", [&](CandidateRecord& c) { houseAndUnit(c, 0x1000); },
+       kGbrSwapStreetAndBuilding, true},
+      {"unit not marked", [&](CandidateRecord& c) { houseAndUnit(c, 0); },
+       kGbrSwapStreetAndBuilding, false},
+      {"unit name marked for its number", [&](CandidateRecord& c) { namedUnit(c, 0x10); },
+       kGbrSplitNumberFromSubBuildingName, true},
+      {"unit name not marked", [&](CandidateRecord& c) { namedUnit(c, 0); },
+       kGbrSplitNumberFromSubBuildingName, false},
+  };
+  for (const Case& k : cases) {
+    p = Make(6);
+    CandidateRecord& c = p->AddSearchCandidate();
+    k.build(c);
+    p->ApplyCountryRules(c);
+    EXPECT_EQ(MadeBy(*p, k.bit), k.made) << k.what;
+  }
+  // The swapped reading: the house-named street is the building, the
+  // building the street with the unit's number.
+  p = Make(6);
+  CandidateRecord& c = p->AddSearchCandidate();
+  houseAndUnit(c, 0x1000);
+  p->ApplyCountryRules(c);
+  bool found = false;
+  for (std::uint64_t i = 0; i < p->CopyCount(); ++i) {
+    const CandidateRecord& copy = p->Copy(i);
+    if (copy.m_aui64RuleSets[2] != std::uint64_t{1} << kGbrSwapStreetAndBuilding) continue;
+    found = true;
+    ASSERT_EQ(copy.GetStreetCount(), 1u);
+    EXPECT_EQ(StreetName(copy, 0), "HIGH");
+    EXPECT_EQ(Narrow(copy.GetStreetElementList(0, 4).JoinText()), "STREET");
+    EXPECT_EQ(StreetNumber(copy, 0), "2");
+    ASSERT_EQ(copy.GetBuildingCount(), 1u);
+    UniString building(&allocator);
+    static_cast<const AddressRecord&>(copy).GetBuildingText(0, building, false, false);
+    EXPECT_EQ(Narrow(building), "ROSE HOUSE");
+  }
+  EXPECT_TRUE(found);
+}
+
 TEST_F(GbrCountryRulesTest, ALocalityTheReferenceDoesNotKnowBecomesAResidue) {
   // ANCOATS is a known dependent locality, MANCHESTER a known post town.
   struct Case {
