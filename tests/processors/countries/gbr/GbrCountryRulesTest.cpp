@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "tests/processors/countries/gbr/GbrTestSupport.h"
@@ -12,8 +14,33 @@
 namespace QV::ProcessorTesting {
 namespace {
 
+// Whether some copy of the second list was made by the rule of `bit` alone.
+bool MadeBy(GbrProbe& p, std::uint32_t bit) {
+  for (std::uint64_t i = 0; i < p.CopyCount(); ++i) {
+    if (p.Copy(i).m_aui64RuleSets[2] == std::uint64_t{1} << bit) return true;
+  }
+  return false;
+}
+
 class GbrCountryRulesTest : public GbrTest {
  protected:
+  // A candidate as the case builds it and whether the dispatcher's tree
+  // holds a copy made by the rule of `bit` alone.
+  struct ReadingCase {
+    const char* what;
+    std::function<void(CandidateRecord&)> build;
+    std::uint32_t bit;
+    bool made;
+  };
+  void ExpectReadings(std::initializer_list<ReadingCase> cases) {
+    for (const ReadingCase& k : cases) {
+      p = Make(6);
+      CandidateRecord& c = p->AddSearchCandidate();
+      k.build(c);
+      p->ApplyCountryRules(c);
+      EXPECT_EQ(MadeBy(*p, k.bit), k.made) << k.what;
+    }
+  }
   void SetUp() override {
     AddParseCandidates(1);
     p = Make(6);
@@ -76,14 +103,6 @@ TEST_F(GbrCountryRulesTest, ReadingsOfAFullBritishCandidate) {
   }
 }
 
-// Whether some copy of the second list was made by the rule of `bit` alone.
-bool MadeBy(GbrProbe& p, std::uint32_t bit) {
-  for (std::uint64_t i = 0; i < p.CopyCount(); ++i) {
-    if (p.Copy(i).m_aui64RuleSets[2] == std::uint64_t{1} << bit) return true;
-  }
-  return false;
-}
-
 void AddContact(CandidateRecord& c, const char* name, std::int64_t line, const char* salutation) {
   const std::uint64_t k = c.AddContactEntry(0x1, 0);
   c.SetContactElementListText(k, 1, Text(c.GetAllocator(), name));
@@ -113,124 +132,72 @@ TEST_F(GbrCountryRulesTest, LinesBeforeTheStreetReachTheirRules) {
   // A contact, a dependent locality or a third locality on the input item
   // right before the street is read as the building; a locality before a
   // street without a number also as building and sub-building.
-  struct Case {
-    const char* what;
-    std::function<void(CandidateRecord&)> build;
-    std::uint32_t bit;
-    bool made;
+  const auto contact = [](const char* salutation, std::int64_t streetLine) {
+    return [=](CandidateRecord& c) {
+      AddContact(c, "ROSE COTTAGE", 1, salutation);
+      AddStreet(c, 0x1, "HIGH STREET", 4, streetLine);
+    };
   };
-  const Case cases[] = {
-      {"contact before the street",
-       [](CandidateRecord& c) {
-         AddContact(c, "ROSE COTTAGE", 1, nullptr);
-         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
-       },
-       kGbrMoveContactToBuilding, true},
-      {"contact with a salutation",
-       [](CandidateRecord& c) {
-         AddContact(c, "SMITH", 1, "MR");
-         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
-       },
-       kGbrMoveContactToBuilding, false},
-      {"contact two items before the street",
-       [](CandidateRecord& c) {
-         AddContact(c, "ROSE COTTAGE", 1, nullptr);
-         AddStreet(c, 0x1, "HIGH STREET", 4, 3);
-       },
-       kGbrMoveContactToBuilding, false},
-      {"dependent locality before a bare street",
-       [](CandidateRecord& c) {
-         AddLocalityAt(c, 0x1, "MANCHESTER", 9, 1);
-         AddLocalityAt(c, 0x2, "ROSE COTTAGE", 1, 4);
-         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
-       },
-       kGbrMoveLocalityToBuilding, true},
-      {"dependent locality before a bare street, as building and unit",
-       [](CandidateRecord& c) {
-         AddLocalityAt(c, 0x1, "MANCHESTER", 9, 1);
-         AddLocalityAt(c, 0x2, "ROSE COTTAGE", 1, 4);
-         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
-       },
-       kGbrMoveLocalityAndStreetToBuilding, true},
-      {"dependent locality before a numbered street, no unit reading",
-       [](CandidateRecord& c) {
-         AddLocalityAt(c, 0x1, "MANCHESTER", 9, 1);
-         AddLocalityAt(c, 0x2, "ROSE COTTAGE", 1, 4);
-         AddStreetNumber(c, AddStreet(c, 0x1, "HIGH STREET", 4, 2), "12");
-       },
+  const auto dependent = [](const char* number) {
+    return [=](CandidateRecord& c) {
+      AddLocalityAt(c, 0x1, "MANCHESTER", 9, 1);
+      AddLocalityAt(c, 0x2, "ROSE COTTAGE", 1, 4);
+      const std::uint64_t s = AddStreet(c, 0x1, "HIGH STREET", 4, 2);
+      if (number != nullptr) AddStreetNumber(c, s, number);
+    };
+  };
+  const auto third = [](std::uint32_t origin) {
+    return [=](CandidateRecord& c) {
+      AddLocalityAt(c, 0x1, "MANCHESTER", 9, 1);
+      AddLocalityAt(c, 0x2, "ANCOATS", 7, 1);
+      AddLocalityAt(c, 0x4, "ROSE COTTAGE", 1, origin);
+      AddStreet(c, 0x1, "HIGH STREET", 4, 2);
+    };
+  };
+  ExpectReadings({
+      {"contact before the street", contact(nullptr, 2), kGbrMoveContactToBuilding, true},
+      {"contact with a salutation", contact("MR", 2), kGbrMoveContactToBuilding, false},
+      {"contact two items before the street", contact(nullptr, 3), kGbrMoveContactToBuilding,
+       false},
+      {"dependent locality before a bare street", dependent(nullptr), kGbrMoveLocalityToBuilding,
+       true},
+      {"the same as building and unit", dependent(nullptr), kGbrMoveLocalityAndStreetToBuilding,
+       true},
+      {"before a numbered street, no unit reading", dependent("12"),
        kGbrMoveLocalityAndStreetToBuilding, false},
-      {"third locality before the street",
-       [](CandidateRecord& c) {
-         AddLocalityAt(c, 0x1, "MANCHESTER", 9, 1);
-         AddLocalityAt(c, 0x2, "ANCOATS", 7, 1);
-         AddLocalityAt(c, 0x4, "ROSE COTTAGE", 1, 4);
-         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
-       },
-       kGbrMoveLocalityToBuilding, true},
-      {"third locality of another kind of item",
-       [](CandidateRecord& c) {
-         AddLocalityAt(c, 0x1, "MANCHESTER", 9, 1);
-         AddLocalityAt(c, 0x2, "ANCOATS", 7, 1);
-         AddLocalityAt(c, 0x4, "ROSE COTTAGE", 1, 1);
-         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
-       },
-       kGbrMoveLocalityToBuilding, false},
-  };
-  for (const Case& k : cases) {
-    p = Make(6);
-    CandidateRecord& c = p->AddSearchCandidate();
-    k.build(c);
-    p->ApplyCountryRules(c);
-    EXPECT_EQ(MadeBy(*p, k.bit), k.made) << k.what;
-  }
+      {"third locality before the street", third(4), kGbrMoveLocalityToBuilding, true},
+      {"third locality of another kind of item", third(1), kGbrMoveLocalityToBuilding, false},
+  });
 }
 
 TEST_F(GbrCountryRulesTest, BuildingHeavyRecordsReachTheirRules) {
-  struct Case {
-    const char* what;
-    std::function<void(CandidateRecord&)> build;
-    std::uint32_t bit;
-    bool made;
+  // Three buildings: around the street (the first before it, the second
+  // after it) they become organisations and streets; without a street the
+  // third is the street when a street type ends it.
+  const auto around = [](std::int64_t first) {
+    return [=](CandidateRecord& c) {
+      AddBuildingAt(c, 0x1, "ACME", first, nullptr);
+      AddStreet(c, 0x1, "HIGH STREET", 4, 2);
+      AddBuildingAt(c, 0x2, "MILL HOUSE", 3, "5");
+      AddBuildingAt(c, 0x4, "OLD YARD", 4, nullptr);
+    };
   };
-  const Case cases[] = {
-      {"three buildings around the street",
-       [](CandidateRecord& c) {
-         AddBuildingAt(c, 0x1, "ACME", 1, nullptr);
-         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
-         AddBuildingAt(c, 0x2, "MILL HOUSE", 3, "5");
-         AddBuildingAt(c, 0x4, "OLD YARD", 4, nullptr);
-       },
-       kGbrReadThreeBuildingsAroundStreet, true},
-      {"three buildings, the street first",
-       [](CandidateRecord& c) {
-         AddBuildingAt(c, 0x1, "ACME", 3, nullptr);
-         AddStreet(c, 0x1, "HIGH STREET", 4, 2);
-         AddBuildingAt(c, 0x2, "MILL HOUSE", 4, "5");
-         AddBuildingAt(c, 0x4, "OLD YARD", 5, nullptr);
-       },
-       kGbrReadThreeBuildingsAroundStreet, false},
-      {"three buildings without a street, the third a street",
-       [](CandidateRecord& c) {
-         AddBuildingAt(c, 0x1, "ACME", 1, nullptr);
-         AddBuildingAt(c, 0x2, "MILL HOUSE", 2, nullptr);
-         AddBuildingAt(c, 0x4, "STATION ROAD", 3, nullptr);
-       },
+  const auto noStreet = [](const char* second, const char* third) {
+    return [=](CandidateRecord& c) {
+      AddBuildingAt(c, 0x1, "ACME", 1, nullptr);
+      AddBuildingAt(c, 0x2, second, 2, nullptr);
+      AddBuildingAt(c, 0x4, third, 3, nullptr);
+    };
+  };
+  ExpectReadings({
+      {"three buildings around the street", around(1), kGbrReadThreeBuildingsAroundStreet, true},
+      {"the street before the first building", around(3), kGbrReadThreeBuildingsAroundStreet,
+       false},
+      {"no street, the third a street", noStreet("MILL HOUSE", "STATION ROAD"),
        kGbrMoveBuildingToStreetByType, true},
-      {"three buildings without a street, the third a house",
-       [](CandidateRecord& c) {
-         AddBuildingAt(c, 0x1, "ACME", 1, nullptr);
-         AddBuildingAt(c, 0x2, "STATION ROAD", 2, nullptr);
-         AddBuildingAt(c, 0x4, "MILL HOUSE", 3, nullptr);
-       },
+      {"no street, the third a house", noStreet("STATION ROAD", "MILL HOUSE"),
        kGbrMoveBuildingToStreetByType, false},
-  };
-  for (const Case& k : cases) {
-    p = Make(6);
-    CandidateRecord& c = p->AddSearchCandidate();
-    k.build(c);
-    p->ApplyCountryRules(c);
-    EXPECT_EQ(MadeBy(*p, k.bit), k.made) << k.what;
-  }
+  });
 }
 
 TEST_F(GbrCountryRulesTest, UnitsOfTheBuildingsItemReachTheirRules) {
@@ -255,13 +222,7 @@ TEST_F(GbrCountryRulesTest, UnitsOfTheBuildingsItemReachTheirRules) {
     c.SetSubBuildingPartElementListText(u, c.AddSubBuildingPart(u), 0, Text(c.GetAllocator(), "A"));
     c.SetSubBuildingAttr3(u, mark);
   };
-  struct Case {
-    const char* what;
-    std::function<void(CandidateRecord&)> build;
-    std::uint32_t bit;
-    bool made;
-  };
-  const Case cases[] = {
+  ExpectReadings({
       {"unit marked as written", [&](CandidateRecord& c) { houseAndUnit(c, 0x1000); },
        kGbrSwapStreetAndBuilding, true},
       {"unit not marked", [&](CandidateRecord& c) { houseAndUnit(c, 0); },
@@ -270,14 +231,7 @@ TEST_F(GbrCountryRulesTest, UnitsOfTheBuildingsItemReachTheirRules) {
        kGbrSplitNumberFromSubBuildingName, true},
       {"unit name not marked", [&](CandidateRecord& c) { namedUnit(c, 0); },
        kGbrSplitNumberFromSubBuildingName, false},
-  };
-  for (const Case& k : cases) {
-    p = Make(6);
-    CandidateRecord& c = p->AddSearchCandidate();
-    k.build(c);
-    p->ApplyCountryRules(c);
-    EXPECT_EQ(MadeBy(*p, k.bit), k.made) << k.what;
-  }
+  });
   // The swapped reading: the house-named street is the building, the
   // building the street with the unit's number.
   p = Make(6);
