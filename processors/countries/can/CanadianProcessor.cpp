@@ -96,7 +96,15 @@ bool CountryProcessorCAN::PrefersCandidate(CandidateComparison& a, CandidateComp
 
 bool CountryProcessorCAN::SkipsConflictCheck() { return SkipCandidateEvaluation(); }
 
-void CountryProcessorCAN::OnConflictCheck() { DecideSearchEnd(); }
+void CountryProcessorCAN::OnConflictCheck() {
+  CorrectCandidateElements();
+  DecideSearchEnd();
+}
+
+void CountryProcessorCAN::AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind) {
+  CountryProcessor::AdjustAssignedElement(candidate, kind);
+  AdjustCandidateTotal();
+}
 
 std::int32_t CountryProcessorCAN::AcceptsMatch(const MatchState& state) {
   const std::int32_t verdict = DecideMatchAcceptance(state);

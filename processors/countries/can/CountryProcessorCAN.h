@@ -225,6 +225,39 @@ class CountryProcessorCAN : public CountryProcessor {
   // flags.
   bool IsCandidateComplete(const MatchState& state) const;
 
+  // ---- Element corrections (CanadianElementCorrections.cpp) ------------------
+
+  // The corrections of the current candidate's element matches at the end
+  // of the conflict step, in this order: an unheld delivery service
+  // dropped (CERTIFIED) or settled; a threshold street beside a weak
+  // locality scored 0; the house number cleared (only "...999999" under the
+  // reference option flag); an entry without a street part loses its
+  // street; a perfect rural answer counted, a rural route taking the
+  // street's place; a second delivery service repeating the locality
+  // emptied; the postal-code floor 600,000; rural entries without a street
+  // part lose their delivery services; general delivery or a rural route
+  // of the input kept as a rule match; a class-marked locality lowered
+  // unless the reference text confirms it; corrected input lowered by 50;
+  // an unasked second delivery service cleared.
+  void CorrectCandidateElements();
+  // True when a locality alternative of the reference text ("L1" opening a
+  // group of "A" pairs) names a locality input term: untyped with a fifth
+  // code character "1", or typed with the postal code starting with the
+  // type. Texts and codes pair up to the shorter list.
+  bool ConfirmLocalityAlternative();
+  // True when an input term of row `row` (level subKind + 1, or none)
+  // holds the normalised words of `term`.
+  bool HasMatchingInputTerm(const SearchTerm& term, std::int64_t row, std::int64_t subKind) const;
+  // True when the codes of the reference text hold a street item.
+  bool ReferenceHasStreetPart() const;
+  // The summary of the current candidate before the final adjustments of
+  // its total: the street term of a street part (texts and grades), the
+  // unit text and form, the unit hints beside an exact postal code (a
+  // record flagged 0x10 makes the unit result a rule match), 1,050 off a
+  // partial unit, and a reference-only street cleared on an entry without a
+  // street part.
+  void AdjustCandidateTotal();
+
   // ---- Result merging (CanadianResultMerge.cpp) ------------------------------
 
   // True (the post-processing of the result lists is skipped) for input
@@ -292,6 +325,9 @@ class CountryProcessorCAN : public CountryProcessor {
   // search end.
   bool SkipsConflictCheck() override;
   void OnConflictCheck() override;
+  // 114: the summary and total of the current candidate, after the base's
+  // own adjustment.
+  void AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind) override;
   // 55: the match verdict (no verdict: the base's answer).
   std::int32_t AcceptsMatch(const MatchState& state) override;
 
@@ -494,6 +530,9 @@ class CountryProcessorCAN : public CountryProcessor {
   // Set when the street step read its limit for the current record; the
   // search end after a recorded match waits for it. No step sets it yet.
   std::uint8_t m_bStreetStepLimitRead = 0;
+  // Set when a corrected input term was used for the match (the corrected
+  // input lowers the unit match). No step sets it yet.
+  std::uint8_t m_bCorrectedTermUsed = 0;
 
   // ---- rules and result items ----
 
