@@ -113,6 +113,15 @@ std::int32_t CountryProcessorCAN::AcceptsMatch(const MatchState& state) {
 
 void CountryProcessorCAN::AdjustMergedResult() { OnReferenceMatchRecorded(); }
 
+void CountryProcessorCAN::AdjustMergedRoute(const UniString& /*key*/, std::uint64_t position,
+                                            ProcessorSnapshot& snapshot) {
+  OnReferenceIdsScanned(m_currentGroupIds, position, snapshot);
+}
+
+void CountryProcessorCAN::AdjustResultOrder(bool found, ProcessorSnapshot& snapshot) {
+  RetryCandidateSet(found, snapshot);
+}
+
 bool CountryProcessorCAN::ShouldContinueSearch() { return AllowFurtherSearch(); }
 
 bool CountryProcessorCAN::SkipsResultMerging() {

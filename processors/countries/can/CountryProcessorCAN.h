@@ -258,6 +258,35 @@ class CountryProcessorCAN : public CountryProcessor {
   // street part.
   void AdjustCandidateTotal();
 
+  // ---- Follow-up walks over reference ids (CanadianReferenceIdWalks.cpp) -----
+
+  // After a group read stopped early at `index` of `list`: rural-route or
+  // suburban-service input without a matched street walks the rest of the
+  // list (the first kept state's summary then notes two or more exact
+  // delivery services that dropped their street for the route, when two
+  // rural postal codes matched and the reference text has alternatives);
+  // input with unit information walks the rest for unit and building
+  // entries whose lookup text holds the street's name, type and
+  // directional, recording into `snapshot`. Each walk ends the search.
+  void OnReferenceIdsScanned(const SelectedEntryIds& list, std::uint64_t index,
+                             ProcessorSnapshot& snapshot);
+  void WalkRemainingRouteIds(const SelectedEntryIds& list, std::uint64_t start,
+                             std::uint64_t count);
+  void WalkRemainingUnitIds(const SelectedEntryIds& list, std::uint64_t start,
+                            std::uint64_t count, ProcessorSnapshot& snapshot);
+  // The summary of the first kept state; null without one.
+  CandidateAttributes* KeptSummary();
+  // Once per run, for a candidate set none of whose pairs was acceptable
+  // beside an exact postal code and a partial street no input term gave:
+  // the street search term emptied and the set's pairs walked again
+  // (`found` set for each acceptable one, recorded into `snapshot`) until
+  // the search budget is spent.
+  void RetryCandidateSet(bool& found, ProcessorSnapshot& snapshot);
+  // 52 and 68: the two walks.
+  void AdjustMergedRoute(const UniString& key, std::uint64_t position,
+                         ProcessorSnapshot& snapshot) override;
+  void AdjustResultOrder(bool found, ProcessorSnapshot& snapshot) override;
+
   // ---- Result merging (CanadianResultMerge.cpp) ------------------------------
 
   // True (the post-processing of the result lists is skipped) for input
@@ -524,8 +553,8 @@ class CountryProcessorCAN : public CountryProcessor {
   // Rural-route input whose delivery service the reference holds (read by
   // the candidate evaluation). No base field holds it.
   std::uint8_t m_bRuralRouteInput = 0;
-  // Turns off the refusal of pairs with differing variant patterns. No step
-  // sets it.
+  // Turns off the refusal of pairs with differing variant patterns; set by
+  // the retry of a candidate set, which it also keeps to once per run.
   std::uint8_t m_bNoPatternScoring = 0;
   // Set when the street step read its limit for the current record; the
   // search end after a recorded match waits for it. No step sets it yet.
