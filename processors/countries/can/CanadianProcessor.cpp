@@ -124,6 +124,10 @@ void CountryProcessorCAN::AdjustResultOrder(bool found, ProcessorSnapshot& snaps
 
 bool CountryProcessorCAN::ShouldContinueSearch() { return AllowFurtherSearch(); }
 
+bool CountryProcessorCAN::PreferSecondList(std::uint64_t set) { return HandleCandidateSet(set); }
+
+bool CountryProcessorCAN::KeepsResult(std::int32_t side) { return RematchCandidateSets(side != 0); }
+
 bool CountryProcessorCAN::SkipsResultMerging() {
   return HandleResultPostProcessing() || CountryProcessor::SkipsResultMerging();
 }

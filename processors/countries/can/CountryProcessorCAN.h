@@ -301,6 +301,27 @@ class CountryProcessorCAN : public CountryProcessor {
   // false).
   bool AllowFurtherSearch();
 
+  // ---- Candidate-set walks (CanadianCandidateSetWalks.cpp) --------------------
+
+  // True (the full key search ends here) for CERTIFIED input of a rural
+  // postal code without street-side terms: main set `index` (kind 1) is
+  // walked id by id, a run of equal ids once, each id matched and the
+  // candidate sets re-matched; after an exact first id the set's later ids
+  // are listed. False, nothing done, otherwise.
+  bool HandleCandidateSet(std::uint64_t index);
+  void WalkCandidateSetIds(const WordHit& set);
+  // Beside a saved postal match in CERTIFIED mode (with `flag` only for
+  // postal records flagged 0x10): the locality and province of every
+  // candidate set matched again over its scope ids (sets of more ids than
+  // the effort level's limit left out), weak localities scored 0, the kept
+  // states reset before the first re-match of the run; true then. Else
+  // true only for delivery-service input no delivery service matched; false
+  // without a saved postal match.
+  bool RematchCandidateSets(bool flag);
+  // 54 and 58: the two hooks of the full key search.
+  bool PreferSecondList(std::uint64_t set) override;
+  bool KeepsResult(std::int32_t side) override;
+
   // ---- Preference veto (CanadianPreferenceVeto.cpp) ---------------------------
 
   // True when result A (`a`) must not be preferred to result B (`b`); false
