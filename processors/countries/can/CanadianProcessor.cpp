@@ -124,6 +124,11 @@ void CountryProcessorCAN::AdjustResultOrder(bool found, ProcessorSnapshot& snaps
 
 bool CountryProcessorCAN::ShouldContinueSearch() { return AllowFurtherSearch(); }
 
+bool CountryProcessorCAN::IsReferencePostBox(std::int64_t slot) {
+  if (slot < 0 || slot >= kNumberSlots) return false;
+  return AcceptWeakReferencePart(slot, m_matchState.m_aResults[slot].m_i32Score);
+}
+
 bool CountryProcessorCAN::PreferSecondList(std::uint64_t set) { return HandleCandidateSet(set); }
 
 bool CountryProcessorCAN::KeepsResult(std::int32_t side) { return RematchCandidateSets(side != 0); }

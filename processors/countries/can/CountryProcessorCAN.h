@@ -194,9 +194,10 @@ class CountryProcessorCAN : public CountryProcessor {
   // postal match, of a record whose id the processor lists, for the house
   // number, the delivery service (or a rewritten unit) of postal records
   // flagged 0x10, or a box's delivery service of postal parts flagged 0x10.
-  // Asked by no step yet: the part scoring's hook does not hand over the
-  // stated score.
   bool AcceptWeakReferencePart(std::int64_t index, std::int32_t stated);
+  // 99: the part scoring's question on element result `slot`, whose score
+  // holds the stated one when the slot is asked.
+  bool IsReferencePostBox(std::int64_t slot) override;
 
   // ---- Candidate evaluation (CanadianCandidateEvaluation.cpp) -----------------
 
