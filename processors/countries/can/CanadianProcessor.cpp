@@ -172,6 +172,11 @@ bool CountryProcessorCAN::AllowsCandidateRules(CandidateRecord& candidate, std::
   return SplitDeliveryServiceText(candidate, d, text);
 }
 
+void CountryProcessorCAN::InputTermVariantPatterns(InputTerm& term, std::int64_t row) {
+  CountryProcessor::InputTermVariantPatterns(term, row);
+  BuildTermVariantPatterns(term, row);
+}
+
 void CountryProcessorCAN::AdjustMarkedEntry(UniString& number) { AdjustNumberText(number); }
 
 void CountryProcessorCAN::ReviewStreetTerm(InputTerm& term) { AdjustStreetInputTerm(term); }

@@ -457,6 +457,12 @@ class CountryProcessorCAN : public CountryProcessor {
 
   // ---- Province, unit and number terms (CanadianUnitAndNumberTerms.cpp) -----
 
+  // Slot 3 (after the base's patterns): in passes 0 and 2 (the street and
+  // building rows) an input term is marked (flag 0) when its two key
+  // variants differ, unmarked otherwise. (Also known as PrepareInputTerm;
+  // the workspace's PrepareInputTerm is another step.)
+  void BuildTermVariantPatterns(InputTerm& term, std::int64_t pass);
+  void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
   // Slot 86: a word becomes the text of a term without text unless it is
   // a unit word and the term has no leading-descriptor pattern.
   bool AcceptTermWord(SearchTerm& term, const UniString& word) override;
