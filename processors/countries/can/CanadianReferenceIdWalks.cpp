@@ -7,9 +7,8 @@
 // walked once more without the street text (once per run).
 
 #include "processors/countries/can/CountryProcessorCAN.h"
+#include "processors/search/UnitEntryLookup.h"
 #include "processors/terms/TermTextRoles.h"
-#include "refdata/AddressDatabaseFile.h"
-#include "refdata/LookupString.h"
 
 namespace QV {
 namespace {
@@ -82,10 +81,6 @@ void CountryProcessorCAN::WalkRemainingUnitIds(const SelectedEntryIds& list, std
   if (found < 0) return;
   const SearchTerm& street = m_searchTerms[static_cast<std::uint64_t>(found)];
   m_bStopSearch = 0;
-  UniString separator(m_pAllocator);
-  separator.AssignUnits(u"\u00A4", 1);
-  UniString address(m_pAllocator);
-  UniString codes(m_pAllocator);
   // The street's name, type word and directional, each one the address part
   // of the lookup text must hold.
   const UniString* parts[3] = {&TermText(street), &QualifierText(street), &street.m_usQualifierText2};
@@ -94,19 +89,10 @@ void CountryProcessorCAN::WalkRemainingUnitIds(const SelectedEntryIds& list, std
     const std::uint32_t subId = IdValue(list.subIds[i]);
     SetCurrentPair(id, subId);
     if (m_pGroupStore->AddIfAbsent(id, subId, true) == 0) continue;
-    if (id == 0 || m_referenceFile == nullptr) {
-      EmptyText(m_usLookupText);
-    } else {
-      m_usLookupText.AssignOrClear(ReadLookupString(
-          m_pAllocator, m_referenceTables.cache, m_referenceFile->View<LookupSlot>(13),
-          m_referenceFile->View<std::uint8_t>(10), id, m_referenceFile->GetTextEncoding()));
+    if (!IsUnitEntryOfStreet(m_referenceTables, m_referenceFile, id, m_usLookupText, parts) ||
+        !IsMatchAcceptable()) {
+      continue;
     }
-    if (m_usLookupText.IsEmpty()) continue;
-    if (!m_usLookupText.SplitAtString(separator, address, codes)) EmptyText(codes);
-    if (codes.FindChar(u'U', 0) < 0 && codes.FindChar(u'B', 0) < 0) continue;
-    bool holds = true;
-    for (const UniString* part : parts) holds = holds && (part->IsEmpty() || address.Find(*part, 0) >= 0);
-    if (!holds || !IsMatchAcceptable()) continue;
     TakeReferenceTextForPair(id, subId);
     FetchReferenceRecord(snapshot);
     if (IsSearchBudgetSpent()) break;
