@@ -71,6 +71,8 @@ TEST_F(CanadianCandidateSetWalksTest, OutsideTheRematchOnlyAnUnmatchedDeliverySe
     p->m_matchState.m_aResults[2].m_i32Kind = c.deliveryKind;
     p->m_matchState.m_rows[0].m_aMatches[kTermLocality].m_i32Score = 700000;
     EXPECT_EQ(p->RematchCandidateSets(c.flag), c.ends) << c.mode << " " << c.summary;
+    // The full key search asks it after its scope pass of side 1.
+    if (c.flag) EXPECT_EQ(p->KeepsResult(1), c.ends) << c.mode << " " << c.summary;
     // No re-match: the locality stays.
     EXPECT_EQ(p->m_matchState.m_rows[0].m_aMatches[kTermLocality].m_i32Score, 700000);
   }
@@ -115,6 +117,7 @@ TEST_F(CanadianCandidateSetWalksTest, OwnWalkOnlyForCertifiedRuralPostalCodesAlo
     p->m_inputTermRows[kTermPostalCode].AppendNew().m_usEntryText = Text(c.postal);
     AddSet(0);
     EXPECT_EQ(p->HandleCandidateSet(0), c.walks) << c.mode << " " << c.postal << " " << c.summary;
+    EXPECT_EQ(p->PreferSecondList(0), c.walks) << c.mode << " " << c.postal << " " << c.summary;
     // There is no second set.
     EXPECT_FALSE(p->HandleCandidateSet(1));
   }

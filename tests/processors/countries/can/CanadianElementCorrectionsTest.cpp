@@ -155,7 +155,8 @@ TEST_F(CanadianElementCorrectionsTest, PostalCodeFloorOfAnExactStreetAddress) {
     for (int kind : {kTermStreet, kTermLocality}) M(kind).m_i32Quality = 13;
     R(0).m_i32Quality = 13;
     Postal().m_i32Score = score;
-    p->CorrectCandidateElements();
+    // Reached at the end of the conflict step.
+    p->OnConflictCheck();
     EXPECT_EQ(Postal().m_i32Score, score <= 599999 ? 600000 : score) << score;
   }
 }
@@ -246,7 +247,9 @@ TEST_F(CanadianElementCorrectionsTest, PartialUnitLowersTheTotalWithoutTheRecord
     p->m_currentReference.m_ui32RecordFlags = c.recordFlags;
     R(5).m_i32Quality = c.unitQuality;
     p->m_matchState.m_i32Score = 1000000;
-    p->AdjustCandidateTotal();
+    // Reached where the total of the match state is adjusted.
+    CandidateRecord candidate(&allocator);
+    p->AdjustAssignedElement(candidate, -1);
     EXPECT_EQ(p->m_matchState.m_i32Score, c.total) << c.unitQuality << " " << c.recordFlags;
   }
 }

@@ -39,7 +39,6 @@ class CanadianReferenceIdWalksTest : public CanadianProcessorFixture {
     p->m_stSavedStatesInUse = 1;
   }
   std::unique_ptr<WalkProbe> p;
-  SelectedEntryIds list{&allocator};
 };
 
 TEST_F(CanadianReferenceIdWalksTest, RouteWalkRunsOnlyForRouteInputWithoutStreet) {
@@ -62,7 +61,8 @@ TEST_F(CanadianReferenceIdWalksTest, RouteWalkRunsOnlyForRouteInputWithoutStreet
     KeepState("RR");
     p->m_currentAttributes.m_bRouteMatchMark = 1;
     ProcessorSnapshot snapshot(&allocator);
-    p->OnReferenceIdsScanned(list, 0, snapshot);
+    // The group reading's slot, stopped at the last id of its (empty) list.
+    p->AdjustMergedRoute(Text("#N0E1K0_RR3"), 0, snapshot);
     EXPECT_EQ(p->m_bStopSearch, c.walks ? 1 : 0) << c.entry << " " << c.type;
     EXPECT_EQ(p->m_currentAttributes.m_bRouteMatchMark, c.walks ? 0 : 1) << c.entry;
     EXPECT_EQ(p->m_savedAttributes[0].m_bRouteMatchMark, c.walks ? 0 : 1) << c.entry;
@@ -99,11 +99,11 @@ TEST_F(CanadianReferenceIdWalksTest, RetryOfACandidateSetRunsOncePerRun) {
               c.retries ? "" : "KING ST W")
         << c.what;
     if (!c.retries) continue;
-    // A second empty set of the run is not retried: the street term the
-    // search filled again stays.
+    // A second empty set of the run (the pair-group reading's slot) is not
+    // retried: the street term the search filled again stays.
     SearchTerm& again = p->m_searchTerms[p->FindOrAddSearchTerm(kTermStreet, 0)];
     FullText(again) = Text("KING ST W");
-    p->RetryCandidateSet(found, snapshot);
+    p->AdjustResultOrder(false, snapshot);
     EXPECT_EQ(Narrow(FullText(again)), "KING ST W");
   }
 }
