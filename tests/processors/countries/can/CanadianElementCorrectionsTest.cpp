@@ -16,6 +16,7 @@ class CorrectionsProbe : public CanadaProbe {
   using CountryProcessorCAN::m_addedCandidates;
   using CountryProcessorCAN::m_bCorrectedTermUsed;
   using CountryProcessorCAN::m_bReferenceHeaderFlag;
+  using CountryProcessorCAN::m_i32CompleteStreetScore;
   using CountryProcessorCAN::m_usReferenceText;
 };
 
@@ -251,6 +252,45 @@ TEST_F(CanadianElementCorrectionsTest, PartialUnitLowersTheTotalWithoutTheRecord
     CandidateRecord candidate(&allocator);
     p->AdjustAssignedElement(candidate, -1);
     EXPECT_EQ(p->m_matchState.m_i32Score, c.total) << c.unitQuality << " " << c.recordFlags;
+  }
+}
+
+TEST_F(CanadianElementCorrectionsTest, UnitHintsBesideAnExactPostalCode) {
+  struct Case {
+    const char* what;
+    std::int32_t postalQuality, numberQuality, streetScore, bestStreet;
+    const char* unit;
+    bool unitCleared, exactAddress;
+  };
+  for (const Case& c : {Case{"unit and strong street", 13, 13, 900000, 0, "12", false, true},
+                        Case{"cleared unit", 13, 13, 900000, 900000, "", true, true},
+                        Case{"street at 879,999", 13, 13, 879999, 0, "12", false, false},
+                        Case{"below the best street", 13, 13, 900000, 950000, "12", false, false},
+                        Case{"no unit", 13, 13, 900000, 0, "", false, false},
+                        Case{"partial house number", 13, 7, 900000, 0, "12", false, false},
+                        Case{"partial postal code", 7, 13, 900000, 0, "12", false, false}}) {
+    Use(kProcessBatch);
+    Postal().m_i32Quality = c.postalQuality;
+    R(0).m_i32Quality = c.numberQuality;
+    M(kTermStreet).m_i32Score = c.streetScore;
+    p->m_i32CompleteStreetScore = c.bestStreet;
+    M(kTermSubBuilding).m_usText = Text(c.unit);
+    M(kTermSubBuilding).m_bUnmatched = c.unitCleared ? 1 : 0;
+    p->AdjustCandidateTotal();
+    EXPECT_EQ(p->m_bUnitHintExactAddress, c.exactAddress ? 1 : 0) << c.what;
+  }
+  // The building hint: a perfect total without the building match, an exact
+  // house number and a unit result standing on the reference.
+  for (std::uint8_t flag : {1, 0}) {
+    Use(kProcessBatch);
+    Postal().m_i32Quality = 13;
+    R(0).m_i32Quality = 13;
+    M(kTermBuilding).m_bUnmatched = 1;
+    R(5).m_bFlag = flag;
+    R(5).m_i32Kind = 6;  // no unit form
+    p->m_matchState.m_i32Score = 1000000;
+    p->AdjustCandidateTotal();
+    EXPECT_EQ(p->m_bUnitHintBuilding, flag) << int(flag);
   }
 }
 
