@@ -89,6 +89,19 @@ bool CountryProcessorCAN::ConfirmLocalityAlternative() {
   return false;
 }
 
+void CountryProcessorCAN::NoteCorrectedTermUsed() {
+  m_bCorrectedTermUsed = 0;
+  const std::uint64_t candidate = m_matchState.m_stCurrentCandidate;
+  for (const InputTermRow& terms : m_inputTermRows) {
+    for (std::uint64_t i = 0; i < terms.Count(); ++i) {
+      if (terms[i].m_bCorrected != 0 && TestBit(terms[i].m_bsCandidates, candidate)) {
+        m_bCorrectedTermUsed = 1;
+        return;
+      }
+    }
+  }
+}
+
 void CountryProcessorCAN::CorrectCandidateElements() {
   MatchState& s = m_matchState;
   if (s.m_rows.Count() == 0) return;
@@ -225,6 +238,7 @@ void CountryProcessorCAN::CorrectCandidateElements() {
       corrected(unit, kTermSubBuilding)) {
     lower(unit);
   }
+  NoteCorrectedTermUsed();
   if (m_bCorrectedTermUsed != 0 && unit.m_i32Score > 0) lower(unit);
   if (delivery.m_i32Quality == 13 && corrected(delivery, kTermDeliveryService)) lower(delivery);
   // 12. A second delivery service no input asked for.

@@ -241,6 +241,9 @@ class CountryProcessorCAN : public CountryProcessor {
   // unless the reference text confirms it; corrected input lowered by 50;
   // an unasked second delivery service cleared.
   void CorrectCandidateElements();
+  // Sets m_bCorrectedTermUsed when an input term carrying its corrected flag
+  // covers the current candidate, clears it otherwise.
+  void NoteCorrectedTermUsed();
   // True when a locality alternative of the reference text ("L1" opening a
   // group of "A" pairs) names a locality input term: untyped with a fifth
   // code character "1", or typed with the postal code starting with the
@@ -587,8 +590,8 @@ class CountryProcessorCAN : public CountryProcessor {
   // Set when the street step read its limit for the current record; the
   // search end after a recorded match waits for it. No step sets it yet.
   std::uint8_t m_bStreetStepLimitRead = 0;
-  // Set when a corrected input term was used for the match (the corrected
-  // input lowers the unit match). No step sets it yet.
+  // Set when an input term carrying its corrected flag covers the current
+  // candidate (the element corrections note it per candidate).
   std::uint8_t m_bCorrectedTermUsed = 0;
 
   // ---- rules and result items ----

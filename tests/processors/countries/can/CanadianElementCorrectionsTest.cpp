@@ -209,6 +209,27 @@ TEST_F(CanadianElementCorrectionsTest, CorrectedInputIsNoExactMatch) {
   }
 }
 
+TEST_F(CanadianElementCorrectionsTest, CorrectedTermCoveringTheCandidateLowersTheUnit) {
+  struct Case {
+    bool corrected;
+    std::uint64_t covers;  // the candidate the corrected term covers
+    std::int32_t score;
+  };
+  for (const Case& c : {Case{true, 0, 899950}, Case{true, 1, 900000}, Case{false, 0, 900000}}) {
+    Use(kProcessBatch);
+    p->m_matchState.m_stCurrentCandidate = 0;
+    InputTerm& delivery = AddInput(kTermDeliveryService, "RR");
+    delivery.m_bCorrected = c.corrected ? 1 : 0;
+    SetBit(delivery.m_bsCandidates, c.covers);
+    ElementMatch& unit = M(kTermSubBuilding);
+    unit.m_i32Score = 900000;
+    unit.m_i32Quality = 7;
+    p->CorrectCandidateElements();
+    EXPECT_EQ(unit.m_i32Score, c.score) << c.corrected << " " << c.covers;
+    EXPECT_EQ(p->m_bCorrectedTermUsed, c.score != 900000 ? 1 : 0);
+  }
+}
+
 TEST_F(CanadianElementCorrectionsTest, UnitFormOfTheSummary) {
   struct Case {
     const char* unit;
