@@ -11,7 +11,8 @@
 // two shared rewrites, the term grading, the street and building parts
 // (as reference part codes), the preference veto of two results built
 // from the pieces, and the evaluation, walk, reading and merge hooks on
-// them. Nothing may crash or read outside a text or a list.
+// them, the element corrections, summary, follow-up walks and candidate-set
+// hooks after them. Nothing may crash or read outside a text or a list.
 
 #include <cstdint>
 #include <set>
@@ -44,6 +45,7 @@ class Probe : public CountryProcessorCAN {
   using CountryProcessorCAN::m_inputTermRows;
   using CountryProcessorCAN::m_matchState;
   using CountryProcessorCAN::m_usReferencePostalCode;
+  using CountryProcessorCAN::m_usReferenceText;
 };
 
 // A result whose first-row matches, results and summary take their texts
@@ -268,6 +270,21 @@ void Run(const std::vector<std::string>& pieces, std::uint8_t options) {
     p.SkipSecondReferencePass();
     p.OnCandidateSetsIncomplete();
     p.AcceptWeakReferencePart(static_cast<std::int64_t>(k % 6), 250000);
+    // The element corrections and the summary, with the piece as the
+    // reference text (values and codes), the part scoring's slot, the
+    // follow-up walks, the retry and the candidate-set hooks.
+    p.m_usReferenceText = Latin1(&heap, pieces[k + 1]);
+    p.CorrectCandidateElements();
+    p.AdjustCandidateTotal();
+    p.IsReferencePostBox(static_cast<std::int64_t>(k % 9));
+    p.InputTermVariantPatterns(street, static_cast<std::int64_t>(k % 3));
+    ProcessorSnapshot snapshot(&heap);
+    SelectedEntryIds none(&heap);
+    p.OnReferenceIdsScanned(none, 0, snapshot);
+    bool found = false;
+    p.RetryCandidateSet(found, snapshot);
+    p.RematchCandidateSets((k & 1) != 0);
+    p.HandleCandidateSet(0);
   }
   for (std::uint64_t a = 0; a < c.GetStreetCount(); ++a) {
     for (std::uint64_t b = 0; b < c.GetStreetCount(); ++b) {

@@ -56,6 +56,7 @@ struct CandidateAttributes {
     m_ui32ReferenceMatchFlags = 0;
     m_bUnitCompound = m_bUnitDigitFirst = m_bUnitLetterFirst = 0;
     m_bStationByte = m_bSecondStationByte = 0;
+    m_bRouteMatchMark = 0;
   }
 
   UniString m_ausTexts[kTexts];
@@ -91,6 +92,9 @@ struct CandidateAttributes {
   // reference reading fills them yet.
   std::uint8_t m_bStationByte = 0;
   std::uint8_t m_bSecondStationByte = 0;
+  // Set when a rural-route candidate dropped its street for the route (the
+  // Canadian evaluation); the Canadian rural-route walk counts such matches.
+  std::uint8_t m_bRouteMatchMark = 0;
 
  private:
   void CopyValues(const CandidateAttributes& source) {
@@ -113,6 +117,7 @@ struct CandidateAttributes {
     m_bUnitLetterFirst = source.m_bUnitLetterFirst;
     m_bStationByte = source.m_bStationByte;
     m_bSecondStationByte = source.m_bSecondStationByte;
+    m_bRouteMatchMark = source.m_bRouteMatchMark;
   }
 };
 

@@ -9,8 +9,7 @@
 #include <algorithm>
 
 #include "processors/terms/TermTextRoles.h"
-#include "refdata/AddressDatabaseFile.h"
-#include "refdata/LookupString.h"
+#include "processors/search/UnitEntryLookup.h"
 
 namespace QV {
 namespace {
@@ -48,10 +47,6 @@ void CountryProcessorAUS::WalkRemainingIdsForSubBuilding(const SelectedEntryIds&
   m_bStopSearch = 0;
   const std::uint64_t count = std::min<std::uint64_t>(
       {std::uint64_t{ids.idCount}, ids.ids.Count(), ids.subIds.Count()});
-  UniString separator(m_pAllocator);
-  separator.AssignUnits(u"\u00A4", 1);
-  UniString address(m_pAllocator);
-  UniString codes(m_pAllocator);
   // The street term's texts the address part must hold, in order.
   const UniString* parts[3] = {&TermText(street), &PostDescriptor(street), &QualifierText(street)};
   for (std::uint64_t i = start; i < count; ++i) {
@@ -60,24 +55,9 @@ void CountryProcessorAUS::WalkRemainingIdsForSubBuilding(const SelectedEntryIds&
     SetCurrentPair(id, subId);
     if (m_pGroupStore->AddIfAbsent(id, subId, true) == 0) continue;
     ++m_ui64WalkedIds;
-    if (id == 0 || m_referenceFile == nullptr) {
-      EmptyText(m_usLookupText);
-    } else {
-      m_usLookupText.AssignOrClear(ReadLookupString(
-          m_pAllocator, m_referenceTables.cache, m_referenceFile->View<LookupSlot>(13),
-          m_referenceFile->View<std::uint8_t>(10), id, m_referenceFile->GetTextEncoding()));
+    if (!IsUnitEntryOfStreet(m_referenceTables, m_referenceFile, id, m_usLookupText, parts)) {
+      continue;
     }
-    if (m_usLookupText.IsEmpty()) continue;
-    if (!m_usLookupText.SplitAtString(separator, address, codes)) EmptyText(codes);
-    if (codes.FindChar(u'U', 0) < 0 && codes.FindChar(u'B', 0) < 0) continue;
-    bool holds = true;
-    for (const UniString* part : parts) {
-      if (!part->IsEmpty() && address.Find(*part, 0) < 0) {
-        holds = false;
-        break;
-      }
-    }
-    if (!holds) continue;
     ++m_ui64WalkedUnitTexts;
     if (!IsMatchAcceptable()) continue;
     TakeReferenceTextForPair(id, subId);

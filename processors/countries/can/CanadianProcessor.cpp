@@ -96,7 +96,15 @@ bool CountryProcessorCAN::PrefersCandidate(CandidateComparison& a, CandidateComp
 
 bool CountryProcessorCAN::SkipsConflictCheck() { return SkipCandidateEvaluation(); }
 
-void CountryProcessorCAN::OnConflictCheck() { DecideSearchEnd(); }
+void CountryProcessorCAN::OnConflictCheck() {
+  CorrectCandidateElements();
+  DecideSearchEnd();
+}
+
+void CountryProcessorCAN::AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind) {
+  CountryProcessor::AdjustAssignedElement(candidate, kind);
+  AdjustCandidateTotal();
+}
 
 std::int32_t CountryProcessorCAN::AcceptsMatch(const MatchState& state) {
   const std::int32_t verdict = DecideMatchAcceptance(state);
@@ -105,7 +113,25 @@ std::int32_t CountryProcessorCAN::AcceptsMatch(const MatchState& state) {
 
 void CountryProcessorCAN::AdjustMergedResult() { OnReferenceMatchRecorded(); }
 
+void CountryProcessorCAN::AdjustMergedRoute(const UniString& /*key*/, std::uint64_t position,
+                                            ProcessorSnapshot& snapshot) {
+  OnReferenceIdsScanned(m_currentGroupIds, position, snapshot);
+}
+
+void CountryProcessorCAN::AdjustResultOrder(bool found, ProcessorSnapshot& snapshot) {
+  RetryCandidateSet(found, snapshot);
+}
+
 bool CountryProcessorCAN::ShouldContinueSearch() { return AllowFurtherSearch(); }
+
+bool CountryProcessorCAN::IsReferencePostBox(std::int64_t slot) {
+  if (slot < 0 || slot >= kNumberSlots) return false;
+  return AcceptWeakReferencePart(slot, m_matchState.m_aResults[slot].m_i32Score);
+}
+
+bool CountryProcessorCAN::PreferSecondList(std::uint64_t set) { return HandleCandidateSet(set); }
+
+bool CountryProcessorCAN::KeepsResult(std::int32_t side) { return RematchCandidateSets(side != 0); }
 
 bool CountryProcessorCAN::SkipsResultMerging() {
   return HandleResultPostProcessing() || CountryProcessor::SkipsResultMerging();
@@ -144,6 +170,11 @@ void CountryProcessorCAN::ScanRouteWords(CandidateRecord& candidate, std::uint64
 bool CountryProcessorCAN::AllowsCandidateRules(CandidateRecord& candidate, std::uint64_t d,
                                                   const UniString& text) {
   return SplitDeliveryServiceText(candidate, d, text);
+}
+
+void CountryProcessorCAN::InputTermVariantPatterns(InputTerm& term, std::int64_t row) {
+  CountryProcessor::InputTermVariantPatterns(term, row);
+  BuildTermVariantPatterns(term, row);
 }
 
 void CountryProcessorCAN::AdjustMarkedEntry(UniString& number) { AdjustNumberText(number); }

@@ -43,6 +43,11 @@ constexpr std::int32_t kUnitStatusPosition = 14;
 
 }  // namespace
 
+void CountryProcessorCAN::BuildTermVariantPatterns(InputTerm& term, std::int64_t pass) {
+  if (pass != 0 && pass != 2) return;
+  term.m_abFlags[0] = SameUnits(FirstKeyVariant(term), SecondKeyVariant(term)) ? 0 : 1;
+}
+
 bool CountryProcessorCAN::AcceptTermWord(SearchTerm& term, const UniString& word) {
   if (!TermText(term).IsEmpty()) return false;
   return !PreDescriptor(term).IsEmpty() || !IsCanadianUnitWord(word);

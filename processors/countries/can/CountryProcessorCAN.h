@@ -194,9 +194,10 @@ class CountryProcessorCAN : public CountryProcessor {
   // postal match, of a record whose id the processor lists, for the house
   // number, the delivery service (or a rewritten unit) of postal records
   // flagged 0x10, or a box's delivery service of postal parts flagged 0x10.
-  // Asked by no step yet: the part scoring's hook does not hand over the
-  // stated score.
   bool AcceptWeakReferencePart(std::int64_t index, std::int32_t stated);
+  // 99: the part scoring's question on element result `slot`, whose score
+  // holds the stated one when the slot is asked.
+  bool IsReferencePostBox(std::int64_t slot) override;
 
   // ---- Candidate evaluation (CanadianCandidateEvaluation.cpp) -----------------
 
@@ -225,6 +226,71 @@ class CountryProcessorCAN : public CountryProcessor {
   // flags.
   bool IsCandidateComplete(const MatchState& state) const;
 
+  // ---- Element corrections (CanadianElementCorrections.cpp) ------------------
+
+  // The corrections of the current candidate's element matches at the end
+  // of the conflict step, in this order: an unheld delivery service
+  // dropped (CERTIFIED) or settled; a threshold street beside a weak
+  // locality scored 0; the house number cleared (only "...999999" under the
+  // reference option flag); an entry without a street part loses its
+  // street; a perfect rural answer counted, a rural route taking the
+  // street's place; a second delivery service repeating the locality
+  // emptied; the postal-code floor 600,000; rural entries without a street
+  // part lose their delivery services; general delivery or a rural route
+  // of the input kept as a rule match; a class-marked locality lowered
+  // unless the reference text confirms it; corrected input lowered by 50;
+  // an unasked second delivery service cleared.
+  void CorrectCandidateElements();
+  // Sets m_bCorrectedTermUsed when an input term carrying its corrected flag
+  // covers the current candidate, clears it otherwise.
+  void NoteCorrectedTermUsed();
+  // True when a locality alternative of the reference text ("L1" opening a
+  // group of "A" pairs) names a locality input term: untyped with a fifth
+  // code character "1", or typed with the postal code starting with the
+  // type. Texts and codes pair up to the shorter list.
+  bool ConfirmLocalityAlternative();
+  // True when an input term of row `row` (level subKind + 1, or none)
+  // holds the normalised words of `term`.
+  bool HasMatchingInputTerm(const SearchTerm& term, std::int64_t row, std::int64_t subKind) const;
+  // True when the codes of the reference text hold a street item.
+  bool ReferenceHasStreetPart() const;
+  // The summary of the current candidate before the final adjustments of
+  // its total: the street term of a street part (texts and grades), the
+  // unit text and form, the unit hints beside an exact postal code (a
+  // record flagged 0x10 makes the unit result a rule match), 1,050 off a
+  // partial unit, and a reference-only street cleared on an entry without a
+  // street part.
+  void AdjustCandidateTotal();
+
+  // ---- Follow-up walks over reference ids (CanadianReferenceIdWalks.cpp) -----
+
+  // After a group read stopped early at `index` of `list`: rural-route or
+  // suburban-service input without a matched street walks the rest of the
+  // list (the first kept state's summary then notes two or more exact
+  // delivery services that dropped their street for the route, when two
+  // rural postal codes matched and the reference text has alternatives);
+  // input with unit information walks the rest for unit and building
+  // entries whose lookup text holds the street's name, type and
+  // directional, recording into `snapshot`. Each walk ends the search.
+  void OnReferenceIdsScanned(const SelectedEntryIds& list, std::uint64_t index,
+                             ProcessorSnapshot& snapshot);
+  void WalkRemainingRouteIds(const SelectedEntryIds& list, std::uint64_t start,
+                             std::uint64_t count);
+  void WalkRemainingUnitIds(const SelectedEntryIds& list, std::uint64_t start,
+                            std::uint64_t count, ProcessorSnapshot& snapshot);
+  // The summary of the first kept state; null without one.
+  CandidateAttributes* KeptSummary();
+  // Once per run, for a candidate set none of whose pairs was acceptable
+  // beside an exact postal code and a partial street no input term gave:
+  // the street search term emptied and the set's pairs walked again
+  // (`found` set for each acceptable one, recorded into `snapshot`) until
+  // the search budget is spent.
+  void RetryCandidateSet(bool& found, ProcessorSnapshot& snapshot);
+  // 52 and 68: the two walks.
+  void AdjustMergedRoute(const UniString& key, std::uint64_t position,
+                         ProcessorSnapshot& snapshot) override;
+  void AdjustResultOrder(bool found, ProcessorSnapshot& snapshot) override;
+
   // ---- Result merging (CanadianResultMerge.cpp) ------------------------------
 
   // True (the post-processing of the result lists is skipped) for input
@@ -238,6 +304,27 @@ class CountryProcessorCAN : public CountryProcessor {
   // outcome flags say (flags 0x22 or bit 0x80 with 0x20: true; 0x20 alone:
   // false).
   bool AllowFurtherSearch();
+
+  // ---- Candidate-set walks (CanadianCandidateSetWalks.cpp) --------------------
+
+  // True (the full key search ends here) for CERTIFIED input of a rural
+  // postal code without street-side terms: main set `index` (kind 1) is
+  // walked id by id, a run of equal ids once, each id matched and the
+  // candidate sets re-matched; after an exact first id the set's later ids
+  // are listed. False, nothing done, otherwise.
+  bool HandleCandidateSet(std::uint64_t index);
+  void WalkCandidateSetIds(const WordHit& set);
+  // Beside a saved postal match in CERTIFIED mode (with `flag` only for
+  // postal records flagged 0x10): the locality and province of every
+  // candidate set matched again over its scope ids (sets of more ids than
+  // the effort level's limit left out), weak localities scored 0, the kept
+  // states reset before the first re-match of the run; true then. Else
+  // true only for delivery-service input no delivery service matched; false
+  // without a saved postal match.
+  bool RematchCandidateSets(bool flag);
+  // 54 and 58: the two hooks of the full key search.
+  bool PreferSecondList(std::uint64_t set) override;
+  bool KeepsResult(std::int32_t side) override;
 
   // ---- Preference veto (CanadianPreferenceVeto.cpp) ---------------------------
 
@@ -292,6 +379,9 @@ class CountryProcessorCAN : public CountryProcessor {
   // search end.
   bool SkipsConflictCheck() override;
   void OnConflictCheck() override;
+  // 114: the summary and total of the current candidate, after the base's
+  // own adjustment.
+  void AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind) override;
   // 55: the match verdict (no verdict: the base's answer).
   std::int32_t AcceptsMatch(const MatchState& state) override;
 
@@ -370,6 +460,12 @@ class CountryProcessorCAN : public CountryProcessor {
 
   // ---- Province, unit and number terms (CanadianUnitAndNumberTerms.cpp) -----
 
+  // Slot 3 (after the base's patterns): in passes 0 and 2 (the street and
+  // building rows) an input term is marked (flag 0) when its two key
+  // variants differ, unmarked otherwise. (Also known as PrepareInputTerm;
+  // the workspace's PrepareInputTerm is another step.)
+  void BuildTermVariantPatterns(InputTerm& term, std::int64_t pass);
+  void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
   // Slot 86: a word becomes the text of a term without text unless it is
   // a unit word and the term has no leading-descriptor pattern.
   bool AcceptTermWord(SearchTerm& term, const UniString& word) override;
@@ -488,12 +584,15 @@ class CountryProcessorCAN : public CountryProcessor {
   // Rural-route input whose delivery service the reference holds (read by
   // the candidate evaluation). No base field holds it.
   std::uint8_t m_bRuralRouteInput = 0;
-  // Turns off the refusal of pairs with differing variant patterns. No step
-  // sets it.
+  // Turns off the refusal of pairs with differing variant patterns; set by
+  // the retry of a candidate set, which it also keeps to once per run.
   std::uint8_t m_bNoPatternScoring = 0;
   // Set when the street step read its limit for the current record; the
   // search end after a recorded match waits for it. No step sets it yet.
   std::uint8_t m_bStreetStepLimitRead = 0;
+  // Set when an input term carrying its corrected flag covers the current
+  // candidate (the element corrections note it per candidate).
+  std::uint8_t m_bCorrectedTermUsed = 0;
 
   // ---- rules and result items ----
 

@@ -141,7 +141,14 @@ TEST_F(CanadianReferenceReadingTest, WeaklyStatedPartOfAListedPostalRecord) {
     p->m_bUnitNumberAdjusted = k.unitRewritten ? 1 : 0;
     p->m_matchState.m_rows[0].m_aMatches[kTermDeliveryService].m_usText = Text(k.delivery);
     EXPECT_EQ(p->AcceptWeakReferencePart(k.index, k.stated), k.accepted) << k.what;
+    // The part scoring asks through its post-box slot, the part's score
+    // being the stated one.
+    p->m_matchState.m_aResults[k.index].m_i32Score = k.stated;
+    EXPECT_EQ(p->IsReferencePostBox(k.index), k.accepted) << k.what;
   }
+  // A slot outside the element results is no part.
+  parseCandidates.Clear();
+  EXPECT_FALSE(Make(kProcessCertified)->IsReferencePostBox(8));
 }
 
 }  // namespace

@@ -186,6 +186,32 @@ TEST_F(CanadianUnitAndNumberTermsTest, UnitWordIsNoTermTextWithoutAPattern) {
   }
 }
 
+TEST_F(CanadianUnitAndNumberTermsTest, StreetAndBuildingTermsMarkedWhenTheirKeyVariantsDiffer) {
+  struct Case {
+    std::int64_t row;
+    const char* variant1;
+    const char* variant2;
+    std::uint8_t mark;
+  };
+  const Case cases[] = {
+      {kTermStreet, "MAIN ST", "MAIN STREET", 1},
+      {kTermStreet, "MAIN ST", "MAIN ST", 0},
+      {kTermBuilding, "TOWER A", "", 1},
+      // Other rows keep the mark they had.
+      {kTermSubBuilding, "APT 1", "SUITE 1", 7},
+      {kTermProvince, "ON", "ONTARIO", 7},
+  };
+  auto p = MakeProcessor();
+  for (const Case& k : cases) {
+    InputTerm term(&allocator);
+    FirstKeyVariant(term) = Text(k.variant1);
+    SecondKeyVariant(term) = Text(k.variant2);
+    term.m_abFlags[0] = 7;
+    p->InputTermVariantPatterns(term, k.row);
+    EXPECT_EQ(term.m_abFlags[0], k.mark) << k.row << " " << k.variant1 << " / " << k.variant2;
+  }
+}
+
 TEST_F(CanadianUnitAndNumberTermsTest, ProvinceCodesOfTheInputAndTheReference) {
   auto p = MakeProcessor();
   SearchTerm term(&allocator, Country::kCAN, kTermProvince, 0);
