@@ -45,8 +45,6 @@ bool DigitsAfterDash(const UniString& text, UniString& out) {
   return (out.GetClassFlags() & CC_DIGIT) != 0 && out.IsAllDigits();
 }
 
-void SyncLength(CjkToken& t) { t.GetMatchInfo().length = static_cast<std::int32_t>(t.GetText().GetCharLength()); }
-
 }  // namespace
 
 bool CheckHandlerRomanised::BuildMatchVariant(std::uint32_t j, const UniString& text, UniString& out) {
@@ -206,8 +204,7 @@ bool CheckHandlerRomanised::MatchReference(MachineRecord& record) {
       s->SetAssignedClass(TOKEN_CLASS_DLO);
       UniString t = Copy(s->GetText());
       t.AppendAscii("-KU");
-      s->SetText(t);
-      SyncLength(*s);
+      SetTextAndLength(*s, t);
       list.SetItemClass(si, TOKEN_CLASS_DLO);
     }
   }
@@ -243,17 +240,16 @@ bool CheckHandlerRomanised::MatchReference(MachineRecord& record) {
         if (d.HasClass() && MatchWithVariants(lookup, d.GetText(), true, m, none) &&
             lookup.RestrictByArea(m, district) &&
             MatchInCandidateSet(lookup, d.GetText(), m, none)) {
-          firstLo->SetText(g);
-          SyncLength(*firstLo);
+          SetTextAndLength(*firstLo, g);
           return true;
         }
       }
     }
   }
   // The block number joins its area.
-  CjkToken& u = const_cast<CjkToken&>(ddlo.throughStreet ? list.LastOfClass(TOKEN_CLASS_STREET)
-                                                        : list.LastOfClass(TOKEN_CLASS_DDLO));
-  CjkToken& w = const_cast<CjkToken&>(list.LastOfClass(TOKEN_CLASS_NR1));
+  CjkToken& u = Writable(ddlo.throughStreet ? list.LastOfClass(TOKEN_CLASS_STREET)
+                                            : list.LastOfClass(TOKEN_CLASS_DDLO));
+  CjkToken& w = Writable(list.LastOfClass(TOKEN_CLASS_NR1));
   const bool scoresAgree =
       (ddlo.score >= ddlo2.score && ddlo.score > kNameThreshold && (!ddlo2.exact || ddlo.exact)) ||
       (ddlo.score > 799999 && ddlo.perfect == ddlo2.perfect);
@@ -264,17 +260,16 @@ bool CheckHandlerRomanised::MatchReference(MachineRecord& record) {
     return true;
   }
   if (u.GetText().EqualsAscii("SHINKOMAI")) {
-    u.SetText(Latin(m_pStringAllocator, "SHINKOTONI"));
-    SyncLength(u);
+    SetTextAndLength(u, Latin(m_pStringAllocator, "SHINKOTONI"));
   }
   if (!ddlo.streetFirst) {
     w.MoveAllTo(u);
-    CjkToken& fTok = const_cast<CjkToken&>(list.LastOfClass(TOKEN_CLASS_NR2));
-    CjkToken& gTok = const_cast<CjkToken&>(list.LastOfClass(TOKEN_CLASS_NR3));
+    CjkToken& fTok = Writable(list.LastOfClass(TOKEN_CLASS_NR2));
+    CjkToken& gTok = Writable(list.LastOfClass(TOKEN_CLASS_NR3));
     if (fTok.HasClass() && gTok.HasClass()) {
       SplitTokenAtSeparator(fTok, w);
       SplitTokenAtSeparator(gTok, fTok);
-      CjkToken& hTok = const_cast<CjkToken&>(list.LastOfClass(TOKEN_CLASS_SBLDG));
+      CjkToken& hTok = Writable(list.LastOfClass(TOKEN_CLASS_SBLDG));
       if (hTok.HasClass()) SplitTokenAtSeparator(hTok, gTok);
       if (gTok.GetText().IsEmpty()) list.RemoveLastOfClass(TOKEN_CLASS_NR3);
     }
@@ -299,8 +294,7 @@ bool CheckHandlerRomanised::DropDuplicateRest(MachineRecord& record) {
       RemoveTokenFromEnd(rest.Node(), record);
     }
   }
-  record.nextEvent = kNextLine;
-  return true;
+  return Settle(record);
 }
 
 bool CheckHandlerRomanised::Evaluate(MachineRecord& record) {
@@ -313,7 +307,7 @@ bool CheckHandlerRomanised::Evaluate(MachineRecord& record) {
   record.nextEvent = kTokenError;
   ParseItemList* list = TokensOf(record);
   if (record.nativeScript == 0 && list != nullptr) {
-    CjkToken& v = const_cast<CjkToken&>(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_PV), record, 0));
+    CjkToken& v = Writable(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_PV), record, 0));
     bool anyLocality = false;
     for (std::int32_t k = 0; k < list->IndexCount(TOKEN_CLASS_LO); ++k) {
       anyLocality = anyLocality || list->TokenAt(list->IndexAt(TOKEN_CLASS_LO, k)).HasClass();
@@ -324,8 +318,7 @@ bool CheckHandlerRomanised::Evaluate(MachineRecord& record) {
       v.SetAssignedClass(TOKEN_CLASS_LO);
       UniString city = Copy(t);
       city.AppendAscii("SHI");
-      v.SetText(city);
-      SyncLength(v);
+      SetTextAndLength(v, city);
       ParseItemList* machine = GetTokenList();
       if (machine != nullptr && machine->IndexCount(TOKEN_CLASS_PV) > 0) {
         machine->SetItemClass(machine->IndexAt(TOKEN_CLASS_PV, machine->IndexCount(TOKEN_CLASS_PV) - 1),
