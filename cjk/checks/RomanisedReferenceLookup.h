@@ -77,12 +77,10 @@ class RomanisedReferenceLookup {
   // pushed count.
   IdSet& IdSetAt(std::uint64_t index);
   std::uint64_t PushedCount() const { return m_pushed.Count(); }
-  IdSet& BaseIdSet() { return m_baseIdSet; }
   void ReleasePushedIdSets() { m_pushed.Clear(); }
   // Base kind and restricted lists 1-3 emptied, pushed sets released, the
   // reader's narrowing flags cleared, the token lists emptied.
   void Reset();
-  void ClearKind(int kind) { m_baseIdSet.ClearKindEntry(kind); }
   void ClearTokenLists();
 
   // ---- Lookups ----
@@ -96,8 +94,6 @@ class RomanisedReferenceLookup {
   bool ScoreAreaRecords(const RangeBuffer<StoredId>& ids, const UniString& text,
                         std::int32_t tokenClass, std::int32_t minimum, LookupResult& result,
                         const UniString& filter);
-  bool ScoreAreaRecordsInList(const UniString& text, std::int32_t tokenClass,
-                              std::int32_t minimum, LookupResult& result, const UniString& filter);
   bool ScoreRestrictedAreaRecords(const UniString& text, std::int32_t tokenClass,
                                   std::int32_t minimum, LookupResult& result,
                                   const UniString& filter);
@@ -118,9 +114,6 @@ class RomanisedReferenceLookup {
   std::uint64_t ScoringCount() const { return m_u64Scorings; }
   // Scans ended by the budget since construction.
   std::uint64_t BudgetStops() const { return m_u64BudgetStops; }
-
-  // The variant tokens of the last MatchText tokenised.
-  ProcessorTokenList& AreaTokens() { return m_areaTokens; }
 
   void TokeniseAreaForms(const MatchText& text);
   void TokeniseStreetForms(const MatchText& text);
