@@ -22,20 +22,9 @@ UniString Ascii(ZBRL::Allocator* allocator, const char* text) {
   return UniString::ConstructFromTextWithAllocator(allocator, text, kCharsetLatin1);
 }
 
-void TrimWhenSpaced(UniString& text) {
-  if ((text.GetClassFlags() & CC_SPACE) != 0) text.TrimIfSpaced();
-}
-
 std::int32_t Length(const UniString& text) { return static_cast<std::int32_t>(text.GetCharLength()); }
 
 void CutLast(UniString& text, std::int32_t n) { text.Truncate(Length(text) - n); }
-
-// Cuts `ending` when the text ends with it.
-bool CutEnding(UniString& text, const char* ending) {
-  if (!text.EndsWithAscii(ending)) return false;
-  CutLast(text, static_cast<std::int32_t>(std::char_traits<char>::length(ending)));
-  return true;
-}
 
 }  // namespace
 
@@ -80,6 +69,16 @@ bool CheckHandlerRomanised::Dispatch(MachineRecord& record) {
     case 50: CountDispatch(); return CheckContact(record);
     default: return CheckHandler::Dispatch(record);
   }
+}
+
+void CheckHandlerRomanised::TrimWhenSpaced(UniString& text) {
+  if ((text.GetClassFlags() & CC_SPACE) != 0) text.TrimIfSpaced();
+}
+
+bool CheckHandlerRomanised::CutEnding(UniString& text, const char* ending) {
+  if (!text.EndsWithAscii(ending)) return false;
+  CutLast(text, static_cast<std::int32_t>(std::char_traits<char>::length(ending)));
+  return true;
 }
 
 bool CheckHandlerRomanised::Verdict(MachineRecord& record, bool ok) {

@@ -155,6 +155,10 @@ class CheckHandlerRomanised final : public CheckHandler {
   // `from`'s text joins `to`'s, in front of it or behind it; `from` is
   // left empty.
   static void JoinTexts(CjkToken& from, CjkToken& to, bool inFront);
+  // Working texts: trimmed when they hold a space; `ending` cut when the
+  // text ends with it (true then).
+  static void TrimWhenSpaced(UniString& text);
+  static bool CutEnding(UniString& text, const char* ending);
 
   ZBRL::Allocator* m_pStringAllocator;
   std::uint32_t m_nMatchVariants = 3;

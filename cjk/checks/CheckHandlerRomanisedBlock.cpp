@@ -89,7 +89,7 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
   UniString w(al);
   if (D.HasClass()) {
     w.Assign(D.GetText());
-    if ((w.GetClassFlags() & CC_SPACE) != 0) w.TrimIfSpaced();
+    TrimWhenSpaced(w);
   }
   const CjkToken L1(list->FirstOfClass(TOKEN_CLASS_LO));
   // Rule 5: five lines or more.

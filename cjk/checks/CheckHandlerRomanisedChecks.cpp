@@ -142,7 +142,7 @@ bool CheckHandlerRomanised::CheckProvince(MachineRecord& record) {
 
   auto cleaned = [&]() {
     UniString u = Copy(R.GetText());
-    if ((u.GetClassFlags() & CC_SPACE) != 0) u.TrimIfSpaced();
+    TrimWhenSpaced(u);
     for (const char* p : {".", ",", ";"}) u.TrimAnyOf(UniString::ConstructFromText(p, kCharsetLatin1));
     return u;
   };

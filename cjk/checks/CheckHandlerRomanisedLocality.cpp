@@ -18,16 +18,6 @@ namespace {
 
 UniString Latin(const char* text) { return UniString::ConstructFromText(text, kCharsetLatin1); }
 
-void TrimSpaced(UniString& w) {
-  if ((w.GetClassFlags() & CC_SPACE) != 0) w.TrimIfSpaced();
-}
-
-void CutEnding(UniString& w, const char* ending) {
-  if (w.EndsWithAscii(ending)) {
-    w.Truncate(static_cast<std::int32_t>(w.GetCharLength() - std::char_traits<char>::length(ending)));
-  }
-}
-
 }  // namespace
 
 bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFailure) {
@@ -58,7 +48,7 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
   UniString w(a);
   if (L.HasClass()) {
     w.Assign(L.GetText());
-    TrimSpaced(w);
+    TrimWhenSpaced(w);
   }
   const bool k = L2.HasClass() &&
                  (L2.GetText().EqualsAscii("KYOTO") || L2.GetText().StartsWithAscii("HIROSHIMA")) &&
@@ -75,7 +65,7 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
       } else {
         CutEnding(s, "CITY");
       }
-      TrimSpaced(s);
+      TrimWhenSpaced(s);
       x = F1.GetText().StartsWith(s);
     }
     const bool n = FindMunicipalityForm(L.GetText(), w);
@@ -131,11 +121,11 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
       }
     }
     w.Assign(L.GetText());
-    TrimSpaced(w);
+    TrimWhenSpaced(w);
     RemoveAllAscii(w, " ");
     if (w.StartsWithAscii("TOKYO")) {
       UniString t(a, L.GetText());
-      TrimSpaced(t);
+      TrimWhenSpaced(t);
       if (rewrite && !w.EndsWithAscii("TO")) t.AppendAscii("-TO");
       SetTextAndLength(L, t);
       L.SetAssignedClass(TOKEN_CLASS_PV);
@@ -148,7 +138,7 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
     // 8d-8f: a name written with CITY.
     const CjkToken& F = FindToken((lo && !inOwn).Node(), record, 0);
     w.Assign(L.GetText());
-    TrimSpaced(w);
+    TrimWhenSpaced(w);
     const bool si = (!LP.HasClass() && w.EndsWithAscii("-SHI")) || (g <= 1 && w.EndsWithAscii("SI"));
     const bool notCity = !w.EndsWithAscii("CITY") || F.HasClass() || (g == 0 && tokyoPv) ||
                          w.EqualsAscii("CITY");
@@ -236,7 +226,7 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
   w = UniString(a);
   if (L.HasClass()) {
     w.Assign(L.GetText());
-    TrimSpaced(w);
+    TrimWhenSpaced(w);
   }
   if (!tokyoPv && w.Find(Latin("MITA"), 0) >= 0) {
     w.ReplaceAll(Latin("MITA"), Latin("SANDA"));

@@ -151,7 +151,7 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
   UniString w(a);
   if (S.HasClass()) {
     w.Assign(S.GetText());
-    if ((w.GetClassFlags() & CC_SPACE) != 0) w.TrimIfSpaced();
+    TrimWhenSpaced(w);
   }
   const bool wDigits = (w.GetClassFlags() & CC_DIGIT) != 0 && w.IsAllDigits();
   bool toStep6 = false;

@@ -141,6 +141,17 @@ bool RomanisedReferenceLookup::TakeScoring() {
   return true;
 }
 
+void RomanisedReferenceLookup::PrepareForms(MatchText& text, bool street) {
+  ClearTokenLists();
+  text.GenerateVariants();
+  text.WrapLists();
+  if (street) {
+    TokeniseStreetForms(text);
+  } else {
+    TokeniseAreaForms(text);
+  }
+}
+
 // ---- Lookups ----
 
 void RomanisedReferenceLookup::LookupExact(const UniString& text, LookupResult& result) {
@@ -163,11 +174,8 @@ bool RomanisedReferenceLookup::LoadAreaKey(const UniString& key, int kind) {
 
 bool RomanisedReferenceLookup::LookupArea(const UniString& text, std::int32_t tokenClass,
                                           LookupResult& result) {
-  ClearTokenLists();
   MatchText m(m_pAllocator, kJapan, text, tokenClass);
-  m.GenerateVariants();
-  m.WrapLists();
-  TokeniseAreaForms(m);
+  PrepareForms(m, false);
   result.Clear();
   PushIdSet();
   const int level = m.GetLevel();
@@ -194,11 +202,8 @@ bool RomanisedReferenceLookup::LookupArea(const UniString& text, std::int32_t to
 void RomanisedReferenceLookup::LookupAndScoreArea(const UniString& text, std::int32_t tokenClass,
                                                   std::int32_t minimum, LookupResult& result,
                                                   const UniString& filter) {
-  ClearTokenLists();
   MatchText m(m_pAllocator, kJapan, text, tokenClass);
-  m.GenerateVariants();
-  m.WrapLists();
-  TokeniseAreaForms(m);
+  PrepareForms(m, false);
   result.Clear();
   PushIdSet();
   result.idSetIndex = m_pushed.Count() - 1;
@@ -305,11 +310,8 @@ bool RomanisedReferenceLookup::ScoreRestrictedAreaRecords(const UniString& text,
 
 void RomanisedReferenceLookup::LookupAndScoreStreet(const UniString& text, std::int32_t tokenClass,
                                                     std::int32_t minimum, LookupResult& result) {
-  ClearTokenLists();
   MatchText m(m_pAllocator, kJapan, text, tokenClass);
-  m.GenerateVariants();
-  m.WrapLists();
-  TokeniseStreetForms(m);
+  PrepareForms(m, true);
   // The parents' set stays where it is when another is pushed: the list
   // holds pointers.
   const RangeBuffer<StoredId>& parents = IdSetAt(result.idSetIndex).Kind(3).ids;

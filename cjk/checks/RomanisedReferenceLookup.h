@@ -137,6 +137,9 @@ class RomanisedReferenceLookup {
   // class against the token: the score, kSkipped for an empty field or
   // the value scored just before, kBudgetSpent once the budget is used up.
   std::int32_t ScoreRecord(RecordScan& scan, std::uint32_t id);
+  // The token lists emptied, then the text's variants generated, wrapped and
+  // tokenised into the area or the street forms.
+  void PrepareForms(MatchText& text, bool street);
   // Loads `key` into kind `kind` of the top set.
   bool LoadAreaKey(const UniString& key, int kind);
 
