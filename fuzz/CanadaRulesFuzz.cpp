@@ -8,8 +8,9 @@
 // within 31 candidates and depth 6, the rules may only append to the
 // second list, and nothing may read outside a text or a list. The first
 // result (a copy of the candidate) then gets its SERP category at a
-// result level taken from the input, the area, delivery-service and street
-// items of hostile item strings, codes and reference details, its
+// result level taken from the input, the area (with abbreviations and two
+// reference languages when the first byte asks), delivery-service and
+// street items of hostile item strings, codes and reference details, its
 // post-directionals and its address type.
 
 #include <cstdint>
@@ -111,12 +112,16 @@ void Run(const std::uint8_t* data, std::size_t size) {
   const std::uint8_t options = r.Byte();
   Testing::ProcessorSurroundings s(&heap);
   s.process.EnrichmentSERP = kSwitchOn;
+  // Bit 2: abbreviations asked for and two reference languages, so that the
+  // area items' abbreviation and alternative-language followers are walked.
+  if ((options & 4) != 0) s.result.ElementAbbreviation = kSwitchOn;
   const std::string line = Piece(r);
   if (!line.empty()) {
     s.inputRecord.GetDeliveryAddressLineElementList(s.inputRecord.AddDeliveryAddressLineEntry(0x1, 0), 0)
         .AppendValue(Latin1(&heap, line), 0, 0);
   }
   Probe p(s.Arguments(&heap, Country::kCAN, (options & 1) != 0 ? kProcessCertified : kProcessBatch));
+  if ((options & 4) != 0) p.m_stLanguageAlternativeCount = 2;
   CandidateRecord& c = p.m_candidates.AppendNew();
   c.m_bActive = 1;
   c.m_aui64RuleSets[2] = (options & 2) != 0 ? (std::uint64_t{1} << (r.Byte() % 44)) : 0;

@@ -35,7 +35,7 @@ bool CountryProcessor::ForceStatusCodes() { return false; }
 bool CountryProcessor::TransliterateWord(UniString& word) { return NormalizeStreetTextForSplit(word); }
 void CountryProcessor::AdjustStatusCodes(MatchState& /*state*/) {}
 void CountryProcessor::AdjustMalaysianStreet(MatchState& state) { CheckMalaysianStreetNumber(state); }
-std::int32_t CountryProcessor::ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate, UniString& status, UniString& reference) { return CheckStatusDigits(state, candidate, status, reference); }
+std::int32_t CountryProcessor::ResidueStatusDigit(const MatchState& state, CandidateRecord& candidate, UniString& status, UniString& reference) { return CheckStatusDigits(state, candidate, status, reference); }
 bool CountryProcessor::CompleteNonLatinKey(UniString& key) { return ExpandStreetTypeWord(key); }
 bool CountryProcessor::IsRuleSuppressed(const UniString& /*text*/) { return false; }
 void CountryProcessor::OnCompassWords(CandidateRecord& /*candidate*/) {}

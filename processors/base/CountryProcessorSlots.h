@@ -66,7 +66,7 @@
   // 30 [base body] variant pattern of a term whose whole text has one short form; returns false.
   bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override;
   // 31 [base body] status-digit check of a result's input-status text (match kinds) against its result-status text (quality codes); the country may rewrite both, and what it leaves is written.
-  std::int32_t ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate, UniString& status, UniString& reference) override;
+  std::int32_t ResidueStatusDigit(const MatchState& state, CandidateRecord& candidate, UniString& status, UniString& reference) override;
   // 32 [base body] whether the 18 element status codes allow the better result codes.
   bool ClassifyStatusCode(const MatchState& match, const UniString& codes) override;
   // 33 [base body] normalisation of the number text of an element.

@@ -129,7 +129,7 @@ class MatchingLibProcessor : public MatchWorkspace {
   virtual void AdjustStatusCodes(MatchState& state) = 0;
   virtual void AdjustMalaysianStreet(MatchState& state) = 0;
   bool ProvinceWordPattern(TermBase& term, UniString& shortForm, bool pad) override = 0;
-  virtual std::int32_t ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate,
+  virtual std::int32_t ResidueStatusDigit(const MatchState& state, CandidateRecord& candidate,
                                           UniString& status, UniString& reference) = 0;
   virtual bool ClassifyStatusCode(const MatchState& match, const UniString& codes) = 0;
   void FormatElementText(UniString& text, bool stripZeros) override = 0;

@@ -1,6 +1,7 @@
 // The AddressType letter of a Canadian result.
 
 #include "processors/candidates/CandidateReference.h"
+#include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/matching/MatchState.h"
 #include "processors/terms/TermBase.h"
@@ -29,10 +30,6 @@ bool IsStrong(const MatchState& state, std::int64_t group, std::int32_t limit) {
   return m->m_i32Quality > 9 || (m->m_i32Quality == 7 && m->m_i32Score > limit);
 }
 
-bool IsGeneralDeliveryType(const UniString& type) {
-  return type.EqualsAscii("GD") || type.EqualsAscii("PR");
-}
-
 }  // namespace
 
 void CountryProcessorCAN::WriteAddressType(CandidateRecord& result, MatchState& state,
@@ -55,9 +52,9 @@ void CountryProcessorCAN::WriteAddressType(CandidateRecord& result, MatchState& 
   GetDeliveryServiceTypeCode(type, items);
   const std::int32_t third = state.m_aResults[2].m_i32Quality;
   if (third > 6 || (third == 0 && Quality(state, kTermDeliveryService) > 6)) {
-    if (type.EqualsAscii("RR") || type.EqualsAscii("SS")) {
+    if (IsOneOf(type, {"RR", "SS"})) {
       SetLetter(result, "R");
-    } else if (IsGeneralDeliveryType(type)) {
+    } else if (IsOneOf(type, {"GD", "PR"})) {
       SetLetter(result, "G");
     } else {
       SetLetter(result, "P");  // "PO BOX", "CP" and any other type
@@ -69,7 +66,7 @@ void CountryProcessorCAN::WriteAddressType(CandidateRecord& result, MatchState& 
       SetLetter(result, "B");
     } else if (IsStrong(state, kTermStreet, 749999)) {
       SetLetter(result, "S");
-    } else if (IsGeneralDeliveryType(type)) {
+    } else if (IsOneOf(type, {"GD", "PR"})) {
       SetLetter(result, "G");
     } else {
       SetAddressTypeByEntries(result);

@@ -72,17 +72,25 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
       while (state.m_rows.Count() < level) state.m_rows.AppendNew();
       const bool tests = followerTests;
       followerTests = true;
-      // A province alias item (third character "4" or above, not "8")
-      // right after the province item gives its short part.
-      const std::uint32_t third = CharAt(code, 2);
-      if (tests && afterProvince && letter == u'A' && third >= u'4' && third != u'8') {
-        WriteAliasProvincePart(m_results[result], value, code);
-        followerTests = false;
-        continue;
-      }
       CandidateRecord& record = m_results[result];
       ElementMatch& locality1 = state.m_rows[0].m_aMatches[kTermLocality];
       ElementMatch& province1 = state.m_rows[0].m_aMatches[kTermProvince];
+      // Followers of the item just handled: a locality abbreviation (third
+      // character "5") when abbreviations are asked for, and a province
+      // alias (third character "4" or above, not "8") giving its short part.
+      const std::uint32_t third = CharAt(code, 2);
+      if (tests && afterLocality && letter == u'A' && third == u'5' && settings != nullptr &&
+          settings->ElementAbbreviation == kSwitchOn) {
+        StoreReferenceLocality(record, value, code);
+        if (level == 1 && CharAt(code, 4) == u'1') locality1.m_i32OriginCode = 5;
+        followerTests = false;
+        continue;
+      }
+      if (tests && afterProvince && letter == u'A' && third >= u'4' && third != u'8') {
+        WriteAliasProvincePart(record, value, code);
+        followerTests = false;
+        continue;
+      }
       if (letter == u'L') {
         afterLocality = true;
         afterProvince = false;
@@ -99,7 +107,9 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
           cleaned.CollapseRuns(u' ');
           record.SetLocalityElementListText(entry, 2, cleaned);
           const UniString typed = UpperTrimmed(record.GetLocalityElementList(entry, 1).JoinText());
-          if (!typed.HasSameUnits(cleaned) && locality1.m_i32OriginCode == 0) {
+          if (typed.HasSameUnits(cleaned)) {
+            MarkAlternativeLanguageOrigin(state, codeList, i, kTermLocality);
+          } else if (locality1.m_i32OriginCode == 0) {
             locality1.m_i32OriginCode = 5;
           }
           SetValueLanguage(record, code);
@@ -126,6 +136,7 @@ void CountryProcessorCAN::WriteAreaItems(MatchState& state, CandidateReference& 
             IsSameCanadianProvince(province1.m_usText,
                                    UpperTrimmed(record.GetProvinceElementList(entry, 3).JoinText()));
         if (direct) {
+          MarkAlternativeLanguageOrigin(state, codeList, i, kTermProvince);
           m_bCorrectionApplied = 1;
         } else if (!ApplyLanguageAlternative(state, value, valueList, codeList, i, kTermProvince,
                                              result)) {

@@ -35,13 +35,6 @@ constexpr int kUnitName = 1;
 constexpr int kUnitFurther = 2;
 constexpr int kUnitDescriptor = 3;
 
-bool IsOneOf(const UniString& text, std::initializer_list<const char*> words) {
-  for (const char* w : words) {
-    if (text.EqualsAscii(w)) return true;
-  }
-  return false;
-}
-
 // The postal-code text of postal-code entry i: its first list with text
 // among 3, 2, 1 and 0.
 UniString PostalText(const CandidateRecord& c, std::uint64_t i) {

@@ -41,9 +41,7 @@ constexpr std::uint32_t kStationArea = 0x000000C0u;
 bool CountryProcessorCAN::HasDeliveryTermText(std::initializer_list<const char*> words) const {
   const InputTermRow& services = m_inputTermRows[kTermDeliveryService];
   for (std::uint64_t i = 0; i < services.Count(); ++i) {
-    for (const char* word : words) {
-      if (services[i].m_usEntryText.EqualsAscii(word)) return true;
-    }
+    if (IsOneOf(services[i].m_usEntryText, words)) return true;
   }
   return false;
 }

@@ -24,13 +24,6 @@ namespace {
 
 UniString& DeliveryType(TermBase& t) { return t.m_usQualifierText2; }
 
-bool IsOneOf(const UniString& text, std::initializer_list<const char*> words) {
-  for (const char* w : words) {
-    if (text.EqualsAscii(w)) return true;
-  }
-  return false;
-}
-
 // Trimmed when it holds blanks.
 void TrimField(UniString& text) {
   if (text.FindChar(u' ', 0) >= 0 || (text.GetClassFlags() & CC_SPACE) != 0) {

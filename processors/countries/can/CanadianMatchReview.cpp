@@ -49,6 +49,37 @@ const ElementMatch& At(const MatchState& m, std::uint64_t row, std::int64_t grou
   return match != nullptr ? *match : none;
 }
 
+// Among the first `n` states, a flagged one (its organisation match was
+// changed) that `own` accepts loses its score to the first unflagged twin
+// with the same score, postal-code and locality indexes and street text
+// that `pair` (flagged, twin) accepts. The flags are taken before any
+// score changes.
+template <typename Own, typename Pair>
+void DropFlaggedTwins(RecordArray<MatchState>& states, std::uint64_t n, ZBRL::Allocator* allocator,
+                      Own own, Pair pair) {
+  const ElementMatch none(allocator);
+  std::vector<bool> flagged(n);
+  for (std::uint64_t i = 0; i < n; ++i) {
+    flagged[i] = states[i].m_i32Score > 0 && At(states[i], 0, kTermOrganization, none).m_bChanged != 0;
+  }
+  for (std::uint64_t i = 0; i < n; ++i) {
+    MatchState& a = states[i];
+    if (!flagged[i] || !own(i)) continue;
+    for (std::uint64_t j = 0; j < n; ++j) {
+      if (flagged[j] || j == i) continue;
+      const MatchState& b = states[j];
+      if (b.m_i32Score == a.m_i32Score &&
+          b.m_emPostalCode.m_i32Index == a.m_emPostalCode.m_i32Index &&
+          At(b, 0, kTermLocality, none).m_i32Index == At(a, 0, kTermLocality, none).m_i32Index &&
+          At(b, 0, kTermStreet, none).m_usText.HasSameUnits(At(a, 0, kTermStreet, none).m_usText) &&
+          pair(i, j)) {
+        a.m_i32Score = 0;
+        break;
+      }
+    }
+  }
+}
+
 // Character `i` of a status string ('0' past its end).
 char16_t DigitAt(const UniString& status, std::uint32_t i) {
   return i < status.GetUnitLength() ? status.GetUnits()[i] : u'0';
@@ -176,12 +207,6 @@ void CountryProcessorCAN::ReviewMatchState(MatchState& m, CandidateReference& re
 void CountryProcessorCAN::PostFilterMatchStates() {
   if (m_eProcessMode != kProcessInteractive) return;
   const std::uint64_t n = std::min<std::uint64_t>(StatesInUse(), m_savedReferences.Count());
-  const ElementMatch none(m_pAllocator);
-  std::vector<bool> flagged(n);
-  for (std::uint64_t i = 0; i < n; ++i) {
-    flagged[i] = m_matchStates[i].m_i32Score > 0 &&
-                 At(m_matchStates[i], 0, kTermOrganization, none).m_bChanged != 0;
-  }
   // The sixth result's second text, read from the reference's element
   // values where it is still empty.
   auto fill = [this](std::uint64_t s) {
@@ -190,62 +215,39 @@ void CountryProcessorCAN::PostFilterMatchStates() {
     AssignClampedSpan(unit.m_usText2, m_savedReferences[s].m_ausTexts[kReferenceElementValues],
                       unit.m_i64Value, unit.m_i64Count);
   };
-  for (std::uint64_t i = 0; i < n; ++i) {
-    MatchState& a = m_matchStates[i];
-    const ElementResult& unitA = a.m_aResults[5];
-    if (!flagged[i] || a.m_aResults[0].m_i32Quality != 13 || unitA.m_i32Quality != 8 ||
-        unitA.m_i64Count == 0) {
-      continue;
-    }
-    fill(i);
-    for (std::uint64_t j = 0; j < n; ++j) {
-      if (flagged[j] || j == i) continue;
-      MatchState& b = m_matchStates[j];
-      const ElementResult& unitB = b.m_aResults[5];
-      if (b.m_i32Score != a.m_i32Score || b.m_aResults[0].m_i32Quality != 13 ||
-          b.m_emPostalCode.m_i32Index != a.m_emPostalCode.m_i32Index ||
-          At(b, 0, kTermLocality, none).m_i32Index != At(a, 0, kTermLocality, none).m_i32Index ||
-          unitB.m_i32Quality != 8 || unitB.m_i64Count != unitA.m_i64Count ||
-          !At(b, 0, kTermStreet, none).m_usText.HasSameUnits(At(a, 0, kTermStreet, none).m_usText)) {
-        continue;
-      }
-      fill(j);
-      if (unitB.m_usText1.HasSameUnits(unitA.m_usText1)) {
-        a.m_i32Score = 0;
-        break;
-      }
-    }
-  }
+  DropFlaggedTwins(
+      m_matchStates, n, m_pAllocator,
+      [&](std::uint64_t i) {
+        const ElementResult& unit = m_matchStates[i].m_aResults[5];
+        if (m_matchStates[i].m_aResults[0].m_i32Quality != 13 || unit.m_i32Quality != 8 ||
+            unit.m_i64Count == 0) {
+          return false;
+        }
+        fill(i);
+        return true;
+      },
+      [&](std::uint64_t i, std::uint64_t j) {
+        const ElementResult& unitA = m_matchStates[i].m_aResults[5];
+        const ElementResult& unitB = m_matchStates[j].m_aResults[5];
+        if (m_matchStates[j].m_aResults[0].m_i32Quality != 13 || unitB.m_i32Quality != 8 ||
+            unitB.m_i64Count != unitA.m_i64Count) {
+          return false;
+        }
+        fill(j);
+        return unitB.m_usText1.HasSameUnits(unitA.m_usText1);
+      });
 }
 
 void CountryProcessorCAN::FinalFilterMatchStates() {
   if (m_eProcessMode == kProcessFastCompletion) return;
-  const std::uint64_t n = StatesInUse();
   const ElementMatch none(m_pAllocator);
-  std::vector<bool> flagged(n);
-  for (std::uint64_t i = 0; i < n; ++i) {
-    flagged[i] = m_matchStates[i].m_i32Score > 0 &&
-                 At(m_matchStates[i], 0, kTermOrganization, none).m_bChanged != 0;
-  }
-  auto plain = [&](const MatchState& s) {
+  auto plain = [&](std::uint64_t i) {
+    const MatchState& s = m_matchStates[i];
     return At(s, 0, kTermBuilding, none).m_usText.IsEmpty() &&
            s.m_aResults[0].m_i32Quality == 13 && s.m_aResults[5].m_i64Count == 0;
   };
-  for (std::uint64_t i = 0; i < n; ++i) {
-    MatchState& a = m_matchStates[i];
-    if (!flagged[i] || !plain(a)) continue;
-    for (std::uint64_t j = 0; j < n; ++j) {
-      if (flagged[j] || j == i) continue;
-      const MatchState& b = m_matchStates[j];
-      if (b.m_i32Score == a.m_i32Score && plain(b) &&
-          b.m_emPostalCode.m_i32Index == a.m_emPostalCode.m_i32Index &&
-          At(b, 0, kTermLocality, none).m_i32Index == At(a, 0, kTermLocality, none).m_i32Index &&
-          At(b, 0, kTermStreet, none).m_usText.HasSameUnits(At(a, 0, kTermStreet, none).m_usText)) {
-        a.m_i32Score = 0;
-        break;
-      }
-    }
-  }
+  DropFlaggedTwins(m_matchStates, StatesInUse(), m_pAllocator, plain,
+                   [&](std::uint64_t /*i*/, std::uint64_t j) { return plain(j); });
 }
 
 bool CountryProcessorCAN::ReviewMatchCodes(MatchState& m, CandidateReference& reference,
@@ -380,7 +382,7 @@ bool CountryProcessorCAN::ReviewMatchCodes(MatchState& m, CandidateReference& re
   }
   // 7. A post-office box.
   if ((!postalIndex || (m_ui32OutcomeFlags & kPostBoxRecords) == 0) &&
-      (deliveryText.EqualsAscii("PO BOX") || deliveryText.EqualsAscii("CP"))) {
+      IsOneOf(deliveryText, {"PO BOX", "CP"})) {
     if ((t3 == 7 || t3 == 8) && results[2].m_i32Kind == 0) {
       results[2].m_i32StatusDigit = 2;
       if (!IsRuralPostalCode(postal.m_usText)) return true;
@@ -446,7 +448,7 @@ void CountryProcessorCAN::AdjustElementResultCodes(MatchState& m) {
   }
 }
 
-void CountryProcessorCAN::UpdateResultLevel(const MatchState& m, const CandidateRecord& result,
+void CountryProcessorCAN::UpdateResultLevel(const MatchState& m, CandidateRecord& result,
                                             UniString& input, UniString& status) {
   std::int32_t level = ResultLevel();
   const auto flagged = [this](std::uint32_t i) { return (m_ui32StatusCodeMask >> i & 1u) != 0; };
@@ -491,9 +493,7 @@ void CountryProcessorCAN::UpdateResultLevel(const MatchState& m, const Candidate
     } else if (IsRuralPostalCode(postalTerms[0].m_usEntryText)) {
       type = "R";
     }
-    // The slot hands over the processor's own result record, read-only by
-    // its signature; the type is written into that record.
-    const_cast<CandidateRecord&>(result).resultTexts[kAddressType].AssignLatin1(type, 1);
+    result.resultTexts[kAddressType].AssignLatin1(type, 1);
     for (std::uint32_t i = 6; i < 18; ++i) {
       if (DigitAt(input, i) == u'0') continue;
       SetDigit(input, i, u'2');
@@ -552,7 +552,7 @@ void CountryProcessorCAN::AdjustStatusCodes(MatchState& state) { AdjustElementIn
 void CountryProcessorCAN::AdjustMalaysianStreet(MatchState& state) { AdjustElementResultCodes(state); }
 
 std::int32_t CountryProcessorCAN::ResidueStatusDigit(const MatchState& state,
-                                                     const CandidateRecord& candidate,
+                                                     CandidateRecord& candidate,
                                                      UniString& status, UniString& reference) {
   UpdateResultLevel(state, candidate, status, reference);
   return 0;

@@ -47,6 +47,14 @@ bool CountryProcessorCAN::HandleStreetLevelItems(MatchState& state, const UniStr
   }
   ClearUnmatchedElementMatches(state);
   FinishWordAssignment(codes, state);
+  // The skipped street items still mark a street that has an alternative
+  // language form.
+  const std::vector<UniString> list = SplitPieces(m_pAllocator, codes, u'|', true);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!list[i].IsEmpty() && list[i].GetUnits()[0] == u'S') {
+      MarkAlternativeLanguageOrigin(state, list, i, kTermStreet);
+    }
+  }
   return true;
 }
 

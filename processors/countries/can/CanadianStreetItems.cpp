@@ -136,7 +136,7 @@ void CountryProcessorCAN::WriteStreetItemParts(MatchState& state, const Candidat
     if (IsDigit(UnitOf(name, 0))) {
       fromInput = true;
       b = 3;
-    } else if (type.EqualsAscii("ST") || type.EqualsAscii("RUE") || street.m_i32Kind == 3 ||
+    } else if (IsOneOf(type, {"ST", "RUE"}) || street.m_i32Kind == 3 ||
                (term->m_usKey.IsAllDigits() && !term->m_usKey.IsEmpty() && !name.IsAllDigits())) {
       b = 0;
     } else if (details.m_ai32Values[2] == 13) {

@@ -176,4 +176,11 @@ bool IsRuralPostalCode(const UniString& code) {
   return code.GetCharLength() >= 2 && code.CodePointAt(1) == u'0';
 }
 
+bool IsOneOf(const UniString& text, std::initializer_list<const char*> words) {
+  for (const char* w : words) {
+    if (text.EqualsAscii(w)) return true;
+  }
+  return false;
+}
+
 }  // namespace QV

@@ -23,6 +23,7 @@
 #define QV_PROCESSORS_COUNTRIES_CAN_CANADIANWORDTESTS_H
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "text/UniString.h"
 
@@ -87,6 +88,8 @@ bool IsSameCanadianStation(const UniString& a, const UniString& b);
 std::int32_t StripCanadianStreetType(UniString& out, const UniString& text, const UniString& word);
 // A rural postal code: at least two characters, the second "0".
 bool IsRuralPostalCode(const UniString& code);
+// `text` is exactly one of the ASCII `words`.
+bool IsOneOf(const UniString& text, std::initializer_list<const char*> words);
 
 }  // namespace QV
 

@@ -702,7 +702,7 @@ class CountryProcessorCAN : public CountryProcessor {
   // (positions 0-17; characters past their end read as '0' and are never
   // written); the special case or the sweep with one accepted match also
   // writes the AddressType and marks the corrected positions.
-  void UpdateResultLevel(const MatchState& m, const CandidateRecord& result, UniString& input,
+  void UpdateResultLevel(const MatchState& m, CandidateRecord& result, UniString& input,
                          UniString& status);
   // False when positions 6-17 hold a "7", "8" or a character above "B",
   // except an "8" at position 10 beside general delivery.
@@ -717,7 +717,7 @@ class CountryProcessorCAN : public CountryProcessor {
   bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
   void AdjustStatusCodes(MatchState& state) override;
   void AdjustMalaysianStreet(MatchState& state) override;
-  std::int32_t ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate,
+  std::int32_t ResidueStatusDigit(const MatchState& state, CandidateRecord& candidate,
                                   UniString& status, UniString& reference) override;
   bool ClassifyStatusCode(const MatchState& match, const UniString& codes) override;
 

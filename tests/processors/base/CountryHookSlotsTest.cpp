@@ -195,7 +195,8 @@ TEST_F(CountryHookSlotsTest, MatchDecisionSlots) {
     UniString fours = Text("444444444444444444");
     // Below 999,999 the check stops at once; at it every position passes
     // (each input '4' against a reference '9') and the flag is cleared.
-    EXPECT_EQ(p.ResidueStatusDigit(p.m_matchState, CandidateRecord(&allocator), fours, digits),
+    CandidateRecord record(&allocator);
+    EXPECT_EQ(p.ResidueStatusDigit(p.m_matchState, record, fours, digits),
               score == 999998 ? 1 : 18)
         << score;
     EXPECT_EQ(p.m_bStatusCheckFlag, score == 999998 ? 1 : 0);

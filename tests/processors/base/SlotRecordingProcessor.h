@@ -146,7 +146,7 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(30);
     return CountryProcessor::ProvinceWordPattern(term, shortForm, pad);
   }
-  std::int32_t ResidueStatusDigit(const MatchState& state, const CandidateRecord& candidate, UniString& status, UniString& reference) override {
+  std::int32_t ResidueStatusDigit(const MatchState& state, CandidateRecord& candidate, UniString& status, UniString& reference) override {
     Reach(31);
     return CountryProcessor::ResidueStatusDigit(state, candidate, status, reference);
   }

@@ -28,7 +28,7 @@ class StatusProbe : public CountryProcessor {
 class CheckingProbe : public StatusProbe {
  public:
   using StatusProbe::StatusProbe;
-  std::int32_t ResidueStatusDigit(const MatchState& /*state*/, const CandidateRecord& /*candidate*/,
+  std::int32_t ResidueStatusDigit(const MatchState& /*state*/, CandidateRecord& /*candidate*/,
                                   UniString& status, UniString& reference) override {
     ++m_iCalls;
     m_sStatus.assign(status.GetUnits(), status.GetUnits() + status.GetUnitLength());

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "QV_XMLParser/Parameters.h"
 #include "processors/matching/MatchState.h"
 #include "processors/results/ResultSettingCodes.h"
 #include "tests/processors/countries/can/CanadianRuleTestSupport.h"
@@ -28,6 +29,7 @@ class CanadianAreaItemsTest : public CanadianRuleFixture {
     CandidateRecord& r = p->m_results.AppendNew();
     entry = r.AddLocalityEntry(0x1);
     r.SetLocalityElementListText(entry, 1, Text(typed));
+    state.Reset();
     state.m_rows.AppendNew();
     state.MatchAt(0, kTermLocality)->m_i32Quality = 13;
     return p;
@@ -153,6 +155,73 @@ TEST_F(CanadianAreaItemsTest, ProvinceAliasRightAfterTheProvinceGivesItsShortPar
     Write(*p, k.coded);
     EXPECT_EQ(Narrow(r.GetProvinceElementList(0, 4).JoinText()), k.shortPart);
     EXPECT_EQ(p->GetStatus(), status);
+  }
+}
+
+
+TEST_F(CanadianAreaItemsTest, LocalityAbbreviationRightAfterTheLocalityIsWrittenWhenAsked) {
+  struct Case {
+    const char* name;
+    const char* coded;
+    bool abbreviations;
+    const char* list1;
+    std::int32_t originCode;
+    std::int32_t status;
+  };
+  const Case cases[] = {
+      {"main-locality abbreviation", "_TORONTO__|TO_ RON_TO\xA4L11111|A15111", true, "TO RONTO", 5, 0},
+      {"not the main locality", "_TORONTO__|TO_ RON_TO\xA4L11111|A15101", true, "TO RONTO", 7, 0},
+      {"abbreviations off", "_TORONTO__|TO_ RON_TO\xA4L11111|A15111", false, "TORONTO", 7, 0},
+      {"after a province", "_ONTARIO_ON_|TO_ RON_TO\xA4P11111|A15111", true, "TORONTO", 7, 0},
+      {"fewer than three parts", "_TORONTO__|TO_RONTO\xA4L11111|A15111", true, "TORONTO", 5, 206},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    SetUp();
+    result.ElementAbbreviation = k.abbreviations ? kSwitchOn : kSwitchOff;
+    auto p = Make(kProcessBatch, "TORONTO");
+    // Only the main-locality abbreviation overwrites a result code already set.
+    state.MatchAt(0, kTermLocality)->m_i32OriginCode = 7;
+    const std::int32_t status = p->GetStatus();
+    Write(*p, k.coded);
+    EXPECT_EQ(Narrow(p->m_results[0].GetLocalityElementList(entry, 1).JoinText()), k.list1);
+    EXPECT_EQ(state.MatchAt(0, kTermLocality)->m_i32OriginCode, k.originCode);
+    EXPECT_EQ(p->GetStatus(), k.status == 0 ? status : k.status);
+  }
+}
+
+TEST_F(CanadianAreaItemsTest, DirectFormsMarkAnAlternativeLanguageItem) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    std::uint64_t languages;
+    const char* coded;
+    std::int64_t kind;
+    std::int32_t originCode;
+  };
+  const Case cases[] = {
+      {"locality as typed, two languages", "TORONTO", 2, "TORONTO|TORONTE\xA4L11111|A13220",
+       kTermLocality, 5},
+      {"locality as typed, one language", "TORONTO", 1, "TORONTO|TORONTE\xA4L11111|A13220",
+       kTermLocality, 0},
+      {"locality as typed, no alternative", "TORONTO", 2, "TORONTO|TOR\xA4L11111|A14220",
+       kTermLocality, 0},
+      {"province, two languages", "TORONTO", 2, "_ONTARIO_ON_|_ONTARIE_ON_\xA4P11111|A13220",
+       kTermProvince, 5},
+      {"province, one language", "TORONTO", 1, "_ONTARIO_ON_|_ONTARIE_ON_\xA4P11111|A13220",
+       kTermProvince, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    SetUp();
+    auto p = Make(kProcessCertified, k.typed);
+    p->m_stLanguageAlternativeCount = k.languages;
+    CandidateRecord& r = p->m_results[0];
+    r.SetProvinceElementListText(r.AddProvinceEntry(0x1), 3, Text("ON"));
+    state.MatchAt(0, kTermProvince)->m_i32Quality = 13;
+    state.MatchAt(0, kTermProvince)->m_usText = Text("ON");
+    Write(*p, k.coded);
+    EXPECT_EQ(state.MatchAt(0, k.kind)->m_i32OriginCode, k.originCode);
   }
 }
 

@@ -88,6 +88,28 @@ TEST_F(CanadianResultEntriesTest, PerfectMatchUnderDatabaseFormsSkipsTheStreetLe
   }
 }
 
+TEST_F(CanadianResultEntriesTest, SkippedStreetItemsStillMarkAnAlternativeLanguageStreet) {
+  struct Case {
+    const char* codes;
+    std::uint64_t languages;
+    std::uint64_t row;  // the street row that gets the mark
+    std::int32_t originCode;
+  };
+  for (const Case& c : {Case{"S101|A13220|D104", 2, 0, 5}, Case{"S101|A13220|D104", 1, 0, 0},
+                        Case{"D104|S201|A13220", 2, 1, 5}, Case{"S101|D104|A13220", 2, 0, 0}}) {
+    SCOPED_TRACE(c.codes);
+    Start(kProcessCertified);
+    p->m_ui16OutcomeOptions = 0x10;
+    p->m_ui32TermSummary = 0x10;
+    p->m_stLanguageAlternativeCount = c.languages;
+    st->m_i32Score = 1000000;
+    ASSERT_TRUE(p->AssignCodedText(Text(c.codes), *st));
+    ASSERT_GT(st->m_rows.Count(), c.row);
+    EXPECT_EQ(st->MatchAt(c.row, kTermStreet)->m_i32OriginCode, c.originCode);
+    EXPECT_EQ(Row1(kTermDeliveryService).m_i32OriginCode, 0);
+  }
+}
+
 TEST_F(CanadianResultEntriesTest, StateFlagsOfTheKindsTheItemsLack) {
   struct Case {
     const char* codes;
