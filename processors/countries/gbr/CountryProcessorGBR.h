@@ -539,6 +539,10 @@ class CountryProcessorGBR : public CountryProcessor {
   bool KeepsReferenceEntry(const MatchState& state, std::uint64_t combination) override;
   void WriteResultBuilding(CandidateRecord& result, MatchState& state,
                            CandidateAttributes& snapshot, CandidateReference& reference) override;
+  void CompareRouteValues(CandidateRecord& result, MatchState& state) override;
+  bool SummariseTerms() override;
+  bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
+                    std::int32_t& flag) override;
 
   // The per-match code of the current match summary (NoteTermCode).
   std::uint64_t MatchCode() const { return m_currentAttributes.m_ui64MatchCode; }

@@ -394,4 +394,10 @@ void CountryProcessorGBR::AdjustStreetNumberCodes(MatchState& record) {
 
 bool CountryProcessorGBR::SkipsConflictCheck() { return SkipMatchConflictCheck(); }
 
+// The element-result writer ends here, once the house numbers stand in the
+// result's street entries.
+void CountryProcessorGBR::CompareRouteValues(CandidateRecord& result, MatchState& state) {
+  AdjustWrittenHouseNumber(result, state);
+}
+
 }  // namespace QV

@@ -137,4 +137,8 @@ bool CountryProcessorGBR::DropsResult() { return !AcceptsResultSet(); }
 
 bool CountryProcessorGBR::IgnoresSnapshot(std::uint64_t ids) { return ResearchPostalCode(ids); }
 
+// The run stores this answer as its flag before the search: the British
+// flag says whether the input names an area at all.
+bool CountryProcessorGBR::SummariseTerms() { return HasAreaInput(); }
+
 }  // namespace QV

@@ -346,4 +346,20 @@ void CountryProcessorGBR::NoteTermCode(const UniString& text) {
   }
 }
 
+// ---- Slot overrides -----------------------------------------------------------
+
+// The linking step scores a street input term against a search term here;
+// the British veto of two "THE " names takes the place of the number
+// comparison, which Great Britain does not make. Fast completion links
+// without the veto.
+bool CountryProcessorGBR::ScorePostBox(std::int32_t& score, SearchTerm& reference,
+                                       InputTerm& input, std::int32_t& flag) {
+  flag = 0;
+  if (m_eProcessMode == kProcessFastCompletion) return false;
+  bool decided = false;
+  const bool vetoed = VetoTermLink(score, reference, input, decided);
+  flag = decided ? 1 : 0;
+  return vetoed;
+}
+
 }  // namespace QV

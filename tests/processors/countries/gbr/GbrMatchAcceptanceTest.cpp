@@ -58,6 +58,33 @@ TEST_F(GbrMatchAcceptanceTest, OnlyTheDependentThoroughfareKeepsItsMatchedNumber
   EXPECT_EQ(other.m_aResults[1].m_i32Quality, 0);
 }
 
+TEST_F(GbrMatchAcceptanceTest, TheElementResultWriterEndsWithTheStreetLevelsShare) {
+  // The writer puts the level-2 house number 3 into the dependent
+  // thoroughfare; when the thoroughfare's own number matched nothing, its
+  // parsed number 12 goes (the first case). A matched level-1 number stays.
+  struct Case {
+    std::int32_t firstQuality;
+    std::uint64_t firstParts;
+  };
+  for (const Case k : {Case{0, 0}, Case{13, 1}}) {
+    auto p = Make(0);
+    CandidateRecord result(&allocator);
+    const std::uint64_t s1 = AddStreet(result, 0x1, "12");
+    const std::uint64_t s2 = AddStreet(result, 0x2, nullptr);
+    MatchState record(&allocator);
+    record.m_aResults[0].m_i32Quality = k.firstQuality;
+    record.m_aResults[0].m_i32Kind = k.firstQuality == 0 ? 0 : 6;
+    record.m_aResults[1].m_i32Quality = 13;
+    record.m_aResults[1].m_i32Kind = 6;
+    UniString texts[kNumberSlots] = {T("12"), T("3"), T(""), T(""),
+                                     T(""),   T(""),  T(""), T("")};
+    p->WriteElementResults(result, record, texts);
+    EXPECT_EQ(result.GetStreetPartCount(s2), 1u) << k.firstQuality;
+    EXPECT_EQ(result.GetStreetPartCount(s1), k.firstParts) << k.firstQuality;
+    EXPECT_EQ(record.m_aResults[1].m_i32Quality, 13) << k.firstQuality;
+  }
+}
+
 // The current record of a processor with one level and the postcode match
 // of quality `postal`.
 ElementMatch& Current(GbrProbe& p, int slot, std::uint64_t level = 0) {

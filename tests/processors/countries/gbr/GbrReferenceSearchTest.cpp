@@ -138,6 +138,9 @@ TEST_F(GbrReferenceSearchTest, AreaInputNeedsALongerPostcodeThanLocality) {
     auto p = Make(0);
     FullText(p->AddInputTerm(k.row)) = T(k.text);
     EXPECT_EQ(p->HasAreaInput(), k.area) << k.text;
+    // The run stores the answer through the base's slot.
+    CountryProcessor& base = *p;
+    EXPECT_EQ(base.SummariseTerms(), k.area) << k.text;
   }
 }
 

@@ -152,3 +152,55 @@ TEST_F(GbrStreetRulesTest, SecondStreetAsBuildingOrOrganisation) {
 
 }  // namespace
 }  // namespace QV::ProcessorTesting
+
+namespace QV::ProcessorTesting {
+namespace {
+
+TEST_F(GbrStreetRulesTest, OneOfTwoStreetsReadAsTheBuilding) {
+  // The numbered level-1 street and a second street without a number: the
+  // first is the building with its number under the second street, then the
+  // building without it, the number going to the street.
+  CandidateRecord& c = p->AddSearchCandidate();
+  AddStreetNumber(c, AddStreet(c, 0x1, "HIGH STREET"), "12");
+  AddStreet(c, 0x2, "MILL LANE");
+  EXPECT_FALSE(p->ReadOneOfTwoStreetsAsBuilding(c, 0, 1));
+  ASSERT_EQ(p->CopyCount(), 2u);
+  for (std::uint64_t i = 0; i < 2; ++i) {
+    const CandidateRecord& copy = p->Copy(i);
+    ASSERT_EQ(copy.GetStreetCount(), 1u) << i;
+    EXPECT_EQ(StreetName(copy, 0), "MILL LANE") << i;
+    EXPECT_EQ(copy.GetStreetLevel(0), 1u) << i;
+    ASSERT_EQ(copy.GetBuildingCount(), 1u) << i;
+    EXPECT_EQ(Text(copy.GetBuildingElementList(0, 1)), "HIGH STREET") << i;
+  }
+  EXPECT_EQ(Text(p->Copy(0).GetBuildingPartElementList(0, 0, 0)), "12");
+  EXPECT_EQ(StreetNumber(p->Copy(0), 0), "");
+  EXPECT_EQ(p->Copy(1).GetBuildingPartCount(0), 0u);
+  EXPECT_EQ(StreetNumber(p->Copy(1), 0), "12");
+  EXPECT_NE(c.m_bActive, 0);
+}
+
+TEST_F(GbrStreetRulesTest, AHouseBesideAStreetRetiresTheTwoStreetReading) {
+  // A first street typed as a house (ROSE HOUSE) before a STREET or ROAD:
+  // after the two building readings the source is retired; before another
+  // street type it stays.
+  struct Case {
+    const char* type;
+    bool retired;
+  };
+  for (const Case k : {Case{"STREET", true}, Case{"ROAD", true}, Case{"LANE", false}}) {
+    p = Make(6);
+    CandidateRecord& c = p->AddSearchCandidate();
+    const std::uint64_t s1 = AddStreet(c, 0x1, "ROSE");
+    c.SetStreetElementListText(s1, 4, T("HOUSE"));
+    const std::uint64_t s2 = AddStreet(c, 0x2, "HIGH");
+    c.SetStreetElementListText(s2, 4, T(k.type));
+    c.m_bActive = 1;
+    EXPECT_FALSE(p->ReadOneOfTwoStreetsAsBuilding(c, s1, s2)) << k.type;
+    EXPECT_EQ(p->CopyCount(), 2u) << k.type;
+    EXPECT_EQ(c.m_bActive == 0, k.retired) << k.type;
+  }
+}
+
+}  // namespace
+}  // namespace QV::ProcessorTesting

@@ -157,6 +157,34 @@ TEST_F(GbrTermMatchingTest, NamesBeginningWithTheAreDecidedByTheirRests) {
   }
 }
 
+TEST_F(GbrTermMatchingTest, TheStreetLinkingAsksTheVetoOutsideFastCompletion) {
+  // The linking step's number-comparison slot carries the veto: a decided
+  // pair scores 0 and ends the input term (flag 1); fast completion links
+  // without it, and a pair the veto lets through keeps its score.
+  AddParseCandidates(1);
+  struct Case {
+    std::int32_t mode;
+    const char* b;
+    bool settled;
+  };
+  for (const Case c : {Case{kProcessBatch, "THE CRESCENT", true},
+                       Case{kProcessInteractive, "THE CRESCENT", true},
+                       Case{kProcessFastCompletion, "THE CRESCENT", false},
+                       Case{kProcessBatch, "THE AVENUE", false}}) {
+    auto p = Make(0, c.mode);
+    SearchTerm a(&allocator, Country::kGBR, kTermStreet, 0);
+    a.m_usNamePart = T("THE AVENUE");
+    InputTerm b(&allocator);
+    b.m_usNamePart = T(c.b);
+    std::int32_t score = 800000;
+    std::int32_t flag = 7;
+    CountryProcessor& base = *p;
+    EXPECT_EQ(base.ScorePostBox(score, a, b, flag), c.settled) << c.mode << " " << c.b;
+    EXPECT_EQ(score, c.settled ? 0 : 800000) << c.mode << " " << c.b;
+    EXPECT_EQ(flag, c.settled ? 1 : 0) << c.mode << " " << c.b;
+  }
+}
+
 TEST_F(GbrTermMatchingTest, StreetTypeWordAtEitherEnd) {
   AddParseCandidates(1);
   auto p = Make(0);

@@ -39,6 +39,7 @@ class GbrProbe : public CountryProcessorGBR {
   using CountryProcessor::m_elementStatusCodes;
   using CountryProcessor::m_bInRematchEvaluation;
   using CountryProcessor::m_usHouseNumberRemainder;
+  using CountryProcessor::WriteElementResults;
 
   // One more ranked record with one level; its matches are set by the
   // caller.
