@@ -28,10 +28,6 @@ UniString Latin(ZBRL::Allocator* allocator, const char* text) {
   return UniString::ConstructFromTextWithAllocator(allocator, text, kCharsetLatin1);
 }
 
-// The flags every lookup starts from: found, exact, through-street and
-// street-first (matched, perfect and the two spare bytes of the result).
-void ClearFlags(Result& r) { r.matched = r.perfect = r.throughStreet = r.streetFirst = false; }
-
 Result LevelResult(std::int32_t level) {
   Result r;
   r.tokenClass = level;
@@ -70,12 +66,12 @@ bool CheckHandlerRomanised::MatchWithVariants(RomanisedReferenceLookup& lookup, 
   UniString variant(m_pStringAllocator);
   for (std::uint32_t j = 0; j < m_nMatchVariants; ++j) {
     if (!BuildMatchVariant(j, text, variant)) continue;
-    ClearFlags(result);
+    result.ClearMatchFlags();
     if (firstStage && lookup.LookupArea(variant, TOKEN_CLASS_DDLO, result)) return true;
     lookup.LookupAndScoreArea(variant, TOKEN_CLASS_DDLO, kNameThreshold, result, extra);
     if (result.matched) return true;
   }
-  ClearFlags(result);
+  result.ClearMatchFlags();
   if (firstStage) result.exact = false;
   return false;
 }
@@ -85,12 +81,12 @@ bool CheckHandlerRomanised::MatchInCandidateSet(RomanisedReferenceLookup& lookup
   UniString variant(m_pStringAllocator);
   for (std::uint32_t j = 0; j < m_nMatchVariants; ++j) {
     if (!BuildMatchVariant(j, text, variant)) continue;
-    ClearFlags(result);
+    result.ClearMatchFlags();
     if (lookup.ScoreRestrictedAreaRecords(variant, TOKEN_CLASS_DDLO, kNameThreshold, result, extra)) {
       return true;
     }
   }
-  ClearFlags(result);
+  result.ClearMatchFlags();
   return false;
 }
 
@@ -101,7 +97,7 @@ bool CheckHandlerRomanised::MatchLastDdlo(RomanisedReferenceLookup& lookup, bool
 }
 
 bool CheckHandlerRomanised::RematchLastDdlo(RomanisedReferenceLookup& lookup, Result& result) {
-  ClearFlags(result);
+  result.ClearMatchFlags();
   const CjkToken& d = GetTokenList()->LastOfClass(TOKEN_CLASS_DDLO);
   return d.HasClass() && MatchInCandidateSet(lookup, d.GetText(), result, UniString(m_pStringAllocator));
 }
@@ -110,7 +106,7 @@ bool CheckHandlerRomanised::MatchDdloWithNumber(RomanisedReferenceLookup& lookup
   const ParseItemList& list = *GetTokenList();
   const CjkToken& d = list.LastOfClass(TOKEN_CLASS_DDLO);
   const CjkToken& n = list.LastOfClass(TOKEN_CLASS_NR1);
-  ClearFlags(result);
+  result.ClearMatchFlags();
   UniString t(m_pStringAllocator);
   if (!d.HasClass() || !n.HasClass() || !DigitsAfterDash(n.GetText(), t)) return false;
   return MatchInCandidateSet(lookup, UniString::ConstructConcat(d.GetText(), t), result,
@@ -136,7 +132,7 @@ bool CheckHandlerRomanised::MatchDdloCombination(RomanisedReferenceLookup& looku
   if (sameLine && d.GetMatchInfo().GetEnd() == s.GetMatchInfo().GetBegin() &&
       MatchWithVariants(lookup, UniString::ConstructConcat(d.GetText(), s.GetText()), firstStage, result,
                         none)) {
-    ClearFlags(result);
+    result.ClearMatchFlags();
     return false;
   }
   if (sameLine && s.GetMatchInfo().GetEnd() == d.GetMatchInfo().GetBegin() &&

@@ -279,7 +279,7 @@ bool RomanisedReferenceLookup::ScoreAreaRecords(const RangeBuffer<StoredId>& ids
                                                 const UniString& text, std::int32_t tokenClass,
                                                 std::int32_t minimum, LookupResult& result,
                                                 const UniString& filter) {
-  result.matched = result.perfect = result.throughStreet = result.streetFirst = false;
+  result.ClearMatchFlags();
   RecordScan scan(m_pAllocator, text, tokenClass, false);
   std::int32_t best = 0;
   for (std::uint64_t i = 0; i < ids.Count(); ++i) {
@@ -334,7 +334,7 @@ void RomanisedReferenceLookup::LookupAndScoreStreet(const UniString& text, std::
 void RomanisedReferenceLookup::ScoreStreetRecords(const UniString& text, std::int32_t tokenClass,
                                                   std::int32_t minimum, LookupResult& result) {
   const RangeBuffer<StoredId>& ids = ListForClass(TopIdSet(), tokenClass).ids;
-  result.matched = result.perfect = result.throughStreet = result.streetFirst = false;
+  result.ClearMatchFlags();
   result.score = 0;
   RecordScan scan(m_pAllocator, text, tokenClass, true);
   std::int32_t best = 0;

@@ -57,6 +57,9 @@ class RomanisedReferenceLookup {
     std::uint64_t idSetIndex = 0;   // position of the result's IdSet in the pushed list
     std::int32_t tokenClass = 0;    // set by the caller before the relations
 
+    // What a scan answers: matched, perfect and the two spare flags (found
+    // and exact stay).
+    void ClearMatchFlags() { matched = perfect = throughStreet = streetFirst = false; }
     // The six flags and the score.
     void Clear() {
       found = exact = matched = perfect = throughStreet = streetFirst = false;
